@@ -59,6 +59,11 @@
 #include "platform/mfc/StringFormat.h"
 #include "platform/mfc/CFile.h"
 #include "platform/mfc/DialogResults.h"
+#include "model/Hyperlink.h"
+#include "model/text/HyperLinkAttProxy.h"
+#include "platform/story/atts/CGlyphAttsDelta.h"
+#include "platform/story/atts/CHyperLinkAtt.h"
+#include "platform/story/cmds/CCmdApplyGlyphDelta.h"
 #include "platform/story/cmds/CCmdInsertGlyphs.h"
 #include "platform/story/cmds/CCmdPaste.h"
 #include "platform/story/layout/CColumn.h"
@@ -582,11 +587,27 @@ int ClipboardPaste::PasteInline(Run& run, std::unique_ptr<DrawObject>& object)
             }
         }
     }
+    // In the text the object's link becomes the link of its character.
+    Kernel::CPtr<Story::CHyperLinkAtt> textLink;
+    if (Hyperlink* link = object->GetHyperlink()) {
+        textLink = Kernel::CPtr<Story::CHyperLinkAtt>(new HyperLinkAttProxy(link));
+        std::unique_ptr<Hyperlink> dropped(link);
+        object->SetHyperlink(nullptr);
+    }
     // The glyph owns the object once the story holds it.
     auto* glyph = new GlyphObject(object.release(), run.document);
     Kernel::CPtr<const Story::CGlyph> held(glyph);
     CmdTransaction transaction(run.document, LoadResString(IDS_INSERT_OBJECT_IN_TEXT));
     transaction.DoCmd(Kernel::CPtr<VCCmd>(new Story::CCmdInsertGlyphs(held, true)), caret);
+    Story::CStory* story = caret->GetStory();
+    const int after = story ? story->ToOffset(caret->GetCaret()) : -1;
+    if (textLink && after > 0) {
+        Story::CGlyphAttsDelta delta;
+        delta.Add(Story::GlyphAtt::HyperLink, Kernel::CPtr<const Story::CAtt>(textLink.get()));
+        Story::CSelection character(story->GetRoot(), false);
+        character.SetRange(story->ToLogPos(after - 1), story->ToLogPos(after));
+        transaction.DoCmd(Kernel::CPtr<VCCmd>(new Story::CCmdApplyGlyphDelta(&delta)), &character);
+    }
     return Handled;
 }
 

@@ -18,6 +18,13 @@
 #include "model/text/Frame.h"
 #include "model/text/FrameLayout.h"
 #include "model/text/GlyphObject.h"
+#include "model/Hyperlink.h"
+#include "model/pictures/BitmapObject.h"
+#include "model/resources/ResourceManager.h"
+#include "platform/common/COleDataSource.h"
+#include "platform/gdi/BitmapResource.h"
+#include "platform/gdi/CLtBitmap.h"
+#include "platform/story/atts/CHyperLinkAtt.h"
 #include "model/visitors/DrawObjectListVisitor.h"
 #include "platform/common/COleDataObject.h"
 #include "platform/mfc/CWinApp.h"
@@ -160,6 +167,39 @@ TEST_F(TextPasteTest, PictureAtTheCaretGoesIntoTheTextAndTooLargeAsksFirst)
     EXPECT_EQ(m_boxes.GetShownIds(), std::vector<UINT>{5451});
     EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(Doc()));
     EXPECT_EQ(CountObjects(Doc()), objects);
+}
+
+// Our own picture pasted at the caret goes into the text; its link
+// becomes the link of its character.
+TEST_F(TextPasteTest, OwnPictureAtTheCaretTakesItsLinkIntoTheText)
+{
+    QImage image(12, 12, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    auto* picture = new BitmapObject;
+    Kernel::CPtr<VorelGDI::BitmapResource> resource(new VorelGDI::BitmapResource);
+    resource->Attach(Kernel::CPtr<VorelGDI::CBitmap>(new VorelGDI::CLtBitmap(image)), true);
+    Doc().GetResourceManager()->AddResource(resource.get());
+    picture->SetBitmapResource(resource.get());
+    picture->FitToRect(CRect(300000, 100000, 309000, 109000), false);
+    auto* link = new Hyperlink;
+    link->SetURL(CString(u"https://example.org/"));
+    picture->SetHyperlink(link);
+    m_view.View().GetCurrentSpread()->GetNextLayer()->AddObject(picture, false);
+    std::unique_ptr<COleDataSource> source(ClipboardManager::CreateCopyData(&Doc(), Selection(&Doc(), picture)));
+    std::unique_ptr<QMimeData> mime(source->CreateMimeData());
+
+    PutCaretInFrame();
+    ASSERT_TRUE(Paste(*mime, ClipboardManager::kPasteText | ClipboardManager::kPastePlaceWithTool));
+    ASSERT_EQ(Story()->size(), 4);
+    const auto* glyph = dynamic_cast<const GlyphObject*>(Story()->GetState(1).GetGlyph());
+    ASSERT_NE(glyph, nullptr);
+    ASSERT_NE(glyph->GetDrawObject(), nullptr);
+    EXPECT_EQ(glyph->GetDrawObject()->GetHyperlink(), nullptr);
+    const auto* textLink =
+        dynamic_cast<const Story::CHyperLinkAtt*>(Story()->GetState(1).GetAtts()->Get(Story::GlyphAtt::HyperLink));
+    ASSERT_NE(textLink, nullptr);
+    EXPECT_EQ(textLink->GetString(), CString(u"https://example.org/"));
+    EXPECT_EQ(Story()->GetState(2).GetAtts()->Get(Story::GlyphAtt::HyperLink), nullptr);
 }
 
 // HTML with its text, on the page: the HTML import gets exactly the HTML
