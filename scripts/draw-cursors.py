@@ -159,6 +159,35 @@ def caret_badge():
     return [(polys, True)]
 
 
+def crosshair():
+    """Four arms round an open centre."""
+    return [([bar(16, 3, 16, 13, 1.6), bar(16, 19, 16, 29, 1.6), bar(3, 16, 13, 16, 1.6),
+              bar(19, 16, 29, 16, 1.6)], True)]
+
+
+def magnifier(plus):
+    """A lens with a handle; plus or minus inside."""
+    sign = [bar(9, 13, 17, 13, 1.8)]
+    if plus:
+        sign.append(bar(13, 9, 13, 17, 1.8))
+    return [([disc(13, 13, 9)], True), ([disc(13, 13, 7)], False), ([capsule(20, 20, 28, 28, 4)], True),
+            (sign, True)]
+
+
+def shadow_badge(shadowed):
+    """A box, with its shadow behind it when the object has one."""
+    box = [[(19, 19), (27, 19), (27, 27), (19, 27)]]
+    inner = [[(20.8, 20.8), (25.2, 20.8), (25.2, 25.2), (20.8, 25.2)]]
+    badge = []
+    if shadowed:
+        badge.append(([[(22, 22), (30, 22), (30, 30), (22, 30)]], True))
+    return badge + [(box, True), (inner, False)]
+
+
+def handle_badge():
+    return [([disc(25, 25.5, 4.2)], True)]
+
+
 # number: (shapes, hot spot, ink, halo)
 BLACK, WHITE, RED = (0, 0, 0), (255, 255, 255), (200, 0, 0)
 
@@ -187,6 +216,15 @@ CURSORS = {
     # Stickiness markers: an edge that may stick, an edge that sticks.
     17066: (pointer_with(ring_badge()), (1, 1), WHITE, BLACK),
     17061: (pointer_with(square_badge(True)), (1, 1), WHITE, BLACK),
+    # Placing an object: a crosshair on the corner being placed.
+    15154: (crosshair(), (16, 16), BLACK, WHITE),
+    # Zoom in and out: the lens's centre is the hot spot.
+    17067: (magnifier(True), (13, 13), BLACK, WHITE),
+    17068: (magnifier(False), (13, 13), BLACK, WHITE),
+    # Shadow tool: an object without a shadow, with one, over a shadow handle.
+    17054: (pointer_with(shadow_badge(False)), (1, 1), WHITE, BLACK),
+    17055: (pointer_with(shadow_badge(True)), (1, 1), WHITE, BLACK),
+    17056: (pointer_with(handle_badge()), (1, 1), WHITE, BLACK),
 }
 
 # Rotate cursors by direction index 0 (up) to 7, clockwise in steps of 45 degrees.

@@ -21,6 +21,7 @@
 #include "model/ModelServices.h"
 #include "model/resources/ResourcePrompts.h"
 #include "commands/ui/AutoFlowFrameSizeDlg.h"
+#include "commands/ui/InsertDocumentSizePrompt.h"
 #include "model/ui/ResourcePromptsService.h"
 #include "platform/common/LocalisedStrings.h"
 #include "platform/common/ResourceStrings.h"
@@ -116,6 +117,8 @@ DornelApp::~DornelApp()
         IResourcePrompts::Set(nullptr);
     if (m_pAutoFlowPrompt && IAutoFlowPrompts::Get() == m_pAutoFlowPrompt.get())
         IAutoFlowPrompts::Set(nullptr);
+    if (m_pInsertDocumentPrompt && IInsertDocumentPrompt::Get() == m_pInsertDocumentPrompt.get())
+        IInsertDocumentPrompt::Set(nullptr);
     if (m_bOwnsPackageReporter)
         VCCompressionArchive::SetReporter({});
     VCAutoSave::SetBackupOpener({});
@@ -146,6 +149,10 @@ void DornelApp::InstallProgramServices()
     if (!IAutoFlowPrompts::Get()) {
         m_pAutoFlowPrompt = std::make_unique<AutoFlowFrameSizePrompt>();
         IAutoFlowPrompts::Set(m_pAutoFlowPrompt.get());
+    }
+    if (!IInsertDocumentPrompt::Get()) {
+        m_pInsertDocumentPrompt = std::make_unique<InsertDocumentSizePrompt>();
+        IInsertDocumentPrompt::Set(m_pInsertDocumentPrompt.get());
     }
     // A package that cannot be written or read is told in a box.
     if (!VCCompressionArchive::HasReporter()) {

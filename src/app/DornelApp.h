@@ -12,6 +12,7 @@ class CCustomCommandLineInfo;
 class AppDocumentDialogs;
 class AppDocumentHost;
 class AutoFlowFrameSizePrompt;
+class InsertDocumentSizePrompt;
 class FileDialogService;
 class ResourcePromptsService;
 class AppModelUIServices;
@@ -160,6 +161,7 @@ private:
     std::unique_ptr<AppDocumentDialogs> m_pDocumentDialogs;
     std::unique_ptr<ResourcePromptsService> m_pResourcePrompts;
     std::unique_ptr<AutoFlowFrameSizePrompt> m_pAutoFlowPrompt;
+    std::unique_ptr<InsertDocumentSizePrompt> m_pInsertDocumentPrompt;
     AppFrames m_frames;
     MultiDocTemplate* m_pDocTemplate = nullptr;
     std::vector<WebLink> m_webLinks;

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QPointer>
 #include <QMouseEvent>
 #include <QCursor>
@@ -52,6 +53,13 @@ constexpr const char* kIconProperty = "iconId";
 
 bool Tool::CentreRectOnTarget(CRect&) { return false; }
 QMenu* Tool::GetContextMenu(const CPoint&) { return nullptr; }
+
+QMenu* Tool::NoContextMenu()
+{
+    // Never shown: only compared with.
+    static QMenu* const none = new QMenu;
+    return none;
+}
 void Tool::AddFillMenuItems(QMenu*, const VorelGDI::CFill*) {}
 bool Tool::GetCursor(QCursor&) { return false; }
 bool Tool::IsDragging() { return false; }

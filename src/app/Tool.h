@@ -42,8 +42,10 @@ public:
 
     // The paper rectangle (in/out) moved onto what the tool works on.
     virtual bool CentreRectOnTarget(CRect& paper);
-    // Null: the view's default menu.
+    // Null: the view's default menu; NoContextMenu: none at all.
     virtual QMenu* GetContextMenu(const CPoint& client);
+    // The one shared empty menu that stands for no menu.
+    static QMenu* NoContextMenu();
     virtual void AddFillMenuItems(QMenu* menu, const VorelGDI::CFill* fill);
     virtual bool GetCursor(QCursor& cursor);
     virtual bool IsDragging();

@@ -42,6 +42,8 @@ public:
     void Redo() override;
 
     const Selection& GetInsertedObjects() const { return m_Inserted; }
+    // The first page that received a copy.
+    int GetInsertionPage() const { return m_nFirstInserted; }
 
 private:
     void InsertPages();

@@ -72,7 +72,7 @@ CString TextImportCmd::GetDescription(int) const
     return WithFileName(IDS_IMPORT_TEXT_FILE, m_strFileName);
 }
 
-void TextImportCmd::SetImport(const Kernel::CPtr<Story::CCmdBaseImport>& import, const CString& fileName)
+void TextImportCmd::SetImport(const Kernel::CPtr<Story::CCmd>& import, const CString& fileName)
 {
     m_pImport = import;
     m_strFileName = fileName;
@@ -135,7 +135,7 @@ bool TextImportCmd::ImportInto(Story::CLayout* layout)
         return false;
     ProgressStep(layout, 0);
     try {
-        RunTextCommand(Kernel::CPtr<Story::CCmd>(m_pImport.get()), TextSelectionIn(layout));
+        RunTextCommand(m_pImport, TextSelectionIn(layout));
     } catch (const CException& error) {
         CString message;
         error.GetErrorMessage(message);

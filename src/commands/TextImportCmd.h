@@ -7,12 +7,13 @@
 #include "platform/mfc/CString.h"
 
 namespace Story {
-class CCmdBaseImport;
+class CCmd;
 } // namespace Story
 
 // "Import Text File": the text of a file goes into a text frame and flows
 // on into further frames and new pages where it does not fit, as one step.
-// The text itself is read by the text engine's import command it is given.
+// The text itself is put in by the text engine's command it is given (an
+// import of file text, or a paste of clipboard text).
 class TextImportCmd : public AutoFlowCmd
 {
 public:
@@ -23,7 +24,7 @@ public:
     void Do() override;
     void ProgressStep(Story::CLayout* layout, int stage) override;
 
-    void SetImport(const Kernel::CPtr<Story::CCmdBaseImport>& import, const CString& fileName);
+    void SetImport(const Kernel::CPtr<Story::CCmd>& import, const CString& fileName);
     // The frame to import into, or null to look for one from the view's
     // current spread on; whether to go on.
     bool SetTarget(Frame* frame);
@@ -38,7 +39,7 @@ protected:
     Story::CSelection* TextSelectionIn(Story::CLayout* layout);
 
     CString m_strFileName;
-    Kernel::CPtr<Story::CCmdBaseImport> m_pImport;
+    Kernel::CPtr<Story::CCmd> m_pImport;
 
 private:
     std::unique_ptr<Story::CSelection> m_pOwnSelection;

@@ -503,6 +503,10 @@ public:
     // 1 a compound file with a valid signature, 2 an old document of the
     // sibling program, 4 anything else.
     static int GetDocumentFileKind(const CString& path);
+    // Whether the file's summary names this product (a package's
+    // "summary.xml", else a compound file's summary information); also
+    // whether its extension is the document extension.
+    static bool IsOwnDocumentFile(const CString& path, bool& extensionMatches);
     bool ImportOldDocument(const CString& path, int kind);
     void OnDocumentOpened(const CString& path);
     void PostLoadSetup(bool opened);

@@ -1,6 +1,7 @@
 // Adds this library's run-time classes to the by-name registry. Static
 // libraries drop object files nothing references, so registration is an
 // explicit call that main and every test's main make.
+#include "document/AutoCorrectTable.h"
 #include "document/DocSignature.h"
 #include "document/DornelDoc.h"
 #include "document/clipboard/ClipboardObjectDuplicator.h"
@@ -14,6 +15,7 @@ void RegisterDocumentClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(DocSignature));
     CRuntimeClass::Register(RUNTIME_CLASS(PageNumberFormat));
     CRuntimeClass::Register(RUNTIME_CLASS(DornelDataSource));
+    CRuntimeClass::Register(RUNTIME_CLASS(AutoCorrectTable));
     // Duplicates of site objects go the way a paste reads them.
     IObjectDuplicator::Install(&ClipboardObjectDuplicator::Instance());
 }

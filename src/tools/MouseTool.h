@@ -22,6 +22,7 @@ class Spread;
 class MouseTool : public Tool, public SnapGuideSink
 {
     DECLARE_DYNCREATE(MouseTool)
+    friend class DragGesture;
 
 public:
     // Drag states of the base; derived tools add their own numbers.
@@ -158,6 +159,11 @@ protected:
     // multi click and needs no more handling.
     bool DetectMultiClick(UINT flags, const CPoint& point);
     void ClearSnapTarget();
+    // UpdateObjectSnap leaving out the given objects instead of the view's
+    // selection.
+    void UpdateObjectSnapExcluding(const CPoint& paper, const Selection* exclude);
+    // A length of paper units in the document's display unit.
+    CString FormatLength(int paper) const;
     // Ends a drag without its hooks: the feedback, the pointer grab and
     // the document's brackets go.
     void LetGoOfDrag();

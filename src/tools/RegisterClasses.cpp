@@ -2,6 +2,8 @@
 // call, because static libraries drop object files nothing references).
 #include "tools/MouseTool.h"
 #include "tools/PanTool.h"
+#include "tools/PlacementTool.h"
+#include "tools/RectTool.h"
 #include "tools/RotateTool.h"
 #include "tools/SelectTool.h"
 #include "tools/curve/ArcEditTool.h"
@@ -9,11 +11,14 @@
 #include "tools/curve/BezierTool.h"
 #include "tools/curve/FreehandTool.h"
 #include "tools/curve/PolyCurveEditTool.h"
+#include "tools/ZoomTool.h"
 
 void RegisterToolsClasses()
 {
     CRuntimeClass::Register(RUNTIME_CLASS(MouseTool));
     CRuntimeClass::Register(RUNTIME_CLASS(PanTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(PlacementTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(RectTool));
     CRuntimeClass::Register(RUNTIME_CLASS(RotateTool));
     CRuntimeClass::Register(RUNTIME_CLASS(SelectTool));
     CRuntimeClass::Register(RUNTIME_CLASS(ArcEditTool));
@@ -21,4 +26,5 @@ void RegisterToolsClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(BezierTool));
     CRuntimeClass::Register(RUNTIME_CLASS(FreehandTool));
     CRuntimeClass::Register(RUNTIME_CLASS(PolyCurveEditTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(ZoomTool));
 }

@@ -1,4 +1,5 @@
 #include "app/view/DornelView.h"
+#include "app/view/DornelDropTarget.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -166,6 +167,10 @@ void DornelView::OnInitialUpdate()
     if (Tool* tool = GetCurrentTool())
         tool->Init(GetDocument(), this);
     CreateCommandTargets();
+    if (!m_pDropTarget) {
+        m_pDropTarget = std::make_unique<DornelDropTarget>();
+        m_pDropTarget->Register(this);
+    }
     SetUnitsPerInch(72000);
     m_renderer.SetView(this);
     OnInitialLayout();

@@ -20,6 +20,7 @@
 #include "platform/ui/V2DScrollView32.h"
 
 class DornelDoc;
+class DornelDropTarget;
 class HintManager;
 class LayerInfo;
 class MessageClock;
@@ -227,6 +228,9 @@ public:
     void ResetToLastLayer();
     bool RunPageManager(int pageSet, bool masterMode) override;
 
+    // What can be dragged onto the page; made with the first update.
+    DornelDropTarget* GetDropTarget() const { return m_pDropTarget.get(); }
+
     // What the view rendered: for tests and benchmarks that check how much
     // a change draws again.
     const CViewRenderer& GetViewRenderer() const { return m_renderer; }
@@ -307,4 +311,5 @@ private:
     bool m_bPainted = false;
     // The document this view listens to.
     DornelDoc* m_pListenedDoc = nullptr;
+    std::unique_ptr<DornelDropTarget> m_pDropTarget;
 };

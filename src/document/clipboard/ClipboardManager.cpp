@@ -22,6 +22,11 @@
 #include "model/pictures/BitmapObject.h"
 #include "model/text/TextStoryFactory.h"
 #include "model/visitors/DrawObjectListVisitor.h"
+#include "model/visitors/FindObject.h"
+#include "model/visitors/StoryFinder.h"
+#include "model/text/Frame.h"
+#include "model/text/FrameLayout.h"
+#include "model/text/StoryLayoutList.h"
 #include "model/settings/ObjectPositions.h"
 #include "model/styles/ObStyle.h"
 #include "model/styles/ObStyleCategory.h"
@@ -38,6 +43,7 @@
 #include "platform/gdi/CFill.h"
 #include "platform/gdi/CLineStyle.h"
 #include "platform/gdi/CLtBitmap.h"
+#include "platform/gdi/FilterManager.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/kernel/PropertyValues.h"
 #include "platform/mfc/CArchive.h"
@@ -453,7 +459,10 @@ bool ClipboardManager::DuplicateObjects(Selection& target, const Selection& sour
     }
     if (switchedOn)
         sourceDocument->SetUseCloakroom(false);
-    return target.GetCount() == source.GetCount();
+    if (target.GetCount() != source.GetCount())
+        return false;
+    CutTextLinksToUncopiedFrames(target);
+    return true;
 }
 
 COleDataSource* ClipboardManager::CopyPageHint(DornelDoc* document, CPageHint* hint)
@@ -540,6 +549,19 @@ bool ClipboardManager::CanPaste(const COleDataObject* data, DornelDoc* document,
         if (entry.format != 0 && data->IsDataAvailable(entry.format))
             return true;
     }
+    // Files stand where embedded packages would: picture files and one site
+    // document can be pasted.
+    if (data->IsDataAvailable(CF_HDROP)) {
+        const QStringList files = data->GetDropFiles();
+        const VorelGDI::FilterManager* filters = VorelGDI::FilterManager::GetInstance();
+        for (const QString& file : files)
+            if (filters && filters->FindReadingFilter(CString(file)))
+                return true;
+        bool extensionMatches = false;
+        if (files.size() == 1 && (DornelDoc::IsOwnDocumentFile(CString(files.front()), extensionMatches) ||
+                                  extensionMatches))
+            return true;
+    }
     return false;
 }
 
@@ -573,4 +595,48 @@ bool ClipboardManager::ClipboardHasMergeArea(const COleDataObject* data, DornelD
         found = objects.GetObject(int(i))->IsKindOf(RUNTIME_CLASS(MergeArea));
     objects.DeleteObjects();
     return found;
+}
+
+void ClipboardManager::CutTextLinksToUncopiedFrames(const Selection& selection)
+{
+    IDornelDoc* document = selection.GetDocument();
+    StoryLayoutList* layouts = document ? StoryLayoutList::Of(document->GetStoryRoot()) : nullptr;
+    if (!layouts)
+        return;
+    StoryFinder finder;
+    for (int i = 0; i < selection.GetCount(); ++i)
+        finder.VisitNode(selection.GetAt(i));
+    const auto copied = [&selection](const Frame* frame) {
+        for (int i = 0; i < selection.GetCount(); ++i) {
+            FindObject find(frame);
+            find.VisitNode(selection.GetAt(i));
+            if (find.Found)
+                return true;
+        }
+        return false;
+    };
+    // One frame leaves at a time; the chains are looked at afresh after each.
+    for (bool cut = true; cut;) {
+        cut = false;
+        for (Story::CStory* story : finder.Stories) {
+            for (const Kernel::CPtr<BaseLayout>& layout : layouts->GetLayouts(story)) {
+                auto* frames = dynamic_cast<FrameLayout*>(layout.get());
+                for (int i = 0; frames && i < frames->GetFrameCount() && !cut; ++i) {
+                    Frame* frame = frames->GetFrame(i);
+                    if (!copied(frame)) {
+                        // It keeps a story of its own, empty, as an
+                        // unlinked frame has.
+                        frames->RemoveFrame(frame);
+                        if (!frame->GetFrameLayout())
+                            frame->AttachStoryLayout(document->GetStoryRoot(), nullptr);
+                        cut = true;
+                    }
+                }
+                if (cut)
+                    break;
+            }
+            if (cut)
+                break;
+        }
+    }
 }

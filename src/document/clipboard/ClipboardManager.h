@@ -117,6 +117,10 @@ public:
     // would take more than kMaxRenderedBitmapBytes or cannot be allocated.
     static bool RenderSelectionBitmap(DornelDoc* document, const Selection& selection, QImage& image);
 
+    // New copies keep no text chain into frames that were not copied with
+    // them: each story of the copies loses its frames outside the selection.
+    static void CutTextLinksToUncopiedFrames(const Selection& selection);
+
 private:
     DWORD m_nFlags;
 };

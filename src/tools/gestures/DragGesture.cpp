@@ -1,8 +1,10 @@
 #include "tools/gestures/DragGesture.h"
 
+#include <stdexcept>
 #include <utility>
 
 #include "app/view/DornelView.h"
+#include "tools/MouseTool.h"
 #include "tools/SelectTool.h"
 #include "tools/gestures/AttachPointGesture.h"
 #include "tools/gestures/GuideGesture.h"
@@ -42,8 +44,20 @@ const std::pair<int, Factory> kGestures[] = {
 
 } // namespace
 
-DragGesture::DragGesture(SelectTool& tool) : m_tool(tool)
+DragGesture::DragGesture(SelectTool& tool) : m_mouse(tool), m_pSelectTool(&tool)
 {
+}
+
+DragGesture::DragGesture(MouseTool& tool) : m_mouse(tool)
+{
+}
+
+SelectTool& DragGesture::Tool() const
+{
+    // Only the pointer tool's own gestures ask for it.
+    if (!m_pSelectTool)
+        throw std::logic_error("a gesture of another tool asked for the pointer tool");
+    return *m_pSelectTool;
 }
 
 DragGesture::~DragGesture() = default;
@@ -74,15 +88,15 @@ void DragGesture::DrawFeedback(VorelGDI::CRenderContextStack&)
 
 DornelView* DragGesture::View() const
 {
-    return m_tool.GetDornelView();
+    return m_mouse.GetDornelView();
 }
 
 Selection* DragGesture::GetSelection() const
 {
-    return m_tool.GetSelection();
+    return m_mouse.GetSelection();
 }
 
 TileEngine* DragGesture::Engine() const
 {
-    return m_tool.GetTileEngine();
+    return m_mouse.GetTileEngine();
 }

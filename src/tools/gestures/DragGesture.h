@@ -5,6 +5,7 @@
 #include "platform/mfc/Types.h"
 
 class DornelView;
+class MouseTool;
 class SelectTool;
 class Selection;
 class TileEngine;
@@ -13,13 +14,15 @@ namespace VorelGDI {
 class CRenderContextStack;
 }
 
-// One drag of the pointer tool, made when the drag starts and dropped when
-// it ends: fed every step, it commits one command (or none) on release,
-// puts everything back on cancel and draws its own feedback.
+// One drag of a tool, made when the drag starts and dropped when it ends:
+// fed every step, it commits one command (or none) on release, puts
+// everything back on cancel and draws its own feedback. Most are drags of
+// the pointer tool; other mouse tools make their own.
 class DragGesture
 {
 public:
     explicit DragGesture(SelectTool& tool);
+    explicit DragGesture(MouseTool& tool);
     virtual ~DragGesture();
     DragGesture(const DragGesture&) = delete;
     DragGesture& operator=(const DragGesture&) = delete;
@@ -35,11 +38,14 @@ public:
     virtual void DrawFeedback(VorelGDI::CRenderContextStack& surface);
 
 protected:
-    SelectTool& Tool() const { return m_tool; }
+    // The pointer tool of a pointer-tool gesture.
+    SelectTool& Tool() const;
+    MouseTool& Mouse() const { return m_mouse; }
     DornelView* View() const;
     Selection* GetSelection() const;
     TileEngine* Engine() const;
 
 private:
-    SelectTool& m_tool;
+    MouseTool& m_mouse;
+    SelectTool* m_pSelectTool = nullptr;
 };

@@ -10,6 +10,12 @@
 #include "model/styles/ObStyle.h"
 #include "model/styles/ObStyleCategory.h"
 #include "model/styles/ObStyleSheet.h"
+#include "document/text/StoryRoot.h"
+#include "model/Layer.h"
+#include "model/Spread.h"
+#include "model/text/Frame.h"
+#include "model/text/FrameLayout.h"
+#include "platform/story/text/CStory.h"
 #include "support/document/DocumentDump.h"
 #include "support/document/DocumentFixture.h"
 #include "support/document/FixtureBox.h"
@@ -123,6 +129,69 @@ TEST_F(DuplicateTest, StylesResolveInTheTargetDocument)
     EXPECT_EQ(other.GetAt(1)->GetObjectStyle(), copied);
     EXPECT_EQ(StyleCount(to.GetDocument()), toStyles + 1);
     DeleteAll(other);
+}
+
+// A copy of one frame of a chain keeps its text but flows on nowhere; the
+// chain it came from stays whole.
+TEST_F(DuplicateTest, CopiedFrameLeavesTheChainOfFramesNotCopied)
+{
+    DocumentFixture fixture;
+    DornelDoc& document = fixture.GetDocument();
+    auto* first = new Frame;
+    first->FitToRect(CRect(0, 0, 100000, 50000), false);
+    first->AttachStoryLayout(&document.GetTextRoot(), nullptr);
+    auto* second = new Frame;
+    second->FitToRect(CRect(0, 60000, 100000, 110000), false);
+    second->AttachStoryLayout(&document.GetTextRoot(), first->GetFrameLayout());
+    Layer* layer = document.GetSpread(0)->GetNextLayer();
+    layer->AddObject(first, true);
+    layer->AddObject(second, true);
+    first->GetFrameLayout()->GetStory()->SetText(CString(u"flowing text"));
+    ASSERT_EQ(first->GetFrameLayout()->GetFrameCount(), 2);
+
+    Selection source(&document, first);
+    Selection copies(&document);
+    ASSERT_TRUE(ClipboardManager().DuplicateObjects(copies, source, &document));
+    ASSERT_EQ(copies.GetCount(), 1);
+    auto* copy = dynamic_cast<Frame*>(copies.GetAt(0));
+    ASSERT_NE(copy, nullptr);
+    ASSERT_NE(copy->GetFrameLayout(), nullptr);
+    EXPECT_NE(copy->GetFrameLayout(), first->GetFrameLayout());
+    EXPECT_EQ(copy->GetFrameLayout()->GetFrameCount(), 1);
+    EXPECT_EQ(copy->GetFrameLayout()->GetFrame(0), copy);
+    EXPECT_EQ(first->GetFrameLayout()->GetFrameCount(), 2);
+    EXPECT_EQ(second->GetFrameLayout(), first->GetFrameLayout());
+    DeleteAll(copies);
+}
+
+// The fix-up itself: each chain of the objects loses the frames outside
+// them, which go on with empty stories of their own.
+TEST_F(DuplicateTest, ChainsLoseTheFramesOutsideTheObjects)
+{
+    DocumentFixture fixture;
+    DornelDoc& document = fixture.GetDocument();
+    std::vector<Frame*> frames;
+    for (int i = 0; i < 3; ++i) {
+        auto* frame = new Frame;
+        frame->FitToRect(CRect(0, i * 60000, 100000, i * 60000 + 50000), false);
+        frame->AttachStoryLayout(&document.GetTextRoot(), i ? frames[0]->GetFrameLayout() : nullptr);
+        document.GetSpread(0)->GetNextLayer()->AddObject(frame, true);
+        frames.push_back(frame);
+    }
+    frames[0]->GetFrameLayout()->GetStory()->SetText(CString(u"chained"));
+    Selection kept(&document);
+    kept.AddObject(frames[0]);
+    kept.AddObject(frames[2]);
+
+    ClipboardManager::CutTextLinksToUncopiedFrames(kept);
+    FrameLayout* chain = frames[0]->GetFrameLayout();
+    ASSERT_EQ(chain->GetFrameCount(), 2);
+    EXPECT_EQ(chain->GetFrame(0), frames[0]);
+    EXPECT_EQ(chain->GetFrame(1), frames[2]);
+    EXPECT_EQ(chain->GetStory()->GetText(), CString(u"chained"));
+    ASSERT_NE(frames[1]->GetFrameLayout(), nullptr);
+    EXPECT_NE(frames[1]->GetFrameLayout(), chain);
+    EXPECT_EQ(frames[1]->GetFrameLayout()->GetFrameCount(), 1);
 }
 
 } // namespace

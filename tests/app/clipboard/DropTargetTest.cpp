@@ -1,0 +1,267 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QMimeData>
+#include <QUrl>
+
+#include <memory>
+#include <vector>
+
+#include "app/tile/TileEngine.h"
+#include "app/view/DornelDropTarget.h"
+#include "app/view/DornelView.h"
+#include "document/DornelDoc.h"
+#include "document/clipboard/ClipboardFormatIds.h"
+#include "import/DNFilterManager.h"
+#include "model/DrawObject.h"
+#include "model/Layer.h"
+#include "model/ModelServices.h"
+#include "model/Spread.h"
+#include "model/visitors/DrawObjectListVisitor.h"
+#include "platform/common/VCAttributesMgr.h"
+#include "platform/gdi/DocResource.h"
+#include "platform/ui/DragDropService.h"
+#include "platform/ui/MessageBoxService.h"
+#include "settings/AppAttributesMgr.h"
+#include "support/TempDir.h"
+#include "support/document/DocumentDump.h"
+#include "support/document/FixtureBox.h"
+#include "support/document/PackageDocument.h"
+#include "platform/mfc/CWinApp.h"
+#include "support/view/ViewHarness.h"
+
+namespace {
+
+constexpr DROPEFFECT kAll = DROPEFFECT_COPY | DROPEFFECT_MOVE | DROPEFFECT_LINK;
+
+std::vector<DrawObject*> AllObjects(DornelDoc& document)
+{
+    DrawObjectListVisitor walk;
+    walk.SetSkipNonPrintingLayers(false);
+    walk.VisitDocument(&document);
+    std::vector<DrawObject*> objects;
+    for (INT_PTR i = 0; i < walk.Objects.GetSize(); ++i)
+        objects.push_back(walk.Objects.GetAt(i));
+    return objects;
+}
+
+class DropTargetTest : public ::testing::Test
+{
+protected:
+    DropTargetTest()
+    {
+        CRuntimeClass::Register(RUNTIME_CLASS(FixtureBox));
+        ClipboardFormatIds::RegisterAll();
+        ModelServices::SetFilterManager(&m_filters);
+        // About 12 KiB.
+        m_pictureFile = WritePicture(QStringLiteral("small.png"), 64, 64);
+        // A picture frame well away from the fixture's boxes.
+        Kernel::CPtr<VorelGDI::DocResource> resource =
+            m_filters.ImportResource(CString(WritePicture(QStringLiteral("frame.png"), 4, 4)),
+                                     Doc().GetResourceManager(), true);
+        m_pFrame = DrawObject::CreatePictureObjectForResource(resource.get());
+        m_pFrame->FitToRect(CRect(300000, 300000, 372000, 372000), false);
+        Spread* spread = m_view.View().GetCurrentSpread();
+        m_view.View().GetPrimaryLayer(spread)->AddObject(m_pFrame, false);
+        m_view.View().RedrawAll(true);
+        m_view.Settle();
+    }
+    ~DropTargetTest() override
+    {
+        GetAppAttributes()->Set(CString(u"Picture Import Suggest Embed Size"), 256);
+        ModelServices::SetFilterManager(nullptr);
+    }
+
+    DornelDoc& Doc() { return m_view.Document(); }
+
+    // Noise, so that the file is about as large as its pixels.
+    QString WritePicture(const QString& name, int width, int height)
+    {
+        QImage image(width, height, QImage::Format_RGB32);
+        quint32 seed = 12345;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                seed = seed * 1664525u + 1013904223u;
+                image.setPixel(x, y, seed >> 8);
+            }
+        const QString path = m_temp.File(name);
+        image.save(path, "PNG");
+        return path;
+    }
+
+    QPoint OnFrame() { return m_view.ToClient(CentreOf(m_pFrame)); }
+    // Empty page, away from every object.
+    QPoint OffFrame() { return m_view.ToClient(CentreOf(m_pFrame) + CPoint(0, 150000)); }
+
+    CPoint CentreOf(DrawObject* object)
+    {
+        CRect box(object->GetBBox(true));
+        POINT centre{box.left + box.Width() / 2, box.top + box.Height() / 2};
+        V2DLtGeneral toPaper = object->GetWorldTransform();
+        toPaper += m_view.View().GetTileEngine()->GetSpreadTransform(dynamic_cast<Spread*>(object->GetSpread()));
+        toPaper.ApplyTo(centre);
+        return CPoint(centre.x, centre.y);
+    }
+
+    std::vector<DROPEFFECT> Hover(const QMimeData& data, const std::vector<ScriptedDrag::Step>& steps)
+    {
+        std::vector<DROPEFFECT> feedback;
+        ScriptedDrag::Deliver(m_view.View().viewport(), &data, kAll, steps, false, &feedback);
+        return feedback;
+    }
+
+    static std::unique_ptr<QMimeData> Files(const QStringList& paths)
+    {
+        auto data = std::make_unique<QMimeData>();
+        QList<QUrl> urls;
+        for (const QString& path : paths)
+            urls.push_back(QUrl::fromLocalFile(path));
+        data->setUrls(urls);
+        return data;
+    }
+
+    DNFilterManager m_filters;
+    TempDir m_temp;
+    ViewHarness m_view;
+    ScriptedMessageBoxes m_boxes;
+    QString m_pictureFile;
+    DrawObject* m_pFrame = nullptr;
+};
+
+// Over a picture frame a small file is offered as a link, a large one as a
+// copy; Control forces a copy and Shift a link.
+TEST_F(DropTargetTest, PictureFileOverFrameProposesLinkOrCopy)
+{
+    struct Row
+    {
+        int suggestKiB;
+        Qt::KeyboardModifiers keys;
+        DROPEFFECT effect;
+    };
+    const Row rows[] = {
+        {256, Qt::NoModifier, DROPEFFECT_LINK},     {4, Qt::NoModifier, DROPEFFECT_COPY},
+        {256, Qt::ControlModifier, DROPEFFECT_COPY}, {4, Qt::ShiftModifier, DROPEFFECT_LINK},
+    };
+    std::unique_ptr<QMimeData> file = Files({m_pictureFile});
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.suggestKiB);
+        GetAppAttributes()->Set(CString(u"Picture Import Suggest Embed Size"), row.suggestKiB);
+        const std::vector<DROPEFFECT> feedback =
+            Hover(*file, {{OffFrame(), row.keys}, {OnFrame(), row.keys}, {OnFrame(), row.keys}});
+        ASSERT_EQ(feedback.size(), 3u);
+        EXPECT_EQ(feedback[1], row.effect);
+        EXPECT_EQ(feedback[2], row.effect);
+    }
+}
+
+// The highlight follows the pointer onto the frame and off it again; two
+// files never get it.
+TEST_F(DropTargetTest, FeedbackFollowsThePointerAndTwoFilesGetNone)
+{
+    std::unique_ptr<QMimeData> file = Files({m_pictureFile});
+    DornelDropTarget* target = m_view.View().GetDropTarget();
+    ASSERT_NE(target, nullptr);
+    std::vector<DROPEFFECT> feedback;
+    ScriptedDrag::Deliver(m_view.View().viewport(), file.get(), kAll, {{OffFrame()}, {OnFrame()}}, false, &feedback);
+    // Left after the last step, the highlight goes with the drag.
+    EXPECT_FALSE(m_pFrame->IsDropHighlight());
+
+    // Step by step: on, then off again.
+    feedback.clear();
+    ScriptedDrag::Deliver(m_view.View().viewport(), file.get(), kAll, {{OnFrame()}, {OnFrame()}, {OffFrame()}},
+                          false, &feedback);
+    ASSERT_EQ(feedback.size(), 3u);
+    EXPECT_EQ(feedback[1], DROPEFFECT_LINK);
+    EXPECT_EQ(feedback[2], DROPEFFECT_MOVE);
+
+    std::unique_ptr<QMimeData> two = Files({m_pictureFile, WritePicture(QStringLiteral("second.png"), 8, 8)});
+    feedback = Hover(*two, {{OffFrame()}, {OnFrame()}, {OnFrame()}});
+    for (DROPEFFECT effect : feedback)
+        EXPECT_EQ(effect, DROPEFFECT_MOVE);
+    EXPECT_FALSE(m_pFrame->IsDropHighlight());
+}
+
+// A file dropped on the frame replaces its picture in one step.
+TEST_F(DropTargetTest, DroppedFileReplacesTheFramesPicture)
+{
+    std::unique_ptr<QMimeData> file = Files({m_pictureFile});
+    const size_t objects = AllObjects(Doc()).size();
+    const DROPEFFECT done =
+        ScriptedDrag::Deliver(m_view.View().viewport(), file.get(), kAll, {{OffFrame()}, {OnFrame()}}, true);
+    EXPECT_NE(done, DROPEFFECT_NONE);
+    const std::vector<DrawObject*> after = AllObjects(Doc());
+    EXPECT_EQ(after.size(), objects);
+    EXPECT_EQ(std::find(after.begin(), after.end(), m_pFrame), after.end());
+    ASSERT_TRUE(Doc().GetCmdStack()->Undo());
+    const std::vector<DrawObject*> undone = AllObjects(Doc());
+    EXPECT_EQ(undone.size(), objects);
+    EXPECT_NE(std::find(undone.begin(), undone.end(), m_pFrame), undone.end());
+}
+
+// A file that carries our extension but is no document of ours is refused
+// with the message, and nothing is pasted.
+TEST_F(DropTargetTest, ForeignFileWithOurExtensionIsRefused)
+{
+    const QString path = m_temp.File(QStringLiteral("other.tsy"));
+    QFile foreign(path);
+    ASSERT_TRUE(foreign.open(QIODevice::WriteOnly));
+    foreign.write("PK\x03\x04 not really ours");
+    foreign.close();
+    std::unique_ptr<QMimeData> file = Files({path});
+    const std::string before = DocumentDump::DumpDocument(Doc());
+    const DROPEFFECT done =
+        ScriptedDrag::Deliver(m_view.View().viewport(), file.get(), kAll, {{OffFrame()}, {OffFrame()}}, true);
+    EXPECT_EQ(done, DROPEFFECT_NONE);
+    EXPECT_EQ(m_boxes.GetShownIds(), std::vector<UINT>{2082});
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(Doc()));
+}
+
+// The application's opening of documents, recorded.
+class OpeningApp : public CWinApp
+{
+public:
+    CDocument* OpenDocumentFile(const CString& path) override
+    {
+        Opened.push_back(path.ToQString());
+        return nullptr;
+    }
+    QStringList Opened;
+};
+
+// A site file of ours dropped on the page is opened, not inserted.
+TEST_F(DropTargetTest, DroppedSiteFileIsOpened)
+{
+    const QString path = m_temp.File(QStringLiteral("dropped.tsy"));
+    {
+        DornelDoc other;
+        BuildPackageDocument(other, 1, QStringLiteral("dropped"));
+        ASSERT_TRUE(other.OnSaveDocument(CString(path)));
+    }
+    OpeningApp app;
+    std::unique_ptr<QMimeData> file = Files({path});
+    const int pages = Doc().GetPageCount();
+    const DROPEFFECT done =
+        ScriptedDrag::Deliver(m_view.View().viewport(), file.get(), kAll, {{OffFrame()}, {OffFrame()}}, true);
+    EXPECT_NE(done, DROPEFFECT_NONE);
+    EXPECT_EQ(app.Opened, QStringList{path});
+    EXPECT_EQ(Doc().GetPageCount(), pages);
+    EXPECT_TRUE(m_boxes.GetShownIds().empty());
+}
+
+// A picture file dropped on empty page is placed there.
+TEST_F(DropTargetTest, PictureDroppedOnEmptyPageIsPlacedAtTheDropPoint)
+{
+    std::unique_ptr<QMimeData> file = Files({m_pictureFile});
+    const std::vector<DrawObject*> before = AllObjects(Doc());
+    ScriptedDrag::Deliver(m_view.View().viewport(), file.get(), kAll, {{OffFrame()}, {OffFrame()}}, true);
+    std::vector<DrawObject*> added;
+    for (DrawObject* object : AllObjects(Doc()))
+        if (std::find(before.begin(), before.end(), object) == before.end())
+            added.push_back(object);
+    ASSERT_EQ(added.size(), 1u);
+    const QPoint at = m_view.ToClient(CentreOf(added[0]));
+    EXPECT_LE((at - OffFrame()).manhattanLength(), 2);
+}
+
+} // namespace

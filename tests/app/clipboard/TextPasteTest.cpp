@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QMimeData>
+
+#include <memory>
+#include <vector>
+
+#include "app/view/DornelView.h"
+#include "app/view/ViewPasteTarget.h"
+#include "commands/clipboard/ClipboardPaste.h"
+#include "document/DornelDoc.h"
+#include "document/clipboard/ClipboardFormatIds.h"
+#include "document/text/StoryRoot.h"
+#include "model/Layer.h"
+#include "model/Selection.h"
+#include "model/Spread.h"
+#include "model/text/Frame.h"
+#include "model/text/FrameLayout.h"
+#include "model/text/GlyphObject.h"
+#include "model/Hyperlink.h"
+#include "model/pictures/BitmapObject.h"
+#include "model/resources/ResourceManager.h"
+#include "platform/common/COleDataSource.h"
+#include "platform/gdi/BitmapResource.h"
+#include "platform/gdi/CLtBitmap.h"
+#include "platform/story/atts/CHyperLinkAtt.h"
+#include "model/visitors/DrawObjectListVisitor.h"
+#include "platform/common/COleDataObject.h"
+#include "platform/mfc/CWinApp.h"
+#include "platform/mfc/DialogResults.h"
+#include "platform/story/layout/FixedMetricsFontProvider.h"
+#include "platform/story/layout/CLayout.h"
+#include "platform/story/selection/CSelection.h"
+#include "platform/story/text/CStory.h"
+#include "platform/ui/MessageBoxService.h"
+#include "support/document/DocumentDump.h"
+#include "support/document/FixtureBox.h"
+#include "support/view/ViewHarness.h"
+
+namespace {
+
+// Records what the HTML import was given.
+class RecordingHtmlImport : public IHtmlClipboardImport
+{
+public:
+    RecordingHtmlImport() { IHtmlClipboardImport::Set(this); }
+    ~RecordingHtmlImport() override { IHtmlClipboardImport::Set(nullptr); }
+    void ImportHtml(DornelDoc*, const CString& baseAddress, const CString& html, const CSize& size) override
+    {
+        Calls.push_back({baseAddress.ToQString(), html.ToQString(), size});
+    }
+    struct Call
+    {
+        QString base;
+        QString html;
+        CSize size;
+    };
+    std::vector<Call> Calls;
+};
+
+// The flow commands ask through the application's message boxes: answered
+// from the script and recorded by string number.
+class ScriptedApp : public CWinApp
+{
+public:
+    int DoMessageBox(const CString&, UINT type, UINT promptId) override
+    {
+        Shown.push_back(promptId);
+        if (Answers.empty())
+            return (type & MB_TYPEMASK) == MB_OK ? IDOK : IDCANCEL;
+        const int answer = Answers.front();
+        Answers.erase(Answers.begin());
+        return answer;
+    }
+    std::vector<int> Answers;
+    std::vector<UINT> Shown;
+};
+
+int CountObjects(DornelDoc& document)
+{
+    DrawObjectListVisitor walk;
+    walk.SetSkipNonPrintingLayers(false);
+    walk.VisitDocument(&document);
+    return int(walk.Objects.GetSize());
+}
+
+class TextPasteTest : public ::testing::Test
+{
+protected:
+    TextPasteTest() : m_target(m_view.View())
+    {
+        CRuntimeClass::Register(RUNTIME_CLASS(FixtureBox));
+        ClipboardFormatIds::RegisterAll();
+        // A frame of 30 glyphs a line on the current spread.
+        m_pFrame = new Frame;
+        m_pFrame->FitToRect(CRect(36000, 400000, 36000 + 30 * 7200, 400000 + 10 * 12000), false);
+        m_pFrame->AttachStoryLayout(&Doc().GetTextRoot(), nullptr);
+        m_pFrame->SetColumnCount(1);
+        m_pFrame->GetFrameLayout()->SetFontProvider(&m_fonts);
+        m_view.View().GetCurrentSpread()->GetNextLayer()->AddObject(m_pFrame, true);
+        Story()->SetText(CString(u"[]"));
+        m_pFrame->GetFrameLayout()->ComposeClient(true);
+    }
+
+    DornelDoc& Doc() { return m_view.Document(); }
+    Story::CStory* Story() { return m_pFrame->GetFrameLayout()->GetStory(); }
+    std::string Text() { return Story()->GetText().ToQString().toStdString(); }
+
+    // The caret after the first character of the frame's story.
+    void PutCaretInFrame()
+    {
+        m_view.View().SelectObject(m_pFrame, true);
+        Story::CSelection* caret = m_view.View().GetTextSelection();
+        ASSERT_NE(caret, nullptr);
+        caret->SetCaret(Story()->ToLogPos(1));
+        ASSERT_TRUE(caret->HasPosition());
+    }
+
+    bool Paste(const QMimeData& mime, DWORD flags)
+    {
+        COleDataObject data;
+        data.Attach(&mime);
+        return ClipboardPaste(0).Paste(&data, &m_target, &Doc(), flags, 0, 0);
+    }
+
+    Story::FixedMetricsFontProvider m_fonts;
+    ViewHarness m_view;
+    ViewPasteTarget m_target;
+    ScriptedMessageBoxes m_boxes;
+    Frame* m_pFrame = nullptr;
+};
+
+// Text at the caret goes into the story as one step.
+TEST_F(TextPasteTest, TextAtTheCaretEntersTheStoryAsOneStep)
+{
+    PutCaretInFrame();
+    const std::string before = DocumentDump::DumpDocument(Doc());
+    QMimeData text;
+    text.setText(QStringLiteral("words"));
+    ASSERT_TRUE(Paste(text, ClipboardManager::kPasteText | ClipboardManager::kPastePlaceWithTool));
+    EXPECT_EQ(Text(), "[words]");
+    ASSERT_TRUE(Doc().GetCmdStack()->Undo());
+    EXPECT_EQ(Text(), "[]");
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(Doc()));
+}
+
+// A picture at the caret becomes a character of the text; one wider than
+// the column asks first, and Cancel pastes nothing.
+TEST_F(TextPasteTest, PictureAtTheCaretGoesIntoTheTextAndTooLargeAsksFirst)
+{
+    PutCaretInFrame();
+    QMimeData small;
+    small.setImageData(QImage(20, 10, QImage::Format_RGB32));
+    ASSERT_TRUE(Paste(small, ClipboardManager::kPasteText));
+    ASSERT_EQ(Story()->size(), 4);
+    EXPECT_NE(dynamic_cast<const GlyphObject*>(Story()->GetState(1).GetGlyph()), nullptr);
+    EXPECT_TRUE(m_boxes.GetShownIds().empty());
+
+    const std::string before = DocumentDump::DumpDocument(Doc());
+    const int objects = CountObjects(Doc());
+    QMimeData large;
+    // Wider than the frame's 30 glyphs (216,000 units, 288 pixels).
+    large.setImageData(QImage(600, 20, QImage::Format_RGB32));
+    m_boxes.Answer(IDCANCEL);
+    EXPECT_FALSE(Paste(large, ClipboardManager::kPasteText));
+    EXPECT_EQ(m_boxes.GetShownIds(), std::vector<UINT>{5451});
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(Doc()));
+    EXPECT_EQ(CountObjects(Doc()), objects);
+}
+
+// Our own picture pasted at the caret goes into the text; its link
+// becomes the link of its character.
+TEST_F(TextPasteTest, OwnPictureAtTheCaretTakesItsLinkIntoTheText)
+{
+    QImage image(12, 12, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    auto* picture = new BitmapObject;
+    Kernel::CPtr<VorelGDI::BitmapResource> resource(new VorelGDI::BitmapResource);
+    resource->Attach(Kernel::CPtr<VorelGDI::CBitmap>(new VorelGDI::CLtBitmap(image)), true);
+    Doc().GetResourceManager()->AddResource(resource.get());
+    picture->SetBitmapResource(resource.get());
+    picture->FitToRect(CRect(300000, 100000, 309000, 109000), false);
+    auto* link = new Hyperlink;
+    link->SetURL(CString(u"https://example.org/"));
+    picture->SetHyperlink(link);
+    m_view.View().GetCurrentSpread()->GetNextLayer()->AddObject(picture, false);
+    std::unique_ptr<COleDataSource> source(ClipboardManager::CreateCopyData(&Doc(), Selection(&Doc(), picture)));
+    std::unique_ptr<QMimeData> mime(source->CreateMimeData());
+
+    PutCaretInFrame();
+    ASSERT_TRUE(Paste(*mime, ClipboardManager::kPasteText | ClipboardManager::kPastePlaceWithTool));
+    ASSERT_EQ(Story()->size(), 4);
+    const auto* glyph = dynamic_cast<const GlyphObject*>(Story()->GetState(1).GetGlyph());
+    ASSERT_NE(glyph, nullptr);
+    ASSERT_NE(glyph->GetDrawObject(), nullptr);
+    EXPECT_EQ(glyph->GetDrawObject()->GetHyperlink(), nullptr);
+    const auto* textLink =
+        dynamic_cast<const Story::CHyperLinkAtt*>(Story()->GetState(1).GetAtts()->Get(Story::GlyphAtt::HyperLink));
+    ASSERT_NE(textLink, nullptr);
+    EXPECT_EQ(textLink->GetString(), CString(u"https://example.org/"));
+    EXPECT_EQ(Story()->GetState(2).GetAtts()->Get(Story::GlyphAtt::HyperLink), nullptr);
+}
+
+// HTML with its text, on the page: the HTML import gets exactly the HTML
+// and the page's folder; without an import the text comes in a frame.
+TEST_F(TextPasteTest, HtmlOnThePageGoesToTheImportElseItsTextToAFrame)
+{
+    QMimeData html;
+    html.setHtml(QStringLiteral("<b>bold</b> words"));
+    html.setText(QStringLiteral("bold words"));
+    html.setData(QStringLiteral("chromium/x-source-url"), QByteArray("https://example.org/site/page.html"));
+    {
+        RecordingHtmlImport import;
+        ASSERT_TRUE(Paste(html, ClipboardManager::kPastePage));
+        ASSERT_EQ(import.Calls.size(), 1u);
+        EXPECT_EQ(import.Calls[0].html, QStringLiteral("<b>bold</b> words"));
+        EXPECT_EQ(import.Calls[0].base, QStringLiteral("https://example.org/site/"));
+        EXPECT_GT(import.Calls[0].size.cx, 0);
+        EXPECT_EQ(import.Calls[0].size.cy, 0);
+    }
+    // The import offers the frame that is on the page.
+    const int objects = CountObjects(Doc());
+    const int pages = Doc().GetPageCount();
+    ScriptedApp app;
+    app.Answers = {IDYES};
+    ASSERT_TRUE(Paste(html, ClipboardManager::kPastePage));
+    EXPECT_EQ(app.Shown, std::vector<UINT>{5688});
+    EXPECT_EQ(Doc().GetPageCount(), pages);
+    EXPECT_GE(CountObjects(Doc()), objects);
+    bool found = false;
+    DrawObjectListVisitor walk;
+    walk.VisitDocument(&Doc());
+    for (INT_PTR i = 0; i < walk.Objects.GetSize(); ++i)
+        if (auto* frame = dynamic_cast<Frame*>(walk.Objects.GetAt(i)))
+            if (frame->GetFrameLayout() && frame->GetFrameLayout()->GetStory())
+                found = found || frame->GetFrameLayout()->GetStory()->GetText().ToQString().contains(
+                                     QStringLiteral("bold words"));
+    EXPECT_TRUE(found);
+}
+
+} // namespace

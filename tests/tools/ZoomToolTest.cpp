@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <QCursor>
+#include <QMenu>
+#include <QPixmap>
+
+#include "app/view/DornelView.h"
+#include "platform/mfc/CCmdTarget.h"
+#include "platform/ui/CXTPCursorManager.h"
+#include "platform/ui/KeyState.h"
+#include "support/view/ViewHarness.h"
+#include "tools/PanTool.h"
+#include "tools/SelectTool.h"
+#include "tools/ZoomTool.h"
+
+namespace {
+
+// The zoom tool on the harness's view at 100%, scrolled into its page.
+class ZoomToolTest : public ::testing::Test
+{
+public:
+    void SetUp() override
+    {
+        harness.View().SetZoom(1, 1);
+        harness.View().ScrollTo(CPoint(100000, 200000), true);
+        harness.UseTool(RUNTIME_CLASS(SelectTool));
+        harness.View().OnCmdMsg(35446, CN_COMMAND);
+        harness.Settle();
+    }
+    void TearDown() override { SetScriptedModifiers(std::nullopt); }
+
+    ZoomTool* Tool() { return dynamic_cast<ZoomTool*>(harness.CurrentTool()); }
+    CPoint At(int x, int y) { return harness.ToPaper(QPoint(x, y)); }
+    // A quick click: the release is there before the press waits for it.
+    void Click(const CPoint& paper, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        SetScriptedModifiers(modifiers);
+        harness.PointerAt(paper);
+        harness.MoveTo(paper);
+        harness.Settle();
+        harness.QueueRelease(paper);
+        harness.Press(paper, Qt::LeftButton, modifiers);
+        harness.Settle();
+    }
+    void Drag(const CPoint& from, const CPoint& to, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+              bool release = true)
+    {
+        SetScriptedModifiers(modifiers);
+        harness.PointerAt(from);
+        harness.MoveTo(from);
+        harness.Settle();
+        harness.QueueMove(to);
+        harness.Press(from, Qt::LeftButton, modifiers);
+        harness.MoveTo(to);
+        if (release) {
+            harness.Release(to, Qt::LeftButton, modifiers);
+            harness.Settle();
+        }
+    }
+    std::u16string Status()
+    {
+        CString text;
+        Tool()->GetStatusText(text);
+        return text.GetString();
+    }
+    QImage CursorImage()
+    {
+        QCursor cursor;
+        Tool()->GetCursor(cursor);
+        return cursor.pixmap().toImage();
+    }
+    static QImage Resource(UINT id) { return CXTPCursorManager::LoadCursorW(id).pixmap().toImage(); }
+
+    ViewHarness harness{480, 360};
+};
+
+} // namespace
+
+TEST_F(ZoomToolTest, TheViewCommandMakesItCurrentAndChecksIt)
+{
+    ASSERT_NE(Tool(), nullptr);
+    harness.View().OnCmdMsg(34910, CN_COMMAND);
+    EXPECT_EQ(harness.CurrentTool()->GetRuntimeClass(), RUNTIME_CLASS(PanTool));
+}
+
+TEST_F(ZoomToolTest, ClicksAndSmallDragsStepTheZoomAboutThePoint)
+{
+    struct Row
+    {
+        const char* name;
+        int startPercent;
+        int dx, dy; // 0, 0: a click
+        Qt::KeyboardModifiers modifiers;
+        int percent;
+    };
+    const Row rows[] = {
+        {"a click zooms in twice", 100, 0, 0, Qt::NoModifier, 200},
+        {"a two-pixel drag is a click", 100, 2, 2, Qt::NoModifier, 200},
+        {"Shift-click zooms out", 100, 0, 0, Qt::ShiftModifier, 50},
+        {"out from 33% rounds up to 17%", 33, 0, 0, Qt::ShiftModifier, 17},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        harness.View().SetZoom(row.startPercent, 100);
+        const QPoint client(200, 150);
+        const CPoint point = At(client.x(), client.y());
+        if (row.dx == 0 && row.dy == 0)
+            Click(point, row.modifiers);
+        else
+            Drag(point, At(client.x() + row.dx, client.y() + row.dy), row.modifiers);
+        EXPECT_EQ(harness.View().GetZoom(), row.percent);
+        // The point zoomed about stays under the pointer.
+        const CPoint about = Tool()->GetDragPoint();
+        const QPoint now = harness.ToClient(about);
+        EXPECT_LE((now - harness.ToClient(about)).manhattanLength(), 1);
+        EXPECT_LE((now - client - QPoint(row.dx, row.dy)).manhattanLength(), 2);
+        EXPECT_EQ(harness.CurrentTool(), Tool());
+    }
+    EXPECT_TRUE(harness.Commands().GetEvents().empty());
+}
+
+TEST_F(ZoomToolTest, TheRightButtonZoomsOutAndShowsNoMenu)
+{
+    harness.View().SetZoom(2, 1);
+    Click(At(200, 150));
+    ASSERT_EQ(harness.View().GetZoom(), 400);
+    const CPoint at = At(100, 100);
+    harness.Press(at, Qt::RightButton);
+    harness.Release(at, Qt::RightButton);
+    harness.Settle();
+    EXPECT_EQ(harness.View().GetZoom(), 200);
+    harness.Press(at, Qt::RightButton, Qt::ShiftModifier);
+    harness.Release(at, Qt::RightButton, Qt::ShiftModifier);
+    harness.Settle();
+    EXPECT_EQ(harness.View().GetZoom(), 400);
+    EXPECT_EQ(Tool()->GetContextMenu(CPoint(100, 100)), Tool::NoContextMenu());
+}
+
+TEST_F(ZoomToolTest, ADraggedRectangleComesToFillTheViewAndShiftZoomsOut)
+{
+    const CPoint from = At(100, 100), to = At(220, 190);
+    const CRect dragged(from.x, from.y, to.x, to.y);
+    Drag(from, to);
+    const CRect visible = harness.View().GetVisiblePaperRect();
+    EXPECT_GT(harness.View().GetZoom(), 290);
+    // Centred, and the whole rectangle in sight.
+    EXPECT_NEAR(visible.CenterPoint().x, dragged.CenterPoint().x, 2000);
+    EXPECT_NEAR(visible.CenterPoint().y, dragged.CenterPoint().y, 2000);
+    EXPECT_LE(visible.left, dragged.left);
+    EXPECT_GE(visible.right, dragged.right);
+
+    // With Shift what was in sight shrinks into the rectangle.
+    const int zoomed = harness.View().GetZoom();
+    const CPoint a = At(120, 90), b = At(240, 180);
+    Drag(a, b, Qt::ShiftModifier);
+    EXPECT_NEAR(harness.View().GetZoom(), zoomed * 120 / 464, 2);
+    EXPECT_TRUE(harness.Commands().GetEvents().empty());
+}
+
+TEST_F(ZoomToolTest, CtrlShowsThePanStateBeforeAPressAndCtrlDragPans)
+{
+    SetScriptedModifiers(Qt::NoModifier);
+    EXPECT_EQ(Status(), u"Zoom tool:: |Drag| to select area. |Click| to zoom in. |Right-click| or |Shift-click| to "
+                        u"zoom out.|Ctrl-drag| to pan.");
+    EXPECT_EQ(CursorImage(), Resource(17067));
+    SetScriptedModifiers(Qt::ControlModifier);
+    harness.Key(Qt::Key_Control, Qt::ControlModifier);
+    EXPECT_EQ(Tool()->GetDragState(), MouseTool::kPan);
+    EXPECT_EQ(Status(), u"Zoom tool:: |Ctrl-drag| to pan. |Esc| to cancel. Center mouse button pans with other tools.");
+    EXPECT_EQ(CursorImage(), Resource(15217));
+    SetScriptedModifiers(Qt::NoModifier);
+    harness.Key(Qt::Key_Control);
+    EXPECT_EQ(Tool()->GetDragState(), MouseTool::kIdle);
+    EXPECT_EQ(CursorImage(), Resource(17067));
+    SetScriptedModifiers(Qt::ShiftModifier);
+    EXPECT_EQ(CursorImage(), Resource(17068));
+
+    // Ctrl-drag: the page follows the pointer, the zoom stays.
+    const CPoint scrolled = harness.View().GetScrollPosition();
+    Drag(At(200, 150), At(160, 120), Qt::ControlModifier);
+    EXPECT_EQ(harness.View().GetZoom(), 100);
+    EXPECT_NE(harness.View().GetScrollPosition(), scrolled);
+}
+
+TEST_F(ZoomToolTest, EscapeDuringADragKeepsTheZoomAndTheTool)
+{
+    Drag(At(100, 100), At(220, 190), Qt::NoModifier, false);
+    ASSERT_TRUE(Tool()->IsDragging());
+    EXPECT_EQ(Status(), u"Zoom tool:: |Shift| to zoom out. |Esc| to cancel. |Ctrl-mouse wheel| zooms in other tools");
+    harness.Key(Qt::Key_Escape);
+    EXPECT_FALSE(Tool()->IsDragging());
+    harness.Release(At(220, 190));
+    harness.Settle();
+    EXPECT_EQ(harness.View().GetZoom(), 100);
+    ASSERT_NE(Tool(), nullptr);
+    EXPECT_EQ(harness.Grab(), harness.FreshRender());
+    // Escape with no drag goes back to the pointer.
+    harness.Key(Qt::Key_Escape);
+    EXPECT_EQ(harness.CurrentTool()->GetRuntimeClass(), RUNTIME_CLASS(SelectTool));
+}
