@@ -76,11 +76,25 @@
 #include "platform/story/transfer/CImportFormatIClassProperty.h"
 #include "platform/story/transfer/CImportFormatNative.h"
 #include "platform/story/transfer/CImporter.h"
-#include "platform/ui/MessageBoxService.h"
+#include "platform/mfc/CWinApp.h"
 #include "settings/AppAttributesMgr.h"
 #include "model/text/TextStoryFactory.h"
 
 namespace {
+
+// Through the application, which shows (or, under test, scripts) its boxes;
+// without one there is nobody to ask and the answer is the safe one.
+int AskUser(UINT stringId, const CString& text, UINT type)
+{
+    if (CWinApp* app = CWinApp::Get())
+        return app->DoMessageBox(text, type, stringId);
+    return (type & MB_TYPEMASK) == MB_OK ? IDOK : IDCANCEL;
+}
+
+int AskUser(UINT stringId, UINT type)
+{
+    return AskUser(stringId, LoadResStringWithPlaceholders(stringId), type);
+}
 
 constexpr UINT IDS_CANT_PASTE_DOCUMENT = 1428;
 constexpr UINT IDS_MASTER_REPEATING_AREA = 1430;
@@ -393,7 +407,7 @@ int ClipboardPaste::PasteDocumentFile(Run& run)
             return NotHandled;
         CString text;
         text.Format(LoadResStringWithPlaceholders(IDS_UNABLE_TO_LOAD), path);
-        MessageBoxService::ShowText(IDS_UNABLE_TO_LOAD, text, MB_OK | MB_ICONWARNING);
+        AskUser(IDS_UNABLE_TO_LOAD, text, MB_OK | MB_ICONWARNING);
         return Refused;
     }
     // Without a view there is nowhere to put the pages: the file is left to
@@ -401,7 +415,7 @@ int ClipboardPaste::PasteDocumentFile(Run& run)
     if (!run.view)
         return NotHandled;
     if (!run.view->AllowsDocumentInsertion()) {
-        MessageBoxService::Show(IDS_CANT_PASTE_DOCUMENT, MB_OK | MB_ICONWARNING);
+        AskUser(IDS_CANT_PASTE_DOCUMENT, MB_OK | MB_ICONWARNING);
         return Refused;
     }
 
@@ -417,7 +431,7 @@ int ClipboardPaste::PasteDocumentFile(Run& run)
     if (!opened) {
         CString text;
         text.Format(LoadResStringWithPlaceholders(IDS_UNABLE_TO_LOAD), path);
-        MessageBoxService::ShowText(IDS_UNABLE_TO_LOAD, text, MB_OK | MB_ICONWARNING);
+        AskUser(IDS_UNABLE_TO_LOAD, text, MB_OK | MB_ICONWARNING);
         return Refused;
     }
     DocModel* targetModel = run.document->GetDocModel();
@@ -574,7 +588,7 @@ int ClipboardPaste::PasteInline(Run& run, std::unique_ptr<DrawObject>& object)
         if (factor > 0.0 && factor < 1.0) {
             const bool picture = DrawObject::IsKindOfNamed(object.get(), "PictureObject");
             const UINT question = picture ? IDS_SHRINK_PICTURE : IDS_SHRINK_OBJECT;
-            const int answer = MessageBoxService::Show(question, MB_YESNOCANCEL | MB_ICONQUESTION);
+            const int answer = AskUser(question, MB_YESNOCANCEL | MB_ICONQUESTION);
             if (answer == IDCANCEL) {
                 object.reset();
                 return Refused;
@@ -773,7 +787,7 @@ int ClipboardPaste::PasteNativeObjects(const COleDataObject& data, IPasteView* v
         if (!layer)
             layer = view->GetView().GetPrimaryLayer(spread);
         if (!layer || !layer->GetInfo() || !layer->GetInfo()->CanEdit(true)) {
-            MessageBoxService::Show(IDS_LAYER_LOCKED, MB_OK | MB_ICONWARNING);
+            AskUser(IDS_LAYER_LOCKED, MB_OK | MB_ICONWARNING);
             return Refused;
         }
         layers[size_t(i)] = layer;

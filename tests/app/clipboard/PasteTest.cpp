@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "MessageBoxApp.h"
 #include "app/tile/TileEngine.h"
 #include "app/view/DornelView.h"
 #include "app/view/ViewPasteTarget.h"
@@ -131,6 +132,7 @@ protected:
     DNFilterManager m_filters;
     ViewHarness m_view;
     ViewPasteTarget m_target;
+    MessageBoxApp m_app;
     ScriptedMessageBoxes m_boxes;
     TempDir m_temp;
     std::vector<std::unique_ptr<COleDataSource>> m_sources;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "MessageBoxApp.h"
 #include "app/view/DornelView.h"
 #include "app/view/ViewPasteTarget.h"
 #include "commands/clipboard/ClipboardPaste.h"
@@ -127,6 +128,7 @@ protected:
     Story::FixedMetricsFontProvider m_fonts;
     ViewHarness m_view;
     ViewPasteTarget m_target;
+    MessageBoxApp m_app;
     ScriptedMessageBoxes m_boxes;
     Frame* m_pFrame = nullptr;
 };
