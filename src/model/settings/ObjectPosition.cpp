@@ -44,9 +44,15 @@ void ObjectPosition::Restore(bool refresh)
     DrawObject* object = m_pObject;
     object->RestorePosition(*this, refresh);
 
-    // An object that was inside text goes back into its text too.
-    object->Unlink();
-    m_Place.Reconnect();
+    // An object that was inside text goes back into its text too. One
+    // standing where it was recorded, outside text, stays linked: taking it
+    // out and back would give the same tree.
+    const bool inPlace = !m_Place.GetGlyphRecord() && !object->GetInlineAnchor() &&
+                         m_Place.IsAt(*object);
+    if (!inPlace) {
+        object->Unlink();
+        m_Place.Reconnect();
+    }
 
     if (refresh)
         object->InvalidateBounds(DrawObject::InvalidateDelay);
