@@ -43,10 +43,3 @@ bool TreeConnection::IsSamePlace(const TreeConnection& other) const
 {
     return m_pParent == other.m_pParent && m_pPrevious == other.m_pPrevious;
 }
-
-bool TreeConnection::IsAt(const Tree& node) const
-{
-    if (m_pPrevious)
-        return node.GetPreviousSibling() == m_pPrevious;
-    return m_pParent && node.GetParent() == m_pParent && !node.GetPreviousSibling();
-}

@@ -34,8 +34,6 @@ public:
 
     // Same parent and same previous sibling; the nodes are not compared.
     bool IsSamePlace(const TreeConnection& other) const;
-    // The node stands in a tree just where Reconnect would put it.
-    bool IsAt(const Tree& node) const;
 
     Tree* GetNode() const { return m_pNode; }
     Tree* GetParent() const { return m_pParent; }

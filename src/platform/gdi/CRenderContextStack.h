@@ -103,9 +103,6 @@ public:
     void RemoveInvalidRegions(bool keepRenderRegions);
     // Removes the first render region of exactly that rectangle.
     void RemoveRenderRegion(const CRect& paper);
-    // Removes one render region for each rectangle given (the first ones of
-    // exactly those rectangles), in one pass.
-    void RemoveRenderRegions(const std::vector<CRect>& papers);
     const std::vector<InvalidRegion>& GetInvalidRegions() const { return m_invalidRegions; }
     // The image size in pixels.
     CSize GetDeviceSize() const;

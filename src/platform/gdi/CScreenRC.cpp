@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <tuple>
 #include <utility>
 
 #include "platform/gdi/CRenderer.h"
@@ -77,6 +78,36 @@ bool Holds(const CRect& outer, const CRect& inner)
            inner.bottom <= outer.bottom;
 }
 
+bool Before(const CRect& a, const CRect& b)
+{
+    return std::tie(a.left, a.top, a.right, a.bottom) < std::tie(b.left, b.top, b.right, b.bottom);
+}
+
+// Takes out one render region for each rectangle drawn (the first of
+// exactly that rectangle), in one pass however many there are.
+void RemoveDrawn(CRenderContextStack& context, std::vector<CRect> drawn)
+{
+    std::sort(drawn.begin(), drawn.end(), Before);
+    std::vector<char> taken(drawn.size(), 0);
+    std::vector<CRenderContextStack::InvalidRegion> kept;
+    for (const CRenderContextStack::InvalidRegion& region : context.GetInvalidRegions()) {
+        bool removed = false;
+        if (region.render) {
+            auto it = std::lower_bound(drawn.begin(), drawn.end(), region.paper, Before);
+            for (; it != drawn.end() && *it == region.paper && !removed; ++it) {
+                char& used = taken[std::size_t(it - drawn.begin())];
+                removed = !used;
+                used = 1;
+            }
+        }
+        if (!removed)
+            kept.push_back(region);
+    }
+    context.RemoveInvalidRegions(false);
+    for (const CRenderContextStack::InvalidRegion& region : kept)
+        context.AddInvalidRegion(region.paper, region.render, region.painted, region.feedback);
+}
+
 } // namespace
 
 void CScreenRC::Update(CRenderer& renderer, bool clearFirst, bool keepRegions)
@@ -110,7 +141,7 @@ void CScreenRC::Update(CRenderer& renderer, bool clearFirst, bool keepRegions)
     for (const auto& [area, regions] : areas) {
         RenderRegion(renderer, area, clearFirst);
         if (!keepRegions)
-            RemoveRenderRegions(regions);
+            RemoveDrawn(*this, regions);
     }
 }
 
