@@ -160,8 +160,7 @@ void ObjectMoveQueue::OnUpdate(LONG hint, CObject* object)
     case kHintAfterChange:
     case kHintPreviewStep:
         if (selection)
-            for (int i = 0; i < selection->GetCount(); ++i)
-                Nudge(selection->GetAt(i));
+            NudgeAll(*selection);
         return;
     case kHintRedrawObject:
         if (drawObject)
@@ -173,6 +172,31 @@ void ObjectMoveQueue::OnUpdate(LONG hint, CObject* object)
         return;
     default:
         return;
+    }
+}
+
+void ObjectMoveQueue::NudgeAll(const Selection& selection)
+{
+    // Selected objects mostly share their parent: its anchor, if any, is
+    // looked up once rather than up the tree for every object.
+    const Tree* lastParent = nullptr;
+    Story::CGlyphPlaceHolder* parentAnchor = nullptr;
+    for (int i = 0; i < selection.GetCount(); ++i) {
+        const DrawObject* object = selection.GetAt(i);
+        if (!object)
+            continue;
+        Story::CGlyphPlaceHolder* placeholder = object->GetInlineAnchor();
+        if (!placeholder) {
+            const Tree* parent = object->GetParent();
+            if (parent != lastParent) {
+                lastParent = parent;
+                const auto* drawable = dynamic_cast<const DrawObject*>(parent);
+                parentAnchor = drawable ? drawable->GetAnchorPlaceHolder() : nullptr;
+            }
+            placeholder = parentAnchor;
+        }
+        if (placeholder && placeholder != m_pMovingPlaceholder)
+            UncomposeText(*placeholder);
     }
 }
 

@@ -8,6 +8,7 @@
 
 class DornelDoc;
 class DrawObject;
+class Selection;
 class Tree;
 namespace Story {
 class CGlyphPlaceHolder;
@@ -64,6 +65,8 @@ private:
     void RemoveMatching(const Tree* p, bool withDescendants);
     void Apply(const Move& move);
     void Nudge(DrawObject* object);
+    // Nudge for every selected object.
+    void NudgeAll(const Selection& selection);
 
     std::vector<Move> m_moves;
     DornelDoc* m_pDocument;
