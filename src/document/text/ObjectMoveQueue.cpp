@@ -159,11 +159,12 @@ void ObjectMoveQueue::OnUpdate(LONG hint, CObject* object)
     case kHintBeforeChange:
     case kHintAfterChange:
     case kHintPreviewStep:
-        if (selection)
-            NudgeAll(*selection);
+        if (selection && KeepsComposedText())
+            for (int i = 0; i < selection->GetCount(); ++i)
+                Nudge(selection->GetAt(i));
         return;
     case kHintRedrawObject:
-        if (drawObject)
+        if (drawObject && KeepsComposedText())
             Nudge(drawObject);
         return;
     case kHintObjectDeleted:
@@ -172,31 +173,6 @@ void ObjectMoveQueue::OnUpdate(LONG hint, CObject* object)
         return;
     default:
         return;
-    }
-}
-
-void ObjectMoveQueue::NudgeAll(const Selection& selection)
-{
-    // Selected objects mostly share their parent: its anchor, if any, is
-    // looked up once rather than up the tree for every object.
-    const Tree* lastParent = nullptr;
-    Story::CGlyphPlaceHolder* parentAnchor = nullptr;
-    for (int i = 0; i < selection.GetCount(); ++i) {
-        const DrawObject* object = selection.GetAt(i);
-        if (!object)
-            continue;
-        Story::CGlyphPlaceHolder* placeholder = object->GetInlineAnchor();
-        if (!placeholder) {
-            const Tree* parent = object->GetParent();
-            if (parent != lastParent) {
-                lastParent = parent;
-                const auto* drawable = dynamic_cast<const DrawObject*>(parent);
-                parentAnchor = drawable ? drawable->GetAnchorPlaceHolder() : nullptr;
-            }
-            placeholder = parentAnchor;
-        }
-        if (placeholder && placeholder != m_pMovingPlaceholder)
-            UncomposeText(*placeholder);
     }
 }
 
@@ -211,6 +187,5 @@ void ObjectMoveQueue::Nudge(DrawObject* object)
 
 void ObjectMoveQueue::UncomposeText(Story::CGlyphPlaceHolder&)
 {
-    // The engine keeps no composed lines yet: a story is laid out afresh
-    // each time it is drawn, so there is nothing to drop.
+    // The engine keeps no composed lines yet: there is nothing to drop.
 }
