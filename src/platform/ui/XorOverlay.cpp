@@ -19,10 +19,14 @@ QPen OverlayPen(const XorOverlay::Primitive& primitive)
 
 // Paths that compare equal have boxes far closer than this: their points
 // differ by a fuzz Qt scales down from the path's size.
-bool CloseBoxes(const QRectF& a, const QRectF& b)
+double BoxTolerance(const QRectF& box)
 {
-    const double tolerance = 1e-6 * (1.0 + std::max({std::abs(a.left()), std::abs(a.right()), std::abs(a.top()),
-                                                     std::abs(a.bottom())}));
+    return 1e-6 * (1.0 + std::max({std::abs(box.left()), std::abs(box.right()), std::abs(box.top()),
+                                   std::abs(box.bottom())}));
+}
+
+bool CloseBoxes(const QRectF& a, const QRectF& b, double tolerance)
+{
     return std::abs(a.left() - b.left()) <= tolerance && std::abs(a.top() - b.top()) <= tolerance &&
            std::abs(a.right() - b.right()) <= tolerance && std::abs(a.bottom() - b.bottom()) <= tolerance;
 }
@@ -32,9 +36,10 @@ bool CloseBoxes(const QRectF& a, const QRectF& b)
 void XorOverlay::Toggle(const Primitive& primitive)
 {
     const QRectF box = primitive.path.boundingRect();
+    const double tolerance = BoxTolerance(box);
     std::size_t shown = 0;
     for (; shown < m_primitives.size(); ++shown)
-        if (CloseBoxes(m_boxes[shown], box) && m_primitives[shown] == primitive)
+        if (CloseBoxes(m_boxes[shown], box, tolerance) && m_primitives[shown] == primitive)
             break;
     if (shown < m_primitives.size()) {
         m_primitives.erase(m_primitives.begin() + std::ptrdiff_t(shown));
