@@ -406,6 +406,9 @@ public:
     const VorelGDI::CFill* GetExtraTransparency() const { return m_Attributes.m_pExtraTransparency.get(); }
     const VorelGDI::CLineStyle* GetLineStyle() const { return m_Attributes.m_pLineStyle.get(); }
     const VorelGDI::CLineStyle* GetSavedLineStyle() const { return m_Attributes.m_pSavedLineStyle.get(); }
+    // The painting attributes as held, for records that keep them: a copy
+    // of one of their pointers shares the value until either side writes.
+    const DrawAttributes& GetDrawAttributes() const { return m_Attributes; }
     const V2DPolyCurve& GetClipArea() const { return m_ClipArea; }
     int GetClipFeather() const { return m_nClipFeather; }
     Border* GetBorder() const { return m_Attributes.m_pBorder.get(); }

@@ -152,13 +152,14 @@ Selection& Selection::operator=(const Selection& other)
 {
     if (this == &other)
         return *this;
-    ClearCollected();
-    m_Objects.reserve(other.m_Objects.size());
+    // The list and its counts as they stand: adding each object again would
+    // grow and rehash the counts all the way up.
+    m_Objects = other.m_Objects;
+    m_MemberCounts = other.m_MemberCounts;
+    m_pLastAdded = m_Objects.empty() ? nullptr : m_Objects.back();
     m_pDocument = other.m_pDocument;
     m_bObjectLevel = other.m_bObjectLevel;
     m_bWholeTable = other.m_bWholeTable;
-    for (DrawObject* object : other.m_Objects)
-        AddCollectedObject(object, true);
     if (other.m_pTableSelection && !other.m_pTableSelection->IsEmpty()) {
         EnsureTableSelection();
         *m_pTableSelection = *other.m_pTableSelection;

@@ -159,12 +159,12 @@ void ObjectMoveQueue::OnUpdate(LONG hint, CObject* object)
     case kHintBeforeChange:
     case kHintAfterChange:
     case kHintPreviewStep:
-        if (selection)
+        if (selection && KeepsComposedText())
             for (int i = 0; i < selection->GetCount(); ++i)
                 Nudge(selection->GetAt(i));
         return;
     case kHintRedrawObject:
-        if (drawObject)
+        if (drawObject && KeepsComposedText())
             Nudge(drawObject);
         return;
     case kHintObjectDeleted:
@@ -187,6 +187,5 @@ void ObjectMoveQueue::Nudge(DrawObject* object)
 
 void ObjectMoveQueue::UncomposeText(Story::CGlyphPlaceHolder&)
 {
-    // The engine keeps no composed lines yet: a story is laid out afresh
-    // each time it is drawn, so there is nothing to drop.
+    // The engine keeps no composed lines yet: there is nothing to drop.
 }

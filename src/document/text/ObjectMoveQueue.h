@@ -56,6 +56,10 @@ public:
     void Reset() { m_moves.clear(); }
 
 protected:
+    // Whether the text engine keeps composed lines for a nudge to drop. It
+    // keeps none yet (a story is laid out afresh each time it is drawn), so
+    // the hints look up no anchors; an engine that keeps lines says so here.
+    virtual bool KeepsComposedText() const { return false; }
     // Has the text around an object in text laid out again.
     virtual void UncomposeText(Story::CGlyphPlaceHolder& placeholder);
 

@@ -8,6 +8,18 @@
 
 IMPLEMENT_DYNAMIC(ObjectPosition, Tree)
 
+namespace {
+
+// The node stands just where reconnecting the record would put it.
+bool StandsAt(const Tree& node, const TreeConnection& place)
+{
+    if (const Tree* previous = place.GetPreviousSibling())
+        return node.GetPreviousSibling() == previous;
+    return place.GetParent() && node.GetParent() == place.GetParent() && !node.GetPreviousSibling();
+}
+
+} // namespace
+
 ObjectPosition::ObjectPosition(DrawObject* object, bool full)
     : m_pObject(object), m_bFull(full), m_Place(object, false)
 {
@@ -44,9 +56,14 @@ void ObjectPosition::Restore(bool refresh)
     DrawObject* object = m_pObject;
     object->RestorePosition(*this, refresh);
 
-    // An object that was inside text goes back into its text too.
-    object->Unlink();
-    m_Place.Reconnect();
+    // An object that was inside text goes back into its text too. One
+    // standing where it was recorded, outside text, stays linked: taking it
+    // out and back would give the same tree.
+    const bool inPlace = !m_Place.GetGlyphRecord() && !object->GetInlineAnchor() && StandsAt(*object, m_Place);
+    if (!inPlace) {
+        object->Unlink();
+        m_Place.Reconnect();
+    }
 
     if (refresh)
         object->InvalidateBounds(DrawObject::InvalidateDelay);

@@ -16,7 +16,10 @@ void PolyCurveObjectPosition::Restore(bool refresh)
     ObjectPosition::Restore(refresh);
     if (!IsFull())
         return;
-    m_pCurveObject->SetCurve(m_PolyCurve);
+    // A drag restores the snapshot at every step while the curve stays the
+    // same: setting it again would only throw away the bounds just put back.
+    if (m_pCurveObject->GetPolyCurve() != m_PolyCurve)
+        m_pCurveObject->SetCurve(m_PolyCurve);
     if (refresh)
         m_pCurveObject->InvalidateBounds(DrawObject::InvalidateDelay);
 }

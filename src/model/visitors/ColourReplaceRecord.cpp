@@ -1,9 +1,11 @@
 #include "model/visitors/ColourReplaceRecord.h"
 
+#include "model/DrawAttributes.h"
 #include "model/DrawObject.h"
 #include "platform/gdi/CFill.h"
 #include "platform/gdi/CLineStyle.h"
 #include "platform/kernel/CPtr.h"
+#include "platform/kernel/CowPtr.h"
 #include "platform/story/atts/CGlyphAtts.h"
 #include "platform/story/atts/CParaAtts.h"
 #include "platform/story/text/CParagraph.h"
@@ -16,19 +18,16 @@ std::unique_ptr<VorelGDI::CFill> CloneFill(const VorelGDI::CFill* fill)
     return std::unique_ptr<VorelGDI::CFill>(fill ? fill->Clone() : nullptr);
 }
 
-std::unique_ptr<VorelGDI::CLineStyle> CloneLine(const VorelGDI::CLineStyle* line)
-{
-    return std::unique_ptr<VorelGDI::CLineStyle>(line ? line->Clone() : nullptr);
-}
-
 } // namespace
 
+// The object's own pointers, shared rather than cloned: the object lets go
+// of them when it takes the new fills, and they are never written.
 struct ColourReplaceRecord::ObjectState
 {
     DrawObject* object;
     bool brushKept, lineKept;
-    std::unique_ptr<VorelGDI::CFill> brush, pen, savedPen;
-    std::unique_ptr<VorelGDI::CLineStyle> line, savedLine;
+    Kernel::CowPtr<VorelGDI::CFill> brush, pen, savedPen;
+    Kernel::CowPtr<VorelGDI::CLineStyle> line, savedLine;
 };
 
 struct ColourReplaceRecord::CellState
@@ -49,14 +48,15 @@ ColourReplaceRecord::~ColourReplaceRecord() = default;
 
 void ColourReplaceRecord::RecordObject(DrawObject& object, bool brush, bool line)
 {
-    ObjectState state{&object, brush, line, nullptr, nullptr, nullptr, nullptr, nullptr};
+    const DrawAttributes& held = object.GetDrawAttributes();
+    ObjectState state{&object, brush, line, {}, {}, {}, {}, {}};
     if (brush)
-        state.brush = CloneFill(object.GetBrushFill());
+        state.brush = held.m_pBrushFill;
     if (line) {
-        state.pen = CloneFill(object.GetPenFill());
-        state.savedPen = CloneFill(object.GetSavedPenFill());
-        state.line = CloneLine(object.GetLineStyle());
-        state.savedLine = CloneLine(object.GetSavedLineStyle());
+        state.pen = held.m_pPenFill;
+        state.savedPen = held.m_pSavedPenFill;
+        state.line = held.m_pLineStyle;
+        state.savedLine = held.m_pSavedLineStyle;
     }
     m_Objects.push_back(std::move(state));
 }

@@ -53,7 +53,10 @@ int DNColourReplaceVisitor::VisitDrawObject(DrawObject* object)
 {
     if (!object)
         return 0;
-    std::unique_ptr<VorelGDI::CFill> brush = Recoloured(object->GetBrushFill());
+    // Read through the const side: the writable one would first make a
+    // shared fill the object's own.
+    const DrawObject& held = *object;
+    std::unique_ptr<VorelGDI::CFill> brush = Recoloured(held.GetBrushFill());
     // No line shows the null fill, which has no colours.
     const VorelGDI::CFill& lineFill = object->GetEffectiveLineFill();
     std::unique_ptr<VorelGDI::CFill> line = lineFill.IsNone() ? nullptr : Recoloured(&lineFill);

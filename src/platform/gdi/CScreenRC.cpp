@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <tuple>
 #include <utility>
 
 #include "platform/gdi/CRenderer.h"
@@ -64,27 +65,83 @@ CRect CScreenRC::PaperToDevice(const CRect& paper) const
                  std::clamp(pixels.right, LONG(0), LONG(size.cx)), std::clamp(pixels.bottom, LONG(0), LONG(size.cy)));
 }
 
+namespace {
+
+// Each render walks the whole scene, so past this many areas their common
+// box drawn once costs less than drawing them one by one (a drag of many
+// objects marks two areas for each).
+constexpr std::size_t kMaxSeparateRenders = 8;
+
+bool Holds(const CRect& outer, const CRect& inner)
+{
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+bool Before(const CRect& a, const CRect& b)
+{
+    return std::tie(a.left, a.top, a.right, a.bottom) < std::tie(b.left, b.top, b.right, b.bottom);
+}
+
+// Takes out one render region for each rectangle drawn (the first of
+// exactly that rectangle), in one pass however many there are.
+void RemoveDrawn(CRenderContextStack& context, std::vector<CRect> drawn)
+{
+    std::sort(drawn.begin(), drawn.end(), Before);
+    std::vector<char> taken(drawn.size(), 0);
+    std::vector<CRenderContextStack::InvalidRegion> kept;
+    for (const CRenderContextStack::InvalidRegion& region : context.GetInvalidRegions()) {
+        bool removed = false;
+        if (region.render) {
+            auto it = std::lower_bound(drawn.begin(), drawn.end(), region.paper, Before);
+            for (; it != drawn.end() && *it == region.paper && !removed; ++it) {
+                char& used = taken[std::size_t(it - drawn.begin())];
+                removed = !used;
+                used = 1;
+            }
+        }
+        if (!removed)
+            kept.push_back(region);
+    }
+    context.RemoveInvalidRegions(false);
+    for (const CRenderContextStack::InvalidRegion& region : kept)
+        context.AddInvalidRegion(region.paper, region.render, region.painted, region.feedback);
+}
+
+} // namespace
+
 void CScreenRC::Update(CRenderer& renderer, bool clearFirst, bool keepRegions)
 {
     if (!IsValid())
         return;
     // Copied first: the renderer may add regions for the next update.
-    std::vector<InvalidRegion> pending;
+    std::vector<CRect> pending;
     for (const InvalidRegion& region : GetInvalidRegions())
         if (region.render)
-            pending.push_back(region);
-    std::vector<CRect> done;
-    for (const InvalidRegion& region : pending) {
-        const bool covered = std::any_of(done.begin(), done.end(), [&](const CRect& drawn) {
-            CRect both;
-            both.IntersectRect(drawn, region.paper);
-            return both == region.paper;
-        });
-        if (!covered)
-            RenderRegion(renderer, region.paper, clearFirst);
-        done.push_back(region.paper);
+            pending.push_back(region.paper);
+    // The areas to draw, each with the regions it draws; a region inside an
+    // area already listed is drawn with it.
+    std::vector<std::pair<CRect, std::vector<CRect>>> areas;
+    for (const CRect& paper : pending) {
+        auto holder = std::find_if(areas.begin(), areas.end(),
+                                   [&](const auto& area) { return Holds(area.first, paper); });
+        if (holder != areas.end()) {
+            holder->second.push_back(paper);
+            continue;
+        }
+        if (areas.size() == kMaxSeparateRenders) {
+            CRect box = pending.front();
+            for (const CRect& each : pending)
+                box.UnionRect(box, each);
+            areas.assign(1, {box, pending});
+            break;
+        }
+        areas.push_back({paper, {paper}});
+    }
+    for (const auto& [area, regions] : areas) {
+        RenderRegion(renderer, area, clearFirst);
         if (!keepRegions)
-            RemoveRenderRegion(region.paper);
+            RemoveDrawn(*this, regions);
     }
 }
 

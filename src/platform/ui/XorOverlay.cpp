@@ -3,6 +3,8 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
+#include <cstddef>
 
 namespace {
 
@@ -15,15 +17,37 @@ QPen OverlayPen(const XorOverlay::Primitive& primitive)
     return pen;
 }
 
+// Paths that compare equal have boxes far closer than this: their points
+// differ by a fuzz Qt scales down from the path's size.
+double BoxTolerance(const QRectF& box)
+{
+    return 1e-6 * (1.0 + std::max({std::abs(box.left()), std::abs(box.right()), std::abs(box.top()),
+                                   std::abs(box.bottom())}));
+}
+
+bool CloseBoxes(const QRectF& a, const QRectF& b, double tolerance)
+{
+    return std::abs(a.left() - b.left()) <= tolerance && std::abs(a.top() - b.top()) <= tolerance &&
+           std::abs(a.right() - b.right()) <= tolerance && std::abs(a.bottom() - b.bottom()) <= tolerance;
+}
+
 } // namespace
 
 void XorOverlay::Toggle(const Primitive& primitive)
 {
-    const auto shown = std::find(m_primitives.begin(), m_primitives.end(), primitive);
-    if (shown != m_primitives.end())
-        m_primitives.erase(shown);
-    else
+    const QRectF box = primitive.path.boundingRect();
+    const double tolerance = BoxTolerance(box);
+    std::size_t shown = 0;
+    for (; shown < m_primitives.size(); ++shown)
+        if (CloseBoxes(m_boxes[shown], box, tolerance) && m_primitives[shown] == primitive)
+            break;
+    if (shown < m_primitives.size()) {
+        m_primitives.erase(m_primitives.begin() + std::ptrdiff_t(shown));
+        m_boxes.erase(m_boxes.begin() + std::ptrdiff_t(shown));
+    } else {
         m_primitives.push_back(primitive);
+        m_boxes.push_back(box);
+    }
     RequestUpdate(primitive);
 }
 
@@ -32,6 +56,7 @@ void XorOverlay::Clear()
     for (const Primitive& primitive : m_primitives)
         RequestUpdate(primitive);
     m_primitives.clear();
+    m_boxes.clear();
 }
 
 void XorOverlay::Compose(QPainter& painter) const

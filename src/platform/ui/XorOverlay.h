@@ -45,5 +45,8 @@ private:
     void RequestUpdate(const Primitive& primitive) const;
 
     std::vector<Primitive> m_primitives;
+    // Each primitive's path box, kept beside it: a drag of many objects
+    // toggles thousands of outlines, and boxes rule out most at once.
+    std::vector<QRectF> m_boxes;
     std::function<void(const QRect&)> m_request;
 };

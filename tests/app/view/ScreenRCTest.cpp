@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/gdi/CMemoryBitmap.h"
 #include "platform/gdi/CRenderer.h"
@@ -104,6 +105,61 @@ TEST(ScreenRCTest, UpdateDrawsOnlyRenderRegionsOnWholePixels)
     EXPECT_FALSE(rc.GetInvalidRegions()[0].render);
     rc.RemoveInvalidRegions(true);
     EXPECT_TRUE(rc.GetInvalidRegions().empty());
+}
+
+TEST(ScreenRCTest, ManySmallRegionsAreDrawnOnceAsTheirCommonBox)
+{
+    CScreenRC rc(60, 40);
+    rc.SetViewResolution(96);
+    const QImage pattern = Pattern(60, 40);
+    Fill(rc, pattern);
+    // A drag of many objects: two small areas for each, scattered.
+    std::vector<CRect> pixels;
+    for (int i = 0; i < 12; ++i)
+        pixels.emplace_back(10 + 3 * i, 8 + (i % 4) * 5, 11 + 3 * i, 9 + (i % 4) * 5);
+    for (const CRect& area : pixels)
+        rc.AddInvalidRegion(PixelsToPaper(area), true, false, false);
+    // The same area twice goes once with the others, and a mark stays.
+    rc.AddInvalidRegion(PixelsToPaper(pixels[3]), true, false, false);
+    rc.AddInvalidRegion(PixelsToPaper(CRect(0, 0, 60, 40)), false, true, true);
+    FillRenderer renderer;
+    rc.Update(renderer, true, false);
+    ASSERT_EQ(renderer.areas.size(), 1u) << "one walk of the scene, not one for each area";
+    const CRect box(10, 8, 44, 24);
+    EXPECT_EQ(renderer.areas[0], PixelsToPaper(box));
+    const QImage& image = rc.GetBitmap()->GetImage();
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 60; ++x) {
+            const bool inside = x >= box.left && x < box.right && y >= box.top && y < box.bottom;
+            ASSERT_EQ(image.pixel(x, y), inside ? qRgb(0, 0, 255) : pattern.pixel(x, y)) << x << "," << y;
+        }
+    ASSERT_EQ(rc.GetInvalidRegions().size(), 1u);
+    EXPECT_FALSE(rc.GetInvalidRegions()[0].render);
+}
+
+TEST(ScreenRCTest, RegionsTheRendererAddsWaitForTheNextUpdate)
+{
+    // Areas a drawing marks again (a picture still loading) are drawn by
+    // the next update, with few regions pending and with many.
+    for (const int pending : {1, 20}) {
+        CScreenRC rc(60, 40);
+        rc.SetViewResolution(96);
+        struct MarkingRenderer : FillRenderer
+        {
+            void Render(VorelGDI::CRenderContextStack& context, const CRect& paper) override
+            {
+                FillRenderer::Render(context, paper);
+                if (areas.size() == 1)
+                    context.AddInvalidRegion(PixelsToPaper(CRect(0, 0, 4, 4)), true, false, false);
+            }
+        } renderer;
+        for (int i = 0; i < pending; ++i)
+            rc.AddInvalidRegion(PixelsToPaper(CRect(2 * i, 10, 2 * i + 1, 11)), true, false, false);
+        rc.Update(renderer, true, false);
+        ASSERT_EQ(rc.GetInvalidRegions().size(), 1u) << pending;
+        EXPECT_TRUE(rc.GetInvalidRegions()[0].render);
+        EXPECT_EQ(rc.GetInvalidRegions()[0].paper, PixelsToPaper(CRect(0, 0, 4, 4)));
+    }
 }
 
 TEST(ScreenRCTest, RemovingKeepsRegionsStillToDrawWhenAsked)

@@ -40,6 +40,7 @@ struct HintLog : IDornelDocListener
 struct CountingQueue : ObjectMoveQueue
 {
     using ObjectMoveQueue::ObjectMoveQueue;
+    bool KeepsComposedText() const override { return true; }
     void UncomposeText(Story::CGlyphPlaceHolder& placeholder) override { nudged.push_back(&placeholder); }
     std::vector<Story::CGlyphPlaceHolder*> nudged;
 };

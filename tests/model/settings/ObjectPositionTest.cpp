@@ -178,6 +178,49 @@ TEST_F(ObjectPositionTest, RestoringPutsTheObjectBackInItsPlace)
     EXPECT_EQ(c->GetNextSibling(), nullptr);
 }
 
+TEST_F(ObjectPositionTest, AnObjectInItsPlaceStaysAndOneElsewhereGoesBack)
+{
+    // A first child under another parent, or one behind the wrong sibling,
+    // is not in its place even though part of its place matches.
+    struct Case
+    {
+        const char* name;
+        bool recordFirst;
+        int move; // 0 stays, 1 first under the other parent, 2 one place on
+    } cases[] = {
+        {"first child in place", true, 0},
+        {"first child of another parent", true, 1},
+        {"after its sibling in place", false, 0},
+        {"behind another sibling", false, 2},
+    };
+    for (const Case& c : cases) {
+        DrawObject parent;
+        DrawObject other;
+        auto* a = new DrawObject;
+        auto* b = new DrawObject;
+        auto* d = new DrawObject;
+        parent.AppendChild(a);
+        parent.AppendChild(b);
+        parent.AppendChild(d);
+        DrawObject* object = c.recordFirst ? a : b;
+        ObjectPosition position(object, false);
+        if (c.move == 1) {
+            object->Unlink();
+            other.InsertFirstChild(object);
+        } else if (c.move == 2) {
+            object->Unlink();
+            d->InsertAfter(object);
+        }
+        position.Restore(false);
+        EXPECT_EQ(object->GetParent(), &parent) << c.name;
+        EXPECT_EQ(parent.GetFirstChild(), a) << c.name;
+        EXPECT_EQ(a->GetNextSibling(), b) << c.name;
+        EXPECT_EQ(b->GetNextSibling(), d) << c.name;
+        EXPECT_EQ(d->GetNextSibling(), nullptr) << c.name;
+        EXPECT_EQ(other.GetFirstChild(), nullptr) << c.name;
+    }
+}
+
 TEST_F(ObjectPositionTest, ChildSnapshotsPutTheMembersBackUnderTheGroupInOrder)
 {
     SnapshotObject group;

@@ -64,6 +64,28 @@ TEST(XorOverlayTest, DrawingAPrimitiveAgainTakesItAwayAndAsksForItsArea)
     EXPECT_EQ(requested.size(), 8u) << "clearing asks for each area";
 }
 
+TEST(XorOverlayTest, AnOutlineDrawnAgainWithinQtsFuzzStillTakesItAway)
+{
+    // Outlines worked out again in floating point may differ in the last
+    // bits; Qt calls such paths equal, and so must the overlay.
+    XorOverlay overlay;
+    for (int i = 0; i < 50; ++i)
+        overlay.Toggle(Rect(QRect(i, 2 * i, 20, 25)));
+    QPainterPath again;
+    again.addRect(QRectF(7 + 1e-13, 14, 20, 25 - 1e-13));
+    const XorOverlay::Primitive close{again, QColor(0, 0, 255), false};
+    ASSERT_TRUE(close == Rect(QRect(7, 14, 20, 25)));
+    overlay.Toggle(close);
+    ASSERT_EQ(overlay.GetPrimitives().size(), 49u);
+    for (const XorOverlay::Primitive& shown : overlay.GetPrimitives())
+        EXPECT_NE(shown.path.boundingRect().toRect(), QRect(7, 14, 20, 25));
+    // One a pixel off a shown outline is another outline.
+    overlay.Toggle(Rect(QRect(8, 17, 20, 25)));
+    EXPECT_EQ(overlay.GetPrimitives().size(), 50u);
+    overlay.Toggle(Rect(QRect(8, 16, 20, 25)));
+    EXPECT_EQ(overlay.GetPrimitives().size(), 49u);
+}
+
 TEST(XorOverlayTest, ComposingIsNotXorAndTwiceRestoresEveryPixel)
 {
     const QImage page = Picture();
