@@ -6,6 +6,7 @@
 #include "tools/RectTool.h"
 #include "tools/RotateTool.h"
 #include "tools/SelectTool.h"
+#include "tools/ShadowTool.h"
 #include "tools/ZoomTool.h"
 
 void RegisterToolsClasses()
@@ -16,5 +17,6 @@ void RegisterToolsClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(RectTool));
     CRuntimeClass::Register(RUNTIME_CLASS(RotateTool));
     CRuntimeClass::Register(RUNTIME_CLASS(SelectTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(ShadowTool));
     CRuntimeClass::Register(RUNTIME_CLASS(ZoomTool));
 }

@@ -2,6 +2,7 @@
 
 #include "app/Tool.h"
 #include "app/view/DornelView.h"
+#include "model/DrawObject.h"
 #include "platform/mfc/CCmdUI.h"
 
 IMPLEMENT_DYNCREATE(ToolCmdTarget, BaseCmdTarget)
@@ -13,12 +14,15 @@ struct ToolChoice
 {
     UINT id;
     const char* className;
+    // Enabled only while one object that takes layer effects is selected.
+    bool needsEffectsObject = false;
 };
 
 constexpr ToolChoice kToolChoices[] = {
     {35220, "RotateTool"},
     {35446, "ZoomTool"},
     {34910, "PanTool"},
+    {35224, "ShadowTool", true},
 };
 
 } // namespace
@@ -28,7 +32,13 @@ ToolCmdTarget::ToolCmdTarget()
     CMessageMap& map = GetMessageMap();
     for (const ToolChoice& choice : kToolChoices) {
         map.OnCommand(choice.id, [this, name = choice.className] { ChooseTool(name); });
-        map.OnUpdate(choice.id, [this, name = choice.className](CCmdUI* ui) { UpdateToolChoice(ui, name); });
+        map.OnUpdate(choice.id, [this, choice](CCmdUI* ui) {
+            UpdateToolChoice(ui, choice.className);
+            if (choice.needsEffectsObject) {
+                const DrawObject* single = GetSingleSelectedObject();
+                ui->Enable(single && single->CanHaveLayerEffects());
+            }
+        });
     }
 }
 
