@@ -197,6 +197,9 @@ public:
     void OnSelectionChanged() override;
     void OnUpdate(CView* sender, LONG hint, CObject* hintObject) override;
 
+    QMenu* GetContextMenu(CPoint& client) override;
+    void AddFillMenuItems(QMenu* menu, const VorelGDI::CFill* fill) override;
+
     // MouseTool.
     void OnHover(UINT flags, const CPoint& client) override;
     void OnPress(UINT flags, const CPoint& client) override;

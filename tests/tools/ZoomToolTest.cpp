@@ -133,7 +133,8 @@ TEST_F(ZoomToolTest, TheRightButtonZoomsOutAndShowsNoMenu)
     harness.Release(at, Qt::RightButton, Qt::ShiftModifier);
     harness.Settle();
     EXPECT_EQ(harness.View().GetZoom(), 400);
-    EXPECT_EQ(Tool()->GetContextMenu(CPoint(100, 100)), Tool::NoContextMenu());
+    CPoint point(100, 100);
+    EXPECT_EQ(Tool()->GetContextMenu(point), Tool::NoContextMenu());
 }
 
 TEST_F(ZoomToolTest, ADraggedRectangleComesToFillTheViewAndShiftZoomsOut)
