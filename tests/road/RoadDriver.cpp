@@ -185,8 +185,25 @@ QImage RoadProgram::GrabView()
         m_process.waitForReadyRead(500);
         m_output += QString::fromUtf8(m_process.readAllStandardOutput());
         const QRegularExpressionMatch match = line.match(m_output, before);
-        if (match.hasMatch())
+        if (match.hasMatch()) {
+            static const QRegularExpression place(QStringLiteral("(view|button): (?:(\\d+) )?(-?\\d+) (-?\\d+) (\\d+) (\\d+)\\n"));
+            m_buttons.clear();
+            m_viewRect = QRect();
+            static const QRegularExpression tool(QStringLiteral("tool: (\\S+)\\n"));
+            const QRegularExpressionMatch named = tool.match(m_output.left(match.capturedStart()), before);
+            m_tool = named.hasMatch() ? named.captured(1) : QString();
+            auto places = place.globalMatch(m_output.mid(before, match.capturedStart() - before));
+            while (places.hasNext()) {
+                const QRegularExpressionMatch found = places.next();
+                const QRect rect(found.captured(3).toInt(), found.captured(4).toInt(), found.captured(5).toInt(),
+                                 found.captured(6).toInt());
+                if (found.captured(1) == QLatin1String("view"))
+                    m_viewRect = rect;
+                else
+                    m_buttons.emplace(found.captured(2).toUInt(), rect);
+            }
             return match.captured(1) == QLatin1String("none") ? QImage() : QImage(match.captured(1));
+        }
     }
     return {};
 }
@@ -199,4 +216,24 @@ void RoadProgram::Settle(int milliseconds)
         m_output += QString::fromUtf8(m_process.readAllStandardOutput());
         m_errors += QString::fromUtf8(m_process.readAllStandardError());
     }
+}
+
+QRect RoadProgram::ButtonRect(unsigned commandId) const
+{
+    const auto found = m_buttons.find(commandId);
+    return found == m_buttons.end() ? QRect() : found->second;
+}
+
+bool RoadProgram::Click(const QPoint& screen)
+{
+    QProcess xdotool;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), m_display.GetName());
+    xdotool.setProcessEnvironment(environment);
+    xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"),
+                                              QString::number(screen.x()), QString::number(screen.y()),
+                                              QStringLiteral("click"), QStringLiteral("1")});
+    const bool done = xdotool.waitForFinished(20000) && xdotool.exitCode() == 0;
+    Settle();
+    return done;
 }

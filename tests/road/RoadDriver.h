@@ -1,10 +1,14 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
+#include <QRect>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+
+#include <map>
 
 // An X server of the test's own: Xvfb on a display it picks itself, stopped
 // by its pid when the object goes.
@@ -56,6 +60,14 @@ public:
     // What the X server shows of the active page view, taken by the
     // program itself.
     QImage GrabView();
+    // Where the page view and a toolbar button (by command) stand on the
+    // screen, as the last grab found them; empty when not shown.
+    QRect ViewRect() const { return m_viewRect; }
+    QRect ButtonRect(unsigned commandId) const;
+    // The class of the view's current tool at the last grab.
+    const QString& CurrentTool() const { return m_tool; }
+    // A left click at a screen point.
+    bool Click(const QPoint& screen);
     // Lets the program settle after input (its event queue drains).
     void Settle(int milliseconds = 400);
 
@@ -67,4 +79,7 @@ private:
     QProcess m_process;
     QString m_output;
     QString m_errors;
+    QRect m_viewRect;
+    QString m_tool;
+    std::map<unsigned, QRect> m_buttons;
 };
