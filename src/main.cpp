@@ -188,7 +188,8 @@ void GrabViewOnSignal(DornelApp& app, const QString& folder)
                                                                         !action->isSeparator()) {
                         const QPoint at = button->mapToGlobal(QPoint(0, 0));
                         out << "button: " << action->data().toUInt() << ' ' << at.x() << ' ' << at.y() << ' '
-                            << button->width() << ' ' << button->height() << '\n';
+                            << button->width() << ' ' << button->height() << ' ' << (action->isEnabled() ? 1 : 0)
+                            << '\n';
                     }
         out << "grab: " << (saved ? path : QStringLiteral("none")) << Qt::endl;
     });

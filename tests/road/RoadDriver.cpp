@@ -186,7 +186,7 @@ QImage RoadProgram::GrabView()
         m_output += QString::fromUtf8(m_process.readAllStandardOutput());
         const QRegularExpressionMatch match = line.match(m_output, before);
         if (match.hasMatch()) {
-            static const QRegularExpression place(QStringLiteral("(view|button): (?:(\\d+) )?(-?\\d+) (-?\\d+) (\\d+) (\\d+)\\n"));
+            static const QRegularExpression place(QStringLiteral("(view|button): (?:(\\d+) )?(-?\\d+) (-?\\d+) (\\d+) (\\d+)(?: ([01]))?\\n"));
             m_buttons.clear();
             m_viewRect = QRect();
             static const QRegularExpression tool(QStringLiteral("tool: (\\S+)\\n"));
@@ -199,7 +199,7 @@ QImage RoadProgram::GrabView()
                                  found.captured(6).toInt());
                 if (found.captured(1) == QLatin1String("view"))
                     m_viewRect = rect;
-                else
+                else if (found.captured(7) != QLatin1String("0"))
                     m_buttons.emplace(found.captured(2).toUInt(), rect);
             }
             return match.captured(1) == QLatin1String("none") ? QImage() : QImage(match.captured(1));
@@ -230,9 +230,12 @@ bool RoadProgram::Click(const QPoint& screen)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), m_display.GetName());
     xdotool.setProcessEnvironment(environment);
+    // Moved there first and left a moment, as a hand would, so that the
+    // widget under the pointer knows it is there before the press.
     xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"),
                                               QString::number(screen.x()), QString::number(screen.y()),
-                                              QStringLiteral("click"), QStringLiteral("1")});
+                                              QStringLiteral("sleep"), QStringLiteral("0.3"), QStringLiteral("click"),
+                                              QStringLiteral("1")});
     const bool done = xdotool.waitForFinished(20000) && xdotool.exitCode() == 0;
     Settle();
     return done;

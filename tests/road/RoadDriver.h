@@ -61,7 +61,8 @@ public:
     // program itself.
     QImage GrabView();
     // Where the page view and a toolbar button (by command) stand on the
-    // screen, as the last grab found them; empty when not shown.
+    // screen, as the last grab found them; empty when not shown or not
+    // enabled.
     QRect ViewRect() const { return m_viewRect; }
     QRect ButtonRect(unsigned commandId) const;
     // The class of the view's current tool at the last grab.

@@ -62,15 +62,6 @@ public:
 };
 IMPLEMENT_DYNCREATE(SizedShape, QuickShape)
 
-std::vector<std::u16string> UndoSteps(DornelDoc& document)
-{
-    std::vector<std::u16string> steps;
-    VCCmdStack* stack = document.GetCmdStack();
-    for (int i = 0; stack->CanUndo(i); ++i)
-        steps.push_back(stack->GetUndoDescription(i, 100).GetString());
-    return steps;
-}
-
 // The object's box on its spread, its line included.
 CRect SpreadBox(DrawObject* object)
 {

@@ -35,15 +35,6 @@ using DocumentDump::SameDump;
 
 constexpr double kPi = 3.14159265358979323846;
 
-std::vector<std::u16string> UndoSteps(DornelDoc& document)
-{
-    std::vector<std::u16string> steps;
-    VCCmdStack* stack = document.GetCmdStack();
-    for (int i = 0; stack->CanUndo(i); ++i)
-        steps.push_back(stack->GetUndoDescription(i, 100).GetString());
-    return steps;
-}
-
 // The shadow tool on one selected square (120,000 units, without a shadow)
 // on the harness's first page; snapping off.
 class ShadowToolTest : public ::testing::Test

@@ -4,8 +4,11 @@
 #include <QMenu>
 #include <QPixmap>
 
+#include <utility>
+
 #include "app/view/DornelView.h"
 #include "platform/mfc/CCmdTarget.h"
+#include "platform/mfc/CCmdUI.h"
 #include "platform/ui/CXTPCursorManager.h"
 #include "platform/ui/KeyState.h"
 #include "support/view/ViewHarness.h"
@@ -79,8 +82,19 @@ public:
 TEST_F(ZoomToolTest, TheViewCommandMakesItCurrentAndChecksIt)
 {
     ASSERT_NE(Tool(), nullptr);
+    const auto state = [this](UINT id) {
+        CCmdUI ui(id);
+        ui.Enable(FALSE);
+        harness.View().OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &ui);
+        return std::pair(ui.IsEnabled(), ui.GetCheck());
+    };
+    EXPECT_EQ(state(35446), std::pair(true, 1));
+    EXPECT_EQ(state(34910), std::pair(true, 0));
     harness.View().OnCmdMsg(34910, CN_COMMAND);
     EXPECT_EQ(harness.CurrentTool()->GetRuntimeClass(), RUNTIME_CLASS(PanTool));
+    EXPECT_EQ(state(35446), std::pair(true, 0));
+    // The shadow tool wants one object that takes effects.
+    EXPECT_FALSE(state(35224).first);
 }
 
 TEST_F(ZoomToolTest, ClicksAndSmallDragsStepTheZoomAboutThePoint)
