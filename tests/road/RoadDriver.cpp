@@ -224,19 +224,35 @@ QRect RoadProgram::ButtonRect(unsigned commandId) const
     return found == m_buttons.end() ? QRect() : found->second;
 }
 
-bool RoadProgram::Click(const QPoint& screen)
+bool RoadProgram::Pointer(const QStringList& arguments)
 {
     QProcess xdotool;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), m_display.GetName());
     xdotool.setProcessEnvironment(environment);
-    // Moved there first and left a moment, as a hand would, so that the
-    // widget under the pointer knows it is there before the press.
-    xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"),
-                                              QString::number(screen.x()), QString::number(screen.y()),
-                                              QStringLiteral("sleep"), QStringLiteral("0.3"), QStringLiteral("click"),
-                                              QStringLiteral("1")});
+    xdotool.start(QStringLiteral("xdotool"), arguments);
     const bool done = xdotool.waitForFinished(20000) && xdotool.exitCode() == 0;
     Settle();
     return done;
+}
+
+bool RoadProgram::Click(const QPoint& screen)
+{
+    // Moved there first and left a moment, as a hand would, so that the
+    // widget under the pointer knows it is there before the press.
+    return Pointer({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(screen.x()),
+                    QString::number(screen.y()), QStringLiteral("sleep"), QStringLiteral("0.3"),
+                    QStringLiteral("click"), QStringLiteral("1")});
+}
+
+bool RoadProgram::Drag(const QPoint& from, const QPoint& to)
+{
+    const QPoint half = (from + to) / 2;
+    return Pointer({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(from.x()),
+                    QString::number(from.y()), QStringLiteral("sleep"), QStringLiteral("0.3"),
+                    QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("mousemove"),
+                    QStringLiteral("--sync"), QString::number(half.x()), QString::number(half.y()),
+                    QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(to.x()),
+                    QString::number(to.y()), QStringLiteral("sleep"), QStringLiteral("0.3"),
+                    QStringLiteral("mouseup"), QStringLiteral("1")});
 }

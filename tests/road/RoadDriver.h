@@ -67,13 +67,16 @@ public:
     QRect ButtonRect(unsigned commandId) const;
     // The class of the view's current tool at the last grab.
     const QString& CurrentTool() const { return m_tool; }
-    // A left click at a screen point.
+    // A left click at a screen point, and a drag with the left button.
     bool Click(const QPoint& screen);
+    bool Drag(const QPoint& from, const QPoint& to);
     // Lets the program settle after input (its event queue drains).
     void Settle(int milliseconds = 400);
 
 private:
     QString Xdotool(const QStringList& arguments, int milliseconds = 10000);
+    // xdotool with the arguments, the program left to settle after it.
+    bool Pointer(const QStringList& arguments);
 
     const RoadDisplay& m_display;
     QString m_home;

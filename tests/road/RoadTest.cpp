@@ -197,6 +197,20 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         SettledView(program);
         EXPECT_EQ(program.CurrentTool().toStdString(), "SelectTool") << "Escape gives the pointer back";
 
+        // The pan tool: the page follows a drag, and Escape puts it back
+        // where the drag began.
+        const QRect panButton = program.ButtonRect(34910);
+        ASSERT_FALSE(panButton.isEmpty()) << "the View bar shows the pan tool";
+        ASSERT_TRUE(program.Click(panButton.center()));
+        const QImage beforePan = SettledView(program);
+        EXPECT_EQ(program.CurrentTool().toStdString(), "PanTool");
+        ASSERT_TRUE(program.Drag(view.center(), view.center() - QPoint(120, 90)));
+        const QImage panned = SettledView(program);
+        Keep(panned, QStringLiteral("7-panned"));
+        EXPECT_FALSE(panned == beforePan) << "the page follows the pointer";
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+        EXPECT_TRUE(SettledView(program) == beforePan) << "Escape scrolls back";
+
         // New with a site open: a second site window.
         // Published again: modified again.
         PublishToFolder(program, window, dir.File(QStringLiteral("published-again")), true);
