@@ -19,7 +19,9 @@
 #include "platform/gdi/CLtBitmap.h"
 #include "platform/gdi/CScreenRC.h"
 #include "platform/mfc/CCmdUI.h"
+#include "platform/mfc/DialogResults.h"
 #include "platform/ui/CXTPCursorManager.h"
+#include "platform/ui/ColourManager.h"
 #include "tools/gestures/ShadowGesture.h"
 
 IMPLEMENT_DYNCREATE(ShadowTool, SelectTool)
@@ -60,6 +62,8 @@ enum : UINT
     kShearXLabel = 35023,
     kShearY = 35024,
     kShearYLabel = 35025,
+    // The colour popup's button for more colours.
+    kMoreColours = 9949,
 };
 
 V2DDblPoint Plus(const V2DDblPoint& a, double x, double y)
@@ -534,6 +538,26 @@ void ShadowTool::RemoveShadow()
         view->SetCurrentToolByClass(RUNTIME_CLASS(SelectTool), true, true);
 }
 
+void ShadowTool::ChooseShadowColour()
+{
+    DornelView* view = GetDornelView();
+    if (!view || !GetSingleObject())
+        return;
+    ColourManager chooser(view->GetDornelDoc(), GetParams().GetColour(), view, 0, 0);
+    DWORD colour = 0;
+    if (chooser.DoModal() != IDOK || !chooser.GetChosenColour(colour))
+        return;
+    m_bBusy = true;
+    ForgetCommand();
+    GetParams().SetOn(true);
+    GetParams().SetColour(colour);
+    StartCommand();
+    m_params.CopyFrom(GetParams());
+    ForgetCommand();
+    m_bBusy = false;
+    RefreshHandles();
+}
+
 void ShadowTool::OnStoryRootEvent()
 {
     if (IsDragging())
@@ -775,6 +799,8 @@ void ShadowTool::RegisterCommands()
 {
     CMessageMap& map = GetMessageMap();
     map.OnCommand(kRemove, [this] { RemoveShadow(); });
+    map.OnCommand(kShadowColour, [this] { ChooseShadowColour(); });
+    map.OnCommand(kMoreColours, [this] { ChooseShadowColour(); });
     map.OnUpdate(kRemove, [this](CCmdUI* ui) { ui->Enable(GetSingleObject() && GetParams().GetOn()); });
     for (const UINT id : {kAngle, kBlur, kDistance, kIntensity, kOpacity, kShearX, kShearY, kLock, kShadowColour})
         map.OnUpdate(id, [](CCmdUI* ui) { ui->Enable(TRUE); });

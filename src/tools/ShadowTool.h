@@ -66,6 +66,9 @@ public:
     void ChangeLock(int lock);
     // The shadow goes; the pointer tool takes over.
     void RemoveShadow();
+    // The colour chooser on the shadow colour; an accepted colour becomes
+    // the shadow's, as a step of its own.
+    void ChooseShadowColour();
 
     // Added operation: the document's stories changed.
     virtual void OnStoryRootEvent();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QColorDialog>
 
 #include <cmath>
 #include <string>
@@ -21,6 +22,7 @@
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/mfc/CCmdTarget.h"
 #include "platform/mfc/CCmdUI.h"
+#include "platform/ui/DialogService.h"
 #include "platform/ui/KeyState.h"
 #include "settings/AppAttributesMgr.h"
 #include "support/document/DocumentDump.h"
@@ -276,4 +278,27 @@ TEST_F(ShadowToolTest, TheStatusAndCursorFollowTheHandleUnderThePointer)
     Tool()->GetStatusText(text);
     EXPECT_TRUE(QString::fromStdU16String(text.GetString())
                     .endsWith(QStringLiteral("|Drag| to adjust shadow position. Drag colors here to change color.")));
+}
+
+TEST_F(ShadowToolTest, TheColourChooserColoursTheShadowAsAStepOfItsOwn)
+{
+    MakeShadow();
+    {
+        ScriptedDialogs dialogs;
+        dialogs.AnswerOK([](QWidget& window) {
+            if (auto* chooser = qobject_cast<QColorDialog*>(&window))
+                chooser->setCurrentColor(QColor(200, 40, 10));
+        });
+        Tool()->OnCmdMsg(35014, CN_COMMAND);
+        EXPECT_EQ(dialogs.GetRemaining(), 0);
+    }
+    EXPECT_EQ(Shadow().GetColour(), DWORD(200 | 40 << 8 | 10 << 16));
+    EXPECT_EQ(UndoSteps(harness.Document()), std::vector<std::u16string>{u"Edit Shadow"});
+    {
+        // Cancelled: nothing changes.
+        ScriptedDialogs dialogs;
+        dialogs.AnswerCancel();
+        Tool()->OnCmdMsg(35014, CN_COMMAND);
+    }
+    EXPECT_EQ(UndoSteps(harness.Document()).size(), 1u);
 }
