@@ -14,6 +14,7 @@
 #include "platform/gdi/CFillSolid.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/ui/KeyState.h"
+#include "settings/AppAttributesMgr.h"
 #include "support/view/ViewHarness.h"
 #include "tools/PlacementTool.h"
 #include "tools/SelectTool.h"
@@ -29,6 +30,10 @@ class ToolFeedbackGoldenTest : public ::testing::Test
 public:
     void SetUp() override
     {
+        // Outlines, not solid drags, whatever earlier tests left.
+        GetAppAttributes()->Get(CString(u"Solid Drag"), m_bSolid);
+        GetAppAttributes()->Set(CString(u"Solid Drag"), false);
+        SetScriptedModifiers(Qt::NoModifier);
         spread = harness.Document().GetSpreads().GetAt(0);
         square = new QuickShape;
         square->SetShapeType(0);
@@ -43,7 +48,11 @@ public:
         harness.View().RedrawAll(true);
         harness.Settle();
     }
-    void TearDown() override { SetScriptedModifiers(std::nullopt); }
+    void TearDown() override
+    {
+        SetScriptedModifiers(std::nullopt);
+        GetAppAttributes()->Set(CString(u"Solid Drag"), m_bSolid);
+    }
 
     CPoint Paper(int x, int y)
     {
@@ -71,6 +80,9 @@ public:
     ViewHarness harness{320, 240};
     Spread* spread = nullptr;
     QuickShape* square = nullptr;
+
+private:
+    bool m_bSolid = false;
 };
 
 } // namespace
