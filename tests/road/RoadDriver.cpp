@@ -150,14 +150,7 @@ bool RoadProgram::Keys(const QString& window, const QStringList& keys)
     QStringList arguments{QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("--delay"),
                           QStringLiteral("600")};
     arguments << keys;
-    QProcess xdotool;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), m_display.GetName());
-    xdotool.setProcessEnvironment(environment);
-    xdotool.start(QStringLiteral("xdotool"), arguments);
-    const bool done = xdotool.waitForFinished(20000) && xdotool.exitCode() == 0;
-    Settle();
-    return done;
+    return RunAndSettle(arguments);
 }
 
 bool RoadProgram::Type(const QString& window, const QString& text)
@@ -224,7 +217,7 @@ QRect RoadProgram::ButtonRect(unsigned commandId) const
     return found == m_buttons.end() ? QRect() : found->second;
 }
 
-bool RoadProgram::Pointer(const QStringList& arguments)
+bool RoadProgram::RunAndSettle(const QStringList& arguments)
 {
     QProcess xdotool;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -240,7 +233,7 @@ bool RoadProgram::Click(const QPoint& screen)
 {
     // Moved there first and left a moment, as a hand would, so that the
     // widget under the pointer knows it is there before the press.
-    return Pointer({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(screen.x()),
+    return RunAndSettle({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(screen.x()),
                     QString::number(screen.y()), QStringLiteral("sleep"), QStringLiteral("0.3"),
                     QStringLiteral("click"), QStringLiteral("1")});
 }
@@ -248,7 +241,7 @@ bool RoadProgram::Click(const QPoint& screen)
 bool RoadProgram::Drag(const QPoint& from, const QPoint& to)
 {
     const QPoint half = (from + to) / 2;
-    return Pointer({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(from.x()),
+    return RunAndSettle({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(from.x()),
                     QString::number(from.y()), QStringLiteral("sleep"), QStringLiteral("0.3"),
                     QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("mousemove"),
                     QStringLiteral("--sync"), QString::number(half.x()), QString::number(half.y()),

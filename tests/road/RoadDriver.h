@@ -76,7 +76,7 @@ public:
 private:
     QString Xdotool(const QStringList& arguments, int milliseconds = 10000);
     // xdotool with the arguments, the program left to settle after it.
-    bool Pointer(const QStringList& arguments);
+    bool RunAndSettle(const QStringList& arguments);
 
     const RoadDisplay& m_display;
     QString m_home;

@@ -49,3 +49,17 @@ inline std::vector<std::u16string> UndoSteps(DornelDoc& document)
         steps.push_back(stack->GetUndoDescription(i, 100).GetString());
     return steps;
 }
+
+// Over the start (the pointer's own move first), pressed so that the wait
+// for a drag sees a move coming, then moved to the end; the caller
+// releases.
+inline void PressAndMove(ViewHarness& harness, const CPoint& from, const CPoint& to,
+                         Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    harness.PointerAt(from);
+    harness.MoveTo(from);
+    harness.Settle();
+    harness.QueueMove(to);
+    harness.Press(from, Qt::LeftButton, modifiers);
+    harness.MoveTo(to);
+}

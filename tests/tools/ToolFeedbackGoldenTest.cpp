@@ -61,15 +61,7 @@ public:
         return CPoint(point.x, point.y);
     }
     // Pressed and moved, not released.
-    void DragTo(const CPoint& from, const CPoint& to)
-    {
-        harness.PointerAt(from);
-        harness.MoveTo(from);
-        harness.Settle();
-        harness.QueueMove(to);
-        harness.Press(from);
-        harness.MoveTo(to);
-    }
+    void DragTo(const CPoint& from, const CPoint& to) { PressAndMove(harness, from, to); }
     void Finish(const CPoint& at)
     {
         harness.Release(at);

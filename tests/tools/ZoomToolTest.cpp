@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "SelectToolTestSupport.h"
+
 #include <QCursor>
 #include <QMenu>
 #include <QPixmap>
@@ -49,12 +51,7 @@ public:
               bool release = true)
     {
         SetScriptedModifiers(modifiers);
-        harness.PointerAt(from);
-        harness.MoveTo(from);
-        harness.Settle();
-        harness.QueueMove(to);
-        harness.Press(from, Qt::LeftButton, modifiers);
-        harness.MoveTo(to);
+        PressAndMove(harness, from, to, modifiers);
         if (release) {
             harness.Release(to, Qt::LeftButton, modifiers);
             harness.Settle();
