@@ -17,6 +17,7 @@
 
 #include "app/CMainFrame.h"
 #include "app/DornelApp.h"
+#include "app/Tool.h"
 #include "app/view/DornelView.h"
 #include "import/DNFilterManager.h"
 #include "model/ModelServices.h"
@@ -170,7 +171,27 @@ void GrabViewOnSignal(DornelApp& app, const QString& folder)
         const QString path = QDir(folder).filePath(QStringLiteral("grab-%1.png").arg(++count));
         DornelView* view = ActiveView(app);
         const bool saved = view && SaveViewGrab(*app.GetMainFrame(), *view, path);
-        QTextStream(stdout) << "grab: " << (saved ? path : QStringLiteral("none")) << Qt::endl;
+        // Where the view and the toolbar buttons are on the screen, so that
+        // a test can point at them; before the grab line, which ends a reply.
+        QTextStream out(stdout);
+        if (view) {
+            const QPoint at = view->viewport()->mapToGlobal(QPoint(0, 0));
+            out << "view: " << at.x() << ' ' << at.y() << ' ' << view->viewport()->width() << ' '
+                << view->viewport()->height() << '\n';
+            if (const Tool* tool = view->GetCurrentTool())
+                out << "tool: " << tool->GetRuntimeClass()->m_lpszClassName << '\n';
+        }
+        if (CMainFrame* frame = app.GetMainFrame())
+            for (QToolBar* bar : frame->findChildren<QToolBar*>())
+                for (QAction* action : bar->actions())
+                    if (QWidget* button = bar->widgetForAction(action); button && button->isVisible() &&
+                                                                        !action->isSeparator()) {
+                        const QPoint at = button->mapToGlobal(QPoint(0, 0));
+                        out << "button: " << action->data().toUInt() << ' ' << at.x() << ' ' << at.y() << ' '
+                            << button->width() << ' ' << button->height() << ' ' << (action->isEnabled() ? 1 : 0)
+                            << '\n';
+                    }
+        out << "grab: " << (saved ? path : QStringLiteral("none")) << Qt::endl;
     });
     struct sigaction action {};
     action.sa_handler = OnGrabSignal;

@@ -52,7 +52,7 @@ constexpr const char* kIconProperty = "iconId";
 } // namespace
 
 bool Tool::CentreRectOnTarget(CRect&) { return false; }
-QMenu* Tool::GetContextMenu(const CPoint&) { return nullptr; }
+QMenu* Tool::GetContextMenu(CPoint&) { return nullptr; }
 
 QMenu* Tool::NoContextMenu()
 {

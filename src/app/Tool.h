@@ -43,7 +43,9 @@ public:
     // The paper rectangle (in/out) moved onto what the tool works on.
     virtual bool CentreRectOnTarget(CRect& paper);
     // Null: the view's default menu; NoContextMenu: none at all.
-    virtual QMenu* GetContextMenu(const CPoint& client);
+    // The point (client pixels; (-1, -1) from the keyboard) may be moved
+    // to where the menu belongs.
+    virtual QMenu* GetContextMenu(CPoint& client);
     // The one shared empty menu that stands for no menu.
     static QMenu* NoContextMenu();
     virtual void AddFillMenuItems(QMenu* menu, const VorelGDI::CFill* fill);

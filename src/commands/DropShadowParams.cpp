@@ -117,9 +117,15 @@ void DropShadowParams::FromEffect(const CShadowEffect& effect)
 
 void DropShadowParams::ReadFrom(DrawObject& object)
 {
-    CLayerEffects* effects = object.GetEffects(true);
+    object.GetEffects(true);
+    ReadFrom(static_cast<const DrawObject&>(object));
+}
+
+void DropShadowParams::ReadFrom(const DrawObject& object)
+{
+    const CLayerEffects* effects = object.GetEffects();
     if (const auto* shadow =
-            dynamic_cast<const CShadowEffect*>(effects->GetEffect(CLayerEffect::DropShadow))) {
+            effects ? dynamic_cast<const CShadowEffect*>(effects->GetEffect(CLayerEffect::DropShadow)) : nullptr) {
         FromEffect(*shadow);
     } else {
         CShadowEffect none;

@@ -30,6 +30,8 @@ public:
     // default shadow); the object gets an effects set when it has none.
     // Force regenerate ends up clear.
     void ReadFrom(DrawObject& object);
+    // The same, leaving an object without an effects set as it is.
+    void ReadFrom(const DrawObject& object);
     // Writes the settings into the object's shadow, making the effects set
     // when needed; a pending force regenerate first cleans the effects.
     void ApplyTo(DrawObject& object);

@@ -56,6 +56,9 @@ public:
     }
 
     const Params& GetNewSettings() const { return m_NewSettings; }
+    // For an editor that adjusts the settings and runs the command again
+    // while the user drags or types (the old settings stay).
+    Params& EditNewSettings() { return m_NewSettings; }
     // The settings captured for the object at that place of the selection,
     // or null.
     const Params* GetOldSettings(int index) const

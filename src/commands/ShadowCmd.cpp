@@ -18,3 +18,9 @@ CString ShadowCmd::GetDescription(int) const
 {
     return LoadResString(IDS_EDIT_SHADOW);
 }
+
+bool ShadowCmd::CanMergeWith(const SelectionCmd& other) const
+{
+    const auto* later = dynamic_cast<const ShadowCmd*>(&other);
+    return later && later->m_bJoinsEarlier;
+}

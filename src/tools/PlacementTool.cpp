@@ -444,16 +444,17 @@ void PlacementTool::DrawTransients(VorelGDI::CRenderContextStack& surface, bool 
             }
         } else if (engine && spread) {
             surface.PushWorldTransform(engine->GetSpreadTransform(spread));
-            surface.PushWorldTransform(m_pPlacementObject->GetLocalTransform());
             bool outlined = true;
             if (IsSolidDrag()) {
+                surface.PushWorldTransform(m_pPlacementObject->GetLocalTransform());
                 m_pPlacementObject->Render(surface);
+                surface.PopWorldTransform();
             } else {
+                // The outline takes the object's own transform itself.
                 surface.PushPen(VorelGDI::CSurfacePen(VorelGDI::CSurfacePen::Dot, 1, kOutlineColour));
                 outlined = m_pPlacementObject->DrawFeedbackOutline(surface);
                 surface.PopPen();
             }
-            surface.PopWorldTransform();
             surface.PopWorldTransform();
             if (IsSolidDrag() || !outlined)
                 DrawDragRectangle(surface, false);

@@ -1,7 +1,5 @@
 #include "tools/RectTool.h"
 
-#include <QPainter>
-
 #include "app/tile/TileEngine.h"
 #include "app/view/DornelView.h"
 #include "app/view/ViewAreaHint.h"
@@ -9,9 +7,7 @@
 #include "model/Spread.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/gdi/CFillNone.h"
-#include "platform/gdi/CLtBitmap.h"
 #include "platform/gdi/CRenderContextStack.h"
-#include "platform/gdi/CScreenRC.h"
 #include "platform/gdi/CSurfacePen.h"
 #include "platform/mfc/StringFormat.h"
 #include "platform/ui/CRenderClientDC.h"
@@ -114,19 +110,7 @@ void RectTool::DrawDragRectangle(VorelGDI::CRenderContextStack& surface, bool in
         document->UpdateAllViews(nullptr, kHintSpreadRect, &hint);
         return;
     }
-    // On the view's own composition the band goes straight onto its
-    // pixels, as the selection's frame does.
-    auto* screen = dynamic_cast<VorelGDI::CScreenRC*>(&surface);
-    DornelView* view = GetDornelView();
-    if (screen && screen->GetBitmap() && view) {
-        surface.EndPainting();
-        QPainter painter(&screen->GetBitmap()->GetImage());
-        painter.setPen(QPen(QColor(0, 0, 255), 0, Qt::DotLine));
-        painter.setBrush(Qt::NoBrush);
-        const CRect client = view->PaperToClientRect(band);
-        painter.drawRect(QRect(client.left, client.top, client.Width() - 1, client.Height() - 1));
-        return;
-    }
+    // The thinnest line the device draws, dotted, round no fill.
     surface.PushPen(VorelGDI::CSurfacePen(VorelGDI::CSurfacePen::Dot, 0, kBandColour));
     surface.PushBrush(VorelGDI::CFillNone());
     surface.Rectangle(band);

@@ -11,6 +11,7 @@
 #include "tools/curve/BezierTool.h"
 #include "tools/curve/FreehandTool.h"
 #include "tools/curve/PolyCurveEditTool.h"
+#include "tools/ShadowTool.h"
 #include "tools/ZoomTool.h"
 
 void RegisterToolsClasses()
@@ -26,5 +27,6 @@ void RegisterToolsClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(BezierTool));
     CRuntimeClass::Register(RUNTIME_CLASS(FreehandTool));
     CRuntimeClass::Register(RUNTIME_CLASS(PolyCurveEditTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(ShadowTool));
     CRuntimeClass::Register(RUNTIME_CLASS(ZoomTool));
 }

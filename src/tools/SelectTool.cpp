@@ -521,7 +521,12 @@ int SelectTool::HitTestAt(const CPoint& client, UINT flags)
     if (state == StateNone && selection) {
         for (int i = 0; i < selection->GetCount() && state == StateNone; ++i) {
             DrawObject* object = selection->GetAt(i);
-            if (HitObjectBand(object, paper))
+            const int marker = selection->GetCount() == 1 ? HitStickinessMarker(object, paper) : -1;
+            if (marker >= 0) {
+                m_nHitMarker = marker;
+                state = (object->GetWorldStickiness() & GetStickinessMarkerBit(marker)) ? StateSticky
+                                                                                        : StatePossibleSticky;
+            } else if (HitObjectBand(object, paper))
                 state = StateMoveBand;
             else if (HitObjectBounds(object, paper))
                 state = StateSelectedBounds;
@@ -688,6 +693,10 @@ void SelectTool::OnPress(UINT flags, const CPoint& client)
         return;
     case StatePossibleSticky:
     case StateSticky:
+        if (ToggleStickinessMarker()) {
+            SetDragState(state == StateSticky ? StatePossibleSticky : StateSticky);
+            UpdateCursor();
+        }
         return;
     default:
         GeneralPress(flags, client);
@@ -1443,6 +1452,8 @@ void SelectTool::DrawSpreadTransients(QPainter& painter, Selection& selection, S
     CRect button;
     if (GetMoveButtonRect(selection, button))
         DrawMoveButton(painter, MappedPolygon(toClient, button).boundingRect());
+    if (single)
+        DrawStickinessMarkers(painter, single);
 }
 
 void SelectTool::DrawObjectBands(QPainter& painter, DrawObject* object, bool objectLevel)
@@ -1591,4 +1602,142 @@ CString SelectTool::FormatLength(LONG paper) const
     CString text;
     text.Format(u"%.2f", VCUnit(double(paper), 5).GetValue(unit));
     return text;
+}
+
+// ---- Stickiness markers ----
+
+BYTE SelectTool::GetStickinessMarkerBit(int marker)
+{
+    static constexpr BYTE kBits[12] = {1, 1, 8, 8, 2, 2, 4, 4, 16, 16, 32, 32};
+    return marker >= 0 && marker < 12 ? kBits[marker] : 0;
+}
+
+std::array<CRect, 12> SelectTool::GetStickinessMarkerRects(DrawObject* object, bool enlarged)
+{
+    std::array<CRect, 12> markers{};
+    if (!object)
+        return markers;
+    const CRect box(object->GetBBox(true));
+    const CSize size = PixelsToPaper(enlarged ? kEnlargedHandle : kDrawnHandle);
+    // Placed as the handles are, outside the box; the enlarged squares
+    // reach two pixels towards it.
+    std::array<CRect, 8> handles;
+    BoxHandles(box, size, handles);
+    const CSize inward = enlarged ? PixelsToPaper(2) : CSize(0, 0);
+    const auto between = [](const CRect& a, const CRect& b) {
+        CRect mid(a);
+        mid.OffsetRect((b.left - a.left) / 2, (b.top - a.top) / 2);
+        return mid;
+    };
+    markers[0] = between(handles[0], handles[1]);
+    markers[1] = between(handles[1], handles[2]);
+    markers[2] = between(handles[2], handles[3]);
+    markers[3] = between(handles[3], handles[4]);
+    markers[4] = between(handles[5], handles[4]);
+    markers[5] = between(handles[6], handles[5]);
+    markers[6] = between(handles[0], handles[7]);
+    markers[7] = between(handles[7], handles[6]);
+    markers[8] = handles[7];
+    markers[8].OffsetRect(0, -size.cy);
+    markers[9] = handles[7];
+    markers[9].OffsetRect(0, size.cy);
+    markers[10] = handles[1];
+    markers[10].OffsetRect(-size.cx, 0);
+    markers[11] = handles[1];
+    markers[11].OffsetRect(size.cx, 0);
+    // Towards the box: down for the top edge, left for the right, and so on.
+    static constexpr int kTowards[12][2] = {{0, 1},  {0, 1},  {-1, 0}, {-1, 0}, {0, -1}, {0, -1},
+                                            {1, 0},  {1, 0},  {1, 0},  {1, 0},  {0, 1},  {0, 1}};
+    for (int k = 0; k < 12; ++k)
+        markers[std::size_t(k)].OffsetRect(kTowards[k][0] * inward.cx, kTowards[k][1] * inward.cy);
+    return markers;
+}
+
+int SelectTool::HitStickinessMarker(DrawObject* object, const CPoint& paper)
+{
+    TileEngine* engine = GetTileEngine();
+    if (!object || !engine)
+        return -1;
+    const BYTE shown = BYTE(object->GetWorldPossStickiness() | object->GetWorldStickiness());
+    if (!shown)
+        return -1;
+    const CPoint local = Mapped(engine->GetInverseObjectTransform(object, false), paper);
+    const std::array<CRect, 12> markers = GetStickinessMarkerRects(object, true);
+    for (int k = 0; k < 12; ++k)
+        if ((shown & GetStickinessMarkerBit(k)) && Contains(markers[std::size_t(k)], local))
+            return k;
+    return -1;
+}
+
+bool SelectTool::ToggleStickinessMarker()
+{
+    Selection* selection = GetSelection();
+    DrawObject* object = selection && selection->GetCount() == 1 ? selection->GetAt(0) : nullptr;
+    const BYTE mine = GetStickinessMarkerBit(m_nHitMarker);
+    if (!object || !mine)
+        return false;
+    static constexpr BYTE kOpposite[12] = {2, 2, 4, 4, 1, 1, 8, 8, 0, 0, 0, 0};
+    const BYTE opposite = kOpposite[m_nHitMarker];
+    const BYTE possible = object->GetWorldPossStickiness(), sticky = object->GetWorldStickiness();
+    const BYTE toggle = (sticky & mine) && (possible & opposite) ? BYTE(mine | opposite) : mine;
+    // The masks are kept in the object's own orientation: the stored mask
+    // whose view the toggled view is.
+    const auto stored = [object](BYTE (DrawObject::*world)() const, void (DrawObject::*set)(BYTE), BYTE wanted) {
+        for (int mask = 0; mask < 64; ++mask) {
+            (object->*set)(BYTE(mask));
+            if ((object->*world)() == wanted)
+                return;
+        }
+    };
+    stored(&DrawObject::GetWorldPossStickiness, &DrawObject::SetPossStickiness, BYTE(possible ^ toggle));
+    stored(&DrawObject::GetWorldStickiness, &DrawObject::SetStickiness, BYTE(sticky ^ toggle));
+    InvalidateSelection();
+    return true;
+}
+
+void SelectTool::DrawStickinessMarkers(QPainter& painter, DrawObject* object)
+{
+    const BYTE possible = object->GetWorldPossStickiness(), sticky = object->GetWorldStickiness();
+    if (!(possible | sticky))
+        return;
+    const V2DLtGeneral toClient = ObjectToClient(object);
+    const std::array<CRect, 12> markers = GetStickinessMarkerRects(object, false);
+    painter.save();
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.setPen(Qt::NoPen);
+    for (int k = 0; k < 12; ++k) {
+        const BYTE bit = GetStickinessMarkerBit(k);
+        if (!((possible | sticky) & bit))
+            continue;
+        const CRect& r = markers[std::size_t(k)];
+        const LONG midX = (r.left + r.right) / 2, midY = (r.top + r.bottom) / 2;
+        // The triangle points at its edge: the two outer corners of the
+        // square and the middle of its inner side; the centre-line pairs
+        // point at each other. 0 down, 1 left, 2 up, 3 right.
+        static constexpr int kPointing[12] = {0, 0, 1, 1, 2, 2, 3, 3, 0, 2, 3, 1};
+        std::array<CPoint, 3> corners;
+        switch (kPointing[k]) {
+        case 0:
+            corners = {CPoint(r.left, r.top), CPoint(r.right, r.top), CPoint(midX, r.bottom)};
+            break;
+        case 1:
+            corners = {CPoint(r.right, r.top), CPoint(r.right, r.bottom), CPoint(r.left, midY)};
+            break;
+        case 2:
+            corners = {CPoint(r.left, r.bottom), CPoint(r.right, r.bottom), CPoint(midX, r.top)};
+            break;
+        default:
+            corners = {CPoint(r.left, r.top), CPoint(r.left, r.bottom), CPoint(r.right, midY)};
+            break;
+        }
+        QPolygonF triangle;
+        for (const CPoint& corner : corners) {
+            double x = corner.x, y = corner.y;
+            toClient.ApplyTo(x, y);
+            triangle << QPointF(x, y);
+        }
+        painter.setBrush((sticky & bit) ? QColor(0, 0, 0) : QColor(255, 0, 0));
+        painter.drawPolygon(triangle);
+    }
+    painter.restore();
 }

@@ -146,6 +146,17 @@ public:
     void RecomputeStickiness(Selection& selection);
     // The objects' edges at a guide's new place become sticky there.
     void StickToGuide(Selection& objects, bool vertical, int position);
+    // The twelve stickiness marker squares round the object's box, in its
+    // own coordinates (the enlarged form for hit testing), and the edge bit
+    // each stands for.
+    std::array<CRect, 12> GetStickinessMarkerRects(DrawObject* object, bool enlarged);
+    static BYTE GetStickinessMarkerBit(int marker);
+    // The shown marker under the paper point, else -1.
+    int HitStickinessMarker(DrawObject* object, const CPoint& paper);
+    // The hit marker's edge moves between the object's two stickiness
+    // masks; true when they changed.
+    bool ToggleStickinessMarker();
+    int GetHitMarker() const { return m_nHitMarker; }
     // Where the dragged layout guide stands, from its page's top-left.
     const CPoint& GetLayoutGuidePoint() const { return m_layoutGuidePoint; }
     // Where the dragged ruler guide stands now, in its spread's coordinates.
@@ -196,6 +207,9 @@ public:
     void Cancel() override;
     void OnSelectionChanged() override;
     void OnUpdate(CView* sender, LONG hint, CObject* hintObject) override;
+
+    QMenu* GetContextMenu(CPoint& client) override;
+    void AddFillMenuItems(QMenu* menu, const VorelGDI::CFill* fill) override;
 
     // MouseTool.
     void OnHover(UINT flags, const CPoint& client) override;
@@ -260,6 +274,7 @@ private:
     std::array<CRect, 8> GetObjectBands(DrawObject* object);
     void DrawObjectBands(QPainter& painter, DrawObject* object, bool objectLevel);
     static void DrawMoveButton(QPainter& painter, const QRectF& where);
+    void DrawStickinessMarkers(QPainter& painter, DrawObject* object);
 
     // The running drag, made from the hit state it started in.
     std::unique_ptr<DragGesture> m_pGesture;

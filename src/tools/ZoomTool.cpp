@@ -116,7 +116,7 @@ void ZoomTool::Cancel()
     RectTool::Cancel();
 }
 
-QMenu* ZoomTool::GetContextMenu(const CPoint&)
+QMenu* ZoomTool::GetContextMenu(CPoint&)
 {
     // The right button zooms out.
     return NoContextMenu();

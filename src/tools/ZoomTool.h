@@ -29,7 +29,7 @@ public:
     void OnDragStart(UINT flags) override;
     void OnDragEnd(UINT flags) override;
     void Cancel() override;
-    QMenu* GetContextMenu(const CPoint& client) override;
+    QMenu* GetContextMenu(CPoint& client) override;
     bool GetCursor(QCursor& cursor) override;
     bool GetStatusText(CString& text) override;
     void BuildContextToolbar() override;

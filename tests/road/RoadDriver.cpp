@@ -150,14 +150,7 @@ bool RoadProgram::Keys(const QString& window, const QStringList& keys)
     QStringList arguments{QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("--delay"),
                           QStringLiteral("600")};
     arguments << keys;
-    QProcess xdotool;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), m_display.GetName());
-    xdotool.setProcessEnvironment(environment);
-    xdotool.start(QStringLiteral("xdotool"), arguments);
-    const bool done = xdotool.waitForFinished(20000) && xdotool.exitCode() == 0;
-    Settle();
-    return done;
+    return RunAndSettle(arguments);
 }
 
 bool RoadProgram::Type(const QString& window, const QString& text)
@@ -185,8 +178,25 @@ QImage RoadProgram::GrabView()
         m_process.waitForReadyRead(500);
         m_output += QString::fromUtf8(m_process.readAllStandardOutput());
         const QRegularExpressionMatch match = line.match(m_output, before);
-        if (match.hasMatch())
+        if (match.hasMatch()) {
+            static const QRegularExpression place(QStringLiteral("(view|button): (?:(\\d+) )?(-?\\d+) (-?\\d+) (\\d+) (\\d+)(?: ([01]))?\\n"));
+            m_buttons.clear();
+            m_viewRect = QRect();
+            static const QRegularExpression tool(QStringLiteral("tool: (\\S+)\\n"));
+            const QRegularExpressionMatch named = tool.match(m_output.left(match.capturedStart()), before);
+            m_tool = named.hasMatch() ? named.captured(1) : QString();
+            auto places = place.globalMatch(m_output.mid(before, match.capturedStart() - before));
+            while (places.hasNext()) {
+                const QRegularExpressionMatch found = places.next();
+                const QRect rect(found.captured(3).toInt(), found.captured(4).toInt(), found.captured(5).toInt(),
+                                 found.captured(6).toInt());
+                if (found.captured(1) == QLatin1String("view"))
+                    m_viewRect = rect;
+                else if (found.captured(7) != QLatin1String("0"))
+                    m_buttons.emplace(found.captured(2).toUInt(), rect);
+            }
             return match.captured(1) == QLatin1String("none") ? QImage() : QImage(match.captured(1));
+        }
     }
     return {};
 }
@@ -199,4 +209,43 @@ void RoadProgram::Settle(int milliseconds)
         m_output += QString::fromUtf8(m_process.readAllStandardOutput());
         m_errors += QString::fromUtf8(m_process.readAllStandardError());
     }
+}
+
+QRect RoadProgram::ButtonRect(unsigned commandId) const
+{
+    const auto found = m_buttons.find(commandId);
+    return found == m_buttons.end() ? QRect() : found->second;
+}
+
+bool RoadProgram::RunAndSettle(const QStringList& arguments)
+{
+    QProcess xdotool;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), m_display.GetName());
+    xdotool.setProcessEnvironment(environment);
+    xdotool.start(QStringLiteral("xdotool"), arguments);
+    const bool done = xdotool.waitForFinished(20000) && xdotool.exitCode() == 0;
+    Settle();
+    return done;
+}
+
+bool RoadProgram::Click(const QPoint& screen)
+{
+    // Moved there first and left a moment, as a hand would, so that the
+    // widget under the pointer knows it is there before the press.
+    return RunAndSettle({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(screen.x()),
+                    QString::number(screen.y()), QStringLiteral("sleep"), QStringLiteral("0.3"),
+                    QStringLiteral("click"), QStringLiteral("1")});
+}
+
+bool RoadProgram::Drag(const QPoint& from, const QPoint& to)
+{
+    const QPoint half = (from + to) / 2;
+    return RunAndSettle({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(from.x()),
+                    QString::number(from.y()), QStringLiteral("sleep"), QStringLiteral("0.3"),
+                    QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("mousemove"),
+                    QStringLiteral("--sync"), QString::number(half.x()), QString::number(half.y()),
+                    QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(to.x()),
+                    QString::number(to.y()), QStringLiteral("sleep"), QStringLiteral("0.3"),
+                    QStringLiteral("mouseup"), QStringLiteral("1")});
 }

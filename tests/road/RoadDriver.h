@@ -1,10 +1,14 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
+#include <QRect>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+
+#include <map>
 
 // An X server of the test's own: Xvfb on a display it picks itself, stopped
 // by its pid when the object goes.
@@ -56,15 +60,30 @@ public:
     // What the X server shows of the active page view, taken by the
     // program itself.
     QImage GrabView();
+    // Where the page view and a toolbar button (by command) stand on the
+    // screen, as the last grab found them; empty when not shown or not
+    // enabled.
+    QRect ViewRect() const { return m_viewRect; }
+    QRect ButtonRect(unsigned commandId) const;
+    // The class of the view's current tool at the last grab.
+    const QString& CurrentTool() const { return m_tool; }
+    // A left click at a screen point, and a drag with the left button.
+    bool Click(const QPoint& screen);
+    bool Drag(const QPoint& from, const QPoint& to);
     // Lets the program settle after input (its event queue drains).
     void Settle(int milliseconds = 400);
 
 private:
     QString Xdotool(const QStringList& arguments, int milliseconds = 10000);
+    // xdotool with the arguments, the program left to settle after it.
+    bool RunAndSettle(const QStringList& arguments);
 
     const RoadDisplay& m_display;
     QString m_home;
     QProcess m_process;
     QString m_output;
     QString m_errors;
+    QRect m_viewRect;
+    QString m_tool;
+    std::map<unsigned, QRect> m_buttons;
 };

@@ -176,6 +176,41 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         EXPECT_LT(DarkPixels(third) * 4, DarkPixels(reopened)) << "Page Down shows the third page";
         EXPECT_GT(DarkPixels(third), 100) << "with its line of text";
 
+        // The zoom tool from the View bar: a click on the page zooms in
+        // there; Escape gives the pointer back.
+        const QRect zoomButton = program.ButtonRect(35446);
+        ASSERT_FALSE(zoomButton.isEmpty()) << "the View bar shows the zoom tool";
+        ASSERT_TRUE(program.Click(zoomButton.center()));
+        Keep(SettledView(program), QStringLiteral("5-zoom-tool"));
+        EXPECT_EQ(program.CurrentTool().toStdString(), "ZoomTool") << "the button chooses the zoom tool";
+        const QRect view = program.ViewRect();
+        ASSERT_FALSE(view.isEmpty());
+        ASSERT_TRUE(program.Click(view.center()));
+        const QImage zoomed = SettledView(program);
+        Keep(zoomed, QStringLiteral("6-zoomed"));
+        EXPECT_FALSE(zoomed == third) << "a click of the zoom tool zooms in: button at " << zoomButton.x() << ","
+                                      << zoomButton.y() << " " << zoomButton.width() << "x" << zoomButton.height()
+                                      << ", view at " << view.x() << "," << view.y() << " " << view.width() << "x"
+                                      << view.height() << "\n"
+                                      << program.GetErrors().toStdString();
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+        SettledView(program);
+        EXPECT_EQ(program.CurrentTool().toStdString(), "SelectTool") << "Escape gives the pointer back";
+
+        // The pan tool: the page follows a drag, and Escape puts it back
+        // where the drag began.
+        const QRect panButton = program.ButtonRect(34910);
+        ASSERT_FALSE(panButton.isEmpty()) << "the View bar shows the pan tool";
+        ASSERT_TRUE(program.Click(panButton.center()));
+        const QImage beforePan = SettledView(program);
+        EXPECT_EQ(program.CurrentTool().toStdString(), "PanTool");
+        ASSERT_TRUE(program.Drag(view.center(), view.center() - QPoint(120, 90)));
+        const QImage panned = SettledView(program);
+        Keep(panned, QStringLiteral("7-panned"));
+        EXPECT_FALSE(panned == beforePan) << "the page follows the pointer";
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+        EXPECT_TRUE(SettledView(program) == beforePan) << "Escape scrolls back";
+
         // New with a site open: a second site window.
         // Published again: modified again.
         PublishToFolder(program, window, dir.File(QStringLiteral("published-again")), true);

@@ -62,15 +62,6 @@ public:
 };
 IMPLEMENT_DYNCREATE(SizedShape, QuickShape)
 
-std::vector<std::u16string> UndoSteps(DornelDoc& document)
-{
-    std::vector<std::u16string> steps;
-    VCCmdStack* stack = document.GetCmdStack();
-    for (int i = 0; stack->CanUndo(i); ++i)
-        steps.push_back(stack->GetUndoDescription(i, 100).GetString());
-    return steps;
-}
-
 // The object's box on its spread, its line included.
 CRect SpreadBox(DrawObject* object)
 {
@@ -455,9 +446,15 @@ TEST(RectToolTest, TheBandIsDrawnDottedAndTheStatusGivesItsCornerAndSize)
     // The band's edge is drawn in blue, dotted: some pixels of the top
     // edge are blue and others not.
     const QImage during = harness.Grab();
+    // Along the top edge (the row the edge lands on), some columns blue and
+    // others not.
     int blue = 0, other = 0;
-    for (int x = 110; x < 190; ++x)
-        (qBlue(during.pixel(x, 100)) > 200 && qRed(during.pixel(x, 100)) < 60 ? blue : other) += 1;
+    for (int x = 110; x < 190; ++x) {
+        bool inked = false;
+        for (int y = 98; y <= 102; ++y)
+            inked |= during.pixel(x, y) != before.pixel(x, y) && qBlue(during.pixel(x, y)) > qRed(during.pixel(x, y)) + 60;
+        (inked ? blue : other) += 1;
+    }
     EXPECT_GT(blue, 10);
     EXPECT_GT(other, 10);
     harness.Release(to);
@@ -465,4 +462,23 @@ TEST(RectToolTest, TheBandIsDrawnDottedAndTheStatusGivesItsCornerAndSize)
     EXPECT_FALSE(tool->IsDragging());
     EXPECT_EQ(harness.Grab(), before);
     EXPECT_TRUE(harness.Commands().GetEvents().empty());
+}
+
+TEST_F(PlacementToolTest, AnOutlineDragShowsTheObjectsOutlineInDottedBlue)
+{
+    Begin(false, {Shape(100000, 100000)});
+    const QImage before = harness.Grab();
+    Drag(CPoint(100000, 100000), CPoint(300000, 250000), Qt::NoModifier, false);
+    const QImage during = harness.Grab();
+    int blue = 0;
+    for (int y = 0; y < during.height(); ++y)
+        for (int x = 0; x < during.width(); ++x)
+            if (during.pixel(x, y) != before.pixel(x, y) && qBlue(during.pixel(x, y)) > 200 &&
+                qRed(during.pixel(x, y)) < 80)
+                ++blue;
+    EXPECT_GT(blue, 50);
+    harness.Release(ToPaper(CPoint(300000, 250000)));
+    harness.Settle();
+    SetScriptedModifiers(std::nullopt);
+    EXPECT_EQ(harness.Grab(), harness.FreshRender());
 }

@@ -47,16 +47,6 @@ constexpr double kPi = 3.14159265358979323846;
 using DocumentDump::DumpDocument;
 using DocumentDump::SameDump;
 
-// Every undo step the document holds, newest first.
-std::vector<std::u16string> UndoSteps(DornelDoc& document)
-{
-    std::vector<std::u16string> steps;
-    VCCmdStack* stack = document.GetCmdStack();
-    for (int i = 0; stack->CanUndo(i); ++i)
-        steps.push_back(stack->GetUndoDescription(i, 100).GetString());
-    return steps;
-}
-
 // The object's box on its spread.
 CRect SpreadBox(DrawObject* object)
 {

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "SelectToolTestSupport.h"
+
 #include <QCursor>
 #include <QMenu>
 #include <QPixmap>
 
+#include <utility>
+
 #include "app/view/DornelView.h"
 #include "platform/mfc/CCmdTarget.h"
+#include "platform/mfc/CCmdUI.h"
 #include "platform/ui/CXTPCursorManager.h"
 #include "platform/ui/KeyState.h"
 #include "support/view/ViewHarness.h"
@@ -46,12 +51,7 @@ public:
               bool release = true)
     {
         SetScriptedModifiers(modifiers);
-        harness.PointerAt(from);
-        harness.MoveTo(from);
-        harness.Settle();
-        harness.QueueMove(to);
-        harness.Press(from, Qt::LeftButton, modifiers);
-        harness.MoveTo(to);
+        PressAndMove(harness, from, to, modifiers);
         if (release) {
             harness.Release(to, Qt::LeftButton, modifiers);
             harness.Settle();
@@ -79,8 +79,19 @@ public:
 TEST_F(ZoomToolTest, TheViewCommandMakesItCurrentAndChecksIt)
 {
     ASSERT_NE(Tool(), nullptr);
+    const auto state = [this](UINT id) {
+        CCmdUI ui(id);
+        ui.Enable(FALSE);
+        harness.View().OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &ui);
+        return std::pair(ui.IsEnabled(), ui.GetCheck());
+    };
+    EXPECT_EQ(state(35446), std::pair(true, 1));
+    EXPECT_EQ(state(34910), std::pair(true, 0));
     harness.View().OnCmdMsg(34910, CN_COMMAND);
     EXPECT_EQ(harness.CurrentTool()->GetRuntimeClass(), RUNTIME_CLASS(PanTool));
+    EXPECT_EQ(state(35446), std::pair(true, 0));
+    // The shadow tool wants one object that takes effects.
+    EXPECT_FALSE(state(35224).first);
 }
 
 TEST_F(ZoomToolTest, ClicksAndSmallDragsStepTheZoomAboutThePoint)
@@ -133,7 +144,8 @@ TEST_F(ZoomToolTest, TheRightButtonZoomsOutAndShowsNoMenu)
     harness.Release(at, Qt::RightButton, Qt::ShiftModifier);
     harness.Settle();
     EXPECT_EQ(harness.View().GetZoom(), 400);
-    EXPECT_EQ(Tool()->GetContextMenu(CPoint(100, 100)), Tool::NoContextMenu());
+    CPoint point(100, 100);
+    EXPECT_EQ(Tool()->GetContextMenu(point), Tool::NoContextMenu());
 }
 
 TEST_F(ZoomToolTest, ADraggedRectangleComesToFillTheViewAndShiftZoomsOut)

@@ -57,6 +57,7 @@ void ToolCmdTarget::UpdateToolChoice(CCmdUI* ui, const char* className)
     auto* view = dynamic_cast<DornelView*>(GetView());
     const Tool* current = view ? view->GetCurrentTool() : nullptr;
     const CRuntimeClass* toolClass = CRuntimeClass::FromName(className);
+    ui->Enable(toolClass != nullptr);
     ui->SetCheck(current && toolClass && current->GetRuntimeClass() == toolClass ? 1 : 0);
 }
 

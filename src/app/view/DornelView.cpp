@@ -85,6 +85,7 @@ CRect NormalisedBox(const CRect& box, const V2DLtGeneral& transform)
 
 DornelView::DornelView()
 {
+    RegisterContextMenus();
     ReplaceRulersAndRenderContext();
     m_bDrawing = false;
     if (VCAppRegistry* registry = VCAppRegistry::Instance())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointer>
+
 #include <deque>
 #include <functional>
 #include <map>
@@ -22,6 +24,8 @@
 class DornelDoc;
 class DornelDropTarget;
 class HintManager;
+class QContextMenuEvent;
+class QMenu;
 class LayerInfo;
 class MessageClock;
 
@@ -236,7 +240,19 @@ public:
     const CViewRenderer& GetViewRenderer() const { return m_renderer; }
     CViewRenderer& GetViewRenderer() { return m_renderer; }
 
+    // Context menus: the named menus every view registers, the menu of a
+    // right click or the menu key at a screen point ((-1, -1) from the
+    // keyboard), and one shown (the tool's, or the view's own for none).
+    static void RegisterContextMenus();
+    void OnContextMenuAt(QWidget* window, const QPoint& screen);
+    void ShowContextMenu(QMenu* menu, QPoint screen);
+    // The named menu, built for this view; null when it cannot be.
+    QMenu* GetDefaultContextMenu(const CString& name);
+    // The context menu on screen now, else null.
+    QMenu* GetShownContextMenu() const;
+
 protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
     // Qt input and painting, each handed on as the tools expect it.
     bool viewportEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -253,6 +269,7 @@ protected:
     void RecalcScrollSize() override;
 
 private:
+    QPointer<QMenu> m_pShownMenu;
     // The tool's handlers of one kind of button event, by button.
     struct ButtonHandlers
     {

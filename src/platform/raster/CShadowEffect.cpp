@@ -63,16 +63,25 @@ void CShadowEffect::SetShearY(double shear)
         m_dShearY = std::clamp(shear, -kMaxShear, kMaxShear);
 }
 
+namespace {
+// A negative scale mirrors the shadow: only its size is limited.
+double LimitScale(double scale)
+{
+    const double size = std::clamp(std::fabs(scale), kMinScale, kMaxScale);
+    return scale < 0 ? -size : size;
+}
+} // namespace
+
 void CShadowEffect::SetScaleX(double scale)
 {
     if (std::isfinite(scale))
-        m_dScaleX = std::clamp(scale, kMinScale, kMaxScale);
+        m_dScaleX = LimitScale(scale);
 }
 
 void CShadowEffect::SetScaleY(double scale)
 {
     if (std::isfinite(scale))
-        m_dScaleY = std::clamp(scale, kMinScale, kMaxScale);
+        m_dScaleY = LimitScale(scale);
 }
 
 QPoint CShadowEffect::GetPixelOffset(double scale, double rotation) const
@@ -231,6 +240,7 @@ bool CShadowEffect::ExchangeFields(PropertyExchange& ex)
 bool CShadowEffect::IsValid() const
 {
     return CBlurredAlphaEffect::IsValid() && std::isfinite(m_dAngle) && IsLength(m_dDistance) &&
-           std::fabs(m_dShearX) <= kMaxShear && std::fabs(m_dShearY) <= kMaxShear && m_dScaleX >= kMinScale &&
-           m_dScaleX <= kMaxScale && m_dScaleY >= kMinScale && m_dScaleY <= kMaxScale;
+           std::fabs(m_dShearX) <= kMaxShear && std::fabs(m_dShearY) <= kMaxShear &&
+           std::fabs(m_dScaleX) >= kMinScale && std::fabs(m_dScaleX) <= kMaxScale &&
+           std::fabs(m_dScaleY) >= kMinScale && std::fabs(m_dScaleY) <= kMaxScale;
 }

@@ -1,5 +1,9 @@
 #include "platform/ui/VUIMenuMgr.h"
 
+#include <QMenu>
+
+#include "platform/ui/VUICommandBars.h"
+
 VUIMenuMgr* VUIMenuMgr::Instance()
 {
     static VUIMenuMgr manager;
@@ -34,4 +38,22 @@ bool VUIMenuMgr::OnIdle(long /*count*/)
 void VUIMenuMgr::Clear()
 {
     m_menus.clear();
+}
+
+QMenu* VUIMenuMgr::GetDefaultMenuWithGarbageCollect(const CString& name, VUICommandBars& bars,
+                                                    QWidget* parent) const
+{
+    UINT menuId = 0;
+    int popup = 0;
+    if (!GetDefaultMenuSource(name, menuId, popup))
+        return nullptr;
+    auto* menu = new QMenu(parent);
+    menu->setObjectName(name.ToQString());
+    if (!bars.FillPopup(*menu, menuId, popup)) {
+        delete menu;
+        return nullptr;
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    bars.UpdateMenu(*menu);
+    return menu;
 }

@@ -1,8 +1,12 @@
 #include "tools/gestures/MoveGesture.h"
 
+#include <QSet>
+
 #include "app/tile/TileEngine.h"
 #include "app/view/DornelView.h"
+#include "app/view/ViewInput.h"
 #include "commands/CmdTransaction.h"
+#include "commands/InsertObject.h"
 #include "commands/TransformSelectionCmd.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
@@ -13,7 +17,9 @@
 #include "model/Selection.h"
 #include "model/Spread.h"
 #include "model/merge/MergeArea.h"
+#include "model/visitors/DrawObjectListVisitor.h"
 #include "model/visitors/InfoVisitor.h"
+#include "model/webinfo/HtmlIdAllocator.h"
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/ui/MessageBoxService.h"
@@ -53,6 +59,105 @@ bool HoldsOtherMergeArea(Spread* spread, const DrawObject* moved)
 
 MoveGesture::MoveGesture(SelectTool& tool) : TransformGesture(tool, false, true)
 {
+}
+
+MoveGesture::~MoveGesture()
+{
+    // A drag cut short without its end keeps no copies.
+    if (m_pCopying)
+        DropCopies();
+}
+
+void MoveGesture::Start(UINT flags)
+{
+    DornelView* view = View();
+    const LayerInfo* current = view ? view->GetPrimaryLayerInfo() : nullptr;
+    if ((flags & ViewInput::MK_CONTROL) && current && current->m_Visible && !current->m_Locked) {
+        m_pCopying = std::make_unique<CmdTransaction>(view->GetDornelDoc(), true, CString());
+        if (!Duplicate())
+            DropCopies();
+    }
+    TransformGesture::Start(flags);
+}
+
+void MoveGesture::Cancel()
+{
+    TransformGesture::Cancel();
+    if (m_pCopying)
+        DropCopies();
+}
+
+bool MoveGesture::Duplicate()
+{
+    DornelView* view = View();
+    Selection* selection = GetSelection();
+    DornelDoc* document = view ? view->GetDornelDoc() : nullptr;
+    // A repeating area is never copied this way.
+    if (!selection || !document || selection->IsEmpty() || selection->GetMergeArea())
+        return false;
+    Selection copies(document);
+    if (!selection->DuplicateInto(copies) || copies.GetCount() != selection->GetCount())
+        return false;
+    m_pOriginals = std::make_unique<Selection>(*selection);
+    // The names in use, the originals' among them.
+    QSet<CString> names;
+    DrawObjectListVisitor objects;
+    objects.VisitDocument(document);
+    for (int i = 0; i < static_cast<int>(objects.Objects.GetSize()); ++i)
+        if (const DrawObject* object = objects.Objects.GetAt(i); object && !object->GetObjectID().IsEmpty())
+            names.insert(object->GetObjectID());
+    HtmlIdAllocator* ids = document->GetHtmlIds();
+    for (int i = 0; i < copies.GetCount(); ++i) {
+        DrawObject* copy = copies.GetAt(i);
+        auto* spread = dynamic_cast<Spread*>(selection->GetAt(i)->GetSpread());
+        Layer* layer = spread ? view->GetPrimaryLayer(spread) : nullptr;
+        if (!layer) {
+            delete copy;
+            continue;
+        }
+        if (ids && (copy->GetObjectID().IsEmpty() || names.contains(copy->GetObjectID()))) {
+            copy->SetObjectID(ids->MakeId(copy));
+            ids->RecordExportName(copy);
+        }
+        names.insert(copy->GetObjectID());
+        m_pCopying->DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new InsertObject(copy, layer, false)));
+        copy->InvalidateBounds(0);
+    }
+    // The copies take the selection's place directly: going through the
+    // view would switch the tool off and end the drag.
+    view->BeginToolUpdate();
+    for (int i = 0; i < copies.GetCount(); ++i)
+        selection->Select(copies.GetAt(i), i == 0, true, true);
+    Tool().RefreshTextSelection();
+    Tool().OnSelectionChanged();
+    view->EndToolUpdate();
+    return true;
+}
+
+void MoveGesture::DropCopies()
+{
+    m_pCopying->Abandon();
+    m_pCopying.reset();
+    if (Selection* selection = GetSelection(); selection && m_pOriginals) {
+        selection->Clear();
+        for (int i = 0; i < m_pOriginals->GetCount(); ++i)
+            selection->Select(m_pOriginals->GetAt(i), false, false, true);
+        Tool().OnSelectionChanged();
+    }
+    m_pOriginals.reset();
+}
+
+void MoveGesture::EndCopying()
+{
+    if (!m_pCopying)
+        return;
+    // Copies that were not moved stay where they were: none.
+    if (!m_bMoved) {
+        DropCopies();
+        return;
+    }
+    m_pCopying.reset();
+    m_pOriginals.reset();
 }
 
 void MoveGesture::RunEntryPoint(bool inProgress)
@@ -99,12 +204,13 @@ void MoveGesture::Move(bool inProgress)
                 new TransformSelectionCmd(TransformSelectionCmd::Move, translation, false));
             move->SetUpdateAnchor(true);
             transaction.DoSelectionCmd(move, selection);
+            m_bMoved = true;
         } else if (refusal != kDropSilently) {
             MessageBoxService::Show(refusal, MB_ICONWARNING);
         }
-        Settle();
-        return;
     }
+    if (!inProgress)
+        EndCopying();
     Settle();
 }
 

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "SelectToolTestSupport.h"
+#include "app/tile/TileEngine.h"
+#include "app/view/DornelView.h"
+#include "document/DornelDoc.h"
+#include "model/GoldenImage.h"
+#include "model/Layer.h"
+#include "model/Spread.h"
+#include "model/SpreadArray.h"
+#include "model/shapes/QuickShape.h"
+#include "platform/gdi/CFillSolid.h"
+#include "platform/geom/V2DLtTranslate.h"
+#include "platform/ui/KeyState.h"
+#include "settings/AppAttributesMgr.h"
+#include "support/view/ViewHarness.h"
+#include "tools/PlacementTool.h"
+#include "tools/SelectTool.h"
+#include "tools/ShadowTool.h"
+#include "tools/ZoomTool.h"
+
+namespace {
+
+// What the tools draw over the page while they work, kept as pictures: the
+// view at 100% on a filled square of the harness's first page.
+class ToolFeedbackGoldenTest : public ::testing::Test
+{
+public:
+    void SetUp() override
+    {
+        // Outlines, not solid drags, whatever earlier tests left.
+        GetAppAttributes()->Get(CString(u"Solid Drag"), m_bSolid);
+        GetAppAttributes()->Set(CString(u"Solid Drag"), false);
+        SetScriptedModifiers(Qt::NoModifier);
+        spread = harness.Document().GetSpreads().GetAt(0);
+        square = new QuickShape;
+        square->SetShapeType(0);
+        square->SetSize(CSize(90000, 90000));
+        square->SetTransform(V2DLtGeneral(V2DLtTranslate(150000, 150000)));
+        const VorelGDI::CFillSolid fill(0x3080C0u);
+        square->SetBrushFill(&fill);
+        spread->GetNextLayer()->AppendChild(square);
+        harness.View().SetSnapping(false);
+        harness.View().SetZoom(1, 1);
+        harness.View().ScrollTo(Paper(100000, 100000), true);
+        harness.View().RedrawAll(true);
+        harness.Settle();
+    }
+    void TearDown() override
+    {
+        SetScriptedModifiers(std::nullopt);
+        GetAppAttributes()->Set(CString(u"Solid Drag"), m_bSolid);
+    }
+
+    CPoint Paper(int x, int y)
+    {
+        POINT point{x, y};
+        harness.View().GetSpreadPlacement(spread).ApplyTo(point);
+        return CPoint(point.x, point.y);
+    }
+    // Pressed and moved, not released.
+    void DragTo(const CPoint& from, const CPoint& to) { PressAndMove(harness, from, to); }
+    void Finish(const CPoint& at)
+    {
+        harness.Release(at);
+        harness.Settle();
+        EXPECT_EQ(harness.Grab(), harness.FreshRender());
+    }
+
+    ViewHarness harness{320, 240};
+    Spread* spread = nullptr;
+    QuickShape* square = nullptr;
+
+private:
+    bool m_bSolid = false;
+};
+
+} // namespace
+
+TEST_F(ToolFeedbackGoldenTest, TheZoomRectangle)
+{
+    harness.UseTool(RUNTIME_CLASS(ZoomTool));
+    DragTo(Paper(120000, 120000), Paper(260000, 210000));
+    ExpectMatchesGolden(harness.Grab(), "tools/zoom-rectangle.png");
+    harness.Key(Qt::Key_Escape);
+    Finish(Paper(260000, 210000));
+}
+
+TEST_F(ToolFeedbackGoldenTest, APlacementOutline)
+{
+    auto* tool = dynamic_cast<PlacementTool*>(harness.UseTool(RUNTIME_CLASS(PlacementTool)));
+    auto* shape = new QuickShape;
+    shape->SetShapeType(0);
+    tool->SetPlacementObject(shape);
+    DragTo(Paper(110000, 110000), Paper(280000, 200000));
+    ExpectMatchesGolden(harness.Grab(), "tools/placement-outline.png");
+    harness.Key(Qt::Key_Escape);
+    Finish(Paper(280000, 200000));
+}
+
+TEST_F(ToolFeedbackGoldenTest, TheShadowHandles)
+{
+    harness.UseTool(RUNTIME_CLASS(SelectTool));
+    harness.View().SelectObject(square, true);
+    harness.UseTool(RUNTIME_CLASS(ShadowTool));
+    DragTo(Paper(195000, 195000), Paper(240000, 230000));
+    Finish(Paper(240000, 230000));
+    harness.MoveTo(Paper(100000, 100000));
+    ExpectMatchesGolden(harness.Grab(), "tools/shadow-handles.png");
+}
+
+TEST_F(ToolFeedbackGoldenTest, TheStickinessMarkers)
+{
+    square->SetPossStickiness(1 | 8);
+    square->SetStickiness(4 | 32);
+    harness.UseTool(RUNTIME_CLASS(SelectTool));
+    harness.View().SelectObject(square, true);
+    harness.Settle();
+    ExpectMatchesGolden(harness.Grab(), "tools/stickiness-markers.png");
+}
