@@ -5,6 +5,7 @@
 
 #include "document/HintManager.h"
 #include "platform/ui/CMDIFrameWnd.h"
+#include "app/CommandBarControlTable.h"
 #include "platform/ui/ContextControlCreate.h"
 #include "settings/WindowPlacement.h"
 
@@ -17,6 +18,8 @@ class UITabControlBar;
 class ProgressHint;
 class QTimer;
 class CCmdUI;
+class CXTPCommandBar;
+class CXTPControl;
 
 // The program's main window: menu bar and toolbars, status bar, the MDI
 // client holding the document windows and the hint listeners' manager.
@@ -62,6 +65,15 @@ public:
 
     int BuildCommandBars();
     std::vector<UINT> GetWebObjectsButtons() const;
+    // The bars' control table (CommandBarControlTable): the first record of
+    // a command, and a flyout's popup toolbar.
+    static const CommandBarControlTable::ControlRecord* FindControlRecord(UINT id);
+    static const CommandBarControlTable::PopupToolbarRecord* FindPopupToolbar(UINT id);
+    // What the bars ask of the frame: a control for a command (null: a
+    // plain button), a control just made, and whether one is hidden.
+    std::unique_ptr<CXTPControl> OnCreateControl(UINT id, CXTPCommandBar& bar, bool onToolbar);
+    void OnControlCreated(CXTPControl& control, bool onToolbar);
+    bool IsControlHidden(const CXTPControl& control) const;
     VUICommandBars* GetCommandBars() const { return m_pCommandBars; }
     QToolBar* GetContextToolbar() const;
     CTessaryStatusBar* GetMessageBar() const { return m_pStatusBar; }

@@ -8,8 +8,8 @@
 #include "platform/mfc/CRect.h"
 #include "platform/story/atts/CTabStops.h"
 #include "platform/ui/BackBuffer.h"
+#include "ui/Ruler.h"
 
-class Ruler;
 class RulerOwner;
 
 namespace Story {

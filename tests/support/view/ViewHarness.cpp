@@ -207,7 +207,12 @@ void ViewHarness::Settle()
 QImage ViewHarness::Grab()
 {
     Settle();
-    return m_pView->viewport()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    // The view's own picture: the rulers lying on it are windows of their
+    // own and are left out.
+    QImage image(m_pView->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    m_pView->viewport()->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    return image.convertToFormat(QImage::Format_ARGB32);
 }
 
 QImage ViewHarness::FreshRender()
