@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <iterator>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "app/DNXTPControlBrowserList.h"
@@ -15,6 +16,7 @@
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCRegistry.h"
 #include "platform/ui/CXTPCommandBar.h"
+#include "platform/ui/CommandIcons.h"
 #include "platform/ui/CXTPControlListBox.h"
 #include "platform/ui/CXTPControlStatic.h"
 #include "platform/ui/VUICommandBars.h"
@@ -48,6 +50,15 @@ constexpr int kUndoPopupWidth = 140;
 constexpr int kUndoListMinLines = 1;
 constexpr int kUndoListMaxLines = 6;
 
+// Whether each item has its text and icon: a flyout whose commands have
+// not come yet stays a plain button rather than show bare numbers.
+bool AreKnownCommands(std::span<const UINT> items)
+{
+    return std::all_of(items.begin(), items.end(), [](UINT id) {
+        return id == 0 || (!VUICommandBars::CommandTip(id).isEmpty() && !CommandIcons::IconName(id).isEmpty());
+    });
+}
+
 // Flyouts of the bar's buttons from the control table: the undo and redo
 // lists, and the popup toolbars.
 void AddFlyouts(VUICommandBars& bars, QToolBar& bar)
@@ -69,7 +80,7 @@ void AddFlyouts(VUICommandBars& bars, QToolBar& bar)
             continue;
         }
         const auto* popup = CMainFrame::FindPopupToolbar(UINT(record->parameters[CommandBarControlTable::kPopupToolbar]));
-        if (popup)
+        if (popup && AreKnownCommands(popup->buttons))
             bars.SetDropDown(bar, id, popup->buttons.data(), int(popup->buttons.size()), flags);
     }
 }

@@ -26,7 +26,9 @@ constexpr Record kRecords[] = {
     {C::Popup, 57643, 4, 2, 0, 0, 0, 0, {0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0}},
     {C::Popup, 57644, 4, 2, 0, 0, 0, 0, {0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0}},
     {C::Popup, 34079, 4, 2, 0, 0, 0, 0, {0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-    {C::Popup, 35462, 4, 2, 0, 0, 0, 0, {31530, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+    // Publish adopts the item chosen: its face follows the last publish
+    // command through the updates of what it executes.
+    {C::Popup, 35462, 4, 2, 0, 0, 0, 0, {31530, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
     {C::Popup, 34757, 4, 2, 0, 0, 0, 0, {31513, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
     {C::Popup, 35027, 4, 2, 0, 0, 0, 0, {0, 0, 0, 1029, 2, 0, 0, 0, 0, 0, 0, 0}},
     {C::Popup, 34994, 4, 2, 0, 0, 0, 0, {31519, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
@@ -304,8 +306,6 @@ std::unique_ptr<CXTPControl> MakeOfKind(C kind, UINT id, CXTPCommandBar& bar)
         return Make<CXTPControlEdit>(id, bar);
     // The lists of choices that their own features fill.
     case C::ComboBox:
-    case C::ZoomComboBox:
-    case C::PageSizeComboBox:
     case C::FontStyleCombo:
     case C::FontFaceCombo:
     case C::FontSizeCombo:
@@ -315,6 +315,10 @@ std::unique_ptr<CXTPControl> MakeOfKind(C kind, UINT id, CXTPCommandBar& bar)
         return Make<CXTPControlComboBox>(id, bar);
     case C::BrowserList:
         return Make<DNXTPControlBrowserList>(id, bar);
+    // The zoom and page-size lists stay the buttons of their commands
+    // until their lists are built.
+    case C::ZoomComboBox:
+    case C::PageSizeComboBox:
     case C::Button:
     case C::RecentFileList:
     case C::WindowList:

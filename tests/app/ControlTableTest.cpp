@@ -51,8 +51,6 @@ bool IsOfKind(const CXTPControl& control, Kind kind)
     case Kind::BrowserList:
         return dynamic_cast<const DNXTPControlBrowserList*>(&control) != nullptr;
     case Kind::ComboBox:
-    case Kind::ZoomComboBox:
-    case Kind::PageSizeComboBox:
     case Kind::FontStyleCombo:
     case Kind::FontFaceCombo:
     case Kind::FontSizeCombo:
@@ -60,6 +58,8 @@ bool IsOfKind(const CXTPControl& control, Kind kind)
     case Kind::LineStylesCombo:
     case Kind::UnitComboBox:
         return dynamic_cast<const CXTPControlComboBox*>(&control) != nullptr;
+    case Kind::ZoomComboBox:
+    case Kind::PageSizeComboBox:
     case Kind::Button:
     case Kind::RecentFileList:
     case Kind::WindowList:
@@ -186,7 +186,7 @@ TEST(ControlTable, FlyoutsAdoptTheLastItemUnlessTheyKeepTheirOwn)
         return commandBar ? dynamic_cast<CXTPControlPopup*>(commandBar->FindControl(id)) : nullptr;
     };
     // The Fill flyout on the Tools bar repeats what was chosen from it.
-    CXTPControlPopup* fill = popupOn(31523, 34391);
+    CXTPControlPopup* fill = popupOn(31529, 34391);
     ASSERT_NE(fill, nullptr);
     EXPECT_TRUE(fill->GetUserFlags() & CXTPControl::kAdoptsChosenItem);
     ASSERT_NE(fill->GetCommandBar(), nullptr);
@@ -200,10 +200,12 @@ TEST(ControlTable, FlyoutsAdoptTheLastItemUnlessTheyKeepTheirOwn)
     EXPECT_EQ(fill->GetCommandID(), 34509u);
     fill->GetCommandBar()->GetWidget()->hide();
 
-    // Publish keeps its own command.
+    // Preview keeps its own command; Publish gets the popup toolbar's items.
+    CXTPControlPopup* preview = popupOn(100, 34079);
+    ASSERT_NE(preview, nullptr);
+    EXPECT_FALSE(preview->GetUserFlags() & CXTPControl::kAdoptsChosenItem);
     CXTPControlPopup* publish = popupOn(100, 35462);
     ASSERT_NE(publish, nullptr);
-    EXPECT_FALSE(publish->GetUserFlags() & CXTPControl::kAdoptsChosenItem);
     ASSERT_NE(publish->GetCommandBar(), nullptr);
     EXPECT_EQ(publish->GetCommandBar()->GetCount(), 6);
 

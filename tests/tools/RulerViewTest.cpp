@@ -47,6 +47,8 @@ class RulerViewTest : public testing::Test
 protected:
     void SetUp() override
     {
+        Rulers().Show(true);
+        harness.View().RecalcLayout();
         harness.UseTool(RUNTIME_CLASS(SelectTool));
         spread = harness.Document().GetSpreads().GetAt(0);
         layer = harness.View().GetPrimaryLayer(spread);

@@ -183,7 +183,10 @@ bool VUICommandBars::SetButtons(QToolBar& bar, const UINT* ids, int count)
         if (QWidget* window = made ? made->CreateWidget(&bar) : nullptr) {
             QAction* entry = bar.addWidget(window);
             entry->setData(ids[i]);
+            entry->setText(CommandTip(ids[i]));
             entry->setToolTip(CommandTip(ids[i]));
+            entry->setIcon(CommandIcons::Icon(ids[i]));
+            window->setToolTip(CommandTip(ids[i]));
             CXTPControl& control = commandBar->Add(std::move(made), entry);
             control.SetAction(entry);
             ControlMade(control, bar);
@@ -298,6 +301,9 @@ void VUICommandBars::FillPopupBar(QMenu& menu, CXTPCommandBar& popupBar, const U
             auto* entry = new QWidgetAction(&menu);
             entry->setDefaultWidget(window);
             entry->setData(items[i]);
+            entry->setText(CommandTip(items[i]));
+            entry->setToolTip(CommandTip(items[i]));
+            entry->setIcon(CommandIcons::Icon(items[i]));
             menu.addAction(entry);
             CXTPControl& control = popupBar.Add(std::move(made), entry);
             control.SetAction(entry);
