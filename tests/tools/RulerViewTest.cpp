@@ -293,3 +293,18 @@ TEST_F(RulerViewTest, TheRulerMenuSetsUnitsLocksAndHides)
     EXPECT_FALSE(Rulers().IsShown());
     EXPECT_EQ(harness.View().GetBorderSizes().left, 0);
 }
+
+TEST_F(RulerViewTest, TheRulersCommandHidesAndShowsThem)
+{
+    const CPoint topLeftPaper = harness.ToPaper(QPoint(RulerMan::kCornerSize, RulerMan::kCornerSize));
+    ASSERT_TRUE(harness.View().OnCmdMsg(35311, CN_COMMAND));
+    EXPECT_FALSE(Rulers().IsShown());
+    EXPECT_FALSE(Rulers().GetHorizontalRuler()->isVisible());
+    EXPECT_EQ(harness.View().GetBorderSizes().left, 0);
+    ASSERT_TRUE(harness.View().OnCmdMsg(35311, CN_COMMAND));
+    EXPECT_TRUE(Rulers().IsShown());
+    EXPECT_TRUE(Rulers().GetVerticalRuler()->isVisible());
+    EXPECT_EQ(harness.View().GetBorderSizes().top, RulerMan::kCornerSize);
+    EXPECT_EQ(harness.ToPaper(QPoint(RulerMan::kCornerSize, RulerMan::kCornerSize)), topLeftPaper)
+        << "the page stands where it stood";
+}
