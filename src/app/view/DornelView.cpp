@@ -18,6 +18,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <utility>
+#include <string_view>
 
 #include "app/CMainFrame.h"
 #include "app/CTessaryStatusBar.h"
@@ -43,6 +44,7 @@
 #include "platform/kernel/CPtr.h"
 #include "platform/mfc/CDocTemplate.h"
 #include "platform/mfc/CObArray.h"
+#include "platform/mfc/CCmdUI.h"
 #include "platform/ui/CFrameWnd.h"
 #include "platform/mfc/MessageClock.h"
 #include "platform/ui/KeyState.h"
@@ -116,6 +118,7 @@ DornelView::DornelView()
                                 static_cast<QWidget*>(m_pRulerMan->GetVerticalRuler())})
             window->installEventFilter(this);
     }
+    BuildViewMessageMap();
     if (!VUIMenuMgr::Instance()->IsRegistered(CString(u"DornelRulers")))
         VUIMenuMgr::Instance()->RegisterDefaultMenu(CString(u"DornelRulers"), kContextMenus, kRulerMenuPopup);
     m_bDrawing = false;
@@ -1277,6 +1280,65 @@ void DornelView::GeneratedObjectUpdate()
 {
     // Generated objects (navigation bars and the like) come with their
     // feature; the pages they change repaint through their own hints.
+}
+
+// ---- The view's own commands ----
+
+namespace {
+
+constexpr UINT kZoomPane = 35448;
+constexpr UINT kEditLogo = 34257;
+constexpr UINT kNoAction = 31309;
+constexpr UINT kSelectAllOnLayer = 34788;
+
+} // namespace
+
+void DornelView::BuildViewMessageMap()
+{
+    CMessageMap& map = GetMessageMap();
+    // The zoom pane of the status bar shows the zoom; the command itself
+    // does nothing.
+    map.OnUpdate(kZoomPane, [](CCmdUI* ui) { ui->Enable(TRUE); });
+    // Editing a logo belongs to the logo designer, which takes it from here.
+    map.OnCommand(kEditLogo, [] {});
+    map.OnUpdate(kEditLogo, [this](CCmdUI* ui) {
+        const bool logoView = std::string_view(GetRuntimeClass()->m_lpszClassName) == "LogoView";
+        ui->Enable(DornelApp::HasLogoWizard() && m_pSelection && !m_pSelection->IsEmpty() &&
+                   !m_pSelection->HasGroupedOrInlineObjects() && !logoView);
+    });
+    // Handled, so enabled, though the view does nothing with them.
+    map.OnCommand(kNoAction, [] {});
+    map.OnCommand(kSelectAllOnLayer, [] {});
+}
+
+void DornelView::SetShowSpecialChars(bool on)
+{
+    if (on == m_bShowSpecial)
+        return;
+    m_bShowSpecial = on;
+    if (VCAppRegistry* registry = VCAppRegistry::Instance())
+        if (VCRegistry* settings = registry->GetRegistry(0))
+            settings->Set(u"Settings", u"Show Chars Special", on ? 1 : 0);
+    RedrawAll(false);
+}
+
+void DornelView::SetShowSpaces(bool on)
+{
+    if (on == m_bShowSpaces)
+        return;
+    m_bShowSpaces = on;
+    if (VCAppRegistry* registry = VCAppRegistry::Instance())
+        if (VCRegistry* settings = registry->GetRegistry(0))
+            settings->Set(u"Settings", u"Show Chars Spaces", on ? 1 : 0);
+    RedrawAll(false);
+}
+
+void DornelView::RunPendingMessages(QWidget* window)
+{
+    // Events already posted are handled; nothing new is waited for.
+    if (window)
+        QCoreApplication::sendPostedEvents(window);
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
 // ---- Rulers ----

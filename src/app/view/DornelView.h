@@ -106,6 +106,16 @@ public:
     void SetToolAttributeContext(int context);
     BYTE& PointerToolFlag() { return m_nPointerToolFlag; }
 
+    // The two display options of text, kept per view and in the registry;
+    // a change redraws the view.
+    void SetShowSpecialChars(bool on);
+    void SetShowSpaces(bool on);
+    bool IsShowSpecialChars() const { return m_bShowSpecial; }
+    bool IsShowSpaces() const { return m_bShowSpaces; }
+    // Lets the UI thread handle what is waiting for it (for the window, or
+    // for all), one at a time, until nothing is left.
+    static void RunPendingMessages(QWidget* window = nullptr);
+
     // Rulers: null when the view has none.
     RulerMan* GetRulerManager() const { return m_pRulerMan.get(); }
     CRect GetBorderSizes() const override;
@@ -299,6 +309,8 @@ private:
     void AutoselectLayer(bool onlyOnCurrentSpread);
     void OnSelectionHint(LONG hint, CObject* hintObject);
     void ReplaceRulersAndRenderContext();
+    // The commands the view itself answers, after its tool and targets.
+    void BuildViewMessageMap();
     void CopyRulerOriginToGrid();
     // A ruler's point in the client area.
     CPoint RulerToClient(const Ruler* ruler, int x, int y) const;
