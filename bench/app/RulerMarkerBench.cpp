@@ -1,5 +1,7 @@
 #include <QApplication>
 #include <QCursor>
+#include <QImage>
+#include <QPainter>
 
 #include <chrono>
 #include <memory>
@@ -32,39 +34,44 @@ struct OpenSite
 {
     OpenSite()
     {
-        BenchApplication();
         view.SetDocument(document.get());
         view.resize(1024, 768);
         view.show();
         view.OnInitialUpdate();
         view.OnActivateView(true, &view, nullptr);
-        QApplication::processEvents();
     }
     ~OpenSite() { view.OnDestroy(); }
 
+    // The application comes before any window.
+    QApplication& application = BenchApplication();
     std::unique_ptr<DornelDoc> document = MakeSite();
     DornelView view;
+    QImage target{1024, 768, QImage::Format_ARGB32_Premultiplied};
 };
 
 // One pointer move over the view: both rulers move their marker and paint
-// the two strips that changed, at once.
+// the two strips that changed (painted here at once, as a paint event
+// would).
 double MarkerMove(OpenSite& site, int x)
 {
     RulerMan& rulers = *site.view.GetRulerManager();
+    Ruler& top = *rulers.GetHorizontalRuler();
+    Ruler& left = *rulers.GetVerticalRuler();
     const auto start = std::chrono::steady_clock::now();
     rulers.UpdateMouseMarkers(site.view.viewport()->mapToGlobal(QPoint(x, x / 2 + 40)));
-    rulers.GetHorizontalRuler()->repaint(QRect(x - 2, 0, 4, Ruler::kInnerEdge));
-    rulers.GetVerticalRuler()->repaint(QRect(0, x / 2 + 38, Ruler::kInnerEdge, 4));
+    top.render(&site.target, QPoint(), QRegion(QRect(x - 2, 0, 4, Ruler::kInnerEdge)), QWidget::DrawWindowBackground);
+    left.render(&site.target, QPoint(), QRegion(QRect(0, x / 2 + 38, Ruler::kInnerEdge, 4)),
+                QWidget::DrawWindowBackground);
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 // The view painting the same strips of its own.
 double ViewStrips(OpenSite& site, int x)
 {
-    QWidget* area = site.view.viewport();
     const auto start = std::chrono::steady_clock::now();
-    area->repaint(QRect(x - 2, 30, 4, Ruler::kInnerEdge));
-    area->repaint(QRect(30, x / 2 + 38, Ruler::kInnerEdge, 4));
+    QPainter painter(&site.target);
+    site.view.OnDraw(painter, QRegion(QRect(x - 2, 30, 4, Ruler::kInnerEdge)) +
+                                  QRegion(QRect(30, x / 2 + 38, Ruler::kInnerEdge, 4)));
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
