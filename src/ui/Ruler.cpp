@@ -387,6 +387,12 @@ void Ruler::UpdateMouseMarker(const QPoint& screen)
     InvalidateMarkerStrip(GetMouseMarker());
 }
 
+void Ruler::HideMouseMarker()
+{
+    InvalidateMarkerStrip(GetMouseMarker());
+    m_mouseMarker = QPoint(-1, -1);
+}
+
 void Ruler::InvalidateMarkerStrip(int along)
 {
     update(AxisRect(along, 1, 1, kInnerEdge - 1));

@@ -136,6 +136,7 @@ public:
 
     // The pointer moved (screen point): marks its place along the ruler.
     void UpdateMouseMarker(const QPoint& screen);
+    void HideMouseMarker();
     int GetMouseMarker() const { return m_bVertical ? m_mouseMarker.y() : m_mouseMarker.x(); }
     // The origin cross-hair's line through this ruler's axis, at a point of
     // the window the rulers lie on; -1 takes it away.

@@ -251,6 +251,12 @@ void RulerMan::UpdateMouseMarkers(const QPoint& screen)
     m_pVertical->UpdateMouseMarker(screen);
 }
 
+void RulerMan::HideMouseMarkers()
+{
+    m_pHorizontal->HideMouseMarker();
+    m_pVertical->HideMouseMarker();
+}
+
 void RulerMan::SetListener(RulerOwner* owner)
 {
     m_pListener = owner;

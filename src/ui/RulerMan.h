@@ -72,6 +72,8 @@ public:
     double ToVerticalUnits(double value) const;
     // The pointer moved (screen point).
     void UpdateMouseMarkers(const QPoint& screen);
+    // Takes both markers away (the view is no longer active).
+    void HideMouseMarkers();
     void SetListener(RulerOwner* owner);
     RulerOwner* GetListener() const { return m_pListener; }
     // Ends the indent drags in progress.

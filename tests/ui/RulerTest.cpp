@@ -583,4 +583,7 @@ TEST_F(RulerAssembly, MouseMarkersFollowThePointer)
     m_rulers.UpdateMouseMarkers(m_host.mapToGlobal(QPoint(120, 80)));
     EXPECT_EQ(m_rulers.GetHorizontalRuler()->GetMouseMarker(), 120);
     EXPECT_EQ(m_rulers.GetVerticalRuler()->GetMouseMarker(), 80);
+    m_rulers.HideMouseMarkers();
+    EXPECT_EQ(m_rulers.GetHorizontalRuler()->GetMouseMarker(), -1);
+    EXPECT_EQ(m_rulers.GetVerticalRuler()->GetMouseMarker(), -1);
 }

@@ -317,6 +317,8 @@ void DornelView::OnActivateView(bool activate, CView* activated, CView* deactiva
     } else {
         if (tool)
             BeginToolUpdate();
+        if (m_pRulerMan)
+            m_pRulerMan->HideMouseMarkers();
         m_bContextToolbarPending = true;
         if (m_pRenderContext)
             m_pRenderContext->SetActive(false);
@@ -1311,26 +1313,33 @@ void DornelView::BuildViewMessageMap()
     map.OnCommand(kSelectAllOnLayer, [] {});
 }
 
-void DornelView::SetShowSpecialChars(bool on)
+namespace {
+
+// A display option of the view, kept in the registry too; false when it
+// did not change.
+bool StoreShowOption(bool& option, const char16_t* name, bool on)
 {
-    if (on == m_bShowSpecial)
-        return;
-    m_bShowSpecial = on;
+    if (on == option)
+        return false;
+    option = on;
     if (VCAppRegistry* registry = VCAppRegistry::Instance())
         if (VCRegistry* settings = registry->GetRegistry(0))
-            settings->Set(u"Settings", u"Show Chars Special", on ? 1 : 0);
-    RedrawAll(false);
+            settings->Set(u"Settings", name, on ? 1 : 0);
+    return true;
+}
+
+} // namespace
+
+void DornelView::SetShowSpecialChars(bool on)
+{
+    if (StoreShowOption(m_bShowSpecial, u"Show Chars Special", on))
+        RedrawAll(false);
 }
 
 void DornelView::SetShowSpaces(bool on)
 {
-    if (on == m_bShowSpaces)
-        return;
-    m_bShowSpaces = on;
-    if (VCAppRegistry* registry = VCAppRegistry::Instance())
-        if (VCRegistry* settings = registry->GetRegistry(0))
-            settings->Set(u"Settings", u"Show Chars Spaces", on ? 1 : 0);
-    RedrawAll(false);
+    if (StoreShowOption(m_bShowSpaces, u"Show Chars Spaces", on))
+        RedrawAll(false);
 }
 
 void DornelView::RunPendingMessages(QWidget* window)
