@@ -310,11 +310,13 @@ void DornelView::OnActivateView(bool activate, CView* activated, CView* deactiva
         if (DornelApp* app = DornelApp::Get(); app && !app->SetActiveTextView(this))
             return;
         m_bActive = true;
+        ShowAll();
         ResetRenderContextRect(true);
         SetCurrentLayer(GetPrimaryLayerInfo());
         if (tool)
             EndToolUpdate();
     } else {
+        HideAll();
         if (tool)
             BeginToolUpdate();
         if (m_pRulerMan)

@@ -10,6 +10,7 @@
 #include "app/ToolManager.h"
 #include "app/cmdtargets/CmdTargetChain.h"
 #include "app/tile/ITileView.h"
+#include "app/view/DialogContainer.h"
 #include "app/view/CViewRenderer.h"
 #include "document/IDornelDocListener.h"
 #include "model/IDornelView.h"
@@ -36,7 +37,8 @@ class DornelView : public V2DScrollView32,
                    public ITileView,
                    public IDornelDocListener,
                    public ISnapView,
-                   public RulerOwner
+                   public RulerOwner,
+                   public DialogContainer
 {
     DECLARE_DYNCREATE(DornelView)
 
