@@ -64,6 +64,11 @@ CMainFrame::CMainFrame()
         GetMessageMap().OnUpdate(id, [this, id](CCmdUI* ui) { OnUpdateWindowTabs(id, ui); });
     }
     GetMessageMap().OnCommand(kTileVertically, [this] { TileVertically(); });
+    GetMessageMap().OnCommand(kCloseAllButThis, [this] { CloseAllButThis(); });
+    // The state stays as the item has it.
+    GetMessageMap().OnUpdate(kCloseAllButThis, [](CCmdUI*) {});
+    GetMessageMap().OnCommandRange(kFirstWindowCommand, kLastWindowCommand,
+                                   [this](UINT id) { OnWindowListCommand(id); });
     GetMessageMap().OnCommand(kStatusBarCommand, [this] { ShowStatusBar(!IsStatusBarVisible()); });
     GetMessageMap().OnUpdate(kStatusBarCommand, [this](CCmdUI* ui) {
         ui->Enable(m_pStatusBar != nullptr);
@@ -487,4 +492,43 @@ void CMainFrame::OnAbout()
 {
     AboutDlg about(this);
     DialogService::RunModal(about);
+}
+
+void CMainFrame::CloseAllButThis()
+{
+    CMDIChildWnd* active = MDIGetActive();
+    if (!active)
+        return;
+    for (CMDIChildWnd* child : GetChildFrames())
+        if (child != active)
+            QMetaObject::invokeMethod(child, &QWidget::close, Qt::QueuedConnection);
+}
+
+void CMainFrame::SetWindowListEntry(UINT id, CView* view)
+{
+    if (id < kFirstWindowCommand || id > kLastWindowCommand)
+        return;
+    if (view)
+        m_windowList[id] = view;
+    else
+        m_windowList.erase(id);
+}
+
+void CMainFrame::OnWindowListCommand(UINT id)
+{
+    const auto found = m_windowList.find(id);
+    if (found == m_windowList.end() || !found->second)
+        return;
+    QWidget* window = found->second->GetWidget();
+    for (QWidget* parent = window ? window->parentWidget() : nullptr; parent; parent = parent->parentWidget()) {
+        if (auto* child = dynamic_cast<CMDIChildWnd*>(parent)) {
+            if (GetMdiArea())
+                GetMdiArea()->setActiveSubWindow(child);
+            return;
+        }
+        if (auto* frame = dynamic_cast<CFrameWnd*>(parent)) {
+            frame->ActivateFrame(-1);
+            return;
+        }
+    }
 }

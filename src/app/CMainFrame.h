@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -18,6 +19,7 @@ class UITabControlBar;
 class ProgressHint;
 class QTimer;
 class CCmdUI;
+class CView;
 class CXTPCommandBar;
 class CXTPControl;
 
@@ -102,6 +104,17 @@ public:
     static constexpr UINT kWindowTabsLeft = 38562;
     static constexpr UINT kWindowTabsBottom = 38563;
     static constexpr UINT kWindowTabsRight = 38564;
+    // Every document window but the active one asked to close, each in its
+    // own turn (so each asks about saving).
+    static constexpr UINT kCloseAllButThis = 34336;
+    void CloseAllButThis();
+    // The window list: the commands of the listed windows, each activating
+    // its view's window; an id not listed does nothing.
+    static constexpr UINT kFirstWindowCommand = 38200;
+    static constexpr UINT kLastWindowCommand = 38230;
+    void SetWindowListEntry(UINT id, CView* view);
+    void ClearWindowList() { m_windowList.clear(); }
+    void OnWindowListCommand(UINT id);
 
     // Progress of long operations in the status bar: nested operations
     // share one control, which ends with the outer one; the position only
@@ -145,6 +158,7 @@ private:
 
     HintManager m_hintManager;
     DNMdiClient* m_pMdiClient = nullptr;
+    std::map<UINT, CView*> m_windowList;
     CTessaryStatusBar* m_pStatusBar = nullptr;
     VUICommandBars* m_pCommandBars = nullptr;
     UITabControlBar* m_pTabBar = nullptr;
