@@ -1,5 +1,7 @@
 #include "app/CMainFrame.h"
 
+#include <QMenu>
+#include <QMenuBar>
 #include <QToolBar>
 
 #include <algorithm>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "app/DNXTPControlBrowserList.h"
+#include "app/DNXTPControlWindowList.h"
 #include "app/DornelApp.h"
 #include "app/Tool.h"
 #include "app/view/DornelView.h"
@@ -141,6 +144,11 @@ int CMainFrame::BuildCommandBars()
     bars.SetControlHidden([this](const CXTPControl& control) { return IsControlHidden(control); });
     if (!bars.SetMenu(LoadResString(3748), kMenuBarResource))
         return -1;
+    // The Window menu lists the open windows as it opens.
+    constexpr UINT kCascade = 57650;
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>())
+        if (menu->actions().contains(bars.GetAction(kCascade)))
+            connect(menu, &QMenu::aboutToShow, this, [this, menu] { DNXTPControlWindowList::FillMenu(*menu, *this); });
     if (!bars.SetMenuDropDown(kPreviewDropDown, kPreviewItems, static_cast<int>(std::size(kPreviewItems))))
         return -1;
 

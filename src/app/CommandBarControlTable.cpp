@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/DNXTPControlBrowserList.h"
+#include "app/DNXTPControlWindowList.h"
 #include "platform/ui/CXTPCommandBar.h"
 #include "platform/ui/CXTPControl.h"
 #include "platform/ui/CXTPControlButton.h"
@@ -315,13 +316,14 @@ std::unique_ptr<CXTPControl> MakeOfKind(C kind, UINT id, CXTPCommandBar& bar)
         return Make<CXTPControlComboBox>(id, bar);
     case C::BrowserList:
         return Make<DNXTPControlBrowserList>(id, bar);
+    case C::WindowList:
+        return Make<DNXTPControlWindowList>(id, bar);
     // The zoom and page-size lists stay the buttons of their commands
     // until their lists are built.
     case C::ZoomComboBox:
     case C::PageSizeComboBox:
     case C::Button:
     case C::RecentFileList:
-    case C::WindowList:
     case C::OnlineResourceList:
     case C::LayerList:
         break;

@@ -15,6 +15,7 @@
 #include "app/CMainFrame.h"
 #include "app/CommandBarControlTable.h"
 #include "app/DNXTPControlBrowserList.h"
+#include "app/DNXTPControlWindowList.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/ui/CXTPCommandBar.h"
 #include "platform/ui/CXTPControlButton.h"
@@ -50,6 +51,8 @@ bool IsOfKind(const CXTPControl& control, Kind kind)
         return dynamic_cast<const CXTPControlEdit*>(&control) && !dynamic_cast<const CXTPUnitEdit*>(&control);
     case Kind::BrowserList:
         return dynamic_cast<const DNXTPControlBrowserList*>(&control) != nullptr;
+    case Kind::WindowList:
+        return dynamic_cast<const DNXTPControlWindowList*>(&control) != nullptr;
     case Kind::ComboBox:
     case Kind::FontStyleCombo:
     case Kind::FontFaceCombo:
@@ -62,7 +65,6 @@ bool IsOfKind(const CXTPControl& control, Kind kind)
     case Kind::PageSizeComboBox:
     case Kind::Button:
     case Kind::RecentFileList:
-    case Kind::WindowList:
     case Kind::OnlineResourceList:
     case Kind::LayerList:
         return dynamic_cast<const CXTPControlButton*>(&control) != nullptr;

@@ -3,10 +3,13 @@
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 
 #include "AppTestSupport.h"
 #include "app/CMainFrame.h"
 #include "app/DNMdiClient.h"
+#include "app/DNXTPControlWindowList.h"
 #include "app/DornelApp.h"
 #include "app/view/DornelView.h"
 #include "platform/mfc/CCmdTarget.h"
@@ -77,4 +80,49 @@ TEST(WindowCommands, TheWindowListActivatesTheListedWindow)
     EXPECT_TRUE(program.frame->OnCmdMsg(38207, CN_COMMAND));
     ThreeWindows::Settle();
     EXPECT_EQ(program.frame->MDIGetActive(), windows.front());
+}
+
+TEST(WindowCommands, TheWindowMenuListsTheWindowsWithTheActiveChecked)
+{
+    ThreeWindows program;
+    ASSERT_NE(program.frame, nullptr);
+    QMenu* windowMenu = nullptr;
+    for (QMenu* menu : program.frame->menuBar()->findChildren<QMenu*>())
+        for (QAction* action : menu->actions())
+            if (action->data().toUInt() == 57650)
+                windowMenu = menu;
+    ASSERT_NE(windowMenu, nullptr);
+    const auto items = [&] {
+        std::vector<QAction*> found;
+        for (QAction* action : windowMenu->actions())
+            if (action->data().toString().startsWith(QStringLiteral("window:")))
+                found.push_back(action);
+        return found;
+    };
+    emit windowMenu->aboutToShow();
+    emit windowMenu->aboutToShow();
+    std::vector<QAction*> listed = items();
+    ASSERT_EQ(listed.size(), 3u) << "a second opening does not add them again";
+    const std::vector<CMDIChildWnd*> windows = program.Windows();
+    for (size_t i = 0; i < listed.size(); ++i) {
+        EXPECT_EQ(listed[i]->text(), QStringLiteral("&%1 %2").arg(i + 1).arg(windows[i]->windowTitle()));
+        EXPECT_EQ(listed[i]->isChecked(), windows[i] == program.frame->MDIGetActive());
+    }
+    listed.front()->trigger();
+    ThreeWindows::Settle();
+    EXPECT_EQ(program.frame->MDIGetActive(), windows.front());
+}
+
+TEST(WindowCommands, CaptionsAreNumberedAndKeepTheirAmpersands)
+{
+    struct Case
+    {
+        const char* text;
+        int number;
+        const char* caption;
+    };
+    for (const Case& c : {Case{"Site1", 1, "&1 Site1"}, Case{"A&B", 9, "&9 A&&B"}, Case{"X", 10, "1&0 X"},
+                          Case{"X", 11, "11 X"}, Case{"Plain", 0, "Plain"}})
+        EXPECT_EQ(DNXTPControlWindowList::ConstructCaption(QString::fromUtf8(c.text), c.number),
+                  QString::fromUtf8(c.caption));
 }
