@@ -126,3 +126,28 @@ TEST(WindowCommands, CaptionsAreNumberedAndKeepTheirAmpersands)
         EXPECT_EQ(DNXTPControlWindowList::ConstructCaption(QString::fromUtf8(c.text), c.number),
                   QString::fromUtf8(c.caption));
 }
+
+TEST(WindowCommands, BeyondTheLimitTheActiveWindowIsListedAndMoreFollows)
+{
+    ThreeWindows program;
+    ASSERT_NE(program.frame, nullptr);
+    for (int i = 0; i < 7; ++i)
+        program.app->OnFileNew();
+    ThreeWindows::Settle();
+    const std::vector<CMDIChildWnd*> windows = program.Windows();
+    ASSERT_EQ(windows.size(), 10u);
+    ASSERT_EQ(program.frame->MDIGetActive(), windows.back());
+    const std::vector<DNXTPControlWindowList::Entry> entries = DNXTPControlWindowList::BuildEntries(*program.frame);
+    ASSERT_EQ(entries.size(), 10u);
+    EXPECT_EQ(entries.back().id, DNXTPControlWindowList::kMorePublications);
+    EXPECT_EQ(entries[8].view, windows.back()->GetActiveView() ? windows.back()->GetActiveView()
+                                                               : windows.back()->findChild<DornelView*>());
+    EXPECT_TRUE(entries[8].checked);
+    EXPECT_EQ(entries[8].id, DNXTPControlWindowList::kFirstId + 8);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_FALSE(entries[size_t(i)].checked) << i;
+    // The window list follows the entries.
+    EXPECT_TRUE(program.frame->OnCmdMsg(DNXTPControlWindowList::kFirstId, CN_COMMAND));
+    ThreeWindows::Settle();
+    EXPECT_EQ(program.frame->MDIGetActive(), windows.front());
+}
