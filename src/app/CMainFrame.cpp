@@ -11,6 +11,9 @@
 #include <QToolBar>
 
 #include "app/AboutDlg.h"
+#include "app/DNXTPControlWindowList.h"
+#include "document/MultiDocTemplate.h"
+#include "dialogs/MoreWindowsDlg.h"
 #include "app/CChildFrame.h"
 #include "app/CTessaryStatusBar.h"
 #include "app/view/DornelView.h"
@@ -69,6 +72,7 @@ CMainFrame::CMainFrame()
     GetMessageMap().OnUpdate(kCloseAllButThis, [](CCmdUI*) {});
     GetMessageMap().OnCommandRange(kFirstWindowCommand, kLastWindowCommand,
                                    [this](UINT id) { OnWindowListCommand(id); });
+    GetMessageMap().OnCommand(kMorePublications, [this] { OnMorePublications(); });
     GetMessageMap().OnCommand(kStatusBarCommand, [this] { ShowStatusBar(!IsStatusBarVisible()); });
     GetMessageMap().OnUpdate(kStatusBarCommand, [this](CCmdUI* ui) {
         ui->Enable(m_pStatusBar != nullptr);
@@ -531,4 +535,19 @@ void CMainFrame::OnWindowListCommand(UINT id)
             return;
         }
     }
+}
+
+void CMainFrame::OnMorePublications()
+{
+    constexpr UINT kMorePublicationsCaption = 3828;
+    const DornelApp* app = DornelApp::Get();
+    const MultiDocTemplate* docTemplate = app ? app->GetDocTemplate() : nullptr;
+    if (!docTemplate)
+        return;
+    std::vector<CView*> frameViews;
+    for (CMDIChildWnd* child : GetChildFrames())
+        frameViews.push_back(DNXTPControlWindowList::ViewOfWindow(child));
+    MoreWindowsDlg dialog(LoadResString(kMorePublicationsCaption), MoreWindowsDlg::ViewsOf(*docTemplate, frameViews),
+                          this);
+    dialog.DoModal();
 }

@@ -115,6 +115,9 @@ public:
     void SetWindowListEntry(UINT id, CView* view);
     void ClearWindowList() { m_windowList.clear(); }
     void OnWindowListCommand(UINT id);
+    // Every site window in a list to pick one from.
+    static constexpr UINT kMorePublications = 34842;
+    void OnMorePublications();
 
     // Progress of long operations in the status bar: nested operations
     // share one control, which ends with the outer one; the position only

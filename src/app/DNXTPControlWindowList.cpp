@@ -19,18 +19,18 @@ namespace {
 const QString kItemName = QStringLiteral("window-list-item");
 constexpr UINT kMorePublicationsText = 3828;
 
-CView* ViewOf(CMDIChildWnd* frame)
+} // namespace
+
+CView* DNXTPControlWindowList::ViewOfWindow(CMDIChildWnd* window)
 {
-    if (CView* view = frame->GetActiveView())
+    if (CView* view = window->GetActiveView())
         return view;
-    const QList<QWidget*> widgets = frame->findChildren<QWidget*>();
+    const QList<QWidget*> widgets = window->findChildren<QWidget*>();
     for (QWidget* widget : widgets)
         if (auto* view = dynamic_cast<CView*>(widget))
             return view;
     return nullptr;
 }
-
-} // namespace
 
 QString DNXTPControlWindowList::ConstructCaption(const QString& text, int number)
 {
@@ -60,7 +60,7 @@ std::vector<DNXTPControlWindowList::Entry> DNXTPControlWindowList::BuildEntries(
     int n = 0;
     for (CDocument* document : docTemplate->GetDocuments()) {
         for (CMDIChildWnd* window : windows) {
-            CView* view = ViewOf(window);
+            CView* view = ViewOfWindow(window);
             if (!view || view->GetDocument() != document)
                 continue;
             const bool isActive = window == active;
@@ -109,8 +109,6 @@ void DNXTPControlWindowList::FillMenu(QMenu& menu, CMainFrame& frame)
         item->setToolTip(entry.caption);
         item->setCheckable(entry.id != kMorePublications);
         item->setChecked(entry.checked);
-        // The dialog of all windows is not there yet.
-        item->setEnabled(entry.id != kMorePublications);
         const UINT id = entry.id;
         QObject::connect(item, &QAction::triggered, &menu, [&frame, id] { VUICommandBars::DispatchCommand(frame, id); });
         menu.addAction(item);

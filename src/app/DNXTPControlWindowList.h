@@ -7,6 +7,7 @@
 #include "platform/ui/CXTPControl.h"
 
 class CMainFrame;
+class CMDIChildWnd;
 class CView;
 class QMenu;
 
@@ -35,6 +36,8 @@ public:
 
     using CXTPControl::CXTPControl;
 
+    // The view a document window shows; null for none.
+    static CView* ViewOfWindow(CMDIChildWnd* window);
     // The window's text with its number ("&3 Site3"; 0 adds none).
     static QString ConstructCaption(const QString& text, int number);
     // The entries for the frame's windows now; the frame's window list is

@@ -5,12 +5,15 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QListWidget>
 
 #include "AppTestSupport.h"
 #include "app/CMainFrame.h"
 #include "app/DNMdiClient.h"
 #include "app/DNXTPControlWindowList.h"
 #include "app/DornelApp.h"
+#include "dialogs/MoreWindowsDlg.h"
+#include "platform/ui/DialogService.h"
 #include "app/view/DornelView.h"
 #include "platform/mfc/CCmdTarget.h"
 #include "platform/ui/CMDIChildWnd.h"
@@ -150,4 +153,27 @@ TEST(WindowCommands, BeyondTheLimitTheActiveWindowIsListedAndMoreFollows)
     EXPECT_TRUE(program.frame->OnCmdMsg(DNXTPControlWindowList::kFirstId, CN_COMMAND));
     ThreeWindows::Settle();
     EXPECT_EQ(program.frame->MDIGetActive(), windows.front());
+}
+
+TEST(WindowCommands, MorePublicationsListsEveryWindowAndActivatesTheChosenOne)
+{
+    ThreeWindows program;
+    ASSERT_NE(program.frame, nullptr);
+    const std::vector<CMDIChildWnd*> windows = program.Windows();
+    ScriptedDialogs script;
+    QStringList titles;
+    script.AnswerOK([&](QWidget& window) {
+        auto& dialog = dynamic_cast<MoreWindowsDlg&>(window);
+        for (int i = 0; i < dialog.GetList()->count(); ++i)
+            titles << dialog.GetList()->item(i)->text();
+        EXPECT_EQ(dialog.GetList()->currentRow(), 0) << "the first row is chosen at first";
+        dialog.GetList()->setCurrentRow(1);
+    });
+    EXPECT_TRUE(program.frame->OnCmdMsg(CMainFrame::kMorePublications, CN_COMMAND));
+    ThreeWindows::Settle();
+    EXPECT_EQ(script.GetShown(), (std::vector<QString>{QStringLiteral("MoreWindowsDlg")}));
+    ASSERT_EQ(titles.size(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(titles[i], windows[size_t(i)]->windowTitle());
+    EXPECT_EQ(program.frame->MDIGetActive(), windows[1]);
 }

@@ -12,6 +12,8 @@ class QCheckBox;
 // normalise, replace or translate, and the palette and style files to use.
 class AppUtils : public VCResourceDialog, public VUIDlgUtils
 {
+    Q_OBJECT
+
 public:
     static constexpr UINT kTemplate = 20013;
     enum : UINT

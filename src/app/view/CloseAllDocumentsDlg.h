@@ -12,6 +12,8 @@ class QListWidget;
 // them, No drops the changes, Cancel keeps them all open.
 class CloseAllDocumentsDlg : public VCResourceDialog
 {
+    Q_OBJECT
+
 public:
     static constexpr UINT kTemplate = 20044;
     static constexpr int kListBox = 24656;
