@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
@@ -232,6 +233,29 @@ TEST(ControlTable, FlyoutsAdoptTheLastItemUnlessTheyKeepTheirOwn)
         for (QAction* action : menu->actions())
             if (action->data().toUInt() == 57643)
                 EXPECT_EQ(action->menu(), nullptr);
+    app->ExitInstance();
+}
+
+TEST(ControlTable, AControlWithAWindowRunsItsCommand)
+{
+    AppTestEnvironment env;
+    auto app = env.MakeApp();
+    ASSERT_TRUE(app->InitInstance());
+    CMainFrame* frame = app->GetMainFrame();
+    VUICommandBars* bars = frame->GetCommandBars();
+    QToolBar* table = bars->GetToolBar(59406);
+    ASSERT_NE(table, nullptr);
+    auto* cell = dynamic_cast<CXTPControlEdit*>(bars->GetCommandBar(*table)->FindControl(38332));
+    ASSERT_NE(cell, nullptr) << "the cell's content is an edit on the Table bar";
+    ASSERT_NE(cell->GetWidget(), nullptr);
+    EXPECT_EQ(cell->GetWidget()->width(), 200);
+    QString seen;
+    frame->GetMessageMap().OnCommand(38332, [&] { seen = cell->GetEditText(); });
+    auto* edit = qobject_cast<QLineEdit*>(cell->GetWidget());
+    ASSERT_NE(edit, nullptr);
+    edit->setText(QStringLiteral("=SUM(A1:A3)"));
+    emit edit->editingFinished();
+    EXPECT_EQ(seen, QStringLiteral("=SUM(A1:A3)"));
     app->ExitInstance();
 }
 

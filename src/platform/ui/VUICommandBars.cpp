@@ -156,7 +156,11 @@ QToolBar* VUICommandBars::Add(const CString& name, int position, UINT barId)
     if (area == Qt::LeftToolBarArea || area == Qt::RightToolBarArea)
         bar->setOrientation(Qt::Vertical);
     m_frame.addToolBar(area, bar);
-    m_commandBars.emplace(bar, std::make_unique<CXTPCommandBar>(CXTPCommandBar::Type::Toolbar, bar));
+    auto commandBar = std::make_unique<CXTPCommandBar>(CXTPCommandBar::Type::Toolbar, bar);
+    // A control with a window of its own (an edit, a combo box) runs its
+    // command through here.
+    commandBar->SetExecuteHandler([this](CXTPControl& control) { Execute(m_target, control); });
+    m_commandBars.emplace(bar, std::move(commandBar));
     // A floating bar starts hidden; the user shows it where it is wanted.
     if (position == Floating)
         bar->hide();
