@@ -358,6 +358,11 @@ def png(raw, hot_spot):
             + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
 
+# The rulers' corner grip: the origin or the rulers move with it.
+CURSORS[17028] = ([(double_arrow(3, 16, 29, 16, 2.0) + double_arrow(16, 3, 16, 29, 2.0), True)], (16, 16),
+                  BLACK, WHITE)
+
+
 def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
         os.path.dirname(os.path.abspath(__file__)), "..", "resources", "cursors")

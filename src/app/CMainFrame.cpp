@@ -11,6 +11,9 @@
 #include <QToolBar>
 
 #include "app/AboutDlg.h"
+#include "app/DNXTPControlWindowList.h"
+#include "document/MultiDocTemplate.h"
+#include "dialogs/MoreWindowsDlg.h"
 #include "app/CChildFrame.h"
 #include "app/CTessaryStatusBar.h"
 #include "app/view/DornelView.h"
@@ -64,6 +67,12 @@ CMainFrame::CMainFrame()
         GetMessageMap().OnUpdate(id, [this, id](CCmdUI* ui) { OnUpdateWindowTabs(id, ui); });
     }
     GetMessageMap().OnCommand(kTileVertically, [this] { TileVertically(); });
+    GetMessageMap().OnCommand(kCloseAllButThis, [this] { CloseAllButThis(); });
+    // The state stays as the item has it.
+    GetMessageMap().OnUpdate(kCloseAllButThis, [](CCmdUI*) {});
+    GetMessageMap().OnCommandRange(kFirstWindowCommand, kLastWindowCommand,
+                                   [this](UINT id) { OnWindowListCommand(id); });
+    GetMessageMap().OnCommand(kMorePublications, [this] { OnMorePublications(); });
     GetMessageMap().OnCommand(kStatusBarCommand, [this] { ShowStatusBar(!IsStatusBarVisible()); });
     GetMessageMap().OnUpdate(kStatusBarCommand, [this](CCmdUI* ui) {
         ui->Enable(m_pStatusBar != nullptr);
@@ -487,4 +496,58 @@ void CMainFrame::OnAbout()
 {
     AboutDlg about(this);
     DialogService::RunModal(about);
+}
+
+void CMainFrame::CloseAllButThis()
+{
+    CMDIChildWnd* active = MDIGetActive();
+    if (!active)
+        return;
+    for (CMDIChildWnd* child : GetChildFrames())
+        if (child != active)
+            QMetaObject::invokeMethod(child, &QWidget::close, Qt::QueuedConnection);
+}
+
+void CMainFrame::SetWindowListEntry(UINT id, CView* view)
+{
+    if (id < kFirstWindowCommand || id > kLastWindowCommand)
+        return;
+    if (view)
+        m_windowList[id] = view;
+    else
+        m_windowList.erase(id);
+}
+
+void CMainFrame::OnWindowListCommand(UINT id)
+{
+    const auto found = m_windowList.find(id);
+    if (found == m_windowList.end() || !found->second)
+        return;
+    QWidget* window = found->second->GetWidget();
+    for (QWidget* parent = window ? window->parentWidget() : nullptr; parent; parent = parent->parentWidget()) {
+        if (auto* child = dynamic_cast<CMDIChildWnd*>(parent)) {
+            if (GetMdiArea())
+                GetMdiArea()->setActiveSubWindow(child);
+            return;
+        }
+        if (auto* frame = dynamic_cast<CFrameWnd*>(parent)) {
+            frame->ActivateFrame(-1);
+            return;
+        }
+    }
+}
+
+void CMainFrame::OnMorePublications()
+{
+    constexpr UINT kMorePublicationsCaption = 3828;
+    const DornelApp* app = DornelApp::Get();
+    const MultiDocTemplate* docTemplate = app ? app->GetDocTemplate() : nullptr;
+    if (!docTemplate)
+        return;
+    std::vector<CView*> frameViews;
+    for (CMDIChildWnd* child : GetChildFrames())
+        frameViews.push_back(DNXTPControlWindowList::ViewOfWindow(child));
+    MoreWindowsDlg dialog(LoadResString(kMorePublicationsCaption), MoreWindowsDlg::ViewsOf(*docTemplate, frameViews),
+                          this);
+    dialog.DoModal();
 }

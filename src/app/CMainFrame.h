@@ -1,10 +1,12 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <vector>
 
 #include "document/HintManager.h"
 #include "platform/ui/CMDIFrameWnd.h"
+#include "app/CommandBarControlTable.h"
 #include "platform/ui/ContextControlCreate.h"
 #include "settings/WindowPlacement.h"
 
@@ -17,6 +19,9 @@ class UITabControlBar;
 class ProgressHint;
 class QTimer;
 class CCmdUI;
+class CView;
+class CXTPCommandBar;
+class CXTPControl;
 
 // The program's main window: menu bar and toolbars, status bar, the MDI
 // client holding the document windows and the hint listeners' manager.
@@ -62,6 +67,15 @@ public:
 
     int BuildCommandBars();
     std::vector<UINT> GetWebObjectsButtons() const;
+    // The bars' control table (CommandBarControlTable): the first record of
+    // a command, and a flyout's popup toolbar.
+    static const CommandBarControlTable::ControlRecord* FindControlRecord(UINT id);
+    static const CommandBarControlTable::PopupToolbarRecord* FindPopupToolbar(UINT id);
+    // What the bars ask of the frame: a control for a command (null: a
+    // plain button), a control just made, and whether one is hidden.
+    std::unique_ptr<CXTPControl> OnCreateControl(UINT id, CXTPCommandBar& bar, bool onToolbar);
+    void OnControlCreated(CXTPControl& control, bool onToolbar);
+    bool IsControlHidden(const CXTPControl& control) const;
     VUICommandBars* GetCommandBars() const { return m_pCommandBars; }
     QToolBar* GetContextToolbar() const;
     CTessaryStatusBar* GetMessageBar() const { return m_pStatusBar; }
@@ -90,6 +104,20 @@ public:
     static constexpr UINT kWindowTabsLeft = 38562;
     static constexpr UINT kWindowTabsBottom = 38563;
     static constexpr UINT kWindowTabsRight = 38564;
+    // Every document window but the active one asked to close, each in its
+    // own turn (so each asks about saving).
+    static constexpr UINT kCloseAllButThis = 34336;
+    void CloseAllButThis();
+    // The window list: the commands of the listed windows, each activating
+    // its view's window; an id not listed does nothing.
+    static constexpr UINT kFirstWindowCommand = 38200;
+    static constexpr UINT kLastWindowCommand = 38230;
+    void SetWindowListEntry(UINT id, CView* view);
+    void ClearWindowList() { m_windowList.clear(); }
+    void OnWindowListCommand(UINT id);
+    // Every site window in a list to pick one from.
+    static constexpr UINT kMorePublications = 34842;
+    void OnMorePublications();
 
     // Progress of long operations in the status bar: nested operations
     // share one control, which ends with the outer one; the position only
@@ -133,6 +161,7 @@ private:
 
     HintManager m_hintManager;
     DNMdiClient* m_pMdiClient = nullptr;
+    std::map<UINT, CView*> m_windowList;
     CTessaryStatusBar* m_pStatusBar = nullptr;
     VUICommandBars* m_pCommandBars = nullptr;
     UITabControlBar* m_pTabBar = nullptr;

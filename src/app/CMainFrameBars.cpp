@@ -1,30 +1,36 @@
 #include "app/CMainFrame.h"
 
+#include <QMenu>
+#include <QMenuBar>
 #include <QToolBar>
 
+#include <algorithm>
 #include <iterator>
 #include <memory>
+#include <span>
+#include <vector>
 
 #include "app/DNXTPControlBrowserList.h"
+#include "app/DNXTPControlWindowList.h"
 #include "app/DornelApp.h"
 #include "app/Tool.h"
 #include "app/view/DornelView.h"
 #include "platform/common/ResourceStrings.h"
+#include "platform/common/VCAppRegistry.h"
+#include "platform/common/VCRegistry.h"
 #include "platform/ui/CXTPCommandBar.h"
+#include "platform/ui/CommandIcons.h"
+#include "platform/ui/CXTPControlListBox.h"
+#include "platform/ui/CXTPControlStatic.h"
 #include "platform/ui/VUICommandBars.h"
 
 namespace {
 
 // Buttons of each toolbar in order; 0 is a separator.
 constexpr UINT kStandardButtons[] = {57600, 57601, 57603, 0, 57635, 57634, 57637, 0, 34079, 35462, 0, 57643, 57644};
-// The Publish drop-down of the Standard bar and its popup's items.
-constexpr UINT kPublishDropDown = 35462;
-constexpr UINT kPublishItems[] = {35463, 35464, 35465, 34376, 34349, 0, 34341};
 // The Preview drop-down: the browsers for a page, then for the whole site.
 constexpr UINT kPreviewDropDown = 34079;
 constexpr UINT kPreviewItems[] = {DNXTPControlBrowserList::ID_PREVIEW_PAGE, DNXTPControlBrowserList::ID_PREVIEW_SITE};
-// A drop-down on a toolbar: user flag 4 makes it adopt the item last chosen.
-constexpr DWORD kToolbarDropDownFlags = 1 | 4;
 // The Preview button keeps its own command, which repeats the last preview.
 constexpr DWORD kKeepsOwnCommandFlags = 1;
 constexpr UINT kArrangeButtons[] = {34053, 34048, 34063, 34049, 0, 34045, 34064};
@@ -39,9 +45,60 @@ constexpr UINT kECommerceFlyout = 34204;
 constexpr UINT kSmartObjectTool = 35234;
 constexpr UINT kWebObjectsButtons[] = {34808, 34660, 35355, kECommerceFlyout, kSmartObjectTool, 35222, 34642, 35143};
 
+constexpr UINT kUndo = 57643;
+constexpr UINT kRedo = 57644;
+// The undo and redo popups: a list of the steps over a line saying what
+// choosing there does, both this wide.
+constexpr int kUndoPopupWidth = 140;
+constexpr int kUndoListMinLines = 1;
+constexpr int kUndoListMaxLines = 6;
+
+// Whether each item has its text and icon: a flyout whose commands have
+// not come yet stays a plain button rather than show bare numbers.
+bool AreKnownCommands(std::span<const UINT> items)
+{
+    return std::all_of(items.begin(), items.end(), [](UINT id) {
+        return id == 0 || (!VUICommandBars::CommandTip(id).isEmpty() && !CommandIcons::IconName(id).isEmpty());
+    });
+}
+
+// Flyouts of the bar's buttons from the control table: the undo and redo
+// lists, and the popup toolbars.
+void AddFlyouts(VUICommandBars& bars, QToolBar& bar)
+{
+    CXTPCommandBar* commandBar = bars.GetCommandBar(bar);
+    if (!commandBar)
+        return;
+    std::vector<UINT> ids;
+    for (int i = 0; i < commandBar->GetCount(); ++i)
+        ids.push_back(commandBar->GetAt(i)->GetID());
+    for (const UINT id : ids) {
+        const auto* record = CMainFrame::FindControlRecord(id);
+        if (!record || record->kind != CommandBarControlTable::Kind::Popup)
+            continue;
+        const DWORD flags = CommandBarControlTable::FlyoutUserFlags(*record);
+        if (id == kUndo || id == kRedo) {
+            const UINT items[] = {id, id};
+            bars.SetDropDown(bar, id, items, 2, flags);
+            continue;
+        }
+        const auto* popup = CMainFrame::FindPopupToolbar(UINT(record->parameters[CommandBarControlTable::kPopupToolbar]));
+        if (popup && AreKnownCommands(popup->buttons))
+            bars.SetDropDown(bar, id, popup->buttons.data(), int(popup->buttons.size()), flags);
+    }
+}
+
 template <std::size_t N> bool Fill(VUICommandBars& bars, QToolBar* bar, const UINT (&ids)[N])
 {
-    return bar && bars.SetButtons(*bar, ids, static_cast<int>(N));
+    if (!bar || !bars.SetButtons(*bar, ids, static_cast<int>(N)))
+        return false;
+    AddFlyouts(bars, *bar);
+    return true;
+}
+
+bool IsUndoPopupItem(UINT id)
+{
+    return id == kUndo || id == kRedo;
 }
 
 } // namespace
@@ -67,18 +124,36 @@ int CMainFrame::BuildCommandBars()
     bars.SetControlFactory([](UINT id, CXTPCommandBar& bar) -> std::unique_ptr<CXTPControl> {
         if (DNXTPControlBrowserList::IsListId(id))
             return std::make_unique<DNXTPControlBrowserList>(id, &bar);
+        // The undo popup: first the list of steps, then the line below it.
+        if (IsUndoPopupItem(id)) {
+            if (!bar.FindControl(id)) {
+                auto list = std::make_unique<CXTPControlListBox>(id, &bar);
+                list->SetLinesMinMax(kUndoListMinLines, kUndoListMaxLines);
+                list->SetMultiplSel(true);
+                list->SetWidth(kUndoPopupWidth);
+                return list;
+            }
+            auto text = std::make_unique<CXTPControlStatic>(id, &bar);
+            text->SetWidth(kUndoPopupWidth);
+            return text;
+        }
         return nullptr;
     });
+    bars.SetBarControlFactory([this](UINT id, CXTPCommandBar& bar) { return OnCreateControl(id, bar, true); });
+    bars.SetControlCreated([this](CXTPControl& control, bool onToolbar) { OnControlCreated(control, onToolbar); });
+    bars.SetControlHidden([this](const CXTPControl& control) { return IsControlHidden(control); });
     if (!bars.SetMenu(LoadResString(3748), kMenuBarResource))
         return -1;
+    // The Window menu lists the open windows as it opens.
+    constexpr UINT kCascade = 57650;
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>())
+        if (menu->actions().contains(bars.GetAction(kCascade)))
+            connect(menu, &QMenu::aboutToShow, this, [this, menu] { DNXTPControlWindowList::FillMenu(*menu, *this); });
     if (!bars.SetMenuDropDown(kPreviewDropDown, kPreviewItems, static_cast<int>(std::size(kPreviewItems))))
         return -1;
 
     QToolBar* standard = bars.Add(LoadResString(5508), VUICommandBars::Top, kStandardBar);
     if (!Fill(bars, standard, kStandardButtons))
-        return -1;
-    if (!bars.SetDropDown(*standard, kPublishDropDown, kPublishItems, static_cast<int>(std::size(kPublishItems)),
-                          kToolbarDropDownFlags))
         return -1;
     if (!bars.SetDropDown(*standard, kPreviewDropDown, kPreviewItems, static_cast<int>(std::size(kPreviewItems)),
                           kKeepsOwnCommandFlags))
@@ -107,6 +182,7 @@ int CMainFrame::BuildCommandBars()
     const std::vector<UINT> webIds = GetWebObjectsButtons();
     if (!webObjects || !bars.SetButtons(*webObjects, webIds.data(), static_cast<int>(webIds.size())))
         return -1;
+    AddFlyouts(bars, *webObjects);
     bars.DockRightOf(*webObjects, *objects);
 
     // The context bar belongs to the current tool, which fills it.
@@ -136,4 +212,102 @@ void CMainFrame::OnAfterCreateControl(ContextControlCreate& record)
 {
     if (Tool* tool = DornelView::GetLastContextToolbarTool())
         tool->OnContextControlCreated(&record);
+}
+
+const CommandBarControlTable::ControlRecord* CMainFrame::FindControlRecord(UINT id)
+{
+    return CommandBarControlTable::FindControlRecord(id);
+}
+
+const CommandBarControlTable::PopupToolbarRecord* CMainFrame::FindPopupToolbar(UINT id)
+{
+    return CommandBarControlTable::FindPopupToolbar(id);
+}
+
+std::unique_ptr<CXTPControl> CMainFrame::OnCreateControl(UINT id, CXTPCommandBar& bar, bool onToolbar)
+{
+    // Undo and redo are plain items in menus; on toolbars their popup
+    // comes with the flyouts.
+    if (IsUndoPopupItem(id) && !onToolbar)
+        return nullptr;
+    if (const auto* record = FindControlRecord(id))
+        return CommandBarControlTable::CreateControl(*record, bar, onToolbar);
+    return nullptr;
+}
+
+namespace {
+
+constexpr UINT kFlaggedCommands[] = {31400, 31401, 31404, 31406, 31412, 31413, 31415, 31416, 31417,
+                                     31418, 31419, 31420, 31421, 34056, 34057, 34061, 34062};
+constexpr UINT kUserFlaggedCommands[] = {34362, 34363, 34369, 34370, 34373, 34680, 35234, 35251, 35276, 35277};
+constexpr UINT kUserFlaggedCaptions[] = {4617, 4618, 4608, 4631, 4616};
+constexpr UINT kFlaggedCaptions[] = {4606, 4626};
+constexpr DWORD kControlFlag = 0x10;
+constexpr DWORD kUserFlag = 2;
+
+template <std::size_t N> bool Contains(const UINT (&ids)[N], UINT id)
+{
+    return std::find(std::begin(ids), std::end(ids), id) != std::end(ids);
+}
+
+QString WithoutMnemonics(QString caption)
+{
+    caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    caption.remove(QLatin1Char('&'));
+    caption.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    return caption;
+}
+
+template <std::size_t N> bool CaptionIsOneOf(const QString& caption, const UINT (&ids)[N])
+{
+    const QString plain = WithoutMnemonics(caption);
+    return std::any_of(std::begin(ids), std::end(ids),
+                       [&](UINT id) { return plain == LoadResString(id).ToQString(); });
+}
+
+} // namespace
+
+void CMainFrame::OnControlCreated(CXTPControl& control, bool onToolbar)
+{
+    const UINT id = control.GetID();
+    if (Contains(kFlaggedCommands, id)) {
+        control.SetFlags(control.GetFlags() | kControlFlag);
+        control.SetUserFlags(control.GetUserFlags() | kUserFlag);
+    } else if (Contains(kUserFlaggedCommands, id)) {
+        control.SetUserFlags(control.GetUserFlags() | kUserFlag);
+    }
+    const QString caption = control.GetCaption();
+    if (CaptionIsOneOf(caption, kUserFlaggedCaptions))
+        control.SetUserFlags(control.GetUserFlags() | kUserFlag);
+    if (CaptionIsOneOf(caption, kFlaggedCaptions)) {
+        control.SetFlags(control.GetFlags() | kControlFlag);
+        control.SetUserFlags(control.GetUserFlags() | kUserFlag);
+    }
+    const auto* record = FindControlRecord(id);
+    if (onToolbar && record && record->kind == CommandBarControlTable::Kind::Popup)
+        control.SetUserFlags(control.GetUserFlags() | CommandBarControlTable::FlyoutUserFlags(*record));
+}
+
+bool CMainFrame::IsControlHidden(const CXTPControl& control) const
+{
+    constexpr UINT kPhotoEditor = 34258;
+    constexpr UINT kResourceDiscPicture = 34680;
+    switch (control.GetID()) {
+    case kPhotoEditor:
+        return !DornelApp::IsLumiraEnabled();
+    case kResourceDiscPicture: {
+        VCAppRegistry* registry = VCAppRegistry::Instance();
+        const VCRegistry* install = registry ? registry->GetRegistry(2) : nullptr;
+        return !install || install->GetString(u"Directories", u"ResourceImages").IsEmpty();
+    }
+    case kSmartObjectTool:
+        return !DornelApp::IsSmartObjectEnabled();
+    default:
+        break;
+    }
+    if (CaptionIsOneOf(control.GetCaption(), kFlaggedCaptions)) {
+        const DornelApp* app = DornelApp::Get();
+        return !(app && app->IsWizardMode());
+    }
+    return false;
 }

@@ -40,6 +40,7 @@
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/VUICommandBars.h"
 #include "settings/AppAttributesMgr.h"
+#include "ui/RulerMan.h"
 
 IMPLEMENT_DYNCREATE(MouseTool, Tool)
 
@@ -196,8 +197,21 @@ void MouseTool::OnMultiClick(UINT, int, int, int)
 
 void MouseTool::UpdateRulerSelection()
 {
-    // The selection's extent is marked on the rulers; the view has no
-    // rulers yet, so there is nothing to mark.
+    DornelView* view = GetDornelView();
+    RulerMan* rulers = view ? view->GetRulerManager() : nullptr;
+    TileEngine* engine = view ? view->GetTileEngine() : nullptr;
+    if (!rulers)
+        return;
+    Selection* selection = view->GetSelection();
+    Spread* spread = selection && !selection->IsEmpty() ? selection->GetFirstSpread() : nullptr;
+    if (!spread || !engine) {
+        rulers->ClearObjectBands();
+        return;
+    }
+    CRect bounds = selection->GetBoundsOnSpread(spread, V2DLtGeneral());
+    engine->GetSpreadTransform(spread).ApplyTo(static_cast<RECT&>(bounds));
+    bounds.NormalizeRect();
+    rulers->SetObjectBands(bounds, false);
 }
 
 int MouseTool::GetAttributeContext()
@@ -206,12 +220,6 @@ int MouseTool::GetAttributeContext()
 }
 
 void MouseTool::UpdateObjectSnap(const CPoint& paper)
-{
-    const DornelView* view = GetDornelView();
-    UpdateObjectSnapExcluding(paper, view ? view->GetSelection() : nullptr);
-}
-
-void MouseTool::UpdateObjectSnapExcluding(const CPoint& paper, const Selection* exclude)
 {
     DornelView* view = GetDornelView();
     if (!view || !SettingOn(u"Snap To Objects", false) || !IsCurrentTool())
@@ -223,7 +231,7 @@ void MouseTool::UpdateObjectSnapExcluding(const CPoint& paper, const Selection* 
     if (!engine)
         return;
     SnapTarget found;
-    if (engine->FindSnapTarget(paper, std::max(distance.cx, distance.cy), exclude, found.object,
+    if (engine->FindSnapTarget(paper, std::max(distance.cx, distance.cy), view->GetSelection(), found.object,
                                found.point, found.kind)) {
         m_snapTarget = found;
         m_pSnapTargetValid = &m_snapTarget;
@@ -298,7 +306,6 @@ void MouseTool::OnUpdate(CView*, LONG hint, CObject* hintObject)
 
 void MouseTool::OnSelectionChanged()
 {
-    // Only a view with rulers marks the selection (none has them yet).
     UpdateRulerSelection();
 }
 
@@ -331,18 +338,17 @@ bool MouseTool::GetStatusText(CString& text)
     Spread* spread = engine->GetSpreadAtPoint(at);
     if (!spread)
         return false;
-    // In the spread's coordinates; without rulers there is no ruler
-    // origin to measure from.
+    // In the spread's coordinates, from the ruler origin.
     engine->GetInverseSpreadTransform(spread).ApplyTo(at);
-    text.Format(LoadResString(kStatusPosition), FormatLength(at.x), FormatLength(at.y));
+    if (const RulerMan* rulers = view->GetRulerManager()) {
+        const CPoint origin = rulers->GetOrigin();
+        at.x -= origin.x;
+        at.y -= origin.y;
+    }
+    const DornelDoc* document = view->GetDornelDoc();
+    const int unit = document ? document->GetDefaultUnits() : VCUnit::DocumentUnits;
+    text.Format(LoadResString(kStatusPosition), FormatLength(at.x, unit), FormatLength(at.y, unit));
     return true;
-}
-
-CString MouseTool::FormatLength(int paper) const
-{
-    const DornelView* view = GetDornelView();
-    const DornelDoc* document = view ? view->GetDornelDoc() : nullptr;
-    return ::FormatLength(paper, document ? document->GetDefaultUnits() : VCUnit::DocumentUnits);
 }
 
 // ---- Buttons and moves ----

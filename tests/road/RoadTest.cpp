@@ -45,6 +45,13 @@ int DarkPixels(const QImage& image)
     return dark;
 }
 
+// The view less the rulers along its top and left edges.
+QImage PageArea(const QImage& view)
+{
+    constexpr int kRulers = 26;
+    return view.copy(kRulers, kRulers, view.width() - kRulers, view.height() - kRulers);
+}
+
 QByteArray Bytes(const QString& path)
 {
     QFile file(path);
@@ -173,8 +180,11 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("Next")}));
         const QImage third = SettledView(program);
         Keep(third, QStringLiteral("4-third-page"));
-        EXPECT_LT(DarkPixels(third) * 4, DarkPixels(reopened)) << "Page Down shows the third page";
-        EXPECT_GT(DarkPixels(third), 100) << "with its line of text";
+        EXPECT_LT(DarkPixels(PageArea(third)) * 4, DarkPixels(PageArea(reopened))) << "Page Down shows the third page";
+        EXPECT_GT(DarkPixels(PageArea(third)), 100) << "with its line of text";
+        // The rulers lie along the top and the left of the view, with ticks.
+        EXPECT_GT(DarkPixels(third.copy(30, 0, third.width() - 30, 20)), 50) << "the top ruler shows its ticks";
+        EXPECT_GT(DarkPixels(third.copy(0, 30, 20, third.height() - 30)), 50) << "so does the left one";
 
         // The zoom tool from the View bar: a click on the page zooms in
         // there; Escape gives the pointer back.

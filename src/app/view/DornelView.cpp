@@ -2,6 +2,9 @@
 #include "app/view/DornelDropTarget.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QMenu>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -15,6 +18,8 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
+#include <string_view>
 
 #include "app/CMainFrame.h"
 #include "app/CTessaryStatusBar.h"
@@ -40,12 +45,20 @@
 #include "platform/kernel/CPtr.h"
 #include "platform/mfc/CDocTemplate.h"
 #include "platform/mfc/CObArray.h"
+#include "platform/mfc/CCmdUI.h"
 #include "platform/ui/CFrameWnd.h"
 #include "platform/mfc/MessageClock.h"
 #include "platform/ui/KeyState.h"
 #include "platform/ui/VUIMouseWheel.h"
 #include "settings/AppAttributesMgr.h"
 #include "settings/SnapGuideSink.h"
+#include "platform/common/ResourceStrings.h"
+#include "platform/common/VCUnit.h"
+#include "platform/common/VCCmdStack.h"
+#include "platform/ui/VUIMenuMgr.h"
+#include "platform/ui/VUIMenuResource.h"
+#include "ui/Ruler.h"
+#include "ui/RulerMan.h"
 #include "document/MasterPageTranslate.h"
 
 IMPLEMENT_DYNCREATE(DornelView, CCmdTarget)
@@ -72,6 +85,19 @@ CRect FromQRect(const QRect& rect)
     return CRect(rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height());
 }
 
+// The rulers' windows and their popup menu.
+constexpr int kRulerWindowId = 100;
+constexpr UINT kContextMenus = 1049;
+constexpr int kRulerMenuPopup = 3;
+constexpr UINT kHideRulers = 34002;
+constexpr UINT kLockRulers = 34003;
+constexpr UINT kUnitCommandBase = 51000;
+// The units the ruler menu offers, in its order.
+constexpr int kRulerMenuUnits[] = {VCUnit::Inches, VCUnit::Centimetres, VCUnit::Millimetres, VCUnit::Points,
+                                   VCUnit::Pixels};
+// A document whose unit is fixed shows it in pixels.
+constexpr int kFixedUnitDocMode = 1;
+
 CRect NormalisedBox(const CRect& box, const V2DLtGeneral& transform)
 {
     CRect mapped = box;
@@ -87,6 +113,16 @@ DornelView::DornelView()
 {
     RegisterContextMenus();
     ReplaceRulersAndRenderContext();
+    if (m_pRulerMan && m_pRulerMan->Create(viewport(), kRulerWindowId)) {
+        m_pRulerMan->SetListener(this);
+        for (QWidget* window : {static_cast<QWidget*>(m_pRulerMan.get()),
+                                static_cast<QWidget*>(m_pRulerMan->GetHorizontalRuler()),
+                                static_cast<QWidget*>(m_pRulerMan->GetVerticalRuler())})
+            window->installEventFilter(this);
+    }
+    BuildViewMessageMap();
+    if (!VUIMenuMgr::Instance()->IsRegistered(CString(u"DornelRulers")))
+        VUIMenuMgr::Instance()->RegisterDefaultMenu(CString(u"DornelRulers"), kContextMenus, kRulerMenuPopup);
     m_bDrawing = false;
     if (VCAppRegistry* registry = VCAppRegistry::Instance())
         if (VCRegistry* settings = registry->GetRegistry(0)) {
@@ -104,6 +140,12 @@ DornelView::DornelView()
 
 DornelView::~DornelView()
 {
+    if (VCCmdStack* stack = std::exchange(m_pRulerGuideStack, nullptr))
+        stack->Close();
+    if (m_pRulerMan) {
+        m_pRulerMan->SetListener(nullptr);
+        m_pRulerMan.reset();
+    }
     for (const auto& [id, timer] : m_timers)
         timer.first->KillTimer(timer.second);
     m_timers.clear();
@@ -120,6 +162,13 @@ DornelView::~DornelView()
 
 void DornelView::ReplaceRulersAndRenderContext()
 {
+    if (m_pRulerMan) {
+        if (SavesRulerSettings())
+            m_pRulerMan->SaveSettings();
+        m_pRulerMan->SetListener(nullptr);
+        m_pRulerMan.reset();
+    }
+    m_pRulerMan = std::make_unique<RulerMan>();
     m_pRenderContext = std::make_unique<VorelGDI::CScreenRC>(1, true);
     m_pRenderContext->SetAllowFastBitmapBlend(true);
     Tool* base = m_toolManager.GetTool(RUNTIME_CLASS(Tool));
@@ -267,13 +316,17 @@ void DornelView::OnActivateView(bool activate, CView* activated, CView* deactiva
         if (DornelApp* app = DornelApp::Get(); app && !app->SetActiveTextView(this))
             return;
         m_bActive = true;
+        ShowAll();
         ResetRenderContextRect(true);
         SetCurrentLayer(GetPrimaryLayerInfo());
         if (tool)
             EndToolUpdate();
     } else {
+        HideAll();
         if (tool)
             BeginToolUpdate();
+        if (m_pRulerMan)
+            m_pRulerMan->HideMouseMarkers();
         m_bContextToolbarPending = true;
         if (m_pRenderContext)
             m_pRenderContext->SetActive(false);
@@ -576,6 +629,8 @@ void DornelView::mouseMoveEvent(QMouseEvent* event)
     if (!GetCurrentTool()->OnSetCursor(viewport(), kClientArea, kMouseMoveMessage))
         viewport()->setCursor(Qt::ArrowCursor);
     const QPoint at = event->position().toPoint();
+    if (m_pRulerMan)
+        m_pRulerMan->UpdateMouseMarkers(event->globalPosition().toPoint());
     GetCurrentTool()->OnMouseMove(ViewInput::MouseFlags(event->buttons(), event->modifiers()), CPoint(at.x(), at.y()));
     RefreshStatusText();
     event->accept();
@@ -856,6 +911,7 @@ bool DornelView::FollowTransform()
 
 void DornelView::OnTransformsChanged()
 {
+    UpdateRulers();
     // Hint 63 tells the targets, the tool and the frame's listeners that
     // the view scrolled or zoomed.
     if (m_bInitialUpdateDone && !m_bDrawing && FollowTransform())
@@ -887,6 +943,8 @@ void DornelView::resizeEvent(QResizeEvent* event)
     m_lastViewportSize = size;
     V2DScrollView32::resizeEvent(event);
     if (viewport()->width() > 0 && viewport()->height() > 0) {
+        if (m_pRulerMan)
+            m_pRulerMan->Layout(0);
         ResetRenderContextRect(false);
         if (HasLayout() && fitted)
             ZoomToFit(true);
@@ -1234,6 +1292,257 @@ void DornelView::GeneratedObjectUpdate()
     // feature; the pages they change repaint through their own hints.
 }
 
+// ---- The view's own commands ----
+
+namespace {
+
+constexpr UINT kZoomPane = 35448;
+constexpr UINT kEditLogo = 34257;
+constexpr UINT kNoAction = 31309;
+constexpr UINT kSelectAllOnLayer = 34788;
+
+} // namespace
+
+void DornelView::BuildViewMessageMap()
+{
+    CMessageMap& map = GetMessageMap();
+    // The zoom pane of the status bar shows the zoom; the command itself
+    // does nothing.
+    map.OnUpdate(kZoomPane, [](CCmdUI* ui) { ui->Enable(TRUE); });
+    // Editing a logo belongs to the logo designer, which takes it from here.
+    map.OnCommand(kEditLogo, [] {});
+    map.OnUpdate(kEditLogo, [this](CCmdUI* ui) {
+        const bool logoView = std::string_view(GetRuntimeClass()->m_lpszClassName) == "LogoView";
+        ui->Enable(DornelApp::HasLogoWizard() && m_pSelection && !m_pSelection->IsEmpty() &&
+                   !m_pSelection->HasGroupedOrInlineObjects() && !logoView);
+    });
+    // Handled, so enabled, though the view does nothing with them.
+    map.OnCommand(kNoAction, [] {});
+    map.OnCommand(kSelectAllOnLayer, [] {});
+}
+
+namespace {
+
+// A display option of the view, kept in the registry too; false when it
+// did not change.
+bool StoreShowOption(bool& option, const char16_t* name, bool on)
+{
+    if (on == option)
+        return false;
+    option = on;
+    if (VCAppRegistry* registry = VCAppRegistry::Instance())
+        if (VCRegistry* settings = registry->GetRegistry(0))
+            settings->Set(u"Settings", name, on ? 1 : 0);
+    return true;
+}
+
+} // namespace
+
+void DornelView::SetShowSpecialChars(bool on)
+{
+    if (StoreShowOption(m_bShowSpecial, u"Show Chars Special", on))
+        RedrawAll(false);
+}
+
+void DornelView::SetShowSpaces(bool on)
+{
+    if (StoreShowOption(m_bShowSpaces, u"Show Chars Spaces", on))
+        RedrawAll(false);
+}
+
+void DornelView::RunPendingMessages(QWidget* window)
+{
+    // Events already posted are handled; nothing new is waited for.
+    if (window)
+        QCoreApplication::sendPostedEvents(window);
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+// ---- Rulers ----
+
+CRect DornelView::GetBorderSizes() const
+{
+    CRect borders = V2DScrollView32::GetBorderSizes();
+    if (m_pRulerMan && m_pRulerMan->IsShown()) {
+        borders.left += RulerMan::kCornerSize;
+        borders.top += RulerMan::kCornerSize;
+    }
+    return borders;
+}
+
+void DornelView::UpdateRulers()
+{
+    if (!m_pRulerMan)
+        return;
+    const V2DLtGeneral toClient = GetPaperToClient();
+    m_pRulerMan->SetTransform(toClient, toClient.GetInverse());
+    Spread* spread = HasLayout() ? GetCurrentSpread() : nullptr;
+    if (!spread)
+        return;
+    const CRect pages = NormalisedBox(spread->GetPagesRect(), m_pTileEngine->GetSpreadTransform(spread));
+    if (CPoint(pages.left, pages.top) != m_pRulerMan->GetPageOrigin() ||
+        m_pRulerMan->GetHorizontalRuler()->GetPageBandEnd() != pages.right ||
+        m_pRulerMan->GetVerticalRuler()->GetPageBandEnd() != pages.bottom)
+        m_pRulerMan->SetPageBands(pages.left, pages.top, pages.Width(), pages.Height());
+}
+
+void DornelView::CopyRulerOriginToGrid()
+{
+    DornelDoc* document = GetDornelDoc();
+    if (!m_pRulerMan || !document)
+        return;
+    if (CSnapGrid* grid = document->GetSnapGrid())
+        grid->m_origin = m_pRulerMan->GetOrigin();
+    RedrawAll(false);
+    document->UpdateAllViews(nullptr, 9, m_pSelection.get());
+}
+
+void DornelView::OnRulerManLButtonUp(RulerMan* corner, UINT flags, int x, int y)
+{
+    const bool endsOriginDrag =
+        GetCornerDragMode() == MoveOrigin && CPoint(x, y) != GetCornerDragStart();
+    RulerOwner::OnRulerManLButtonUp(corner, flags, x, y);
+    if (endsOriginDrag && !corner->IsLocked())
+        CopyRulerOriginToGrid();
+}
+
+void DornelView::OnRulerManDblClk(RulerMan* corner, UINT flags, int x, int y)
+{
+    Spread* spread = GetCurrentSpread();
+    if (corner->IsLocked() || !m_pSelection || m_pSelection->IsEmpty() || !spread || !m_pTileEngine) {
+        RulerOwner::OnRulerManDblClk(corner, flags, x, y);
+        if (!corner->IsLocked())
+            CopyRulerOriginToGrid();
+        return;
+    }
+    // The origin goes to the selection's corner, and from there back home.
+    const CRect bounds = m_pSelection->GetBoundsOnSpread(spread, V2DLtGeneral());
+    CPoint corner0(bounds.left, bounds.top);
+    m_pTileEngine->GetSpreadTransform(spread).ApplyTo(static_cast<POINT&>(corner0));
+    const CPoint& page = corner->GetPageOrigin();
+    const CPoint target(corner0.x - page.x, corner0.y - page.y);
+    if (corner->GetOrigin() == target)
+        corner->SetOrigin(0, 0);
+    else
+        corner->SetOrigin(target.x, target.y);
+    CopyRulerOriginToGrid();
+}
+
+CPoint DornelView::RulerToClient(const Ruler* ruler, int x, int y) const
+{
+    const QPoint at = ruler->mapTo(viewport(), QPoint(x, y));
+    return CPoint(at.x(), at.y());
+}
+
+void DornelView::OnRulerLButtonDown(Ruler* ruler, UINT flags, int x, int y)
+{
+    // The guide a click adds and where it is dragged to are one step.
+    VCCmdStack* stack = GetDornelDoc() ? GetDornelDoc()->GetCmdStack() : nullptr;
+    if (stack)
+        stack->Open(CString());
+    RulerOwner::OnRulerLButtonDown(ruler, flags, x, y);
+    Tool* tool = GetCurrentTool();
+    m_bRulerGuideDrag = !ruler->IsDraggingIndent() && tool && tool->IsDragging();
+    if (stack && !m_bRulerGuideDrag)
+        stack->Close();
+    m_pRulerGuideStack = m_bRulerGuideDrag ? stack : nullptr;
+}
+
+void DornelView::OnRulerMouseMove(Ruler* ruler, UINT flags, int x, int y)
+{
+    if (m_bRulerGuideDrag) {
+        if (Tool* tool = GetCurrentTool())
+            tool->OnMouseMove(flags, RulerToClient(ruler, x, y));
+        return;
+    }
+    RulerOwner::OnRulerMouseMove(ruler, flags, x, y);
+}
+
+void DornelView::OnRulerLButtonUp(Ruler* ruler, UINT flags, int x, int y)
+{
+    if (m_bRulerGuideDrag) {
+        m_bRulerGuideDrag = false;
+        if (Tool* tool = GetCurrentTool())
+            tool->OnLButtonUp(flags, RulerToClient(ruler, x, y));
+        if (VCCmdStack* stack = std::exchange(m_pRulerGuideStack, nullptr))
+            stack->Close();
+        return;
+    }
+    RulerOwner::OnRulerLButtonUp(ruler, flags, x, y);
+}
+
+bool DornelView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ContextMenu && m_pRulerMan &&
+        (watched == m_pRulerMan.get() || watched == m_pRulerMan->GetHorizontalRuler() ||
+         watched == m_pRulerMan->GetVerticalRuler())) {
+        ShowRulerMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+    }
+    return V2DScrollView32::eventFilter(watched, event);
+}
+
+void DornelView::ShowRulerMenu(const QPoint& screen)
+{
+    const DornelDoc* document = GetDornelDoc();
+    const int units = document ? document->GetDefaultUnits() : VCUnit::Centimetres;
+    UINT menuId = 0;
+    int popup = 0;
+    if (!m_pRulerMan || !VUIMenuMgr::Instance()->GetDefaultMenuSource(CString(u"DornelRulers"), menuId, popup))
+        return;
+    const VUIMenuResource* resource = VUIMenuResource::Find(menuId);
+    if (!resource)
+        return;
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("DornelRulers"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const auto makeAction = [this, menu](UINT id, const QString& text) {
+        auto* action = new QAction(text, menu);
+        action->setData(id);
+        connect(action, &QAction::triggered, this, [this, id] { OnRulerMenuCommand(id); });
+        return action;
+    };
+    if (!resource->FillPopup(popup, *menu, [&](const VUIMenuResource::Item& item) {
+            QAction* action = makeAction(item.m_nID, item.m_strText);
+            if (item.m_nID == kLockRulers) {
+                action->setCheckable(true);
+                action->setChecked(m_pRulerMan->IsLocked());
+            }
+            return action;
+        })) {
+        delete menu;
+        return;
+    }
+    if (!document || document->GetDocMode() != kFixedUnitDocMode) {
+        bool first = true;
+        for (const int unit : kRulerMenuUnits) {
+            if (first && !menu->actions().isEmpty() && !menu->actions().constLast()->isSeparator())
+                menu->addSeparator();
+            first = false;
+            QAction* action = makeAction(kUnitCommandBase + UINT(unit), VCUnit::GetLongName(unit).ToQString());
+            action->setCheckable(true);
+            action->setChecked(unit == units);
+            menu->addAction(action);
+        }
+    }
+    menu->popup(screen);
+}
+
+void DornelView::OnRulerMenuCommand(UINT id)
+{
+    if (!m_pRulerMan)
+        return;
+    if (id == kHideRulers) {
+        m_pRulerMan->Show(false);
+        RecalcLayout();
+    } else if (id == kLockRulers) {
+        m_pRulerMan->SetLocked(!m_pRulerMan->IsLocked());
+    } else if (id >= kUnitCommandBase && id < kUnitCommandBase + 100) {
+        if (DornelDoc* document = GetDornelDoc())
+            document->SetDefaultUnits(int(id - kUnitCommandBase));
+    }
+}
+
 // ---- Update hints ----
 
 void DornelView::OnUpdate(CView* sender, LONG hint, CObject* hintObject)
@@ -1316,9 +1625,14 @@ void DornelView::OnUpdate(CView* sender, LONG hint, CObject* hintObject)
         if (auto* selection = dynamic_cast<Selection*>(hintObject))
             selection->InvalidatePreviews();
         break;
+    case 20:
+        if (const DornelDoc* document = GetDornelDoc(); document && m_pRulerMan)
+            m_pRulerMan->SetUnits(document->GetDefaultUnits());
+        break;
     default:
         break;
     }
+    UpdateRulers();
     if (hint == 0)
         return;
     m_targets.OnUpdate(sender, hint, hintObject);

@@ -12,10 +12,12 @@
 #include "app/ToolManager.h"
 #include "app/cmdtargets/CmdTargetChain.h"
 #include "app/tile/ITileView.h"
+#include "app/view/DialogContainer.h"
 #include "app/view/CViewRenderer.h"
 #include "document/IDornelDocListener.h"
 #include "model/IDornelView.h"
 #include "settings/ISnapView.h"
+#include "ui/RulerOwner.h"
 #include "platform/gdi/CScreenRC.h"
 #include "platform/common/VCFraction.h"
 #include "platform/geom/V2DLtGeneral.h"
@@ -28,6 +30,8 @@ class QContextMenuEvent;
 class QMenu;
 class LayerInfo;
 class MessageClock;
+class RulerMan;
+class VCCmdStack;
 
 // The window of a document frame that shows the site's pages and is the
 // hub of page editing: it owns the page arrangement, the selection, the
@@ -37,7 +41,9 @@ class DornelView : public V2DScrollView32,
                    public IDornelView,
                    public ITileView,
                    public IDornelDocListener,
-                   public ISnapView
+                   public ISnapView,
+                   public RulerOwner,
+                   public DialogContainer
 {
     DECLARE_DYNCREATE(DornelView)
 
@@ -106,6 +112,35 @@ public:
     int GetToolAttributeContext() const { return m_nToolAttributeContext; }
     void SetToolAttributeContext(int context);
     BYTE& PointerToolFlag() { return m_nPointerToolFlag; }
+
+    // The two display options of text, kept per view and in the registry;
+    // a change redraws the view.
+    void SetShowSpecialChars(bool on);
+    void SetShowSpaces(bool on);
+    bool IsShowSpecialChars() const { return m_bShowSpecial; }
+    bool IsShowSpaces() const { return m_bShowSpaces; }
+    // Lets the UI thread handle what is waiting for it (for the window, or
+    // for all), one at a time, until nothing is left.
+    static void RunPendingMessages(QWidget* window = nullptr);
+
+    // Rulers: null when the view has none.
+    RulerMan* GetRulerManager() const { return m_pRulerMan.get(); }
+    CRect GetBorderSizes() const override;
+    // The rulers' own menu at the screen point: units, lock and hide.
+    void ShowRulerMenu(const QPoint& screen);
+    // A choice of that menu.
+    void OnRulerMenuCommand(UINT id);
+    // The rulers follow the paper-to-client map and the current spread's
+    // pages.
+    void UpdateRulers();
+    // RulerOwner: the origin goes into the snap grid; a double click on
+    // the corner may take it to the selection; a guide asked for by a
+    // ruler click follows the pointer from there.
+    void OnRulerManLButtonUp(RulerMan* corner, UINT flags, int x, int y) override;
+    void OnRulerManDblClk(RulerMan* corner, UINT flags, int x, int y) override;
+    void OnRulerLButtonDown(Ruler* ruler, UINT flags, int x, int y) override;
+    void OnRulerMouseMove(Ruler* ruler, UINT flags, int x, int y) override;
+    void OnRulerLButtonUp(Ruler* ruler, UINT flags, int x, int y) override;
 
     // The zoom as an exact fraction: the larger of the tile engine's two.
     VCFraction GetZoomFraction() const;
@@ -263,6 +298,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -296,6 +332,11 @@ private:
     void AutoselectLayer(bool onlyOnCurrentSpread);
     void OnSelectionHint(LONG hint, CObject* hintObject);
     void ReplaceRulersAndRenderContext();
+    // The commands the view itself answers, after its tool and targets.
+    void BuildViewMessageMap();
+    void CopyRulerOriginToGrid();
+    // A ruler's point in the client area.
+    CPoint RulerToClient(const Ruler* ruler, int x, int y) const;
 
     bool m_bNeedsLayout = true;
     bool m_bActive = false;
@@ -317,6 +358,11 @@ private:
     CRect m_zoomToFitRect;
     int m_nToolAttributeContext = 0;
     std::unique_ptr<VorelGDI::CScreenRC> m_pRenderContext;
+    std::unique_ptr<RulerMan> m_pRulerMan;
+    // A guide a ruler click added follows the pointer until release.
+    bool m_bRulerGuideDrag = false;
+    // The step held open for it.
+    VCCmdStack* m_pRulerGuideStack = nullptr;
     CViewRenderer m_renderer;
     // The map the bitmap was drawn under.
     V2DLtGeneral m_renderedTransform;

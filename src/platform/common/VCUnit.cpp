@@ -1,5 +1,7 @@
 #include "platform/common/VCUnit.h"
 
+#include "platform/common/ResourceStrings.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -79,4 +81,13 @@ double VCUnit::GetValue(int unitType, double factor) const
 VCUnit VCUnit::Convert(int unitType) const
 {
     return VCUnit(GetValue(unitType, 1.0), unitType, 1.0);
+}
+
+CString VCUnit::GetLongName(int unitType)
+{
+    // The names are the texts of the unit commands, one after the other.
+    constexpr UINT kUnitNames = 51000;
+    if (unitType < Centimetres || unitType > Pixels)
+        return CString();
+    return LoadResString(kUnitNames + UINT(unitType));
 }

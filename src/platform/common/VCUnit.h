@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/kernel/EnumName.h"
+#include "platform/mfc/CString.h"
 
 // A length with its unit: a value, a unit kind and a factor (one unit of the
 // length is factor times one unit of the kind). The kinds:
@@ -55,6 +56,9 @@ public:
     // Decimals are kept within 0 to 10; a step that is not positive is 1.
     static void SetPrecision(int unitType, bool flag, int decimals, double step);
     static Precision GetPrecision(int unitType);
+    // The kind's name as menus show it ("Inches"); empty for a kind that
+    // has none.
+    static CString GetLongName(int unitType);
 
 private:
     double m_dValue = 0;

@@ -61,6 +61,12 @@ public:
     void Remove(int index);
     // What executing a button made by InsertButton does.
     void SetExecuteHandler(std::function<void(CXTPControl&)> handler) { m_onExecute = std::move(handler); }
+    // Executes the control through that handler; nothing without one.
+    void Execute(CXTPControl& control)
+    {
+        if (m_onExecute)
+            m_onExecute(control);
+    }
 
     // Lays the bar out: every control's OnCalcDynamicSize, in order (a
     // control may add controls after itself).

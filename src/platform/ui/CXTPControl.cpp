@@ -26,7 +26,35 @@ void CXTPControl::RedrawParent()
 
 void CXTPControl::SetHidden(bool hidden)
 {
+    m_bHidden = hidden;
     if (m_pAction)
         m_pAction->setVisible(!hidden);
+}
+
+void CXTPControl::Initialise(const CRect& rect, const Parameters& parameters)
+{
+    m_rect = rect;
+    m_parameters = parameters;
+}
+
+QWidget* CXTPControl::CreateWidget(QWidget*)
+{
+    return nullptr;
+}
+
+QWidget* CXTPControl::GetWidget() const
+{
+    return m_pWidget.data();
+}
+
+void CXTPControl::SetWidget(QWidget* widget)
+{
+    m_pWidget = widget;
+}
+
+void CXTPControl::Execute()
+{
+    if (m_pParent)
+        m_pParent->Execute(*this);
 }
 

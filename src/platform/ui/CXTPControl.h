@@ -3,10 +3,14 @@
 #include <QAction>
 #include <QPointer>
 
+#include <array>
+
+#include "platform/mfc/CRect.h"
 #include "platform/mfc/Types.h"
 
 class CCmdUI;
 class CXTPCommandBar;
+class QWidget;
 
 // A control on a command bar: its command id, the id it executes and is
 // updated as (0 or below: its own), its icon, user flags, the bar it sits
@@ -56,6 +60,47 @@ public:
 
     // A hidden control keeps its place on its bar.
     void SetHidden(bool hidden);
+    bool IsHidden() const { return m_bHidden; }
+
+    // Control types: 1 a button, 2 a popup, 4 a split button with a popup.
+    enum Type : int
+    {
+        kTypeButton = 1,
+        kTypePopup = 2,
+        kTypeSplitButtonPopup = 4,
+    };
+    // Button styles: 0 the bar's, 1 caption, 2 icon, 3 icon and caption.
+    enum Style : int
+    {
+        kStyleDefault = 0,
+        kStyleCaption = 1,
+        kStyleIcon = 2,
+        kStyleIconAndCaption = 3,
+    };
+    int GetType() const { return m_nType; }
+    void SetType(int type) { m_nType = type; }
+    int GetStyle() const { return m_nStyle; }
+    void SetStyle(int style) { m_nStyle = style; }
+    DWORD GetFlags() const { return m_dwFlags; }
+    void SetFlags(DWORD flags) { m_dwFlags = flags; }
+    const QString& GetCaption() const { return m_strCaption; }
+    void SetCaption(const QString& caption) { m_strCaption = caption; }
+
+    // The place and size a bar's table gives (edits and combo boxes use
+    // the width; a combo box's height is its dropped list), and the
+    // parameters of its kind.
+    static constexpr int kParameterCount = 12;
+    using Parameters = std::array<int, kParameterCount>;
+    virtual void Initialise(const CRect& rect, const Parameters& parameters);
+    const CRect& GetRect() const { return m_rect; }
+    const Parameters& GetParameters() const { return m_parameters; }
+
+    // The window a control shows on a bar in place of a button; null for a
+    // button. Made once per control, owned by the bar's widget.
+    virtual QWidget* CreateWidget(QWidget* parent);
+    QWidget* GetWidget() const;
+    // Runs the control's command as a click on it does.
+    void Execute();
 
 protected:
     // Brings the face up to date before the bar repaints.
@@ -69,4 +114,15 @@ private:
     CXTPCommandBar* m_pParent;
     QPointer<QAction> m_pAction;
     int m_nRedraws = 0;
+    bool m_bHidden = false;
+    int m_nType = kTypeButton;
+    int m_nStyle = kStyleDefault;
+    DWORD m_dwFlags = 0;
+    QString m_strCaption;
+    CRect m_rect;
+    Parameters m_parameters{};
+    QPointer<QWidget> m_pWidget;
+
+protected:
+    void SetWidget(QWidget* widget);
 };

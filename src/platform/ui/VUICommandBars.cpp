@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWidgetAction>
 
 #include <stdexcept>
 
@@ -155,7 +156,11 @@ QToolBar* VUICommandBars::Add(const CString& name, int position, UINT barId)
     if (area == Qt::LeftToolBarArea || area == Qt::RightToolBarArea)
         bar->setOrientation(Qt::Vertical);
     m_frame.addToolBar(area, bar);
-    m_commandBars.emplace(bar, std::make_unique<CXTPCommandBar>(CXTPCommandBar::Type::Toolbar, bar));
+    auto commandBar = std::make_unique<CXTPCommandBar>(CXTPCommandBar::Type::Toolbar, bar);
+    // A control with a window of its own (an edit, a combo box) runs its
+    // command through here.
+    commandBar->SetExecuteHandler([this](CXTPControl& control) { Execute(m_target, control); });
+    m_commandBars.emplace(bar, std::move(commandBar));
     // A floating bar starts hidden; the user shows it where it is wanted.
     if (position == Floating)
         bar->hide();
@@ -173,14 +178,65 @@ bool VUICommandBars::SetButtons(QToolBar& bar, const UINT* ids, int count)
             bar.addSeparator();
             continue;
         }
+        std::unique_ptr<CXTPControl> made =
+            commandBar && m_makeBarControl ? m_makeBarControl(ids[i], *commandBar) : nullptr;
+        if (made && made->GetCaption().isEmpty())
+            made->SetCaption(CommandTip(ids[i]));
+        // A control with a window of its own (an edit, a list) stands on the
+        // bar as that window; the others are their command's button.
+        if (QWidget* window = made ? made->CreateWidget(&bar) : nullptr) {
+            QAction* entry = bar.addWidget(window);
+            entry->setData(ids[i]);
+            entry->setText(CommandTip(ids[i]));
+            entry->setToolTip(CommandTip(ids[i]));
+            entry->setIcon(CommandIcons::Icon(ids[i]));
+            window->setToolTip(CommandTip(ids[i]));
+            CXTPControl& control = commandBar->Add(std::move(made), entry);
+            control.SetAction(entry);
+            ControlMade(control, bar);
+            continue;
+        }
         QAction* action = GetAction(ids[i]);
         bar.addAction(action);
-        if (commandBar)
-            commandBar->Add<CXTPControl>(ids[i], action).SetAction(action);
         // The button shows the short prompt, the menu its own text.
         action->setIconText(action->toolTip());
+        if (!commandBar)
+            continue;
+        CXTPControl& control = made ? commandBar->Add(std::move(made), action) : commandBar->Add<CXTPControl>(ids[i], action);
+        control.SetAction(action);
+        ApplyButtonStyle(control, bar);
+        ControlMade(control, bar);
     }
     return true;
+}
+
+void VUICommandBars::ApplyButtonStyle(const CXTPControl& control, QToolBar& bar) const
+{
+    auto* button = qobject_cast<QToolButton*>(bar.widgetForAction(control.GetAction()));
+    if (!button)
+        return;
+    switch (control.GetStyle()) {
+    case CXTPControl::kStyleCaption:
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        break;
+    case CXTPControl::kStyleIcon:
+        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        break;
+    case CXTPControl::kStyleIconAndCaption:
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        break;
+    default:
+        break;
+    }
+}
+
+void VUICommandBars::ControlMade(CXTPControl& control, QToolBar& bar)
+{
+    if (m_onControlCreated)
+        m_onControlCreated(control, true);
+    if (m_isControlHidden && m_isControlHidden(control))
+        control.SetHidden(true);
+    (void)bar;
 }
 
 CXTPControlPopup* VUICommandBars::SetDropDown(QToolBar& bar, UINT id, const UINT* items, int count, DWORD userFlags)
@@ -242,12 +298,26 @@ void VUICommandBars::FillPopupBar(QMenu& menu, CXTPCommandBar& popupBar, const U
             menu.addSeparator();
             continue;
         }
+        std::unique_ptr<CXTPControl> made = m_makeControl ? m_makeControl(items[i], popupBar) : nullptr;
+        // An item with a window of its own (the undo list) shows it in the
+        // popup.
+        if (QWidget* window = made ? made->CreateWidget(&menu) : nullptr) {
+            auto* entry = new QWidgetAction(&menu);
+            entry->setDefaultWidget(window);
+            entry->setData(items[i]);
+            entry->setText(CommandTip(items[i]));
+            entry->setToolTip(CommandTip(items[i]));
+            entry->setIcon(CommandIcons::Icon(items[i]));
+            menu.addAction(entry);
+            CXTPControl& control = popupBar.Add(std::move(made), entry);
+            control.SetAction(entry);
+            continue;
+        }
         QAction* item = menu.addAction(CommandTip(items[i]));
         item->setData(items[i]);
         item->setObjectName(QStringLiteral("item-%1").arg(items[i]));
         item->setToolTip(CommandTip(items[i]));
         item->setIcon(CommandIcons::Icon(items[i]));
-        std::unique_ptr<CXTPControl> made = m_makeControl ? m_makeControl(items[i], popupBar) : nullptr;
         CXTPControl& control =
             made ? popupBar.Add(std::move(made), item) : popupBar.Add<CXTPControl>(items[i], item);
         control.SetAction(item);

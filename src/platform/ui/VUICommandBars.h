@@ -63,6 +63,15 @@ public:
     // as the popups are made.
     using ControlFactory = std::function<std::unique_ptr<CXTPControl>(UINT id, CXTPCommandBar& bar)>;
     void SetControlFactory(ControlFactory factory) { m_makeControl = std::move(factory); }
+    // Makes the control of a toolbar's button, or null for a plain one;
+    // asked as SetButtons fills a bar. Then the control is told it was made
+    // and asked whether it is hidden.
+    using BarControlFactory = std::function<std::unique_ptr<CXTPControl>(UINT id, CXTPCommandBar& bar)>;
+    void SetBarControlFactory(BarControlFactory factory) { m_makeBarControl = std::move(factory); }
+    using ControlCreated = std::function<void(CXTPControl& control, bool onToolbar)>;
+    void SetControlCreated(ControlCreated created) { m_onControlCreated = std::move(created); }
+    using ControlHidden = std::function<bool(const CXTPControl& control)>;
+    void SetControlHidden(ControlHidden hidden) { m_isControlHidden = std::move(hidden); }
     QToolBar* GetToolBar(UINT barId) const;
     // The controls of a toolbar made here; null for another bar.
     CXTPCommandBar* GetCommandBar(const QToolBar& bar) const;
@@ -107,6 +116,10 @@ public:
 
 private:
     void WatchMenu(QMenu& menu);
+    // A toolbar button shows its control's style.
+    void ApplyButtonStyle(const CXTPControl& control, QToolBar& bar) const;
+    // The control was put on the bar: it is told, and hidden when asked.
+    void ControlMade(CXTPControl& control, QToolBar& bar);
     void UpdateControls(const QList<QAction*>& entries, const CXTPCommandBar* commandBar);
     // Fills the popup bar and its menu with the items; as the menu opens the
     // bar is laid out and its controls updated.
@@ -121,4 +134,7 @@ private:
     // The sub-menus of the menu bar made by SetMenuDropDown.
     std::vector<std::unique_ptr<CXTPControlPopup>> m_menuPopups;
     ControlFactory m_makeControl;
+    BarControlFactory m_makeBarControl;
+    ControlCreated m_onControlCreated;
+    ControlHidden m_isControlHidden;
 };

@@ -17,7 +17,8 @@ void InsertCurveFillItemAtTop(QMenu& menu, UINT id)
     if (id == 0) {
         action->setSeparator(true);
     } else {
-        action->setText(LoadResString(id).ToQString());
+        // The command's string is its prompt, then its menu text.
+        action->setText(LoadResString(id).ToQString().split(QLatin1Char('\n')).constLast());
         action->setData(QVariant::fromValue(id));
     }
     const QList<QAction*> actions = menu.actions();

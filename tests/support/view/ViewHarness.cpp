@@ -13,6 +13,7 @@
 #include "app/tile/TileEngine.h"
 #include "app/view/DornelView.h"
 #include "document/DornelDoc.h"
+#include "ui/RulerMan.h"
 #include "model/DrawObject.h"
 #include "model/Spread.h"
 #include "platform/geom/V2DLtGeneral.h"
@@ -68,6 +69,9 @@ ViewHarness::ViewHarness(int width, int height)
     MessageClock::Install(&m_clock);
     Document().OnDocumentOpened(CString(u"site.tsy"));
     m_pView = std::make_unique<DornelView>();
+    // The page area alone: tests that need the rulers show them.
+    if (RulerMan* rulers = m_pView->GetRulerManager())
+        rulers->Show(false);
     m_pView->SetDocument(&Document());
     m_pView->resize(width, height);
     m_pView->show();

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/ui/CXTPUnitEdit.h"
+
+// A field for a whole number within a range on a bar.
+class CXTPNumericEdit : public CXTPUnitEdit
+{
+public:
+    using CXTPUnitEdit::CXTPUnitEdit;
+
+protected:
+    void SetUpEdit(QLineEdit& edit) override;
+};

@@ -1,0 +1,41 @@
+#include "platform/ui/CXTPUnitEdit.h"
+
+#include <QDoubleValidator>
+#include <QLineEdit>
+#include <QLocale>
+
+#include <algorithm>
+
+void CXTPUnitEdit::Initialise(const CRect& rect, const Parameters& parameters)
+{
+    CXTPControlEdit::Initialise(rect, parameters);
+    m_nMinimum = parameters[2];
+    m_nMaximum = parameters[3];
+    m_nCode = parameters[4];
+}
+
+double CXTPUnitEdit::Clamped(double value) const
+{
+    return HasRange() ? std::clamp(value, double(m_nMinimum), double(m_nMaximum)) : value;
+}
+
+bool CXTPUnitEdit::GetValue(double& value) const
+{
+    bool ok = false;
+    const double read = QLocale().toDouble(GetEditText().trimmed(), &ok);
+    if (!ok)
+        return false;
+    value = Clamped(read);
+    return true;
+}
+
+void CXTPUnitEdit::SetValue(double value)
+{
+    SetEditText(QLocale().toString(Clamped(value), 'g', 6));
+}
+
+void CXTPUnitEdit::SetUpEdit(QLineEdit& edit)
+{
+    if (HasRange())
+        edit.setValidator(new QDoubleValidator(m_nMinimum, m_nMaximum, 6, &edit));
+}

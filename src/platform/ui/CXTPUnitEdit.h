@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/ui/CXTPControlEdit.h"
+
+// A field for a length, angle or percentage on a bar: the value within a
+// minimum and maximum, shown with the precision its code asks for.
+// Parameters: two switches, the minimum, the maximum, the unit code.
+class CXTPUnitEdit : public CXTPControlEdit
+{
+public:
+    using CXTPControlEdit::CXTPControlEdit;
+
+    void Initialise(const CRect& rect, const Parameters& parameters) override;
+    int GetMinimum() const { return m_nMinimum; }
+    int GetMaximum() const { return m_nMaximum; }
+    int GetUnitCode() const { return m_nCode; }
+    // A range of 0 to 0 is open.
+    bool HasRange() const { return m_nMinimum != 0 || m_nMaximum != 0; }
+    // The value, kept within the range; false for text that is no number.
+    bool GetValue(double& value) const;
+    void SetValue(double value);
+
+protected:
+    void SetUpEdit(QLineEdit& edit) override;
+
+private:
+    double Clamped(double value) const;
+
+    int m_nMinimum = 0;
+    int m_nMaximum = 0;
+    int m_nCode = 0;
+};
