@@ -221,6 +221,12 @@ int MouseTool::GetAttributeContext()
 
 void MouseTool::UpdateObjectSnap(const CPoint& paper)
 {
+    const DornelView* view = GetDornelView();
+    UpdateObjectSnapExcluding(paper, view ? view->GetSelection() : nullptr);
+}
+
+void MouseTool::UpdateObjectSnapExcluding(const CPoint& paper, const Selection* exclude)
+{
     DornelView* view = GetDornelView();
     if (!view || !SettingOn(u"Snap To Objects", false) || !IsCurrentTool())
         return;
@@ -231,7 +237,7 @@ void MouseTool::UpdateObjectSnap(const CPoint& paper)
     if (!engine)
         return;
     SnapTarget found;
-    if (engine->FindSnapTarget(paper, std::max(distance.cx, distance.cy), view->GetSelection(), found.object,
+    if (engine->FindSnapTarget(paper, std::max(distance.cx, distance.cy), exclude, found.object,
                                found.point, found.kind)) {
         m_snapTarget = found;
         m_pSnapTargetValid = &m_snapTarget;
@@ -345,10 +351,15 @@ bool MouseTool::GetStatusText(CString& text)
         at.x -= origin.x;
         at.y -= origin.y;
     }
-    const DornelDoc* document = view->GetDornelDoc();
-    const int unit = document ? document->GetDefaultUnits() : VCUnit::DocumentUnits;
-    text.Format(LoadResString(kStatusPosition), FormatLength(at.x, unit), FormatLength(at.y, unit));
+    text.Format(LoadResString(kStatusPosition), FormatLength(at.x), FormatLength(at.y));
     return true;
+}
+
+CString MouseTool::FormatLength(int paper) const
+{
+    const DornelView* view = GetDornelView();
+    const DornelDoc* document = view ? view->GetDornelDoc() : nullptr;
+    return ::FormatLength(paper, document ? document->GetDefaultUnits() : VCUnit::DocumentUnits);
 }
 
 // ---- Buttons and moves ----
