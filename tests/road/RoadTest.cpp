@@ -217,9 +217,11 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         ASSERT_TRUE(program.Drag(view.center(), view.center() - QPoint(120, 90)));
         const QImage panned = SettledView(program);
         Keep(panned, QStringLiteral("7-panned"));
-        EXPECT_FALSE(panned == beforePan) << "the page follows the pointer";
+        EXPECT_FALSE(PageArea(panned) == PageArea(beforePan)) << "the page follows the pointer";
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
-        EXPECT_TRUE(SettledView(program) == beforePan) << "Escape scrolls back";
+        // The rulers' pointer marks follow the pointer, which stays where
+        // the drag ended: only the pages are compared.
+        EXPECT_TRUE(PageArea(SettledView(program)) == PageArea(beforePan)) << "Escape scrolls back";
 
         // New with a site open: a second site window.
         // Published again: modified again.
