@@ -14,9 +14,12 @@
 #include "platform/story/layout/FixedMetricsFontProvider.h"
 #include "platform/story/selection/CSelection.h"
 #include "platform/story/text/CLogPos.h"
+#include "platform/story/atts/CParaAtts.h"
+#include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CStory.h"
 #include "support/document/DocumentFixture.h"
 #include "text/commands/TextCmdHelper.h"
+#include "text/commands/ITextCmdServices.h"
 #include "text/commands/TextCmdHelperOwner.h"
 
 // A text tool in miniature: it owns a selection in one frame's story and

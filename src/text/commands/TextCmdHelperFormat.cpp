@@ -1,5 +1,6 @@
 // The formatting commands of the text command helper: attribute deltas,
 // toggles, alignment, levels, styles and the values the toolbar combos set.
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -358,9 +359,10 @@ void TextCmdHelper::ToggleGlyphBool(int kind, UINT description)
 
 void TextCmdHelper::ToggleBaseline(int value, UINT description)
 {
-    // Mixed turns the position off, not on.
+    // Only text wholly off the position takes it; all on, or mixed, goes
+    // back to the normal baseline.
     CGlyphAttsDelta delta;
-    delta.Add(GlyphInt::Script, GetBaselineState(value) == 1 ? 0 : value);
+    delta.Add(GlyphInt::Script, GetBaselineState(value) == 0 ? value : 0);
     ApplyGlyphDeltaCmd(&delta, Description(description));
 }
 
@@ -371,30 +373,38 @@ void TextCmdHelper::ApplyAlignmentTo(int alignment)
     if (!selection || !document)
         return;
     StoryRoot* root = GetStoryRoot();
-    // Art text that aligns itself takes the layout's alignment; the other
-    // text its paragraphs'.
-    CSelection artistic(root);
+    // Art text that aligns itself takes the layout's alignment, one
+    // selection per layout; the other text its paragraphs'.
+    std::vector<std::pair<BaseLayout*, std::vector<CLogRange>>> artistic;
     CSelection paragraphs(root);
-    artistic.StartMultiRange();
     paragraphs.StartMultiRange();
-    bool anyArtistic = false;
     bool anyParagraph = false;
     for (const CLogRange& range : selection->GetRanges()) {
         BaseLayout* layout = LayoutOf(root, range);
         if (layout && layout->ArtisticAlignOveridesPara()) {
-            artistic.AddRange(range);
-            anyArtistic = true;
+            auto found = std::find_if(artistic.begin(), artistic.end(),
+                                      [layout](const auto& entry) { return entry.first == layout; });
+            if (found == artistic.end())
+                found = artistic.insert(artistic.end(), {layout, {}});
+            found->second.push_back(range);
         } else {
             paragraphs.AddRange(range);
             anyParagraph = true;
         }
     }
-    artistic.CompleteMultiRange();
     paragraphs.CompleteMultiRange();
 
     CmdTransaction transaction(document, Description(kStrParagraphAlignment));
-    if (anyArtistic && artistic.HasPosition())
-        transaction.DoCmd(Kernel::CPtr<VCCmd>(new CCmdFormatLayout(alignment, true)), &artistic);
+    for (const auto& [layout, ranges] : artistic) {
+        CSelection art(root);
+        art.StartMultiRange();
+        for (const CLogRange& range : ranges)
+            art.AddRange(range);
+        art.CompleteMultiRange();
+        art.SetLayout(layout);
+        if (art.HasPosition())
+            transaction.DoCmd(Kernel::CPtr<VCCmd>(new CCmdFormatLayout(alignment, true)), &art);
+    }
     if (anyParagraph && paragraphs.HasPosition()) {
         CParaAttsDelta delta;
         delta.Add(ParaInt::Alignment, alignment);
