@@ -61,7 +61,6 @@ enum : UINT
     kInsertPageNumber = 34668,
     kRemoveHyperlink = 34966,
     kSymbolPicker = 20222,
-    kStrFont = 1595,
     kStrRemoveHyperlink = 1698,
 };
 
@@ -194,12 +193,17 @@ void TextCmdHelper::InsertSymbolFromPicker(const InsertSymbol& symbol)
     DornelDoc* document = GetDocument();
     if (!document || !selection || !selection->HasPosition())
         return;
+    // The caret carries no attributes of its own inside text, so the face
+    // goes onto the inserted character; both are one step.
     CGlyphAttsDelta font;
     font.Add(GlyphString::FontName, symbol.m_strFaceName);
     font.Add(GlyphInt::CharSet, 1);
     font.Add(GlyphInt::PitchAndFamily, 0);
-    ApplyGlyphDeltaCmd(&font, LoadResString(kStrFont));
-    InsertCharacter(symbol.m_character);
+    CmdTransaction transaction(document, CString());
+    transaction.DoCmd(Kernel::CPtr<VCCmd>(new CCmdInsertText(symbol.m_character, 1, true)), selection);
+    ApplyGlyphDelta(&font, false, &transaction, selection);
+    selection->SetCaret(selection->gend());
+    transaction.FastUpdate();
 }
 
 void TextCmdHelper::ExtendSelectionToHyperlink()
