@@ -10,6 +10,7 @@
 #include "platform/mfc/CCmdUI.h"
 #include "platform/story/atts/CGlyphAttsRange.h"
 #include "platform/story/atts/CParaAttsRange.h"
+#include "platform/common/VCUnit.h"
 #include "platform/story/layout/CLayPos.h"
 #include "platform/story/layout/FixedMetricsFontProvider.h"
 #include "platform/story/selection/CSelection.h"
@@ -102,4 +103,25 @@ struct TextCmdDocument
     DocumentFixture fixture;
     Frame* frame = nullptr;
     std::unique_ptr<TestTextOwner> owner;
+};
+
+// The application's side of the text commands, recording what it is asked.
+class RecordingServices : public ITextCmdServices
+{
+public:
+    RecordingServices() { Set(this); }
+    ~RecordingServices() override { Set(nullptr); }
+    RecordingServices(const RecordingServices&) = delete;
+    RecordingServices& operator=(const RecordingServices&) = delete;
+    void ShowHelp(int topic) override { helpTopics.push_back(topic); }
+    void SendMainWindowCommand(UINT id) override { mainCommands.push_back(id); }
+    bool IsWizardMode() const override { return wizard; }
+    void FocusView(CView*) override { ++viewFocused; }
+    void AddRecentFont(const CString& face) override { fonts.push_back(face); }
+
+    std::vector<int> helpTopics;
+    std::vector<UINT> mainCommands;
+    std::vector<CString> fonts;
+    int viewFocused = 0;
+    bool wizard = false;
 };

@@ -9,25 +9,6 @@
 #include "text/commands/ITextCmdServices.h"
 #include "TextCmdFixture.h"
 
-namespace {
-
-class RecordingServices : public ITextCmdServices
-{
-public:
-    RecordingServices() { Set(this); }
-    ~RecordingServices() override { Set(nullptr); }
-    void ShowHelp(int topic) override { helpTopics.push_back(topic); }
-    void SendMainWindowCommand(UINT id) override { mainCommands.push_back(id); }
-    bool IsWizardMode() const override { return wizard; }
-    void AddRecentFont(const CString& face) override { fonts.push_back(face); }
-
-    std::vector<int> helpTopics;
-    std::vector<UINT> mainCommands;
-    std::vector<CString> fonts;
-    bool wizard = false;
-};
-
-} // namespace
 
 TEST(TextCmdHelperTest, ACommandOutsideTheMapReachesTheOwnerUnchanged)
 {

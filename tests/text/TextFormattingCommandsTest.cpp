@@ -213,22 +213,13 @@ TEST(TextFormattingCommandsTest, PreviewingClearFormattingShowsItAndClosingTheLi
 
 TEST(TextFormattingCommandsTest, MoreOpensThePaletteOnlyWhenChosen)
 {
-    struct Services : ITextCmdServices
-    {
-        Services() { Set(this); }
-        ~Services() override { Set(nullptr); }
-        void ShowHelp(int) override {}
-        void SendMainWindowCommand(UINT id) override { sent.push_back(id); }
-        bool IsWizardMode() const override { return false; }
-        void AddRecentFont(const CString&) override {}
-        std::vector<UINT> sent;
-    } services;
+    RecordingServices services;
     TextCmdDocument doc;
     doc.Select(0, 5);
     doc.owner->m_helper.PreviewStyle(u"More...");
-    EXPECT_TRUE(services.sent.empty());
+    EXPECT_TRUE(services.mainCommands.empty());
     doc.owner->m_helper.ChooseStyle(u"More...");
-    EXPECT_EQ(services.sent, (std::vector<UINT>{34531}));
+    EXPECT_EQ(services.mainCommands, (std::vector<UINT>{34531}));
     EXPECT_EQ(doc.Stack().UndoSize(), 0);
 }
 

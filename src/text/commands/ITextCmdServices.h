@@ -3,6 +3,8 @@
 #include "platform/mfc/CString.h"
 #include "platform/mfc/Types.h"
 
+class CView;
+
 // What the text commands need of the application above them: its help,
 // its main window's commands and its mode. The application installs its
 // adapter at start-up; without one, help shows nothing, no font is remembered, a command for the
@@ -16,6 +18,8 @@ public:
     // Sends the command to the main window, as its menu would.
     virtual void SendMainWindowCommand(UINT id) = 0;
     virtual bool IsWizardMode() const = 0;
+    // Gives the keyboard focus back to the view (after a toolbar combo).
+    virtual void FocusView(CView* view) = 0;
     // The face joins the recently used fonts.
     virtual void AddRecentFont(const CString& face) = 0;
 

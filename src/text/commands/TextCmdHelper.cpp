@@ -60,6 +60,7 @@ void TextCmdHelper::MapCommands()
     MapSelectionCommands();
     MapFormattingCommands();
     MapInsertionCommands();
+    MapComboCommands();
 }
 
 void TextCmdHelper::AbandonPreview()

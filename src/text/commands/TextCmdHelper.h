@@ -151,6 +151,14 @@ private:
     void MapSelectionCommands();
     void MapFormattingCommands();
     void MapInsertionCommands();
+    void MapComboCommands();
+    void FocusView();
+    void UpdateFontCombo(CCmdUI* ui);
+    void UpdateSizeCombo(CCmdUI* ui);
+    void UpdateStyleCombo(CCmdUI* ui);
+    void FillStyleCombo();
+    void OnComboPointed(UINT id);
+    void OnComboChosen(UINT id);
 
     bool InsertBreak(int type, UINT description);
     void DeleteWord(bool next);
