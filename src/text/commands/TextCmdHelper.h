@@ -161,6 +161,7 @@ private:
     void OnComboChosen(UINT id);
 
     bool InsertBreak(int type, UINT description);
+    void InsertField(UINT command, const char* dialogClass);
     void DeleteWord(bool next);
     bool GetMisspeltWord(Story::CLogRange& range, std::vector<CString>& suggestions) const;
     void ApplySuggestion(int index);
