@@ -97,6 +97,8 @@ public:
     // Widens the selection over the whole run of the link it lies in.
     void ExtendSelectionToHyperlink();
     bool RemoveHyperlink();
+    // Into the note at the caret, or out of the note the caret is in.
+    void GoToNote();
 
     // Formatting. A group is a CmdTransaction: given, the change joins it;
     // null, a new one is opened on the heap and returned, the caller's.
@@ -162,6 +164,8 @@ private:
 
     bool InsertBreak(int type, UINT description);
     void InsertField(UINT command, const char* dialogClass);
+    void InsertFootnote();
+    void MarkIndex();
     void DeleteWord(bool next);
     bool GetMisspeltWord(Story::CLogRange& range, std::vector<CString>& suggestions) const;
     void ApplySuggestion(int index);
