@@ -70,9 +70,7 @@ void FrameConnection::ReleaseText()
 void FrameConnection::DeleteNode()
 {
     // Gone for good: the root's list of layouts forgets the story too.
-    if (m_story && !m_story->GetRoot() && m_pRoot)
-        if (StoryLayoutList* layouts = StoryLayoutList::Of(m_pRoot))
-            layouts->RemoveStory(m_story.get());
+    StoryLayoutList::ForgetRemovedStory(m_pRoot, m_story.get());
     ReleaseText();
     Connection::DeleteNode();
 }

@@ -18,10 +18,12 @@ class CView;
 class DornelDoc;
 class DrawObject;
 class GlyphObject;
+class ObStyleAttBools;
 class SpellChecker;
 class StoryRoot;
 class TextCmdHelperOwner;
 namespace Story {
+class CCmd;
 class CLogRange;
 class CGlyphAttsDelta;
 class CGlyphAttsRange;
@@ -178,6 +180,11 @@ private:
     bool CanSort() const;
     void Sort();
 
+    // Runs an attribute command on the selection in the group (a new one
+    // when null), first detaching the selected objects from those
+    // attributes of their object style.
+    CmdTransaction* ApplyDelta(Story::CCmd* command, const ObStyleAttBools& detach, bool marked,
+                               CmdTransaction* group, Story::CSelection* selection);
     void ToggleGlyphBool(int kind, UINT description);
     void ToggleBaseline(int value, UINT description);
     void ApplyAlignmentTo(int alignment);
