@@ -3,7 +3,11 @@
 #include "model/resources/ResourcePrompts.h"
 #include "platform/common/COleDataSource.h"
 #include "platform/mfc/DialogResults.h"
+#include "support/TempDir.h"
+#include "text/commands/ITextExportDlg.h"
 #include "TextCmdFixture.h"
+
+#include <QFile>
 
 namespace {
 
@@ -188,4 +192,89 @@ TEST(TextSelectionCommandsTest, TheHyphenationPointGoesInAndOutAsOneStepEach)
     EXPECT_EQ(doc.Stack().GetUndoDescription(0, 100), CString(u"Insert Hyphenation Point"));
     ASSERT_TRUE(doc.Stack().Undo());
     EXPECT_EQ(doc.Text(), CString(u"alpha beta gamma"));
+}
+
+namespace {
+
+struct ExportScript
+{
+    bool ok = true;
+    CString path;
+    bool selectionOnly = false;
+    CString filter;
+    CString defaultName;
+    bool selectionOnlyEnabled = false;
+};
+ExportScript g_export;
+
+class ScriptedTextExportDlg : public CObject, public ITextExportDlg
+{
+    DECLARE_DYNCREATE(ScriptedTextExportDlg)
+public:
+    void Setup(const CString& filter, const CString& defaultName, bool selectionOnlyEnabled) override
+    {
+        g_export.filter = filter;
+        g_export.defaultName = defaultName;
+        g_export.selectionOnlyEnabled = selectionOnlyEnabled;
+    }
+    bool Run(CView*) override { return g_export.ok; }
+    CString GetPathName() const override { return g_export.path; }
+    int GetFilterIndex() const override { return 1; }
+    bool IsSelectionOnly() const override { return g_export.selectionOnly; }
+};
+IMPLEMENT_DYNCREATE(ScriptedTextExportDlg, CObject)
+
+void UseScriptedExportDialog()
+{
+    g_export = ExportScript();
+    static const CRuntimeClass named = [] {
+        CRuntimeClass cls = *RUNTIME_CLASS(ScriptedTextExportDlg);
+        cls.m_lpszClassName = "TextExportDlg";
+        return cls;
+    }();
+    CRuntimeClass::Register(&named);
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+TEST(TextSelectionCommandsTest, ExportTextWritesTheSelectionOrTheStoryIntoTheChosenFile)
+{
+    TempDir folder;
+    struct Row
+    {
+        bool selectionOnly;
+        const char* expected;
+    };
+    for (const Row& row : {Row{true, "beta"}, Row{false, "alpha beta gamma"}}) {
+        UseScriptedExportDialog();
+        TextCmdDocument doc;
+        doc.Doc().SetTitle(CString(u"Site.tsy"));
+        doc.Select(6, 10);
+        g_export.path = CString(folder.File(QStringLiteral("out.txt")));
+        g_export.selectionOnly = row.selectionOnly;
+        doc.owner->Command(34337);
+        EXPECT_EQ(g_export.defaultName, CString(u"Site"));
+        EXPECT_TRUE(g_export.selectionOnlyEnabled);
+        EXPECT_TRUE(g_export.filter.ToQString().contains(u"*.txt")) << g_export.filter.ToQString().toStdString();
+        EXPECT_TRUE(ReadAll(folder.File(QStringLiteral("out.txt"))).startsWith(row.expected)) << row.expected;
+        EXPECT_EQ(doc.Stack().UndoSize(), 0);
+    }
+}
+
+TEST(TextSelectionCommandsTest, ACancelledExportWritesNothing)
+{
+    TempDir folder;
+    UseScriptedExportDialog();
+    TextCmdDocument doc;
+    doc.Select(6, 10);
+    g_export.ok = false;
+    g_export.path = CString(folder.File(QStringLiteral("out.txt")));
+    doc.owner->Command(34337);
+    EXPECT_FALSE(QFile::exists(folder.File(QStringLiteral("out.txt"))));
 }

@@ -165,6 +165,7 @@ private:
     void OnComboChosen(UINT id);
 
     bool InsertBreak(int type, UINT description);
+    void ExportText();
     void InsertField(UINT command, const char* dialogClass);
     void InsertFootnote();
     void MarkIndex();

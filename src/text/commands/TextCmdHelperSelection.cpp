@@ -24,6 +24,7 @@
 #include "platform/story/cmds/CCmdCharCode.h"
 #include "platform/story/cmds/CCmdCopy.h"
 #include "platform/story/cmds/CCmdDeleteText.h"
+#include "platform/story/cmds/CCmdExportFile.h"
 #include "platform/story/cmds/CCmdReplaceText.h"
 #include "platform/story/cmds/CCmdSelectAll.h"
 #include "platform/story/cmds/CCmdToggleGlyph.h"
@@ -35,6 +36,7 @@
 #include "platform/story/text/CStory.h"
 #include "platform/story/transfer/CExporter.h"
 #include "text/commands/ISpellingMenu.h"
+#include "text/commands/ITextExportDlg.h"
 #include "text/commands/IWordListSortOptionsDlg.h"
 #include "text/commands/TextCmdDialogs.h"
 #include "text/commands/TextCmdHelper.h"
@@ -66,6 +68,7 @@ enum : UINT
     kSort = 35426,
     kToggleCharCode = 35126,
     kHyphenationPoint = 34664,
+    kExportText = 34337,
 };
 
 enum : UINT
@@ -116,6 +119,8 @@ void TextCmdHelper::MapSelectionCommands()
         if (m_pOwner->HasObjectSelection() || !CanEditText() || selection->IsEmpty())
             ui->ContinueRouting();
     });
+
+    map.OnCommand(kExportText, [this] { ExportText(); });
 
     map.OnCommand(kDeleteNextWord, [this] { DeleteWord(true); });
     map.OnCommand(kDeletePreviousWord, [this] { DeleteWord(false); });
@@ -203,6 +208,29 @@ bool TextCmdHelper::Cut()
     if (!Copy())
         return false;
     return Clear();
+}
+
+void TextCmdHelper::ExportText()
+{
+    CSelection* selection = GetSelection();
+    DornelDoc* document = GetDocument();
+    if (!document || !selection || !selection->HasPosition())
+        return;
+    const std::unique_ptr<CExporter> exporter = GetTextStoryFactory()->NewExporter(GetStoryRoot());
+    std::unique_ptr<ITextExportDlg> dialog(TextCmdDialogs::Create<ITextExportDlg>("TextExportDlg"));
+    if (!dialog)
+        return;
+    // The document's title without its extension.
+    const QString title = document->GetTitle().ToQString();
+    const int dot = title.lastIndexOf(u'.');
+    dialog->Setup(exporter->GetFileFilters(), CString(dot >= 0 ? title.left(dot) : title), !selection->IsEmpty());
+    // Cancelled: nothing written, no step.
+    if (!dialog->Run(GetDialogParent()))
+        return;
+    RunOnSelection(document, CString(),
+                   new CCmdExportFile(exporter.get(), dialog->GetPathName(), dialog->GetFilterIndex() - 1,
+                                      dialog->IsSelectionOnly()),
+                   selection, false);
 }
 
 void TextCmdHelper::DeleteWord(bool next)
