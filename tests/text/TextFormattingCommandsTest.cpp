@@ -230,3 +230,30 @@ TEST(TextFormattingCommandsTest, KerningCommandsAreAlwaysDisabled)
     for (UINT id : {34760u, 34761u, 34762u})
         EXPECT_FALSE(doc.owner->Update(id).IsEnabled()) << id;
 }
+
+TEST(TextFormattingCommandsTest, ListCommandsTurnTheirListOnAndOffAndSwitchKinds)
+{
+    TextCmdDocument doc(u"first\nsecond");
+    doc.Select(1, 1);
+    EXPECT_EQ(doc.owner->Update(34505).GetCheck(), 0);
+    doc.owner->Command(34505);
+    EXPECT_EQ(doc.owner->Update(34505).GetCheck(), 1);
+    EXPECT_EQ(doc.owner->Update(34517).GetCheck(), 0);
+    EXPECT_GT(doc.Story()->GetParagraph(0)->GetAtts()->Get(Story::ParaInt::LeftIndent), 0);
+    EXPECT_EQ(doc.Story()->GetParagraph(1)->GetAtts()->Get(Story::ParaInt::LeftIndent), 0)
+        << "only the selected paragraph";
+
+    // Numbers replace the bullets; the same command again takes the list off.
+    doc.owner->Command(34517);
+    EXPECT_EQ(doc.owner->Update(34517).GetCheck(), 1);
+    EXPECT_EQ(doc.owner->Update(34505).GetCheck(), 0);
+    doc.owner->Command(34517);
+    EXPECT_EQ(doc.owner->Update(34517).GetCheck(), 0);
+    EXPECT_EQ(doc.Story()->GetParagraph(0)->GetAtts()->Get(Story::ParaInt::FirstIndent), 0);
+    EXPECT_EQ(doc.Stack().UndoSize(), 3);
+
+    // Over a bulleted and a plain paragraph the state is mixed.
+    doc.owner->Command(34505);
+    doc.owner->m_selection.SetRange(Story::CLogPos(doc.Story(), 0, 1), Story::CLogPos(doc.Story(), 1, 2));
+    EXPECT_EQ(doc.owner->Update(34505).GetCheck(), 2);
+}

@@ -191,6 +191,8 @@ private:
     void ApplyAlignmentTo(int alignment);
     void UpdateAlignmentOf(CCmdUI* ui, int alignment);
     void ChangeLevel(int direction);
+    void ToggleList(int kind);
+    void UpdateList(CCmdUI* ui, int kind);
     // Whether a style of that name is applied to whole paragraphs.
     bool IsParagraphStyle(const CString& name) const;
     bool IsEmptyOrWholeParagraphs() const;

@@ -22,6 +22,8 @@
 #include "platform/story/atts/CGlyphAtts.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
 #include "platform/story/atts/CGlyphAttsRange.h"
+#include "platform/story/atts/CListAtt.h"
+#include "platform/story/atts/CListAtts.h"
 #include "platform/story/atts/CParaAtts.h"
 #include "platform/story/atts/CParaAttsDelta.h"
 #include "platform/story/atts/CParaAttsRange.h"
@@ -40,6 +42,7 @@
 #include "text/commands/ITextCmdServices.h"
 #include "text/commands/TextCmdHelper.h"
 #include "text/commands/TextCmdHelperOwner.h"
+#include "text/commands/TextListPreset.h"
 
 using namespace Story;
 
@@ -64,6 +67,8 @@ enum : UINT
     kDecreaseLevel = 34230,
     kIncreaseLevel = 34252,
     kUpdateStyle = 35295,
+    kBulletedList = 34505,
+    kNumberedList = 34517,
     kTextStylePalette = 34531,
     kIgnoreSpelling = 31412,
     kKerningFirst = 34760,
@@ -213,6 +218,11 @@ void TextCmdHelper::MapFormattingCommands()
         map.OnCommand(id, [this, value] { ApplyAlignment(value); });
         map.OnUpdate(id, [this, value](CCmdUI* ui) { UpdateAlignment(ui, value); });
     }
+
+    map.OnCommand(kBulletedList, [this] { ToggleList(TextListPreset::Bullets); });
+    map.OnCommand(kNumberedList, [this] { ToggleList(TextListPreset::Numbers); });
+    map.OnUpdate(kBulletedList, [this](CCmdUI* ui) { UpdateList(ui, TextListPreset::Bullets); });
+    map.OnUpdate(kNumberedList, [this](CCmdUI* ui) { UpdateList(ui, TextListPreset::Numbers); });
 
     map.OnCommand(kIncreaseLevel, [this] { ChangeLevel(1); });
     map.OnCommand(kDecreaseLevel, [this] { ChangeLevel(-1); });
@@ -462,6 +472,59 @@ void TextCmdHelper::ChangeLevel(int direction)
     transaction.DoCmd(Kernel::CPtr<VCCmd>(new CCmdIndentMore(direction < 0 ? mode : 1, direction)), selection);
     RecordUsedStyles();
     transaction.FastUpdate();
+}
+
+void TextCmdHelper::ToggleList(int kind)
+{
+    const Kernel::CPtr<CParaAttsRange> range = GetParaAttsRange();
+    const CParaAtts* reference = range && !range->IsEmpty() ? range->GetReference() : nullptr;
+    if (!reference)
+        return;
+    const TextListPreset preset(static_cast<TextListPreset::Kind>(kind));
+    const auto* lists = dynamic_cast<const CListAtts*>(reference->Get(ParaAtt::List));
+    Kernel::CPtr<CParaAttsDelta> delta;
+    if (preset.Matches(lists)) {
+        delta = preset.GetNoListDelta();
+        delta->Add(ParaInt::LeftIndent, CCmdIndentMore::GetNewLeftIndent(*reference, -1, 0));
+        delta->Add(ParaInt::FirstIndent, 0);
+    } else {
+        delta = preset.GetListDelta();
+        const bool hadNoList = !lists || lists->IsNone();
+        const int indent = CCmdIndentMore::GetNewLeftIndent(*reference, hadNoList ? 1 : 0);
+        delta->Add(ParaInt::LeftIndent, indent);
+        // The level the change leaves the paragraph at takes the new indent.
+        CAttValue levelValue;
+        const int level = delta->Get(CAttKey(ParaInt::ListLevel), levelValue) ? levelValue.GetInt()
+                                                                             : reference->Get(ParaInt::ListLevel);
+        CAttValue listValue;
+        if (delta->Get(CAttKey(ParaAtt::List), listValue))
+            if (const auto* made = dynamic_cast<const CListAtts*>(listValue.GetAtt()))
+                if (const CListAtt* atLevel = made->GetAt(level);
+                    atLevel && atLevel->GetType() != ParaList::None && atLevel->GetLeftIndent() != indent) {
+                    Kernel::CPtr<CListAtts> copy(new CListAtts(*made));
+                    Kernel::CPtr<CListAtt> moved(new CListAtt(*atLevel));
+                    moved->SetLeftIndent(indent);
+                    copy->SetAt(level, moved.get());
+                    delta->Add(ParaAtt::List, Kernel::CPtr<const CAtt>(copy.get()));
+                }
+    }
+    ApplyParaDeltaCmd(delta.get(), CString());
+}
+
+void TextCmdHelper::UpdateList(CCmdUI* ui, int kind)
+{
+    const Kernel::CPtr<CParaAttsRange> range = GetParaAttsRange();
+    if (!range || range->IsEmpty()) {
+        ui->Enable(FALSE);
+        return;
+    }
+    ui->Enable(TRUE);
+    if (range->IsMixed(CAttKey(ParaAtt::List))) {
+        ui->SetCheck(2);
+        return;
+    }
+    const TextListPreset preset(static_cast<TextListPreset::Kind>(kind));
+    ui->SetCheck(preset.Matches(dynamic_cast<const CListAtts*>(range->GetReference()->Get(ParaAtt::List))) ? 1 : 0);
 }
 
 bool TextCmdHelper::IsEmptyOrWholeParagraphs() const
