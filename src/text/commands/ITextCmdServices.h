@@ -1,14 +1,19 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/mfc/CString.h"
 #include "platform/mfc/Types.h"
 
 class CView;
+class VUIMenuResource;
 
 // What the text commands need of the application above them: its help,
-// its main window's commands and its mode. The application installs its
-// adapter at start-up; without one, help shows nothing, no font is remembered, a command for the
-// main window goes nowhere and the program is not in design-template mode.
+// its main window's commands, its mode, its fonts list and its menus. The
+// application installs its adapter at start-up; without one, help shows
+// nothing, no font is remembered, there is no menu to show, a command for
+// the main window goes nowhere and the program is not in design-template
+// mode.
 class ITextCmdServices
 {
 public:
@@ -22,6 +27,11 @@ public:
     virtual void FocusView(CView* view) = 0;
     // The face joins the recently used fonts.
     virtual void AddRecentFont(const CString& face) = 0;
+    // The menu manager's menu resource of that name; null when none.
+    virtual VUIMenuResource* LoadMenu(const CString& name) = 0;
+    // Takes away the menu's first item and puts the spelling suggestions
+    // at the top, in their order, with ids first, first + 1, ...
+    virtual void PutSuggestions(VUIMenuResource* menu, const std::vector<CString>& suggestions, UINT first) = 0;
 
     static ITextCmdServices* Get();
     // Not owned; null removes it.

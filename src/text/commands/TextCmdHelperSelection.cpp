@@ -35,7 +35,7 @@
 #include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CStory.h"
 #include "platform/story/transfer/CExporter.h"
-#include "text/commands/ISpellingMenu.h"
+#include "text/commands/ITextCmdServices.h"
 #include "text/commands/ITextExportDlg.h"
 #include "text/commands/IWordListSortOptionsDlg.h"
 #include "text/commands/TextCmdDialogs.h"
@@ -250,8 +250,8 @@ VUIMenuResource* TextCmdHelper::ShowSpellingMenu(CPoint* screenPoint)
     std::vector<CString> suggestions;
     if (!GetMisspeltWord(range, suggestions))
         return nullptr;
-    ISpellingMenu* menu = ISpellingMenu::Get();
-    VUIMenuResource* resource = menu ? menu->Load(u"DornelSpell") : nullptr;
+    ITextCmdServices* menu = ITextCmdServices::Get();
+    VUIMenuResource* resource = menu ? menu->LoadMenu(u"DornelSpell") : nullptr;
     if (resource && !suggestions.empty()) {
         const int shown = std::min(int(suggestions.size()), int(kSuggestionLast - kSuggestionFirst) + 1);
         std::vector<CString> first(suggestions.begin(), suggestions.begin() + shown);
