@@ -27,7 +27,10 @@ public:
     ~CExportFormat() override = default;
 
     virtual bool IsOle() const { return true; }
+    // Whether the text can be exported into a file of this form, and the
+    // file names it takes ("*.txt").
     virtual bool IsFile() const { return false; }
+    virtual CString GetFilePattern() const { return CString(); }
     // Writes the selection into a memory file and caches it in the source
     // under the format; nothing when the selection holds no text or the
     // format wrote nothing.

@@ -12,6 +12,9 @@ class CExportFormatUnicodeText : public CExportFormat
 public:
     CString GetDescription() const override;
     CLIPFORMAT GetClipboardFormat() const override { return CF_UNICODETEXT; }
+    // Text files take it too, as UTF-8.
+    bool IsFile() const override { return true; }
+    CString GetFilePattern() const override { return CString(u"*.txt"); }
     bool Export(CSelection& selection) override;
     CExportFormat* Clone() const override { return new CExportFormatUnicodeText(*this); }
 };

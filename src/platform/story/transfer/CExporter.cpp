@@ -31,4 +31,28 @@ void CExporter::CacheData(COleDataSource& source, CSelection& selection) const
         format->CacheData(source, selection);
 }
 
+CString CExporter::GetFileFilters() const
+{
+    CString filters;
+    for (const Kernel::CPtr<CExportFormat>& format : m_formats) {
+        if (!format->IsFile())
+            continue;
+        // The description's first line names the form.
+        const QString name = format->GetDescription().ToQString().section(u'\n', 0, 0);
+        const QString pattern = format->GetFilePattern().ToQString();
+        filters += CString(name + QStringLiteral(" (") + pattern + QStringLiteral(")|") + pattern + u'|');
+    }
+    if (!filters.IsEmpty())
+        filters += CString(u"|");
+    return filters;
+}
+
+CExportFormat* CExporter::GetFileFormat(int index) const
+{
+    for (const Kernel::CPtr<CExportFormat>& format : m_formats)
+        if (format->IsFile() && index-- == 0)
+            return format.get();
+    return nullptr;
+}
+
 } // namespace Story

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/kernel/CPtr.h"
+#include "platform/mfc/CString.h"
 
 class COleDataSource;
 
@@ -29,6 +30,12 @@ public:
     void AddDefaultFormats(bool withRtf);
     int GetFormatCount() const { return int(m_formats.size()); }
     CExportFormat* GetFormat(int index) const;
+
+    // The file dialog's filter of the formats that write files, in order:
+    // "description (pattern)|pattern|" each, then a closing "|".
+    CString GetFileFilters() const;
+    // The file format of that place in the filter; null outside it.
+    CExportFormat* GetFileFormat(int index) const;
 
     // Every format caches the selection's text in the source.
     void CacheData(COleDataSource& source, CSelection& selection) const;

@@ -1,0 +1,280 @@
+#include <gtest/gtest.h>
+
+#include "model/resources/ResourcePrompts.h"
+#include "platform/common/COleDataSource.h"
+#include "platform/mfc/DialogResults.h"
+#include "support/TempDir.h"
+#include "text/commands/ITextExportDlg.h"
+#include "TextCmdFixture.h"
+
+#include <QFile>
+
+namespace {
+
+// Answers every message OK and keeps the string numbers shown.
+class RecordingPrompts : public IResourcePrompts
+{
+public:
+    RecordingPrompts() { Set(this); }
+    ~RecordingPrompts() override { Set(nullptr); }
+    int ShowText(UINT stringId, const CString& text, UINT) override
+    {
+        shown.push_back(stringId);
+        texts.push_back(text);
+        return IDOK;
+    }
+    std::vector<UINT> shown;
+    std::vector<CString> texts;
+};
+
+} // namespace
+
+TEST(TextSelectionCommandsTest, CopyOfAnEmptySelectionIsHandledAndCopiesNothing)
+{
+    TextCmdDocument doc;
+    COleDataSource::FlushClipboard();
+    COleDataSource* before = COleDataSource::GetClipboardOwner();
+    doc.Select(3, 3);
+    EXPECT_TRUE(doc.owner->Command(57634));
+    EXPECT_TRUE(doc.owner->m_ownCommands.empty());
+    EXPECT_EQ(COleDataSource::GetClipboardOwner(), before);
+    EXPECT_EQ(doc.Stack().UndoSize(), 0);
+}
+
+TEST(TextSelectionCommandsTest, CopyPutsTheTextOnTheClipboardWithoutAStep)
+{
+    TextCmdDocument doc;
+    doc.Select(6, 10);
+    EXPECT_TRUE(doc.owner->Command(57634));
+    COleDataSource* source = COleDataSource::GetClipboardOwner();
+    ASSERT_NE(source, nullptr);
+    EXPECT_FALSE(source->GetFormats().empty());
+    EXPECT_EQ(doc.Stack().UndoSize(), 0);
+    EXPECT_EQ(doc.Text(), CString(u"alpha beta gamma"));
+}
+
+TEST(TextSelectionCommandsTest, CutAndClearAreOneNamedStepEach)
+{
+    struct Row
+    {
+        UINT command;
+        const char16_t* description;
+        bool copies;
+    };
+    for (const Row& row : {Row{57635, u"Cut", true}, Row{57632, u"Clear", false}}) {
+        TextCmdDocument doc;
+        doc.Select(6, 11);
+        EXPECT_TRUE(doc.owner->Command(row.command));
+        EXPECT_EQ(doc.Text(), CString(u"alpha gamma")) << row.command;
+        ASSERT_EQ(doc.Stack().UndoSize(), 1) << row.command;
+        EXPECT_EQ(doc.Stack().GetUndoDescription(0, 100), CString(row.description));
+        ASSERT_TRUE(doc.Stack().Undo());
+        EXPECT_EQ(doc.Text(), CString(u"alpha beta gamma")) << row.command;
+        ASSERT_TRUE(doc.Stack().Redo());
+        EXPECT_EQ(doc.Text(), CString(u"alpha gamma")) << row.command;
+    }
+}
+
+TEST(TextSelectionCommandsTest, CopyCutAndClearPassOnWhenNothingIsSelected)
+{
+    TextCmdDocument doc;
+    doc.Select(3, 3);
+    for (UINT id : {57634u, 57632u, 57635u})
+        EXPECT_TRUE(doc.owner->Update(id).m_bContinueRouting) << id;
+    doc.Select(0, 3);
+    for (UINT id : {57634u, 57632u, 57635u})
+        EXPECT_FALSE(doc.owner->Update(id).m_bContinueRouting) << id;
+}
+
+TEST(TextSelectionCommandsTest, SelectAllSelectsTheStoryAndTellsTheOwnerAroundIt)
+{
+    TextCmdDocument doc;
+    doc.Select(2, 2);
+    EXPECT_TRUE(doc.owner->Command(34283));
+    EXPECT_EQ(doc.owner->m_selectingAll, (std::vector<bool>{true, false}));
+    EXPECT_EQ(doc.owner->m_selection.gbegin(), Story::CLogPos(doc.Story(), 0, 0));
+    EXPECT_EQ(doc.owner->m_selection.gend().GetIGlyph(), 16);
+    EXPECT_EQ(doc.Stack().UndoSize(), 0);
+}
+
+TEST(TextSelectionCommandsTest, WordDeletionRemovesTheWordBesideTheCaret)
+{
+    struct Row
+    {
+        UINT command;
+        int caret;
+        const char16_t* after;
+    };
+    const Row rows[] = {
+        {35466, 6, u"alpha gamma"},
+        {35467, 10, u"alpha  gamma"},
+    };
+    for (const Row& row : rows) {
+        TextCmdDocument doc;
+        doc.Select(row.caret, row.caret);
+        doc.owner->Command(row.command);
+        EXPECT_EQ(doc.Text(), CString(row.after)) << row.command;
+        EXPECT_EQ(doc.Stack().UndoSize(), 1);
+    }
+}
+
+TEST(TextSelectionCommandsTest, ChangeCaseWithACaretChangesTheWordUnderIt)
+{
+    struct Row
+    {
+        UINT command;
+        const char16_t* after;
+    };
+    const Row rows[] = {
+        {34094, u"alpha BETA gamma"},
+        {34092, u"alpha Beta gamma"},
+        {34093, u"alpha BETA gamma"},
+    };
+    for (const Row& row : rows) {
+        TextCmdDocument doc;
+        doc.Select(7, 7);
+        doc.owner->Command(row.command);
+        EXPECT_EQ(doc.Text(), CString(row.after)) << row.command;
+        EXPECT_EQ(doc.Stack().UndoSize(), 1) << row.command;
+    }
+}
+
+TEST(TextSelectionCommandsTest, SortNeedsMoreThanOneParagraphOfText)
+{
+    TextCmdDocument one(u"only one paragraph");
+    one.Select(3, 3);
+    EXPECT_FALSE(one.owner->Update(35426).IsEnabled());
+
+    TextCmdDocument two(u"pear\napple");
+    two.Select(1, 1);
+    EXPECT_TRUE(two.owner->Update(35426).IsEnabled());
+    // Inside one paragraph there is nothing to sort.
+    two.Select(0, 3);
+    EXPECT_FALSE(two.owner->Update(35426).IsEnabled());
+
+    two.owner->m_bNoSelection = true;
+    EXPECT_FALSE(two.owner->Update(35426).IsEnabled());
+}
+
+TEST(TextSelectionCommandsTest, WithoutAThesaurusTheCommandIsOffAndSaysWhy)
+{
+    RecordingPrompts prompts;
+    TextCmdDocument doc;
+    doc.Select(7, 7);
+    EXPECT_FALSE(doc.owner->Update(35275).IsEnabled());
+    doc.owner->Command(35275);
+    EXPECT_EQ(prompts.shown, (std::vector<UINT>{5731}));
+    ASSERT_EQ(prompts.texts.size(), 1u);
+    EXPECT_TRUE(prompts.texts[0].ToQString().startsWith(u"The Thesaurus is not available for language \""));
+    EXPECT_EQ(doc.Stack().UndoSize(), 0);
+}
+
+TEST(TextSelectionCommandsTest, NoWordIsMisspeltSoTheSpellingCommandsChangeNothing)
+{
+    RecordingPrompts prompts;
+    TextCmdDocument doc(u"thsi is wrnog");
+    doc.Select(1, 1);
+    EXPECT_EQ(doc.owner->m_helper.ShowSpellingMenu(), nullptr);
+    for (UINT id : {35120u, 35121u, 35118u, 38130u, 38139u})
+        doc.owner->Command(id);
+    EXPECT_EQ(doc.Text(), CString(u"thsi is wrnog"));
+    EXPECT_EQ(doc.Stack().UndoSize(), 0);
+    EXPECT_TRUE(prompts.shown.empty());
+}
+
+TEST(TextSelectionCommandsTest, TheHyphenationPointGoesInAndOutAsOneStepEach)
+{
+    TextCmdDocument doc;
+    doc.Select(2, 2);
+    EXPECT_TRUE(doc.owner->Command(34664));
+    EXPECT_EQ(doc.Text(), CString(u"al\u00ADpha beta gamma"));
+    ASSERT_EQ(doc.Stack().UndoSize(), 1);
+    EXPECT_EQ(doc.Stack().GetUndoDescription(0, 100), CString(u"Insert Hyphenation Point"));
+    ASSERT_TRUE(doc.Stack().Undo());
+    EXPECT_EQ(doc.Text(), CString(u"alpha beta gamma"));
+}
+
+namespace {
+
+struct ExportScript
+{
+    bool ok = true;
+    CString path;
+    bool selectionOnly = false;
+    CString filter;
+    CString defaultName;
+    bool selectionOnlyEnabled = false;
+};
+ExportScript g_export;
+
+class ScriptedTextExportDlg : public CObject, public ITextExportDlg
+{
+    DECLARE_DYNCREATE(ScriptedTextExportDlg)
+public:
+    void Setup(const CString& filter, const CString& defaultName, bool selectionOnlyEnabled) override
+    {
+        g_export.filter = filter;
+        g_export.defaultName = defaultName;
+        g_export.selectionOnlyEnabled = selectionOnlyEnabled;
+    }
+    bool Run(CView*) override { return g_export.ok; }
+    CString GetPathName() const override { return g_export.path; }
+    int GetFilterIndex() const override { return 1; }
+    bool IsSelectionOnly() const override { return g_export.selectionOnly; }
+};
+IMPLEMENT_DYNCREATE(ScriptedTextExportDlg, CObject)
+
+void UseScriptedExportDialog()
+{
+    g_export = ExportScript();
+    static const CRuntimeClass named = [] {
+        CRuntimeClass cls = *RUNTIME_CLASS(ScriptedTextExportDlg);
+        cls.m_lpszClassName = "TextExportDlg";
+        return cls;
+    }();
+    CRuntimeClass::Register(&named);
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+TEST(TextSelectionCommandsTest, ExportTextWritesTheSelectionOrTheStoryIntoTheChosenFile)
+{
+    TempDir folder;
+    struct Row
+    {
+        bool selectionOnly;
+        const char* expected;
+    };
+    for (const Row& row : {Row{true, "beta"}, Row{false, "alpha beta gamma"}}) {
+        UseScriptedExportDialog();
+        TextCmdDocument doc;
+        doc.Doc().SetTitle(CString(u"Site.tsy"));
+        doc.Select(6, 10);
+        g_export.path = CString(folder.File(QStringLiteral("out.txt")));
+        g_export.selectionOnly = row.selectionOnly;
+        doc.owner->Command(34337);
+        EXPECT_EQ(g_export.defaultName, CString(u"Site"));
+        EXPECT_TRUE(g_export.selectionOnlyEnabled);
+        EXPECT_TRUE(g_export.filter.ToQString().contains(u"*.txt")) << g_export.filter.ToQString().toStdString();
+        EXPECT_TRUE(ReadAll(folder.File(QStringLiteral("out.txt"))).startsWith(row.expected)) << row.expected;
+        EXPECT_EQ(doc.Stack().UndoSize(), 0);
+    }
+}
+
+TEST(TextSelectionCommandsTest, ACancelledExportWritesNothing)
+{
+    TempDir folder;
+    UseScriptedExportDialog();
+    TextCmdDocument doc;
+    doc.Select(6, 10);
+    g_export.ok = false;
+    g_export.path = CString(folder.File(QStringLiteral("out.txt")));
+    doc.owner->Command(34337);
+    EXPECT_FALSE(QFile::exists(folder.File(QStringLiteral("out.txt"))));
+}
