@@ -4,6 +4,9 @@
 #include "tools/PanTool.h"
 #include "tools/RotateTool.h"
 #include "tools/SelectTool.h"
+#include "tools/text/ArtTextEditTool.h"
+#include "tools/text/FrameEditTool.h"
+#include "tools/text/MultiTextTool.h"
 
 void RegisterToolsClasses()
 {
@@ -11,4 +14,7 @@ void RegisterToolsClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(PanTool));
     CRuntimeClass::Register(RUNTIME_CLASS(RotateTool));
     CRuntimeClass::Register(RUNTIME_CLASS(SelectTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(ArtTextEditTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(FrameEditTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(MultiTextTool));
 }

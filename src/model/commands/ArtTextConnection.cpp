@@ -2,8 +2,8 @@
 
 #include "model/text/ArtTextObject.h"
 
-IMPLEMENT_DYNAMIC(ArtTextConnection, Connection)
+IMPLEMENT_DYNAMIC(ArtTextConnection, TextObjectConnection)
 
-ArtTextConnection::ArtTextConnection(ArtTextObject* object) : Connection(object, false), m_pObject(object) {}
+ArtTextConnection::ArtTextConnection(ArtTextObject* object) : TextObjectConnection(object), m_pObject(object) {}
 
 ArtTextConnection::~ArtTextConnection() = default;

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "model/commands/Connection.h"
+#include "model/commands/TextObjectConnection.h"
 
 class ArtTextObject;
 
 // The disconnection record of an artistic text object: the object leaves
 // its tree and goes back to it. Its story, column and layout stay with the
 // object.
-class ArtTextConnection : public Connection
+class ArtTextConnection : public TextObjectConnection
 {
     DECLARE_DYNAMIC(ArtTextConnection)
 public:

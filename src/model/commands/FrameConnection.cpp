@@ -5,9 +5,9 @@
 #include "model/text/Frame.h"
 #include "model/text/FrameLayout.h"
 
-IMPLEMENT_DYNAMIC(FrameConnection, Connection)
+IMPLEMENT_DYNAMIC(FrameConnection, TextObjectConnection)
 
-FrameConnection::FrameConnection(Frame* frame) : Connection(frame, false), m_pFrame(frame) {}
+FrameConnection::FrameConnection(Frame* frame) : TextObjectConnection(frame), m_pFrame(frame) {}
 
 FrameConnection::~FrameConnection() = default;
 
@@ -20,7 +20,7 @@ FrameConnection* FrameConnection::Disconnect(Frame* frame)
 
 void FrameConnection::Disconnect()
 {
-    Connection::Disconnect();
+    TextObjectConnection::Disconnect();
     FrameLayout* layout = m_pFrame ? m_pFrame->GetFrameLayout() : nullptr;
     if (!layout)
         return;
@@ -33,5 +33,5 @@ void FrameConnection::Reconnect()
 {
     if (m_layout && m_pFrame && !m_pFrame->GetFrameLayout())
         m_layout->InsertFrame(std::clamp(m_nFrameIndex, 0, m_layout->GetFrameCount()), m_pFrame);
-    Connection::Reconnect();
+    TextObjectConnection::Reconnect();
 }

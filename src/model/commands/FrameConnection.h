@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/commands/Connection.h"
+#include "model/commands/TextObjectConnection.h"
 #include "platform/kernel/CPtr.h"
 
 class Frame;
@@ -8,7 +8,7 @@ class FrameLayout;
 
 // The disconnection record of a text frame: the frame leaves its tree and
 // its place in the chain of its layout, and goes back to both.
-class FrameConnection : public Connection
+class FrameConnection : public TextObjectConnection
 {
     DECLARE_DYNAMIC(FrameConnection)
 public:

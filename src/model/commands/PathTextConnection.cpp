@@ -2,8 +2,8 @@
 
 #include "model/text/PathTextObject.h"
 
-IMPLEMENT_DYNAMIC(PathTextConnection, Connection)
+IMPLEMENT_DYNAMIC(PathTextConnection, TextObjectConnection)
 
-PathTextConnection::PathTextConnection(PathTextObject* object) : Connection(object, false), m_pObject(object) {}
+PathTextConnection::PathTextConnection(PathTextObject* object) : TextObjectConnection(object), m_pObject(object) {}
 
 PathTextConnection::~PathTextConnection() = default;

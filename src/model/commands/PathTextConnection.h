@@ -1,13 +1,13 @@
 #pragma once
 
-#include "model/commands/Connection.h"
+#include "model/commands/TextObjectConnection.h"
 
 class PathTextObject;
 
 // The disconnection record of a path text object: the object leaves its
 // tree and goes back to it. Its path, curves and their stories stay with
 // the object.
-class PathTextConnection : public Connection
+class PathTextConnection : public TextObjectConnection
 {
     DECLARE_DYNAMIC(PathTextConnection)
 public:

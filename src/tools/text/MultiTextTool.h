@@ -1,0 +1,32 @@
+#pragma once
+
+#include "tools/text/BaseTextTool.h"
+
+// The text tool of a selection of several objects of which at least one
+// holds text: it offers the text formatting commands over all of them and
+// otherwise acts as the pointer tool, hiding the handles while the text
+// under them is laid out again.
+class MultiTextTool : public BaseTextTool
+{
+    DECLARE_DYNCREATE(MultiTextTool)
+
+public:
+    MultiTextTool();
+    ~MultiTextTool() override;
+
+    void OnLayoutUncomposed(Story::CLayout* layout);
+    void SetHandlesShown(bool shown);
+    bool AreHandlesShown() const { return m_bHandlesShown; }
+
+    Story::CLayout* GetTextLayout() override;
+    void Activate() override;
+    void Deactivate() override;
+    int HitTestAt(const CPoint& client, UINT flags) override;
+    void BuildContextToolbar() override;
+    void DrawTransients(VorelGDI::CRenderContextStack& surface, bool invalidate) override;
+    // Popups placed at a range appear at their default place.
+    CPoint GetRangeScreenPoint() const { return CPoint(-1, -1); }
+
+private:
+    bool m_bHandlesShown = true;
+};
