@@ -1,5 +1,7 @@
 #include "support/view/ViewHarness.h"
 
+#include <QInputMethodEvent>
+
 #include <QCoreApplication>
 #include <QCursor>
 #include <QMouseEvent>
@@ -176,6 +178,47 @@ void ViewHarness::Drag(const CPoint& from, const CPoint& to, Qt::MouseButton but
 void ViewHarness::Key(int qtKey, Qt::KeyboardModifiers modifiers)
 {
     QTest::keyClick(m_pView.get(), Qt::Key(qtKey), modifiers);
+}
+
+void ViewHarness::KeyClicks(const QString& text, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClicks(m_pView.get(), text, modifiers);
+}
+
+void ViewHarness::MultiClick(const CPoint& paper, int count, Qt::KeyboardModifiers modifiers)
+{
+    QWidget* area = m_pView->viewport();
+    const QPoint at = ToClient(paper);
+    if (count < 2) {
+        QTest::mouseClick(area, Qt::LeftButton, modifiers, at, 1000);
+        return;
+    }
+    // Well apart from any click before, then close together.
+    QTest::mouseClick(area, Qt::LeftButton, modifiers, at, 1000);
+    QTest::mouseDClick(area, Qt::LeftButton, modifiers, at, 10);
+    QTest::mouseRelease(area, Qt::LeftButton, modifiers, at, 10);
+    for (int i = 2; i < count; ++i)
+        QTest::mouseClick(area, Qt::LeftButton, modifiers, at, 10);
+}
+
+void ViewHarness::Preedit(const QString& text)
+{
+    QList<QInputMethodEvent::Attribute> attributes;
+    attributes << QInputMethodEvent::Attribute(QInputMethodEvent::Cursor, int(text.size()), 1, QVariant());
+    QInputMethodEvent event(text, attributes);
+    QCoreApplication::sendEvent(m_pView.get(), &event);
+}
+
+void ViewHarness::Commit(const QString& text, int replaceFrom, int replaceLength)
+{
+    QInputMethodEvent event;
+    event.setCommitString(text, replaceFrom, replaceLength);
+    QCoreApplication::sendEvent(m_pView.get(), &event);
+}
+
+QVariant ViewHarness::InputMethodQuery(Qt::InputMethodQuery query) const
+{
+    return m_pView->inputMethodQuery(query);
 }
 
 void ViewHarness::QueueMove(const CPoint& paper, Qt::MouseButtons held)
