@@ -129,7 +129,7 @@ void ArtTextEditTool::ColumnSelect(const CPoint& paper, bool extend)
     selection->ColumnSelect(object->GetColumn(0), rect, false);
 }
 
-bool ArtTextEditTool::FindTextPositionAt(const CPoint& paper, Story::CLayPos& found, DrawObject*& object)
+bool ArtTextEditTool::FindTextPositionAt(const CPoint& paper, Story::CLayPos& found, DrawObject*& object, bool)
 {
     ArtTextObject* art = GetArtTextObject();
     if (!art || !art->GetColumn(0))
@@ -199,6 +199,14 @@ void ArtTextEditTool::OnChangeCaret(Story::CSelection* selection)
         ScrollCaretIntoView(caret);
     if (DornelDoc* document = view->GetDornelDoc())
         document->UpdateAllViews(nullptr, kHintTextSelection, nullptr);
+}
+
+void ArtTextEditTool::AfterCaretChange()
+{
+    m_bHandlesHidden = true;
+    if (Story::CSelection* selection = GetTextSelectionOfView())
+        if (const Story::CLayPos caret = GetCaretLayPos(*selection); caret.HasPosition() && !m_bSuppressCaretScroll)
+            ScrollCaretIntoView(caret);
 }
 
 void ArtTextEditTool::OnComposed(Story::CColumn* column)

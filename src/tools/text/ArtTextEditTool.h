@@ -33,9 +33,10 @@ public:
     DrawObject* GetObjectOfPosition(const Story::CLayPos& position) override;
     bool SelectAt(const CPoint& paper, int mode, bool extending, bool multiRange, bool keepInside) override;
     void ColumnSelect(const CPoint& paper, bool extend) override;
-    bool FindTextPositionAt(const CPoint& paper, Story::CLayPos& found, DrawObject*& object) override;
+    bool FindTextPositionAt(const CPoint& paper, Story::CLayPos& found, DrawObject*& object, bool editedOnly) override;
 
     void OnChangeCaret(Story::CSelection* selection) override;
+    void AfterCaretChange() override;
     void OnComposed(Story::CColumn* column) override;
 
     void Activate() override;

@@ -135,6 +135,9 @@ bool FrameEditTool::HitTestAndSelect(Frame* frame, const CPoint& paper, int mode
         tolerance = CSize(std::abs(size.x - spreadOrigin.x), std::abs(size.y - spreadOrigin.y));
     }
     TextHitTest hit(point, extending, extending ? selection->GetLayout() : nullptr);
+    // Only lines within the tolerance count here; a point further away
+    // goes to the nearest column of the chain.
+    hit.SetStrictness(1);
     hit.SetMaxColumnDistance(tolerance.cx);
     hit.SetPlaceholderHits(!keepInside);
     hit.HitTestFrame(*frame);
@@ -246,7 +249,12 @@ void FrameEditTool::HitTestNearestColumn(Story::CLayout* layout, const CPoint& p
     Frame* selected = GetSelectedFrame();
     const Story::CLayPos start = selected && selected->GetFrameLayout() == layout ? selected->GetTextStart()
                                                                                  : Story::CLayPos();
-    const Story::CLogPos at = start.HasPosition() ? start.GetLogPos() : layout->GetStory()->begin();
+    // A frame the text has not reached yet starts where the text ends.
+    Story::CLogPos at = layout->GetStory()->begin();
+    if (start.HasPosition())
+        at = start.GetLogPos();
+    else if (selected && selected->GetFrameLayout() == layout && selected->GetPrevFrame())
+        at = layout->GetStory()->GetLast();
     selection->SetCaret(at, false);
 }
 
@@ -307,7 +315,7 @@ void FrameEditTool::ColumnSelect(const CPoint& paper, bool extend)
     ShowCaretFrame();
 }
 
-bool FrameEditTool::FindTextPositionAt(const CPoint& paper, Story::CLayPos& found, DrawObject*& object)
+bool FrameEditTool::FindTextPositionAt(const CPoint& paper, Story::CLayPos& found, DrawObject*& object, bool editedOnly)
 {
     TileEngine* engine = GetTileEngine();
     Frame* selected = GetSelectedFrame();
@@ -316,6 +324,8 @@ bool FrameEditTool::FindTextPositionAt(const CPoint& paper, Story::CLayPos& foun
     FrameLayout* layout = selected->GetFrameLayout();
     for (int i = 0; i < layout->GetFrameCount(); ++i) {
         Frame* frame = layout->GetFrame(i);
+        if (editedOnly && frame != selected)
+            continue;
         if (!engine->IsSpreadShown(dynamic_cast<Spread*>(frame->GetSpread())))
             continue;
         TextHitTest hit(engine->ViewPointToObject(paper, frame), false, nullptr);
@@ -519,6 +529,15 @@ void FrameEditTool::OnComposed(Story::CColumn* column)
         m_nLinkState = state;
         UpdateButtons();
         EndViewUpdate();
+    }
+    ShowCaretFrame();
+}
+
+void FrameEditTool::AfterCaretChange()
+{
+    if (const int state = GetLinkState(); state != m_nLinkState) {
+        m_nLinkState = state;
+        UpdateButtons();
     }
     ShowCaretFrame();
 }

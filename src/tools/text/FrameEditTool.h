@@ -79,7 +79,8 @@ public:
     void SetCaret(Story::CLayout* layout, const Story::CLogPos* position) override;
     void SetUpdatingAttributes(bool flag) override { m_bSuppressFrameSwitch = flag; }
     void SetSelectingAll(bool flag) override { m_bSuppressFrameSwitch = flag; }
-    bool FindTextPositionAt(const CPoint& paper, Story::CLayPos& found, DrawObject*& object) override;
+    bool FindTextPositionAt(const CPoint& paper, Story::CLayPos& found, DrawObject*& object, bool editedOnly) override;
+    void AfterCaretChange() override;
 
     // Text engine events.
     void OnComposed(Story::CColumn* column) override;

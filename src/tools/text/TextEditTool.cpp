@@ -18,6 +18,7 @@
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/mfc/StringFormat.h"
 #include "platform/story/layout/CComposedColumn.h"
+#include "platform/story/cmds/CCmdDeleteText.h"
 #include "platform/story/cmds/CControllerKey.h"
 #include "platform/story/layout/CColumn.h"
 #include "platform/story/layout/CLayPos.h"
@@ -129,6 +130,8 @@ void TextEditTool::Activate()
     SetObjectMode(false, false);
     if (IsTextEditing())
         DrawCaret(true);
+    if (DornelView* view = GetDornelView())
+        view->SetTextInputEnabled(true);
 }
 
 void TextEditTool::Deactivate()
@@ -138,6 +141,43 @@ void TextEditTool::Deactivate()
     BaseTextTool::Deactivate();
     SetBlinking(false);
     m_pTextGesture.reset();
+    if (DornelView* view = GetDornelView())
+        view->SetTextInputEnabled(false);
+}
+
+// ---- Input methods ----
+
+bool TextEditTool::GetInputCaretRect(CRect& paper)
+{
+    Story::CSelection* selection = GetTextSelectionOfView();
+    if (!selection || !IsTextEditing())
+        return false;
+    const Story::CLayPos pos = GetCaretLayPos(*selection);
+    CPoint points[2];
+    if (!pos.HasPosition() || !GetCaretPoints(pos, points))
+        return false;
+    paper = CRect(points[0], points[1]);
+    paper.NormalizeRect();
+    return true;
+}
+
+void TextEditTool::CommitInput(const QString& text, int replaceFrom, int replaceLength)
+{
+    Story::CSelection* selection = GetTextSelectionOfView();
+    if (!selection || !selection->HasPosition() || !IsTextEditing())
+        return;
+    if (replaceLength > 0) {
+        Story::CStory* story = selection->GetCaret().GetStory();
+        const int caret = story->ToOffset(selection->GetCaret());
+        const int from = std::clamp(caret + replaceFrom, 0, story->size() - 1);
+        const int to = std::clamp(from + replaceLength, from, story->size() - 1);
+        if (to > from) {
+            selection->SetRange(story->ToLogPos(from), story->ToLogPos(to));
+            RunTextCommand(Kernel::CPtr<VCCmd>(new Story::CCmdDeleteText(1)), CString());
+        }
+    }
+    for (const char32_t c : text.toUcs4())
+        OnChar(UINT(c), 1, 0);
 }
 
 void TextEditTool::SetObjectMode(bool objectMode, bool bracket)
@@ -467,7 +507,7 @@ void TextEditTool::HitTestTextState(const CPoint& paper)
         return;
     Story::CLayPos pos;
     DrawObject* object = nullptr;
-    if (!FindTextPositionAt(paper, pos, object))
+    if (!FindTextPositionAt(paper, pos, object, true))
         return;
     Story::CSelection* selection = GetTextSelectionOfView();
     const Story::CLogPos logical = pos.GetLogPos();
@@ -477,7 +517,7 @@ void TextEditTool::HitTestTextState(const CPoint& paper)
         SetDragState(StateOverText);
 }
 
-bool TextEditTool::FindTextPositionAt(const CPoint&, Story::CLayPos&, DrawObject*&)
+bool TextEditTool::FindTextPositionAt(const CPoint&, Story::CLayPos&, DrawObject*&, bool)
 {
     return false;
 }
@@ -659,6 +699,7 @@ void TextEditTool::RunTextCommand(const Kernel::CPtr<VCCmd>& command, const CStr
     }
     if (DornelDoc* document = view->GetDornelDoc())
         document->UpdateAllViews(nullptr, kHintTextSelection, nullptr);
+    AfterCaretChange();
     DrawCaret(true);
 }
 
@@ -677,6 +718,7 @@ bool TextEditTool::RouteKey(int qtKey, UINT flags)
         if (DornelView* view = GetDornelView())
             if (DornelDoc* document = view->GetDornelDoc())
                 document->UpdateAllViews(nullptr, kHintTextSelection, nullptr);
+        AfterCaretChange();
     }
     if (IsTextEditing())
         DrawCaret(true);

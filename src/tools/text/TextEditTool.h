@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/view/ITextInputClient.h"
 #include "platform/kernel/CPtr.h"
 #include "platform/mfc/CPoint.h"
 #include "platform/mfc/CString.h"
@@ -25,7 +26,7 @@ class CLayPos;
 // draws and blinks the caret, and switches between editing the text and
 // handling the text object as a whole (object mode). The text object
 // itself is known only through the operations the subclasses supply.
-class TextEditTool : public BaseTextTool
+class TextEditTool : public BaseTextTool, public ITextInputClient
 {
     DECLARE_DYNAMIC(TextEditTool)
 
@@ -66,6 +67,9 @@ public:
     virtual void ShowSelection(bool show);
     virtual bool DeleteIfEmpty() = 0;
     virtual void AfterTyping() {}
+    // The caret moved or the text changed through this tool: the same
+    // follow-up as the engine's caret event.
+    virtual void AfterCaretChange() {}
     // The caret line's two ends at the position, in view paper units.
     virtual bool GetCaretPoints(const Story::CLayPos& position, CPoint points[2]);
     virtual void UpdateRuler();
@@ -131,6 +135,11 @@ public:
     void SnapMovePoint(CPoint&) override {}
     void SnapEndPoint(CPoint&) override {}
 
+    // Input methods.
+    bool IsTextInputActive() override { return IsTextEditing(); }
+    bool GetInputCaretRect(CRect& paper) override;
+    void CommitInput(const QString& text, int replaceFrom, int replaceLength) override;
+
     // Text engine events.
     void OnComposed(Story::CColumn* column) override;
     void OnShowCaret(const Story::CLayPos* position, bool show) override;
@@ -153,9 +162,9 @@ protected:
     // The view's client area the caret line covers.
     void InvalidateCaret();
     static UINT ControllerModifiers(UINT flags);
-    // The text position under a view paper point in any text object, the
-    // caret's column preferred; false when none.
-    virtual bool FindTextPositionAt(const CPoint& paper, Story::CLayPos& found, DrawObject*& object);
+    // The text position under a view paper point: in the edited object
+    // alone, or in any text object the tool can reach; false when none.
+    virtual bool FindTextPositionAt(const CPoint& paper, Story::CLayPos& found, DrawObject*& object, bool editedOnly);
 
     CString m_hoverDescription;
 

@@ -83,7 +83,7 @@ void TextEditTool::UpdateDropPosition()
         return;
     Story::CLayPos found;
     DrawObject* object = nullptr;
-    if (FindTextPositionAt(GetCurrentPaperPoint(), found, object))
+    if (FindTextPositionAt(GetCurrentPaperPoint(), found, object, false))
         *m_pDropPosition = found;
 }
 

@@ -218,7 +218,7 @@ void ViewHarness::Commit(const QString& text, int replaceFrom, int replaceLength
 
 QVariant ViewHarness::InputMethodQuery(Qt::InputMethodQuery query) const
 {
-    return m_pView->inputMethodQuery(query);
+    return static_cast<const QWidget*>(m_pView.get())->inputMethodQuery(query);
 }
 
 void ViewHarness::QueueMove(const CPoint& paper, Qt::MouseButtons held)
