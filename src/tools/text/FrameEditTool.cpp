@@ -279,7 +279,9 @@ void FrameEditTool::PressSelect(UINT flags)
 
 void FrameEditTool::DragSelect(UINT flags)
 {
-    const bool multiRange = (flags & ViewInput::MK_CONTROL) != 0;
+    // A range the press began adding goes on being that range.
+    Story::CSelection* text = GetTextSelectionOfView();
+    const bool multiRange = (flags & ViewInput::MK_CONTROL) != 0 || (text && text->IsBuildingMultiRange());
     bool hit = HitTestAndSelect(GetSelectedFrame(), GetDragPoint(), GetClickMode(), true, multiRange, false);
     // Out of the selected frame: the next (or previous) frame of the chain.
     if (!hit)

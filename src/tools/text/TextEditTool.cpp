@@ -622,7 +622,9 @@ void TextEditTool::BuildContextToolbar()
 
 void TextEditTool::DragSelect(UINT flags)
 {
-    SelectAt(GetDragPoint(), m_nClickMode, true, (flags & ViewInput::MK_CONTROL) != 0, false);
+    Story::CSelection* text = GetTextSelectionOfView();
+    const bool multiRange = (flags & ViewInput::MK_CONTROL) != 0 || (text && text->IsBuildingMultiRange());
+    SelectAt(GetDragPoint(), m_nClickMode, true, multiRange, false);
 }
 
 void TextEditTool::OnDoubleClick(UINT flags, int x, int y)
@@ -638,6 +640,21 @@ void TextEditTool::OnDoubleClick(UINT flags, int x, int y)
     }
     BaseTextTool::OnDoubleClick(flags, x, y);
     ResetClickCount();
+}
+
+void TextEditTool::OnLButtonDblClk(UINT flags, const CPoint& point)
+{
+    // The desktop reports the second press twice, as a press and then as
+    // the double click; the press was counted and began a selection drag,
+    // which gives way to the double click's own.
+    if (IsDragging() && m_pTextGesture) {
+        m_pTextGesture.reset();
+        CancelDrag();
+        SetDragState(StateNone);
+    }
+    Tool::OnLButtonDblClk(flags, point);
+    if (!IsDragging())
+        OnDoubleClick(flags, GetCurrentPaperPoint().x, GetCurrentPaperPoint().y);
 }
 
 void TextEditTool::OnMultiClick(UINT flags, int, int, int count)

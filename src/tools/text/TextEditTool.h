@@ -124,6 +124,7 @@ public:
     void OnDragEnd(UINT flags) override;
     void OnDoubleClick(UINT flags, int x, int y) override;
     void OnMultiClick(UINT flags, int x, int y, int count) override;
+    void OnLButtonDblClk(UINT flags, const CPoint& point) override;
     void Cancel() override;
     void OnKeyDown(UINT key, UINT repeat, UINT flags) override;
     void OnChar(UINT character, UINT repeat, UINT flags) override;

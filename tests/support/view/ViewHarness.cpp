@@ -189,16 +189,23 @@ void ViewHarness::MultiClick(const CPoint& paper, int count, Qt::KeyboardModifie
 {
     QWidget* area = m_pView->viewport();
     const QPoint at = ToClient(paper);
-    if (count < 2) {
-        QTest::mouseClick(area, Qt::LeftButton, modifiers, at, 1000);
-        return;
+    // QTest spaces its clicks beyond the double-click time; these come as
+    // fast as a hand clicks, the second press reported as a double click.
+    QTest::lastMouseTimestamp += 1000;
+    auto send = [&](QEvent::Type type, Qt::MouseButtons held) {
+        QTest::lastMouseTimestamp += 20;
+        QMouseEvent event(type, at, area->mapToGlobal(at), Qt::LeftButton, held, modifiers,
+                          QPointingDevice::primaryPointingDevice());
+        event.setTimestamp(QTest::lastMouseTimestamp);
+        QCoreApplication::sendEvent(area, &event);
+    };
+    for (int i = 0; i < count; ++i) {
+        send(QEvent::MouseButtonPress, Qt::LeftButton);
+        if (i == 1)
+            send(QEvent::MouseButtonDblClick, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, Qt::NoButton);
     }
-    // Well apart from any click before, then close together.
-    QTest::mouseClick(area, Qt::LeftButton, modifiers, at, 1000);
-    QTest::mouseDClick(area, Qt::LeftButton, modifiers, at, 10);
-    QTest::mouseRelease(area, Qt::LeftButton, modifiers, at, 10);
-    for (int i = 2; i < count; ++i)
-        QTest::mouseClick(area, Qt::LeftButton, modifiers, at, 10);
+    QTest::lastMouseTimestamp += 1000;
 }
 
 void ViewHarness::Preedit(const QString& text)
