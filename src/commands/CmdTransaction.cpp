@@ -86,6 +86,15 @@ void CmdTransaction::DoCmd(Kernel::CPtr<VCCmd> command, CObject* target)
         command->BaseDo(target);
 }
 
+void CmdTransaction::FastUpdate()
+{
+    if (!m_pDocument)
+        return;
+    if (StoryLayoutList* layouts = StoryLayoutList::Of(m_pDocument->GetStoryRoot()))
+        for (const Kernel::CPtr<BaseLayout>& layout : layouts->GetAllLayouts())
+            layout->FastUpdate();
+}
+
 void CmdTransaction::FullUpdate(bool)
 {
     if (!m_pDocument)

@@ -32,6 +32,10 @@ public:
     // For the text engine's commands: BaseDo on the target.
     void DoCmd(Kernel::CPtr<VCCmd> command, CObject* target);
 
+    // Lays out again, after text commands, what the text changed: each
+    // layout recomposes from its first changed paragraph until its old
+    // lines line up again, so the views redraw fresh text.
+    void FastUpdate();
     // Composes the text of every story again, after commands that changed
     // many stories or tables at once. The flag is kept for callers that ask
     // for a quieter update; every layout is composed either way.

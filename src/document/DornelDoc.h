@@ -908,6 +908,10 @@ public:
     // Text-engine listeners, listed once.
     void AddTextNotify(TextEngineNotify* listener);
     void RemoveTextNotify(TextEngineNotify* listener);
+    // The checker of the document's spelling and the text styles its text
+    // uses (null while the document is being torn down).
+    SpellChecker* GetSpellChecker() const { return m_spellChecker.get(); }
+    Story::RecommendedTextStyles* GetRecommendedTextStyles() const { return m_pRecommendedStyles.get(); }
     // The first node of the site tree is the home page.
     bool IsHomeNode(const WebTree* node);
     // Depth first from the node (children before the next sibling): a page

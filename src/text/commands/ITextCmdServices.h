@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/mfc/CString.h"
+#include "platform/mfc/Types.h"
+
+class CView;
+
+// What the text commands need of the application above them: its help,
+// its main window's commands and its mode. The application installs its
+// adapter at start-up; without one, help shows nothing, no font is remembered, a command for the
+// main window goes nowhere and the program is not in design-template mode.
+class ITextCmdServices
+{
+public:
+    virtual ~ITextCmdServices() = default;
+
+    virtual void ShowHelp(int topic) = 0;
+    // Sends the command to the main window, as its menu would.
+    virtual void SendMainWindowCommand(UINT id) = 0;
+    virtual bool IsWizardMode() const = 0;
+    // Gives the keyboard focus back to the view (after a toolbar combo).
+    virtual void FocusView(CView* view) = 0;
+    // The face joins the recently used fonts.
+    virtual void AddRecentFont(const CString& face) = 0;
+
+    static ITextCmdServices* Get();
+    // Not owned; null removes it.
+    static void Set(ITextCmdServices* services);
+};

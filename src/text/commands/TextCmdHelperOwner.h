@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/mfc/CPoint.h"
+
+class CView;
+class DornelDoc;
+class IDornelView;
+namespace Story {
+class CLayout;
+class CLayPos;
+class CLogRange;
+class CSelection;
+} // namespace Story
+
+// The tool or window whose text a TextCmdHelper edits: it gives the helper
+// the text selection, the document and the view.
+class TextCmdHelperOwner
+{
+public:
+    TextCmdHelperOwner() = default;
+    virtual ~TextCmdHelperOwner() = default;
+
+    // The edited text's selection; null when there is none.
+    virtual Story::CSelection* GetSelection() = 0;
+    virtual DornelDoc* GetDocument() = 0;
+    virtual CView* GetView() = 0;
+    // Whole objects, not text, are selected.
+    virtual bool HasObjectSelection() { return false; }
+    virtual void DeleteObjectSelection() {}
+    // Where on the screen the range lies (menus open there).
+    virtual CPoint GetRangeScreenPoint(const Story::CLogRange& range) = 0;
+    virtual void SetCaret(Story::CLayout* layout, const Story::CLayPos& pos) = 0;
+    // Told true before and false after an attribute change that the caller
+    // marks (a live preview), and around Select All.
+    virtual void SetUpdatingAttributes(bool updating) {}
+    virtual void SetSelectingAll(bool selecting) {}
+
+    // The view as a page view, with its object selection; null for a view
+    // that shows no pages (the story editor).
+    virtual IDornelView* GetDornelView() { return nullptr; }
+};

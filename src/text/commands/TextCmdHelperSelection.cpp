@@ -1,0 +1,394 @@
+// The selection, clipboard and proofing commands of the text command
+// helper: select, copy, cut, clear, delete words, case, sort, character
+// codes, soft hyphens, spelling and the thesaurus.
+#include <algorithm>
+#include <memory>
+
+#include "commands/CmdChangeCaseDn.h"
+#include "commands/CmdTransaction.h"
+#include "commands/WordlistSortCmd.h"
+#include "document/DornelDoc.h"
+#include "document/text/LanguageList.h"
+#include "document/text/ProofLists.h"
+#include "document/text/SpellChecker.h"
+#include "document/text/StoryRoot.h"
+#include "model/resources/ResourcePrompts.h"
+#include "model/text/TextStoryFactory.h"
+#include "platform/common/ResourceStrings.h"
+#include "platform/mfc/CCmdUI.h"
+#include "platform/mfc/DialogResults.h"
+#include "platform/mfc/StringFormat.h"
+#include "platform/story/atts/CGlyphAtts.h"
+#include "platform/story/atts/CGlyphAttsDelta.h"
+#include "platform/story/atts/CGlyphAttsRange.h"
+#include "platform/story/cmds/CCmdCharCode.h"
+#include "platform/story/cmds/CCmdCopy.h"
+#include "platform/story/cmds/CCmdDeleteText.h"
+#include "platform/story/cmds/CCmdReplaceText.h"
+#include "platform/story/cmds/CCmdSelectAll.h"
+#include "platform/story/cmds/CCmdToggleGlyph.h"
+#include "platform/story/selection/CSelecterWordLeft.h"
+#include "platform/story/selection/CSelecterWordRight.h"
+#include "platform/story/selection/CSelection.h"
+#include "platform/story/style/CStyleSheet.h"
+#include "platform/story/text/CParagraph.h"
+#include "platform/story/text/CStory.h"
+#include "platform/story/transfer/CExporter.h"
+#include "text/commands/ISpellingMenu.h"
+#include "text/commands/IWordListSortOptionsDlg.h"
+#include "text/commands/TextCmdDialogs.h"
+#include "text/commands/TextCmdHelper.h"
+#include "text/commands/TextCmdHelperOwner.h"
+
+using namespace Story;
+
+namespace {
+
+enum : UINT
+{
+    kClear = 57632,
+    kCopy = 57634,
+    kCut = 57635,
+    kSelectAll = 34283,
+    kDeleteNextWord = 35466,
+    kDeletePreviousWord = 35467,
+    kIgnore = 35120,
+    kIgnoreAll = 35121,
+    kAddToDictionary = 35118,
+    kSuggestionFirst = 38130,
+    kSuggestionLast = 38139,
+    kThesaurus = 35275,
+    kLowerCase = 34090,
+    kSentenceCase = 34091,
+    kTitleCase = 34092,
+    kToggleCase = 34093,
+    kUpperCase = 34094,
+    kSort = 35426,
+    kToggleCharCode = 35126,
+    kHyphenationPoint = 34664,
+};
+
+enum : UINT
+{
+    kStrClear = 1547,
+    kStrCut = 1564,
+    kStrHyphenationPoint = 3467,
+    kStrSort = 5493,
+    kStrNoThesaurus = 5731,
+    kStrCorrectSpelling = 1562,
+    kStrCannotAddWord = 4775,
+};
+
+constexpr char32_t kSoftHyphen = 0x00AD;
+
+// Runs one engine command on the selection as one step.
+void RunOnSelection(DornelDoc* document, const CString& description, CCmd* command, CSelection* selection,
+                    bool fastUpdate)
+{
+    CmdTransaction transaction(document, description);
+    transaction.DoCmd(Kernel::CPtr<VCCmd>(command), selection);
+    if (fastUpdate)
+        transaction.FastUpdate();
+}
+
+} // namespace
+
+void TextCmdHelper::MapSelectionCommands()
+{
+    CMessageMap& map = GetMessageMap();
+
+    map.OnCommandEx(kSelectAll, [this](UINT) { return SelectAll(); });
+    map.OnUpdate(kSelectAll, [this](CCmdUI* ui) {
+        if (!CanEditText())
+            ui->ContinueRouting();
+    });
+    map.OnCommandEx(kCopy, [this](UINT) { return Copy(); });
+    map.OnCommandEx(kClear, [this](UINT) { return Clear(); });
+    map.OnCommandEx(kCut, [this](UINT) { return Cut(); });
+    for (UINT id : {kCopy, kClear})
+        map.OnUpdate(id, [this](CCmdUI* ui) {
+            CSelection* selection = GetSelection();
+            if (!CanEditText() || selection->IsEmpty())
+                ui->ContinueRouting();
+        });
+    map.OnUpdate(kCut, [this](CCmdUI* ui) {
+        CSelection* selection = GetSelection();
+        if (m_pOwner->HasObjectSelection() || !CanEditText() || selection->IsEmpty())
+            ui->ContinueRouting();
+    });
+
+    map.OnCommand(kDeleteNextWord, [this] { DeleteWord(true); });
+    map.OnCommand(kDeletePreviousWord, [this] { DeleteWord(false); });
+
+    map.OnCommand(kIgnore, [this] { IgnoreMisspelling(kIgnore); });
+    map.OnCommand(kIgnoreAll, [this] { IgnoreMisspelling(kIgnoreAll); });
+    map.OnCommand(kAddToDictionary, [this] { IgnoreMisspelling(kAddToDictionary); });
+    map.OnCommandRange(kSuggestionFirst, kSuggestionLast,
+                       [this](UINT id) { ApplySuggestion(int(id - kSuggestionFirst)); });
+    map.OnUpdateRange(kSuggestionFirst, kSuggestionLast, [](CCmdUI* ui) { ui->Enable(TRUE); });
+
+    map.OnCommand(kThesaurus, [this] { Thesaurus(); });
+    map.OnUpdate(kThesaurus, [this](CCmdUI* ui) { ui->Enable(HasThesaurus(GetSelectionLanguage())); });
+
+    const std::pair<UINT, ChangeCase::Type> cases[] = {{kUpperCase, ChangeCase::Upper},
+                                                       {kLowerCase, ChangeCase::Lower},
+                                                       {kToggleCase, ChangeCase::Toggle},
+                                                       {kTitleCase, ChangeCase::Title},
+                                                       {kSentenceCase, ChangeCase::Sentence}};
+    for (const auto& [id, mode] : cases) {
+        const ChangeCase::Type type = mode;
+        map.OnCommand(id, [this, type] { ChangeCaseOf(type); });
+    }
+
+    map.OnCommand(kSort, [this] { Sort(); });
+    map.OnUpdate(kSort, [this](CCmdUI* ui) { ui->Enable(CanSort()); });
+
+    map.OnCommand(kToggleCharCode, [this] {
+        CSelection* selection = GetSelection();
+        if (DornelDoc* document = GetDocument(); document && selection && selection->HasPosition())
+            RunOnSelection(document, CString(), new CCmdCharCode, selection, true);
+    });
+    map.OnCommandEx(kHyphenationPoint, [this](UINT) {
+        CSelection* selection = GetSelection();
+        if (DornelDoc* document = GetDocument(); document && selection && selection->HasPosition())
+            RunOnSelection(document, LoadResString(kStrHyphenationPoint), new CCmdToggleGlyph(kSoftHyphen),
+                           selection, true);
+        return true;
+    });
+}
+
+bool TextCmdHelper::SelectAll()
+{
+    if (!CanEditText())
+        return false;
+    m_pOwner->SetSelectingAll(true);
+    struct Done
+    {
+        TextCmdHelperOwner* owner;
+        ~Done() { owner->SetSelectingAll(false); }
+    } done{m_pOwner};
+    RunOnSelection(GetDocument(), CString(), new CCmdSelectAll, GetSelection(), false);
+    return true;
+}
+
+bool TextCmdHelper::Copy()
+{
+    if (!CanEditText())
+        return false;
+    CSelection* selection = GetSelection();
+    // An empty selection is ours, and copies nothing.
+    if (selection->IsEmpty())
+        return true;
+    const std::unique_ptr<CExporter> exporter = GetTextStoryFactory()->NewExporter(GetStoryRoot());
+    RunOnSelection(GetDocument(), CString(), new CCmdCopy(exporter.get()), selection, false);
+    return true;
+}
+
+bool TextCmdHelper::Clear()
+{
+    if (!CanEditText()) {
+        m_pOwner->DeleteObjectSelection();
+        return true;
+    }
+    RunOnSelection(GetDocument(), LoadResString(kStrClear), new CCmdDeleteText(1), GetSelection(), true);
+    return true;
+}
+
+bool TextCmdHelper::Cut()
+{
+    // Objects selected: Copy declines and the object commands cut them.
+    if (!CanEditText())
+        return false;
+    CmdTransaction transaction(GetDocument(), LoadResString(kStrCut));
+    if (!Copy())
+        return false;
+    return Clear();
+}
+
+void TextCmdHelper::DeleteWord(bool next)
+{
+    CSelection* selection = GetSelection();
+    DornelDoc* document = GetDocument();
+    if (!document || !selection || !selection->HasPosition())
+        return;
+    Kernel::CPtr<const CSelecter> selecter(next ? static_cast<CSelecter*>(new CSelecterWordRight)
+                                                : static_cast<CSelecter*>(new CSelecterWordLeft));
+    RunOnSelection(document, CString(), new CCmdDeleteText(selecter, 1), selection, true);
+}
+
+VUIMenuResource* TextCmdHelper::ShowSpellingMenu(CPoint* screenPoint)
+{
+    CLogRange range;
+    std::vector<CString> suggestions;
+    if (!GetMisspeltWord(range, suggestions))
+        return nullptr;
+    ISpellingMenu* menu = ISpellingMenu::Get();
+    VUIMenuResource* resource = menu ? menu->Load(u"DornelSpell") : nullptr;
+    if (resource && !suggestions.empty()) {
+        const int shown = std::min(int(suggestions.size()), int(kSuggestionLast - kSuggestionFirst) + 1);
+        std::vector<CString> first(suggestions.begin(), suggestions.begin() + shown);
+        menu->PutSuggestions(resource, first, kSuggestionFirst);
+    }
+    if (screenPoint)
+        *screenPoint = m_pOwner->GetRangeScreenPoint(range);
+    GetSelection()->SetRange(range);
+    return resource;
+}
+
+bool TextCmdHelper::GetMisspeltWord(CLogRange& range, std::vector<CString>& suggestions) const
+{
+    CSelection* selection = GetSelection();
+    SpellChecker* checker = GetSpellChecker();
+    if (!selection || !selection->HasPosition() || !checker)
+        return false;
+    return checker->GetMisspeltWord(*selection, range, suggestions);
+}
+
+void TextCmdHelper::ApplySuggestion(int index)
+{
+    CLogRange range;
+    std::vector<CString> suggestions;
+    if (!GetMisspeltWord(range, suggestions) || index < 0 || index >= int(suggestions.size()))
+        return;
+    const CString& suggestion = suggestions[size_t(index)];
+    CSelection word(GetStoryRoot());
+    word.SetRange(range);
+    RunOnSelection(GetDocument(), CString(FormatChecked(LoadResString(kStrCorrectSpelling), {suggestion})),
+                   new CCmdReplaceText(suggestion), &word, true);
+}
+
+void TextCmdHelper::IgnoreMisspelling(UINT command)
+{
+    CLogRange range;
+    std::vector<CString> suggestions;
+    if (!GetMisspeltWord(range, suggestions))
+        return;
+    const CString word = TextOfRange(range);
+    SpellChecker* checker = GetSpellChecker();
+    if (command == kIgnore) {
+        // Not an undo step: the characters are only marked checked.
+        CGlyphAttsDelta ignored;
+        ignored.Add(GlyphInt::SpellingStatus, 3);
+        const CLogPos& from = range.GetFrom();
+        const CLogPos& to = range.GetTo();
+        for (int p = from.GetIPara(); p <= to.GetIPara(); ++p) {
+            CParagraph* paragraph = from.GetStory()->GetParagraph(p);
+            const int first = p == from.GetIPara() ? from.GetIGlyph() : 0;
+            const int last = p == to.GetIPara() ? to.GetIGlyph() : paragraph->size();
+            if (last > first)
+                paragraph->ApplyGlyphDelta(first, last, ignored);
+        }
+        return;
+    }
+    if (command == kIgnoreAll) {
+        if (ProofLists* lists = checker->GetProofLists())
+            lists->AddIgnoredWord(word);
+        checker->RecheckWord(word);
+        return;
+    }
+    if (!checker->AddToPersonalDictionary(word)) {
+        IResourcePrompts::Show(kStrCannotAddWord, LoadResString(kStrCannotAddWord), MB_OK | MB_ICONWARNING);
+        return;
+    }
+    checker->RecheckWord(word);
+}
+
+CString TextCmdHelper::TextOfRange(const CLogRange& range)
+{
+    CString text;
+    const CLogPos& from = range.GetFrom();
+    const CLogPos& to = range.GetTo();
+    CStory* story = from.GetStory();
+    for (int p = from.GetIPara(); story && p <= to.GetIPara(); ++p) {
+        const CString paragraph = story->GetParagraph(p)->GetText();
+        const int first = p == from.GetIPara() ? from.GetIGlyph() : 0;
+        const int last = p == to.GetIPara() ? to.GetIGlyph() : paragraph.GetLength();
+        text += paragraph.Mid(first, last - first);
+    }
+    return text;
+}
+
+int TextCmdHelper::GetSelectionLanguage() const
+{
+    const Kernel::CPtr<CGlyphAttsRange> atts = GetGlyphAttsRange();
+    if (atts && !atts->IsEmpty())
+        return atts->Get(GlyphInt::Language);
+    // The document's default: its default styles' language.
+    CStyleSheet* sheet = GetStyleSheet();
+    if (!sheet)
+        return 0;
+    const Kernel::CPtr<const CGlyphAtts> defaults =
+        sheet->ResolveGlyphAtts(sheet->GetDefaultParaStyleName(), sheet->GetDefaultCharStyleName());
+    return defaults ? defaults->Get(GlyphInt::Language) : 0;
+}
+
+bool TextCmdHelper::HasThesaurus(int language) const
+{
+    // No language has a thesaurus yet.
+    (void)language;
+    return false;
+}
+
+void TextCmdHelper::Thesaurus()
+{
+    CSelection* selection = GetSelection();
+    if (!selection || !selection->HasPosition())
+        return;
+    const int language = GetSelectionLanguage();
+    if (!HasThesaurus(language)) {
+        const CString name = LanguageList().GetLanguageName(language);
+        IResourcePrompts::Show(kStrNoThesaurus, CString(FormatChecked(LoadResString(kStrNoThesaurus), {name})),
+                               MB_OK | MB_ICONWARNING);
+    }
+}
+
+void TextCmdHelper::ChangeCaseOf(int mode)
+{
+    CSelection* selection = GetSelection();
+    DornelDoc* document = GetDocument();
+    if (!document || !selection || !selection->HasPosition())
+        return;
+    if (selection->IsEmpty())
+        selection->SetRange(selection->GetCurrentWord());
+    RunOnSelection(document, CString(), new CmdChangeCaseDn(static_cast<ChangeCase::Type>(mode), nullptr),
+                   selection, true);
+}
+
+bool TextCmdHelper::CanSort() const
+{
+    CSelection* selection = GetSelection();
+    if (!selection || !selection->HasPosition())
+        return false;
+    CStory* story = selection->GetStory();
+    if (selection->IsEmpty()) {
+        // Something to sort: more than one paragraph with text in it.
+        int filled = 0;
+        for (int i = 0; story && i < story->GetParagraphCount(); ++i)
+            if (story->GetParagraph(i)->size() > 1)
+                ++filled;
+        return filled > 1;
+    }
+    const int first = selection->gbegin().GetIPara();
+    const CLogPos end = selection->gend();
+    const int last = end.GetIPara();
+    if (first == last)
+        return false;
+    if (story && last == story->GetParagraphCount() - 1)
+        return first != last - 1;
+    return true;
+}
+
+void TextCmdHelper::Sort()
+{
+    CSelection* selection = GetSelection();
+    DornelDoc* document = GetDocument();
+    if (!document || !selection || !selection->HasPosition())
+        return;
+    std::unique_ptr<IWordListSortOptionsDlg> dialog(
+        TextCmdDialogs::Create<IWordListSortOptionsDlg>("WordListSortOptionsDlg"));
+    if (!dialog || !dialog->RunSheet(LoadResString(kStrSort), GetDialogParent()))
+        return;
+    const int flags =
+        WordlistSortCmd::MakeFlags(dialog->IsAscending(), dialog->IsCaseSensitive(), dialog->IsNumbersAsText());
+    RunOnSelection(document, CString(), new WordlistSortCmd(flags, dialog->GetSortOrder()), selection, true);
+}

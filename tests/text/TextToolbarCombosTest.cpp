@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "platform/gdi/VCFont.h"
+#include "platform/story/style/CStyle.h"
+#include "platform/story/style/CStyleSheet.h"
+#include "text/commands/ITextToolbarCombo.h"
+#include "TextCmdFixture.h"
+
+namespace {
+
+constexpr UINT kFont = 35108;
+constexpr UINT kSize = 35111;
+constexpr UINT kStyle = 35112;
+
+// A combo as the user leaves it: what is pointed at or chosen, and what
+// the helper made it show.
+class ScriptedCombo : public ITextToolbarCombo
+{
+public:
+    bool HasFocus() const override { return focus; }
+    bool IsDroppedDown() const override { return dropped; }
+    bool IsHotHover() const override { return hot; }
+    void SetEditText(const CString& text) override { edit = text; }
+    void SelectNone() override { selected = CString(); }
+    void SetEditOutput(bool on) override { output = on; }
+    void SelectItem(const CString& text, bool isEmbedded) override
+    {
+        selected = text;
+        embedded = isEmbedded;
+    }
+    bool HasItem(const CString& text) const override
+    {
+        return std::find(items.begin(), items.end(), text) != items.end();
+    }
+    void AddItem(const CString& text, bool) override { items.push_back(text); }
+    void ClearItems() override { items.clear(); }
+    int GetItemCount() const override { return int(items.size()); }
+    CString GetItemText(int index) const override { return items.at(size_t(index)); }
+    void DeleteItem(int index) override { items.erase(items.begin() + index); }
+    void SetUnit(int unitType) override { unit = unitType; }
+    void ShowSize(double points) override { shownSize = points; }
+    CString GetEntryText(bool pointed) const override { return pointed ? pointedText : chosenText; }
+    bool GetEntryFont(VCFont& font, bool pointed) const override
+    {
+        LOGFONT log;
+        log.lfFaceName = pointed ? pointedText : chosenText;
+        font = VCFont(log, false, VCFont::WebUnknown);
+        return !log.lfFaceName.IsEmpty();
+    }
+    bool ReadSize(double& points, bool pointed) const override
+    {
+        bool ok = false;
+        points = (pointed ? pointedText : chosenText).ToQString().toDouble(&ok);
+        return ok;
+    }
+
+    bool focus = false;
+    bool dropped = false;
+    bool hot = true;
+    bool output = true;
+    bool embedded = false;
+    int unit = -1;
+    double shownSize = -1;
+    CString edit = CString(u"unchanged");
+    CString selected;
+    CString pointedText;
+    CString chosenText;
+    std::vector<CString> items;
+};
+
+// The toolbar's three combos for one test.
+struct Toolbar
+{
+    Toolbar()
+    {
+        ITextToolbarCombo::SetFinder([this](UINT id) -> ITextToolbarCombo* {
+            auto found = combos.find(id);
+            return found == combos.end() ? nullptr : &found->second;
+        });
+    }
+    ~Toolbar() { ITextToolbarCombo::SetFinder(nullptr); }
+    ScriptedCombo& operator[](UINT id) { return combos[id]; }
+    std::map<UINT, ScriptedCombo> combos{{kFont, {}}, {kSize, {}}, {kStyle, {}}};
+};
+
+void Notify(TextCmdDocument& doc, UINT id, int code)
+{
+    CmdNotifyInfo info;
+    doc.owner->OnCmdMsg(id, code, &info);
+}
+
+CString FontOf(TextCmdDocument& doc)
+{
+    return doc.owner->m_helper.GetGlyphAttsRange()->Get(Story::GlyphString::FontName);
+}
+
+} // namespace
+
+TEST(TextToolbarCombosTest, HoveringThreeFontsThenClosingTheListLeavesNoStep)
+{
+    RecordingServices services;
+    Toolbar bar;
+    TextCmdDocument doc;
+    doc.Select(0, 5);
+    const CString before = FontOf(doc);
+    for (const char16_t* face : {u"Liberation Serif", u"DejaVu Sans", u"Liberation Mono"}) {
+        bar[kFont].pointedText = face;
+        Notify(doc, kFont, 256);
+        EXPECT_EQ(FontOf(doc), CString(face));
+    }
+    Notify(doc, kFont, 8);
+    EXPECT_EQ(FontOf(doc), before);
+    EXPECT_EQ(doc.Stack().UndoSize(), 0);
+    EXPECT_EQ(services.viewFocused, 1);
+}
+
+TEST(TextToolbarCombosTest, HoveringThenChoosingIsOneStepFont)
+{
+    RecordingServices services;
+    Toolbar bar;
+    TextCmdDocument doc;
+    doc.Select(0, 5);
+    bar[kFont].pointedText = u"Liberation Serif";
+    Notify(doc, kFont, 256);
+    bar[kFont].chosenText = u"DejaVu Sans";
+    Notify(doc, kFont, 100);
+    EXPECT_EQ(FontOf(doc), CString(u"DejaVu Sans"));
+    ASSERT_EQ(doc.Stack().UndoSize(), 1);
+    EXPECT_EQ(doc.Stack().GetUndoDescription(0, 100), CString(u"Font"));
+    EXPECT_EQ(services.viewFocused, 1);
+}
+
+TEST(TextToolbarCombosTest, PointingOutsideTheListTakesThePreviewBack)
+{
+    Toolbar bar;
+    TextCmdDocument doc;
+    doc.Select(0, 5);
+    const CString before = FontOf(doc);
+    bar[kFont].pointedText = u"Liberation Serif";
+    Notify(doc, kFont, 256);
+    bar[kFont].hot = false;
+    Notify(doc, kFont, 256);
+    EXPECT_EQ(FontOf(doc), before);
+    EXPECT_EQ(doc.owner->m_helper.GetPendingGroup(), nullptr);
+}
+
+TEST(TextToolbarCombosTest, SizesTypedInTheComboRoundToWholePoints)
+{
+    const std::pair<const char16_t*, int> rows[] = {{u"10.5", 11000}, {u"11.5", 12000}, {u"9", 9000}};
+    for (const auto& [typed, size] : rows) {
+        Toolbar bar;
+        TextCmdDocument doc;
+        doc.Select(0, 5);
+        bar[kSize].chosenText = typed;
+        Notify(doc, kSize, 100);
+        EXPECT_EQ(doc.owner->m_helper.GetGlyphAttsRange()->Get(Story::GlyphInt::Size), size);
+    }
+    Toolbar bar;
+    TextCmdDocument doc;
+    doc.Select(0, 5);
+    bar[kSize].chosenText = u"large";
+    Notify(doc, kSize, 100);
+    EXPECT_EQ(doc.Stack().UndoSize(), 0) << "a size that cannot be read is ignored";
+}
+
+TEST(TextToolbarCombosTest, TheCombosShowTheSelectionUnlessTheyHaveTheFocus)
+{
+    Toolbar bar;
+    TextCmdDocument doc;
+    bar[kSize].items = {CString(u"Auto"), CString(u"10")};
+    doc.Select(0, 5);
+    doc.owner->m_helper.ChooseFontSize(14);
+    doc.Select(0, 5);
+    doc.owner->Update(kSize);
+    EXPECT_DOUBLE_EQ(bar[kSize].shownSize, 14.0);
+    EXPECT_EQ(bar[kSize].unit, VCUnit::Points);
+    EXPECT_EQ(bar[kSize].items, (std::vector<CString>{CString(u"10")})) << "\"Auto\" is taken out";
+
+    // Two sizes: nothing shown.
+    doc.Select(0, 10);
+    doc.owner->Update(kSize);
+    EXPECT_TRUE(bar[kSize].edit.IsEmpty());
+
+    bar[kFont].focus = true;
+    doc.owner->Update(kFont);
+    EXPECT_EQ(bar[kFont].edit, CString(u"unchanged")) << "a combo being typed in is left alone";
+}
+
+TEST(TextToolbarCombosTest, TheStyleListOffersTheUsedStylesAndPointingPreviews)
+{
+    Toolbar bar;
+    TextCmdDocument doc;
+    Story::CStyleSheet* sheet = doc.Doc().GetTextRoot().GetStyleSheet();
+    sheet->Add(Story::CStyle(CString(u"Body"), true));
+    sheet->Add(Story::CStyle(CString(u"Unused"), true));
+    doc.Select(0, 0);
+    doc.owner->m_helper.ChooseStyle(u"Body");
+    Notify(doc, kStyle, 7);
+    EXPECT_TRUE(bar[kStyle].HasItem(CString(u"Body")));
+    EXPECT_FALSE(bar[kStyle].HasItem(CString(u"Unused")));
+    EXPECT_EQ(bar[kStyle].selected, CString(u"Body"));
+
+    const int steps = doc.Stack().UndoSize();
+    bar[kStyle].pointedText = u"Unused";
+    Notify(doc, kStyle, 256);
+    EXPECT_EQ(doc.owner->m_helper.GetParaAttsRange()->Get(Story::ParaString::StyleName), CString(u"Unused"));
+    Notify(doc, kStyle, 8);
+    EXPECT_EQ(doc.owner->m_helper.GetParaAttsRange()->Get(Story::ParaString::StyleName), CString(u"Body"));
+    EXPECT_EQ(doc.Stack().UndoSize(), steps);
+}
