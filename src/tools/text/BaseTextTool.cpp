@@ -8,7 +8,10 @@
 #include "platform/common/ResourceStrings.h"
 #include "platform/gdi/CFill.h"
 #include "platform/story/selection/CSelection.h"
+#include "platform/story/layout/CLayPos.h"
 #include "platform/story/text/CStory.h"
+#include "text/commands/TextCmdHelper.h"
+#include "text/commands/TextCmdHelperOwner.h"
 
 IMPLEMENT_DYNAMIC(BaseTextTool, SelectTool)
 
@@ -21,7 +24,40 @@ constexpr UINT kApplyToText = 34402;
 
 } // namespace
 
-BaseTextTool::BaseTextTool() = default;
+// The helper's owner on behalf of the tool.
+class BaseTextTool::HelperOwner : public TextCmdHelperOwner
+{
+public:
+    explicit HelperOwner(BaseTextTool& tool) : m_tool(tool) {}
+
+    Story::CSelection* GetSelection() override { return m_tool.GetTextSelectionOfView(); }
+    DornelDoc* GetDocument() override
+    {
+        DornelView* view = m_tool.GetDornelView();
+        return view ? view->GetDornelDoc() : nullptr;
+    }
+    CView* GetView() override { return m_tool.GetDornelView(); }
+    bool HasObjectSelection() override { return m_tool.HasObjectSelection(); }
+    void DeleteObjectSelection() override { m_tool.DeleteObjectSelection(); }
+    CPoint GetRangeScreenPoint(const Story::CLogRange& range) override { return m_tool.GetRangeScreenPointOf(range); }
+    void SetCaret(Story::CLayout* layout, const Story::CLayPos& pos) override
+    {
+        if (!pos.HasPosition()) {
+            m_tool.SetCaret(layout, nullptr);
+            return;
+        }
+        const Story::CLogPos logical = pos.GetLogPos();
+        m_tool.SetCaret(layout, &logical);
+    }
+    void SetUpdatingAttributes(bool updating) override { m_tool.SetUpdatingAttributes(updating); }
+    void SetSelectingAll(bool selecting) override { m_tool.SetSelectingAll(selecting); }
+    IDornelView* GetDornelView() override { return m_tool.GetDornelView(); }
+
+private:
+    BaseTextTool& m_tool;
+};
+
+BaseTextTool::BaseTextTool() : m_pOwner(std::make_unique<HelperOwner>(*this)) {}
 
 BaseTextTool::~BaseTextTool()
 {
@@ -54,8 +90,28 @@ void BaseTextTool::SetCaret(Story::CLayout*, const Story::CLogPos* position)
         selection->SetCaret(*position, false);
 }
 
+std::unique_ptr<TextCmdHelper> BaseTextTool::CreateCmdHelper()
+{
+    return std::make_unique<TextCmdHelper>(m_pOwner.get());
+}
+
+CPoint BaseTextTool::GetRangeScreenPointOf(const Story::CLogRange&)
+{
+    return CPoint(-1, -1);
+}
+
+bool BaseTextTool::OnCmdMsg(UINT id, int code, void* extra, CmdHandlerInfo* info)
+{
+    Story::CSelection* text = GetTextSelectionOfView();
+    if (m_pCmdHelper && text && text->HasPosition() && m_pCmdHelper->OnCmdMsg(id, code, extra, info))
+        return true;
+    return SelectTool::OnCmdMsg(id, code, extra, info);
+}
+
 void BaseTextTool::Activate()
 {
+    if (!m_pCmdHelper)
+        m_pCmdHelper = CreateCmdHelper();
     if (DornelView* view = GetDornelView())
         if (DornelDoc* document = view->GetDornelDoc()) {
             document->AddTextNotify(this);
@@ -67,6 +123,8 @@ void BaseTextTool::Activate()
 
 void BaseTextTool::Deactivate()
 {
+    if (m_pCmdHelper)
+        m_pCmdHelper->AbandonPreview();
     SelectTool::Deactivate();
     if (DornelView* view = GetDornelView())
         if (DornelDoc* document = view->GetDornelDoc())

@@ -1,17 +1,25 @@
 #pragma once
 
+#include <memory>
+
 #include "document/text/TextEngineNotify.h"
 #include "tools/SelectTool.h"
+
+class TextCmdHelper;
+class TextCmdHelperOwner;
 
 namespace Story {
 class CLayout;
 class CLogPos;
+class CLogRange;
 } // namespace Story
 
-// The base of every tool that edits text on the page. It listens to the
-// text engine while it is the active tool, adds the text tools' items to
-// the colour menu, and is where the text tools' commands are offered first
-// while the view has a text selection.
+// The base of every tool that edits text on the page. It owns the command
+// helper that carries out the text commands, and offers it every command
+// first while the view has a text selection; it listens to the text engine
+// while it is the active tool and adds the text tools' items to the colour
+// menu. The helper reaches the view's text through a small owner object of
+// the tool's (the owner's operations share names with the tool's own).
 class BaseTextTool : public SelectTool, public TextEngineNotify
 {
     DECLARE_DYNAMIC(BaseTextTool)
@@ -21,6 +29,9 @@ public:
     ~BaseTextTool() override;
 
     virtual bool IsTextTool() const { return true; }
+    // A new helper whose owner is this tool.
+    virtual std::unique_ptr<TextCmdHelper> CreateCmdHelper();
+    TextCmdHelper* GetCmdHelper() const { return m_pCmdHelper.get(); }
     // The layout being edited; null when none.
     virtual Story::CLayout* GetTextLayout() = 0;
 
@@ -33,8 +44,18 @@ public:
     virtual void SetCaret(Story::CLayout* layout, const Story::CLogPos* position);
     virtual void SetUpdatingAttributes(bool) {}
     virtual void SetSelectingAll(bool) {}
+    // Where on the screen a range lies, for popups; (-1, -1) for their
+    // own place.
+    virtual CPoint GetRangeScreenPointOf(const Story::CLogRange& range);
+
+    bool OnCmdMsg(UINT id, int code, void* extra = nullptr, CmdHandlerInfo* info = nullptr) override;
 
     void Activate() override;
     void Deactivate() override;
     void AddFillMenuItems(QMenu* menu, const VorelGDI::CFill* fill) override;
+
+private:
+    class HelperOwner;
+    std::unique_ptr<HelperOwner> m_pOwner;
+    std::unique_ptr<TextCmdHelper> m_pCmdHelper;
 };

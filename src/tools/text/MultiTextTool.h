@@ -24,8 +24,6 @@ public:
     int HitTestAt(const CPoint& client, UINT flags) override;
     void BuildContextToolbar() override;
     void DrawTransients(VorelGDI::CRenderContextStack& surface, bool invalidate) override;
-    // Popups placed at a range appear at their default place.
-    CPoint GetRangeScreenPoint() const { return CPoint(-1, -1); }
 
 private:
     bool m_bHandlesShown = true;

@@ -473,8 +473,10 @@ void TextEditTool::ScrollCaretIntoView(const Story::CLayPos& position)
         DrawCaret(true);
 }
 
-CPoint TextEditTool::GetRangeScreenPoint(const Story::CLogPos& from, const Story::CLogPos& to)
+CPoint TextEditTool::GetRangeScreenPointOf(const Story::CLogRange& range)
 {
+    const Story::CLogPos from = range.GetFrom();
+    const Story::CLogPos to = range.GetTo();
     Story::CSelection* selection = GetTextSelectionOfView();
     DornelView* view = GetDornelView();
     Story::CLayout* layout = selection ? selection->GetLayout() : nullptr;
@@ -711,8 +713,7 @@ void TextEditTool::RunTextCommand(const Kernel::CPtr<VCCmd>& command, const CStr
     {
         CmdTransaction transaction(view->GetDornelDoc(), description);
         transaction.DoCmd(command, selection);
-        if (Story::CLayout* layout = selection->GetLayout())
-            layout->FastUpdate();
+        transaction.FastUpdate();
     }
     if (DornelDoc* document = view->GetDornelDoc())
         document->UpdateAllViews(nullptr, kHintTextSelection, nullptr);

@@ -96,7 +96,7 @@ public:
     void HitTestTextState(const CPoint& paper);
     // Where a range of text lies on the screen, for popups; (-1, -1) when
     // the view has no text selection.
-    CPoint GetRangeScreenPoint(const Story::CLogPos& from, const Story::CLogPos& to);
+    CPoint GetRangeScreenPointOf(const Story::CLogRange& range) override;
 
     int GetClickMode() const { return m_nClickMode; }
     bool IsCaretShown() const { return m_bCaretShown; }

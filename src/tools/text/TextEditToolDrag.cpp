@@ -2,6 +2,7 @@
 // dropped from elsewhere.
 #include <QWidget>
 
+#include "app/tile/TileEngine.h"
 #include "app/view/DornelView.h"
 #include "app/view/ViewInput.h"
 #include "commands/CSaveSelectionCmd.h"
@@ -9,6 +10,10 @@
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/Selection.h"
+#include "model/tables/TableObject.h"
+#include "model/text/ArtTextObject.h"
+#include "model/text/Frame.h"
+#include "model/text/PathTextObject.h"
 #include "model/text/TextStoryFactory.h"
 #include "platform/common/COleDataObject.h"
 #include "platform/common/COleDataSource.h"
@@ -17,6 +22,7 @@
 #include "platform/story/cmds/CCmdDeleteText.h"
 #include "platform/story/cmds/CCmdPaste.h"
 #include "platform/story/layout/CLayPos.h"
+#include "platform/story/layout/CColumn.h"
 #include "platform/story/layout/CLayout.h"
 #include "platform/story/selection/CSelection.h"
 #include "platform/story/text/CStory.h"
@@ -25,6 +31,7 @@
 #include "platform/ui/DragDropService.h"
 #include "tools/gestures/DragGesture.h"
 #include "tools/text/CCantCloneCmd.h"
+#include "tools/text/StoryPublicationNavigator.h"
 #include "tools/text/TextEditTool.h"
 
 namespace {
@@ -77,13 +84,46 @@ void TextEditTool::BeginTextDrag()
         DrawCaret(true);
 }
 
+namespace {
+
+// The text position of the object at a point of its own.
+Story::CLayPos TextPositionIn(DrawObject* object, const CPoint& point)
+{
+    // Not extending; only a point over a line counts; inline objects hit
+    // as glyphs.
+    constexpr int kStrictness = 2;
+    constexpr int kGlyphHits = 1;
+    if (auto* frame = dynamic_cast<Frame*>(object))
+        return frame->HitTestText(point, false, kStrictness, kGlyphHits);
+    if (auto* path = dynamic_cast<PathTextObject*>(object))
+        return path->HitTestText(point, false, kStrictness, kGlyphHits);
+    if (auto* art = dynamic_cast<ArtTextObject*>(object))
+        return art->HitTestText(point, false, kStrictness, kGlyphHits);
+    if (auto* table = dynamic_cast<TableObject*>(object))
+        return table->HitTestText(point, false, kStrictness, kGlyphHits);
+    return Story::CLayPos();
+}
+
+} // namespace
+
 void TextEditTool::UpdateDropPosition()
 {
-    if (!m_pDropPosition)
+    DornelView* view = GetDornelView();
+    TileEngine* engine = GetTileEngine();
+    if (!m_pDropPosition || !view || !engine)
         return;
-    Story::CLayPos found;
-    DrawObject* object = nullptr;
-    if (FindTextPositionAt(GetCurrentPaperPoint(), found, object, false))
+    const CPoint point = GetCurrentPaperPoint();
+    // The caret's column is preferred while the point lies in it.
+    Story::CColumn* preferred = nullptr;
+    if (Story::CSelection* selection = GetTextSelectionOfView(); selection && selection->HasPosition())
+        preferred = selection->MapToLayout().GetColumn();
+    StoryPublicationNavigator navigator(view->GetDornelDoc(), view);
+    Story::CColumn* column = navigator.FindNearestColumn(point.x, point.y, preferred, nullptr, false);
+    DrawObject* object = column ? navigator.GetColumnObject(column) : nullptr;
+    if (!object)
+        return;
+    const Story::CLayPos found = TextPositionIn(object, engine->ViewPointToObject(point, object));
+    if (found.HasPosition())
         *m_pDropPosition = found;
 }
 
