@@ -182,7 +182,14 @@ void ViewHarness::Key(int qtKey, Qt::KeyboardModifiers modifiers)
 
 void ViewHarness::KeyClicks(const QString& text, Qt::KeyboardModifiers modifiers)
 {
-    QTest::keyClicks(m_pView.get(), text, modifiers);
+    // QTest names only ASCII keys; other characters come as a keyboard
+    // layout sends them, with no key code of their own.
+    for (const QChar character : text) {
+        if (character.unicode() < 0x80)
+            QTest::keyClick(m_pView.get(), char(character.unicode()), modifiers);
+        else
+            QTest::sendKeyEvent(QTest::Click, m_pView.get(), Qt::Key_unknown, QString(character), modifiers);
+    }
 }
 
 void ViewHarness::MultiClick(const CPoint& paper, int count, Qt::KeyboardModifiers modifiers)
