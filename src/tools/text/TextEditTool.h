@@ -171,7 +171,10 @@ protected:
 
 private:
     bool RouteKey(int qtKey, UINT flags);
-    void DrawDropCaret(QPainter& painter);
+    // The dotted drop caret at the drop position, drawn or taken away
+    // (drawn twice it is gone).
+    void ToggleDropCaret();
+    std::vector<CPoint> m_dropCaret;
 
     bool m_bTextEditing = false;
     int m_nClickMode = ClickIdle;

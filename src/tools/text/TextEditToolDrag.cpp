@@ -1,6 +1,9 @@
 // Dragging selected text within and between text objects, and text
 // dropped from elsewhere.
+#include <QPainterPath>
 #include <QWidget>
+
+#include <cstdlib>
 
 #include "app/tile/TileEngine.h"
 #include "app/view/DornelView.h"
@@ -28,7 +31,9 @@
 #include "platform/story/text/CStory.h"
 #include "platform/story/transfer/CExporter.h"
 #include "platform/story/transfer/CImporter.h"
+#include "platform/geom/V2DLtGeneral.h"
 #include "platform/ui/DragDropService.h"
+#include "platform/ui/XorOverlay.h"
 #include "tools/gestures/DragGesture.h"
 #include "tools/text/CCantCloneCmd.h"
 #include "tools/text/StoryPublicationNavigator.h"
@@ -75,6 +80,8 @@ void TextEditTool::BeginTextDrag()
     } else if (effect & DROPEFFECT_MOVE) {
         m_pDragTransaction->DoCmd(Kernel::CPtr<VCCmd>(new Story::CCmdDeleteText(1)), &dragged);
     }
+    ToggleDropCaret();
+    m_dropCaret.clear();
     m_pDropPosition.reset();
     m_pDragTransaction.reset();
     if (Story::CLayout* layout = selection->GetLayout())
@@ -106,6 +113,27 @@ Story::CLayPos TextPositionIn(DrawObject* object, const CPoint& point)
 
 } // namespace
 
+void TextEditTool::ToggleDropCaret()
+{
+    DornelView* view = GetDornelView();
+    if (!view || m_dropCaret.size() != 2)
+        return;
+    const CPoint top = view->PaperToClient(m_dropCaret[0]);
+    const CPoint bottom = view->PaperToClient(m_dropCaret[1]);
+    // Two pixels wide around the line, across it the shorter way.
+    QPainterPath path;
+    const bool upright = std::abs(bottom.y - top.y) >= std::abs(bottom.x - top.x);
+    const QPointF offset = upright ? QPointF(1, 0) : QPointF(0, 1);
+    const QPointF a(top.x, top.y);
+    const QPointF b(bottom.x, bottom.y);
+    path.moveTo(a - offset);
+    path.lineTo(b - offset);
+    path.lineTo(b + offset);
+    path.lineTo(a + offset);
+    path.closeSubpath();
+    view->GetXorOverlay().Toggle(XorOverlay::Primitive{path, QColor(Qt::black), true});
+}
+
 void TextEditTool::UpdateDropPosition()
 {
     DornelView* view = GetDornelView();
@@ -123,8 +151,20 @@ void TextEditTool::UpdateDropPosition()
     if (!object)
         return;
     const Story::CLayPos found = TextPositionIn(object, engine->ViewPointToObject(point, object));
-    if (found.HasPosition())
-        *m_pDropPosition = found;
+    if (!found.HasPosition())
+        return;
+    *m_pDropPosition = found;
+    // The drop caret moves with it, where the object shows the place.
+    ToggleDropCaret();
+    m_dropCaret.clear();
+    const CRect caret = found.GetCaretRect();
+    POINT ends[2] = {{caret.left, caret.top}, {caret.left, caret.bottom}};
+    const V2DLtGeneral transform = engine->GetObjectTransform(object, true);
+    for (POINT& end : ends) {
+        transform.ApplyTo(end);
+        m_dropCaret.emplace_back(end.x, end.y);
+    }
+    ToggleDropCaret();
 }
 
 int TextEditTool::OnDragEnter(COleDataObject* data, UINT keyState, const CPoint& point, int allowedEffects)

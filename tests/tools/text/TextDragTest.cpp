@@ -8,6 +8,7 @@
 #include "platform/common/COleDataObject.h"
 #include "platform/common/DropEffect.h"
 #include "platform/ui/DragDropService.h"
+#include "platform/ui/XorOverlay.h"
 
 using namespace TextToolTests;
 
@@ -47,6 +48,8 @@ public:
                                                                    : tool->OnDragOver(&data, keys, at, 3);
             drag->setDropAction(DropEffect::ToAction(DROPEFFECT(effect)));
             drag->accept();
+            for (const XorOverlay::Primitive& shown : m_view.GetXorOverlay().GetPrimitives())
+                dottedSeen += shown.dotted ? 1 : 0;
             return true;
         }
         case QEvent::Drop: {
@@ -67,6 +70,8 @@ public:
             return false;
         }
     }
+
+    int dottedSeen = 0;
 
 private:
     DornelView& m_view;
@@ -102,6 +107,7 @@ public:
         QCursor::setPos(View().viewport()->mapToGlobal(start));
         Harness().Press(grab);
         Harness().Release(target);
+        m_dottedSeen = forwarder.dottedSeen;
         SetScriptedModifiers(Qt::NoModifier);
         Harness().Settle();
     }
@@ -118,6 +124,7 @@ public:
 
 protected:
     std::string m_original;
+    int m_dottedSeen = 0;
 };
 
 TEST_F(TextDragTest, AWordMovedIntoTheNextFrameIsOneStepThatUndoPutsBack)
@@ -129,6 +136,10 @@ TEST_F(TextDragTest, AWordMovedIntoTheNextFrameIsOneStepThatUndoPutsBack)
     // The dropped word is selected, in the frame it went to.
     EXPECT_EQ(Selected(), FrameAt(1));
     EXPECT_EQ(Story()->ToOffset(Text().gbegin()), kNextFrame);
+    // A drop caret showed where the word would go, and went with the drag.
+    EXPECT_GT(m_dottedSeen, 0);
+    for (const XorOverlay::Primitive& shown : View().GetXorOverlay().GetPrimitives())
+        EXPECT_FALSE(shown.dotted);
     // Both places come back at once.
     Document().GetCmdStack()->Undo();
     EXPECT_EQ(StoryText(), m_original);
