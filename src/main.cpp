@@ -170,6 +170,11 @@ void GrabViewOnSignal(DornelApp& app, const QString& folder)
         const QString path = QDir(folder).filePath(QStringLiteral("grab-%1.png").arg(++count));
         DornelView* view = ActiveView(app);
         const bool saved = view && SaveViewGrab(*app.GetMainFrame(), *view, path);
+        // Where the grab's top-left stands on the screen, for clicks into it.
+        if (saved) {
+            const QPoint origin = view->viewport()->mapToGlobal(QPoint(0, 0));
+            QTextStream(stdout) << "view: " << origin.x() << ' ' << origin.y() << Qt::endl;
+        }
         QTextStream(stdout) << "grab: " << (saved ? path : QStringLiteral("none")) << Qt::endl;
     });
     struct sigaction action {};

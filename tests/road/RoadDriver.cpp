@@ -185,10 +185,23 @@ QImage RoadProgram::GrabView()
         m_process.waitForReadyRead(500);
         m_output += QString::fromUtf8(m_process.readAllStandardOutput());
         const QRegularExpressionMatch match = line.match(m_output, before);
-        if (match.hasMatch())
+        if (match.hasMatch()) {
+            static const QRegularExpression origin(QStringLiteral("view: (-?\\d+) (-?\\d+)\\n"));
+            if (const QRegularExpressionMatch at = origin.match(m_output, before); at.hasMatch())
+                m_viewOrigin = QPoint(at.captured(1).toInt(), at.captured(2).toInt());
             return match.captured(1) == QLatin1String("none") ? QImage() : QImage(match.captured(1));
+        }
     }
     return {};
+}
+
+bool RoadProgram::ClickInView(const QPoint& pixel)
+{
+    const QPoint at = m_viewOrigin + pixel;
+    Xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()), QString::number(at.y())});
+    Xdotool({QStringLiteral("click"), QStringLiteral("1")});
+    Settle();
+    return !m_viewOrigin.isNull();
 }
 
 void RoadProgram::Settle(int milliseconds)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -56,6 +57,8 @@ public:
     // What the X server shows of the active page view, taken by the
     // program itself.
     QImage GrabView();
+    // Clicks the left button at a pixel of the last grab of the view.
+    bool ClickInView(const QPoint& pixel);
     // Lets the program settle after input (its event queue drains).
     void Settle(int milliseconds = 400);
 
@@ -67,4 +70,6 @@ private:
     QProcess m_process;
     QString m_output;
     QString m_errors;
+    // The screen position of the view's top-left at the last grab.
+    QPoint m_viewOrigin;
 };

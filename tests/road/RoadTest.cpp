@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QRect>
 
 #include "RoadDriver.h"
 #include "RoadFixture.h"
@@ -43,6 +44,17 @@ int DarkPixels(const QImage& image)
         for (int x = 0; x < image.width(); ++x)
             dark += qGray(image.pixel(x, y)) < 80 ? 1 : 0;
     return dark;
+}
+
+// The box round the pixels dark enough to be text.
+QRect DarkBox(const QImage& image)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 80)
+                box |= QRect(x, y, 1, 1);
+    return box;
 }
 
 QByteArray Bytes(const QString& path)
@@ -175,6 +187,18 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         Keep(third, QStringLiteral("4-third-page"));
         EXPECT_LT(DarkPixels(third) * 4, DarkPixels(reopened)) << "Page Down shows the third page";
         EXPECT_GT(DarkPixels(third), 100) << "with its line of text";
+
+        // A click at the end of that line and typing: the text tool puts
+        // the words into the frame.
+        const QRect line = DarkBox(third);
+        ASSERT_FALSE(line.isEmpty());
+        ASSERT_TRUE(program.ClickInView(QPoint(line.right() - 1, line.center().y())));
+        ASSERT_TRUE(program.Type(window, QStringLiteral(" More words typed here")));
+        const QImage typed = SettledView(program);
+        Keep(typed, QStringLiteral("5-typed"));
+        EXPECT_GT(DarkPixels(typed), DarkPixels(third) + 100) << "the typed words show in the frame";
+        const QRect grown = DarkBox(typed);
+        EXPECT_TRUE(grown.width() > line.width() || grown.height() > line.height()) << "after the line's own text";
 
         // New with a site open: a second site window.
         // Published again: modified again.

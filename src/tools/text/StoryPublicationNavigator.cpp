@@ -175,8 +175,12 @@ bool StoryPublicationNavigator::SelectRange(const Story::CLogPos& from, const St
         return false;
     ShowObject(object);
     Story::CLayout* layout = GetStoryLayout(from.GetStory());
-    if (!dynamic_cast<BaseTextTool*>(m_pView->GetCurrentTool()))
+    if (!dynamic_cast<BaseTextTool*>(m_pView->GetCurrentTool())) {
+        // The pointer tool hands the selected text object to its own tool.
         m_pView->SetCurrentToolByClass(RUNTIME_CLASS(SelectTool), true, true);
+        if (auto* pointer = dynamic_cast<SelectTool*>(m_pView->GetCurrentTool()))
+            pointer->GetSelectionToolClass();
+    }
     if (auto* tool = dynamic_cast<BaseTextTool*>(m_pView->GetCurrentTool())) {
         if (Selection* selection = m_pView->GetSelection(); selection && selection->IsObjectLevel()) {
             tool->Deactivate();
