@@ -825,17 +825,24 @@ void RunMargins(DornelView& view, Selection& selection, std::vector<std::pair<in
 
 } // namespace
 
-void FrameEditTool::ResizeColumnBlind(bool record)
+bool FrameEditTool::RestoreGuideDragStart(CSize& offset)
 {
-    DornelView* view = GetDornelView();
     TileEngine* engine = GetTileEngine();
-    Selection* selection = GetSelection();
-    if (!view || !engine || !selection || !m_pGuideFrame || m_nGuideColumn < 0 ||
+    if (!GetDornelView() || !engine || !GetSelection() || !m_pGuideFrame || m_nGuideColumn < 0 ||
         size_t(m_nGuideColumn) >= m_guideStartBoxes.size())
-        return;
-    const CSize offset = OffsetInFrame(*engine, *m_pGuideFrame, GetDragStart(), GetDragPoint());
+        return false;
+    offset = OffsetInFrame(*engine, *m_pGuideFrame, GetDragStart(), GetDragPoint());
+    // Each step starts again from the columns as the drag found them.
     for (size_t i = 0; i < m_guideStartBoxes.size(); ++i)
         m_pGuideFrame->SetColumnFlowBox(int(i), m_guideStartBoxes[i]);
+    return true;
+}
+
+void FrameEditTool::ResizeColumnBlind(bool record)
+{
+    CSize offset;
+    if (!RestoreGuideDragStart(offset))
+        return;
     CRect rect = m_guideStartBoxes[size_t(m_nGuideColumn)];
     if (GetHitState() == StateColumnBlindTop) {
         rect.top = std::min(rect.top + offset.cy, rect.bottom);
@@ -844,20 +851,16 @@ void FrameEditTool::ResizeColumnBlind(bool record)
     } else {
         rect.bottom = std::max(std::min(rect.bottom + offset.cy, m_pGuideFrame->GetSize().cy), rect.top);
     }
-    RunMargins(*view, *selection, {{m_nGuideColumn, rect}}, record);
+    RunMargins(*GetDornelView(), *GetSelection(), {{m_nGuideColumn, rect}}, record);
 }
 
 void FrameEditTool::ResizeColumnMargin(bool record)
 {
-    DornelView* view = GetDornelView();
-    TileEngine* engine = GetTileEngine();
-    Selection* selection = GetSelection();
-    if (!view || !engine || !selection || !m_pGuideFrame || m_nGuideColumn < 0 ||
-        size_t(m_nGuideColumn) >= m_guideStartBoxes.size())
+    CSize offset;
+    if (!RestoreGuideDragStart(offset))
         return;
-    const CSize offset = OffsetInFrame(*engine, *m_pGuideFrame, GetDragStart(), GetDragPoint());
-    for (size_t i = 0; i < m_guideStartBoxes.size(); ++i)
-        m_pGuideFrame->SetColumnFlowBox(int(i), m_guideStartBoxes[i]);
+    DornelView* view = GetDornelView();
+    Selection* selection = GetSelection();
     const CRect own = OwnRect(*m_pGuideFrame);
     const int last = int(m_guideStartBoxes.size()) - 1;
     const bool left = GetHitState() == StateColumnMarginLeft;

@@ -104,6 +104,9 @@ private:
     // composed and not in the overflow.
     Frame* FrameOfPosition(const Story::CLayPos& position);
     void InitSelection();
+    // Puts the columns back as the guide drag found them; the drag's
+    // offset in the frame's units; false without a guide drag.
+    bool RestoreGuideDragStart(CSize& offset);
     void UpdateButtons();
     CRect ButtonRect(Frame* frame, int index);
     void DrawButtons(QPainter& painter);

@@ -51,6 +51,22 @@ struct Shown
     CSelection selection{&root};
 };
 
+// Presses the key on the shown story, running the edit it answers as one
+// undo step; whether it answered one.
+bool RunKey(Shown& shown, int key, int modifiers)
+{
+    CControllerKey keys;
+    Kernel::CPtr<VCCmd> command;
+    EXPECT_TRUE(keys.OnKey(key, modifiers, shown.selection, command));
+    if (command) {
+        VCCmdStack stack(10);
+        stack.Open(CString());
+        stack.AddDo(&shown.selection, command);
+        stack.Close();
+    }
+    return command != nullptr;
+}
+
 } // namespace
 
 TEST(LayoutGeometry, EveryCaretHitTestsBackToItsPosition)
@@ -193,16 +209,7 @@ TEST(LayoutGeometry, KeyTable)
         SCOPED_TRACE(c.name);
         Shown shown(QStringLiteral("abc dddd eeee ffff gggg"));
         shown.selection.SetRange(shown.story->ToLogPos(c.anchorBefore), shown.story->ToLogPos(c.caretBefore));
-        CControllerKey keys;
-        Kernel::CPtr<VCCmd> command;
-        ASSERT_TRUE(keys.OnKey(c.key, c.modifiers, shown.selection, command));
-        if (command) {
-            VCCmdStack stack(10);
-            stack.Open(CString());
-            stack.AddDo(&shown.selection, command);
-            stack.Close();
-        }
-        EXPECT_EQ(command != nullptr, !c.text.isNull());
+        EXPECT_EQ(RunKey(shown, c.key, c.modifiers), !c.text.isNull());
         if (!c.text.isNull())
             EXPECT_EQ(shown.story->GetText().ToQString(), c.text);
         EXPECT_EQ(shown.Offset(), c.caret);
@@ -353,16 +360,7 @@ TEST(LayoutGeometry, InARightToLeftParagraphKeysFollowWhatIsShownAndDeletionTheS
         SCOPED_TRACE(c.name);
         Shown shown(QStringLiteral("\u05d0\u05d1\u05d2 \u05d3\u05d4"), 20 * kAdvance);
         shown.selection.SetCaret(shown.story->ToLogPos(c.caretBefore));
-        CControllerKey keys;
-        Kernel::CPtr<VCCmd> command;
-        ASSERT_TRUE(keys.OnKey(c.key, c.modifiers, shown.selection, command));
-        if (command) {
-            VCCmdStack stack(10);
-            stack.Open(CString());
-            stack.AddDo(&shown.selection, command);
-            stack.Close();
-        }
-        EXPECT_EQ(command != nullptr, !c.text.isNull());
+        EXPECT_EQ(RunKey(shown, c.key, c.modifiers), !c.text.isNull());
         if (!c.text.isNull())
             EXPECT_EQ(shown.story->GetText().ToQString(), c.text);
         EXPECT_EQ(shown.Offset(), c.caret);
