@@ -196,9 +196,11 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         ASSERT_TRUE(program.Type(window, QStringLiteral(" More words typed here")));
         const QImage typed = SettledView(program);
         Keep(typed, QStringLiteral("5-typed"));
-        EXPECT_GT(DarkPixels(typed), DarkPixels(third) + 100) << "the typed words show in the frame";
-        const QRect grown = DarkBox(typed);
-        EXPECT_TRUE(grown.width() > line.width() || grown.height() > line.height()) << "after the line's own text";
+        // The words stand on the line after its own text (and on below),
+        // where the page was blank: the page is drawn again as text changes.
+        const QRect after(line.right() + 3, line.top(), 150, line.height() * 3);
+        EXPECT_EQ(DarkPixels(third.copy(after)), 0);
+        EXPECT_GT(DarkPixels(typed.copy(after)), 100) << "the typed words show in the frame";
 
         // New with a site open: a second site window.
         // Published again: modified again.

@@ -6,6 +6,7 @@
 #include <QInputMethodEvent>
 
 #include "app/view/ITextInputClient.h"
+#include "model/SpreadRect.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -1371,6 +1372,9 @@ void DornelView::OnUpdate(CView* sender, LONG hint, CObject* hintObject)
                 InvalidateSpreadRect(area->m_pSpread, area->m_rect);
             else
                 InvalidateViewRect(PaperToClientRect(area->m_rect));
+        } else if (auto* changed = dynamic_cast<SpreadRect*>(hintObject); changed && changed->m_pSpread) {
+            // The model's own form: text laid out again, an object's area.
+            InvalidateSpreadRect(changed->m_pSpread, changed->m_Rect);
         }
         break;
     case 11:

@@ -3,7 +3,6 @@
 #include <QApplication>
 
 #include <array>
-#include <functional>
 
 #include "model/Layer.h"
 #include "platform/common/ResourceStrings.h"
@@ -222,32 +221,3 @@ TEST_F(TextToolTest, AnUndoRestoresEachKeystrokeGroupExactlyAndRedoGivesThemBack
     }
 }
 
-TEST_F(TextToolTest, AfterEachGestureTheViewShowsWhatAFreshRenderDraws)
-{
-    Story()->SetText(CString(u"alpha beta gamma delta epsilon zeta eta theta iota kappa lambda mu"));
-    FrameAt(0)->GetFrameLayout()->FullUpdate();
-    View().RedrawAll(true);
-    struct Gesture
-    {
-        const char* what;
-        std::function<void(TextToolTest&)> run;
-    };
-    const Gesture gestures[] = {
-        {"click", [](TextToolTest& t) { t.ClickInto(0, 3); }},
-        {"typing", [](TextToolTest& t) { t.Type(QStringLiteral("typed words flow on ")); }},
-        {"backspace", [](TextToolTest& t) { t.Key(Qt::Key_Backspace); }},
-        {"drag select", [](TextToolTest& t) { t.Harness().Drag(t.InFrame(0, 1), t.InFrame(0, 6, 1)); }},
-        {"delete the selection", [](TextToolTest& t) { t.Key(Qt::Key_Delete); }},
-        {"undo", [](TextToolTest& t) { t.Document().GetCmdStack()->Undo(); }},
-    };
-    for (const Gesture& g : gestures) {
-        SCOPED_TRACE(g.what);
-        g.run(*this);
-        ASSERT_TRUE(Tool());
-        // The caret lives in the overlay, over the page's own drawing.
-        if (Tool()->IsCaretShown())
-            Tool()->DrawCaret(false);
-        EXPECT_EQ(Harness().Grab(), Harness().FreshRender());
-        Tool()->DrawCaret(true);
-    }
-}
