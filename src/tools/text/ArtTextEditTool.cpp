@@ -39,12 +39,6 @@ bool Held(int virtualKey)
     return GetKeyState(virtualKey) < 0;
 }
 
-Story::CEventRouter* RouterOf(DornelView* view)
-{
-    DornelDoc* document = view ? view->GetDornelDoc() : nullptr;
-    Story::CRoot* root = document ? document->GetStoryRoot() : nullptr;
-    return root ? root->GetEventRouter() : nullptr;
-}
 
 } // namespace
 
@@ -52,8 +46,8 @@ ArtTextEditTool::ArtTextEditTool() = default;
 
 ArtTextEditTool::~ArtTextEditTool()
 {
-    if (Story::CEventRouter* router = RouterOf(GetDornelView()))
-        router->RemoveListeners(this);
+    if (m_pRouter)
+        m_pRouter->RemoveListeners(this);
 }
 
 ArtTextObject* ArtTextEditTool::GetArtTextObject()
@@ -239,11 +233,13 @@ void ArtTextEditTool::Activate()
 {
     m_bHandlesHidden = true;
     m_bDeleteEmptyOnDeactivate = true;
-    if (Story::CEventRouter* router = RouterOf(GetDornelView());
-        router && !router->IsListening(this, Story::EventType::Uncompose))
+    if (Story::CEventRouter* router = GetTextEventRouter();
+        router && !router->IsListening(this, Story::EventType::Uncompose)) {
+        m_pRouter = router;
         router->AddListener<const Story::CUncomposeEvent>(
             Story::EventType::Uncompose, this,
             [this](const Story::CUncomposeEvent* event) { OnLayoutUncomposed(event->GetLayout()); });
+    }
     TextEditTool::Activate();
     InitSelection();
 }
@@ -269,8 +265,9 @@ void ArtTextEditTool::Deactivate()
     TextEditTool::Deactivate();
     if (m_bDeleteEmptyOnDeactivate)
         DeleteIfEmpty();
-    if (Story::CEventRouter* router = RouterOf(GetDornelView()))
-        router->RemoveListeners(this);
+    if (m_pRouter)
+        m_pRouter->RemoveListeners(this);
+    m_pRouter = nullptr;
 }
 
 void ArtTextEditTool::DeactivateForSelectionChange()

@@ -8,7 +8,9 @@
 #include "platform/common/ResourceStrings.h"
 #include "platform/gdi/CFill.h"
 #include "platform/story/selection/CSelection.h"
+#include "platform/story/events/CEventRouter.h"
 #include "platform/story/layout/CLayPos.h"
+#include "platform/story/text/CRoot.h"
 #include "platform/story/text/CStory.h"
 #include "text/commands/TextCmdHelper.h"
 #include "text/commands/TextCmdHelperOwner.h"
@@ -59,12 +61,8 @@ private:
 
 BaseTextTool::BaseTextTool() : m_pOwner(std::make_unique<HelperOwner>(*this)) {}
 
-BaseTextTool::~BaseTextTool()
-{
-    if (DornelView* view = GetDornelView())
-        if (DornelDoc* document = view->GetDornelDoc())
-            document->RemoveTextNotify(this);
-}
+// The listener's own destructor takes it off the router it is listed with.
+BaseTextTool::~BaseTextTool() = default;
 
 Story::CSelection* BaseTextTool::GetTextSelectionOfView() const
 {
@@ -93,6 +91,14 @@ void BaseTextTool::SetCaret(Story::CLayout*, const Story::CLogPos* position)
 std::unique_ptr<TextCmdHelper> BaseTextTool::CreateCmdHelper()
 {
     return std::make_unique<TextCmdHelper>(m_pOwner.get());
+}
+
+Story::CEventRouter* BaseTextTool::GetTextEventRouter() const
+{
+    DornelView* view = GetDornelView();
+    DornelDoc* document = view ? view->GetDornelDoc() : nullptr;
+    Story::CRoot* root = document ? document->GetStoryRoot() : nullptr;
+    return root ? root->GetEventRouter() : nullptr;
 }
 
 CPoint BaseTextTool::GetRangeScreenPointOf(const Story::CLogRange&)

@@ -9,6 +9,7 @@ class TextCmdHelper;
 class TextCmdHelperOwner;
 
 namespace Story {
+class CEventRouter;
 class CLayout;
 class CLogPos;
 class CLogRange;
@@ -47,6 +48,9 @@ public:
     // Where on the screen a range lies, for popups; (-1, -1) for their
     // own place.
     virtual CPoint GetRangeScreenPointOf(const Story::CLogRange& range);
+
+    // The document's text event router; null without a document.
+    Story::CEventRouter* GetTextEventRouter() const;
 
     bool OnCmdMsg(UINT id, int code, void* extra = nullptr, CmdHandlerInfo* info = nullptr) override;
 

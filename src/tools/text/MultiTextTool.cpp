@@ -11,23 +11,12 @@
 
 IMPLEMENT_DYNCREATE(MultiTextTool, BaseTextTool)
 
-namespace {
-
-Story::CEventRouter* RouterOf(DornelView* view)
-{
-    DornelDoc* document = view ? view->GetDornelDoc() : nullptr;
-    Story::CRoot* root = document ? document->GetStoryRoot() : nullptr;
-    return root ? root->GetEventRouter() : nullptr;
-}
-
-} // namespace
-
 MultiTextTool::MultiTextTool() = default;
 
 MultiTextTool::~MultiTextTool()
 {
-    if (Story::CEventRouter* router = RouterOf(GetDornelView()))
-        router->RemoveListeners(this);
+    if (m_pRouter)
+        m_pRouter->RemoveListeners(this);
 }
 
 Story::CLayout* MultiTextTool::GetTextLayout()
@@ -60,19 +49,22 @@ void MultiTextTool::SetHandlesShown(bool shown)
 void MultiTextTool::Activate()
 {
     m_bHandlesShown = true;
-    if (Story::CEventRouter* router = RouterOf(GetDornelView());
-        router && !router->IsListening(this, Story::EventType::Uncompose))
+    if (Story::CEventRouter* router = GetTextEventRouter();
+        router && !router->IsListening(this, Story::EventType::Uncompose)) {
+        m_pRouter = router;
         router->AddListener<const Story::CUncomposeEvent>(
             Story::EventType::Uncompose, this,
             [this](const Story::CUncomposeEvent* event) { OnLayoutUncomposed(event->GetLayout()); });
+    }
     BaseTextTool::Activate();
 }
 
 void MultiTextTool::Deactivate()
 {
     BaseTextTool::Deactivate();
-    if (Story::CEventRouter* router = RouterOf(GetDornelView()))
-        router->RemoveListeners(this);
+    if (m_pRouter)
+        m_pRouter->RemoveListeners(this);
+    m_pRouter = nullptr;
 }
 
 int MultiTextTool::HitTestAt(const CPoint& client, UINT flags)
