@@ -60,3 +60,11 @@ StoryLayoutList* StoryLayoutList::Of(Story::CRoot* root)
     auto* owner = dynamic_cast<IStoryLayoutOwner*>(root);
     return owner ? &owner->GetStoryLayouts() : nullptr;
 }
+
+void StoryLayoutList::ForgetRemovedStory(Story::CRoot* root, Story::CStory* story)
+{
+    if (!root || !story || story->GetRoot())
+        return;
+    if (StoryLayoutList* layouts = Of(root))
+        layouts->RemoveStory(story);
+}

@@ -36,6 +36,9 @@ public:
 
     // The list of the root, when the root keeps one.
     static StoryLayoutList* Of(Story::CRoot* root);
+    // A story taken out of the root for good: the root's list forgets it
+    // (nothing when the story is back in a root).
+    static void ForgetRemovedStory(Story::CRoot* root, Story::CStory* story);
 
 private:
     std::map<const Story::CStory*, std::pair<Kernel::CPtr<Story::CStory>, std::vector<Kernel::CPtr<BaseLayout>>>>

@@ -872,10 +872,17 @@ void CRenderContextStack::Polyline(const POINT* points, int count)
     PaintPath(path, nullptr, &m_penStack.back());
 }
 
+int CRenderContextStack::SetPolyFillMode(int mode)
+{
+    const int previous = m_nPolyFillMode;
+    m_nPolyFillMode = mode == 2 ? 2 : 1;
+    return previous;
+}
+
 void CRenderContextStack::DrawPolyCurve(const V2DPolyCurve& curves)
 {
     QPainterPath areas, lines, unfilled;
-    areas.setFillRule(Qt::OddEvenFill);
+    areas.setFillRule(m_nPolyFillMode == 2 ? Qt::WindingFill : Qt::OddEvenFill);
     for (int i = 0; i < curves.GetCount(); ++i) {
         const V2DCurve& curve = curves.GetCurve(i);
         const QPainterPath sub = PathOf(curve);

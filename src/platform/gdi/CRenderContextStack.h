@@ -203,6 +203,10 @@ public:
     // at first).
     bool GetFillUnclosedCurves() const { return m_bFillUnclosedCurves; }
     void SetFillUnclosedCurves(bool fill) { m_bFillUnclosedCurves = fill; }
+    // How DrawPolyCurve fills where closed curves overlap: 1 alternate
+    // (even-odd, at first), 2 winding. Returns the mode it replaces.
+    int SetPolyFillMode(int mode);
+    int GetPolyFillMode() const { return m_nPolyFillMode; }
 
     // Fonts. The starting font is GetDefaultGuiFont. A face is drawn with
     // the installed face the map gives for it (VCFontMap::GetClosestInstalled:
@@ -548,6 +552,7 @@ private:
     std::vector<BrushFills> m_brushFills;
     bool m_bUseMicroPreview = false;
     bool m_bFillUnclosedCurves = false;
+    int m_nPolyFillMode = 1;
 
     // A cache of drawing state, so EndPainting may clear it from const
     // members.

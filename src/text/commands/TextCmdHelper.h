@@ -18,10 +18,12 @@ class CView;
 class DornelDoc;
 class DrawObject;
 class GlyphObject;
+class ObStyleAttBools;
 class SpellChecker;
 class StoryRoot;
 class TextCmdHelperOwner;
 namespace Story {
+class CCmd;
 class CLogRange;
 class CGlyphAttsDelta;
 class CGlyphAttsRange;
@@ -97,6 +99,8 @@ public:
     // Widens the selection over the whole run of the link it lies in.
     void ExtendSelectionToHyperlink();
     bool RemoveHyperlink();
+    // Into the note at the caret, or out of the note the caret is in.
+    void GoToNote();
 
     // Formatting. A group is a CmdTransaction: given, the change joins it;
     // null, a new one is opened on the heap and returned, the caller's.
@@ -161,6 +165,9 @@ private:
     void OnComboChosen(UINT id);
 
     bool InsertBreak(int type, UINT description);
+    void InsertField(UINT command, const char* dialogClass);
+    void InsertFootnote();
+    void MarkIndex();
     void DeleteWord(bool next);
     bool GetMisspeltWord(Story::CLogRange& range, std::vector<CString>& suggestions) const;
     void ApplySuggestion(int index);
@@ -173,6 +180,11 @@ private:
     bool CanSort() const;
     void Sort();
 
+    // Runs an attribute command on the selection in the group (a new one
+    // when null), first detaching the selected objects from those
+    // attributes of their object style.
+    CmdTransaction* ApplyDelta(Story::CCmd* command, const ObStyleAttBools& detach, bool marked,
+                               CmdTransaction* group, Story::CSelection* selection);
     void ToggleGlyphBool(int kind, UINT description);
     void ToggleBaseline(int value, UINT description);
     void ApplyAlignmentTo(int alignment);

@@ -250,9 +250,10 @@ void TextCmdHelper::MapFormattingCommands()
     map.OnUpdateRange(kKerningFirst, kKerningLast, [](CCmdUI* ui) { ui->Enable(FALSE); });
 }
 
-CmdTransaction* TextCmdHelper::ApplyGlyphDelta(const CGlyphAttsDelta* delta, bool marked, CmdTransaction* group,
-                                               CSelection* selection)
+CmdTransaction* TextCmdHelper::ApplyDelta(Story::CCmd* command, const ObStyleAttBools& detach, bool marked,
+                                          CmdTransaction* group, CSelection* selection)
 {
+    const Kernel::CPtr<VCCmd> owned(command);
     std::unique_ptr<CmdTransaction> opened;
     if (!group) {
         opened = std::make_unique<CmdTransaction>(GetDocument(), CString());
@@ -262,16 +263,15 @@ CmdTransaction* TextCmdHelper::ApplyGlyphDelta(const CGlyphAttsDelta* delta, boo
         UpdatingAttributes updating(m_pOwner, marked);
         // The selected objects stop taking from their object style what
         // the text now sets itself.
-        const ObStyleAttBools ids = DetachedStyleIds(delta);
         IDornelView* view = m_pOwner->GetDornelView();
         Selection* objects = view ? view->GetSelection() : nullptr;
-        if (!ids.IsEmpty() && objects && objects->GetCount() > 0)
-            group->DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new ObjectStyleDetachCmd(ids)), objects);
+        if (!detach.IsEmpty() && objects && objects->GetCount() > 0)
+            group->DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new ObjectStyleDetachCmd(detach)), objects);
         if (!selection)
             selection = GetSelection();
         if (selection) {
             if (selection->HasPosition())
-                group->DoCmd(Kernel::CPtr<VCCmd>(new CCmdApplyGlyphDelta(delta)), selection);
+                group->DoCmd(owned, selection);
             group->FullUpdate(false);
         }
     }
@@ -279,26 +279,16 @@ CmdTransaction* TextCmdHelper::ApplyGlyphDelta(const CGlyphAttsDelta* delta, boo
     return group;
 }
 
+CmdTransaction* TextCmdHelper::ApplyGlyphDelta(const CGlyphAttsDelta* delta, bool marked, CmdTransaction* group,
+                                               CSelection* selection)
+{
+    return ApplyDelta(new CCmdApplyGlyphDelta(delta), DetachedStyleIds(delta), marked, group, selection);
+}
+
 CmdTransaction* TextCmdHelper::ApplyParaDelta(const CParaAttsDelta* delta, bool marked, CmdTransaction* group,
                                               CSelection* selection)
 {
-    std::unique_ptr<CmdTransaction> opened;
-    if (!group) {
-        opened = std::make_unique<CmdTransaction>(GetDocument(), CString());
-        group = opened.get();
-    }
-    {
-        UpdatingAttributes updating(m_pOwner, marked);
-        if (!selection)
-            selection = GetSelection();
-        if (selection) {
-            if (selection->HasPosition())
-                group->DoCmd(Kernel::CPtr<VCCmd>(new CCmdApplyParaDelta(delta)), selection);
-            group->FullUpdate(false);
-        }
-    }
-    opened.release();
-    return group;
+    return ApplyDelta(new CCmdApplyParaDelta(delta), ObStyleAttBools(), marked, group, selection);
 }
 
 void TextCmdHelper::ApplyGlyphDeltaCmd(const CGlyphAttsDelta* delta, const CString& description,

@@ -1,7 +1,22 @@
 // The insertion commands of the text command helper: special characters,
 // breaks, the page-number field, symbols and taking links off text.
 #include "commands/CmdTransaction.h"
+#include "commands/InsertDateTimeGlyphCmd.h"
+#include "commands/InsertDateTimeTextCmd.h"
+#include "commands/InsertDocInfoGlyphCmd.h"
+#include "commands/InsertDocInfoTextCmd.h"
 #include "commands/InsertPageNumberGlyphCmd.h"
+#include "commands/InsertUserDetailsGlyphCmd.h"
+#include "commands/InsertWebPageInfoGlyphCmd.h"
+#include "commands/InsertWebPageInfoTextCmd.h"
+#include "model/IDornelView.h"
+#include "model/Spread.h"
+#include "model/site/WebSiteDocPage.h"
+#include "model/site/WebSiteProperties.h"
+#include "model/text/GlyphFieldDateTime.h"
+#include "model/text/GlyphFieldDocInfo.h"
+#include "model/text/GlyphFieldUserDetails.h"
+#include "model/text/GlyphFieldWebPageInfo.h"
 #include "document/DornelDoc.h"
 #include "document/text/StoryRoot.h"
 #include "model/text/GlyphFieldPageNumber.h"
@@ -12,14 +27,29 @@
 #include "platform/story/atts/CGlyphAttsDelta.h"
 #include "platform/story/atts/CGlyphAttsRange.h"
 #include "platform/story/atts/CHyperLinkAtt.h"
+#include "platform/mfc/DialogResults.h"
+#include "platform/story/atts/CNoteAtts.h"
 #include "platform/story/cmds/CCmdInsertGlyphs.h"
+#include "platform/story/cmds/CCmdModifyGlyphNote.h"
+#include "platform/story/cmds/CCmdNoteAtts.h"
+#include "platform/story/glyphs/CGlyphIndex.h"
+#include "platform/story/glyphs/CGlyphNote.h"
+#include "platform/story/layout/CLayPos.h"
+#include "platform/story/layout/CLayout.h"
+#include "platform/story/style/CStyleSheet.h"
+#include "model/text/BaseLayout.h"
+#include "model/text/StoryLayoutList.h"
 #include "platform/story/cmds/CCmdInsertText.h"
 #include "platform/story/glyphs/CGlyphFactory.h"
 #include "platform/story/selection/CSelection.h"
 #include "platform/story/text/CLogGlyphState.h"
 #include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CStory.h"
+#include "text/commands/IFootnotesSheet.h"
+#include "text/commands/IInsertFieldDlg.h"
+#include "text/commands/IInsertIndexDlg.h"
 #include "text/commands/InsertSymbol.h"
+#include "text/commands/TextCmdDialogs.h"
 #include "text/commands/TextCmdHelper.h"
 #include "text/commands/TextCmdHelperOwner.h"
 
@@ -56,15 +86,46 @@ constexpr BreakEntry kBreaks[] = {
     {34623, 3437, 2, true},
 };
 
+// The field commands and the dialog each opens.
+struct FieldCommand
+{
+    UINT id;
+    const char* dialog;
+};
+
+constexpr FieldCommand kFieldCommands[] = {
+    {34652, "InsertDateTimeDlg"},
+    {34653, "InsertDocInfoDlg"},
+    {34654, "InsertUserDetailsDlg"},
+    {34704, "InsertWebPageInfoDlg"},
+};
+
 enum : UINT
 {
+    kInsertDateTime = 34652,
+    kInsertDocInfo = 34653,
+    kInsertUserDetails = 34654,
+    kInsertWebPageInfo = 34704,
     kInsertPageNumber = 34668,
+    kInsertFootnote = 34636,
+    kMarkIndex = 35051,
+    kStrMarkIndexEntry = 1623,
     kRemoveHyperlink = 34966,
     kSymbolPicker = 20222,
     kStrRemoveHyperlink = 1698,
 };
 
 constexpr int kSymbolChosen = 262;
+
+// The glyph just after the position; null at a paragraph's end glyph or
+// past it.
+const CGlyph* GlyphAfter(const CLogPos& pos)
+{
+    CParagraph* paragraph = pos.GetParagraph();
+    if (!paragraph || pos.GetIGlyph() < 0 || pos.GetIGlyph() >= paragraph->size())
+        return nullptr;
+    return (*paragraph)[pos.GetIGlyph()].GetGlyph();
+}
 
 // The hyperlink a glyph state carries; null for none.
 const CHyperLinkAtt* LinkAt(const CLogPos& pos)
@@ -123,6 +184,15 @@ void TextCmdHelper::MapInsertionCommands()
         });
     }
 
+    for (const FieldCommand& field : kFieldCommands) {
+        const FieldCommand command = field;
+        map.OnCommand(command.id, [this, command] { InsertField(command.id, command.dialog); });
+        map.OnUpdate(command.id, [this](CCmdUI* ui) {
+            CSelection* selection = GetSelection();
+            ui->Enable(selection && selection->HasPosition());
+        });
+    }
+
     map.OnCommand(kInsertPageNumber, [this] {
         CSelection* selection = GetSelection();
         DornelDoc* document = GetDocument();
@@ -137,6 +207,23 @@ void TextCmdHelper::MapInsertionCommands()
     map.OnUpdate(kInsertPageNumber, [this](CCmdUI* ui) {
         DornelDoc* document = GetDocument();
         ui->Enable(GetSelection() && document && document->GetDocMode() == 0);
+    });
+
+    map.OnCommand(kInsertFootnote, [this] { InsertFootnote(); });
+    map.OnUpdate(kInsertFootnote, [this](CCmdUI* ui) {
+        if (m_pOwner->HasObjectSelection()) {
+            ui->Enable(FALSE);
+            return;
+        }
+        CSelection* selection = GetSelection();
+        ui->Enable(IsFrameOrNoObject() || (selection && selection->HasPosition() &&
+                                           dynamic_cast<const CGlyphNote*>(GlyphAfter(selection->GetCaret()))));
+    });
+
+    map.OnCommand(kMarkIndex, [this] { MarkIndex(); });
+    map.OnUpdate(kMarkIndex, [this](CCmdUI* ui) {
+        CSelection* selection = GetSelection();
+        ui->Enable(selection && selection->HasPosition() && selection->GetCaret() != CLogPos(selection->GetStory(), 0, 0));
     });
 
     map.OnCommandEx(kRemoveHyperlink, [this](UINT) { return RemoveHyperlink(); });
@@ -158,6 +245,184 @@ void TextCmdHelper::MapInsertionCommands()
             InsertSymbolFromPicker(*symbol);
         info.m_lResult = 1;
     });
+}
+
+void TextCmdHelper::InsertField(UINT command, const char* dialogClass)
+{
+    CSelection* selection = GetSelection();
+    DornelDoc* document = GetDocument();
+    if (!document || !selection || !selection->HasPosition())
+        return;
+    IDornelView* view = m_pOwner->GetDornelView();
+    Spread* spread = view ? view->GetCurrentSpread() : nullptr;
+    if (command == kInsertWebPageInfo && !spread)
+        return;
+    std::unique_ptr<IInsertFieldDlg> dialog(TextCmdDialogs::Create<IInsertFieldDlg>(dialogClass));
+    if (!dialog)
+        return;
+    dialog->SetDocument(document);
+    if (!dialog->Run(command == kInsertWebPageInfo ? nullptr : GetDialogParent()))
+        return;
+    const int choice = dialog->GetChoice();
+    const bool asField = dialog->IsField();
+    Kernel::CPtr<VCCmd> insert;
+    switch (command) {
+    case kInsertDateTime:
+        if (asField)
+            insert = Kernel::CPtr<VCCmd>(new InsertDateTimeGlyphCmd(
+                Kernel::CPtr<GlyphFieldDateTime>(new GlyphFieldDateTime(choice))));
+        else
+            insert = Kernel::CPtr<VCCmd>(new InsertDateTimeTextCmd(GlyphFieldDateTime(choice).GetText()));
+        break;
+    case kInsertDocInfo:
+        if (asField)
+            insert = Kernel::CPtr<VCCmd>(
+                new InsertDocInfoGlyphCmd(Kernel::CPtr<GlyphFieldDocInfo>(new GlyphFieldDocInfo(choice))));
+        else
+            insert = Kernel::CPtr<VCCmd>(new InsertDocInfoTextCmd(GlyphFieldDocInfo(choice).GetInfoText(document)));
+        break;
+    case kInsertUserDetails: {
+        // Always a field: the details change with the user.
+        Kernel::CPtr<GlyphFieldUserDetails> field(new GlyphFieldUserDetails(choice));
+        field->SetPrefix(dialog->GetPrefix());
+        field->SetPostfix(dialog->GetSuffix());
+        insert = Kernel::CPtr<VCCmd>(new InsertUserDetailsGlyphCmd(field));
+        break;
+    }
+    case kInsertWebPageInfo:
+        if (asField) {
+            insert = Kernel::CPtr<VCCmd>(new InsertWebPageInfoGlyphCmd(
+                Kernel::CPtr<GlyphFieldWebPageInfo>(new GlyphFieldWebPageInfo(choice))));
+        } else {
+            const Tree* node = nullptr;
+            WebSiteProperties* site = document->GetWebSiteProperties();
+            if (site && !spread->IsMasterSpread() && spread->GetPageProperties())
+                node = site->FindPageNode(spread->GetPageProperties());
+            insert = Kernel::CPtr<VCCmd>(new InsertWebPageInfoTextCmd(GlyphFieldWebPageInfo::GetPageName(node, choice)));
+        }
+        break;
+    default:
+        return;
+    }
+    CmdTransaction transaction(document, CString());
+    transaction.DoCmd(insert, selection);
+    transaction.FastUpdate();
+}
+
+void TextCmdHelper::InsertFootnote()
+{
+    CSelection* selection = GetSelection();
+    DornelDoc* document = GetDocument();
+    if (!document || !selection || !selection->HasPosition())
+        return;
+    CStory* story = selection->GetStory();
+    CGlyphNote* note = nullptr;
+    if (!selection->IsEmpty() && selection->GetRangeCount() == 1) {
+        const CLogRange range = selection->GetRange(0);
+        if (range.GetFrom().GetIPara() == range.GetTo().GetIPara() &&
+            range.GetTo().GetIGlyph() == range.GetFrom().GetIGlyph() + 1)
+            note = dynamic_cast<CGlyphNote*>(const_cast<CGlyph*>(GlyphAfter(range.GetFrom())));
+    }
+    const bool canInsert = !story->IsNote() && IsFrameOrNoObject();
+    const bool editMode =
+        note || story->IsNote() || dynamic_cast<const CGlyphNote*>(GlyphAfter(selection->GetCaret()));
+    std::unique_ptr<IFootnotesSheet> sheet(TextCmdDialogs::Create<IFootnotesSheet>("FootnotesSheet"));
+    if (!sheet)
+        return;
+    sheet->SetContext(m_pOwner->GetView(), document->GetDefaultUnits(), GetStoryRoot(), note, canInsert, editMode);
+    const int result = sheet->Run(GetDialogParent());
+    if (result != IDOK && result != IFootnotesSheet::kGoTo && result != IFootnotesSheet::kClose)
+        return;
+    CmdTransaction transaction(document, CString());
+    if (CStyleSheet* styles = GetStyleSheet())
+        for (int kind = 0; kind < 2; ++kind) {
+            const CNoteAtts& atts = sheet->GetNoteAtts(kind);
+            if (!(atts == styles->GetNoteAtts(kind)))
+                transaction.DoCmd(Kernel::CPtr<VCCmd>(new CCmdNoteAtts(atts)), selection);
+        }
+    if (result == IDOK || note) {
+        if (!note) {
+            Kernel::CPtr<CGlyphNote> inserted(new CGlyphNote(sheet->GetLastActivePage(), sheet->GetMark()));
+            transaction.DoCmd(Kernel::CPtr<VCCmd>(new CCmdInsertGlyphs(Kernel::CPtr<const CGlyph>(inserted.get()), true)),
+                              selection);
+        } else {
+            Kernel::CPtr<CCmdModifyGlyphNote> modify(new CCmdModifyGlyphNote);
+            modify->SetType(sheet->GetLastActivePage());
+            modify->SetCustomMark(sheet->GetMark());
+            transaction.DoCmd(Kernel::CPtr<VCCmd>(modify.get()), selection);
+        }
+        transaction.FastUpdate();
+    }
+    // "Close" applies the settings and stays where it was.
+    if (result != IFootnotesSheet::kClose)
+        GoToNote();
+}
+
+void TextCmdHelper::GoToNote()
+{
+    CSelection* selection = GetSelection();
+    StoryRoot* root = GetStoryRoot();
+    if (!selection || !selection->HasPosition() || !root)
+        return;
+    CLayout* layout = selection->GetLayout();
+    CStory* story = selection->GetStory();
+    // Before the note's mark (or on it): into its body, one character in.
+    const CLogPos caret = selection->GetCaret();
+    const CGlyphNote* note = dynamic_cast<const CGlyphNote*>(GlyphAfter(caret));
+    if (!note && caret.GetIGlyph() > 0)
+        note = dynamic_cast<const CGlyphNote*>(GlyphAfter(CLogPos(story, caret.GetIPara(), caret.GetIGlyph() - 1)));
+    if (note && note->GetBody() && layout) {
+        CStory* body = note->GetBody();
+        for (const Kernel::CPtr<BaseLayout>& candidate : root->GetStoryLayouts().GetLayouts(body)) {
+            if (candidate->GetOwningLayout() != layout && candidate->GetFinalOwningLayout() != layout)
+                continue;
+            candidate->FullUpdate();
+            const CLogPos inBody(body, 0, std::min(1, body->GetParagraph(0)->size() - 1));
+            m_pOwner->SetCaret(candidate.get(), candidate->MapToLayout(inBody));
+            break;
+        }
+    } else if (story->IsNote()) {
+        // Out of a note: back after its mark in the text that owns it.
+        const CLogPos owner = story->GetOwningLogPos();
+        CLayout* owning = layout ? layout->GetOwningLayout() : nullptr;
+        if (owner.HasPosition() && owning)
+            m_pOwner->SetCaret(owning, owning->MapToLayout(CLogPos(owner.GetStory(), owner.GetIPara(), owner.GetIGlyph() + 1)));
+    }
+    FocusView();
+}
+
+void TextCmdHelper::MarkIndex()
+{
+    CSelection* selection = GetSelection();
+    DornelDoc* document = GetDocument();
+    if (!document || !selection || !selection->HasPosition())
+        return;
+    std::unique_ptr<IInsertIndexDlg> dialog(TextCmdDialogs::Create<IInsertIndexDlg>("InsertIndexDlg"));
+    if (!dialog)
+        return;
+    dialog->SetContext(m_pOwner->GetView(), nullptr, selection);
+    if (!dialog->Run(GetDialogParent()))
+        return;
+    CmdTransaction transaction(document, LoadResString(kStrMarkIndexEntry));
+    // An index mark beside the caret is replaced rather than doubled.
+    const CLogPos caret = selection->GetCaret();
+    CSelection working(GetStoryRoot());
+    working.SetLayout(selection->GetLayout());
+    working.SetCaret(caret);
+    const CLogPos before = Previous(caret);
+    const CLogPos after = Next(caret);
+    if (before != caret && dynamic_cast<const CGlyphIndex*>(GlyphAfter(before))) {
+        working.SetRange(before, caret);
+        transaction.DoCmd(Kernel::CPtr<VCCmd>(new CCmdInsertText(CString())), &working);
+    } else if (after != caret && dynamic_cast<const CGlyphIndex*>(GlyphAfter(caret))) {
+        working.SetRange(caret, after);
+        transaction.DoCmd(Kernel::CPtr<VCCmd>(new CCmdInsertText(CString())), &working);
+    }
+    Kernel::CPtr<const CGlyph> entry(new CGlyphIndex(dialog->GetMainEntry(), dialog->GetSubEntry(),
+                                                    dialog->GetReference(), dialog->GetFirstOption(),
+                                                    dialog->GetSecondOption()));
+    transaction.DoCmd(Kernel::CPtr<VCCmd>(new CCmdInsertGlyphs(entry, true)), &working);
+    transaction.FastUpdate();
 }
 
 void TextCmdHelper::InsertCharacter(char32_t character)

@@ -63,16 +63,27 @@ void CVisitorLayout::VisitRange(const CLayPos& from, const CLayPos& to)
     for (int c = from.GetColumnIndex(); c <= to.GetColumnIndex(); ++c) {
         CColumn* column = layout->GetColumnOrOverflow(c);
         const auto composed = column->GetComposed();
-        if (!composed)
+        if (!composed || composed->lines.empty())
             continue;
-        const int firstLine = c == from.GetColumnIndex() ? from.GetLineIndex() : 0;
-        const int lastLine = c == to.GetColumnIndex() ? to.GetLineIndex() : int(composed->lines.size()) - 1;
-        for (int i = firstLine; i <= lastLine; ++i) {
-            const CLinePart& line = composed->lines[size_t(i)];
-            const int first = (c == from.GetColumnIndex() && i == firstLine) ? from.GetGlyph() : line.GetFirst();
-            const int end = (c == to.GetColumnIndex() && i == lastLine) ? to.GetGlyph() : line.GetEnd();
-            VisitLine(line, first, end);
-        }
+        const bool startsHere = c == from.GetColumnIndex();
+        const bool endsHere = c == to.GetColumnIndex();
+        const int firstLine = startsHere ? from.GetLineIndex() : 0;
+        const int lastLine = endsHere ? to.GetLineIndex() : int(composed->lines.size()) - 1;
+        const int first = startsHere ? from.GetGlyph() : composed->lines.front().GetFirst();
+        const int end = endsHere ? to.GetGlyph() : composed->lines[size_t(lastLine)].GetEnd();
+        VisitColumnRange(*column, firstLine, first, lastLine, end);
+    }
+}
+
+void CVisitorLayout::VisitColumnRange(CColumn& column, int firstLine, int first, int lastLine, int end)
+{
+    const auto composed = column.GetComposed();
+    if (!composed)
+        return;
+    lastLine = std::min(lastLine, int(composed->lines.size()) - 1);
+    for (int i = std::max(firstLine, 0); i <= lastLine; ++i) {
+        const CLinePart& line = composed->lines[size_t(i)];
+        VisitLine(line, i == firstLine ? first : line.GetFirst(), i == lastLine ? end : line.GetEnd());
     }
 }
 

@@ -28,8 +28,11 @@ public:
     virtual void VisitLine(const CLinePart& line, int first, int end);
     // Glyphs [first, last) of the part that share one attribute set.
     virtual void VisitRun(const CLinePart& line, int first, int last) {}
-    // The composed glyphs between the two positions.
+    // The composed glyphs between the two positions, column by column.
     virtual void VisitRange(const CLayPos& from, const CLayPos& to);
+    // The part of a range in one column: from glyph `first` of line
+    // `firstLine` to glyph `end` of line `lastLine` (inclusive lines).
+    virtual void VisitColumnRange(CColumn& column, int firstLine, int first, int lastLine, int end);
     // Each range of the selection, mapped into the layout.
     virtual void VisitSelection(CSelection& selection, CLayout& layout);
     // The line parts of the column whose band meets the rectangle.
