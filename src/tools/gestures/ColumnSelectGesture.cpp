@@ -7,9 +7,11 @@ ColumnSelectGesture::ColumnSelectGesture(TextEditTool& tool) : DragGesture(tool)
 void ColumnSelectGesture::Start(UINT)
 {
     m_text.ColumnSelect(m_text.GetDragPoint(), false);
+    m_text.RedrawHighlight();
 }
 
 void ColumnSelectGesture::Step(UINT)
 {
     m_text.ColumnSelect(m_text.GetDragPoint(), true);
+    m_text.RedrawHighlight();
 }

@@ -8,11 +8,13 @@ TextSelectGesture::TextSelectGesture(TextEditTool& tool) : DragGesture(tool), m_
 void TextSelectGesture::Start(UINT flags)
 {
     m_text.PressSelect(flags);
+    m_text.RedrawHighlight();
 }
 
 void TextSelectGesture::Step(UINT flags)
 {
     m_text.DragSelect(flags);
+    m_text.RedrawHighlight();
 }
 
 void TextSelectGesture::Finish(UINT)

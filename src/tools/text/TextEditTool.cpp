@@ -13,6 +13,11 @@
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/Selection.h"
+#include "model/Spread.h"
+#include "model/text/SimpleTextSelectionHighlighter.h"
+#include "model/text/TextObject.h"
+#include "model/text/TextSelectionHighlighter.h"
+#include "app/view/ViewAreaHint.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCCmd.h"
 #include "platform/geom/V2DLtGeneral.h"
@@ -40,6 +45,7 @@ constexpr UINT kStatusTextHelp = 2898;
 constexpr UINT kStatusField = 2889;
 constexpr UINT kStatusSpecial = 2897;
 constexpr LONG kHintTextSelection = 16;
+constexpr LONG kHintArea = 10;
 constexpr UINT kVkDelete = 0x2E;
 constexpr UINT kPressWait = 250;
 constexpr UINT kMessageButtonUp = 0x0202;
@@ -681,6 +687,7 @@ void TextEditTool::Cancel()
     Story::CSelection* selection = GetTextSelectionOfView();
     if (selection && !selection->IsEmpty()) {
         selection->SetEmpty();
+        RedrawHighlight();
         if (DornelView* view = GetDornelView())
             if (DornelDoc* document = view->GetDornelDoc())
                 document->UpdateAllViews(nullptr, kHintTextSelection, nullptr);
@@ -718,6 +725,7 @@ void TextEditTool::RunTextCommand(const Kernel::CPtr<VCCmd>& command, const CStr
     if (DornelDoc* document = view->GetDornelDoc())
         document->UpdateAllViews(nullptr, kHintTextSelection, nullptr);
     AfterCaretChange();
+    RedrawHighlight();
     DrawCaret(true);
 }
 
@@ -737,6 +745,7 @@ bool TextEditTool::RouteKey(int qtKey, UINT flags)
             if (DornelDoc* document = view->GetDornelDoc())
                 document->UpdateAllViews(nullptr, kHintTextSelection, nullptr);
         AfterCaretChange();
+        RedrawHighlight();
     }
     if (IsTextEditing())
         DrawCaret(true);
@@ -805,5 +814,50 @@ bool TextEditTool::GetStatusText(CString& text)
 
 void TextEditTool::DrawTransients(VorelGDI::CRenderContextStack& surface, bool invalidate)
 {
+    Story::CSelection* selection = GetTextSelectionOfView();
+    Story::CLayout* layout = selection ? selection->GetLayout() : nullptr;
+    if (!invalidate && !m_bFeedbackErasing && selection && layout && selection->IsHighlightVisible()) {
+        // Darker while another window has the focus.
+        DornelView* view = GetDornelView();
+        const bool focused = view && (view->hasFocus() || view->viewport()->hasFocus());
+        const DWORD flags = surface.GetRCFlags();
+        surface.SetRCFlag(SimpleTextSelectionHighlighter::kUnfocused, !focused);
+        TextSelectionHighlighter highlighter(surface, GetTileEngine(), true);
+        highlighter.VisitSelection(*selection, *layout);
+        surface.SetRCFlag(SimpleTextSelectionHighlighter::kUnfocused,
+                          (flags & SimpleTextSelectionHighlighter::kUnfocused) != 0);
+    }
     BaseTextTool::DrawTransients(surface, invalidate);
+}
+
+void TextEditTool::RedrawHighlight()
+{
+    DornelView* view = GetDornelView();
+    DornelDoc* document = view ? view->GetDornelDoc() : nullptr;
+    TileEngine* engine = GetTileEngine();
+    Story::CSelection* selection = GetTextSelectionOfView();
+    if (!document || !engine)
+        return;
+    std::vector<DrawObject*> now;
+    if (selection && selection->IsHighlightVisible())
+        if (Story::CLayout* layout = selection->GetLayout())
+            for (int c = 0; c < layout->GetColumnCount(); ++c)
+                if (DrawObject* object = GetColumnTextObject(layout->GetColumn(c));
+                    object && std::find(now.begin(), now.end(), object) == now.end())
+                    now.push_back(object);
+    std::vector<DrawObject*> areas = m_highlighted;
+    for (DrawObject* object : now)
+        if (std::find(areas.begin(), areas.end(), object) == areas.end())
+            areas.push_back(object);
+    m_highlighted = now;
+    for (DrawObject* object : areas) {
+        auto* spread = dynamic_cast<Spread*>(object->GetSpread());
+        if (!spread)
+            continue;
+        CRect box = object->GetBBox(true);
+        object->GetWorldTransform().ApplyTo(box);
+        box.NormalizeRect();
+        ViewAreaHint area(spread, box);
+        document->UpdateAllViews(nullptr, kHintArea, &area);
+    }
 }

@@ -84,6 +84,10 @@ public:
     virtual void DragSelect(UINT flags);
     virtual void ColumnSelect(const CPoint& paper, bool extend) = 0;
 
+    // The areas of the text objects the highlight stands in are drawn
+    // again, when a highlight was or is shown there.
+    void RedrawHighlight();
+
     // Object mode on or off (nothing when already so).
     void SetObjectMode(bool objectMode, bool bracket);
     // The caret position the tool shows (Part of the display rules: a
@@ -175,6 +179,8 @@ private:
     // (drawn twice it is gone).
     void ToggleDropCaret();
     std::vector<CPoint> m_dropCaret;
+    // The objects the highlight was last drawn in.
+    std::vector<DrawObject*> m_highlighted;
 
     bool m_bTextEditing = false;
     int m_nClickMode = ClickIdle;

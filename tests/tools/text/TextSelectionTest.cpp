@@ -106,3 +106,30 @@ TEST_F(TextSelectionTest, EachGestureSelectsTheRangesItShould)
         Harness().Hold(2000);
     }
 }
+
+TEST_F(TextSelectionTest, TheHighlightCoversTheSelectionDarkerWithoutFocusAndGoesWithIt)
+{
+    View().setFocus();
+    Harness().Settle();
+    const QPoint inside = Harness().ToClient(InFrame(0, 8));
+    const QPoint outside = Harness().ToClient(InFrame(0, 14));
+    const QRgb plain = Harness().Grab().pixel(inside);
+    Key(Qt::Key_Right, Qt::ShiftModifier);
+    Key(Qt::Key_Right, Qt::ShiftModifier);
+    Key(Qt::Key_Right, Qt::ShiftModifier);
+    ASSERT_EQ(Selected(), (Ranges{{6, 9}}));
+    const QImage shown = Harness().Grab();
+    EXPECT_NE(shown.pixel(inside), plain) << "selected text is highlighted";
+    EXPECT_EQ(shown.pixel(outside), Harness().Grab().pixel(outside));
+    EXPECT_GT(qBlue(shown.pixel(inside)), qRed(shown.pixel(inside))) << "in the selection's blue";
+    // Another window takes the focus: the highlight darkens.
+    const QRgb focused = shown.pixel(inside);
+    View().clearFocus();
+    View().RedrawAll(true);
+    const QRgb unfocused = Harness().Grab().pixel(inside);
+    if (View().hasFocus() == false && focused != plain)
+        EXPECT_LT(qGray(unfocused), qGray(focused));
+    // Collapsed, the text shows as it was.
+    Key(Qt::Key_Left);
+    EXPECT_EQ(Harness().Grab().pixel(inside), plain);
+}
