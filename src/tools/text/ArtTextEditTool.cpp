@@ -44,11 +44,7 @@ bool Held(int virtualKey)
 
 ArtTextEditTool::ArtTextEditTool() = default;
 
-ArtTextEditTool::~ArtTextEditTool()
-{
-    if (m_pRouter)
-        m_pRouter->RemoveListeners(this);
-}
+ArtTextEditTool::~ArtTextEditTool() = default;
 
 ArtTextObject* ArtTextEditTool::GetArtTextObject()
 {
@@ -233,13 +229,7 @@ void ArtTextEditTool::Activate()
 {
     m_bHandlesHidden = true;
     m_bDeleteEmptyOnDeactivate = true;
-    if (Story::CEventRouter* router = GetTextEventRouter();
-        router && !router->IsListening(this, Story::EventType::Uncompose)) {
-        m_pRouter = router;
-        router->AddListener<const Story::CUncomposeEvent>(
-            Story::EventType::Uncompose, this,
-            [this](const Story::CUncomposeEvent* event) { OnLayoutUncomposed(event->GetLayout()); });
-    }
+    ListenForUncompose([this](Story::CLayout* layout) { OnLayoutUncomposed(layout); });
     TextEditTool::Activate();
     InitSelection();
 }
@@ -265,9 +255,7 @@ void ArtTextEditTool::Deactivate()
     TextEditTool::Deactivate();
     if (m_bDeleteEmptyOnDeactivate)
         DeleteIfEmpty();
-    if (m_pRouter)
-        m_pRouter->RemoveListeners(this);
-    m_pRouter = nullptr;
+    StopListening();
 }
 
 void ArtTextEditTool::DeactivateForSelectionChange()

@@ -1,13 +1,8 @@
 #pragma once
 
-#include "platform/kernel/CPtr.h"
 #include "tools/text/TextEditTool.h"
 
 class ArtTextObject;
-
-namespace Story {
-class CEventRouter;
-}
 
 // Edits the text of one selected artistic text object, whose single column
 // is scaled with the object: points go through the object's text scale, the
@@ -54,8 +49,6 @@ public:
     void DrawTransients(VorelGDI::CRenderContextStack& surface, bool invalidate) override;
 
 private:
-    // The router listened to, kept until the listening ends.
-    Kernel::CPtr<Story::CEventRouter> m_pRouter;
     CPoint ToText(ArtTextObject* object, const CPoint& paper) const;
     void InitSelection();
 

@@ -9,6 +9,7 @@
 #include "platform/gdi/CFill.h"
 #include "platform/story/selection/CSelection.h"
 #include "platform/story/events/CEventRouter.h"
+#include "platform/story/events/CUncomposeEvent.h"
 #include "platform/story/layout/CLayPos.h"
 #include "platform/story/text/CRoot.h"
 #include "platform/story/text/CStory.h"
@@ -62,7 +63,30 @@ private:
 BaseTextTool::BaseTextTool() : m_pOwner(std::make_unique<HelperOwner>(*this)) {}
 
 // The listener's own destructor takes it off the router it is listed with.
-BaseTextTool::~BaseTextTool() = default;
+BaseTextTool::~BaseTextTool()
+{
+    StopListening();
+}
+
+void BaseTextTool::ListenForUncompose(std::function<void(Story::CLayout*)> onUncomposed)
+{
+    Story::CEventRouter* router = GetTextEventRouter();
+    if (!router || router->IsListening(this, Story::EventType::Uncompose))
+        return;
+    m_pRouter = router;
+    router->AddListener<const Story::CUncomposeEvent>(
+        Story::EventType::Uncompose, this,
+        [onUncomposed = std::move(onUncomposed)](const Story::CUncomposeEvent* event) {
+            onUncomposed(event->GetLayout());
+        });
+}
+
+void BaseTextTool::StopListening()
+{
+    if (m_pRouter)
+        m_pRouter->RemoveListeners(this);
+    m_pRouter = nullptr;
+}
 
 Story::CSelection* BaseTextTool::GetTextSelectionOfView() const
 {

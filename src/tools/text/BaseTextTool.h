@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "document/text/TextEngineNotify.h"
+#include "platform/kernel/CPtr.h"
 #include "tools/SelectTool.h"
 
 class TextCmdHelper;
@@ -58,7 +60,15 @@ public:
     void Deactivate() override;
     void AddFillMenuItems(QMenu* menu, const VorelGDI::CFill* fill) override;
 
+protected:
+    // Tells the callback of each layout the engine throws away, listening
+    // once however often asked; StopListening ends it.
+    void ListenForUncompose(std::function<void(Story::CLayout*)> onUncomposed);
+    void StopListening();
+
 private:
+    // The router listened to, kept until the listening ends.
+    Kernel::CPtr<Story::CEventRouter> m_pRouter;
     class HelperOwner;
     std::unique_ptr<HelperOwner> m_pOwner;
     std::unique_ptr<TextCmdHelper> m_pCmdHelper;

@@ -13,11 +13,7 @@ IMPLEMENT_DYNCREATE(MultiTextTool, BaseTextTool)
 
 MultiTextTool::MultiTextTool() = default;
 
-MultiTextTool::~MultiTextTool()
-{
-    if (m_pRouter)
-        m_pRouter->RemoveListeners(this);
-}
+MultiTextTool::~MultiTextTool() = default;
 
 Story::CLayout* MultiTextTool::GetTextLayout()
 {
@@ -49,22 +45,14 @@ void MultiTextTool::SetHandlesShown(bool shown)
 void MultiTextTool::Activate()
 {
     m_bHandlesShown = true;
-    if (Story::CEventRouter* router = GetTextEventRouter();
-        router && !router->IsListening(this, Story::EventType::Uncompose)) {
-        m_pRouter = router;
-        router->AddListener<const Story::CUncomposeEvent>(
-            Story::EventType::Uncompose, this,
-            [this](const Story::CUncomposeEvent* event) { OnLayoutUncomposed(event->GetLayout()); });
-    }
+    ListenForUncompose([this](Story::CLayout* layout) { OnLayoutUncomposed(layout); });
     BaseTextTool::Activate();
 }
 
 void MultiTextTool::Deactivate()
 {
     BaseTextTool::Deactivate();
-    if (m_pRouter)
-        m_pRouter->RemoveListeners(this);
-    m_pRouter = nullptr;
+    StopListening();
 }
 
 int MultiTextTool::HitTestAt(const CPoint& client, UINT flags)

@@ -1,11 +1,6 @@
 #pragma once
 
-#include "platform/kernel/CPtr.h"
 #include "tools/text/BaseTextTool.h"
-
-namespace Story {
-class CEventRouter;
-}
 
 // The text tool of a selection of several objects of which at least one
 // holds text: it offers the text formatting commands over all of them and
@@ -31,7 +26,5 @@ public:
     void DrawTransients(VorelGDI::CRenderContextStack& surface, bool invalidate) override;
 
 private:
-    // The router listened to, kept until the listening ends.
-    Kernel::CPtr<Story::CEventRouter> m_pRouter;
     bool m_bHandlesShown = true;
 };
