@@ -25,6 +25,8 @@
 #include "platform/story/layout/CComposedColumn.h"
 #include "platform/story/cmds/CCmdDeleteText.h"
 #include "platform/story/cmds/CControllerKey.h"
+#include "platform/story/glyphs/CGlyph.h"
+#include "platform/story/glyphs/CGlyphField.h"
 #include "platform/story/layout/CColumn.h"
 #include "platform/story/layout/CLayPos.h"
 #include "platform/story/layout/CLayout.h"
@@ -519,10 +521,23 @@ void TextEditTool::HitTestTextState(const CPoint& paper)
         return;
     Story::CSelection* selection = GetTextSelectionOfView();
     const Story::CLogPos logical = pos.GetLogPos();
-    if (selection && !selection->IsEmpty() && logical.GetStory() && selection->Contains(logical))
+    if (selection && !selection->IsEmpty() && logical.GetStory() && selection->Contains(logical)) {
         SetDragState(StateOverSelectedText);
-    else
+        return;
+    }
+    // A field or a break under the pointer says what it is.
+    Story::CStory* story = logical.GetStory();
+    const int offset = story ? story->ToOffset(logical) : -1;
+    const Story::CGlyph* glyph = offset >= 0 && offset < story->size() ? story->GetState(offset).GetGlyph() : nullptr;
+    if (glyph && dynamic_cast<const Story::CGlyphField*>(glyph)) {
+        m_hoverDescription = glyph->GetDescription();
+        SetDragState(StateOverField);
+    } else if (glyph && glyph->GetBreakType() >= 0) {
+        m_hoverDescription = glyph->GetDescription();
+        SetDragState(StateOverSpecialChar);
+    } else {
         SetDragState(StateOverText);
+    }
 }
 
 bool TextEditTool::FindTextPositionAt(const CPoint&, Story::CLayPos&, DrawObject*&, bool)

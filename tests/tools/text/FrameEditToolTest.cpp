@@ -221,3 +221,35 @@ TEST_F(TextToolTest, AnUndoRestoresEachKeystrokeGroupExactlyAndRedoGivesThemBack
     }
 }
 
+
+TEST_F(TextToolTest, ThePointerOverTextOverSelectedTextAndOverABreakSaysSo)
+{
+    Story()->SetText(CString(u"ab\vcd efgh"));
+    FrameAt(0)->GetFrameLayout()->FullUpdate();
+    ClickInto(0, 0);
+    ASSERT_TRUE(Tool());
+    Text().SetRange(Story()->ToLogPos(4), Story()->ToLogPos(6));
+    auto stateAt = [&](const CPoint& paper) {
+        const QPoint client = Harness().ToClient(paper);
+        return Tool()->HitTestAt(CPoint(client.x(), client.y()), 0);
+    };
+    struct Case
+    {
+        const char* what;
+        CPoint at;
+        int state;
+        UINT status;
+    };
+    const Case cases[] = {
+        {"text", InFrame(0, 0), TextEditTool::StateOverText, 2898},
+        {"the break ending the first line", InFrame(0, 2), TextEditTool::StateOverSpecialChar, 2897},
+        {"selected text", InFrame(0, 1, 1), TextEditTool::StateOverSelectedText, 2898},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(stateAt(c.at), c.state);
+        CString status;
+        ASSERT_TRUE(Tool()->GetStatusText(status));
+        EXPECT_TRUE(status.ToQString().contains(LoadResString(c.status).ToQString())) << status.ToQString().toStdString();
+    }
+}
