@@ -193,10 +193,16 @@ void ArtTextEditTool::OnChangeCaret(Story::CSelection* selection)
 
 void ArtTextEditTool::AfterCaretChange()
 {
-    m_bHandlesHidden = true;
     if (Story::CSelection* selection = GetTextSelectionOfView())
         if (const Story::CLayPos caret = GetCaretLayPos(*selection); caret.HasPosition() && !m_bSuppressCaretScroll)
             ScrollCaretIntoView(caret);
+}
+
+void ArtTextEditTool::OnChangeStory(Story::CStory* story, Story::CSelection*)
+{
+    Story::CLayout* layout = GetTextLayout();
+    if (layout && story && layout->GetStory() == story)
+        OnLayoutUncomposed(layout);
 }
 
 void ArtTextEditTool::OnComposed(Story::CColumn* column)

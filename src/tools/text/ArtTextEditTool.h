@@ -38,6 +38,9 @@ public:
     void OnChangeCaret(Story::CSelection* selection) override;
     void AfterCaretChange() override;
     void OnComposed(Story::CColumn* column) override;
+    // Changed text is laid out again: the handles hide as for a layout
+    // thrown away.
+    void OnChangeStory(Story::CStory* story, Story::CSelection* selection) override;
 
     void Activate() override;
     void Deactivate() override;

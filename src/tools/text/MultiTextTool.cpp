@@ -33,6 +33,18 @@ void MultiTextTool::OnLayoutUncomposed(Story::CLayout* layout)
         }
 }
 
+void MultiTextTool::OnChangeStory(Story::CStory* story, Story::CSelection*)
+{
+    Story::CSelection* selection = GetTextSelectionOfView();
+    if (!selection || !story)
+        return;
+    for (const Story::CLogRange& range : selection->GetRanges())
+        if (range.GetFrom().GetStory() == story) {
+            SetHandlesShown(false);
+            return;
+        }
+}
+
 void MultiTextTool::SetHandlesShown(bool shown)
 {
     if (m_bHandlesShown == shown)

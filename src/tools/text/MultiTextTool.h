@@ -15,6 +15,8 @@ public:
     ~MultiTextTool() override;
 
     void OnLayoutUncomposed(Story::CLayout* layout);
+    // Text of the selection changed: laid out again like a layout thrown away.
+    void OnChangeStory(Story::CStory* story, Story::CSelection* selection) override;
     void SetHandlesShown(bool shown);
     bool AreHandlesShown() const { return m_bHandlesShown; }
 

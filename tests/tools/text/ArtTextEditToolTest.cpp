@@ -101,6 +101,14 @@ TEST_F(ArtTextEditToolTest, SeveralTextObjectsGetTheMultiTextToolWhichHidesHandl
     EXPECT_FALSE(multi->AreHandlesShown());
     Harness().MoveTo(Harness().PaperCentreOf(u"Art"));
     EXPECT_TRUE(multi->AreHandlesShown());
+    // Bold through the tool's command road changes the selected text.
+    Text().SetRange(ArtStory(art)->begin(), ArtStory(art)->GetLast());
+    const int steps = UndoCount();
+    EXPECT_TRUE(multi->OnCmdMsg(34224, CN_COMMAND));
+    EXPECT_EQ(UndoCount(), steps + 1);
+    EXPECT_FALSE(multi->AreHandlesShown());
+    Harness().MoveTo(Harness().PaperCentreOf(u"Art"));
+    EXPECT_TRUE(multi->AreHandlesShown());
     // Activated twice, it listens once.
     Story::CEventRouter* router = Document().GetStoryRoot()->GetEventRouter();
     const int listening = router->GetListenerCount(Story::EventType::Uncompose);
