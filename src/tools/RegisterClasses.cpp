@@ -13,6 +13,9 @@
 #include "tools/curve/PolyCurveEditTool.h"
 #include "tools/ShadowTool.h"
 #include "tools/ZoomTool.h"
+#include "tools/text/ArtTextEditTool.h"
+#include "tools/text/FrameEditTool.h"
+#include "tools/text/MultiTextTool.h"
 
 void RegisterToolsClasses()
 {
@@ -29,4 +32,7 @@ void RegisterToolsClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(PolyCurveEditTool));
     CRuntimeClass::Register(RUNTIME_CLASS(ShadowTool));
     CRuntimeClass::Register(RUNTIME_CLASS(ZoomTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(ArtTextEditTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(FrameEditTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(MultiTextTool));
 }

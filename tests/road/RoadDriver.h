@@ -70,6 +70,8 @@ public:
     // A left click at a screen point, and a drag with the left button.
     bool Click(const QPoint& screen);
     bool Drag(const QPoint& from, const QPoint& to);
+    // Clicks the left button at a pixel of the last grab of the view.
+    bool ClickInView(const QPoint& pixel);
     // Lets the program settle after input (its event queue drains).
     void Settle(int milliseconds = 400);
 

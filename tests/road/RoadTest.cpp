@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QRect>
 
 #include "RoadDriver.h"
 #include "RoadFixture.h"
@@ -46,10 +47,22 @@ int DarkPixels(const QImage& image)
 }
 
 // The view less the rulers along its top and left edges.
+constexpr int kRulers = 26;
+
 QImage PageArea(const QImage& view)
 {
-    constexpr int kRulers = 26;
     return view.copy(kRulers, kRulers, view.width() - kRulers, view.height() - kRulers);
+}
+
+// The box round the pixels dark enough to be text.
+QRect DarkBox(const QImage& image)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 80)
+                box |= QRect(x, y, 1, 1);
+    return box;
 }
 
 QByteArray Bytes(const QString& path)
@@ -185,6 +198,24 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         // The rulers lie along the top and the left of the view, with ticks.
         EXPECT_GT(DarkPixels(third.copy(30, 0, third.width() - 30, 20)), 50) << "the top ruler shows its ticks";
         EXPECT_GT(DarkPixels(third.copy(0, 30, 20, third.height() - 30)), 50) << "so does the left one";
+
+        // A click at the end of that line and typing: the text tool puts
+        // the words into the frame.
+        // In the view's pixels: the box is found on the page, not the rulers.
+        const QRect line = DarkBox(PageArea(third)).translated(kRulers, kRulers);
+        ASSERT_FALSE(line.isEmpty());
+        ASSERT_TRUE(program.ClickInView(QPoint(line.right() - 1, line.center().y())));
+        ASSERT_TRUE(program.Type(window, QStringLiteral(" More words typed here")));
+        const QImage typed = SettledView(program);
+        Keep(typed, QStringLiteral("5-typed"));
+        // The words stand on the line after its own text (and on below),
+        // where the page was blank: the page is drawn again as text changes.
+        const QRect after(line.right() + 3, line.top(), 150, line.height() * 3);
+        EXPECT_EQ(DarkPixels(third.copy(after)), 0);
+        EXPECT_GT(DarkPixels(typed.copy(after)), 100) << "the typed words show in the frame";
+
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+        SettledView(program);
 
         // The zoom tool from the View bar: a click on the page zooms in
         // there; Escape gives the pointer back.

@@ -1,6 +1,14 @@
 #include "app/view/DornelView.h"
 #include "app/view/DornelDropTarget.h"
 
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QInputMethodEvent>
+
+#include "app/view/ITextInputClient.h"
+#include "model/SpreadRect.h"
+
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QCursor>
@@ -765,6 +773,100 @@ void DornelView::paintEvent(QPaintEvent* event)
     OnDraw(painter, event->region());
     painter.setClipRegion(event->region());
     GetXorOverlay().Compose(painter);
+    DrawPreedit(painter);
+}
+
+// ---- Input methods ----
+
+namespace {
+
+ITextInputClient* TextInputOf(Tool* tool)
+{
+    auto* client = dynamic_cast<ITextInputClient*>(tool);
+    return client && client->IsTextInputActive() ? client : nullptr;
+}
+
+} // namespace
+
+void DornelView::SetTextInputEnabled(bool enabled)
+{
+    setAttribute(Qt::WA_InputMethodEnabled, enabled);
+    viewport()->setAttribute(Qt::WA_InputMethodEnabled, enabled);
+    if (!enabled && !m_preedit.isEmpty()) {
+        m_preedit.clear();
+        viewport()->update();
+    }
+    if (QInputMethod* method = QGuiApplication::inputMethod())
+        method->update(Qt::ImEnabled | Qt::ImCursorRectangle);
+}
+
+QVariant DornelView::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    ITextInputClient* client = TextInputOf(GetCurrentTool());
+    switch (query) {
+    case Qt::ImEnabled:
+        return client != nullptr;
+    case Qt::ImCursorRectangle: {
+        CRect paper;
+        if (!client || !client->GetInputCaretRect(paper))
+            return QRect();
+        const CPoint top = PaperToClient(paper.TopLeft());
+        const CPoint bottom = PaperToClient(paper.BottomRight());
+        // In the view's own pixels, where the viewport stands inside it.
+        const QPoint offset = viewport()->pos();
+        return QRect(QPoint(std::min(top.x, bottom.x), std::min(top.y, bottom.y)) + offset,
+                     QPoint(std::max(top.x, bottom.x), std::max(top.y, bottom.y)) + offset);
+    }
+    case Qt::ImSurroundingText:
+    case Qt::ImCurrentSelection:
+        return QString();
+    case Qt::ImCursorPosition:
+    case Qt::ImAnchorPosition:
+        return 0;
+    default:
+        return V2DScrollView32::inputMethodQuery(query);
+    }
+}
+
+void DornelView::inputMethodEvent(QInputMethodEvent* event)
+{
+    ITextInputClient* client = TextInputOf(GetCurrentTool());
+    if (!client) {
+        event->ignore();
+        return;
+    }
+    const QString commit = event->commitString();
+    if (!commit.isEmpty() || event->replacementLength() > 0)
+        client->CommitInput(commit, event->replacementStart(), event->replacementLength());
+    if (m_preedit != event->preeditString()) {
+        m_preedit = event->preeditString();
+        viewport()->update();
+    }
+    event->accept();
+}
+
+void DornelView::DrawPreedit(QPainter& painter) const
+{
+    ITextInputClient* client = m_preedit.isEmpty() ? nullptr : TextInputOf(GetCurrentTool());
+    CRect paper;
+    if (!client || !client->GetInputCaretRect(paper))
+        return;
+    const CPoint top = PaperToClient(paper.TopLeft());
+    const CPoint bottom = PaperToClient(paper.BottomRight());
+    const int height = std::max(1, int(std::abs(bottom.y - top.y)));
+    QFont font = painter.font();
+    font.setPixelSize(std::max(6, height * 3 / 4));
+    font.setUnderline(true);
+    painter.save();
+    painter.setClipping(false);
+    painter.setFont(font);
+    const QFontMetrics metrics(font);
+    const QRect box(std::min(top.x, bottom.x), std::min(top.y, bottom.y),
+                    metrics.horizontalAdvance(m_preedit) + 2, height);
+    painter.fillRect(box, palette().base());
+    painter.setPen(palette().text().color());
+    painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, m_preedit);
+    painter.restore();
 }
 
 bool DornelView::BeginDraw()
@@ -1585,6 +1687,9 @@ void DornelView::OnUpdate(CView* sender, LONG hint, CObject* hintObject)
                 InvalidateSpreadRect(area->m_pSpread, area->m_rect);
             else
                 InvalidateViewRect(PaperToClientRect(area->m_rect));
+        } else if (auto* changed = dynamic_cast<SpreadRect*>(hintObject); changed && changed->m_pSpread) {
+            // The model's own form: text laid out again, an object's area.
+            InvalidateSpreadRect(changed->m_pSpread, changed->m_Rect);
         }
         break;
     case 11:

@@ -248,6 +248,9 @@ public:
     void InvalidateClient() override;
     Layer* GetPrimaryLayer(Spread* spread) override;
     Story::CSelection* GetTextSelection() override;
+    // Input methods are offered while a text tool edits.
+    void SetTextInputEnabled(bool enabled);
+    const QString& GetPreedit() const { return m_preedit; }
 
     // The current layer (DornelViewLayers.cpp). The primary layer's
     // information: the first of the current spread's layers flagged
@@ -300,6 +303,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    // An input method composes at the caret of the text being edited: the
+    // composition is shown over the text (never in it) until it is
+    // committed to the tool.
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+    void DrawPreedit(QPainter& painter) const;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void RecalcScrollSize() override;
@@ -349,6 +358,7 @@ private:
     CmdTargetChain m_targets;
     std::unique_ptr<Selection> m_pSelection;
     int m_nToolUpdateCount = 2;
+    QString m_preedit;
     ToolManager m_toolManager;
     BYTE m_nPointerToolFlag = 0;
     int m_nNoteCaretSuppression = 0;

@@ -8,9 +8,9 @@
 #include "platform/story/text/CRoot.h"
 #include "platform/story/text/CStory.h"
 
-IMPLEMENT_DYNAMIC(ArtTextConnection, Connection)
+IMPLEMENT_DYNAMIC(ArtTextConnection, TextObjectConnection)
 
-ArtTextConnection::ArtTextConnection(ArtTextObject* object) : Connection(object, false), m_pObject(object) {}
+ArtTextConnection::ArtTextConnection(ArtTextObject* object) : TextObjectConnection(object), m_pObject(object) {}
 
 ArtTextConnection::~ArtTextConnection() = default;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/commands/Connection.h"
+#include "model/commands/TextObjectConnection.h"
 
 #include "platform/kernel/CPtr.h"
 
@@ -15,7 +15,7 @@ class CStory;
 // its tree and goes back to it, and its story leaves the story root with it
 // and returns at the index it had. The column and layout stay with the
 // object.
-class ArtTextConnection : public Connection
+class ArtTextConnection : public TextObjectConnection
 {
     DECLARE_DYNAMIC(ArtTextConnection)
 public:

@@ -9,9 +9,9 @@
 #include "platform/story/text/CRoot.h"
 #include "platform/story/text/CStory.h"
 
-IMPLEMENT_DYNAMIC(FrameConnection, Connection)
+IMPLEMENT_DYNAMIC(FrameConnection, TextObjectConnection)
 
-FrameConnection::FrameConnection(Frame* frame) : Connection(frame, false), m_pFrame(frame) {}
+FrameConnection::FrameConnection(Frame* frame) : TextObjectConnection(frame), m_pFrame(frame) {}
 
 FrameConnection::~FrameConnection() = default;
 
@@ -24,7 +24,7 @@ FrameConnection* FrameConnection::Disconnect(Frame* frame)
 
 void FrameConnection::Disconnect()
 {
-    Connection::Disconnect();
+    TextObjectConnection::Disconnect();
     FrameLayout* layout = m_pFrame ? m_pFrame->GetFrameLayout() : nullptr;
     if (!layout)
         return;
@@ -59,7 +59,7 @@ void FrameConnection::Reconnect()
     if (m_nFrameIndex == 0 && m_pFrame)
         if (Story::CColumn* column = m_pFrame->GetFirstColumn())
             column->Uncompose(true);
-    Connection::Reconnect();
+    TextObjectConnection::Reconnect();
 }
 
 void FrameConnection::ReleaseText()

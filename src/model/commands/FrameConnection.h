@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/commands/Connection.h"
+#include "model/commands/TextObjectConnection.h"
 #include "platform/kernel/CPtr.h"
 
 class Frame;
@@ -14,7 +14,7 @@ class CStory;
 // its place in the chain of its layout, and goes back to both. The last
 // frame of a chain takes its story out of the story root with it, and the
 // story returns to the root at the index it had.
-class FrameConnection : public Connection
+class FrameConnection : public TextObjectConnection
 {
     DECLARE_DYNAMIC(FrameConnection)
 public:

@@ -7,9 +7,9 @@
 #include "platform/story/text/CRoot.h"
 #include "platform/story/text/CStory.h"
 
-IMPLEMENT_DYNAMIC(PathTextConnection, Connection)
+IMPLEMENT_DYNAMIC(PathTextConnection, TextObjectConnection)
 
-PathTextConnection::PathTextConnection(PathTextObject* object) : Connection(object, false), m_pObject(object) {}
+PathTextConnection::PathTextConnection(PathTextObject* object) : TextObjectConnection(object), m_pObject(object) {}
 
 PathTextConnection::~PathTextConnection() = default;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/commands/Connection.h"
+#include "model/commands/TextObjectConnection.h"
 
 #include <utility>
 #include <vector>
@@ -16,7 +16,7 @@ class CStory;
 // The disconnection record of a path text object: the object leaves its
 // tree and goes back to it; the stories of its curves leave the story root
 // with it (the last first) and return at the indexes they had.
-class PathTextConnection : public Connection
+class PathTextConnection : public TextObjectConnection
 {
     DECLARE_DYNAMIC(PathTextConnection)
 public:

@@ -5,9 +5,9 @@
 #include "platform/table/CCell.h"
 #include "platform/table/CCellConnection.h"
 
-IMPLEMENT_DYNAMIC(TableObjectConnection, Connection)
+IMPLEMENT_DYNAMIC(TableObjectConnection, TextObjectConnection)
 
-TableObjectConnection::TableObjectConnection(TableObject* object) : Connection(object, false), m_pObject(object)
+TableObjectConnection::TableObjectConnection(TableObject* object) : TextObjectConnection(object), m_pObject(object)
 {
 }
 

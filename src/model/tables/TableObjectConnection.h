@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "model/commands/Connection.h"
+#include "model/commands/TextObjectConnection.h"
 #include "platform/kernel/CPtr.h"
 
 class TableObject;
@@ -12,7 +12,7 @@ class CCellConnection;
 
 // The disconnection record of a table object: the object leaves its tree
 // and its cells' stories leave the story root; reconnecting puts both back.
-class TableObjectConnection : public Connection
+class TableObjectConnection : public TextObjectConnection
 {
     DECLARE_DYNAMIC(TableObjectConnection)
 public:

@@ -1,5 +1,10 @@
 #include "model/text/BaseLayout.h"
 
+#include "platform/story/events/CEventRouter.h"
+#include "platform/story/events/CUncomposeEvent.h"
+#include "platform/story/text/CRoot.h"
+#include "platform/story/text/CStory.h"
+
 #include "model/IDornelDoc.h"
 #include "model/Spread.h"
 #include "model/SpreadRect.h"
@@ -104,4 +109,13 @@ Kernel::CPtr<Story::CLayout> BaseLayout::NewNoteLayout()
     if (auto* note = dynamic_cast<NoteLayout*>(layout.get()))
         note->SetOwner(this);
     return layout;
+}
+
+void BaseLayout::OnUncompose()
+{
+    Story::CLayout::OnUncompose();
+    Story::CStory* story = GetStory();
+    Story::CRoot* root = story ? story->GetRoot() : nullptr;
+    if (Story::CEventRouter* router = root ? root->GetEventRouter() : nullptr)
+        router->OnUncompose(Story::CUncomposeEvent(this));
 }

@@ -32,6 +32,9 @@ public:
                                                                   Story::CWrapShape* shape);
     // The story factory's note layout, forwarding to this one.
     Kernel::CPtr<Story::CLayout> NewNoteLayout() override;
+    // Composed lines thrown away: the root's router tells whoever listens
+    // (the text tools hide handles over text that changes).
+    void OnUncompose() override;
 
     // Sends the rectangle (the object's coordinates), grown by the object's
     // layer effects and mapped to its spread, to every view of the object's

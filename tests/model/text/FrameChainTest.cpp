@@ -363,6 +363,26 @@ TEST(FrameChainTest, ADisconnectedFrameLeavesItsChainAndComesBackInPlace)
     middle->Unlink();
 }
 
+TEST(FrameChainTest, AFrameGoesOutOfItsTreeWithItsChildrenStillOnIt)
+{
+    Linked chain;
+    Frame* frame = chain.Add(1);
+    DrawObject parent;
+    parent.AppendChild(frame);
+    auto* inside = new TestShape(VCRect(0, 0, 1000, 1000));
+    frame->AppendChild(inside);
+    std::unique_ptr<TreeConnection> record(frame->Disconnect());
+    // The child is not taken out into a record of its own.
+    EXPECT_EQ(frame->GetFirstChild(), inside);
+    EXPECT_EQ(inside->GetParent(), frame);
+    record->Reconnect();
+    EXPECT_EQ(frame->GetParent(), &parent);
+    EXPECT_EQ(frame->GetFirstChild(), inside);
+    record.reset();
+    EXPECT_EQ(frame->GetFirstChild(), inside);
+    frame->Unlink();
+}
+
 TEST(FrameChainTest, AnOverlappingObjectsWrapShapeReachesEveryColumn)
 {
     Linked chain;

@@ -1,5 +1,7 @@
 #include "support/view/ViewHarness.h"
 
+#include <QInputMethodEvent>
+
 #include <QCoreApplication>
 #include <QCursor>
 #include <QMouseEvent>
@@ -180,6 +182,61 @@ void ViewHarness::Drag(const CPoint& from, const CPoint& to, Qt::MouseButton but
 void ViewHarness::Key(int qtKey, Qt::KeyboardModifiers modifiers)
 {
     QTest::keyClick(m_pView.get(), Qt::Key(qtKey), modifiers);
+}
+
+void ViewHarness::KeyClicks(const QString& text, Qt::KeyboardModifiers modifiers)
+{
+    // QTest names only ASCII keys; other characters come as a keyboard
+    // layout sends them, with no key code of their own.
+    for (const QChar character : text) {
+        if (character.unicode() < 0x80)
+            QTest::keyClick(m_pView.get(), char(character.unicode()), modifiers);
+        else
+            QTest::sendKeyEvent(QTest::Click, m_pView.get(), Qt::Key_unknown, QString(character), modifiers);
+    }
+}
+
+void ViewHarness::MultiClick(const CPoint& paper, int count, Qt::KeyboardModifiers modifiers)
+{
+    QWidget* area = m_pView->viewport();
+    const QPoint at = ToClient(paper);
+    // QTest spaces its clicks beyond the double-click time; these come as
+    // fast as a hand clicks, the second press reported as a double click.
+    QTest::lastMouseTimestamp += 1000;
+    auto send = [&](QEvent::Type type, Qt::MouseButtons held) {
+        QTest::lastMouseTimestamp += 20;
+        QMouseEvent event(type, at, area->mapToGlobal(at), Qt::LeftButton, held, modifiers,
+                          QPointingDevice::primaryPointingDevice());
+        event.setTimestamp(QTest::lastMouseTimestamp);
+        QCoreApplication::sendEvent(area, &event);
+    };
+    for (int i = 0; i < count; ++i) {
+        send(QEvent::MouseButtonPress, Qt::LeftButton);
+        if (i == 1)
+            send(QEvent::MouseButtonDblClick, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, Qt::NoButton);
+    }
+    QTest::lastMouseTimestamp += 1000;
+}
+
+void ViewHarness::Preedit(const QString& text)
+{
+    QList<QInputMethodEvent::Attribute> attributes;
+    attributes << QInputMethodEvent::Attribute(QInputMethodEvent::Cursor, int(text.size()), 1, QVariant());
+    QInputMethodEvent event(text, attributes);
+    QCoreApplication::sendEvent(m_pView.get(), &event);
+}
+
+void ViewHarness::Commit(const QString& text, int replaceFrom, int replaceLength)
+{
+    QInputMethodEvent event;
+    event.setCommitString(text, replaceFrom, replaceLength);
+    QCoreApplication::sendEvent(m_pView.get(), &event);
+}
+
+QVariant ViewHarness::InputMethodQuery(Qt::InputMethodQuery query) const
+{
+    return static_cast<const QWidget*>(m_pView.get())->inputMethodQuery(query);
 }
 
 void ViewHarness::QueueMove(const CPoint& paper, Qt::MouseButtons held)

@@ -2,6 +2,8 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QString>
+#include <QVariant>
 
 #include <initializer_list>
 #include <memory>
@@ -116,6 +118,18 @@ public:
     void Drag(const CPoint& from, const CPoint& to, Qt::MouseButton button = Qt::LeftButton,
               Qt::KeyboardModifiers modifiers = Qt::NoModifier, int steps = 4);
     void Key(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // Types the text key by key, as the keyboard sends it.
+    void KeyClicks(const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // Quick clicks in one place: 2 a double click, 3 a triple click, 4 a
+    // fourth click, each as the desktop reports it.
+    void MultiClick(const CPoint& paper, int count, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // An input method at work in the view: a composition shown at the
+    // caret, then a commit, replacing `replaceLength` characters from
+    // `replaceFrom` (relative to the caret) first.
+    void Preedit(const QString& text);
+    void Commit(const QString& text, int replaceFrom = 0, int replaceLength = 0);
+    // What the view tells an input method.
+    QVariant InputMethodQuery(Qt::InputMethodQuery query) const;
     // Input queued for later, as the window system queues it while a
     // handler runs (a press that waits to tell a click from a drag sees
     // it). The pointer is taken as at the press point for a wait.

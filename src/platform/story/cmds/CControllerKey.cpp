@@ -1,10 +1,14 @@
 #include "platform/story/cmds/CControllerKey.h"
 
+#include <QTextLayout>
+#include <QTextOption>
 #include <Qt>
 
 #include "platform/common/VCCmd.h"
 #include "platform/story/cmds/CCmdDeleteText.h"
 #include "platform/story/cmds/CCmdInsertText.h"
+#include "platform/story/glyphs/CGlyph.h"
+#include "platform/story/layout/BidiParagraph.h"
 #include "platform/story/selection/CSelecterWordLeft.h"
 #include "platform/story/selection/CSelecterWordRight.h"
 #include "platform/story/selection/CSelection.h"
@@ -20,6 +24,66 @@ CLogPos CControllerKey::Step(const CLogPos& pos, int direction)
     if (offset < 0 || offset >= story->size())
         return pos;
     return story->ToLogPos(offset);
+}
+
+namespace {
+
+// The paragraph as one character a glyph (what is not one character, a
+// field or an object, stands as the object replacement character, neutral
+// between runs) without its end.
+QString ParagraphChars(const CParagraph& paragraph)
+{
+    QString text;
+    for (int i = 0; i + 1 < paragraph.size(); ++i) {
+        const CGlyph* glyph = paragraph[i].GetGlyph();
+        const QString chars = glyph ? glyph->GetText().ToQString() : QString();
+        text += chars.size() == 1 ? chars[0] : QChar(0xFFFC);
+    }
+    return text;
+}
+
+} // namespace
+
+bool CControllerKey::IsRightToLeftParagraph(const CLogPos& pos)
+{
+    const CStory* story = pos.GetStory();
+    if (!story)
+        return false;
+    const QString text = ParagraphChars(*story->GetParagraph(pos.GetIPara()));
+    if (!BidiParagraph::MayHaveRightToLeft(text))
+        return false;
+    return BidiParagraph(text, BidiParagraph::Base::Auto).GetBaseLevel() % 2 == 1;
+}
+
+CLogPos CControllerKey::StepVisually(const CLogPos& pos, bool right)
+{
+    CStory* story = pos.GetStory();
+    const CParagraph& paragraph = *story->GetParagraph(pos.GetIPara());
+    const QString text = ParagraphChars(paragraph);
+    const bool rtl = IsRightToLeftParagraph(pos);
+    int to = pos.GetIGlyph();
+    if (BidiParagraph::MayHaveRightToLeft(text)) {
+        // The caret places the bidi algorithm puts beside this one on
+        // the line as it is shown.
+        QTextLayout layout(text);
+        QTextOption option;
+        option.setTextDirection(rtl ? Qt::RightToLeft : Qt::LeftToRight);
+        layout.setTextOption(option);
+        layout.setCursorMoveStyle(Qt::VisualMoveStyle);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        if (line.isValid())
+            line.setLineWidth(1e9);
+        layout.endLayout();
+        to = right ? layout.rightCursorPosition(pos.GetIGlyph()) : layout.leftCursorPosition(pos.GetIGlyph());
+    } else {
+        const QTextLayout layout(text);
+        to = right ? layout.nextCursorPosition(pos.GetIGlyph()) : layout.previousCursorPosition(pos.GetIGlyph());
+    }
+    if (to != pos.GetIGlyph())
+        return CLogPos(story, pos.GetIPara(), to);
+    // At the edge of its paragraph: on into the paragraph that way.
+    return Step(pos, right != rtl ? 1 : -1);
 }
 
 bool CControllerKey::OnKey(int key, int modifiers, CSelection& selection, Kernel::CPtr<VCCmd>& command)
@@ -42,10 +106,13 @@ bool CControllerKey::OnKey(int key, int modifiers, CSelection& selection, Kernel
             return true;
         }
         CLogPos to;
-        if (ctrl)
-            to = right ? CSelecterWordRight().Select(caret) : CSelecterWordLeft().Select(caret);
-        else
-            to = Step(caret, right ? 1 : -1);
+        if (ctrl) {
+            // By words the way the paragraph reads on the screen.
+            const bool forward = right != IsRightToLeftParagraph(caret);
+            to = forward ? CSelecterWordRight().Select(caret) : CSelecterWordLeft().Select(caret);
+        } else {
+            to = StepVisually(caret, right);
+        }
         selection.SetCaret(to, shift);
         return true;
     }

@@ -2,6 +2,9 @@
 
 #include <Qt>
 
+#include <algorithm>
+#include <vector>
+
 #include "LayoutFixture.h"
 #include "platform/common/VCCmd.h"
 #include "platform/common/VCCmdStack.h"
@@ -47,6 +50,22 @@ struct Shown
     std::vector<Kernel::CPtr<CColumn>> columns;
     CSelection selection{&root};
 };
+
+// Presses the key on the shown story, running the edit it answers as one
+// undo step; whether it answered one.
+bool RunKey(Shown& shown, int key, int modifiers)
+{
+    CControllerKey keys;
+    Kernel::CPtr<VCCmd> command;
+    EXPECT_TRUE(keys.OnKey(key, modifiers, shown.selection, command));
+    if (command) {
+        VCCmdStack stack(10);
+        stack.Open(CString());
+        stack.AddDo(&shown.selection, command);
+        stack.Close();
+    }
+    return command != nullptr;
+}
 
 } // namespace
 
@@ -190,16 +209,7 @@ TEST(LayoutGeometry, KeyTable)
         SCOPED_TRACE(c.name);
         Shown shown(QStringLiteral("abc dddd eeee ffff gggg"));
         shown.selection.SetRange(shown.story->ToLogPos(c.anchorBefore), shown.story->ToLogPos(c.caretBefore));
-        CControllerKey keys;
-        Kernel::CPtr<VCCmd> command;
-        ASSERT_TRUE(keys.OnKey(c.key, c.modifiers, shown.selection, command));
-        if (command) {
-            VCCmdStack stack(10);
-            stack.Open(CString());
-            stack.AddDo(&shown.selection, command);
-            stack.Close();
-        }
-        EXPECT_EQ(command != nullptr, !c.text.isNull());
+        EXPECT_EQ(RunKey(shown, c.key, c.modifiers), !c.text.isNull());
         if (!c.text.isNull())
             EXPECT_EQ(shown.story->GetText().ToQString(), c.text);
         EXPECT_EQ(shown.Offset(), c.caret);
@@ -272,4 +282,93 @@ TEST(LayoutGeometry, LayoutVisitorsReachEveryColumnLineAndRun)
     CountingVisitor rect;
     rect.VisitColumnRect(*shown.columns[0], CRect(0, kLine / 2, kAdvance, kLine * 3 / 2));
     EXPECT_EQ(rect.lines, 2);
+}
+
+namespace {
+
+// The caret's x in the composed line after a key.
+int PressAndGetX(Shown& shown, CControllerKey& keys, int key, int modifiers = 0)
+{
+    Kernel::CPtr<VCCmd> command;
+    EXPECT_TRUE(keys.OnKey(key, modifiers, shown.selection, command));
+    return shown.selection.MapToLayout().GetPos().x;
+}
+
+} // namespace
+
+TEST(LayoutGeometry, LeftAndRightMoveToTheCaretPlaceShownBesideThroughMixedDirections)
+{
+    // Latin, Arabic, digits and Hebrew on one line of a left-to-right
+    // paragraph: the story's order and the order shown differ.
+    const QString text = QStringLiteral("ab \u0633\u0644\u0627\u0645 12 \u05d0\u05d1 cd");
+    Shown shown(text, 40 * kAdvance);
+    CControllerKey keys;
+    const int end = int(text.size());
+    std::vector<int> offsets{shown.Offset()};
+    std::vector<int> xs{shown.selection.MapToLayout().GetPos().x};
+    for (int i = 0; i < 3 * end && shown.Offset() != end; ++i) {
+        xs.push_back(PressAndGetX(shown, keys, Qt::Key_Right));
+        offsets.push_back(shown.Offset());
+    }
+    ASSERT_EQ(offsets.back(), end) << "Right reaches the line's right end";
+    for (size_t i = 1; i < xs.size(); ++i)
+        EXPECT_GE(xs[i], xs[i - 1]) << "step " << i << " at offset " << offsets[i];
+    // Inside the Arabic the caret goes back through the story.
+    EXPECT_FALSE(std::is_sorted(offsets.begin(), offsets.end()));
+    // Every caret place is met on the way.
+    std::vector<int> met = offsets;
+    std::sort(met.begin(), met.end());
+    met.erase(std::unique(met.begin(), met.end()), met.end());
+    EXPECT_EQ(int(met.size()), end + 1);
+
+    // Left walks back the same way; Shift extends by what is shown.
+    std::vector<int> back{shown.Offset()};
+    while (shown.Offset() != 0 && back.size() < offsets.size() + 2) {
+        const int x = PressAndGetX(shown, keys, Qt::Key_Left, CControllerKey::Shift);
+        EXPECT_LE(x, xs[std::find(offsets.begin(), offsets.end(), back.back()) - offsets.begin()]);
+        back.push_back(shown.Offset());
+        EXPECT_EQ(shown.story->ToOffset(shown.selection.GetAnchor()), end);
+    }
+    std::reverse(back.begin(), back.end());
+    EXPECT_EQ(back, offsets);
+}
+
+TEST(LayoutGeometry, InARightToLeftParagraphKeysFollowWhatIsShownAndDeletionTheStory)
+{
+    struct Case
+    {
+        const char* name;
+        int key;
+        int modifiers;
+        int caretBefore;
+        QString text; // afterwards, when the key edits
+        int caret;
+    } cases[] = {
+        // "\u05d0\u05d1\u05d2 \u05d3\u05d4": the first letter stands at the right.
+        {"left goes on through the story", Qt::Key_Left, 0, 1, QString(), 2},
+        {"right goes back", Qt::Key_Right, 0, 2, QString(), 1},
+        {"right at the start stays", Qt::Key_Right, 0, 0, QString(), 0},
+        {"ctrl left to the next word", Qt::Key_Left, CControllerKey::Ctrl, 0, QString(), 4},
+        {"ctrl right to the word before", Qt::Key_Right, CControllerKey::Ctrl, 5, QString(), 4},
+        {"backspace takes the letter before in the story",  Qt::Key_Backspace, 0, 2,
+         QStringLiteral("\u05d0\u05d2 \u05d3\u05d4"), 1},
+        {"delete takes the letter after", Qt::Key_Delete, 0, 2, QStringLiteral("\u05d0\u05d1 \u05d3\u05d4"), 2},
+        {"home to the line's first place", Qt::Key_Home, 0, 4, QString(), 0},
+        {"end to the line's last place", Qt::Key_End, 0, 1, QString(), 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Shown shown(QStringLiteral("\u05d0\u05d1\u05d2 \u05d3\u05d4"), 20 * kAdvance);
+        shown.selection.SetCaret(shown.story->ToLogPos(c.caretBefore));
+        EXPECT_EQ(RunKey(shown, c.key, c.modifiers), !c.text.isNull());
+        if (!c.text.isNull())
+            EXPECT_EQ(shown.story->GetText().ToQString(), c.text);
+        EXPECT_EQ(shown.Offset(), c.caret);
+    }
+    // The first letter is drawn right of the second.
+    Shown shown(QStringLiteral("\u05d0\u05d1\u05d2 \u05d3\u05d4"), 20 * kAdvance);
+    shown.selection.SetCaret(shown.story->ToLogPos(1));
+    const int afterFirst = shown.selection.MapToLayout().GetPos().x;
+    shown.selection.SetCaret(shown.story->ToLogPos(2));
+    EXPECT_LT(shown.selection.MapToLayout().GetPos().x, afterFirst);
 }

@@ -1,0 +1,3 @@
+#include "model/commands/TextObjectConnection.h"
+
+IMPLEMENT_DYNAMIC(TextObjectConnection, Connection)

@@ -1,0 +1,188 @@
+#include "tools/text/BaseTextTool.h"
+
+#include <QMenu>
+
+#include "app/view/DornelView.h"
+#include "document/DornelDoc.h"
+#include "model/Selection.h"
+#include "platform/common/ResourceStrings.h"
+#include "platform/gdi/CFill.h"
+#include "platform/story/selection/CSelection.h"
+#include "platform/story/events/CEventRouter.h"
+#include "platform/story/events/CUncomposeEvent.h"
+#include "platform/story/layout/CLayPos.h"
+#include "platform/story/text/CRoot.h"
+#include "platform/story/text/CStory.h"
+#include "text/commands/TextCmdHelper.h"
+#include "text/commands/TextCmdHelperOwner.h"
+
+IMPLEMENT_DYNAMIC(BaseTextTool, SelectTool)
+
+namespace {
+
+constexpr UINT kApplyToFill = 34397;
+constexpr UINT kApplyToHighlight = 34398;
+constexpr UINT kApplyToLine = 34399;
+constexpr UINT kApplyToText = 34402;
+
+} // namespace
+
+// The helper's owner on behalf of the tool.
+class BaseTextTool::HelperOwner : public TextCmdHelperOwner
+{
+public:
+    explicit HelperOwner(BaseTextTool& tool) : m_tool(tool) {}
+
+    Story::CSelection* GetSelection() override { return m_tool.GetTextSelectionOfView(); }
+    DornelDoc* GetDocument() override
+    {
+        DornelView* view = m_tool.GetDornelView();
+        return view ? view->GetDornelDoc() : nullptr;
+    }
+    CView* GetView() override { return m_tool.GetDornelView(); }
+    bool HasObjectSelection() override { return m_tool.HasObjectSelection(); }
+    void DeleteObjectSelection() override { m_tool.DeleteObjectSelection(); }
+    CPoint GetRangeScreenPoint(const Story::CLogRange& range) override { return m_tool.GetRangeScreenPointOf(range); }
+    void SetCaret(Story::CLayout* layout, const Story::CLayPos& pos) override
+    {
+        if (!pos.HasPosition()) {
+            m_tool.SetCaret(layout, nullptr);
+            return;
+        }
+        const Story::CLogPos logical = pos.GetLogPos();
+        m_tool.SetCaret(layout, &logical);
+    }
+    void SetUpdatingAttributes(bool updating) override { m_tool.SetUpdatingAttributes(updating); }
+    void SetSelectingAll(bool selecting) override { m_tool.SetSelectingAll(selecting); }
+    IDornelView* GetDornelView() override { return m_tool.GetDornelView(); }
+
+private:
+    BaseTextTool& m_tool;
+};
+
+BaseTextTool::BaseTextTool() : m_pOwner(std::make_unique<HelperOwner>(*this)) {}
+
+// The listener's own destructor takes it off the router it is listed with.
+BaseTextTool::~BaseTextTool()
+{
+    StopListening();
+}
+
+void BaseTextTool::ListenForUncompose(std::function<void(Story::CLayout*)> onUncomposed)
+{
+    Story::CEventRouter* router = GetTextEventRouter();
+    if (!router || router->IsListening(this, Story::EventType::Uncompose))
+        return;
+    m_pRouter = router;
+    router->AddListener<const Story::CUncomposeEvent>(
+        Story::EventType::Uncompose, this,
+        [onUncomposed = std::move(onUncomposed)](const Story::CUncomposeEvent* event) {
+            onUncomposed(event->GetLayout());
+        });
+}
+
+void BaseTextTool::StopListening()
+{
+    if (m_pRouter)
+        m_pRouter->RemoveListeners(this);
+    m_pRouter = nullptr;
+}
+
+Story::CSelection* BaseTextTool::GetTextSelectionOfView() const
+{
+    DornelView* view = GetDornelView();
+    return view ? view->GetTextSelection() : nullptr;
+}
+
+bool BaseTextTool::HasObjectSelection()
+{
+    return IsObjectLevel();
+}
+
+void BaseTextTool::DeleteObjectSelection()
+{
+    DeleteSelection();
+}
+
+void BaseTextTool::SetCaret(Story::CLayout*, const Story::CLogPos* position)
+{
+    if (!position)
+        return;
+    if (Story::CSelection* selection = GetTextSelectionOfView())
+        selection->SetCaret(*position, false);
+}
+
+std::unique_ptr<TextCmdHelper> BaseTextTool::CreateCmdHelper()
+{
+    return std::make_unique<TextCmdHelper>(m_pOwner.get());
+}
+
+Story::CEventRouter* BaseTextTool::GetTextEventRouter() const
+{
+    DornelView* view = GetDornelView();
+    DornelDoc* document = view ? view->GetDornelDoc() : nullptr;
+    Story::CRoot* root = document ? document->GetStoryRoot() : nullptr;
+    return root ? root->GetEventRouter() : nullptr;
+}
+
+CPoint BaseTextTool::GetRangeScreenPointOf(const Story::CLogRange&)
+{
+    return CPoint(-1, -1);
+}
+
+bool BaseTextTool::OnCmdMsg(UINT id, int code, void* extra, CmdHandlerInfo* info)
+{
+    Story::CSelection* text = GetTextSelectionOfView();
+    if (m_pCmdHelper && text && text->HasPosition() && m_pCmdHelper->OnCmdMsg(id, code, extra, info))
+        return true;
+    return SelectTool::OnCmdMsg(id, code, extra, info);
+}
+
+void BaseTextTool::Activate()
+{
+    if (!m_pCmdHelper)
+        m_pCmdHelper = CreateCmdHelper();
+    if (DornelView* view = GetDornelView())
+        if (DornelDoc* document = view->GetDornelDoc()) {
+            document->AddTextNotify(this);
+            if (Story::CSelection* text = view->GetTextSelection(); text && !text->GetRoot())
+                text->SetRoot(document->GetStoryRoot());
+        }
+    SelectTool::Activate();
+}
+
+void BaseTextTool::Deactivate()
+{
+    if (m_pCmdHelper)
+        m_pCmdHelper->AbandonPreview();
+    SelectTool::Deactivate();
+    if (DornelView* view = GetDornelView())
+        if (DornelDoc* document = view->GetDornelDoc())
+            document->RemoveTextNotify(this);
+}
+
+void BaseTextTool::AddFillMenuItems(QMenu* menu, const VorelGDI::CFill* fill)
+{
+    if (!menu || !fill)
+        return;
+    // Each goes in at the top, so the last added ends up first.
+    auto insertAtTop = [menu](QAction* action) {
+        QAction* first = menu->actions().isEmpty() ? nullptr : menu->actions().first();
+        menu->insertAction(first, action);
+    };
+    auto item = [menu](UINT id) {
+        // The command's string is its prompt, then its menu text.
+        auto* action = new QAction(LoadResString(id).ToQString().split(QLatin1Char('\n')).constLast(), menu);
+        action->setData(QVariant::fromValue(id));
+        return action;
+    };
+    auto* separator = new QAction(menu);
+    separator->setSeparator(true);
+    insertAtTop(separator);
+    insertAtTop(item(kApplyToHighlight));
+    if (fill->GetKind() == VorelGDI::CFill::Kind::Solid) {
+        insertAtTop(item(kApplyToLine));
+        insertAtTop(item(kApplyToText));
+    }
+    insertAtTop(item(kApplyToFill));
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "document/text/TextEngineNotify.h"
+#include "platform/kernel/CPtr.h"
+#include "tools/SelectTool.h"
+
+class TextCmdHelper;
+class TextCmdHelperOwner;
+
+namespace Story {
+class CEventRouter;
+class CLayout;
+class CLogPos;
+class CLogRange;
+} // namespace Story
+
+// The base of every tool that edits text on the page. It owns the command
+// helper that carries out the text commands, and offers it every command
+// first while the view has a text selection; it listens to the text engine
+// while it is the active tool and adds the text tools' items to the colour
+// menu. The helper reaches the view's text through a small owner object of
+// the tool's (the owner's operations share names with the tool's own).
+class BaseTextTool : public SelectTool, public TextEngineNotify
+{
+    DECLARE_DYNAMIC(BaseTextTool)
+
+public:
+    BaseTextTool();
+    ~BaseTextTool() override;
+
+    virtual bool IsTextTool() const { return true; }
+    // A new helper whose owner is this tool.
+    virtual std::unique_ptr<TextCmdHelper> CreateCmdHelper();
+    TextCmdHelper* GetCmdHelper() const { return m_pCmdHelper.get(); }
+    // The layout being edited; null when none.
+    virtual Story::CLayout* GetTextLayout() = 0;
+
+    // The text owner's side: the view's text selection (null without one),
+    // the framework's object mode and deletion, and the caret placed at a
+    // position of a layout.
+    Story::CSelection* GetTextSelectionOfView() const;
+    bool HasObjectSelection();
+    void DeleteObjectSelection();
+    virtual void SetCaret(Story::CLayout* layout, const Story::CLogPos* position);
+    virtual void SetUpdatingAttributes(bool) {}
+    virtual void SetSelectingAll(bool) {}
+    // Where on the screen a range lies, for popups; (-1, -1) for their
+    // own place.
+    virtual CPoint GetRangeScreenPointOf(const Story::CLogRange& range);
+
+    // The document's text event router; null without a document.
+    Story::CEventRouter* GetTextEventRouter() const;
+
+    bool OnCmdMsg(UINT id, int code, void* extra = nullptr, CmdHandlerInfo* info = nullptr) override;
+
+    void Activate() override;
+    void Deactivate() override;
+    void AddFillMenuItems(QMenu* menu, const VorelGDI::CFill* fill) override;
+
+protected:
+    // Tells the callback of each layout the engine throws away, listening
+    // once however often asked; StopListening ends it.
+    void ListenForUncompose(std::function<void(Story::CLayout*)> onUncomposed);
+    void StopListening();
+
+private:
+    // The router listened to, kept until the listening ends.
+    Kernel::CPtr<Story::CEventRouter> m_pRouter;
+    class HelperOwner;
+    std::unique_ptr<HelperOwner> m_pOwner;
+    std::unique_ptr<TextCmdHelper> m_pCmdHelper;
+};

@@ -1,0 +1,3 @@
+#include "tools/text/CCantCloneCmd.h"
+
+IMPLEMENT_DYNAMIC(CCantCloneCmd, Story::CCmd)

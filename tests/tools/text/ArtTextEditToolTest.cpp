@@ -1,0 +1,119 @@
+#include "TextToolTestSupport.h"
+
+#include "model/text/ArtTextLayout.h"
+#include "model/text/ArtTextObject.h"
+#include "tools/text/ArtTextEditTool.h"
+#include "tools/text/MultiTextTool.h"
+#include "platform/story/events/CEventRouter.h"
+#include "platform/story/text/CRoot.h"
+
+using namespace TextToolTests;
+
+namespace {
+
+// Artistic text on the first page, away from the frames.
+ArtTextObject* AddArtText(ViewHarness& harness, Story::FixedMetricsFontProvider& fonts, const char16_t* text)
+{
+    auto* art = new ArtTextObject;
+    art->SetLabel(u"Art");
+    art->CreateStory(harness.Document().GetStoryRoot());
+    art->GetArtLayout()->SetFontProvider(&fonts);
+    const_cast<Story::CStory*>(art->GetArtStory())->SetText(CString(text));
+    art->GetArtLayout()->FullUpdate();
+    art->SetTransform(V2DLtGeneral(V2DLtTranslate(100000, 450000)));
+    harness.Site().Find(u"A")->InsertAfter(art);
+    return art;
+}
+
+} // namespace
+
+class ArtTextEditToolTest : public TextToolTest
+{
+public:
+    ArtTextEditTool* ArtTool() { return dynamic_cast<ArtTextEditTool*>(Harness().CurrentTool()); }
+    Story::CStory* ArtStory(ArtTextObject* art) { return const_cast<Story::CStory*>(art->GetArtStory()); }
+};
+
+TEST_F(ArtTextEditToolTest, TypingIntoArtTextHidesTheHandlesUntilThePointerMoves)
+{
+    ArtTextObject* art = AddArtText(Harness(), m_fonts, u"Heading");
+    View().RedrawAll(true);
+    Harness().Click(Harness().PaperCentreOf(u"Art"));
+    Harness().Settle();
+    ASSERT_TRUE(ArtTool()) << "the art text tool edits the clicked art text";
+    EXPECT_EQ(Selected(), art);
+    const int caret = ArtStory(art)->ToOffset(Text().GetCaret());
+    EXPECT_GT(caret, 0);
+    EXPECT_LT(caret, 7);
+    Type(QStringLiteral("X"));
+    EXPECT_EQ(ArtStory(art)->GetText().ToQString().toStdString().size(), 8u);
+    EXPECT_EQ(ArtStory(art)->ToOffset(Text().GetCaret()), caret + 1);
+    EXPECT_TRUE(ArtTool()->AreHandlesHidden());
+    Harness().MoveTo(Harness().PaperCentreOf(u"Art"));
+    EXPECT_FALSE(ArtTool()->AreHandlesHidden());
+}
+
+TEST_F(ArtTextEditToolTest, ArtTextLeftWithoutTextIsDeletedWhenTheToolIsLeft)
+{
+    ArtTextObject* art = AddArtText(Harness(), m_fonts, u"");
+    View().SelectObject(art, true);
+    Harness().Settle();
+    ASSERT_TRUE(ArtTool());
+    EXPECT_TRUE(ArtTool()->AreHandlesHidden());
+    Harness().UseTool(RUNTIME_CLASS(SelectTool));
+    EXPECT_EQ(Harness().Site().Find(u"Art"), nullptr);
+    // Undo brings it back.
+    Document().GetCmdStack()->Undo();
+    EXPECT_EQ(Harness().Site().Find(u"Art"), art);
+}
+
+TEST_F(ArtTextEditToolTest, EscapeTwiceThenDeleteInEmptyArtTextDeletesIt)
+{
+    ArtTextObject* art = AddArtText(Harness(), m_fonts, u"A");
+    View().RedrawAll(true);
+    Harness().Click(Harness().PaperCentreOf(u"Art"));
+    Harness().Settle();
+    ASSERT_TRUE(ArtTool());
+    Key(Qt::Key_End);
+    Key(Qt::Key_Backspace);
+    EXPECT_FALSE(art->HasText());
+    Key(Qt::Key_Delete);
+    EXPECT_EQ(Harness().Site().Find(u"Art"), nullptr);
+}
+
+TEST_F(ArtTextEditToolTest, SeveralTextObjectsGetTheMultiTextToolWhichHidesHandlesWhileTheirTextChanges)
+{
+    ArtTextObject* art = AddArtText(Harness(), m_fonts, u"Heading");
+    Selection both(&Document());
+    both.AddObject(art);
+    both.AddObject(FrameAt(0));
+    View().SelectObjects(both, true, false);
+    Harness().Settle();
+    auto* multi = dynamic_cast<MultiTextTool*>(Harness().CurrentTool());
+    ASSERT_TRUE(multi);
+    EXPECT_TRUE(multi->AreHandlesShown());
+    // Text outside the text selection changes: the handles stay.
+    Text().SetRange(ArtStory(art)->begin(), ArtStory(art)->GetLast());
+    Story()->SetText(CString(u"elsewhere"));
+    FrameAt(0)->GetFrameLayout()->Uncompose();
+    EXPECT_TRUE(multi->AreHandlesShown());
+    art->GetArtLayout()->Uncompose();
+    EXPECT_FALSE(multi->AreHandlesShown());
+    Harness().MoveTo(Harness().PaperCentreOf(u"Art"));
+    EXPECT_TRUE(multi->AreHandlesShown());
+    // Bold through the tool's command road changes the selected text.
+    Text().SetRange(ArtStory(art)->begin(), ArtStory(art)->GetLast());
+    const int steps = UndoCount();
+    EXPECT_TRUE(multi->OnCmdMsg(34224, CN_COMMAND));
+    EXPECT_EQ(UndoCount(), steps + 1);
+    EXPECT_FALSE(multi->AreHandlesShown());
+    Harness().MoveTo(Harness().PaperCentreOf(u"Art"));
+    EXPECT_TRUE(multi->AreHandlesShown());
+    // Activated twice, it listens once.
+    Story::CEventRouter* router = Document().GetStoryRoot()->GetEventRouter();
+    const int listening = router->GetListenerCount(Story::EventType::Uncompose);
+    multi->Activate();
+    EXPECT_EQ(router->GetListenerCount(Story::EventType::Uncompose), listening);
+    multi->Deactivate();
+    EXPECT_EQ(router->GetListenerCount(Story::EventType::Uncompose), listening - 1);
+}

@@ -1,0 +1,83 @@
+#include "TextToolTestSupport.h"
+
+#include "model/text/ColumnProxy.h"
+#include "tools/PanTool.h"
+#include "tools/text/StoryPublicationNavigator.h"
+
+using namespace TextToolTests;
+
+namespace {
+
+// Four words a line, twelve a frame: 40 words overflow the chain.
+CString Words(int count)
+{
+    QString text;
+    for (int i = 0; i < count; ++i)
+        text += QStringLiteral("word%1 ").arg(i % 10);
+    return CString(text);
+}
+
+} // namespace
+
+class StoryPublicationNavigatorTest : public TextToolTest
+{
+public:
+    void SetUp() override
+    {
+        TextToolTest::SetUp();
+        Story()->SetText(Words(40));
+        FrameAt(0)->GetFrameLayout()->FullUpdate();
+        m_navigator = std::make_unique<StoryPublicationNavigator>(&Document(), &View());
+    }
+    Story::CColumn* ColumnOf(int frame) { return FrameAt(frame)->GetTextColumns().front().get(); }
+    Story::CLogPos At(int offset) { return Story()->ToLogPos(offset); }
+
+protected:
+    std::unique_ptr<StoryPublicationNavigator> m_navigator;
+};
+
+TEST_F(StoryPublicationNavigatorTest, APlaceIsShownByTheFrameWhoseColumnHoldsIt)
+{
+    EXPECT_EQ(m_navigator->GetObjectAt(At(3)), FrameAt(0));
+    EXPECT_EQ(m_navigator->GetObjectAt(At(12 * 6 + 3)), FrameAt(1));
+    EXPECT_EQ(m_navigator->GetObjectAt(At(24 * 6 + 3)), FrameAt(2));
+    EXPECT_EQ(m_navigator->FindStoryObject(Story()), FrameAt(0));
+    EXPECT_EQ(m_navigator->GetStoryLayout(Story()), FrameAt(0)->GetFrameLayout());
+}
+
+TEST_F(StoryPublicationNavigatorTest, ARangeEndingInTheOverflowIsHidden)
+{
+    EXPECT_FALSE(m_navigator->IsRangeHidden(Story(), At(0), At(30)));
+    EXPECT_FALSE(m_navigator->IsRangeHidden(Story(), At(0), At(36 * 6 - 1)));
+    EXPECT_TRUE(m_navigator->IsRangeHidden(Story(), At(0), At(38 * 6)));
+}
+
+TEST_F(StoryPublicationNavigatorTest, TheNearestColumnPrefersTheStartColumnAndOfEqualsTheLaterObject)
+{
+    // Inside the third frame.
+    EXPECT_EQ(m_navigator->FindNearestColumn(kFrameLeft + 1000, kFrameTops[2] + 1000, nullptr, nullptr, false),
+              ColumnOf(2));
+    // Halfway between the first two: the one drawn later.
+    const int between = (kFrameTops[0] + kFrameHeight + kFrameTops[1]) / 2;
+    EXPECT_EQ(m_navigator->FindNearestColumn(kFrameLeft + 1000, between, nullptr, nullptr, false), ColumnOf(1));
+    // A start column holding the point wins; one that does not yields.
+    EXPECT_EQ(m_navigator->FindNearestColumn(kFrameLeft + 1000, kFrameTops[0] + 1000, ColumnOf(0), nullptr, false),
+              ColumnOf(0));
+    EXPECT_EQ(m_navigator->FindNearestColumn(kFrameLeft + 1000, kFrameTops[2] + 1000, ColumnOf(0), nullptr, false),
+              ColumnOf(2));
+    // Left out: the other object.
+    EXPECT_EQ(m_navigator->FindNearestColumn(kFrameLeft + 1000, kFrameTops[2] + 1000, nullptr, FrameAt(2), false),
+              ColumnOf(1));
+}
+
+TEST_F(StoryPublicationNavigatorTest, SelectingARangeFromAnotherToolGoesThroughThePointerToolToTheText)
+{
+    Harness().UseTool(RUNTIME_CLASS(PanTool));
+    ASSERT_TRUE(m_navigator->SelectRange(At(12 * 6), At(12 * 6 + 5)));
+    Harness().Settle();
+    EXPECT_EQ(Selected(), FrameAt(1));
+    ASSERT_TRUE(Tool()) << "the frame's text tool edits the range";
+    EXPECT_EQ(AnchorOffset(), 12 * 6);
+    EXPECT_EQ(CaretOffset(), 12 * 6 + 5);
+    EXPECT_EQ(m_navigator->GetCurrentLayout(), FrameAt(0)->GetFrameLayout());
+}

@@ -1,0 +1,178 @@
+#include "TextToolTestSupport.h"
+
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QObject>
+#include <QWidget>
+
+#include "platform/common/COleDataObject.h"
+#include "platform/common/DropEffect.h"
+#include "platform/ui/DragDropService.h"
+#include "platform/ui/XorOverlay.h"
+
+using namespace TextToolTests;
+
+namespace {
+
+const char16_t kText[] = u"alpha beta gamma delta epsilon zeta eta theta\nsecond paragraph words and more text";
+constexpr int kNextFrame = 69;
+
+// Hands the drag events the view's client area receives to the current
+// tool, as the view's drop target does.
+class ToolDropForwarder : public QObject
+{
+public:
+    explicit ToolDropForwarder(DornelView& view) : m_view(view)
+    {
+        view.viewport()->setAcceptDrops(true);
+        view.viewport()->installEventFilter(this);
+    }
+    ~ToolDropForwarder() override
+    {
+        m_view.viewport()->removeEventFilter(this);
+        m_view.viewport()->setAcceptDrops(false);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            auto* drag = static_cast<QDragMoveEvent*>(event);
+            COleDataObject data;
+            data.Attach(drag->mimeData());
+            const CPoint at(drag->position().toPoint().x(), drag->position().toPoint().y());
+            const UINT keys = DropEffect::KeyState(drag->modifiers(), drag->buttons());
+            Tool* tool = m_view.GetCurrentTool();
+            const int effect = event->type() == QEvent::DragEnter ? tool->OnDragEnter(&data, keys, at, 3)
+                                                                   : tool->OnDragOver(&data, keys, at, 3);
+            drag->setDropAction(DropEffect::ToAction(DROPEFFECT(effect)));
+            drag->accept();
+            for (const XorOverlay::Primitive& shown : m_view.GetXorOverlay().GetPrimitives())
+                dottedSeen += shown.dotted ? 1 : 0;
+            return true;
+        }
+        case QEvent::Drop: {
+            auto* drop = static_cast<QDropEvent*>(event);
+            COleDataObject data;
+            data.Attach(drop->mimeData());
+            const CPoint at(drop->position().toPoint().x(), drop->position().toPoint().y());
+            const DROPEFFECT effect = (drop->modifiers() & Qt::ControlModifier) ? DROPEFFECT_COPY : DROPEFFECT_MOVE;
+            if (m_view.GetCurrentTool()->OnDrop(&data, int(effect), at, 0)) {
+                drop->setDropAction(DropEffect::ToAction(effect));
+                drop->accept();
+            } else {
+                drop->ignore();
+            }
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
+    int dottedSeen = 0;
+
+private:
+    DornelView& m_view;
+};
+
+} // namespace
+
+class TextDragTest : public TextToolTest
+{
+public:
+    void SetUp() override
+    {
+        TextToolTest::SetUp();
+        Story()->SetText(CString(kText));
+        FrameAt(0)->GetFrameLayout()->FullUpdate();
+        ClickInto(0, 0);
+        ASSERT_TRUE(Tool());
+        m_original = StoryText();
+    }
+    // Selects [from, to) and drags it, holding the press still, to the
+    // paper point, where it is dropped (or left when not `drop`).
+    void DragSelection(int from, int to, const CPoint& grab, const CPoint& target,
+                       Qt::KeyboardModifiers modifiers = Qt::NoModifier, bool drop = true)
+    {
+        Text().SetRange(Story()->ToLogPos(from), Story()->ToLogPos(to));
+        Harness().Settle();
+        ToolDropForwarder forwarder(View());
+        const QPoint start = Harness().ToClient(grab);
+        const QPoint end = Harness().ToClient(target);
+        ScriptedDrag drag(View().viewport(),
+                          {{start, modifiers}, {(start + end) / 2, modifiers}, {end, modifiers}}, drop);
+        SetScriptedModifiers(modifiers);
+        QCursor::setPos(View().viewport()->mapToGlobal(start));
+        Harness().Press(grab);
+        Harness().Release(target);
+        m_dottedSeen = forwarder.dottedSeen;
+        SetScriptedModifiers(Qt::NoModifier);
+        Harness().Settle();
+    }
+    std::string Moved(int from, int to, int at)
+    {
+        const std::string text = m_original;
+        const std::string piece = text.substr(size_t(from), size_t(to - from));
+        std::string result = text;
+        result.insert(size_t(at), piece);
+        const int shift = at < from ? to - from : 0;
+        result.erase(size_t(from + shift), size_t(to - from));
+        return result;
+    }
+
+protected:
+    std::string m_original;
+    int m_dottedSeen = 0;
+};
+
+TEST_F(TextDragTest, AWordMovedIntoTheNextFrameIsOneStepThatUndoPutsBack)
+{
+    const int before = UndoCount();
+    DragSelection(6, 10, InFrame(0, 7), InFrame(1, 4));
+    EXPECT_EQ(StoryText(), Moved(6, 10, kNextFrame + 4));
+    EXPECT_EQ(UndoCount(), before + 1);
+    // The dropped word is selected, in the frame it went to.
+    EXPECT_EQ(Selected(), FrameAt(1));
+    EXPECT_EQ(Story()->ToOffset(Text().gbegin()), kNextFrame);
+    // A drop caret showed where the word would go, and went with the drag.
+    EXPECT_GT(m_dottedSeen, 0);
+    for (const XorOverlay::Primitive& shown : View().GetXorOverlay().GetPrimitives())
+        EXPECT_FALSE(shown.dotted);
+    // Both places come back at once.
+    Document().GetCmdStack()->Undo();
+    EXPECT_EQ(StoryText(), m_original);
+    Document().GetCmdStack()->Redo();
+    EXPECT_EQ(StoryText(), Moved(6, 10, kNextFrame + 4));
+}
+
+TEST_F(TextDragTest, AMoveToAnEarlierPlaceOfTheParagraphDeletesExactlyTheDraggedText)
+{
+    DragSelection(11, 16, InFrame(0, 12), InFrame(0, 0));
+    EXPECT_EQ(StoryText(), Moved(11, 16, 0));
+}
+
+TEST_F(TextDragTest, CtrlCopiesAndADropOnTheDraggedTextItselfDoesNothing)
+{
+    const int before = UndoCount();
+    DragSelection(6, 10, InFrame(0, 7), InFrame(0, 11), Qt::ControlModifier);
+    std::string copied = m_original;
+    copied.insert(11, "beta");
+    EXPECT_EQ(StoryText(), copied);
+    EXPECT_EQ(UndoCount(), before + 1);
+    m_original = StoryText();
+    DragSelection(6, 10, InFrame(0, 7), InFrame(0, 8));
+    EXPECT_EQ(StoryText(), m_original);
+    EXPECT_EQ(UndoCount(), before + 1);
+}
+
+TEST_F(TextDragTest, ADragThatEndsWithoutADropIsAClickAtThePress)
+{
+    const int before = UndoCount();
+    DragSelection(6, 10, InFrame(0, 8), InFrame(1, 4), Qt::NoModifier, false);
+    EXPECT_EQ(StoryText(), m_original);
+    EXPECT_EQ(UndoCount(), before);
+    EXPECT_TRUE(Text().IsEmpty());
+    EXPECT_EQ(CaretOffset(), 8);
+}
