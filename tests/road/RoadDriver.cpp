@@ -203,15 +203,6 @@ QImage RoadProgram::GrabView()
 
 bool RoadProgram::ClickInView(const QPoint& pixel)
 {
-    const QPoint at = m_viewOrigin + pixel;
-    Xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()), QString::number(at.y())});
-    Xdotool({QStringLiteral("click"), QStringLiteral("1")});
-    Settle();
-    return !m_viewOrigin.isNull();
-}
-
-bool RoadProgram::ClickInView(const QPoint& pixel)
-{
     return !m_viewRect.isEmpty() && Click(m_viewRect.topLeft() + pixel);
 }
 
