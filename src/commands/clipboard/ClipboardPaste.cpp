@@ -286,11 +286,9 @@ bool ClipboardPaste::Paste(const COleDataObject* data, IPasteView* view, DornelD
 {
     ClipboardFormatIds::RegisterAll();
     COleDataObject clipboard;
-    if (!data) {
-        if (!clipboard.AttachClipboard())
-            return false;
-        data = &clipboard;
-    }
+    data = GivenOrClipboard(data, clipboard);
+    if (!data)
+        return false;
     if (!document && view)
         document = dynamic_cast<DornelDoc*>(view->GetView().GetSelection()
                                                 ? view->GetView().GetSelection()->GetDocument()
@@ -351,11 +349,9 @@ bool ClipboardPaste::CanPasteInPlace(const COleDataObject* data, DornelDoc* docu
     if (flags & kPasteLink)
         return false;
     COleDataObject clipboard;
-    if (!data) {
-        if (!clipboard.AttachClipboard())
-            return false;
-        data = &clipboard;
-    }
+    data = GivenOrClipboard(data, clipboard);
+    if (!data)
+        return false;
     // Only our own objects have a place to go back to. Our copies also
     // carry a picture of themselves for other programs, which does not
     // count against them.

@@ -535,16 +535,21 @@ std::vector<ClipboardManager::PasteSpecialEntry> ClipboardManager::GetPasteSpeci
     return entries;
 }
 
+const COleDataObject* ClipboardManager::GivenOrClipboard(const COleDataObject* data, COleDataObject& holder)
+{
+    if (data)
+        return data;
+    return holder.AttachClipboard() ? &holder : nullptr;
+}
+
 bool ClipboardManager::CanPaste(const COleDataObject* data, DornelDoc* document, DWORD flags)
 {
     if (flags & kPasteLink)
         return false;
     COleDataObject clipboard;
-    if (!data) {
-        if (!clipboard.AttachClipboard())
-            return false;
-        data = &clipboard;
-    }
+    data = GivenOrClipboard(data, clipboard);
+    if (!data)
+        return false;
     for (const PasteSpecialEntry& entry : GetPasteSpecialFormats(document, flags)) {
         if (entry.format != 0 && data->IsDataAvailable(entry.format))
             return true;
@@ -569,11 +574,9 @@ bool ClipboardManager::ClipboardHasMergeArea(const COleDataObject* data, DornelD
 {
     ClipboardFormatIds::RegisterAll();
     COleDataObject clipboard;
-    if (!data) {
-        if (!clipboard.AttachClipboard())
-            return false;
-        data = &clipboard;
-    }
+    data = GivenOrClipboard(data, clipboard);
+    if (!data)
+        return false;
     const ClipboardFormatList& list = GetClipboardFormatList();
     int version = 0;
     std::unique_ptr<CFile> file;

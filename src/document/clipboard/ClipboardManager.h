@@ -121,6 +121,11 @@ public:
     // them: each story of the copies loses its frames outside the selection.
     static void CutTextLinksToUncopiedFrames(const Selection& selection);
 
+protected:
+    // The data given, else the clipboard's, attached to the holder; null
+    // when there is neither.
+    static const COleDataObject* GivenOrClipboard(const COleDataObject* data, COleDataObject& holder);
+
 private:
     DWORD m_nFlags;
 };

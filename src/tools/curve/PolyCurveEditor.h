@@ -1,6 +1,7 @@
 #pragma once
 
 #include <climits>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -225,6 +226,10 @@ protected:
     CSize PixelsToPaper(int pixels) const;
     // The working curves, else a fresh read; false without curves.
     bool ReadCurves(V2DPolyCurve& out);
+    // Every curve replaced by what the function makes of its expansion
+    // into points (at the given precision) as one edit; the node selection
+    // goes, as the nodes are new.
+    void ReplaceEveryCurve(int precision, const std::function<V2DCurve(const V2DArrayPoint&, bool closed)>& make);
     // The current and press points of the gesture in object coordinates.
     CPoint CurrentObjectPoint();
     CPoint PressObjectPoint();

@@ -546,43 +546,42 @@ void PolyCurveEditor::SetNodeType(int type)
     m_selection = nodes;
 }
 
-void PolyCurveEditor::StraightenAll()
+void PolyCurveEditor::ReplaceEveryCurve(int precision,
+                                        const std::function<V2DCurve(const V2DArrayPoint&, bool closed)>& make)
 {
     V2DPolyCurve curves;
     if (!ReadCurves(curves))
         return;
-    V2DPolyCurve straight;
+    V2DPolyCurve made;
     for (int c = 0; c < curves.GetCount(); ++c) {
         const V2DCurve& curve = curves.GetCurve(c);
         V2DArrayPoint points;
-        curve.ExpandAdaptive(points, 2000);
+        curve.ExpandAdaptive(points, precision);
+        made.AddCurve(make(points, curve.IsClosed()));
+    }
+    ApplyEdit(EditChangeType, made);
+    m_selection.clear();
+}
+
+void PolyCurveEditor::StraightenAll()
+{
+    ReplaceEveryCurve(2000, [](const V2DArrayPoint& points, bool closed) {
         V2DCurve line;
         line.AddPolyline(points);
-        if (curve.IsClosed())
+        if (closed)
             line.AddClose();
-        straight.AddCurve(line);
-    }
-    ApplyEdit(EditChangeType, straight);
-    m_selection.clear();
+        return line;
+    });
 }
 
 void PolyCurveEditor::FitCurves()
 {
-    V2DPolyCurve curves;
-    if (!ReadCurves(curves))
-        return;
-    V2DPolyCurve fitted;
-    for (int c = 0; c < curves.GetCount(); ++c) {
-        const V2DCurve& curve = curves.GetCurve(c);
-        V2DArrayPoint points;
-        curve.ExpandAdaptive(points, 250);
+    ReplaceEveryCurve(250, [](const V2DArrayPoint& points, bool closed) {
         V2DCurve fit;
-        V2DGeometry::FitCurve(fit, points, curve.IsClosed(), 500, 0, 80, -1, 1, 1000);
-        fit.SetIsClosed(curve.IsClosed());
-        fitted.AddCurve(fit);
-    }
-    ApplyEdit(EditChangeType, fitted);
-    m_selection.clear();
+        V2DGeometry::FitCurve(fit, points, closed, 500, 0, 80, -1, 1, 1000);
+        fit.SetIsClosed(closed);
+        return fit;
+    });
 }
 
 void PolyCurveEditor::ReverseCurves()
