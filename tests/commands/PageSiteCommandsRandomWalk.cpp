@@ -475,9 +475,9 @@ TEST(PageSiteCommandsRandomWalk, RedoingEverythingGivesTheLastDocument)
 }
 
 // The same walk over facing spreads, where pages come and go in pairs. Still
-// failing at step 479: undoing a site-page addition in a facing document
-// loses a node parked outside the site tree; run with
-// --gtest_also_run_disabled_tests.
+// failing at step 89: the home page put in for a deleted one goes in as a
+// single page, which in a facing document pushes every page on, and Undo
+// takes out a whole spread; run with --gtest_also_run_disabled_tests.
 TEST(PageSiteCommandsRandomWalk, DISABLED_FacingWalkUndoesAndRedoesExactly)
 {
     PageSiteWalk walk(true);
