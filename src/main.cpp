@@ -191,6 +191,17 @@ void GrabViewOnSignal(DornelApp& app, const QString& folder)
                             << button->width() << ' ' << button->height() << ' ' << (action->isEnabled() ? 1 : 0)
                             << '\n';
                     }
+        // The items of an open flyout or menu, as buttons of their commands.
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* menu = qobject_cast<QMenu*>(top); menu && menu->isVisible())
+                for (QAction* action : menu->actions())
+                    if (action->isVisible() && !action->isSeparator()) {
+                        const QRect place = menu->actionGeometry(action);
+                        const QPoint at = menu->mapToGlobal(place.topLeft());
+                        out << "button: " << action->data().toUInt() << ' ' << at.x() << ' ' << at.y() << ' '
+                            << place.width() << ' ' << place.height() << ' ' << (action->isEnabled() ? 1 : 0)
+                            << '\n';
+                    }
         out << "grab: " << (saved ? path : QStringLiteral("none")) << Qt::endl;
     });
     struct sigaction action {};
