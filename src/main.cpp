@@ -187,9 +187,13 @@ void GrabViewOnSignal(DornelApp& app, const QString& folder)
                     if (QWidget* button = bar->widgetForAction(action); button && button->isVisible() &&
                                                                         !action->isSeparator()) {
                         const QPoint at = button->mapToGlobal(QPoint(0, 0));
-                        out << "button: " << action->data().toUInt() << ' ' << at.x() << ' ' << at.y() << ' '
-                            << button->width() << ' ' << button->height() << ' ' << (action->isEnabled() ? 1 : 0)
-                            << '\n';
+                        // A drop-down's button carries its command in its name.
+                        UINT id = action->data().toUInt();
+                        static const QString dropDown = QStringLiteral("dropdown-");
+                        if (id == 0 && button->objectName().startsWith(dropDown))
+                            id = button->objectName().mid(dropDown.size()).toUInt();
+                        out << "button: " << id << ' ' << at.x() << ' ' << at.y() << ' ' << button->width() << ' '
+                            << button->height() << ' ' << (action->isEnabled() ? 1 : 0) << '\n';
                     }
         // The items of an open flyout or menu, as buttons of their commands.
         for (QWidget* top : QApplication::topLevelWidgets())
