@@ -187,8 +187,23 @@ void GrabViewOnSignal(DornelApp& app, const QString& folder)
                     if (QWidget* button = bar->widgetForAction(action); button && button->isVisible() &&
                                                                         !action->isSeparator()) {
                         const QPoint at = button->mapToGlobal(QPoint(0, 0));
+                        // A drop-down's button carries its command in its name.
+                        UINT id = action->data().toUInt();
+                        static const QString dropDown = QStringLiteral("dropdown-");
+                        if (id == 0 && button->objectName().startsWith(dropDown))
+                            id = button->objectName().mid(dropDown.size()).toUInt();
+                        out << "button: " << id << ' ' << at.x() << ' ' << at.y() << ' ' << button->width() << ' '
+                            << button->height() << ' ' << (action->isEnabled() ? 1 : 0) << '\n';
+                    }
+        // The items of an open flyout or menu, as buttons of their commands.
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* menu = qobject_cast<QMenu*>(top); menu && menu->isVisible())
+                for (QAction* action : menu->actions())
+                    if (action->isVisible() && !action->isSeparator()) {
+                        const QRect place = menu->actionGeometry(action);
+                        const QPoint at = menu->mapToGlobal(place.topLeft());
                         out << "button: " << action->data().toUInt() << ' ' << at.x() << ' ' << at.y() << ' '
-                            << button->width() << ' ' << button->height() << ' ' << (action->isEnabled() ? 1 : 0)
+                            << place.width() << ' ' << place.height() << ' ' << (action->isEnabled() ? 1 : 0)
                             << '\n';
                     }
         out << "grab: " << (saved ? path : QStringLiteral("none")) << Qt::endl;

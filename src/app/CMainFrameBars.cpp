@@ -53,13 +53,24 @@ constexpr int kUndoPopupWidth = 140;
 constexpr int kUndoListMinLines = 1;
 constexpr int kUndoListMaxLines = 6;
 
-// Whether each item has its text and icon: a flyout whose commands have
-// not come yet stays a plain button rather than show bare numbers.
-bool AreKnownCommands(std::span<const UINT> items)
+// The items whose text and icon have come: a flyout leaves out the
+// commands not built yet rather than show bare numbers, and stays a plain
+// button while none of its items has come.
+std::vector<UINT> KnownCommands(std::span<const UINT> items)
 {
-    return std::all_of(items.begin(), items.end(), [](UINT id) {
-        return id == 0 || (!VUICommandBars::CommandTip(id).isEmpty() && !CommandIcons::IconName(id).isEmpty());
-    });
+    std::vector<UINT> known;
+    for (const UINT id : items) {
+        if (id == 0) {
+            // A separator only between items.
+            if (!known.empty() && known.back() != 0)
+                known.push_back(0);
+        } else if (!VUICommandBars::CommandTip(id).isEmpty() && !CommandIcons::IconName(id).isEmpty()) {
+            known.push_back(id);
+        }
+    }
+    if (!known.empty() && known.back() == 0)
+        known.pop_back();
+    return known;
 }
 
 // Flyouts of the bar's buttons from the control table: the undo and redo
@@ -83,8 +94,11 @@ void AddFlyouts(VUICommandBars& bars, QToolBar& bar)
             continue;
         }
         const auto* popup = CMainFrame::FindPopupToolbar(UINT(record->parameters[CommandBarControlTable::kPopupToolbar]));
-        if (popup && AreKnownCommands(popup->buttons))
-            bars.SetDropDown(bar, id, popup->buttons.data(), int(popup->buttons.size()), flags);
+        if (!popup)
+            continue;
+        const std::vector<UINT> items = KnownCommands(popup->buttons);
+        if (!items.empty())
+            bars.SetDropDown(bar, id, items.data(), int(items.size()), flags);
     }
 }
 

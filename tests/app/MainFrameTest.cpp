@@ -14,6 +14,8 @@
 #include "document/DornelDoc.h"
 #include "document/MultiDocTemplate.h"
 #include "platform/ui/CActionCmdUI.h"
+#include "platform/ui/CXTPCommandBar.h"
+#include "platform/ui/CXTPControlPopup.h"
 #include "platform/ui/CommandIcons.h"
 #include "platform/ui/CMDIChildWnd.h"
 #include "platform/ui/VUICommandBars.h"
@@ -305,5 +307,27 @@ TEST(MainFrameTest, EveryCommandShownHasItsTipAndAnIconThatPaints)
         EXPECT_FALSE(action->icon().isNull()) << id;
         EXPECT_GE(CommandIcons::PaintedPixels(action->icon().pixmap(QSize(16, 16)).toImage()), 8) << id;
     }
+    app->ExitInstance();
+}
+
+// The Standard Objects bar's Line flyout offers the curve tools that have
+// come, in the bar's order, and leaves out the one not built yet.
+TEST(MainFrameTest, LineFlyoutOffersTheCurveTools)
+{
+    AppTestEnvironment env;
+    auto app = env.MakeApp();
+    ASSERT_TRUE(app->InitInstance());
+    CMainFrame* frame = app->GetMainFrame();
+    VUICommandBars* bars = frame->GetCommandBars();
+    QToolBar* objects = bars->GetToolBar(CMainFrame::kStandardObjectsBar);
+    ASSERT_NE(objects, nullptr);
+    auto* flyout = dynamic_cast<CXTPControlPopup*>(bars->GetCommandBar(*objects)->FindControl(35153));
+    ASSERT_NE(flyout, nullptr) << "the Line button has its flyout";
+    std::vector<UINT> items;
+    for (int i = 0; i < flyout->GetCommandBar()->GetCount(); ++i)
+        items.push_back(flyout->GetCommandBar()->GetAt(i)->GetID());
+    EXPECT_EQ(items, (std::vector<UINT>{35142, 35129, 35127}));
+    ASSERT_NE(flyout->GetButton(), nullptr);
+    EXPECT_NE(flyout->GetButton()->menu(), nullptr);
     app->ExitInstance();
 }

@@ -254,6 +254,40 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         // the drag ended: only the pages are compared.
         EXPECT_TRUE(PageArea(SettledView(program)) == PageArea(beforePan)) << "Escape scrolls back";
 
+        // The pen from the Standard Objects bar's Line flyout: its arrow
+        // opens the curve tools, and the Pen Tool item chooses the pen.
+        const QImage beforePen = SettledView(program);
+        const QRect lineFlyout = program.ButtonRect(35153);
+        ASSERT_FALSE(lineFlyout.isEmpty()) << "the Standard Objects bar shows the Line flyout";
+        ASSERT_TRUE(program.Click(QPoint(lineFlyout.right() - 3, lineFlyout.center().y())));
+        SettledView(program);
+        const QRect penItem = program.ButtonRect(35129);
+        ASSERT_FALSE(penItem.isEmpty()) << "the flyout lists the pen";
+        EXPECT_FALSE(program.ButtonRect(35142).isEmpty()) << "and the pencil";
+        EXPECT_FALSE(program.ButtonRect(35127).isEmpty()) << "and the arc tool";
+        ASSERT_TRUE(program.Click(penItem.center()));
+        SettledView(program);
+        EXPECT_EQ(program.CurrentTool().toStdString(), "BezierTool") << "the item chooses the pen";
+
+        // Three clicks draw two segments; Escape ends the curve and leaves
+        // it on the page, the pen still in hand.
+        const QPoint middle = view.center() - view.topLeft();
+        const QPoint nodes[] = {middle + QPoint(-90, 60), middle + QPoint(0, 110), middle + QPoint(90, 60)};
+        for (const QPoint& node : nodes)
+            ASSERT_TRUE(program.ClickInView(node));
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+        const QImage drawn = SettledView(program);
+        Keep(drawn, QStringLiteral("8-pen-curve"));
+        EXPECT_EQ(program.CurrentTool().toStdString(), "BezierTool") << "Escape ends the curve, not the tool";
+        const QRect curveBox = QRect(nodes[0], nodes[2]).united(QRect(nodes[1], QSize(1, 1))).adjusted(-6, -6, 6, 6);
+        EXPECT_GT(DarkPixels(drawn.copy(curveBox)), DarkPixels(beforePen.copy(curveBox)) + 60)
+            << "the page shows the new line";
+        // The pointer back for what follows.
+        const QRect pointer = program.ButtonRect(34993);
+        if (!pointer.isEmpty())
+            ASSERT_TRUE(program.Click(pointer.center()));
+        SettledView(program);
+
         // New with a site open: a second site window.
         // Published again: modified again.
         PublishToFolder(program, window, dir.File(QStringLiteral("published-again")), true);

@@ -26,6 +26,8 @@ constexpr ToolChoice kToolChoices[] = {
     {35127, "ArcTool"},
     {35129, "BezierTool"},
     {35142, "FreehandTool"},
+    // The Line flyout's own face is the pencil.
+    {35153, "FreehandTool"},
 };
 
 } // namespace

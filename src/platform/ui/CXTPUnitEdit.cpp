@@ -14,6 +14,18 @@ void CXTPUnitEdit::Initialise(const CRect& rect, const Parameters& parameters)
     m_nCode = parameters[4];
 }
 
+void CXTPUnitEdit::SetRange(int minimum, int maximum, int unitCode)
+{
+    m_nMinimum = minimum;
+    m_nMaximum = maximum;
+    m_nCode = unitCode;
+    if (QLineEdit* edit = GetEdit()) {
+        delete edit->validator();
+        edit->setValidator(nullptr);
+        SetUpEdit(*edit);
+    }
+}
+
 double CXTPUnitEdit::Clamped(double value) const
 {
     return HasRange() ? std::clamp(value, double(m_nMinimum), double(m_nMaximum)) : value;

@@ -16,6 +16,8 @@ public:
     int GetUnitCode() const { return m_nCode; }
     // A range of 0 to 0 is open.
     bool HasRange() const { return m_nMinimum != 0 || m_nMaximum != 0; }
+    // A new range and unit; a field already shown checks its input by it.
+    void SetRange(int minimum, int maximum, int unitCode);
     // The value, kept within the range; false for text that is no number.
     bool GetValue(double& value) const;
     void SetValue(double value);

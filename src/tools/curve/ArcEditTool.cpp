@@ -1,7 +1,11 @@
 #include "tools/curve/ArcEditTool.h"
 
 #include <QCursor>
+#include <QLineEdit>
+#include <QLocale>
 #include <QPainter>
+#include <QToolBar>
+#include <QWidgetAction>
 
 #include <cmath>
 
@@ -20,6 +24,8 @@
 #include "platform/geom/V2DGeometry.h"
 #include "platform/mfc/CCmdUI.h"
 #include "platform/ui/CXTPCursorManager.h"
+#include "platform/ui/CXTPUnitEdit.h"
+#include "platform/ui/ContextControlCreate.h"
 #include "tools/curve/ArcFeedback.h"
 #include "tools/curve/ArcTool.h"
 
@@ -35,6 +41,11 @@ constexpr UINT kStartLabel = 34044;
 constexpr UINT kLengthLabel = 34042;
 constexpr int kHandleOutline = 1000;
 constexpr int kGuideWidth = 500;
+// The fields take degrees from 0 to 360 (unit code 22), 86 pixels wide.
+constexpr int kFieldMinimum = 0;
+constexpr int kFieldMaximum = 360;
+constexpr int kDegreesUnit = 22;
+constexpr int kFieldWidth = 86;
 
 constexpr UINT kToolbar[] = {34796, 34797, 0,     34794,       0,
                              34795, 0,     34793, 34799,       34798,
@@ -59,6 +70,9 @@ ArcEditTool::ArcEditTool()
             ui->Enable(TRUE);
             if (GetArc())
                 ui->SetText(GetFieldText(field));
+            // What the user is typing stays until it is handed over.
+            if (CXTPUnitEdit* edit = GetField(field); edit && !(edit->GetWidget() && edit->GetWidget()->hasFocus()))
+                edit->SetEditText(GetFieldText(field).ToQString());
         });
         for (const int code : {kChangedCode, kEnterCode})
             GetMessageMap().OnNotify(field, code, [this, field](CmdNotifyInfo& info) {
@@ -118,9 +132,57 @@ void ArcEditTool::BuildContextToolbar()
         AddContextControl(id);
 }
 
+ArcEditTool::Field& ArcEditTool::FieldOf(UINT field)
+{
+    return m_fields[field == kStartField ? 0 : 1];
+}
+
+const ArcEditTool::Field& ArcEditTool::FieldOf(UINT field) const
+{
+    return m_fields[field == kStartField ? 0 : 1];
+}
+
+CXTPUnitEdit* ArcEditTool::GetField(UINT field) const
+{
+    if (field != kStartField && field != kLengthField)
+        return nullptr;
+    return FieldOf(field).edit.get();
+}
+
+bool ArcEditTool::CreateContextControl(ContextControlCreate* record)
+{
+    if (!record || (record->id != kStartField && record->id != kLengthField))
+        return SelectTool::CreateContextControl(record);
+    const UINT id = record->id;
+    Field& field = FieldOf(id);
+    // Made afresh with each bar: clearing the bar took the last field's window.
+    field.action.reset();
+    field.edit = std::make_unique<CXTPUnitEdit>(id);
+    CXTPControl::Parameters parameters{};
+    field.edit->Initialise(CRect(0, 0, kFieldWidth, 0), parameters);
+    QWidget* window = field.edit->CreateWidget(record->bar);
+    field.action = std::make_unique<QWidgetAction>(nullptr);
+    field.action->setDefaultWidget(window);
+    if (auto* edit = qobject_cast<QLineEdit*>(window))
+        QObject::connect(edit, &QLineEdit::editingFinished, edit, [this, id] {
+            const CXTPUnitEdit* typed = GetField(id);
+            bool ok = false;
+            const double degrees = typed ? QLocale().toDouble(typed->GetEditText().trimmed(), &ok) : 0;
+            if (ok && std::isfinite(degrees))
+                OnAngleTyped(id, degrees);
+        });
+    record->control = field.action.get();
+    return true;
+}
+
 void ArcEditTool::OnContextControlCreated(ContextControlCreate* record)
 {
     SelectTool::OnContextControlCreated(record);
+    if (record && (record->id == kStartField || record->id == kLengthField))
+        if (CXTPUnitEdit* field = GetField(record->id)) {
+            field->SetRange(kFieldMinimum, kFieldMaximum, kDegreesUnit);
+            field->SetEditText(GetFieldText(record->id).ToQString());
+        }
 }
 
 bool ArcEditTool::GetStatusText(CString& text)

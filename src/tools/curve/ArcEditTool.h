@@ -1,11 +1,14 @@
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include "platform/mfc/CPoint.h"
 #include "tools/SelectTool.h"
 
 class ArcObject;
+class CXTPUnitEdit;
+class QWidgetAction;
 
 // The edit tool of arcs: the start and end angles are dragged by their
 // handles or typed on the context toolbar (31357 start, 31358 length, in
@@ -30,7 +33,10 @@ public:
     ~ArcEditTool() override;
 
     void BuildContextToolbar() override;
+    bool CreateContextControl(ContextControlCreate* record) override;
     void OnContextControlCreated(ContextControlCreate* record) override;
+    // The angle field of the context toolbar; null while not shown.
+    CXTPUnitEdit* GetField(UINT field) const;
     bool GetStatusText(CString& text) override;
     bool GetCursor(QCursor& cursor) override;
     int HitTestAt(const CPoint& client, UINT flags) override;
@@ -50,6 +56,16 @@ private:
     // The drag's values at the pointer, written into the arc.
     void DragTo(bool final, double& start, double& length, bool& pie);
 
+    // The two angle fields and the actions that host them on the bar.
+    struct Field
+    {
+        std::unique_ptr<CXTPUnitEdit> edit;
+        std::unique_ptr<QWidgetAction> action;
+    };
+    Field& FieldOf(UINT field);
+    const Field& FieldOf(UINT field) const;
+
+    std::array<Field, 2> m_fields;
     CPoint m_centre;
     std::unique_ptr<ObjectPositions> m_pPositions;
 };

@@ -2,6 +2,15 @@
 
 #include <cmath>
 
+#include <QLineEdit>
+#include <QToolBar>
+#include <QValidator>
+
+#include "AppTestSupport.h"
+#include "app/CMainFrame.h"
+#include "app/view/DornelView.h"
+#include "platform/ui/CXTPUnitEdit.h"
+
 #include "model/shapes/ArcObject.h"
 #include "tools/curve/ArcEditTool.h"
 #include "tools/curve/ArcTool.h"
@@ -161,6 +170,60 @@ TEST_F(ArcEditTest, DraggingTheStartKeepsTheEnd)
     const CPoint endAfter = arc->GetArcEndPoint();
     EXPECT_NEAR(endAfter.x, end.x, 2);
     EXPECT_NEAR(endAfter.y, end.y, 2);
+    ExpectOneStep(before, steps, 1235);
+}
+
+// With the program's window: the context toolbar shows the two angle
+// fields as unit edits of 0 to 360 degrees, and a value typed there and
+// handed over is one arc edit.
+class ArcFieldsTest : public ArcEditTest
+{
+public:
+    void SetUp() override
+    {
+        app = env.MakeApp();
+        ASSERT_TRUE(app->InitInstance());
+        ArcEditTest::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
+        harness.View().UpdateContextToolbar(tool, true);
+        before = Bytes();
+        steps = Stack().UndoSize();
+    }
+    void TearDown() override
+    {
+        ArcEditTest::TearDown();
+        app->ExitInstance();
+    }
+    QToolBar& Bar() { return *app->GetMainFrame()->GetContextToolbar(); }
+
+    AppTestEnvironment env;
+    std::unique_ptr<DornelApp> app;
+};
+
+TEST_F(ArcFieldsTest, TheAngleFieldsAreUnitEditsOfDegrees)
+{
+    for (const UINT id : {ArcEditTool::kStartField, ArcEditTool::kLengthField}) {
+        SCOPED_TRACE(id);
+        CXTPUnitEdit* field = tool->GetField(id);
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->GetMinimum(), 0);
+        EXPECT_EQ(field->GetMaximum(), 360);
+        EXPECT_EQ(field->GetUnitCode(), 22);
+        auto* edit = qobject_cast<QLineEdit*>(field->GetWidget());
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(Bar().widgetForAction(Bar().actions().value(Bar().actions().size() - (id == ArcEditTool::kStartField ? 3 : 1))), edit)
+            << "the field stands on the bar in its place";
+        EXPECT_EQ(field->GetEditText(), (id == ArcEditTool::kStartField ? QStringLiteral("0.0") : QStringLiteral("180.0")));
+        ASSERT_NE(edit->validator(), nullptr);
+        QString outside = QStringLiteral("400");
+        int at = 0;
+        EXPECT_NE(edit->validator()->validate(outside, at), QValidator::Acceptable) << "above 360";
+    }
+    auto* start = qobject_cast<QLineEdit*>(tool->GetField(ArcEditTool::kStartField)->GetWidget());
+    start->setText(QStringLiteral("45"));
+    emit start->editingFinished();
+    EXPECT_NEAR(Degrees(arc->GetStartAngle()), 45, 1e-6);
+    EXPECT_NEAR(Degrees(arc->GetArcLength()), 180, 1e-6);
     ExpectOneStep(before, steps, 1235);
 }
 

@@ -223,17 +223,18 @@ namespace {
 // The tool commands make their tool current and show it pressed.
 TEST_F(CurveToolTest, ToolCommandsChooseTheCurveToolsAndShowThemPressed)
 {
+    // The Line flyout's own face (35153) is the pencil.
     const std::pair<UINT, const char*> commands[] = {
-        {35127, "ArcTool"}, {35129, "BezierTool"}, {35142, "FreehandTool"}};
+        {35127, "ArcTool"}, {35129, "BezierTool"}, {35142, "FreehandTool"}, {35153, "FreehandTool"}};
     for (const auto& [id, name] : commands) {
-        SCOPED_TRACE(name);
+        SCOPED_TRACE(id);
         harness.View().OnCmdMsg(id, CN_COMMAND, nullptr, nullptr);
         ASSERT_NE(harness.CurrentTool(), nullptr);
         EXPECT_STREQ(harness.CurrentTool()->GetRuntimeClass()->m_lpszClassName, name);
         for (const auto& [other, otherName] : commands) {
             CCmdUI ui(other);
             ui.DoUpdate(&harness.View(), true);
-            EXPECT_EQ(ui.GetCheck(), other == id ? 1 : 0) << otherName;
+            EXPECT_EQ(ui.GetCheck(), std::string_view(otherName) == name ? 1 : 0) << other;
         }
     }
 }
