@@ -66,7 +66,7 @@ protected:
 // words, in a shown view with the text tool's caret in the given frame.
 struct TypingSite
 {
-    explicit TypingSite(int frameIndex)
+    explicit TypingSite(int frameIndex) : typedFrame(frameIndex)
     {
         auto* spread = new Spread(&document, 0);
         spread->InsertPage(new Page(0, 0, kPageWidth, kPageHeight), nullptr, -1);
@@ -93,6 +93,9 @@ struct TypingSite
 
         view.SetDocument(&document);
         view.resize(1024, 768);
+        // Away from the pointer, so that showing it makes no pointing
+        // device for an enter event (see the destructor).
+        view.move(4000, 4000);
         view.show();
         view.OnInitialUpdate();
         view.OnActivateView(true, &view, nullptr);
@@ -101,8 +104,7 @@ struct TypingSite
         QCoreApplication::processEvents();
 
         // The frame selected and its text tool's caret put in the middle
-        // of the frame's first line, as a click there does (a pointer event
-        // would need a pointing device of its own, see the keyboard).
+        // of the frame's first line, as a click there does.
         view.SelectObject(frames[size_t(frameIndex)], true);
         view.SetCurrentToolByClass(RUNTIME_CLASS(FrameEditTool), true, true);
         QCoreApplication::processEvents();
@@ -112,20 +114,30 @@ struct TypingSite
         QCoreApplication::processEvents();
         tool = dynamic_cast<FrameEditTool*>(view.GetCurrentTool());
     }
-    ~TypingSite() { view.OnDestroy(); }
+    ~TypingSite()
+    {
+        view.OnDestroy();
+        // The input devices Qt made on the way (each key's shortcut check
+        // makes a keyboard) belong to the application, which
+        // outlives Qt's own list of devices and would fail at exit.
+        QCoreApplication::processEvents();
+        const QObjectList children = QCoreApplication::instance()->children();
+        for (QObject* child : children)
+            if (qobject_cast<QInputDevice*>(child))
+                delete child;
+    }
 
     bool Ready()
     {
         Story::CSelection* text = view.GetTextSelection();
-        return tool && text && text->HasPosition();
+        return tool && text && text->HasPosition() && tool->GetSelectedFrame() == frames[size_t(typedFrame)];
     }
     // A character typed, then every paint it asked for done.
     void TypeAndPaint()
     {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, 0, 0, 0, QStringLiteral("x"), false, 1, &keyboard);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
         QCoreApplication::sendEvent(&view, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier, 0, 0, 0, QStringLiteral("x"), false, 1,
-                          &keyboard);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
         QCoreApplication::sendEvent(&view, &release);
         QCoreApplication::processEvents();
     }
@@ -137,14 +149,12 @@ struct TypingSite
         transaction.FastUpdate();
     }
 
-    // The keys' own device: Qt's default one, made on first use, is torn
-    // down after the benchmark's application at exit and fails there.
-    QInputDevice keyboard{QStringLiteral("bench keyboard"), 1, QInputDevice::DeviceType::Keyboard};
     DornelDoc document;
     DornelView view;
     PaintCounter paints;
     std::vector<Frame*> frames;
     FrameEditTool* tool = nullptr;
+    int typedFrame = 0;
 };
 
 double Percentile(std::vector<double> values, int percent)
@@ -164,7 +174,7 @@ void BM_KeystrokeToRepaint(benchmark::State& state)
     BenchApplication();
     TypingSite site(int(state.range(0)) - 1);
     if (!site.Ready()) {
-        state.SkipWithError("no caret in the frame");
+        state.SkipWithError("no caret in the frame typed into");
         return;
     }
     using Clock = std::chrono::steady_clock;
