@@ -197,6 +197,11 @@ void MouseTool::OnMultiClick(UINT, int, int, int)
 
 void MouseTool::UpdateRulerSelection()
 {
+    SetRulerBandsToSelection(false);
+}
+
+void MouseTool::SetRulerBandsToSelection(bool paragraphMode)
+{
     DornelView* view = GetDornelView();
     RulerMan* rulers = view ? view->GetRulerManager() : nullptr;
     TileEngine* engine = view ? view->GetTileEngine() : nullptr;
@@ -211,7 +216,7 @@ void MouseTool::UpdateRulerSelection()
     CRect bounds = selection->GetBoundsOnSpread(spread, V2DLtGeneral());
     engine->GetSpreadTransform(spread).ApplyTo(static_cast<RECT&>(bounds));
     bounds.NormalizeRect();
-    rulers->SetObjectBands(bounds, false);
+    rulers->SetObjectBands(bounds, paragraphMode);
 }
 
 int MouseTool::GetAttributeContext()

@@ -70,6 +70,9 @@ public:
     virtual void OnDoubleClick(UINT flags, int paperX, int paperY);
     virtual void OnMultiClick(UINT flags, int paperX, int paperY, int clickCount);
     virtual void UpdateRulerSelection();
+    // The selection's bounds on its spread become the rulers' bands; in
+    // paragraph mode the horizontal ruler shows indents and tabs.
+    void SetRulerBandsToSelection(bool paragraphMode);
     virtual int GetAttributeContext();
     virtual void UpdateObjectSnap(const CPoint& paper);
     virtual void OfferSnapCandidates(const CRect& paper);

@@ -21,6 +21,7 @@ public:
     static constexpr UINT kParagraphFirstIndent = 34987;
     static constexpr UINT kParagraphLeftIndent = 34988;
     static constexpr UINT kParagraphRightIndent = 34989;
+    static constexpr UINT kTabStop = 34990;
 
     // Corner drags: none, move the origin, move the rulers.
     enum CornerDrag

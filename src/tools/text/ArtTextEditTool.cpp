@@ -187,6 +187,7 @@ void ArtTextEditTool::OnChangeCaret(Story::CSelection* selection)
     const Story::CLayPos caret = GetCaretLayPos(*selection);
     if (caret.HasPosition() && !m_bSuppressCaretScroll)
         ScrollCaretIntoView(caret);
+    UpdateRulerSelection();
     if (DornelDoc* document = view->GetDornelDoc())
         document->UpdateAllViews(nullptr, kHintTextSelection, nullptr);
 }
@@ -196,6 +197,7 @@ void ArtTextEditTool::AfterCaretChange()
     if (Story::CSelection* selection = GetTextSelectionOfView())
         if (const Story::CLayPos caret = GetCaretLayPos(*selection); caret.HasPosition() && !m_bSuppressCaretScroll)
             ScrollCaretIntoView(caret);
+    UpdateRulerSelection();
 }
 
 void ArtTextEditTool::OnChangeStory(Story::CStory* story, Story::CSelection*)
@@ -214,6 +216,7 @@ void ArtTextEditTool::OnComposed(Story::CColumn* column)
         return;
     if (DornelDoc* document = view->GetDornelDoc())
         document->UpdateAllViews(nullptr, kHintObjectArea, object);
+    UpdateRulerSelection();
 }
 
 void ArtTextEditTool::OnLayoutUncomposed(Story::CLayout* layout)

@@ -542,6 +542,7 @@ void FrameEditTool::AfterCaretChange()
         UpdateButtons();
     }
     ShowCaretFrame();
+    UpdateRulerSelection();
 }
 
 void FrameEditTool::OnChangeCaret(Story::CSelection* selection)
@@ -550,6 +551,7 @@ void FrameEditTool::OnChangeCaret(Story::CSelection* selection)
     if (!view || view->GetToolUpdateCount() > 0 || view->PointerToolFlag() || selection != GetTextSelectionOfView())
         return;
     ShowCaretFrame();
+    UpdateRulerSelection();
     if (DornelDoc* document = view->GetDornelDoc())
         document->UpdateAllViews(nullptr, kHintTextSelection, nullptr);
 }

@@ -22,6 +22,11 @@
 #include "platform/common/VCCmd.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/mfc/StringFormat.h"
+#include "platform/story/atts/CParaAttsDelta.h"
+#include "platform/story/atts/CParaAttsRange.h"
+#include "platform/story/atts/CTabStopsDelta.h"
+#include "platform/story/atts/CTabStops.h"
+#include "platform/story/atts/Delta.h"
 #include "platform/story/layout/CComposedColumn.h"
 #include "platform/story/cmds/CCmdDeleteText.h"
 #include "platform/story/cmds/CControllerKey.h"
@@ -32,7 +37,11 @@
 #include "platform/story/layout/CLayout.h"
 #include "platform/story/layout/CLinePart.h"
 #include "platform/story/selection/CSelection.h"
+#include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CStory.h"
+#include "text/commands/TextCmdHelper.h"
+#include "ui/RulerMan.h"
+#include "ui/RulerOwner.h"
 #include "platform/ui/KeyState.h"
 #include "platform/ui/XorOverlay.h"
 #include "tools/gestures/DragGesture.h"
@@ -108,8 +117,102 @@ bool TextEditTool::IsPositionShown(const Story::CLayPos& position)
 
 void TextEditTool::UpdateRuler()
 {
-    // The ruler shows the paragraph at the caret once the view has a ruler
-    // manager that takes indents and tab stops.
+    DornelView* view = GetDornelView();
+    RulerMan* rulers = view ? view->GetRulerManager() : nullptr;
+    Story::CSelection* selection = GetTextSelectionOfView();
+    if (!rulers || !selection)
+        return;
+    const Story::CLayPos pos = GetCaretLayPos(*selection);
+    Story::CColumn* column = pos.HasPosition() && !pos.IsOverflow() ? pos.GetColumn() : nullptr;
+    if (!column)
+        return;
+    // The column box is local to its object; the ruler band starts at the
+    // object's top left, which lies left of or above the local origin when
+    // the object's extent is negative.
+    CRect box = column->GetFlowBox();
+    if (DrawObject* object = GetObjectOfPosition(pos)) {
+        const CSize& size = object->GetSize();
+        box.OffsetRect(-std::min<LONG>(0, size.cx), -std::min<LONG>(0, size.cy));
+    }
+    const Story::CParagraph* paragraph = pos.GetLogPos().GetParagraph();
+    rulers->SetParagraph(paragraph ? paragraph->GetAtts() : nullptr, box);
+}
+
+void TextEditTool::UpdateRulerSelection()
+{
+    SetRulerBandsToSelection(true);
+    UpdateRuler();
+}
+
+bool TextEditTool::OnCmdMsg(UINT id, int code, void* extra, CmdHandlerInfo* info)
+{
+    if (id >= RulerOwner::kParagraphFirstIndent && id <= RulerOwner::kTabStop) {
+        if (code == CN_COMMAND && !info) {
+            ApplyRulerCommand(id);
+            return true;
+        }
+        if (code == CN_COMMAND)
+            return true;
+    }
+    return BaseTextTool::OnCmdMsg(id, code, extra, info);
+}
+
+bool TextEditTool::ApplyRulerCommand(UINT id)
+{
+    DornelView* view = GetDornelView();
+    RulerMan* rulers = view ? view->GetRulerManager() : nullptr;
+    Story::CSelection* selection = GetTextSelectionOfView();
+    TextCmdHelper* helper = GetCmdHelper();
+    if (!rulers || !selection || !helper || !selection->HasPosition() || !IsTextEditing())
+        return false;
+    // The undo text is the command's name, the part after the prompt.
+    const CString description(LoadResString(id).ToQString().section(QLatin1Char('\n'), -1));
+    // The left box sends the left and then the first-line command; what
+    // every selected paragraph already holds is no further step.
+    const Kernel::CPtr<Story::CParaAttsRange> range = helper->GetParaAttsRange();
+    const auto held = [&range](Story::ParaInt::Type type, int value) {
+        return range && !range->IsEmpty() && !range->IsMixed(Story::CAttKey(type)) && range->Get(type) == value;
+    };
+    Kernel::CPtr<Story::CParaAttsDelta> delta;
+    switch (id) {
+    case RulerOwner::kParagraphLeftIndent:
+        if (held(Story::ParaInt::LeftIndent, rulers->GetLeftIndent()) &&
+            held(Story::ParaInt::FirstIndent, rulers->GetFirstIndent()))
+            return false;
+        delta = Story::Delta(Story::ParaInt::LeftIndent, rulers->GetLeftIndent());
+        delta->Add(Story::ParaInt::FirstIndent, rulers->GetFirstIndent());
+        break;
+    case RulerOwner::kParagraphRightIndent:
+        if (held(Story::ParaInt::RightIndent, rulers->GetRightIndent()))
+            return false;
+        delta = Story::Delta(Story::ParaInt::RightIndent, rulers->GetRightIndent());
+        break;
+    case RulerOwner::kParagraphFirstIndent:
+        if (held(Story::ParaInt::FirstIndent, rulers->GetFirstIndent()))
+            return false;
+        delta = Story::Delta(Story::ParaInt::FirstIndent, rulers->GetFirstIndent());
+        break;
+    case RulerOwner::kTabStop: {
+        // Only a caret in the composed text has a paragraph the ruler shows.
+        Story::CLayout* layout = selection->GetLayout() ? selection->GetLayout() : GetTextLayout();
+        const Story::CLayPos pos = layout ? selection->MapToLayout(layout) : Story::CLayPos();
+        const Story::CParagraph* paragraph = selection->GetCaret().GetParagraph();
+        if (!pos.HasPosition() || pos.IsOverflow() || !paragraph)
+            return false;
+        const auto* current = dynamic_cast<const Story::CTabStops*>(paragraph->GetAtts()->Get(Story::ParaAtt::TabStops));
+        delta = Story::Delta(rulers->GetTabStops(), current ? *current : Story::CTabStops());
+        if (delta && (!delta->GetTabStopsDelta() || delta->GetTabStopsDelta()->IsEmpty()))
+            return false;
+        break;
+    }
+    default:
+        return false;
+    }
+    if (!delta)
+        return false;
+    helper->ApplyParaDeltaCmd(delta.get(), description);
+    UpdateRuler();
+    return true;
 }
 
 void TextEditTool::SetUpTextEditing()

@@ -72,6 +72,8 @@ public:
     virtual void AfterCaretChange() {}
     // The caret line's two ends at the position, in view paper units.
     virtual bool GetCaretPoints(const Story::CLayPos& position, CPoint points[2]);
+    // The rulers show the indents and tab stops of the paragraph at the
+    // caret, in its column.
     virtual void UpdateRuler();
     virtual void SetUpTextEditing();
     virtual bool IsPositionShown(const Story::CLayPos& position);
@@ -107,6 +109,9 @@ public:
     const std::vector<CPoint>& GetCaretPointsShown() const { return m_caretPoints; }
     bool IsBlinking() const { return m_bBlinking; }
     void BuildContextToolbar() override;
+    void UpdateRulerSelection() override;
+    // The indent and tab stop commands of the ruler, one undo step each.
+    bool OnCmdMsg(UINT id, int code, void* extra = nullptr, CmdHandlerInfo* info = nullptr) override;
     Story::CControllerKey& GetKeyController();
 
     // Runs an engine command on the text selection as one undo step.
@@ -174,6 +179,9 @@ protected:
     CString m_hoverDescription;
 
 private:
+    // Takes the ruler's value for the command into the paragraphs of the
+    // text selection; false when there is nothing to change.
+    bool ApplyRulerCommand(UINT id);
     bool RouteKey(int qtKey, UINT flags);
     // The dotted drop caret at the drop position, drawn or taken away
     // (drawn twice it is gone).
