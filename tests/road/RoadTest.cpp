@@ -214,8 +214,21 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         EXPECT_EQ(DarkPixels(third.copy(after)), 0);
         EXPECT_GT(DarkPixels(typed.copy(after)), 100) << "the typed words show in the frame";
 
+        // Escape leaves the text with its frame selected. Ctrl+C and Ctrl+V
+        // put a copy of the frame in the middle of the view, as one step
+        // that Ctrl+Z takes back.
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
-        SettledView(program);
+        const QImage selected = SettledView(program);
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+c")}));
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+v")}));
+        const QImage pasted = SettledView(program);
+        Keep(pasted, QStringLiteral("5-pasted"));
+        const int selectedText = DarkPixels(PageArea(selected));
+        EXPECT_GT(DarkPixels(PageArea(pasted)), selectedText + 100) << "the pasted frame shows its text too";
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+        const QImage undone = SettledView(program);
+        Keep(undone, QStringLiteral("5-paste-undone"));
+        EXPECT_LT(DarkPixels(PageArea(undone)), selectedText + 100) << "undo takes the copy away";
 
         // The zoom tool from the View bar: a click on the page zooms in
         // there; Escape gives the pointer back.

@@ -24,14 +24,15 @@ IMPLEMENT_DYNCREATE(ClipboardCmdTarget, BaseCmdTarget)
 
 namespace {
 
+// The command ids; named apart from the paste flags this class inherits.
 enum : UINT
 {
-    kClear = 57632,
-    kCopy = 57634,
-    kCut = 57635,
-    kPaste = 57637,
-    kPasteLink = 57638,
-    kPasteInPlace = 34274,
+    ID_EDIT_CLEAR = 57632,
+    ID_EDIT_COPY = 57634,
+    ID_EDIT_CUT = 57635,
+    ID_EDIT_PASTE = 57637,
+    ID_EDIT_PASTE_LINK = 57638,
+    ID_EDIT_PASTE_IN_PLACE = 34274,
 };
 
 constexpr UINT IDS_LAYER_LOCKED = 1432;
@@ -41,22 +42,22 @@ constexpr UINT IDS_LAYER_LOCKED = 1432;
 ClipboardCmdTarget::ClipboardCmdTarget()
 {
     CMessageMap& map = GetMessageMap();
-    map.OnCommand(kCopy, [this] { OnCopy(); });
-    map.OnCommand(kCut, [this] { OnCut(); });
-    map.OnCommand(kClear, [this] { OnClear(); });
-    map.OnCommand(kPaste, [this] { OnPaste(); });
-    map.OnCommand(kPasteInPlace, [this] { OnPasteInPlace(); });
-    map.OnCommand(kPasteLink, [this] { OnPasteLink(); });
-    for (UINT id : {kCopy, kCut, kClear})
+    map.OnCommand(ID_EDIT_COPY, [this] { OnCopy(); });
+    map.OnCommand(ID_EDIT_CUT, [this] { OnCut(); });
+    map.OnCommand(ID_EDIT_CLEAR, [this] { OnClear(); });
+    map.OnCommand(ID_EDIT_PASTE, [this] { OnPaste(); });
+    map.OnCommand(ID_EDIT_PASTE_IN_PLACE, [this] { OnPasteInPlace(); });
+    map.OnCommand(ID_EDIT_PASTE_LINK, [this] { OnPasteLink(); });
+    for (UINT id : {ID_EDIT_COPY, ID_EDIT_CUT, ID_EDIT_CLEAR})
         map.OnUpdate(id, [this](CCmdUI* ui) { OnUpdateHasSelection(ui); });
-    map.OnUpdate(kPaste, [this](CCmdUI* ui) {
+    map.OnUpdate(ID_EDIT_PASTE, [this](CCmdUI* ui) {
         ui->Enable(GetPageView() && CanPaste(nullptr, GetDornelDocument(), GetPasteFlags() | kPastePlaceWithTool));
     });
-    map.OnUpdate(kPasteLink, [this](CCmdUI* ui) {
+    map.OnUpdate(ID_EDIT_PASTE_LINK, [this](CCmdUI* ui) {
         ui->Enable(GetPageView() &&
                    CanPaste(nullptr, GetDornelDocument(), GetPasteFlags() | kPastePlaceWithTool | kPasteLink));
     });
-    map.OnUpdate(kPasteInPlace, [this](CCmdUI* ui) {
+    map.OnUpdate(ID_EDIT_PASTE_IN_PLACE, [this](CCmdUI* ui) {
         ui->Enable(GetPageView() && ClipboardPaste::CanPasteInPlace(nullptr, GetDornelDocument(),
                                                                     GetPasteFlags() | kPastePlaceWithTool));
     });
