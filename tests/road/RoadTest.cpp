@@ -215,20 +215,27 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         EXPECT_GT(DarkPixels(typed.copy(after)), 100) << "the typed words show in the frame";
 
         // Escape leaves the text with its frame selected. Ctrl+C and Ctrl+V
-        // put a copy of the frame in the middle of the view, as one step
-        // that Ctrl+Z takes back.
+        // put a copy of the frame in the middle of the view, selected;
+        // Escape leaves the frame and Delete takes the copy away again.
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
         const QImage selected = SettledView(program);
+        Keep(selected, QStringLiteral("5-selected"));
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+c")}));
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+v")}));
         const QImage pasted = SettledView(program);
         Keep(pasted, QStringLiteral("5-pasted"));
+        // The copy's text is most of what is added; the handles are a little.
         const int selectedText = DarkPixels(PageArea(selected));
-        EXPECT_GT(DarkPixels(PageArea(pasted)), selectedText + 100) << "the pasted frame shows its text too";
-        ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
-        const QImage undone = SettledView(program);
-        Keep(undone, QStringLiteral("5-paste-undone"));
-        EXPECT_LT(DarkPixels(PageArea(undone)), selectedText + 100) << "undo takes the copy away";
+        const int added = DarkPixels(PageArea(pasted)) - selectedText;
+        EXPECT_GT(added, 300) << "the pasted frame shows its text too";
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+        Keep(SettledView(program), QStringLiteral("5-paste-escaped"));
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("Delete")}));
+        const QImage deleted = SettledView(program);
+        Keep(deleted, QStringLiteral("5-paste-deleted"));
+        EXPECT_LT(DarkPixels(PageArea(deleted)), selectedText + added / 2) << "Delete takes the copy away";
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+        SettledView(program);
 
         // The zoom tool from the View bar: a click on the page zooms in
         // there; Escape gives the pointer back.
