@@ -33,6 +33,9 @@ enum : UINT
     ID_EDIT_PASTE = 57637,
     ID_EDIT_PASTE_LINK = 57638,
     ID_EDIT_PASTE_IN_PLACE = 34274,
+    ID_PAGE_HINT_DELETE = 34269,
+    ID_PAGE_HINT_COPY = 34270,
+    ID_PAGE_HINT_CUT = 34271,
 };
 
 constexpr UINT IDS_LAYER_LOCKED = 1432;
@@ -61,6 +64,10 @@ ClipboardCmdTarget::ClipboardCmdTarget()
         ui->Enable(GetPageView() && ClipboardPaste::CanPasteInPlace(nullptr, GetDornelDocument(),
                                                                     GetPasteFlags() | kPastePlaceWithTool));
     });
+    // The page-hint commands belong to the page-hint editing tool, which
+    // is not built yet: without it they stay disabled.
+    for (UINT id : {ID_PAGE_HINT_DELETE, ID_PAGE_HINT_COPY, ID_PAGE_HINT_CUT})
+        map.OnUpdate(id, [](CCmdUI* ui) { ui->Enable(false); });
 }
 
 DornelView* ClipboardCmdTarget::GetPageView() const

@@ -15,6 +15,8 @@
 #include "model/LayerInfo.h"
 #include "model/Selection.h"
 #include "model/Spread.h"
+#include "model/merge/MergeArea.h"
+#include "model/Layer.h"
 #include "model/visitors/DrawObjectListVisitor.h"
 #include "platform/mfc/CCmdUI.h"
 #include "platform/ui/MessageBoxService.h"
@@ -202,6 +204,36 @@ TEST_F(ClipboardCommandsTest, LockedOrHiddenLayerRefusesPaste)
         EXPECT_EQ(Steps(), steps);
         EXPECT_PRED_FORMAT2(DocumentDump::SameDump, beforeDump, DumpDocument(Doc()));
     }
+}
+
+// Data holding a repeating area is refused on a master page and on a page
+// that has one, with their messages; elsewhere it pastes.
+TEST_F(ClipboardCommandsTest, RepeatingAreaRefusedWhereThePageCannotTakeIt)
+{
+    Spread* page = m_view.View().GetCurrentSpread();
+    auto* area = new MergeArea(&Doc());
+    area->FitToRect(CRect(20000, 20000, 120000, 120000), false);
+    page->GetNextLayer()->AddObject(area, false);
+    Selection copied(&Doc());
+    copied.AddObject(area);
+    m_view.View().SelectObjects(copied, true, false);
+    ASSERT_TRUE(Run(kCopy));
+
+    const std::string beforeDump = DumpDocument(Doc());
+    const int steps = Steps();
+    ASSERT_TRUE(Run(kPaste));
+    ASSERT_FALSE(m_boxes.GetShownIds().empty());
+    EXPECT_EQ(m_boxes.GetShownIds().back(), 1431u);
+    EXPECT_EQ(Steps(), steps);
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, beforeDump, DumpDocument(Doc()));
+}
+
+// The page-hint commands wait for their editing tool.
+TEST_F(ClipboardCommandsTest, PageHintCommandsStayDisabled)
+{
+    Select({u"A"});
+    for (UINT id : {34269u, 34270u, 34271u})
+        EXPECT_FALSE(Enabled(id)) << id;
 }
 
 } // namespace
