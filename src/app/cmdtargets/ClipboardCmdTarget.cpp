@@ -18,7 +18,10 @@
 #include "platform/common/COleDataSource.h"
 #include "platform/mfc/CCmdUI.h"
 #include "platform/story/selection/CSelection.h"
+#include "platform/common/ResourceStrings.h"
+#include "platform/mfc/DialogResults.h"
 #include "platform/ui/MessageBoxService.h"
+#include "platform/ui/VCUnicowsOlePasteSpecialDialog.h"
 
 IMPLEMENT_DYNCREATE(ClipboardCmdTarget, BaseCmdTarget)
 
@@ -32,6 +35,7 @@ enum : UINT
     ID_EDIT_CUT = 57635,
     ID_EDIT_PASTE = 57637,
     ID_EDIT_PASTE_LINK = 57638,
+    ID_EDIT_PASTE_SPECIAL = 57639,
     ID_EDIT_PASTE_IN_PLACE = 34274,
     ID_PAGE_HINT_DELETE = 34269,
     ID_PAGE_HINT_COPY = 34270,
@@ -51,11 +55,13 @@ ClipboardCmdTarget::ClipboardCmdTarget()
     map.OnCommand(ID_EDIT_PASTE, [this] { OnPaste(); });
     map.OnCommand(ID_EDIT_PASTE_IN_PLACE, [this] { OnPasteInPlace(); });
     map.OnCommand(ID_EDIT_PASTE_LINK, [this] { OnPasteLink(); });
+    map.OnCommand(ID_EDIT_PASTE_SPECIAL, [this] { OnPasteSpecial(); });
     for (UINT id : {ID_EDIT_COPY, ID_EDIT_CUT, ID_EDIT_CLEAR})
         map.OnUpdate(id, [this](CCmdUI* ui) { OnUpdateHasSelection(ui); });
-    map.OnUpdate(ID_EDIT_PASTE, [this](CCmdUI* ui) {
-        ui->Enable(GetPageView() && CanPaste(nullptr, GetDornelDocument(), GetPasteFlags() | kPastePlaceWithTool));
-    });
+    for (UINT id : {ID_EDIT_PASTE, ID_EDIT_PASTE_SPECIAL})
+        map.OnUpdate(id, [this](CCmdUI* ui) {
+            ui->Enable(GetPageView() && CanPaste(nullptr, GetDornelDocument(), GetPasteFlags() | kPastePlaceWithTool));
+        });
     map.OnUpdate(ID_EDIT_PASTE_LINK, [this](CCmdUI* ui) {
         ui->Enable(GetPageView() &&
                    CanPaste(nullptr, GetDornelDocument(), GetPasteFlags() | kPastePlaceWithTool | kPasteLink));
@@ -135,26 +141,38 @@ DWORD ClipboardCmdTarget::GetPasteFlags() const
     return flags;
 }
 
-bool ClipboardCmdTarget::CheckPaste(const COleDataObject* data, CLIPFORMAT format)
+bool ClipboardCmdTarget::CheckLayer()
+{
+    DornelView* view = GetPageView();
+    if (!view || !GetDornelDocument())
+        return false;
+    Spread* spread = view->GetCurrentSpread();
+    Layer* layer = spread ? view->GetPrimaryLayer(spread) : nullptr;
+    if (!layer || !layer->GetInfo() || !layer->GetInfo()->CanEdit(false)) {
+        MessageBoxService::Show(IDS_LAYER_LOCKED, MB_OK | MB_ICONWARNING, view->GetWidget());
+        return false;
+    }
+    return true;
+}
+
+bool ClipboardCmdTarget::CheckRepeatingArea(const COleDataObject* data, CLIPFORMAT format)
 {
     DornelView* view = GetPageView();
     DornelDoc* document = GetDornelDocument();
     if (!view || !document)
         return false;
-    QWidget* parent = view->GetWidget();
-    Spread* spread = view->GetCurrentSpread();
-    Layer* layer = spread ? view->GetPrimaryLayer(spread) : nullptr;
-    if (!layer || !layer->GetInfo() || !layer->GetInfo()->CanEdit(false)) {
-        MessageBoxService::Show(IDS_LAYER_LOCKED, MB_OK | MB_ICONWARNING, parent);
+    if (!ClipboardHasMergeArea(data, document, format))
+        return true;
+    if (const UINT message = ClipboardPaste::CheckRepeatingArea(data, document, view->GetCurrentSpread())) {
+        MessageBoxService::Show(message, MB_OK, view->GetWidget());
         return false;
     }
-    if (ClipboardHasMergeArea(data, document, format)) {
-        if (const UINT message = ClipboardPaste::CheckRepeatingArea(data, document, spread)) {
-            MessageBoxService::Show(message, MB_OK, parent);
-            return false;
-        }
-    }
     return true;
+}
+
+bool ClipboardCmdTarget::CheckPaste(const COleDataObject* data, CLIPFORMAT format)
+{
+    return CheckLayer() && CheckRepeatingArea(data, format);
 }
 
 void ClipboardCmdTarget::Paste(bool asNew, bool inPlace)
@@ -196,4 +214,39 @@ void ClipboardCmdTarget::OnPasteLink()
         flags |= kPasteWebInline;
     ViewPasteTarget target(*view);
     ClipboardPaste(GetFlags()).Paste(nullptr, &target, document, flags, 0, 0);
+}
+
+void ClipboardCmdTarget::OnPasteSpecial()
+{
+    DornelView* view = GetPageView();
+    DornelDoc* document = GetDornelDocument();
+    if (!view || !document || !CheckLayer())
+        return;
+    COleDataObject clipboard;
+    if (!clipboard.AttachClipboard())
+        return;
+    const DWORD flags = GetPasteFlags();
+    VCUnicowsOlePasteSpecialDialog dialog(view->GetWidget());
+    // The text forms lead the list; each is chosen by its place among them.
+    int textIndex = 0;
+    bool inTextForms = true;
+    for (const PasteSpecialEntry& entry : GetPasteSpecialFormats(document, flags | kPastePlaceWithTool)) {
+        inTextForms = inTextForms && entry.descriptionId == 0;
+        const int index = inTextForms ? textIndex++ : -1;
+        if (entry.format == 0 || !clipboard.IsDataAvailable(entry.format))
+            continue;
+        // A numbered description reads "name\nresult": the list shows the name.
+        QString name = entry.descriptionId ? LoadResString(entry.descriptionId).ToQString() : entry.text.ToQString();
+        name = name.section(QLatin1Char('\n'), 0, 0).section(QStringLiteral("\\n"), 0, 0);
+        dialog.AddEntry({entry.format, name, index});
+    }
+    if (dialog.DoModal() != IDOK)
+        return;
+    const VCUnicowsOlePasteSpecialDialog::Entry* chosen = dialog.GetChosen();
+    if (!chosen || !CheckRepeatingArea(&clipboard, chosen->format))
+        return;
+    const DWORD mode = dialog.IsLinkChosen() ? (kPastePlaceWithTool | kPasteLink) : kPastePlaceWithTool;
+    ViewPasteTarget target(*view);
+    ClipboardPaste(GetFlags()).Paste(&clipboard, &target, document, flags | mode, 0, 0, chosen->format,
+                                     chosen->index);
 }

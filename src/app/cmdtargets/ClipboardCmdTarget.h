@@ -29,6 +29,11 @@ public:
     // repeating area in the data may join the current spread. False, with
     // the message shown, when the paste must not go on.
     bool CheckPaste(const COleDataObject* data, CLIPFORMAT format = 0);
+    // The first check alone: the current layer can take a paste.
+    bool CheckLayer();
+    // The second: a repeating area in the data (in the format, any when 0)
+    // may join the current spread.
+    bool CheckRepeatingArea(const COleDataObject* data, CLIPFORMAT format);
 
 protected:
     void Init() override {}
@@ -40,6 +45,7 @@ private:
     void OnPaste();
     void OnPasteInPlace();
     void OnPasteLink();
+    void OnPasteSpecial();
     void OnUpdateHasSelection(CCmdUI* ui);
 
     DornelView* GetPageView() const;

@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QSet>
 
 #include <algorithm>
 #include <vector>
@@ -19,7 +20,9 @@
 #include "model/Layer.h"
 #include "model/visitors/DrawObjectListVisitor.h"
 #include "platform/mfc/CCmdUI.h"
+#include "platform/ui/DialogService.h"
 #include "platform/ui/MessageBoxService.h"
+#include <QListWidget>
 #include "support/document/DocumentDump.h"
 #include "support/document/FixtureBox.h"
 #include "support/view/ViewHarness.h"
@@ -34,6 +37,7 @@ constexpr UINT kCut = 57635;
 constexpr UINT kPaste = 57637;
 constexpr UINT kPasteLink = 57638;
 constexpr UINT kPasteInPlace = 34274;
+constexpr UINT kPasteSpecial = 57639;
 
 std::vector<DrawObject*> AllObjects(DornelDoc& document)
 {
@@ -234,6 +238,42 @@ TEST_F(ClipboardCommandsTest, PageHintCommandsStayDisabled)
     Select({u"A"});
     for (UINT id : {34269u, 34270u, 34271u})
         EXPECT_FALSE(Enabled(id)) << id;
+}
+
+// Paste Special lists what the clipboard holds that a paste takes; the
+// chosen format is pasted as one step, and Cancel pastes nothing.
+TEST_F(ClipboardCommandsTest, PasteSpecialPastesTheChosenFormat)
+{
+    Select({u"A"});
+    ASSERT_TRUE(Run(kCopy));
+    ScriptedDialogs dialogs;
+    QStringList offered;
+    dialogs.AnswerCancel([&offered](QWidget& window) {
+        auto* list = window.findChild<QListWidget*>();
+        ASSERT_NE(list, nullptr);
+        for (int i = 0; i < list->count(); ++i)
+            offered << list->item(i)->text();
+    });
+    const std::string beforeDump = DumpDocument(Doc());
+    const int steps = Steps();
+    ASSERT_TRUE(Run(kPasteSpecial));
+    EXPECT_EQ(Steps(), steps);
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, beforeDump, DumpDocument(Doc()));
+    ASSERT_GE(offered.size(), 2) << offered.join(u',').toStdString();
+    EXPECT_EQ(offered.count(), QSet<QString>(offered.begin(), offered.end()).size()) << "each format once";
+
+    // The last entry is a picture of the copy: it arrives as one picture.
+    const std::size_t objects = AllObjects(Doc()).size();
+    dialogs.AnswerOK([](QWidget& window) {
+        auto* list = window.findChild<QListWidget*>();
+        list->setCurrentRow(list->count() - 1);
+    });
+    ASSERT_TRUE(Run(kPasteSpecial));
+    EXPECT_EQ(dialogs.GetRemaining(), 0);
+    EXPECT_EQ(AllObjects(Doc()).size(), objects + 1);
+    ASSERT_EQ(m_view.View().GetSelection()->GetCount(), 1);
+    EXPECT_FALSE(m_view.View().GetSelection()->GetAt(0)->IsKindOf(RUNTIME_CLASS(FixtureBox)));
+    EXPECT_EQ(Steps(), steps + 1);
 }
 
 } // namespace
