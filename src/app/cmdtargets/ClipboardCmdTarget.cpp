@@ -16,10 +16,10 @@
 #include "model/text/TextObject.h"
 #include "platform/common/COleDataObject.h"
 #include "platform/common/COleDataSource.h"
-#include "platform/mfc/CCmdUI.h"
-#include "platform/story/selection/CSelection.h"
 #include "platform/common/ResourceStrings.h"
+#include "platform/mfc/CCmdUI.h"
 #include "platform/mfc/DialogResults.h"
+#include "platform/story/selection/CSelection.h"
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/VCUnicowsOlePasteSpecialDialog.h"
 
@@ -60,11 +60,12 @@ ClipboardCmdTarget::ClipboardCmdTarget()
         map.OnUpdate(id, [this](CCmdUI* ui) { OnUpdateHasSelection(ui); });
     for (UINT id : {ID_EDIT_PASTE, ID_EDIT_PASTE_SPECIAL})
         map.OnUpdate(id, [this](CCmdUI* ui) {
-            ui->Enable(GetPageView() && CanPaste(nullptr, GetDornelDocument(), GetPasteFlags() | kPastePlaceWithTool));
+            ui->Enable(GetPageView() &&
+                       CanPaste(nullptr, GetDornelDocument(), GetPasteFlags() | kPastePlaceWithTool));
         });
     map.OnUpdate(ID_EDIT_PASTE_LINK, [this](CCmdUI* ui) {
-        ui->Enable(GetPageView() &&
-                   CanPaste(nullptr, GetDornelDocument(), GetPasteFlags() | kPastePlaceWithTool | kPasteLink));
+        ui->Enable(GetPageView() && CanPaste(nullptr, GetDornelDocument(),
+                                             GetPasteFlags() | kPastePlaceWithTool | kPasteLink));
     });
     map.OnUpdate(ID_EDIT_PASTE_IN_PLACE, [this](CCmdUI* ui) {
         ui->Enable(GetPageView() && ClipboardPaste::CanPasteInPlace(nullptr, GetDornelDocument(),
@@ -236,7 +237,8 @@ void ClipboardCmdTarget::OnPasteSpecial()
         if (entry.format == 0 || !clipboard.IsDataAvailable(entry.format))
             continue;
         // A numbered description reads "name\nresult": the list shows the name.
-        QString name = entry.descriptionId ? LoadResString(entry.descriptionId).ToQString() : entry.text.ToQString();
+        QString name =
+            entry.descriptionId ? LoadResString(entry.descriptionId).ToQString() : entry.text.ToQString();
         name = name.section(QLatin1Char('\n'), 0, 0).section(QStringLiteral("\\n"), 0, 0);
         dialog.AddEntry({entry.format, name, index});
     }
@@ -247,6 +249,6 @@ void ClipboardCmdTarget::OnPasteSpecial()
         return;
     const DWORD mode = dialog.IsLinkChosen() ? (kPastePlaceWithTool | kPasteLink) : kPastePlaceWithTool;
     ViewPasteTarget target(*view);
-    ClipboardPaste(GetFlags()).Paste(&clipboard, &target, document, flags | mode, 0, 0, chosen->format,
-                                     chosen->index);
+    ClipboardPaste(GetFlags())
+        .Paste(&clipboard, &target, document, flags | mode, 0, 0, chosen->format, chosen->index);
 }

@@ -24,9 +24,8 @@ VCUnicowsOlePasteSpecialDialog::VCUnicowsOlePasteSpecialDialog(QWidget* parent)
     QObject::connect(buttons, &QDialogButtonBox::accepted, m_pDialog.get(), &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, m_pDialog.get(), &QDialog::reject);
     QObject::connect(m_pList, &QListWidget::itemDoubleClicked, m_pDialog.get(), &QDialog::accept);
-    QObject::connect(m_pList, &QListWidget::currentRowChanged, buttons, [buttons](int row) {
-        buttons->button(QDialogButtonBox::Ok)->setEnabled(row >= 0);
-    });
+    QObject::connect(m_pList, &QListWidget::currentRowChanged, buttons,
+                     [buttons](int row) { buttons->button(QDialogButtonBox::Ok)->setEnabled(row >= 0); });
     QObject::connect(m_pDialog.get(), &QDialog::finished, m_pDialog.get(), [this](int result) {
         m_bEnded = true;
         const int row = m_pList->currentRow();

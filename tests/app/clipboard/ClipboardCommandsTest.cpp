@@ -13,19 +13,19 @@
 #include "document/DornelDoc.h"
 #include "document/clipboard/ClipboardFormatIds.h"
 #include "model/DrawObject.h"
+#include "model/Layer.h"
 #include "model/LayerInfo.h"
 #include "model/Selection.h"
 #include "model/Spread.h"
 #include "model/merge/MergeArea.h"
-#include "model/Layer.h"
 #include "model/visitors/DrawObjectListVisitor.h"
 #include "platform/mfc/CCmdUI.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/MessageBoxService.h"
-#include <QListWidget>
 #include "support/document/DocumentDump.h"
 #include "support/document/FixtureBox.h"
 #include "support/view/ViewHarness.h"
+#include <QListWidget>
 
 namespace {
 
@@ -145,7 +145,12 @@ TEST_F(ClipboardCommandsTest, ClearDeletesAndKeepsTheClipboard)
 // holds.
 TEST_F(ClipboardCommandsTest, EnableRules)
 {
-    enum class Clip { Empty, OurObjects, OutsideText };
+    enum class Clip
+    {
+        Empty,
+        OurObjects,
+        OutsideText
+    };
     struct Row
     {
         const char* name;
@@ -196,7 +201,8 @@ TEST_F(ClipboardCommandsTest, LockedOrHiddenLayerRefusesPaste)
         bool locked, visible;
         UINT command;
     };
-    for (const Row& row : {Row{true, true, kPaste}, Row{false, false, kPaste}, Row{true, true, kPasteInPlace}}) {
+    for (const Row& row :
+         {Row{true, true, kPaste}, Row{false, false, kPaste}, Row{true, true, kPasteInPlace}}) {
         layer->SetLocked(row.locked);
         layer->SetVisible(row.visible);
         const std::string beforeDump = DumpDocument(Doc());
