@@ -18,6 +18,8 @@
 #include "model/Selection.h"
 #include "model/Spread.h"
 #include "model/merge/MergeArea.h"
+#include "model/shapes/QuickShape.h"
+#include "model/shapes/ThreeDObject.h"
 #include "model/visitors/DrawObjectListVisitor.h"
 #include "platform/mfc/CCmdUI.h"
 #include "platform/ui/DialogService.h"
@@ -280,6 +282,38 @@ TEST_F(ClipboardCommandsTest, PasteSpecialPastesTheChosenFormat)
     ASSERT_EQ(m_view.View().GetSelection()->GetCount(), 1);
     EXPECT_FALSE(m_view.View().GetSelection()->GetAt(0)->IsKindOf(RUNTIME_CLASS(FixtureBox)));
     EXPECT_EQ(Steps(), steps + 1);
+}
+
+// Shapes of a 3-D object are copied as their 3-D object, once however
+// many of them are selected.
+TEST_F(ClipboardCommandsTest, ShapesOfAThreeDObjectCopyItOnce)
+{
+    auto* threeD = new ThreeDObject;
+    for (int i = 0; i < 2; ++i) {
+        auto* shape = new QuickShape;
+        shape->SetSize(CSize(72000, 72000));
+        threeD->AppendChild(shape);
+    }
+    m_view.View().GetCurrentSpread()->GetNextLayer()->AddObject(threeD, false);
+    const auto countThreeD = [this] {
+        int count = 0;
+        for (DrawObject* object : AllObjects(Doc()))
+            count += object->IsKindOf(RUNTIME_CLASS(ThreeDObject)) ? 1 : 0;
+        return count;
+    };
+    const int before = countThreeD();
+    Selection shapes(&Doc());
+    for (DrawObject* shape : {static_cast<DrawObject*>(threeD->GetFirstChild()),
+                              static_cast<DrawObject*>(threeD->GetFirstChild()->GetNextSibling())})
+        shapes.AddObject(shape, true);
+    m_view.View().SelectObjects(shapes, true, false);
+    ASSERT_EQ(m_view.View().GetSelection()->GetCount(), 2);
+
+    ASSERT_TRUE(Run(kCopy));
+    ASSERT_TRUE(Run(kPaste));
+    EXPECT_EQ(countThreeD(), before + 1);
+    ASSERT_EQ(m_view.View().GetSelection()->GetCount(), 1);
+    EXPECT_TRUE(m_view.View().GetSelection()->GetAt(0)->IsKindOf(RUNTIME_CLASS(ThreeDObject)));
 }
 
 } // namespace
