@@ -214,6 +214,26 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         EXPECT_EQ(DarkPixels(third.copy(after)), 0);
         EXPECT_GT(DarkPixels(typed.copy(after)), 100) << "the typed words show in the frame";
 
+        // Escape leaves the text with its frame selected. Ctrl+C and Ctrl+V
+        // put a copy of the frame in the middle of the view, selected;
+        // Escape leaves the frame and Delete takes the copy away again.
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+        const QImage selected = SettledView(program);
+        Keep(selected, QStringLiteral("5-selected"));
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+c")}));
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+v")}));
+        const QImage pasted = SettledView(program);
+        Keep(pasted, QStringLiteral("5-pasted"));
+        // The copy's text is most of what is added; the handles are a little.
+        const int selectedText = DarkPixels(PageArea(selected));
+        const int added = DarkPixels(PageArea(pasted)) - selectedText;
+        EXPECT_GT(added, 300) << "the pasted frame shows its text too";
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+        Keep(SettledView(program), QStringLiteral("5-paste-escaped"));
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("Delete")}));
+        const QImage deleted = SettledView(program);
+        Keep(deleted, QStringLiteral("5-paste-deleted"));
+        EXPECT_LT(DarkPixels(PageArea(deleted)), selectedText + added / 2) << "Delete takes the copy away";
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
         SettledView(program);
 

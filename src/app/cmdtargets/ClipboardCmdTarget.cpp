@@ -1,3 +1,254 @@
 #include "app/cmdtargets/ClipboardCmdTarget.h"
 
+#include <memory>
+
+#include "app/view/DornelView.h"
+#include "app/view/ViewPasteTarget.h"
+#include "commands/DeleteCmd.h"
+#include "commands/clipboard/ClipboardPaste.h"
+#include "document/DornelDoc.h"
+#include "model/DrawObject.h"
+#include "model/Layer.h"
+#include "model/LayerInfo.h"
+#include "model/Selection.h"
+#include "model/Spread.h"
+#include "model/shapes/ThreeDObject.h"
+#include "model/text/TextObject.h"
+#include "platform/common/COleDataObject.h"
+#include "platform/common/COleDataSource.h"
+#include "platform/common/ResourceStrings.h"
+#include "platform/mfc/CCmdUI.h"
+#include "platform/mfc/DialogResults.h"
+#include "platform/story/selection/CSelection.h"
+#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/VCUnicowsOlePasteSpecialDialog.h"
+
 IMPLEMENT_DYNCREATE(ClipboardCmdTarget, BaseCmdTarget)
+
+namespace {
+
+// The command ids; named apart from the paste flags this class inherits.
+enum : UINT
+{
+    ID_EDIT_CLEAR = 57632,
+    ID_EDIT_COPY = 57634,
+    ID_EDIT_CUT = 57635,
+    ID_EDIT_PASTE = 57637,
+    ID_EDIT_PASTE_LINK = 57638,
+    ID_EDIT_PASTE_SPECIAL = 57639,
+    ID_EDIT_PASTE_IN_PLACE = 34274,
+    ID_PAGE_HINT_DELETE = 34269,
+    ID_PAGE_HINT_COPY = 34270,
+    ID_PAGE_HINT_CUT = 34271,
+};
+
+constexpr UINT IDS_LAYER_LOCKED = 1432;
+
+} // namespace
+
+ClipboardCmdTarget::ClipboardCmdTarget()
+{
+    CMessageMap& map = GetMessageMap();
+    map.OnCommand(ID_EDIT_COPY, [this] { OnCopy(); });
+    map.OnCommand(ID_EDIT_CUT, [this] { OnCut(); });
+    map.OnCommand(ID_EDIT_CLEAR, [this] { OnClear(); });
+    map.OnCommand(ID_EDIT_PASTE, [this] { OnPaste(); });
+    map.OnCommand(ID_EDIT_PASTE_IN_PLACE, [this] { OnPasteInPlace(); });
+    map.OnCommand(ID_EDIT_PASTE_LINK, [this] { OnPasteLink(); });
+    map.OnCommand(ID_EDIT_PASTE_SPECIAL, [this] { OnPasteSpecial(); });
+    for (UINT id : {ID_EDIT_COPY, ID_EDIT_CUT, ID_EDIT_CLEAR})
+        map.OnUpdate(id, [this](CCmdUI* ui) { OnUpdateHasSelection(ui); });
+    for (UINT id : {ID_EDIT_PASTE, ID_EDIT_PASTE_SPECIAL})
+        map.OnUpdate(id, [this](CCmdUI* ui) {
+            ui->Enable(GetPageView() &&
+                       CanPaste(nullptr, GetDornelDocument(), GetPasteFlags() | kPastePlaceWithTool));
+        });
+    map.OnUpdate(ID_EDIT_PASTE_LINK, [this](CCmdUI* ui) {
+        ui->Enable(GetPageView() && CanPaste(nullptr, GetDornelDocument(),
+                                             GetPasteFlags() | kPastePlaceWithTool | kPasteLink));
+    });
+    map.OnUpdate(ID_EDIT_PASTE_IN_PLACE, [this](CCmdUI* ui) {
+        ui->Enable(GetPageView() && ClipboardPaste::CanPasteInPlace(nullptr, GetDornelDocument(),
+                                                                    GetPasteFlags() | kPastePlaceWithTool));
+    });
+    // The page-hint commands belong to the page-hint editing tool, which
+    // is not built yet: without it they stay disabled.
+    for (UINT id : {ID_PAGE_HINT_DELETE, ID_PAGE_HINT_COPY, ID_PAGE_HINT_CUT})
+        map.OnUpdate(id, [](CCmdUI* ui) { ui->Enable(false); });
+}
+
+DornelView* ClipboardCmdTarget::GetPageView() const
+{
+    return dynamic_cast<DornelView*>(GetView());
+}
+
+DornelDoc* ClipboardCmdTarget::GetDornelDocument() const
+{
+    return dynamic_cast<DornelDoc*>(GetDocument());
+}
+
+void ClipboardCmdTarget::OnUpdateHasSelection(CCmdUI* ui)
+{
+    Selection* selection = GetSelection();
+    ui->Enable(selection && !selection->IsEmpty());
+}
+
+void ClipboardCmdTarget::OnCopy()
+{
+    Selection* selection = GetSelection();
+    DornelDoc* document = GetDornelDocument();
+    if (!selection || selection->IsEmpty() || !document)
+        return;
+    // A shape of a 3-D object goes as its 3-D object, and that only once.
+    Selection copied(document);
+    for (int i = 0; i < selection->GetCount(); ++i) {
+        DrawObject* object = selection->GetAt(i);
+        if (DrawObject* parent = object->GetParentDrawObject(); dynamic_cast<ThreeDObject*>(parent))
+            object = parent;
+        copied.AddObject(object, false);
+    }
+    if (COleDataSource* source = CreateCopyData(document, copied))
+        source->SetClipboard();
+}
+
+void ClipboardCmdTarget::OnCut()
+{
+    Selection* selection = GetSelection();
+    if (!selection || selection->IsEmpty())
+        return;
+    OnCopy();
+    OnClear();
+}
+
+void ClipboardCmdTarget::OnClear()
+{
+    Selection* selection = GetSelection();
+    if (!selection || selection->IsEmpty())
+        return;
+    Kernel::CPtr<DeleteCmd> command(new DeleteCmd(true));
+    command->Execute(selection, true);
+}
+
+DWORD ClipboardCmdTarget::GetPasteFlags() const
+{
+    DWORD flags = 0;
+    Story::CSelection* text = GetTextSelection();
+    if (text && text->HasPosition() && !IsSelectionMultiple())
+        flags |= kPasteText;
+    else
+        flags |= kPastePage;
+    if (auto* frame = dynamic_cast<TextObject*>(GetSingleSelectedObject()); frame && frame->IsHtmlFrame())
+        flags |= kPasteWebInline;
+    return flags;
+}
+
+bool ClipboardCmdTarget::CheckLayer()
+{
+    DornelView* view = GetPageView();
+    if (!view || !GetDornelDocument())
+        return false;
+    Spread* spread = view->GetCurrentSpread();
+    Layer* layer = spread ? view->GetPrimaryLayer(spread) : nullptr;
+    if (!layer || !layer->GetInfo() || !layer->GetInfo()->CanEdit(false)) {
+        MessageBoxService::Show(IDS_LAYER_LOCKED, MB_OK | MB_ICONWARNING, view->GetWidget());
+        return false;
+    }
+    return true;
+}
+
+bool ClipboardCmdTarget::CheckRepeatingArea(const COleDataObject* data, CLIPFORMAT format)
+{
+    DornelView* view = GetPageView();
+    DornelDoc* document = GetDornelDocument();
+    if (!view || !document)
+        return false;
+    if (!ClipboardHasMergeArea(data, document, format))
+        return true;
+    if (const UINT message = ClipboardPaste::CheckRepeatingArea(data, document, view->GetCurrentSpread())) {
+        MessageBoxService::Show(message, MB_OK, view->GetWidget());
+        return false;
+    }
+    return true;
+}
+
+bool ClipboardCmdTarget::CheckPaste(const COleDataObject* data, CLIPFORMAT format)
+{
+    return CheckLayer() && CheckRepeatingArea(data, format);
+}
+
+void ClipboardCmdTarget::Paste(bool asNew, bool inPlace)
+{
+    DornelView* view = GetPageView();
+    DornelDoc* document = GetDornelDocument();
+    if (!view || !document)
+        return;
+    const DWORD mode = asNew ? kPastePlaceWithTool : (kPastePlaceWithTool | kPasteInPlace);
+    DWORD flags = GetPasteFlags() | mode;
+    if (!inPlace)
+        flags &= ~DWORD(kPasteInPlace);
+    ViewPasteTarget target(*view);
+    ClipboardPaste(GetFlags()).Paste(nullptr, &target, document, flags, 0, 0);
+}
+
+void ClipboardCmdTarget::OnPaste()
+{
+    if (CheckPaste(nullptr))
+        Paste(true, false);
+}
+
+void ClipboardCmdTarget::OnPasteInPlace()
+{
+    if (CheckPaste(nullptr))
+        Paste(false, true);
+}
+
+void ClipboardCmdTarget::OnPasteLink()
+{
+    // Links need OLE, which is not here: the update never enables this,
+    // and a call that comes anyway pastes only what a link paste takes.
+    DornelView* view = GetPageView();
+    DornelDoc* document = GetDornelDocument();
+    if (!view || !document)
+        return;
+    DWORD flags = kPasteLink | kPastePlaceWithTool;
+    if (auto* frame = dynamic_cast<TextObject*>(GetSingleSelectedObject()); frame && frame->IsHtmlFrame())
+        flags |= kPasteWebInline;
+    ViewPasteTarget target(*view);
+    ClipboardPaste(GetFlags()).Paste(nullptr, &target, document, flags, 0, 0);
+}
+
+void ClipboardCmdTarget::OnPasteSpecial()
+{
+    DornelView* view = GetPageView();
+    DornelDoc* document = GetDornelDocument();
+    if (!view || !document || !CheckLayer())
+        return;
+    COleDataObject clipboard;
+    if (!clipboard.AttachClipboard())
+        return;
+    const DWORD flags = GetPasteFlags();
+    VCUnicowsOlePasteSpecialDialog dialog(view->GetWidget());
+    // The text forms lead the list; each is chosen by its place among them.
+    int textIndex = 0;
+    bool inTextForms = true;
+    for (const PasteSpecialEntry& entry : GetPasteSpecialFormats(document, flags | kPastePlaceWithTool)) {
+        inTextForms = inTextForms && entry.descriptionId == 0;
+        const int index = inTextForms ? textIndex++ : -1;
+        if (entry.format == 0 || !clipboard.IsDataAvailable(entry.format))
+            continue;
+        // A numbered description reads "name\nresult": the list shows the name.
+        QString name =
+            entry.descriptionId ? LoadResString(entry.descriptionId).ToQString() : entry.text.ToQString();
+        name = name.section(QLatin1Char('\n'), 0, 0).section(QStringLiteral("\\n"), 0, 0);
+        dialog.AddEntry({entry.format, name, index});
+    }
+    if (dialog.DoModal() != IDOK)
+        return;
+    const VCUnicowsOlePasteSpecialDialog::Entry* chosen = dialog.GetChosen();
+    if (!chosen || !CheckRepeatingArea(&clipboard, chosen->format))
+        return;
+    const DWORD mode = dialog.IsLinkChosen() ? (kPastePlaceWithTool | kPasteLink) : kPastePlaceWithTool;
+    ViewPasteTarget target(*view);
+    ClipboardPaste(GetFlags())
+        .Paste(&clipboard, &target, document, flags | mode, 0, 0, chosen->format, chosen->index);
+}
