@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "DocumentObjects.h"
 #include "MessageBoxApp.h"
 #include "app/view/DornelView.h"
 #include "document/DornelDoc.h"
@@ -40,17 +41,6 @@ constexpr UINT kPaste = 57637;
 constexpr UINT kPasteLink = 57638;
 constexpr UINT kPasteInPlace = 34274;
 constexpr UINT kPasteSpecial = 57639;
-
-std::vector<DrawObject*> AllObjects(DornelDoc& document)
-{
-    DrawObjectListVisitor walk;
-    walk.SetSkipNonPrintingLayers(false);
-    walk.VisitDocument(&document);
-    std::vector<DrawObject*> objects;
-    for (INT_PTR i = 0; i < walk.Objects.GetSize(); ++i)
-        objects.push_back(walk.Objects.GetAt(i));
-    return objects;
-}
 
 // The page view of the fixture site with its command targets, driven by
 // command ids as the menus and buttons send them, over the real clipboard.

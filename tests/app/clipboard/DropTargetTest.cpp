@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "DocumentObjects.h"
 #include "app/tile/TileEngine.h"
 #include "app/view/DornelDropTarget.h"
 #include "app/view/DornelView.h"
@@ -34,17 +35,6 @@
 namespace {
 
 constexpr DROPEFFECT kAll = DROPEFFECT_COPY | DROPEFFECT_MOVE | DROPEFFECT_LINK;
-
-std::vector<DrawObject*> AllObjects(DornelDoc& document)
-{
-    DrawObjectListVisitor walk;
-    walk.SetSkipNonPrintingLayers(false);
-    walk.VisitDocument(&document);
-    std::vector<DrawObject*> objects;
-    for (INT_PTR i = 0; i < walk.Objects.GetSize(); ++i)
-        objects.push_back(walk.Objects.GetAt(i));
-    return objects;
-}
 
 class DropTargetTest : public ::testing::Test
 {

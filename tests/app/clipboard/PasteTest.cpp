@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "DocumentObjects.h"
 #include "MessageBoxApp.h"
 #include "app/tile/TileEngine.h"
 #include "app/view/DornelView.h"
@@ -50,17 +51,6 @@ namespace {
 using DocumentDump::DumpDocument;
 
 // Every object of the document, hidden layers and the pasteboard too.
-std::vector<DrawObject*> AllObjects(DornelDoc& document)
-{
-    DrawObjectListVisitor walk;
-    walk.SetSkipNonPrintingLayers(false);
-    walk.VisitDocument(&document);
-    std::vector<DrawObject*> objects;
-    for (INT_PTR i = 0; i < walk.Objects.GetSize(); ++i)
-        objects.push_back(walk.Objects.GetAt(i));
-    return objects;
-}
-
 // The objects that are new since the list was taken.
 std::vector<DrawObject*> Added(DornelDoc& document, const std::vector<DrawObject*>& before)
 {
