@@ -23,6 +23,7 @@
 #include "model/ModelServices.h"
 #include "platform/ui/CMDIChildWnd.h"
 #include "platform/ui/CommandIcons.h"
+#include "tools/text/AppTextCmdServices.h"
 
 #include <csignal>
 
@@ -229,6 +230,7 @@ int main(int argc, char** argv)
     {
         DornelApp app;
         app.InstallProgramServices();
+        AppTextCmdServices textServices(app);
         if (!app.InitInstance()) {
             // A second start that handed its file over ends here too.
             result = app.ExitInstance();
