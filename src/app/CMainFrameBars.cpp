@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/DNXTPControlBrowserList.h"
+#include "app/DNXTPControlRecentFileList.h"
 #include "app/DNXTPControlWindowList.h"
 #include "app/DornelApp.h"
 #include "app/Tool.h"
@@ -163,6 +164,10 @@ int CMainFrame::BuildCommandBars()
     for (QMenu* menu : menuBar()->findChildren<QMenu*>())
         if (menu->actions().contains(bars.GetAction(kCascade)))
             connect(menu, &QMenu::aboutToShow, this, [this, menu] { DNXTPControlWindowList::FillMenu(*menu, *this); });
+    // The File menu lists the recent files in place of their placeholder.
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>())
+        if (menu->actions().contains(bars.GetAction(DNXTPControlRecentFileList::kFirstId)))
+            connect(menu, &QMenu::aboutToShow, this, [this, menu] { DNXTPControlRecentFileList::FillMenu(*menu, *this); });
     if (!bars.SetMenuDropDown(kPreviewDropDown, kPreviewItems, static_cast<int>(std::size(kPreviewItems))))
         return -1;
 

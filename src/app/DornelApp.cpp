@@ -33,6 +33,7 @@
 #include "platform/common/VCSingleInstance.h"
 #include "platform/common/VCTranslateFolders.h"
 #include "platform/common/VCUnit.h"
+#include "platform/mfc/CCmdUI.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/ui/DesktopService.h"
 #include "platform/ui/FileDialogService.h"
@@ -42,6 +43,7 @@
 #include "platform/ui/VUIMenuMgr.h"
 #include "settings/AppAttributesMgr.h"
 #include "settings/CCustomCommandLineInfo.h"
+#include "settings/RecentFileList.h"
 
 #include <cerrno>
 
@@ -92,10 +94,12 @@ DornelApp::DornelApp() : CWinApp(CString())
     SetDocManager(std::make_unique<DNDocManager>());
     GetMessageMap().OnCommand(ID_FILE_NEW, [this] { OnFileNew(); });
     GetMessageMap().OnCommand(kStartupWizard, [this] { OnStartupWizard(); });
-    GetMessageMap().OnCommand(kFileOpen, [this] {
-        CString name;
-        GetDocManager()->DoPromptFileName(name, 61440, 0, true, nullptr);
-    });
+    GetMessageMap().OnCommand(kFileOpen, [this] { OnFileOpen(); });
+    for (UINT i = 0; i < UINT(CRecentFileList::kCommandCount); ++i)
+        GetMessageMap().OnCommandEx(CRecentFileList::kFirstCommand + i, [this](UINT id) { return OnOpenRecentFile(id); });
+    GetMessageMap().OnUpdateRange(CRecentFileList::kFirstCommand,
+                                  CRecentFileList::kFirstCommand + CRecentFileList::kCommandCount - 1,
+                                  [this](CCmdUI* ui) { OnUpdateRecentFile(ui); });
     // A command that throws shows one message and the program goes on.
     CCmdTarget::SetExceptionReporter([this](const CString& message) {
         DoMessageBox(message.IsEmpty() ? LoadResString(61704) : message, MB_OK | MB_ICONERROR, 61704);
@@ -278,7 +282,63 @@ void DornelApp::LoadSettings()
     // The documents' questions and modes come from this run.
     m_pDocumentHost = std::make_unique<AppDocumentHost>(*this);
     IDocumentHost::Set(m_pDocumentHost.get());
+    CreateRecentFileList();
     m_bSettingsLoaded = true;
+}
+
+void DornelApp::CreateRecentFileList()
+{
+    // No system policy here forbids a history of recent documents.
+    int size = 100;
+    if (!GetAppAttributes()->Get(CString(u"Maximum File History"), size))
+        size = 100;
+    if (GetRecentFileList())
+        return;
+    auto list = std::make_unique<RecentFileList>(0, CString(u"Recent File List"), CString(u"File%d"), size, 30);
+    list->ReadList();
+    SetRecentFileList(std::move(list));
+}
+
+void DornelApp::SetRecentFileCount(int count)
+{
+    if (GetRecentFileList())
+        GetAppAttributes()->Set(CString(u"Recently Used Files"), count);
+    else
+        CreateRecentFileList();
+}
+
+RecentFileList* DornelApp::GetRecentFileList() const
+{
+    return dynamic_cast<RecentFileList*>(CWinApp::GetRecentFileList());
+}
+
+bool DornelApp::OnOpenRecentFile(UINT id)
+{
+    RecentFileList* list = GetRecentFileList();
+    if (!list)
+        return false;
+    const int index = int(id - CRecentFileList::kFirstCommand);
+    const CString path = list->GetName(index);
+    // The open shows its own message when the file no longer opens.
+    if (!path.IsEmpty() && !OpenDocumentFile(path))
+        list->Remove(index);
+    return true;
+}
+
+void DornelApp::OnUpdateRecentFile(CCmdUI* ui)
+{
+    const RecentFileList* list = GetRecentFileList();
+    if (!list)
+        return;
+    ui->Enable(int(ui->m_nID - CRecentFileList::kFirstCommand) < list->GetCount());
+}
+
+void DornelApp::OnFileOpen()
+{
+    CString name;
+    GetDocManager()->DoPromptFileName(name, 61440, 0, true, nullptr);
+    if (RecentFileList* list = GetRecentFileList())
+        list->WriteList();
 }
 
 void DornelApp::SaveSettings()

@@ -8,6 +8,7 @@
 #include "app/WebLink.h"
 #include "platform/mfc/CWinApp.h"
 
+class CCmdUI;
 class CCustomCommandLineInfo;
 class AppDocumentDialogs;
 class AppDocumentHost;
@@ -19,6 +20,7 @@ class AppModelUIServices;
 class CMainFrame;
 class CView;
 class MultiDocTemplate;
+class RecentFileList;
 
 // The program's application object: start-up in a fixed order, idle work
 // for the open documents, the program's message boxes and the save order
@@ -42,6 +44,19 @@ public:
     // 61703 when there is none or it cannot be shown.
     void WinHelpInternal(DWORD data, UINT command);
     BOOL ProcessShellCommand(CCommandLineInfo& info) override;
+
+    // The recent-file list, made and read once the settings are loaded:
+    // its size is the setting "Maximum File History".
+    void CreateRecentFileList();
+    // The number of recent files the File menu shows; makes the list when
+    // there is none yet.
+    void SetRecentFileCount(int count);
+    RecentFileList* GetRecentFileList() const;
+    // Commands 57616 onward: the recent file of that entry; one that no
+    // longer opens leaves the list. False (not handled) with no list.
+    bool OnOpenRecentFile(UINT id);
+    void OnUpdateRecentFile(CCmdUI* ui);
+    void OnFileOpen();
 
     // The start-up wizard (command 34379) and a new empty site.
     void OnStartupWizard();

@@ -6,6 +6,8 @@
 #include "settings/DocAttributesMgr.h"
 #include "settings/KeyFontMap.h"
 #include "settings/KeyStory.h"
+#include "settings/RecentFileItem.h"
+#include "settings/RecentFileList.h"
 
 void RegisterSettingsClasses()
 {
@@ -13,6 +15,8 @@ void RegisterSettingsClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(DocAttributesMgr));
     CRuntimeClass::Register(RUNTIME_CLASS(KeyFontMap));
     CRuntimeClass::Register(RUNTIME_CLASS(KeyStory));
+    CRuntimeClass::Register(RUNTIME_CLASS(RecentFileItem));
+    CRuntimeClass::Register(RUNTIME_CLASS(RecentFileList));
     // Tables keep their text defaults in this layer's story keys.
     TableObject::SetTextDefaultsAccess(&AppAttributesMgr::GetStoryDefaults,
                                        &AppAttributesMgr::SetStoryDefaultsFromPosition);

@@ -49,3 +49,12 @@ VCRegistry& AppTestEnvironment::User()
 {
     return *VCAppRegistry::Instance()->GetRegistry(0);
 }
+
+std::unique_ptr<DornelApp> AppTestEnvironment::StartProgram()
+{
+    auto app = MakeApp();
+    app->InstallProgramServices();
+    if (!app->InitInstance())
+        return nullptr;
+    return app;
+}

@@ -19,6 +19,9 @@ public:
 
     // A fresh application parsing these arguments.
     std::unique_ptr<DornelApp> MakeApp(const QStringList& arguments = {});
+    // The program as main() starts it, or null when start-up failed; seams
+    // the test holds stay its own.
+    std::unique_ptr<DornelApp> StartProgram();
     VCRegistry& User();
 
     TempDir m_dir;

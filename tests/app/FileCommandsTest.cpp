@@ -40,16 +40,6 @@ bool IsEnabled(CMainFrame& frame, UINT id)
     return ui.IsEnabled();
 }
 
-// The program as main() starts it; seams the test holds stay its own.
-std::unique_ptr<DornelApp> StartProgram(AppTestEnvironment& env)
-{
-    auto app = env.MakeApp();
-    app->InstallProgramServices();
-    if (!app->InitInstance())
-        return nullptr;
-    return app;
-}
-
 DornelDoc* OnlySite(DornelApp& app)
 {
     const std::vector<CDocument*> documents = app.GetDocTemplate()->GetDocuments();
@@ -97,7 +87,7 @@ TEST(FileCommands, SaveOnAnUntitledSiteAsksForANameAndSavesThere)
 {
     AppTestEnvironment env;
     ScriptedFileDialogs files;
-    auto app = StartProgram(env);
+    auto app = env.StartProgram();
     ASSERT_TRUE(app);
     DornelDoc* site = OnlySite(*app);
     ASSERT_TRUE(site);
@@ -149,7 +139,7 @@ TEST(FileCommands, ClosingAModifiedSiteSavesKeepsOrDiscardsAsAnswered)
         SCOPED_TRACE(c.name);
         AppTestEnvironment env;
         ScriptedFileDialogs files;
-        auto app = StartProgram(env);
+        auto app = env.StartProgram();
         ASSERT_TRUE(app);
         DornelDoc* site = OnlySite(*app);
         ASSERT_TRUE(site);
@@ -193,7 +183,7 @@ TEST(FileCommands, AFailedSaveKeepsTheSiteOpenAndModified)
 {
     AppTestEnvironment env;
     ScriptedFileDialogs files;
-    auto app = StartProgram(env);
+    auto app = env.StartProgram();
     ASSERT_TRUE(app);
     DornelDoc* site = OnlySite(*app);
     ASSERT_TRUE(site);
@@ -238,7 +228,7 @@ TEST(FileCommands, NewGivesASecondSiteWindowWithAPage)
 TEST(FileCommands, TheProgramsOwnServicesLeaveNoSeamHeadless)
 {
     AppTestEnvironment env;
-    auto app = StartProgram(env);
+    auto app = env.StartProgram();
     ASSERT_TRUE(app);
     EXPECT_EQ(app->GetHeadlessSeams(), std::vector<CString>{});
     // A seam a test already holds stays the test's.

@@ -4,6 +4,7 @@
 #include "platform/mfc/Types.h"
 
 class CCmdTarget;
+class CMenu;
 
 // The user-interface state of one command while it is updated: a menu
 // item, a toolbar button or a bar control. This base keeps the state the
@@ -32,6 +33,13 @@ public:
     bool DoUpdate(CCmdTarget* target, bool disableIfNoHandler);
 
     UINT m_nID;
+    // While the items of a menu are updated: the menu and the item's
+    // position. A handler that inserts or deletes items moves m_nIndex to
+    // the item after its own and sets m_nIndexMax to the new count.
+    CMenu* m_pMenu = nullptr;
+    UINT m_nIndex = 0;
+    UINT m_nIndexMax = 0;
+    bool m_bMenuChanged = false;
     bool m_bEnableChanged = false;
     bool m_bContinueRouting = false;
 

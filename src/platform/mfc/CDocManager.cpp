@@ -6,6 +6,8 @@
 
 #include "platform/mfc/CDocTemplate.h"
 #include "platform/mfc/CDocument.h"
+#include "platform/mfc/CRecentFileList.h"
+#include "platform/mfc/CWinApp.h"
 
 namespace {
 
@@ -73,6 +75,10 @@ void CDocManager::AddToRecentFileList(const CString& path)
 {
     if (path.IsEmpty())
         return;
+    if (CWinApp* app = CWinApp::Get(); app && app->GetRecentFileList()) {
+        app->AddToRecentFileList(path);
+        return;
+    }
     const auto same = [&path](const CString& entry) {
         return entry.ToQString().compare(path.ToQString(), Qt::CaseInsensitive) == 0;
     };
@@ -82,8 +88,15 @@ void CDocManager::AddToRecentFileList(const CString& path)
         g_recentFiles.resize(kMaxRecentFiles);
 }
 
-const std::vector<CString>& CDocManager::GetRecentFiles()
+std::vector<CString> CDocManager::GetRecentFiles()
 {
+    if (CWinApp* app = CWinApp::Get(); app && app->GetRecentFileList()) {
+        const CRecentFileList& list = *app->GetRecentFileList();
+        std::vector<CString> names;
+        for (int i = 0; i < list.GetCount(); ++i)
+            names.push_back(list.GetName(i));
+        return names;
+    }
     return g_recentFiles;
 }
 

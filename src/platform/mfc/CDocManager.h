@@ -43,10 +43,11 @@ public:
     virtual bool PromptSaveFileName(CString& fileName, UINT titleId, DWORD flags, bool open,
                                     CDocTemplate* docTemplate);
 
-    // Most recent first, each path once (ignoring case), at most the last
-    // kMaxRecentFiles.
+    // The application's recent-file list when it keeps one; otherwise a
+    // list in memory: most recent first, each path once (ignoring case), at
+    // most the last kMaxRecentFiles.
     static void AddToRecentFileList(const CString& path);
-    static const std::vector<CString>& GetRecentFiles();
+    static std::vector<CString> GetRecentFiles();
     static void ClearRecentFiles();
     static constexpr int kMaxRecentFiles = 16;
 

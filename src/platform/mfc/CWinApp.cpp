@@ -10,6 +10,7 @@
 #include "platform/mfc/CDocManager.h"
 #include "platform/mfc/CDocTemplate.h"
 #include "platform/mfc/CDocument.h"
+#include "platform/mfc/CRecentFileList.h"
 #include "platform/mfc/DialogResults.h"
 
 namespace {
@@ -250,6 +251,17 @@ void CWinApp::AddDocTemplate(std::unique_ptr<CDocTemplate> docTemplate)
     if (!m_pDocManager)
         m_pDocManager = std::make_unique<CDocManager>();
     m_pDocManager->AddDocTemplate(std::move(docTemplate));
+}
+
+void CWinApp::SetRecentFileList(std::unique_ptr<CRecentFileList> list)
+{
+    m_pRecentFileList = std::move(list);
+}
+
+void CWinApp::AddToRecentFileList(const CString& path)
+{
+    if (m_pRecentFileList)
+        m_pRecentFileList->Add(path);
 }
 
 void CWinApp::SetDocManager(std::unique_ptr<CDocManager> manager)

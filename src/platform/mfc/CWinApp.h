@@ -13,6 +13,7 @@ class CCommandLineInfo;
 class CDocManager;
 class CDocTemplate;
 class CDocument;
+class CRecentFileList;
 class QEvent;
 class QObject;
 
@@ -88,6 +89,12 @@ public:
     CDocManager* GetDocManager() const { return m_pDocManager.get(); }
     void SetDocManager(std::unique_ptr<CDocManager> manager);
 
+    // The recent-file list, or null when the application keeps none.
+    CRecentFileList* GetRecentFileList() const { return m_pRecentFileList.get(); }
+    void SetRecentFileList(std::unique_ptr<CRecentFileList> list);
+    // A document opened or saved under the path; nothing without a list.
+    virtual void AddToRecentFileList(const CString& path);
+
     // The main window (a widget the window layer owns), or null.
     QObject* GetMainWnd() const { return m_pMainWnd; }
     void SetMainWnd(QObject* window) { m_pMainWnd = window; }
@@ -113,6 +120,7 @@ private:
     friend class IdleDriver;
 
     std::unique_ptr<CDocManager> m_pDocManager;
+    std::unique_ptr<CRecentFileList> m_pRecentFileList;
     QObject* m_pMainWnd = nullptr;
     std::unique_ptr<IdleDriver> m_pIdle;
     QStringList m_arguments;
