@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/DNXTPControlBrowserList.h"
+#include "app/DNXTPControlOnlineResourceList.h"
 #include "app/DNXTPControlRecentFileList.h"
 #include "app/DNXTPControlWindowList.h"
 #include "app/DornelApp.h"
@@ -168,6 +169,11 @@ int CMainFrame::BuildCommandBars()
     for (QMenu* menu : menuBar()->findChildren<QMenu*>())
         if (menu->actions().contains(bars.GetAction(DNXTPControlRecentFileList::kFirstId)))
             connect(menu, &QMenu::aboutToShow, this, [this, menu] { DNXTPControlRecentFileList::FillMenu(*menu, *this); });
+    // The Help menu lists the web links.
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>())
+        if (menu->actions().contains(bars.GetAction(DNXTPControlOnlineResourceList::kFirstId)))
+            connect(menu, &QMenu::aboutToShow, this,
+                    [this, menu] { DNXTPControlOnlineResourceList::FillMenu(*menu, *this); });
     if (!bars.SetMenuDropDown(kPreviewDropDown, kPreviewItems, static_cast<int>(std::size(kPreviewItems))))
         return -1;
 

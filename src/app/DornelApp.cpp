@@ -81,6 +81,19 @@ VCRegistry* InstallRegistry()
     return VCAppRegistry::Instance()->GetRegistry(2);
 }
 
+constexpr UINT kFirstWebLink = 38500;
+constexpr UINT kLastWebLink = 38510;
+constexpr UINT kHelpFinder = 57670;
+constexpr UINT kHelpMenu = 34557;
+constexpr UINT kTutorials = 34559;
+constexpr UINT kHtmlSamples = 35045;
+constexpr UINT kCannotPreview = 2435;
+constexpr UINT kCannotOpenFile = 1438;
+constexpr UINT kDirectoriesSection = 4865;
+constexpr UINT kTutorialsPath = 4992;
+constexpr UINT kTutorialsResPath = 4993;
+constexpr UINT kHelpFinderCommand = 11;
+
 VCRegistry* UserRegistry()
 {
     return VCAppRegistry::Instance()->GetRegistry(0);
@@ -100,6 +113,11 @@ DornelApp::DornelApp() : CWinApp(CString())
     GetMessageMap().OnUpdateRange(CRecentFileList::kFirstCommand,
                                   CRecentFileList::kFirstCommand + CRecentFileList::kCommandCount - 1,
                                   [this](CCmdUI* ui) { OnUpdateRecentFile(ui); });
+    GetMessageMap().OnCommandRange(kFirstWebLink, kLastWebLink, [this](UINT id) { OnWebLink(id); });
+    GetMessageMap().OnCommand(kHelpFinder, [this] { OnHelp(); });
+    GetMessageMap().OnCommand(kHelpMenu, [this] { OnHelp(); });
+    GetMessageMap().OnCommand(kTutorials, [this] { OnTutorials(); });
+    GetMessageMap().OnCommand(kHtmlSamples, [this] { OnHtmlSamples(); });
     // A command that throws shows one message and the program goes on.
     CCmdTarget::SetExceptionReporter([this](const CString& message) {
         DoMessageBox(message.IsEmpty() ? LoadResString(61704) : message, MB_OK | MB_ICONERROR, 61704);
@@ -331,6 +349,64 @@ void DornelApp::OnUpdateRecentFile(CCmdUI* ui)
     if (!list)
         return;
     ui->Enable(int(ui->m_nID - CRecentFileList::kFirstCommand) < list->GetCount());
+}
+
+bool DornelApp::OpenChosenFile(const CString& path, bool openAsUntitled, const ColourScheme* scheme)
+{
+    MultiDocTemplate::OpenAsUntitledRequested = openAsUntitled;
+    CDocument* opened = OpenDocumentFile(path);
+    MultiDocTemplate::OpenAsUntitledRequested = false;
+    if (auto* site = dynamic_cast<DornelDoc*>(opened); site && scheme)
+        site->ApplyColourScheme(*scheme, 7);
+    return opened != nullptr;
+}
+
+void DornelApp::OnWebLink(UINT id)
+{
+    const std::size_t index = id - kFirstWebLink;
+    if (index >= m_webLinks.size())
+        return;
+    const QUrl url(m_webLinks[index].m_strUrl.ToQString(), QUrl::StrictMode);
+    if (!url.isValid() || url.isRelative() || !DesktopService::OpenUrl(url))
+        DoMessageBox(::LoadResString(kCannotPreview), MB_OK, kCannotPreview);
+}
+
+void DornelApp::OnHelp()
+{
+    WinHelpInternal(0, kHelpFinderCommand);
+}
+
+bool DornelApp::CheckFileOnDisc(const CString& path, bool)
+{
+    return !path.IsEmpty() && QFileInfo::exists(path.ToQString());
+}
+
+void DornelApp::OnTutorials()
+{
+    VCRegistry* install = InstallRegistry();
+    const CString section = ::LoadResString(kDirectoriesSection);
+    CString path = install ? install->GetString(section, ::LoadResString(kTutorialsResPath), CString()) : CString();
+    if (path.IsEmpty() || !CheckFileOnDisc(path, true))
+        path = install ? install->GetString(section, ::LoadResString(kTutorialsPath), CString()) : CString();
+    if (!CheckFileOnDisc(path, false)) {
+        QString text = ::LoadResString(kCannotOpenFile).ToQString();
+        text.replace(QStringLiteral("%s"), path.ToQString());
+        DoMessageBox(CString(text), MB_OK | MB_ICONWARNING, kCannotOpenFile);
+        return;
+    }
+    if (!DesktopService::OpenUrl(QUrl::fromLocalFile(QFileInfo(path.ToQString()).absoluteFilePath())))
+        DoMessageBox(::LoadResString(kCannotPreview), MB_OK, kCannotPreview);
+}
+
+void DornelApp::OnHtmlSamples()
+{
+    VCRegistry* install = InstallRegistry();
+    const CString path = install ? install->GetString(::LoadResString(kDirectoriesSection), CString(u"HTMLSamplesPath"),
+                                                      CString())
+                                 : CString();
+    // An empty value opens nothing and says so, as a failed open does.
+    if (path.IsEmpty() || !DesktopService::OpenUrl(QUrl::fromLocalFile(QFileInfo(path.ToQString()).absoluteFilePath())))
+        DoMessageBox(::LoadResString(kCannotPreview), MB_OK, kCannotPreview);
 }
 
 void DornelApp::OnFileOpen()

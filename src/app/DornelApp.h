@@ -9,6 +9,7 @@
 #include "platform/mfc/CWinApp.h"
 
 class CCmdUI;
+class ColourScheme;
 class CCustomCommandLineInfo;
 class AppDocumentDialogs;
 class AppDocumentHost;
@@ -57,6 +58,21 @@ public:
     bool OnOpenRecentFile(UINT id);
     void OnUpdateRecentFile(CCmdUI* ui);
     void OnFileOpen();
+    // Opens the file, as untitled when asked (its content without its
+    // name), and applies every part of the colour scheme when one is
+    // given. True when a site was opened.
+    bool OpenChosenFile(const CString& path, bool openAsUntitled, const ColourScheme* scheme);
+    // Commands 38500 onward: the web link of that entry in the browser;
+    // message 2435 when the desktop cannot show it.
+    void OnWebLink(UINT id);
+    void OnHelp();
+    // The tutorials and the HTML samples the installation names, shown by
+    // the desktop.
+    void OnTutorials();
+    void OnHtmlSamples();
+    // Whether the file is there. There are no removable-disc drive letters
+    // here, so no disc is asked for.
+    static bool CheckFileOnDisc(const CString& path, bool resourceDisc);
 
     // The start-up wizard (command 34379) and a new empty site.
     void OnStartupWizard();

@@ -1,6 +1,7 @@
 #include "document/DNDocManager.h"
 
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include "document/DornelDoc.h"
 #include "document/FileOpenDlg.h"
@@ -8,6 +9,8 @@
 #include "document/MultiDocTemplate.h"
 #include "model/resources/ResourcePrompts.h"
 #include "platform/common/ResourceStrings.h"
+#include "platform/common/VCAppRegistry.h"
+#include "platform/common/VCRegistry.h"
 #include "platform/common/VCFileDialog.h"
 #include "platform/mfc/CDocTemplate.h"
 #include "platform/mfc/CException.h"
@@ -129,7 +132,9 @@ bool DNDocManager::PromptSaveFileName(CString& fileName, UINT titleId, DWORD fla
     CString extension;
     if (docTemplate)
         docTemplate->GetDocString(extension, CDocTemplate::filterExt);
-    VCFileDialog dialog(open, extension, fileName, flags);
+    const QFileInfo given(fileName.ToQString());
+    const QString givenExtension = given.suffix();
+    VCFileDialog dialog(open, extension, CString(given.fileName()), flags);
     dialog.SetTitle(LoadResStringWithPlaceholders(titleId));
     for (const auto& each : GetTemplates()) {
         if (docTemplate && each.get() != docTemplate)
@@ -140,9 +145,37 @@ bool DNDocManager::PromptSaveFileName(CString& fileName, UINT titleId, DWORD fla
             !name.IsEmpty() && !ext.IsEmpty())
             dialog.AddFilter(name, Pattern(ext));
     }
+    if (IDocumentHost::WizardMode())
+        dialog.AddFilter(CString(u"Zip Archive (*.zip)"), CString(u"*.zip"));
     dialog.AddFilter(LoadResString(kAllFilesFilter), CString(u"*.*"));
-    if (dialog.DoModal() != IDOK)
-        return false;
+    // The name's extension chooses its filter.
+    if (!givenExtension.isEmpty()) {
+        const CString pattern = Pattern(CString(givenExtension));
+        const auto& filters = dialog.GetFilters();
+        for (std::size_t i = 0; i < filters.size(); ++i)
+            if (filters[i].patterns.ToQString().compare(pattern.ToQString(), Qt::CaseInsensitive) == 0) {
+                dialog.SetSelectedFilter(int(i));
+                break;
+            }
+    }
+    // A name without a folder starts where the last file of its kind went,
+    // else in the user's documents.
+    QString folder = fileName.ToQString().contains(QLatin1Char('/')) ? given.absolutePath() : QString();
+    VCRegistry* user = VCAppRegistry::Instance()->GetRegistry(0);
+    if (folder.isEmpty()) {
+        if (user && !givenExtension.isEmpty())
+            folder = user->GetString(CString(u"Directories"), CString(givenExtension)).ToQString();
+        if (folder.isEmpty())
+            folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    }
+    if (!folder.isEmpty())
+        dialog.SetInitialDir(CString(folder));
+    const bool chosen = dialog.DoModal() == IDOK;
     fileName = dialog.GetPathName();
-    return !fileName.IsEmpty();
+    if (!chosen || fileName.IsEmpty())
+        return false;
+    const QFileInfo result(fileName.ToQString());
+    if (user && !result.suffix().isEmpty())
+        user->Set(CString(u"Directories"), CString(result.suffix()), CString(result.absolutePath()));
+    return true;
 }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include "DocumentFileTestSupport.h"
 #include "DocumentTestCommands.h"
@@ -11,6 +13,7 @@
 #include "document/DornelDoc.h"
 #include "document/IDocumentHost.h"
 #include "document/MultiDocTemplate.h"
+#include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCFFSummaryInfo.h"
 #include "platform/mfc/CDocManager.h"
 #include "platform/mfc/DialogResults.h"
@@ -377,3 +380,30 @@ TEST_F(DocumentSave, LegacySaveAsksForANameAndWritesThere)
 }
 
 } // namespace
+
+// A name without a folder starts in the folder where the last file of its
+// kind was saved, and in the user's documents before any was.
+TEST_F(DocumentSave, TheSaveDialogStartsWhereTheLastFileOfItsKindWent)
+{
+    VCAppRegistry::Instance()->SetFiles(dir.File(QStringLiteral("user.txt")), dir.File(QStringLiteral("install.txt")));
+    const QString chosenFolder = dir.File(QStringLiteral("sites"));
+    QDir().mkpath(chosenFolder);
+    CString name(u"first.tsy");
+    dialogs.answers.push_back({{CString(chosenFolder + QStringLiteral("/first.tsy"))}});
+    EXPECT_TRUE(manager.PromptSaveFileName(name, 61443, 0, false, docTemplate));
+    EXPECT_EQ(name.ToQString(), chosenFolder + QStringLiteral("/first.tsy"));
+    CString second(u"second.tsy");
+    dialogs.answers.push_back({{CString(chosenFolder + QStringLiteral("/second.tsy"))}});
+    EXPECT_TRUE(manager.PromptSaveFileName(second, 61443, 0, false, docTemplate));
+    CString elsewhere(dir.File(QStringLiteral("here/third.tsy")));
+    dialogs.answers.push_back({});
+    EXPECT_FALSE(manager.PromptSaveFileName(elsewhere, 61443, 0, false, docTemplate));
+    VCAppRegistry::Instance()->SetFiles(VCAppRegistry::DefaultUserFile(), VCAppRegistry::DefaultInstallFile());
+
+    ASSERT_EQ(dialogs.asked.size(), 3u);
+    EXPECT_EQ(dialogs.asked[0].GetInitialDir().ToQString(),
+              QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    EXPECT_EQ(dialogs.asked[0].GetFileName().ToQString(), QStringLiteral("first.tsy"));
+    EXPECT_EQ(dialogs.asked[1].GetInitialDir().ToQString(), chosenFolder) << "where the last site went";
+    EXPECT_EQ(dialogs.asked[2].GetInitialDir().ToQString(), dir.File(QStringLiteral("here"))) << "its own folder";
+}
