@@ -21,6 +21,7 @@ packages=(
   zip
   libmimalloc-dev
   breeze-icon-theme libqt6svg6
+  shared-mime-info desktop-file-utils
 )
 if [ $# -gt 0 ]; then
   packages=("$@")

@@ -41,6 +41,7 @@
 #include "platform/ui/CView.h"
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/VUIMenuMgr.h"
+#include "platform/ui/VUIShellRegistration.h"
 #include "settings/AppAttributesMgr.h"
 #include "settings/CCustomCommandLineInfo.h"
 #include "settings/RecentFileList.h"
@@ -529,6 +530,8 @@ BOOL DornelApp::InitInstance()
     }
     if (info.m_nShellCommand == CCommandLineInfo::AppUnregister)
         m_pCommandLine->m_bRunEmbedded = true;
+    else
+        RegisterShellFileTypes(false);
     Step(27);
     Step(28);
     if (!m_pCommandLine->m_strFileName.IsEmpty())
@@ -597,6 +600,32 @@ BOOL DornelApp::ProcessShellCommand(CCommandLineInfo& info)
         return OpenDocumentFile(info.m_strFileName) != nullptr;
     }
     return CWinApp::ProcessShellCommand(info);
+}
+
+bool DornelApp::RegisterShellFileTypes(bool)
+{
+    if (!GetDocManager())
+        return false;
+    bool ok = true;
+    for (const auto& docTemplate : GetDocManager()->GetTemplates()) {
+        CString typeId;
+        if (!docTemplate->GetDocString(typeId, CDocTemplate::regFileTypeId) || typeId.IsEmpty())
+            continue;
+        CString typeName;
+        if (!docTemplate->GetDocString(typeName, CDocTemplate::regFileTypeName) || typeName.IsEmpty())
+            typeName = typeId;
+        CString extension;
+        docTemplate->GetDocString(extension, CDocTemplate::filterExt);
+        VUIShellRegistration::Type type;
+        type.typeId = typeId.ToQString();
+        type.typeName = typeName.ToQString();
+        type.extension = extension.ToQString();
+        // A second start hands the file to the running program.
+        type.programPath = QCoreApplication::applicationFilePath();
+        type.programName = m_pszAppName.ToQString();
+        ok = VUIShellRegistration::Register(type) && ok;
+    }
+    return ok;
 }
 
 void DornelApp::OnFileNew()

@@ -45,6 +45,9 @@ public:
     // 61703 when there is none or it cannot be shown.
     void WinHelpInternal(DWORD data, UINT command);
     BOOL ProcessShellCommand(CCommandLineInfo& info) override;
+    // Each template's document type made known to the desktop for this
+    // user; false when a file could not be written.
+    bool RegisterShellFileTypes(bool compatibility) override;
 
     // The recent-file list, made and read once the settings are loaded:
     // its size is the setting "Maximum File History".
