@@ -109,6 +109,7 @@
 #include "model/settings/WebBackgroundInfo.h"
 #include "settings/AppAttributesMgr.h"
 #include "settings/KeyFontMap.h"
+#include "settings/RecentFileList.h"
 #include "settings/KeyStory.h"
 #include "platform/story/atts/Delta.h"
 #include "platform/gdi/VCFontMap.h"
@@ -999,6 +1000,20 @@ void SettingsArchiveSeeds()
     fonts.SetFontMap(map);
     Seed("settings_archive", "key-font-map", ArchiveObject(&fonts), 2);
     Seed("settings_archive", "key-font-map.xml", PropertiesObject(fonts), 4);
+
+    // The recent-site store, written as the program writes it (Add writes
+    // the store, so into a folder of the writer's own).
+    QTemporaryDir config;
+    const QByteArray previousConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    RecentFileList recent(0, CString(u"Recent File List"), CString(u"File%d"), 8, 30);
+    recent.Add(CString(u"/home/user/Sites/garden.tsy"));
+    recent.Add(CString(u"/home/user/Sites/R&D site.tsy"));
+    Seed("settings_archive", "recent-sites", SettingsArchive::SaveToBytes(recent), 5);
+    if (previousConfig.isEmpty())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", previousConfig);
 }
 
 // The selector's low bit reads names only.

@@ -1,17 +1,21 @@
 // The application's settings archive, read from a file: a package with the
 // fork "document" or the older single-object file. Whatever was read, the
 // defaults must fill every option and the store must save again. Also
-// the keys of document defaults (story deltas, font maps) on their own.
+// the keys of document defaults (story deltas, font maps) on their own,
+// and the store of recently used sites.
 
 #include "FuzzSupport.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cstdlib>
 
 #include "settings/AppAttributesMgr.h"
 #include "settings/KeyFontMap.h"
 #include "settings/KeyStory.h"
+#include "settings/RecentFileList.h"
 #include "settings/SettingsArchive.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -26,6 +30,40 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             Fuzz::StoreBothForms(read);
             Fuzz::Release(read);
         }
+        return 0;
+    }
+    // Selector 5: the recent-site store as the program reads it at start:
+    // at most the maximum entries, newest first, and it stores again.
+    if (input.selector == 5) {
+        static const bool folder = [] {
+            qputenv("XDG_CONFIG_HOME", Fuzz::TempFilePath("config").toUtf8());
+            return true;
+        }();
+        (void)folder;
+        const QString store = RecentFileList::GetStorePath().ToQString();
+        QDir().mkpath(QFileInfo(store).path());
+        {
+            QFile file(store);
+            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                return 0;
+            file.write(input.bytes);
+        }
+        RecentFileList list(0, CString(u"Recent File List"), CString(u"File%d"), 8, 30);
+        if (!Fuzz::Accepted([&] { list.ReadList(); }))
+            return 0;
+        if (list.GetCount() > 8)
+            std::abort();
+        for (int i = 1; i < list.GetCount(); ++i)
+            if (list.GetItem(i - 1)->GetFileTime() < list.GetItem(i)->GetFileTime())
+                std::abort();
+        list.WriteList();
+        RecentFileList again(0, CString(u"Recent File List"), CString(u"File%d"), 8, 30);
+        again.ReadList();
+        if (again.GetCount() != list.GetCount())
+            std::abort();
+        for (int i = 0; i < list.GetCount(); ++i)
+            if (again.GetName(i) != list.GetName(i))
+                std::abort();
         return 0;
     }
     const QString path = Fuzz::TempFilePath("Attributes.zip");
