@@ -22,6 +22,7 @@ packages=(
   libmimalloc-dev
   breeze-icon-theme libqt6svg6
   shared-mime-info desktop-file-utils
+  libcurl4-openssl-dev python3-pyftpdlib python3-asyncssh python3-openssl openssl
 )
 if [ $# -gt 0 ]; then
   packages=("$@")

@@ -15,6 +15,13 @@ public:
         Binary = 1,
         Ascii = 2
     };
+    // FTPS is explicit TLS, required: never plain FTP after a refusal.
+    enum Protocol
+    {
+        Ftp = 0,
+        Ftps = 1,
+        Sftp = 2
+    };
 
     CFTPInfo() = default;
     bool operator==(const CFTPInfo& other) const = default;
@@ -41,6 +48,8 @@ public:
     void SetTranferTypeFromString(const CString& text);
     const CString& GetHttpUrl() const { return m_strHttpUrl; }
     void SetHttpUrl(const CString& url) { m_strHttpUrl = url; }
+    Protocol GetProtocol() const { return m_nProtocol; }
+    void SetProtocol(Protocol protocol) { m_nProtocol = protocol; }
     int GetPassiveMode() const { return m_nPassive; }
     void SetPassiveMode(int passive) { m_nPassive = passive; }
     bool IsStoredInDocument() const { return m_bStoreInDocument; }
@@ -62,6 +71,7 @@ private:
     int m_nPort = -1;
     TransferType m_nTransferType = Auto;
     CString m_strHttpUrl;
+    Protocol m_nProtocol = Ftp;
     int m_nPassive = 0;
     bool m_bStoreInDocument = false;
     bool m_bStoreInRegistry = false;

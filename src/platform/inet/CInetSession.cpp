@@ -1,0 +1,400 @@
+#include "platform/inet/CInetSession.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+#include <QStringList>
+#include <QUrl>
+
+#include <curl/curl.h>
+
+#include <cstring>
+
+namespace {
+
+QMutex g_settingsLock;
+CInetSession::Settings g_settings;
+
+struct CurlGlobal
+{
+    CurlGlobal() { curl_global_init(CURL_GLOBAL_DEFAULT); }
+    ~CurlGlobal() { curl_global_cleanup(); }
+};
+
+void EnsureCurl()
+{
+    static CurlGlobal global;
+}
+
+QString Joined(const QString& folder, const QString& path)
+{
+    QString base = folder;
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    if (base.isEmpty())
+        return path;
+    return path.isEmpty() ? base : base + QLatin1Char('/') + path;
+}
+
+QString EncodedPath(const QString& path)
+{
+    QStringList parts;
+    for (const QString& part : path.split(QLatin1Char('/')))
+        parts << QString::fromLatin1(QUrl::toPercentEncoding(part));
+    return parts.join(QLatin1Char('/'));
+}
+
+size_t CollectBytes(char* data, size_t size, size_t count, void* out)
+{
+    static_cast<QByteArray*>(out)->append(data, qsizetype(size * count));
+    return size * count;
+}
+
+size_t Discard(char*, size_t size, size_t count, void*)
+{
+    return size * count;
+}
+
+} // namespace
+
+struct CInetSession::Transfer
+{
+    QString url;
+    bool upload = false;
+    bool noBody = false;
+    bool append = false;
+    bool listOnly = false;
+    std::function<qint64(char*, qint64)> read;
+    QByteArray* received = nullptr;
+    QStringList quote;
+    QStringList postQuote;
+    qint64 size = -1;
+    bool missing = false;
+};
+
+void CInetSession::SetSettings(const Settings& settings)
+{
+    QMutexLocker lock(&g_settingsLock);
+    g_settings = settings;
+}
+
+CInetSession::Settings CInetSession::GetSettings()
+{
+    QMutexLocker lock(&g_settingsLock);
+    return g_settings;
+}
+
+CInetSession::CInetSession(const CFTPInfo& account, HostKeyQuestion askHostKey)
+    : m_account(account), m_askHostKey(std::move(askHostKey))
+{
+    EnsureCurl();
+}
+
+CInetSession::~CInetSession()
+{
+    if (m_curl)
+        curl_easy_cleanup(static_cast<CURL*>(m_curl));
+}
+
+QString CInetSession::Url(const QString& path) const
+{
+    QString host = m_account.GetServer().ToQString().trimmed();
+    // A server typed with its scheme keeps only the host.
+    if (const qsizetype scheme = host.indexOf(QStringLiteral("://")); scheme >= 0)
+        host = host.mid(scheme + 3);
+    while (host.endsWith(QLatin1Char('/')))
+        host.chop(1);
+    const char* scheme = m_account.GetProtocol() == CFTPInfo::Sftp ? "sftp" : "ftp";
+    QString url = QStringLiteral("%1://%2").arg(QLatin1String(scheme), host);
+    if (m_account.GetPort() > 0)
+        url += QLatin1Char(':') + QString::number(m_account.GetPort());
+    QString folder = m_account.GetSubFolder().ToQString();
+    folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QString full = Joined(folder, path);
+    if (m_account.GetProtocol() == CFTPInfo::Sftp) {
+        // SFTP paths are absolute; a relative folder is under the home.
+        if (full.startsWith(QLatin1Char('/')))
+            return url + EncodedPath(full);
+        return url + QStringLiteral("/~/") + EncodedPath(full);
+    }
+    // FTP paths are relative to the login folder; "%2F" makes one absolute.
+    if (full.startsWith(QLatin1Char('/')))
+        return url + QStringLiteral("/%2F") + EncodedPath(full.mid(1));
+    return url + QLatin1Char('/') + EncodedPath(full);
+}
+
+QString CInetSession::FolderUrl(const QString& folder) const
+{
+    QString url = Url(folder);
+    if (!url.endsWith(QLatin1Char('/')))
+        url += QLatin1Char('/');
+    return url;
+}
+
+QString CInetSession::CommandPath(const QString& path) const
+{
+    QString folder = m_account.GetSubFolder().ToQString();
+    folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return Joined(folder, path);
+}
+
+namespace {
+
+struct KeyContext
+{
+    CInetSession::HostKeyQuestion* ask;
+    QString host;
+};
+
+int OnHostKey(CURL*, const curl_khkey* known, const curl_khkey* found, curl_khmatch match, void* context)
+{
+    auto* keys = static_cast<KeyContext*>(context);
+    (void)known;
+    switch (match) {
+    case CURLKHMATCH_OK:
+        return CURLKHSTAT_FINE;
+    case CURLKHMATCH_MISSING: {
+        // The key as the known-hosts file would hold it, for the user to compare.
+        const QString description = found && found->key
+                                        ? QString::fromLatin1(found->key, found->len ? qsizetype(found->len) : -1)
+                                        : QString();
+        const bool keep = keys->ask && *keys->ask && (*keys->ask)(keys->host, description);
+        return keep ? CURLKHSTAT_FINE_ADD_TO_FILE : CURLKHSTAT_REJECT;
+    }
+    case CURLKHMATCH_MISMATCH:
+    default:
+        // A changed key may be someone else answering for the server.
+        return CURLKHSTAT_REJECT;
+    }
+}
+
+struct ReadContext
+{
+    const std::function<qint64(char*, qint64)>* read;
+};
+
+size_t ReadBytes(char* buffer, size_t size, size_t count, void* context)
+{
+    auto* reader = static_cast<ReadContext*>(context);
+    const qint64 got = (*reader->read)(buffer, qint64(size * count));
+    return got < 0 ? CURL_READFUNC_ABORT : size_t(got);
+}
+
+struct SList
+{
+    curl_slist* list = nullptr;
+    ~SList() { curl_slist_free_all(list); }
+    void Add(const QString& line) { list = curl_slist_append(list, line.toUtf8().constData()); }
+};
+
+} // namespace
+
+bool CInetSession::Run(Transfer& transfer)
+{
+    m_error.clear();
+    // One handle for the session, so that its connection is used again.
+    if (!m_curl)
+        m_curl = curl_easy_init();
+    CURL* curl = static_cast<CURL*>(m_curl);
+    if (!curl) {
+        m_error = QStringLiteral("The network library could not start.");
+        return false;
+    }
+    curl_easy_reset(curl);
+    const Settings settings = GetSettings();
+    char errorText[CURL_ERROR_SIZE] = {};
+    const QByteArray url = transfer.url.toUtf8();
+    const QByteArray user = m_account.GetUserName().ToQString().toUtf8();
+    const QByteArray password = m_account.GetPassword().ToQString().toUtf8();
+    const QByteArray caFile = settings.caFile.toUtf8();
+    const QByteArray knownHosts = settings.knownHostsFile.toUtf8();
+    curl_easy_setopt(curl, CURLOPT_URL, url.constData());
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_USERNAME, user.constData());
+    curl_easy_setopt(curl, CURLOPT_PASSWORD, password.constData());
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, settings.connectTimeout);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, settings.stallTimeout);
+    curl_easy_setopt(curl, CURLOPT_FTP_CREATE_MISSING_DIRS, long(CURLFTP_CREATE_DIR_RETRY));
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "ftp,sftp");
+    KeyContext keys{&m_askHostKey, m_account.GetServer().ToQString()};
+    switch (m_account.GetProtocol()) {
+    case CFTPInfo::Ftps:
+        // TLS or nothing: a server that refuses it is not used in the clear.
+        curl_easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
+        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+        if (!caFile.isEmpty())
+            curl_easy_setopt(curl, CURLOPT_CAINFO, caFile.constData());
+        break;
+    case CFTPInfo::Sftp:
+        curl_easy_setopt(curl, CURLOPT_SSH_AUTH_TYPES, long(CURLSSH_AUTH_PASSWORD | CURLSSH_AUTH_KEYBOARD));
+        if (!knownHosts.isEmpty())
+            curl_easy_setopt(curl, CURLOPT_SSH_KNOWNHOSTS, knownHosts.constData());
+        curl_easy_setopt(curl, CURLOPT_SSH_KEYFUNCTION, OnHostKey);
+        curl_easy_setopt(curl, CURLOPT_SSH_KEYDATA, &keys);
+        break;
+    case CFTPInfo::Ftp:
+        break;
+    }
+    if (m_account.GetTransferType() == CFTPInfo::Ascii)
+        curl_easy_setopt(curl, CURLOPT_TRANSFERTEXT, 1L);
+
+    SList quote;
+    SList postQuote;
+    for (const QString& line : transfer.quote)
+        quote.Add(line);
+    for (const QString& line : transfer.postQuote)
+        postQuote.Add(line);
+    if (quote.list)
+        curl_easy_setopt(curl, CURLOPT_QUOTE, quote.list);
+    if (postQuote.list)
+        curl_easy_setopt(curl, CURLOPT_POSTQUOTE, postQuote.list);
+
+    ReadContext reader{&transfer.read};
+    if (transfer.upload) {
+        curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
+        curl_easy_setopt(curl, CURLOPT_READFUNCTION, ReadBytes);
+        curl_easy_setopt(curl, CURLOPT_READDATA, &reader);
+        if (transfer.append)
+            curl_easy_setopt(curl, CURLOPT_APPEND, 1L);
+    } else if (transfer.noBody) {
+        curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+    } else {
+        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, transfer.received ? CollectBytes : Discard);
+        curl_easy_setopt(curl, CURLOPT_WRITEDATA, transfer.received);
+        if (transfer.listOnly)
+            curl_easy_setopt(curl, CURLOPT_DIRLISTONLY, 1L);
+    }
+    const CURLcode code = curl_easy_perform(curl);
+    if (code == CURLE_OK && transfer.noBody) {
+        curl_off_t length = -1;
+        if (curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK)
+            transfer.size = length;
+    }
+    if (m_entryPath.isEmpty()) {
+        char* entry = nullptr;
+        if (curl_easy_getinfo(curl, CURLINFO_FTP_ENTRY_PATH, &entry) == CURLE_OK && entry)
+            m_entryPath = QString::fromUtf8(entry);
+    }
+    m_lastCode = code;
+    transfer.missing = code == CURLE_REMOTE_FILE_NOT_FOUND;
+    if (code != CURLE_OK) {
+        m_error = QString::fromUtf8(errorText[0] ? errorText : curl_easy_strerror(code)).trimmed();
+        if (code == CURLE_LOGIN_DENIED)
+            m_error = QStringLiteral("The server refused the user name or password.");
+    }
+    return code == CURLE_OK;
+}
+
+CInetSession::Result CInetSession::Download(const QString& path, QByteArray& bytes)
+{
+    bytes.clear();
+    Transfer transfer;
+    transfer.url = Url(path);
+    transfer.received = &bytes;
+    if (Run(transfer))
+        return Result::Ok;
+    bytes.clear();
+    return transfer.missing ? Result::Missing : Result::Failed;
+}
+
+CInetSession::Result CInetSession::Size(const QString& path, qint64& size)
+{
+    Transfer transfer;
+    transfer.url = Url(path);
+    transfer.noBody = true;
+    if (!Run(transfer))
+        return transfer.missing ? Result::Missing : Result::Failed;
+    if (transfer.size < 0)
+        return Result::Missing;
+    size = transfer.size;
+    return Result::Ok;
+}
+
+bool CInetSession::Send(const std::function<qint64(char*, qint64)>& read, qint64 offset, const QString& path,
+                        const QString& partName)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    const QString folder = slash < 0 ? QString() : path.left(slash);
+    const QString name = path.mid(slash + 1);
+    const QString part = folder.isEmpty() ? partName : folder + QLatin1Char('/') + partName;
+    Transfer transfer;
+    transfer.url = Url(part);
+    transfer.upload = true;
+    transfer.append = offset > 0;
+    transfer.read = read;
+    if (m_account.GetProtocol() == CFTPInfo::Sftp) {
+        // The rename does not replace a file that is there: it goes first.
+        transfer.postQuote << QStringLiteral("*rm \"%1\"").arg(CommandPath(path))
+                           << QStringLiteral("rename \"%1\" \"%2\"").arg(CommandPath(part), CommandPath(path));
+    } else {
+        // The commands run in the file's folder.
+        transfer.postQuote << QStringLiteral("RNFR %1").arg(partName) << QStringLiteral("RNTO %1").arg(name);
+    }
+    return Run(transfer);
+}
+
+bool CInetSession::Upload(const QString& localFile, const QString& path, const QString& partName)
+{
+    QFile file(localFile);
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_error = QStringLiteral("%1 cannot be read.").arg(localFile);
+        return false;
+    }
+    // A partial copy left by a dropped transfer goes on from where it stopped.
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    const QString part = slash < 0 ? partName : path.left(slash + 1) + partName;
+    qint64 offset = 0;
+    qint64 partSize = 0;
+    if (Size(part, partSize) == Result::Ok && partSize > 0 && partSize <= file.size())
+        offset = partSize;
+    if (!file.seek(offset)) {
+        m_error = QStringLiteral("%1 cannot be read.").arg(localFile);
+        return false;
+    }
+    return Send([&file](char* buffer, qint64 room) { return file.read(buffer, room); }, offset, path, partName);
+}
+
+bool CInetSession::UploadBytes(const QByteArray& bytes, const QString& path, const QString& partName)
+{
+    qint64 position = 0;
+    return Send(
+        [&bytes, &position](char* buffer, qint64 room) {
+            const qint64 count = std::min<qint64>(room, bytes.size() - position);
+            std::memcpy(buffer, bytes.constData() + position, std::size_t(count));
+            position += count;
+            return count;
+        },
+        0, path, partName);
+}
+
+bool CInetSession::Delete(const QString& path)
+{
+    Transfer transfer;
+    transfer.noBody = true;
+    if (m_account.GetProtocol() == CFTPInfo::Sftp) {
+        transfer.url = FolderUrl(QString());
+        transfer.quote << QStringLiteral("rm \"%1\"").arg(CommandPath(path));
+    } else {
+        // Commands before a transfer run in the folder the last one left,
+        // so the path is made absolute from the login folder.
+        transfer.url = FolderUrl(QString());
+        QString target = CommandPath(path);
+        if (!target.startsWith(QLatin1Char('/')) && !m_entryPath.isEmpty())
+            target = (m_entryPath.endsWith(QLatin1Char('/')) ? m_entryPath : m_entryPath + QLatin1Char('/')) + target;
+        transfer.quote << QStringLiteral("DELE %1").arg(target);
+    }
+    return Run(transfer);
+}
+
+bool CInetSession::TestConnection()
+{
+    QByteArray listing;
+    Transfer transfer;
+    transfer.url = FolderUrl(QString());
+    transfer.listOnly = true;
+    transfer.received = &listing;
+    return Run(transfer);
+}
