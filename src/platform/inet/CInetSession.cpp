@@ -216,6 +216,7 @@ bool CInetSession::Run(Transfer& transfer)
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, settings.connectTimeout);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, settings.stallTimeout);
+    curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, settings.stallTimeout);
     curl_easy_setopt(curl, CURLOPT_FTP_CREATE_MISSING_DIRS, long(CURLFTP_CREATE_DIR_RETRY));
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "ftp,sftp");
     KeyContext keys{&m_askHostKey, m_account.GetServer().ToQString()};
@@ -313,27 +314,54 @@ CInetSession::Result CInetSession::Size(const QString& path, qint64& size)
     return Result::Ok;
 }
 
-bool CInetSession::Send(const std::function<qint64(char*, qint64)>& read, qint64 offset, const QString& path,
-                        const QString& partName)
+bool CInetSession::Send(const std::function<qint64(char*, qint64)>& read, qint64 offset, qint64 total,
+                        const QString& path, const QString& partName)
 {
     const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
     const QString folder = slash < 0 ? QString() : path.left(slash);
-    const QString name = path.mid(slash + 1);
     const QString part = folder.isEmpty() ? partName : folder + QLatin1Char('/') + partName;
     Transfer transfer;
     transfer.url = Url(part);
     transfer.upload = true;
     transfer.append = offset > 0;
     transfer.read = read;
+    if (!Run(transfer))
+        return false;
+    // A server may end a transfer early and call it done: the part file
+    // takes the final name only once it is whole.
+    qint64 sent = -1;
+    if (Size(part, sent) != Result::Ok || sent != total) {
+        if (m_error.isEmpty())
+            m_error = QStringLiteral("The server holds %1 of %2 bytes.").arg(sent).arg(total);
+        return false;
+    }
+    return Rename(part, path);
+}
+
+bool CInetSession::Rename(const QString& from, const QString& to)
+{
+    Transfer transfer;
+    transfer.noBody = true;
+    transfer.url = FolderUrl(QString());
     if (m_account.GetProtocol() == CFTPInfo::Sftp) {
         // The rename does not replace a file that is there: it goes first.
-        transfer.postQuote << QStringLiteral("*rm \"%1\"").arg(CommandPath(path))
-                           << QStringLiteral("rename \"%1\" \"%2\"").arg(CommandPath(part), CommandPath(path));
+        transfer.quote << QStringLiteral("*rm \"%1\"").arg(CommandPath(to))
+                       << QStringLiteral("rename \"%1\" \"%2\"").arg(CommandPath(from), CommandPath(to));
     } else {
-        // The commands run in the file's folder.
-        transfer.postQuote << QStringLiteral("RNFR %1").arg(partName) << QStringLiteral("RNTO %1").arg(name);
+        transfer.quote << QStringLiteral("RNFR %1").arg(AbsoluteCommandPath(from))
+                       << QStringLiteral("RNTO %1").arg(AbsoluteCommandPath(to));
     }
     return Run(transfer);
+}
+
+QString CInetSession::AbsoluteCommandPath(const QString& path) const
+{
+    // Commands before a transfer run in the folder the last one left, so
+    // FTP paths are made absolute from the login folder.
+    QString target = CommandPath(path);
+    if (!target.startsWith(QLatin1Char('/')) && !m_entryPath.isEmpty())
+        target = (m_entryPath.endsWith(QLatin1Char('/')) ? m_entryPath : m_entryPath + QLatin1Char('/')) + target;
+    return target;
 }
 
 bool CInetSession::Upload(const QString& localFile, const QString& path, const QString& partName)
@@ -354,7 +382,8 @@ bool CInetSession::Upload(const QString& localFile, const QString& path, const Q
         m_error = QStringLiteral("%1 cannot be read.").arg(localFile);
         return false;
     }
-    return Send([&file](char* buffer, qint64 room) { return file.read(buffer, room); }, offset, path, partName);
+    return Send([&file](char* buffer, qint64 room) { return file.read(buffer, room); }, offset, file.size(), path,
+                partName);
 }
 
 bool CInetSession::UploadBytes(const QByteArray& bytes, const QString& path, const QString& partName)
@@ -367,7 +396,7 @@ bool CInetSession::UploadBytes(const QByteArray& bytes, const QString& path, con
             position += count;
             return count;
         },
-        0, path, partName);
+        0, bytes.size(), path, partName);
 }
 
 bool CInetSession::Delete(const QString& path)
@@ -378,13 +407,8 @@ bool CInetSession::Delete(const QString& path)
         transfer.url = FolderUrl(QString());
         transfer.quote << QStringLiteral("rm \"%1\"").arg(CommandPath(path));
     } else {
-        // Commands before a transfer run in the folder the last one left,
-        // so the path is made absolute from the login folder.
         transfer.url = FolderUrl(QString());
-        QString target = CommandPath(path);
-        if (!target.startsWith(QLatin1Char('/')) && !m_entryPath.isEmpty())
-            target = (m_entryPath.endsWith(QLatin1Char('/')) ? m_entryPath : m_entryPath + QLatin1Char('/')) + target;
-        transfer.quote << QStringLiteral("DELE %1").arg(target);
+        transfer.quote << QStringLiteral("DELE %1").arg(AbsoluteCommandPath(path));
     }
     return Run(transfer);
 }

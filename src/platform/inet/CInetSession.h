@@ -59,8 +59,10 @@ private:
     // A path as the server's own commands take it.
     QString CommandPath(const QString& path) const;
     bool Run(Transfer& transfer);
-    bool Send(const std::function<qint64(char*, qint64)>& read, qint64 offset, const QString& path,
+    bool Send(const std::function<qint64(char*, qint64)>& read, qint64 offset, qint64 total, const QString& path,
               const QString& partName);
+    bool Rename(const QString& from, const QString& to);
+    QString AbsoluteCommandPath(const QString& path) const;
 
     CFTPInfo m_account;
     HostKeyQuestion m_askHostKey;

@@ -4,6 +4,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <map>
 
@@ -234,3 +235,161 @@ INSTANTIATE_TEST_SUITE_P(Protocols, Upload, ::testing::Values(CFTPInfo::Ftp, CFT
                                     : info.param == CFTPInfo::Ftps ? std::string("Ftps")
                                                                    : std::string("Sftp");
                          });
+
+namespace {
+
+// A server of one protocol for the failure rows, with the test's settings.
+struct OneServer
+{
+    explicit OneServer(UploadServer::Options options, const QString& caFile = QString())
+    {
+        if (!UploadServer::Available(options.protocol))
+            return;
+        previous = CInetSession::GetSettings();
+        CInetSession::Settings test = previous;
+        test.caFile = caFile;
+        test.knownHostsFile = keys.File(QStringLiteral("known_hosts"));
+        test.connectTimeout = 5;
+        test.stallTimeout = 2;
+        CInetSession::SetSettings(test);
+        server = std::make_unique<UploadServer>(options);
+    }
+    ~OneServer()
+    {
+        if (server)
+            CInetSession::SetSettings(previous);
+    }
+    TempDir keys;
+    CInetSession::Settings previous;
+    std::unique_ptr<UploadServer> server;
+};
+
+} // namespace
+
+// A transfer dropped at 64 KiB of 1 MiB fails with its reason; the list
+// and the file's final name are untouched; the next upload goes on from
+// where the partial file stopped and ends byte for byte.
+TEST(UploadFailures, ADroppedTransferResumesNextTime)
+{
+    UploadServer::Options options;
+    options.dropName = QStringLiteral("big.bin");
+    options.dropBytes = 64 * 1024;
+    OneServer one(options);
+    if (!one.server)
+        GTEST_SKIP() << "scripts/install-deps.sh installs the test servers";
+    ASSERT_TRUE(one.server->GetError().isEmpty());
+    LocalSite site;
+    const QByteArray big = Noise(1 << 20, 7);
+    site.Add(QStringLiteral("media/big.bin"), big);
+    Host host;
+    const CInetUploadOptions incremental = Incremental();
+    const QString serverSite = one.server->GetRoot() + QStringLiteral("/site");
+
+    EXPECT_EQ(site.Upload(one.server->Account(), host, &incremental), 0);
+    EXPECT_FALSE(CFTPUtils::GetLastError().isEmpty());
+    EXPECT_FALSE(QFile::exists(serverSite + QStringLiteral("/media/big.bin"))) << "no half file under its name";
+    EXPECT_FALSE(QFile::exists(serverSite + QStringLiteral("/TessaryDb.txt"))) << "the list is not written";
+
+    one.server->ClearLog();
+    ASSERT_EQ(site.Upload(one.server->Account(), host, &incremental), 1) << CFTPUtils::GetLastError().toStdString();
+    EXPECT_EQ(Read(serverSite + QStringLiteral("/media/big.bin")), big);
+    EXPECT_FALSE(one.server->GetLog().filter(QRegularExpression(QStringLiteral("^APPE big\\.bin\\."))).isEmpty())
+        << "resumed: " << one.server->GetLog().join(QLatin1Char('|')).toStdString();
+}
+
+// A server that stops answering ends at the stall time-out, with a reason.
+TEST(UploadFailures, AStallingServerTimesOut)
+{
+    UploadServer::Options options;
+    options.stall = true;
+    OneServer one(options);
+    if (!one.server)
+        GTEST_SKIP() << "scripts/install-deps.sh installs the test servers";
+    ASSERT_TRUE(one.server->GetError().isEmpty());
+    LocalSite site;
+    Host host;
+    const CInetUploadOptions incremental = Incremental();
+    EXPECT_EQ(site.Upload(one.server->Account(), host, &incremental), 0);
+    EXPECT_FALSE(CFTPUtils::GetLastError().isEmpty());
+}
+
+// FTPS refuses a certificate signed by another authority and never goes
+// on in the clear.
+TEST(UploadFailures, FtpsRefusesAForeignCertificate)
+{
+    TempDir certificates;
+    const TestCertificates server = TestCertificates::Make(certificates.Path(), QStringLiteral("server"));
+    const TestCertificates other = TestCertificates::Make(certificates.Path(), QStringLiteral("other"));
+    ASSERT_TRUE(server.error.isEmpty() && other.error.isEmpty());
+    UploadServer::Options options;
+    options.protocol = CFTPInfo::Ftps;
+    options.certificate = server.serverCertificate;
+    options.key = server.serverKey;
+    OneServer one(options, other.caCertificate);
+    if (!one.server)
+        GTEST_SKIP() << "scripts/install-deps.sh installs the test servers";
+    ASSERT_TRUE(one.server->GetError().isEmpty());
+    LocalSite site;
+    Host host;
+    const CInetUploadOptions incremental = Incremental();
+    EXPECT_EQ(site.Upload(one.server->Account(), host, &incremental), 0);
+    const QStringList log = one.server->GetLog();
+    EXPECT_TRUE(log.filter(QStringLiteral("USER")).isEmpty()) << "no login in the clear: " << log.join(u'|').toStdString();
+    EXPECT_TRUE(Files(one.server->GetRoot() + QStringLiteral("/site")).empty());
+
+    // A plain FTP server is not taken for FTPS either.
+    UploadServer::Options plain;
+    OneServer clear(plain, server.caCertificate);
+    ASSERT_TRUE(clear.server && clear.server->GetError().isEmpty());
+    CFTPInfo account = clear.server->Account();
+    account.SetProtocol(CFTPInfo::Ftps);
+    EXPECT_EQ(site.Upload(account, host, &incremental), 0);
+    EXPECT_TRUE(clear.server->GetLog().filter(QStringLiteral("USER")).isEmpty());
+}
+
+// An unknown host key is asked about: No sends nothing, Yes keeps it and
+// the next upload does not ask; a changed key is refused without asking.
+TEST(UploadFailures, SftpHostKeysAreKeptAndAChangedOneRefused)
+{
+    TempDir keys;
+    UploadServer::Options options;
+    options.protocol = CFTPInfo::Sftp;
+    options.hostKey = keys.File(QStringLiteral("host.pem"));
+    ASSERT_EQ(MakeHostKey(options.hostKey).toStdString(), "");
+    OneServer one(options);
+    if (!one.server)
+        GTEST_SKIP() << "scripts/install-deps.sh installs the test servers";
+    ASSERT_TRUE(one.server->GetError().isEmpty());
+    const QString knownHosts = one.keys.File(QStringLiteral("known_hosts"));
+    LocalSite site;
+    const CInetUploadOptions incremental = Incremental();
+
+    Host refusing;
+    refusing.keepKeys = false;
+    EXPECT_EQ(site.Upload(one.server->Account(), refusing, &incremental), 0);
+    EXPECT_EQ(refusing.asked, 1);
+    EXPECT_TRUE(Files(one.server->GetRoot() + QStringLiteral("/site")).empty());
+
+    Host keeping;
+    ASSERT_EQ(site.Upload(one.server->Account(), keeping, &incremental), 1) << CFTPUtils::GetLastError().toStdString();
+    EXPECT_EQ(keeping.asked, 1);
+    EXPECT_TRUE(Read(knownHosts).contains("127.0.0.1")) << "the key is kept";
+    Host again;
+    ASSERT_EQ(site.Upload(one.server->Account(), again, &incremental), 1);
+    EXPECT_EQ(again.asked, 0);
+
+    // The same address answering with another key.
+    const QString otherKey = keys.File(QStringLiteral("other.pem"));
+    ASSERT_EQ(MakeHostKey(otherKey).toStdString(), "");
+    UploadServer::Options changed = options;
+    changed.hostKey = otherKey;
+    UploadServer impostor(changed);
+    ASSERT_TRUE(impostor.GetError().isEmpty());
+    QByteArray entries = Read(knownHosts);
+    entries.replace(QByteArray::number(one.server->GetPort()) + "]", QByteArray::number(impostor.GetPort()) + "]");
+    Write(knownHosts, entries);
+    Host asked;
+    EXPECT_EQ(site.Upload(impostor.Account(), asked, &incremental), 0);
+    EXPECT_EQ(asked.asked, 0) << "a changed key is not offered";
+    EXPECT_TRUE(Files(impostor.GetRoot() + QStringLiteral("/site")).empty());
+}

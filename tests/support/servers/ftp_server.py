@@ -49,10 +49,16 @@ class DroppingDTP(DTPHandler):
         if dropped or not args.drop or upload is None or self.receive is False:
             return
         name = os.path.basename(getattr(upload, "name", ""))
-        if name.startswith(args.drop[0]) and upload.tell() >= int(args.drop[1]):
+        if name.startswith(args.drop[0]) and self.tot_bytes_received >= int(args.drop[1]):
             dropped = True
             upload.flush()
+            # The line goes: data and control connection at once.
+            control = self.cmd_channel
             self.close()
+            control.close()
+
+    # The loop calls this name, bound to the base's reader otherwise.
+    handle_read_event = handle_read
 
 
 def tls_handler_class():
