@@ -237,8 +237,20 @@ void LayerCmdHelper::InsertLayer(int position)
     transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new LayerCmd(spread, LayerCmd::AddLayer, position, &proposed)));
     const std::vector<LayerInfo*> infos = LayerInfosOf(spread);
     const std::size_t added = static_cast<std::size_t>(position + 1);
-    if (added < infos.size())
-        MakePrimaryLayer(view, infos[added]);
+    if (added >= infos.size())
+        return;
+    LayerInfo* current = infos[added];
+    view->SetCurrentLayer(current);
+    // The flags move in the same step, so that Undo gives the current layer
+    // back with the layers as they were.
+    for (LayerInfo* live : infos) {
+        if (live->IsPrimaryLayer() == (live == current))
+            continue;
+        LayerInfo flagged(*live);
+        flagged.SetPrimaryLayer(live == current);
+        transaction.DoDocumentCmd(
+            Kernel::CPtr<DocumentCmd>(new LayerCmd(spread, LayerCmd::EditOptions, live, flagged)));
+    }
 }
 
 void LayerCmdHelper::SelectLayerObjects()

@@ -14,6 +14,7 @@
 #include "app/cmdtargets/ILayersList.h"
 #include "app/cmdtargets/LayerCmdHelper.h"
 #include "app/dialogs/LayerOptionsDlg.h"
+#include "app/dialogs/LayerPropertiesDlg.h"
 #include "app/tile/TileEngine.h"
 #include "app/view/DornelView.h"
 #include "document/DornelDoc.h"
@@ -459,6 +460,9 @@ TEST_F(LayerCmdTargetTest, InsertProposesTheFirstFreeNameAndBecomesCurrent)
     ASSERT_TRUE(Stack().Undo());
     EXPECT_EQ(SiteBytes(), before);
     EXPECT_EQ(Names(), (std::vector<CString>{CString(u"Layer 1"), CString(u"Layer 3")}));
+    EXPECT_EQ(View().GetPrimaryLayerInfo(), Info(u"Layer 1")) << "the current layer comes back with Undo";
+    ASSERT_TRUE(Stack().Redo());
+    EXPECT_EQ(View().GetPrimaryLayerInfo(), Info(u"Layer 2"));
 }
 
 // The colour offered to a new layer: the first of the table no layer
@@ -630,6 +634,32 @@ TEST_F(LayerCmdTargetTest, LayerOptionsAppliesToLayersOfTheSameName)
     EXPECT_FALSE(spreads.back()->FindLayerByName(CString(u"Layer 1"))->GetInfo()->m_Locked);
     EXPECT_EQ(Stack().UndoSize(), steps + 1);
     ExpectUndoGivesBack(before);
+}
+
+// A control may edit through the object browser's dialog instead: the
+// same dialog under its own name and caption.
+TEST_F(LayerCmdTargetTest, AHelperMayEditThroughTheLayerPropertiesDialog)
+{
+    class BrowserRows : public StudioLayersList
+    {
+    public:
+        using StudioLayersList::StudioLayersList;
+
+    protected:
+        std::unique_ptr<LayerOptionsDlg> MakeOptionsDialog(DornelDoc* document,
+                                                           const std::vector<LayerInfo*>& spreadLayers,
+                                                           const std::vector<LayerInfo*>& edited) override
+        {
+            return std::make_unique<LayerPropertiesDlg>(document, spreadLayers, edited, CString(u"Layer Properties"));
+        }
+    };
+    BrowserRows list(View());
+    list.SelectNames({CString(u"Notes")});
+    m_dialogs.AnswerOK([](QWidget& dialog) { Check(dialog, LayerOptionsDlg::IDC_LOCKED)->setChecked(true); });
+    list.OnLayerOptions();
+    ASSERT_EQ(m_dialogs.GetShown().size(), 1u);
+    EXPECT_EQ(m_dialogs.GetShown().front(), QStringLiteral("LayerPropertiesDlg"));
+    EXPECT_TRUE(Info(u"Notes")->m_Locked);
 }
 
 // A layer's own switch flips as one step and redraws the spread.
