@@ -20,6 +20,27 @@ namespace {
 constexpr const char16_t* kEditAllLayers = u"Edit All Layers";
 constexpr const char16_t* kPasteToSourceLayer = u"Paste To Source Layer";
 
+// A command and the layer setting it shows or sets.
+struct SettingCommand
+{
+    UINT id;
+    int setting;
+};
+
+constexpr SettingCommand kPrimaryLayerSwitches[] = {
+    {LayerCmdTarget::ID_LAYER_LOCKED, LayerCmdHelper::SettingLocked},
+    {LayerCmdTarget::ID_LAYER_VISIBLE, LayerCmdHelper::SettingVisible},
+    {LayerCmdTarget::ID_LAYER_PRINTABLE, LayerCmdHelper::SettingPrintable},
+    {LayerCmdTarget::ID_LAYER_MASTER_VISIBLE, LayerCmdHelper::SettingMasterpageVisible},
+};
+
+constexpr SettingCommand kAllLayersSwitches[] = {
+    {LayerCmdTarget::ID_ALL_LAYERS_LOCKED, LayerCmdHelper::SettingLocked},
+    {LayerCmdTarget::ID_ALL_LAYERS_VISIBLE, LayerCmdHelper::SettingVisible},
+    {LayerCmdTarget::ID_ALL_LAYERS_PRINTABLE, LayerCmdHelper::SettingPrintable},
+    {LayerCmdTarget::ID_ALL_LAYERS_MASTER_VISIBLE, LayerCmdHelper::SettingMasterpageVisible},
+};
+
 } // namespace
 
 LayerCmdTarget::LayerCmdTarget()
@@ -27,30 +48,9 @@ LayerCmdTarget::LayerCmdTarget()
     CMessageMap& map = GetMessageMap();
 
     // The current layer's switches are shown here and set elsewhere.
-    const struct
-    {
-        UINT id;
-        int setting;
-    } primary[] = {
-        {ID_LAYER_LOCKED, LayerCmdHelper::SettingLocked},
-        {ID_LAYER_VISIBLE, LayerCmdHelper::SettingVisible},
-        {ID_LAYER_PRINTABLE, LayerCmdHelper::SettingPrintable},
-        {ID_LAYER_MASTER_VISIBLE, LayerCmdHelper::SettingMasterpageVisible},
-    };
-    for (const auto& entry : primary)
+    for (const SettingCommand& entry : kPrimaryLayerSwitches)
         map.OnUpdate(entry.id, [this, setting = entry.setting](CCmdUI* ui) { OnUpdatePrimarySetting(ui, setting); });
-
-    const struct
-    {
-        UINT id;
-        int setting;
-    } all[] = {
-        {ID_ALL_LAYERS_LOCKED, LayerCmdHelper::SettingLocked},
-        {ID_ALL_LAYERS_VISIBLE, LayerCmdHelper::SettingVisible},
-        {ID_ALL_LAYERS_PRINTABLE, LayerCmdHelper::SettingPrintable},
-        {ID_ALL_LAYERS_MASTER_VISIBLE, LayerCmdHelper::SettingMasterpageVisible},
-    };
-    for (const auto& entry : all) {
+    for (const SettingCommand& entry : kAllLayersSwitches) {
         map.OnCommand(entry.id, [this, setting = entry.setting] { LayerCmdHelper::SetAllLayers(GetPageView(), setting); });
         map.OnUpdate(entry.id, [this, setting = entry.setting](CCmdUI* ui) { OnUpdateAllLayers(ui, setting); });
     }
