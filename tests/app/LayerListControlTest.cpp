@@ -1,14 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QCoreApplication>
+#include <QMenu>
+
 #include <string>
 #include <vector>
 
+#include "AppTestSupport.h"
+#include "app/CMainFrame.h"
 #include "app/DNXTPControlLayerList.h"
+#include "app/DornelApp.h"
 #include "app/view/DornelView.h"
 #include "model/Layer.h"
 #include "model/LayerInfo.h"
 #include "model/Selection.h"
 #include "model/Spread.h"
+#include "platform/ui/CXTPCommandBar.h"
 #include "support/view/ViewHarness.h"
 
 namespace {
@@ -81,4 +89,34 @@ TEST(LayerListControlTest, TwentyFiveLayersListTheTopTwentyAndMore)
     EXPECT_EQ(entries.back().id, DNXTPControlLayerList::kMoreLayersId);
     EXPECT_EQ(entries.back().caption.toStdString(), "Layers...");
     EXPECT_TRUE(entries.back().enabled);
+}
+
+// In the running program the placeholder puts the active view's layers
+// after itself each time its bar is laid out, never twice, and hides.
+TEST(LayerListControlTest, ThePlaceholderPutsTheActiveViewsLayersAfterItself)
+{
+    AppTestEnvironment environment;
+    std::unique_ptr<DornelApp> app = environment.MakeApp();
+    ASSERT_TRUE(app->InitInstance());
+    QCoreApplication::processEvents();
+    CMainFrame* frame = app->GetMainFrame();
+    ASSERT_NE(frame, nullptr);
+    DornelView* view = frame->GetActiveDornelView();
+    ASSERT_NE(view, nullptr);
+    std::vector<LayerInfo*> layers;
+    view->GetCurrentSpread()->GetLayerInfos(layers);
+    ASSERT_FALSE(layers.empty());
+
+    QMenu menu;
+    CXTPCommandBar bar(CXTPCommandBar::Type::Popup, &menu);
+    auto& placeholder = bar.Add<DNXTPControlLayerList>(DNXTPControlLayerList::kFirstId);
+    for (int layout = 0; layout < 2; ++layout) {
+        bar.CalcDynamicSize();
+        EXPECT_TRUE(placeholder.IsHidden());
+        ASSERT_EQ(bar.GetCount(), 1 + int(layers.size())) << "layout " << layout;
+        EXPECT_EQ(bar.GetAt(1)->GetID(), DNXTPControlLayerList::kFirstId);
+        EXPECT_EQ(bar.GetAt(1)->GetAction()->text(), layers.back()->GetName().ToQString());
+        EXPECT_FALSE(bar.GetAt(1)->GetAction()->isEnabled()) << "nothing is selected";
+        EXPECT_EQ(bar.GetAt(1)->GetFlags() & DNXTPControlLayerList::kManualUpdate, DNXTPControlLayerList::kManualUpdate);
+    }
 }
