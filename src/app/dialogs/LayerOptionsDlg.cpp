@@ -1,7 +1,6 @@
 #include "app/dialogs/LayerOptionsDlg.h"
 
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +13,7 @@
 #include "platform/mfc/CRect.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/mfc/StringFormat.h"
+#include "platform/ui/DialogButtons.h"
 #include "platform/ui/DialogText.h"
 #include "platform/ui/MessageBoxService.h"
 #include "ui/FillSwatchFlyout.h"
@@ -84,15 +84,7 @@ LayerOptionsDlg::LayerOptionsDlg(DornelDoc* document, const std::vector<LayerInf
     colourRow->addStretch();
     layout->addLayout(colourRow);
     layout->addWidget(m_pApplyToSameName);
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(DialogText(IDS_BUTTON_OK), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QString::number(IDOK));
-    ok->setDefault(true);
-    buttons->addButton(DialogText(IDS_BUTTON_CANCEL), QDialogButtonBox::RejectRole)
-        ->setObjectName(QString::number(IDCANCEL));
-    layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, [this] { OnOK(); });
-    connect(buttons, &QDialogButtonBox::rejected, this, [this] { OnCancel(); });
+    layout->addWidget(MakeOkCancelButtons(*this));
     connect(m_pColour, &QPushButton::clicked, this, [this] { OnColour(); });
 }
 
