@@ -36,7 +36,8 @@
 namespace {
 
 // The Layers tab's list as the commands see it: one row per layer of the
-// view's current spread, top layer first, and the rows the test selects.
+// view's current spread, top layer first, with, when page rows are shown,
+// one master row per page under each layer row; the rows the test selects.
 class StudioLayersList : public ILayersList
 {
 public:
@@ -46,33 +47,63 @@ public:
     std::vector<LayerInfo*> Rows()
     {
         std::vector<LayerInfo*> infos;
-        if (Spread* spread = m_view.GetCurrentSpread())
+        Spread* spread = m_view.GetCurrentSpread();
+        if (spread)
             spread->GetLayerInfos(infos);
         std::reverse(infos.begin(), infos.end());
-        return infos;
+        std::vector<LayerInfo*> rows;
+        for (LayerInfo* info : infos) {
+            rows.push_back(info);
+            if (pageRows)
+                rows.insert(rows.end(), static_cast<std::size_t>(spread->GetPageCount()), nullptr);
+        }
+        return rows;
     }
-    void SelectNames(const std::vector<CString>& names)
+    // The rows of the named layers, or with page the page-th master row
+    // under each.
+    void SelectNames(const std::vector<CString>& names, int page = -1)
     {
         selected.clear();
         const std::vector<LayerInfo*> rows = Rows();
         for (std::size_t row = 0; row < rows.size(); ++row)
-            if (std::find(names.begin(), names.end(), rows[row]->GetName()) != names.end())
-                selected.push_back(static_cast<int>(row));
+            if (rows[row] && std::find(names.begin(), names.end(), rows[row]->GetName()) != names.end())
+                selected.push_back(static_cast<int>(row) + page + 1);
     }
 
     void GetSelectedLayerInfos(std::vector<LayerInfo*>& infos) override
     {
         const std::vector<LayerInfo*> rows = Rows();
         for (int row : selected)
-            infos.push_back(rows[static_cast<std::size_t>(row)]);
+            if (LayerInfo* info = rows[static_cast<std::size_t>(row)])
+                infos.push_back(info);
     }
     DornelView* GetView() override { return &m_view; }
-    int GetSelectedLayerCount() override { return static_cast<int>(selected.size()); }
-    int GetLayerRowCount() override { return static_cast<int>(Rows().size()); }
-    bool HasPageRows() override { return false; }
+    int GetSelectedLayerCount() override
+    {
+        std::vector<LayerInfo*> infos;
+        GetSelectedLayerInfos(infos);
+        return static_cast<int>(infos.size());
+    }
+    int GetLayerRowCount() override
+    {
+        const std::vector<LayerInfo*> rows = Rows();
+        return static_cast<int>(std::count_if(rows.begin(), rows.end(), [](LayerInfo* info) { return info; }));
+    }
+    bool HasPageRows() override { return pageRows; }
     int GetFirstSelectedRow() override { return selected.empty() ? -1 : selected.front(); }
-    int GetFirstSelectedLayerRow() override { return GetFirstSelectedRow(); }
-    int FindLayerRow(int row) override { return row; }
+    int GetFirstSelectedLayerRow() override
+    {
+        for (int row : selected)
+            if (GetRowLayerInfo(row))
+                return row;
+        return -1;
+    }
+    int FindLayerRow(int row) override
+    {
+        while (row >= 0 && !GetRowLayerInfo(row))
+            --row;
+        return row;
+    }
     LayerInfo* GetRowLayerInfo(int row) override { return Rows()[static_cast<std::size_t>(row)]; }
     void InsertLayerAtSelection() override { InsertLayer(insertAt); }
     void DeleteSelectedLayers() override { calls.push_back("delete"); }
@@ -80,6 +111,7 @@ public:
     void SetMasterPageOfSelection() override { calls.push_back("set master"); }
 
     std::vector<int> selected;
+    bool pageRows = false;
     int insertAt = 0;
     std::vector<std::string> calls;
 
@@ -424,6 +456,48 @@ TEST_F(LayerCmdTargetTest, GotoMasterShowsTheLayersMaster)
     ASSERT_TRUE(Update(34781).IsEnabled());
     ASSERT_TRUE(Run(34781));
     EXPECT_EQ(View().GetCurrentSpread(), master);
+}
+
+// Go to and set the master page with master rows shown: a master row
+// names the page whose master is shown; a layer row among master rows
+// names none.
+TEST_F(LayerCmdTargetTest, MasterRowsChooseThePageOfTheMaster)
+{
+    StudioLayersList list(View());
+    LayerInfo bare;
+    bare.SetName(CString(u"Bare"));
+    bare.SetPrimaryLayer(false);
+    Current().AppendChild(new Layer(bare, Current().GetPageCount()));
+    struct Row
+    {
+        const char* name;
+        bool pageRows;
+        const char16_t* layer;
+        // -1 the layer's own row, else its master row of that page.
+        int page;
+        bool gotoEnabled, setEnabled;
+    };
+    const Row rows[] = {
+        {"layer row, no master rows", false, u"Layer 1", -1, true, true},
+        {"layer without a master", false, u"Bare", -1, false, true},
+        {"master row", true, u"Layer 1", 0, true, true},
+        {"layer row among master rows", true, u"Layer 1", -1, false, false},
+        {"master row of a layer without a master", true, u"Bare", 0, false, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        list.pageRows = row.pageRows;
+        list.SelectNames({CString(row.layer)}, row.page);
+        EXPECT_EQ(Update(34781).IsEnabled(), row.gotoEnabled);
+        EXPECT_EQ(Update(34787).IsEnabled(), row.setEnabled);
+    }
+
+    list.pageRows = true;
+    list.SelectNames({CString(u"Layer 1")}, 0);
+    Spread* master = Current().FindLayerByName(CString(u"Layer 1"))->GetMasterSpread(0u);
+    ASSERT_TRUE(Run(34781));
+    EXPECT_EQ(View().GetCurrentSpread(), master);
+    EXPECT_FALSE(Update(34787).IsEnabled()) << "no master page is set on a master spread";
 }
 
 // Inserting proposes the first free "Layer n" and the first unused colour;
