@@ -152,7 +152,7 @@ void ClickOK(QWidget& dialog)
 
 // The layers of the current spread with these names and settings, bottom
 // first; the first is the primary one.
-struct LayerSpec
+struct LayerSetup
 {
     const char16_t* name;
     bool visible = true;
@@ -196,20 +196,20 @@ protected:
     }
     // Replaces the current spread's layers by new ones (not through
     // commands: this is the set-up).
-    void MakeLayers(const std::vector<LayerSpec>& specs)
+    void MakeLayers(const std::vector<LayerSetup>& setups)
     {
         Spread& spread = Current();
         View().ClearSelection(false);
         while (Layer* layer = spread.GetNextLayer())
             layer->DisconnectAndDelete();
         bool first = true;
-        for (const LayerSpec& spec : specs) {
+        for (const LayerSetup& setup : setups) {
             LayerInfo info;
-            info.SetName(CString(spec.name));
-            info.SetVisible(spec.visible);
-            info.SetPrintable(spec.printable);
-            info.SetLocked(spec.locked);
-            info.SetMasterpageVisible(spec.masters);
+            info.SetName(CString(setup.name));
+            info.SetVisible(setup.visible);
+            info.SetPrintable(setup.printable);
+            info.SetLocked(setup.locked);
+            info.SetMasterpageVisible(setup.masters);
             info.SetPrimaryLayer(first);
             first = false;
             spread.AppendChild(new Layer(info, spread.GetPageCount()));
@@ -562,13 +562,13 @@ TEST_F(LayerCmdTargetTest, NewLayerColourIsTheFirstUnusedOne)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        std::vector<LayerSpec> specs;
+        std::vector<LayerSetup> setups;
         std::vector<std::u16string> names;
         for (std::size_t i = 0; i < row.used.size(); ++i)
             names.push_back(u"L" + std::u16string(1, char16_t(u'a' + i)));
         for (const std::u16string& name : names)
-            specs.push_back({name.c_str()});
-        MakeLayers(specs);
+            setups.push_back({name.c_str()});
+        MakeLayers(setups);
         std::vector<LayerInfo*> infos;
         Current().GetLayerInfos(infos);
         for (std::size_t i = 0; i < infos.size(); ++i)
