@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/DNXTPControlBrowserList.h"
+#include "app/DNXTPControlLayerList.h"
 #include "app/DNXTPControlWindowList.h"
 #include "platform/ui/CXTPCommandBar.h"
 #include "platform/ui/CXTPControl.h"
@@ -319,6 +320,8 @@ std::unique_ptr<CXTPControl> MakeOfKind(C kind, UINT id, CXTPCommandBar& bar)
         return Make<DNXTPControlBrowserList>(id, bar);
     case C::WindowList:
         return Make<DNXTPControlWindowList>(id, bar);
+    case C::LayerList:
+        return Make<DNXTPControlLayerList>(id, bar);
     // The zoom and page-size lists stay the buttons of their commands
     // until their lists are built.
     case C::ZoomComboBox:
@@ -326,7 +329,6 @@ std::unique_ptr<CXTPControl> MakeOfKind(C kind, UINT id, CXTPCommandBar& bar)
     case C::Button:
     case C::RecentFileList:
     case C::OnlineResourceList:
-    case C::LayerList:
         break;
     }
     return Make<CXTPControlButton>(id, bar);

@@ -104,6 +104,8 @@ public:
     virtual void OnContextControlRemoved(const ContextControlRemoved& control);
     virtual bool AllowsUndo();
     virtual bool AllowsRedo();
+    // Object snapping was switched: forget the snap targets found so far.
+    virtual void DropSnapCandidates() {}
     virtual int OnDragEnter(COleDataObject* data, UINT keyState, const CPoint& point, int allowedEffects);
     virtual void OnDragLeave();
     virtual int OnDragOver(COleDataObject* data, UINT keyState, const CPoint& point, int allowedEffects);

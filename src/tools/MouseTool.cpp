@@ -268,6 +268,11 @@ void MouseTool::OfferSnapCandidates(const CRect& paper)
     view->RememberSelectionPoints(candidates);
 }
 
+void MouseTool::DropSnapCandidates()
+{
+    ClearSnapTarget();
+}
+
 void MouseTool::RemoveGuidesForObject(DrawObject* object)
 {
     // A guide belongs to the object that was lined up with (its target).

@@ -76,6 +76,7 @@ public:
     virtual int GetAttributeContext();
     virtual void UpdateObjectSnap(const CPoint& paper);
     virtual void OfferSnapCandidates(const CRect& paper);
+    void DropSnapCandidates() override;
     virtual void RemoveGuidesForObject(DrawObject* object);
     virtual void RemoveGuidesForSelection(Selection* selection);
     virtual int GetMaxClickCount();

@@ -16,6 +16,7 @@
 #include "app/CMainFrame.h"
 #include "app/CommandBarControlTable.h"
 #include "app/DNXTPControlBrowserList.h"
+#include "app/DNXTPControlLayerList.h"
 #include "app/DNXTPControlWindowList.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/ui/CXTPCommandBar.h"
@@ -54,6 +55,8 @@ bool IsOfKind(const CXTPControl& control, Kind kind)
         return dynamic_cast<const DNXTPControlBrowserList*>(&control) != nullptr;
     case Kind::WindowList:
         return dynamic_cast<const DNXTPControlWindowList*>(&control) != nullptr;
+    case Kind::LayerList:
+        return dynamic_cast<const DNXTPControlLayerList*>(&control) != nullptr;
     case Kind::ComboBox:
     case Kind::FontStyleCombo:
     case Kind::FontFaceCombo:
@@ -67,7 +70,6 @@ bool IsOfKind(const CXTPControl& control, Kind kind)
     case Kind::Button:
     case Kind::RecentFileList:
     case Kind::OnlineResourceList:
-    case Kind::LayerList:
         return dynamic_cast<const CXTPControlButton*>(&control) != nullptr;
     }
     return false;

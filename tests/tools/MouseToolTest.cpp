@@ -634,6 +634,9 @@ TEST_F(MouseToolTest, ObjectSnapFindsTheNearestPointAndTheMarkerMatchesItsPixels
     attributes->Set(CString(u"Snap To Objects"), false);
     m_tool->UpdateObjectSnap(onPaper(box.left, box.top));
     EXPECT_NE(m_tool->GetSnapTarget(), nullptr) << "the last target stays until a search clears it";
+    // Switching object snapping makes the tool forget it.
+    m_tool->DropSnapCandidates();
+    EXPECT_EQ(m_tool->GetSnapTarget(), nullptr);
     if (had)
         attributes->Set(CString(u"Snap To Objects"), objects);
     else

@@ -2,8 +2,12 @@
 
 #include "app/cmdtargets/BaseCmdTarget.h"
 
-// The table commands. Its handlers come with the family.
+// Chooses the tools that make tables and calendars. Editing inside a table
+// belongs to the table tool.
 class TableCmdTarget : public BaseCmdTarget
 {
     DECLARE_DYNCREATE(TableCmdTarget)
+
+public:
+    TableCmdTarget();
 };

@@ -1,6 +1,7 @@
 #include "app/cmdtargets/ToolCmdTarget.h"
 
 #include "app/Tool.h"
+#include "app/cmdtargets/ToolByName.h"
 #include "app/view/DornelView.h"
 #include "model/DrawObject.h"
 #include "platform/mfc/CCmdUI.h"
@@ -49,18 +50,12 @@ ToolCmdTarget::ToolCmdTarget()
 
 void ToolCmdTarget::ChooseTool(const char* className)
 {
-    auto* view = dynamic_cast<DornelView*>(GetView());
-    if (const CRuntimeClass* toolClass = CRuntimeClass::FromName(className); view && toolClass)
-        view->SetCurrentToolByClass(toolClass, true, true);
+    ToolByName::Choose(GetView(), className);
 }
 
 void ToolCmdTarget::UpdateToolChoice(CCmdUI* ui, const char* className)
 {
-    auto* view = dynamic_cast<DornelView*>(GetView());
-    const Tool* current = view ? view->GetCurrentTool() : nullptr;
-    const CRuntimeClass* toolClass = CRuntimeClass::FromName(className);
-    ui->Enable(toolClass != nullptr);
-    ui->SetCheck(current && toolClass && current->GetRuntimeClass() == toolClass ? 1 : 0);
+    ToolByName::Update(ui, GetView(), className);
 }
 
 void ToolCmdTarget::Init()

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
@@ -10,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/NameFileNameDlg.h"
+#include "platform/ui/DialogButtons.h"
 #include "platform/ui/MessageBoxService.h"
 #include "web/export/InstalledBrowsers.h"
 #include "platform/ui/DialogText.h"
@@ -54,15 +54,7 @@ BrowserPreviewSettingsDlg::BrowserPreviewSettingsDlg(int maxEntries, CStringArra
     connect(m_pEdit, &QPushButton::clicked, this, [this] { OnEdit(); });
     side->addStretch();
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(DialogText(IDS_BUTTON_OK), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QString::number(IDOK));
-    ok->setDefault(true);
-    buttons->addButton(DialogText(IDS_BUTTON_CANCEL), QDialogButtonBox::RejectRole)
-        ->setObjectName(QString::number(IDCANCEL));
-    layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, [this] { OnOK(); });
-    connect(buttons, &QDialogButtonBox::rejected, this, [this] { OnCancel(); });
+    layout->addWidget(MakeOkCancelButtons(*this));
     connect(m_pList, &QTreeWidget::itemSelectionChanged, this, [this] { UpdateButtons(); });
 }
 

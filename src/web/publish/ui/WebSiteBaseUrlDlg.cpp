@@ -1,6 +1,5 @@
 #include "web/publish/ui/WebSiteBaseUrlDlg.h"
 
-#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,6 +11,7 @@
 #include "document/DornelDoc.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/gdi/DocResource.h"
+#include "platform/ui/DialogButtons.h"
 #include "platform/ui/DialogText.h"
 
 namespace {
@@ -33,14 +33,7 @@ WebSiteBaseUrlDlg::WebSiteBaseUrlDlg(DornelDoc* document, const CString& prompt,
     layout->addWidget(new QLabel(DialogText(IDS_ENTER_URL), this));
     m_pUrl->setObjectName(QString::number(IDC_URL));
     layout->addWidget(m_pUrl);
-    auto* buttons = new QDialogButtonBox(this);
-    m_pOK = buttons->addButton(DialogText(IDS_BUTTON_OK), QDialogButtonBox::AcceptRole);
-    m_pOK->setObjectName(QString::number(IDOK));
-    m_pOK->setDefault(true);
-    buttons->addButton(DialogText(IDS_BUTTON_CANCEL), QDialogButtonBox::RejectRole)->setObjectName(QString::number(IDCANCEL));
-    layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, [this] { OnOK(); });
-    connect(buttons, &QDialogButtonBox::rejected, this, [this] { OnCancel(); });
+    layout->addWidget(MakeOkCancelButtons(*this, &m_pOK));
     connect(m_pUrl, &QLineEdit::textChanged, this, [this] { m_pOK->setEnabled(HasAddress()); });
 }
 

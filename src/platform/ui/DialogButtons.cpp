@@ -1,0 +1,24 @@
+#include "platform/ui/DialogButtons.h"
+
+#include <QDialogButtonBox>
+#include <QPushButton>
+
+#include "platform/mfc/DialogResults.h"
+#include "platform/ui/DialogText.h"
+#include "platform/ui/VCResourceDialog.h"
+
+QDialogButtonBox* MakeOkCancelButtons(VCResourceDialog& dialog, QPushButton** ok)
+{
+    auto* buttons = new QDialogButtonBox(&dialog);
+    QPushButton* okButton = buttons->addButton(DialogText(IDS_BUTTON_OK), QDialogButtonBox::AcceptRole);
+    okButton->setObjectName(QString::number(IDOK));
+    okButton->setDefault(true);
+    buttons->addButton(DialogText(IDS_BUTTON_CANCEL), QDialogButtonBox::RejectRole)
+        ->setObjectName(QString::number(IDCANCEL));
+    // accept and reject are the dialog's OnOK and OnCancel.
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog] { dialog.accept(); });
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, [&dialog] { dialog.reject(); });
+    if (ok)
+        *ok = okButton;
+    return buttons;
+}

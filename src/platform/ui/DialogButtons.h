@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QDialogButtonBox>
+
+class QPushButton;
+class VCResourceDialog;
+
+// The OK and Cancel buttons of a dialog, named by their results so that
+// tests find them; OK is the default button. They reach the dialog's OnOK
+// and OnCancel. ok, when given, receives the OK button.
+QDialogButtonBox* MakeOkCancelButtons(VCResourceDialog& dialog, QPushButton** ok = nullptr);
