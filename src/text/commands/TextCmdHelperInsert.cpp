@@ -52,6 +52,7 @@
 #include "text/commands/TextCmdDialogs.h"
 #include "text/commands/TextCmdHelper.h"
 #include "text/commands/TextCmdHelperOwner.h"
+#include "text/commands/TextFieldInsert.h"
 
 using namespace Story;
 
@@ -196,13 +197,8 @@ void TextCmdHelper::MapInsertionCommands()
     map.OnCommand(kInsertPageNumber, [this] {
         CSelection* selection = GetSelection();
         DornelDoc* document = GetDocument();
-        if (!document || !selection || !selection->HasPosition())
-            return;
-        CmdTransaction transaction(document, CString());
-        transaction.DoCmd(
-            Kernel::CPtr<VCCmd>(new InsertPageNumberGlyphCmd(Kernel::CPtr<GlyphFieldPageNumber>(new GlyphFieldPageNumber))),
-            selection);
-        transaction.FastUpdate();
+        if (document && selection)
+            TextFieldInsert::InsertPageNumber(*document, *selection);
     });
     map.OnUpdate(kInsertPageNumber, [this](CCmdUI* ui) {
         DornelDoc* document = GetDocument();
@@ -249,64 +245,14 @@ void TextCmdHelper::MapInsertionCommands()
 
 void TextCmdHelper::InsertField(UINT command, const char* dialogClass)
 {
+    (void)dialogClass;
     CSelection* selection = GetSelection();
     DornelDoc* document = GetDocument();
-    if (!document || !selection || !selection->HasPosition())
+    if (!document || !selection)
         return;
     IDornelView* view = m_pOwner->GetDornelView();
-    Spread* spread = view ? view->GetCurrentSpread() : nullptr;
-    if (command == kInsertWebPageInfo && !spread)
-        return;
-    std::unique_ptr<IInsertFieldDlg> dialog(TextCmdDialogs::Create<IInsertFieldDlg>(dialogClass));
-    if (!dialog)
-        return;
-    dialog->SetDocument(document);
-    if (!dialog->Run(command == kInsertWebPageInfo ? nullptr : GetDialogParent()))
-        return;
-    const int choice = dialog->GetChoice();
-    const bool asField = dialog->IsField();
-    Kernel::CPtr<VCCmd> insert;
-    switch (command) {
-    case kInsertDateTime:
-        if (asField)
-            insert = Kernel::CPtr<VCCmd>(new InsertDateTimeGlyphCmd(
-                Kernel::CPtr<GlyphFieldDateTime>(new GlyphFieldDateTime(choice))));
-        else
-            insert = Kernel::CPtr<VCCmd>(new InsertDateTimeTextCmd(GlyphFieldDateTime(choice).GetText()));
-        break;
-    case kInsertDocInfo:
-        if (asField)
-            insert = Kernel::CPtr<VCCmd>(
-                new InsertDocInfoGlyphCmd(Kernel::CPtr<GlyphFieldDocInfo>(new GlyphFieldDocInfo(choice))));
-        else
-            insert = Kernel::CPtr<VCCmd>(new InsertDocInfoTextCmd(GlyphFieldDocInfo(choice).GetInfoText(document)));
-        break;
-    case kInsertUserDetails: {
-        // Always a field: the details change with the user.
-        Kernel::CPtr<GlyphFieldUserDetails> field(new GlyphFieldUserDetails(choice));
-        field->SetPrefix(dialog->GetPrefix());
-        field->SetPostfix(dialog->GetSuffix());
-        insert = Kernel::CPtr<VCCmd>(new InsertUserDetailsGlyphCmd(field));
-        break;
-    }
-    case kInsertWebPageInfo:
-        if (asField) {
-            insert = Kernel::CPtr<VCCmd>(new InsertWebPageInfoGlyphCmd(
-                Kernel::CPtr<GlyphFieldWebPageInfo>(new GlyphFieldWebPageInfo(choice))));
-        } else {
-            const Tree* node = nullptr;
-            WebSiteProperties* site = document->GetWebSiteProperties();
-            if (site && !spread->IsMasterSpread() && spread->GetPageProperties())
-                node = site->FindPageNode(spread->GetPageProperties());
-            insert = Kernel::CPtr<VCCmd>(new InsertWebPageInfoTextCmd(GlyphFieldWebPageInfo::GetPageName(node, choice)));
-        }
-        break;
-    default:
-        return;
-    }
-    CmdTransaction transaction(document, CString());
-    transaction.DoCmd(insert, selection);
-    transaction.FastUpdate();
+    TextFieldInsert::InsertField(command, *document, *selection, view ? view->GetCurrentSpread() : nullptr,
+                                 GetDialogParent(), CString());
 }
 
 void TextCmdHelper::InsertFootnote()
