@@ -9,9 +9,12 @@
 #include "app/Tool.h"
 #include "app/view/DornelView.h"
 #include "commands/CmdTransaction.h"
+#include "commands/DialogByName.h"
 #include "commands/HyperlinkCmd.h"
 #include "commands/ImagePreviewCommand.h"
 #include "commands/ObjectAnchorCmd.h"
+#include "commands/PlaceholderTextFiller.h"
+#include "commands/TextFieldInsert.h"
 #include "document/DornelDoc.h"
 #include "document/TextGenerator.h"
 #include "model/DrawObject.h"
@@ -26,9 +29,6 @@
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/CCmdUI.h"
 #include "platform/story/selection/CSelection.h"
-#include "text/commands/PlaceholderTextFiller.h"
-#include "text/commands/TextCmdDialogs.h"
-#include "text/commands/TextFieldInsert.h"
 
 IMPLEMENT_DYNCREATE(InsertCmdTarget, BaseCmdTarget)
 
@@ -427,7 +427,7 @@ void InsertCmdTarget::OnAnchor()
         }
     }
 
-    std::unique_ptr<IAnchorDlg> dialog(TextCmdDialogs::Create<IAnchorDlg>("AnchorDlg"));
+    std::unique_ptr<IAnchorDlg> dialog(CreateDialogByName<IAnchorDlg>("AnchorDlg"));
     if (!dialog)
         return;
     dialog->SetAnchor(object->GetAnchorName(), title, hadAnchor ? settings : nullptr, objectAnchors, textAnchors,

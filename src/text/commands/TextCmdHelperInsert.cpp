@@ -46,13 +46,13 @@
 #include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CStory.h"
 #include "text/commands/IFootnotesSheet.h"
-#include "text/commands/IInsertFieldDlg.h"
+#include "commands/IInsertFieldDlg.h"
 #include "text/commands/IInsertIndexDlg.h"
 #include "text/commands/InsertSymbol.h"
 #include "text/commands/TextCmdDialogs.h"
 #include "text/commands/TextCmdHelper.h"
 #include "text/commands/TextCmdHelperOwner.h"
-#include "text/commands/TextFieldInsert.h"
+#include "commands/TextFieldInsert.h"
 
 using namespace Story;
 

@@ -1,4 +1,4 @@
-#include "text/commands/PlaceholderTextFiller.h"
+#include "commands/PlaceholderTextFiller.h"
 
 #include <QString>
 
@@ -68,14 +68,14 @@ int PlaceholderTextFiller::CaretOffset() const
 bool PlaceholderTextFiller::IsWhiteSpaceAt(int offset) const
 {
     CStory* story = m_selection.GetStory();
-    if (offset < 0)
+    if (offset < 0 || offset >= story->size())
         return false;
     const CLogPos pos = story->ToLogPos(offset);
     CParagraph* paragraph = pos.GetParagraph();
     if (!paragraph || pos.GetIGlyph() < 0 || pos.GetIGlyph() >= paragraph->size())
         return false;
     const CGlyph* glyph = (*paragraph)[pos.GetIGlyph()].GetGlyph();
-    return glyph && glyph->IsWhiteSpace();
+    return glyph && glyph->IsChar() && glyph->IsWhiteSpace();
 }
 
 bool PlaceholderTextFiller::HasNoParagraphSpace() const

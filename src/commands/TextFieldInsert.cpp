@@ -1,4 +1,4 @@
-#include "text/commands/TextFieldInsert.h"
+#include "commands/TextFieldInsert.h"
 
 #include <memory>
 
@@ -22,8 +22,8 @@
 #include "model/text/GlyphFieldWebPageInfo.h"
 #include "platform/mfc/CObject.h"
 #include "platform/story/selection/CSelection.h"
-#include "text/commands/IInsertFieldDlg.h"
-#include "text/commands/TextCmdDialogs.h"
+#include "commands/IInsertFieldDlg.h"
+#include "commands/DialogByName.h"
 
 namespace {
 
@@ -69,7 +69,7 @@ void InsertField(UINT command, DornelDoc& document, Story::CSelection& selection
         return;
     if (command == kInsertWebPageInfo && !spread)
         return;
-    std::unique_ptr<IInsertFieldDlg> dialog(TextCmdDialogs::Create<IInsertFieldDlg>(dialogClass));
+    std::unique_ptr<IInsertFieldDlg> dialog(CreateDialogByName<IInsertFieldDlg>(dialogClass));
     if (!dialog)
         return;
     dialog->SetDocument(&document);
