@@ -22,6 +22,7 @@
 #include "model/Spread.h"
 #include "model/pictures/SMetaFileObject.h"
 #include "model/text/Frame.h"
+#include "model/text/TextObject.h"
 #include "model/visitors/GlyphAnchorVisitor.h"
 #include "model/visitors/ObjectAnchorVisitor.h"
 #include "model/webinfo/AnchorInfo.h"
@@ -50,6 +51,7 @@ enum : UINT
     ID_PICTURE_FRAME_FIRST = 35158,
     ID_PICTURE_FRAME_LAST = 35169,
     ID_DISPLAY_PREVIEW = 34606,
+    ID_INSERT_HTMLFRAGMENT = 34642,
 };
 
 constexpr UINT IDS_INSERT_PLACEHOLDER_TEXT = 3477;
@@ -120,7 +122,6 @@ constexpr UINT kMissingCallees[] = {
     34630, // PVRolloverDlg, PVRolloverObject
     35221, // CRSSDialog, IRSSObject
     35157, 34671, // CGalleryDlg
-    34642, // HTMLFragmentTool, HTMLFragmentObject
     34679, // RemotePictureDlg, RemotePictureObject
     34677, // PopupRolloverDlg, PopupRolloverObject
     34660, // ScriptNavBarPropSheet
@@ -333,11 +334,36 @@ void InsertCmdTarget::MapToolCommands()
     MapToolChoice(ID_TOOL_HOTSPOT, "HotSpotTool", true);
 
     CMessageMap& map = GetMessageMap();
+    map.OnCommand(ID_INSERT_HTMLFRAGMENT, [this] { OnInsertHtmlCode(); });
+    map.OnUpdate(ID_INSERT_HTMLFRAGMENT, [this](CCmdUI* ui) {
+        const CRuntimeClass* cls = CRuntimeClass::FromName("HTMLFragmentTool");
+        // The inline fragment waits for its object class: disabled there.
+        ui->Enable(cls && GetPageView() && IsWebDocument() && !IsCaretInHtmlText());
+        Tool* current = GetCurrentTool();
+        ui->SetCheck(cls && current && current->GetRuntimeClass() == cls ? 1 : 0);
+    });
     map.OnCommandRange(ID_PICTURE_FRAME_FIRST, ID_PICTURE_FRAME_LAST, [this](UINT id) { OnPictureFrame(id); });
     map.OnCommand(ID_PICTURE_FRAME_EMPTY, [this] { OnPictureFrame(ID_PICTURE_FRAME_EMPTY); });
     auto update = [this](CCmdUI* ui) { ui->Enable(GetPageView() && CRuntimeClass::FromName("ImageTool")); };
     map.OnUpdateRange(ID_PICTURE_FRAME_FIRST, ID_PICTURE_FRAME_LAST, update);
     map.OnUpdate(ID_PICTURE_FRAME_EMPTY, update);
+}
+
+bool InsertCmdTarget::IsCaretInHtmlText() const
+{
+    const auto* text = dynamic_cast<const TextObject*>(GetSingleSelectedObject());
+    return HasCaret() && text && text->IsHtmlFrame();
+}
+
+void InsertCmdTarget::OnInsertHtmlCode()
+{
+    DornelView* view = GetPageView();
+    const CRuntimeClass* toolClass = CRuntimeClass::FromName("HTMLFragmentTool");
+    // Code inside HTML text goes in as an inline fragment, which needs the
+    // fragment object; elsewhere the user draws the fragment's area.
+    if (!view || !toolClass || IsCaretInHtmlText())
+        return;
+    view->SetCurrentToolByClass(toolClass, true, true);
 }
 
 void InsertCmdTarget::OnPictureFrame(UINT id)
@@ -347,10 +373,8 @@ void InsertCmdTarget::OnPictureFrame(UINT id)
     if (!view || !toolClass)
         return;
     // The shape goes to the tool the view will make current.
-    auto* frameTool = dynamic_cast<IPictureFrameTool*>(view->GetToolManager().GetTool(toolClass));
-    if (!frameTool)
-        return;
-    frameTool->SetFrameShape(FrameShapeFor(id));
+    if (auto* frameTool = dynamic_cast<IPictureFrameTool*>(view->GetToolManager().GetTool(toolClass)))
+        frameTool->SetFrameShape(FrameShapeFor(id));
     view->SetCurrentToolByClass(toolClass, true, true);
 }
 

@@ -37,6 +37,9 @@ private:
     void OnAnchor();
     void OnDisplayPreview();
     void OnPictureFrame(UINT id);
+    void OnInsertHtmlCode();
+    // The caret stands in a text object that is exported as HTML text.
+    bool IsCaretInHtmlText() const;
 
     // Whether the view has a text caret.
     bool HasCaret() const;

@@ -297,14 +297,16 @@ TEST_F(InsertCmdTargetTest, EachCommandAnswersItsStateAndMakesOneStep)
         row.setUp(t);
         const CCmdUI state = Update(row.id);
         EXPECT_TRUE(state.IsEnabled());
-        if (row.checked >= 0)
+        if (row.checked >= 0) {
             EXPECT_EQ(state.GetCheck(), row.checked);
+        }
         const QByteArray before = Bytes();
         const int steps = Steps();
         ASSERT_TRUE(Run(row.id));
         ASSERT_EQ(Steps(), steps + 1);
-        if (row.step)
+        if (row.step) {
             EXPECT_EQ(LastStep(), row.step);
+        }
         row.check(t);
         ASSERT_TRUE(Doc().GetCmdStack()->Undo());
         EXPECT_TRUE(Bytes() == before) << "undo gives back the document as it was";
@@ -386,8 +388,12 @@ TEST_F(InsertCmdTargetTest, CommandsWithoutTheirCalleeAreDisabledAndChangeNothin
 // text would make it overflow.
 TEST_F(InsertCmdTargetTest, PlaceholderTextFillsTheFrameAndNeverOverflows)
 {
+    // Auto-fit is off while the text goes in, and back on afterwards.
+    m_pFrame->SetTextAutoFit(1);
     PutCaret(m_pFrame, 0);
     ASSERT_TRUE(Run(kFillerText));
+    EXPECT_EQ(m_pFrame->GetTextAutoFit(), 1);
+    m_pFrame->SetTextAutoFit(0);
     Story::CLayout* layout = m_pFrame->GetLayout(0);
     layout->FullUpdate();
     EXPECT_FALSE(layout->IsOverflowed());
@@ -486,6 +492,7 @@ TEST_F(InsertCmdTargetTest, PlainFieldInsertsNeverMerge)
 TEST_F(InsertCmdTargetTest, AnchorRemovalAndInsertionAreTwoNamedSteps)
 {
     SelectShape();
+    m_view.Hints().Clear();
     g_anchor.name = u"first";
     ASSERT_TRUE(Run(kAnchor));
     EXPECT_EQ(LastStep(), "Insert Anchor");
@@ -496,6 +503,7 @@ TEST_F(InsertCmdTargetTest, AnchorRemovalAndInsertionAreTwoNamedSteps)
     ASSERT_TRUE(Run(kAnchor));
     EXPECT_EQ(LastStep(), "Remove Anchor");
     EXPECT_EQ(g_anchor.shownName, CString(u"first"));
+    EXPECT_EQ(m_view.Hints().Count(61), 2) << "each change tells the views the anchors changed";
     EXPECT_EQ(g_anchor.shownObjectAnchors, 1) << "the object's own anchor is among those of the page";
     EXPECT_TRUE(m_pShape->GetAnchorName().IsEmpty());
 
