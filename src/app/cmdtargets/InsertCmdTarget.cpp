@@ -487,9 +487,8 @@ void InsertCmdTarget::OnDisplayPreview()
 
 void InsertCmdTarget::MapMissingCommands()
 {
+    // Only the update: the command itself goes on along the road as before.
     CMessageMap& map = GetMessageMap();
-    for (UINT id : kMissingCallees) {
-        map.OnCommand(id, [] {});
+    for (UINT id : kMissingCallees)
         map.OnUpdate(id, [](CCmdUI* ui) { ui->Enable(FALSE); });
-    }
 }
