@@ -1,25 +1,10 @@
 // The insertion commands of the text command helper: special characters,
 // breaks, the page-number field, symbols and taking links off text.
 #include "commands/CmdTransaction.h"
-#include "commands/InsertDateTimeGlyphCmd.h"
-#include "commands/InsertDateTimeTextCmd.h"
-#include "commands/InsertDocInfoGlyphCmd.h"
-#include "commands/InsertDocInfoTextCmd.h"
-#include "commands/InsertPageNumberGlyphCmd.h"
-#include "commands/InsertUserDetailsGlyphCmd.h"
-#include "commands/InsertWebPageInfoGlyphCmd.h"
-#include "commands/InsertWebPageInfoTextCmd.h"
 #include "model/IDornelView.h"
 #include "model/Spread.h"
-#include "model/site/WebSiteDocPage.h"
-#include "model/site/WebSiteProperties.h"
-#include "model/text/GlyphFieldDateTime.h"
-#include "model/text/GlyphFieldDocInfo.h"
-#include "model/text/GlyphFieldUserDetails.h"
-#include "model/text/GlyphFieldWebPageInfo.h"
 #include "document/DornelDoc.h"
 #include "document/text/StoryRoot.h"
-#include "model/text/GlyphFieldPageNumber.h"
 #include "model/text/HyperLinkAttProxy.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/CCmdUI.h"
@@ -46,7 +31,6 @@
 #include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CStory.h"
 #include "text/commands/IFootnotesSheet.h"
-#include "commands/IInsertFieldDlg.h"
 #include "text/commands/IInsertIndexDlg.h"
 #include "text/commands/InsertSymbol.h"
 #include "text/commands/TextCmdDialogs.h"
@@ -87,26 +71,11 @@ constexpr BreakEntry kBreaks[] = {
     {34623, 3437, 2, true},
 };
 
-// The field commands and the dialog each opens.
-struct FieldCommand
-{
-    UINT id;
-    const char* dialog;
-};
-
-constexpr FieldCommand kFieldCommands[] = {
-    {34652, "InsertDateTimeDlg"},
-    {34653, "InsertDocInfoDlg"},
-    {34654, "InsertUserDetailsDlg"},
-    {34704, "InsertWebPageInfoDlg"},
-};
+// The field commands, each with its dialog.
+constexpr UINT kFieldCommands[] = {34652, 34653, 34654, 34704};
 
 enum : UINT
 {
-    kInsertDateTime = 34652,
-    kInsertDocInfo = 34653,
-    kInsertUserDetails = 34654,
-    kInsertWebPageInfo = 34704,
     kInsertPageNumber = 34668,
     kInsertFootnote = 34636,
     kMarkIndex = 35051,
@@ -185,10 +154,9 @@ void TextCmdHelper::MapInsertionCommands()
         });
     }
 
-    for (const FieldCommand& field : kFieldCommands) {
-        const FieldCommand command = field;
-        map.OnCommand(command.id, [this, command] { InsertField(command.id, command.dialog); });
-        map.OnUpdate(command.id, [this](CCmdUI* ui) {
+    for (const UINT id : kFieldCommands) {
+        map.OnCommand(id, [this, id] { InsertField(id, TextFieldInsert::GetDialogClass(id)); });
+        map.OnUpdate(id, [this](CCmdUI* ui) {
             CSelection* selection = GetSelection();
             ui->Enable(selection && selection->HasPosition());
         });
@@ -245,6 +213,7 @@ void TextCmdHelper::MapInsertionCommands()
 
 void TextCmdHelper::InsertField(UINT command, const char* dialogClass)
 {
+    // The shared insertion knows each command's dialog.
     (void)dialogClass;
     CSelection* selection = GetSelection();
     DornelDoc* document = GetDocument();
