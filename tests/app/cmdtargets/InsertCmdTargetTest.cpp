@@ -432,6 +432,24 @@ TEST_F(InsertCmdTargetTest, PlaceholderTextTakesWholeParagraphsWhereTheyFit)
     }
 }
 
+// The selected text makes way; where the text meets a following space, one
+// space stays; text after a word gets a space before it.
+TEST_F(InsertCmdTargetTest, PlaceholderTextReplacesTheSelectionAndLeavesNoDoubledSpace)
+{
+    StoryOf(m_pFrame)->SetText(CString(u"ab old cd"));
+    PutCaret(m_pFrame, 2);
+    Story::CSelection* text = m_view.View().GetTextSelection();
+    text->SetRange(StoryOf(m_pFrame)->ToLogPos(2), StoryOf(m_pFrame)->ToLogPos(6));
+    ASSERT_TRUE(Run(kFillerText));
+    const QString filled = QString::fromStdString(TextOf(m_pFrame));
+    EXPECT_TRUE(filled.startsWith(QStringLiteral("ab "))) << filled.toStdString();
+    EXPECT_TRUE(filled.endsWith(QStringLiteral(" cd"))) << filled.toStdString();
+    EXPECT_FALSE(filled.contains(QStringLiteral("old")));
+    EXPECT_FALSE(filled.contains(QStringLiteral("  "))) << filled.toStdString();
+    EXPECT_GT(filled.size(), 200);
+    EXPECT_EQ(Steps(), 1);
+}
+
 // A frame whose text already runs over gets nothing, and no empty step.
 TEST_F(InsertCmdTargetTest, PlaceholderTextInAnOverflowingFrameInsertsNothing)
 {
