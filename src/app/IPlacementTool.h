@@ -11,4 +11,8 @@ public:
     virtual ~IPlacementTool() = default;
     // The tool owns the object from now on; a second one waits its turn.
     virtual void AddPlacementObject(DrawObject* object) = 0;
+    // Takes the object in place of the one it held, which it deletes.
+    virtual void SetPlacementObject(DrawObject* object) = 0;
+    // The object the next click places; null for none.
+    virtual DrawObject* GetPlacementObject() = 0;
 };

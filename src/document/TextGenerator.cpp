@@ -1,10 +1,11 @@
 #include "document/TextGenerator.h"
 
-#include <QDateTime>
 #include <QFile>
 #include <QRandomGenerator>
 
 #include <algorithm>
+
+#include "platform/mfc/MessageClock.h"
 
 namespace {
 
@@ -42,7 +43,8 @@ TextGenerator::TextGenerator() : TextGenerator(LoadPlaceholderText())
     const int length = m_strText.GetLength();
     if (length == 0)
         return;
-    QRandomGenerator random(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()));
+    // Seeded by the tick count, so that two runs start at different places.
+    QRandomGenerator random(static_cast<quint32>(MessageClock::Get().GetTickCount()));
     m_nPosition = static_cast<int>(random.bounded(static_cast<quint32>(length)));
     // Start at a paragraph.
     MovePast(ParagraphEnd());

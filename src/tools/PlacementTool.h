@@ -30,10 +30,10 @@ public:
     virtual void OnPlacementBegun() {}
     virtual bool AllowsRepeatPlacement() { return true; }
     // Takes the object, deleting the one set before.
-    virtual void SetPlacementObject(DrawObject* object);
+    void SetPlacementObject(DrawObject* object) override;
     // Queued behind the placement object when there is one.
     void AddPlacementObject(DrawObject* object) override;
-    virtual DrawObject* GetPlacementObject() { return m_pPlacementObject; }
+    DrawObject* GetPlacementObject() override { return m_pPlacementObject; }
     // The natural size, scaled down (keeping proportions) to fit the page
     // under the drag start.
     virtual void GetDefaultSize(CSize& size);

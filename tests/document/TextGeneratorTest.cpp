@@ -3,6 +3,7 @@
 #include <string>
 
 #include "document/TextGenerator.h"
+#include "platform/mfc/MessageClock.h"
 
 namespace {
 
@@ -79,3 +80,16 @@ TEST(TextGenerator, TheProgramsTextStartsAtAParagraph)
 }
 
 } // namespace
+
+// The start is chosen from the tick count: the same tick gives the same
+// start, another tick another one.
+TEST(TextGenerator, TheStartFollowsTheClock)
+{
+    ScriptedClock clock;
+    MessageClock::Install(&clock);
+    const int first = TextGenerator().GetPosition();
+    EXPECT_EQ(TextGenerator().GetPosition(), first);
+    clock.Advance(7919);
+    EXPECT_NE(TextGenerator().GetPosition(), first);
+    MessageClock::Install(nullptr);
+}

@@ -5,7 +5,7 @@
 #include "model/text/GlyphFieldDateTime.h"
 #include "model/text/GlyphFieldUserDetails.h"
 #include "platform/story/text/CLogGlyphState.h"
-#include "text/commands/IInsertFieldDlg.h"
+#include "commands/IInsertFieldDlg.h"
 #include "TextCmdFixture.h"
 
 namespace {

@@ -1,3 +1,494 @@
 #include "app/cmdtargets/InsertCmdTarget.h"
 
+#include <QGuiApplication>
+
+#include <memory>
+
+#include "app/IPictureFrameTool.h"
+#include "app/IPlacementTool.h"
+#include "app/Tool.h"
+#include "app/view/DornelView.h"
+#include "commands/CmdTransaction.h"
+#include "commands/DialogByName.h"
+#include "commands/HyperlinkCmd.h"
+#include "commands/ImagePreviewCommand.h"
+#include "commands/ObjectAnchorCmd.h"
+#include "commands/PlaceholderTextFiller.h"
+#include "commands/TextFieldInsert.h"
+#include "document/DornelDoc.h"
+#include "document/TextGenerator.h"
+#include "model/DrawObject.h"
+#include "model/Selection.h"
+#include "model/Spread.h"
+#include "model/pictures/SMetaFileObject.h"
+#include "model/text/Frame.h"
+#include "model/text/TextObject.h"
+#include "model/visitors/GlyphAnchorVisitor.h"
+#include "model/visitors/ObjectAnchorVisitor.h"
+#include "model/webinfo/AnchorInfo.h"
+#include "model/webinfo/IAnchorDlg.h"
+#include "platform/common/ResourceStrings.h"
+#include "platform/mfc/CCmdUI.h"
+#include "platform/story/selection/CSelection.h"
+
 IMPLEMENT_DYNCREATE(InsertCmdTarget, BaseCmdTarget)
+
+namespace {
+
+enum : UINT
+{
+    ID_INSERT_FILLER_TEXT = 34634,
+    ID_REMOVE_HYPERLINK = 34966,
+    ID_INSERT_WEBANCHOR = 34703,
+    ID_INSERT_WEBANCHOR_FLYOUT = 35457,
+    ID_INSERT_PAGE_NUMBER = 34668,
+    ID_INSERT_TOC = 34699,
+    ID_INSERT_INDEX = 34650,
+    ID_INSERT_BOOKMARK = 34619,
+    ID_PAGE_HINT = 34667,
+    ID_TOOL_HOTSPOT = 35143,
+    ID_PICTURE_FRAME_EMPTY = 35468,
+    ID_PICTURE_FRAME_FIRST = 35158,
+    ID_PICTURE_FRAME_LAST = 35169,
+    ID_DISPLAY_PREVIEW = 34606,
+    ID_INSERT_HTMLFRAGMENT = 34642,
+};
+
+constexpr UINT IDS_INSERT_PLACEHOLDER_TEXT = 3477;
+constexpr UINT IDS_REMOVE_HYPERLINK = 1698;
+constexpr UINT IDS_REMOVE_ANCHOR = 1519;
+constexpr UINT IDS_INSERT_ANCHOR = 1520;
+constexpr UINT IDS_MODIFY_ANCHOR = 1521;
+constexpr UINT IDS_PAGE_INFO = 3501;
+constexpr UINT IDS_CHANGE_PREVIEW_MODE = 3374;
+
+// Anchors changed.
+constexpr LONG kHintAnchorsChanged = 61;
+
+constexpr UINT kFieldCommands[] = {34652, 34653, 34654, 34704};
+
+// The frame shape each command of the picture flyout gives the frame tool;
+// any other id of the range draws a rectangle.
+struct FrameShape
+{
+    UINT id;
+    int shape;
+};
+
+constexpr FrameShape kFrameShapes[] = {
+    {35468, 0}, {35166, 0}, {35167, 0}, {35161, 1},  {35168, 2},  {35165, 4},  {35160, 9},
+    {35158, 12}, {35162, 13}, {35164, 15}, {35169, 24}, {35163, 25}, {35159, 33},
+};
+
+int FrameShapeFor(UINT id)
+{
+    for (const FrameShape& entry : kFrameShapes)
+        if (entry.id == id)
+            return entry.shape;
+    return 0;
+}
+
+// Commands whose callee (dialog, tool or object class) the program does
+// not have yet: they show their text and stay disabled.
+constexpr UINT kMissingCallees[] = {
+    34665, // the insert-page dialog
+    34659, // WebMasterPagePropertySheet
+    34666, // WebNewSiteDlg
+    34670, 34669, // the PDF and desktop-publishing document import into a site document
+    34663, // VCUnicowsOleInsertDialog, OlePlaceTool
+    34696, // TableTool
+    34657, 34658, // InsertLogoDlg, LogoPlacementTool
+    35149, 34674, 34607, 34680, // PictureImportDlg, ClipboardManager::InsertFiles
+    34675, // the Photo CD dialog
+    34676, 34673, // VorelGDI::CTwain
+    34970, 34616, // WebObjectEditor
+    34698, // InsertTextDlg
+    34588, 34646, 35456, // HyperlinkEditor
+    34266, 35458, // the object-ID editor
+    34251, 35459, // HtmlObjectEditDlg
+    34641, // HeadFootSheet
+    34225, // CalendarWizard, CalendarOptionsSheet
+    31420, // TableImportFormatNative
+    // Web objects.
+    34686, 34808, // SoundDlg, SoundObject
+    34701, // VideoDlg, VideoObject
+    34683, // ShockwaveDlg, VCSWFHeader
+    34705, // WebYoutubeDlg, YoutubeObject
+    34639, // GoogleMapsDlg, GoogleMapsObject
+    34655, // JavaAppletDlg, JavaAppletObject
+    34615, // AnimatedGIFImportDlg, AnimatedGIFObject
+    34617, // the marquee property sheet, AnimatedMarqueeObject
+    34681, // RolloverDlg, RolloverObject
+    34630, // PVRolloverDlg, PVRolloverObject
+    35221, // CRSSDialog, IRSSObject
+    35157, 34671, // CGalleryDlg
+    34679, // RemotePictureDlg, RemotePictureObject
+    34677, // PopupRolloverDlg, PopupRolloverObject
+    34660, // ScriptNavBarPropSheet
+    35222, 35223, // RSSFeedObjectDlg, RSSFeedObject, WebFormTool
+    35260, // RSSFeedManagerDlg, RSSFeedsCmd
+    35234, // CWebServiceDlg, IWebServiceObject
+    // Editing and playback of web objects.
+    34687, 31307, 34285, 34656, 34618, 31306, 31305, // WebObjectEditor
+    34706, // WebYoutubeDlg
+    34640, // GoogleMapsDlg
+    34631, // the imported rollover's edit dialog
+    34263, // WebObjectEditor, NavBarObject
+    34288, 35030, // SiteMapNavBarDlg, SiteMapNavBarObject
+    34264, 35475, 35493, 35494, // the navigation-bar style and tree editors, ScriptNavBarObject
+    35495, // ScriptNavBarObject's exported script
+    34279, // CRSSDialog, IRSSObject
+    34280, // RSSFeedObjectDlg, RSSFeedObject
+    34310, 34806, // CWebServiceDlg, IWebServiceObject
+    34935, 35046, 34981, // VideoObject
+};
+
+// Objects that take an anchor although they take no hyperlink.
+constexpr const char* kAnchorClasses[] = {
+    "JavaAppletObject", "YoutubeObject",        "GoogleMapsObject", "WebFormObject",
+    "WebFormBaseObject", "SiteMapNavBarObject", "ECommMergeForm",
+};
+
+bool IsOfNamedClass(const DrawObject& object, const char* className)
+{
+    const CRuntimeClass* cls = CRuntimeClass::FromName(className);
+    return cls && object.IsKindOf(cls);
+}
+
+bool HasAnchor(const DrawObject& object)
+{
+    return !object.GetAnchorName().ToQString().trimmed().isEmpty();
+}
+
+// The wait cursor while a long insertion runs.
+class WaitCursor
+{
+public:
+    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+} // namespace
+
+InsertCmdTarget::InsertCmdTarget()
+{
+    MapTextCommands();
+    MapToolCommands();
+    MapObjectCommands();
+    MapMissingCommands();
+}
+
+DornelView* InsertCmdTarget::GetPageView() const
+{
+    return dynamic_cast<DornelView*>(GetView());
+}
+
+DornelDoc* InsertCmdTarget::GetDornelDocument() const
+{
+    return dynamic_cast<DornelDoc*>(GetDocument());
+}
+
+bool InsertCmdTarget::HasCaret() const
+{
+    Story::CSelection* text = GetTextSelection();
+    return text && text->HasPosition();
+}
+
+bool InsertCmdTarget::IsWebDocument() const
+{
+    DornelDoc* document = GetDornelDocument();
+    return document && document->GetDocMode() == 1;
+}
+
+// ---- Handing objects to the placing tool ----
+
+bool InsertCmdTarget::PlaceNewObject(DrawObject* object)
+{
+    DornelView* view = GetPageView();
+    const CRuntimeClass* toolClass = CRuntimeClass::FromName("PlacementTool");
+    if (!object)
+        return false;
+    if (!view || !toolClass) {
+        delete object;
+        return false;
+    }
+    view->SetCurrentToolByClass(toolClass, true, true);
+    Tool* current = view->GetCurrentTool();
+    auto* placement = current && current->GetRuntimeClass() == toolClass ? dynamic_cast<IPlacementTool*>(current)
+                                                                         : nullptr;
+    if (!placement) {
+        delete object;
+        return false;
+    }
+    placement->SetPlacementObject(object);
+    return true;
+}
+
+bool InsertCmdTarget::IsPlacingObjectOfClass(const CRuntimeClass* objectClass) const
+{
+    const CRuntimeClass* toolClass = CRuntimeClass::FromName("PlacementTool");
+    Tool* current = GetCurrentTool();
+    if (!objectClass || !toolClass || !current || !current->IsKindOf(toolClass))
+        return false;
+    auto* placement = dynamic_cast<IPlacementTool*>(current);
+    DrawObject* object = placement ? placement->GetPlacementObject() : nullptr;
+    return object && object->IsKindOf(objectClass);
+}
+
+// ---- Text ----
+
+void InsertCmdTarget::MapTextCommands()
+{
+    CMessageMap& map = GetMessageMap();
+    map.OnCommand(ID_INSERT_FILLER_TEXT, [this] { OnFillWithPlaceholderText(); });
+    map.OnUpdate(ID_INSERT_FILLER_TEXT, [this](CCmdUI* ui) {
+        ui->Enable(dynamic_cast<Frame*>(GetSingleSelectedObject()) && HasCaret());
+    });
+
+    for (UINT id : kFieldCommands) {
+        map.OnCommand(id, [this, id] {
+            DornelDoc* document = GetDornelDocument();
+            Story::CSelection* text = GetTextSelection();
+            if (!document || !text || !text->HasPosition())
+                return;
+            IDornelView* view = GetDornelView();
+            Spread* spread = view ? view->GetCurrentSpread() : nullptr;
+            const CString description = id == 34704 ? LoadResString(IDS_PAGE_INFO) : CString();
+            TextFieldInsert::InsertField(id, *document, *text, spread, GetView(), description);
+        });
+        map.OnUpdate(id, [this, id](CCmdUI* ui) { ui->Enable(HasCaret() && TextFieldInsert::HasDialog(id)); });
+    }
+
+    map.OnCommand(ID_INSERT_PAGE_NUMBER, [this] {
+        DornelDoc* document = GetDornelDocument();
+        Story::CSelection* text = GetTextSelection();
+        if (document && text && document->GetDocMode() == 0)
+            TextFieldInsert::InsertPageNumber(*document, *text);
+    });
+    map.OnUpdate(ID_INSERT_PAGE_NUMBER, [this](CCmdUI* ui) {
+        DornelDoc* document = GetDornelDocument();
+        ui->Enable(HasCaret() && document && document->GetDocMode() == 0);
+    });
+
+    // Kept for the toolbars; they do nothing.
+    for (UINT id : {ID_INSERT_TOC, ID_INSERT_INDEX, ID_INSERT_BOOKMARK}) {
+        map.OnCommand(id, [] {});
+        map.OnUpdate(id, [](CCmdUI* ui) { ui->Enable(TRUE); });
+    }
+}
+
+void InsertCmdTarget::OnFillWithPlaceholderText()
+{
+    DornelDoc* document = GetDornelDocument();
+    auto* frame = dynamic_cast<Frame*>(GetSingleSelectedObject());
+    Story::CSelection* text = GetTextSelection();
+    if (!document || !frame || !frame->GetLayout(0) || !text || !text->HasPosition())
+        return;
+    WaitCursor wait;
+    CmdTransaction transaction(document, LoadResString(IDS_INSERT_PLACEHOLDER_TEXT));
+    TextGenerator generator;
+    // Auto-fit would grow or shrink the text instead of letting it overflow.
+    const int autoFit = frame->GetTextAutoFit();
+    if (autoFit != 0)
+        frame->SetTextAutoFit(0);
+    bool changed = false;
+    try {
+        changed = PlaceholderTextFiller(transaction, *frame, *text, generator).Fill();
+    } catch (...) {
+        if (autoFit != 0)
+            frame->SetTextAutoFit(autoFit);
+        throw;
+    }
+    if (autoFit != 0)
+        frame->SetTextAutoFit(autoFit);
+    // A frame with no room records no empty step.
+    if (!changed)
+        transaction.Abandon();
+}
+
+// ---- Tools ----
+
+void InsertCmdTarget::MapToolChoice(UINT id, const char* toolClass, bool webOnly)
+{
+    CMessageMap& map = GetMessageMap();
+    map.OnCommand(id, [this, toolClass] {
+        DornelView* view = GetPageView();
+        if (const CRuntimeClass* cls = CRuntimeClass::FromName(toolClass); view && cls)
+            view->SetCurrentToolByClass(cls, true, true);
+    });
+    map.OnUpdate(id, [this, toolClass, webOnly](CCmdUI* ui) {
+        const CRuntimeClass* cls = CRuntimeClass::FromName(toolClass);
+        ui->Enable(cls && GetPageView() && (!webOnly || IsWebDocument()));
+        if (webOnly) {
+            Tool* current = GetCurrentTool();
+            ui->SetCheck(cls && current && current->GetRuntimeClass() == cls ? 1 : 0);
+        }
+    });
+}
+
+void InsertCmdTarget::MapToolCommands()
+{
+    MapToolChoice(ID_PAGE_HINT, "PageHintTool", false);
+    MapToolChoice(ID_TOOL_HOTSPOT, "HotSpotTool", true);
+
+    CMessageMap& map = GetMessageMap();
+    map.OnCommand(ID_INSERT_HTMLFRAGMENT, [this] { OnInsertHtmlCode(); });
+    map.OnUpdate(ID_INSERT_HTMLFRAGMENT, [this](CCmdUI* ui) {
+        const CRuntimeClass* cls = CRuntimeClass::FromName("HTMLFragmentTool");
+        // The inline fragment waits for its object class: disabled there.
+        ui->Enable(cls && GetPageView() && IsWebDocument() && !IsCaretInHtmlText());
+        Tool* current = GetCurrentTool();
+        ui->SetCheck(cls && current && current->GetRuntimeClass() == cls ? 1 : 0);
+    });
+    map.OnCommandRange(ID_PICTURE_FRAME_FIRST, ID_PICTURE_FRAME_LAST, [this](UINT id) { OnPictureFrame(id); });
+    map.OnCommand(ID_PICTURE_FRAME_EMPTY, [this] { OnPictureFrame(ID_PICTURE_FRAME_EMPTY); });
+    auto update = [this](CCmdUI* ui) { ui->Enable(GetPageView() && CRuntimeClass::FromName("ImageTool")); };
+    map.OnUpdateRange(ID_PICTURE_FRAME_FIRST, ID_PICTURE_FRAME_LAST, update);
+    map.OnUpdate(ID_PICTURE_FRAME_EMPTY, update);
+}
+
+bool InsertCmdTarget::IsCaretInHtmlText() const
+{
+    const auto* text = dynamic_cast<const TextObject*>(GetSingleSelectedObject());
+    return HasCaret() && text && text->IsHtmlFrame();
+}
+
+void InsertCmdTarget::OnInsertHtmlCode()
+{
+    DornelView* view = GetPageView();
+    const CRuntimeClass* toolClass = CRuntimeClass::FromName("HTMLFragmentTool");
+    // Code inside HTML text goes in as an inline fragment, which needs the
+    // fragment object; elsewhere the user draws the fragment's area.
+    if (!view || !toolClass || IsCaretInHtmlText())
+        return;
+    view->SetCurrentToolByClass(toolClass, true, true);
+}
+
+void InsertCmdTarget::OnPictureFrame(UINT id)
+{
+    DornelView* view = GetPageView();
+    const CRuntimeClass* toolClass = CRuntimeClass::FromName("ImageTool");
+    if (!view || !toolClass)
+        return;
+    // The shape goes to the tool the view will make current.
+    if (auto* frameTool = dynamic_cast<IPictureFrameTool*>(view->GetToolManager().GetTool(toolClass)))
+        frameTool->SetFrameShape(FrameShapeFor(id));
+    view->SetCurrentToolByClass(toolClass, true, true);
+}
+
+// ---- Objects ----
+
+void InsertCmdTarget::MapObjectCommands()
+{
+    CMessageMap& map = GetMessageMap();
+    map.OnCommand(ID_REMOVE_HYPERLINK, [this] { OnRemoveHyperlink(); });
+    map.OnUpdate(ID_REMOVE_HYPERLINK, [this](CCmdUI* ui) {
+        const DrawObject* single = GetSingleSelectedObject();
+        ui->Enable(single && single->GetHyperlink() != nullptr);
+    });
+
+    for (UINT id : {ID_INSERT_WEBANCHOR, ID_INSERT_WEBANCHOR_FLYOUT}) {
+        map.OnCommand(id, [this] { OnAnchor(); });
+        map.OnUpdate(id, [this](CCmdUI* ui) {
+            const DrawObject* single = GetSingleSelectedObject();
+            bool takesAnchor = single && single->CanHaveHyperlink();
+            for (const char* name : kAnchorClasses)
+                takesAnchor = takesAnchor || (single && IsOfNamedClass(*single, name));
+            ui->Enable(takesAnchor && CRuntimeClass::FromName("AnchorDlg") != nullptr);
+        });
+    }
+
+    map.OnCommand(ID_DISPLAY_PREVIEW, [this] { OnDisplayPreview(); });
+    map.OnUpdate(ID_DISPLAY_PREVIEW, [this](CCmdUI* ui) {
+        const auto* picture = dynamic_cast<const SMetaFileObject*>(GetSingleSelectedObject());
+        ui->Enable(picture != nullptr);
+        ui->SetCheck(picture && picture->GetPreviewMode() ? 1 : 0);
+    });
+}
+
+void InsertCmdTarget::OnRemoveHyperlink()
+{
+    DornelDoc* document = GetDornelDocument();
+    Selection* selection = GetSelection();
+    DrawObject* single = GetSingleSelectedObject();
+    if (!document || !selection || !single || !single->CanHaveHyperlink())
+        return;
+    CmdTransaction transaction(document, LoadResString(IDS_REMOVE_HYPERLINK));
+    transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new HyperlinkCmd(nullptr)), selection);
+}
+
+void InsertCmdTarget::OnAnchor()
+{
+    DornelDoc* document = GetDornelDocument();
+    Selection* selection = GetSelection();
+    DrawObject* object = GetSingleSelectedObject();
+    if (!document || !selection || !object)
+        return;
+    const bool hadAnchor = HasAnchor(*object);
+    const AnchorInfo* settings = object->GetAnchorInfo();
+    const CString title = settings ? settings->GetAnchorTitle() : CString();
+
+    // The names already taken: on a page with its masters, or on a master
+    // and every page that shows it.
+    ObjectAnchorVisitor objectAnchors;
+    GlyphAnchorVisitor textAnchors;
+    if (auto* spread = dynamic_cast<Spread*>(object->GetSpread())) {
+        if (spread->IsMasterSpread()) {
+            objectAnchors.VisitSpread(spread);
+            textAnchors.VisitSpread(spread);
+            for (int i = 0; i < document->GetSpreadCount(); ++i) {
+                Spread* page = document->GetSpread(i);
+                if (page && page->UsesMaster(spread)) {
+                    objectAnchors.VisitSpread(page);
+                    textAnchors.VisitSpread(page);
+                }
+            }
+        } else {
+            objectAnchors.VisitSpreadWithMasters(spread);
+            textAnchors.VisitSpreadWithMasters(spread);
+        }
+    }
+
+    std::unique_ptr<IAnchorDlg> dialog(CreateDialogByName<IAnchorDlg>("AnchorDlg"));
+    if (!dialog)
+        return;
+    dialog->SetAnchor(object->GetAnchorName(), title, hadAnchor ? settings : nullptr, objectAnchors, textAnchors,
+                      *object);
+    DornelView* view = GetPageView();
+    if (!dialog->Run(view ? view->GetWidget() : nullptr))
+        return;
+    if (dialog->IsRemoval()) {
+        CmdTransaction transaction(document, LoadResString(IDS_REMOVE_ANCHOR));
+        transaction.DoSelectionCmd(
+            Kernel::CPtr<SelectionCmd>(new ObjectAnchorCmd(dialog->GetRemoveLinks() ? 1 : 0, dialog->GetConvertToPageLinks() ? 1 : 0)), selection);
+    } else {
+        CmdTransaction transaction(document, LoadResString(hadAnchor ? IDS_MODIFY_ANCHOR : IDS_INSERT_ANCHOR));
+        transaction.DoSelectionCmd(
+            Kernel::CPtr<SelectionCmd>(new ObjectAnchorCmd(dialog->GetName(), dialog->TakeSettings())), selection);
+    }
+    document->UpdateAllViews(nullptr, kHintAnchorsChanged, document);
+}
+
+void InsertCmdTarget::OnDisplayPreview()
+{
+    DornelDoc* document = GetDornelDocument();
+    Selection* selection = GetSelection();
+    auto* picture = dynamic_cast<SMetaFileObject*>(GetSingleSelectedObject());
+    if (!document || !selection || !picture)
+        return;
+    CmdTransaction transaction(document, LoadResString(IDS_CHANGE_PREVIEW_MODE));
+    transaction.DoSelectionCmd(
+        Kernel::CPtr<SelectionCmd>(new ImagePreviewCommand(*selection, picture->GetPreviewMode() ? 0 : 1)), selection);
+}
+
+// ---- Commands waiting for their callee ----
+
+void InsertCmdTarget::MapMissingCommands()
+{
+    // Only the update: the command itself goes on along the road as before.
+    CMessageMap& map = GetMessageMap();
+    for (UINT id : kMissingCallees)
+        map.OnUpdate(id, [](CCmdUI* ui) { ui->Enable(FALSE); });
+}

@@ -2,8 +2,53 @@
 
 #include "app/cmdtargets/BaseCmdTarget.h"
 
-// The insert commands. Its handlers come with the family.
+class CCmdUI;
+class DornelDoc;
+class DornelView;
+class DrawObject;
+struct CRuntimeClass;
+
+// The Insert menu and the insertion flyouts: most commands build an object
+// and hand it to a placing tool, with which the user then clicks or drags
+// it onto the page; the rest change the document at once, in one step.
 class InsertCmdTarget : public BaseCmdTarget
 {
     DECLARE_DYNCREATE(InsertCmdTarget)
+
+public:
+    InsertCmdTarget();
+
+    // Makes the placing tool current and gives it the object, which it owns
+    // from then on; without the tool the object is deleted and the answer
+    // is false.
+    bool PlaceNewObject(DrawObject* object);
+    // While the placing tool is current with an object of the class (or a
+    // class derived from it) to place.
+    bool IsPlacingObjectOfClass(const CRuntimeClass* objectClass) const;
+
+private:
+    void MapTextCommands();
+    void MapToolCommands();
+    void MapObjectCommands();
+    void MapMissingCommands();
+
+    void OnFillWithPlaceholderText();
+    void OnRemoveHyperlink();
+    void OnAnchor();
+    void OnDisplayPreview();
+    void OnPictureFrame(UINT id);
+    void OnInsertHtmlCode();
+    // The caret stands in a text object that is exported as HTML text.
+    bool IsCaretInHtmlText() const;
+
+    // Whether the view has a text caret.
+    bool HasCaret() const;
+    // A command that makes the tool of the class current; enabled while the
+    // tool exists (and, for web tools, in a web document), checked while it
+    // is current.
+    void MapToolChoice(UINT id, const char* toolClass, bool webOnly);
+    bool IsWebDocument() const;
+
+    DornelView* GetPageView() const;
+    DornelDoc* GetDornelDocument() const;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/mfc/CObject.h"
+#include "commands/DialogByName.h"
 
 class CView;
 
@@ -12,12 +12,7 @@ namespace TextCmdDialogs {
 
 template <typename Interface> Interface* Create(const char* className)
 {
-    const CRuntimeClass* cls = CRuntimeClass::FromName(className);
-    CObject* object = cls ? cls->CreateObject() : nullptr;
-    if (auto* dialog = dynamic_cast<Interface*>(object))
-        return dialog;
-    delete object;
-    return nullptr;
+    return CreateDialogByName<Interface>(className);
 }
 
 } // namespace TextCmdDialogs

@@ -1,25 +1,10 @@
 // The insertion commands of the text command helper: special characters,
 // breaks, the page-number field, symbols and taking links off text.
 #include "commands/CmdTransaction.h"
-#include "commands/InsertDateTimeGlyphCmd.h"
-#include "commands/InsertDateTimeTextCmd.h"
-#include "commands/InsertDocInfoGlyphCmd.h"
-#include "commands/InsertDocInfoTextCmd.h"
-#include "commands/InsertPageNumberGlyphCmd.h"
-#include "commands/InsertUserDetailsGlyphCmd.h"
-#include "commands/InsertWebPageInfoGlyphCmd.h"
-#include "commands/InsertWebPageInfoTextCmd.h"
 #include "model/IDornelView.h"
 #include "model/Spread.h"
-#include "model/site/WebSiteDocPage.h"
-#include "model/site/WebSiteProperties.h"
-#include "model/text/GlyphFieldDateTime.h"
-#include "model/text/GlyphFieldDocInfo.h"
-#include "model/text/GlyphFieldUserDetails.h"
-#include "model/text/GlyphFieldWebPageInfo.h"
 #include "document/DornelDoc.h"
 #include "document/text/StoryRoot.h"
-#include "model/text/GlyphFieldPageNumber.h"
 #include "model/text/HyperLinkAttProxy.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/CCmdUI.h"
@@ -46,12 +31,12 @@
 #include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CStory.h"
 #include "text/commands/IFootnotesSheet.h"
-#include "text/commands/IInsertFieldDlg.h"
 #include "text/commands/IInsertIndexDlg.h"
 #include "text/commands/InsertSymbol.h"
 #include "text/commands/TextCmdDialogs.h"
 #include "text/commands/TextCmdHelper.h"
 #include "text/commands/TextCmdHelperOwner.h"
+#include "commands/TextFieldInsert.h"
 
 using namespace Story;
 
@@ -86,26 +71,11 @@ constexpr BreakEntry kBreaks[] = {
     {34623, 3437, 2, true},
 };
 
-// The field commands and the dialog each opens.
-struct FieldCommand
-{
-    UINT id;
-    const char* dialog;
-};
-
-constexpr FieldCommand kFieldCommands[] = {
-    {34652, "InsertDateTimeDlg"},
-    {34653, "InsertDocInfoDlg"},
-    {34654, "InsertUserDetailsDlg"},
-    {34704, "InsertWebPageInfoDlg"},
-};
+// The field commands, each with its dialog.
+constexpr UINT kFieldCommands[] = {34652, 34653, 34654, 34704};
 
 enum : UINT
 {
-    kInsertDateTime = 34652,
-    kInsertDocInfo = 34653,
-    kInsertUserDetails = 34654,
-    kInsertWebPageInfo = 34704,
     kInsertPageNumber = 34668,
     kInsertFootnote = 34636,
     kMarkIndex = 35051,
@@ -184,10 +154,9 @@ void TextCmdHelper::MapInsertionCommands()
         });
     }
 
-    for (const FieldCommand& field : kFieldCommands) {
-        const FieldCommand command = field;
-        map.OnCommand(command.id, [this, command] { InsertField(command.id, command.dialog); });
-        map.OnUpdate(command.id, [this](CCmdUI* ui) {
+    for (const UINT id : kFieldCommands) {
+        map.OnCommand(id, [this, id] { InsertField(id, TextFieldInsert::GetDialogClass(id)); });
+        map.OnUpdate(id, [this](CCmdUI* ui) {
             CSelection* selection = GetSelection();
             ui->Enable(selection && selection->HasPosition());
         });
@@ -196,13 +165,8 @@ void TextCmdHelper::MapInsertionCommands()
     map.OnCommand(kInsertPageNumber, [this] {
         CSelection* selection = GetSelection();
         DornelDoc* document = GetDocument();
-        if (!document || !selection || !selection->HasPosition())
-            return;
-        CmdTransaction transaction(document, CString());
-        transaction.DoCmd(
-            Kernel::CPtr<VCCmd>(new InsertPageNumberGlyphCmd(Kernel::CPtr<GlyphFieldPageNumber>(new GlyphFieldPageNumber))),
-            selection);
-        transaction.FastUpdate();
+        if (document && selection)
+            TextFieldInsert::InsertPageNumber(*document, *selection);
     });
     map.OnUpdate(kInsertPageNumber, [this](CCmdUI* ui) {
         DornelDoc* document = GetDocument();
@@ -249,64 +213,15 @@ void TextCmdHelper::MapInsertionCommands()
 
 void TextCmdHelper::InsertField(UINT command, const char* dialogClass)
 {
+    // The shared insertion knows each command's dialog.
+    (void)dialogClass;
     CSelection* selection = GetSelection();
     DornelDoc* document = GetDocument();
-    if (!document || !selection || !selection->HasPosition())
+    if (!document || !selection)
         return;
     IDornelView* view = m_pOwner->GetDornelView();
-    Spread* spread = view ? view->GetCurrentSpread() : nullptr;
-    if (command == kInsertWebPageInfo && !spread)
-        return;
-    std::unique_ptr<IInsertFieldDlg> dialog(TextCmdDialogs::Create<IInsertFieldDlg>(dialogClass));
-    if (!dialog)
-        return;
-    dialog->SetDocument(document);
-    if (!dialog->Run(command == kInsertWebPageInfo ? nullptr : GetDialogParent()))
-        return;
-    const int choice = dialog->GetChoice();
-    const bool asField = dialog->IsField();
-    Kernel::CPtr<VCCmd> insert;
-    switch (command) {
-    case kInsertDateTime:
-        if (asField)
-            insert = Kernel::CPtr<VCCmd>(new InsertDateTimeGlyphCmd(
-                Kernel::CPtr<GlyphFieldDateTime>(new GlyphFieldDateTime(choice))));
-        else
-            insert = Kernel::CPtr<VCCmd>(new InsertDateTimeTextCmd(GlyphFieldDateTime(choice).GetText()));
-        break;
-    case kInsertDocInfo:
-        if (asField)
-            insert = Kernel::CPtr<VCCmd>(
-                new InsertDocInfoGlyphCmd(Kernel::CPtr<GlyphFieldDocInfo>(new GlyphFieldDocInfo(choice))));
-        else
-            insert = Kernel::CPtr<VCCmd>(new InsertDocInfoTextCmd(GlyphFieldDocInfo(choice).GetInfoText(document)));
-        break;
-    case kInsertUserDetails: {
-        // Always a field: the details change with the user.
-        Kernel::CPtr<GlyphFieldUserDetails> field(new GlyphFieldUserDetails(choice));
-        field->SetPrefix(dialog->GetPrefix());
-        field->SetPostfix(dialog->GetSuffix());
-        insert = Kernel::CPtr<VCCmd>(new InsertUserDetailsGlyphCmd(field));
-        break;
-    }
-    case kInsertWebPageInfo:
-        if (asField) {
-            insert = Kernel::CPtr<VCCmd>(new InsertWebPageInfoGlyphCmd(
-                Kernel::CPtr<GlyphFieldWebPageInfo>(new GlyphFieldWebPageInfo(choice))));
-        } else {
-            const Tree* node = nullptr;
-            WebSiteProperties* site = document->GetWebSiteProperties();
-            if (site && !spread->IsMasterSpread() && spread->GetPageProperties())
-                node = site->FindPageNode(spread->GetPageProperties());
-            insert = Kernel::CPtr<VCCmd>(new InsertWebPageInfoTextCmd(GlyphFieldWebPageInfo::GetPageName(node, choice)));
-        }
-        break;
-    default:
-        return;
-    }
-    CmdTransaction transaction(document, CString());
-    transaction.DoCmd(insert, selection);
-    transaction.FastUpdate();
+    TextFieldInsert::InsertField(command, *document, *selection, view ? view->GetCurrentSpread() : nullptr,
+                                 GetDialogParent(), CString());
 }
 
 void TextCmdHelper::InsertFootnote()

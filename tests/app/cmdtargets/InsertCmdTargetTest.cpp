@@ -1,0 +1,555 @@
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/cmdtargets/InsertCmdTarget.h"
+#include "app/view/DornelView.h"
+#include "document/DornelDoc.h"
+#include "document/TextGenerator.h"
+#include "document/text/StoryRoot.h"
+#include "model/Hyperlink.h"
+#include "model/Layer.h"
+#include "model/Selection.h"
+#include "model/Spread.h"
+#include "model/pictures/SMetaFileObject.h"
+#include "model/shapes/QuickShape.h"
+#include "model/text/Frame.h"
+#include "model/text/FrameLayout.h"
+#include "model/text/GlyphFieldDateTime.h"
+#include "model/text/GlyphFieldPageNumber.h"
+#include "model/visitors/GlyphAnchorVisitor.h"
+#include "model/visitors/ObjectAnchorVisitor.h"
+#include "model/webinfo/AnchorInfo.h"
+#include "model/webinfo/IAnchorDlg.h"
+#include "platform/common/VCCmdStack.h"
+#include "platform/gdi/SMetaFileResource.h"
+#include "platform/mfc/CCmdUI.h"
+#include "platform/mfc/MessageClock.h"
+#include "platform/story/layout/CLayout.h"
+#include "platform/story/layout/FixedMetricsFontProvider.h"
+#include "platform/story/selection/CSelection.h"
+#include "platform/story/style/CStyleSheet.h"
+#include "platform/story/text/CLogGlyphState.h"
+#include "platform/story/text/CParagraph.h"
+#include "platform/story/text/CStory.h"
+#include "support/ArchiveBytes.h"
+#include "support/view/ViewHarness.h"
+#include "commands/IInsertFieldDlg.h"
+#include "commands/PlaceholderTextFiller.h"
+
+namespace {
+
+// What the next field dialog answers.
+struct FieldScript
+{
+    bool ok = true;
+    int choice = 0;
+    bool field = true;
+    int runs = 0;
+};
+FieldScript g_field;
+
+// A field dialog as the user leaves it, made by name like the real ones.
+class ScriptedFieldDlg : public CObject, public IInsertFieldDlg
+{
+    DECLARE_DYNCREATE(ScriptedFieldDlg)
+public:
+    void SetDocument(DornelDoc*) override {}
+    bool Run(CView*) override
+    {
+        ++g_field.runs;
+        return g_field.ok;
+    }
+    int GetChoice() const override { return g_field.choice; }
+    bool IsField() const override { return g_field.field; }
+};
+IMPLEMENT_DYNCREATE(ScriptedFieldDlg, CObject)
+
+// What the next anchor dialog answers, and what it was shown.
+struct AnchorScript
+{
+    bool ok = true;
+    bool remove = false;
+    CString name;
+    CString title;
+    CString shownName;
+    int shownObjectAnchors = -1;
+};
+AnchorScript g_anchor;
+
+class ScriptedAnchorDlg : public CObject, public IAnchorDlg
+{
+    DECLARE_DYNCREATE(ScriptedAnchorDlg)
+public:
+    void SetAnchor(const CString& name, const CString&, const AnchorInfo*, const ObjectAnchorVisitor& objects,
+                   const GlyphAnchorVisitor&, const DrawObject&) override
+    {
+        g_anchor.shownName = name;
+        g_anchor.shownObjectAnchors = int(objects.Anchors.size());
+    }
+    bool Run(QWidget*) override { return g_anchor.ok; }
+    bool IsRemoval() const override { return g_anchor.remove; }
+    bool GetRemoveLinks() const override { return true; }
+    bool GetConvertToPageLinks() const override { return false; }
+    CString GetName() const override { return g_anchor.name; }
+    AnchorInfo* TakeSettings() override
+    {
+        auto* info = new AnchorInfo;
+        info->SetAnchorTitle(g_anchor.title);
+        return info;
+    }
+};
+IMPLEMENT_DYNCREATE(ScriptedAnchorDlg, CObject)
+
+// The scripted dialogs under the real dialogs' names, once for the run.
+void RegisterScriptedDialogs()
+{
+    static const std::vector<CRuntimeClass> classes = [] {
+        std::vector<CRuntimeClass> named;
+        for (const char* name : {"InsertDateTimeDlg", "InsertDocInfoDlg", "InsertUserDetailsDlg", "InsertWebPageInfoDlg"}) {
+            named.push_back(*RUNTIME_CLASS(ScriptedFieldDlg));
+            named.back().m_lpszClassName = name;
+        }
+        named.push_back(*RUNTIME_CLASS(ScriptedAnchorDlg));
+        named.back().m_lpszClassName = "AnchorDlg";
+        for (const CRuntimeClass& cls : named)
+            CRuntimeClass::Register(&cls);
+        return named;
+    }();
+}
+
+constexpr UINT kFillerText = 34634;
+constexpr UINT kRemoveHyperlink = 34966;
+constexpr UINT kAnchor = 34703;
+constexpr UINT kDate = 34652;
+constexpr UINT kPageInfo = 34704;
+constexpr UINT kPageNumber = 34668;
+constexpr UINT kDisplayPreview = 34606;
+
+// The page view of the fixture site with its command targets, a text frame
+// of thirty glyphs a line and ten lines on the current page, and a shape.
+class InsertCmdTargetTest : public ::testing::Test
+{
+public:
+    InsertCmdTargetTest()
+    {
+        g_field = FieldScript();
+        g_anchor = AnchorScript();
+        RegisterScriptedDialogs();
+        m_pFrame = AddFrame(CRect(36000, 400000, 36000 + 30 * 7200, 400000 + 10 * 12000));
+        m_pShape = new QuickShape;
+        m_pShape->SetShapeType(0);
+        m_pShape->FitToRect(CRect(300000, 100000, 372000, 172000), false);
+        m_view.View().GetCurrentSpread()->GetNextLayer()->AddObject(m_pShape, false);
+    }
+
+    Frame* AddFrame(const CRect& box)
+    {
+        auto* frame = new Frame;
+        frame->FitToRect(box, false);
+        frame->AttachStoryLayout(&Doc().GetTextRoot(), nullptr);
+        frame->SetColumnCount(1);
+        frame->GetFrameLayout()->SetFontProvider(&m_fonts);
+        m_view.View().GetCurrentSpread()->GetNextLayer()->AddObject(frame, true);
+        frame->GetFrameLayout()->ComposeClient(true);
+        return frame;
+    }
+
+    DornelDoc& Doc() { return m_view.Document(); }
+    bool Run(UINT id) { return m_view.View().OnCmdMsg(id, CN_COMMAND, nullptr, nullptr); }
+    CCmdUI Update(UINT id)
+    {
+        CCmdUI ui(id);
+        m_view.View().OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &ui, nullptr);
+        return ui;
+    }
+    bool Enabled(UINT id) { return Update(id).IsEnabled(); }
+    int Steps() { return Doc().GetCmdStack()->UndoSize(); }
+    std::string LastStep() { return Doc().GetCmdStack()->GetUndoDescription(0, 200).ToQString().toStdString(); }
+    // The stored forms of every page spread and of the text with its styles.
+    QByteArray Bytes()
+    {
+        return StoredBytes([this](CArchive& ar) {
+            for (int i = 0; i < Doc().GetSpreadCount(); ++i)
+                Doc().GetSpread(i)->Serialize(ar);
+            Doc().GetTextRoot().Serialize(ar);
+        });
+    }
+    InsertCmdTarget& Target()
+    {
+        auto* target = dynamic_cast<InsertCmdTarget*>(
+            m_view.View().GetCommandTargets().FindByClassName("InsertCmdTarget"));
+        EXPECT_NE(target, nullptr);
+        return *target;
+    }
+
+    Story::CStory* StoryOf(Frame* frame) { return frame->GetFrameLayout()->GetStory(); }
+    std::string TextOf(Frame* frame) { return StoryOf(frame)->GetText().ToQString().toStdString(); }
+    // The caret at the offset of the frame's story, the frame selected.
+    void PutCaret(Frame* frame, int offset)
+    {
+        m_view.View().SelectObject(frame, true);
+        Story::CSelection* caret = m_view.View().GetTextSelection();
+        ASSERT_NE(caret, nullptr);
+        caret->SetLayout(frame->GetFrameLayout());
+        caret->SetCaret(StoryOf(frame)->ToLogPos(offset));
+        ASSERT_TRUE(caret->HasPosition());
+    }
+    void SelectShape() { m_view.View().SelectObject(m_pShape, true); }
+
+    ViewHarness m_view;
+    Story::FixedMetricsFontProvider m_fonts;
+    Frame* m_pFrame = nullptr;
+    QuickShape* m_pShape = nullptr;
+};
+
+// One row per command that does its work here: the state its update gives
+// after the set-up, and its effect as one named step that Undo takes back
+// to the very bytes of before.
+TEST_F(InsertCmdTargetTest, EachCommandAnswersItsStateAndMakesOneStep)
+{
+    struct Row
+    {
+        const char* name;
+        UINT id;
+        std::function<void(InsertCmdTargetTest&)> setUp;
+        // Null for a step whose name the text engine gives.
+        const char* step;
+        std::function<void(InsertCmdTargetTest&)> check;
+        int checked = -1;
+    };
+    const Row rows[] = {
+        {"placeholder text", kFillerText, [](InsertCmdTargetTest& t) { t.PutCaret(t.m_pFrame, 0); },
+         "Insert Placeholder Text",
+         [](InsertCmdTargetTest& t) {
+             EXPECT_GT(t.TextOf(t.m_pFrame).size(), 100u);
+             EXPECT_FALSE(t.m_pFrame->GetLayout(0)->IsOverflowed());
+         }},
+        {"remove hyperlink", kRemoveHyperlink,
+         [](InsertCmdTargetTest& t) {
+             auto* link = new Hyperlink;
+             link->SetURL(CString(u"https://example.org/"));
+             t.m_pShape->SetHyperlink(link);
+             t.SelectShape();
+         },
+         "Remove Hyperlink", [](InsertCmdTargetTest& t) { EXPECT_EQ(t.m_pShape->GetHyperlink(), nullptr); }},
+        {"anchor", kAnchor,
+         [](InsertCmdTargetTest& t) {
+             g_anchor.name = u"top";
+             t.SelectShape();
+         },
+         "Insert Anchor",
+         [](InsertCmdTargetTest& t) { EXPECT_EQ(t.m_pShape->GetAnchorName(), CString(u"top")); }},
+        {"date as plain text", kDate,
+         [](InsertCmdTargetTest& t) {
+             g_field.field = false;
+             g_field.choice = 104;
+             t.PutCaret(t.m_pFrame, 0);
+         },
+         nullptr,
+         [](InsertCmdTargetTest& t) {
+             EXPECT_EQ(QString::fromStdString(t.TextOf(t.m_pFrame)).trimmed(),
+                       GlyphFieldDateTime(104).GetText().ToQString());
+         }},
+        {"page information as plain text", kPageInfo,
+         [](InsertCmdTargetTest& t) {
+             g_field.field = false;
+             t.PutCaret(t.m_pFrame, 0);
+         },
+         "Page Info", [](InsertCmdTargetTest&) { EXPECT_EQ(g_field.runs, 1); }},
+        {"page number", kPageNumber,
+         [](InsertCmdTargetTest& t) {
+             t.Doc().SetDocMode(0);
+             t.PutCaret(t.m_pFrame, 0);
+         },
+         nullptr,
+         [](InsertCmdTargetTest& t) {
+             const Story::CGlyph* glyph = (*t.StoryOf(t.m_pFrame)->GetParagraph(0))[0].GetGlyph();
+             EXPECT_NE(dynamic_cast<const GlyphFieldPageNumber*>(glyph), nullptr);
+         }},
+        {"display preview", kDisplayPreview,
+         [](InsertCmdTargetTest& t) {
+             Kernel::CPtr<VorelGDI::SMetaFileResource> resource(new VorelGDI::SMetaFileResource);
+             resource->SetFileName(u"drawing.smf");
+             auto* picture = new SMetaFileObject(resource.get());
+             picture->FitToRect(CRect(100000, 100000, 172000, 172000), false);
+             t.m_view.View().GetCurrentSpread()->GetNextLayer()->AddObject(picture, false);
+             t.m_view.View().SelectObject(picture, true);
+         },
+         "Change Preview Mode",
+         [](InsertCmdTargetTest& t) {
+             auto* picture = dynamic_cast<SMetaFileObject*>(t.m_view.View().GetSelection()->GetSingleObject());
+             ASSERT_NE(picture, nullptr);
+             EXPECT_TRUE(picture->GetPreviewMode());
+             EXPECT_EQ(t.Update(kDisplayPreview).GetCheck(), 1) << "checked once the preview shows";
+         },
+         0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        InsertCmdTargetTest& t = *this;
+        row.setUp(t);
+        const CCmdUI state = Update(row.id);
+        EXPECT_TRUE(state.IsEnabled());
+        if (row.checked >= 0) {
+            EXPECT_EQ(state.GetCheck(), row.checked);
+        }
+        const QByteArray before = Bytes();
+        const int steps = Steps();
+        ASSERT_TRUE(Run(row.id));
+        ASSERT_EQ(Steps(), steps + 1);
+        if (row.step) {
+            EXPECT_EQ(LastStep(), row.step);
+        }
+        row.check(t);
+        ASSERT_TRUE(Doc().GetCmdStack()->Undo());
+        EXPECT_TRUE(Bytes() == before) << "undo gives back the document as it was";
+        g_field = FieldScript();
+        g_anchor = AnchorScript();
+        m_view.View().GetSelection()->Clear();
+    }
+}
+
+// Without what a command needs, its update disables it.
+TEST_F(InsertCmdTargetTest, CommandsAreDisabledWithoutWhatTheyActOn)
+{
+    struct Row
+    {
+        const char* name;
+        UINT id;
+        std::function<void(InsertCmdTargetTest&)> setUp;
+    };
+    const Row rows[] = {
+        {"placeholder text with the frame selected but no caret", kFillerText,
+         [](InsertCmdTargetTest& t) { t.m_view.View().SelectObject(t.m_pFrame, true); }},
+        {"placeholder text with a shape", kFillerText, [](InsertCmdTargetTest& t) { t.SelectShape(); }},
+        {"remove hyperlink from an object without one", kRemoveHyperlink,
+         [](InsertCmdTargetTest& t) { t.SelectShape(); }},
+        {"anchor with nothing selected", kAnchor, [](InsertCmdTargetTest&) {}},
+        {"date without a caret", kDate, [](InsertCmdTargetTest& t) { t.SelectShape(); }},
+        {"page number without a caret", kPageNumber,
+         [](InsertCmdTargetTest& t) {
+             t.Doc().SetDocMode(0);
+             t.SelectShape();
+         }},
+        {"page number in a web document", kPageNumber,
+         [](InsertCmdTargetTest& t) {
+             t.Doc().SetDocMode(1);
+             t.PutCaret(t.m_pFrame, 0);
+         }},
+        {"display preview of a shape", kDisplayPreview, [](InsertCmdTargetTest& t) { t.SelectShape(); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        m_view.View().GetSelection()->Clear();
+        row.setUp(*this);
+        EXPECT_FALSE(Enabled(row.id));
+    }
+}
+
+// The table of contents, index and bookmark buttons are kept, enabled,
+// and do nothing.
+TEST_F(InsertCmdTargetTest, TableOfContentsIndexAndBookmarkDoNothing)
+{
+    for (UINT id : {34699u, 34650u, 34619u}) {
+        EXPECT_TRUE(Enabled(id)) << id;
+        const QByteArray before = Bytes();
+        EXPECT_TRUE(Run(id)) << id;
+        EXPECT_EQ(Steps(), 0) << id;
+        EXPECT_TRUE(Bytes() == before) << id;
+    }
+}
+
+// Commands whose dialog, tool or object the program lacks show their text
+// and stay disabled; sent anyway they change nothing.
+TEST_F(InsertCmdTargetTest, CommandsWithoutTheirCalleeAreDisabledAndChangeNothing)
+{
+    PutCaret(m_pFrame, 0);
+    const UINT ids[] = {34665, 34659, 34666, 34670, 34669, 34663, 34696, 34657, 35149, 34680, 34675, 34673,
+                        34970, 34698, 34646, 34266, 34251, 34641, 34225, 34686, 34701, 34683, 34705, 34639,
+                        34655, 34615, 34617, 34681, 34630, 35221, 35157, 34642, 34679, 34677, 34660, 35223,
+                        35260, 35234, 34935, 35046, 34981};
+    const QByteArray before = Bytes();
+    for (UINT id : ids) {
+        EXPECT_FALSE(Enabled(id)) << id;
+        Run(id);
+    }
+    EXPECT_EQ(Steps(), 0);
+    EXPECT_TRUE(Bytes() == before);
+}
+
+// An empty frame fills up to the last word that fits: one more word of the
+// text would make it overflow.
+TEST_F(InsertCmdTargetTest, PlaceholderTextFillsTheFrameAndNeverOverflows)
+{
+    // Auto-fit is off while the text goes in, and back on afterwards.
+    m_pFrame->SetTextAutoFit(1);
+    PutCaret(m_pFrame, 0);
+    ASSERT_TRUE(Run(kFillerText));
+    EXPECT_EQ(m_pFrame->GetTextAutoFit(), 1);
+    m_pFrame->SetTextAutoFit(0);
+    Story::CLayout* layout = m_pFrame->GetLayout(0);
+    layout->FullUpdate();
+    EXPECT_FALSE(layout->IsOverflowed());
+    const std::string filled = TextOf(m_pFrame);
+    EXPECT_GE(filled.size(), 240u) << "ten lines of thirty nearly full: " << filled;
+
+    // The style the text carries is in the sheet, and Undo takes it out.
+    Story::CStyleSheet* sheet = Doc().GetTextRoot().GetStyleSheet();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_NE(sheet->Get(PlaceholderTextFiller::GetStyleName()), nullptr);
+    ASSERT_TRUE(Doc().GetCmdStack()->Undo());
+    EXPECT_EQ(sheet->Get(PlaceholderTextFiller::GetStyleName()), nullptr);
+    EXPECT_EQ(TextOf(m_pFrame), "");
+}
+
+// A frame tall enough takes whole paragraphs, each ended and set apart by
+// an empty line, and still never overflows.
+TEST_F(InsertCmdTargetTest, PlaceholderTextTakesWholeParagraphsWhereTheyFit)
+{
+    Frame* tall = AddFrame(CRect(36000, 36000, 36000 + 30 * 7200, 36000 + 120 * 12000));
+    PutCaret(tall, 0);
+    ASSERT_TRUE(Run(kFillerText));
+    Story::CStory* story = StoryOf(tall);
+    tall->GetLayout(0)->FullUpdate();
+    EXPECT_FALSE(tall->GetLayout(0)->IsOverflowed());
+    ASSERT_GE(story->GetParagraphCount(), 3) << TextOf(tall);
+    // Every paragraph but the last is a whole paragraph of the text.
+    TextGenerator text;
+    for (int i = 0; i + 1 < story->GetParagraphCount(); ++i) {
+        QString paragraph = story->GetParagraph(i)->GetText().ToQString();
+        paragraph.remove(QChar(0x2028));
+        paragraph.remove(QChar(11));
+        paragraph = paragraph.trimmed();
+        ASSERT_FALSE(paragraph.isEmpty()) << i;
+        EXPECT_TRUE(text.GetText().ToQString().contains(paragraph + QChar(10))) << paragraph.toStdString();
+    }
+}
+
+// The selected text makes way; where the text meets a following space, one
+// space stays; text after a word gets a space before it.
+TEST_F(InsertCmdTargetTest, PlaceholderTextReplacesTheSelectionAndLeavesNoDoubledSpace)
+{
+    StoryOf(m_pFrame)->SetText(CString(u"ab old cd"));
+    PutCaret(m_pFrame, 2);
+    Story::CSelection* text = m_view.View().GetTextSelection();
+    text->SetRange(StoryOf(m_pFrame)->ToLogPos(2), StoryOf(m_pFrame)->ToLogPos(6));
+    ASSERT_TRUE(Run(kFillerText));
+    const QString filled = QString::fromStdString(TextOf(m_pFrame));
+    EXPECT_TRUE(filled.startsWith(QStringLiteral("ab "))) << filled.toStdString();
+    EXPECT_TRUE(filled.endsWith(QStringLiteral(" cd"))) << filled.toStdString();
+    EXPECT_FALSE(filled.contains(QStringLiteral("old")));
+    EXPECT_FALSE(filled.contains(QStringLiteral("  "))) << filled.toStdString();
+    EXPECT_GT(filled.size(), 200);
+    EXPECT_EQ(Steps(), 1);
+}
+
+// A frame whose text already runs over gets nothing, and no empty step.
+TEST_F(InsertCmdTargetTest, PlaceholderTextInAnOverflowingFrameInsertsNothing)
+{
+    Frame* small = AddFrame(CRect(36000, 100000, 36000 + 5 * 7200, 100000 + 12000));
+    StoryOf(small)->SetText(CString(u"one two three four five six seven"));
+    small->GetFrameLayout()->FullUpdate();
+    ASSERT_TRUE(small->GetLayout(0)->IsOverflowed());
+    PutCaret(small, 3);
+    const std::string text = TextOf(small);
+    const QByteArray before = Bytes();
+    ASSERT_TRUE(Run(kFillerText));
+    EXPECT_EQ(TextOf(small), text);
+    EXPECT_EQ(Steps(), 0);
+    EXPECT_TRUE(Bytes() == before);
+}
+
+// Text after a word gets a space first; the fill starts at a paragraph
+// that the clock chooses, so two ticks give two different texts.
+TEST_F(InsertCmdTargetTest, TwoClockTicksGiveTwoTexts)
+{
+    Frame* second = AddFrame(CRect(36000, 100000, 36000 + 30 * 7200, 100000 + 10 * 12000));
+    StoryOf(m_pFrame)->SetText(CString(u"Start"));
+    StoryOf(second)->SetText(CString(u"Start"));
+    m_view.Clock().Advance(1);
+    PutCaret(m_pFrame, 5);
+    ASSERT_TRUE(Run(kFillerText));
+    m_view.Clock().Advance(7919);
+    PutCaret(second, 5);
+    ASSERT_TRUE(Run(kFillerText));
+    const std::string first = TextOf(m_pFrame);
+    const std::string other = TextOf(second);
+    EXPECT_EQ(first.rfind("Start ", 0), 0u) << "a space between the word and the text";
+    EXPECT_EQ(other.rfind("Start ", 0), 0u);
+    EXPECT_NE(first, other);
+    EXPECT_EQ(Steps(), 2);
+}
+
+// Two plain-text fields in a row stay two steps: the second never merges
+// into the first.
+TEST_F(InsertCmdTargetTest, PlainFieldInsertsNeverMerge)
+{
+    g_field.field = false;
+    g_field.choice = 101;
+    PutCaret(m_pFrame, 0);
+    ASSERT_TRUE(Run(kDate));
+    Story::CSelection* caret = m_view.View().GetTextSelection();
+    caret->SetCaret(StoryOf(m_pFrame)->ToLogPos(StoryOf(m_pFrame)->GetText().GetLength()));
+    ASSERT_TRUE(Run(kDate));
+    EXPECT_EQ(Steps(), 2);
+    const CString once = GlyphFieldDateTime(101).GetText();
+    EXPECT_EQ(StoryOf(m_pFrame)->GetText(), once + once);
+    ASSERT_TRUE(Doc().GetCmdStack()->Undo());
+    EXPECT_EQ(StoryOf(m_pFrame)->GetText(), once);
+}
+
+// Removing an anchor and giving the object a new one are two steps, each
+// with its own name; the dialog sees the anchor the object has.
+TEST_F(InsertCmdTargetTest, AnchorRemovalAndInsertionAreTwoNamedSteps)
+{
+    SelectShape();
+    m_view.Hints().Clear();
+    g_anchor.name = u"first";
+    ASSERT_TRUE(Run(kAnchor));
+    EXPECT_EQ(LastStep(), "Insert Anchor");
+    EXPECT_EQ(g_anchor.shownName, CString());
+    EXPECT_EQ(g_anchor.shownObjectAnchors, 0);
+
+    g_anchor.remove = true;
+    ASSERT_TRUE(Run(kAnchor));
+    EXPECT_EQ(LastStep(), "Remove Anchor");
+    EXPECT_EQ(g_anchor.shownName, CString(u"first"));
+    EXPECT_EQ(m_view.Hints().Count(61), 2) << "each change tells the views the anchors changed";
+    EXPECT_EQ(g_anchor.shownObjectAnchors, 1) << "the object's own anchor is among those of the page";
+    EXPECT_TRUE(m_pShape->GetAnchorName().IsEmpty());
+
+    g_anchor.remove = false;
+    g_anchor.name = u"second";
+    ASSERT_TRUE(Run(kAnchor));
+    EXPECT_EQ(LastStep(), "Insert Anchor");
+    EXPECT_EQ(Steps(), 3);
+
+    // Renaming the anchor is a modification.
+    g_anchor.name = u"third";
+    ASSERT_TRUE(Run(kAnchor));
+    EXPECT_EQ(LastStep(), "Modify Anchor");
+    EXPECT_EQ(m_pShape->GetAnchorName(), CString(u"third"));
+
+    const int steps = Steps();
+    g_anchor.ok = false;
+    ASSERT_TRUE(Run(kAnchor));
+    EXPECT_EQ(Steps(), steps) << "Cancel changes nothing";
+}
+
+// Without the placing tool the object is not leaked and nothing is placed.
+TEST_F(InsertCmdTargetTest, PlacingWithoutThePlacingToolDeletesTheObject)
+{
+    if (CRuntimeClass::FromName("PlacementTool"))
+        GTEST_SKIP() << "the placing tool is linked in";
+    EXPECT_FALSE(Target().PlaceNewObject(new QuickShape));
+    EXPECT_FALSE(Target().IsPlacingObjectOfClass(RUNTIME_CLASS(QuickShape)));
+}
+
+} // namespace
