@@ -20,7 +20,6 @@
 #include "model/DrawObject.h"
 #include "model/Layer.h"
 #include "model/LayerInfo.h"
-#include "model/ModelServices.h"
 #include "model/PasteboardSpread.h"
 #include "model/Selection.h"
 #include "model/Spread.h"
@@ -34,6 +33,7 @@
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/mfc/CCmdUI.h"
 #include "platform/story/text/CParagraph.h"
+#include "settings/AppAttributesMgr.h"
 #include "platform/story/selection/CSelection.h"
 #include "web/export/AttachToBottomCmd.h"
 
@@ -97,8 +97,7 @@ constexpr long kWrapTight = 3;
 bool AppSettingOn(const char16_t* key)
 {
     int value = 0;
-    if (VCAttributesMgr* attributes = ModelServices::GetAppAttributes())
-        attributes->Get(CString(key), value);
+    GetAppAttributes()->Get(CString(key), value);
     return value != 0;
 }
 
@@ -134,18 +133,26 @@ ArrangeCmdTarget::ArrangeCmdTarget()
     }
 
     // The command's kind 1 turns a quarter the other way from kind 0.
-    map.OnCommand(ID_ROTATE_LEFT, [this] { Transform(TransformSelectionCmd::RotateRight, true); });
-    map.OnCommand(ID_ROTATE_RIGHT, [this] { Transform(TransformSelectionCmd::RotateLeft, true); });
+    map.OnCommand(ID_ROTATE_LEFT, [this] {
+        if (CanRotate())
+            RunOnSelection(new TransformSelectionCmd(TransformSelectionCmd::RotateRight));
+    });
+    map.OnCommand(ID_ROTATE_RIGHT, [this] {
+        if (CanRotate())
+            RunOnSelection(new TransformSelectionCmd(TransformSelectionCmd::RotateLeft));
+    });
     for (UINT id : {ID_ROTATE_LEFT, ID_ROTATE_RIGHT})
-        map.OnUpdate(id, [this](CCmdUI* ui) {
-            Selection* selection = GetSelection();
-            ui->Enable(HasObjects() && !HasLocked() && selection->CanTransformAll() &&
-                       selection->GetCount() == 1);
-        });
-    map.OnCommand(ID_FLIP_HORIZONTAL, [this] { Transform(TransformSelectionCmd::FlipHorizontal, false); });
-    map.OnCommand(ID_FLIP_VERTICAL, [this] { Transform(TransformSelectionCmd::FlipVertical, false); });
+        map.OnUpdate(id, [this](CCmdUI* ui) { ui->Enable(CanRotate()); });
+    map.OnCommand(ID_FLIP_HORIZONTAL, [this] {
+        if (CanFlip())
+            RunOnSelection(new TransformSelectionCmd(TransformSelectionCmd::FlipHorizontal));
+    });
+    map.OnCommand(ID_FLIP_VERTICAL, [this] {
+        if (CanFlip())
+            RunOnSelection(new TransformSelectionCmd(TransformSelectionCmd::FlipVertical));
+    });
     for (UINT id : {ID_FLIP_HORIZONTAL, ID_FLIP_VERTICAL})
-        map.OnUpdate(id, [this](CCmdUI* ui) { ui->Enable(HasObjects() && !HasLocked() && AllFlippable()); });
+        map.OnUpdate(id, [this](CCmdUI* ui) { ui->Enable(CanFlip()); });
 
     // The align and size dialogs, the logo conversion and the layer and
     // attached-object dialogs come with their own parts of the program.
@@ -295,14 +302,15 @@ void ArrangeCmdTarget::Arrange(int kind)
     RunOnSelection(new ArrangeSelectionCmd(kind));
 }
 
-void ArrangeCmdTarget::Transform(int kind, bool singleOnly)
+bool ArrangeCmdTarget::CanRotate() const
 {
     Selection* selection = GetSelection();
-    if (!selection || selection->IsEmpty())
-        return;
-    if (singleOnly && (selection->GetCount() != 1 || !selection->CanTransformAll()))
-        return;
-    RunOnSelection(new TransformSelectionCmd(kind));
+    return HasObjects() && !HasLocked() && selection->CanTransformAll() && selection->GetCount() == 1;
+}
+
+bool ArrangeCmdTarget::CanFlip() const
+{
+    return HasObjects() && !HasLocked() && AllFlippable();
 }
 
 void ArrangeCmdTarget::OnLock()
@@ -380,47 +388,42 @@ void ArrangeCmdTarget::OnGroup()
     RunOnSelection(new UngroupObjectsCmd);
 }
 
-void ArrangeCmdTarget::OnUpdateCombineCurves(CCmdUI* ui)
+UINT ArrangeCmdTarget::GetCurveCombineText() const
 {
     Selection* selection = GetSelection();
     if (!selection || selection->IsEmpty() ||
-        (selection->HasGroupedOrInlineObjects() && !selection->ShareParent()) || !IsArrangeable()) {
-        ui->Enable(false);
-        return;
-    }
+        (selection->HasGroupedOrInlineObjects() && !selection->ShareParent()) || !IsArrangeable())
+        return 0;
     if (selection->GetCount() == 1) {
         const auto* curve = dynamic_cast<PolyCurveObject*>(selection->GetSingleObject());
-        const bool splits = curve && curve->GetSubCurveCount() >= 2;
-        ui->Enable(splits);
-        if (splits)
-            ui->SetText(LoadResString(IDS_SPLIT_CURVES));
-        return;
+        return curve && curve->GetSubCurveCount() >= 2 ? IDS_SPLIT_CURVES : 0;
     }
     for (int i = 0; i < selection->GetCount(); ++i)
-        if (!dynamic_cast<PolyCurveObject*>(selection->GetAt(i))) {
-            ui->Enable(false);
-            return;
-        }
-    ui->Enable(true);
-    ui->SetText(LoadResString(IDS_COMBINE_CURVES));
+        if (!dynamic_cast<PolyCurveObject*>(selection->GetAt(i)))
+            return 0;
+    return IDS_COMBINE_CURVES;
+}
+
+void ArrangeCmdTarget::OnUpdateCombineCurves(CCmdUI* ui)
+{
+    const UINT text = GetCurveCombineText();
+    ui->Enable(text != 0);
+    if (text)
+        ui->SetText(LoadResString(text));
 }
 
 void ArrangeCmdTarget::OnCombineCurves()
 {
-    Selection* selection = GetSelection();
-    if (!selection || selection->IsEmpty())
-        return;
-    if (selection->GetCount() == 1)
+    const UINT text = GetCurveCombineText();
+    if (text == IDS_SPLIT_CURVES)
         RunOnSelection(new SplitCurvesCmd);
-    else
+    else if (text == IDS_COMBINE_CURVES)
         RunOnSelection(new CombineCurvesCmd);
 }
 
 void ArrangeCmdTarget::OnAutoselectLayer()
 {
-    VCAttributesMgr* attributes = ModelServices::GetAppAttributes();
-    if (!attributes)
-        return;
+    AppAttributesMgr* attributes = GetAppAttributes();
     int value = 0;
     attributes->Get(CString(u"Autoselect Layer"), value);
     attributes->Set(CString(u"Autoselect Layer"), value == 0 ? 1 : 0);

@@ -37,9 +37,13 @@ private:
     bool IsArrangeable() const;
     bool HasLocked() const;
     bool AllFlippable() const;
+    bool CanRotate() const;
+    bool CanFlip() const;
+    // The text of Combine Curves for the selection: split, combine, or 0
+    // when neither applies.
+    UINT GetCurveCombineText() const;
 
     void Arrange(int kind);
-    void Transform(int kind, bool singleOnly);
     void OnLock();
     void OnUpdateLock(CCmdUI* ui);
     void OnGroup();
