@@ -18,6 +18,12 @@ enum : UINT
     ID_JOIN_DROP_DOWN = 34757,
     ID_JOIN_INTERSECT = 34758,
     ID_JOIN_SUBTRACT = 34759,
+    ID_LINE_END = 34793,
+    ID_LINE_START = 34794,
+    ID_LINE_STYLE = 34795,
+    ID_LINE_STYLE_PROPERTIES = 34796,
+    ID_LINE_WIDTH = 34797,
+    ID_LINE_END_SCALE = 34798,
     ID_LINE_END_SCALE_LABEL = 34799,
 };
 
@@ -36,6 +42,11 @@ CurveCmdTarget::CurveCmdTarget()
         map.OnUpdate(id, [this](CCmdUI* ui) { OnUpdateJoin(ui); });
     }
     map.OnUpdate(ID_LINE_END_SCALE_LABEL, [](CCmdUI* ui) { ui->Enable(true); });
+    // The line controls and the line dialog come with the command-bar
+    // line controls, the studio's line panel and the property dialogs.
+    for (UINT id : {ID_LINE_END, ID_LINE_START, ID_LINE_STYLE, ID_LINE_STYLE_PROPERTIES, ID_LINE_WIDTH,
+                    ID_LINE_END_SCALE})
+        map.OnUpdate(id, [](CCmdUI* ui) { ui->Enable(false); });
 }
 
 void CurveCmdTarget::OnUpdateJoin(CCmdUI* ui)

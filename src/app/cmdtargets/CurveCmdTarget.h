@@ -6,7 +6,7 @@
 class CCmdUI;
 
 // The outline commands of the context toolbar: joining the outlines of
-// the selected objects into one curve.
+// the selected objects into one curve, and the line controls.
 class CurveCmdTarget : public BaseCmdTarget
 {
     DECLARE_DYNCREATE(CurveCmdTarget)

@@ -332,6 +332,10 @@ TEST_F(ArrangeCmdTargetTest, UpdatesFollowTheSelection)
         {"edit wrap without its tool", {u"A"}, false, 35431, false},
         {"transparency dialog", {u"A"}, false, 34532, false},
         {"attached alignment without text", {u"A"}, false, 34551, false},
+        {"transparency tool without its tool", {u"A"}, false, 35141, false},
+        {"line width without its control", {u"A"}, false, 34797, false},
+        {"line style properties", {u"A"}, false, 34796, false},
+        {"end scale label", {u"A"}, false, 34799, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
