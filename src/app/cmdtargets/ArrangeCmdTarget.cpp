@@ -32,7 +32,6 @@
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/mfc/CCmdUI.h"
-#include "platform/story/text/CParagraph.h"
 #include "settings/AppAttributesMgr.h"
 #include "platform/story/selection/CSelection.h"
 #include "web/export/AttachToBottomCmd.h"
@@ -530,22 +529,7 @@ GlyphObject* ArrangeCmdTarget::GetAttachedGlyph() const
 {
     if (GlyphObject* glyph = GlyphOf(GetSingleSelectedObject()))
         return glyph;
-    // The caret stands on an attached object when the text selection is
-    // that one placeholder, or a caret just before it.
-    Story::CSelection* text = GetTextSelection();
-    if (!text || !text->HasPosition() || text->GetRangeCount() != 1)
-        return nullptr;
-    const Story::CLogRange range = text->GetRange(0);
-    const Story::CLogPos& from = range.GetFrom();
-    const Story::CLogPos& to = range.GetTo();
-    const bool caret = text->IsEmpty();
-    if (!caret && (from.GetIPara() != to.GetIPara() || to.GetIGlyph() != from.GetIGlyph() + 1))
-        return nullptr;
-    Story::CParagraph* paragraph = from.GetParagraph();
-    if (!paragraph || from.GetIGlyph() >= paragraph->size())
-        return nullptr;
-    const Story::CGlyph* glyph = (*paragraph)[from.GetIGlyph()].GetGlyph();
-    return dynamic_cast<GlyphObject*>(const_cast<Story::CGlyph*>(glyph));
+    return GlyphObject::FromTextSelection(GetTextSelection(), true);
 }
 
 void ArrangeCmdTarget::OnUpdateAttachedAlign(CCmdUI* ui, bool horizontal, int value)

@@ -24,6 +24,7 @@
 #include "model/shapes/ThreeDObject.h"
 #include "model/text/Frame.h"
 #include "model/text/GlyphObject.h"
+#include "model/webinfo/WebExportInfo.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/common/VCCmdStack.h"
@@ -258,6 +259,20 @@ TEST_F(ArrangeCmdTargetTest, EachCommandIsOneUndoableStep)
              c.Select({u"A"});
          },
          -1, 0, 1755, [](Commands& c) { EXPECT_FALSE(c.Find(u"A")->HasClipArea()); }},
+        {"remove crop and its site-check warning", 34110,
+         [](Commands& c) {
+             DrawObject* a = c.Find(u"A");
+             a->SetClipArea(ShapeTest::Curves({ShapeTest::Square(1000, 1000, 20000)}), false);
+             auto* info = new WebExportInfo;
+             info->SetWebErrorAction(4 | 16);
+             delete a->SetWebExportInfo(info, false);
+             c.Select({u"A"});
+         },
+         -1, 0, 1755,
+         [](Commands& c) {
+             EXPECT_FALSE(c.Find(u"A")->HasClipArea());
+             EXPECT_EQ(c.Find(u"A")->GetWebExportInfo(false)->GetWebErrorAction(), 16u);
+         }},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
