@@ -444,10 +444,15 @@ TEST_F(ArrangeCmdTargetTest, UngroupInsideThreeDUndoesAsOneStep)
     c.SelectObjects({group});
     const std::string before = DumpDocument(c.Doc());
 
+    std::vector<DrawObject*> shapes;
+    for (Tree* child = group->GetFirstChild(); child; child = child->GetNextSibling())
+        shapes.push_back(dynamic_cast<DrawObject*>(child));
     ASSERT_TRUE(c.Run(34054));
     ASSERT_EQ(c.Stack().UndoSize(), 1);
     for (DrawObject* object : AllObjects(c.Doc()))
         EXPECT_FALSE(object->IsKindOf(RUNTIME_CLASS(ThreeDObject)));
+    for (DrawObject* shape : shapes)
+        EXPECT_EQ(shape->GetParentDrawObject(), c.PrintingLayer());
     ASSERT_TRUE(c.Stack().Undo());
     EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DumpDocument(c.Doc()));
 }
