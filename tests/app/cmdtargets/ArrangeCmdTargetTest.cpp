@@ -7,6 +7,7 @@
 #include "app/clipboard/DocumentObjects.h"
 #include "app/clipboard/MessageBoxApp.h"
 #include "app/cmdtargets/ArrangeCmdTarget.h"
+#include "app/cmdtargets/CurveCmdTarget.h"
 #include "app/view/DornelView.h"
 #include "commands/AnchoredBox.h"
 #include "document/DornelDoc.h"
@@ -563,6 +564,25 @@ TEST_F(ArrangeCmdTargetTest, TransparencyGoesToTheStudioTable)
     EXPECT_EQ(table.Find(half), count);
     EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DumpDocument(c.Doc()));
     EXPECT_EQ(c.Stack().UndoSize(), 0);
+}
+
+// A control's notification reaches the window's routing with its data;
+// nobody to handle it, or no window, gives 0.
+TEST_F(ArrangeCmdTargetTest, NotificationsReachTheWindowsRouting)
+{
+    CCmdTarget window;
+    void* received = nullptr;
+    window.GetMessageMap().OnNotify(31029, 1, [&received](CmdNotifyInfo& info) { received = info.m_pData; });
+    int payload = 0;
+    EXPECT_EQ(SendNotifyToWindow(&window, 31029, 1, &payload), 1);
+    EXPECT_EQ(received, &payload);
+    received = nullptr;
+    EXPECT_EQ(SendNotifyToWindow(&window, 31029, 2, &payload), 0);
+    EXPECT_EQ(SendNotifyToWindow(&window, 31028, 1, &payload), 0);
+    EXPECT_EQ(received, nullptr);
+    EXPECT_EQ(SendNotifyToWindow(nullptr, 31029, 1, &payload), 0);
+    // The test's application has no main window.
+    EXPECT_EQ(SendNotifyToMainWindow(31029, 1, &payload), 0);
 }
 
 } // namespace
