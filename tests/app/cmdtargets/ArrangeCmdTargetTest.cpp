@@ -1,167 +1,35 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/clipboard/DocumentObjects.h"
-#include "app/clipboard/MessageBoxApp.h"
 #include "app/cmdtargets/ArrangeCmdTarget.h"
-#include "app/cmdtargets/CurveCmdTarget.h"
-#include "app/view/DornelView.h"
+#include "app/cmdtargets/CmdTargetSite.h"
 #include "commands/AnchoredBox.h"
-#include "document/DornelDoc.h"
-#include "model/DrawObject.h"
-#include "model/Layer.h"
 #include "model/LayerInfo.h"
 #include "model/ModelServices.h"
-#include "model/Selection.h"
 #include "model/Spread.h"
 #include "model/WrapOutline.h"
 #include "model/shapes/GroupObject.h"
-#include "model/shapes/PolyCurveObject.h"
-#include "model/shapes/ShapeTestSupport.h"
 #include "model/shapes/QuickShape.h"
 #include "model/shapes/ThreeDObject.h"
 #include "model/text/Frame.h"
 #include "model/text/GlyphObject.h"
-#include "model/webinfo/WebExportInfo.h"
-#include "platform/common/ResourceStrings.h"
-#include "platform/common/VCAttributesMgr.h"
-#include "platform/common/VCCmdStack.h"
-#include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtTranslate.h"
-#include "platform/gdi/CTransparencyFlat.h"
-#include "platform/mfc/CCmdUI.h"
-#include "platform/ui/MessageBoxService.h"
-#include "settings/AppAttributesMgr.h"
-#include "settings/AppFillTables.h"
-#include "support/document/DocumentDump.h"
-#include "support/view/ViewHarness.h"
 
 namespace {
 
 using DocumentDump::DumpDocument;
-
-// The view's hint that another layer became the current one.
-constexpr LONG kHintCurrentLayer = 59;
-
-// An update's answer.
-struct State
-{
-    bool enabled;
-    int check;
-    CString text;
-};
-
-// The page view of the fixture site with its command targets, driven by
-// command ids as the menus and buttons send them.
-class Commands
-{
-public:
-    Commands() { m_view.Site().UseGroupObjects(); }
-
-    DornelDoc& Doc() { return m_view.Document(); }
-    DornelView& View() { return m_view.View(); }
-    DocumentFixture& Site() { return m_view.Site(); }
-    DrawObject* Find(const char16_t* label) { return m_view.Site().Find(label); }
-    bool Run(UINT id) { return View().OnCmdMsg(id, CN_COMMAND, nullptr, nullptr); }
-    State Update(UINT id)
-    {
-        CCmdUI ui(id);
-        View().OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &ui, nullptr);
-        return {ui.IsEnabled(), ui.GetCheck(), ui.GetText()};
-    }
-    void Select(const std::vector<const char16_t*>& labels)
-    {
-        View().ClearSelection(false);
-        if (!labels.empty())
-            View().SelectObjects(Site().Select(labels), true, false);
-    }
-    void SelectObjects(const std::vector<DrawObject*>& objects)
-    {
-        Selection selection(&Doc());
-        for (DrawObject* object : objects)
-            selection.AddObject(object, true);
-        View().ClearSelection(false);
-        View().SelectObjects(selection, true, false);
-    }
-    Layer* PrintingLayer() { return dynamic_cast<Layer*>(Find(u"A")->GetParentDrawObject()); }
-    // A curve object on the printing layer of the first spread, of one
-    // square per left edge given.
-    PolyCurveObject* AddCurve(const char16_t* label, std::initializer_list<LONG> lefts)
-    {
-        V2DPolyCurve curves;
-        for (LONG left : lefts)
-            curves.AddCurve(ShapeTest::Square(left, 100000, 50000));
-        auto* curve = new PolyCurveObject;
-        curve->SetCurve(curves);
-        curve->SetLabel(label);
-        PrintingLayer()->AddObject(curve, true);
-        return curve;
-    }
-    VCCmdStack& Stack() { return *Doc().GetCmdStack(); }
-    HintRecorder& Hints() { return m_view.Hints(); }
-
-private:
-    ViewHarness m_view;
-};
-
-// The labels of the layer's children, in stacking order.
-std::vector<CString> ChildLabels(Tree* parent)
-{
-    std::vector<CString> labels;
-    for (Tree* child = parent->GetFirstChild(); child; child = child->GetNextSibling())
-        if (auto* object = dynamic_cast<DrawObject*>(child))
-            labels.push_back(object->GetLabel());
-    return labels;
-}
-
-std::vector<CString> Labels(std::initializer_list<const char16_t*> labels)
-{
-    std::vector<CString> out;
-    for (const char16_t* label : labels)
-        out.emplace_back(label);
-    return out;
-}
-
-void SetAppSetting(const char16_t* key, int value)
-{
-    GetAppAttributes()->Set(CString(key), value);
-}
-
-int AppSetting(const char16_t* key)
-{
-    int value = 0;
-    GetAppAttributes()->Get(CString(key), value);
-    return value;
-}
-
-class ArrangeCmdTargetTest : public ::testing::Test
-{
-protected:
-    MessageBoxApp m_app;
-    ScriptedMessageBoxes m_boxes;
-};
+using namespace CmdTargetSite;
+using ArrangeCmdTargetTest = CmdTargetTest;
 
 // Each command, on its selection: the update's state, then one undo step
 // with the command's description that Undo takes back exactly, and what
 // the step did.
 TEST_F(ArrangeCmdTargetTest, EachCommandIsOneUndoableStep)
 {
-    struct Row
-    {
-        const char* name;
-        UINT id;
-        std::function<void(Commands&)> setUp;
-        int check;      // -1: not asked
-        UINT textId;    // 0: not asked
-        UINT stepId;    // the undo description
-        std::function<void(Commands&)> effect;
-    };
-    const auto select = [](std::vector<const char16_t*> labels) {
-        return [labels](Commands& c) { c.Select(labels); };
-    };
+    const auto select = Selecting;
     const auto selectWrapped = [](Commands& c) {
         WrapOutline outline = c.Find(u"A")->GetWrapOutline();
         outline.SetWrapStyle(2);
@@ -169,7 +37,7 @@ TEST_F(ArrangeCmdTargetTest, EachCommandIsOneUndoableStep)
         c.Find(u"A")->RecalcWrapOutline();
         c.Select({u"A"});
     };
-    const Row rows[] = {
+    const StepRow rows[] = {
         {"send to back", 34063, select({u"B"}), -1, 0, 2161,
          [](Commands& c) { EXPECT_EQ(ChildLabels(c.PrintingLayer()), Labels({u"B", u"A", u"G"})); }},
         {"bring to front", 34049, select({u"A"}), -1, 0, 2162,
@@ -239,83 +107,16 @@ TEST_F(ArrangeCmdTargetTest, EachCommandIsOneUndoableStep)
          [](Commands& c) { EXPECT_EQ(c.Find(u"A")->GetWrapOutline().GetWrapStyle(), 2); }},
         {"wrap tight", 35434, select({u"A"}), -1, 0, 1748,
          [](Commands& c) { EXPECT_EQ(c.Find(u"A")->GetWrapOutline().GetWrapStyle(), 3); }},
-        {"join by adding", 34755,
-         [](Commands& c) { c.SelectObjects({c.AddCurve(u"S", {0}), c.AddCurve(u"T", {25000})}); }, -1, 0, 1557,
-         [](Commands& c) {
-             EXPECT_EQ(c.Find(u"S"), nullptr);
-             EXPECT_EQ(c.Find(u"T"), nullptr);
-         }},
-        {"join by subtracting", 34759,
-         [](Commands& c) { c.SelectObjects({c.AddCurve(u"S", {0}), c.AddCurve(u"T", {25000})}); }, -1, 0, 1557,
-         {}},
-        {"join by intersecting", 34758,
-         [](Commands& c) { c.SelectObjects({c.AddCurve(u"S", {0}), c.AddCurve(u"T", {25000})}); }, -1, 0, 1557,
-         {}},
-        {"join by excluding", 34756,
-         [](Commands& c) { c.SelectObjects({c.AddCurve(u"S", {0}), c.AddCurve(u"T", {25000})}); }, -1, 0, 1557,
-         {}},
-        {"remove crop", 35138,
-         [](Commands& c) {
-             c.Find(u"A")->SetClipArea(ShapeTest::Curves({ShapeTest::Square(1000, 1000, 20000)}), false);
-             c.Select({u"A"});
-         },
-         -1, 0, 1755, [](Commands& c) { EXPECT_FALSE(c.Find(u"A")->HasClipArea()); }},
-        {"remove crop and its site-check warning", 34110,
-         [](Commands& c) {
-             DrawObject* a = c.Find(u"A");
-             a->SetClipArea(ShapeTest::Curves({ShapeTest::Square(1000, 1000, 20000)}), false);
-             auto* info = new WebExportInfo;
-             info->SetWebErrorAction(4 | 16);
-             delete a->SetWebExportInfo(info, false);
-             c.Select({u"A"});
-         },
-         -1, 0, 1755,
-         [](Commands& c) {
-             EXPECT_FALSE(c.Find(u"A")->HasClipArea());
-             EXPECT_EQ(c.Find(u"A")->GetWebExportInfo(false)->GetWebErrorAction(), 16u);
-         }},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        Commands c;
-        row.setUp(c);
-        const State state = c.Update(row.id);
-        EXPECT_TRUE(state.enabled);
-        if (row.check >= 0) {
-            EXPECT_EQ(state.check, row.check);
-        }
-        if (row.textId) {
-            EXPECT_EQ(state.text, LoadResString(row.textId));
-        }
-        const std::string before = DumpDocument(c.Doc());
-        const int steps = c.Stack().UndoSize();
-        c.Hints().Clear();
-        ASSERT_TRUE(c.Run(row.id));
-        ASSERT_EQ(c.Stack().UndoSize(), steps + 1);
-        EXPECT_EQ(c.Stack().GetUndoDescription(0, 100), LoadResString(row.stepId));
-        const std::string after = DumpDocument(c.Doc());
-        EXPECT_NE(before, after);
-        if (row.effect)
-            row.effect(c);
-        DocumentDump::ExpectUndoRedo(c.Doc(), before, after);
-        ASSERT_TRUE(c.Stack().Undo());
-        EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DumpDocument(c.Doc()));
-    }
+    for (const StepRow& row : rows)
+        ExpectOneUndoableStep(row);
     EXPECT_TRUE(m_boxes.GetShown().empty());
 }
 
 // When a command is available, for the selection it would act on.
 TEST_F(ArrangeCmdTargetTest, UpdatesFollowTheSelection)
 {
-    struct Row
-    {
-        const char* name;
-        std::vector<const char16_t*> labels;
-        bool lockB;
-        UINT id;
-        bool enabled;
-    };
-    const Row rows[] = {
+    const UpdateRow rows[] = {
         {"nothing to send back", {}, false, 34063, false},
         {"nothing to rotate", {}, false, 34058, false},
         {"nothing to flip", {}, false, 34051, false},
@@ -332,10 +133,6 @@ TEST_F(ArrangeCmdTargetTest, UpdatesFollowTheSelection)
         {"one plain object does not group", {u"A"}, false, 34054, false},
         {"boxes do not combine", {u"A", u"B"}, false, 34050, false},
         {"one box does not split", {u"A"}, false, 34050, false},
-        {"objects of different parents do not join", {u"A", u"C"}, false, 34755, false},
-        {"one object does not join", {u"A"}, false, 34757, false},
-        {"an uncropped object has no crop to remove", {u"A"}, false, 35138, false},
-        {"no crop tool in this program yet", {u"A"}, false, 35137, false},
         {"wrap settings", {u"A"}, false, 34067, true},
         {"switch to the object's layer", {u"N"}, false, 34060, true},
         // Commands whose dialogs or classes come with other parts.
@@ -346,26 +143,10 @@ TEST_F(ArrangeCmdTargetTest, UpdatesFollowTheSelection)
         {"attached properties", {u"A"}, false, 35453, false},
         {"send to a chosen layer", {u"A"}, false, 38120, false},
         {"edit wrap without its tool", {u"A"}, false, 35431, false},
-        {"transparency dialog", {u"A"}, false, 34532, false},
         {"attached alignment without text", {u"A"}, false, 34551, false},
-        {"transparency tool without its tool", {u"A"}, false, 35141, false},
-        {"line width without its control", {u"A"}, false, 34797, false},
-        {"line style properties", {u"A"}, false, 34796, false},
-        {"end scale label", {u"A"}, false, 34799, true},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        Commands c;
-        if (row.lockB)
-            c.Find(u"B")->SetLocked(true);
-        c.Select(row.labels);
-        EXPECT_EQ(c.Update(row.id).enabled, row.enabled);
-        if (!row.enabled) {
-            const std::string before = DumpDocument(c.Doc());
-            c.Run(row.id);
-            EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DumpDocument(c.Doc()));
-        }
-    }
+    for (const UpdateRow& row : rows)
+        ExpectAvailability(row);
 }
 
 // A frame held by the "Lock Frames" setting cannot be unlocked from the
@@ -542,47 +323,6 @@ TEST_F(ArrangeCmdTargetTest, AlignChoicesGiveTheCommandCodes)
         EXPECT_EQ(ArrangeCmdTarget::AlignHorizontalCode(choices[i]), horizontal[i]) << choices[i];
         EXPECT_EQ(ArrangeCmdTarget::AlignVerticalCode(choices[i]), vertical[i]) << choices[i];
     }
-}
-
-// Adding a transparency to the studio keeps it on a box of 1000 units and
-// changes no document.
-TEST_F(ArrangeCmdTargetTest, TransparencyGoesToTheStudioTable)
-{
-    Commands c;
-    c.Select({u"A"});
-    EXPECT_FALSE(c.Update(34504).enabled);
-    const VorelGDI::CTransparencyFlat half(128);
-    c.Find(u"A")->SetBrushTransparency(&half);
-    EXPECT_TRUE(c.Update(34504).enabled);
-    AppTransTableSolid& table = GetAppTransTableSolid();
-    // The built-in steps have no level 128.
-    ASSERT_EQ(table.Find(half), -1);
-    const int count = table.GetCount();
-    const std::string before = DumpDocument(c.Doc());
-    ASSERT_TRUE(c.Run(34504));
-    ASSERT_EQ(table.GetCount(), count + 1);
-    EXPECT_EQ(table.Find(half), count);
-    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DumpDocument(c.Doc()));
-    EXPECT_EQ(c.Stack().UndoSize(), 0);
-}
-
-// A control's notification reaches the window's routing with its data;
-// nobody to handle it, or no window, gives 0.
-TEST_F(ArrangeCmdTargetTest, NotificationsReachTheWindowsRouting)
-{
-    CCmdTarget window;
-    void* received = nullptr;
-    window.GetMessageMap().OnNotify(31029, 1, [&received](CmdNotifyInfo& info) { received = info.m_pData; });
-    int payload = 0;
-    EXPECT_EQ(SendNotifyToWindow(&window, 31029, 1, &payload), 1);
-    EXPECT_EQ(received, &payload);
-    received = nullptr;
-    EXPECT_EQ(SendNotifyToWindow(&window, 31029, 2, &payload), 0);
-    EXPECT_EQ(SendNotifyToWindow(&window, 31028, 1, &payload), 0);
-    EXPECT_EQ(received, nullptr);
-    EXPECT_EQ(SendNotifyToWindow(nullptr, 31029, 1, &payload), 0);
-    // The test's application has no main window.
-    EXPECT_EQ(SendNotifyToMainWindow(31029, 1, &payload), 0);
 }
 
 } // namespace

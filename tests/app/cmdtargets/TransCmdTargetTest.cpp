@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "app/cmdtargets/CmdTargetSite.h"
+#include "platform/gdi/CTransparencyFlat.h"
+#include "settings/AppFillTables.h"
+
+namespace {
+
+using DocumentDump::DumpDocument;
+using namespace CmdTargetSite;
+using TransCmdTargetTest = CmdTargetTest;
+
+// Adding a transparency to the studio keeps it on a box of 1000 units and
+// changes no document.
+TEST_F(TransCmdTargetTest, TransparencyGoesToTheStudioTable)
+{
+    Commands c;
+    c.Select({u"A"});
+    EXPECT_FALSE(c.Update(34504).enabled);
+    const VorelGDI::CTransparencyFlat half(128);
+    c.Find(u"A")->SetBrushTransparency(&half);
+    EXPECT_TRUE(c.Update(34504).enabled);
+    AppTransTableSolid& table = GetAppTransTableSolid();
+    // The built-in steps have no level 128.
+    ASSERT_EQ(table.Find(half), -1);
+    const int count = table.GetCount();
+    const std::string before = DumpDocument(c.Doc());
+    ASSERT_TRUE(c.Run(34504));
+    ASSERT_EQ(table.GetCount(), count + 1);
+    EXPECT_EQ(table.Find(half), count);
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DumpDocument(c.Doc()));
+    EXPECT_EQ(c.Stack().UndoSize(), 0);
+}
+
+TEST_F(TransCmdTargetTest, TransparencyCommandsWaitForTheirDialogAndTool)
+{
+    const UpdateRow rows[] = {
+        {"transparency dialog", {u"A"}, false, 34532, false},
+        {"transparency tool without its tool", {u"A"}, false, 35141, false},
+        {"transparency flyout without its tool", {u"A"}, false, 35279, false},
+        {"nothing to add to the studio", {}, false, 34504, false},
+        {"no transparency to add", {u"A"}, false, 34504, false},
+    };
+    for (const UpdateRow& row : rows)
+        ExpectAvailability(row);
+}
+
+} // namespace
