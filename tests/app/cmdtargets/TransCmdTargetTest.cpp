@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "app/cmdtargets/CmdTargetSite.h"
+#include "platform/gdi/CMonoColour.h"
 #include "platform/gdi/CTransparencyFlat.h"
+#include "platform/gdi/CTransparencyLinear.h"
 #include "settings/AppFillTables.h"
 
 namespace {
@@ -29,6 +31,37 @@ TEST_F(TransCmdTargetTest, TransparencyGoesToTheStudioTable)
     ASSERT_EQ(table.GetCount(), count + 1);
     EXPECT_EQ(table.Find(half), count);
     EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DumpDocument(c.Doc()));
+    EXPECT_EQ(c.Stack().UndoSize(), 0);
+}
+
+// A gradient goes to the gradient table, its geometry taken from the
+// object's box onto the table's box of 1000 units.
+TEST_F(TransCmdTargetTest, GradientGoesToTheGradientTableOnItsReferenceBox)
+{
+    Commands c;
+    c.Select({u"A"});
+    VorelGDI::ColourIntPairs pairs;
+    pairs.Add(0, VorelGDI::CMonoColour(10));
+    pairs.Add(10000, VorelGDI::CMonoColour(200));
+    VorelGDI::CTransparencyLinear gradient(pairs);
+    // Corner to corner of A's box of 72000 by 36000.
+    gradient.SetControlPoints(CPoint(0, 0), CPoint(72000, 36000));
+    c.Find(u"A")->SetBrushTransparency(&gradient);
+    ASSERT_TRUE(c.Update(34504).enabled);
+    AppTransTableGradient& table = GetAppTransTableGradient();
+    const int count = table.GetCount();
+    const int flat = GetAppTransTableSolid().GetCount();
+    ASSERT_TRUE(c.Run(34504));
+    ASSERT_EQ(table.GetCount(), count + 1);
+    EXPECT_EQ(GetAppTransTableSolid().GetCount(), flat);
+    const auto* added = dynamic_cast<const VorelGDI::CTransparencyLinear*>(table.GetFill(count));
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->GetStart(), CPoint(0, 0));
+    EXPECT_EQ(added->GetEnd(), CPoint(1000, 1000));
+    // The object keeps its own.
+    const auto* own = dynamic_cast<const VorelGDI::CTransparencyLinear*>(c.Find(u"A")->GetBrushTransparency());
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->GetEnd(), CPoint(72000, 36000));
     EXPECT_EQ(c.Stack().UndoSize(), 0);
 }
 
