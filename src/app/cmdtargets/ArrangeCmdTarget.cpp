@@ -298,7 +298,9 @@ void ArrangeCmdTarget::RunOnSelection(SelectionCmd* made)
 void ArrangeCmdTarget::Arrange(int kind)
 {
     SelectThreeDParent();
-    RunOnSelection(new ArrangeSelectionCmd(kind));
+    // Objects standing in text keep their place in it.
+    if (IsArrangeable())
+        RunOnSelection(new ArrangeSelectionCmd(kind));
 }
 
 bool ArrangeCmdTarget::CanRotate() const
@@ -315,9 +317,8 @@ bool ArrangeCmdTarget::CanFlip() const
 void ArrangeCmdTarget::OnLock()
 {
     SelectThreeDParent();
-    if (!HasObjects())
-        return;
-    RunOnSelection(new LockObjectsCmd(!HasLocked()));
+    if (IsArrangeable())
+        RunOnSelection(new LockObjectsCmd(!HasLocked()));
 }
 
 void ArrangeCmdTarget::OnUpdateLock(CCmdUI* ui)

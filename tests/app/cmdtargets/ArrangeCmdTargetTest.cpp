@@ -313,6 +313,26 @@ TEST_F(ArrangeCmdTargetTest, AttachedAlignmentChangesTheAnchoring)
     }
 }
 
+// An object inline in text keeps its place in the text: it is not
+// reordered or locked from the Arrange menu.
+TEST_F(ArrangeCmdTargetTest, InlineObjectsAreNotArranged)
+{
+    Commands c;
+    AnchoredBox anchored(c.Site());
+    GlyphObjectSettings inline_ = anchored.glyph->GetSettings();
+    inline_.isFloating = false;
+    anchored.glyph->SetSettings(inline_);
+    c.SelectObjects({anchored.box, c.Find(u"B")});
+    ASSERT_EQ(c.View().GetSelection()->GetCount(), 2);
+    const std::string before = anchored.Dump();
+    for (UINT id : {34063u, 34049u, 34048u, 34053u, 34055u, 34050u}) {
+        EXPECT_FALSE(c.Update(id).enabled) << id;
+        c.Run(id);
+        EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, anchored.Dump());
+    }
+    EXPECT_EQ(c.Stack().UndoSize(), 0);
+}
+
 // The align dialog's choices reach the align command as its codes.
 TEST_F(ArrangeCmdTargetTest, AlignChoicesGiveTheCommandCodes)
 {
