@@ -10,6 +10,7 @@
 #include "platform/gdi/CFillSolid.h"
 #include "platform/gdi/CMonoColour.h"
 #include "platform/gdi/CRGBColour.h"
+#include "platform/gdi/CTransparencyFlat.h"
 #include "platform/gdi/CTransparencyLinear.h"
 #include "platform/mfc/CPoint.h"
 #include "platform/mfc/StringFormat.h"
@@ -143,6 +144,14 @@ void AppTransTableGradient::Load()
     }
 }
 
+void AppTransTableSolid::Load()
+{
+    Clear();
+    // Fifty steps from opaque down towards clear.
+    for (int level = 12750; level > 0; level -= 255)
+        Append(new VorelGDI::CTransparencyFlat(BYTE(level / 50)));
+}
+
 AppFillTableSolid& GetAppFillTableSolid()
 {
     static AppFillTableSolid table;
@@ -158,5 +167,11 @@ AppFillTableLinear& GetAppFillTableLinear()
 AppTransTableGradient& GetAppTransTableGradient()
 {
     static AppTransTableGradient table;
+    return table;
+}
+
+AppTransTableSolid& GetAppTransTableSolid()
+{
+    static AppTransTableSolid table;
     return table;
 }

@@ -23,7 +23,15 @@ protected:
     void Load() override;
 };
 
+// The application's gallery of flat transparencies.
+class AppTransTableSolid : public TransTable
+{
+protected:
+    void Load() override;
+};
+
 // The singletons, made on first use; contents load on first access.
 AppFillTableSolid& GetAppFillTableSolid();
 AppFillTableLinear& GetAppFillTableLinear();
 AppTransTableGradient& GetAppTransTableGradient();
+AppTransTableSolid& GetAppTransTableSolid();

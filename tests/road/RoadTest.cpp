@@ -308,6 +308,18 @@ TEST(Road, OpenSaveReopenPublishAndNew)
             ASSERT_TRUE(program.Click(pointer.center()));
         SettledView(program);
 
+        // A click on the curve selects it; Arrange > Flip Vertical turns
+        // it upside down about its own middle.
+        ASSERT_TRUE(program.ClickInView(nodes[1]));
+        const QImage unflipped = SettledView(program);
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+a")}));
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("v")}));
+        const QImage flipped = SettledView(program);
+        Keep(flipped, QStringLiteral("9-flipped"));
+        const QRect bottomOfCurve(nodes[1] + QPoint(-12, -8), QSize(24, 16));
+        EXPECT_LT(DarkPixels(flipped.copy(bottomOfCurve)), DarkPixels(unflipped.copy(bottomOfCurve)))
+            << "the curve's lowest point moves up";
+
         // New with a site open: a second site window.
         // Published again: modified again.
         PublishToFolder(program, window, dir.File(QStringLiteral("published-again")), true);

@@ -2,8 +2,27 @@
 
 #include "app/cmdtargets/BaseCmdTarget.h"
 
-// The transparency commands and controls. Its handlers come with the family.
+class CCmdUI;
+class DrawObject;
+
+// The transparency commands: the transparency tool and adding the selected
+// object's transparency to the studio's galleries.
 class TransCmdTarget : public BaseCmdTarget
 {
     DECLARE_DYNCREATE(TransCmdTarget)
+
+public:
+    TransCmdTarget();
+
+    // Kinds that live only on the web take no transparency.
+    static bool IsWebOnly(const DrawObject* object);
+
+private:
+    // Enabled as the transparency dialog would be: for the single object
+    // when it takes a transparency, else for any selection.
+    bool CanTakeTransparency() const;
+    void OnTransparencyTool();
+    void OnUpdateTransparencyTool(CCmdUI* ui);
+    void OnAddToStudio();
+    void OnUpdateAddToStudio(CCmdUI* ui);
 };

@@ -21,6 +21,8 @@
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
 #include "platform/story/layout/CLayout.h"
+#include "platform/story/selection/CSelection.h"
+#include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CStory.h"
 
 IMPLEMENT_SERIAL(GlyphObject, Story::CGlyphPlaceHolder, 0)
@@ -145,6 +147,26 @@ GlyphObject::GlyphObject(const GlyphObject& other)
 GlyphObject::~GlyphObject()
 {
     DeleteDrawObject();
+}
+
+GlyphObject* GlyphObject::FromTextSelection(const Story::CSelection* selection, bool caretToo)
+{
+    if (!selection || !selection->HasPosition() || selection->GetRangeCount() != 1)
+        return nullptr;
+    const Story::CLogRange range = selection->GetRange(0);
+    const Story::CLogPos& from = range.GetFrom();
+    const Story::CLogPos& to = range.GetTo();
+    if (selection->IsEmpty()) {
+        if (!caretToo)
+            return nullptr;
+    } else if (from.GetIPara() != to.GetIPara() || to.GetIGlyph() != from.GetIGlyph() + 1) {
+        return nullptr;
+    }
+    Story::CParagraph* paragraph = from.GetParagraph();
+    if (!paragraph || from.GetIGlyph() >= paragraph->size())
+        return nullptr;
+    const Story::CGlyph* glyph = (*paragraph)[from.GetIGlyph()].GetGlyph();
+    return dynamic_cast<GlyphObject*>(const_cast<Story::CGlyph*>(glyph));
 }
 
 DrawObject* GlyphObject::SetDrawObject(DrawObject* object)

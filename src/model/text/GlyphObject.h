@@ -53,6 +53,10 @@ public:
     // Takes the object out of its tree at once and deletes it.
     ~GlyphObject() override;
 
+    // The attached object the text selection stands on: the selection is
+    // that one placeholder, or (with caretToo) a caret just before it.
+    static GlyphObject* FromTextSelection(const Story::CSelection* selection, bool caretToo);
+
     DrawObject* GetDrawObject() const { return m_pObject; }
     // The previous object loses its back pointer but is not deleted.
     DrawObject* SetDrawObject(DrawObject* object);

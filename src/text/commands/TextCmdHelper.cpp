@@ -176,19 +176,7 @@ GlyphObject* TextCmdHelper::GetSelectedGlyphObject() const
 {
     if (m_pOwner->HasObjectSelection())
         return nullptr;
-    Story::CSelection* selection = GetSelection();
-    if (!selection || !selection->HasPosition() || selection->IsEmpty() || selection->GetRangeCount() != 1)
-        return nullptr;
-    const Story::CLogRange range = selection->GetRange(0);
-    const Story::CLogPos& from = range.GetFrom();
-    const Story::CLogPos& to = range.GetTo();
-    if (from.GetIPara() != to.GetIPara() || to.GetIGlyph() != from.GetIGlyph() + 1)
-        return nullptr;
-    Story::CParagraph* paragraph = from.GetParagraph();
-    if (!paragraph || from.GetIGlyph() >= paragraph->size())
-        return nullptr;
-    const Story::CGlyph* glyph = (*paragraph)[from.GetIGlyph()].GetGlyph();
-    return dynamic_cast<GlyphObject*>(const_cast<Story::CGlyph*>(glyph));
+    return GlyphObject::FromTextSelection(GetSelection(), false);
 }
 
 bool TextCmdHelper::IsHtmlFrameStory() const

@@ -34,6 +34,7 @@
 #include "platform/story/layout/CColumn.h"
 #include "platform/story/layout/CLinePart.h"
 #include "platform/story/layout/CWrapShape.h"
+#include "platform/story/selection/CSelection.h"
 #include "platform/story/layout/FixedMetricsFontProvider.h"
 #include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CRoot.h"
@@ -1088,4 +1089,37 @@ TEST(GlyphObjectTest, AnchoringKindConstructorTakesTheObjectsDocument)
     EXPECT_EQ(replacement->GetSettings(), model->GetSettings());
     // Without an object there is no document either.
     EXPECT_EQ(GlyphObject(nullptr, GlyphObject::Anchoring::Floating).GetDocument(), nullptr);
+}
+
+// The attached object a text selection stands on: the selection of its
+// placeholder alone, or a caret just before it when asked for.
+TEST(GlyphObjectTest, TextSelectionFindsTheAttachedObjectItStandsOn)
+{
+    QueueDocument document;
+    auto* made = new GlyphObject(Box(5000, 20000), &document);
+    TextWithObject text(QStringLiteral("abcd"), 2, made);
+    struct Row
+    {
+        const char* name;
+        int from, to;
+        bool caretToo;
+        bool found;
+    };
+    const Row rows[] = {
+        {"the placeholder alone", 2, 3, false, true},
+        {"the placeholder selected backwards", 3, 2, false, true},
+        {"a caret before it, asked for", 2, 2, true, true},
+        {"a caret before it, not asked for", 2, 2, false, false},
+        {"a caret after it", 3, 3, true, false},
+        {"the placeholder with a letter", 1, 3, false, false},
+        {"a letter", 0, 1, false, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Story::CSelection selection(text.story->ToLogPos(row.from), text.story->ToLogPos(row.to));
+        EXPECT_EQ(GlyphObject::FromTextSelection(&selection, row.caretToo), row.found ? made : nullptr);
+    }
+    EXPECT_EQ(GlyphObject::FromTextSelection(nullptr, true), nullptr);
+    Story::CSelection nowhere;
+    EXPECT_EQ(GlyphObject::FromTextSelection(&nowhere, true), nullptr);
 }
