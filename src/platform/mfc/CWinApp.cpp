@@ -221,6 +221,22 @@ bool CWinApp::SaveAllModified()
     return true;
 }
 
+void CWinApp::CloseAllDocuments(bool /*endSession*/)
+{
+    // The list is taken first: a document may delete itself as it closes.
+    for (CDocument* document : GetAllDocuments()) {
+        document->SetCloseAnswered(true);
+        CDocTemplate::IFrames* frames = CDocTemplate::GetFrames();
+        const std::vector<CFrameWnd*> windows = frames ? frames->GetViewFrames(*document) : std::vector<CFrameWnd*>();
+        if (windows.empty()) {
+            document->OnCloseDocument();
+            continue;
+        }
+        for (CFrameWnd* window : windows)
+            frames->CloseFrame(window);
+    }
+}
+
 void CWinApp::OnFileNew()
 {
     if (!m_pDocManager || m_pDocManager->GetTemplates().empty())
