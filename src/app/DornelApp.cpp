@@ -13,6 +13,7 @@
 #include "app/AppModelUIServices.h"
 #include "app/CMainFrame.h"
 #include "app/SplashWnd.h"
+#include "app/cmdtargets/HelpCmdTarget.h"
 #include "app/view/DornelView.h"
 #include "document/DNDocManager.h"
 #include "document/DornelDoc.h"
@@ -439,6 +440,10 @@ BOOL DornelApp::InitInstance()
     if (!opened)
         return FALSE;
     Step(34);
+    // The system's packages update the program, so this check never asks
+    // for the window to close; it stands where an update would be found.
+    if (HelpCmdTarget::CheckForProductUpdate(true))
+        QMetaObject::invokeMethod(m_pMainFrame.get(), &QWidget::close, Qt::QueuedConnection);
     return TRUE;
 }
 

@@ -6,6 +6,7 @@
 #include "model/DrawObject.h"
 #include "model/pictures/BitmapObject.h"
 #include "platform/mfc/CCmdUI.h"
+#include "platform/ui/CXTPControl.h"
 
 IMPLEMENT_DYNCREATE(GeneralCmdTarget, BaseCmdTarget)
 
@@ -28,7 +29,6 @@ constexpr UINT kWaitingCommands[] = {
     35087, 34081, // table and calendar auto-formats: their dialog
     34521, // page number format: its dialog
     34520, 34518, 34519, // page hints: the page-hint editing tool
-    34276, // Edit Photo Gallery: the photo gallery objects
 };
 
 } // namespace
@@ -44,6 +44,14 @@ GeneralCmdTarget::GeneralCmdTarget()
     // The picture toolbar's properties button does nothing itself.
     map.OnCommand(ID_PICTURE_TOOLBAR_PROPERTIES, [] {});
     map.OnUpdate(ID_PICTURE_TOOLBAR_PROPERTIES, [this](CCmdUI* ui) { ui->Enable(HasAvailableBitmap()); });
+    // Edit Photo Gallery hides its button unless a photo gallery is the
+    // first selected object; those objects are not built yet, so the
+    // button stays hidden and the menu item disabled.
+    map.OnUpdate(ID_EDIT_PHOTO_GALLERY, [](CCmdUI* ui) {
+        ui->Enable(FALSE);
+        if (CXTPControl* control = CXTPControl::FromUI(ui))
+            control->SetHidden(true);
+    });
     for (UINT id : kWaitingCommands)
         map.OnUpdate(id, [](CCmdUI* ui) { ui->Enable(FALSE); });
 }

@@ -18,6 +18,7 @@ public:
     {
         ID_FORMAT_UPDATEOBJECTDEF = 34533,
         ID_PICTURE_TOOLBAR_PROPERTIES = 34526,
+        ID_EDIT_PHOTO_GALLERY = 34276,
     };
 
     GeneralCmdTarget();

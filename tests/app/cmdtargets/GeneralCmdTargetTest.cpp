@@ -18,6 +18,8 @@
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/gdi/BitmapResource.h"
 #include "platform/gdi/CLtBitmap.h"
+#include "platform/ui/CXTPControlButton.h"
+#include "platform/ui/CXTPControlCmdUI.h"
 #include "support/document/DocumentDump.h"
 #include "support/view/ViewHarness.h"
 
@@ -111,11 +113,17 @@ TEST_F(GeneralCmdTargetTest, CommandsThatWaitForTheirCalleesAreDisabled)
 {
     const std::vector<UINT> waiting = {34153, 35339, 34523, 34527, 31315, 34525, 34311, 35460, 34278, 34289,
                                        35257, 35269, 35119, 34531, 35087, 34081, 34521, 34520, 34518, 34519, 34276};
+    CXTPControlButton galleryButton(GeneralCmdTarget::ID_EDIT_PHOTO_GALLERY);
     for (const std::vector<const char16_t*>& selected :
          std::vector<std::vector<const char16_t*>>{{}, {u"A"}, {u"A", u"B"}}) {
         Select(selected);
         for (UINT id : waiting)
             EXPECT_FALSE(m_commands.Enabled(id)) << id;
+        // Without a photo gallery first in the selection its button hides.
+        galleryButton.SetHidden(false);
+        CXTPControlCmdUI ui(galleryButton);
+        m_view.View().OnCmdMsg(GeneralCmdTarget::ID_EDIT_PHOTO_GALLERY, CN_UPDATE_COMMAND_UI, &ui, nullptr);
+        EXPECT_TRUE(galleryButton.IsHidden());
     }
 }
 
