@@ -224,17 +224,8 @@ bool CWinApp::SaveAllModified()
 void CWinApp::CloseAllDocuments(bool /*endSession*/)
 {
     // The list is taken first: a document may delete itself as it closes.
-    for (CDocument* document : GetAllDocuments()) {
-        document->SetCloseAnswered(true);
-        CDocTemplate::IFrames* frames = CDocTemplate::GetFrames();
-        const std::vector<CFrameWnd*> windows = frames ? frames->GetViewFrames(*document) : std::vector<CFrameWnd*>();
-        if (windows.empty()) {
-            document->OnCloseDocument();
-            continue;
-        }
-        for (CFrameWnd* window : windows)
-            frames->CloseFrame(window);
-    }
+    for (CDocument* document : GetAllDocuments())
+        document->CloseWithoutAsking();
 }
 
 void CWinApp::OnFileNew()

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "../TextFrames.h"
 #include "CommandTargetDriver.h"
 #include "app/cmdtargets/FrameCmdTarget.h"
 #include "app/view/DornelView.h"
@@ -48,13 +49,7 @@ protected:
 
     Frame* AddFrame(int spread, const CRect& rect, FrameLayout* chain = nullptr)
     {
-        auto* frame = new Frame;
-        frame->FitToRect(rect, false);
-        frame->AttachStoryLayout(&Doc().GetTextRoot(), chain);
-        frame->SetColumnCount(1);
-        frame->GetFrameLayout()->SetFontProvider(&m_fonts);
-        Doc().GetSpread(spread)->GetNextLayer()->AddObject(frame, true);
-        return frame;
+        return AddTextFrame(Doc(), spread, rect, m_fonts, chain);
     }
 
     DornelDoc& Doc() { return m_view.Document(); }
