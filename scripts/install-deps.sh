@@ -21,6 +21,7 @@ packages=(
   zip
   libmimalloc-dev
   breeze-icon-theme libqt6svg6
+  libcurl4-openssl-dev python3-pyftpdlib
 )
 if [ $# -gt 0 ]; then
   packages=("$@")

@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <optional>
-
 #include "CommandTargetDriver.h"
+#include "KeptSetting.h"
 #include "app/cmdtargets/DockTabCmdTarget.h"
 #include "settings/AppAttributesMgr.h"
 #include "support/view/ViewHarness.h"
@@ -10,29 +9,6 @@
 namespace {
 
 using Ids = DockTabCmdTarget;
-
-// Keeps a setting as it was before the test.
-class KeptSetting
-{
-public:
-    explicit KeptSetting(const char16_t* key) : m_key(key)
-    {
-        CVariant value;
-        if (GetAppAttributes()->Get(m_key, value))
-            m_value = value;
-        GetAppAttributes()->RemoveKey(m_key);
-    }
-    ~KeptSetting()
-    {
-        GetAppAttributes()->RemoveKey(m_key);
-        if (m_value)
-            GetAppAttributes()->Set(m_key, *m_value);
-    }
-
-private:
-    CString m_key;
-    std::optional<CVariant> m_value;
-};
 
 int Number(const char16_t* key)
 {

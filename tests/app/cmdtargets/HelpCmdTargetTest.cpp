@@ -3,6 +3,7 @@
 #include <QDateTime>
 
 #include "CommandTargetDriver.h"
+#include "KeptSetting.h"
 #include "app/cmdtargets/HelpCmdTarget.h"
 #include "support/view/ViewHarness.h"
 
@@ -41,10 +42,11 @@ TEST(HelpCmdTargetTest, TheFolderPrefixIsTheLocalMinute)
 }
 
 // Packages update the program: there is no update service, so the check
-// never closes the program and the menu offers none. The upload waits for
-// its dialogs.
-TEST(HelpCmdTargetTest, NoUpdateServiceAndNoUploadYet)
+// never closes the program and the menu offers none. Without a support
+// server set there is nowhere to upload to.
+TEST(HelpCmdTargetTest, NoUpdateServiceAndNoUploadWithoutAServer)
 {
+    KeptSetting server(HelpCmdTarget::kSupportServerSetting);
     EXPECT_FALSE(HelpCmdTarget::CheckForProductUpdate(true));
     EXPECT_FALSE(HelpCmdTarget::CheckForProductUpdate(false));
     ViewHarness view;
