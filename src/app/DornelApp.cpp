@@ -14,6 +14,7 @@
 #include "app/CMainFrame.h"
 #include "app/SplashWnd.h"
 #include "app/cmdtargets/HelpCmdTarget.h"
+#include "platform/mfc/CCmdUI.h"
 #include "app/view/DornelView.h"
 #include "document/DNDocManager.h"
 #include "document/DornelDoc.h"
@@ -97,6 +98,14 @@ DornelApp::DornelApp() : CWinApp(CString())
         CString name;
         GetDocManager()->DoPromptFileName(name, 61440, 0, true, nullptr);
     });
+    // With no site window open the Help menu's update check and support
+    // upload are answered here, as the view's help target answers them.
+    GetMessageMap().OnCommand(HelpCmdTarget::ID_HELP_AUTOUPDATE, [] { HelpCmdTarget::CheckForProductUpdate(false); });
+    GetMessageMap().OnUpdate(HelpCmdTarget::ID_HELP_AUTOUPDATE, [](CCmdUI* ui) { ui->Enable(FALSE); });
+    GetMessageMap().OnCommand(HelpCmdTarget::ID_HELP_UPLOADTECHFILES,
+                              [this] { HelpCmdTarget::UploadSupportFiles(nullptr, m_pMainFrame.get()); });
+    GetMessageMap().OnUpdate(HelpCmdTarget::ID_HELP_UPLOADTECHFILES,
+                             [](CCmdUI* ui) { ui->Enable(HelpCmdTarget::IsSupportUploadConfigured()); });
     // A command that throws shows one message and the program goes on.
     CCmdTarget::SetExceptionReporter([this](const CString& message) {
         DoMessageBox(message.IsEmpty() ? LoadResString(61704) : message, MB_OK | MB_ICONERROR, 61704);

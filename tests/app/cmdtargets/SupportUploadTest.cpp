@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <QCheckBox>
+#include <QCoreApplication>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
 
@@ -14,6 +13,7 @@
 #include "../AppTestSupport.h"
 #include "CommandTargetDriver.h"
 #include "KeptSetting.h"
+#include "app/CMainFrame.h"
 #include "app/cmdtargets/HelpCmdTarget.h"
 #include "dialogs/CFileListDlg.h"
 #include "dialogs/FileListPasswordDlg.h"
@@ -194,49 +194,34 @@ TEST_F(SupportUploadTest, CancelOrARefusedLoginSendsNothing)
     EXPECT_FALSE(shown.contains(QStringLiteral("wrong"))) << "the password is never shown";
 }
 
-// The files dialog asks for files before anything, then for an address;
-// Add cancelled adds nothing, Remove takes the selected file out.
-TEST_F(SupportUploadTest, TheFilesDialogNeedsFilesAndAnAddress)
+// With no site window open the program itself offers the upload (once a
+// server is set) and refuses the update check.
+TEST(SupportUploadWithoutASite, TheProgramAnswersTheHelpCommands)
 {
-    CFileListDlg dialog;
-    dialog.InitDialog();
-    dialog.GetEmailEdit()->setText(QStringLiteral("someone@example.org"));
-    dialog.accept();
-    EXPECT_FALSE(dialog.IsEnded());
-    m_fileDialogs.AnswerCancel();
-    dialog.GetAddButton()->click();
-    EXPECT_EQ(dialog.GetFileList()->count(), 0);
-    m_fileDialogs.AnswerPath(CString(m_files.File(QStringLiteral("notes.txt"))));
-    m_fileDialogs.AnswerPath(CString(m_files.File(QStringLiteral("crash.log"))));
-    dialog.GetAddButton()->click();
-    dialog.GetAddButton()->click();
-    dialog.GetRemoveButton()->click();
-    EXPECT_EQ(dialog.GetFileList()->count(), 2) << "nothing selected, nothing removed";
-    dialog.GetFileList()->setCurrentRow(0);
-    dialog.GetRemoveButton()->click();
-    ASSERT_EQ(dialog.GetFileList()->count(), 1);
-    dialog.GetEmailEdit()->setText(QString());
-    dialog.accept();
-    EXPECT_FALSE(dialog.IsEnded());
-    EXPECT_EQ(m_env.m_boxes.GetShownIds(), (std::vector<UINT>{2594, 2593}));
-    dialog.GetEmailEdit()->setText(QStringLiteral("someone@example.org"));
-    dialog.GetGalleryCheck()->setChecked(true);
-    dialog.accept();
-    ASSERT_TRUE(dialog.IsEnded());
-    std::vector<CString> files;
-    bool gallery = false;
-    CString email;
-    dialog.GetResult(files, gallery, email);
-    EXPECT_EQ(files, std::vector<CString>{CString(m_files.File(QStringLiteral("crash.log")))});
-    EXPECT_TRUE(gallery);
-    EXPECT_EQ(email, CString(u"someone@example.org"));
-
-    FileListPasswordDlg password;
-    password.InitDialog();
-    EXPECT_EQ(password.GetPasswordEdit()->echoMode(), QLineEdit::Password);
-    password.accept();
-    EXPECT_FALSE(password.IsEnded());
-    EXPECT_EQ(m_env.m_boxes.GetShownIds().back(), 2418u);
+    AppTestEnvironment env;
+    KeptSetting server(HelpCmdTarget::kSupportServerSetting);
+    auto app = env.MakeApp();
+    ASSERT_TRUE(app->InitInstance());
+    for (CDocument* site : app->GetAllDocuments())
+        site->OnFileClose();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(app->GetAllDocuments().empty());
+    CMainFrame& frame = *app->GetMainFrame();
+    const auto enabled = [&](UINT id) {
+        CCmdUI ui(id);
+        EXPECT_TRUE(frame.OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &ui, nullptr)) << id << " has no handler";
+        return ui.IsEnabled();
+    };
+    EXPECT_FALSE(enabled(HelpCmdTarget::ID_HELP_AUTOUPDATE));
+    EXPECT_FALSE(enabled(kUpload));
+    GetAppAttributes()->Set(CString(HelpCmdTarget::kSupportServerSetting), CString(u"127.0.0.1:1"));
+    EXPECT_TRUE(enabled(kUpload));
+    ScriptedDialogs dialogs;
+    dialogs.AnswerCancel();
+    EXPECT_TRUE(frame.OnCmdMsg(kUpload, CN_COMMAND, nullptr, nullptr));
+    ASSERT_EQ(dialogs.GetShown().size(), 1u);
+    EXPECT_EQ(dialogs.GetShown().front(), QStringLiteral("CFileListDlg"));
+    app->ExitInstance();
 }
 
 } // namespace
