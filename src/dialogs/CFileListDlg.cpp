@@ -65,15 +65,7 @@ CFileListDlg::CFileListDlg(QWidget* parent)
     m_pEmail->setObjectName(QString::number(IDC_EMAIL));
     layout->addWidget(emailLabel);
     layout->addWidget(m_pEmail);
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(DialogText(IDS_BUTTON_OK), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QString::number(IDOK));
-    ok->setDefault(true);
-    buttons->addButton(DialogText(IDS_BUTTON_CANCEL), QDialogButtonBox::RejectRole)
-        ->setObjectName(QString::number(IDCANCEL));
-    layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, [this] { OnOK(); });
-    connect(buttons, &QDialogButtonBox::rejected, this, [this] { OnCancel(); });
+    AddOkCancelButtons(*layout);
     connect(m_pAdd, &QPushButton::clicked, this, [this] { OnAddFile(); });
     connect(m_pRemove, &QPushButton::clicked, this, [this] { OnRemoveFile(); });
 }

@@ -29,15 +29,7 @@ FileListPasswordDlg::FileListPasswordDlg(QWidget* parent)
     m_pPassword->setObjectName(QString::number(IDC_PASSWORD));
     m_pPassword->setEchoMode(QLineEdit::Password);
     layout->addWidget(m_pPassword);
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(DialogText(IDS_BUTTON_OK), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QString::number(IDOK));
-    ok->setDefault(true);
-    buttons->addButton(DialogText(IDS_BUTTON_CANCEL), QDialogButtonBox::RejectRole)
-        ->setObjectName(QString::number(IDCANCEL));
-    layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, [this] { OnOK(); });
-    connect(buttons, &QDialogButtonBox::rejected, this, [this] { OnCancel(); });
+    AddOkCancelButtons(*layout);
 }
 
 FileListPasswordDlg::~FileListPasswordDlg()

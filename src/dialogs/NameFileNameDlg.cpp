@@ -40,14 +40,7 @@ NameFileNameDlg::NameFileNameDlg(const CString& caption, const CString& name, co
     pathRow->addWidget(m_pBrowse);
     fields->addRow(DialogText(IDC_FILE_PATH), pathRow);
     layout->addLayout(fields);
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(DialogText(IDS_BUTTON_OK), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QString::number(IDOK));
-    ok->setDefault(true);
-    buttons->addButton(DialogText(IDS_BUTTON_CANCEL), QDialogButtonBox::RejectRole)->setObjectName(QString::number(IDCANCEL));
-    layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, [this] { OnOK(); });
-    connect(buttons, &QDialogButtonBox::rejected, this, [this] { OnCancel(); });
+    AddOkCancelButtons(*layout);
     connect(m_pBrowse, &QPushButton::clicked, this, [this] { OnBrowse(); });
 }
 

@@ -55,15 +55,7 @@ ResizeDocDlg::ResizeDocDlg(QWidget* parent, UINT templateId, bool noSinglePageCh
         placeGroup->addButton(m_pPlace[i]);
         layout->addWidget(m_pPlace[i]);
     }
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(DialogText(IDS_BUTTON_OK), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QString::number(IDOK));
-    ok->setDefault(true);
-    buttons->addButton(DialogText(IDS_BUTTON_CANCEL), QDialogButtonBox::RejectRole)
-        ->setObjectName(QString::number(IDCANCEL));
-    layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, [this] { OnOK(); });
-    connect(buttons, &QDialogButtonBox::rejected, this, [this] { OnCancel(); });
+    AddOkCancelButtons(*layout);
 }
 
 void ResizeDocDlg::SetPageSizes(int documentWidth, int documentHeight, int fileWidth, int fileHeight)

@@ -22,15 +22,7 @@ AutoFlowFrameSizeDlg::AutoFlowFrameSizeDlg(QWidget* parent) : VCResourceDialog(I
         m_pChoices[choice]->setObjectName(QString::number(texts[choice]));
         layout->addWidget(m_pChoices[choice]);
     }
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(DialogText(IDS_BUTTON_OK), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QString::number(IDOK));
-    ok->setDefault(true);
-    buttons->addButton(DialogText(IDS_BUTTON_CANCEL), QDialogButtonBox::RejectRole)
-        ->setObjectName(QString::number(IDCANCEL));
-    layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, [this] { OnOK(); });
-    connect(buttons, &QDialogButtonBox::rejected, this, [this] { OnCancel(); });
+    AddOkCancelButtons(*layout);
 }
 
 void AutoFlowFrameSizeDlg::DoDataExchange(bool save)

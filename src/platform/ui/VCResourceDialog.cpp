@@ -1,8 +1,12 @@
 #include "platform/ui/VCResourceDialog.h"
 
+#include <QBoxLayout>
 #include <QCloseEvent>
+#include <QDialogButtonBox>
+#include <QPushButton>
 
 #include "platform/ui/DialogService.h"
+#include "platform/ui/DialogText.h"
 
 VCResourceDialog::VCResourceDialog(UINT templateId, QWidget* parent) : QDialog(parent), m_nTemplateId(templateId)
 {
@@ -78,4 +82,18 @@ void VCResourceDialog::closeEvent(QCloseEvent* event)
         event->accept();
     else
         event->ignore();
+}
+
+QDialogButtonBox* VCResourceDialog::AddOkCancelButtons(QBoxLayout& layout)
+{
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* ok = buttons->addButton(DialogText(IDS_BUTTON_OK), QDialogButtonBox::AcceptRole);
+    ok->setObjectName(QString::number(IDOK));
+    ok->setDefault(true);
+    buttons->addButton(DialogText(IDS_BUTTON_CANCEL), QDialogButtonBox::RejectRole)
+        ->setObjectName(QString::number(IDCANCEL));
+    layout.addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, [this] { OnOK(); });
+    connect(buttons, &QDialogButtonBox::rejected, this, [this] { OnCancel(); });
+    return buttons;
 }
