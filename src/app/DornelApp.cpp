@@ -13,6 +13,8 @@
 #include "app/AppModelUIServices.h"
 #include "app/CMainFrame.h"
 #include "app/SplashWnd.h"
+#include "app/cmdtargets/HelpCmdTarget.h"
+#include "platform/mfc/CCmdUI.h"
 #include "app/view/DornelView.h"
 #include "document/DNDocManager.h"
 #include "document/DornelDoc.h"
@@ -119,6 +121,14 @@ DornelApp::DornelApp() : CWinApp(CString())
     GetMessageMap().OnCommand(kHelpMenu, [this] { OnHelp(); });
     GetMessageMap().OnCommand(kTutorials, [this] { OnTutorials(); });
     GetMessageMap().OnCommand(kHtmlSamples, [this] { OnHtmlSamples(); });
+    // With no site window open the Help menu's update check and support
+    // upload are answered here, as the view's help target answers them.
+    GetMessageMap().OnCommand(HelpCmdTarget::ID_HELP_AUTOUPDATE, [] { HelpCmdTarget::CheckForProductUpdate(false); });
+    GetMessageMap().OnUpdate(HelpCmdTarget::ID_HELP_AUTOUPDATE, [](CCmdUI* ui) { ui->Enable(FALSE); });
+    GetMessageMap().OnCommand(HelpCmdTarget::ID_HELP_UPLOADTECHFILES,
+                              [this] { HelpCmdTarget::UploadSupportFiles(nullptr, m_pMainFrame.get()); });
+    GetMessageMap().OnUpdate(HelpCmdTarget::ID_HELP_UPLOADTECHFILES,
+                             [](CCmdUI* ui) { ui->Enable(HelpCmdTarget::IsSupportUploadConfigured()); });
     // A command that throws shows one message and the program goes on.
     CCmdTarget::SetExceptionReporter([this](const CString& message) {
         DoMessageBox(message.IsEmpty() ? LoadResString(61704) : message, MB_OK | MB_ICONERROR, 61704);
@@ -578,6 +588,10 @@ BOOL DornelApp::InitInstance()
     if (!opened)
         return FALSE;
     Step(34);
+    // The system's packages update the program, so this check never asks
+    // for the window to close; it stands where an update would be found.
+    if (HelpCmdTarget::CheckForProductUpdate(true))
+        QMetaObject::invokeMethod(m_pMainFrame.get(), &QWidget::close, Qt::QueuedConnection);
     return TRUE;
 }
 

@@ -88,14 +88,7 @@ void DornelApp::SaveRestartData()
     // copies). The windows go with their sites.
     for (CDocument* document : documents) {
         document->SetModifiedFlag(false);
-        CDocTemplate::IFrames* frames = CDocTemplate::GetFrames();
-        const std::vector<CFrameWnd*> windows = frames ? frames->GetViewFrames(*document) : std::vector<CFrameWnd*>();
-        if (windows.empty()) {
-            document->OnCloseDocument();
-            continue;
-        }
-        for (CFrameWnd* window : windows)
-            frames->CloseFrame(window);
+        document->CloseWithoutAsking();
     }
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "TextFrames.h"
 #include "app/view/DornelView.h"
 #include "commands/AutoFlowCmd.h"
 #include "commands/CmdTransaction.h"
@@ -117,13 +118,7 @@ protected:
     // chain when one is given.
     Frame* AddFrame(int spread, const CRect& rect, FrameLayout* chain = nullptr)
     {
-        auto* frame = new Frame;
-        frame->FitToRect(rect, false);
-        frame->AttachStoryLayout(&Doc().GetTextRoot(), chain);
-        frame->SetColumnCount(1);
-        frame->GetFrameLayout()->SetFontProvider(&m_fonts);
-        Doc().GetSpread(spread)->GetNextLayer()->AddObject(frame, true);
-        return frame;
+        return AddTextFrame(Doc(), spread, rect, m_fonts, chain);
     }
 
     // Lines of text, each one line of a frame 30 glyphs wide.

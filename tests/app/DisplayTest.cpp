@@ -87,7 +87,7 @@ TEST(DisplayTest, TheProgramOpensItsWindowOnADisplay)
     EXPECT_EQ(program.exitCode(), 0) << errors.toStdString();
     EXPECT_TRUE(output.contains(QStringLiteral("window: three-pages"))) << output.toStdString();
     EXPECT_TRUE(output.contains(QStringLiteral("headless seams: none"))) << output.toStdString();
-    EXPECT_TRUE(output.contains(QStringLiteral("menus: 8"))) << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("menus: 9"))) << output.toStdString();
     EXPECT_TRUE(output.contains(QStringLiteral("toolbars: 9"))) << output.toStdString();
     EXPECT_TRUE(output.contains(QStringLiteral("statusbar: 1"))) << output.toStdString();
     EXPECT_TRUE(output.contains(QStringLiteral("documents: 1"))) << output.toStdString();

@@ -1,3 +1,131 @@
 #include "app/cmdtargets/DockTabCmdTarget.h"
 
+#include "platform/mfc/CCmdUI.h"
+#include "settings/AppAttributesMgr.h"
+
 IMPLEMENT_DYNCREATE(DockTabCmdTarget, BaseCmdTarget)
+
+namespace {
+
+// Settings stored as numbers: any value but 0 is on, and a toggle always
+// gives 0 or 1.
+struct NumberToggle
+{
+    UINT id;
+    const char16_t* key;
+};
+constexpr NumberToggle kNumberToggles[] = {
+    {DockTabCmdTarget::ID_PORTFOLIO_CONFIRM_DELETE, u"PortfolioDesConfirm"},
+    {DockTabCmdTarget::ID_PORTFOLIO_PROMPT_RENAME, u"PortfolioDesPrompt"},
+};
+
+constexpr NumberToggle kBoolToggles[] = {
+    {DockTabCmdTarget::ID_PREVIEW_FONT, u"Preview Fonts"},
+    {DockTabCmdTarget::ID_PREVIEW_STYLE, u"Preview Text Styles"},
+};
+
+// What the tab groups and the panels do: the studio's docked panels are
+// not built, so these stay disabled.
+constexpr UINT kPanelCommands[] = {
+    // the tab group: close all, expand, collapse
+    34164, 31359, 34165,
+    // studio options, object styles manager, panel help
+    34167, 34189, 2053,
+    // the pages panel's own
+    34859, 34861, 34862,
+    // swatch sizes and list view
+    34182, 34181, 34179, 34178, 34180,
+    // swatch add, edit, delete, the palette and hexadecimal options
+    34154, 34159, 34158, 34155, 34156, 34157,
+    // categories and designs
+    34172, 34160, 34176, 34174, 34173, 34175, 34177, 34162,
+    // designers reached from the panels
+    34170, 34169, 34168, 34183, 34184, 34185,
+};
+
+// What a font-list category never stored counts as.
+constexpr int kShownWhenUnset = 2;
+
+int GetNumber(const CString& key, int fallback)
+{
+    int value = fallback;
+    if (AppAttributesMgr* settings = GetAppAttributes())
+        settings->Get(key, value);
+    return value;
+}
+
+bool GetFlag(const CString& key)
+{
+    bool value = false;
+    if (AppAttributesMgr* settings = GetAppAttributes())
+        settings->Get(key, value);
+    return value;
+}
+
+} // namespace
+
+DockTabCmdTarget::DockTabCmdTarget()
+{
+    CMessageMap& map = GetMessageMap();
+    for (const NumberToggle& toggle : kNumberToggles) {
+        const CString key(toggle.key);
+        map.OnCommand(toggle.id, [key] {
+            if (AppAttributesMgr* settings = GetAppAttributes())
+                settings->Set(key, GetNumber(key, 0) == 0 ? 1 : 0);
+        });
+        map.OnUpdate(toggle.id, [key](CCmdUI* ui) { ui->SetCheck(GetNumber(key, 0) != 0 ? 1 : 0); });
+    }
+    for (const NumberToggle& toggle : kBoolToggles) {
+        const CString key(toggle.key);
+        map.OnCommand(toggle.id, [key] {
+            if (AppAttributesMgr* settings = GetAppAttributes())
+                settings->Set(key, !GetFlag(key));
+        });
+        map.OnUpdate(toggle.id, [key](CCmdUI* ui) { ui->SetCheck(GetFlag(key) ? 1 : 0); });
+    }
+    for (UINT id = ID_FONTLIST_FAVOURITES; id <= ID_FONTLIST_WEBSAFE; ++id) {
+        map.OnCommandEx(id, [this](UINT command) { return OnFontList(command); });
+        map.OnUpdate(id, [this](CCmdUI* ui) { OnUpdateFontList(ui); });
+    }
+    for (UINT id : kPanelCommands)
+        map.OnUpdate(id, [](CCmdUI* ui) { ui->Enable(FALSE); });
+}
+
+CString DockTabCmdTarget::FontListSetting(UINT id)
+{
+    switch (id) {
+    case ID_FONTLIST_FAVOURITES:
+        return CString(u"FontList Favourites");
+    case ID_FONTLIST_MRU:
+        return CString(u"FontList MRU");
+    case ID_FONTLIST_WEBSAFE:
+        return CString(u"FontList Websafe");
+    default:
+        return CString();
+    }
+}
+
+bool DockTabCmdTarget::OnFontList(UINT id)
+{
+    const CString key = FontListSetting(id);
+    AppAttributesMgr* settings = GetAppAttributes();
+    if (key.IsEmpty() || !settings)
+        return false;
+    // Read as the menu shows it: a category never stored shows as chosen,
+    // so its first use takes it off.
+    settings->Set(key, GetNumber(key, kShownWhenUnset) == 0 ? 1 : 0);
+    // The fonts panel would rebuild its list here; it is not built yet.
+    return true;
+}
+
+void DockTabCmdTarget::OnUpdateFontList(CCmdUI* ui)
+{
+    const CString key = FontListSetting(ui->m_nID);
+    if (key.IsEmpty()) {
+        ui->Enable(FALSE);
+        return;
+    }
+    // A category never stored shows as chosen.
+    ui->Enable(TRUE);
+    ui->SetCheck(GetNumber(key, kShownWhenUnset) != 0 ? 1 : 0);
+}

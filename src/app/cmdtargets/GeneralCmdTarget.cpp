@@ -1,3 +1,78 @@
 #include "app/cmdtargets/GeneralCmdTarget.h"
 
+#include "commands/CmdTransaction.h"
+#include "commands/ObjectDefaultCmd.h"
+#include "document/DornelDoc.h"
+#include "model/DrawObject.h"
+#include "model/pictures/BitmapObject.h"
+#include "platform/mfc/CCmdUI.h"
+#include "platform/ui/CXTPControl.h"
+
 IMPLEMENT_DYNCREATE(GeneralCmdTarget, BaseCmdTarget)
+
+namespace {
+
+// Commands whose dialog, window, tool or object kind is not built yet.
+constexpr UINT kWaitingCommands[] = {
+    34153, // Delete Page: the page and master-page delete dialogs
+    35339, // Page Properties: the page property sheets
+    34523, // Color Mapper: its dialog
+    34527, // Picture Transparency: its dialog
+    31315, // picture properties: the image properties dialog
+    34525, // picture Frame Properties: its dialog
+    34311, 35460, // Image Export Options: the web object property sheet
+    34278, // Replicate: its dialog
+    34289, // Edit Story: the story editor window
+    35257, // Proof Reader: its dialog
+    35269, 35119, // Spell Checker: its dialog
+    34531, // Text Style Palette: its dialog
+    35087, 34081, // table and calendar auto-formats: their dialog
+    34521, // page number format: its dialog
+    34520, 34518, 34519, // page hints: the page-hint editing tool
+};
+
+} // namespace
+
+GeneralCmdTarget::GeneralCmdTarget()
+{
+    CMessageMap& map = GetMessageMap();
+    map.OnCommand(ID_FORMAT_UPDATEOBJECTDEF, [this] { OnUpdateObjectDefault(); });
+    map.OnUpdate(ID_FORMAT_UPDATEOBJECTDEF, [this](CCmdUI* ui) {
+        const DrawObject* object = GetSingleSelectedObject();
+        ui->Enable(object && object->CanUpdateDefaults());
+    });
+    // The picture toolbar's properties button does nothing itself.
+    map.OnCommand(ID_PICTURE_TOOLBAR_PROPERTIES, [] {});
+    map.OnUpdate(ID_PICTURE_TOOLBAR_PROPERTIES, [this](CCmdUI* ui) { ui->Enable(HasAvailableBitmap()); });
+    // Edit Photo Gallery hides its button unless a photo gallery is the
+    // first selected object; those objects are not built yet, so the
+    // button stays hidden and the menu item disabled.
+    map.OnUpdate(ID_EDIT_PHOTO_GALLERY, [](CCmdUI* ui) {
+        ui->Enable(FALSE);
+        if (CXTPControl* control = CXTPControl::FromUI(ui))
+            control->SetHidden(true);
+    });
+    for (UINT id : kWaitingCommands)
+        map.OnUpdate(id, [](CCmdUI* ui) { ui->Enable(FALSE); });
+}
+
+DornelDoc* GeneralCmdTarget::GetDornelDocument() const
+{
+    return dynamic_cast<DornelDoc*>(GetDocument());
+}
+
+bool GeneralCmdTarget::HasAvailableBitmap() const
+{
+    const auto* bitmap = dynamic_cast<const BitmapObject*>(GetSingleSelectedObject());
+    return bitmap && bitmap->GetBitmapResource();
+}
+
+void GeneralCmdTarget::OnUpdateObjectDefault()
+{
+    DrawObject* object = GetSingleSelectedObject();
+    DornelDoc* document = GetDornelDocument();
+    if (!object || !document || !object->CanUpdateDefaults())
+        return;
+    CmdTransaction transaction(document, CString());
+    transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new ObjectDefaultCmd(*document, *object)));
+}

@@ -2,8 +2,33 @@
 
 #include "app/cmdtargets/BaseCmdTarget.h"
 
-// The general commands that belong to no other family. Its handlers come with the family.
+class CCmdUI;
+class DornelDoc;
+
+// The commands that belong to no single menu family: pages, pictures,
+// object defaults, replicate, the story editor, proofing, auto-formats,
+// page hints and photo galleries. Those whose dialogs, windows or tools
+// are not built yet are disabled.
 class GeneralCmdTarget : public BaseCmdTarget
 {
     DECLARE_DYNCREATE(GeneralCmdTarget)
+
+public:
+    enum : UINT
+    {
+        ID_FORMAT_UPDATEOBJECTDEF = 34533,
+        ID_PICTURE_TOOLBAR_PROPERTIES = 34526,
+        ID_EDIT_PHOTO_GALLERY = 34276,
+    };
+
+    GeneralCmdTarget();
+
+    // Makes the one selected object's attributes the document's defaults
+    // as one undo step, when it can give them.
+    void OnUpdateObjectDefault();
+
+private:
+    DornelDoc* GetDornelDocument() const;
+    // One object selected, a bitmap whose picture is there.
+    bool HasAvailableBitmap() const;
 };

@@ -47,7 +47,7 @@ int CFTPUtils::DoFtpUpdate(const CString&, const CString& localFolder, const CIn
     // What the site is now.
     CSiteListFile::Entries now;
     for (const CInetFileList::Entry& file : published.GetEntries()) {
-        QString path = file.path;
+        QString path = file.path.ToQString();
         path.replace(QLatin1Char('\\'), QLatin1Char('/'));
         if (placeholders.Contains(file.path) || !CSiteListFile::IsSitePath(path) || path == listName)
             continue;

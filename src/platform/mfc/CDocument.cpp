@@ -18,6 +18,11 @@ void CDocument::OnFileClose()
 {
     if (!SaveModified())
         return;
+    CloseWithoutAsking();
+}
+
+void CDocument::CloseWithoutAsking()
+{
     CDocTemplate::IFrames* frames = CDocTemplate::GetFrames();
     const std::vector<CFrameWnd*> windows = frames ? frames->GetViewFrames(*this) : std::vector<CFrameWnd*>();
     if (windows.empty()) {

@@ -78,6 +78,9 @@ public:
     void OnFileSave() { DoFileSave(); }
     void OnFileSaveAs() { DoSave(nullptr); }
     void OnFileClose();
+    // Closes the document and its windows without asking about unsaved
+    // changes (the caller has asked); the document may be deleted.
+    void CloseWithoutAsking();
 
 protected:
     CString m_strPathName;

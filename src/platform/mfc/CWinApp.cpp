@@ -222,6 +222,13 @@ bool CWinApp::SaveAllModified()
     return true;
 }
 
+void CWinApp::CloseAllDocuments(bool /*endSession*/)
+{
+    // The list is taken first: a document may delete itself as it closes.
+    for (CDocument* document : GetAllDocuments())
+        document->CloseWithoutAsking();
+}
+
 void CWinApp::OnFileNew()
 {
     if (!m_pDocManager || m_pDocManager->GetTemplates().empty())

@@ -75,6 +75,9 @@ public:
     // Every open document may keep or drop its changes; false when one
     // wants to stay.
     virtual bool SaveAllModified();
+    // Closes every document and its windows without asking about unsaved
+    // changes (the caller has asked). endSession: the session is ending.
+    virtual void CloseAllDocuments(bool endSession);
     // The documents of every template, in template order.
     std::vector<CDocument*> GetAllDocuments() const;
     virtual void OnFileNew();

@@ -1,8 +1,12 @@
 #include "platform/ui/VCResourceDialog.h"
 
+#include <QBoxLayout>
 #include <QCloseEvent>
+#include <QDialogButtonBox>
+#include <QPushButton>
 
 #include "platform/ui/DialogService.h"
+#include "platform/ui/DialogText.h"
 
 VCResourceDialog::VCResourceDialog(UINT templateId, QWidget* parent) : QDialog(parent), m_nTemplateId(templateId)
 {

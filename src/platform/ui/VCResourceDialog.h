@@ -6,7 +6,9 @@
 #include "platform/mfc/Types.h"
 #include "platform/ui/IModalWindow.h"
 
+class QBoxLayout;
 class QCloseEvent;
+class QDialogButtonBox;
 
 // The dialog base. DoModal opens the dialog through the dialog service:
 // OnInitDialog runs once before the dialog is shown; OK and Cancel reach

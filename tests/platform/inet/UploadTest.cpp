@@ -85,12 +85,12 @@ struct LocalSite
     void Add(const QString& path, const QByteArray& bytes)
     {
         Write(dir.File(path), bytes);
-        published.Add(path, 1);
+        published.AddWritten(CString(path), 1);
     }
     void Remove(const QString& path)
     {
         QFile::remove(dir.File(path));
-        published.Remove(path);
+        published.RemoveFile(CString(path));
     }
     int Upload(const CFTPInfo& account, Host& host, const CInetUploadOptions* options, bool fullSite = true)
     {

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <string>
+#include <vector>
+
+#include "CommandTargetDriver.h"
+#include "app/cmdtargets/GeneralCmdTarget.h"
+#include "app/view/DornelView.h"
+#include "document/DornelDoc.h"
+#include "model/Layer.h"
+#include "model/Selection.h"
+#include "model/Spread.h"
+#include "model/pictures/BitmapObject.h"
+#include "model/resources/ResourceManager.h"
+#include "model/shapes/QuickShape.h"
+#include "platform/common/VCAttributesMgr.h"
+#include "platform/gdi/BitmapResource.h"
+#include "platform/gdi/CLtBitmap.h"
+#include "platform/ui/CXTPControlButton.h"
+#include "platform/ui/CXTPControlCmdUI.h"
+#include "support/document/DocumentDump.h"
+#include "support/view/ViewHarness.h"
+
+namespace {
+
+using DocumentDump::DumpDocument;
+
+class GeneralCmdTargetTest : public ::testing::Test
+{
+protected:
+    DornelDoc& Doc() { return m_view.Document(); }
+    void Select(const std::vector<const char16_t*>& labels)
+    {
+        m_view.View().SelectObjects(m_view.Site().Select(labels), true, false);
+    }
+    int ShapeWrapStyle()
+    {
+        int style = -1;
+        Doc().GetAttributes().Get(u"Wrap Style Shape", style);
+        return style;
+    }
+
+    ViewHarness m_view;
+    CommandTargetDriver m_commands{m_view.View()};
+};
+
+// Update Object Default makes the one selected shape's settings the
+// document's defaults as one step of that name; Undo gives the old ones
+// back. An object that gives no defaults, or several objects, disable it.
+TEST_F(GeneralCmdTargetTest, UpdateObjectDefaultTakesTheSelectedShapesSettings)
+{
+    auto* shape = new QuickShape;
+    shape->SetSize(CSize(20000, 20000));
+    shape->SetWrapOutlineRect(CRect(1000, 2000, 3000, 4000), 3, 1);
+    m_view.Site().Find(u"A")->InsertAfter(shape);
+    const UINT id = GeneralCmdTarget::ID_FORMAT_UPDATEOBJECTDEF;
+
+    for (const std::vector<const char16_t*>& selected :
+         std::vector<std::vector<const char16_t*>>{{}, {u"A"}, {u"A", u"B"}}) {
+        Select(selected);
+        EXPECT_FALSE(m_commands.Enabled(id)) << selected.size() << " selected";
+    }
+    m_view.View().SelectObject(shape, true);
+    ASSERT_TRUE(m_commands.Enabled(id));
+    const int before = ShapeWrapStyle();
+    ASSERT_NE(before, 3);
+    const int steps = m_commands.Steps();
+    ASSERT_TRUE(m_commands.Run(id));
+    EXPECT_EQ(m_commands.Steps(), steps + 1);
+    EXPECT_EQ(m_commands.LastStep(), CString(u"Update Object Default"));
+    EXPECT_EQ(ShapeWrapStyle(), 3);
+    ASSERT_TRUE(Doc().GetCmdStack()->Undo());
+    EXPECT_EQ(ShapeWrapStyle(), before);
+}
+
+// The picture toolbar's properties button follows a bitmap whose picture
+// is there, and does nothing itself.
+TEST_F(GeneralCmdTargetTest, ThePictureButtonFollowsABitmapWithItsPicture)
+{
+    const UINT id = GeneralCmdTarget::ID_PICTURE_TOOLBAR_PROPERTIES;
+    QImage image(12, 12, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    Kernel::CPtr<VorelGDI::BitmapResource> resource(new VorelGDI::BitmapResource);
+    resource->Attach(Kernel::CPtr<VorelGDI::CBitmap>(new VorelGDI::CLtBitmap(image)), true);
+    Doc().GetResourceManager()->AddResource(resource.get());
+    auto* picture = new BitmapObject;
+    picture->SetBitmapResource(resource.get());
+    picture->FitToRect(CRect(300000, 100000, 309000, 109000), false);
+    auto* empty = new BitmapObject;
+    empty->FitToRect(CRect(300000, 200000, 309000, 209000), false);
+    Layer* layer = m_view.View().GetCurrentSpread()->GetNextLayer();
+    layer->AddObject(picture, false);
+    layer->AddObject(empty, false);
+
+    m_view.View().SelectObject(empty, true);
+    EXPECT_FALSE(m_commands.Enabled(id)) << "a bitmap without its picture";
+    Select({u"A"});
+    EXPECT_FALSE(m_commands.Enabled(id));
+    m_view.View().SelectObject(picture, true);
+    ASSERT_TRUE(m_commands.Enabled(id));
+    const std::string before = DumpDocument(Doc());
+    const int steps = m_commands.Steps();
+    EXPECT_TRUE(m_commands.Run(id));
+    EXPECT_EQ(m_commands.Steps(), steps);
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DumpDocument(Doc()));
+}
+
+// The commands whose dialogs, windows, tools or objects are not built
+// are disabled whatever is selected, and reach no one else.
+TEST_F(GeneralCmdTargetTest, CommandsThatWaitForTheirCalleesAreDisabled)
+{
+    const std::vector<UINT> waiting = {34153, 35339, 34523, 34527, 31315, 34525, 34311, 35460, 34278, 34289,
+                                       35257, 35269, 35119, 34531, 35087, 34081, 34521, 34520, 34518, 34519, 34276};
+    CXTPControlButton galleryButton(GeneralCmdTarget::ID_EDIT_PHOTO_GALLERY);
+    for (const std::vector<const char16_t*>& selected :
+         std::vector<std::vector<const char16_t*>>{{}, {u"A"}, {u"A", u"B"}}) {
+        Select(selected);
+        for (UINT id : waiting)
+            EXPECT_FALSE(m_commands.Enabled(id)) << id;
+        // Without a photo gallery first in the selection its button hides.
+        galleryButton.SetHidden(false);
+        CXTPControlCmdUI ui(galleryButton);
+        m_view.View().OnCmdMsg(GeneralCmdTarget::ID_EDIT_PHOTO_GALLERY, CN_UPDATE_COMMAND_UI, &ui, nullptr);
+        EXPECT_TRUE(galleryButton.IsHidden());
+    }
+}
+
+} // namespace
