@@ -4,6 +4,7 @@
 
 #include "app/DNXTPControlBrowserList.h"
 #include "app/DNXTPControlWindowList.h"
+#include "app/DNXTPZoomComboBox.h"
 #include "platform/ui/CXTPCommandBar.h"
 #include "platform/ui/CXTPControl.h"
 #include "platform/ui/CXTPControlButton.h"
@@ -319,9 +320,10 @@ std::unique_ptr<CXTPControl> MakeOfKind(C kind, UINT id, CXTPCommandBar& bar)
         return Make<DNXTPControlBrowserList>(id, bar);
     case C::WindowList:
         return Make<DNXTPControlWindowList>(id, bar);
-    // The zoom and page-size lists stay the buttons of their commands
-    // until their lists are built.
     case C::ZoomComboBox:
+        return Make<DNXTPZoomComboBox>(id, bar);
+    // The page-size list stays the button of its command until its list
+    // is built.
     case C::PageSizeComboBox:
     case C::Button:
     case C::RecentFileList:

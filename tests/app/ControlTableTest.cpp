@@ -17,6 +17,7 @@
 #include "app/CommandBarControlTable.h"
 #include "app/DNXTPControlBrowserList.h"
 #include "app/DNXTPControlWindowList.h"
+#include "app/DNXTPZoomComboBox.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/ui/CXTPCommandBar.h"
 #include "platform/ui/CXTPControlButton.h"
@@ -63,6 +64,7 @@ bool IsOfKind(const CXTPControl& control, Kind kind)
     case Kind::UnitComboBox:
         return dynamic_cast<const CXTPControlComboBox*>(&control) != nullptr;
     case Kind::ZoomComboBox:
+        return dynamic_cast<const DNXTPZoomComboBox*>(&control) != nullptr;
     case Kind::PageSizeComboBox:
     case Kind::Button:
     case Kind::RecentFileList:
