@@ -302,6 +302,25 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         const QRect curveBox = QRect(nodes[0], nodes[2]).united(QRect(nodes[1], QSize(1, 1))).adjusted(-6, -6, 6, 6);
         EXPECT_GT(DarkPixels(drawn.copy(curveBox)), DarkPixels(beforePen.copy(curveBox)) + 60)
             << "the page shows the new line";
+
+        // Edit > Undo (its item reads "&Undo ..." and is enabled, so its
+        // access key runs it) takes the line away, Ctrl+Y brings it back;
+        // Ctrl+Z and Ctrl+Y do the same.
+        const int blank = DarkPixels(beforePen.copy(curveBox));
+        const auto lineShown = [&](const char* name) {
+            const QImage now = SettledView(program);
+            Keep(now, QString::fromLatin1(name));
+            return DarkPixels(now.copy(curveBox)) > blank + 60;
+        };
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+e")}));
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("u")}));
+        EXPECT_FALSE(lineShown("8-menu-undone")) << "Edit > Undo takes the line away";
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+y")}));
+        EXPECT_TRUE(lineShown("8-redone")) << "Ctrl+Y brings it back";
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+        EXPECT_FALSE(lineShown("8-undone")) << "Ctrl+Z takes it away";
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+y")}));
+        EXPECT_TRUE(lineShown("8-redone-again")) << "and Ctrl+Y brings it back again";
         // The pointer back for what follows.
         const QRect pointer = program.ButtonRect(34993);
         if (!pointer.isEmpty())

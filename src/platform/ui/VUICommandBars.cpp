@@ -409,6 +409,14 @@ void VUICommandBars::UpdateCommandUI()
     for (const auto& [barId, bar] : m_bars)
         if (bar->isVisible())
             UpdateControls(bar->actions(), GetCommandBar(*bar));
+    // A shortcut runs its menu item's action, so that action follows the
+    // state while its menu is closed: Ctrl+Y works once there is something
+    // to redo, whatever the Edit menu showed when it last opened.
+    QList<QAction*> shortcuts;
+    for (const auto& [id, action] : m_actions)
+        if (!action->shortcut().isEmpty())
+            shortcuts << action;
+    UpdateControls(shortcuts, nullptr);
 }
 
 void VUICommandBars::UpdateMenu(QMenu& menu)

@@ -97,7 +97,8 @@ public:
     CommandBarsLayout GetLayout() const;
     void ApplyLayout(const CommandBarsLayout& layout);
 
-    // Refreshes every toolbar button's state from the target.
+    // Refreshes every toolbar button's state from the target, and that of
+    // every command with a shortcut.
     void UpdateCommandUI();
     // Refreshes actions shown elsewhere (the status bar's panes).
     void UpdateActions(const QList<QAction*>& actions) { UpdateControls(actions, nullptr); }

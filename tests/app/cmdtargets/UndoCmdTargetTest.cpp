@@ -420,6 +420,18 @@ TEST_F(UndoButtonTest, TheButtonUndoesOneStepAndItsTipNamesIt)
     EXPECT_TRUE(item->isEnabled());
     EXPECT_EQ(item->text(), QStringLiteral("&Undo First"));
     EXPECT_TRUE(m_frame->MDIGetActive()->windowTitle().endsWith(QStringLiteral(" *")));
+
+    // The Redo item had nothing to redo when the menu last opened; its
+    // shortcut works once there is, without the menu opening again.
+    QAction* redo = m_frame->GetCommandBars()->GetAction(kRedo);
+    edit.addAction(redo);
+    InsertAsStep(CString(u"Third"));
+    m_frame->GetCommandBars()->UpdateMenu(edit);
+    ASSERT_FALSE(redo->isEnabled());
+    undo->GetButton()->click();
+    m_frame->OnIdleUpdateCmdUI();
+    EXPECT_TRUE(redo->isEnabled());
+    EXPECT_EQ(redo->text(), QStringLiteral("&Redo Third"));
 }
 
 } // namespace
