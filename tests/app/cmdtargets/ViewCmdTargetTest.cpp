@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
 #include <QString>
+#include <QToolBar>
 
 #include <cstdlib>
 #include <ostream>
 
+#include "../AppTestSupport.h"
+#include "app/CMainFrame.h"
 #include "app/DNXTPZoomComboBox.h"
 #include "app/cmdtargets/ViewCmdTarget.h"
 #include "app/tile/TileEngine.h"
@@ -18,7 +24,10 @@
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/mfc/CCmdTarget.h"
 #include "platform/mfc/CCmdUI.h"
+#include "platform/ui/CMDIChildWnd.h"
+#include "platform/ui/CXTPCommandBar.h"
 #include "platform/ui/CXTPControlCmdUI.h"
+#include "platform/ui/VUICommandBars.h"
 #include "support/view/ViewHarness.h"
 
 static void PrintTo(const QString& text, std::ostream* out)
@@ -256,6 +265,42 @@ TEST_F(ViewCmdTargetTest, CommandsWithoutTheirWindowsAreDisabled)
                           UINT(V::ID_LOAD_WORKSPACE), UINT(V::ID_DEFAULT_WORKSPACE), UINT(V::ID_GO_TO_PAGE),
                           UINT(V::ID_MASTER_PAGE_MANAGER)})
         EXPECT_FALSE(Update(id).IsEnabled()) << id;
+}
+
+// The program as started: the zoom box on the View bar.
+TEST(ZoomComboOnTheBar, TypingAPercentageZoomsTheActiveView)
+{
+    AppTestEnvironment env;
+    auto app = env.MakeApp();
+    ASSERT_TRUE(app->InitInstance());
+    CMainFrame* frame = app->GetMainFrame();
+    QCoreApplication::processEvents();
+    CMDIChildWnd* child = frame->MDIGetActive();
+    auto* view = child ? dynamic_cast<DornelView*>(child->GetActiveView()) : nullptr;
+    ASSERT_NE(view, nullptr);
+    VUICommandBars* bars = frame->GetCommandBars();
+    QToolBar* bar = bars->GetToolBar(CMainFrame::kViewBar);
+    ASSERT_NE(bar, nullptr);
+    auto* combo = dynamic_cast<DNXTPZoomComboBox*>(bars->GetCommandBar(*bar)->FindControl(V::ID_ZOOM_COMBO));
+    ASSERT_NE(combo, nullptr);
+    QComboBox* box = combo->GetComboBox();
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(box->lineEdit(), nullptr);
+
+    box->lineEdit()->setText(QStringLiteral("150"));
+    emit box->lineEdit()->returnPressed();
+    EXPECT_EQ(view->GetZoom(), 150);
+    // Choosing from the list works the same.
+    const int actual = box->findText(QStringLiteral("200%"));
+    ASSERT_GE(actual, 0);
+    box->setCurrentIndex(actual);
+    emit box->activated(actual);
+    EXPECT_EQ(view->GetZoom(), 200);
+    // The idle update shows the zoom as it now is.
+    view->SetZoom(75, 100);
+    frame->OnIdleUpdateCmdUI();
+    EXPECT_EQ(box->lineEdit()->text(), QStringLiteral("75%"));
+    app->ExitInstance();
 }
 
 } // namespace
