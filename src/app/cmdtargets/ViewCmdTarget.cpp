@@ -125,15 +125,7 @@ ViewCmdTarget::ViewCmdTarget()
         ui->Enable(rulers != nullptr);
         ui->SetCheck(rulers && rulers->IsShown() ? 1 : 0);
     });
-    map.OnCommand(ID_VIEW_HINTLINE, [this] {
-        if (CMainFrame* frame = GetMainFrame())
-            frame->ShowStatusBar(!frame->IsStatusBarVisible());
-    });
-    map.OnUpdate(ID_VIEW_HINTLINE, [this](CCmdUI* ui) {
-        const CMainFrame* frame = GetMainFrame();
-        ui->Enable(frame != nullptr);
-        ui->SetCheck(frame && frame->IsStatusBarVisible() ? 1 : 0);
-    });
+    // The status bar's command (ID_VIEW_HINTLINE) is the main frame's own.
     map.OnCommand(ID_SNAPPING, [this] {
         if (DornelView* view = GetPageView())
             view->SetSnapping(!view->IsSnapping());
