@@ -110,6 +110,10 @@ ViewCmdTarget::ViewCmdTarget()
             OnMultiPageChoice(choice->rows, choice->columns);
     });
 
+    map.OnNotify(ID_PAGE_COMBO, kPageComboChosen, [this](CmdNotifyInfo& info) {
+        if (const auto* combo = static_cast<const QComboBox*>(info.m_pData))
+            OnPageChosen(combo->currentIndex());
+    });
     map.OnCommand(ID_NEXT_PAGE, [this] { OnNextPage(); });
     map.OnCommand(ID_PREVIOUS_PAGE, [this] { OnPreviousPage(); });
     // The items keep whatever state they have.
@@ -456,6 +460,17 @@ void ViewCmdTarget::GoToNeighbourPage(bool next)
         engine->GoToSpread(target);
         RunIdleUpdate();
     }
+}
+
+void ViewCmdTarget::OnPageChosen(int index)
+{
+    TileEngine* engine = GetTileEngine();
+    DornelDoc* document = GetDornelDocument();
+    Spread* spread = engine && document && index >= 0 ? document->GetSpreadOfPage(index) : nullptr;
+    if (!spread)
+        return;
+    engine->GoToSpread(spread);
+    RunIdleUpdate();
 }
 
 void ViewCmdTarget::OnTopOfPage(bool top)

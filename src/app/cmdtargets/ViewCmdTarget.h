@@ -65,6 +65,8 @@ public:
     // The zoom combo's notifications: chosen or typed, and its list closed.
     static constexpr int kComboExecuted = 100;
     static constexpr int kComboClosed = 8;
+    // The status bar's page list: a page chosen (the list carried along).
+    static constexpr int kPageComboChosen = 1;
     // The multi-page flyout's choice and what it carries (-1: not set).
     static constexpr int kMultiPageChosen = 1026;
     struct MultiPageChoice
@@ -94,6 +96,8 @@ public:
     // a percentage.
     void OnZoomComboText(const QString& text);
     void OnMultiPageChoice(int rows, int columns);
+    // The page of the index in the site's page order.
+    void OnPageChosen(int index);
     void OnNextPage();
     void OnPreviousPage();
     void OnTopOfPage(bool top);

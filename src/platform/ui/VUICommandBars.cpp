@@ -80,6 +80,14 @@ void VUICommandBars::Execute(CCmdTarget& target, CXTPControl& control)
     DispatchCommand(target, control.GetCommandID());
 }
 
+bool VUICommandBars::Notify(UINT id, int code, void* data)
+{
+    CmdNotifyInfo info;
+    info.m_pData = data;
+    Send(m_target, id, code, &info);
+    return info.m_lResult != 0;
+}
+
 QString VUICommandBars::CommandTip(UINT id)
 {
     return PromptAndTip(id).second;

@@ -198,6 +198,21 @@ TEST_F(ViewCmdTargetTest, NextAndPreviousPageWrapAroundTheSite)
     EXPECT_EQ(SpreadIndex(), 1);
 }
 
+// The status bar's page list lists the pages in order: the one chosen
+// there becomes the view's page.
+TEST_F(ViewCmdTargetTest, APageChosenInTheStatusBarListIsShown)
+{
+    QComboBox pages;
+    pages.addItems({QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")});
+    for (const int chosen : {2, 0, 1}) {
+        pages.setCurrentIndex(chosen);
+        CmdNotifyInfo info;
+        info.m_pData = &pages;
+        ASSERT_TRUE(View().OnCmdMsg(V::ID_PAGE_COMBO, V::kPageComboChosen, &info, nullptr));
+        EXPECT_EQ(SpreadIndex(), chosen);
+    }
+}
+
 TEST_F(ViewCmdTargetTest, TrimmedPagesClearTheSelectionAndHoldTheGuideTogglesBack)
 {
     const UINT toggles[] = {V::ID_SHOW_BLEED, V::ID_FRAME_EDGES, V::ID_GUIDE_LINES, V::ID_DOT_GRID};
