@@ -233,6 +233,41 @@ TEST_F(UndoCmdTargetTest, RedoRepeatsOnTheTextSelectionWhenNothingIsLeftToRedo)
     EXPECT_EQ(Stack().UndoSize(), steps + 1);
 }
 
+// Executing a bar control: the split button undoes one step, a list as
+// many as it has rows chosen; any other control is left to its command.
+TEST_F(UndoCmdTargetTest, AnExecutedControlUndoesAsManyStepsAsItStandsFor)
+{
+    for (const char16_t* label : {u"A", u"B", u"K", u"P"})
+        InsertAsStep(m_view.Site(), label, CString(u"Insert"));
+    CXTPCommandBar bar(CXTPCommandBar::Type::Popup);
+    auto& list = bar.Add<CXTPControlListBox>(kUndo);
+    list.SetMultiplSel(true);
+    list.SetEntries({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
+    list.SetLastSelected(1);
+    CXTPControlPopup split(kUndo);
+    split.SetType(CXTPControl::kTypeSplitButtonPopup);
+    CXTPControl plain(kUndo);
+    struct Case
+    {
+        CXTPControl* control;
+        bool handled;
+        int undone;
+    } cases[] = {{&split, true, 1}, {&list, true, 2}, {&plain, false, 0}};
+    for (const Case& c : cases) {
+        const int before = Stack().UndoSize();
+        CmdNotifyInfo info;
+        info.m_pData = c.control;
+        m_view.View().OnCmdMsg(kUndo, UndoCmdTarget::kControlExecuted, &info, nullptr);
+        EXPECT_EQ(info.m_lResult != 0, c.handled);
+        EXPECT_EQ(before - Stack().UndoSize(), c.undone);
+    }
+    // Redo the same way: the list's two rows come back.
+    CmdNotifyInfo info;
+    info.m_pData = static_cast<CXTPControl*>(&list);
+    m_view.View().OnCmdMsg(kRedo, UndoCmdTarget::kControlExecuted, &info, nullptr);
+    EXPECT_EQ(Stack().RedoSize(), 1);
+}
+
 TEST_F(UndoCmdTargetTest, TheCurrentToolMayRefuseUndoAndRedo)
 {
     DeleteAsStep(m_view.Site(), u"A", CString(u"Delete A"));
