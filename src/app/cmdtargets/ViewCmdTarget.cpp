@@ -7,10 +7,13 @@
 
 #include <algorithm>
 #include <charconv>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "app/CMainFrame.h"
+#include "app/CTessaryStatusBar.h"
+#include "app/SiteComboListener.h"
 #include "app/DNXTPZoomComboBox.h"
 #include "app/Tool.h"
 #include "app/tile/TileEngine.h"
@@ -49,9 +52,6 @@ constexpr const char16_t* kGuidesVisible = u"Guides Visible";
 constexpr const char16_t* kCropPreview = u"Crop Preview";
 constexpr const char16_t* kStickyGuides = u"Sticky Guides";
 constexpr const char16_t* kPublicationsToolbar = u"Publications Toolbar";
-
-// The view's hints this target follows.
-constexpr LONG kRulerHints[] = {1, 13, 14};
 
 CRect Normalised(CRect box, const V2DLtGeneral& transform)
 {
@@ -213,11 +213,23 @@ void ViewCmdTarget::OnUpdate(CView*, LONG hint, CObject*)
     TileEngine* engine = GetTileEngine();
     if (!view || !engine || !engine->GetModel())
         return;
-    if (std::find(std::begin(kRulerHints), std::end(kRulerHints), hint) == std::end(kRulerHints))
-        return;
+    const auto among = [hint](std::initializer_list<LONG> hints) {
+        return std::find(hints.begin(), hints.end(), hint) != hints.end();
+    };
+    // The status bar's page list follows the view it shows.
+    CMainFrame* frame = GetMainFrame();
+    CTessaryStatusBar* bar = frame ? frame->GetMessageBar() : nullptr;
+    SiteComboListener* sites = bar ? bar->GetSiteListener() : nullptr;
+    if (sites && sites->GetShownView() == view) {
+        if (among({1, 11, 12, 15, 60, 80}))
+            sites->Refill(hint != 12);
+        if (hint == 14)
+            sites->SelectSpread(engine->GetCurrentSpread());
+    }
     // The rulers mark the current page.
-    if (RulerMan* rulers = view->GetRulerManager(); rulers && engine->GetCurrentSpread())
-        rulers->update();
+    if (among({1, 13, 14}))
+        if (RulerMan* rulers = view->GetRulerManager(); rulers && engine->GetCurrentSpread())
+            rulers->update();
 }
 
 // ---- Zooms ----

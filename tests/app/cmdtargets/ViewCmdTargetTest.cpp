@@ -11,6 +11,9 @@
 
 #include "../AppTestSupport.h"
 #include "app/CMainFrame.h"
+#include "app/CTessaryStatusBar.h"
+#include "commands/CmdTransaction.h"
+#include "commands/InsertPageCmd.h"
 #include "app/DNXTPZoomComboBox.h"
 #include "app/cmdtargets/ViewCmdTarget.h"
 #include "app/tile/TileEngine.h"
@@ -315,6 +318,39 @@ TEST(ZoomComboOnTheBar, TypingAPercentageZoomsTheActiveView)
     view->SetZoom(75, 100);
     frame->OnIdleUpdateCmdUI();
     EXPECT_EQ(box->lineEdit()->text(), QStringLiteral("75%"));
+    app->ExitInstance();
+}
+
+// The program as started: the status bar's page list follows the page the
+// view goes to, and a page chosen there is shown.
+TEST(PageListOnTheStatusBar, FollowsThePageAndGoesToThePageChosen)
+{
+    AppTestEnvironment env;
+    auto app = env.MakeApp();
+    ASSERT_TRUE(app->InitInstance());
+    CMainFrame* frame = app->GetMainFrame();
+    QCoreApplication::processEvents();
+    CMDIChildWnd* child = frame->MDIGetActive();
+    auto* view = child ? dynamic_cast<DornelView*>(child->GetActiveView()) : nullptr;
+    ASSERT_NE(view, nullptr);
+    auto* document = dynamic_cast<DornelDoc*>(view->GetDocument());
+    {
+        CmdTransaction transaction(document, CString());
+        transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new InsertPageCmd(document, nullptr, 1, -1, 0, 2, false)));
+    }
+    frame->GetHintManager().BroadcastViewActivate(view);
+    QComboBox* pages = frame->GetMessageBar()->GetSiteCombo();
+    ASSERT_EQ(pages->count(), 3);
+    view->SetCurrentSpreadIndex(0);
+    EXPECT_EQ(pages->currentIndex(), 0);
+
+    ASSERT_TRUE(view->OnCmdMsg(V::ID_NEXT_PAGE, CN_COMMAND, nullptr, nullptr));
+    EXPECT_EQ(view->GetCurrentSpreadIndex(), 1);
+    EXPECT_EQ(pages->currentIndex(), 1) << "the list shows the page gone to";
+
+    pages->setCurrentIndex(2);
+    emit pages->activated(2);
+    EXPECT_EQ(view->GetCurrentSpreadIndex(), 2) << "the page chosen is shown";
     app->ExitInstance();
 }
 
