@@ -114,6 +114,21 @@ ViewCmdTarget::ViewCmdTarget()
         if (const auto* combo = static_cast<const QComboBox*>(info.m_pData))
             OnPageChosen(combo->currentIndex());
     });
+    // The page control switches between the pages and their masters, and
+    // names the page shown.
+    map.OnCommand(ID_PAGE_CONTROL, [this] {
+        if (TileEngine* engine = GetTileEngine())
+            engine->OnCmdMsg(TileEngine::ID_VIEW_MASTER_PAGE, CN_COMMAND, nullptr, nullptr);
+    });
+    map.OnUpdate(ID_PAGE_CONTROL, [this](CCmdUI* ui) {
+        ui->Enable(TRUE);
+        TileEngine* engine = GetTileEngine();
+        if (!engine || !engine->GetCurrentSpread())
+            return;
+        CString label;
+        engine->GetPageLabel(label, engine->GetCurrentSpreadIndex());
+        ui->SetText(label);
+    });
     map.OnCommand(ID_NEXT_PAGE, [this] { OnNextPage(); });
     map.OnCommand(ID_PREVIOUS_PAGE, [this] { OnPreviousPage(); });
     // The items keep whatever state they have.
@@ -185,7 +200,7 @@ ViewCmdTarget::ViewCmdTarget()
     // yet stays disabled.
     map.OnUpdateRange(ID_FIRST_STUDIO_TAB, ID_LAST_STUDIO_TAB, [](CCmdUI* ui) { ui->Enable(FALSE); });
     for (const UINT id : {ID_SAVE_WORKSPACE, ID_LOAD_WORKSPACE, ID_DEFAULT_WORKSPACE, ID_GO_TO_PAGE,
-                          ID_PAGE_CONTROL, ID_MASTER_PAGE_MANAGER, ID_MULTI_PAGE})
+                          ID_MASTER_PAGE_MANAGER, ID_MULTI_PAGE})
         map.OnUpdate(id, [](CCmdUI* ui) { ui->Enable(FALSE); });
 
     map.OnCommand(ID_VIEW_CLOSE, [this] {

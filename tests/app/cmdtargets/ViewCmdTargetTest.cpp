@@ -216,6 +216,38 @@ TEST_F(ViewCmdTargetTest, APageChosenInTheStatusBarListIsShown)
     }
 }
 
+// The page control names the page shown and switches to the masters and
+// back.
+TEST_F(ViewCmdTargetTest, ThePageControlNamesThePageAndSwitchesToTheMasters)
+{
+    TileEngine* engine = View().GetTileEngine();
+    View().SetCurrentSpreadIndex(1);
+    CString label;
+    engine->GetPageLabel(label, 1);
+    CCmdUI ui = Update(V::ID_PAGE_CONTROL);
+    EXPECT_TRUE(ui.IsEnabled());
+    EXPECT_EQ(ui.GetText(), label);
+    ASSERT_TRUE(Run(V::ID_PAGE_CONTROL));
+    EXPECT_EQ(engine->GetTileMode(), TileEngine::ModeMaster);
+
+    // Among the two masters Previous wraps from the first to the last;
+    // Next stops at the last.
+    DornelDoc& doc = m_view.Document();
+    const auto master = [&] { return doc.GetMasterIndex(engine->GetCurrentSpread()); };
+    ASSERT_EQ(doc.GetMasterSpreadCount(), 2);
+    engine->GoToSpread(doc.GetMasterSpread(0));
+    ASSERT_EQ(master(), 0);
+    ASSERT_TRUE(Run(V::ID_PREVIOUS_PAGE));
+    EXPECT_EQ(master(), 1);
+    ASSERT_TRUE(Run(V::ID_NEXT_PAGE));
+    EXPECT_EQ(master(), 1);
+    ASSERT_TRUE(Run(V::ID_PREVIOUS_PAGE));
+    EXPECT_EQ(master(), 0);
+
+    ASSERT_TRUE(Run(V::ID_PAGE_CONTROL));
+    EXPECT_NE(engine->GetTileMode(), TileEngine::ModeMaster);
+}
+
 TEST_F(ViewCmdTargetTest, TrimmedPagesClearTheSelectionAndHoldTheGuideTogglesBack)
 {
     const UINT toggles[] = {V::ID_SHOW_BLEED, V::ID_FRAME_EDGES, V::ID_GUIDE_LINES, V::ID_DOT_GRID};
