@@ -12,7 +12,7 @@
 #include <ostream>
 #include <vector>
 
-#include "../AppTestSupport.h"
+#include "RunningProgram.h"
 #include "app/CMainFrame.h"
 #include "app/Tool.h"
 #include "app/cmdtargets/UndoCmdTarget.h"
@@ -323,21 +323,15 @@ TEST_F(UndoCmdTargetTest, TheModifiedStateFollowsUndoBackToTheSavedPosition)
 class UndoButtonTest : public ::testing::Test
 {
 protected:
-    UndoButtonTest() : m_app(m_env.MakeApp())
+    UndoButtonTest()
     {
         CRuntimeClass::Register(RUNTIME_CLASS(FixtureBox));
-        EXPECT_TRUE(m_app->InitInstance());
-        m_frame = m_app->GetMainFrame();
-        QCoreApplication::processEvents();
+        EXPECT_TRUE(m_program.IsStarted());
+        m_frame = m_program.Frame();
     }
-    ~UndoButtonTest() override { m_app->ExitInstance(); }
 
-    DornelView* View()
-    {
-        CMDIChildWnd* child = m_frame ? m_frame->MDIGetActive() : nullptr;
-        return child ? dynamic_cast<DornelView*>(child->GetActiveView()) : nullptr;
-    }
-    DornelDoc& Doc() { return *dynamic_cast<DornelDoc*>(View()->GetDocument()); }
+    DornelView* View() { return m_program.View(); }
+    DornelDoc& Doc() { return *m_program.Document(); }
     CXTPControlPopup* Button(UINT id)
     {
         VUICommandBars* bars = m_frame->GetCommandBars();
@@ -356,8 +350,7 @@ protected:
         transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new InsertObject(box, layer, false)));
     }
 
-    AppTestEnvironment m_env;
-    std::unique_ptr<DornelApp> m_app;
+    RunningProgram m_program;
     CMainFrame* m_frame = nullptr;
 };
 

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <ostream>
 
-#include "../AppTestSupport.h"
+#include "RunningProgram.h"
 #include "app/CMainFrame.h"
 #include "app/CTessaryStatusBar.h"
 #include "commands/CmdTransaction.h"
@@ -320,13 +320,10 @@ TEST_F(ViewCmdTargetTest, CommandsWithoutTheirWindowsAreDisabled)
 // The program as started: the zoom box on the View bar.
 TEST(ZoomComboOnTheBar, TypingAPercentageZoomsTheActiveView)
 {
-    AppTestEnvironment env;
-    auto app = env.MakeApp();
-    ASSERT_TRUE(app->InitInstance());
-    CMainFrame* frame = app->GetMainFrame();
-    QCoreApplication::processEvents();
-    CMDIChildWnd* child = frame->MDIGetActive();
-    auto* view = child ? dynamic_cast<DornelView*>(child->GetActiveView()) : nullptr;
+    RunningProgram program;
+    ASSERT_TRUE(program.IsStarted());
+    CMainFrame* frame = program.Frame();
+    DornelView* view = program.View();
     ASSERT_NE(view, nullptr);
     VUICommandBars* bars = frame->GetCommandBars();
     QToolBar* bar = bars->GetToolBar(CMainFrame::kViewBar);
@@ -350,22 +347,18 @@ TEST(ZoomComboOnTheBar, TypingAPercentageZoomsTheActiveView)
     view->SetZoom(75, 100);
     frame->OnIdleUpdateCmdUI();
     EXPECT_EQ(box->lineEdit()->text(), QStringLiteral("75%"));
-    app->ExitInstance();
 }
 
 // The program as started: the status bar's page list follows the page the
 // view goes to, and a page chosen there is shown.
 TEST(PageListOnTheStatusBar, FollowsThePageAndGoesToThePageChosen)
 {
-    AppTestEnvironment env;
-    auto app = env.MakeApp();
-    ASSERT_TRUE(app->InitInstance());
-    CMainFrame* frame = app->GetMainFrame();
-    QCoreApplication::processEvents();
-    CMDIChildWnd* child = frame->MDIGetActive();
-    auto* view = child ? dynamic_cast<DornelView*>(child->GetActiveView()) : nullptr;
+    RunningProgram program;
+    ASSERT_TRUE(program.IsStarted());
+    CMainFrame* frame = program.Frame();
+    DornelView* view = program.View();
     ASSERT_NE(view, nullptr);
-    auto* document = dynamic_cast<DornelDoc*>(view->GetDocument());
+    DornelDoc* document = program.Document();
     {
         CmdTransaction transaction(document, CString());
         transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new InsertPageCmd(document, nullptr, 1, -1, 0, 2, false)));
@@ -383,7 +376,6 @@ TEST(PageListOnTheStatusBar, FollowsThePageAndGoesToThePageChosen)
     pages->setCurrentIndex(2);
     emit pages->activated(2);
     EXPECT_EQ(view->GetCurrentSpreadIndex(), 2) << "the page chosen is shown";
-    app->ExitInstance();
 }
 
 } // namespace
