@@ -24,6 +24,7 @@
 #include "platform/ui/CommandIcons.h"
 #include "platform/ui/CXTPControlListBox.h"
 #include "platform/ui/CXTPControlStatic.h"
+#include "platform/ui/MenuMnemonics.h"
 #include "platform/ui/VUICommandBars.h"
 
 namespace {
@@ -273,14 +274,6 @@ constexpr DWORD kUserFlag = 2;
 template <std::size_t N> bool Contains(const UINT (&ids)[N], UINT id)
 {
     return std::find(std::begin(ids), std::end(ids), id) != std::end(ids);
-}
-
-QString WithoutMnemonics(QString caption)
-{
-    caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    caption.remove(QLatin1Char('&'));
-    caption.replace(QStringLiteral("\x01"), QStringLiteral("&"));
-    return caption;
 }
 
 template <std::size_t N> bool CaptionIsOneOf(const QString& caption, const UINT (&ids)[N])

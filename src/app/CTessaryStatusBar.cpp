@@ -59,6 +59,10 @@ bool CTessaryStatusBar::CreatePanes(VUICommandBars& bars, HintManager* hints)
     m_pSiteCombo->setFixedWidth(kSiteComboWidth);
     m_pSiteCombo->setMaxVisibleItems(24);
     addPermanentWidget(m_pSiteCombo);
+    // A page chosen there goes to the active view's targets.
+    constexpr int kSiteChosen = 1;
+    QObject::connect(m_pSiteCombo, QOverload<int>::of(&QComboBox::activated), this,
+                     [this, commandBars = &bars] { commandBars->Notify(kSiteCombo, kSiteChosen, m_pSiteCombo); });
     button(kPreviousPage, Qt::ToolButtonIconOnly);
     button(kNextPage, Qt::ToolButtonIconOnly);
     button(kSiteManager, Qt::ToolButtonIconOnly);

@@ -38,6 +38,9 @@ public:
     // The commands of the panes, for the idle update.
     QList<QAction*> GetPaneActions() const;
     QComboBox* GetSiteCombo() const { return m_pSiteCombo; }
+    // What keeps the combo in step with the active view; null before the
+    // panes are made.
+    SiteComboListener* GetSiteListener() const { return m_pSiteListener.get(); }
     QWidget* GetMessagePane() const { return m_pMessagePane; }
     QWidget* GetPane(UINT id) const;
     // Lets go of the active view before the frame's hint manager goes.

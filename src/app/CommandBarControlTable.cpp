@@ -5,6 +5,7 @@
 #include "app/DNXTPControlBrowserList.h"
 #include "app/DNXTPControlLayerList.h"
 #include "app/DNXTPControlWindowList.h"
+#include "app/DNXTPZoomComboBox.h"
 #include "platform/ui/CXTPCommandBar.h"
 #include "platform/ui/CXTPControl.h"
 #include "platform/ui/CXTPControlButton.h"
@@ -322,9 +323,11 @@ std::unique_ptr<CXTPControl> MakeOfKind(C kind, UINT id, CXTPCommandBar& bar)
         return Make<DNXTPControlWindowList>(id, bar);
     case C::LayerList:
         return Make<DNXTPControlLayerList>(id, bar);
-    // The zoom and page-size lists stay the buttons of their commands
-    // until their lists are built.
     case C::ZoomComboBox:
+        return Make<DNXTPZoomComboBox>(id, bar);
+    // The page-size list stays the button of its command until its list
+    // is built; the recent files and web links fill their menus as they
+    // open (DNXTPControlRecentFileList, DNXTPControlOnlineResourceList).
     case C::PageSizeComboBox:
     case C::Button:
     case C::RecentFileList:

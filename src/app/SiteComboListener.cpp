@@ -61,3 +61,28 @@ void SiteComboListener::Fill(int selected)
         m_combo.addItem(name.ToQString());
     m_combo.setCurrentIndex(selected >= 0 && selected < m_combo.count() ? selected : -1);
 }
+
+int SiteComboListener::EntryOf(Spread* spread) const
+{
+    DocModel* model = m_pDocument ? m_pDocument->GetDocModel() : nullptr;
+    if (!spread || !model)
+        return -1;
+    return spread->IsMasterSpread() ? m_pDocument->GetMasterIndex(spread) : model->GetFirstPageIndex(spread);
+}
+
+void SiteComboListener::Refill(bool keepSelection)
+{
+    if (!m_pDocument)
+        return;
+    auto* page = dynamic_cast<DornelView*>(m_pView);
+    Fill(keepSelection ? m_combo.currentIndex() : EntryOf(page ? page->GetCurrentSpread() : nullptr));
+}
+
+void SiteComboListener::SelectSpread(Spread* spread)
+{
+    const int entry = EntryOf(spread);
+    if (entry < 0 || entry >= m_combo.count())
+        return;
+    const QSignalBlocker quiet(&m_combo);
+    m_combo.setCurrentIndex(entry);
+}

@@ -18,6 +18,7 @@
 #include "app/DNXTPControlBrowserList.h"
 #include "app/DNXTPControlLayerList.h"
 #include "app/DNXTPControlWindowList.h"
+#include "app/DNXTPZoomComboBox.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/ui/CXTPCommandBar.h"
 #include "platform/ui/CXTPControlButton.h"
@@ -66,6 +67,7 @@ bool IsOfKind(const CXTPControl& control, Kind kind)
     case Kind::UnitComboBox:
         return dynamic_cast<const CXTPControlComboBox*>(&control) != nullptr;
     case Kind::ZoomComboBox:
+        return dynamic_cast<const DNXTPZoomComboBox*>(&control) != nullptr;
     case Kind::PageSizeComboBox:
     case Kind::Button:
     case Kind::RecentFileList:

@@ -172,10 +172,10 @@ TEST(MainFrameTest, BarsCarryTheirCommandsAndEnableThroughTheRoad)
     EXPECT_FALSE(bars->GetAction(34045)->isEnabled()) << "no one handles Align yet";
 
     // A menu's items are brought up to date as it opens.
-    frame->GetMessageMap().OnUpdate(35438, [](CCmdUI* ui) { ui->SetCheck(1); });
+    frame->GetMessageMap().OnUpdate(57665, [](CCmdUI* ui) { ui->SetCheck(1); });
     for (QMenu* menu : frame->menuBar()->findChildren<QMenu*>()) {
         for (QAction* action : menu->actions()) {
-            if (CActionCmdUI::CommandIdOf(*action) == 35438) {
+            if (CActionCmdUI::CommandIdOf(*action) == 57665) {
                 EXPECT_FALSE(action->isChecked());
                 emit menu->aboutToShow();
                 EXPECT_TRUE(action->isChecked());

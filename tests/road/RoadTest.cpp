@@ -302,6 +302,25 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         const QRect curveBox = QRect(nodes[0], nodes[2]).united(QRect(nodes[1], QSize(1, 1))).adjusted(-6, -6, 6, 6);
         EXPECT_GT(DarkPixels(drawn.copy(curveBox)), DarkPixels(beforePen.copy(curveBox)) + 60)
             << "the page shows the new line";
+
+        // Edit > Undo (its item reads "&Undo ..." and is enabled, so its
+        // access key runs it) takes the last segment back, Ctrl+Y brings it
+        // again; Ctrl+Z and Ctrl+Y do the same.
+        const int inked = DarkPixels(drawn.copy(curveBox));
+        const auto ink = [&](const char* name) {
+            const QImage now = SettledView(program);
+            Keep(now, QString::fromLatin1(name));
+            return DarkPixels(now.copy(curveBox));
+        };
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+e")}));
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("u")}));
+        EXPECT_LT(ink("8-menu-undone"), inked - 30) << "Edit > Undo takes part of the line away";
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+y")}));
+        EXPECT_NEAR(ink("8-redone"), inked, 20) << "Ctrl+Y brings it back";
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+        EXPECT_LT(ink("8-undone"), inked - 30) << "Ctrl+Z takes it away";
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+y")}));
+        EXPECT_NEAR(ink("8-redone-again"), inked, 20) << "and Ctrl+Y brings it back again";
         // The pointer back for what follows.
         const QRect pointer = program.ButtonRect(34993);
         if (!pointer.isEmpty())

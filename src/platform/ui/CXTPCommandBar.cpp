@@ -143,3 +143,9 @@ void CXTPCommandBar::CalcDynamicSize()
     for (int i = 0; i < GetCount(); ++i)
         m_controls[static_cast<std::size_t>(i)]->OnCalcDynamicSize();
 }
+
+void CXTPCommandBar::OnPopupShowing()
+{
+    for (int i = 0; i < GetCount(); ++i)
+        m_controls[static_cast<std::size_t>(i)]->OnPopupShowing();
+}

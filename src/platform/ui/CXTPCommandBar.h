@@ -68,6 +68,13 @@ public:
             m_onExecute(control);
     }
 
+    // Where a control's notifications go: the code, the control; true
+    // when they were handled.
+    void SetNotifyHandler(std::function<bool(CXTPControl&, int)> handler) { m_onNotify = std::move(handler); }
+    bool Notify(CXTPControl& control, int code) { return m_onNotify && m_onNotify(control, code); }
+    // The bar's popup is about to open: each control hears of it, in order.
+    void OnPopupShowing();
+
     // Lays the bar out: every control's OnCalcDynamicSize, in order (a
     // control may add controls after itself).
     void CalcDynamicSize();
@@ -94,4 +101,5 @@ private:
     // The actions InsertButton made for a control (its entry, a separator).
     std::map<const CXTPControl*, std::vector<QPointer<QAction>>> m_madeActions;
     std::function<void(CXTPControl&)> m_onExecute;
+    std::function<bool(CXTPControl&, int)> m_onNotify;
 };

@@ -58,3 +58,22 @@ void CXTPControl::Execute()
         m_pParent->Execute(*this);
 }
 
+
+bool CXTPControl::Notify(int code)
+{
+    return m_pParent && m_pParent->Notify(*this, code);
+}
+
+void CXTPControl::SetTooltip(const QString& tip)
+{
+    m_strTooltip = tip;
+    if (m_pAction)
+        m_pAction->setToolTip(tip);
+}
+
+void CXTPControl::SetDescription(const QString& prompt)
+{
+    m_strDescription = prompt;
+    if (m_pAction)
+        m_pAction->setStatusTip(prompt);
+}

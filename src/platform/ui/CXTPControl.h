@@ -85,6 +85,11 @@ public:
     void SetFlags(DWORD flags) { m_dwFlags = flags; }
     const QString& GetCaption() const { return m_strCaption; }
     void SetCaption(const QString& caption) { m_strCaption = caption; }
+    // The tip shown over the control and the prompt on the status bar.
+    virtual void SetTooltip(const QString& tip);
+    const QString& GetTooltip() const { return m_strTooltip; }
+    void SetDescription(const QString& prompt);
+    const QString& GetDescription() const { return m_strDescription; }
 
     // The place and size a bar's table gives (edits and combo boxes use
     // the width; a combo box's height is its dropped list), and the
@@ -101,6 +106,12 @@ public:
     QWidget* GetWidget() const;
     // Runs the control's command as a click on it does.
     void Execute();
+    // Tells the bar's target of something the control's window saw (a
+    // list's selection moved, the pointer reached a line); true when the
+    // target handled it.
+    bool Notify(int code);
+    // Its popup bar is about to open.
+    virtual void OnPopupShowing() {}
 
 protected:
     // Brings the face up to date before the bar repaints.
@@ -119,6 +130,8 @@ private:
     int m_nStyle = kStyleDefault;
     DWORD m_dwFlags = 0;
     QString m_strCaption;
+    QString m_strTooltip;
+    QString m_strDescription;
     CRect m_rect;
     Parameters m_parameters{};
     QPointer<QWidget> m_pWidget;

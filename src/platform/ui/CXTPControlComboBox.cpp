@@ -21,7 +21,7 @@ QWidget* CXTPControlComboBox::CreateWidget(QWidget* parent)
     Fill(*box);
     QObject::connect(box, QOverload<int>::of(&QComboBox::activated), box, [this](int index) {
         m_nSelected = index;
-        Execute();
+        OnChosen();
     });
     return box;
 }

@@ -33,6 +33,11 @@ public:
 
     QComboBox* GetComboBox() const;
 
+protected:
+    // The user chose an entry (or typed one and pressed Enter): the
+    // control is executed.
+    virtual void OnChosen() { Execute(); }
+
 private:
     void Fill(QComboBox& box) const;
 

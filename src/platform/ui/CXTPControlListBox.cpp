@@ -1,6 +1,7 @@
 #include "platform/ui/CXTPControlListBox.h"
 
 #include <QListWidget>
+#include <QMenu>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -19,10 +20,14 @@ QWidget* CXTPControlListBox::CreateWidget(QWidget* parent)
     // Pointing at an entry chooses the run down to it; a click runs it.
     list->setMouseTracking(true);
     QObject::connect(list, &QListWidget::itemEntered, list,
-                     [this, list](QListWidgetItem* item) { SetLastSelected(list->row(item)); });
+                     [this, list](QListWidgetItem* item) { PointAt(list->row(item)); });
     QObject::connect(list, &QListWidget::itemClicked, list, [this, list](QListWidgetItem* item) {
         SetLastSelected(list->row(item));
-        Execute();
+        if (!Notify(kNotifyExecute))
+            Execute();
+        // The popup the list stands in has done its work.
+        if (auto* menu = qobject_cast<QMenu*>(list->window()))
+            menu->close();
     });
     return list;
 }
@@ -68,4 +73,24 @@ void CXTPControlListBox::ShowSelection()
 QListWidget* CXTPControlListBox::GetList() const
 {
     return qobject_cast<QListWidget*>(GetWidget());
+}
+
+int CXTPControlListBox::GetSelCount() const
+{
+    if (m_nLastSelected < 0)
+        return 0;
+    return m_bMultiple ? m_nLastSelected + 1 : 1;
+}
+
+void CXTPControlListBox::PointAt(int index)
+{
+    const int before = m_nLastSelected;
+    SetLastSelected(index);
+    if (m_nLastSelected != before)
+        Notify(kNotifySelChanged);
+}
+
+void CXTPControlListBox::OnPopupShowing()
+{
+    Notify(kNotifyPopup);
 }

@@ -8,10 +8,19 @@ class QListWidget;
 
 // A list on a popup bar (the undo and redo history): between a least and
 // a most lines shown, a run of entries from the top chosen at once when
-// multiple selection is on.
+// multiple selection is on. Its target hears when the popup opens (to fill
+// it), when the pointer moves the selection, and, on a click, the control
+// is executed and its popup closes.
 class CXTPControlListBox : public CXTPControl
 {
 public:
+    // The notifications to the bar's target.
+    static constexpr int kNotifySelChanged = 4099;
+    static constexpr int kNotifyPopup = 4100;
+    // A click: the target may take the execution itself (handled), else
+    // the control is executed as any other.
+    static constexpr int kNotifyExecute = 100;
+
     using CXTPControl::CXTPControl;
     QWidget* CreateWidget(QWidget* parent) override;
 
@@ -29,6 +38,12 @@ public:
     // are chosen (-1: none).
     void SetLastSelected(int index);
     int GetLastSelected() const { return m_nLastSelected; }
+    // How many entries are chosen.
+    int GetSelCount() const;
+    // The pointer chose down to the index: the selection moves and the
+    // target hears of it.
+    void PointAt(int index);
+    void OnPopupShowing() override;
     QListWidget* GetList() const;
 
 private:

@@ -43,3 +43,10 @@ void CXTPControlPopup::OnRedraw()
         m_pButton->setIcon(icon);
     }
 }
+
+void CXTPControlPopup::SetTooltip(const QString& tip)
+{
+    CXTPControl::SetTooltip(tip);
+    if (m_pButton)
+        m_pButton->setToolTip(tip);
+}

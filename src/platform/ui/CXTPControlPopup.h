@@ -32,6 +32,8 @@ public:
     // The tool button that shows the face and opens the popup; null when the
     // control is not shown.
     QToolButton* GetButton() const { return m_pButton.data(); }
+    // The tip goes to the face's button as well.
+    void SetTooltip(const QString& tip) override;
     void SetButton(QToolButton* button) { m_pButton = button; }
 
 protected:

@@ -55,6 +55,16 @@ std::pair<QString, QString> PromptAndTip(UINT id)
     return {status, tip};
 }
 
+// A control's notification to the target, carrying the control; true when
+// the target reports it handled.
+bool NotifyTarget(CCmdTarget& target, CXTPControl& control, int code)
+{
+    CmdNotifyInfo info;
+    info.m_pData = &control;
+    Send(target, control.GetID(), code, &info);
+    return info.m_lResult != 0;
+}
+
 } // namespace
 
 void VUICommandBars::DispatchCommand(CCmdTarget& target, UINT id)
@@ -68,6 +78,14 @@ void VUICommandBars::Execute(CCmdTarget& target, CXTPControl& control)
     info.m_pData = &control;
     Send(target, control.GetID(), CXTPControl::kNotifyExecuted, &info);
     DispatchCommand(target, control.GetCommandID());
+}
+
+bool VUICommandBars::Notify(UINT id, int code, void* data)
+{
+    CmdNotifyInfo info;
+    info.m_pData = data;
+    Send(m_target, id, code, &info);
+    return info.m_lResult != 0;
 }
 
 QString VUICommandBars::CommandTip(UINT id)
@@ -160,6 +178,8 @@ QToolBar* VUICommandBars::Add(const CString& name, int position, UINT barId)
     // A control with a window of its own (an edit, a combo box) runs its
     // command through here.
     commandBar->SetExecuteHandler([this](CXTPControl& control) { Execute(m_target, control); });
+    commandBar->SetNotifyHandler(
+        [this](CXTPControl& control, int code) { return NotifyTarget(m_target, control, code); });
     m_commandBars.emplace(bar, std::move(commandBar));
     // A floating bar starts hidden; the user shows it where it is wanted.
     if (position == Floating)
@@ -273,6 +293,8 @@ CXTPControlPopup* VUICommandBars::SetDropDown(QToolBar& bar, UINT id, const UINT
     dropDown.SetAction(face);
     dropDown.SetButton(toolButton);
     dropDown.SetUserFlags(userFlags);
+    // The face runs the command and the arrow opens the popup.
+    dropDown.SetType(CXTPControl::kTypeSplitButtonPopup);
     FillPopupBar(*menu, dropDown.CreateCommandBar(menu), items, count);
     // The button stays enabled so that its popup opens; a disabled face
     // only ignores the click.
@@ -293,6 +315,8 @@ CXTPControlPopup* VUICommandBars::SetDropDown(QToolBar& bar, UINT id, const UINT
 void VUICommandBars::FillPopupBar(QMenu& menu, CXTPCommandBar& popupBar, const UINT* items, int count)
 {
     popupBar.SetExecuteHandler([this](CXTPControl& control) { Execute(m_target, control); });
+    popupBar.SetNotifyHandler(
+        [this](CXTPControl& control, int code) { return NotifyTarget(m_target, control, code); });
     for (int i = 0; i < count; ++i) {
         if (items[i] == 0) {
             menu.addSeparator();
@@ -325,6 +349,7 @@ void VUICommandBars::FillPopupBar(QMenu& menu, CXTPCommandBar& popupBar, const U
     }
     QObject::connect(&menu, &QMenu::aboutToShow, this, [this, &menu, &popupBar] {
         popupBar.CalcDynamicSize();
+        popupBar.OnPopupShowing();
         UpdateControls(menu.actions(), &popupBar);
     });
 }
@@ -392,6 +417,14 @@ void VUICommandBars::UpdateCommandUI()
     for (const auto& [barId, bar] : m_bars)
         if (bar->isVisible())
             UpdateControls(bar->actions(), GetCommandBar(*bar));
+    // A shortcut runs its menu item's action, so that action follows the
+    // state while its menu is closed: Ctrl+Y works once there is something
+    // to redo, whatever the Edit menu showed when it last opened.
+    QList<QAction*> shortcuts;
+    for (const auto& [id, action] : m_actions)
+        if (!action->shortcut().isEmpty())
+            shortcuts << action;
+    UpdateControls(shortcuts, nullptr);
 }
 
 void VUICommandBars::UpdateMenu(QMenu& menu)

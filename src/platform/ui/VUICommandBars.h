@@ -97,7 +97,8 @@ public:
     CommandBarsLayout GetLayout() const;
     void ApplyLayout(const CommandBarsLayout& layout);
 
-    // Refreshes every toolbar button's state from the target.
+    // Refreshes every toolbar button's state from the target, and that of
+    // every command with a shortcut.
     void UpdateCommandUI();
     // Refreshes actions shown elsewhere (the status bar's panes).
     void UpdateActions(const QList<QAction*>& actions) { UpdateControls(actions, nullptr); }
@@ -108,6 +109,9 @@ public:
     static void DispatchCommand(CCmdTarget& target, UINT id);
     // Executes a control as a click does: the notification, then its command.
     static void Execute(CCmdTarget& target, CXTPControl& control);
+    // A notification of a window that is no bar control (a status-bar
+    // list) to the target, with its data; true when the target handled it.
+    bool Notify(UINT id, int code, void* data);
     // The short prompt of a command (its tooltip); the prompt when the
     // string has one part, empty when the string table has none.
     static QString CommandTip(UINT id);
