@@ -16,6 +16,10 @@
 #include "tools/text/ArtTextEditTool.h"
 #include "tools/text/FrameEditTool.h"
 #include "tools/text/MultiTextTool.h"
+#include "tools/place/DecorationTool.h"
+#include "tools/place/FrameTool.h"
+#include "tools/place/HotSpotTool.h"
+#include "tools/place/ImageTool.h"
 
 void RegisterToolsClasses()
 {
@@ -35,4 +39,8 @@ void RegisterToolsClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(ArtTextEditTool));
     CRuntimeClass::Register(RUNTIME_CLASS(FrameEditTool));
     CRuntimeClass::Register(RUNTIME_CLASS(MultiTextTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(DecorationTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(FrameTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(HotSpotTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(ImageTool));
 }

@@ -1,5 +1,6 @@
 #include "app/cmdtargets/ToolCmdTarget.h"
 
+#include "app/IToolChoiceOption.h"
 #include "app/Tool.h"
 #include "app/view/DornelView.h"
 #include "model/DrawObject.h"
@@ -28,6 +29,33 @@ constexpr ToolChoice kToolChoices[] = {
     {35142, "FreehandTool"},
     // The Line flyout's own face is the pencil.
     {35153, "FreehandTool"},
+    // Text frames, plain and HTML.
+    {34541, "FrameTool"},
+    {34542, "FrameTool"},
+    {35226, "FrameTool"},
+    {34543, "FrameTool"},
+    {34544, "FrameTool"},
+    // The picture-frame shapes.
+    {35158, "ImageTool"},
+    {35159, "ImageTool"},
+    {35160, "ImageTool"},
+    {35161, "ImageTool"},
+    {35162, "ImageTool"},
+    {35163, "ImageTool"},
+    {35164, "ImageTool"},
+    {35165, "ImageTool"},
+    {35166, "ImageTool"},
+    {35167, "ImageTool"},
+    {35168, "ImageTool"},
+    {35169, "ImageTool"},
+    {35468, "ImageTool"},
+    {35152, "LineTool"},
+    // The Artistic Text flyout's own face is the artistic text tool.
+    {34068, "ArtTextTool"},
+    {35128, "ArtTextTool"},
+    {35154, "PathTextBezierTool"},
+    {35155, "PathTextFreehandTool"},
+    {35156, "PathTextLineTool"},
 };
 
 } // namespace
@@ -36,9 +64,9 @@ ToolCmdTarget::ToolCmdTarget()
 {
     CMessageMap& map = GetMessageMap();
     for (const ToolChoice& choice : kToolChoices) {
-        map.OnCommand(choice.id, [this, name = choice.className] { ChooseTool(name); });
+        map.OnCommand(choice.id, [this, choice] { ChooseTool(choice.className, choice.id); });
         map.OnUpdate(choice.id, [this, choice](CCmdUI* ui) {
-            UpdateToolChoice(ui, choice.className);
+            UpdateToolChoice(ui, choice.className, choice.id);
             if (choice.needsEffectsObject) {
                 const DrawObject* single = GetSingleSelectedObject();
                 ui->Enable(single && single->CanHaveLayerEffects());
@@ -47,20 +75,28 @@ ToolCmdTarget::ToolCmdTarget()
     }
 }
 
-void ToolCmdTarget::ChooseTool(const char* className)
+void ToolCmdTarget::ChooseTool(const char* className, UINT commandId)
 {
     auto* view = dynamic_cast<DornelView*>(GetView());
-    if (const CRuntimeClass* toolClass = CRuntimeClass::FromName(className); view && toolClass)
-        view->SetCurrentToolByClass(toolClass, true, true);
+    const CRuntimeClass* toolClass = CRuntimeClass::FromName(className);
+    if (!view || !toolClass)
+        return;
+    // The command's flavour is set first: the activation prepares by it.
+    if (auto* option = dynamic_cast<IToolChoiceOption*>(view->GetToolManager().GetTool(toolClass)))
+        option->SetChoiceOption(commandId);
+    view->SetCurrentToolByClass(toolClass, true, true);
 }
 
-void ToolCmdTarget::UpdateToolChoice(CCmdUI* ui, const char* className)
+void ToolCmdTarget::UpdateToolChoice(CCmdUI* ui, const char* className, UINT commandId)
 {
     auto* view = dynamic_cast<DornelView*>(GetView());
-    const Tool* current = view ? view->GetCurrentTool() : nullptr;
+    Tool* current = view ? view->GetCurrentTool() : nullptr;
     const CRuntimeClass* toolClass = CRuntimeClass::FromName(className);
     ui->Enable(toolClass != nullptr);
-    ui->SetCheck(current && toolClass && current->GetRuntimeClass() == toolClass ? 1 : 0);
+    bool pressed = current && toolClass && current->GetRuntimeClass() == toolClass;
+    if (auto* option = dynamic_cast<IToolChoiceOption*>(current); pressed && option)
+        pressed = option->IsChoiceOption(commandId);
+    ui->SetCheck(pressed ? 1 : 0);
 }
 
 void ToolCmdTarget::Init()
