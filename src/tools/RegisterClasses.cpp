@@ -20,6 +20,7 @@
 #include "tools/place/FrameTool.h"
 #include "tools/place/HotSpotTool.h"
 #include "tools/place/ImageTool.h"
+#include "tools/place/LineTool.h"
 
 void RegisterToolsClasses()
 {
@@ -43,4 +44,5 @@ void RegisterToolsClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(FrameTool));
     CRuntimeClass::Register(RUNTIME_CLASS(HotSpotTool));
     CRuntimeClass::Register(RUNTIME_CLASS(ImageTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(LineTool));
 }

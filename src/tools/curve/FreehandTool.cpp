@@ -51,15 +51,7 @@ constexpr UINT kToolbar[] = {34123, 34127, 0,     34124, 34128, 0,     34133, 34
 
 CRect BoxAround(const CPoint& centre, const CSize& size)
 {
-    return CRect(centre.x - size.cx / 2, centre.y - size.cy / 2, centre.x - size.cx / 2 + size.cx,
-                 centre.y - size.cy / 2 + size.cy);
-}
-
-QPointF Mapped(const V2DLtGeneral& transform, const CPoint& point)
-{
-    double x = point.x, y = point.y;
-    transform.ApplyTo(x, y);
-    return QPointF(x, y);
+    return CurveEndBoxes::BoxAround(centre, size);
 }
 
 } // namespace
@@ -85,22 +77,7 @@ bool FreehandTool::IsOwnState() const
 
 void FreehandTool::RebuildBoxes()
 {
-    m_startBoxes.clear();
-    m_endBoxes.clear();
-    const PolyCurveObject* line = GetSelectedLine();
-    if (!line)
-        return;
-    const CSize size = PixelsToPaper(kBoxPixels);
-    for (int c = 0; c < line->GetSubCurveCount(); ++c) {
-        const V2DCurve& curve = line->GetSubCurve(c);
-        if (curve.IsEmpty()) {
-            m_startBoxes.emplace_back();
-            m_endBoxes.emplace_back();
-            continue;
-        }
-        m_startBoxes.push_back(BoxAround(curve.GetPoint(0), size));
-        m_endBoxes.push_back(BoxAround(curve.GetPoint(curve.GetPointCount() - 1), size));
-    }
+    m_boxes.Rebuild(GetSelectedLine(), PixelsToPaper(kBoxPixels));
 }
 
 // ---- Framework ----
@@ -126,18 +103,7 @@ int FreehandTool::HitTestAt(const CPoint& client, UINT flags)
     if (line && engine) {
         const CPoint point = engine->ViewPointToObject(paper, line);
         RebuildBoxes();
-        for (int c = 0; c < line->GetSubCurveCount() && c < int(m_startBoxes.size()); ++c) {
-            if (line->GetSubCurve(c).IsClosed() || line->GetSubCurve(c).IsEmpty())
-                continue;
-            if (m_startBoxes[std::size_t(c)].PtInRect(point)) {
-                m_nHitEnd = 0;
-                m_nHitCurve = c;
-            } else if (m_endBoxes[std::size_t(c)].PtInRect(point)) {
-                m_nHitEnd = 1;
-                m_nHitCurve = c;
-            }
-        }
-        if (m_nHitCurve >= 0) {
+        if (m_boxes.HitOpenEnd(*line, point, m_nHitEnd, m_nHitCurve)) {
             SetDragState(kOverEnd);
             return kOverEnd;
         }
@@ -256,9 +222,7 @@ void FreehandTool::ExtendCurve(bool fromStart, const CPoint& end)
         joined.AddCurve(stroke, V2DCurve::JoinShared);
     }
     // Ending on the other end closes the curve, in the same step.
-    const std::size_t box = std::size_t(index);
-    const bool closes = fromStart ? box < m_endBoxes.size() && m_endBoxes[box].PtInRect(end)
-                                  : box < m_startBoxes.size() && m_startBoxes[box].PtInRect(end);
+    const bool closes = fromStart ? m_boxes.InEndBox(index, end) : m_boxes.InStartBox(index, end);
     if (closes && joined.GetPointCount() > 1) {
         if (fromStart)
             joined.SetPoint(0, joined.GetPoint(joined.GetPointCount() - 1));
@@ -351,39 +315,19 @@ void FreehandTool::DrawDragFeedback(VorelGDI::CRenderContextStack& surface)
         TileEngine* engine = GetTileEngine();
         if (engine) {
             surface.PushWorldTransform(engine->GetObjectTransform(GetSelectedLine(), false));
-            for (std::size_t c = 0; c < m_startBoxes.size(); ++c) {
+            const std::vector<CRect>& starts = m_boxes.GetStartBoxes();
+            const std::vector<CRect>& ends = m_boxes.GetEndBoxes();
+            for (std::size_t c = 0; c < starts.size(); ++c) {
                 if (GetSelectedLine()->GetSubCurve(int(c)).IsClosed())
                     continue;
-                surface.Rectangle(m_startBoxes[c]);
-                surface.Rectangle(m_endBoxes[c]);
+                surface.Rectangle(starts[c]);
+                surface.Rectangle(ends[c]);
             }
             surface.PopWorldTransform();
         }
     }
     surface.PopBrush();
     surface.PopPen();
-}
-
-void FreehandTool::DrawEndBoxes(QPainter& painter, const V2DLtGeneral& toClient, bool skipStart, bool skipEnd)
-{
-    const PolyCurveObject* line = GetSelectedLine();
-    painter.setPen(QPen(QColor(255, 0, 0), 0));
-    painter.setBrush(Qt::NoBrush);
-    auto draw = [&](const CRect& box) {
-        QPolygonF polygon;
-        for (const CPoint& corner : {CPoint(box.left, box.top), CPoint(box.right, box.top),
-                                     CPoint(box.right, box.bottom), CPoint(box.left, box.bottom)})
-            polygon << Mapped(toClient, corner);
-        painter.drawPolygon(polygon);
-    };
-    for (std::size_t c = 0; c < m_startBoxes.size() && int(c) < line->GetSubCurveCount(); ++c) {
-        if (line->GetSubCurve(int(c)).IsClosed())
-            continue;
-        if (!skipStart)
-            draw(m_startBoxes[c]);
-        if (!skipEnd)
-            draw(m_endBoxes[c]);
-    }
 }
 
 void FreehandTool::DrawTransients(VorelGDI::CRenderContextStack& surface, bool invalidate)
@@ -401,7 +345,7 @@ void FreehandTool::DrawTransients(VorelGDI::CRenderContextStack& surface, bool i
             QPainter painter(&screen->GetBitmap()->GetImage());
             VorelGDI::CDeviceXorSession xorSession(painter);
             const int state = GetDragState();
-            DrawEndBoxes(painter, toClient, state == kExtendingStart, state == kExtendingEnd);
+            m_boxes.Draw(painter, toClient, *line, state == kExtendingStart, state == kExtendingEnd, false);
         }
     }
     MouseTool::DrawTransients(surface, invalidate);
@@ -413,11 +357,11 @@ bool FreehandTool::GetCursor(QCursor& cursor)
     const int state = GetDragState();
     TileEngine* engine = GetTileEngine();
     PolyCurveObject* line = GetSelectedLine();
-    auto inBox = [&](const std::vector<CRect>& boxes) {
-        if (!engine || !line || m_nHitCurve < 0 || m_nHitCurve >= int(boxes.size()))
+    auto inBox = [&](bool startBox) {
+        if (!engine || !line)
             return false;
         const CPoint point = engine->ViewPointToObject(GetCurrentPaperPoint(), line);
-        return boxes[std::size_t(m_nHitCurve)].PtInRect(point);
+        return startBox ? m_boxes.InStartBox(m_nHitCurve, point) : m_boxes.InEndBox(m_nHitCurve, point);
     };
     if (state == kPan)
         id = kCursorPan;
@@ -427,9 +371,9 @@ bool FreehandTool::GetCursor(QCursor& cursor)
         id = BoxAround(GetDragStart(), PixelsToPaper(kBoxPixels)).PtInRect(GetCurrentPaperPoint()) ? kCursorClose
                                                                                                     : kCursorPencil;
     else if (state == kExtendingStart)
-        id = inBox(m_endBoxes) ? kCursorClose : kCursorPencil;
+        id = inBox(false) ? kCursorClose : kCursorPencil;
     else if (state == kExtendingEnd)
-        id = inBox(m_startBoxes) ? kCursorClose : kCursorPencil;
+        id = inBox(true) ? kCursorClose : kCursorPencil;
     cursor = CXTPCursorManager::LoadCursorW(UINT(id));
     return true;
 }

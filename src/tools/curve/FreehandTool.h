@@ -5,6 +5,7 @@
 #include "platform/mfc/CPoint.h"
 #include "platform/mfc/CRect.h"
 #include "tools/SelectTool.h"
+#include "tools/curve/CurveEndBoxes.h"
 
 class PolyCurveObject;
 class Spread;
@@ -63,8 +64,8 @@ public:
 
     const std::vector<CPoint>& GetPoints() const { return m_points; }
     void SetPoints(const std::vector<CPoint>& points) { m_points = points; }
-    const std::vector<CRect>& GetStartBoxes() const { return m_startBoxes; }
-    const std::vector<CRect>& GetEndBoxes() const { return m_endBoxes; }
+    const std::vector<CRect>& GetStartBoxes() const { return m_boxes.GetStartBoxes(); }
+    const std::vector<CRect>& GetEndBoxes() const { return m_boxes.GetEndBoxes(); }
     int GetHitEnd() const { return m_nHitEnd; }
     int GetHitCurve() const { return m_nHitCurve; }
     void SetStartSpread(Spread* spread) { m_pStartSpread = spread; }
@@ -76,13 +77,11 @@ protected:
 
 private:
     void ExtendCurve(bool fromStart, const CPoint& end);
-    void DrawEndBoxes(QPainter& painter, const V2DLtGeneral& toClient, bool skipStart, bool skipEnd);
 
     std::vector<CPoint> m_points;
     CPoint m_lastPoint;
     Spread* m_pStartSpread = nullptr;
-    std::vector<CRect> m_startBoxes;
-    std::vector<CRect> m_endBoxes;
+    CurveEndBoxes m_boxes;
     int m_nHitEnd = -1;
     int m_nHitCurve = -1;
     bool m_bBracketOpen = false;
