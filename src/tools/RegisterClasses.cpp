@@ -16,6 +16,7 @@
 #include "tools/text/ArtTextEditTool.h"
 #include "tools/text/FrameEditTool.h"
 #include "tools/text/MultiTextTool.h"
+#include "tools/place/ArtTextTool.h"
 #include "tools/place/DecorationTool.h"
 #include "tools/place/FrameTool.h"
 #include "tools/place/HotSpotTool.h"
@@ -40,6 +41,7 @@ void RegisterToolsClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(ArtTextEditTool));
     CRuntimeClass::Register(RUNTIME_CLASS(FrameEditTool));
     CRuntimeClass::Register(RUNTIME_CLASS(MultiTextTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(ArtTextTool));
     CRuntimeClass::Register(RUNTIME_CLASS(DecorationTool));
     CRuntimeClass::Register(RUNTIME_CLASS(FrameTool));
     CRuntimeClass::Register(RUNTIME_CLASS(HotSpotTool));
