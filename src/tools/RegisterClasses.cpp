@@ -22,6 +22,9 @@
 #include "tools/place/HotSpotTool.h"
 #include "tools/place/ImageTool.h"
 #include "tools/place/LineTool.h"
+#include "tools/place/PathTextBezierTool.h"
+#include "tools/place/PathTextFreehandTool.h"
+#include "tools/place/PathTextLineTool.h"
 
 void RegisterToolsClasses()
 {
@@ -47,4 +50,7 @@ void RegisterToolsClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(HotSpotTool));
     CRuntimeClass::Register(RUNTIME_CLASS(ImageTool));
     CRuntimeClass::Register(RUNTIME_CLASS(LineTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(PathTextBezierTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(PathTextFreehandTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(PathTextLineTool));
 }

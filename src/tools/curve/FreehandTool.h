@@ -69,6 +69,7 @@ public:
     int GetHitEnd() const { return m_nHitEnd; }
     int GetHitCurve() const { return m_nHitCurve; }
     void SetStartSpread(Spread* spread) { m_pStartSpread = spread; }
+    Spread* GetStartSpread() const { return m_pStartSpread; }
 
 protected:
     PolyCurveObject* GetSelectedLine() const;

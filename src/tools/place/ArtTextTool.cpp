@@ -23,19 +23,10 @@
 #include "model/text/StoryAttsFormatter.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCUnit.h"
-#include "platform/gdi/CFillNone.h"
-#include "platform/gdi/CGDIFont.h"
 #include "platform/gdi/CRenderContextStack.h"
-#include "platform/gdi/CSurfacePen.h"
-#include "platform/gdi/LOGFONT.h"
-#include "platform/gdi/V2DOutlineTextScaled.h"
 #include "platform/geom/V2DCurve.h"
-#include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DPolyCurve.h"
 #include "platform/mfc/StringFormat.h"
-#include "platform/story/layout/FontTypes.h"
-#include "platform/story/style/CStyleSheet.h"
-#include "platform/story/text/CRoot.h"
 #include "platform/ui/CXTPCursorManager.h"
 #include "platform/ui/KeyState.h"
 #include "platform/ui/MessageBoxService.h"
@@ -53,8 +44,6 @@ constexpr UINT kSnapKinds = 7423;
 constexpr UINT kSnapMode = 3;
 constexpr LONG kHintSpreadRect = 10;
 constexpr int kHitPixels = 2;
-// RGB(0, 0, 255) as the graphics layer stores colours.
-constexpr DWORD kPreviewColour = 0xFF0000;
 constexpr UINT kToolbar[] = {35112, 35108, 35111, 0,     34224, 34259, 34307, 0,     34222, 34219, 34223,
                              34221, 0,     34289, 0,     34539, 34540, 0,     34509, 34516, 34532, 0,
                              34275};
@@ -151,7 +140,8 @@ void ArtTextTool::OnDragStart(UINT flags)
         RectTool::OnDragStart(flags);
         return;
     }
-    BuildPreview();
+    DornelView* view = GetDornelView();
+    m_preview.Build(view ? view->GetDornelDoc() : nullptr);
 }
 
 void ArtTextTool::OnDragMove(UINT flags)
@@ -167,7 +157,7 @@ void ArtTextTool::OnDragEnd(UINT flags)
         RectTool::OnDragEnd(flags);
         return;
     }
-    ClearPreview();
+    m_preview.Clear();
     DornelView* view = GetDornelView();
     TileEngine* engine = view ? view->GetTileEngine() : nullptr;
     Spread* spread = engine ? engine->GetSpreadAtPoint(GetDragStart()) : nullptr;
@@ -230,68 +220,6 @@ DrawObject* ArtTextTool::CreateText(Spread* spread, const CRect& rect)
     return text;
 }
 
-// ---- The preview ----
-
-bool ArtTextTool::BuildPreview()
-{
-    ClearPreview();
-    DornelView* view = GetDornelView();
-    DornelDoc* document = view ? view->GetDornelDoc() : nullptr;
-    Story::CRoot* root = document ? document->GetStoryRoot() : nullptr;
-    Story::CStyleSheet* styles = root ? root->GetStyleSheet() : nullptr;
-    if (!styles)
-        return false;
-    const Kernel::CPtr<const Story::CGlyphAtts> atts =
-        styles->ResolveGlyphAtts(styles->GetDefaultParaStyleName(), styles->GetDefaultCharStyleName());
-    if (!atts)
-        return false;
-    const Story::FontRequest request = Story::FontRequest::FromAtts(*atts);
-    LOGFONT font;
-    font.lfHeight = -LONG(std::max(1, request.size));
-    font.lfWeight = request.weight;
-    font.lfItalic = request.italic ? 1 : 0;
-    font.lfFaceName = CString(request.face);
-    m_nPreviewHeight = int(std::abs(font.lfHeight));
-    const VorelGDI::CGDIFont gdiFont(font);
-    const int advance = gdiFont.GetCharAdvance(U'A');
-    m_pPreview = std::make_unique<VorelGDI::V2DOutlineTextScaled>(gdiFont, POINT{0, 0}, CString(u"A"), &advance, 1,
-                                                                  false);
-    return true;
-}
-
-void ArtTextTool::ClearPreview()
-{
-    m_pPreview.reset();
-}
-
-CRect ArtTextTool::GetPreviewBounds(const CRect& rect) const
-{
-    if (!m_pPreview || m_nPreviewHeight <= 0)
-        return CRect();
-    const double scale = double(rect.Height()) / m_nPreviewHeight;
-    const QRectF box = m_pPreview->GetBounds();
-    return CRect(int(std::floor(rect.left + box.left() * scale)), int(std::floor(rect.bottom + box.top() * scale)),
-                 int(std::ceil(rect.left + box.right() * scale)), int(std::ceil(rect.bottom + box.bottom() * scale)));
-}
-
-void ArtTextTool::DrawPreview(VorelGDI::CRenderContextStack& surface, const CRect& rect)
-{
-    if (!m_pPreview || m_nPreviewHeight <= 0 || rect.Height() <= 0)
-        return;
-    // The letter's em square, its baseline at the origin, onto the
-    // rectangle's height standing on its bottom edge.
-    const int h = m_nPreviewHeight;
-    const V2DLtGeneral place(RECT{rect.left, rect.bottom - rect.Height(), rect.left + rect.Height(), rect.bottom},
-                             RECT{0, -h, h, 0});
-    surface.PushWorldTransform(place);
-    surface.PushPen(VorelGDI::CSurfacePen(VorelGDI::CSurfacePen::Solid, 0, kPreviewColour));
-    surface.PushBrush(VorelGDI::CFillNone());
-    surface.DrawOutline(*m_pPreview);
-    surface.PopBrush();
-    surface.PopPen();
-    surface.PopWorldTransform();
-}
-
 void ArtTextTool::DrawTransients(VorelGDI::CRenderContextStack& surface, bool invalidate)
 {
     if (!IsDragging() || GetDragState() != kRectDrag) {
@@ -304,14 +232,14 @@ void ArtTextTool::DrawTransients(VorelGDI::CRenderContextStack& surface, bool in
         DornelDoc* document = view ? view->GetDornelDoc() : nullptr;
         if (document) {
             CRect area = rect;
-            area.UnionRect(area, GetPreviewBounds(rect));
+            area.UnionRect(area, m_preview.GetBounds(rect));
             const CSize pixel = view->PixelsToPaper(CSize(2, 2));
             area.InflateRect(std::abs(pixel.cx), std::abs(pixel.cy));
             ViewAreaHint hint(nullptr, area);
             document->UpdateAllViews(nullptr, kHintSpreadRect, &hint);
         }
     } else if (!rect.IsRectEmpty()) {
-        DrawPreview(surface, rect);
+        m_preview.Draw(surface, rect);
     }
     RectTool::DrawTransients(surface, invalidate);
 }

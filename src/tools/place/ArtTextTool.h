@@ -3,13 +3,10 @@
 #include <memory>
 
 #include "tools/RectTool.h"
+#include "tools/place/ArtTextPreview.h"
 
 class DrawObject;
 class Spread;
-
-namespace VorelGDI {
-class V2DOutlineTextScaled;
-}
 
 // Creates artistic text placed by a click or a dragged rectangle, whose
 // height sets the text size; a press on the outline of a shape, curve or
@@ -43,8 +40,7 @@ public:
     // units), and which of its curves; null for none.
     DrawObject* FindPathOutline(const CPoint& paper, int* curveIndex = nullptr);
     bool IsTextFeedbackOn() const;
-    int GetPreviewHeight() const { return m_nPreviewHeight; }
-    bool HasPreview() const { return m_pPreview != nullptr; }
+    const ArtTextPreview& GetPreview() const { return m_preview; }
 
     bool GetCursor(QCursor& cursor) override;
     bool GetStatusText(CString& text) override;
@@ -57,16 +53,6 @@ public:
     void OnDragEnd(UINT flags) override;
     void DrawTransients(VorelGDI::CRenderContextStack& surface, bool invalidate) override;
 
-    // Builds the outline of a capital "A" in the story root's default
-    // font; false when the document gives none.
-    bool BuildPreview();
-    // The preview standing on the rectangle's bottom edge at its left
-    // edge, as tall as the rectangle (paper units).
-    void DrawPreview(VorelGDI::CRenderContextStack& surface, const CRect& rect);
-    CRect GetPreviewBounds(const CRect& rect) const;
-    void ClearPreview();
-
 private:
-    std::unique_ptr<VorelGDI::V2DOutlineTextScaled> m_pPreview;
-    int m_nPreviewHeight = 0;
+    ArtTextPreview m_preview;
 };

@@ -144,10 +144,11 @@ TEST_F(ArtTextToolTest, APressOnALockedLayerWarnsAndMakesNothing)
 
 TEST_F(ArtTextToolTest, ThePreviewLetterStandsOnTheRectangleAndFillsItsHeight)
 {
-    ASSERT_TRUE(tool->BuildPreview());
-    EXPECT_GT(tool->GetPreviewHeight(), 0);
+    ArtTextPreview preview;
+    ASSERT_TRUE(preview.Build(&harness.Document()));
+    EXPECT_GT(preview.GetFontHeight(), 0);
     const CRect rect(10000, 20000, 40000, 50000);
-    const CRect letter = tool->GetPreviewBounds(rect);
+    const CRect letter = preview.GetBounds(rect);
     // A capital stands on the baseline and reaches most of the height.
     EXPECT_NEAR(letter.bottom, rect.bottom, rect.Height() / 20);
     EXPECT_GT(letter.Height(), rect.Height() / 2);
