@@ -18,6 +18,7 @@
 #include "tools/text/MultiTextTool.h"
 #include "tools/place/ArtTextTool.h"
 #include "tools/place/DecorationTool.h"
+#include "tools/place/FrameConnectTool.h"
 #include "tools/place/FrameTool.h"
 #include "tools/place/HotSpotTool.h"
 #include "tools/place/ImageTool.h"
@@ -46,6 +47,7 @@ void RegisterToolsClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(MultiTextTool));
     CRuntimeClass::Register(RUNTIME_CLASS(ArtTextTool));
     CRuntimeClass::Register(RUNTIME_CLASS(DecorationTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(FrameConnectTool));
     CRuntimeClass::Register(RUNTIME_CLASS(FrameTool));
     CRuntimeClass::Register(RUNTIME_CLASS(HotSpotTool));
     CRuntimeClass::Register(RUNTIME_CLASS(ImageTool));
