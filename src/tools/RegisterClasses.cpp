@@ -17,6 +17,7 @@
 #include "tools/text/FrameEditTool.h"
 #include "tools/text/MultiTextTool.h"
 #include "tools/place/ArtTextTool.h"
+#include "tools/place/CurveFrameTool.h"
 #include "tools/place/DecorationTool.h"
 #include "tools/place/FrameConnectTool.h"
 #include "tools/place/FrameTool.h"
@@ -46,6 +47,7 @@ void RegisterToolsClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(FrameEditTool));
     CRuntimeClass::Register(RUNTIME_CLASS(MultiTextTool));
     CRuntimeClass::Register(RUNTIME_CLASS(ArtTextTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(CurveFrameTool));
     CRuntimeClass::Register(RUNTIME_CLASS(DecorationTool));
     CRuntimeClass::Register(RUNTIME_CLASS(FrameConnectTool));
     CRuntimeClass::Register(RUNTIME_CLASS(FrameTool));
