@@ -31,7 +31,7 @@
 #include "tools/gestures/LineGesture.h"
 #include "ui/RulerMan.h"
 
-IMPLEMENT_DYNCREATE(LineTool, SelectTool)
+IMPLEMENT_DYNCREATE(LineTool, LineEndTool)
 
 namespace {
 
@@ -39,12 +39,8 @@ constexpr UINT kEditCurve = 2287;
 constexpr UINT kCreateText = 2968;
 constexpr UINT kExtendText = 2969;
 constexpr UINT kMeasureText = 2970;
-constexpr UINT kApplyToLine = 34399;
-constexpr UINT kAddHorizontalGuide = 34985;
-constexpr UINT kAddVerticalGuide = 34986;
 constexpr UINT kSnapKinds = 7423;
 constexpr UINT kSnapMode = 3;
-constexpr int kBoxPixels = 6;
 constexpr UINT kToolbar[] = {34796, 34797, 0, 34794, 0, 34795, 0, 34793, 34799, 34798};
 
 // A length as a plain number in the unit, as the position's x shows.
@@ -63,30 +59,9 @@ CString FormatDegrees(double degrees)
 
 } // namespace
 
-LineTool::LineTool()
-{
-    // Guides come from the pointer tool, not while drawing lines.
-    GetMessageMap().OnCommand(kAddHorizontalGuide, [] {});
-    GetMessageMap().OnCommand(kAddVerticalGuide, [] {});
-}
+LineTool::LineTool() = default;
 
 LineTool::~LineTool() = default;
-
-PolyCurveObject* LineTool::GetSelectedLine() const
-{
-    return dynamic_cast<PolyCurveObject*>(GetSingleSelectedObject());
-}
-
-bool LineTool::IsOwnState() const
-{
-    const int state = GetDragState();
-    return state >= kOverEnd && state <= kExtendingEnd;
-}
-
-void LineTool::RebuildBoxes()
-{
-    m_boxes.Rebuild(GetSelectedLine(), PixelsToPaper(kBoxPixels));
-}
 
 // ---- Framework ----
 
@@ -95,7 +70,7 @@ void LineTool::Activate()
     SelectTool::Activate();
     if (GetSelectedLine())
         RebuildBoxes();
-    m_nHitEnd = m_nHitCurve = -1;
+    ClearHit();
 }
 
 void LineTool::Deactivate()
@@ -111,28 +86,10 @@ void LineTool::OnHover(UINT flags, const CPoint& client)
 
 int LineTool::HitTestAt(const CPoint& client, UINT)
 {
-    const CPoint paper = ToPaper(client);
-    m_nHitEnd = m_nHitCurve = -1;
-    PolyCurveObject* line = GetSelectedLine();
-    TileEngine* engine = GetTileEngine();
-    const bool hit = line && engine && m_boxes.HitOpenEnd(*line, engine->ViewPointToObject(paper, line), m_nHitEnd,
-                                                          m_nHitCurve);
-    SetDragState(hit ? int(kOverEnd) : int(StateNone));
+    // The boxes are those drawn last: not built again here.
+    if (!HitTestEnds(client))
+        SetDragState(StateNone);
     return GetDragState();
-}
-
-void LineTool::OnPress(UINT flags, const CPoint& client)
-{
-    const int state = GetDragState();
-    if (state == StatePressFromCode || state == StateRightPress)
-        return;
-    if (state == kOverEnd) {
-        BeginDragInState(m_nHitEnd == 0 ? kExtendingStart : kExtendingEnd, flags, client.x, client.y);
-        return;
-    }
-    if (!CheckCurrentLayerForDrawing(*this, flags, client))
-        return;
-    BeginDragInState(kDrawing, flags, client.x, client.y);
 }
 
 void LineTool::OnDragStart(UINT flags)
@@ -143,7 +100,7 @@ void LineTool::OnDragStart(UINT flags)
     }
     MouseTool::OnDragStart(flags);
     TileEngine* engine = GetTileEngine();
-    m_pStartSpread = engine ? engine->GetSpreadAtPoint(GetCurrentPaperPoint()) : nullptr;
+    SetStartSpread(engine ? engine->GetSpreadAtPoint(GetCurrentPaperPoint()) : nullptr);
     m_pGesture = std::make_unique<LineGesture>(*this);
     m_pGesture->Start(flags);
 }
@@ -169,14 +126,14 @@ void LineTool::OnDragEnd(UINT flags)
 void LineTool::FinishLine()
 {
     TileEngine* engine = GetTileEngine();
-    if (!m_pStartSpread || !engine)
+    if (!GetStartSpread() || !engine)
         return;
     const int state = GetDragState();
     PolyCurveObject* line = GetSelectedLine();
     if (line && (state == kExtendingStart || state == kExtendingEnd)) {
         ExtendCurve(state == kExtendingStart, engine->ViewPointToObject(GetDragPoint(), line));
     } else if (state == kDrawing) {
-        const V2DLtGeneral toSpread = engine->GetInverseSpreadTransform(m_pStartSpread);
+        const V2DLtGeneral toSpread = engine->GetInverseSpreadTransform(GetStartSpread());
         CPoint start = GetDragStart(), end = GetDragPoint();
         toSpread.ApplyTo(static_cast<POINT&>(start));
         toSpread.ApplyTo(static_cast<POINT&>(end));
@@ -193,12 +150,12 @@ void LineTool::ExtendCurve(bool atStart, const CPoint& end)
     PolyCurveObject* line = GetSelectedLine();
     Selection* selection = GetSelection();
     DornelView* view = GetDornelView();
-    const int index = m_nHitCurve;
+    const int index = GetHitCurve();
     if (!line || !selection || !view || index < 0 || index >= line->GetSubCurveCount())
         return;
     const V2DCurve& old = line->GetSubCurve(index);
     V2DCurve changed;
-    const bool closes = atStart ? m_boxes.InEndBox(index, end) : m_boxes.InStartBox(index, end);
+    const bool closes = atStart ? GetBoxes().InEndBox(index, end) : GetBoxes().InStartBox(index, end);
     if (closes) {
         changed = old;
         changed.AddClose();
@@ -224,7 +181,7 @@ void LineTool::CreateLine(const CPoint& start, const CPoint& end)
 {
     DornelView* view = GetDornelView();
     DornelDoc* document = view ? view->GetDornelDoc() : nullptr;
-    Layer* layer = view && m_pStartSpread ? view->GetPrimaryLayer(m_pStartSpread) : nullptr;
+    Layer* layer = view && GetStartSpread() ? view->GetPrimaryLayer(GetStartSpread()) : nullptr;
     if (!document || !layer)
         return;
     V2DCurve curve;
@@ -261,9 +218,10 @@ void LineTool::SnapStartPoint(CPoint& paper)
     if ((state == kExtendingStart || state == kExtendingEnd) && line && engine) {
         // A press in the end's box starts at the node itself.
         const CPoint point = engine->ViewPointToObject(paper, line);
-        const std::vector<CRect>& boxes = state == kExtendingStart ? m_boxes.GetStartBoxes() : m_boxes.GetEndBoxes();
-        if (m_nHitCurve >= 0 && m_nHitCurve < int(boxes.size()) && boxes[std::size_t(m_nHitCurve)].PtInRect(point)) {
-            CPoint centre = boxes[std::size_t(m_nHitCurve)].CenterPoint();
+        const std::vector<CRect>& boxes = state == kExtendingStart ? GetStartBoxes() : GetEndBoxes();
+        const int curve = GetHitCurve();
+        if (curve >= 0 && curve < int(boxes.size()) && boxes[std::size_t(curve)].PtInRect(point)) {
+            CPoint centre = boxes[std::size_t(curve)].CenterPoint();
             engine->GetObjectTransform(line, false).ApplyTo(static_cast<POINT&>(centre));
             paper = centre;
             return;
@@ -302,22 +260,8 @@ void LineTool::DrawDragFeedback(VorelGDI::CRenderContextStack& surface)
 
 void LineTool::DrawTransients(VorelGDI::CRenderContextStack& surface, bool invalidate)
 {
-    PolyCurveObject* line = GetSelectedLine();
-    DornelView* view = GetDornelView();
-    TileEngine* engine = GetTileEngine();
-    if (line && view && engine) {
-        RebuildBoxes();
-        V2DLtGeneral toClient = engine->GetObjectTransform(line, false);
-        toClient += view->GetPaperToClient();
-        if (invalidate) {
-            InvalidateSelection();
-        } else if (auto* screen = dynamic_cast<VorelGDI::CScreenRC*>(&surface); screen && screen->GetBitmap()) {
-            QPainter painter(&screen->GetBitmap()->GetImage());
-            VorelGDI::CDeviceXorSession xorSession(painter);
-            // Closed curves show their nodes' boxes too.
-            m_boxes.Draw(painter, toClient, *line, false, false, true);
-        }
-    }
+    // Closed curves show their nodes' boxes too.
+    DrawEndBoxes(surface, invalidate, false, false, true);
     MouseTool::DrawTransients(surface, invalidate);
 }
 
@@ -325,15 +269,11 @@ bool LineTool::GetCursor(QCursor& cursor)
 {
     UINT id = kCursorLine;
     const int state = GetDragState();
-    PolyCurveObject* line = GetSelectedLine();
-    TileEngine* engine = GetTileEngine();
     if (state == kPan) {
         id = kCursorPan;
-    } else if ((state == kExtendingStart || state == kExtendingEnd) && line && engine) {
-        const CPoint point = engine->ViewPointToObject(GetCurrentPaperPoint(), line);
-        const bool onOtherEnd =
-            state == kExtendingStart ? m_boxes.InEndBox(m_nHitCurve, point) : m_boxes.InStartBox(m_nHitCurve, point);
-        if (onOtherEnd)
+    } else if ((state == kExtendingStart || state == kExtendingEnd) && GetSelectedLine()) {
+        // Over the other end's box the segment closes the curve.
+        if (IsInHitCurveBox(GetCurrentPaperPoint(), state == kExtendingEnd))
             id = kCursorClose;
     } else if (state == kOverEnd) {
         id = kCursorExtend;
@@ -384,19 +324,6 @@ bool LineTool::GetStatusText(CString& text)
     else
         text = LoadResString(kCreateText);
     return true;
-}
-
-const CRuntimeClass* LineTool::GetSelectionToolClass()
-{
-    return nullptr;
-}
-
-void LineTool::AddFillMenuItems(QMenu* menu, const VorelGDI::CFill* fill)
-{
-    if (!menu || !IsFillForCurveItems(fill))
-        return;
-    InsertCurveFillItemAtTop(*menu, 0);
-    InsertCurveFillItemAtTop(*menu, kApplyToLine);
 }
 
 void LineTool::BuildContextToolbar()
