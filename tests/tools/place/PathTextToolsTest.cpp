@@ -29,17 +29,6 @@ public:
                 ++count;
         return count;
     }
-    void Stroke(const std::vector<CPoint>& points)
-    {
-        Hover(points.front());
-        harness.QueueMove(Paper(points[1]));
-        harness.Press(Paper(points.front()));
-        harness.Settle();
-        for (std::size_t i = 1; i < points.size(); ++i)
-            harness.MoveTo(Paper(points[i]));
-        harness.Release(Paper(points.back()));
-        harness.Settle();
-    }
     std::vector<CPoint> Circle(double to, double radius, CPoint last)
     {
         std::vector<CPoint> points;
