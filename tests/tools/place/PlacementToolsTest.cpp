@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCursor>
 #include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
@@ -17,6 +18,7 @@
 #include "platform/geom/V2DQuickShape.h"
 #include "platform/mfc/CCmdUI.h"
 #include "platform/mfc/DialogResults.h"
+#include "platform/ui/CXTPCursorManager.h"
 #include "platform/ui/MessageBoxService.h"
 #include "support/document/DocumentDump.h"
 #include "tools/SelectTool.h"
@@ -343,4 +345,34 @@ TEST_F(PlacementToolsTest, ADecorationComesOnlyFromAPicture)
             EXPECT_EQ(Bytes(), before);
         }
     }
+}
+
+TEST_F(PlacementToolsTest, TheFrameToolShowsItsPromptsAndCursor)
+{
+    FrameTool* tool = Choose<FrameTool>();
+    const QImage frameCursor = CXTPCursorManager::LoadCursorW(17028).pixmap().toImage();
+    struct Row
+    {
+        const char* name;
+        bool dragging;
+        const char16_t* prompt;
+    };
+    const Row rows[] = {
+        {"idle", false, u"|Click| to place at default size, |Click-drag| to place at chosen size"},
+        {"dragging", true, u"|Shift-drag| to constrain to a square."},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.dragging)
+            Drag(At(0, 0), At(60, 40), Qt::NoModifier, false);
+        CString status;
+        tool->GetStatusText(status);
+        EXPECT_GE(status.Find(CString(row.prompt)), 0) << status.ToQString().toStdString();
+        QCursor cursor;
+        ASSERT_TRUE(tool->GetCursor(cursor));
+        EXPECT_EQ(cursor.pixmap().toImage(), frameCursor);
+    }
+    Key(Qt::Key_Escape);
+    Release(At(60, 40));
+    EXPECT_EQ(Stack().UndoSize(), 0);
 }
