@@ -31,6 +31,7 @@
 #include "platform/ui/KeyState.h"
 #include "platform/ui/MessageBoxService.h"
 #include "settings/Snapper.h"
+#include "tools/gestures/PlacementRectGesture.h"
 
 IMPLEMENT_DYNCREATE(ArtTextTool, RectTool)
 
@@ -140,8 +141,8 @@ void ArtTextTool::OnDragStart(UINT flags)
         RectTool::OnDragStart(flags);
         return;
     }
-    DornelView* view = GetDornelView();
-    m_preview.Build(view ? view->GetDornelDoc() : nullptr);
+    m_pGesture = std::make_unique<PlacementRectGesture>(*this);
+    m_pGesture->Start(flags);
 }
 
 void ArtTextTool::OnDragMove(UINT flags)
@@ -157,7 +158,19 @@ void ArtTextTool::OnDragEnd(UINT flags)
         RectTool::OnDragEnd(flags);
         return;
     }
-    m_preview.Clear();
+    if (std::unique_ptr<PlacementRectGesture> gesture = std::move(m_pGesture))
+        gesture->Finish(flags);
+}
+
+void ArtTextTool::CancelDrag()
+{
+    RectTool::CancelDrag();
+    if (std::unique_ptr<PlacementRectGesture> gesture = std::move(m_pGesture))
+        gesture->Cancel();
+}
+
+void ArtTextTool::PlaceText(UINT)
+{
     DornelView* view = GetDornelView();
     TileEngine* engine = view ? view->GetTileEngine() : nullptr;
     Spread* spread = engine ? engine->GetSpreadAtPoint(GetDragStart()) : nullptr;
@@ -231,15 +244,14 @@ void ArtTextTool::DrawTransients(VorelGDI::CRenderContextStack& surface, bool in
         DornelView* view = GetDornelView();
         DornelDoc* document = view ? view->GetDornelDoc() : nullptr;
         if (document) {
-            CRect area = rect;
-            area.UnionRect(area, m_preview.GetBounds(rect));
+            CRect area = m_pGesture ? m_pGesture->GetFeedbackBounds(rect) : rect;
             const CSize pixel = view->PixelsToPaper(CSize(2, 2));
             area.InflateRect(std::abs(pixel.cx), std::abs(pixel.cy));
             ViewAreaHint hint(nullptr, area);
             document->UpdateAllViews(nullptr, kHintSpreadRect, &hint);
         }
-    } else if (!rect.IsRectEmpty()) {
-        m_preview.Draw(surface, rect);
+    } else if (m_pGesture) {
+        m_pGesture->DrawFeedback(surface);
     }
     RectTool::DrawTransients(surface, invalidate);
 }

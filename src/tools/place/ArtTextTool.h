@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "tools/RectTool.h"
-#include "tools/place/ArtTextPreview.h"
 
 class DrawObject;
+class PlacementRectGesture;
 class Spread;
 
 // Creates artistic text placed by a click or a dragged rectangle, whose
@@ -40,7 +40,9 @@ public:
     // units), and which of its curves; null for none.
     DrawObject* FindPathOutline(const CPoint& paper, int* curveIndex = nullptr);
     bool IsTextFeedbackOn() const;
-    const ArtTextPreview& GetPreview() const { return m_preview; }
+    // The end of the placing drag: the text made, selected and the view's
+    // own tool back.
+    void PlaceText(UINT flags);
 
     bool GetCursor(QCursor& cursor) override;
     bool GetStatusText(CString& text) override;
@@ -51,8 +53,9 @@ public:
     void OnDragStart(UINT flags) override;
     void OnDragMove(UINT flags) override;
     void OnDragEnd(UINT flags) override;
+    void CancelDrag() override;
     void DrawTransients(VorelGDI::CRenderContextStack& surface, bool invalidate) override;
 
 private:
-    ArtTextPreview m_preview;
+    std::unique_ptr<PlacementRectGesture> m_pGesture;
 };
