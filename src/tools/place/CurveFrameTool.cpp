@@ -8,6 +8,7 @@
 #include "platform/geom/V2DPolyCurve.h"
 #include "platform/mfc/CCmdUI.h"
 #include "platform/ui/CXTPCursorManager.h"
+#include "tools/curve/OutsideHandles.h"
 
 IMPLEMENT_DYNCREATE(CurveFrameTool, FrameEditTool)
 
@@ -15,6 +16,8 @@ namespace {
 constexpr int kOverRotateHandle = 10;
 constexpr int kLastFrameState = 43;
 constexpr UINT kClear = 57632;
+constexpr int kDrawnHandle = 6;
+constexpr int kEnlargedHandle = 8;
 constexpr UINT kDeleteNode = 34127;
 constexpr UINT kReverseCurves = 34129;
 constexpr UINT kNodeToolbar[] = {34123, 34127, 0,     34124, 34128, 0,     34133, 34130,
@@ -279,4 +282,12 @@ int CurveFrameTool::HitTestAt(const CPoint& client, UINT flags)
         return kOverOutline;
     }
     return FrameEditTool::HitTestAt(client, flags);
+}
+
+void CurveFrameTool::GetObjectHandleRects(CRect& bounds, DrawObject* object, std::array<CRect, 8>& handles,
+                                          bool enlarged)
+{
+    // The outline's nodes lie on the box: the handles stand clear of it.
+    bounds = object ? CRect(object->GetBBox(true)) : CRect();
+    PlaceHandlesOutside(bounds, SelectTool::PixelsToPaper(enlarged ? kEnlargedHandle : kDrawnHandle), handles);
 }

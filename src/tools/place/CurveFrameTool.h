@@ -47,6 +47,8 @@ public:
     void DrawDragFeedback(VorelGDI::CRenderContextStack& surface) override;
     void OnDoubleClick(UINT flags, int x, int y) override;
     int HitTestAt(const CPoint& client, UINT flags) override;
+    void GetObjectHandleRects(CRect& bounds, DrawObject* object, std::array<CRect, 8>& handles,
+                              bool enlarged) override;
 
 private:
     bool IsNodeState() const;

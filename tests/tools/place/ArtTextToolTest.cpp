@@ -14,6 +14,7 @@
 #include "platform/ui/MessageBoxService.h"
 #include "support/document/DocumentDump.h"
 #include "tools/curve/CurveToolFixture.h"
+#include "tools/place/ArtTextPreview.h"
 #include "tools/place/ArtTextTool.h"
 
 namespace {
