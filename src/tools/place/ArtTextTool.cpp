@@ -13,7 +13,6 @@
 #include "commands/InsertObject.h"
 #include "document/DornelDoc.h"
 #include "model/Layer.h"
-#include "model/LayerInfo.h"
 #include "model/Selection.h"
 #include "model/Spread.h"
 #include "model/text/ArtTextObject.h"
@@ -29,14 +28,12 @@
 #include "platform/mfc/StringFormat.h"
 #include "platform/ui/CXTPCursorManager.h"
 #include "platform/ui/KeyState.h"
-#include "platform/ui/MessageBoxService.h"
 #include "settings/Snapper.h"
 #include "tools/gestures/PlacementRectGesture.h"
 
 IMPLEMENT_DYNCREATE(ArtTextTool, RectTool)
 
 namespace {
-constexpr UINT kLayerLockedOrHidden = 3571;
 constexpr UINT kToolName = 1940;
 constexpr UINT kPlacedAt = 2887;
 constexpr UINT kOverOutlineText = 2981;
@@ -121,17 +118,8 @@ void ArtTextTool::OnPress(UINT flags, const CPoint& client)
 {
     if (GetDragState() == kRightPress)
         return;
-    DornelView* view = GetDornelView();
-    TileEngine* engine = view ? view->GetTileEngine() : nullptr;
-    Spread* spread = engine ? engine->GetSpreadAtPoint(ToPaper(client)) : nullptr;
-    const Layer* primary = view && spread ? view->GetPrimaryLayer(spread) : nullptr;
-    const LayerInfo* info = primary ? primary->GetInfo() : nullptr;
-    if (info && (!info->m_Visible || info->m_Locked)) {
-        MessageBoxService::Show(kLayerLockedOrHidden, MB_ICONWARNING);
-        SetDragState(kIdle);
-        OnHover(flags, client);
+    if (RefusePressOnHiddenOrLockedLayer(flags, client))
         return;
-    }
     RectTool::OnPress(flags, client);
 }
 
