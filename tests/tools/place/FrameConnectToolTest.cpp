@@ -70,6 +70,12 @@ TEST_F(FrameConnectToolTest, TheHoverStateNamesWhatAClickWouldDo)
     Frame* empty = AddFrame(At(-60, -120));
     Frame* withText = AddFrame(At(30, -120), u"some words");
     Frame* html = AddFrame(At(-150, 0), nullptr, true);
+    // Two frames of another story's chain.
+    Frame* chainStart = AddFrame(At(-60, 0));
+    Frame* chained = AddFrame(At(30, 0));
+    chained->DetachColumnsFromLayout();
+    chained->AttachStoryLayout(harness.Document().GetStoryRoot(), chainStart->GetFrameLayout());
+    ASSERT_TRUE(chained->IsChained());
     struct Row
     {
         const char* name;
@@ -83,6 +89,7 @@ TEST_F(FrameConnectToolTest, TheHoverStateNamesWhatAClickWouldDo)
         {"a frame with text", Inside(withText), FrameConnectTool::kOverFrameWithText, 2975, 17012},
         {"the page", At(100, 100), FrameConnectTool::kOverPage, 2974, 17009},
         {"an HTML frame", Inside(html), FrameConnectTool::kNotLinkable, 2974, 17011},
+        {"a frame in another chain", Inside(chained), FrameConnectTool::kOverChainedFrame, 2973, 17013},
         {"the unlinked source itself", Inside(source), FrameConnectTool::kNotLinkable, 2974, 17011},
     };
     FrameConnectTool* tool = Start(source);
