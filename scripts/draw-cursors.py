@@ -284,6 +284,49 @@ CURSORS.update({
     17036: (pencil() + ring_badge(), (1, 1), WHITE, BLACK),
 })
 
+# ---- Placing frames and text, linking frames, drawing lines ----
+
+
+def link_badge(broken):
+    """Two chain links side by side; pulled apart when the link breaks."""
+    gap = 2.5 if broken else 0.0
+    left = [([capsule(18 - gap, 25, 23 - gap, 25, 5.2)], True), ([capsule(18 - gap, 25, 23 - gap, 25, 2.4)], False)]
+    right = [([capsule(24 + gap, 25, 29 + gap, 25, 5.2)], True), ([capsule(24 + gap, 25, 29 + gap, 25, 2.4)], False)]
+    return left + right
+
+
+def text_lines_badge():
+    return [([bar(19, 19, 29, 19, 1.4), bar(19, 22, 27, 22, 1.4)], True)]
+
+
+def letter_a(cx, cy, height):
+    """A capital A standing on cy, its apex height above."""
+    half = height * 0.42
+    return [([capsule(cx - half, cy, cx, cy - height, 2.0), capsule(cx + half, cy, cx, cy - height, 2.0),
+              bar(cx - half * 0.55, cy - height * 0.38, cx + half * 0.55, cy - height * 0.38, 1.8)], True)]
+
+
+def corner_cross():
+    """A small crosshair whose centre, at the top left, is the hot spot."""
+    return [([bar(6, 0, 6, 4, 1.4), bar(6, 8, 6, 12, 1.4), bar(0, 6, 4, 6, 1.4), bar(8, 6, 12, 6, 1.4)], True)]
+
+
+CURSORS.update({
+    # Linking frames: onto empty page (a new frame), breaking the link,
+    # no link possible, merging the text, linking.
+    17009: (pointer_with(link_badge(False) + square_badge(False)[:1]), (1, 1), WHITE, BLACK),
+    17010: (pointer_with(link_badge(True)), (1, 1), WHITE, BLACK),
+    17011: (no_entry(16, 16, 9), (16, 16), RED, WHITE),
+    17012: (pointer_with(link_badge(False) + text_lines_badge()), (1, 1), WHITE, BLACK),
+    17013: (pointer_with(link_badge(False)), (1, 1), WHITE, BLACK),
+    # Artistic text: where the text goes, and over an outline it follows.
+    17032: (corner_cross() + letter_a(21, 28, 14), (6, 6), BLACK, WHITE),
+    17033: (corner_cross() + letter_a(21, 24, 11) + [(arc(21, 38, 12, -150, -30, 1.8), True)], (6, 6), BLACK,
+            WHITE),
+    # The line tool: a crosshair with a line leading off it.
+    17034: (crosshair() + [([capsule(20, 20, 29, 29, 1.6)], True)], (16, 16), BLACK, WHITE),
+})
+
 # ---- Rendering ----
 
 

@@ -38,6 +38,7 @@
 #include "model/CFillBitmapThumbnail.h"
 #include "model/Border.h"
 #include "model/shapes/DecorationObject.h"
+#include "model/shapes/HotSpot.h"
 #include "model/shapes/GroupObject.h"
 #include "model/merge/MergeArea.h"
 #include "platform/geom/V2DQuickShape.h"
@@ -188,7 +189,9 @@
 #include "model/tables/TableObject.h"
 #include "model/text/PathTextCurve.h"
 #include "model/text/PathTextObject.h"
+#include "platform/geom/V2DArrayPoint.h"
 #include "platform/geom/V2DLtGeneral.h"
+#include "platform/geom/V2DLtRotate.h"
 #include "platform/geom/V2DLtScale.h"
 #include "model/shapes/CurveObject.h"
 #include "model/text/CurveFrame.h"
@@ -378,6 +381,30 @@ std::unique_ptr<DrawObject> ShapeTree()
     return root;
 }
 
+// Two hot spots: a placed rectangle with a web link and a five-point
+// polygon under a rotation, linked to an address.
+std::unique_ptr<DrawObject> HotSpotTree()
+{
+    auto root = std::make_unique<DrawObject>();
+    auto* rectangle = new HotSpot;
+    rectangle->FitToRect(CRect(1000, 2000, 9000, 6000), true);
+    auto* web = new Hyperlink;
+    web->SetURL(CString(u"http://example.com/a"));
+    rectangle->SetHyperlink(web);
+    root->AppendChild(rectangle);
+    auto* polygon = new HotSpot;
+    V2DArrayPoint points;
+    for (const POINT& p : {POINT{0, 0}, POINT{5000, -1000}, POINT{7000, 3000}, POINT{2500, 6000}, POINT{-800, 2500}})
+        points.Add(p);
+    polygon->SetPolygon(points);
+    polygon->SetTransform(V2DLtGeneral(V2DLtRotate(0.5)));
+    auto* mail = new Hyperlink;
+    mail->SetEmail(CString(u"someone@example.com"));
+    polygon->SetHyperlink(mail);
+    root->AppendChild(polygon);
+    return root;
+}
+
 // A clipped group of two with border art behind it, and border art placed
 // on the page by itself.
 std::unique_ptr<DrawObject> GroupTree()
@@ -504,6 +531,7 @@ void TreeSeeds()
     Seed("tree_archive", "spreads", ArchiveObject(&spreads), 1);
     const auto shapes = ShapeTree();
     Seed("tree_archive", "shapes", ArchiveObject(shapes.get()), 0);
+    Seed("tree_archive", "hot-spots", ArchiveObject(HotSpotTree().get()), 0);
     // Code items with placeholder words and the files the code needs, on
     // an object and on a page.
     Tree coded;
@@ -550,6 +578,7 @@ void PropertySeeds()
     const auto tree = DocumentTree();
     Seed("property_xml", "drawables.xml", PropertiesObject(*tree), 0);
     Seed("property_xml", "shapes.xml", PropertiesObject(*ShapeTree()), 0);
+    Seed("property_xml", "hot-spots.xml", PropertiesObject(*HotSpotTree()), 0);
     Seed("property_xml", "groups.xml", PropertiesObject(*GroupTree()), 0);
     Story::CRoot root;
     FillRoot(root);

@@ -91,6 +91,7 @@
 #include "model/settings/Layout.h"
 #include "model/settings/PageSize.h"
 #include "model/shapes/DecorationObject.h"
+#include "model/shapes/HotSpot.h"
 #include "model/shapes/GroupObject.h"
 #include "model/merge/InnerSpread.h"
 #include "model/merge/MergeArea.h"
@@ -167,6 +168,7 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(MergeArea));
     CRuntimeClass::Register(RUNTIME_CLASS(MergeAreaLayoutManager));
     CRuntimeClass::Register(RUNTIME_CLASS(DecorationObject));
+    CRuntimeClass::Register(RUNTIME_CLASS(HotSpot));
     CRuntimeClass::Register(RUNTIME_CLASS(Layout));
     CRuntimeClass::Register(RUNTIME_CLASS(PageSize));
     CRuntimeClass::Register(RUNTIME_CLASS(DocModel));

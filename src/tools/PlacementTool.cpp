@@ -13,7 +13,6 @@
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/Layer.h"
-#include "model/LayerInfo.h"
 #include "model/Selection.h"
 #include "model/Spread.h"
 #include "model/settings/ObjectPosition.h"
@@ -26,13 +25,11 @@
 #include "platform/mfc/IdleUntilPointerMoves.h"
 #include "platform/mfc/StringFormat.h"
 #include "platform/ui/CXTPCursorManager.h"
-#include "platform/ui/MessageBoxService.h"
 #include "settings/Snapper.h"
 
 IMPLEMENT_DYNCREATE(PlacementTool, RectTool)
 
 namespace {
-constexpr UINT kLayerLockedOrHidden = 3571;
 constexpr UINT kPlacementName = 2988;
 constexpr UINT kStatusIdle = 2989;
 constexpr UINT kStatusProportional = 2990;
@@ -265,17 +262,8 @@ void PlacementTool::OnPress(UINT flags, const CPoint& client)
 {
     if (GetDragState() == kRightPress)
         return;
-    DornelView* view = GetDornelView();
-    TileEngine* engine = view ? view->GetTileEngine() : nullptr;
-    Spread* spread = engine ? engine->GetSpreadAtPoint(ToPaper(client)) : nullptr;
-    const Layer* primary = GetPrimaryLayer(spread);
-    const LayerInfo* info = primary ? primary->GetInfo() : nullptr;
-    if (info && (!info->m_Visible || info->m_Locked)) {
-        MessageBoxService::Show(kLayerLockedOrHidden, MB_ICONWARNING);
-        SetDragState(kIdle);
-        OnHover(flags, client);
+    if (RefusePressOnHiddenOrLockedLayer(flags, client))
         return;
-    }
     RectTool::OnPress(flags, client);
 }
 

@@ -4,6 +4,8 @@
 #include "app/view/DornelView.h"
 #include "app/view/ViewAreaHint.h"
 #include "document/DornelDoc.h"
+#include "model/Layer.h"
+#include "model/LayerInfo.h"
 #include "model/Spread.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/gdi/CFillNone.h"
@@ -11,6 +13,7 @@
 #include "platform/gdi/CSurfacePen.h"
 #include "platform/mfc/StringFormat.h"
 #include "platform/ui/CRenderClientDC.h"
+#include "platform/ui/MessageBoxService.h"
 
 IMPLEMENT_DYNCREATE(RectTool, MouseTool)
 
@@ -19,6 +22,7 @@ constexpr UINT kPressWait = 250;
 constexpr UINT kButtonUp = 0x0202;
 constexpr LONG kHintSpreadRect = 10;
 constexpr UINT kRectStatus = 2992;
+constexpr UINT kLayerLockedOrHidden = 3571;
 // RGB(0, 0, 255) as the graphics layer stores colours.
 constexpr DWORD kBandColour = 0xFF0000;
 } // namespace
@@ -56,6 +60,21 @@ bool RectTool::GetCursor(QCursor& cursor)
     if (GetDragState() == kRectDrag)
         return false;
     return MouseTool::GetCursor(cursor);
+}
+
+bool RectTool::RefusePressOnHiddenOrLockedLayer(UINT flags, const CPoint& client)
+{
+    DornelView* view = GetDornelView();
+    TileEngine* engine = view ? view->GetTileEngine() : nullptr;
+    Spread* spread = engine ? engine->GetSpreadAtPoint(ToPaper(client)) : nullptr;
+    const Layer* primary = spread ? view->GetPrimaryLayer(spread) : nullptr;
+    const LayerInfo* info = primary ? primary->GetInfo() : nullptr;
+    if (!info || (info->m_Visible && !info->m_Locked))
+        return false;
+    MessageBoxService::Show(kLayerLockedOrHidden, MB_ICONWARNING);
+    SetDragState(kIdle);
+    OnHover(flags, client);
+    return true;
 }
 
 void RectTool::ReturnToCurrentTool()

@@ -32,4 +32,7 @@ protected:
     // The view's own tool (the one it keeps while no temporary tool runs)
     // takes over again.
     void ReturnToCurrentTool();
+    // A press over a spread whose primary layer is hidden or locked is
+    // refused with a warning, and the tool goes back to hovering.
+    bool RefusePressOnHiddenOrLockedLayer(UINT flags, const CPoint& client);
 };

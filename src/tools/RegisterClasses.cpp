@@ -16,6 +16,17 @@
 #include "tools/text/ArtTextEditTool.h"
 #include "tools/text/FrameEditTool.h"
 #include "tools/text/MultiTextTool.h"
+#include "tools/place/ArtTextTool.h"
+#include "tools/place/CurveFrameTool.h"
+#include "tools/place/DecorationTool.h"
+#include "tools/place/FrameConnectTool.h"
+#include "tools/place/FrameTool.h"
+#include "tools/place/HotSpotTool.h"
+#include "tools/place/ImageTool.h"
+#include "tools/place/LineTool.h"
+#include "tools/place/PathTextBezierTool.h"
+#include "tools/place/PathTextFreehandTool.h"
+#include "tools/place/PathTextLineTool.h"
 
 void RegisterToolsClasses()
 {
@@ -35,4 +46,15 @@ void RegisterToolsClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(ArtTextEditTool));
     CRuntimeClass::Register(RUNTIME_CLASS(FrameEditTool));
     CRuntimeClass::Register(RUNTIME_CLASS(MultiTextTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(ArtTextTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(CurveFrameTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(DecorationTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(FrameConnectTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(FrameTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(HotSpotTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(ImageTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(LineTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(PathTextBezierTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(PathTextFreehandTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(PathTextLineTool));
 }

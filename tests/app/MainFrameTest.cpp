@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAction>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -310,8 +312,8 @@ TEST(MainFrameTest, EveryCommandShownHasItsTipAndAnIconThatPaints)
     app->ExitInstance();
 }
 
-// The Standard Objects bar's Line flyout offers the curve tools that have
-// come, in the bar's order, and leaves out the one not built yet.
+// The Standard Objects bar's Line flyout offers the curve tools and the
+// straight line tool, in the bar's order.
 TEST(MainFrameTest, LineFlyoutOffersTheCurveTools)
 {
     AppTestEnvironment env;
@@ -326,8 +328,36 @@ TEST(MainFrameTest, LineFlyoutOffersTheCurveTools)
     std::vector<UINT> items;
     for (int i = 0; i < flyout->GetCommandBar()->GetCount(); ++i)
         items.push_back(flyout->GetCommandBar()->GetAt(i)->GetID());
-    EXPECT_EQ(items, (std::vector<UINT>{35142, 35129, 35127}));
+    EXPECT_EQ(items, (std::vector<UINT>{35142, 35129, 35127, 35152}));
     ASSERT_NE(flyout->GetButton(), nullptr);
     EXPECT_NE(flyout->GetButton()->menu(), nullptr);
+    app->ExitInstance();
+}
+
+// The Standard Objects bar's flyouts offer the placing tools: the text
+// frames, the artistic and path text tools and the empty picture frame.
+TEST(MainFrameTest, ObjectFlyoutsOfferThePlacingTools)
+{
+    AppTestEnvironment env;
+    auto app = env.MakeApp();
+    ASSERT_TRUE(app->InitInstance());
+    VUICommandBars* bars = app->GetMainFrame()->GetCommandBars();
+    QToolBar* objects = bars->GetToolBar(CMainFrame::kStandardObjectsBar);
+    ASSERT_NE(objects, nullptr);
+    const std::pair<UINT, std::vector<UINT>> flyouts[] = {
+        {34544, {34543, 34542}},
+        {34068, {35128, 35155, 35156, 35154}},
+        {34607, {35468}},
+    };
+    for (const auto& [id, expected] : flyouts) {
+        SCOPED_TRACE(id);
+        auto* flyout = dynamic_cast<CXTPControlPopup*>(bars->GetCommandBar(*objects)->FindControl(id));
+        ASSERT_NE(flyout, nullptr);
+        std::vector<UINT> items;
+        for (int i = 0; i < flyout->GetCommandBar()->GetCount(); ++i)
+            items.push_back(flyout->GetCommandBar()->GetAt(i)->GetID());
+        for (const UINT item : expected)
+            EXPECT_NE(std::find(items.begin(), items.end(), item), items.end()) << item;
+    }
     app->ExitInstance();
 }

@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "app/IPictureFrameTool.h"
 #include "app/IPlacementTool.h"
 #include "app/Tool.h"
+#include "app/cmdtargets/ToolByName.h"
 #include "app/view/DornelView.h"
 #include "commands/CmdTransaction.h"
 #include "commands/DialogByName.h"
@@ -67,26 +67,6 @@ constexpr LONG kHintAnchorsChanged = 61;
 
 constexpr UINT kFieldCommands[] = {34652, 34653, 34654, 34704};
 
-// The frame shape each command of the picture flyout gives the frame tool;
-// any other id of the range draws a rectangle.
-struct FrameShape
-{
-    UINT id;
-    int shape;
-};
-
-constexpr FrameShape kFrameShapes[] = {
-    {35468, 0}, {35166, 0}, {35167, 0}, {35161, 1},  {35168, 2},  {35165, 4},  {35160, 9},
-    {35158, 12}, {35162, 13}, {35164, 15}, {35169, 24}, {35163, 25}, {35159, 33},
-};
-
-int FrameShapeFor(UINT id)
-{
-    for (const FrameShape& entry : kFrameShapes)
-        if (entry.id == id)
-            return entry.shape;
-    return 0;
-}
 
 // Commands whose callee (dialog, tool or object class) the program does
 // not have yet: they show their text and stay disabled.
@@ -344,9 +324,10 @@ void InsertCmdTarget::MapToolCommands()
     });
     map.OnCommandRange(ID_PICTURE_FRAME_FIRST, ID_PICTURE_FRAME_LAST, [this](UINT id) { OnPictureFrame(id); });
     map.OnCommand(ID_PICTURE_FRAME_EMPTY, [this] { OnPictureFrame(ID_PICTURE_FRAME_EMPTY); });
-    auto update = [this](CCmdUI* ui) { ui->Enable(GetPageView() && CRuntimeClass::FromName("ImageTool")); };
-    map.OnUpdateRange(ID_PICTURE_FRAME_FIRST, ID_PICTURE_FRAME_LAST, update);
-    map.OnUpdate(ID_PICTURE_FRAME_EMPTY, update);
+    map.OnUpdateRange(ID_PICTURE_FRAME_FIRST, ID_PICTURE_FRAME_LAST,
+                      [this](CCmdUI* ui) { ToolByName::Update(ui, GetPageView(), "ImageTool", ui->m_nID); });
+    map.OnUpdate(ID_PICTURE_FRAME_EMPTY,
+                 [this](CCmdUI* ui) { ToolByName::Update(ui, GetPageView(), "ImageTool", ui->m_nID); });
 }
 
 bool InsertCmdTarget::IsCaretInHtmlText() const
@@ -368,14 +349,9 @@ void InsertCmdTarget::OnInsertHtmlCode()
 
 void InsertCmdTarget::OnPictureFrame(UINT id)
 {
-    DornelView* view = GetPageView();
-    const CRuntimeClass* toolClass = CRuntimeClass::FromName("ImageTool");
-    if (!view || !toolClass)
-        return;
-    // The shape goes to the tool the view will make current.
-    if (auto* frameTool = dynamic_cast<IPictureFrameTool*>(view->GetToolManager().GetTool(toolClass)))
-        frameTool->SetFrameShape(FrameShapeFor(id));
-    view->SetCurrentToolByClass(toolClass, true, true);
+    // The frame tool takes its shape from the command.
+    if (GetPageView())
+        ToolByName::Choose(GetPageView(), "ImageTool", id);
 }
 
 // ---- Objects ----

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/mfc/Types.h"
+
 class CCmdUI;
 class CView;
 
@@ -7,9 +9,11 @@ class CView;
 // command targets, so they are found by run-time class.
 namespace ToolByName {
 // Makes the view's tool of the class current; nothing for a class that is
-// not there.
-void Choose(CView* view, const char* className);
+// not there. A tool that several commands choose, each with its own
+// flavour (IToolChoiceOption), gets the command first.
+void Choose(CView* view, const char* className, UINT commandId = 0);
 // Enabled while the class exists; checked while the view's current tool is
-// of exactly that class.
-void Update(CCmdUI* ui, CView* view, const char* className);
+// of exactly that class (and, for a tool with flavours, set up as the
+// command sets it).
+void Update(CCmdUI* ui, CView* view, const char* className, UINT commandId = 0);
 } // namespace ToolByName

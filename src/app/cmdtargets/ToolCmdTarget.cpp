@@ -1,5 +1,6 @@
 #include "app/cmdtargets/ToolCmdTarget.h"
 
+#include "app/IToolChoiceOption.h"
 #include "app/Tool.h"
 #include "app/cmdtargets/ToolByName.h"
 #include "app/view/DornelView.h"
@@ -29,6 +30,20 @@ constexpr ToolChoice kToolChoices[] = {
     {35142, "FreehandTool"},
     // The Line flyout's own face is the pencil.
     {35153, "FreehandTool"},
+    // Text frames, plain and HTML.
+    {34541, "FrameTool"},
+    {34542, "FrameTool"},
+    {35226, "FrameTool"},
+    {34543, "FrameTool"},
+    {34544, "FrameTool"},
+    // The picture-frame shapes are the insert target's (with their shape).
+    {35152, "LineTool"},
+    // The Artistic Text flyout's own face is the artistic text tool.
+    {34068, "ArtTextTool"},
+    {35128, "ArtTextTool"},
+    {35154, "PathTextBezierTool"},
+    {35155, "PathTextFreehandTool"},
+    {35156, "PathTextLineTool"},
 };
 
 } // namespace
@@ -37,9 +52,9 @@ ToolCmdTarget::ToolCmdTarget()
 {
     CMessageMap& map = GetMessageMap();
     for (const ToolChoice& choice : kToolChoices) {
-        map.OnCommand(choice.id, [this, name = choice.className] { ChooseTool(name); });
+        map.OnCommand(choice.id, [this, choice] { ChooseTool(choice.className, choice.id); });
         map.OnUpdate(choice.id, [this, choice](CCmdUI* ui) {
-            UpdateToolChoice(ui, choice.className);
+            UpdateToolChoice(ui, choice.className, choice.id);
             if (choice.needsEffectsObject) {
                 const DrawObject* single = GetSingleSelectedObject();
                 ui->Enable(single && single->CanHaveLayerEffects());
@@ -48,14 +63,14 @@ ToolCmdTarget::ToolCmdTarget()
     }
 }
 
-void ToolCmdTarget::ChooseTool(const char* className)
+void ToolCmdTarget::ChooseTool(const char* className, UINT commandId)
 {
-    ToolByName::Choose(GetView(), className);
+    ToolByName::Choose(GetView(), className, commandId);
 }
 
-void ToolCmdTarget::UpdateToolChoice(CCmdUI* ui, const char* className)
+void ToolCmdTarget::UpdateToolChoice(CCmdUI* ui, const char* className, UINT commandId)
 {
-    ToolByName::Update(ui, GetView(), className);
+    ToolByName::Update(ui, GetView(), className, commandId);
 }
 
 void ToolCmdTarget::Init()

@@ -18,7 +18,7 @@ protected:
 
 private:
     // Makes the view's tool of the class (by name) current.
-    void ChooseTool(const char* className);
+    void ChooseTool(const char* className, UINT commandId);
     // Checked while the view's current tool is of exactly that class.
-    void UpdateToolChoice(CCmdUI* ui, const char* className);
+    void UpdateToolChoice(CCmdUI* ui, const char* className, UINT commandId);
 };

@@ -1893,6 +1893,10 @@ void DornelView::RememberSelectionPoints(const Selection& selection)
         if (!object)
             continue;
         ForgetObjectPoints(object);
+        // An object out of the document (an undone insertion) may be
+        // deleted while its points would still be offered.
+        if (!object->GetParent())
+            continue;
         const CRect box = object->GetBBox(true);
         RememberObjectPoint(object, CPoint(box.left, box.top));
         RememberObjectPoint(object, CPoint((box.left + box.right) / 2, (box.top + box.bottom) / 2));

@@ -180,14 +180,15 @@ void DornelView::DeselectRemoved(CObject* removed)
         return false;
     };
     const Selection objects = HintObjects(removed);
+    bool clear = false;
     for (int i = 0; i < objects.GetCount(); ++i) {
         DrawObject* object = objects.GetAt(i);
-        if (isSelectedOrAncestor(object)) {
-            ClearSelection(true);
-            return;
-        }
+        clear = clear || isSelectedOrAncestor(object);
+        // A removed object may be deleted later: no snap point may keep it.
         ForgetObjectPoints(object);
     }
+    if (clear)
+        ClearSelection(true);
 }
 
 // ---- Update hints on the selection ----

@@ -10,6 +10,7 @@ inline constexpr const char* PolyCurveEditTool = "PolyCurveEditTool";
 inline constexpr const char* ArcEditTool = "ArcEditTool";
 inline constexpr const char* QShapeEditTool = "QShapeEditTool";
 inline constexpr const char* ThreeDTool = "ThreeDTool";
+inline constexpr const char* HotSpotEditTool = "HotSpotEditTool";
 
 // The registered class of that name; null before the tools exist.
 const CRuntimeClass* Find(const char* name);

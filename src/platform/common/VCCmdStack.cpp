@@ -269,6 +269,12 @@ bool VCCmdStack::Replay(bool undo)
         return false;
     Step step = std::move(from.front());
     from.pop_front();
+    m_bReplaying = true;
+    struct EndReplay
+    {
+        bool& flag;
+        ~EndReplay() { flag = false; }
+    } endReplay{m_bReplaying};
     try {
         if (undo)
             UndoStep(step);

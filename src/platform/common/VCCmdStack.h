@@ -97,6 +97,9 @@ public:
     unsigned GetStackSize() const { return m_nMaxSteps; }
 
     bool IsOpen() const { return m_nOpenDepth > 0; }
+    // While a step is undone or redone: what listeners do then is no new
+    // edit of the user's.
+    bool IsReplaying() const { return m_bReplaying; }
     int GetOpenDepth() const { return m_nOpenDepth; }
     // Commands in the open block (0 when none is open).
     int BlockSize() const;
@@ -165,6 +168,7 @@ private:
     std::unique_ptr<Step> m_pBlock;
     std::vector<std::size_t> m_BlockStarts; // start index of each inner part
     int m_nOpenDepth = 0;
+    bool m_bReplaying = false;
     long m_lEditVersion = 0;
     long m_lLastVersion = 0;
     std::vector<VCCmdNotifyTarget*> m_NotifyTargets;

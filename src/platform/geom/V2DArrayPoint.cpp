@@ -1,6 +1,10 @@
 #include "platform/geom/V2DArrayPoint.h"
 
 #include <algorithm>
+#include <stdexcept>
+
+#include "platform/geom/GeomFormat.h"
+#include "platform/mfc/CArchive.h"
 
 V2DArrayPoint::V2DArrayPoint(const RECT& rect, bool closed)
 {
@@ -41,4 +45,45 @@ CRect V2DArrayPoint::GetBBox() const
         box.bottom = std::max(box.bottom, p.y);
     }
     return box;
+}
+
+void V2DArrayPoint::AppendRect(const RECT& rect, int flag)
+{
+    Append(V2DArrayPoint(rect, (flag & 1) != 0));
+}
+
+void V2DArrayPoint::InsertAt(int index, const POINT& point)
+{
+    if (index < 0 || index > GetSize()) {
+        throw std::out_of_range("V2DArrayPoint::InsertAt");
+    }
+    m_points.insert(m_points.begin() + index, CPoint(point));
+}
+
+void V2DArrayPoint::RemoveAt(int index)
+{
+    if (index < 0 || index >= GetSize()) {
+        throw std::out_of_range("V2DArrayPoint::RemoveAt");
+    }
+    m_points.erase(m_points.begin() + index);
+}
+
+void V2DArrayPoint::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        GeomFormat::WriteVersion(ar);
+        ar.WriteCount(m_points.size());
+        for (const CPoint& p : m_points) {
+            ar << p.x << p.y;
+        }
+        return;
+    }
+    GeomFormat::ReadVersion(ar);
+    // Two 32-bit coordinates per point.
+    const int count = GeomFormat::ReadCount(ar, 8);
+    std::vector<CPoint> points(static_cast<std::size_t>(count));
+    for (CPoint& p : points) {
+        ar >> p.x >> p.y;
+    }
+    m_points = std::move(points);
 }

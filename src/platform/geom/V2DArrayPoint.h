@@ -7,6 +7,8 @@
 
 // An ordered list of integer points. A list is closed when it has at least
 // two points and its last point repeats its first.
+class CArchive;
+
 class V2DArrayPoint
 {
 public:
@@ -25,6 +27,13 @@ public:
 
     void Add(const POINT& point) { m_points.emplace_back(point); }
     void Append(const V2DArrayPoint& other);
+    // Appends the corners (left, top), (right, top), (right, bottom),
+    // (left, bottom); flag 1 appends (left, top) again to close them.
+    void AppendRect(const RECT& rect, int flag);
+    // Index in [0, GetSize()]; outside throws std::out_of_range.
+    void InsertAt(int index, const POINT& point);
+    // Index in [0, GetSize()); outside throws std::out_of_range.
+    void RemoveAt(int index);
     void RemoveAll() { m_points.clear(); }
 
     bool IsClosed() const;
@@ -33,6 +42,10 @@ public:
 
     // (min x, min y, max x, max y) of the points; (0, 0, 0, 0) when empty.
     CRect GetBBox() const;
+
+    // A version word, a count and the coordinates; loading refuses a count
+    // the archive cannot hold (CArchiveException).
+    void Serialize(CArchive& ar);
 
     bool operator==(const V2DArrayPoint& other) const { return m_points == other.m_points; }
     bool operator!=(const V2DArrayPoint& other) const { return !(*this == other); }

@@ -1,6 +1,7 @@
 #include "platform/geom/V2DStraightLine.h"
 
 #include <algorithm>
+#include <cmath>
 
 double V2DStraightLine::GetParametricValue(const V2DDblPoint& point) const
 {
@@ -23,4 +24,10 @@ V2DDblPoint V2DStraightLine::ClosestPointOnLine(const V2DDblPoint& point) const
     if (m_finite)
         t = std::clamp(t, 0.0, 1.0);
     return PointAt(t);
+}
+
+bool V2DStraightLine::IsPointOnLine(const V2DDblPoint& point, double tolerance) const
+{
+    const V2DDblPoint closest = ClosestPointOnLine(point);
+    return std::hypot(point.x - closest.x, point.y - closest.y) <= tolerance;
 }

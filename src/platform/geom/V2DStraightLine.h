@@ -26,6 +26,9 @@ public:
     V2DDblPoint ClosestPointOnLine(const V2DDblPoint& point) const;
     // The point at parameter t.
     V2DDblPoint PointAt(double t) const;
+    // Whether the point lies within the tolerance of the line (between the
+    // ends of a finite one).
+    bool IsPointOnLine(const V2DDblPoint& point, double tolerance) const;
 
 private:
     V2DDblPoint m_start;

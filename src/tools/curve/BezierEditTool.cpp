@@ -1,4 +1,5 @@
 #include "tools/curve/BezierEditTool.h"
+#include "tools/curve/OutsideHandles.h"
 
 #include <QCursor>
 
@@ -209,14 +210,7 @@ void BezierEditTool::GetObjectHandleRects(CRect& bounds, DrawObject* object, std
                                           bool enlarged)
 {
     bounds = object ? CRect(object->GetBBox(true)) : CRect();
-    const CSize h = SelectTool::PixelsToPaper(enlarged ? kEnlargedHandle : kDrawnHandle);
-    const LONG columns[3] = {bounds.left - 2 * h.cx, (bounds.left + bounds.right) / 2 - h.cx / 2, bounds.right + h.cx};
-    const LONG rows[3] = {bounds.top - 2 * h.cy, (bounds.top + bounds.bottom) / 2 - h.cy / 2, bounds.bottom + h.cy};
-    const int order[8][2] = {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}, {1, 2}, {0, 2}, {0, 1}};
-    for (int k = 0; k < 8; ++k) {
-        const LONG x = columns[order[k][0]], y = rows[order[k][1]];
-        handles[std::size_t(k)] = CRect(x, y, x + h.cx, y + h.cy);
-    }
+    PlaceHandlesOutside(bounds, SelectTool::PixelsToPaper(enlarged ? kEnlargedHandle : kDrawnHandle), handles);
 }
 
 int BezierEditTool::HitTestAt(const CPoint& client, UINT flags)

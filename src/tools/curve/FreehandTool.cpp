@@ -31,16 +31,13 @@
 #include "tools/curve/CurrentLayerCheck.h"
 #include "tools/curve/FillMenuItems.h"
 
-IMPLEMENT_DYNCREATE(FreehandTool, SelectTool)
+IMPLEMENT_DYNCREATE(FreehandTool, LineEndTool)
 
 namespace {
 
 constexpr UINT kEditCurve = 2287;
 constexpr UINT kExtendText = 2962;
 constexpr UINT kCreateText = 2961;
-constexpr UINT kApplyToLine = 34399;
-constexpr UINT kAddHorizontalGuide = 34985;
-constexpr UINT kAddVerticalGuide = 34986;
 constexpr int kBoxPixels = 6;
 constexpr DWORD kStrokeColour = 0xFF0000; // blue, red in the low byte
 constexpr DWORD kBoxColour = 0x000000;
@@ -51,64 +48,21 @@ constexpr UINT kToolbar[] = {34123, 34127, 0,     34124, 34128, 0,     34133, 34
 
 CRect BoxAround(const CPoint& centre, const CSize& size)
 {
-    return CRect(centre.x - size.cx / 2, centre.y - size.cy / 2, centre.x - size.cx / 2 + size.cx,
-                 centre.y - size.cy / 2 + size.cy);
-}
-
-QPointF Mapped(const V2DLtGeneral& transform, const CPoint& point)
-{
-    double x = point.x, y = point.y;
-    transform.ApplyTo(x, y);
-    return QPointF(x, y);
+    return CurveEndBoxes::BoxAround(centre, size);
 }
 
 } // namespace
 
-FreehandTool::FreehandTool()
-{
-    GetMessageMap().OnCommand(kAddHorizontalGuide, [] {});
-    GetMessageMap().OnCommand(kAddVerticalGuide, [] {});
-}
+FreehandTool::FreehandTool() = default;
 
 FreehandTool::~FreehandTool() = default;
-
-PolyCurveObject* FreehandTool::GetSelectedLine() const
-{
-    return dynamic_cast<PolyCurveObject*>(GetSingleSelectedObject());
-}
-
-bool FreehandTool::IsOwnState() const
-{
-    const int state = GetDragState();
-    return state >= kOverEnd && state <= kExtendingEnd;
-}
-
-void FreehandTool::RebuildBoxes()
-{
-    m_startBoxes.clear();
-    m_endBoxes.clear();
-    const PolyCurveObject* line = GetSelectedLine();
-    if (!line)
-        return;
-    const CSize size = PixelsToPaper(kBoxPixels);
-    for (int c = 0; c < line->GetSubCurveCount(); ++c) {
-        const V2DCurve& curve = line->GetSubCurve(c);
-        if (curve.IsEmpty()) {
-            m_startBoxes.emplace_back();
-            m_endBoxes.emplace_back();
-            continue;
-        }
-        m_startBoxes.push_back(BoxAround(curve.GetPoint(0), size));
-        m_endBoxes.push_back(BoxAround(curve.GetPoint(curve.GetPointCount() - 1), size));
-    }
-}
 
 // ---- Framework ----
 
 void FreehandTool::Activate()
 {
     MouseTool::Activate();
-    m_nHitCurve = -1;
+    ClearHit();
 }
 
 void FreehandTool::Deactivate()
@@ -118,45 +72,11 @@ void FreehandTool::Deactivate()
 
 int FreehandTool::HitTestAt(const CPoint& client, UINT flags)
 {
-    const CPoint paper = ToPaper(client);
-    m_nHitEnd = m_nHitCurve = -1;
     SetDragState(StateNone);
-    PolyCurveObject* line = GetSelectedLine();
-    TileEngine* engine = GetTileEngine();
-    if (line && engine) {
-        const CPoint point = engine->ViewPointToObject(paper, line);
-        RebuildBoxes();
-        for (int c = 0; c < line->GetSubCurveCount() && c < int(m_startBoxes.size()); ++c) {
-            if (line->GetSubCurve(c).IsClosed() || line->GetSubCurve(c).IsEmpty())
-                continue;
-            if (m_startBoxes[std::size_t(c)].PtInRect(point)) {
-                m_nHitEnd = 0;
-                m_nHitCurve = c;
-            } else if (m_endBoxes[std::size_t(c)].PtInRect(point)) {
-                m_nHitEnd = 1;
-                m_nHitCurve = c;
-            }
-        }
-        if (m_nHitCurve >= 0) {
-            SetDragState(kOverEnd);
-            return kOverEnd;
-        }
-    }
+    RebuildBoxes();
+    if (HitTestEnds(client))
+        return kOverEnd;
     return SelectTool::HitTestAt(client, flags);
-}
-
-void FreehandTool::OnPress(UINT flags, const CPoint& client)
-{
-    const int state = GetDragState();
-    if (state == StatePressFromCode || state == StateRightPress)
-        return;
-    if (state == kOverEnd) {
-        BeginDragInState(m_nHitEnd == 0 ? kExtendingStart : kExtendingEnd, flags, client.x, client.y);
-        return;
-    }
-    if (!CheckCurrentLayerForDrawing(*this, flags, client))
-        return;
-    BeginDragInState(kDrawing, flags, client.x, client.y);
 }
 
 void FreehandTool::OnDragStart(UINT flags)
@@ -167,7 +87,7 @@ void FreehandTool::OnDragStart(UINT flags)
     }
     m_points.clear();
     TileEngine* engine = GetTileEngine();
-    m_pStartSpread = engine ? engine->GetSpreadAtPoint(GetCurrentPaperPoint()) : nullptr;
+    SetStartSpread(engine ? engine->GetSpreadAtPoint(GetCurrentPaperPoint()) : nullptr);
     m_lastPoint = GetPressPaperPoint();
     m_points.push_back(m_lastPoint);
     if (GetDragState() == kExtendingStart || GetDragState() == kExtendingEnd) {
@@ -214,9 +134,9 @@ void FreehandTool::OnDragEnd(UINT flags)
     const bool extending = state == kExtendingStart || state == kExtendingEnd;
     TileEngine* engine = GetTileEngine();
     PolyCurveObject* line = GetSelectedLine();
-    if (m_pStartSpread && engine) {
+    if (GetStartSpread() && engine) {
         const V2DLtGeneral toTarget = extending && line ? engine->GetInverseObjectTransform(line, false)
-                                                        : engine->GetInverseSpreadTransform(m_pStartSpread);
+                                                        : engine->GetInverseSpreadTransform(GetStartSpread());
         for (CPoint& point : m_points)
             toTarget.ApplyTo(static_cast<POINT&>(point));
         CPoint end = GetCurrentPaperPoint();
@@ -224,7 +144,7 @@ void FreehandTool::OnDragEnd(UINT flags)
         RebuildBoxes();
         if (state == kDrawing)
             CreateFreehandObject(end);
-        else if (line && m_nHitCurve >= 0 && m_nHitCurve < line->GetSubCurveCount())
+        else if (line && GetHitCurve() >= 0 && GetHitCurve() < line->GetSubCurveCount())
             ExtendCurve(state == kExtendingStart, end);
     }
     if (m_bBracketOpen) {
@@ -240,7 +160,7 @@ void FreehandTool::ExtendCurve(bool fromStart, const CPoint& end)
     DornelView* view = GetDornelView();
     if (!line || !view)
         return;
-    const int index = m_nHitCurve;
+    const int index = GetHitCurve();
     if (fromStart)
         std::reverse(m_points.begin(), m_points.end());
     V2DCurve stroke;
@@ -256,9 +176,7 @@ void FreehandTool::ExtendCurve(bool fromStart, const CPoint& end)
         joined.AddCurve(stroke, V2DCurve::JoinShared);
     }
     // Ending on the other end closes the curve, in the same step.
-    const std::size_t box = std::size_t(index);
-    const bool closes = fromStart ? box < m_endBoxes.size() && m_endBoxes[box].PtInRect(end)
-                                  : box < m_startBoxes.size() && m_startBoxes[box].PtInRect(end);
+    const bool closes = fromStart ? GetBoxes().InEndBox(index, end) : GetBoxes().InStartBox(index, end);
     if (closes && joined.GetPointCount() > 1) {
         if (fromStart)
             joined.SetPoint(0, joined.GetPoint(joined.GetPointCount() - 1));
@@ -280,7 +198,7 @@ void FreehandTool::CreateFreehandObject(const CPoint& end)
 {
     DornelView* view = GetDornelView();
     DornelDoc* document = view ? view->GetDornelDoc() : nullptr;
-    if (!document || m_points.empty() || !m_pStartSpread)
+    if (!document || m_points.empty() || !GetStartSpread())
         return;
     bool closed = false;
     if (BoxAround(m_points.front(), PixelsToPaper(kBoxPixels)).PtInRect(end) && m_points.size() > 2) {
@@ -299,7 +217,7 @@ void FreehandTool::CreateFreehandObject(const CPoint& end)
     V2DCurve curve;
     if (!FitStroke(closed, curve))
         return;
-    Layer* layer = view->GetPrimaryLayer(m_pStartSpread);
+    Layer* layer = view->GetPrimaryLayer(GetStartSpread());
     if (!layer)
         return;
     auto* object = new PolyCurveObject;
@@ -351,11 +269,13 @@ void FreehandTool::DrawDragFeedback(VorelGDI::CRenderContextStack& surface)
         TileEngine* engine = GetTileEngine();
         if (engine) {
             surface.PushWorldTransform(engine->GetObjectTransform(GetSelectedLine(), false));
-            for (std::size_t c = 0; c < m_startBoxes.size(); ++c) {
+            const std::vector<CRect>& starts = GetStartBoxes();
+            const std::vector<CRect>& ends = GetEndBoxes();
+            for (std::size_t c = 0; c < starts.size(); ++c) {
                 if (GetSelectedLine()->GetSubCurve(int(c)).IsClosed())
                     continue;
-                surface.Rectangle(m_startBoxes[c]);
-                surface.Rectangle(m_endBoxes[c]);
+                surface.Rectangle(starts[c]);
+                surface.Rectangle(ends[c]);
             }
             surface.PopWorldTransform();
         }
@@ -364,46 +284,10 @@ void FreehandTool::DrawDragFeedback(VorelGDI::CRenderContextStack& surface)
     surface.PopPen();
 }
 
-void FreehandTool::DrawEndBoxes(QPainter& painter, const V2DLtGeneral& toClient, bool skipStart, bool skipEnd)
-{
-    const PolyCurveObject* line = GetSelectedLine();
-    painter.setPen(QPen(QColor(255, 0, 0), 0));
-    painter.setBrush(Qt::NoBrush);
-    auto draw = [&](const CRect& box) {
-        QPolygonF polygon;
-        for (const CPoint& corner : {CPoint(box.left, box.top), CPoint(box.right, box.top),
-                                     CPoint(box.right, box.bottom), CPoint(box.left, box.bottom)})
-            polygon << Mapped(toClient, corner);
-        painter.drawPolygon(polygon);
-    };
-    for (std::size_t c = 0; c < m_startBoxes.size() && int(c) < line->GetSubCurveCount(); ++c) {
-        if (line->GetSubCurve(int(c)).IsClosed())
-            continue;
-        if (!skipStart)
-            draw(m_startBoxes[c]);
-        if (!skipEnd)
-            draw(m_endBoxes[c]);
-    }
-}
-
 void FreehandTool::DrawTransients(VorelGDI::CRenderContextStack& surface, bool invalidate)
 {
-    PolyCurveObject* line = GetSelectedLine();
-    DornelView* view = GetDornelView();
-    TileEngine* engine = GetTileEngine();
-    if (line && view && engine) {
-        RebuildBoxes();
-        V2DLtGeneral toClient = engine->GetObjectTransform(line, false);
-        toClient += view->GetPaperToClient();
-        if (invalidate) {
-            InvalidateSelection();
-        } else if (auto* screen = dynamic_cast<VorelGDI::CScreenRC*>(&surface); screen && screen->GetBitmap()) {
-            QPainter painter(&screen->GetBitmap()->GetImage());
-            VorelGDI::CDeviceXorSession xorSession(painter);
-            const int state = GetDragState();
-            DrawEndBoxes(painter, toClient, state == kExtendingStart, state == kExtendingEnd);
-        }
-    }
+    const int state = GetDragState();
+    DrawEndBoxes(surface, invalidate, state == kExtendingStart, state == kExtendingEnd, false);
     MouseTool::DrawTransients(surface, invalidate);
 }
 
@@ -411,25 +295,18 @@ bool FreehandTool::GetCursor(QCursor& cursor)
 {
     int id = kCursorPencil;
     const int state = GetDragState();
-    TileEngine* engine = GetTileEngine();
-    PolyCurveObject* line = GetSelectedLine();
-    auto inBox = [&](const std::vector<CRect>& boxes) {
-        if (!engine || !line || m_nHitCurve < 0 || m_nHitCurve >= int(boxes.size()))
-            return false;
-        const CPoint point = engine->ViewPointToObject(GetCurrentPaperPoint(), line);
-        return boxes[std::size_t(m_nHitCurve)].PtInRect(point);
-    };
+    auto inBox = [&](bool startBox) { return IsInHitCurveBox(GetCurrentPaperPoint(), startBox); };
     if (state == kPan)
         id = kCursorPan;
-    else if (state == kOverEnd && m_nHitCurve >= 0)
+    else if (state == kOverEnd && GetHitCurve() >= 0)
         id = kCursorExtend;
     else if (state == kDrawing)
         id = BoxAround(GetDragStart(), PixelsToPaper(kBoxPixels)).PtInRect(GetCurrentPaperPoint()) ? kCursorClose
                                                                                                     : kCursorPencil;
     else if (state == kExtendingStart)
-        id = inBox(m_endBoxes) ? kCursorClose : kCursorPencil;
+        id = inBox(false) ? kCursorClose : kCursorPencil;
     else if (state == kExtendingEnd)
-        id = inBox(m_startBoxes) ? kCursorClose : kCursorPencil;
+        id = inBox(true) ? kCursorClose : kCursorPencil;
     cursor = CXTPCursorManager::LoadCursorW(UINT(id));
     return true;
 }
@@ -440,19 +317,6 @@ bool FreehandTool::GetStatusText(CString& text)
     const bool extend = state == kOverEnd || state == kExtendingStart || state == kExtendingEnd;
     text = LoadResString(extend ? kExtendText : kCreateText);
     return true;
-}
-
-const CRuntimeClass* FreehandTool::GetSelectionToolClass()
-{
-    return nullptr;
-}
-
-void FreehandTool::AddFillMenuItems(QMenu* menu, const VorelGDI::CFill* fill)
-{
-    if (!menu || !IsFillForCurveItems(fill))
-        return;
-    InsertCurveFillItemAtTop(*menu, 0);
-    InsertCurveFillItemAtTop(*menu, kApplyToLine);
 }
 
 void FreehandTool::BuildContextToolbar()

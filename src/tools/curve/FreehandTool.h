@@ -4,7 +4,7 @@
 
 #include "platform/mfc/CPoint.h"
 #include "platform/mfc/CRect.h"
-#include "tools/SelectTool.h"
+#include "tools/curve/LineEndTool.h"
 
 class PolyCurveObject;
 class Spread;
@@ -14,18 +14,11 @@ class V2DCurve;
 // curve through them and inserts it as a new line. A drag that starts on
 // an open end of the selected line extends that line instead; a stroke
 // that ends on the other end (or on its own start) closes it.
-class FreehandTool : public SelectTool
+class FreehandTool : public LineEndTool
 {
     DECLARE_DYNCREATE(FreehandTool)
 
 public:
-    enum : int
-    {
-        kOverEnd = 31,
-        kDrawing = 32,
-        kExtendingStart = 33,
-        kExtendingEnd = 34,
-    };
     enum : int
     {
         kCursorExtend = 17035,
@@ -40,7 +33,6 @@ public:
     void Activate() override;
     void Deactivate() override;
     int HitTestAt(const CPoint& client, UINT flags) override;
-    void OnPress(UINT flags, const CPoint& client) override;
     void OnDragStart(UINT flags) override;
     void OnDragMove(UINT flags) override;
     void OnDragEnd(UINT flags) override;
@@ -49,9 +41,6 @@ public:
     void DrawTransients(VorelGDI::CRenderContextStack& surface, bool invalidate) override;
     bool GetCursor(QCursor& cursor) override;
     bool GetStatusText(CString& text) override;
-    const CRuntimeClass* GetSelectionToolClass() override;
-    bool IsPointerTool() override { return false; }
-    void AddFillMenuItems(QMenu* menu, const VorelGDI::CFill* fill) override;
     void BuildContextToolbar() override;
     // Makes and inserts the new line at the end of a drawing drag; the
     // point is where the drag ended, in the spread's coordinates.
@@ -63,27 +52,11 @@ public:
 
     const std::vector<CPoint>& GetPoints() const { return m_points; }
     void SetPoints(const std::vector<CPoint>& points) { m_points = points; }
-    const std::vector<CRect>& GetStartBoxes() const { return m_startBoxes; }
-    const std::vector<CRect>& GetEndBoxes() const { return m_endBoxes; }
-    int GetHitEnd() const { return m_nHitEnd; }
-    int GetHitCurve() const { return m_nHitCurve; }
-    void SetStartSpread(Spread* spread) { m_pStartSpread = spread; }
-
-protected:
-    PolyCurveObject* GetSelectedLine() const;
-    void RebuildBoxes();
-    bool IsOwnState() const;
 
 private:
     void ExtendCurve(bool fromStart, const CPoint& end);
-    void DrawEndBoxes(QPainter& painter, const V2DLtGeneral& toClient, bool skipStart, bool skipEnd);
 
     std::vector<CPoint> m_points;
     CPoint m_lastPoint;
-    Spread* m_pStartSpread = nullptr;
-    std::vector<CRect> m_startBoxes;
-    std::vector<CRect> m_endBoxes;
-    int m_nHitEnd = -1;
-    int m_nHitCurve = -1;
     bool m_bBracketOpen = false;
 };

@@ -8,6 +8,7 @@
 #include "app/view/DornelView.h"
 #include "app/view/ViewInput.h"
 #include "document/DornelDoc.h"
+#include "platform/common/VCCmdStack.h"
 #include "model/Selection.h"
 #include "model/Spread.h"
 #include "model/text/ArtTextLayout.h"
@@ -137,7 +138,11 @@ bool ArtTextEditTool::FindTextPositionAt(const CPoint& paper, Story::CLayPos& fo
 bool ArtTextEditTool::DeleteIfEmpty()
 {
     ArtTextObject* object = GetArtTextObject();
-    if (m_bDeleting || !object || object->HasText())
+    // While an insertion is undone or redone the object belongs to that
+    // step: deleting it too would free it twice.
+    const IDornelDoc* document = object ? object->GetDocument() : nullptr;
+    const VCCmdStack* stack = document ? document->GetCmdStack() : nullptr;
+    if (m_bDeleting || !object || object->HasText() || !object->GetParent() || (stack && stack->IsReplaying()))
         return false;
     m_bDeleting = true;
     DeleteSelection();

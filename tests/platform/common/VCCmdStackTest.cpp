@@ -438,3 +438,43 @@ TEST_F(CmdStackTest, NotifyTargetsHearEveryChange)
 }
 
 } // namespace
+
+namespace {
+
+// Notes whether the stack says it is replaying while the command is undone
+// or redone.
+class ReplayWatchCmd : public AddCmd
+{
+public:
+    ReplayWatchCmd(Board& board, VCCmdStack& stack) : AddCmd(board, 1, "watch"), m_stack(stack) {}
+    void Undo() override
+    {
+        AddCmd::Undo();
+        seen.push_back(m_stack.IsReplaying());
+    }
+    void Redo() override
+    {
+        AddCmd::Redo();
+        seen.push_back(m_stack.IsReplaying());
+    }
+    std::vector<bool> seen;
+
+private:
+    VCCmdStack& m_stack;
+};
+
+} // namespace
+
+TEST_F(CmdStackTest, TheStackSaysItIsReplayingOnlyDuringUndoAndRedo)
+{
+    Kernel::CPtr<ReplayWatchCmd> command(new ReplayWatchCmd(board, stack));
+    stack.Open(CString());
+    stack.AddDo(nullptr, command);
+    EXPECT_FALSE(stack.IsReplaying());
+    stack.Close();
+    ASSERT_TRUE(stack.Undo());
+    EXPECT_FALSE(stack.IsReplaying());
+    ASSERT_TRUE(stack.Redo());
+    EXPECT_FALSE(stack.IsReplaying());
+    EXPECT_EQ(command->seen, (std::vector<bool>{true, true}));
+}

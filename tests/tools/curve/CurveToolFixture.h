@@ -148,6 +148,19 @@ public:
             harness.Settle();
         }
     }
+    // One stroke through the points (spread coordinates), pressed at the
+    // first and released at the last.
+    void Stroke(const std::vector<CPoint>& points)
+    {
+        Hover(points.front());
+        harness.QueueMove(Paper(points[1]));
+        harness.Press(Paper(points.front()));
+        harness.Settle();
+        for (std::size_t i = 1; i < points.size(); ++i)
+            harness.MoveTo(Paper(points[i]));
+        harness.Release(Paper(points.back()));
+        harness.Settle();
+    }
     void Release(const CPoint& at)
     {
         harness.Release(Paper(at));

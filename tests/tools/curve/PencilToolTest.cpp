@@ -18,19 +18,6 @@ public:
         before = Bytes();
         steps = Stack().UndoSize();
     }
-    // One stroke through the points (spread coordinates), pressed at the
-    // first and released at the last.
-    void Stroke(const std::vector<CPoint>& points)
-    {
-        Hover(points.front());
-        harness.QueueMove(Paper(points[1]));
-        harness.Press(Paper(points.front()));
-        harness.Settle();
-        for (std::size_t i = 1; i < points.size(); ++i)
-            harness.MoveTo(Paper(points[i]));
-        harness.Release(Paper(points.back()));
-        harness.Settle();
-    }
     // An arc of a circle round the middle, from one angle to another.
     std::vector<CPoint> Arc(double from, double to, double radius, int count = 24)
     {

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <QCursor>
+
+#include "model/shapes/QuickShape.h"
+#include "model/text/ArtTextObject.h"
+#include "model/text/PathTextCurve.h"
+#include "model/text/PathTextObject.h"
+#include "platform/mfc/CCmdUI.h"
+#include "platform/mfc/StringFormat.h"
+#include "platform/story/atts/CGlyphAtts.h"
+#include "platform/story/text/CStory.h"
+#include "platform/ui/CXTPCursorManager.h"
+#include "platform/ui/MessageBoxService.h"
+#include "support/document/DocumentDump.h"
+#include "tools/curve/CurveToolFixture.h"
+#include "tools/place/ArtTextPreview.h"
+#include "tools/place/ArtTextTool.h"
+
+namespace {
+
+class ArtTextToolTest : public CurveToolTest
+{
+public:
+    void SetUp() override
+    {
+        CurveToolTest::SetUp();
+        // A square outline round the middle, 120 pixels a side.
+        shape = AddCurve(Polyline({At(-60, -60), At(60, -60), At(60, 60), At(-60, 60)}, true));
+        harness.View().ClearSelection(false);
+        tool = dynamic_cast<ArtTextTool*>(Use("ArtTextTool"));
+        ASSERT_NE(tool, nullptr);
+        steps = Stack().UndoSize();
+    }
+    CString Status()
+    {
+        CString text;
+        tool->GetStatusText(text);
+        return text;
+    }
+    QImage CursorImage()
+    {
+        QCursor cursor;
+        tool->GetCursor(cursor);
+        return cursor.pixmap().toImage();
+    }
+    static QImage Resource(UINT id) { return CXTPCursorManager::LoadCursorW(id).pixmap().toImage(); }
+    template <class T> T* Selected()
+    {
+        return dynamic_cast<T*>(harness.View().GetSelection()->GetSingleObject());
+    }
+    static int SizeOf(Story::CStory* story) { return story->GetState(0).GetAtts()->Get(Story::GlyphInt::Size); }
+
+    PolyCurveObject* shape = nullptr;
+    ArtTextTool* tool = nullptr;
+    int steps = 0;
+};
+
+} // namespace
+
+TEST_F(ArtTextToolTest, HoveringAnOutlineOffersPathTextAndMovingOffTakesItBack)
+{
+    struct Row
+    {
+        const char* name;
+        CPoint at;
+        bool over;
+    };
+    const Row rows[] = {
+        {"on the left edge", At(-60, 10), true},
+        {"a pixel inside the top edge", At(0, -59), true},
+        {"inside, away from the edges", At(0, 0), false},
+        {"outside", At(120, 120), false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Hover(row.at);
+        EXPECT_EQ(tool->GetDragState(), row.over ? ArtTextTool::kOverPathOutline : 0);
+        EXPECT_EQ(CursorImage(), Resource(row.over ? ArtTextTool::kCursorOverOutline : ArtTextTool::kCursorIdle));
+        const CString prompt = LoadResString(row.over ? 2981 : 2989);
+        CString expected;
+        expected.Format(prompt, CString(u"Artistic Text "));
+        EXPECT_EQ(Status(), expected);
+    }
+}
+
+TEST_F(ArtTextToolTest, AClickMakesArtTextAtTheDefaultSizeAndADragSizesIt)
+{
+    QuickClick(At(100, -100));
+    auto* clicked = Selected<ArtTextObject>();
+    ASSERT_NE(clicked, nullptr);
+    ASSERT_NE(clicked->GetArtStory(), nullptr);
+    const int defaultSize = SizeOf(clicked->GetArtStory());
+    EXPECT_EQ(Stack().UndoSize(), steps + 1);
+    EXPECT_STREQ(harness.CurrentTool()->GetRuntimeClass()->m_lpszClassName, "SelectTool");
+
+    Use("ArtTextTool");
+    Drag(At(100, 80), At(160, 130), Qt::NoModifier, false);
+    // The status shows the height being dragged, after the name with its
+    // trailing space.
+    const CString status = Status();
+    EXPECT_EQ(status.Find(CString(u"Artistic Text :: Placed at ")), 0) << status.ToQString().toStdString();
+    Release(At(160, 130));
+    auto* dragged = Selected<ArtTextObject>();
+    ASSERT_NE(dragged, nullptr);
+    ASSERT_NE(dragged, clicked);
+    const int height = std::abs(At(160, 130).y - At(100, 80).y);
+    EXPECT_NEAR(SizeOf(dragged->GetArtStory()), height, px);
+    EXPECT_NE(SizeOf(dragged->GetArtStory()), defaultSize);
+    EXPECT_EQ(Stack().UndoSize(), steps + 2);
+}
+
+TEST_F(ArtTextToolTest, APressOnAnOutlineLaysTextAlongItAndCtrlKeepsTheShape)
+{
+    for (const bool ctrl : {false, true}) {
+        SCOPED_TRACE(ctrl ? "Ctrl keeps the shape" : "the shape goes");
+        const std::string before = DocumentDump::DumpDocument(harness.Document());
+        tool = dynamic_cast<ArtTextTool*>(Use("ArtTextTool"));
+        Hover(At(-60, 0));
+        ASSERT_EQ(tool->GetDragState(), ArtTextTool::kOverPathOutline);
+        QuickClick(At(-60, 0), ctrl ? Qt::ControlModifier : Qt::NoModifier);
+        SetScriptedModifiers(std::nullopt);
+        auto* text = Selected<PathTextObject>();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(shape->GetParent() != nullptr, ctrl);
+        EXPECT_EQ(Stack().UndoSize(), steps + 1);
+        ASSERT_TRUE(Stack().Undo());
+        EXPECT_NE(shape->GetParent(), nullptr);
+        EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(harness.Document()));
+        Stack().Clear();
+        steps = 0;
+    }
+}
+
+TEST_F(ArtTextToolTest, APressOnALockedLayerWarnsAndMakesNothing)
+{
+    LayerInfo* info = harness.View().GetPrimaryLayer(spread)->GetInfo();
+    info->m_Locked = true;
+    ScriptedMessageBoxes boxes;
+    Drag(At(100, 80), At(160, 130));
+    EXPECT_EQ(boxes.GetShownIds(), std::vector<UINT>{3571});
+    EXPECT_EQ(Stack().UndoSize(), steps);
+    info->m_Locked = false;
+}
+
+TEST_F(ArtTextToolTest, ThePreviewLetterStandsOnTheRectangleAndFillsItsHeight)
+{
+    ArtTextPreview preview;
+    ASSERT_TRUE(preview.Build(&harness.Document()));
+    EXPECT_GT(preview.GetFontHeight(), 0);
+    const CRect rect(10000, 20000, 40000, 50000);
+    const CRect letter = preview.GetBounds(rect);
+    // A capital stands on the baseline and reaches most of the height.
+    EXPECT_NEAR(letter.bottom, rect.bottom, rect.Height() / 20);
+    EXPECT_GT(letter.Height(), rect.Height() / 2);
+    EXPECT_LE(letter.Height(), rect.Height());
+    EXPECT_GE(letter.left, rect.left - rect.Height() / 20);
+}
+
+TEST_F(ArtTextToolTest, TheToolCommandsChooseItAndShowItPressed)
+{
+    for (const UINT id : {34068u, 35128u}) {
+        SCOPED_TRACE(id);
+        Use("SelectTool");
+        harness.View().OnCmdMsg(id, CN_COMMAND, nullptr, nullptr);
+        ASSERT_NE(harness.CurrentTool(), nullptr);
+        EXPECT_STREQ(harness.CurrentTool()->GetRuntimeClass()->m_lpszClassName, "ArtTextTool");
+        CCmdUI ui(id);
+        ui.DoUpdate(&harness.View(), true);
+        EXPECT_EQ(ui.GetCheck(), 1);
+    }
+}
