@@ -363,6 +363,25 @@ CURSORS[17028] = ([(double_arrow(3, 16, 29, 16, 2.0) + double_arrow(16, 3, 16, 2
                   BLACK, WHITE)
 
 
+# ---- Shape tools: a parameter slider, hot-spot nodes and edges ----
+
+
+def slider_badge():
+    """A short track with its handle, for a shape's parameter."""
+    return [([bar(17, 26, 31, 26, 1.4)], True), ([[(21.5, 22), (26.5, 22), (26.5, 30), (21.5, 30)]], True)]
+
+
+def edge_badge():
+    """A line between two small nodes."""
+    return [([bar(19, 29, 29, 19, 1.6), disc(19, 29, 2.2), disc(29, 19, 2.2)], True)]
+
+
+CURSORS[17049] = (pointer_with(slider_badge()), (1, 1), WHITE, BLACK)
+# A node of the polygon, a little smaller than the box badge.
+CURSORS[17031] = (pointer_with([([[(21, 22), (28, 22), (28, 29), (21, 29)]], True)]), (1, 1), WHITE, BLACK)
+CURSORS[17030] = (pointer_with(edge_badge()), (1, 1), WHITE, BLACK)
+
+
 def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
         os.path.dirname(os.path.abspath(__file__)), "..", "resources", "cursors")
