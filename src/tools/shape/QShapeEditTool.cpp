@@ -318,7 +318,9 @@ void QShapeEditTool::Cancel()
             shape->UpdateShape();
             RedrawShape(*shape);
         }
+        // Escape while typing only takes the typing back.
         m_nPendingEdit = -1;
+        return;
     }
     if (GetDragState() == kHandleState && IsDragging() && m_pHandleGesture) {
         std::unique_ptr<ParameterHandleGesture> gesture = std::move(m_pHandleGesture);
