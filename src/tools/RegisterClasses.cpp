@@ -13,6 +13,7 @@
 #include "tools/curve/PolyCurveEditTool.h"
 #include "tools/ShadowTool.h"
 #include "tools/ZoomTool.h"
+#include "tools/shape/HotSpotEditTool.h"
 #include "tools/shape/QShapeEditTool.h"
 #include "tools/text/ArtTextEditTool.h"
 #include "tools/text/FrameEditTool.h"
@@ -37,4 +38,5 @@ void RegisterToolsClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(FrameEditTool));
     CRuntimeClass::Register(RUNTIME_CLASS(MultiTextTool));
     CRuntimeClass::Register(RUNTIME_CLASS(QShapeEditTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(HotSpotEditTool));
 }

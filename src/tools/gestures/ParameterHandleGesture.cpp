@@ -58,6 +58,7 @@ void ParameterHandleGesture::Step(UINT)
     TileEngine* engine = Engine();
     if (!shape || !m_pBackup || !engine)
         return;
+    m_bMoved = true;
     CPoint point = Tool().GetCurrentPaperPoint();
     engine->GetInverseObjectTransform(shape, false).ApplyTo(static_cast<POINT&>(point));
     // From the shape's own rectangle onto its box (they differ by the line).
@@ -80,6 +81,10 @@ void ParameterHandleGesture::Finish(UINT)
     QuickShape* shape = GetShape();
     if (!shape || !m_pBackup)
         return;
+    if (!m_bMoved) {
+        m_pBackup.reset();
+        return;
+    }
     auto* edited = new QuickShape(*shape);
     shape->CopyFromQuickShape(*m_pBackup);
     shape->InvalidateBounds(DrawObject::InvalidateDelay);

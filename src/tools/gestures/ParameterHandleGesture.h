@@ -10,8 +10,8 @@ class QuickShape;
 
 // Drags one parameter handle of the selected QuickShape along its track:
 // every step sets the parameter and redraws the shape; the release records
-// one "Edit QuickShape" from the state before the press; a cancel puts the
-// shape back as it was.
+// one "Edit QuickShape" from the state before the press (a click that
+// never moved records nothing); a cancel puts the shape back as it was.
 class ParameterHandleGesture : public DragGesture
 {
 public:
@@ -36,4 +36,5 @@ private:
     V2DQuickShapeParam m_working;
     std::unique_ptr<QuickShape> m_pBackup;
     CRect m_startBox;
+    bool m_bMoved = false;
 };
