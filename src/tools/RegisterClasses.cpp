@@ -14,7 +14,9 @@
 #include "tools/ShadowTool.h"
 #include "tools/ZoomTool.h"
 #include "tools/shape/HotSpotEditTool.h"
+#include "tools/shape/QSFrameTool.h"
 #include "tools/shape/QShapeEditTool.h"
+#include "tools/shape/QShapeTool.h"
 #include "tools/text/ArtTextEditTool.h"
 #include "tools/text/FrameEditTool.h"
 #include "tools/text/MultiTextTool.h"
@@ -39,4 +41,6 @@ void RegisterToolsClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(MultiTextTool));
     CRuntimeClass::Register(RUNTIME_CLASS(QShapeEditTool));
     CRuntimeClass::Register(RUNTIME_CLASS(HotSpotEditTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(QShapeTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(QSFrameTool));
 }

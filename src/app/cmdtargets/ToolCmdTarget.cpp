@@ -1,5 +1,6 @@
 #include "app/cmdtargets/ToolCmdTarget.h"
 
+#include "app/IShapeCommandTool.h"
 #include "app/Tool.h"
 #include "app/view/DornelView.h"
 #include "model/DrawObject.h"
@@ -30,6 +31,20 @@ constexpr ToolChoice kToolChoices[] = {
     {35153, "FreehandTool"},
 };
 
+// Commands that choose a shape tool and the shape it makes.
+struct ShapeChoice
+{
+    UINT first;
+    UINT last;
+    const char* className;
+};
+
+constexpr ShapeChoice kShapeChoices[] = {
+    {35171, 35181, "QShapeTool"},
+    {35194, 35218, "QShapeTool"},
+    {35182, 35193, "QSFrameTool"},
+};
+
 } // namespace
 
 ToolCmdTarget::ToolCmdTarget()
@@ -43,6 +58,30 @@ ToolCmdTarget::ToolCmdTarget()
                 const DrawObject* single = GetSingleSelectedObject();
                 ui->Enable(single && single->CanHaveLayerEffects());
             }
+        });
+    }
+    // The shape tools hear which shape to make before they are made current.
+    for (const ShapeChoice& choice : kShapeChoices) {
+        auto shapeTool = [this, name = choice.className]() -> std::pair<Tool*, IShapeCommandTool*> {
+            auto* view = dynamic_cast<DornelView*>(GetView());
+            const CRuntimeClass* toolClass = CRuntimeClass::FromName(name);
+            Tool* tool = view && toolClass ? view->GetToolManager().GetTool(toolClass) : nullptr;
+            return {tool, dynamic_cast<IShapeCommandTool*>(tool)};
+        };
+        map.OnCommandRange(choice.first, choice.last, [this, shapeTool, name = choice.className](UINT id) {
+            if (IShapeCommandTool* tool = shapeTool().second) {
+                tool->SetShapeCommand(id);
+                ChooseTool(name);
+            }
+        });
+        map.OnUpdateRange(choice.first, choice.last, [this, shapeTool](CCmdUI* ui) {
+            auto* view = dynamic_cast<DornelView*>(GetView());
+            const auto [tool, shapes] = shapeTool();
+            ui->Enable(shapes != nullptr);
+            ui->SetCheck(shapes && view && view->GetCurrentTool() == tool &&
+                                 shapes->GetShapeCommand() == ui->GetCommandID()
+                             ? 1
+                             : 0);
         });
     }
 }
