@@ -1,111 +1,133 @@
 #include "tools/gestures/ParameterHandleGesture.h"
 
+#include <QPainter>
+
+#include <algorithm>
+#include <cstdlib>
+
 #include "app/tile/TileEngine.h"
 #include "app/view/DornelView.h"
 #include "commands/EditObjectCmd.h"
 #include "document/DornelDoc.h"
 #include "model/Selection.h"
-#include "model/shapes/QuickShape.h"
+#include "model/Spread.h"
+#include "platform/gdi/CLtBitmap.h"
+#include "platform/gdi/CScreenRC.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "tools/SelectTool.h"
 #include "tools/shape/ParameterHandles.h"
-#include "tools/shape/QShapeEditTool.h"
+#include "tools/shape/ShapeParameterTarget.h"
 
 namespace {
-constexpr UINT kEditQuickShape = 2252;
 constexpr LONG kHintObjectArea = 8;
 constexpr LONG kHintTextWrap = 17;
 } // namespace
 
-ParameterHandleGesture::ParameterHandleGesture(SelectTool& tool, QuickShape& shape, int index)
-    : DragGesture(tool), m_pShape(&shape), m_nIndex(index)
+ParameterHandleGesture::ParameterHandleGesture(SelectTool& tool, std::unique_ptr<ShapeParameterTarget> target,
+                                               int index)
+    : DragGesture(tool), m_pTarget(std::move(target)), m_nIndex(index)
 {
 }
 
 ParameterHandleGesture::~ParameterHandleGesture() = default;
 
-QuickShape* ParameterHandleGesture::GetShape() const
+ShapeParameterTarget* ParameterHandleGesture::GetTarget() const
 {
     Selection* selection = GetSelection();
-    return selection && selection->GetSingleObject() == m_pShape ? m_pShape : nullptr;
+    return m_pTarget && selection && selection->GetSingleObject() == &m_pTarget->GetObject() ? m_pTarget.get()
+                                                                                            : nullptr;
+}
+
+int ParameterHandleGesture::PixelSize() const
+{
+    DornelView* view = View();
+    return view ? std::max<int>(1, std::abs(int(view->V2DScrollView32::ClientToPaper(CSize(1, 1)).cx))) : 1;
 }
 
 void ParameterHandleGesture::Start(UINT)
 {
-    QuickShape* shape = GetShape();
-    if (!shape || m_nIndex < 0 || m_nIndex >= shape->GetParamCount())
+    ShapeParameterTarget* target = GetTarget();
+    if (!target || m_nIndex < 0 || m_nIndex >= target->GetParamCount())
         return;
-    m_pBackup = std::make_unique<QuickShape>(*shape);
-    m_working = shape->GetParam(m_nIndex);
-    m_startBox = CRect(shape->GetBBox(true));
+    m_pBackup = target->Copy();
+    m_working = target->GetParam(m_nIndex);
 }
 
-void ParameterHandleGesture::Redraw(QuickShape& shape)
+void ParameterHandleGesture::Redraw()
 {
     DornelView* view = View();
     DornelDoc* document = view ? view->GetDornelDoc() : nullptr;
-    if (!document)
+    if (!document || !m_pTarget)
         return;
-    document->UpdateAllViews(nullptr, kHintObjectArea, &shape);
-    Selection wrapped(document, &shape);
+    DrawObject& object = m_pTarget->GetObject();
+    document->UpdateAllViews(nullptr, kHintObjectArea, &object);
+    Selection wrapped(document, &object);
     document->UpdateAllViews(nullptr, kHintTextWrap, &wrapped);
-    shape.InvalidatePreview(DrawObject::InvalidateDelay);
+    if (m_pTarget->InvalidatesPreview())
+        object.InvalidatePreview(DrawObject::InvalidateDelay);
 }
 
 void ParameterHandleGesture::Step(UINT)
 {
-    QuickShape* shape = GetShape();
+    ShapeParameterTarget* target = GetTarget();
     TileEngine* engine = Engine();
-    if (!shape || !m_pBackup || !engine)
+    if (!target || !m_pBackup || !engine)
         return;
     m_bMoved = true;
+    DrawObject& object = target->GetObject();
     CPoint point = Tool().GetCurrentPaperPoint();
-    engine->GetInverseObjectTransform(shape, false).ApplyTo(static_cast<POINT&>(point));
-    // From the shape's own rectangle onto its box (they differ by the line).
-    CRect box(shape->GetBBox(true));
+    engine->GetInverseObjectTransform(&object, false).ApplyTo(static_cast<POINT&>(point));
+    // From the object's own rectangle onto its box (they differ by the line).
+    CRect box(object.GetBBox(true));
     box.NormalizeRect();
-    const CSize size = shape->GetSize();
+    const CSize size = object.GetSize();
     if (size.cx > 0 && size.cy > 0) {
         point.x = box.left + LONG((long long)point.x * box.Width() / size.cx);
         point.y = box.top + LONG((long long)point.y * box.Height() / size.cy);
     }
     m_working.SetValue(ParameterHandles::ValueAt(m_working, box, point));
-    if (m_working == shape->GetParam(m_nIndex))
+    if (m_working == target->GetParam(m_nIndex))
         return;
-    shape->SetParam(m_nIndex, m_working);
-    Redraw(*shape);
+    target->SetParam(m_nIndex, m_working);
+    Redraw();
 }
 
 void ParameterHandleGesture::Finish(UINT)
 {
-    QuickShape* shape = GetShape();
-    if (!shape || !m_pBackup)
+    ShapeParameterTarget* target = GetTarget();
+    if (!target || !m_pBackup)
         return;
-    if (!m_bMoved) {
-        m_pBackup.reset();
+    std::unique_ptr<DrawObject> backup = std::move(m_pBackup);
+    if (!m_bMoved)
         return;
-    }
-    auto* edited = new QuickShape(*shape);
-    shape->CopyFromQuickShape(*m_pBackup);
-    shape->InvalidateBounds(DrawObject::InvalidateDelay);
-    m_pBackup.reset();
-    Kernel::CPtr<SelectionCmd> command(new EditObjectCmd(edited, shape, kEditQuickShape));
+    std::unique_ptr<DrawObject> edited = target->Copy();
+    target->Restore(*backup);
+    Kernel::CPtr<SelectionCmd> command(
+        new EditObjectCmd(edited.release(), &target->GetObject(), target->GetEditDescription()));
     command->Execute(GetSelection(), true);
 }
 
 void ParameterHandleGesture::Cancel()
 {
-    QuickShape* shape = GetShape();
-    if (!shape || !m_pBackup)
+    ShapeParameterTarget* target = GetTarget();
+    if (!target || !m_pBackup)
         return;
-    shape->CopyFromQuickShape(*m_pBackup);
-    shape->InvalidateBounds(DrawObject::InvalidateDelay);
+    target->Restore(*m_pBackup);
     m_pBackup.reset();
-    Redraw(*shape);
+    Redraw();
 }
 
 void ParameterHandleGesture::DrawFeedback(VorelGDI::CRenderContextStack& surface)
 {
-    if (auto* tool = dynamic_cast<QShapeEditTool*>(&Tool()))
-        tool->DrawHandle(surface, m_nIndex);
+    ShapeParameterTarget* target = GetTarget();
+    DornelView* view = View();
+    TileEngine* engine = Engine();
+    auto* screen = dynamic_cast<VorelGDI::CScreenRC*>(&surface);
+    if (!target || !view || !engine || !screen || !screen->GetBitmap() ||
+        !dynamic_cast<Spread*>(target->GetObject().GetSpread()))
+        return;
+    V2DLtGeneral toClient = engine->GetObjectTransform(&target->GetObject(), false);
+    toClient += view->GetPaperToClient();
+    QPainter painter(&screen->GetBitmap()->GetImage());
+    target->DrawHandles(painter, toClient, PixelSize(), m_nIndex);
 }

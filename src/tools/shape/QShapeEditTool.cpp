@@ -29,7 +29,7 @@
 #include "platform/ui/CXTPUnitEdit.h"
 #include "platform/ui/ContextControlCreate.h"
 #include "tools/gestures/ParameterHandleGesture.h"
-#include "tools/shape/ParameterHandles.h"
+#include "tools/shape/ShapeParameterTarget.h"
 
 IMPLEMENT_DYNCREATE(QShapeEditTool, SelectTool)
 
@@ -45,9 +45,7 @@ constexpr int kLiveCode = 256;
 constexpr int kCommitCode = 100;
 constexpr LONG kHintObjectArea = 8;
 constexpr LONG kHintTextWrap = 17;
-constexpr LONG kHintSpreadRect = 9;
 constexpr int kEditWidth = 70;
-const QColor kTrackColour(192, 192, 192);
 
 } // namespace
 
@@ -115,14 +113,8 @@ int QShapeEditTool::PixelSize() const
 
 CRect QShapeEditTool::GetHandleRect(int index, bool hitSize) const
 {
-    QuickShape* shape = GetQuickShape();
-    V2DQuickShape* library = shape ? shape->GetQuickShape() : nullptr;
-    if (!library || index < 0 || index >= shape->GetParamCount() || !ParameterHandles::IsVisible(*library, index))
-        return CRect();
-    CRect box(shape->GetBBox(true));
-    const ParameterHandles handles(box, PixelSize());
-    return handles.GetHandleRect(shape->GetParam(index),
-                                 hitSize ? ParameterHandles::kHitSize : ParameterHandles::kDrawSize);
+    const std::unique_ptr<ShapeParameterTarget> target = ShapeParameterTarget::For(GetQuickShape());
+    return target ? target->GetHandleRect(index, PixelSize(), hitSize) : CRect();
 }
 
 bool QShapeEditTool::ShapeToClient(const QuickShape& shape, V2DLtGeneral& transform) const
@@ -134,35 +126,6 @@ bool QShapeEditTool::ShapeToClient(const QuickShape& shape, V2DLtGeneral& transf
     transform = engine->GetObjectTransform(&shape, false);
     transform += view->GetPaperToClient();
     return true;
-}
-
-CRect QShapeEditTool::GetHandleArea(QuickShape& shape) const
-{
-    CRect area(shape.GetBBox(true));
-    const int reach = (ParameterHandles::kTrackOffset + ParameterHandles::kHitSize) * PixelSize();
-    area.InflateRect(reach, reach);
-    RECT mapped = area;
-    shape.GetWorldTransform().ApplyTo(mapped);
-    return CRect(mapped);
-}
-
-void QShapeEditTool::DrawHandle(VorelGDI::CRenderContextStack& surface, int index)
-{
-    QuickShape* shape = GetQuickShape();
-    V2DLtGeneral toClient;
-    auto* screen = dynamic_cast<VorelGDI::CScreenRC*>(&surface);
-    const CRect handle = GetHandleRect(index, false);
-    if (!shape || handle.IsRectEmpty() || !screen || !screen->GetBitmap() || !ShapeToClient(*shape, toClient))
-        return;
-    QPainter painter(&screen->GetBitmap()->GetImage());
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    RECT r = handle;
-    toClient.ApplyTo(r);
-    CRect client(r);
-    client.NormalizeRect();
-    painter.setPen(Qt::black);
-    painter.setBrush(Qt::white);
-    painter.drawRect(QRect(client.left, client.top, client.Width(), client.Height()));
 }
 
 void QShapeEditTool::DrawDragFeedback(VorelGDI::CRenderContextStack& surface)
@@ -177,45 +140,18 @@ void QShapeEditTool::DrawDragFeedback(VorelGDI::CRenderContextStack& surface)
 
 void QShapeEditTool::DrawTransients(VorelGDI::CRenderContextStack& surface, bool invalidate)
 {
-    QuickShape* shape = GetQuickShape();
-    V2DQuickShape* library = shape ? shape->GetQuickShape() : nullptr;
+    const std::unique_ptr<ShapeParameterTarget> target = ShapeParameterTarget::For(GetQuickShape());
     V2DLtGeneral toClient;
-    if (library && ShapeToClient(*shape, toClient)) {
+    if (target && ShapeToClient(*GetQuickShape(), toClient)) {
         DornelView* view = GetDornelView();
-        auto* spread = dynamic_cast<Spread*>(shape->GetSpread());
+        auto* spread = dynamic_cast<Spread*>(target->GetObject().GetSpread());
         auto* screen = dynamic_cast<VorelGDI::CScreenRC*>(&surface);
         if (invalidate) {
             if (view && spread)
-                view->InvalidateSpreadRect(spread, GetHandleArea(*shape));
+                view->InvalidateSpreadRect(spread, target->GetHandleArea(PixelSize()));
         } else if (screen && screen->GetBitmap()) {
-            const ParameterHandles handles(CRect(shape->GetBBox(true)), PixelSize());
             QPainter painter(&screen->GetBitmap()->GetImage());
-            painter.setRenderHint(QPainter::Antialiasing, false);
-            auto client = [&toClient](CPoint p) {
-                toClient.ApplyTo(static_cast<POINT&>(p));
-                return QPoint(p.x, p.y);
-            };
-            painter.setPen(QPen(kTrackColour, 1));
-            for (int i = 0; i < shape->GetParamCount(); ++i) {
-                ParameterHandles::Track track;
-                if (!ParameterHandles::IsVisible(*library, i) ||
-                    !handles.GetTrack(shape->GetParam(i).GetTrackSide(), track))
-                    continue;
-                painter.drawLine(client(track.start), client(track.end));
-                for (int end = 0; end < 2; ++end)
-                    painter.drawLine(client(track.tickStart[end]), client(track.tickEnd[end]));
-            }
-            painter.setPen(Qt::black);
-            painter.setBrush(Qt::white);
-            for (int i = 0; i < shape->GetParamCount(); ++i) {
-                if (!ParameterHandles::IsVisible(*library, i))
-                    continue;
-                RECT r = handles.GetHandleRect(shape->GetParam(i), ParameterHandles::kDrawSize);
-                toClient.ApplyTo(r);
-                CRect rect(r);
-                rect.NormalizeRect();
-                painter.drawRect(QRect(rect.left, rect.top, rect.Width(), rect.Height()));
-            }
+            target->DrawHandles(painter, toClient, PixelSize());
         }
     }
     SelectTool::DrawTransients(surface, invalidate);
@@ -224,19 +160,15 @@ void QShapeEditTool::DrawTransients(VorelGDI::CRenderContextStack& surface, bool
 int QShapeEditTool::HitTestAt(const CPoint& client, UINT flags)
 {
     SetDragState(StateNone);
-    QuickShape* shape = GetQuickShape();
+    const std::unique_ptr<ShapeParameterTarget> target = ShapeParameterTarget::For(GetQuickShape());
     TileEngine* engine = GetTileEngine();
-    V2DQuickShape* library = shape ? shape->GetQuickShape() : nullptr;
-    if (library && engine && dynamic_cast<Spread*>(shape->GetSpread())) {
+    if (target && engine && dynamic_cast<Spread*>(target->GetObject().GetSpread())) {
         CPoint point = ToPaper(client);
-        engine->GetInverseObjectTransform(shape, false).ApplyTo(static_cast<POINT&>(point));
-        for (int i = 0; i < shape->GetParamCount(); ++i) {
-            CRect hit = GetHandleRect(i, true);
-            if (!hit.IsRectEmpty() && hit.PtInRect(point)) {
-                m_nDraggedParam = i;
-                SetDragState(kHandleState);
-                return kHandleState;
-            }
+        engine->GetInverseObjectTransform(&target->GetObject(), false).ApplyTo(static_cast<POINT&>(point));
+        if (const int hit = target->HitHandle(point, PixelSize()); hit >= 0) {
+            m_nDraggedParam = hit;
+            SetDragState(kHandleState);
+            return kHandleState;
         }
     }
     return SelectTool::HitTestAt(client, flags);
@@ -286,7 +218,8 @@ void QShapeEditTool::OnDragStart(UINT flags)
 {
     if (GetDragState() == kHandleState)
         if (QuickShape* shape = GetQuickShape()) {
-            m_pHandleGesture = std::make_unique<ParameterHandleGesture>(*this, *shape, m_nDraggedParam);
+            m_pHandleGesture = std::make_unique<ParameterHandleGesture>(*this, ShapeParameterTarget::For(shape),
+                                                                        m_nDraggedParam);
             m_pHandleGesture->Start(flags);
         }
     SelectTool::OnDragStart(flags);

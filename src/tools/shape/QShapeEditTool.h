@@ -43,8 +43,6 @@ public:
     // hit size); empty when hidden or out of range.
     CRect GetHandleRect(int index, bool hitSize) const;
     int GetDraggedParameter() const { return m_nDraggedParam; }
-    // Draws the one handle (the drag's feedback).
-    void DrawHandle(VorelGDI::CRenderContextStack& surface, int index);
 
     void ResetParameters();
     void ToggleLockGeometry();
@@ -76,8 +74,6 @@ private:
     int PixelSize() const;
     // The transform from the shape's coordinates to the view's client.
     bool ShapeToClient(const QuickShape& shape, V2DLtGeneral& transform) const;
-    // The area of the tracks and handles, in the spread's coordinates.
-    CRect GetHandleArea(QuickShape& shape) const;
     void ExecuteEdit(QuickShape* edited, QuickShape& shape);
     void RedrawShape(QuickShape& shape);
     void FocusView();
