@@ -17,6 +17,7 @@
 #include "tools/shape/QSFrameTool.h"
 #include "tools/shape/QShapeEditTool.h"
 #include "tools/shape/QShapeTool.h"
+#include "tools/shape/QSTextTool.h"
 #include "tools/text/ArtTextEditTool.h"
 #include "tools/text/FrameEditTool.h"
 #include "tools/text/MultiTextTool.h"
@@ -43,4 +44,5 @@ void RegisterToolsClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(HotSpotEditTool));
     CRuntimeClass::Register(RUNTIME_CLASS(QShapeTool));
     CRuntimeClass::Register(RUNTIME_CLASS(QSFrameTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(QSTextTool));
 }
