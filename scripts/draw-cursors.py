@@ -382,6 +382,19 @@ CURSORS[17031] = (pointer_with([([[(21, 22), (28, 22), (28, 29), (21, 29)]], Tru
 CURSORS[17030] = (pointer_with(edge_badge()), (1, 1), WHITE, BLACK)
 
 
+# ---- Crop tools: a crop handle and the zoom inside a crop ----
+
+
+def crop_badge():
+    """Two crop corners, one over the other."""
+    return [([bar(20, 18, 20, 28, 1.6), bar(20, 28, 30, 28, 1.6), bar(17, 21, 27, 21, 1.6),
+              bar(27, 21, 27, 31, 1.6)], True)]
+
+
+CURSORS[17006] = (pointer_with(crop_badge()), (1, 1), WHITE, BLACK)
+CURSORS[17007] = (magnifier(True) + crop_badge(), (13, 13), BLACK, WHITE)
+
+
 def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
         os.path.dirname(os.path.abspath(__file__)), "..", "resources", "cursors")

@@ -18,6 +18,7 @@
 #include "tools/shape/QShapeEditTool.h"
 #include "tools/shape/QShapeTool.h"
 #include "tools/shape/QSTextTool.h"
+#include "tools/shape/RegularCropTool.h"
 #include "tools/text/ArtTextEditTool.h"
 #include "tools/text/FrameEditTool.h"
 #include "tools/text/MultiTextTool.h"
@@ -45,4 +46,5 @@ void RegisterToolsClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(QShapeTool));
     CRuntimeClass::Register(RUNTIME_CLASS(QSFrameTool));
     CRuntimeClass::Register(RUNTIME_CLASS(QSTextTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(RegularCropTool));
 }
