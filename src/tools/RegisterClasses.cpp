@@ -15,6 +15,8 @@
 #include "tools/ZoomTool.h"
 #include "tools/shape/HotSpotEditTool.h"
 #include "tools/shape/QSFrameTool.h"
+#include "tools/shape/PageHintEditTool.h"
+#include "tools/shape/PageHintTool.h"
 #include "tools/shape/QShapeEditTool.h"
 #include "tools/shape/QShapeTool.h"
 #include "tools/shape/QSTextTool.h"
@@ -47,4 +49,6 @@ void RegisterToolsClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(QSFrameTool));
     CRuntimeClass::Register(RUNTIME_CLASS(QSTextTool));
     CRuntimeClass::Register(RUNTIME_CLASS(RegularCropTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(PageHintTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(PageHintEditTool));
 }
