@@ -15,6 +15,7 @@
 #include "tools/ZoomTool.h"
 #include "tools/shape/HotSpotEditTool.h"
 #include "tools/shape/QSFrameTool.h"
+#include "tools/shape/IrregularWrapTool.h"
 #include "tools/shape/PageHintEditTool.h"
 #include "tools/shape/PageHintTool.h"
 #include "tools/shape/QShapeEditTool.h"
@@ -51,4 +52,5 @@ void RegisterToolsClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(RegularCropTool));
     CRuntimeClass::Register(RUNTIME_CLASS(PageHintTool));
     CRuntimeClass::Register(RUNTIME_CLASS(PageHintEditTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(IrregularWrapTool));
 }
