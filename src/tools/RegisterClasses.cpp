@@ -15,6 +15,7 @@
 #include "tools/ZoomTool.h"
 #include "tools/shape/HotSpotEditTool.h"
 #include "tools/shape/QSFrameTool.h"
+#include "tools/shape/IrregularCropTool.h"
 #include "tools/shape/IrregularWrapTool.h"
 #include "tools/shape/PageHintEditTool.h"
 #include "tools/shape/PageHintTool.h"
@@ -53,4 +54,5 @@ void RegisterToolsClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(PageHintTool));
     CRuntimeClass::Register(RUNTIME_CLASS(PageHintEditTool));
     CRuntimeClass::Register(RUNTIME_CLASS(IrregularWrapTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(IrregularCropTool));
 }

@@ -1,19 +1,19 @@
 #pragma once
 
-#include "tools/gestures/RestoringGesture.h"
+#include "tools/gestures/OutlinePanGesture.h"
 
 class IrregularWrapTool;
 
-// A drag of the object's body under the wrap outline tool: the object
-// moves while its wrap outline stays in place on the page ("Pan Curve
-// Nodes").
-class WrapPanGesture : public RestoringGesture
+// The body drag of the wrap outline tool ("Pan Curve Nodes").
+class WrapPanGesture : public OutlinePanGesture
 {
 public:
     explicit WrapPanGesture(IrregularWrapTool& tool);
 
 protected:
-    void Apply(bool preview) override;
+    bool TakeCurves(V2DPolyCurve& curves) override;
+    SelectionCmd* MakeOutlineCommand(const V2DPolyCurve& curves, const V2DLtGeneral& move) override;
+    UINT GetDescriptionId() const override;
 
 private:
     IrregularWrapTool& m_tool;

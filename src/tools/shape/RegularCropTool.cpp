@@ -1,18 +1,12 @@
 #include "tools/shape/RegularCropTool.h"
 
 #include <QCursor>
-#include <QLineEdit>
-#include <QLocale>
-#include <QToolBar>
-#include <QWidget>
-#include <QWidgetAction>
 
 #include <cmath>
 
 #include "app/ToolManager.h"
 #include "app/view/DornelView.h"
 #include "app/view/ViewInput.h"
-#include "commands/CmdTransaction.h"
 #include "commands/CropCmd.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
@@ -22,28 +16,22 @@
 #include "platform/mfc/CCmdUI.h"
 #include "platform/mfc/StringFormat.h"
 #include "platform/ui/CXTPCursorManager.h"
-#include "platform/ui/CXTPUnitEdit.h"
 #include "platform/ui/ContextControlCreate.h"
 #include "platform/ui/KeyState.h"
 #include "tools/gestures/CropPanGesture.h"
 #include "tools/gestures/CropResizeGesture.h"
 #include "tools/gestures/CropZoomGesture.h"
+#include "tools/shape/CropFeatherControl.h"
 
 IMPLEMENT_DYNCREATE(RegularCropTool, SelectTool)
 
 namespace {
 
 constexpr UINT kToolbar[] = {34109, 34108, 0, 34110, 0, 34107, RegularCropTool::kFeather};
-constexpr UINT kAdjustCropFeather = 1590;
 constexpr UINT kStatusHandle = 2994;
 constexpr UINT kStatusCropped = 2996;
 constexpr UINT kStatusSaved = 2995;
 constexpr LONG kHintSelectionChanged = 7;
-constexpr int kFeatherUnit = 5;
-constexpr int kFeatherWidth = 70;
-// The edit shows points; the crop keeps document units.
-constexpr double kUnitsPerPoint = 1000;
-constexpr int kMaxFeatherPoints = 1000;
 
 } // namespace
 
@@ -271,50 +259,25 @@ bool RegularCropTool::CreateContextControl(ContextControlCreate* record)
 {
     if (!record || record->id != kFeather)
         return SelectTool::CreateContextControl(record);
-    m_pFeatherAction.reset();
-    m_pFeather = std::make_unique<CXTPUnitEdit>(kFeather);
-    CXTPControl::Parameters parameters{};
-    m_pFeather->Initialise(CRect(0, 0, kFeatherWidth, 0), parameters);
-    QWidget* window = m_pFeather->CreateWidget(record->bar);
-    m_pFeatherAction = std::make_unique<QWidgetAction>(nullptr);
-    m_pFeatherAction->setDefaultWidget(window);
-    if (auto* edit = qobject_cast<QLineEdit*>(window))
-        QObject::connect(edit, &QLineEdit::editingFinished, edit, [this, edit] {
-            bool ok = false;
-            const double points = QLocale().toDouble(edit->text().trimmed(), &ok);
-            if (ok && std::isfinite(points))
-                OnFeatherTyped(points);
-        });
-    record->control = m_pFeatherAction.get();
+    m_feather.Create(*record, [this](double points) { OnFeatherTyped(points); });
     return true;
 }
 
 void RegularCropTool::OnContextControlCreated(ContextControlCreate* record)
 {
     SelectTool::OnContextControlCreated(record);
-    if (record && record->id == kFeather && m_pFeather) {
-        m_pFeather->SetRange(0, kMaxFeatherPoints, kFeatherUnit);
-        RefreshFeather();
-    }
+    if (record && record->id == kFeather)
+        m_feather.SetUp(GetSingleSelectedObject());
 }
 
 void RegularCropTool::RefreshFeather()
 {
-    DrawObject* single = GetSingleSelectedObject();
-    if (m_pFeather && single)
-        m_pFeather->SetValue(single->GetClipFeather() / kUnitsPerPoint);
+    m_feather.Refresh(GetSingleSelectedObject());
 }
 
 void RegularCropTool::OnFeatherTyped(double points)
 {
-    DrawObject* single = GetSingleSelectedObject();
     Selection* selection = GetSelection();
-    DornelView* view = GetDornelView();
-    if (!single || !selection || !view || !view->GetDornelDoc() || points < 0)
-        return;
-    const int feather = int(std::lround(std::min<double>(points, kMaxFeatherPoints) * kUnitsPerPoint));
-    if (feather == single->GetClipFeather())
-        return;
-    CmdTransaction transaction(view->GetDornelDoc(), LoadResString(kAdjustCropFeather));
-    transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new CropCmd(CropCmd::SetFeather, feather)), selection);
+    if (DornelView* view = GetDornelView(); view && selection)
+        CropFeatherControl::Apply(*view, *selection, points);
 }

@@ -4,11 +4,11 @@
 
 #include "platform/geom/V2DPolyCurve.h"
 #include "platform/mfc/CRect.h"
+#include "tools/shape/CropFeatherControl.h"
 #include "tools/SelectTool.h"
 
 class CropGesture;
 class CXTPUnitEdit;
-class QWidgetAction;
 
 // The square crop tool: on a selected picture the handles resize its
 // crop, a drag inside pans the picture behind the crop and a Ctrl-drag
@@ -47,7 +47,7 @@ public:
     const CRect& GetStartBounds() const { return m_cropBounds; }
     // A value typed into the Feather edit, in points.
     void OnFeatherTyped(double points);
-    CXTPUnitEdit* GetFeatherEdit() const { return m_pFeather.get(); }
+    CXTPUnitEdit* GetFeatherEdit() const { return m_feather.GetEdit(); }
 
     // Tool.
     void Activate() override;
@@ -77,6 +77,5 @@ private:
     V2DPolyCurve m_cropOutline;
     CRect m_cropBounds;
     std::unique_ptr<CropGesture> m_pCropGesture;
-    std::unique_ptr<CXTPUnitEdit> m_pFeather;
-    std::unique_ptr<QWidgetAction> m_pFeatherAction;
+    CropFeatherControl m_feather;
 };

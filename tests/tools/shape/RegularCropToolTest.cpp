@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "support/document/DocumentDump.h"
+
 #include "model/pictures/BitmapObject.h"
 #include "model/shapes/HotSpot.h"
 #include "platform/gdi/BitmapResource.h"
@@ -12,6 +14,7 @@
 #include "platform/geom/V2DLtScale.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "tools/curve/CurveToolFixture.h"
+#include "tools/shape/IrregularCropTool.h"
 #include "tools/shape/RegularCropTool.h"
 
 namespace {
@@ -195,3 +198,42 @@ TEST_F(CropTest, WithoutAPictureTheViewsOwnToolTakesOver)
     EXPECT_FALSE(harness.CurrentTool()->IsKindOf(RUNTIME_CLASS(RegularCropTool)));
 }
 
+
+TEST_F(CropTest, TheIrregularToolEditsTheWholeOutlineOfAnUncroppedPicture)
+{
+    Place(false);
+    auto* irregular = dynamic_cast<IrregularCropTool*>(Use("IrregularCropTool"));
+    ASSERT_NE(irregular, nullptr);
+    // The whole outline is the crop to edit, set without a step.
+    ASSERT_TRUE(picture->HasClipArea());
+    EXPECT_TRUE(irregular->IsCropDefault());
+    EXPECT_EQ(Stack().UndoSize(), steps);
+    V2DPolyCurve curves;
+    EXPECT_TRUE(irregular->GetCurves(curves));
+    EXPECT_FALSE(irregular->CanClose());
+
+    // A double click inside, away from the outline, takes the crop off.
+    Hover(At(0, 0));
+    harness.DoubleClick(Paper(At(0, 0)));
+    harness.Settle();
+    EXPECT_FALSE(picture->HasClipArea());
+    EXPECT_EQ(Stack().UndoSize(), steps + 1);
+}
+
+TEST_F(CropTest, TheIrregularToolPansThePictureBehindItsCrop)
+{
+    Place();
+    auto* irregular = dynamic_cast<IrregularCropTool*>(Use("IrregularCropTool"));
+    ASSERT_NE(irregular, nullptr);
+    const std::string dumped = DocumentDump::DumpDocument(harness.Document());
+    const CRect crop = PageCrop();
+    Hover(At(0, 0));
+    Drag(At(0, 0), At(30, 10));
+    EXPECT_NEAR(PageCrop().left, crop.left, 2);
+    EXPECT_EQ(LastStep(), LoadResString(kPanCroppedObject));
+    EXPECT_EQ(Stack().UndoSize(), steps + 1);
+    ASSERT_TRUE(Stack().Undo());
+    harness.Hold(300);
+    harness.Settle();
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, dumped, DocumentDump::DumpDocument(harness.Document()));
+}
