@@ -17,6 +17,7 @@
 #include "tools/SelectTool.h"
 #include "tools/shape/ParameterHandles.h"
 #include "tools/shape/ShapeParameterTarget.h"
+#include "tools/shape/ShapeToolSupport.h"
 
 namespace {
 constexpr LONG kHintObjectArea = 8;
@@ -40,8 +41,7 @@ ShapeParameterTarget* ParameterHandleGesture::GetTarget() const
 
 int ParameterHandleGesture::PixelSize() const
 {
-    DornelView* view = View();
-    return view ? std::max<int>(1, std::abs(int(view->V2DScrollView32::ClientToPaper(CSize(1, 1)).cx))) : 1;
+    return ShapeToolSupport::PixelSize(View());
 }
 
 void ParameterHandleGesture::Start(UINT)

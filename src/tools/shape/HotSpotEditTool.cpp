@@ -25,6 +25,7 @@
 #include "tools/gestures/HotSpotEdgeGesture.h"
 #include "tools/gestures/HotSpotInsertGesture.h"
 #include "tools/gestures/HotSpotNodeGesture.h"
+#include "tools/shape/ShapeToolSupport.h"
 
 IMPLEMENT_DYNCREATE(HotSpotEditTool, SelectTool)
 
@@ -59,10 +60,7 @@ HotSpot* HotSpotEditTool::GetHotSpot() const
 
 int HotSpotEditTool::PixelSize() const
 {
-    DornelView* view = GetDornelView();
-    if (!view)
-        return 1;
-    return std::max<int>(1, std::abs(int(view->V2DScrollView32::ClientToPaper(CSize(1, 1)).cx)));
+    return ShapeToolSupport::PixelSize(GetDornelView());
 }
 
 const V2DArrayPoint& HotSpotEditTool::RebuildNodePositions()

@@ -15,6 +15,7 @@
 #include "platform/ui/CXTPCursorManager.h"
 #include "platform/ui/ContextControlCreate.h"
 #include "tools/gestures/IrregularCropPanGesture.h"
+#include "tools/shape/ShapeToolSupport.h"
 
 IMPLEMENT_DYNCREATE(IrregularCropTool, BezierEditTool)
 
@@ -69,18 +70,6 @@ void IrregularCropTool::ApplyEdit(int kind, V2DPolyCurve& curves)
     }
 }
 
-void IrregularCropTool::HandBack()
-{
-    DornelView* view = GetDornelView();
-    if (!view)
-        return;
-    Tool* next = view->GetToolManager().GetCurrentTool();
-    if (!next || next == this)
-        next = view->GetToolManager().GetTool(RUNTIME_CLASS(SelectTool));
-    if (next && next != this)
-        view->SetCurrentTool(next, true, true);
-}
-
 void IrregularCropTool::Activate()
 {
     DrawObject* picture = GetPicture();
@@ -94,7 +83,7 @@ void IrregularCropTool::Activate()
     }
     BezierEditTool::Activate();
     if (!picture)
-        HandBack();
+        ShapeToolSupport::HandToViewsOwnTool(*this, GetDornelView());
 }
 
 void IrregularCropTool::OnUpdate(CView* sender, LONG hint, CObject* hintObject)

@@ -52,7 +52,6 @@ public:
 private:
     DrawObject* GetPicture() const;
     bool IsPanState(int state) const { return state == StateSelectedBounds || state == StateHeldMove; }
-    void HandBack();
 
     bool m_bCropIsDefault = false;
     std::unique_ptr<IrregularCropPanGesture> m_pPanGesture;

@@ -11,6 +11,7 @@
 #include "platform/geom/V2DPolyCurve.h"
 #include "platform/ui/CXTPCursorManager.h"
 #include "tools/gestures/WrapPanGesture.h"
+#include "tools/shape/ShapeToolSupport.h"
 
 IMPLEMENT_DYNCREATE(IrregularWrapTool, BezierEditTool)
 
@@ -47,11 +48,7 @@ bool IrregularWrapTool::HandBackWithoutWrap()
     DornelView* view = GetDornelView();
     if (!object || !view || object->GetWrapOutline().GetWrapStyle() != 0)
         return false;
-    Tool* next = view->GetToolManager().GetCurrentTool();
-    if (!next || next == this)
-        next = view->GetToolManager().GetTool(RUNTIME_CLASS(SelectTool));
-    if (next && next != this)
-        view->SetCurrentTool(next, true, true);
+    ShapeToolSupport::HandToViewsOwnTool(*this, view);
     return true;
 }
 

@@ -18,6 +18,7 @@
 #include "tools/gestures/PageHintResizeGesture.h"
 #include "tools/gestures/PageHintWindowGesture.h"
 #include "tools/shape/PageHintViewAdapter.h"
+#include "tools/shape/ShapeToolSupport.h"
 
 IMPLEMENT_DYNCREATE(PageHintEditTool, SelectTool)
 
@@ -67,8 +68,7 @@ PageHintEditTool::~PageHintEditTool() = default;
 
 int PageHintEditTool::PixelSize() const
 {
-    DornelView* view = GetDornelView();
-    return view ? std::max<int>(1, std::abs(int(view->V2DScrollView32::ClientToPaper(CSize(1, 1)).cx))) : 1;
+    return ShapeToolSupport::PixelSize(GetDornelView());
 }
 
 CRect PageHintEditTool::GetHintArea(const CPageHint& hint) const

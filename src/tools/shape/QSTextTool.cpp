@@ -22,6 +22,7 @@
 #include "platform/ui/CXTPCursorManager.h"
 #include "tools/gestures/ParameterHandleGesture.h"
 #include "tools/shape/ShapeParameterTarget.h"
+#include "tools/shape/ShapeToolSupport.h"
 
 IMPLEMENT_DYNCREATE(QSTextTool, FrameEditTool)
 
@@ -55,8 +56,7 @@ std::unique_ptr<ShapeParameterTarget> QSTextTool::GetTarget() const
 
 int QSTextTool::PixelSize() const
 {
-    DornelView* view = GetDornelView();
-    return view ? std::max<int>(1, std::abs(int(view->V2DScrollView32::ClientToPaper(CSize(1, 1)).cx))) : 1;
+    return ShapeToolSupport::PixelSize(GetDornelView());
 }
 
 CRect QSTextTool::GetHandleRect(int index, bool hitSize) const

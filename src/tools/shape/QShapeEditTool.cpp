@@ -30,6 +30,7 @@
 #include "platform/ui/ContextControlCreate.h"
 #include "tools/gestures/ParameterHandleGesture.h"
 #include "tools/shape/ShapeParameterTarget.h"
+#include "tools/shape/ShapeToolSupport.h"
 
 IMPLEMENT_DYNCREATE(QShapeEditTool, SelectTool)
 
@@ -105,10 +106,7 @@ QuickShape* QShapeEditTool::GetQuickShape() const
 
 int QShapeEditTool::PixelSize() const
 {
-    DornelView* view = GetDornelView();
-    if (!view)
-        return 1;
-    return std::max<int>(1, std::abs(int(view->V2DScrollView32::ClientToPaper(CSize(1, 1)).cx)));
+    return ShapeToolSupport::PixelSize(GetDornelView());
 }
 
 CRect QShapeEditTool::GetHandleRect(int index, bool hitSize) const

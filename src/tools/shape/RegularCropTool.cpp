@@ -22,6 +22,7 @@
 #include "tools/gestures/CropResizeGesture.h"
 #include "tools/gestures/CropZoomGesture.h"
 #include "tools/shape/CropFeatherControl.h"
+#include "tools/shape/ShapeToolSupport.h"
 
 IMPLEMENT_DYNCREATE(RegularCropTool, SelectTool)
 
@@ -87,15 +88,8 @@ void RegularCropTool::Activate()
     MouseTool::Activate();
     DornelView* view = GetDornelView();
     if (!GetPicture()) {
-        // Nothing here to crop: the view's own tool takes over, or the
-        // pointer tool when this was made the view's own.
-        if (!view)
-            return;
-        Tool* next = view->GetToolManager().GetCurrentTool();
-        if (!next || next == this)
-            next = view->GetToolManager().GetTool(RUNTIME_CLASS(SelectTool));
-        if (next && next != this)
-            view->SetCurrentTool(next, true, true);
+        // Nothing here to crop.
+        ShapeToolSupport::HandToViewsOwnTool(*this, view);
         return;
     }
     m_savedCrop.DeleteAll();

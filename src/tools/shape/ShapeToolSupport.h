@@ -1,0 +1,15 @@
+#pragma once
+
+class DornelView;
+class Tool;
+
+// What the shape, hint, crop and wrap tools share about their view.
+namespace ShapeToolSupport {
+
+// One client pixel in paper units (at least 1), 1 without a view.
+int PixelSize(const DornelView* view);
+// The tool has nothing to work on: the view's own tool takes over, or the
+// pointer tool when the tool itself is the view's own.
+void HandToViewsOwnTool(const Tool& tool, DornelView* view);
+
+} // namespace ShapeToolSupport
