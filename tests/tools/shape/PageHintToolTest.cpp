@@ -114,3 +114,34 @@ TEST_F(PageHintTest, ResizingTheWindowStopsAt75)
     EXPECT_EQ(Hint(0)->GetWindowSize(), CSize(75, 75));
     EXPECT_EQ(Stack().UndoSize(), steps + 1);
 }
+
+TEST_F(PageHintTest, InTheSideBySideViewsAHintStaysOnThePages)
+{
+    struct Case
+    {
+        int mode;
+        bool staysInside;
+    };
+    for (const Case c : {Case{TileEngine::ModeLayout, true}, Case{TileEngine::ModeTiled, true},
+                         Case{TileEngine::ModeSingle, false}}) {
+        SCOPED_TRACE(c.mode);
+        Engine()->SetTileMode(c.mode, 0);
+        harness.View().RedrawAll(true);
+        harness.Settle();
+        // Earlier hints lie away from this one's way.
+        const int index = spread->GetPageHintCount();
+        AddHint(CPoint(index * 60, 0));
+        PageHintEditTool* tool = UseEditTool();
+        ASSERT_NE(tool, nullptr);
+        const CRect pages = spread->GetPagesRect();
+        // Far off the pages to the left.
+        const int away = -(middle.x - pages.left) / px - 200;
+        Drag(At(index * 60 + 5, 5), At(away, 5), Qt::NoModifier, false);
+        const CPoint location = Hint(index)->GetLocation();
+        EXPECT_EQ(pages.PtInRect(location), c.staysInside);
+        EXPECT_EQ(tool->IsOutOfBounds(), c.staysInside);
+        QCursor cursor;
+        EXPECT_TRUE(tool->GetCursor(cursor));
+        Release(At(away, 5));
+    }
+}
