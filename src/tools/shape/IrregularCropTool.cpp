@@ -220,3 +220,12 @@ void IrregularCropTool::OnDoubleClick(UINT flags, int x, int y)
     Kernel::CPtr<SelectionCmd> command(new CropCmd(0, outline, 0));
     command->Execute(selection, true);
 }
+
+void IrregularCropTool::DrawTransients(VorelGDI::CRenderContextStack& surface, bool invalidate)
+{
+    BezierEditTool::DrawTransients(surface, invalidate);
+    // The outline being edited, dotted, over the engine's nodes.
+    V2DPolyCurve curves;
+    if (DrawObject* object = GetSingleSelectedObject(); object && GetCurves(curves))
+        ShapeToolSupport::DrawDottedOutline(surface, GetDornelView(), *object, curves, invalidate);
+}

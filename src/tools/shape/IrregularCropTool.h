@@ -39,6 +39,7 @@ public:
     bool GetStatusText(CString& text) override;
     void Cancel() override;
     void BuildContextToolbar() override;
+    void DrawTransients(VorelGDI::CRenderContextStack& surface, bool invalidate) override;
     bool CreateContextControl(ContextControlCreate* record) override;
     void OnContextControlCreated(ContextControlCreate* record) override;
 

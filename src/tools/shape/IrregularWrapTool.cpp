@@ -130,3 +130,12 @@ void IrregularWrapTool::Cancel()
     }
     BezierEditTool::Cancel();
 }
+
+void IrregularWrapTool::DrawTransients(VorelGDI::CRenderContextStack& surface, bool invalidate)
+{
+    BezierEditTool::DrawTransients(surface, invalidate);
+    // The outline being edited, dotted, over the engine's nodes.
+    V2DPolyCurve curves;
+    if (DrawObject* object = GetSingleSelectedObject(); object && GetCurves(curves))
+        ShapeToolSupport::DrawDottedOutline(surface, GetDornelView(), *object, curves, invalidate);
+}

@@ -31,6 +31,7 @@ public:
     bool GetCursor(QCursor& cursor) override;
     void Cancel() override;
     void BuildContextToolbar() override;
+    void DrawTransients(VorelGDI::CRenderContextStack& surface, bool invalidate) override;
 
     // MouseTool.
     void OnDragStart(UINT flags) override;

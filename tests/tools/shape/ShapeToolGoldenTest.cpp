@@ -73,3 +73,15 @@ TEST_F(ShapeToolGoldenTest, TheNodesOfAHotSpot)
     Show(spot, "HotSpotEditTool");
     ExpectMatchesGolden(harness.Grab(), "tools/tool-placement-hotspot-nodes.png");
 }
+
+TEST_F(ShapeToolGoldenTest, TheWrapOutlineBeingEdited)
+{
+    auto* ellipse = new QuickShape;
+    ellipse->SetShapeType(1);
+    ellipse->SetSize(CSize(90000, 60000));
+    ellipse->SetTransform(V2DLtGeneral(V2DLtTranslate(150000, 150000)));
+    ellipse->UpdateShape();
+    ellipse->SetWrapOutlineRect(CRect(3000, 3000, 3000, 3000), 1, 0);
+    Show(ellipse, "IrregularWrapTool");
+    ExpectMatchesGolden(harness.Grab(), "tools/tool-placement-wrap-outline.png");
+}
