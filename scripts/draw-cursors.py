@@ -406,6 +406,38 @@ CURSORS[17028] = ([(double_arrow(3, 16, 29, 16, 2.0) + double_arrow(16, 3, 16, 2
                   BLACK, WHITE)
 
 
+# ---- Shape tools: a parameter slider, hot-spot nodes and edges ----
+
+
+def slider_badge():
+    """A short track with its handle, for a shape's parameter."""
+    return [([bar(17, 26, 31, 26, 1.4)], True), ([[(21.5, 22), (26.5, 22), (26.5, 30), (21.5, 30)]], True)]
+
+
+def edge_badge():
+    """A line between two small nodes."""
+    return [([bar(19, 29, 29, 19, 1.6), disc(19, 29, 2.2), disc(29, 19, 2.2)], True)]
+
+
+CURSORS[17049] = (pointer_with(slider_badge()), (1, 1), WHITE, BLACK)
+# A node of the polygon, a little smaller than the box badge.
+CURSORS[17031] = (pointer_with([([[(21, 22), (28, 22), (28, 29), (21, 29)]], True)]), (1, 1), WHITE, BLACK)
+CURSORS[17030] = (pointer_with(edge_badge()), (1, 1), WHITE, BLACK)
+
+
+# ---- Crop tools: a crop handle and the zoom inside a crop ----
+
+
+def crop_badge():
+    """Two crop corners, one over the other."""
+    return [([bar(20, 18, 20, 28, 1.6), bar(20, 28, 30, 28, 1.6), bar(17, 21, 27, 21, 1.6),
+              bar(27, 21, 27, 31, 1.6)], True)]
+
+
+CURSORS[17006] = (pointer_with(crop_badge()), (1, 1), WHITE, BLACK)
+CURSORS[17007] = (magnifier(True) + crop_badge(), (13, 13), BLACK, WHITE)
+
+
 def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
         os.path.dirname(os.path.abspath(__file__)), "..", "resources", "cursors")

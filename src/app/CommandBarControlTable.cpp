@@ -267,7 +267,8 @@ constexpr UINT kFill[] = {35140, 34509, 34516};
 constexpr UINT kTransparency[] = {35141, 34532};
 constexpr UINT kEffects[] = {35137, 35136, 35325, 34508, 35224, 34502};
 constexpr UINT kHyperLinks[] = {34646, 34703};
-constexpr UINT kTextFrames[] = {34543, 34542};
+constexpr UINT kTextFrames[] = {34543, 34542, 35189, 35184, 35188, 35193, 35182, 35183, 35185,
+                                35186, 35187, 35190, 35191, 35192};
 constexpr UINT kArtText[] = {35128, 35155, 35156, 35154};
 constexpr UINT kTable[] = {35145, 35134, 35130};
 constexpr UINT kPictures[] = {35149, 35157, 34681, 34677, 35468};

@@ -25,7 +25,7 @@ constexpr UINT IDS_RESET_MESH_OUTLINE = 1646;
 constexpr const char* kUnwarpableKinds[] = {
     "WebFormObject",     "PdfFormObject",       "NavBarObject",     "RolloverObject", "PopupRolloverObject",
     "HTMLFragmentObject", "ThemeGraphicObject", "InlineFrameObject", "RSSFeedObject", "WebServiceObject",
-    "SiteSearchObject",  "MergeAreaObject",     "PhotoGalleryObject", "AnimatedGifObject", "HotSpotObject",
+    "SiteSearchObject",  "MergeAreaObject",     "PhotoGalleryObject", "AnimatedGifObject", "HotSpot",
     "RemotePictureObject",
 };
 

@@ -141,6 +141,13 @@ bool FindSelectionHandle(ISnapView& view, const Selection& selection, CPoint& po
 bool SnapCreationPoint(ISnapView& view, Spread* spread, CPoint& point, UINT kinds, int axes, bool force);
 // The start moved by the offset and snapped; with Shift held to one axis.
 CPoint SnapDrag(ISnapView& view, Spread* spread, const CPoint& start, LONG dx, LONG dy, UINT kinds, int axes);
+// A rectangle moved on the spread (its coordinates), snapped as
+// SnapRectOnSpread does within the view's snap distance; kinds limited to
+// what the view allows.
+void SnapRectMove(ISnapView& view, Spread* spread, CRect& rect, UINT kinds, int axes);
+// The edges of the rectangle that the handle (0-7, clockwise from the
+// top-left) moves, snapped on the spread within the view's snap distance.
+void SnapRectResize(ISnapView& view, Spread* spread, int handle, CRect& rect, UINT kinds, int axes);
 // The edges a handle moves, in the spread's coordinates, each snapped on
 // its own axis. Kinds as given.
 void SnapHandle(ISnapView& view, int handle, Spread* spread, CRect& rect, UINT limitX, UINT limitY, UINT kinds,

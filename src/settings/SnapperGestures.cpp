@@ -644,4 +644,20 @@ void ConstrainObjectAspect(const ISnapView& view, const DrawObject* object, cons
     }
 }
 
+void SnapRectMove(ISnapView& view, Spread* spread, CRect& rect, UINT kinds, int axes)
+{
+    if (!spread)
+        return;
+    const CSize limit = view.GetSnapDistance();
+    SnapRectOnSpread(view, spread, rect, Limit(limit.cx), Limit(limit.cy), Allowed(view, kinds), axes);
+}
+
+void SnapRectResize(ISnapView& view, Spread* spread, int handle, CRect& rect, UINT kinds, int axes)
+{
+    if (!spread)
+        return;
+    const CSize limit = view.GetSnapDistance();
+    SnapHandle(view, handle, spread, rect, Limit(limit.cx), Limit(limit.cy), Allowed(view, kinds), axes);
+}
+
 } // namespace Snapper

@@ -13,6 +13,16 @@
 #include "tools/curve/PolyCurveEditTool.h"
 #include "tools/ShadowTool.h"
 #include "tools/ZoomTool.h"
+#include "tools/shape/HotSpotEditTool.h"
+#include "tools/shape/QSFrameTool.h"
+#include "tools/shape/IrregularCropTool.h"
+#include "tools/shape/IrregularWrapTool.h"
+#include "tools/shape/PageHintEditTool.h"
+#include "tools/shape/PageHintTool.h"
+#include "tools/shape/QShapeEditTool.h"
+#include "tools/shape/QShapeTool.h"
+#include "tools/shape/QSTextTool.h"
+#include "tools/shape/RegularCropTool.h"
 #include "tools/text/ArtTextEditTool.h"
 #include "tools/text/FrameEditTool.h"
 #include "tools/text/MultiTextTool.h"
@@ -57,4 +67,14 @@ void RegisterToolsClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(PathTextBezierTool));
     CRuntimeClass::Register(RUNTIME_CLASS(PathTextFreehandTool));
     CRuntimeClass::Register(RUNTIME_CLASS(PathTextLineTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(QShapeEditTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(HotSpotEditTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(QShapeTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(QSFrameTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(QSTextTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(RegularCropTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(PageHintTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(PageHintEditTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(IrregularWrapTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(IrregularCropTool));
 }

@@ -39,6 +39,7 @@
 #include "platform/ui/CRenderClientDC.h"
 #include "platform/ui/CXTPCursorManager.h"
 #include "platform/ui/KeyState.h"
+#include "tools/shape/PageHintViewAdapter.h"
 #include "tools/gestures/DragGesture.h"
 #include "tools/gestures/MoveGesture.h"
 #include "tools/gestures/ResizeGesture.h"
@@ -169,23 +170,7 @@ int ClickPriority(const DrawObject* object)
 }
 
 // A view as page hints see it, for the hover hit test.
-class HintView : public IPageHintView
-{
-public:
-    explicit HintView(DornelView& view) : m_view(view) {}
-    int GetTileMode() const override
-    {
-        return m_view.GetTileEngine() ? m_view.GetTileEngine()->GetTileMode() : 0;
-    }
-    CSize ClientToPaper(const CSize& pixels) const override
-    {
-        return m_view.V2DScrollView32::ClientToPaper(pixels);
-    }
-    CPageHintEditControl* CreateEditControl(CPageHint*, const CRect&) override { return nullptr; }
-
-private:
-    DornelView& m_view;
-};
+using HintView = PageHintViewAdapter;
 
 } // namespace
 

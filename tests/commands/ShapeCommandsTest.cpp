@@ -26,6 +26,7 @@
 #include "model/Selection.h"
 #include "model/Spread.h"
 #include "model/shapes/GroupObject.h"
+#include "model/shapes/HotSpot.h"
 #include "model/FillBitmap.h"
 #include "model/resources/ResourceManager.h"
 #include "model/visitors/CreateCurvesRC.h"
@@ -375,6 +376,19 @@ TEST(ShapePictureCommandsTest, WarpOnTwoObjectsDoesNothing)
     EXPECT_EQ(command->GetWarpObject(), nullptr);
     EXPECT_TRUE(log.hints.empty());
     fixture.GetDocument().RemoveListener(&log);
+}
+
+TEST(ShapePictureCommandsTest, AHotSpotTakesNoWarp)
+{
+    DocumentFixture fixture;
+    auto* spot = new HotSpot;
+    spot->FitToRect(CRect(1000, 1000, 9000, 9000), true);
+    spot->SetLabel(u"H");
+    fixture.Find(u"A")->InsertAfter(spot);
+    Kernel::CPtr<WarpCmd> command(new WarpCmd(WarpCmd::Apply, 0));
+    RunStep(fixture, CmdPtr(command.get()), fixture.Select({u"H"}));
+    EXPECT_EQ(command->GetWarpObject(), nullptr);
+    EXPECT_EQ(spot->GetParent(), fixture.Find(u"A")->GetParent());
 }
 
 // ------------------------------------------------------------------ curves

@@ -199,7 +199,8 @@ TEST_F(PlacementToolTest, AClickPlacesTheDefaultSizeAtTheClickAsOneStepAndSelect
         EXPECT_FALSE(placed->GetObjectID().IsEmpty());
         EXPECT_EQ(UndoSteps(harness.Document()).size(), 1u);
         EXPECT_TRUE(harness.View().GetSelection()->IsSelected(placed));
-        EXPECT_EQ(harness.CurrentTool()->GetRuntimeClass(), RUNTIME_CLASS(SelectTool));
+        // The placed shape brings its own edit tool, a pointer tool.
+        EXPECT_TRUE(harness.CurrentTool()->IsKindOf(RUNTIME_CLASS(SelectTool)));
         EXPECT_EQ(harness.Grab(), harness.FreshRender());
 
         const std::string after = DumpDocument(harness.Document());
@@ -335,7 +336,8 @@ TEST_F(PlacementToolTest, AShiftDragOffersACopyForTheNextClickAndTheLastPlacemen
     EXPECT_EQ(SpreadBox(second).Size(), second->GetNaturalSize());
     EXPECT_EQ(second->GetEffectiveLineStyle().GetWidth(), first->GetEffectiveLineStyle().GetWidth());
     EXPECT_NE(second->GetObjectID(), first->GetObjectID());
-    EXPECT_EQ(harness.CurrentTool()->GetRuntimeClass(), RUNTIME_CLASS(SelectTool));
+    // The placed shape brings its own edit tool, a pointer tool.
+    EXPECT_TRUE(harness.CurrentTool()->IsKindOf(RUNTIME_CLASS(SelectTool)));
     EXPECT_EQ(UndoSteps(harness.Document()).size(), 2u);
     EXPECT_TRUE(harness.View().GetSelection()->IsSelected(second));
 }
@@ -348,7 +350,8 @@ TEST_F(PlacementToolTest, PreparedObjectsArePlacedOneAfterTheOther)
     EXPECT_EQ(harness.CurrentTool(), tool);
     Click(CPoint(300000, 300000));
     EXPECT_EQ(SpreadBox(Placed()).Size(), CSize(50000, 50000));
-    EXPECT_EQ(harness.CurrentTool()->GetRuntimeClass(), RUNTIME_CLASS(SelectTool));
+    // The placed shape brings its own edit tool, a pointer tool.
+    EXPECT_TRUE(harness.CurrentTool()->IsKindOf(RUNTIME_CLASS(SelectTool)));
     EXPECT_EQ(UndoSteps(harness.Document()).size(), 2u);
 }
 
@@ -387,7 +390,8 @@ TEST_F(PlacementToolTest, EscapeDuringTheDragDropsTheObjectAndRecordsNothing)
         harness.Settle();
         SetScriptedModifiers(std::nullopt);
         EXPECT_EQ(tool->GetPlacementObject(), nullptr);
-        EXPECT_EQ(harness.CurrentTool()->GetRuntimeClass(), RUNTIME_CLASS(SelectTool));
+        // The placed shape brings its own edit tool, a pointer tool.
+        EXPECT_TRUE(harness.CurrentTool()->IsKindOf(RUNTIME_CLASS(SelectTool)));
         EXPECT_PRED_FORMAT2(SameDump, before, DumpDocument(harness.Document()));
         EXPECT_TRUE(UndoSteps(harness.Document()).empty());
         EXPECT_EQ(harness.Grab(), harness.FreshRender());

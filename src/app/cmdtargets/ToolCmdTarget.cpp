@@ -1,6 +1,5 @@
 #include "app/cmdtargets/ToolCmdTarget.h"
 
-#include "app/IToolChoiceOption.h"
 #include "app/Tool.h"
 #include "app/cmdtargets/ToolByName.h"
 #include "app/view/DornelView.h"
@@ -46,6 +45,20 @@ constexpr ToolChoice kToolChoices[] = {
     {35156, "PathTextLineTool"},
 };
 
+// Commands that choose a shape tool and the shape it makes.
+struct ShapeChoice
+{
+    UINT first;
+    UINT last;
+    const char* className;
+};
+
+constexpr ShapeChoice kShapeChoices[] = {
+    {35171, 35181, "QShapeTool"},
+    {35194, 35218, "QShapeTool"},
+    {35182, 35193, "QSFrameTool"},
+};
+
 } // namespace
 
 ToolCmdTarget::ToolCmdTarget()
@@ -59,6 +72,14 @@ ToolCmdTarget::ToolCmdTarget()
                 const DrawObject* single = GetSingleSelectedObject();
                 ui->Enable(single && single->CanHaveLayerEffects());
             }
+        });
+    }
+    // The shape tools take the shape from the command that chooses them.
+    for (const ShapeChoice& choice : kShapeChoices) {
+        map.OnCommandRange(choice.first, choice.last,
+                           [this, name = choice.className](UINT id) { ChooseTool(name, id); });
+        map.OnUpdateRange(choice.first, choice.last, [this, name = choice.className](CCmdUI* ui) {
+            UpdateToolChoice(ui, name, ui->GetCommandID());
         });
     }
 }

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include "model/CPageHint.h"
+#include "tools/curve/CurveToolFixture.h"
+#include "tools/shape/PageHintEditTool.h"
+#include "tools/shape/PageHintTool.h"
+
+namespace {
+
+constexpr UINT kAddPageHint = 4355;
+constexpr UINT kMovePageHint = 4365;
+
+class PageHintTest : public CurveToolTest
+{
+public:
+    // A closed hint with its icon at the point (pixels from the middle) and
+    // its window below it.
+    CPageHint* AddHint(const CPoint& at, bool open = false)
+    {
+        auto* hint = new CPageHint(spread);
+        hint->SetIcon(2);
+        hint->SetLocation(At(at.x, at.y));
+        hint->SetWindowLocation(At(at.x, at.y + 30));
+        hint->SetWindowSize(CSize(150, 150));
+        hint->SetWindowState(open ? 1 : 0);
+        spread->AddPageHint(hint, false);
+        harness.View().RedrawAll(true);
+        harness.Settle();
+        return hint;
+    }
+    PageHintEditTool* UseEditTool()
+    {
+        auto* tool = dynamic_cast<PageHintEditTool*>(Use("PageHintEditTool"));
+        EXPECT_NE(tool, nullptr);
+        before = Bytes();
+        steps = Stack().UndoSize();
+        return tool;
+    }
+    CPageHint* Hint(int index) { return spread->GetPageHint(index); }
+
+    QByteArray before;
+    int steps = 0;
+};
+
+} // namespace
+
+TEST_F(PageHintTest, AClickPinsAHintWithItsWindow24PixelsBelowInOneStep)
+{
+    Use("PageHintTool");
+    before = Bytes();
+    steps = Stack().UndoSize();
+    const int count = spread->GetPageHintCount();
+    QuickClick(At(10, 20));
+    ASSERT_EQ(spread->GetPageHintCount(), count + 1);
+    const CPageHint* hint = Hint(count);
+    EXPECT_NEAR(hint->GetLocation().x, At(10, 20).x, px);
+    EXPECT_NEAR(hint->GetLocation().y, At(10, 20).y, px);
+    EXPECT_NEAR(hint->GetWindowLocation().y - hint->GetLocation().y, 24 * px, px);
+    EXPECT_EQ(hint->GetIcon(), 2);
+    EXPECT_TRUE(hint->GetContents().IsEmpty());
+    EXPECT_TRUE(harness.CurrentTool()->IsKindOf(RUNTIME_CLASS(SelectTool)));
+    EXPECT_EQ(Stack().UndoSize(), steps + 1);
+    EXPECT_EQ(LastStep(), LoadResString(kAddPageHint));
+    ASSERT_TRUE(Stack().Undo());
+    EXPECT_EQ(Bytes(), before);
+}
+
+TEST_F(PageHintTest, AClickOnTheIconOpensAndClosesWithoutAStep)
+{
+    AddHint(CPoint(0, 0));
+    PageHintEditTool* tool = UseEditTool();
+    ASSERT_NE(tool, nullptr);
+    QuickClick(At(5, 5));
+    EXPECT_NE(Hint(0)->GetWindowState(), 0);
+    Use("PageHintEditTool");
+    QuickClick(At(5, 5));
+    EXPECT_EQ(Hint(0)->GetWindowState(), 0);
+    EXPECT_EQ(Stack().UndoSize(), steps);
+}
+
+TEST_F(PageHintTest, DraggingTheIconIsOneMoveAndEscapePutsItBack)
+{
+    AddHint(CPoint(0, 0));
+    PageHintEditTool* tool = UseEditTool();
+    ASSERT_NE(tool, nullptr);
+    const CPoint start = Hint(0)->GetLocation();
+    Drag(At(5, 5), At(45, 35), Qt::NoModifier, false);
+    Key(Qt::Key_Escape);
+    Release(At(45, 35));
+    EXPECT_EQ(Hint(0)->GetLocation(), start);
+    ExpectNoStep(before, steps);
+
+    Use("PageHintEditTool");
+    Drag(At(5, 5), At(45, 35));
+    EXPECT_NEAR(Hint(0)->GetLocation().x - start.x, 40 * px, 2 * px);
+    EXPECT_NEAR(Hint(0)->GetLocation().y - start.y, 30 * px, 2 * px);
+    EXPECT_EQ(Stack().UndoSize(), steps + 1);
+    EXPECT_EQ(LastStep(), LoadResString(kMovePageHint));
+    ASSERT_TRUE(Stack().Undo());
+    EXPECT_EQ(Hint(0)->GetLocation(), start);
+}
+
+TEST_F(PageHintTest, ResizingTheWindowStopsAt75)
+{
+    CPageHint* hint = AddHint(CPoint(-100, -100), true);
+    PageHintEditTool* tool = UseEditTool();
+    ASSERT_NE(tool, nullptr);
+    // The bottom-right corner of the 150-pixel window, dragged far up and left.
+    const CPoint corner(hint->GetWindowLocation().x + 150 * px - 1, hint->GetWindowLocation().y + 150 * px - 1);
+    const CPoint from((corner.x - middle.x) / px, (corner.y - middle.y) / px);
+    Hover(At(from.x, from.y));
+    ASSERT_EQ(tool->GetResizeHandle(), 4);
+    Drag(At(from.x, from.y), At(from.x - 140, from.y - 140));
+    EXPECT_EQ(Hint(0)->GetWindowSize(), CSize(75, 75));
+    EXPECT_EQ(Stack().UndoSize(), steps + 1);
+}
+
+TEST_F(PageHintTest, InTheSideBySideViewsAHintStaysOnThePages)
+{
+    struct Case
+    {
+        int mode;
+        bool staysInside;
+    };
+    for (const Case c : {Case{TileEngine::ModeLayout, true}, Case{TileEngine::ModeTiled, true},
+                         Case{TileEngine::ModeSingle, false}}) {
+        SCOPED_TRACE(c.mode);
+        Engine()->SetTileMode(c.mode, 0);
+        harness.View().RedrawAll(true);
+        harness.Settle();
+        // Earlier hints lie away from this one's way.
+        const int index = spread->GetPageHintCount();
+        AddHint(CPoint(index * 60, 0));
+        PageHintEditTool* tool = UseEditTool();
+        ASSERT_NE(tool, nullptr);
+        const CRect pages = spread->GetPagesRect();
+        // Far off the pages to the left.
+        const int away = -(middle.x - pages.left) / px - 200;
+        Drag(At(index * 60 + 5, 5), At(away, 5), Qt::NoModifier, false);
+        const CPoint location = Hint(index)->GetLocation();
+        EXPECT_EQ(pages.PtInRect(location), c.staysInside);
+        EXPECT_EQ(tool->IsOutOfBounds(), c.staysInside);
+        QCursor cursor;
+        EXPECT_TRUE(tool->GetCursor(cursor));
+        Release(At(away, 5));
+    }
+}
