@@ -15,6 +15,7 @@
 #include "platform/story/text/CStory.h"
 #include "text/commands/TextCmdHelper.h"
 #include "text/commands/TextCmdHelperOwner.h"
+#include "tools/text/TextToolbarCombos.h"
 
 IMPLEMENT_DYNAMIC(BaseTextTool, SelectTool)
 
@@ -60,7 +61,17 @@ private:
     BaseTextTool& m_tool;
 };
 
-BaseTextTool::BaseTextTool() : m_pOwner(std::make_unique<HelperOwner>(*this)) {}
+BaseTextTool::BaseTextTool()
+    : m_pOwner(std::make_unique<HelperOwner>(*this)),
+      m_pCombos(std::make_unique<TextToolbarCombos>([this](UINT id, int code, CmdNotifyInfo& info) {
+          // The boxes speak to the view, which offers it to this tool first.
+          if (DornelView* view = GetDornelView())
+              view->OnCmdMsg(id, code, &info);
+          else
+              OnCmdMsg(id, code, &info);
+      }))
+{
+}
 
 // The listener's own destructor takes it off the router it is listed with.
 BaseTextTool::~BaseTextTool()
@@ -136,6 +147,23 @@ bool BaseTextTool::OnCmdMsg(UINT id, int code, void* extra, CmdHandlerInfo* info
     if (m_pCmdHelper && text && text->HasPosition() && m_pCmdHelper->OnCmdMsg(id, code, extra, info))
         return true;
     return SelectTool::OnCmdMsg(id, code, extra, info);
+}
+
+bool BaseTextTool::CreateContextControl(ContextControlCreate* record)
+{
+    if (record && TextToolbarCombos::IsComboId(record->id))
+        if (QAction* box = m_pCombos->CreateControl(record->id, record->bar)) {
+            record->control = box;
+            return true;
+        }
+    return SelectTool::CreateContextControl(record);
+}
+
+void BaseTextTool::OnContextControlRemoved(const ContextControlRemoved& control)
+{
+    if (TextToolbarCombos::IsComboId(control.id))
+        m_pCombos->OnControlRemoved(control.id);
+    SelectTool::OnContextControlRemoved(control);
 }
 
 void BaseTextTool::Activate()

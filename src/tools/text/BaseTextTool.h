@@ -9,6 +9,7 @@
 
 class TextCmdHelper;
 class TextCmdHelperOwner;
+class TextToolbarCombos;
 
 namespace Story {
 class CEventRouter;
@@ -55,6 +56,10 @@ public:
     Story::CEventRouter* GetTextEventRouter() const;
 
     bool OnCmdMsg(UINT id, int code, void* extra = nullptr, CmdHandlerInfo* info = nullptr) override;
+    // The font, size and style boxes of the tool's context toolbar.
+    bool CreateContextControl(ContextControlCreate* record) override;
+    void OnContextControlRemoved(const ContextControlRemoved& control) override;
+    TextToolbarCombos& GetToolbarCombos() const { return *m_pCombos; }
 
     void Activate() override;
     void Deactivate() override;
@@ -72,4 +77,5 @@ private:
     class HelperOwner;
     std::unique_ptr<HelperOwner> m_pOwner;
     std::unique_ptr<TextCmdHelper> m_pCmdHelper;
+    std::unique_ptr<TextToolbarCombos> m_pCombos;
 };
