@@ -249,3 +249,13 @@ TEST(FontSizeBoxTest, SizesStayInOrderAndAreListedOnce)
     EXPECT_EQ(box.GetLBText(row + 1), QStringLiteral("14"));
     EXPECT_EQ(box.GetEditText(), QStringLiteral("10")) << "the box starts at 10 points";
 }
+
+TEST_F(TextToolbarComboTest, EnterGivesTheKeyboardBackToTheView)
+{
+    Select(0, 5);
+    View().clearFocus();
+    ASSERT_NE(View().window()->focusWidget(), &View());
+    TypeInto(kSize, QStringLiteral("20"));
+    EXPECT_EQ(SizeOfSelection(), 20000);
+    EXPECT_EQ(View().window()->focusWidget(), &View());
+}
