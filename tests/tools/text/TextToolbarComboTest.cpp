@@ -18,6 +18,9 @@
 #include "platform/story/atts/CGlyphAtts.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
 #include "platform/story/atts/CGlyphAttsRange.h"
+#include "platform/story/style/CStyle.h"
+#include "platform/story/style/CStyleSheet.h"
+#include "platform/story/text/CRoot.h"
 #include "platform/ui/CActionCmdUI.h"
 #include "support/ArchiveBytes.h"
 #include "text/commands/ITextCmdServices.h"
@@ -258,4 +261,34 @@ TEST_F(TextToolbarComboTest, EnterGivesTheKeyboardBackToTheView)
     TypeInto(kSize, QStringLiteral("20"));
     EXPECT_EQ(SizeOfSelection(), 20000);
     EXPECT_EQ(View().window()->focusWidget(), &View());
+}
+
+TEST_F(TextToolbarComboTest, TheStyleListHoldsTheUsedStylesBetweenItsFixedRows)
+{
+    Story::CStyleSheet* sheet = Document().GetStoryRoot()->GetStyleSheet();
+    sheet->Add(Story::CStyle(CString(u"Body"), true));
+    sheet->Add(Story::CStyle(CString(u"Stress"), false));
+    sheet->Add(Story::CStyle(CString(u"Unused"), true));
+    Select(0, 5);
+    Tool()->GetCmdHelper()->ChooseStyle(u"Body");
+    Tool()->GetCmdHelper()->ChooseStyle(u"Stress");
+    QComboBox& box = *Box(kStyle);
+    box.showPopup();
+    QStringList rows;
+    for (int i = 0; i < box.count(); ++i)
+        rows << box.itemText(i);
+    // Character styles come before paragraph styles.
+    EXPECT_EQ(rows, (QStringList{QStringLiteral("Clear Formatting"), QStringLiteral("Reapply Styles"),
+                                 QStringLiteral("Stress"), QStringLiteral("Body"), QStringLiteral("More...")}));
+
+    // Pointing at a style previews it; closing the list takes it back.
+    const QByteArray before = StoryBytes();
+    const int steps = UndoCount();
+    PointAt(box, QStringLiteral("Body"));
+    PointAt(box, QStringLiteral("Clear Formatting"));
+    EXPECT_NE(StoryBytes(), before);
+    QTest::keyClick(box.view(), Qt::Key_Escape);
+    Harness().Settle();
+    EXPECT_EQ(StoryBytes(), before);
+    EXPECT_EQ(UndoCount(), steps);
 }
