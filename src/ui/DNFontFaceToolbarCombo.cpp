@@ -7,6 +7,7 @@
 #include "platform/gdi/VCFont.h"
 #include "platform/gdi/VCInstalledFonts.h"
 #include "platform/gdi/VCMRUFonts.h"
+#include "ui/DNFontComboFontCell.h"
 
 namespace {
 
@@ -35,8 +36,10 @@ DNFontFaceToolbarCombo::~DNFontFaceToolbarCombo()
 QWidget* DNFontFaceToolbarCombo::CreateWidget(QWidget* parent)
 {
     QWidget* made = CXTPControlComboBox::CreateWidget(parent);
-    if (QComboBox* box = GetComboBox())
+    if (QComboBox* box = GetComboBox()) {
         box->view()->setMinimumWidth(kListWidth);
+        box->setItemDelegate(new DNFontComboFontCell(box));
+    }
     return made;
 }
 
