@@ -25,7 +25,13 @@ DNFontFaceToolbarCombo::DNFontFaceToolbarCombo(UINT id, CXTPCommandBar* parent) 
     Initialise(CRect(0, 0, kBoxWidth, kListHeight), Parameters{});
     SetEditable(true);
     InitFonts();
-    m_nRecentListener = VCMRUFonts::Instance().AddListener([this] { InitFonts(); });
+    // A box that no bar shows lists the fonts again when it is shown.
+    m_nRecentListener = VCMRUFonts::Instance().AddListener([this] {
+        if (GetWidget())
+            InitFonts();
+        else
+            m_bStale = true;
+    });
 }
 
 DNFontFaceToolbarCombo::~DNFontFaceToolbarCombo()
@@ -35,6 +41,8 @@ DNFontFaceToolbarCombo::~DNFontFaceToolbarCombo()
 
 QWidget* DNFontFaceToolbarCombo::CreateWidget(QWidget* parent)
 {
+    if (m_bStale && !GetWidget())
+        InitFonts();
     QWidget* made = CXTPControlComboBox::CreateWidget(parent);
     if (QComboBox* box = GetComboBox()) {
         box->view()->setMinimumWidth(kListWidth);
@@ -45,6 +53,7 @@ QWidget* DNFontFaceToolbarCombo::CreateWidget(QWidget* parent)
 
 void DNFontFaceToolbarCombo::InitFonts()
 {
+    m_bStale = false;
     const QString selected = GetCurSel() >= 0 ? GetLBText(GetCurSel()) : QString();
     ResetContent();
     AddRecentFonts();

@@ -32,4 +32,5 @@ private:
     void AddFontRow(const QString& face);
 
     int m_nRecentListener = 0;
+    bool m_bStale = false;
 };
