@@ -5,7 +5,7 @@
 #include <functional>
 
 // The window of a combo box on a bar. It tells its control what the user
-// does with it by the toolkit's notification codes: the list about to drop
+// does with it by the bars' notification codes: the list about to drop
 // down, the list closed, the pointed-at row of the open list changed, an
 // entry chosen (a row clicked, or Enter in the edit part) and the focus
 // lost.
