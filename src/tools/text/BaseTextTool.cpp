@@ -4,7 +4,12 @@
 
 #include "app/view/DornelView.h"
 #include "document/DornelDoc.h"
+#include "commands/CmdTransaction.h"
+#include "platform/common/VCCmd.h"
 #include "model/Selection.h"
+#include "model/text/TextObject.h"
+#include "model/visitors/BookmarkVisitor.h"
+#include "model/visitors/GlyphAnchorVisitor.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/gdi/CFill.h"
 #include "platform/story/selection/CSelection.h"
@@ -126,6 +131,38 @@ void BaseTextTool::SetCaret(Story::CLayout*, const Story::CLogPos* position)
 std::unique_ptr<TextCmdHelper> BaseTextTool::CreateCmdHelper()
 {
     return std::make_unique<TextCmdHelper>(m_pOwner.get());
+}
+
+bool BaseTextTool::CheckAnchorBookmarks(DornelDoc* document, Story::CSelection* selection, BookmarkVisitor* bookmarks,
+                                        CmdTransaction* group, std::vector<Kernel::CPtr<VCCmd>>* commands,
+                                        bool checkOnly)
+{
+    if (!document || !selection || !selection->HasPosition() || selection->IsEmpty())
+        return false;
+    GlyphAnchorVisitor anchors;
+    anchors.CollectRange(selection->gbegin(), selection->gend());
+    if (anchors.GetCount() == 0)
+        return false;
+    // Only links to anchors name them.
+    constexpr int kAnchorLinks = 5;
+    std::unique_ptr<BookmarkVisitor> own;
+    if (!bookmarks) {
+        own = std::make_unique<BookmarkVisitor>(kAnchorLinks);
+        bookmarks = own.get();
+    }
+    bookmarks->VisitDocument(document);
+    std::vector<Kernel::CPtr<VCCmd>> deletions;
+    const bool found = TextObject::DeleteAnchorBookmarks(document, anchors, *bookmarks, deletions, checkOnly);
+    if (checkOnly)
+        return found;
+    // The deletions have run as they were made.
+    for (const Kernel::CPtr<VCCmd>& deletion : deletions) {
+        if (group)
+            group->AddDoneCmd(deletion);
+        else if (commands)
+            commands->push_back(deletion);
+    }
+    return found;
 }
 
 Story::CEventRouter* BaseTextTool::GetTextEventRouter() const

@@ -2,13 +2,18 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "document/text/TextEngineNotify.h"
 #include "platform/kernel/CPtr.h"
 #include "tools/SelectTool.h"
 
+class BookmarkVisitor;
+class CmdTransaction;
+class DornelDoc;
 class TextCmdHelper;
 class TextCmdHelperOwner;
+class VCCmd;
 class TextToolbarCombos;
 
 namespace Story {
@@ -51,6 +56,15 @@ public:
     // Where on the screen a range lies, for popups; (-1, -1) for their
     // own place.
     virtual CPoint GetRangeScreenPointOf(const Story::CLogRange& range);
+
+    // Before text that may hold named anchors is deleted: whether bookmarks
+    // link to the anchors of the selection. Unless only checking, their
+    // deletions run, in the group when one is given, else at once with
+    // each appended to commands. The bookmarks are listed anew when no
+    // visitor is given.
+    static bool CheckAnchorBookmarks(DornelDoc* document, Story::CSelection* selection, BookmarkVisitor* bookmarks,
+                                     CmdTransaction* group, std::vector<Kernel::CPtr<VCCmd>>* commands,
+                                     bool checkOnly);
 
     // The document's text event router; null without a document.
     Story::CEventRouter* GetTextEventRouter() const;
