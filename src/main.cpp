@@ -24,6 +24,7 @@
 #include "platform/ui/CMDIChildWnd.h"
 #include "platform/ui/CommandIcons.h"
 #include "tools/text/AppTextCmdServices.h"
+#include "tools/text/TextToolbarCombos.h"
 
 #include <csignal>
 
@@ -231,6 +232,7 @@ int main(int argc, char** argv)
         DornelApp app;
         app.InstallProgramServices();
         AppTextCmdServices textServices(app);
+        TextToolbarCombos::InstallFinder();
         if (!app.InitInstance()) {
             // A second start that handed its file over ends here too.
             result = app.ExitInstance();
@@ -242,6 +244,7 @@ int main(int argc, char** argv)
             result = app.Run();
         }
     }
+    TextToolbarCombos::RemoveFinder();
     ModelServices::SetFilterManager(nullptr);
     return result;
 }

@@ -211,7 +211,9 @@ int CMainFrame::BuildCommandBars()
     AddFlyouts(bars, *webObjects);
     bars.DockRightOf(*webObjects, *objects);
 
-    // The context bar belongs to the current tool, which fills it.
+    // The context bar belongs to the current tool, which fills it; it has
+    // a row of its own, for the text tools' boxes need the room.
+    addToolBarBreak(Qt::TopToolBarArea);
     QToolBar* context = bars.Add(LoadResString(1832), VUICommandBars::Top, kContextBar);
     if (!Fill(bars, context, kContextButtons))
         return -1;

@@ -1,8 +1,10 @@
 #include "commands/CSaveSelectionCmd.h"
 
 #include <memory>
+#include <stdexcept>
 
 #include "platform/story/selection/CSelection.h"
+#include "platform/story/text/CRoot.h"
 
 CSaveSelectionCmd::CSaveSelectionCmd() = default;
 
@@ -20,4 +22,18 @@ void CSaveSelectionCmd::Apply(Story::CSelection* selection)
         SetOldSelection(std::make_shared<Story::CSelection>(*selection, false));
 }
 
-void CSaveSelectionCmd::Unapply() {}
+// Undone last of its group, it leaves the text selected as it was before
+// the group, whatever the later commands' own undoing put there.
+void CSaveSelectionCmd::Unapply()
+{
+    const Story::CSelection* old = GetOldSelection();
+    Story::CRoot* root = old ? old->GetRoot() : nullptr;
+    Story::CSelection* active = root ? root->GetActiveSelection() : nullptr;
+    if (!active)
+        return;
+    try {
+        *active = Story::CSelection(*old, false);
+    } catch (const std::out_of_range&) {
+        // The text was changed outside the stack: the selection stays.
+    }
+}

@@ -3,8 +3,8 @@
 #include "platform/story/cmds/CCmdWithSelection.h"
 
 // Records the text selection in the undo history: the text-editing tool
-// runs it so that Undo and Redo put the selection back where it stood. It
-// changes nothing itself.
+// runs it first in a group so that undoing the group puts the selection
+// back where it stood. It changes no text itself.
 class CSaveSelectionCmd : public Story::CCmdWithSelection
 {
 public:

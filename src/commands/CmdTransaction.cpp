@@ -86,6 +86,14 @@ void CmdTransaction::DoCmd(Kernel::CPtr<VCCmd> command, CObject* target)
         command->BaseDo(target);
 }
 
+void CmdTransaction::AddDoneCmd(Kernel::CPtr<VCCmd> command)
+{
+    if (!command)
+        throw CInvalidArgException(u"no command to add");
+    if (m_bRecord)
+        StackOf(m_pDocument).Add(command);
+}
+
 void CmdTransaction::FastUpdate()
 {
     if (!m_pDocument)

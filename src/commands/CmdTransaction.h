@@ -31,6 +31,9 @@ public:
     void DoDocumentCmd(Kernel::CPtr<DocumentCmd> command);
     // For the text engine's commands: BaseDo on the target.
     void DoCmd(Kernel::CPtr<VCCmd> command, CObject* target);
+    // A command that has run already joins the block, to undo with it
+    // (without recording it is only let go).
+    void AddDoneCmd(Kernel::CPtr<VCCmd> command);
 
     // Lays out again, after text commands, what the text changed: each
     // layout recomposes from its first changed paragraph until its old

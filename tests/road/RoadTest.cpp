@@ -65,6 +65,19 @@ QRect DarkBox(const QImage& image)
     return box;
 }
 
+// The box round the pixels of the light blue that highlights selected text.
+QRect HighlightBox(const QImage& image)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (qBlue(pixel) > 150 && qBlue(pixel) > qRed(pixel) + 25)
+                box |= QRect(x, y, 1, 1);
+        }
+    return box;
+}
+
 QByteArray Bytes(const QString& path)
 {
     QFile file(path);
@@ -213,6 +226,34 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         const QRect after(line.right() + 3, line.top(), 150, line.height() * 3);
         EXPECT_EQ(DarkPixels(third.copy(after)), 0);
         EXPECT_GT(DarkPixels(typed.copy(after)), 100) << "the typed words show in the frame";
+
+        // A drag over the line's first words selects them; 18 typed into the
+        // text bar's size box and Enter make them larger: their highlight
+        // grows with them.
+        const QPoint lineStart(line.left() + 2, line.center().y());
+        ASSERT_TRUE(program.Drag(program.ViewRect().topLeft() + lineStart,
+                                 program.ViewRect().topLeft() + line.center()));
+        const QImage words = SettledView(program);
+        Keep(words, QStringLiteral("5-words-selected"));
+        const QRect sizeBox = program.ButtonRect(35111);
+        ASSERT_FALSE(sizeBox.isEmpty()) << "the text tool's bar shows the size box";
+        ASSERT_TRUE(program.Click(sizeBox.center()));
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+a")}));
+        ASSERT_TRUE(program.Type(window, QStringLiteral("18")));
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("Return")}));
+        const QImage grown = SettledView(program);
+        Keep(grown, QStringLiteral("5-words-grown"));
+        const QRect frameText(line.left() - 2, line.top() - 6, 300, 56);
+        const QRect wordsBox = HighlightBox(words.copy(frameText));
+        const QRect grownBox = HighlightBox(grown.copy(frameText));
+        ASSERT_FALSE(wordsBox.isEmpty()) << "the drag selects the words";
+        EXPECT_GT(grownBox.height(), wordsBox.height() + 3) << "the selected words grow taller";
+        EXPECT_GT(grownBox.width(), wordsBox.width() + 10) << "and wider";
+        // Enter gave the keyboard back to the text: a key replaces the words.
+        ASSERT_TRUE(program.Type(window, QStringLiteral("Q")));
+        const QImage replaced = SettledView(program);
+        Keep(replaced, QStringLiteral("5-words-replaced"));
+        EXPECT_TRUE(HighlightBox(replaced.copy(frameText)).isEmpty()) << "the key went to the text";
 
         // Escape leaves the text with its frame selected. Ctrl+C and Ctrl+V
         // put a copy of the frame in the middle of the view, selected;

@@ -115,7 +115,13 @@ bool TextObject::DeleteTextBookmarks(BookmarkVisitor& bookmarks, std::vector<Ker
 {
     GlyphAnchorVisitor anchors;
     Accept(&anchors);
-    IDornelDoc* document = GetDocument();
+    return DeleteAnchorBookmarks(GetDocument(), anchors, bookmarks, commands, testOnly);
+}
+
+bool TextObject::DeleteAnchorBookmarks(IDornelDoc* document, const GlyphAnchorVisitor& anchors,
+                                       BookmarkVisitor& bookmarks, std::vector<Kernel::CPtr<VCCmd>>& commands,
+                                       bool testOnly)
+{
     if (!document)
         return false;
     bool found = false;

@@ -9,6 +9,7 @@
 
 class Bookmark;
 class BookmarkVisitor;
+class GlyphAnchorVisitor;
 class VCCmd;
 
 namespace Story {
@@ -65,6 +66,12 @@ public:
     // a document.
     virtual bool DeleteTextBookmarks(BookmarkVisitor& bookmarks, std::vector<Kernel::CPtr<VCCmd>>& commands,
                                      bool testOnly);
+    // The same for the anchors collected: the deletions of the bookmarks
+    // that link to any of them are appended to commands, or with testOnly
+    // the answer comes at the first. Whether any bookmark was found.
+    static bool DeleteAnchorBookmarks(IDornelDoc* document, const GlyphAnchorVisitor& anchors,
+                                      BookmarkVisitor& bookmarks, std::vector<Kernel::CPtr<VCCmd>>& commands,
+                                      bool testOnly);
     virtual bool IsHtmlFrame() const { return false; }
     bool IsHtmlText() const override { return IsHtmlFrame(); }
     // The stories and layouts the object shows, by index (0 its own); null

@@ -704,6 +704,9 @@ CmdTransaction* TextCmdHelper::ApplyFontSize(double size, bool preview)
     // Sizes are 1000 per point; a typed size rounds to whole points, halves up.
     const double points = scaled ? size : size / scale;
     const int rounded = int(std::floor(points + 0.5));
+    // A size under half a point would make the text vanish.
+    if (rounded < 1)
+        return nullptr;
     auto group = std::make_unique<CmdTransaction>(document, Description(kStrFontSize));
     {
         UpdatingAttributes updating(m_pOwner, preview);

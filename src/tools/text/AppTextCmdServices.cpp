@@ -4,6 +4,7 @@
 
 #include "app/CMainFrame.h"
 #include "app/DornelApp.h"
+#include "platform/gdi/VCMRUFonts.h"
 #include "platform/ui/CView.h"
 
 AppTextCmdServices::AppTextCmdServices(DornelApp& app) : m_App(app)
@@ -39,8 +40,9 @@ void AppTextCmdServices::FocusView(CView* view)
         widget->setFocus(Qt::OtherFocusReason);
 }
 
-void AppTextCmdServices::AddRecentFont(const CString&)
+void AppTextCmdServices::AddRecentFont(const CString& face)
 {
+    VCMRUFonts::Instance().Add(face);
 }
 
 VUIMenuResource* AppTextCmdServices::LoadMenu(const CString&)

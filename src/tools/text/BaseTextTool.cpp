@@ -4,7 +4,12 @@
 
 #include "app/view/DornelView.h"
 #include "document/DornelDoc.h"
+#include "commands/CmdTransaction.h"
+#include "platform/common/VCCmd.h"
 #include "model/Selection.h"
+#include "model/text/TextObject.h"
+#include "model/visitors/BookmarkVisitor.h"
+#include "model/visitors/GlyphAnchorVisitor.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/gdi/CFill.h"
 #include "platform/story/selection/CSelection.h"
@@ -15,6 +20,7 @@
 #include "platform/story/text/CStory.h"
 #include "text/commands/TextCmdHelper.h"
 #include "text/commands/TextCmdHelperOwner.h"
+#include "tools/text/TextToolbarCombos.h"
 
 IMPLEMENT_DYNAMIC(BaseTextTool, SelectTool)
 
@@ -60,7 +66,17 @@ private:
     BaseTextTool& m_tool;
 };
 
-BaseTextTool::BaseTextTool() : m_pOwner(std::make_unique<HelperOwner>(*this)) {}
+BaseTextTool::BaseTextTool()
+    : m_pOwner(std::make_unique<HelperOwner>(*this)),
+      m_pCombos(std::make_unique<TextToolbarCombos>([this](UINT id, int code, CmdNotifyInfo& info) {
+          // The boxes speak to the view, which offers it to this tool first.
+          if (DornelView* view = GetDornelView())
+              view->OnCmdMsg(id, code, &info);
+          else
+              OnCmdMsg(id, code, &info);
+      }))
+{
+}
 
 // The listener's own destructor takes it off the router it is listed with.
 BaseTextTool::~BaseTextTool()
@@ -117,6 +133,38 @@ std::unique_ptr<TextCmdHelper> BaseTextTool::CreateCmdHelper()
     return std::make_unique<TextCmdHelper>(m_pOwner.get());
 }
 
+bool BaseTextTool::CheckAnchorBookmarks(DornelDoc* document, Story::CSelection* selection, BookmarkVisitor* bookmarks,
+                                        CmdTransaction* group, std::vector<Kernel::CPtr<VCCmd>>* commands,
+                                        bool checkOnly)
+{
+    if (!document || !selection || !selection->HasPosition() || selection->IsEmpty())
+        return false;
+    GlyphAnchorVisitor anchors;
+    anchors.CollectRange(selection->gbegin(), selection->gend());
+    if (anchors.GetCount() == 0)
+        return false;
+    // Only links to anchors name them.
+    constexpr int kAnchorLinks = 5;
+    std::unique_ptr<BookmarkVisitor> own;
+    if (!bookmarks) {
+        own = std::make_unique<BookmarkVisitor>(kAnchorLinks);
+        bookmarks = own.get();
+    }
+    bookmarks->VisitDocument(document);
+    std::vector<Kernel::CPtr<VCCmd>> deletions;
+    const bool found = TextObject::DeleteAnchorBookmarks(document, anchors, *bookmarks, deletions, checkOnly);
+    if (checkOnly)
+        return found;
+    // The deletions have run as they were made.
+    for (const Kernel::CPtr<VCCmd>& deletion : deletions) {
+        if (group)
+            group->AddDoneCmd(deletion);
+        else if (commands)
+            commands->push_back(deletion);
+    }
+    return found;
+}
+
 Story::CEventRouter* BaseTextTool::GetTextEventRouter() const
 {
     DornelView* view = GetDornelView();
@@ -136,6 +184,23 @@ bool BaseTextTool::OnCmdMsg(UINT id, int code, void* extra, CmdHandlerInfo* info
     if (m_pCmdHelper && text && text->HasPosition() && m_pCmdHelper->OnCmdMsg(id, code, extra, info))
         return true;
     return SelectTool::OnCmdMsg(id, code, extra, info);
+}
+
+bool BaseTextTool::CreateContextControl(ContextControlCreate* record)
+{
+    if (record && TextToolbarCombos::IsComboId(record->id))
+        if (QAction* box = m_pCombos->CreateControl(record->id, record->bar)) {
+            record->control = box;
+            return true;
+        }
+    return SelectTool::CreateContextControl(record);
+}
+
+void BaseTextTool::OnContextControlRemoved(const ContextControlRemoved& control)
+{
+    if (TextToolbarCombos::IsComboId(control.id))
+        m_pCombos->OnControlRemoved(control.id);
+    SelectTool::OnContextControlRemoved(control);
 }
 
 void BaseTextTool::Activate()

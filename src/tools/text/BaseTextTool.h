@@ -2,13 +2,19 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "document/text/TextEngineNotify.h"
 #include "platform/kernel/CPtr.h"
 #include "tools/SelectTool.h"
 
+class BookmarkVisitor;
+class CmdTransaction;
+class DornelDoc;
 class TextCmdHelper;
 class TextCmdHelperOwner;
+class VCCmd;
+class TextToolbarCombos;
 
 namespace Story {
 class CEventRouter;
@@ -51,10 +57,23 @@ public:
     // own place.
     virtual CPoint GetRangeScreenPointOf(const Story::CLogRange& range);
 
+    // Before text that may hold named anchors is deleted: whether bookmarks
+    // link to the anchors of the selection. Unless only checking, their
+    // deletions run, in the group when one is given, else at once with
+    // each appended to commands. The bookmarks are listed anew when no
+    // visitor is given.
+    static bool CheckAnchorBookmarks(DornelDoc* document, Story::CSelection* selection, BookmarkVisitor* bookmarks,
+                                     CmdTransaction* group, std::vector<Kernel::CPtr<VCCmd>>* commands,
+                                     bool checkOnly);
+
     // The document's text event router; null without a document.
     Story::CEventRouter* GetTextEventRouter() const;
 
     bool OnCmdMsg(UINT id, int code, void* extra = nullptr, CmdHandlerInfo* info = nullptr) override;
+    // The font, size and style boxes of the tool's context toolbar.
+    bool CreateContextControl(ContextControlCreate* record) override;
+    void OnContextControlRemoved(const ContextControlRemoved& control) override;
+    TextToolbarCombos& GetToolbarCombos() const { return *m_pCombos; }
 
     void Activate() override;
     void Deactivate() override;
@@ -72,4 +91,5 @@ private:
     class HelperOwner;
     std::unique_ptr<HelperOwner> m_pOwner;
     std::unique_ptr<TextCmdHelper> m_pCmdHelper;
+    std::unique_ptr<TextToolbarCombos> m_pCombos;
 };

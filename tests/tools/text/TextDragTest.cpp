@@ -9,6 +9,7 @@
 #include "platform/common/DropEffect.h"
 #include "platform/ui/DragDropService.h"
 #include "platform/ui/XorOverlay.h"
+#include "document/text/StoryRoot.h"
 
 using namespace TextToolTests;
 
@@ -127,8 +128,28 @@ protected:
     int m_dottedSeen = 0;
 };
 
+namespace {
+
+// The harness's view as the program's active text view, whose selection
+// undo puts back.
+struct ActiveHarnessView : IActiveTextView
+{
+    explicit ActiveHarnessView(DornelView& view) : m_view(view) { StoryRoot::SetActiveTextView(this); }
+    ~ActiveHarnessView() override { StoryRoot::SetActiveTextView(nullptr); }
+    bool GetActiveView(CDocument*& document, Story::CSelection*& selection) override
+    {
+        document = m_view.GetDocument();
+        selection = m_view.GetTextSelection();
+        return true;
+    }
+    DornelView& m_view;
+};
+
+} // namespace
+
 TEST_F(TextDragTest, AWordMovedIntoTheNextFrameIsOneStepThatUndoPutsBack)
 {
+    ActiveHarnessView active(View());
     const int before = UndoCount();
     DragSelection(6, 10, InFrame(0, 7), InFrame(1, 4));
     EXPECT_EQ(StoryText(), Moved(6, 10, kNextFrame + 4));
@@ -140,9 +161,12 @@ TEST_F(TextDragTest, AWordMovedIntoTheNextFrameIsOneStepThatUndoPutsBack)
     EXPECT_GT(m_dottedSeen, 0);
     for (const XorOverlay::Primitive& shown : View().GetXorOverlay().GetPrimitives())
         EXPECT_FALSE(shown.dotted);
-    // Both places come back at once.
+    // Both places come back at once, and so does the selection the drag
+    // began with.
     Document().GetCmdStack()->Undo();
     EXPECT_EQ(StoryText(), m_original);
+    EXPECT_EQ(AnchorOffset(), 6);
+    EXPECT_EQ(CaretOffset(), 10);
     Document().GetCmdStack()->Redo();
     EXPECT_EQ(StoryText(), Moved(6, 10, kNextFrame + 4));
 }
