@@ -2,15 +2,13 @@
 
 #include <QAction>
 #include <QDir>
-#include <QMenu>
 
 #include <algorithm>
 
-#include "app/CMainFrame.h"
 #include "app/DNXTPControlWindowList.h"
+#include "app/MenuPlaceholderItems.h"
 #include "platform/mfc/CRecentFileList.h"
 #include "platform/mfc/CWinApp.h"
-#include "platform/ui/VUICommandBars.h"
 #include "settings/AppAttributesMgr.h"
 
 namespace {
@@ -39,43 +37,21 @@ std::vector<DNXTPControlRecentFileList::Entry> DNXTPControlRecentFileList::Build
 
 void DNXTPControlRecentFileList::FillMenu(QMenu& menu, CMainFrame& frame)
 {
-    for (QAction* action : menu.actions())
-        if (action->objectName() == kItemName)
-            delete action;
-    const QList<QAction*> actions = menu.actions();
-    const auto placeholder = std::find_if(actions.begin(), actions.end(),
-                                          [](const QAction* a) { return a->data().toUInt() == kFirstId; });
-    if (placeholder == actions.end())
+    MenuPlaceholderItems items(menu, kItemName, kFirstId);
+    QAction* placeholder = items.GetPlaceholder();
+    if (!placeholder)
         return;
-    QAction* placeholderAction = *placeholder;
-    placeholderAction->setVisible(false);
+    placeholder->setVisible(false);
     const CWinApp* app = CWinApp::Get();
     const CRecentFileList* list = app ? app->GetRecentFileList() : nullptr;
     if (!list || list->GetCount() == 0) {
-        placeholderAction->setEnabled(false);
+        placeholder->setEnabled(false);
         return;
     }
     int count = 4;
     GetAppAttributes()->Get(CString(u"Recently Used Files"), count);
-    const int index = static_cast<int>(placeholder - actions.begin());
-    QAction* before = index + 1 < actions.size() ? actions[index + 1] : nullptr;
-    bool first = true;
-    for (const Entry& entry : BuildEntries(*list, count)) {
-        // The run begins a group unless it opens the menu.
-        if (first && index > 0) {
-            QAction* separator = new QAction(&menu);
-            separator->setSeparator(true);
-            separator->setObjectName(kItemName);
-            menu.insertAction(before, separator);
-        }
-        first = false;
-        auto* item = new QAction(entry.caption, &menu);
-        item->setObjectName(kItemName);
-        // Named, not numbered: the files give the texts.
-        item->setData(QStringLiteral("recent:%1").arg(entry.id));
-        item->setToolTip(entry.caption);
-        const UINT id = entry.id;
-        QObject::connect(item, &QAction::triggered, &menu, [&frame, id] { VUICommandBars::DispatchCommand(frame, id); });
-        menu.insertAction(before, item);
-    }
+    std::vector<MenuPlaceholderItems::Item> entries;
+    for (const Entry& entry : BuildEntries(*list, count))
+        entries.push_back({entry.id, entry.caption});
+    items.Insert(entries, QStringLiteral("recent:"), frame);
 }
