@@ -233,7 +233,16 @@ int CMainFrame::BuildCommandBars()
 long CMainFrame::OnBeforeCreateControl(ContextControlCreate& record)
 {
     Tool* tool = DornelView::GetLastContextToolbarTool();
-    return tool && tool->CreateContextControl(&record) ? 1 : 0;
+    if (tool && tool->CreateContextControl(&record))
+        return 1;
+    // What the tool leaves is made as on the fixed bars: an edit or a box
+    // from the control table stands as itself, not as a plain button.
+    if (m_pCommandBars && record.bar)
+        if (QAction* hosted = m_pCommandBars->MakeHostedControl(*record.bar, record.id)) {
+            record.control = hosted;
+            return 1;
+        }
+    return 0;
 }
 
 void CMainFrame::OnAfterCreateControl(ContextControlCreate& record)

@@ -2,7 +2,9 @@
 
 #include <QDir>
 
+#include "app/CMainFrame.h"
 #include "app/SplashWnd.h"
+#include "platform/ui/CMDIChildWnd.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCSingleInstance.h"
 
@@ -57,4 +59,20 @@ std::unique_ptr<DornelApp> AppTestEnvironment::StartProgram()
     if (!app->InitInstance())
         return nullptr;
     return app;
+}
+
+RoutedToView::RoutedToView(DornelApp& app, CView& view)
+{
+    CMainFrame* frame = app.GetMainFrame();
+    m_pChild = frame ? frame->MDIGetActive() : nullptr;
+    if (!m_pChild)
+        return;
+    m_pWas = m_pChild->GetActiveView();
+    m_pChild->SetActiveView(&view);
+}
+
+RoutedToView::~RoutedToView()
+{
+    if (m_pChild)
+        m_pChild->SetActiveView(m_pWas);
 }

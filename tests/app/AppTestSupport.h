@@ -30,3 +30,21 @@ public:
 private:
     QByteArray m_previousTemp;
 };
+
+class CMDIChildWnd;
+class CView;
+
+// While it lives, what the main window's bars send goes to the given view
+// (a test's own) as to the page view of the active site window.
+class RoutedToView
+{
+public:
+    RoutedToView(DornelApp& app, CView& view);
+    ~RoutedToView();
+    RoutedToView(const RoutedToView&) = delete;
+    RoutedToView& operator=(const RoutedToView&) = delete;
+
+private:
+    CMDIChildWnd* m_pChild = nullptr;
+    CView* m_pWas = nullptr;
+};

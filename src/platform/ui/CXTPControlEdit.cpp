@@ -12,11 +12,23 @@ QWidget* CXTPControlEdit::CreateWidget(QWidget* parent)
         edit->setFixedWidth(GetRect().Width());
     SetWidget(edit);
     SetUpEdit(*edit);
+    // Enter commits always; leaving the field only when something was typed
+    // since the last commit, so passing through it changes nothing.
+    QObject::connect(edit, &QLineEdit::returnPressed, edit, [this, edit] { Commit(*edit); });
     QObject::connect(edit, &QLineEdit::editingFinished, edit, [this, edit] {
-        m_strText = edit->text();
-        Execute();
+        if (edit->isModified())
+            Commit(*edit);
     });
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [this] { OnTextTyped(); });
     return edit;
+}
+
+void CXTPControlEdit::Commit(QLineEdit& edit)
+{
+    m_strText = edit.text();
+    edit.setModified(false);
+    if (!Notify(kNotifyCommitted))
+        Execute();
 }
 
 QString CXTPControlEdit::GetEditText() const

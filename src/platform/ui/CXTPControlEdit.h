@@ -4,11 +4,15 @@
 
 class QLineEdit;
 
-// A one-line text field on a bar; Enter runs its command, which reads the
-// text.
+// A one-line text field on a bar. Enter, or leaving it after typing,
+// commits the text: the bar's target hears notification 100 with the
+// control as its data and reads the text from it; when no target takes
+// the notification the control runs its command as a click does.
 class CXTPControlEdit : public CXTPControl
 {
 public:
+    static constexpr int kNotifyCommitted = 100;
+
     using CXTPControl::CXTPControl;
     QWidget* CreateWidget(QWidget* parent) override;
 
@@ -20,7 +24,11 @@ protected:
     QLineEdit* GetEdit() const;
     // Made by CreateWidget; kinds that check their input set it up here.
     virtual void SetUpEdit(QLineEdit& edit);
+    // The user changed the text by typing; nothing is committed yet.
+    virtual void OnTextTyped() {}
 
 private:
+    void Commit(QLineEdit& edit);
+
     QString m_strText;
 };

@@ -5,6 +5,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <cmath>
 
 void CXTPUnitEdit::Initialise(const CRect& rect, const Parameters& parameters)
 {
@@ -31,13 +32,21 @@ double CXTPUnitEdit::Clamped(double value) const
     return HasRange() ? std::clamp(value, double(m_nMinimum), double(m_nMaximum)) : value;
 }
 
-bool CXTPUnitEdit::GetValue(double& value) const
+bool CXTPUnitEdit::GetTypedValue(double& value) const
 {
     bool ok = false;
     const double read = QLocale().toDouble(GetEditText().trimmed(), &ok);
-    if (!ok)
+    if (!ok || !std::isfinite(read))
         return false;
-    value = Clamped(read);
+    value = read;
+    return true;
+}
+
+bool CXTPUnitEdit::GetValue(double& value) const
+{
+    if (!GetTypedValue(value))
+        return false;
+    value = Clamped(value);
     return true;
 }
 
@@ -50,4 +59,9 @@ void CXTPUnitEdit::SetUpEdit(QLineEdit& edit)
 {
     if (HasRange())
         edit.setValidator(new QDoubleValidator(m_nMinimum, m_nMaximum, 6, &edit));
+}
+
+void CXTPUnitEdit::OnTextTyped()
+{
+    Notify(kNotifyChanging);
 }

@@ -5,9 +5,13 @@
 // A field for a length, angle or percentage on a bar: the value within a
 // minimum and maximum, shown with the precision its code asks for.
 // Parameters: two switches, the minimum, the maximum, the unit code.
+// Besides the commit (100) it tells its target of each typed change (256),
+// again with the control as the data.
 class CXTPUnitEdit : public CXTPControlEdit
 {
 public:
+    static constexpr int kNotifyChanging = 256;
+
     using CXTPControlEdit::CXTPControlEdit;
 
     void Initialise(const CRect& rect, const Parameters& parameters) override;
@@ -21,9 +25,13 @@ public:
     // The value, kept within the range; false for text that is no number.
     bool GetValue(double& value) const;
     void SetValue(double value);
+    // The number typed, outside the range too; false for text that is no
+    // number.
+    bool GetTypedValue(double& value) const;
 
 protected:
     void SetUpEdit(QLineEdit& edit) override;
+    void OnTextTyped() override;
 
 private:
     double Clamped(double value) const;

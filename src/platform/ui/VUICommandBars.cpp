@@ -206,11 +206,7 @@ bool VUICommandBars::SetButtons(QToolBar& bar, const UINT* ids, int count)
         // bar as that window; the others are their command's button.
         if (QWidget* window = made ? made->CreateWidget(&bar) : nullptr) {
             QAction* entry = bar.addWidget(window);
-            entry->setData(ids[i]);
-            entry->setText(CommandTip(ids[i]));
-            entry->setToolTip(CommandTip(ids[i]));
-            entry->setIcon(CommandIcons::Icon(ids[i]));
-            window->setToolTip(CommandTip(ids[i]));
+            DressHostedControl(*entry, *window, ids[i]);
             CXTPControl& control = commandBar->Add(std::move(made), entry);
             control.SetAction(entry);
             ControlMade(control, bar);
@@ -228,6 +224,37 @@ bool VUICommandBars::SetButtons(QToolBar& bar, const UINT* ids, int count)
         ControlMade(control, bar);
     }
     return true;
+}
+
+void VUICommandBars::DressHostedControl(QAction& entry, QWidget& window, UINT id) const
+{
+    entry.setData(id);
+    entry.setText(CommandTip(id));
+    entry.setToolTip(CommandTip(id));
+    entry.setIcon(CommandIcons::Icon(id));
+    window.setToolTip(CommandTip(id));
+}
+
+QAction* VUICommandBars::MakeHostedControl(QToolBar& bar, UINT id)
+{
+    CXTPCommandBar* commandBar = GetCommandBar(bar);
+    std::unique_ptr<CXTPControl> made = commandBar && m_makeBarControl ? m_makeBarControl(id, *commandBar) : nullptr;
+    QWidget* window = made ? made->CreateWidget(&bar) : nullptr;
+    if (!window)
+        return nullptr;
+    if (made->GetCaption().isEmpty())
+        made->SetCaption(CommandTip(id));
+    // Clearing the bar deletes the window; the action goes after it.
+    auto* entry = new QWidgetAction(&bar);
+    entry->setDefaultWidget(window);
+    QObject::connect(window, &QObject::destroyed, entry, &QObject::deleteLater);
+    DressHostedControl(*entry, *window, id);
+    // A fresh bar replaces the control its last filling made.
+    commandBar->Replace(std::move(made), entry);
+    CXTPControl& control = *commandBar->FindControl(*entry);
+    control.SetAction(entry);
+    ControlMade(control, bar);
+    return entry;
 }
 
 void VUICommandBars::ApplyButtonStyle(const CXTPControl& control, QToolBar& bar) const

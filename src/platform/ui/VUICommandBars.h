@@ -49,6 +49,10 @@ public:
     // Buttons in order, 0 a separator; false for an empty list. Each button
     // is a control of the bar's command bar.
     bool SetButtons(QToolBar& bar, const UINT* ids, int count);
+    // For a bar its tool fills: the control the bar-control factory makes
+    // for the id, when it has a window of its own, as an action hosting
+    // that window (gone with the window). Null for a plain button.
+    QAction* MakeHostedControl(QToolBar& bar, UINT id);
     // Turns the bar's button of the id into a drop-down whose popup holds
     // the items (0 a separator) with the user flags given; null when the bar
     // has no such button or the list is empty. Choosing an item notifies the
@@ -124,6 +128,9 @@ private:
     void ApplyButtonStyle(const CXTPControl& control, QToolBar& bar) const;
     // The control was put on the bar: it is told, and hidden when asked.
     void ControlMade(CXTPControl& control, QToolBar& bar);
+    // The command's texts and icon on the action that hosts a control's
+    // window.
+    void DressHostedControl(QAction& entry, QWidget& window, UINT id) const;
     void UpdateControls(const QList<QAction*>& entries, const CXTPCommandBar* commandBar);
     // Fills the popup bar and its menu with the items; as the menu opens the
     // bar is laid out and its controls updated.

@@ -1,14 +1,14 @@
 #include "tools/curve/ArcEditTool.h"
 
 #include <QCursor>
-#include <QLineEdit>
-#include <QLocale>
 #include <QPainter>
 #include <QToolBar>
 #include <QWidgetAction>
 
 #include <cmath>
 
+#include "app/CMainFrame.h"
+#include "app/DornelApp.h"
 #include "app/tile/TileEngine.h"
 #include "app/view/DornelView.h"
 #include "commands/ArcCmd.h"
@@ -25,6 +25,7 @@
 #include "platform/mfc/CCmdUI.h"
 #include "platform/ui/CXTPCursorManager.h"
 #include "platform/ui/CXTPUnitEdit.h"
+#include "platform/ui/VUICommandBars.h"
 #include "platform/ui/ContextControlCreate.h"
 #include "tools/curve/ArcFeedback.h"
 #include "tools/curve/ArcTool.h"
@@ -35,8 +36,6 @@ namespace {
 
 constexpr double kFullTurn = ArcObject::FullTurn;
 constexpr int kHandleReach = 4;
-constexpr int kChangedCode = 100;
-constexpr int kEnterCode = 256;
 constexpr UINT kStartLabel = 34044;
 constexpr UINT kLengthLabel = 34042;
 constexpr int kHandleOutline = 1000;
@@ -74,15 +73,14 @@ ArcEditTool::ArcEditTool()
             if (CXTPUnitEdit* edit = GetField(field); edit && !(edit->GetWidget() && edit->GetWidget()->hasFocus()))
                 edit->SetEditText(GetFieldText(field).ToQString());
         });
-        for (const int code : {kChangedCode, kEnterCode})
+        for (const int code : {CXTPUnitEdit::kNotifyCommitted, CXTPUnitEdit::kNotifyChanging})
             GetMessageMap().OnNotify(field, code, [this, field](CmdNotifyInfo& info) {
-                // The field hands over the text typed, in degrees.
-                if (const auto* text = static_cast<const CString*>(info.m_pData)) {
-                    bool ok = false;
-                    const double degrees = text->ToQString().toDouble(&ok);
-                    if (ok && std::isfinite(degrees))
-                        OnAngleTyped(field, degrees);
-                }
+                // The field itself comes along; its text is in degrees, read
+                // as typed so that the turn is taken off below.
+                const auto* edit = dynamic_cast<const CXTPUnitEdit*>(static_cast<CXTPControl*>(info.m_pData));
+                double degrees = 0;
+                if (edit && edit->GetTypedValue(degrees))
+                    OnAngleTyped(field, degrees);
                 info.m_lResult = 1;
             });
     }
@@ -157,20 +155,17 @@ bool ArcEditTool::CreateContextControl(ContextControlCreate* record)
     Field& field = FieldOf(id);
     // Made afresh with each bar: clearing the bar took the last field's window.
     field.action.reset();
-    field.edit = std::make_unique<CXTPUnitEdit>(id);
+    // On the context bar, so that what is typed reaches the tool as the
+    // bar's notifications.
+    DornelApp* app = DornelApp::Get();
+    VUICommandBars* bars = app && app->GetMainFrame() ? app->GetMainFrame()->GetCommandBars() : nullptr;
+    CXTPCommandBar* bar = bars && record->bar ? bars->GetCommandBar(*record->bar) : nullptr;
+    field.edit = std::make_unique<CXTPUnitEdit>(id, bar);
     CXTPControl::Parameters parameters{};
     field.edit->Initialise(CRect(0, 0, kFieldWidth, 0), parameters);
     QWidget* window = field.edit->CreateWidget(record->bar);
     field.action = std::make_unique<QWidgetAction>(nullptr);
     field.action->setDefaultWidget(window);
-    if (auto* edit = qobject_cast<QLineEdit*>(window))
-        QObject::connect(edit, &QLineEdit::editingFinished, edit, [this, id] {
-            const CXTPUnitEdit* typed = GetField(id);
-            bool ok = false;
-            const double degrees = typed ? QLocale().toDouble(typed->GetEditText().trimmed(), &ok) : 0;
-            if (ok && std::isfinite(degrees))
-                OnAngleTyped(id, degrees);
-        });
     record->control = field.action.get();
     return true;
 }

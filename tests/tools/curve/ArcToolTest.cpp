@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include <QLineEdit>
+#include <QTest>
 #include <QToolBar>
 #include <QValidator>
 
@@ -185,12 +186,14 @@ public:
         ASSERT_TRUE(app->InitInstance());
         ArcEditTest::SetUp();
         ASSERT_FALSE(HasFatalFailure());
+        routed = std::make_unique<RoutedToView>(*app, harness.View());
         harness.View().UpdateContextToolbar(tool, true);
         before = Bytes();
         steps = Stack().UndoSize();
     }
     void TearDown() override
     {
+        routed.reset();
         ArcEditTest::TearDown();
         app->ExitInstance();
     }
@@ -198,6 +201,7 @@ public:
 
     AppTestEnvironment env;
     std::unique_ptr<DornelApp> app;
+    std::unique_ptr<RoutedToView> routed;
 };
 
 TEST_F(ArcFieldsTest, TheAngleFieldsAreUnitEditsOfDegrees)
@@ -221,10 +225,34 @@ TEST_F(ArcFieldsTest, TheAngleFieldsAreUnitEditsOfDegrees)
     }
     auto* start = qobject_cast<QLineEdit*>(tool->GetField(ArcEditTool::kStartField)->GetWidget());
     start->setText(QStringLiteral("45"));
-    emit start->editingFinished();
+    QTest::keyClick(start, Qt::Key_Return);
     EXPECT_NEAR(Degrees(arc->GetStartAngle()), 45, 1e-6);
     EXPECT_NEAR(Degrees(arc->GetArcLength()), 180, 1e-6);
     ExpectOneStep(before, steps, 1235);
+}
+
+// Typed into the real fields: each change is applied as it is typed and
+// Enter hands the value over; a start of 360 is a start of 0.
+TEST_F(ArcFieldsTest, AnglesTypedIntoTheFieldsEditTheArc)
+{
+    struct Case
+    {
+        UINT field;
+        const char* typed;
+        double start;
+        double length;
+    };
+    for (const Case& c : {Case{ArcEditTool::kStartField, "30", 30, 180}, Case{ArcEditTool::kLengthField, "90", 30, 90},
+                          Case{ArcEditTool::kStartField, "360", 0, 90}, Case{ArcEditTool::kLengthField, "360", 0, 360}}) {
+        SCOPED_TRACE(c.typed);
+        auto* edit = qobject_cast<QLineEdit*>(tool->GetField(c.field)->GetWidget());
+        ASSERT_NE(edit, nullptr);
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::fromLatin1(c.typed));
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_NEAR(Degrees(arc->GetStartAngle()), c.start, 1e-6);
+        EXPECT_NEAR(Degrees(arc->GetArcLength()), c.length, 1e-6);
+    }
 }
 
 } // namespace

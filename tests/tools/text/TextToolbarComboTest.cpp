@@ -51,10 +51,12 @@ public:
         ClickInto(0);
         Type(QStringLiteral("Hello brave world"));
         ASSERT_NE(Tool(), nullptr);
+        m_routed = std::make_unique<RoutedToView>(*m_app, View());
         View().UpdateContextToolbar(Tool(), true);
     }
     void TearDown() override
     {
+        m_routed.reset();
         TextToolTest::TearDown();
         TextToolbarCombos::RemoveFinder();
         m_services.reset();
@@ -110,6 +112,7 @@ public:
     AppTestEnvironment m_env;
     std::unique_ptr<DornelApp> m_app;
     std::unique_ptr<AppTextCmdServices> m_services;
+    std::unique_ptr<RoutedToView> m_routed;
 };
 
 } // namespace
@@ -291,4 +294,37 @@ TEST_F(TextToolbarComboTest, TheStyleListHoldsTheUsedStylesBetweenItsFixedRows)
     Harness().Settle();
     EXPECT_EQ(StoryBytes(), before);
     EXPECT_EQ(UndoCount(), steps);
+}
+
+// The frame's columns box on the same bar: a count typed and entered there
+// reaches the frame; leaving the box after typing commits it too, and
+// passing through it untouched changes nothing.
+TEST_F(TextToolbarComboTest, TheColumnsBoxSetsTheFrameWhenEntered)
+{
+    auto* edit = Bar().findChild<QLineEdit*>(QStringLiteral("edit-34538"));
+    ASSERT_NE(edit, nullptr);
+    Frame* frame = FrameAt(0);
+    ASSERT_EQ(frame->GetColumnCount(), 1);
+    const int steps = Document().GetCmdStack()->UndoSize();
+
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("3"));
+    EXPECT_EQ(frame->GetColumnCount(), 1) << "typing alone commits nothing";
+    QTest::keyClick(edit, Qt::Key_Return);
+    Harness().Settle();
+    EXPECT_EQ(frame->GetColumnCount(), 3);
+    EXPECT_EQ(Document().GetCmdStack()->UndoSize(), steps + 1);
+
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("2"));
+    QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(edit, &leave);
+    Harness().Settle();
+    EXPECT_EQ(frame->GetColumnCount(), 2);
+    EXPECT_EQ(Document().GetCmdStack()->UndoSize(), steps + 2);
+
+    QFocusEvent again(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(edit, &again);
+    Harness().Settle();
+    EXPECT_EQ(Document().GetCmdStack()->UndoSize(), steps + 2) << "nothing typed, nothing committed";
 }
