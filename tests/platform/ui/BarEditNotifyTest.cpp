@@ -1,0 +1,136 @@
+// Edits on a bar, typed into as a user does: what their bar's target is
+// told, and when.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QKeyEvent>
+#include <QToolBar>
+
+#include <memory>
+#include <vector>
+
+#include "platform/ui/CXTPCommandBar.h"
+#include "platform/ui/CXTPControlEdit.h"
+#include "platform/ui/CXTPNumericEdit.h"
+#include "platform/ui/CXTPUnitEdit.h"
+
+namespace {
+
+struct Heard
+{
+    int code;
+    QString text;
+};
+
+// A bar whose target notes each notification with the edit's text at the
+// time, and each run of the command; it takes the commits or leaves them.
+class BarEditNotifyTest : public ::testing::Test
+{
+protected:
+    template <class Edit>
+    QLineEdit* Place(UINT id)
+    {
+        auto edit = std::make_unique<Edit>(id, &m_bar);
+        auto* window = qobject_cast<QLineEdit*>(edit->CreateWidget(&m_widget));
+        m_bar.Add(std::move(edit), nullptr);
+        m_bar.SetNotifyHandler([this](CXTPControl& control, int code) {
+            const auto* edit = dynamic_cast<CXTPControlEdit*>(&control);
+            m_heard.push_back({code, edit ? edit->GetEditText() : QString()});
+            return m_bTakes;
+        });
+        m_bar.SetExecuteHandler([this](CXTPControl&) { ++m_nRuns; });
+        return window;
+    }
+    // Keys as the keyboard sends them.
+    static void Press(QLineEdit& edit, int key, const QString& text = QString())
+    {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(&edit, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(&edit, &release);
+    }
+    static void Type(QLineEdit& edit, const QString& text)
+    {
+        for (const QChar c : text)
+            Press(edit, c.unicode(), QString(c));
+    }
+    static void Enter(QLineEdit& edit) { Press(edit, Qt::Key_Return); }
+    static void Leave(QLineEdit& edit)
+    {
+        QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(&edit, &leave);
+    }
+    std::vector<int> Codes() const
+    {
+        std::vector<int> codes;
+        for (const Heard& h : m_heard)
+            codes.push_back(h.code);
+        return codes;
+    }
+
+    QToolBar m_widget;
+    CXTPCommandBar m_bar{CXTPCommandBar::Type::Toolbar, &m_widget};
+    std::vector<Heard> m_heard;
+    bool m_bTakes = true;
+    int m_nRuns = 0;
+};
+
+} // namespace
+
+// Typing into a unit or numeric edit tells each change; Enter commits the
+// text typed. A plain edit tells only the commit.
+TEST_F(BarEditNotifyTest, TypingTellsChangesAndEnterCommits)
+{
+    struct Case
+    {
+        const char* kind;
+        QLineEdit* (BarEditNotifyTest::*place)(UINT);
+        std::vector<int> codes;
+    };
+    const std::vector<Case> cases = {
+        {"unit", &BarEditNotifyTest::Place<CXTPUnitEdit>, {256, 256, 100}},
+        {"numeric", &BarEditNotifyTest::Place<CXTPNumericEdit>, {256, 256, 100}},
+        {"plain", &BarEditNotifyTest::Place<CXTPControlEdit>, {100}},
+    };
+    UINT id = 500;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        m_heard.clear();
+        QLineEdit* edit = (this->*c.place)(++id);
+        ASSERT_NE(edit, nullptr);
+        Type(*edit, QStringLiteral("42"));
+        Enter(*edit);
+        EXPECT_EQ(Codes(), c.codes);
+        ASSERT_FALSE(m_heard.empty());
+        EXPECT_EQ(m_heard.back().text, QStringLiteral("42")) << "the commit carries the control with its text";
+        EXPECT_EQ(m_nRuns, 0) << "a commit the target took runs no command";
+    }
+}
+
+// Leaving after typing commits once; leaving again, or leaving untouched,
+// tells nothing; Enter commits even what was not retyped.
+TEST_F(BarEditNotifyTest, LeavingCommitsOnlyWhatWasTyped)
+{
+    QLineEdit* edit = Place<CXTPControlEdit>(600);
+    Leave(*edit);
+    EXPECT_TRUE(m_heard.empty());
+    Type(*edit, QStringLiteral("7"));
+    Leave(*edit);
+    Leave(*edit);
+    EXPECT_EQ(Codes(), std::vector<int>{100});
+    Enter(*edit);
+    EXPECT_EQ(Codes(), (std::vector<int>{100, 100}));
+}
+
+// A commit no target takes runs the edit's command, as a click does.
+TEST_F(BarEditNotifyTest, AnUntakenCommitRunsTheCommand)
+{
+    m_bTakes = false;
+    QLineEdit* edit = Place<CXTPControlEdit>(700);
+    Type(*edit, QStringLiteral("x"));
+    Enter(*edit);
+    EXPECT_EQ(Codes(), std::vector<int>{100});
+    EXPECT_EQ(m_nRuns, 1);
+}
