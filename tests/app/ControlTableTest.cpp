@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QFile>
 #include <QMenu>
@@ -258,7 +260,9 @@ TEST(ControlTable, AControlWithAWindowRunsItsCommand)
     auto* edit = qobject_cast<QLineEdit*>(cell->GetWidget());
     ASSERT_NE(edit, nullptr);
     edit->setText(QStringLiteral("=SUM(A1:A3)"));
-    emit edit->editingFinished();
+    // Enter, which no target takes as the edit's commit: the command runs.
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(edit, &enter);
     EXPECT_EQ(seen, QStringLiteral("=SUM(A1:A3)"));
     app->ExitInstance();
 }
