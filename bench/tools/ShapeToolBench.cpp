@@ -56,7 +56,7 @@ struct ToolView
         view.resize(1024, 768);
         view.show();
         // On screen, with its scroll bars, once its first events are handled.
-        QCoreApplication::processEvents();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         view.OnInitialUpdate();
         view.OnActivateView(true, &view, nullptr);
         view.SetCurrentToolByClass(CRuntimeClass::FromName("SelectTool"), true, true);
