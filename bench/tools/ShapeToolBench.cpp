@@ -1,5 +1,7 @@
 #include <QApplication>
+#include <QEvent>
 #include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -53,6 +55,8 @@ struct ToolView
         view.SetDocument(&document);
         view.resize(1024, 768);
         view.show();
+        // On screen, with its scroll bars, once its first events are handled.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         view.OnInitialUpdate();
         view.OnActivateView(true, &view, nullptr);
         view.SetCurrentToolByClass(CRuntimeClass::FromName("SelectTool"), true, true);
@@ -82,6 +86,47 @@ void DrawAlone(DornelView& view, DrawObject& object, QImage& image)
     object.Render(context);
     context.PopWorldTransform();
 }
+
+// Takes the viewport's next paint event, the area the step asked to have
+// drawn again, and composes just that into the frame, as the paint would.
+class StepRepaint : public QObject
+{
+public:
+    StepRepaint(DornelView& view, QImage& frame) : m_view(view), m_frame(frame)
+    {
+        m_view.viewport()->installEventFilter(this);
+    }
+    ~StepRepaint() override { m_view.viewport()->removeEventFilter(this); }
+    // Delivers the pending update; returns the area drawn.
+    QRegion Paint()
+    {
+        m_painted = QRegion();
+        Sync(m_view);
+        return m_painted;
+    }
+    // The window's repaint of every area waiting to be drawn.
+    static void Sync(QWidget& widget)
+    {
+        QEvent request(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(widget.window(), &request);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != m_view.viewport() || event->type() != QEvent::Paint)
+            return false;
+        m_painted = static_cast<QPaintEvent*>(event)->region();
+        QPainter painter(&m_frame);
+        m_view.OnDraw(painter, m_painted);
+        return true;
+    }
+
+private:
+    DornelView& m_view;
+    QImage& m_frame;
+    QRegion m_painted;
+};
 
 // One parameter-handle drag step of a star (parameter, outline, the area
 // and wrap hints, the view's repaint of the area), against drawing that
@@ -116,6 +161,9 @@ void BM_QuickShapeParameterDragStep(benchmark::State& state)
     tool->HitTestAt(from, 0);
     tool->BeginDragInState(QShapeEditTool::kHandleState, 0, from.x, from.y);
     paint();
+    StepRepaint repaint(window.view, frame);
+    StepRepaint::Sync(window.view);
+    double pixels = 0;
     std::chrono::steady_clock::duration stepping{}, drawing{};
     int k = 0;
     for (auto _ : state) {
@@ -123,8 +171,10 @@ void BM_QuickShapeParameterDragStep(benchmark::State& state)
         ++k;
         auto start = std::chrono::steady_clock::now();
         tool->OnMouseMove(0, to);
-        paint();
+        const QRegion painted = repaint.Paint();
         stepping += std::chrono::steady_clock::now() - start;
+        for (const QRect& part : painted)
+            pixels += double(part.width()) * part.height();
         start = std::chrono::steady_clock::now();
         alone.fill(Qt::white);
         DrawAlone(window.view, *star, alone);
@@ -134,6 +184,9 @@ void BM_QuickShapeParameterDragStep(benchmark::State& state)
         state.SkipWithError("the handle drag did not start");
     tool->Cancel();
     const double iterations = double(state.iterations());
+    if (pixels == 0)
+        state.SkipWithError("the step asked for no repaint");
+    state.counters["painted_px"] = pixels / iterations;
     state.counters["step_ms"] = Milliseconds(stepping) / iterations;
     state.counters["shape_ms"] = Milliseconds(drawing) / iterations;
     state.counters["step_vs_shape"] = Milliseconds(stepping) / std::max(Milliseconds(drawing), 1e-9);
@@ -184,6 +237,9 @@ void BM_CropPanStepOn4000x3000Photo(benchmark::State& state)
     tool->HitTestAt(from, 0);
     tool->BeginDragInState(RegularCropTool::StatePan, 0, from.x, from.y);
     paint();
+    StepRepaint repaint(window.view, frame);
+    StepRepaint::Sync(window.view);
+    double pixels = 0;
     std::chrono::steady_clock::duration stepping{}, drawing{};
     int k = 0;
     for (auto _ : state) {
@@ -191,8 +247,10 @@ void BM_CropPanStepOn4000x3000Photo(benchmark::State& state)
         ++k;
         auto start = std::chrono::steady_clock::now();
         tool->OnMouseMove(0, to);
-        paint();
+        const QRegion painted = repaint.Paint();
         stepping += std::chrono::steady_clock::now() - start;
+        for (const QRect& part : painted)
+            pixels += double(part.width()) * part.height();
         start = std::chrono::steady_clock::now();
         alone.fill(Qt::white);
         DrawAlone(window.view, *picture, alone);
@@ -202,6 +260,9 @@ void BM_CropPanStepOn4000x3000Photo(benchmark::State& state)
         state.SkipWithError("the pan did not start");
     tool->Cancel();
     const double iterations = double(state.iterations());
+    if (pixels == 0)
+        state.SkipWithError("the step asked for no repaint");
+    state.counters["painted_px"] = pixels / iterations;
     state.counters["step_ms"] = Milliseconds(stepping) / iterations;
     state.counters["picture_ms"] = Milliseconds(drawing) / iterations;
     state.counters["step_vs_picture"] = Milliseconds(stepping) / std::max(Milliseconds(drawing), 1e-9);

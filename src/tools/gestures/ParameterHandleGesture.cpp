@@ -67,6 +67,14 @@ void ParameterHandleGesture::Redraw()
         object.InvalidatePreview(DrawObject::InvalidateDelay);
 }
 
+void ParameterHandleGesture::InvalidateHandles()
+{
+    DornelView* view = View();
+    auto* spread = m_pTarget ? dynamic_cast<Spread*>(m_pTarget->GetObject().GetSpread()) : nullptr;
+    if (view && spread)
+        view->InvalidateSpreadRect(spread, m_pTarget->GetHandleArea(PixelSize()));
+}
+
 void ParameterHandleGesture::Step(UINT)
 {
     ShapeParameterTarget* target = GetTarget();
@@ -88,8 +96,10 @@ void ParameterHandleGesture::Step(UINT)
     m_working.SetValue(ParameterHandles::ValueAt(m_working, box, point));
     if (m_working == target->GetParam(m_nIndex))
         return;
+    InvalidateHandles();
     target->SetParam(m_nIndex, m_working);
     Redraw();
+    InvalidateHandles();
 }
 
 void ParameterHandleGesture::Finish(UINT)
@@ -112,9 +122,11 @@ void ParameterHandleGesture::Cancel()
     ShapeParameterTarget* target = GetTarget();
     if (!target || !m_pBackup)
         return;
+    InvalidateHandles();
     target->Restore(*m_pBackup);
     m_pBackup.reset();
     Redraw();
+    InvalidateHandles();
 }
 
 void ParameterHandleGesture::DrawFeedback(VorelGDI::CRenderContextStack& surface)

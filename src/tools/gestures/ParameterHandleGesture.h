@@ -33,6 +33,9 @@ private:
     ShapeParameterTarget* GetTarget() const;
     int PixelSize() const;
     void Redraw();
+    // The tracks and handles where they stand now, drawn again at the next
+    // paint: they lie outside the object's own area.
+    void InvalidateHandles();
 
     std::unique_ptr<ShapeParameterTarget> m_pTarget;
     int m_nIndex;

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPaintEvent>
+#include <QRegion>
+
 #include <memory>
 
 #include "model/shapes/QuickShape.h"
@@ -83,6 +88,36 @@ int ShapeWithParameters()
     return FindShape([](const V2DQuickShape& s) { return s.GetParamCount() > 0 && !s.IsParamRadius(0); });
 }
 
+// Gathers the areas the viewport is asked to paint, as the window hands
+// them to it once the pending updates are drawn.
+class PaintedAreas : public QObject
+{
+public:
+    explicit PaintedAreas(QWidget& viewport) : m_viewport(viewport) { m_viewport.installEventFilter(this); }
+    ~PaintedAreas() override { m_viewport.removeEventFilter(this); }
+    // Draws every pending update and gives what it covered since the last call.
+    QRegion Take()
+    {
+        QEvent request(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(m_viewport.window(), &request);
+        QRegion painted;
+        painted.swap(m_painted);
+        return painted;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &m_viewport && event->type() == QEvent::Paint)
+            m_painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+
+private:
+    QWidget& m_viewport;
+    QRegion m_painted;
+};
+
 } // namespace
 
 TEST_F(QShapeEditTest, AHandleDragIsOneStepAndEscapePutsTheShapeBack)
@@ -110,6 +145,36 @@ TEST_F(QShapeEditTest, AHandleDragIsOneStepAndEscapePutsTheShapeBack)
     EXPECT_NE(Value(0), start.GetValue());
     ExpectOneStep(before, steps, kEditQuickShape);
     EXPECT_EQ(harness.Grab(), harness.FreshRender());
+}
+
+TEST_F(QShapeEditTest, AHandleDragRepaintsTheHandleWhereItWasAndWhereItGoes)
+{
+    const int type = ShapeWithParameters();
+    ASSERT_GE(type, 0);
+    Place(type);
+    const V2DQuickShapeParam start = shape->GetParam(0);
+    const auto handleOnScreen = [&] {
+        const CRect handle = tool->GetHandleRect(0, false);
+        const QPoint a = harness.ToClient(Paper(OnSpread(handle.TopLeft())));
+        const QPoint b = harness.ToClient(Paper(OnSpread(handle.BottomRight())));
+        return QRect(a, b).normalized();
+    };
+    const QRect was = handleOnScreen();
+    ASSERT_FALSE(was.isEmpty());
+    PaintedAreas painted(*harness.View().viewport());
+    harness.Settle();
+    painted.Take();
+
+    Drag(HandleCentre(0), AlongTrack(0, start.GetValue() == start.GetMinimum() ? 0.9 : 0.05), Qt::NoModifier,
+         false);
+    ASSERT_NE(Value(0), start.GetValue());
+    const QRect goes = handleOnScreen();
+    ASSERT_NE(goes, was);
+    const QRegion drawn = painted.Take();
+    EXPECT_TRUE(drawn.contains(was)) << "the handle's old place is left on screen";
+    EXPECT_TRUE(drawn.contains(goes)) << "the handle's new place is never drawn";
+    Key(Qt::Key_Escape);
+    Release(AlongTrack(0, 0.5));
 }
 
 TEST_F(QShapeEditTest, PastTheEndsOfTheTrackTheValueStaysAtItsLimits)
