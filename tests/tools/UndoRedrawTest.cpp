@@ -80,12 +80,8 @@ TEST_F(UndoRedrawTest, UndoingAPlacedObjectLeavesNothingOfItsFeedbackOnTheView)
         ASSERT_TRUE(Stack().Undo());
         Settled();
         EXPECT_TRUE(harness.View().GetSelection()->IsEmpty());
+        // Read before the fresh render, which repaints the whole view.
         const QImage shown = harness.OnScreen();
-        const QImage fresh = harness.FreshRender();
-        if (shown != fresh) {
-            shown.save(QString("/tmp/undo-shown-%1.png").arg(c.tool));
-            fresh.save(QString("/tmp/undo-fresh-%1.png").arg(c.tool));
-        }
-        EXPECT_EQ(shown, fresh);
+        EXPECT_EQ(shown, harness.FreshRender());
     }
 }
