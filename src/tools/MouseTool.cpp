@@ -606,6 +606,10 @@ void MouseTool::DragTo(UINT flags)
 
 void MouseTool::EndDrag(UINT flags)
 {
+    // What the last move drew goes while the drag still says where it was;
+    // once the drag is over nothing knows that place any more.
+    if (IsDragging())
+        DrawTransientsNow();
     m_dragPoint = GetCurrentPaperPoint();
     SnapEndPoint(m_dragPoint);
     m_previousDragPoint = m_dragPoint;

@@ -430,6 +430,8 @@ void PlacementTool::DrawTransients(VorelGDI::CRenderContextStack& surface, bool 
                     document->UpdateAllViews(nullptr, kHintSpreadRect, &hint);
                 }
             }
+            // The band can lie outside the object's own area.
+            DrawDragRectangle(surface, true);
         } else if (engine && spread) {
             surface.PushWorldTransform(engine->GetSpreadTransform(spread));
             bool outlined = true;

@@ -1340,8 +1340,9 @@ void DornelView::InvalidateShownSpreadRect(Spread* spread, const CRect& rect)
     if (m_pTileEngine->GetCurrentSpreadIndex() < 0)
         return;
     CRect client = PaperToClientRect(NormalisedBox(rect, m_pTileEngine->GetSpreadTransform(spread)));
-    client.right += 1;
-    client.bottom += 1;
+    // A device-thin line along an edge (a frame's guide, an outline) falls
+    // on the pixel either side of it, before the edge as after.
+    client.InflateRect(1, 1);
     InvalidateViewRect(client);
 }
 

@@ -6,6 +6,8 @@
 #include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 
@@ -269,6 +271,18 @@ QImage ViewHarness::Grab()
 {
     Settle();
     return m_pView->viewport()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+QImage ViewHarness::OnScreen()
+{
+    Settle();
+    QWidget* port = m_pView->viewport();
+    QWidget* window = port->window();
+    const QPoint at = port->mapTo(window, QPoint(0, 0));
+    return window->screen()
+        ->grabWindow(window->winId(), at.x(), at.y(), port->width(), port->height())
+        .toImage()
+        .convertToFormat(QImage::Format_ARGB32);
 }
 
 QImage ViewHarness::FreshRender()

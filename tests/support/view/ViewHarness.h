@@ -147,6 +147,10 @@ public:
     // feedback), and one drawn afresh from the document alone.
     QImage Grab();
     QImage FreshRender();
+    // What the window shows after the pending updates, nothing repainted
+    // beyond what the view invalidated: stale pixels left on the screen
+    // show here, where Grab paints the whole view again.
+    QImage OnScreen();
 
 private:
     ScriptedClock m_clock;
