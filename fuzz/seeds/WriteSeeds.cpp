@@ -111,6 +111,7 @@
 #include "settings/AppAttributesMgr.h"
 #include "settings/KeyFontMap.h"
 #include "settings/RecentFileList.h"
+#include "platform/inet/CSiteListFile.h"
 #include "settings/KeyStory.h"
 #include "platform/story/atts/Delta.h"
 #include "platform/gdi/VCFontMap.h"
@@ -988,6 +989,20 @@ void PageHintSeeds()
     layer.SetGuideVisible(1, 54000, false);
     Seed("page_hint", "layer", ArchiveObject(&layer), 2);
     Seed("page_hint", "layer.xml", PropertiesObject(layer), 5);
+}
+
+// The upload's list as the uploader writes it, and one with the lines a
+// server could send that are not entries.
+void SiteListSeeds()
+{
+    CSiteListFile::Entries entries;
+    entries[QStringLiteral("index.html")] = {17, QByteArray(40, 'a')};
+    entries[QStringLiteral("about/page one.html")] = {2048, QByteArray("0123456789abcdef0123456789abcdef01234567")};
+    const QByteArray list = CSiteListFile::Write(entries);
+    Seed("site_list", "list", list);
+    Seed("site_list", "outside-paths",
+         list + QByteArray(40, 'b') + "\t1\t../etc/passwd\n" + QByteArray(40, 'c') + "\t1\t/abs\n" +
+             QByteArray(40, 'd') + "\t-5\tneg.html\nnot an entry\n");
 }
 
 void SettingsArchiveSeeds()
@@ -2233,6 +2248,7 @@ int main(int argc, char** argv)
     ClipboardSeeds();
     FillThumbnailSeeds();
     SettingsArchiveSeeds();
+    SiteListSeeds();
     SiteTreeSeeds();
     SiteFoldersSeeds();
     DocModelSeeds();
