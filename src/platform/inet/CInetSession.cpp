@@ -239,6 +239,10 @@ bool CInetSession::Run(Transfer& transfer)
     case CFTPInfo::Ftp:
         break;
     }
+    // Passive mode off: the server connects back for the data. Not over
+    // TLS, where this libcurl cannot offer its address (FTPS stays passive).
+    if (m_account.GetProtocol() == CFTPInfo::Ftp && !m_account.GetPassiveMode())
+        curl_easy_setopt(curl, CURLOPT_FTPPORT, "-");
     if (m_account.GetTransferType() == CFTPInfo::Ascii)
         curl_easy_setopt(curl, CURLOPT_TRANSFERTEXT, 1L);
 
