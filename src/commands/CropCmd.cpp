@@ -188,14 +188,11 @@ bool CropCmd::MoveCropBack(DrawObject& object)
     V2DLtGeneral move;
     switch (GetEditKind()) {
     case PanCropped:
-        move = world;
-        move += undo;
-        move += world.GetInverse();
-        break;
     case ScaleCropped:
+        // On the page the window goes back where it was; the object moved under it.
         move = world;
-        move += world.GetInverse();
         move += undo;
+        move += world.GetInverse();
         break;
     case RotateCropped: {
         CPoint centre = CRect(object.GetBBox(true)).CenterPoint();
@@ -210,7 +207,20 @@ bool CropCmd::MoveCropBack(DrawObject& object)
     default:
         return false;
     }
-    V2DPolyCurve curve = GetStoredCurve() ? *GetStoredCurve() : object.GetClipArea();
+    V2DPolyCurve curve;
+    if (GetEditKind() == ScaleCropped) {
+        // The resize scaled the outline with the object: start from where it
+        // took it, or from the object's own box when it had no crop yet.
+        if (object.HasClipArea()) {
+            curve = object.GetClipArea();
+        } else {
+            V2DCurve box;
+            box.AddRect(CRect(object.GetBaseBBox(true)));
+            curve.AddCurve(box);
+        }
+    } else {
+        curve = GetStoredCurve() ? *GetStoredCurve() : object.GetClipArea();
+    }
     curve.Transform(move);
     if (GetEditKind() == PanCropped) {
         if (DrawObject* decoration = object.GetFrontDecoration() ? object.GetFrontDecoration()

@@ -131,13 +131,24 @@ TEST_F(CropTest, ACtrlDragZoomsByPowersOfTwoAboutTheCrop)
         SCOPED_TRACE(c.pixels);
         Place();
         const double width = PageWidth();
+        const CRect crop = PageCrop();
         Hover(At(0, 0), Qt::ControlModifier);
         Drag(At(0, 0), At(0, c.pixels), Qt::ControlModifier);
         Modifiers(Qt::NoModifier);
         EXPECT_NEAR(PageWidth() / width, c.factor, 0.02);
+        // The picture grows or shrinks behind a window that stays put.
+        const CRect after = PageCrop();
+        EXPECT_NEAR(after.left, crop.left, 2);
+        EXPECT_NEAR(after.top, crop.top, 2);
+        EXPECT_NEAR(after.right, crop.right, 2);
+        EXPECT_NEAR(after.bottom, crop.bottom, 2);
         EXPECT_EQ(LastStep(), LoadResString(kScaleCroppedObject));
         ASSERT_TRUE(Stack().Undo());
         EXPECT_EQ(Bytes(), before);
+        ASSERT_TRUE(Stack().Redo());
+        EXPECT_NEAR(PageWidth() / width, c.factor, 0.02);
+        EXPECT_NEAR(PageCrop().left, crop.left, 2);
+        EXPECT_NEAR(PageCrop().bottom, crop.bottom, 2);
         picture->Unlink();
         delete picture;
     }
