@@ -279,6 +279,8 @@ void CropCmd::UndoRecorded()
     m_Positions.RestoreAll(false);
     for (int i = 0; i < selection->GetCount(); ++i) {
         DrawObject* object = selection->GetAt(i);
+        // The feather and the crop widen the bounds: work them out again.
+        object->InvalidateBounds(DrawObject::InvalidateDelay);
         object->InvalidatePreview(0);
         object->UpdatePreviewIfDue();
     }

@@ -194,6 +194,7 @@ TEST_F(CropTest, FeatherIsOneAdjustCropFeatherStep)
     EXPECT_EQ(Stack().UndoSize(), steps + 1);
     ASSERT_TRUE(Stack().Undo());
     EXPECT_EQ(picture->GetClipFeather(), 0);
+    EXPECT_EQ(Bytes(), before);
 }
 
 TEST_F(CropTest, WithoutAPictureTheViewsOwnToolTakesOver)
@@ -247,4 +248,5 @@ TEST_F(CropTest, TheIrregularToolPansThePictureBehindItsCrop)
     harness.Hold(300);
     harness.Settle();
     EXPECT_PRED_FORMAT2(DocumentDump::SameDump, dumped, DocumentDump::DumpDocument(harness.Document()));
+    EXPECT_EQ(Bytes(), before);
 }
