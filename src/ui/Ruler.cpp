@@ -116,6 +116,8 @@ void Ruler::SetOrigin(int offset)
 
 void Ruler::SetPageBand(int start, int length)
 {
+    if (start == m_nPageStart && start + length == m_nPageEnd)
+        return;
     m_nPageStart = start;
     m_nPageEnd = start + length;
     update();
@@ -123,14 +125,56 @@ void Ruler::SetPageBand(int start, int length)
 
 void Ruler::SetBandStart(int value)
 {
+    if (value == m_nBandStart)
+        return;
+    const int oldStart = m_nBandStart;
     m_nBandStart = value;
-    update();
+    UpdateBandChange(oldStart, m_nBandEnd);
 }
 
 void Ruler::SetBandEnd(int value)
 {
+    if (value == m_nBandEnd)
+        return;
+    const int oldEnd = m_nBandEnd;
     m_nBandEnd = value;
-    update();
+    UpdateBandChange(m_nBandStart, oldEnd);
+}
+
+std::pair<int, int> Ruler::BandPixels(int start, int end) const
+{
+    if (!m_bVertical && m_bTextMode) {
+        end = start + m_nColumnRight;
+        start += m_nColumnLeft;
+    }
+    const int from = int(RoundHalfUp(DocToPixel(start)));
+    const int to = int(RoundHalfUp(DocToPixel(end)));
+    return {std::min(from, to), std::max(from, to)};
+}
+
+void Ruler::UpdateBandChange(int oldStart, int oldEnd)
+{
+    // A dragged selection moves the band on every step: repaint only the
+    // band as it was and is, since the ticks outside keep their pixels. The
+    // band's labels count from its start, so a moved start repaints it
+    // whole; a moved end only the stretch between its old and new place.
+    if (oldStart == oldEnd && m_nBandStart == m_nBandEnd)
+        return;
+    const auto [oldFrom, oldTo] = BandPixels(oldStart, oldEnd);
+    const auto [newFrom, newTo] = BandPixels(m_nBandStart, m_nBandEnd);
+    const int across = m_bVertical ? width() : height();
+    const auto span = [&](int from, int to) { update(AxisRect(from - 2, 0, to - from + 5, across)); };
+    if (oldStart == oldEnd) {
+        span(newFrom, newTo);
+    } else if (m_nBandStart == m_nBandEnd) {
+        span(oldFrom, oldTo);
+    } else if (oldStart == m_nBandStart) {
+        span(std::min(oldFrom, newFrom), std::max(oldFrom, newFrom));
+        span(std::min(oldTo, newTo), std::max(oldTo, newTo));
+    } else {
+        span(oldFrom, oldTo);
+        span(newFrom, newTo);
+    }
 }
 
 void Ruler::SetUnit(int unitType, double scale)
@@ -184,9 +228,10 @@ std::vector<Ruler::Tick> Ruler::CollectTicks(double first, double last, bool ban
     const double zero = band ? m_nBandStart : double(m_nPageStart) + m_nOrigin;
     if (first > last)
         std::swap(first, last);
-    long long value = 0;
-    if (!band)
-        value = static_cast<long long>(std::floor((first - zero) / s / choice.step)) * choice.step;
+    long long value = static_cast<long long>(std::floor((first - zero) / s / choice.step)) * choice.step;
+    // A band counts from its own start.
+    if (band)
+        value = std::max(value, 0LL);
     const long long limit = RoundHalfUp((last - zero) / s + 1);
     const long long major = RoundHalfUp(choice.step * s);
     const auto pixelOf = [this](long long position) { return int(RoundHalfUp(DocToPixel(double(position)))); };
@@ -448,8 +493,11 @@ void Ruler::paintEvent(QPaintEvent* event)
         DrawBand(*painter, from, to, PanelColour());
         painter->save();
         painter->setClipRect(AxisRect(std::min(from, to), 0, std::abs(to - from), kInnerEdge), Qt::IntersectClip);
-        const double first = PixelToDoc(std::min(from, to));
-        const double last = PixelToDoc(std::max(from, to));
+        // The band's own labels, only as far as the repainted box reaches.
+        const int clipFrom = (m_bVertical ? clip.top() : clip.left()) - 20;
+        const int clipTo = (m_bVertical ? clip.bottom() : clip.right()) + 21;
+        const double first = PixelToDoc(std::max(std::min(from, to), clipFrom));
+        const double last = PixelToDoc(std::min(std::max(from, to), clipTo));
         DrawTickList(*painter, CollectTicks(first, last, true), true);
         painter->restore();
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include <QFont>
 #include <QWidget>
 
@@ -154,6 +156,10 @@ private:
     // Along and across are x and y on the horizontal ruler, swapped on the
     // vertical one.
     QRect AxisRect(int alongStart, int acrossStart, int alongLength, int acrossLength) const;
+    // The band's pixel extent along the ruler for these ends, text columns
+    // included, lowest first.
+    std::pair<int, int> BandPixels(int start, int end) const;
+    void UpdateBandChange(int oldStart, int oldEnd);
     QPoint AxisPoint(int along, int across) const;
     void DrawBand(QPainter& painter, int start, int end, const QColor& fill) const;
     void DrawTicks(QPainter& painter, const QRect& clip) const;

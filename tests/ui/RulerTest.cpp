@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPalette>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 
@@ -268,6 +269,47 @@ TEST(RulerPainting, TicksAndBandsShowWhereTheyAre)
     const QImage after = ruler.grab().toImage();
     EXPECT_TRUE(IsDark(after.pixel(28, Ruler::kInnerEdge - 7)));
     EXPECT_FALSE(IsDark(after.pixel(28, Ruler::kInnerEdge - 8)));
+}
+
+// A band that follows a dragged object repaints only where its edges went;
+// what the screen then holds must equal a whole fresh paint.
+TEST(RulerPainting, AMovingBandLeavesTheScreenAsAFreshPaint)
+{
+    struct Move
+    {
+        const char* name;
+        double start, end; // inches
+    };
+    const Move moves[] = {
+        {"appears", 1.0, 2.5},  {"moves right", 1.3, 2.8}, {"moves left", 0.4, 1.9},
+        {"grows", 0.2, 3.9},    {"its end only", 0.2, 3.1}, {"shrinks", 1.9, 2.0},     {"jumps past", 3.0, 4.5},
+        {"goes", 0, 0},         {"comes back", 0.7, 1.1},
+    };
+    for (const bool vertical : {false, true}) {
+        QWidget host;
+        host.resize(420, 420);
+        Ruler ruler(vertical, &host);
+        ruler.setGeometry(vertical ? QRect(0, 0, Ruler::kThickness, 400) : QRect(0, 0, 400, Ruler::kThickness));
+        ruler.SetUnit(VCUnit::Inches);
+        Place(ruler, kAt100);
+        ruler.SetPageBand(int(kInch / 2), int(3 * kInch));
+        host.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+        for (const Move& move : moves) {
+            SCOPED_TRACE(std::string(move.name) + (vertical ? " vertical" : " horizontal"));
+            ruler.SetBandStart(int(move.start * kInch));
+            ruler.SetBandEnd(int(move.end * kInch));
+            QApplication::processEvents();
+            const QPoint at = ruler.mapTo(&host, QPoint(0, 0));
+            const QImage screen = host.screen()
+                                      ->grabWindow(host.winId(), at.x(), at.y(), ruler.width(), ruler.height())
+                                      .toImage()
+                                      .convertToFormat(QImage::Format_RGB32);
+            const QImage fresh = ruler.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            ASSERT_EQ(screen.size(), fresh.size());
+            EXPECT_TRUE(screen == fresh);
+        }
+    }
 }
 
 // ---- Paragraph marks ----

@@ -1,6 +1,7 @@
 #include "app/tile/TileEngine.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include <QImage>
 
@@ -742,16 +743,21 @@ void TileEngine::FillPasteboardGradient(QImage* bitmap, const CRect& clip, const
     for (int c = 0; c < 3; ++c)
         value[c] = start[c] + (origin.y + (rows.top - clip.top) - extent.top) * step[c];
     for (int y = rows.top; y < rows.bottom; ++y) {
-        uchar* line = bitmap->scanLine(y);
+        // One colour a row, written a pixel at a time in the image's byte
+        // order (blue, green, red, alpha).
+        const uchar colour[4] = {uchar(std::clamp(int(value[0]), 0, 255)), uchar(std::clamp(int(value[1]), 0, 255)),
+                                 uchar(std::clamp(int(value[2]), 0, 255)), 0};
+        quint32 rgb = 0;
+        std::memcpy(&rgb, colour, sizeof rgb);
+        quint32 alphaMask = 0;
+        const uchar alphaOnly[4] = {0, 0, 0, 255};
+        std::memcpy(&alphaMask, alphaOnly, sizeof alphaMask);
+        auto* line = reinterpret_cast<quint32*>(bitmap->scanLine(y));
         for (int x = rows.left; x < rows.right; ++x) {
-            uchar* pixel = line + 4 * x;
-            pixel[0] = uchar(std::clamp(int(value[0]), 0, 255));
-            pixel[1] = uchar(std::clamp(int(value[1]), 0, 255));
-            pixel[2] = uchar(std::clamp(int(value[2]), 0, 255));
             // The alpha byte is left as it is, except that an image made
             // for the gradient must show it.
-            if (pixel[3] == 0)
-                pixel[3] = 255;
+            const quint32 alpha = line[x] & alphaMask;
+            line[x] = rgb | (alpha ? alpha : alphaMask);
         }
         for (int c = 0; c < 3; ++c)
             value[c] += step[c];
