@@ -190,6 +190,17 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("c")}));
         ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Site1 - "))) << "File > Close closes it";
+        // The File menu lists the site saved by the first start first among
+        // its recent files: its number opens it; File > Close again.
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("1")}));
+        ASSERT_FALSE(program.WaitForWindow(QStringLiteral("mysite")).isEmpty())
+            << "the first recent file is the saved site\n"
+            << program.VisibleWindows().toStdString() << "\n"
+            << program.GetErrors().toStdString();
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("c")}));
+        ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("mysite"))) << "File > Close closes it";
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+o")}));
         const QString open = program.WaitForWindow(QStringLiteral("^Open$"));
         ASSERT_FALSE(open.isEmpty()) << "File > Open shows the file dialog";
