@@ -5,6 +5,7 @@
 #include "app/DNXTPControlBrowserList.h"
 #include "app/DNXTPControlLayerList.h"
 #include "app/DNXTPControlWindowList.h"
+#include "app/DNXTPPageSizeComboBox.h"
 #include "app/DNXTPZoomComboBox.h"
 #include "platform/ui/CXTPCommandBar.h"
 #include "platform/ui/CXTPControl.h"
@@ -326,10 +327,10 @@ std::unique_ptr<CXTPControl> MakeOfKind(C kind, UINT id, CXTPCommandBar& bar)
         return Make<DNXTPControlLayerList>(id, bar);
     case C::ZoomComboBox:
         return Make<DNXTPZoomComboBox>(id, bar);
-    // The page-size list stays the button of its command until its list
-    // is built; the recent files and web links fill their menus as they
-    // open (DNXTPControlRecentFileList, DNXTPControlOnlineResourceList).
     case C::PageSizeComboBox:
+        return Make<DNXTPPageSizeComboBox>(id, bar);
+    // The recent files and web links fill their menus as they open
+    // (DNXTPControlRecentFileList, DNXTPControlOnlineResourceList).
     case C::Button:
     case C::RecentFileList:
     case C::OnlineResourceList:

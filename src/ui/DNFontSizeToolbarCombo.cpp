@@ -1,7 +1,6 @@
 #include "ui/DNFontSizeToolbarCombo.h"
 
 #include <QLocale>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -39,24 +38,10 @@ QString DNFontSizeToolbarCombo::FormatSize(int value)
 
 bool DNFontSizeToolbarCombo::ParseSize(const QString& text, int& value)
 {
-    static const QRegularExpression form(QStringLiteral("^\\s*([0-9.,]+)\\s*(pt|in|cm|mm|px)?\\s*$"),
-                                         QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch match = form.match(text);
-    if (!match.hasMatch())
+    VCUnit size;
+    if (!VCUnit::ParseUnits(text, VCUnit::Points, size) || size.GetValue() < 0)
         return false;
-    bool ok = false;
-    double number = QLocale().toDouble(match.captured(1), &ok);
-    if (!ok)
-        number = QLocale::c().toDouble(match.captured(1), &ok);
-    if (!ok || !std::isfinite(number))
-        return false;
-    const QString unit = match.captured(2).toLower();
-    const int kind = unit == u"in"   ? VCUnit::Inches
-                     : unit == u"cm" ? VCUnit::Centimetres
-                     : unit == u"mm" ? VCUnit::Millimetres
-                     : unit == u"px" ? VCUnit::Pixels
-                                     : VCUnit::Points;
-    const double points = VCUnit(number, kind).GetValue(VCUnit::Points);
+    const double points = size.GetValue(VCUnit::Points);
     const double thousandths = std::clamp(std::round(points * 1000.0), 1.0, double(kMaxSize));
     value = int(thousandths);
     return true;

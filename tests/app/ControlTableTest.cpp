@@ -20,6 +20,7 @@
 #include "app/DNXTPControlBrowserList.h"
 #include "app/DNXTPControlLayerList.h"
 #include "app/DNXTPControlWindowList.h"
+#include "app/DNXTPPageSizeComboBox.h"
 #include "app/DNXTPZoomComboBox.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/ui/CXTPCommandBar.h"
@@ -71,6 +72,7 @@ bool IsOfKind(const CXTPControl& control, Kind kind)
     case Kind::ZoomComboBox:
         return dynamic_cast<const DNXTPZoomComboBox*>(&control) != nullptr;
     case Kind::PageSizeComboBox:
+        return dynamic_cast<const DNXTPPageSizeComboBox*>(&control) != nullptr;
     case Kind::Button:
     case Kind::RecentFileList:
     case Kind::OnlineResourceList:

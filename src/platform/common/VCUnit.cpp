@@ -2,6 +2,9 @@
 
 #include "platform/common/ResourceStrings.h"
 
+#include <QLocale>
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -90,4 +93,28 @@ CString VCUnit::GetLongName(int unitType)
     if (unitType < Centimetres || unitType > Pixels)
         return CString();
     return LoadResString(kUnitNames + UINT(unitType));
+}
+
+bool VCUnit::ParseUnits(const QString& text, int bareUnitType, VCUnit& unit)
+{
+    static const QRegularExpression form(QStringLiteral("^\\s*([-+]?[0-9.,]+)\\s*(pt|in|cm|mm|px)?\\s*$"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = form.match(text);
+    if (!match.hasMatch())
+        return false;
+    bool ok = false;
+    double number = QLocale().toDouble(match.captured(1), &ok);
+    if (!ok)
+        number = QLocale::c().toDouble(match.captured(1), &ok);
+    if (!ok || !std::isfinite(number))
+        return false;
+    const QString suffix = match.captured(2).toLower();
+    const int kind = suffix == u"in"   ? Inches
+                     : suffix == u"cm" ? Centimetres
+                     : suffix == u"mm" ? Millimetres
+                     : suffix == u"px" ? Pixels
+                     : suffix == u"pt" ? Points
+                                       : bareUnitType;
+    unit = VCUnit(number, kind);
+    return true;
 }

@@ -59,6 +59,11 @@ public:
     // The kind's name as menus show it ("Inches"); empty for a kind that
     // has none.
     static CString GetLongName(int unitType);
+    // A number with an optional unit suffix ("12", "2.5 cm", "1in": cm, in,
+    // mm, pt, px, any case); a bare number is in the given kind. The number
+    // is read in the user's locale, else with a point. False, with the
+    // unit unchanged, for anything else.
+    static bool ParseUnits(const QString& text, int bareUnitType, VCUnit& unit);
 
 private:
     double m_dValue = 0;

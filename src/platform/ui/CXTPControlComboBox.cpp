@@ -29,6 +29,8 @@ QWidget* CXTPControlComboBox::CreateWidget(QWidget* parent)
     box->SetListener([this, box](int code) {
         if (code == CXTPComboBoxWindow::kNotifyChosen && !box->isEditable())
             m_nSelected = box->currentIndex();
+        if (code == CXTPComboBoxWindow::kNotifyDropDown)
+            OnDropDown();
         if (m_onNotify)
             m_onNotify(*this, code);
     });

@@ -58,6 +58,8 @@ protected:
     // The user chose an entry (or typed one and pressed Enter): the
     // control is executed.
     virtual void OnChosen() { Execute(); }
+    // The list is about to open: the control may fill it first.
+    virtual void OnDropDown() {}
 
 private:
     struct Row
