@@ -40,6 +40,23 @@ namespace Story {
 
 namespace {
 
+// Appends the character as UTF-16 without a string of its own (a value
+// past the last code point becomes U+FFFD); answers the units added.
+int AppendCharacter(QString& text, char32_t c)
+{
+    if (c > 0x10FFFF) {
+        text += QChar(QChar::ReplacementCharacter);
+        return 1;
+    }
+    if (QChar::requiresSurrogates(c)) {
+        text += QChar(QChar::highSurrogate(c));
+        text += QChar(QChar::lowSurrogate(c));
+        return 2;
+    }
+    text += QChar(char16_t(c));
+    return 1;
+}
+
 // Tab stops every half inch where the paragraph sets none.
 constexpr int kDefaultTabInterval = 36000;
 constexpr char32_t kSoftHyphen = 0xAD;
@@ -291,11 +308,8 @@ void CCompositor::Measure(const CParagraph& paragraph, std::vector<Glyph>& glyph
                 continue;
             }
             out.kind = glyph->IsWhiteSpace() ? Glyph::Space : Glyph::Char;
-            const char32_t c = out.ch;
-            const QString units = QString::fromUcs4(&c, 1);
-            for (int u = 0; u < units.size(); ++u)
+            for (int u = AppendCharacter(text, out.ch); u > 0; --u)
                 unitState.push_back(i);
-            text += units;
         } else if (glyph->IsWhiteSpace()) {
             out.kind = Glyph::Tab;
         } else if (const CGlyphPlaceHolder* holder = glyph->AsPlaceHolder()) {
@@ -512,10 +526,8 @@ std::shared_ptr<const CCompositor::Piece> CCompositor::ShapePiece(const std::vec
             continue;
         glyph.advance = 0;
         run = glyph.run;
-        const QString units = QString::fromUcs4(&glyph.ch, 1);
-        for (int u = 0; u < units.size(); ++u)
+        for (int u = AppendCharacter(text, glyph.ch); u > 0; --u)
             unitGlyph.push_back(k);
-        text += units;
     }
     if (run < 0)
         return std::make_shared<const Piece>(std::move(piece));
@@ -655,10 +667,8 @@ bool CCompositor::ShapeGenerated(const std::vector<CLogGlyphState>& shown, Gener
     for (size_t k = 0; k < n; ++k) {
         const CGlyph* glyph = shown[k].GetGlyph();
         const char32_t c = glyph && glyph->IsChar() ? glyph->Get() : 0xFFFC;
-        const QString units = QString::fromUcs4(&c, 1);
-        for (int u = 0; u < units.size(); ++u)
+        for (int u = AppendCharacter(text, c); u > 0; --u)
             unitGlyph.push_back(int(k));
-        text += units;
     }
     if (!std::any_of(text.begin(), text.end(), IsBeyondLatin))
         return false;
@@ -696,10 +706,8 @@ bool CCompositor::ShapeGenerated(const std::vector<CLogGlyphState>& shown, Gener
         while (e < n && isChar(e) && shown[e].GetAtts() == shown[k].GetAtts() && levels[e] == levels[k] &&
                scriptOf[e] == scriptOf[k]) {
             const char32_t c = shown[e].GetGlyph()->Get();
-            const QString units = QString::fromUcs4(&c, 1);
-            for (int u = 0; u < units.size(); ++u)
+            for (int u = AppendCharacter(runText, c); u > 0; --u)
                 runUnits.push_back(int(e));
-            runText += units;
             ++e;
         }
         const bool rightToLeft = levels[k] % 2;
