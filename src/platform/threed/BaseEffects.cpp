@@ -137,3 +137,56 @@ void BaseEffects::SetFillsHaveTranslation()
 }
 
 } // namespace V3dApplet
+
+namespace V3dApplet {
+
+QImage BaseEffects::DrawPreview(int side, int quality, int light) const
+{
+    if (side < 1 || light < 0 || light >= Parameters::LightCount)
+        return QImage();
+    const Parameters::Light& source = m_params.GetLight(light);
+    QImage ball(side, side, QImage::Format_RGB32);
+    ball.fill(Qt::black);
+    double lx = source.x, ly = source.y, lz = source.z;
+    const double length = std::sqrt(lx * lx + ly * ly + lz * lz);
+    if (!source.enabled || length == 0)
+        return ball;
+    lx /= length;
+    ly /= length;
+    lz /= length;
+    // The half vector between the light and a viewer on the negative z axis.
+    double hx = lx, hy = ly, hz = lz - 1;
+    const double half = std::sqrt(hx * hx + hy * hy + hz * hz);
+    if (half > 0) {
+        hx /= half;
+        hy /= half;
+        hz /= half;
+    }
+    const int samples = std::clamp(quality, 1, Parameters::MaxQuality);
+    const double radius = side / 2.0;
+    for (int y = 0; y < side; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(ball.scanLine(y));
+        for (int x = 0; x < side; ++x) {
+            double sum = 0;
+            for (int sy = 0; sy < samples; ++sy)
+                for (int sx = 0; sx < samples; ++sx) {
+                    const double u = (x + (sx + 0.5) / samples - radius) / radius;
+                    const double v = (y + (sy + 0.5) / samples - radius) / radius;
+                    const double rim = u * u + v * v;
+                    if (rim > 1)
+                        continue;
+                    const double nz = -std::sqrt(1 - rim);
+                    const double diffuse = std::max(0.0, u * lx + v * ly + nz * lz);
+                    const double specular =
+                        std::pow(std::max(0.0, u * hx + v * hy + nz * hz), m_params.GetShininess());
+                    sum += source.intensity *
+                           (m_params.GetDiffuse() * diffuse + m_params.GetSpecular() * specular);
+                }
+            const int level = std::clamp(int(std::lround(255 * sum / (samples * samples))), 0, 255);
+            row[x] = qRgb(level, level, level);
+        }
+    }
+    return ball;
+}
+
+} // namespace V3dApplet

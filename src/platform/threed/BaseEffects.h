@@ -42,6 +42,13 @@ public:
     // The fills are placed on the page, as the outlines are; until this is
     // called they are placed relative to each object's box.
     void SetFillsHaveTranslation();
+    // A lit ball of side pixels showing what one light (by index) does on
+    // the surface: black where it gives no light, so that the ball can be
+    // laid over a drawing with black as the transparent colour. quality is
+    // the samples per pixel side (below 1 taken as 1). Null for a side
+    // below 1 or a light that is not there.
+    QImage DrawPreview(int side, int quality, int light) const;
+    const Parameters& GetEffectParameters() const { return m_params; }
 
 protected:
     // Drops the mesh and the drawing.
