@@ -18,6 +18,7 @@
 #include "commands/ThreeDCmd.h"
 #include "document/DornelDoc.h"
 #include "model/Layer.h"
+#include "model/ModelServices.h"
 #include "model/Page.h"
 #include "model/Selection.h"
 #include "model/Spread.h"
@@ -38,8 +39,8 @@ double Milliseconds(std::chrono::steady_clock::duration elapsed)
 }
 
 // One trackball step on a 3-D star (the turn, the draft drawing of the solid
-// and the view's repaint of what the step asked for), against a render of
-// the same object at full quality in the same run.
+// and the view's repaint of what the step asked for), against the view's
+// drawing of the same object at full quality in the same run.
 void BM_ThreeDRotationDragStep(benchmark::State& state)
 {
     BenchApplication();
@@ -63,6 +64,8 @@ void BM_ThreeDRotationDragStep(benchmark::State& state)
         transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(make), &selection);
     }
     ThreeDObject* solid = make->GetMadeObject(0);
+    if (solid)
+        solid->UpdatePreview(solid->Get3dResolution(), true);
 
     DornelView view;
     view.SetDocument(document.get());
@@ -87,39 +90,56 @@ void BM_ThreeDRotationDragStep(benchmark::State& state)
     tool->Tool::OnLButtonDown(0, inside);
     tool->HitTestAt(inside, 0);
     tool->BeginDragInState(ThreeDTool::kRotateDrag, 0, inside.x, inside.y);
+    const QRect objectArea = [&] {
+        const CRect paper = tool->GetTrackballRect();
+        const CPoint a = view.PaperToClient(paper.TopLeft()), b = view.PaperToClient(paper.BottomRight());
+        return QRect(QPoint(a.x, a.y), QPoint(b.x, b.y)).normalized().adjusted(-10, -10, 10, 10);
+    }();
     QEvent request(QEvent::UpdateRequest);
     QCoreApplication::sendEvent(view.window(), &request);
     VCAttributesMgr* attributes = GetAppAttributes();
+    // The drawings read their quality from the program's settings, as the
+    // running program hands them over.
+    ModelServices::SetAppAttributes(attributes);
     int screenQuality = 1;
     attributes->Get(CString(u"Screen Quality"), screenQuality);
-    std::chrono::steady_clock::duration stepping{}, drawing{};
+    std::chrono::steady_clock::duration stepping{}, drawing{}, turning{};
     int k = 0;
     for (auto _ : state) {
         const CPoint to(inside.x + (k % 40) - 20, inside.y + (k % 30) - 15);
         ++k;
         auto start = std::chrono::steady_clock::now();
         tool->OnMouseMove(0, to);
+        turning += std::chrono::steady_clock::now() - start;
         QCoreApplication::sendEvent(view.window(), &request);
         stepping += std::chrono::steady_clock::now() - start;
 
         attributes->Set(CString(u"Screen Quality"), V3dApplet::Parameters::MaxQuality);
+        // The same parameters at full quality, drawn where the view shows
+        // the object.
+        V3dApplet::Parameters full = solid->GetParameters();
+        full.SetQuality(V3dApplet::Parameters::MaxQuality);
         start = std::chrono::steady_clock::now();
+        solid->SetParameters(full);
+        document->UpdateAllViews(nullptr, 8, solid);
         alone.fill(Qt::white);
-        VorelGDI::CRenderContextStack context(alone, 96);
-        V2DLtGeneral toClient = view.GetTileEngine()->GetObjectTransform(solid, false);
-        toClient += view.GetPaperToClient();
-        context.PushWorldTransform(toClient);
-        solid->Render(context);
-        context.PopWorldTransform();
+        {
+            QPainter painter(&alone);
+            view.OnDraw(painter, QRegion(objectArea));
+        }
         drawing += std::chrono::steady_clock::now() - start;
         attributes->Set(CString(u"Screen Quality"), screenQuality);
     }
     if (!tool->IsDragging())
         state.SkipWithError("the trackball drag did not start");
+    if (alone.pixel(view.PaperToClient(ball.CenterPoint()).x, view.PaperToClient(ball.CenterPoint()).y) ==
+        QColor(Qt::white).rgba())
+        state.SkipWithError("the reference drew nothing");
     tool->Cancel();
     view.OnDestroy();
     const double iterations = double(state.iterations());
     state.counters["step_ms"] = Milliseconds(stepping) / iterations;
+    state.counters["turn_ms"] = Milliseconds(turning) / iterations;
     state.counters["full_render_ms"] = Milliseconds(drawing) / iterations;
     state.counters["step_vs_full_render"] = Milliseconds(stepping) / std::max(Milliseconds(drawing), 1e-9);
 }

@@ -74,6 +74,12 @@ BaseEffects::~BaseEffects() = default;
 void BaseEffects::Invalidate()
 {
     m_pMesh.reset();
+    m_surfaces.clear();
+    InvalidateView();
+}
+
+void BaseEffects::InvalidateView()
+{
     m_pRenderer.reset();
     m_drawing = QImage();
     m_nDrawnResolution = 0;
@@ -83,9 +89,11 @@ void BaseEffects::Invalidate()
 const MeshRenderer& BaseEffects::GetRenderer() const
 {
     if (!m_pRenderer) {
-        m_pMesh = std::make_unique<ExtrusionMesh>();
-        for (std::size_t i = 0; i < m_outlines.size(); ++i)
-            m_pMesh->Add(m_outlines[i], m_params, int(i));
+        if (!m_pMesh) {
+            m_pMesh = std::make_unique<ExtrusionMesh>();
+            for (std::size_t i = 0; i < m_outlines.size(); ++i)
+                m_pMesh->Add(m_outlines[i], m_params, int(i));
+        }
         m_pRenderer = std::make_unique<MeshRenderer>(*m_pMesh, m_params, ModelBox(m_boxes));
     }
     return *m_pRenderer;
@@ -111,17 +119,22 @@ const QImage* BaseEffects::Draw(int resolution, int renderer)
         return nullptr;
     if (m_drawing.isNull() || resolution != m_nDrawnResolution || renderer != m_nDrawnRenderer) {
         const MeshRenderer& meshRenderer = GetRenderer();
-        std::vector<MeshRenderer::Surface> surfaces(m_outlines.size());
-        for (std::size_t i = 0; i < surfaces.size(); ++i) {
-            const VorelGDI::CFill* fill = i < m_fills.size() ? m_fills[i].get() : nullptr;
-            if (!fill || fill->IsNone())
-                continue;
-            const VorelGDI::CFill* transparency =
-                i < m_transparencies.size() ? m_transparencies[i].get() : nullptr;
-            const CRect box = i < m_boxes.size() ? m_boxes[i] : CRect();
-            surfaces[i] = {PaintSurface(*fill, transparency, box, resolution, m_bFillsHaveTranslation), box};
+        // The painted fills outlast a turn or a new light: only the fills,
+        // the outlines and the resolution change them.
+        if (m_surfaces.size() != m_outlines.size() || resolution != m_nSurfaceResolution) {
+            m_surfaces.assign(m_outlines.size(), MeshRenderer::Surface());
+            for (std::size_t i = 0; i < m_surfaces.size(); ++i) {
+                const VorelGDI::CFill* fill = i < m_fills.size() ? m_fills[i].get() : nullptr;
+                if (!fill || fill->IsNone())
+                    continue;
+                const VorelGDI::CFill* transparency =
+                    i < m_transparencies.size() ? m_transparencies[i].get() : nullptr;
+                const CRect box = i < m_boxes.size() ? m_boxes[i] : CRect();
+                m_surfaces[i] = {PaintSurface(*fill, transparency, box, resolution, m_bFillsHaveTranslation), box};
+            }
+            m_nSurfaceResolution = resolution;
         }
-        m_drawing = meshRenderer.Draw(resolution, renderer, surfaces);
+        m_drawing = meshRenderer.Draw(resolution, renderer, m_surfaces);
         m_nDrawnResolution = resolution;
         m_nDrawnRenderer = renderer;
     }
@@ -133,6 +146,7 @@ void BaseEffects::SetFillsHaveTranslation()
     if (!m_bFillsHaveTranslation) {
         m_bFillsHaveTranslation = true;
         m_drawing = QImage();
+        m_surfaces.clear();
     }
 }
 

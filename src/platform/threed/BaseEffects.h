@@ -7,6 +7,7 @@
 
 #include "platform/geom/V2DOutline.h"
 #include "platform/mfc/CRect.h"
+#include "platform/threed/MeshRenderer.h"
 #include "platform/threed/Parameters.h"
 
 namespace VorelGDI {
@@ -51,8 +52,11 @@ public:
     const Parameters& GetEffectParameters() const { return m_params; }
 
 protected:
-    // Drops the mesh and the drawing.
+    // Drops the mesh, the painted fills and the drawing.
     void Invalidate();
+    // Drops the drawing and the view of the mesh (its turn, lights and
+    // surface), keeping the mesh and the painted fills.
+    void InvalidateView();
 
     Parameters m_params;
     std::vector<V2DOutline> m_outlines;
@@ -66,6 +70,8 @@ private:
     bool m_bFillsHaveTranslation = false;
     mutable std::unique_ptr<ExtrusionMesh> m_pMesh;
     mutable std::unique_ptr<MeshRenderer> m_pRenderer;
+    std::vector<MeshRenderer::Surface> m_surfaces;
+    int m_nSurfaceResolution = 0;
     QImage m_drawing;
     int m_nDrawnResolution = 0;
     int m_nDrawnRenderer = -1;

@@ -566,7 +566,8 @@ void ThreeDTool::RegisterToolbarCommands()
     // value and a committed one both apply.
     for (const UINT id : kEdits) {
         map.OnUpdate(id, [this, id, selected](CCmdUI* ui) {
-            bool enabled = selected();
+            // Depth and Inner stay open, as the bevel page first shows them.
+            bool enabled = selected() || id == kDepth || id == kInner;
             if (id == kAngle || id == kElevate)
                 enabled = IsLightEnabled(m_nSelectedLight);
             ui->Enable(enabled);

@@ -7,6 +7,8 @@
 
 #include "ThreeDToolFixture.h"
 #include "model/GoldenImage.h"
+#include "model/shapes/GroupObject.h"
+#include "platform/mfc/CCmdUI.h"
 #include "model/text/ArtTextLayout.h"
 #include "model/text/ArtTextObject.h"
 #include "platform/story/layout/FixedMetricsFontProvider.h"
@@ -370,4 +372,71 @@ TEST_F(ThreeDToolTest, ResetDefaultsSizesArtisticTextFromItsTextAndLightsDarkTex
     EXPECT_NEAR(LightElevation(reset, 0), 40, 1e-6);
     EXPECT_EQ(reset.GetLight(1), V3dApplet::Parameters().GetLight(1));
     EXPECT_EQ(Stack().UndoSize(), 1);
+}
+
+TEST_F(ThreeDToolTest, SelectingA3DObjectMakesTheToolCurrentWithItsHint)
+{
+    harness.UseTool(RUNTIME_CLASS(SelectTool));
+    harness.View().SelectObject(square, true);
+    harness.Settle();
+    harness.View().SelectObject(solid, true);
+    harness.Settle();
+    ASSERT_NE(Tool(), nullptr);
+    CString hint;
+    Tool()->GetObjectHint(hint);
+    EXPECT_EQ(hint, LoadResString(2880));
+}
+
+TEST_F(ThreeDToolTest, A3DObjectInAGroupHasNoEditButton)
+{
+    auto* group = new GroupObject;
+    solid->Unlink();
+    group->AppendChild(solid);
+    spread->GetNextLayer()->AppendChild(group);
+    harness.View().SelectObject(solid, true);
+    harness.Settle();
+    ASSERT_EQ(Tool()->GetThreeDObject(), solid);
+    EXPECT_TRUE(Tool()->GetEditButtonRect().IsRectEmpty());
+    // Where the button would hang there is only the trackball's bottom grip
+    // or nothing.
+    const CPoint below(BallCentre().x + BallRadius() / 4, BallCentre().y + BallRadius() + 8 * 750);
+    EXPECT_NE(HoverState(below), ThreeDTool::kEditButton);
+}
+
+TEST_F(ThreeDToolTest, ToolbarStatesFollowTheObjectAndTheChosenLight)
+{
+    const auto state = [this](UINT id) {
+        CCmdUI ui(id);
+        ui.DoUpdate(Tool(), true);
+        return std::make_pair(ui.IsEnabled(), ui.GetCheck());
+    };
+    // Light 1 is on: Active pressed, its angle editable.
+    EXPECT_EQ(state(34720), std::make_pair(true, 1));
+    EXPECT_TRUE(state(kAngle).first);
+    Tool()->ToggleFlag(34720);
+    EXPECT_FALSE(Current().GetLight(0).enabled);
+    EXPECT_EQ(state(34720), std::make_pair(true, 0));
+    EXPECT_FALSE(state(kAngle).first);
+    EXPECT_FALSE(Tool()->GetLight(0).IsShown());
+    EXPECT_EQ(Stack().UndoSize(), 1);
+    // The bar's page list switches pages.
+    for (const int page : {ThreeDTool::PageView, ThreeDTool::PageMaterial, ThreeDTool::PageBevel}) {
+        Tool()->ChooseListItem(34745, page);
+        EXPECT_EQ(Tool()->GetPage(), page);
+        EXPECT_EQ(Tool()->GetListSelection(34745), page);
+    }
+    // The bevel list shows the kind, and a choice of another is a step.
+    EXPECT_EQ(Tool()->GetListItems(31308)[std::size_t(Tool()->GetListSelection(31308))].first, CString(u"None"));
+    Tool()->ChooseListItem(31308, 1);
+    EXPECT_EQ(Current().GetBevelKind(), V3dApplet::Parameters::BevelRound);
+    EXPECT_EQ(Stack().UndoSize(), 2);
+    Tool()->ChooseListItem(31308, 1);
+    EXPECT_EQ(Stack().UndoSize(), 2);
+    // Without a 3-D object selected the object's controls are off.
+    harness.View().ClearSelection(false);
+    harness.Settle();
+    if (Tool()) {
+        EXPECT_FALSE(state(kRotationX).first);
+        EXPECT_FALSE(state(34746).first);
+    }
 }
