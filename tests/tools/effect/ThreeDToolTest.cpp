@@ -336,11 +336,17 @@ TEST_F(ThreeDToolTest, GoldenTrackballAndLights)
     harness.View().SetZoom(1, 1);
     harness.View().ScrollTo(Paper(150000, 200000), true);
     harness.Settle();
-    ExpectMatchesGolden(harness.Grab(), "tool-effect-trackball.png");
+    // The object with its controls, away from the pasteboard, whose colours
+    // are the user's.
+    const CRect ball = Tool()->GetTrackballRect();
+    const QRect area = QRect(harness.ToClient(ball.TopLeft()), harness.ToClient(ball.BottomRight()))
+                           .normalized()
+                           .adjusted(-20, -20, 20, 40);
+    ExpectMatchesGolden(harness.Grab().copy(area), "tool-effect-trackball.png");
     // While a light is dragged only the lights are drawn.
     const CPoint handle = Tool()->GetLight(0).GetHandlePoint();
     Drag(handle, CPoint(handle.x + 20000, handle.y + 10000), Qt::NoModifier, false);
-    ExpectMatchesGolden(harness.Grab(), "tool-effect-lights.png");
+    ExpectMatchesGolden(harness.Grab().copy(area), "tool-effect-lights.png");
     harness.Release(CPoint(handle.x + 20000, handle.y + 10000));
     harness.Settle();
 }
