@@ -94,7 +94,8 @@ void ThreeDTool::GetLightAngles(const V3dApplet::Parameters::Light& light, doubl
         elevation = 90;
         return;
     }
-    elevation = std::asin(std::clamp(-light.z / length, -1.0, 1.0)) * 180 / kPi;
+    // A light behind the body (inverted) has the height of its mirror image.
+    elevation = std::asin(std::clamp(std::abs(light.z) / length, 0.0, 1.0)) * 180 / kPi;
     angle = std::atan2(light.x, 0.0 - light.y) * 180 / kPi;
 }
 
@@ -106,7 +107,15 @@ void ThreeDTool::SetLightAngles(V3dApplet::Parameters::Light& light, double angl
     const double a = angle * kPi / 180, e = elevation * kPi / 180;
     light.x = length * std::cos(e) * std::sin(a);
     light.y = -length * std::cos(e) * std::cos(a);
-    light.z = -length * std::sin(e);
+    // An inverted light stays behind the body.
+    light.z = (light.z > 0 ? 1 : -1) * length * std::sin(e);
+}
+
+bool ThreeDTool::IsLightInverted(int index) const
+{
+    ThreeDObject* object = GetThreeDObject();
+    return object && index >= 0 && index < V3dApplet::Parameters::LightCount &&
+           object->GetParameters().GetLight(index).z > 0;
 }
 
 bool ThreeDTool::IsLightEnabled(int index) const

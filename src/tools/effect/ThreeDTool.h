@@ -73,7 +73,8 @@ public:
     int GetMaxExtrusion() const { return m_nMaxExtrusion; }
 
     // The angles of a light (degrees): where it comes from round the view
-    // axis (0 up, clockwise) and how high (90 towards the viewer).
+    // axis (0 up, clockwise) and how high (90 straight in front, or straight
+    // behind for an inverted light).
     static void GetLightAngles(const V3dApplet::Parameters::Light& light, double& angle, double& elevation);
     static void SetLightAngles(V3dApplet::Parameters::Light& light, double angle, double elevation);
 
@@ -134,6 +135,8 @@ private:
     // Whether the newest undo step is a 3-D step on exactly these objects.
     ThreeDCmd* GetMergeableStep() const;
     bool IsLightEnabled(int index) const;
+    // A light from behind the body (its direction away from the viewer).
+    bool IsLightInverted(int index) const;
 
     std::array<CMtLight, kLightHandles> m_lights;
     CMtRotation m_trackball;

@@ -258,52 +258,71 @@ void ThreeDTool::ApplyValue(UINT id, double typed)
         m_bRotationTyped = true;
     }
     const int light = std::min(m_nSelectedLight, Parameters::LightCount - 1);
-    // Copies the field the edit changes from one parameter set to another.
-    const auto copyField = [id, light](Parameters& to, const Parameters& from) {
+    // Whether two sets differ in nothing but what the edit changes.
+    const auto sameApartFromField = [id, light](Parameters a, const Parameters& b) {
+        a.SetQuality(b.GetQuality());
         switch (id) {
         case kDepth:
-            to.SetLength(2, from.GetBevelHeight());
+            a.SetLength(2, b.GetBevelHeight());
             break;
         case kInner:
-            to.SetLength(1, from.GetBevelWidth());
+            a.SetLength(1, b.GetBevelWidth());
             break;
         case kExtrude:
-            to.SetLength(0, from.GetDepth());
+            a.SetLength(0, b.GetDepth());
             break;
         case kLens:
-            to.SetLength(3, from.GetViewerDistance());
+            a.SetLength(3, b.GetViewerDistance());
             break;
         case kAngle:
         case kElevate:
         case kActive:
-            to.SetLight(light, from.GetLight(light));
+        case kInvert: {
+            // A light's angle, height, switch and side are fields of their
+            // own, though the light holds them as one direction.
+            const Parameters::Light& la = a.GetLight(light);
+            const Parameters::Light& lb = b.GetLight(light);
+            double angleA = 0, heightA = 0, angleB = 0, heightB = 0;
+            GetLightAngles(la, angleA, heightA);
+            GetLightAngles(lb, angleB, heightB);
+            const double turn = std::abs(std::remainder(angleA - angleB, 360.0));
+            const bool same = (id == kActive || la.enabled == lb.enabled) &&
+                              (id == kInvert || (la.z > 0) == (lb.z > 0)) && (id == kAngle || turn < 1e-6) &&
+                              (id == kElevate || std::abs(heightA - heightB) < 1e-6) &&
+                              la.intensity == lb.intensity;
+            if (!same)
+                return false;
+            a.SetLight(light, lb);
             break;
+        }
         case kRotationX:
         case kRotationY:
         case kRotationZ:
-            to.SetRotation(from.GetRotationX(), from.GetRotationY(), from.GetRotationZ());
+            a.SetRotation(b.GetRotationX(), b.GetRotationY(), b.GetRotationZ());
             break;
         case kBase:
+            a.SetMaterial(a.GetAmbient(), b.GetDiffuse(), a.GetSpecular(), a.GetShininess());
+            break;
         case kHighlight:
+            a.SetMaterial(a.GetAmbient(), a.GetDiffuse(), b.GetSpecular(), a.GetShininess());
+            break;
         case kShininess:
+            a.SetMaterial(a.GetAmbient(), a.GetDiffuse(), a.GetSpecular(), b.GetShininess());
+            break;
         case kAmbient:
-            to.SetMaterial(from.GetAmbient(), from.GetDiffuse(), from.GetSpecular(), from.GetShininess());
+            a.SetMaterial(b.GetAmbient(), a.GetDiffuse(), a.GetSpecular(), a.GetShininess());
             break;
         default:
             break;
         }
+        return a == b;
     };
-    Parameters parameters = current;
     bool record = true;
-    if (ThreeDCmd* step = GetMergeableStep()) {
-        copyField(parameters, step->GetParameters());
-        // The drawing quality is the object's own business, not an edit.
-        parameters.SetQuality(step->GetParameters().GetQuality());
-        record = !(parameters == step->GetParameters());
-    }
+    if (ThreeDCmd* step = GetMergeableStep())
+        record = !sameApartFromField(current, step->GetParameters());
     if (record)
         RunThreeDCmd(object->GetParameters());
-    parameters = object->GetParameters();
+    Parameters parameters = object->GetParameters();
     Parameters::Light changed = parameters.GetLight(light);
     double angle = 0, elevation = 0;
     GetLightAngles(changed, angle, elevation);
@@ -330,6 +349,11 @@ void ThreeDTool::ApplyValue(UINT id, double typed)
         break;
     case kActive:
         changed.enabled = !changed.enabled;
+        parameters.SetLight(light, changed);
+        break;
+    case kInvert:
+        // To the other side of the body, at the same angle and height.
+        changed.z = -changed.z;
         parameters.SetLight(light, changed);
         break;
     case kRotationX:
@@ -368,11 +392,8 @@ void ThreeDTool::ToggleFlag(UINT id)
     ThreeDObject* object = GetThreeDObject();
     if (!object)
         return;
-    if (id == kActive) {
-        if (m_nSelectedLight < Parameters::LightCount)
-            ApplyValue(kActive, 0);
-        return;
-    }
+    if ((id == kActive || id == kInvert) && m_nSelectedLight < Parameters::LightCount)
+        ApplyValue(id, 0);
 }
 
 std::vector<std::pair<CString, int>> ThreeDTool::GetListItems(UINT id)
@@ -593,8 +614,13 @@ void ThreeDTool::RegisterToolbarCommands()
         ui->Enable(selected() && m_nSelectedLight < Parameters::LightCount);
         ui->SetCheck(IsLightEnabled(m_nSelectedLight) ? 1 : 0);
     });
+    map.OnCommand(kInvert, [this] { ToggleFlag(kInvert); });
+    map.OnUpdate(kInvert, [this](CCmdUI* ui) {
+        ui->Enable(IsLightEnabled(m_nSelectedLight));
+        ui->SetCheck(IsLightEnabled(m_nSelectedLight) && IsLightInverted(m_nSelectedLight) ? 1 : 0);
+    });
     // What the parameter set has no field for stays disabled.
-    for (const UINT id : {kBevelEdit, kLatheEdit, kOuter, kColour, kInvert, kProjectionList, kOrientationList,
+    for (const UINT id : {kBevelEdit, kLatheEdit, kOuter, kColour, kProjectionList, kOrientationList,
                           kTile, kAxial, kRadial})
         map.OnUpdate(id, [](CCmdUI* ui) { ui->Enable(FALSE); });
 }

@@ -446,3 +446,56 @@ TEST_F(ThreeDToolTest, ToolbarStatesFollowTheObjectAndTheChosenLight)
         EXPECT_FALSE(state(34746).first);
     }
 }
+
+TEST_F(ThreeDToolTest, InvertPutsTheChosenLightBehindTheBodyAtTheSameAngles)
+{
+    const auto pressed = [this] {
+        CCmdUI ui(34728);
+        ui.DoUpdate(Tool(), true);
+        return ui.GetCheck();
+    };
+    const V3dApplet::Parameters::Light before = Current().GetLight(0);
+    EXPECT_EQ(pressed(), 0);
+    Tool()->ToggleFlag(34728);
+    const V3dApplet::Parameters::Light behind = Current().GetLight(0);
+    EXPECT_GT(behind.z, 0);
+    EXPECT_EQ(behind.x, before.x);
+    EXPECT_EQ(behind.y, before.y);
+    EXPECT_NEAR(LightElevation(Current(), 0), LightElevation(FacingParameters(), 0), 1e-9);
+    EXPECT_EQ(pressed(), 1);
+    // Angles typed now keep it behind.
+    Tool()->ApplyValue(kAngle, 90);
+    EXPECT_GT(Current().GetLight(0).z, 0);
+    EXPECT_EQ(Stack().UndoSize(), 2);
+    ASSERT_TRUE(Stack().Undo());
+    ASSERT_TRUE(Stack().Undo());
+    EXPECT_EQ(Current().GetLight(0), before);
+}
+
+TEST_F(ThreeDToolTest, EachMaterialValueAndEachLightAngleIsAFieldOfItsOwn)
+{
+    struct Row
+    {
+        const char* name;
+        UINT first;
+        std::vector<double> firstValues;
+        UINT second;
+        int steps;
+    };
+    const std::vector<Row> rows = {
+        {"base then base", kBase, {10, 20}, kBase, 1},
+        {"base then highlight", kBase, {10}, 34733, 2},
+        {"shininess then ambient", 34735, {30}, 34729, 2},
+        {"angle then angle", kAngle, {30, 40}, kAngle, 1},
+        {"angle then elevation", kAngle, {30}, 34725, 2},
+        {"x then z turn as one", kRotationX, {15}, kRotationZ, 1},
+    };
+    for (const Row& row : rows) {
+        solid->SetParameters(FacingParameters());
+        Stack().Clear();
+        for (const double value : row.firstValues)
+            Tool()->ApplyValue(row.first, value);
+        Tool()->ApplyValue(row.second, 50);
+        EXPECT_EQ(Stack().UndoSize(), row.steps) << row.name;
+    }
+}
