@@ -438,6 +438,36 @@ CURSORS[17006] = (pointer_with(crop_badge()), (1, 1), WHITE, BLACK)
 CURSORS[17007] = (magnifier(True) + crop_badge(), (13, 13), BLACK, WHITE)
 
 
+# ---- The 3-D trackball: a ball with the turn its grip, rim or inside gives ----
+
+
+def ball_badge():
+    return [([disc(16, 16, 7)], True), ([disc(16, 16, 5.4)], False)]
+
+
+def turn_arrow(start, end, r=12.0):
+    """A curved double arrow round the ball's centre, from start to end degrees."""
+    polys = arc(16, 16, r, start, end, 2.0)
+    for angle, tangent in ((start, start - 90), (end, end + 90)):
+        a = math.radians(angle)
+        tip = (16 + r * math.cos(a), 16 + r * math.sin(a))
+        polys.append(head(tip[0] + 2.5 * math.cos(math.radians(tangent)),
+                          tip[1] + 2.5 * math.sin(math.radians(tangent)), math.radians(tangent), 5, 4))
+    return polys
+
+
+CURSORS.update({
+    # Free turn: arrows both ways round the ball.
+    17050: (ball_badge() + [(turn_arrow(200, 250) + turn_arrow(20, 70), True)], (16, 16), BLACK, WHITE),
+    # About the horizontal axis: over the top and under.
+    17051: (ball_badge() + [(turn_arrow(-130, -50) + turn_arrow(50, 130), True)], (16, 16), BLACK, WHITE),
+    # About the vertical axis: round the sides.
+    17052: (ball_badge() + [(turn_arrow(140, 220) + turn_arrow(-40, 40), True)], (16, 16), BLACK, WHITE),
+    # About the view axis: once round.
+    17053: (ball_badge() + [(turn_arrow(-60, 240), True)], (16, 16), BLACK, WHITE),
+})
+
+
 def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
         os.path.dirname(os.path.abspath(__file__)), "..", "resources", "cursors")

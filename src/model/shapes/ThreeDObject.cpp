@@ -161,6 +161,11 @@ const V3dApplet::Parameters& ThreeDObject::GetParameters() const
     return m_pEffects->GetParameters();
 }
 
+const V3dApplet::BaseEffects& ThreeDObject::GetEffects() const
+{
+    return *m_pEffects;
+}
+
 void ThreeDObject::UpdateEffects(DrawObject* content, IDornelDoc* document)
 {
     if (content) {

@@ -12,6 +12,7 @@ class V2DOutline;
 class V2DCurve;
 
 namespace V3dApplet {
+class BaseEffects;
 class Effects;
 class Parameters;
 } // namespace V3dApplet
@@ -41,6 +42,8 @@ public:
     // object's Scale, which is reset.
     void SetParameters(const V3dApplet::Parameters& parameters);
     const V3dApplet::Parameters& GetParameters() const;
+    // The effects the parameters drive (for previews of their lighting).
+    const V3dApplet::BaseEffects& GetEffects() const;
     // Feeds the content's shapes to the effects (nothing without content).
     void UpdateEffects(DrawObject* content, IDornelDoc* document = nullptr);
     void CopyFromThreeD(const ThreeDObject& other);

@@ -74,6 +74,12 @@ BaseEffects::~BaseEffects() = default;
 void BaseEffects::Invalidate()
 {
     m_pMesh.reset();
+    m_surfaces.clear();
+    InvalidateView();
+}
+
+void BaseEffects::InvalidateView()
+{
     m_pRenderer.reset();
     m_drawing = QImage();
     m_nDrawnResolution = 0;
@@ -83,9 +89,11 @@ void BaseEffects::Invalidate()
 const MeshRenderer& BaseEffects::GetRenderer() const
 {
     if (!m_pRenderer) {
-        m_pMesh = std::make_unique<ExtrusionMesh>();
-        for (std::size_t i = 0; i < m_outlines.size(); ++i)
-            m_pMesh->Add(m_outlines[i], m_params, int(i));
+        if (!m_pMesh) {
+            m_pMesh = std::make_unique<ExtrusionMesh>();
+            for (std::size_t i = 0; i < m_outlines.size(); ++i)
+                m_pMesh->Add(m_outlines[i], m_params, int(i));
+        }
         m_pRenderer = std::make_unique<MeshRenderer>(*m_pMesh, m_params, ModelBox(m_boxes));
     }
     return *m_pRenderer;
@@ -111,17 +119,22 @@ const QImage* BaseEffects::Draw(int resolution, int renderer)
         return nullptr;
     if (m_drawing.isNull() || resolution != m_nDrawnResolution || renderer != m_nDrawnRenderer) {
         const MeshRenderer& meshRenderer = GetRenderer();
-        std::vector<MeshRenderer::Surface> surfaces(m_outlines.size());
-        for (std::size_t i = 0; i < surfaces.size(); ++i) {
-            const VorelGDI::CFill* fill = i < m_fills.size() ? m_fills[i].get() : nullptr;
-            if (!fill || fill->IsNone())
-                continue;
-            const VorelGDI::CFill* transparency =
-                i < m_transparencies.size() ? m_transparencies[i].get() : nullptr;
-            const CRect box = i < m_boxes.size() ? m_boxes[i] : CRect();
-            surfaces[i] = {PaintSurface(*fill, transparency, box, resolution, m_bFillsHaveTranslation), box};
+        // The painted fills outlast a turn or a new light: only the fills,
+        // the outlines and the resolution change them.
+        if (m_surfaces.size() != m_outlines.size() || resolution != m_nSurfaceResolution) {
+            m_surfaces.assign(m_outlines.size(), MeshRenderer::Surface());
+            for (std::size_t i = 0; i < m_surfaces.size(); ++i) {
+                const VorelGDI::CFill* fill = i < m_fills.size() ? m_fills[i].get() : nullptr;
+                if (!fill || fill->IsNone())
+                    continue;
+                const VorelGDI::CFill* transparency =
+                    i < m_transparencies.size() ? m_transparencies[i].get() : nullptr;
+                const CRect box = i < m_boxes.size() ? m_boxes[i] : CRect();
+                m_surfaces[i] = {PaintSurface(*fill, transparency, box, resolution, m_bFillsHaveTranslation), box};
+            }
+            m_nSurfaceResolution = resolution;
         }
-        m_drawing = meshRenderer.Draw(resolution, renderer, surfaces);
+        m_drawing = meshRenderer.Draw(resolution, renderer, m_surfaces);
         m_nDrawnResolution = resolution;
         m_nDrawnRenderer = renderer;
     }
@@ -133,7 +146,61 @@ void BaseEffects::SetFillsHaveTranslation()
     if (!m_bFillsHaveTranslation) {
         m_bFillsHaveTranslation = true;
         m_drawing = QImage();
+        m_surfaces.clear();
     }
+}
+
+} // namespace V3dApplet
+
+namespace V3dApplet {
+
+QImage BaseEffects::DrawPreview(int side, int quality, int light) const
+{
+    if (side < 1 || light < 0 || light >= Parameters::LightCount)
+        return QImage();
+    const Parameters::Light& source = m_params.GetLight(light);
+    QImage ball(side, side, QImage::Format_RGB32);
+    ball.fill(Qt::black);
+    double lx = source.x, ly = source.y, lz = source.z;
+    const double length = std::sqrt(lx * lx + ly * ly + lz * lz);
+    if (!source.enabled || length == 0)
+        return ball;
+    lx /= length;
+    ly /= length;
+    lz /= length;
+    // The half vector between the light and a viewer on the negative z axis.
+    double hx = lx, hy = ly, hz = lz - 1;
+    const double half = std::sqrt(hx * hx + hy * hy + hz * hz);
+    if (half > 0) {
+        hx /= half;
+        hy /= half;
+        hz /= half;
+    }
+    const int samples = std::clamp(quality, 1, Parameters::MaxQuality);
+    const double radius = side / 2.0;
+    for (int y = 0; y < side; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(ball.scanLine(y));
+        for (int x = 0; x < side; ++x) {
+            double sum = 0;
+            for (int sy = 0; sy < samples; ++sy)
+                for (int sx = 0; sx < samples; ++sx) {
+                    const double u = (x + (sx + 0.5) / samples - radius) / radius;
+                    const double v = (y + (sy + 0.5) / samples - radius) / radius;
+                    const double rim = u * u + v * v;
+                    if (rim > 1)
+                        continue;
+                    const double nz = -std::sqrt(1 - rim);
+                    const double diffuse = std::max(0.0, u * lx + v * ly + nz * lz);
+                    const double specular =
+                        std::pow(std::max(0.0, u * hx + v * hy + nz * hz), m_params.GetShininess());
+                    sum += source.intensity *
+                           (m_params.GetDiffuse() * diffuse + m_params.GetSpecular() * specular);
+                }
+            const int level = std::clamp(int(std::lround(255 * sum / (samples * samples))), 0, 255);
+            row[x] = qRgb(level, level, level);
+        }
+    }
+    return ball;
 }
 
 } // namespace V3dApplet

@@ -7,6 +7,7 @@
 
 #include "platform/geom/V2DOutline.h"
 #include "platform/mfc/CRect.h"
+#include "platform/threed/MeshRenderer.h"
 #include "platform/threed/Parameters.h"
 
 namespace VorelGDI {
@@ -42,10 +43,20 @@ public:
     // The fills are placed on the page, as the outlines are; until this is
     // called they are placed relative to each object's box.
     void SetFillsHaveTranslation();
+    // A lit ball of side pixels showing what one light (by index) does on
+    // the surface: black where it gives no light, so that the ball can be
+    // laid over a drawing with black as the transparent colour. quality is
+    // the samples per pixel side (below 1 taken as 1). Null for a side
+    // below 1 or a light that is not there.
+    QImage DrawPreview(int side, int quality, int light) const;
+    const Parameters& GetEffectParameters() const { return m_params; }
 
 protected:
-    // Drops the mesh and the drawing.
+    // Drops the mesh, the painted fills and the drawing.
     void Invalidate();
+    // Drops the drawing and the view of the mesh (its turn, lights and
+    // surface), keeping the mesh and the painted fills.
+    void InvalidateView();
 
     Parameters m_params;
     std::vector<V2DOutline> m_outlines;
@@ -59,6 +70,8 @@ private:
     bool m_bFillsHaveTranslation = false;
     mutable std::unique_ptr<ExtrusionMesh> m_pMesh;
     mutable std::unique_ptr<MeshRenderer> m_pRenderer;
+    std::vector<MeshRenderer::Surface> m_surfaces;
+    int m_nSurfaceResolution = 0;
     QImage m_drawing;
     int m_nDrawnResolution = 0;
     int m_nDrawnRenderer = -1;

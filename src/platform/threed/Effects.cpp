@@ -22,8 +22,17 @@ void Effects::SetParameters(const Parameters& parameters)
 {
     if (parameters == m_params)
         return;
+    // The mesh is the extruded, bevelled body: only its lengths and bevel
+    // make a new one.
+    const bool sameBody = parameters.GetDepth() == m_params.GetDepth() &&
+                          parameters.GetBevelWidth() == m_params.GetBevelWidth() &&
+                          parameters.GetBevelHeight() == m_params.GetBevelHeight() &&
+                          parameters.GetBevelKind() == m_params.GetBevelKind();
     m_params = parameters;
-    Invalidate();
+    if (sameBody)
+        InvalidateView();
+    else
+        Invalidate();
 }
 
 void Effects::SetObjectCount(int count)
