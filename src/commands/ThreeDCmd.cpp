@@ -6,6 +6,11 @@
 #include "document/text/ObjectMoveQueue.h"
 #include "model/Selection.h"
 #include "model/shapes/ThreeDObject.h"
+#include "model/text/ArtTextObject.h"
+#include "platform/gdi/CColour.h"
+#include "platform/gdi/CFillSolid.h"
+#include "platform/story/text/CParagraph.h"
+#include "platform/story/text/CStory.h"
 #include "platform/common/ResourceStrings.h"
 
 IMPLEMENT_DYNAMIC(ThreeDCmd, SelectionCmd)
@@ -215,4 +220,31 @@ void ThreeDCmd::PutBackEffects(bool replay)
             WrapperPlacement::Unpark(object, displaced->second);
         return parked;
     });
+}
+
+V3dApplet::Parameters ThreeDCmd::DefaultParametersFor(DrawObject& object)
+{
+    V3dApplet::Parameters parameters;
+    DrawObject* considered = &object;
+    if (auto* solid = dynamic_cast<ThreeDObject*>(&object); solid && solid->GetContentObject())
+        considered = solid->GetContentObject();
+    auto* text = dynamic_cast<ArtTextObject*>(considered);
+    if (!text)
+        return parameters;
+    int size = 0;
+    if (Story::CStory* story = text->GetStory(0))
+        if (Story::CParagraph* paragraph = story->GetParagraph(0); paragraph && paragraph->size() > 0)
+            if (const Story::CGlyphAtts* atts = (*paragraph)[0].GetAtts())
+                size = atts->Get(Story::GlyphInt::Size);
+    const int depth = size / 5;
+    parameters.SetLength(0, depth);
+    parameters.SetLength(2, depth / 10);
+    parameters.SetLength(1, depth / 10);
+    if (const auto* fill = dynamic_cast<const VorelGDI::CFillSolid*>(text->GetBrushFill()))
+        if (VorelGDI::GetGreyLevelOf(fill->GetColour().GetTintedRGB()) * 100 / 255 < 40) {
+            V3dApplet::Parameters::Light light = parameters.GetLight(0);
+            light.SetAngles(110, 40);
+            parameters.SetLight(0, light);
+        }
+    return parameters;
 }

@@ -8,6 +8,7 @@
 #include "commands/SelectionCmd.h"
 #include "platform/threed/Parameters.h"
 
+class DrawObject;
 class ThreeDObject;
 
 // Gives the selected objects a 3-D effect or a new parameter set (kind 0),
@@ -33,6 +34,11 @@ public:
     Story::CCmd* BaseClone() const override;
     using SelectionCmd::Do;
     void Do(Selection* selection) override;
+
+    // A new effect's parameters for the object: the defaults; artistic text
+    // (or a 3-D object's) gets a depth and bevel from its size, and dark
+    // solid text a key light from low on the right, so that its faces show.
+    static V3dApplet::Parameters DefaultParametersFor(DrawObject& object);
 
     int GetKind() const { return m_nKind; }
     const V3dApplet::Parameters& GetParameters() const { return m_Parameters; }

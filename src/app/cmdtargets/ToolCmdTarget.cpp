@@ -3,7 +3,13 @@
 #include "app/Tool.h"
 #include "app/cmdtargets/ToolByName.h"
 #include "app/view/DornelView.h"
+#include "commands/CmdTransaction.h"
+#include "commands/ThreeDCmd.h"
+#include "document/DornelDoc.h"
 #include "model/DrawObject.h"
+#include "model/Selection.h"
+#include "model/shapes/ThreeDObject.h"
+#include "model/ui/DornelLayerEffectsDlg.h"
 #include "platform/mfc/CCmdUI.h"
 
 IMPLEMENT_DYNCREATE(ToolCmdTarget, BaseCmdTarget)
@@ -59,6 +65,11 @@ constexpr ShapeChoice kShapeChoices[] = {
     {35182, 35193, "QSFrameTool"},
 };
 
+constexpr UINT kFilterEffects = 34508;
+constexpr UINT kInstantThreeD = 34502;
+constexpr LONG kHintSelectionChanged = 3;
+constexpr LONG kHintAfterChange = 7;
+
 } // namespace
 
 ToolCmdTarget::ToolCmdTarget()
@@ -74,6 +85,10 @@ ToolCmdTarget::ToolCmdTarget()
             }
         });
     }
+    map.OnCommand(kFilterEffects, [this] { OnFilterEffects(); });
+    map.OnUpdate(kFilterEffects, [this](CCmdUI* ui) { ui->Enable(SelectionTakesEffects()); });
+    map.OnCommand(kInstantThreeD, [this] { OnInstantThreeD(); });
+    map.OnUpdate(kInstantThreeD, [this](CCmdUI* ui) { ui->Enable(m_bThreeDAllowed); });
     // The shape tools take the shape from the command that chooses them.
     for (const ShapeChoice& choice : kShapeChoices) {
         map.OnCommandRange(choice.first, choice.last,
@@ -104,4 +119,70 @@ void ToolCmdTarget::Init()
         return;
     view->GetToolManager().SetCurrentToolClass(selectTool);
     view->SetCurrentToolByClass(selectTool, true, true);
+}
+
+bool ToolCmdTarget::SelectionTakesEffects() const
+{
+    const Selection* selection = GetSelection();
+    if (!selection || selection->IsEmpty())
+        return false;
+    for (int i = 0; i < selection->GetCount(); ++i)
+        if (!selection->GetAt(i)->CanHaveLayerEffects())
+            return false;
+    return true;
+}
+
+void ToolCmdTarget::OnUpdate(CView* sender, LONG hint, CObject* hintObject)
+{
+    if (hint == kHintSelectionChanged || hint == kHintAfterChange)
+        m_bThreeDAllowed = SelectionTakesEffects();
+    BaseCmdTarget::OnUpdate(sender, hint, hintObject);
+}
+
+void ToolCmdTarget::OnFilterEffects()
+{
+    Selection* selection = GetSelection();
+    auto* document = dynamic_cast<DornelDoc*>(GetDocument());
+    if (!selection || selection->IsEmpty() || !document)
+        return;
+    SelectThreeDParent();
+    QWidget* view = GetView() ? GetView()->GetWidget() : nullptr;
+    DornelLayerEffectsDlg dialog(document, GetSelection(), view ? view->window() : nullptr);
+    dialog.DoModal();
+}
+
+void ToolCmdTarget::OnInstantThreeD()
+{
+    Selection* selection = GetSelection();
+    auto* document = dynamic_cast<DornelDoc*>(GetDocument());
+    if (!selection || selection->IsEmpty() || !document)
+        return;
+    SelectThreeDParent();
+    selection = GetSelection();
+    const Selection objects(*selection);
+    {
+        CmdTransaction transaction(document, CString());
+        // Effects taken off earlier come back as they were; the rest get new
+        // ones.
+        transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new ThreeDCmd(ThreeDCmd::PutBack)), selection);
+        for (int i = 0; i < objects.GetCount(); ++i) {
+            DrawObject* object = objects.GetAt(i);
+            if (!object->GetParent() || dynamic_cast<ThreeDObject*>(object) ||
+                dynamic_cast<ThreeDObject*>(object->GetParent()))
+                continue;
+            Selection one(document, object);
+            transaction.DoSelectionCmd(
+                Kernel::CPtr<SelectionCmd>(new ThreeDCmd(ThreeDCmd::DefaultParametersFor(*object))), &one);
+        }
+    }
+    // A new effect shows nothing until its picture is rendered.
+    for (int i = 0; i < objects.GetCount(); ++i) {
+        DrawObject* object = objects.GetAt(i);
+        auto* solid = dynamic_cast<ThreeDObject*>(object);
+        if (!solid)
+            solid = dynamic_cast<ThreeDObject*>(object->GetParentDrawObject());
+        // The first pass feeds the content to the effect, the next renders.
+        for (int tries = 3; solid && tries > 0 && !solid->IsPreviewUpToDate(); --tries)
+            solid->UpdatePreview(solid->Get3dResolution(), true);
+    }
 }

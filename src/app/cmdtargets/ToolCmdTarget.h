@@ -13,6 +13,9 @@ class ToolCmdTarget : public BaseCmdTarget
 public:
     ToolCmdTarget();
 
+    // Hints 3 and 7 work out whether the selection may take a 3-D effect.
+    void OnUpdate(CView* sender, LONG hint, CObject* hintObject) override;
+
 protected:
     void Init() override;
 
@@ -21,4 +24,11 @@ private:
     void ChooseTool(const char* className, UINT commandId);
     // Checked while the view's current tool is of exactly that class.
     void UpdateToolChoice(CCmdUI* ui, const char* className, UINT commandId);
+    // Every selected object takes layer effects (and so a 3-D effect); false
+    // with nothing selected.
+    bool SelectionTakesEffects() const;
+    void OnFilterEffects();
+    void OnInstantThreeD();
+
+    bool m_bThreeDAllowed = false;
 };

@@ -220,4 +220,32 @@ bool Parameters::ExchangeProperties(PropertyExchange& ex)
     return true;
 }
 
+void Parameters::Light::GetAngles(double& angle, double& elevation) const
+{
+    constexpr double pi = 3.141592653589793;
+    // The light vector points from the surface to the light, the viewer
+    // on the negative z side.
+    const double length = std::sqrt(x * x + y * y + z * z);
+    if (length == 0) {
+        angle = 0;
+        elevation = 90;
+        return;
+    }
+    elevation = std::asin(std::clamp(std::abs(z) / length, 0.0, 1.0)) * 180 / pi;
+    angle = std::atan2(x, 0.0 - y) * 180 / pi;
+}
+
+void Parameters::Light::SetAngles(double angle, double elevation)
+{
+    constexpr double pi = 3.141592653589793;
+    double length = std::sqrt(x * x + y * y + z * z);
+    if (length == 0)
+        length = 1;
+    const double a = angle * pi / 180, e = elevation * pi / 180;
+    x = length * std::cos(e) * std::sin(a);
+    y = -length * std::cos(e) * std::cos(a);
+    // An inverted light stays behind the body.
+    z = (z > 0 ? 1 : -1) * length * std::sin(e);
+}
+
 } // namespace V3dApplet

@@ -33,6 +33,13 @@ public:
         // 0 to 2.
         double intensity = 1;
         bool operator==(const Light& other) const = default;
+
+        // Where the light stands as seen on the page: its angle (degrees,
+        // 0 above, clockwise) and height over the page (0 to 90). A light
+        // behind the body (inverted) has the height of its mirror image.
+        void GetAngles(double& angle, double& elevation) const;
+        // Keeps the vector's length and side of the body.
+        void SetAngles(double angle, double elevation);
     };
 
     static constexpr int LightCount = 2;

@@ -86,29 +86,12 @@ bool ThreeDTool::IsInGroup() const
 
 void ThreeDTool::GetLightAngles(const V3dApplet::Parameters::Light& light, double& angle, double& elevation)
 {
-    // The light vector points from the surface to the light, the viewer
-    // on the negative z side.
-    const double length = std::sqrt(light.x * light.x + light.y * light.y + light.z * light.z);
-    if (length == 0) {
-        angle = 0;
-        elevation = 90;
-        return;
-    }
-    // A light behind the body (inverted) has the height of its mirror image.
-    elevation = std::asin(std::clamp(std::abs(light.z) / length, 0.0, 1.0)) * 180 / kPi;
-    angle = std::atan2(light.x, 0.0 - light.y) * 180 / kPi;
+    light.GetAngles(angle, elevation);
 }
 
 void ThreeDTool::SetLightAngles(V3dApplet::Parameters::Light& light, double angle, double elevation)
 {
-    double length = std::sqrt(light.x * light.x + light.y * light.y + light.z * light.z);
-    if (length == 0)
-        length = 1;
-    const double a = angle * kPi / 180, e = elevation * kPi / 180;
-    light.x = length * std::cos(e) * std::sin(a);
-    light.y = -length * std::cos(e) * std::cos(a);
-    // An inverted light stays behind the body.
-    light.z = (light.z > 0 ? 1 : -1) * length * std::sin(e);
+    light.SetAngles(angle, elevation);
 }
 
 bool ThreeDTool::IsLightInverted(int index) const

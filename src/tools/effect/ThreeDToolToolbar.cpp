@@ -11,11 +11,6 @@
 #include "document/DornelDoc.h"
 #include "model/Selection.h"
 #include "model/shapes/ThreeDObject.h"
-#include "model/text/ArtTextObject.h"
-#include "platform/gdi/CColour.h"
-#include "platform/gdi/CFillSolid.h"
-#include "platform/story/text/CParagraph.h"
-#include "platform/story/text/CStory.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/common/VCUnit.h"
 #include "platform/mfc/CCmdUI.h"
@@ -128,27 +123,6 @@ int BodySize(const ThreeDObject& object)
         return 0;
     const CRect box(base->GetBBox(true));
     return std::max(box.Width(), box.Height());
-}
-
-// Artistic text gets a depth and bevel from its size; dark solid text a key
-// light from low on the right, so that its faces show.
-void SizeToText(ArtTextObject& text, Parameters& parameters)
-{
-    int size = 0;
-    if (Story::CStory* story = text.GetStory(0))
-        if (Story::CParagraph* paragraph = story->GetParagraph(0); paragraph && paragraph->size() > 0)
-            if (const Story::CGlyphAtts* atts = (*paragraph)[0].GetAtts())
-                size = atts->Get(Story::GlyphInt::Size);
-    const int depth = size / 5;
-    parameters.SetLength(0, depth);
-    parameters.SetLength(2, depth / 10);
-    parameters.SetLength(1, depth / 10);
-    if (const auto* solid = dynamic_cast<const VorelGDI::CFillSolid*>(text.GetBrushFill()))
-        if (VorelGDI::GetGreyLevelOf(solid->GetColour().GetTintedRGB()) * 100 / 255 < 40) {
-            Parameters::Light light = parameters.GetLight(0);
-            ThreeDTool::SetLightAngles(light, 110, 40);
-            parameters.SetLight(0, light);
-        }
 }
 
 CXTPControl* ControlOf(CCmdUI* ui)
@@ -490,14 +464,9 @@ void ThreeDTool::ResetDefaults()
     CmdTransaction transaction(view->GetDornelDoc(), CString());
     for (int i = 0; i < objects.GetCount(); ++i) {
         DrawObject* object = objects.GetAt(i);
-        Parameters defaults;
-        DrawObject* considered = object;
-        if (auto* solid = dynamic_cast<ThreeDObject*>(object); solid && solid->GetContentObject())
-            considered = solid->GetContentObject();
-        if (auto* text = dynamic_cast<ArtTextObject*>(considered))
-            SizeToText(*text, defaults);
         Selection one(view->GetDornelDoc(), object);
-        transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new ThreeDCmd(defaults)), &one);
+        transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new ThreeDCmd(ThreeDCmd::DefaultParametersFor(*object))),
+                                   &one);
     }
 }
 
