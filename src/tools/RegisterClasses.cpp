@@ -37,6 +37,8 @@
 #include "tools/place/PathTextBezierTool.h"
 #include "tools/place/PathTextFreehandTool.h"
 #include "tools/place/PathTextLineTool.h"
+#include "tools/fill/FillEditTool.h"
+#include "tools/fill/TransEditTool.h"
 
 void RegisterToolsClasses()
 {
@@ -77,4 +79,7 @@ void RegisterToolsClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(PageHintEditTool));
     CRuntimeClass::Register(RUNTIME_CLASS(IrregularWrapTool));
     CRuntimeClass::Register(RUNTIME_CLASS(IrregularCropTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(BaseFillTransEditTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(FillEditTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(TransEditTool));
 }
