@@ -20,6 +20,9 @@
 #include "model/Selection.h"
 #include "model/shapes/PolyCurveObject.h"
 #include "platform/common/ResourceStrings.h"
+#include "platform/story/events/CEventRouter.h"
+#include "platform/story/layout/CColumn.h"
+#include "platform/story/text/CRoot.h"
 #include "platform/gdi/CFillBitmap.h"
 #include "platform/gdi/CFillConical.h"
 #include "platform/gdi/CFillEllipse.h"
@@ -136,7 +139,19 @@ BaseFillTransEditTool::BaseFillTransEditTool(bool transparencyMode) : m_nTranspa
     RegisterCommands();
 }
 
-BaseFillTransEditTool::~BaseFillTransEditTool() = default;
+BaseFillTransEditTool::~BaseFillTransEditTool()
+{
+    if (m_pRouter)
+        m_pRouter->RemoveListeners(this);
+}
+
+Story::CEventRouter* BaseFillTransEditTool::GetStoryRouter() const
+{
+    DornelView* view = GetDornelView();
+    DornelDoc* document = view ? view->GetDornelDoc() : nullptr;
+    Story::CRoot* root = document ? document->GetStoryRoot() : nullptr;
+    return root ? root->GetEventRouter() : nullptr;
+}
 
 // ---- The object and its fill ----
 
@@ -386,10 +401,15 @@ void BaseFillTransEditTool::ChangeFillType(int index)
     }
     if (DrawObject* object = GetSingleObject())
         made->SetDefaultControls(CRect(object->GetBBox(true)));
+    // The old fill's points go on as the new one's first points, so a
+    // change between gradient kinds keeps the start as the centre; points
+    // the old kind has not keep their fitted places.
     const std::vector<CPoint> before = current ? current->GetControls() : std::vector<CPoint>();
-    const std::vector<CPoint> after = made->GetControls();
-    if (!after.empty() && before.size() >= after.size())
-        made->SetControls(std::vector<CPoint>(before.begin(), before.begin() + after.size()));
+    std::vector<CPoint> after = made->GetControls();
+    if (!after.empty() && !before.empty()) {
+        std::copy_n(before.begin(), std::min(before.size(), after.size()), after.begin());
+        made->SetControls(after);
+    }
     ApplyToSelection(*made);
 }
 
@@ -643,6 +663,12 @@ void BaseFillTransEditTool::Activate()
     SelectTool::Activate();
     if (Selection* selection = GetSelection(); selection && !GetTextSelection())
         SetObjectLevel(true, false);
+    // Text composed again may change what the fill covers.
+    if (Story::CEventRouter* router = GetStoryRouter(); router && !m_pRouter) {
+        router->AddListener<Story::CColumn>(Story::EventType::Composed, this,
+                                            [this](Story::CColumn*) { OnStoryRootEvent(); });
+        m_pRouter = router;
+    }
     if (!m_pHandleSet)
         if (const VorelGDI::CFill* fill = GetCurrentFill())
             CreateHandleSet(fill);
@@ -652,6 +678,9 @@ void BaseFillTransEditTool::Activate()
 
 void BaseFillTransEditTool::Deactivate()
 {
+    if (m_pRouter)
+        m_pRouter->RemoveListeners(this);
+    m_pRouter = nullptr;
     ResetHandleSet();
     SelectTool::Deactivate();
 }

@@ -7,6 +7,10 @@
 
 class FillEdit;
 
+namespace Story {
+class CEventRouter;
+}
+
 namespace VorelGDI {
 class CColour;
 class CFill;
@@ -131,6 +135,7 @@ public:
 private:
     void RegisterCommands();
     DrawObject* GetSingleObject() const;
+    Story::CEventRouter* GetStoryRouter() const;
     // The copy given to the selection as one "Object Fill" or "Object
     // Transparency" step.
     void ApplyToSelection(const VorelGDI::CFill& fill);
@@ -142,6 +147,7 @@ private:
     BYTE m_nUnused = 0;
     int m_nLastStopCount = -1;
     int m_nFillTypeSelection = 0;
-    bool m_bListening = false;
+    // The story router listened to, between activation and deactivation.
+    Story::CEventRouter* m_pRouter = nullptr;
     bool m_bEditing = false;
 };

@@ -70,6 +70,13 @@ double Degrees(const CPoint& a, const CPoint& b)
     return std::atan2(-(double(b.y) - a.y), double(b.x) - a.x) * 180 / kPi;
 }
 
+// How far the direction from a to b is from the nearest multiple of 15 degrees.
+double OffFifteen(const CPoint& a, const CPoint& b)
+{
+    const double rest = std::fmod(Degrees(a, b) + 360, 15);
+    return std::min(rest, 15 - rest);
+}
+
 double Distance(const CPoint& a, const CPoint& b)
 {
     return std::hypot(double(b.x) - a.x, double(b.y) - a.y);
@@ -154,7 +161,7 @@ TEST_F(FillHandleSet, DragsMoveControlsAndStopsByKindHandleAndKeys)
          }},
         {"linear start with Shift", linear, CPoint(0, 60000), CPoint(30000, 10000), DragRow::Shift,
          [&](FillToolFixture& f, const CPoint&, const CPoint&) {
-             EXPECT_NEAR(std::fmod(Degrees(CPoint(240000, 60000), controls(f)[0]) + 360, 15), 0, 0.01);
+             EXPECT_NEAR(OffFifteen(CPoint(240000, 60000), controls(f)[0]), 0, 0.01);
              EXPECT_EQ(controls(f)[1], CPoint(240000, 60000));
          }},
         {"linear end with Shift let go", linear, CPoint(240000, 60000), CPoint(200000, 100000), DragRow::ShiftLetGo,
@@ -202,7 +209,7 @@ TEST_F(FillHandleSet, DragsMoveControlsAndStopsByKindHandleAndKeys)
          }},
         {"conical A with Shift", conical, CPoint(220000, 60000), CPoint(200000, 120000), DragRow::Shift,
          [&](FillToolFixture& f, const CPoint&, const CPoint&) {
-             EXPECT_NEAR(std::fmod(Degrees(CPoint(120000, 60000), controls(f)[1]) + 360, 15), 0, 0.01);
+             EXPECT_NEAR(OffFifteen(CPoint(120000, 60000), controls(f)[1]), 0, 0.01);
          }},
         {"bitmap B skews", bitmap, CPoint(120000, 35000), CPoint(150000, 25000), DragRow::None,
          [&](FillToolFixture& f, const CPoint& s, const CPoint& q) {
@@ -212,7 +219,7 @@ TEST_F(FillHandleSet, DragsMoveControlsAndStopsByKindHandleAndKeys)
         {"bitmap B with Shift turns", bitmap, CPoint(120000, 35000), CPoint(150000, 25000), DragRow::Shift,
          [&](FillToolFixture& f, const CPoint&, const CPoint&) {
              const std::vector<CPoint> c = controls(f);
-             EXPECT_NEAR(std::fmod(Degrees(c[0], c[2]) + 360, 15), 0, 0.05);
+             EXPECT_NEAR(OffFifteen(c[0], c[2]), 0, 0.05);
              // A turned as far as B did: still at a right angle to it.
              EXPECT_NEAR(Degrees(c[0], c[2]) - Degrees(c[0], c[1]), 90, 0.1);
          }},
@@ -236,15 +243,17 @@ TEST_F(FillHandleSet, DragsMoveControlsAndStopsByKindHandleAndKeys)
         const Qt::KeyboardModifiers keys = row.keys == DragRow::Ctrl ? Qt::ControlModifier : Qt::NoModifier;
         if (row.keys == DragRow::Shift || row.keys == DragRow::ShiftLetGo)
             SetScriptedModifiers(Qt::ShiftModifier);
+        else
+            SetScriptedModifiers(keys);
         harness.PointerAt(from);
         harness.MoveTo(from);
         harness.Settle();
         harness.Press(from, Qt::LeftButton, keys);
         ASSERT_EQ(Tool()->GetDragState(), FillEdit::kHandleDrag);
-        harness.MoveTo(half, keys);
+        MoveHeld(half, keys);
         if (row.keys == DragRow::ShiftLetGo)
             SetScriptedModifiers(Qt::NoModifier);
-        harness.MoveTo(to, keys);
+        MoveHeld(to, keys);
         const CPoint s = DragStartInObject(), q = DragPointInObject();
         harness.Release(to, Qt::LeftButton, keys);
         harness.Settle();
@@ -364,6 +373,7 @@ TEST_F(FillHandleSet, NewFillsKeepTheOldAxisTurnAndTheRightProportions)
 TEST_F(FillHandleSet, CtrlStartsANewLinearFillAtTheLeftCentre)
 {
     UseFillTool();
+    SetScriptedModifiers(Qt::ControlModifier);
     CreatingDrag(FromObject(CPoint(100000, 20000)), FromObject(CPoint(200000, 30000)), Qt::ControlModifier);
     const auto* linear = dynamic_cast<const VorelGDI::CFillLinear*>(BoxFill());
     ASSERT_NE(linear, nullptr);
@@ -384,20 +394,24 @@ TEST_F(FillHandleSet, AnAxisOfNoLengthGivesTheMiddleAndAPlainCompanion)
     SetBoxFill(point);
     EXPECT_EQ(Handles()->StopPositionAt(CPoint(1000, 2000)), 5000);
 
-    VorelGDI::CFillEllipse flat(kThreeStops);
-    flat.SetControls(CPoint(120000, 60000), CPoint(120000, 60000), CPoint(120000, 10000));
-    SetBoxFill(flat);
-    ASSERT_TRUE(Handles()->IsKindOf(RUNTIME_CLASS(FillEditEllipse)));
-    Handles()->Start(0);
+    // The axis divided by has no length: factor 1 (the angle is then a
+    // right angle, as no axis gives one).
     for (const int axis : {1, 2}) {
         SCOPED_TRACE(axis);
+        VorelGDI::CFillEllipse flat(kThreeStops);
+        if (axis == 1)
+            flat.SetControls(CPoint(120000, 60000), CPoint(120000, 60000), CPoint(120000, 10000));
+        else
+            flat.SetControls(CPoint(120000, 60000), CPoint(220000, 60000), CPoint(120000, 60000));
+        SetBoxFill(flat);
+        ASSERT_TRUE(Handles()->IsKindOf(RUNTIME_CLASS(FillEditEllipse)));
+        Handles()->Start(0);
         Handles()->SetSelected(axis);
         const CPoint p(1000, 1000), q(4000, 5000);
         const CPoint companion = Handles()->CompanionAxisPoint(p, q);
-        // Factor 1 where the other axis has no length.
         EXPECT_NEAR(Distance(p, companion), Distance(p, q), 1.5);
+        Handles()->Cancel();
     }
-    Handles()->Cancel();
     EXPECT_TRUE(UndoSteps(harness.Document()).empty());
 }
 

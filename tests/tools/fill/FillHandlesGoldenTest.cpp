@@ -79,8 +79,7 @@ TEST_F(FillHandlesGolden, EachKindsHandles)
         Handles()->SetSelected(row.selected);
         Tool()->InvalidateHandles();
         harness.Settle();
-        ExpectMatchesGolden(harness.Grab().copy(QRect(harness.View().PaperToClient(FromObject(CPoint(-40000, -60000))),
-                                                      QSize(420, 340))),
-                            row.golden);
+        const CPoint corner = harness.View().PaperToClient(FromObject(CPoint(-40000, -60000)));
+        ExpectMatchesGolden(harness.Grab().copy(QRect(QPoint(corner.x, corner.y), QSize(420, 340))), row.golden);
     }
 }

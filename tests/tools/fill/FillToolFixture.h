@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QMouseEvent>
 
 #include <cmath>
 #include <memory>
@@ -131,10 +133,20 @@ public:
                       bool release = true)
     {
         PressAndMove(harness, from, to, modifiers);
+        if (modifiers != Qt::NoModifier)
+            MoveHeld(to, modifiers);
         if (release) {
             harness.Release(to, Qt::LeftButton, modifiers);
             harness.Settle();
         }
+    }
+    // A move with the button held and the keys in the event's flags.
+    void MoveHeld(const CPoint& paper, Qt::KeyboardModifiers modifiers)
+    {
+        QWidget* area = harness.View().viewport();
+        const QPoint at = harness.ToClient(paper);
+        QMouseEvent move(QEvent::MouseMove, at, area->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, modifiers);
+        QCoreApplication::sendEvent(area, &move);
     }
     // A drag of a handle: it starts at once.
     void HandleDrag(const CPoint& from, const CPoint& to, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
@@ -145,8 +157,8 @@ public:
         harness.Settle();
         harness.Press(from, Qt::LeftButton, modifiers);
         const CPoint half((from.x + to.x) / 2, (from.y + to.y) / 2);
-        harness.MoveTo(half, modifiers);
-        harness.MoveTo(to, modifiers);
+        MoveHeld(half, modifiers);
+        MoveHeld(to, modifiers);
         if (release) {
             harness.Release(to, Qt::LeftButton, modifiers);
             harness.Settle();
