@@ -537,3 +537,58 @@ void FillEdit::DrawPolygon(QPainter& painter, const V2DLtGeneral& toClient, cons
     painter.drawPolygon(polygon);
     painter.restore();
 }
+
+bool FillEdit::DropColourOnStops(const VorelGDI::CColour& colour, const CPoint& client)
+{
+    const int handle = HitTestHandle(client);
+    if (handle != kNone) {
+        m_nSelected = handle;
+        const int stop = StopOfHandle(handle);
+        if (stop < 0 || stop >= StopCount())
+            return false;
+        SetStopColourInEdit(stop, colour);
+        return true;
+    }
+    const CPoint point = ToObject(m_tool.ClientToPaper(client));
+    if (!Gradient() || !IsOnFillPath(point, kPathTolerance))
+        return false;
+    BeginEdit();
+    Gradient()->Add(StopPositionAt(point), colour);
+    Gradient()->Sort();
+    EndEdit();
+    return true;
+}
+
+bool FillEdit::SetSelectedStopColour(const VorelGDI::CColour& colour)
+{
+    if (m_nSelected == kNone)
+        return false;
+    const int stop = StopOfHandle(m_nSelected);
+    if (stop < 0 || stop >= StopCount()) {
+        m_nSelected = kNone;
+        return false;
+    }
+    SetStopColourInEdit(stop, colour);
+    return true;
+}
+
+double FillEdit::AngleAt(const CPoint& centre, const CPoint& point)
+{
+    return std::atan2(double(point.y) - centre.y, double(point.x) - centre.x);
+}
+
+CPoint FillEdit::Turned(const V2DLtGeneral& turn, const CPoint& point)
+{
+    double x = point.x, y = point.y;
+    turn.ApplyTo(x, y);
+    return CPoint(LONG(std::lround(x)), LONG(std::lround(y)));
+}
+
+CPoint FillEdit::BoxCentreOr(const CPoint& point) const
+{
+    DrawObject* object = GetObject();
+    if (!object)
+        return point;
+    const CRect box(object->GetBBox(true));
+    return CPoint((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+}

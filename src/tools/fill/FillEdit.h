@@ -168,6 +168,19 @@ protected:
     // position, 5000 on a line of no length.
     static int LinePositionAt(const CPoint& a, const CPoint& b, const CPoint& point);
     static bool IsNearSegment(const CPoint& a, const CPoint& b, const CPoint& point, double tolerance);
+    // A dropped colour onto the handle's stop, else a new stop where it
+    // lands on the fill path; false on neither.
+    bool DropColourOnStops(const VorelGDI::CColour& colour, const CPoint& client);
+    // The selected handle's stop takes the colour; none selected, or a
+    // handle without a stop (then nothing is selected), gives false.
+    bool SetSelectedStopColour(const VorelGDI::CColour& colour);
+    // The middle of the selected object's box in its own coordinates (where
+    // Ctrl starts a new fill); the point itself without an object.
+    CPoint BoxCentreOr(const CPoint& point) const;
+    // Geometry of the handle drags.
+    static double AngleAt(const CPoint& centre, const CPoint& point);
+    static CPoint Turned(const V2DLtGeneral& turn, const CPoint& point);
+    static CPoint Plus(const CPoint& p, const CPoint& d) { return CPoint(p.x + d.x, p.y + d.y); }
 
     std::unique_ptr<VorelGDI::CColour> m_pSelectedColour;
     DornelView* m_pView;

@@ -16,23 +16,6 @@ namespace {
 constexpr double kFifteenDegrees = M_PI / 12;
 constexpr double kQuarterTurn = M_PI / 2;
 
-double AngleAt(const CPoint& centre, const CPoint& point)
-{
-    return std::atan2(double(point.y) - centre.y, double(point.x) - centre.x);
-}
-
-CPoint Turned(const V2DLtGeneral& turn, const CPoint& point)
-{
-    double x = point.x, y = point.y;
-    turn.ApplyTo(x, y);
-    return CPoint(LONG(std::lround(x)), LONG(std::lround(y)));
-}
-
-CPoint Plus(const CPoint& p, const CPoint& d)
-{
-    return CPoint(p.x + d.x, p.y + d.y);
-}
-
 } // namespace
 
 FillEditBitmap::FillEditBitmap(BaseFillTransEditTool& tool, const VorelGDI::CFill& fill) : FillEdit(tool, fill)
@@ -123,12 +106,8 @@ void FillEditBitmap::OnDrag(UINT flags)
     const bool ctrl = (flags & kCtrlFlag) != 0;
     CPoint origin = m_p0, a = m_p1, b = m_p2;
     if (EditTool().GetDragState() == kCreating) {
-        if (ctrl) {
-            if (DrawObject* object = GetObject()) {
-                const CRect box(object->GetBBox(true));
-                s = CPoint((box.left + box.right) / 2, (box.top + box.bottom) / 2);
-            }
-        }
+        if (ctrl)
+            s = BoxCentreOr(s);
         if (shift)
             q = ConstrainAngle(s, q, kFifteenDegrees);
         origin = s;

@@ -134,12 +134,8 @@ void FillEditConical::OnDrag(UINT flags)
     const bool shift = IsShiftDown();
     const CPoint d(q.x - s.x, q.y - s.y);
     if (EditTool().GetDragState() == kCreating) {
-        if (flags & kCtrlFlag) {
-            if (DrawObject* object = GetObject()) {
-                const CRect box(object->GetBBox(true));
-                s = CPoint((box.left + box.right) / 2, (box.top + box.bottom) / 2);
-            }
-        }
+        if (flags & kCtrlFlag)
+            s = BoxCentreOr(s);
         gradient->SetControlPoints(s, q);
     } else if (m_nSelected == 0) {
         gradient->SetControlPoints(CPoint(m_p0.x + d.x, m_p0.y + d.y), CPoint(m_p1.x + d.x, m_p1.y + d.y));
@@ -169,36 +165,12 @@ void FillEditConical::OnKeyDown(UINT key, UINT, UINT)
 
 bool FillEditConical::DropColour(const VorelGDI::CColour& colour, const CPoint& client)
 {
-    const int handle = HitTestHandle(client);
-    if (handle != kNone) {
-        m_nSelected = handle;
-        const int stop = StopOfHandle(handle);
-        if (stop < 0 || stop >= StopCount())
-            return false;
-        SetStopColourInEdit(stop, colour);
-        return true;
-    }
-    const CPoint point = ToObject(EditTool().ClientToPaper(client));
-    if (!IsOnFillPath(point, kPathTolerance))
-        return false;
-    BeginEdit();
-    Gradient()->Add(StopPositionAt(point), colour);
-    Gradient()->Sort();
-    EndEdit();
-    return true;
+    return DropColourOnStops(colour, client);
 }
 
 bool FillEditConical::SetStopColour(const VorelGDI::CColour& colour)
 {
-    if (m_nSelected == kNone)
-        return false;
-    const int stop = StopOfHandle(m_nSelected);
-    if (stop < 0 || stop >= StopCount()) {
-        m_nSelected = kNone;
-        return false;
-    }
-    SetStopColourInEdit(stop, colour);
-    return true;
+    return SetSelectedStopColour(colour);
 }
 
 UINT FillEditConical::StatusStringId(int dragState, bool busy) const

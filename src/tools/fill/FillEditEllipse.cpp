@@ -18,23 +18,6 @@ constexpr double kFifteenDegrees = M_PI / 12;
 constexpr double kQuarterTurn = M_PI / 2;
 constexpr int kOutlineSteps = 72;
 
-double AngleAt(const CPoint& centre, const CPoint& point)
-{
-    return std::atan2(double(point.y) - centre.y, double(point.x) - centre.x);
-}
-
-CPoint Turned(const V2DLtGeneral& turn, const CPoint& point)
-{
-    double x = point.x, y = point.y;
-    turn.ApplyTo(x, y);
-    return CPoint(LONG(std::lround(x)), LONG(std::lround(y)));
-}
-
-CPoint Plus(const CPoint& p, const CPoint& d)
-{
-    return CPoint(p.x + d.x, p.y + d.y);
-}
-
 } // namespace
 
 FillEditEllipse::FillEditEllipse(BaseFillTransEditTool& tool, const VorelGDI::CFill& fill) : FillEdit(tool, fill)
@@ -157,12 +140,8 @@ void FillEditEllipse::OnDrag(UINT flags)
     const bool ctrl = (flags & kCtrlFlag) != 0;
     CPoint centre = m_p0, a = m_p1, b = m_p2;
     if (EditTool().GetDragState() == kCreating) {
-        if (ctrl) {
-            if (DrawObject* object = GetObject()) {
-                const CRect box(object->GetBBox(true));
-                s = CPoint((box.left + box.right) / 2, (box.top + box.bottom) / 2);
-            }
-        }
+        if (ctrl)
+            s = BoxCentreOr(s);
         if (shift)
             q = ConstrainAngle(s, q, kFifteenDegrees);
         centre = s;
@@ -222,36 +201,12 @@ void FillEditEllipse::OnKeyDown(UINT key, UINT, UINT)
 
 bool FillEditEllipse::DropColour(const VorelGDI::CColour& colour, const CPoint& client)
 {
-    const int handle = HitTestHandle(client);
-    if (handle != kNone) {
-        m_nSelected = handle;
-        const int stop = StopOfHandle(handle);
-        if (stop < 0 || stop >= StopCount())
-            return false;
-        SetStopColourInEdit(stop, colour);
-        return true;
-    }
-    const CPoint point = ToObject(EditTool().ClientToPaper(client));
-    if (!IsOnFillPath(point, kPathTolerance))
-        return false;
-    BeginEdit();
-    Gradient()->Add(StopPositionAt(point), colour);
-    Gradient()->Sort();
-    EndEdit();
-    return true;
+    return DropColourOnStops(colour, client);
 }
 
 bool FillEditEllipse::SetStopColour(const VorelGDI::CColour& colour)
 {
-    if (m_nSelected == kNone)
-        return false;
-    const int stop = StopOfHandle(m_nSelected);
-    if (stop < 0 || stop >= StopCount()) {
-        m_nSelected = kNone;
-        return false;
-    }
-    SetStopColourInEdit(stop, colour);
-    return true;
+    return SetSelectedStopColour(colour);
 }
 
 UINT FillEditEllipse::StatusStringId(int dragState, bool busy) const

@@ -142,20 +142,7 @@ bool FillEditLinear::DropColour(const VorelGDI::CColour& colour, const CPoint& c
 {
     if (EditTool().IsBusy())
         return true;
-    const int handle = HitTestHandle(client);
-    if (handle != kNone) {
-        m_nSelected = handle;
-        SetStopColourInEdit(handle, colour);
-        return true;
-    }
-    const CPoint point = ToObject(EditTool().ClientToPaper(client));
-    if (!IsOnFillPath(point, kPathTolerance))
-        return false;
-    BeginEdit();
-    Gradient()->Add(StopPositionAt(point), colour);
-    Gradient()->Sort();
-    EndEdit();
-    return true;
+    return DropColourOnStops(colour, client);
 }
 
 bool FillEditLinear::SetStopColour(const VorelGDI::CColour& colour)
