@@ -327,3 +327,23 @@ TEST_F(FillTool, CursorsFollowTheToolAndItsHandles)
         EXPECT_EQ(cursor.pixmap().toImage(), CXTPCursorManager::LoadCursorW(c.cursor).pixmap().toImage());
     }
 }
+
+TEST_F(FillTool, ATransparencyDragMakesALinearTransparencyFromOpaqueToClear)
+{
+    ASSERT_NE(UseFillTool(true), nullptr);
+    EXPECT_EQ(Handles(), nullptr);
+    const QByteArray before = Bytes();
+    CreatingDrag(FromObject(CPoint(30000, 60000)), FromObject(CPoint(200000, 30000)));
+    const auto* fade = dynamic_cast<const VorelGDI::CTransparencyLinear*>(BoxFill(true));
+    ASSERT_NE(fade, nullptr);
+    EXPECT_EQ(fade->GetStart(), DragStartInObject());
+    EXPECT_EQ(fade->GetEnd(), DragPointInObject());
+    EXPECT_EQ(fade->GetColourIntPairs(), Levels({{0, 255}, {10000, 0}}));
+    // The object's fill is left as it was.
+    EXPECT_EQ(BoxFill()->GetKind(), VorelGDI::CFill::Kind::Solid);
+    ExpectOneStep(before, u"Object Transparency");
+    // The tool's kinds list: None first, Bitmap last.
+    EXPECT_EQ(Tool()->GetFillTypeCount(), 6);
+    EXPECT_EQ(Tool()->GetFillTypeString(0), 2476u);
+    EXPECT_EQ(Tool()->GetFillTypeIndex(), 2);
+}
