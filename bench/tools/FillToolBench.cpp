@@ -140,13 +140,14 @@ void BM_FillHandleDragStep(benchmark::State& state)
     StepRepaint repaint(view, frame);
     repaint.Paint();
     double pixels = 0;
-    std::chrono::steady_clock::duration stepping{}, drawing{};
+    std::chrono::steady_clock::duration stepping{}, drawing{}, moving{};
     int k = 0;
     for (auto _ : state) {
         const CPoint to(from.x + (k % 60) - 30, from.y);
         ++k;
         auto start = std::chrono::steady_clock::now();
         tool->OnMouseMove(0, to);
+        moving += std::chrono::steady_clock::now() - start;
         const QRegion painted = repaint.Paint();
         stepping += std::chrono::steady_clock::now() - start;
         for (const QRect& part : painted)
@@ -169,6 +170,8 @@ void BM_FillHandleDragStep(benchmark::State& state)
         state.SkipWithError("the step asked for no repaint");
     state.counters["painted_px"] = pixels / iterations;
     state.counters["step_ms"] = Milliseconds(stepping) / iterations;
+    // The step without its repaint: the stop, the preview and the hints.
+    state.counters["move_ms"] = Milliseconds(moving) / iterations;
     state.counters["object_ms"] = Milliseconds(drawing) / iterations;
     state.counters["step_vs_object"] = Milliseconds(stepping) / std::max(Milliseconds(drawing), 1e-9);
     view.OnDestroy();
