@@ -327,6 +327,33 @@ CURSORS.update({
     17034: (crosshair() + [([capsule(20, 20, 29, 29, 1.6)], True)], (16, 16), BLACK, WHITE),
 })
 
+
+def ramp_badge():
+    """A box whose stripes thin out across it: a gradient."""
+    polys = [bar(21, 20, 21, 30, 2.2), bar(24.5, 20, 24.5, 30, 1.5), bar(27.5, 20, 27.5, 30, 0.9)]
+    return [(polys, True), ([[(19, 19), (29.5, 19), (29.5, 20.2), (19, 20.2)]], True),
+            ([[(19, 29.8), (29.5, 29.8), (29.5, 31), (19, 31)]], True)]
+
+
+def checker_badge():
+    """Two squares of a checkerboard: see-through."""
+    return [([[(19, 19), (29, 19), (29, 29), (19, 29)]], True), ([[(20.5, 20.5), (27.5, 20.5), (27.5, 27.5),
+                                                                  (20.5, 27.5)]], False),
+            ([[(20.5, 20.5), (24, 20.5), (24, 24), (20.5, 24)], [(24, 24), (27.5, 24), (27.5, 27.5), (24, 27.5)]],
+             True)]
+
+
+CURSORS.update({
+    # The fill tool: without handles (a drag makes a gradient), with them,
+    # and dragging a handle.
+    17025: (pointer_with(ramp_badge()), (1, 1), WHITE, BLACK),
+    17026: (pointer_with(square_badge(True)), (1, 1), WHITE, BLACK),
+    17027: (pointer_with(move_cross_badge()), (1, 1), WHITE, BLACK),
+    # The transparency tool, without and with handles.
+    17064: (pointer_with(checker_badge()), (1, 1), WHITE, BLACK),
+    17065: (pointer_with(checker_badge() + handle_badge()), (1, 1), WHITE, BLACK),
+})
+
 # ---- Rendering ----
 
 

@@ -161,6 +161,11 @@
 #include "platform/gdi/CGradientFillWithTransparencyMixed.h"
 #include "platform/gdi/CLtBitmap.h"
 #include "platform/gdi/CTransparencyLinear.h"
+#include "platform/gdi/CFillConical.h"
+#include "platform/gdi/CFillEllipse.h"
+#include "platform/gdi/CTransparencyBitmap.h"
+#include "platform/gdi/CTransparencyConical.h"
+#include "platform/gdi/CTransparencyEllipse.h"
 #include "platform/gdi/FilterManager.h"
 #include "platform/gdi/DocResource.h"
 #include "platform/gdi/EPSResource.h"
@@ -779,7 +784,19 @@ void GdiSeeds()
     linear.SetControlPoints(CPoint(100, -200), CPoint(30000, 4000));
     VorelGDI::CFillSolid solid(0x336699);
     VorelGDI::CTransparencyLinear fade(Levels({{0, 10}, {10000, 200}}));
-    const std::pair<const char*, VorelGDI::CFill*> fills[] = {{"linear", &linear}, {"solid", &solid}, {"fade", &fade}};
+    VorelGDI::CFillEllipse ellipse(Pairs({{0, 0x0000FF}, {6000, 0x00FF00}, {10000, 0xFF0000}}));
+    ellipse.SetControls(CPoint(5000, 5000), CPoint(30000, 6000), CPoint(4000, -12000));
+    VorelGDI::CFillConical conical(Pairs({{0, 0x000000}, {10000, 0xFFFFFF}}));
+    conical.SetControls(CPoint(-300, 800), CPoint(9000, 100));
+    VorelGDI::CTransparencyEllipse softEdge(Levels({{0, 255}, {10000, 0}}));
+    VorelGDI::CTransparencyConical sweep(Levels({{0, 40}, {5000, 255}, {10000, 0}}));
+    VorelGDI::CTransparencyBitmap picture;
+    picture.SetBitmap(CPtr<VorelGDI::CBitmap>(bitmap.get()));
+    picture.SetTileControls(CPoint(500, 500), CPoint(1000, 500), CPoint(500, 0));
+    picture.SetWhiteTransparent(true);
+    const std::pair<const char*, VorelGDI::CFill*> fills[] = {
+        {"linear", &linear},       {"solid", &solid},      {"fade", &fade},    {"ellipse", &ellipse},
+        {"conical", &conical},     {"soft-edge", &softEdge}, {"sweep", &sweep}, {"picture-transparency", &picture}};
     for (const auto& [name, fill] : fills) {
         Seed("gdi_fills", name, ArchiveObject(fill), 1);
         Seed("gdi_fills", (QByteArray(name) + ".xml").constData(), PropertiesObject(*fill), 4);

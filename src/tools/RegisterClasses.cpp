@@ -38,6 +38,8 @@
 #include "tools/place/PathTextBezierTool.h"
 #include "tools/place/PathTextFreehandTool.h"
 #include "tools/place/PathTextLineTool.h"
+#include "tools/fill/FillEditTool.h"
+#include "tools/fill/TransEditTool.h"
 
 void RegisterToolsClasses()
 {
@@ -79,4 +81,7 @@ void RegisterToolsClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(PageHintEditTool));
     CRuntimeClass::Register(RUNTIME_CLASS(IrregularWrapTool));
     CRuntimeClass::Register(RUNTIME_CLASS(IrregularCropTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(BaseFillTransEditTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(FillEditTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(TransEditTool));
 }

@@ -1,3 +1,165 @@
 #include "app/cmdtargets/FillsCmdTarget.h"
 
+#include <memory>
+
+#include "app/Tool.h"
+#include "app/tile/TileEngine.h"
+#include "app/view/DornelView.h"
+#include "commands/CmdTransaction.h"
+#include "commands/FillsSelectionCmd.h"
+#include "commands/LineSelectionCmd.h"
+#include "document/DocFillTableSolid.h"
+#include "document/DornelDoc.h"
+#include "model/DrawObject.h"
+#include "model/Selection.h"
+#include "platform/common/ResourceStrings.h"
+#include "platform/gdi/CFill.h"
+#include "platform/gdi/CFillLinear.h"
+#include "platform/gdi/CFillSolid.h"
+#include "platform/geom/V2DLtGeneral.h"
+#include "platform/mfc/CCmdUI.h"
+#include "settings/AppFillTables.h"
+
 IMPLEMENT_DYNCREATE(FillsCmdTarget, BaseCmdTarget)
+
+namespace {
+
+enum : UINT
+{
+    ID_ADD_FILL_TO_STUDIO = 34503,
+    ID_FILL_FLYOUT = 34391,
+    ID_FILL_TOOL = 35140,
+    ID_FILL_DIALOG = 34509,
+    ID_LINE_DIALOG = 34516,
+};
+
+constexpr const char* kFillTool = "FillEditTool";
+constexpr LONG kHintFillTable = 19;
+constexpr UINT kFillDropCursor = 17026;
+
+enum PanelCode : UINT
+{
+    kRefresh = 256,
+    kApply = 257,
+    kDrop = 258,
+    kDragCursor = 260,
+    kApplyObjectFill = 261,
+    kApplyLineColour = 262,
+    kApplyTextFill = 263,
+};
+
+} // namespace
+
+FillsCmdTarget::FillsCmdTarget()
+{
+    CMessageMap& map = GetMessageMap();
+    for (const UINT id : {ID_FILL_FLYOUT, ID_FILL_TOOL}) {
+        map.OnCommand(id, [this] { UseFillTool(); });
+        map.OnUpdate(id, [this](CCmdUI* ui) {
+            const CRuntimeClass* tool = CRuntimeClass::FromName(kFillTool);
+            const Tool* current = GetCurrentTool();
+            ui->Enable(CanUseFillTool());
+            ui->SetCheck(tool && current && current->GetRuntimeClass() == tool ? 1 : 0);
+        });
+    }
+    map.OnCommand(ID_ADD_FILL_TO_STUDIO, [this] { AddFillToStudio(); });
+    map.OnUpdate(ID_ADD_FILL_TO_STUDIO, [this](CCmdUI* ui) { ui->Enable(CanAddFillToStudio()); });
+    // The fill dialog and the line-and-border sheet come with the property
+    // dialogs.
+    for (const UINT id : {ID_FILL_DIALOG, ID_LINE_DIALOG})
+        map.OnUpdate(id, [](CCmdUI* ui) {
+            ui->Enable(FALSE);
+            ui->SetCheck(0);
+        });
+}
+
+bool FillsCmdTarget::CanUseFillTool() const
+{
+    const DrawObject* single = GetSingleSelectedObject();
+    return CRuntimeClass::FromName(kFillTool) && single && single->CanHaveFill();
+}
+
+void FillsCmdTarget::UseFillTool()
+{
+    auto* view = dynamic_cast<DornelView*>(GetView());
+    // The tools live in a library above this one: found by name.
+    if (const CRuntimeClass* tool = CRuntimeClass::FromName(kFillTool); view && tool)
+        view->SetCurrentToolByClass(tool, true, true);
+}
+
+bool FillsCmdTarget::CanAddFillToStudio() const
+{
+    const DrawObject* single = GetSingleSelectedObject();
+    const VorelGDI::CFill* fill = single ? single->GetBrushFill() : nullptr;
+    if (!fill || fill->IsNone())
+        return false;
+    if (fill->GetRuntimeClass() == RUNTIME_CLASS(VorelGDI::CFillSolid)) {
+        auto* document = dynamic_cast<DornelDoc*>(GetDocument());
+        DocFillTableSolid* palette = document ? document->GetColourTable() : nullptr;
+        return palette && palette->Find(*fill) < 0;
+    }
+    // The elliptical and conical galleries come with the fill tables.
+    return fill->GetRuntimeClass() == RUNTIME_CLASS(VorelGDI::CFillLinear);
+}
+
+void FillsCmdTarget::AddFillToStudio()
+{
+    if (!CanAddFillToStudio())
+        return;
+    DrawObject* single = GetSingleSelectedObject();
+    std::unique_ptr<VorelGDI::CFill> copy(single->GetBrushFill()->Clone());
+    // Galleries keep their fills on the standard rectangle.
+    copy->Transform(V2DLtGeneral(VorelGDI::CFill::GetDefaultControlRect(), CRect(single->GetBBox(true))));
+    auto* document = dynamic_cast<DornelDoc*>(GetDocument());
+    if (copy->GetRuntimeClass() == RUNTIME_CLASS(VorelGDI::CFillSolid)) {
+        document->GetColourTable()->Add(*copy);
+        document->UpdateAllViews(nullptr, kHintFillTable, nullptr);
+        return;
+    }
+    // An equal entry moves to the end.
+    GetAppFillTableLinear().Add(*copy);
+    if (document)
+        document->UpdateAllViews(nullptr, kHintFillTable, nullptr);
+}
+
+void FillsCmdTarget::ApplyFill(const VorelGDI::CFill& fill, int target)
+{
+    auto* document = dynamic_cast<DornelDoc*>(GetDocument());
+    Selection* selection = GetSelection();
+    if (!document || !selection || selection->IsEmpty())
+        return;
+    const CRect reference = VorelGDI::CFill::GetDefaultControlRect();
+    CmdTransaction transaction(document, CString());
+    if (target == 2)
+        transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new LineSelectionCmd(&fill, reference, true)),
+                                   selection);
+    else if (target == 0)
+        transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new FillsSelectionCmd(&fill, reference, true)),
+                                   selection);
+}
+
+UINT FillsCmdTarget::GetDragCursorAt(const CPoint&) const
+{
+    return IsObjectUnderCursor() ? kFillDropCursor : 0;
+}
+
+bool FillsCmdTarget::OnPanelNotify(UINT panel, UINT code, const VorelGDI::CFill* payload)
+{
+    if (panel != kColourPanel && panel != kSwatchesPanel)
+        return false;
+    switch (code) {
+    case kApply:
+        // The colour panel's current target is the object fill until the
+        // panels keep one.
+        if (payload)
+            ApplyFill(*payload, 0);
+        return payload != nullptr;
+    case kApplyObjectFill:
+    case kApplyLineColour:
+        if (payload)
+            ApplyFill(*payload, code == kApplyObjectFill ? 0 : 2);
+        return payload != nullptr;
+    default:
+        return false;
+    }
+}

@@ -1,9 +1,41 @@
 #pragma once
 
 #include "app/cmdtargets/BaseCmdTarget.h"
+#include "app/cmdtargets/FillsCmdHelper.h"
 
-// The fill commands and controls. Its handlers come with the family.
-class FillsCmdTarget : public BaseCmdTarget
+namespace VorelGDI {
+class CFill;
+}
+
+// The object-fill commands: adding the selected object's fill to the
+// studio, choosing the fill tool, the fill and line dialogs, and the
+// colour and swatches panels' fills applied to the selection.
+class FillsCmdTarget : public BaseCmdTarget, public FillsCmdHelper
 {
     DECLARE_DYNCREATE(FillsCmdTarget)
+
+public:
+    // The panels and the codes of their notifications.
+    enum : UINT
+    {
+        kColourPanel = 20050,
+        kSwatchesPanel = 20461,
+    };
+
+    FillsCmdTarget();
+
+    // A panel's notification with its payload fill (null for another kind
+    // of payload); true when it was taken.
+    bool OnPanelNotify(UINT panel, UINT code, const VorelGDI::CFill* payload);
+    // The cursor a fill dragged from a panel shows at the client point: the
+    // fill-drop cursor (17026) over an object, else 0 (the "no" cursor).
+    UINT GetDragCursorAt(const CPoint& client) const;
+    // The fill goes to the selection: 0 object fill, 2 line colour (text
+    // fills need a text selection's writer).
+    void ApplyFill(const VorelGDI::CFill& fill, int target);
+
+    bool CanAddFillToStudio() const;
+    void AddFillToStudio();
+    bool CanUseFillTool() const;
+    void UseFillTool();
 };

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/common/VCObject.h"
+#include "platform/mfc/CPoint.h"
 #include "platform/mfc/CRect.h"
 #include "platform/mfc/Types.h"
 
@@ -33,7 +36,12 @@ public:
         TransparencyFlat,
         Linear,
         TransparencyLinear,
-        Bitmap
+        Bitmap,
+        Ellipse,
+        Conical,
+        TransparencyEllipse,
+        TransparencyConical,
+        TransparencyBitmap
     };
 
     // Shades are signed percentages that darken (negative) or lighten
@@ -51,6 +59,16 @@ public:
     // Maps the fill's geometry (gradient and bitmap controls) through the
     // transform; flat kinds have none and do not change.
     virtual void Transform(const V2DLtGeneral& transform);
+    // The points that place the fill's geometry, in the kind's own order
+    // (linear start and end; ellipse centre and its two axis points;
+    // conical centre and start point; bitmap tile centre and the middles of
+    // its right and top edges). None for the flat kinds. SetControls takes
+    // as many as GetControls gives and ignores any other count.
+    virtual std::vector<CPoint> GetControls() const { return {}; }
+    virtual void SetControls(const std::vector<CPoint>& points) { (void)points; }
+    // The geometry that fits the fill to the rectangle (nothing for the flat
+    // kinds).
+    virtual void SetDefaultControls(const CRect& bounds) { (void)bounds; }
 
     // For the render context, so that a new kind paints without changes
     // there: a fill describes what it paints at the opacity a transparency

@@ -1,5 +1,7 @@
 #include "platform/gdi/CFillBitmap.h"
 
+#include <cmath>
+
 #include "platform/gdi/CLtBitmap.h"
 #include "platform/gdi/FillPaint.h"
 #include "platform/gdi/PropertyValues.h"
@@ -41,6 +43,48 @@ void CFillBitmap::SetControlsForTiling(const POINT& start, const POINT& end, con
     m_bTiled = true;
 }
 
+void CFillBitmap::SetTileControls(const POINT& centre, const POINT& xPoint, const POINT& yPoint)
+{
+    const CPoint o(centre), a(xPoint.x - centre.x, xPoint.y - centre.y), b(yPoint.x - centre.x, yPoint.y - centre.y);
+    SetControlsForTiling(CPoint(o.x - a.x - b.x, o.y - a.y - b.y), CPoint(o.x + a.x - b.x, o.y + a.y - b.y),
+                         CPoint(o.x - a.x + b.x, o.y - a.y + b.y));
+}
+
+std::vector<CPoint> CFillBitmap::GetControls() const
+{
+    // In double, rounded: a tile made from handles has its corners an even
+    // number of units apart, so its handles come back exactly.
+    const CPoint bl = GetStart(), br = GetEnd(), tl = m_Third;
+    const double cx = (double(br.x) + tl.x) / 2, cy = (double(br.y) + tl.y) / 2;
+    const auto at = [](double x, double y) { return CPoint(LONG(std::lround(x)), LONG(std::lround(y))); };
+    return {at(cx, cy), at(cx + (double(br.x) - bl.x) / 2, cy + (double(br.y) - bl.y) / 2),
+            at(cx + (double(tl.x) - bl.x) / 2, cy + (double(tl.y) - bl.y) / 2)};
+}
+
+void CFillBitmap::SetControls(const std::vector<CPoint>& points)
+{
+    if (points.size() != 3)
+        return;
+    const bool tiled = m_bTiled;
+    SetTileControls(points[0], points[1], points[2]);
+    m_bTiled = tiled;
+}
+
+void CFillBitmap::SetDefaultControls(const CRect& bounds)
+{
+    const bool tiled = m_bTiled;
+    SetControlsForNonTiling(bounds);
+    m_bTiled = tiled;
+}
+
+CSize CFillBitmap::GetPictureSize() const
+{
+    const auto* bitmap = dynamic_cast<const CLtBitmap*>(m_bitmap.get());
+    if (!bitmap || !bitmap->IsValid())
+        return CSize(0, 0);
+    return CSize(bitmap->GetWidth(), bitmap->GetHeight());
+}
+
 void CFillBitmap::Transform(const V2DLtGeneral& transform)
 {
     CFillGradient::Transform(transform);
@@ -58,20 +102,10 @@ bool CFillBitmap::IsEqual(const CFill& other) const
 void CFillBitmap::GetPaint(FillPaint& paint, const PaintOpacity& opacity) const
 {
     const auto* bitmap = dynamic_cast<const CLtBitmap*>(m_bitmap.get());
-    const CPoint start = GetStart(), end = GetEnd();
-    if (!bitmap || !bitmap->IsValid())
+    const std::optional<QTransform> placed = BitmapPlacement(*this);
+    if (!bitmap || !placed)
         return;
-    const int width = bitmap->GetWidth(), height = bitmap->GetHeight();
-    // Pixel (0, 0) is the top-left corner: x runs from start to end, y from
-    // the third point down to the start. The differences are taken in
-    // double: controls read from a file may lie farther apart than an int
-    // holds.
-    const auto along = [](LONG to, LONG from, int pixels) { return (double(to) - double(from)) / pixels; };
-    const QTransform place(along(end.x, start.x, width), along(end.y, start.y, width),
-                           along(start.x, m_Third.x, height), along(start.y, m_Third.y, height), m_Third.x,
-                           m_Third.y);
-    if (!place.isInvertible())
-        return;
+    const QTransform& place = *placed;
     QImage image = bitmap->GetImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (!bitmap->IsTransparent())
         image = image.convertToFormat(QImage::Format_ARGB32).convertToFormat(QImage::Format_RGB32)

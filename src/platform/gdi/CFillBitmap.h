@@ -40,6 +40,17 @@ public:
     void SetControlsForTiling(const POINT& start, const POINT& end, const POINT& third);
     CPoint GetThird() const { return m_Third; }
     bool IsTiled() const { return m_bTiled; }
+    // One tile placed by its centre and the middles of its right and top
+    // edges (the form the on-page handles show); tiling.
+    void SetTileControls(const POINT& centre, const POINT& xPoint, const POINT& yPoint);
+    // The picture's size in pixels; 0 by 0 without a valid picture.
+    CSize GetPictureSize() const;
+
+    // The tile's centre and the middles of its right and top edges.
+    std::vector<CPoint> GetControls() const override;
+    void SetControls(const std::vector<CPoint>& points) override;
+    // The picture stretched onto the rectangle; the tiling setting stays.
+    void SetDefaultControls(const CRect& bounds) override;
 
     // Maps the three control points.
     void Transform(const V2DLtGeneral& transform) override;

@@ -32,6 +32,18 @@ void CFillGradient::SetControlPoints(const POINT& start, const POINT& end)
     m_End = end;
 }
 
+void CFillGradient::SetControls(const std::vector<CPoint>& points)
+{
+    if (points.size() == 2)
+        SetControlPoints(points[0], points[1]);
+}
+
+void CFillGradient::SetDefaultControls(const CRect& bounds)
+{
+    const LONG middle = (bounds.top + bounds.bottom) / 2;
+    SetControlPoints(CPoint(bounds.left, middle), CPoint(bounds.right, middle));
+}
+
 void CFillGradient::Transform(const V2DLtGeneral& transform)
 {
     transform.ApplyTo(static_cast<POINT&>(m_Start));

@@ -20,12 +20,22 @@ public:
     ~CFillGradient() override = default;
 
     const ColourIntPairs& GetColourIntPairs() const { return m_Pairs; }
+    ColourIntPairs& GetColourIntPairs() { return m_Pairs; }
     // Keeps a copy.
     void SetColourIntPairs(const ColourIntPairs& pairs) { m_Pairs = pairs; }
+    // The stops: added in order, deleted by index, sorted after a move.
+    void Add(int position, const CColour& colour) { m_Pairs.Add(position, colour); }
+    void Delete(int index) { m_Pairs.Delete(index); }
+    void Sort() { m_Pairs.Sort(); }
 
     CPoint GetStart() const { return m_Start; }
     CPoint GetEnd() const { return m_End; }
     void SetControlPoints(const POINT& start, const POINT& end);
+    // Start and end.
+    std::vector<CPoint> GetControls() const override { return {m_Start, m_End}; }
+    void SetControls(const std::vector<CPoint>& points) override;
+    // From the middle of the left edge to the middle of the right one.
+    void SetDefaultControls(const CRect& bounds) override;
     // The colours of the pairs, start to end.
     void AcceptColours(CColourVisitor& visitor) override;
 

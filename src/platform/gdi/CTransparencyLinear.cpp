@@ -17,11 +17,7 @@ CTransparencyLinear::CTransparencyLinear()
 
 void CTransparencyLinear::GetOpacity(PaintOpacity& opacity) const
 {
-    if (GetColourIntPairs().IsEmpty())
-        return;
-    const QGradientStops levels = PaintStopsOf(
-        GetColourIntPairs(), [](const CColour& c) { return QColor(0, 0, 0, GetGreyLevelOf(c.GetTintedRGB())); });
-    opacity.mask = LinearPaintBrush(*this, levels);
+    GradientOpacity(*this, opacity, [this](const QGradientStops& levels) { return LinearPaintBrush(*this, levels); });
 }
 
 } // namespace VorelGDI

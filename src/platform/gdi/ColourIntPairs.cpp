@@ -39,6 +39,33 @@ void ColourIntPairs::Add(int position, const CColour& colour)
     m_Pairs.emplace(at, position, Kernel::ClonePtr<CColour>(colour.Clone()));
 }
 
+void ColourIntPairs::Delete(int index)
+{
+    if (index < 0 || index >= GetCount())
+        throw CInvalidArgException(u"colour pair index out of range");
+    m_Pairs.erase(m_Pairs.begin() + index);
+}
+
+void ColourIntPairs::SetPosition(int index, int position)
+{
+    if (index < 0 || index >= GetCount() || position < 0 || position > MaxPosition)
+        throw CInvalidArgException(u"colour pair index or position out of range");
+    m_Pairs[size_t(index)].first = position;
+}
+
+void ColourIntPairs::SetColour(int index, const CColour& colour)
+{
+    if (index < 0 || index >= GetCount())
+        throw CInvalidArgException(u"colour pair index out of range");
+    m_Pairs[size_t(index)].second = Kernel::ClonePtr<CColour>(colour.Clone());
+}
+
+void ColourIntPairs::Sort()
+{
+    std::stable_sort(m_Pairs.begin(), m_Pairs.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+}
+
 namespace {
 
 // The pairs around a position: i before, weight of i + 1; false at or

@@ -37,6 +37,13 @@ public:
     // Throws CInvalidArgException for a position outside 0..10000.
     void Add(int position, const CColour& colour);
     void RemoveAll() { m_Pairs.clear(); }
+    // Index 0 .. GetCount() - 1; out of range throws CInvalidArgException.
+    void Delete(int index);
+    // A stop moved or recoloured in place; Sort puts the list back in
+    // position order (equal positions keep their order).
+    void SetPosition(int index, int position);
+    void SetColour(int index, const CColour& colour);
+    void Sort();
 
     int GetCount() const { return static_cast<int>(m_Pairs.size()); }
     bool IsEmpty() const { return m_Pairs.empty(); }

@@ -5,6 +5,8 @@
 #include "platform/gdi/CCMYKBitmap.h"
 #include "platform/gdi/CExportCacheData.h"
 #include "platform/gdi/CFillBitmap.h"
+#include "platform/gdi/CFillConical.h"
+#include "platform/gdi/CFillEllipse.h"
 #include "platform/gdi/CFillLinear.h"
 #include "platform/gdi/CFillNone.h"
 #include "platform/gdi/CFillSolid.h"
@@ -20,6 +22,9 @@
 #include "platform/gdi/CTransparencyAttributes.h"
 #include "platform/gdi/CMonoColour.h"
 #include "platform/gdi/CRGBColour.h"
+#include "platform/gdi/CTransparencyBitmap.h"
+#include "platform/gdi/CTransparencyConical.h"
+#include "platform/gdi/CTransparencyEllipse.h"
 #include "platform/gdi/CTransparencyFlat.h"
 #include "platform/gdi/CTransparencyLinear.h"
 #include "platform/gdi/CTransparencyNone.h"
@@ -52,6 +57,11 @@ void RegisterPlatformGdiClasses()
         RUNTIME_CLASS(CFillLinear),
         RUNTIME_CLASS(CFillBitmap),
         RUNTIME_CLASS(CTransparencyLinear),
+        RUNTIME_CLASS(CFillEllipse),
+        RUNTIME_CLASS(CFillConical),
+        RUNTIME_CLASS(CTransparencyEllipse),
+        RUNTIME_CLASS(CTransparencyConical),
+        RUNTIME_CLASS(CTransparencyBitmap),
         RUNTIME_CLASS(CGradientFillWithTransparency),
         RUNTIME_CLASS(CGradientFillWithTransparencyMixed),
         RUNTIME_CLASS(CLineStyle),

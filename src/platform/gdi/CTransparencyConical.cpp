@@ -1,0 +1,24 @@
+#include "platform/gdi/CTransparencyConical.h"
+
+#include "platform/gdi/CMonoColour.h"
+#include "platform/gdi/FillPaint.h"
+
+namespace VorelGDI {
+
+IMPLEMENT_SERIAL(CTransparencyConical, CFillConical, 1)
+
+CTransparencyConical::CTransparencyConical()
+{
+    ColourIntPairs pairs;
+    pairs.Add(0, CMonoColour(255));
+    pairs.Add(ColourIntPairs::MaxPosition, CMonoColour(0));
+    SetColourIntPairs(pairs);
+}
+
+void CTransparencyConical::GetOpacity(PaintOpacity& opacity) const
+{
+    GradientOpacity(*this, opacity,
+                    [this](const QGradientStops& levels) { return ConicalPaintBrush(GetCentre(), GetEnd(), levels); });
+}
+
+} // namespace VorelGDI

@@ -1,0 +1,3 @@
+#include "tools/fill/FillEditTool.h"
+
+IMPLEMENT_DYNCREATE(FillEditTool, BaseFillTransEditTool)

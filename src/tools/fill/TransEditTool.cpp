@@ -1,0 +1,3 @@
+#include "tools/fill/TransEditTool.h"
+
+IMPLEMENT_DYNCREATE(TransEditTool, BaseFillTransEditTool)
