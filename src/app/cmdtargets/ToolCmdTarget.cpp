@@ -4,11 +4,13 @@
 #include "app/cmdtargets/ToolByName.h"
 #include "app/view/DornelView.h"
 #include "commands/CmdTransaction.h"
+#include "commands/PathTextEditCmd.h"
 #include "commands/ThreeDCmd.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/Selection.h"
 #include "model/shapes/ThreeDObject.h"
+#include "model/text/PathTextObject.h"
 #include "model/ui/DornelLayerEffectsDlg.h"
 #include "platform/mfc/CCmdUI.h"
 
@@ -67,6 +69,10 @@ constexpr ShapeChoice kShapeChoices[] = {
 
 constexpr UINT kFilterEffects = 34508;
 constexpr UINT kInstantThreeD = 34502;
+constexpr UINT kPathText = 34275;
+// "Path - None", then the presets in the order of the preset list.
+constexpr UINT kPathNone = 38300;
+constexpr UINT kPathLast = 38308;
 constexpr LONG kHintSelectionChanged = 3;
 constexpr LONG kHintAfterChange = 7;
 
@@ -89,6 +95,20 @@ ToolCmdTarget::ToolCmdTarget()
     map.OnUpdate(kFilterEffects, [this](CCmdUI* ui) { ui->Enable(SelectionTakesEffects()); });
     map.OnCommand(kInstantThreeD, [this] { OnInstantThreeD(); });
     map.OnUpdate(kInstantThreeD, [this](CCmdUI* ui) { ui->Enable(m_bThreeDAllowed); });
+    map.OnCommand(kPathText, [this] {
+        const auto* pathText = dynamic_cast<const PathTextObject*>(GetSingleSelectedObject());
+        OnPathTextPreset(pathText ? kPathNone + 1 + UINT(std::max(pathText->GetStyleID(), 0)) : kPathNone);
+    });
+    map.OnUpdate(kPathText, [this](CCmdUI* ui) {
+        ui->Enable(dynamic_cast<const ArtTextObject*>(GetSingleSelectedObject()) != nullptr);
+    });
+    map.OnCommandRange(kPathNone, kPathLast, [this](UINT id) { OnPathTextPreset(id); });
+    map.OnUpdateRange(kPathNone, kPathLast, [this](CCmdUI* ui) {
+        const DrawObject* single = GetSingleSelectedObject();
+        ui->Enable(dynamic_cast<const ArtTextObject*>(single) != nullptr);
+        const auto* pathText = dynamic_cast<const PathTextObject*>(single);
+        ui->SetCheck(pathText && int(ui->GetCommandID()) - int(kPathNone + 1) == pathText->GetStyleID());
+    });
     // The shape tools take the shape from the command that chooses them.
     for (const ShapeChoice& choice : kShapeChoices) {
         map.OnCommandRange(choice.first, choice.last,
@@ -185,4 +205,22 @@ void ToolCmdTarget::OnInstantThreeD()
         for (int tries = 3; solid && tries > 0 && !solid->IsPreviewUpToDate(); --tries)
             solid->UpdatePreview(solid->Get3dResolution(), true);
     }
+}
+
+void ToolCmdTarget::OnPathTextPreset(UINT id)
+{
+    auto* text = dynamic_cast<ArtTextObject*>(GetSingleSelectedObject());
+    auto* document = dynamic_cast<DornelDoc*>(GetDocument());
+    if (!text || !document)
+        return;
+    const bool onPath = dynamic_cast<PathTextObject*>(text) != nullptr;
+    if (id == kPathNone && !onPath)
+        return;
+    const int kind = id == kPathNone ? PathTextEditCmd::RemovePathFromText
+                     : onPath        ? PathTextEditCmd::FitTextToPresetAgain
+                                     : PathTextEditCmd::FitTextToPreset;
+    const int preset = id == kPathNone ? -1 : int(id - (kPathNone + 1));
+    CmdTransaction transaction(document, CString());
+    transaction.DoSelectionCmd(
+        Kernel::CPtr<SelectionCmd>(new PathTextEditCmd(kind, false, preset, nullptr, true)), GetSelection());
 }

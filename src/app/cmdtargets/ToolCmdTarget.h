@@ -29,6 +29,9 @@ private:
     bool SelectionTakesEffects() const;
     void OnFilterEffects();
     void OnInstantThreeD();
+    // Puts the selected artistic text on the preset path of the command,
+    // changes its path, or (the first command) takes it off its path.
+    void OnPathTextPreset(UINT id);
 
     bool m_bThreeDAllowed = false;
 };

@@ -4,6 +4,12 @@
 #include "commands/ThreeDCmd.h"
 #include "model/Selection.h"
 #include "model/shapes/ThreeDObject.h"
+#include "model/text/ArtTextObject.h"
+#include "model/text/PathTextObject.h"
+#include "document/text/StoryRoot.h"
+#include "model/text/ArtTextLayout.h"
+#include "platform/story/layout/FixedMetricsFontProvider.h"
+#include "platform/story/text/CStory.h"
 #include "platform/ui/DialogService.h"
 
 namespace {
@@ -82,4 +88,68 @@ TEST_F(ToolCmdTargetTest, FilterEffectsOpensTheLayerEffectsDialog)
     EXPECT_EQ(dialogs.GetShown().front(), QStringLiteral("DornelLayerEffectsDlg"));
     EXPECT_EQ(c.Stack().UndoSize(), steps);
     EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(c.Doc()));
+}
+
+namespace {
+
+constexpr UINT kPathNone = 38300;
+constexpr UINT kPathCircle = 38302;
+constexpr UINT kPathWave = 38306;
+
+ArtTextObject* AddArtText(Commands& c)
+{
+    static Story::FixedMetricsFontProvider fonts;
+    auto* art = new ArtTextObject;
+    art->SetLabel(u"AT");
+    art->CreateStory(&c.Doc().GetTextRoot());
+    art->GetArtLayout()->SetFontProvider(&fonts);
+    art->GetArtStory()->SetText(CString(u"Round and round"));
+    art->SetTextSize(12000);
+    c.Find(u"A")->InsertAfter(art);
+    art->Compose();
+    return art;
+}
+
+PathTextObject* SelectedPathText(Commands& c)
+{
+    Selection* selection = c.View().GetSelection();
+    return selection && selection->GetCount() == 1 ? dynamic_cast<PathTextObject*>(selection->GetAt(0)) : nullptr;
+}
+
+} // namespace
+
+// The path presets put artistic text on a path, change its path, and take
+// it off again, each one step; the checked preset is the text's own.
+TEST_F(ToolCmdTargetTest, PathPresetsPutTextOnAPathChangeItAndTakeItOff)
+{
+    Commands c;
+    AddArtText(c);
+    c.Select({u"A"});
+    EXPECT_FALSE(c.Update(kPathCircle).enabled) << "only artistic text takes a path";
+    c.Select({u"AT"});
+    ASSERT_TRUE(c.Update(kPathCircle).enabled);
+    EXPECT_EQ(c.Update(kPathCircle).check, 0);
+    // "None" on text without a path does nothing.
+    const int steps = c.Stack().UndoSize();
+    c.Run(kPathNone);
+    EXPECT_EQ(c.Stack().UndoSize(), steps);
+
+    const std::string plain = DocumentDump::DumpDocument(c.Doc());
+    ASSERT_TRUE(c.Run(kPathCircle));
+    EXPECT_EQ(c.Stack().UndoSize(), steps + 1);
+    ASSERT_NE(SelectedPathText(c), nullptr);
+    EXPECT_EQ(SelectedPathText(c)->GetStyleID(), int(kPathCircle - kPathNone - 1));
+    EXPECT_EQ(c.Update(kPathCircle).check, 1);
+    EXPECT_EQ(c.Update(kPathWave).check, 0);
+
+    ASSERT_TRUE(c.Run(kPathWave));
+    ASSERT_NE(SelectedPathText(c), nullptr);
+    EXPECT_EQ(SelectedPathText(c)->GetStyleID(), int(kPathWave - kPathNone - 1));
+
+    ASSERT_TRUE(c.Run(kPathNone));
+    EXPECT_EQ(SelectedPathText(c), nullptr);
+    EXPECT_EQ(c.Stack().UndoSize(), steps + 3);
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(c.Stack().Undo());
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, plain, DocumentDump::DumpDocument(c.Doc()));
 }
