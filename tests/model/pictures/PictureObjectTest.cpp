@@ -7,6 +7,7 @@
 
 #include "../GoldenImage.h"
 #include "model/Border.h"
+#include "model/connect/Port.h"
 #include "model/pictures/PictureObject.h"
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/common/VCFF.h"
@@ -476,6 +477,27 @@ TEST(PictureKind, AttributeRenderingIsNeededOnlyForWhatShows)
         c.change(*picture);
         EXPECT_EQ(picture->NeedsAttributeRendering(), c.needed) << c.name;
     }
+}
+
+TEST(PictureKind, ConnectionPointsAreTheClipNodesOrTheMiddlesOfTheBoxSides)
+{
+    auto picture = Picture();
+    const VCRect box = picture->GetPathBBox(true);
+    ASSERT_FALSE(box.IsRectEmpty());
+    ASSERT_EQ(picture->GetPortCount(), 4);
+    const CPoint centre = box.CenterPoint();
+    const CPoint expected[] = {{centre.x, box.top}, {centre.x, box.bottom}, {box.left, centre.y}, {box.right, centre.y}};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(picture->GetPort(i)->GetPosition(), expected[i]) << i;
+
+    PictureObject clipped;
+    clipped.SetSize(CSize(1000, 600));
+    clipped.SetClipArea(RectCurve(CRect(0, 0, 1000, 600)), true);
+    clipped.InvalidateBounds(0);
+    clipped.GetBBox(true);
+    ASSERT_GE(clipped.GetPortCount(), 4);
+    EXPECT_EQ(clipped.GetPort(0)->GetPosition(), CPoint(0, 0));
+    EXPECT_EQ(clipped.GetPort(2)->GetPosition(), CPoint(1000, 600));
 }
 
 TEST(PictureKind, TheTracedOutlineOfAnEmptyFrameIsItsBox)
