@@ -737,5 +737,5 @@ void PictureObject::CreatePorts(PortArray& ports)
         if (made)
             return;
     }
-    AddDefaultPorts(ports);
+    DrawObject::CreatePorts(ports);
 }

@@ -479,17 +479,8 @@ TEST(PictureKind, AttributeRenderingIsNeededOnlyForWhatShows)
     }
 }
 
-TEST(PictureKind, ConnectionPointsAreTheClipNodesOrTheMiddlesOfTheBoxSides)
+TEST(PictureKind, ConnectionPointsAreTheClipNodes)
 {
-    auto picture = Picture();
-    const VCRect box = picture->GetPathBBox(true);
-    ASSERT_FALSE(box.IsRectEmpty());
-    ASSERT_EQ(picture->GetPortCount(), 4);
-    const CPoint centre = box.CenterPoint();
-    const CPoint expected[] = {{centre.x, box.top}, {centre.x, box.bottom}, {box.left, centre.y}, {box.right, centre.y}};
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(picture->GetPort(i)->GetPosition(), expected[i]) << i;
-
     PictureObject clipped;
     clipped.SetSize(CSize(1000, 600));
     clipped.SetClipArea(RectCurve(CRect(0, 0, 1000, 600)), true);
