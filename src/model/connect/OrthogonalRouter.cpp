@@ -114,26 +114,24 @@ void OrthogonalRouter::FindPath(bool ignoreObstacles)
     const CPoint& ds = m_StartDirection;
     const CPoint& de = m_EndDirection;
 
-    auto endBox = [](CRect box, const CPoint& port) {
-        return box == CRect(0, 0, 0, 0) ? CRect(port.x, port.y, port.x, port.y) : box;
+    // An end's box (its port alone without an obstacle), the box grown for
+    // its corners, and the exit point on it.
+    auto endBoxes = [this](CRect box, const CPoint& port, const CPoint& direction, CRect& grown, CPoint& exit) {
+        if (box == CRect(0, 0, 0, 0))
+            box = CRect(port.x, port.y, port.x, port.y);
+        grown = box;
+        if (!IsEmptyBox(box)) {
+            grown.InflateRect(BoxMargin, BoxMargin);
+            AddCorners(m_Candidates, grown);
+        }
+        exit = GetExitPoint(port, direction, grown);
+        m_Candidates.Add(exit);
+        return box;
     };
-    const CRect B1 = endBox(GetStartObstacleBox(), S);
-    CRect C1 = B1;
-    if (!IsEmptyBox(B1)) {
-        C1.InflateRect(BoxMargin, BoxMargin);
-        AddCorners(m_Candidates, C1);
-    }
-    const CPoint X1 = GetExitPoint(S, ds, C1);
-    m_Candidates.Add(X1);
-
-    const CRect B2 = endBox(GetEndObstacleBox(), E);
-    CRect C2 = B2;
-    if (!IsEmptyBox(B2)) {
-        C2.InflateRect(BoxMargin, BoxMargin);
-        AddCorners(m_Candidates, C2);
-    }
-    const CPoint X2 = GetExitPoint(E, de, C2);
-    m_Candidates.Add(X2);
+    CRect C1, C2;
+    CPoint X1, X2;
+    const CRect B1 = endBoxes(GetStartObstacleBox(), S, ds, C1, X1);
+    const CRect B2 = endBoxes(GetEndObstacleBox(), E, de, C2, X2);
 
     if (!IsEmptyBox(B1) && !IsEmptyBox(B2)) {
         const CRect U(std::min(C1.left, C2.left), std::min(C1.top, C2.top), std::max(C1.right, C2.right),

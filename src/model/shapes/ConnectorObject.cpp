@@ -39,17 +39,9 @@ constexpr Kernel::EnumName kTypeNames[] = {{ConnectorObject::Straight, u"Straigh
 // The normalised box of the rectangle's four corners through the transform.
 CRect MapBox(const RECT& rect, const V2DLtBase& transform)
 {
-    POINT corners[] = {{rect.left, rect.top}, {rect.right, rect.top}, {rect.right, rect.bottom},
-                       {rect.left, rect.bottom}};
-    transform.ApplyTo(corners, 4);
-    CRect box(corners[0].x, corners[0].y, corners[0].x, corners[0].y);
-    for (const POINT& p : corners) {
-        box.left = std::min(box.left, p.x);
-        box.top = std::min(box.top, p.y);
-        box.right = std::max(box.right, p.x);
-        box.bottom = std::max(box.bottom, p.y);
-    }
-    return box;
+    V2DArrayPoint corners(rect, false);
+    transform.ApplyTo(corners);
+    return corners.GetBBox();
 }
 
 // The direction of a point lying on an edge of the box, left first, then
