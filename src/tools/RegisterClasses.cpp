@@ -6,6 +6,7 @@
 #include "tools/RectTool.h"
 #include "tools/RotateTool.h"
 #include "tools/SelectTool.h"
+#include "tools/connectors/ConnectorTool.h"
 #include "tools/curve/ArcEditTool.h"
 #include "tools/curve/ArcTool.h"
 #include "tools/curve/BezierTool.h"
@@ -77,4 +78,5 @@ void RegisterToolsClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(PageHintEditTool));
     CRuntimeClass::Register(RUNTIME_CLASS(IrregularWrapTool));
     CRuntimeClass::Register(RUNTIME_CLASS(IrregularCropTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(ConnectorTool));
 }
