@@ -438,6 +438,12 @@ CURSORS[17006] = (pointer_with(crop_badge()), (1, 1), WHITE, BLACK)
 CURSORS[17007] = (magnifier(True) + crop_badge(), (13, 13), BLACK, WHITE)
 
 
+# ---- Connection points: a custom point that can be dragged, an object's own ----
+
+CURSORS[17000] = (pointer_with(move_cross_badge()), (1, 1), WHITE, BLACK)
+CURSORS[17001] = (pointer_with(ring_badge()), (1, 1), WHITE, BLACK)
+
+
 def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
         os.path.dirname(os.path.abspath(__file__)), "..", "resources", "cursors")

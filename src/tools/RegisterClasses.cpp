@@ -7,6 +7,7 @@
 #include "tools/RotateTool.h"
 #include "tools/SelectTool.h"
 #include "tools/connectors/ConnectorTool.h"
+#include "tools/connectors/PortTool.h"
 #include "tools/curve/ArcEditTool.h"
 #include "tools/curve/ArcTool.h"
 #include "tools/curve/BezierTool.h"
@@ -79,4 +80,5 @@ void RegisterToolsClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(IrregularWrapTool));
     CRuntimeClass::Register(RUNTIME_CLASS(IrregularCropTool));
     CRuntimeClass::Register(RUNTIME_CLASS(ConnectorTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(PortTool));
 }

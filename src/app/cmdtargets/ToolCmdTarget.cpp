@@ -46,6 +46,7 @@ constexpr ToolChoice kToolChoices[] = {
     // Straight and elbow connectors: one tool, the type by the command.
     {35132, "ConnectorTool"},
     {35133, "ConnectorTool"},
+    {35170, "PortTool"},
 };
 
 // Commands that choose a shape tool and the shape it makes.

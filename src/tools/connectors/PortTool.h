@@ -80,4 +80,5 @@ private:
     Port* m_pSelectedPort = nullptr;
     CPoint m_grabOffset;
     std::unique_ptr<PortDragGesture> m_pGesture;
+    bool m_bLeaving = false;
 };
