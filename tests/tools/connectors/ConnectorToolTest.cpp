@@ -7,6 +7,14 @@
 
 namespace {
 
+std::vector<CPoint> Points(const V2DCurve& curve)
+{
+    std::vector<CPoint> points;
+    for (int i = 0; i < curve.GetPointCount(); ++i)
+        points.push_back(curve.GetPoint(i));
+    return points;
+}
+
 // Two rectangles side by side about the middle of the view; their corners
 // are connection points (top left, top right, bottom right, bottom left).
 class ConnectorToolTest : public CurveToolTest
@@ -119,6 +127,72 @@ TEST_F(ConnectorToolTest, WhileDraggingThePortUnderThePointerIsHotAndDrawnRed)
     Key(Qt::Key_Escape);
     EXPECT_EQ(Stack().UndoSize(), steps);
     EXPECT_EQ(ChildCount(), children);
+}
+
+} // namespace
+
+namespace {
+
+class ConnectorSegmentTest : public CurveToolTest
+{
+public:
+    ConnectorObject* AddConnector(std::initializer_list<CPoint> points)
+    {
+        auto* connector = new ConnectorObject;
+        connector->SetCurve(Polyline(points));
+        connector->SetType(ConnectorObject::Elbow);
+        layer->AppendChild(connector);
+        connector->InvalidateBounds(250);
+        harness.Hold(300);
+        harness.Settle();
+        Select(connector);
+        return connector;
+    }
+};
+
+TEST_F(ConnectorSegmentTest, OnlyTheInnerSegmentsHaveHandlesAtTheirMidpoints)
+{
+    struct Row {
+        std::vector<CPoint> nodes;
+        std::size_t handles;
+    };
+    const Row rows[] = {
+        {{At(0, 0), At(40, 0)}, 0},
+        {{At(0, 0), At(40, 0), At(40, 30)}, 0},
+        {{At(0, 0), At(20, 0), At(20, 30), At(60, 30), At(60, 50)}, 2},
+    };
+    for (const Row& row : rows) {
+        auto* connector = new ConnectorObject;
+        V2DCurve curve;
+        curve.StartCurve(row.nodes.front());
+        for (std::size_t i = 1; i < row.nodes.size(); ++i)
+            curve.AddLine(row.nodes[i]);
+        connector->SetCurve(curve);
+        layer->AppendChild(connector);
+        Select(connector);
+        auto* tool = dynamic_cast<ConnectorTool*>(Use("ConnectorTool"));
+        ASSERT_NE(tool, nullptr);
+        EXPECT_EQ(tool->GetSegmentMidpoints().size(), row.handles) << row.nodes.size();
+    }
+}
+
+TEST_F(ConnectorSegmentTest, AVerticalSegmentMovesSidewaysAndAHorizontalOneUpAndDown)
+{
+    ConnectorObject* connector = AddConnector({At(0, 0), At(20, 0), At(20, 30), At(60, 30), At(60, 50)});
+    auto* tool = dynamic_cast<ConnectorTool*>(Use("ConnectorTool"));
+    ASSERT_NE(tool, nullptr);
+    ASSERT_EQ(tool->GetConnector(), connector);
+    const std::vector<CPoint> midpoints = tool->GetSegmentMidpoints();
+    ASSERT_EQ(midpoints.size(), 2u);
+    EXPECT_EQ(midpoints[0], CPoint(At(20, 0).x, At(0, 15).y));
+    EXPECT_TRUE(tool->IsSegmentVertical(0));
+    EXPECT_FALSE(tool->IsSegmentVertical(1));
+    V2DCurve curve = connector->GetSubCurve(0);
+    tool->MoveSegment(curve, 0, At(35, 99));
+    EXPECT_EQ(Points(curve), (std::vector<CPoint>{At(0, 0), At(35, 0), At(35, 30), At(60, 30), At(60, 50)}));
+    curve = connector->GetSubCurve(0);
+    tool->MoveSegment(curve, 1, At(99, 10));
+    EXPECT_EQ(Points(curve), (std::vector<CPoint>{At(0, 0), At(20, 0), At(20, 10), At(60, 10), At(60, 50)}));
 }
 
 } // namespace
