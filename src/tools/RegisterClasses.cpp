@@ -6,6 +6,7 @@
 #include "tools/RectTool.h"
 #include "tools/RotateTool.h"
 #include "tools/SelectTool.h"
+#include "tools/connectors/ConnectorEditTool.h"
 #include "tools/connectors/ConnectorTool.h"
 #include "tools/connectors/PortTool.h"
 #include "tools/curve/ArcEditTool.h"
@@ -81,4 +82,5 @@ void RegisterToolsClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(IrregularCropTool));
     CRuntimeClass::Register(RUNTIME_CLASS(ConnectorTool));
     CRuntimeClass::Register(RUNTIME_CLASS(PortTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(ConnectorEditTool));
 }

@@ -5,6 +5,7 @@
 #include "app/tile/TileEngine.h"
 #include "app/view/DornelView.h"
 #include "model/Selection.h"
+#include "model/Spread.h"
 #include "model/connect/Port.h"
 #include "model/shapes/ConnectorObject.h"
 #include "platform/geom/V2DCurve.h"
@@ -44,6 +45,34 @@ void ConnectorEditor::BuildContextToolbar()
     m_tool.ClearContextToolbar();
     for (const UINT id : kToolbar)
         m_tool.AddContextControl(id);
+}
+
+DrawObject* ConnectorEditor::SnapToConnectionPoint(const CPoint& point, CPoint& snapped)
+{
+    auto* view = dynamic_cast<DornelView*>(m_tool.GetView());
+    snapped = point;
+    DrawObject* object = nullptr;
+    if (view)
+        ConnectionPointSnap::SnapToConnectionPoint(*view, point, nullptr, object, snapped);
+    return object;
+}
+
+DrawObject* ConnectorEditor::GetPressSpread()
+{
+    TileEngine* engine = m_tool.GetTileEngine();
+    return engine ? engine->GetSpreadAtPoint(m_tool.GetDragStart()) : nullptr;
+}
+
+V2DLtGeneral ConnectorEditor::GetObjectTransform(DrawObject* object)
+{
+    TileEngine* engine = m_tool.GetTileEngine();
+    return engine && object ? engine->GetObjectTransform(object, false) : V2DLtGeneral();
+}
+
+V2DLtGeneral ConnectorEditor::GetSpreadTransform(DrawObject* spread)
+{
+    TileEngine* engine = m_tool.GetTileEngine();
+    return engine ? engine->GetSpreadTransform(dynamic_cast<Spread*>(spread)) : V2DLtGeneral();
 }
 
 void ConnectorEditor::ClearHover()

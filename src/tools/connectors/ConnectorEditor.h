@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "model/shapes/IConnectorRouteTool.h"
 #include "platform/mfc/CPoint.h"
 
 class ConnectorObject;
@@ -19,7 +20,7 @@ class CRenderContextStack;
 // What the connector tools share: the objects under the pointer and the
 // "hot" connection point the pointer snaps to, the drawing of their ports,
 // and the handles of a connector's inner segments.
-class ConnectorEditor
+class ConnectorEditor : public IConnectorRouteTool
 {
 public:
     // Squares of handles and ports: 7 pixels centred on the point; the hot
@@ -29,7 +30,7 @@ public:
     static constexpr int SegmentHitPixels = 6;
 
     explicit ConnectorEditor(SelectTool& tool);
-    virtual ~ConnectorEditor();
+    ~ConnectorEditor() override;
     ConnectorEditor(const ConnectorEditor&) = delete;
     ConnectorEditor& operator=(const ConnectorEditor&) = delete;
 
@@ -37,6 +38,12 @@ public:
     ConnectorObject* GetConnector() const;
     // Reverse Curves, the line style and the line ends.
     void BuildContextToolbar();
+
+    // IConnectorRouteTool, in the owning tool's view.
+    DrawObject* SnapToConnectionPoint(const CPoint& point, CPoint& snapped) override;
+    DrawObject* GetPressSpread() override;
+    V2DLtGeneral GetObjectTransform(DrawObject* object) override;
+    V2DLtGeneral GetSpreadTransform(DrawObject* spread) override;
 
     virtual void ClearHover();
     // The objects under the paper point (the selected connector left out

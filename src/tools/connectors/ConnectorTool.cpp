@@ -33,36 +33,6 @@ bool ConnectorTool::IsChoiceOption(UINT commandId) const
            (commandId == kElbowCommand && m_nType == ConnectorObject::Elbow);
 }
 
-// ---- Routing in the view ----
-
-DrawObject* ConnectorTool::SnapToConnectionPoint(const CPoint& point, CPoint& snapped)
-{
-    DornelView* view = GetDornelView();
-    snapped = point;
-    DrawObject* object = nullptr;
-    if (view)
-        ConnectionPointSnap::SnapToConnectionPoint(*view, point, nullptr, object, snapped);
-    return object;
-}
-
-DrawObject* ConnectorTool::GetPressSpread()
-{
-    TileEngine* engine = GetTileEngine();
-    return engine ? engine->GetSpreadAtPoint(GetDragStart()) : nullptr;
-}
-
-V2DLtGeneral ConnectorTool::GetObjectTransform(DrawObject* object)
-{
-    TileEngine* engine = GetTileEngine();
-    return engine && object ? engine->GetObjectTransform(object, false) : V2DLtGeneral();
-}
-
-V2DLtGeneral ConnectorTool::GetSpreadTransform(DrawObject* spread)
-{
-    TileEngine* engine = GetTileEngine();
-    return engine ? engine->GetSpreadTransform(dynamic_cast<Spread*>(spread)) : V2DLtGeneral();
-}
-
 // ---- Framework ----
 
 void ConnectorTool::Activate()
@@ -157,7 +127,7 @@ void ConnectorTool::OnDragEnd(UINT flags)
 void ConnectorTool::SnapPoint(CPoint& paper)
 {
     CPoint snapped;
-    SnapToConnectionPoint(paper, snapped);
+    ConnectorEditor::SnapToConnectionPoint(paper, snapped);
     paper = snapped;
 }
 

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "app/IToolChoiceOption.h"
-#include "model/shapes/IConnectorRouteTool.h"
 #include "tools/SelectTool.h"
 #include "tools/connectors/ConnectorEditor.h"
 
@@ -13,7 +12,7 @@ class ConnectorDrawGesture;
 // to another and release. While dragging, the objects under the pointer
 // show their connection points, the pointer snaps to them and an elbow
 // connector is routed live. The tool stays current after drawing.
-class ConnectorTool : public SelectTool, public ConnectorEditor, public IToolChoiceOption, public IConnectorRouteTool
+class ConnectorTool : public SelectTool, public ConnectorEditor, public IToolChoiceOption
 {
     DECLARE_DYNCREATE(ConnectorTool)
 
@@ -36,12 +35,6 @@ public:
     // IToolChoiceOption: 35132 draws straight connectors, 35133 elbows.
     void SetChoiceOption(UINT commandId) override;
     bool IsChoiceOption(UINT commandId) const override;
-
-    // IConnectorRouteTool.
-    DrawObject* SnapToConnectionPoint(const CPoint& point, CPoint& snapped) override;
-    DrawObject* GetPressSpread() override;
-    V2DLtGeneral GetObjectTransform(DrawObject* object) override;
-    V2DLtGeneral GetSpreadTransform(DrawObject* spread) override;
 
     void Activate() override;
     void Deactivate() override;
