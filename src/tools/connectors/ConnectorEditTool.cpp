@@ -9,8 +9,40 @@
 
 IMPLEMENT_DYNCREATE(ConnectorEditTool, PolyCurveEditTool)
 
+namespace {
+constexpr UINT kReverseCurves = 34129;
+} // namespace
+
 ConnectorEditTool::ConnectorEditTool() : ConnectorEditor(static_cast<SelectTool&>(*this))
 {
+    // The start becomes the end: the links' ends swap before the curve
+    // editor reverses the curve.
+    GetMessageMap().OnCommand(kReverseCurves, [this] {
+        SwapEndLinks();
+        RunNodeCommand(kReverseCurves);
+    });
+}
+
+void ConnectorEditTool::SwapEndLinks()
+{
+    ConnectorObject* connector = GetConnector();
+    if (!connector)
+        return;
+    for (int i = 0; i < connector->GetLinkCount(); ++i) {
+        Link* link = connector->GetLink(i);
+        DrawObject* other = link->GetOtherObject();
+        const int end = link->GetPort();
+        if (end != 0 && end != 1)
+            continue;
+        // The mirrored half names the same end of the connector.
+        for (int j = 0; other && j < other->GetLinkCount(); ++j) {
+            Link* mirror = other->GetLink(j);
+            if (mirror->GetOtherObject() == connector && mirror->GetOtherPort() == end &&
+                mirror->GetPort() == link->GetOtherPort() && mirror->GetPoint() == link->GetPoint())
+                mirror->SetOtherPort(1 - end);
+        }
+        link->SetPort(1 - end);
+    }
 }
 
 ConnectorEditTool::~ConnectorEditTool() = default;

@@ -47,6 +47,9 @@ public:
     // Which end a press on a node takes: 0 the start, 1 the end, -1 none.
     int GetPressedEnd() const { return m_nEnd; }
 
+    // Reverse Curves: the links of the start and of the end trade places.
+    void SwapEndLinks();
+
 private:
     // The links go, not recorded, when the whole connector moves.
     void DetachOnMove();

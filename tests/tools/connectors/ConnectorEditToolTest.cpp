@@ -94,4 +94,18 @@ TEST_F(ConnectorEditToolTest, EscapeDuringAnEndDragRestoresTheAttachment)
     EXPECT_EQ(Stack().UndoSize(), steps);
 }
 
+TEST_F(ConnectorEditToolTest, ReverseCurvesSwapsTheStartAndEndLinks)
+{
+    EXPECT_TRUE(tool->OnCmdMsg(34129, CN_COMMAND, nullptr, nullptr));
+    harness.Settle();
+    ASSERT_NE(connector->GetStartLink(), nullptr);
+    ASSERT_NE(connector->GetEndLink(), nullptr);
+    EXPECT_EQ(connector->GetStartLink()->GetOtherObject(), second);
+    EXPECT_EQ(connector->GetEndLink()->GetOtherObject(), first);
+    EXPECT_EQ(connector->GetStartPoint(), At(60, -20));
+    EXPECT_EQ(connector->GetEndPoint(), At(-60, -20));
+    ASSERT_EQ(second->GetLinkCount(), 1);
+    EXPECT_EQ(second->GetLink(0)->GetOtherPort(), 0);
+}
+
 } // namespace
