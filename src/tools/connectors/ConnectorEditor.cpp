@@ -9,7 +9,11 @@
 #include "model/connect/Port.h"
 #include "model/shapes/ConnectorObject.h"
 #include "platform/geom/V2DCurve.h"
+#include "platform/gdi/CFillNone.h"
+#include "platform/gdi/CRenderContextStack.h"
 #include "platform/gdi/CScreenRC.h"
+#include "platform/gdi/CSurfacePen.h"
+#include "platform/ui/CRenderClientDC.h"
 #include "settings/ConnectionPointSnap.h"
 #include "tools/SelectTool.h"
 
@@ -217,4 +221,33 @@ void ConnectorEditor::SetEndPoint(V2DCurve& curve, bool last, const CPoint& poin
     if (curve.GetPointCount() == 0)
         return;
     curve.SetPoint(last ? curve.GetPointCount() - 1 : 0, point);
+}
+
+void ConnectorEditor::MoveWorkingEnd(ConnectorObject& connector, V2DCurve& curve, bool last, const CPoint& point)
+{
+    SetEndPoint(curve, last, point);
+    if (connector.GetType() != ConnectorObject::Elbow || curve.GetPointCount() == 0)
+        return;
+    const CPoint start = curve.GetPoint(0);
+    const CPoint end = curve.GetPoint(curve.GetPointCount() - 1);
+    curve.RemoveAll();
+    curve.StartCurve(start);
+    curve.AddLine(end);
+    connector.Route(this, curve, nullptr);
+}
+
+void ConnectorEditor::DrawWorkingCurve(VorelGDI::CRenderContextStack& surface, const V2DCurve& curve, DWORD colour)
+{
+    if (curve.GetPointCount() < 2)
+        return;
+    if (auto* client = dynamic_cast<CRenderClientDC*>(&surface))
+        client->SetXorColour(colour);
+    surface.PushPen(VorelGDI::CSurfacePen(VorelGDI::CSurfacePen::Solid, 0, colour));
+    surface.PushBrush(VorelGDI::CFillNone());
+    std::vector<CPoint> points;
+    for (int i = 0; i < curve.GetPointCount(); ++i)
+        points.push_back(curve.GetPoint(i));
+    surface.Polyline(points.data(), static_cast<int>(points.size()));
+    surface.PopBrush();
+    surface.PopPen();
 }

@@ -5,6 +5,7 @@
 
 #include "model/shapes/IConnectorRouteTool.h"
 #include "platform/mfc/CPoint.h"
+#include "platform/mfc/Types.h"
 
 class ConnectorObject;
 class QPainter;
@@ -68,6 +69,11 @@ public:
     // its y; the neighbours stretch.
     void MoveSegment(V2DCurve& curve, int segment, const CPoint& point) const;
     static void SetEndPoint(V2DCurve& curve, bool last, const CPoint& point);
+    // Moves the end of the working curve (paper space) and, for an elbow,
+    // routes it anew from the line between its ends with this tool.
+    void MoveWorkingEnd(ConnectorObject& connector, V2DCurve& curve, bool last, const CPoint& point);
+    // The working curve as exclusive-or feedback in the colour, hollow.
+    static void DrawWorkingCurve(VorelGDI::CRenderContextStack& surface, const V2DCurve& curve, DWORD colour);
 
 protected:
     SelectTool& Owner() const { return m_tool; }

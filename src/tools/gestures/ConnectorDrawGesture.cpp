@@ -1,7 +1,5 @@
 #include "tools/gestures/ConnectorDrawGesture.h"
 
-#include <vector>
-
 #include "app/tile/TileEngine.h"
 #include "app/view/DornelView.h"
 #include "commands/CmdTransaction.h"
@@ -10,11 +8,7 @@
 #include "model/Layer.h"
 #include "model/Spread.h"
 #include "model/shapes/ConnectorObject.h"
-#include "platform/gdi/CFillNone.h"
 #include "platform/gdi/CLineStyle.h"
-#include "platform/gdi/CRenderContextStack.h"
-#include "platform/gdi/CSurfacePen.h"
-#include "platform/ui/CRenderClientDC.h"
 #include "tools/connectors/ConnectorTool.h"
 
 namespace {
@@ -48,13 +42,7 @@ void ConnectorDrawGesture::Start(UINT)
 
 void ConnectorDrawGesture::RouteTo(const CPoint& point)
 {
-    ConnectorEditor::SetEndPoint(m_curve, true, point);
-    // The elbow is routed from the line between the ends each time.
-    const CPoint start = m_curve.GetPoint(0);
-    m_curve.RemoveAll();
-    m_curve.StartCurve(start);
-    m_curve.AddLine(point);
-    m_pConnector->Route(&m_tool, m_curve, nullptr);
+    m_tool.MoveWorkingEnd(*m_pConnector, m_curve, true, point);
 }
 
 void ConnectorDrawGesture::Step(UINT)
@@ -103,16 +91,5 @@ void ConnectorDrawGesture::Cancel()
 
 void ConnectorDrawGesture::DrawFeedback(VorelGDI::CRenderContextStack& surface)
 {
-    if (m_curve.GetPointCount() < 2)
-        return;
-    if (auto* client = dynamic_cast<CRenderClientDC*>(&surface))
-        client->SetXorColour(kFeedbackColour);
-    surface.PushPen(VorelGDI::CSurfacePen(VorelGDI::CSurfacePen::Solid, 0, kFeedbackColour));
-    surface.PushBrush(VorelGDI::CFillNone());
-    std::vector<CPoint> points;
-    for (int i = 0; i < m_curve.GetPointCount(); ++i)
-        points.push_back(m_curve.GetPoint(i));
-    surface.Polyline(points.data(), static_cast<int>(points.size()));
-    surface.PopBrush();
-    surface.PopPen();
+    ConnectorEditor::DrawWorkingCurve(surface, m_curve, kFeedbackColour);
 }

@@ -1,7 +1,5 @@
 #include "tools/gestures/ConnectorEndDragGesture.h"
 
-#include <vector>
-
 #include "app/tile/TileEngine.h"
 #include "app/view/DornelView.h"
 #include "commands/CmdTransaction.h"
@@ -11,10 +9,6 @@
 #include "model/Selection.h"
 #include "model/Spread.h"
 #include "model/shapes/ConnectorObject.h"
-#include "platform/gdi/CFillNone.h"
-#include "platform/gdi/CRenderContextStack.h"
-#include "platform/gdi/CSurfacePen.h"
-#include "platform/ui/CRenderClientDC.h"
 #include "settings/ConnectionPointSnap.h"
 #include "tools/connectors/ConnectorEditTool.h"
 
@@ -48,16 +42,7 @@ void ConnectorEndDragGesture::Start(UINT)
 
 void ConnectorEndDragGesture::MoveEndTo(const CPoint& paper)
 {
-    ConnectorEditor::SetEndPoint(m_curve, m_nEnd == 1, paper);
-    if (m_pConnector->GetType() != ConnectorObject::Elbow)
-        return;
-    // The elbow is routed anew between the two ends.
-    const CPoint start = m_curve.GetPoint(0);
-    const CPoint end = m_curve.GetPoint(m_curve.GetPointCount() - 1);
-    m_curve.RemoveAll();
-    m_curve.StartCurve(start);
-    m_curve.AddLine(end);
-    m_pConnector->Route(&m_tool, m_curve, nullptr);
+    m_tool.MoveWorkingEnd(*m_pConnector, m_curve, m_nEnd == 1, paper);
 }
 
 void ConnectorEndDragGesture::Step(UINT)
@@ -108,16 +93,5 @@ void ConnectorEndDragGesture::Cancel()
 
 void ConnectorEndDragGesture::DrawFeedback(VorelGDI::CRenderContextStack& surface)
 {
-    if (m_curve.GetPointCount() < 2)
-        return;
-    if (auto* client = dynamic_cast<CRenderClientDC*>(&surface))
-        client->SetXorColour(kFeedbackColour);
-    surface.PushPen(VorelGDI::CSurfacePen(VorelGDI::CSurfacePen::Solid, 0, kFeedbackColour));
-    surface.PushBrush(VorelGDI::CFillNone());
-    std::vector<CPoint> points;
-    for (int i = 0; i < m_curve.GetPointCount(); ++i)
-        points.push_back(m_curve.GetPoint(i));
-    surface.Polyline(points.data(), static_cast<int>(points.size()));
-    surface.PopBrush();
-    surface.PopPen();
+    ConnectorEditor::DrawWorkingCurve(surface, m_curve, kFeedbackColour);
 }
