@@ -493,6 +493,10 @@ CURSORS.update({
     # About the view axis: once round.
     17053: (ball_badge() + [(turn_arrow(-60, 240), True)], (16, 16), BLACK, WHITE),
 })
+# ---- Connection points: a custom point that can be dragged, an object's own ----
+
+CURSORS[17000] = (pointer_with(move_cross_badge()), (1, 1), WHITE, BLACK)
+CURSORS[17001] = (pointer_with(ring_badge()), (1, 1), WHITE, BLACK)
 
 
 def main():

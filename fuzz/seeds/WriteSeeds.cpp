@@ -75,6 +75,8 @@
 #include "document/EmbeddedFonts.h"
 #include "model/CPageHint.h"
 #include "model/shapes/ArcObject.h"
+#include "model/connect/Port.h"
+#include "model/shapes/ConnectorObject.h"
 #include "model/shapes/PolyCurveObject.h"
 #include "model/shapes/QuickShape.h"
 #include "platform/story/layout/CColumn.h"
@@ -387,6 +389,36 @@ std::unique_ptr<DrawObject> ShapeTree()
     return root;
 }
 
+// Two rectangles, one with a user connection point, joined by a straight
+// and an elbow connector.
+std::unique_ptr<DrawObject> ConnectorTree()
+{
+    auto root = std::make_unique<DrawObject>();
+    auto rect = [&root](const CRect& box) {
+        auto* object = new PolyCurveObject;
+        V2DCurve curve;
+        curve.AddRect(box);
+        V2DPolyCurve curves;
+        curves.AddCurve(curve);
+        object->SetCurve(curves);
+        root->AppendChild(object);
+        return object;
+    };
+    rect(CRect(0, 0, 4000, 3000));
+    PolyCurveObject* right = rect(CRect(10000, 6000, 14000, 9000));
+    right->AddUserPort(new Port(right, CPoint(12000, 6000)));
+    for (const int type : {int(ConnectorObject::Straight), int(ConnectorObject::Elbow)}) {
+        auto* connector = new ConnectorObject;
+        V2DCurve line;
+        line.StartCurve(CPoint(4000, 0));
+        line.AddLine(type ? CPoint(12000, 6000) : CPoint(10000, 6000));
+        connector->SetCurve(line);
+        connector->SetType(type);
+        root->AppendChild(connector);
+    }
+    return root;
+}
+
 // Two hot spots: a placed rectangle with a web link and a five-point
 // polygon under a rotation, linked to an address.
 std::unique_ptr<DrawObject> HotSpotTree()
@@ -538,6 +570,7 @@ void TreeSeeds()
     const auto shapes = ShapeTree();
     Seed("tree_archive", "shapes", ArchiveObject(shapes.get()), 0);
     Seed("tree_archive", "hot-spots", ArchiveObject(HotSpotTree().get()), 0);
+    Seed("tree_archive", "connectors", ArchiveObject(ConnectorTree().get()), 0);
     // Code items with placeholder words and the files the code needs, on
     // an object and on a page.
     Tree coded;
@@ -585,6 +618,7 @@ void PropertySeeds()
     Seed("property_xml", "drawables.xml", PropertiesObject(*tree), 0);
     Seed("property_xml", "shapes.xml", PropertiesObject(*ShapeTree()), 0);
     Seed("property_xml", "hot-spots.xml", PropertiesObject(*HotSpotTree()), 0);
+    Seed("property_xml", "connectors.xml", PropertiesObject(*ConnectorTree()), 0);
     Seed("property_xml", "groups.xml", PropertiesObject(*GroupTree()), 0);
     Story::CRoot root;
     FillRoot(root);

@@ -47,7 +47,10 @@ VCRect DrawObject::GetBBox(bool normalise)
     VCCriticalSectionLocker lock(m_Lock);
     if (!m_bBoundsValid) {
         RecalcBoundingBoxes();
-        RebuildPorts();
+        if (IsUserInterfaceThread())
+            RebuildPorts();
+        else
+            MarkPortsStale();
         if (m_rcPathBBox.Normalized().IsRectEmpty())
             m_rcPathBBox = m_rcBBox;
         if (m_rcBaseBBox.Normalized().IsRectEmpty())
@@ -297,10 +300,9 @@ void DrawObject::TransformPorts(const V2DLtGeneral& transform)
 void DrawObject::RebuildPorts()
 {
     VCCriticalSectionLocker lock(m_Lock);
-    ClearDefaultPorts();
     PortArray ports;
     CreatePorts(ports);
-    SetPorts(ports);
+    ReplaceDefaultPorts(ports);
 }
 
 void DrawObject::AddDefaultPorts(PortArray& ports)

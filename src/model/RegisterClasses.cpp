@@ -76,6 +76,7 @@
 #include "model/pictures/PictureObject.h"
 #include "model/pictures/SMetaFileObject.h"
 #include "model/resources/ResourceHelpers.h"
+#include "model/shapes/ConnectorObject.h"
 #include "model/shapes/CurveObject.h"
 #include "model/shapes/PolyCurveObject.h"
 #include "model/shapes/ShapedFramePreviewObject.h"
@@ -218,6 +219,8 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(CTableProxy));
     CRuntimeClass::Register(RUNTIME_CLASS(CStoryProxy));
     CRuntimeClass::Register(RUNTIME_CLASS(PolyCurveObject));
+    CRuntimeClass::Register(RUNTIME_CLASS(ConnectorObject));
+    ConnectorObject::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(PictureObject));
     CRuntimeClass::Register(RUNTIME_CLASS(MetaFileObject));
     CRuntimeClass::Register(RUNTIME_CLASS(SMetaFileObject));

@@ -6,6 +6,9 @@
 #include "tools/RectTool.h"
 #include "tools/RotateTool.h"
 #include "tools/SelectTool.h"
+#include "tools/connectors/ConnectorEditTool.h"
+#include "tools/connectors/ConnectorTool.h"
+#include "tools/connectors/PortTool.h"
 #include "tools/curve/ArcEditTool.h"
 #include "tools/curve/ArcTool.h"
 #include "tools/curve/BezierTool.h"
@@ -84,4 +87,7 @@ void RegisterToolsClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(BaseFillTransEditTool));
     CRuntimeClass::Register(RUNTIME_CLASS(FillEditTool));
     CRuntimeClass::Register(RUNTIME_CLASS(TransEditTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(ConnectorTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(PortTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(ConnectorEditTool));
 }

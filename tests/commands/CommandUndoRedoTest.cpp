@@ -9,6 +9,7 @@
 #include "CurveHookCmds.h"
 #include "FixedSnapView.h"
 #include "PictureFixtures.h"
+#include "PortPoints.h"
 #include "ShapeFixtures.h"
 #include "commands/ArcCmd.h"
 #include "commands/CombineCurvesCmd.h"
@@ -434,15 +435,6 @@ void WithPorts(DocumentFixture& fixture)
         object->AddDefaultPorts(ports);
         object->SetPorts(ports);
     }
-}
-
-// The port's place on its spread, as the snapper rounds it.
-CPoint PortOnSpread(DrawObject* object, int port)
-{
-    double x = object->GetPort(port)->GetPosition().x;
-    double y = object->GetPort(port)->GetPosition().y;
-    object->GetWorldTransform().ApplyTo(x, y);
-    return CPoint(int(std::lround(x)), int(std::lround(y)));
 }
 
 // A straight connector "L" between the two points.

@@ -7,6 +7,7 @@
 #include "AnchoredBox.h"
 #include "CommandTestSupport.h"
 #include "FixedSnapView.h"
+#include "PortPoints.h"
 #include "commands/CmdTransaction.h"
 #include "commands/InsertConnectorCmd.h"
 #include "commands/InsertObject.h"
@@ -60,21 +61,6 @@ int GlyphOffset(Story::CStory& story, const DrawObject* object)
             if (glyph->GetDrawObject() == object)
                 return offset;
     return -1;
-}
-
-CPoint PortOnSpread(DrawObject* object, int port)
-{
-    double x = object->GetPort(port)->GetPosition().x;
-    double y = object->GetPort(port)->GetPosition().y;
-    object->GetWorldTransform().ApplyTo(x, y);
-    return CPoint(int(std::lround(x)), int(std::lround(y)));
-}
-
-void GivePorts(DrawObject* object)
-{
-    PortArray ports;
-    object->AddDefaultPorts(ports);
-    object->SetPorts(ports);
 }
 
 PolyCurveObject* NewConnector(const CPoint& from, const CPoint& to)

@@ -51,6 +51,10 @@ constexpr ToolChoice kToolChoices[] = {
     {35154, "PathTextBezierTool"},
     {35155, "PathTextFreehandTool"},
     {35156, "PathTextLineTool"},
+    // Straight and elbow connectors: one tool, the type by the command.
+    {35132, "ConnectorTool"},
+    {35133, "ConnectorTool"},
+    {35170, "PortTool"},
 };
 
 // Commands that choose a shape tool and the shape it makes.

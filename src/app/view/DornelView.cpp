@@ -1648,11 +1648,30 @@ void DornelView::OnRulerMenuCommand(UINT id)
 
 // ---- Update hints ----
 
+namespace {
+
+// Connector ends follow the objects a command changed before they are drawn.
+void ValidateChangedLinks(CObject* hintObject)
+{
+    if (auto* object = dynamic_cast<DrawObject*>(hintObject)) {
+        object->ValidateLinks(true);
+    } else if (auto* selection = dynamic_cast<Selection*>(hintObject)) {
+        for (int i = 0; i < selection->GetCount(); ++i) {
+            if (DrawObject* changed = selection->GetAt(i))
+                changed->ValidateLinks(true);
+        }
+    }
+}
+
+} // namespace
+
 void DornelView::OnUpdate(CView* sender, LONG hint, CObject* hintObject)
 {
     if (!m_bInitialUpdateDone)
         return;
     Tool* tool = GetCurrentTool();
+    if (hint >= 6 && hint <= 9)
+        ValidateChangedLinks(hintObject);
     switch (hint) {
     case 0:
     case 21:

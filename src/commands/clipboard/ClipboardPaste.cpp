@@ -846,6 +846,7 @@ int ClipboardPaste::PasteNativeObjects(const COleDataObject& data, IPasteView* v
         }
         view->SettleObjects(pasted);
         CutTextLinksToUncopiedFrames(pasted);
+        RelinkPastedConnectors(pasted);
         view->SelectObjects(pasted);
         view->RefreshSelectionTool();
     }

@@ -18,8 +18,10 @@
 #include "model/LayerInfo.h"
 #include "model/Selection.h"
 #include "model/Spread.h"
+#include "model/connect/Connectable.h"
 #include "model/merge/MergeArea.h"
 #include "model/pictures/BitmapObject.h"
+#include "model/shapes/ConnectorObject.h"
 #include "model/text/TextStoryFactory.h"
 #include "model/visitors/DrawObjectListVisitor.h"
 #include "model/visitors/FindObject.h"
@@ -462,6 +464,7 @@ bool ClipboardManager::DuplicateObjects(Selection& target, const Selection& sour
     if (target.GetCount() != source.GetCount())
         return false;
     CutTextLinksToUncopiedFrames(target);
+    RelinkPastedConnectors(target);
     return true;
 }
 
@@ -598,6 +601,19 @@ bool ClipboardManager::ClipboardHasMergeArea(const COleDataObject* data, DornelD
         found = objects.GetObject(int(i))->IsKindOf(RUNTIME_CLASS(MergeArea));
     objects.DeleteObjects();
     return found;
+}
+
+void ClipboardManager::RelinkPastedConnectors(const Selection& selection)
+{
+    for (int i = 0; i < selection.GetCount(); ++i) {
+        auto* connector = dynamic_cast<ConnectorObject*>(selection.GetAt(i));
+        if (!connector)
+            continue;
+        for (int j = 0; j < selection.GetCount(); ++j) {
+            if (j != i)
+                Connectable::ConnectCoincidentPorts(connector, selection.GetAt(j));
+        }
+    }
 }
 
 void ClipboardManager::CutTextLinksToUncopiedFrames(const Selection& selection)

@@ -120,6 +120,9 @@ public:
     // New copies keep no text chain into frames that were not copied with
     // them: each story of the copies loses its frames outside the selection.
     static void CutTextLinksToUncopiedFrames(const Selection& selection);
+    // New copies of connectors are joined to the copies beside them wherever
+    // their ports coincide, as the originals were.
+    static void RelinkPastedConnectors(const Selection& selection);
 
 protected:
     // The data given, else the clipboard's, attached to the holder; null

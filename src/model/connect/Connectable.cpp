@@ -5,7 +5,13 @@
 #include <utility>
 #include <vector>
 
+#include <QCoreApplication>
+#include <QList>
+#include <QThread>
+
 #include "model/DrawObject.h"
+#include "model/Spread.h"
+#include "model/SpreadRect.h"
 #include "model/connect/Link.h"
 #include "model/connect/Port.h"
 #include "platform/common/VCFF.h"
@@ -43,7 +49,73 @@ Connectable::~Connectable()
 
 void Connectable::RebuildPorts()
 {
+    m_bPortsStale.store(false);
     ClearDefaultPorts();
+}
+
+bool Connectable::IsUserInterfaceThread()
+{
+    const QCoreApplication* application = QCoreApplication::instance();
+    return !application || QThread::currentThread() == application->thread();
+}
+
+void Connectable::RefreshPorts() const
+{
+    if (!m_bPortsStale.load() || !IsUserInterfaceThread())
+        return;
+    auto* self = const_cast<Connectable*>(this);
+    // Cleared first: building the ports may read them again.
+    self->m_bPortsStale.store(false);
+    self->RebuildPorts();
+}
+
+int Connectable::GetPortCount() const
+{
+    RefreshPorts();
+    return static_cast<int>(m_DefaultPorts.size() + m_UserPorts.size());
+}
+
+int Connectable::GetDefaultPortCount() const
+{
+    RefreshPorts();
+    return static_cast<int>(m_DefaultPorts.size());
+}
+
+int Connectable::FindPort(const Port* port) const
+{
+    if (!port)
+        return -1;
+    RefreshPorts();
+    if (const int index = static_cast<int>(m_DefaultPorts.indexOf(const_cast<Port*>(port))); index >= 0)
+        return index;
+    const int index = static_cast<int>(m_UserPorts.indexOf(const_cast<Port*>(port)));
+    return index >= 0 ? static_cast<int>(m_DefaultPorts.size()) + index : -1;
+}
+
+int Connectable::FindPortAt(const CPoint& point) const
+{
+    const int count = GetPortCount();
+    for (int i = 0; i < count; ++i) {
+        if (GetPort(i)->GetPosition() == point)
+            return i;
+    }
+    return -1;
+}
+
+bool Connectable::IsDefaultPort(const Port* port) const
+{
+    RefreshPorts();
+    return port && m_DefaultPorts.contains(const_cast<Port*>(port));
+}
+
+bool Connectable::HitPortBounds(const CPoint& point, int tolerance) const
+{
+    RefreshPorts();
+    CRect bounds = GetPortBounds(true);
+    if (bounds.IsRectEmpty())
+        return false;
+    bounds.InflateRect(tolerance, tolerance);
+    return point.x >= bounds.left && point.x < bounds.right && point.y >= bounds.top && point.y < bounds.bottom;
 }
 
 void Connectable::AddDefaultPorts(PortArray& ports)
@@ -86,6 +158,7 @@ void Connectable::TransformPorts(const V2DLtGeneral& transform)
 
 Port* Connectable::GetPort(int index) const
 {
+    RefreshPorts();
     if (index < 0)
         return nullptr;
     if (index < m_DefaultPorts.size())
@@ -103,6 +176,19 @@ void Connectable::SetPorts(PortArray& ports)
 {
     m_DefaultPorts += ports;
     ports.clear();
+    RecalcPortBounds();
+}
+
+void Connectable::ReplaceDefaultPorts(PortArray& ports)
+{
+    PortArray old;
+    {
+        VCCriticalSectionLocker lock(m_BoundsLock);
+        old.swap(m_DefaultPorts);
+        m_DefaultPorts.swap(ports);
+        m_bPortsStale.store(false);
+    }
+    DeletePorts(old);
     RecalcPortBounds();
 }
 
@@ -160,6 +246,12 @@ bool Connectable::IsPortLinked(int portIndex) const
     return std::any_of(m_Links.begin(), m_Links.end(), [portIndex](const Link* link) { return link->GetPort() == portIndex; });
 }
 
+bool Connectable::IsPortLinked(const Port* port) const
+{
+    const int index = FindPort(port);
+    return index >= 0 && IsPortLinked(index);
+}
+
 int Connectable::RemoveUserPort(Port* port)
 {
     const int index = static_cast<int>(m_UserPorts.lastIndexOf(port));
@@ -200,6 +292,14 @@ void Connectable::RenumberPortsFrom(int first, int delta)
 Link* Connectable::TakeLink(int index)
 {
     return index >= 0 && index < m_Links.size() ? m_Links.takeAt(index) : nullptr;
+}
+
+void Connectable::RemoveLink(const Link* link)
+{
+    for (qsizetype i = m_Links.size() - 1; i >= 0; --i) {
+        if (m_Links[i] == link)
+            m_Links.removeAt(i);
+    }
 }
 
 Link* Connectable::GetLink(int index) const
@@ -261,13 +361,137 @@ void Connectable::DetachLinks()
 
 void Connectable::AttachLinks()
 {
+    for (const Link* link : std::as_const(m_Links))
+        AddMirrorLink(link);
+}
+
+void Connectable::AddMirrorLink(const Link* link)
+{
     DrawObject* owner = GetOwner();
-    for (const Link* link : std::as_const(m_Links)) {
-        DrawObject* other = link->GetOtherObject();
-        if (!other || other == owner)
-            continue;
-        other->AddLink(new Link(other, link->GetOtherPort(), owner, link->GetPort(), link->GetPoint()));
+    DrawObject* other = link ? link->GetOtherObject() : nullptr;
+    if (!other || other == owner)
+        return;
+    other->AddLink(new Link(other, link->GetOtherPort(), owner, link->GetPort(), link->GetPoint()));
+}
+
+void Connectable::RemoveMirrorLink(const Link* link)
+{
+    const DrawObject* owner = GetOwner();
+    DrawObject* other = link ? link->GetOtherObject() : nullptr;
+    if (!other || other == owner)
+        return;
+    LinkArray& theirs = static_cast<Connectable*>(other)->m_Links;
+    for (qsizetype i = theirs.size() - 1; i >= 0; --i) {
+        if (theirs[i]->GetOtherObject() == owner)
+            delete theirs.takeAt(i);
     }
+}
+
+bool Connectable::FollowLink(Link* link)
+{
+    DrawObject* owner = GetOwner();
+    DrawObject* other = link->GetOtherObject();
+    if (IsConnector()) {
+        if (other && other != owner && other->IsConnector()) {
+            RemoveMirrorLink(link);
+            return false;
+        }
+        return true;
+    }
+    if (!other || other == owner || !other->IsConnector())
+        return false;
+    DrawObject* spread = other->GetSpread();
+    if (!spread || spread != owner->GetSpread())
+        return false;
+
+    // Moving an end validates the connector, which may drop its links:
+    // walk a copy and skip what is gone.
+    const LinkArray theirs = static_cast<const Connectable*>(other)->m_Links;
+    for (Link* end : theirs) {
+        if (!static_cast<const Connectable*>(other)->m_Links.contains(end))
+            continue;
+        if (end->GetOtherObject() != owner || end->GetOtherPort() != link->GetPort())
+            continue;
+        const CRect before = other->GetWorldBBox();
+        other->MoveEndAt(end->GetPoint(), link->GetPoint());
+        CRect area = other->GetWorldBBox();
+        area |= before;
+        SpreadRect::Redraw(dynamic_cast<Spread*>(spread), area);
+    }
+    return true;
+}
+
+void Connectable::FollowOwnLinks()
+{
+    for (qsizetype i = m_Links.size() - 1; i >= 0; --i) {
+        if (i >= m_Links.size())
+            continue;
+        Link* link = m_Links[i];
+        if (!FollowLink(link)) {
+            RemoveLink(link);
+            delete link;
+        }
+    }
+}
+
+namespace {
+
+// Depth first: a child's children, then the child's own links.
+void FollowLinksBelow(DrawObject* parent)
+{
+    for (Tree* child = parent->GetFirstChild(); child;) {
+        Tree* next = child->GetNextSibling();
+        if (auto* object = dynamic_cast<DrawObject*>(child)) {
+            FollowLinksBelow(object);
+            object->FollowOwnLinks();
+        }
+        child = next;
+    }
+}
+
+QList<const Connectable*>& VisitedThisPass()
+{
+    static QList<const Connectable*> visited;
+    return visited;
+}
+
+} // namespace
+
+void Connectable::ConnectCoincidentPorts(DrawObject* first, DrawObject* second)
+{
+    if (!first || !second || first == second)
+        return;
+    const V2DLtGeneral firstWorld = first->GetWorldTransform();
+    const V2DLtGeneral secondWorld = second->GetWorldTransform();
+    std::vector<CPoint> theirs;
+    for (int i = 0; i < second->GetPortCount(); ++i) {
+        CPoint point = second->GetPort(i)->GetPosition();
+        secondWorld.ApplyTo(point);
+        theirs.push_back(point);
+    }
+    for (int j = 0; j < first->GetPortCount(); ++j) {
+        CPoint point = first->GetPort(j)->GetPosition();
+        firstWorld.ApplyTo(point);
+        for (int i = 0; i < static_cast<int>(theirs.size()); ++i) {
+            if (theirs[static_cast<std::size_t>(i)] != point)
+                continue;
+            first->AddLink(new Link(first, j, second, i, point));
+            second->AddLink(new Link(second, i, first, j, point));
+        }
+    }
+}
+
+void Connectable::ValidateLinks(bool reset)
+{
+    QList<const Connectable*>& visited = VisitedThisPass();
+    if (reset)
+        visited.clear();
+    if (visited.contains(this))
+        return;
+    visited.append(this);
+    FollowOwnLinks();
+    if (DrawObject* owner = GetOwner())
+        FollowLinksBelow(owner);
 }
 
 void Connectable::SetLinks(const LinkArray& links)

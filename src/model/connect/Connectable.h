@@ -2,6 +2,8 @@
 
 #include <QVector>
 
+#include <atomic>
+
 #include "platform/common/VCCriticalSection.h"
 #include "platform/mfc/CRect.h"
 
@@ -39,6 +41,9 @@ public:
     // Appends the owner's standard ports to the array; none here.
     virtual void AddDefaultPorts(PortArray& ports);
     virtual bool IsConnector() const { return false; }
+    // A connector moves its end lying at `end` to the spread point `to`;
+    // objects without ends answer false.
+    virtual bool MoveEndAt(const CPoint& end, const CPoint& to) { return false; }
     // Under the bounds lock: the union of the 1-by-1 rectangles at every
     // default and user port, empty without ports.
     virtual void RecalcPortBounds();
@@ -46,16 +51,35 @@ public:
     // Moves the link points, which are spread points, with the owner.
     virtual void TransformPorts(const V2DLtGeneral& transform);
 
+    // A thread other than the user-interface thread that finds the bounds
+    // invalid only marks the default ports stale: the readers below rebuild
+    // them on the user-interface thread before they look, so a port they
+    // hold is never deleted under them.
+    void MarkPortsStale() { m_bPortsStale.store(true); }
+    bool ArePortsStale() const { return m_bPortsStale.load(); }
+    static bool IsUserInterfaceThread();
+
     // Default ports, then user ports; GetPort answers null past the end.
-    int GetPortCount() const { return static_cast<int>(m_DefaultPorts.size() + m_UserPorts.size()); }
+    int GetPortCount() const;
     Port* GetPort(int index) const;
-    int GetDefaultPortCount() const { return static_cast<int>(m_DefaultPorts.size()); }
+    int GetDefaultPortCount() const;
+    // The index of that port, or -1.
+    int FindPort(const Port* port) const;
+    // The index of the first port at the local point, or -1.
+    int FindPortAt(const CPoint& point) const;
+    bool IsDefaultPort(const Port* port) const;
+    // Whether the normalised port bounds, grown by the tolerance on every
+    // side, hold the local point.
+    bool HitPortBounds(const CPoint& point, int tolerance) const;
     int GetUserPortCount() const { return static_cast<int>(m_UserPorts.size()); }
     Port* GetUserPort(int index) const;
 
     // Takes the ports of the array (which is left empty), appends them to
     // the default ports and recomputes the bounds.
     void SetPorts(PortArray& ports);
+    // Takes the ports of the array (left empty) in place of the default
+    // ports, swapped under the bounds lock, and clears the stale mark.
+    void ReplaceDefaultPorts(PortArray& ports);
     void ClearDefaultPorts();
     void ClearUserPorts();
     // Takes the port unless it already is a user port; answers its index.
@@ -67,8 +91,9 @@ public:
     // Deletes the user port at the index (counted among user ports only);
     // the links to later ports follow the new numbering.
     void DeleteUserPort(int index);
-    // Whether a link of this object uses the port number.
+    // Whether a link of this object uses the port number (or the port).
     bool IsPortLinked(int portIndex) const;
+    bool IsPortLinked(const Port* port) const;
     // Takes the user port out, unless a link uses it: the caller owns it
     // then, and the links to later ports follow the new numbering. Answers
     // its index among the user ports, or -1 when nothing was taken.
@@ -82,6 +107,9 @@ public:
     void InsertLink(int index, Link* link);
     // Takes the link at the index out of the list; the caller owns it.
     Link* TakeLink(int index);
+    // Takes every entry that is this pointer out of the list, last first;
+    // the link is not deleted.
+    void RemoveLink(const Link* link);
     void DeleteLinks();
     // Empties the array (deleting its links) and fills it with copies of
     // this object's links.
@@ -93,6 +121,26 @@ public:
     void DetachLinks();
     // Gives each other object its mirrored half again.
     void AttachLinks();
+    // Gives the link's other object the mirrored half of the link.
+    void AddMirrorLink(const Link* link);
+    // Deletes every link of the link's other object that leads back here.
+    void RemoveMirrorLink(const Link* link);
+
+    // Drags the connector ends attached through the link onto its point.
+    // Answers whether the link stays: links between two connectors and
+    // links to a connector on another spread (or none) do not.
+    bool FollowLink(Link* link);
+    // Follows every link of this object and of its descendants, deleting
+    // those that do not stay. One pass (begun with reset) handles every
+    // object once.
+    void ValidateLinks(bool reset);
+    // Joins the two objects wherever a port of the first and a port of the
+    // second lie on the same spread point, both halves added with AddLink.
+    // Nothing when they are one object.
+    static void ConnectCoincidentPorts(DrawObject* first, DrawObject* second);
+    // Follows this object's own links from the last to the first, deleting
+    // those that do not stay.
+    void FollowOwnLinks();
 
     // Replaces both port lists by clones of the other's, owned by this
     // object's owner. Links are not copied: they belong to the placed object.
@@ -119,4 +167,8 @@ private:
     PortArray m_UserPorts;
     LinkArray m_Links;
     mutable VCCriticalSection m_BoundsLock;
+    std::atomic<bool> m_bPortsStale{false};
+
+    // Rebuilds stale default ports, on the user-interface thread only.
+    void RefreshPorts() const;
 };

@@ -1,6 +1,7 @@
 #include "platform/geom/V2DArrayPoint.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "platform/geom/GeomFormat.h"
@@ -30,6 +31,49 @@ void V2DArrayPoint::Close()
     if (!m_points.empty() && !IsClosed()) {
         m_points.push_back(m_points.front());
     }
+}
+
+void V2DArrayPoint::Sort(int kind)
+{
+    if (kind != 0)
+        return;
+    std::stable_sort(m_points.begin(), m_points.end(), [](const CPoint& a, const CPoint& b) {
+        return a.x != b.x ? a.x < b.x : a.y < b.y;
+    });
+}
+
+void V2DArrayPoint::Clean(int tolerance, int first, std::vector<int>* removed)
+{
+    if (removed)
+        removed->clear();
+    first = std::max(first, 0);
+    if (first + 1 >= GetSize())
+        return;
+    auto repeats = [tolerance](const CPoint& kept, const CPoint& p) {
+        if (tolerance < 0)
+            return kept == p;
+        return std::abs(static_cast<long long>(kept.x) - p.x) <= tolerance &&
+               std::abs(static_cast<long long>(kept.y) - p.y) <= tolerance;
+    };
+    std::size_t kept = static_cast<std::size_t>(first);
+    for (std::size_t i = kept + 1; i < m_points.size(); ++i) {
+        if (repeats(m_points[kept], m_points[i])) {
+            if (removed)
+                removed->push_back(static_cast<int>(i));
+            continue;
+        }
+        m_points[++kept] = m_points[i];
+    }
+    m_points.resize(kept + 1);
+}
+
+int V2DArrayPoint::Find(const POINT& point, int start) const
+{
+    for (std::size_t i = static_cast<std::size_t>(std::max(start, 0)); i < m_points.size(); ++i) {
+        if (m_points[i].x == point.x && m_points[i].y == point.y)
+            return static_cast<int>(i);
+    }
+    return -1;
 }
 
 CRect V2DArrayPoint::GetBBox() const

@@ -40,6 +40,19 @@ public:
     // Appends the first point when the list is not closed (and not empty).
     void Close();
 
+    // Kind 0 orders by x, then by y, both ascending; other kinds leave the
+    // order as it is.
+    void Sort(int kind);
+    // Removes every point that repeats the one kept before it: equal points
+    // when the tolerance is negative, otherwise points no farther than the
+    // tolerance on either axis. Points before `first` stay as they are.
+    // When given, `removed` receives the original indices of the points
+    // taken out, ascending. On a sorted list this leaves distinct points.
+    void Clean(int tolerance, int first, std::vector<int>* removed);
+    // The index of the first point equal to the given one at or after
+    // `start`, or -1.
+    int Find(const POINT& point, int start) const;
+
     // (min x, min y, max x, max y) of the points; (0, 0, 0, 0) when empty.
     CRect GetBBox() const;
 

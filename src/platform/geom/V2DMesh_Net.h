@@ -3,17 +3,8 @@
 #include <vector>
 
 #include "platform/geom/V2DDblPoint.h"
+#include "platform/geom/V2DDblRect.h"
 
-// A rectangle with double-precision edges (the mesh's bounds).
-struct V2DDblRect
-{
-    double left = 0;
-    double top = 0;
-    double right = 0;
-    double bottom = 0;
-
-    bool operator==(const V2DDblRect& other) const = default;
-};
 
 // A net of nodes over the unit square: columns x rows cells, whose
 // (columns + 1) x (rows + 1) nodes say where each grid point of the square

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/geom/V2DDblPoint.h"
+#include "platform/geom/V2DDblRect.h"
 
 // The line through two points: infinite, or finite between them.
 class V2DStraightLine
@@ -11,6 +12,10 @@ public:
         : m_start(start), m_end(end), m_finite(finite)
     {
     }
+
+    // Makes the line the finite segment between the points; the tolerance
+    // is the slack its intersection tests allow.
+    void SetFinite(const V2DDblPoint& start, const V2DDblPoint& end, double tolerance);
 
     const V2DDblPoint& GetStart() const { return m_start; }
     const V2DDblPoint& GetEnd() const { return m_end; }
@@ -29,9 +34,14 @@ public:
     // Whether the point lies within the tolerance of the line (between the
     // ends of a finite one).
     bool IsPointOnLine(const V2DDblPoint& point, double tolerance) const;
+    // Whether the line (the segment of a finite one) meets the closed
+    // rectangle, edges included. A rectangle whose right is left of its left
+    // or whose bottom is above its top holds nothing.
+    bool Intersect(const V2DDblRect& rect) const;
 
 private:
     V2DDblPoint m_start;
     V2DDblPoint m_end;
     bool m_finite = false;
+    double m_tolerance = 0;
 };

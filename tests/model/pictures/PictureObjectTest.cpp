@@ -7,6 +7,7 @@
 
 #include "../GoldenImage.h"
 #include "model/Border.h"
+#include "model/connect/Port.h"
 #include "model/pictures/PictureObject.h"
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/common/VCFF.h"
@@ -476,6 +477,18 @@ TEST(PictureKind, AttributeRenderingIsNeededOnlyForWhatShows)
         c.change(*picture);
         EXPECT_EQ(picture->NeedsAttributeRendering(), c.needed) << c.name;
     }
+}
+
+TEST(PictureKind, ConnectionPointsAreTheClipNodes)
+{
+    PictureObject clipped;
+    clipped.SetSize(CSize(1000, 600));
+    clipped.SetClipArea(RectCurve(CRect(0, 0, 1000, 600)), true);
+    clipped.InvalidateBounds(0);
+    clipped.GetBBox(true);
+    ASSERT_GE(clipped.GetPortCount(), 4);
+    EXPECT_EQ(clipped.GetPort(0)->GetPosition(), CPoint(0, 0));
+    EXPECT_EQ(clipped.GetPort(2)->GetPosition(), CPoint(1000, 600));
 }
 
 TEST(PictureKind, TheTracedOutlineOfAnEmptyFrameIsItsBox)
