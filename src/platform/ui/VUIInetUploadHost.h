@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/inet/IInetUploadHost.h"
+#include "platform/mfc/Types.h"
 
 class QWidget;
 

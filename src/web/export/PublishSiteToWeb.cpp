@@ -10,6 +10,7 @@
 #include "document/DocSummary.h"
 #include "document/DornelDoc.h"
 #include "document/web/HtmlTempExportData.h"
+#include "model/webinfo/WebExportWarningList.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCFFSummaryInfo.h"
 #include "platform/common/VCFileName.h"

@@ -25,6 +25,7 @@
 #include "platform/ui/FtpBaseUrlMismatchDlg.h"
 #include "platform/ui/MessageBoxService.h"
 #include "web/export/WebPublishOptionsCmd.h"
+#include "web/publish/ui/DocStructureTreeTessary.h"
 
 namespace {
 

@@ -1,6 +1,9 @@
 #include "web/publish/ui/WebWarningBaseDlg.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -27,6 +30,27 @@ QFrame* Separator(QWidget* parent, UINT id)
 }
 
 } // namespace
+
+QUrl WebWarningBaseDlg::ViewableAddress(const QString& text, const QString& publishedFolder)
+{
+    const QString trimmed = text.trimmed();
+    const QUrl typed(trimmed, QUrl::StrictMode);
+    const QString scheme = typed.scheme().toLower();
+    if ((scheme == u"http" || scheme == u"https") && !typed.host().isEmpty())
+        return typed;
+    QString path;
+    if (scheme == u"file")
+        path = typed.toLocalFile();
+    else if (QDir::isAbsolutePath(trimmed))
+        path = trimmed;
+    const QString folder = QFileInfo(publishedFolder).canonicalFilePath();
+    const QFileInfo page(path);
+    const QString canonical = page.canonicalFilePath();
+    if (path.isEmpty() || folder.isEmpty() || canonical.isEmpty() || !page.isFile() ||
+        !canonical.startsWith(folder + u'/'))
+        return QUrl();
+    return QUrl::fromLocalFile(canonical);
+}
 
 WebWarningBaseDlg::WebWarningBaseDlg(UINT templateId, HTMLExport* exporter, QWidget* parent)
     : VCResourceDialog(templateId, parent), m_pWarningList(new QTreeWidget(this)), m_pExporter(exporter),

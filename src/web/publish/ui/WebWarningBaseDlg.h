@@ -5,6 +5,7 @@
 #include "platform/ui/VUIResizeDlgUtils.h"
 
 class HTMLExport;
+class QUrl;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -35,6 +36,12 @@ public:
     WebWarningBaseDlg(UINT templateId, HTMLExport* exporter, QWidget* parent = nullptr);
 
     virtual bool HasWarnings() const { return true; }
+
+    // An address typed or stored for viewing, as it may be opened: an http
+    // or https address, or a page inside the published folder. Anything
+    // else (a program, a file elsewhere, another scheme) gives an empty
+    // URL, so a document can never make the desktop start a program.
+    static QUrl ViewableAddress(const QString& text, const QString& publishedFolder);
     virtual void UpdateButtons();
 
     HTMLExport* GetExporter() const { return m_pExporter; }

@@ -15,6 +15,8 @@
 #include "platform/ui/DialogText.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/ui/DesktopService.h"
+#include "platform/ui/MessageBoxService.h"
+#include "platform/mfc/DialogResults.h"
 #include "web/export/HTMLExport.h"
 
 namespace {
@@ -24,13 +26,6 @@ QRect g_SavedRect;
 
 const CString kHistorySection(u"Web");
 const CString kHistoryName(u"WebSiteUrl%d");
-
-// An address typed by the user, or a local path, as a URL.
-QUrl ToUrl(const QString& text)
-{
-    const QUrl url = QUrl::fromUserInput(text);
-    return url.isValid() ? url : QUrl::fromLocalFile(text);
-}
 
 } // namespace
 
@@ -103,7 +98,11 @@ void WebWarningFolderDlg::OnViewUrl()
     }
     if (DornelDoc* document = GetExporter() ? GetExporter()->GetDocument() : nullptr)
         document->GetKeyValues().m_strLocalWebUrl = CString(text);
-    DesktopService::OpenUrl(ToUrl(text));
+    // The address may come from the document: only a web address or a page
+    // of the published folder is opened.
+    const QUrl address = ViewableAddress(text, QFileInfo(m_strHomePagePath.ToQString()).path());
+    if (address.isEmpty() || !DesktopService::OpenUrl(address))
+        MessageBoxService::Show(IDS_CANNOT_LAUNCH_BROWSER, MB_OK | MB_ICONWARNING, this);
 }
 
 void WebWarningFolderDlg::OnViewFiles()
