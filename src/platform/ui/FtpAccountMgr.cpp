@@ -209,20 +209,24 @@ void FtpAccountMgr::OnTest()
     const int row = Selected();
     if (row < 0)
         return;
-    const CFTPInfo& account = m_accounts[size_t(row)];
-    VUIInetUploadHost host(this);
-    CInetOperation operation(this);
+    TestConnection(m_accounts[size_t(row)], this);
+}
+
+bool FtpAccountMgr::TestConnection(const CFTPInfo& account, QWidget* parent)
+{
+    VUIInetUploadHost host(parent);
+    CInetOperation operation(parent);
     if (operation.TestConnection(account, &host)) {
         MessageBoxService::ShowText(IDS_CONNECTION_WORKS,
                                     CString(DialogText(IDS_CONNECTION_WORKS).arg(account.GetServer().ToQString())),
-                                    MB_OK | MB_ICONINFORMATION, this);
-    } else {
-        MessageBoxService::ShowText(IDS_CONNECTION_FAILED,
-                                    CString(DialogText(IDS_CONNECTION_FAILED)
-                                                .arg(account.GetServer().ToQString(),
-                                                     operation.GetLastError().ToQString())),
-                                    MB_OK | MB_ICONWARNING, this);
+                                    MB_OK | MB_ICONINFORMATION, parent);
+        return true;
     }
+    MessageBoxService::ShowText(
+        IDS_CONNECTION_FAILED,
+        CString(DialogText(IDS_CONNECTION_FAILED).arg(account.GetServer().ToQString(), operation.GetLastError().ToQString())),
+        MB_OK | MB_ICONWARNING, parent);
+    return false;
 }
 
 void FtpAccountMgr::OnOK()

@@ -59,6 +59,10 @@ public:
     const CFTPInfo& GetFtpInfo() const { return m_chosen; }
     int GetMode() const { return m_nMode; }
 
+    // Tries the account and tells the user how it went; true when it
+    // logged in.
+    static bool TestConnection(const CFTPInfo& account, QWidget* parent);
+
     // The accounts as edited so far.
     const std::vector<CFTPInfo>& GetAccounts() const { return m_accounts; }
     QWidget* GetControl(UINT id) const;

@@ -12,7 +12,6 @@
 #include "document/DocumentKeyValues.h"
 #include "document/DornelDoc.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/inet/CInetOperation.h"
 #include "platform/inet/FTPAccountManager.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/ui/DialogButtons.h"
@@ -20,7 +19,6 @@
 #include "platform/ui/FtpAccountMgr.h"
 #include "platform/ui/FtpBaseUrlMismatchDlg.h"
 #include "platform/ui/MessageBoxService.h"
-#include "platform/ui/VUIInetUploadHost.h"
 #include "web/publish/ui/BrowserCombo.h"
 
 namespace {
@@ -191,18 +189,7 @@ void QuickPublishDlg::OnTest()
     CFTPInfo account = m_pDocument->GetFTPInfo();
     account.SetUserName(CString(m_pUserName->text().trimmed()));
     account.SetPassword(CString(m_pPassword->text()));
-    VUIInetUploadHost host(this);
-    CInetOperation operation(this);
-    if (operation.TestConnection(account, &host))
-        MessageBoxService::ShowText(IDS_CONNECTION_WORKS,
-                                    CString(DialogText(IDS_CONNECTION_WORKS).arg(account.GetServer().ToQString())),
-                                    MB_OK | MB_ICONINFORMATION, this);
-    else
-        MessageBoxService::ShowText(IDS_CONNECTION_FAILED,
-                                    CString(DialogText(IDS_CONNECTION_FAILED)
-                                                .arg(account.GetServer().ToQString(),
-                                                     operation.GetLastError().ToQString())),
-                                    MB_OK | MB_ICONWARNING, this);
+    FtpAccountMgr::TestConnection(account, this);
 }
 
 void QuickPublishDlg::OnOK()

@@ -42,8 +42,6 @@ public:
         IDS_PASSWORD = 51083,
         IDS_HTTP = 3110,
         IDS_HISTORY_SECTION = 4880,
-        IDS_CONNECTION_WORKS = 51072,
-        IDS_CONNECTION_FAILED = 51073,
     };
 
     QuickPublishDlg(DornelDoc* document, QWidget* parent = nullptr);

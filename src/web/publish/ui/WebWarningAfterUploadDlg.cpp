@@ -29,37 +29,19 @@ const CString kHistoryName(u"WebSiteUrl%d");
 } // namespace
 
 WebWarningAfterUploadDlg::WebWarningAfterUploadDlg(HTMLExport* exporter, const CString& siteUrl, QWidget* parent)
-    : WebWarningBaseDlg(IDD, exporter, parent), m_pAddress(new QComboBox(this)), m_pBrowser(new BrowserCombo(this)),
+    : WebWarningBaseDlg(IDD, exporter, parent), m_pAddress(nullptr), m_pBrowser(new BrowserCombo(this)),
       m_strSiteUrl(siteUrl)
 {
-    auto* top = GetTopLayout();
-    auto* row = new QHBoxLayout;
-    auto* viewUrl = new QPushButton(DialogText(IDC_VIEW_URL), this);
-    viewUrl->setObjectName(QString::number(IDC_VIEW_URL));
-    row->addWidget(viewUrl);
-    m_pAddress->setObjectName(QString::number(IDC_ADDRESS));
-    m_pAddress->setEditable(true);
-    m_pAddress->setInsertPolicy(QComboBox::NoInsert);
-    row->addWidget(m_pAddress, 1);
-    top->addLayout(row);
+    m_pAddress = AddViewUrlRow(IDC_VIEW_URL, IDC_ADDRESS, [this] { OnViewUrl(); });
     auto* browserRow = new QHBoxLayout;
     browserRow->addWidget(new QLabel(DialogText(IDS_IN_THIS_BROWSER), this));
     m_pBrowser->setObjectName(QString::number(IDC_BROWSER));
     browserRow->addWidget(m_pBrowser, 1);
-    top->addLayout(browserRow);
+    GetTopLayout()->addLayout(browserRow);
     auto* cache = new QLabel(DialogText(IDS_CLEAR_CACHE), this);
     cache->setWordWrap(true);
-    top->addWidget(cache);
-
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    buttons->button(QDialogButtonBox::Close)->setObjectName(QString::number(IDCANCEL));
-    layout()->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::rejected, this, [this] { OnCancel(); });
-    connect(viewUrl, &QPushButton::clicked, this, [this] { OnViewUrl(); });
-    connect(m_pAddress->lineEdit(), &QLineEdit::returnPressed, this, [this] { OnViewUrl(); });
-
-    RzAddControl(m_pAddress, StretchWidth);
-    RzAddControl(buttons->button(QDialogButtonBox::Close), FollowRight | FollowBottom);
+    GetTopLayout()->addWidget(cache);
+    AddCloseButton();
 }
 
 WebWarningAfterUploadDlg::~WebWarningAfterUploadDlg()

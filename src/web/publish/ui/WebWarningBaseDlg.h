@@ -1,11 +1,14 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/ui/VCResourceDialog.h"
 #include "platform/ui/VUIDlgUtils.h"
 #include "platform/ui/VUIResizeDlgUtils.h"
 
 class HTMLExport;
 class QUrl;
+class QComboBox;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -53,6 +56,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
     QVBoxLayout* GetTopLayout() const { return m_pTopLayout; }
+    // The summaries' "View this URL ->" button before an editable address
+    // combo (Enter in it views too), added to the top part.
+    QComboBox* AddViewUrlRow(UINT buttonId, UINT comboId, std::function<void()> view);
+    // The Close button under everything, as Cancel.
+    void AddCloseButton();
     bool GetHasWarningsField() const { return m_bHasWarnings; }
 
 private:

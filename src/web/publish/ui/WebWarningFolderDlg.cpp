@@ -30,36 +30,19 @@ const CString kHistoryName(u"WebSiteUrl%d");
 } // namespace
 
 WebWarningFolderDlg::WebWarningFolderDlg(HTMLExport* exporter, const CString& homePagePath, QWidget* parent)
-    : WebWarningBaseDlg(IDD, exporter, parent), m_pAddress(new QComboBox(this)), m_strHomePagePath(homePagePath)
+    : WebWarningBaseDlg(IDD, exporter, parent), m_pAddress(nullptr), m_strHomePagePath(homePagePath)
 {
     auto* top = GetTopLayout();
     auto* viewSite = new QPushButton(DialogText(IDC_VIEW_SITE), this);
     viewSite->setObjectName(QString::number(IDC_VIEW_SITE));
     top->addWidget(viewSite);
-    auto* row = new QHBoxLayout;
-    auto* viewUrl = new QPushButton(DialogText(IDC_VIEW_URL), this);
-    viewUrl->setObjectName(QString::number(IDC_VIEW_URL));
-    row->addWidget(viewUrl);
-    m_pAddress->setObjectName(QString::number(IDC_ADDRESS));
-    m_pAddress->setEditable(true);
-    m_pAddress->setInsertPolicy(QComboBox::NoInsert);
-    row->addWidget(m_pAddress, 1);
-    top->addLayout(row);
+    m_pAddress = AddViewUrlRow(IDC_VIEW_URL, IDC_ADDRESS, [this] { OnViewUrl(); });
     auto* viewFiles = new QPushButton(DialogText(IDC_VIEW_FILES), this);
     viewFiles->setObjectName(QString::number(IDC_VIEW_FILES));
     top->addWidget(viewFiles);
-
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    buttons->button(QDialogButtonBox::Close)->setObjectName(QString::number(IDCANCEL));
-    layout()->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::rejected, this, [this] { OnCancel(); });
+    AddCloseButton();
     connect(viewSite, &QPushButton::clicked, this, [this] { OnViewSite(); });
-    connect(viewUrl, &QPushButton::clicked, this, [this] { OnViewUrl(); });
-    connect(m_pAddress->lineEdit(), &QLineEdit::returnPressed, this, [this] { OnViewUrl(); });
     connect(viewFiles, &QPushButton::clicked, this, [this] { OnViewFiles(); });
-
-    RzAddControl(m_pAddress, StretchWidth);
-    RzAddControl(buttons->button(QDialogButtonBox::Close), FollowRight | FollowBottom);
 }
 
 WebWarningFolderDlg::~WebWarningFolderDlg()
