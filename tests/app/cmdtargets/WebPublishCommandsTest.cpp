@@ -123,6 +123,7 @@ TEST_F(WebPublishCommands, QuickPublishAsksForItsConfigurationThenUploadsTheCurr
     });
     script.AnswerOK([](QWidget& window) {
         auto* browsers = Control<BrowserCombo>(window, QuickPublishDlg::IDC_BROWSER);
+        ASSERT_NE(browsers, nullptr) << window.metaObject()->className();
         browsers->addItem(u"Desktop browser"_qs, QString());
         browsers->setCurrentIndex(browsers->count() - 1);
     });

@@ -166,3 +166,4 @@ TEST_F(AccountManagerTest, PasswordsGoOnlyToTheKeyringOrLastTheRun)
     EXPECT_EQ(Load()[1].GetPassword().ToQString().toLatin1(), kept);
     EXPECT_EQ(VCPasswordKeyring::Delete(u"three.example.org"_qs, u"carl"_qs), VCPasswordKeyring::Result::Ok);
 }
+

@@ -195,7 +195,10 @@ void QuickPublishDlg::OnTest()
 void QuickPublishDlg::OnOK()
 {
     const CFTPInfo* account = SelectedAccount();
-    const QString typedAddress = m_pAddress->currentText().trimmed();
+    QString typedAddress = m_pAddress->currentText().trimmed();
+    // "http://" alone is the empty address the combo starts with.
+    if (typedAddress.compare(DialogText(IDS_HTTP), Qt::CaseInsensitive) == 0)
+        typedAddress.clear();
     if (m_pDocument && account && !account->GetHttpUrl().IsEmpty() && !typedAddress.isEmpty() &&
         account->GetHttpUrl().ToQString() != typedAddress) {
         m_pDocument->SetSiteBaseUrl(CString(typedAddress));
