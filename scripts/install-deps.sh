@@ -23,6 +23,7 @@ packages=(
   breeze-icon-theme libqt6svg6
   shared-mime-info desktop-file-utils
   libcurl4-openssl-dev python3-pyftpdlib python3-asyncssh python3-openssl openssl
+  qtkeychain-qt6-dev gnome-keyring dbus libcpp-httplib-dev
 )
 if [ $# -gt 0 ]; then
   packages=("$@")

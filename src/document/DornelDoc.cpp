@@ -1,4 +1,6 @@
 #include "document/DornelDoc.h"
+
+#include "platform/inet/FTPAccountManager.h"
 #include "document/LoadFailureReason.h"
 
 #include "document/text/DNObjectFactory.h"
@@ -254,6 +256,10 @@ ObStyleSheet& DornelDoc::GetObjectStyleSheet()
 
 DornelDoc::~DornelDoc()
 {
+    // The account manager never keeps a closed document as its container.
+    FTPAccountManager* accounts = FTPAccountManager::Instance();
+    if (accounts->GetFTPInfoContainer() == this)
+        accounts->SetFTPInfoContainer(nullptr);
     // Listeners may go before the document; what it takes apart now is
     // no news to anyone.
     m_Listeners.clear();

@@ -344,6 +344,12 @@ const std::vector<DornelDoc::PackageKey>& DornelDoc::PackageKeys()
          &AccountString<&CFTPInfo::GetHttpUrl, &CFTPInfo::SetHttpUrl>::key},
         {u"WebSiteFTPInfoPASSIVE", K::Account, 0, nullptr, KeyWhen::FtpInDocument, {}, nullptr, nullptr, nullptr,
          &AccountFlag<&IsPassive, &SetPassive>::key},
+        // Absent in older files: those accounts are plain FTP.
+        {u"WebSiteFTPInfoPROTOCOL", K::Account, 0, nullptr, KeyWhen::FtpInDocument, {}, nullptr, nullptr, nullptr,
+         &AccountString<&CFTPInfo::GetProtocolAsString, &CFTPInfo::SetProtocolFromString>::key},
+        // Whether the desktop keyring holds the password; never the password.
+        {u"WebSiteFTPInfoSAVEPASSWORD", K::Account, 0, nullptr, KeyWhen::FtpInDocument, {}, nullptr, nullptr, nullptr,
+         &AccountFlag<&CFTPInfo::IsSavePassword, &CFTPInfo::SetSavePassword>::key},
         {u"TableNameId", K::Int, 0, [](DornelDoc& d) -> Ref { return &d.m_nTableNameId; }},
         {u"WizardSavedPrevious", K::Bool, 0, [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_bWizardSavedPrevious; },
          KeyWhen::Always, {}, [] { return !IDocumentHost::WizardMode(); }},
@@ -557,10 +563,9 @@ void DornelDoc::ReadDocumentProperties(IClassProperty* fork, int expectedCount)
     // Every document is a web site, whatever mode the file names.
     m_KeyValues.m_nDocMode = 1;
     // An account read from the file is kept in the document; its password
-    // never comes from a file, and a saved one is the keyring's.
-    if (GetFTPInfo().IsStoredInDocument())
-        GetFTPInfo().SetSavePassword(false);
-    else
+    // never comes from a file: a kept one is the keyring's, read by the
+    // account manager.
+    if (!GetFTPInfo().IsStoredInDocument())
         GetFTPInfo().Blank();
     SetSiteBaseUrl(CString(m_KeyValues.m_strSiteBaseUrl));
     // Page file names need an extension.

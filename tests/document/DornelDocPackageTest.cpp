@@ -155,6 +155,7 @@ void SetEveryAccountField(CFTPInfo& account)
     account.SetTransferType(CFTPInfo::Binary);
     account.SetHttpUrl(u"http://example.org/");
     account.SetPassiveMode(1);
+    account.SetProtocol(CFTPInfo::Sftp);
     account.SetPassword(u"Secret-Password-42");
 }
 
@@ -467,6 +468,15 @@ TEST_F(PackageTest, KeysEqualToTheirDefaultsAreLeftOut)
              a.SetStoredInDocument(true);
              a.SetServer(u"ftp.example.org");
          }},
+        {u"WebSiteFTPInfoPROTOCOL", [](DocumentKeyValues&) {}, std::nullopt,
+         [](CFTPInfo& a) { a.SetProtocol(CFTPInfo::Ftps); }},
+        {u"WebSiteFTPInfoPROTOCOL", [](DocumentKeyValues&) {}, QStringLiteral("FTPS"),
+         [](CFTPInfo& a) {
+             a.SetStoredInDocument(true);
+             a.SetProtocol(CFTPInfo::Ftps);
+         }},
+        {u"WebSiteFTPInfoPROTOCOL", [](DocumentKeyValues&) {}, QStringLiteral("FTP"),
+         [](CFTPInfo& a) { a.SetStoredInDocument(true); }},
         {u"ExportCachePath", [](DocumentKeyValues&) {}, std::nullopt},
         {u"LastPublishFolder", [](DocumentKeyValues& v) { v.m_strLastPublishFolder = u"/srv"; }, QStringLiteral("/srv")},
         {u"WebSiteDescription", [](DocumentKeyValues&) {}, std::nullopt},
@@ -529,13 +539,14 @@ TEST_F(PackageTest, EveryKeyReadsBackAndThePasswordStaysBehind)
     DocumentKeyValues expected = doc.GetKeyValues();
     expected.m_strSiteBaseUrl = u"http://example.org/boats/";
     const DocumentKeyValues& r = opened.GetKeyValues();
-    // The account is read whole but for its password.
+    // The account is read whole but for its password, which the keyring
+    // holds (the flag says so).
     CFTPInfo account = doc.GetFTPInfo();
     account.SetPassword(CString());
-    account.SetSavePassword(false);
     EXPECT_TRUE(opened.GetFTPInfo() == account);
     EXPECT_TRUE(opened.GetFTPInfo().GetPassword().IsEmpty());
-    EXPECT_FALSE(opened.GetFTPInfo().IsSavePassword());
+    EXPECT_TRUE(opened.GetFTPInfo().IsSavePassword());
+    EXPECT_EQ(opened.GetFTPInfo().GetProtocol(), CFTPInfo::Sftp);
     EXPECT_FALSE(opened.IsModified()) << "an account read from the file is no change";
     EXPECT_EQ(r.m_strSiteBaseUrl, expected.m_strSiteBaseUrl);
     EXPECT_EQ(r.m_nModelType, 3);

@@ -10,9 +10,15 @@
 #include "platform/mfc/CCmdUI.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/ui/MessageBoxService.h"
+#include "document/DocumentKeyValues.h"
+#include "platform/inet/FTPAccountManager.h"
 #include "web/export/HTMLExport.h"
+#include "web/export/PublishSiteToWeb.h"
 #include "web/export/WebAbsoluteLinkVisitor.h"
 #include "web/publish/ui/HTMLExportFolderDlg.h"
+#include "web/publish/ui/HTMLExportWebDlg.h"
+#include "web/publish/ui/QuickPublishDlg.h"
+#include "web/publish/ui/WebPublishWindows.h"
 #include "web/publish/ui/WebSiteBaseUrlDlg.h"
 #include "web/publish/ui/WebWarningFolderDlg.h"
 
@@ -30,6 +36,17 @@ FileCmdTarget::FileCmdTarget()
     map.OnCommand(ID_PUBLISH_TO_FOLDER_ITEM, [this] { OnPublishToFolderItem(); });
     map.OnUpdate(ID_PUBLISH_TO_FOLDER_ITEM, [this](CCmdUI* ui) { OnUpdatePublishToFolder(ui); });
     map.OnCommand(ID_VIEW_SITE_ONLINE, [this] { OnViewSiteOnline(); });
+    map.OnCommand(ID_PUBLISH_TO_WEB, [this] { OnPublishToWeb(); });
+    map.OnUpdate(ID_PUBLISH_TO_WEB, [this](CCmdUI* ui) { OnUpdatePublishToFolder(ui); });
+    map.OnCommand(ID_PUBLISH_TO_WEB_ITEM, [this] { OnPublishToWebItem(); });
+    map.OnUpdate(ID_PUBLISH_TO_WEB_ITEM, [this](CCmdUI* ui) { OnUpdatePublishToFolder(ui); });
+    map.OnCommand(ID_QUICK_PUBLISH, [this] { OnQuickPublish(); });
+    map.OnUpdate(ID_QUICK_PUBLISH, [this](CCmdUI* ui) { OnUpdateQuickPublish(ui); });
+    // The menu's quick publish has no update of its own: always enabled.
+    map.OnCommand(ID_QUICK_PUBLISH_MENU, [this] { OnQuickPublish(); });
+    map.OnCommand(ID_QUICK_PUBLISH_ITEM, [this] { OnQuickPublishItem(); });
+    map.OnUpdate(ID_QUICK_PUBLISH_ITEM, [this](CCmdUI* ui) { OnUpdateQuickPublish(ui); });
+    map.OnCommand(ID_QUICK_PUBLISH_CONFIGURE, [this] { OnQuickPublishConfigure(); });
 }
 
 DornelDoc* FileCmdTarget::GetDornelDoc() const
@@ -51,8 +68,11 @@ int FileCmdTarget::GetCurrentPage() const
 
 bool FileCmdTarget::CanRunPublishCommand(UINT id) const
 {
-    if (id != ID_PUBLISH_TO_FOLDER && id != ID_PUBLISH_TO_FOLDER_ITEM)
-        return false;
+    if (id == ID_QUICK_PUBLISH || id == ID_QUICK_PUBLISH_ITEM) {
+        const DornelView* view = GetPageView();
+        const Spread* spread = view ? view->GetCurrentSpread() : nullptr;
+        return spread && !spread->IsMasterSpread();
+    }
     const DornelDoc* document = GetDornelDoc();
     return document && document->GetDocMode() == 1 && GetPageView();
 }
@@ -67,9 +87,10 @@ void FileCmdTarget::OnPublishSite()
 {
     switch (s_nLastPublishCommand) {
     case ID_QUICK_PUBLISH:
+        OnQuickPublish();
+        return;
     case ID_PUBLISH_TO_WEB:
-        // Publishing to the web does not exist here; its commands stay
-        // disabled.
+        OnPublishToWeb();
         return;
     default:
         OnPublishToFolder();
@@ -133,4 +154,75 @@ void FileCmdTarget::OnViewSiteOnline()
         return;
     }
     LaunchBrowser(CString(address.toString(QUrl::FullyEncoded)), CString());
+}
+
+void FileCmdTarget::OnPublishToWebItem()
+{
+    s_nLastPublishCommand = ID_PUBLISH_TO_WEB;
+    OnPublishToWeb();
+}
+
+void FileCmdTarget::OnPublishToWeb()
+{
+    DornelDoc* document = GetDornelDoc();
+    FTPAccountManager::Instance()->SetFTPInfoContainer(document);
+    DornelView* view = GetPageView();
+    if (!document || !view)
+        return;
+    WebAbsoluteLinkVisitor links(document);
+    if (!links.CheckSiteUrl(false, [this, document] { return AskSiteUrl(document, IDS_SITE_URL_NEEDED); }))
+        return;
+    QWidget* owner = GetMainFrame();
+    HTMLExportWebDlg dialog(view, document, GetCurrentPage(), owner);
+    if (dialog.DoModal() != IDOK || !dialog.GetChosenAccount())
+        return;
+    WebPublishWindows windows(owner);
+    PublishSiteToWeb(document, dialog.GetSelectedPages(), dialog.GetSelectedHtmlPages(), *dialog.GetChosenAccount(),
+                     dialog.GetBackupDocument(), &dialog.GetUploadOptions(), windows);
+}
+
+void FileCmdTarget::OnQuickPublishItem()
+{
+    s_nLastPublishCommand = ID_QUICK_PUBLISH;
+    OnQuickPublish();
+}
+
+void FileCmdTarget::OnUpdateQuickPublish(CCmdUI* ui)
+{
+    ui->Enable(CanRunPublishCommand(ID_QUICK_PUBLISH));
+}
+
+bool FileCmdTarget::IsQuickPublishConfigured(DornelDoc* document)
+{
+    const CFTPInfo& account = document->GetFTPInfo();
+    return !account.GetFriendlyName().IsEmpty() && !account.GetPassword().IsEmpty() &&
+           !document->GetKeyValues().m_strWebSiteBrowser.IsEmpty();
+}
+
+void FileCmdTarget::OnQuickPublish()
+{
+    DornelDoc* document = GetDornelDoc();
+    FTPAccountManager::Instance()->SetFTPInfoContainer(document);
+    if (!document)
+        return;
+    QWidget* owner = GetMainFrame();
+    while (!IsQuickPublishConfigured(document)) {
+        QuickPublishDlg configuration(document, owner);
+        if (configuration.DoModal() != IDOK)
+            return;
+    }
+    WebAbsoluteLinkVisitor links(document);
+    if (!links.CheckSiteUrl(false, [this, document] { return AskSiteUrl(document, IDS_SITE_URL_NEEDED); }))
+        return;
+    WebPublishWindows windows(owner);
+    QuickPublishSite(document, {GetCurrentPage()}, {}, document->GetFTPInfo(), windows);
+}
+
+void FileCmdTarget::OnQuickPublishConfigure()
+{
+    DornelDoc* document = GetDornelDoc();
+    if (!document)
+        return;
+    QuickPublishDlg configuration(document, GetMainFrame());
+    configuration.DoModal();
 }

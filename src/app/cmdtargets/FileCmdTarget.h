@@ -19,7 +19,11 @@ public:
         ID_PUBLISH_TO_FOLDER = 34377,
         ID_PUBLISH_TO_FOLDER_ITEM = 35463,
         ID_PUBLISH_TO_WEB = 34378,
+        ID_PUBLISH_TO_WEB_ITEM = 35464,
         ID_QUICK_PUBLISH = 34375,
+        ID_QUICK_PUBLISH_MENU = 34583,
+        ID_QUICK_PUBLISH_ITEM = 35465,
+        ID_QUICK_PUBLISH_CONFIGURE = 34376,
         ID_VIEW_SITE_ONLINE = 34374,
         IDS_SITE_URL_NEEDED = 6012,
         IDS_ENTER_SITE_URL = 6013,
@@ -41,8 +45,7 @@ private:
     DornelView* GetPageView() const;
     // The spread number of the current spread; 0 without one or on a master.
     int GetCurrentPage() const;
-    // Whether the command would be enabled: only publishing to a folder
-    // exists here, the web roads have no handler.
+    // Whether the publish command would be enabled.
     bool CanRunPublishCommand(UINT id) const;
     // Shows the site address dialog under the prompt; true after OK, which
     // has set the address.
@@ -54,6 +57,15 @@ private:
     void OnPublishToFolderItem();
     void OnUpdatePublishToFolder(CCmdUI* ui);
     void OnViewSiteOnline();
+    void OnPublishToWeb();
+    void OnPublishToWebItem();
+    void OnQuickPublish();
+    void OnQuickPublishItem();
+    void OnUpdateQuickPublish(CCmdUI* ui);
+    void OnQuickPublishConfigure();
+    // Whether quick publish has what it needs: an account with a name and
+    // a password, and a browser.
+    static bool IsQuickPublishConfigured(DornelDoc* document);
 
     static UINT s_nLastPublishCommand;
 };

@@ -14,6 +14,27 @@ constexpr TransferTypeName kTransferTypeNames[] = {
     {CFTPInfo::Ascii, u"ASCII"},
 };
 
+struct ProtocolName
+{
+    CFTPInfo::Protocol protocol;
+    const char16_t* name;
+    const char16_t* scheme;
+};
+
+constexpr ProtocolName kProtocolNames[] = {
+    {CFTPInfo::Ftp, u"FTP", u"ftp"},
+    {CFTPInfo::Ftps, u"FTPS", u"ftps"},
+    {CFTPInfo::Sftp, u"SFTP", u"sftp"},
+};
+
+const ProtocolName& ProtocolEntry(CFTPInfo::Protocol protocol)
+{
+    for (const ProtocolName& entry : kProtocolNames)
+        if (entry.protocol == protocol)
+            return entry;
+    return kProtocolNames[0];
+}
+
 } // namespace
 
 CString CFTPInfo::GetTranferTypeAsString() const
@@ -30,4 +51,22 @@ void CFTPInfo::SetTranferTypeFromString(const CString& text)
     for (const TransferTypeName& entry : kTransferTypeNames)
         if (text.CompareNoCase(CString(entry.name)) == 0)
             m_nTransferType = entry.type;
+}
+
+CString CFTPInfo::GetProtocolAsString() const
+{
+    return CString(ProtocolEntry(m_nProtocol).name);
+}
+
+CString CFTPInfo::GetProtocolScheme() const
+{
+    return CString(ProtocolEntry(m_nProtocol).scheme);
+}
+
+void CFTPInfo::SetProtocolFromString(const CString& text)
+{
+    m_nProtocol = Ftp;
+    for (const ProtocolName& entry : kProtocolNames)
+        if (text.CompareNoCase(CString(entry.name)) == 0)
+            m_nProtocol = entry.protocol;
 }

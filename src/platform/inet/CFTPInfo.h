@@ -50,6 +50,11 @@ public:
     void SetHttpUrl(const CString& url) { m_strHttpUrl = url; }
     Protocol GetProtocol() const { return m_nProtocol; }
     void SetProtocol(Protocol protocol) { m_nProtocol = protocol; }
+    // "FTP", "FTPS" or "SFTP"; an empty or unknown text gives FTP.
+    CString GetProtocolAsString() const;
+    void SetProtocolFromString(const CString& text);
+    // The address scheme: "ftp", "ftps" or "sftp".
+    CString GetProtocolScheme() const;
     int GetPassiveMode() const { return m_nPassive; }
     void SetPassiveMode(int passive) { m_nPassive = passive; }
     bool IsStoredInDocument() const { return m_bStoreInDocument; }

@@ -5,6 +5,7 @@
 #include "platform/inet/CFTPInfo.h"
 #include "platform/inet/CInetFileList.h"
 #include "platform/inet/CInetSession.h"
+#include "platform/inet/IInetUploadHost.h"
 
 bool CInetOperation::DoFtpUpload(const CFTPInfo& account, const CInetFileList& files)
 {
@@ -24,4 +25,18 @@ bool CInetOperation::DoFtpUpload(const CFTPInfo& account, const CInetFileList& f
         }
     }
     return true;
+}
+
+bool CInetOperation::TestConnection(const CFTPInfo& account, IInetUploadHost* host)
+{
+    m_strError.Empty();
+    m_strFailedFile.Empty();
+    CInetSession::HostKeyQuestion ask;
+    if (host)
+        ask = [host](const QString& name, const QString& key) { return host->AskHostKey(name, key); };
+    CInetSession session(account, ask);
+    if (session.TestConnection())
+        return true;
+    m_strError = CString(session.GetError());
+    return false;
 }

@@ -4,6 +4,7 @@
 
 class CFTPInfo;
 class CInetFileList;
+class IInetUploadHost;
 class QObject;
 
 // Transfers over the internet on libcurl. A failure keeps the server's or
@@ -20,6 +21,11 @@ public:
     // each file keeps its own name. Stops at the first failure: false, with
     // the reason and the file kept.
     bool DoFtpUpload(const CFTPInfo& account, const CInetFileList& files);
+
+    // Logs in with the account (its own protocol) and lists its folder;
+    // false with the reason. The host is asked about an unknown SFTP host
+    // key; without one such a key is refused.
+    bool TestConnection(const CFTPInfo& account, IInetUploadHost* host = nullptr);
 
     // The reason of the last failure; empty after a success.
     const CString& GetLastError() const { return m_strError; }

@@ -536,9 +536,12 @@ void HTMLExport::AddPageFile(const CString& path)
 void HTMLExport::AddPublishedFile(const CString& path, bool image)
 {
     // Page writers run at once; the document's list is the export's own.
+    // It names what the local publish folder holds, so an export into
+    // another folder leaves it alone.
     if (m_pParent)
         m_PublishedFiles.emplace_back(path, image);
-    else
+    else if (QDir::cleanPath(GetOutputFolder().ToQString())
+             == QDir::cleanPath(GetTempExportData().GetFolder().ToQString()))
         GetTempExportData().AddPublishedFile(path, image);
 }
 

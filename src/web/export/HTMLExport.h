@@ -163,6 +163,10 @@ public:
     // for the whole site, every chosen page and then the home page. False
     // after message 3206 or 1437.
     bool PreviewInBrowser(const CString& browserProgram, WebTree* siteNode, bool wholeSite = false);
+    // The chosen pages into the document's local publish folder, afresh
+    // (the folder emptied, the file list with it) unless the pages there
+    // are current; the document file is copied in when given.
+    bool ExportToPublishFolder(DornelDoc* includeDocument);
     // The local publish folder holds the chosen pages at the site's
     // present change count.
     bool IsLocalExportCurrent() const;

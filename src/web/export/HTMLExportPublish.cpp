@@ -107,6 +107,26 @@ bool HTMLExport::PublishToDisk(const CString& folder, CString& homePagePath)
     }
 }
 
+bool HTMLExport::ExportToPublishFolder(DornelDoc* includeDocument)
+{
+    if (!m_pDocument || !CheckCodePage())
+        return false;
+    m_nMode = ModeLocalPublish;
+    if (IsLocalExportCurrent())
+        return true;
+    HtmlTempExportData& local = GetTempExportData();
+    local.Reset();
+    if (local.GetFolder().IsEmpty())
+        return false;
+    HTMLExportRequest request;
+    request.OutputFolder = WithTrailingSlash(local.GetFolder());
+    request.IncludeDocument = includeDocument;
+    if (!ExportSite(request))
+        return false;
+    local.RecordExport(m_Pages, m_pDocument->GetSiteChangeCount());
+    return true;
+}
+
 bool HTMLExport::ExportForPreview(CString& homePagePath, bool reset, bool wholeSite)
 {
     homePagePath.Empty();

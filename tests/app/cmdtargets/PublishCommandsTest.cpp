@@ -27,21 +27,19 @@
 
 namespace {
 
-TEST_F(PublishCommands, ThePublishButtonIsDisabledUntilPublishToDiskFolderIsChosenFromIt)
+TEST_F(PublishCommands, ThePublishButtonStandsForPublishToWebUntilAnotherItemIsChosenFromIt)
 {
     EXPECT_EQ(m_pDropDown->GetUserFlags() & CXTPControl::kAdoptsChosenItem, CXTPControl::kAdoptsChosenItem);
     ASSERT_EQ(m_pDropDown->GetCommandBar()->GetCount(), 6);
     EXPECT_EQ(FileCmdTarget::GetLastPublishCommand(), 34378u) << "the run starts with Publish to Web";
 
-    // Its own update makes the face stand for Publish to Web, which has no
-    // handler yet.
+    // Its own update makes the face stand for Publish to Web.
     m_pFrame->OnIdleUpdateCmdUI();
     EXPECT_EQ(m_pDropDown->GetExecuteID(), 34378);
-    EXPECT_FALSE(m_pDropDown->GetAction()->isEnabled());
     m_pFrame->OnIdleUpdateCmdUI();
-    EXPECT_FALSE(m_pDropDown->GetAction()->isEnabled());
-    EXPECT_FALSE(UpdateEnables(Item(35464))) << "Publish to Web";
-    EXPECT_FALSE(UpdateEnables(Item(35465))) << "Quick Publish";
+    EXPECT_TRUE(m_pDropDown->GetAction()->isEnabled());
+    EXPECT_TRUE(UpdateEnables(Item(35464))) << "Publish to Web";
+    EXPECT_TRUE(UpdateEnables(Item(35465))) << "Quick Publish";
     EXPECT_TRUE(UpdateEnables(Item(35463)));
 
     // Choosing Publish to Disk Folder from it: the face adopts the item and
@@ -83,8 +81,8 @@ TEST_F(PublishCommands, AnUpdateGoesUnderTheExecuteIdWhenItIsAboveZero)
         bool enabled;
         int executeIdAfter;
     };
-    for (const Case& k : {Case{34377, 1, true, 34377}, Case{34377, 0, false, 34377}, Case{34378, 1, false, 34378},
-                          Case{0, 1, false, 34378}, Case{-5, 1, false, 34378}}) {
+    for (const Case& k : {Case{34377, 1, true, 34377}, Case{34377, 0, false, 34377}, Case{34378, 1, true, 34378},
+                          Case{34378, 0, false, 34378}, Case{0, 1, true, 34378}, Case{-5, 1, true, 34378}}) {
         SCOPED_TRACE(k.executeId);
         m_pDocument->SetDocMode(k.mode);
         m_pDropDown->SetExecuteID(k.executeId);
@@ -96,8 +94,10 @@ TEST_F(PublishCommands, AnUpdateGoesUnderTheExecuteIdWhenItIsAboveZero)
     m_pDocument->SetDocMode(1);
     m_pDropDown->SetExecuteID(34378);
     ScriptedDialogs script;
+    script.AnswerCancel();
     EXPECT_TRUE(m_pFrame->OnCmdMsg(35462, CN_COMMAND));
-    EXPECT_TRUE(script.GetShown().empty()) << "Publish to Web does not exist here";
+    EXPECT_EQ(script.GetShown(), std::vector<QString>{QStringLiteral("HTMLExportWebDlg")})
+        << "the first use runs Publish to Web";
 }
 
 // Code 101 makes a drop-down adopt the chosen item only when the item lies
@@ -140,11 +140,17 @@ TEST_F(PublishCommands, PublishToDiskFolderIsEnabledOnlyInDocumentMode1)
             ui.DoUpdate(m_pFrame, true);
             EXPECT_EQ(ui.IsEnabled(), mode == 1) << id << " in mode " << mode;
         }
-        // Nobody handles the web roads yet.
-        for (UINT id : {34378u, 34375u, 35464u, 35465u}) {
+        // Publish to Web as Publish to Disk Folder; Quick Publish wherever a
+        // page (not a master) is current.
+        for (UINT id : {34378u, 35464u}) {
             CCmdUI ui(id);
             ui.DoUpdate(m_pFrame, true);
-            EXPECT_FALSE(ui.IsEnabled()) << id;
+            EXPECT_EQ(ui.IsEnabled(), mode == 1) << id << " in mode " << mode;
+        }
+        for (UINT id : {34375u, 35465u}) {
+            CCmdUI ui(id);
+            ui.DoUpdate(m_pFrame, true);
+            EXPECT_TRUE(ui.IsEnabled()) << id;
         }
         CCmdUI online(34374);
         online.DoUpdate(m_pFrame, true);

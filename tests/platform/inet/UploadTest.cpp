@@ -10,6 +10,7 @@
 
 #include "UploadServers.h"
 #include "platform/inet/CFTPUtils.h"
+#include "platform/inet/CInetOperation.h"
 #include "platform/inet/CInetFileList.h"
 #include "platform/inet/CInetSession.h"
 #include "platform/inet/CInetUploadOptions.h"
@@ -227,6 +228,20 @@ TEST_P(Upload, AWrongPasswordSendsNothing)
     EXPECT_EQ(site.Upload(server->Account(QStringLiteral("wrong")), host, &options), 0);
     EXPECT_FALSE(CFTPUtils::GetLastError().isEmpty());
     EXPECT_TRUE(Files(ServerSite()).empty());
+}
+
+// The connection test logs in with the account's own protocol; a wrong
+// password gives the server's reason, which never holds the password.
+TEST_P(Upload, TheConnectionTestLogsInOrGivesTheReason)
+{
+    ASSERT_TRUE(QDir().mkpath(ServerSite()));
+    CInetOperation operation;
+    EXPECT_TRUE(operation.TestConnection(server->Account(), &host)) << operation.GetLastError().ToQString().toStdString();
+    EXPECT_TRUE(operation.GetLastError().IsEmpty());
+    EXPECT_FALSE(operation.TestConnection(server->Account(QStringLiteral("Wrong-Password-17")), &host));
+    EXPECT_FALSE(operation.GetLastError().IsEmpty());
+    EXPECT_FALSE(operation.GetLastError().ToQString().contains(u"Wrong-Password-17"_qs));
+    EXPECT_TRUE(Files(ServerSite()).empty()) << "a test writes nothing";
 }
 
 INSTANTIATE_TEST_SUITE_P(Protocols, Upload, ::testing::Values(CFTPInfo::Ftp, CFTPInfo::Ftps, CFTPInfo::Sftp),

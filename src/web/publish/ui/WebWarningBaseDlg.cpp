@@ -1,6 +1,12 @@
 #include "web/publish/ui/WebWarningBaseDlg.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -12,6 +18,7 @@
 
 #include "model/webinfo/WebExportWarningList.h"
 #include "platform/common/ResourceStrings.h"
+#include "platform/mfc/DialogResults.h"
 #include "platform/ui/DialogText.h"
 #include "web/export/HTMLExport.h"
 
@@ -27,6 +34,27 @@ QFrame* Separator(QWidget* parent, UINT id)
 }
 
 } // namespace
+
+QUrl WebWarningBaseDlg::ViewableAddress(const QString& text, const QString& publishedFolder)
+{
+    const QString trimmed = text.trimmed();
+    const QUrl typed(trimmed, QUrl::TolerantMode);
+    const QString scheme = typed.scheme().toLower();
+    if ((scheme == u"http" || scheme == u"https") && !typed.host().isEmpty())
+        return typed;
+    QString path;
+    if (scheme == u"file")
+        path = typed.toLocalFile();
+    else if (QDir::isAbsolutePath(trimmed))
+        path = trimmed;
+    const QString folder = QFileInfo(publishedFolder).canonicalFilePath();
+    const QFileInfo page(path);
+    const QString canonical = page.canonicalFilePath();
+    if (path.isEmpty() || folder.isEmpty() || canonical.isEmpty() || !page.isFile() ||
+        !canonical.startsWith(folder + u'/'))
+        return QUrl();
+    return QUrl::fromLocalFile(canonical);
+}
 
 WebWarningBaseDlg::WebWarningBaseDlg(UINT templateId, HTMLExport* exporter, QWidget* parent)
     : VCResourceDialog(templateId, parent), m_pWarningList(new QTreeWidget(this)), m_pExporter(exporter),
@@ -113,4 +141,32 @@ void WebWarningBaseDlg::UpdateButtons()
     // button has anything to do.
     m_pDisplay->setEnabled(false);
     m_pEdit->setEnabled(false);
+}
+
+QComboBox* WebWarningBaseDlg::AddViewUrlRow(UINT buttonId, UINT comboId, std::function<void()> view)
+{
+    auto* row = new QHBoxLayout;
+    auto* button = new QPushButton(DialogText(buttonId), this);
+    button->setObjectName(QString::number(buttonId));
+    row->addWidget(button);
+    auto* address = new QComboBox(this);
+    address->setObjectName(QString::number(comboId));
+    address->setEditable(true);
+    address->setInsertPolicy(QComboBox::NoInsert);
+    row->addWidget(address, 1);
+    m_pTopLayout->addLayout(row);
+    connect(button, &QPushButton::clicked, this, view);
+    connect(address->lineEdit(), &QLineEdit::returnPressed, this, view);
+    RzAddControl(address, StretchWidth);
+    return address;
+}
+
+void WebWarningBaseDlg::AddCloseButton()
+{
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    QPushButton* close = buttons->button(QDialogButtonBox::Close);
+    close->setObjectName(QString::number(IDCANCEL));
+    layout()->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::rejected, this, [this] { OnCancel(); });
+    RzAddControl(close, FollowRight | FollowBottom);
 }

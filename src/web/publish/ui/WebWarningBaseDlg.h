@@ -1,10 +1,14 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/ui/VCResourceDialog.h"
 #include "platform/ui/VUIDlgUtils.h"
 #include "platform/ui/VUIResizeDlgUtils.h"
 
 class HTMLExport;
+class QUrl;
+class QComboBox;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -35,6 +39,12 @@ public:
     WebWarningBaseDlg(UINT templateId, HTMLExport* exporter, QWidget* parent = nullptr);
 
     virtual bool HasWarnings() const { return true; }
+
+    // An address typed or stored for viewing, as it may be opened: an http
+    // or https address, or a page inside the published folder. Anything
+    // else (a program, a file elsewhere, another scheme) gives an empty
+    // URL, so a document can never make the desktop start a program.
+    static QUrl ViewableAddress(const QString& text, const QString& publishedFolder);
     virtual void UpdateButtons();
 
     HTMLExport* GetExporter() const { return m_pExporter; }
@@ -46,6 +56,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
     QVBoxLayout* GetTopLayout() const { return m_pTopLayout; }
+    // The summaries' "View this URL ->" button before an editable address
+    // combo (Enter in it views too), added to the top part.
+    QComboBox* AddViewUrlRow(UINT buttonId, UINT comboId, std::function<void()> view);
+    // The Close button under everything, as Cancel.
+    void AddCloseButton();
     bool GetHasWarningsField() const { return m_bHasWarnings; }
 
 private:

@@ -15,6 +15,8 @@
 #include "platform/ui/DialogText.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/ui/DesktopService.h"
+#include "platform/ui/MessageBoxService.h"
+#include "platform/mfc/DialogResults.h"
 #include "web/export/HTMLExport.h"
 
 namespace {
@@ -25,46 +27,22 @@ QRect g_SavedRect;
 const CString kHistorySection(u"Web");
 const CString kHistoryName(u"WebSiteUrl%d");
 
-// An address typed by the user, or a local path, as a URL.
-QUrl ToUrl(const QString& text)
-{
-    const QUrl url = QUrl::fromUserInput(text);
-    return url.isValid() ? url : QUrl::fromLocalFile(text);
-}
-
 } // namespace
 
 WebWarningFolderDlg::WebWarningFolderDlg(HTMLExport* exporter, const CString& homePagePath, QWidget* parent)
-    : WebWarningBaseDlg(IDD, exporter, parent), m_pAddress(new QComboBox(this)), m_strHomePagePath(homePagePath)
+    : WebWarningBaseDlg(IDD, exporter, parent), m_pAddress(nullptr), m_strHomePagePath(homePagePath)
 {
     auto* top = GetTopLayout();
     auto* viewSite = new QPushButton(DialogText(IDC_VIEW_SITE), this);
     viewSite->setObjectName(QString::number(IDC_VIEW_SITE));
     top->addWidget(viewSite);
-    auto* row = new QHBoxLayout;
-    auto* viewUrl = new QPushButton(DialogText(IDC_VIEW_URL), this);
-    viewUrl->setObjectName(QString::number(IDC_VIEW_URL));
-    row->addWidget(viewUrl);
-    m_pAddress->setObjectName(QString::number(IDC_ADDRESS));
-    m_pAddress->setEditable(true);
-    m_pAddress->setInsertPolicy(QComboBox::NoInsert);
-    row->addWidget(m_pAddress, 1);
-    top->addLayout(row);
+    m_pAddress = AddViewUrlRow(IDC_VIEW_URL, IDC_ADDRESS, [this] { OnViewUrl(); });
     auto* viewFiles = new QPushButton(DialogText(IDC_VIEW_FILES), this);
     viewFiles->setObjectName(QString::number(IDC_VIEW_FILES));
     top->addWidget(viewFiles);
-
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    buttons->button(QDialogButtonBox::Close)->setObjectName(QString::number(IDCANCEL));
-    layout()->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::rejected, this, [this] { OnCancel(); });
+    AddCloseButton();
     connect(viewSite, &QPushButton::clicked, this, [this] { OnViewSite(); });
-    connect(viewUrl, &QPushButton::clicked, this, [this] { OnViewUrl(); });
-    connect(m_pAddress->lineEdit(), &QLineEdit::returnPressed, this, [this] { OnViewUrl(); });
     connect(viewFiles, &QPushButton::clicked, this, [this] { OnViewFiles(); });
-
-    RzAddControl(m_pAddress, StretchWidth);
-    RzAddControl(buttons->button(QDialogButtonBox::Close), FollowRight | FollowBottom);
 }
 
 WebWarningFolderDlg::~WebWarningFolderDlg()
@@ -103,7 +81,11 @@ void WebWarningFolderDlg::OnViewUrl()
     }
     if (DornelDoc* document = GetExporter() ? GetExporter()->GetDocument() : nullptr)
         document->GetKeyValues().m_strLocalWebUrl = CString(text);
-    DesktopService::OpenUrl(ToUrl(text));
+    // The address may come from the document: only a web address or a page
+    // of the published folder is opened.
+    const QUrl address = ViewableAddress(text, QFileInfo(m_strHomePagePath.ToQString()).path());
+    if (address.isEmpty() || !DesktopService::OpenUrl(address))
+        MessageBoxService::Show(IDS_CANNOT_LAUNCH_BROWSER, MB_OK | MB_ICONWARNING, this);
 }
 
 void WebWarningFolderDlg::OnViewFiles()

@@ -21,6 +21,7 @@ public:
         IDC_ADDRESS = 27425,
         IDC_VIEW_FILES = 27320,
         IDS_HTTP = 3110,
+        IDS_CANNOT_LAUNCH_BROWSER = 1437,
     };
 
     WebWarningFolderDlg(HTMLExport* exporter, const CString& homePagePath, QWidget* parent = nullptr);

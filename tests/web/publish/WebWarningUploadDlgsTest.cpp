@@ -1,0 +1,230 @@
+// The summaries around an upload, driven offscreen with the scripted
+// clock, dialogs and desktop.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "PublishSiteFixture.h"
+#include "commands/CmdTransaction.h"
+#include "web/export/WebPublishOptionsCmd.h"
+#include "document/DocumentKeyValues.h"
+#include "document/web/HtmlTempExportData.h"
+#include "model/IModelUIServices.h"
+#include "model/ModelServices.h"
+#include "model/webinfo/WebExportWarningList.h"
+#include "platform/mfc/CWinApp.h"
+#include "platform/mfc/DialogResults.h"
+#include "platform/mfc/MessageClock.h"
+#include "platform/ui/DesktopService.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/VUITimedButton.h"
+#include "web/export/HTMLExport.h"
+#include "web/publish/ui/BrowserCombo.h"
+#include "web/publish/ui/WebWarningAfterUploadDlg.h"
+#include "web/publish/ui/WebWarningBeforeUploadDlg.h"
+#include "web/publish/ui/WebWarningFolderDlg.h"
+
+namespace {
+
+struct MainWindow
+{
+    MainWindow() { app.SetMainWnd(&window); }
+    ~MainWindow() { app.SetMainWnd(nullptr); }
+    CWinApp app;
+    QWidget window;
+};
+
+struct InstalledClock
+{
+    InstalledClock() { MessageClock::Install(&clock); }
+    ~InstalledClock() { MessageClock::Install(nullptr); }
+    ScriptedClock clock;
+};
+
+template <typename Widget = QPushButton> Widget* Control(QWidget& window, UINT id)
+{
+    return window.findChild<Widget*>(QString::number(id));
+}
+
+// The program's road from the export engine to the desktop.
+struct DesktopRoad : IModelUIServices
+{
+    DesktopRoad() { ModelServices::SetUIServices(this); }
+    ~DesktopRoad() override { ModelServices::SetUIServices(nullptr); }
+    void ShowAdjustingImageStatus() override {}
+    bool IsToolBusy() override { return false; }
+    bool OpenUrl(const CString& url) override { return DesktopService::OpenUrl(QUrl(url.ToQString())); }
+    bool StartProgram(const CString& program, const QStringList& arguments) override
+    {
+        return DesktopService::StartDetached(program.ToQString(), arguments);
+    }
+};
+
+} // namespace
+
+// Only web addresses and pages of the published folder are opened; a
+// program, a file elsewhere or another scheme never is.
+TEST(ViewableAddress, OnlyWebAddressesAndPublishedPages)
+{
+    TempDir dir;
+    QDir(dir.Path()).mkpath(u"site/sub"_qs);
+    for (const QString& name : {u"site/index.html"_qs, u"site/sub/page.html"_qs, u"outside.html"_qs}) {
+        QFile file(dir.File(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    QFile::link(u"/usr/bin/env"_qs, dir.File(u"site/run"_qs));
+    const QString site = dir.File(u"site"_qs);
+    struct Case
+    {
+        QString address;
+        QString opened;
+    };
+    const Case cases[] = {
+        {u"http://www.example.org/index.html"_qs, u"http://www.example.org/index.html"_qs},
+        {u"HTTPS://example.org/"_qs, u"https://example.org/"_qs},
+        {u"  http://example.org/a b  "_qs, u"http://example.org/a%20b"_qs},
+        {site + u"/index.html"_qs, QUrl::fromLocalFile(site + u"/index.html"_qs).toString()},
+        {QUrl::fromLocalFile(site + u"/sub/page.html"_qs).toString(),
+         QUrl::fromLocalFile(site + u"/sub/page.html"_qs).toString()},
+        {u"/usr/bin/xterm"_qs, QString()},
+        {dir.File(u"outside.html"_qs), QString()},
+        {site + u"/sub/../../outside.html"_qs, QString()},
+        {site + u"/run"_qs, QString()},
+        {site, QString()},
+        {u"file:///etc/passwd"_qs, QString()},
+        {u"javascript:alert(1)"_qs, QString()},
+        {u"ftp://example.org/"_qs, QString()},
+        {u"http://"_qs, QString()},
+        {u"xterm"_qs, QString()},
+        {QString(), QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address.toStdString());
+        EXPECT_EQ(WebWarningBaseDlg::ViewableAddress(c.address, site).toString(QUrl::FullyEncoded), c.opened);
+    }
+}
+
+// Unattended, Upload presses itself after 60 seconds on the clock unless
+// the timer is paused; attended, it waits. Publish Again follows whether
+// the local export is current.
+TEST(BeforeUpload, UnattendedUploadStartsAfterSixtySecondsUnlessPaused)
+{
+    PublishSiteFixture site;
+    MainWindow main;
+    HTMLExport exporter(&site.GetDocument(), {0, 1, 2}, {});
+    ASSERT_TRUE(exporter.ExportToPublishFolder(nullptr));
+    exporter.GetWarnings().AddWarning(2, CString(u"A file was renamed"));
+    InstalledClock time;
+    struct Case
+    {
+        const char* what;
+        bool unattended;
+        bool pause;
+        int result;
+    };
+    const Case cases[] = {
+        {"unattended", true, false, WebWarningBeforeUploadDlg::IDC_UPLOAD},
+        {"paused", true, true, IDCANCEL},
+        {"attended", false, false, IDCANCEL},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedDialogs script;
+        script.AnswerCancel([&](QWidget& window) {
+            EXPECT_EQ(Control<QCheckBox>(window, WebWarningBeforeUploadDlg::IDC_PAUSE_TIMER)->isHidden(),
+                      !c.unattended);
+            EXPECT_FALSE(Control(window, WebWarningBeforeUploadDlg::IDC_PUBLISH_AGAIN)->isEnabled())
+                << "the export is current";
+            if (c.pause)
+                Control<QCheckBox>(window, WebWarningBeforeUploadDlg::IDC_PAUSE_TIMER)->click();
+            time.clock.Advance(59000);
+            EXPECT_FALSE(static_cast<WebWarningBeforeUploadDlg&>(window).IsEnded());
+            time.clock.Advance(1000);
+        });
+        EXPECT_EQ(ShowBeforeUploadWarnings(&exporter, c.unattended), c.result);
+    }
+
+    // A changed site can be exported again.
+    {
+        auto* change = new WebPublishOptionsCmd(site.GetDocument());
+        change->SetLastFTPAccount(CString(u"Another"));
+        CmdTransaction transaction(&site.GetDocument(), change->GetDescription(0));
+        transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(change));
+    }
+    ScriptedDialogs script;
+    script.AnswerCancel([&](QWidget& window) {
+        auto* again = Control(window, WebWarningBeforeUploadDlg::IDC_PUBLISH_AGAIN);
+        EXPECT_TRUE(again->isEnabled());
+        again->click();
+    });
+    EXPECT_EQ(ShowBeforeUploadWarnings(&exporter, true), int(WebWarningBeforeUploadDlg::IDC_PUBLISH_AGAIN));
+    EXPECT_EQ(time.clock.GetTimerCount(), 0) << "the count-down ends with its window";
+}
+
+// After the upload: "http://" alone gives 6711; a web address opens in the
+// chosen browser and is kept; a "LocalWebUrl" naming a program launches
+// nothing (1437); the browser chosen on closing becomes the document's.
+TEST(AfterUpload, OpensOnlyWebAddressesAndKeepsTheBrowser)
+{
+    PublishSiteFixture site;
+    MainWindow main;
+    DornelDoc& document = site.GetDocument();
+    HTMLExport exporter(&document, {0, 1, 2}, {});
+    ASSERT_TRUE(exporter.ExportToPublishFolder(nullptr));
+    DesktopRoad road;
+    ScriptedDesktop desktop;
+    ScriptedMessageBoxes messages;
+    ScriptedDialogs script;
+    QString chosen;
+    script.AnswerCancel([&](QWidget& window) {
+        auto& dialog = static_cast<WebWarningAfterUploadDlg&>(window);
+        EXPECT_FALSE(dialog.HasWarnings());
+        EXPECT_TRUE(dialog.GetWarningList()->isHidden());
+        EXPECT_EQ(dialog.GetAddressCombo()->currentText(), u"http://www.example.org/index.html"_qs);
+        auto* view = Control(window, WebWarningAfterUploadDlg::IDC_VIEW_URL);
+
+        dialog.GetAddressCombo()->setEditText(u"http://"_qs);
+        view->click();
+        dialog.GetAddressCombo()->setEditText(u"/usr/bin/xterm"_qs);
+        view->click();
+        dialog.GetAddressCombo()->setEditText(u"http://www.example.org/about.html"_qs);
+        view->click();
+
+        BrowserCombo* browsers = dialog.GetBrowserCombo();
+        browsers->addItem(u"Test Browser"_qs, QString());
+        browsers->setCurrentIndex(browsers->count() - 1);
+        chosen = browsers->currentText();
+    });
+    ShowAfterUploadDialog(&exporter, CString(u"http://www.example.org/index.html"));
+    EXPECT_EQ(messages.GetShownIds(), (std::vector<UINT>{WebWarningAfterUploadDlg::IDS_ENTER_URL,
+                                                          WebWarningAfterUploadDlg::IDS_CANNOT_LAUNCH_BROWSER}));
+    ASSERT_EQ(desktop.GetCalls().size(), 1u);
+    const ScriptedDesktop::Call& call = desktop.GetCalls()[0];
+    EXPECT_TRUE(call.url == QUrl(u"http://www.example.org/about.html"_qs) ||
+                call.arguments.contains(u"http://www.example.org/about.html"_qs));
+    EXPECT_EQ(document.GetKeyValues().m_strWebSiteURL, CString(u"http://www.example.org/about.html"));
+    EXPECT_EQ(document.GetKeyValues().m_strWebSiteBrowser, CString(chosen));
+}
+
+// The folder summary holds to the same rule for a stored address.
+TEST(FolderSummary, AStoredProgramPathLaunchesNothing)
+{
+    PublishSiteFixture site;
+    MainWindow main;
+    site.GetDocument().GetKeyValues().m_strLocalWebUrl = CString(u"/usr/bin/xterm");
+    HTMLExport exporter(&site.GetDocument(), true);
+    ScriptedDesktop desktop;
+    ScriptedMessageBoxes messages;
+    ScriptedDialogs script;
+    script.AnswerCancel([](QWidget& window) { Control(window, WebWarningFolderDlg::IDC_VIEW_URL)->click(); });
+    ShowFolderWarnings(&exporter, CString(site.Path(u"out/index.html"_qs)));
+    EXPECT_TRUE(desktop.GetCalls().empty());
+    EXPECT_EQ(messages.GetShownIds(), std::vector<UINT>{WebWarningFolderDlg::IDS_CANNOT_LAUNCH_BROWSER});
+}
