@@ -77,10 +77,12 @@ void DNDockPane::ResetSize()
         return;
     }
     m_pClient->setMinimumSize(m_minimum.cx, m_minimum.cy);
+    // A fixed pane keeps its best size; the others grow as the user drags
+    // them, the dream size being only what they would like.
     if (m_bFixed)
         m_pClient->setMaximumSize(m_best.cx, m_best.cy);
     else
-        m_pClient->setMaximumSize(std::max(m_dream.cx, m_minimum.cx), std::max(m_dream.cy, m_minimum.cy));
+        m_pClient->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     m_pClient->resize(m_best.cx, m_best.cy);
 }
 
