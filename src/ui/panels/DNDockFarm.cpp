@@ -417,7 +417,12 @@ std::vector<std::vector<DNDockPane*>> DNDockFarm::GetSheds(int field) const
     for (const auto& [id, pane] : m_panes) {
         if (seen.count(pane) || GetPaneField(pane) != field)
             continue;
-        std::vector<DNDockPane*> shed = GetShed(pane);
+        // A hidden pane may not know the group that knows it: a pane goes
+        // into the first group that names it.
+        std::vector<DNDockPane*> shed;
+        for (DNDockPane* member : GetShed(pane))
+            if (!seen.count(member))
+                shed.push_back(member);
         std::vector<DNDockPane*> ordered;
         if (int index = -1; const QTabBar* bar = FindTabBar(pane, &index)) {
             for (int tab = 0; tab < bar->count(); ++tab)
@@ -463,7 +468,13 @@ void DNDockFarm::GetProperties(IClassProperty& properties) const
         node->SetValue(CString(u"SavedShown"), CVariant(field.savedShown));
         const auto sheds = GetSheds(field.id);
         for (size_t shed = 0; shed < sheds.size(); ++shed) {
-            DNDockPane* front = GetFrontPane(sheds[shed].front());
+            // The front as the tab strip shows it, from a member it shows.
+            DNDockPane* front = sheds[shed].front();
+            for (DNDockPane* member : sheds[shed])
+                if (member->isVisible()) {
+                    front = GetFrontPane(member);
+                    break;
+                }
             for (size_t tab = 0; tab < sheds[shed].size(); ++tab) {
                 const DNDockPane* pane = sheds[shed][tab];
                 IClassProperty* paneNode = properties.AddChild(CString(u"Pane"));

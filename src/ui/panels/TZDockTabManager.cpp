@@ -35,6 +35,8 @@ const std::vector<TZDockTabManager::PaneRow>& TZDockTabManager::GetPaneRows()
         {kMediaBar, 2038, kSmall, kWide, kHuge, false, "CMediaBar", 20263, 15},
         {kZodavOvederaBar, 2043, kSmall, kWide, kHuge, false, "ZodavOvederaBar", 20408, 16},
         {kMasterPages, 7103, kSmall, kSmall, kSmall, false, "MasterPageDockDlg", 20060, 11},
+        // The Layers tab, which the layer commands look up by its command.
+        {kLayers, 5535, kTall, kWide, kHuge, false, "LayersDockDlg", 0, 17},
     };
     return rows;
 }

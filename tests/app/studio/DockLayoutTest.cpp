@@ -41,6 +41,16 @@ struct StudioState
     bool operator==(const StudioState&) const = default;
 };
 
+void PrintTo(const StudioState& state, std::ostream* out)
+{
+    for (const StudioState::Pane& pane : state.panes)
+        *out << "{pane " << pane.index << " field " << pane.field << (pane.visible ? " visible" : "")
+             << (pane.shown ? " shown" : "") << (pane.collapsed ? " collapsed" : "") << (pane.front ? " front" : "")
+             << "} ";
+    for (const int field : state.minimised)
+        *out << "minimised " << field << ' ';
+}
+
 StudioState StateOf(Tabs& tabs)
 {
     QCoreApplication::processEvents();
@@ -71,7 +81,8 @@ TEST(DockLayout, TheMasterPagesTabStartsInTheRightFieldsSecondGroup)
     EXPECT_EQ(studio.TabManager().FindPaneByCommand(38015), masters);
     // Tabs whose panels the program lacks have no pane, and their commands
     // stay off.
-    EXPECT_EQ(studio.TabManager().FindPaneByCommand(38008), nullptr);
+    EXPECT_EQ(studio.TabManager().FindPaneByCommand(38030), nullptr);
+    EXPECT_NE(studio.TabManager().FindPaneByCommand(38008), nullptr) << "the Layers tab";
     EXPECT_FALSE(studio.Enabled(38003));
     EXPECT_TRUE(studio.Enabled(38015));
 }
@@ -90,9 +101,11 @@ TEST(DockLayout, ASecondStartShowsTheArrangementTheFirstLeft)
         tabs.CollapseShed(masters);
         tabs.MinimizeField(Tabs::kBottomField, true);
         arranged = StateOf(tabs);
-        ASSERT_EQ(arranged.panes.size(), 1u);
+        ASSERT_EQ(arranged.panes.size(), 2u);
+        EXPECT_EQ(arranged.panes[0].index, Tabs::kMasterPages);
         EXPECT_EQ(arranged.panes[0].field, Tabs::kLeftField);
         EXPECT_TRUE(arranged.panes[0].collapsed);
+        EXPECT_EQ(arranged.panes[1].field, Tabs::kRightField);
     }
     EXPECT_TRUE(QFileInfo::exists(DockStateFile()));
     StartedStudio second(env);
