@@ -261,8 +261,9 @@ void DNDockFarm::AddShed(int field, const std::vector<DNDockPane*>& panes, DNDoc
         m_pFrame->tabifyDockWidget(first, panes[i]);
     for (DNDockPane* pane : panes)
         ApplyPane(pane);
-    const auto shown = std::find_if(panes.begin(), panes.end(),
-                                    [this](const DNDockPane* pane) { return pane->isVisibleTo(m_pFrame); });
+    const auto shown = std::find_if(panes.begin(), panes.end(), [](const DNDockPane* pane) {
+        return pane->IsPaneVisible() && !pane->IsSuppressed();
+    });
     if (shown != panes.end()) {
         const bool side = IsSideField(field);
         if (const int along = side ? size.cy : size.cx; along > 0)
@@ -280,6 +281,9 @@ QTabBar* DNDockFarm::FindTabBar(const DNDockPane* pane, int* index) const
         return nullptr;
     // The window's tab bars carry each tab's dock widget as its data.
     for (QTabBar* bar : m_pFrame->findChildren<QTabBar*>(Qt::FindDirectChildrenOnly)) {
+        // The window keeps the bars of groups that are gone, hidden.
+        if (bar->isHidden())
+            continue;
         for (int i = 0; i < bar->count(); ++i) {
             if (PaneAtTab(*bar, i) == pane) {
                 if (index)
@@ -331,7 +335,19 @@ void DNDockFarm::SetFrontPane(DNDockPane* pane)
     for (DNDockPane* member : GetShed(pane))
         m_fronts.erase(member->GetId());
     m_fronts.insert(pane->GetId());
-    if (pane->isVisibleTo(m_pFrame))
+    // A tab behind another is hidden by its group; what counts is whether
+    // the pane is meant to show.
+    if (pane->IsPaneVisible() && !pane->IsSuppressed())
+        Raise(pane);
+}
+
+void DNDockFarm::Raise(DNDockPane* pane)
+{
+    // Its tab chosen as a click chooses it; a pane alone comes to the top.
+    int index = -1;
+    if (QTabBar* bar = FindTabBar(pane, &index))
+        bar->setCurrentIndex(index);
+    else
         pane->raise();
 }
 
@@ -358,6 +374,8 @@ void DNDockFarm::DetachPane(DNDockPane* pane)
         return;
     m_pFrame->removeDockWidget(pane);
     pane->SetCollapsed(false);
+    // Out of every field it is off screen until a shed takes it again.
+    pane->SetSuppressed(true);
 }
 
 void DNDockFarm::ApplyPane(DNDockPane* pane)
@@ -376,8 +394,8 @@ void DNDockFarm::UpdateLayout()
         ApplyPane(pane);
     const std::set<int> fronts = m_fronts;
     for (const int id : fronts)
-        if (DNDockPane* pane = PaneFromId(id); pane && pane->isVisibleTo(m_pFrame))
-            pane->raise();
+        if (DNDockPane* pane = PaneFromId(id); pane && pane->IsPaneVisible() && !pane->IsSuppressed())
+            Raise(pane);
     WatchTabBars();
 }
 

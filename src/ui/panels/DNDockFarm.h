@@ -163,6 +163,7 @@ private:
     QTabBar* FindTabBar(const DNDockPane* pane, int* index = nullptr) const;
     DNDockPane* PaneAtTab(const QTabBar& bar, int index) const;
     void ApplyPane(DNDockPane* pane);
+    void Raise(DNDockPane* pane);
     // Notes the front pane of every shed that shows one.
     void RememberFronts();
     void WatchTabBars();

@@ -58,9 +58,13 @@ void DNDockPane::SetSuppressed(bool suppressed)
 
 void DNDockPane::ApplyShown()
 {
+    // Only a change of what the pane means to show reaches the window: a
+    // tab behind another is hidden by its group, and showing it there
+    // would lay it over the front one.
     const bool shown = m_bVisible && !m_bSuppressed;
-    if (!isVisibleTo(parentWidget()) == !shown)
+    if (shown == m_bShown)
         return;
+    m_bShown = shown;
     setVisible(shown);
 }
 

@@ -88,6 +88,9 @@ private:
     DNDockDialogBase* m_pPanel = nullptr;
     bool m_bVisible = true;
     bool m_bSuppressed = false;
+    // What was last asked of the window: shown or hidden (a new pane is
+    // not shown until its farm places it).
+    bool m_bShown = false;
     bool m_bFixed = false;
     bool m_bCollapsed = false;
 };

@@ -252,4 +252,43 @@ TEST(DockLayout, StudioTabsHideAndComeBackAsTheyWere)
     EXPECT_EQ(StateOf(tabs), before);
 }
 
+// The commands of a group's menu act on the group whose menu was opened:
+// Collapse, then Expand, Help while the front tab has a topic, Close All.
+TEST(DockLayout, AGroupsMenuCommandsActOnThatGroup)
+{
+    AppTestEnvironment env;
+    StartedStudio studio(env);
+    ASSERT_TRUE(studio.IsStarted());
+    Tabs& tabs = studio.TabManager();
+    DNDockPane* masters = studio.MasterPages();
+    DNDockPane* layers = tabs.GetPane(Tabs::kLayers);
+    ASSERT_NE(layers, nullptr);
+    ASSERT_EQ(tabs.GetShed(masters).size(), 2u);
+    EXPECT_FALSE(studio.Enabled(34165)) << "no group is current before its menu opens";
+    tabs.SetCurrentPane(masters);
+    struct Step
+    {
+        UINT command;
+        bool collapsed;
+    };
+    for (const Step& step : {Step{34165, true}, Step{31359, false}}) {
+        ASSERT_TRUE(studio.Enabled(step.command)) << step.command;
+        studio.Run(step.command);
+        EXPECT_EQ(masters->IsCollapsed(), step.collapsed) << step.command;
+        EXPECT_EQ(layers->IsCollapsed(), step.collapsed) << step.command;
+        EXPECT_FALSE(studio.Enabled(step.command)) << step.command;
+    }
+    // Master Pages in front has a help topic; the Layers tab has none.
+    EXPECT_TRUE(studio.Enabled(2053));
+    tabs.SetFrontPane(layers);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tabs.GetFrontPane(masters), layers);
+    EXPECT_FALSE(studio.Enabled(2053));
+
+    studio.Run(34164);
+    EXPECT_FALSE(masters->IsPaneVisible());
+    EXPECT_FALSE(layers->IsPaneVisible());
+    EXPECT_FALSE(tabs.HasShownPane());
+}
+
 } // namespace

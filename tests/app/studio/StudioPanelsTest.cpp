@@ -18,6 +18,7 @@
 #include "model/docmodel/DocModel.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/ui/DialogService.h"
+#include "ui/panels/ChooseMasterPageDlg.h"
 #include "ui/panels/DNDockPane.h"
 #include "ui/panels/MasterPageDockDlg.h"
 #include "ui/panels/TessaryLayerConfigDlg.h"
@@ -185,8 +186,9 @@ TEST_F(MasterPagesPanel, EachEditIsOneStepUndoneWhole)
         QCoreApplication::processEvents();
         EXPECT_EQ(PageLayers(), row.layers) << row.edit;
         ASSERT_EQ(Stack().UndoSize(), before + 1) << row.edit;
-        if (row.step)
+        if (row.step) {
             EXPECT_EQ(Stack().GetUndoDescription(0, 100).ToQString(), QString::fromLatin1(row.step)) << row.edit;
+        }
         m_studio.Run(kUndo);
         QCoreApplication::processEvents();
         EXPECT_EQ(PageLayers(), layersFirst) << row.edit;
@@ -274,6 +276,40 @@ TEST_F(MasterPagesPanel, AHiddenTabCatchesUpWhenShown)
     ASSERT_TRUE(m_panel->isVisible());
     EXPECT_EQ(Shown().size(), 3);
     EXPECT_FALSE(Shown().contains(QStringLiteral("[x] ") + Name(u"Blue")));
+}
+
+} // namespace
+
+namespace {
+
+// The chooser lists the spread's pages and the masters after "(none)",
+// follows the page chosen and answers the master and page picked.
+TEST_F(MasterPagesPanel, TheMasterChooserFollowsThePageChosen)
+{
+    Layer* primary = nullptr;
+    for (Layer* layer = m_spread->GetNextLayer(); layer; layer = m_spread->GetNextLayer(layer))
+        if (layer->GetInfo()->IsPrimaryLayer())
+            primary = layer;
+    ASSERT_NE(primary, nullptr);
+    Layer* top = m_spread->GetLastLayer();
+    ChooseMasterPageDlg chooser(m_document, top, m_spread, MasterIndex(u"Blue"), 0);
+    ASSERT_TRUE(chooser.InitDialog());
+    EXPECT_EQ(chooser.GetMasterList()->itemText(0), QStringLiteral("(none)"));
+    EXPECT_EQ(chooser.GetMasterList()->count(), m_document->GetMasterSpreadCount() + 1);
+    EXPECT_EQ(chooser.GetMasterList()->currentIndex(), MasterIndex(u"Blue") + 1);
+    EXPECT_EQ(chooser.GetPageList()->count(), m_spread->GetPageCount());
+
+    ChooseMasterPageDlg none(m_document, top, m_spread, -1, 0);
+    ASSERT_TRUE(none.InitDialog());
+    EXPECT_EQ(none.GetMasterList()->currentIndex(), 0) << "no master shows (none)";
+    ScriptedDialogs dialogs;
+    const int red = MasterIndex(u"Red");
+    dialogs.AnswerOK([red](QWidget& window) {
+        window.findChild<QComboBox*>(QString::number(ChooseMasterPageDlg::IDC_MASTERS))->setCurrentIndex(red + 1);
+    });
+    ASSERT_EQ(DialogService::RunModal(none), IDOK);
+    EXPECT_EQ(none.GetMaster(), red);
+    EXPECT_EQ(none.GetPage(), 0);
 }
 
 } // namespace
