@@ -516,9 +516,10 @@ bool CMainFrame::OnClose()
             return false;
         }
     }
-    SaveWindowState();
+    // The studio's arrangement is stored before the bars are.
     if (m_pDockTabManager)
         m_pDockTabManager->SaveDockState();
+    SaveWindowState();
     return true;
 }
 

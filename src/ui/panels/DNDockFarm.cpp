@@ -77,11 +77,13 @@ DNDockFarm::DNDockFarm(QMainWindow* frame, CCmdTarget* commands)
     : QObject(frame), m_pFrame(frame), m_pCommands(commands), m_pRenderer(std::make_unique<DNDockRenderer>())
 {
     if (m_pFrame) {
-        m_pFrame->setDockOptions(QMainWindow::AllowTabbedDocks | QMainWindow::AllowNestedDocks |
-                                 QMainWindow::AnimatedDocks);
+        m_pFrame->setDockOptions(m_pFrame->dockOptions() | QMainWindow::AllowTabbedDocks);
         // The splitters in the studio colours; the style stays the farm's.
         m_pRenderer->setParent(nullptr);
         m_pFrame->setStyle(m_pRenderer.get());
+        // Sizes asked before the window first shows are its layout's to
+        // forget: they are asked again once it shows.
+        m_pFrame->installEventFilter(this);
     }
 }
 
@@ -476,10 +478,14 @@ void DNDockFarm::GetProperties(IClassProperty& properties) const
         IClassProperty* node = properties.AddChild(CString(u"Field"));
         const bool side = IsSideField(field.id);
         // The field's extent as the user left it, where a pane shows it.
+        // A tab behind another keeps a stale geometry: only a group's front
+        // pane is measured.
         int extent = field.extent;
-        for (const DNDockPane* pane : GetRegisteredPanes())
-            if (GetPaneField(pane) == field.id && pane->isVisible())
+        for (DNDockPane* pane : GetRegisteredPanes())
+            if (GetPaneField(pane) == field.id && pane->isVisible() && GetFrontPane(pane) == pane) {
                 extent = side ? pane->width() : pane->height();
+                break;
+            }
         node->SetValue(CString(u"Id"), CVariant(field.id));
         node->SetValue(CString(u"Extent"), CVariant(extent));
         node->SetValue(CString(u"Minimized"), CVariant(field.minimized));
@@ -501,8 +507,8 @@ void DNDockFarm::GetProperties(IClassProperty& properties) const
                 paneNode->SetValue(CString(u"Shed"), CVariant(static_cast<int>(shed)));
                 paneNode->SetValue(CString(u"Tab"), CVariant(static_cast<int>(tab)));
                 paneNode->SetValue(CString(u"Front"), CVariant(pane == front));
-                paneNode->SetValue(CString(u"Size"), CVariant(pane->isVisible() ? (side ? pane->height() : pane->width())
-                                                                              : 0));
+                paneNode->SetValue(CString(u"Size"), CVariant(front->isVisible() ? (side ? front->height() : front->width())
+                                                                               : 0));
                 paneNode->SetValue(CString(u"Number"), CVariant(pane->GetNumber()));
                 paneNode->SetValue(CString(u"Visible"), CVariant(pane->IsPaneVisible()));
                 paneNode->SetValue(CString(u"Collapsed"), CVariant(pane->IsCollapsed()));
@@ -606,6 +612,8 @@ bool DNDockFarm::SetProperties(const IClassProperty& properties)
     for (const PaneState& state : panes)
         if (state.front)
             SetFrontPane(state.pane);
+    if (m_pFrame->isVisible())
+        ApplyFieldExtents();
     return true;
 }
 
@@ -687,8 +695,26 @@ void DNDockFarm::WatchTabBars()
         bar->installEventFilter(this);
 }
 
+void DNDockFarm::ApplyFieldExtents()
+{
+    if (!m_pFrame)
+        return;
+    for (const FieldState& field : m_fields) {
+        if (field.extent <= 0)
+            continue;
+        for (DNDockPane* pane : GetRegisteredPanes()) {
+            if (GetPaneField(pane) != field.id || !pane->IsPaneVisible() || pane->IsSuppressed())
+                continue;
+            m_pFrame->resizeDocks({pane}, {field.extent}, IsSideField(field.id) ? Qt::Horizontal : Qt::Vertical);
+            break;
+        }
+    }
+}
+
 bool DNDockFarm::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_pFrame && event->type() == QEvent::Show)
+        QMetaObject::invokeMethod(this, [this] { ApplyFieldExtents(); }, Qt::QueuedConnection);
     if (event->type() == QEvent::ContextMenu) {
         if (auto* bar = qobject_cast<QTabBar*>(watched)) {
             auto* menuEvent = static_cast<QContextMenuEvent*>(event);

@@ -114,6 +114,8 @@ public:
     void DetachPane(DNDockPane* pane);
     // Shows each pane as its visibility, its field and the farm say.
     void UpdateLayout();
+    // Gives each field the extent it was added or read with.
+    void ApplyFieldExtents();
 
     // While hidden every pane is off screen, each keeping its visibility.
     void HideAllPanes(bool hide);

@@ -134,4 +134,6 @@ void TZDockTabManager::BuildDefaultLayout()
     AddDefaultShed(bottom, {kMediaBar, kZodavOvederaBar}, kZodavOvederaBar, CSize(251, 250));
     SetFieldHeight(bottom, kBottomFieldHeight);
     UpdateLayout();
+    if (GetFrame() && GetFrame()->isVisible())
+        ApplyFieldExtents();
 }

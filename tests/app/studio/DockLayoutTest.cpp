@@ -122,6 +122,27 @@ TEST(DockLayout, ASecondStartShowsTheArrangementTheFirstLeft)
     EXPECT_EQ(StateOf(third.TabManager()), hidden);
 }
 
+// The field keeps its width from one start to the next, and so the page
+// view keeps its width.
+TEST(DockLayout, ASecondStartKeepsTheFieldsWidth)
+{
+    AppTestEnvironment env;
+    QSize pane;
+    QSize view;
+    {
+        StartedStudio first(env);
+        ASSERT_TRUE(first.IsStarted());
+        ASSERT_NE(first.View(), nullptr);
+        pane = first.MasterPages()->size();
+        view = first.View()->GetWidget()->size();
+    }
+    StartedStudio second(env);
+    ASSERT_TRUE(second.IsStarted());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(second.MasterPages()->width(), pane.width());
+    EXPECT_EQ(second.View()->GetWidget()->width(), view.width());
+}
+
 TEST(DockLayout, AMissingTruncatedOrForeignDockStateGivesTheDefaultWorkspace)
 {
     AppTestEnvironment env;
