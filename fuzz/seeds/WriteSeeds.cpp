@@ -25,6 +25,8 @@
 #include "platform/mfc/CCmdTarget.h"
 #include "platform/ui/CommandBarsLayout.h"
 #include "platform/ui/VUICommandBars.h"
+#include "ui/panels/DNDockPane.h"
+#include "ui/panels/DockTabManager.h"
 #include "FuzzSupport.h"
 #include "InstantEffectsFixture.h"
 #include "support/MetafileWriter.h"
@@ -2264,6 +2266,38 @@ void CommandBarsLayoutSeeds()
     Seed("command_bars_layout", "record-only.bin", noState.ToBytes());
 }
 
+
+// Studio layouts as the tab manager writes them: the panes in one group,
+// spread over the fields with one hidden, a group collapsed and a field
+// minimised.
+void DockStateSeeds()
+{
+    QMainWindow window;
+    window.resize(900, 640);
+    DockTabManager tabs(&window, nullptr, nullptr, nullptr);
+    tabs.DockTabManager::InitFields();
+    std::vector<DNDockPane*> panes;
+    for (int id = 0; id < 6; ++id) {
+        auto* pane = new DNDockPane(id, 1, QStringLiteral("Tab %1").arg(id), CSize(120, 60), CSize(120, 80),
+                                    CSize(400, 400));
+        pane->setParent(&window);
+        tabs.RegisterPane(pane);
+        panes.push_back(pane);
+    }
+    window.show();
+    tabs.AddShed(DockTabManager::kRightField, panes, panes[0], CSize(200, 200));
+    Seed("dock_state", "one-group.ini", tabs.WriteState());
+    tabs.DetachPane(panes[4]);
+    tabs.DetachPane(panes[5]);
+    tabs.AddShed(DockTabManager::kLeftField, {panes[4]}, panes[4], CSize(200, 150));
+    tabs.AddShed(DockTabManager::kBottomField, {panes[5]}, panes[5], CSize(300, 120));
+    panes[2]->SetVisible(false, false);
+    tabs.CollapseShed(panes[4]);
+    tabs.MinimizeField(DockTabManager::kBottomField, true);
+    tabs.UpdateLayout();
+    Seed("dock_state", "arranged.ttb", tabs.WriteState());
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -2330,5 +2364,6 @@ int main(int argc, char** argv)
     TranslationFileSeeds();
     TitleCaseExceptionsSeeds();
     CommandBarsLayoutSeeds();
+    DockStateSeeds();
     return g_failed ? 1 : 0;
 }

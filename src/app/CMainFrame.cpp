@@ -20,6 +20,7 @@
 #include "platform/ui/CMDIChildWnd.h"
 #include "app/DNMdiClient.h"
 #include "app/DornelApp.h"
+#include "app/MainFrameHintSite.h"
 #include "app/ProgressHint.h"
 #include "app/UITabControlBar.h"
 #include "model/settings/AdjustImageThreadManager.h"
@@ -35,6 +36,8 @@
 #include "platform/ui/VUIMenuMgr.h"
 #include "platform/ui/VUITheme.h"
 #include "settings/AppAttributesMgr.h"
+#include "ui/panels/DockMenus.h"
+#include "ui/panels/TZDockTabManager.h"
 
 namespace {
 
@@ -90,6 +93,10 @@ CMainFrame::~CMainFrame()
         m_pStatusBar->StopFollowingViews();
     if (HintManager::GetMainFrameManager() == &m_hintManager)
         HintManager::SetMainFrameManager(nullptr);
+    // The panels go before the bars they build menus on.
+    m_pDockTabManager.reset();
+    if (DockMenus::GetCommandBars() == m_pCommandBars)
+        DockMenus::SetCommandBars(nullptr);
 }
 
 bool CMainFrame::LoadFrame(UINT /*resourceId*/)
@@ -382,7 +389,26 @@ int CMainFrame::OnCreate()
     VUIMenuMgr::Instance()->RegisterDefaultMenu(CString(u"Wizard Context"), kContextMenuResource, 1);
     // The tab bar's window menu; the view's own menus join it at 2 and 3.
     VUIMenuMgr::Instance()->RegisterDefaultMenu(CString(u"TessaryDocTab"), kContextMenuResource, 4);
+    CreateStudio();
     return 0;
+}
+
+void CMainFrame::CreateStudio()
+{
+    DockMenus::SetCommandBars(m_pCommandBars);
+    m_pHintSite = std::make_unique<MainFrameHintSite>(*this);
+    m_pDockTabManager = std::make_unique<TZDockTabManager>(this, this, m_pHintSite.get(), &m_hintManager);
+    m_pDockTabManager->LoadLayout();
+    // Show/Hide Studio Tabs: every field minimised, or those that were
+    // open opened again.
+    GetMessageMap().OnCommand(DockTabManager::kShowHideStudioTabs, [this] {
+        if (m_pDockTabManager)
+            m_pDockTabManager->MinimizeAllFields(!m_pDockTabManager->AreAllFieldsMinimized());
+    });
+    GetMessageMap().OnUpdate(DockTabManager::kShowHideStudioTabs, [this](CCmdUI* ui) {
+        ui->Enable(m_pDockTabManager && m_pDockTabManager->HasShownPane());
+        ui->SetCheck(m_pDockTabManager && !m_pDockTabManager->AreAllFieldsMinimized() ? 1 : 0);
+    });
 }
 
 void CMainFrame::ShowWindow(int cmdShow)
@@ -466,6 +492,8 @@ void CMainFrame::OnIdleUpdateCmdUI()
     for (CMDIChildWnd* child : GetChildFrames())
         child->OnUpdateFrameTitle(true);
     OnUpdateFrameTitle(true);
+    if (m_pDockTabManager)
+        m_pDockTabManager->OnIdle();
 }
 
 bool CMainFrame::OnClose()
@@ -488,6 +516,9 @@ bool CMainFrame::OnClose()
             return false;
         }
     }
+    // The studio's arrangement is stored before the bars are.
+    if (m_pDockTabManager)
+        m_pDockTabManager->SaveDockState();
     SaveWindowState();
     return true;
 }

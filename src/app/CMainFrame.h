@@ -22,6 +22,8 @@ class CCmdUI;
 class CView;
 class CXTPCommandBar;
 class CXTPControl;
+class MainFrameHintSite;
+class TZDockTabManager;
 
 // The program's main window: menu bar and toolbars, status bar, the MDI
 // client holding the document windows and the hint listeners' manager.
@@ -80,6 +82,8 @@ public:
     QToolBar* GetContextToolbar() const;
     CTessaryStatusBar* GetMessageBar() const { return m_pStatusBar; }
     HintManager& GetHintManager() { return m_hintManager; }
+    // The studio's tabs; null before the window is made.
+    TZDockTabManager* GetDockTabManager() const { return m_pDockTabManager.get(); }
     DNMdiClient* GetMdiClient() const { return m_pMdiClient; }
     int GetThemeIndex() const { return m_nTheme; }
     CDocument* GetActiveDoc() const;
@@ -150,6 +154,8 @@ protected:
     virtual bool CreateMdiClient();
     virtual bool CreateStatusBar();
     virtual bool InitCommandBars();
+    // The studio's tabs, arranged as the last run left them.
+    void CreateStudio();
     bool OnClose() override;
 
 private:
@@ -173,4 +179,7 @@ private:
     bool m_bHavePlacement = false;
     WINDOWPLACEMENT m_placement;
     int m_nTheme = 3;
+    // After the hint manager: the panels leave it as they go.
+    std::unique_ptr<MainFrameHintSite> m_pHintSite;
+    std::unique_ptr<TZDockTabManager> m_pDockTabManager;
 };

@@ -1,6 +1,7 @@
 // Adds this library's run-time classes to the by-name registry (an explicit
 // call, because static libraries drop object files nothing references).
 #include "app/cmdtargets/RegisterCommandTargetClasses.h"
+#include "app/studio/LayersDockDlg.h"
 #include "app/tile/TileEngine.h"
 
 void RegisterAppClasses()
@@ -8,4 +9,6 @@ void RegisterAppClasses()
     RegisterCommandTargetClasses();
     // The first target of every view's chain.
     CRuntimeClass::Register(RUNTIME_CLASS(TileEngine));
+    // The studio tabs whose panels live here, made by class name.
+    CRuntimeClass::Register(RUNTIME_CLASS(LayersDockDlg));
 }

@@ -1,7 +1,12 @@
 #include "app/cmdtargets/DockTabCmdTarget.h"
 
+#include "app/CMainFrame.h"
+#include "app/DornelApp.h"
+
 #include "platform/mfc/CCmdUI.h"
 #include "settings/AppAttributesMgr.h"
+#include "ui/panels/DNDockPane.h"
+#include "ui/panels/TZDockTabManager.h"
 
 IMPLEMENT_DYNCREATE(DockTabCmdTarget, BaseCmdTarget)
 
@@ -24,13 +29,11 @@ constexpr NumberToggle kBoolToggles[] = {
     {DockTabCmdTarget::ID_PREVIEW_STYLE, u"Preview Text Styles"},
 };
 
-// What the tab groups and the panels do: the studio's docked panels are
-// not built, so these stay disabled.
+// What the panels' own menus do: the panels that have such menus are not
+// built, so these stay disabled.
 constexpr UINT kPanelCommands[] = {
-    // the tab group: close all, expand, collapse
-    34164, 31359, 34165,
-    // studio options, object styles manager, panel help
-    34167, 34189, 2053,
+    // studio options, object styles manager
+    34167, 34189,
     // the pages panel's own
     34859, 34861, 34862,
     // swatch sizes and list view
@@ -42,6 +45,9 @@ constexpr UINT kPanelCommands[] = {
     // designers reached from the panels
     34170, 34169, 34168, 34183, 34184, 34185,
 };
+
+// The help call's kind for a topic number.
+constexpr UINT kHelpContext = 1;
 
 // What a font-list category never stored counts as.
 constexpr int kShownWhenUnset = 2;
@@ -89,6 +95,55 @@ DockTabCmdTarget::DockTabCmdTarget()
     }
     for (UINT id : kPanelCommands)
         map.OnUpdate(id, [](CCmdUI* ui) { ui->Enable(FALSE); });
+
+    // The tab group the menu was opened on.
+    map.OnCommand(ID_COLLAPSE_SHED, [this] {
+        if (DNDockPane* pane = GetCurrentPane())
+            GetTabs()->CollapseShed(pane);
+    });
+    map.OnUpdate(ID_COLLAPSE_SHED, [this](CCmdUI* ui) {
+        DNDockPane* pane = GetCurrentPane();
+        ui->Enable(pane && !pane->IsCollapsed());
+    });
+    map.OnCommand(ID_EXPAND_SHED, [this] {
+        if (DNDockPane* pane = GetCurrentPane())
+            GetTabs()->ExpandShed(pane);
+    });
+    map.OnUpdate(ID_EXPAND_SHED, [this](CCmdUI* ui) {
+        DNDockPane* pane = GetCurrentPane();
+        ui->Enable(pane && pane->IsCollapsed());
+    });
+    map.OnCommand(ID_CLOSE_ALL_TABS, [this] {
+        DNDockPane* pane = GetCurrentPane();
+        if (!pane)
+            return;
+        for (DNDockPane* member : GetTabs()->GetShed(pane))
+            member->SetVisible(false, true);
+        GetTabs()->UpdateLayout();
+    });
+    map.OnUpdate(ID_CLOSE_ALL_TABS, [this](CCmdUI* ui) { ui->Enable(GetCurrentPane() != nullptr); });
+    map.OnCommand(ID_TAB_HELP, [this] {
+        DNDockPane* pane = GetCurrentPane();
+        DornelApp* app = DornelApp::Get();
+        if (pane && app && pane->GetHelpId() != 0)
+            app->WinHelpInternal(pane->GetHelpId(), kHelpContext);
+    });
+    map.OnUpdate(ID_TAB_HELP, [this](CCmdUI* ui) {
+        DNDockPane* pane = GetCurrentPane();
+        ui->Enable(pane && pane->GetHelpId() != 0);
+    });
+}
+
+TZDockTabManager* DockTabCmdTarget::GetTabs() const
+{
+    CMainFrame* frame = GetMainFrame();
+    return frame ? frame->GetDockTabManager() : nullptr;
+}
+
+DNDockPane* DockTabCmdTarget::GetCurrentPane() const
+{
+    TZDockTabManager* tabs = GetTabs();
+    return tabs ? tabs->GetCurrentPane() : nullptr;
 }
 
 CString DockTabCmdTarget::FontListSetting(UINT id)

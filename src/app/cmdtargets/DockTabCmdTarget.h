@@ -3,11 +3,11 @@
 #include "app/cmdtargets/BaseCmdTarget.h"
 
 class CCmdUI;
+class DNDockPane;
+class TZDockTabManager;
 
-// The commands of the studio tabs' menus: the settings they toggle and the
-// font-list categories. The commands that act on a tab group or on the
-// active panel need the studio's docked panels, which are not built yet:
-// they are disabled.
+// The commands of the studio tabs' menus: the tab group's collapse, expand,
+// close and help, the settings they toggle and the font-list categories.
 class DockTabCmdTarget : public BaseCmdTarget
 {
     DECLARE_DYNCREATE(DockTabCmdTarget)
@@ -22,6 +22,10 @@ public:
         ID_FONTLIST_FAVOURITES = 34087,
         ID_FONTLIST_MRU = 34088,
         ID_FONTLIST_WEBSAFE = 34089,
+        ID_CLOSE_ALL_TABS = 34164,
+        ID_COLLAPSE_SHED = 34165,
+        ID_EXPAND_SHED = 31359,
+        ID_TAB_HELP = 2053,
     };
 
     DockTabCmdTarget();
@@ -30,6 +34,9 @@ public:
     static CString FontListSetting(UINT id);
 
 private:
+    TZDockTabManager* GetTabs() const;
+    // The front pane of the tab group the commands act on, or null.
+    DNDockPane* GetCurrentPane() const;
     bool OnFontList(UINT id);
     void OnUpdateFontList(CCmdUI* ui);
 };

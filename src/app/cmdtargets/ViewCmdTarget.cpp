@@ -34,6 +34,8 @@
 #include "platform/ui/CXTPControl.h"
 #include "platform/ui/CXTPControlComboBox.h"
 #include "ui/RulerMan.h"
+#include "ui/panels/DNDockPane.h"
+#include "ui/panels/TZDockTabManager.h"
 
 IMPLEMENT_DYNCREATE(ViewCmdTarget, BaseCmdTarget)
 
@@ -196,11 +198,34 @@ ViewCmdTarget::ViewCmdTarget()
         });
     }
 
-    // What stands on panels, dialogs and the dock site that are not here
-    // yet stays disabled.
-    map.OnUpdateRange(ID_FIRST_STUDIO_TAB, ID_LAST_STUDIO_TAB, [](CCmdUI* ui) { ui->Enable(FALSE); });
-    for (const UINT id : {ID_SAVE_WORKSPACE, ID_LOAD_WORKSPACE, ID_DEFAULT_WORKSPACE, ID_GO_TO_PAGE,
-                          ID_MASTER_PAGE_MANAGER, ID_MULTI_PAGE})
+    // The studio tabs: a tab whose panel the program lacks has no pane, and
+    // its command stays disabled.
+    map.OnCommandRange(ID_FIRST_STUDIO_TAB, ID_LAST_STUDIO_TAB, [this](UINT id) {
+        if (TZDockTabManager* tabs = GetDockTabs())
+            tabs->ToggleTab(id);
+    });
+    map.OnUpdateRange(ID_FIRST_STUDIO_TAB, ID_LAST_STUDIO_TAB, [this](CCmdUI* ui) {
+        TZDockTabManager* tabs = GetDockTabs();
+        DNDockPane* pane = tabs ? tabs->FindPaneByCommand(ui->m_nID) : nullptr;
+        ui->Enable(pane != nullptr);
+        ui->SetCheck(pane && pane->IsPaneVisible() ? 1 : 0);
+    });
+    map.OnCommand(ID_SAVE_WORKSPACE, [this] {
+        if (TZDockTabManager* tabs = GetDockTabs())
+            tabs->SaveWorkspace();
+    });
+    map.OnCommand(ID_LOAD_WORKSPACE, [this] {
+        if (TZDockTabManager* tabs = GetDockTabs())
+            tabs->LoadWorkspace();
+    });
+    map.OnCommand(ID_DEFAULT_WORKSPACE, [this] {
+        if (TZDockTabManager* tabs = GetDockTabs())
+            tabs->ResetToDefault();
+    });
+    for (const UINT id : {ID_SAVE_WORKSPACE, ID_LOAD_WORKSPACE, ID_DEFAULT_WORKSPACE})
+        map.OnUpdate(id, [this](CCmdUI* ui) { ui->Enable(GetDockTabs() != nullptr); });
+    // What stands on dialogs that are not here yet stays disabled.
+    for (const UINT id : {ID_GO_TO_PAGE, ID_MASTER_PAGE_MANAGER, ID_MULTI_PAGE})
         map.OnUpdate(id, [](CCmdUI* ui) { ui->Enable(FALSE); });
 
     map.OnCommand(ID_VIEW_CLOSE, [this] {
@@ -210,6 +235,12 @@ ViewCmdTarget::ViewCmdTarget()
         if (QWidget* window = frame ? frame->GetWidget() : nullptr)
             QMetaObject::invokeMethod(window, &QWidget::close, Qt::QueuedConnection);
     });
+}
+
+TZDockTabManager* ViewCmdTarget::GetDockTabs() const
+{
+    CMainFrame* frame = GetMainFrame();
+    return frame ? frame->GetDockTabManager() : nullptr;
 }
 
 DornelView* ViewCmdTarget::GetPageView() const

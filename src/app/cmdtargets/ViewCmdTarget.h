@@ -4,6 +4,7 @@
 #include "platform/mfc/CRect.h"
 
 class CCmdUI;
+class TZDockTabManager;
 class DornelDoc;
 class DornelView;
 struct CmdNotifyInfo;
@@ -107,6 +108,8 @@ public:
 
 private:
     DornelView* GetPageView() const;
+    // The main frame's studio tabs, or null.
+    TZDockTabManager* GetDockTabs() const;
     DornelDoc* GetDornelDocument() const;
     // The rectangle plus the margin step, zoomed to.
     void ZoomWithMargin(CRect rect);

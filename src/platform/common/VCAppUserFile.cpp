@@ -23,3 +23,12 @@ CString VCAppUserFile::GetUserRegFile(const CString& section, const CString& val
     relative.replace(u'\\', u'/');
     return CString(QDir::cleanPath(GetUserFolderName().ToQString() + u'/' + relative));
 }
+
+CString VCAppUserFile::GetUserRegFolder(const CString& section, const CString& valueName,
+                                        const CString& defaultRelative)
+{
+    // A folder is named like a file; the trailing separator is dropped.
+    QString folder = GetUserRegFile(section, valueName, defaultRelative).ToQString();
+    folder.replace(u'\\', u'/');
+    return CString(QDir::cleanPath(folder));
+}

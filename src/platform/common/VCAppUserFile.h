@@ -18,4 +18,8 @@ public:
     // folder separators.
     static CString GetUserRegFile(const CString& section, const CString& valueName,
                                   const CString& defaultRelative);
+    // The same for a folder: the one the registry value names, else
+    // defaultRelative under the user's folder. It is not created here.
+    static CString GetUserRegFolder(const CString& section, const CString& valueName,
+                                    const CString& defaultRelative);
 };

@@ -1,0 +1,169 @@
+#include "ui/panels/DNDockDialogBase.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFile>
+#include <QMenu>
+#include <QPainter>
+#include <QResizeEvent>
+
+#include "model/IDornelView.h"
+#include "platform/common/ResourceStrings.h"
+#include "platform/ui/CView.h"
+#include "ui/panels/DockMenus.h"
+
+IMPLEMENT_DYNAMIC(DNDockDialogBase, CObject)
+
+namespace {
+
+// The context of the panel under construction; the factory sets it for
+// exactly the time of one construction.
+const DNDockDialogBase::Context*& Constructing()
+{
+    static thread_local const DNDockDialogBase::Context* context = nullptr;
+    return context;
+}
+
+const DNDockDialogBase::Context& CurrentContext()
+{
+    static const DNDockDialogBase::Context none;
+    return Constructing() ? *Constructing() : none;
+}
+
+class ConstructionScope
+{
+public:
+    explicit ConstructionScope(const DNDockDialogBase::Context& context) : m_previous(Constructing())
+    {
+        Constructing() = &context;
+    }
+    ~ConstructionScope() { Constructing() = m_previous; }
+
+private:
+    const DNDockDialogBase::Context* m_previous;
+};
+
+constexpr UINT kTinySwatches = 34182;
+constexpr UINT kFullSizeSwatches = 34178;
+
+} // namespace
+
+DNDockDialogBase* DNDockDialogBase::Create(const char* className, const Context& context)
+{
+    const CRuntimeClass* cls = CRuntimeClass::FromName(className);
+    if (!cls || !cls->m_pfnCreateObject)
+        return nullptr;
+    CObject* object = nullptr;
+    {
+        ConstructionScope scope(context);
+        object = cls->CreateObject();
+    }
+    if (auto* panel = dynamic_cast<DNDockDialogBase*>(object))
+        return panel;
+    delete object;
+    return nullptr;
+}
+
+DNDockDialogBase::DNDockDialogBase(UINT templateId)
+    : VCResourceDialog(templateId, nullptr),
+      HintObjectNotify(CurrentContext().frame, CurrentContext().hints),
+      m_pManager(CurrentContext().manager)
+{
+    // A panel lives inside its pane, never as a window of its own.
+    setWindowFlags(Qt::Widget);
+    setAutoFillBackground(true);
+    m_buttonStrip = LoadStrip(kButtonStrip, 16, 65);
+    m_largeButtonStrip = LoadStrip(kLargeButtonStrip, 18, 8);
+    RefreshColours();
+}
+
+DNDockDialogBase::~DNDockDialogBase() = default;
+
+QPixmap DNDockDialogBase::LoadStrip(UINT id, int cell, int count)
+{
+    // The strips are PNG resources named by their number; without one the
+    // panel's buttons show their texts on an empty strip of the same size.
+    const QString name = QStringLiteral(":/panels/%1.%2").arg(id).arg(LoadResString(2367).ToQString());
+    QPixmap strip;
+    if (QFile::exists(name) && strip.load(name))
+        return strip;
+    strip = QPixmap(cell * count, cell);
+    strip.fill(Qt::transparent);
+    return strip;
+}
+
+QPixmap DNDockDialogBase::GetButtonImage(int index) const
+{
+    const int cell = m_buttonStrip.height();
+    if (index < 0 || cell <= 0 || (index + 1) * cell > m_buttonStrip.width())
+        return QPixmap();
+    return m_buttonStrip.copy(index * cell, 0, cell, cell);
+}
+
+void DNDockDialogBase::RefreshColours()
+{
+    const QPalette system = QApplication::palette();
+    m_background = system.color(QPalette::Active, QPalette::Button);
+    m_text = system.color(QPalette::Active, QPalette::ButtonText);
+    m_disabledText = system.color(QPalette::Disabled, QPalette::Text);
+    QPalette own = palette();
+    own.setColor(QPalette::Window, m_background);
+    own.setColor(QPalette::Active, QPalette::WindowText, m_text);
+    own.setColor(QPalette::Inactive, QPalette::WindowText, m_text);
+    own.setColor(QPalette::Disabled, QPalette::WindowText, m_disabledText);
+    setPalette(own);
+    for (QObject* child : children())
+        if (auto* widget = qobject_cast<QWidget*>(child))
+            widget->update();
+    update();
+}
+
+void DNDockDialogBase::EnableAllChildren(bool enable)
+{
+    for (QObject* child : children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (!widget || widget->isWindow() || widget->isEnabled() == enable)
+            continue;
+        widget->setEnabled(enable);
+        widget->repaint();
+    }
+}
+
+QMenu* DNDockDialogBase::BuildSwatchMenu(bool withoutTiny, bool withoutFullSize)
+{
+    QMenu* menu = DockMenus::NamedMenu(CString(u"DornelDockTabSwatches"));
+    if (!menu)
+        return nullptr;
+    for (QAction* action : menu->actions()) {
+        const UINT id = DockMenus::CommandOf(action);
+        if ((withoutTiny && id == kTinySwatches) || (withoutFullSize && id == kFullSizeSwatches))
+            menu->removeAction(action);
+    }
+    return menu;
+}
+
+QMenu* DNDockDialogBase::BuildFillMenu()
+{
+    QMenu* menu = DockMenus::NamedMenu(CString(u"DornelDockTabFill"));
+    if (!menu)
+        return nullptr;
+    if (QMenu* swatches = BuildSwatchMenu(true, true)) {
+        menu->addSeparator();
+        DockMenus::AppendCopy(*menu, *swatches);
+        delete swatches;
+    }
+    return menu;
+}
+
+Selection* DNDockDialogBase::GetSelection()
+{
+    auto* view = dynamic_cast<IDornelView*>(GetView());
+    return view ? view->GetSelection() : nullptr;
+}
+
+void DNDockDialogBase::resizeEvent(QResizeEvent* event)
+{
+    VCResourceDialog::resizeEvent(event);
+    // Every size reaches the panel, a zero height too.
+    RepositionControls();
+}

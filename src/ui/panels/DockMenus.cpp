@@ -1,0 +1,69 @@
+#include "ui/panels/DockMenus.h"
+
+#include <QMenu>
+
+#include "platform/ui/VUICommandBars.h"
+#include "platform/ui/VUIMenuMgr.h"
+
+namespace {
+VUICommandBars* s_bars = nullptr;
+}
+
+void DockMenus::SetCommandBars(VUICommandBars* bars)
+{
+    s_bars = bars;
+}
+
+VUICommandBars* DockMenus::GetCommandBars()
+{
+    return s_bars;
+}
+
+QMenu* DockMenus::NamedMenu(const CString& name)
+{
+    if (!s_bars)
+        return nullptr;
+    QMenu* built = VUIMenuMgr::Instance()->GetDefaultMenuWithGarbageCollect(name, *s_bars, nullptr);
+    if (!built)
+        return nullptr;
+    // The manager's menu deletes itself once shown; ours lives as long as
+    // its caller keeps it, so the items are copied into a plain one.
+    auto* menu = new QMenu;
+    menu->setObjectName(built->objectName());
+    AppendCopy(*menu, *built);
+    delete built;
+    return menu;
+}
+
+QAction* DockMenus::AddCommand(QMenu& menu, UINT id, const QString& text)
+{
+    QAction* action = menu.addAction(text.left(kMaxText));
+    action->setData(id);
+    return action;
+}
+
+void DockMenus::AppendCopy(QMenu& target, const QMenu& source)
+{
+    for (QAction* action : source.actions()) {
+        if (action->isSeparator()) {
+            target.addSeparator();
+        } else if (QMenu* sub = action->menu()) {
+            QMenu* copy = target.addMenu(sub->title().left(kMaxText));
+            AppendCopy(*copy, *sub);
+        } else {
+            QAction* item = AddCommand(target, CommandOf(action), action->text());
+            item->setCheckable(action->isCheckable());
+            item->setChecked(action->isChecked());
+            item->setEnabled(action->isEnabled());
+        }
+    }
+}
+
+UINT DockMenus::CommandOf(const QAction* action)
+{
+    if (!action || action->isSeparator() || action->menu())
+        return 0;
+    bool ok = false;
+    const UINT id = action->data().toUInt(&ok);
+    return ok ? id : 0;
+}

@@ -1,0 +1,8 @@
+#include "ui/panels/MasterPageDockDlg.h"
+
+// Adds this library's run-time classes to the by-name registry: the tab
+// manager makes the panels by their class names.
+void RegisterUiPanelsClasses()
+{
+    CRuntimeClass::Register(RUNTIME_CLASS(MasterPageDockDlg));
+}

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QMainWindow>
+
+#include <memory>
+
+#include "StartedStudio.h"
+#include "model/GoldenImage.h"
+#include "ui/panels/DNDockDialogBase.h"
+#include "ui/panels/DNDockPane.h"
+#include "ui/panels/MasterPageDockDlg.h"
+#include "ui/panels/TZDockTabManager.h"
+
+namespace {
+
+// Offscreen at fixed sizes with the project's fonts and the theme the
+// started program puts in force: each panel without a view, and the default
+// workspace of the program's tabs on a window of its own.
+TEST(PanelGolden, EachPanelWithoutAView)
+{
+    AppTestEnvironment env;
+    StartedStudio studio(env);
+    ASSERT_TRUE(studio.IsStarted());
+    struct Case
+    {
+        const char* panelClass;
+        QSize size;
+        const char* golden;
+    };
+    for (const Case& c : {Case{"MasterPageDockDlg", {251, 300}, "panels/master-pages.png"},
+                          Case{"LayersDockDlg", {251, 200}, "panels/layers.png"}}) {
+        std::unique_ptr<DNDockDialogBase> panel(DNDockDialogBase::Create(c.panelClass, {}));
+        ASSERT_NE(panel, nullptr) << c.panelClass;
+        panel->InitDialog();
+        panel->resize(c.size);
+        panel->show();
+        QApplication::processEvents();
+        ExpectMatchesGolden(panel->grab().toImage(), c.golden);
+    }
+}
+
+TEST(PanelGolden, DefaultWorkspace)
+{
+    AppTestEnvironment env;
+    StartedStudio studio(env);
+    ASSERT_TRUE(studio.IsStarted());
+    QMainWindow window;
+    window.setCentralWidget(new QLabel(QStringLiteral("page")));
+    window.resize(900, 600);
+    TZDockTabManager tabs(&window, nullptr, nullptr, nullptr);
+    tabs.SetDockStatePath(QString());
+    tabs.InitFields();
+    tabs.CreatePanes();
+    window.show();
+    tabs.ResetToDefault();
+    QApplication::processEvents();
+    ASSERT_NE(tabs.GetPane(TZDockTabManager::kMasterPages), nullptr);
+    ASSERT_NE(tabs.GetPane(TZDockTabManager::kLayers), nullptr);
+    EXPECT_EQ(tabs.GetPaneField(tabs.GetPane(TZDockTabManager::kMasterPages)), TZDockTabManager::kRightField);
+    ExpectMatchesGolden(window.grab().toImage(), "panels/default-workspace.png");
+}
+
+} // namespace

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QCoreApplication>
+
+#include <memory>
+
+#include "../AppTestSupport.h"
+#include "app/CMainFrame.h"
+#include "app/view/DornelView.h"
+#include "document/DornelDoc.h"
+#include "platform/mfc/CCmdUI.h"
+#include "platform/ui/CMDIChildWnd.h"
+#include "platform/ui/VUICommandBars.h"
+#include "ui/panels/TZDockTabManager.h"
+
+// The program started on the environment's user folders, closed as the
+// user closes it.
+class StartedStudio
+{
+public:
+    explicit StartedStudio(AppTestEnvironment& env) : m_app(env.StartProgram())
+    {
+        QCoreApplication::processEvents();
+    }
+    ~StartedStudio() { Close(); }
+
+    bool IsStarted() const { return m_app && m_app->GetMainFrame() && Tabs_(); }
+    TZDockTabManager& TabManager() const { return *Tabs_(); }
+    CMainFrame& Frame() const { return *m_app->GetMainFrame(); }
+    DNDockPane* MasterPages() const { return Tabs_()->GetPane(TZDockTabManager::kMasterPages); }
+    // The active site window's page view and its document; null without one.
+    DornelView* View() const
+    {
+        CMDIChildWnd* child = m_app ? Frame().MDIGetActive() : nullptr;
+        return child ? dynamic_cast<DornelView*>(child->GetActiveView()) : nullptr;
+    }
+    DornelDoc* Document() const { return View() ? dynamic_cast<DornelDoc*>(View()->GetDocument()) : nullptr; }
+    void Run(UINT id) { VUICommandBars::DispatchCommand(Frame(), id); }
+    bool Enabled(UINT id)
+    {
+        CCmdUI ui(id);
+        Frame().OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &ui);
+        return ui.IsEnabled();
+    }
+    void Close()
+    {
+        if (!m_app)
+            return;
+        if (m_app->GetMainFrame())
+            m_app->GetMainFrame()->close();
+        m_app->ExitInstance();
+        m_app.reset();
+    }
+
+private:
+    TZDockTabManager* Tabs_() const
+    {
+        return m_app && m_app->GetMainFrame() ? m_app->GetMainFrame()->GetDockTabManager() : nullptr;
+    }
+    std::unique_ptr<DornelApp> m_app;
+};
+
+
