@@ -37,6 +37,11 @@
 #include "tools/place/PathTextBezierTool.h"
 #include "tools/place/PathTextFreehandTool.h"
 #include "tools/place/PathTextLineTool.h"
+#include "tools/picture/ColourPickerTool.h"
+#include "tools/picture/ImageSelectTool.h"
+#include "tools/picture/RedEyeTool.h"
+#include "tools/picture/TransparentColourPickerTool.h"
+#include "tools/picture/WebObjectEditTool.h"
 
 void RegisterToolsClasses()
 {
@@ -77,4 +82,9 @@ void RegisterToolsClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(PageHintEditTool));
     CRuntimeClass::Register(RUNTIME_CLASS(IrregularWrapTool));
     CRuntimeClass::Register(RUNTIME_CLASS(IrregularCropTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(ColourPickerTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(ImageSelectTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(RedEyeTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(TransparentColourPickerTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(WebObjectEditTool));
 }
