@@ -1,7 +1,6 @@
 #include "tools/picture/TransparentColourPickerTool.h"
 
 #include <QCursor>
-#include <QImage>
 
 #include "app/view/DornelView.h"
 #include "commands/TranAttributesCmd.h"
@@ -11,7 +10,6 @@
 #include "platform/gdi/CColour.h"
 #include "platform/gdi/CLtBitmap.h"
 #include "platform/gdi/CTransparencyAttributes.h"
-#include "platform/gdi/PaletteIndex.h"
 #include "platform/ui/CXTPCursorManager.h"
 #include "tools/gestures/PickGesture.h"
 
@@ -115,13 +113,9 @@ void TransparentColourPickerTool::ApplyPicked()
         if (VorelGDI::BitmapResource* resource = bitmap->GetBitmapResource()) {
             const Kernel::CPtr<VorelGDI::CBitmap> pixels = resource->GetBitmap(true);
             const auto* raster = dynamic_cast<const VorelGDI::CLtBitmap*>(pixels.get());
-            if (raster && raster->GetBitsPerPixel() <= kPaletteDepth && !raster->GetImage().colorTable().isEmpty()) {
-                VorelGDI::PaletteIndex palette(raster->GetImage().colorTable());
-                const int index = palette.IndexOf(
-                    qRgb(VorelGDI::GetRedOf(colour), VorelGDI::GetGreenOf(colour), VorelGDI::GetBlueOf(colour)));
-                if (index >= 0)
+            if (raster && raster->GetBitsPerPixel() <= kPaletteDepth)
+                if (const int index = raster->GetColourIndex(colour); index >= 0)
                     attributes.SetTransparencyIndex(index);
-            }
         }
     Kernel::CPtr<SelectionCmd> command(new TranAttributesCmd(attributes));
     command->Execute(selection, true);

@@ -2,9 +2,13 @@
 
 #include <vector>
 
+#include <QAction>
+#include <QMenu>
+
 #include "app/view/DornelView.h"
 #include "model/DrawObject.h"
 #include "platform/common/ResourceStrings.h"
+#include "tools/ContextMenuItems.h"
 
 IMPLEMENT_DYNCREATE(WebObjectEditTool, SelectTool)
 
@@ -52,6 +56,45 @@ const std::vector<ClassControls>& Rows()
     };
     return rows;
 }
+
+// The menu's placeholder item by class: rewritten to the command with the
+// string's text, or (command 0) taken out. Tested in order.
+struct PlaceholderRow
+{
+    const char* className;
+    UINT command;
+    UINT text;
+};
+constexpr UINT kPlaceholder = 34687;
+constexpr UINT kObjectId = 34266;
+constexpr UINT kAttachHtml = 34251;
+constexpr UINT kHyperlink = 34646;
+constexpr UINT kRemoveHyperlink = 34966;
+constexpr UINT kAnchor = 34703;
+constexpr PlaceholderRow kPlaceholders[] = {
+    {"PVRolloverObject", 34631, 2094},
+    {"HTMLFragmentObject", 0, 0},
+    {"SoundObject", 34687, 5500},
+    {"FlashSlideGalleryObject", 0, 0},
+    {"FlashPhotoGalleryObject", 34276, 2250},
+    {"PhotoGalleryObject", 34276, 2250},
+    {"YoutubeObject", 34706, 6893},
+    {"GoogleMapsObject", 34640, 2844},
+    {"GoogleAdsenseObject", 0, 0},
+    {"AnimatedGIFObject", 34616, 1144},
+    {"AnimatedMarqueeObject", 34618, 1145},
+    {"JavaAppletObject", 34656, 3530},
+    {"RolloverObject", 31306, 5114},
+    {"PopupRolloverObject", 31305, 4633},
+    {"WebFormObject", 35352, 6786},
+    {"WebFormEditObject", 35350, 6811},
+    {"WebFormCaptchaObject", 35347, 6808},
+    {"WebFormTextAreaObject", 35354, 6817},
+    {"WebFormCheckboxObject", 35348, 6809},
+    {"WebFormRadioObject", 35353, 6815},
+    {"WebFormFileObject", 35351, 6812},
+    {"WebFormComboboxObject", 35349, 6810},
+};
 
 } // namespace
 
@@ -131,4 +174,39 @@ bool WebObjectEditTool::IsButtonShown(int hitState)
     if (hitState == StateReplaceButton)
         return Is(GetSingleSelectedObject(), "AnimatedGIFObject");
     return SelectTool::IsButtonShown(hitState);
+}
+
+QMenu* WebObjectEditTool::GetContextMenu(CPoint&)
+{
+    DrawObject* single = GetSingleSelectedObject();
+    DornelView* view = GetDornelView();
+    if (!single || !view)
+        return NoContextMenu();
+    QMenu* menu = view->GetDefaultContextMenu(CString(u"DornelWebObject"));
+    if (!menu)
+        return NoContextMenu();
+    const bool fragment = Is(single, "HTMLFragmentObject");
+    if (fragment && single->GetAnchorPlaceHolder())
+        ContextMenuItems::Remove(*menu, kObjectId);
+    const PlaceholderRow* row = nullptr;
+    for (const PlaceholderRow& candidate : kPlaceholders)
+        if (Is(single, candidate.className)) {
+            row = &candidate;
+            break;
+        }
+    // The video rows ask their class about the file: they come with it.
+    if (!row || row->command == 0 || !ContextMenuItems::Replace(*menu, kPlaceholder, row->command, row->text))
+        ContextMenuItems::Remove(*menu, kPlaceholder);
+    if (!fragment)
+        ContextMenuItems::Remove(*menu, kAttachHtml);
+    if (!Is(single, "AnimatedGIFObject") && !Is(single, "RolloverObject") && !Is(single, "PopupRolloverObject"))
+        for (const UINT id : {kHyperlink, kRemoveHyperlink})
+            ContextMenuItems::Remove(*menu, id);
+    if (Is(single, "WebFormObject")) {
+        ContextMenuItems::InsertBefore(*menu, kAnchor, 35372, 6806);
+        ContextMenuItems::InsertBefore(*menu, kAnchor, 35371, 6799);
+    }
+    if (single->GetAnchorPlaceHolder())
+        ContextMenuItems::ReplaceArrangeWithAlign(*menu, *view);
+    return menu;
 }

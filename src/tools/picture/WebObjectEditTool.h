@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "tools/SelectTool.h"
 
 // The pointer tool while a single web object is selected: it offers the
@@ -28,6 +30,9 @@ public:
     const CRuntimeClass* GetSelectionToolClass() override;
     bool GetStatusText(CString& text) override;
     void BuildContextToolbar() override;
+    // The shared web-object menu with the class's edit item; no menu
+    // without a single selected object.
+    QMenu* GetContextMenu(CPoint& client) override;
     void OnPress(UINT flags, const CPoint& client) override;
     bool IsButtonShown(int hitState) override;
 };
