@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QMenu>
+
 #include <memory>
 #include <vector>
 
@@ -120,4 +123,32 @@ TEST_F(PictureFrameCommandsTest, WebObjectsWithoutARowKeepThePointerToolsBarAndB
     EXPECT_FALSE(tool->IsDragging());
     Harness().Settle();
     EXPECT_EQ(Received(), (std::vector<UINT>{kReplacePicture}));
+}
+
+TEST_F(PictureFrameCommandsTest, AWebObjectMenuOfAClassWithoutARowLosesTheItemsThatDoNotApply)
+{
+    BitmapObject* frame = AddFrame(CString(u"plain"));
+    Harness().View().SelectObject(frame, true);
+    Harness().Settle();
+    Tool* tool = Harness().UseTool(RUNTIME_CLASS(WebObjectEditTool));
+    CPoint at(-1, -1);
+    QMenu* menu = tool->GetContextMenu(at);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(menu, Tool::NoContextMenu());
+    std::vector<UINT> items;
+    QStringList submenus;
+    for (QAction* action : menu->actions()) {
+        if (action->menu())
+            submenus << action->text();
+        else if (!action->isSeparator())
+            items.push_back(action->data().toUInt());
+    }
+    // Cut, Copy, Paste, Anchor, ID, Image Export Options, Image Button: the
+    // placeholder, the hyperlink pair and Attach HTML are gone.
+    EXPECT_EQ(items, (std::vector<UINT>{57635, 57634, 57637, 34703, 34266, 34311, 35356}));
+    EXPECT_EQ(submenus, QStringList{QStringLiteral("A&rrange")});
+    // Without a single selected object there is no menu.
+    Harness().View().ClearSelection(false);
+    Harness().Settle();
+    EXPECT_EQ(tool->GetContextMenu(at), Tool::NoContextMenu());
 }
