@@ -2,6 +2,8 @@
 
 #include <QCursor>
 
+#include <utility>
+
 #include "app/view/DornelView.h"
 #include "commands/TranAttributesCmd.h"
 #include "model/Selection.h"
@@ -38,9 +40,17 @@ void TransparentColourPickerTool::OnPress(UINT flags, const CPoint& client)
     BeginDragInState(StatePicking, flags, client.x, client.y);
 }
 
+void TransparentColourPickerTool::CloseBracket()
+{
+    if (std::exchange(m_bBracketOpen, false))
+        EndViewUpdate();
+}
+
 void TransparentColourPickerTool::OnDragStart(UINT flags)
 {
+    CloseBracket();
     BeginViewUpdate();
+    m_bBracketOpen = true;
     SetDragState(StatePicking);
     m_pGesture = std::make_unique<PickGesture>(*this, m_picker);
     m_pGesture->Start(flags);
@@ -67,8 +77,7 @@ void TransparentColourPickerTool::OnDragEnd(UINT flags)
 void TransparentColourPickerTool::AfterDrag()
 {
     // The pick stays until the button-up applies it.
-    if (GetDragState() == StatePicking)
-        EndViewUpdate();
+    CloseBracket();
     SetDragState(StateNone);
 }
 
@@ -80,6 +89,7 @@ void TransparentColourPickerTool::Cancel()
         SetDragState(StateNone);
         MouseTool::CancelDrag();
     }
+    CloseBracket();
     UpdateCursor();
     if (DornelView* view = GetDornelView())
         view->ActivateCurrentTool(true, true);

@@ -40,7 +40,9 @@ private:
     // The picked colour becomes the picture's transparent colour.
     void ApplyPicked();
     void BackToPictureTool();
+    void CloseBracket();
 
     ColourPicker m_picker;
     std::unique_ptr<PickGesture> m_pGesture;
+    bool m_bBracketOpen = false;
 };

@@ -358,3 +358,21 @@ TEST_F(PictureToolsTest, AHeldZoomButtonRepeatsAfter250AndThenEvery100Millisecon
     EXPECT_EQ(Stack().UndoSize(), steps + 3);
     EXPECT_NEAR(PageWidth() / width, std::pow(1.05, 3), 0.02);
 }
+
+TEST_F(PictureToolsTest, EscapeDuringARedEyeOrTransparentPickLeavesThePictureAndTheBracketAlone)
+{
+    for (const UINT command : {ImageSelectTool::kRedEye, ImageSelectTool::kTransparentColour}) {
+        SCOPED_TRACE(command);
+        Place(Filled(qRgb(200, 30, 30)));
+        Run(command);
+        ASSERT_NE(harness.CurrentTool(), tool);
+        Drag(At(-40, -20), At(20, 10), Qt::NoModifier, false);
+        EXPECT_GT(harness.View().GetToolUpdateCount(), 0);
+        Key(Qt::Key_Escape);
+        Release(At(20, 10));
+        EXPECT_EQ(harness.View().GetToolUpdateCount(), 0);
+        EXPECT_EQ(Stack().UndoSize(), steps);
+        EXPECT_EQ(Bytes(), before);
+        EXPECT_EQ(picture->GetTransparencyAttributes(), nullptr);
+    }
+}
