@@ -10,7 +10,7 @@
 #include "platform/kernel/PropertyExchange.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
-#include "platform/raster/CEffectFilter.h"
+#include "platform/raster/CStraightPixelsFilter.h"
 
 IMPLEMENT_SERIAL(CLevelsParams, CFilterParams, 1)
 
@@ -22,24 +22,6 @@ bool IsLevel(long value)
 {
     return value >= 0 && value <= 255;
 }
-
-class LevelsFilter : public CEffectFilter
-{
-public:
-    explicit LevelsFilter(const CLevelsParams& params) : m_params(params) {}
-    int Apply(VorelGDI::CLtBitmap& bitmap) override
-    {
-        if (!bitmap.IsValid())
-            return NoPixels;
-        QImage straight = bitmap.GetImage().convertToFormat(QImage::Format_ARGB32);
-        m_params.AdjustImage(straight);
-        bitmap.GetImage() = straight.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        return 0;
-    }
-
-private:
-    CLevelsParams m_params;
-};
 
 } // namespace
 
@@ -61,7 +43,7 @@ int CLevelsParams::Channel::Map(int value) const
 
 CEffectFilter* CLevelsParams::CreateFilter() const
 {
-    return new LevelsFilter(*this);
+    return new CStraightPixelsFilter(*this);
 }
 
 void CLevelsParams::AdjustImage(QImage& image) const
@@ -107,39 +89,36 @@ void CLevelsParams::SetChannel(int channel, const Channel& values)
     target = values;
 }
 
-void CLevelsParams::SetInput1(int channel, int level)
+void CLevelsParams::SetField(int channel, int Channel::*field, int value)
 {
     Channel values = GetChannel(channel);
-    values.input1 = level;
+    values.*field = value;
     SetChannel(channel, values);
+}
+
+void CLevelsParams::SetInput1(int channel, int level)
+{
+    SetField(channel, &Channel::input1, level);
 }
 
 void CLevelsParams::SetInput2(int channel, int level)
 {
-    Channel values = GetChannel(channel);
-    values.input2 = level;
-    SetChannel(channel, values);
+    SetField(channel, &Channel::input2, level);
 }
 
 void CLevelsParams::SetGamma(int channel, int hundredths)
 {
-    Channel values = GetChannel(channel);
-    values.gamma = hundredths;
-    SetChannel(channel, values);
+    SetField(channel, &Channel::gamma, hundredths);
 }
 
 void CLevelsParams::SetOutput1(int channel, int level)
 {
-    Channel values = GetChannel(channel);
-    values.output1 = level;
-    SetChannel(channel, values);
+    SetField(channel, &Channel::output1, level);
 }
 
 void CLevelsParams::SetOutput2(int channel, int level)
 {
-    Channel values = GetChannel(channel);
-    values.output2 = level;
-    SetChannel(channel, values);
+    SetField(channel, &Channel::output2, level);
 }
 
 bool CLevelsParams::IsIdentity() const

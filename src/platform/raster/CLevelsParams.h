@@ -71,6 +71,7 @@ protected:
 
 private:
     Channel& Writable(int channel);
+    void SetField(int channel, int Channel::*field, int value);
 
     std::array<Channel, ChannelCount> m_channels{};
 };

@@ -9,7 +9,7 @@
 #include "platform/gdi/PropertyValues.h"
 #include "platform/kernel/PropertyExchange.h"
 #include "platform/mfc/CArchive.h"
-#include "platform/raster/CEffectFilter.h"
+#include "platform/raster/CStraightPixelsFilter.h"
 
 IMPLEMENT_SERIAL(CRedEyeParams, CFilterParams, 1)
 
@@ -17,24 +17,6 @@ namespace {
 
 const CString kPointKey(u"Point");
 const CString kRectKey(u"Rect");
-
-class RedEyeFilter : public CEffectFilter
-{
-public:
-    explicit RedEyeFilter(const CRedEyeParams& params) : m_params(params) {}
-    int Apply(VorelGDI::CLtBitmap& bitmap) override
-    {
-        if (!bitmap.IsValid())
-            return NoPixels;
-        QImage straight = bitmap.GetImage().convertToFormat(QImage::Format_ARGB32);
-        m_params.AdjustImage(straight);
-        bitmap.GetImage() = straight.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        return 0;
-    }
-
-private:
-    CRedEyeParams m_params;
-};
 
 // Takes the red out of the eye pixels inside the ellipse of the box.
 void TreatEllipse(QImage& image, double cx, double cy, double rx, double ry)
@@ -81,7 +63,7 @@ void CRedEyeParams::AddRect(const CRect& pixels)
 
 CEffectFilter* CRedEyeParams::CreateFilter() const
 {
-    return new RedEyeFilter(*this);
+    return new CStraightPixelsFilter(*this);
 }
 
 void CRedEyeParams::AdjustImage(QImage& image) const

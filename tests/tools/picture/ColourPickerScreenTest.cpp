@@ -5,10 +5,10 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QStandardPaths>
 #include <QTest>
 #include <QWidget>
 
+#include "support/XvfbServer.h"
 #include "tools/picture/PictureToolFixture.h"
 
 #include "platform/gdi/CColour.h"
@@ -89,21 +89,11 @@ TEST(ColourPickerScreen, PicksAndMovesThePointerOnAnXDisplay)
 {
     if (qEnvironmentVariableIsSet(kChildVariable))
         GTEST_SKIP() << "the child runs the display tests only";
-    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-    ASSERT_FALSE(xvfb.isEmpty()) << "scripts/install-deps.sh installs xvfb";
-    QProcess server;
-    server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                        QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
-                        QStringLiteral("tcp")});
-    ASSERT_TRUE(server.waitForStarted(10000));
-    QString display;
-    while (display.isEmpty() && server.waitForReadyRead(20000))
-        if (server.canReadLine())
-            display = QString::fromUtf8(server.readLine()).trimmed();
-    ASSERT_FALSE(display.isEmpty()) << "Xvfb named no display";
+    XvfbServer server;
+    ASSERT_NO_FATAL_FAILURE(server.Start());
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":") + display);
+    environment.insert(QStringLiteral("DISPLAY"), server.Display());
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.insert(QString::fromLatin1(kChildVariable), QStringLiteral("1"));
     // The display libraries keep allocations to the end.
@@ -116,8 +106,7 @@ TEST(ColourPickerScreen, PicksAndMovesThePointerOnAnXDisplay)
         child.kill();
     const QString output = QString::fromUtf8(child.readAllStandardOutput());
     const QString errors = QString::fromUtf8(child.readAllStandardError());
-    server.terminate();
-    server.waitForFinished(10000);
+    server.Stop();
     ASSERT_TRUE(finished) << output.toStdString() << errors.toStdString();
     EXPECT_EQ(child.exitCode(), 0) << output.toStdString() << errors.toStdString();
     EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 2 tests"))) << output.toStdString();

@@ -97,18 +97,11 @@ public:
         harness.CurrentTool()->OnCmdMsg(id, CN_COMMAND);
         harness.Settle();
     }
-    // One step more with the description; Undo gives back the bytes from
-    // before, Redo those after. The next step counts from here.
+    // One step more with the description, undone and redone exactly; the
+    // next step counts from here.
     void ExpectOneStepNamed(UINT descriptionId)
     {
-        EXPECT_EQ(Stack().UndoSize(), steps + 1);
-        EXPECT_EQ(LastStep(), LoadResString(descriptionId));
-        const QByteArray after = Bytes();
-        EXPECT_NE(after, before);
-        ASSERT_TRUE(Stack().Undo());
-        EXPECT_EQ(Bytes(), before);
-        ASSERT_TRUE(Stack().Redo());
-        EXPECT_EQ(Bytes(), after);
+        ExpectOneStep(before, steps, descriptionId);
         Settle();
     }
     template <class Params>
