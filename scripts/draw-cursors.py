@@ -328,13 +328,6 @@ CURSORS.update({
 })
 
 
-def ramp_badge():
-    """A box whose stripes thin out across it: a gradient."""
-    polys = [bar(21, 20, 21, 30, 2.2), bar(24.5, 20, 24.5, 30, 1.5), bar(27.5, 20, 27.5, 30, 0.9)]
-    return [(polys, True), ([[(19, 19), (29.5, 19), (29.5, 20.2), (19, 20.2)]], True),
-            ([[(19, 29.8), (29.5, 29.8), (29.5, 31), (19, 31)]], True)]
-
-
 def checker_badge():
     """Two squares of a checkerboard: see-through."""
     return [([[(19, 19), (29, 19), (29, 29), (19, 29)]], True), ([[(20.5, 20.5), (27.5, 20.5), (27.5, 27.5),
@@ -344,11 +337,8 @@ def checker_badge():
 
 
 CURSORS.update({
-    # The fill tool: without handles (a drag makes a gradient), with them,
-    # and dragging a handle.
-    17025: (pointer_with(ramp_badge()), (1, 1), WHITE, BLACK),
-    17026: (pointer_with(square_badge(True)), (1, 1), WHITE, BLACK),
-    17027: (pointer_with(move_cross_badge()), (1, 1), WHITE, BLACK),
+    # The fill tool's own cursors (17025 to 17027) are drawn below, with
+    # the ones the picture tools share with it.
     # The transparency tool, without and with handles.
     17064: (pointer_with(checker_badge()), (1, 1), WHITE, BLACK),
     17065: (pointer_with(checker_badge() + handle_badge()), (1, 1), WHITE, BLACK),
@@ -463,6 +453,46 @@ def crop_badge():
 
 CURSORS[17006] = (pointer_with(crop_badge()), (1, 1), WHITE, BLACK)
 CURSORS[17007] = (magnifier(True) + crop_badge(), (13, 13), BLACK, WHITE)
+
+# ---- Picking colours and treating pictures ----
+
+
+def pipette():
+    """An eyedropper lying from the top right to its tip at the bottom left."""
+    bulb = [capsule(23, 9, 27, 5, 6.5)]
+    tube = [bar(4, 28, 20, 12, 3.6)]
+    collar = [bar(17, 9, 23, 15, 2.0)]
+    return [(bulb + collar, True), (tube, True), ([bar(6, 26, 17, 15, 1.2)], False)]
+
+
+def eye_cross():
+    """A crosshair through a small eye: where red is taken out."""
+    eye = [([capsule(9, 16, 23, 16, 8)], True), ([capsule(10, 16, 22, 16, 5.6)], False),
+           ([disc(16, 16, 2.6)], True)]
+    lines = [([bar(16, 1, 16, 9, 1.4), bar(16, 23, 16, 31, 1.4), bar(1, 16, 5, 16, 1.4),
+               bar(27, 16, 31, 16, 1.4)], True)]
+    return eye + lines
+
+
+def gradient_badge():
+    """A bar with a stop at each end: a fill to drag out."""
+    return [([bar(18, 28, 30, 20, 1.4), disc(18, 28, 2.4), disc(30, 20, 2.4)], True)]
+
+
+def drop_badge():
+    """A drop of colour falling on an object."""
+    return [([[(25, 17), (29, 24), (28.3, 27), (25, 29.5), (21.7, 27), (21, 24)]], True)]
+
+
+CURSORS.update({
+    # Dragging out a fill, dropping a colour on it, over a stop that takes one.
+    17025: (pointer_with(gradient_badge()), (1, 1), WHITE, BLACK),
+    17026: (pointer_with(drop_badge()), (1, 1), WHITE, BLACK),
+    # Red-eye removal: the crosshair's centre.
+    17027: (eye_cross(), (16, 16), BLACK, WHITE),
+    # The colour picker: the dropper's tip.
+    17046: (pipette(), (3, 29), WHITE, BLACK),
+})
 
 
 # ---- The 3-D trackball: a ball with the turn its grip, rim or inside gives ----

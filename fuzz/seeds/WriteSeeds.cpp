@@ -148,6 +148,8 @@
 #include "platform/gdi/CExportCacheData.h"
 #include "platform/raster/CBrightnessContrastParams.h"
 #include "platform/raster/CCompositeFilterParams.h"
+#include "platform/raster/CLevelsParams.h"
+#include "platform/raster/CRedEyeParams.h"
 #include "platform/raster/CSharpenParams.h"
 #include "platform/gdi/VOZBitmapResource.h"
 #include "platform/gdi/CFillLinear.h"
@@ -1941,6 +1943,34 @@ void BitmapObjectSeeds()
     Seed("property_xml", "bitmap-pictures.xml", PropertiesObject(*root), 0);
 }
 
+// A bitmap picture whose filters hold automatic levels and red-eye places
+// (points and rectangles) after its brightness, through both readers.
+void RetouchedBitmapSeeds()
+{
+    auto root = std::make_unique<DrawObject>();
+    CPtr<VorelGDI::BitmapResource> resource(new VorelGDI::BitmapResource);
+    const QByteArray png = TestPictures::Encode(TestPictures::Quadrants(12, 8), "png");
+    if (!resource->Create(png.constData(), png.size(), nullptr))
+        Failed("retouched picture resource");
+    auto* picture = new BitmapObject(resource.get());
+    CCompositeFilterParams params;
+    params.Add(new CBrightnessContrastParams(-15, 30));
+    auto* levels = new CLevelsParams;
+    levels->SetInput1(CLevelsParams::ChannelMaster, 12);
+    levels->SetInput2(CLevelsParams::ChannelMaster, 230);
+    levels->SetGamma(CLevelsParams::ChannelGreen, 140);
+    levels->SetOutput2(CLevelsParams::ChannelAlpha, 200);
+    params.Add(levels);
+    auto* eyes = new CRedEyeParams;
+    eyes->AddPoint(CPoint(3, 2));
+    eyes->AddRect(CRect(6, 1, 10, 5));
+    params.Add(eyes);
+    picture->SetFilterParams(&params, nullptr, false);
+    root->AppendChild(picture);
+    Seed("tree_archive", "retouched-picture", ArchiveObject(root.get()), 0);
+    Seed("property_xml", "retouched-picture.xml", PropertiesObject(*root), 0);
+}
+
 // A bevelled 3-D object around a filled quick shape, and one without
 // content, through both drawable readers.
 void ThreeDSeeds()
@@ -2354,6 +2384,7 @@ int main(int argc, char** argv)
     VectorPictureSeeds();
     MergeAreaSeeds();
     BitmapObjectSeeds();
+    RetouchedBitmapSeeds();
     BitmapPictureSeeds();
     GlyphObjectSeeds();
     MetafileSeeds();

@@ -43,6 +43,11 @@
 #include "tools/place/PathTextLineTool.h"
 #include "tools/fill/FillEditTool.h"
 #include "tools/fill/TransEditTool.h"
+#include "tools/picture/ColourPickerTool.h"
+#include "tools/picture/ImageSelectTool.h"
+#include "tools/picture/RedEyeTool.h"
+#include "tools/picture/TransparentColourPickerTool.h"
+#include "tools/picture/WebObjectEditTool.h"
 
 void RegisterToolsClasses()
 {
@@ -90,4 +95,9 @@ void RegisterToolsClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(ConnectorTool));
     CRuntimeClass::Register(RUNTIME_CLASS(PortTool));
     CRuntimeClass::Register(RUNTIME_CLASS(ConnectorEditTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(ColourPickerTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(ImageSelectTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(RedEyeTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(TransparentColourPickerTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(WebObjectEditTool));
 }

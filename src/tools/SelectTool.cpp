@@ -190,6 +190,16 @@ const SelectTool::ButtonRecord* SelectTool::GetButtonRecords()
     return kButtons;
 }
 
+void SelectTool::SetButtonTable(const ButtonRecord* buttons)
+{
+    m_pButtons = buttons ? buttons : kButtons;
+    m_nButtonCount = 0;
+    while (m_pButtons[m_nButtonCount].bitmap != -1)
+        ++m_nButtonCount;
+    m_buttonRects.assign(std::size_t(m_nButtonCount), CRect());
+    m_nHoveredButton = -1;
+}
+
 CSize SelectTool::PixelsToPaper(int pixels) const
 {
     DornelView* view = GetDornelView();

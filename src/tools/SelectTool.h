@@ -239,6 +239,11 @@ protected:
     CString GetSelectionPrefix();
     // The turn the next straightening double click puts back.
     int GetRememberedRotation() const { return m_nRememberedRotation; }
+    // The command goes to the main window now, or once this input is done.
+    void SendFrameCommand(UINT id, bool post);
+    // The on-object buttons of a tool that offers its own, ended by a
+    // record whose bitmap is -1 (kept, not copied).
+    void SetButtonTable(const ButtonRecord* buttons);
 
 private:
     void RegisterCommands();
@@ -261,7 +266,6 @@ private:
     // Alt over a resize handle makes it a rotate handle, and back.
     bool SwapHandleStateForAlt(UINT key, int from, int to);
     bool SelectWithPointerFlag(UINT flags, const CPoint& client, bool cycle);
-    void SendFrameCommand(UINT id, bool post);
     int HitHandles(const CPoint& paper, UINT flags);
     void InvalidateButtons();
     void MakeSpreadAtPointCurrent(const CPoint& paper);

@@ -16,9 +16,13 @@
 #include "platform/gdi/CFill.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/ui/VUICommandBars.h"
+#include "tools/ContextMenuItems.h"
 #include "tools/SelectTool.h"
 
 namespace {
+
+using ContextMenuItems::CommandItem;
+using ContextMenuItems::Find;
 
 enum : UINT
 {
@@ -32,12 +36,10 @@ enum : UINT
     kImageButton = 35356,
     kHyperlink = 34646,
     kEditECommerceButton = 34201,
-    kSendToBack = 34063,
     kApplyToFill = 34397,
     kApplyToLine = 34399,
     kApplyToBoth = 34396,
 };
-constexpr UINT kAlignTitle = 7135;
 constexpr UINT kEditECommerceButtonText = 2215;
 constexpr int kSingleGraphic = 2;
 
@@ -75,53 +77,10 @@ bool IsOfClass(const DrawObject* object, const char* className)
     return wanted && object->GetRuntimeClass()->IsDerivedFrom(wanted);
 }
 
-QAction* FindCommand(QMenu& menu, UINT id)
-{
-    for (QAction* action : menu.actions())
-        if (!action->isSeparator() && !action->menu() && action->data().toUInt() == id)
-            return action;
-    return nullptr;
-}
-
-void RemoveCommand(QMenu& menu, UINT id)
-{
-    if (QAction* action = FindCommand(menu, id))
-        menu.removeAction(action);
-}
-
-// Taken out with the separator before it when separators stand on both
-// sides, so that no two meet.
-void RemoveCommandAndSeparator(QMenu& menu, UINT id)
-{
-    QAction* action = FindCommand(menu, id);
-    if (!action)
-        return;
-    const QList<QAction*> actions = menu.actions();
-    const qsizetype at = actions.indexOf(action);
-    if (at > 0 && at + 1 < actions.size() && actions[at - 1]->isSeparator() && actions[at + 1]->isSeparator())
-        menu.removeAction(actions[at - 1]);
-    menu.removeAction(action);
-}
-
-// The frame's action of the command, under the text of the string.
-QAction* CommandItem(UINT id, UINT textId)
-{
-    DornelApp* app = DornelApp::Get();
-    CMainFrame* frame = app ? app->GetMainFrame() : nullptr;
-    VUICommandBars* bars = frame ? frame->GetCommandBars() : nullptr;
-    if (!bars)
-        return nullptr;
-    QAction* action = bars->GetAction(id);
-    const QStringList parts = LoadResString(textId).ToQString().split(QLatin1Char('\n'));
-    if (!parts.constLast().isEmpty())
-        action->setText(parts.constLast());
-    return action;
-}
-
 // Greyed in this menu alone: the shared action stays as the frame has it.
 void GreyCommand(QMenu& menu, UINT id)
 {
-    QAction* shared = FindCommand(menu, id);
+    QAction* shared = Find(menu, id);
     if (!shared)
         return;
     auto* grey = new QAction(shared->icon(), shared->text(), &menu);
@@ -148,7 +107,7 @@ QMenu* SelectTool::GetContextMenu(CPoint& client)
     } else if (selection->GetCount() > 1) {
         menu = view->GetDefaultContextMenu(CString(u"DornelGroup"));
         if (menu && !IsOfClass(selection->GetAt(0), "FormObject"))
-            RemoveCommandAndSeparator(*menu, kFormFieldProperties);
+            ContextMenuItems::RemoveWithSeparator(*menu, kFormFieldProperties);
     } else {
         DrawObject* single = selection->GetAt(0);
         const char16_t* name = u"DornelShape";
@@ -163,35 +122,23 @@ QMenu* SelectTool::GetContextMenu(CPoint& client)
         if (!menu)
             return nullptr;
         if (IsOfClass(single, "PictureObject") && !DornelApp::IsLumiraEnabled())
-            RemoveCommand(*menu, kEditInPhotoEditor);
+            ContextMenuItems::Remove(*menu, kEditInPhotoEditor);
         if (IsOfClass(single, "GroupObject") && !IsOfClass(single, "WarpObject")) {
             const WebExportInfo* info = single->GetWebExportInfo(false);
             if (!info || info->GetTreeOutputType() != kSingleGraphic)
                 for (const UINT id : {kAnchor, kObjectId, kMakeFormLabel, kImageButton})
-                    RemoveCommand(*menu, id);
+                    ContextMenuItems::Remove(*menu, id);
         }
         // An object in text lines up in its text: the stacking order gives
         // way to the alignment of attached objects.
         if (single->GetAnchorPlaceHolder())
-            for (QAction* action : menu->actions())
-                if (QMenu* sub = action->menu(); sub && !sub->actions().isEmpty() &&
-                                                 sub->actions().first()->data().toUInt() == kSendToBack) {
-                    QMenu* align = view->GetDefaultContextMenu(CString(u"GlyphObject"));
-                    if (!align)
-                        break;
-                    align->setTitle(LoadResString(kAlignTitle).ToQString());
-                    align->setParent(menu, align->windowFlags());
-                    align->setAttribute(Qt::WA_DeleteOnClose, false);
-                    menu->insertMenu(action, align);
-                    menu->removeAction(action);
-                    break;
-                }
+            ContextMenuItems::ReplaceArrangeWithAlign(*menu, *view);
         if (!single->CanBeFormLabel())
-            RemoveCommand(*menu, kMakeFormLabel);
+            ContextMenuItems::Remove(*menu, kMakeFormLabel);
         if (!single->CanBeImageButton())
-            RemoveCommand(*menu, kImageButton);
+            ContextMenuItems::Remove(*menu, kImageButton);
         if (DornelApp::IsEcommEnabled() && IsOfClass(single, "ECommButton"))
-            if (QAction* hyperlink = FindCommand(*menu, kHyperlink))
+            if (QAction* hyperlink = Find(*menu, kHyperlink))
                 if (QAction* edit = CommandItem(kEditECommerceButton, kEditECommerceButtonText)) {
                     menu->insertAction(hyperlink, edit);
                     menu->removeAction(hyperlink);

@@ -18,28 +18,18 @@
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/ui/VUICommandBars.h"
 #include "support/TempDir.h"
+#include "support/XvfbServer.h"
 
 // The program on a real X display: Xvfb picks a free display and says
 // which; the program starts, shows its window and says what it shows.
 TEST(DisplayTest, TheProgramOpensItsWindowOnADisplay)
 {
-    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-    ASSERT_FALSE(xvfb.isEmpty()) << "scripts/install-deps.sh installs xvfb";
-    QProcess server;
-    server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                        QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
-                        QStringLiteral("tcp")});
-    ASSERT_TRUE(server.waitForStarted(10000));
-    QString display;
-    while (display.isEmpty() && server.waitForReadyRead(20000)) {
-        if (server.canReadLine())
-            display = QString::fromUtf8(server.readLine()).trimmed();
-    }
-    ASSERT_FALSE(display.isEmpty()) << "Xvfb named no display";
+    XvfbServer server;
+    ASSERT_NO_FATAL_FAILURE(server.Start());
 
     TempDir dir;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":") + display);
+    environment.insert(QStringLiteral("DISPLAY"), server.Display());
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.insert(QStringLiteral("TESSARY_REPORT_WINDOW"), QStringLiteral("1"));
     const QString grabPath = dir.File(QStringLiteral("view.png"));
@@ -80,8 +70,7 @@ TEST(DisplayTest, TheProgramOpensItsWindowOnADisplay)
         program.kill();
     const QString output = QString::fromUtf8(program.readAllStandardOutput());
     const QString errors = QString::fromUtf8(program.readAllStandardError());
-    server.terminate();
-    server.waitForFinished(10000);
+    server.Stop();
 
     ASSERT_TRUE(finished) << errors.toStdString();
     EXPECT_EQ(program.exitCode(), 0) << errors.toStdString();

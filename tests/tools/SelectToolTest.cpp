@@ -490,13 +490,20 @@ TEST_F(SelectToolTest, ToolSwitchingByTheSelectionsClass)
     // The objects here name the select tool, or a tool not built: the
     // select tool stays and says it did not switch.
     for (const std::vector<const char16_t*>& labels :
-         std::vector<std::vector<const char16_t*>>{{}, {u"low"}, {u"pic"}, {u"grp"}, {u"low", u"lone"}}) {
+         std::vector<std::vector<const char16_t*>>{{}, {u"low"}, {u"grp"}, {u"low", u"lone"}}) {
         Select({});
         Select(labels);
         ASSERT_NE(dynamic_cast<SelectTool*>(view->GetCurrentTool()), nullptr);
         EXPECT_EQ(view->GetCurrentTool()->GetRuntimeClass(), RUNTIME_CLASS(SelectTool));
         EXPECT_EQ(Tool().GetSelectionToolClass(), nullptr);
     }
+    // A picture names the picture tool, which keeps itself while a picture
+    // stays selected.
+    Select({});
+    Select({u"pic"});
+    ASSERT_NE(dynamic_cast<SelectTool*>(view->GetCurrentTool()), nullptr);
+    EXPECT_EQ(view->GetCurrentTool()->GetRuntimeClass(), CRuntimeClass::FromName("ImageSelectTool"));
+    EXPECT_EQ(view->GetCurrentTool()->GetSelectionToolClass(), nullptr);
 }
 
 TEST_F(SelectToolTest, SelectAllAndSelectSimilar)

@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/gdi/CColour.h"
 #include "platform/gdi/PaletteIndex.h"
 #include "platform/gdi/PropertyValues.h"
 #include "platform/kernel/CVariant.h"
@@ -355,7 +356,40 @@ QVector<QRgb> OwnColours(const QImage& opaque, int limit)
     return colours;
 }
 
+// The table a depth of 8 bits or less takes: the picture's own colours
+// when asked and few enough, else the standard one of the depth.
+QVector<QRgb> PaletteOf(const QImage& opaque, int bitsPerPixel, bool own)
+{
+    QVector<QRgb> table;
+    if (own)
+        table = OwnColours(opaque, std::min(1 << bitsPerPixel, 256));
+    if (!table.isEmpty())
+        return table;
+    if (bitsPerPixel == 1)
+        return {qRgb(0, 0, 0), qRgb(255, 255, 255)};
+    if (bitsPerPixel == 4)
+        return StandardPalette16();
+    return ColourCube216();
+}
+
 } // namespace
+
+QVector<QRgb> CLtBitmap::GetPalette() const
+{
+    if (!IsValid() || m_nBitsPerPixel > 8)
+        return {};
+    const QImage opaque = m_image.convertToFormat(QImage::Format_ARGB32).convertToFormat(QImage::Format_RGB32);
+    return PaletteOf(opaque, m_nBitsPerPixel, true);
+}
+
+int CLtBitmap::GetColourIndex(DWORD colour) const
+{
+    const QVector<QRgb> palette = GetPalette();
+    if (palette.isEmpty())
+        return -1;
+    PaletteIndex index(palette);
+    return index.IndexOf(qRgb(GetRedOf(colour), GetGreenOf(colour), GetBlueOf(colour)));
+}
 
 QImage CLtBitmap::Reduced(const QImage& image, int bitsPerPixel, bool palette, const QImage* coloursOf)
 {
@@ -369,19 +403,8 @@ QImage CLtBitmap::Reduced(const QImage& image, int bitsPerPixel, bool palette, c
     } else if (bitsPerPixel == 16) {
         reduced = opaque.convertToFormat(QImage::Format_RGB555);
     } else {
-        const int limit = 1 << bitsPerPixel;
-        QVector<QRgb> table;
-        if (palette)
-            table = OwnColours(coloursOf ? coloursOf->convertToFormat(QImage::Format_RGB32) : opaque,
-                               std::min(limit, 256));
-        if (table.isEmpty()) {
-            if (bitsPerPixel == 1)
-                table = {qRgb(0, 0, 0), qRgb(255, 255, 255)};
-            else if (bitsPerPixel == 4)
-                table = StandardPalette16();
-            else
-                table = ColourCube216();
-        }
+        const QVector<QRgb> table =
+            PaletteOf(coloursOf ? coloursOf->convertToFormat(QImage::Format_RGB32) : opaque, bitsPerPixel, palette);
         // Each pixel takes the nearest colour of the table.
         reduced = opaque.convertToFormat(bitsPerPixel == 1 ? QImage::Format_Mono : QImage::Format_Indexed8,
                                          table, Qt::ThresholdDither);

@@ -81,6 +81,12 @@ public:
     // palette (1 to 256 opaque colours); the alpha is dropped as above.
     // False, and the bitmap unchanged, without pixels or with no colours.
     bool SetColourDepth(const QVector<QRgb>& palette);
+    // The table the pixels of a bitmap of 8 bits per pixel or less take:
+    // its own colours when there are few enough for the depth, else the
+    // depth's standard table; empty above 8 bits.
+    QVector<QRgb> GetPalette() const;
+    // The palette entry nearest to the colour word; -1 above 8 bits.
+    int GetColourIndex(DWORD colour) const;
     // Four bytes a pixel, blue, green, red, alpha (premultiplied), row by
     // row from the top, after the width, height and depth (four bytes each,
     // low byte first) and the transparency (one byte).

@@ -11,7 +11,7 @@
 #include "platform/kernel/PropertyExchange.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
-#include "platform/raster/CEffectFilter.h"
+#include "platform/raster/CStraightPixelsFilter.h"
 
 IMPLEMENT_SERIAL(CBrightnessContrastParams, CFilterParams, 1)
 
@@ -21,25 +21,6 @@ bool InRange(long value)
 {
     return value >= CBrightnessContrastParams::MinValue && value <= CBrightnessContrastParams::MaxValue;
 }
-
-// The per-pixel form, run by the render context and by the filter alike.
-class BrightnessContrastFilter : public CEffectFilter
-{
-public:
-    explicit BrightnessContrastFilter(const CBrightnessContrastParams& params) : m_params(params) {}
-    int Apply(VorelGDI::CLtBitmap& bitmap) override
-    {
-        if (!bitmap.IsValid())
-            return NoPixels;
-        QImage straight = bitmap.GetImage().convertToFormat(QImage::Format_ARGB32);
-        m_params.AdjustImage(straight);
-        bitmap.GetImage() = straight.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        return 0;
-    }
-
-private:
-    CBrightnessContrastParams m_params;
-};
 
 } // namespace
 
@@ -52,7 +33,7 @@ CBrightnessContrastParams::CBrightnessContrastParams(int brightness, int contras
 
 CEffectFilter* CBrightnessContrastParams::CreateFilter() const
 {
-    return new BrightnessContrastFilter(*this);
+    return new CStraightPixelsFilter(*this);
 }
 
 void CBrightnessContrastParams::AdjustImage(QImage& image) const

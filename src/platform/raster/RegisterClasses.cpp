@@ -9,6 +9,8 @@
 #include "platform/raster/CFeatherEffect.h"
 #include "platform/raster/CInnerGlowEffect.h"
 #include "platform/raster/CInnerShadowEffect.h"
+#include "platform/raster/CLevelsParams.h"
+#include "platform/raster/CRedEyeParams.h"
 #include "platform/raster/CLayerEffects.h"
 #include "platform/raster/COuterGlowEffect.h"
 #include "platform/raster/COutlineEffect.h"
@@ -32,4 +34,6 @@ void RegisterPlatformRasterClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(CCompositeFilterParams));
     CRuntimeClass::Register(RUNTIME_CLASS(CBrightnessContrastParams));
     CRuntimeClass::Register(RUNTIME_CLASS(CSharpenParams));
+    CRuntimeClass::Register(RUNTIME_CLASS(CLevelsParams));
+    CRuntimeClass::Register(RUNTIME_CLASS(CRedEyeParams));
 }

@@ -7,6 +7,7 @@
 
 #include "platform/common/VCClassProperty.h"
 #include "platform/common/VCPropertyXml.h"
+#include "platform/gdi/CColour.h"
 #include "platform/gdi/CLtBitmap.h"
 #include "platform/kernel/CBaseBitmap.h"
 #include "platform/mfc/CArchive.h"
@@ -88,6 +89,33 @@ TEST(BitmapDepth, PaletteKeepsThePicturesOwnColours)
     const auto standard = FewColours(own);
     ASSERT_TRUE(standard->SetColourDepth(4, false));
     EXPECT_FALSE(ColoursOf(*standard).contains(own[0]));
+}
+
+TEST(BitmapDepth, AColoursIndexIsItsEntryInThePaletteTheDepthTakes)
+{
+    const QVector<QRgb> own = {qRgb(10, 20, 30), qRgb(200, 100, 7), qRgb(1, 250, 99)};
+    const auto few = FewColours(own);
+    ASSERT_TRUE(few->SetColourDepth(8, true));
+    EXPECT_EQ(few->GetPalette(), own);
+    struct Case
+    {
+        DWORD colour;
+        int index;
+    };
+    // Exact colours, and the nearest entry for another.
+    for (const Case c : {Case{MakeColourWord(10, 20, 30), 0}, Case{MakeColourWord(1, 250, 99), 2},
+                         Case{MakeColourWord(190, 110, 0), 1}})
+        EXPECT_EQ(few->GetColourIndex(c.colour), c.index) << std::hex << c.colour;
+    // More colours than the depth holds: the depth's standard table.
+    const CLtBitmap many(Rainbow()->GetImage(), 4);
+    EXPECT_EQ(many.GetPalette().size(), 16);
+    EXPECT_EQ(many.GetPalette().front(), qRgb(0, 0, 0));
+    const CLtBitmap mono(Rainbow()->GetImage(), 1);
+    EXPECT_EQ(mono.GetPalette(), (QVector<QRgb>{qRgb(0, 0, 0), qRgb(255, 255, 255)}));
+    EXPECT_EQ(mono.GetColourIndex(MakeColourWord(250, 240, 250)), 1);
+    // Above 8 bits there is no palette.
+    EXPECT_TRUE(Rainbow()->GetPalette().isEmpty());
+    EXPECT_EQ(Rainbow()->GetColourIndex(0), -1);
 }
 
 TEST(BitmapDepth, NormalisingWidensWithoutChangingPixels)
