@@ -84,6 +84,8 @@ public:
     void SetAnchorName(const CString& name) override;
     AnchorInfo* SetAnchorInfo(AnchorInfo* info, bool deleteOld) override;
     DrawObject* Clone() const override;
+    // The warp-edit tool.
+    const CRuntimeClass* GetEditToolClass() const override;
     UINT GetExportPrefixId() const override;
     bool GetProperties(IClassProperty* node) override;
     bool SetProperties(IClassProperty* node) override;
