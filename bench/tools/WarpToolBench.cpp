@@ -95,7 +95,9 @@ void BM_WarpJunctionDragStep(benchmark::State& state)
     tool->GetMeshTransform().ApplyTo(jx, jy);
     const CPoint junction(int(std::lround(jx)), int(std::lround(jy)));
     tool->HitTestAt(junction, 0);
-    tool->Tool::OnLButtonDown(0, junction);
+    // The press waits for the pointer to tell a click from a drag; none
+    // comes, so it is a drag.
+    tool->OnLButtonDown(0x0001, junction);
     QWidget* area = view.viewport();
     QImage alone(area->size(), QImage::Format_ARGB32_Premultiplied);
     QEvent request(QEvent::UpdateRequest);
