@@ -562,6 +562,47 @@ void CGDIMeshTool::Draw(QPainter& painter)
     }
 }
 
+CRect CGDIMeshTool::GetDrawnBounds() const
+{
+    const CWarpMesh* mesh = GetMesh();
+    if (!mesh || mesh->GetSrcBBox().Width() == 0 || mesh->GetSrcBBox().Height() == 0)
+        return CRect();
+    const V2DMesh_Net& net = mesh->GetNet();
+    const V2DLtGeneral transform = GetMeshTransform();
+    QRectF box;
+    bool first = true;
+    const auto add = [&](const V2DDblPoint& p) {
+        const QPointF q = Device(transform, p);
+        if (first)
+            box = QRectF(q, q);
+        else
+            box.setCoords(std::min(box.left(), q.x()), std::min(box.top(), q.y()), std::max(box.right(), q.x()),
+                          std::max(box.bottom(), q.y()));
+        first = false;
+    };
+    for (const bool alongRow : {true, false})
+        for (int row = 0; row <= (alongRow ? net.GetRows() : net.GetRows() - 1); ++row)
+            for (int column = 0; column <= (alongRow ? net.GetColumns() - 1 : net.GetColumns()); ++column)
+                for (int i = 0; i <= kCurveSamples; ++i)
+                    add(CurvePoint(column, row, alongRow, double(i) / kCurveSamples));
+    const int columns = net.GetColumns();
+    for (const int index : m_selected) {
+        const int column = index % (columns + 1), row = index / (columns + 1);
+        if (row > net.GetRows())
+            continue;
+        for (const auto side : {V2DMesh_Net::Left, V2DMesh_Net::Right, V2DMesh_Net::Up, V2DMesh_Net::Down})
+            if (net.HasHandle(column, row, side))
+                add(HandlePoint(column, row, side));
+    }
+    if (m_target)
+        add(CurvePoint(m_target->column, m_target->row, m_target->alongRow, m_target->t));
+    // Junction boxes, handle boxes and the target's cross stand out a few
+    // pixels round their points.
+    constexpr int margin = kJunctionPixels;
+    return CRect(int(std::floor(box.left())) - margin, int(std::floor(box.top())) - margin,
+                 int(std::ceil(box.right())) + margin + 1, int(std::ceil(box.bottom())) + margin + 1);
+}
+
 void CGDIMeshTool::DrawOutline(CRenderContextStack& surface, const V2DLtGeneral& ownerToSurface) const
 {
     const CWarpMesh* mesh = GetMesh();

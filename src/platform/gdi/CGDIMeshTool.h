@@ -105,6 +105,8 @@ public:
     // Draws the mesh, the picked junctions' handles and the target in
     // exclusive-or, so a second call takes them away again.
     virtual void Draw(QPainter& painter);
+    // The device pixels Draw touches now (empty without a mesh).
+    CRect GetDrawnBounds() const;
     // The mesh's curves as outlines on a surface, through a map of owner
     // coordinates onto the surface's (drag feedback).
     void DrawOutline(CRenderContextStack& surface, const V2DLtGeneral& ownerToSurface) const;

@@ -128,6 +128,8 @@ void WarpEditTool::OnMeshChanged(UINT kind)
     const bool partDrag = m_nHitPart != PartInside && m_nHitPart != PartNoRedraw;
     if ((kind > ChangeMoveNodes || partDrag) && (IsSolidDrag() ? kind != ChangeMoveNodes : kind != ChangeLive))
         RefreshObjectArea();
+    if (kind != ChangeLive)
+        RefreshMeshArea();
     RecordMeshChange(kind);
 }
 
@@ -207,8 +209,18 @@ void WarpEditTool::RefreshObjectArea()
 void WarpEditTool::RepaintWithoutMesh(bool repaint)
 {
     // The page is drawn again and the mesh with it, as it is shown now.
-    if (repaint)
+    if (repaint) {
         InvalidateClientArea(ObjectClientArea());
+        RefreshMeshArea();
+    }
+}
+
+void WarpEditTool::RefreshMeshArea()
+{
+    CRect area = GetDrawnBounds();
+    if (!m_drawnArea.IsRectEmpty())
+        area.UnionRect(area, m_drawnArea);
+    InvalidateClientArea(area);
 }
 
 void WarpEditTool::SetMeshShown(bool shown)
@@ -402,6 +414,8 @@ void WarpEditTool::OnLButtonUp(UINT flags, const CPoint& point)
     const bool selectRelease = state >= 1 && state <= 7 && state != 3;
     MouseTool::OnLButtonUp(flags, point);
     if (meshState) {
+        // Picked junctions, their handles and the target changed with it.
+        RefreshMeshArea();
         Selection* selection = GetSelection();
         DornelView* view = GetDornelView();
         if (selection && !selection->IsEmpty() && view) {
@@ -475,6 +489,7 @@ void WarpEditTool::Cancel()
         CRect area = ObjectClientArea();
         area.UnionRect(area, before);
         InvalidateClientArea(area);
+        RefreshMeshArea();
         m_pUndoCopy.reset();
         SetDragState(StateNone);
         CloseViewUpdates();
@@ -534,6 +549,8 @@ void WarpEditTool::DrawTransients(VorelGDI::CRenderContextStack& surface, bool i
         return;
     surface.EndPainting();
     DrawGrid(&surface, false);
+    if (m_bMeshShown)
+        m_drawnArea = GetDrawnBounds();
     QPainter painter(&screen->GetBitmap()->GetImage());
     VorelGDI::CGDIMeshTool::Draw(painter);
 }

@@ -104,6 +104,8 @@ private:
     CRect ObjectClientArea() const;
     void InvalidateClientArea(const CRect& area);
     void RepaintWithoutMesh(bool repaint);
+    // Where the mesh was last drawn and where it is drawn now, drawn again.
+    void RefreshMeshArea();
     // The mesh toggled on the view's surface (drawn, or erased when drawn).
     void ToggleMeshOnScreen();
     bool DrawsMeshDragFeedback();
@@ -116,5 +118,6 @@ private:
     bool m_bMeshShown = true;
     std::unique_ptr<VorelGDI::CWarpMesh> m_pUndoCopy;
     CRect m_pressBounds;
+    CRect m_drawnArea;
     std::unique_ptr<DragGesture> m_pMeshGesture;
 };

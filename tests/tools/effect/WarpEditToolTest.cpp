@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QCursor>
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QWidget>
+
+#include <functional>
 
 #include "app/tile/TileEngine.h"
 #include "app/view/DornelView.h"
@@ -344,6 +347,61 @@ TEST_F(WarpEditToolTest, UnfilledObjectsOverTheWarpPassThePointerOn)
         cover->Unlink();
         delete cover;
     }
+}
+
+// A press released at once is a click: it picks the junction and changes
+// nothing. After a drag the screen is what a full repaint shows.
+TEST_F(WarpEditToolTest, ClicksChangeNothingAndDragsLeaveNoStalePixels)
+{
+    const QByteArray before = Bytes();
+    Click(Junction(1, 1));
+    EXPECT_EQ(Tool()->GetSelectedNodes(), (std::set<int>{4}));
+    EXPECT_EQ(Stack().UndoSize(), 0);
+    EXPECT_EQ(Bytes(), before);
+    const CPoint from = Junction(1, 1);
+    Drag(from, Offset(from, -20, 30));
+    const QImage screen = harness.OnScreen();
+    EXPECT_EQ(screen, harness.Grab());
+    Click(CurveMiddle(1, 0, false));
+    EXPECT_TRUE(Tool()->HasIntersection());
+    EXPECT_EQ(Stack().UndoSize(), 1);
+}
+
+// The status bar by what the pointer is over: the selection's prefix, the
+// part's text, then what Escape would take away.
+TEST_F(WarpEditToolTest, StatusTextsFollowTheHitPart)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<CPoint(WarpEditToolTest&)> at;
+        const char16_t* part;
+    };
+    const Case cases[] = {
+        {"junction", [](WarpEditToolTest& t) { return t.Junction(2, 2); }, u"|Click| to select junction."},
+        {"curve", [](WarpEditToolTest& t) { return t.CurveMiddle(0, 1, true); }, u"|Drag| to move curve."},
+        {"inside", [](WarpEditToolTest& t) { return t.Offset(t.Junction(0, 0), 25, 25); },
+         u"|Drag| to marquee select junctions."},
+    };
+    for (const Case& c : cases) {
+        Hover(c.at(*this));
+        CString text;
+        ASSERT_TRUE(Tool()->GetStatusText(text)) << c.what;
+        EXPECT_TRUE(text.ToQString().contains(QString::fromUtf16(c.part))) << c.what << " " << text.ToQString().toStdString();
+        EXPECT_FALSE(text.ToQString().contains(u"|Escape|")) << c.what;
+    }
+    Click(Junction(1, 1));
+    Hover(Junction(1, 1));
+    CString text;
+    ASSERT_TRUE(Tool()->GetStatusText(text));
+    EXPECT_TRUE(text.ToQString().endsWith(u" |Escape| to remove selection."));
+    // A handle of the picked junction.
+    Hover(PaperOf(Tool()->HandlePoint(1, 1, V2DMesh_Net::Right)));
+    ASSERT_TRUE(Tool()->GetStatusText(text));
+    EXPECT_TRUE(text.ToQString().contains(u"|Drag| to move curve handle."));
+    QCursor cursor;
+    ASSERT_TRUE(Tool()->GetCursor(cursor));
+    EXPECT_EQ(cursor.shape(), Qt::ArrowCursor);
 }
 
 // The mesh with a bent junction, one picked junction's handles and the
