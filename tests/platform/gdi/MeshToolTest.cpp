@@ -169,6 +169,8 @@ TEST(MeshToolTest, NodeOperationsReportTheirKinds)
 TEST(MeshToolTest, SecondDrawErasesTheMesh)
 {
     MeshOwner owner;
+    owner.mesh.GetNet().SetSmoothness(1, 1, V2DMesh_Net::Sharp);
+    owner.mesh.GetNet().SetHandlePoint(1, 1, V2DMesh_Net::Right, {1.1, 0.2});
     owner.SelectNode(1, 1, false);
     owner.LButtonDown(0, {250, 503});
     owner.LButtonUp(0, {250, 503});
@@ -181,6 +183,12 @@ TEST(MeshToolTest, SecondDrawErasesTheMesh)
     }
     EXPECT_NE(image, before);
     EXPECT_NE(image.pixel(50, 50), before.pixel(50, 50));  // the middle junction
+    // Every pixel drawn lies in the bounds the owner repaints.
+    const CRect drawn = owner.GetDrawnBounds();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != before.pixel(x, y))
+                EXPECT_TRUE(drawn.PtInRect(CPoint(x, y))) << x << "," << y;
     {
         QPainter painter(&image);
         owner.Draw(painter);
