@@ -249,6 +249,22 @@ TEST_F(WarpEditToolTest, NodeCommandsAreOneStepEach)
     }
 }
 
+// The Delete key takes no copy of its own: after another recorded change
+// its step still undoes only itself.
+TEST_F(WarpEditToolTest, DeleteKeyAfterACommandUndoesOnlyItself)
+{
+    Click(Junction(1, 1));
+    Run(35317);
+    ASSERT_EQ(Stack().UndoSize(), 1);
+    const QByteArray sharp = Bytes();
+    harness.Key(Qt::Key_Delete);
+    ASSERT_EQ(Stack().UndoSize(), 2);
+    EXPECT_EQ(NewestStep(), CString(u"Delete Mesh Node(s)"));
+    EXPECT_EQ(warp->GetMesh()->GetNet().GetColumns(), 1);
+    Stack().Undo();
+    EXPECT_EQ(Bytes(), sharp);
+}
+
 // A marquee picks junctions but is no step.
 TEST_F(WarpEditToolTest, MarqueeIsNotRecorded)
 {
