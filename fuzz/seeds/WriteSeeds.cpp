@@ -47,6 +47,8 @@
 #include "model/DrawObject.h"
 #include "model/Hyperlink.h"
 #include "model/shapes/WarpObject.h"
+#include "platform/gdi/CWarpMesh.h"
+#include "platform/geom/V2DMesh_Net.h"
 #include "model/site/WebSiteDocPage.h"
 #include "model/site/WebSiteProperties.h"
 #include "model/site/WebTreeExternalLink.h"
@@ -355,6 +357,14 @@ std::unique_ptr<DrawObject> DocumentTree()
     warp->AppendChild(content);
     warp->CreateMesh(2, 2);
     warp->ApplyEnvelopeStyle(38295);
+    // A junction made sharp with one handle pulled away, and one smooth.
+    if (VorelGDI::CWarpMesh* mesh = warp->GetMesh()) {
+        V2DMesh_Net& net = mesh->GetNet();
+        net.SetSmoothness(1, 1, V2DMesh_Net::Sharp);
+        net.SetHandlePoint(1, 1, V2DMesh_Net::Right, {0.9, 0.2});
+        net.SetSmoothness(2, 2, V2DMesh_Net::Smooth);
+        net.SetHandlePoint(2, 2, V2DMesh_Net::Up, {0.8, 0.4});
+    }
     page->AppendChild(warp);
     root->AppendChild(new DrawObject);
     return root;

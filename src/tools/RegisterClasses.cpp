@@ -16,6 +16,7 @@
 #include "tools/curve/PolyCurveEditTool.h"
 #include "tools/ShadowTool.h"
 #include "tools/effect/ThreeDTool.h"
+#include "tools/effect/WarpEditTool.h"
 #include "tools/ZoomTool.h"
 #include "tools/shape/HotSpotEditTool.h"
 #include "tools/shape/QSFrameTool.h"
@@ -64,6 +65,7 @@ void RegisterToolsClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(PolyCurveEditTool));
     CRuntimeClass::Register(RUNTIME_CLASS(ShadowTool));
     CRuntimeClass::Register(RUNTIME_CLASS(ThreeDTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(WarpEditTool));
     CRuntimeClass::Register(RUNTIME_CLASS(ZoomTool));
     CRuntimeClass::Register(RUNTIME_CLASS(ArtTextEditTool));
     CRuntimeClass::Register(RUNTIME_CLASS(FrameEditTool));

@@ -1,5 +1,7 @@
 #include "model/shapes/WarpObject.h"
 
+#include "model/shapes/ToolClasses.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -544,4 +546,9 @@ int WarpObject::RenderContent(VorelGDI::CRenderContextStack& context)
 bool WarpObject::DrawFeedbackOutline(VorelGDI::CRenderContextStack&)
 {
     return true;
+}
+
+const CRuntimeClass* WarpObject::GetEditToolClass() const
+{
+    return ToolClasses::Find(ToolClasses::WarpEditTool);
 }

@@ -29,6 +29,8 @@ public:
     ~WarpObject() override;
 
     const VorelGDI::CWarpMesh* GetMesh() const { return m_pMesh.get(); }
+    // The mesh to edit in place (the warp-edit tool); InvalidateWarp after.
+    VorelGDI::CWarpMesh* GetMesh() { return m_pMesh.get(); }
     bool GetUsePathBBox() const { return m_bUsePathBBox; }
 
     // The content's merge field becomes the text; nothing without content.
@@ -82,6 +84,8 @@ public:
     void SetAnchorName(const CString& name) override;
     AnchorInfo* SetAnchorInfo(AnchorInfo* info, bool deleteOld) override;
     DrawObject* Clone() const override;
+    // The warp-edit tool.
+    const CRuntimeClass* GetEditToolClass() const override;
     UINT GetExportPrefixId() const override;
     bool GetProperties(IClassProperty* node) override;
     bool SetProperties(IClassProperty* node) override;

@@ -22,10 +22,13 @@
 
 namespace VorelGDI {
 
-IMPLEMENT_SERIAL(CWarpMesh, VCObject, VERSIONABLE_SCHEMA | 1)
+IMPLEMENT_SERIAL(CWarpMesh, VCObject, VERSIONABLE_SCHEMA | 2)
 
 namespace {
-constexpr int kCurrentSchema = 1;
+// Schema 1 has no curve handles or smoothness: its handles follow the
+// smooth net, which is the shape it was written with.
+constexpr int kOldestSchema = 1;
+constexpr int kCurrentSchema = 2;
 // Edges are halved at most this often, so a net folded back on itself
 // cannot make a point list without end.
 constexpr int kMaxSplitDepth = 10;
@@ -67,6 +70,52 @@ bool ParseNodes(const CString& text, std::vector<V2DDblPoint>& out)
         nodes.push_back(p);
     }
     out = std::move(nodes);
+    return true;
+}
+
+CString FormatHandles(const std::vector<V2DMesh_Net::Handles>& handles)
+{
+    std::vector<V2DDblPoint> flat;
+    flat.reserve(handles.size() * 4);
+    for (const V2DMesh_Net::Handles& h : handles)
+        flat.insert(flat.end(), h.begin(), h.end());
+    return FormatNodes(flat);
+}
+
+bool ParseHandles(const CString& text, std::vector<V2DMesh_Net::Handles>& out)
+{
+    std::vector<V2DDblPoint> flat;
+    if (!ParseNodes(text, flat) || flat.size() % 4 != 0)
+        return false;
+    std::vector<V2DMesh_Net::Handles> handles(flat.size() / 4);
+    for (std::size_t i = 0; i < flat.size(); ++i)
+        handles[i / 4][i % 4] = flat[i];
+    out = std::move(handles);
+    return true;
+}
+
+CString FormatSmoothness(const std::vector<int>& values)
+{
+    QString text;
+    for (int v : values) {
+        if (!text.isEmpty())
+            text += u' ';
+        text += QString::number(v);
+    }
+    return CString(text);
+}
+
+bool ParseSmoothness(const CString& text, std::vector<int>& out)
+{
+    std::vector<int> values;
+    for (const QString& token : text.ToQString().split(u' ', Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const int v = token.toInt(&ok);
+        if (!ok)
+            return false;
+        values.push_back(v);
+    }
+    out = std::move(values);
     return true;
 }
 
@@ -263,7 +312,7 @@ CRect CWarpMesh::ApplyToMaxRect(const V2DLtGeneral& transform, const CRect& rect
 
 void CWarpMesh::Serialize(CArchive& ar)
 {
-    VCFF::SerializeSchema(ar, kCurrentSchema, kCurrentSchema);
+    const int schema = VCFF::SerializeSchema(ar, kOldestSchema, kCurrentSchema);
     if (ar.IsStoring()) {
         ar << LONG(m_net.GetColumns()) << LONG(m_net.GetRows());
         for (const V2DDblPoint& p : m_net.GetNodes())
@@ -271,6 +320,11 @@ void CWarpMesh::Serialize(CArchive& ar)
         RECT box = m_srcBox;
         VCFF::Serialize(ar, box);
         ar << m_bBitmapWarp;
+        for (std::size_t i = 0; i < m_net.GetNodes().size(); ++i) {
+            ar << BYTE(m_net.GetSmoothnessValues()[i]);
+            for (const V2DDblPoint& h : m_net.GetHandles()[i])
+                ar << h.x << h.y;
+        }
         return;
     }
     LONG columns = 0, rows = 0;
@@ -288,8 +342,24 @@ void CWarpMesh::Serialize(CArchive& ar)
     bool warp = false;
     ar >> warp;
     V2DMesh_Net net;
-    if (!net.SetNodes(columns, rows, nodes))
-        throw CArchiveException(CArchiveException::genericException);
+    if (schema < 2) {
+        if (!net.SetNodes(columns, rows, nodes))
+            throw CArchiveException(CArchiveException::genericException);
+    } else {
+        if (count * (1 + 8 * sizeof(double)) > ar.GetRemaining())
+            throw CArchiveException(CArchiveException::badIndex);
+        std::vector<V2DMesh_Net::Handles> handles(count);
+        std::vector<int> smoothness(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            BYTE value = 0;
+            ar >> value;
+            smoothness[i] = value;
+            for (V2DDblPoint& h : handles[i])
+                ar >> h.x >> h.y;
+        }
+        if (!net.SetNet(columns, rows, nodes, handles, smoothness))
+            throw CArchiveException(CArchiveException::genericException);
+    }
     m_net = net;
     m_srcBox = box;
     m_bBitmapWarp = warp;
@@ -303,12 +373,20 @@ bool CWarpMesh::ExchangeProperties(PropertyExchange& ex)
     std::vector<V2DDblPoint> nodes;
     if (ex.IsStoring())
         nodes = m_net.GetNodes();
+    std::vector<V2DMesh_Net::Handles> handles;
+    std::vector<int> smoothness;
+    if (ex.IsStoring()) {
+        handles = m_net.GetHandles();
+        smoothness = m_net.GetSmoothnessValues();
+    }
     CRect box = m_srcBox;
     bool warp = m_bBitmapWarp;
     CString boxText = ex.IsStoring() ? FormatBox(box) : CString();
     if (!Props::Exchange(ex, u"Columns", columns, 1) || !Props::Exchange(ex, u"Rows", rows, 1) ||
         !Props::ExchangeText(ex, u"Nodes", nodes, true, &FormatNodes, &ParseNodes) ||
-        !Props::Exchange(ex, u"SourceBox", boxText) || !Props::Exchange(ex, u"BitmapWarp", warp, false))
+        !Props::Exchange(ex, u"SourceBox", boxText) || !Props::Exchange(ex, u"BitmapWarp", warp, false) ||
+        !Props::ExchangeText(ex, u"Handles", handles, true, &FormatHandles, &ParseHandles) ||
+        !Props::ExchangeText(ex, u"Smoothness", smoothness, true, &FormatSmoothness, &ParseSmoothness))
         return false;
     if (ex.IsStoring())
         return true;
@@ -322,6 +400,15 @@ bool CWarpMesh::ExchangeProperties(PropertyExchange& ex)
         net.Create(columns, rows);
     else if (!net.SetNodes(columns, rows, nodes))
         return false;
+    // Without handles they follow the net and every node is symmetric.
+    if (!handles.empty() || !smoothness.empty()) {
+        if (handles.empty())
+            handles = net.GetHandles();
+        if (smoothness.empty())
+            smoothness = net.GetSmoothnessValues();
+        if (!net.SetNet(net.GetColumns(), net.GetRows(), net.GetNodes(), handles, smoothness))
+            return false;
+    }
     m_net = net;
     m_srcBox = box;
     m_bBitmapWarp = warp;

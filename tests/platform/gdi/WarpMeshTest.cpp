@@ -372,4 +372,74 @@ TEST(WarpMeshForms, BadNetsAreRefused)
     EXPECT_EQ(ArchiveLoadCause(cut, [&](CArchive& ar) { mesh.Serialize(ar); }), CArchiveException::badIndex);
 }
 
+// Handles and smoothness set by hand survive both forms.
+TEST(WarpMeshForms, HandlesAndSmoothnessAreKept)
+{
+    CWarpMesh mesh = SampleMesh();
+    V2DMesh_Net& net = mesh.GetNet();
+    ASSERT_TRUE(net.SetSmoothness(1, 1, V2DMesh_Net::Sharp));
+    ASSERT_TRUE(net.SetHandlePoint(1, 1, V2DMesh_Net::Right, {0.41, 0.77}));
+    ASSERT_TRUE(net.SetSmoothness(2, 1, V2DMesh_Net::Smooth));
+    ASSERT_TRUE(net.MoveNode(2, 1, {0.7, 0.3}));
+    const auto archived = ArchiveObjectRoundTrip<CWarpMesh>(mesh);
+    ASSERT_TRUE(archived);
+    EXPECT_TRUE(*archived == mesh);
+    for (bool writesAll : {false, true}) {
+        CWarpMesh copy = mesh;
+        const auto read = PropertyRoundTrip<CWarpMesh>(copy, writesAll);
+        ASSERT_TRUE(read);
+        EXPECT_TRUE(*read == mesh) << writesAll;
+    }
+}
+
+// A mesh written before handles existed reads with handles that follow its
+// net, so it bends as it did.
+TEST(WarpMeshForms, MeshesWithoutHandlesReadAsTheSmoothNet)
+{
+    const std::vector<V2DDblPoint> nodes = {{0, 0}, {0.5, 0.1}, {1, 0}, {0, 1}, {0.6, 0.8}, {1, 1}};
+    const QByteArray bytes = ArchiveBytes([&](CArchive& ar) {
+        ar << LONG(1) << LONG(2) << LONG(1);
+        for (const V2DDblPoint& p : nodes)
+            ar << p.x << p.y;
+        ar << LONG(0) << LONG(0) << LONG(1000) << LONG(500) << true;
+    });
+    CWarpMesh mesh;
+    ASSERT_EQ(ArchiveLoadCause(bytes, [&](CArchive& ar) { mesh.Serialize(ar); }), CArchiveException::none);
+    V2DMesh_Net want;
+    ASSERT_TRUE(want.SetNodes(2, 1, nodes));
+    EXPECT_TRUE(mesh.GetNet() == want);
+    EXPECT_EQ(mesh.GetSrcBBox(), CRect(0, 0, 1000, 500));
+    EXPECT_TRUE(mesh.GetBitmapWarp());
+}
+
+// A smoothness that is not one of the three, or a handle that is not
+// finite, is refused and leaves the mesh as it was.
+TEST(WarpMeshForms, BadHandlesAreRefused)
+{
+    struct BadCase
+    {
+        const char* what;
+        BYTE smoothness;
+        double handle;
+    };
+    const BadCase cases[] = {{"smoothness 1", 1, 0.1}, {"smoothness 6", 6, 0.1}, {"a NaN handle", 0, kNaN}};
+    for (const BadCase& c : cases) {
+        const QByteArray bytes = ArchiveBytes([&](CArchive& ar) {
+            ar << LONG(2) << LONG(1) << LONG(1);
+            for (int i = 0; i < 4; ++i)
+                ar << 0.5 << 0.5;
+            ar << LONG(0) << LONG(0) << LONG(10) << LONG(10) << false;
+            for (int i = 0; i < 4; ++i) {
+                ar << BYTE(i == 3 ? c.smoothness : 0);
+                for (int k = 0; k < 8; ++k)
+                    ar << (i == 3 && k == 7 ? c.handle : 0.1);
+            }
+        });
+        CWarpMesh mesh = SampleMesh();
+        EXPECT_NE(ArchiveLoadCause(bytes, [&](CArchive& ar) { mesh.Serialize(ar); }), CArchiveException::none)
+            << c.what;
+        EXPECT_TRUE(mesh == SampleMesh()) << c.what;
+    }
+}
+
 } // namespace

@@ -1,0 +1,3 @@
+#include "tools/gestures/MeshHandleGesture.h"
+
+MeshHandleGesture::MeshHandleGesture(WarpEditTool& tool) : MeshJunctionGesture(tool) {}
