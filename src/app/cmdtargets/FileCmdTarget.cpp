@@ -1,5 +1,6 @@
 #include "app/cmdtargets/FileCmdTarget.h"
 
+#include <QFileInfo>
 #include <QUrl>
 
 #include "app/CMainFrame.h"
@@ -8,6 +9,7 @@
 #include "model/Spread.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/CCmdUI.h"
+#include "platform/mfc/CWinApp.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/ui/MessageBoxService.h"
 #include "web/export/HTMLExport.h"
@@ -30,6 +32,7 @@ FileCmdTarget::FileCmdTarget()
     map.OnCommand(ID_PUBLISH_TO_FOLDER_ITEM, [this] { OnPublishToFolderItem(); });
     map.OnUpdate(ID_PUBLISH_TO_FOLDER_ITEM, [this](CCmdUI* ui) { OnUpdatePublishToFolder(ui); });
     map.OnCommand(ID_VIEW_SITE_ONLINE, [this] { OnViewSiteOnline(); });
+    MapDocumentCommands();
 }
 
 DornelDoc* FileCmdTarget::GetDornelDoc() const
@@ -133,4 +136,83 @@ void FileCmdTarget::OnViewSiteOnline()
         return;
     }
     LaunchBrowser(CString(address.toString(QUrl::FullyEncoded)), CString());
+}
+
+// ---- Export, package, revert and closing ----
+
+namespace {
+
+enum : UINT
+{
+    ID_EXPORT_AS_PICTURE = 34341,
+    ID_EXPORT_LOGO = 34340,
+    ID_SAVE_AS_PACKAGE = 34338,
+    ID_REVERT = 34365,
+    ID_PUBLISH_PDF_SLIDESHOW = 34363,
+    ID_PUBLISH_PDF = 34362,
+    ID_FILE_PROPERTIES = 34361,
+    ID_CLOSE_ALL = 34335,
+    IDS_ABANDON_CHANGES = 5104,
+};
+
+// Commands whose dialog or object kind is not built yet.
+constexpr UINT kWaitingDocumentCommands[] = {
+    ID_EXPORT_AS_PICTURE,     // the picture export file dialog
+    ID_EXPORT_LOGO,           // the logo objects it writes
+    ID_PUBLISH_PDF_SLIDESHOW, // PDF publishing
+};
+
+} // namespace
+
+void FileCmdTarget::MapDocumentCommands()
+{
+    CMessageMap& map = GetMessageMap();
+    for (UINT id : kWaitingDocumentCommands)
+        map.OnUpdate(id, [](CCmdUI* ui) { ui->Enable(FALSE); });
+    map.OnCommand(ID_SAVE_AS_PACKAGE, [this] { OnSaveAsPackage(); });
+    map.OnCommand(ID_REVERT, [this] { OnRevert(); });
+    map.OnUpdate(ID_REVERT, [this](CCmdUI* ui) { OnUpdateRevert(ui); });
+    // Placeholders of the bars that do nothing themselves.
+    for (UINT id : {ID_PUBLISH_PDF, ID_FILE_PROPERTIES})
+        map.OnCommand(id, [] {});
+    map.OnCommand(ID_CLOSE_ALL, [this] { OnCloseAll(); });
+}
+
+void FileCmdTarget::OnSaveAsPackage()
+{
+    DornelDoc* document = GetDornelDoc();
+    if (!document)
+        return;
+    // A cancelled or failed save leaves the document as it was; a saved one
+    // goes on offering the package's options.
+    const bool wasPackage = document->IsPackage();
+    document->SetPackage(true);
+    if (!document->DoSave(nullptr))
+        document->SetPackage(wasPackage);
+}
+
+void FileCmdTarget::OnUpdateRevert(CCmdUI* ui)
+{
+    const DornelDoc* document = GetDornelDoc();
+    const CString path = document ? document->GetPathName() : CString();
+    ui->Enable(document && document->IsModified() && !path.IsEmpty() && QFileInfo(path.ToQString()).isFile());
+}
+
+void FileCmdTarget::OnRevert()
+{
+    DornelDoc* document = GetDornelDoc();
+    DornelView* view = GetPageView();
+    if (!document || !view)
+        return;
+    if (MessageBoxService::Show(IDS_ABANDON_CHANGES, MB_YESNO | MB_ICONQUESTION, GetMainFrame()) != IDYES)
+        return;
+    view->ClearSelection(false);
+    document->ReloadFromFile();
+}
+
+void FileCmdTarget::OnCloseAll()
+{
+    CWinApp* app = CWinApp::Get();
+    if (app && app->SaveAllModified())
+        app->CloseAllDocuments(false);
 }

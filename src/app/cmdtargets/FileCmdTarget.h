@@ -56,4 +56,11 @@ private:
     void OnViewSiteOnline();
 
     static UINT s_nLastPublishCommand;
+
+    // Export, package, revert and closing.
+    void MapDocumentCommands();
+    void OnSaveAsPackage();
+    void OnUpdateRevert(CCmdUI* ui);
+    void OnRevert();
+    void OnCloseAll();
 };

@@ -7,6 +7,7 @@
 #include "app/IPlacementTool.h"
 #include "app/Tool.h"
 #include "app/cmdtargets/ToolByName.h"
+#include "app/cmdtargets/WaitCursor.h"
 #include "app/view/DornelView.h"
 #include "commands/CmdTransaction.h"
 #include "commands/DialogByName.h"
@@ -139,16 +140,6 @@ bool HasAnchor(const DrawObject& object)
 {
     return !object.GetAnchorName().ToQString().trimmed().isEmpty();
 }
-
-// The wait cursor while a long insertion runs.
-class WaitCursor
-{
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 } // namespace
 
