@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTextStream>
@@ -29,6 +30,8 @@
 #include "document/text/StoryRoot.h"
 #include "model/Hyperlink.h"
 #include "model/Layer.h"
+#include "model/pictures/BitmapObject.h"
+#include "model/resources/ResourceManager.h"
 #include "model/Spread.h"
 #include "model/site/WebSiteDocPage.h"
 #include "model/site/WebSiteProperties.h"
@@ -38,6 +41,8 @@
 #include "model/text/FrameLayout.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCCmdStack.h"
+#include "platform/gdi/BitmapResource.h"
+#include "platform/gdi/CLtBitmap.h"
 #include "platform/gdi/CTransparencyFlat.h"
 #include "platform/kernel/CVariant.h"
 #include "platform/mfc/CDocTemplate.h"
@@ -158,6 +163,21 @@ public:
         m_keptSettings.emplace_back(name, GetAppAttributes()->Get(name, old) ? std::optional<CVariant>(old)
                                                                                : std::nullopt);
         GetAppAttributes()->Set(name, value);
+    }
+    // A picture of a blue square on the current spread, selected.
+    BitmapObject* AddPicture()
+    {
+        QImage image(12, 12, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        Kernel::CPtr<VorelGDI::BitmapResource> resource(new VorelGDI::BitmapResource);
+        resource->Attach(Kernel::CPtr<VorelGDI::CBitmap>(new VorelGDI::CLtBitmap(image)), true);
+        Doc().GetResourceManager()->AddResource(resource.get());
+        auto* picture = new BitmapObject;
+        picture->SetBitmapResource(resource.get());
+        picture->FitToRect(CRect(300000, 100000, 309000, 109000), false);
+        View().GetCurrentSpread()->GetNextLayer()->AddObject(picture, false);
+        View().SelectObject(picture, true);
+        return picture;
     }
     int OpenSites() const { return int(m_app->GetDocTemplate()->GetDocuments().size()); }
 
@@ -414,6 +434,16 @@ const std::vector<Row>& Rows()
         {35041, "Ruler Marks", {}, Checked()},
         // Insert
         {34634, "Fill with Placeholder Text", WithCaret(), StepOf()},
+        {34970, "Replace Picture with another file", [](Walk& w) {
+             w.AddPicture();
+             w.m_files.AnswerPath(CString(QString::fromLocal8Bit(qgetenv("TESSARY_TEST_DATA")) +
+                                          QStringLiteral("/golden/select-tool/one-object.png")));
+         }, Own("one step \"Replace Picture\" puts a new picture in the old one's place", [](Walk& w) {
+             const DrawObject* placed = w.View().GetSelection()->GetSingleObject();
+             return w.Stack().UndoSize() == 1 && LastStep(w) == LoadResString(5040) &&
+                    dynamic_cast<const BitmapObject*>(placed) && placed->GetParent();
+         })},
+        {34970, "Replace Picture needs a picture", Selecting({u"A"}), StepOf(), false},
         {34667, "PageHint chooses the page-hint tool", {}, ToolOf("PageHintTool")},
         {35143, "Hotspot chooses the hot-spot tool", {}, ToolOf("HotSpotTool")},
         {34966, "Remove Hyperlink", [](Walk& w) {
