@@ -25,6 +25,8 @@
 #include "app/view/DornelView.h"
 #include "document/DornelDoc.h"
 #include "document/clipboard/ClipboardFormatIds.h"
+#include "import/DNFilterManager.h"
+#include "model/ModelServices.h"
 #include "document/MultiDocTemplate.h"
 #include "model/Selection.h"
 #include "document/text/StoryRoot.h"
@@ -81,6 +83,8 @@ public:
     explicit Walk(bool wizardMode = false, bool routed = true)
     {
         WizardModeCmdTarget::ResetSwitches();
+        // The picture filters, as the program's start installs them.
+        ModelServices::SetFilterManager(&m_filters);
         // The fixture's boxes travel through the clipboard too.
         CRuntimeClass::Register(RUNTIME_CLASS(FixtureBox));
         ClipboardFormatIds::RegisterAll();
@@ -111,6 +115,7 @@ public:
         m_routed.reset();
         m_harness.reset();
         m_app->ExitInstance();
+        ModelServices::SetFilterManager(nullptr);
     }
 
     DornelApp& App() { return *m_app; }
@@ -192,6 +197,7 @@ private:
     std::unique_ptr<RoutedToView> m_routed;
     Story::FixedMetricsFontProvider m_fonts;
     std::vector<std::pair<CString, std::optional<CVariant>>> m_keptSettings;
+    DNFilterManager m_filters;
 };
 
 // ---- Menu items ----
