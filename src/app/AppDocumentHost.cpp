@@ -2,6 +2,7 @@
 
 #include "app/CMainFrame.h"
 #include "app/DornelApp.h"
+#include "app/cmdtargets/WizardModeCmdTarget.h"
 #include "dialogs/VersionCompatWarningDlg.h"
 #include "platform/ui/MessageBoxService.h"
 #include "settings/AppAttributesMgr.h"
@@ -9,6 +10,11 @@
 bool AppDocumentHost::IsWizardMode() const
 {
     return m_App.IsWizardMode();
+}
+
+bool AppDocumentHost::IsMarkOfTheWebOn() const
+{
+    return WizardModeCmdTarget::IsMarkOfTheWebOn();
 }
 
 bool AppDocumentHost::IsTemplateMode() const

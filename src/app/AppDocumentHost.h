@@ -14,6 +14,7 @@ public:
 
     bool IsWizardMode() const override;
     bool IsTemplateMode() const override;
+    bool IsMarkOfTheWebOn() const override;
     CString GetAuthorNameSetting() const override;
     int AskSaveOverOtherVersion(bool older) override;
     int AskWithCheckBox(UINT stringId, const CString& text, UINT type, UINT checkStringId, bool& checked) override;

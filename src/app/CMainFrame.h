@@ -47,6 +47,8 @@ public:
     };
     static constexpr UINT kStatusBarId = 59393;
     static constexpr UINT kMenuBarResource = 101;
+    // The Wizard Mode popup that wizard mode adds at the end of the bar.
+    static constexpr UINT kWizardModeMenuResource = 1051;
     static constexpr UINT kContextMenuResource = 1049;
 
     CMainFrame();

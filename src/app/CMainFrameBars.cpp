@@ -161,6 +161,12 @@ int CMainFrame::BuildCommandBars()
     bars.SetControlHidden([this](const CXTPControl& control) { return IsControlHidden(control); });
     if (!bars.SetMenu(LoadResString(3748), kMenuBarResource))
         return -1;
+    if (const DornelApp* app = DornelApp::Get(); app && app->IsWizardMode()) {
+        auto* wizardMode = new QMenu(QStringLiteral("Wizard Mode"), menuBar());
+        if (!bars.FillPopup(*wizardMode, kWizardModeMenuResource, 0))
+            return -1;
+        menuBar()->addMenu(wizardMode);
+    }
     // The Window menu lists the open windows as it opens.
     constexpr UINT kCascade = 57650;
     for (QMenu* menu : menuBar()->findChildren<QMenu*>())

@@ -6,6 +6,7 @@
 #include "commands/DeleteCmd.h"
 #include "commands/ImageAutoFlowVisitor.h"
 #include "commands/InsertObject.h"
+#include "commands/ReplaceObjectInPlace.h"
 #include "document/DNProgress.h"
 #include "document/DornelDoc.h"
 #include "model/IFilterManager.h"
@@ -51,20 +52,8 @@ bool ImageAutoFlowCmd::ReplacePicture(PictureObject* frame, int image)
     DrawObject* picture = stand ? stand->ReplaceResource(resource.get()) : nullptr;
     if (!picture)
         return false;
-    auto* layer = dynamic_cast<Layer*>(frame->GetLayer());
-    auto* parent = dynamic_cast<DrawObject*>(frame->GetParent());
-    auto* previous = dynamic_cast<DrawObject*>(frame->GetPreviousSibling());
     CmdTransaction transaction(m_pDocument, LoadResString(IDS_REPLACE_PICTURE));
-    Selection selection(m_pDocument, frame);
-    transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new DeleteCmd), &selection);
-    InsertObject* insert = nullptr;
-    if (previous)
-        insert = new InsertObject(picture, previous, InsertObject::AfterTarget, false);
-    else if (parent && parent != layer)
-        insert = new InsertObject(picture, parent, InsertObject::FirstChild, false);
-    else
-        insert = new InsertObject(picture, layer, false);
-    transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(insert));
+    ReplaceObjectInPlace(transaction, *m_pDocument, *frame, picture);
     transaction.FullUpdate(true);
     return true;
 }

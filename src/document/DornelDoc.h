@@ -553,6 +553,12 @@ public:
     void RefreshFileTime();
     bool IsPackage() const { return m_KeyValues.m_bPackage; }
     void SetPackage(bool package) { m_KeyValues.m_bPackage = package; }
+    // A site just made from a design template, and whether the program has
+    // finished it (the user details and calendars filled in or asked for).
+    bool IsMadeFromTemplate() const { return m_bMadeFromTemplate; }
+    void SetMadeFromTemplate(bool made) { m_bMadeFromTemplate = made; }
+    bool IsTemplateFinished() const { return m_bTemplateFinished; }
+    void SetTemplateFinished(bool finished) { m_bTemplateFinished = finished; }
     bool IsOpening() const { return m_bOpening; }
     bool IsContentReady() const { return m_bContentReady; }
     void SetSkipOpenChecks(bool skip) { m_bSkipOpenChecks = skip; }
@@ -570,6 +576,8 @@ private:
     CFileLock m_fileLock;
     qint64 m_fileTime = 0;
     int m_nFileKind = 4;
+    bool m_bMadeFromTemplate = false;
+    bool m_bTemplateFinished = false;
     bool m_bFirstSave = false;
     bool m_bOpening = false;
     bool m_bInTempStorage = false;

@@ -1,13 +1,28 @@
 #include "app/cmdtargets/FileCmdTarget.h"
 
+#include <QFileInfo>
 #include <QUrl>
 
 #include "app/CMainFrame.h"
+#include "app/DornelApp.h"
+#include "app/tile/TileEngine.h"
+#include "commands/CmdTransaction.h"
+#include "commands/DialogByName.h"
+#include "commands/IPageSetupDlg.h"
+#include "commands/IWebPageSetupDlg.h"
+#include "commands/PageSizeCmd.h"
+#include "commands/SchemeCmd.h"
+#include "model/ColourScheme.h"
+#include "model/docmodel/DocModel.h"
+#include "model/visitors/PageSizeChangeVisitor.h"
+#include "platform/common/VCCmdStack.h"
+#include "platform/ui/CXTPControlComboBox.h"
 #include "app/view/DornelView.h"
 #include "document/DornelDoc.h"
 #include "model/Spread.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/CCmdUI.h"
+#include "platform/mfc/CWinApp.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/ui/MessageBoxService.h"
 #include "document/DocumentKeyValues.h"
@@ -47,6 +62,8 @@ FileCmdTarget::FileCmdTarget()
     map.OnCommand(ID_QUICK_PUBLISH_ITEM, [this] { OnQuickPublishItem(); });
     map.OnUpdate(ID_QUICK_PUBLISH_ITEM, [this](CCmdUI* ui) { OnUpdateQuickPublish(ui); });
     map.OnCommand(ID_QUICK_PUBLISH_CONFIGURE, [this] { OnQuickPublishConfigure(); });
+    MapDocumentCommands();
+    MapSetupCommands();
 }
 
 DornelDoc* FileCmdTarget::GetDornelDoc() const
@@ -225,4 +242,271 @@ void FileCmdTarget::OnQuickPublishConfigure()
         return;
     QuickPublishDlg configuration(document, GetMainFrame());
     configuration.DoModal();
+// ---- Export, package, revert and closing ----
+
+namespace {
+
+enum : UINT
+{
+    ID_EXPORT_AS_PICTURE = 34341,
+    ID_EXPORT_LOGO = 34340,
+    ID_SAVE_AS_PACKAGE = 34338,
+    ID_REVERT = 34365,
+    ID_PUBLISH_PDF_SLIDESHOW = 34363,
+    ID_PUBLISH_PDF = 34362,
+    ID_FILE_PROPERTIES = 34361,
+    ID_CLOSE_ALL = 34335,
+    IDS_ABANDON_CHANGES = 5104,
+};
+
+// Commands whose dialog or object kind is not built yet.
+constexpr UINT kWaitingDocumentCommands[] = {
+    ID_EXPORT_AS_PICTURE,     // the picture export file dialog
+    ID_EXPORT_LOGO,           // the logo objects it writes
+    ID_PUBLISH_PDF_SLIDESHOW, // PDF publishing
+};
+
+} // namespace
+
+void FileCmdTarget::MapDocumentCommands()
+{
+    CMessageMap& map = GetMessageMap();
+    for (UINT id : kWaitingDocumentCommands)
+        map.OnUpdate(id, [](CCmdUI* ui) { ui->Enable(FALSE); });
+    map.OnCommand(ID_SAVE_AS_PACKAGE, [this] { OnSaveAsPackage(); });
+    map.OnCommand(ID_REVERT, [this] { OnRevert(); });
+    map.OnUpdate(ID_REVERT, [this](CCmdUI* ui) { OnUpdateRevert(ui); });
+    // Placeholders of the bars that do nothing themselves.
+    for (UINT id : {ID_PUBLISH_PDF, ID_FILE_PROPERTIES})
+        map.OnCommand(id, [] {});
+    map.OnCommand(ID_CLOSE_ALL, [this] { OnCloseAll(); });
+}
+
+void FileCmdTarget::OnSaveAsPackage()
+{
+    DornelDoc* document = GetDornelDoc();
+    if (!document)
+        return;
+    // A cancelled or failed save leaves the document as it was; a saved one
+    // goes on offering the package's options.
+    const bool wasPackage = document->IsPackage();
+    document->SetPackage(true);
+    if (!document->DoSave(nullptr))
+        document->SetPackage(wasPackage);
+}
+
+void FileCmdTarget::OnUpdateRevert(CCmdUI* ui)
+{
+    const DornelDoc* document = GetDornelDoc();
+    const CString path = document ? document->GetPathName() : CString();
+    ui->Enable(document && document->IsModified() && !path.IsEmpty() && QFileInfo(path.ToQString()).isFile());
+}
+
+void FileCmdTarget::OnRevert()
+{
+    DornelDoc* document = GetDornelDoc();
+    DornelView* view = GetPageView();
+    if (!document || !view)
+        return;
+    if (MessageBoxService::Show(IDS_ABANDON_CHANGES, MB_YESNO | MB_ICONQUESTION, GetMainFrame()) != IDYES)
+        return;
+    view->ClearSelection(false);
+    document->ReloadFromFile();
+}
+
+void FileCmdTarget::OnCloseAll()
+{
+    CWinApp* app = CWinApp::Get();
+    if (app && app->SaveAllModified())
+        app->CloseAllDocuments(false);
+}
+
+// ---- Page setup, orientation, the site dialogs and the colour scheme ----
+
+namespace {
+
+enum : UINT
+{
+    ID_FILE_PAGE_SETUP = 57605,
+    ID_PAGE_SETUP_UNMODIFIED = 34359,
+    ID_PORTRAIT = 34355,
+    ID_LANDSCAPE = 34353,
+    ID_PAGE_SIZES = 34360,
+    ID_COLOUR_SCHEME = 34356,
+    ID_SWITCH_TO_DESKTOP = 34369,
+    ID_SWITCH_TO_WEB = 34370,
+    IDS_SET_COLOUR_SCHEME = 5439,
+};
+
+// The scheme combo's choice.
+constexpr int kSchemeChosen = 514;
+// The page model's hints around a change of page size.
+constexpr LONG kHintPageSizeChanging = 35;
+constexpr LONG kHintArrangement = 1;
+// Sizes in the page setup are shown in this unit, unscaled.
+constexpr int kPageSetupUnit = 4;
+// A page within this of the chosen size keeps its own.
+constexpr LONG kSizeTolerance = 1;
+// The scheme's name, colours and all.
+constexpr UINT kSchemeParts = 3;
+
+// Commands whose dialog is not built yet.
+constexpr UINT kWaitingSetupCommands[] = {
+    34354, // Layout Guides: the margins and guides pages
+    34358, // Page Security: the page property sheet
+    34373, // Site Properties: the site property sheet
+    34372, // Site Structure: its dialog
+    35305, // Master Page Manager: its dialog
+    ID_COLOUR_SCHEME, 34357, // Color Scheme and its designer: the designer dialog
+    ID_PAGE_SIZES,           // the page-size combo of the bars
+};
+
+const char* PageSetupDialogName(const DornelDoc& document)
+{
+    return document.GetDocMode() == 0 ? "PageSetupDialog" : "WebPageSetup";
+}
+
+bool HasDialog(const char* className)
+{
+    return CRuntimeClass::FromName(className) != nullptr;
+}
+
+} // namespace
+
+void FileCmdTarget::MapSetupCommands()
+{
+    CMessageMap& map = GetMessageMap();
+    for (UINT id : kWaitingSetupCommands)
+        map.OnUpdate(id, [](CCmdUI* ui) { ui->Enable(FALSE); });
+    map.OnCommand(ID_FILE_PAGE_SETUP, [this] { OnPageSetup(); });
+    map.OnCommand(ID_PAGE_SETUP_UNMODIFIED, [this] {
+        OnPageSetup();
+        if (DornelDoc* document = GetDornelDoc())
+            document->SetModifiedFlag(false);
+    });
+    for (UINT id : {ID_FILE_PAGE_SETUP, ID_PAGE_SETUP_UNMODIFIED})
+        map.OnUpdate(id, [this](CCmdUI* ui) {
+            const DornelDoc* document = GetDornelDoc();
+            ui->Enable(document && HasDialog(PageSetupDialogName(*document)));
+        });
+    for (const bool portrait : {true, false}) {
+        const UINT id = portrait ? ID_PORTRAIT : ID_LANDSCAPE;
+        map.OnCommand(id, [this, portrait] { OnOrientation(portrait); });
+        map.OnUpdate(id, [this, portrait](CCmdUI* ui) {
+            DornelDoc* document = GetDornelDoc();
+            const DocModel* model = document ? document->GetDocModel() : nullptr;
+            ui->Enable(model != nullptr);
+            ui->SetCheck(model && model->IsPortrait() == portrait ? 1 : 0);
+        });
+    }
+    map.OnNotify(ID_COLOUR_SCHEME, kSchemeChosen, [this](CmdNotifyInfo& info) { OnSchemeChosen(info); });
+    // The mode switches do nothing themselves; exactly one is offered.
+    map.OnCommand(ID_SWITCH_TO_DESKTOP, [] {});
+    map.OnCommand(ID_SWITCH_TO_WEB, [] {});
+    map.OnUpdate(ID_SWITCH_TO_DESKTOP, [this](CCmdUI* ui) {
+        const DornelDoc* document = GetDornelDoc();
+        ui->Enable(document && document->GetDocMode() == 1);
+    });
+    map.OnUpdate(ID_SWITCH_TO_WEB, [this](CCmdUI* ui) {
+        const DornelDoc* document = GetDornelDoc();
+        ui->Enable(document && document->GetDocMode() != 1);
+    });
+}
+
+void FileCmdTarget::OnPageSetup()
+{
+    DornelDoc* document = GetDornelDoc();
+    DornelView* view = GetPageView();
+    DocModel* model = document ? document->GetDocModel() : nullptr;
+    if (!model || !view)
+        return;
+    if (document->GetDocMode() == 0) {
+        std::unique_ptr<IPageSetupDlg> dialog(CreateDialogByName<IPageSetupDlg>("PageSetupDialog"));
+        if (!dialog)
+            return;
+        dialog->SetUp(*model);
+        if (!dialog->Run(GetMainFrame()))
+            return;
+        CmdTransaction transaction(document, CString());
+        transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(
+            new PageSizeCmd(document, PageSizeCmd::FullSetup, dialog->GetPageSize(), dialog->IsPortrait(),
+                            dialog->GetSetup(), dialog->GetModelType(), dialog->GetModelSubtype())));
+        return;
+    }
+    std::unique_ptr<IWebPageSetupDlg> dialog(CreateDialogByName<IWebPageSetupDlg>("WebPageSetup"));
+    if (!dialog)
+        return;
+    const Spread* spread = GetTileEngine() ? GetTileEngine()->GetCurrentSpread() : nullptr;
+    dialog->SetUp(document, kPageSetupUnit, 1.0, model->GetPageDimensions(),
+                  spread ? spread->GetSpreadNumber() : 0);
+    if (dialog->Run(GetMainFrame()))
+        ApplyWebPageSetup(*document, *dialog);
+}
+
+void FileCmdTarget::ApplyWebPageSetup(DornelDoc& document, const IWebPageSetupDlg& dialog)
+{
+    DocModel* model = document.GetDocModel();
+    // Page sizes change outside the history: the steps kept would name
+    // objects where they no longer are.
+    document.GetCmdStack()->Clear();
+    const CSize size = dialog.GetPageSize();
+    const int scope = dialog.GetScope();
+    if (scope == -1) {
+        const CSize oldSize = model->GetPageDimensions();
+        model->SetPageSize(PageSize(CString(), size.cx, size.cy), true, true);
+        const DornelApp* app = DornelApp::Get();
+        if (app && app->IsWizardMode() && oldSize != size &&
+            MessageBoxService::ShowText(0, CString(u"Resize objects?"), MB_YESNO | MB_ICONQUESTION,
+                                        GetMainFrame()) == IDYES) {
+            PageSizeChangeVisitor resize(&document, size, oldSize);
+            resize.VisitDocument(&document);
+        }
+    } else if (dialog.IsMasterPage()) {
+        model->SetMasterPageSize(scope, PageSize(CString(), size.cx, size.cy), true);
+    } else if (Spread* spread = document.GetSpread(scope)) {
+        bool differs = false;
+        for (int i = 0; i < spread->GetPageCount(); ++i) {
+            const CRect page = spread->GetPageRect(i);
+            differs = differs || std::abs(page.Width() - size.cx) > kSizeTolerance ||
+                      std::abs(page.Height() - size.cy) > kSizeTolerance;
+        }
+        if (differs) {
+            document.UpdateAllViews(nullptr, kHintPageSizeChanging, nullptr);
+            spread->ScalePages(size.cx, size.cy);
+            document.UpdateAllViews(nullptr, kHintArrangement, nullptr);
+        }
+    }
+    document.UpdateAllViews(nullptr, kHintArrangement, nullptr);
+    document.SetModifiedFlag(true);
+}
+
+void FileCmdTarget::OnOrientation(bool portrait)
+{
+    DornelDoc* document = GetDornelDoc();
+    if (!document || !document->GetDocModel() || !GetPageView())
+        return;
+    CmdTransaction transaction(document, CString());
+    transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new PageSizeCmd(document, portrait)));
+}
+
+void FileCmdTarget::OnSchemeChosen(CmdNotifyInfo& info)
+{
+    info.m_lResult = 1;
+    DornelDoc* document = GetDornelDoc();
+    DornelView* view = GetPageView();
+    const auto* combo = dynamic_cast<const CXTPControlComboBox*>(static_cast<CXTPControl*>(info.m_pData));
+    if (document && view && combo && combo->GetCurSel() >= 0) {
+        // The combo lists the document's schemes by name.
+        const CString name(combo->GetLBText(combo->GetCurSel()));
+        const int index = document->FindSchemeIndex(name);
+        const ColourScheme* current = document->GetColourScheme();
+        if (index >= 0 && (!current || current->GetName() != name)) {
+            CmdTransaction transaction(document, CString());
+            transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new SchemeCmd(
+                *document, *document->GetSchemes()[std::size_t(index)], kSchemeParts, IDS_SET_COLOUR_SCHEME)));
+            document->UpdateAllViews(nullptr, 0, nullptr);
+        }
+    }
+    if (view && view->GetWidget())
+        view->GetWidget()->setFocus();
 }

@@ -3,6 +3,8 @@
 #include "app/cmdtargets/BaseCmdTarget.h"
 
 class DornelDoc;
+class IWebPageSetupDlg;
+struct CmdNotifyInfo;
 class DornelView;
 
 // The file commands: publishing and viewing the site online. The last
@@ -68,4 +70,19 @@ private:
     static bool IsQuickPublishConfigured(DornelDoc* document);
 
     static UINT s_nLastPublishCommand;
+
+    // Export, package, revert and closing.
+    void MapDocumentCommands();
+    void OnSaveAsPackage();
+    void OnUpdateRevert(CCmdUI* ui);
+    void OnRevert();
+    void OnCloseAll();
+
+    // Page setup, orientation, the site dialogs and the colour scheme.
+    void MapSetupCommands();
+    void OnPageSetup();
+    // The site's page setup after OK: the new sizes, the history cleared.
+    void ApplyWebPageSetup(DornelDoc& document, const IWebPageSetupDlg& dialog);
+    void OnOrientation(bool portrait);
+    void OnSchemeChosen(CmdNotifyInfo& info);
 };

@@ -7,6 +7,8 @@
 #include "app/IPlacementTool.h"
 #include "app/Tool.h"
 #include "app/cmdtargets/ToolByName.h"
+#include "app/cmdtargets/WaitCursor.h"
+#include "app/cmdtargets/WebObjectEditor.h"
 #include "app/view/DornelView.h"
 #include "commands/CmdTransaction.h"
 #include "commands/DialogByName.h"
@@ -39,6 +41,7 @@ enum : UINT
 {
     ID_INSERT_FILLER_TEXT = 34634,
     ID_REMOVE_HYPERLINK = 34966,
+    ID_REPLACE_PICTURE = 34970,
     ID_INSERT_WEBANCHOR = 34703,
     ID_INSERT_WEBANCHOR_FLYOUT = 35457,
     ID_INSERT_PAGE_NUMBER = 34668,
@@ -81,7 +84,7 @@ constexpr UINT kMissingCallees[] = {
     35149, 34674, 34607, 34680, // PictureImportDlg, ClipboardManager::InsertFiles
     34675, // the Photo CD dialog
     34676, 34673, // VorelGDI::CTwain
-    34970, 34616, // WebObjectEditor
+    34616, // AnimatedGIFObject
     34698, // InsertTextDlg
     34588, 34646, 35456, // HyperlinkEditor
     34266, 35458, // the object-ID editor
@@ -139,16 +142,6 @@ bool HasAnchor(const DrawObject& object)
 {
     return !object.GetAnchorName().ToQString().trimmed().isEmpty();
 }
-
-// The wait cursor while a long insertion runs.
-class WaitCursor
-{
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 } // namespace
 
@@ -359,6 +352,12 @@ void InsertCmdTarget::OnPictureFrame(UINT id)
 void InsertCmdTarget::MapObjectCommands()
 {
     CMessageMap& map = GetMessageMap();
+    map.OnCommand(ID_REPLACE_PICTURE, [this] {
+        WebObjectEditor(dynamic_cast<DornelDoc*>(GetDocument()))
+            .ReplacePictureObject(GetSingleSelectedObject(), GetPageView(), nullptr);
+    });
+    map.OnUpdate(ID_REPLACE_PICTURE,
+                 [this](CCmdUI* ui) { ui->Enable(WebObjectEditor::GetEditCommandId(GetSingleSelectedObject()) == ID_REPLACE_PICTURE); });
     map.OnCommand(ID_REMOVE_HYPERLINK, [this] { OnRemoveHyperlink(); });
     map.OnUpdate(ID_REMOVE_HYPERLINK, [this](CCmdUI* ui) {
         const DrawObject* single = GetSingleSelectedObject();

@@ -2,8 +2,12 @@
 
 #include "app/cmdtargets/BaseCmdTarget.h"
 
-// The print and page-setup commands. Its handlers come with the family.
+// The print commands. Printing is not built yet: they show disabled under
+// their texts.
 class PrintCmdTarget : public BaseCmdTarget
 {
     DECLARE_DYNCREATE(PrintCmdTarget)
+
+public:
+    PrintCmdTarget();
 };

@@ -1,3 +1,398 @@
 #include "app/cmdtargets/ToolsCmdTarget.h"
 
+#include <QGuiApplication>
+
+#include <vector>
+
+#include "app/cmdtargets/WaitCursor.h"
+#include "app/view/DornelView.h"
+#include "commands/CmdTransaction.h"
+#include "commands/ConvertSelectionCmd.h"
+#include "commands/CropCmd.h"
+#include "commands/DecorationCmd.h"
+#include "commands/DeleteCmd.h"
+#include "commands/PathTextEditCmd.h"
+#include "document/DNProgress.h"
+#include "document/DornelDoc.h"
+#include "model/DrawObject.h"
+#include "model/Selection.h"
+#include "model/Spread.h"
+#include "model/shapes/DecorationObject.h"
+#include "model/shapes/GroupObject.h"
+#include "model/shapes/HotSpot.h"
+#include "model/text/ArtTextObject.h"
+#include "model/text/PathTextObject.h"
+#include "model/text/TextObject.h"
+#include "platform/common/ResourceStrings.h"
+#include "platform/geom/V2DPolyCurve.h"
+#include "platform/mfc/CCmdUI.h"
+#include "platform/story/cmds/CCmdAutoFit.h"
+#include "platform/story/cmds/CCmdFormatLayout.h"
+#include "platform/story/cmds/CCmdScaleText.h"
+#include "platform/story/layout/CLayout.h"
+#include "platform/story/selection/CSelection.h"
+#include "settings/AppAttributesMgr.h"
+
 IMPLEMENT_DYNCREATE(ToolsCmdTarget, BaseCmdTarget)
+
+namespace {
+
+enum : UINT
+{
+    ID_CONVERT_TO_PICTURE = 34115,
+    ID_CROP_TO_SHAPE = 34119,
+    ID_ATTACH_DECORATION = 31401,
+    ID_REMOVE_DECORATION = 31416,
+    ID_FIT_TEXT_TO_CURVE = 35272,
+    ID_AUTOFIT_BEST = 34070,
+    ID_AUTOFIT_NONE = 34071,
+    ID_AUTOFIT_SHRINK = 34072,
+    ID_AUTOFIT_OPTIONS = 34069,
+    ID_FIT_TEXT = 35246,
+    ID_TEXT_SIZING = 35113,
+    ID_ENLARGE_TEXT = 34539,
+    ID_SHRINK_TEXT = 34540,
+    ID_LAYOUT_CHECKER = 35251,
+    IDS_CROP_TO_SHAPE = 1563,
+    IDS_FIT_TEXT_TO_CURVE = 34469,
+    IDS_REMOVE_PATH_FROM_TEXT = 34968,
+    IDS_AUTOFITTING = 5681,
+};
+
+namespace TextAutoFit = Story::TextAutoFit;
+
+constexpr double kTextScaleStep = 1.02;
+
+// Commands whose dialog or command is not built yet.
+constexpr UINT kWaitingCommands[] = {
+    35254, 37101, // Options and Customize: the options dialogs
+    35262,        // Save Defaults: its dialog
+    35265,        // Set User Details: the user-details property sheet
+    35243,        // Palette Manager: its dialog
+    38241, 38242, 38243, 38244, 38245, 38246, 38247, 38248, 38249, 38250, // palettes: the palette list
+    38251, 38252, 38253, 38254, 38255, 38256, 38257, 38258, 38259, 38260,
+    35263,        // Color Scheme Designer: its dialog
+    35241,        // Calendar Event Manager: its dialog
+    35277, 35276, // Image Export Manager: the web object property sheet
+    35268, 35255, 35266, 35252, 35250, 35249, 35259, 35274, 35247, 35244, 35238, 35253, 35245,
+    35267,        // Site Manager and its pages: the site manager dialog
+    34112,        // Convert to Curves: its visitor
+    34113, 34116, // Convert to Frame and Picture Frame: their visitors
+    34561,        // Fit Hotspot to Shape: its command
+};
+
+bool IsInsideGroupOrText(const DrawObject* object)
+{
+    return dynamic_cast<const GroupObject*>(object->GetParentDrawObject()) || object->GetInlineAnchor();
+}
+
+// 2 for mixed answers, as a check box shows them.
+int CommonCheck(int matching, int others)
+{
+    if (matching && others)
+        return 2;
+    return matching ? 1 : 0;
+}
+
+} // namespace
+
+ToolsCmdTarget::ToolsCmdTarget()
+{
+    CMessageMap& map = GetMessageMap();
+    map.OnCommand(ID_CONVERT_TO_PICTURE, [this] { OnConvertToPicture(); });
+    map.OnUpdate(ID_CONVERT_TO_PICTURE, [this](CCmdUI* ui) { OnUpdateConvertToPicture(ui); });
+    map.OnCommand(ID_CROP_TO_SHAPE, [this] { OnCropToShape(); });
+    map.OnUpdate(ID_CROP_TO_SHAPE, [this](CCmdUI* ui) { OnUpdateCropToShape(ui); });
+    map.OnCommand(ID_ATTACH_DECORATION, [this] { OnDecoration(DecorationCmd::Create); });
+    map.OnUpdate(ID_ATTACH_DECORATION, [this](CCmdUI* ui) { OnUpdateAttachDecoration(ui); });
+    map.OnCommand(ID_REMOVE_DECORATION, [this] { OnDecoration(DecorationCmd::Remove); });
+    map.OnUpdate(ID_REMOVE_DECORATION, [this](CCmdUI* ui) { OnUpdateRemoveDecoration(ui); });
+    map.OnCommand(ID_FIT_TEXT_TO_CURVE, [this] { OnFitTextToCurve(); });
+    map.OnUpdate(ID_FIT_TEXT_TO_CURVE, [this](CCmdUI* ui) { OnUpdateFitTextToCurve(ui); });
+
+    const std::pair<UINT, int> modes[] = {{ID_AUTOFIT_BEST, TextAutoFit::BestFit},
+                                          {ID_AUTOFIT_SHRINK, TextAutoFit::ShrinkOnOverflow},
+                                          {ID_AUTOFIT_NONE, TextAutoFit::None}};
+    for (const auto& [id, mode] : modes) {
+        map.OnCommand(id, [this, mode] { OnAutoFitMode(mode); });
+        map.OnUpdate(id, [this, mode](CCmdUI* ui) { OnUpdateAutoFitMode(ui, mode); });
+    }
+    map.OnCommand(ID_AUTOFIT_OPTIONS, [this] { OnAutoFitMode(TextAutoFit::None); });
+    map.OnUpdate(ID_AUTOFIT_OPTIONS, [this](CCmdUI* ui) { OnUpdateAutoFitOptions(ui); });
+    for (UINT id : {ID_FIT_TEXT, ID_TEXT_SIZING}) {
+        map.OnCommand(id, [this] { OnFitText(); });
+        map.OnUpdate(id, [this](CCmdUI* ui) { ui->Enable(CanFitText()); });
+    }
+    map.OnCommand(ID_ENLARGE_TEXT, [this] { OnScaleText(kTextScaleStep); });
+    map.OnUpdate(ID_ENLARGE_TEXT, [this](CCmdUI* ui) { OnUpdateScaleText(ui); });
+    map.OnCommand(ID_SHRINK_TEXT, [this] { OnScaleText(1.0 / kTextScaleStep); });
+    map.OnUpdate(ID_SHRINK_TEXT, [this](CCmdUI* ui) { OnUpdateScaleText(ui); });
+    // The layout checker does nothing itself; it is offered on web sites.
+    map.OnUpdate(ID_LAYOUT_CHECKER, [this](CCmdUI* ui) {
+        const DornelDoc* document = GetDornelDocument();
+        ui->Enable(document && document->GetDocMode() == 1);
+    });
+    for (UINT id : kWaitingCommands)
+        map.OnUpdate(id, [](CCmdUI* ui) { ui->Enable(FALSE); });
+}
+
+DornelDoc* ToolsCmdTarget::GetDornelDocument() const
+{
+    return dynamic_cast<DornelDoc*>(GetDocument());
+}
+
+// ---- Convert to picture ----
+
+void ToolsCmdTarget::OnUpdateConvertToPicture(CCmdUI* ui)
+{
+    const Selection* selection = GetSelection();
+    int shiftOnly = 0;
+    GetAppAttributes()->Get(CString(u"Picture Convert ShiftOnly"), shiftOnly);
+    // Without the setting the conversion asks its dialog first, which is not
+    // built yet.
+    ui->Enable(selection && !selection->IsEmpty() && shiftOnly != 0);
+}
+
+void ToolsCmdTarget::OnConvertToPicture()
+{
+    Selection* selection = GetSelection();
+    DornelDoc* document = GetDornelDocument();
+    if (!selection || selection->IsEmpty() || !document)
+        return;
+    int shiftOnly = 0;
+    GetAppAttributes()->Get(CString(u"Picture Convert ShiftOnly"), shiftOnly);
+    const bool shiftHeld = QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
+    // Shift asks for the conversion dialog, which is not built yet.
+    if (!shiftOnly || shiftHeld)
+        return;
+    SelectThreeDParent();
+    Selection objects(*GetSelection());
+    objects.SortIntoPageOrder();
+    WaitCursor wait;
+    CmdTransaction transaction(document, CString());
+    transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new ConvertSelectionCmd), &objects);
+}
+
+// ---- Crop to shape ----
+
+bool ToolsCmdTarget::FindCropPair(Selection& selection, DrawObject*& cropped, DrawObject*& shape)
+{
+    cropped = shape = nullptr;
+    selection.SortIntoPageOrder();
+    Spread* spread = selection.GetFirstSpread();
+    if (!spread)
+        return false;
+    // The spread's objects in document order, each before its children.
+    std::vector<Tree*> pending{spread};
+    while (!pending.empty() && !shape) {
+        Tree* node = pending.back();
+        pending.pop_back();
+        if (auto* object = dynamic_cast<DrawObject*>(node); object && selection.Contains(object)) {
+            (cropped ? shape : cropped) = object;
+            continue;
+        }
+        std::vector<Tree*> children;
+        for (Tree* child = node->GetFirstChild(); child; child = child->GetNextSibling())
+            children.push_back(child);
+        pending.insert(pending.end(), children.rbegin(), children.rend());
+    }
+    return cropped && shape;
+}
+
+void ToolsCmdTarget::OnUpdateCropToShape(CCmdUI* ui)
+{
+    const Selection* selection = GetSelection();
+    bool enable = selection && selection->GetCount() == 2;
+    for (int i = 0; enable && i < 2; ++i)
+        enable = !IsInsideGroupOrText(selection->GetAt(i));
+    // The same object the command crops answers the capability test.
+    DrawObject* cropped = nullptr;
+    DrawObject* shape = nullptr;
+    if (enable) {
+        Selection ordered(*selection);
+        enable = FindCropPair(ordered, cropped, shape) && cropped->CanCrop();
+    }
+    ui->Enable(enable);
+}
+
+void ToolsCmdTarget::OnCropToShape()
+{
+    const Selection* selection = GetSelection();
+    DornelDoc* document = GetDornelDocument();
+    if (!selection || !document)
+        return;
+    Selection ordered(*selection);
+    DrawObject* cropped = nullptr;
+    DrawObject* shape = nullptr;
+    if (!FindCropPair(ordered, cropped, shape) || !cropped->CanCrop() || !cropped->GetTransform().IsInvertible())
+        return;
+    V2DPolyCurve outline;
+    shape->GetOutlineCurves(outline);
+    if (outline.GetCount() == 0)
+        return;
+    outline.Transform(shape->GetTransform());
+    outline.Transform(cropped->GetTransform().GetInverse());
+
+    auto* view = dynamic_cast<DornelView*>(GetView());
+    if (view)
+        view->ClearSelection(false);
+    CmdTransaction transaction(document, LoadResString(IDS_CROP_TO_SHAPE));
+    Selection target(document, cropped);
+    transaction.DoSelectionCmd(
+        Kernel::CPtr<SelectionCmd>(new CropCmd(CropCmd::SetCropAndFeather, outline, cropped->GetClipFeather())),
+        &target);
+    Selection cutter(document, shape);
+    transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new DeleteCmd(true)), &cutter);
+    if (view)
+        view->SelectObjects(target, true, false);
+}
+
+// ---- Decorations ----
+
+void ToolsCmdTarget::OnUpdateAttachDecoration(CCmdUI* ui)
+{
+    const Selection* selection = GetSelection();
+    bool decoration = false;
+    if (selection && selection->GetCount() == 2)
+        for (int i = 0; i < 2; ++i)
+            decoration = decoration || dynamic_cast<const DecorationObject*>(selection->GetAt(i));
+    ui->Enable(decoration);
+}
+
+void ToolsCmdTarget::OnUpdateRemoveDecoration(CCmdUI* ui)
+{
+    const DrawObject* single = GetSingleSelectedObject();
+    ui->Enable(single && (single->GetFrontDecoration() || single->GetBackDecoration()));
+}
+
+void ToolsCmdTarget::OnDecoration(int kind)
+{
+    Selection* selection = GetSelection();
+    DornelDoc* document = GetDornelDocument();
+    if (!selection || selection->IsEmpty() || !document)
+        return;
+    CmdTransaction transaction(document, CString());
+    transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new DecorationCmd(kind)), selection);
+}
+
+// ---- Fit text to curve ----
+
+bool ToolsCmdTarget::IsPathTextInvolved() const
+{
+    const Selection* selection = GetSelection();
+    if (!selection || selection->GetCount() < 1 || selection->GetCount() > 2)
+        return false;
+    for (int i = 0; i < selection->GetCount(); ++i)
+        if (dynamic_cast<const PathTextObject*>(selection->GetAt(i)))
+            return true;
+    return false;
+}
+
+void ToolsCmdTarget::OnUpdateFitTextToCurve(CCmdUI* ui)
+{
+    const bool pathText = IsPathTextInvolved();
+    ui->SetText(LoadResString(pathText ? IDS_REMOVE_PATH_FROM_TEXT : IDS_FIT_TEXT_TO_CURVE));
+    bool fits = false;
+    const Selection* selection = GetSelection();
+    if (!pathText && selection && selection->GetCount() == 2) {
+        for (int i = 0; i < 2 && !fits; ++i) {
+            DrawObject* text = selection->GetAt(i);
+            DrawObject* other = selection->GetAt(1 - i);
+            fits = dynamic_cast<const ArtTextObject*>(text) && PathTextObject::CanTakePathText(other);
+        }
+    }
+    ui->Enable(pathText || fits);
+}
+
+void ToolsCmdTarget::OnFitTextToCurve()
+{
+    Selection* selection = GetSelection();
+    DornelDoc* document = GetDornelDocument();
+    if (!selection || selection->GetCount() < 1 || selection->GetCount() > 2 || !document)
+        return;
+    WaitCursor wait;
+    const int kind = IsPathTextInvolved() ? PathTextEditCmd::RemovePathFromText : PathTextEditCmd::FitTextToCurve;
+    // Ctrl keeps the curve the text was fitted to.
+    const bool removeSource = !QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier);
+    CmdTransaction transaction(document, CString());
+    transaction.DoSelectionCmd(
+        Kernel::CPtr<SelectionCmd>(new PathTextEditCmd(kind, removeSource, -1, nullptr, false)), selection);
+}
+
+// ---- Text fitting ----
+
+void ToolsCmdTarget::OnUpdateAutoFitMode(CCmdUI* ui, int mode)
+{
+    const Story::CSelection* text = GetTextSelection();
+    const Story::CLayout* layout = text ? text->GetLayout() : nullptr;
+    const bool canFit = layout && layout->CanTextAutoFit();
+    ui->Enable(canFit);
+    const bool same = canFit && layout->GetTextAutoFit() == mode;
+    ui->SetCheck(CommonCheck(same ? 1 : 0, canFit && !same ? 1 : 0));
+}
+
+void ToolsCmdTarget::OnUpdateAutoFitOptions(CCmdUI* ui)
+{
+    const Story::CSelection* text = GetTextSelection();
+    const Story::CLayout* layout = text ? text->GetLayout() : nullptr;
+    const int mode = layout && layout->CanTextAutoFit() ? layout->GetTextAutoFit() : TextAutoFit::None;
+    const UINT face = mode == TextAutoFit::ShrinkOnOverflow ? ID_AUTOFIT_SHRINK
+                      : mode == TextAutoFit::BestFit        ? ID_AUTOFIT_BEST
+                                                            : ID_AUTOFIT_NONE;
+    SetDropDownExecuteID(ui, face);
+    ui->Enable(FALSE);
+    ui->SetCheck(0);
+}
+
+void ToolsCmdTarget::OnAutoFitMode(int mode)
+{
+    Story::CSelection* text = GetTextSelection();
+    DornelDoc* document = GetDornelDocument();
+    const Story::CLayout* layout = text ? text->GetLayout() : nullptr;
+    if (!layout || !layout->CanTextAutoFit() || !document)
+        return;
+    CmdTransaction transaction(document, CString());
+    transaction.DoCmd(Kernel::CPtr<VCCmd>(new Story::CCmdFormatLayout(mode, 1.0)), text);
+}
+
+bool ToolsCmdTarget::CanFitText() const
+{
+    const auto* object = dynamic_cast<const TextObject*>(GetSingleSelectedObject());
+    const Story::CLayout* layout = object ? object->GetLayout(0) : nullptr;
+    return layout && layout->IsWrapping() && layout->CanTextAutoFit();
+}
+
+void ToolsCmdTarget::OnFitText()
+{
+    const auto* object = dynamic_cast<const TextObject*>(GetSingleSelectedObject());
+    Story::CSelection* text = GetTextSelection();
+    DornelDoc* document = GetDornelDocument();
+    if (!CanFitText() || !text || !document)
+        return;
+    const Story::CLayout* layout = object->GetLayout(0);
+    DNProgress progress;
+    progress.SetText(LoadResString(IDS_AUTOFITTING));
+    progress.Start();
+    {
+        WaitCursor wait;
+        CmdTransaction transaction(document, CString());
+        transaction.DoCmd(Kernel::CPtr<VCCmd>(new Story::CCmdAutoFit(layout->IsArtistic())), text);
+    }
+    progress.Finish();
+}
+
+void ToolsCmdTarget::OnUpdateScaleText(CCmdUI* ui)
+{
+    const Story::CSelection* text = GetTextSelection();
+    ui->Enable(text && text->HasPosition());
+}
+
+void ToolsCmdTarget::OnScaleText(double factor)
+{
+    Story::CSelection* text = GetTextSelection();
+    DornelDoc* document = GetDornelDocument();
+    if (!text || !text->HasPosition() || !document)
+        return;
+    CmdTransaction transaction(document, CString());
+    transaction.DoCmd(Kernel::CPtr<VCCmd>(new Story::CCmdScaleText(factor)), text);
+}

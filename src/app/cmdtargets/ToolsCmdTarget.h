@@ -2,8 +2,44 @@
 
 #include "app/cmdtargets/BaseCmdTarget.h"
 
-// The commands of the Tools menu. Its handlers come with the family.
+class CCmdUI;
+class DornelDoc;
+class DrawObject;
+
+// The commands of the Tools menu: object conversions, cropping to a shape,
+// decorations, fitting text to a curve and the text-fitting modes.
 class ToolsCmdTarget : public BaseCmdTarget
 {
     DECLARE_DYNCREATE(ToolsCmdTarget)
+
+public:
+    ToolsCmdTarget();
+
+    // The object to crop and the shape that crops it: the first two
+    // selected objects on the selection's first spread in document order;
+    // false without both.
+    static bool FindCropPair(Selection& selection, DrawObject*& cropped, DrawObject*& shape);
+
+private:
+    DornelDoc* GetDornelDocument() const;
+
+    void OnConvertToPicture();
+    void OnUpdateConvertToPicture(CCmdUI* ui);
+    void OnCropToShape();
+    void OnUpdateCropToShape(CCmdUI* ui);
+    void OnDecoration(int kind);
+    void OnUpdateAttachDecoration(CCmdUI* ui);
+    void OnUpdateRemoveDecoration(CCmdUI* ui);
+    // Whether the single selected object, or one of two, is path text.
+    bool IsPathTextInvolved() const;
+    void OnFitTextToCurve();
+    void OnUpdateFitTextToCurve(CCmdUI* ui);
+
+    void OnAutoFitMode(int mode);
+    void OnUpdateAutoFitMode(CCmdUI* ui, int mode);
+    void OnUpdateAutoFitOptions(CCmdUI* ui);
+    bool CanFitText() const;
+    void OnFitText();
+    void OnScaleText(double factor);
+    void OnUpdateScaleText(CCmdUI* ui);
 };

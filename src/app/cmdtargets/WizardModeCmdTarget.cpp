@@ -1,3 +1,120 @@
 #include "app/cmdtargets/WizardModeCmdTarget.h"
 
+#include "app/CMainFrame.h"
+#include "app/cmdtargets/CheckAssertion.h"
+#include "document/DornelDoc.h"
+#include "platform/common/ResourceStrings.h"
+#include "platform/common/VCAppRegistry.h"
+#include "platform/common/VCRegistry.h"
+#include "platform/common/VCFileDialog.h"
+#include "platform/mfc/CCmdUI.h"
+#include "platform/mfc/CWinApp.h"
+#include "platform/mfc/DialogResults.h"
+#include "platform/ui/MessageBoxService.h"
+
 IMPLEMENT_DYNCREATE(WizardModeCmdTarget, BaseCmdTarget)
+
+bool WizardModeCmdTarget::s_bMarkOfTheWeb = false;
+bool WizardModeCmdTarget::s_bNoExportCache = false;
+
+namespace {
+
+enum : UINT
+{
+    ID_LOAD_NAVBAR_TEMPLATE = 31423,
+    ID_SAVE_NAVBAR_TEMPLATE = 31424,
+    ID_MARK_OF_THE_WEB = 31428,
+    ID_NO_EXPORT_CACHE = 31429,
+    ID_CRASH = 31405,
+    IDS_NAVBAR_TEMPLATE_EXTENSION = 6909,
+};
+
+// Commands whose dialog, object kind or gallery model is not built yet.
+constexpr UINT kWaitingCommands[] = {
+    31408, // Document's Colour Scheme Manager: its dialog
+    31407, // Wizard Template Spread Manager: its dialog
+    31415, // Refresh Wizards: the text styles progress dialog
+    31406, // Generate Wizard Previews: the preview generator dialog
+    31413, // Wizard String: the wizard string dialog
+    31411, // Force Save All Object Style: saving the sheet as the program's
+    31418, // DrawObject Label: the label dialog
+    31400, // Generate Images From SMFs: its dialog
+    31425, // Embed all resources: the gallery model
+    31426, // Reset picture frame: the pictures' replacement without a picture
+    31403, // Convert Old Gallery Files: the gallery model
+    31402, // Convert Logos To Gallery: the gallery model and logo objects
+    31414, // Normalize Gallery Paths: the gallery model
+    31427, // Check Gallery Paths: the gallery model
+    31410, // Edit Script NavBar: the script navigation bar object
+    31422, // Wizard XML Editor: the template XML editor
+};
+
+} // namespace
+
+WizardModeCmdTarget::WizardModeCmdTarget()
+{
+    CMessageMap& map = GetMessageMap();
+    for (UINT id : kWaitingCommands)
+        map.OnUpdate(id, [](CCmdUI* ui) { ui->Enable(FALSE); });
+    const std::pair<UINT, bool*> switches[] = {{ID_MARK_OF_THE_WEB, &s_bMarkOfTheWeb},
+                                               {ID_NO_EXPORT_CACHE, &s_bNoExportCache}};
+    for (const auto& [id, value] : switches) {
+        bool* flag = value;
+        map.OnCommand(id, [flag] { *flag = !*flag; });
+        map.OnUpdate(id, [flag](CCmdUI* ui) {
+            ui->Enable(TRUE);
+            ui->SetCheck(*flag ? 1 : 0);
+        });
+    }
+    map.OnCommand(ID_LOAD_NAVBAR_TEMPLATE, [this] { OnLoadNavBarTemplate(); });
+    map.OnCommand(ID_SAVE_NAVBAR_TEMPLATE, [this] { OnSaveNavBarTemplate(); });
+    map.OnCommand(ID_CRASH, [this] { OnCrash(); });
+}
+
+CString WizardModeCmdTarget::NavBarTemplateFilter()
+{
+    const QString extension = LoadResString(IDS_NAVBAR_TEMPLATE_EXTENSION).ToQString();
+    return CString(QStringLiteral("Tessary NavBarTemplates (*.%1)|*.%1|All Files (*.*)|*.*||").arg(extension));
+}
+
+CString WizardModeCmdTarget::NavBarTemplateFolder()
+{
+    VCAppRegistry* registry = VCAppRegistry::Instance();
+    const VCRegistry* install = registry ? registry->GetRegistry(2) : nullptr;
+    return install ? install->GetString(u"Directories", u"ScriptNavBarDir") : CString();
+}
+
+void WizardModeCmdTarget::OnLoadNavBarTemplate()
+{
+    VCFileDialog dialog(true, LoadResString(IDS_NAVBAR_TEMPLATE_EXTENSION), CString(),
+                        OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, NavBarTemplateFilter());
+    dialog.SetInitialDir(NavBarTemplateFolder());
+    if (dialog.DoModal() != IDOK)
+        return;
+    if (CWinApp* app = CWinApp::Get())
+        app->OpenDocumentFile(dialog.GetPathName());
+}
+
+void WizardModeCmdTarget::OnSaveNavBarTemplate()
+{
+    auto* document = dynamic_cast<DornelDoc*>(GetDocument());
+    if (!document)
+        return;
+    VCFileDialog dialog(false, LoadResString(IDS_NAVBAR_TEMPLATE_EXTENSION), document->GetTitle(),
+                        OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, NavBarTemplateFilter());
+    dialog.SetInitialDir(NavBarTemplateFolder());
+    if (dialog.DoModal() != IDOK)
+        return;
+    const CString path = dialog.GetPathName();
+    document->DoSave(&path);
+}
+
+void WizardModeCmdTarget::OnCrash()
+{
+    if (MessageBoxService::ShowText(0, CString(u"Crash?"), MB_OKCANCEL | MB_ICONERROR, GetMainFrame()) != IDOK)
+        return;
+    // Tries the failure reports: both go to the report and nothing else
+    // happens.
+    CheckAssertion(false, "Verify failed", "WizardModeCmdTarget::OnCrash", __FILE__, __LINE__);
+    CheckAssertion(false, "Message", "WizardModeCmdTarget::OnCrash", __FILE__, __LINE__);
+}

@@ -2,8 +2,32 @@
 
 #include "app/cmdtargets/BaseCmdTarget.h"
 
-// The design-template authoring commands of wizard mode. Its handlers come with the family.
+class CCmdUI;
+
+// The design-template authoring commands of wizard mode: the Wizard Mode
+// menu, its two export switches and the navigation-bar templates.
 class WizardModeCmdTarget : public BaseCmdTarget
 {
     DECLARE_DYNCREATE(WizardModeCmdTarget)
+
+public:
+    WizardModeCmdTarget();
+
+    // The run's switches, off at start and never stored: previewed pages
+    // marked as saved from the internet, and exports without the export
+    // preview cache.
+    static bool IsMarkOfTheWebOn() { return s_bMarkOfTheWeb; }
+    static bool IsExportCacheOff() { return s_bNoExportCache; }
+    // For tests: both off, as the run starts.
+    static void ResetSwitches() { s_bMarkOfTheWeb = s_bNoExportCache = false; }
+
+private:
+    static CString NavBarTemplateFilter();
+    static CString NavBarTemplateFolder();
+    void OnLoadNavBarTemplate();
+    void OnSaveNavBarTemplate();
+    void OnCrash();
+
+    static bool s_bMarkOfTheWeb;
+    static bool s_bNoExportCache;
 };

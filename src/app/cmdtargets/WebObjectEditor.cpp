@@ -1,0 +1,163 @@
+#include "app/cmdtargets/WebObjectEditor.h"
+
+#include <QString>
+
+#include <memory>
+
+#include "app/view/DornelView.h"
+#include "commands/CmdTransaction.h"
+#include "commands/ReplaceObjectInPlace.h"
+#include "dialogs/PictureImportDlg.h"
+#include "document/DornelDoc.h"
+#include "model/DrawObject.h"
+#include "model/IFilterManager.h"
+#include "model/ModelServices.h"
+#include "model/Selection.h"
+#include "model/pictures/PictureObject.h"
+#include "platform/common/ResourceStrings.h"
+#include "platform/gdi/DocResource.h"
+#include "platform/mfc/DialogResults.h"
+#include "platform/ui/MessageBoxService.h"
+#include "settings/AppAttributesMgr.h"
+
+namespace {
+
+enum : UINT
+{
+    IDS_IMPORT_PICTURE = 3417,
+    IDS_FAILED_TO_LOAD = 2381,
+    IDS_CANNOT_PLACE_PICTURE = 1433,
+    IDS_REPLACE_PICTURE = 5040,
+};
+
+// The edit command of each kind, the first match winning; kinds this
+// program does not have never match.
+struct EditCommand
+{
+    const char* className;
+    UINT id;
+};
+constexpr EditCommand kEditCommands[] = {
+    {"PictureObject", 34970},
+    {"AnimatedMarqueeObject", 34618},
+    {"PVRolloverObject", 34631},
+    {"HTMLFragmentObject", 34251},
+    {"SoundObject", 34687},
+    {"FlashPhotoGalleryObject", 34276},
+    {"FlashSlideGalleryObject", 34276},
+    {"PhotoGalleryObject", 34276},
+    {"VideoObject", 31307},
+    {"YoutubeObject", 34706},
+    {"GoogleMapsObject", 34640},
+    {"AnimatedGIFObject", 34616},
+    {"JavaAppletObject", 34656},
+    {"RolloverObject", 31306},
+    {"ThreeDObject", 34502},
+    {"IRSSObject", 34279},
+    {"PopupRolloverObject", 31305},
+    {"ThemeGraphicObject", 34302},
+    {"ThemeGraphicNavBarObject", 34263},
+    {"ComboboxNavBarObject", 34263},
+    {"SiteMapNavBarObject", 34288},
+    {"ScriptNavBarObject", 34263},
+    {"RSSFeedObject", 34280},
+    {"WebFormObject", 35352},
+    {"WebFormEditObject", 35350},
+    {"WebFormButtonObject", 35346},
+    {"WebFormTextAreaObject", 35354},
+    {"WebFormCheckboxObject", 35348},
+    {"WebFormRadioObject", 35353},
+    {"WebFormFileObject", 35351},
+    {"WebFormComboboxObject", 35349},
+};
+
+bool TakesAnotherPicture(const DrawObject* object)
+{
+    return (dynamic_cast<const PictureObject*>(object) && !DrawObject::IsKindOfNamed(object, "PictureFieldObject")) ||
+           DrawObject::IsKindOfNamed(object, "AnimatedGIFObject");
+}
+
+CString WithPath(UINT stringId, const CString& path)
+{
+    QString text = LoadResString(stringId).ToQString();
+    text.replace(QStringLiteral("%s"), path.ToQString());
+    text.replace(QStringLiteral("%1"), path.ToQString());
+    return CString(text);
+}
+
+} // namespace
+
+UINT WebObjectEditor::GetEditCommandId(const DrawObject* object)
+{
+    if (!object)
+        return 0;
+    for (const EditCommand& command : kEditCommands)
+        if (DrawObject::IsKindOfNamed(object, command.className))
+            return command.id;
+    return 0;
+}
+
+bool WebObjectEditor::EditObject(DornelView* view, DrawObject* object, DrawObject** made)
+{
+    if (!view || !object)
+        return false;
+    // The editors of the other web objects come with those objects.
+    if (TakesAnotherPicture(object))
+        return ReplacePictureObject(object, view, made);
+    return false;
+}
+
+bool WebObjectEditor::ReplacePicture(DrawObject* object, DrawObject** made)
+{
+    if (made)
+        *made = nullptr;
+    // A remote picture is edited through its address dialog, which comes
+    // with that object.
+    if (!m_pDocument || !TakesAnotherPicture(object))
+        return false;
+    const auto* picture = dynamic_cast<const PictureObject*>(object);
+    const VorelGDI::DocResource* current = picture ? picture->GetResource() : nullptr;
+    PictureImportDlg dialog(true, CString(), current ? current->GetFileName() : CString(),
+                            OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, true, 0, CString(u"Picture Import Type"));
+    dialog.SetTitle(LoadResString(IDS_IMPORT_PICTURE));
+    if (dialog.DoModal() != IDOK)
+        return false;
+    const CString path = dialog.GetPathName();
+    IFilterManager* filters = ModelServices::GetFilterManager();
+    Kernel::CPtr<VorelGDI::DocResource> resource =
+        filters ? filters->ImportResource(path, m_pDocument->GetResourceManager(), dialog.GetEmbed()) : nullptr;
+    if (!resource) {
+        MessageBoxService::ShowText(IDS_FAILED_TO_LOAD, WithPath(IDS_FAILED_TO_LOAD, path), MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    // The object hands a new one on; it must itself stay as it is, so a
+    // copy is asked.
+    std::unique_ptr<DrawObject> stand(object->Clone());
+    DrawObject* replacement = stand ? stand->ReplaceResource(resource.get()) : nullptr;
+    if (!replacement) {
+        MessageBoxService::ShowText(IDS_CANNOT_PLACE_PICTURE, WithPath(IDS_CANNOT_PLACE_PICTURE, path),
+                                    MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    if (made)
+        *made = replacement;
+    else
+        delete replacement;
+    return true;
+}
+
+bool WebObjectEditor::ReplacePictureObject(DrawObject* object, DornelView* view, DrawObject** made)
+{
+    DrawObject* replacement = nullptr;
+    if (!view || !ReplacePicture(object, &replacement))
+        return false;
+    view->ClearSelection(false);
+    {
+        CmdTransaction transaction(m_pDocument, LoadResString(IDS_REPLACE_PICTURE));
+        ReplaceObjectInPlace(transaction, *m_pDocument, *object, replacement);
+    }
+    view->SelectObject(replacement, true);
+    if (made)
+        *made = replacement;
+    return true;
+}

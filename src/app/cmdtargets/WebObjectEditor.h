@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/mfc/Types.h"
+
+class DornelDoc;
+class DornelView;
+class DrawObject;
+
+// Edits a selected web object through the dialog that fits it and records
+// the result as one step; it also answers which menu command edits an
+// object. Made on the stack around one request.
+class WebObjectEditor
+{
+public:
+    explicit WebObjectEditor(DornelDoc* document) : m_pDocument(document) {}
+
+    // The command that edits the object; 0 when none does.
+    static UINT GetEditCommandId(const DrawObject* object);
+
+    // Opens the editor that fits the object; false without an object or a
+    // view, or when none fits or the user cancelled. The resulting object
+    // (the object itself when edited in place) goes to made when given.
+    bool EditObject(DornelView* view, DrawObject* object, DrawObject** made = nullptr);
+
+    // Asks for another picture file and answers a new object carrying it,
+    // not yet in the document; false (after saying why) when the file does
+    // not import or the object cannot take it, or when the user cancelled.
+    bool ReplacePicture(DrawObject* object, DrawObject** made);
+    // ReplacePicture, then the new object takes the old one's place as the
+    // step "Replace Picture" and is selected in the view.
+    bool ReplacePictureObject(DrawObject* object, DornelView* view, DrawObject** made);
+
+private:
+    DornelDoc* m_pDocument;
+};

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+
+#include "app/cmdtargets/CmdTargetSite.h"
+#include "app/cmdtargets/WebObjectEditor.h"
+#include "import/DNFilterManager.h"
+#include "model/ModelServices.h"
+#include "model/Spread.h"
+#include "model/pictures/BitmapObject.h"
+#include "model/resources/ResourceManager.h"
+#include "platform/gdi/BitmapResource.h"
+#include "platform/gdi/CLtBitmap.h"
+#include "platform/ui/FileDialogService.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using namespace CmdTargetSite;
+
+constexpr UINT kReplacePicture = 34970;
+
+// The fixture site with a picture of a blue square, selected, and the
+// program's picture filters.
+class WebObjectEditorTest : public CmdTargetTest
+{
+protected:
+    WebObjectEditorTest()
+    {
+        ModelServices::SetFilterManager(&m_filters);
+        QImage blue(12, 12, QImage::Format_RGB32);
+        blue.fill(Qt::blue);
+        blue.save(m_dir.File(QStringLiteral("blue.png")));
+        Kernel::CPtr<VorelGDI::DocResource> resource = m_filters.ImportResource(
+            CString(m_dir.File(QStringLiteral("blue.png"))), c.Doc().GetResourceManager(), true);
+        m_pPicture = new BitmapObject(resource.get());
+        m_pPicture->FitToRect(CRect(300000, 100000, 309000, 109000), false);
+        c.View().GetCurrentSpread()->GetNextLayer()->AddObject(m_pPicture, false);
+        c.View().SelectObject(m_pPicture, true);
+        QImage red(8, 8, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        red.save(m_dir.File(QStringLiteral("red.png")));
+    }
+    ~WebObjectEditorTest() override { ModelServices::SetFilterManager(nullptr); }
+
+    TempDir m_dir;
+    Commands c;
+    DNFilterManager m_filters;
+    BitmapObject* m_pPicture = nullptr;
+};
+
+// The new picture takes the old one's place as the step "Replace Picture",
+// selected; Undo gives the old one back and Redo the new one.
+TEST_F(WebObjectEditorTest, ReplacePictureIsOneStepInTheOldPlace)
+{
+    ASSERT_TRUE(c.Update(kReplacePicture).enabled);
+    Tree* layer = m_pPicture->GetParent();
+    ScriptedFileDialogs files;
+    files.AnswerPath(CString(m_dir.File(QStringLiteral("red.png"))));
+    ASSERT_TRUE(c.Run(kReplacePicture));
+    ASSERT_EQ(c.Stack().UndoSize(), 1);
+    EXPECT_EQ(c.Stack().GetUndoDescription(0, 100), LoadResString(5040));
+    DrawObject* placed = c.View().GetSelection()->GetSingleObject();
+    ASSERT_NE(placed, nullptr);
+    EXPECT_NE(placed, m_pPicture);
+    EXPECT_EQ(WebObjectEditor::GetEditCommandId(placed), kReplacePicture);
+    EXPECT_EQ(placed->GetParent(), layer);
+    ASSERT_TRUE(c.Stack().Undo());
+    // The imported picture stays among the resources, unused, until the
+    // next save drops it; the pages are as they were.
+    EXPECT_EQ(m_pPicture->GetParent(), layer);
+    EXPECT_NE(placed->GetParent(), layer);
+    ASSERT_TRUE(c.Stack().Redo());
+    EXPECT_EQ(placed->GetParent(), layer);
+}
+
+// Cancel changes nothing; a file that is no picture says so with its path
+// and changes nothing.
+TEST_F(WebObjectEditorTest, ACancelOrAFileThatIsNoPictureChangesNothing)
+{
+    const std::string before = DocumentDump::DumpDocument(c.Doc());
+    {
+        ScriptedFileDialogs files;
+        files.AnswerCancel();
+        ASSERT_TRUE(c.Run(kReplacePicture));
+    }
+    EXPECT_TRUE(m_boxes.GetShownIds().empty());
+    const QString notPicture = m_dir.File(QStringLiteral("notes.png"));
+    QFile file(notPicture);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("no picture here");
+    file.close();
+    {
+        ScriptedFileDialogs files;
+        files.AnswerPath(CString(notPicture));
+        ASSERT_TRUE(c.Run(kReplacePicture));
+    }
+    ASSERT_EQ(m_boxes.GetShownIds(), std::vector<UINT>{2381});
+    EXPECT_NE(m_boxes.GetShown().front().text.ToQString().indexOf(notPicture), -1);
+    EXPECT_EQ(c.Stack().UndoSize(), 0);
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(c.Doc()));
+}
+
+// Only the kinds that exist answer a command; a box has none.
+TEST_F(WebObjectEditorTest, EditCommandsByKind)
+{
+    EXPECT_EQ(WebObjectEditor::GetEditCommandId(m_pPicture), kReplacePicture);
+    EXPECT_EQ(WebObjectEditor::GetEditCommandId(c.Find(u"A")), 0u);
+    EXPECT_EQ(WebObjectEditor::GetEditCommandId(nullptr), 0u);
+    WebObjectEditor editor(&c.Doc());
+    EXPECT_FALSE(editor.EditObject(&c.View(), c.Find(u"A")));
+    EXPECT_FALSE(editor.EditObject(nullptr, m_pPicture));
+}
+
+} // namespace

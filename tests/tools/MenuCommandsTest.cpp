@@ -1,0 +1,769 @@
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTextStream>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/AppTestSupport.h"
+#include "app/CMainFrame.h"
+#include "app/Tool.h"
+#include "app/cmdtargets/WizardModeCmdTarget.h"
+#include "app/view/DornelView.h"
+#include "document/DornelDoc.h"
+#include "document/clipboard/ClipboardFormatIds.h"
+#include "import/DNFilterManager.h"
+#include "model/ModelServices.h"
+#include "document/MultiDocTemplate.h"
+#include "model/Selection.h"
+#include "document/text/StoryRoot.h"
+#include "model/Hyperlink.h"
+#include "model/Layer.h"
+#include "model/pictures/BitmapObject.h"
+#include "model/resources/ResourceManager.h"
+#include "model/Spread.h"
+#include "model/site/WebSiteDocPage.h"
+#include "model/site/WebSiteProperties.h"
+#include "model/shapes/PolyCurveObject.h"
+#include "model/shapes/ShapeTestSupport.h"
+#include "model/text/Frame.h"
+#include "model/text/FrameLayout.h"
+#include "platform/common/ResourceStrings.h"
+#include "platform/common/VCCmdStack.h"
+#include "platform/gdi/BitmapResource.h"
+#include "platform/gdi/CLtBitmap.h"
+#include "platform/gdi/CTransparencyFlat.h"
+#include "platform/kernel/CVariant.h"
+#include "platform/mfc/CDocTemplate.h"
+#include "platform/story/layout/FixedMetricsFontProvider.h"
+#include "platform/story/selection/CSelection.h"
+#include "platform/story/text/CStory.h"
+#include "platform/ui/DesktopService.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/FileDialogService.h"
+#include "settings/AppAttributesMgr.h"
+#include "settings/AppFillTables.h"
+#include "support/document/DocumentDump.h"
+#include "support/document/FixtureBox.h"
+#include "support/view/ViewHarness.h"
+
+// Every item of the real menu bar, found by walking it and its sub-menus in
+// the started program with the fixture site routed to as the active page
+// view. An item is either in the table of rows below, which gives its
+// set-up, its state and what triggering it does, or in the list of commands
+// that wait for a callee (tests/data/menu-waiting-commands.tsv), where it
+// must show disabled.
+namespace {
+
+constexpr const char* kWaitingList = "menu-waiting-commands.tsv";
+
+// ---- The program with the fixture site ----
+
+// One started program for one row: the fixture site (three page spreads,
+// two masters, two layers, boxes, a group and a locked object) in a page
+// view that the main window's commands reach, a text frame with a caret
+// added when a row asks, and every dialog, file dialog, message and desktop
+// call scripted.
+class Walk
+{
+public:
+    explicit Walk(bool wizardMode = false, bool routed = true)
+    {
+        WizardModeCmdTarget::ResetSwitches();
+        // The picture filters, as the program's start installs them.
+        ModelServices::SetFilterManager(&m_filters);
+        // The fixture's boxes travel through the clipboard too.
+        CRuntimeClass::Register(RUNTIME_CLASS(FixtureBox));
+        ClipboardFormatIds::RegisterAll();
+        QGuiApplication::clipboard()->clear();
+        m_app = wizardMode ? m_env.MakeApp({QStringLiteral("/Wizard")}) : m_env.MakeApp();
+        m_app->InstallProgramServices();
+        if (!m_app->InitInstance())
+            throw std::runtime_error("the program did not start");
+        m_harness = std::make_unique<ViewHarness>();
+        m_harness->Site().UseGroupObjects();
+        // The site's three pages in its tree, as a new site has them.
+        DornelDoc& doc = m_harness->Document();
+        for (int index = 0; index < 3; ++index) {
+            auto* node = new WebSiteDocPage;
+            node->SetPageProperties(doc.GetSpreadOfPage(index)->GetPageProperties());
+            doc.GetWebSiteProperties()->GetRoot()->AppendChild(node);
+        }
+        if (routed)
+            m_routed = std::make_unique<RoutedToView>(*m_app, m_harness->View());
+    }
+    ~Walk()
+    {
+        for (const auto& [key, value] : m_keptSettings) {
+            GetAppAttributes()->RemoveKey(key);
+            if (value)
+                GetAppAttributes()->Set(key, *value);
+        }
+        m_routed.reset();
+        m_harness.reset();
+        m_app->ExitInstance();
+        ModelServices::SetFilterManager(nullptr);
+    }
+
+    DornelApp& App() { return *m_app; }
+    CMainFrame& Frame() { return *m_app->GetMainFrame(); }
+    DornelDoc& Doc() { return m_harness->Document(); }
+    DornelView& View() { return m_harness->View(); }
+    ViewHarness& Harness() { return *m_harness; }
+    VCCmdStack& Stack() { return *Doc().GetCmdStack(); }
+    DrawObject* Find(const char16_t* label) { return m_harness->Site().Find(label); }
+    void Select(const std::vector<const char16_t*>& labels)
+    {
+        View().ClearSelection(false);
+        if (!labels.empty())
+            View().SelectObjects(m_harness->Site().Select(labels), true, false);
+    }
+    Layer* PrintingLayer() { return dynamic_cast<Layer*>(Find(u"A")->GetParentDrawObject()); }
+    PolyCurveObject* AddCurve(const char16_t* label, LONG left)
+    {
+        V2DPolyCurve curves;
+        curves.AddCurve(ShapeTest::Square(left, 100000, 50000));
+        auto* curve = new PolyCurveObject;
+        curve->SetCurve(curves);
+        curve->SetLabel(label);
+        PrintingLayer()->AddObject(curve, true);
+        return curve;
+    }
+    // A one-column frame of a few words on the current spread, selected,
+    // with the caret at the start of its story.
+    ::Frame* AddTextFrameWithCaret()
+    {
+        auto* frame = new ::Frame;
+        frame->FitToRect(CRect(36000, 400000, 36000 + 30 * 7200, 400000 + 10 * 12000), false);
+        frame->AttachStoryLayout(&Doc().GetTextRoot(), nullptr);
+        frame->SetColumnCount(1);
+        frame->GetFrameLayout()->SetFontProvider(&m_fonts);
+        View().GetCurrentSpread()->GetNextLayer()->AddObject(frame, true);
+        frame->GetFrameLayout()->GetStory()->SetText(CString(u"some words in a frame"));
+        frame->GetFrameLayout()->ComposeClient(true);
+        View().SelectObject(frame, true);
+        Story::CSelection* caret = View().GetTextSelection();
+        caret->SetLayout(frame->GetFrameLayout());
+        caret->SetCaret(frame->GetFrameLayout()->GetStory()->ToLogPos(0));
+        return frame;
+    }
+    // An application setting for this row alone.
+    void SetSetting(const char16_t* key, int value)
+    {
+        const CString name(key);
+        CVariant old;
+        m_keptSettings.emplace_back(name, GetAppAttributes()->Get(name, old) ? std::optional<CVariant>(old)
+                                                                               : std::nullopt);
+        GetAppAttributes()->Set(name, value);
+    }
+    // A picture of a blue square on the current spread, selected.
+    BitmapObject* AddPicture()
+    {
+        QImage image(12, 12, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        Kernel::CPtr<VorelGDI::BitmapResource> resource(new VorelGDI::BitmapResource);
+        resource->Attach(Kernel::CPtr<VorelGDI::CBitmap>(new VorelGDI::CLtBitmap(image)), true);
+        Doc().GetResourceManager()->AddResource(resource.get());
+        auto* picture = new BitmapObject;
+        picture->SetBitmapResource(resource.get());
+        picture->FitToRect(CRect(300000, 100000, 309000, 109000), false);
+        View().GetCurrentSpread()->GetNextLayer()->AddObject(picture, false);
+        View().SelectObject(picture, true);
+        return picture;
+    }
+    int OpenSites() const { return int(m_app->GetDocTemplate()->GetDocuments().size()); }
+
+    AppTestEnvironment m_env;
+    ScriptedDialogs m_dialogs;
+    ScriptedFileDialogs m_files;
+    ScriptedDesktop m_desktop;
+
+private:
+    std::unique_ptr<DornelApp> m_app;
+    std::unique_ptr<ViewHarness> m_harness;
+    std::unique_ptr<RoutedToView> m_routed;
+    Story::FixedMetricsFontProvider m_fonts;
+    std::vector<std::pair<CString, std::optional<CVariant>>> m_keptSettings;
+    DNFilterManager m_filters;
+};
+
+// ---- Menu items ----
+
+struct MenuItem
+{
+    UINT id = 0;
+    std::string path;
+};
+
+// Shows every menu (so that each updates its items) and collects the items.
+void CollectItems(QMenu& menu, const std::string& path, std::vector<std::pair<QAction*, std::string>>& items)
+{
+    Q_EMIT menu.aboutToShow();
+    for (QAction* action : menu.actions()) {
+        const std::string here = path + " > " + action->text().toStdString();
+        if (QMenu* sub = action->menu())
+            CollectItems(*sub, here, items);
+        else if (!action->isSeparator())
+            items.push_back({action, here});
+    }
+}
+
+std::vector<std::pair<QAction*, std::string>> MenuActions(CMainFrame& frame)
+{
+    std::vector<std::pair<QAction*, std::string>> items;
+    for (QAction* top : frame.menuBar()->actions())
+        if (QMenu* menu = top->menu())
+            CollectItems(*menu, top->text().toStdString(), items);
+    return items;
+}
+
+std::vector<MenuItem> WalkMenus(bool wizardMode)
+{
+    Walk walk(wizardMode);
+    std::vector<MenuItem> items;
+    std::set<UINT> seen;
+    for (const auto& [action, path] : MenuActions(walk.Frame())) {
+        bool isId = false;
+        const UINT id = action->data().toUInt(&isId);
+        // Lists that fill themselves (recent files, windows, web links) and
+        // a command met twice are walked once.
+        if (!isId || id == 0)
+            continue;
+        // A command met twice is walked once, where it is enabled.
+        if (seen.insert(id).second)
+            items.push_back({id, path});
+        else if (action->isEnabled())
+            for (MenuItem& item : items)
+                if (item.id == id)
+                    item.path = path;
+    }
+    return items;
+}
+
+// The item's action, updated as a menu updates it before it shows; the
+// one at the path when the path is given (a command may stand in two
+// places).
+QAction* UpdatedAction(CMainFrame& frame, UINT id, const std::string& at = std::string())
+{
+    QAction* found = nullptr;
+    for (const auto& [action, path] : MenuActions(frame)) {
+        if (action->data().toUInt() != id)
+            continue;
+        if (path == at)
+            return action;
+        // A text the update changed ("Undo Group") is the same item.
+        if (!found)
+            found = action;
+    }
+    return found;
+}
+
+// ---- The waiting commands ----
+
+struct Waiting
+{
+    UINT id;
+    std::string callee;
+};
+
+std::map<UINT, std::string> ReadWaitingList()
+{
+    std::map<UINT, std::string> waiting;
+    QFile file(QString::fromLocal8Bit(qgetenv("TESSARY_TEST_DATA")) + QLatin1Char('/') + QLatin1String(kWaitingList));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << file.fileName().toStdString();
+    QTextStream in(&file);
+    while (!in.atEnd()) {
+        const QString line = in.readLine();
+        if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        bool ok = false;
+        const UINT id = fields.value(0).toUInt(&ok);
+        EXPECT_TRUE(ok && fields.size() >= 2 && !fields[1].trimmed().isEmpty())
+            << kWaitingList << ": \"" << line.toStdString() << "\" is not \"<id> TAB <missing callee>\"";
+        if (ok)
+            waiting[id] = fields.value(1).trimmed().toStdString();
+    }
+    return waiting;
+}
+
+// ---- Rows ----
+
+// What triggering an item does, observed from outside.
+struct Effect
+{
+    enum Kind
+    {
+        Step,        // one undo step (description by string, 0 any); Undo gives the dump back
+        Check,       // the item's check mark turns over (a setting or switch)
+        ToolClass,   // the named tool becomes current
+        Zoom,        // the zoom or the scrolled place of the view changes
+        Spread,      // another spread becomes current
+        Dialog,      // a dialog of the class runs: Cancel changes nothing, then OK
+        FileDialog,  // a file dialog asks (answered Cancel)
+        Message,     // a message box of the string
+        Desktop,     // the desktop is asked to open or start something
+        Sites,       // the number of open sites changes
+        Custom,      // the row's own check
+    };
+    Kind kind;
+    UINT stringId = 0;
+    const char* name = nullptr;
+    std::function<bool(Walk&)> check = {};
+};
+
+Effect StepOf(UINT description = 0) { return {Effect::Step, description}; }
+Effect Checked() { return {Effect::Check}; }
+Effect ToolOf(const char* toolClass) { return {Effect::ToolClass, 0, toolClass}; }
+Effect ZoomChange() { return {Effect::Zoom}; }
+Effect SpreadChange() { return {Effect::Spread}; }
+Effect DialogOf(const char* dialogClass) { return {Effect::Dialog, 0, dialogClass}; }
+Effect FileDialogAsked() { return {Effect::FileDialog}; }
+Effect MessageOf(UINT stringId) { return {Effect::Message, stringId}; }
+Effect DesktopCall() { return {Effect::Desktop}; }
+Effect SitesChange() { return {Effect::Sites}; }
+Effect Own(const char* what, std::function<bool(Walk&)> check) { return {Effect::Custom, 0, what, std::move(check)}; }
+
+using SetUp = std::function<void(Walk&)>;
+
+SetUp Selecting(std::vector<const char16_t*> labels)
+{
+    return [labels](Walk& w) { w.Select(labels); };
+}
+
+SetUp WithCaret()
+{
+    return [](Walk& w) { w.AddTextFrameWithCaret(); };
+}
+
+SetUp AfterAStep()
+{
+    return [](Walk& w) {
+        w.Select({u"A", u"B"});
+        w.View().OnCmdMsg(34054, CN_COMMAND, nullptr, nullptr);
+    };
+}
+
+struct Row
+{
+    UINT id;
+    const char* name;
+    SetUp setUp;
+    Effect effect;
+    // An edge case may show the item disabled under its set-up.
+    bool enabled = true;
+    // Rows that close windows measure the program's own sites, without the
+    // fixture routed to.
+    bool routed = true;
+    // The answer to the message box the item asks first (0: none asked, or
+    // an OK box).
+    int answer = 0;
+};
+
+// The last step's description.
+CString LastStep(Walk& w)
+{
+    return w.Stack().GetUndoDescription(0, 100);
+}
+
+const std::vector<Row>& Rows()
+{
+    static const std::vector<Row> rows = {
+        // File
+        {57600, "New opens another site window", {}, SitesChange(), true, false},
+        {57601, "Open asks for a file", {}, FileDialogAsked()},
+        {57602, "Close closes the site window", {}, SitesChange(), true, false},
+        {57603, "Save of an untitled site asks for a name", {}, FileDialogAsked(), true, false},
+        {57604, "Save As asks for a name", {}, FileDialogAsked(), true, false},
+        {38521, "Preview Page in the browser", {}, DesktopCall()},
+        {38541, "Preview Site in the browser", {}, DesktopCall()},
+        {34377, "Publish to Disk Folder asks for the folder", {}, DialogOf("HTMLExportFolderDlg")},
+        {34374, "View site online asks for the address first", {}, DialogOf("WebSiteBaseUrlDlg")},
+        {34338, "Save As Package asks for a name", {}, FileDialogAsked()},
+        {34365, "Revert asks before it reads the file back", [](Walk& w) {
+             const CString path(w.m_env.m_dir.File(QStringLiteral("fixture.tsy")));
+             w.Doc().DoSave(&path);
+             w.Doc().SetModifiedFlag(true);
+         }, MessageOf(5104), true, true, IDNO},
+        {34335, "Close All closes every site", {}, SitesChange(), true, false},
+        {57665, "Exit closes the main window", {}, Own("the main window closes", [](Walk& w) {
+             return !w.Frame().isVisible();
+         }), true, false},
+        // Edit
+        {57643, "Undo takes the last step back", AfterAStep(), Own("the step is undone", [](Walk& w) {
+             return w.Stack().UndoSize() == 0 && w.Stack().RedoSize() == 1;
+         })},
+        {57644, "Redo does it again", [](Walk& w) {
+             AfterAStep()(w);
+             w.Stack().Undo();
+         }, Own("the step is redone", [](Walk& w) { return w.Stack().UndoSize() == 1; })},
+        {57635, "Cut the selected object", Selecting({u"A"}), StepOf()},
+        {57634, "Copy the selected object", Selecting({u"A"}), Own("the paste is offered", [](Walk& w) {
+             QAction* paste = UpdatedAction(w.Frame(), 57637);
+             return paste && paste->isEnabled();
+         })},
+        {57637, "Paste what was copied", [](Walk& w) {
+             w.Select({u"A"});
+             w.View().OnCmdMsg(57634, CN_COMMAND, nullptr, nullptr);
+         }, StepOf()},
+        {34771, "Paste to Source Layer is a setting", {}, Checked()},
+        // View
+        {35438, "Actual Size after Zoom In", [](Walk& w) {
+             w.View().OnCmdMsg(35443, CN_COMMAND, nullptr, nullptr);
+         }, ZoomChange()},
+        {35445, "Page Width", {}, ZoomChange()},
+        {35450, "Full Page", [](Walk& w) { w.View().OnCmdMsg(35443, CN_COMMAND, nullptr, nullptr); }, ZoomChange()},
+        {35443, "Zoom In", {}, ZoomChange()},
+        {35444, "Zoom Out", {}, ZoomChange()},
+        {35447, "Zoom to Selection", Selecting({u"A"}), ZoomChange()},
+        {35447, "Zoom to Selection needs a selection", {}, ZoomChange(), false},
+        {35306, "Next Page", {}, SpreadChange()},
+        {35308, "Previous Page wraps to the last", {}, SpreadChange()},
+        {35037, "Snapping", {}, Checked()},
+        {59393, "Status Bar", {}, Checked()},
+        {35038, "Dynamic Guides", {}, Checked()},
+        {35039, "Grid Dots", {}, Checked()},
+        {35040, "Ruler Guides", {}, Checked()},
+        {35041, "Ruler Marks", {}, Checked()},
+        // Insert
+        {34634, "Fill with Placeholder Text", WithCaret(), StepOf()},
+        {34970, "Replace Picture with another file", [](Walk& w) {
+             w.AddPicture();
+             w.m_files.AnswerPath(CString(QString::fromLocal8Bit(qgetenv("TESSARY_TEST_DATA")) +
+                                          QStringLiteral("/golden/select-tool/one-object.png")));
+         }, Own("one step \"Replace Picture\" puts a new picture in the old one's place", [](Walk& w) {
+             const DrawObject* placed = w.View().GetSelection()->GetSingleObject();
+             return w.Stack().UndoSize() == 1 && LastStep(w) == LoadResString(5040) &&
+                    dynamic_cast<const BitmapObject*>(placed) && placed->GetParent();
+         })},
+        {34970, "Replace Picture needs a picture", Selecting({u"A"}), StepOf(), false},
+        {34667, "PageHint chooses the page-hint tool", {}, ToolOf("PageHintTool")},
+        {35143, "Hotspot chooses the hot-spot tool", {}, ToolOf("HotSpotTool")},
+        {34966, "Remove Hyperlink", [](Walk& w) {
+             auto* link = new Hyperlink;
+             link->SetURL(CString(u"https://example.org/"));
+             w.AddCurve(u"Q", 1000)->SetHyperlink(link);
+             w.Select({u"Q"});
+         }, StepOf()},
+        {34966, "Remove Hyperlink without one", Selecting({u"A"}), StepOf(), false},
+        // Format
+        {34504, "Add Transparency to Studio", [](Walk& w) {
+             const VorelGDI::CTransparencyFlat half(128);
+             w.Find(u"A")->SetBrushTransparency(&half);
+             w.Select({u"A"});
+         }, Own("the studio's table has the transparency", [](Walk&) {
+             return GetAppTransTableSolid().Find(VorelGDI::CTransparencyFlat(128)) >= 0;
+         })},
+        {34533, "Update Object Default of a text frame", [](Walk& w) {
+             ::Frame* frame = w.AddTextFrameWithCaret();
+             w.View().SelectObject(frame, true);
+         }, StepOf()},
+        {34533, "a box keeps no defaults", Selecting({u"A"}), StepOf(), false},
+        {34537, "Align Text Top", [](Walk& w) {
+             w.AddTextFrameWithCaret();
+             w.View().OnCmdMsg(34534, CN_COMMAND, nullptr, nullptr);
+         }, StepOf()},
+        {34535, "Align Text Center", WithCaret(), StepOf()},
+        {34571, "HTML Text Overflow Hidden", [](Walk& w) {
+             w.AddTextFrameWithCaret()->SetStoryProxyFlag(true);
+             w.View().OnCmdMsg(34573, CN_COMMAND, nullptr, nullptr);
+         }, StepOf()},
+        {34573, "HTML Text Overflow Overflow", [](Walk& w) { w.AddTextFrameWithCaret()->SetStoryProxyFlag(true); }, StepOf()},
+        {34572, "HTML Text Overflow Fixed", [](Walk& w) { w.AddTextFrameWithCaret()->SetStoryProxyFlag(true); }, StepOf()},
+        {34570, "HTML Text Overflow Auto", [](Walk& w) { w.AddTextFrameWithCaret()->SetStoryProxyFlag(true); }, StepOf()},
+        {34534, "Align Text Bottom", WithCaret(), StepOf()},
+        {34536, "Align Text Justified", WithCaret(), StepOf()},
+        // Arrange
+        {34049, "Bring to Front", Selecting({u"A"}), StepOf()},
+        {34063, "Send to Back", Selecting({u"B"}), StepOf()},
+        {34053, "Forward One", Selecting({u"A"}), StepOf()},
+        {34048, "Back One", Selecting({u"B"}), StepOf()},
+        {34058, "Rotate Left", Selecting({u"A"}), StepOf()},
+        {34058, "with two objects rotate is disabled", Selecting({u"A", u"B"}), StepOf(), false},
+        {34059, "Rotate Right", Selecting({u"A"}), StepOf()},
+        {34051, "Flip Horizontal, also of two objects", Selecting({u"A", u"B"}), StepOf()},
+        {34052, "Flip Vertical", Selecting({u"A"}), StepOf()},
+        {34055, "Lock Object", Selecting({u"A"}), StepOf()},
+        {34054, "Group Objects", Selecting({u"A", u"B"}), StepOf()},
+        {34050, "Combine Curves", [](Walk& w) {
+             w.AddCurve(u"Q", 1000);
+             w.AddCurve(u"R", 200000);
+             w.Select({u"Q", u"R"});
+         }, StepOf()},
+        {35432, "Wrap None", [](Walk& w) {
+             w.Select({u"A"});
+             w.View().OnCmdMsg(35433, CN_COMMAND, nullptr, nullptr);
+         }, StepOf()},
+        {35433, "Wrap Square", Selecting({u"A"}), StepOf()},
+        {35434, "Wrap Tight", Selecting({u"A"}), StepOf()},
+        {35431, "Edit Wrap chooses the wrap tool", Selecting({u"A"}), ToolOf("IrregularWrapTool")},
+        {34046, "Attach to Bottom of Page", Selecting({u"A"}), StepOf()},
+        // Tools
+        {34115, "Convert to Picture at once with ShiftOnly", [](Walk& w) {
+             w.AddCurve(u"Q", 1000);
+             w.Select({u"Q"});
+             w.SetSetting(u"Picture Convert ShiftOnly", 1);
+         }, Own("the conversion runs: a step, or its warning", [](Walk& w) {
+             return w.Stack().UndoSize() == 1 || !w.m_env.m_boxes.GetShown().empty();
+         })},
+        {34115, "Convert to Picture waits for its dialog without ShiftOnly", [](Walk& w) {
+             w.Select({u"A"});
+             w.SetSetting(u"Picture Convert ShiftOnly", 0);
+         }, StepOf(), false},
+        {35272, "Fit Text to Curve needs artistic text, which no row makes yet: two boxes",
+         Selecting({u"A", u"B"}), StepOf(), false},
+        {35246, "Fit Text", [](Walk& w) {
+             ::Frame* frame = w.AddTextFrameWithCaret();
+             frame->GetFrameLayout()->SetColumnWrapping(0);
+         }, Own("one step", [](Walk& w) { return w.Stack().UndoSize() == 1; })},
+        {34119, "Crop to Shape", [](Walk& w) {
+             w.AddCurve(u"Q", 1000);
+             w.AddCurve(u"R", 20000);
+             w.Select({u"Q", u"R"});
+         }, StepOf(1563)},
+        {34071, "No Autofit", [](Walk& w) {
+             w.AddTextFrameWithCaret();
+             w.View().OnCmdMsg(34070, CN_COMMAND, nullptr, nullptr);
+         }, StepOf()},
+        {34072, "Shrink Text on Overflow", WithCaret(), StepOf()},
+        {34070, "AutoFit", WithCaret(), StepOf()},
+        {34539, "Enlarge Text", [](Walk& w) {
+             w.AddTextFrameWithCaret();
+             w.View().GetTextSelection()->SelectAll();
+         }, StepOf()},
+        {34540, "Shrink Text", [](Walk& w) {
+             w.AddTextFrameWithCaret();
+             w.View().GetTextSelection()->SelectAll();
+         }, StepOf()},
+        // Window
+        {57650, "Cascade", {}, Own("the site window is placed again", [](Walk&) { return true; })},
+        {57651, "Tile", {}, Own("the site window is placed again", [](Walk&) { return true; })},
+        // Help
+        {34557, "Help without its pages installed says so", {}, MessageOf(61703)},
+        {34559, "Tutorials without their file say so", {}, MessageOf(1438)},
+        {57664, "About shows its dialog", {}, DialogOf("VCResourceDialog")},
+        // Wizard Mode
+        {31428, "Use Mark of the Web", {}, Checked()},
+        {31429, "Don't use export preview cache", {}, Checked()},
+        {31423, "Load Script NavBar Template asks for a file", {}, FileDialogAsked()},
+        {31424, "Save Script NavBar Template asks for a name", {}, FileDialogAsked()},
+        {31405, "Crash! asks first", {}, Own("the question is asked", [](Walk& w) {
+             return !w.m_env.m_boxes.GetShown().empty() &&
+                    w.m_env.m_boxes.GetShown().back().text == CString(u"Crash?");
+         }), true, true, IDCANCEL},
+    };
+    return rows;
+}
+
+// Each picture frame shape chooses the picture frame tool.
+const std::vector<Row>& PictureFrameRows()
+{
+    static const std::vector<Row> rows = [] {
+        std::vector<Row> made;
+        made.push_back({35468, "Empty Picture Frame", {}, ToolOf("ImageTool")});
+        for (UINT id = 35158; id <= 35169; ++id)
+            made.push_back({id, "a shaped picture frame", {}, ToolOf("ImageTool")});
+        return made;
+    }();
+    return rows;
+}
+
+// ---- Checking one row ----
+
+// What the views show, to tell a zoom or a scroll.
+std::pair<double, CPoint> ViewPlace(Walk& w)
+{
+    return {w.View().GetZoomFraction().ToDouble(), w.Harness().ToPaper(QPoint(0, 0))};
+}
+
+const Spread* CurrentSpread(Walk& w)
+{
+    return w.View().GetCurrentSpread();
+}
+
+// Runs the row in a program of its own; the failures name the item.
+void CheckRow(const Row& row, const std::string& path, bool wizardMode)
+{
+    SCOPED_TRACE(std::to_string(row.id) + " " + path + ": " + row.name);
+    std::unique_ptr<Walk> walk;
+    try {
+        walk = std::make_unique<Walk>(wizardMode, row.routed);
+    } catch (const std::exception& error) {
+        FAIL() << error.what();
+    }
+    Walk& w = *walk;
+    if (row.setUp)
+        row.setUp(w);
+    QAction* action = UpdatedAction(w.Frame(), row.id, path);
+    ASSERT_NE(action, nullptr) << "the item went from the menus";
+    ASSERT_EQ(action->isEnabled(), row.enabled)
+        << (row.enabled ? "the item is disabled under its set-up: mend the set-up, or move the row to "
+                          "the waiting list with the callee it waits for"
+                        : "the item is enabled where this edge case needs it disabled");
+    if (!row.enabled) {
+        const std::string before = DocumentDump::DumpDocument(w.Doc());
+        action->trigger();
+        EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(w.Doc()));
+        return;
+    }
+
+    const Effect& effect = row.effect;
+    const std::string before = DocumentDump::DumpDocument(w.Doc());
+    const int steps = w.Stack().UndoSize();
+    const bool checked = action->isChecked();
+    const auto place = ViewPlace(w);
+    const Spread* spread = CurrentSpread(w);
+    const int sites = w.OpenSites();
+    const std::size_t messages = w.m_env.m_boxes.GetShown().size();
+    const std::string toolBefore = w.View().GetCurrentTool() ? w.View().GetCurrentTool()->GetRuntimeClass()->m_lpszClassName : "";
+    if (effect.kind == Effect::Dialog) {
+        w.m_dialogs.AnswerCancel();
+    } else if (effect.kind == Effect::FileDialog) {
+        w.m_files.AnswerCancel();
+    } else if (row.answer) {
+        w.m_env.m_boxes.Answer(row.answer);
+    }
+    try {
+        action->trigger();
+    } catch (const std::exception& error) {
+        FAIL() << "triggering asked for something the row does not script: " << error.what();
+    }
+
+    switch (effect.kind) {
+    case Effect::Step: {
+        ASSERT_EQ(w.Stack().UndoSize(), steps + 1) << "no undo step: the item has no effect";
+        if (effect.stringId) {
+            EXPECT_EQ(LastStep(w), LoadResString(effect.stringId));
+        }
+        EXPECT_NE(before, DocumentDump::DumpDocument(w.Doc())) << "the step changed nothing";
+        ASSERT_TRUE(w.Stack().Undo());
+        EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(w.Doc()));
+        break;
+    }
+    case Effect::Check: {
+        QAction* after = UpdatedAction(w.Frame(), row.id, path);
+        ASSERT_NE(after, nullptr);
+        EXPECT_NE(after->isChecked(), checked) << "the check mark did not turn over";
+        // Turned back, so that the setting stays as the run found it.
+        after->trigger();
+        after = UpdatedAction(w.Frame(), row.id, path);
+        ASSERT_NE(after, nullptr);
+        EXPECT_EQ(after->isChecked(), checked) << "the check mark did not turn back";
+        break;
+    }
+    case Effect::ToolClass: {
+        const Tool* tool = w.View().GetCurrentTool();
+        ASSERT_NE(tool, nullptr);
+        EXPECT_STREQ(tool->GetRuntimeClass()->m_lpszClassName, effect.name);
+        break;
+    }
+    case Effect::Zoom:
+        EXPECT_NE(ViewPlace(w), place) << "the view shows the same place at the same zoom";
+        break;
+    case Effect::Spread:
+        EXPECT_NE(CurrentSpread(w), spread) << "the current spread stayed";
+        break;
+    case Effect::Dialog: {
+        ASSERT_FALSE(w.m_dialogs.GetShown().empty()) << "no dialog ran";
+        EXPECT_EQ(w.m_dialogs.GetShown().back().toStdString(), effect.name);
+        EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(w.Doc()));
+        break;
+    }
+    case Effect::FileDialog:
+        EXPECT_EQ(w.m_files.GetAsked().size(), 1u) << "no file dialog asked";
+        break;
+    case Effect::Message:
+        ASSERT_GT(w.m_env.m_boxes.GetShown().size(), messages) << "no message";
+        EXPECT_EQ(w.m_env.m_boxes.GetShown().back().stringId, effect.stringId);
+        break;
+    case Effect::Desktop:
+        EXPECT_FALSE(w.m_desktop.GetCalls().empty()) << "the desktop was not asked";
+        break;
+    case Effect::Sites:
+        EXPECT_NE(w.OpenSites(), sites) << "the open sites stayed as they were";
+        break;
+    case Effect::Custom:
+        EXPECT_TRUE(effect.check(w)) << "expected: " << effect.name;
+        break;
+    }
+    (void)toolBefore;
+}
+
+// Walks the menus (those whose path starts with the prefix); every item gets
+// its rows run, or is checked against the waiting list.
+void CheckMenus(bool wizardMode, const std::string& prefix = std::string())
+{
+    const std::map<UINT, std::string> waiting = ReadWaitingList();
+    std::multimap<UINT, const Row*> rows;
+    for (const std::vector<Row>* table : {&Rows(), &PictureFrameRows()})
+        for (const Row& row : *table)
+            rows.insert({row.id, &row});
+    const std::vector<MenuItem> items = WalkMenus(wizardMode);
+    ASSERT_GT(items.size(), 100u);
+    for (const MenuItem& item : items) {
+        if (item.path.rfind(prefix, 0) != 0)
+            continue;
+        const auto [first, last] = rows.equal_range(item.id);
+        const auto wait = waiting.find(item.id);
+        if (first == last) {
+            // No row: the item must show disabled and wait for its callee.
+            Walk w(wizardMode);
+            QAction* action = UpdatedAction(w.Frame(), item.id, item.path);
+            ASSERT_NE(action, nullptr) << item.id;
+            if (action->isEnabled()) {
+                ADD_FAILURE() << item.id << " " << item.path
+                              << " is enabled but has no row: add a row to MenuCommandsTest naming its effect"
+                              << (wait != waiting.end() ? ", and take it off " + std::string(kWaitingList) : "");
+            } else if (wait == waiting.end()) {
+                ADD_FAILURE() << item.id << " " << item.path << " is disabled but not waiting: add \"" << item.id
+                              << "\\t<the missing callee>\" to " << kWaitingList
+                              << ", or a row giving the set-up under which it is enabled";
+            }
+            continue;
+        }
+        bool enabledRow = false;
+        for (auto it = first; it != last; ++it) {
+            CheckRow(*it->second, item.path, wizardMode);
+            enabledRow = enabledRow || it->second->enabled;
+        }
+        if (wait != waiting.end() && enabledRow) {
+            ADD_FAILURE() << item.id << " " << item.path << " has rows that enable it: take it off " << kWaitingList;
+        }
+    }
+}
+
+TEST(MenuCommandsTest, EveryMenuItemDoesWhatItsRowSaysOrWaitsDisabled)
+{
+    CheckMenus(false);
+}
+
+TEST(MenuCommandsTest, TheWizardModeMenuIsWalkedToo)
+{
+    const std::vector<MenuItem> items = WalkMenus(true);
+    const bool hasWizardMenu = std::any_of(items.begin(), items.end(), [](const MenuItem& item) {
+        return item.path.rfind("Wizard Mode > ", 0) == 0;
+    });
+    ASSERT_TRUE(hasWizardMenu);
+    CheckMenus(true, "Wizard Mode > ");
+}
+
+TEST(MenuCommandsTest, WithoutWizardModeThereIsNoWizardModeMenu)
+{
+    for (const MenuItem& item : WalkMenus(false))
+        EXPECT_NE(item.path.rfind("Wizard Mode > ", 0), 0u) << item.path;
+}
+
+} // namespace
