@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <functional>
 #include <memory>
 
 #include "dialogs/hyperlink/HyperlinkDialogFixture.h"
@@ -16,6 +17,7 @@
 #include "dialogs/hyperlink/WebHyperlinkSetupInternetPage.h"
 #include "dialogs/hyperlink/WebHyperlinkSetupOffsiteControls.h"
 #include "dialogs/hyperlink/WebHyperlinkSetupPage.h"
+#include "commands/ITextHyperlinkDlg.h"
 #include "document/DornelDoc.h"
 #include "model/Hyperlink.h"
 #include "model/links/ECommActionInfo.h"
@@ -291,6 +293,63 @@ TEST(WebHyperlinkSetup, OffsitePanelNeedsANameAndDropsUnusedNavigation)
     EXPECT_FALSE(panel->m_bSeparatorAfter);
     EXPECT_TRUE(panel->m_strDescription.IsEmpty());
     EXPECT_EQ(panel->m_Target.GetTargetType(), HyperlinkTarget::Default);
+}
+
+} // namespace
+
+namespace {
+
+// The text commands' dialog: a text link opens on its kind with the title
+// kind and the text style offered, and gives back the text link and the
+// text that stands for it.
+TEST(TextHyperlinkDlg, EditsATextLinkAndNamesItsText)
+{
+    HyperlinkDialogFixture site;
+    HyperLinkAttProxy current(Hyperlink::InternetPage);
+    current.SetString(CString(u"https://old.example/"));
+    struct Row
+    {
+        const char* kind;
+        std::function<void(WebHyperlinkSetup&)> fill;
+        int type;
+        const char16_t* string;
+        const char16_t* shown;
+    };
+    const Row rows[] = {
+        {"Internet Page",
+         [](WebHyperlinkSetup& dialog) {
+             auto* page = dynamic_cast<WebHyperlinkSetupInternetPage*>(dialog.GetSelectedPage());
+             ASSERT_NE(page, nullptr);
+             page->GetUrlCombo()->setEditText(QStringLiteral("https://new.example/"));
+         },
+         Hyperlink::InternetPage, u"https://new.example/", u"https://new.example/"},
+        {"Site Page", [](WebHyperlinkSetup&) {}, Hyperlink::SitePage, u"0", nullptr},
+        {"No Hyperlink", [](WebHyperlinkSetup&) {}, Hyperlink::NoLink, u"https://old.example/", nullptr},
+    };
+    for (const Row& row : rows) {
+        ScriptedDialogs script;
+        script.AnswerOK([&](QWidget& window) {
+            auto& dialog = static_cast<WebHyperlinkSetup&>(window);
+            EXPECT_EQ(SelectedText(dialog), QStringLiteral("Internet Page"));
+            EXPECT_EQ(TreeTexts(dialog).back(), QStringLiteral("Title Only"));
+            EXPECT_FALSE(dialog.GetBaseControls()->findChild<QWidget*>(QStringLiteral("24400"))->isHidden());
+            SelectKind(dialog, QString::fromUtf8(row.kind));
+            row.fill(dialog);
+        });
+        std::unique_ptr<CObject> made(CRuntimeClass::FromName("TextHyperlinkDlg")->CreateObject());
+        auto* dialog = dynamic_cast<ITextHyperlinkDlg*>(made.get());
+        ASSERT_NE(dialog, nullptr);
+        dialog->SetContext(&site.GetDocument(), nullptr, &current);
+        ASSERT_TRUE(dialog->Run(nullptr)) << row.kind;
+        Kernel::CPtr<HyperLinkAttProxy> link(dialog->CreateTextHyperlink());
+        EXPECT_EQ(link->GetType(), row.type) << row.kind;
+        if (row.type != Hyperlink::NoLink)
+            EXPECT_EQ(link->GetString(), CString(row.string)) << row.kind;
+        if (row.shown)
+            EXPECT_EQ(dialog->GetLinkText(), CString(row.shown)) << row.kind;
+        else if (row.type == Hyperlink::SitePage)
+            EXPECT_EQ(dialog->GetLinkText(), site.GetDocument().GetPageName(0)) << row.kind;
+    }
 }
 
 } // namespace
