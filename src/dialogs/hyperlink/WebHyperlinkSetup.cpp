@@ -323,15 +323,20 @@ bool WebHyperlinkSetup::IsLinkValidForDocument(int type, int page) const
     return true;
 }
 
-void WebHyperlinkSetup::SetHyperlink(const Hyperlink* link)
+WebHyperlinkSetupPage* WebHyperlinkSetup::OpenOnLink(const Hyperlink* link)
 {
     if (!link || !IsLinkValidForDocument(link->GetType(), link->GetTargetPage()))
-        return;
+        return nullptr;
     int type = link->GetType();
     if (type == Hyperlink::ECommerce && !IsEcommEnabled())
         type = Hyperlink::NoLink;
     m_nLinkType = m_nOpeningLinkType = type;
-    WebHyperlinkSetupPage* page = FindPageForType(type);
+    return FindPageForType(type);
+}
+
+void WebHyperlinkSetup::SetHyperlink(const Hyperlink* link)
+{
+    WebHyperlinkSetupPage* page = OpenOnLink(link);
     if (!page)
         return;
     page->LoadLink(link);
@@ -341,16 +346,7 @@ void WebHyperlinkSetup::SetHyperlink(const Hyperlink* link)
 
 void WebHyperlinkSetup::SetHyperlinkWithSeparators(const HyperlinkTree* node)
 {
-    if (!node)
-        return;
-    const Hyperlink* link = &node->GetHyperlink();
-    if (!IsLinkValidForDocument(link->GetType(), link->GetTargetPage()))
-        return;
-    int type = link->GetType();
-    if (type == Hyperlink::ECommerce && !IsEcommEnabled())
-        type = Hyperlink::NoLink;
-    m_nLinkType = m_nOpeningLinkType = type;
-    WebHyperlinkSetupPage* page = FindPageForType(type);
+    WebHyperlinkSetupPage* page = node ? OpenOnLink(&node->GetHyperlink()) : nullptr;
     if (!page)
         return;
     page->LoadLinkWithSeparators(node);

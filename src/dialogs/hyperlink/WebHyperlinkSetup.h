@@ -103,6 +103,9 @@ protected:
 private:
     void CreatePagesOfMode();
     bool IsLinkValidForDocument(int type, int page) const;
+    // Takes the link's kind as the current and opening one; the page that
+    // loads it, or null when the link is not valid for the document.
+    WebHyperlinkSetupPage* OpenOnLink(const Hyperlink* link);
     void OnSelectionChanging(QTreeWidgetItem* current, QTreeWidgetItem* previous);
     void OnSelectionChanged();
     void ShowPanelFor(WebHyperlinkSetupPage* page);

@@ -57,15 +57,15 @@ void WebHyperlinkSetupInternetEmail::OnInitPage()
     connect(m_pSettings, &QPushButton::clicked, this, [this] { OnSettings(); });
 }
 
-QString WebHyperlinkSetupInternetEmail::MakeTooltip() const
+QString WebHyperlinkSetupInternetEmail::DescribeFields(const MailtoLink& link)
 {
-    if (m_Link.m_strAddress.IsEmpty())
+    if (link.m_strAddress.IsEmpty())
         return QString();
-    QString text = DialogText(IDS_TO) + QStringLiteral(": ") + m_Link.m_strAddress.ToQString();
-    const std::pair<UINT, const CString*> rows[] = {{IDS_CC, &m_Link.m_strCc},
-                                                    {IDS_BCC, &m_Link.m_strBcc},
-                                                    {IDS_SUBJECT, &m_Link.m_strSubject},
-                                                    {IDS_BODY, &m_Link.m_strBody}};
+    QString text = DialogText(IDS_TO) + QStringLiteral(": ") + link.m_strAddress.ToQString();
+    const std::pair<UINT, const CString*> rows[] = {{IDS_CC, &link.m_strCc},
+                                                    {IDS_BCC, &link.m_strBcc},
+                                                    {IDS_SUBJECT, &link.m_strSubject},
+                                                    {IDS_BODY, &link.m_strBody}};
     for (const auto& [label, field] : rows)
         if (!field->IsEmpty())
             text += u'\n' + DialogText(label) + QStringLiteral(": ") + MailtoLink::DecodeField(*field).ToQString();

@@ -38,7 +38,8 @@ public:
     // The address and the fields in their stored form.
     MailtoLink m_Link;
     // "To: ..." and a line per field, as typed.
-    QString MakeTooltip() const;
+    QString MakeTooltip() const { return DescribeFields(m_Link); }
+    static QString DescribeFields(const MailtoLink& link);
 
     QComboBox* GetAddressCombo() const { return m_pAddress; }
     QPushButton* GetSettingsButton() const { return m_pSettings; }

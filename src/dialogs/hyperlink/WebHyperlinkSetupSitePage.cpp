@@ -13,6 +13,7 @@
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/Hyperlink.h"
+#include "model/links/AnchorText.h"
 #include "model/Spread.h"
 #include "model/links/LinkNameRules.h"
 #include "model/site/WebSiteProperties.h"
@@ -61,15 +62,6 @@ const RecordChoice kRecords[] = {
     {u"Previous record to origin of link", WebHyperlinkSetupSitePage::RecordPrevious, true},
     {u"Last record", WebHyperlinkSetupSitePage::RecordLast, false},
 };
-
-// "%d#%s": the leading number and the text after the first "#".
-void SplitAnchorText(const CString& text, int& page, CString& name)
-{
-    const QString whole = text.ToQString();
-    const qsizetype hash = whole.indexOf(u'#');
-    page = (hash < 0 ? whole : whole.left(hash)).trimmed().toInt();
-    name = CString(hash < 0 ? QString() : whole.mid(hash + 1));
-}
 
 } // namespace
 
@@ -303,7 +295,7 @@ void WebHyperlinkSetupSitePage::LoadLink(const Hyperlink* link)
     const int pages = GetDocument() ? GetDocument()->GetPageCount() : 0;
     if (m_bAnchor) {
         GetDialog()->m_strLinkString = link->GetText();
-        SplitAnchorText(link->GetText(), m_nPageIndex, m_strAnchorName);
+        ParseAnchorText(link->GetText(), m_nPageIndex, m_strAnchorName);
         m_nRecordIndex = link->m_nRecordNum;
     } else if (link->GetType() == Hyperlink::SitePage) {
         m_nType = Hyperlink::SitePage;
@@ -322,7 +314,7 @@ void WebHyperlinkSetupSitePage::LoadTextLink(const Story::CHyperLinkAtt* attribu
     const int pages = GetDocument() ? GetDocument()->GetPageCount() : 0;
     const auto* proxy = dynamic_cast<const HyperLinkAttProxy*>(attribute);
     if (m_bAnchor) {
-        SplitAnchorText(attribute->GetString(), m_nPageIndex, m_strAnchorName);
+        ParseAnchorText(attribute->GetString(), m_nPageIndex, m_strAnchorName);
         if (attribute->GetAnchor().page >= 0)
             m_nPageIndex = attribute->GetAnchor().page;
         if (proxy && proxy->GetType() == Hyperlink::Anchor)

@@ -5,11 +5,11 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QVBoxLayout>
 
 #include "dialogs/hyperlink/WebEmailDlg.h"
 #include "dialogs/hyperlink/WebHyperlinkSetup.h"
+#include "dialogs/hyperlink/WebHyperlinkSetupInternetEmail.h"
 #include "model/Hyperlink.h"
 #include "model/text/GlyphFieldUserDetails.h"
 #include "model/text/HyperLinkAttProxy.h"
@@ -17,14 +17,6 @@
 
 namespace {
 
-enum : UINT
-{
-    IDS_TO = 2313,
-    IDS_CC = 2309,
-    IDS_BCC = 2307,
-    IDS_SUBJECT = 2312,
-    IDS_BODY = 2308,
-};
 
 struct Detail
 {
@@ -96,15 +88,7 @@ void WebHyperlinkSetupUserData::OnSelectionChanged()
 
 QString WebHyperlinkSetupUserData::MakeTooltip() const
 {
-    QString text = DialogText(IDS_TO) + QStringLiteral(": ") + m_Link.m_strAddress.ToQString();
-    const std::pair<UINT, const CString*> rows[] = {{IDS_CC, &m_Link.m_strCc},
-                                                    {IDS_BCC, &m_Link.m_strBcc},
-                                                    {IDS_SUBJECT, &m_Link.m_strSubject},
-                                                    {IDS_BODY, &m_Link.m_strBody}};
-    for (const auto& [label, field] : rows)
-        if (!field->IsEmpty())
-            text += u'\n' + DialogText(label) + QStringLiteral(": ") + MailtoLink::DecodeField(*field).ToQString();
-    return text;
+    return WebHyperlinkSetupInternetEmail::DescribeFields(m_Link);
 }
 
 void WebHyperlinkSetupUserData::OnEmailSettings()
@@ -123,20 +107,12 @@ void WebHyperlinkSetupUserData::OnEmailSettings()
 
 CString WebHyperlinkSetupUserData::ComposeTextLink() const
 {
-    CString text(QString::number(m_nIndex));
-    if (IsEmailDetail(m_nIndex) && !m_Link.m_strAddress.IsEmpty())
-        text += m_Link.ComposeParameters();
-    return text;
+    return MailtoLink::ComposeUserDataText(m_nIndex, IsEmailDetail(m_nIndex), m_Link);
 }
 
 void WebHyperlinkSetupUserData::ParseTextLink(const CString& text)
 {
-    const QString whole = text.ToQString();
-    const QRegularExpressionMatch number = QRegularExpression(QStringLiteral("^\\d+")).match(whole);
-    m_nIndex = number.hasMatch() ? number.captured().toInt() : int(WorkWeb);
-    // Also a single parameter, which has no "&", is read back.
-    if (number.hasMatch() && whole.size() > number.capturedLength())
-        m_Link.ParseParameters(CString(whole.mid(number.capturedLength())));
+    m_nIndex = MailtoLink::ParseUserDataText(text, WorkWeb, m_Link);
 }
 
 void WebHyperlinkSetupUserData::LoadLink(const Hyperlink* link)

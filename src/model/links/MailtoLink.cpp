@@ -77,6 +77,28 @@ MailtoLink MailtoLink::Parse(const CString& text)
     return link;
 }
 
+CString MailtoLink::ComposeUserDataText(int detail, bool email, const MailtoLink& fields)
+{
+    QString text = QString::number(detail);
+    if (email && !fields.m_strAddress.IsEmpty())
+        text += fields.ComposeParameters().ToQString();
+    return CString(text);
+}
+
+int MailtoLink::ParseUserDataText(const CString& text, int fallback, MailtoLink& fields)
+{
+    const QString whole = text.ToQString();
+    qsizetype digits = 0;
+    while (digits < whole.size() && digits < 9 && whole[digits] >= u'0' && whole[digits] <= u'9')
+        ++digits;
+    if (digits == 0)
+        return fallback;
+    // A single parameter has no "&" and is read back too.
+    if (whole.size() > digits)
+        fields.ParseParameters(CString(whole.mid(digits)));
+    return whole.left(digits).toInt();
+}
+
 CString MailtoLink::EncodeField(const CString& typed)
 {
     // Single line ends become CR LF, as mail wants them.

@@ -29,6 +29,12 @@ struct MailtoLink
     // (leading "?" characters skipped) into the fields.
     void ParseParameters(const CString& parameters);
 
+    // The text of a link to one of the user's details: the detail's number,
+    // then for an e-mail detail the parameter part. Reading gives the
+    // number (fallback when the text starts with none) and fills the fields.
+    static CString ComposeUserDataText(int detail, bool email, const MailtoLink& fields);
+    static int ParseUserDataText(const CString& text, int fallback, MailtoLink& fields);
+
     // A typed field to its stored form and back; decoding leaves a "%" that
     // starts no escape as it is.
     static CString EncodeField(const CString& typed);
