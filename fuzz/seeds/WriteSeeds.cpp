@@ -1378,6 +1378,19 @@ void LinkSeeds()
     manager.GetAutoBookmarkStyles()[u"Heading 1"] = 1;
     Seed("hyperlink", "bookmarks", ArchiveObject(&manager), 2);
     Seed("hyperlink", "bookmarks.xml", PropertiesObject(manager), 3);
+    // The link texts the hyperlink dialog reads, in each of their forms.
+    const char* emails[] = {"ann@example.org", "ann@example.org?subject=Q%26A%3F%20%231&body=a%0D%0Ab",
+                            "a@example.org,b@example.org?cc=c@example.org&bcc=d@example.org",
+                            "old@example.org?subject=Tom %26 Jerry%3F"};
+    int n = 0;
+    for (const char* text : emails)
+        Seed("hyperlink", ("email-" + std::to_string(n++)).c_str(), QByteArray(text), 4);
+    n = 0;
+    for (const char* text : {"21", "8?subject=Hello", "19?cc=c@example.org&body=Hi%0D%0Athere", "x"})
+        Seed("hyperlink", ("user-data-" + std::to_string(n++)).c_str(), QByteArray(text), 5);
+    n = 0;
+    for (const char* text : {"0#top", "12#contact", "-3#x#y", "7"})
+        Seed("hyperlink", ("anchor-" + std::to_string(n++)).c_str(), QByteArray(text), 6);
 }
 
 // A site with a page node, an HTML page below it and an external link; the

@@ -1,10 +1,13 @@
 // Adds this library's run-time classes to the by-name registry (an explicit
 // call, because static libraries drop object files nothing references).
 #include "dialogs/ObjectFill.h"
+#include "dialogs/hyperlink/TextHyperlinkDlg.h"
 #include "ui/GradientEditorHook.h"
 
 void RegisterDialogsClasses()
 {
     // The swatch flyouts below offer the gradient editor as their "more".
     SetGradientEditor(&ObjectFill::EditLinearFill);
+    // The text commands open the hyperlink dialog by name.
+    CRuntimeClass::Register(RUNTIME_CLASS(TextHyperlinkDlg));
 }

@@ -5,6 +5,7 @@
 #include "model/PropertyFunctions.h"
 #include "model/OwnedRecords.h"
 #include "model/forms/NameValueList.h"
+#include "model/links/AnchorText.h"
 #include "model/links/ECommActionInfo.h"
 #include "model/links/ILinkDocument.h"
 #include "model/links/RSSFeed.h"
@@ -342,17 +343,7 @@ void Hyperlink::ParseAnchor(int& pageIndex, CString& name) const
     name.Empty();
     if (m_nType != Anchor || m_strLinkText.IsEmpty())
         return;
-    const QString& text = m_strLinkText.ToQString();
-    qsizetype end = 0;
-    if (end < text.size() && (text[end] == u'-' || text[end] == u'+'))
-        ++end;
-    while (end < text.size() && text[end].isDigit() && text[end].unicode() < 128)
-        ++end;
-    bool ok = false;
-    const int number = text.left(end).toInt(&ok);
-    pageIndex = ok ? number : 0;
-    const int hash = m_strLinkText.Find(u'#');
-    name = hash < 0 ? m_strLinkText : m_strLinkText.Mid(hash + 1);
+    ::ParseAnchorText(m_strLinkText, pageIndex, name);
 }
 
 int Hyperlink::GetTargetPage() const

@@ -12,11 +12,11 @@
 #include "app/view/DornelView.h"
 #include "commands/CmdTransaction.h"
 #include "commands/DialogByName.h"
-#include "commands/HyperlinkCmd.h"
 #include "commands/ImagePreviewCommand.h"
 #include "commands/ObjectAnchorCmd.h"
 #include "commands/PlaceholderTextFiller.h"
 #include "commands/TextFieldInsert.h"
+#include "dialogs/hyperlink/HyperlinkEditor.h"
 #include "document/DornelDoc.h"
 #include "document/TextGenerator.h"
 #include "model/DrawObject.h"
@@ -42,6 +42,9 @@ enum : UINT
     ID_INSERT_FILLER_TEXT = 34634,
     ID_REMOVE_HYPERLINK = 34966,
     ID_REPLACE_PICTURE = 34970,
+    ID_INSERT_HYPERLINK = 34646,
+    ID_INSERT_HYPERLINK_BAR = 35456,
+    ID_INSERT_HYPERLINK_FLYOUT = 34588,
     ID_INSERT_WEBANCHOR = 34703,
     ID_INSERT_WEBANCHOR_FLYOUT = 35457,
     ID_INSERT_PAGE_NUMBER = 34668,
@@ -58,7 +61,6 @@ enum : UINT
 };
 
 constexpr UINT IDS_INSERT_PLACEHOLDER_TEXT = 3477;
-constexpr UINT IDS_REMOVE_HYPERLINK = 1698;
 constexpr UINT IDS_REMOVE_ANCHOR = 1519;
 constexpr UINT IDS_INSERT_ANCHOR = 1520;
 constexpr UINT IDS_MODIFY_ANCHOR = 1521;
@@ -86,7 +88,6 @@ constexpr UINT kMissingCallees[] = {
     34676, 34673, // VorelGDI::CTwain
     34616, // AnimatedGIFObject
     34698, // InsertTextDlg
-    34588, 34646, 35456, // HyperlinkEditor
     34266, 35458, // the object-ID editor
     34251, 35459, // HtmlObjectEditDlg
     34641, // HeadFootSheet
@@ -358,6 +359,13 @@ void InsertCmdTarget::MapObjectCommands()
     });
     map.OnUpdate(ID_REPLACE_PICTURE,
                  [this](CCmdUI* ui) { ui->Enable(WebObjectEditor::GetEditCommandId(GetSingleSelectedObject()) == ID_REPLACE_PICTURE); });
+    for (UINT id : {ID_INSERT_HYPERLINK, ID_INSERT_HYPERLINK_BAR, ID_INSERT_HYPERLINK_FLYOUT}) {
+        map.OnCommand(id, [this] { HyperlinkEditor(GetDornelDocument()).EditHyperlink(GetDornelView(), false); });
+        map.OnUpdate(id, [this](CCmdUI* ui) {
+            const DrawObject* single = GetSingleSelectedObject();
+            ui->Enable(single && single->CanHaveHyperlink());
+        });
+    }
     map.OnCommand(ID_REMOVE_HYPERLINK, [this] { OnRemoveHyperlink(); });
     map.OnUpdate(ID_REMOVE_HYPERLINK, [this](CCmdUI* ui) {
         const DrawObject* single = GetSingleSelectedObject();
@@ -385,13 +393,7 @@ void InsertCmdTarget::MapObjectCommands()
 
 void InsertCmdTarget::OnRemoveHyperlink()
 {
-    DornelDoc* document = GetDornelDocument();
-    Selection* selection = GetSelection();
-    DrawObject* single = GetSingleSelectedObject();
-    if (!document || !selection || !single || !single->CanHaveHyperlink())
-        return;
-    CmdTransaction transaction(document, LoadResString(IDS_REMOVE_HYPERLINK));
-    transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new HyperlinkCmd(nullptr)), selection);
+    HyperlinkEditor(GetDornelDocument()).RemoveHyperlink(GetDornelView());
 }
 
 void InsertCmdTarget::OnAnchor()

@@ -98,6 +98,9 @@ public:
     void InsertSymbolFromPicker(const InsertSymbol& symbol);
     // Widens the selection over the whole run of the link it lies in.
     void ExtendSelectionToHyperlink();
+    // Links the selection, the word at the caret, or new link text at the
+    // caret; false when the command is not the text's (no text editing).
+    bool InsertHyperlink();
     bool RemoveHyperlink();
     // Into the note at the caret, or out of the note the caret is in.
     void GoToNote();

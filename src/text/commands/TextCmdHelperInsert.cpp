@@ -36,6 +36,7 @@
 #include "text/commands/TextCmdDialogs.h"
 #include "text/commands/TextCmdHelper.h"
 #include "text/commands/TextCmdHelperOwner.h"
+#include "commands/ITextHyperlinkDlg.h"
 #include "commands/TextFieldInsert.h"
 
 using namespace Story;
@@ -81,6 +82,11 @@ enum : UINT
     kMarkIndex = 35051,
     kStrMarkIndexEntry = 1623,
     kRemoveHyperlink = 34966,
+    kHyperlink = 34646,
+    kHyperlinkBar = 35456,
+    kHyperlinkFlyout = 34588,
+    kStrInsertHyperlink = 1622,
+    kStrModifyHyperlink = 1654,
     kSymbolPicker = 20222,
     kStrRemoveHyperlink = 1698,
 };
@@ -189,6 +195,17 @@ void TextCmdHelper::MapInsertionCommands()
         CSelection* selection = GetSelection();
         ui->Enable(selection && selection->HasPosition() && selection->GetCaret() != CLogPos(selection->GetStory(), 0, 0));
     });
+
+    for (const UINT id : {kHyperlink, kHyperlinkBar, kHyperlinkFlyout}) {
+        map.OnCommandEx(id, [this](UINT) { return InsertHyperlink(); });
+        map.OnUpdate(id, [this](CCmdUI* ui) {
+            if (!IsTextObjectEditing()) {
+                ui->ContinueRouting();
+                return;
+            }
+            ui->Enable(GetSelection() != nullptr);
+        });
+    }
 
     map.OnCommandEx(kRemoveHyperlink, [this](UINT) { return RemoveHyperlink(); });
     map.OnUpdate(kRemoveHyperlink, [this](CCmdUI* ui) {
@@ -415,6 +432,60 @@ void TextCmdHelper::ExtendSelectionToHyperlink()
     }
     if (moved)
         selection->SetRange(from, to);
+}
+
+bool TextCmdHelper::InsertHyperlink()
+{
+    if (!IsTextObjectEditing())
+        return false;
+    CSelection* selection = GetSelection();
+    DrawObject* textObject = GetTextObject();
+    DornelDoc* document = GetDocument();
+    if (!selection || !selection->HasPosition() || !textObject || !document)
+        return true;
+    UINT description = kStrInsertHyperlink;
+    Kernel::CPtr<const CHyperLinkAtt> current;
+    const Kernel::CPtr<CGlyphAttsRange> range = GetGlyphAttsRange();
+    if (range && !range->IsEmpty() && !range->IsMixed(CAttKey(GlyphAtt::HyperLink)))
+        current = dynamic_cast<const CHyperLinkAtt*>(range->Get(GlyphAtt::HyperLink));
+    const bool hadLink = current && current->GetType() != GlyphHyperLink::None;
+    if (hadLink)
+        description = kStrModifyHyperlink;
+    // One range of text: a caret takes its link's whole run, else the word
+    // it stands in; between words the link brings its own text.
+    const bool mayInsertText = selection->GetRangeCount() <= 1 && !m_pOwner->HasObjectSelection();
+    if (mayInsertText && selection->IsEmpty()) {
+        ExtendSelectionToHyperlink();
+        if (selection->IsEmpty()) {
+            const CLogRange word = CSelection::GetWordAt(selection->GetCaret());
+            if (word.GetFrom() != word.GetTo())
+                selection->SetRange(word);
+        }
+    }
+    std::unique_ptr<ITextHyperlinkDlg> dialog(TextCmdDialogs::Create<ITextHyperlinkDlg>("TextHyperlinkDlg"));
+    if (!dialog)
+        return true;
+    dialog->SetContext(document, textObject, current.get());
+    if (!dialog->Run(GetDialogParent()))
+        return true;
+    const Kernel::CPtr<HyperLinkAttProxy> link(dialog->CreateTextHyperlink());
+    if (!link || (link->GetType() == GlyphHyperLink::None && !hadLink))
+        return true;
+    if (link->GetType() == GlyphHyperLink::None)
+        description = kStrRemoveHyperlink;
+    const CString text = LoadResString(description);
+    CmdTransaction transaction(document, text);
+    if (mayInsertText && selection->IsEmpty() && link->GetType() != GlyphHyperLink::None) {
+        CString shown = dialog->GetLinkText();
+        if (shown.IsEmpty())
+            shown = LoadResString(kStrInsertHyperlink);
+        transaction.DoCmd(Kernel::CPtr<VCCmd>(new CCmdInsertText(shown, 1, true)), selection);
+    }
+    CGlyphAttsDelta delta;
+    delta.Add(GlyphAtt::HyperLink, Kernel::CPtr<const CAtt>(link.get()));
+    ApplyGlyphDeltaCmd(&delta, text, selection);
+    transaction.FastUpdate();
+    return true;
 }
 
 bool TextCmdHelper::RemoveHyperlink()

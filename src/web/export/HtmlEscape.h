@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/links/ScriptUrl.h"
 #include "platform/mfc/CString.h"
 #include "platform/mfc/Types.h"
 
@@ -27,10 +28,6 @@ CString EscapeForContext(const CString& text, EscapeContext context, UINT codePa
 // The same; a refused address adds a kind 4 warning that names it.
 CString EscapeForContext(const CString& text, EscapeContext context, UINT codePage, WebExportWarningList& warnings);
 
-// True for an address whose scheme runs script or embeds a document:
-// javascript:, vbscript: and data:, in any case and with the blanks and
-// control characters browsers skip.
-bool IsScriptUrl(const CString& url);
 
 // Character by character: the entity of the entity map; ';' as "&#59;"
 // when semicolons is set; the character itself when the code page holds it

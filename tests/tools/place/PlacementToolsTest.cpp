@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QTreeWidget>
+
 #include <QCursor>
 #include <QDir>
 #include <QImage>
@@ -26,6 +29,10 @@
 #include "tools/place/DecorationTool.h"
 #include "tools/place/FrameTool.h"
 #include "tools/place/HotSpotTool.h"
+#include "dialogs/hyperlink/WebHyperlinkSetup.h"
+#include "dialogs/hyperlink/WebHyperlinkSetupInternetPage.h"
+#include "model/Hyperlink.h"
+#include "platform/ui/DialogService.h"
 #include "tools/place/ImageTool.h"
 
 namespace {
@@ -291,11 +298,41 @@ TEST_F(PlacementToolsTest, AHotSpotClickPlacesAHotSpotInOneStep)
 {
     const std::string before = DocumentDump::DumpDocument(harness.Document());
     Choose<HotSpotTool>();
+    // The hyperlink dialog opens on the new hot spot; cancelled, it adds
+    // nothing.
+    ScriptedDialogs dialogs;
+    dialogs.AnswerCancel();
     QuickClick(At(0, 0));
     ASSERT_NE(LastPlaced<HotSpot>(), nullptr);
+    EXPECT_EQ(dialogs.GetShown(), std::vector<QString>{QStringLiteral("WebHyperlinkSetup")});
     EXPECT_EQ(Stack().UndoSize(), 1);
     ASSERT_TRUE(Stack().Undo());
     EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(harness.Document()));
+}
+
+// Confirmed, the dialog gives the new hot spot its link as a step of its
+// own.
+TEST_F(PlacementToolsTest, APlacedHotSpotGetsItsLinkAtOnce)
+{
+    Choose<HotSpotTool>();
+    ScriptedDialogs dialogs;
+    dialogs.AnswerOK([](QWidget& window) {
+        auto& dialog = static_cast<WebHyperlinkSetup&>(window);
+        QTreeWidgetItem* root = dialog.GetTree()->topLevelItem(0);
+        for (int i = 0; i < root->childCount(); ++i)
+            if (root->child(i)->text(0) == QStringLiteral("Internet Page"))
+                dialog.GetTree()->setCurrentItem(root->child(i));
+        auto* page = dynamic_cast<WebHyperlinkSetupInternetPage*>(dialog.GetSelectedPage());
+        ASSERT_NE(page, nullptr);
+        page->GetUrlCombo()->setEditText(QStringLiteral("https://example.org/map"));
+    });
+    QuickClick(At(0, 0));
+    HotSpot* spot = LastPlaced<HotSpot>();
+    ASSERT_NE(spot, nullptr);
+    ASSERT_NE(spot->GetHyperlink(), nullptr);
+    EXPECT_EQ(spot->GetHyperlink()->GetURL(), CString(u"https://example.org/map"));
+    ASSERT_EQ(Stack().UndoSize(), 2);
+    EXPECT_EQ(Stack().GetUndoDescription(0, 100), CString(u"Insert Hyperlink"));
 }
 
 TEST_F(PlacementToolsTest, ADecorationComesOnlyFromAPicture)

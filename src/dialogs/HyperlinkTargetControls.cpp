@@ -1,0 +1,132 @@
+#include "dialogs/HyperlinkTargetControls.h"
+
+#include <QComboBox>
+
+namespace {
+
+struct TargetEntry
+{
+    int type;
+    const char16_t* text;
+};
+
+const TargetEntry kEntries[] = {
+    {HyperlinkTarget::Self, u"Same Window"},  {HyperlinkTarget::New, u"New Window"},
+    {HyperlinkTarget::Top, u"Top of Current Window"}, {HyperlinkTarget::Parent, u"Parent Frame"},
+    {HyperlinkTarget::Named, u"Named Window"},
+};
+
+const char16_t* FixedName(int type)
+{
+    switch (type) {
+    case HyperlinkTarget::Self: return u"_self";
+    case HyperlinkTarget::Parent: return u"_parent";
+    case HyperlinkTarget::Top: return u"_top";
+    case HyperlinkTarget::New: return u"_blank";
+    default: return u"";
+    }
+}
+
+bool TakesName(int type)
+{
+    return type == HyperlinkTarget::Named || type == HyperlinkTarget::IFrame;
+}
+
+} // namespace
+
+HyperlinkTargetControls::HyperlinkTargetControls(QComboBox* typeCombo, QComboBox* nameCombo, bool offerDefault)
+    : m_pType(typeCombo), m_pName(nameCombo), m_bOfferDefault(offerDefault),
+      m_nType(offerDefault ? HyperlinkTarget::Default : HyperlinkTarget::Self)
+{
+}
+
+void HyperlinkTargetControls::OnInitDialog()
+{
+    if (!m_pType || !m_pName)
+        return;
+    m_pType->blockSignals(true);
+    m_pType->clear();
+    if (m_bOfferDefault)
+        m_pType->addItem(QStringLiteral("Default"), int(HyperlinkTarget::Default));
+    for (const TargetEntry& entry : kEntries)
+        m_pType->addItem(QString::fromUtf16(entry.text), entry.type);
+    m_pType->setCurrentIndex(0);
+    const int index = m_pType->findData(m_nType);
+    if (index >= 0)
+        m_pType->setCurrentIndex(index);
+    m_pType->blockSignals(false);
+    if (TakesName(m_nType))
+        m_strRemembered[m_nType - HyperlinkTarget::Named] = m_strName;
+    m_nShownType = -1;
+    m_bInitialised = true;
+    OnTargetTypeChanged();
+}
+
+void HyperlinkTargetControls::SetTarget(const HyperlinkTarget& target)
+{
+    m_nType = target.GetTargetType();
+    m_strName = target.GetTargetName();
+    m_strActiveFrame = target.GetActiveFrame();
+    if (m_bInitialised)
+        OnInitDialog();
+}
+
+int HyperlinkTargetControls::GetSelectedType() const
+{
+    if (!m_bInitialised || !m_pType || m_pType->count() == 0)
+        return m_nType;
+    return m_pType->currentData().toInt();
+}
+
+void HyperlinkTargetControls::OnTargetTypeChanged()
+{
+    if (!m_pType || !m_pName || m_pType->count() == 0)
+        return;
+    if (TakesName(m_nShownType))
+        m_strRemembered[m_nShownType - HyperlinkTarget::Named] = CString(m_pName->currentText());
+    const int type = m_pType->currentData().toInt();
+    m_nShownType = type;
+    m_pName->clear();
+    m_pName->setEnabled(m_bWindowEnabled && m_pType->isEnabled() && TakesName(type));
+    // The site's named windows and frames would be listed here; the editor
+    // keeps no list of them yet, so the name is typed.
+    m_pName->setEditText(TakesName(type) ? m_strRemembered[type - HyperlinkTarget::Named].ToQString()
+                                         : QString::fromUtf16(FixedName(type)));
+}
+
+void HyperlinkTargetControls::Show(bool show)
+{
+    if (m_pType)
+        m_pType->setVisible(show);
+    if (m_pName)
+        m_pName->setVisible(show);
+}
+
+void HyperlinkTargetControls::EnableWindowControls(bool enable)
+{
+    m_bWindowEnabled = enable;
+    if (!m_bInitialised || !m_pType)
+        return;
+    m_pType->setEnabled(enable);
+    if (m_pName)
+        m_pName->setEnabled(enable && TakesName(GetSelectedType()));
+}
+
+void HyperlinkTargetControls::OnOK()
+{
+    if (!m_bInitialised || !m_pType || !m_pName)
+        return;
+    m_nType = GetSelectedType();
+    m_strName.Empty();
+    if (TakesName(m_nType)) {
+        m_strName = CString(m_pName->currentText().trimmed());
+        if (m_strName.IsEmpty())
+            m_nType = HyperlinkTarget::New;
+    }
+}
+
+HyperlinkTarget HyperlinkTargetControls::GetTarget() const
+{
+    HyperlinkTarget target(m_nType, m_strName.GetString(), -1, m_strActiveFrame.GetString());
+    return target;
+}

@@ -1,0 +1,65 @@
+#include "dialogs/hyperlink/WebHyperlinkSetupPage.h"
+
+#include <QGroupBox>
+
+#include "dialogs/hyperlink/WebHyperlinkSetup.h"
+#include "model/site/HyperlinkTree.h"
+#include "platform/common/ResourceStrings.h"
+#include "platform/ui/DialogText.h"
+
+namespace {
+
+enum : UINT
+{
+    IDC_INFO_GROUP = 25086,
+    IDS_FRAME_CONTENTS = 3360,
+};
+
+} // namespace
+
+WebHyperlinkSetupPage::WebHyperlinkSetupPage(DornelDoc* document, UINT templateId, WebHyperlinkSetup* dialog)
+    : m_pDocument(document), m_nTemplateId(templateId), m_pDialog(dialog)
+{
+    setObjectName(QString::number(templateId));
+    // The caption holds the title and, after its first line break, the
+    // description.
+    const QString caption = LoadResString(templateId).ToQString();
+    const qsizetype lineBreak = caption.indexOf(u'\n');
+    m_strTitle = CString(lineBreak < 0 ? caption : caption.left(lineBreak));
+    m_strDescription = CString(lineBreak < 0 ? caption : caption.mid(lineBreak + 1));
+}
+
+WebHyperlinkSetupPage::~WebHyperlinkSetupPage() = default;
+
+void WebHyperlinkSetupPage::LoadLinkWithSeparators(const HyperlinkTree* link)
+{
+    LoadLink(link ? &link->GetHyperlink() : nullptr);
+}
+
+void WebHyperlinkSetupPage::UpdateLinkWithSeparators(HyperlinkTree* link)
+{
+    if (link)
+        UpdateLink(&link->GetHyperlink());
+}
+
+void WebHyperlinkSetupPage::RelabelGroupBox(QGroupBox* box)
+{
+    if (box && m_pDialog && m_pDialog->GetMode() == 2)
+        box->setTitle(DialogText(IDS_FRAME_CONTENTS));
+}
+
+QGroupBox* WebHyperlinkSetupPage::MakeGroupBox()
+{
+    auto* box = new QGroupBox(DialogText(IDC_INFO_GROUP), this);
+    box->setObjectName(QString::number(IDC_INFO_GROUP));
+    RelabelGroupBox(box);
+    return box;
+}
+
+void WebHyperlinkSetupPage::InitPage()
+{
+    if (m_bPageInitialised)
+        return;
+    m_bPageInitialised = true;
+    OnInitPage();
+}

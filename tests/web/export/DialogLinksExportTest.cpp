@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <functional>
+
+#include "document/DornelDoc.h"
+#include "model/Hyperlink.h"
+#include "model/Layer.h"
+#include "model/Spread.h"
+#include "model/links/MailtoLink.h"
+#include "model/links/ScriptUrl.h"
+#include "model/shapes/QuickShape.h"
+#include "platform/gdi/CFillSolid.h"
+#include "platform/geom/V2DLtTranslate.h"
+#include "support/TempDir.h"
+#include "support/document/DocumentFixture.h"
+#include "support/web/AttackStrings.h"
+#include "support/web/HtmlValidation.h"
+#include "support/web/SitePublish.h"
+#include "web/export/HTMLExport.h"
+
+namespace {
+
+// The links the hyperlink dialog makes, as it stores them.
+struct LinkKind
+{
+    const char* name;
+    std::function<void(Hyperlink&)> make;
+    QString href;
+};
+
+MailtoLink TypedMail(const char* subject, const char* body)
+{
+    MailtoLink mail;
+    mail.m_strAddress = CString(u"shop@example.org");
+    mail.m_strSubject = MailtoLink::EncodeField(CString(QString::fromUtf8(subject)));
+    mail.m_strBody = MailtoLink::EncodeField(CString(QString::fromUtf8(body)));
+    return mail;
+}
+
+QuickShape* AddLinkedShape(DornelDoc& document, int left, Hyperlink* link)
+{
+    auto* shape = new QuickShape;
+    shape->SetSize(CSize(60000, 45000));
+    shape->SetTransform(V2DLtTranslate(left, 75000));
+    const VorelGDI::CFillSolid fill(0x2080C0u);
+    shape->SetBrushFill(&fill);
+    document.GetSpreadOfPage(0)->GetNextLayer()->AddObject(shape, true);
+    shape->SetHyperlink(link);
+    return shape;
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList Hrefs(const QByteArray& page)
+{
+    QStringList hrefs;
+    const QRegularExpression href(QStringLiteral("href=\"([^\"]*)\""));
+    for (auto it = href.globalMatch(QString::fromUtf8(page)); it.hasNext();)
+        hrefs << it.next().captured(1);
+    return hrefs;
+}
+
+// Every link kind the dialog makes on a page is published with the address
+// it stands for, an e-mail link with its fields encoded so that "#", "&" and
+// line breaks reach the mail program; the page validates.
+TEST(DialogLinksExport, EachKindIsPublishedWithItsAddress)
+{
+    const LinkKind kinds[] = {
+        {"site page", [](Hyperlink& l) { l.SetSitePage(1); }, QString()},
+        {"anchor", [](Hyperlink& l) { l.SetAnchor(0, CString(u"top")); }, QString()},
+        {"internet page", [](Hyperlink& l) { l.SetURL(CString(u"https://example.org/shop")); },
+         QStringLiteral("https://example.org/shop")},
+        {"e-mail", [](Hyperlink& l) { l.SetEmail(TypedMail("Order #12 & more", "Hello,\nplease").Compose()); },
+         QStringLiteral("mailto:shop@example.org?subject=Order%20%2312%20%26%20more&amp;body=Hello,%0D%0Aplease")},
+    };
+    DocumentFixture fixture;
+    DornelDoc& document = fixture.GetDocument();
+    HTMLExport exporter(&document, {0, 1, 2}, {});
+    exporter.SetMode(HTMLExport::ModePublishFolder);
+    int left = 40000;
+    for (const LinkKind& kind : kinds) {
+        auto* link = new Hyperlink;
+        kind.make(*link);
+        Hyperlink copy(*link);
+        AddLinkedShape(document, left, link);
+        left += 70000;
+        CString href;
+        CString target;
+        CString attributes;
+        exporter.ResolveHyperlink(&copy, href, target, attributes, nullptr, false, false);
+        EXPECT_FALSE(href.IsEmpty()) << kind.name;
+        EXPECT_NE(href, CString(u"#")) << kind.name;
+    }
+    TempDir out;
+    ASSERT_TRUE(PublishSiteOnAllCores(document, out.Path()));
+    const QString index = QDir(out.Path()).filePath(QStringLiteral("index.html"));
+    EXPECT_TRUE(IsValidHtml401(index));
+    const QStringList hrefs = Hrefs(ReadAll(index));
+    for (const LinkKind& kind : kinds)
+        if (!kind.href.isEmpty())
+            EXPECT_TRUE(hrefs.contains(kind.href)) << kind.name << ": " << hrefs.join(u' ').toStdString();
+    EXPECT_TRUE(hrefs.contains(QStringLiteral("page2.html")) || hrefs.contains(QStringLiteral("./page2.html")) ||
+                std::any_of(hrefs.begin(), hrefs.end(), [](const QString& h) { return h.endsWith(u"page2.html"); }))
+        << hrefs.join(u' ').toStdString();
+}
+
+// The attack lines, typed into an address, an e-mail subject and a title:
+// script addresses are refused where they are typed (and again when a
+// document carries one), and nothing else leaves its attribute.
+TEST(DialogLinksExport, AttackStringsStayInsideTheirLinks)
+{
+    const QStringList attacks = AttackStrings();
+    ASSERT_FALSE(attacks.isEmpty());
+    for (const QString& attack : attacks) {
+        const std::string where = attack.toStdString();
+        DocumentFixture fixture;
+        DornelDoc& document = fixture.GetDocument();
+        // As the dialog would store them: the address only when its scheme
+        // runs no script; the document may still carry one read from a file.
+        auto* url = new Hyperlink;
+        url->SetURL(CString(attack));
+        url->m_strTitle = CString(attack);
+        AddLinkedShape(document, 40000, url);
+        auto* mail = new Hyperlink;
+        mail->SetEmail(TypedMail(attack.toUtf8().constData(), attack.toUtf8().constData()).Compose());
+        mail->m_strTitle = CString(attack);
+        AddLinkedShape(document, 120000, mail);
+        TempDir out;
+        ASSERT_TRUE(PublishSiteOnAllCores(document, out.Path())) << where;
+        const QString index = QDir(out.Path()).filePath(QStringLiteral("index.html"));
+        EXPECT_TRUE(IsValidHtml401(index)) << where;
+        const QByteArray page = ReadAll(index);
+        for (const QString& href : Hrefs(page))
+            EXPECT_FALSE(IsScriptUrl(CString(href))) << where << ": " << href.toStdString();
+        for (const char* escaped : {"<img src=x", "onerror=\"", "onmouseover=\"", "onload=\"", "onfocus='"})
+            EXPECT_FALSE(page.contains(escaped)) << where << ": " << escaped;
+        EXPECT_FALSE(page.contains("<script>document")) << where;
+    }
+}
+
+} // namespace
