@@ -4,6 +4,7 @@
 #include <QUrl>
 
 #include "app/CMainFrame.h"
+#include "app/DNXTPPageSizeComboBox.h"
 #include "app/DornelApp.h"
 #include "app/tile/TileEngine.h"
 #include "commands/CmdTransaction.h"
@@ -14,8 +15,10 @@
 #include "commands/SchemeCmd.h"
 #include "model/ColourScheme.h"
 #include "model/docmodel/DocModel.h"
+#include "model/settings/PageSize.h"
 #include "model/visitors/PageSizeChangeVisitor.h"
 #include "platform/common/VCCmdStack.h"
+#include "platform/ui/CXTPControlCmdUI.h"
 #include "platform/ui/CXTPControlComboBox.h"
 #include "app/view/DornelView.h"
 #include "document/DornelDoc.h"
@@ -242,6 +245,8 @@ void FileCmdTarget::OnQuickPublishConfigure()
         return;
     QuickPublishDlg configuration(document, GetMainFrame());
     configuration.DoModal();
+}
+
 // ---- Export, package, revert and closing ----
 
 namespace {
@@ -358,7 +363,6 @@ constexpr UINT kWaitingSetupCommands[] = {
     34372, // Site Structure: its dialog
     35305, // Master Page Manager: its dialog
     ID_COLOUR_SCHEME, 34357, // Color Scheme and its designer: the designer dialog
-    ID_PAGE_SIZES,           // the page-size combo of the bars
 };
 
 const char* PageSetupDialogName(const DornelDoc& document)
@@ -400,6 +404,21 @@ void FileCmdTarget::MapSetupCommands()
         });
     }
     map.OnNotify(ID_COLOUR_SCHEME, kSchemeChosen, [this](CmdNotifyInfo& info) { OnSchemeChosen(info); });
+    // The bar's page-size box shows the site's paper; a choice there is
+    // taken and changes nothing.
+    map.OnNotify(ID_PAGE_SIZES, DNXTPPageSizeComboBox::kNotifyExecute, [](CmdNotifyInfo&) {});
+    map.OnCommand(ID_PAGE_SIZES, [] {});
+    map.OnUpdate(ID_PAGE_SIZES, [this](CCmdUI* ui) {
+        ui->Enable(TRUE);
+        auto* control = dynamic_cast<CXTPControlCmdUI*>(ui);
+        auto* combo = control ? dynamic_cast<DNXTPPageSizeComboBox*>(control->GetControl()) : nullptr;
+        DornelDoc* document = GetDornelDoc();
+        const DocModel* model = document ? document->GetDocModel() : nullptr;
+        if (combo && model && !combo->IsDroppedDown()) {
+            const PageSize& paper = model->GetPageSizeObject();
+            combo->SelectSize(paper.GetWidth(), paper.GetHeight());
+        }
+    });
     // The mode switches do nothing themselves; exactly one is offered.
     map.OnCommand(ID_SWITCH_TO_DESKTOP, [] {});
     map.OnCommand(ID_SWITCH_TO_WEB, [] {});
