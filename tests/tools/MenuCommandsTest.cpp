@@ -391,6 +391,15 @@ const std::vector<Row>& Rows()
         {38521, "Preview Page in the browser", {}, DesktopCall()},
         {38541, "Preview Site in the browser", {}, DesktopCall()},
         {34377, "Publish to Disk Folder asks for the folder", {}, DialogOf("HTMLExportFolderDlg")},
+        // The drop-down repeats the last publish command (to the web at first).
+        {35462, "Publish Site asks what its last publish command asks", [](Walk& w) { w.m_dialogs.AnswerCancel(); },
+         Own("the dialog of a publish command", [](Walk& w) {
+             const auto& shown = w.m_dialogs.GetShown();
+             if (shown.empty())
+                 return false;
+             const QString& last = shown.back();
+             return last == u"HTMLExportWebDlg" || last == u"WebSiteBaseUrlDlg" || last == u"HTMLExportFolderDlg";
+         })},
         {34374, "View site online asks for the address first", {}, DialogOf("WebSiteBaseUrlDlg")},
         {34338, "Save As Package asks for a name", {}, FileDialogAsked()},
         {34365, "Revert asks before it reads the file back", [](Walk& w) {

@@ -17,8 +17,96 @@ constexpr qint32 kQtDockCount = 4;
 constexpr qint32 kLargestExtent = 1 << 16;
 constexpr quint8 kLargestShownFlags = 3;
 constexpr qsizetype kLongestBarName = 64;
+// The parts of one dock area's arrangement.
+constexpr quint8 kQtTabMarker = 0xfa;
+constexpr quint8 kQtWidgetMarker = 0xfb;
+constexpr quint8 kQtSequenceMarker = 0xfc;
+constexpr qint32 kMostDockItems = 1024;
+constexpr int kDeepestDockNesting = 16;
+
+// Reads past one dock area's arrangement (a sequence or tab group of dock
+// widgets and nested groups); false for anything Qt would not write.
+bool SkipDockAreaInfo(QDataStream& in, int depth)
+{
+    if (depth > kDeepestDockNesting)
+        return false;
+    quint8 marker = 0;
+    in >> marker;
+    if (marker == kQtTabMarker) {
+        qint32 current = 0;
+        in >> current;
+    } else if (marker != kQtSequenceMarker) {
+        return false;
+    }
+    quint8 orientation = 0;
+    qint32 count = -1;
+    in >> orientation >> count;
+    if (in.status() != QDataStream::Ok || count < 0 || count > kMostDockItems)
+        return false;
+    for (qint32 i = 0; i < count; ++i) {
+        quint8 next = 0;
+        in >> next;
+        qint32 geometry[4] = {};
+        if (next == kQtWidgetMarker) {
+            QString name;
+            quint8 flags = 0;
+            in >> name >> flags;
+            for (qint32& value : geometry)
+                in >> value;
+        } else if (next == kQtSequenceMarker) {
+            for (qint32& value : geometry)
+                in >> value;
+            if (in.status() != QDataStream::Ok || !SkipDockAreaInfo(in, depth + 1))
+                return false;
+        } else {
+            return false;
+        }
+        if (in.status() != QDataStream::Ok)
+            return false;
+    }
+    return true;
+}
 
 } // namespace
+
+QByteArray CommandBarsLayout::WithoutDockWidgets(const QByteArray& state)
+{
+    QDataStream in(state);
+    in.setVersion(QDataStream::Qt_6_4);
+    qint32 marker = 0;
+    qint32 version = 0;
+    quint8 dockMarker = 0;
+    qint32 areas = -1;
+    in >> marker >> version >> dockMarker >> areas;
+    if (in.status() != QDataStream::Ok || marker != kQtVersionMarker || dockMarker != kQtDockWidgetStateMarker ||
+        areas < 0 || areas > kQtDockCount)
+        return QByteArray();
+    for (qint32 area = 0; area < areas; ++area) {
+        qint32 position = -1;
+        qint32 width = 0;
+        qint32 height = 0;
+        in >> position >> width >> height;
+        if (in.status() != QDataStream::Ok || position < 0 || position >= kQtDockCount || !SkipDockAreaInfo(in, 0))
+            return QByteArray();
+    }
+    qint32 centre[2] = {};
+    qint32 corners[4] = {};
+    in >> centre[0] >> centre[1];
+    for (qint32& corner : corners)
+        in >> corner;
+    if (in.status() != QDataStream::Ok)
+        return QByteArray();
+    // What follows (the bars' part) is kept as it is.
+    const qint64 rest = in.device()->pos();
+    QByteArray out;
+    QDataStream write(&out, QIODevice::WriteOnly);
+    write.setVersion(QDataStream::Qt_6_4);
+    write << marker << version << dockMarker << qint32(0) << centre[0] << centre[1];
+    for (const qint32 corner : corners)
+        write << corner;
+    out.append(state.mid(rest));
+    return out;
+}
 
 QString CommandBarsLayout::BarObjectName(UINT id)
 {

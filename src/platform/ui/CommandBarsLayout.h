@@ -53,6 +53,11 @@ struct CommandBarsLayout
     // VUICommandBars names it, with counts and sizes in bounds: Qt reads
     // counts from the state unchecked, so nothing else reaches it.
     static bool IsWindowStateOfBars(const QByteArray& state, const std::vector<Bar>& bars);
+    // The window's dock state with its dock widgets' part emptied: the
+    // studio keeps its panes' arrangement itself, and a state with dock
+    // widgets is not one IsWindowStateOfBars takes. Empty when the state
+    // is not of the form Qt writes.
+    static QByteArray WithoutDockWidgets(const QByteArray& state);
 
     bool operator==(const CommandBarsLayout&) const = default;
 };

@@ -494,7 +494,8 @@ CommandBarsLayout VUICommandBars::GetLayout() const
             record.position = bar->pos();
         layout.bars.push_back(record);
     }
-    layout.windowState = m_frame.saveState(CommandBarsLayout::kWindowStateVersion);
+    layout.windowState =
+        CommandBarsLayout::WithoutDockWidgets(m_frame.saveState(CommandBarsLayout::kWindowStateVersion));
     return layout;
 }
 

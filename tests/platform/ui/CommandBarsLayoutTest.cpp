@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QDockWidget>
 #include <QFile>
 #include <QMainWindow>
 #include <QToolBar>
@@ -214,4 +216,44 @@ TEST(CommandBarsLayoutTest, TheBarsComeBackAsTheUserLeftThem)
     }
     EXPECT_TRUE(VUICommandBars::LayoutFile(CString(u"../elsewhere")).isEmpty());
     EXPECT_TRUE(VUICommandBars::LayoutFile(CString()).isEmpty());
+}
+
+// Panes docked beside the bars (tabbed, side by side, one floating) do not
+// cost the bars their dock state: it is stored without them, passes the
+// check, and brings back a bar on a row of its own.
+TEST(CommandBarsLayoutTest, DockedPanesLeaveTheBarsTheirState)
+{
+    ConfigFolder config;
+    {
+        Frame frame;
+        frame.window.insertToolBarBreak(frame.view);
+        frame.window.setDockOptions(frame.window.dockOptions() | QMainWindow::AllowTabbedDocks |
+                                    QMainWindow::AllowNestedDocks);
+        QDockWidget* first = nullptr;
+        for (int i = 0; i < 4; ++i) {
+            auto* dock = new QDockWidget(QStringLiteral("Pane %1").arg(i), &frame.window);
+            dock->setObjectName(QStringLiteral("pane-%1").arg(i));
+            dock->setWidget(new QWidget);
+            if (!first) {
+                frame.window.addDockWidget(Qt::RightDockWidgetArea, dock);
+                first = dock;
+            } else if (i == 1) {
+                frame.window.tabifyDockWidget(first, dock);
+            } else if (i == 2) {
+                frame.window.splitDockWidget(first, dock, Qt::Vertical);
+            } else {
+                frame.window.addDockWidget(Qt::BottomDockWidgetArea, dock);
+            }
+        }
+        QApplication::processEvents();
+        const CommandBarsLayout layout = frame.bars.GetLayout();
+        ASSERT_FALSE(layout.windowState.isEmpty());
+        EXPECT_TRUE(CommandBarsLayout::IsWindowStateOfBars(layout.windowState, layout.bars));
+        ASSERT_TRUE(frame.bars.SaveCommandBars(CString(u"Panes")));
+    }
+    Frame again;
+    ASSERT_TRUE(again.bars.LoadCommandBars(CString(u"Panes")));
+    QApplication::processEvents();
+    EXPECT_TRUE(again.window.toolBarBreak(again.view)) << "the View bar keeps its own row";
+    EXPECT_GT(again.view->y(), again.standard->y());
 }

@@ -77,20 +77,22 @@ struct Written
     std::vector<std::tuple<QString, bool, qint64>> published;
 };
 
-Written ExportWith(DornelDoc& document, int threads, const TempDir& dir)
+Written ExportWith(DornelDoc& document, int threads)
 {
     std::vector<int> pages;
     for (int page = 0; page < kPages; ++page)
         pages.push_back(page);
+    // Into the site's local publish folder, whose list records what it holds.
     document.GetHtmlTempExportData().Reset();
+    const QString folder = document.GetHtmlTempExportData().GetFolder().ToQString();
     HTMLExport exporter(&document, pages, {});
     exporter.SetMode(HTMLExport::ModePublishFolder);
     exporter.SetThreadCount(threads);
     HTMLExportRequest request;
-    request.OutputFolder = CString(dir.Path());
+    request.OutputFolder = CString(folder);
     EXPECT_TRUE(exporter.ExportSite(request));
     Written written;
-    const QString root = QDir(dir.Path()).absolutePath() + u'/';
+    const QString root = QDir(folder).absolutePath() + u'/';
     for (const CString& file : exporter.GetPageFiles())
         written.pageFiles.push_back(CString(file.ToQString().mid(root.size())));
     // The list holds lower-case absolute paths.
@@ -102,13 +104,13 @@ Written ExportWith(DornelDoc& document, int threads, const TempDir& dir)
     }
     written.count = exporter.GetWrittenFileCount();
     for (const HtmlTempExportData::PublishedFile& file : document.GetHtmlTempExportData().GetFiles())
-        written.published.emplace_back(QDir(dir.Path()).relativeFilePath(file.Path.ToQString()), file.Image,
+        written.published.emplace_back(QDir(folder).relativeFilePath(file.Path.ToQString()), file.Image,
                                        file.Size);
-    for (QDirIterator it(dir.Path(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+    for (QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
         const QString path = it.next();
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        written.bytes[QDir(dir.Path()).relativeFilePath(path)] = file.readAll();
+        written.bytes[QDir(folder).relativeFilePath(path)] = file.readAll();
     }
     return written;
 }
@@ -204,8 +206,7 @@ void ExpectSameAsOnOneThread(DornelDoc& document, const Written& one)
 {
     for (int run = 0; run < 3; ++run) {
         SCOPED_TRACE(run);
-        TempDir many;
-        const Written all = ExportWith(document, 8, many);
+        const Written all = ExportWith(document, 8);
         EXPECT_EQ(all.pageFiles.size(), one.pageFiles.size());
         EXPECT_EQ(all.writtenFiles, one.writtenFiles);
         EXPECT_EQ(all.count, one.count);
@@ -223,8 +224,7 @@ TEST(ParallelPicturesTest, TextAndCopiedPicturesComeOutAsOnOneThread)
 {
     Kernel::CPtr<LayerInfo> info;
     const std::unique_ptr<DornelDoc> document = TextAndCopiedPicturesSite(info);
-    TempDir single;
-    const Written one = ExportWith(*document, 1, single);
+    const Written one = ExportWith(*document, 1);
     // The pictures are copied, one file for the shared one.
     EXPECT_EQ(CountPictures(one), 1 + kPages);
     // Every frame is HTML text: the page's own words, the master's, and the
@@ -245,8 +245,7 @@ TEST(ParallelPicturesTest, SharedPicturesComeOutAsOnOneThreadWhileOthersAreEncod
 {
     Kernel::CPtr<LayerInfo> info;
     const std::unique_ptr<DornelDoc> document = SharedPicturesSite(info);
-    TempDir single;
-    const Written one = ExportWith(*document, 1, single);
+    const Written one = ExportWith(*document, 1);
     // One shared picture and one of each colour, besides the pages.
     EXPECT_EQ(CountPictures(one), 1 + 15);
     // Each picture once in the publish folder's list, marked, with its size.
