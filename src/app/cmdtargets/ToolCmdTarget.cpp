@@ -28,6 +28,9 @@ struct ToolChoice
 };
 
 constexpr ToolChoice kToolChoices[] = {
+    // The pointer, and the Selection flyout's own face.
+    {34993, "SelectTool"},
+    {34994, "SelectTool"},
     {35220, "RotateTool"},
     {35446, "ZoomTool"},
     {34910, "PanTool"},

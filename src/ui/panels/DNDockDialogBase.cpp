@@ -1,8 +1,10 @@
 #include "ui/panels/DNDockDialogBase.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QResizeEvent>
@@ -58,10 +60,30 @@ DNDockDialogBase* DNDockDialogBase::Create(const char* className, const Context&
         ConstructionScope scope(context);
         object = cls->CreateObject();
     }
-    if (auto* panel = dynamic_cast<DNDockDialogBase*>(object))
+    if (auto* panel = dynamic_cast<DNDockDialogBase*>(object)) {
+        panel->DropAccessKeys();
         return panel;
+    }
     delete object;
     return nullptr;
+}
+
+void DNDockDialogBase::DropAccessKeys()
+{
+    // A panel sits inside the main window, where an access key of its own
+    // ("&Add") would take Alt+A from the menu bar's Arrange menu: the
+    // window's menus keep the keys, the panel's controls show plain text.
+    const auto plain = [](QString text) {
+        text.replace(QStringLiteral("&&"), QString(QChar(1)));
+        text.remove(u'&');
+        return text.replace(QChar(1), QStringLiteral("&&"));
+    };
+    for (QAbstractButton* button : findChildren<QAbstractButton*>())
+        if (button->text().contains(u'&'))
+            button->setText(plain(button->text()));
+    for (QLabel* label : findChildren<QLabel*>())
+        if (label->textFormat() != Qt::RichText && label->text().contains(u'&'))
+            label->setText(plain(label->text()));
 }
 
 DNDockDialogBase::DNDockDialogBase(UINT templateId)

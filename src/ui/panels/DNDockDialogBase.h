@@ -50,6 +50,9 @@ public:
 
     // The panel's parts the pane and the tab manager talk to.
     virtual void RepositionControls() = 0;
+    // Takes the access keys off the panel's buttons and labels, so that the
+    // main window's menus keep theirs.
+    void DropAccessKeys();
     virtual void OnPaneShown() {}
     virtual void OnPaneDragNotify(int /*code*/) {}
     virtual void UpdateFromSelection(Selection* /*selection*/) {}

@@ -153,3 +153,4 @@ TEST_F(ToolCmdTargetTest, PathPresetsPutTextOnAPathChangeItAndTakeItOff)
         ASSERT_TRUE(c.Stack().Undo());
     EXPECT_PRED_FORMAT2(DocumentDump::SameDump, plain, DocumentDump::DumpDocument(c.Doc()));
 }
+
