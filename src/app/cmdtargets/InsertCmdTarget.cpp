@@ -353,9 +353,14 @@ void InsertCmdTarget::OnPictureFrame(UINT id)
 void InsertCmdTarget::MapObjectCommands()
 {
     CMessageMap& map = GetMessageMap();
-    map.OnCommand(ID_REPLACE_PICTURE, [this] {
-        WebObjectEditor(dynamic_cast<DornelDoc*>(GetDocument()))
-            .ReplacePictureObject(GetSingleSelectedObject(), GetPageView(), nullptr);
+    // Only a picture the editor takes is replaced here; any other sender's
+    // command goes on to whoever else answers it.
+    map.OnCommandEx(ID_REPLACE_PICTURE, [this](UINT) {
+        DrawObject* single = GetSingleSelectedObject();
+        if (WebObjectEditor::GetEditCommandId(single) != ID_REPLACE_PICTURE || !GetPageView())
+            return false;
+        WebObjectEditor(dynamic_cast<DornelDoc*>(GetDocument())).ReplacePictureObject(single, GetPageView(), nullptr);
+        return true;
     });
     map.OnUpdate(ID_REPLACE_PICTURE,
                  [this](CCmdUI* ui) { ui->Enable(WebObjectEditor::GetEditCommandId(GetSingleSelectedObject()) == ID_REPLACE_PICTURE); });
