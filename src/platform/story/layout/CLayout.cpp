@@ -32,6 +32,12 @@ IMPLEMENT_SERIAL(CLayout, VCObject, 0)
 
 namespace {
 
+// a - b, held within the int range.
+int ClampedDifference(int a, int b)
+{
+    return int(std::clamp<long long>((long long)a - b, INT_MIN, INT_MAX));
+}
+
 // The overflow column has no bottom; this keeps sums of heights in range.
 constexpr int kUnbounded = INT_MAX / 4;
 // A layout holds at most this many columns when read.
@@ -794,7 +800,8 @@ void CLayout::Publish(const std::vector<bool>* only)
         }
         // Vertical alignment moves the lines of a column without shapes.
         const int vAlign = c < clients ? column->GetFrame()->GetVAlignType() : 0;
-        const int free = box.bottom - bottom;
+        // Boxes of stored objects may lie anywhere in the int range.
+        const int free = ClampedDifference(box.bottom, bottom);
         if (c < clients && vAlign != 0 && free > 0 && column->GetWrapShapes().empty() && !result.lines.empty() &&
             !(m_bArtistic && column->IsArtistic())) {
             int lines = 0;
@@ -820,7 +827,7 @@ void CLayout::Publish(const std::vector<bool>* only)
             }
             bottom += vAlign == 1 ? free / 2 : free;
         }
-        result.usedHeight = bottom - box.top;
+        result.usedHeight = ClampedDifference(bottom, box.top);
         for (const CLinePart& line : result.lines)
             if (line.GetUsedWidth() > line.GetLineRect().Width() ||
                 (c < clients && !(m_bArtistic && column->IsArtistic()) && line.GetLineRect().bottom > box.bottom))
