@@ -5,11 +5,16 @@
 #include "app/view/DornelView.h"
 #include "commands/CmdTransaction.h"
 #include "commands/PathTextEditCmd.h"
+#include "commands/SelectionHints.h"
+#include "commands/WarpCmd.h"
+#include "commands/WrapperPlacement.h"
+#include "commands/WarpEditCmd.h"
 #include "commands/ThreeDCmd.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/Selection.h"
 #include "model/shapes/ThreeDObject.h"
+#include "model/shapes/WarpObject.h"
 #include "model/text/PathTextObject.h"
 #include "model/ui/DornelLayerEffectsDlg.h"
 #include "platform/mfc/CCmdUI.h"
@@ -76,6 +81,8 @@ constexpr ShapeChoice kShapeChoices[] = {
 
 constexpr UINT kFilterEffects = 34508;
 constexpr UINT kInstantThreeD = 34502;
+constexpr UINT kWarpFlyout = 35233;
+constexpr UINT kWarp = 35325;
 constexpr UINT kPathText = 34275;
 // "Path - None", then the presets in the order of the preset list.
 constexpr UINT kPathNone = 38300;
@@ -115,6 +122,21 @@ ToolCmdTarget::ToolCmdTarget()
         ui->Enable(dynamic_cast<const ArtTextObject*>(single) != nullptr);
         const auto* pathText = dynamic_cast<const PathTextObject*>(single);
         ui->SetCheck(pathText && int(ui->GetCommandID()) - int(kPathNone + 1) == pathText->GetStyleID());
+    });
+    for (const UINT id : {kWarpFlyout, kWarp}) {
+        map.OnCommand(id, [this] { OnApplyWarp(); });
+        map.OnUpdate(id, [this](CCmdUI* ui) { ui->Enable(CanWarpSelection()); });
+    }
+    map.OnCommandRange(WarpObject::IdMeshWarpNone, WarpObject::IdMeshWarpWaveInvert,
+                       [this](UINT id) { OnMeshWarpPreset(id); });
+    map.OnUpdateRange(WarpObject::IdMeshWarpNone, WarpObject::IdMeshWarpWaveInvert, [this](CCmdUI* ui) {
+        if (ui->GetCommandID() != WarpObject::IdReattachMeshWarp) {
+            ui->Enable(CanWarpSelection());
+            return;
+        }
+        DrawObject* single = GetSingleSelectedObject();
+        ui->Enable(single && !dynamic_cast<WarpObject*>(single) && FindParkedWarp(*single));
+        ui->SetCheck(0);
     });
     // The shape tools take the shape from the command that chooses them.
     for (const ShapeChoice& choice : kShapeChoices) {
@@ -230,4 +252,66 @@ void ToolCmdTarget::OnPathTextPreset(UINT id)
     CmdTransaction transaction(document, CString());
     transaction.DoSelectionCmd(
         Kernel::CPtr<SelectionCmd>(new PathTextEditCmd(kind, false, preset, nullptr, true)), GetSelection());
+}
+
+bool ToolCmdTarget::CanWarpSelection() const
+{
+    const DrawObject* single = GetSingleSelectedObject();
+    return single && (dynamic_cast<const WarpObject*>(single) || WarpCmd::CanWarp(*single));
+}
+
+WarpObject* ToolCmdTarget::FindParkedWarp(DrawObject& object)
+{
+    return dynamic_cast<WarpObject*>(WrapperPlacement::FindParked(object, RUNTIME_CLASS(WarpObject)));
+}
+
+void ToolCmdTarget::RunWarpCmd(UINT kind, int preset)
+{
+    auto* document = dynamic_cast<DornelDoc*>(GetDocument());
+    if (!document || !GetSelection())
+        return;
+    CmdTransaction transaction(document, CString());
+    transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new WarpCmd(kind, preset)), GetSelection());
+}
+
+void ToolCmdTarget::OnApplyWarp()
+{
+    DrawObject* object = GetSingleSelectedObject();
+    if (!object || dynamic_cast<WarpObject*>(object) || !WarpCmd::CanWarp(*object))
+        return;
+    RunWarpCmd(FindParkedWarp(*object) ? WarpCmd::PutBack : WarpCmd::Apply, 0);
+    ChooseTool("WarpEditTool", kWarp);
+}
+
+void ToolCmdTarget::OnMeshWarpPreset(UINT id)
+{
+    DrawObject* object = GetSingleSelectedObject();
+    auto* document = dynamic_cast<DornelDoc*>(GetDocument());
+    if (!object || !document)
+        return;
+    auto* warp = dynamic_cast<WarpObject*>(object);
+    if (id == WarpObject::IdMeshWarpNone) {
+        if (warp)
+            RunWarpCmd(WarpCmd::RemoveAndPark, 0);
+        return;
+    }
+    if (id == WarpObject::IdReattachMeshWarp) {
+        if (!warp && WarpCmd::CanWarp(*object))
+            RunWarpCmd(WarpCmd::PutBack, 0);
+        return;
+    }
+    if (warp && warp->GetMesh()) {
+        // The edit step keeps the mesh as it was; the preset then reshapes it.
+        CmdTransaction transaction(document, CString());
+        transaction.DoSelectionCmd(
+            Kernel::CPtr<SelectionCmd>(new WarpEditCmd(WarpCmd::ResetMeshOutline, *warp->GetMesh())), GetSelection());
+        document->UpdateAllViews(nullptr, SelectionHint::BeforeChange, GetSelection());
+        warp->ApplyEnvelopeStyle(id);
+        document->UpdateAllViews(nullptr, SelectionHint::AfterChange, GetSelection());
+        return;
+    }
+    if (!warp && WarpCmd::CanWarp(*object)) {
+        RunWarpCmd(WarpCmd::Apply, int(id));
+        ChooseTool("WarpEditTool", id);
+    }
 }

@@ -3,6 +3,8 @@
 #include "app/cmdtargets/BaseCmdTarget.h"
 
 class CCmdUI;
+class DrawObject;
+class WarpObject;
 
 // The commands that choose the current tool. On initialisation it makes
 // the select tool the view's tool; the tool commands come with their tools.
@@ -32,6 +34,13 @@ private:
     // Puts the selected artistic text on the preset path of the command,
     // changes its path, or (the first command) takes it off its path.
     void OnPathTextPreset(UINT id);
+    // One object selected that is warped or may be.
+    bool CanWarpSelection() const;
+    // A warp taken off the object earlier and kept among its children.
+    static WarpObject* FindParkedWarp(DrawObject& object);
+    void RunWarpCmd(UINT kind, int preset);
+    void OnApplyWarp();
+    void OnMeshWarpPreset(UINT id);
 
     bool m_bThreeDAllowed = false;
 };

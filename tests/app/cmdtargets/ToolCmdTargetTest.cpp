@@ -4,6 +4,8 @@
 #include "commands/ThreeDCmd.h"
 #include "model/Selection.h"
 #include "model/shapes/ThreeDObject.h"
+#include "model/shapes/WarpObject.h"
+#include "platform/gdi/CWarpMesh.h"
 #include "model/text/ArtTextObject.h"
 #include "model/text/PathTextObject.h"
 #include "document/text/StoryRoot.h"
@@ -154,3 +156,51 @@ TEST_F(ToolCmdTargetTest, PathPresetsPutTextOnAPathChangeItAndTakeItOff)
     EXPECT_PRED_FORMAT2(DocumentDump::SameDump, plain, DocumentDump::DumpDocument(c.Doc()));
 }
 
+
+namespace {
+
+WarpObject* WarpAround(DrawObject* object)
+{
+    return object ? dynamic_cast<WarpObject*>(object->GetParentDrawObject()) : nullptr;
+}
+
+} // namespace
+
+// Warp puts a mesh warp on the selected object as one step; a preset
+// reshapes a warped object's mesh as one step; "None" takes the warp off
+// and Reattach brings the same warp back.
+TEST_F(ToolCmdTargetTest, WarpCommandsPutOnReshapeTakeOffAndReattachAMeshWarp)
+{
+    Commands c;
+    c.Select({u"A"});
+    ASSERT_TRUE(c.Update(35325).enabled);
+    EXPECT_FALSE(c.Update(WarpObject::IdReattachMeshWarp).enabled) << "nothing to reattach yet";
+    const std::string plain = DocumentDump::DumpDocument(c.Doc());
+    const int steps = c.Stack().UndoSize();
+    ASSERT_TRUE(c.Run(35325));
+    EXPECT_EQ(c.Stack().UndoSize(), steps + 1);
+    WarpObject* warp = WarpAround(c.Find(u"A"));
+    ASSERT_NE(warp, nullptr);
+
+    // A preset on the warped object: one step, the mesh changed.
+    c.SelectObjects({warp});
+    ASSERT_NE(warp->GetMesh(), nullptr);
+    const VorelGDI::CWarpMesh before = *warp->GetMesh();
+    ASSERT_TRUE(c.Run(38280));
+    EXPECT_EQ(c.Stack().UndoSize(), steps + 2);
+    EXPECT_FALSE(*warp->GetMesh() == before);
+    ASSERT_TRUE(c.Stack().Undo());
+    EXPECT_TRUE(*warp->GetMesh() == before);
+    ASSERT_TRUE(c.Stack().Redo());
+
+    // None takes it off; Reattach on the object brings it back.
+    ASSERT_TRUE(c.Run(WarpObject::IdMeshWarpNone));
+    EXPECT_EQ(WarpAround(c.Find(u"A")), nullptr);
+    c.Select({u"A"});
+    ASSERT_TRUE(c.Update(WarpObject::IdReattachMeshWarp).enabled);
+    ASSERT_TRUE(c.Run(WarpObject::IdReattachMeshWarp));
+    EXPECT_NE(WarpAround(c.Find(u"A")), nullptr);
+    while (c.Stack().UndoSize() > steps)
+        ASSERT_TRUE(c.Stack().Undo());
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, plain, DocumentDump::DumpDocument(c.Doc()));
+}
