@@ -12,6 +12,7 @@
 #include "model/IDornelView.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/ui/CView.h"
+#include "platform/ui/MenuMnemonics.h"
 #include "ui/panels/DockMenus.h"
 
 IMPLEMENT_DYNAMIC(DNDockDialogBase, CObject)
@@ -73,10 +74,9 @@ void DNDockDialogBase::DropAccessKeys()
     // A panel sits inside the main window, where an access key of its own
     // ("&Add") would take Alt+A from the menu bar's Arrange menu: the
     // window's menus keep the keys, the panel's controls show plain text.
-    const auto plain = [](QString text) {
-        text.replace(QStringLiteral("&&"), QString(QChar(1)));
-        text.remove(u'&');
-        return text.replace(QChar(1), QStringLiteral("&&"));
+    // A literal '&' stays one, written doubled again for the control.
+    const auto plain = [](const QString& text) {
+        return WithoutMnemonics(text).replace(u'&', QStringLiteral("&&"));
     };
     for (QAbstractButton* button : findChildren<QAbstractButton*>())
         if (button->text().contains(u'&'))
