@@ -33,12 +33,3 @@ int AppDocumentDialogs::ShowMissingFonts(const std::vector<TypefaceVisitor::Used
     return choice;
 }
 
-bool AppDocumentDialogs::HasSpreadPreview(const Spread& /*spread*/) const
-{
-    return true;
-}
-
-bool AppDocumentDialogs::MakeSpreadPreview(Spread& /*spread*/, int /*dpi*/)
-{
-    return false;
-}

@@ -14,8 +14,6 @@ public:
     bool AskPackageOptions(int& saveMode, bool linkedEnabled) override;
     int ShowMissingFonts(const std::vector<TypefaceVisitor::UsedTypeface>& missing, bool& changed) override;
     // No window shows spread previews yet, so the idle step makes none.
-    bool HasSpreadPreview(const Spread& spread) const override;
-    bool MakeSpreadPreview(Spread& spread, int dpi) override;
 
 private:
     DornelApp& m_App;

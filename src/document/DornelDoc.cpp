@@ -471,6 +471,8 @@ void DornelDoc::SchedulePreviewRefresh(std::uint64_t due)
 {
     m_bPreviewRefreshPending = false;
     m_nPreviewRefreshDue = due;
+    // A stale preview is the idle step's work again.
+    m_bAllPreviewsMade = false;
 }
 
 int DornelDoc::GetSpreadIndex(const Spread* spread, bool master) const

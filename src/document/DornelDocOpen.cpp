@@ -257,21 +257,21 @@ bool DornelDoc::IdleStep()
 {
     if (m_bDeferObjectMoves)
         return false;
+    if (TextIdleStep())
+        return true;
     if (m_bAllPreviewsMade)
         return false;
-    IDocumentDialogs* previews = IDocumentDialogs::Get();
+    // Stale object previews (effects, decorations) are rebuilt here, one
+    // object a step, so that a change never waits for them while drawing.
     Spread* pending = nullptr;
-    if (previews) {
-        for (int i = 0; i < GetSpreadCount() && !pending; ++i)
-            if (!previews->HasSpreadPreview(*GetSpread(i)))
-                pending = GetSpread(i);
-        for (int i = 0; i < GetMasterSpreadCount() && !pending; ++i)
-            if (!previews->HasSpreadPreview(*GetMasterSpread(i)))
-                pending = GetMasterSpread(i);
-        Spread* pasteboard = GetSpecialSpread(0);
-        if (!pending && pasteboard && !previews->HasSpreadPreview(*pasteboard))
-            pending = pasteboard;
-    }
+    for (int i = 0; i < GetSpreadCount() && !pending; ++i)
+        if (Spread* spread = GetSpread(i); spread && !spread->IsPreviewUpToDate())
+            pending = spread;
+    for (int i = 0; i < GetMasterSpreadCount() && !pending; ++i)
+        if (Spread* spread = GetMasterSpread(i); spread && !spread->IsPreviewUpToDate())
+            pending = spread;
+    if (Spread* pasteboard = GetSpecialSpread(0); !pending && pasteboard && !pasteboard->IsPreviewUpToDate())
+        pending = pasteboard;
     if (!pending) {
         m_bAllPreviewsMade = true;
         return false;
@@ -279,8 +279,8 @@ bool DornelDoc::IdleStep()
     int dpi = kDefaultEffectDpi;
     if (!m_pAttributes->Get(CString(u"Effect Screen DPI"), dpi) || dpi <= 0)
         dpi = kDefaultEffectDpi;
-    if (previews->MakeSpreadPreview(*pending, dpi))
-        UpdateAllViews(nullptr, kHintPreviewMade, pending);
+    if (DrawObject* updated = pending->UpdatePreview(dpi, false))
+        UpdateAllViews(nullptr, kHintPreviewMade, updated);
     return true;
 }
 

@@ -24,10 +24,6 @@ public:
     // chosen substitutions (changed tells whether anything changed), any
     // other value closed the dialog.
     virtual int ShowMissingFonts(const std::vector<TypefaceVisitor::UsedTypeface>& missing, bool& changed) = 0;
-    // Whether the spread has its preview; makes it at that resolution and
-    // answers true when one was made.
-    virtual bool HasSpreadPreview(const Spread& spread) const = 0;
-    virtual bool MakeSpreadPreview(Spread& spread, int dpi) = 0;
 
     static IDocumentDialogs* Get();
     // Not owned; null removes it.

@@ -1392,6 +1392,7 @@ void SelectTool::DrawTransients(VorelGDI::CRenderContextStack& surface, bool inv
             InvalidateSelection();
         } else if (screen && screen->GetBitmap()) {
             QPainter painter(&screen->GetBitmap()->GetImage());
+            screen->ClipToDevice(painter);
             for (Spread* spread = selection->GetFirstSpread(); spread;
                  spread = selection->GetNextSpread(spread))
                 DrawSpreadTransients(painter, *selection, spread);

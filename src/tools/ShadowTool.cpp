@@ -701,6 +701,7 @@ void ShadowTool::DrawShadowHandles(VorelGDI::CRenderContextStack& surface, bool 
         return QPointF(x, y);
     };
     QPainter painter(&screen->GetBitmap()->GetImage());
+    screen->ClipToDevice(painter);
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor grey(128, 128, 128);
     painter.setPen(QPen(grey, 0.5));

@@ -76,6 +76,7 @@ void CMtLight::Draw(VorelGDI::CRenderContextStack& context, const V2DLtGeneral& 
     const QRect square(mid.x - side / 2, mid.y - side / 2, side, side);
     context.EndPainting();
     QPainter painter(&screen->GetBitmap()->GetImage());
+    screen->ClipToDevice(painter);
     if (m_pEffect) {
         const bool printing = context.GetDrawMode() == VorelGDI::CRenderContext::DrawModePrint;
         QImage ball = m_pEffect->DrawPreview(side, ReadQuality(printing), m_nLight);

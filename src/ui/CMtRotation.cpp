@@ -115,6 +115,7 @@ void CMtRotation::Draw(VorelGDI::CRenderContextStack& context, const V2DLtGenera
         return QPoint(int(std::lround(x)), int(std::lround(y)));
     };
     QPainter painter(&screen->GetBitmap()->GetImage());
+    screen->ClipToDevice(painter);
     const QColor red(255, 0, 0);
     const QPoint centre = device(GetCentre());
     const QPoint rim = device(m_right);

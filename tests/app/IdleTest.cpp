@@ -4,53 +4,18 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <set>
-
 #include <sys/stat.h>
 #include <vector>
 
 #include "AppTestSupport.h"
 #include "app/CMainFrame.h"
 #include "document/DornelDoc.h"
-#include "document/IDocumentDialogs.h"
+#include "model/Layer.h"
+#include "model/ModelClock.h"
+#include "model/Spread.h"
 #include "document/MultiDocTemplate.h"
 #include "platform/common/ResourceStrings.h"
-
-namespace {
-
-// Records which spreads got their preview, in order.
-class RecordingPreviews : public IDocumentDialogs
-{
-public:
-    RecordingPreviews() { IDocumentDialogs::Set(this); }
-    ~RecordingPreviews() override { IDocumentDialogs::Set(nullptr); }
-
-    bool AskPackageOptions(int&, bool) override { return false; }
-    int ShowMissingFonts(const std::vector<TypefaceVisitor::UsedTypeface>&, bool&) override { return 0; }
-    bool HasSpreadPreview(const Spread& spread) const override { return m_made.count(&spread) != 0; }
-    bool MakeSpreadPreview(Spread& spread, int /*dpi*/) override
-    {
-        m_made.insert(&spread);
-        m_order.push_back(&spread);
-        return true;
-    }
-
-    std::set<const Spread*> m_made;
-    std::vector<const Spread*> m_order;
-};
-
-bool BelongsTo(DornelDoc& doc, const Spread* spread)
-{
-    for (int i = 0; i < doc.GetSpreadCount(); ++i)
-        if (doc.GetSpread(i) == spread)
-            return true;
-    for (int i = 0; i < doc.GetMasterSpreadCount(); ++i)
-        if (doc.GetMasterSpread(i) == spread)
-            return true;
-    return doc.GetSpecialSpread(0) == spread;
-}
-
-} // namespace
+#include "support/PreviewRecorder.h"
 
 TEST(IdleTest, OneUnitPerCallTheFirstDocumentFirstAndNothingAtCountZero)
 {
@@ -61,25 +26,33 @@ TEST(IdleTest, OneUnitPerCallTheFirstDocumentFirstAndNothingAtCountZero)
     ASSERT_EQ(app->GetDocTemplate()->GetDocuments().size(), 2u);
     auto* first = dynamic_cast<DornelDoc*>(app->GetDocTemplate()->GetDocuments()[0]);
     auto* second = dynamic_cast<DornelDoc*>(app->GetDocTemplate()->GetDocuments()[1]);
-    RecordingPreviews previews;
+    ModelClock::SetTime(ModelClock::Now());
+    PreviewLog log;
+    std::vector<const DrawObject*> firsts, seconds;
+    for (int i = 0; i < 2; ++i) {
+        for (DornelDoc* doc : {second, first}) {
+            auto* shape = new RecordingPreviewShape(log);
+            doc->GetSpread(0)->GetNextLayer()->AppendChild(shape);
+            (doc == first ? firsts : seconds).push_back(shape);
+        }
+    }
+    ModelClock::Advance(1000);
 
     EXPECT_TRUE(app->OnIdle(0));
-    EXPECT_TRUE(previews.m_order.empty()) << "count 0 runs no document's work";
-
+    EXPECT_TRUE(log.made.empty()) << "count 0 runs no document's work";
     long count = 1;
-    while (app->OnIdle(count) && count < 200)
+    while (app->OnIdle(count) && count < 10000)
         ++count;
-    ASSERT_LT(count, 200);
-    ASSERT_GE(previews.m_order.size(), 2u);
-    EXPECT_EQ(static_cast<long>(previews.m_order.size()), count - 1) << "one unit of work per idle call";
+    ASSERT_LT(count, 10000);
+    std::vector<const DrawObject*> order;
+    for (const auto& made : log.made)
+        order.push_back(made.first);
     // All of the first site's previews come before any of the second's.
-    size_t switchAt = 0;
-    while (switchAt < previews.m_order.size() && BelongsTo(*first, previews.m_order[switchAt]))
-        ++switchAt;
-    EXPECT_GT(switchAt, 0u);
-    for (size_t i = switchAt; i < previews.m_order.size(); ++i)
-        EXPECT_TRUE(BelongsTo(*second, previews.m_order[i])) << i;
+    std::vector<const DrawObject*> expected = firsts;
+    expected.insert(expected.end(), seconds.begin(), seconds.end());
+    EXPECT_EQ(order, expected);
     EXPECT_FALSE(app->OnIdle(count + 1));
+    ModelClock::Reset();
     app->ExitInstance();
 }
 

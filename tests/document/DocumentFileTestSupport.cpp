@@ -148,18 +148,6 @@ int ScriptedDocumentDialogs::ShowMissingFonts(const std::vector<TypefaceVisitor:
     return 0;
 }
 
-bool ScriptedDocumentDialogs::HasSpreadPreview(const Spread& spread) const
-{
-    return std::find(previews.begin(), previews.end(), &spread) != previews.end();
-}
-
-bool ScriptedDocumentDialogs::MakeSpreadPreview(Spread& spread, int dpi)
-{
-    previews.push_back(&spread);
-    dpis.push_back(dpi);
-    return true;
-}
-
 OpeningHintRecorder::OpeningHintRecorder(DornelDoc& document) : m_document(document)
 {
     m_document.AddListener(this);

@@ -74,7 +74,7 @@ public:
     std::vector<VCFileDialog> asked;
 };
 
-// The package options, missing fonts and previews, answered by the test.
+// The package options and missing fonts, answered by the test.
 class ScriptedDocumentDialogs : public IDocumentDialogs
 {
 public:
@@ -82,15 +82,11 @@ public:
     ~ScriptedDocumentDialogs() override;
     bool AskPackageOptions(int& saveMode, bool linkedEnabled) override;
     int ShowMissingFonts(const std::vector<TypefaceVisitor::UsedTypeface>& missing, bool& changed) override;
-    bool HasSpreadPreview(const Spread& spread) const override;
-    bool MakeSpreadPreview(Spread& spread, int dpi) override;
 
     bool packageOk = true;
     int packageMode = 0;
     int packageAsked = 0;
     std::vector<std::vector<QString>> missingAsked;
-    std::vector<const Spread*> previews;
-    std::vector<int> dpis;
 };
 
 // The hints a document sends, with whether it was opening at the time.

@@ -5,6 +5,8 @@
 #include "DocumentFileTestSupport.h"
 #include "document/DornelDoc.h"
 #include "document/MultiDocTemplate.h"
+#include "model/Layer.h"
+#include "model/ModelClock.h"
 #include "model/Spread.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
 #include "platform/story/text/CRoot.h"
@@ -13,6 +15,7 @@
 #include "platform/mfc/DialogResults.h"
 #include "model/docmodel/PagesHint.h"
 #include "platform/common/VCAttributesMgr.h"
+#include "support/PreviewRecorder.h"
 #include "support/TempDir.h"
 #include "support/document/DocumentFixture.h"
 #include "platform/ui/CFrameWnd.h"
@@ -231,45 +234,64 @@ INSTANTIATE_TEST_SUITE_P(Hints, DocumentBroadcast,
                                            Broadcast{80, true}),
                          [](const auto& info) { return "Hint" + std::to_string(info.param.hint); });
 
-TEST(DocumentIdle, MakesOnePreviewPerStepThenStops)
+// Stale previews are rebuilt one object a step: pages, then masters, then
+// the pasteboard, each rebuilt object announced to the views; the step
+// stops once all are made and starts again when one goes stale.
+TEST(DocumentIdle, RebuildsStalePreviewsOneObjectAStepThenStops)
 {
     DocumentFixture fixture;
     DornelDoc& document = fixture.GetDocument();
-    ScriptedDocumentDialogs dialogs;
-    OpeningHintRecorder hints(document);
     document.GetAttributes().Register(CString(u"Effect Screen DPI"), 120);
+    ModelClock::SetTime(ModelClock::Now());
+    PreviewLog log;
+    const auto place = [&log](Spread* spread) {
+        auto* shape = new RecordingPreviewShape(log);
+        spread->GetNextLayer()->AppendChild(shape);
+        return shape;
+    };
+    ASSERT_GT(document.GetMasterSpreadCount(), 0);
+    // Placed out of order: the walk's order is the spreads', not the placing's.
+    RecordingPreviewShape* onPasteboard = place(document.GetSpecialSpread(0));
+    RecordingPreviewShape* onMaster = place(document.GetMasterSpread(0));
+    RecordingPreviewShape* onPage = place(document.GetSpread(0));
+    ModelClock::Advance(1000);
+    OpeningHintRecorder hints(document);
 
-    std::vector<const Spread*> expected;
-    for (int i = 0; i < document.GetSpreadCount(); ++i)
-        expected.push_back(document.GetSpread(i));
-    for (int i = 0; i < document.GetMasterSpreadCount(); ++i)
-        expected.push_back(document.GetMasterSpread(i));
-    expected.push_back(document.GetSpecialSpread(0));
-
-    for (size_t i = 0; i < expected.size(); ++i)
-        EXPECT_TRUE(document.IdleStep()) << i;
-    EXPECT_EQ(dialogs.previews, expected);
-    EXPECT_EQ(dialogs.dpis, std::vector<int>(expected.size(), 120));
-    ASSERT_EQ(hints.heard.size(), expected.size());
-    for (size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(hints.heard[i].hint, 8);
-        EXPECT_EQ(hints.heard[i].object, expected[i]);
-    }
-
-    EXPECT_FALSE(document.IdleStep());
+    int steps = 0;
+    while (document.IdleStep() && steps < 1000)
+        ++steps;
+    ASSERT_LT(steps, 1000);
+    using Made = std::pair<const DrawObject*, int>;
+    EXPECT_EQ(log.made, (std::vector<Made>{{onPage, 120}, {onMaster, 120}, {onPasteboard, 120}}));
+    std::vector<const CObject*> announced;
+    for (const auto& heard : hints.heard)
+        if (heard.hint == 8 && (heard.object == onPage || heard.object == onMaster || heard.object == onPasteboard))
+            announced.push_back(heard.object);
+    EXPECT_EQ(announced, (std::vector<const CObject*>{onPage, onMaster, onPasteboard}));
     EXPECT_TRUE(document.AreAllPreviewsMade());
-    // A stale preview waits until the flag is cleared.
-    dialogs.previews.pop_back();
-    EXPECT_FALSE(document.IdleStep());
-    document.SetAllPreviewsMade(false);
-    EXPECT_TRUE(document.IdleStep());
     EXPECT_FALSE(document.IdleStep());
 
-    document.SetAllPreviewsMade(false);
-    dialogs.previews.clear();
+    // A change makes the preview stale; it waits for its delay, then is
+    // rebuilt, and nothing else is.
+    log.made.clear();
+    onMaster->InvalidatePreview(250);
+    EXPECT_FALSE(document.AreAllPreviewsMade());
+    EXPECT_TRUE(document.IdleStep());
+    EXPECT_TRUE(log.made.empty()) << "not before its delay";
+    ModelClock::Advance(250);
+    steps = 0;
+    while (document.IdleStep() && steps < 1000)
+        ++steps;
+    EXPECT_EQ(log.made, (std::vector<Made>{{onMaster, 120}}));
+
+    // While a tool holds object moves back, the step does nothing.
+    log.made.clear();
+    onPage->InvalidatePreview(0);
     document.SetDeferObjectMoves(true);
     EXPECT_FALSE(document.IdleStep());
-    EXPECT_TRUE(dialogs.previews.empty());
+    EXPECT_TRUE(log.made.empty());
+    document.SetDeferObjectMoves(false);
+    ModelClock::Reset();
 }
 
 } // namespace

@@ -917,31 +917,39 @@ void DornelView::DrawActive(QPainter& painter, const QRegion& painted)
     rc.Update(m_renderer, true, false);
     const QRect box = painted.boundingRect();
     rc.SetDeviceClipRect(FromQRect(box));
-    std::vector<Kernel::CPtr<VorelGDI::CMemoryBitmap>> patches;
+    Kernel::CPtr<VorelGDI::CMemoryBitmap> patch;
     if (VorelGDI::CLtBitmap* bitmap = rc.GetBitmap()) {
-        const CRect bitmapRect(0, 0, bitmap->GetWidth(), bitmap->GetHeight());
         for (const QRect& part : painted) {
             const CRect rect = FromQRect(part);
             if (rect.IsRectEmpty())
                 continue;
-            CRect clip;
-            clip.IntersectRect(rect, bitmapRect);
-            Kernel::CPtr<VorelGDI::CMemoryBitmap> patch(new VorelGDI::CMemoryBitmap(bitmap->GetImage(), clip));
-            patches.push_back(patch);
             const CPoint topLeft = V2DScrollView32::ClientToPaper(CPoint(rect.left, rect.top));
             const CPoint bottomRight = V2DScrollView32::ClientToPaper(CPoint(rect.right, rect.bottom));
             rc.AddInvalidRegion(CRect(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y), false, true, true);
         }
-        // The tool's feedback goes on top for this paint only.
-        if (Tool* tool = GetCurrentTool()) {
+        // The tool's feedback goes on top for this paint only: it keeps to
+        // the painted box, whose pixels are put back afterwards, so nothing
+        // it draws stays in the bitmap for a later paint to draw over.
+        CRect clip;
+        clip.IntersectRect(FromQRect(box), CRect(0, 0, bitmap->GetWidth(), bitmap->GetHeight()));
+        Tool* tool = GetCurrentTool();
+        if (tool && !clip.IsRectEmpty()) {
+            patch = new VorelGDI::CMemoryBitmap(bitmap->GetImage(), clip);
+            const bool mapMode = rc.GetMapMode();
+            rc.SetMapMode(false);
+            rc.PushClipArea(clip);
+            rc.SetMapMode(mapMode);
             tool->Draw(rc);
+            rc.SetMapMode(false);
+            rc.PopClipArea();
+            rc.SetMapMode(mapMode);
             rc.EndPainting();
         }
     }
     rc.UpdateDC(painter);
-    if (VorelGDI::CLtBitmap* bitmap = rc.GetBitmap())
-        for (const auto& patch : patches)
-            patch->CopyTo(bitmap->GetImage());
+    rc.SetDeviceClipRect(CRect());
+    if (VorelGDI::CLtBitmap* bitmap = rc.GetBitmap(); bitmap && patch)
+        patch->CopyTo(bitmap->GetImage());
 }
 
 void DornelView::DrawInactive(QPainter& painter, const QRegion& painted)

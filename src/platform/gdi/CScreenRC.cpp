@@ -187,6 +187,13 @@ void CScreenRC::RenderRegion(CRenderer& renderer, const CRect& paper, bool clear
         m_colourTransform(image, area);
 }
 
+void CScreenRC::ClipToDevice(QPainter& painter) const
+{
+    if (!m_deviceClip.IsRectEmpty())
+        painter.setClipRect(QRect(m_deviceClip.left, m_deviceClip.top, m_deviceClip.Width(), m_deviceClip.Height()),
+                            Qt::IntersectClip);
+}
+
 void CScreenRC::UpdateDC(QPainter& painter) const
 {
     const CLtBitmap* bitmap = GetBitmap();

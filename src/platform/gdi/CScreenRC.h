@@ -48,6 +48,9 @@ public:
     // empty.
     void SetDeviceClipRect(const CRect& device) { m_deviceClip = device; }
     const CRect& GetDeviceClipRect() const { return m_deviceClip; }
+    // A painter drawing straight on the bitmap during a paint keeps to the
+    // device clip: the paint puts back only those pixels afterwards.
+    void ClipToDevice(QPainter& painter) const;
 
     // Moves the pixels by (dx, dy) in place; the uncovered strips keep
     // stale pixels until they are drawn again.

@@ -115,6 +115,7 @@ void ConnectorEditor::DrawPorts(VorelGDI::CRenderContextStack& surface, bool era
         ShowPorts(nullptr);
     } else if (screen && screen->GetBitmap()) {
         QPainter painter(&screen->GetBitmap()->GetImage());
+        screen->ClipToDevice(painter);
         ShowPorts(&painter);
     }
 }

@@ -317,6 +317,7 @@ void PortTool::DrawTransients(VorelGDI::CRenderContextStack& surface, bool inval
     if (!object || !view || !engine || !screen || !screen->GetBitmap())
         return;
     QPainter painter(&screen->GetBitmap()->GetImage());
+    screen->ClipToDevice(painter);
     painter.setPen(QPen(kPortColour, 1));
     painter.setBrush(Qt::NoBrush);
     V2DLtGeneral toClient = engine->GetObjectTransform(object, false);

@@ -352,6 +352,7 @@ void ArcEditTool::DrawTransients(VorelGDI::CRenderContextStack& surface, bool in
             view->InvalidateSpreadRect(spread, area);
         } else if (auto* screen = dynamic_cast<VorelGDI::CScreenRC*>(&surface); screen && screen->GetBitmap()) {
             QPainter painter(&screen->GetBitmap()->GetImage());
+            screen->ClipToDevice(painter);
             VorelGDI::CDeviceXorSession xorSession(painter);
             if (dragging) {
                 DrawArcOutline(painter, *arc, toClient);

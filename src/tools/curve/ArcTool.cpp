@@ -337,6 +337,7 @@ void ArcTool::DrawTransients(VorelGDI::CRenderContextStack& surface, bool invali
             InvalidateFeedback();
         } else if (auto* screen = dynamic_cast<VorelGDI::CScreenRC*>(&surface); screen && screen->GetBitmap()) {
             QPainter painter(&screen->GetBitmap()->GetImage());
+            screen->ClipToDevice(painter);
             VorelGDI::CDeviceXorSession xorSession(painter);
             DrawArcOutline(painter, *m_pArc, toClient);
             DrawArcGuide(painter, guide, toClient, 6, 1.0, 0.5);

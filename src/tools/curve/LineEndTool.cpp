@@ -97,6 +97,7 @@ void LineEndTool::DrawEndBoxes(VorelGDI::CRenderContextStack& surface, bool inva
         InvalidateSelection();
     } else if (auto* screen = dynamic_cast<VorelGDI::CScreenRC*>(&surface); screen && screen->GetBitmap()) {
         QPainter painter(&screen->GetBitmap()->GetImage());
+        screen->ClipToDevice(painter);
         VorelGDI::CDeviceXorSession xorSession(painter);
         m_boxes.Draw(painter, toClient, *line, skipStart, skipEnd, withClosed);
     }

@@ -100,6 +100,7 @@ bool PolyCurveEditor::DrawFeedback(VorelGDI::CRenderContextStack& surface, bool 
     if (!screen || !screen->GetBitmap())
         return leaveOutHandles;
     QPainter painter(&screen->GetBitmap()->GetImage());
+    screen->ClipToDevice(painter);
     VorelGDI::CDeviceXorSession xorSession(painter);
     V2DLtGeneral toClient = GetObjectToPaper();
     toClient += view->GetPaperToClient();

@@ -446,6 +446,7 @@ void ThreeDTool::DrawTransients(VorelGDI::CRenderContextStack& surface, bool inv
                 surface.EndPainting();
                 const V2DLtGeneral toClient = ObjectToClient(GetBaseObject());
                 QPainter painter(&screen->GetBitmap()->GetImage());
+                screen->ClipToDevice(painter);
                 const auto client = [&toClient](double x, double y) {
                     toClient.ApplyTo(x, y);
                     return QPointF(x, y);

@@ -280,23 +280,16 @@ void WarpEditTool::DrawGrid(VorelGDI::CRenderContextStack* surface, bool draggin
     const V2DLtGeneral toClient = GetMeshTransform();
     QImage& image = screen->GetBitmap()->GetImage();
     surface->EndPainting();
+    QRect area = image.rect();
+    if (const CRect& clip = screen->GetDeviceClipRect(); !clip.IsRectEmpty())
+        area &= QRect(clip.left, clip.top, clip.Width(), clip.Height());
     for (const CPoint& p : points) {
         double x = p.x, y = p.y;
         toClient.ApplyTo(x, y);
         const int px = int(std::floor(x)), py = int(std::floor(y));
-        if (px >= 0 && py >= 0 && px < image.width() && py < image.height())
+        if (area.contains(px, py))
             image.setPixel(px, py, image.pixel(px, py) ^ (kGridColour & 0xFFFFFF));
     }
-}
-
-void WarpEditTool::ToggleMeshOnScreen()
-{
-    DornelView* view = GetDornelView();
-    VorelGDI::CScreenRC* screen = view ? view->GetScreenRC() : nullptr;
-    if (!screen || !screen->GetBitmap())
-        return;
-    QPainter painter(&screen->GetBitmap()->GetImage());
-    VorelGDI::CGDIMeshTool::Draw(painter);
 }
 
 void WarpEditTool::CloseViewUpdates()
@@ -552,6 +545,7 @@ void WarpEditTool::DrawTransients(VorelGDI::CRenderContextStack& surface, bool i
     if (m_bMeshShown)
         m_drawnArea = GetDrawnBounds();
     QPainter painter(&screen->GetBitmap()->GetImage());
+    screen->ClipToDevice(painter);
     VorelGDI::CGDIMeshTool::Draw(painter);
 }
 

@@ -106,8 +106,6 @@ private:
     void RepaintWithoutMesh(bool repaint);
     // Where the mesh was last drawn and where it is drawn now, drawn again.
     void RefreshMeshArea();
-    // The mesh toggled on the view's surface (drawn, or erased when drawn).
-    void ToggleMeshOnScreen();
     bool DrawsMeshDragFeedback();
     void DrawGrid(VorelGDI::CRenderContextStack* surface, bool dragging);
     void CloseViewUpdates();

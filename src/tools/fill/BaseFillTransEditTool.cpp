@@ -752,6 +752,7 @@ void BaseFillTransEditTool::DrawTransients(VorelGDI::CRenderContextStack& surfac
         return;
     surface.EndPainting();
     QPainter painter(&screen->GetBitmap()->GetImage());
+    screen->ClipToDevice(painter);
     m_pHandleSet->Draw(painter, ObjectToClient(object));
 }
 

@@ -141,5 +141,6 @@ void ParameterHandleGesture::DrawFeedback(VorelGDI::CRenderContextStack& surface
     V2DLtGeneral toClient = engine->GetObjectTransform(&target->GetObject(), false);
     toClient += view->GetPaperToClient();
     QPainter painter(&screen->GetBitmap()->GetImage());
+    screen->ClipToDevice(painter);
     target->DrawHandles(painter, toClient, PixelSize(), m_nIndex);
 }

@@ -191,6 +191,7 @@ void HotSpotEditTool::DrawNodeHandles(VorelGDI::CRenderContextStack& surface)
     V2DLtGeneral toClient = engine->GetObjectTransform(hotSpot, false);
     toClient += view->GetPaperToClient();
     QPainter painter(&screen->GetBitmap()->GetImage());
+    screen->ClipToDevice(painter);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QPen(Qt::black, 1));
     auto draw = [&](const CRect& handle, const QColor& colour) {

@@ -174,6 +174,7 @@ void QSTextTool::DrawTransients(VorelGDI::CRenderContextStack& surface, bool inv
             V2DLtGeneral toClient = engine->GetObjectTransform(&target->GetObject(), false);
             toClient += view->GetPaperToClient();
             QPainter painter(&screen->GetBitmap()->GetImage());
+            screen->ClipToDevice(painter);
             target->DrawHandles(painter, toClient, PixelSize());
         }
     }

@@ -149,6 +149,7 @@ void QShapeEditTool::DrawTransients(VorelGDI::CRenderContextStack& surface, bool
                 view->InvalidateSpreadRect(spread, target->GetHandleArea(PixelSize()));
         } else if (screen && screen->GetBitmap()) {
             QPainter painter(&screen->GetBitmap()->GetImage());
+            screen->ClipToDevice(painter);
             target->DrawHandles(painter, toClient, PixelSize());
         }
     }

@@ -62,6 +62,7 @@ void DrawDottedOutline(VorelGDI::CRenderContextStack& surface, DornelView* view,
     // Flattened to a quarter of a point, then mapped to the screen.
     curves.ExpandAdaptive(flat, 250);
     QPainter painter(&screen->GetBitmap()->GetImage());
+    screen->ClipToDevice(painter);
     painter.setPen(QPen(QColor(0, 0, 255), 1, Qt::DotLine));
     int first = 0;
     for (int i = 0; i < flat.GetCount(); ++i) {

@@ -732,6 +732,7 @@ void FrameEditTool::DrawTransients(VorelGDI::CRenderContextStack& surface, bool 
     if (invalidate || !screen || !screen->GetBitmap())
         return;
     QPainter painter(&screen->GetBitmap()->GetImage());
+    screen->ClipToDevice(painter);
     DrawButtons(painter);
 }
 

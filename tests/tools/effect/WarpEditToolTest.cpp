@@ -374,6 +374,7 @@ TEST_F(WarpEditToolTest, ClicksChangeNothingAndDragsLeaveNoStalePixels)
     EXPECT_EQ(Tool()->GetSelectedNodes(), (std::set<int>{4}));
     EXPECT_EQ(Stack().UndoSize(), 0);
     EXPECT_EQ(Bytes(), before);
+    EXPECT_EQ(harness.OnScreen(), harness.Grab());
     const CPoint from = Junction(1, 1);
     Drag(from, Offset(from, -20, 30));
     const QImage screen = harness.OnScreen();
