@@ -146,7 +146,7 @@ TEST(WebToolsList, AnEditedCellIsCommittedOnlyWhenTheValidatorAgrees)
     struct Refusing : FourColumnList
     {
         using FourColumnList::FourColumnList;
-        bool ValidateText0(const CString& text) override { return !text.IsEmpty(); }
+        bool ValidateText0(CString& text) override { return !text.IsEmpty(); }
     };
     ShownList<Refusing> shown(kFour);
     Refusing& list = *shown.list;

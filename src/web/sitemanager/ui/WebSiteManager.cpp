@@ -14,6 +14,8 @@
 #include "platform/common/ResourceStrings.h"
 #include "platform/ui/VUIModalIdleHook.h"
 #include "platform/ui/VUIPageTree.h"
+#include "web/sitemanager/ui/WebMasterManagerGeneral.h"
+#include "web/sitemanager/ui/WebPageManagerGeneral.h"
 #include "web/sitemanager/ui/WebSiteManagerPage.h"
 
 namespace {
@@ -165,7 +167,15 @@ BOOL WebSiteManager::OnInitDialog()
     return TRUE;
 }
 
-void WebSiteManager::CreatePages() {}
+void WebSiteManager::CreatePages()
+{
+    QTreeWidgetItem* pages =
+        AddPage(new WebPageManagerGeneral(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), nullptr);
+    SetGroupItem(PagePropertiesGroup, pages);
+    QTreeWidgetItem* masters =
+        AddPage(new WebMasterManagerGeneral(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), nullptr);
+    SetGroupItem(MasterPagePropertiesGroup, masters);
+}
 
 void WebSiteManager::BuildPages()
 {

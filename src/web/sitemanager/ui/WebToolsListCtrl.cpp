@@ -242,7 +242,7 @@ void WebToolsListCtrl::CommitEditors()
     }
     if (m_pEdit->isVisible())
     {
-        const CString text(m_pEdit->text());
+        CString text(m_pEdit->text());
         m_pEdit->hide();
         if (text.ToQString() != GetItemText(m_nEditRow, m_nEditColumn).ToQString())
             if (ValidateEditText(m_pHeader->GetColumnSlot(m_nEditColumn), text))
@@ -366,7 +366,7 @@ void WebToolsListCtrl::DrawCustomCell(int row, int column, QPainter& dc, const Q
     CP::DrawCellText(dc, rect, GetItemText(row, column), textColour, 6);
 }
 
-bool WebToolsListCtrl::CallValidate(int slot, const CString& text)
+bool WebToolsListCtrl::CallValidate(int slot, CString& text)
 {
     switch (slot)
     {
@@ -385,7 +385,7 @@ bool WebToolsListCtrl::CallValidate(int slot, const CString& text)
     }
 }
 
-bool WebToolsListCtrl::ValidateEditText(int slot, const CString& text)
+bool WebToolsListCtrl::ValidateEditText(int slot, CString& text)
 {
     if (!CallValidate(slot, text))
         return false;

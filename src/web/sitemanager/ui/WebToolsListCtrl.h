@@ -119,12 +119,13 @@ public:
     virtual void DrawCustomCell(int row, int column, QPainter& dc, const QColor& textColour, const QColor& backColour,
                                 const QRect& rect);
     virtual void CreateColumns() {}
-    virtual bool ValidateEditText(int slot, const CString& text);
-    virtual bool ValidateText0(const CString&) { return true; }
-    virtual bool ValidateText1(const CString&) { return true; }
-    virtual bool ValidateText2(const CString&) { return true; }
-    virtual bool ValidateText3(const CString&) { return true; }
-    virtual bool ValidateText4(const CString&) { return true; }
+    // The validator may rewrite the text it accepts.
+    virtual bool ValidateEditText(int slot, CString& text);
+    virtual bool ValidateText0(CString&) { return true; }
+    virtual bool ValidateText1(CString&) { return true; }
+    virtual bool ValidateText2(CString&) { return true; }
+    virtual bool ValidateText3(CString&) { return true; }
+    virtual bool ValidateText4(CString&) { return true; }
     virtual bool OnDialogButton0(int, QWidget*) { return true; }
     virtual bool OnDialogButton1(int, QWidget*) { return true; }
     virtual bool OnDialogButton2(int, QWidget*) { return true; }
@@ -249,7 +250,7 @@ private:
     void InvertCheck(int row, int column);
     void FocusFooterOnEditColumn(bool& focused);
     void ScrollRowIntoView(int row, int column);
-    bool CallValidate(int slot, const CString& text);
+    bool CallValidate(int slot, CString& text);
     bool CallDialogButton(int slot, int column, QWidget* button);
     bool IsCtrlAlone(Qt::KeyboardModifiers modifiers) const;
     QColor CellBackground(int row, int column, QColor& text) const;
