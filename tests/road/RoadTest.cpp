@@ -391,6 +391,15 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         EXPECT_LT(DarkPixels(flipped.copy(bottomOfCurve)), DarkPixels(unflipped.copy(bottomOfCurve)))
             << "the curve's lowest point moves up";
 
+        // Tools > Master Page Properties opens the Site Manager on its page;
+        // Escape closes it.
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+t")}));
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("m")}));
+        const QString manager = program.WaitForWindow(QStringLiteral("^Site Manager$"));
+        ASSERT_FALSE(manager.isEmpty()) << "the Site Manager opens";
+        ASSERT_TRUE(program.Keys(manager, {QStringLiteral("Escape")}));
+        ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Site Manager$"))) << "Escape closes it";
+
         // New with a site open: a second site window.
         // Published again: modified again.
         PublishToFolder(program, window, dir.File(QStringLiteral("published-again")), true);

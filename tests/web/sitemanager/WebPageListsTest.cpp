@@ -9,9 +9,16 @@
 #include <QTreeWidgetItem>
 
 #include "SiteManagerSite.h"
+#include <QComboBox>
 #include <QPushButton>
+#include <QRadioButton>
 
+#include "dialogs/DeletePageDlg.h"
+#include "model/Hyperlink.h"
 #include "model/Layer.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/MessageBoxService.h"
+#include "support/document/FixtureBox.h"
 #include "model/docmodel/DocModel.h"
 #include "model/Spread.h"
 #include "model/site/WebSiteDocPage.h"
@@ -23,6 +30,8 @@
 #include "web/sitemanager/ui/WebMasterManagerGeneralListCtrl.h"
 #include "web/sitemanager/ui/WebPageManagerGeneral.h"
 #include "web/sitemanager/ui/WebPageManagerGeneralListCtrl.h"
+#include "web/sitemanager/ui/WebPageManagerNaming.h"
+#include "web/sitemanager/ui/WebPageManagerNamingListCtrl.h"
 #include "web/sitemanager/ui/WebSiteManager.h"
 #include "web/sitemanager/ui/WebToolsFooterCtrl.h"
 #include "web/sitemanager/ui/WebToolsListEditors.h"
@@ -259,6 +268,172 @@ TEST_F(PageLists, MasterSizesAreWrittenInTheirOwnStep)
     ASSERT_EQ(site.UndoCount(), steps + 1);
     EXPECT_EQ(site.GetDocument().GetCmdStack()->GetUndoDescription(0, 200).ToQString(),
               QStringLiteral("Set Site Manager - Master Page General"));
+}
+
+using Naming = WebPageManagerNamingListCtrl;
+
+TEST_F(PageLists, NamingTitlesFollowTheNameUntilATitleIsSpecified)
+{
+    SiteManagerSite site;
+    const int steps = site.UndoCount();
+    {
+        OpenManager open(site, 1);
+        auto& page = *static_cast<WebPageManagerNaming*>(open.dialog.GetCurrentPage());
+        Naming& list = *page.GetNamingList();
+        const int row = 1; // About
+        ASSERT_EQ(list.GetItemText(row, 0).ToQString(), QStringLiteral("About"));
+        EXPECT_EQ(list.GetRowCells(row)[Naming::TitleColumn].enabled, 0);
+        EXPECT_EQ(list.GetItemText(row, Naming::TitleColumn).ToQString(), QStringLiteral("About"));
+
+        // A new name shows in the title cell while the name is the title.
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.GetCellRect(row, Naming::NameColumn).center());
+        list.GetInPlaceEdit()->setText(QStringLiteral("About us"));
+        list.CommitEditors();
+        EXPECT_EQ(list.GetItemText(row, Naming::TitleColumn).ToQString(), QStringLiteral("About us"));
+
+        // An empty name is refused.
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.GetCellRect(2, Naming::NameColumn).center());
+        list.GetInPlaceEdit()->setText(QString());
+        list.CommitEditors();
+        EXPECT_EQ(list.GetItemText(2, Naming::NameColumn).ToQString(), QStringLiteral("Team"));
+
+        // Specifying the title enables its cell; the title is written although not typed.
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                          list.GetCellRect(row, Naming::TitleOptionColumn).center());
+        ASSERT_TRUE(list.GetCombo(0)->isVisible());
+        list.GetCombo(0)->setCurrentIndex(1);
+        list.CommitEditors();
+        EXPECT_EQ(list.GetRowCells(row)[Naming::TitleColumn].enabled, 1);
+        open.dialog.OnClose();
+    }
+    WebPageProperties* about = site.SpreadNamed(QStringLiteral("About us"))->GetPageProperties();
+    EXPECT_TRUE(about->GetUseTitle());
+    EXPECT_EQ(about->GetPageName().ToQString(), QStringLiteral("About us"));
+    ASSERT_EQ(site.UndoCount(), steps + 1);
+    EXPECT_EQ(site.GetDocument().GetCmdStack()->GetUndoDescription(0, 200).ToQString(),
+              QStringLiteral("Set Site Manager - Page Naming"));
+    ASSERT_TRUE(site.GetDocument().GetCmdStack()->Undo());
+    EXPECT_NE(site.SpreadNamed(QStringLiteral("About")), nullptr);
+    EXPECT_FALSE(site.SpreadNamed(QStringLiteral("About"))->GetPageProperties()->GetUseTitle());
+}
+
+TEST_F(PageLists, NamingShowsEachPagesPublishedPath)
+{
+    SiteManagerSite site;
+    OpenManager open(site, 1);
+    auto& page = *static_cast<WebPageManagerNaming*>(open.dialog.GetCurrentPage());
+    Naming& list = *page.GetNamingList();
+    for (int row = 0; row < list.GetRowCount(false); ++row)
+    {
+        const int index = site.GetDocument().GetSpreadIndex(list.GetRowSpread(row), false);
+        EXPECT_EQ(list.GetItemText(row, Naming::FileColumn).ToQString(),
+                  site.GetDocument().GetPageFileName(index).ToQString())
+            << row;
+    }
+}
+
+// A box on the home page linking to "Team".
+FixtureBox* LinkToTeam(SiteManagerSite& site)
+{
+    auto* box = new FixtureBox(7500, 7500);
+    auto* link = new Hyperlink;
+    link->SetSitePage(site.GetDocument().GetSpreadIndex(site.SpreadNamed(QStringLiteral("Team")), false));
+    box->SetHyperlink(link);
+    site.GetDocument().GetSpread(0)->GetNextLayer(nullptr)->AddObject(box, true);
+    return box;
+}
+
+TEST_F(PageLists, DeletingAPageRedirectsItsLinksAfterThePendingEditsInOneUndo)
+{
+    SiteManagerSite site;
+    FixtureBox* box = LinkToTeam(site);
+    const int steps = site.UndoCount();
+    OpenManager open(site);
+    List& list = open.GeneralList();
+    // A pending edit: About leaves the navigation.
+    const int about = open.RowOf(QStringLiteral("About"));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                      list.GetCellRect(about, List::NavigationColumn).topLeft() + QPoint(14, 8));
+    ASSERT_EQ(list.GetRowCells(about)[List::NavigationColumn].modified, 1);
+
+    ScriptedDialogs script;
+    script.AnswerOK([](QWidget& window) {
+        auto& dialog = static_cast<DeletePageDlg&>(window);
+        EXPECT_FALSE(dialog.GetRedirectCombo()->isEnabled());
+        for (int i = 0; i < dialog.GetRedirectCombo()->count(); ++i)
+            EXPECT_NE(dialog.GetRedirectCombo()->itemText(i).trimmed(), QStringLiteral("Team"));
+        dialog.GetRedirectButton()->setChecked(true);
+        dialog.GetRedirectCombo()->setCurrentIndex(dialog.GetRedirectCombo()->findText(QStringLiteral("Home")));
+    });
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.GetCellRect(open.RowOf(QStringLiteral("Team")), 1).center());
+    QTest::mouseClick(open.dialog.GetPageButton(WebSiteManager::kButton2), Qt::LeftButton);
+    EXPECT_EQ(script.GetRemaining(), 0);
+
+    EXPECT_EQ(site.SpreadNamed(QStringLiteral("Team")), nullptr);
+    EXPECT_TRUE(open.dialog.WasPageDeleted());
+    EXPECT_FALSE(site.NodeNamed(QStringLiteral("About"))->IsInNavigation()) << "the pending edit went first";
+    EXPECT_EQ(open.RowOf(QStringLiteral("Team")), -1) << "the list refilled";
+    EXPECT_EQ(list.GetRowCount(false), 3);
+    ASSERT_NE(box->GetHyperlink(), nullptr);
+    EXPECT_EQ(box->GetHyperlink()->GetLinkPage(), 0) << "the link follows the redirect to Home";
+    ASSERT_EQ(site.UndoCount(), steps + 2);
+
+    ASSERT_TRUE(site.GetDocument().GetCmdStack()->Undo());
+    ASSERT_NE(site.SpreadNamed(QStringLiteral("Team")), nullptr);
+    ASSERT_NE(box->GetHyperlink(), nullptr);
+    EXPECT_EQ(box->GetHyperlink()->GetLinkPage(),
+              site.GetDocument().GetSpreadIndex(site.SpreadNamed(QStringLiteral("Team")), false));
+}
+
+TEST_F(PageLists, NoToDeletingAPageChangesNothing)
+{
+    SiteManagerSite site;
+    const int steps = site.UndoCount();
+    OpenManager open(site);
+    List& list = open.GeneralList();
+    ScriptedDialogs script;
+    script.AnswerCancel();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.GetCellRect(2, 1).center());
+    QTest::mouseClick(open.dialog.GetPageButton(WebSiteManager::kButton2), Qt::LeftButton);
+    EXPECT_NE(site.SpreadNamed(QStringLiteral("Team")), nullptr);
+    EXPECT_FALSE(open.dialog.WasPageDeleted());
+    EXPECT_EQ(site.UndoCount(), steps);
+}
+
+TEST_F(PageLists, RedirectThenRemoveGivesNoTarget)
+{
+    SiteManagerSite site;
+    DeletePageDlg dialog(site.NodeNamed(QStringLiteral("Team")), &site.GetDocument());
+    dialog.InitDialog();
+    dialog.GetRedirectButton()->setChecked(true);
+    EXPECT_TRUE(dialog.GetRedirectCombo()->isEnabled());
+    dialog.GetRemoveButton()->setChecked(true);
+    dialog.PressScripted(IDOK);
+    EXPECT_EQ(dialog.GetEndResult(), IDOK);
+    EXPECT_EQ(dialog.GetRedirectTarget(), nullptr);
+}
+
+TEST_F(PageLists, DeletingThePageThatWritesIndexAsksFirst)
+{
+    SiteManagerSite site;
+    const QString file = site.GetDocument().GetPageFileName(0).ToQString();
+    ASSERT_EQ(QFileInfo(file).completeBaseName().toLower(), QStringLiteral("index")) << file.toStdString();
+    DeletePageDlg dialog(site.NodeNamed(QStringLiteral("Home")), &site.GetDocument());
+    dialog.InitDialog();
+    ScriptedMessageBoxes boxes;
+    boxes.Answer(IDNO);
+    dialog.PressScripted(IDOK);
+    EXPECT_FALSE(dialog.IsEnded()) << "No keeps the dialog open";
+    EXPECT_EQ(boxes.GetShownIds(), std::vector<UINT>{DeletePageDlg::IDS_DELETING_INDEX});
+    boxes.Answer(IDYES);
+    dialog.PressScripted(IDOK);
+    EXPECT_TRUE(dialog.IsEnded());
+
+    DeletePageDlg other(site.NodeNamed(QStringLiteral("About")), &site.GetDocument());
+    other.InitDialog();
+    other.PressScripted(IDOK);
+    EXPECT_TRUE(other.IsEnded());
+    EXPECT_EQ(boxes.GetShown().size(), 2u);
 }
 
 } // namespace

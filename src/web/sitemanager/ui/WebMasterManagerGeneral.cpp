@@ -12,13 +12,7 @@ WebMasterManagerGeneral::WebMasterManagerGeneral(DornelDoc* document, CView* vie
 
 WebMasterManagerGeneral::~WebMasterManagerGeneral()
 {
-    if (WasActivated())
-    {
-        auto& widths = WebMasterManagerGeneralListCtrl::ColumnWidths();
-        widths[0] = m_pList->GetSharedFirstColumnWidth();
-        for (size_t column = 1; column < widths.size(); ++column)
-            widths[column] = m_pList->columnWidth(static_cast<int>(column));
-    }
+    StoreColumnWidths(WebMasterManagerGeneralListCtrl::ColumnWidths());
 }
 
 WebPageManagerListCtrl* WebMasterManagerGeneral::GetPageList() const

@@ -47,12 +47,9 @@ void WebMasterManagerGeneralListCtrl::ApplyChanges(CmdTransaction& transaction)
     for (const auto& record : GetRecords())
     {
         std::vector<CellState>& cells = record->GetInfo()->cells;
-        if (cells[WidthCol].modified || cells[HeightCol].modified)
+        if (AnyModified(cells, WidthCol, HeightCol))
         {
-            Spread* master = nullptr;
-            for (int i = 0; i < document->GetMasterSpreadCount() && !master; ++i)
-                if (SpreadKey(document->GetMasterSpread(i)) == record->GetInfo()->key)
-                    master = document->GetMasterSpread(i);
+            Spread* master = FindSpreadByKey(record->GetInfo()->key);
             if (master && record->width > 0 && record->height > 0)
                 transaction.DoDocumentCmd(new ChangePageSizeCmd(document, master, record->width * kUnitsPerPixel,
                                                                 record->height * kUnitsPerPixel));

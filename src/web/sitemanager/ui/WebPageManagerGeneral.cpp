@@ -12,14 +12,7 @@ WebPageManagerGeneral::WebPageManagerGeneral(DornelDoc* document, CView* view, i
 
 WebPageManagerGeneral::~WebPageManagerGeneral()
 {
-    // The widths of a page that was shown carry over to the next opening.
-    if (WasActivated())
-    {
-        auto& widths = WebPageManagerGeneralListCtrl::ColumnWidths();
-        widths[0] = m_pList->GetSharedFirstColumnWidth();
-        for (size_t column = 1; column < widths.size(); ++column)
-            widths[column] = m_pList->columnWidth(static_cast<int>(column));
-    }
+    StoreColumnWidths(WebPageManagerGeneralListCtrl::ColumnWidths());
 }
 
 WebPageManagerListCtrl* WebPageManagerGeneral::GetPageList() const

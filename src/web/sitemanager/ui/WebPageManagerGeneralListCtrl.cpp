@@ -158,15 +158,9 @@ void WebPageManagerGeneralListCtrl::ApplyChanges(CmdTransaction& transaction)
     for (const auto& record : GetRecords())
     {
         std::vector<CellState>& cells = record->GetInfo()->cells;
-        bool changed = false;
-        for (int column = NavigationColumn; column <= HeightCol; ++column)
-            changed = changed || cells[static_cast<size_t>(column)].modified;
-        if (!changed)
+        if (!AnyModified(cells, NavigationColumn, HeightCol))
             continue;
-        Spread* spread = nullptr;
-        for (int i = 0; i < document->GetSpreadCount() && !spread; ++i)
-            if (SpreadKey(document->GetSpread(i)) == record->GetInfo()->key)
-                spread = document->GetSpread(i);
+        Spread* spread = FindSpreadByKey(record->GetInfo()->key);
         WebSiteDocPage* node = spread ? document->FindSitePage(spread) : nullptr;
         if (!node)
             continue;

@@ -3,12 +3,18 @@
 #include <QFileInfo>
 #include <QPainter>
 
+#include "commands/CmdTransaction.h"
+#include "commands/DeleteWebPageCmd.h"
+#include "dialogs/DeletePageDlg.h"
 #include "document/DornelDoc.h"
 #include "model/Spread.h"
 #include "model/Tree.h"
 #include "model/site/WebSiteDocPage.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "settings/AppAttributesMgr.h"
+#include "platform/ui/DialogService.h"
+#include "web/sitemanager/ui/WebPageManagerListCtrlPage.h"
+#include "web/sitemanager/ui/WebSiteManager.h"
 #include "web/sitemanager/ui/WebToolsCellPainter.h"
 
 namespace CP = WebToolsCellPainter;
@@ -228,9 +234,21 @@ void WebPageManagerListCtrl::CreateRowImages()
 
 Spread* WebPageManagerListCtrl::GetRowSpread(int row) const
 {
-    if (!m_pDocument || !IsRealRow(row))
+    return IsRealRow(row) ? FindSpreadByKey(GetRowKey(row)) : nullptr;
+}
+
+bool WebPageManagerListCtrl::AnyModified(const std::vector<CellState>& cells, int first, int last)
+{
+    for (int column = first; column <= last && column < static_cast<int>(cells.size()); ++column)
+        if (cells[static_cast<size_t>(column)].modified)
+            return true;
+    return false;
+}
+
+Spread* WebPageManagerListCtrl::FindSpreadByKey(int key) const
+{
+    if (!m_pDocument)
         return nullptr;
-    const int key = GetRowKey(row);
     const int count = m_bMasterList ? m_pDocument->GetMasterSpreadCount() : m_pDocument->GetSpreadCount();
     for (int i = 0; i < count; ++i)
     {
@@ -269,4 +287,30 @@ void WebPageManagerListCtrl::SortRows(
             return a->GetInfo()->key - b->GetInfo()->key;
         return compareColumn(a, b);
     });
+}
+
+void WebPageManagerListCtrl::DeleteRowPage(int row)
+{
+    if (m_bMasterList || !m_pDocument)
+        return;
+    Spread* spread = GetRowSpread(row);
+    WebSiteDocPage* node = spread ? m_pDocument->FindSitePage(spread) : nullptr;
+    if (!node)
+        return;
+    DeletePageDlg dialog(node, m_pDocument, this);
+    if (DialogService::RunModal(dialog) != IDOK)
+        return;
+    auto* page = dynamic_cast<WebPageManagerListCtrlPage*>(GetOwner());
+    // The page's own edits go first, as their own step.
+    if (page)
+        page->OnPageHide();
+    if (page && page->GetManager())
+        page->GetManager()->SetPageDeleted(true);
+    {
+        CmdTransaction transaction(m_pDocument, CString());
+        transaction.DoDocumentCmd(new DeleteWebPageCmd(*m_pDocument, node, dialog.GetRedirectTarget(),
+                                                       dialog.GetRemoveAnchorLinks()));
+    }
+    if (page)
+        page->OnPageShow();
 }

@@ -65,8 +65,10 @@ public:
     virtual PageRowInfo* GetRowInfo(int row) const;
     virtual void ClearRows();
     virtual void DeleteRowData() = 0;
-    // Deletes the row's page; the page dialogs that delete pages say so.
-    virtual void DeleteRowPage(int row) {}
+    // Asks, then deletes the row's page with its links removed or
+    // redirected, as one step after the page's pending edits.
+    virtual void DeleteRowPage(int row);
+    void OnManagerButton2() override { DeleteRowPage(GetCurrentRow()); }
     // Each kind sets the step's name before the changes are written.
     virtual void BeginApply(CmdTransaction& transaction) {}
 
@@ -78,6 +80,10 @@ public:
 
     // The spread of a real row: the page's, or the master's in a master list.
     Spread* GetRowSpread(int row) const;
+    // The page's (or master's) spread with the number; null when gone.
+    Spread* FindSpreadByKey(int key) const;
+    // Whether any of the columns from first to last has been changed.
+    static bool AnyModified(const std::vector<CellState>& cells, int first, int last);
     bool IsMasterList() const { return m_bMasterList; }
     DornelDoc* GetDocument() const { return m_pDocument; }
     CView* GetView() const { return m_pView; }

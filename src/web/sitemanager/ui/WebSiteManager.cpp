@@ -16,6 +16,7 @@
 #include "platform/ui/VUIPageTree.h"
 #include "web/sitemanager/ui/WebMasterManagerGeneral.h"
 #include "web/sitemanager/ui/WebPageManagerGeneral.h"
+#include "web/sitemanager/ui/WebPageManagerNaming.h"
 #include "web/sitemanager/ui/WebSiteManagerPage.h"
 
 namespace {
@@ -172,6 +173,7 @@ void WebSiteManager::CreatePages()
     QTreeWidgetItem* pages =
         AddPage(new WebPageManagerGeneral(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), nullptr);
     SetGroupItem(PagePropertiesGroup, pages);
+    AddPage(new WebPageManagerNaming(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), pages);
     QTreeWidgetItem* masters =
         AddPage(new WebMasterManagerGeneral(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), nullptr);
     SetGroupItem(MasterPagePropertiesGroup, masters);
