@@ -9,11 +9,13 @@
 #include <QTreeWidgetItem>
 
 #include "SiteManagerSite.h"
+#include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include "dialogs/DeletePageDlg.h"
+#include "dialogs/WebMasterDeleteDlg.h"
 #include "model/Hyperlink.h"
 #include "model/Layer.h"
 #include "platform/ui/DialogService.h"
@@ -434,6 +436,33 @@ TEST_F(PageLists, DeletingThePageThatWritesIndexAsksFirst)
     other.PressScripted(IDOK);
     EXPECT_TRUE(other.IsEnded());
     EXPECT_EQ(boxes.GetShown().size(), 2u);
+}
+
+TEST_F(PageLists, DeletingAMasterPageAsksWithItsNameAndIsOneStep)
+{
+    SiteManagerSite site;
+    const int masters = site.GetDocument().GetMasterSpreadCount();
+    ASSERT_GT(masters, 0);
+    std::vector<CString> names;
+    site.GetDocument().GetPageNames(names, true);
+    const int steps = site.UndoCount();
+    OpenManager open(site, 9);
+    auto& page = *static_cast<WebMasterManagerGeneral*>(open.dialog.GetCurrentPage());
+    WebPageManagerListCtrl& list = *page.GetPageList();
+    ScriptedDialogs script;
+    script.AnswerCancel();
+    script.AnswerOK([&](QWidget& window) {
+        EXPECT_EQ(window.windowTitle(), QStringLiteral("Deleting ") + names[0].ToQString());
+        EXPECT_TRUE(static_cast<WebMasterDeleteDlg&>(window).GetAnchorCheck()->isChecked());
+    });
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.GetCellRect(0, 1).center());
+    QTest::mouseClick(open.dialog.GetPageButton(WebSiteManager::kButton2), Qt::LeftButton);
+    EXPECT_EQ(site.GetDocument().GetMasterSpreadCount(), masters) << "No deletes nothing";
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.GetCellRect(0, 1).center());
+    QTest::mouseClick(open.dialog.GetPageButton(WebSiteManager::kButton2), Qt::LeftButton);
+    EXPECT_EQ(site.GetDocument().GetMasterSpreadCount(), masters - 1);
+    EXPECT_EQ(list.GetRowCount(false), masters - 1) << "the list refilled";
+    EXPECT_EQ(site.UndoCount(), steps + 1);
 }
 
 } // namespace

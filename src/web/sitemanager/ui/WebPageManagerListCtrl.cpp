@@ -4,8 +4,10 @@
 #include <QPainter>
 
 #include "commands/CmdTransaction.h"
+#include "commands/DeleteMasterPageCmd.h"
 #include "commands/DeleteWebPageCmd.h"
 #include "dialogs/DeletePageDlg.h"
+#include "dialogs/WebMasterDeleteDlg.h"
 #include "document/DornelDoc.h"
 #include "model/Spread.h"
 #include "model/Tree.h"
@@ -291,8 +293,13 @@ void WebPageManagerListCtrl::SortRows(
 
 void WebPageManagerListCtrl::DeleteRowPage(int row)
 {
-    if (m_bMasterList || !m_pDocument)
+    if (!m_pDocument)
         return;
+    if (m_bMasterList)
+    {
+        DeleteRowMasterPage(row);
+        return;
+    }
     Spread* spread = GetRowSpread(row);
     WebSiteDocPage* node = spread ? m_pDocument->FindSitePage(spread) : nullptr;
     if (!node)
@@ -310,6 +317,30 @@ void WebPageManagerListCtrl::DeleteRowPage(int row)
         CmdTransaction transaction(m_pDocument, CString());
         transaction.DoDocumentCmd(new DeleteWebPageCmd(*m_pDocument, node, dialog.GetRedirectTarget(),
                                                        dialog.GetRemoveAnchorLinks()));
+    }
+    if (page)
+        page->OnPageShow();
+}
+
+void WebPageManagerListCtrl::DeleteRowMasterPage(int row)
+{
+    Spread* master = GetRowSpread(row);
+    if (!master)
+        return;
+    std::vector<CString> names;
+    m_pDocument->GetPageNames(names, true);
+    const int index = m_pDocument->GetMasterIndex(master);
+    WebMasterDeleteDlg dialog(0, index >= 0 && index < static_cast<int>(names.size()) ? names[static_cast<size_t>(index)]
+                                                                                      : CString(),
+                              this);
+    if (DialogService::RunModal(dialog) != IDOK)
+        return;
+    auto* page = dynamic_cast<WebPageManagerListCtrlPage*>(GetOwner());
+    if (page)
+        page->OnPageHide();
+    {
+        CmdTransaction transaction(m_pDocument, CString());
+        transaction.DoDocumentCmd(new DeleteMasterPageCmd(m_pDocument, index, 1, true));
     }
     if (page)
         page->OnPageShow();

@@ -102,6 +102,7 @@ protected:
     static int SpreadKey(const Spread* spread);
 
 private:
+    void DeleteRowMasterPage(int row);
     void FillFromSiteTree();
     void FinishFill(bool firstTime, int currentSpread);
 
