@@ -14,6 +14,8 @@
 
 #include "platform/ui/VUIPageTree.h"
 #include "web/sitemanager/ui/WebSiteManager.h"
+#include "ListFixtures.h"
+#include "web/sitemanager/ui/WebSiteManagerListCtrlPage.h"
 #include "web/sitemanager/ui/WebSiteManagerPage.h"
 
 namespace {
@@ -276,6 +278,86 @@ TEST_F(SiteManagerDialog, TheLastPageShownIsReopened)
     RecordingManager dialog(-1, log);
     dialog.Open();
     EXPECT_EQ(dialog.GetCurrentPage(), dialog.naming);
+}
+
+// A site-wide list page over the named-row list, filled when first shown.
+class NamedListPage : public WebSiteManagerListCtrlPage
+{
+public:
+    explicit NamedListPage(WebSiteManager* manager)
+        : WebSiteManagerListCtrlPage(nullptr, nullptr, 0, 20713, manager), list(new NamedRowList(this))
+    {
+        PlaceList(list);
+    }
+    WebSiteManagerListCtrl* GetSiteList() const override { return list; }
+    void ShowHelp() override {}
+    NamedRowList* list;
+    int loads = 0;
+
+protected:
+    void LoadList(bool first) override
+    {
+        WebSiteManagerListCtrlPage::LoadList(first);
+        if (first)
+        {
+            list->Fill({QStringLiteral("one"), QStringLiteral("two")});
+            list->BuildFooter();
+        }
+        ++loads;
+    }
+};
+
+class ListManager : public WebSiteManager
+{
+public:
+    ListManager() : WebSiteManager(nullptr, nullptr, 0, 15) {}
+    NamedListPage* page = nullptr;
+    RecordingPage* other = nullptr;
+    Log log;
+
+protected:
+    void CreatePages() override
+    {
+        other = new RecordingPage(this, 20657, "general", log);
+        SetGroupItem(PagePropertiesGroup, AddPage(other, nullptr));
+        page = new NamedListPage(this);
+        AddPage(page, nullptr);
+    }
+};
+
+TEST_F(SiteManagerDialog, AListPageTabsOutOfItsListToCloseAndBackToTheTree)
+{
+    ListManager dialog;
+    dialog.InitDialog();
+    dialog.show();
+    QApplication::processEvents();
+    ASSERT_EQ(dialog.GetCurrentPage(), dialog.page);
+    EXPECT_EQ(dialog.page->loads, 1);
+    NamedRowList& list = *dialog.page->list;
+    EXPECT_EQ(list.GetRowCount(false), 2);
+    EXPECT_EQ(list.GetDocument(), nullptr);
+    EXPECT_EQ(dialog.GetPageButton(WebSiteManager::kButton1)->text(), QStringLiteral("Display"));
+    EXPECT_EQ(dialog.GetPageButton(WebSiteManager::kButton2)->text(), QStringLiteral("Delete"));
+
+    list.setFocus();
+    EXPECT_TRUE(dialog.GetPageButton(WebSiteManager::kButton1)->isEnabled()) << "the focused list has a current row";
+    // Tab through both columns and out: Close.
+    QTest::keyClick(&list, Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), dialog.GetCloseButton());
+    EXPECT_FALSE(dialog.GetPageButton(WebSiteManager::kButton1)->isEnabled());
+    // Shift+Tab from Close comes back to the list.
+    QTest::keyClick(dialog.GetCloseButton(), Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), &list);
+    // Shift+Tab before the first column: the tree.
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.GetCellRect(0, 0).topLeft() + QPoint(50, 8));
+    QTest::keyClick(&list, Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), dialog.GetTree());
+
+    dialog.GetTree()->SelectItem(dialog.other->GetTreeItem());
+    dialog.GetTree()->SelectItem(dialog.page->GetTreeItem());
+    EXPECT_EQ(dialog.page->loads, 2);
+    EXPECT_EQ(list.GetRowCount(false), 2) << "a second showing does not fill the list again";
 }
 
 } // namespace
