@@ -18,6 +18,9 @@
 #include "dialogs/WebMasterDeleteDlg.h"
 #include "model/Hyperlink.h"
 #include "model/Layer.h"
+#include "model/docmodel/DocModelMultiple.h"
+#include "model/site/WebSiteProperties.h"
+#include "model/site/WebTreeHtmlPage.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/MessageBoxService.h"
 #include "support/document/FixtureBox.h"
@@ -463,6 +466,29 @@ TEST_F(PageLists, DeletingAMasterPageAsksWithItsNameAndIsOneStep)
     EXPECT_EQ(site.GetDocument().GetMasterSpreadCount(), masters - 1);
     EXPECT_EQ(list.GetRowCount(false), masters - 1) << "the list refilled";
     EXPECT_EQ(site.UndoCount(), steps + 1);
+}
+
+TEST_F(PageLists, TheOnlyDocumentPageCanOnlyHaveItsLinksRemoved)
+{
+    DornelDoc document;
+    document.SetDocModel(std::make_unique<DocModelMultiple>());
+    document.GetDocModel()->CreateDefaultSpreads();
+    ASSERT_EQ(document.GetNumPages(), 1);
+    auto* html = new WebTreeHtmlPage(&document, NextHtmlPageNumber(&document));
+    document.GetWebSiteProperties()->AddNode(html, document.FindSitePage(document.GetSpread(0)), false, true);
+
+    DeletePageDlg page(document.FindSitePage(document.GetSpread(0)), &document);
+    page.InitDialog();
+    EXPECT_FALSE(page.GetRedirectButton()->isEnabled());
+    EXPECT_TRUE(page.GetRemoveButton()->isChecked());
+    EXPECT_EQ(page.GetRedirectCombo()->count(), 1) << "the HTML page only";
+
+    DeletePageDlg htmlPage(html, &document);
+    htmlPage.InitDialog();
+    EXPECT_FALSE(htmlPage.GetAnchorCheck()->isChecked()) << "an HTML page has no anchors of the site";
+    htmlPage.GetRedirectButton()->setChecked(true);
+    EXPECT_FALSE(htmlPage.GetAnchorCheck()->isEnabled());
+    EXPECT_TRUE(htmlPage.GetRedirectCombo()->isEnabled());
 }
 
 } // namespace
