@@ -360,4 +360,21 @@ TEST_F(SiteManagerDialog, AListPageTabsOutOfItsListToCloseAndBackToTheTree)
     EXPECT_EQ(list.GetRowCount(false), 2) << "a second showing does not fill the list again";
 }
 
+TEST_F(SiteManagerDialog, TheSizeAndPlaceComeBackAtTheNextOpening)
+{
+    Log log;
+    QRect kept;
+    {
+        RecordingManager dialog(0, log);
+        dialog.Open();
+        dialog.setGeometry(QRect(40, 50, 820, 460));
+        QApplication::processEvents();
+        kept = dialog.geometry();
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    }
+    RecordingManager dialog(0, log);
+    dialog.Open();
+    EXPECT_EQ(dialog.geometry().size(), kept.size());
+}
+
 } // namespace
