@@ -5,9 +5,10 @@ Run it again after changing a drawing; the pictures are kept in git."""
 import struct
 import zlib
 
-WHITE, BLACK, GREY, DARK, BLUE, GREEN, RED, LIGHT = range(8)
+WHITE, BLACK, GREY, DARK, BLUE, GREEN, RED, LIGHT, MAGENTA = range(9)
 PALETTE = [(255, 255, 255), (0, 0, 0), (192, 192, 192), (96, 96, 96),
-           (40, 90, 200), (40, 160, 70), (200, 50, 40), (232, 232, 232)]
+           (40, 90, 200), (40, 160, 70), (200, 50, 40), (232, 232, 232),
+           (255, 0, 255)]  # magenta only in PNGs: the GIF table holds the first 8
 
 
 class Canvas:
@@ -51,7 +52,7 @@ class Canvas:
 def gif(canvas):
     out = bytearray(b"GIF89a")
     out += struct.pack("<HHBBB", canvas.w, canvas.h, 0xF2, 0, 0)  # 8-entry table
-    for r, g, b in PALETTE:
+    for r, g, b in PALETTE[:8]:
         out += bytes((r, g, b))
     out += b"," + struct.pack("<HHHHB", 0, 0, canvas.w, canvas.h, 0)
     # LZW with 3-bit colours at code size 8 and a clear code before the table
@@ -170,6 +171,60 @@ def editor_marker():
     return c
 
 
+def row_image(kind):
+    # 16 by 16 row images of the site lists; white is transparent.
+    c = Canvas(16, 16, WHITE)
+    if kind == "site":
+        c.frame(6, 1, 11, 5, DARK)
+        c.rect(8, 5, 9, 8, DARK)
+        c.rect(3, 8, 14, 9, DARK)
+        c.rect(3, 8, 4, 11, DARK)
+        c.rect(13, 8, 14, 11, DARK)
+        c.frame(1, 11, 6, 15, BLUE)
+        c.frame(11, 11, 16, 15, BLUE)
+    elif kind == "master":
+        for y in range(1, 15, 2):
+            c.rect(3, y, 4, y + 1, DARK)
+            c.rect(12, y, 13, y + 1, DARK)
+        for x in range(3, 13, 2):
+            c.rect(x, 1, x + 1, 2, DARK)
+            c.rect(x, 14, x + 1, 15, DARK)
+    elif kind == "home":
+        for i in range(7):
+            c.rect(7 - i, 1 + i, 9 + i, 2 + i, RED)
+        c.rect(3, 8, 13, 15, DARK)
+        c.rect(4, 9, 12, 15, LIGHT)
+        c.rect(7, 11, 9, 15, DARK)
+    elif kind == "page":
+        c.rect(5, 1, 15, 12, DARK)
+        c.rect(6, 2, 14, 11, LIGHT)
+        c.rect(1, 4, 11, 15, DARK)
+        c.rect(2, 5, 10, 14, LIGHT)
+    elif kind == "pasteboard":
+        c.frame(1, 2, 15, 14, DARK)
+    elif kind == "link":
+        c.disc(7, 8, 6, BLUE)
+        c.rect(1, 8, 14, 9, WHITE)
+        c.rect(7, 2, 8, 15, WHITE)
+        c.rect(10, 3, 15, 4, RED)
+        c.rect(14, 3, 15, 8, RED)
+    elif kind == "text":
+        c.rect(3, 1, 13, 15, DARK)
+        c.rect(4, 2, 12, 14, LIGHT)
+        for y in range(4, 13, 2):
+            c.rect(5, y, 11, y + 1, DARK)
+    return c
+
+
+def sort_arrow(up):
+    # 16 by 16 sort arrows of the list headings; magenta is transparent.
+    c = Canvas(16, 16, MAGENTA)
+    for i in range(4):
+        y = 6 + i if up else 9 - i
+        c.rect(5 + i, y, 11 - i, y + 1, DARK)
+    return c
+
+
 PICTURES = {
     "15476.gif": gif(flash()),
     "15204.gif": gif(film(0)),
@@ -184,6 +239,15 @@ PICTURES = {
     "15412.png": png(globe(True)),
     "15390.png": png(photo()),
     "15472.png": png(editor_marker()),
+    "15076.png": png(row_image("site")),
+    "15070.png": png(row_image("master")),
+    "15068.png": png(row_image("home")),
+    "15078.png": png(row_image("page")),
+    "15072.png": png(row_image("pasteboard")),
+    "15071.png": png(row_image("link")),
+    "15069.png": png(row_image("text")),
+    "15082.png": png(sort_arrow(False)),
+    "15083.png": png(sort_arrow(True)),
 }
 
 if __name__ == "__main__":

@@ -414,6 +414,15 @@ TEST(Road, OpenSaveReopenPublishAndNew)
             ASSERT_TRUE(program.Click(back.center()));
         SettledView(program);
 
+        // Tools > Master Page Properties opens the Site Manager on its page;
+        // Escape closes it.
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+t")}));
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("m")}));
+        const QString manager = program.WaitForWindow(QStringLiteral("^Site Manager$"));
+        ASSERT_FALSE(manager.isEmpty()) << "the Site Manager opens";
+        ASSERT_TRUE(program.Keys(manager, {QStringLiteral("Escape")}));
+        ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Site Manager$"))) << "Escape closes it";
+
         // New with a site open: a second site window.
         // Published again: modified again.
         PublishToFolder(program, window, dir.File(QStringLiteral("published-again")), true);

@@ -357,6 +357,15 @@ SetUp AfterAStep()
     };
 }
 
+// The Site Manager ran, cancelled, and left no undo step.
+Effect SiteManagerShown()
+{
+    return Own("the Site Manager runs and adds no step", [](Walk& w) {
+        const auto& shown = w.m_dialogs.GetShown();
+        return !shown.empty() && shown.back() == QStringLiteral("WebSiteManager") && w.Stack().UndoSize() == 0;
+    });
+}
+
 struct Row
 {
     UINT id;
@@ -521,6 +530,13 @@ const std::vector<Row>& Rows()
         {35431, "Edit Wrap chooses the wrap tool", Selecting({u"A"}), ToolOf("IrregularWrapTool")},
         {34046, "Attach to Bottom of Page", Selecting({u"A"}), StepOf()},
         // Tools
+        // The Site Manager gives objects without an HTML id their ids as it
+        // opens (not as a step), so the document is not left as it was.
+        {35268, "Site Manager opens the Site Manager", [](Walk& w) { w.m_dialogs.AnswerCancel(); }, SiteManagerShown()},
+        {35255, "Page Properties opens the Site Manager", [](Walk& w) { w.m_dialogs.AnswerCancel(); }, SiteManagerShown()},
+        {35252, "Master Page Properties opens the Site Manager", [](Walk& w) { w.m_dialogs.AnswerCancel(); }, SiteManagerShown()},
+        {35259, "Resource Manager opens the Site Manager", [](Walk& w) { w.m_dialogs.AnswerCancel(); }, SiteManagerShown()},
+        {35245, "File Manager opens the Site Manager", [](Walk& w) { w.m_dialogs.AnswerCancel(); }, SiteManagerShown()},
         {34115, "Convert to Picture at once with ShiftOnly", [](Walk& w) {
              w.AddCurve(u"Q", 1000);
              w.Select({u"Q"});

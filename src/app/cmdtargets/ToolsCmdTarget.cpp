@@ -32,6 +32,7 @@
 #include "platform/story/layout/CLayout.h"
 #include "platform/story/selection/CSelection.h"
 #include "settings/AppAttributesMgr.h"
+#include "web/sitemanager/ui/WebSiteManager.h"
 
 IMPLEMENT_DYNCREATE(ToolsCmdTarget, BaseCmdTarget)
 
@@ -74,8 +75,8 @@ constexpr UINT kWaitingCommands[] = {
     35263,        // Color Scheme Designer: its dialog
     35241,        // Calendar Event Manager: its dialog
     35277, 35276, // Image Export Manager: the web object property sheet
-    35268, 35255, 35266, 35252, 35250, 35249, 35259, 35274, 35247, 35244, 35238, 35253, 35245,
-    35267,        // Site Manager and its pages: the site manager dialog
+    35249, 35274, 35247, 35244, 35238, 35253,
+    35267,        // the Site Manager pages of hyperlinks, text, fonts, e-commerce, anchors, navigation, the checker
     34112,        // Convert to Curves: its visitor
     34113, 34116, // Convert to Frame and Picture Frame: their visitors
     34561,        // Fit Hotspot to Shape: its command
@@ -134,6 +135,29 @@ ToolsCmdTarget::ToolsCmdTarget()
     });
     for (UINT id : kWaitingCommands)
         map.OnUpdate(id, [](CCmdUI* ui) { ui->Enable(FALSE); });
+    // The Site Manager's entries and the page type each opens on; a page not
+    // built yet falls back to Page Properties.
+    const std::pair<UINT, int> siteManagerPages[] = {{35268, -1}, {35255, 0},  {35266, 0}, {35252, 9},
+                                                     {35250, 12}, {35259, 15}, {35245, 21}};
+    for (const auto& [id, pageType] : siteManagerPages) {
+        map.OnCommand(id, [this, pageType] { OnSiteManager(pageType); });
+        map.OnUpdate(id, [this](CCmdUI* ui) { OnUpdateSiteManager(ui); });
+    }
+}
+
+void ToolsCmdTarget::OnSiteManager(int pageType)
+{
+    DornelDoc* document = GetDornelDocument();
+    if (!document)
+        return;
+    auto* view = dynamic_cast<DornelView*>(GetView());
+    WebSiteManager manager(document, view, view ? view->GetCurrentSpreadIndex() : 0, pageType);
+    manager.DoModal();
+}
+
+void ToolsCmdTarget::OnUpdateSiteManager(CCmdUI* ui)
+{
+    ui->Enable(GetDornelDocument() != nullptr);
 }
 
 DornelDoc* ToolsCmdTarget::GetDornelDocument() const

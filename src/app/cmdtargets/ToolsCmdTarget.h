@@ -24,6 +24,9 @@ private:
     DornelDoc* GetDornelDocument() const;
 
     void OnConvertToPicture();
+    // The Site Manager opened on the page type.
+    void OnSiteManager(int pageType);
+    void OnUpdateSiteManager(CCmdUI* ui);
     void OnUpdateConvertToPicture(CCmdUI* ui);
     void OnCropToShape();
     void OnUpdateCropToShape(CCmdUI* ui);

@@ -1,0 +1,225 @@
+#include "web/sitemanager/ui/WebSiteManagerListCtrl.h"
+
+#include <QPainter>
+
+#include "document/DornelDoc.h"
+#include "web/sitemanager/ui/WebToolsCellPainter.h"
+
+namespace CP = WebToolsCellPainter;
+
+WebSiteManagerListCtrlData::WebSiteManagerListCtrlData(int columns, int id, bool blank) : m_bBlank(blank)
+{
+    m_pCells = new CellBlock;
+    m_pCells->cells.resize(static_cast<size_t>(std::max(columns, 1)));
+    m_pCells->id = id;
+}
+
+WebSiteManagerListCtrlData::~WebSiteManagerListCtrlData()
+{
+    delete m_pCells;
+}
+
+void WebSiteManagerListCtrlData::SetCellBlock(CellBlock* cells)
+{
+    if (cells != m_pCells)
+        delete m_pCells;
+    m_pCells = cells;
+}
+
+bool WebSiteManagerListCtrlData::RefersToSame(const WebSiteManagerListCtrlData& other) const
+{
+    return this == &other;
+}
+
+int WebSiteManagerListCtrl::s_nSiteSharedFirstColumnWidth = 90;
+
+WebSiteManagerListCtrl::WebSiteManagerListCtrl(QWidget* parent) : WebToolsListCtrl(parent) {}
+
+WebSiteManagerListCtrl::~WebSiteManagerListCtrl()
+{
+    FreeBlankRows();
+}
+
+void WebSiteManagerListCtrl::InitForDocument(DornelDoc* document, CView* view, bool firstActivation)
+{
+    if (firstActivation && ShowsPagesAsFilenames())
+        s_nSiteSharedFirstColumnWidth = 110;
+    m_pDocument = document;
+    m_pView = view;
+    InitList();
+}
+
+int WebSiteManagerListCtrl::InsertRow(int index, WebSiteManagerListCtrlData* rowData, const CString& text, int image)
+{
+    return InsertItem(index, text, rowData, image == kNoImage ? -1 : image);
+}
+
+void WebSiteManagerListCtrl::AddBlankRows(int index)
+{
+    FreeBlankRows();
+    const int columns = GetColumnCount();
+    for (int i = 0; i < BlankRowCount; ++i)
+    {
+        auto* blank = new WebSiteManagerListCtrlData(columns, WebSiteManagerListCtrlData::kBlankRowId, true);
+        for (CellState& cell : blank->GetCellBlock()->cells)
+            cell.enabled = 0;
+        m_pBlankRows[i] = blank;
+        InsertItem(index + i, CString(), blank, -1);
+    }
+}
+
+void WebSiteManagerListCtrl::FreeBlankRows()
+{
+    for (WebSiteManagerListCtrlData*& blank : m_pBlankRows)
+    {
+        for (int row = 0; row < GetItemCount(); ++row)
+            if (GetItemData(row) == blank && blank)
+                SetItemData(row, nullptr);
+        delete blank;
+        blank = nullptr;
+    }
+}
+
+void WebSiteManagerListCtrl::TickContextRow()
+{
+    if (CellState* cells = GetRowCells(m_nContextRow))
+    {
+        cells[TickColumn].value = 1;
+        RedrawRow(m_nContextRow);
+        UpdateTickCount(true);
+    }
+}
+
+void WebSiteManagerListCtrl::UntickContextRow()
+{
+    if (CellState* cells = GetRowCells(m_nContextRow))
+    {
+        cells[TickColumn].value = 0;
+        RedrawRow(m_nContextRow);
+        UpdateTickCount(true);
+    }
+}
+
+WebSiteManagerListCtrlData* WebSiteManagerListCtrl::GetRowData(int row) const
+{
+    return static_cast<WebSiteManagerListCtrlData*>(GetItemData(row));
+}
+
+CellState* WebSiteManagerListCtrl::GetRowCells(int row) const
+{
+    WebSiteManagerListCtrlData* data = GetRowData(row);
+    return data ? data->GetCells() : nullptr;
+}
+
+void WebSiteManagerListCtrl::OnEndTrack()
+{
+    SetTracking(false);
+    LayoutFooter();
+}
+
+void WebSiteManagerListCtrl::SetSharedFirstColumnWidth(int width)
+{
+    if (!ListsBeingDestroyed())
+        s_nSiteSharedFirstColumnWidth = width;
+}
+
+int WebSiteManagerListCtrl::GetSharedFirstColumnWidth() const
+{
+    return s_nSiteSharedFirstColumnWidth;
+}
+
+void WebSiteManagerListCtrl::CreateRowImages()
+{
+    VUIImageList& images = GetRowImages();
+    images.Create(RowImageSize, RowImageSize, Qt::white);
+    for (unsigned id : {15076u, 15070u, 15068u, 15078u, 15072u, 15071u, 15069u})
+        images.AddFromResource(id);
+}
+
+void WebSiteManagerListCtrl::DrawFirstColumnCell(int row, int, QPainter& dc, const QColor& textColour,
+                                                 const QColor&, const QRect& rect, int value)
+{
+    const CString text = GetItemText(row, 0);
+    const int indent = std::max(0, GetRowIndent(row));
+    int imageLeft = rect.left() + 5;
+    int textLeft = rect.left() + 24;
+    if (GetHeader()->GetShowCheckBoxes())
+    {
+        QRect box = GetCheckRect(rect.topLeft()).translated(indent, 0);
+        if (text.IsEmpty())
+            box.moveLeft(rect.left() + (rect.width() - box.width()) / 2);
+        CP::DrawCheckBox(dc, box, IsListEnabled(), value != 0);
+        imageLeft = box.right() + 1 + 2;
+        textLeft = box.right() + 1 + 21;
+    }
+    GetRowImages().Draw(dc, GetItemImage(row), QPoint(imageLeft, rect.top()));
+    CP::DrawCellText(dc, QRect(textLeft, rect.top(), std::max(0, rect.right() - textLeft + 1), rect.height()), text,
+                     textColour, 0);
+}
+
+void WebSiteManagerListCtrl::OnRadioChangeMsg(int column, int value)
+{
+    HandleRadioChange(column, value);
+}
+
+int WebSiteManagerListCtrl::OnPreActivationFtComboMsg(int)
+{
+    return 0;
+}
+
+void WebSiteManagerListCtrl::ClearRows()
+{
+    for (int row = 0; row < GetItemCount(); ++row)
+        SetItemData(row, nullptr);
+    DeleteAllItems();
+}
+
+bool WebSiteManagerListCtrl::CompareBlankRows(const WebSiteManagerListCtrlData* a, const WebSiteManagerListCtrlData* b,
+                                              int& result)
+{
+    const bool blankA = !a || a->IsBlank();
+    const bool blankB = !b || b->IsBlank();
+    if (blankA && blankB)
+        result = 0;
+    else if (blankA)
+        result = 1;
+    else if (blankB)
+        result = -1;
+    else
+        return false;
+    return true;
+}
+
+int WebSiteManagerListCtrl::GetSpreadImage(int spreadIndex, int masterCount, int pageCount)
+{
+    if (spreadIndex < masterCount)
+        return ImageMasterPage;
+    if (spreadIndex == masterCount && pageCount > 0)
+        return ImageHomePage;
+    if (spreadIndex < masterCount + pageCount)
+        return ImagePage;
+    if (spreadIndex == masterCount + pageCount)
+        return ImagePasteboard;
+    return ImageExternalLink;
+}
+
+int WebSiteManagerListCtrl::GetSpreadImage(int spreadIndex) const
+{
+    int masters = 0;
+    int pages = 0;
+    if (m_pDocument)
+    {
+        masters = m_pDocument->GetMasterSpreadCount();
+        pages = m_pDocument->GetPageCount();
+    }
+    return GetSpreadImage(spreadIndex, masters, pages);
+}
+
+void WebSiteManagerListCtrl::ReleaseRows()
+{
+    FreeRowData();
+    FreeBlankRows();
+    for (int row = 0; row < GetItemCount(); ++row)
+        SetItemData(row, nullptr);
+    SetListsBeingDestroyed(true);
+}

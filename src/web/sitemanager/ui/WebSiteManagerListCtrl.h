@@ -1,0 +1,117 @@
+#pragma once
+
+#include <vector>
+
+#include "web/sitemanager/ui/WebToolsListCtrl.h"
+
+class CView;
+class DornelDoc;
+
+// The record behind every row of a site list: its cell block and whether
+// it is one of the two blank rows; derived lists add what they show.
+class WebSiteManagerListCtrlData
+{
+public:
+    static constexpr int kBlankRowId = 9999;
+
+    // The row's cells with an id (9999 in a blank row).
+    struct CellBlock
+    {
+        std::vector<CellState> cells;
+        int id = 0;
+    };
+
+    WebSiteManagerListCtrlData() = default;
+    WebSiteManagerListCtrlData(int columns, int id, bool blank);
+    virtual ~WebSiteManagerListCtrlData();
+    WebSiteManagerListCtrlData(const WebSiteManagerListCtrlData&) = delete;
+    WebSiteManagerListCtrlData& operator=(const WebSiteManagerListCtrlData&) = delete;
+
+    // Whether the other record shows the same object, to find a row again
+    // after a refill.
+    virtual bool RefersToSame(const WebSiteManagerListCtrlData& other) const;
+
+    CellBlock* GetCellBlock() const { return m_pCells; }
+    void SetCellBlock(CellBlock* cells);
+    CellState* GetCells() const { return m_pCells ? m_pCells->cells.data() : nullptr; }
+    bool IsBlank() const { return m_bBlank; }
+
+private:
+    CellBlock* m_pCells = nullptr;
+    bool m_bBlank = false;
+};
+
+// The list base of the site-wide lists of the Site Manager: rows hold
+// `WebSiteManagerListCtrlData` records, two blank rows end the list, the
+// first column draws the row's image, and the family keeps its own shared
+// first-column width.
+class WebSiteManagerListCtrl : public WebToolsListCtrl
+{
+    Q_OBJECT
+
+public:
+    // The row images, in the order they are made.
+    enum RowImage
+    {
+        ImageSiteTree = 0,
+        ImageMasterPage = 1,
+        ImageHomePage = 2,
+        ImagePage = 3,
+        ImagePasteboard = 4,
+        ImageExternalLink = 5,
+        ImageTextPage = 6,
+    };
+    static constexpr int kNoImage = 999;
+
+    explicit WebSiteManagerListCtrl(QWidget* parent = nullptr);
+    ~WebSiteManagerListCtrl() override;
+
+    virtual void InitForDocument(DornelDoc* document, CView* view, bool firstActivation);
+    // Inserts an item with the text and the record; the image unless 999.
+    virtual int InsertRow(int index, WebSiteManagerListCtrlData* rowData, const CString& text, int image);
+    virtual void AddBlankRows(int index);
+    virtual void FreeBlankRows();
+    virtual void TickContextRow();
+    virtual void UntickContextRow();
+    virtual void FreeRowData() = 0;
+    virtual void RestoreTicks() = 0;
+    virtual void KeepTickedRows() = 0;
+
+    CellState* GetRowCells(int row) const override;
+    void OnEndTrack() override;
+    void SetSharedFirstColumnWidth(int width) override;
+    int GetSharedFirstColumnWidth() const override;
+    void CreateRowImages() override;
+    void DrawFirstColumnCell(int row, int column, QPainter& dc, const QColor& textColour, const QColor& backColour,
+                             const QRect& rect, int value) override;
+    void OnRadioChangeMsg(int column, int value) override;
+    int OnPreActivationFtComboMsg(int column) override;
+
+    void ClearRows();
+    // Blank rows sort last: 0 when both are blank, 1 when only a, -1 when
+    // only b; false when neither is (the caller compares the contents).
+    static bool CompareBlankRows(const WebSiteManagerListCtrlData* a, const WebSiteManagerListCtrlData* b,
+                                 int& result);
+    // The image of an object on a spread: masters first, then the site's
+    // pages, then the pasteboard.
+    static int GetSpreadImage(int spreadIndex, int masterCount, int pageCount);
+    int GetSpreadImage(int spreadIndex) const;
+    WebSiteManagerListCtrlData* GetRowData(int row) const;
+
+    DornelDoc* GetDocument() const { return m_pDocument; }
+    CView* GetView() const { return m_pView; }
+    int GetContextRow() const { return m_nContextRow; }
+    void SetContextRow(int row) { m_nContextRow = row; }
+
+    // Frees the rows' records before the list goes, when its page was shown.
+    void ReleaseRows();
+
+protected:
+    static int s_nSiteSharedFirstColumnWidth;
+
+private:
+    CView* m_pView = nullptr;
+    DornelDoc* m_pDocument = nullptr;
+    int m_nContextRow = -1;
+    WebSiteManagerListCtrlData* m_pBlankRows[2] = {nullptr, nullptr};
+};

@@ -1,0 +1,1500 @@
+#include "web/sitemanager/ui/WebToolsListCtrl.h"
+
+#include <QAbstractItemDelegate>
+#include <QApplication>
+#include <QFocusEvent>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStandardItemModel>
+
+#include <algorithm>
+
+#include "settings/AppAttributesMgr.h"
+#include "web/sitemanager/ui/WebToolsCellPainter.h"
+#include "web/sitemanager/ui/WebToolsFooterCtrl.h"
+#include "web/sitemanager/ui/WebToolsListEditors.h"
+
+namespace CP = WebToolsCellPainter;
+
+namespace {
+
+constexpr int kDataRole = Qt::UserRole + 1;
+constexpr int kImageRole = Qt::UserRole + 2;
+
+// Set at program start, again whenever a list goes, cleared when a list is
+// made: a closing dialog cannot overwrite the remembered width.
+bool s_bListsBeingDestroyed = true;
+
+// Every cell is painted by the list itself.
+class WebToolsListDelegate : public QAbstractItemDelegate
+{
+public:
+    explicit WebToolsListDelegate(WebToolsListCtrl* list) : QAbstractItemDelegate(list), m_pList(list) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        m_pList->PaintCell(*painter, option.rect, index.row(), index.column());
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override
+    {
+        return QSize(20, WebToolsListCtrl::kRowHeight);
+    }
+
+private:
+    WebToolsListCtrl* m_pList;
+};
+
+} // namespace
+
+int WebToolsListCtrl::s_nSharedFirstColumnWidth = 90;
+
+bool WebToolsListCtrl::ListsBeingDestroyed()
+{
+    return s_bListsBeingDestroyed;
+}
+
+void WebToolsListCtrl::SetListsBeingDestroyed(bool set)
+{
+    s_bListsBeingDestroyed = set;
+}
+
+WebToolsListCtrl::WebToolsListCtrl(QWidget* parent) : QTreeView(parent), m_pModel(new QStandardItemModel(this))
+{
+    if (AppAttributesMgr* attributes = GetAppAttributes())
+        attributes->Get(CString(u"Web UI Show Pages As Filenames"), m_bShowPagesAsFilenames);
+    if (m_bShowPagesAsFilenames)
+        s_nSharedFirstColumnWidth = 110;
+
+    setObjectName(QStringLiteral("25969"));
+    setModel(m_pModel);
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setIndentation(0);
+    setUniformRowHeights(true);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setAllColumnsShowFocus(false);
+    setFocusPolicy(Qt::StrongFocus);
+    setItemDelegate(new WebToolsListDelegate(this));
+    setMouseTracking(false);
+
+    s_bListsBeingDestroyed = false;
+
+    m_pEdit = new WTLCEdit(this);
+    connect(m_pEdit, &QLineEdit::textEdited, this,
+            [this](const QString& text) { OnEditTextChanged(m_nEditRow, m_nEditColumn, CString(text)); });
+    m_pDialogButton = new WTLCDialogButton(this);
+    connect(m_pDialogButton, &QAbstractButton::clicked, this,
+            [this] { OnDialogChangeMsg(InPlaceButtonId, m_pDialogButton); });
+
+    m_pHeader = new WebToolsHeaderCtrl(this);
+    setHeader(m_pHeader);
+    // A divider double click sizes the column as the list measures it.
+    disconnect(m_pHeader, &QHeaderView::sectionHandleDoubleClicked, this, &QTreeView::resizeColumnToContents);
+    connect(m_pHeader, &QHeaderView::sectionHandleDoubleClicked, this, &WebToolsListCtrl::AutoSizeColumn);
+
+    m_pFooter = new WebToolsFooterCtrl(this);
+    m_pFooter->setFixedHeight(m_pFooter->GetFooterHeight());
+    m_pFooter->raise();
+}
+
+WebToolsListCtrl::~WebToolsListCtrl()
+{
+    s_bListsBeingDestroyed = true;
+}
+
+WebToolsListOwner* WebToolsListCtrl::GetOwner() const
+{
+    if (m_pOwner)
+        return m_pOwner;
+    for (QWidget* parent = parentWidget(); parent; parent = parent->parentWidget())
+        if (auto* owner = dynamic_cast<WebToolsListOwner*>(parent))
+            return owner;
+    return nullptr;
+}
+
+int WebToolsListCtrl::InsertItem(int index, const CString& text, void* data, int image)
+{
+    index = std::clamp(index, 0, m_pModel->rowCount());
+    QList<QStandardItem*> items;
+    const int columns = std::max(1, GetColumnCount());
+    for (int column = 0; column < columns; ++column)
+    {
+        auto* item = new QStandardItem;
+        item->setEditable(false);
+        items.push_back(item);
+    }
+    items[0]->setText(text.ToQString());
+    items[0]->setData(QVariant::fromValue(reinterpret_cast<quintptr>(data)), kDataRole);
+    items[0]->setData(image, kImageRole);
+    m_pModel->insertRow(index, items);
+    return index;
+}
+
+void WebToolsListCtrl::SetItemText(int row, int column, const CString& text)
+{
+    if (QStandardItem* item = m_pModel->item(row, column))
+        item->setText(text.ToQString());
+    else if (row >= 0 && row < m_pModel->rowCount() && column >= 0 && column < m_pModel->columnCount())
+        m_pModel->setItem(row, column, new QStandardItem(text.ToQString()));
+}
+
+CString WebToolsListCtrl::GetItemText(int row, int column) const
+{
+    if (QStandardItem* item = m_pModel->item(row, column))
+        return CString(item->text());
+    return {};
+}
+
+void WebToolsListCtrl::SetItemData(int row, void* data)
+{
+    if (QStandardItem* item = m_pModel->item(row, 0))
+        item->setData(QVariant::fromValue(reinterpret_cast<quintptr>(data)), kDataRole);
+}
+
+void* WebToolsListCtrl::GetItemData(int row) const
+{
+    if (QStandardItem* item = m_pModel->item(row, 0))
+        return reinterpret_cast<void*>(item->data(kDataRole).value<quintptr>());
+    return nullptr;
+}
+
+void WebToolsListCtrl::SetItemImage(int row, int image)
+{
+    if (QStandardItem* item = m_pModel->item(row, 0))
+        item->setData(image, kImageRole);
+}
+
+int WebToolsListCtrl::GetItemImage(int row) const
+{
+    if (QStandardItem* item = m_pModel->item(row, 0))
+        return item->data(kImageRole).toInt();
+    return -1;
+}
+
+int WebToolsListCtrl::GetItemCount() const
+{
+    return m_pModel->rowCount();
+}
+
+void WebToolsListCtrl::DeleteAllItems()
+{
+    m_pModel->removeRows(0, m_pModel->rowCount());
+    m_nCurrentRow = -1;
+    m_nAnchorRow = -1;
+}
+
+void WebToolsListCtrl::SortItems(const std::function<int(void*, void*)>& compare)
+{
+    std::vector<QList<QStandardItem*>> rows;
+    while (m_pModel->rowCount() > 0)
+        rows.push_back(m_pModel->takeRow(0));
+    std::stable_sort(rows.begin(), rows.end(), [&](const QList<QStandardItem*>& a, const QList<QStandardItem*>& b) {
+        return compare(reinterpret_cast<void*>(a[0]->data(kDataRole).value<quintptr>()),
+                       reinterpret_cast<void*>(b[0]->data(kDataRole).value<quintptr>())) < 0;
+    });
+    for (auto& row : rows)
+        m_pModel->appendRow(row);
+    viewport()->update();
+}
+
+QRect WebToolsListCtrl::GetCellRect(int row, int column) const
+{
+    return visualRect(m_pModel->index(row, column));
+}
+
+void WebToolsListCtrl::InitList()
+{
+    if (!m_bRowImagesCreated)
+    {
+        CreateRowImages();
+        m_bRowImagesCreated = true;
+    }
+    CreateColumns();
+}
+
+void WebToolsListCtrl::CommitEditors()
+{
+    for (WTLCCombo* combo : m_Combos)
+    {
+        if (!combo || !combo->isVisible())
+            continue;
+        const int selection = combo->currentIndex();
+        if (selection >= 0)
+            if (CellState* cells = GetRowCells(m_nEditRow); cells && m_nEditColumn >= 0)
+            {
+                CellState& cell = cells[m_nEditColumn];
+                if (selection != cell.comboSelection)
+                {
+                    cell.modified = 1;
+                    cell.comboSelection = selection;
+                    if (CanApplyComboChange(m_nEditRow, m_nEditColumn, cells, false, nullptr))
+                        SetItemText(m_nEditRow, m_nEditColumn, CString(combo->itemText(selection)));
+                }
+            }
+        combo->hide();
+    }
+    if (m_pEdit->isVisible())
+    {
+        CString text(m_pEdit->text());
+        m_pEdit->hide();
+        if (text.ToQString() != GetItemText(m_nEditRow, m_nEditColumn).ToQString())
+            if (ValidateEditText(m_pHeader->GetColumnSlot(m_nEditColumn), text))
+                SetItemText(m_nEditRow, m_nEditColumn, text);
+    }
+    if (m_pDialogButton->isVisible())
+        m_pDialogButton->hide();
+    viewport()->update();
+}
+
+void WebToolsListCtrl::AfterApplyChanges(CmdTransaction&)
+{
+    CommitEditors();
+}
+
+void WebToolsListCtrl::ApplyChanges(CmdTransaction&) {}
+
+void WebToolsListCtrl::SetColumnCheck(int column, int value)
+{
+    const int rows = GetRowCount(false);
+    bool first = true;
+    for (int row = 0; row < rows; ++row)
+    {
+        CellState* cells = GetRowCells(row);
+        if (!cells || !cells[column].enabled)
+            continue;
+        cells[column].value = value;
+        cells[column].modified = 1;
+        OnCheckChanged(row, column, cells, value, true, first);
+        first = false;
+    }
+    if (column == TickColumn)
+    {
+        EnableFooter(value && rows > 0);
+        m_pFooter->SetCountText(value ? GetTickedCount() : 0, rows);
+    }
+    else if (!first)
+    {
+        UpdateFooter(0);
+        if (m_pHeader->GetColumnKind(column) == ColumnKind::CheckBox)
+        {
+            OnFooterCheckApplied(value, column, true);
+            if (auto* check = dynamic_cast<WTFCCheckBox*>(m_pFooter->GetColumnControl(column)))
+                check->SetOn(value != 0);
+        }
+        else
+            OnFooterValueApplied(value, column, true);
+    }
+    AfterColumnCheck();
+    viewport()->update();
+}
+
+int WebToolsListCtrl::GetRowCount(bool includeBlankRows) const
+{
+    const int items = GetItemCount();
+    return includeBlankRows ? items : std::max(0, items - BlankRowCount);
+}
+
+void WebToolsListCtrl::SetSharedFirstColumnWidth(int width)
+{
+    if (!s_bListsBeingDestroyed)
+        s_nSharedFirstColumnWidth = width;
+}
+
+int WebToolsListCtrl::GetSharedFirstColumnWidth() const
+{
+    return s_nSharedFirstColumnWidth;
+}
+
+void WebToolsListCtrl::EnableList(bool enable)
+{
+    m_bListEnabled = enable;
+    m_pHeader->SetHeaderEnabled(enable);
+    if (enable)
+        UpdateTickCount(true);
+    else
+        m_pFooter->EnableControls(false, true);
+    setEnabled(enable);
+    viewport()->update();
+}
+
+void WebToolsListCtrl::InsertColumn(int column, ColumnKind kind, int slot, const CString& heading, int format,
+                                    int width, const CString& tooltip, bool footerEditable, bool inPlaceEditable,
+                                    bool showsColour)
+{
+    m_pHeader->AddColumnInfo(kind, slot, footerEditable, inPlaceEditable, showsColour, tooltip);
+    column = std::clamp(column, 0, m_pModel->columnCount());
+    m_pModel->insertColumn(column);
+    auto* headingItem = new QStandardItem(heading.ToQString());
+    headingItem->setTextAlignment(Qt::Alignment(format ? format : int(Qt::AlignLeft | Qt::AlignVCenter)));
+    m_pModel->setHorizontalHeaderItem(column, headingItem);
+    setColumnWidth(column, width);
+}
+
+void WebToolsListCtrl::OnBeginTrack()
+{
+    m_bTracking = true;
+    m_pFooter->hide();
+}
+
+void WebToolsListCtrl::OnEndTrack()
+{
+    m_bTracking = false;
+    LayoutFooter();
+    SetSharedFirstColumnWidth(columnWidth(0));
+}
+
+CellState* WebToolsListCtrl::GetRowCells(int row) const
+{
+    return static_cast<CellState*>(GetItemData(row));
+}
+
+int WebToolsListCtrl::GetRowIndent(int) const
+{
+    return 0;
+}
+
+void WebToolsListCtrl::DrawCustomCell(int row, int column, QPainter& dc, const QColor& textColour, const QColor&,
+                                      const QRect& rect)
+{
+    CP::DrawCellText(dc, rect, GetItemText(row, column), textColour, 6);
+}
+
+bool WebToolsListCtrl::CallValidate(int slot, CString& text)
+{
+    switch (slot)
+    {
+    case 0:
+        return ValidateText0(text);
+    case 1:
+        return ValidateText1(text);
+    case 2:
+        return ValidateText2(text);
+    case 3:
+        return ValidateText3(text);
+    case 4:
+        return ValidateText4(text);
+    default:
+        return true;
+    }
+}
+
+bool WebToolsListCtrl::ValidateEditText(int slot, CString& text)
+{
+    if (!CallValidate(slot, text))
+        return false;
+    if (CellState* cells = GetRowCells(m_nEditRow); cells && m_nEditColumn >= 0)
+        cells[m_nEditColumn].modified = 1;
+    return true;
+}
+
+bool WebToolsListCtrl::CallDialogButton(int slot, int column, QWidget* button)
+{
+    switch (slot)
+    {
+    case 0:
+        return OnDialogButton0(column, button);
+    case 1:
+        return OnDialogButton1(column, button);
+    case 2:
+        return OnDialogButton2(column, button);
+    case 3:
+        return OnDialogButton3(column, button);
+    case 4:
+        return OnDialogButton4(column, button);
+    default:
+        return false;
+    }
+}
+
+bool WebToolsListCtrl::OnInPlaceComboSelChange(int, int)
+{
+    return true;
+}
+
+bool WebToolsListCtrl::CanApplyComboChange(int, int, CellState*, bool, QComboBox*)
+{
+    return true;
+}
+
+void WebToolsListCtrl::OnCheckChanged(int, int, CellState*, int, bool, bool) {}
+void WebToolsListCtrl::OnRadioChanged(int, int, CellState*, int, bool, bool) {}
+
+bool WebToolsListCtrl::CanApplyFooterText(int, int, CellState*, const CString&)
+{
+    return true;
+}
+
+void WebToolsListCtrl::OnEditTextChanged(int, int, const CString&) {}
+void WebToolsListCtrl::OnFooterComboApplied(int, int, QComboBox*) {}
+void WebToolsListCtrl::OnFooterCheckApplied(int, int, bool) {}
+void WebToolsListCtrl::OnFooterValueApplied(int, int, bool) {}
+void WebToolsListCtrl::OnFooterTextApplied(const CString&, int) {}
+
+QColor WebToolsListCtrl::GetCellColour(int, int) const
+{
+    return QColor(255, 0, 0);
+}
+
+bool WebToolsListCtrl::IsCellColourMixed(int, int) const
+{
+    return false;
+}
+
+void WebToolsListCtrl::RefreshFooter()
+{
+    UpdateFooter(0);
+}
+
+void WebToolsListCtrl::EnableFooter(bool enable)
+{
+    m_pFooter->EnableControls(enable, false);
+    if (enable)
+        UpdateFooter(0);
+}
+
+void WebToolsListCtrl::UpdateFooter(int) {}
+void WebToolsListCtrl::PrepareCombo(int, int) {}
+
+bool WebToolsListCtrl::CanEditCell(int, int)
+{
+    return true;
+}
+
+void WebToolsListCtrl::OnRowActivated(int) {}
+
+void WebToolsListCtrl::BuildFooter()
+{
+    m_pFooter->SetHeader(m_pHeader);
+    const int columns = GetColumnCount();
+    CellState* firstCells = GetRowCount(false) > 0 ? GetRowCells(0) : nullptr;
+    for (int column = 0; column < columns; ++column)
+    {
+        const ColumnKind kind = m_pHeader->GetColumnKind(column);
+        const int slot = m_pHeader->GetColumnSlot(column);
+        m_pFooter->CreateFooterControl(column, kind, slot);
+        QWidget* control = m_pFooter->GetFooterControl(kind, slot);
+        if (!control)
+            continue;
+        if (kind == ColumnKind::ComboBox)
+        {
+            auto* combo = static_cast<QComboBox*>(control);
+            combo->clear();
+            if (WTLCCombo* inPlace = GetCombo(slot))
+                for (int i = 0; i < inPlace->count(); ++i)
+                    combo->addItem(inPlace->itemText(i));
+            combo->setCurrentIndex(firstCells ? firstCells[column].comboSelection : -1);
+        }
+        else if (kind == ColumnKind::DialogButton && !m_pHeader->ShowsColour(column))
+            static_cast<QAbstractButton*>(control)->setText(m_pHeader->GetHeadingText(column).ToQString());
+        else if (auto* edit = dynamic_cast<QLineEdit*>(control))
+            edit->setText(GetItemText(0, column).ToQString());
+        else if (auto* button = dynamic_cast<QAbstractButton*>(control))
+            button->setText(GetItemText(0, column).ToQString());
+    }
+    m_pFooter->SetBuilt();
+    LayoutFooter();
+}
+
+void WebToolsListCtrl::CreateRowImages()
+{
+    m_RowImages.Create(RowImageSize, RowImageSize, Qt::white);
+}
+
+QRect WebToolsListCtrl::GetCheckRect(const QPoint& cellOrigin) const
+{
+    return m_pHeader->GetCheckRect().translated(cellOrigin);
+}
+
+bool WebToolsListCtrl::HitCheckBox(const QRect& rect, const QPoint& point, int) const
+{
+    return rect.contains(point);
+}
+
+void WebToolsListCtrl::OnRowDoubleClicked(int row)
+{
+    OnRowActivated(row);
+}
+
+WTLCCombo* WebToolsListCtrl::CreateCombo(int slot, bool sorted)
+{
+    if (slot < 0 || slot >= static_cast<int>(m_Combos.size()))
+        return nullptr;
+    delete m_Combos[static_cast<size_t>(slot)];
+    auto* combo = new WTLCCombo(this, slot, sorted);
+    connect(combo, qOverload<int>(&QComboBox::activated), this,
+            [this, slot](int selection) { OnLocalComboSelChangeMsg(slot, selection); });
+    m_Combos[static_cast<size_t>(slot)] = combo;
+    return combo;
+}
+
+WTLCCombo* WebToolsListCtrl::GetCombo(int slot) const
+{
+    if (slot < 0 || slot >= static_cast<int>(m_Combos.size()))
+        return nullptr;
+    return m_Combos[static_cast<size_t>(slot)];
+}
+
+// Selection and footer bookkeeping.
+
+void WebToolsListCtrl::SelectCell(int row, int column)
+{
+    if (!m_bRangeSelect)
+        m_nAnchorRow = m_nCurrentRow;
+    const bool shift = (m_EventModifiers & Qt::ShiftModifier) != 0;
+    const bool changed = row != m_nCurrentRow || column != m_nCurrentColumn || shift != m_bRangeSelect;
+    m_nCurrentRow = row;
+    m_nCurrentColumn = column;
+    if (changed)
+    {
+        if (row < 0 || row >= GetRowCount(false))
+            m_nCurrentColumn = -1;
+        viewport()->update();
+        if (WebToolsListOwner* owner = GetOwner())
+            owner->EnableActionButtons(HasCurrentRow());
+    }
+    m_bRangeSelect = shift;
+    if (!shift)
+        m_nAnchorRow = -1;
+}
+
+bool WebToolsListCtrl::IsRowInSelection(int row) const
+{
+    if (row < 0)
+        return false;
+    if (row == m_nCurrentRow)
+        return true;
+    if (m_bRangeSelect && m_nAnchorRow >= 0 && m_nCurrentRow >= 0)
+        return row >= std::min(m_nAnchorRow, m_nCurrentRow) && row <= std::max(m_nAnchorRow, m_nCurrentRow);
+    return false;
+}
+
+bool WebToolsListCtrl::IsRowTicked(int row) const
+{
+    CellState* cells = GetRowCells(row);
+    return cells && cells[TickColumn].value != 0;
+}
+
+void WebToolsListCtrl::LayoutFooter()
+{
+    if (m_bTracking)
+        return;
+    const QRect view = viewport()->geometry();
+    const int height = m_pFooter->GetFooterHeight();
+    if (m_bFooterVisible)
+    {
+        m_pFooter->setGeometry(view.left(), view.bottom() + 1 - height, view.width(), height);
+        m_pFooter->show();
+        m_pFooter->raise();
+    }
+    else
+        m_pFooter->hide();
+    int left = -horizontalScrollBar()->value();
+    for (int column = 0; column < GetColumnCount(); ++column)
+    {
+        const int right = left + columnWidth(column);
+        m_pFooter->PositionControl(m_pHeader->GetColumnKind(column), m_pHeader->GetColumnSlot(column), left + 2, 2,
+                                   right - 2, height - 2);
+        left = right;
+    }
+    m_pFooter->update();
+}
+
+void WebToolsListCtrl::UpdateTickCount(bool force)
+{
+    const int ticked = GetTickedCount();
+    m_pFooter->EnableControls(ticked > 0, force);
+    m_pFooter->SetCountText(ticked, GetRowCount(false));
+    RefreshFooter();
+}
+
+void WebToolsListCtrl::UpdateHeaderCheck(int column)
+{
+    const int rows = GetRowCount(false);
+    if (rows < 1)
+        return;
+    bool allSet = true;
+    for (int row = 0; row < rows && allSet; ++row)
+    {
+        CellState* cells = GetRowCells(row);
+        allSet = cells && cells[column].value != 0;
+    }
+    if ((m_pHeader->GetHeaderState(column) != 0) != allSet)
+        m_pHeader->SetHeaderState(column, allSet ? 1 : 0);
+}
+
+void WebToolsListCtrl::UpdateCheckHeaders()
+{
+    for (int column = 0; column < GetColumnCount(); ++column)
+        if (m_pHeader->GetColumnKind(column) == ColumnKind::CheckBox)
+            UpdateHeaderCheck(column);
+}
+
+bool WebToolsListCtrl::HitTestCell(const QPoint& point, int& row, int& column)
+{
+    row = -1;
+    column = -1;
+    if (m_bFooterVisible && m_pFooter->isVisible() && m_pFooter->geometry().contains(point + viewport()->pos()))
+        return false;
+    const QModelIndex index = indexAt(point);
+    if (index.isValid())
+    {
+        row = index.row();
+        column = index.column();
+    }
+    else
+    {
+        const int x = point.x() + horizontalScrollBar()->value();
+        int left = 0;
+        for (int c = 0; c < GetColumnCount(); ++c)
+        {
+            if (x >= left && x < left + columnWidth(c))
+                column = c;
+            left += columnWidth(c);
+        }
+        if (column == 0)
+            for (int r = 0; r < GetRowCount(false); ++r)
+                if (GetCellRect(r, 0).contains(point))
+                    row = r;
+    }
+    m_bFooterHasFocus = false;
+    CommitEditors();
+    return true;
+}
+
+bool WebToolsListCtrl::ToggleTickRange(int clickedRow, int column)
+{
+    if (!(m_bRangeSelect && m_nAnchorRow >= 0 && m_nAnchorRow != m_nCurrentRow && column == TickColumn))
+        return false;
+    const int lower = std::min(m_nAnchorRow, m_nCurrentRow);
+    const int upper = std::max(m_nAnchorRow, m_nCurrentRow);
+    if (clickedRow < lower || clickedRow > upper)
+        return false;
+    int value = 0;
+    for (int row = lower; row < upper; ++row)
+        if (!IsRowTicked(row))
+            value = 1;
+    for (int row = lower; row <= upper; ++row)
+        if (CellState* cells = GetRowCells(row))
+        {
+            cells[column].value = value;
+            cells[column].modified = 1;
+        }
+    OnCheckChanged(upper, column, GetRowCells(upper), value, false, false);
+    UpdateHeaderCheck(column);
+    UpdateTickCount(false);
+    viewport()->update();
+    return true;
+}
+
+void WebToolsListCtrl::InvertCheck(int row, int column)
+{
+    CellState* cells = GetRowCells(row);
+    if (!cells)
+        return;
+    const int value = cells[column].value ? 0 : 1;
+    cells[column].value = value;
+    OnCheckChanged(row, column, cells, value, false, false);
+    UpdateHeaderCheck(column);
+    cells[column].modified = 1;
+    if (column == TickColumn)
+        UpdateTickCount(false);
+    RedrawRow(row);
+}
+
+void WebToolsListCtrl::OpenCombo(int row, int column)
+{
+    PrepareCombo(row, column);
+    WTLCCombo* combo = GetCombo(m_pHeader->GetColumnSlot(column));
+    CellState* cells = GetRowCells(row);
+    if (!combo || !cells)
+        return;
+    const QRect cell = GetCellRect(row, column);
+    if (CentresEditors())
+    {
+        const int height = m_nEditorFontHeight + 10;
+        combo->setGeometry(cell.left(), cell.top() + (cell.height() - height) / 2, cell.width(), height);
+    }
+    else
+        combo->setGeometry(cell.left(), cell.top(), cell.width(), std::max(cell.height() - 5, 12) + 5);
+    combo->setCurrentIndex(cells[column].comboSelection);
+    combo->show();
+    combo->raise();
+}
+
+void WebToolsListCtrl::OpenEdit(int row, int column)
+{
+    const QRect cell = GetCellRect(row, column);
+    m_pEdit->setText(GetItemText(row, column).ToQString());
+    m_pEdit->selectAll();
+    if (CentresEditors())
+    {
+        const int height = m_nEditorFontHeight + 8;
+        m_pEdit->setGeometry(cell.left(), cell.top() + (cell.height() - height) / 2, cell.width(), height);
+    }
+    else
+        m_pEdit->setGeometry(cell);
+    m_pEdit->show();
+    m_pEdit->raise();
+    m_pEdit->setFocus();
+}
+
+void WebToolsListCtrl::OpenDialogButton(int row, int column)
+{
+    m_pDialogButton->SetSwatch(false, Qt::white, false);
+    if (m_pHeader->ShowsColour(column))
+        m_pDialogButton->SetSwatch(true, GetCellColour(row, column), IsCellColourMixed(row, column));
+    m_pDialogButton->setText(GetItemText(row, column).ToQString());
+    m_pDialogButton->setGeometry(GetCellRect(row, column));
+    m_pDialogButton->show();
+    m_pDialogButton->raise();
+    m_pDialogButton->setFocus();
+}
+
+void WebToolsListCtrl::OpenCellEditor(int row, int column)
+{
+    CellState* cells = GetRowCells(row);
+    if (!cells || column < 0 || column >= GetColumnCount() || !cells[column].enabled)
+        return;
+    switch (m_pHeader->GetColumnKind(column))
+    {
+    case ColumnKind::ComboBox:
+        OpenCombo(row, column);
+        if (WTLCCombo* combo = GetCombo(m_pHeader->GetColumnSlot(column)))
+            combo->setFocus();
+        break;
+    case ColumnKind::Edit:
+    case ColumnKind::CustomEdit:
+        if (m_pHeader->IsInPlaceEditable(column))
+            OpenEdit(m_nEditRow, m_nEditColumn);
+        break;
+    case ColumnKind::DialogButton:
+        OpenDialogButton(row, column);
+        break;
+    default:
+        break;
+    }
+}
+
+void WebToolsListCtrl::ScrollCellIntoView(const QRect& rect, bool towardsLeft, bool towardsTop, bool towardsRight,
+                                          bool towardsBottom)
+{
+    const QRect client = viewport()->rect();
+    int dx = 0;
+    if (towardsLeft && rect.left() < client.left())
+        dx = rect.left() - client.left();
+    else if (towardsRight && rect.right() > client.right())
+        dx = rect.right() - client.right();
+    int dy = 0;
+    if (towardsTop && 2 * rect.top() - rect.bottom() < client.top())
+        dy = 2 * rect.top() - rect.bottom() - client.top();
+    else if (towardsBottom && 2 * rect.bottom() - rect.top() > client.bottom())
+        dy = 2 * rect.bottom() - rect.top() - client.bottom() + 10;
+    if (dx == 0 && dy == 0)
+        return;
+    if (dx)
+        horizontalScrollBar()->setValue(horizontalScrollBar()->value() + dx);
+    if (dy)
+        verticalScrollBar()->setValue(verticalScrollBar()->value() + dy);
+    if (dx)
+        LayoutFooter();
+    viewport()->update();
+}
+
+void WebToolsListCtrl::ScrollRowIntoView(int row, int column)
+{
+    if (row < 0)
+        return;
+    ScrollCellIntoView(GetCellRect(row, std::max(0, column)), true, true, true, true);
+}
+
+void WebToolsListCtrl::AutoSizeColumn(int column)
+{
+    if (column < 0 || column >= GetColumnCount() || GetRowCount(false) < 1)
+        return;
+    m_pFooter->hide();
+    m_bTracking = true;
+    int widest = 0;
+    for (int row = 0; row < GetRowCount(false); ++row)
+        widest = std::max(widest, GetStringWidth(GetItemText(row, column)));
+    const ColumnKind kind = m_pHeader->GetColumnKind(column);
+    int width = widest;
+    if (kind == ColumnKind::CheckBox)
+        width += m_pHeader->GetShowCheckBoxes() ? 29 : 10;
+    else
+        width += 10;
+    if ((column == 0 && kind == ColumnKind::CheckBox) || kind == ColumnKind::CustomEdit)
+        width += 20;
+    else
+        width += 5;
+    setColumnWidth(column, width);
+    m_bTracking = false;
+    LayoutFooter();
+    SetSharedFirstColumnWidth(columnWidth(0));
+}
+
+void WebToolsListCtrl::SetComboSelection(int row, int column, int selection)
+{
+    if (CellState* cells = GetRowCells(row))
+        cells[column].comboSelection = selection;
+}
+
+void WebToolsListCtrl::SetCellEnabled(int row, int column, bool enabled)
+{
+    if (CellState* cells = GetRowCells(row))
+        cells[column].enabled = enabled ? 1 : 0;
+}
+
+void WebToolsListCtrl::ShowFooter(bool show)
+{
+    m_bFooterVisible = show;
+    LayoutFooter();
+}
+
+bool WebToolsListCtrl::HasCurrentRow() const
+{
+    return m_nCurrentRow >= 0 && m_nCurrentRow < GetRowCount(false);
+}
+
+bool WebToolsListCtrl::AnyRowTicked() const
+{
+    return GetTickedCount() > 0;
+}
+
+int WebToolsListCtrl::GetTickedCount() const
+{
+    int ticked = 0;
+    for (int row = 0; row < GetRowCount(false); ++row)
+        if (IsRowTicked(row))
+            ++ticked;
+    return ticked;
+}
+
+int WebToolsListCtrl::GetColumnCount() const
+{
+    return m_pHeader->GetColumnCount();
+}
+
+int WebToolsListCtrl::GetStringWidth(const CString& text) const
+{
+    return QFontMetrics(font()).horizontalAdvance(text.ToQString());
+}
+
+void WebToolsListCtrl::ScrollRows(int rows)
+{
+    verticalScrollBar()->setValue(verticalScrollBar()->value() + rows * kRowHeight);
+}
+
+void WebToolsListCtrl::RedrawRow(int row)
+{
+    viewport()->update(GetCellRect(row, 0).adjusted(-10000, 0, 10000, 0));
+}
+
+// Mouse.
+
+void WebToolsListCtrl::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+    {
+        QTreeView::mousePressEvent(event);
+        return;
+    }
+    m_EventModifiers = event->modifiers();
+    const QPoint point = event->position().toPoint();
+    int row = -1;
+    int column = -1;
+    if (!HitTestCell(point, row, column))
+        return;
+    bool defaultProcessing = true;
+    if (row >= 0 && column >= 0)
+    {
+        m_nEditRow = row;
+        m_nEditColumn = column;
+        CellState* cells = GetRowCells(row);
+        if (cells && cells[column].enabled)
+        {
+            const QRect cell = GetCellRect(row, column);
+            switch (m_pHeader->GetColumnKind(column))
+            {
+            case ColumnKind::CheckBox:
+            {
+                if (column == TickColumn && !m_pHeader->GetShowCheckBoxes())
+                    break;
+                QRect box = GetCheckRect(cell.topLeft());
+                if (column == TickColumn && GetRowIndent(row) > 0)
+                    box.translate(GetRowIndent(row), 0);
+                if (!HitCheckBox(box, point, row))
+                    break;
+                if (ToggleTickRange(row, column))
+                {
+                    QTreeView::mousePressEvent(event);
+                    return;
+                }
+                InvertCheck(row, column);
+                break;
+            }
+            case ColumnKind::ComboBox:
+                OpenCombo(row, column);
+                break;
+            case ColumnKind::Edit:
+            case ColumnKind::CustomEdit:
+                if (m_pHeader->IsInPlaceEditable(column) && CanEditCell(row, column))
+                {
+                    OpenEdit(row, column);
+                    defaultProcessing = false;
+                }
+                break;
+            case ColumnKind::DialogButton:
+                OpenDialogButton(row, column);
+                defaultProcessing = false;
+                break;
+            case ColumnKind::RadioButton:
+                if (GetCheckRect(cell.topLeft()).contains(point) && cells[column].value == 0)
+                {
+                    const int group = m_pHeader->GetRadioGroup(column);
+                    for (int other = 0; other < GetColumnCount(); ++other)
+                        if (m_pHeader->GetColumnKind(other) == ColumnKind::RadioButton &&
+                            m_pHeader->GetRadioGroup(other) == group)
+                        {
+                            cells[other].value = 0;
+                            cells[other].modified = 1;
+                        }
+                    cells[column].value = 1;
+                    OnRadioChanged(row, column, cells, 1, false, false);
+                    RedrawRow(row);
+                }
+                break;
+            }
+        }
+    }
+    SelectCell(row, column);
+    if (defaultProcessing)
+        QTreeView::mousePressEvent(event);
+}
+
+void WebToolsListCtrl::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    m_EventModifiers = event->modifiers();
+    const QPoint point = event->position().toPoint();
+    int row = -1;
+    int column = -1;
+    if (event->button() == Qt::LeftButton && HitTestCell(point, row, column) && row >= 0 &&
+        row < GetRowCount(false) && column == TickColumn &&
+        m_pHeader->GetColumnKind(TickColumn) == ColumnKind::CheckBox)
+    {
+        CellState* cells = GetRowCells(row);
+        if (cells && cells[TickColumn].enabled)
+        {
+            QRect box = GetCheckRect(GetCellRect(row, 0).topLeft());
+            if (GetRowIndent(row) > 0)
+                box.translate(GetRowIndent(row), 0);
+            const bool onBox = m_pHeader->GetShowCheckBoxes() && box.contains(point);
+            if (onBox)
+                // The second press of the double click toggled the box back:
+                // a double click on the box toggles it once, as one click.
+                InvertCheck(row, column);
+            else
+            {
+                m_nEditRow = row;
+                m_nEditColumn = column;
+                OnRowDoubleClicked(row);
+            }
+        }
+    }
+    // The view's own double click would press once more.
+    event->accept();
+}
+
+// Keys.
+
+bool WebToolsListCtrl::IsCtrlAlone(Qt::KeyboardModifiers modifiers) const
+{
+    return (modifiers & Qt::ControlModifier) && !(modifiers & Qt::ShiftModifier);
+}
+
+void WebToolsListCtrl::FocusFooterOnEditColumn(bool& focused)
+{
+    focused = false;
+    if (!m_pFooter->IsFooterEnabled())
+        return;
+    focused = m_pFooter->FocusColumn(std::max(0, m_nEditColumn));
+    if (focused)
+    {
+        m_bFooterHasFocus = true;
+        m_nEditRow = -1;
+        SelectCell(-1, -1);
+    }
+}
+
+bool WebToolsListCtrl::OnKeyDownMsg(int key, Qt::KeyboardModifiers modifiers)
+{
+    m_EventModifiers = modifiers;
+    const bool shift = (modifiers & Qt::ShiftModifier) != 0;
+    const bool ctrlAlone = IsCtrlAlone(modifiers);
+    const int lastRow = GetRowCount(false) - 1;
+    const int lastColumn = GetColumnCount() - 1;
+    bool handled = false;
+    switch (key)
+    {
+    case Qt::Key_Tab:
+        if (lastRow < 0)
+        {
+            if (WebToolsListOwner* owner = GetOwner())
+                owner->OnListChangeFocus(shift);
+            m_nEditRow = 0;
+            m_nEditColumn = 0;
+            return true;
+        }
+        if (m_bFooterHasFocus)
+        {
+            const int column = m_pFooter->MoveFocus(!shift);
+            if (column >= 0)
+                ScrollCellIntoView(GetCellRect(0, column), true, false, true, false);
+            return true;
+        }
+        if (m_nEditRow < 0)
+        {
+            CommitEditors();
+            m_nEditRow = 0;
+            m_nEditColumn = 0;
+            handled = true;
+            break;
+        }
+        if (modifiers & Qt::ControlModifier)
+            return false;
+        CommitEditors();
+        m_nEditColumn += shift ? -1 : 1;
+        if (m_nEditColumn >= 0 && m_nEditColumn <= lastColumn)
+        {
+            ScrollRowIntoView(m_nEditRow, m_nEditColumn);
+            handled = true;
+            break;
+        }
+        m_nEditColumn = shift ? 0 : lastColumn;
+        if (WebToolsListOwner* owner = GetOwner())
+            owner->OnListChangeFocus(shift);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_PageDown:
+    case Qt::Key_Down:
+    {
+        if (m_bFooterHasFocus)
+            return true;
+        CommitEditors();
+        bool focused = false;
+        if (!ctrlAlone)
+        {
+            if (m_nEditRow >= lastRow)
+                FocusFooterOnEditColumn(focused);
+            if (!focused)
+                m_nEditRow = std::min(std::max(m_nEditRow, -1) + 1, std::max(lastRow, 0));
+        }
+        else
+        {
+            FocusFooterOnEditColumn(focused);
+            if (!focused)
+                m_nEditRow = lastRow;
+        }
+        if (!focused)
+            ScrollRowIntoView(m_nEditRow, m_nEditColumn);
+        handled = true;
+        break;
+    }
+    case Qt::Key_Space:
+    {
+        if (m_bFooterHasFocus)
+            return true;
+        CellState* cells = GetRowCells(m_nEditRow);
+        if (!cells || m_nEditColumn < 0 || m_nEditColumn > lastColumn || !cells[m_nEditColumn].enabled ||
+            m_nEditRow > lastRow)
+            return false;
+        const ColumnKind kind = m_pHeader->GetColumnKind(m_nEditColumn);
+        if (kind == ColumnKind::CheckBox)
+        {
+            if (!(m_nEditColumn == TickColumn && shift && ToggleTickRange(m_nEditRow, m_nEditColumn)))
+                InvertCheck(m_nEditRow, m_nEditColumn);
+            return true;
+        }
+        if (kind == ColumnKind::RadioButton)
+        {
+            const int value = cells[m_nEditColumn].value ? 0 : 1;
+            cells[m_nEditColumn].value = value;
+            OnRadioChanged(m_nEditRow, m_nEditColumn, cells, value, false, false);
+            RedrawRow(m_nEditRow);
+            return true;
+        }
+        return false;
+    }
+    case Qt::Key_PageUp:
+    case Qt::Key_Up:
+        if (m_bFooterHasFocus)
+        {
+            m_bFooterHasFocus = false;
+            m_nEditRow = lastRow + 1;
+            m_nEditColumn = std::max(0, m_pFooter->GetFocusColumn());
+            setFocus();
+        }
+        CommitEditors();
+        m_nEditRow = ctrlAlone ? 0 : std::max(0, m_nEditRow - 1);
+        ScrollRowIntoView(m_nEditRow, m_nEditColumn);
+        handled = true;
+        break;
+    case Qt::Key_End:
+    {
+        if (!ctrlAlone)
+            return false;
+        CommitEditors();
+        m_nEditColumn = lastColumn;
+        bool focused = false;
+        FocusFooterOnEditColumn(focused);
+        if (!focused)
+            m_nEditRow = lastRow;
+        ScrollCellIntoView(GetCellRect(lastRow, lastColumn), true, true, true, true);
+        handled = true;
+        break;
+    }
+    case Qt::Key_Home:
+        if (!ctrlAlone)
+            return false;
+        if (m_bFooterHasFocus)
+        {
+            m_bFooterHasFocus = false;
+            setFocus();
+        }
+        CommitEditors();
+        m_nEditRow = 0;
+        m_nEditColumn = 0;
+        ScrollRowIntoView(0, 0);
+        handled = true;
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        LayoutFooter();
+        return false;
+    default:
+        return false;
+    }
+    if (handled)
+    {
+        if (!m_bFooterHasFocus)
+        {
+            if (!hasFocus() && !isAncestorOf(QApplication::focusWidget()))
+                setFocus();
+            SelectCell(m_nEditRow, m_nEditColumn);
+            OpenCellEditor(m_nEditRow, m_nEditColumn);
+        }
+        else
+            m_pFooter->update();
+    }
+    return handled;
+}
+
+void WebToolsListCtrl::keyPressEvent(QKeyEvent* event)
+{
+    if (OnKeyDownMsg(event->key(), event->modifiers()))
+    {
+        event->accept();
+        return;
+    }
+    QTreeView::keyPressEvent(event);
+}
+
+bool WebToolsListCtrl::event(QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress)
+    {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+        {
+            Qt::KeyboardModifiers modifiers = key->modifiers();
+            if (key->key() == Qt::Key_Backtab)
+                modifiers |= Qt::ShiftModifier;
+            if (OnKeyDownMsg(Qt::Key_Tab, modifiers))
+            {
+                key->accept();
+                return true;
+            }
+        }
+    }
+    return QTreeView::event(event);
+}
+
+void WebToolsListCtrl::focusInEvent(QFocusEvent* event)
+{
+    QTreeView::focusInEvent(event);
+    if (WebToolsListOwner* owner = GetOwner())
+        owner->EnableActionButtons(HasCurrentRow());
+    if (m_nEditRow < 0 && m_nCurrentRow < 0 && GetRowCount(false) > 0)
+    {
+        m_nEditRow = 0;
+        SelectCell(0, m_nCurrentColumn < 0 ? 0 : m_nCurrentColumn);
+    }
+    if (m_nCurrentColumn > 0)
+        ScrollCellIntoView(GetCellRect(m_nCurrentRow, m_nCurrentColumn), true, true, true, true);
+    viewport()->update();
+    LayoutFooter();
+}
+
+void WebToolsListCtrl::focusOutEvent(QFocusEvent* event)
+{
+    QTreeView::focusOutEvent(event);
+    viewport()->update();
+}
+
+void WebToolsListCtrl::resizeEvent(QResizeEvent* event)
+{
+    QTreeView::resizeEvent(event);
+    CommitEditors();
+    LayoutFooter();
+}
+
+void WebToolsListCtrl::scrollContentsBy(int dx, int dy)
+{
+    CommitEditors();
+    QTreeView::scrollContentsBy(dx, dy);
+    if (dx)
+        LayoutFooter();
+}
+
+void WebToolsListCtrl::wheelEvent(QWheelEvent* event)
+{
+    QTreeView::wheelEvent(event);
+    CommitEditors();
+    LayoutFooter();
+}
+
+// Footer messages.
+
+void WebToolsListCtrl::OnEditChangeMsg(int column, QLineEdit* edit)
+{
+    const CString text(edit->text());
+    bool changed = false;
+    for (int row = 0; row < GetRowCount(false); ++row)
+    {
+        CellState* cells = GetRowCells(row);
+        if (!cells || !cells[TickColumn].value || !cells[column].enabled)
+            continue;
+        if (!CanApplyFooterText(row, column, cells, text))
+            continue;
+        cells[column].modified = 1;
+        SetItemText(row, column, text);
+        changed = true;
+    }
+    if (changed)
+        OnFooterTextApplied(text, column);
+    viewport()->update();
+}
+
+void WebToolsListCtrl::OnComboSelChangeMsg(int column, int selection)
+{
+    auto* combo = dynamic_cast<QComboBox*>(m_pFooter->GetColumnControl(column));
+    if (!combo || combo->currentIndex() < 0)
+        return;
+    const CString text(combo->itemText(selection));
+    bool changed = false;
+    for (int row = 0; row < GetRowCount(false); ++row)
+    {
+        CellState* cells = GetRowCells(row);
+        if (!cells || !cells[TickColumn].value || !cells[column].enabled)
+            continue;
+        if (!CanApplyComboChange(row, column, cells, true, combo))
+            continue;
+        cells[column].modified = 1;
+        cells[column].comboSelection = selection;
+        SetItemText(row, column, text);
+        changed = true;
+    }
+    UpdateFooter(column);
+    viewport()->update();
+    if (changed)
+        OnFooterComboApplied(selection, column, combo);
+}
+
+void WebToolsListCtrl::OnLocalComboSelChangeMsg(int slot, int selection)
+{
+    OnInPlaceComboSelChange(slot, selection);
+}
+
+void WebToolsListCtrl::OnCheckChangeMsg(int column, int value)
+{
+    OnTidyControlsMsg(column);
+    if (column == TickColumn)
+    {
+        viewport()->update();
+        return;
+    }
+    bool first = true;
+    for (int row = 0; row < GetRowCount(false); ++row)
+    {
+        CellState* cells = GetRowCells(row);
+        if (!cells || !cells[TickColumn].value || !cells[column].enabled)
+            continue;
+        cells[column].modified = 1;
+        cells[column].value = value;
+        OnCheckChanged(row, column, cells, value, true, first);
+        first = false;
+    }
+    UpdateFooter(column);
+    if (!first)
+    {
+        if (m_pHeader->GetColumnKind(column) == ColumnKind::CheckBox)
+        {
+            OnFooterCheckApplied(value, column, true);
+            UpdateHeaderCheck(column);
+        }
+        else
+            OnFooterValueApplied(value, column, true);
+    }
+    viewport()->update();
+}
+
+void WebToolsListCtrl::OnRadioChangeMsg(int, int) {}
+
+void WebToolsListCtrl::HandleRadioChange(int column, int value)
+{
+    if (value)
+    {
+        OnTidyControlsMsg(column);
+        const int group = m_pHeader->GetRadioGroup(column);
+        for (int other = 0; other < GetColumnCount(); ++other)
+        {
+            if (other == column || m_pHeader->GetColumnKind(other) != ColumnKind::RadioButton ||
+                m_pHeader->GetRadioGroup(other) != group)
+                continue;
+            if (auto* radio = dynamic_cast<WTFCCheckBox*>(m_pFooter->GetColumnControl(other)))
+                radio->SetOn(false);
+            for (int row = 0; row < GetRowCount(false); ++row)
+                if (CellState* cells = GetRowCells(row); cells && cells[TickColumn].value && cells[other].enabled)
+                {
+                    cells[other].value = 0;
+                    cells[other].modified = 1;
+                }
+        }
+        for (int row = 0; row < GetRowCount(false); ++row)
+            if (CellState* cells = GetRowCells(row); cells && cells[TickColumn].value && cells[column].enabled)
+            {
+                cells[column].value = 1;
+                cells[column].modified = 1;
+                OnRadioChanged(row, column, cells, value, true, true);
+            }
+    }
+    UpdateFooter(column);
+    OnFooterValueApplied(1, column, false);
+    viewport()->update();
+}
+
+void WebToolsListCtrl::OnDialogChangeMsg(int column, QWidget* button)
+{
+    const bool inPlace = column == InPlaceButtonId;
+    const int realColumn = inPlace ? m_nEditColumn : column;
+    if (!CallDialogButton(m_pHeader->GetColumnSlot(realColumn), column, button))
+        return;
+    if (inPlace)
+    {
+        if (CellState* cells = GetRowCells(m_nEditRow); cells && realColumn >= 0)
+            cells[realColumn].modified = 1;
+    }
+    else
+        for (int row = 0; row < GetRowCount(false); ++row)
+            if (CellState* cells = GetRowCells(row); cells && cells[TickColumn].value && cells[realColumn].enabled)
+                cells[realColumn].modified = 1;
+    viewport()->update();
+}
+
+void WebToolsListCtrl::OnTidyControlsMsg(int column)
+{
+    CommitEditors();
+    m_pFooter->SetFocusColumn(column);
+    m_bFooterHasFocus = true;
+    m_nEditRow = -1;
+    m_nEditColumn = -1;
+    SelectCell(-1, -1);
+}
+
+int WebToolsListCtrl::OnPreActivationFtComboMsg(int)
+{
+    return 0;
+}
+
+// Painting.
+
+QColor WebToolsListCtrl::CellBackground(int row, int column, QColor& text) const
+{
+    text = CP::WindowText();
+    QColor back = CP::Window();
+    CellState* cells = GetRowCells(row);
+    const bool enabled = cells && cells[column].enabled;
+    if (!m_bListEnabled)
+    {
+        text = CP::GreyText();
+        return CP::ButtonFace();
+    }
+    if (IsRowInSelection(row))
+    {
+        if (column == m_nCurrentColumn && hasFocus())
+        {
+            text = CP::HighlightText();
+            return CP::Highlight();
+        }
+        if (!enabled)
+            text = CP::GreyText();
+        return CP::ButtonFace();
+    }
+    if (!enabled)
+    {
+        text = CP::GreyText();
+        return CP::ButtonFace();
+    }
+    if (cells && cells[column].flagged)
+        return QColor(255, 214, 117);
+    if (cells && cells[TickColumn].value)
+        return QColor(152, 255, 137);
+    return back;
+}
+
+void WebToolsListCtrl::PaintCell(QPainter& painter, const QRect& rect, int row, int column)
+{
+    CellState* cells = GetRowCells(row);
+    // Rows whose tick cell is disabled (the blank rows) are not drawn.
+    if (!cells || !cells[TickColumn].enabled)
+    {
+        painter.fillRect(rect, CP::Window());
+        return;
+    }
+    QColor text;
+    const QColor back = CellBackground(row, column, text);
+    painter.fillRect(rect, back);
+    painter.fillRect(QRect(rect.left(), rect.top(), 1, rect.height()), CP::ButtonFace());
+    const CellState& cell = cells[column];
+    const CString cellText = GetItemText(row, column);
+    const ColumnKind kind = m_pHeader->GetColumnKind(column);
+    const bool enabled = m_bListEnabled && cell.enabled;
+    if (column == TickColumn)
+        DrawFirstColumnCell(row, 0, painter, text, back, rect, cell.value);
+    else if (kind == ColumnKind::CheckBox || kind == ColumnKind::RadioButton)
+    {
+        QRect box = GetCheckRect(rect.topLeft());
+        if (cellText.IsEmpty())
+            box.moveLeft(rect.left() + (rect.width() - box.width()) / 2);
+        if (kind == ColumnKind::CheckBox)
+            CP::DrawCheckBox(painter, box, enabled, cell.value != 0);
+        else
+            CP::DrawRadio(painter, box, enabled, cell.value != 0);
+        CP::DrawCellText(painter, QRect(box.right() + 1 + 4, rect.top(), rect.right() - box.right() - 4, rect.height()),
+                         cellText, text, 0);
+    }
+    else if (m_pHeader->ShowsColour(column))
+        CP::DrawSwatch(painter, rect, 3, cell.enabled ? GetCellColour(row, column) : text,
+                       cell.enabled && IsCellColourMixed(row, column), text);
+    else if (kind == ColumnKind::CustomEdit)
+        DrawCustomCell(row, column, painter, text, back, rect);
+    else
+        CP::DrawCellText(painter, rect, cellText, text, 6);
+}
