@@ -366,12 +366,12 @@ void ObjectBrowserCtrl::SyncSelectionFromView(Selection* selection)
 {
     if (m_bSyncing)
         return;
+    BeginLookUpdate();
     ClearSelection();
-    if (!selection)
-        return;
-    for (int i = 0; i < selection->GetCount(); ++i)
+    for (int i = 0; selection && i < selection->GetCount(); ++i)
         if (QTreeWidgetItem* row = FindRow(selection->GetAt(i)))
             SelectRow(row);
+    EndLookUpdate();
 }
 
 std::vector<DrawObject*> ObjectBrowserCtrl::GetSelectedObjects() const

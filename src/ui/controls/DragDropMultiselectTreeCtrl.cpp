@@ -42,6 +42,8 @@ DragDropMultiselectTreeCtrl::DragDropMultiselectTreeCtrl(QWidget* parent) : VUID
             });
     connect(model(), &QAbstractItemModel::modelAboutToBeReset, this, [this] {
         m_selected.clear();
+        m_listed.clear();
+        m_looking.clear();
         m_pFocusRow = nullptr;
         m_pAnchorRow = nullptr;
     });
@@ -54,25 +56,46 @@ DragDropMultiselectTreeCtrl::~DragDropMultiselectTreeCtrl()
 
 void DragDropMultiselectTreeCtrl::SetStateSelected(QTreeWidgetItem* row, bool selected)
 {
-    if (!row)
+    if (!row || (m_looking.count(row) != 0) == selected)
         return;
+    if (selected)
+        m_looking.insert(row);
+    else
+        m_looking.erase(row);
+    if (m_nLookBatch > 0) {
+        m_bLookChanged = true;
+        return;
+    }
     const QModelIndex index = indexFromItem(row);
-    if (!index.isValid() || selectionModel()->isSelected(index) == selected)
+    if (index.isValid())
+        selectionModel()->select(index, (selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) |
+                                            QItemSelectionModel::Rows);
+}
+
+void DragDropMultiselectTreeCtrl::EndLookUpdate()
+{
+    if (m_nLookBatch == 0 || --m_nLookBatch > 0 || !m_bLookChanged)
         return;
-    selectionModel()->select(index, (selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) |
-                                        QItemSelectionModel::Rows);
+    m_bLookChanged = false;
+    QItemSelection looks;
+    for (QTreeWidgetItem* row : m_looking) {
+        const QModelIndex index = indexFromItem(row);
+        if (index.isValid())
+            looks.select(index, index);
+    }
+    selectionModel()->select(looks, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 bool DragDropMultiselectTreeCtrl::IsRowStateSelected(QTreeWidgetItem* row) const
 {
-    return row && selectionModel()->isSelected(indexFromItem(row));
+    return row && m_looking.count(row) != 0;
 }
 
 void DragDropMultiselectTreeCtrl::SelectRow(QTreeWidgetItem* row)
 {
     if (!row)
         return;
-    if (!IsRowSelected(row))
+    if (m_listed.insert(row).second)
         m_selected.push_back(row);
     SetStateSelected(row, true);
     m_pFocusRow = row;
@@ -91,7 +114,7 @@ void DragDropMultiselectTreeCtrl::SetRowState(QTreeWidgetItem* row, unsigned sta
         return;
     const bool selected = (state & kSelected) && (mask & kSelected);
     if (selected) {
-        if (!IsRowSelected(row))
+        if (m_listed.insert(row).second)
             m_selected.push_back(row);
     } else {
         RemoveFromList(row);
@@ -110,6 +133,8 @@ void DragDropMultiselectTreeCtrl::SelectOnly(QTreeWidgetItem* row)
             SetStateSelected(listed, false);
     }
     m_selected.swap(kept);
+    m_listed.clear();
+    m_listed.insert(m_selected.begin(), m_selected.end());
     m_pFocusRow = row;
     if (row)
         selectionModel()->setCurrentIndex(indexFromItem(row), QItemSelectionModel::NoUpdate);
@@ -122,6 +147,7 @@ void DragDropMultiselectTreeCtrl::SelectRange(QTreeWidgetItem* from, QTreeWidget
     if (!to)
         to = from;
     bool inside = false;
+    BeginLookUpdate();
     for (QTreeWidgetItem* row = GetFirstVisible(); row; row = GetNextVisible(row)) {
         const bool end = row == from || row == to;
         const bool selected = inside || end;
@@ -129,6 +155,7 @@ void DragDropMultiselectTreeCtrl::SelectRange(QTreeWidgetItem* from, QTreeWidget
             inside = !inside;
         SetRowState(row, selected ? kSelected : 0, kSelected);
     }
+    EndLookUpdate();
 }
 
 void DragDropMultiselectTreeCtrl::DeleteRow(QTreeWidgetItem* row)
@@ -141,7 +168,7 @@ void DragDropMultiselectTreeCtrl::DeleteRow(QTreeWidgetItem* row)
 
 bool DragDropMultiselectTreeCtrl::IsRowSelected(QTreeWidgetItem* row) const
 {
-    return row && std::find(m_selected.begin(), m_selected.end(), row) != m_selected.end();
+    return row && m_listed.count(row) != 0;
 }
 
 QTreeWidgetItem* DragDropMultiselectTreeCtrl::GetSelectedAt(int index) const
@@ -414,7 +441,8 @@ void DragDropMultiselectTreeCtrl::ClearDescendantStates(QTreeWidgetItem* row)
 
 void DragDropMultiselectTreeCtrl::RemoveFromList(QTreeWidgetItem* row)
 {
-    std::erase(m_selected, row);
+    if (m_listed.erase(row))
+        std::erase(m_selected, row);
 }
 
 void DragDropMultiselectTreeCtrl::ForgetTree(QTreeWidgetItem* row)
@@ -424,6 +452,7 @@ void DragDropMultiselectTreeCtrl::ForgetTree(QTreeWidgetItem* row)
     for (int i = 0; i < row->childCount(); ++i)
         ForgetTree(row->child(i));
     RemoveFromList(row);
+    m_looking.erase(row);
     if (m_pFocusRow == row)
         m_pFocusRow = nullptr;
     if (m_pAnchorRow == row)

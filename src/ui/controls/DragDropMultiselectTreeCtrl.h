@@ -2,6 +2,7 @@
 
 #include <QPoint>
 
+#include <unordered_set>
 #include <vector>
 
 #include "platform/ui/VUIDragDropTreeCtrl.h"
@@ -65,6 +66,10 @@ public:
     QTreeWidgetItem* GetPrevSelected(QTreeWidgetItem* row) const;
     static int GetRowDepth(const QTreeWidgetItem* row) { return GetItemDepth(row); }
     void InvalidateSelection();
+    // Between these the rows' looks change at once at the end, for changes
+    // of many rows; the calls nest.
+    void BeginLookUpdate() { ++m_nLookBatch; }
+    void EndLookUpdate();
 
     // Tells the owner before and after a change the control makes itself;
     // true from NotifySelChanging refuses the change.
@@ -116,6 +121,11 @@ private:
     QTreeWidgetItem* m_pFocusRow = nullptr;
     QTreeWidgetItem* m_pAnchorRow = nullptr;
     std::vector<QTreeWidgetItem*> m_selected;
+    std::unordered_set<QTreeWidgetItem*> m_listed;
+    // The rows that look selected.
+    std::unordered_set<QTreeWidgetItem*> m_looking;
+    int m_nLookBatch = 0;
+    bool m_bLookChanged = false;
     bool m_bOldWasSelected = false;
     // The modifiers of the input that is being handled.
     Qt::KeyboardModifiers m_modifiers;
