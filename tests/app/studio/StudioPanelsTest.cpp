@@ -604,4 +604,42 @@ TEST_F(ObjectsPanel, TheRowsAsDrawn)
     ExpectMatchesGolden(m_tree->grab().toImage(), "panels/objects-rows.png");
 }
 
+// The tab's layer commands: a new layer goes to the bottom and becomes the
+// current one, selected in the tree; merging needs two layers selected;
+// going to or setting a master does nothing from here.
+TEST_F(ObjectsPanel, TheTabsLayerCommands)
+{
+    OpenToTheBoxes();
+    Click(Row(m_layer), 150);
+    for (UINT id : {34879u, 34885u, 34883u, 34884u, 34881u})
+        EXPECT_TRUE(m_studio.Enabled(id)) << id << " with a layer in focus";
+    EXPECT_FALSE(m_studio.Enabled(34880)) << "merging needs two layers";
+    m_studio.Run(34885);
+    m_studio.Run(34879);
+    EXPECT_EQ(Stack().UndoSize(), 0);
+
+    ScriptedDialogs dialogs;
+    dialogs.AnswerOK();
+    m_studio.Run(34877);
+    QCoreApplication::processEvents();
+    std::vector<LayerInfo*> infos;
+    m_spread->GetLayerInfos(infos);
+    ASSERT_EQ(infos.size(), 2u);
+    Layer* added = m_spread->FindLayer(infos.front());
+    ASSERT_NE(added, m_layer);
+    EXPECT_EQ(m_studio.View()->GetPrimaryLayerInfo(), infos.front()) << "the new layer is current";
+    EXPECT_EQ(Stack().UndoSize(), 1);
+    EXPECT_EQ(Listed(), std::vector<DrawObject*>{added});
+
+    // Both layers selected: merged into the current one, one more step.
+    Click(Row(m_layer), 150, Qt::ControlModifier);
+    ASSERT_EQ(Listed().size(), 2u);
+    EXPECT_TRUE(m_studio.Enabled(34880));
+    m_studio.Run(34880);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_spread->GetLayerCount(), 1);
+    EXPECT_EQ(Stack().UndoSize(), 2);
+    EXPECT_EQ(m_boxes[0]->GetParent(), m_spread->GetNextLayer());
+}
+
 } // namespace
