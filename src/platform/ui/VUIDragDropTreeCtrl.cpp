@@ -133,13 +133,8 @@ void VUIDragDropTreeCtrl::mouseReleaseEvent(QMouseEvent* event)
 
 void VUIDragDropTreeCtrl::dragEnterEvent(QDragEnterEvent* event)
 {
-    const int effect = OnDragOver(itemAt(event->position().toPoint()), event->mimeData());
-    if (effect == DropNone) {
-        event->ignore();
-        return;
-    }
-    event->setDropAction(ActionOf(effect));
-    event->accept();
+    // Entering is asked the same as moving over a row.
+    dragMoveEvent(event);
 }
 
 void VUIDragDropTreeCtrl::dragMoveEvent(QDragMoveEvent* event)
