@@ -642,4 +642,24 @@ TEST_F(ObjectsPanel, TheTabsLayerCommands)
     EXPECT_EQ(m_boxes[0]->GetParent(), m_spread->GetNextLayer());
 }
 
+// The pointer over a row's thumbnail pops the enlarged rendering up beside
+// it; elsewhere on the row it goes away.
+TEST_F(ObjectsPanel, HoveringAThumbnailShowsThePreview)
+{
+    OpenToTheBoxes();
+    QTreeWidgetItem* row = Row(m_boxes[1]);
+    const QRect square = m_tree->GetThumbnailRect(row);
+    QTest::mouseMove(m_tree->viewport(), square.center());
+    QCoreApplication::processEvents();
+    ObjectBrowserPreview* preview = m_tree->GetPreview();
+    ASSERT_TRUE(preview->isVisible());
+    EXPECT_TRUE(preview->IsCached(m_boxes[1]));
+    const QRect client = m_tree->viewport()->rect();
+    const QPoint at = m_tree->viewport()->mapFromGlobal(preview->pos());
+    EXPECT_TRUE(client.contains(QRect(at, preview->size()))) << "kept inside the tree";
+    QTest::mouseMove(m_tree->viewport(), QPoint(square.right() + 60, square.center().y()));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(preview->isVisible());
+}
+
 } // namespace
