@@ -61,6 +61,12 @@ void ObjectBrowserDlg::OnViewDeactivate(CView* view)
 
 void ObjectBrowserDlg::OnHint(int hint, CObject* object)
 {
+    // A document's contents going away drops the thumbnails even while the
+    // tab is hidden: they are kept by the objects' addresses.
+    if (hint == kContentsDeleted) {
+        m_pTree->OnDocumentHint(hint, object);
+        return;
+    }
     if (!isVisible() || !m_pTree->GetView()) {
         m_bRefresh = true;
         return;

@@ -15,6 +15,7 @@ class ObjectBrowserDlg : public DNDockDialogBase
 public:
     static constexpr UINT IDD = 20291;
     static constexpr UINT kCommandId = 38030;
+    static constexpr int kContentsDeleted = 72;
 
     ObjectBrowserDlg();
     ~ObjectBrowserDlg() override;

@@ -564,6 +564,14 @@ TEST_F(ObjectsPanel, AnotherDocumentDropsTheThumbnails)
     m_tree->SetView(m_studio.View());
     OpenToTheBoxes();
     EXPECT_TRUE(m_tree->HasThumbnail(m_boxes[0])) << "rendered again when shown";
+
+    // A document whose contents go drops them, the tab hidden or not.
+    m_studio.Run(ObjectBrowserDlg::kCommandId);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(m_tree->isVisible());
+    m_document->UpdateAllViews(nullptr, ObjectBrowserDlg::kContentsDeleted, m_document);
+    EXPECT_FALSE(m_tree->HasThumbnail(m_boxes[0]));
+    EXPECT_EQ(m_tree->GetDornelDocument(), nullptr);
 }
 
 TEST_F(ObjectsPanel, ThePreviewRendersEachObjectOnceUntilForgotten)
