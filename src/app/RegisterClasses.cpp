@@ -2,6 +2,7 @@
 // call, because static libraries drop object files nothing references).
 #include "app/cmdtargets/RegisterCommandTargetClasses.h"
 #include "app/studio/LayersDockDlg.h"
+#include "app/studio/ObjectBrowserDlg.h"
 #include "app/tile/TileEngine.h"
 
 void RegisterAppClasses()
@@ -11,4 +12,5 @@ void RegisterAppClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(TileEngine));
     // The studio tabs whose panels live here, made by class name.
     CRuntimeClass::Register(RUNTIME_CLASS(LayersDockDlg));
+    CRuntimeClass::Register(RUNTIME_CLASS(ObjectBrowserDlg));
 }

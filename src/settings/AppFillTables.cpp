@@ -6,6 +6,8 @@
 #include <cstdlib>
 
 #include "platform/common/ResourceStrings.h"
+#include "platform/gdi/CFillConical.h"
+#include "platform/gdi/CFillEllipse.h"
 #include "platform/gdi/CFillLinear.h"
 #include "platform/gdi/CFillSolid.h"
 #include "platform/gdi/CMonoColour.h"
@@ -58,6 +60,17 @@ CPoint LinearEnd(int k)
     default:
         return CPoint(1000, 0);
     }
+}
+
+// The two stops of a built-in gradient, each three draws.
+VorelGDI::ColourIntPairs RandomStops()
+{
+    const DWORD first = RandomWord();
+    const DWORD second = RandomWord();
+    VorelGDI::ColourIntPairs pairs;
+    pairs.Add(kFirstStop, VorelGDI::CRGBColour(first, CString(), 0, 255));
+    pairs.Add(kSecondStop, VorelGDI::CRGBColour(second, CString(), 0, 255));
+    return pairs;
 }
 
 template <typename... Args> CString Formatted(const CString& format, const Args&... args)
@@ -117,13 +130,34 @@ void AppFillTableLinear::Load()
     Clear();
     for (int i = 0; i < 10; ++i) {
         const int k = std::rand() % 3;
-        const DWORD first = RandomWord();
-        const DWORD second = RandomWord();
-        VorelGDI::ColourIntPairs pairs;
-        pairs.Add(kFirstStop, VorelGDI::CRGBColour(first, CString(), 0, 255));
-        pairs.Add(kSecondStop, VorelGDI::CRGBColour(second, CString(), 0, 255));
-        auto* fill = new VorelGDI::CFillLinear(pairs);
+        auto* fill = new VorelGDI::CFillLinear(RandomStops());
         fill->SetControlPoints(CPoint(0, 0), LinearEnd(k));
+        Append(fill);
+    }
+}
+
+void AppFillTableEllipse::Load()
+{
+    Clear();
+    for (int i = 0; i < 10; ++i) {
+        const int y = std::rand() % 1000;
+        const int x = std::rand() % 1000;
+        auto* fill = new VorelGDI::CFillEllipse(RandomStops());
+        fill->SetControls(CPoint(x, y), CPoint(x + 1000, y), CPoint(x, y + 1000));
+        Append(fill);
+    }
+}
+
+void AppFillTableConical::Load()
+{
+    Clear();
+    for (int i = 0; i < 10; ++i) {
+        const int y = std::rand() % 1000;
+        const int x = std::rand() % 1000;
+        auto* fill = new VorelGDI::CFillConical(RandomStops());
+        const int dy = std::rand() % 1000;
+        const int dx = std::rand() % 1000;
+        fill->SetControls(CPoint(x, y), CPoint(x + dx, y + dy));
         Append(fill);
     }
 }
@@ -161,6 +195,36 @@ AppFillTableSolid& GetAppFillTableSolid()
 AppFillTableLinear& GetAppFillTableLinear()
 {
     static AppFillTableLinear table;
+    return table;
+}
+
+AppFillTableEllipse& GetAppFillTableEllipse()
+{
+    static AppFillTableEllipse table;
+    return table;
+}
+
+AppFillTableConical& GetAppFillTableConical()
+{
+    static AppFillTableConical table;
+    return table;
+}
+
+AppFillDezuvEsedFills& GetAppFillDezuvEsedFills()
+{
+    static AppFillDezuvEsedFills table;
+    return table;
+}
+
+AppFillDezuvEsedLineFills& GetAppFillDezuvEsedLineFills()
+{
+    static AppFillDezuvEsedLineFills table;
+    return table;
+}
+
+AppFillDezuvEsedTextFills& GetAppFillDezuvEsedTextFills()
+{
+    static AppFillDezuvEsedTextFills table;
     return table;
 }
 

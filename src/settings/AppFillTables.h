@@ -16,6 +16,33 @@ protected:
     void Load() override;
 };
 
+// The application's galleries of elliptical and conical gradient fills.
+class AppFillTableEllipse : public FillTable
+{
+protected:
+    void Load() override;
+};
+
+class AppFillTableConical : public FillTable
+{
+protected:
+    void Load() override;
+};
+
+// The fills, line fills and text fills used lately, the latest last; they
+// start empty in every run and are never stored.
+class AppFillDezuvEsedFills : public FillTable
+{
+};
+
+class AppFillDezuvEsedLineFills : public FillTable
+{
+};
+
+class AppFillDezuvEsedTextFills : public FillTable
+{
+};
+
 // The application's gallery of gradient transparencies.
 class AppTransTableGradient : public TransTable
 {
@@ -33,5 +60,10 @@ protected:
 // The singletons, made on first use; contents load on first access.
 AppFillTableSolid& GetAppFillTableSolid();
 AppFillTableLinear& GetAppFillTableLinear();
+AppFillTableEllipse& GetAppFillTableEllipse();
+AppFillTableConical& GetAppFillTableConical();
+AppFillDezuvEsedFills& GetAppFillDezuvEsedFills();
+AppFillDezuvEsedLineFills& GetAppFillDezuvEsedLineFills();
+AppFillDezuvEsedTextFills& GetAppFillDezuvEsedTextFills();
 AppTransTableGradient& GetAppTransTableGradient();
 AppTransTableSolid& GetAppTransTableSolid();

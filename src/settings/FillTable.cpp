@@ -1,5 +1,8 @@
 #include "settings/FillTable.h"
 
+#include "settings/FillTableHint.h"
+#include "settings/UpdateHint.h"
+
 #include "platform/gdi/CFill.h"
 #include "platform/mfc/CException.h"
 
@@ -88,4 +91,15 @@ void FillTable::CopyEntriesFrom(FillTable& other)
     m_entries.reserve(other.m_entries.size());
     for (const auto& entry : other.m_entries)
         m_entries.emplace_back(entry->Clone());
+}
+
+void FillTable::RemoveAt(int i)
+{
+    EnsureLoaded();
+    if (i < 0 || i >= int(m_entries.size()))
+        throw CInvalidArgException();
+    std::unique_ptr<VorelGDI::CFill> removed = std::move(m_entries[std::size_t(i)]);
+    m_entries.erase(m_entries.begin() + i);
+    FillTableHint hint(removed.get(), this);
+    UpdateAllDocuments(nullptr, FillTableHint::kRemoved, &hint);
 }

@@ -27,6 +27,9 @@ public:
     // to the end.
     void Add(const VorelGDI::CFill& fill);
     void Clear();
+    // Takes entry i out, tells every open document (hint 23, with a
+    // FillTableHint naming it), then deletes it; i must name an entry.
+    void RemoveAt(int i);
     // The entries become copies of the other table's, as adding each in
     // turn would leave them (a later equal entry wins its place).
     void CopyEntriesFrom(FillTable& other);

@@ -6,6 +6,7 @@
 #include "app/view/DornelView.h"
 #include "commands/CmdTransaction.h"
 #include "commands/LayerCmd.h"
+#include "commands/ObjectBrowserCmd.h"
 #include "document/DornelDoc.h"
 #include "model/Layer.h"
 #include "model/LayerInfo.h"
@@ -43,15 +44,24 @@ std::vector<LayerInfo*> LayerInfosOf(Spread* spread)
     return infos;
 }
 
-// Runs an edit of the layer's settings when the edited copy differs.
-void EditLayer(CmdTransaction& transaction, Spread* spread, LayerInfo* live, const LayerInfo& edited)
+} // namespace
+
+Kernel::CPtr<LayerCmd> LayerCmdHelper::MakeAddLayerCmd(Spread* spread, int position, const LayerInfo* settings)
+{
+    return Kernel::CPtr<LayerCmd>(new LayerCmd(spread, LayerCmd::AddLayer, position, settings));
+}
+
+Kernel::CPtr<LayerCmd> LayerCmdHelper::MakeEditLayerCmd(Spread* spread, LayerInfo* live, const LayerInfo& edited)
+{
+    return Kernel::CPtr<LayerCmd>(new LayerCmd(spread, LayerCmd::EditOptions, live, edited));
+}
+
+void LayerCmdHelper::EditLayer(CmdTransaction& transaction, Spread* spread, LayerInfo* live, const LayerInfo& edited)
 {
     if (!spread || !live || edited == *live)
         return;
-    transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new LayerCmd(spread, LayerCmd::EditOptions, live, edited)));
+    transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(MakeEditLayerCmd(spread, live, edited).get()));
 }
-
-} // namespace
 
 DornelDoc* LayerCmdHelper::GetDocument()
 {
@@ -107,7 +117,7 @@ int LayerCmdHelper::GetAllLayersState(Spread* spread, int setting)
     return first ? 1 : 0;
 }
 
-void LayerCmdHelper::SetAllLayers(DornelView* view, int setting)
+void LayerCmdHelper::SetAllLayers(DornelView* view, int setting, bool objectBrowserSteps)
 {
     static const char16_t* const kDescriptions[] = {
         u"Toggle All Layers Visible",
@@ -125,8 +135,9 @@ void LayerCmdHelper::SetAllLayers(DornelView* view, int setting)
     for (LayerInfo* live : LayerInfosOf(spread)) {
         LayerInfo edited(*live);
         SetSetting(edited, setting, value);
-        transaction.DoDocumentCmd(
-            Kernel::CPtr<DocumentCmd>(new LayerCmd(spread, LayerCmd::EditOptions, live, edited)));
+        LayerCmd* step = objectBrowserSteps ? new ObjectBrowserCmd(spread, LayerCmd::EditOptions, live, edited)
+                                            : new LayerCmd(spread, LayerCmd::EditOptions, live, edited);
+        transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(step));
     }
 }
 
@@ -234,12 +245,13 @@ void LayerCmdHelper::InsertLayer(int position)
         return;
     dialog.ApplyTo(proposed);
     CmdTransaction transaction(document, CString());
-    transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new LayerCmd(spread, LayerCmd::AddLayer, position, &proposed)));
+    Kernel::CPtr<LayerCmd> add = MakeAddLayerCmd(spread, position, &proposed);
+    transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(add.get()));
+    // The added layer becomes the current one, wherever the step put it.
     const std::vector<LayerInfo*> infos = LayerInfosOf(spread);
-    const std::size_t added = static_cast<std::size_t>(position + 1);
-    if (added >= infos.size())
+    LayerInfo* current = add->GetLayer() ? add->GetLayer()->GetInfo() : nullptr;
+    if (!current || std::find(infos.begin(), infos.end(), current) == infos.end())
         return;
-    LayerInfo* current = infos[added];
     view->SetCurrentLayer(current);
     // The flags move in the same step, so that Undo gives the current layer
     // back with the layers as they were.
@@ -248,8 +260,7 @@ void LayerCmdHelper::InsertLayer(int position)
             continue;
         LayerInfo flagged(*live);
         flagged.SetPrimaryLayer(live == current);
-        transaction.DoDocumentCmd(
-            Kernel::CPtr<DocumentCmd>(new LayerCmd(spread, LayerCmd::EditOptions, live, flagged)));
+        transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(MakeEditLayerCmd(spread, live, flagged).get()));
     }
 }
 

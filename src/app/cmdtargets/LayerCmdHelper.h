@@ -3,11 +3,14 @@
 #include <memory>
 #include <vector>
 
+#include "platform/kernel/CPtr.h"
 #include "platform/mfc/CString.h"
 #include "platform/mfc/Types.h"
 
+class CmdTransaction;
 class DornelDoc;
 class DornelView;
+class LayerCmd;
 class LayerInfo;
 class LayerOptionsDlg;
 class Spread;
@@ -62,8 +65,9 @@ public:
     // 0 or 1 when every layer of the spread agrees, kMixed otherwise.
     static int GetAllLayersState(Spread* spread, int setting);
     // Turns the setting on for every layer of the view's current spread,
-    // or off when all have it on, as one undo step.
-    static void SetAllLayers(DornelView* view, int setting);
+    // or off when all have it on, as one undo step; the Objects tab's
+    // steps when asked.
+    static void SetAllLayers(DornelView* view, int setting, bool objectBrowserSteps = false);
     // The colour of the index-th entry of the layer colour table.
     static COLORREF GetLayerColour(int index);
     // The name and colour a new layer on the spread is offered.
@@ -74,6 +78,13 @@ public:
     static void MakePrimaryLayer(DornelView* view, LayerInfo* info);
 
 protected:
+    // The steps that add a layer after the position-th one and that give
+    // a layer new settings.
+    virtual Kernel::CPtr<LayerCmd> MakeAddLayerCmd(Spread* spread, int position, const LayerInfo* settings);
+    virtual Kernel::CPtr<LayerCmd> MakeEditLayerCmd(Spread* spread, LayerInfo* live, const LayerInfo& edited);
+    // Runs an edit of the layer's settings when the edited copy differs.
+    void EditLayer(CmdTransaction& transaction, Spread* spread, LayerInfo* live, const LayerInfo& edited);
+
     // The dialog that edits existing layers, and its caption.
     virtual std::unique_ptr<LayerOptionsDlg> MakeOptionsDialog(DornelDoc* document, const std::vector<LayerInfo*>& spreadLayers,
                                                const std::vector<LayerInfo*>& edited);

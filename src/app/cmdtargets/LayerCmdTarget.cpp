@@ -17,9 +17,6 @@ IMPLEMENT_DYNCREATE(LayerCmdTarget, BaseCmdTarget)
 
 namespace {
 
-constexpr const char16_t* kEditAllLayers = u"Edit All Layers";
-constexpr const char16_t* kPasteToSourceLayer = u"Paste To Source Layer";
-
 // A command and the layer setting it shows or sets.
 struct SettingCommand
 {
@@ -55,7 +52,7 @@ LayerCmdTarget::LayerCmdTarget()
         map.OnUpdate(entry.id, [this, setting = entry.setting](CCmdUI* ui) { OnUpdateAllLayers(ui, setting); });
     }
 
-    map.OnCommand(ID_EDIT_ALL_LAYERS, [this] { OnEditAllLayers(); });
+    map.OnCommand(ID_EDIT_ALL_LAYERS, [this] { ToggleEditAllLayers(GetPageView()); });
     map.OnUpdate(ID_EDIT_ALL_LAYERS, [](CCmdUI* ui) { ui->SetCheck(IsAppSettingOn(kEditAllLayers) ? 1 : 0); });
     map.OnCommand(ID_PASTE_TO_SOURCE_LAYER, [] { ToggleAppSetting(kPasteToSourceLayer); });
     map.OnUpdate(ID_PASTE_TO_SOURCE_LAYER,
@@ -180,11 +177,10 @@ void LayerCmdTarget::OnUpdateAllLayers(CCmdUI* ui, int setting)
     ui->SetCheck(LayerCmdHelper::GetAllLayersState(GetCurrentSpread(), setting) == 1 ? 1 : 0);
 }
 
-void LayerCmdTarget::OnEditAllLayers()
+void LayerCmdTarget::ToggleEditAllLayers(DornelView* view)
 {
     const bool wasOn = IsAppSettingOn(kEditAllLayers);
     ToggleAppSetting(kEditAllLayers);
-    DornelView* view = GetPageView();
     Selection* selection = view ? view->GetSelection() : nullptr;
     if (!wasOn || !selection)
         return;

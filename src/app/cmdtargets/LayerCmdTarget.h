@@ -44,6 +44,14 @@ public:
 
     LayerCmdTarget();
 
+    // "Edit All Layers" flipped; turned off, only the current layer's
+    // objects stay selected in the view.
+    static void ToggleEditAllLayers(DornelView* view);
+    static void ToggleAppSetting(const char16_t* key);
+    static bool IsAppSettingOn(const char16_t* key);
+    static constexpr const char16_t* kEditAllLayers = u"Edit All Layers";
+    static constexpr const char16_t* kPasteToSourceLayer = u"Paste To Source Layer";
+
 private:
     DornelView* GetPageView() const;
     Spread* GetCurrentSpread() const;
@@ -54,10 +62,6 @@ private:
 
     void OnUpdatePrimarySetting(CCmdUI* ui, int setting);
     void OnUpdateAllLayers(CCmdUI* ui, int setting);
-    static void ToggleAppSetting(const char16_t* key);
-    static bool IsAppSettingOn(const char16_t* key);
-
-    void OnEditAllLayers();
     void OnGotoMaster();
     void OnUpdateGotoMaster(CCmdUI* ui);
     void OnUpdateSetMaster(CCmdUI* ui);

@@ -37,6 +37,7 @@ const std::vector<TZDockTabManager::PaneRow>& TZDockTabManager::GetPaneRows()
         {kMasterPages, 7103, kSmall, kSmall, kSmall, false, "MasterPageDockDlg", 20060, 11},
         // The Layers tab, which the layer commands look up by its command.
         {kLayers, 5535, kTall, kWide, kHuge, false, "LayersDockDlg", 0, 17},
+        {kObjects, 2040, kTall, kWide, kHuge, false, "ObjectBrowserDlg", 20291, 18},
     };
     return rows;
 }

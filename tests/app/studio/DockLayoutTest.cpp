@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -81,8 +83,14 @@ TEST(DockLayout, TheMasterPagesTabStartsInTheRightFieldsSecondGroup)
     EXPECT_EQ(studio.TabManager().FindPaneByCommand(38015), masters);
     // Tabs whose panels the program lacks have no pane, and their commands
     // stay off.
-    EXPECT_EQ(studio.TabManager().FindPaneByCommand(38030), nullptr);
+    EXPECT_EQ(studio.TabManager().FindPaneByCommand(38003), nullptr);
     EXPECT_NE(studio.TabManager().FindPaneByCommand(38008), nullptr) << "the Layers tab";
+    DNDockPane* objects = studio.TabManager().FindPaneByCommand(38030);
+    ASSERT_NE(objects, nullptr) << "the Objects tab";
+    const std::vector<DNDockPane*> group = studio.TabManager().GetShed(masters);
+    EXPECT_EQ(group.size(), 3u);
+    EXPECT_NE(std::find(group.begin(), group.end(), objects), group.end())
+        << "the Objects tab joins the Master Pages group";
     EXPECT_FALSE(studio.Enabled(38003));
     EXPECT_TRUE(studio.Enabled(38015));
 }
@@ -101,7 +109,7 @@ TEST(DockLayout, ASecondStartShowsTheArrangementTheFirstLeft)
         tabs.CollapseShed(masters);
         tabs.MinimizeField(Tabs::kBottomField, true);
         arranged = StateOf(tabs);
-        ASSERT_EQ(arranged.panes.size(), 2u);
+        ASSERT_EQ(arranged.panes.size(), 3u);
         EXPECT_EQ(arranged.panes[0].index, Tabs::kMasterPages);
         EXPECT_EQ(arranged.panes[0].field, Tabs::kLeftField);
         EXPECT_TRUE(arranged.panes[0].collapsed);
@@ -284,7 +292,7 @@ TEST(DockLayout, AGroupsMenuCommandsActOnThatGroup)
     DNDockPane* masters = studio.MasterPages();
     DNDockPane* layers = tabs.GetPane(Tabs::kLayers);
     ASSERT_NE(layers, nullptr);
-    ASSERT_EQ(tabs.GetShed(masters).size(), 2u);
+    ASSERT_EQ(tabs.GetShed(masters).size(), 3u);
     EXPECT_FALSE(studio.Enabled(34165)) << "no group is current before its menu opens";
     tabs.SetCurrentPane(masters);
     struct Step

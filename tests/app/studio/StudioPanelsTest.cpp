@@ -9,10 +9,16 @@
 #include <vector>
 
 #include "StartedStudio.h"
+#include "app/studio/ObjectBrowserCtrl.h"
+#include "app/studio/ObjectBrowserDlg.h"
 #include "commands/ChangeMasterPageCmd.h"
 #include "commands/CmdTransaction.h"
 #include "commands/LayerCmd.h"
+#include "model/GoldenImage.h"
 #include "model/Layer.h"
+#include "model/Selection.h"
+#include "model/shapes/PolyCurveObject.h"
+#include "model/shapes/ShapeTestSupport.h"
 #include "model/LayerInfo.h"
 #include "model/Spread.h"
 #include "model/docmodel/DocModel.h"
@@ -23,6 +29,7 @@
 #include "ui/panels/MasterPageDockDlg.h"
 #include "ui/panels/TessaryLayerConfigDlg.h"
 #include "ui/panels/TessaryLayerList.h"
+#include "ui/previews/ObjectBrowserPreview.h"
 
 namespace {
 
@@ -310,6 +317,357 @@ TEST_F(MasterPagesPanel, TheMasterChooserFollowsThePageChosen)
     ASSERT_EQ(DialogService::RunModal(none), IDOK);
     EXPECT_EQ(none.GetMaster(), red);
     EXPECT_EQ(none.GetPage(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// The started program's new site with three boxes, A, B and C, on its
+// first page's layer, and the Objects tab in front of its group.
+class ObjectsPanel : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_studio.IsStarted());
+        m_document = m_studio.Document();
+        ASSERT_NE(m_document, nullptr);
+        m_spread = m_studio.View()->GetCurrentSpread();
+        ASSERT_NE(m_spread, nullptr);
+        m_layer = m_spread->GetNextLayer();
+        ASSERT_NE(m_layer, nullptr);
+        for (const char16_t* label : {u"A", u"B", u"C"})
+            m_boxes.push_back(AddBox(label, 36000 + 60000 * LONG(m_boxes.size()), 50000));
+        m_document->GetCmdStack()->Clear();
+        DNDockPane* pane = m_studio.TabManager().FindPaneByCommand(ObjectBrowserDlg::kCommandId);
+        ASSERT_NE(pane, nullptr);
+        m_studio.TabManager().SetFrontPane(pane);
+        QCoreApplication::processEvents();
+        m_tree = ObjectBrowserDlg::GetStudioTree();
+        ASSERT_NE(m_tree, nullptr);
+        ASSERT_TRUE(m_tree->isVisible());
+        ASSERT_EQ(m_tree->GetView(), m_studio.View());
+        m_tree->resize(250, 300);
+    }
+    void TearDown() override { m_env.m_boxes.Answer(IDNO); }
+
+    PolyCurveObject* AddBox(const char16_t* label, LONG left, LONG width)
+    {
+        V2DPolyCurve curves;
+        curves.AddCurve(ShapeTest::Square(left, 100000, width));
+        auto* box = new PolyCurveObject;
+        box->SetCurve(curves);
+        box->SetLabel(CString(label));
+        ShapeTest::SetSolidBrush(*box, 0x0000FF);
+        m_layer->AddObject(box, true);
+        return box;
+    }
+    QTreeWidgetItem* DocumentRow() const { return m_tree->topLevelItem(0); }
+    QTreeWidgetItem* Row(DrawObject* object) const { return m_tree->FindRow(object); }
+    void Open(QTreeWidgetItem* row)
+    {
+        ASSERT_NE(row, nullptr);
+        row->setExpanded(true);
+        QCoreApplication::processEvents();
+    }
+    // The document row, the current spread and the layer opened.
+    void OpenToTheBoxes()
+    {
+        Open(DocumentRow());
+        Open(Row(m_spread));
+        Open(Row(m_layer));
+    }
+    // The objects of a row's children, in order.
+    std::vector<DrawObject*> Children(QTreeWidgetItem* row) const
+    {
+        std::vector<DrawObject*> objects;
+        for (int i = 0; row && i < row->childCount(); ++i)
+            objects.push_back(ObjectBrowserCtrl::GetRowObject(row->child(i)));
+        return objects;
+    }
+    std::vector<DrawObject*> Listed() const
+    {
+        std::vector<DrawObject*> objects;
+        for (int i = 0; i < m_tree->GetSelectedCount(); ++i)
+            objects.push_back(ObjectBrowserCtrl::GetRowObject(m_tree->GetSelectedAt(i)));
+        return objects;
+    }
+    std::vector<DrawObject*> ViewSelection() const
+    {
+        std::vector<DrawObject*> objects;
+        Selection* selection = m_studio.View()->GetSelection();
+        for (int i = 0; i < selection->GetCount(); ++i)
+            objects.push_back(selection->GetAt(i));
+        return objects;
+    }
+    // A click a number of pixels right of the row's left edge.
+    void Click(QTreeWidgetItem* row, int dx, Qt::KeyboardModifiers keys = {})
+    {
+        ASSERT_NE(row, nullptr);
+        const QRect rect = m_tree->visualItemRect(row);
+        QTest::mouseClick(m_tree->viewport(), Qt::LeftButton, keys, QPoint(rect.left() + dx, rect.center().y()));
+        QCoreApplication::processEvents();
+    }
+    VCCmdStack& Stack() const { return *m_document->GetCmdStack(); }
+
+    AppTestEnvironment m_env;
+    StartedStudio m_studio{m_env};
+    DornelDoc* m_document = nullptr;
+    Spread* m_spread = nullptr;
+    Layer* m_layer = nullptr;
+    std::vector<DrawObject*> m_boxes;
+    ObjectBrowserCtrl* m_tree = nullptr;
+};
+
+TEST_F(ObjectsPanel, AFreshViewShowsTheDocumentRowWhichOpensToTheMastersThenTheSpread)
+{
+    ASSERT_EQ(m_tree->topLevelItemCount(), 1);
+    EXPECT_EQ(DocumentRow()->childCount(), 0);
+    EXPECT_EQ(DocumentRow()->text(0), m_document->GetFrameTitle().ToQString());
+    Open(DocumentRow());
+    std::vector<DrawObject*> expected;
+    for (int i = 0; i < m_document->GetMasterSpreadCount(); ++i)
+        expected.push_back(m_document->GetMasterSpread(i));
+    expected.push_back(m_spread);
+    EXPECT_EQ(Children(DocumentRow()), expected);
+    EXPECT_TRUE(Row(m_spread)->text(0).startsWith(QStringLiteral("Page ")));
+    Open(Row(m_spread));
+    EXPECT_EQ(Children(Row(m_spread)), std::vector<DrawObject*>{m_layer});
+    Open(Row(m_layer));
+    EXPECT_EQ(Children(Row(m_layer)), m_boxes);
+    EXPECT_TRUE(m_tree->HasThumbnail(m_boxes[0]));
+
+    // Closed and opened again, a row reads its children afresh.
+    DrawObject* added = AddBox(u"D", 300000, 20000);
+    EXPECT_EQ(Children(Row(m_layer)).size(), 3u);
+    Row(m_layer)->setExpanded(false);
+    EXPECT_EQ(Row(m_layer)->childCount(), 0);
+    EXPECT_EQ(Row(m_boxes[0]), nullptr) << "the rows went with their parent's";
+    Open(Row(m_layer));
+    EXPECT_EQ(Children(Row(m_layer)).back(), added);
+}
+
+TEST_F(ObjectsPanel, OnlyLayerAndObjectRowsCanBeSelected)
+{
+    OpenToTheBoxes();
+    struct Case
+    {
+        const char* row;
+        DrawObject* object;
+        bool selectable;
+    };
+    const std::vector<Case> cases = {
+        {"document", ObjectBrowserCtrl::GetPlaceholder(), false},
+        {"spread", m_spread, false},
+        {"layer", m_layer, true},
+        {"box", m_boxes[1], true},
+    };
+    for (const Case& c : cases) {
+        m_tree->ClearSelection();
+        // Right of the cells, away from a layer's switches.
+        Click(Row(c.object), 150);
+        EXPECT_EQ(m_tree->IsRowSelected(Row(c.object)), c.selectable) << c.row << " by click";
+    }
+    // By keyboard: up from the layer row the spread row refuses the caret.
+    m_tree->setCurrentItem(Row(m_layer));
+    QTest::keyClick(m_tree, Qt::Key_Up);
+    EXPECT_EQ(m_tree->currentItem(), Row(m_layer));
+    EXPECT_FALSE(m_tree->IsRowSelected(Row(m_spread)));
+}
+
+TEST_F(ObjectsPanel, TheSelectionFollowsBothWays)
+{
+    OpenToTheBoxes();
+    Click(Row(m_boxes[1]), 150);
+    EXPECT_EQ(ViewSelection(), std::vector<DrawObject*>{m_boxes[1]});
+    Click(Row(m_boxes[2]), 150, Qt::ControlModifier);
+    EXPECT_EQ(Listed(), (std::vector<DrawObject*>{m_boxes[1], m_boxes[2]}));
+    EXPECT_EQ(ViewSelection().size(), 2u);
+    // The view's own selection comes back as the tree's.
+    m_studio.View()->SelectObject(m_boxes[0], true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Listed(), std::vector<DrawObject*>{m_boxes[0]});
+    EXPECT_EQ(Stack().UndoSize(), 0) << "selecting records no step";
+}
+
+TEST_F(ObjectsPanel, AStateCellFlipsOneFlagInOneStep)
+{
+    OpenToTheBoxes();
+    struct Case
+    {
+        int cell;
+        bool LayerInfo::*flag;
+    };
+    const std::vector<Case> cases = {
+        {1, &LayerInfo::m_Visible}, {2, &LayerInfo::m_Printable}, {3, &LayerInfo::m_Locked}};
+    for (const Case& c : cases) {
+        LayerInfo* info = m_layer->GetInfo();
+        const LayerInfo before(*info);
+        Click(Row(m_layer), c.cell * ObjectBrowserCtrl::kCellPitch + 5);
+        info = m_layer->GetInfo();
+        EXPECT_NE(info->*c.flag, before.*c.flag) << "cell " << c.cell;
+        for (const Case& other : cases)
+            if (other.cell != c.cell)
+                EXPECT_EQ(info->*other.flag, before.*other.flag) << "cell " << c.cell << " left " << other.cell;
+        ASSERT_EQ(Stack().UndoSize(), 1) << "cell " << c.cell;
+        EXPECT_EQ(Stack().GetUndoDescription(0, 100).ToQString(), QStringLiteral("Edit layer options"));
+        m_studio.Run(kUndo);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(m_layer->GetInfo()->*c.flag, before.*c.flag) << "cell " << c.cell << " undone";
+        Stack().Clear();
+    }
+}
+
+TEST_F(ObjectsPanel, DeleteInTheTreeSendsTheDeleteCommand)
+{
+    OpenToTheBoxes();
+    EXPECT_FALSE(m_studio.Enabled(34878)) << "nothing selected";
+    Click(Row(m_boxes[1]), 150);
+    EXPECT_TRUE(m_studio.Enabled(34878));
+    Click(Row(m_layer), 150);
+    EXPECT_FALSE(m_studio.Enabled(34878)) << "the spread's only layer stays";
+    Click(Row(m_boxes[1]), 150);
+    QTest::keyClick(m_tree, Qt::Key_Delete);
+    QCoreApplication::processEvents();
+    EXPECT_NE(m_boxes[1]->GetParent(), m_layer);
+    EXPECT_EQ(m_layer->GetInfo()->GetName(), m_layer->GetInfo()->GetName());
+    while (Stack().UndoSize() > 0)
+        m_studio.Run(kUndo);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_boxes[1]->GetParent(), m_layer);
+}
+
+TEST_F(ObjectsPanel, HintSevenReplacesAMovedRowAndRendersItAgain)
+{
+    OpenToTheBoxes();
+    const int renders = m_tree->GetThumbnailRenderCount();
+    m_boxes[0]->Unlink();
+    m_layer->AppendChild(m_boxes[0]);
+    Selection moved(m_document, m_boxes[0]);
+    m_document->UpdateAllViews(nullptr, 7, &moved);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Children(Row(m_layer)), (std::vector<DrawObject*>{m_boxes[1], m_boxes[2], m_boxes[0]}));
+    // The box and the layer above it, nothing else.
+    EXPECT_EQ(m_tree->GetThumbnailRenderCount(), renders + 2);
+}
+
+TEST_F(ObjectsPanel, AnotherDocumentDropsTheThumbnails)
+{
+    OpenToTheBoxes();
+    ASSERT_TRUE(m_tree->HasThumbnail(m_boxes[0]));
+    EXPECT_FALSE(m_tree->SetDocument(m_document)) << "the same document keeps them";
+    EXPECT_TRUE(m_tree->HasThumbnail(m_boxes[0]));
+    EXPECT_TRUE(m_tree->SetDocument(nullptr));
+    EXPECT_FALSE(m_tree->HasThumbnail(m_boxes[0]));
+    EXPECT_TRUE(m_tree->SetDocument(m_document));
+    m_tree->SetView(m_studio.View());
+    OpenToTheBoxes();
+    EXPECT_TRUE(m_tree->HasThumbnail(m_boxes[0])) << "rendered again when shown";
+
+    // A document whose contents go drops them, the tab hidden or not.
+    m_studio.Run(ObjectBrowserDlg::kCommandId);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(m_tree->isVisible());
+    m_document->UpdateAllViews(nullptr, ObjectBrowserDlg::kContentsDeleted, m_document);
+    EXPECT_FALSE(m_tree->HasThumbnail(m_boxes[0]));
+    EXPECT_EQ(m_tree->GetDornelDocument(), nullptr);
+}
+
+TEST_F(ObjectsPanel, ThePreviewRendersEachObjectOnceUntilForgotten)
+{
+    ObjectBrowserPreview* preview = m_tree->GetPreview();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->size(), QSize(64, 64));
+    const int first = preview->GetRenderCount();
+    preview->SetObject(m_boxes[0]);
+    preview->SetObject(m_boxes[0]);
+    EXPECT_EQ(preview->GetRenderCount(), first + 1);
+    preview->Forget(m_boxes[0]);
+    preview->SetObject(m_boxes[0]);
+    EXPECT_EQ(preview->GetRenderCount(), first + 2);
+
+    // A wide object is letter-boxed on the window colour.
+    DrawObject* wide = AddBox(u"W", 36000, 400000);
+    static_cast<PolyCurveObject*>(wide)->SetCurve([] {
+        V2DPolyCurve curves;
+        curves.AddCurve(ShapeTest::Polyline({{0, 0}, {400000, 0}, {400000, 40000}, {0, 40000}}, true));
+        return curves;
+    }());
+    preview->SetObject(wide);
+    ASSERT_NE(preview->GetShown(), nullptr);
+    const QImage& shown = *preview->GetShown();
+    const QColor window = preview->palette().color(QPalette::Base);
+    EXPECT_EQ(shown.pixelColor(32, 2), window) << "above the object";
+    EXPECT_NE(shown.pixelColor(32, 32), window) << "the object itself";
+}
+
+// The rows as drawn: the document, the spread, the layer with its marker,
+// switches, colour and name, and the boxes with their thumbnails.
+TEST_F(ObjectsPanel, TheRowsAsDrawn)
+{
+    OpenToTheBoxes();
+    m_tree->resize(251, 200);
+    QCoreApplication::processEvents();
+    ExpectMatchesGolden(m_tree->grab().toImage(), "panels/objects-rows.png");
+}
+
+// The tab's layer commands: a new layer goes to the bottom and becomes the
+// current one, selected in the tree; merging needs two layers selected;
+// going to or setting a master does nothing from here.
+TEST_F(ObjectsPanel, TheTabsLayerCommands)
+{
+    OpenToTheBoxes();
+    Click(Row(m_layer), 150);
+    for (UINT id : {34879u, 34885u, 34883u, 34884u, 34881u})
+        EXPECT_TRUE(m_studio.Enabled(id)) << id << " with a layer in focus";
+    EXPECT_FALSE(m_studio.Enabled(34880)) << "merging needs two layers";
+    m_studio.Run(34885);
+    m_studio.Run(34879);
+    EXPECT_EQ(Stack().UndoSize(), 0);
+
+    ScriptedDialogs dialogs;
+    dialogs.AnswerOK();
+    m_studio.Run(34877);
+    QCoreApplication::processEvents();
+    std::vector<LayerInfo*> infos;
+    m_spread->GetLayerInfos(infos);
+    ASSERT_EQ(infos.size(), 2u);
+    Layer* added = m_spread->FindLayer(infos.front());
+    ASSERT_NE(added, m_layer);
+    EXPECT_EQ(m_studio.View()->GetPrimaryLayerInfo(), infos.front()) << "the new layer is current";
+    EXPECT_EQ(Stack().UndoSize(), 1);
+    EXPECT_EQ(Listed(), std::vector<DrawObject*>{added});
+
+    // Both layers selected: merged into the current one, one more step.
+    Click(Row(m_layer), 150, Qt::ControlModifier);
+    ASSERT_EQ(Listed().size(), 2u);
+    EXPECT_TRUE(m_studio.Enabled(34880));
+    m_studio.Run(34880);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_spread->GetLayerCount(), 1);
+    EXPECT_EQ(Stack().UndoSize(), 2);
+    EXPECT_EQ(m_boxes[0]->GetParent(), m_spread->GetNextLayer());
+}
+
+// The pointer over a row's thumbnail pops the enlarged rendering up beside
+// it; elsewhere on the row it goes away.
+TEST_F(ObjectsPanel, HoveringAThumbnailShowsThePreview)
+{
+    OpenToTheBoxes();
+    QTreeWidgetItem* row = Row(m_boxes[1]);
+    const QRect square = m_tree->GetThumbnailRect(row);
+    QTest::mouseMove(m_tree->viewport(), square.center());
+    QCoreApplication::processEvents();
+    ObjectBrowserPreview* preview = m_tree->GetPreview();
+    ASSERT_TRUE(preview->isVisible());
+    EXPECT_TRUE(preview->IsCached(m_boxes[1]));
+    const QRect client = m_tree->viewport()->rect();
+    const QPoint at = m_tree->viewport()->mapFromGlobal(preview->pos());
+    EXPECT_TRUE(client.contains(QRect(at, preview->size()))) << "kept inside the tree";
+    QTest::mouseMove(m_tree->viewport(), QPoint(square.right() + 60, square.center().y()));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(preview->isVisible());
 }
 
 } // namespace

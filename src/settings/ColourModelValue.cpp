@@ -1,0 +1,139 @@
+#include "settings/ColourModelValue.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/gdi/CColour.h"
+
+namespace {
+
+constexpr COLORREF Rgb(int red, int green, int blue)
+{
+    return COLORREF(red) | (COLORREF(green) << 8) | (COLORREF(blue) << 16);
+}
+
+int ClampByte(double value)
+{
+    return std::clamp(int(value), 0, 255);
+}
+
+int RoundPercent(double fraction)
+{
+    return int(std::floor(fraction * 100 + 0.5));
+}
+
+double WrapDegrees(double hue)
+{
+    while (hue < 0)
+        hue += 360;
+    while (hue >= 360)
+        hue -= 360;
+    return hue;
+}
+
+double HueComponent(double m1, double m2, double hue)
+{
+    hue = WrapDegrees(hue);
+    if (hue < 60)
+        return m1 + (m2 - m1) * hue / 60;
+    if (hue < 180)
+        return m2;
+    if (hue < 240)
+        return m1 + (m2 - m1) * (240 - hue) / 60;
+    return m1;
+}
+
+COLORREF FromHSL(double hue, double saturation, double lightness)
+{
+    if (saturation == 0) {
+        const int level = ClampByte(lightness * 255);
+        return Rgb(level, level, level);
+    }
+    const double m2 = lightness <= 0.5 ? lightness * (1 + saturation) : lightness + saturation - lightness * saturation;
+    const double m1 = 2 * lightness - m2;
+    return Rgb(ClampByte(HueComponent(m1, m2, hue + 120) * 255), ClampByte(HueComponent(m1, m2, hue) * 255),
+               ClampByte(HueComponent(m1, m2, hue - 120) * 255));
+}
+
+} // namespace
+
+COLORREF ColourModelValue::ToRGB() const
+{
+    switch (model) {
+    case ModelRGB:
+        return value;
+    case ModelCMYK:
+        return CMYKPercentToRGB(value);
+    case ModelHSL:
+        return HSLPercentToRGB(value);
+    case ModelGrey:
+        return (value & 0xFF) * 65793;
+    default:
+        return 0;
+    }
+}
+
+DWORD ColourModelValue::RGBToCMYKPercent(COLORREF rgb, bool none)
+{
+    if (none)
+        return 0;
+    const int c = 255 - VorelGDI::GetRedOf(rgb);
+    const int m = 255 - VorelGDI::GetGreenOf(rgb);
+    const int y = 255 - VorelGDI::GetBlueOf(rgb);
+    const int k = std::min({c, m, y});
+    const DWORD cyan = DWORD((c - k) * 100 / 255);
+    const DWORD magenta = DWORD((m - k) * 100 / 255);
+    const DWORD yellow = DWORD((y - k) * 100 / 255);
+    const DWORD black = DWORD(k * 100 / 255);
+    return black | (yellow << 8) | (magenta << 16) | (cyan << 24);
+}
+
+COLORREF ColourModelValue::CMYKPercentToRGB(DWORD cmyk)
+{
+    const double k = (cmyk & 0xFF) / 100.0;
+    const double yellow = ((cmyk >> 8) & 0xFF) / 100.0;
+    const double magenta = ((cmyk >> 16) & 0xFF) / 100.0;
+    const double cyan = ((cmyk >> 24) & 0xFF) / 100.0;
+    const auto channel = [k](double ink) { return ClampByte((1 - (k + (1 - k) * ink)) * 255); };
+    return Rgb(channel(cyan), channel(magenta), channel(yellow));
+}
+
+DWORD ColourModelValue::RGBToHSLPercent(COLORREF rgb, bool none)
+{
+    if (none)
+        return 0;
+    const double red = VorelGDI::GetRedOf(rgb) / 255.0;
+    const double green = VorelGDI::GetGreenOf(rgb) / 255.0;
+    const double blue = VorelGDI::GetBlueOf(rgb) / 255.0;
+    const double high = std::max({red, green, blue});
+    const double low = std::min({red, green, blue});
+    if (high == low)
+        return DWORD(RoundPercent((red + green + blue) / 3));
+    const double d = high - low;
+    double sector;
+    if (red == high)
+        sector = (green - blue) / d;
+    else if (green == high)
+        sector = (blue - red) / d + 2;
+    else
+        sector = (red - green) / d + 4;
+    const DWORD hue = DWORD(WrapDegrees(sector * 60));
+    const double lightness = (high + low) / 2;
+    const double saturation = lightness < 0.5 ? d / (high + low) : d / (2 - high - low);
+    return DWORD(RoundPercent(lightness)) | (DWORD(RoundPercent(saturation)) << 8) | (hue << 16);
+}
+
+COLORREF ColourModelValue::HSLPercentToRGB(DWORD hsl)
+{
+    return FromHSL(double(hsl >> 16), ((hsl >> 8) & 0xFF) / 100.0, (hsl & 0xFF) / 100.0);
+}
+
+BYTE ColourModelValue::GetLuminance(COLORREF rgb, bool none)
+{
+    return none ? 0 : VorelGDI::GetGreyLevelOf(rgb);
+}
+
+COLORREF ColourModelValue::HSLToRGB(float hue, float saturation, float lightness)
+{
+    return FromHSL(hue, saturation, lightness);
+}
