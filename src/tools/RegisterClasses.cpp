@@ -29,6 +29,7 @@
 #include "tools/shape/QSTextTool.h"
 #include "tools/shape/RegularCropTool.h"
 #include "tools/text/ArtTextEditTool.h"
+#include "tools/table/TableEditTool.h"
 #include "tools/text/FrameEditTool.h"
 #include "tools/text/MultiTextTool.h"
 #include "tools/place/ArtTextTool.h"
@@ -102,4 +103,5 @@ void RegisterToolsClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(RedEyeTool));
     CRuntimeClass::Register(RUNTIME_CLASS(TransparentColourPickerTool));
     CRuntimeClass::Register(RUNTIME_CLASS(WebObjectEditTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(TableEditTool));
 }
