@@ -7,7 +7,9 @@
 
 #include "app/tile/TileEngine.h"
 #include "app/view/DornelView.h"
+#include "app/view/ViewAreaHint.h"
 #include "app/view/ViewInput.h"
+#include "model/Spread.h"
 #include "commands/TableRangeHint.h"
 #include "document/DornelDoc.h"
 #include "model/Selection.h"
@@ -315,12 +317,12 @@ void TableEditTool::InvalidateControls()
     }
     const int margin = 12 * PixelSize();
     area.InflateRect(margin, margin);
-    if (TileEngine* engine = GetTileEngine())
-        engine->GetObjectTransform(object, true).ApplyTo(area);
+    object->GetWorldTransform().ApplyTo(area);
     area.NormalizeRect();
-    if (DornelDoc* document = view->GetDornelDoc()) {
-        CRect hint = area;
-        document->UpdateAllViews(nullptr, kHintArea, reinterpret_cast<CObject*>(&hint));
+    auto* spread = dynamic_cast<Spread*>(object->GetSpread());
+    if (DornelDoc* document = view->GetDornelDoc(); document && spread) {
+        ViewAreaHint hint(spread, area);
+        document->UpdateAllViews(nullptr, kHintArea, &hint);
     }
 }
 
@@ -405,8 +407,10 @@ int TableEditTool::HitTestAt(const CPoint& client, UINT flags)
     TableObject* object = GetTableObject();
     if (!object || !GetTable() || GetTable()->IsEmpty())
         return state;
-    if (state != StateNone && state != StateSelectedBounds && state != StateMoveBand && !IsTextState(state) &&
-        !IsTableState(state))
+    // While cells are edited the bars lie over the object's handles; the
+    // handles are the select tool's only in object-selected mode.
+    if (IsObjectLevel() && state != StateNone && state != StateSelectedBounds && state != StateMoveBand &&
+        !IsTextState(state) && !IsTableState(state))
         return state;
     const CPoint point = ToTable(ToPaper(client));
     if (HitTestControls(point))
@@ -424,6 +428,9 @@ int TableEditTool::HitTestAt(const CPoint& client, UINT flags)
         if (IsTableState(GetHitState()))
             SetDragState(StateNone);
         HitTestTextState(ToPaper(client));
+        // Every cell is text: a press anywhere in it places the caret.
+        if (!IsTextState(GetHitState()) && !IsObjectLevel())
+            SetDragState(StateOverText);
     } else if (IsTableState(GetHitState())) {
         SetDragState(StateNone);
     }
@@ -576,7 +583,8 @@ bool TableEditTool::SelectAt(const CPoint& paper, int mode, bool extending, bool
         return false;
     const CPoint point = ToTable(paper);
     TextHitTest hit(point, extending, extending ? selection->GetLayout() : nullptr);
-    hit.SetStrictness(2);
+    // The cell is found first; in it the nearest line takes the caret.
+    hit.SetStrictness(0);
     hit.HitTestTable(object);
     if (!hit.HadHit())
         return false;

@@ -19,6 +19,7 @@
 
 namespace {
 
+constexpr UINT kVkTab = 0x09;
 constexpr UINT kVkReturn = 0x0D;
 constexpr UINT kVkLeft = 0x25;
 constexpr UINT kVkUp = 0x26;
@@ -308,6 +309,15 @@ void TableEditTool::OnKeyDown(UINT key, UINT repeat, UINT flags)
         move();
     };
     switch (key) {
+    case kVkTab:
+        if (GetKeyState(VK_CONTROL) < 0)
+            break;
+        NormaliseThousands();
+        if (shift)
+            MovePrevious(true, false, true);
+        else
+            MoveNext(true, false, true);
+        return;
     case kVkDown:
     case kVkUp:
     case kVkRight:
@@ -366,13 +376,8 @@ void TableEditTool::OnKeyDown(UINT key, UINT repeat, UINT flags)
 
 void TableEditTool::OnChar(UINT character, UINT repeat, UINT flags)
 {
-    if (character == u'\t' && GetTable() && !IsObjectLevel() && GetKeyState(VK_CONTROL) >= 0) {
-        NormaliseThousands();
-        if (ShiftHeld())
-            MovePrevious(true, false, true);
-        else
-            MoveNext(true, false, true);
+    // Tab moved on at its key-down (Shift+Tab may bring no character).
+    if (character == u'\t' && GetTable() && !IsObjectLevel() && GetKeyState(VK_CONTROL) >= 0)
         return;
-    }
     TextEditTool::OnChar(character, repeat, flags);
 }

@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QCursor>
+
+#include "app/view/DornelView.h"
+#include "document/DornelDoc.h"
+#include "model/Selection.h"
+#include "model/tables/CTableProxy.h"
+#include "model/tables/TableObject.h"
+#include "platform/common/VCCmdStack.h"
+#include "platform/geom/V2DLtGeneral.h"
+#include "platform/geom/V2DLtTranslate.h"
+#include "platform/story/layout/FixedMetricsFontProvider.h"
+#include "platform/table/CCell.h"
+#include "platform/table/CSelection.h"
+#include "platform/ui/KeyState.h"
+#include "support/document/DocumentDump.h"
+#include "support/view/ViewHarness.h"
+#include "tools/SelectTool.h"
+#include "tools/table/ColControl.h"
+#include "tools/table/RowControl.h"
+#include "tools/table/TableEditTool.h"
+#include "model/text/TextStoryFactory.h"
+
+namespace {
+
+constexpr int kLeft = 120000;
+constexpr int kTop = 120000;
+constexpr int kColumn = 60000;
+constexpr int kRow = 30000;
+
+// A 4 by 4 table on the first page, each cell holding its tag, B2:C2
+// merged, edited by the table edit tool.
+class TableEditToolTest : public ::testing::Test
+{
+public:
+    void SetUp() override
+    {
+        GetTextStoryFactory()->SetFontProvider(&m_fonts);
+        m_harness = std::make_unique<ViewHarness>();
+        SetScriptedModifiers(Qt::NoModifier);
+        m_table = new TableObject;
+        m_table->SetLabel(u"TBL");
+        m_table->SetSize(CSize(4 * kColumn, 4 * kRow));
+        m_table->InitTable(&Document(), 4, 4, false);
+        m_table->SetTransform(V2DLtGeneral(V2DLtTranslate(kLeft, kTop)));
+        Harness().Site().Find(u"A")->InsertAfter(m_table);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x)
+                Table().GetCell(x, y)->SetText(Table::CTable::GetTag(x, y));
+        Table().SetRangeBreaks(Table::CRange(1, 1, 3, 2), true);
+        m_table->Recompose();
+        View().RedrawAll(true);
+        Selection only(&Document());
+        only.AddObject(m_table);
+        View().SelectObjects(only, true, false);
+        Harness().UseTool(RUNTIME_CLASS(TableEditTool));
+        Harness().Settle();
+    }
+    void TearDown() override
+    {
+        SetScriptedModifiers(std::nullopt);
+        m_harness.reset();
+        GetTextStoryFactory()->SetFontProvider(nullptr);
+    }
+
+    ViewHarness& Harness() { return *m_harness; }
+    DornelView& View() { return Harness().View(); }
+    DornelDoc& Document() { return Harness().Document(); }
+    CTableProxy& Table() { return *m_table->GetTable(); }
+    TableEditTool* Tool() { return dynamic_cast<TableEditTool*>(Harness().CurrentTool()); }
+    Table::CRange Range() { return Tool()->GetCellSelection(); }
+    CPoint Current() { return Tool()->GetCurrentPosition(); }
+    int Pixel() { return Tool()->PixelSize(); }
+
+    // A paper point at table coordinates.
+    CPoint At(int x, int y) { return CPoint(kLeft + x, kTop + y); }
+    // The middle of a cell.
+    CPoint InCell(int column, int row) { return At(column * kColumn + kColumn / 2, row * kRow + kRow / 2); }
+    void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        SetScriptedModifiers(modifiers);
+        Harness().Key(key, modifiers);
+        SetScriptedModifiers(Qt::NoModifier);
+        Harness().Settle();
+    }
+    void Hover(const CPoint& paper)
+    {
+        Harness().MoveTo(paper);
+        Harness().Settle();
+    }
+    std::string Dump() { return DocumentDump::DumpDocument(Document()); }
+
+protected:
+    Story::FixedMetricsFontProvider m_fonts;
+    std::unique_ptr<ViewHarness> m_harness;
+    TableObject* m_table = nullptr;
+};
+
+} // namespace
+
+// Each part of the bars and of the table gives its state, cursor and
+// status text; dividers win over segments, the column bar over the row bar.
+TEST_F(TableEditToolTest, HoverGivesEachPartItsState)
+{
+    ASSERT_NE(Tool(), nullptr);
+    struct Row
+    {
+        const char* name;
+        std::function<CPoint()> point;
+        int state;
+        Qt::CursorShape cursor;
+        const char* status;
+    };
+    const int px = Pixel();
+    const int barMiddle = -2 * px - 8 * px;
+    const int rowBar = -2 * px - 3 * px;
+    const std::vector<Row> rows = {
+        {"column segment", [&] { return At(kColumn / 4, barMiddle); }, TableEditTool::StateSelectColumns,
+         Qt::PointingHandCursor, "|Click| to select column"},
+        {"column divider", [&] { return At(kColumn + px, barMiddle); }, TableEditTool::StateResizeColumn,
+         Qt::SizeHorCursor, "Column Width:: "},
+        {"column knob", [&] { return At(kColumn - 8 * px, barMiddle); }, TableEditTool::StateColumnMenu,
+         Qt::PointingHandCursor, "|Click| to select column"},
+        {"column add button", [&] { return At(4 * kColumn + 6 * px, barMiddle); }, TableEditTool::StateAddColumns,
+         Qt::PointingHandCursor, "Add columns to the table"},
+        {"row segment", [&] { return At(rowBar, kRow / 2); }, TableEditTool::StateSelectRows,
+         Qt::PointingHandCursor, "|Click| to select row"},
+        {"row divider", [&] { return At(rowBar, 2 * kRow - px); }, TableEditTool::StateResizeRow, Qt::SizeVerCursor,
+         "Row Height:: "},
+        {"row add button", [&] { return At(rowBar, 4 * kRow + 6 * px); }, TableEditTool::StateAddRows,
+         Qt::PointingHandCursor, "Add rows to the table"},
+        // Where the row bar's top divider and the column bar's corner meet,
+        // the column bar is asked first.
+        {"cell text", [&] { return InCell(3, 3); }, TextEditTool::StateOverText, Qt::IBeamCursor, nullptr},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Hover(row.point());
+        EXPECT_EQ(Tool()->GetHitState(), row.state);
+        QCursor cursor;
+        ASSERT_TRUE(Tool()->GetCursor(cursor));
+        EXPECT_EQ(cursor.shape(), row.cursor);
+        CString status;
+        if (row.status) {
+            ASSERT_TRUE(Tool()->GetStatusText(status));
+            EXPECT_TRUE(status.ToQString().startsWith(QString::fromUtf8(row.status))) << status.ToQString().toStdString();
+        }
+    }
+}
+
+// The first press moves the range to the cell under the pointer; Escape
+// selects the whole table; a drag along the row bar keeps whole rows.
+TEST_F(TableEditToolTest, PressesAndDragsSelectCellsRowsAndColumns)
+{
+    Harness().Click(InCell(3, 2));
+    Harness().Settle();
+    EXPECT_EQ(Range(), Table::CRange(3, 2, 4, 3));
+    const int rowBar = -5 * Pixel();
+    Harness().Drag(At(rowBar, kRow / 2), At(rowBar, 2 * kRow + kRow / 2));
+    Harness().Settle();
+    EXPECT_EQ(Range(), Table::CRange(0, 0, 4, 3));
+    const int barMiddle = -10 * Pixel();
+    Harness().Drag(At(kColumn + kColumn / 4, barMiddle), At(2 * kColumn + kColumn / 4, barMiddle));
+    Harness().Settle();
+    EXPECT_EQ(Range(), Table::CRange(1, 0, 3, 4));
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(Range(), Table().GetCellRange());
+}
+
+// Tab steps over the covered places of merged cells, each cell once;
+// Shift+Tab goes back; arrows with several cells grow and shrink the range
+// around the current cell.
+TEST_F(TableEditToolTest, TabAndArrowsMoveOverMerges)
+{
+    Harness().Click(InCell(0, 1));
+    Harness().Settle();
+    std::vector<CPoint> visited;
+    for (int i = 0; i < 3; ++i) {
+        Key(Qt::Key_Tab);
+        visited.push_back(Current());
+    }
+    EXPECT_EQ(visited, (std::vector<CPoint>{CPoint(1, 1), CPoint(3, 1), CPoint(0, 2)}));
+    Key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(Current(), CPoint(3, 1));
+    // Three columns with the current cell in the middle: Shift+Right
+    // shrinks from the left first.
+    Tool()->SelectCells(1, 3, Table::CRange(0, 3, 3, 4), false, true, true);
+    Key(Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(Range(), Table::CRange(1, 3, 3, 4));
+}
+
+// Delete on whole rows holding text clears them (one step); a second
+// Delete removes the now empty rows (one more step); undo gives back each.
+TEST_F(TableEditToolTest, DeleteClearsRowsThenDeletesThem)
+{
+    const std::string start = Dump();
+    Tool()->SelectCells(0, 2, Table::CRange(0, 2, 4, 4), false, true, true);
+    Key(Qt::Key_Delete);
+    EXPECT_EQ(Table().GetRowCount(), 4);
+    EXPECT_TRUE(Table().GetCell(0, 3)->GetText().IsEmpty());
+    const std::string cleared = Dump();
+    Tool()->SelectCells(0, 2, Table::CRange(0, 2, 4, 4), false, true, true);
+    Key(Qt::Key_Delete);
+    EXPECT_EQ(Table().GetRowCount(), 2);
+    ASSERT_TRUE(Document().GetCmdStack()->Undo());
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, cleared, Dump());
+    ASSERT_TRUE(Document().GetCmdStack()->Undo());
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, start, Dump());
+}
+
+// Ctrl on an inner divider keeps the table's width; without it the table
+// grows; each drag is one undo step.
+TEST_F(TableEditToolTest, DividerDragsResizeInOneStep)
+{
+    const int barMiddle = -10 * Pixel();
+    const std::string before = Dump();
+    SetScriptedModifiers(Qt::ControlModifier);
+    Harness().Drag(At(kColumn, barMiddle), At(kColumn + 12000, barMiddle), Qt::LeftButton, Qt::ControlModifier);
+    SetScriptedModifiers(Qt::NoModifier);
+    Harness().Settle();
+    EXPECT_EQ(Table().GetColWidth(0), kColumn + 12000);
+    EXPECT_EQ(Table().GetColPosX().Get(4), 4 * kColumn);
+    ASSERT_TRUE(Document().GetCmdStack()->Undo());
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, Dump());
+    Harness().Drag(At(kColumn, barMiddle), At(kColumn + 12000, barMiddle));
+    Harness().Settle();
+    EXPECT_EQ(Table().GetColPosX().Get(4), 4 * kColumn + 12000);
+}
+
+// Grouped numbers lose their separators only where the groups are whole.
+TEST(TableEditToolThousands, GroupedNumbers)
+{
+    struct Row
+    {
+        const char16_t* text;
+        QChar separator;
+        bool grouped;
+    };
+    const Row rows[] = {
+        {u"1,234", u',', true},      {u"1,234,567", u',', true}, {u"12,34", u',', true},
+        {u"1234,567", u',', false},  {u"1,23,456", u',', false}, {u"1234", u',', false},
+        {u"1.234.567", u'.', true},  {u"1.234,5", u'.', true},   {u"1,234", u'.', false},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(TableEditTool::IsGroupedNumber(QString::fromUtf16(row.text), row.separator), row.grouped)
+            << QString::fromUtf16(row.text).toStdString();
+}
