@@ -5,7 +5,7 @@ namespace Table {
 class TableFormat;
 }
 
-// The create-table dialog ("CreateTableDlg"): rows, columns and a table
+// The create-table dialog ("CreateTableRequest"): rows, columns and a table
 // format for the table the table tool makes.
 class ICreateTableDlg
 {

@@ -391,6 +391,32 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         EXPECT_LT(DarkPixels(flipped.copy(bottomOfCurve)), DarkPixels(unflipped.copy(bottomOfCurve)))
             << "the curve's lowest point moves up";
 
+        // The creative table from the Standard Objects bar's table flyout:
+        // a click on the page asks for the table, and OK places it there.
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+        const QImage beforeTable = SettledView(program);
+        const QRect tableFlyout = program.ButtonRect(31521);
+        ASSERT_FALSE(tableFlyout.isEmpty()) << "the Standard Objects bar shows the table flyout";
+        ASSERT_TRUE(program.Click(QPoint(tableFlyout.right() - 3, tableFlyout.center().y())));
+        SettledView(program);
+        const QRect tableItem = program.ButtonRect(35134);
+        ASSERT_FALSE(tableItem.isEmpty()) << "the flyout lists the creative table";
+        ASSERT_TRUE(program.Click(tableItem.center()));
+        SettledView(program);
+        EXPECT_EQ(program.CurrentTool().toStdString(), "TableTool") << "the item chooses the table tool";
+        const QPoint tableCorner = middle + QPoint(-200, -170);
+        ASSERT_TRUE(program.ClickInView(tableCorner));
+        const QString create = program.WaitForWindow(QStringLiteral("^Create Table$"));
+        ASSERT_FALSE(create.isEmpty()) << "a click asks for the table\n" << program.VisibleWindows().toStdString();
+        ASSERT_TRUE(program.Keys(create, {QStringLiteral("Return")}));
+        ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Create Table$")));
+        const QImage placed = SettledView(program);
+        Keep(placed, QStringLiteral("9-table"));
+        const QRect tableArea(tableCorner, QSize(160, 60));
+        EXPECT_FALSE(placed.copy(tableArea) == beforeTable.copy(tableArea)) << "the table shows where it was placed";
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+        SettledView(program);
+
         // New with a site open: a second site window.
         // Published again: modified again.
         PublishToFolder(program, window, dir.File(QStringLiteral("published-again")), true);

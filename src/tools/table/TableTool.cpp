@@ -42,7 +42,7 @@ void TableTool::CreateTableInRect(Spread* spread, const CRect& rect)
     DornelDoc* document = view ? view->GetDornelDoc() : nullptr;
     if (!document || !spread)
         return;
-    std::unique_ptr<ICreateTableDlg> dialog(CreateDialogByName<ICreateTableDlg>("CreateTableDlg"));
+    std::unique_ptr<ICreateTableDlg> dialog(CreateDialogByName<ICreateTableDlg>("CreateTableRequest"));
     if (!dialog)
         return;
     dialog->SetDocument(document, IsHtmlTable());

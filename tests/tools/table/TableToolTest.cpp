@@ -53,7 +53,7 @@ void RegisterScriptedCreateTable()
 {
     static CRuntimeClass named = [] {
         CRuntimeClass copy = *RUNTIME_CLASS(ScriptedCreateTableDlg);
-        copy.m_lpszClassName = "CreateTableDlg";
+        copy.m_lpszClassName = "CreateTableRequest";
         return copy;
     }();
     static bool once = (CRuntimeClass::Register(&named), true);
