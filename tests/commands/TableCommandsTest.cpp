@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
 #include "commands/CmdTransaction.h"
 #include "commands/ITableSortDlg.h"
 #include "commands/TableAutofitCellsCmd.h"
@@ -23,6 +27,11 @@
 #include "commands/TableResizeRangeCmd.h"
 #include "commands/TableSortCmd.h"
 #include "commands/TableSortComparer.h"
+#include "commands/TablePasteCmd.h"
+#include "commands/TableCopyCmd.h"
+#include "platform/common/COleDataObject.h"
+#include "platform/mfc/CWinApp.h"
+#include "platform/mfc/DialogResults.h"
 #include "document/DornelDoc.h"
 #include "model/Layer.h"
 #include "model/Selection.h"
@@ -379,4 +388,79 @@ TEST(TableCommandsTest, IntegerPartsCompareWithoutOverflow)
         EXPECT_EQ(TableSortComparer::CompareIntegerParts(QString::fromUtf16(row.first), QString::fromUtf16(row.second)),
                   row.expected)
             << QString::fromUtf16(row.first).toStdString();
+}
+
+namespace {
+
+// Answers the expand question and counts it.
+class ExpandAnswer : public CWinApp
+{
+public:
+    explicit ExpandAnswer(int answer) : m_nAnswer(answer) {}
+    int DoMessageBox(const CString&, UINT, UINT promptId) override
+    {
+        if (promptId == 2353)
+            ++m_nAsked;
+        return m_nAnswer;
+    }
+    int m_nAnswer;
+    int m_nAsked = 0;
+};
+
+} // namespace
+
+// A block larger than the table: Yes grows the table and undo shrinks it
+// back; No pastes only what fits.
+TEST(TableCommandsTest, PasteLargerThanTheTable)
+{
+    struct Row
+    {
+        const char* name;
+        int answer;
+        int columns;
+        int rows;
+    };
+    const Row rows[] = {{"yes grows the table", IDYES, 5, 5}, {"no pastes what fits", IDNO, 4, 4}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TableFixture f;
+        ExpandAnswer app(row.answer);
+        QMimeData mime;
+        mime.setText(QStringLiteral("p\tq\tr\ns\tt\tu\nv\tw\tx\n"));
+        COleDataObject data;
+        data.Attach(&mime);
+        const std::string before = f.Dump();
+        f.Table().SetRangeBreaks(f.Table().GetCellRange(), false);
+        const std::string separated = f.Dump();
+        f.Run(new TablePasteCmd(true, true, false, &data), Table::CRange(2, 2, 3, 3));
+        EXPECT_EQ(app.m_nAsked, 1);
+        EXPECT_EQ(f.Table().GetColumnCount(), row.columns);
+        EXPECT_EQ(f.Table().GetRowCount(), row.rows);
+        EXPECT_EQ(f.Text(2, 2), CString(u"p"));
+        EXPECT_EQ(f.Text(3, 3), CString(u"t"));
+        if (row.answer == IDYES)
+            EXPECT_EQ(f.Text(4, 4), CString(u"x"));
+        const std::string after = f.Dump();
+        DocumentDump::ExpectUndoRedo(f.GetDocument(), separated, after);
+        ASSERT_TRUE(f.Stack().Undo());
+        EXPECT_PRED_FORMAT2(DocumentDump::SameDump, separated, f.Dump());
+        (void)before;
+    }
+}
+
+// Copied cells reach the system clipboard as tab-separated text; text from
+// another program pastes into cells.
+TEST(TableCommandsTest, CopyAndPasteThroughTheClipboard)
+{
+    TableFixture f;
+    f.Run(new TableCopyCmd, Table::CRange(0, 2, 2, 4));
+    const QMimeData* offered = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(offered, nullptr);
+    EXPECT_EQ(offered->text().toStdString(), "A3\tB3\r\nA4\tB4\r\n");
+    auto* text = new QMimeData;
+    text->setText(QStringLiteral("one\ttwo\n"));
+    QGuiApplication::clipboard()->setMimeData(text);
+    f.Run(new TablePasteCmd(false, true, true), Table::CRange(2, 3, 3, 4));
+    EXPECT_EQ(f.Text(2, 3), CString(u"one"));
+    EXPECT_EQ(f.Text(3, 3), CString(u"two"));
 }

@@ -395,7 +395,7 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         // a click on the page asks for the table, and OK places it there.
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
         const QImage beforeTable = SettledView(program);
-        const QRect tableFlyout = program.ButtonRect(31521);
+        const QRect tableFlyout = program.ButtonRect(34569);
         ASSERT_FALSE(tableFlyout.isEmpty()) << "the Standard Objects bar shows the table flyout";
         ASSERT_TRUE(program.Click(QPoint(tableFlyout.right() - 3, tableFlyout.center().y())));
         SettledView(program);
