@@ -391,19 +391,15 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         EXPECT_LT(DarkPixels(flipped.copy(bottomOfCurve)), DarkPixels(unflipped.copy(bottomOfCurve)))
             << "the curve's lowest point moves up";
 
-        // The creative table from the Standard Objects bar's table flyout:
-        // a click on the page asks for the table, and OK places it there.
+        // The table button of the Standard Objects bar: a click on the page
+        // asks for the table, and OK places it there.
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
         const QImage beforeTable = SettledView(program);
-        const QRect tableFlyout = program.ButtonRect(34569);
-        ASSERT_FALSE(tableFlyout.isEmpty()) << "the Standard Objects bar shows the table flyout";
-        ASSERT_TRUE(program.Click(QPoint(tableFlyout.right() - 3, tableFlyout.center().y())));
+        const QRect tableButton = program.ButtonRect(34569);
+        ASSERT_FALSE(tableButton.isEmpty()) << "the Standard Objects bar shows the table button";
+        ASSERT_TRUE(program.Click(QPoint(tableButton.left() + 6, tableButton.center().y())));
         SettledView(program);
-        const QRect tableItem = program.ButtonRect(35134);
-        ASSERT_FALSE(tableItem.isEmpty()) << "the flyout lists the creative table";
-        ASSERT_TRUE(program.Click(tableItem.center()));
-        SettledView(program);
-        EXPECT_EQ(program.CurrentTool().toStdString(), "TableTool") << "the item chooses the table tool";
+        EXPECT_EQ(program.CurrentTool().toStdString(), "HtmlTableTool") << "the button chooses the table tool";
         const QPoint tableCorner = middle + QPoint(-200, -170);
         ASSERT_TRUE(program.ClickInView(tableCorner));
         const QString create = program.WaitForWindow(QStringLiteral("^Create Table$"));

@@ -25,6 +25,7 @@
 #include "platform/table/CSelection.h"
 #include "platform/ui/KeyState.h"
 #include "tools/gestures/TableDividerGesture.h"
+#include "tools/gestures/TableFillGesture.h"
 #include "tools/gestures/TableLineSelectGesture.h"
 #include "tools/table/ColControl.h"
 #include "tools/table/RowControl.h"
@@ -364,6 +365,7 @@ void TableEditTool::Activate()
     CreateControls();
     m_bFirstPressPending = true;
     m_nDivider = m_nRowDivider = m_nColumnDivider = -1;
+    m_pendingRange = Table::CRange();
     TextEditTool::Activate();
 }
 
@@ -505,12 +507,14 @@ void TableEditTool::OnDragStart(UINT flags)
     case StateResizeColumn:
         m_pGesture = std::make_unique<TableDividerGesture>(*this, true, m_nDivider);
         break;
+    case StateFill:
+        m_pGesture = std::make_unique<TableFillGesture>(*this);
+        break;
     case StateAddRows:
     case StateAddColumns:
-    case StateFill:
     case StateMoveCells:
-        // Adding lines, filling and moving cells are not offered yet: the
-        // press does nothing more.
+        // Adding lines and moving cells are not offered yet: the press
+        // does nothing more.
         return;
     default:
         TextEditTool::OnDragStart(flags);
@@ -751,6 +755,16 @@ void TableEditTool::DrawControls(QPainter& painter)
         CRect fill;
         if (GetFillHandleRect(fill))
             painter.fillRect(QRectF(fill.left, fill.top, fill.Width(), fill.Height()), QColor(180, 180, 180));
+    }
+    // The fill target: a three-pixel border along the inside of its box.
+    if (!m_pendingRange.IsEmpty()) {
+        const CRect pending = table->GetRangeBB(m_pendingRange);
+        const int band = 3 * PixelSize();
+        QPen dashed(QColor(90, 90, 90), band, Qt::DotLine);
+        painter.setPen(dashed);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(pending.left + band / 2.0, pending.top + band / 2.0, pending.Width() - band,
+                                pending.Height() - band));
     }
     // The live divider.
     QPen guide(Qt::black, PixelSize(), Qt::DotLine);

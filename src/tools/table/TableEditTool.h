@@ -81,6 +81,9 @@ public:
     // sets it.
     void SetDividerPosition(bool columns, int position);
     int GetDividerPosition(bool columns) const { return columns ? m_nColumnDivider : m_nRowDivider; }
+    // The fill target or drop target outlined while a drag lasts.
+    void SetPendingRange(const Table::CRange& range) { m_pendingRange = range; }
+    const Table::CRange& GetPendingRange() const { return m_pendingRange; }
 
     // Keys.
     bool MoveDown(bool selectAllText, bool extend);
@@ -152,6 +155,7 @@ private:
     int m_nRowDivider = -1;
     int m_nColumnDivider = -1;
     bool m_bFirstPressPending = false;
+    Table::CRange m_pendingRange;
     bool m_bSpreadsheet = false;
     std::unique_ptr<class DragGesture> m_pGesture;
 };

@@ -233,6 +233,47 @@ TEST_F(TableEditToolTest, DividerDragsResizeInOneStep)
     EXPECT_EQ(Table().GetColPosX().Get(4), 4 * kColumn + 12000);
 }
 
+// The fill handle: a diagonal drag extends along the larger movement only,
+// as a series, or with Shift as copies; one undo step each.
+TEST_F(TableEditToolTest, FillHandleDragsFillTheRange)
+{
+    struct Row
+    {
+        const char* name;
+        CPoint to;
+        Qt::KeyboardModifiers modifiers;
+        const char16_t* cell30;
+        const char16_t* cell03;
+    };
+    const Row rows[] = {
+        {"diagonal, mostly right", CPoint(3 * kColumn + 3 * kColumn / 4, kRow + kRow / 3), Qt::NoModifier, u"Thu", u"A4"},
+        {"down as a series", CPoint(kColumn / 2, 3 * kRow + 3 * kRow / 4), Qt::NoModifier, u"D1", u"Thu"},
+        {"down with Shift copies", CPoint(kColumn / 2, 3 * kRow + 3 * kRow / 4), Qt::ShiftModifier, u"D1", u"Mon"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Table().SetRangeBreaks(Table().GetCellRange(), false);
+        Table().GetCell(0, 0)->SetText(CString(u"Mon"));
+        m_table->Recompose();
+        Tool()->SelectCells(0, 0, Table::CRange(0, 0, 1, 1), false, true, true);
+        Harness().Settle();
+        const std::string before = Dump();
+        CRect handle;
+        ASSERT_TRUE(Tool()->GetFillHandleRect(handle));
+        const CPoint from = At(handle.CenterPoint().x, handle.CenterPoint().y);
+        Hover(from);
+        ASSERT_EQ(Tool()->GetHitState(), TableEditTool::StateFill);
+        SetScriptedModifiers(row.modifiers);
+        Harness().Drag(from, At(row.to.x, row.to.y), Qt::LeftButton, row.modifiers);
+        SetScriptedModifiers(Qt::NoModifier);
+        Harness().Settle();
+        EXPECT_EQ(Table().GetCell(3, 0)->GetText(), CString(row.cell30));
+        EXPECT_EQ(Table().GetCell(0, 3)->GetText(), CString(row.cell03));
+        ASSERT_TRUE(Document().GetCmdStack()->Undo());
+        EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, Dump());
+    }
+}
+
 // Grouped numbers lose their separators only where the groups are whole.
 TEST(TableEditToolThousands, GroupedNumbers)
 {
