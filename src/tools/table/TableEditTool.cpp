@@ -24,6 +24,7 @@
 #include "platform/table/CCell.h"
 #include "platform/table/CSelection.h"
 #include "platform/ui/KeyState.h"
+#include "tools/gestures/TableAddLinesGesture.h"
 #include "tools/gestures/TableDividerGesture.h"
 #include "tools/gestures/TableFillGesture.h"
 #include "tools/gestures/TableLineSelectGesture.h"
@@ -511,10 +512,14 @@ void TableEditTool::OnDragStart(UINT flags)
         m_pGesture = std::make_unique<TableFillGesture>(*this);
         break;
     case StateAddRows:
+        m_pGesture = std::make_unique<TableAddLinesGesture>(*this, false);
+        break;
     case StateAddColumns:
+        m_pGesture = std::make_unique<TableAddLinesGesture>(*this, true);
+        break;
     case StateMoveCells:
-        // Adding lines and moving cells are not offered yet: the press
-        // does nothing more.
+        // Moving cells by their border is not offered yet: the press does
+        // nothing more.
         return;
     default:
         TextEditTool::OnDragStart(flags);

@@ -274,6 +274,51 @@ TEST_F(TableEditToolTest, FillHandleDragsFillTheRange)
     }
 }
 
+// The row add button: less than one last-row height adds nothing, each
+// further height one row, all in one undo step; dragged up it takes empty
+// rows off the end and stops at a row holding text.
+TEST_F(TableEditToolTest, AddButtonDragsAddAndRemoveRows)
+{
+    const int rowBar = -5 * Pixel();
+    const CPoint button = At(rowBar, 4 * kRow + 6 * Pixel());
+    struct Row
+    {
+        const char* name;
+        int toY;
+        int rows;
+    };
+    const Row rows[] = {
+        {"less than a row", 4 * kRow + kRow / 2, 4},
+        {"two rows and a bit", 4 * kRow + 2 * kRow + kRow / 3, 6},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string before = Dump();
+        const int steps = Document().GetCmdStack()->UndoSize();
+        Hover(button);
+        ASSERT_EQ(Tool()->GetHitState(), TableEditTool::StateAddRows);
+        Harness().Drag(button, At(rowBar, row.toY));
+        Harness().Settle();
+        EXPECT_EQ(Table().GetRowCount(), row.rows);
+        if (row.rows != 4) {
+            EXPECT_EQ(Document().GetCmdStack()->UndoSize(), steps + 1);
+            ASSERT_TRUE(Document().GetCmdStack()->Undo());
+            EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, Dump());
+        }
+    }
+    // Rows 3 and 4 empty, row 2 holding text: dragged far up, only the
+    // empty ones go.
+    for (int x = 0; x < 4; ++x) {
+        Table().GetCell(x, 2)->SetText(CString());
+        Table().GetCell(x, 3)->SetText(CString());
+    }
+    m_table->Recompose();
+    Hover(button);
+    Harness().Drag(button, At(rowBar, kRow / 2));
+    Harness().Settle();
+    EXPECT_EQ(Table().GetRowCount(), 2);
+}
+
 // Grouped numbers lose their separators only where the groups are whole.
 TEST(TableEditToolThousands, GroupedNumbers)
 {
