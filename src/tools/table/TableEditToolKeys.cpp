@@ -121,90 +121,59 @@ bool TableEditTool::MovePrevious(bool selectAllText, bool extend, bool originsOn
 
 // ---- Growing and shrinking a range ----
 
-bool TableEditTool::ExtendRight(bool extend)
+bool TableEditTool::ExtendAlong(bool columns, bool forwards, bool extend)
 {
     CTableProxy* table = GetTable();
     if (!table)
         return false;
     Table::CRange range = GetEditRange();
     const CPoint c = GetCurrentPosition();
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    range.Get(x0, y0, x1, y1);
     if (!extend) {
         range = Table::CRange(c);
-    } else if (x0 < c.x) {
-        ++x0;
-        range.Set(x0, y0, x1, y1);
-    } else if (x1 < table->GetColumnCount()) {
-        ++x1;
+    } else {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        range.Get(x0, y0, x1, y1);
+        int& low = columns ? x0 : y0;
+        int& high = columns ? x1 : y1;
+        const int at = columns ? c.x : c.y;
+        const int count = columns ? table->GetColumnCount() : table->GetRowCount();
+        // The far side of the current cell shrinks first, then the range
+        // grows on the near side, within the table.
+        if (forwards) {
+            if (low < at)
+                ++low;
+            else if (high < count)
+                ++high;
+        } else {
+            if (at < high - 1)
+                --high;
+            else if (low > 0)
+                --low;
+        }
         range.Set(x0, y0, x1, y1);
     }
     SelectCells(c.x, c.y, range, false, true, true);
     return true;
+}
+
+bool TableEditTool::ExtendRight(bool extend)
+{
+    return ExtendAlong(true, true, extend);
 }
 
 bool TableEditTool::ExtendLeft(bool extend)
 {
-    if (!GetTable())
-        return false;
-    Table::CRange range = GetEditRange();
-    const CPoint c = GetCurrentPosition();
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    range.Get(x0, y0, x1, y1);
-    if (!extend) {
-        range = Table::CRange(c);
-    } else if (c.x < x1 - 1) {
-        --x1;
-        range.Set(x0, y0, x1, y1);
-    } else if (x0 > 0) {
-        --x0;
-        range.Set(x0, y0, x1, y1);
-    }
-    SelectCells(c.x, c.y, range, false, true, true);
-    return true;
+    return ExtendAlong(true, false, extend);
 }
 
 bool TableEditTool::ExtendDown(bool extend)
 {
-    CTableProxy* table = GetTable();
-    if (!table)
-        return false;
-    Table::CRange range = GetEditRange();
-    const CPoint c = GetCurrentPosition();
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    range.Get(x0, y0, x1, y1);
-    if (!extend) {
-        range = Table::CRange(c);
-    } else if (y0 < c.y) {
-        ++y0;
-        range.Set(x0, y0, x1, y1);
-    } else if (y1 < table->GetRowCount()) {
-        ++y1;
-        range.Set(x0, y0, x1, y1);
-    }
-    SelectCells(c.x, c.y, range, false, true, true);
-    return true;
+    return ExtendAlong(false, true, extend);
 }
 
 bool TableEditTool::ExtendUp(bool extend)
 {
-    if (!GetTable())
-        return false;
-    Table::CRange range = GetEditRange();
-    const CPoint c = GetCurrentPosition();
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    range.Get(x0, y0, x1, y1);
-    if (!extend) {
-        range = Table::CRange(c);
-    } else if (c.y < y1 - 1) {
-        --y1;
-        range.Set(x0, y0, x1, y1);
-    } else if (y0 > 0) {
-        --y0;
-        range.Set(x0, y0, x1, y1);
-    }
-    SelectCells(c.x, c.y, range, false, true, true);
-    return true;
+    return ExtendAlong(false, false, extend);
 }
 
 // ---- Delete ----
