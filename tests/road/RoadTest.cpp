@@ -400,7 +400,8 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         ASSERT_TRUE(program.Click(QPoint(tableButton.left() + 6, tableButton.center().y())));
         SettledView(program);
         EXPECT_EQ(program.CurrentTool().toStdString(), "HtmlTableTool") << "the button chooses the table tool";
-        const QPoint tableCorner = middle + QPoint(-200, -170);
+        // Above the curve, clear of the rulers.
+        const QPoint tableCorner(kRulers + 24, kRulers + 40);
         ASSERT_TRUE(program.ClickInView(tableCorner));
         const QString create = program.WaitForWindow(QStringLiteral("^Create Table$"));
         ASSERT_FALSE(create.isEmpty()) << "a click asks for the table\n" << program.VisibleWindows().toStdString();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <QCursor>
+#include <QLocale>
 
 #include "app/view/DornelView.h"
 #include "document/DornelDoc.h"
@@ -317,6 +318,42 @@ TEST_F(TableEditToolTest, AddButtonDragsAddAndRemoveRows)
     Harness().Drag(button, At(rowBar, kRow / 2));
     Harness().Settle();
     EXPECT_EQ(Table().GetRowCount(), 2);
+}
+
+// A grouped number typed into a cell loses the user locale's separators
+// when the cell is left, and takes the Comma format; one undo step.
+TEST_F(TableEditToolTest, LeavingACellNormalisesThousands)
+{
+    struct Row
+    {
+        const char* name;
+        QLocale::Language language;
+        const char* typed;
+        const char16_t* kept;
+        bool formatted;
+    };
+    const Row rows[] = {
+        {"English grouping", QLocale::English, "1,234,567", u"1234567", true},
+        {"English decimal point", QLocale::English, "1.234", u"1.234", false},
+        {"German grouping", QLocale::German, "1.234", u"1234", true},
+        {"German decimal comma", QLocale::German, "1234,5", u"1234,5", false},
+    };
+    const QLocale saved;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QLocale::setDefault(QLocale(row.language));
+        Table::CCell* cell = Table().GetCell(3, 3);
+        Tool()->SelectCell(cell, true, true);
+        Harness().KeyClicks(QString::fromUtf8(row.typed));
+        Harness().Settle();
+        const int steps = Document().GetCmdStack()->UndoSize();
+        Key(Qt::Key_Tab);
+        EXPECT_EQ(cell->GetText(), CString(row.kept));
+        EXPECT_EQ(cell->GetFormat() != nullptr, row.formatted);
+        EXPECT_EQ(Document().GetCmdStack()->UndoSize(), steps + (row.formatted ? 1 : 0));
+        cell->SetFormat(nullptr);
+    }
+    QLocale::setDefault(saved);
 }
 
 // Grouped numbers lose their separators only where the groups are whole.
