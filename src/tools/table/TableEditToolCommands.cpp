@@ -1,9 +1,16 @@
 #include <QMenu>
 
+#include <algorithm>
+#include <memory>
+
 #include "app/tile/TileEngine.h"
 #include "app/view/DornelView.h"
 #include "commands/CmdTransaction.h"
 #include "commands/DeleteCmd.h"
+#include "commands/DialogByName.h"
+#include "commands/ITableInsertDlg.h"
+#include "commands/TableInsertColsCmd.h"
+#include "commands/TableInsertRowsCmd.h"
 #include "commands/TableAutofitCellsCmd.h"
 #include "commands/TableCellVAlignCmd.h"
 #include "commands/TableDeleteColsCmd.h"
@@ -133,6 +140,26 @@ void TableEditTool::BuildMessageMap()
 {
     CMessageMap& map = GetMessageMap();
     const auto always = [](CCmdUI* ui) { ui->Enable(TRUE); };
+    // Insert Rows and Insert Columns: how many and where, then one step.
+    for (const bool columns : {false, true}) {
+        const UINT id = columns ? 35092 : 35094;
+        map.OnCommand(id, [this, columns] {
+            if (!GetTable())
+                return;
+            std::unique_ptr<ITableInsertDlg> dialog(CreateDialogByName<ITableInsertDlg>("TableInsertRequest"));
+            if (!dialog)
+                return;
+            dialog->SetColumns(columns);
+            if (!dialog->Run())
+                return;
+            const int count = std::clamp(dialog->GetCount(), 1, 255);
+            if (columns)
+                RunTableCmd(new TableInsertColsCmd(count, -1, dialog->IsBefore()));
+            else
+                RunTableCmd(new TableInsertRowsCmd(count, -1, dialog->IsBefore()));
+        });
+        map.OnUpdate(id, always);
+    }
     map.OnCommand(35073, [this] { DeleteRows(); });
     map.OnUpdate(35073, always);
     map.OnCommand(35072, [this] { DeleteColumns(); });

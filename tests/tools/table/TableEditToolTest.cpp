@@ -26,9 +26,43 @@
 #include "tools/table/ColControl.h"
 #include "tools/table/RowControl.h"
 #include "tools/table/TableEditTool.h"
+#include "commands/ITableInsertDlg.h"
 #include "model/text/TextStoryFactory.h"
+#include "platform/mfc/CObject.h"
 
 namespace {
+
+// What the scripted insert dialog answers.
+struct InsertScript
+{
+    bool ok = true;
+    int count = 2;
+    bool before = false;
+    bool columns = false;
+};
+InsertScript g_insert;
+
+class ScriptedInsertDlg : public CObject, public ITableInsertDlg
+{
+    DECLARE_DYNCREATE(ScriptedInsertDlg)
+public:
+    void SetColumns(bool columns) override { g_insert.columns = columns; }
+    bool Run() override { return g_insert.ok; }
+    int GetCount() const override { return g_insert.count; }
+    bool IsBefore() const override { return g_insert.before; }
+};
+IMPLEMENT_DYNCREATE(ScriptedInsertDlg, CObject)
+
+void RegisterScriptedInsert()
+{
+    static CRuntimeClass named = [] {
+        CRuntimeClass copy = *RUNTIME_CLASS(ScriptedInsertDlg);
+        copy.m_lpszClassName = "TableInsertRequest";
+        return copy;
+    }();
+    static const bool once = (CRuntimeClass::Register(&named), true);
+    (void)once;
+}
 
 constexpr int kLeft = 120000;
 constexpr int kTop = 120000;
@@ -354,6 +388,29 @@ TEST_F(TableEditToolTest, LeavingACellNormalisesThousands)
         cell->SetFormat(nullptr);
     }
     QLocale::setDefault(saved);
+}
+
+// Insert Rows and Insert Columns ask how many and where; after a merged
+// cell means after its last line; each insertion is one undo step.
+TEST_F(TableEditToolTest, InsertCommandsAskAndInsert)
+{
+    RegisterScriptedInsert();
+    Tool()->SelectCells(1, 1, Table::CRange(1, 1, 2, 2), false, true, true);
+    const std::string before = Dump();
+    g_insert = InsertScript();
+    ASSERT_TRUE(View().OnCmdMsg(35092, CN_COMMAND, nullptr, nullptr));
+    Harness().Settle();
+    EXPECT_TRUE(g_insert.columns);
+    EXPECT_EQ(Table().GetColumnCount(), 6);
+    EXPECT_EQ(Table().GetCell(2, 0)->GetText(), CString(u"C1"));
+    EXPECT_TRUE(Table().GetCell(3, 0)->GetText().IsEmpty());
+    ASSERT_TRUE(Document().GetCmdStack()->Undo());
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, Dump());
+    g_insert.ok = false;
+    const int steps = Document().GetCmdStack()->UndoSize();
+    View().OnCmdMsg(35094, CN_COMMAND, nullptr, nullptr);
+    EXPECT_EQ(Document().GetCmdStack()->UndoSize(), steps);
+    EXPECT_EQ(Table().GetRowCount(), 4);
 }
 
 // Grouped numbers lose their separators only where the groups are whole.
