@@ -28,6 +28,7 @@
 #include "tools/table/TableEditTool.h"
 #include "commands/ITableInsertDlg.h"
 #include "model/text/TextStoryFactory.h"
+#include "platform/mfc/CCmdUI.h"
 #include "platform/mfc/CObject.h"
 
 namespace {
@@ -411,6 +412,42 @@ TEST_F(TableEditToolTest, InsertCommandsAskAndInsert)
     View().OnCmdMsg(35094, CN_COMMAND, nullptr, nullptr);
     EXPECT_EQ(Document().GetCmdStack()->UndoSize(), steps);
     EXPECT_EQ(Table().GetRowCount(), 4);
+}
+
+// Merge needs several cells and Separate a merged cell; Delete Rows of
+// every row deletes the table, in one undo step.
+TEST_F(TableEditToolTest, CommandStatesAndDeletingEveryRow)
+{
+    const auto enabled = [&](UINT id) {
+        CCmdUI ui(id);
+        ui.DoUpdate(&View(), true);
+        return ui.IsEnabled();
+    };
+    struct Row
+    {
+        const char* name;
+        Table::CRange cells;
+        bool merge;
+        bool separate;
+    };
+    const Row rows[] = {
+        {"one plain cell", {0, 0, 1, 1}, false, false},
+        {"the merged cell", {1, 1, 2, 2}, false, true},
+        {"a block of plain cells", {2, 2, 4, 4}, true, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Tool()->SelectCells(row.cells.GetX1(), row.cells.GetY1(), row.cells, false, true, true);
+        EXPECT_EQ(enabled(35095), row.merge);
+        EXPECT_EQ(enabled(35103), row.separate);
+    }
+    const std::string before = Dump();
+    Tool()->SelectCells(0, 0, Table::CRange(1, 0, 2, 4), false, true, true);
+    ASSERT_TRUE(View().OnCmdMsg(35073, CN_COMMAND, nullptr, nullptr));
+    Harness().Settle();
+    EXPECT_EQ(Harness().Site().Find(u"TBL"), nullptr);
+    ASSERT_TRUE(Document().GetCmdStack()->Undo());
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, Dump());
 }
 
 // Grouped numbers lose their separators only where the groups are whole.
