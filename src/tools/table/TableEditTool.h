@@ -10,6 +10,7 @@ class RowControl;
 class TableEditControl;
 class TableObject;
 class CTableProxy;
+class QMenu;
 class QPainter;
 namespace Table {
 class CCell;
@@ -125,6 +126,8 @@ public:
     bool GetStatusText(CString& text) override;
     void DrawTransients(VorelGDI::CRenderContextStack& surface, bool invalidate) override;
     void BuildContextToolbar() override;
+    // The table menu; over a table it offers no calendar formats.
+    QMenu* GetContextMenu(CPoint& client) override;
 
     // The text edit tool.
     Story::CLayout* GetTextLayout() override;

@@ -26,6 +26,7 @@
 #include "platform/mfc/CCmdUI.h"
 #include "platform/table/CCell.h"
 #include "platform/table/CSelection.h"
+#include "tools/ContextMenuItems.h"
 #include "tools/table/ColControl.h"
 #include "tools/table/RowControl.h"
 #include "tools/table/TableEditTool.h"
@@ -134,6 +135,18 @@ void TableEditTool::ShowLineMenu(bool columns, int index)
     QMenu* menu = view->GetDefaultContextMenu(CString(columns ? u"TableColumn" : u"TableRow"));
     if (menu)
         view->ShowContextMenu(menu, view->mapToGlobal(QPoint(client.left, client.top)));
+}
+
+QMenu* TableEditTool::GetContextMenu(CPoint& client)
+{
+    DornelView* view = GetDornelView();
+    TableObject* object = GetTableObject();
+    if (!view || !object)
+        return TextEditTool::GetContextMenu(client);
+    QMenu* menu = view->GetDefaultContextMenu(CString(u"DornelTable"));
+    if (menu)
+        ContextMenuItems::Remove(*menu, object->IsCalendar() ? 35087 : 34081);
+    return menu;
 }
 
 void TableEditTool::BuildMessageMap()
