@@ -218,7 +218,11 @@ void TableEditTool::BuildMessageMap()
         transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new TableSortCmd), selection);
         transaction.FullUpdate(true);
     });
-    map.OnUpdate(35104, [this](CCmdUI* ui) { ui->Enable(GetTableObject() != nullptr); });
+    // The sort sheet is made by name; until the windows layer has it the
+    // command stays disabled.
+    map.OnUpdate(35104, [this](CCmdUI* ui) {
+        ui->Enable(GetTableObject() != nullptr && CRuntimeClass::FromName("TableSortSheet") != nullptr);
+    });
     // Vertical alignment: top, centre, bottom, justified.
     static constexpr std::pair<UINT, int> kAlignments[] = {{34537, 0}, {34535, 1}, {34534, 2}, {34536, 3}};
     for (const auto& [id, alignment] : kAlignments) {
