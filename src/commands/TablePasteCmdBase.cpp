@@ -58,7 +58,8 @@ void TablePasteCmdBase::Do(Selection* selection)
         range = Table::CRange(0, 0, 1, 1);
     const int columns = range.GetX1() + format->GetDataWidth();
     const int rows = range.GetY1() + format->GetDataHeight();
-    if ((table->GetColumnCount() < columns || table->GetRowCount() < rows) && AskToExpand())
+    // A drop (no import option) pastes what fits without asking.
+    if (m_bImportOption && (table->GetColumnCount() < columns || table->GetRowCount() < rows) && AskToExpand())
         ResizeTable(columns, rows, true);
     const Table::CRange written = format->Import(*table, &m_snapshot, range);
     RelayoutTable();

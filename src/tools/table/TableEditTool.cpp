@@ -10,6 +10,7 @@
 #include "app/view/ViewAreaHint.h"
 #include "app/view/ViewInput.h"
 #include "model/Spread.h"
+#include "commands/CmdTransaction.h"
 #include "commands/TableRangeHint.h"
 #include "document/DornelDoc.h"
 #include "model/Selection.h"
@@ -518,8 +519,8 @@ void TableEditTool::OnDragStart(UINT flags)
         m_pGesture = std::make_unique<TableAddLinesGesture>(*this, true);
         break;
     case StateMoveCells:
-        // Moving cells by their border is not offered yet: the press does
-        // nothing more.
+        // The drag runs here until the drop; the text tool takes no part.
+        DragCellsOut();
         return;
     default:
         TextEditTool::OnDragStart(flags);

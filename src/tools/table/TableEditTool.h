@@ -5,6 +5,8 @@
 #include "platform/table/CRange.h"
 #include "tools/text/TextEditTool.h"
 
+class CmdTransaction;
+class COleDataObject;
 class ColControl;
 class RowControl;
 class TableEditControl;
@@ -126,6 +128,16 @@ public:
     bool GetStatusText(CString& text) override;
     void DrawTransients(VorelGDI::CRenderContextStack& surface, bool invalidate) override;
     void BuildContextToolbar() override;
+    int OnDragEnter(COleDataObject* data, UINT keyState, const CPoint& point, int allowedEffects) override;
+    int OnDragOver(COleDataObject* data, UINT keyState, const CPoint& point, int allowedEffects) override;
+    bool OnDrop(COleDataObject* data, int effect, const CPoint& point, int fourth) override;
+
+    // Moving or copying the selected cells by their border: the drag runs
+    // until the drop, then one undo step holds the paste and the clears.
+    void DragCellsOut();
+    // Where the dragged block lands for a table point: the anchor keeps its
+    // place in the block, cut at the table's edges.
+    Table::CRange GetDropRange(const CPoint& point, CPoint& anchor) const;
     // The table menu; over a table it offers no calendar formats.
     QMenu* GetContextMenu(CPoint& client) override;
 
@@ -161,6 +173,11 @@ private:
     int m_nColumnDivider = -1;
     bool m_bFirstPressPending = false;
     Table::CRange m_pendingRange;
+    // While cells are dragged out: the block, the grid cell grabbed and the
+    // step the drop joins.
+    Table::CRange m_dragSource;
+    CPoint m_dragAnchor;
+    std::unique_ptr<CmdTransaction> m_pCellDrag;
     bool m_bSpreadsheet = false;
     std::unique_ptr<class DragGesture> m_pGesture;
 };

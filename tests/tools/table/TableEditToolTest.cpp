@@ -26,6 +26,8 @@
 #include "tools/table/ColControl.h"
 #include "tools/table/RowControl.h"
 #include "tools/table/TableEditTool.h"
+#include "tools/ToolDropForwarder.h"
+#include "platform/ui/DragDropService.h"
 #include "commands/ITableInsertDlg.h"
 #include "model/text/TextStoryFactory.h"
 #include "platform/mfc/CCmdUI.h"
@@ -448,6 +450,54 @@ TEST_F(TableEditToolTest, CommandStatesAndDeletingEveryRow)
     EXPECT_EQ(Harness().Site().Find(u"TBL"), nullptr);
     ASSERT_TRUE(Document().GetCmdStack()->Undo());
     EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, Dump());
+}
+
+// A block dragged by its border one column right moves: the old left
+// column is cleared, the overlap keeps the moved cells; with Ctrl it is a
+// copy; a drop at the edge keeps what fits. Each is one undo step.
+TEST_F(TableEditToolTest, CellsMoveAndCopyByTheirBorder)
+{
+    struct Row
+    {
+        const char* name;
+        int columns;
+        Qt::KeyboardModifiers modifiers;
+        std::vector<const char16_t*> firstRow;
+    };
+    const Row rows[] = {
+        {"moved one right", 1, Qt::NoModifier, {u"A1", u"", u"B1", u"C1"}},
+        {"copied one right", 1, Qt::ControlModifier, {u"A1", u"B1", u"B1", u"C1"}},
+        {"moved past the right edge", 3, Qt::NoModifier, {u"A1", u"", u"", u"B1"}},
+    };
+    // The first press after activation only picks the cell under it.
+    Harness().Click(InCell(3, 3));
+    Harness().Settle();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Table().SetRangeBreaks(Table().GetCellRange(), false);
+        m_table->Recompose();
+        Tool()->SelectCells(1, 0, Table::CRange(1, 0, 3, 2), false, true, true);
+        Harness().Settle();
+        const std::string before = Dump();
+        // The band along the block's top edge, over column B.
+        const CPoint grab = At(kColumn + kColumn / 2, 1000);
+        Hover(grab);
+        ASSERT_EQ(Tool()->GetHitState(), TableEditTool::StateMoveCells);
+        const CPoint drop = At(kColumn + kColumn / 2 + row.columns * kColumn, kRow / 2);
+        ToolDropForwarder forwarder(View());
+        const QPoint start = Harness().ToClient(grab);
+        const QPoint end = Harness().ToClient(drop);
+        ScriptedDrag drag(View().viewport(), {{start, row.modifiers}, {end, row.modifiers}}, true);
+        SetScriptedModifiers(row.modifiers);
+        Harness().Press(grab);
+        Harness().Release(drop);
+        SetScriptedModifiers(Qt::NoModifier);
+        Harness().Settle();
+        for (int x = 0; x < 4; ++x)
+            EXPECT_EQ(Table().GetCell(x, 0)->GetText().ToQString().toStdString(), QString::fromUtf16(row.firstRow[size_t(x)]).toStdString()) << x;
+        ASSERT_TRUE(Document().GetCmdStack()->Undo());
+        EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, Dump());
+    }
 }
 
 // Grouped numbers lose their separators only where the groups are whole.
