@@ -419,8 +419,12 @@ TEST(TableCommandsTest, PasteLargerThanTheTable)
         int answer;
         int columns;
         int rows;
+        bool importOption = true;
+        int asked = 1;
     };
-    const Row rows[] = {{"yes grows the table", IDYES, 5, 5}, {"no pastes what fits", IDNO, 4, 4}};
+    const Row rows[] = {{"yes grows the table", IDYES, 5, 5},
+                        {"no pastes what fits", IDNO, 4, 4},
+                        {"a drop pastes what fits unasked", IDYES, 4, 4, false, 0}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         TableFixture f;
@@ -432,13 +436,13 @@ TEST(TableCommandsTest, PasteLargerThanTheTable)
         const std::string before = f.Dump();
         f.Table().SetRangeBreaks(f.Table().GetCellRange(), false);
         const std::string separated = f.Dump();
-        f.Run(new TablePasteCmd(true, true, false, &data), Table::CRange(2, 2, 3, 3));
-        EXPECT_EQ(app.m_nAsked, 1);
+        f.Run(new TablePasteCmd(true, true, row.importOption, &data), Table::CRange(2, 2, 3, 3));
+        EXPECT_EQ(app.m_nAsked, row.asked);
         EXPECT_EQ(f.Table().GetColumnCount(), row.columns);
         EXPECT_EQ(f.Table().GetRowCount(), row.rows);
         EXPECT_EQ(f.Text(2, 2), CString(u"p"));
         EXPECT_EQ(f.Text(3, 3), CString(u"t"));
-        if (row.answer == IDYES)
+        if (row.columns == 5)
             EXPECT_EQ(f.Text(4, 4), CString(u"x"));
         const std::string after = f.Dump();
         DocumentDump::ExpectUndoRedo(f.GetDocument(), separated, after);
