@@ -30,6 +30,11 @@ public:
     virtual CRange Import(CTable& table, CUndoCells* undo, const CRange& at) const = 0;
     virtual CString GetDescription() const = 0;
     virtual CImportFormat* Clone() const = 0;
+
+protected:
+    // The block of the size at the range's first cell, cut to the table,
+    // its cells first stored in the undo copy when one is given.
+    static CRange PrepareImport(CTable& table, CUndoCells* undo, const CRange& at, int width, int height);
 };
 
 } // namespace Table

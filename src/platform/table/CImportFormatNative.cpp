@@ -84,12 +84,7 @@ CRange CImportFormatNative::Import(CTable& table, CUndoCells* undo, const CRange
     CTable block;
     if (!ReadBlock(m_bytes, block))
         return CRange();
-    CRange written(at.GetX1(), at.GetY1(), at.GetX1() + block.GetColumnCount(), at.GetY1() + block.GetRowCount());
-    written.Clip(table.GetCellRange());
-    if (written.IsEmpty())
-        return CRange();
-    if (undo)
-        undo->StoreCells(table, written);
+    const CRange written = PrepareImport(table, undo, at, block.GetColumnCount(), block.GetRowCount());
     for (int y = written.GetY1(); y < written.GetY2(); ++y)
         for (int x = written.GetX1(); x < written.GetX2(); ++x)
             table.GetCell(x, y)->Paste(block.GetCell(x - at.GetX1(), y - at.GetY1()), CCell::PasteAll);

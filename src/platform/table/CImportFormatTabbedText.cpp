@@ -69,12 +69,7 @@ bool CImportFormatTabbedText::SetData(const COleDataObject& data)
 
 CRange CImportFormatTabbedText::Import(CTable& table, CUndoCells* undo, const CRange& at) const
 {
-    CRange written(at.GetX1(), at.GetY1(), at.GetX1() + GetDataWidth(), at.GetY1() + GetDataHeight());
-    written.Clip(table.GetCellRange());
-    if (written.IsEmpty())
-        return CRange();
-    if (undo)
-        undo->StoreCells(table, written);
+    const CRange written = PrepareImport(table, undo, at, GetDataWidth(), GetDataHeight());
     for (int y = written.GetY1(); y < written.GetY2(); ++y)
         for (int x = written.GetX1(); x < written.GetX2(); ++x)
             table.GetCell(x, y)->SetText(GetText(x - at.GetX1(), y - at.GetY1()));

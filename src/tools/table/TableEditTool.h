@@ -160,6 +160,8 @@ private:
     // A text press in the cell under the point (table coordinates).
     void TextPressInCell(const CPoint& paper, bool extend);
     bool MoveTo(Table::CCell* target, bool selectAllText);
+    // The next (or previous) cell in reading order.
+    bool StepThroughCells(bool forwards, bool selectAllText, bool originsOnly);
     // Grows or shrinks the range by one line around the current cell.
     bool ExtendAlong(bool columns, bool forwards, bool extend);
     // The grid cell under a table point, clamped into the table.

@@ -71,52 +71,43 @@ bool TableEditTool::MoveUp(bool selectAllText, bool extend)
     return cell != start && MoveTo(cell, selectAllText);
 }
 
-bool TableEditTool::MoveNext(bool selectAllText, bool extend, bool originsOnly)
+bool TableEditTool::StepThroughCells(bool forwards, bool selectAllText, bool originsOnly)
 {
-    if (extend)
-        return ExtendRight(true);
     CTableProxy* table = GetTable();
     Table::CCell* start = GetCurrentCell();
     if (!table || !start)
         return false;
     const CPoint at = GetCurrentPosition();
     const int width = table->GetColumnCount();
-    for (int i = at.y * width + at.x + 1; i < width * table->GetRowCount(); ++i) {
+    const int total = width * table->GetRowCount();
+    const int step = forwards ? 1 : -1;
+    // In reading order, past the places of the start cell and, with
+    // originsOnly, past those a merged cell covers.
+    for (int i = at.y * width + at.x + step; i >= 0 && i < total; i += step) {
         const int x = i % width, y = i / width;
         Table::CCell* cell = table->GetCellNotBroken(x, y);
         if (!cell || cell == start || (originsOnly && (cell->GetX() != x || cell->GetY() != y)))
             continue;
         MoveTo(cell, selectAllText);
-        if (Story::CSelection* text = GetTextSelectionOfView())
-            if (!selectAllText)
+        if (Story::CSelection* text = GetTextSelectionOfView(); text && !selectAllText) {
+            if (forwards)
                 text->SetCaretToFirst();
+            else
+                text->SetCaretToLast();
+        }
         return true;
     }
     return false;
 }
 
+bool TableEditTool::MoveNext(bool selectAllText, bool extend, bool originsOnly)
+{
+    return extend ? ExtendRight(true) : StepThroughCells(true, selectAllText, originsOnly);
+}
+
 bool TableEditTool::MovePrevious(bool selectAllText, bool extend, bool originsOnly)
 {
-    if (extend)
-        return ExtendLeft(true);
-    CTableProxy* table = GetTable();
-    Table::CCell* start = GetCurrentCell();
-    if (!table || !start)
-        return false;
-    const CPoint at = GetCurrentPosition();
-    const int width = table->GetColumnCount();
-    for (int i = at.y * width + at.x - 1; i >= 0; --i) {
-        const int x = i % width, y = i / width;
-        Table::CCell* cell = table->GetCellNotBroken(x, y);
-        if (!cell || cell == start || (originsOnly && (cell->GetX() != x || cell->GetY() != y)))
-            continue;
-        MoveTo(cell, selectAllText);
-        if (Story::CSelection* text = GetTextSelectionOfView())
-            if (!selectAllText)
-                text->SetCaretToLast();
-        return true;
-    }
-    return false;
+    return extend ? ExtendLeft(true) : StepThroughCells(false, selectAllText, originsOnly);
 }
 
 // ---- Growing and shrinking a range ----
