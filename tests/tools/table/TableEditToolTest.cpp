@@ -211,6 +211,23 @@ TEST_F(TableEditToolTest, PressesAndDragsSelectCellsRowsAndColumns)
     EXPECT_EQ(Range(), Table().GetCellRange());
 }
 
+// A right press inside the selected range keeps it, so that the menu acts
+// on it; outside it the cell under the pointer is selected first.
+TEST_F(TableEditToolTest, RightPressKeepsTheRangeItIsIn)
+{
+    Harness().Click(InCell(0, 0));
+    Harness().Settle();
+    Tool()->SelectCells(2, 2, Table::CRange(2, 2, 4, 4), false, true, true);
+    Harness().Press(InCell(3, 3), Qt::RightButton);
+    Harness().Release(InCell(3, 3), Qt::RightButton);
+    Harness().Settle();
+    EXPECT_EQ(Range(), Table::CRange(2, 2, 4, 4));
+    Harness().Press(InCell(0, 3), Qt::RightButton);
+    Harness().Release(InCell(0, 3), Qt::RightButton);
+    Harness().Settle();
+    EXPECT_EQ(Range(), Table::CRange(0, 3, 1, 4));
+}
+
 // Tab steps over the covered places of merged cells, each cell once;
 // Shift+Tab goes back; arrows with several cells grow and shrink the range
 // around the current cell.
