@@ -223,7 +223,9 @@
 #include "platform/table/BorderApply.h"
 #include "platform/table/CCell.h"
 #include "platform/table/CFactory.h"
+#include "platform/table/CImportFormatNative.h"
 #include "platform/table/CTable.h"
+#include "platform/table/CTableFormat.h"
 #include "platform/table/TableFormats.h"
 #include "platform/gdi/CLineStyleSolid.h"
 #include "platform/gdi/CFillSolid.h"
@@ -1711,6 +1713,28 @@ void TabbedTextSeeds()
     Seed("tabbed_text", "single", QByteArray("42"), 8);
 }
 
+// Cells on the clipboard: comma-separated text with quotes, commas and line
+// ends inside fields, tabbed text, and the program's own form of a block
+// with a formula and a number format, whole and cut short.
+void TableClipboardSeeds()
+{
+    Seed("table_clipboard", "csv", QByteArray("a,\"b,c\",\"say \"\"hi\"\"\"\r\n1,,=A2*2\r\n\"two\nlines\",x\n"), 0);
+    Seed("table_clipboard", "tabbed", QByteArray("p\tq\r\n\t=1+2\n"), 4);
+    Story::FixedMetricsFontProvider fonts;
+    Table::CFactory factory(&fonts);
+    Table::CTable table;
+    table.SetFactory(&factory);
+    table.Create(2, 2, 36000, 12000);
+    table.GetCell(0, 0)->SetText(CString(u"cell"));
+    table.GetCell(1, 0)->SetText(CString(u"=3*4"));
+    const Table::CTableFormat percent(CString(u"0.#%"), true);
+    table.GetCell(1, 1)->SetFormat(&percent);
+    table.GetCell(1, 1)->SetText(CString(u"0.25"));
+    const QByteArray own = Table::CImportFormatNative::Write(table, table.GetCellRange());
+    Seed("table_clipboard", "native", own, 2);
+    RefusedSeed("table_clipboard", "native-cut", own.left(own.size() / 2), 2);
+}
+
 // Plain-text files as the story's text comes out: UTF-8 with and without
 // its marker, UTF-16 of both byte orders, and windows-1252 and -1251 bytes
 // that are not UTF-8, with Windows, Unix and old Mac line ends.
@@ -2373,6 +2397,7 @@ int main(int argc, char** argv)
     TableSeeds();
     TableObjectSeeds();
     TabbedTextSeeds();
+    TableClipboardSeeds();
     TextImportSeeds();
     InstantEffectsSeeds();
     StyleSheetSeeds();

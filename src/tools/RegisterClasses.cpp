@@ -29,6 +29,9 @@
 #include "tools/shape/QSTextTool.h"
 #include "tools/shape/RegularCropTool.h"
 #include "tools/text/ArtTextEditTool.h"
+#include "tools/table/HtmlTableTool.h"
+#include "tools/table/TableEditTool.h"
+#include "tools/table/TableTool.h"
 #include "tools/text/FrameEditTool.h"
 #include "tools/text/MultiTextTool.h"
 #include "tools/place/ArtTextTool.h"
@@ -102,4 +105,7 @@ void RegisterToolsClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(RedEyeTool));
     CRuntimeClass::Register(RUNTIME_CLASS(TransparentColourPickerTool));
     CRuntimeClass::Register(RUNTIME_CLASS(WebObjectEditTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(TableEditTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(TableTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(HtmlTableTool));
 }

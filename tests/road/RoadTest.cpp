@@ -423,6 +423,29 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         ASSERT_TRUE(program.Keys(manager, {QStringLiteral("Escape")}));
         ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Site Manager$"))) << "Escape closes it";
 
+        // The table button of the Standard Objects bar: a click on the page
+        // asks for the table, and OK places it there.
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+        const QImage beforeTable = SettledView(program);
+        const QRect tableButton = program.ButtonRect(34569);
+        ASSERT_FALSE(tableButton.isEmpty()) << "the Standard Objects bar shows the table button";
+        ASSERT_TRUE(program.Click(QPoint(tableButton.left() + 6, tableButton.center().y())));
+        SettledView(program);
+        EXPECT_EQ(program.CurrentTool().toStdString(), "HtmlTableTool") << "the button chooses the table tool";
+        // Above the curve, clear of the rulers.
+        const QPoint tableCorner(kRulers + 24, kRulers + 40);
+        ASSERT_TRUE(program.ClickInView(tableCorner));
+        const QString create = program.WaitForWindow(QStringLiteral("^Create Table$"));
+        ASSERT_FALSE(create.isEmpty()) << "a click asks for the table\n" << program.VisibleWindows().toStdString();
+        ASSERT_TRUE(program.Keys(create, {QStringLiteral("Return")}));
+        ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Create Table$")));
+        const QImage placed = SettledView(program);
+        Keep(placed, QStringLiteral("9-table"));
+        const QRect tableArea(tableCorner, QSize(160, 60));
+        EXPECT_FALSE(placed.copy(tableArea) == beforeTable.copy(tableArea)) << "the table shows where it was placed";
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+        SettledView(program);
+
         // New with a site open: a second site window.
         // Published again: modified again.
         PublishToFolder(program, window, dir.File(QStringLiteral("published-again")), true);

@@ -470,6 +470,7 @@ const std::vector<Row>& Rows()
         {34970, "Replace Picture needs a picture", Selecting({u"A"}), StepOf(), false},
         {34667, "PageHint chooses the page-hint tool", {}, ToolOf("PageHintTool")},
         {35143, "Hotspot chooses the hot-spot tool", {}, ToolOf("HotSpotTool")},
+        {34696, "Insert Table chooses the table tool, which asks for the table", {}, ToolOf("TableTool")},
         {34966, "Remove Hyperlink", [](Walk& w) {
              auto* link = new Hyperlink;
              link->SetURL(CString(u"https://example.org/"));

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/IPlacementTool.h"
+#include "app/ITableTool.h"
 #include "app/Tool.h"
 #include "app/cmdtargets/ToolByName.h"
 #include "app/cmdtargets/WaitCursor.h"
@@ -71,6 +72,7 @@ constexpr UINT IDS_CHANGE_PREVIEW_MODE = 3374;
 constexpr LONG kHintAnchorsChanged = 61;
 
 constexpr UINT kFieldCommands[] = {34652, 34653, 34654, 34704};
+constexpr UINT kInsertTable = 34696;
 
 
 // Commands whose callee (dialog, tool or object class) the program does
@@ -81,7 +83,6 @@ constexpr UINT kMissingCallees[] = {
     34666, // WebNewSiteDlg
     34670, 34669, // the PDF and desktop-publishing document import into a site document
     34663, // VCUnicowsOleInsertDialog, OlePlaceTool
-    34696, // TableTool
     34657, 34658, // InsertLogoDlg, LogoPlacementTool
     35149, 34674, 34607, 34680, // PictureImportDlg, ClipboardManager::InsertFiles
     34675, // the Photo CD dialog
@@ -308,6 +309,18 @@ void InsertCmdTarget::MapToolCommands()
     MapToolChoice(ID_TOOL_HOTSPOT, "HotSpotTool", true);
 
     CMessageMap& map = GetMessageMap();
+    // Insert Table: the table tool places a table of its default size in
+    // the middle of the view.
+    map.OnCommand(kInsertTable, [this] {
+        DornelView* view = GetPageView();
+        const CRuntimeClass* cls = CRuntimeClass::FromName("TableTool");
+        if (!view || !cls)
+            return;
+        view->SetCurrentToolByClass(cls, true, true);
+        if (auto* tool = dynamic_cast<ITableTool*>(view->GetCurrentTool()))
+            tool->InsertTableAtCentre();
+    });
+    map.OnUpdate(kInsertTable, [this](CCmdUI* ui) { ui->Enable(CRuntimeClass::FromName("TableTool") && GetPageView()); });
     map.OnCommand(ID_INSERT_HTMLFRAGMENT, [this] { OnInsertHtmlCode(); });
     map.OnUpdate(ID_INSERT_HTMLFRAGMENT, [this](CCmdUI* ui) {
         const CRuntimeClass* cls = CRuntimeClass::FromName("HTMLFragmentTool");

@@ -33,6 +33,12 @@ bool CConnections::Disconnect(CTable& table, bool columns, int count, int positi
             m_lines.push_back(std::make_unique<CRowConnection>(table, position + i));
     }
     table.SaveState(m_breaks, m_formulas);
+    // No merged cell reaches into the lines that go; undo puts the merges
+    // back with the saved state.
+    if (columns)
+        table.EnsureNotBroken(CRange(position, 0, position + count, m_nAcross));
+    else
+        table.EnsureNotBroken(CRange(0, position, m_nAcross, position + count));
     if (!(columns ? table.DelX(count, position) : table.DelY(count, position))) {
         Clear();
         return false;

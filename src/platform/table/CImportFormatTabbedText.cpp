@@ -5,25 +5,27 @@
 
 #include <algorithm>
 
+#include "platform/common/COleDataObject.h"
 #include "platform/table/CCell.h"
+#include "platform/table/CUndoCells.h"
 #include "platform/table/CTable.h"
 
 namespace Table {
 
 bool CImportFormatTabbedText::SetData(const CString& text)
 {
-    m_rows.clear();
-    m_nColumns = 0;
     QString all = text.ToQString();
     all.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
     // One line end closes the last row, it does not start another.
     if (all.endsWith(u'\n'))
         all.chop(1);
-    if (all.isEmpty())
+    if (all.isEmpty()) {
+        SetRows({});
         return false;
-    const QStringList lines = all.split(u'\n');
-    for (const QString& line : lines) {
-        if (int(m_rows.size()) >= kMaxRows)
+    }
+    std::vector<std::vector<CString>> rows;
+    for (const QString& line : all.split(u'\n')) {
+        if (int(rows.size()) >= kMaxRows)
             break;
         std::vector<CString> cells;
         for (const QString& cell : line.split(u'\t')) {
@@ -31,6 +33,21 @@ bool CImportFormatTabbedText::SetData(const CString& text)
                 break;
             cells.emplace_back(cell);
         }
+        rows.push_back(std::move(cells));
+    }
+    SetRows(std::move(rows));
+    return true;
+}
+
+void CImportFormatTabbedText::SetRows(std::vector<std::vector<CString>> rows)
+{
+    m_rows.clear();
+    m_nColumns = 0;
+    for (auto& cells : rows) {
+        if (int(m_rows.size()) >= kMaxRows)
+            break;
+        if (int(cells.size()) > kMaxColumns)
+            cells.resize(size_t(kMaxColumns));
         // The block is as wide as its widest row: stop before a row that
         // would take it past the cell limit.
         const int columns = std::max(m_nColumns, int(cells.size()));
@@ -39,7 +56,29 @@ bool CImportFormatTabbedText::SetData(const CString& text)
         m_nColumns = columns;
         m_rows.push_back(std::move(cells));
     }
-    return true;
+}
+
+bool CImportFormatTabbedText::SetData(const COleDataObject& data)
+{
+    if (!data.IsDataAvailable(CF_UNICODETEXT)) {
+        SetRows({});
+        return false;
+    }
+    return SetData(CString(QString::fromUtf8(data.GetGlobalData(CF_UNICODETEXT))));
+}
+
+CRange CImportFormatTabbedText::Import(CTable& table, CUndoCells* undo, const CRange& at) const
+{
+    const CRange written = PrepareImport(table, undo, at, GetDataWidth(), GetDataHeight());
+    for (int y = written.GetY1(); y < written.GetY2(); ++y)
+        for (int x = written.GetX1(); x < written.GetX2(); ++x)
+            table.GetCell(x, y)->SetText(GetText(x - at.GetX1(), y - at.GetY1()));
+    return written;
+}
+
+CString CImportFormatTabbedText::GetDescription() const
+{
+    return CString(u"Unformatted Text");
 }
 
 bool CImportFormatTabbedText::SetData(const QMimeData* data)

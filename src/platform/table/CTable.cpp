@@ -1291,30 +1291,37 @@ void CTable::Fill(const CRange& range, bool down)
 bool CTable::Reorder(const std::vector<int>& order, int first, int end, bool rows)
 {
     const int count = rows ? GetRowCount() : GetColumnCount();
-    if (first < 0 || end > count || end - first != int(order.size()))
+    const int across = rows ? GetColumnCount() : GetRowCount();
+    if (first < 0 || end > across || first > end || int(order.size()) != count)
         return false;
     std::vector<bool> seen(order.size(), false);
     for (int old : order) {
-        if (old < first || old >= end || seen[size_t(old - first)])
+        if (old < 0 || old >= count || seen[size_t(old)])
             return false;
-        seen[size_t(old - first)] = true;
+        seen[size_t(old)] = true;
     }
-    const CRange block = rows ? CRange(0, first, GetColumnCount(), end) : CRange(first, 0, end, GetRowCount());
+    const CRange block = rows ? CRange(first, 0, end, count) : CRange(0, first, count, end);
     if (ContainsBrokenCell(block))
         return false;
-    // Content moves; the grid lines and the borders between stay.
-    std::vector<CString> texts;
-    for (int i = first; i < end; ++i)
-        for (int j = 0; j < (rows ? GetColumnCount() : GetRowCount()); ++j) {
-            const CCell* cell = rows ? GetCell(j, i) : GetCell(i, j);
-            texts.push_back(cell->ContainsExpression() ? cell->GetFormula() : cell->GetText());
+    // Text and format move; the grid lines and the borders between stay.
+    const auto at = [&](int line, int j) { return rows ? GetCell(j, line) : GetCell(line, j); };
+    std::vector<Kernel::CPtr<CCell>> copies;
+    for (int i = 0; i < count; ++i)
+        for (int j = first; j < end; ++j)
+            copies.push_back(at(i, j)->Clone());
+    const int width = end - first;
+    for (int i = 0; i < count; ++i) {
+        if (order[size_t(i)] == i)
+            continue;
+        for (int j = first; j < end; ++j) {
+            const CCell* source = copies[size_t(order[size_t(i)]) * size_t(width) + size_t(j - first)].get();
+            CCell* cell = at(i, j);
+            const CCellBorder borders[2] = {cell->GetBorder(0), cell->GetBorder(1)};
+            cell->Paste(source, CCell::PasteAll);
+            cell->GetBorder(0) = borders[0];
+            cell->GetBorder(1) = borders[1];
         }
-    const int across = rows ? GetColumnCount() : GetRowCount();
-    for (int i = first; i < end; ++i)
-        for (int j = 0; j < across; ++j) {
-            CCell* cell = rows ? GetCell(j, i) : GetCell(i, j);
-            cell->SetText(texts[size_t(order[size_t(i - first)] - first) * size_t(across) + size_t(j)]);
-        }
+    }
     return true;
 }
 

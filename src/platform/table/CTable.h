@@ -240,8 +240,9 @@ public:
     void Clear(const CRange& range, int what);
     // Copies the block's first row down (or first column right) over it.
     void Fill(const CRange& range, bool down);
-    // Puts rows first..end-1 in the order given (old rows by new place);
-    // false, nothing changed, for a bad order or a block with merges.
+    // Puts the rows in the order given (the old row of each place, one
+    // entry per row), moving only the cells of columns first..end-1; false,
+    // nothing changed, for a bad order or merges in the moving cells.
     bool SetOrder(const std::vector<int>& order, int first, int end);
     bool SetColumnOrder(const std::vector<int>& order, int first, int end);
 

@@ -288,10 +288,10 @@ TEST(GridTest, FillClearAndOrder)
 {
     Fixture f(2, 3);
     f.SetTexts({{u"a", u"b"}, {u"c", u"d"}, {u"e", u"f"}});
-    ASSERT_TRUE(f.table.SetOrder({2, 0, 1}, 0, 3));
+    ASSERT_TRUE(f.table.SetOrder({2, 0, 1}, 0, 2));
     EXPECT_EQ(f.table.GetCell(0, 0)->GetText(), CString(u"e"));
     EXPECT_EQ(f.table.GetCell(1, 1)->GetText(), CString(u"b"));
-    EXPECT_FALSE(f.table.SetOrder({0, 0, 1}, 0, 3));
+    EXPECT_FALSE(f.table.SetOrder({0, 0, 1}, 0, 2));
     EXPECT_FALSE(f.table.SetColumnOrder({1, 0, 2}, 0, 3));
     ASSERT_TRUE(f.table.SetColumnOrder({1, 0}, 0, 2));
     EXPECT_EQ(f.table.GetCell(0, 0)->GetText(), CString(u"f"));

@@ -1,0 +1,3 @@
+#include "commands/TableInsertDeleteColsCmd.h"
+
+IMPLEMENT_DYNAMIC(TableInsertDeleteColsCmd, TableLinesCmd)

@@ -1,0 +1,3 @@
+#include "commands/TableInsertDeleteRowsCmd.h"
+
+IMPLEMENT_DYNAMIC(TableInsertDeleteRowsCmd, TableLinesCmd)

@@ -1,0 +1,116 @@
+#include "commands/TableSortComparer.h"
+
+#include "platform/table/CCell.h"
+#include "platform/table/CTable.h"
+
+namespace {
+
+// The digits of the integer part, leading white space and zeros dropped.
+QStringView IntegerDigits(const QString& text)
+{
+    int start = 0;
+    while (start < text.size() && text[start].isSpace())
+        ++start;
+    int end = start;
+    while (end < text.size() && text[end] >= u'0' && text[end] <= u'9')
+        ++end;
+    while (start < end && text[start] == u'0')
+        ++start;
+    return QStringView(text).mid(start, end - start);
+}
+
+// A formula's result, or what a formula reading the cell would get.
+Table::CValue ValueOf(const Table::CCell& cell)
+{
+    if (cell.ContainsExpression() || !cell.GetTable())
+        return cell.GetValue();
+    return cell.GetTable()->GetCellValue(cell.GetX(), cell.GetY());
+}
+
+int Sign(int value)
+{
+    return value < 0 ? -1 : value > 0 ? 1 : 0;
+}
+
+} // namespace
+
+bool TableSortComparer::LooksLikeNumber(const QString& text)
+{
+    if (text.isEmpty())
+        return false;
+    int stops = 0;
+    for (QChar c : text) {
+        if (c == u'.') {
+            if (++stops > 1)
+                return false;
+        } else if (!c.isSpace() && !(c >= u'0' && c <= u'9')) {
+            return false;
+        }
+    }
+    return true;
+}
+
+int TableSortComparer::CompareIntegerParts(const QString& first, const QString& second)
+{
+    const QStringView a = IntegerDigits(first), b = IntegerDigits(second);
+    if (a.size() != b.size())
+        return a.size() < b.size() ? -1 : 1;
+    return Sign(a.compare(b));
+}
+
+int TableSortComparer::CompareTexts(const QString& first, const QString& second) const
+{
+    const bool ignoreCase = m_options.flags & TableSortOptions::IgnoreCase;
+    const Qt::CaseSensitivity sensitivity = ignoreCase ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    if ((m_options.flags & TableSortOptions::NumbersAsNumbers) && LooksLikeNumber(first) && LooksLikeNumber(second))
+        return CompareIntegerParts(first, second);
+    for (const CString& entry : m_options.customOrder) {
+        const QString& text = entry.ToQString();
+        if (text.compare(first, sensitivity) == 0)
+            return text.compare(second, sensitivity) == 0 ? 0 : -1;
+        if (text.compare(second, sensitivity) == 0)
+            return 1;
+    }
+    if (!(m_options.flags & TableSortOptions::EmptyLast) || (!first.isEmpty() && !second.isEmpty()))
+        return Sign(first.compare(second, sensitivity));
+    if (first.isEmpty() == second.isEmpty())
+        return 0;
+    return first.isEmpty() ? kFirstEmpty : kSecondEmpty;
+}
+
+int TableSortComparer::CompareCells(const Table::CCell* first, const Table::CCell* second) const
+{
+    if (!first && !second)
+        return 0;
+    const QString firstText = first ? first->GetText().ToQString() : QString();
+    const QString secondText = second ? second->GetText().ToQString() : QString();
+    const Table::CValue a = first ? ValueOf(*first) : Table::CValue();
+    const Table::CValue b = second ? ValueOf(*second) : Table::CValue();
+    if (!a.IsString() && !b.IsString() && !firstText.isEmpty() && !secondText.isEmpty()) {
+        if (a.IsNumber() && b.IsNumber())
+            return a.GetNumber() < b.GetNumber() ? -1 : b.GetNumber() < a.GetNumber() ? 1 : 0;
+        // Numbers before errors; errors by their code.
+        if (a.GetKind() != b.GetKind())
+            return int(a.GetKind()) < int(b.GetKind()) ? -1 : 1;
+        return Sign(a.GetText().ToQString().compare(b.GetText().ToQString()));
+    }
+    return CompareTexts(firstText, secondText);
+}
+
+bool TableSortComparer::operator()(const Item& first, const Item& second) const
+{
+    static constexpr unsigned char ascending[3] = {TableSortOptions::FirstAscending,
+                                                   TableSortOptions::SecondAscending,
+                                                   TableSortOptions::ThirdAscending};
+    for (int key = 0; key < 3; ++key) {
+        if (key > 0 && !first.keys[key] && !second.keys[key])
+            continue;
+        const int r = CompareCells(first.keys[key], second.keys[key]);
+        if (r == 0)
+            continue;
+        if (r == kFirstEmpty || r == kSecondEmpty)
+            return r > 0;
+        return (m_options.flags & ascending[key]) ? r < 0 : r > 0;
+    }
+    return false;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "commands/TableSortOptions.h"
+
+namespace Table {
+class CCell;
+}
+
+// The order of a table sort: cells compared by value, as numbers, by a
+// custom order of texts or as text, empty cells last in either direction.
+class TableSortComparer
+{
+public:
+    // What a comparison gives when one text is empty and the other is not.
+    static constexpr int kFirstEmpty = int(0x80000001);
+    static constexpr int kSecondEmpty = 0x7FFFFFFF;
+
+    // The cells of up to three keys of one row (or column); null for a key
+    // not set.
+    struct Item
+    {
+        int index = 0;
+        const Table::CCell* keys[3] = {nullptr, nullptr, nullptr};
+    };
+
+    explicit TableSortComparer(const TableSortOptions& options) : m_options(options) {}
+
+    // Negative, 0 or positive; kFirstEmpty or kSecondEmpty for an empty text
+    // against a filled one.
+    int CompareCells(const Table::CCell* first, const Table::CCell* second) const;
+    // Whether the first item goes before the second.
+    bool operator()(const Item& first, const Item& second) const;
+
+    // Texts that hold only white space and decimal digits with at most one
+    // full stop.
+    static bool LooksLikeNumber(const QString& text);
+    // Their integer parts compared as unbounded integers: what a difference
+    // of their values would say, without overflowing.
+    static int CompareIntegerParts(const QString& first, const QString& second);
+
+private:
+    int CompareTexts(const QString& first, const QString& second) const;
+
+    TableSortOptions m_options;
+};

@@ -1,0 +1,10 @@
+#include "tables/ui/CreateTableRequest.h"
+#include "tables/ui/TableInsertRequest.h"
+
+// Adds this library's run-time classes to the by-name registry (an explicit
+// call, because static libraries drop object files nothing references).
+void RegisterTablesUiClasses()
+{
+    CRuntimeClass::Register(RUNTIME_CLASS(CreateTableRequest));
+    CRuntimeClass::Register(RUNTIME_CLASS(TableInsertRequest));
+}

@@ -1,0 +1,3 @@
+#include "tools/table/HtmlTableTool.h"
+
+IMPLEMENT_DYNCREATE(HtmlTableTool, TableTool)

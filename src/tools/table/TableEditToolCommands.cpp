@@ -1,0 +1,254 @@
+#include <QMenu>
+
+#include <algorithm>
+#include <memory>
+
+#include "app/tile/TileEngine.h"
+#include "app/view/DornelView.h"
+#include "commands/CmdTransaction.h"
+#include "commands/DeleteCmd.h"
+#include "commands/DialogByName.h"
+#include "commands/ITableInsertDlg.h"
+#include "commands/TableInsertColsCmd.h"
+#include "commands/TableInsertRowsCmd.h"
+#include "commands/TableAutofitCellsCmd.h"
+#include "commands/TableCellVAlignCmd.h"
+#include "commands/TableDeleteColsCmd.h"
+#include "commands/TableDeleteRowsCmd.h"
+#include "commands/TableDistributeCellsCmd.h"
+#include "commands/TableFillCmd.h"
+#include "commands/TableMergeCellsCmd.h"
+#include "commands/TableSortCmd.h"
+#include "document/DornelDoc.h"
+#include "model/Selection.h"
+#include "model/tables/CTableProxy.h"
+#include "model/tables/TableObject.h"
+#include "platform/mfc/CCmdUI.h"
+#include "platform/table/CCell.h"
+#include "platform/table/CSelection.h"
+#include "tools/ContextMenuItems.h"
+#include "tools/table/ColControl.h"
+#include "tools/table/RowControl.h"
+#include "tools/table/TableEditTool.h"
+
+namespace {
+
+// An empty range: the table commands take the cell selection.
+const Table::CRange kSelected(-1, -1, -1, -1);
+
+} // namespace
+
+void TableEditTool::RunTableCmd(SelectionCmd* command)
+{
+    Kernel::CPtr<SelectionCmd> held(command);
+    DornelView* view = GetDornelView();
+    Selection* selection = GetSelection();
+    if (!view || !selection || !GetTable())
+        return;
+    CmdTransaction transaction(view->GetDornelDoc(), CString());
+    transaction.DoSelectionCmd(held, selection);
+}
+
+void TableEditTool::DeleteTable()
+{
+    Selection* selection = GetSelection();
+    if (!selection || !GetTableObject())
+        return;
+    Kernel::CPtr<SelectionCmd> command(new DeleteCmd(true));
+    command->Execute(selection, true);
+}
+
+void TableEditTool::DeleteRows()
+{
+    CTableProxy* table = GetTable();
+    if (!table)
+        return;
+    const Table::CRange range = GetEditRange();
+    if (range.GetY1() <= 0 && range.GetY2() >= table->GetRowCount()) {
+        DeleteTable();
+        return;
+    }
+    RunTableCmd(new TableDeleteRowsCmd(-1, -1));
+    if (table->IsEmpty())
+        DeleteTable();
+}
+
+void TableEditTool::DeleteColumns()
+{
+    CTableProxy* table = GetTable();
+    if (!table)
+        return;
+    const Table::CRange range = GetEditRange();
+    if (range.GetX1() <= 0 && range.GetX2() >= table->GetColumnCount()) {
+        DeleteTable();
+        return;
+    }
+    RunTableCmd(new TableDeleteColsCmd(-1, -1));
+    if (table->IsEmpty())
+        DeleteTable();
+}
+
+void TableEditTool::SelectRows()
+{
+    CTableProxy* table = GetTable();
+    if (!table)
+        return;
+    const Table::CRange range = GetEditRange();
+    SelectCells(0, range.GetY1(), Table::CRange(0, range.GetY1(), table->GetColumnCount(), range.GetY2()), true, true,
+                true);
+}
+
+void TableEditTool::SelectColumns()
+{
+    CTableProxy* table = GetTable();
+    if (!table)
+        return;
+    const Table::CRange range = GetEditRange();
+    SelectCells(range.GetX1(), 0, Table::CRange(range.GetX1(), 0, range.GetX2(), table->GetRowCount()), true, true,
+                true);
+}
+
+void TableEditTool::SelectAll()
+{
+    CTableProxy* table = GetTable();
+    if (!table)
+        return;
+    const CPoint current = GetCurrentPosition();
+    SelectCells(current.x, current.y, table->GetCellRange(), true, true, true);
+}
+
+void TableEditTool::ShowLineMenu(bool columns, int index)
+{
+    CTableProxy* table = GetTable();
+    DornelView* view = GetDornelView();
+    if (!table || !view || index < 0)
+        return;
+    if (columns)
+        SelectCells(index, 0, Table::CRange(index, 0, index + 1, table->GetRowCount()), true, true, true);
+    else
+        SelectCells(0, index, Table::CRange(0, index, table->GetColumnCount(), index + 1), true, true, true);
+    const CRect knob = columns ? m_pColumns->GetKnobRect(index) : m_pRows->GetKnobRect(index);
+    CPoint corner(knob.left, knob.bottom);
+    if (TileEngine* engine = GetTileEngine())
+        engine->GetObjectTransform(GetTableObject(), true).ApplyTo(corner);
+    const CRect client = view->PaperToClientRect(CRect(corner, corner));
+    QMenu* menu = view->GetDefaultContextMenu(CString(columns ? u"TableColumn" : u"TableRow"));
+    if (menu)
+        view->ShowContextMenu(menu, view->mapToGlobal(QPoint(client.left, client.top)));
+}
+
+QMenu* TableEditTool::GetContextMenu(CPoint& client)
+{
+    DornelView* view = GetDornelView();
+    TableObject* object = GetTableObject();
+    if (!view || !object)
+        return TextEditTool::GetContextMenu(client);
+    QMenu* menu = view->GetDefaultContextMenu(CString(u"DornelTable"));
+    if (menu)
+        ContextMenuItems::Remove(*menu, object->IsCalendar() ? 35087 : 34081);
+    return menu;
+}
+
+void TableEditTool::BuildMessageMap()
+{
+    CMessageMap& map = GetMessageMap();
+    const auto always = [](CCmdUI* ui) { ui->Enable(TRUE); };
+    // Insert Rows and Insert Columns: how many and where, then one step.
+    for (const bool columns : {false, true}) {
+        const UINT id = columns ? 35092 : 35094;
+        map.OnCommand(id, [this, columns] {
+            if (!GetTable())
+                return;
+            std::unique_ptr<ITableInsertDlg> dialog(CreateDialogByName<ITableInsertDlg>("TableInsertRequest"));
+            if (!dialog)
+                return;
+            dialog->SetColumns(columns);
+            if (!dialog->Run())
+                return;
+            const int count = std::clamp(dialog->GetCount(), 1, 255);
+            if (columns)
+                RunTableCmd(new TableInsertColsCmd(count, -1, dialog->IsBefore()));
+            else
+                RunTableCmd(new TableInsertRowsCmd(count, -1, dialog->IsBefore()));
+        });
+        map.OnUpdate(id, always);
+    }
+    map.OnCommand(35073, [this] { DeleteRows(); });
+    map.OnUpdate(35073, always);
+    map.OnCommand(35072, [this] { DeleteColumns(); });
+    map.OnUpdate(35072, always);
+    map.OnCommand(35074, [this] { DeleteTable(); });
+    map.OnUpdate(35074, always);
+    map.OnCommand(35095, [this] {
+        DornelView* view = GetDornelView();
+        RunTableCmd(new TableMergeCellsCmd(view ? view->GetDornelDoc() : nullptr, true, kSelected));
+    });
+    map.OnUpdate(35095, [this](CCmdUI* ui) { ui->Enable(IsMultiCellSelection()); });
+    map.OnCommand(35103, [this] { RunTableCmd(new TableMergeCellsCmd(nullptr, false, kSelected)); });
+    map.OnUpdate(35103, [this](CCmdUI* ui) {
+        CTableProxy* table = GetTable();
+        ui->Enable(table && table->ContainsBrokenCell(GetEditRange()));
+    });
+    map.OnCommand(35076, [this] { RunTableCmd(new TableDistributeCellsCmd(false, kSelected)); });
+    map.OnUpdate(35076, [this](CCmdUI* ui) { ui->Enable(GetCellSelection().GetHeight() > 1); });
+    map.OnCommand(35075, [this] { RunTableCmd(new TableDistributeCellsCmd(true, kSelected)); });
+    map.OnUpdate(35075, [this](CCmdUI* ui) { ui->Enable(GetCellSelection().GetWidth() > 1); });
+    map.OnCommand(35089, [this] { RunTableCmd(new TableFillCmd(true, Table::CRange())); });
+    map.OnUpdate(35089, [this](CCmdUI* ui) { ui->Enable(GetCellSelection().GetHeight() > 1); });
+    map.OnCommand(35090, [this] { RunTableCmd(new TableFillCmd(false, Table::CRange())); });
+    map.OnUpdate(35090, [this](CCmdUI* ui) { ui->Enable(GetCellSelection().GetWidth() > 1); });
+    map.OnCommand(35065, [this] { RunTableCmd(new TableAutofitCellsCmd(true, kSelected)); });
+    map.OnUpdate(35065, always);
+    map.OnCommand(35066, [this] { RunTableCmd(new TableAutofitCellsCmd(false, kSelected)); });
+    map.OnUpdate(35066, always);
+    map.OnCommand(35101, [this] { SelectRows(); });
+    map.OnUpdate(35101, always);
+    map.OnCommand(35099, [this] { SelectColumns(); });
+    map.OnUpdate(35099, always);
+    map.OnCommand(35102, [this] { SelectAll(); });
+    map.OnUpdate(35102, always);
+    map.OnCommand(35098, [] {});
+    map.OnUpdate(35098, always);
+    map.OnCommand(35104, [this] {
+        DornelView* view = GetDornelView();
+        Selection* selection = GetSelection();
+        if (!view || !selection || !GetTable())
+            return;
+        CmdTransaction transaction(view->GetDornelDoc(), CString());
+        transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new TableSortCmd), selection);
+        transaction.FullUpdate(true);
+    });
+    // The sort sheet is made by name; until the windows layer has it the
+    // command stays disabled.
+    map.OnUpdate(35104, [this](CCmdUI* ui) {
+        ui->Enable(GetTableObject() != nullptr && CRuntimeClass::FromName("TableSortSheet") != nullptr);
+    });
+    // Vertical alignment: top, centre, bottom, justified.
+    static constexpr std::pair<UINT, int> kAlignments[] = {{34537, 0}, {34535, 1}, {34534, 2}, {34536, 3}};
+    for (const auto& [id, alignment] : kAlignments) {
+        const int align = alignment;
+        map.OnCommand(id, [this, align] {
+            Selection* selection = GetSelection();
+            if (!selection || !GetTable())
+                return;
+            Kernel::CPtr<SelectionCmd> command(new TableCellVAlignCmd(align, kSelected));
+            command->Execute(selection, true);
+        });
+        map.OnUpdate(id, [this, align](CCmdUI* ui) {
+            TableObject* object = GetTableObject();
+            CTableProxy* table = GetTable();
+            if (!object || !table) {
+                ui->Enable(FALSE);
+                return;
+            }
+            ui->Enable(align != 3 || !object->IsHtmlTable());
+            const Table::CRange range = table->GrowToBroken(GetEditRange());
+            bool all = !range.IsEmpty();
+            for (int y = range.GetY1(); y < range.GetY2() && all; ++y)
+                for (int x = range.GetX1(); x < range.GetX2() && all; ++x)
+                    if (const Table::CCell* cell = table->GetCell(x, y))
+                        all = cell->GetVAlignType() == align;
+            ui->SetCheck(all ? 1 : 0);
+        });
+    }
+}

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/view/DornelView.h"
+#include "commands/ICreateTableDlg.h"
+#include "document/DornelDoc.h"
+#include "model/Selection.h"
+#include "model/tables/CTableProxy.h"
+#include "model/tables/TableObject.h"
+#include "platform/common/VCCmdStack.h"
+#include "platform/mfc/CObject.h"
+#include "platform/ui/KeyState.h"
+#include "support/document/DocumentDump.h"
+#include "support/view/ViewHarness.h"
+#include "tools/table/TableTool.h"
+
+namespace {
+
+// What the scripted create-table dialog was shown and answers.
+struct CreateTableScript
+{
+    bool ok = true;
+    int rows = 2;
+    int columns = 3;
+    int shownRows = -1;
+    int shownColumns = -1;
+    int runs = 0;
+};
+CreateTableScript g_create;
+
+class ScriptedCreateTableDlg : public CObject, public ICreateTableDlg
+{
+    DECLARE_DYNCREATE(ScriptedCreateTableDlg)
+public:
+    void SetDocument(DornelDoc*, bool) override {}
+    void SetRows(int rows) override { g_create.shownRows = rows; }
+    void SetColumns(int columns) override { g_create.shownColumns = columns; }
+    bool Run() override
+    {
+        ++g_create.runs;
+        return g_create.ok;
+    }
+    int GetRows() const override { return g_create.rows; }
+    int GetColumns() const override { return g_create.columns; }
+    const Table::TableFormat* GetFormat() const override { return nullptr; }
+};
+IMPLEMENT_DYNCREATE(ScriptedCreateTableDlg, CObject)
+
+void RegisterScriptedCreateTable()
+{
+    static CRuntimeClass named = [] {
+        CRuntimeClass copy = *RUNTIME_CLASS(ScriptedCreateTableDlg);
+        copy.m_lpszClassName = "CreateTableRequest";
+        return copy;
+    }();
+    static bool once = (CRuntimeClass::Register(&named), true);
+    (void)once;
+}
+
+class TableToolTest : public ::testing::Test
+{
+public:
+    void SetUp() override
+    {
+        RegisterScriptedCreateTable();
+        g_create = CreateTableScript();
+        m_harness = std::make_unique<ViewHarness>();
+        SetScriptedModifiers(Qt::NoModifier);
+        m_harness->View().ClearSelection(false);
+        m_harness->UseTool(RUNTIME_CLASS(TableTool));
+        m_harness->Settle();
+    }
+    void TearDown() override
+    {
+        SetScriptedModifiers(std::nullopt);
+        m_harness.reset();
+    }
+    TableObject* Selected()
+    {
+        return dynamic_cast<TableObject*>(m_harness->View().GetSelection()->GetSingleObject());
+    }
+    std::string Dump() { return DocumentDump::DumpDocument(m_harness->Document()); }
+
+    std::unique_ptr<ViewHarness> m_harness;
+};
+
+} // namespace
+
+// A click proposes 3 columns and 5 rows for the default 270,000 by
+// 110,000 rectangle at the click; a small drag proposes one of each; the
+// new table is one undo step whose undo gives the document back.
+TEST_F(TableToolTest, ClicksAndDragsProposeTheirCounts)
+{
+    struct Row
+    {
+        const char* name;
+        CPoint from;
+        CPoint to;
+        int columns;
+        int rows;
+        CSize size;
+    };
+    const Row rows[] = {
+        {"a click", CPoint(100000, 100000), CPoint(100000, 100000), 3, 5, CSize(270000, 110000)},
+        {"a small drag", CPoint(100000, 100000), CPoint(180000, 120000), 1, 1, CSize(80000, 20000)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        SetUp();
+        const std::string before = Dump();
+        if (row.from == row.to)
+            m_harness->Click(row.from);
+        else
+            m_harness->Drag(row.from, row.to);
+        m_harness->Settle();
+        EXPECT_EQ(g_create.shownColumns, row.columns);
+        EXPECT_EQ(g_create.shownRows, row.rows);
+        TableObject* table = Selected();
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(table->GetTable()->GetColumnCount(), 3);
+        EXPECT_EQ(table->GetTable()->GetRowCount(), 2);
+        // A drag ends on whole pixels.
+        EXPECT_NEAR(table->GetTable()->GetBBox().Width(), row.size.cx, 750);
+        const std::string after = Dump();
+        DocumentDump::ExpectUndoRedo(m_harness->Document(), before, after);
+        ASSERT_TRUE(m_harness->Document().GetCmdStack()->Undo());
+        EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, Dump());
+        TearDown();
+    }
+}
+
+TEST_F(TableToolTest, CancelInsertsNothing)
+{
+    g_create.ok = false;
+    const int steps = m_harness->Document().GetCmdStack()->UndoSize();
+    m_harness->Click(CPoint(100000, 100000));
+    m_harness->Settle();
+    EXPECT_EQ(g_create.runs, 1);
+    EXPECT_EQ(m_harness->Document().GetCmdStack()->UndoSize(), steps);
+    EXPECT_EQ(Selected(), nullptr);
+}
+
+// Insert Table proposes the default rectangle's counts whatever the zoom.
+TEST_F(TableToolTest, InsertTableAtCentreProposesTheDefaultCounts)
+{
+    auto* tool = dynamic_cast<TableTool*>(m_harness->CurrentTool());
+    ASSERT_NE(tool, nullptr);
+    tool->InsertTableAtCentre();
+    m_harness->Settle();
+    EXPECT_EQ(g_create.shownColumns, 3);
+    EXPECT_EQ(g_create.shownRows, 5);
+    ASSERT_NE(Selected(), nullptr);
+    EXPECT_EQ(Selected()->GetTable()->GetBBox().Height() >= 110000, true);
+}
