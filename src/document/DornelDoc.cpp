@@ -358,6 +358,10 @@ void DornelDoc::UpdateAllViews(CView* sender, LONG hint, CObject* hintObject)
         m_pSummary->UpdatePageCount();
     if (hint == kHintSpreadLeaving)
         DropParkedSiteNode(hintObject);
+    // The generated objects count what they depend on; a regeneration hint
+    // is theirs alone.
+    if (m_pGeneratedObjects && m_pGeneratedObjects->OnHint(hint, hintObject) == 0 && hint != 0)
+        return;
     const std::vector<IDornelDocListener*> listeners = m_Listeners;
     for (IDornelDocListener* listener : listeners)
         if (std::find(m_Listeners.begin(), m_Listeners.end(), listener) != m_Listeners.end())
