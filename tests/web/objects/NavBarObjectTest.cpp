@@ -347,36 +347,48 @@ TEST(SiteMapBar, ABarOfTheCurrentPageIsStaleOnAnotherPage)
     EXPECT_EQ(ColumnTexts(*same), (std::vector<std::string>{"Contact"}));
 }
 
+// The site map rebuilt with columns of the height (the next rebuild takes
+// the bar's box).
+std::vector<std::string> ColumnsOfHeight(SiteMapNavBarObject& map, int height)
+{
+    for (Tree* child = map.GetFirstChild(); child; child = child->GetNextSibling()) {
+        auto* frame = static_cast<Frame*>(child);
+        RECT placed = frame->GetBBox(true);
+        frame->GetTransform().ApplyTo(placed);
+        frame->FitToRect(CRect(placed.left, placed.top, placed.right, placed.top + height), false);
+        frame->InvalidateBounds(0);
+    }
+    map.InvalidateBounds(0);
+    EXPECT_EQ(map.GetBBox(true).Height(), height);
+    EXPECT_TRUE(map.Regenerate());
+    return ColumnTexts(map);
+}
+
 TEST(SiteMapBar, TwoColumnsKeepBlocksTogetherAndTheRestIsLeftOut)
 {
     NavSiteFixture site;
     SiteMapNavBarObject* map = PlaceSiteMap(site, F::Welcome, 2);
     map->SetKeepBlocksTogether(true);
     ASSERT_TRUE(map->Regenerate());
-    // Columns a few lines tall: the next rebuild takes the bar's box.
-    for (Tree* child = map->GetFirstChild(); child; child = child->GetNextSibling()) {
-        auto* frame = static_cast<Frame*>(child);
-        const VCRect box = frame->GetBBox(true);
-        RECT placed = box;
-        frame->GetTransform().ApplyTo(placed);
-        frame->FitToRect(CRect(placed.left, placed.top, placed.right, placed.top + 50000), false);
-    }
-    map->InvalidateBounds(0);
-    ASSERT_EQ(map->GetBBox(true).Height(), 50000);
-    ASSERT_TRUE(map->Regenerate());
-    for (Tree* child = map->GetFirstChild(); child; child = child->GetNextSibling())
-        EXPECT_EQ(static_cast<Frame*>(child)->GetBBox(true).Height(), 50000);
-    const std::vector<std::string> columns = ColumnTexts(*map);
+
+    // Two lines a column: About's block starts the second column, does not
+    // fit even there and is split; what the last column cannot take is
+    // left out.
+    EXPECT_EQ(ColumnsOfHeight(*map, 50000), (std::vector<std::string>{"Welcome", "About|Team"}));
+
+    // Three or four lines a column: the block stays whole.
+    const std::vector<std::string> columns = ColumnsOfHeight(*map, 75000);
     ASSERT_EQ(columns.size(), 2u);
     EXPECT_EQ(columns[0].rfind("Welcome", 0), 0u) << columns[0];
-    // About's block (About, Team, Contact) is never split; the pages that
-    // do not fit in the last column are left out.
     for (const std::string& column : columns)
-        EXPECT_EQ(column.find("About") != std::string::npos, column.find("Contact") != std::string::npos)
-            << column;
+        EXPECT_EQ(column.find("About") != std::string::npos, column.find("Contact") != std::string::npos) << column;
     const std::string joined = columns[0] + "|" + columns[1];
     EXPECT_EQ(std::string("Welcome|About|Team|Contact|Services|Blog").rfind(joined, 0), 0u)
         << "the lines keep the site's order: " << joined;
+
+    // Without keeping blocks together the lines simply flow on.
+    map->SetKeepBlocksTogether(false);
+    EXPECT_EQ(ColumnsOfHeight(*map, 50000), (std::vector<std::string>{"Welcome|About", "Team|Contact"}));
 }
 
 TEST(NavBarPlacement, EveryAnchorPointStaysWhereItWas)
