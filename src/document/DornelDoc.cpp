@@ -344,6 +344,11 @@ void DornelDoc::UpdateAllViews(CView* sender, LONG hint, CObject* hintObject)
     if (m_pWebSiteProperties &&
         std::find(std::begin(kNamingHints), std::end(kNamingHints), hint) != std::end(kNamingHints))
         m_pWebSiteProperties->GetKeptPageFileNames().Forget();
+    // The generated objects count what they depend on; a regeneration hint
+    // is theirs alone.
+    if (m_pGeneratedObjects && m_pGeneratedObjects->OnHint(hint, hintObject) == 0 && hint != 0)
+        return;
+
     // Text wrap is the document's own business and never reaches the views.
     if (hint == kHintTextWrap) {
         UpdateTextWrap(dynamic_cast<Selection*>(hintObject));
@@ -358,10 +363,6 @@ void DornelDoc::UpdateAllViews(CView* sender, LONG hint, CObject* hintObject)
         m_pSummary->UpdatePageCount();
     if (hint == kHintSpreadLeaving)
         DropParkedSiteNode(hintObject);
-    // The generated objects count what they depend on; a regeneration hint
-    // is theirs alone.
-    if (m_pGeneratedObjects && m_pGeneratedObjects->OnHint(hint, hintObject) == 0 && hint != 0)
-        return;
     const std::vector<IDornelDocListener*> listeners = m_Listeners;
     for (IDornelDocListener* listener : listeners)
         if (std::find(m_Listeners.begin(), m_Listeners.end(), listener) != m_Listeners.end())

@@ -9,6 +9,10 @@ namespace {
 
 constexpr int kHintPageInserted = 11;
 constexpr int kHintPageDeleted = 12;
+// The site commands of this program also tell pages moved and the site's
+// page list changed; bars depend on both.
+constexpr int kHintPagesMoved = 13;
+constexpr int kHintSitePages = 34;
 constexpr int kHintSitePageData = 60;
 constexpr int kHintAnchors = 61;
 constexpr int kHintRegenerate = 21;
@@ -35,6 +39,8 @@ int GeneratedObjectUpdateMgr::OnHint(int hint, void*)
     switch (hint) {
     case kHintPageInserted:
     case kHintPageDeleted:
+    case kHintPagesMoved:
+    case kHintSitePages:
     case kHintSitePageData:
         ++m_nSiteCount;
         return hint;
