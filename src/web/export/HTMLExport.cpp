@@ -10,6 +10,7 @@
 
 #include "document/DocumentKeyValues.h"
 #include "document/DornelDoc.h"
+#include "document/web/GeneratedObjectUpdateMgr.h"
 #include "document/IDocumentHost.h"
 #include "document/web/CRSSFeeds.h"
 #include "document/web/HtmlTempExportData.h"
@@ -366,6 +367,13 @@ bool HTMLExport::ExportSite(const HTMLExportRequest& request)
 
     if (request.PlaceholderPages)
         WritePlaceholderPages();
+
+    // Stale navigation bars and site maps are rebuilt here, on the
+    // document's thread, before any page writer starts.
+    if (GeneratedObjectUpdateMgr* generated = m_pDocument->GetGeneratedObjectUpdateMgr())
+        for (const int index : m_Pages)
+            if (Spread* page = m_pDocument->GetSpreadOfPage(index))
+                generated->RefreshSpreadWithMasters(page, false, false);
 
     InfoVisitor counter(m_pDocument, true, false);
     for (const int index : m_Pages)

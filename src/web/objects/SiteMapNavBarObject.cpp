@@ -24,6 +24,7 @@
 #include "platform/kernel/IClassProperty.h"
 #include "platform/kernel/PropertyExchange.h"
 #include "platform/mfc/CArchive.h"
+#include "platform/mfc/CException.h"
 #include "platform/mfc/StringFormat.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
 #include "platform/story/atts/CParaAtts.h"
@@ -46,6 +47,8 @@ constexpr int kDefaultHeight = 375000;
 constexpr int kRescaleDelay = 2000;
 constexpr int kInvalidateDelay = 250;
 constexpr int kDeepestStyledLevel = 2;
+// Far beyond any page, well inside the text engine's lengths.
+constexpr qint64 kLongestIndent = 1 << 28;
 
 // The wait cursor while the map is rebuilt, where there is a screen.
 class RebuildCursor
@@ -249,13 +252,15 @@ void SiteMapNavBarObject::CreateColumns(Columns& columns)
         box = VCRect(0, 0, size.cx, size.cy);
     }
     const int count = std::max(1, m_nNumColumns);
-    const int width = std::max(0, (box.Width() - m_nColumnMargin * (count - 1)) / count);
+    // Worked out wide: a stored margin may be any long.
+    const qint64 width =
+        std::max<qint64>(0, (qint64(box.Width()) - qint64(m_nColumnMargin) * (count - 1)) / count);
     for (int i = 0; i < count; ++i) {
         auto* frame = new Frame;
         frame->AttachStoryLayout(document->GetStoryRoot(), nullptr);
         frame->SetStoryProxyFlag(true);
         frame->SetComposeTarget(document->GetDocumentMode() == 1 ? 1 : 0);
-        const CRect rect(box.left, box.top, box.left + width, box.bottom);
+        const CRect rect(box.left, box.top, box.left + static_cast<int>(width), box.bottom);
         frame->ApplyDefaultAttributes(document->GetAttributesMgr(), rect);
         frame->FitToRect(rect, false);
         if (frame->HasNoColumns())
@@ -266,7 +271,8 @@ void SiteMapNavBarObject::CreateColumns(Columns& columns)
         }
         AppendChild(frame);
         if (i > 0)
-            frame->ApplyTransform(V2DLtGeneral(V2DLtTranslate(i * (width + m_nColumnMargin), 0)), 0);
+            frame->ApplyTransform(
+                V2DLtGeneral(V2DLtTranslate(double(i) * double(width + m_nColumnMargin), 0)), 0);
         columns.frames.push_back(frame);
     }
 }
@@ -309,7 +315,9 @@ void SiteMapNavBarObject::WriteLine(Columns& columns, HyperlinkTree* entry, cons
         const int base = para->Get(Story::CAttKey(Story::ParaInt::LeftIndent), own)
                              ? own.GetInt()
                              : columns.defaultLeftIndent;
-        para->Add(Story::ParaInt::LeftIndent, base + (depth - kDeepestStyledLevel) * m_nIndent);
+        const qint64 indent = qint64(base) + qint64(depth - kDeepestStyledLevel) * m_nIndent;
+        para->Add(Story::ParaInt::LeftIndent,
+                  static_cast<int>(std::clamp<qint64>(indent, -kLongestIndent, kLongestIndent)));
     }
     if (!para->IsEmpty()) {
         Story::CCmdApplyParaDelta apply(para.get());
@@ -409,7 +417,7 @@ void SiteMapNavBarObject::Serialize(CArchive& ar)
         VCFF::Serialize(ar, margin);
         VCFF::Serialize(ar, m_bKeepBlocksTogether);
         if (ar.IsLoading()) {
-            if (columns < 1 || columns > kMaxColumns || margin < 0)
+            if (columns < 1 || columns > kMaxColumns || margin < 0 || margin > kMaxLength)
                 throw CArchiveException(CArchiveException::badIndex);
             m_nNumColumns = columns;
             m_nColumnMargin = margin;
@@ -417,6 +425,8 @@ void SiteMapNavBarObject::Serialize(CArchive& ar)
     }
     LONG indent = m_nIndent;
     VCFF::Serialize(ar, indent);
+    if (ar.IsLoading() && (indent < -kMaxLength || indent > kMaxLength))
+        throw CArchiveException(CArchiveException::badIndex);
     m_nIndent = indent;
     for (int level = 0; level < kLevels; ++level) {
         SerializeDelta(ar, m_pGlyphDelta[level]);
@@ -460,7 +470,8 @@ bool SiteMapNavBarObject::SetProperties(IClassProperty* node)
     Exchange(ex, u"ColumnMargin", m_nColumnMargin, 3750);
     Exchange(ex, u"KeepBlocksTogether", m_bKeepBlocksTogether, false);
     Exchange(ex, u"Indent", m_nIndent, 7500);
-    if (m_nNumColumns < 1 || m_nNumColumns > kMaxColumns || m_nColumnMargin < 0)
+    if (m_nNumColumns < 1 || m_nNumColumns > kMaxColumns || m_nColumnMargin < 0 ||
+        m_nColumnMargin > kMaxLength || m_nIndent < -kMaxLength || m_nIndent > kMaxLength)
         return false;
     for (int level = 0; level < kLevels; ++level) {
         ExchangeDelta(ex, LevelKey(u"GlyphDelta", level), m_pGlyphDelta[level]);

@@ -29,6 +29,8 @@ public:
     static constexpr int kLevels = 3;
     // More columns than a page could show are refused on reading.
     static constexpr int kMaxColumns = 100;
+    // Margins and indents beyond any page (some 230 inches) likewise.
+    static constexpr int kMaxLength = 1 << 24;
 
     SiteMapNavBarObject();
     // The bar takes nothing; deltas are shared.
