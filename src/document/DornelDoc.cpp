@@ -563,6 +563,8 @@ void* DornelDoc::QueryService(int number)
         return static_cast<VorelGDI::IResManager*>(m_pResources.get());
     if (number == SideStore)
         return m_pSideStore;
+    if (number == DocAssetManager::kService)
+        return m_pAssetManager.get();
     return nullptr;
 }
 
