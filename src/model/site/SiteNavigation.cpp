@@ -162,6 +162,13 @@ HyperlinkTree* BuildNavLinkTreeFrom(IDornelDoc* document, WebTree* start, const 
     return BuildSiteHyperlinkTree(start, document, true, page, homeItem, currentItem, withChildren, withAnchors);
 }
 
+HyperlinkTree* BuildSiteLinkTree(IDornelDoc* document)
+{
+    HyperlinkTree* home = nullptr;
+    HyperlinkTree* current = nullptr;
+    return BuildNavLinkTree(document, true, nullptr, home, current, true, false);
+}
+
 CString GetNavigationKindName(int kind)
 {
     struct KindText

@@ -29,6 +29,10 @@ HyperlinkTree* BuildNavLinkTreeFrom(IDornelDoc* document, WebTree* start, const 
                                     HyperlinkTree*& homeItem, HyperlinkTree*& currentItem, bool withChildren,
                                     bool withAnchors);
 
+// The site's pages as a new link tree for navigation (pages left out of
+// navigation left out, children below their pages); null without a site.
+HyperlinkTree* BuildSiteLinkTree(IDornelDoc* document);
+
 // The display name of a navigation kind; kind 13 has none, unknown kinds
 // are named as the home page.
 CString GetNavigationKindName(int kind);
