@@ -47,6 +47,9 @@
 #include "model/DrawObject.h"
 #include "model/Hyperlink.h"
 #include "model/site/HyperlinkTree.h"
+#include "document/web/DocAssetManager.h"
+#include "web/navbars/assets/NavTree.h"
+#include "web/navbars/assets/NavTreeDocAsset.h"
 #include "web/objects/SiteMapNavBarObject.h"
 #include "model/shapes/WarpObject.h"
 #include "platform/gdi/CWarpMesh.h"
@@ -2392,6 +2395,20 @@ void NavBarSeeds()
     Seed("navbars", "custom-map.xml", PropertiesObject(custom), 1);
     custom.SetFactoryType(NavBarObject::MultiLevel);
     Seed("navbars", "multi-level-map", ArchiveObject(&custom), 0);
+
+    Kernel::CPtr<NavTreeDocAsset> asset(new NavTreeDocAsset);
+    auto* tree = new NavTree(list.get());
+    tree->SetName(CString(u"customnavtree-1"));
+    tree->SetId(CString(u"customNavTree1"));
+    asset->SetNavTree(tree, true);
+    Seed("navbars", "tree-asset.xml", PropertiesObject(*asset), 4);
+    DornelDoc document;
+    asset->SetDocument(&document);
+    Kernel::CPtr<DocAsset> plainAsset(new DocAsset);
+    DocAssetManager::Of(&document)->Add(plainAsset.get());
+    Seed("navbars", "asset-list.xml",
+         Properties([&](VCClassProperty& root) { DocAssetManager::Of(&document)->GetProperties(&root); }), 5);
+    asset->SetDocument(nullptr);
 }
 
 int main(int argc, char** argv)

@@ -1,20 +1,26 @@
-// Navigation bars and their link lists, by the first byte (modulo 4): 0 a
-// site map from the archive form, 1 one from property XML, 2 a custom link
-// list from its archive form, 3 one from its property form. What is
-// accepted is stored again in both forms, copied, and, as a bar, placed on
-// a page of a small site and rebuilt for every navigation kind.
+// Navigation bars, their link lists and shared assets, by the first byte
+// (modulo 6): 0 a site map from the archive form, 1 one from property XML,
+// 2 a custom link list from its archive form, 3 one from its property form,
+// 4 a navigation tree asset from property XML, 5 a document's asset list
+// from property XML. What is accepted is stored again in both forms,
+// copied, and, as a bar, placed on a page of a small site and rebuilt for
+// every navigation kind.
 
 #include "FuzzSupport.h"
 
 #include <memory>
 
 #include "document/DornelDoc.h"
+#include "document/web/DocAssetManager.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
 #include "model/docmodel/DocModelMultiple.h"
 #include "model/site/HyperlinkTree.h"
 #include "platform/common/VCClassProperty.h"
 #include "platform/mfc/CArchive.h"
+#include "web/navbars/assets/NavTree.h"
+#include "web/navbars/assets/NavTreeDocAsset.h"
+#include "web/navbars/assets/NavTreeNaming.h"
 #include "web/objects/GeneratedObjectRefresh.h"
 #include "web/objects/SiteMapNavBarObject.h"
 
@@ -56,13 +62,35 @@ void UseBar(std::unique_ptr<SiteMapNavBarObject> bar)
     Fuzz::StoreArchive(placed);
 }
 
+// A tree asset as the document uses one: listed, copied, compared, named
+// and stored again.
+void UseAssets(DornelDoc& document)
+{
+    DocAssetManager* manager = DocAssetManager::Of(&document);
+    std::vector<Kernel::CPtr<NavTreeDocAsset>> trees;
+    ListNavTreeAssets(&document, trees);
+    for (const Kernel::CPtr<NavTreeDocAsset>& tree : trees) {
+        Kernel::CPtr<DocAsset> copy(tree->Clone());
+        if (!copy->IsEqual(*tree))
+            __builtin_trap();
+        if (tree->GetNavTree()->GetTree())
+            UseTree(*const_cast<HyperlinkTree*>(tree->GetNavTree()->GetTree()));
+        (void)tree->GetNavTree()->GetScriptFileName();
+    }
+    Kernel::CPtr<NavTreeDocAsset> made(new NavTreeDocAsset(manager));
+    made->ResetFromSite(&document);
+    MakeUniqueNavTreeName(&document, made.get());
+    MakeUniqueNavTreeId(&document, made.get());
+    Fuzz::StoreProperties([&](VCClassProperty& root) { manager->GetProperties(&root); });
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     Fuzz::Start();
     const Fuzz::Input input(data, size);
-    switch (input.selector % 4) {
+    switch (input.selector % 6) {
     case 0: {
         std::unique_ptr<SiteMapNavBarObject> read;
         if (Fuzz::Accepted([&] {
@@ -86,7 +114,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             UseTree(*tree);
         break;
     }
-    default: {
+    case 4: {
+        if (auto read = Fuzz::TakeFromProperties<NavTreeDocAsset>(input.bytes)) {
+            Kernel::CPtr<NavTreeDocAsset> asset(read.release());
+            DornelDoc document;
+            asset->SetDocument(&document);
+            UseAssets(document);
+            Fuzz::StoreProperties(*asset);
+        }
+        break;
+    }
+    case 5: {
+        DornelDoc document;
+        Fuzz::ReadProperties(input.bytes, [&](VCClassProperty& root) {
+            DocAssetManager::Of(&document)->SetProperties(&root);
+        });
+        UseAssets(document);
+        break;
+    }
+    case 3: {
         auto tree = std::make_unique<HyperlinkTree>();
         bool accepted = false;
         Fuzz::ReadProperties(input.bytes,
@@ -97,6 +143,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             Fuzz::NoteRefusal("link list");
         break;
     }
+    default:
+        break;
     }
     return 0;
 }
