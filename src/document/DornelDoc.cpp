@@ -344,10 +344,11 @@ void DornelDoc::UpdateAllViews(CView* sender, LONG hint, CObject* hintObject)
     if (m_pWebSiteProperties &&
         std::find(std::begin(kNamingHints), std::end(kNamingHints), hint) != std::end(kNamingHints))
         m_pWebSiteProperties->GetKeptPageFileNames().Forget();
-    // The generated objects count what they depend on; a regeneration hint
-    // is theirs alone.
-    if (m_pGeneratedObjects && m_pGeneratedObjects->OnHint(hint, hintObject) == 0 && hint != 0)
-        return;
+    // The generated objects count what they depend on, and rebuild at once
+    // on a regeneration hint. That hint still reaches the views: the
+    // scheme and site commands that send it need them redrawn.
+    if (m_pGeneratedObjects)
+        m_pGeneratedObjects->OnHint(hint, hintObject);
 
     // Text wrap is the document's own business and never reaches the views.
     if (hint == kHintTextWrap) {
