@@ -7,10 +7,12 @@
 
 #include "commands/CmdTransaction.h"
 #include "commands/DocAssetCmd.h"
+#include "commands/HyperlinkTreeDocAssetCmd.h"
 #include "document/DornelDoc.h"
 #include "document/web/DocAsset.h"
 #include "document/web/DocAssetManager.h"
 #include "document/web/DocAssetUser.h"
+#include "model/Hyperlink.h"
 #include "platform/common/VCCmdStack.h"
 #include "support/TempDir.h"
 
@@ -150,4 +152,33 @@ TEST(DocAssets, ASavedListOfEqualAssetsLoadsOnce)
     DocAssetManager* manager = DocAssetManager::Of(&reopened);
     ASSERT_EQ(manager->GetAssets().size(), 1u);
     EXPECT_EQ(manager->GetAssets().front()->GetManager(), manager);
+}
+
+TEST(DocAssets, ALinkInAnAssetIsReplacedWithUndoAndRedoAndItsUsersHear)
+{
+    DornelDoc document;
+    document.OnNewDocument();
+    Kernel::CPtr<DocAsset> asset(new DocAsset);
+    asset->SetDocument(&document);
+    CountingUser bar;
+    asset->AddUser(&bar);
+    Hyperlink live;
+    live.SetURL(CString(u"https://example.org/old"));
+    auto* replacement = new Hyperlink;
+    replacement->SetEmail(CString(u"team@example.org"));
+    {
+        CmdTransaction transaction(&document, CString());
+        transaction.DoDocumentCmd(
+            Kernel::CPtr<DocumentCmd>(new HyperlinkTreeDocAssetCmd(asset.get(), &live, replacement)));
+    }
+    EXPECT_EQ(live.GetType(), Hyperlink::Email);
+    VCCmdStack& stack = *document.GetCmdStack();
+    ASSERT_TRUE(stack.Undo());
+    EXPECT_EQ(live.GetType(), Hyperlink::InternetPage);
+    EXPECT_EQ(live.GetURL(), CString(u"https://example.org/old"));
+    ASSERT_TRUE(stack.Redo());
+    EXPECT_EQ(live.GetType(), Hyperlink::Email);
+    EXPECT_EQ(bar.told, 3);
+    document.ClearUndoHistory();
+    asset->RemoveUser(&bar);
 }
