@@ -3,7 +3,7 @@
 HyperlinkTreeIteratorChildLevel::HyperlinkTreeIteratorChildLevel(IDornelDoc* document, WebSiteDocPage* page,
                                                                  HyperlinkTree*, bool forExport,
                                                                  const Options& options)
-    : HyperlinkTreeIterator(document, page, forExport, options)
+    : HyperlinkTreeIteratorLevel(document, page, forExport, options)
 {
     BuildTree();
     m_bHomePending = options.includeHome;
@@ -15,26 +15,4 @@ HyperlinkTreeIteratorChildLevel::HyperlinkTreeIteratorChildLevel(IDornelDoc* doc
     if (!m_pPosition)
         m_bHomePending = true;
     m_bHomePending = m_bHomePending && m_pHome;
-}
-
-HyperlinkTree* HyperlinkTreeIteratorChildLevel::Current()
-{
-    return m_bHomePending ? m_pHome : m_pPosition;
-}
-
-void HyperlinkTreeIteratorChildLevel::Next()
-{
-    if (m_bHomePending) {
-        m_bHomePending = false;
-        return;
-    }
-    Advance();
-    ApplySkipRule();
-}
-
-void HyperlinkTreeIteratorChildLevel::Advance()
-{
-    m_pPosition = NextSibling(m_pPosition);
-    if (m_pPosition && m_pPosition == m_pHome)
-        m_pPosition = NextSibling(m_pPosition);
 }

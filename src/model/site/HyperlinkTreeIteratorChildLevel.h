@@ -1,10 +1,10 @@
 #pragma once
 
-#include "model/site/HyperlinkTreeIterator.h"
+#include "model/site/HyperlinkTreeIteratorLevel.h"
 
 // The page's child entries (its anchors after its child pages), with the home page ahead of them when asked;
 // a page without children shows the home page.
-class HyperlinkTreeIteratorChildLevel : public HyperlinkTreeIterator
+class HyperlinkTreeIteratorChildLevel : public HyperlinkTreeIteratorLevel
 {
 public:
     static constexpr int kKind = 4;
@@ -12,11 +12,5 @@ public:
     HyperlinkTreeIteratorChildLevel(IDornelDoc* document, WebSiteDocPage* page, HyperlinkTree* custom,
                                     bool forExport, const Options& options);
 
-    HyperlinkTree* Current() override;
-    void Next() override;
     int GetKind() const override { return kKind; }
-    void Advance() override;
-
-private:
-    bool m_bHomePending = false;
 };

@@ -3,7 +3,7 @@
 HyperlinkTreeIteratorParentLevel::HyperlinkTreeIteratorParentLevel(IDornelDoc* document, WebSiteDocPage* page,
                                                                    HyperlinkTree*, bool forExport,
                                                                    const Options& options)
-    : HyperlinkTreeIterator(document, page, forExport, options)
+    : HyperlinkTreeIteratorLevel(document, page, forExport, options)
 {
     BuildTree();
     m_bHomePending = options.includeHome;
@@ -19,26 +19,4 @@ HyperlinkTreeIteratorParentLevel::HyperlinkTreeIteratorParentLevel(IDornelDoc* d
     if (m_pPosition == m_pHome)
         m_pPosition = NextSibling(m_pPosition);
     ApplySkipRule();
-}
-
-HyperlinkTree* HyperlinkTreeIteratorParentLevel::Current()
-{
-    return m_bHomePending ? m_pHome : m_pPosition;
-}
-
-void HyperlinkTreeIteratorParentLevel::Next()
-{
-    if (m_bHomePending) {
-        m_bHomePending = false;
-        return;
-    }
-    Advance();
-    ApplySkipRule();
-}
-
-void HyperlinkTreeIteratorParentLevel::Advance()
-{
-    m_pPosition = NextSibling(m_pPosition);
-    if (m_pPosition && m_pPosition == m_pHome)
-        m_pPosition = NextSibling(m_pPosition);
 }

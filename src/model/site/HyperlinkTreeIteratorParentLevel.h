@@ -1,10 +1,10 @@
 #pragma once
 
-#include "model/site/HyperlinkTreeIterator.h"
+#include "model/site/HyperlinkTreeIteratorLevel.h"
 
 // The entries of the level above the page (the top level for a top-level page), the home page ahead of them
 // when asked or when that level begins with it, never in the middle.
-class HyperlinkTreeIteratorParentLevel : public HyperlinkTreeIterator
+class HyperlinkTreeIteratorParentLevel : public HyperlinkTreeIteratorLevel
 {
 public:
     static constexpr int kKind = 1;
@@ -12,11 +12,5 @@ public:
     HyperlinkTreeIteratorParentLevel(IDornelDoc* document, WebSiteDocPage* page, HyperlinkTree* custom,
                                      bool forExport, const Options& options);
 
-    HyperlinkTree* Current() override;
-    void Next() override;
     int GetKind() const override { return kKind; }
-    void Advance() override;
-
-private:
-    bool m_bHomePending = false;
 };

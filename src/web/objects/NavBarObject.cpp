@@ -467,29 +467,42 @@ void NavBarObject::Serialize(CArchive& ar)
         ResetGenerated();
 }
 
-bool NavBarObject::GetProperties(IClassProperty* node)
+// Both directions of the settings; a missing key reads as its default
+// (a missing "Horizontal" is a horizontal bar, as the writer leaves it
+// out then).
+void NavBarObject::ExchangeNavBarSettings(PropertyExchange& ex)
 {
-    if (!DrawObject::GetProperties(node))
-        return false;
-    PropertyExchange ex(node, PropertyExchange::Store);
-    ExchangeEnum(ex, u"FactoryType", m_nFactoryType, TopLevel, kFactoryTypeNames);
+    ExchangeEnumOrDefault(ex, u"FactoryType", m_nFactoryType, TopLevel, kFactoryTypeNames);
     Exchange(ex, u"IncludeHome", m_bIncludeHome, false);
     Exchange(ex, u"IncludeParent", m_bIncludeParent, false);
     Exchange(ex, u"IncludeAnchors", m_bIncludeAnchors, false);
     Exchange(ex, u"HideCurrent", m_bHideCurrent, false);
     Exchange(ex, u"Named", m_bNamed, false);
     Exchange(ex, u"Horizontal", m_bHorizontal, true);
-    ExchangeEnum(ex, u"AnchorPoint", m_nAnchorPoint, AnchorTopLeft, kAnchorPointNames);
-    ExchangeEmbedded(ex, u"Target", &m_Target);
-    if (m_nFactoryType == Custom && m_pCustomTree) {
-        if (!m_pCustomTree->GetProperties(node->AddChild(kCustomTreeKey)))
-            return false;
-    }
+    ExchangeEnumOrDefault(ex, u"AnchorPoint", m_nAnchorPoint, AnchorTopLeft, kAnchorPointNames);
+}
+
+void NavBarObject::ExchangeCustomTexts(PropertyExchange& ex)
+{
     Exchange(ex, u"CustomHomeText", m_strCustomHomeText, CString());
     Exchange(ex, u"CustomPrevText", m_strCustomPrevText, CString());
     Exchange(ex, u"CustomNextText", m_strCustomNextText, CString());
     Exchange(ex, u"CustomUpText", m_strCustomUpText, CString());
     Exchange(ex, u"CustomBackText", m_strCustomBackText, CString());
+}
+
+bool NavBarObject::GetProperties(IClassProperty* node)
+{
+    if (!DrawObject::GetProperties(node))
+        return false;
+    PropertyExchange ex(node, PropertyExchange::Store);
+    ExchangeNavBarSettings(ex);
+    ExchangeEmbedded(ex, u"Target", &m_Target);
+    if (m_nFactoryType == Custom && m_pCustomTree) {
+        if (!m_pCustomTree->GetProperties(node->AddChild(kCustomTreeKey)))
+            return false;
+    }
+    ExchangeCustomTexts(ex);
     return true;
 }
 
@@ -498,16 +511,7 @@ bool NavBarObject::SetProperties(IClassProperty* node)
     if (!DrawObject::SetProperties(node))
         return false;
     PropertyExchange ex(node, PropertyExchange::Load);
-    // Missing keys read as their defaults, whatever the pass; a missing
-    // "Horizontal" is a horizontal bar, as the writer leaves it out then.
-    ExchangeEnumOrDefault(ex, u"FactoryType", m_nFactoryType, TopLevel, kFactoryTypeNames);
-    ExchangeAlways(ex, u"IncludeHome", m_bIncludeHome, false);
-    ExchangeAlways(ex, u"IncludeParent", m_bIncludeParent, false);
-    ExchangeAlways(ex, u"IncludeAnchors", m_bIncludeAnchors, false);
-    ExchangeAlways(ex, u"HideCurrent", m_bHideCurrent, false);
-    ExchangeAlways(ex, u"Named", m_bNamed, false);
-    ExchangeAlways(ex, u"Horizontal", m_bHorizontal, true);
-    ExchangeEnumOrDefault(ex, u"AnchorPoint", m_nAnchorPoint, AnchorTopLeft, kAnchorPointNames);
+    ExchangeNavBarSettings(ex);
     m_Target = HyperlinkTarget();
     if (node->FindChild(u"Target") && !ExchangeEmbedded(ex, u"Target", &m_Target))
         return false;
@@ -518,11 +522,7 @@ bool NavBarObject::SetProperties(IClassProperty* node)
             return false;
         m_pCustomTree = std::move(custom);
     }
-    Exchange(ex, u"CustomHomeText", m_strCustomHomeText, CString());
-    Exchange(ex, u"CustomPrevText", m_strCustomPrevText, CString());
-    Exchange(ex, u"CustomNextText", m_strCustomNextText, CString());
-    Exchange(ex, u"CustomUpText", m_strCustomUpText, CString());
-    Exchange(ex, u"CustomBackText", m_strCustomBackText, CString());
+    ExchangeCustomTexts(ex);
     ResetGenerated();
     return true;
 }

@@ -7,6 +7,7 @@
 #include "platform/mfc/CString.h"
 
 class DornelDoc;
+class PropertyExchange;
 class HyperlinkTree;
 class HyperlinkTreeIterator;
 class Spread;
@@ -172,6 +173,8 @@ protected:
 
 private:
     void DeleteChildren();
+    void ExchangeNavBarSettings(PropertyExchange& ex);
+    void ExchangeCustomTexts(PropertyExchange& ex);
 
     int m_nFactoryType = TopLevel;
     bool m_bIncludeHome = false;

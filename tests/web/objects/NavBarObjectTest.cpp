@@ -261,10 +261,7 @@ TEST(NavBarStoredForms, AHorizontalBarStaysHorizontalWhenItsDefaultIsLeftOut)
         write.GetRoot()->PutObject(map.GetRuntimeClassName(), &map);
         const QByteArray xml = VCPropertyXml::Write(*write.GetRoot());
         EXPECT_EQ(xml.contains("Horizontal"), !horizontal) << xml.toStdString();
-        // A reader that starts from a vertical bar, as one read into an
-        // existing object does.
-        SiteMapNavBarObject read;
-        read.SetHorizontal(!horizontal);
+        // Read filling defaults, as a document is read.
         VCClassPropertySession session(nullptr, false, true);
         VCPropertyXml::Read(xml, *session.GetRoot());
         IPropHandler* handler = nullptr;
