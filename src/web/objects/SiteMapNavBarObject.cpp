@@ -402,6 +402,10 @@ bool SiteMapNavBarObject::Regenerate()
         AddBlock(columns, entry, label, splittable);
     }
     it.reset();
+    // A column whose last line went on to the next one was left
+    // uncomposed by the deletion.
+    for (Frame* frame : columns.frames)
+        frame->Compose();
     InvalidateBounds(kInvalidateDelay);
     return true;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../../model/GoldenImage.h"
 #include "NavSiteFixture.h"
 #include "document/web/GeneratedObjectUpdateMgr.h"
 #include "model/Layer.h"
@@ -14,9 +15,11 @@
 #include "model/site/HyperlinkTree.h"
 #include "model/site/WebSiteDocPage.h"
 #include "model/text/Frame.h"
-#include "model/webinfo/WebPageProperties.h"
 #include "model/text/FrameLayout.h"
+#include "model/webinfo/WebPageProperties.h"
 #include "platform/common/VCFF.h"
+#include "platform/gdi/CRenderContext.h"
+#include "platform/gdi/CRenderContextStack.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtScale.h"
 #include "platform/geom/V2DLtTranslate.h"
@@ -231,9 +234,9 @@ TEST(NavBarStoredForms, EverySettingRoundTripsAndTheBytesAgain)
     // The archive has no place for the custom link texts; everything else
     // (the list's labels and links too) comes back.
     SiteMapNavBarObject withoutTexts(map);
-    for (auto set : {&NavBarObject::SetCustomHomeText, &NavBarObject::SetCustomPrevText,
-                     &NavBarObject::SetCustomNextText, &NavBarObject::SetCustomUpText,
-                     &NavBarObject::SetCustomBackText})
+    for (auto set :
+         {&NavBarObject::SetCustomHomeText, &NavBarObject::SetCustomPrevText,
+          &NavBarObject::SetCustomNextText, &NavBarObject::SetCustomUpText, &NavBarObject::SetCustomBackText})
         (withoutTexts.*set)(CString());
     EXPECT_EQ(Settings(read), Settings(withoutTexts));
     EXPECT_EQ(Store(read), bytes);
@@ -332,7 +335,8 @@ TEST(SiteMapBar, ABarOfTheCurrentPageIsStaleOnAnotherPage)
     same->SetFactoryType(NavBarObject::SameLevel);
     SiteMapNavBarObject* top = PlaceSiteMap(site, F::Team);
     RefreshGeneratedObjects(&site.doc);
-    EXPECT_EQ(ColumnTexts(*same), (std::vector<std::string>{"Team|Contact"})) << "each entry with its descendants";
+    EXPECT_EQ(ColumnTexts(*same), (std::vector<std::string>{"Team|Contact"}))
+        << "each entry with its descendants";
     ASSERT_TRUE(same->IsUpToDate() && top->IsUpToDate());
     for (SiteMapNavBarObject* bar : {same, top}) {
         bar->Unlink();
@@ -346,7 +350,7 @@ TEST(SiteMapBar, ABarOfTheCurrentPageIsStaleOnAnotherPage)
 
 // The site map rebuilt with columns of the height (the next rebuild takes
 // the bar's box).
-std::vector<std::string> ColumnsOfHeight(SiteMapNavBarObject& map, int height)
+static std::vector<std::string> ColumnsOfHeight(SiteMapNavBarObject& map, int height)
 {
     for (Tree* child = map.GetFirstChild(); child; child = child->GetNextSibling()) {
         auto* frame = static_cast<Frame*>(child);
@@ -378,7 +382,8 @@ TEST(SiteMapBar, TwoColumnsKeepBlocksTogetherAndTheRestIsLeftOut)
     ASSERT_EQ(columns.size(), 2u);
     EXPECT_EQ(columns[0].rfind("Welcome", 0), 0u) << columns[0];
     for (const std::string& column : columns)
-        EXPECT_EQ(column.find("About") != std::string::npos, column.find("Contact") != std::string::npos) << column;
+        EXPECT_EQ(column.find("About") != std::string::npos, column.find("Contact") != std::string::npos)
+            << column;
     const std::string joined = columns[0] + "|" + columns[1];
     EXPECT_EQ(std::string("Welcome|About|Team|Contact|Services|Blog").rfind(joined, 0), 0u)
         << "the lines keep the site's order: " << joined;
@@ -386,6 +391,45 @@ TEST(SiteMapBar, TwoColumnsKeepBlocksTogetherAndTheRestIsLeftOut)
     // Without keeping blocks together the lines simply flow on.
     map->SetKeepBlocksTogether(false);
     EXPECT_EQ(ColumnsOfHeight(*map, 50000), (std::vector<std::string>{"Welcome|About", "Team|Contact"}));
+}
+
+// The map as printed at 96 dpi, on white.
+static QImage DrawMap(SiteMapNavBarObject& map)
+{
+    QImage image(460, 160, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    VorelGDI::CRenderContextStack context(image, 96);
+    context.SetDrawMode(VorelGDI::CRenderContext::DrawModePrint);
+    context.PushWorldTransform(map.GetLocalTransform());
+    map.Render(context);
+    context.PopWorldTransform();
+    return image;
+}
+
+// Whether any pixel of the columns of the image from x0 to x1 is inked.
+static bool Inked(const QImage& image, int x0, int x1)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = x0; x < x1; ++x)
+            if (qGray(image.pixel(x, y)) < 160)
+                return true;
+    return false;
+}
+
+TEST(SiteMapBar, TwoColumnsDrawAsTheirLinkedLines)
+{
+    NavSiteFixture site;
+    SiteMapNavBarObject* map = PlaceSiteMap(site, F::Welcome, 2);
+    map->SetKeepBlocksTogether(true);
+    ASSERT_TRUE(map->Regenerate());
+    const std::vector<std::string> columns = ColumnsOfHeight(*map, 75000);
+    ASSERT_EQ(columns.size(), 2u);
+    ASSERT_FALSE(columns[1].empty());
+    const QImage image = DrawMap(*map);
+    // The bar stands 48 pixels in; each column is about 197 pixels wide.
+    EXPECT_TRUE(Inked(image, 48, 48 + 190)) << "the first column's lines";
+    EXPECT_TRUE(Inked(image, 48 + 205, 48 + 400)) << "the second column's lines";
+    ExpectMatchesGolden(image, "site-map-two-columns.png");
 }
 
 TEST(NavBarPlacement, EveryAnchorPointStaysWhereItWas)
