@@ -422,7 +422,12 @@ void NavBarObject::Serialize(CArchive& ar)
     } else {
         DrawObject::Serialize(ar);
     }
-    SerializeLong(ar, m_nFactoryType);
+    // A custom bar without a list is stored as the home link it shows, as
+    // readers turn it into one.
+    int kind = m_nFactoryType == Custom && !m_pCustomTree ? Home : m_nFactoryType;
+    SerializeLong(ar, kind);
+    if (ar.IsLoading())
+        m_nFactoryType = kind;
     VCFF::Serialize(ar, m_bIncludeParent);
     VCFF::Serialize(ar, m_bIncludeHome);
     VCFF::Serialize(ar, m_bHorizontal);
@@ -430,15 +435,9 @@ void NavBarObject::Serialize(CArchive& ar)
         VCFF::Serialize(ar, m_bNamed);
     if (schema >= 2) {
         VCFF::Serialize(ar, m_bHideCurrent);
-        if (m_nFactoryType == Custom) {
+        if (kind == Custom) {
             if (ar.IsStoring()) {
-                // A custom bar always stores a list, so that it reads back.
-                if (m_pCustomTree) {
-                    m_pCustomTree->Serialize(ar);
-                } else {
-                    HyperlinkTree empty;
-                    empty.Serialize(ar);
-                }
+                m_pCustomTree->Serialize(ar);
             } else {
                 auto tree = std::make_unique<HyperlinkTree>();
                 tree->Serialize(ar);
@@ -449,13 +448,13 @@ void NavBarObject::Serialize(CArchive& ar)
     if (schema >= 3)
         VCFF::Serialize(ar, m_bIncludeAnchors);
     if (schema == 4 || schema == 5) {
-        int kind = m_Target.GetTargetType();
+        int targetKind = m_Target.GetTargetType();
         CString frame = m_Target.GetTargetName();
-        SerializeLong(ar, kind);
+        SerializeLong(ar, targetKind);
         VCFF::Serialize(ar, frame);
         if (ar.IsLoading()) {
             m_Target = HyperlinkTarget();
-            m_Target.SetTargetType(kind < 0 || kind > kHighestTargetKind ? 0 : kind);
+            m_Target.SetTargetType(targetKind < 0 || targetKind > kHighestTargetKind ? 0 : targetKind);
             m_Target.SetTargetName(frame);
         }
     } else if (schema >= 6) {

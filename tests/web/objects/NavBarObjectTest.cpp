@@ -298,6 +298,10 @@ TEST(NavBarStoredForms, ACustomBarWithoutListReadsAsHome)
     std::unique_ptr<SiteMapNavBarObject> copy = PropertyRoundTrip<SiteMapNavBarObject>(map, true);
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->GetFactoryType(), NavBarObject::Home);
+    SiteMapNavBarObject read;
+    EXPECT_EQ(ArchiveLoad(Store(map), [&](CArchive& ar) { read.Serialize(ar); }), 0);
+    EXPECT_EQ(read.GetFactoryType(), NavBarObject::Home) << "the archive form alike";
+    EXPECT_EQ(read.GetCustomTree(), nullptr);
 }
 
 TEST(SiteMapBar, ListsTheSiteAsLinkedLinesAndRebuildsWhenTheSiteChanges)
