@@ -46,6 +46,11 @@
 #include "platform/geom/V2DQuickShape.h"
 #include "model/DrawObject.h"
 #include "model/Hyperlink.h"
+#include "model/site/HyperlinkTree.h"
+#include "document/web/DocAssetManager.h"
+#include "web/navbars/assets/NavTree.h"
+#include "web/navbars/assets/NavTreeDocAsset.h"
+#include "web/objects/SiteMapNavBarObject.h"
 #include "model/shapes/WarpObject.h"
 #include "platform/gdi/CWarpMesh.h"
 #include "platform/geom/V2DMesh_Net.h"
@@ -2377,6 +2382,59 @@ void DockStateSeeds()
 
 } // namespace
 
+// Site maps with every setting changed and with defaults, and custom link
+// lists, written by their own writers.
+void NavBarSeeds()
+{
+    SiteMapNavBarObject plain;
+    Seed("navbars", "site-map", ArchiveObject(&plain), 0);
+    Seed("navbars", "site-map.xml", PropertiesObject(plain), 1);
+
+    auto* first = new HyperlinkTree;
+    first->GetHyperlink().SetURL(CString(u"https://example.org/"));
+    first->SetTitle(CString(u"Example"));
+    auto* child = new HyperlinkTree;
+    child->GetHyperlink().SetSitePage(0);
+    child->SetTitle(CString(u"Home"));
+    child->SetSeparatorBefore(true);
+    first->AppendChild(child);
+    auto* second = new HyperlinkTree;
+    second->SetTitle(CString(u"Second"));
+    first->AppendSibling(second);
+    std::unique_ptr<HyperlinkTree> list(first);
+    Seed("navbars", "link-list", Archive([&](CArchive& ar) { list->Serialize(ar); }), 2);
+    Seed("navbars", "link-list.xml", Properties([&](VCClassProperty& root) { list->GetProperties(&root); }), 3);
+
+    SiteMapNavBarObject custom;
+    custom.SetFactoryType(NavBarObject::Custom);
+    custom.SetCustomTree(list->Clone());
+    custom.SetNumColumns(2);
+    custom.SetKeepBlocksTogether(true);
+    custom.SetIncludeAnchors(true);
+    custom.SetHorizontal(false);
+    custom.SetAnchorPoint(NavBarObject::AnchorCenter);
+    custom.SetCustomHomeText(CString(u"Start"));
+    custom.SetUseUnderline(1, true);
+    Seed("navbars", "custom-map", ArchiveObject(&custom), 0);
+    Seed("navbars", "custom-map.xml", PropertiesObject(custom), 1);
+    custom.SetFactoryType(NavBarObject::MultiLevel);
+    Seed("navbars", "multi-level-map", ArchiveObject(&custom), 0);
+
+    Kernel::CPtr<NavTreeDocAsset> asset(new NavTreeDocAsset);
+    auto* tree = new NavTree(list.get());
+    tree->SetName(CString(u"customnavtree-1"));
+    tree->SetId(CString(u"customNavTree1"));
+    asset->SetNavTree(tree, true);
+    Seed("navbars", "tree-asset.xml", PropertiesObject(*asset), 4);
+    DornelDoc document;
+    asset->SetDocument(&document);
+    Kernel::CPtr<DocAsset> plainAsset(new DocAsset);
+    DocAssetManager::Of(&document)->Add(plainAsset.get());
+    Seed("navbars", "asset-list.xml",
+         Properties([&](VCClassProperty& root) { DocAssetManager::Of(&document)->GetProperties(&root); }), 5);
+    asset->SetDocument(nullptr);
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -2443,6 +2501,7 @@ int main(int argc, char** argv)
     TranslationFileSeeds();
     TitleCaseExceptionsSeeds();
     CommandBarsLayoutSeeds();
+    NavBarSeeds();
     DockStateSeeds();
     return g_failed ? 1 : 0;
 }

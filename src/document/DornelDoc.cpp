@@ -344,6 +344,12 @@ void DornelDoc::UpdateAllViews(CView* sender, LONG hint, CObject* hintObject)
     if (m_pWebSiteProperties &&
         std::find(std::begin(kNamingHints), std::end(kNamingHints), hint) != std::end(kNamingHints))
         m_pWebSiteProperties->GetKeptPageFileNames().Forget();
+    // The generated objects count what they depend on, and rebuild at once
+    // on a regeneration hint. That hint still reaches the views: the
+    // scheme and site commands that send it need them redrawn.
+    if (m_pGeneratedObjects)
+        m_pGeneratedObjects->OnHint(hint, hintObject);
+
     // Text wrap is the document's own business and never reaches the views.
     if (hint == kHintTextWrap) {
         UpdateTextWrap(dynamic_cast<Selection*>(hintObject));
@@ -560,6 +566,8 @@ void* DornelDoc::QueryService(int number)
         return static_cast<VorelGDI::IResManager*>(m_pResources.get());
     if (number == SideStore)
         return m_pSideStore;
+    if (number == DocAssetManager::kService)
+        return m_pAssetManager.get();
     return nullptr;
 }
 

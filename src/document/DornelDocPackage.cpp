@@ -1,4 +1,5 @@
 #include "document/DornelDoc.h"
+#include "document/web/DocAssetManager.h"
 #include "document/gallery/CExportCache.h"
 #include "document/gallery/CacheFolder.h"
 #include "document/text/StoryRoot.h"
@@ -357,6 +358,16 @@ const std::vector<DornelDoc::PackageKey>& DornelDoc::PackageKeys()
          KeyWhen::Always, {}, [] { return IDocumentHost::TemplateMode(); }},
         {u"IsWizardDocument", K::Bool, 0, [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_bIsWizardDocument; },
          KeyWhen::Always, {}, [] { return IDocumentHost::WizardMode(); }},
+        // The shared navigation trees and bar styles.
+        {u"DocAssetManager", K::Hook, 0, nullptr, KeyWhen::Always, {}, nullptr,
+         [](DornelDoc& d, IClassProperty* fork) {
+             if (d.m_pAssetManager && !d.m_pAssetManager->GetAssets().empty())
+                 d.m_pAssetManager->GetProperties(fork->AddChild(u"DocAssetManager"));
+         },
+         [](DornelDoc& d, IClassProperty* fork) {
+             if (IClassProperty* list = fork->FindChild(u"DocAssetManager"); list && d.m_pAssetManager)
+                 d.m_pAssetManager->SetProperties(list);
+         }},
         {u"BookmarkManager", K::Hook, 0, nullptr, KeyWhen::Always, {}, nullptr,
          [](DornelDoc& d, IClassProperty* fork) { WriteObjectProperty(fork, u"BookmarkManager", d.m_pBookmarks.get()); },
          [](DornelDoc& d, IClassProperty* fork) {
@@ -1045,6 +1056,11 @@ void DornelDoc::TakeLoadedContents(DornelDoc& loaded)
     std::swap(m_pWebSiteProperties, loaded.m_pWebSiteProperties);
     std::swap(m_pBookmarks, loaded.m_pBookmarks);
     std::swap(m_pTableFormats, loaded.m_pTableFormats);
+    std::swap(m_pAssetManager, loaded.m_pAssetManager);
+    if (m_pAssetManager)
+        m_pAssetManager->SetDocument(this);
+    if (loaded.m_pAssetManager)
+        loaded.m_pAssetManager->SetDocument(&loaded);
     std::swap(m_pRootStorage, loaded.m_pRootStorage);
     std::swap(m_pSiteResources, loaded.m_pSiteResources);
     std::swap(m_pFavIcon, loaded.m_pFavIcon);

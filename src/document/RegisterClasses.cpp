@@ -7,6 +7,7 @@
 #include "document/clipboard/ClipboardObjectDuplicator.h"
 #include "document/clipboard/DornelDataSource.h"
 #include "document/PageNumberFormat.h"
+#include "document/web/DocAsset.h"
 #include "platform/mfc/CObject.h"
 
 void RegisterDocumentClasses()
@@ -16,6 +17,7 @@ void RegisterDocumentClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(PageNumberFormat));
     CRuntimeClass::Register(RUNTIME_CLASS(DornelDataSource));
     CRuntimeClass::Register(RUNTIME_CLASS(AutoCorrectTable));
+    CRuntimeClass::Register(RUNTIME_CLASS(DocAsset));
     // Duplicates of site objects go the way a paste reads them.
     IObjectDuplicator::Install(&ClipboardObjectDuplicator::Instance());
 }

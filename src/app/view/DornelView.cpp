@@ -39,6 +39,7 @@
 #include "app/view/ViewAreaHint.h"
 #include "app/view/ViewInput.h"
 #include "document/DornelDoc.h"
+#include "document/web/GeneratedObjectUpdateMgr.h"
 #include "document/HintManager.h"
 #include "model/CSnapGrid.h"
 #include "model/Layer.h"
@@ -880,9 +881,12 @@ bool DornelView::BeginDraw()
 
 void DornelView::OnDraw(QPainter& painter, const QRegion& painted)
 {
-    const DornelDoc* document = GetDornelDoc();
+    DornelDoc* document = GetDornelDoc();
     if (!document || !document->IsContentReady() || !m_bInitialUpdateDone || !m_pRenderContext)
         return;
+    // Stale navigation bars and site maps are rebuilt before they are drawn.
+    if (GeneratedObjectUpdateMgr* generated = document->GetGeneratedObjectUpdateMgr())
+        generated->RefreshView(this);
     if (!BeginDraw())
         return;
     try {

@@ -61,8 +61,12 @@ void MakeLink(HyperlinkTree& item, WebTree* node, const BuildContext& context)
         item.GetHyperlink().SetSitePageIndex(html->GetId());
         item.GetHyperlink().m_Target.SetTargetType(HyperlinkTarget::Default);
     } else if (auto* link = dynamic_cast<WebTreeExternalLink*>(node)) {
-        if (link->GetHyperlink())
+        if (link->GetHyperlink()) {
+            // The entry keeps the node's name as its label.
+            const CString title = item.GetTitle();
             item.SetHyperlink(*link->GetHyperlink());
+            item.SetTitle(title);
+        }
         item.SetExternal(true);
     }
 }
@@ -132,6 +136,37 @@ HyperlinkTree* BuildSiteHyperlinkTree(WebTree* node, IDornelDoc* document, bool 
     const BuildContext context{document,  respectNavigation, focusNode,  site ? site->GetFirstNode() : nullptr,
                                firstItem, focusItem,         withChildren, withAnchors};
     return Build(node, context);
+}
+
+HyperlinkTree* BuildNavLinkTree(IDornelDoc* document, bool onlyShownInNavigation, const WebTree* page,
+                                HyperlinkTree*& homeItem, HyperlinkTree*& currentItem, bool withChildren,
+                                bool withAnchors)
+{
+    homeItem = nullptr;
+    currentItem = nullptr;
+    WebSiteProperties* site = document ? document->GetWebSiteProperties() : nullptr;
+    if (!site)
+        return nullptr;
+    return BuildSiteHyperlinkTree(site->GetFirstNode(), document, onlyShownInNavigation, page, homeItem,
+                                  currentItem, withChildren, withAnchors);
+}
+
+HyperlinkTree* BuildNavLinkTreeFrom(IDornelDoc* document, WebTree* start, const WebTree* page,
+                                    HyperlinkTree*& homeItem, HyperlinkTree*& currentItem, bool withChildren,
+                                    bool withAnchors)
+{
+    homeItem = nullptr;
+    currentItem = nullptr;
+    if (!document || !document->GetWebSiteProperties())
+        return nullptr;
+    return BuildSiteHyperlinkTree(start, document, true, page, homeItem, currentItem, withChildren, withAnchors);
+}
+
+HyperlinkTree* BuildSiteLinkTree(IDornelDoc* document)
+{
+    HyperlinkTree* home = nullptr;
+    HyperlinkTree* current = nullptr;
+    return BuildNavLinkTree(document, true, nullptr, home, current, true, false);
 }
 
 CString GetNavigationKindName(int kind)

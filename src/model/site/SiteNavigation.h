@@ -17,6 +17,22 @@ HyperlinkTree* BuildSiteHyperlinkTree(WebTree* node, IDornelDoc* document, bool 
                                       const WebTree* focusNode, HyperlinkTree*& firstItem,
                                       HyperlinkTree*& focusItem, bool withChildren, bool withAnchors);
 
+// The navigation link tree of the whole site (a forest of its pages in site
+// order, from the home page): homeItem receives the home page's entry,
+// currentItem that of page. Null in document mode 2, which has no site.
+HyperlinkTree* BuildNavLinkTree(IDornelDoc* document, bool onlyShownInNavigation, const WebTree* page,
+                                HyperlinkTree*& homeItem, HyperlinkTree*& currentItem, bool withChildren,
+                                bool withAnchors);
+// The same from one node of the site (with the top level after it when the
+// node is the first top-level one).
+HyperlinkTree* BuildNavLinkTreeFrom(IDornelDoc* document, WebTree* start, const WebTree* page,
+                                    HyperlinkTree*& homeItem, HyperlinkTree*& currentItem, bool withChildren,
+                                    bool withAnchors);
+
+// The site's pages as a new link tree for navigation (pages left out of
+// navigation left out, children below their pages); null without a site.
+HyperlinkTree* BuildSiteLinkTree(IDornelDoc* document);
+
 // The display name of a navigation kind; kind 13 has none, unknown kinds
 // are named as the home page.
 CString GetNavigationKindName(int kind);

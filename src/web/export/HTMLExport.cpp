@@ -10,6 +10,8 @@
 
 #include "document/DocumentKeyValues.h"
 #include "document/DornelDoc.h"
+#include "document/web/GeneratedObjectUpdateMgr.h"
+#include "web/objects/NavBarObject.h"
 #include "document/IDocumentHost.h"
 #include "document/web/CRSSFeeds.h"
 #include "document/web/HtmlTempExportData.h"
@@ -60,6 +62,26 @@ constexpr UINT kPlaceholderPage = 2101;
 constexpr UINT kFileRenamed = 6720;
 constexpr UINT kUpperCaseName = 6996;
 constexpr UINT kUpperCaseDontAsk = 6997;
+
+// Whether a master page holds a navigation bar whose links depend on the
+// page it is shown on.
+bool HoldsPageBar(Tree* node)
+{
+    if (auto* bar = dynamic_cast<NavBarObject*>(node); bar && bar->DependsOnCurrentPage())
+        return true;
+    for (Tree* child = node->GetFirstChild(); child; child = child->GetNextSibling())
+        if (HoldsPageBar(child))
+            return true;
+    return false;
+}
+
+bool MastersHoldPageBars(DornelDoc* document)
+{
+    for (int i = 0; i < document->GetMasterSpreadCount(); ++i)
+        if (Spread* master = document->GetMasterSpread(i); master && HoldsPageBar(master))
+            return true;
+    return false;
+}
 
 // The document's naming options for default file names.
 WebFileNameOptions NamingOptions(DornelDoc* document)
@@ -367,6 +389,13 @@ bool HTMLExport::ExportSite(const HTMLExportRequest& request)
     if (request.PlaceholderPages)
         WritePlaceholderPages();
 
+    // Stale navigation bars and site maps are rebuilt here, on the
+    // document's thread, before any page writer starts.
+    if (GeneratedObjectUpdateMgr* generated = m_pDocument->GetGeneratedObjectUpdateMgr())
+        for (const int index : m_Pages)
+            if (Spread* page = m_pDocument->GetSpreadOfPage(index))
+                generated->RefreshSpreadWithMasters(page, false, false);
+
     InfoVisitor counter(m_pDocument, true, false);
     for (const int index : m_Pages)
         if (Spread* page = m_pDocument->GetSpreadOfPage(index))
@@ -409,7 +438,13 @@ bool HTMLExport::ExportSite(const HTMLExportRequest& request)
             }
         }
     } else {
+        // A master's bar lists the links of the page it is drawn for, so it
+        // is rebuilt for each page as that page is written, on this thread.
+        const int threads = m_nThreadCount;
+        if (MastersHoldPageBars(m_pDocument))
+            m_nThreadCount = 1;
         allWritten = ExportChosenPages(visitor);
+        m_nThreadCount = threads;
     }
     SetTargets(nullptr, nullptr);
     if (allWritten) {

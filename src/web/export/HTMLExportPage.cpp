@@ -1,6 +1,9 @@
 // The page writer of HTMLExport: one published page, its head and body
 // streams joined, and the div helpers every object writer uses.
 #include "web/export/HTMLExport.h"
+
+#include <QCoreApplication>
+#include <QThread>
 #include "web/export/ExportUnits.h"
 #include "web/export/HTMLExportVisitor.h"
 
@@ -11,6 +14,7 @@
 
 #include "document/DornelDoc.h"
 #include "document/IDocumentHost.h"
+#include "document/web/GeneratedObjectUpdateMgr.h"
 #include "document/web/HtmlTempExportData.h"
 #include "model/ColourScheme.h"
 #include "model/settings/WebBackgroundImageInfo.h"
@@ -150,6 +154,13 @@ bool HTMLExport::ExportPage(HTMLExportVisitor* visitor, Spread* page, WebTree* s
     path.Empty();
     if (!page)
         return false;
+    // Navigation bars and site maps (the page's and its masters') list the
+    // site as it is now. Page writers on other threads find their pages
+    // refreshed by ExportSite: the document is only changed on its own
+    // thread.
+    GeneratedObjectUpdateMgr* generated = m_pDocument ? m_pDocument->GetGeneratedObjectUpdateMgr() : nullptr;
+    if (generated && QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread())
+        generated->RefreshSpreadWithMasters(page, false, false);
     m_pCurrentPage = page;
     m_pCurrentNode = siteNode;
     ResetPageState();

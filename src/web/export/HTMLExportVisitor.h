@@ -115,6 +115,8 @@ public:
     // export decision allows, else pictures (with the text over them where
     // only the text can be HTML).
     int VisitFrame(Frame* frame) override;
+    // A site map: its generated frames, each as a div of HTML text.
+    int VisitSiteMapNavBarObject(SiteMapNavBarObject* map) override;
     int VisitTableObject(TableObject* table) override;
     int VisitArtTextObject(ArtTextObject* text) override;
     int VisitECommDummyObject(ECommDummyObject* object) override;

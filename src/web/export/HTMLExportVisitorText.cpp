@@ -2,6 +2,7 @@
 // text, as HTML text where the text export decision allows.
 
 #include "web/export/HTMLExportVisitor.h"
+#include "web/objects/SiteMapNavBarObject.h"
 
 #include <algorithm>
 #include <cmath>
@@ -225,6 +226,26 @@ void HTMLExportVisitor::WriteFrameBox(Frame* frame, DrawObject* owner, bool clos
     m_pExporter->BeginBorderDiv(pixels, owner ? owner : frame, html, style, GetBorderCss(frame), overflow);
     if (close)
         m_pExporter->GetBodyTarget()->Write(CString(u"</div>\r\n"));
+}
+
+int HTMLExportVisitor::VisitSiteMapNavBarObject(SiteMapNavBarObject* map)
+{
+    map->UpdateGenerated();
+    WriteCodeItemsBefore(map);
+    for (Tree* child = map->GetFirstChild(); child; child = child->GetNextSibling()) {
+        auto* frame = dynamic_cast<Frame*>(child);
+        if (!frame)
+            continue;
+        WriteFrameBox(frame, nullptr, false);
+        if (Story::CStory* story = frame->GetStory(0)) {
+            HTMLExportSimpleTextVisitor text(*m_pExporter, frame, frame);
+            text.WriteStory(*story, frame->GetLayout(0));
+        }
+        m_pExporter->GetBodyTarget()->Write(CString(u"</div>\r\n"));
+    }
+    WriteCodeItemsAfter(map);
+    EndObject();
+    return Visitor::SkipChildren;
 }
 
 void HTMLExportVisitor::WriteHtmlTextFrame(Frame* frame)

@@ -1,0 +1,150 @@
+// Navigation bars, their link lists and shared assets, by the first byte
+// (modulo 6): 0 a site map from the archive form, 1 one from property XML,
+// 2 a custom link list from its archive form, 3 one from its property form,
+// 4 a navigation tree asset from property XML, 5 a document's asset list
+// from property XML. What is accepted is stored again in both forms,
+// copied, and, as a bar, placed on a page of a small site and rebuilt for
+// every navigation kind.
+
+#include "FuzzSupport.h"
+
+#include <memory>
+
+#include "document/DornelDoc.h"
+#include "document/web/DocAssetManager.h"
+#include "model/Layer.h"
+#include "model/Spread.h"
+#include "model/docmodel/DocModelMultiple.h"
+#include "model/site/HyperlinkTree.h"
+#include "platform/common/VCClassProperty.h"
+#include "platform/mfc/CArchive.h"
+#include "web/navbars/assets/NavTree.h"
+#include "web/navbars/assets/NavTreeDocAsset.h"
+#include "web/navbars/assets/NavTreeNaming.h"
+#include "web/objects/GeneratedObjectRefresh.h"
+#include "web/objects/SiteMapNavBarObject.h"
+
+namespace {
+
+constexpr int kKinds = 14;
+
+void UseTree(HyperlinkTree& tree)
+{
+    std::unique_ptr<HyperlinkTree> copy(tree.Clone());
+    if (!copy->IsEqualList(&tree))
+        __builtin_trap();
+    Fuzz::StoreArchive([&](CArchive& ar) { tree.Serialize(ar); });
+    Fuzz::StoreProperties([&](VCClassProperty& root) { tree.GetProperties(&root); });
+}
+
+void UseBar(std::unique_ptr<SiteMapNavBarObject> bar)
+{
+    Fuzz::StoreArchive(bar.get());
+    Fuzz::StoreProperties(*bar);
+    std::unique_ptr<DrawObject> copy(bar->Clone());
+    if (bar->GetCustomTree())
+        UseTree(*bar->GetCustomTree());
+    // Kept small: a bar of many columns is laid out as the program would,
+    // but a few suffice to walk every path.
+    if (bar->GetNumColumns() > 4)
+        bar->SetNumColumns(4);
+    DornelDoc document;
+    document.SetDocModel(std::make_unique<DocModelMultiple>());
+    document.GetDocModel()->CreateDefaultSpreads();
+    document.GetDocModel()->InsertPage(-1, nullptr, nullptr);
+    SiteMapNavBarObject* placed = bar.release();
+    document.GetSpread(1)->GetNextLayer()->AddObject(placed, true);
+    for (int kind = 0; kind < kKinds; ++kind) {
+        placed->SetFactoryType(kind);
+        placed->ResetGenerated();
+        RefreshGeneratedObjects(&document);
+    }
+    Fuzz::StoreArchive(placed);
+}
+
+// A tree asset as the document uses one: listed, copied, compared, named
+// and stored again.
+void UseAssets(DornelDoc& document)
+{
+    DocAssetManager* manager = DocAssetManager::Of(&document);
+    std::vector<Kernel::CPtr<NavTreeDocAsset>> trees;
+    ListNavTreeAssets(&document, trees);
+    for (const Kernel::CPtr<NavTreeDocAsset>& tree : trees) {
+        Kernel::CPtr<DocAsset> copy(tree->Clone());
+        if (!copy->IsEqual(*tree))
+            __builtin_trap();
+        if (tree->GetNavTree()->GetTree())
+            UseTree(*const_cast<HyperlinkTree*>(tree->GetNavTree()->GetTree()));
+        (void)tree->GetNavTree()->GetScriptFileName();
+    }
+    Kernel::CPtr<NavTreeDocAsset> made(new NavTreeDocAsset(manager));
+    made->ResetFromSite(&document);
+    MakeUniqueNavTreeName(&document, made.get());
+    MakeUniqueNavTreeId(&document, made.get());
+    Fuzz::StoreProperties([&](VCClassProperty& root) { manager->GetProperties(&root); });
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    Fuzz::Start();
+    const Fuzz::Input input(data, size);
+    switch (input.selector % 6) {
+    case 0: {
+        std::unique_ptr<SiteMapNavBarObject> read;
+        if (Fuzz::Accepted([&] {
+                Fuzz::ReadArchive(input.bytes, [&](CArchive& ar) {
+                    read.reset(
+                        static_cast<SiteMapNavBarObject*>(ar.ReadObject(RUNTIME_CLASS(SiteMapNavBarObject))));
+                });
+            }) &&
+            read)
+            UseBar(std::move(read));
+        break;
+    }
+    case 1:
+        if (auto read = Fuzz::TakeFromProperties<SiteMapNavBarObject>(input.bytes))
+            UseBar(std::move(read));
+        break;
+    case 2: {
+        auto tree = std::make_unique<HyperlinkTree>();
+        if (Fuzz::Accepted(
+                [&] { Fuzz::ReadArchive(input.bytes, [&](CArchive& ar) { tree->Serialize(ar); }); }))
+            UseTree(*tree);
+        break;
+    }
+    case 4: {
+        if (auto read = Fuzz::TakeFromProperties<NavTreeDocAsset>(input.bytes)) {
+            Kernel::CPtr<NavTreeDocAsset> asset(read.release());
+            DornelDoc document;
+            asset->SetDocument(&document);
+            UseAssets(document);
+            Fuzz::StoreProperties(*asset);
+        }
+        break;
+    }
+    case 5: {
+        DornelDoc document;
+        Fuzz::ReadProperties(input.bytes, [&](VCClassProperty& root) {
+            DocAssetManager::Of(&document)->SetProperties(&root);
+        });
+        UseAssets(document);
+        break;
+    }
+    case 3: {
+        auto tree = std::make_unique<HyperlinkTree>();
+        bool accepted = false;
+        Fuzz::ReadProperties(input.bytes,
+                             [&](VCClassProperty& root) { accepted = tree->SetProperties(&root); });
+        if (accepted)
+            UseTree(*tree);
+        else
+            Fuzz::NoteRefusal("link list");
+        break;
+    }
+    default:
+        break;
+    }
+    return 0;
+}

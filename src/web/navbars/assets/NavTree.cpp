@@ -1,0 +1,110 @@
+#include "web/navbars/assets/NavTree.h"
+
+#include "model/PropertyFunctions.h"
+#include "model/site/HyperlinkTree.h"
+#include "model/site/SiteNavigation.h"
+#include "model/webinfo/WebOutputFile.h"
+#include "model/webinfo/WebPathHelpers.h"
+#include "platform/common/ResourceStrings.h"
+#include "platform/kernel/IClassProperty.h"
+#include "platform/kernel/PropertyExchange.h"
+
+IMPLEMENT_SERIAL(NavTree, VCObject, 1)
+
+namespace {
+constexpr UINT kDefaultScriptName = 3943;
+constexpr const char16_t* kTreeKey = u"Tree";
+constexpr const char16_t* kOutputKey = u"WebOutputFile";
+} // namespace
+
+NavTree::NavTree(const HyperlinkTree* tree)
+    : m_pTree(tree ? tree->Clone() : nullptr), m_pOutput(std::make_unique<WebOutputFile>())
+{
+}
+
+NavTree::NavTree(const NavTree& other) : NavTree()
+{
+    Assign(other);
+}
+
+NavTree::~NavTree() = default;
+
+void NavTree::Assign(const NavTree& other)
+{
+    if (&other == this)
+        return;
+    m_strName = other.m_strName;
+    m_strId = other.m_strId;
+    SetTree(other.m_pTree.get());
+    *m_pOutput = *other.m_pOutput;
+}
+
+NavTree* NavTree::Clone() const
+{
+    return new NavTree(*this);
+}
+
+bool NavTree::IsEqual(const NavTree& other) const
+{
+    // The whole tree takes part: trees that share only their first link
+    // are different trees, and a paste must not trade one for the other.
+    const bool sameTree = (!m_pTree && !other.m_pTree) ||
+                          (m_pTree && other.m_pTree && m_pTree->IsEqualList(other.m_pTree.get()));
+    return sameTree && m_pOutput->IsEqual(*other.m_pOutput) && m_strName == other.m_strName &&
+           m_strId == other.m_strId;
+}
+
+void NavTree::SetTree(const HyperlinkTree* tree)
+{
+    m_pTree.reset(tree ? tree->Clone() : nullptr);
+}
+
+void NavTree::ResetFromSite(IDornelDoc* document)
+{
+    std::unique_ptr<HyperlinkTree> built(BuildSiteLinkTree(document));
+    SetTree(built.get());
+}
+
+CString NavTree::GetScriptFileName() const
+{
+    if (m_strId.IsEmpty())
+        return LoadResString(kDefaultScriptName);
+    return CString((m_strId.ToQString() + QStringLiteral(".js")).toLower());
+}
+
+CString NavTree::GetScriptPathName(const WebSiteDirectory* root, const WebFileNameOptions& options) const
+{
+    return m_pOutput->GetPathName(root, options, MakeWebFileName(options, GetScriptFileName()));
+}
+
+void NavTree::Serialize(CArchive&)
+{
+}
+
+bool NavTree::GetProperties(IClassProperty* node)
+{
+    PropertyExchange ex(node, PropertyExchange::Store);
+    Exchange(ex, u"Name", m_strName, CString());
+    Exchange(ex, u"Id", m_strId, CString());
+    if (m_pTree && !m_pTree->GetProperties(node->AddChild(kTreeKey)))
+        return false;
+    return m_pOutput->GetProperties(node->AddChild(kOutputKey));
+}
+
+bool NavTree::SetProperties(IClassProperty* node)
+{
+    PropertyExchange ex(node, PropertyExchange::Load);
+    Exchange(ex, u"Name", m_strName, CString());
+    Exchange(ex, u"Id", m_strId, CString());
+    if (IClassProperty* tree = node->FindChild(kTreeKey)) {
+        auto read = std::make_unique<HyperlinkTree>();
+        if (!read->SetProperties(tree))
+            return false;
+        m_pTree = std::move(read);
+    } else {
+        m_pTree.reset();
+    }
+    if (IClassProperty* output = node->FindChild(kOutputKey))
+        return m_pOutput->SetProperties(output);
+    return true;
+}

@@ -1,0 +1,83 @@
+#include "web/navbars/assets/NavTreeDocAsset.h"
+
+#include "model/PropertyFunctions.h"
+#include "platform/kernel/IClassProperty.h"
+#include "platform/kernel/PropertyValues.h"
+#include "web/navbars/assets/NavTree.h"
+
+IMPLEMENT_SERIAL(NavTreeDocAsset, DocAsset, 1)
+
+namespace {
+constexpr const char16_t* kTreeKey = u"NavTree";
+}
+
+NavTreeDocAsset::~NavTreeDocAsset() = default;
+
+NavTree* NavTreeDocAsset::SetNavTree(NavTree* tree, bool deleteOld)
+{
+    if (tree == m_pTree.get())
+        return nullptr;
+    NavTree* previous = m_pTree.release();
+    m_pTree.reset(tree);
+    NotifyUsers();
+    if (deleteOld) {
+        delete previous;
+        return nullptr;
+    }
+    return previous;
+}
+
+void NavTreeDocAsset::ResetFromSite(IDornelDoc* document)
+{
+    if (!m_pTree)
+        m_pTree = std::make_unique<NavTree>();
+    m_pTree->ResetFromSite(document);
+    NotifyUsers();
+}
+
+void NavTreeDocAsset::Assign(const DocAsset& other)
+{
+    DocAsset::Assign(other);
+    auto* tree = dynamic_cast<const NavTreeDocAsset*>(&other);
+    if (tree == this)
+        return;
+    m_pTree.reset(tree && tree->m_pTree ? tree->m_pTree->Clone() : nullptr);
+    NotifyUsers();
+}
+
+bool NavTreeDocAsset::IsEqual(const DocAsset& other) const
+{
+    if (!DocAsset::IsEqual(other))
+        return false;
+    const auto& tree = static_cast<const NavTreeDocAsset&>(other);
+    if (!m_pTree || !tree.m_pTree)
+        return !m_pTree && !tree.m_pTree;
+    return m_pTree->IsEqual(*tree.m_pTree);
+}
+
+DocAsset* NavTreeDocAsset::Clone() const
+{
+    auto* copy = new NavTreeDocAsset;
+    copy->Assign(*this);
+    return copy;
+}
+
+bool NavTreeDocAsset::GetProperties(IClassProperty* node)
+{
+    if (!DocAsset::GetProperties(node))
+        return false;
+    if (m_pTree || node->WritesAllValues())
+        WriteObjectProperty(node, kTreeKey, m_pTree.get());
+    return true;
+}
+
+bool NavTreeDocAsset::SetProperties(IClassProperty* node)
+{
+    if (!DocAsset::SetProperties(node))
+        return false;
+    bool found = false;
+    // A tree that cannot be read leaves the one the asset has.
+    if (std::unique_ptr<NavTree> read = Kernel::Props::ReadOwnedObject<NavTree>(node, kTreeKey, found))
+        m_pTree = std::move(read);
+    return true;
+}

@@ -1,0 +1,62 @@
+#include "web/objects/RefreshBusyState.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+
+#include "platform/common/ResourceStrings.h"
+
+namespace {
+
+constexpr UINT kRefreshingObjects = 5514;
+
+class KeptStatusText : public IRefreshStatusText
+{
+public:
+    CString GetStatusText() const override { return m_strText; }
+    void SetStatusText(const CString& text) override { m_strText = text; }
+
+private:
+    CString m_strText;
+};
+
+KeptStatusText g_keptText;
+IRefreshStatusText* g_sink = nullptr;
+// All refreshes run on the user-interface thread.
+int g_nesting = 0;
+CString g_savedText;
+
+} // namespace
+
+RefreshBusyState::RefreshBusyState()
+{
+    if (g_nesting++ == 0) {
+        g_savedText = GetStatusTextSink().GetStatusText();
+        GetStatusTextSink().SetStatusText(LoadResString(kRefreshingObjects));
+        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+}
+
+RefreshBusyState::~RefreshBusyState()
+{
+    if (--g_nesting == 0) {
+        GetStatusTextSink().SetStatusText(g_savedText);
+        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+            QGuiApplication::restoreOverrideCursor();
+    }
+}
+
+int RefreshBusyState::GetNesting()
+{
+    return g_nesting;
+}
+
+void RefreshBusyState::SetStatusTextSink(IRefreshStatusText* sink)
+{
+    g_sink = sink;
+}
+
+IRefreshStatusText& RefreshBusyState::GetStatusTextSink()
+{
+    return g_sink ? *g_sink : g_keptText;
+}

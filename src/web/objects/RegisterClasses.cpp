@@ -1,0 +1,17 @@
+// Adds this library's run-time classes to the by-name registry (an explicit
+// call, because static libraries drop object files nothing references), and
+// gives the document its way to rebuild generated objects.
+#include "platform/mfc/CObject.h"
+#include "web/objects/GeneratedObjectRefresh.h"
+#include "web/objects/SiteMapNavBarObject.h"
+
+void RegisterWebObjectsClasses()
+{
+    const CRuntimeClass* classes[] = {
+        RUNTIME_CLASS(SiteMapNavBarObject),
+    };
+    for (const CRuntimeClass* cls : classes)
+        if (cls)
+            CRuntimeClass::Register(cls);
+    GeneratedObjectRefresher::Install();
+}

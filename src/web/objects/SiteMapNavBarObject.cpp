@@ -1,0 +1,490 @@
+#include "web/objects/SiteMapNavBarObject.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+
+#include <algorithm>
+#include <memory>
+
+#include "document/DornelDoc.h"
+#include "model/Hyperlink.h"
+#include "model/PropertyFunctions.h"
+#include "model/Spread.h"
+#include "model/site/HyperlinkTree.h"
+#include "model/site/HyperlinkTreeIterator.h"
+#include "model/text/Frame.h"
+#include "model/text/FrameLayout.h"
+#include "model/text/HyperLinkAttProxy.h"
+#include "model/visitors/VisitAccept.h"
+#include "model/visitors/VisitorObject.h"
+#include "platform/common/VCFF.h"
+#include "platform/geom/V2DLtGeneral.h"
+#include "platform/geom/V2DLtScale.h"
+#include "platform/geom/V2DLtTranslate.h"
+#include "platform/kernel/IClassProperty.h"
+#include "platform/kernel/PropertyExchange.h"
+#include "platform/mfc/CArchive.h"
+#include "platform/mfc/CException.h"
+#include "platform/mfc/StringFormat.h"
+#include "platform/story/atts/CGlyphAttsDelta.h"
+#include "platform/story/atts/CParaAtts.h"
+#include "platform/story/atts/CParaAttsDelta.h"
+#include "platform/story/cmds/CCmdApplyGlyphDelta.h"
+#include "platform/story/cmds/CCmdApplyParaDelta.h"
+#include "platform/story/cmds/CCmdDeleteText.h"
+#include "platform/story/cmds/CCmdInsertText.h"
+#include "platform/story/selection/CSelection.h"
+#include "platform/story/style/CStyleSheet.h"
+#include "platform/story/text/CRoot.h"
+#include "platform/story/text/CStory.h"
+
+IMPLEMENT_SERIAL(SiteMapNavBarObject, NavBarObject, VERSIONABLE_SCHEMA | 1)
+
+namespace {
+
+constexpr int kDefaultWidth = 300000;
+constexpr int kDefaultHeight = 375000;
+constexpr int kRescaleDelay = 2000;
+constexpr int kInvalidateDelay = 250;
+constexpr int kDeepestStyledLevel = 2;
+// Far beyond any page, well inside the text engine's lengths.
+constexpr qint64 kLongestIndent = 1 << 28;
+
+// The wait cursor while the map is rebuilt, where there is a screen.
+class RebuildCursor
+{
+public:
+    RebuildCursor() : m_bShown(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
+    {
+        if (m_bShown)
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~RebuildCursor()
+    {
+        if (m_bShown)
+            QGuiApplication::restoreOverrideCursor();
+    }
+    RebuildCursor(const RebuildCursor&) = delete;
+    RebuildCursor& operator=(const RebuildCursor&) = delete;
+
+private:
+    bool m_bShown;
+};
+
+CString LevelKey(const char16_t* base, int level)
+{
+    return CString(base) + CString::FromUtf8(QByteArray::number(level));
+}
+
+Story::CStory* StoryOf(Frame* frame)
+{
+    FrameLayout* layout = frame ? frame->GetFrameLayout() : nullptr;
+    return layout ? layout->GetStory() : nullptr;
+}
+
+int Depth(const HyperlinkTree* entry)
+{
+    int depth = 0;
+    for (const Tree* node = entry->GetParent(); node; node = node->GetParent())
+        ++depth;
+    return depth;
+}
+
+template <typename Delta>
+void ExchangeDelta(PropertyExchange& ex, const CString& key, Kernel::CPtr<const Delta>& delta)
+{
+    IClassProperty* node = ex.GetNode();
+    if (ex.IsStoring()) {
+        if (delta && (!delta->IsEmpty() || node->WritesAllValues()))
+            const_cast<Delta*>(delta.get())->GetProperties(node->AddChild(key));
+        return;
+    }
+    IClassProperty* child = node->FindChild(key);
+    if (!child) {
+        delta = nullptr;
+        return;
+    }
+    Kernel::CPtr<Delta> read(new Delta);
+    if (read->SetProperties(child))
+        delta = read;
+    else
+        delta = nullptr;
+}
+
+template <typename Delta> void SerializeDelta(CArchive& ar, Kernel::CPtr<const Delta>& delta)
+{
+    if (ar.IsStoring()) {
+        ar.WriteObject(delta.get());
+        return;
+    }
+    delta = Kernel::CPtr<const Delta>(static_cast<Delta*>(ar.ReadNewObject(RUNTIME_CLASS(Delta))));
+}
+
+} // namespace
+
+TESSARY_VISIT_ACCEPT(SiteMapNavBarObject)
+
+SiteMapNavBarObject::SiteMapNavBarObject() = default;
+
+SiteMapNavBarObject::SiteMapNavBarObject(bool includeAnchors, const HyperlinkTarget& target, int numColumns,
+                                         int columnMargin, bool keepBlocksTogether, int indent,
+                                         const Story::CGlyphAttsDelta* const glyphDeltas[kLevels],
+                                         const Story::CParaAttsDelta* const paraDeltas[kLevels],
+                                         const bool useDefaultColour[kLevels],
+                                         const bool useUnderline[kLevels])
+    : NavBarObject(TopLevel, false, false, includeAnchors, false, false, true, AnchorTopLeft, nullptr,
+                   target),
+      m_nNumColumns(numColumns), m_nColumnMargin(columnMargin), m_bKeepBlocksTogether(keepBlocksTogether),
+      m_nIndent(indent)
+{
+    for (int level = 0; level < kLevels; ++level) {
+        m_pGlyphDelta[level] = glyphDeltas[level];
+        m_pParaDelta[level] = paraDeltas[level];
+        m_bUseDefaultColour[level] = useDefaultColour[level];
+        m_bUseUnderline[level] = useUnderline[level];
+    }
+}
+
+SiteMapNavBarObject::SiteMapNavBarObject(const SiteMapNavBarObject& other)
+    : NavBarObject(other), m_nNumColumns(other.m_nNumColumns), m_nColumnMargin(other.m_nColumnMargin),
+      m_bKeepBlocksTogether(other.m_bKeepBlocksTogether), m_nIndent(other.m_nIndent)
+{
+    for (int level = 0; level < kLevels; ++level) {
+        m_pGlyphDelta[level] = other.m_pGlyphDelta[level];
+        m_pParaDelta[level] = other.m_pParaDelta[level];
+        m_bUseDefaultColour[level] = other.m_bUseDefaultColour[level];
+        m_bUseUnderline[level] = other.m_bUseUnderline[level];
+    }
+}
+
+SiteMapNavBarObject::~SiteMapNavBarObject() = default;
+
+const Story::CGlyphAttsDelta* SiteMapNavBarObject::GetGlyphDelta(int level) const
+{
+    return m_pGlyphDelta[level].get();
+}
+
+const Story::CParaAttsDelta* SiteMapNavBarObject::GetParaDelta(int level) const
+{
+    return m_pParaDelta[level].get();
+}
+
+void SiteMapNavBarObject::SetGlyphDelta(int level, const Story::CGlyphAttsDelta* delta)
+{
+    m_pGlyphDelta[level] = delta;
+}
+
+void SiteMapNavBarObject::SetParaDelta(int level, const Story::CParaAttsDelta* delta)
+{
+    m_pParaDelta[level] = delta;
+}
+
+void SiteMapNavBarObject::CopySiteMapSettings(const SiteMapNavBarObject& other)
+{
+    CopyNavBarSettings(other);
+    if (&other == this)
+        return;
+    m_nNumColumns = other.m_nNumColumns;
+    m_nColumnMargin = other.m_nColumnMargin;
+    m_bKeepBlocksTogether = other.m_bKeepBlocksTogether;
+    m_nIndent = other.m_nIndent;
+    for (int level = 0; level < kLevels; ++level) {
+        m_pGlyphDelta[level] = other.m_pGlyphDelta[level];
+        m_pParaDelta[level] = other.m_pParaDelta[level];
+        m_bUseDefaultColour[level] = other.m_bUseDefaultColour[level];
+        m_bUseUnderline[level] = other.m_bUseUnderline[level];
+    }
+}
+
+CSize SiteMapNavBarObject::GetDefaultSize() const
+{
+    return CSize(kDefaultWidth, kDefaultHeight);
+}
+
+void SiteMapNavBarObject::CopyFrom(const DrawObject* other)
+{
+    if (auto* map = dynamic_cast<const SiteMapNavBarObject*>(other))
+        CopySiteMapSettings(*map);
+}
+
+void SiteMapNavBarObject::SetScale(const V2DLtScale& scale)
+{
+    // Columns laid out for the old size are rebuilt by the next refresh.
+    if (m_nNumColumns > 1 && GetSpread()) {
+        ResetGenerated();
+        InvalidatePreview(kRescaleDelay);
+    }
+    NavBarObject::SetScale(scale);
+}
+
+DrawObject* SiteMapNavBarObject::Clone() const
+{
+    return new SiteMapNavBarObject(*this);
+}
+
+int SiteMapNavBarObject::StoryEnd(Frame* frame)
+{
+    Story::CStory* story = StoryOf(frame);
+    return story ? std::max(0, story->size() - 1) : 0;
+}
+
+void SiteMapNavBarObject::DeleteFrom(Frame* frame, int offset)
+{
+    Story::CStory* story = StoryOf(frame);
+    const int end = StoryEnd(frame);
+    if (!story || offset >= end)
+        return;
+    Story::CSelection selection(story->ToLogPos(offset), story->ToLogPos(end));
+    Story::CCmdDeleteText remove;
+    remove.Do(&selection);
+}
+
+void SiteMapNavBarObject::CreateColumns(Columns& columns)
+{
+    DornelDoc* document = GetDornelDoc();
+    // The box the old columns gave the bar (kept until its bounds are next
+    // worked out), so the new ones take the same place.
+    VCRect box = GetBBox(true);
+    // The columns lie in the bar's own coordinates, which its transform
+    // places on the page; a bar without columns yet takes its default size.
+    if (box.IsRectEmpty()) {
+        const CSize size = GetDefaultSize();
+        box = VCRect(0, 0, size.cx, size.cy);
+    }
+    const int count = std::max(1, m_nNumColumns);
+    // Worked out wide: a stored margin may be any long.
+    const qint64 width =
+        std::max<qint64>(0, (qint64(box.Width()) - qint64(m_nColumnMargin) * (count - 1)) / count);
+    for (int i = 0; i < count; ++i) {
+        auto* frame = new Frame;
+        frame->AttachStoryLayout(document->GetStoryRoot(), nullptr);
+        frame->SetStoryProxyFlag(true);
+        frame->SetComposeTarget(document->GetDocumentMode() == 1 ? 1 : 0);
+        const CRect rect(box.left, box.top, box.left + static_cast<int>(width), box.bottom);
+        frame->ApplyDefaultAttributes(document->GetAttributesMgr(), rect);
+        frame->FitToRect(rect, false);
+        if (frame->HasNoColumns())
+            frame->SetColumnCount(1);
+        if (Story::CStory* story = StoryOf(frame)) {
+            story->SetIsSpellCheckEnabled(false);
+            story->SetIsTemporary(true);
+        }
+        AppendChild(frame);
+        if (i > 0)
+            frame->ApplyTransform(
+                V2DLtGeneral(V2DLtTranslate(double(i) * double(width + m_nColumnMargin), 0)), 0);
+        columns.frames.push_back(frame);
+    }
+}
+
+void SiteMapNavBarObject::WriteLine(Columns& columns, HyperlinkTree* entry, const CString& label)
+{
+    Frame* frame = columns.frames[columns.current];
+    Story::CStory* story = StoryOf(frame);
+    if (!story)
+        return;
+    const int end = StoryEnd(frame);
+    Story::CSelection selection(story->ToLogPos(end), story->ToLogPos(end));
+    Story::CCmdInsertText insert(label + CString(u"\n"), 1, true);
+    insert.Do(&selection);
+
+    const int depth = Depth(entry);
+    const int level = std::min(depth, kDeepestStyledLevel);
+    // Copies: the shared deltas stay as they are.
+    Kernel::CPtr<Story::CGlyphAttsDelta> glyphs(m_pGlyphDelta[level]
+                                                    ? new Story::CGlyphAttsDelta(*m_pGlyphDelta[level])
+                                                    : new Story::CGlyphAttsDelta);
+    Hyperlink link = entry->GetHyperlink();
+    if (link.GetType() != Hyperlink::NoLink) {
+        if (link.m_Target.GetTargetType() == HyperlinkTarget::Default)
+            link.m_Target = GetTarget();
+        auto* proxy = new HyperLinkAttProxy(&link);
+        proxy->SetUsingHyperLinkColour(m_bUseDefaultColour[level]);
+        proxy->SetUnderlined(m_bUseUnderline[level]);
+        glyphs->Add(Story::GlyphAtt::HyperLink, Kernel::CPtr<const Story::CAtt>(proxy));
+    }
+    if (!glyphs->IsEmpty()) {
+        Story::CCmdApplyGlyphDelta apply(glyphs.get());
+        apply.Do(&selection);
+    }
+
+    Kernel::CPtr<Story::CParaAttsDelta> para(
+        m_pParaDelta[level] ? new Story::CParaAttsDelta(*m_pParaDelta[level]) : new Story::CParaAttsDelta);
+    if (depth >= 3) {
+        Story::CAttValue own;
+        const int base = para->Get(Story::CAttKey(Story::ParaInt::LeftIndent), own)
+                             ? own.GetInt()
+                             : columns.defaultLeftIndent;
+        const qint64 indent = qint64(base) + qint64(depth - kDeepestStyledLevel) * m_nIndent;
+        para->Add(Story::ParaInt::LeftIndent,
+                  static_cast<int>(std::clamp<qint64>(indent, -kLongestIndent, kLongestIndent)));
+    }
+    if (!para->IsEmpty()) {
+        Story::CCmdApplyParaDelta apply(para.get());
+        apply.Do(&selection);
+    }
+}
+
+bool SiteMapNavBarObject::WriteFittingLine(Columns& columns, HyperlinkTree* entry, const CString& label,
+                                           bool& splittable)
+{
+    Frame* frame = columns.frames[columns.current];
+    const int start = StoryEnd(frame);
+    WriteLine(columns, entry, label);
+    if (columns.frames.size() <= 1)
+        return true;
+    frame->Compose();
+    if (!frame->GetFrameLayout() || !frame->GetFrameLayout()->IsOverflowed())
+        return true;
+    if (!splittable && m_bKeepBlocksTogether)
+        return false;
+    DeleteFrom(frame, start);
+    if (columns.current + 1 >= columns.frames.size()) {
+        columns.full = true;
+        return true;
+    }
+    ++columns.current;
+    // The rest of the block continues at the top of the next column.
+    splittable = true;
+    WriteLine(columns, entry, label);
+    return true;
+}
+
+bool SiteMapNavBarObject::AddBlock(Columns& columns, HyperlinkTree* entry, const CString& label,
+                                   bool& splittable)
+{
+    if (!WriteFittingLine(columns, entry, label, splittable))
+        return false;
+    for (Tree* child = entry->GetFirstChild(); child && !columns.full; child = child->GetNextSibling()) {
+        auto* item = static_cast<HyperlinkTree*>(child);
+        if (!item->IsInNavigation())
+            continue;
+        if (!AddBlock(columns, item, item->GetTitle(), splittable))
+            return false;
+    }
+    return true;
+}
+
+bool SiteMapNavBarObject::Regenerate()
+{
+    const RebuildCursor cursor;
+    DornelDoc* document = GetDornelDoc();
+    if (!document || !GetSpread() || !document->GetStoryRoot())
+        return false;
+    Columns columns;
+    if (Story::CStyleSheet* sheet = document->GetStoryRoot()->GetStyleSheet()) {
+        Kernel::CPtr<const Story::CParaAtts> atts = sheet->ResolveParaAtts(sheet->GetDefaultParaStyleName());
+        if (atts)
+            columns.defaultLeftIndent = atts->Get(Story::ParaInt::LeftIndent);
+    }
+    MarkUpToDate();
+    CreateColumns(columns);
+    if (columns.frames.empty())
+        return false;
+
+    std::unique_ptr<HyperlinkTreeIterator> it(BuildLinkTree(document, GetCurrentSitePage(), false));
+    for (; it->Current() && !columns.full; it->Next()) {
+        HyperlinkTree* entry = it->Current();
+        if (!entry->IsInNavigation())
+            continue;
+        const CString label = it->GetLabel();
+        Frame* frame = columns.frames[columns.current];
+        const int start = StoryEnd(frame);
+        bool splittable = start == 0;
+        if (AddBlock(columns, entry, label, splittable))
+            continue;
+        // The block keeps together: it starts the next column instead.
+        DeleteFrom(frame, start);
+        if (columns.current + 1 >= columns.frames.size())
+            break;
+        ++columns.current;
+        splittable = true;
+        AddBlock(columns, entry, label, splittable);
+    }
+    it.reset();
+    // A column whose last line went on to the next one was left
+    // uncomposed by the deletion.
+    for (Frame* frame : columns.frames)
+        frame->Compose();
+    InvalidateBounds(kInvalidateDelay);
+    return true;
+}
+
+void SiteMapNavBarObject::Serialize(CArchive& ar)
+{
+    const int schema = VCFF::SerializeSchema(ar, 0, kSchema);
+    NavBarObject::Serialize(ar);
+    if (schema >= 3) {
+        LONG columns = m_nNumColumns;
+        LONG margin = m_nColumnMargin;
+        VCFF::Serialize(ar, columns);
+        VCFF::Serialize(ar, margin);
+        VCFF::Serialize(ar, m_bKeepBlocksTogether);
+        if (ar.IsLoading()) {
+            if (columns < 1 || columns > kMaxColumns || margin < 0 || margin > kMaxLength)
+                throw CArchiveException(CArchiveException::badIndex);
+            m_nNumColumns = columns;
+            m_nColumnMargin = margin;
+        }
+    }
+    LONG indent = m_nIndent;
+    VCFF::Serialize(ar, indent);
+    if (ar.IsLoading() && (indent < -kMaxLength || indent > kMaxLength))
+        throw CArchiveException(CArchiveException::badIndex);
+    m_nIndent = indent;
+    for (int level = 0; level < kLevels; ++level) {
+        SerializeDelta(ar, m_pGlyphDelta[level]);
+        SerializeDelta(ar, m_pParaDelta[level]);
+        if (schema >= 2) {
+            VCFF::Serialize(ar, m_bUseDefaultColour[level]);
+            VCFF::Serialize(ar, m_bUseUnderline[level]);
+        }
+    }
+    if (ar.IsLoading())
+        CustomWithoutTreeToHome();
+}
+
+bool SiteMapNavBarObject::GetProperties(IClassProperty* node)
+{
+    if (!NavBarObject::GetProperties(node))
+        return false;
+    PropertyExchange ex(node, PropertyExchange::Store);
+    Exchange(ex, u"NumColumns", m_nNumColumns, 1);
+    Exchange(ex, u"ColumnMargin", m_nColumnMargin, 3750);
+    Exchange(ex, u"KeepBlocksTogether", m_bKeepBlocksTogether, false);
+    Exchange(ex, u"Indent", m_nIndent, 7500);
+    for (int level = 0; level < kLevels; ++level) {
+        ExchangeDelta(ex, LevelKey(u"GlyphDelta", level), m_pGlyphDelta[level]);
+        ExchangeDelta(ex, LevelKey(u"ParaDelta", level), m_pParaDelta[level]);
+        const CString colour = LevelKey(u"UseDefaultColour", level);
+        const CString underline = LevelKey(u"UseUnderline", level);
+        Exchange(ex, colour.GetString(), m_bUseDefaultColour[level], false);
+        Exchange(ex, underline.GetString(), m_bUseUnderline[level], false);
+    }
+    return true;
+}
+
+bool SiteMapNavBarObject::SetProperties(IClassProperty* node)
+{
+    if (!NavBarObject::SetProperties(node))
+        return false;
+    CustomWithoutTreeToHome();
+    PropertyExchange ex(node, PropertyExchange::Load);
+    Exchange(ex, u"NumColumns", m_nNumColumns, 1);
+    Exchange(ex, u"ColumnMargin", m_nColumnMargin, 3750);
+    Exchange(ex, u"KeepBlocksTogether", m_bKeepBlocksTogether, false);
+    Exchange(ex, u"Indent", m_nIndent, 7500);
+    if (m_nNumColumns < 1 || m_nNumColumns > kMaxColumns || m_nColumnMargin < 0 ||
+        m_nColumnMargin > kMaxLength || m_nIndent < -kMaxLength || m_nIndent > kMaxLength)
+        return false;
+    for (int level = 0; level < kLevels; ++level) {
+        ExchangeDelta(ex, LevelKey(u"GlyphDelta", level), m_pGlyphDelta[level]);
+        ExchangeDelta(ex, LevelKey(u"ParaDelta", level), m_pParaDelta[level]);
+        const CString colour = LevelKey(u"UseDefaultColour", level);
+        const CString underline = LevelKey(u"UseUnderline", level);
+        Exchange(ex, colour.GetString(), m_bUseDefaultColour[level], false);
+        Exchange(ex, underline.GetString(), m_bUseUnderline[level], false);
+    }
+    ResetGenerated();
+    return true;
+}
