@@ -86,31 +86,6 @@ VCUnit VCUnit::Convert(int unitType) const
     return VCUnit(GetValue(unitType, 1.0), unitType, 1.0);
 }
 
-bool VCUnit::IsWholeNumberType(int unitType)
-{
-    return unitType == WholeNumber || unitType == Pixels;
-}
-
-QString VCUnit::GetSuffix(int unitType)
-{
-    switch (unitType) {
-    case Centimetres:
-        return QStringLiteral("cm");
-    case Inches:
-        return QStringLiteral("in");
-    case Millimetres:
-        return QStringLiteral("mm");
-    case Points:
-        return QStringLiteral("pt");
-    case Pixels:
-        return QStringLiteral("px");
-    case Percent:
-        return QStringLiteral("%");
-    default:
-        return QString();
-    }
-}
-
 CString VCUnit::GetLongName(int unitType)
 {
     // The names are the texts of the unit commands, one after the other.

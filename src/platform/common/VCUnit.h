@@ -7,9 +7,7 @@
 // length is factor times one unit of the kind). The kinds:
 //   0 centimetres, 1 inches, 2 millimetres, 3 points (72 per inch),
 //   4 pixels (96 per inch), 5 document units (SetupTable: 72,000 per inch),
-//   6 angles (shown in degrees; no length),
-//   20 a plain whole number and 26 a percentage: counts, not lengths, one
-//   to one with document units so that fields hand them over as such.
+//   6 angles (shown in degrees; no length).
 // Any other kind is treated as document units.
 class VCUnit
 {
@@ -23,8 +21,6 @@ public:
         Pixels = 4,
         DocumentUnits = 5,
         Angle = 6,
-        WholeNumber = 20,
-        Percent = 26,
     };
 
     // How values of a kind are shown and stepped in unit fields: the flag
@@ -60,11 +56,6 @@ public:
     // Decimals are kept within 0 to 10; a step that is not positive is 1.
     static void SetPrecision(int unitType, bool flag, int decimals, double step);
     static Precision GetPrecision(int unitType);
-    // Whether fields show the kind in whole numbers only.
-    static bool IsWholeNumberType(int unitType);
-    // The suffix fields show after a value of the kind ("pt", "%"); empty
-    // for document units and whole numbers.
-    static QString GetSuffix(int unitType);
     // The kind's name as menus show it ("Inches"); empty for a kind that
     // has none.
     static CString GetLongName(int unitType);

@@ -12,6 +12,31 @@ constexpr int kUnitTypeForDocument = VCUnit::DocumentUnits;
 
 } // namespace
 
+bool VUIUnitEdit::IsWholeNumberType(int unitType)
+{
+    return unitType == WholeNumber || unitType == VCUnit::Pixels;
+}
+
+QString VUIUnitEdit::GetSuffix(int unitType)
+{
+    switch (unitType) {
+    case VCUnit::Centimetres:
+        return QStringLiteral("cm");
+    case VCUnit::Inches:
+        return QStringLiteral("in");
+    case VCUnit::Millimetres:
+        return QStringLiteral("mm");
+    case VCUnit::Points:
+        return QStringLiteral("pt");
+    case VCUnit::Pixels:
+        return QStringLiteral("px");
+    case Percent:
+        return QStringLiteral("%");
+    default:
+        return QString();
+    }
+}
+
 VUIUnitEdit::VUIUnitEdit(QWidget* parent) : QLineEdit(parent)
 {
 }
@@ -82,7 +107,7 @@ QString VUIUnitEdit::FormatValue(double documentUnits, const VCUnit& display)
 {
     const int type = display.GetUnitType();
     const double shown = VCUnit(documentUnits, kUnitTypeForDocument).GetValue(type, display.GetFactor());
-    const int decimals = VCUnit::IsWholeNumberType(type) ? 0 : VCUnit::GetPrecision(type).decimals;
+    const int decimals = IsWholeNumberType(type) ? 0 : VCUnit::GetPrecision(type).decimals;
     QString number = QLocale().toString(shown, 'f', decimals);
     // Trailing zeros after the point say nothing.
     const QChar point = QLocale().decimalPoint().front();
@@ -94,10 +119,10 @@ QString VUIUnitEdit::FormatValue(double documentUnits, const VCUnit& display)
     }
     if (number == u"-0")
         number = QStringLiteral("0");
-    const QString suffix = VCUnit::GetSuffix(type);
+    const QString suffix = GetSuffix(type);
     if (suffix.isEmpty())
         return number;
-    return type == VCUnit::Percent ? number + suffix : number + u' ' + suffix;
+    return type == Percent ? number + suffix : number + u' ' + suffix;
 }
 
 bool VUIUnitEdit::ParseValue(const QString& text, const VCUnit& display, double& documentUnits)
@@ -109,7 +134,7 @@ bool VUIUnitEdit::ParseValue(const QString& text, const VCUnit& display, double&
     double bareFactor = display.GetFactor();
     if (trimmed.endsWith(u'%')) {
         // A percentage is only a percentage in a percentage field.
-        if (bareType != VCUnit::Percent)
+        if (bareType != Percent)
             return false;
         trimmed.chop(1);
     }
@@ -117,14 +142,14 @@ bool VUIUnitEdit::ParseValue(const QString& text, const VCUnit& display, double&
     if (!VCUnit::ParseUnits(trimmed, bareType, unit))
         return false;
     // Counts and percentages take no length unit.
-    const bool count = bareType == VCUnit::WholeNumber || bareType == VCUnit::Percent;
+    const bool count = bareType == WholeNumber || bareType == Percent;
     if (count && unit.GetUnitType() != bareType)
         return false;
     // A bare number carries the display unit's factor too.
     if (unit.GetUnitType() == bareType)
         unit = VCUnit(unit.GetValue(), bareType, bareFactor);
     double value = unit.GetValue(kUnitTypeForDocument);
-    if (VCUnit::IsWholeNumberType(bareType) && unit.GetUnitType() == bareType)
+    if (IsWholeNumberType(bareType) && unit.GetUnitType() == bareType)
         value = std::round(value);
     if (!std::isfinite(value))
         return false;

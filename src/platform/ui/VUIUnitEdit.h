@@ -14,6 +14,20 @@ class VUIUnitEdit : public QLineEdit
     Q_OBJECT
 
 public:
+    // Unit kinds of fields beside VCUnit's lengths: a plain whole number
+    // and a percentage, counts one to one with document units so that
+    // fields hand them over as such.
+    enum CountUnit : int
+    {
+        WholeNumber = 20,
+        Percent = 26,
+    };
+    // Whether a field shows the kind in whole numbers only.
+    static bool IsWholeNumberType(int unitType);
+    // The suffix shown after a value of the kind ("pt", "%"); empty for
+    // document units and whole numbers.
+    static QString GetSuffix(int unitType);
+
     explicit VUIUnitEdit(QWidget* parent = nullptr);
 
     // Range, step (document units; 0 steps by the display unit's own step)

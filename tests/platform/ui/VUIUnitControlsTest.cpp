@@ -34,8 +34,8 @@ TEST_F(UnitControls, ShowsValuesInTheDisplayUnit)
 {
     const FormatCase cases[] = {
         {12000, VCUnit::Points, u"12 pt"},     {10500, VCUnit::Points, u"10.5 pt"},
-        {72000, VCUnit::Inches, u"1 in"},      {5, VCUnit::Percent, u"5%"},
-        {100.4, VCUnit::WholeNumber, u"100"},  {-0.001, VCUnit::Points, u"0 pt"},
+        {72000, VCUnit::Inches, u"1 in"},      {5, VUIUnitEdit::Percent, u"5%"},
+        {100.4, VUIUnitEdit::WholeNumber, u"100"},  {-0.001, VCUnit::Points, u"0 pt"},
         {1234, VCUnit::DocumentUnits, u"1234"}
     };
     for (const FormatCase& c : cases)
@@ -55,10 +55,10 @@ TEST_F(UnitControls, ReadsTypedValues)
 {
     const ParseCase cases[] = {
         {u"12", VCUnit::Points, true, 12000},     {u"1in", VCUnit::Points, true, 72000},
-        {u"12 pt", VCUnit::Points, true, 12000},  {u"5%", VCUnit::Percent, true, 5},
-        {u"5", VCUnit::Percent, true, 5},         {u"5%", VCUnit::Points, false, 0},
-        {u"1in", VCUnit::Percent, false, 0},      {u"", VCUnit::Points, false, 0},
-        {u"abc", VCUnit::Points, false, 0},       {u"2.6", VCUnit::WholeNumber, true, 3},
+        {u"12 pt", VCUnit::Points, true, 12000},  {u"5%", VUIUnitEdit::Percent, true, 5},
+        {u"5", VUIUnitEdit::Percent, true, 5},         {u"5%", VCUnit::Points, false, 0},
+        {u"1in", VUIUnitEdit::Percent, false, 0},      {u"", VCUnit::Points, false, 0},
+        {u"abc", VCUnit::Points, false, 0},       {u"2.6", VUIUnitEdit::WholeNumber, true, 3},
     };
     for (const ParseCase& c : cases) {
         double value = -1;
@@ -93,7 +93,7 @@ TEST_F(UnitControls, SpinStepsItsBuddy)
     VUIUnitSpin spin;
     spin.SetBuddy(&edit);
     spin.Initialise(VCUnit(0, VCUnit::DocumentUnits), VCUnit(300, VCUnit::DocumentUnits),
-                    VCUnit(0, VCUnit::DocumentUnits), VCUnit(1, VCUnit::Percent));
+                    VCUnit(0, VCUnit::DocumentUnits), VCUnit(1, VUIUnitEdit::Percent));
     spin.EnableUnits();
     int stepped = 0;
     QObject::connect(&spin, &VUIUnitSpin::stepped, [&] { ++stepped; });
