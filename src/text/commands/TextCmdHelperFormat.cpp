@@ -43,6 +43,9 @@
 #include "text/commands/TextCmdHelper.h"
 #include "text/commands/TextCmdHelperOwner.h"
 #include "text/commands/TextListPreset.h"
+#include "commands/ITextFormatDlg.h"
+#include "model/text/CStoryProxy.h"
+#include "text/commands/TextCmdDialogs.h"
 
 using namespace Story;
 
@@ -70,6 +73,11 @@ enum : UINT
     kBulletedList = 34505,
     kNumberedList = 34517,
     kTextStylePalette = 34531,
+    kCharacterFormat = 57696,
+    kParagraphFormat = 34522,
+    kBulletsAndNumbering = 34515,
+    kDropCap = 34507,
+    kTabs = 34530,
     kIgnoreSpelling = 31412,
     kKerningFirst = 34760,
     kKerningLast = 34762,
@@ -93,6 +101,8 @@ enum : UINT
     kStrUpdateStyle = 5928,
     kStrFont = 1595,
     kStrFontSize = 1606,
+    kStrTextFormatting = 1605,
+    kStrParagraphFormatting = 1687,
 };
 
 // Constant descriptions, loaded once.
@@ -218,6 +228,23 @@ void TextCmdHelper::MapFormattingCommands()
         map.OnCommand(id, [this, value] { ApplyAlignment(value); });
         map.OnUpdate(id, [this, value](CCmdUI* ui) { UpdateAlignment(ui, value); });
     }
+
+    // The attribute dialogs, each opening on its page; Drop Cap and Tabs
+    // have no page of their own and open on the first.
+    const std::pair<UINT, int> formatPages[] = {
+        {kCharacterFormat, 20147}, {kParagraphFormat, 20340}, {kDropCap, 20142}, {kTabs, 20145}};
+    for (const auto& [id, page] : formatPages) {
+        const int start = page;
+        map.OnCommand(id, [this, start] { ShowAttributesDialog(start); });
+    }
+    map.OnCommand(kBulletsAndNumbering, [this] {
+        CSelection* selection = GetSelection();
+        auto* proxy = dynamic_cast<CStoryProxy*>(selection ? selection->GetStory() : nullptr);
+        if (proxy)
+            ShowAttributesDialog(proxy->IsHtmlFrame() ? 20588 : 20141);
+    });
+    for (UINT id : {kParagraphFormat, kBulletsAndNumbering, kDropCap, kTabs})
+        map.OnUpdate(id, [](CCmdUI* ui) { ui->Enable(TRUE); });
 
     map.OnCommand(kBulletedList, [this] { ToggleList(TextListPreset::Bullets); });
     map.OnCommand(kNumberedList, [this] { ToggleList(TextListPreset::Numbers); });
@@ -471,6 +498,48 @@ void TextCmdHelper::ChangeLevel(int direction)
     CmdTransaction transaction(document, CString());
     transaction.DoCmd(Kernel::CPtr<VCCmd>(new CCmdIndentMore(direction < 0 ? mode : 1, direction)), selection);
     RecordUsedStyles();
+    transaction.FastUpdate();
+}
+
+void TextCmdHelper::ShowAttributesDialog(int startPage)
+{
+    DornelDoc* document = GetDocument();
+    CSelection* selection = GetSelection();
+    if (!document || !selection || !selection->HasPosition())
+        return;
+    std::unique_ptr<ITextFormatDlg> dialog(TextCmdDialogs::Create<ITextFormatDlg>("TextFormatDlg"));
+    if (!dialog)
+        return;
+    dialog->SetContext(document, startPage);
+    if (const Kernel::CPtr<CParaAttsRange> paragraphs = selection->GetParaAttsRange())
+        dialog->SetParaAttsRange(*paragraphs);
+    if (const Kernel::CPtr<CGlyphAttsRange> glyphs = selection->GetGlyphAttsRange())
+        dialog->SetGlyphAttsRange(*glyphs);
+    dialog->SetWebText(IsHtmlFrameStory());
+    if (!dialog->Run(GetDialogParent()))
+        return;
+    const Kernel::CPtr<const CGlyphAttsDelta> glyph = dialog->GetGlyphChanges();
+    Kernel::CPtr<const CParaAttsDelta> para = dialog->GetParaChanges();
+    const bool glyphChanged = glyph && !glyph->IsEmpty();
+    const bool paraChanged = para && !para->IsEmpty();
+    if (!glyphChanged && !paraChanged)
+        return;
+    CmdTransaction transaction(document, Description(paraChanged ? kStrParagraphFormatting : kStrTextFormatting));
+    if (paraChanged) {
+        CAttValue restart;
+        if (para->Get(CAttKey(ParaBool::RestartNumbering), restart) && restart.GetBool()) {
+            // Restarting numbering belongs to the first paragraph only.
+            CSelection first(*selection, false);
+            first.Select(selection->gbegin(), SelectMode::Paragraph);
+            transaction.DoCmd(Kernel::CPtr<VCCmd>(new CCmdApplyParaDelta(para.get())), &first);
+            CParaAttsDelta rest(*para);
+            rest.Remove(CAttKey(ParaBool::RestartNumbering));
+            para = rest.GetImmutable();
+        }
+        ApplyParaDeltaCmd(para.get(), CString());
+    }
+    if (glyphChanged)
+        ApplyGlyphDeltaCmd(glyph.get(), CString());
     transaction.FastUpdate();
 }
 
