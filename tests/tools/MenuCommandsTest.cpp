@@ -486,6 +486,9 @@ const std::vector<Row>& Rows()
              w.View().OnCmdMsg(34534, CN_COMMAND, nullptr, nullptr);
          }, StepOf()},
         {34535, "Align Text Center", WithCaret(), StepOf()},
+        {57696, "Character opens the text format dialog", WithCaret(), DialogOf("TextStyleOptionsManager")},
+        {34522, "Paragraph opens the text format dialog", WithCaret(), DialogOf("TextStyleOptionsManager")},
+        {34515, "Bullets and Numbering opens the text format dialog", WithCaret(), DialogOf("TextStyleOptionsManager")},
         {34571, "HTML Text Overflow Hidden", [](Walk& w) {
              w.AddTextFrameWithCaret()->SetStoryProxyFlag(true);
              w.View().OnCmdMsg(34573, CN_COMMAND, nullptr, nullptr);

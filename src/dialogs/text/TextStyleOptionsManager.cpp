@@ -14,6 +14,7 @@
 #include "dialogs/text/TextStyleOptionsLanguage.h"
 #include "dialogs/text/TextStyleOptionsStyle.h"
 #include "dialogs/text/PFOptionsHtml.h"
+#include "dialogs/text/PFOptionsSpacing.h"
 #include "dialogs/text/TextStyleTitleBand.h"
 #include "dialogs/text/TextStylesOptionsManagerPage.h"
 #include "document/DornelDoc.h"
@@ -202,6 +203,8 @@ TextStylesOptionsManagerPage* TextStyleOptionsManager::CreatePage(UINT id)
         return new TextStyleOptionsCharSpacing(m_pDocument, this);
     case IDD_LANGUAGE:
         return new TextStyleOptionsLanguage(m_pDocument, this);
+    case IDD_ALIGNMENT:
+        return new PFOptionsSpacing(m_pDocument, this);
     case IDD_HTML:
         return new PFOptionsHtml(m_pDocument, this);
     default:

@@ -520,7 +520,12 @@ void TextCmdHelper::ShowAttributesDialog(int startPage)
         return;
     const Kernel::CPtr<const CGlyphAttsDelta> glyph = dialog->GetGlyphChanges();
     Kernel::CPtr<const CParaAttsDelta> para = dialog->GetParaChanges();
-    const bool glyphChanged = glyph && !glyph->IsEmpty();
+    // The dialog forces glyph integer 6 whenever it takes a page's changes;
+    // alone it is no change of the user's and records no step.
+    bool glyphChanged = false;
+    if (glyph)
+        for (const auto& entry : glyph->GetEntries())
+            glyphChanged = glyphChanged || entry.Key() != CAttKey(GlyphInt::Forced);
     const bool paraChanged = para && !para->IsEmpty();
     if (!glyphChanged && !paraChanged)
         return;

@@ -9,9 +9,12 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <cmath>
+#include <functional>
 #include <vector>
 
 #include "dialogs/text/PFOptionsHtml.h"
+#include "dialogs/text/PFOptionsSpacing.h"
 #include "dialogs/text/TextStyleOptionsCharSpacing.h"
 #include "dialogs/text/TextStyleOptionsLanguage.h"
 #include "dialogs/text/TextStyleOptionsManager.h"
@@ -127,15 +130,15 @@ struct ModeCase
 TEST_F(TextFormatDialogTest, EachModeBuildsItsPages)
 {
     const std::vector<ModeCase> cases = {
-        {0, true, false, {20144, 20146, 20148, 20334}},
+        {0, true, false, {20144, 20146, 20148, 20340, 20334}},
         {0, false, false, {20144, 20146, 20148}},
-        {1, true, false, {20146, 20148, 20334}},
-        {2, true, false, {20144, 20146, 20148, 20334}},
-        {2, true, true, {20146, 20148, 20334}},
+        {1, true, false, {20146, 20148, 20340, 20334}},
+        {2, true, false, {20144, 20146, 20148, 20340, 20334}},
+        {2, true, true, {20146, 20148, 20340, 20334}},
         {3, false, true, {20146, 20148}},
         {6, false, false, {20146, 20148}},
-        {7, true, false, {20334}},
-        {8, true, false, {20144, 20146, 20334}},
+        {7, true, false, {20340, 20334}},
+        {8, true, false, {20144, 20146, 20340, 20334}},
     };
     for (const ModeCase& c : cases) {
         TextStyleOptionsManager dialog(&Doc(), 0, c.mode, c.paragraph);
@@ -435,6 +438,119 @@ TEST(TextStyleTitleBand, GradientRunsFromShadowToFace)
     EXPECT_LE(last.red(), 240);
     EXPECT_GE(last.red(), 238);
     EXPECT_EQ(TextStyleTitleBand::ColumnColour(shadow, face, 400, 100), face);
+}
+
+// The alignment and spacing page, by its edge cases. Each row opens the
+// page on the paragraph, acts on it and checks what OK stores.
+TEST_F(TextFormatDialogTest, AlignmentAndSpacingPage)
+{
+    using Act = std::function<void(PFOptionsSpacing&)>;
+    using Check = std::function<void(const CParaAttsDelta&, const PFOptionsSpacing&)>;
+    struct Case
+    {
+        const char* name;
+        std::vector<std::pair<ParaInt::Type, int>> ints;
+        std::vector<std::pair<ParaFloat::Type, double>> floats;
+        Act act;
+        Check check;
+    };
+    auto type = [](PFOptionsSpacing& page, UINT id, const QString& text) {
+        auto* edit = page.findChild<VUIUnitEdit*>(QString::number(id));
+        ASSERT_TRUE(edit);
+        edit->setText(text);
+    };
+    auto intOf = [](const CParaAttsDelta& delta, ParaInt::Type key) {
+        CAttValue value;
+        return delta.Get(CAttKey(key), value) ? value.GetInt() : INT_MIN;
+    };
+    auto floatOf = [](const CParaAttsDelta& delta, ParaFloat::Type key) {
+        CAttValue value;
+        return delta.Get(CAttKey(key), value) ? value.GetFloat() : -1.0;
+    };
+    const std::vector<Case> cases = {
+        {"a hanging indent of 18 points on a left indent of 36",
+         {{ParaInt::LeftIndent, 36000}, {ParaInt::FirstIndent, -18000}}, {},
+         [&](PFOptionsSpacing& page) {
+             auto* left = page.findChild<VUIUnitEdit*>(QStringLiteral("25383"));
+             EXPECT_EQ(left->text(), VUIUnitEdit::FormatValue(18000, left->GetDisplayUnit()));
+             EXPECT_EQ(page.findChild<QComboBox*>(QStringLiteral("26140"))->currentText(), QStringLiteral("Hanging"));
+             auto* by = page.findChild<VUIUnitEdit*>(QStringLiteral("26759"));
+             EXPECT_EQ(by->text(), VUIUnitEdit::FormatValue(18000, by->GetDisplayUnit()));
+             type(page, 25383, QStringLiteral("24pt"));
+             page.EnterLeftIndent();
+         },
+         [&](const CParaAttsDelta& delta, const PFOptionsSpacing&) {
+             EXPECT_EQ(intOf(delta, ParaInt::LeftIndent), 42000);
+             EXPECT_EQ(intOf(delta, ParaInt::FirstIndent), INT_MIN);
+         }},
+        {"Pointsize % proposes the natural height over the size", {{ParaInt::LeadingKind, 0}},
+         {{ParaFloat::LineSpacing, 1.0}},
+         [](PFOptionsSpacing& page) { page.ChooseSpacing(PFOptionsSpacing::PointsizePercent); },
+         [&](const CParaAttsDelta& delta, const PFOptionsSpacing& page) {
+             ASSERT_GT(page.GetNaturalHeight(), 0);
+             EXPECT_EQ(intOf(delta, ParaInt::LeadingKind), 3);
+             const double expected =
+                 std::round(double(page.GetNaturalHeight()) / page.GetPointSize() * 10000) / 10000;
+             EXPECT_DOUBLE_EQ(floatOf(delta, ParaFloat::LineSpacing), expected);
+         }},
+        {"Exactly after Double stores twice the natural height", {}, {},
+         [](PFOptionsSpacing& page) {
+             page.ChooseSpacing(PFOptionsSpacing::Double);
+             page.ChooseSpacing(PFOptionsSpacing::Exactly);
+         },
+         [&](const CParaAttsDelta& delta, const PFOptionsSpacing& page) {
+             EXPECT_EQ(intOf(delta, ParaInt::LeadingKind), 2);
+             EXPECT_EQ(intOf(delta, ParaInt::LeadingValue), 2 * page.GetNaturalHeight());
+         }},
+        {"Multiple enables the number field and 2.5 is stored", {}, {},
+         [&](PFOptionsSpacing& page) {
+             page.ChooseSpacing(PFOptionsSpacing::Multiple);
+             EXPECT_TRUE(page.findChild<VUIUnitEdit*>(QStringLiteral("25374"))->isEnabled());
+             type(page, 25374, QStringLiteral("2.5"));
+             page.EnterMultiple();
+         },
+         [&](const CParaAttsDelta& delta, const PFOptionsSpacing&) {
+             EXPECT_EQ(intOf(delta, ParaInt::LeadingKind), 0);
+             EXPECT_DOUBLE_EQ(floatOf(delta, ParaFloat::LineSpacing), 2.5);
+         }},
+        {"a negative right indent becomes 0", {{ParaInt::RightIndent, 9000}}, {},
+         [&](PFOptionsSpacing& page) {
+             type(page, 26411, QStringLiteral("-5pt"));
+             page.EnterRightIndent();
+             auto* right = page.findChild<VUIUnitEdit*>(QStringLiteral("26411"));
+             EXPECT_EQ(right->text(), VUIUnitEdit::FormatValue(0, right->GetDisplayUnit()));
+         },
+         [&](const CParaAttsDelta& delta, const PFOptionsSpacing&) {
+             EXPECT_EQ(intOf(delta, ParaInt::RightIndent), 0);
+         }},
+        {"leaving without edits writes back what was loaded",
+         {{ParaInt::LeftIndent, 36000}, {ParaInt::FirstIndent, -18000}, {ParaInt::LeadingKind, 2},
+          {ParaInt::LeadingValue, 15000}, {ParaInt::SpaceBefore, 6000}},
+         {}, [](PFOptionsSpacing&) {},
+         [](const CParaAttsDelta& delta, const PFOptionsSpacing&) { EXPECT_TRUE(delta.IsEmpty()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TextStyleOptionsManager dialog(&Doc(), 20340, 0, true);
+        CParaAttsDelta para;
+        for (const auto& [key, value] : c.ints)
+            para.Add(key, value);
+        for (const auto& [key, value] : c.floats)
+            para.Add(key, value);
+        dialog.SetParaAtts(para);
+        dialog.SetGlyphAtts(Glyphs({{GlyphInt::Size, 10000}}));
+        PFOptionsSpacing* page = nullptr;
+        ScriptedDialogs scripted;
+        scripted.AnswerOK([&](QWidget&) {
+            page = PageOf<PFOptionsSpacing>(dialog, 20340);
+            ASSERT_TRUE(page);
+            ASSERT_EQ(dialog.GetShownPage(), page);
+            c.act(*page);
+        });
+        ASSERT_EQ(dialog.DoModal(), IDOK);
+        ASSERT_TRUE(page);
+        c.check(*dialog.GetParaEditDelta(), *page);
+    }
 }
 
 } // namespace
