@@ -42,7 +42,7 @@
 #include "text/commands/ITextCmdServices.h"
 #include "text/commands/TextCmdHelper.h"
 #include "text/commands/TextCmdHelperOwner.h"
-#include "text/commands/TextListPreset.h"
+#include "text/ListPresetSet.h"
 #include "commands/ITextFormatDlg.h"
 #include "model/text/CStoryProxy.h"
 #include "text/commands/TextCmdDialogs.h"
@@ -246,10 +246,10 @@ void TextCmdHelper::MapFormattingCommands()
     for (UINT id : {kParagraphFormat, kBulletsAndNumbering, kDropCap, kTabs})
         map.OnUpdate(id, [](CCmdUI* ui) { ui->Enable(TRUE); });
 
-    map.OnCommand(kBulletedList, [this] { ToggleList(TextListPreset::Bullets); });
-    map.OnCommand(kNumberedList, [this] { ToggleList(TextListPreset::Numbers); });
-    map.OnUpdate(kBulletedList, [this](CCmdUI* ui) { UpdateList(ui, TextListPreset::Bullets); });
-    map.OnUpdate(kNumberedList, [this](CCmdUI* ui) { UpdateList(ui, TextListPreset::Numbers); });
+    map.OnCommand(kBulletedList, [this] { ToggleList(ListPresetSet::Bullet); });
+    map.OnCommand(kNumberedList, [this] { ToggleList(ListPresetSet::Numbered); });
+    map.OnUpdate(kBulletedList, [this](CCmdUI* ui) { UpdateList(ui, ListPresetSet::Bullet); });
+    map.OnUpdate(kNumberedList, [this](CCmdUI* ui) { UpdateList(ui, ListPresetSet::Numbered); });
 
     map.OnCommand(kIncreaseLevel, [this] { ChangeLevel(1); });
     map.OnCommand(kDecreaseLevel, [this] { ChangeLevel(-1); });
@@ -548,21 +548,31 @@ void TextCmdHelper::ShowAttributesDialog(int startPage)
     transaction.FastUpdate();
 }
 
+namespace {
+
+// Whether the list attributes are a list of the set's kind.
+bool HasListOf(const ListPresetSet& presets, const CListAtts* lists)
+{
+    return lists && !lists->IsNone() && presets.IsOfKind(lists);
+}
+
+} // namespace
+
 void TextCmdHelper::ToggleList(int kind)
 {
     const Kernel::CPtr<CParaAttsRange> range = GetParaAttsRange();
     const CParaAtts* reference = range && !range->IsEmpty() ? range->GetReference() : nullptr;
     if (!reference)
         return;
-    const TextListPreset preset(static_cast<TextListPreset::Kind>(kind));
+    const ListPresetSet presets(kind);
     const auto* lists = dynamic_cast<const CListAtts*>(reference->Get(ParaAtt::List));
     Kernel::CPtr<CParaAttsDelta> delta;
-    if (preset.Matches(lists)) {
-        delta = preset.GetNoListDelta();
+    if (HasListOf(presets, lists)) {
+        delta = Kernel::CPtr<CParaAttsDelta>(new CParaAttsDelta(*presets.GetPreset(0)));
         delta->Add(ParaInt::LeftIndent, CCmdIndentMore::GetNewLeftIndent(*reference, -1, 0));
         delta->Add(ParaInt::FirstIndent, 0);
     } else {
-        delta = preset.GetListDelta();
+        delta = Kernel::CPtr<CParaAttsDelta>(new CParaAttsDelta(*presets.GetPreset(1)));
         const bool hadNoList = !lists || lists->IsNone();
         const int indent = CCmdIndentMore::GetNewLeftIndent(*reference, hadNoList ? 1 : 0);
         delta->Add(ParaInt::LeftIndent, indent);
@@ -597,8 +607,8 @@ void TextCmdHelper::UpdateList(CCmdUI* ui, int kind)
         ui->SetCheck(2);
         return;
     }
-    const TextListPreset preset(static_cast<TextListPreset::Kind>(kind));
-    ui->SetCheck(preset.Matches(dynamic_cast<const CListAtts*>(range->GetReference()->Get(ParaAtt::List))) ? 1 : 0);
+    const ListPresetSet presets(kind);
+    ui->SetCheck(HasListOf(presets, dynamic_cast<const CListAtts*>(range->GetReference()->Get(ParaAtt::List))) ? 1 : 0);
 }
 
 bool TextCmdHelper::IsEmptyOrWholeParagraphs() const

@@ -502,7 +502,8 @@ TEST_F(TextFormatDialogTest, AlignmentAndSpacingPage)
              EXPECT_EQ(intOf(delta, ParaInt::LeadingKind), 2);
              EXPECT_EQ(intOf(delta, ParaInt::LeadingValue), 2 * page.GetNaturalHeight());
          }},
-        {"Multiple enables the number field and 2.5 is stored", {}, {},
+        {"Multiple enables the number field and 2.5 is stored",
+         {{ParaInt::LeadingKind, 2}, {ParaInt::LeadingValue, 15000}}, {},
          [&](PFOptionsSpacing& page) {
              page.ChooseSpacing(PFOptionsSpacing::Multiple);
              EXPECT_TRUE(page.findChild<VUIUnitEdit*>(QStringLiteral("25374"))->isEnabled());
