@@ -16,6 +16,7 @@
 
 #include "model/DrawObject.h"
 #include "platform/common/VCUnit.h"
+#include "platform/ui/DialogButtons.h"
 #include "platform/ui/DialogText.h"
 #include "platform/ui/VUIUnitEdit.h"
 #include "platform/ui/VUIUnitSpin.h"
@@ -227,18 +228,11 @@ BOOL GlyphObjectPropertiesDlg::OnInitDialog()
     m_pScale->EnableUnits();
     m_pScaleSpin->Initialise(Units(0.01), Units(1000), Units(0), percent);
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(DialogText(IDS_BUTTON_OK), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QString::number(IDOK));
-    ok->setDefault(true);
-    QPushButton* cancel = buttons->addButton(DialogText(IDS_BUTTON_CANCEL), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QString::number(IDCANCEL));
+    QDialogButtonBox* buttons = MakeOkCancelButtons(*this);
     // The help file is not written yet; its context (348) waits for it.
     QPushButton* help = buttons->addButton(DialogText(IDS_BUTTON_HELP), QDialogButtonBox::HelpRole);
     help->setObjectName(QString::number(IDC_HELP));
     help->setEnabled(false);
-    connect(ok, &QPushButton::clicked, this, [this] { OnOK(); });
-    connect(cancel, &QPushButton::clicked, this, [this] { OnCancel(); });
     layout->addWidget(buttons);
 
     connect(m_pModes, &QButtonGroup::idClicked, this, [this](int) { OnModeChosen(); });

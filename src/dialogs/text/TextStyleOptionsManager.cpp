@@ -31,6 +31,7 @@
 #include "platform/story/style/CStyle.h"
 #include "platform/story/style/CStyleSheet.h"
 #include "platform/story/text/CRoot.h"
+#include "platform/ui/DialogButtons.h"
 #include "platform/ui/DialogText.h"
 
 using namespace Story;
@@ -268,18 +269,11 @@ BOOL TextStyleOptionsManager::OnInitDialog()
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
     layout->addWidget(line);
-    auto* buttons = new QDialogButtonBox(this);
-    m_pOk = buttons->addButton(DialogText(IDS_BUTTON_OK), QDialogButtonBox::AcceptRole);
-    m_pOk->setObjectName(QString::number(IDOK));
-    m_pOk->setDefault(true);
-    QPushButton* cancel = buttons->addButton(DialogText(IDS_BUTTON_CANCEL), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QString::number(IDCANCEL));
+    QDialogButtonBox* buttons = MakeOkCancelButtons(*this, &m_pOk);
     // The help file is not written yet; its topic (201) waits for it.
     QPushButton* help = buttons->addButton(DialogText(IDS_BUTTON_HELP), QDialogButtonBox::HelpRole);
     help->setObjectName(QString::number(IDS_BUTTON_HELP));
     help->setEnabled(false);
-    connect(m_pOk, &QPushButton::clicked, this, [this] { OnOK(); });
-    connect(cancel, &QPushButton::clicked, this, [this] { OnCancel(); });
     layout->addWidget(buttons);
 
     // The tree.
