@@ -17,6 +17,10 @@
 #include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CRoot.h"
 #include "platform/ui/DialogService.h"
+#include "model/text/GlyphObject.h"
+#include "platform/story/text/CLogGlyphState.h"
+#include "support/TestShape.h"
+#include <QRadioButton>
 #include "support/story/StoryDump.h"
 
 namespace {
@@ -119,6 +123,41 @@ TEST_F(TextFormatCommandTest, CancelAndNoChangeRecordNothing)
     EXPECT_EQ(scripted.GetRemaining(), 0);
     EXPECT_EQ(UndoCount(), steps);
     EXPECT_EQ(Dump(), before);
+}
+
+// Attached Properties on an object placed in the text: floating it is one
+// step, and Undo puts it back inline; Cancel changes nothing.
+TEST_F(TextFormatCommandTest, AttachedPropertiesFloatAnObjectInOneStep)
+{
+    auto* box = new TestShape(VCRect(0, 0, 20000, 6000));
+    FrameAt(0)->InsertAfter(box);
+    Kernel::CPtr<GlyphObject> glyph(new GlyphObject(box, GlyphObject::Anchoring::Inline));
+    Story()->Insert(1, {Story::CLogGlyphState(Kernel::CPtr<const Story::CGlyph>(glyph.get()),
+                                              Story()->GetState(0).GetAttsPtr())});
+    FrameAt(0)->GetFrameLayout()->FullUpdate();
+    Key(Qt::Key_Escape);
+    Key(Qt::Key_Escape);
+    View().SelectObject(box, true);
+    ASSERT_EQ(Selected(), box);
+    const int steps = UndoCount();
+    ScriptedDialogs scripted;
+    scripted.AnswerCancel([](QWidget& window) {
+        window.findChild<QRadioButton*>(QStringLiteral("24989"))->click();
+    });
+    scripted.AnswerOK([](QWidget& window) {
+        EXPECT_FALSE(window.findChild<QRadioButton*>(QStringLiteral("24639"))->isEnabled());
+        auto* floating = window.findChild<QRadioButton*>(QStringLiteral("24989"));
+        QTest::mouseClick(floating, Qt::LeftButton, {}, QPoint(6, floating->height() / 2));
+    });
+    ASSERT_TRUE(View().OnCmdMsg(35453, CN_COMMAND, nullptr, nullptr));
+    EXPECT_EQ(UndoCount(), steps);
+    EXPECT_FALSE(glyph->GetSettings().isFloating);
+    ASSERT_TRUE(View().OnCmdMsg(35453, CN_COMMAND, nullptr, nullptr));
+    EXPECT_EQ(scripted.GetRemaining(), 0);
+    ASSERT_EQ(UndoCount(), steps + 1);
+    EXPECT_TRUE(glyph->GetSettings().isFloating);
+    Document().GetCmdStack()->Undo();
+    EXPECT_FALSE(glyph->GetSettings().isFloating);
 }
 
 } // namespace
