@@ -156,7 +156,9 @@ BOOL GlyphObjectPropertiesDlg::OnInitDialog()
     }
     VUIUnitSpin* offsetSpin = nullptr;
     m_pOffset = AddEdit(IDC_OFFSET, IDC_OFFSET_SPIN, offsetSpin);
-    inlineGrid->addWidget(new QLabel(QStringLiteral("&Offset  by:"), m_pInlineGroup), 5, 0);
+    auto* offsetLabel = new QLabel(QStringLiteral("&Offset  by:"), m_pInlineGroup);
+    offsetLabel->setBuddy(m_pOffset);
+    inlineGrid->addWidget(offsetLabel, 5, 0);
     inlineGrid->addLayout(pair(m_pOffset, offsetSpin), 5, 1);
     m_pScaleOn = Named(new QCheckBox(QStringLiteral("&Scale to:"), m_pInlineGroup), IDC_SCALE_ON);
     m_pScale = AddEdit(IDC_SCALE, IDC_SCALE_SPIN, m_pScaleSpin);
@@ -206,8 +208,9 @@ BOOL GlyphObjectPropertiesDlg::OnInitDialog()
     for (int i = 0; i < 4; ++i) {
         VUIUnitSpin* spin = nullptr;
         m_pDistances[i] = AddEdit(fields[i].edit, fields[i].spin, spin);
-        distances->addWidget(new QLabel(QString::fromUtf8(fields[i].label), m_pDistanceGroup), fields[i].row,
-                             fields[i].column);
+        auto* label = new QLabel(QString::fromUtf8(fields[i].label), m_pDistanceGroup);
+        label->setBuddy(m_pDistances[i]);
+        distances->addWidget(label, fields[i].row, fields[i].column);
         distances->addLayout(pair(m_pDistances[i], spin), fields[i].row, fields[i].column + 1);
         for (QWidget* control : {static_cast<QWidget*>(m_pDistances[i]), static_cast<QWidget*>(spin)})
             if (auto* edit = qobject_cast<VUIUnitEdit*>(control)) {

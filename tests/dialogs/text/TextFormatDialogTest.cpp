@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QLayout>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -33,6 +34,7 @@
 #include "platform/ui/DialogService.h"
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/VUIUnitEdit.h"
+#include "model/GoldenImage.h"
 #include "support/TempDir.h"
 #include "support/document/DocumentFixture.h"
 
@@ -551,6 +553,38 @@ TEST_F(TextFormatDialogTest, AlignmentAndSpacingPage)
         ASSERT_EQ(dialog.DoModal(), IDOK);
         ASSERT_TRUE(page);
         c.check(*dialog.GetParaEditDelta(), *page);
+    }
+}
+
+// The title band over a page, and each page at its default state, as
+// pictures (tests/data/golden/textdialogs).
+TEST_F(TextFormatDialogTest, TheBandAndThePagesLookAsBefore)
+{
+    {
+        TextStyleTitleBand band;
+        QPalette palette = band.palette();
+        palette.setColor(QPalette::Dark, QColor(160, 160, 160));
+        palette.setColor(QPalette::Button, QColor(239, 239, 239));
+        palette.setColor(QPalette::ButtonText, Qt::black);
+        band.setPalette(palette);
+        band.SetTexts(QStringLiteral("Spacing"), QStringLiteral("Change Character Spacing"));
+        band.resize(375, 20);
+        ExpectMatchesGolden(band.grab().toImage(), "textdialogs/title-band.png");
+    }
+    TextStyleOptionsManager dialog(&Doc(), 0, 0, true);
+    dialog.InitDialog();
+    dialog.setFixedSize(760, 520);
+    dialog.show();
+    const std::pair<UINT, const char*> pages[] = {{20144, "textdialogs/page-styles.png"},
+                                                  {20146, "textdialogs/page-spacing.png"},
+                                                  {20148, "textdialogs/page-language.png"},
+                                                  {20340, "textdialogs/page-alignment.png"},
+                                                  {20334, "textdialogs/page-html.png"}};
+    for (const auto& [id, name] : pages) {
+        ASSERT_TRUE(dialog.SelectPage(id)) << id;
+        TextStylesOptionsManagerPage* page = dialog.GetShownPage();
+        dialog.layout()->activate();
+        ExpectMatchesGolden(page->grab().toImage(), name);
     }
 }
 
