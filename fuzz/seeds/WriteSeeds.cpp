@@ -124,6 +124,8 @@
 #include "settings/RecentFileList.h"
 #include "platform/inet/CSiteListFile.h"
 #include "settings/KeyStory.h"
+#include "platform/story/atts/CListAtt.h"
+#include "platform/story/atts/CListAtts.h"
 #include "platform/story/atts/Delta.h"
 #include "platform/gdi/VCFontMap.h"
 #include "settings/SettingsArchive.h"
@@ -1079,9 +1081,26 @@ void SiteListSeeds()
 
 void SettingsArchiveSeeds()
 {
+    // A stored list preset: a Wingdings bullet on a hanging indent, its
+    // marker's font in the list level's own character delta.
+    Story::CListAtt bullet(Story::ParaList::Bullet);
+    bullet.SetMarker({{CString(QString(QChar(0xF09F))), -1}});
+    Story::CGlyphAttsDelta markerFont;
+    markerFont.Add(Story::GlyphString::FontName, CString(u"Wingdings"));
+    markerFont.Add(Story::GlyphInt::CharSet, 2);
+    bullet.SetGlyphAttsDelta(&markerFont);
+    bullet.SetFirstIndent(-11250);
+    bullet.SetLeftIndent(36000);
+    Story::CParaAttsDelta preset;
+    preset.Add(&bullet, 0);
+    preset.Add(Story::ParaInt::FirstIndent, -11250);
+    preset.Add(Story::ParaInt::LeftIndent, 36000);
+    preset.Add(Story::ParaInt::ListLevel, 0);
+
     AppAttributesMgr attributes;
     attributes.SetDefaults();
     attributes.Set(u"Some Rectangle", CRect(1, 2, 3, 4));
+    AppAttributesMgr::SetStoryDefaults(attributes, CString(u"List Preset Bullet 3"), &preset, nullptr);
     const QString saved = g_out.filePath("settings_archive-saved.zip");
     if (!SettingsArchive::Save(CString(saved), attributes)) {
         std::fprintf(stderr, "cannot write a settings archive\n");
@@ -1104,6 +1123,9 @@ void SettingsArchiveSeeds()
     Seed("settings_archive", "key-story.xml", PropertiesObject(story), 3);
     KeyStory empty;
     Seed("settings_archive", "key-story-empty", ArchiveObject(&empty), 1);
+    KeyStory listPreset;
+    listPreset.SetParaDelta(&preset);
+    Seed("settings_archive", "key-story-list-preset", ArchiveObject(&listPreset), 1);
     KeyFontMap fonts;
     VCFontMap map;
     LOGFONT face;

@@ -2,6 +2,7 @@
 // call, because static libraries drop object files nothing references).
 #include "dialogs/ObjectFill.h"
 #include "dialogs/hyperlink/TextHyperlinkDlg.h"
+#include "dialogs/text/TextFormatDlg.h"
 #include "ui/GradientEditorHook.h"
 
 void RegisterDialogsClasses()
@@ -10,4 +11,6 @@ void RegisterDialogsClasses()
     SetGradientEditor(&ObjectFill::EditLinearFill);
     // The text commands open the hyperlink dialog by name.
     CRuntimeClass::Register(RUNTIME_CLASS(TextHyperlinkDlg));
+    // And the text format dialog.
+    CRuntimeClass::Register(RUNTIME_CLASS(TextFormatDlg));
 }

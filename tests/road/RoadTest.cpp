@@ -265,6 +265,15 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         const QImage replaced = SettledView(program);
         Keep(replaced, QStringLiteral("5-words-replaced"));
         EXPECT_TRUE(HighlightBox(replaced.copy(frameText)).isEmpty()) << "the key went to the text";
+        // Format > Character opens the text format dialog on the caret's
+        // text; Escape closes it and leaves the text as it was.
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+o")}));
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("c")}));
+        const QString textStyle = program.WaitForWindow(QStringLiteral("^Text Style$"));
+        ASSERT_FALSE(textStyle.isEmpty()) << "Format > Character shows the Text Style dialog";
+        ASSERT_TRUE(program.Keys(textStyle, {QStringLiteral("Escape")}));
+        EXPECT_TRUE(program.WaitForWindowGone(QStringLiteral("^Text Style$"))) << "Escape closes it";
+        EXPECT_TRUE(HighlightBox(SettledView(program).copy(frameText)).isEmpty()) << "the text is as it was";
 
         // Escape leaves the text with its frame selected. Ctrl+C and Ctrl+V
         // put a copy of the frame in the middle of the view, selected;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "model/text/GlyphObject.h"
+#include "platform/story/text/CLogGlyphState.h"
+
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
@@ -496,6 +499,19 @@ const std::vector<Row>& Rows()
              w.View().OnCmdMsg(34534, CN_COMMAND, nullptr, nullptr);
          }, StepOf()},
         {34535, "Align Text Center", WithCaret(), StepOf()},
+        {35453, "Attached Properties opens its dialog for an object placed in text", [](Walk& w) {
+             ::Frame* frame = w.AddTextFrameWithCaret();
+             BitmapObject* picture = w.AddPicture();
+             Kernel::CPtr<GlyphObject> glyph(new GlyphObject(picture, GlyphObject::Anchoring::Inline));
+             Story::CStory* story = frame->GetFrameLayout()->GetStory();
+             story->Insert(1, {Story::CLogGlyphState(Kernel::CPtr<const Story::CGlyph>(glyph.get()),
+                                                     story->GetState(0).GetAttsPtr())});
+             frame->GetFrameLayout()->ComposeClient(true);
+             w.View().SelectObject(picture, true);
+         }, DialogOf("GlyphObjectPropertiesDlg")},
+        {57696, "Character opens the text format dialog", WithCaret(), DialogOf("TextStyleOptionsManager")},
+        {34522, "Paragraph opens the text format dialog", WithCaret(), DialogOf("TextStyleOptionsManager")},
+        {34515, "Bullets and Numbering opens the text format dialog", WithCaret(), DialogOf("TextStyleOptionsManager")},
         {34571, "HTML Text Overflow Hidden", [](Walk& w) {
              w.AddTextFrameWithCaret()->SetStoryProxyFlag(true);
              w.View().OnCmdMsg(34573, CN_COMMAND, nullptr, nullptr);

@@ -15,6 +15,7 @@
 #include "commands/ThreeDCmd.h"
 #include "commands/TransformSelectionCmd.h"
 #include "commands/UngroupObjectsCmd.h"
+#include "dialogs/text/GlyphObjectPropertiesDlg.h"
 #include "commands/WrapSettingsCmd.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
@@ -155,9 +156,10 @@ ArrangeCmdTarget::ArrangeCmdTarget()
 
     // The align and size dialogs, the logo conversion and the layer and
     // attached-object dialogs come with their own parts of the program.
-    for (UINT id : {ID_ALIGN_OBJECTS, ID_SIZE_OBJECTS, ID_CONVERT_TO_LOGO, ID_ATTACH_TO_TEXT, ID_ATTACHED_PROPERTIES,
-                    ID_SEND_TO_LAYER_DIALOG})
+    for (UINT id : {ID_ALIGN_OBJECTS, ID_SIZE_OBJECTS, ID_CONVERT_TO_LOGO, ID_ATTACH_TO_TEXT, ID_SEND_TO_LAYER_DIALOG})
         map.OnUpdate(id, unavailable);
+    map.OnCommand(ID_ATTACHED_PROPERTIES, [this] { OnAttachedProperties(); });
+    map.OnUpdate(ID_ATTACHED_PROPERTIES, [this](CCmdUI* ui) { ui->Enable(GlyphOf(GetSingleSelectedObject()) != nullptr); });
 
     map.OnCommand(ID_LOCK_OBJECTS, [this] { OnLock(); });
     map.OnUpdate(ID_LOCK_OBJECTS, [this](CCmdUI* ui) { OnUpdateLock(ui); });
@@ -488,6 +490,35 @@ void ArrangeCmdTarget::OnSendToLayer(UINT id)
     if (!dynamic_cast<PasteboardSpread*>(spread))
         if (DornelView* view = GetPageView())
             view->SetCurrentLayer(layer);
+}
+
+void ArrangeCmdTarget::OnAttachedProperties()
+{
+    DrawObject* object = GetSingleSelectedObject();
+    GlyphObject* glyph = GlyphOf(object);
+    Selection* selection = GetSelection();
+    DornelDoc* document = GetDornelDocument();
+    if (!glyph || !selection || !document)
+        return;
+    VCAttributesMgr* store = document->GetAttributesMgr();
+    // Moving an object out of its text onto the page is not offered here
+    // yet: the dialog's detach choice stays off.
+    DornelView* view = GetPageView();
+    GlyphObjectPropertiesDlg dialog(view ? view->GetWidget() : nullptr, document->GetDefaultUnits(), false);
+    dialog.SetObject(glyph->GetSettings(), object);
+    dialog.SetDefaultsStore(store);
+    if (dialog.DoModal() != IDOK || dialog.GetMode() == GlyphObjectPropertiesDlg::Detach)
+        return;
+    if (store)
+        dialog.SaveDefaults(*store);
+    // Nothing changed records nothing.
+    if (dialog.GetSettings() == glyph->GetSettings() && !dialog.IsWrapChanged())
+        return;
+    CmdTransaction transaction(document, CString());
+    transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new GlyphObjectCmd(dialog.GetSettings())), selection);
+    if (dialog.IsWrapChanged())
+        transaction.DoSelectionCmd(
+            Kernel::CPtr<SelectionCmd>(new WrapSettingsCmd(dialog.GetWrapOutline(), dialog.IsCropToWrap())), selection);
 }
 
 void ArrangeCmdTarget::OnWrap(long style)

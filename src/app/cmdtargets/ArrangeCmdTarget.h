@@ -56,6 +56,7 @@ private:
     void OnUpdateAttachToBottom(CCmdUI* ui);
     void OnSendToLayer(UINT id);
     void OnWrap(long style);
+    void OnAttachedProperties();
     void OnEditWrap();
     void OnUpdateEditWrap(CCmdUI* ui);
     void OnAttachedAlign(bool horizontal, int value);

@@ -6,6 +6,7 @@
 #include "model/site/HyperlinkTree.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/ui/DialogText.h"
+#include "platform/ui/VUIPageDlg.h"
 
 namespace {
 
@@ -23,10 +24,7 @@ WebHyperlinkSetupPage::WebHyperlinkSetupPage(DornelDoc* document, UINT templateI
     setObjectName(QString::number(templateId));
     // The caption holds the title and, after its first line break, the
     // description.
-    const QString caption = LoadResString(templateId).ToQString();
-    const qsizetype lineBreak = caption.indexOf(u'\n');
-    m_strTitle = CString(lineBreak < 0 ? caption : caption.left(lineBreak));
-    m_strDescription = CString(lineBreak < 0 ? caption : caption.mid(lineBreak + 1));
+    VUIPageDlg::SplitCaption(LoadResString(templateId).ToQString(), m_strTitle, m_strDescription);
 }
 
 WebHyperlinkSetupPage::~WebHyperlinkSetupPage() = default;

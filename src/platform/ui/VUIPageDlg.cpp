@@ -7,10 +7,14 @@
 VUIPageDlg::VUIPageDlg(UINT templateId, QWidget* parent) : VCResourceDialog(templateId, parent), m_nID(templateId)
 {
     setObjectName(QString::number(templateId));
-    const QString caption = LoadResString(templateId).ToQString();
+    SplitCaption(LoadResString(templateId).ToQString(), m_strTitle, m_strDescription);
+}
+
+void VUIPageDlg::SplitCaption(const QString& caption, CString& title, CString& description)
+{
     const qsizetype lineBreak = caption.indexOf(u'\n');
-    m_strTitle = CString(lineBreak < 0 ? caption : caption.left(lineBreak));
-    m_strDescription = CString(lineBreak < 0 ? caption : caption.mid(lineBreak + 1));
+    title = CString(lineBreak < 0 ? caption : caption.left(lineBreak));
+    description = CString(lineBreak < 0 ? caption : caption.mid(lineBreak + 1));
 }
 
 VUIPageDlg::~VUIPageDlg() = default;

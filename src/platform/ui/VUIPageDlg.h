@@ -39,6 +39,9 @@ public:
     virtual BOOL OnSetActive() { return TRUE; }
     virtual BOOL OnKillActive() { return TRUE; }
     virtual CString GetTitle() const { return m_strTitle; }
+    // A page caption's title and description: the parts before and after
+    // its first line break, the whole caption for both without one.
+    static void SplitCaption(const QString& caption, CString& title, CString& description);
     virtual CString GetDescription() const { return m_strDescription; }
 
 protected:

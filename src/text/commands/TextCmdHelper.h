@@ -194,6 +194,8 @@ private:
     void ApplyAlignmentTo(int alignment);
     void UpdateAlignmentOf(CCmdUI* ui, int alignment);
     void ChangeLevel(int direction);
+    // Opens the text format dialog on the page; its changes are one step.
+    void ShowAttributesDialog(int startPage);
     void ToggleList(int kind);
     void UpdateList(CCmdUI* ui, int kind);
     // Whether a style of that name is applied to whole paragraphs.

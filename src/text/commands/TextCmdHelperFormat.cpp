@@ -42,7 +42,10 @@
 #include "text/commands/ITextCmdServices.h"
 #include "text/commands/TextCmdHelper.h"
 #include "text/commands/TextCmdHelperOwner.h"
-#include "text/commands/TextListPreset.h"
+#include "text/ListPresetSet.h"
+#include "commands/ITextFormatDlg.h"
+#include "model/text/CStoryProxy.h"
+#include "text/commands/TextCmdDialogs.h"
 
 using namespace Story;
 
@@ -70,6 +73,11 @@ enum : UINT
     kBulletedList = 34505,
     kNumberedList = 34517,
     kTextStylePalette = 34531,
+    kCharacterFormat = 57696,
+    kParagraphFormat = 34522,
+    kBulletsAndNumbering = 34515,
+    kDropCap = 34507,
+    kTabs = 34530,
     kIgnoreSpelling = 31412,
     kKerningFirst = 34760,
     kKerningLast = 34762,
@@ -93,6 +101,8 @@ enum : UINT
     kStrUpdateStyle = 5928,
     kStrFont = 1595,
     kStrFontSize = 1606,
+    kStrTextFormatting = 1605,
+    kStrParagraphFormatting = 1687,
 };
 
 // Constant descriptions, loaded once.
@@ -219,10 +229,27 @@ void TextCmdHelper::MapFormattingCommands()
         map.OnUpdate(id, [this, value](CCmdUI* ui) { UpdateAlignment(ui, value); });
     }
 
-    map.OnCommand(kBulletedList, [this] { ToggleList(TextListPreset::Bullets); });
-    map.OnCommand(kNumberedList, [this] { ToggleList(TextListPreset::Numbers); });
-    map.OnUpdate(kBulletedList, [this](CCmdUI* ui) { UpdateList(ui, TextListPreset::Bullets); });
-    map.OnUpdate(kNumberedList, [this](CCmdUI* ui) { UpdateList(ui, TextListPreset::Numbers); });
+    // The attribute dialogs, each opening on its page; Drop Cap and Tabs
+    // have no page of their own and open on the first.
+    const std::pair<UINT, int> formatPages[] = {
+        {kCharacterFormat, 20147}, {kParagraphFormat, 20340}, {kDropCap, 20142}, {kTabs, 20145}};
+    for (const auto& [id, page] : formatPages) {
+        const int start = page;
+        map.OnCommand(id, [this, start] { ShowAttributesDialog(start); });
+    }
+    map.OnCommand(kBulletsAndNumbering, [this] {
+        CSelection* selection = GetSelection();
+        auto* proxy = dynamic_cast<CStoryProxy*>(selection ? selection->GetStory() : nullptr);
+        if (proxy)
+            ShowAttributesDialog(proxy->IsHtmlFrame() ? 20588 : 20141);
+    });
+    for (UINT id : {kParagraphFormat, kBulletsAndNumbering, kDropCap, kTabs})
+        map.OnUpdate(id, [](CCmdUI* ui) { ui->Enable(TRUE); });
+
+    map.OnCommand(kBulletedList, [this] { ToggleList(ListPresetSet::Bullet); });
+    map.OnCommand(kNumberedList, [this] { ToggleList(ListPresetSet::Numbered); });
+    map.OnUpdate(kBulletedList, [this](CCmdUI* ui) { UpdateList(ui, ListPresetSet::Bullet); });
+    map.OnUpdate(kNumberedList, [this](CCmdUI* ui) { UpdateList(ui, ListPresetSet::Numbered); });
 
     map.OnCommand(kIncreaseLevel, [this] { ChangeLevel(1); });
     map.OnCommand(kDecreaseLevel, [this] { ChangeLevel(-1); });
@@ -474,21 +501,78 @@ void TextCmdHelper::ChangeLevel(int direction)
     transaction.FastUpdate();
 }
 
+void TextCmdHelper::ShowAttributesDialog(int startPage)
+{
+    DornelDoc* document = GetDocument();
+    CSelection* selection = GetSelection();
+    if (!document || !selection || !selection->HasPosition())
+        return;
+    std::unique_ptr<ITextFormatDlg> dialog(TextCmdDialogs::Create<ITextFormatDlg>("TextFormatDlg"));
+    if (!dialog)
+        return;
+    dialog->SetContext(document, startPage);
+    if (const Kernel::CPtr<CParaAttsRange> paragraphs = selection->GetParaAttsRange())
+        dialog->SetParaAttsRange(*paragraphs);
+    if (const Kernel::CPtr<CGlyphAttsRange> glyphs = selection->GetGlyphAttsRange())
+        dialog->SetGlyphAttsRange(*glyphs);
+    dialog->SetWebText(IsHtmlFrameStory());
+    if (!dialog->Run(GetDialogParent()))
+        return;
+    const Kernel::CPtr<const CGlyphAttsDelta> glyph = dialog->GetGlyphChanges();
+    Kernel::CPtr<const CParaAttsDelta> para = dialog->GetParaChanges();
+    // The dialog forces glyph integer 6 whenever it takes a page's changes;
+    // alone it is no change of the user's and records no step.
+    bool glyphChanged = false;
+    if (glyph)
+        for (const auto& entry : glyph->GetEntries())
+            glyphChanged = glyphChanged || entry.Key() != CAttKey(GlyphInt::Forced);
+    const bool paraChanged = para && !para->IsEmpty();
+    if (!glyphChanged && !paraChanged)
+        return;
+    CmdTransaction transaction(document, Description(paraChanged ? kStrParagraphFormatting : kStrTextFormatting));
+    if (paraChanged) {
+        CAttValue restart;
+        if (para->Get(CAttKey(ParaBool::RestartNumbering), restart) && restart.GetBool()) {
+            // Restarting numbering belongs to the first paragraph only.
+            CSelection first(*selection, false);
+            first.Select(selection->gbegin(), SelectMode::Paragraph);
+            transaction.DoCmd(Kernel::CPtr<VCCmd>(new CCmdApplyParaDelta(para.get())), &first);
+            CParaAttsDelta rest(*para);
+            rest.Remove(CAttKey(ParaBool::RestartNumbering));
+            para = rest.GetImmutable();
+        }
+        ApplyParaDeltaCmd(para.get(), CString());
+    }
+    if (glyphChanged)
+        ApplyGlyphDeltaCmd(glyph.get(), CString());
+    transaction.FastUpdate();
+}
+
+namespace {
+
+// Whether the list attributes are a list of the set's kind.
+bool HasListOf(const ListPresetSet& presets, const CListAtts* lists)
+{
+    return lists && !lists->IsNone() && presets.IsOfKind(lists);
+}
+
+} // namespace
+
 void TextCmdHelper::ToggleList(int kind)
 {
     const Kernel::CPtr<CParaAttsRange> range = GetParaAttsRange();
     const CParaAtts* reference = range && !range->IsEmpty() ? range->GetReference() : nullptr;
     if (!reference)
         return;
-    const TextListPreset preset(static_cast<TextListPreset::Kind>(kind));
+    const ListPresetSet presets(kind);
     const auto* lists = dynamic_cast<const CListAtts*>(reference->Get(ParaAtt::List));
     Kernel::CPtr<CParaAttsDelta> delta;
-    if (preset.Matches(lists)) {
-        delta = preset.GetNoListDelta();
+    if (HasListOf(presets, lists)) {
+        delta = Kernel::CPtr<CParaAttsDelta>(new CParaAttsDelta(*presets.GetPreset(0)));
         delta->Add(ParaInt::LeftIndent, CCmdIndentMore::GetNewLeftIndent(*reference, -1, 0));
         delta->Add(ParaInt::FirstIndent, 0);
     } else {
-        delta = preset.GetListDelta();
+        delta = Kernel::CPtr<CParaAttsDelta>(new CParaAttsDelta(*presets.GetPreset(1)));
         const bool hadNoList = !lists || lists->IsNone();
         const int indent = CCmdIndentMore::GetNewLeftIndent(*reference, hadNoList ? 1 : 0);
         delta->Add(ParaInt::LeftIndent, indent);
@@ -523,8 +607,8 @@ void TextCmdHelper::UpdateList(CCmdUI* ui, int kind)
         ui->SetCheck(2);
         return;
     }
-    const TextListPreset preset(static_cast<TextListPreset::Kind>(kind));
-    ui->SetCheck(preset.Matches(dynamic_cast<const CListAtts*>(range->GetReference()->Get(ParaAtt::List))) ? 1 : 0);
+    const ListPresetSet presets(kind);
+    ui->SetCheck(HasListOf(presets, dynamic_cast<const CListAtts*>(range->GetReference()->Get(ParaAtt::List))) ? 1 : 0);
 }
 
 bool TextCmdHelper::IsEmptyOrWholeParagraphs() const

@@ -40,6 +40,8 @@ DocStructureTreeTessary::DocStructureTreeTessary(QWidget* parent) : QTreeWidget(
     setHeaderHidden(true);
     setColumnCount(1);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    for (int icon = IconPage; icon <= IconHtmlPage; ++icon)
+        m_imageList.push_back(MakeIcon(icon));
 }
 
 void DocStructureTreeTessary::Fill(DornelDoc* document, int initialPage, bool htmlPagesCheckable)
@@ -84,7 +86,7 @@ void DocStructureTreeTessary::AddSiteNodes(Tree* node, QTreeWidgetItem* parent)
             icon = IconFirstItem;
         item->setData(0, PageIndexRole, page);
         item->setData(0, IconRole, icon);
-        item->setIcon(0, MakeIcon(icon));
+        item->setIcon(0, m_imageList[size_t(icon)]);
         if (checkable) {
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
             item->setCheckState(0, Qt::Unchecked);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QTreeWidget>
 
 #include <vector>
@@ -53,11 +54,15 @@ public:
     static bool IsCheckable(const QTreeWidgetItem* item);
     // The item of the node, or null.
     QTreeWidgetItem* FindItem(const WebTree* node) const;
+    // The tree's own images, one for each Icon, made with the tree and
+    // gone with it.
+    const std::vector<QIcon>& GetImageList() const { return m_imageList; }
 
 private:
     void SetAll(bool state);
     int PageIndexOf(const WebTree* node) const;
 
+    std::vector<QIcon> m_imageList;
     DornelDoc* m_pDocument = nullptr;
     bool m_bHtmlPagesCheckable = true;
 };

@@ -1,0 +1,114 @@
+#include "dialogs/text/TextStylesOptionsManagerPage.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <cmath>
+
+#include "platform/common/VCUnit.h"
+#include "platform/ui/VUIUnitCombo.h"
+#include "platform/ui/VUIUnitEdit.h"
+#include "platform/ui/VUIUnitSpin.h"
+
+TextStylesOptionsManagerPage::TextStylesOptionsManagerPage(DornelDoc* document, UINT templateId,
+                                                           TextStyleOptionsManager* dialog)
+    : VUIPageDlg(templateId), m_pDocument(document), m_pDialog(dialog)
+{
+}
+
+TextStylesOptionsManagerPage::~TextStylesOptionsManagerPage() = default;
+
+void TextStylesOptionsManagerPage::InitUnitControl(QWidget* control, const VCUnit& minimum, const VCUnit& maximum,
+                                                   const VCUnit& third, const VCUnit& display)
+{
+    if (auto* edit = qobject_cast<VUIUnitEdit*>(control)) {
+        edit->Initialise(minimum, maximum, third, display);
+        edit->EnableUnits();
+    } else if (auto* spin = qobject_cast<VUIUnitSpin*>(control)) {
+        spin->Initialise(minimum, maximum, third, display);
+        spin->EnableUnits();
+    } else if (auto* combo = qobject_cast<VUIUnitCombo*>(control)) {
+        combo->Initialise(minimum, maximum, third, display);
+        combo->EnableUnits();
+    }
+}
+
+void TextStylesOptionsManagerPage::InitUnitControl(QWidget* control, int value, const VCUnit& display)
+{
+    if (auto* edit = qobject_cast<VUIUnitEdit*>(control)) {
+        edit->SetDisplayUnit(display);
+        edit->EnableUnits();
+        if (value != -1)
+            edit->SetValue(value);
+    } else if (auto* spin = qobject_cast<VUIUnitSpin*>(control)) {
+        spin->SetDisplayUnit(display);
+        spin->EnableUnits();
+    } else if (auto* combo = qobject_cast<VUIUnitCombo*>(control)) {
+        combo->SetDisplayUnit(display);
+        combo->EnableUnits();
+        if (value != -1)
+            combo->SetValue(value);
+    }
+}
+
+void TextStylesOptionsManagerPage::SetUnitValue(QWidget* control, double value, bool determinate)
+{
+    auto outside = [value](double minimum, double maximum) {
+        return value == -1 && (minimum != 0 || maximum != 0) && (value < minimum || value > maximum);
+    };
+    if (auto* edit = qobject_cast<VUIUnitEdit*>(control)) {
+        if (!determinate)
+            edit->SetIndeterminate();
+        else if (!outside(edit->GetMinimum(), edit->GetMaximum()))
+            edit->SetValue(value);
+    } else if (auto* combo = qobject_cast<VUIUnitCombo*>(control)) {
+        if (!determinate)
+            combo->SetIndeterminate();
+        else
+            combo->SetValue(value);
+    }
+}
+
+void TextStylesOptionsManagerPage::GetUnitValue(QWidget* control, double& value, bool& determinate)
+{
+    determinate = false;
+    if (auto* edit = qobject_cast<VUIUnitEdit*>(control))
+        determinate = edit->GetValue(value);
+    else if (auto* combo = qobject_cast<VUIUnitCombo*>(control))
+        determinate = combo->GetValue(value);
+}
+
+void TextStylesOptionsManagerPage::GetUnitValue(QWidget* control, int& value, bool& determinate)
+{
+    double exact = 0;
+    GetUnitValue(control, exact, determinate);
+    if (!determinate)
+        return;
+    int displayType = VCUnit::DocumentUnits;
+    if (auto* edit = qobject_cast<VUIUnitEdit*>(control))
+        displayType = edit->GetDisplayUnit().GetUnitType();
+    else if (auto* combo = qobject_cast<VUIUnitCombo*>(control))
+        displayType = combo->GetDisplayUnit().GetUnitType();
+    value = int(VUIUnitEdit::IsWholeNumberType(displayType) ? std::lround(exact) : std::trunc(exact));
+}
+
+void TextStylesOptionsManagerPage::ExchangeExactString(QComboBox* combo, CString& name, bool save)
+{
+    if (!combo)
+        return;
+    if (save) {
+        // A name no entry holds stays what was loaded.
+        name = CString(combo->currentIndex() < 0 && !combo->isEditable() ? combo->placeholderText()
+                                                                         : combo->currentText());
+        return;
+    }
+    const int index = combo->findText(name.ToQString(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index >= 0)
+        combo->setCurrentIndex(index);
+    else if (combo->isEditable())
+        combo->setEditText(name.ToQString());
+    else {
+        combo->setCurrentIndex(-1);
+        combo->setPlaceholderText(name.ToQString());
+    }
+}
