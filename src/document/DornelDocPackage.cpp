@@ -1,6 +1,7 @@
 #include "document/DornelDoc.h"
 #include "document/gallery/CExportCache.h"
 #include "document/gallery/CacheFolder.h"
+#include "document/text/SpellChecker.h"
 #include "document/text/StoryRoot.h"
 
 #include <QDir>
@@ -313,6 +314,16 @@ const std::vector<DornelDoc::PackageKey>& DornelDoc::PackageKeys()
                  if (!d.m_pStoryRoot->SetProperties(story))
                      throw CArchiveException(CArchiveException::badClass);
              d.m_nStoriesFromFork = d.m_pStoryRoot->GetStoryCount();
+         }},
+        // Words "Ignore All" accepted in this site.
+        {u"Ignore", K::Hook, 0, nullptr, KeyWhen::Always, {}, nullptr,
+         [](DornelDoc& d, IClassProperty* fork) {
+             if (d.m_spellChecker)
+                 d.m_spellChecker->GetProperties(fork);
+         },
+         [](DornelDoc& d, IClassProperty* fork) {
+             if (d.m_spellChecker)
+                 d.m_spellChecker->SetProperties(fork);
          }},
         {u"WebSiteDescription", K::String, 0, [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_strWebSiteDescription; }},
         {u"WebSiteSearchWords", K::String, 0, [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_strWebSiteSearchWords; }},

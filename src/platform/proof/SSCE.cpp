@@ -60,7 +60,8 @@ struct Engine
     std::mutex lock;
     std::map<short, Session> sessions;
     short nextSession = 0;
-    std::map<QString, std::weak_ptr<Dictionary>> loaded;
+    // Kept for the process: every document's sessions use the same few.
+    std::map<QString, std::shared_ptr<Dictionary>> loaded;
 };
 
 Engine& TheEngine()
@@ -78,7 +79,7 @@ Session* FindSession(Engine& engine, short session)
 std::shared_ptr<Dictionary> LoadDictionary(Engine& engine, const QString& dicPath, const QString& affPath)
 {
     const QString key = QFileInfo(dicPath).canonicalFilePath();
-    if (auto known = engine.loaded[key].lock())
+    if (auto known = engine.loaded[key])
         return known;
     auto dictionary = std::make_shared<Dictionary>();
     const QByteArray aff = QFile::encodeName(affPath);

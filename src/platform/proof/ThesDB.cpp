@@ -48,7 +48,8 @@ struct Engine
     std::mutex lock;
     std::map<short, Session> sessions;
     short nextSession = 0;
-    std::map<QString, std::weak_ptr<Thesaurus>> loaded;
+    // Kept for the process: indexing a thesaurus takes long.
+    std::map<QString, std::shared_ptr<Thesaurus>> loaded;
 };
 
 Engine& TheEngine()
@@ -212,7 +213,7 @@ short ThesDB_OpenThesaurus(short session, const char* fileName)
     if (!QFileInfo(dat).isFile() || !QFileInfo(idx).isFile())
         return -2;
     const QString key = QFileInfo(dat).canonicalFilePath();
-    std::shared_ptr<Thesaurus> thesaurus = engine.loaded[key].lock();
+    std::shared_ptr<Thesaurus> thesaurus = engine.loaded[key];
     if (!thesaurus) {
         thesaurus = std::make_shared<Thesaurus>();
         thesaurus->engine = std::make_unique<MyThes>(QFile::encodeName(idx).constData(), QFile::encodeName(dat).constData());

@@ -43,7 +43,7 @@ bool CSpell::CheckParagraph(CParagraph& paragraph)
     const int size = paragraph.size();
     std::vector<int> wanted(size_t(size), SpellStatus::Unchecked);
     CLogPos typing;
-    const bool typingHere = GetTypingPosition(typing) && typing.GetStory() == story && typing.GetIPara() == index;
+    const bool typingHere = GetTypingPosition(story, typing) && typing.GetStory() == story && typing.GetIPara() == index;
     const CLogPos end(story, index, size - 1);
     CLogPos at(story, index, 0);
     while (at < end) {

@@ -7,6 +7,7 @@
 namespace Story {
 
 class CParagraph;
+class CStory;
 
 namespace SpellStatus {
 // Glyph integer 17: 0 not checked (or being typed), 1 correct,
@@ -34,9 +35,9 @@ public:
     // end when there is none.
     virtual CLogPos SkipToWordStart(const CLogPos& position, const CLogPos& end) = 0;
     virtual bool IsCorrect(const CLogRange& range) = 0;
-    // Where the user is typing: a word ending or standing at it is not
-    // marked yet. False when no one is.
-    virtual bool GetTypingPosition(CLogPos& position) const { return false; }
+    // Where the user is typing in the story: a word ending or standing at
+    // it is not marked yet. False when no one is.
+    virtual bool GetTypingPosition(const CStory* story, CLogPos& position) const { return false; }
 
     // Whether every glyph of the range has the status (false for an empty
     // range).
