@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         long needed = 0;
         if (SSCE_GetLexInfo(session, lex, &needed, nullptr, nullptr) < 0 || needed < 1)
             std::abort();
-        std::vector<char> listed(size_t(needed));
+        std::vector<char> listed(static_cast<size_t>(needed));
         if (SSCE_GetLex(session, lex, listed.data(), needed) < 0)
             std::abort();
         for (const QString& entry : file.GetEntries()) {

@@ -1061,6 +1061,9 @@ void DornelDoc::TakeLoadedContents(DornelDoc& loaded)
     std::swap(m_pFavIcon, loaded.m_pFavIcon);
     std::swap(m_pSitemapFile, loaded.m_pSitemapFile);
     std::swap(m_pStoryRoot, loaded.m_pStoryRoot);
+    // The spelling checker goes with its root and the words it was read with.
+    std::swap(m_spellChecker, loaded.m_spellChecker);
+    std::swap(m_pLanguageList, loaded.m_pLanguageList);
     GetTextRoot().SetDocument(this);
     loaded.GetTextRoot().SetDocument(&loaded);
     std::swap(m_pColourScheme, loaded.m_pColourScheme);

@@ -242,7 +242,7 @@ TEST(TextSelectionCommandsTest, ASuggestionReplacesTheMisspeltWordAsOneStep)
     doc.Select(5, 5);
     Story::CLogRange range;
     std::vector<CString> suggestions;
-    ASSERT_TRUE(doc.owner->m_helper.GetMisspeltWord(range, suggestions));
+    ASSERT_TRUE(doc.Doc().GetSpellChecker()->GetErrorAtSelection(nullptr, &range, &suggestions, &doc.owner->m_selection));
     ASSERT_FALSE(suggestions.empty());
     EXPECT_EQ(suggestions.front(), CString(u"receive"));
     doc.owner->Command(38130);
@@ -262,9 +262,9 @@ TEST(TextSelectionCommandsTest, IgnoreAllAndAddAcceptTheWordWithoutAStep)
     Story::CLogRange range;
     std::vector<CString> suggestions;
     doc.Select(2, 2);
-    ASSERT_TRUE(doc.owner->m_helper.GetMisspeltWord(range, suggestions));
+    ASSERT_TRUE(doc.Doc().GetSpellChecker()->GetErrorAtSelection(nullptr, &range, &suggestions, &doc.owner->m_selection));
     doc.owner->Command(35121);
-    EXPECT_FALSE(doc.owner->m_helper.GetMisspeltWord(range, suggestions));
+    EXPECT_FALSE(doc.Doc().GetSpellChecker()->GetErrorAtSelection(nullptr, &range, &suggestions, &doc.owner->m_selection));
     EXPECT_EQ(doc.Doc().GetSpellChecker()->GetIgnoreList(), std::vector<CString>{CString(u"zxqvb")});
 
     // A dictionary that cannot be written: the user is told, nothing changes.
@@ -273,9 +273,9 @@ TEST(TextSelectionCommandsTest, IgnoreAllAndAddAcceptTheWordWithoutAStep)
     doc.owner->Command(35118);
     AtomicReplace::SetFailingStepForTest(AtomicReplace::Step::None);
     EXPECT_EQ(prompts.shown, (std::vector<UINT>{4775}));
-    EXPECT_TRUE(doc.owner->m_helper.GetMisspeltWord(range, suggestions));
+    EXPECT_TRUE(doc.Doc().GetSpellChecker()->GetErrorAtSelection(nullptr, &range, &suggestions, &doc.owner->m_selection));
     doc.owner->Command(35118);
-    EXPECT_FALSE(doc.owner->m_helper.GetMisspeltWord(range, suggestions));
+    EXPECT_FALSE(doc.Doc().GetSpellChecker()->GetErrorAtSelection(nullptr, &range, &suggestions, &doc.owner->m_selection));
     EXPECT_EQ(prompts.shown.size(), 1u);
     EXPECT_EQ(doc.Stack().UndoSize(), 0);
     EXPECT_EQ(doc.Text(), CString(u"zxqvb and qvbzx"));

@@ -196,7 +196,17 @@ bool SpellChecker::GetTypingPosition(const CStory* story, CLogPos& position) con
 {
     // The caret of the active view, while nothing is selected there.
     CRoot* root = story ? story->GetRoot() : nullptr;
-    CSelection* selection = root ? root->GetActiveSelection() : nullptr;
+    if (!root)
+        return false;
+    CSelection* selection = root->GetActiveSelection();
+    // Without an active view to ask, a caret in the story that follows its
+    // text (the view's or the story editor's) is where typing happens.
+    if (!selection)
+        for (CSelection* tracking : root->GetSelections())
+            if (tracking && tracking->HasPosition() && tracking->IsEmpty() && tracking->GetStory() == story) {
+                selection = tracking;
+                break;
+            }
     if (!selection || !selection->HasPosition() || !selection->IsEmpty())
         return false;
     position = selection->GetCaret();

@@ -1,6 +1,7 @@
 #include "platform/proof/UserLexiconFile.h"
 
 #include <QStringDecoder>
+#include <QStringList>
 
 bool UserLexiconFile::Parse(const QByteArray& bytes, QString* error)
 {
@@ -23,7 +24,9 @@ bool UserLexiconFile::Parse(const QByteArray& bytes, QString* error)
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
     for (QString line : text.split(QLatin1Char('\n'))) {
-        if (line.endsWith(QLatin1Char('\r')))
+        // Line ends of any editor; an entry never ends in one, so that what
+        // is written reads back the same.
+        while (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
         if (!line.isEmpty())
             m_entries.push_back(line);

@@ -20,7 +20,10 @@
 #include "platform/story/selection/CSelection.h"
 #include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CStory.h"
+#include "model/Page.h"
+#include "model/Spread.h"
 #include "support/TempDir.h"
+#include "support/document/DocumentFixture.h"
 
 using Story::CLogPos;
 using Story::CLogRange;
@@ -230,24 +233,40 @@ TEST(SpellCheckerTest, IgnoreAllIsKeptWithTheSite)
     SpellingSetup setup;
     const QString path = setup.File(QStringLiteral("site.tsy"));
     {
-        SpellingDocument site(u"zxqvb here, zxqvb there");
-        // A site that can be saved has pages.
-        site.document.ChangeDocModel(2, 0, nullptr, true, true);
-        site.Compose();
-        EXPECT_EQ(site.Statuses(), "22222011110022222011111");
-        site.Checker().IgnoreAll(&site.document, CString(u"zxqvb"));
-        EXPECT_EQ(site.Statuses(), "11111011110011111011111");
-        EXPECT_EQ(site.Checker().GetIgnoreList(), std::vector<CString>{CString(u"zxqvb")});
+        DocumentFixture fixture;
+        DornelDoc& document = fixture.GetDocument();
+        for (int kind = 0; kind < 5; ++kind)
+            if (Spread* spread = document.GetSpecialSpread(kind); spread && spread->GetPageCount() == 0)
+                spread->InsertPage(new Page, nullptr, -1);
+        document.GetTextRoot().SetSpellCheckEnabled(true);
+        Kernel::CPtr<Story::CStory> story = document.GetTextRoot().NewStory();
+        story->SetText(CString(u"zxqvb here, zxqvb there"));
+        SpellChecker& checker = *document.GetSpellChecker();
+        checker.CheckParagraph(*story->GetParagraph(0));
+        auto statuses = [&] {
+            std::string out;
+            const Story::CParagraph& paragraph = *story->GetParagraph(0);
+            for (int i = 0; i + 1 < paragraph.size(); ++i)
+                out += char('0' + Story::CSpell::GetStatus(paragraph, i));
+            return out;
+        };
+        EXPECT_EQ(statuses(), "22222011110022222011111");
+        checker.IgnoreAll(&document, CString(u"zxqvb"));
+        EXPECT_EQ(statuses(), "11111011110011111011111");
+        EXPECT_EQ(checker.GetIgnoreList(), std::vector<CString>{CString(u"zxqvb")});
         // A second time changes nothing.
-        SpellChecker::SetRangeStatus(CLogRange(site.At(0), site.At(5)), Story::SpellStatus::Misspelt);
-        site.Checker().IgnoreAll(&site.document, CString(u"zxqvb"));
-        EXPECT_EQ(site.Statuses(), "22222011110011111011111") << "the document is not walked again";
-        ASSERT_TRUE(site.document.SaveToNewCompoundFile(path, DornelDoc::kCompoundSchema));
+        SpellChecker::SetRangeStatus(CLogRange(CLogPos(story.get(), 0, 0), CLogPos(story.get(), 0, 5)),
+                                     Story::SpellStatus::Misspelt);
+        checker.IgnoreAll(&document, CString(u"zxqvb"));
+        EXPECT_EQ(statuses(), "22222011110011111011111") << "the document is not walked again";
+        document.SetQuiet(true);
+        ASSERT_TRUE(document.SavePackageFile(CString(path)));
     }
-    std::unique_ptr<DornelDoc> read = DornelDoc::LoadCompoundFile(path);
-    ASSERT_TRUE(read);
-    EXPECT_EQ(read->GetSpellChecker()->GetIgnoreList(), std::vector<CString>{CString(u"zxqvb")});
-    EXPECT_TRUE(read->GetSpellChecker()->IsWordCorrect(CString(u"zxqvb"), 1033));
+    DornelDoc opened;
+    opened.SetQuiet(true);
+    ASSERT_TRUE(opened.OpenPackage(CString(path)));
+    EXPECT_EQ(opened.GetSpellChecker()->GetIgnoreList(), std::vector<CString>{CString(u"zxqvb")});
+    EXPECT_TRUE(opened.GetSpellChecker()->IsWordCorrect(CString(u"zxqvb"), 1033));
     DornelDoc fresh;
     EXPECT_FALSE(fresh.GetSpellChecker()->IsWordCorrect(CString(u"zxqvb"), 1033)) << "kept with that site only";
 }

@@ -230,6 +230,7 @@ TEST(UserLexiconFileTest, ParsesLinesAndRefusesWhatIsNotText)
         {"", true, {}},
         {"one\ti\r\ntwo\ti\n\n", true, {QStringLiteral("one\ti"), QStringLiteral("two\ti")}},
         {"\xef\xbb\xbfone\ti", true, {QStringLiteral("one\ti")}},
+        {"one\ti\r\r\n\r\r\r\n", true, {QStringLiteral("one\ti")}},
         {QByteArray("one\0two", 7), false, {}},
         {"\xc3\x28", false, {}},
     };
