@@ -5,7 +5,7 @@
 class CView;
 class Thesaurus;
 
-// The Thesaurus dialog, made as "ThesaurusDlg": the meanings of the word,
+// The Thesaurus dialog, made as "ThesaurusCommandDlg": the meanings of the word,
 // the synonyms of the chosen meaning, and a word to put in its place.
 class IThesaurusDlg
 {

@@ -368,7 +368,7 @@ void TextCmdHelper::Thesaurus()
     }
     // The word at the caret, or the text selected.
     const CLogRange range = selection->IsEmpty() ? selection->GetCurrentWord() : CLogRange(selection->gbegin(), selection->gend());
-    std::unique_ptr<IThesaurusDlg> dialog(TextCmdDialogs::Create<IThesaurusDlg>("ThesaurusDlg"));
+    std::unique_ptr<IThesaurusDlg> dialog(TextCmdDialogs::Create<IThesaurusDlg>("ThesaurusCommandDlg"));
     if (!dialog)
         return;
     dialog->Setup(&thesaurus, TextOfRange(range));

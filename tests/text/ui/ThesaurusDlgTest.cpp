@@ -12,7 +12,9 @@
 #include "platform/common/VCAppRegistry.h"
 #include "support/TempDir.h"
 #include "text/proofing/Thesaurus.h"
+#include "text/commands/IThesaurusDlg.h"
 #include "text/ui/ThesaurusDlg.h"
+#include "commands/DialogByName.h"
 
 namespace {
 
@@ -115,4 +117,13 @@ TEST(ThesaurusDlgTest, TypedTextBecomesTheReplacementOnlyThroughLookUp)
     EXPECT_EQ(dialog.GetLookedUp()->text(), QStringLiteral("glad"));
     ASSERT_GT(dialog.GetSynonyms()->count(), 0);
     EXPECT_EQ(dialog.GetReplacement(), CString(dialog.GetSynonyms()->item(0)->text()));
+}
+
+TEST(ThesaurusDlgTest, TheTextCommandsMakeItByName)
+{
+    EnglishThesaurus thesaurus;
+    std::unique_ptr<IThesaurusDlg> dialog(CreateDialogByName<IThesaurusDlg>("ThesaurusCommandDlg"));
+    ASSERT_TRUE(dialog);
+    dialog->Setup(thesaurus.Get(), CString(u"(happy)"));
+    EXPECT_FALSE(dialog->IsWordPresent()) << "nothing to replace before it ran";
 }
