@@ -168,6 +168,8 @@ bool SkippedByOptions(const QString& word, unsigned long options)
 // capitalised and all-capitals forms, as a dictionary word does.
 bool UserAccepts(const UserLexicon& lexicon, const QString& word)
 {
+    if (lexicon.accepted.isEmpty())
+        return false;
     if (lexicon.accepted.contains(word))
         return true;
     const QString lowered = word.toLower();
@@ -177,10 +179,12 @@ bool UserAccepts(const UserLexicon& lexicon, const QString& word)
     return word == capitalised || word == word.toUpper();
 }
 
-bool DictionaryAccepts(Dictionary& dictionary, const QString& word)
+bool DictionaryAccepts(Dictionary& dictionary, const QString& word, const char* utf8)
 {
     QByteArray encoded;
-    if (!dictionary.encoding->Encode(word, encoded))
+    if (dictionary.encoding->IsUtf8())
+        encoded = QByteArray::fromRawData(utf8, qsizetype(qstrlen(utf8)));
+    else if (!dictionary.encoding->Encode(word, encoded))
         return false;
     const std::lock_guard<std::mutex> guard(dictionary.lock);
     return dictionary.engine->spell(encoded.toStdString());
@@ -272,14 +276,14 @@ short SSCE_CheckWord(short session, const char* word, char* replacement, long re
         replacement[0] = '\0';
     Engine& engine = TheEngine();
     std::vector<std::shared_ptr<Dictionary>> dictionaries;
+    if (!word)
+        return SSCE_ERR_BAD_WORD;
+    const QString text = QString::fromUtf8(word);
     {
         const std::lock_guard<std::mutex> guard(engine.lock);
         Session* s = FindSession(engine, session);
         if (!s)
             return SSCE_ERR_BAD_SESSION;
-        if (!word)
-            return SSCE_ERR_BAD_WORD;
-        const QString text = QString::fromUtf8(word);
         if (text.isEmpty() || SkippedByOptions(text, s->options))
             return 0;
         for (const auto& [id, lexicon] : s->lexicons) {
@@ -293,9 +297,8 @@ short SSCE_CheckWord(short session, const char* word, char* replacement, long re
     }
     // Hunspell is asked outside the engine's lock: one slow check does not
     // hold up every other session.
-    const QString text = QString::fromUtf8(word);
     for (const auto& dictionary : dictionaries)
-        if (DictionaryAccepts(*dictionary, text))
+        if (DictionaryAccepts(*dictionary, text, word))
             return 0;
     return SSCE_MISSPELLED_WORD_RSLT;
 }
