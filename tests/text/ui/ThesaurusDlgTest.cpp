@@ -15,6 +15,8 @@
 #include "text/commands/IThesaurusDlg.h"
 #include "text/ui/ThesaurusDlg.h"
 #include "commands/DialogByName.h"
+#include "platform/ui/DialogService.h"
+#include "text/TextCmdFixture.h"
 
 namespace {
 
@@ -126,4 +128,33 @@ TEST(ThesaurusDlgTest, TheTextCommandsMakeItByName)
     ASSERT_TRUE(dialog);
     dialog->Setup(thesaurus.Get(), CString(u"(happy)"));
     EXPECT_FALSE(dialog->IsWordPresent()) << "nothing to replace before it ran";
+}
+
+TEST(ThesaurusDlgTest, TheCommandReplacesOnlyTheWordWithTheChosenSynonymAsOneStep)
+{
+    EnglishThesaurus thesaurus;
+    TextCmdDocument doc(u"a (happy) day");
+    doc.Select(2, 9);
+    ScriptedDialogs script;
+    script.AnswerOK([](QWidget& window) {
+        auto& dialog = static_cast<ThesaurusDlg&>(window);
+        const QList<QListWidgetItem*> found = dialog.GetSynonyms()->findItems(QStringLiteral("blissful"), Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        dialog.GetSynonyms()->setCurrentItem(found.front());
+    });
+    ASSERT_TRUE(doc.owner->Update(35275).IsEnabled());
+    doc.owner->Command(35275);
+    EXPECT_EQ(script.GetRemaining(), 0);
+    EXPECT_EQ(doc.Text(), CString(u"a (blissful) day")) << "the parentheses stay";
+    ASSERT_EQ(doc.Stack().UndoSize(), 1);
+    EXPECT_EQ(doc.Stack().GetUndoDescription(0, 100), CString(u"Replace"));
+    ASSERT_TRUE(doc.Stack().Undo());
+    EXPECT_EQ(doc.Text(), CString(u"a (happy) day"));
+
+    // Cancel changes nothing.
+    script.AnswerCancel();
+    doc.Select(4, 4);
+    doc.owner->Command(35275);
+    EXPECT_EQ(doc.Text(), CString(u"a (happy) day"));
+    EXPECT_EQ(doc.Stack().UndoSize(), 0);
 }
