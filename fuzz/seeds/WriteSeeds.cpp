@@ -143,6 +143,7 @@
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCFF.h"
 #include "platform/common/VCRegistry.h"
+#include "platform/proof/SSCE.h"
 #include "platform/common/VCClassProperty.h"
 #include "platform/common/VCClassPropertySession.h"
 #include "platform/common/VCCompressionArchive.h"
@@ -999,6 +1000,26 @@ void RegistrySeeds()
     registry.Set(u"Misc", u"LineStyleTable", QByteArray("\0\x01\xff", 3));
     registry.Set(u"Settings\\Restart data", u"", CString(u"line\nbreak"));
     Seed("registry_file", "values.txt", registry.WriteText());
+}
+
+// The user dictionary as the spelling engine writes it.
+void UserDictionarySeeds()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("user.txt"));
+    const short session = SSCE_OpenSession();
+    const short lex = SSCE_OpenLex(session, QFile::encodeName(path).constData(), 0);
+    auto written = [&] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    if (lex < 0)
+        g_failed = true;
+    Seed("user_dictionary", "empty.txt", written());
+    for (const char* word : {"Tessary", "na\xc3\xafvet\xc3\xa9", "colour"})
+        SSCE_AddToLex(session, lex, word, 'i', "");
+    Seed("user_dictionary", "words.txt", written());
+    SSCE_CloseSession(session);
 }
 
 void PictureSeeds()
@@ -2485,6 +2506,7 @@ int main(int argc, char** argv)
     ResourceSeeds();
     ResourceArchiveSeeds();
     RegistrySeeds();
+    UserDictionarySeeds();
     PictureSeeds();
     LinkSeeds();
     PageHintSeeds();

@@ -23,7 +23,7 @@
 #include "document/print/DNDocPrintInfo.h"
 #include "document/print/PDFPageSettings.h"
 #include "document/tables/TableAutoFormatManager.h"
-#include "document/text/ProofLists.h"
+#include "document/text/LanguageList.h"
 #include "document/text/SpellChecker.h"
 #include "document/text/TextUiClient.h"
 #include "document/web/CRSSFeeds.h"
@@ -190,8 +190,8 @@ DornelDoc::DornelDoc(const VCAttributesMgr* settings, int mode)
     m_pSnapGrid->m_nStyle = Setting<int>(application, CString(u"Grid Dots Style"), 1);
     m_pSnapGrid->m_nColour = Setting<int>(application, CString(u"Grid Dots Colour"), 12498100);
     m_pSnapGrid->m_bToBack = Setting<bool>(application, CString(u"Grid Dots To Back"), false);
-    m_pProofLists = std::make_unique<ProofLists>();
-    m_spellChecker = new SpellChecker(m_pProofLists.get());
+    m_pLanguageList = std::make_unique<LanguageList>();
+    m_spellChecker = new SpellChecker(m_pLanguageList.get());
     m_pObjectMoveQueue = std::make_unique<ObjectMoveQueue>(this);
     AddListener(m_pObjectMoveQueue.get());
     // Navigation-bar documents take their formats from the site they belong to.
@@ -200,7 +200,8 @@ DornelDoc::DornelDoc(const VCAttributesMgr* settings, int mode)
 
     m_pObjectFactory = std::make_unique<DNObjectFactory>(this);
     auto root = std::make_unique<StoryRoot>(this);
-    root->SetAutoSpell(Setting<bool>(application, CString(u"AutoSpell Enabled"), false));
+    root->SetSpellChecker(m_spellChecker.get());
+    root->SetSpellCheckEnabled(Setting<bool>(application, CString(u"AutoSpell Enabled"), false));
     m_pRecommendedStyles = std::make_unique<Story::RecommendedTextStyles>(root.get());
     m_pStoryRoot = std::move(root);
 
@@ -296,7 +297,7 @@ DornelDoc::~DornelDoc()
     m_pBookmarks.reset();
     m_pPrintServiceInfo.reset();
     m_spellChecker = nullptr;
-    m_pProofLists.reset();
+    m_pLanguageList.reset();
     m_pColourTable.reset();
     m_pHtmlTempExport.reset();
     m_pHtmlPreview.reset();

@@ -75,7 +75,7 @@ class HtmlIdAllocator;
 class HtmlPreviewManager;
 class HtmlTempExportData;
 class PDFPageSettings;
-class ProofLists;
+class LanguageList;
 class ResourceOutputPair;
 class ResourceOutputPairList;
 class SpellChecker;
@@ -826,7 +826,7 @@ private:
     std::unique_ptr<PDFPageSettings> m_pPDFPageSettings;
     std::unique_ptr<CSnapGrid> m_pSnapGrid;
     std::unique_ptr<Story::CMailMergeProvider> m_pMergeProvider;
-    std::unique_ptr<ProofLists> m_pProofLists;
+    std::unique_ptr<LanguageList> m_pLanguageList;
     Kernel::CPtr<SpellChecker> m_spellChecker;
     DNProgress* m_pProgress = nullptr;
     std::unique_ptr<BrevantPrintInfo> m_pPrintServiceInfo;
@@ -923,6 +923,9 @@ public:
     // The checker of the document's spelling and the text styles its text
     // uses (null while the document is being torn down).
     SpellChecker* GetSpellChecker() const { return m_spellChecker.get(); }
+    // The languages the installation has proofing data for, as the
+    // document was made.
+    const LanguageList* GetLanguageList() const { return m_pLanguageList.get(); }
     Story::RecommendedTextStyles* GetRecommendedTextStyles() const { return m_pRecommendedStyles.get(); }
     // The first node of the site tree is the home page.
     bool IsHomeNode(const WebTree* node);

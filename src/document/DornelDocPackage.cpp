@@ -2,6 +2,7 @@
 #include "document/web/DocAssetManager.h"
 #include "document/gallery/CExportCache.h"
 #include "document/gallery/CacheFolder.h"
+#include "document/text/SpellChecker.h"
 #include "document/text/StoryRoot.h"
 
 #include <QDir>
@@ -314,6 +315,16 @@ const std::vector<DornelDoc::PackageKey>& DornelDoc::PackageKeys()
                  if (!d.m_pStoryRoot->SetProperties(story))
                      throw CArchiveException(CArchiveException::badClass);
              d.m_nStoriesFromFork = d.m_pStoryRoot->GetStoryCount();
+         }},
+        // Words "Ignore All" accepted in this site.
+        {u"Ignore", K::Hook, 0, nullptr, KeyWhen::Always, {}, nullptr,
+         [](DornelDoc& d, IClassProperty* fork) {
+             if (d.m_spellChecker)
+                 d.m_spellChecker->GetProperties(fork);
+         },
+         [](DornelDoc& d, IClassProperty* fork) {
+             if (d.m_spellChecker)
+                 d.m_spellChecker->SetProperties(fork);
          }},
         {u"WebSiteDescription", K::String, 0, [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_strWebSiteDescription; }},
         {u"WebSiteSearchWords", K::String, 0, [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_strWebSiteSearchWords; }},
@@ -1066,6 +1077,9 @@ void DornelDoc::TakeLoadedContents(DornelDoc& loaded)
     std::swap(m_pFavIcon, loaded.m_pFavIcon);
     std::swap(m_pSitemapFile, loaded.m_pSitemapFile);
     std::swap(m_pStoryRoot, loaded.m_pStoryRoot);
+    // The spelling checker goes with its root and the words it was read with.
+    std::swap(m_spellChecker, loaded.m_spellChecker);
+    std::swap(m_pLanguageList, loaded.m_pLanguageList);
     GetTextRoot().SetDocument(this);
     loaded.GetTextRoot().SetDocument(&loaded);
     std::swap(m_pColourScheme, loaded.m_pColourScheme);

@@ -238,6 +238,25 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         EXPECT_EQ(DarkPixels(third.copy(after)), 0);
         EXPECT_GT(DarkPixels(typed.copy(after)), 100) << "the typed words show in the frame";
 
+        // A misspelt word, once a space ends it, is underlined in red; typed
+        // away again, the line is as it was.
+        ASSERT_TRUE(program.Type(window, QStringLiteral(" recieve ")));
+        const QImage misspelt = SettledView(program);
+        Keep(misspelt, QStringLiteral("5-misspelt"));
+        auto redPixels = [](const QImage& image) {
+            int red = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    const QRgb pixel = image.pixel(x, y);
+                    red += qRed(pixel) > 150 && qGreen(pixel) < 100 && qBlue(pixel) < 100 ? 1 : 0;
+                }
+            return red;
+        };
+        const QRect lines(line.left(), line.top(), program.ViewRect().width() - line.left(), line.height() * 4);
+        EXPECT_GT(redPixels(misspelt.copy(lines)), redPixels(typed.copy(lines)) + 5) << "the misspelt word is underlined";
+        for (int i = 0; i < 9; ++i)
+            ASSERT_TRUE(program.Keys(window, {QStringLiteral("BackSpace")}));
+
         // A drag over the line's first words selects them; 18 typed into the
         // text bar's size box and Enter make them larger: their highlight
         // grows with them.

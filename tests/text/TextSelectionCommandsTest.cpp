@@ -1,13 +1,20 @@
 #include <gtest/gtest.h>
 
+#include "document/text/SpellChecker.h"
 #include "model/resources/ResourcePrompts.h"
+#include "platform/common/AtomicReplace.h"
+#include "platform/common/VCAppRegistry.h"
+#include "platform/common/VCRegistry.h"
 #include "platform/common/COleDataSource.h"
 #include "platform/mfc/DialogResults.h"
 #include "support/TempDir.h"
 #include "text/commands/ITextExportDlg.h"
 #include "TextCmdFixture.h"
 
+#include <QDir>
 #include <QFile>
+
+#include <cstdlib>
 
 namespace {
 
@@ -25,6 +32,35 @@ public:
     }
     std::vector<UINT> shown;
     std::vector<CString> texts;
+};
+
+// Registries of the test's own: the shipped installation's languages, or
+// none, and a user dictionary in the test's folder.
+class TestLanguages
+{
+public:
+    explicit TestLanguages(bool shipped)
+    {
+        const char* data = std::getenv("TESSARY_TEST_DATA");
+        QString install = QDir(QString::fromLocal8Bit(data ? data : ".")).filePath(QStringLiteral("../../resources/registry.txt"));
+        if (!shipped) {
+            install = m_dir.File(QStringLiteral("install.txt"));
+            QFile file(install);
+            EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("tessary-registry 1\n");
+        }
+        VCAppRegistry::Instance()->SetFiles(m_dir.File(QStringLiteral("user.txt")), install);
+        VCAppRegistry::Instance()->GetRegistry(0)->Set(CString(u"Languages"), CString(u"User Dictionary"),
+                                                       CString(m_dir.File(QStringLiteral("user dictionary.txt"))));
+    }
+    ~TestLanguages()
+    {
+        AtomicReplace::SetFailingStepForTest(AtomicReplace::Step::None);
+        VCAppRegistry::Instance()->SetFiles(VCAppRegistry::DefaultUserFile(), VCAppRegistry::DefaultInstallFile());
+    }
+
+private:
+    TempDir m_dir;
 };
 
 } // namespace
@@ -158,6 +194,7 @@ TEST(TextSelectionCommandsTest, SortNeedsMoreThanOneParagraphOfText)
 
 TEST(TextSelectionCommandsTest, WithoutAThesaurusTheCommandIsOffAndSaysWhy)
 {
+    TestLanguages languages(false);
     RecordingPrompts prompts;
     TextCmdDocument doc;
     doc.Select(7, 7);
@@ -169,10 +206,25 @@ TEST(TextSelectionCommandsTest, WithoutAThesaurusTheCommandIsOffAndSaysWhy)
     EXPECT_EQ(doc.Stack().UndoSize(), 0);
 }
 
-TEST(TextSelectionCommandsTest, NoWordIsMisspeltSoTheSpellingCommandsChangeNothing)
+TEST(TextSelectionCommandsTest, TheShippedEnglishThesaurusEnablesTheCommand)
 {
+    TestLanguages languages(true);
+    RecordingPrompts prompts;
+    TextCmdDocument doc;
+    doc.Select(7, 7);
+    EXPECT_TRUE(doc.owner->Update(35275).IsEnabled());
+    // No dialog is registered here: the command changes nothing.
+    doc.owner->Command(35275);
+    EXPECT_TRUE(prompts.shown.empty());
+    EXPECT_EQ(doc.Stack().UndoSize(), 0);
+}
+
+TEST(TextSelectionCommandsTest, WithCheckingOffNoWordIsMisspelt)
+{
+    TestLanguages languages(true);
     RecordingPrompts prompts;
     TextCmdDocument doc(u"thsi is wrnog");
+    doc.Doc().GetTextRoot().SetSpellCheckEnabled(false);
     doc.Select(1, 1);
     EXPECT_EQ(doc.owner->m_helper.ShowSpellingMenu(), nullptr);
     for (UINT id : {35120u, 35121u, 35118u, 38130u, 38139u})
@@ -180,6 +232,53 @@ TEST(TextSelectionCommandsTest, NoWordIsMisspeltSoTheSpellingCommandsChangeNothi
     EXPECT_EQ(doc.Text(), CString(u"thsi is wrnog"));
     EXPECT_EQ(doc.Stack().UndoSize(), 0);
     EXPECT_TRUE(prompts.shown.empty());
+}
+
+TEST(TextSelectionCommandsTest, ASuggestionReplacesTheMisspeltWordAsOneStep)
+{
+    TestLanguages languages(true);
+    TextCmdDocument doc(u"we recieve it");
+    doc.Doc().GetTextRoot().SetSpellCheckEnabled(true);
+    doc.Select(5, 5);
+    Story::CLogRange range;
+    std::vector<CString> suggestions;
+    ASSERT_TRUE(doc.Doc().GetSpellChecker()->GetErrorAtSelection(nullptr, &range, &suggestions, &doc.owner->m_selection));
+    ASSERT_FALSE(suggestions.empty());
+    EXPECT_EQ(suggestions.front(), CString(u"receive"));
+    doc.owner->Command(38130);
+    EXPECT_EQ(doc.Text(), CString(u"we receive it"));
+    ASSERT_EQ(doc.Stack().UndoSize(), 1);
+    EXPECT_EQ(doc.Stack().GetUndoDescription(0, 100), CString(u"Correct Spelling \"receive\""));
+    ASSERT_TRUE(doc.Stack().Undo());
+    EXPECT_EQ(doc.Text(), CString(u"we recieve it"));
+}
+
+TEST(TextSelectionCommandsTest, IgnoreAllAndAddAcceptTheWordWithoutAStep)
+{
+    TestLanguages languages(true);
+    RecordingPrompts prompts;
+    TextCmdDocument doc(u"zxqvb and qvbzx");
+    doc.Doc().GetTextRoot().SetSpellCheckEnabled(true);
+    Story::CLogRange range;
+    std::vector<CString> suggestions;
+    doc.Select(2, 2);
+    ASSERT_TRUE(doc.Doc().GetSpellChecker()->GetErrorAtSelection(nullptr, &range, &suggestions, &doc.owner->m_selection));
+    doc.owner->Command(35121);
+    EXPECT_FALSE(doc.Doc().GetSpellChecker()->GetErrorAtSelection(nullptr, &range, &suggestions, &doc.owner->m_selection));
+    EXPECT_EQ(doc.Doc().GetSpellChecker()->GetIgnoreList(), std::vector<CString>{CString(u"zxqvb")});
+
+    // A dictionary that cannot be written: the user is told, nothing changes.
+    doc.Select(12, 12);
+    AtomicReplace::SetFailingStepForTest(AtomicReplace::Step::Rename);
+    doc.owner->Command(35118);
+    AtomicReplace::SetFailingStepForTest(AtomicReplace::Step::None);
+    EXPECT_EQ(prompts.shown, (std::vector<UINT>{4775}));
+    EXPECT_TRUE(doc.Doc().GetSpellChecker()->GetErrorAtSelection(nullptr, &range, &suggestions, &doc.owner->m_selection));
+    doc.owner->Command(35118);
+    EXPECT_FALSE(doc.Doc().GetSpellChecker()->GetErrorAtSelection(nullptr, &range, &suggestions, &doc.owner->m_selection));
+    EXPECT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(doc.Stack().UndoSize(), 0);
+    EXPECT_EQ(doc.Text(), CString(u"zxqvb and qvbzx"));
 }
 
 TEST(TextSelectionCommandsTest, TheHyphenationPointGoesInAndOutAsOneStepEach)

@@ -46,6 +46,12 @@ void LanguageList::Build(const VCRegistry* install, const VCRegistry* user)
     });
 }
 
+void LanguageList::GetDisplayNames(std::vector<CString>& out) const
+{
+    for (const Entry& entry : m_entries)
+        out.push_back(entry.displayName);
+}
+
 const LanguageList::Entry* LanguageList::FindById(int id) const
 {
     for (const Entry& entry : m_entries)

@@ -34,6 +34,8 @@ public:
     LanguageList(const VCRegistry* install, const VCRegistry* user);
 
     const std::vector<Entry>& GetEntries() const { return m_entries; }
+    // Appends every display name in list order.
+    void GetDisplayNames(std::vector<CString>& out) const;
     const Entry* FindById(int id) const;
     const Entry* FindByDisplayName(const CString& name) const;
     // The entry's display name, else the system's name of the id.

@@ -1,36 +1,104 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
-#include "platform/kernel/CRefCount.h"
+#include "platform/common/VCFileName.h"
+#include "platform/kernel/IPropHandler.h"
 #include "platform/mfc/CString.h"
+#include "platform/story/text/CAnchorPos.h"
+#include "platform/story/text/CSpell.h"
 
-class ProofLists;
+class DornelDoc;
+class LanguageList;
+class ProofReaderError;
+class SpellCheckerOptions;
+class SpellSession;
 namespace Story {
-class CLogRange;
+class CLogGlyphState;
+class CParagraph;
 class CSelection;
+class CStory;
 } // namespace Story
 
-// The document's spell checker, working from the document's proofing
-// lists (not owned).
-class SpellChecker : public Kernel::CRefCount
+// The document's spelling checker: where words start and end, whether one
+// is spelt right (through one engine session per language, the three used
+// last kept open), and what the proofing dialogs and the context menu do
+// with a misspelt word. The document keeps one, over its language list.
+class SpellChecker : public Story::CSpell, public IPropHandler
 {
 public:
-    explicit SpellChecker(ProofLists* lists) : m_pProofLists(lists) {}
+    // Codes the word model reduces glyphs to.
+    static constexpr char32_t kSeparator = 32;
+    static constexpr char32_t kSkip = 127;
+    static constexpr char32_t kApostrophe = 0x27;
+    static constexpr char32_t kFullStop = 0x2E;
+    static constexpr int kMaxSessions = 3;
 
-    ProofLists* GetProofLists() const { return m_pProofLists; }
+    explicit SpellChecker(const LanguageList* languages);
+    ~SpellChecker() override;
+    SpellChecker(const SpellChecker&) = delete;
+    SpellChecker& operator=(const SpellChecker&) = delete;
 
-    // The misspelt word at the selection: its range and the suggestions in
-    // the order the checker ranks them. False when the word there is
-    // spelt right; with no spelling engine installed, no word is misspelt.
-    bool GetMisspeltWord(const Story::CSelection& selection, Story::CLogRange& range,
-                         std::vector<CString>& suggestions) const;
-    // Adds the word to the user's own dictionary; false when it refuses the
-    // word (there is none without a spelling engine).
-    bool AddToPersonalDictionary(const CString& word);
-    // Marks the word's occurrences in the document for checking again.
-    void RecheckWord(const CString& word);
+    // The text engine's questions.
+    Story::CLogRange GetWordRange(const Story::CLogPos& position) override;
+    Story::CLogPos SkipToWordStart(const Story::CLogPos& position, const Story::CLogPos& end) override;
+    bool IsCorrect(const Story::CLogRange& range) override;
+    bool GetTypingPosition(const Story::CStory* story, Story::CLogPos& position) const override;
+
+    // The Spell Checker dialog's search, paragraph by paragraph.
+    ProofReaderError* FindNextError();
+    void SetCheckParagraph(Story::CParagraph* paragraph);
+    bool HasCheckPosition() const { return m_checkPosition.HasPosition(); }
+
+    // True when the selection lies inside one misspelt word; any output
+    // may be null.
+    bool GetErrorAtSelection(CString* word, Story::CLogRange* range, std::vector<CString>* suggestions,
+                             const Story::CSelection* selection);
+    void GetSuggestions(std::vector<CString>& out, const CString& word, int language, int maximum = -1);
+    bool IsWordCorrect(const CString& word, int language);
+    bool IsSentencePeriod(const CString& word, int language);
+    static void SetRangeStatus(const Story::CLogRange& range, int status);
+
+    void IgnoreAll(DornelDoc* document, const CString& word);
+    void MarkIgnoreAll(DornelDoc* document, const CString& word, int status);
+    void RecheckAll(DornelDoc* document);
+    bool AddToUserDictionary(DornelDoc* document, const CString& word);
+    void GetUserDictionaryWords(std::vector<CString>& out) const;
+    bool SetUserDictionaryWords(DornelDoc* document, const std::vector<CString>& words);
+    static bool IsValidUserWord(const CString& word);
+    const CString& GetUserDictionaryFile() const { return m_userDictionaryFile; }
+
+    SpellCheckerOptions* GetOptions() const { return m_options.get(); }
+    void SetOptions(const SpellCheckerOptions& options);
+    static int GetLanguage(const Story::CLogRange& range);
+
+    const std::vector<CString>& GetIgnoreList() const { return m_ignoreList; }
+
+    // The word model, shared with the dialogs.
+    char32_t ClassOf(const Story::CLogGlyphState& state) const;
+    bool IsIgnoredLink(const Story::CLogGlyphState& state) const;
+    CString GetWordText(const Story::CLogRange& range) const;
+
+    // The ignore list as the child "Ignore" of the node.
+    bool GetProperties(IClassProperty* node) override;
+    bool SetProperties(IClassProperty* node) override;
+    const char* GetRuntimeClassName() const override { return "SpellChecker"; }
+
+    // The cached sessions, most recent first (for tests of the cache rule).
+    int GetSessionCount() const { return int(m_sessions.size()); }
+    const SpellSession* GetCachedSession(int index) const { return m_sessions.at(size_t(index)).get(); }
+    SpellSession* GetSession(int language);
 
 private:
-    ProofLists* m_pProofLists;
+    void ReopenUserDictionaries();
+    // Every word of the document's stories equal to the word.
+    std::vector<Story::CLogRange> FindWord(DornelDoc* document, const CString& word);
+
+    const LanguageList* m_pLanguages;
+    CString m_userDictionaryFile;
+    std::unique_ptr<SpellCheckerOptions> m_options;
+    std::vector<CString> m_ignoreList;
+    std::vector<std::unique_ptr<SpellSession>> m_sessions;
+    Story::CAnchorPos m_checkPosition;
 };

@@ -75,14 +75,10 @@ public:
     // none, as in tests and headless runs).
     static void SetActiveTextView(IActiveTextView* finder);
 
-    bool IsAutoSpell() const { return m_bAutoSpell; }
-    void SetAutoSpell(bool on) { m_bAutoSpell = on; }
-
 private:
     // One pass; whether it removed something.
     bool PurgeOnePass();
 
     DornelDoc* m_pDocument;
-    bool m_bAutoSpell = false;
     StoryLayoutList m_layouts;
 };

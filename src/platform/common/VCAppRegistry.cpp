@@ -3,7 +3,11 @@
 #include <QCoreApplication>
 #include <QStandardPaths>
 
-VCAppRegistry::VCAppRegistry() : m_strUserFile(DefaultUserFile()), m_strInstallFile(DefaultInstallFile()) {}
+VCAppRegistry::VCAppRegistry() : m_strUserFile(DefaultUserFile()), m_strInstallFile(DefaultInstallFile())
+{
+    // A value the user never set is the installation's.
+    m_user.SetFallback(&m_install);
+}
 
 VCAppRegistry* VCAppRegistry::Instance()
 {

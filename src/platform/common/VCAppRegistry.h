@@ -13,6 +13,7 @@ class VCAppRegistry
 public:
     static VCAppRegistry* Instance();
     // The registry of that type (0 user, 2 installation); null for others.
+    // Reading a value the user's lacks gives the installation's.
     // Each is read from its file when first asked for.
     VCRegistry* GetRegistry(int type);
 

@@ -14,13 +14,16 @@ CString VCAppUserFile::GetUserFolderName()
 CString VCAppUserFile::GetUserRegFile(const CString& section, const CString& valueName,
                                       const CString& defaultRelative)
 {
+    QString relative = defaultRelative.ToQString();
     if (VCRegistry* registry = VCAppRegistry::Instance()->GetRegistry(0)) {
         const CString named = registry->GetString(section, valueName);
         if (!named.IsEmpty())
-            return named;
+            relative = named.ToQString();
     }
-    QString relative = defaultRelative.ToQString();
     relative.replace(u'\\', u'/');
+    // A named file may be anywhere; a relative one is the user's.
+    if (QDir::isAbsolutePath(relative))
+        return CString(QDir::cleanPath(relative));
     return CString(QDir::cleanPath(GetUserFolderName().ToQString() + u'/' + relative));
 }
 

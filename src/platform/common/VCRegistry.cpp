@@ -267,7 +267,7 @@ const VCRegistry::Value* VCRegistry::Find(const CString& key, const CString& nam
                 return &value;
         }
     }
-    return nullptr;
+    return m_pFallback ? m_pFallback->Find(key, name) : nullptr;
 }
 
 CString VCRegistry::GetString(const CString& key, const CString& name, const CString& def) const

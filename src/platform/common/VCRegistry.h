@@ -22,6 +22,9 @@ public:
     explicit VCRegistry(int type) : m_nType(type) {}
     int GetType() const { return m_nType; }
     bool IsReadOnly() const { return m_nType == 2; }
+    // Where a value this registry lacks is read instead (the installation's
+    // registry behind the user's); null for none. Writes stay here.
+    void SetFallback(const VCRegistry* fallback) { m_pFallback = fallback; }
 
     // Binds the registry to its file and reads it. A missing file is an empty
     // registry; a file that cannot be read or is not a registry gives an empty
@@ -79,6 +82,7 @@ private:
     void SetAsideUnreadable();
 
     int m_nType;
+    const VCRegistry* m_pFallback = nullptr;
     QString m_strPath;
     QString m_strError;
     // An unreadable file could not be set aside: saving would overwrite it.

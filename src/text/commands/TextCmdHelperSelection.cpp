@@ -9,10 +9,11 @@
 #include "commands/WordlistSortCmd.h"
 #include "document/DornelDoc.h"
 #include "document/text/LanguageList.h"
-#include "document/text/ProofLists.h"
 #include "document/text/SpellChecker.h"
 #include "document/text/StoryRoot.h"
 #include "model/resources/ResourcePrompts.h"
+#include "model/text/BaseLayout.h"
+#include "model/text/StoryLayoutList.h"
 #include "model/text/TextStoryFactory.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/CCmdUI.h"
@@ -37,10 +38,12 @@
 #include "platform/story/transfer/CExporter.h"
 #include "text/commands/ITextCmdServices.h"
 #include "text/commands/ITextExportDlg.h"
+#include "text/commands/IThesaurusDlg.h"
 #include "text/commands/IWordListSortOptionsDlg.h"
 #include "text/commands/TextCmdDialogs.h"
 #include "text/commands/TextCmdHelper.h"
 #include "text/commands/TextCmdHelperOwner.h"
+#include "text/proofing/Thesaurus.h"
 
 using namespace Story;
 
@@ -79,6 +82,7 @@ enum : UINT
     kStrSort = 5493,
     kStrNoThesaurus = 5731,
     kStrCorrectSpelling = 1562,
+    kStrReplace = 2521,
     kStrCannotAddWord = 4775,
 };
 
@@ -269,7 +273,7 @@ bool TextCmdHelper::GetMisspeltWord(CLogRange& range, std::vector<CString>& sugg
     SpellChecker* checker = GetSpellChecker();
     if (!selection || !selection->HasPosition() || !checker)
         return false;
-    return checker->GetMisspeltWord(*selection, range, suggestions);
+    return checker->GetErrorAtSelection(nullptr, &range, &suggestions, selection);
 }
 
 void TextCmdHelper::ApplySuggestion(int index)
@@ -289,36 +293,25 @@ void TextCmdHelper::IgnoreMisspelling(UINT command)
 {
     CLogRange range;
     std::vector<CString> suggestions;
-    if (!GetMisspeltWord(range, suggestions))
-        return;
-    const CString word = TextOfRange(range);
+    CString word;
     SpellChecker* checker = GetSpellChecker();
+    if (!checker || !checker->GetErrorAtSelection(&word, &range, nullptr, GetSelection()))
+        return;
+    DornelDoc* document = GetDocument();
     if (command == kIgnore) {
-        // Not an undo step: the characters are only marked checked.
-        CGlyphAttsDelta ignored;
-        ignored.Add(GlyphInt::SpellingStatus, 3);
-        const CLogPos& from = range.GetFrom();
-        const CLogPos& to = range.GetTo();
-        for (int p = from.GetIPara(); p <= to.GetIPara(); ++p) {
-            CParagraph* paragraph = from.GetStory()->GetParagraph(p);
-            const int first = p == from.GetIPara() ? from.GetIGlyph() : 0;
-            const int last = p == to.GetIPara() ? to.GetIGlyph() : paragraph->size();
-            if (last > first)
-                paragraph->ApplyGlyphDelta(first, last, ignored);
-        }
+        // Not an undo step: the characters are only marked.
+        SpellChecker::SetRangeStatus(range, Story::SpellStatus::Ignored);
+        if (StoryLayoutList* layouts = StoryLayoutList::Of(GetStoryRoot()))
+            for (const Kernel::CPtr<BaseLayout>& layout : layouts->GetLayouts(range.GetFrom().GetStory()))
+                layout->FastUpdate();
         return;
     }
     if (command == kIgnoreAll) {
-        if (ProofLists* lists = checker->GetProofLists())
-            lists->AddIgnoredWord(word);
-        checker->RecheckWord(word);
+        checker->IgnoreAll(document, word);
         return;
     }
-    if (!checker->AddToPersonalDictionary(word)) {
+    if (!checker->AddToUserDictionary(document, word))
         IResourcePrompts::Show(kStrCannotAddWord, LoadResString(kStrCannotAddWord), MB_OK | MB_ICONWARNING);
-        return;
-    }
-    checker->RecheckWord(word);
 }
 
 CString TextCmdHelper::TextOfRange(const CLogRange& range)
@@ -352,22 +345,47 @@ int TextCmdHelper::GetSelectionLanguage() const
 
 bool TextCmdHelper::HasThesaurus(int language) const
 {
-    // No language has a thesaurus yet.
-    (void)language;
-    return false;
+    const DornelDoc* document = GetDocument();
+    const LanguageList* languages = document ? document->GetLanguageList() : nullptr;
+    const ::Thesaurus thesaurus(languages ? languages->FindById(language) : nullptr);
+    return thesaurus.IsOpen();
 }
 
 void TextCmdHelper::Thesaurus()
 {
     CSelection* selection = GetSelection();
-    if (!selection || !selection->HasPosition())
+    DornelDoc* document = GetDocument();
+    if (!selection || !selection->HasPosition() || !document)
         return;
     const int language = GetSelectionLanguage();
-    if (!HasThesaurus(language)) {
-        const CString name = LanguageList().GetLanguageName(language);
+    const LanguageList* languages = document->GetLanguageList();
+    const ::Thesaurus thesaurus(languages ? languages->FindById(language) : nullptr);
+    if (!thesaurus.IsOpen()) {
+        const CString name = languages ? languages->GetLanguageName(language) : LanguageList().GetLanguageName(language);
         IResourcePrompts::Show(kStrNoThesaurus, CString(FormatChecked(LoadResString(kStrNoThesaurus), {name})),
                                MB_OK | MB_ICONWARNING);
+        return;
     }
+    // The word at the caret, or the text selected.
+    const CLogRange range = selection->IsEmpty() ? selection->GetCurrentWord() : CLogRange(selection->gbegin(), selection->gend());
+    std::unique_ptr<IThesaurusDlg> dialog(TextCmdDialogs::Create<IThesaurusDlg>("ThesaurusCommandDlg"));
+    if (!dialog)
+        return;
+    dialog->Setup(&thesaurus, TextOfRange(range));
+    if (!dialog->Run(m_pOwner->GetView()) || !dialog->IsWordPresent())
+        return;
+    // Only the word's characters inside the range are replaced; a range
+    // over several paragraphs is left alone.
+    const CLogPos& from = range.GetFrom();
+    if (from.GetIPara() != range.GetTo().GetIPara())
+        return;
+    const int first = from.GetIGlyph() + dialog->GetWordOffset();
+    const int last = first + dialog->GetWordLength();
+    if (dialog->GetWordOffset() < 0 || last > range.GetTo().GetIGlyph())
+        return;
+    CSelection target(GetStoryRoot());
+    target.SetRange(CLogPos(from.GetStory(), from.GetIPara(), first), CLogPos(from.GetStory(), from.GetIPara(), last));
+    RunOnSelection(document, LoadResString(kStrReplace), new CCmdReplaceText(dialog->GetReplacement()), &target, true);
 }
 
 void TextCmdHelper::ChangeCaseOf(int mode)

@@ -8,6 +8,7 @@
 
 #include "platform/common/AtomicReplace.h"
 #include "platform/common/VCAppRegistry.h"
+#include "platform/common/VCAppUserFile.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -149,6 +150,31 @@ TEST(VCRegistry, AppRegistryReadsTheFilesItIsPointedAt)
     EXPECT_EQ(app->GetRegistry(0)->GetInt(u"Vorel3DApplet", u"MaxBevel", 3), 4);
     app->SetFiles(VCAppRegistry::DefaultUserFile(), VCAppRegistry::DefaultInstallFile());
     EXPECT_TRUE(VCAppRegistry::DefaultUserFile().endsWith(QStringLiteral("/tessary/registry.txt")));
+}
+
+TEST(VCRegistry, AValueTheUserNeverSetIsTheInstallationsAndWritesStayTheUsers)
+{
+    StoredRegistry stored;
+    TempDir other;
+    const QString user = other.File(QStringLiteral("user/registry.txt"));
+    VCAppRegistry* app = VCAppRegistry::Instance();
+    app->SetFiles(user, stored.path);
+    VCRegistry* mine = app->GetRegistry(0);
+    EXPECT_EQ(mine->GetInt(u"Settings", u"EnableSpreadsheet", 7), 1) << "read from the installation";
+    EXPECT_EQ(mine->GetInt(u"Settings", u"Missing", 7), 7);
+    ASSERT_TRUE(mine->Set(u"Settings", u"EnableSpreadsheet", 0));
+    EXPECT_EQ(mine->GetInt(u"Settings", u"EnableSpreadsheet", 7), 0) << "the user's own value wins";
+    EXPECT_EQ(app->GetRegistry(2)->GetInt(u"Settings", u"EnableSpreadsheet", 7), 1) << "the installation's stays";
+    EXPECT_TRUE(mine->GetKeyList(u"Misc").empty()) << "listing keys is the user's registry alone";
+
+    // A relative file the registry names lies in the user's folder.
+    ASSERT_TRUE(mine->Set(u"Languages", u"User Dictionary", CString(u"Data\\User Dictionary.txt")));
+    const QString named = VCAppUserFile::GetUserRegFile(CString(u"Languages"), CString(u"User Dictionary"), CString()).ToQString();
+    EXPECT_EQ(named, VCAppUserFile::GetUserFolderName().ToQString() + QStringLiteral("/Data/User Dictionary.txt"));
+    ASSERT_TRUE(mine->Set(u"Languages", u"User Dictionary", CString(u"/elsewhere/words.txt")));
+    EXPECT_EQ(VCAppUserFile::GetUserRegFile(CString(u"Languages"), CString(u"User Dictionary"), CString()).ToQString(),
+              QStringLiteral("/elsewhere/words.txt"));
+    app->SetFiles(VCAppRegistry::DefaultUserFile(), VCAppRegistry::DefaultInstallFile());
 }
 
 // Each broken file: the registry comes out empty with an error, never a crash.

@@ -1,5 +1,7 @@
 #include "support/view/ViewHarness.h"
 
+#include "document/text/StoryRoot.h"
+
 #include <QInputMethodEvent>
 
 #include <QCoreApplication>
@@ -72,6 +74,9 @@ ViewHarness::ViewHarness(int width, int height)
 {
     MessageClock::Install(&m_clock);
     Document().OnDocumentOpened(CString(u"site.tsy"));
+    // Spelling marks depend on the dictionaries installed and on where the
+    // caret stood; a test that wants them turns checking on.
+    Document().GetTextRoot().SetSpellCheckEnabled(false);
     m_pView = std::make_unique<DornelView>();
     // The page area alone: tests that need the rulers show them.
     if (RulerMan* rulers = m_pView->GetRulerManager())

@@ -24,6 +24,8 @@
 #include "platform/story/layout/CWrapShape.h"
 #include "platform/story/visitors/CVHitTest.h"
 #include "platform/story/text/CParagraph.h"
+#include "platform/story/text/CRoot.h"
+#include "platform/story/text/CSpell.h"
 #include "platform/story/text/CStory.h"
 
 namespace Story {
@@ -401,6 +403,9 @@ bool CLayout::ComposeInto(CCompositionRecord& record, const CCompositionRecord* 
             keptTogether = false;
             continue;
         }
+        // Spelling marks first: they change the paragraph's stamp, which
+        // must be the one its lines are recorded with.
+        CheckSpelling(*paragraph);
         CParaStart start;
         start.paragraph = paragraph;
         start.stamp = paragraph->GetStamp();
@@ -448,6 +453,14 @@ bool CLayout::ComposeInto(CCompositionRecord& record, const CCompositionRecord* 
     m_nSteps += compositor.GetSteps();
     m_nLines += compositor.GetLines();
     return true;
+}
+
+void CLayout::CheckSpelling(CParagraph& paragraph) const
+{
+    CRoot* root = m_story->GetRoot();
+    if (!root || !root->IsSpellCheckEnabled() || !m_story->IsSpellCheckEnabled() || m_story->IsTemporary())
+        return;
+    root->GetSpellChecker()->CheckParagraph(paragraph);
 }
 
 bool CLayout::TakeOverMoved(CCompositionRecord& record, const CCompositionRecord& old, size_t r,

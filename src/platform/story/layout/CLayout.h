@@ -19,6 +19,7 @@ class CCompositor;
 class CFieldExpander;
 class CGlyphNote;
 class CGlyphPlaceHolder;
+class CParagraph;
 class CHyphenator;
 class CStory;
 class FontProvider;
@@ -204,6 +205,8 @@ private:
     // over the band they move through; answers whether it did.
     bool TakeOverMoved(CCompositionRecord& record, const CCompositionRecord& old, size_t r,
                        CCompositor& compositor) const;
+    // Has the root's spelling checker mark the paragraph's words.
+    void CheckSpelling(CParagraph& paragraph) const;
     void ComposeAll(double scale);
     // Makes the columns' results again; with `only`, just those columns.
     void Publish(const std::vector<bool>* only = nullptr);

@@ -18,6 +18,7 @@
 #include "platform/story/events/CEventRouter.h"
 #include "platform/story/selection/CSelection.h"
 #include "platform/story/style/CStyleSheet.h"
+#include "platform/story/text/CSpell.h"
 #include "platform/story/text/CStory.h"
 
 namespace Story {
@@ -73,6 +74,11 @@ void CRoot::SetEventRouter(CEventRouter* router)
 {
     m_eventRouter =
         router ? Kernel::CPtr<CEventRouter>(router) : Kernel::CPtr<CEventRouter>(new CEventRouter);
+}
+
+void CRoot::SetSpellChecker(CSpell* checker)
+{
+    m_spellChecker = checker;
 }
 
 void CRoot::SetFontMap(VCFontMap* map)

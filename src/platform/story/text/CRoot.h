@@ -14,6 +14,7 @@ class CEventRouter;
 class IHyphenator;
 class CMailMergeProvider;
 class CSelection;
+class CSpell;
 class CStory;
 class CStyleSheet;
 
@@ -67,6 +68,13 @@ public:
     const IHyphenator* GetHyphenator() const { return m_hyphenator.get(); }
     virtual void SetHyphenator(std::shared_ptr<const IHyphenator> hyphenator) { m_hyphenator = std::move(hyphenator); }
 
+    // What checks the spelling of this root's words as they are composed;
+    // null for nothing. Checking also needs to be enabled (the start).
+    CSpell* GetSpellChecker() const { return m_spellChecker.get(); }
+    virtual void SetSpellChecker(CSpell* checker);
+    bool IsSpellCheckEnabled() const { return m_bSpellCheck && m_spellChecker; }
+    void SetSpellCheckEnabled(bool enabled) { m_bSpellCheck = enabled; }
+
     // Selections that follow the text of this root. A tracking selection
     // made on the root adds itself and removes itself when it goes;
     // selections still alive when the root goes lose their root.
@@ -106,6 +114,8 @@ private:
     Kernel::CPtr<CEventRouter> m_eventRouter;
     Kernel::CPtr<VCFontMap> m_fontMap;
     std::shared_ptr<const IHyphenator> m_hyphenator;
+    Kernel::CPtr<CSpell> m_spellChecker;
+    bool m_bSpellCheck = true;
 };
 
 } // namespace Story

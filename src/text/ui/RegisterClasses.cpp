@@ -1,0 +1,9 @@
+// Adds this library's run-time classes to the by-name registry (an explicit
+// call, because static libraries drop object files nothing references).
+#include "text/ui/ThesaurusCommandDlg.h"
+
+void RegisterTextUiClasses()
+{
+    // The text commands open the thesaurus by name.
+    CRuntimeClass::Register(RUNTIME_CLASS(ThesaurusCommandDlg));
+}
