@@ -1,0 +1,14 @@
+// Adds this library's run-time classes to the by-name registry (an explicit
+// call, because static libraries drop object files nothing references).
+#include "platform/mfc/CObject.h"
+#include "web/forms/WebFormObject.h"
+
+void RegisterWebFormsClasses()
+{
+    const CRuntimeClass* classes[] = {
+        RUNTIME_CLASS(WebFormObject),
+    };
+    for (const CRuntimeClass* cls : classes)
+        if (cls)
+            CRuntimeClass::Register(cls);
+}
