@@ -1,5 +1,8 @@
 #include "web/forms/WebFormObject.h"
 
+#include "web/forms/WebFormEditObject.h"
+#include "web/forms/WebFormValidationVisitor.h"
+
 #include <md5.h>
 
 #include <algorithm>
@@ -148,6 +151,26 @@ bool WebFormObject::HasCaptcha() const
 {
     const CRuntimeClass* captcha = CRuntimeClass::FromName("WebFormCaptchaObject");
     return captcha && FindFirstOfClass(captcha, false);
+}
+
+bool WebFormObject::HasSeveralConfirmationFields() const
+{
+    int count = 0;
+    for (const Tree* node = FindFirstOfClass(RUNTIME_CLASS(WebFormEditObject), false); node;
+         node = node->FindNextOfClass(RUNTIME_CLASS(WebFormEditObject), false, true)) {
+        if (!node->HasAncestor(this))
+            break;
+        if (static_cast<const WebFormEditObject*>(node)->GetConfTargetEmail() && ++count > 1)
+            return true;
+    }
+    return false;
+}
+
+bool WebFormObject::HasValidation()
+{
+    WebFormValidationVisitor visitor;
+    visitor.WalkSubtree(GetLastLayer());
+    return visitor.GetCount() > 0;
 }
 
 bool WebFormObject::HasNoAction() const

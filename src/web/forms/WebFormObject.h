@@ -93,6 +93,10 @@ public:
 
     // A CAPTCHA control anywhere in the form.
     bool HasCaptcha() const;
+    // More than one text field sends the service's confirmation.
+    bool HasSeveralConfirmationFields() const;
+    // A control of the form's last layer, or below it, validates.
+    bool HasValidation();
     // The action is empty or only the separator of the two service forms.
     bool HasNoAction() const;
     // "validate_" and the form's HTML id.

@@ -13,6 +13,8 @@
 #include "support/RoundTrip.h"
 #include "support/TestShape.h"
 #include "web/forms/WebFormObject.h"
+#include "web/forms/WebFormCaptchaObject.h"
+#include "web/forms/WebFormEditObject.h"
 
 namespace {
 
@@ -251,4 +253,30 @@ TEST(WebFormObject, ScalingKeepsTheContentInsideAndNeverMirrors)
         EXPECT_NEAR(form.GetScale().GetX(), test.scaleX, 1e-9);
         EXPECT_NEAR(form.GetScale().GetY(), 1.0, 1e-9);
     }
+}
+
+TEST(WebFormObject, ContentQueriesLookBelowTheForm)
+{
+    WebFormObject form;
+    Layer* layer = form.GetNextLayer(nullptr);
+    if (!layer) {
+        layer = new Layer;
+        form.AppendChild(layer);
+    }
+    EXPECT_FALSE(form.HasValidation());
+    EXPECT_FALSE(form.HasCaptcha());
+    auto* first = new WebFormEditObject;
+    first->SetConfTargetEmail(true);
+    layer->AppendChild(first);
+    EXPECT_FALSE(form.HasSeveralConfirmationFields());
+    auto* second = new WebFormEditObject;
+    second->SetConfTargetEmail(true);
+    WebFormValidationInfo required;
+    required.SetNonEmpty(true, CString());
+    second->SetValidationInfo(required);
+    layer->AppendChild(second);
+    EXPECT_TRUE(form.HasSeveralConfirmationFields());
+    EXPECT_TRUE(form.HasValidation());
+    layer->AppendChild(new WebFormCaptchaObject);
+    EXPECT_TRUE(form.HasCaptcha());
 }
