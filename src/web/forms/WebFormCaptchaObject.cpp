@@ -101,7 +101,7 @@ bool WebFormCaptchaObject::GetProperties(IClassProperty* node)
     if (!WebFormBaseObject::GetProperties(node))
         return false;
     PropertyExchange ex(node, PropertyExchange::Store);
-    ExchangePlaceholderText(ex, u"Label", m_strLabel, false);
+    ExchangeOwnProperties(ex);
     return true;
 }
 
@@ -110,6 +110,11 @@ bool WebFormCaptchaObject::SetProperties(IClassProperty* node)
     if (!WebFormBaseObject::SetProperties(node))
         return false;
     PropertyExchange ex(node, PropertyExchange::Load);
-    ExchangePlaceholderText(ex, u"Label", m_strLabel, false);
+    ExchangeOwnProperties(ex);
     return true;
+}
+
+void WebFormCaptchaObject::ExchangeOwnProperties(PropertyExchange& ex)
+{
+    ExchangePlaceholderText(ex, u"Label", m_strLabel, false);
 }

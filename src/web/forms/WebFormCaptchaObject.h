@@ -51,6 +51,8 @@ protected:
     void DrawPicture(VorelGDI::CRenderContextStack& picture, const CRect& pixels) const override;
 
 private:
+    // The control's own keys, in either direction.
+    void ExchangeOwnProperties(PropertyExchange& ex);
     CString m_strLabel;
     CString m_strLanguage;
     int m_nImageWidth = 0;

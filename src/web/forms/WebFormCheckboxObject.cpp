@@ -68,8 +68,7 @@ bool WebFormCheckboxObject::GetProperties(IClassProperty* node)
     if (!WebFormBaseObject::GetProperties(node))
         return false;
     PropertyExchange ex(node, PropertyExchange::Store);
-    Exchange(ex, u"Check", m_bCheck, false);
-    Exchange(ex, u"Value", m_strValue);
+    ExchangeOwnProperties(ex);
     return true;
 }
 
@@ -78,7 +77,12 @@ bool WebFormCheckboxObject::SetProperties(IClassProperty* node)
     if (!WebFormBaseObject::SetProperties(node))
         return false;
     PropertyExchange ex(node, PropertyExchange::Load);
+    ExchangeOwnProperties(ex);
+    return true;
+}
+
+void WebFormCheckboxObject::ExchangeOwnProperties(PropertyExchange& ex)
+{
     Exchange(ex, u"Check", m_bCheck, false);
     Exchange(ex, u"Value", m_strValue);
-    return true;
 }

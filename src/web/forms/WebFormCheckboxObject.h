@@ -39,6 +39,8 @@ protected:
     void DrawPicture(VorelGDI::CRenderContextStack& picture, const CRect& pixels) const override;
 
 private:
+    // The control's own keys, in either direction.
+    void ExchangeOwnProperties(PropertyExchange& ex);
     bool m_bCheck = false;
     CString m_strValue;
 };

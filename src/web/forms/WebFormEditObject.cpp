@@ -88,11 +88,7 @@ bool WebFormEditObject::GetProperties(IClassProperty* node)
     if (!WebFormBaseObject::GetProperties(node))
         return false;
     PropertyExchange ex(node, PropertyExchange::Store);
-    Exchange(ex, u"ReadOnly", m_bReadOnly, false);
-    ExchangePlaceholderText(ex, u"InitialText", m_strInitialText, false);
-    Exchange(ex, u"Password", m_bPassword, false);
-    Exchange(ex, u"MaxLength", m_nMaxLength, 0);
-    Exchange(ex, u"ConfTargetEmail", m_bConfTargetEmail, false);
+    ExchangeOwnProperties(ex);
     return true;
 }
 
@@ -101,10 +97,15 @@ bool WebFormEditObject::SetProperties(IClassProperty* node)
     if (!WebFormBaseObject::SetProperties(node))
         return false;
     PropertyExchange ex(node, PropertyExchange::Load);
+    ExchangeOwnProperties(ex);
+    return true;
+}
+
+void WebFormEditObject::ExchangeOwnProperties(PropertyExchange& ex)
+{
     Exchange(ex, u"ReadOnly", m_bReadOnly, false);
     ExchangePlaceholderText(ex, u"InitialText", m_strInitialText, false);
     Exchange(ex, u"Password", m_bPassword, false);
     Exchange(ex, u"MaxLength", m_nMaxLength, 0);
     Exchange(ex, u"ConfTargetEmail", m_bConfTargetEmail, false);
-    return true;
 }

@@ -64,8 +64,7 @@ bool WebFormRadioObject::GetProperties(IClassProperty* node)
     if (!WebFormBaseObject::GetProperties(node))
         return false;
     PropertyExchange ex(node, PropertyExchange::Store);
-    Exchange(ex, u"Check", m_bCheck, false);
-    Exchange(ex, u"Value", m_strValue);
+    ExchangeOwnProperties(ex);
     return true;
 }
 
@@ -74,7 +73,12 @@ bool WebFormRadioObject::SetProperties(IClassProperty* node)
     if (!WebFormBaseObject::SetProperties(node))
         return false;
     PropertyExchange ex(node, PropertyExchange::Load);
+    ExchangeOwnProperties(ex);
+    return true;
+}
+
+void WebFormRadioObject::ExchangeOwnProperties(PropertyExchange& ex)
+{
     Exchange(ex, u"Check", m_bCheck, false);
     Exchange(ex, u"Value", m_strValue);
-    return true;
 }

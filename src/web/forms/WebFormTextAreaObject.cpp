@@ -136,8 +136,7 @@ bool WebFormTextAreaObject::GetProperties(IClassProperty* node)
     if (!WebFormBaseObject::GetProperties(node))
         return false;
     PropertyExchange ex(node, PropertyExchange::Store);
-    Exchange(ex, u"ReadOnly", m_bReadOnly, false);
-    ExchangePlaceholderText(ex, u"InitialText", m_strInitialText, false);
+    ExchangeOwnProperties(ex);
     return true;
 }
 
@@ -146,8 +145,13 @@ bool WebFormTextAreaObject::SetProperties(IClassProperty* node)
     if (!WebFormBaseObject::SetProperties(node))
         return false;
     PropertyExchange ex(node, PropertyExchange::Load);
-    Exchange(ex, u"ReadOnly", m_bReadOnly, false);
-    ExchangePlaceholderText(ex, u"InitialText", m_strInitialText, false);
+    ExchangeOwnProperties(ex);
     m_pWrapper.reset();
     return true;
+}
+
+void WebFormTextAreaObject::ExchangeOwnProperties(PropertyExchange& ex)
+{
+    Exchange(ex, u"ReadOnly", m_bReadOnly, false);
+    ExchangePlaceholderText(ex, u"InitialText", m_strInitialText, false);
 }

@@ -46,6 +46,8 @@ protected:
     void DrawPicture(VorelGDI::CRenderContextStack& picture, const CRect& pixels) const override;
 
 private:
+    // The control's own keys, in either direction.
+    void ExchangeOwnProperties(PropertyExchange& ex);
     bool m_bReadOnly = false;
     CString m_strInitialText;
     // The wrapped initial text; made again when the text or the size changes.
