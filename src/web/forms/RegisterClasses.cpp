@@ -1,6 +1,7 @@
 // Adds this library's run-time classes to the by-name registry (an explicit
 // call, because static libraries drop object files nothing references).
 #include "platform/mfc/CObject.h"
+#include "web/forms/StdObject.h"
 #include "web/forms/WebFormButtonObject.h"
 #include "web/forms/WebFormCaptchaObject.h"
 #include "web/forms/WebFormCheckboxObject.h"
@@ -16,6 +17,7 @@ void RegisterWebFormsClasses()
 {
     const CRuntimeClass* classes[] = {
         RUNTIME_CLASS(WebFormObject),
+        RUNTIME_CLASS(StdObject),
         RUNTIME_CLASS(WebFormValidationInfo),
         RUNTIME_CLASS(WebFormBaseObject),
         RUNTIME_CLASS(WebFormButtonObject),
