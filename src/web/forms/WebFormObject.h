@@ -114,6 +114,9 @@ public:
     int Accept(VisitorObject* visitor) override;
     DrawObject* GetWebFormObject() override { return this; }
     const DrawObject* GetWebFormObject() const override { return this; }
+    // The document of the spread the form lies on, not one of its own.
+    IDornelDoc* GetDocument() override { return DrawObject::GetDocument(); }
+    const IDornelDoc* GetDocument() const override { return DrawObject::GetDocument(); }
     CString GetDescription() const override;
     UINT GetExportPrefixId() const override;
     void GetAnnotationOwnerDescription(CString& text) const override;

@@ -167,3 +167,37 @@ TEST(FormPropertySheet, AFormServiceFormWithNothingChosenGetsTheSeparatorOnly)
     page.ApplyToForm(form, nullptr);
     EXPECT_EQ(form.GetAction(), CString(u"|"));
 }
+
+#include "document/DornelDoc.h"
+#include "model/Spread.h"
+#include "platform/common/VCCmdStack.h"
+#include "support/document/DocumentFixture.h"
+
+TEST(FormPropertySheet, OkInADocumentIsOneStepThatUndoes)
+{
+    DocumentFixture fixture;
+    DornelDoc& document = fixture.GetDocument();
+    auto* form = new WebFormObject;
+    form->FitToRect(CRect(0, 0, 150000, 90000), false);
+    document.GetSpreadOfPage(0)->GetNextLayer()->AddObject(form, true);
+    form->SetFormName(CString(u"before"));
+    form->GetHiddenValues().SetValue(CString(u"x"), CString(u"1"));
+    VCCmdStack& stack = *document.GetCmdStack();
+    const int steps = stack.UndoSize();
+
+    WebFormPropertySheet sheet(*form);
+    ScriptedDialogs script;
+    script.AnswerOK([](QWidget& window) {
+        auto& shown = static_cast<WebFormPropertySheet&>(window);
+        shown.GetActionPage().GetNameEdit()->setText(QStringLiteral("after"));
+        shown.SetActivePage(1);
+        shown.GetHiddenPage().GetList();
+    });
+    ASSERT_EQ(sheet.DoModal(), IDOK);
+    EXPECT_EQ(form->GetFormName(), CString(u"after"));
+    ASSERT_EQ(stack.UndoSize(), steps + 1);
+    EXPECT_EQ(stack.GetUndoDescription(0, 100), CString(u"Edit Form Properties"));
+    ASSERT_TRUE(stack.Undo());
+    EXPECT_EQ(form->GetFormName(), CString(u"before"));
+    EXPECT_EQ(form->GetHiddenValues().ToString(), CString(u"x:1;"));
+}
