@@ -252,3 +252,89 @@ TEST(FormMarkup, FormServiceActionsTakeTheirUid)
         EXPECT_EQ(body.contains(QLatin1String("name=\"captcha_gateway\"")), test.gateway);
     }
 }
+
+#include "support/web/AttackStrings.h"
+
+namespace {
+
+// A form holding one of each control whose texts are all the text, with a
+// check whose alert is the text, as a page.
+QString FormPage(TextExportFixture& page, const QString& text, const QString& name)
+{
+    const CString t(text);
+    auto* field = new WebFormEditObject;
+    field->SetName(t);
+    field->SetInitialText(t);
+    WebFormValidationInfo rules;
+    rules.SetNonEmpty(true, t);
+    rules.SetNumeric(true, true, 1, 9, t);
+    field->SetValidationInfo(rules);
+    WebFormObject* form = AddForm(page.fixture.GetDocument(), field);
+    form->SetFormName(CString(u"f"));
+    form->SetSubmitType(WebFormSubmitType::RemoteScript);
+    form->SetAction(CString(u"http://example.org/") + t);
+    form->GetHiddenValues().SetValue(t, t);
+    Layer* layer = form->GetNextLayer(nullptr);
+    auto* box = new WebFormCheckboxObject;
+    box->SetName(t);
+    box->SetValue(t);
+    box->SetTransform(V2DLtTranslate(15000, 45000));
+    layer->AppendChild(box);
+    auto* button = new WebFormButtonObject;
+    button->SetButtonLabel(t);
+    button->SetTransform(V2DLtTranslate(15000, 75000));
+    layer->AppendChild(button);
+    auto* list = new WebFormComboboxObject;
+    list->SetName(t);
+    WebFormComboboxObject::WebFormComboItemArray items;
+    for (const auto type : {WebFormComboboxObject::ItemType::Group, WebFormComboboxObject::ItemType::GroupedOption}) {
+        WebFormComboboxObject::Item item;
+        item.m_Type = type;
+        item.m_strName = t;
+        item.m_strValue = t;
+        items.push_back(item);
+    }
+    list->SetItems(items);
+    list->SetTransform(V2DLtTranslate(15000, 105000));
+    layer->AppendChild(list);
+    auto* area = new WebFormTextAreaObject;
+    area->SetInitialText(t);
+    area->SetTransform(V2DLtTranslate(15000, 135000));
+    layer->AppendChild(area);
+    HTMLExportVisitor visitor(&page.exporter, 1);
+    form->Accept(&visitor);
+    return page.WritePage(name);
+}
+
+// The elements and attribute names of a page, which an injected element or
+// attribute would change.
+QString Shape(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QString text = QString::fromUtf8(file.readAll());
+    QStringList tags;
+    const QRegularExpression tag(QStringLiteral("<(/?[A-Za-z]+)"));
+    for (auto it = tag.globalMatch(text); it.hasNext();)
+        tags << it.next().captured(1).toLower();
+    return tags.join(u' ');
+}
+
+} // namespace
+
+TEST(FormMarkup, AttackTextsStayInsideTheirAttributesAndStrings)
+{
+    const QStringList attacks = AttackStrings();
+    ASSERT_FALSE(attacks.isEmpty());
+    TextExportFixture plainPage;
+    const QString plain = Shape(FormPage(plainPage, QStringLiteral("plain"), QStringLiteral("plain.html")));
+    ASSERT_FALSE(plain.isEmpty());
+    for (const QString& attack : attacks) {
+        SCOPED_TRACE(attack.toStdString());
+        TextExportFixture page;
+        const QString path = FormPage(page, attack, QStringLiteral("attack.html"));
+        EXPECT_TRUE(IsValidHtml401(path));
+        EXPECT_EQ(Shape(path).toStdString(), plain.toStdString());
+    }
+}
