@@ -12,6 +12,11 @@
 #include <algorithm>
 #include <limits>
 
+#include "commands/CmdTransaction.h"
+#include "commands/EditObjectCmd.h"
+#include "document/DornelDoc.h"
+#include "model/Selection.h"
+#include "platform/common/ResourceStrings.h"
 #include "web/export/HtmlTextHelpers.h"
 
 namespace {
@@ -237,4 +242,20 @@ std::unique_ptr<WebFormEditObject> WebFormEditPropertySheet::BuildControl() cons
                 *code = m_Validation.GetCustomCode();
     }
     return control;
+}
+
+bool WebFormEditPropertySheet::Edit(WebFormEditObject& control, QWidget* parent)
+{
+    auto* document = dynamic_cast<DornelDoc*>(control.GetDocument());
+    if (!document)
+        return false;
+    WebFormEditPropertySheet sheet(parent);
+    sheet.Load(control);
+    if (sheet.Run(control.GetWebFormObject() != nullptr) != IDOK)
+        return false;
+    Kernel::CPtr<SelectionCmd> command(new EditObjectCmd(sheet.BuildControl().release(), &control, IDS_EDIT));
+    Selection selection(document, &control);
+    CmdTransaction transaction(document, LoadResString(IDS_EDIT));
+    transaction.DoSelectionCmd(command, &selection);
+    return true;
 }

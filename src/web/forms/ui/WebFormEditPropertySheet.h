@@ -134,9 +134,15 @@ public:
     enum : UINT
     {
         IDS_CAPTION = 6762,
+        IDS_EDIT = 2278,
     };
 
     explicit WebFormEditPropertySheet(QWidget* parent = nullptr);
+
+    // The whole edit of a field on a page: the sheet (with the validation
+    // page when the field lies in a form), then one undoable step of the
+    // field's document. False when cancelled or the field is in none.
+    static bool Edit(WebFormEditObject& control, QWidget* parent = nullptr);
     ~WebFormEditPropertySheet() override;
 
     void Load(const WebFormEditObject& control);

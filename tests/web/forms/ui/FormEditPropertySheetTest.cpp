@@ -75,3 +75,47 @@ TEST(FormEditPropertySheet, AnInvalidNameKeepsTheSheetOpen)
     EXPECT_EQ(sheet.Run(false), IDCANCEL);
     EXPECT_EQ(boxes.GetShownIds(), (std::vector<UINT>{WebFormEditEditDlg::IDS_INVALID_NAME}));
 }
+
+#include "document/DornelDoc.h"
+#include "model/Layer.h"
+#include "model/Spread.h"
+#include "platform/common/VCCmdStack.h"
+#include "support/document/DocumentFixture.h"
+#include "web/forms/WebFormObject.h"
+
+TEST(FormEditPropertySheet, EditingAFieldInAFormIsOneStep)
+{
+    DocumentFixture fixture;
+    DornelDoc& document = fixture.GetDocument();
+    auto* form = new WebFormObject;
+    form->FitToRect(CRect(0, 0, 150000, 90000), false);
+    document.GetSpreadOfPage(0)->GetNextLayer()->AddObject(form, true);
+    Layer* layer = form->GetNextLayer(nullptr);
+    if (!layer) {
+        layer = new Layer;
+        form->AppendChild(layer);
+    }
+    auto* field = new WebFormEditObject;
+    field->SetName(CString(u"before"));
+    layer->AppendChild(field);
+    VCCmdStack& stack = *document.GetCmdStack();
+    const int steps = stack.UndoSize();
+
+    ScriptedDialogs script;
+    script.AnswerOK([](QWidget& window) {
+        auto& sheet = static_cast<WebFormEditPropertySheet&>(window);
+        // In a form the validation page is offered.
+        EXPECT_EQ(sheet.GetPageCount(), 2);
+        sheet.GetGeneralPage().GetNameEdit()->setText(QStringLiteral("after"));
+    });
+    ASSERT_TRUE(WebFormEditPropertySheet::Edit(*field));
+    EXPECT_EQ(field->GetName(), CString(u"after"));
+    ASSERT_EQ(stack.UndoSize(), steps + 1);
+    EXPECT_EQ(stack.GetUndoDescription(0, 100), CString(u"Edit Form Edit Box"));
+    ASSERT_TRUE(stack.Undo());
+    EXPECT_EQ(field->GetName(), CString(u"before"));
+
+    script.AnswerCancel();
+    EXPECT_FALSE(WebFormEditPropertySheet::Edit(*field));
+    EXPECT_EQ(stack.UndoSize(), steps);
+}
