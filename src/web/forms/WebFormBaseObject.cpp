@@ -321,7 +321,10 @@ bool WebFormBaseObject::GetProperties(IClassProperty* node)
     int key = m_cAccessKey;
     Exchange(ex, u"AccessKey", key, 0);
     Exchange(ex, u"NoTranslation", m_bNoTranslation, false);
-    return ExchangeEmbedded(ex, u"ValidationInfo", &m_ValidationInfo);
+    if (!ExchangeEmbedded(ex, u"ValidationInfo", &m_ValidationInfo))
+        return false;
+    ExchangeOwnProperties(ex);
+    return true;
 }
 
 bool WebFormBaseObject::SetProperties(IClassProperty* node)
@@ -339,5 +342,7 @@ bool WebFormBaseObject::SetProperties(IClassProperty* node)
         if (!m_ValidationInfo.SetProperties(validation))
             return false;
     RebuildPorts();
+    ExchangeOwnProperties(ex);
+    OnOwnPropertiesRead();
     return true;
 }

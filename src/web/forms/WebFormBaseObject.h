@@ -96,6 +96,10 @@ protected:
         FixedHeight,
     };
     virtual ScaleRule GetScaleRule() const { return ScaleRule::Free; }
+    // The kind's own property keys, after the shared ones, in either
+    // direction; then, after reading, what the kind works out from them.
+    virtual void ExchangeOwnProperties(PropertyExchange& ex) { (void)ex; }
+    virtual void OnOwnPropertiesRead() {}
     // The scale a transform by a scale gives, before it multiplies Scale.
     virtual V2DLtScale AdjustScale(const V2DLtScale& scale) const { return scale; }
     // Whether the control takes the transform at all.

@@ -105,27 +105,16 @@ void WebFormButtonObject::Serialize(CArchive& ar)
     }
 }
 
-bool WebFormButtonObject::GetProperties(IClassProperty* node)
+void WebFormButtonObject::ExchangeOwnProperties(PropertyExchange& ex)
 {
-    if (!WebFormBaseObject::GetProperties(node))
-        return false;
-    PropertyExchange ex(node, PropertyExchange::Store);
-    int type = static_cast<int>(m_ButtonType);
-    ExchangeEnum(ex, u"ButtonType", type, 0, kTypeNames);
-    ExchangePlaceholderText(ex, u"ButtonLabel", m_strButtonLabel, false, LoadResString(IdsDefaultLabel));
-    return true;
-}
-
-bool WebFormButtonObject::SetProperties(IClassProperty* node)
-{
-    if (!WebFormBaseObject::SetProperties(node))
-        return false;
-    PropertyExchange ex(node, PropertyExchange::Load);
     int type = static_cast<int>(m_ButtonType);
     ExchangeEnum(ex, u"ButtonType", type, 0, kTypeNames);
     m_ButtonType = static_cast<WebFormButtonType>(type);
-    CString label = m_strButtonLabel;
-    ExchangePlaceholderText(ex, u"ButtonLabel", label, true, LoadResString(IdsDefaultLabel));
-    SetButtonLabel(label);
-    return true;
+    // A label read passes the translation hook.
+    ExchangePlaceholderText(ex, u"ButtonLabel", m_strButtonLabel, ex.IsLoading(), LoadResString(IdsDefaultLabel));
+}
+
+void WebFormButtonObject::OnOwnPropertiesRead()
+{
+    SetButtonLabel(m_strButtonLabel);
 }

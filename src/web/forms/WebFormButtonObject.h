@@ -43,10 +43,10 @@ public:
     DrawObject* Clone() const override;
     void CopyFrom(const DrawObject* other) override;
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
 
 protected:
+    void ExchangeOwnProperties(PropertyExchange& ex) override;
+    void OnOwnPropertiesRead() override;
     ScaleRule GetScaleRule() const override { return ScaleRule::Fixed; }
     void DrawPicture(VorelGDI::CRenderContextStack& picture, const CRect& pixels) const override;
 

@@ -96,23 +96,7 @@ void WebFormCaptchaObject::Serialize(CArchive& ar)
     SerializePlaceholderText(ar, m_strLabel, true, true);
 }
 
-bool WebFormCaptchaObject::GetProperties(IClassProperty* node)
-{
-    if (!WebFormBaseObject::GetProperties(node))
-        return false;
-    PropertyExchange ex(node, PropertyExchange::Store);
-    ExchangeOwnProperties(ex);
-    return true;
-}
 
-bool WebFormCaptchaObject::SetProperties(IClassProperty* node)
-{
-    if (!WebFormBaseObject::SetProperties(node))
-        return false;
-    PropertyExchange ex(node, PropertyExchange::Load);
-    ExchangeOwnProperties(ex);
-    return true;
-}
 
 void WebFormCaptchaObject::ExchangeOwnProperties(PropertyExchange& ex)
 {

@@ -42,17 +42,14 @@ public:
     DrawObject* Clone() const override;
     void CopyFrom(const DrawObject* other) override;
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
 
 protected:
+    void ExchangeOwnProperties(PropertyExchange& ex) override;
     ScaleRule GetScaleRule() const override { return ScaleRule::FixedHeight; }
     V2DLtScale AdjustScale(const V2DLtScale& scale) const override;
     void DrawPicture(VorelGDI::CRenderContextStack& picture, const CRect& pixels) const override;
 
 private:
-    // The control's own keys, in either direction.
-    void ExchangeOwnProperties(PropertyExchange& ex);
     CString m_strLabel;
     CString m_strLanguage;
     int m_nImageWidth = 0;

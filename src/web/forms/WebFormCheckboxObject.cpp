@@ -63,23 +63,7 @@ void WebFormCheckboxObject::Serialize(CArchive& ar)
     VCFF::Serialize(ar, m_strValue);
 }
 
-bool WebFormCheckboxObject::GetProperties(IClassProperty* node)
-{
-    if (!WebFormBaseObject::GetProperties(node))
-        return false;
-    PropertyExchange ex(node, PropertyExchange::Store);
-    ExchangeOwnProperties(ex);
-    return true;
-}
 
-bool WebFormCheckboxObject::SetProperties(IClassProperty* node)
-{
-    if (!WebFormBaseObject::SetProperties(node))
-        return false;
-    PropertyExchange ex(node, PropertyExchange::Load);
-    ExchangeOwnProperties(ex);
-    return true;
-}
 
 void WebFormCheckboxObject::ExchangeOwnProperties(PropertyExchange& ex)
 {

@@ -348,25 +348,19 @@ void WebFormComboboxObject::Serialize(CArchive& ar)
     m_bListWidthValid = false;
 }
 
-bool WebFormComboboxObject::GetProperties(IClassProperty* node)
+void WebFormComboboxObject::ExchangeOwnProperties(PropertyExchange& ex)
 {
-    if (!WebFormBaseObject::GetProperties(node))
-        return false;
-    WriteBoolProperty(node, u"Multiple", m_bMultiple, false);
-    IClassProperty* items = node->AddChild(u"Items");
-    return items && m_Items.GetProperties(items);
+    Exchange(ex, u"Multiple", m_bMultiple, false);
+    if (ex.IsStoring()) {
+        if (IClassProperty* items = ex.GetNode()->AddChild(u"Items"))
+            m_Items.GetProperties(items);
+    } else if (IClassProperty* items = ex.GetNode()->FindChild(u"Items")) {
+        m_Items.clear();
+        m_Items.SetProperties(items);
+    }
 }
 
-bool WebFormComboboxObject::SetProperties(IClassProperty* node)
+void WebFormComboboxObject::OnOwnPropertiesRead()
 {
-    if (!WebFormBaseObject::SetProperties(node))
-        return false;
-    ReadBoolProperty(node, u"Multiple", m_bMultiple, false);
-    if (IClassProperty* items = node->FindChild(u"Items")) {
-        m_Items.clear();
-        if (!m_Items.SetProperties(items))
-            return false;
-    }
     m_bListWidthValid = false;
-    return true;
 }

@@ -83,23 +83,7 @@ void WebFormEditObject::Serialize(CArchive& ar)
     m_nMaxLength = length;
 }
 
-bool WebFormEditObject::GetProperties(IClassProperty* node)
-{
-    if (!WebFormBaseObject::GetProperties(node))
-        return false;
-    PropertyExchange ex(node, PropertyExchange::Store);
-    ExchangeOwnProperties(ex);
-    return true;
-}
 
-bool WebFormEditObject::SetProperties(IClassProperty* node)
-{
-    if (!WebFormBaseObject::SetProperties(node))
-        return false;
-    PropertyExchange ex(node, PropertyExchange::Load);
-    ExchangeOwnProperties(ex);
-    return true;
-}
 
 void WebFormEditObject::ExchangeOwnProperties(PropertyExchange& ex)
 {

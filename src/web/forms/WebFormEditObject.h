@@ -38,17 +38,14 @@ public:
     void CopyFrom(const DrawObject* other) override;
     // The confirmation flag lives in the property form only.
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
 
 protected:
+    void ExchangeOwnProperties(PropertyExchange& ex) override;
     ScaleRule GetScaleRule() const override { return ScaleRule::FixedHeight; }
     V2DLtScale AdjustScale(const V2DLtScale& scale) const override;
     void DrawPicture(VorelGDI::CRenderContextStack& picture, const CRect& pixels) const override;
 
 private:
-    // The control's own keys, in either direction.
-    void ExchangeOwnProperties(PropertyExchange& ex);
     bool m_bReadOnly = false;
     CString m_strInitialText;
     bool m_bPassword = false;

@@ -59,23 +59,7 @@ void WebFormRadioObject::Serialize(CArchive& ar)
     VCFF::Serialize(ar, m_strValue);
 }
 
-bool WebFormRadioObject::GetProperties(IClassProperty* node)
-{
-    if (!WebFormBaseObject::GetProperties(node))
-        return false;
-    PropertyExchange ex(node, PropertyExchange::Store);
-    ExchangeOwnProperties(ex);
-    return true;
-}
 
-bool WebFormRadioObject::SetProperties(IClassProperty* node)
-{
-    if (!WebFormBaseObject::SetProperties(node))
-        return false;
-    PropertyExchange ex(node, PropertyExchange::Load);
-    ExchangeOwnProperties(ex);
-    return true;
-}
 
 void WebFormRadioObject::ExchangeOwnProperties(PropertyExchange& ex)
 {

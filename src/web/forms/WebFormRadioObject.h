@@ -30,17 +30,14 @@ public:
     DrawObject* Clone() const override;
     void CopyFrom(const DrawObject* other) override;
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
 
 protected:
+    void ExchangeOwnProperties(PropertyExchange& ex) override;
     ScaleRule GetScaleRule() const override { return ScaleRule::Fixed; }
     bool HasTransparentPicture() const override { return true; }
     void DrawPicture(VorelGDI::CRenderContextStack& picture, const CRect& pixels) const override;
 
 private:
-    // The control's own keys, in either direction.
-    void ExchangeOwnProperties(PropertyExchange& ex);
     bool m_bCheck = false;
     CString m_strValue;
 };

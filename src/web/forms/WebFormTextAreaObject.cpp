@@ -131,27 +131,15 @@ void WebFormTextAreaObject::Serialize(CArchive& ar)
     m_pWrapper.reset();
 }
 
-bool WebFormTextAreaObject::GetProperties(IClassProperty* node)
-{
-    if (!WebFormBaseObject::GetProperties(node))
-        return false;
-    PropertyExchange ex(node, PropertyExchange::Store);
-    ExchangeOwnProperties(ex);
-    return true;
-}
 
-bool WebFormTextAreaObject::SetProperties(IClassProperty* node)
-{
-    if (!WebFormBaseObject::SetProperties(node))
-        return false;
-    PropertyExchange ex(node, PropertyExchange::Load);
-    ExchangeOwnProperties(ex);
-    m_pWrapper.reset();
-    return true;
-}
 
 void WebFormTextAreaObject::ExchangeOwnProperties(PropertyExchange& ex)
 {
     Exchange(ex, u"ReadOnly", m_bReadOnly, false);
     ExchangePlaceholderText(ex, u"InitialText", m_strInitialText, false);
+}
+
+void WebFormTextAreaObject::OnOwnPropertiesRead()
+{
+    m_pWrapper.reset();
 }

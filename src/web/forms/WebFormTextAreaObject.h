@@ -38,16 +38,14 @@ public:
     void RecalcBoundingBoxes() override;
     void FitToRect(const CRect& rect, bool applyDefaults) override;
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
 
 protected:
+    void ExchangeOwnProperties(PropertyExchange& ex) override;
+    void OnOwnPropertiesRead() override;
     V2DLtScale AdjustScale(const V2DLtScale& scale) const override;
     void DrawPicture(VorelGDI::CRenderContextStack& picture, const CRect& pixels) const override;
 
 private:
-    // The control's own keys, in either direction.
-    void ExchangeOwnProperties(PropertyExchange& ex);
     bool m_bReadOnly = false;
     CString m_strInitialText;
     // The wrapped initial text; made again when the text or the size changes.
