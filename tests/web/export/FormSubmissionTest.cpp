@@ -2,9 +2,12 @@
 
 #include <httplib.h>
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <cstdlib>
 #include <map>
 #include <mutex>
 #include <string>
@@ -21,6 +24,9 @@
 #include "web/forms/WebFormEditObject.h"
 #include "web/forms/WebFormObject.h"
 #include "web/forms/WebFormRadioObject.h"
+#include "platform/common/VCAppRegistry.h"
+#include "platform/common/VCRegistry.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -208,4 +214,94 @@ TEST(FormSubmission, ANumberOutOfRangePostsNothing)
     PublishForm(page, server.Port(), true, true);
     ASSERT_TRUE(RunInChromium(QStringLiteral("http://127.0.0.1:%1/form.html").arg(server.Port())));
     EXPECT_EQ(server.Requests(), 0);
+}
+
+namespace {
+
+// The installation's script folder as the program ships it: named relative
+// to the registry, holding the library of the resources.
+class InstalledScripts
+{
+public:
+    InstalledScripts()
+    {
+        const QString install = m_dir.File(QStringLiteral("share/registry.txt"));
+        VCRegistry registry(0);
+        EXPECT_TRUE(registry.Open(install));
+        EXPECT_TRUE(registry.Set(u"Directories", u"JAVASCRIPTDIR", CString(u"scripts")));
+        QFile source(QString::fromLocal8Bit(std::getenv("TESSARY_TEST_DATA")) +
+                     QStringLiteral("/../../resources/scripts/jsValidation.js"));
+        EXPECT_TRUE(source.open(QIODevice::ReadOnly));
+        QDir().mkpath(m_dir.File(QStringLiteral("share/scripts")));
+        QFile copy(m_dir.File(QStringLiteral("share/scripts/jsValidation.js")));
+        EXPECT_TRUE(copy.open(QIODevice::WriteOnly));
+        copy.write(source.readAll());
+        copy.close();
+        VCAppRegistry::Instance()->SetFiles(m_dir.File(QStringLiteral("user/registry.txt")), install);
+    }
+    ~InstalledScripts()
+    {
+        VCAppRegistry::Instance()->SetFiles(VCAppRegistry::DefaultUserFile(), VCAppRegistry::DefaultInstallFile());
+    }
+
+private:
+    TempDir m_dir;
+};
+
+} // namespace
+
+TEST(FormSubmission, RequiredAndEmailChecksRunOnTheShippedLibrary)
+{
+    InstalledScripts scripts;
+    struct Case
+    {
+        const char* what;
+        const char16_t* text;
+        bool email;
+        bool posted;
+    };
+    const Case cases[] = {
+        {"blank required field", u"   ", false, false},
+        {"filled required field", u" x ", false, true},
+        {"bad address", u"someone@nowhere", true, false},
+        {"good address", u"someone@example.org", true, true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        TextExportFixture page;
+        FormServer server(page.out.Path());
+        auto* form = new WebFormObject;
+        form->FitToRect(CRect(75000, 75000, 75000 + 400 * 750, 75000 + 300 * 750), false);
+        page.fixture.GetDocument().GetSpreadOfPage(0)->GetNextLayer()->AddObject(form, true);
+        Layer* layer = form->GetNextLayer(nullptr);
+        if (!layer) {
+            layer = new Layer;
+            form->AppendChild(layer);
+        }
+        form->SetSubmitType(WebFormSubmitType::RemoteScript);
+        form->SetAction(CString(QStringLiteral("http://127.0.0.1:%1/submit").arg(server.Port())));
+        auto* field = new WebFormEditObject;
+        field->SetName(CString(u"who"));
+        field->SetInitialText(CString(test.text));
+        WebFormValidationInfo rules;
+        rules.SetNonEmpty(true, CString());
+        rules.SetEmail(test.email, CString());
+        field->SetValidationInfo(rules);
+        Place(layer, field, 0);
+        auto* send = new WebFormButtonObject;
+        send->SetButtonType(WebFormButtonType::Submit);
+        send->SetName(CString(u"go"));
+        Place(layer, send, 1);
+        HTMLExportVisitor visitor(&page.exporter, 1);
+        form->Accept(&visitor);
+        ASSERT_TRUE(page.exporter.GetPageScripts().validation);
+        page.exporter.UseScriptLibrary(3162);
+        ASSERT_TRUE(page.head.Text.contains(QStringLiteral("jsValidation.js"))) << page.head.Text.toStdString();
+        page.body.Text += QStringLiteral("<script type=\"text/javascript\">\r\n"
+                                         "window.alert = function (m) { document.title = 'alert:' + m; };\r\n"
+                                         "document.forms[0].elements['go'].click();\r\n</script>\r\n");
+        page.WritePage(QStringLiteral("form.html"));
+        ASSERT_TRUE(RunInChromium(QStringLiteral("http://127.0.0.1:%1/form.html").arg(server.Port())));
+        EXPECT_EQ(server.Requests(), test.posted ? 1 : 0);
+    }
 }
