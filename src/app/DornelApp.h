@@ -43,7 +43,7 @@ public:
     void OnFileNew() override;
     // Opens the help file the installation names at the topic; message
     // 61703 when there is none or it cannot be shown.
-    void WinHelpInternal(DWORD data, UINT command);
+    void WinHelpInternal(DWORD data, UINT command) override;
     BOOL ProcessShellCommand(CCommandLineInfo& info) override;
     // Each template's document type made known to the desktop for this
     // user; false when a file could not be written.

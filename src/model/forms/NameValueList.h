@@ -37,6 +37,8 @@ public:
     // The first pair of that name takes the value in place; else a pair is appended.
     void SetValue(const CString& name, const CString& value);
     void SetValues(const NameValueList& other);
+    // Appends a pair, whether or not the name is there already.
+    void AppendValue(const CString& name, const CString& value) { m_pairs.emplace_back(name, value); }
     // Removes the first pair of that name.
     bool RemoveValue(const CString& name);
     void RemoveAll() { m_pairs.clear(); }

@@ -66,6 +66,8 @@ public:
     // Every message box of the program; the base answers through the
     // installed shower, IDOK without one.
     virtual int DoMessageBox(const CString& prompt, UINT type, UINT promptId);
+    // Shows the help for a topic; the base has no help to show.
+    virtual void WinHelpInternal(DWORD /*data*/, UINT /*command*/) {}
 
     // The process's arguments, each handed to info.ParseParam.
     void ParseCommandLine(CCommandLineInfo& info);

@@ -90,10 +90,13 @@ void HTMLExport::WriteStylesheetLink(const CString& webPath)
 CString HTMLExport::CopyScriptLibrary(UINT fileNameId)
 {
     VCRegistry* registry = VCAppRegistry::Instance()->GetRegistry(2);
-    const CString folder =
+    CString folder =
         registry ? registry->GetString(LoadResString(kDirectoriesKey), LoadResString(kScriptFolderValue)) : CString();
     if (folder.IsEmpty())
         return {};
+    // The installation names its own folder relative to itself.
+    if (QDir::isRelativePath(folder.ToQString()))
+        folder = CString(QDir::cleanPath(QFileInfo(registry->GetPath()).absoluteDir().filePath(folder.ToQString())));
     const CString name = LoadResString(fileNameId);
     const CString webPath = GetScriptsWebPath() + name;
     CString target;

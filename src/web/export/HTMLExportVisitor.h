@@ -120,6 +120,16 @@ public:
     int VisitTableObject(TableObject* table) override;
     int VisitArtTextObject(ArtTextObject* text) override;
     int VisitECommDummyObject(ECommDummyObject* object) override;
+    // Web forms and their controls (HTMLExportVisitorForms.cpp).
+    int VisitWebFormObject(WebFormObject* form) override;
+    int VisitWebFormEditObject(WebFormEditObject* control) override;
+    int VisitWebFormCaptchaObject(WebFormCaptchaObject* control) override;
+    int VisitWebFormButtonObject(WebFormButtonObject* control) override;
+    int VisitWebFormTextAreaObject(WebFormTextAreaObject* control) override;
+    int VisitWebFormCheckboxObject(WebFormCheckboxObject* control) override;
+    int VisitWebFormRadioObject(WebFormRadioObject* control) override;
+    int VisitWebFormFileObject(WebFormFileObject* control) override;
+    int VisitWebFormComboboxObject(WebFormComboboxObject* control) override;
 
     // ---- the frame's own operations
     // The object's rectangle on the current page in pixels (or of the
@@ -241,6 +251,13 @@ public:
     bool WriteAsPicture(DrawObject* object, int flags);
     bool WriteResourcePicture(DrawObject* object);
     int VisitGroup(DrawObject* group);
+    // The frame every control shares around its element.
+    int WriteFormControl(WebFormBaseObject* control, const std::function<void(const CRect&)>& writeElement);
+    // A control's text as an attribute value or element content: escaped,
+    // or, when the control publishes its texts as typed, with only the
+    // characters escaped that would end the attribute or element.
+    CString FormControlText(WebFormBaseObject* control, const CString& text, const CRect& pixels);
+    void WriteFormCommonAttributes(WebFormBaseObject* control, bool name);
 
     // ---- image elements
     static CString GetAltText(DornelDoc* document, DrawObject* object, bool useTitle);

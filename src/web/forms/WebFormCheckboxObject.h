@@ -1,0 +1,43 @@
+#pragma once
+
+#include "web/forms/WebFormBaseObject.h"
+
+// A check box with the value it posts when it is ticked.
+class WebFormCheckboxObject : public WebFormBaseObject
+{
+    DECLARE_SERIAL(WebFormCheckboxObject)
+
+public:
+    enum : UINT
+    {
+        IdsDescription = 1994,
+        IdsExportPrefix = 3322,
+    };
+
+    WebFormCheckboxObject() = default;
+    WebFormCheckboxObject(const WebFormCheckboxObject& other);
+    ~WebFormCheckboxObject() override;
+
+    bool GetCheck() const { return m_bCheck; }
+    void SetCheck(bool check) { m_bCheck = check; }
+    const CString& GetValue() const { return m_strValue; }
+    void SetValue(const CString& value) { m_strValue = value; }
+
+    CSize GetNaturalPixelSize() const override { return CSize(15, 22); }
+    int Accept(VisitorObject* visitor) override;
+    CString GetDescription() const override;
+    UINT GetExportPrefixId() const override { return IdsExportPrefix; }
+    DrawObject* Clone() const override;
+    void CopyFrom(const DrawObject* other) override;
+    void Serialize(CArchive& ar) override;
+
+protected:
+    void ExchangeOwnProperties(PropertyExchange& ex) override;
+    ScaleRule GetScaleRule() const override { return ScaleRule::Fixed; }
+    bool HasTransparentPicture() const override { return true; }
+    void DrawPicture(VorelGDI::CRenderContextStack& picture, const CRect& pixels) const override;
+
+private:
+    bool m_bCheck = false;
+    CString m_strValue;
+};

@@ -1,0 +1,366 @@
+#include "web/forms/WebFormComboboxObject.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/PropertyFunctions.h"
+#include "model/visitors/VisitAccept.h"
+#include "platform/common/ResourceStrings.h"
+#include "platform/common/VCFF.h"
+#include "platform/gdi/CRenderContextStack.h"
+#include "platform/gdi/FrameControls.h"
+#include "platform/geom/V2DLtGeneral.h"
+#include "platform/geom/V2DLtScale.h"
+#include "platform/kernel/EnumName.h"
+#include "platform/mfc/CArchive.h"
+#include "platform/mfc/CException.h"
+#include "model/webinfo/HtmlPlaceholders.h"
+
+IMPLEMENT_SERIAL(WebFormComboboxObject, WebFormBaseObject, VERSIONABLE_SCHEMA | 10)
+
+TESSARY_VISIT_ACCEPT(WebFormComboboxObject)
+
+namespace {
+
+constexpr int kSchema = 1;
+constexpr int kItemsSchema = 1;
+constexpr int kItemSchema = 2;
+constexpr int kFirstEncodedItemSchema = 2;
+constexpr int kOneRowPixels = 22;
+constexpr int kListMargin = 25;
+constexpr int kGroupExtra = 4;
+constexpr int kGroupedExtra = 18;
+constexpr LONG kGroupedIndent = 3375;
+constexpr LONG kSmallestHeight = 16500;
+constexpr COLORREF kSelectionColour = 0x6A2408;
+constexpr COLORREF kSelectionTextColour = 0xFFFFFF;
+constexpr int kOptionPlacements[] = {WebFormComboboxObject::kOptionCodePlacement};
+constexpr Kernel::EnumName kItemTypeNames[] = {{0, u"TopLevelOption"}, {1, u"Group"}, {2, u"GroupedOption"}};
+
+void SerializeText(CArchive& ar, CString& text, bool encoded)
+{
+    if (ar.IsStoring()) {
+        CString stored = text;
+        EncodeHtmlPlaceholders(stored);
+        VCFF::Serialize(ar, stored);
+    } else {
+        VCFF::Serialize(ar, text);
+        if (encoded)
+            DecodeHtmlPlaceholders(text);
+    }
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- entries
+
+WebFormComboboxObject::Item::Item()
+{
+    SetDefaultAnnotations(kOptionPlacements);
+}
+
+WebFormComboboxObject::Item::Item(const Item& other)
+    : HTMLAnnotationListOwner(other), m_Type(other.m_Type), m_strName(other.m_strName), m_strValue(other.m_strValue),
+      m_bDisabled(other.m_bDisabled), m_bSelected(other.m_bSelected)
+{
+}
+
+WebFormComboboxObject::Item& WebFormComboboxObject::Item::operator=(const Item& other)
+{
+    if (&other == this)
+        return *this;
+    CopyAnnotationsFrom(other);
+    m_Type = other.m_Type;
+    m_strName = other.m_strName;
+    m_strValue = other.m_strValue;
+    m_bDisabled = other.m_bDisabled;
+    m_bSelected = other.m_bSelected;
+    return *this;
+}
+
+WebFormComboboxObject::Item::~Item() = default;
+
+bool WebFormComboboxObject::Item::operator==(const Item& other) const
+{
+    return m_Type == other.m_Type && m_strName == other.m_strName && m_strValue == other.m_strValue &&
+           m_bDisabled == other.m_bDisabled && m_bSelected == other.m_bSelected;
+}
+
+void WebFormComboboxObject::Item::Serialize(CArchive& ar)
+{
+    const int schema = VCFF::SerializeSchema(ar, 0, kItemSchema);
+    SerializeAnnotations(ar);
+    int type = static_cast<int>(m_Type);
+    VCFF::SerializeAsWord(ar, type);
+    if (!ar.IsStoring())
+        m_Type = (type >= 0 && type <= 2) ? static_cast<ItemType>(type) : ItemType::TopLevelOption;
+    const bool encoded = ar.IsStoring() || schema >= kFirstEncodedItemSchema;
+    SerializeText(ar, m_strName, encoded);
+    SerializeText(ar, m_strValue, encoded);
+    VCFF::SerializeAsBool(ar, m_bDisabled);
+    VCFF::SerializeAsBool(ar, m_bSelected);
+}
+
+bool WebFormComboboxObject::Item::GetProperties(IClassProperty* node) const
+{
+    if (!WriteAnnotationProperties(node))
+        return false;
+    CP_PutEnum(node, u"Type", static_cast<int>(m_Type), 0, kItemTypeNames);
+    CString name = m_strName;
+    CString value = m_strValue;
+    EncodeHtmlPlaceholders(name);
+    EncodeHtmlPlaceholders(value);
+    WriteStringPropertyDefault(node, u"Name", name, CString());
+    WriteStringPropertyDefault(node, u"Value", value, CString());
+    WriteBoolProperty(node, u"Disabled", m_bDisabled, false);
+    WriteBoolProperty(node, u"Selected", m_bSelected, false);
+    return true;
+}
+
+bool WebFormComboboxObject::Item::SetProperties(IClassProperty* node)
+{
+    if (!ReadAnnotationProperties(node))
+        return false;
+    int type = static_cast<int>(m_Type);
+    CP_GetEnum(node, u"Type", type, 0, kItemTypeNames);
+    m_Type = static_cast<ItemType>(type);
+    ReadStringPropertyDefault(node, u"Name", m_strName, CString());
+    ReadStringPropertyDefault(node, u"Value", m_strValue, CString());
+    DecodeHtmlPlaceholders(m_strName);
+    DecodeHtmlPlaceholders(m_strValue);
+    ReadBoolProperty(node, u"Disabled", m_bDisabled, false);
+    ReadBoolProperty(node, u"Selected", m_bSelected, false);
+    return true;
+}
+
+CString WebFormComboboxObject::WebFormComboItemArray::GetValueList() const
+{
+    CString list;
+    for (const Item& item : *this) {
+        list += item.m_strValue;
+        list += u';';
+    }
+    return list;
+}
+
+void WebFormComboboxObject::WebFormComboItemArray::Serialize(CArchive& ar)
+{
+    VCFF::SerializeSchema(ar, 0, kItemsSchema);
+    LONG count = static_cast<LONG>(size());
+    VCFF::Serialize(ar, count);
+    if (ar.IsStoring()) {
+        for (Item& item : *this)
+            item.Serialize(ar);
+        return;
+    }
+    if (count < 0)
+        throw CArchiveException(CArchiveException::badIndex);
+    for (LONG i = 0; i < count; ++i) {
+        Item item;
+        item.Serialize(ar);
+        push_back(item);
+    }
+}
+
+bool WebFormComboboxObject::WebFormComboItemArray::GetProperties(IClassProperty* node) const
+{
+    for (const Item& item : *this) {
+        IClassProperty* child = node->AddChild(u"_item");
+        if (!child || !item.GetProperties(child))
+            return false;
+    }
+    return true;
+}
+
+bool WebFormComboboxObject::WebFormComboItemArray::SetProperties(IClassProperty* node)
+{
+    QVector<IClassProperty*> children;
+    node->GetChildren(u"_item", children);
+    for (IClassProperty* child : children) {
+        Item item;
+        if (!item.SetProperties(child))
+            return false;
+        push_back(item);
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- the control
+
+WebFormComboboxObject::WebFormComboboxObject(const WebFormComboboxObject& other)
+    : WebFormBaseObject(other), m_bMultiple(other.m_bMultiple), m_Items(other.m_Items)
+{
+}
+
+WebFormComboboxObject::~WebFormComboboxObject() = default;
+
+void WebFormComboboxObject::SetItems(const WebFormComboItemArray& items)
+{
+    m_Items = items;
+    m_bListWidthValid = false;
+    InvalidateBounds(InvalidateDelay);
+}
+
+int WebFormComboboxObject::GetListWidth() const
+{
+    if (m_bListWidthValid)
+        return m_nListWidth;
+    int widest = 0;
+    for (const Item& item : m_Items) {
+        int width = MeasureControlText(item.m_strName);
+        if (item.m_Type == ItemType::Group)
+            width += kGroupExtra;
+        else if (item.m_Type == ItemType::GroupedOption)
+            width += kGroupedExtra;
+        widest = std::max(widest, width);
+    }
+    m_nListWidth = widest + kListMargin;
+    m_bListWidthValid = true;
+    return m_nListWidth;
+}
+
+int WebFormComboboxObject::GetRowCount() const
+{
+    const double height = kOneRowPixels * GetScale().GetY();
+    const int rows = static_cast<int>((height - kFramePixels) / kRowPixels);
+    return std::max(1, std::min(rows, static_cast<int>(m_Items.size())));
+}
+
+CSize WebFormComboboxObject::GetNaturalPixelSize() const
+{
+    return CSize(GetListWidth(), GetRowCount() * kRowPixels + kFramePixels);
+}
+
+CSize WebFormComboboxObject::GetDefaultSize() const
+{
+    return CSize(PixelsToUnits(100), PixelsToUnits(kOneRowPixels));
+}
+
+CString WebFormComboboxObject::GetDescription() const
+{
+    return LoadResString(IdsDescription);
+}
+
+DrawObject* WebFormComboboxObject::Clone() const
+{
+    return new WebFormComboboxObject(*this);
+}
+
+void WebFormComboboxObject::CopyFrom(const DrawObject* other)
+{
+    WebFormBaseObject::CopyFrom(other);
+    if (const auto* same = dynamic_cast<const WebFormComboboxObject*>(other); same && same != this) {
+        m_bMultiple = same->m_bMultiple;
+        m_Items = same->m_Items;
+    }
+    m_bListWidthValid = false;
+}
+
+void WebFormComboboxObject::RecalcBoundingBoxes()
+{
+    // The rows already hold the scaled height.
+    const CSize pixels = GetNaturalPixelSize();
+    const VCRect box(0, 0, PixelsToUnits(pixels.cx), PixelsToUnits(pixels.cy));
+    m_rcBBox = m_rcPathBBox = m_rcBaseBBox = m_rcVisibleBBox = box;
+    m_bBoundsValid = true;
+}
+
+void WebFormComboboxObject::FitToRect(const CRect& rect, bool)
+{
+    SetScale(AdjustScale(V2DLtScale(1.0, static_cast<double>(rect.Height()) / PixelsToUnits(kOneRowPixels))));
+    SetTransform(V2DLtGeneral(1, 0, 0, 1, rect.left, rect.top));
+    InvalidateBounds(InvalidateDelay);
+}
+
+V2DLtScale WebFormComboboxObject::AdjustScale(const V2DLtScale& scale) const
+{
+    // The width is the list's; the height between one row and all entries.
+    const double rowUnits = PixelsToUnits(kOneRowPixels);
+    double height = rowUnits * GetScale().GetY() * scale.GetY();
+    const double tallest = PixelsToUnits(std::max<int>(1, static_cast<int>(m_Items.size())) * kRowPixels + kFramePixels);
+    height = std::clamp(height, static_cast<double>(kSmallestHeight), std::max(tallest, double(kSmallestHeight)));
+    return V2DLtScale(1.0, height / (rowUnits * GetScale().GetY()));
+}
+
+void WebFormComboboxObject::DrawItem(VorelGDI::CRenderContextStack& picture, const CRect& row, const Item& item,
+                                     bool highlight) const
+{
+    if (highlight)
+        FillPixels(picture, row, kSelectionColour);
+    COLORREF colour = highlight ? kSelectionTextColour : GetTextColour();
+    if (item.m_bDisabled)
+        colour = kDisabledTextColour;
+    CPoint at(row.left + 2, row.CenterPoint().y);
+    if (item.m_Type == ItemType::GroupedOption)
+        at.x += kGroupedIndent / kUnitsPerPixel;
+    DrawControlText(picture, row, at, item.m_strName,
+                    VorelGDI::CRenderContextStack::AlignLeft | VorelGDI::CRenderContextStack::AlignMiddle, colour,
+                    item.m_Type == ItemType::Group);
+}
+
+void WebFormComboboxObject::DrawPicture(VorelGDI::CRenderContextStack& picture, const CRect& pixels) const
+{
+    FillPixels(picture, pixels, GetDisabled() ? kDisabledFieldColour : kFieldColour);
+    FramePixels(picture, pixels, kListFrameColour);
+    const CRect strip(pixels.right - kArrowPixels, pixels.top, pixels.right, pixels.bottom);
+    const UINT inactive = GetDisabled() ? DFCS_INACTIVE : 0;
+    const int rows = GetRowCount();
+    if (rows <= 1) {
+        if (m_bMultiple) {
+            const int middle = strip.top + strip.Height() / 2;
+            RECT up = picture.DPtoLP(CRect(strip.left, strip.top, strip.right, middle));
+            RECT down = picture.DPtoLP(CRect(strip.left, middle, strip.right, strip.bottom));
+            DrawFrameControl(picture, up, DFC_SCROLL, DFCS_SCROLLUP | inactive);
+            DrawFrameControl(picture, down, DFC_SCROLL, DFCS_SCROLLDOWN | inactive);
+        } else {
+            RECT arrow = picture.DPtoLP(strip);
+            DrawFrameControl(picture, arrow, DFC_SCROLL, DFCS_SCROLLCOMBOBOX | inactive);
+        }
+        // The last entry chosen, or the first.
+        const Item* shown = nullptr;
+        for (const Item& item : m_Items)
+            if (item.m_bSelected)
+                shown = &item;
+        if (!shown && !m_Items.empty())
+            shown = &m_Items.front();
+        if (shown)
+            DrawItem(picture, CRect(pixels.left, pixels.top, strip.left, pixels.bottom), *shown, false);
+        return;
+    }
+    RECT up = picture.DPtoLP(CRect(strip.left, strip.top, strip.right, strip.top + kRowPixels));
+    RECT down = picture.DPtoLP(CRect(strip.left, strip.bottom - kRowPixels, strip.right, strip.bottom));
+    DrawFrameControl(picture, up, DFC_SCROLL, DFCS_SCROLLUP | inactive);
+    DrawFrameControl(picture, down, DFC_SCROLL, DFCS_SCROLLDOWN | inactive);
+    for (int i = 0; i < rows && i < static_cast<int>(m_Items.size()); ++i) {
+        const CRect row(pixels.left, pixels.top + 3 + i * kRowPixels, strip.left, pixels.top + 3 + (i + 1) * kRowPixels);
+        DrawItem(picture, row, m_Items[i], m_Items[i].m_bSelected);
+    }
+}
+
+void WebFormComboboxObject::Serialize(CArchive& ar)
+{
+    VCFF::SerializeSchema(ar, 0, kSchema);
+    WebFormBaseObject::Serialize(ar);
+    VCFF::SerializeAsBool(ar, m_bMultiple);
+    if (!ar.IsStoring())
+        m_Items.clear();
+    m_Items.Serialize(ar);
+    m_bListWidthValid = false;
+}
+
+void WebFormComboboxObject::ExchangeOwnProperties(PropertyExchange& ex)
+{
+    Exchange(ex, u"Multiple", m_bMultiple, false);
+    if (ex.IsStoring()) {
+        if (IClassProperty* items = ex.GetNode()->AddChild(u"Items"))
+            m_Items.GetProperties(items);
+    } else if (IClassProperty* items = ex.GetNode()->FindChild(u"Items")) {
+        m_Items.clear();
+        m_Items.SetProperties(items);
+    }
+}
+
+void WebFormComboboxObject::OnOwnPropertiesRead()
+{
+    m_bListWidthValid = false;
+}

@@ -1,0 +1,145 @@
+#include "web/forms/WebFormTextAreaObject.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/PropertyFunctions.h"
+#include "model/visitors/VisitAccept.h"
+#include "platform/common/ResourceStrings.h"
+#include "platform/common/VCFF.h"
+#include "platform/gdi/CRenderContextStack.h"
+#include "platform/gdi/FrameControls.h"
+#include "platform/geom/V2DLtGeneral.h"
+#include "platform/geom/V2DLtScale.h"
+#include "platform/mfc/CArchive.h"
+
+IMPLEMENT_SERIAL(WebFormTextAreaObject, WebFormBaseObject, VERSIONABLE_SCHEMA | 10)
+
+TESSARY_VISIT_ACCEPT(WebFormTextAreaObject)
+
+namespace {
+
+constexpr int kSchema = 2;
+constexpr int kFirstEncodedTextSchema = 2;
+constexpr int kLinePixels = 16;
+constexpr int kFramePixels = 6;
+constexpr int kTextInset = 3;
+
+} // namespace
+
+WebFormTextAreaObject::WebFormTextAreaObject(const WebFormTextAreaObject& other)
+    : WebFormBaseObject(other), m_bReadOnly(other.m_bReadOnly), m_strInitialText(other.m_strInitialText)
+{
+}
+
+WebFormTextAreaObject::~WebFormTextAreaObject() = default;
+
+void WebFormTextAreaObject::SetInitialText(const CString& text)
+{
+    m_strInitialText = text;
+    m_pWrapper.reset();
+}
+
+int WebFormTextAreaObject::GetLineCount() const
+{
+    const double height = GetNaturalPixelSize().cy * GetScale().GetY();
+    return std::max(1, static_cast<int>((height - kFramePixels) / kLinePixels));
+}
+
+CSize WebFormTextAreaObject::GetDefaultSize() const
+{
+    return CSize(PixelsToUnits(100), PixelsToUnits(38));
+}
+
+CString WebFormTextAreaObject::GetDescription() const
+{
+    return LoadResString(IdsDescription);
+}
+
+DrawObject* WebFormTextAreaObject::Clone() const
+{
+    return new WebFormTextAreaObject(*this);
+}
+
+void WebFormTextAreaObject::CopyFrom(const DrawObject* other)
+{
+    WebFormBaseObject::CopyFrom(other);
+    if (const auto* same = dynamic_cast<const WebFormTextAreaObject*>(other); same && same != this) {
+        m_bReadOnly = same->m_bReadOnly;
+        SetInitialText(same->m_strInitialText);
+    }
+    m_pWrapper.reset();
+}
+
+void WebFormTextAreaObject::RecalcBoundingBoxes()
+{
+    const LONG width = static_cast<LONG>(std::lround(PixelsToUnits(GetNaturalPixelSize().cx) * GetScale().GetX()));
+    const VCRect box(0, 0, width, PixelsToUnits(GetLineCount() * kLinePixels + kFramePixels));
+    m_rcBBox = m_rcPathBBox = m_rcBaseBBox = m_rcVisibleBBox = box;
+    m_bBoundsValid = true;
+    m_pWrapper.reset();
+}
+
+void WebFormTextAreaObject::FitToRect(const CRect& rect, bool)
+{
+    const CSize natural = GetNaturalPixelSize();
+    SetScale(AdjustScale(V2DLtScale(static_cast<double>(rect.Width()) / PixelsToUnits(natural.cx),
+                                    static_cast<double>(rect.Height()) / PixelsToUnits(natural.cy))));
+    SetTransform(V2DLtGeneral(1, 0, 0, 1, rect.left, rect.top));
+    InvalidateBounds(InvalidateDelay);
+    m_pWrapper.reset();
+}
+
+V2DLtScale WebFormTextAreaObject::AdjustScale(const V2DLtScale& scale) const
+{
+    // Never lower than one line of the control's height.
+    const double height = PixelsToUnits(GetNaturalPixelSize().cy) * GetScale().GetY() * scale.GetY();
+    double y = scale.GetY();
+    if (height < kSmallestHeight)
+        y = kSmallestHeight / (PixelsToUnits(GetNaturalPixelSize().cy) * GetScale().GetY());
+    return V2DLtScale(scale.GetX(), y);
+}
+
+void WebFormTextAreaObject::DrawPicture(VorelGDI::CRenderContextStack& picture, const CRect& pixels) const
+{
+    FillPixels(picture, pixels, GetDisabled() || m_bReadOnly ? kDisabledFieldColour : kFieldColour);
+    FramePixels(picture, pixels, kListFrameColour);
+    CRect inside = pixels;
+    inside.DeflateRect(1, 1);
+    RECT edge = picture.DPtoLP(inside);
+    DrawEdge(picture, edge, BDR_SUNKENOUTER, BF_RECT);
+    CRect text = pixels;
+    text.DeflateRect(kTextInset, 0);
+    if (!m_pWrapper)
+        m_pWrapper = std::make_unique<TextWrapper>();
+    m_pWrapper->Wrap(picture, picture.DPtoLP(text), CreateControlDrawFont(), m_strInitialText);
+    for (int i = 0; i < m_pWrapper->GetLineCount(); ++i)
+        DrawControlText(picture, text, CPoint(text.left, text.top + i * kLinePixels), m_pWrapper->GetLine(i),
+                        VorelGDI::CRenderContextStack::AlignLeft | VorelGDI::CRenderContextStack::AlignTop,
+                        GetTextColour());
+}
+
+void WebFormTextAreaObject::Serialize(CArchive& ar)
+{
+    const int schema = VCFF::SerializeSchema(ar, 0, kSchema);
+    WebFormBaseObject::Serialize(ar);
+    VCFF::SerializeAsBool(ar, m_bReadOnly);
+    if (ar.IsStoring() || schema >= kFirstEncodedTextSchema)
+        SerializePlaceholderText(ar, m_strInitialText, true, false);
+    else
+        VCFF::Serialize(ar, m_strInitialText);
+    m_pWrapper.reset();
+}
+
+
+
+void WebFormTextAreaObject::ExchangeOwnProperties(PropertyExchange& ex)
+{
+    Exchange(ex, u"ReadOnly", m_bReadOnly, false);
+    ExchangePlaceholderText(ex, u"InitialText", m_strInitialText, false);
+}
+
+void WebFormTextAreaObject::OnOwnPropertiesRead()
+{
+    m_pWrapper.reset();
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+
+class Tree;
+class WebFormBaseObject;
+
+// Collects the controls of a form that validate (rules or custom code), in
+// the order of the tree walk: a node before its children, children in
+// order. The form's validation function checks them in this order.
+class WebFormValidationVisitor
+{
+public:
+    // Walks the node and everything below it.
+    void WalkSubtree(Tree* node);
+
+    const std::vector<WebFormBaseObject*>& GetControls() const { return m_Controls; }
+    int GetCount() const { return static_cast<int>(m_Controls.size()); }
+
+private:
+    std::vector<WebFormBaseObject*> m_Controls;
+};

@@ -1,0 +1,307 @@
+#include <gtest/gtest.h>
+
+#include <httplib.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "model/Layer.h"
+#include "model/Spread.h"
+#include "platform/geom/V2DLtTranslate.h"
+#include "web/export/HTMLExportVisitor.h"
+#include "web/export/TextExportFixture.h"
+#include "web/forms/WebFormButtonObject.h"
+#include "web/forms/WebFormCheckboxObject.h"
+#include "web/forms/WebFormComboboxObject.h"
+#include "web/forms/WebFormEditObject.h"
+#include "web/forms/WebFormObject.h"
+#include "web/forms/WebFormRadioObject.h"
+#include "platform/common/VCAppRegistry.h"
+#include "platform/common/VCRegistry.h"
+#include "support/TempDir.h"
+
+namespace {
+
+// Serves the published folder on 127.0.0.1 and records what reaches the
+// form's script address.
+class FormServer
+{
+public:
+    explicit FormServer(const QString& folder)
+    {
+        m_server.set_mount_point("/", folder.toStdString());
+        const auto record = [this](const httplib::Request& request, httplib::Response& response) {
+            std::lock_guard lock(m_mutex);
+            ++m_requests;
+            m_method = request.method;
+            m_params.clear();
+            for (const auto& [name, value] : request.params)
+                m_params.emplace(name, value);
+            m_contentType = request.get_header_value("Content-Type");
+            response.set_content("thanks", "text/plain");
+        };
+        m_server.Get("/submit", record);
+        m_server.Post("/submit", record);
+        m_port = m_server.bind_to_any_port("127.0.0.1");
+        m_thread = std::thread([this] { m_server.listen_after_bind(); });
+    }
+    ~FormServer()
+    {
+        m_server.stop();
+        m_thread.join();
+    }
+
+    int Port() const { return m_port; }
+    int Requests() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_requests;
+    }
+    std::multimap<std::string, std::string> Params() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_params;
+    }
+    std::string Method() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_method;
+    }
+    std::string ContentType() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_contentType;
+    }
+
+private:
+    httplib::Server m_server;
+    std::thread m_thread;
+    int m_port = 0;
+    mutable std::mutex m_mutex;
+    int m_requests = 0;
+    std::string m_method;
+    std::string m_contentType;
+    std::multimap<std::string, std::string> m_params;
+};
+
+// Loads the page from the server in headless Chromium, long enough for
+// the submission to leave; the title it ends with.
+bool RunInChromium(const QString& url)
+{
+    QTemporaryDir profile;
+    QProcess chromium;
+    chromium.start(QStringLiteral("chromium"),
+                   {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
+                    QStringLiteral("--no-first-run"), QStringLiteral("--user-data-dir=") + profile.path(),
+                    QStringLiteral("--virtual-time-budget=5000"), QStringLiteral("--dump-dom"), url});
+    if (!chromium.waitForFinished(120000)) {
+        chromium.kill();
+        chromium.waitForFinished();
+        return false;
+    }
+    return chromium.exitStatus() == QProcess::NormalExit;
+}
+
+WebFormBaseObject* Place(Layer* layer, WebFormBaseObject* control, int row)
+{
+    control->SetTransform(V2DLtTranslate(7500, 7500 + row * 22500));
+    layer->AppendChild(control);
+    return control;
+}
+
+// The form of the cases: every kind of field with texts a browser could
+// get wrong, published with a script that clicks its submit button.
+QString PublishForm(TextExportFixture& page, int port, bool post, bool badNumber)
+{
+    auto* form = new WebFormObject;
+    form->FitToRect(CRect(75000, 75000, 75000 + 400 * 750, 75000 + 300 * 750), false);
+    page.fixture.GetDocument().GetSpreadOfPage(0)->GetNextLayer()->AddObject(form, true);
+    Layer* layer = form->GetNextLayer(nullptr);
+    if (!layer) {
+        layer = new Layer;
+        form->AppendChild(layer);
+    }
+    form->SetSubmitType(WebFormSubmitType::RemoteScript);
+    form->SetAction(CString(QStringLiteral("http://127.0.0.1:%1/submit").arg(port)));
+    form->SetPost(post);
+    form->GetHiddenValues().SetValue(CString(u"subject"), CString(u"x \"y\" <z> & \u00e9"));
+    form->GetHiddenValues().SetValue(CString(u"second"), CString(u"2"));
+    auto* who = new WebFormEditObject;
+    who->SetName(CString(u"who"));
+    who->SetInitialText(CString(badNumber ? u"abc" : u"Ann \"A\" & B"));
+    if (badNumber) {
+        WebFormValidationInfo rules;
+        rules.SetNumeric(true, true, 1, 9, CString(u"Say \"9\" \\ </script>"));
+        who->SetValidationInfo(rules);
+    }
+    Place(layer, who, 0);
+    auto* box = new WebFormCheckboxObject;
+    box->SetName(CString(u"agree"));
+    box->SetValue(CString(u"yes \"really\""));
+    box->SetCheck(true);
+    Place(layer, box, 1);
+    auto* off = new WebFormCheckboxObject;
+    off->SetName(CString(u"news"));
+    off->SetValue(CString(u"on"));
+    Place(layer, off, 2);
+    for (const char16_t* value : {u"a", u"b"}) {
+        auto* radio = new WebFormRadioObject;
+        radio->SetName(CString(u"g"));
+        radio->SetValue(CString(value));
+        radio->SetCheck(CString(value) == CString(u"b"));
+        Place(layer, radio, value[0] == u'a' ? 3 : 4);
+    }
+    auto* list = new WebFormComboboxObject;
+    list->SetName(CString(u"pick"));
+    WebFormComboboxObject::WebFormComboItemArray items;
+    for (int i = 0; i < 3; ++i) {
+        WebFormComboboxObject::Item item;
+        item.m_strName = CString(QStringLiteral("Entry %1").arg(i));
+        item.m_strValue = CString(QStringLiteral("v%1").arg(i));
+        item.m_bSelected = i == 2;
+        items.push_back(item);
+    }
+    list->SetItems(items);
+    Place(layer, list, 5);
+    auto* send = new WebFormButtonObject;
+    send->SetButtonType(WebFormButtonType::Submit);
+    send->SetName(CString(u"go"));
+    send->SetButtonLabel(CString(u"Send"));
+    Place(layer, send, 6);
+    HTMLExportVisitor visitor(&page.exporter, 1);
+    form->Accept(&visitor);
+    page.body.Text += QStringLiteral("<script type=\"text/javascript\">\r\n"
+                                     "window.alert = function (m) { document.title = 'alert:' + m; };\r\n"
+                                     "document.forms[0].elements['go'].click();\r\n</script>\r\n");
+    return page.WritePage(QStringLiteral("form.html"));
+}
+
+} // namespace
+
+TEST(FormSubmission, TheBrowserPostsExactlyWhatTheFormDefines)
+{
+    for (const bool post : {true, false}) {
+        SCOPED_TRACE(post ? "post" : "get");
+        TextExportFixture page;
+        FormServer server(page.out.Path());
+        PublishForm(page, server.Port(), post, false);
+        ASSERT_TRUE(RunInChromium(QStringLiteral("http://127.0.0.1:%1/form.html").arg(server.Port())));
+        ASSERT_EQ(server.Requests(), 1);
+        EXPECT_EQ(server.Method(), post ? "POST" : "GET");
+        if (post) {
+            EXPECT_EQ(server.ContentType(), "application/x-www-form-urlencoded");
+        }
+        const std::multimap<std::string, std::string> expected = {
+            {"subject", "x \"y\" <z> & \xc3\xa9"}, {"second", "2"}, {"who", "Ann \"A\" & B"},
+            {"agree", "yes \"really\""},          {"g", "b"},      {"pick", "v2"},
+            {"go", "Send"}};
+        EXPECT_EQ(server.Params(), expected);
+    }
+}
+
+TEST(FormSubmission, ANumberOutOfRangePostsNothing)
+{
+    TextExportFixture page;
+    FormServer server(page.out.Path());
+    PublishForm(page, server.Port(), true, true);
+    ASSERT_TRUE(RunInChromium(QStringLiteral("http://127.0.0.1:%1/form.html").arg(server.Port())));
+    EXPECT_EQ(server.Requests(), 0);
+}
+
+namespace {
+
+// The installation's script folder as the program ships it: named relative
+// to the registry, holding the library of the resources.
+class InstalledScripts
+{
+public:
+    InstalledScripts()
+    {
+        const QString install = m_dir.File(QStringLiteral("share/registry.txt"));
+        VCRegistry registry(0);
+        EXPECT_TRUE(registry.Open(install));
+        EXPECT_TRUE(registry.Set(u"Directories", u"JAVASCRIPTDIR", CString(u"scripts")));
+        QFile source(QString::fromLocal8Bit(std::getenv("TESSARY_TEST_DATA")) +
+                     QStringLiteral("/../../resources/scripts/jsValidation.js"));
+        EXPECT_TRUE(source.open(QIODevice::ReadOnly));
+        QDir().mkpath(m_dir.File(QStringLiteral("share/scripts")));
+        QFile copy(m_dir.File(QStringLiteral("share/scripts/jsValidation.js")));
+        EXPECT_TRUE(copy.open(QIODevice::WriteOnly));
+        copy.write(source.readAll());
+        copy.close();
+        VCAppRegistry::Instance()->SetFiles(m_dir.File(QStringLiteral("user/registry.txt")), install);
+    }
+    ~InstalledScripts()
+    {
+        VCAppRegistry::Instance()->SetFiles(VCAppRegistry::DefaultUserFile(), VCAppRegistry::DefaultInstallFile());
+    }
+
+private:
+    TempDir m_dir;
+};
+
+} // namespace
+
+TEST(FormSubmission, RequiredAndEmailChecksRunOnTheShippedLibrary)
+{
+    InstalledScripts scripts;
+    struct Case
+    {
+        const char* what;
+        const char16_t* text;
+        bool email;
+        bool posted;
+    };
+    const Case cases[] = {
+        {"blank required field", u"   ", false, false},
+        {"filled required field", u" x ", false, true},
+        {"bad address", u"someone@nowhere", true, false},
+        {"good address", u"someone@example.org", true, true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        TextExportFixture page;
+        FormServer server(page.out.Path());
+        auto* form = new WebFormObject;
+        form->FitToRect(CRect(75000, 75000, 75000 + 400 * 750, 75000 + 300 * 750), false);
+        page.fixture.GetDocument().GetSpreadOfPage(0)->GetNextLayer()->AddObject(form, true);
+        Layer* layer = form->GetNextLayer(nullptr);
+        if (!layer) {
+            layer = new Layer;
+            form->AppendChild(layer);
+        }
+        form->SetSubmitType(WebFormSubmitType::RemoteScript);
+        form->SetAction(CString(QStringLiteral("http://127.0.0.1:%1/submit").arg(server.Port())));
+        auto* field = new WebFormEditObject;
+        field->SetName(CString(u"who"));
+        field->SetInitialText(CString(test.text));
+        WebFormValidationInfo rules;
+        rules.SetNonEmpty(true, CString());
+        rules.SetEmail(test.email, CString());
+        field->SetValidationInfo(rules);
+        Place(layer, field, 0);
+        auto* send = new WebFormButtonObject;
+        send->SetButtonType(WebFormButtonType::Submit);
+        send->SetName(CString(u"go"));
+        Place(layer, send, 1);
+        HTMLExportVisitor visitor(&page.exporter, 1);
+        form->Accept(&visitor);
+        ASSERT_TRUE(page.exporter.GetPageScripts().validation);
+        page.exporter.UseScriptLibrary(3162);
+        ASSERT_TRUE(page.head.Text.contains(QStringLiteral("jsValidation.js"))) << page.head.Text.toStdString();
+        page.body.Text += QStringLiteral("<script type=\"text/javascript\">\r\n"
+                                         "window.alert = function (m) { document.title = 'alert:' + m; };\r\n"
+                                         "document.forms[0].elements['go'].click();\r\n</script>\r\n");
+        page.WritePage(QStringLiteral("form.html"));
+        ASSERT_TRUE(RunInChromium(QStringLiteral("http://127.0.0.1:%1/form.html").arg(server.Port())));
+        EXPECT_EQ(server.Requests(), test.posted ? 1 : 0);
+    }
+}

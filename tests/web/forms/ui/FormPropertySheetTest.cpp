@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <functional>
+#include <vector>
+
+#include "model/Layer.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/MessageBoxService.h"
+#include "support/TempDir.h"
+#include "web/forms/WebFormFileObject.h"
+#include "web/forms/WebFormObject.h"
+#include "web/forms/ui/WebFormActionDlg.h"
+#include "web/forms/ui/WebFormHiddenDlg.h"
+#include "web/forms/ui/WebFormPropertySheet.h"
+
+namespace {
+
+void AddFileField(WebFormObject& form)
+{
+    Layer* layer = form.GetNextLayer(nullptr);
+    if (!layer) {
+        layer = new Layer;
+        form.AppendChild(layer);
+    }
+    layer->AppendChild(new WebFormFileObject);
+}
+
+} // namespace
+
+TEST(FormPropertySheet, OkAppliesBothPagesAndCancelChangesNothing)
+{
+    WebFormObject form;
+    form.SetFormName(CString(u"old"));
+    form.GetHiddenValues().SetValue(CString(u"a"), CString(u"1"));
+    {
+        WebFormPropertySheet sheet(form);
+        ScriptedDialogs script;
+        script.AnswerCancel([](QWidget& window) {
+            auto& shown = static_cast<WebFormPropertySheet&>(window);
+            shown.GetActionPage().GetNameEdit()->setText(QStringLiteral("changed"));
+        });
+        EXPECT_EQ(sheet.DoModal(), IDCANCEL);
+    }
+    EXPECT_EQ(form.GetFormName(), CString(u"old"));
+
+    WebFormPropertySheet sheet(form);
+    EXPECT_EQ(sheet.GetTitle(), CString(u"Form Properties"));
+    ScriptedDialogs script;
+    script.AnswerOK([](QWidget& window) {
+        auto& shown = static_cast<WebFormPropertySheet&>(window);
+        WebFormActionDlg& page = shown.GetActionPage();
+        page.GetNameEdit()->setText(QStringLiteral(" order "));
+        page.ChooseType(WebFormSubmitType::RemoteScript);
+        page.GetRemoteCombo()->setEditText(QStringLiteral("http://example.org/cgi-bin/send.pl"));
+        page.GetGetButton()->setChecked(true);
+        // The hidden values page is opened and keeps its rows.
+        shown.SetActivePage(1);
+    });
+    EXPECT_EQ(sheet.DoModal(), IDOK);
+    EXPECT_EQ(form.GetFormName(), CString(u"order"));
+    EXPECT_EQ(form.GetSubmitType(), WebFormSubmitType::RemoteScript);
+    EXPECT_EQ(form.GetAction(), CString(u"http://example.org/cgi-bin/send.pl"));
+    EXPECT_FALSE(form.GetPost());
+    EXPECT_EQ(form.GetHiddenValues().ToString(), CString(u"a:1;"));
+}
+
+TEST(FormPropertySheet, SubmissionChecksComeInTheirOrder)
+{
+    TempDir dir;
+    struct Case
+    {
+        const char* what;
+        bool fileField;
+        std::function<void(WebFormActionDlg&)> fill;
+        std::vector<int> answers;
+        std::vector<UINT> shown;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"a bad name", false, [](WebFormActionDlg& p) { p.GetNameEdit()->setText(QStringLiteral("1abc")); }, {},
+         {WebFormActionDlg::IDS_INVALID_NAME}, false},
+        {"e-mail with a file field asks first", true,
+         [](WebFormActionDlg& p) { p.ChooseType(WebFormSubmitType::Email); }, {IDNO},
+         {WebFormActionDlg::IDS_EMAIL_FILE_FIELD}, false},
+        {"no address", false, [](WebFormActionDlg& p) { p.ChooseType(WebFormSubmitType::Email); }, {},
+         {WebFormActionDlg::IDS_EMAIL_MISSING}, false},
+        {"an implausible address, kept", false,
+         [](WebFormActionDlg& p) {
+             p.ChooseType(WebFormSubmitType::Email);
+             p.GetEmailCombo()->setEditText(QStringLiteral("someone.example"));
+         },
+         {IDYES}, {WebFormActionDlg::IDS_EMAIL_IMPLAUSIBLE}, true},
+        {"no script", false, [](WebFormActionDlg& p) { p.ChooseType(WebFormSubmitType::ScriptFile); }, {},
+         {WebFormActionDlg::IDS_SCRIPT_MISSING}, false},
+        {"a missing script", false,
+         [&dir](WebFormActionDlg& p) {
+             p.ChooseType(WebFormSubmitType::ScriptFile);
+             p.GetLocalScriptCombo()->setEditText(dir.File(QStringLiteral("none.pl")));
+         },
+         {}, {WebFormActionDlg::IDS_FILE_MISSING}, false},
+        {"no remote address", false,
+         [](WebFormActionDlg& p) {
+             p.ChooseType(WebFormSubmitType::RemoteScript);
+             p.GetRemoteCombo()->setEditText(QString());
+         },
+         {}, {WebFormActionDlg::IDS_REMOTE_MISSING}, false},
+        {"a file field posted as text, changed", true,
+         [](WebFormActionDlg& p) {
+             p.ChooseType(WebFormSubmitType::RemoteScript);
+             p.GetGetButton()->setChecked(true);
+         },
+         {IDYES}, {WebFormActionDlg::IDS_FILE_FIELD_METHOD}, true},
+        {"a file field posted as text, cancelled", true,
+         [](WebFormActionDlg& p) { p.ChooseType(WebFormSubmitType::RemoteScript); }, {IDCANCEL},
+         {WebFormActionDlg::IDS_FILE_FIELD_METHOD}, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        WebFormObject form;
+        if (test.fileField)
+            AddFileField(form);
+        WebFormActionDlg page(nullptr, nullptr, nullptr);
+        page.SetHasFileField(test.fileField);
+        page.LoadFromForm(&form);
+        ASSERT_TRUE(page.InitDialog());
+        test.fill(page);
+        ScriptedMessageBoxes boxes;
+        for (int answer : test.answers)
+            boxes.Answer(answer);
+        EXPECT_EQ(page.Validate(), test.accepted);
+        EXPECT_EQ(boxes.GetShownIds(), test.shown);
+        if (test.accepted && test.fileField) {
+            EXPECT_TRUE(page.GetPost());
+            EXPECT_EQ(page.GetEncoding(), CString(u"multipart/form-data"));
+        }
+    }
+}
+
+TEST(FormPropertySheet, ChoosingEmailForcesPostAndTextAndLocksThem)
+{
+    WebFormObject form;
+    form.SetPost(false);
+    WebFormActionDlg page(nullptr, nullptr, nullptr);
+    page.LoadFromForm(&form);
+    ASSERT_TRUE(page.InitDialog());
+    EXPECT_TRUE(page.GetGetButton()->isChecked());
+    page.ChooseType(WebFormSubmitType::Email);
+    EXPECT_TRUE(page.GetPostButton()->isChecked());
+    EXPECT_EQ(page.GetEncodingList()->currentText(), QStringLiteral("text/plain"));
+    EXPECT_FALSE(page.GetPostButton()->isEnabled());
+    EXPECT_FALSE(page.GetEncodingList()->isEnabled());
+    EXPECT_TRUE(page.GetEmailCombo()->isEnabled());
+}
+
+TEST(FormPropertySheet, AFormServiceFormWithNothingChosenGetsTheSeparatorOnly)
+{
+    WebFormObject form;
+    form.SetSubmitType(WebFormSubmitType::WebResources);
+    WebFormActionDlg page(nullptr, nullptr, nullptr);
+    page.LoadFromForm(&form);
+    ASSERT_TRUE(page.InitDialog());
+    ASSERT_TRUE(page.Validate());
+    page.ApplyToForm(form, nullptr);
+    EXPECT_EQ(form.GetAction(), CString(u"|"));
+}
+
+#include "document/DornelDoc.h"
+#include "model/Spread.h"
+#include "platform/common/VCCmdStack.h"
+#include "support/document/DocumentFixture.h"
+
+TEST(FormPropertySheet, OkInADocumentIsOneStepThatUndoes)
+{
+    DocumentFixture fixture;
+    DornelDoc& document = fixture.GetDocument();
+    auto* form = new WebFormObject;
+    form->FitToRect(CRect(0, 0, 150000, 90000), false);
+    document.GetSpreadOfPage(0)->GetNextLayer()->AddObject(form, true);
+    form->SetFormName(CString(u"before"));
+    form->GetHiddenValues().SetValue(CString(u"x"), CString(u"1"));
+    VCCmdStack& stack = *document.GetCmdStack();
+    const int steps = stack.UndoSize();
+
+    WebFormPropertySheet sheet(*form);
+    ScriptedDialogs script;
+    script.AnswerOK([](QWidget& window) {
+        auto& shown = static_cast<WebFormPropertySheet&>(window);
+        shown.GetActionPage().GetNameEdit()->setText(QStringLiteral("after"));
+        shown.SetActivePage(1);
+        shown.GetHiddenPage().GetList();
+    });
+    ASSERT_EQ(sheet.DoModal(), IDOK);
+    EXPECT_EQ(form->GetFormName(), CString(u"after"));
+    ASSERT_EQ(stack.UndoSize(), steps + 1);
+    EXPECT_EQ(stack.GetUndoDescription(0, 100), CString(u"Edit Form Properties"));
+    ASSERT_TRUE(stack.Undo());
+    EXPECT_EQ(form->GetFormName(), CString(u"before"));
+    EXPECT_EQ(form->GetHiddenValues().ToString(), CString(u"x:1;"));
+}
