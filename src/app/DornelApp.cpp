@@ -1,4 +1,5 @@
 #include "app/DornelApp.h"
+#include "settings/AppColourSchemeTable.h"
 
 #include <QApplication>
 #include <QSessionManager>
@@ -435,6 +436,7 @@ void DornelApp::SaveSettings()
         return;
     m_bSettingsLoaded = false;
     GetAppAttributes()->SaveDefaultConfiguration();
+    GetAppColourSchemeTable().SaveDefaultConfiguration();
     ++m_nSettingsSaves;
 }
 
