@@ -16,6 +16,7 @@
 #include "document/DornelDoc.h"
 #include "model/ColourScheme.h"
 #include "model/Layer.h"
+#include "model/docmodel/DocModelMultiple.h"
 #include "model/Spread.h"
 #include "model/shapes/QuickShape.h"
 #include "model/site/WebSiteDocPage.h"
@@ -39,6 +40,7 @@ void TessaryRegisterAllClasses();
 namespace {
 
 constexpr int kPx = 750;
+constexpr int kWizardSubDocument = 4;
 constexpr int kPageWidth = 780 * kPx;
 
 struct SchemeSpec
@@ -96,6 +98,8 @@ Frame* AddText(DornelDoc& document, Spread* spread, const CRect& rect, const QSt
     frame->AttachStoryLayout(document.GetStoryRoot(), nullptr);
     frame->SetSize(CSize(rect.Width(), rect.Height()));
     frame->SetTransform(V2DLtTranslate(rect.left, rect.top));
+    // A frame's text lives in its columns.
+    frame->SetColumnCount(1);
     spread->GetNextLayer()->AddObject(frame, true);
     Story::CGlyphAttsDelta glyphs;
     glyphs.Add(Story::GlyphString::FontName, CString(u"DejaVu Sans"));
@@ -196,8 +200,8 @@ bool WriteTemplate(const TemplateSpec& spec, const QString& folder)
 {
     DornelDoc document;
     document.SetQuiet(true);
-    if (!document.OnNewDocument())
-        return false;
+    document.SetDocModel(std::make_unique<DocModelMultiple>());
+    document.GetDocModel()->CreateDefaultSpreads();
     for (const SchemeSpec& scheme : spec.schemes)
         document.GetSchemes().push_back(MakeScheme(scheme));
     document.SetColourScheme(MakeScheme(spec.schemes.front()).get(), 0);
@@ -206,10 +210,10 @@ bool WriteTemplate(const TemplateSpec& spec, const QString& folder)
     document.GetKeyValues().m_bIsTemplateDocument = true;
     document.GetKeyValues().m_bWizardSavedPrevious = true;
     if (spec.wizardDocument) {
-        auto wizard = std::make_unique<DornelDoc>();
+        auto wizard = std::make_unique<DornelDoc>(nullptr, kWizardSubDocument);
         wizard->SetQuiet(true);
-        if (!wizard->OnNewDocument())
-            return false;
+        wizard->SetDocModel(std::make_unique<DocModelMultiple>());
+        wizard->GetDocModel()->CreateDefaultSpreads();
         BuildPages(*wizard, spec);
         BuildMaster(*wizard, spec);
         document.SetWizardDocument(std::move(wizard));

@@ -1,4 +1,6 @@
 #include "app/DornelApp.h"
+
+#include "app/AppStartupWizardHost.h"
 #include "settings/AppColourSchemeTable.h"
 
 #include <QApplication>
@@ -199,13 +201,10 @@ void DornelApp::InstallProgramServices()
         m_pDocumentDialogs = std::make_unique<AppDocumentDialogs>(*this);
         IDocumentDialogs::Set(m_pDocumentDialogs.get());
     }
-    // The start-up wizard's "new empty site", taken at once while the
-    // program has no wizard.
+    // The start-up wizard over the main window.
     if (!m_services.runStartupWizard) {
-        m_services.runStartupWizard = [this] {
-            OnNewSite();
-            return true;
-        };
+        m_pWizardHost = std::make_unique<AppStartupWizardHost>(*this);
+        m_services.runStartupWizard = [this] { return m_pWizardHost->RunWizard(); };
     }
 }
 

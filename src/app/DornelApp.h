@@ -12,6 +12,7 @@ class CCmdUI;
 class ColourScheme;
 class CCustomCommandLineInfo;
 class AppDocumentDialogs;
+class AppStartupWizardHost;
 class AppDocumentHost;
 class AutoFlowFrameSizePrompt;
 class InsertDocumentSizePrompt;
@@ -193,6 +194,7 @@ private:
     std::unique_ptr<AppDocumentHost> m_pDocumentHost;
     std::unique_ptr<FileDialogService> m_pFileDialogs;
     std::unique_ptr<AppDocumentDialogs> m_pDocumentDialogs;
+    std::unique_ptr<AppStartupWizardHost> m_pWizardHost;
     std::unique_ptr<ResourcePromptsService> m_pResourcePrompts;
     std::unique_ptr<AutoFlowFrameSizePrompt> m_pAutoFlowPrompt;
     std::unique_ptr<InsertDocumentSizePrompt> m_pInsertDocumentPrompt;
