@@ -203,8 +203,8 @@ void DornelApp::InstallProgramServices()
     }
     // The start-up wizard over the main window.
     if (!m_services.runStartupWizard) {
-        m_pWizardHost = std::make_unique<AppStartupWizardHost>(*this);
-        m_services.runStartupWizard = [this] { return m_pWizardHost->RunWizard(); };
+        auto host = std::make_shared<AppStartupWizardHost>(*this);
+        m_services.runStartupWizard = [host] { return host->RunWizard(); };
     }
 }
 

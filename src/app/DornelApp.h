@@ -12,7 +12,6 @@ class CCmdUI;
 class ColourScheme;
 class CCustomCommandLineInfo;
 class AppDocumentDialogs;
-class AppStartupWizardHost;
 class AppDocumentHost;
 class AutoFlowFrameSizePrompt;
 class InsertDocumentSizePrompt;
@@ -194,7 +193,6 @@ private:
     std::unique_ptr<AppDocumentHost> m_pDocumentHost;
     std::unique_ptr<FileDialogService> m_pFileDialogs;
     std::unique_ptr<AppDocumentDialogs> m_pDocumentDialogs;
-    std::unique_ptr<AppStartupWizardHost> m_pWizardHost;
     std::unique_ptr<ResourcePromptsService> m_pResourcePrompts;
     std::unique_ptr<AutoFlowFrameSizePrompt> m_pAutoFlowPrompt;
     std::unique_ptr<InsertDocumentSizePrompt> m_pInsertDocumentPrompt;

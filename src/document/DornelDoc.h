@@ -507,14 +507,6 @@ public:
     // "summary.xml", else a compound file's summary information); also
     // whether its extension is the document extension.
     static bool IsOwnDocumentFile(const CString& path, bool& extensionMatches);
-    // The folder of a template folder key: "USER_TEMPL" is the user's
-    // templates folder, any other key one the start-up wizard registers.
-    // Empty when not known.
-    static CString GetTemplateFolder(const CString& key);
-    // The full path of the template the site was made from ("key%rest" of
-    // "LastInitTemplate"); empty when there is none or its folder is not
-    // known.
-    CString GetLastInitTemplatePath() const;
     bool ImportOldDocument(const CString& path, int kind);
     void OnDocumentOpened(const CString& path);
     void PostLoadSetup(bool opened);

@@ -22,6 +22,7 @@
 #include "document/DocumentKeyValues.h"
 #include "document/DornelDoc.h"
 #include "document/ThumbnailCreator.h"
+#include "document/templates/TemplateFolders.h"
 #include "document/templates/WizardCategoryHelper.h"
 #include "model/ColourScheme.h"
 #include "model/Spread.h"
@@ -192,7 +193,7 @@ BOOL WebNewSiteDlg::OnInitDialog()
     // 1. The templates, and the one the active site was made from.
     FillDocumentGrid();
     if (m_pActive)
-        m_strPreselected = m_pActive->GetLastInitTemplatePath();
+        m_strPreselected = TemplateFolders::GetLastInitTemplatePath(*m_pActive);
     // 2. The schemes, the remembered one chosen.
     if (m_nMode == NewSite) {
         CString name;
@@ -517,7 +518,10 @@ bool WebNewSiteDlg::CreateSite()
     if (m_pChosenScheme)
         site->ApplyColourScheme(*m_pChosenScheme, kAllSchemeParts);
     site->UpdateAllViews(nullptr, kHintGeneratedObjects, nullptr);
+    // Made as the template gives it, the site starts unchanged, as a new
+    // empty site does.
     site->ClearUndoHistory();
+    site->RememberSavedCmdPosition();
     m_pCreated = site;
     return true;
 }

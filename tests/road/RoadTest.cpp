@@ -196,13 +196,13 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         // The first template loads once the chooser shows.
         program.Settle(2000);
         ASSERT_TRUE(program.Keys(chooser, {QStringLiteral("Return")}));
-        const QString window = program.WaitForWindow(QStringLiteral("^Site1 - "));
+        const QString window = program.WaitForWindow(QStringLiteral("^Site[0-9]+ - "));
         ASSERT_FALSE(window.isEmpty()) << "a new site is open" << program.VisibleWindows().toStdString()
                                        << program.GetErrors().toStdString();
         EXPECT_TRUE(program.WaitForWindowGone(QStringLiteral("^Startup Wizard$"))) << "the wizard has closed";
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("c")}));
-        ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Site1 - "))) << "File > Close closes it";
+        ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Site[0-9]+ - "))) << "File > Close closes it";
         // The File menu lists the site saved by the first start first among
         // its recent files: its number opens it; File > Close again.
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));

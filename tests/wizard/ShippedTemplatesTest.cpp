@@ -9,6 +9,7 @@
 
 #include "document/DocumentKeyValues.h"
 #include "document/DornelDoc.h"
+#include "document/templates/TemplateFolders.h"
 #include "document/templates/WizardCategoryHelper.h"
 #include "model/ColourScheme.h"
 #include "model/Layer.h"
@@ -150,7 +151,7 @@ TEST(ShippedTemplatesTest, NewSiteKeepsTheTickedPagesInTheChosenScheme)
         EXPECT_EQ(site.GetMasterSpreadCount(), 1);
         EXPECT_EQ(site.GetKeyValues().m_strLastInitTemplate.ToQString().toStdString(),
                   std::string("Designs%/") + row.file);
-        EXPECT_EQ(site.GetLastInitTemplatePath().ToQString(), path);
+        EXPECT_EQ(TemplateFolders::GetLastInitTemplatePath(site).ToQString(), path);
         ASSERT_NE(site.GetColourScheme(), nullptr);
         EXPECT_EQ(site.GetColourScheme()->GetName().ToQString().toStdString(), row.schemes[1]);
         const std::vector<int> links = MasterLinks(site);
@@ -160,6 +161,7 @@ TEST(ShippedTemplatesTest, NewSiteKeepsTheTickedPagesInTheChosenScheme)
             EXPECT_LT(page, site.GetSpreadCount());
         }
         EXPECT_FALSE(site.GetCmdStack()->CanUndo());
+        EXPECT_FALSE(site.IsModified());
     }
 }
 

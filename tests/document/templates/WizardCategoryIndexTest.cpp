@@ -7,6 +7,7 @@
 
 #include "document/DocumentKeyValues.h"
 #include "document/DornelDoc.h"
+#include "document/templates/TemplateFolders.h"
 #include "document/templates/WizardCategoryHelper.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCRegistry.h"
@@ -145,7 +146,7 @@ TEST(WizardCategoryIndexTest, LastInitTemplatePathJoinsTheRegisteredFolder)
     for (const Case& c : cases) {
         DornelDoc document;
         document.GetKeyValues().m_strLastInitTemplate = CString(c.stored);
-        EXPECT_EQ(document.GetLastInitTemplatePath().ToQString().toStdString(), c.path)
+        EXPECT_EQ(TemplateFolders::GetLastInitTemplatePath(document).ToQString().toStdString(), c.path)
             << QString::fromUtf16(c.stored).toStdString();
     }
 }

@@ -1,3 +1,6 @@
+#include "document/templates/TemplateFolders.h"
+
+#include "document/DocumentKeyValues.h"
 #include "document/DornelDoc.h"
 
 #include "platform/common/InstallRegistryPath.h"
@@ -12,7 +15,7 @@ constexpr UINT kTemplatesValue = 4997;
 
 } // namespace
 
-CString DornelDoc::GetTemplateFolder(const CString& key)
+CString TemplateFolders::GetTemplateFolder(const CString& key)
 {
     if (key.ToQString() == QLatin1String("USER_TEMPL")) {
         const VCRegistry* user = VCAppRegistry::Instance()->GetRegistry(kUserRegistry);
@@ -21,9 +24,9 @@ CString DornelDoc::GetTemplateFolder(const CString& key)
     return GetInstallRegistryPath(CString(u"StartupPageWizard\\Folders"), key);
 }
 
-CString DornelDoc::GetLastInitTemplatePath() const
+CString TemplateFolders::GetLastInitTemplatePath(DornelDoc& document)
 {
-    const QString stored = m_KeyValues.m_strLastInitTemplate.ToQString();
+    const QString stored = document.GetKeyValues().m_strLastInitTemplate.ToQString();
     const qsizetype mark = stored.indexOf(QLatin1Char('%'));
     if (stored.isEmpty() || mark <= 0)
         return CString();
