@@ -128,6 +128,7 @@
 #include "platform/story/atts/CListAtts.h"
 #include "platform/story/atts/Delta.h"
 #include "platform/gdi/VCFontMap.h"
+#include "settings/AppColourSchemeTable.h"
 #include "settings/SettingsArchive.h"
 #include "model/webinfo/WebOutputFile.h"
 #include "model/webinfo/WebSiteDirectory.h"
@@ -1020,6 +1021,35 @@ void UserDictionarySeeds()
         SSCE_AddToLex(session, lex, word, 'i', "");
     Seed("user_dictionary", "words.txt", written());
     SSCE_CloseSession(session);
+}
+
+void WizardCatalogueSeeds()
+{
+    QFile shipped(QStringLiteral(TESSARY_DESIGN_CATALOGUE));
+    if (!shipped.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "cannot read %s\n", TESSARY_DESIGN_CATALOGUE);
+        g_failed = true;
+        return;
+    }
+    Seed("wizard_catalogue", "design-templates.xml", shipped.readAll());
+    Seed("wizard_catalogue", "streams.xml",
+         "<VorelXML version=\"2\"><wizard_templates><wizard_category Name=\"Business\" Logo=\"1\">"
+         "<wizard_template Name=\"Harbour\"><attribute Name=\"File\" Value=\"x\" GUID=\"g\"/>"
+         "<video_stream><attribute Name=\"a\"/><video_compression/></video_stream>"
+         "<audio_stream><audio_compression/></audio_stream><mux/></wizard_template>"
+         "<wizard_category Name=\"Inner\"/></wizard_category></wizard_templates></VorelXML>");
+}
+
+void ColourSchemeSeeds()
+{
+    AppColourSchemeTable table;
+    table.SetDefaults();
+    Kernel::CPtr<ColourScheme> second(new ColourScheme);
+    second->SetName(CString(u"Harbour Blue"));
+    const VorelGDI::CRGBColour blue(0x2F, 0x66, 0x90, 255);
+    second->SetColour(ColourScheme::Accent1, &blue);
+    table.Append(*second, true);
+    Seed("colour_schemes", "table.zip", SettingsArchive::SaveToBytes(table));
 }
 
 void PictureSeeds()
@@ -2507,6 +2537,8 @@ int main(int argc, char** argv)
     ResourceArchiveSeeds();
     RegistrySeeds();
     UserDictionarySeeds();
+    WizardCatalogueSeeds();
+    ColourSchemeSeeds();
     PictureSeeds();
     LinkSeeds();
     PageHintSeeds();

@@ -225,6 +225,104 @@ def sort_arrow(up):
     return c
 
 
+# A 5 by 7 font of our own for the few words the start page shows.
+FONT = {
+    "a": ["     ", "     ", " ### ", "    #", " ####", "#   #", " ####"],
+    "b": ["#    ", "#    ", "# ## ", "##  #", "#   #", "#   #", "#### "],
+    "c": ["     ", "     ", " ### ", "#    ", "#    ", "#   #", " ### "],
+    "d": ["    #", "    #", " ## #", "#  ##", "#   #", "#   #", " ####"],
+    "e": ["     ", "     ", " ### ", "#   #", "#####", "#    ", " ### "],
+    "f": ["  ## ", " #  #", " #   ", "###  ", " #   ", " #   ", " #   "],
+    "g": ["     ", " ####", "#   #", "#   #", " ####", "    #", " ### "],
+    "h": ["#    ", "#    ", "# ## ", "##  #", "#   #", "#   #", "#   #"],
+    "i": ["  #  ", "     ", " ##  ", "  #  ", "  #  ", "  #  ", " ### "],
+    "k": ["#    ", "#    ", "#  # ", "# #  ", "##   ", "# #  ", "#  # "],
+    "l": [" ##  ", "  #  ", "  #  ", "  #  ", "  #  ", "  #  ", " ### "],
+    "m": ["     ", "     ", "## # ", "# # #", "# # #", "#   #", "#   #"],
+    "n": ["     ", "     ", "# ## ", "##  #", "#   #", "#   #", "#   #"],
+    "o": ["     ", "     ", " ### ", "#   #", "#   #", "#   #", " ### "],
+    "p": ["     ", "     ", "#### ", "#   #", "#### ", "#    ", "#    "],
+    "r": ["     ", "     ", "# ## ", "##  #", "#    ", "#    ", "#    "],
+    "s": ["     ", "     ", " ####", "#    ", " ### ", "    #", "#### "],
+    "t": [" #   ", " #   ", "###  ", " #   ", " #   ", " #  #", "  ## "],
+    "u": ["     ", "     ", "#   #", "#   #", "#   #", "#  ##", " ## #"],
+    "v": ["     ", "     ", "#   #", "#   #", "#   #", " # # ", "  #  "],
+    "w": ["     ", "     ", "#   #", "#   #", "# # #", "# # #", " # # "],
+    "y": ["     ", "     ", "#   #", "#   #", " ####", "    #", " ### "],
+    "x": ["     ", "     ", "#   #", " # # ", "  #  ", " # # ", "#   #"],
+    "D": ["#### ", "#   #", "#   #", "#   #", "#   #", "#   #", "#### "],
+    "N": ["#   #", "#   #", "##  #", "# # #", "#  ##", "#   #", "#   #"],
+    "O": [" ### ", "#   #", "#   #", "#   #", "#   #", "#   #", " ### "],
+    "S": [" ####", "#    ", "#    ", " ### ", "    #", "    #", "#### "],
+    "T": ["#####", "  #  ", "  #  ", "  #  ", "  #  ", "  #  ", "  #  "],
+    "U": ["#   #", "#   #", "#   #", "#   #", "#   #", "#   #", " ### "],
+    "X": ["#   #", "#   #", " # # ", "  #  ", " # # ", "#   #", "#   #"],
+    "'": ["  #  ", "  #  ", " #   ", "     ", "     ", "     ", "     "],
+    " ": ["     "] * 7,
+}
+
+
+def text(canvas, x, y, words, c, scale=2):
+    for ch in words:
+        rows = FONT.get(ch, FONT[" "])
+        for j, row in enumerate(rows):
+            for i, bit in enumerate(row):
+                if bit == "#":
+                    canvas.rect(x + i * scale, y + j * scale, x + (i + 1) * scale, y + (j + 1) * scale, c)
+        x += 6 * scale
+    return x
+
+
+def strip(width, height, words, mark=None):
+    """Three frames side by side: held and hot, at rest, hot or held."""
+    frame = width // 3
+    c = Canvas(width, height, LIGHT)
+    for n, (back, ink) in enumerate(((DARK, WHITE), (LIGHT, DARK), (BLUE, WHITE))):
+        x0 = n * frame
+        c.rect(x0, 0, x0 + frame, height, back)
+        c.rect(x0, height - 1, x0 + frame, height, GREY)
+        x = x0 + 10
+        if mark is not None:
+            c.frame(x, height // 2 - 6, x + 12, height // 2 + 6, ink)
+            if mark:
+                c.rect(x + 3, height // 2 - 3, x + 9, height // 2 + 3, ink)
+            x += 20
+        text(c, x, (height - 14) // 2, words, ink)
+    return c
+
+
+def start_page():
+    c = Canvas(664, 491, WHITE)
+    c.rect(0, 0, 664, 150, BLUE)
+    c.rect(0, 150, 664, 154, GREEN)
+    text(c, 30, 40, "Tessary", WHITE, 6)
+    text(c, 32, 110, "Start a new web site or open a saved one", WHITE, 2)
+    c.rect(274, 160, 680, 462, LIGHT)
+    return c
+
+
+def close_strip():
+    c = Canvas(93, 32, BLUE)
+    for n, back in enumerate((RED, BLUE, RED)):
+        c.rect(n * 31, 0, n * 31 + 31, 32, back)
+        text(c, n * 31 + 10, 9, "X", WHITE, 2)
+    return c
+
+
+def small_button(kind):
+    c = Canvas(16, 16, WHITE)
+    if kind == "in":
+        c.rect(3, 7, 13, 9, DARK)
+        c.rect(7, 3, 9, 13, DARK)
+    elif kind == "out":
+        c.rect(3, 7, 13, 9, DARK)
+    else:
+        c.frame(2, 2, 14, 14, DARK)
+        if kind == "all":
+            c.rect(5, 5, 11, 11, BLUE)
+    return c
+
+
 PICTURES = {
     "15476.gif": gif(flash()),
     "15204.gif": gif(film(0)),
@@ -248,6 +346,18 @@ PICTURES = {
     "15069.png": png(row_image("text")),
     "15082.png": png(sort_arrow(False)),
     "15083.png": png(sort_arrow(True)),
+    "15505.png": png(start_page()),
+    "15506.png": png(strip(765, 30, "New site from a design template")),
+    "15507.png": png(strip(765, 27, "New empty site")),
+    "15508.png": png(strip(765, 27, "Open a saved site")),
+    "15509.png": png(strip(765, 27, "Sign up for web hosting")),
+    "15510.png": png(strip(765, 27, "Don't show this again", True)),
+    "15511.png": png(strip(765, 27, "Don't show this again", False)),
+    "15512.png": png(close_strip()),
+    "15222.png": png(small_button("none")),
+    "15223.png": png(small_button("all")),
+    "19023.png": png(small_button("in")),
+    "19025.png": png(small_button("out")),
 }
 
 if __name__ == "__main__":

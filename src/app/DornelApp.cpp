@@ -1,5 +1,8 @@
 #include "app/DornelApp.h"
 
+#include "app/AppStartupWizardHost.h"
+#include "settings/AppColourSchemeTable.h"
+
 #include <QApplication>
 #include <QSessionManager>
 #include <QUrl>
@@ -198,13 +201,10 @@ void DornelApp::InstallProgramServices()
         m_pDocumentDialogs = std::make_unique<AppDocumentDialogs>(*this);
         IDocumentDialogs::Set(m_pDocumentDialogs.get());
     }
-    // The start-up wizard's "new empty site", taken at once while the
-    // program has no wizard.
+    // The start-up wizard over the main window.
     if (!m_services.runStartupWizard) {
-        m_services.runStartupWizard = [this] {
-            OnNewSite();
-            return true;
-        };
+        auto host = std::make_shared<AppStartupWizardHost>(*this);
+        m_services.runStartupWizard = [host] { return host->RunWizard(); };
     }
 }
 
@@ -435,6 +435,7 @@ void DornelApp::SaveSettings()
         return;
     m_bSettingsLoaded = false;
     GetAppAttributes()->SaveDefaultConfiguration();
+    GetAppColourSchemeTable().SaveDefaultConfiguration();
     ++m_nSettingsSaves;
 }
 

@@ -31,6 +31,8 @@
 #include "model/resources/ResourceManager.h"
 #include "model/resources/ResourcePrompts.h"
 #include "model/site/WebSiteProperties.h"
+#include "model/webinfo/WebPageProperties.h"
+#include "model/site/WebSiteDocPage.h"
 #include "model/styles/ObStyleSheet.h"
 #include "model/text/FrameLayout.h"
 #include "model/visitors/InfoVisitor.h"
@@ -60,6 +62,43 @@
 #include "platform/story/text/CRoot.h"
 #include "platform/story/text/CStory.h"
 #include "platform/story/text/NoteNesting.h"
+
+namespace {
+
+// The site tree's pages read copies of their spreads' page settings in
+// this form: each node takes its own spread's settings back, matched in
+// order by file and page name, so that the tree and the pages stay one.
+void RelinkSitePageNodes(Tree* node, std::vector<WebPageProperties*>& unclaimed)
+{
+    for (; node; node = node->GetNextSibling()) {
+        if (auto* page = dynamic_cast<WebSiteDocPage*>(node); page && page->GetPageProperties()) {
+            const WebPageProperties* copy = page->GetPageProperties();
+            const auto match = std::find_if(unclaimed.begin(), unclaimed.end(), [copy](const WebPageProperties* own) {
+                return own == copy ||
+                       (own->GetFileName() == copy->GetFileName() && own->GetPageName() == copy->GetPageName());
+            });
+            if (match != unclaimed.end()) {
+                page->SetPageProperties(*match);
+                unclaimed.erase(match);
+            }
+        }
+        RelinkSitePageNodes(node->GetFirstChild(), unclaimed);
+    }
+}
+
+void RelinkSitePages(DornelDoc& document)
+{
+    WebSiteProperties* site = document.GetWebSiteProperties();
+    if (!site)
+        return;
+    std::vector<WebPageProperties*> unclaimed;
+    for (int i = 0; i < document.GetSpreadCount(); ++i)
+        if (WebPageProperties* own = document.GetSpread(i)->GetPageProperties())
+            unclaimed.push_back(own);
+    RelinkSitePageNodes(site->GetRoot()->GetFirstChild(), unclaimed);
+}
+
+} // namespace
 
 namespace {
 
@@ -284,10 +323,27 @@ const std::vector<DornelDoc::PackageKey>& DornelDoc::PackageKeys()
         {u"ModelType", K::Enum, 1, [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_nModelType; }, KeyWhen::Always,
          kModelTypeNames},
         {u"ModelSubType", K::Int, -1, [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_nModelSubType; }},
-        // The document keeps its one current scheme; the table of further
-        // schemes is the scheme list's to fill.
+        // The document's own colour schemes (a design template's choices),
+        // one item each; the current scheme is stored apart.
         {u"schemetable", K::Hook, 0, nullptr, KeyWhen::Always, {}, nullptr,
-         [](DornelDoc& d, IClassProperty*) { d.m_pForkStore->GetFork(u"schemetable"); }, nullptr},
+         [](DornelDoc& d, IClassProperty*) {
+             IClassProperty* fork = d.m_pForkStore->GetFork(u"schemetable");
+             for (const auto& scheme : d.m_schemes)
+                 WriteObjectProperty(fork, u"_item", scheme.get(), kWriteObjectAlways);
+         },
+         [](DornelDoc& d, IClassProperty*) {
+             d.m_schemes.clear();
+             IClassProperty* fork = d.m_pForkStore->FindFork(u"schemetable");
+             if (!fork)
+                 return;
+             QVector<IClassProperty*> items;
+             fork->GetChildren(CString(u"_item"), items);
+             for (IClassProperty* item : items) {
+                 ColourScheme* scheme = nullptr;
+                 if (ReadObjectProperty(item, nullptr, scheme) && scheme)
+                     d.m_schemes.emplace_back(scheme);
+             }
+         }},
         {u"CurrentScheme", K::Hook, 0, nullptr, KeyWhen::Always, {}, nullptr,
          [](DornelDoc& d, IClassProperty* fork) { WriteObjectProperty(fork, u"CurrentScheme", d.m_pColourScheme.get()); },
          [](DornelDoc& d, IClassProperty* fork) {
@@ -598,6 +654,7 @@ void DornelDoc::ReadDocumentProperties(IClassProperty* fork, int expectedCount)
     ReadSpreadFork(m_pForkStore->FindFork(u"spreads"), *m_pSpreads);
     ReadSpreadFork(m_pForkStore->FindFork(u"typedspreads"), *m_pSpecialSpreads);
     SpreadArray::ResolveMasterSpreads(this);
+    RelinkSitePages(*this);
     // Each object wrote its text with it as well as into the story fork.
     GetTextRoot().MergeCarriedStories(m_nStoriesFromFork);
 
@@ -1083,6 +1140,7 @@ void DornelDoc::TakeLoadedContents(DornelDoc& loaded)
     GetTextRoot().SetDocument(this);
     loaded.GetTextRoot().SetDocument(&loaded);
     std::swap(m_pColourScheme, loaded.m_pColourScheme);
+    std::swap(m_schemes, loaded.m_schemes);
     std::swap(m_nColourSchemeState, loaded.m_nColourSchemeState);
     std::swap(m_pCloakroom, loaded.m_pCloakroom);
     std::swap(m_pWizardDocument, loaded.m_pWizardDocument);

@@ -3,6 +3,8 @@
 #include "model/tables/TableObject.h"
 #include "platform/mfc/CObject.h"
 #include "settings/AppAttributesMgr.h"
+#include "settings/AppColourSchemeTable.h"
+#include "settings/ColourSchemeTable.h"
 #include "settings/DocAttributesMgr.h"
 #include "settings/KeyFontMap.h"
 #include "settings/KeyStory.h"
@@ -12,6 +14,8 @@
 void RegisterSettingsClasses()
 {
     CRuntimeClass::Register(RUNTIME_CLASS(AppAttributesMgr));
+    CRuntimeClass::Register(RUNTIME_CLASS(AppColourSchemeTable));
+    CRuntimeClass::Register(RUNTIME_CLASS(ColourSchemeTable));
     CRuntimeClass::Register(RUNTIME_CLASS(DocAttributesMgr));
     CRuntimeClass::Register(RUNTIME_CLASS(KeyFontMap));
     CRuntimeClass::Register(RUNTIME_CLASS(KeyStory));

@@ -44,6 +44,12 @@ std::unique_ptr<DornelApp> AppTestEnvironment::MakeApp(const QStringList& argume
 {
     auto app = std::make_unique<DornelApp>();
     app->SetArguments(QStringList{QStringLiteral("tessary")} + arguments);
+    // The start-up wizard's new empty site at once: a test that wants the
+    // wizard's own window puts it back.
+    app->GetServices().runStartupWizard = [site = app.get()] {
+        site->OnNewSite();
+        return true;
+    };
     return app;
 }
 

@@ -243,6 +243,20 @@ bool RoadProgram::Click(const QPoint& screen)
                     QStringLiteral("click"), QStringLiteral("1")});
 }
 
+bool RoadProgram::ClickInWindow(const QString& window, const QPoint& pixel)
+{
+    // "X=..", "Y=.." of the window's place on the screen.
+    QPoint at;
+    const QString shell = Xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window});
+    for (const QString& line : shell.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("X=")))
+            at.setX(line.mid(2).toInt());
+        else if (line.startsWith(QLatin1String("Y=")))
+            at.setY(line.mid(2).toInt());
+    }
+    return !shell.isEmpty() && Click(at + pixel);
+}
+
 bool RoadProgram::Drag(const QPoint& from, const QPoint& to)
 {
     const QPoint half = (from + to) / 2;

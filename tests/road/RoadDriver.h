@@ -72,6 +72,9 @@ public:
     bool Drag(const QPoint& from, const QPoint& to);
     // Clicks the left button at a pixel of the last grab of the view.
     bool ClickInView(const QPoint& pixel);
+    // Clicks at a point of the window's own area (the start-up wizard's
+    // picture buttons have no keys).
+    bool ClickInWindow(const QString& window, const QPoint& pixel);
     // Lets the program settle after input (its event queue drains).
     void Settle(int milliseconds = 400);
 

@@ -180,16 +180,29 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         EXPECT_NE(Bytes(saved), firstSave) << "Yes saved the site";
     }
     {
-        // A start with nothing named opens a new site. File > Close closes
-        // it, and File > Open takes the saved one through the dialog into a
-        // window of its own, as the first start did.
+        // A start with nothing named shows the start-up wizard: its design
+        // template button opens the template chooser, and Open makes a new
+        // site of the first template's pages. File > Close closes it, and
+        // File > Open takes the saved one through the dialog into a window
+        // of its own, as the first start did.
         RoadProgram program(display, home);
         ASSERT_TRUE(program.Start({}));
-        const QString window = program.WaitForWindow(QStringLiteral("^Site1 - "));
-        ASSERT_FALSE(window.isEmpty()) << "a new site is open" << program.GetErrors().toStdString();
+        const QString wizard = program.WaitForWindow(QStringLiteral("^Startup Wizard$"));
+        ASSERT_FALSE(wizard.isEmpty()) << "the start-up wizard shows" << program.GetErrors().toStdString();
+        ASSERT_TRUE(program.ClickInWindow(wizard, QPoint(120, 246)));
+        const QString chooser = program.WaitForWindow(QStringLiteral("^Create New Site From Template$"));
+        ASSERT_FALSE(chooser.isEmpty()) << "the design-template button opens the chooser\n"
+                                        << program.VisibleWindows().toStdString();
+        // The first template loads once the chooser shows.
+        program.Settle(2000);
+        ASSERT_TRUE(program.Keys(chooser, {QStringLiteral("Return")}));
+        const QString window = program.WaitForWindow(QStringLiteral("^Site[0-9]+ - "));
+        ASSERT_FALSE(window.isEmpty()) << "a new site is open" << program.VisibleWindows().toStdString()
+                                       << program.GetErrors().toStdString();
+        EXPECT_TRUE(program.WaitForWindowGone(QStringLiteral("^Startup Wizard$"))) << "the wizard has closed";
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("c")}));
-        ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Site1 - "))) << "File > Close closes it";
+        ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Site[0-9]+ - "))) << "File > Close closes it";
         // The File menu lists the site saved by the first start first among
         // its recent files: its number opens it; File > Close again.
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
@@ -480,9 +493,13 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         if (HasFatalFailure())
             return;
 
-        // File > New with a site open: a second site, whose name the window shows.
+        // File > New with a site open: the start-up wizard, whose new empty
+        // site is a second site, whose name the window shows.
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("n")}));
+        const QString again = program.WaitForWindow(QStringLiteral("^Startup Wizard$"));
+        ASSERT_FALSE(again.isEmpty()) << "File > New shows the start-up wizard";
+        ASSERT_TRUE(program.ClickInWindow(again, QPoint(120, 218)));
         ASSERT_FALSE(program.WaitForWindow(QStringLiteral("^Site[0-9]+ - ")).isEmpty()) << "New opens a second site";
 
         // Exit, and No to saving: the file stays as it was.

@@ -403,6 +403,7 @@ const std::vector<Row>& Rows()
         {38521, "Preview Page in the browser", {}, DesktopCall()},
         {38541, "Preview Site in the browser", {}, DesktopCall()},
         {34377, "Publish to Disk Folder asks for the folder", {}, DialogOf("HTMLExportFolderDlg")},
+        {34666, "Page from Template shows the template chooser", {}, DialogOf("WebNewSiteDlg")},
         // The drop-down repeats the last publish command (to the web at first).
         {35462, "Publish Site asks what its last publish command asks", [](Walk& w) { w.m_dialogs.AnswerCancel(); },
          Own("the dialog of a publish command", [](Walk& w) {

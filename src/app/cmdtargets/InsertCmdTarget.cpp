@@ -19,6 +19,11 @@
 #include "commands/TextFieldInsert.h"
 #include "dialogs/hyperlink/HyperlinkEditor.h"
 #include "document/DornelDoc.h"
+#include "settings/AppAttributesMgr.h"
+#include "wizard/WebNewSiteDlg.h"
+#include "app/AppStartupWizardHost.h"
+#include "app/CMainFrame.h"
+#include "app/DornelApp.h"
 #include "document/TextGenerator.h"
 #include "model/DrawObject.h"
 #include "model/Selection.h"
@@ -73,6 +78,7 @@ constexpr LONG kHintAnchorsChanged = 61;
 
 constexpr UINT kFieldCommands[] = {34652, 34653, 34654, 34704};
 constexpr UINT kInsertTable = 34696;
+constexpr UINT kInsertTemplatePage = 34666;
 
 
 // Commands whose callee (dialog, tool or object class) the program does
@@ -80,7 +86,6 @@ constexpr UINT kInsertTable = 34696;
 constexpr UINT kMissingCallees[] = {
     34665, // the insert-page dialog
     34659, // WebMasterPagePropertySheet
-    34666, // WebNewSiteDlg
     34670, 34669, // the PDF and desktop-publishing document import into a site document
     34663, // VCUnicowsOleInsertDialog, OlePlaceTool
     34657, 34658, // InsertLogoDlg, LogoPlacementTool
@@ -322,6 +327,19 @@ void InsertCmdTarget::MapToolCommands()
     });
     map.OnUpdate(kInsertTable, [this](CCmdUI* ui) { ui->Enable(CRuntimeClass::FromName("TableTool") && GetPageView()); });
     map.OnCommand(ID_INSERT_HTMLFRAGMENT, [this] { OnInsertHtmlCode(); });
+    // Pages of a design template into this site, as one step.
+    map.OnCommand(kInsertTemplatePage, [this] {
+        DornelDoc* document = GetDornelDocument();
+        DornelApp* app = DornelApp::Get();
+        if (!document || !app)
+            return;
+        CString folder(u"StartupPageWizard");
+        if (AppAttributesMgr* settings = GetAppAttributes())
+            settings->Get(CString(u"StartupPageWizardFolder"), folder);
+        AppStartupWizardHost host(*app);
+        WebNewSiteDlg dialog(folder, WebNewSiteDlg::TemplatePage, host, app->GetMainFrame(), document);
+        dialog.DoModal();
+    });
     map.OnUpdate(ID_INSERT_HTMLFRAGMENT, [this](CCmdUI* ui) {
         const CRuntimeClass* cls = CRuntimeClass::FromName("HTMLFragmentTool");
         // The inline fragment waits for its object class: disabled there.

@@ -1,0 +1,288 @@
+// Writes the program's design templates, at build time, with the program's
+// own document classes and package writer: make_design_templates <folder>.
+// Each template is a site of a few pages on one master page (a header with
+// the site's name, a logo and a footer of text links to every page) with
+// two or three colour schemes of its own.
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QString>
+
+#include <cstdio>
+#include <vector>
+
+#include "commands/AddWebPageCmd.h"
+#include "document/DocumentKeyValues.h"
+#include "document/DornelDoc.h"
+#include "model/ColourScheme.h"
+#include "model/Layer.h"
+#include "model/docmodel/DocModelMultiple.h"
+#include "model/Spread.h"
+#include "model/shapes/QuickShape.h"
+#include "model/site/WebSiteDocPage.h"
+#include "model/site/WebSiteProperties.h"
+#include "model/text/ColourAtt.h"
+#include "model/text/Frame.h"
+#include "model/text/FrameLayout.h"
+#include "model/text/GlyphFieldUserDetails.h"
+#include "model/webinfo/WebPageProperties.h"
+#include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/CRGBColour.h"
+#include "platform/geom/V2DLtTranslate.h"
+#include "platform/story/atts/CGlyphAttsDelta.h"
+#include "platform/story/atts/CHyperLinkAtt.h"
+#include "platform/story/text/CLogGlyphState.h"
+#include "platform/story/text/CParagraph.h"
+#include "platform/story/text/CStory.h"
+
+void TessaryRegisterAllClasses();
+
+namespace {
+
+constexpr int kPx = 750;
+constexpr int kWizardSubDocument = 4;
+constexpr int kPageWidth = 780 * kPx;
+
+struct SchemeSpec
+{
+    const char16_t* name;
+    // Main, four accents, then the page's own colour.
+    unsigned colours[6];
+};
+
+struct PageSpec
+{
+    const char16_t* name;
+    const char16_t* text;
+    bool includeByDefault = true;
+};
+
+struct TemplateSpec
+{
+    const char* file;
+    const char16_t* siteName;
+    std::vector<PageSpec> pages;
+    std::vector<SchemeSpec> schemes;
+    // A user-details field (the user's name) on the home page.
+    bool userDetails = false;
+    // The site carries its template as a wizard sub-document.
+    bool wizardDocument = false;
+};
+
+VorelGDI::CRGBColour Rgb(unsigned rgb)
+{
+    return VorelGDI::CRGBColour(BYTE(rgb >> 16), BYTE(rgb >> 8), BYTE(rgb), 255);
+}
+
+Kernel::CPtr<ColourScheme> MakeScheme(const SchemeSpec& spec)
+{
+    Kernel::CPtr<ColourScheme> scheme(new ColourScheme);
+    scheme->SetName(CString(spec.name));
+    for (UINT i = 0; i < 5; ++i) {
+        const VorelGDI::CRGBColour colour = Rgb(spec.colours[i]);
+        scheme->SetColour(i, &colour);
+    }
+    const unsigned others[6] = {spec.colours[3], spec.colours[1], spec.colours[4], spec.colours[2],
+                                spec.colours[3], spec.colours[5]};
+    for (UINT i = 0; i < 6; ++i) {
+        const VorelGDI::CRGBColour colour = Rgb(others[i]);
+        scheme->SetColour(ColourScheme::Hyperlink + i, &colour);
+    }
+    scheme->SetTransparentPageBackground(false);
+    return scheme;
+}
+
+Frame* AddText(DornelDoc& document, Spread* spread, const CRect& rect, const QString& text, int size, unsigned rgb)
+{
+    auto* frame = new Frame;
+    frame->AttachStoryLayout(document.GetStoryRoot(), nullptr);
+    frame->SetSize(CSize(rect.Width(), rect.Height()));
+    frame->SetTransform(V2DLtTranslate(rect.left, rect.top));
+    // A frame's text lives in its columns.
+    frame->SetColumnCount(1);
+    spread->GetNextLayer()->AddObject(frame, true);
+    Story::CGlyphAttsDelta glyphs;
+    glyphs.Add(Story::GlyphString::FontName, CString(u"DejaVu Sans"));
+    glyphs.Add(Story::GlyphInt::Size, size);
+    const Kernel::CPtr<const ColourAtt> colour(new ColourAtt(Rgb(rgb)));
+    glyphs.Add(Story::GlyphAtt::Colour, Kernel::CPtr<const Story::CAtt>(colour.get()));
+    frame->GetStory(0)->SetText(CString(text), Story::CGlyphAtts::GetDefault()->ApplyToCopy(glyphs));
+    return frame;
+}
+
+void LinkRun(Frame* frame, int first, int last, int page)
+{
+    const Kernel::CPtr<Story::CHyperLinkAtt> link(new Story::CHyperLinkAtt(Story::GlyphHyperLink::PageIndex));
+    link->SetString(CString(QString::number(page)));
+    Story::CGlyphAttsDelta linked;
+    linked.Add(Story::GlyphAtt::HyperLink, Kernel::CPtr<const Story::CAtt>(link.get()));
+    frame->GetStory(0)->GetParagraph(0)->ApplyGlyphDelta(first, last, linked);
+}
+
+void AddLogo(Spread* spread, unsigned rgb)
+{
+    auto* logo = new QuickShape;
+    logo->SetSize(CSize(60 * kPx, 60 * kPx));
+    const VorelGDI::CFillSolid fill(rgb & 0xFFFFFF);
+    logo->SetBrushFill(&fill);
+    logo->SetTransform(V2DLtTranslate(30 * kPx, 20 * kPx));
+    logo->SetLabel(u"Logo");
+    spread->GetNextLayer()->AddObject(logo, true);
+}
+
+void BuildMaster(DornelDoc& document, const TemplateSpec& spec)
+{
+    Spread* master = document.GetMasterSpread(0);
+    const SchemeSpec& scheme = spec.schemes.front();
+    AddLogo(master, scheme.colours[1]);
+    AddText(document, master, CRect(110 * kPx, 30 * kPx, 700 * kPx, 80 * kPx), QString::fromUtf16(spec.siteName),
+            24000, scheme.colours[0]);
+    // The footer: one link to each page that the site shows.
+    QString footer;
+    std::vector<std::pair<int, int>> runs;
+    for (std::size_t i = 0; i < spec.pages.size(); ++i) {
+        const QString name = QString::fromUtf16(spec.pages[i].name);
+        if (name.compare(QLatin1String("___blank"), Qt::CaseInsensitive) == 0)
+            continue;
+        if (!footer.isEmpty())
+            footer += QStringLiteral(" | ");
+        runs.emplace_back(int(footer.size()), int(footer.size() + name.size()));
+        footer += name;
+    }
+    Frame* links = AddText(document, master, CRect(30 * kPx, 540 * kPx, 750 * kPx, 570 * kPx), footer, 10000,
+                           scheme.colours[2]);
+    int linked = 0;
+    for (std::size_t i = 0; i < spec.pages.size(); ++i) {
+        if (QString::fromUtf16(spec.pages[i].name).compare(QLatin1String("___blank"), Qt::CaseInsensitive) == 0)
+            continue;
+        LinkRun(links, runs[std::size_t(linked)].first, runs[std::size_t(linked)].second, int(i));
+        ++linked;
+    }
+}
+
+void BuildPages(DornelDoc& document, const TemplateSpec& spec)
+{
+    Spread* master = document.GetMasterSpread(0);
+    WebSiteProperties* site = document.GetWebSiteProperties();
+    while (document.GetSpreadCount() < int(spec.pages.size())) {
+        WebTree* last = document.GetSpreadCount() > 0
+                            ? site->FindPageNode(document.GetSpread(document.GetSpreadCount() - 1)->GetPageProperties())
+                            : nullptr;
+        AddWebPageCmd add(document, master, nullptr, last, false, -1, true, false);
+        add.Do();
+    }
+    const SchemeSpec& scheme = spec.schemes.front();
+    for (std::size_t i = 0; i < spec.pages.size(); ++i) {
+        const PageSpec& page = spec.pages[i];
+        Spread* spread = document.GetSpread(int(i));
+        const QString name = QString::fromUtf16(page.name);
+        WebPageProperties* properties = spread->GetPageProperties();
+        properties->SetPageName(CString(name));
+        properties->SetTitleText(CString(name));
+        properties->SetFileName(CString(i == 0 ? QStringLiteral("index.html") : name.toLower() + QStringLiteral(".html")));
+        spread->SetIncludeByDefault(page.includeByDefault);
+        if (name.startsWith(QLatin1String("___")))
+            continue;
+        AddText(document, spread, CRect(30 * kPx, 110 * kPx, 400 * kPx, 150 * kPx), name, 18000, scheme.colours[1]);
+        Frame* body = AddText(document, spread, CRect(30 * kPx, 160 * kPx, 700 * kPx, 500 * kPx),
+                              QString::fromUtf16(page.text), 11000, scheme.colours[0]);
+        if (i == 0 && spec.userDetails) {
+            // "Made by <name>" at the end of the home page's words.
+            Story::CStory* story = body->GetStory(0);
+            const int at = story->size() - 1;
+            Kernel::CPtr<const Story::CGlyph> field(new GlyphFieldUserDetails(0));
+            story->Insert(at, {Story::CLogGlyphState(field, story->GetState(at).GetAttsPtr())});
+        }
+    }
+}
+
+bool WriteTemplate(const TemplateSpec& spec, const QString& folder)
+{
+    DornelDoc document;
+    document.SetQuiet(true);
+    document.SetDocModel(std::make_unique<DocModelMultiple>());
+    document.GetDocModel()->CreateDefaultSpreads();
+    for (const SchemeSpec& scheme : spec.schemes)
+        document.GetSchemes().push_back(MakeScheme(scheme));
+    document.SetColourScheme(MakeScheme(spec.schemes.front()).get(), 0);
+    BuildPages(document, spec);
+    BuildMaster(document, spec);
+    document.GetKeyValues().m_bIsTemplateDocument = true;
+    document.GetKeyValues().m_bWizardSavedPrevious = true;
+    if (spec.wizardDocument) {
+        auto wizard = std::make_unique<DornelDoc>(nullptr, kWizardSubDocument);
+        wizard->SetQuiet(true);
+        wizard->SetDocModel(std::make_unique<DocModelMultiple>());
+        wizard->GetDocModel()->CreateDefaultSpreads();
+        BuildPages(*wizard, spec);
+        BuildMaster(*wizard, spec);
+        document.SetWizardDocument(std::move(wizard));
+    }
+    for (int i = 0; i < document.GetSpreadCount(); ++i)
+        for (Tree* node = document.GetSpread(i)->GetNextLayer()->GetFirstChild(); node; node = node->GetNextSibling())
+            if (auto* frame = dynamic_cast<Frame*>(node))
+                frame->Compose();
+    for (Tree* node = document.GetMasterSpread(0)->GetNextLayer()->GetFirstChild(); node; node = node->GetNextSibling())
+        if (auto* frame = dynamic_cast<Frame*>(node))
+            frame->Compose();
+    const QString path = QDir(folder).filePath(QString::fromLatin1(spec.file));
+    if (!document.SavePackageFile(CString(path))) {
+        std::fprintf(stderr, "make_design_templates: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
+std::vector<TemplateSpec> Templates()
+{
+    return {
+        {"harbour.tsy",
+         u"Harbour Consulting",
+         {{u"Home", u"Welcome to our harbour-side office. We help small firms plan, build and grow."},
+          {u"About", u"Founded by two friends, we have worked with local firms for twelve years."},
+          {u"Services", u"Planning, bookkeeping and training, each at a fixed price."},
+          {u"Contact", u"Write to us or call in: the door is open every weekday.", false}},
+         {{u"Harbour Blue", {0x1B2A41, 0x2F6690, 0x3A7CA5, 0xD9DCD6, 0x81C3D7, 0xFFFFFF}},
+          {u"Harbour Sand", {0x3D2B1F, 0xC2A878, 0x8C6A4F, 0xF4EBD9, 0xE0C097, 0xFFFDF8}}}},
+        {"ledger.tsy",
+         u"Ledger & Sons",
+         {{u"Home", u"Fine stationery since the day the shop first opened its doors."},
+          {u"Products", u"Notebooks, ledgers and letter paper, cut and bound in our workshop."},
+          {u"Prices", u"Every item is priced by the sheet; ask us for a quote on large orders."},
+          {u"___blank", u""},
+          {u"Contact", u"Visit the shop on the corner of Mill Lane and Quay Street."}},
+         {{u"Ledger Green", {0x1E3D2F, 0x3E7C59, 0x6DA67A, 0xEEF3EC, 0xA7C957, 0xFFFFFF}},
+          {u"Ledger Slate", {0x22223B, 0x4A4E69, 0x9A8C98, 0xF2E9E4, 0xC9ADA7, 0xFFFFFF}}},
+         false,
+         true},
+        {"garden.tsy",
+         u"Our Garden",
+         {{u"Home", u"Notes from a small garden, season by season. Made by "},
+          {u"Photos", u"The borders in spring, the roses in June and the first frost."},
+          {u"Friends", u"The people who swap seeds and cuttings with us every year."}},
+         {{u"Garden Rose", {0x4A1C2B, 0xB23A48, 0xF08A98, 0xFCEFF1, 0x6A994E, 0xFFFFFF}},
+          {u"Garden Moss", {0x283618, 0x606C38, 0xBC6C25, 0xFEFAE0, 0xDDA15E, 0xFFFFFF}},
+          {u"Garden Dusk", {0x14213D, 0x5E548E, 0x9F86C0, 0xE0B1CB, 0xBE95C4, 0xFFFFFF}}},
+         true},
+    };
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: make_design_templates <folder>\n");
+        return 2;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    TessaryRegisterAllClasses();
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    if (!QDir().mkpath(folder))
+        return 1;
+    for (const TemplateSpec& spec : Templates())
+        if (!WriteTemplate(spec, folder))
+            return 1;
+    return 0;
+}

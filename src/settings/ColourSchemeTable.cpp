@@ -1,0 +1,202 @@
+#include "settings/ColourSchemeTable.h"
+
+#include <QVector>
+
+#include "model/ColourScheme.h"
+#include "model/PropertyFunctions.h"
+#include "model/settings/WebBackgroundImageInfo.h"
+#include "platform/common/ResourceStrings.h"
+#include "platform/common/VCFF.h"
+#include "platform/gdi/BitmapResource.h"
+#include "platform/gdi/CRGBColour.h"
+#include "platform/gdi/DocResource.h"
+#include "platform/mfc/CArchive.h"
+#include "platform/mfc/CException.h"
+#include "settings/ColourSchemeHint.h"
+#include "settings/UpdateHint.h"
+
+IMPLEMENT_SERIAL(ColourSchemeTable, VCObject, 0)
+
+namespace {
+
+constexpr UINT kAtlantisName = 1809;
+constexpr const char16_t* kSchemesKey = u"Schemes";
+constexpr const char16_t* kItemKey = u"_item";
+
+struct DefaultColour
+{
+    BYTE red, green, blue;
+};
+constexpr DefaultColour kAtlantis[ColourScheme::kColourCount] = {
+    {0, 0, 0},     {255, 0, 0},   {0, 255, 0},      {0, 0, 255}, {255, 255, 255}, {10, 33, 255},
+    {255, 0, 0},   {255, 255, 255}, {0, 0, 255},    {10, 33, 255}, {255, 255, 255},
+};
+
+// The picture of a copy that must not share a document's resource: a new
+// picture made from the same bytes.
+void DetachPicture(ColourScheme& scheme)
+{
+    VorelGDI::DocResource* picture = scheme.GetPictureBackground();
+    if (!picture)
+        return;
+    const Kernel::CPtr<Kernel::RefRawData>& data = picture->GetResourceData();
+    Kernel::CPtr<VorelGDI::BitmapResource> standalone(new VorelGDI::BitmapResource);
+    if (data && !data->IsEmpty() && standalone->Create(data->GetData(), data->GetSize(), nullptr)) {
+        standalone->SetFileName(picture->GetFileName());
+        scheme.SetPictureBackground(standalone.get());
+    } else {
+        scheme.SetPictureBackground(nullptr);
+    }
+}
+
+} // namespace
+
+Kernel::CPtr<ColourScheme> MakeDefaultColourScheme()
+{
+    Kernel::CPtr<ColourScheme> scheme(new ColourScheme);
+    scheme->SetName(LoadResString(kAtlantisName));
+    for (UINT i = 0; i < ColourScheme::kColourCount; ++i) {
+        const VorelGDI::CRGBColour colour(kAtlantis[i].red, kAtlantis[i].green, kAtlantis[i].blue, 255);
+        scheme->SetColour(i, &colour);
+    }
+    return scheme;
+}
+
+ColourSchemeTable::ColourSchemeTable() = default;
+
+ColourSchemeTable::~ColourSchemeTable() = default;
+
+int ColourSchemeTable::GetCount()
+{
+    EnsureLoaded();
+    return int(m_schemes.size());
+}
+
+ColourScheme* ColourSchemeTable::GetAt(int index)
+{
+    EnsureLoaded();
+    if (index < 0 || index >= int(m_schemes.size()))
+        return nullptr;
+    return m_schemes[std::size_t(index)].get();
+}
+
+int ColourSchemeTable::FindByName(const CString& name)
+{
+    EnsureLoaded();
+    const QString wanted = name.ToQString();
+    for (std::size_t i = 0; i < m_schemes.size(); ++i)
+        if (m_schemes[i]->GetName().ToQString().compare(wanted, Qt::CaseInsensitive) == 0)
+            return int(i);
+    return -1;
+}
+
+ColourScheme* ColourSchemeTable::GetByName(const CString& name)
+{
+    return GetAt(FindByName(name));
+}
+
+void ColourSchemeTable::Broadcast(ColourScheme* scheme, int kind, int index)
+{
+    ColourSchemeHint hint(scheme, kind, index);
+    UpdateAllDocuments(nullptr, kHintSchemesChanged, &hint);
+}
+
+void ColourSchemeTable::Append(const ColourScheme& scheme, bool keepResources)
+{
+    EnsureLoaded();
+    Kernel::CPtr<ColourScheme> copy(scheme.Clone());
+    if (!keepResources)
+        DetachPicture(*copy);
+    m_schemes.push_back(copy);
+    Broadcast(copy.get(), ColourSchemeHint::Added, int(m_schemes.size()) - 1);
+}
+
+void ColourSchemeTable::Replace(int index, const ColourScheme& scheme)
+{
+    EnsureLoaded();
+    if (index < 0 || index >= int(m_schemes.size()))
+        return;
+    m_schemes[std::size_t(index)] = scheme.Clone();
+    Broadcast(m_schemes[std::size_t(index)].get(), ColourSchemeHint::Added, index);
+}
+
+void ColourSchemeTable::Remove(int index)
+{
+    EnsureLoaded();
+    if (index < 0 || index >= int(m_schemes.size()))
+        return;
+    const Kernel::CPtr<ColourScheme> removed = m_schemes[std::size_t(index)];
+    m_schemes.erase(m_schemes.begin() + index);
+    Broadcast(removed.get(), ColourSchemeHint::Removed, index);
+}
+
+void ColourSchemeTable::CopyFrom(ColourSchemeTable& other)
+{
+    EnsureLoaded();
+    std::vector<Kernel::CPtr<ColourScheme>> copies;
+    for (int i = 0; i < other.GetCount(); ++i)
+        copies.emplace_back(other.GetAt(i)->Clone());
+    m_schemes = std::move(copies);
+}
+
+void ColourSchemeTable::Clear()
+{
+    EnsureLoaded();
+    if (m_bLoaded)
+        m_schemes.clear();
+}
+
+void ColourSchemeTable::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        EnsureLoaded();
+        int schema = 0;
+        VCFF::SerializeSchema(ar, schema);
+        ar << DWORD(m_schemes.size());
+        for (const auto& scheme : m_schemes)
+            ar.WriteObject(scheme.get());
+        return;
+    }
+    m_schemes.clear();
+    VCFF::SerializeSchema(ar, 0, 0);
+    DWORD count = 0;
+    ar >> count;
+    // A scheme takes at least its class tag.
+    if (ULONGLONG(count) * 2 > ar.GetRemaining())
+        throw CArchiveException(CArchiveException::badIndex);
+    std::vector<Kernel::CPtr<ColourScheme>> read;
+    read.reserve(std::size_t(count));
+    for (ULONGLONG i = 0; i < count; ++i)
+        read.emplace_back(static_cast<ColourScheme*>(ar.ReadObject(RUNTIME_CLASS(ColourScheme))));
+    m_schemes = std::move(read);
+    m_bLoaded = true;
+}
+
+bool ColourSchemeTable::GetProperties(IClassProperty* node)
+{
+    if (!m_bLoaded)
+        return false;
+    IClassProperty* list = node->AddChild(CString(kSchemesKey));
+    for (const auto& scheme : m_schemes)
+        WriteObjectProperty(list, kItemKey, scheme.get(), kWriteObjectAlways);
+    return true;
+}
+
+bool ColourSchemeTable::SetProperties(IClassProperty* node)
+{
+    m_schemes.clear();
+    bool all = true;
+    if (IClassProperty* list = node->FindChild(CString(kSchemesKey))) {
+        QVector<IClassProperty*> items;
+        list->GetChildren(CString(kItemKey), items);
+        for (IClassProperty* item : items) {
+            ColourScheme* scheme = nullptr;
+            if (ReadObjectProperty(item, nullptr, scheme) && scheme)
+                m_schemes.emplace_back(scheme);
+            else
+                all = false;
+        }
+    }
+    m_bLoaded = true;
+    return all;
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/common/VCObject.h"
+#include "platform/kernel/CPtr.h"
+#include "platform/mfc/CString.h"
+
+class ColourScheme;
+
+// An ordered list of colour schemes that can travel inside archives. Every
+// operation first makes sure the list is loaded (EnsureLoaded), so the
+// application's table reads its file on first use. Changes are told to
+// every open document as update hint 24 carrying a ColourSchemeHint.
+class ColourSchemeTable : public VCObject
+{
+    DECLARE_SERIAL(ColourSchemeTable)
+
+public:
+    static constexpr int kHintSchemesChanged = 24;
+
+    ColourSchemeTable();
+    ~ColourSchemeTable() override;
+
+    int GetCount();
+    // Null outside the table.
+    ColourScheme* GetAt(int index);
+    // The first scheme of that name, ignoring case; -1 when none.
+    int FindByName(const CString& name);
+    ColourScheme* GetByName(const CString& name);
+
+    // Appends a copy. Without keepResources the copy's background picture
+    // becomes a stand-alone picture of the same data, so that the table
+    // holds no document's resource.
+    void Append(const ColourScheme& scheme, bool keepResources);
+    void Replace(int index, const ColourScheme& scheme);
+    void Remove(int index);
+    void CopyFrom(ColourSchemeTable& other);
+    void Clear();
+
+    bool IsLoaded() const { return m_bLoaded; }
+
+    void Serialize(CArchive& ar) override;
+    bool GetProperties(IClassProperty* node) override;
+    bool SetProperties(IClassProperty* node) override;
+
+protected:
+    virtual void EnsureLoaded() {}
+    void SetLoaded(bool loaded) { m_bLoaded = loaded; }
+    std::vector<Kernel::CPtr<ColourScheme>>& Schemes() { return m_schemes; }
+    void Broadcast(ColourScheme* scheme, int kind, int index);
+
+private:
+    std::vector<Kernel::CPtr<ColourScheme>> m_schemes;
+    bool m_bLoaded = false;
+};
+
+// The built-in scheme "Atlantis" (string 1809).
+Kernel::CPtr<ColourScheme> MakeDefaultColourScheme();

@@ -1,0 +1,6 @@
+// Adds this library's run-time classes to the by-name registry (an explicit
+// call, because static libraries drop object files nothing references).
+// The wizard's windows are made by their callers, so none is registered.
+void RegisterWizardClasses()
+{
+}

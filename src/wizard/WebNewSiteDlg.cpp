@@ -1,0 +1,586 @@
+#include "wizard/WebNewSiteDlg.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QSlider>
+#include <QSplitter>
+#include <QTimerEvent>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <functional>
+#include <set>
+
+#include "commands/CmdTransaction.h"
+#include "commands/DeleteWebPageCmd.h"
+#include "commands/InsertTemplateCmd.h"
+#include "document/DocumentKeyValues.h"
+#include "document/DornelDoc.h"
+#include "document/ThumbnailCreator.h"
+#include "document/templates/TemplateFolders.h"
+#include "document/templates/WizardCategoryHelper.h"
+#include "model/ColourScheme.h"
+#include "model/Spread.h"
+#include "model/site/WebSiteDocPage.h"
+#include "model/site/WebSiteProperties.h"
+#include "model/visitors/EffectsVisitor.h"
+#include "model/webinfo/WebPageProperties.h"
+#include "platform/common/ResourceStrings.h"
+#include "platform/gdi/CLtBitmap.h"
+#include "settings/AppAttributesMgr.h"
+#include "settings/AppColourSchemeTable.h"
+#include "ui/controls/SchemeCombo.h"
+#include "wizard/IStartupWizardHost.h"
+
+int WebNewSiteDlg::s_nTemplateCellSize = WebNewSiteDlg::kPageCellSize;
+std::map<QString, bool> WebNewSiteDlg::s_expanded;
+QRect WebNewSiteDlg::s_rect;
+
+namespace {
+
+constexpr int kLoadTimer = 1;
+constexpr int kLoadDelay = 200;
+constexpr int kAllSchemeParts = 7;
+constexpr LONG kHintGeneratedObjects = 21;
+constexpr int kEffectResolution = 96;
+constexpr int kMinGridWidth = 200;
+constexpr UINT kSelectAllPicture = 15223;
+constexpr UINT kDeselectAllPicture = 15222;
+constexpr UINT kZoomInPicture = 19023;
+constexpr UINT kZoomOutPicture = 19025;
+constexpr int kPathRole = Qt::UserRole + 1;
+
+bool IsBlankPage(const CString& name)
+{
+    return name.ToQString().compare(QLatin1String("___blank"), Qt::CaseInsensitive) == 0;
+}
+
+QIcon Picture(UINT id)
+{
+    return QIcon(QStringLiteral(":/pictures/%1.png").arg(id));
+}
+
+int SpreadIndex(DornelDoc& document, const Spread* spread)
+{
+    for (int i = 0; i < document.GetSpreadCount(); ++i)
+        if (document.GetSpread(i) == spread)
+            return i;
+    return -1;
+}
+
+// The site's pages, depth first from the first node.
+void CollectPages(WebTree* node, std::vector<WebSiteDocPage*>& pages)
+{
+    for (Tree* child = node ? node->GetFirstChild() : nullptr; child; child = child->GetNextSibling()) {
+        if (auto* page = dynamic_cast<WebSiteDocPage*>(child))
+            pages.push_back(page);
+        CollectPages(dynamic_cast<WebTree*>(child), pages);
+    }
+}
+
+} // namespace
+
+WebNewSiteDlg::WebNewSiteDlg(const CString& folderKey, Mode mode, IStartupWizardHost& host, QWidget* parent,
+                             DornelDoc* active)
+    : VUIResizeDlg(IDD, parent), m_strFolderKey(folderKey), m_nMode(mode), m_host(host), m_pActive(active)
+{
+    setObjectName(QStringLiteral("WebNewSiteDlg"));
+    setWindowTitle(mode == NewSite ? tr("Create New Site From Template") : tr("Add New Page From Template"));
+}
+
+WebNewSiteDlg::~WebNewSiteDlg()
+{
+    ReleaseTemplate();
+}
+
+int WebNewSiteDlg::SnapZoom(int value)
+{
+    value = std::clamp(value, int(kMinZoom), int(kMaxZoom));
+    return value >= 175 && value <= 184 ? kPageCellSize : value;
+}
+
+BOOL WebNewSiteDlg::OnInitDialog()
+{
+    resize(760, 520);
+    m_pSplitter = new QSplitter(Qt::Horizontal, this);
+    m_pSplitter->setObjectName(QString::number(IDC_SPLITTER));
+    m_pSplitter->setChildrenCollapsible(false);
+    m_pSplitter->setGeometry(10, 10, 740, 420);
+    m_pDocumentGrid = new QTreeWidget(m_pSplitter);
+    m_pDocumentGrid->setObjectName(QString::number(IDC_DOCUMENT_GRID));
+    m_pDocumentGrid->setHeaderHidden(true);
+    m_pDocumentGrid->setMinimumWidth(kMinGridWidth);
+    m_pPagesGrid = new QListWidget(m_pSplitter);
+    m_pPagesGrid->setObjectName(QString::number(IDC_PAGES_GRID));
+    m_pPagesGrid->setViewMode(QListView::IconMode);
+    m_pPagesGrid->setResizeMode(QListView::Adjust);
+    m_pPagesGrid->setIconSize(QSize(kPageCellSize, kPageCellSize));
+    m_pPagesGrid->setMinimumWidth(kMinGridWidth);
+    m_pSplitter->setStretchFactor(0, m_nMode == NewSite ? 1 : 0);
+    m_pSplitter->setStretchFactor(1, m_nMode == NewSite ? 0 : 1);
+
+    auto* zoomOut = new QToolButton(this);
+    zoomOut->setObjectName(QString::number(IDC_ZOOM_OUT));
+    zoomOut->setIcon(Picture(kZoomOutPicture));
+    zoomOut->setGeometry(10, 440, 28, 28);
+    m_pZoom = new QSlider(Qt::Horizontal, this);
+    m_pZoom->setObjectName(QString::number(IDC_ZOOM));
+    m_pZoom->setRange(kMinZoom, kMaxZoom);
+    m_pZoom->setTickPosition(QSlider::TicksBelow);
+    m_pZoom->setTickInterval(kPageCellSize - kMinZoom);
+    m_pZoom->setValue(s_nTemplateCellSize);
+    m_pZoom->setGeometry(42, 444, 150, 24);
+    auto* zoomIn = new QToolButton(this);
+    zoomIn->setObjectName(QString::number(IDC_ZOOM_IN));
+    zoomIn->setIcon(Picture(kZoomInPicture));
+    zoomIn->setGeometry(196, 440, 28, 28);
+    auto* selectAll = new QToolButton(this);
+    selectAll->setObjectName(QString::number(IDC_SELECT_ALL));
+    selectAll->setText(tr("Select All"));
+    selectAll->setToolTip(tr("Select All"));
+    selectAll->setIcon(Picture(kSelectAllPicture));
+    selectAll->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    selectAll->setGeometry(240, 440, 100, 28);
+    auto* deselectAll = new QToolButton(this);
+    deselectAll->setObjectName(QString::number(IDC_DESELECT_ALL));
+    deselectAll->setText(tr("Deselect All"));
+    deselectAll->setToolTip(tr("Deselect All"));
+    deselectAll->setIcon(Picture(kDeselectAllPicture));
+    deselectAll->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    deselectAll->setGeometry(344, 440, 110, 28);
+
+    m_pMasterChoice = new QComboBox(this);
+    m_pMasterChoice->setObjectName(QString::number(IDC_MASTER_CHOICE));
+    m_pMasterChoice->addItems({tr("Copy Master Page"), tr("Compare and Copy Master Page"), tr("No Master Page")});
+    m_pMasterChoice->setCurrentIndex(CompareAndCopyMaster);
+    m_pMasterChoice->setGeometry(470, 442, 280, 26);
+    auto* schemeLabel = new QLabel(tr("Color Scheme:"), this);
+    schemeLabel->setObjectName(QString::number(IDC_SCHEME_LABEL));
+    schemeLabel->setGeometry(470, 444, 90, 24);
+    m_pSchemes = new SchemeCombo(this);
+    m_pSchemes->setObjectName(QString::number(IDC_SCHEME));
+    m_pSchemes->setGeometry(560, 442, 190, 26);
+
+    auto* open = new QPushButton(tr("Open"), this);
+    open->setObjectName(QString::number(IDOK));
+    open->setDefault(true);
+    open->setGeometry(590, 482, 75, 28);
+    m_pOpen = open;
+    auto* cancel = new QPushButton(tr("Cancel"), this);
+    cancel->setObjectName(QString::number(IDCANCEL));
+    cancel->setGeometry(675, 482, 75, 28);
+
+    connect(open, &QPushButton::clicked, this, [this] { OnOK(); });
+    connect(cancel, &QPushButton::clicked, this, [this] { OnCancel(); });
+    connect(zoomIn, &QToolButton::clicked, this, [this] { OnZoomIn(); });
+    connect(zoomOut, &QToolButton::clicked, this, [this] { OnZoomOut(); });
+    connect(m_pZoom, &QSlider::valueChanged, this, [this](int value) { SetZoom(value); });
+    connect(selectAll, &QToolButton::clicked, this, [this] { SelectAllPages(true); });
+    connect(deselectAll, &QToolButton::clicked, this, [this] { SelectAllPages(false); });
+    connect(m_pDocumentGrid, &QTreeWidget::currentItemChanged, this, [this] { OnTemplateSelected(); });
+    connect(m_pDocumentGrid, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
+        if (m_nMode == NewSite && item && item->data(0, kPathRole).isValid())
+            OnOK();
+    });
+    connect(m_pSchemes, &QComboBox::activated, this, [this] { OnSchemeChanged(); });
+    connect(m_pMasterChoice, &QComboBox::activated, this, [this] { OnMasterChoice(); });
+
+    // 1. The templates, and the one the active site was made from.
+    FillDocumentGrid();
+    if (m_pActive)
+        m_strPreselected = TemplateFolders::GetLastInitTemplatePath(*m_pActive);
+    // 2. The schemes, the remembered one chosen.
+    if (m_nMode == NewSite) {
+        CString name;
+        if (AppAttributesMgr* settings = GetAppAttributes())
+            settings->Get(CString(u"Colour Scheme"), name);
+        AppColourSchemeTable& table = GetAppColourSchemeTable();
+        const int index = std::max(0, table.FindByName(name));
+        if (ColourScheme* scheme = table.GetAt(index))
+            m_pChosenScheme = scheme->Clone();
+        FillSchemeCombo();
+    }
+    // 3. The controls of the other mode are hidden.
+    m_pMasterChoice->setVisible(m_nMode == TemplatePage);
+    schemeLabel->setVisible(m_nMode == NewSite);
+    m_pSchemes->setVisible(m_nMode == NewSite);
+    // 4. Resizing: the grids grow, the rows below move with the edges.
+    RzAddControl(m_pSplitter, RzSize);
+    for (QWidget* control : std::initializer_list<QWidget*>{zoomOut, m_pZoom, zoomIn, selectAll, deselectAll})
+        RzAddControl(control, RzMoveY);
+    for (QWidget* control : std::initializer_list<QWidget*>{m_pMasterChoice, schemeLabel, m_pSchemes})
+        RzAddControl(control, RzMoveY);
+    for (QWidget* control : std::initializer_list<QWidget*>{open, cancel})
+        RzAddControl(control, RzMove);
+    const int total = m_pSplitter->width() - m_pSplitter->handleWidth();
+    m_pSplitter->setSizes(m_nMode == NewSite ? QList<int>{total - kMinGridWidth, kMinGridWidth}
+                                             : QList<int>{kMinGridWidth, total - kMinGridWidth});
+    if (s_rect.isValid())
+        setGeometry(s_rect);
+    // 5. Loading waits until the dialog shows.
+    if (m_entries.empty())
+        EnableControls(false);
+    else
+        m_nTimer = startTimer(kLoadDelay);
+    return TRUE;
+}
+
+void WebNewSiteDlg::EnableControls(bool enable)
+{
+    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (control->objectName() != QString::number(IDCANCEL))
+            control->setEnabled(enable);
+}
+
+void WebNewSiteDlg::FillDocumentGrid()
+{
+    m_pCatalogue = std::make_unique<WizardCategoryHelper>(m_strFolderKey, true);
+    m_pCatalogue->Populate();
+    m_entries.clear();
+    m_pDocumentGrid->clear();
+    m_pDocumentGrid->setIconSize(QSize(s_nTemplateCellSize / 4, s_nTemplateCellSize / 4));
+    auto addCategory = [this](const QString& name, std::vector<TemplateEntry> templates) {
+        if (templates.empty())
+            return;
+        std::sort(templates.begin(), templates.end(), [](const TemplateEntry& a, const TemplateEntry& b) {
+            return a.title.ToQString().compare(b.title.ToQString(), Qt::CaseInsensitive) < 0;
+        });
+        auto* category = new QTreeWidgetItem(m_pDocumentGrid, {name});
+        category->setFlags(Qt::ItemIsEnabled);
+        for (const TemplateEntry& entry : templates) {
+            auto* item = new QTreeWidgetItem(category, {entry.title.ToQString()});
+            item->setData(0, kPathRole, entry.path.ToQString());
+            m_entries.push_back(entry);
+        }
+        const auto remembered = s_expanded.find(name);
+        category->setExpanded(remembered == s_expanded.end() || remembered->second);
+    };
+    std::vector<TemplateEntry> users;
+    for (const CString& file : m_pCatalogue->GetRegisteredFolderFiles())
+        if (file.ToQString().endsWith(QStringLiteral(".%1").arg(LoadResStringWithPlaceholders(2379).ToQString()),
+                                      Qt::CaseInsensitive))
+            users.push_back({file, CString(QFileInfo(file.ToQString()).completeBaseName()), CString(u"USER_TEMPL"),
+                             m_pCatalogue->GetRegisteredFolder()});
+    addCategory(tr("Users"), users);
+    for (const auto& category : m_pCatalogue->GetRootEntries()) {
+        std::vector<TemplateEntry> templates;
+        for (std::size_t i = 0; i < category->m_files.size(); ++i)
+            templates.push_back({category->m_files[i], category->m_templateNames[i], category->m_folderKeys[i],
+                                 category->m_folderPaths[i]});
+        addCategory(category->m_strName.ToQString(), templates);
+    }
+}
+
+const WebNewSiteDlg::TemplateEntry* WebNewSiteDlg::FindEntry(const CString& path) const
+{
+    for (const TemplateEntry& entry : m_entries)
+        if (entry.path.ToQString().compare(path.ToQString(), Qt::CaseInsensitive) == 0)
+            return &entry;
+    return nullptr;
+}
+
+QTreeWidgetItem* WebNewSiteDlg::FindItem(const CString& path) const
+{
+    for (int c = 0; c < m_pDocumentGrid->topLevelItemCount(); ++c) {
+        QTreeWidgetItem* category = m_pDocumentGrid->topLevelItem(c);
+        for (int t = 0; t < category->childCount(); ++t)
+            if (category->child(t)->data(0, kPathRole).toString().compare(path.ToQString(), Qt::CaseInsensitive) == 0)
+                return category->child(t);
+    }
+    return nullptr;
+}
+
+bool WebNewSiteDlg::SelectTemplate(const CString& path)
+{
+    QTreeWidgetItem* item = FindItem(path);
+    if (!item)
+        return false;
+    m_pDocumentGrid->setCurrentItem(item);
+    m_pDocumentGrid->scrollToItem(item);
+    return m_strLoadedPath.ToQString().compare(path.ToQString(), Qt::CaseInsensitive) == 0;
+}
+
+void WebNewSiteDlg::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() != m_nTimer || !isVisible())
+        return;
+    killTimer(m_nTimer);
+    m_nTimer = 0;
+    if (!m_strLoadedPath.IsEmpty())
+        return;
+    if (m_strPreselected.IsEmpty() || !SelectTemplate(m_strPreselected))
+        if (!m_entries.empty())
+            SelectTemplate(m_entries.front().path);
+}
+
+void WebNewSiteDlg::OnTemplateSelected()
+{
+    QTreeWidgetItem* item = m_pDocumentGrid->currentItem();
+    if (!item || !item->data(0, kPathRole).isValid())
+        return;
+    const CString path(item->data(0, kPathRole).toString());
+    if (path.ToQString().compare(m_strLoadedPath.ToQString(), Qt::CaseInsensitive) != 0)
+        LoadTemplate(path);
+}
+
+void WebNewSiteDlg::ReleaseTemplate()
+{
+    if (m_pPagesGrid)
+        m_pPagesGrid->clear();
+    m_cells.clear();
+    m_pTemplate.reset();
+    m_strLoadedPath.Empty();
+}
+
+bool WebNewSiteDlg::LoadTemplate(const CString& path)
+{
+    if (m_nTimer) {
+        killTimer(m_nTimer);
+        m_nTimer = 0;
+    }
+    ReleaseTemplate();
+    auto document = std::make_unique<DornelDoc>();
+    document->SetQuiet(true);
+    document->SuspendBackgroundWork(true, true, true);
+    if (!document->OnOpenDocument(path))
+        return false;
+    m_pTemplate = std::move(document);
+    m_strLoadedPath = path;
+    if (m_nMode == NewSite) {
+        // Each template starts in its own scheme.
+        if (ColourScheme* own = m_pTemplate->GetColourScheme())
+            m_pChosenScheme = own->Clone();
+    } else if (m_pActive && m_pActive->GetColourScheme()) {
+        m_pTemplate->ApplyColourScheme(*m_pActive->GetColourScheme(), kAllSchemeParts);
+    }
+    if (m_nMode == NewSite)
+        FillSchemeCombo();
+    EffectsVisitor effects(kEffectResolution, false);
+    effects.VisitDocument(m_pTemplate.get());
+    FillPagesGrid();
+    return true;
+}
+
+void WebNewSiteDlg::FillSchemeCombo()
+{
+    m_pSchemes->clear();
+    m_comboSchemes.clear();
+    if (m_pTemplate)
+        for (const auto& scheme : m_pTemplate->GetSchemes())
+            if (scheme)
+                m_comboSchemes.push_back(scheme);
+    AppColourSchemeTable& table = GetAppColourSchemeTable();
+    for (int i = 0; i < table.GetCount(); ++i)
+        m_comboSchemes.emplace_back(table.GetAt(i));
+    int chosen = -1;
+    for (std::size_t i = 0; i < m_comboSchemes.size(); ++i) {
+        m_pSchemes->AddScheme(m_comboSchemes[i].get());
+        if (chosen < 0 && m_pChosenScheme &&
+            m_comboSchemes[i]->GetName().ToQString().compare(m_pChosenScheme->GetName().ToQString(),
+                                                              Qt::CaseInsensitive) == 0)
+            chosen = int(i);
+    }
+    m_pSchemes->setCurrentIndex(std::max(0, chosen));
+}
+
+void WebNewSiteDlg::FillPagesGrid()
+{
+    m_pPagesGrid->clear();
+    m_cells.clear();
+    if (!m_pTemplate)
+        return;
+    DornelDoc& source = m_pTemplate->GetWizardDocument() ? *m_pTemplate->GetWizardDocument() : *m_pTemplate;
+    std::vector<WebSiteDocPage*> pages;
+    if (WebSiteProperties* site = source.GetWebSiteProperties())
+        CollectPages(site->GetRoot(), pages);
+    for (WebSiteDocPage* node : pages) {
+        Spread* spread = source.FindSpreadForSitePage(node);
+        WebPageProperties* properties = node->GetPageProperties();
+        if (!spread || !properties)
+            continue;
+        const bool blank = IsBlankPage(properties->GetPageName());
+        if (blank && m_nMode == NewSite)
+            continue;
+        auto* item = new QListWidgetItem(blank ? tr("Blank Page") : properties->GetPageName().ToQString(), m_pPagesGrid);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+        const bool selected = m_nMode == NewSite ? spread->GetIncludeByDefault() : blank;
+        item->setCheckState(selected ? Qt::Checked : Qt::Unchecked);
+        m_cells.push_back({item, spread, node});
+    }
+    RedrawPageCells();
+}
+
+void WebNewSiteDlg::RedrawPageCells()
+{
+    if (!m_pTemplate)
+        return;
+    DornelDoc& source = m_pTemplate->GetWizardDocument() ? *m_pTemplate->GetWizardDocument() : *m_pTemplate;
+    ThumbnailCreator thumbnails(source);
+    for (const PageCell& cell : m_cells) {
+        const Kernel::CPtr<VorelGDI::CLtBitmap> picture =
+            thumbnails.CreateSpreadThumbnail(kPageCellSize, true, false, SpreadIndex(source, cell.spread));
+        cell.item->setIcon(picture ? QIcon(QPixmap::fromImage(picture->GetImage())) : QIcon());
+    }
+}
+
+void WebNewSiteDlg::OnSchemeChanged()
+{
+    ColourScheme* scheme = m_pSchemes->GetScheme(m_pSchemes->currentIndex());
+    if (!scheme || !m_pTemplate)
+        return;
+    m_pChosenScheme = scheme->Clone();
+    m_pTemplate->ApplyColourScheme(*m_pChosenScheme, kAllSchemeParts);
+    if (DornelDoc* wizard = m_pTemplate->GetWizardDocument())
+        wizard->ApplyColourScheme(*m_pChosenScheme, kAllSchemeParts);
+    m_pTemplate->UpdateAllViews(nullptr, kHintGeneratedObjects, nullptr);
+    EffectsVisitor effects(kEffectResolution, true);
+    effects.VisitDocument(m_pTemplate.get());
+    RedrawPageCells();
+}
+
+void WebNewSiteDlg::OnMasterChoice()
+{
+    RedrawPageCells();
+}
+
+void WebNewSiteDlg::SelectAllPages(bool selected)
+{
+    for (const PageCell& cell : m_cells)
+        cell.item->setCheckState(selected ? Qt::Checked : Qt::Unchecked);
+}
+
+void WebNewSiteDlg::SetZoom(int value)
+{
+    const int snapped = SnapZoom(value);
+    s_nTemplateCellSize = snapped;
+    if (m_pZoom && m_pZoom->value() != snapped) {
+        const QSignalBlocker quiet(m_pZoom);
+        m_pZoom->setValue(snapped);
+    }
+    if (m_pDocumentGrid)
+        m_pDocumentGrid->setIconSize(QSize(snapped / 4, snapped / 4));
+}
+
+void WebNewSiteDlg::OnZoomIn()
+{
+    SetZoom(std::min(int(kMaxZoom), s_nTemplateCellSize + kZoomStep));
+}
+
+void WebNewSiteDlg::OnZoomOut()
+{
+    SetZoom(std::max(int(kMinZoom), s_nTemplateCellSize - kZoomStep));
+}
+
+CString WebNewSiteDlg::MakeTemplateReference(const TemplateEntry& entry)
+{
+    QString rest = entry.path.ToQString();
+    const QString prefix = entry.pathPrefix.ToQString();
+    if (!prefix.isEmpty() && rest.startsWith(prefix, Qt::CaseInsensitive))
+        rest = rest.mid(prefix.size());
+    return entry.categoryKey + CString(u"%") + CString(rest);
+}
+
+bool WebNewSiteDlg::CreateSite()
+{
+    const TemplateEntry* entry = FindEntry(m_strLoadedPath);
+    DornelDoc* site = m_host.NewSiteFromTemplate(m_strLoadedPath);
+    if (!site || !entry)
+        return false;
+    site->GetKeyValues().m_strLastInitTemplate = MakeTemplateReference(*entry);
+    site->GetKeyValues().m_bIsTemplateDocument = false;
+    DornelDoc& source = m_pTemplate->GetWizardDocument() ? *m_pTemplate->GetWizardDocument() : *m_pTemplate;
+    // The pages to keep, by their place among the template's spreads.
+    std::set<int> kept;
+    for (const PageCell& cell : m_cells)
+        if (cell.item->checkState() == Qt::Checked)
+            kept.insert(SpreadIndex(source, cell.spread));
+    if (kept.empty())
+        for (const PageCell& cell : m_cells)
+            kept.insert(SpreadIndex(source, cell.spread));
+    WebSiteProperties* properties = site->GetWebSiteProperties();
+    for (int i = site->GetSpreadCount() - 1; i >= 0; --i) {
+        if (kept.count(i))
+            continue;
+        Spread* spread = site->GetSpread(i);
+        WebSiteDocPage* node = properties ? properties->FindPageNode(spread->GetPageProperties()) : nullptr;
+        if (!node)
+            continue;
+        Kernel::CPtr<DeleteWebPageCmd> remove(new DeleteWebPageCmd(*site, node, nullptr, true));
+        remove->Do();
+    }
+    EffectsVisitor effects(kEffectResolution, true);
+    effects.VisitDocument(site);
+    if (m_pChosenScheme)
+        site->ApplyColourScheme(*m_pChosenScheme, kAllSchemeParts);
+    site->UpdateAllViews(nullptr, kHintGeneratedObjects, nullptr);
+    // Made as the template gives it, the site starts unchanged, as a new
+    // empty site does.
+    site->ClearUndoHistory();
+    site->RememberSavedCmdPosition();
+    m_pCreated = site;
+    return true;
+}
+
+bool WebNewSiteDlg::InsertPages()
+{
+    if (!m_pActive || !m_pTemplate)
+        return false;
+    const TemplateEntry* entry = FindEntry(m_strLoadedPath);
+    DornelDoc& source = m_pTemplate->GetWizardDocument() ? *m_pTemplate->GetWizardDocument() : *m_pTemplate;
+    Kernel::CPtr<InsertTemplateCmd> insert(new InsertTemplateCmd(&source, m_pActive));
+    if (entry) {
+        insert->SetStripPrefix(entry->pathPrefix);
+        insert->SetCategory(entry->categoryKey);
+    }
+    insert->SetMasterMode(m_pMasterChoice->currentIndex());
+    if (m_cells.empty()) {
+        std::vector<WebSiteDocPage*> pages;
+        if (WebSiteProperties* site = source.GetWebSiteProperties())
+            CollectPages(site->GetRoot(), pages);
+        for (WebSiteDocPage* node : pages)
+            insert->AddPage(node);
+    } else {
+        for (const PageCell& cell : m_cells)
+            if (cell.item->checkState() == Qt::Checked)
+                insert->AddPage(cell.node);
+    }
+    CmdTransaction transaction(m_pActive, CString());
+    transaction.DoDocumentCmd(insert);
+    return true;
+}
+
+void WebNewSiteDlg::OnOK()
+{
+    if (!m_pTemplate || m_bInOK)
+        return;
+    m_bInOK = true;
+    setEnabled(false);
+    const bool done = m_nMode == NewSite ? CreateSite() : InsertPages();
+    setEnabled(true);
+    m_bInOK = false;
+    if (!done)
+        return;
+    Close();
+    EndDialog(IDOK);
+}
+
+void WebNewSiteDlg::OnCancel()
+{
+    Close();
+    EndDialog(IDCANCEL);
+}
+
+void WebNewSiteDlg::Close()
+{
+    for (int c = 0; c < m_pDocumentGrid->topLevelItemCount(); ++c) {
+        QTreeWidgetItem* category = m_pDocumentGrid->topLevelItem(c);
+        s_expanded[category->text(0)] = category->isExpanded();
+    }
+    s_rect = geometry();
+    ReleaseTemplate();
+}

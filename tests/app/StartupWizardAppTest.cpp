@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "app/DornelApp.h"
+#include "document/MultiDocTemplate.h"
+#include "platform/ui/DialogService.h"
+#include "wizard/StartupWizardBitmapButton.h"
+#include "wizard/StartupWizardWeb.h"
+#include "AppTestSupport.h"
+
+namespace {
+
+std::size_t OpenSites(DornelApp& app)
+{
+    return app.GetDocTemplate() ? app.GetDocTemplate()->GetDocuments().size() : 0;
+}
+
+// The wizard's "new empty site" button, pressed as the user presses it.
+void NewEmptySite(QWidget& window)
+{
+    auto& wizard = dynamic_cast<StartupWizardWeb&>(window);
+    wizard.GetButton(StartupWizardWeb::IDC_NEW_EMPTY)->click();
+}
+
+// The program with its own wizard in place of the tests' stand-in.
+std::unique_ptr<DornelApp> WithItsWizard(AppTestEnvironment& env)
+{
+    env.User().Set(CString(), CString(u"Use Startup Wizard"), 1);
+    auto app = env.MakeApp();
+    app->GetServices().runStartupWizard = nullptr;
+    app->InstallProgramServices();
+    return app;
+}
+
+} // namespace
+
+// The program's own wizard: the first start shows it, and so does File >
+// New with a site open, whose "new empty site" gives a second site; with
+// "Use Startup Wizard" 0 New makes the site at once.
+TEST(StartupWizardApp, FileNewShowsTheWizardAlsoWithASiteOpen)
+{
+    AppTestEnvironment env;
+    auto app = WithItsWizard(env);
+    ScriptedDialogs dialogs;
+    dialogs.AnswerOK(NewEmptySite);
+    dialogs.AnswerOK(NewEmptySite);
+    ASSERT_TRUE(app->InitInstance());
+    EXPECT_EQ(OpenSites(*app), 1u);
+    app->OnFileNew();
+    EXPECT_EQ(OpenSites(*app), 2u);
+    EXPECT_EQ(dialogs.GetShown(), (std::vector<QString>{QStringLiteral("StartupWizardWeb"),
+                                                        QStringLiteral("StartupWizardWeb")}));
+    DornelApp::SetUseStartupWizard(0);
+    app->OnFileNew();
+    EXPECT_EQ(OpenSites(*app), 3u);
+    EXPECT_EQ(dialogs.GetShown().size(), 2u);
+    app->ExitInstance();
+}
+
+// Closed without a choice, the wizard leaves a new site only when none is
+// open.
+TEST(StartupWizardApp, ClosingTheWizardMakesASiteOnlyWhenNoneIsOpen)
+{
+    AppTestEnvironment env;
+    auto app = WithItsWizard(env);
+    ScriptedDialogs dialogs;
+    dialogs.AnswerCancel();
+    dialogs.AnswerCancel();
+    ASSERT_TRUE(app->InitInstance());
+    EXPECT_EQ(OpenSites(*app), 1u);
+    app->OnStartupWizard();
+    EXPECT_EQ(OpenSites(*app), 1u);
+    EXPECT_EQ(dialogs.GetRemaining(), 0);
+    app->ExitInstance();
+}

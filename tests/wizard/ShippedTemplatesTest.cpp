@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include <string>
+#include <vector>
+
+#include "document/DocumentKeyValues.h"
+#include "document/DornelDoc.h"
+#include "document/templates/TemplateFolders.h"
+#include "document/templates/WizardCategoryHelper.h"
+#include "model/ColourScheme.h"
+#include "model/Layer.h"
+#include "model/Spread.h"
+#include "model/site/WebSiteProperties.h"
+#include "model/text/Frame.h"
+#include "model/text/HyperLinkVisitor.h"
+#include "model/webinfo/WebPageProperties.h"
+#include "platform/common/VCCmdStack.h"
+#include "platform/story/atts/CHyperLinkAtt.h"
+#include "support/TempDir.h"
+#include "ui/controls/SchemeCombo.h"
+#include "wizard/WebNewSiteDlg.h"
+#include "WizardTestHost.h"
+
+namespace {
+
+// The templates the build ships, as the installation's registry names them.
+struct Shipped
+{
+    const char* file;
+    const char* category;
+    std::vector<std::string> pages;
+    std::vector<std::string> ticked;
+    std::vector<std::string> schemes;
+};
+
+const std::vector<Shipped>& ShippedTemplates()
+{
+    static const std::vector<Shipped> rows = {
+        {"harbour.tsy", "Business", {"Home", "About", "Services", "Contact"}, {"Home", "About", "Services"},
+         {"Harbour Blue", "Harbour Sand"}},
+        {"ledger.tsy", "Business", {"Home", "Products", "Prices", "Contact"}, {"Home", "Products", "Prices", "Contact"},
+         {"Ledger Green", "Ledger Slate"}},
+        {"garden.tsy", "Personal", {"Home", "Photos", "Friends"}, {"Home", "Photos", "Friends"},
+         {"Garden Rose", "Garden Moss", "Garden Dusk"}},
+    };
+    return rows;
+}
+
+QString TemplatePath(const char* file)
+{
+    WizardCategoryHelper catalogue(CString(u"StartupPageWizard"), false);
+    catalogue.Populate();
+    for (const auto& entry : catalogue.GetRootEntries())
+        for (const CString& path : entry->m_files)
+            if (path.ToQString().endsWith(QLatin1String(file)))
+                return path.ToQString();
+    return QString();
+}
+
+std::vector<std::string> Cells(QListWidget& grid, bool tickedOnly)
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < grid.count(); ++i)
+        if (!tickedOnly || grid.item(i)->checkState() == Qt::Checked)
+            names.push_back(grid.item(i)->text().toStdString());
+    return names;
+}
+
+std::vector<std::string> PageNames(DornelDoc& site)
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < site.GetSpreadCount(); ++i)
+        names.push_back(site.GetSpread(i)->GetPageProperties()->GetPageName().ToQString().toStdString());
+    return names;
+}
+
+// The page numbers the master page's text links to.
+std::vector<int> MasterLinks(DornelDoc& site)
+{
+    std::vector<int> pages;
+    for (Tree* node = site.GetMasterSpread(0)->GetNextLayer()->GetFirstChild(); node; node = node->GetNextSibling()) {
+        auto* frame = dynamic_cast<Frame*>(node);
+        if (!frame)
+            continue;
+        HyperLinkVisitor links(&site, 1, false, false);
+        links.ClearAndVisitFrame(frame);
+        for (const TextLink& run : links.links)
+            if (run.link && run.link->GetType() == Story::GlyphHyperLink::PageIndex)
+                pages.push_back(run.link->GetString().ToQString().toInt());
+    }
+    return pages;
+}
+
+void Press(WebNewSiteDlg& dialog, int id)
+{
+    dialog.findChild<QPushButton*>(QString::number(id))->click();
+}
+
+} // namespace
+
+TEST(ShippedTemplatesTest, TheCatalogueOffersEveryShippedTemplate)
+{
+    WizardTestHost host;
+    WebNewSiteDlg dialog(CString(u"StartupPageWizard"), WebNewSiteDlg::NewSite, host, nullptr);
+    ASSERT_TRUE(dialog.InitDialog());
+    QTreeWidget& grid = *dialog.GetDocumentGrid();
+    std::vector<std::string> shown;
+    for (int c = 0; c < grid.topLevelItemCount(); ++c)
+        for (int t = 0; t < grid.topLevelItem(c)->childCount(); ++t)
+            shown.push_back(grid.topLevelItem(c)->text(0).toStdString() + "/" +
+                            grid.topLevelItem(c)->child(t)->text(0).toStdString());
+    EXPECT_EQ(shown, (std::vector<std::string>{"Business/Harbour", "Business/Ledger", "Personal/Garden"}));
+}
+
+// New-site mode: the pages ticked become the site, with the master page,
+// the chosen scheme and links that all reach its pages.
+TEST(ShippedTemplatesTest, NewSiteKeepsTheTickedPagesInTheChosenScheme)
+{
+    for (const Shipped& row : ShippedTemplates()) {
+        SCOPED_TRACE(row.file);
+        const QString path = TemplatePath(row.file);
+        ASSERT_FALSE(path.isEmpty());
+        WizardTestHost host;
+        WebNewSiteDlg dialog(CString(u"StartupPageWizard"), WebNewSiteDlg::NewSite, host, nullptr);
+        ASSERT_TRUE(dialog.InitDialog());
+        ASSERT_TRUE(dialog.SelectTemplate(CString(path)));
+        EXPECT_EQ(Cells(*dialog.GetPagesGrid(), false), row.pages);
+        EXPECT_EQ(Cells(*dialog.GetPagesGrid(), true), row.ticked);
+        // The template's own schemes come first, its own one chosen.
+        SchemeCombo& schemes = *dialog.GetSchemeCombo();
+        std::vector<std::string> own;
+        for (std::size_t i = 0; i < row.schemes.size(); ++i)
+            own.push_back(schemes.itemText(int(i)).toStdString());
+        EXPECT_EQ(own, row.schemes);
+        EXPECT_EQ(schemes.currentIndex(), 0);
+        schemes.setCurrentIndex(1);
+        emit schemes.activated(1);
+        for (int i = 0; i < dialog.GetPagesGrid()->count(); ++i)
+            EXPECT_FALSE(dialog.GetPagesGrid()->item(i)->icon().isNull()) << i;
+
+        Press(dialog, IDOK);
+        ASSERT_TRUE(dialog.IsEnded());
+        EXPECT_EQ(dialog.GetEndResult(), IDOK);
+        ASSERT_EQ(host.m_sites.size(), 1u);
+        DornelDoc& site = *host.m_sites.front();
+        EXPECT_EQ(PageNames(site), row.ticked);
+        EXPECT_EQ(site.GetMasterSpreadCount(), 1);
+        EXPECT_EQ(site.GetKeyValues().m_strLastInitTemplate.ToQString().toStdString(),
+                  std::string("Designs%/") + row.file);
+        EXPECT_EQ(TemplateFolders::GetLastInitTemplatePath(site).ToQString(), path);
+        ASSERT_NE(site.GetColourScheme(), nullptr);
+        EXPECT_EQ(site.GetColourScheme()->GetName().ToQString().toStdString(), row.schemes[1]);
+        const std::vector<int> links = MasterLinks(site);
+        EXPECT_FALSE(links.empty());
+        for (int page : links) {
+            EXPECT_GE(page, 0);
+            EXPECT_LT(page, site.GetSpreadCount());
+        }
+        EXPECT_FALSE(site.GetCmdStack()->CanUndo());
+        EXPECT_FALSE(site.IsModified());
+    }
+}
+
+// With nothing ticked the site keeps every page offered; the blank page is
+// never offered for a new site.
+TEST(ShippedTemplatesTest, NothingTickedKeepsEveryOfferedPage)
+{
+    WizardTestHost host;
+    WebNewSiteDlg dialog(CString(u"StartupPageWizard"), WebNewSiteDlg::NewSite, host, nullptr);
+    ASSERT_TRUE(dialog.InitDialog());
+    ASSERT_TRUE(dialog.SelectTemplate(CString(TemplatePath("ledger.tsy"))));
+    dialog.SelectAllPages(false);
+    Press(dialog, IDOK);
+    ASSERT_EQ(host.m_sites.size(), 1u);
+    EXPECT_EQ(PageNames(*host.m_sites.front()), (std::vector<std::string>{"Home", "Products", "Prices", "Contact"}));
+}
+
+// What the new site is saved as opens again as the same site.
+TEST(ShippedTemplatesTest, ANewSiteSavesAndReopens)
+{
+    TempDir dir;
+    WizardTestHost host;
+    WebNewSiteDlg dialog(CString(u"StartupPageWizard"), WebNewSiteDlg::NewSite, host, nullptr);
+    ASSERT_TRUE(dialog.InitDialog());
+    ASSERT_TRUE(dialog.SelectTemplate(CString(TemplatePath("harbour.tsy"))));
+    Press(dialog, IDOK);
+    ASSERT_EQ(host.m_sites.size(), 1u);
+    DornelDoc& site = *host.m_sites.front();
+    const QString saved = dir.File(QStringLiteral("site.tsy"));
+    ASSERT_TRUE(site.SavePackageFile(CString(saved)));
+    DornelDoc reopened;
+    reopened.SetQuiet(true);
+    ASSERT_TRUE(reopened.OnOpenDocument(CString(saved)));
+    EXPECT_EQ(PageNames(reopened), PageNames(site));
+    // The site tree holds the reopened pages themselves.
+    for (int i = 0; i < reopened.GetSpreadCount(); ++i)
+        EXPECT_NE(reopened.GetWebSiteProperties()->FindPageNode(reopened.GetSpread(i)->GetPageProperties()), nullptr)
+            << i;
+    EXPECT_EQ(reopened.GetKeyValues().m_strLastInitTemplate, site.GetKeyValues().m_strLastInitTemplate);
+    EXPECT_EQ(MasterLinks(reopened), MasterLinks(site));
+    ASSERT_NE(reopened.GetColourScheme(), nullptr);
+    EXPECT_EQ(reopened.GetColourScheme()->GetName(), site.GetColourScheme()->GetName());
+}
+
+// Template-page mode offers the blank page, ticked alone, and inserts the
+// ticked pages into the active site as one undo step.
+TEST(ShippedTemplatesTest, TemplatePageModeInsertsTheTickedPagesAsOneStep)
+{
+    WizardTestHost host;
+    DornelDoc& active = *host.NewSiteFromTemplate(CString(TemplatePath("harbour.tsy")));
+    const int before = active.GetSpreadCount();
+    WebNewSiteDlg dialog(CString(u"StartupPageWizard"), WebNewSiteDlg::TemplatePage, host, nullptr, &active);
+    ASSERT_TRUE(dialog.InitDialog());
+    EXPECT_FALSE(dialog.GetSchemeCombo()->isVisibleTo(&dialog));
+    EXPECT_TRUE(dialog.GetMasterChoice()->isVisibleTo(&dialog));
+    ASSERT_TRUE(dialog.SelectTemplate(CString(TemplatePath("ledger.tsy"))));
+    EXPECT_EQ(Cells(*dialog.GetPagesGrid(), false),
+              (std::vector<std::string>{"Home", "Products", "Prices", "Blank Page", "Contact"}));
+    EXPECT_EQ(Cells(*dialog.GetPagesGrid(), true), (std::vector<std::string>{"Blank Page"}));
+    dialog.GetPagesGrid()->item(1)->setCheckState(Qt::Checked);
+    Press(dialog, IDOK);
+    ASSERT_EQ(dialog.GetEndResult(), IDOK);
+    EXPECT_EQ(active.GetSpreadCount(), before + 2);
+    ASSERT_TRUE(active.GetCmdStack()->CanUndo());
+    EXPECT_EQ(active.GetCmdStack()->GetUndoDescription(0, 100).ToQString(), QStringLiteral("Insert Template Page"));
+    active.GetCmdStack()->Undo();
+    EXPECT_EQ(active.GetSpreadCount(), before);
+}
+
+TEST(ShippedTemplatesTest, ZoomSnapsAndStaysInRange)
+{
+    const struct
+    {
+        int value, snapped;
+    } snaps[] = {{178, 180}, {175, 180}, {184, 180}, {174, 174}, {185, 185}, {90, 100}, {500, 450}};
+    for (const auto& s : snaps)
+        EXPECT_EQ(WebNewSiteDlg::SnapZoom(s.value), s.snapped) << s.value;
+    WizardTestHost host;
+    WebNewSiteDlg dialog(CString(u"StartupPageWizard"), WebNewSiteDlg::NewSite, host, nullptr);
+    ASSERT_TRUE(dialog.InitDialog());
+    dialog.SetZoom(110);
+    dialog.OnZoomOut();
+    EXPECT_EQ(WebNewSiteDlg::GetTemplateCellSize(), 100);
+    dialog.SetZoom(440);
+    dialog.OnZoomIn();
+    EXPECT_EQ(WebNewSiteDlg::GetTemplateCellSize(), 450);
+    dialog.SetZoom(180);
+}
