@@ -126,18 +126,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     case 5: {
         DornelDoc document;
-        Fuzz::ReadProperties(input.bytes, [&](VCClassProperty& root) {
-            DocAssetManager::Of(&document)->SetProperties(&root);
-        });
-        UseAssets(document);
+        // Bad XML is refused by the reader's exception, as the loader sees it.
+        if (Fuzz::Accepted([&] {
+                Fuzz::ReadProperties(input.bytes, [&](VCClassProperty& root) {
+                    DocAssetManager::Of(&document)->SetProperties(&root);
+                });
+            }))
+            UseAssets(document);
         break;
     }
     case 3: {
         auto tree = std::make_unique<HyperlinkTree>();
         bool accepted = false;
-        Fuzz::ReadProperties(input.bytes,
-                             [&](VCClassProperty& root) { accepted = tree->SetProperties(&root); });
-        if (accepted)
+        const bool read = Fuzz::Accepted([&] {
+            Fuzz::ReadProperties(input.bytes,
+                                 [&](VCClassProperty& root) { accepted = tree->SetProperties(&root); });
+        });
+        if (read && accepted)
             UseTree(*tree);
         else
             Fuzz::NoteRefusal("link list");
