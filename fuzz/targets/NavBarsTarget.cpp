@@ -18,6 +18,7 @@
 #include "model/site/HyperlinkTree.h"
 #include "platform/common/VCClassProperty.h"
 #include "platform/mfc/CArchive.h"
+#include "platform/mfc/CMemFile.h"
 #include "web/navbars/assets/NavTree.h"
 #include "web/navbars/assets/NavTreeDocAsset.h"
 #include "web/navbars/assets/NavTreeNaming.h"
@@ -28,11 +29,25 @@ namespace {
 
 constexpr int kKinds = 14;
 
+QByteArray StoredTree(HyperlinkTree& tree)
+{
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        tree.Serialize(ar);
+        ar.Close();
+    }
+    return file.Detach();
+}
+
 void UseTree(HyperlinkTree& tree)
 {
+    // A copy stores as the original does. (Equality is no test here: a
+    // file link without its file equals no other link, its copy included.)
     std::unique_ptr<HyperlinkTree> copy(tree.Clone());
-    if (!copy->IsEqualList(&tree))
+    if (StoredTree(*copy) != StoredTree(tree))
         __builtin_trap();
+    copy->IsEqualList(&tree);
     Fuzz::StoreArchive([&](CArchive& ar) { tree.Serialize(ar); });
     Fuzz::StoreProperties([&](VCClassProperty& root) { tree.GetProperties(&root); });
 }
