@@ -15,6 +15,7 @@
 #include "model/text/Frame.h"
 #include "model/text/FrameLayout.h"
 #include "model/text/HyperLinkAttProxy.h"
+#include "platform/story/atts/AttTypes.h"
 #include "model/visitors/VisitAccept.h"
 #include "model/visitors/VisitorObject.h"
 #include "platform/common/VCFF.h"
@@ -295,7 +296,10 @@ void SiteMapNavBarObject::WriteLine(Columns& columns, HyperlinkTree* entry, cons
                                                     ? new Story::CGlyphAttsDelta(*m_pGlyphDelta[level])
                                                     : new Story::CGlyphAttsDelta);
     Hyperlink link = entry->GetHyperlink();
-    if (link.GetType() != Hyperlink::NoLink) {
+    // Text holds links of its own kinds only; a line of another kind (a
+    // hosted feed) stays plain text rather than stopping the rebuild.
+    const int kind = link.GetType();
+    if (kind != Hyperlink::NoLink && kind > Story::GlyphHyperLink::None && kind <= Story::GlyphHyperLink::Last) {
         if (link.m_Target.GetTargetType() == HyperlinkTarget::Default)
             link.m_Target = GetTarget();
         auto* proxy = new HyperLinkAttProxy(&link);

@@ -332,6 +332,26 @@ TEST(SiteMapBar, ListsTheSiteAsLinkedLinesAndRebuildsWhenTheSiteChanges)
     EXPECT_FALSE(map->IsUpToDate());
 }
 
+// A custom list may hold a link of a kind text cannot carry (a hosted
+// feed): its line is written as plain text and the rest stay links.
+TEST(SiteMapBar, ALineOfAKindTextCannotLinkStaysPlainText)
+{
+    NavSiteFixture site;
+    SiteMapNavBarObject* map = PlaceSiteMap(site, F::Team);
+    map->SetFactoryType(NavBarObject::Custom);
+    auto* feed = new HyperlinkTree;
+    feed->GetHyperlink().SetType(Hyperlink::HostedFeed);
+    feed->SetTitle(CString(u"Feed"));
+    auto* page = new HyperlinkTree;
+    page->GetHyperlink().SetURL(CString(u"https://example.org/a"));
+    page->SetTitle(CString(u"Page"));
+    feed->AppendSibling(page);
+    map->SetCustomTree(feed);
+    RefreshGeneratedObjects(&site.doc);
+    EXPECT_TRUE(map->IsUpToDate());
+    EXPECT_EQ(ColumnTexts(*map), (std::vector<std::string>{"Feed|Page"}));
+}
+
 TEST(SiteMapBar, ABarOfTheCurrentPageIsStaleOnAnotherPage)
 {
     NavSiteFixture site;
