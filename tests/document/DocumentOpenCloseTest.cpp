@@ -255,6 +255,7 @@ TEST(DocumentIdle, RebuildsStalePreviewsOneObjectAStepThenStops)
     RecordingPreviewShape* onMaster = place(document.GetMasterSpread(0));
     RecordingPreviewShape* onPage = place(document.GetSpread(0));
     ModelClock::Advance(1000);
+    document.SetModifiedFlag(false);
     OpeningHintRecorder hints(document);
 
     int steps = 0;
@@ -269,6 +270,7 @@ TEST(DocumentIdle, RebuildsStalePreviewsOneObjectAStepThenStops)
             announced.push_back(heard.object);
     EXPECT_EQ(announced, (std::vector<const CObject*>{onPage, onMaster, onPasteboard}));
     EXPECT_TRUE(document.AreAllPreviewsMade());
+    EXPECT_FALSE(document.IsModified()) << "rebuilt previews are no change to the site";
     EXPECT_FALSE(document.IdleStep());
 
     // A change makes the preview stale; it waits for its delay, then is
