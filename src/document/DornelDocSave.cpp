@@ -205,13 +205,16 @@ void DornelDoc::OnAutoSaveBackup()
 
 void DornelDoc::DetachFromFile(bool addToRecent)
 {
+    // Opening a design as untitled detaches twice (once while opening, once
+    // through the open command): the second time must not take another number.
+    const bool alreadyUntitled = m_strPathName.IsEmpty() && m_bInTempStorage;
     if (addToRecent)
         CDocManager::AddToRecentFileList(m_strPathName);
     m_strPathName.Empty();
     m_bMarkedModified = false;
     m_bSaveOriginalOnSave = false;
     RefreshFileTime();
-    if (m_pDocTemplate)
+    if (m_pDocTemplate && !alreadyUntitled)
         m_pDocTemplate->SetDefaultTitle(this);
     m_pCmdStack->OnExternalEdit();
     m_bInTempStorage = true;

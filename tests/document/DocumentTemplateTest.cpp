@@ -285,6 +285,8 @@ TEST_F(DocumentTemplate, OpenAsUntitledLeavesTheFileAlone)
     ASSERT_NE(document, nullptr);
     EXPECT_EQ(dynamic_cast<TestFileDoc*>(document)->value, QStringLiteral("design"));
     EXPECT_TRUE(document->GetPathName().IsEmpty());
+    // The first untitled site is Site1, though opening detaches it twice.
+    EXPECT_EQ(document->GetTitle().ToQString(), QStringLiteral("Site1"));
     EXPECT_FALSE(document->GetFileLock().IsLocked());
     EXPECT_FALSE(docTemplate->IsOpenAsUntitledMode());
     EXPECT_TRUE(CDocManager::GetRecentFiles().empty());
