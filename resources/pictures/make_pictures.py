@@ -274,7 +274,11 @@ def text(canvas, x, y, words, c, scale=2):
 
 
 def strip(width, height, words, mark=None):
-    """Three frames side by side: held and hot, at rest, hot or held."""
+    """Three frames side by side: held and hot, at rest, hot or held.
+
+    The words must fit a frame: 12 pixels a character after a margin of 10
+    (30 with a mark), so about 20 characters in the start page's 255-pixel column.
+    """
     frame = width // 3
     c = Canvas(width, height, LIGHT)
     for n, (back, ink) in enumerate(((DARK, WHITE), (LIGHT, DARK), (BLUE, WHITE))):
@@ -287,7 +291,8 @@ def strip(width, height, words, mark=None):
             if mark:
                 c.rect(x + 3, height // 2 - 3, x + 9, height // 2 + 3, ink)
             x += 20
-        text(c, x, (height - 14) // 2, words, ink)
+        if text(c, x, (height - 14) // 2, words, ink) > x0 + frame:
+            raise ValueError("words wider than the frame: " + words)
     return c
 
 
@@ -347,12 +352,12 @@ PICTURES = {
     "15082.png": png(sort_arrow(False)),
     "15083.png": png(sort_arrow(True)),
     "15505.png": png(start_page()),
-    "15506.png": png(strip(765, 30, "New site from a design template")),
+    "15506.png": png(strip(765, 30, "New from a design")),
     "15507.png": png(strip(765, 27, "New empty site")),
     "15508.png": png(strip(765, 27, "Open a saved site")),
-    "15509.png": png(strip(765, 27, "Sign up for web hosting")),
-    "15510.png": png(strip(765, 27, "Don't show this again", True)),
-    "15511.png": png(strip(765, 27, "Don't show this again", False)),
+    "15509.png": png(strip(765, 27, "Sign up for hosting")),
+    "15510.png": png(strip(765, 27, "Don't show again", True)),
+    "15511.png": png(strip(765, 27, "Don't show again", False)),
     "15512.png": png(close_strip()),
     "15222.png": png(small_button("none")),
     "15223.png": png(small_button("all")),
