@@ -432,28 +432,20 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         EXPECT_LT(DarkPixels(flipped.copy(bottomOfCurve)), DarkPixels(unflipped.copy(bottomOfCurve)))
             << "the curve's lowest point moves up";
 
-        // Instant 3D from the Tools bar's Effects flyout puts the curve in a
-        // 3-D effect with the 3-D tool in hand; Ctrl+Z takes the effect off
-        // as one step and the curve is drawn flat again (the curve tool's
-        // outline over it); the pointer comes back.
+        // The Tools bar's Effects flyout offers Filter Effects for the curve
+        // but not Instant 3D: an open curve has no face to extrude. Escape
+        // closes the flyout and leaves the curve as it was.
         const QRect effectsFlyout = program.ButtonRect(34315);
         ASSERT_FALSE(effectsFlyout.isEmpty()) << "the Tools bar shows the Effects flyout";
         ASSERT_TRUE(program.Click(QPoint(effectsFlyout.right() - 3, effectsFlyout.center().y())));
         SettledView(program);
-        const QRect instant3d = program.ButtonRect(34502);
-        ASSERT_FALSE(instant3d.isEmpty()) << "the flyout lists Instant 3D";
-        ASSERT_TRUE(program.Click(instant3d.center()));
-        const QImage solid = SettledView(program);
-        Keep(solid, QStringLiteral("9-instant-3d"));
-        EXPECT_EQ(program.CurrentTool().toStdString(), "ThreeDTool") << "Instant 3D hands over the 3-D tool";
-        ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
-        const QImage flat = SettledView(program);
-        Keep(flat, QStringLiteral("9-instant-3d-undone"));
-        EXPECT_GT(DarkPixels(flat.copy(curveBox)), DarkPixels(solid.copy(curveBox)) + 60)
-            << "Ctrl+Z gives the flat curve back";
-        if (const QRect back = program.ButtonRect(34993); !back.isEmpty())
-            ASSERT_TRUE(program.Click(back.center()));
-        SettledView(program);
+        EXPECT_FALSE(program.ButtonRect(34508).isEmpty()) << "the flyout offers Filter Effects";
+        EXPECT_TRUE(program.ButtonRect(34502).isEmpty()) << "but not Instant 3D for an open curve";
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+        const QImage still = SettledView(program);
+        Keep(still, QStringLiteral("9-effects-closed"));
+        EXPECT_NEAR(DarkPixels(still.copy(curveBox)), DarkPixels(flipped.copy(curveBox)), 20)
+            << "the curve is drawn as before";
 
         // Tools > Master Page Properties opens the Site Manager on its page;
         // Escape closes it.

@@ -13,6 +13,7 @@
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/Selection.h"
+#include "model/shapes/CanTake3DEffect.h"
 #include "model/shapes/ThreeDObject.h"
 #include "model/shapes/WarpObject.h"
 #include "model/text/PathTextObject.h"
@@ -184,8 +185,19 @@ bool ToolCmdTarget::SelectionTakesEffects() const
 void ToolCmdTarget::OnUpdate(CView* sender, LONG hint, CObject* hintObject)
 {
     if (hint == kHintSelectionChanged || hint == kHintAfterChange)
-        m_bThreeDAllowed = SelectionTakesEffects();
+        m_bThreeDAllowed = SelectionTakesThreeD();
     BaseCmdTarget::OnUpdate(sender, hint, hintObject);
+}
+
+bool ToolCmdTarget::SelectionTakesThreeD() const
+{
+    const Selection* selection = GetSelection();
+    if (!selection || selection->IsEmpty())
+        return false;
+    for (int i = 0; i < selection->GetCount(); ++i)
+        if (!CanTake3DEffect(*selection->GetAt(i), true))
+            return false;
+    return true;
 }
 
 void ToolCmdTarget::OnFilterEffects()

@@ -29,6 +29,7 @@ private:
     // Every selected object takes layer effects (and so a 3-D effect); false
     // with nothing selected.
     bool SelectionTakesEffects() const;
+    bool SelectionTakesThreeD() const;
     void OnFilterEffects();
     void OnInstantThreeD();
     // Puts the selected artistic text on the preset path of the command,

@@ -30,17 +30,29 @@ ThreeDObject* ThreeDAround(DrawObject* object)
 
 } // namespace
 
+namespace {
+
+// Two closed curves, P and Q, selected: what Instant 3-D extrudes.
+void SelectingTwoSquares(Commands& c)
+{
+    c.AddCurve(u"P", {0});
+    c.AddCurve(u"Q", {200000});
+    c.Select({u"P", u"Q"});
+}
+
+} // namespace
+
 // Instant 3-D wraps each selected object in a 3-D effect as one step that
 // Undo takes back exactly.
 TEST_F(ToolCmdTargetTest, InstantThreeDIsOneStepForTheWholeSelection)
 {
-    const StepRow row{"instant 3-D", kInstantThreeD, Selecting({u"A", u"B"}), -1, 0, kApplyThreeDEffects,
+    const StepRow row{"instant 3-D", kInstantThreeD, SelectingTwoSquares, -1, 0, kApplyThreeDEffects,
                       [](Commands& c) {
-                          EXPECT_NE(ThreeDAround(c.Find(u"A")), nullptr);
-                          EXPECT_NE(ThreeDAround(c.Find(u"B")), nullptr);
-                          EXPECT_NE(ThreeDAround(c.Find(u"A")), ThreeDAround(c.Find(u"B")));
+                          EXPECT_NE(ThreeDAround(c.Find(u"P")), nullptr);
+                          EXPECT_NE(ThreeDAround(c.Find(u"Q")), nullptr);
+                          EXPECT_NE(ThreeDAround(c.Find(u"P")), ThreeDAround(c.Find(u"Q")));
                           // Drawn at once, not when something else asks.
-                          EXPECT_TRUE(ThreeDAround(c.Find(u"A"))->IsPreviewUpToDate());
+                          EXPECT_TRUE(ThreeDAround(c.Find(u"P"))->IsPreviewUpToDate());
                       }};
     ExpectOneUndoableStep(row);
 }
@@ -54,10 +66,11 @@ TEST_F(ToolCmdTargetTest, InstantThreeDPutsBackARemovedEffectWithItsParameters)
     EXPECT_FALSE(c.Update(kInstantThreeD).enabled);
     EXPECT_FALSE(c.Update(kFilterEffects).enabled);
 
-    c.Select({u"A"});
+    c.AddCurve(u"P", {0});
+    c.Select({u"P"});
     ASSERT_TRUE(c.Update(kInstantThreeD).enabled);
     ASSERT_TRUE(c.Run(kInstantThreeD));
-    ThreeDObject* made = ThreeDAround(c.Find(u"A"));
+    ThreeDObject* made = ThreeDAround(c.Find(u"P"));
     ASSERT_NE(made, nullptr);
     V3dApplet::Parameters own = made->GetParameters();
     own.SetLength(0, own.GetLength(0) + 3000);
@@ -67,11 +80,32 @@ TEST_F(ToolCmdTargetTest, InstantThreeDPutsBackARemovedEffectWithItsParameters)
     Selection selection(&c.Doc(), made);
     ThreeDCmd remove(ThreeDCmd::Remove);
     remove.Do(&selection);
-    ASSERT_EQ(ThreeDAround(c.Find(u"A")), nullptr);
-    c.Select({u"A"});
+    ASSERT_EQ(ThreeDAround(c.Find(u"P")), nullptr);
+    c.Select({u"P"});
     ASSERT_TRUE(c.Run(kInstantThreeD));
-    ASSERT_NE(ThreeDAround(c.Find(u"A")), nullptr);
-    EXPECT_EQ(ThreeDAround(c.Find(u"A"))->GetParameters().GetLength(0), own.GetLength(0));
+    ASSERT_NE(ThreeDAround(c.Find(u"P")), nullptr);
+    EXPECT_EQ(ThreeDAround(c.Find(u"P"))->GetParameters().GetLength(0), own.GetLength(0));
+}
+
+// An open curve would extrude to nothing: Instant 3D is not offered for it,
+// nor for a selection that holds one, while Filter Effects still is.
+TEST_F(ToolCmdTargetTest, InstantThreeDIsNotOfferedForAnOpenCurve)
+{
+    Commands c;
+    c.AddCurve(u"P", {0});
+    V2DPolyCurve open;
+    open.AddCurve(ShapeTest::Polyline({{0, 0}, {50000, 50000}, {100000, 0}}));
+    auto* curve = new PolyCurveObject;
+    curve->SetCurve(open);
+    curve->SetLabel(u"open");
+    c.PrintingLayer()->AddObject(curve, true);
+    c.Select({u"open"});
+    EXPECT_FALSE(c.Update(kInstantThreeD).enabled);
+    EXPECT_TRUE(c.Update(kFilterEffects).enabled);
+    c.Select({u"P", u"open"});
+    EXPECT_FALSE(c.Update(kInstantThreeD).enabled);
+    c.Select({u"P"});
+    EXPECT_TRUE(c.Update(kInstantThreeD).enabled);
 }
 
 // Filter Effects opens the layer-effects dialog on the selection; Cancel
