@@ -87,3 +87,32 @@ TEST(SiteMapExport, ColumnsPublishAsLinkedTextThatValidates)
     EXPECT_TRUE(Links(DumpDomWithChromium(QDir(again.Path()).filePath(file(F::About)))).join(u'|').contains(
         QStringLiteral("Crew -> ")));
 }
+
+// A site map on a master is published on the pages whose layers show that
+// master.
+TEST(SiteMapExport, AMapOnTheMasterIsPublishedOnItsPages)
+{
+    NavSiteFixture site;
+    auto* map = new SiteMapNavBarObject;
+    map->ApplyTransform(V2DLtGeneral(V2DLtTranslate(36000, 36000)), 0);
+    Spread* master = site.doc.GetMasterSpread(0);
+    ASSERT_NE(master, nullptr);
+    master->GetNextLayer()->AddObject(map, true);
+    Spread* teamSpread = site.PageSpread(F::Team);
+    teamSpread->GetNextLayer()->SetMasterSpread(0, master);
+    ASSERT_EQ(teamSpread->GetMaster(), master);
+    int linked = 0;
+    for (Layer* layer = teamSpread->GetNextLayer(); layer; layer = teamSpread->GetNextLayer(layer))
+        linked += layer->GetMasterSpreadCount();
+    ASSERT_GT(linked, 0) << "the page's layers show the master";
+
+    TempDir out;
+    ASSERT_TRUE(Publish(site.doc, out.Path()));
+    std::vector<CString> names;
+    std::vector<CString> folders;
+    site.doc.GetPageFileNames(names, &folders);
+    const QString team = QDir(out.Path()).filePath((folders[F::Team] + names[F::Team]).ToQString());
+    const QByteArray page = ReadAll(team);
+    EXPECT_TRUE(page.contains("Services</a>")) << page.toStdString();
+    EXPECT_TRUE(IsValidHtml401(team));
+}
