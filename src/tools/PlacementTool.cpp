@@ -194,7 +194,7 @@ void PlacementTool::ApplyMinimumSize(CRect& rect) const
 CRect PlacementTool::GetPlacementRect()
 {
     CRect rect = GetDragRectOnSpread(true);
-    if (!IsDragRectEmpty()) {
+    if (!IsDragRectEmpty() && !PlacesAtPress()) {
         ApplyMinimumSize(rect);
     } else {
         // A click: the point is the top-left corner.
@@ -321,7 +321,7 @@ void PlacementTool::OnDragMove(UINT flags)
         RectTool::OnDragMove(flags);
         return;
     }
-    if (m_pPlacementObject) {
+    if (m_pPlacementObject && !PlacesAtPress()) {
         PlaceInRectangle(GetDragRectOnSpread(true));
         RemoveGuidesForObject(m_pPlacementObject);
     }
@@ -345,7 +345,7 @@ void PlacementTool::OnDragEnd(UINT flags)
     }
     MakeSpreadCurrent(spread);
     const CRect rect = GetPlacementRect();
-    if (IsSolidDrag() && m_pPlacementObject->GetParent()) {
+    if (IsSolidDrag() && m_pPlacementObject->GetParent() && !PlacesAtPress()) {
         PlaceInRectangle(rect);
     } else {
         if (!m_pPlacementObject->GetParent())
@@ -353,6 +353,7 @@ void PlacementTool::OnDragEnd(UINT flags)
         m_pPlacementObject->FitToRect(rect, true);
         m_pPlacementObject->RecalcWrapOutline();
     }
+    BeforeInsert(*m_pPlacementObject, rect);
     InsertPlacedObject(spread, layer);
 }
 
@@ -385,10 +386,12 @@ void PlacementTool::InsertPlacedObject(Spread*, Layer* layer)
         m_pPlacementObject = m_pending.front();
         m_pending.pop_front();
     }
-    if (!m_pPlacementObject && view) {
+    // The view's own tool comes back first: what follows may open windows.
+    if (!m_pPlacementObject && view)
         view->ActivateCurrentTool(true, true);
+    AfterInsert(*placed);
+    if (!m_pPlacementObject && view)
         view->SelectObject(placed, true);
-    }
 }
 
 void PlacementTool::CancelDrag()

@@ -29,6 +29,14 @@ public:
     // Called after the object was first sized at the drag start.
     virtual void OnPlacementBegun() {}
     virtual bool AllowsRepeatPlacement() { return true; }
+    // True: the object is put down at its default size where the drag
+    // began, however far the pointer moves.
+    virtual bool PlacesAtPress() { return false; }
+    // The sized object, in its layer, just before its insertion is
+    // recorded, with the rectangle it was placed in (its spread's
+    // coordinates); and the inserted object once it is the document's.
+    virtual void BeforeInsert(DrawObject& /*object*/, const CRect& /*placed*/) {}
+    virtual void AfterInsert(DrawObject& /*placed*/) {}
     // Takes the object, deleting the one set before.
     void SetPlacementObject(DrawObject* object) override;
     // Queued behind the placement object when there is one.

@@ -40,6 +40,8 @@
 #include "tools/place/FrameConnectTool.h"
 #include "tools/place/FrameTool.h"
 #include "tools/place/HotSpotTool.h"
+#include "tools/forms/WebFormTool.h"
+#include "tools/forms/WebTabOrderTool.h"
 #include "tools/place/ImageTool.h"
 #include "tools/place/LineTool.h"
 #include "tools/place/PathTextBezierTool.h"
@@ -79,6 +81,8 @@ void RegisterToolsClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(FrameConnectTool));
     CRuntimeClass::Register(RUNTIME_CLASS(FrameTool));
     CRuntimeClass::Register(RUNTIME_CLASS(HotSpotTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(WebFormTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(WebTabOrderTool));
     CRuntimeClass::Register(RUNTIME_CLASS(ImageTool));
     CRuntimeClass::Register(RUNTIME_CLASS(LineTool));
     CRuntimeClass::Register(RUNTIME_CLASS(PathTextBezierTool));

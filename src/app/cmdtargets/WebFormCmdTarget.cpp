@@ -1,3 +1,306 @@
 #include "app/cmdtargets/WebFormCmdTarget.h"
 
+#include <QWidget>
+
+#include "app/IWebFormTool.h"
+#include "app/IWebTabOrderTool.h"
+#include "app/Tool.h"
+#include "app/view/DornelView.h"
+#include "commands/CmdTransaction.h"
+#include "commands/EditHtmlAttributesCmd.h"
+#include "document/DornelDoc.h"
+#include "model/Layer.h"
+#include "model/Selection.h"
+#include "model/forms/WebFormObjectInfo.h"
+#include "model/text/Frame.h"
+#include "model/text/GlyphObject.h"
+#include "model/webinfo/HtmlIdAllocator.h"
+#include "platform/common/ResourceStrings.h"
+#include "platform/mfc/CCmdUI.h"
+#include "platform/story/cmds/CCmdInsertGlyphs.h"
+#include "platform/story/selection/CSelection.h"
+#include "web/forms/WebFormButtonObject.h"
+#include "web/forms/WebFormCaptchaObject.h"
+#include "web/forms/WebFormCheckboxObject.h"
+#include "web/forms/WebFormComboboxObject.h"
+#include "web/forms/WebFormEditObject.h"
+#include "web/forms/WebFormFileObject.h"
+#include "web/forms/WebFormObject.h"
+#include "web/forms/WebFormRadioObject.h"
+#include "web/forms/WebFormTextAreaObject.h"
+#include "web/forms/ui/WebFormEditPropertySheet.h"
+#include "web/forms/ui/WebFormPropertySheet.h"
+
 IMPLEMENT_DYNCREATE(WebFormCmdTarget, BaseCmdTarget)
+
+namespace {
+
+constexpr UINT ID_NEW_BLANK_FORM = 35363;
+constexpr UINT ID_FORM_FLYOUT = 35355;
+constexpr UINT ID_EDIT_FORM = 35352;
+constexpr UINT ID_EDIT_TEXT_FIELD = 35350;
+constexpr UINT ID_EDIT_FORM_OBJECT = 35369;
+constexpr UINT ID_FORM_LABEL = 35368;
+constexpr UINT ID_SET_TAB_ORDER = 35371;
+constexpr UINT ID_SET_OBJECT_ORDER = 34066;
+constexpr UINT IDS_INSERT_OBJECT_IN_TEXT = 1610;
+
+struct ControlCommand
+{
+    UINT id;
+    const CRuntimeClass* controlClass;
+};
+
+const ControlCommand kControls[] = {
+    {35357, RUNTIME_CLASS(WebFormButtonObject)},   {35358, RUNTIME_CLASS(WebFormCaptchaObject)},
+    {35359, RUNTIME_CLASS(WebFormCheckboxObject)}, {35360, RUNTIME_CLASS(WebFormComboboxObject)},
+    {35361, RUNTIME_CLASS(WebFormEditObject)},     {35362, RUNTIME_CLASS(WebFormFileObject)},
+    {35364, RUNTIME_CLASS(WebFormRadioObject)},    {35366, RUNTIME_CLASS(WebFormTextAreaObject)},
+};
+
+QWidget* DialogParent(CView* view)
+{
+    return view && view->GetWidget() ? view->GetWidget()->window() : nullptr;
+}
+
+} // namespace
+
+WebFormCmdTarget::WebFormCmdTarget()
+{
+    CMessageMap& map = GetMessageMap();
+    map.OnCommand(ID_NEW_BLANK_FORM, [this] { OnNewBlankForm(); });
+    // The flyout's face starts the form wizard, whose blank-form choice this
+    // is; until the wizard is in the program the face makes the blank form.
+    map.OnCommand(ID_FORM_FLYOUT, [this] { OnNewBlankForm(); });
+    map.OnUpdate(ID_FORM_FLYOUT, [](CCmdUI* ui) { ui->Enable(TRUE); });
+    map.OnUpdate(ID_NEW_BLANK_FORM,
+                 [this](CCmdUI* ui) { ui->SetCheck(IsHoldingNewControl(RUNTIME_CLASS(WebFormObject)) ? 1 : 0); });
+    for (const ControlCommand& control : kControls) {
+        map.OnCommand(control.id, [this, control] { OnInsertControl(control.controlClass); });
+        map.OnUpdate(control.id,
+                     [this, control](CCmdUI* ui) { ui->SetCheck(IsHoldingNewControl(control.controlClass) ? 1 : 0); });
+    }
+    map.OnCommand(ID_EDIT_FORM, [this] { OnEditForm(); });
+    map.OnUpdate(ID_EDIT_FORM,
+                 [this](CCmdUI* ui) { ui->Enable(dynamic_cast<WebFormObject*>(GetSingleSelectedObject()) != nullptr); });
+    map.OnCommand(ID_EDIT_TEXT_FIELD, [this] { OnEditTextField(); });
+    map.OnUpdate(ID_EDIT_TEXT_FIELD, [this](CCmdUI* ui) {
+        ui->Enable(dynamic_cast<WebFormEditObject*>(GetSingleSelectedObject()) != nullptr);
+    });
+    map.OnCommand(ID_EDIT_FORM_OBJECT, [this] { OnEditFormObject(); });
+    map.OnUpdate(ID_EDIT_FORM_OBJECT, [this](CCmdUI* ui) { ui->Enable(CanEditFormObject()); });
+    map.OnCommand(ID_FORM_LABEL, [this] { OnToggleFormLabel(); });
+    map.OnUpdate(ID_FORM_LABEL, [this](CCmdUI* ui) {
+        const bool can = CanToggleFormLabel();
+        ui->Enable(can);
+        const WebFormObjectInfo* info = can ? GetSingleSelectedObject()->GetWebFormObjectInfo(false) : nullptr;
+        ui->SetCheck(info && info->GetLabelNextWebFormItem() ? 1 : 0);
+    });
+    for (UINT id : {ID_SET_TAB_ORDER, ID_SET_OBJECT_ORDER})
+        map.OnCommand(id, [this] { OnTabOrder(); });
+    map.OnUpdate(ID_SET_TAB_ORDER, [this](CCmdUI* ui) { UpdateTabOrder(ui); });
+    map.OnUpdate(ID_SET_OBJECT_ORDER, [this](CCmdUI* ui) { ui->SetCheck(IsTabOrderCurrent() ? 1 : 0); });
+}
+
+DornelView* WebFormCmdTarget::GetPageView() const
+{
+    return dynamic_cast<DornelView*>(GetView());
+}
+
+DornelDoc* WebFormCmdTarget::GetDornelDocument() const
+{
+    return dynamic_cast<DornelDoc*>(GetDocument());
+}
+
+IWebFormTool* WebFormCmdTarget::TakeFormTool() const
+{
+    DornelView* view = GetPageView();
+    const CRuntimeClass* toolClass = CRuntimeClass::FromName("WebFormTool");
+    if (!view || !toolClass)
+        return nullptr;
+    view->SetCurrentToolByClass(toolClass, true, true);
+    return CurrentFormTool();
+}
+
+IWebFormTool* WebFormCmdTarget::CurrentFormTool() const
+{
+    const CRuntimeClass* toolClass = CRuntimeClass::FromName("WebFormTool");
+    Tool* current = GetCurrentTool();
+    return toolClass && current && current->GetRuntimeClass() == toolClass ? dynamic_cast<IWebFormTool*>(current)
+                                                                           : nullptr;
+}
+
+bool WebFormCmdTarget::IsHoldingNewControl(const CRuntimeClass* objectClass) const
+{
+    IWebFormTool* tool = CurrentFormTool();
+    DrawObject* pending = tool && tool->IsNewControl() ? tool->GetPendingObject() : nullptr;
+    return pending && pending->GetRuntimeClass() == objectClass;
+}
+
+void WebFormCmdTarget::OnNewBlankForm()
+{
+    IWebFormTool* tool = TakeFormTool();
+    if (!tool)
+        return;
+    auto* form = new WebFormObject;
+    // The form's controls lie in its own layer.
+    if (!form->GetNextLayer(nullptr))
+        form->AppendChild(new Layer);
+    tool->SetNewObject(form, true, false);
+}
+
+void WebFormCmdTarget::OnInsertControl(const CRuntimeClass* controlClass)
+{
+    DornelDoc* document = GetDornelDocument();
+    auto* control = controlClass ? dynamic_cast<WebFormBaseObject*>(controlClass->CreateObject()) : nullptr;
+    if (!document || !control) {
+        delete control;
+        return;
+    }
+    if (HtmlIdAllocator* ids = document->GetHtmlIds()) {
+        control->SetObjectID(ids->MakeId(control));
+        ids->RecordExportName(control);
+    }
+    control->SetName(control->GetObjectID());
+    const CSize pixels = control->GetNaturalPixelSize();
+    control->FitToRect(CRect(0, 0, WebFormBaseObject::PixelsToUnits(pixels.cx),
+                             WebFormBaseObject::PixelsToUnits(pixels.cy)),
+                       true);
+    if (InsertIntoText(control))
+        return;
+    IWebFormTool* tool = TakeFormTool();
+    if (!tool) {
+        delete control;
+        return;
+    }
+    tool->SetNewObject(control, true, false);
+}
+
+bool WebFormCmdTarget::InsertIntoText(WebFormBaseObject* control)
+{
+    auto* frame = dynamic_cast<Frame*>(GetSingleSelectedObject());
+    Story::CSelection* text = GetTextSelection();
+    DornelDoc* document = GetDornelDocument();
+    if (!frame || !frame->IsHtmlFrame() || !text || !text->HasPosition() || !document)
+        return false;
+    auto* glyph = new GlyphObject(control, document);
+    glyph->SetInline(dynamic_cast<WebFormTextAreaObject*>(control) ? InlineAlign::Bottom : InlineAlign::Middle);
+    Kernel::CPtr<const Story::CGlyph> held(glyph);
+    CmdTransaction transaction(document, LoadResString(IDS_INSERT_OBJECT_IN_TEXT));
+    transaction.DoCmd(Kernel::CPtr<VCCmd>(new Story::CCmdInsertGlyphs(held, true)), text);
+    transaction.FastUpdate();
+    return true;
+}
+
+void WebFormCmdTarget::OnEditForm()
+{
+    auto* form = dynamic_cast<WebFormObject*>(GetSingleSelectedObject());
+    if (!form)
+        return;
+    WebFormPropertySheet sheet(*form, DialogParent(GetView()));
+    sheet.DoModal();
+}
+
+void WebFormCmdTarget::OnEditTextField()
+{
+    if (auto* field = dynamic_cast<WebFormEditObject*>(GetSingleSelectedObject()))
+        WebFormEditPropertySheet::Edit(*field, DialogParent(GetView()));
+}
+
+bool WebFormCmdTarget::CanEditFormObject() const
+{
+    // The other controls' editors are not in the program yet.
+    DrawObject* object = GetSingleSelectedObject();
+    return dynamic_cast<WebFormObject*>(object) || dynamic_cast<WebFormEditObject*>(object);
+}
+
+void WebFormCmdTarget::OnEditFormObject()
+{
+    DrawObject* object = GetSingleSelectedObject();
+    if (dynamic_cast<WebFormObject*>(object))
+        OnEditForm();
+    else if (dynamic_cast<WebFormEditObject*>(object))
+        OnEditTextField();
+}
+
+bool WebFormCmdTarget::CanToggleFormLabel() const
+{
+    DrawObject* object = GetSingleSelectedObject();
+    if (!object || !object->CanBeFormLabel())
+        return false;
+    auto* next = dynamic_cast<DrawObject*>(object->GetNextSibling());
+    if (!next)
+        return false;
+    if (dynamic_cast<WebFormBaseObject*>(next))
+        return true;
+    const WebFormObjectInfo* info = next->GetWebFormObjectInfo(false);
+    return info && info->GetImageButton();
+}
+
+void WebFormCmdTarget::OnToggleFormLabel()
+{
+    DornelDoc* document = GetDornelDocument();
+    if (!document || !CanToggleFormLabel())
+        return;
+    DrawObject* object = GetSingleSelectedObject();
+    const WebFormObjectInfo* info = object->GetWebFormObjectInfo(false);
+    const bool label = info && info->GetLabelNextWebFormItem();
+    auto* command = new EditHtmlAttributesCmd;
+    command->SetFormLabel(object, !label);
+    CmdTransaction transaction(document, CString());
+    transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(command));
+}
+
+bool WebFormCmdTarget::IsTabOrderCurrent() const
+{
+    const CRuntimeClass* toolClass = CRuntimeClass::FromName("WebTabOrderTool");
+    Tool* current = GetCurrentTool();
+    return toolClass && current && current->GetRuntimeClass() == toolClass;
+}
+
+void WebFormCmdTarget::OnTabOrder()
+{
+    DornelView* view = GetPageView();
+    if (!view)
+        return;
+    if (IsTabOrderCurrent()) {
+        GetCurrentTool()->Cancel();
+        return;
+    }
+    Selection* selection = GetSelection();
+    DrawObject* first = selection && !selection->IsEmpty() ? selection->GetAt(0) : nullptr;
+    DrawObject* start = nullptr;
+    if (auto* form = dynamic_cast<WebFormObject*>(first)) {
+        Spread* formSpread = form;
+        Layer* last = formSpread->GetLastLayer();
+        start = last && last->GetFirstChild() ? static_cast<DrawObject*>(form) : form->GetParentDrawObject();
+    } else if (first) {
+        start = first->GetWebFormObject();
+    }
+    const CRuntimeClass* toolClass = CRuntimeClass::FromName("WebTabOrderTool");
+    if (!toolClass)
+        return;
+    view->SetCurrentToolByClass(toolClass, true, true);
+    if (auto* tool = dynamic_cast<IWebTabOrderTool*>(view->GetCurrentTool()))
+        tool->Start(start);
+}
+
+void WebFormCmdTarget::UpdateTabOrder(CCmdUI* ui)
+{
+    Selection* selection = GetSelection();
+    DrawObject* first = selection && !selection->IsEmpty() ? selection->GetAt(0) : nullptr;
+    bool enable = false;
+    if (auto* form = dynamic_cast<WebFormObject*>(first)) {
+        Spread* formSpread = form;
+        Layer* last = formSpread->GetLastLayer();
+        enable = last && last->GetFirstChild();
+    } else if (first) {
+        enable = first->GetWebFormObject() != nullptr;
+    }
+    Tool* current = GetCurrentTool();
+    auto* order = IsTabOrderCurrent() ? dynamic_cast<IWebTabOrderTool*>(current) : nullptr;
+    if (order && !order->IsFormMode())
+        enable = false;
+    ui->Enable(enable);
+    ui->SetCheck(order && order->IsFormMode() ? 1 : 0);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+#include "model/visitors/Visitor.h"
+#include "platform/mfc/CString.h"
+
+// The names of the radio groups of one form (or of a spread outside its
+// forms), each once, in walk order. A form other than the root is not
+// entered: its groups are its own.
+class WebFormRadioVisitor : public Visitor
+{
+public:
+    explicit WebFormRadioVisitor(DrawObject* root) : m_pRoot(root) {}
+
+    // Walks from the root; the list then holds the group names.
+    void Run();
+    const std::vector<CString>& GetNames() const { return m_Names; }
+
+    int VisitWebFormObject(WebFormObject* form) override;
+    int VisitWebFormRadioObject(WebFormRadioObject* radio) override;
+
+private:
+    DrawObject* m_pRoot;
+    std::vector<CString> m_Names;
+};

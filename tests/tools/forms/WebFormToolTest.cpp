@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include "app/IWebFormTool.h"
+#include "app/view/DornelView.h"
+#include "document/DornelDoc.h"
+#include "model/Layer.h"
+#include "model/Selection.h"
+#include "model/Spread.h"
+#include "model/forms/WebFormObjectInfo.h"
+#include "platform/common/ResourceStrings.h"
+#include "platform/common/VCCmdStack.h"
+#include "platform/geom/V2DLtTranslate.h"
+#include "platform/mfc/CCmdUI.h"
+#include "support/view/ViewHarness.h"
+#include "tools/SelectTool.h"
+#include "tools/forms/WebFormTool.h"
+#include "tools/forms/WebTabOrderTool.h"
+#include "web/forms/WebFormButtonObject.h"
+#include "web/forms/WebFormCaptchaObject.h"
+#include "web/forms/WebFormEditObject.h"
+#include "web/forms/WebFormObject.h"
+#include "web/forms/WebFormRadioObject.h"
+
+namespace {
+
+constexpr UINT ID_NEW_BLANK_FORM = 35363;
+constexpr UINT ID_EDIT_BOX = 35361;
+constexpr UINT ID_RADIO_BUTTON = 35364;
+constexpr UINT ID_EDIT_FORM_OBJECT = 35369;
+constexpr UINT ID_SET_TAB_ORDER = 35371;
+
+struct State
+{
+    bool enabled;
+    int check;
+};
+
+// The page view of the fixture site with the select tool, driven by the
+// form commands as the bars send them.
+class WebFormToolTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        harness.View().SetSnapping(false);
+        harness.UseTool(RUNTIME_CLASS(SelectTool));
+        harness.View().ClearSelection(false);
+        Stack().Clear();
+        harness.Settle();
+    }
+
+    bool Run(UINT id) { return harness.View().OnCmdMsg(id, CN_COMMAND, nullptr, nullptr); }
+    State Update(UINT id)
+    {
+        CCmdUI ui(id);
+        harness.View().OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &ui, nullptr);
+        return {ui.IsEnabled(), ui.GetCheck()};
+    }
+    VCCmdStack& Stack() { return *harness.Document().GetCmdStack(); }
+    // Clear of the fixture's objects, on the first page.
+    CPoint Blank() { return harness.PaperCentreOf(u"A") + CPoint(0, 150000); }
+    DrawObject* Selected()
+    {
+        Selection* selection = harness.View().GetSelection();
+        return selection && selection->GetCount() == 1 ? selection->GetAt(0) : nullptr;
+    }
+    Layer* PageLayer()
+    {
+        return dynamic_cast<Layer*>(harness.Site().Find(u"A")->GetParentDrawObject());
+    }
+
+    ViewHarness harness;
+};
+
+// A click puts a blank form down at its natural size with a submit button
+// in its corner, as one step; Undo takes both away.
+TEST_F(WebFormToolTest, AClickedBlankFormGetsASubmitButtonInItsCorner)
+{
+    ASSERT_TRUE(Run(ID_NEW_BLANK_FORM));
+    ASSERT_NE(dynamic_cast<WebFormTool*>(harness.CurrentTool()), nullptr);
+    EXPECT_EQ(Update(ID_NEW_BLANK_FORM).check, 1) << "checked while the tool holds the blank form";
+
+    harness.Click(Blank());
+    harness.Settle();
+    auto* form = dynamic_cast<WebFormObject*>(Selected());
+    ASSERT_NE(form, nullptr) << "the placed form is selected";
+    EXPECT_EQ(Stack().UndoSize(), 1);
+    EXPECT_EQ(Update(ID_NEW_BLANK_FORM).check, 0);
+    Layer* layer = form->GetLastLayer();
+    ASSERT_NE(layer, nullptr);
+    auto* button = dynamic_cast<WebFormButtonObject*>(layer->GetFirstChild());
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->GetButtonType(), WebFormButtonType::Submit);
+    EXPECT_EQ(button->GetButtonLabel(), LoadResString(WebFormTool::IDS_SUBMIT_BUTTON));
+    const CRect formBox = form->GetBBox(true);
+    CRect buttonBox = button->GetBBox(true);
+    button->GetLocalTransform().ApplyTo(static_cast<RECT&>(buttonBox));
+    EXPECT_NEAR(formBox.Width() - buttonBox.right, WebFormTool::kButtonMargin, 2);
+    EXPECT_NEAR(formBox.Height() - buttonBox.bottom, WebFormTool::kButtonMargin, 2);
+
+    ASSERT_TRUE(Stack().Undo());
+    EXPECT_EQ(form->GetParent(), nullptr) << "Undo takes the form and its button away";
+}
+
+// A form dragged out smaller than the button has no room for one.
+TEST_F(WebFormToolTest, AFormDraggedSmallerThanItsButtonGetsNone)
+{
+    ASSERT_TRUE(Run(ID_NEW_BLANK_FORM));
+    harness.Drag(Blank(), Blank() + CPoint(45000, 12000));
+    harness.Settle();
+    auto* form = dynamic_cast<WebFormObject*>(Selected());
+    ASSERT_NE(form, nullptr);
+    ASSERT_NE(form->GetLastLayer(), nullptr);
+    EXPECT_LT(form->GetBBox(true).Width(), 60000) << "dragged out, not clicked";
+    EXPECT_EQ(form->GetLastLayer()->GetFirstChild(), nullptr);
+}
+
+// A control takes a fresh id as its name and is dragged out to its size;
+// Edit Form Object offers its editor, never a CAPTCHA's.
+TEST_F(WebFormToolTest, AnEditBoxIsNamedByItsIdAndPlacedAsOneStep)
+{
+    ASSERT_TRUE(Run(ID_EDIT_BOX));
+    EXPECT_EQ(Update(ID_EDIT_BOX).check, 1);
+    harness.Drag(Blank(), Blank() + CPoint(90000, 20000));
+    harness.Settle();
+    auto* field = dynamic_cast<WebFormEditObject*>(Selected());
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(Stack().UndoSize(), 1);
+    EXPECT_FALSE(field->GetObjectID().IsEmpty());
+    EXPECT_EQ(field->GetName(), field->GetObjectID());
+    EXPECT_TRUE(Update(ID_EDIT_FORM_OBJECT).enabled);
+
+    auto* captcha = new WebFormCaptchaObject;
+    captcha->SetLabel(u"captcha");
+    PageLayer()->AddObject(captcha, true);
+    harness.View().SelectObject(captcha, true);
+    EXPECT_FALSE(Update(ID_EDIT_FORM_OBJECT).enabled) << "a CAPTCHA has its own edit command";
+}
+
+// A radio button joins the first group it finds beside it, or starts the
+// first group; it goes down where the press was, however far it is dragged.
+TEST_F(WebFormToolTest, ARadioButtonJoinsTheGroupBesideIt)
+{
+    ASSERT_TRUE(Run(ID_RADIO_BUTTON));
+    harness.Drag(Blank(), Blank() + CPoint(150000, 80000));
+    harness.Settle();
+    auto* first = dynamic_cast<WebFormRadioObject*>(Selected());
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GetName(), LoadResString(WebFormTool::IDS_FIRST_RADIO_GROUP));
+    const CRect box = first->GetBBox(true);
+    EXPECT_LT(box.Width(), 150000) << "not dragged out";
+
+    first->SetName(CString(u"g"));
+    ASSERT_TRUE(Run(ID_RADIO_BUTTON));
+    harness.Click(Blank() + CPoint(0, 40000));
+    harness.Settle();
+    auto* second = dynamic_cast<WebFormRadioObject*>(Selected());
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(second, first);
+    EXPECT_EQ(second->GetName(), CString(u"g"));
+}
+
+// Clicking R, P, Q of a form in that order stacks them so; the tool ends by
+// itself after the last number, and the numbers go with it.
+TEST_F(WebFormToolTest, TabOrderClicksStackTheObjectsInTheClickedOrder)
+{
+    auto* form = new WebFormObject;
+    form->AppendChild(new Layer);
+    form->FitToRect(CRect(0, 0, 300000, 100000), false);
+    form->SetLabel(u"form");
+    const char16_t* labels[] = {u"P", u"Q", u"R"};
+    for (int i = 0; i < 3; ++i) {
+        auto* field = new WebFormEditObject;
+        field->SetLabel(labels[i]);
+        field->FitToRect(CRect(i * 100000, 0, i * 100000 + 60000, 20000), true);
+        form->GetLastLayer()->AddObject(field, false);
+    }
+    form->ApplyTransform(V2DLtGeneral(V2DLtTranslate(0, 200000)), 0);
+    PageLayer()->AddObject(form, true);
+    harness.Settle();
+    harness.View().SelectObject(form, true);
+    ASSERT_TRUE(Update(ID_SET_TAB_ORDER).enabled);
+    ASSERT_TRUE(Run(ID_SET_TAB_ORDER));
+    auto* tool = dynamic_cast<WebTabOrderTool*>(harness.CurrentTool());
+    ASSERT_NE(tool, nullptr);
+    EXPECT_TRUE(tool->IsFormMode());
+    EXPECT_EQ(Update(ID_SET_TAB_ORDER).check, 1);
+    EXPECT_EQ(harness.Site().Find(u"Q")->GetFormNumber(), 2);
+
+    for (const char16_t* label : {u"R", u"P", u"Q"})
+        harness.Click(harness.PaperCentreOf(label));
+    harness.Settle();
+    std::vector<CString> order;
+    for (Tree* child = form->GetLastLayer()->GetFirstChild(); child; child = child->GetNextSibling())
+        order.push_back(static_cast<DrawObject*>(child)->GetLabel());
+    EXPECT_EQ(order, (std::vector<CString>{CString(u"R"), CString(u"P"), CString(u"Q")}));
+    EXPECT_EQ(dynamic_cast<WebTabOrderTool*>(harness.CurrentTool()), nullptr) << "the tool ended by itself";
+    EXPECT_EQ(harness.Site().Find(u"Q")->GetFormNumber(), 0) << "the numbers went with it";
+    EXPECT_EQ(Stack().UndoSize(), 3) << "each click one step";
+}
+
+} // namespace
