@@ -1,14 +1,12 @@
 #include "model/shapes/CanTake3DEffect.h"
 
-#include "model/pictures/BitmapObject.h"
-#include "model/pictures/PictureObject.h"
+#include <cstring>
+
 #include "model/shapes/GroupObject.h"
 #include "model/shapes/PolyCurveObject.h"
 #include "model/shapes/QuickShape.h"
 #include "model/shapes/ThreeDObject.h"
 #include "model/shapes/WarpObject.h"
-#include "model/text/ArtTextObject.h"
-#include "model/text/PathTextObject.h"
 #include "platform/geom/V2DPolyCurve.h"
 
 namespace {
@@ -20,15 +18,23 @@ bool Refuse(CString* refusal, const char16_t* text)
     return false;
 }
 
+// The kinds of the libraries above the shapes are known by name.
 bool IsOneOfTheShapeKinds(const DrawObject& object)
 {
-    for (const CRuntimeClass* kind :
-         {RUNTIME_CLASS(ArtTextObject), RUNTIME_CLASS(BitmapObject), RUNTIME_CLASS(GroupObject),
-          RUNTIME_CLASS(PathTextObject), RUNTIME_CLASS(PictureObject), RUNTIME_CLASS(PolyCurveObject),
-          RUNTIME_CLASS(QuickShape), RUNTIME_CLASS(WarpObject)})
+    for (const CRuntimeClass* kind : {RUNTIME_CLASS(GroupObject), RUNTIME_CLASS(PolyCurveObject),
+                                      RUNTIME_CLASS(QuickShape), RUNTIME_CLASS(WarpObject)})
         if (object.IsKindOf(kind))
             return true;
+    for (const char* name : {"ArtTextObject", "BitmapObject", "PathTextObject", "PictureObject"})
+        if (DrawObject::IsKindOfNamed(&object, name))
+            return true;
     return false;
+}
+
+bool IsPlainPicture(const DrawObject& object)
+{
+    const CRuntimeClass* kind = object.GetRuntimeClass();
+    return kind && kind->m_lpszClassName && std::strcmp(kind->m_lpszClassName, "PictureObject") == 0;
 }
 
 bool HasOpenPath(DrawObject& object)
@@ -53,7 +59,7 @@ bool CanTake3DEffect(DrawObject& object, bool topLevel, CString* refusal)
             return true;
         return Refuse(refusal, u"Instant 3D effects cannot be applied to a group which itself contains 3D objects");
     }
-    if (object.GetRuntimeClass() == RUNTIME_CLASS(PictureObject) || !IsOneOfTheShapeKinds(object))
+    if (IsPlainPicture(object) || !IsOneOfTheShapeKinds(object))
         return Refuse(refusal, u"Instant 3D effects cannot be applied to the selected objects");
     if (auto* group = dynamic_cast<GroupObject*>(&object))
         for (Tree* child = group->GetFirstChild(); child; child = child->GetNextSibling())
