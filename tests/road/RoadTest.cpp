@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -44,6 +46,16 @@ int DarkPixels(const QImage& image)
         for (int x = 0; x < image.width(); ++x)
             dark += qGray(image.pixel(x, y)) < 80 ? 1 : 0;
     return dark;
+}
+
+// How many pixels of two grabs of the same size differ.
+int ChangedPixels(const QImage& a, const QImage& b)
+{
+    int changed = 0;
+    for (int y = 0; y < std::min(a.height(), b.height()); ++y)
+        for (int x = 0; x < std::min(a.width(), b.width()); ++x)
+            changed += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+    return changed;
 }
 
 // The view less the rulers along its top and left edges.
@@ -476,6 +488,37 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         Keep(placed, QStringLiteral("9-table"));
         const QRect tableArea(tableCorner, QSize(160, 60));
         EXPECT_FALSE(placed.copy(tableArea) == beforeTable.copy(tableArea)) << "the table shows where it was placed";
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+        SettledView(program);
+
+        // The form flyout of the Standard Objects bar: its Edit Box item
+        // hands the field to the form tool, a click puts the field on the
+        // page and gives the pointer back, and Ctrl+Z takes the field away.
+        const QImage beforeField = SettledView(program);
+        Keep(beforeField, QStringLiteral("9-before-form-field"));
+        const QRect formFlyout = program.ButtonRect(35355);
+        ASSERT_FALSE(formFlyout.isEmpty()) << "the Standard Objects bar shows the form flyout";
+        ASSERT_TRUE(program.Click(QPoint(formFlyout.right() - 3, formFlyout.center().y())));
+        SettledView(program);
+        const QRect editBox = program.ButtonRect(35361);
+        ASSERT_FALSE(editBox.isEmpty()) << "the flyout lists the edit box";
+        ASSERT_TRUE(program.Click(editBox.center()));
+        SettledView(program);
+        EXPECT_EQ(program.CurrentTool().toStdString(), "WebFormTool") << "the item chooses the form tool";
+        const QPoint fieldCorner(kRulers + 60, kRulers + 150);
+        ASSERT_TRUE(program.ClickInView(fieldCorner));
+        const QImage withField = SettledView(program);
+        Keep(withField, QStringLiteral("9-form-field"));
+        // The field with its handles, from its corner on.
+        const QRect fieldArea(fieldCorner - QPoint(12, 12), QSize(200, 60));
+        EXPECT_GT(ChangedPixels(withField.copy(fieldArea), beforeField.copy(fieldArea)), 200)
+            << "the field shows where it was placed";
+        EXPECT_NE(program.CurrentTool().toStdString(), "WebFormTool") << "the form tool lets go once it is placed";
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+        const QImage noField = SettledView(program);
+        Keep(noField, QStringLiteral("9-form-field-undone"));
+        EXPECT_LT(ChangedPixels(noField.copy(fieldArea), beforeField.copy(fieldArea)), 40)
+            << "Ctrl+Z takes the field away";
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
         SettledView(program);
 
