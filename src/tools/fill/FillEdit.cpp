@@ -592,3 +592,55 @@ CPoint FillEdit::BoxCentreOr(const CPoint& point) const
     const CRect box(object->GetBBox(true));
     return CPoint((box.left + box.right) / 2, (box.top + box.bottom) / 2);
 }
+
+bool FillEdit::DragThreeHandles(UINT flags, bool secondTurnsFirst, CPoint& origin, CPoint& a, CPoint& b)
+{
+    constexpr double kFifteenDegrees = M_PI / 12;
+    constexpr double kQuarterTurn = M_PI / 2;
+    CPoint s = DragStartInObject();
+    CPoint q = DragPointInObject();
+    const bool shift = IsShiftDown();
+    const bool ctrl = (flags & kCtrlFlag) != 0;
+    origin = m_p0;
+    a = m_p1;
+    b = m_p2;
+    if (m_tool.GetDragState() == kCreating) {
+        if (ctrl)
+            s = BoxCentreOr(s);
+        if (shift)
+            q = ConstrainAngle(s, q, kFifteenDegrees);
+        origin = s;
+        a = q;
+        b = CompanionAxisPoint(s, q);
+        return true;
+    }
+    if (m_nSelected < 0 || m_nSelected > 2)
+        return false;
+    CPoint from = s;
+    if (shift) {
+        from = m_nSelected == 0 ? m_p0 : m_nSelected == 1 ? m_p1 : m_p2;
+        q = ConstrainAngle(m_p0, q, m_nSelected == 0 ? kQuarterTurn : kFifteenDegrees);
+    }
+    const CPoint d(q.x - from.x, q.y - from.y);
+    const CPoint companionPoint = CompanionAxisPoint(from, q);
+    const CPoint companion(companionPoint.x - from.x, companionPoint.y - from.y);
+    switch (m_nSelected) {
+    case 0:
+        origin = Plus(m_p0, d);
+        a = Plus(m_p1, d);
+        b = Plus(m_p2, d);
+        break;
+    case 1:
+        a = Plus(m_p1, d);
+        b = ctrl ? Plus(m_p2, companion) : Turned(RotationAbout(AngleAt(m_p0, a) - AngleAt(m_p0, m_p1), m_p0), m_p2);
+        break;
+    default:
+        b = Plus(m_p2, d);
+        if (ctrl)
+            a = Plus(m_p1, companion);
+        else if (shift || secondTurnsFirst)
+            a = Turned(RotationAbout(AngleAt(m_p0, b) - AngleAt(m_p0, m_p2), m_p0), m_p1);
+        break;
+    }
+    return true;
+}

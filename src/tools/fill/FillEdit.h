@@ -181,6 +181,13 @@ protected:
     static double AngleAt(const CPoint& centre, const CPoint& point);
     static CPoint Turned(const V2DLtGeneral& turn, const CPoint& point);
     static CPoint Plus(const CPoint& p, const CPoint& d) { return CPoint(p.x + d.x, p.y + d.y); }
+    // The three control points (origin or centre, then the two axis ends)
+    // after this step of a drag: a new pair of axes while creating, else
+    // the held handle moved (0 all three; an axis end turns the other axis
+    // with it, or with Ctrl moves it alike; the second end turns the first
+    // only with Shift unless it always does). False when no handle of the
+    // three is held.
+    bool DragThreeHandles(UINT flags, bool secondTurnsFirst, CPoint& origin, CPoint& a, CPoint& b);
 
     std::unique_ptr<VorelGDI::CColour> m_pSelectedColour;
     DornelView* m_pView;

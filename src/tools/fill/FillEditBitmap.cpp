@@ -11,13 +11,6 @@
 
 IMPLEMENT_DYNAMIC(FillEditBitmap, FillEdit)
 
-namespace {
-
-constexpr double kFifteenDegrees = M_PI / 12;
-constexpr double kQuarterTurn = M_PI / 2;
-
-} // namespace
-
 FillEditBitmap::FillEditBitmap(BaseFillTransEditTool& tool, const VorelGDI::CFill& fill) : FillEdit(tool, fill)
 {
     m_nSelected = kNone;
@@ -100,49 +93,9 @@ void FillEditBitmap::BeginDrag(UINT flags)
 
 void FillEditBitmap::OnDrag(UINT flags)
 {
-    CPoint s = DragStartInObject();
-    CPoint q = DragPointInObject();
-    const bool shift = IsShiftDown();
-    const bool ctrl = (flags & kCtrlFlag) != 0;
-    CPoint origin = m_p0, a = m_p1, b = m_p2;
-    if (EditTool().GetDragState() == kCreating) {
-        if (ctrl)
-            s = BoxCentreOr(s);
-        if (shift)
-            q = ConstrainAngle(s, q, kFifteenDegrees);
-        origin = s;
-        a = q;
-        b = CompanionAxisPoint(s, q);
-    } else {
-        if (m_nSelected < 0 || m_nSelected > 2)
-            return;
-        CPoint from = s;
-        if (shift) {
-            from = m_nSelected == 0 ? m_p0 : m_nSelected == 1 ? m_p1 : m_p2;
-            q = ConstrainAngle(m_p0, q, m_nSelected == 0 ? kQuarterTurn : kFifteenDegrees);
-        }
-        const CPoint d(q.x - from.x, q.y - from.y);
-        const CPoint companion(CompanionAxisPoint(from, q).x - from.x, CompanionAxisPoint(from, q).y - from.y);
-        switch (m_nSelected) {
-        case 0:
-            origin = Plus(m_p0, d);
-            a = Plus(m_p1, d);
-            b = Plus(m_p2, d);
-            break;
-        case 1:
-            a = Plus(m_p1, d);
-            b = ctrl ? Plus(m_p2, companion)
-                     : Turned(RotationAbout(AngleAt(m_p0, a) - AngleAt(m_p0, m_p1), m_p0), m_p2);
-            break;
-        default:
-            b = Plus(m_p2, d);
-            if (ctrl)
-                a = Plus(m_p1, companion);
-            else if (shift)
-                a = Turned(RotationAbout(AngleAt(m_p0, b) - AngleAt(m_p0, m_p2), m_p0), m_p1);
-            break;
-        }
-    }
+    CPoint origin, a, b;
+    if (!DragThreeHandles(flags, false, origin, a, b))
+        return;
     SetTile(origin, a, b);
     Preview();
 }

@@ -15,7 +15,6 @@ namespace {
 
 constexpr UINT kDeleteKey = 46;
 constexpr double kFifteenDegrees = M_PI / 12;
-constexpr double kQuarterTurn = M_PI / 2;
 constexpr int kOutlineSteps = 72;
 
 } // namespace
@@ -134,53 +133,17 @@ void FillEditEllipse::BeginDrag(UINT flags)
 
 void FillEditEllipse::OnDrag(UINT flags)
 {
-    CPoint s = DragStartInObject();
-    CPoint q = DragPointInObject();
-    const bool shift = IsShiftDown();
-    const bool ctrl = (flags & kCtrlFlag) != 0;
-    CPoint centre = m_p0, a = m_p1, b = m_p2;
-    if (EditTool().GetDragState() == kCreating) {
-        if (ctrl)
-            s = BoxCentreOr(s);
-        if (shift)
-            q = ConstrainAngle(s, q, kFifteenDegrees);
-        centre = s;
-        a = q;
-        b = CompanionAxisPoint(s, q);
-    } else if (m_nSelected >= 3) {
-        if (shift)
+    if (EditTool().GetDragState() != kCreating && m_nSelected >= 3) {
+        CPoint q = DragPointInObject();
+        if (IsShiftDown())
             q = ConstrainAngle(m_p0, q, kFifteenDegrees);
         MoveSelectedStop(StopPositionAt(q));
         Preview();
         return;
-    } else {
-        CPoint from = s;
-        if (shift && m_nSelected >= 0 && m_nSelected <= 2) {
-            from = m_nSelected == 0 ? m_p0 : m_nSelected == 1 ? m_p1 : m_p2;
-            q = ConstrainAngle(m_p0, q, m_nSelected == 0 ? kQuarterTurn : kFifteenDegrees);
-        }
-        const CPoint d(q.x - from.x, q.y - from.y);
-        const CPoint companion(CompanionAxisPoint(from, q).x - from.x, CompanionAxisPoint(from, q).y - from.y);
-        switch (m_nSelected) {
-        case 0:
-            centre = Plus(m_p0, d);
-            a = Plus(m_p1, d);
-            b = Plus(m_p2, d);
-            break;
-        case 1:
-            a = Plus(m_p1, d);
-            b = ctrl ? Plus(m_p2, companion)
-                     : Turned(RotationAbout(AngleAt(m_p0, a) - AngleAt(m_p0, m_p1), m_p0), m_p2);
-            break;
-        case 2:
-            b = Plus(m_p2, d);
-            a = ctrl ? Plus(m_p1, companion)
-                     : Turned(RotationAbout(AngleAt(m_p0, b) - AngleAt(m_p0, m_p2), m_p0), m_p1);
-            break;
-        default:
-            return;
-        }
     }
+    CPoint centre, a, b;
+    if (!DragThreeHandles(flags, true, centre, a, b))
+        return;
     m_pFill->SetControls({centre, a, b});
     Preview();
 }
