@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchApplication.h"
+#include "ToolBenchSupport.h"
 
 #include "app/view/DornelView.h"
 #include "document/DornelDoc.h"
@@ -20,8 +21,10 @@
 
 namespace {
 
-constexpr int kPageWidth = 612000;
-constexpr int kPageHeight = 792000;
+using ToolBench::kPageHeight;
+using ToolBench::kPageWidth;
+using ToolBench::ToolView;
+
 constexpr int kColumns = 50;
 
 // A page of that many closed square outlines on a grid, each an outline
@@ -48,20 +51,6 @@ std::unique_ptr<DornelDoc> MakeSite(int outlines)
     return document;
 }
 
-struct ToolView
-{
-    ToolView(DornelDoc& document, const CRuntimeClass* toolClass)
-    {
-        view.SetDocument(&document);
-        view.resize(1024, 768);
-        view.show();
-        view.OnInitialUpdate();
-        view.OnActivateView(true, &view, nullptr);
-        view.SetCurrentToolByClass(toolClass, true, true);
-    }
-    ~ToolView() { view.OnDestroy(); }
-    DornelView view;
-};
 
 // On the left edge of an outline in the middle of the page.
 CPoint OverAnOutline()

@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchApplication.h"
+#include "ToolBenchSupport.h"
 
 #include "app/view/DornelView.h"
 #include "document/DornelDoc.h"
@@ -26,8 +27,10 @@
 
 namespace {
 
-constexpr int kPageWidth = 612000;
-constexpr int kPageHeight = 792000;
+using ToolBench::Milliseconds;
+
+using ToolBench::kPageHeight;
+using ToolBench::kPageWidth;
 constexpr int kObjects = 1000;
 
 // A page of a thousand overlapping boxes, some half transparent.
@@ -56,10 +59,6 @@ std::unique_ptr<DornelDoc> MakeBusySite()
     return document;
 }
 
-double Milliseconds(std::chrono::steady_clock::duration elapsed)
-{
-    return std::chrono::duration<double, std::milli>(elapsed).count();
-}
 
 } // namespace
 

@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchApplication.h"
+#include "ToolBenchSupport.h"
 
 #include "app/tile/TileEngine.h"
 #include "app/view/DornelView.h"
@@ -28,38 +29,7 @@
 
 namespace {
 
-constexpr int kPageWidth = 612000;
-constexpr int kPageHeight = 792000;
-
-std::unique_ptr<DornelDoc> MakeSite()
-{
-    auto document = std::make_unique<DornelDoc>();
-    auto* spread = new Spread(document.get(), 0);
-    spread->InsertPage(new Page(0, 0, kPageWidth, kPageHeight), nullptr, -1);
-    document->GetSpreads().Add(spread);
-    document->OnDocumentOpened(CString(u"bench.tsy"));
-    return document;
-}
-
-struct ToolView
-{
-    ToolView(DornelDoc& document, const char* toolClass)
-    {
-        view.SetDocument(&document);
-        view.resize(1024, 768);
-        view.show();
-        view.OnInitialUpdate();
-        view.OnActivateView(true, &view, nullptr);
-        view.SetCurrentToolByClass(CRuntimeClass::FromName(toolClass), true, true);
-    }
-    ~ToolView() { view.OnDestroy(); }
-    DornelView view;
-};
-
-double Milliseconds(std::chrono::steady_clock::duration elapsed)
-{
-    return std::chrono::duration<double, std::milli>(elapsed).count();
-}
+using namespace ToolBench;
 
 // A wavy stroke across the page, one point every 100 units.
 std::vector<CPoint> WavyStroke(int count)
@@ -95,8 +65,8 @@ PolyCurveObject* AddZigzag(DornelDoc& document, int nodes)
 void BM_PencilStroke5000PointsFitted(benchmark::State& state)
 {
     BenchApplication();
-    auto document = MakeSite();
-    ToolView window(*document, "FreehandTool");
+    auto document = MakeOnePageSite();
+    ToolView window(*document, CRuntimeClass::FromName("FreehandTool"));
     auto* pencil = dynamic_cast<FreehandTool*>(window.view.GetCurrentTool());
     Spread* spread = document->GetSpreads().GetAt(0);
     const std::vector<CPoint> stroke = WavyStroke(5000);
@@ -128,9 +98,9 @@ BENCHMARK(BM_PencilStroke5000PointsFitted)->Unit(benchmark::kMillisecond);
 void BM_DragNodeOf10000NodeCurve(benchmark::State& state)
 {
     BenchApplication();
-    auto document = MakeSite();
+    auto document = MakeOnePageSite();
     PolyCurveObject* line = AddZigzag(*document, 10000);
-    ToolView window(*document, "SelectTool");
+    ToolView window(*document);
     window.view.SelectObject(line, true);
     window.view.SetCurrentToolByClass(CRuntimeClass::FromName("PolyCurveEditTool"), true, true);
     auto* tool = dynamic_cast<PolyCurveEditTool*>(window.view.GetCurrentTool());
@@ -177,9 +147,9 @@ BENCHMARK(BM_DragNodeOf10000NodeCurve)->Unit(benchmark::kMillisecond);
 void BM_HoverOver10000NodeCurve(benchmark::State& state)
 {
     BenchApplication();
-    auto document = MakeSite();
+    auto document = MakeOnePageSite();
     PolyCurveObject* line = AddZigzag(*document, 10000);
-    ToolView window(*document, "SelectTool");
+    ToolView window(*document);
     window.view.SelectObject(line, true);
     window.view.SetCurrentToolByClass(CRuntimeClass::FromName("PolyCurveEditTool"), true, true);
     auto* tool = dynamic_cast<PolyCurveEditTool*>(window.view.GetCurrentTool());

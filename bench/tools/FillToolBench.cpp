@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchApplication.h"
+#include "ToolBenchSupport.h"
 
 #include "app/tile/TileEngine.h"
 #include "app/view/DornelView.h"
@@ -30,48 +31,7 @@
 
 namespace {
 
-constexpr int kPageWidth = 612000;
-constexpr int kPageHeight = 792000;
-
-double Milliseconds(std::chrono::steady_clock::duration elapsed)
-{
-    return std::chrono::duration<double, std::milli>(elapsed).count();
-}
-
-// Takes the viewport's next paint event and composes the area it asks for
-// into the frame, as the window's paint would.
-class StepRepaint : public QObject
-{
-public:
-    StepRepaint(DornelView& view, QImage& frame) : m_view(view), m_frame(frame)
-    {
-        m_view.viewport()->installEventFilter(this);
-    }
-    ~StepRepaint() override { m_view.viewport()->removeEventFilter(this); }
-    QRegion Paint()
-    {
-        m_painted = QRegion();
-        QEvent request(QEvent::UpdateRequest);
-        QCoreApplication::sendEvent(m_view.window(), &request);
-        return m_painted;
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched != m_view.viewport() || event->type() != QEvent::Paint)
-            return false;
-        m_painted = static_cast<QPaintEvent*>(event)->region();
-        QPainter painter(&m_frame);
-        m_view.OnDraw(painter, m_painted);
-        return true;
-    }
-
-private:
-    DornelView& m_view;
-    QImage& m_frame;
-    QRegion m_painted;
-};
+using namespace ToolBench;
 
 // One stop drag step of the fill tool on a gradient-filled box of a page
 // of 400 other filled boxes (the stop, the preview on the object, the
@@ -80,11 +40,8 @@ private:
 void BM_FillHandleDragStep(benchmark::State& state)
 {
     BenchApplication();
-    auto document = std::make_unique<DornelDoc>();
-    auto* spread = new Spread(document.get(), 0);
-    spread->InsertPage(new Page(0, 0, kPageWidth, kPageHeight), nullptr, -1);
-    document->GetSpreads().Add(spread);
-    document->OnDocumentOpened(CString(u"bench.tsy"));
+    auto document = MakeOnePageSite();
+    Spread* spread = FirstSpread(*document);
     Layer* layer = spread->GetNextLayer();
     for (int i = 0; i < 400; ++i) {
         auto* shape = new QuickShape;
@@ -108,20 +65,13 @@ void BM_FillHandleDragStep(benchmark::State& state)
     box->SetBrushFill(&gradient);
     layer->AddObject(box, true);
 
-    DornelView view;
-    view.SetDocument(document.get());
-    view.resize(1024, 768);
-    view.show();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    view.OnInitialUpdate();
-    view.OnActivateView(true, &view, nullptr);
-    view.SetCurrentToolByClass(CRuntimeClass::FromName("SelectTool"), true, true);
+    ToolView window(*document);
+    DornelView& view = window.view;
     view.SelectObject(box, true);
     view.SetCurrentToolByClass(CRuntimeClass::FromName("FillEditTool"), true, true);
     auto* tool = dynamic_cast<BaseFillTransEditTool*>(view.GetCurrentTool());
     if (!tool || !tool->GetHandleSet()) {
         state.SkipWithError("no fill tool or no handles");
-        view.OnDestroy();
         return;
     }
     CPoint middle(150000, 100000);
@@ -174,7 +124,6 @@ void BM_FillHandleDragStep(benchmark::State& state)
     state.counters["move_ms"] = Milliseconds(moving) / iterations;
     state.counters["object_ms"] = Milliseconds(drawing) / iterations;
     state.counters["step_vs_object"] = Milliseconds(stepping) / std::max(Milliseconds(drawing), 1e-9);
-    view.OnDestroy();
 }
 BENCHMARK(BM_FillHandleDragStep)->Unit(benchmark::kMillisecond);
 

@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchApplication.h"
+#include "ToolBenchSupport.h"
 
 #include "app/tile/TileEngine.h"
 #include "app/view/DornelView.h"
@@ -35,98 +36,7 @@
 
 namespace {
 
-constexpr int kPageWidth = 612000;
-constexpr int kPageHeight = 792000;
-
-std::unique_ptr<DornelDoc> MakeSite()
-{
-    auto document = std::make_unique<DornelDoc>();
-    auto* spread = new Spread(document.get(), 0);
-    spread->InsertPage(new Page(0, 0, kPageWidth, kPageHeight), nullptr, -1);
-    document->GetSpreads().Add(spread);
-    document->OnDocumentOpened(CString(u"bench.tsy"));
-    return document;
-}
-
-struct ToolView
-{
-    explicit ToolView(DornelDoc& document)
-    {
-        view.SetDocument(&document);
-        view.resize(1024, 768);
-        view.show();
-        // On screen, with its scroll bars, once its first events are handled.
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        view.OnInitialUpdate();
-        view.OnActivateView(true, &view, nullptr);
-        view.SetCurrentToolByClass(CRuntimeClass::FromName("SelectTool"), true, true);
-    }
-    ~ToolView() { view.OnDestroy(); }
-    CPoint ClientOf(const DrawObject& object, CPoint local)
-    {
-        view.GetTileEngine()->GetObjectTransform(&object, false).ApplyTo(static_cast<POINT&>(local));
-        return view.PaperToClient(local);
-    }
-    DornelView view;
-};
-
-double Milliseconds(std::chrono::steady_clock::duration elapsed)
-{
-    return std::chrono::duration<double, std::milli>(elapsed).count();
-}
-
-// Draws the object alone into an image of the view's size, where the view
-// draws it.
-void DrawAlone(DornelView& view, DrawObject& object, QImage& image)
-{
-    VorelGDI::CRenderContextStack context(image, 96);
-    V2DLtGeneral toClient = view.GetTileEngine()->GetObjectTransform(&object, false);
-    toClient += view.GetPaperToClient();
-    context.PushWorldTransform(toClient);
-    object.Render(context);
-    context.PopWorldTransform();
-}
-
-// Takes the viewport's next paint event, the area the step asked to have
-// drawn again, and composes just that into the frame, as the paint would.
-class StepRepaint : public QObject
-{
-public:
-    StepRepaint(DornelView& view, QImage& frame) : m_view(view), m_frame(frame)
-    {
-        m_view.viewport()->installEventFilter(this);
-    }
-    ~StepRepaint() override { m_view.viewport()->removeEventFilter(this); }
-    // Delivers the pending update; returns the area drawn.
-    QRegion Paint()
-    {
-        m_painted = QRegion();
-        Sync(m_view);
-        return m_painted;
-    }
-    // The window's repaint of every area waiting to be drawn.
-    static void Sync(QWidget& widget)
-    {
-        QEvent request(QEvent::UpdateRequest);
-        QCoreApplication::sendEvent(widget.window(), &request);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched != m_view.viewport() || event->type() != QEvent::Paint)
-            return false;
-        m_painted = static_cast<QPaintEvent*>(event)->region();
-        QPainter painter(&m_frame);
-        m_view.OnDraw(painter, m_painted);
-        return true;
-    }
-
-private:
-    DornelView& m_view;
-    QImage& m_frame;
-    QRegion m_painted;
-};
+using namespace ToolBench;
 
 // One parameter-handle drag step of a star (parameter, outline, the area
 // and wrap hints, the view's repaint of the area), against drawing that
@@ -134,7 +44,7 @@ private:
 void BM_QuickShapeParameterDragStep(benchmark::State& state)
 {
     BenchApplication();
-    auto document = MakeSite();
+    auto document = MakeOnePageSite();
     auto* star = new QuickShape;
     star->SetShapeType(2);
     star->SetSize(CSize(300000, 300000));
@@ -199,7 +109,7 @@ BENCHMARK(BM_QuickShapeParameterDragStep)->Unit(benchmark::kMillisecond);
 void BM_CropPanStepOn4000x3000Photo(benchmark::State& state)
 {
     BenchApplication();
-    auto document = MakeSite();
+    auto document = MakeOnePageSite();
     QImage photo(4000, 3000, QImage::Format_RGB32);
     for (int y = 0; y < photo.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(photo.scanLine(y));

@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchApplication.h"
+#include "ToolBenchSupport.h"
 
 #include "app/tile/TileEngine.h"
 #include "app/view/DornelView.h"
@@ -33,10 +34,7 @@
 
 namespace {
 
-double Milliseconds(std::chrono::steady_clock::duration elapsed)
-{
-    return std::chrono::duration<double, std::milli>(elapsed).count();
-}
+using namespace ToolBench;
 
 // One trackball step on a 3-D star (the turn, the draft drawing of the solid
 // and the view's repaint of what the step asked for), against the view's
@@ -44,11 +42,8 @@ double Milliseconds(std::chrono::steady_clock::duration elapsed)
 void BM_ThreeDRotationDragStep(benchmark::State& state)
 {
     BenchApplication();
-    auto document = std::make_unique<DornelDoc>();
-    auto* spread = new Spread(document.get(), 0);
-    spread->InsertPage(new Page(0, 0, 612000, 792000), nullptr, -1);
-    document->GetSpreads().Add(spread);
-    document->OnDocumentOpened(CString(u"bench.tsy"));
+    auto document = MakeOnePageSite();
+    Spread* spread = FirstSpread(*document);
     auto* star = new QuickShape;
     star->SetShapeType(2);
     star->SetSize(CSize(200000, 200000));
@@ -67,20 +62,13 @@ void BM_ThreeDRotationDragStep(benchmark::State& state)
     if (solid)
         solid->UpdatePreview(solid->Get3dResolution(), true);
 
-    DornelView view;
-    view.SetDocument(document.get());
-    view.resize(1024, 768);
-    view.show();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    view.OnInitialUpdate();
-    view.OnActivateView(true, &view, nullptr);
-    view.SetCurrentToolByClass(CRuntimeClass::FromName("SelectTool"), true, true);
+    ToolView window(*document);
+    DornelView& view = window.view;
     view.SelectObject(solid, true);
     view.SetCurrentToolByClass(CRuntimeClass::FromName("ThreeDTool"), true, true);
     auto* tool = dynamic_cast<ThreeDTool*>(view.GetCurrentTool());
     if (!tool || !solid) {
         state.SkipWithError("no 3-D tool or 3-D object");
-        view.OnDestroy();
         return;
     }
     QWidget* area = view.viewport();
@@ -136,7 +124,6 @@ void BM_ThreeDRotationDragStep(benchmark::State& state)
         QColor(Qt::white).rgba())
         state.SkipWithError("the reference drew nothing");
     tool->Cancel();
-    view.OnDestroy();
     const double iterations = double(state.iterations());
     state.counters["step_ms"] = Milliseconds(stepping) / iterations;
     state.counters["turn_ms"] = Milliseconds(turning) / iterations;

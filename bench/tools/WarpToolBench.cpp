@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchApplication.h"
+#include "ToolBenchSupport.h"
 
 #include "app/view/DornelView.h"
 #include "commands/CmdTransaction.h"
@@ -30,10 +31,7 @@
 
 namespace {
 
-double Milliseconds(std::chrono::steady_clock::duration elapsed)
-{
-    return std::chrono::duration<double, std::milli>(elapsed).count();
-}
+using namespace ToolBench;
 
 // One junction step of the warp-edit tool on a 4 x 4 mesh over a closed
 // curve of 1,000 segments (the junction's move, the warp rebuilt and the
@@ -42,11 +40,8 @@ double Milliseconds(std::chrono::steady_clock::duration elapsed)
 void BM_WarpJunctionDragStep(benchmark::State& state)
 {
     BenchApplication();
-    auto document = std::make_unique<DornelDoc>();
-    auto* spread = new Spread(document.get(), 0);
-    spread->InsertPage(new Page(0, 0, 612000, 792000), nullptr, -1);
-    document->GetSpreads().Add(spread);
-    document->OnDocumentOpened(CString(u"bench.tsy"));
+    auto document = MakeOnePageSite();
+    Spread* spread = FirstSpread(*document);
     auto* shape = new PolyCurveObject;
     V2DCurve curve;
     constexpr int kSegments = 1000;
@@ -74,21 +69,14 @@ void BM_WarpJunctionDragStep(benchmark::State& state)
     }
     WarpObject* warp = make->GetWarpObject();
 
-    DornelView view;
-    view.SetDocument(document.get());
-    view.resize(1024, 768);
-    view.show();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    view.OnInitialUpdate();
-    view.OnActivateView(true, &view, nullptr);
-    view.SetCurrentToolByClass(CRuntimeClass::FromName("SelectTool"), true, true);
+    ToolView window(*document);
+    DornelView& view = window.view;
     if (warp)
         view.SelectObject(warp, true);
     view.SetCurrentToolByClass(CRuntimeClass::FromName("WarpEditTool"), true, true);
     auto* tool = dynamic_cast<WarpEditTool*>(view.GetCurrentTool());
     if (!tool || !warp || !warp->GetMesh()) {
         state.SkipWithError("no warp-edit tool or warp");
-        view.OnDestroy();
         return;
     }
     double jx = tool->NodePoint(2, 2).x, jy = tool->NodePoint(2, 2).y;
@@ -129,7 +117,6 @@ void BM_WarpJunctionDragStep(benchmark::State& state)
     if (!tool->IsDragging())
         state.SkipWithError("the junction drag did not start");
     tool->Cancel();
-    view.OnDestroy();
     const double iterations = double(state.iterations());
     state.counters["step_ms"] = Milliseconds(stepping) / iterations;
     state.counters["warp_redraw_ms"] = Milliseconds(drawing) / iterations;
