@@ -1,0 +1,28 @@
+#pragma once
+
+#include "model/webinfo/WebEditCommand.h"
+
+// Leads to a form control: shows and selects it and opens the form wizard
+// on its form with the control chosen.
+class WebEditCommandFormWizard : public WebEditCommand
+{
+public:
+    explicit WebEditCommandFormWizard(DrawObject* control);
+
+    WebEditCommandFormWizard* Clone() const override;
+    bool CanDisplay() const override;
+    void Display(StoryNavigator* navigator) override;
+    bool CanEdit() const override;
+    void Edit(StoryNavigator* navigator) override;
+    bool CanEditFromWarnings() const override;
+    bool CanEditFromFileTree() const override;
+    bool CanEditResource() const override;
+
+    DrawObject* GetObject() const { return m_pObject; }
+
+protected:
+    WebEditCommandFormWizard(const WebEditCommandFormWizard&) = default;
+
+private:
+    DrawObject* m_pObject;
+};

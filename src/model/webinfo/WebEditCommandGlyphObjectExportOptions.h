@@ -1,0 +1,28 @@
+#pragma once
+
+#include "model/webinfo/WebEditCommand.h"
+
+// Leads to the export options of an object in text: goes to its place and
+// opens the options of the object there.
+class WebEditCommandGlyphObjectExportOptions : public WebEditCommand
+{
+public:
+    explicit WebEditCommandGlyphObjectExportOptions(const Story::CLogPos& position);
+
+    WebEditCommandGlyphObjectExportOptions* Clone() const override;
+    bool CanDisplay() const override;
+    void Display(StoryNavigator* navigator) override;
+    bool CanEdit() const override;
+    void Edit(StoryNavigator* navigator) override;
+    bool CanEditFromWarnings() const override;
+    bool CanEditFromFileTree() const override;
+    bool CanEditResource() const override;
+
+    const Story::CLogPos& GetPosition() const { return m_position; }
+
+protected:
+    WebEditCommandGlyphObjectExportOptions(const WebEditCommandGlyphObjectExportOptions&) = default;
+
+private:
+    Story::CLogPos m_position;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "model/webinfo/WebEditCommand.h"
+
+// Leads to an object's HTML attributes: shows and selects the object and
+// opens its attributes dialog.
+class WebEditCommandHtmlId : public WebEditCommand
+{
+public:
+    explicit WebEditCommandHtmlId(DrawObject* object);
+
+    WebEditCommandHtmlId* Clone() const override;
+    bool CanDisplay() const override;
+    void Display(StoryNavigator* navigator) override;
+    bool CanEdit() const override;
+    void Edit(StoryNavigator* navigator) override;
+    bool CanEditFromWarnings() const override;
+    bool CanEditFromFileTree() const override;
+    bool CanEditResource() const override;
+
+    DrawObject* GetObject() const { return m_pObject; }
+
+protected:
+    WebEditCommandHtmlId(const WebEditCommandHtmlId&) = default;
+
+private:
+    DrawObject* m_pObject;
+};

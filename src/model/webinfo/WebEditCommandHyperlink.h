@@ -1,0 +1,28 @@
+#pragma once
+
+#include "model/webinfo/WebEditCommand.h"
+
+// Leads to an object's hyperlink: shows and selects the object and edits
+// its link.
+class WebEditCommandHyperlink : public WebEditCommand
+{
+public:
+    explicit WebEditCommandHyperlink(DrawObject* object);
+
+    WebEditCommandHyperlink* Clone() const override;
+    bool CanDisplay() const override;
+    void Display(StoryNavigator* navigator) override;
+    bool CanEdit() const override;
+    void Edit(StoryNavigator* navigator) override;
+    bool CanEditFromWarnings() const override;
+    bool CanEditFromFileTree() const override;
+    bool CanEditResource() const override;
+
+    DrawObject* GetObject() const { return m_pObject; }
+
+protected:
+    WebEditCommandHyperlink(const WebEditCommandHyperlink&) = default;
+
+private:
+    DrawObject* m_pObject;
+};

@@ -1,0 +1,107 @@
+// The edit actions of warnings and file rows, through the program's host
+// and the page view's navigator.
+#include "TextToolTestSupport.h"
+
+#include "app/AppWebEditHost.h"
+#include "document/DornelDoc.h"
+#include "model/Spread.h"
+#include "model/SpreadArray.h"
+#include "model/webinfo/WebEditCommandDrawObject.h"
+#include "model/webinfo/WebEditCommandFormPropertySheet.h"
+#include "model/webinfo/WebEditCommandSpread.h"
+#include "model/webinfo/WebEditCommandStoryHyperlink.h"
+#include "platform/ui/DialogService.h"
+#include "tools/text/StoryPublicationNavigator.h"
+
+using namespace TextToolTests;
+
+class WebEditDisplayTest : public TextToolTest
+{
+public:
+    void SetUp() override
+    {
+        TextToolTest::SetUp();
+        Story()->SetText(CString(u"Links lead back to their text."));
+        FrameAt(0)->GetFrameLayout()->FullUpdate();
+        m_host = std::make_unique<AppWebEditHost>(
+            [](DornelDoc* document, DornelView* view) -> std::unique_ptr<StoryNavigator> {
+                auto navigator = std::make_unique<StoryPublicationNavigator>(document, view);
+                navigator->SetZoomToText(false);
+                return navigator;
+            },
+            [this] { return &View(); });
+        m_navigator = m_host->MakeNavigator(&Document());
+    }
+    void TearDown() override
+    {
+        m_navigator.reset();
+        m_host.reset();
+        TextToolTest::TearDown();
+    }
+
+protected:
+    std::unique_ptr<AppWebEditHost> m_host;
+    std::unique_ptr<StoryNavigator> m_navigator;
+};
+
+TEST_F(WebEditDisplayTest, DisplayGoesToTheSpreadAndSelectsTheObject)
+{
+    ASSERT_NE(m_navigator, nullptr);
+    DrawObject* box = Harness().Site().Find(u"E");
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(View().GetCurrentSpread(), box->GetSpread());
+    WebEditCommandDrawObject action(box);
+    ASSERT_TRUE(action.CanDisplay());
+    action.Display(m_navigator.get());
+    Harness().Settle();
+    EXPECT_EQ(View().GetCurrentSpread(), box->GetSpread());
+    EXPECT_EQ(Selected(), box);
+}
+
+TEST_F(WebEditDisplayTest, AnObjectWithoutAnEditCommandIsOnlySelected)
+{
+    DrawObject* box = Harness().Site().Find(u"K");
+    WebEditCommandDrawObject action(box);
+    ASSERT_TRUE(action.CanEdit());
+    ScriptedDialogs dialogs;
+    const int steps = UndoCount();
+    action.Edit(m_navigator.get());
+    Harness().Settle();
+    EXPECT_EQ(Selected(), box);
+    EXPECT_EQ(View().GetCurrentSpread(), box->GetSpread());
+    EXPECT_EQ(UndoCount(), steps) << "nothing was changed";
+    EXPECT_TRUE(dialogs.GetShown().empty()) << "no editor opened";
+}
+
+TEST_F(WebEditDisplayTest, APageShowsItsSpreadAndATextLinkPutsTheCursorAtItsStart)
+{
+    Spread* third = Document().GetSpreads().GetAt(2);
+    WebEditCommandSpread page(third, 2);
+    page.Display(m_navigator.get());
+    Harness().Settle();
+    EXPECT_EQ(View().GetCurrentSpread(), third);
+
+    WebEditCommandStoryHyperlink link(FrameAt(0), Story()->ToLogPos(6), Story()->ToLogPos(10));
+    ASSERT_TRUE(link.CanDisplay());
+    link.Display(m_navigator.get());
+    Harness().Settle();
+    EXPECT_EQ(Selected(), FrameAt(0));
+    ASSERT_NE(View().GetTextSelection(), nullptr);
+    EXPECT_EQ(CaretOffset(), 6);
+}
+
+TEST_F(WebEditDisplayTest, TheProgramOffersOnlyTheEditorsItHas)
+{
+    // The page sheet is not built: the page's action offers no edit, and
+    // nothing opens if one is asked for anyway.
+    Spread* first = Document().GetSpreads().GetAt(0);
+    WebEditCommandSpread page(first, 0);
+    EXPECT_TRUE(page.CanDisplay());
+    EXPECT_FALSE(page.CanEditFromWarnings());
+    ScriptedDialogs dialogs;
+    page.Edit(m_navigator.get());
+    EXPECT_TRUE(dialogs.GetShown().empty());
+    // A form's sheet is.
+    WebEditCommandFormPropertySheet form(nullptr);
+    EXPECT_TRUE(form.CanEdit());
+}
