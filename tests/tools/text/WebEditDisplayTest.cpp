@@ -7,7 +7,10 @@
 #include "model/Spread.h"
 #include "model/SpreadArray.h"
 #include "model/webinfo/WebEditCommandDrawObject.h"
+#include "model/pictures/PictureObject.h"
+#include "model/text/GlyphObject.h"
 #include "model/webinfo/WebEditCommandFormPropertySheet.h"
+#include "model/webinfo/WebEditCommandGlyphObject.h"
 #include "model/webinfo/WebEditCommandSpread.h"
 #include "model/webinfo/WebEditCommandStoryHyperlink.h"
 #include "platform/ui/DialogService.h"
@@ -104,4 +107,26 @@ TEST_F(WebEditDisplayTest, TheProgramOffersOnlyTheEditorsItHas)
     // A form's sheet is.
     WebEditCommandFormPropertySheet form(nullptr);
     EXPECT_TRUE(form.CanEdit());
+}
+
+TEST_F(WebEditDisplayTest, AnInlineActionFindsTheObjectAtItsPlaceInTheText)
+{
+    auto* picture = new PictureObject;
+    const Kernel::CPtr<GlyphObject> glyph(new GlyphObject(picture, GlyphObject::Anchoring::Inline));
+    Story()->Insert(3, {Story::CLogGlyphState(glyph, Story()->GetState(0).GetAttsPtr())});
+    FrameAt(0)->GetFrameLayout()->FullUpdate();
+
+    WebEditCommandGlyphObject atObject(Story()->ToLogPos(3));
+    EXPECT_EQ(atObject.GetInlineObject(), picture);
+    WebEditCommandGlyphObject atLetter(Story()->ToLogPos(4));
+    EXPECT_EQ(atLetter.GetInlineObject(), nullptr);
+    WebEditCommandGlyphObject pastTheEnd(Story::CLogPos(Story(), 0, 1000));
+    EXPECT_EQ(pastTheEnd.GetInlineObject(), nullptr);
+
+    // Display goes to the place; the picture cannot be replaced yet.
+    atObject.Display(m_navigator.get());
+    Harness().Settle();
+    EXPECT_EQ(Selected(), FrameAt(0));
+    EXPECT_EQ(CaretOffset(), 3);
+    EXPECT_FALSE(atObject.CanEdit());
 }
