@@ -7,7 +7,7 @@ WebEditCommand* WebEditCommand::Clone() const
 
 bool WebEditCommand::CanDisplay() const
 {
-    return false;
+    return Answers(Shows) && GetHost() != nullptr;
 }
 
 void WebEditCommand::Display(StoryNavigator*)
@@ -16,7 +16,7 @@ void WebEditCommand::Display(StoryNavigator*)
 
 bool WebEditCommand::CanEdit() const
 {
-    return false;
+    return Answers(Edits) && CanRunEdit();
 }
 
 void WebEditCommand::Edit(StoryNavigator*)
@@ -25,12 +25,12 @@ void WebEditCommand::Edit(StoryNavigator*)
 
 bool WebEditCommand::CanEditFromWarnings() const
 {
-    return false;
+    return Answers(EditsFromWarnings) && CanRunEdit();
 }
 
 bool WebEditCommand::CanEditFromFileTree() const
 {
-    return false;
+    return Answers(EditsFromFileTree) && CanRunEdit();
 }
 
 void WebEditCommand::EditFromFileTree(StoryNavigator* navigator)
@@ -45,7 +45,7 @@ void WebEditCommand::AddOutputFiles(WebFileVisitor&)
 
 bool WebEditCommand::CanEditResource() const
 {
-    return false;
+    return Answers(EditsResource) && CanRunEdit();
 }
 
 void WebEditCommand::EditResource(StoryNavigator*, WebResourceVisitor&)
@@ -54,6 +54,18 @@ void WebEditCommand::EditResource(StoryNavigator*, WebResourceVisitor&)
 
 void WebEditCommand::AddResources(WebResourceVisitor&)
 {
+}
+
+bool WebEditCommand::GetEditor(Editor& editor) const
+{
+    editor = m_editor;
+    return m_bUsesEditor;
+}
+
+bool WebEditCommand::CanRunEdit() const
+{
+    Editor editor;
+    return GetEditor(editor) ? HasEditor(editor) : GetHost() != nullptr;
 }
 
 bool WebEditCommand::HasEditor(Editor editor)

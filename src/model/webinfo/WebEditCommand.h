@@ -39,8 +39,30 @@ public:
     virtual void AddResources(WebResourceVisitor& visitor);
 
 protected:
+    // The tests a kind answers yes, before asking whether the program can
+    // show or edit at all.
+    enum Test : unsigned
+    {
+        Shows = 1,
+        Edits = 2,
+        EditsFromWarnings = 4,
+        EditsFromFileTree = 8,
+        EditsResource = 16,
+        EditsEverywhere = Edits | EditsFromWarnings | EditsFromFileTree | EditsResource,
+    };
+    // A kind's tests and the editor its edits open.
+    WebEditCommand(unsigned tests, Editor editor) : m_nTests(tests), m_editor(editor), m_bUsesEditor(true) {}
+    // A kind whose edit opens no dialog of its own.
+    explicit WebEditCommand(unsigned tests) : m_nTests(tests) {}
     WebEditCommand(const WebEditCommand&) = default;
     WebEditCommand& operator=(const WebEditCommand&) = delete;
+
+    bool Answers(Test test) const { return (m_nTests & test) != 0; }
+    // The editor of the kind's edit; false when it opens none.
+    virtual bool GetEditor(Editor& editor) const;
+    // Whether the kind's edit can run: its editor is there, or it needs
+    // none and the program is.
+    bool CanRunEdit() const;
 
     static IWebEditHost* GetHost() { return IWebEditHost::Get(); }
     // An editor only counts once the program has it.
@@ -49,4 +71,9 @@ protected:
     static bool Open(StoryNavigator* navigator, IWebEditHost::Request& request);
     static bool Open(StoryNavigator* navigator, Editor editor);
     static bool ShowObject(StoryNavigator* navigator, DrawObject* object);
+
+private:
+    unsigned m_nTests = 0;
+    Editor m_editor = Editor::SchemeDesigner;
+    bool m_bUsesEditor = false;
 };

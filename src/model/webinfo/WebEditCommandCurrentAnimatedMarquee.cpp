@@ -2,7 +2,8 @@
 
 WebEditCommandCurrentAnimatedMarquee::WebEditCommandCurrentAnimatedMarquee(DornelDoc* document,
                                                                            DrawObject* marquee, int line)
-    : m_pDocument(document), m_pMarquee(marquee), m_nLine(line)
+    : WebEditCommand(Shows | Edits, Editor::CurrentMarquee), m_pDocument(document), m_pMarquee(marquee),
+      m_nLine(line)
 {
 }
 
@@ -11,19 +12,9 @@ WebEditCommandCurrentAnimatedMarquee* WebEditCommandCurrentAnimatedMarquee::Clon
     return new WebEditCommandCurrentAnimatedMarquee(*this);
 }
 
-bool WebEditCommandCurrentAnimatedMarquee::CanDisplay() const
-{
-    return GetHost() != nullptr;
-}
-
 void WebEditCommandCurrentAnimatedMarquee::Display(StoryNavigator* navigator)
 {
     ShowObject(navigator, m_pMarquee);
-}
-
-bool WebEditCommandCurrentAnimatedMarquee::CanEdit() const
-{
-    return HasEditor(Editor::CurrentMarquee);
 }
 
 void WebEditCommandCurrentAnimatedMarquee::Edit(StoryNavigator* navigator)
@@ -33,19 +24,4 @@ void WebEditCommandCurrentAnimatedMarquee::Edit(StoryNavigator* navigator)
     request.editor = Editor::CurrentMarquee;
     request.object = m_pMarquee;
     Open(navigator, request);
-}
-
-bool WebEditCommandCurrentAnimatedMarquee::CanEditFromWarnings() const
-{
-    return false;
-}
-
-bool WebEditCommandCurrentAnimatedMarquee::CanEditFromFileTree() const
-{
-    return false;
-}
-
-bool WebEditCommandCurrentAnimatedMarquee::CanEditResource() const
-{
-    return false;
 }

@@ -12,13 +12,8 @@ public:
     WebEditCommandCurrentAnimatedMarquee(DornelDoc* document, DrawObject* marquee, int line);
 
     WebEditCommandCurrentAnimatedMarquee* Clone() const override;
-    bool CanDisplay() const override;
     void Display(StoryNavigator* navigator) override;
-    bool CanEdit() const override;
     void Edit(StoryNavigator* navigator) override;
-    bool CanEditFromWarnings() const override;
-    bool CanEditFromFileTree() const override;
-    bool CanEditResource() const override;
 
     DornelDoc* GetDocument() const { return m_pDocument; }
     DrawObject* GetMarquee() const { return m_pMarquee; }

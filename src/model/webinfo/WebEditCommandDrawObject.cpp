@@ -2,7 +2,13 @@
 
 #include "model/DrawObject.h"
 
-WebEditCommandDrawObject::WebEditCommandDrawObject(DrawObject* object) : m_pObject(object)
+WebEditCommandDrawObject::WebEditCommandDrawObject(DrawObject* object)
+    : WebEditCommand(Shows | Edits | EditsResource), m_pObject(object)
+{
+}
+
+WebEditCommandDrawObject::WebEditCommandDrawObject(DrawObject* object, unsigned tests, Editor editor)
+    : WebEditCommand(tests, editor), m_pObject(object)
 {
 }
 
@@ -25,19 +31,9 @@ bool WebEditCommandDrawObject::IsEditedInPlace(const DrawObject* object)
     return false;
 }
 
-bool WebEditCommandDrawObject::CanDisplay() const
-{
-    return GetHost() != nullptr;
-}
-
 void WebEditCommandDrawObject::Display(StoryNavigator* navigator)
 {
     ShowObject(navigator, m_pObject);
-}
-
-bool WebEditCommandDrawObject::CanEdit() const
-{
-    return GetHost() != nullptr;
 }
 
 void WebEditCommandDrawObject::Edit(StoryNavigator* navigator)
@@ -51,11 +47,6 @@ void WebEditCommandDrawObject::Edit(StoryNavigator* navigator)
     // runs.
     Display(navigator);
     host->PostCommand(command);
-}
-
-bool WebEditCommandDrawObject::CanEditFromWarnings() const
-{
-    return false;
 }
 
 bool WebEditCommandDrawObject::CanEditFromFileTree() const

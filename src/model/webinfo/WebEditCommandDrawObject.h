@@ -12,11 +12,8 @@ public:
     explicit WebEditCommandDrawObject(DrawObject* object);
 
     WebEditCommandDrawObject* Clone() const override;
-    bool CanDisplay() const override;
     void Display(StoryNavigator* navigator) override;
-    bool CanEdit() const override;
     void Edit(StoryNavigator* navigator) override;
-    bool CanEditFromWarnings() const override;
     bool CanEditFromFileTree() const override;
     void EditFromFileTree(StoryNavigator* navigator) override;
     bool CanEditResource() const override;
@@ -27,6 +24,8 @@ public:
     static bool IsEditedInPlace(const DrawObject* object);
 
 protected:
+    // A kind of object action with its own tests and editor.
+    WebEditCommandDrawObject(DrawObject* object, unsigned tests, Editor editor);
     WebEditCommandDrawObject(const WebEditCommandDrawObject&) = default;
 
     // The in-place editor; the object that stands afterwards (a

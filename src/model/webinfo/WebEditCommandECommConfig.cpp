@@ -1,18 +1,13 @@
 #include "model/webinfo/WebEditCommandECommConfig.h"
 
+WebEditCommandECommConfig::WebEditCommandECommConfig()
+    : WebEditCommand(Edits | EditsFromWarnings, Editor::ECommerceWizard)
+{
+}
+
 WebEditCommandECommConfig* WebEditCommandECommConfig::Clone() const
 {
     return new WebEditCommandECommConfig(*this);
-}
-
-bool WebEditCommandECommConfig::CanDisplay() const
-{
-    return false;
-}
-
-bool WebEditCommandECommConfig::CanEdit() const
-{
-    return HasEditor(Editor::ECommerceWizard);
 }
 
 void WebEditCommandECommConfig::Edit(StoryNavigator* navigator)
@@ -20,19 +15,4 @@ void WebEditCommandECommConfig::Edit(StoryNavigator* navigator)
     IWebEditHost::Request request;
     request.editor = Editor::ECommerceWizard;
     Open(navigator, request);
-}
-
-bool WebEditCommandECommConfig::CanEditFromWarnings() const
-{
-    return HasEditor(Editor::ECommerceWizard);
-}
-
-bool WebEditCommandECommConfig::CanEditFromFileTree() const
-{
-    return false;
-}
-
-bool WebEditCommandECommConfig::CanEditResource() const
-{
-    return false;
 }

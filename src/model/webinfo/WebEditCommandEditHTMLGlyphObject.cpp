@@ -1,7 +1,7 @@
 #include "model/webinfo/WebEditCommandEditHTMLGlyphObject.h"
 
 WebEditCommandEditHTMLGlyphObject::WebEditCommandEditHTMLGlyphObject(const Story::CLogPos& position)
-    : m_position(position)
+    : WebEditCommand(Shows | EditsEverywhere, Editor::InlineHtmlCode), m_position(position)
 {
 }
 
@@ -10,20 +10,10 @@ WebEditCommandEditHTMLGlyphObject* WebEditCommandEditHTMLGlyphObject::Clone() co
     return new WebEditCommandEditHTMLGlyphObject(*this);
 }
 
-bool WebEditCommandEditHTMLGlyphObject::CanDisplay() const
-{
-    return GetHost() != nullptr;
-}
-
 void WebEditCommandEditHTMLGlyphObject::Display(StoryNavigator* navigator)
 {
     if (IWebEditHost* host = GetHost())
         host->GoToPosition(navigator, m_position);
-}
-
-bool WebEditCommandEditHTMLGlyphObject::CanEdit() const
-{
-    return HasEditor(Editor::InlineHtmlCode);
 }
 
 void WebEditCommandEditHTMLGlyphObject::Edit(StoryNavigator* navigator)
@@ -33,19 +23,4 @@ void WebEditCommandEditHTMLGlyphObject::Edit(StoryNavigator* navigator)
     request.editor = Editor::InlineHtmlCode;
     request.from = m_position;
     Open(navigator, request);
-}
-
-bool WebEditCommandEditHTMLGlyphObject::CanEditFromWarnings() const
-{
-    return HasEditor(Editor::InlineHtmlCode);
-}
-
-bool WebEditCommandEditHTMLGlyphObject::CanEditFromFileTree() const
-{
-    return HasEditor(Editor::InlineHtmlCode);
-}
-
-bool WebEditCommandEditHTMLGlyphObject::CanEditResource() const
-{
-    return HasEditor(Editor::InlineHtmlCode);
 }

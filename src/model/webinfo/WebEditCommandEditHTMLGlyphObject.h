@@ -10,13 +10,8 @@ public:
     explicit WebEditCommandEditHTMLGlyphObject(const Story::CLogPos& position);
 
     WebEditCommandEditHTMLGlyphObject* Clone() const override;
-    bool CanDisplay() const override;
     void Display(StoryNavigator* navigator) override;
-    bool CanEdit() const override;
     void Edit(StoryNavigator* navigator) override;
-    bool CanEditFromWarnings() const override;
-    bool CanEditFromFileTree() const override;
-    bool CanEditResource() const override;
 
     const Story::CLogPos& GetPosition() const { return m_position; }
 

@@ -1,7 +1,9 @@
 #include "model/webinfo/WebEditCommandExportOptions.h"
 
 WebEditCommandExportOptions::WebEditCommandExportOptions(DrawObject* object, int page)
-    : WebEditCommandDrawObject(object), m_nPage(page)
+    : WebEditCommandDrawObject(object, Shows | Edits | EditsFromWarnings | EditsFromFileTree,
+                               Editor::ObjectSheet),
+      m_nPage(page)
 {
 }
 
@@ -10,11 +12,6 @@ WebEditCommandExportOptions* WebEditCommandExportOptions::Clone() const
     auto* copy = new WebEditCommandExportOptions(*this);
     copy->m_nPage = -1;
     return copy;
-}
-
-bool WebEditCommandExportOptions::CanEdit() const
-{
-    return HasEditor(Editor::ObjectSheet);
 }
 
 void WebEditCommandExportOptions::Edit(StoryNavigator* navigator)
@@ -27,14 +24,9 @@ void WebEditCommandExportOptions::Edit(StoryNavigator* navigator)
     Open(navigator, request);
 }
 
-bool WebEditCommandExportOptions::CanEditFromWarnings() const
-{
-    return HasEditor(Editor::ObjectSheet);
-}
-
 bool WebEditCommandExportOptions::CanEditFromFileTree() const
 {
-    return HasEditor(Editor::ObjectSheet);
+    return WebEditCommand::CanEditFromFileTree();
 }
 
 void WebEditCommandExportOptions::EditFromFileTree(StoryNavigator* navigator)
@@ -44,5 +36,5 @@ void WebEditCommandExportOptions::EditFromFileTree(StoryNavigator* navigator)
 
 bool WebEditCommandExportOptions::CanEditResource() const
 {
-    return false;
+    return WebEditCommand::CanEditResource();
 }

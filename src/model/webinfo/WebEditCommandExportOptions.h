@@ -11,9 +11,7 @@ public:
     WebEditCommandExportOptions(DrawObject* object, int page);
 
     WebEditCommandExportOptions* Clone() const override;
-    bool CanEdit() const override;
     void Edit(StoryNavigator* navigator) override;
-    bool CanEditFromWarnings() const override;
     bool CanEditFromFileTree() const override;
     void EditFromFileTree(StoryNavigator* navigator) override;
     bool CanEditResource() const override;

@@ -10,12 +10,7 @@ public:
     explicit WebEditCommandFileManager(const CString& path);
 
     WebEditCommandFileManager* Clone() const override;
-    bool CanDisplay() const override;
-    bool CanEdit() const override;
     void Edit(StoryNavigator* navigator) override;
-    bool CanEditFromWarnings() const override;
-    bool CanEditFromFileTree() const override;
-    bool CanEditResource() const override;
     // The Site Manager page that lists the site's files.
     static constexpr int kSiteManagerPage = 21;
 

@@ -1,6 +1,7 @@
 #include "model/webinfo/WebEditCommandFormWizard.h"
 
-WebEditCommandFormWizard::WebEditCommandFormWizard(DrawObject* control) : m_pObject(control)
+WebEditCommandFormWizard::WebEditCommandFormWizard(DrawObject* control)
+    : WebEditCommand(Shows | Edits, Editor::FormWizard), m_pObject(control)
 {
 }
 
@@ -9,19 +10,9 @@ WebEditCommandFormWizard* WebEditCommandFormWizard::Clone() const
     return new WebEditCommandFormWizard(*this);
 }
 
-bool WebEditCommandFormWizard::CanDisplay() const
-{
-    return GetHost() != nullptr;
-}
-
 void WebEditCommandFormWizard::Display(StoryNavigator* navigator)
 {
     ShowObject(navigator, m_pObject);
-}
-
-bool WebEditCommandFormWizard::CanEdit() const
-{
-    return HasEditor(Editor::FormWizard);
 }
 
 void WebEditCommandFormWizard::Edit(StoryNavigator* navigator)
@@ -31,19 +22,4 @@ void WebEditCommandFormWizard::Edit(StoryNavigator* navigator)
     request.editor = Editor::FormWizard;
     request.object = m_pObject;
     Open(navigator, request);
-}
-
-bool WebEditCommandFormWizard::CanEditFromWarnings() const
-{
-    return false;
-}
-
-bool WebEditCommandFormWizard::CanEditFromFileTree() const
-{
-    return false;
-}
-
-bool WebEditCommandFormWizard::CanEditResource() const
-{
-    return false;
 }

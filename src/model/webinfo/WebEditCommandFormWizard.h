@@ -10,13 +10,8 @@ public:
     explicit WebEditCommandFormWizard(DrawObject* control);
 
     WebEditCommandFormWizard* Clone() const override;
-    bool CanDisplay() const override;
     void Display(StoryNavigator* navigator) override;
-    bool CanEdit() const override;
     void Edit(StoryNavigator* navigator) override;
-    bool CanEditFromWarnings() const override;
-    bool CanEditFromFileTree() const override;
-    bool CanEditResource() const override;
 
     DrawObject* GetObject() const { return m_pObject; }
 

@@ -3,7 +3,7 @@
 #include "model/DrawObject.h"
 
 WebEditCommandFormatText::WebEditCommandFormatText(DrawObject* text, UINT page, DornelDoc* document)
-    : m_pObject(text), m_nPage(page), m_pDocument(document)
+    : WebEditCommand(Shows | Edits, Editor::TextStyle), m_pObject(text), m_nPage(page), m_pDocument(document)
 {
 }
 
@@ -12,19 +12,9 @@ WebEditCommandFormatText* WebEditCommandFormatText::Clone() const
     return new WebEditCommandFormatText(*this);
 }
 
-bool WebEditCommandFormatText::CanDisplay() const
-{
-    return GetHost() != nullptr;
-}
-
 void WebEditCommandFormatText::Display(StoryNavigator* navigator)
 {
     ShowObject(navigator, m_pObject);
-}
-
-bool WebEditCommandFormatText::CanEdit() const
-{
-    return HasEditor(Editor::TextStyle);
 }
 
 void WebEditCommandFormatText::Edit(StoryNavigator* navigator)
@@ -37,19 +27,4 @@ void WebEditCommandFormatText::Edit(StoryNavigator* navigator)
     request.object = m_pObject;
     request.index = int(m_nPage);
     Open(navigator, request);
-}
-
-bool WebEditCommandFormatText::CanEditFromWarnings() const
-{
-    return false;
-}
-
-bool WebEditCommandFormatText::CanEditFromFileTree() const
-{
-    return false;
-}
-
-bool WebEditCommandFormatText::CanEditResource() const
-{
-    return false;
 }

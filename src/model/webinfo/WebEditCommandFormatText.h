@@ -13,13 +13,8 @@ public:
     WebEditCommandFormatText(DrawObject* text, UINT page, DornelDoc* document);
 
     WebEditCommandFormatText* Clone() const override;
-    bool CanDisplay() const override;
     void Display(StoryNavigator* navigator) override;
-    bool CanEdit() const override;
     void Edit(StoryNavigator* navigator) override;
-    bool CanEditFromWarnings() const override;
-    bool CanEditFromFileTree() const override;
-    bool CanEditResource() const override;
 
     DrawObject* GetObject() const { return m_pObject; }
     UINT GetPage() const { return m_nPage; }

@@ -4,7 +4,9 @@
 #include "model/text/GlyphObject.h"
 #include "platform/story/text/CParagraph.h"
 
-WebEditCommandGlyphObject::WebEditCommandGlyphObject(const Story::CLogPos& position) : m_position(position)
+WebEditCommandGlyphObject::WebEditCommandGlyphObject(const Story::CLogPos& position)
+    : WebEditCommand(Shows | Edits | EditsFromWarnings | EditsResource, Editor::InlinePicture),
+      m_position(position)
 {
 }
 
@@ -30,11 +32,6 @@ bool WebEditCommandGlyphObject::TakesAnotherPicture() const
             !DrawObject::IsKindOfNamed(object, "PictureFieldObject"));
 }
 
-bool WebEditCommandGlyphObject::CanDisplay() const
-{
-    return GetHost() != nullptr;
-}
-
 void WebEditCommandGlyphObject::Display(StoryNavigator* navigator)
 {
     if (IWebEditHost* host = GetHost())
@@ -43,7 +40,7 @@ void WebEditCommandGlyphObject::Display(StoryNavigator* navigator)
 
 bool WebEditCommandGlyphObject::CanEdit() const
 {
-    return TakesAnotherPicture() && HasEditor(Editor::InlinePicture);
+    return TakesAnotherPicture() && WebEditCommand::CanEdit();
 }
 
 void WebEditCommandGlyphObject::Edit(StoryNavigator* navigator)
@@ -52,11 +49,6 @@ void WebEditCommandGlyphObject::Edit(StoryNavigator* navigator)
     request.editor = Editor::InlinePicture;
     request.from = m_position;
     Open(navigator, request);
-}
-
-bool WebEditCommandGlyphObject::CanEditFromWarnings() const
-{
-    return HasEditor(Editor::InlinePicture);
 }
 
 bool WebEditCommandGlyphObject::CanEditResource() const

@@ -10,11 +10,9 @@ public:
     explicit WebEditCommandGlyphObject(const Story::CLogPos& position);
 
     WebEditCommandGlyphObject* Clone() const override;
-    bool CanDisplay() const override;
     void Display(StoryNavigator* navigator) override;
     bool CanEdit() const override;
     void Edit(StoryNavigator* navigator) override;
-    bool CanEditFromWarnings() const override;
     bool CanEditResource() const override;
 
     const Story::CLogPos& GetPosition() const { return m_position; }

@@ -1,7 +1,8 @@
 #include "model/webinfo/WebEditCommandGlyphObjectExportOptions.h"
 
 WebEditCommandGlyphObjectExportOptions::WebEditCommandGlyphObjectExportOptions(const Story::CLogPos& position)
-    : m_position(position)
+    : WebEditCommand(Shows | Edits | EditsFromWarnings | EditsFromFileTree, Editor::InlineObjectSheet),
+      m_position(position)
 {
 }
 
@@ -10,20 +11,10 @@ WebEditCommandGlyphObjectExportOptions* WebEditCommandGlyphObjectExportOptions::
     return new WebEditCommandGlyphObjectExportOptions(*this);
 }
 
-bool WebEditCommandGlyphObjectExportOptions::CanDisplay() const
-{
-    return GetHost() != nullptr;
-}
-
 void WebEditCommandGlyphObjectExportOptions::Display(StoryNavigator* navigator)
 {
     if (IWebEditHost* host = GetHost())
         host->GoToPosition(navigator, m_position);
-}
-
-bool WebEditCommandGlyphObjectExportOptions::CanEdit() const
-{
-    return HasEditor(Editor::InlineObjectSheet);
 }
 
 void WebEditCommandGlyphObjectExportOptions::Edit(StoryNavigator* navigator)
@@ -33,19 +24,4 @@ void WebEditCommandGlyphObjectExportOptions::Edit(StoryNavigator* navigator)
     request.editor = Editor::InlineObjectSheet;
     request.from = m_position;
     Open(navigator, request);
-}
-
-bool WebEditCommandGlyphObjectExportOptions::CanEditFromWarnings() const
-{
-    return HasEditor(Editor::InlineObjectSheet);
-}
-
-bool WebEditCommandGlyphObjectExportOptions::CanEditFromFileTree() const
-{
-    return HasEditor(Editor::InlineObjectSheet);
-}
-
-bool WebEditCommandGlyphObjectExportOptions::CanEditResource() const
-{
-    return false;
 }

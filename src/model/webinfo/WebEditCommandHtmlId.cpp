@@ -1,6 +1,7 @@
 #include "model/webinfo/WebEditCommandHtmlId.h"
 
-WebEditCommandHtmlId::WebEditCommandHtmlId(DrawObject* object) : m_pObject(object)
+WebEditCommandHtmlId::WebEditCommandHtmlId(DrawObject* object)
+    : WebEditCommand(Shows | Edits | EditsFromWarnings, Editor::HtmlAttributes), m_pObject(object)
 {
 }
 
@@ -9,19 +10,9 @@ WebEditCommandHtmlId* WebEditCommandHtmlId::Clone() const
     return new WebEditCommandHtmlId(*this);
 }
 
-bool WebEditCommandHtmlId::CanDisplay() const
-{
-    return GetHost() != nullptr;
-}
-
 void WebEditCommandHtmlId::Display(StoryNavigator* navigator)
 {
     ShowObject(navigator, m_pObject);
-}
-
-bool WebEditCommandHtmlId::CanEdit() const
-{
-    return HasEditor(Editor::HtmlAttributes);
 }
 
 void WebEditCommandHtmlId::Edit(StoryNavigator* navigator)
@@ -31,19 +22,4 @@ void WebEditCommandHtmlId::Edit(StoryNavigator* navigator)
     request.editor = Editor::HtmlAttributes;
     request.object = m_pObject;
     Open(navigator, request);
-}
-
-bool WebEditCommandHtmlId::CanEditFromWarnings() const
-{
-    return HasEditor(Editor::HtmlAttributes);
-}
-
-bool WebEditCommandHtmlId::CanEditFromFileTree() const
-{
-    return false;
-}
-
-bool WebEditCommandHtmlId::CanEditResource() const
-{
-    return false;
 }

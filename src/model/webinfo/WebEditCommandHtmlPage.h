@@ -12,12 +12,7 @@ public:
     explicit WebEditCommandHtmlPage(WebTree* node);
 
     WebEditCommandHtmlPage* Clone() const override;
-    bool CanDisplay() const override;
-    bool CanEdit() const override;
     void Edit(StoryNavigator* navigator) override;
-    bool CanEditFromWarnings() const override;
-    bool CanEditFromFileTree() const override;
-    bool CanEditResource() const override;
 
     WebTree* GetNode() const { return m_pNode; }
 

@@ -1,6 +1,7 @@
 #include "model/webinfo/WebEditCommandHyperlink.h"
 
-WebEditCommandHyperlink::WebEditCommandHyperlink(DrawObject* object) : m_pObject(object)
+WebEditCommandHyperlink::WebEditCommandHyperlink(DrawObject* object)
+    : WebEditCommand(Shows | EditsEverywhere, Editor::ObjectHyperlink), m_pObject(object)
 {
 }
 
@@ -9,19 +10,9 @@ WebEditCommandHyperlink* WebEditCommandHyperlink::Clone() const
     return new WebEditCommandHyperlink(*this);
 }
 
-bool WebEditCommandHyperlink::CanDisplay() const
-{
-    return GetHost() != nullptr;
-}
-
 void WebEditCommandHyperlink::Display(StoryNavigator* navigator)
 {
     ShowObject(navigator, m_pObject);
-}
-
-bool WebEditCommandHyperlink::CanEdit() const
-{
-    return HasEditor(Editor::ObjectHyperlink);
 }
 
 void WebEditCommandHyperlink::Edit(StoryNavigator* navigator)
@@ -31,19 +22,4 @@ void WebEditCommandHyperlink::Edit(StoryNavigator* navigator)
     request.editor = Editor::ObjectHyperlink;
     request.object = m_pObject;
     Open(navigator, request);
-}
-
-bool WebEditCommandHyperlink::CanEditFromWarnings() const
-{
-    return HasEditor(Editor::ObjectHyperlink);
-}
-
-bool WebEditCommandHyperlink::CanEditFromFileTree() const
-{
-    return HasEditor(Editor::ObjectHyperlink);
-}
-
-bool WebEditCommandHyperlink::CanEditResource() const
-{
-    return HasEditor(Editor::ObjectHyperlink);
 }

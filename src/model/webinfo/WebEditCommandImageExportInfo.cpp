@@ -1,18 +1,14 @@
 #include "model/webinfo/WebEditCommandImageExportInfo.h"
 
 WebEditCommandImageExportInfo::WebEditCommandImageExportInfo(DornelDoc* document, DrawObject* object)
-    : WebEditCommandDrawObject(object), m_pDocument(document)
+    : WebEditCommandDrawObject(object, Shows | Edits | EditsResource, Editor::PictureExportInfo),
+      m_pDocument(document)
 {
 }
 
 WebEditCommandImageExportInfo* WebEditCommandImageExportInfo::Clone() const
 {
     return new WebEditCommandImageExportInfo(*this);
-}
-
-bool WebEditCommandImageExportInfo::CanEdit() const
-{
-    return HasEditor(Editor::PictureExportInfo);
 }
 
 void WebEditCommandImageExportInfo::Edit(StoryNavigator* navigator)

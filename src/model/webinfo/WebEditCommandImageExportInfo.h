@@ -12,7 +12,6 @@ public:
     WebEditCommandImageExportInfo(DornelDoc* document, DrawObject* object);
 
     WebEditCommandImageExportInfo* Clone() const override;
-    bool CanEdit() const override;
     void Edit(StoryNavigator* navigator) override;
 
     DornelDoc* GetDocument() const { return m_pDocument; }

@@ -1,6 +1,7 @@
 #include "model/webinfo/WebEditCommandMasterSpread.h"
 
-WebEditCommandMasterSpread::WebEditCommandMasterSpread(Spread* spread) : m_pSpread(spread)
+WebEditCommandMasterSpread::WebEditCommandMasterSpread(Spread* spread)
+    : WebEditCommand(Shows | EditsEverywhere, Editor::MasterPageSheet), m_pSpread(spread)
 {
 }
 
@@ -9,20 +10,10 @@ WebEditCommandMasterSpread* WebEditCommandMasterSpread::Clone() const
     return new WebEditCommandMasterSpread(*this);
 }
 
-bool WebEditCommandMasterSpread::CanDisplay() const
-{
-    return GetHost() != nullptr;
-}
-
 void WebEditCommandMasterSpread::Display(StoryNavigator* navigator)
 {
     if (IWebEditHost* host = GetHost(); host && m_pSpread)
         host->ShowSpread(navigator, m_pSpread);
-}
-
-bool WebEditCommandMasterSpread::CanEdit() const
-{
-    return HasEditor(Editor::MasterPageSheet);
 }
 
 void WebEditCommandMasterSpread::Edit(StoryNavigator* navigator)
@@ -34,22 +25,7 @@ void WebEditCommandMasterSpread::Edit(StoryNavigator* navigator)
     Open(navigator, request);
 }
 
-bool WebEditCommandMasterSpread::CanEditFromWarnings() const
-{
-    return HasEditor(Editor::MasterPageSheet);
-}
-
-bool WebEditCommandMasterSpread::CanEditFromFileTree() const
-{
-    return HasEditor(Editor::MasterPageSheet);
-}
-
 void WebEditCommandMasterSpread::EditFromFileTree(StoryNavigator* navigator)
 {
     Edit(navigator);
-}
-
-bool WebEditCommandMasterSpread::CanEditResource() const
-{
-    return HasEditor(Editor::MasterPageSheet);
 }

@@ -12,14 +12,9 @@ public:
     explicit WebEditCommandMasterSpread(Spread* spread);
 
     WebEditCommandMasterSpread* Clone() const override;
-    bool CanDisplay() const override;
     void Display(StoryNavigator* navigator) override;
-    bool CanEdit() const override;
     void Edit(StoryNavigator* navigator) override;
-    bool CanEditFromWarnings() const override;
-    bool CanEditFromFileTree() const override;
     void EditFromFileTree(StoryNavigator* navigator) override;
-    bool CanEditResource() const override;
 
     Spread* GetSpread() const { return m_pSpread; }
 

@@ -14,12 +14,7 @@ public:
     WebEditCommandNavBarStyleDocAsset(DornelDoc* document, Kernel::CPtr<Kernel::CRefCount> asset);
 
     WebEditCommandNavBarStyleDocAsset* Clone() const override;
-    bool CanDisplay() const override;
-    bool CanEdit() const override;
     void Edit(StoryNavigator* navigator) override;
-    bool CanEditFromWarnings() const override;
-    bool CanEditFromFileTree() const override;
-    bool CanEditResource() const override;
     Kernel::CRefCount* GetAsset() const { return m_pAsset.get(); }
 
     DornelDoc* GetDocument() const { return m_pDocument; }

@@ -1,6 +1,7 @@
 #include "model/webinfo/WebEditCommandOffsitePage.h"
 
-WebEditCommandOffsitePage::WebEditCommandOffsitePage(WebTreeExternalLink* node) : m_pNode(node)
+WebEditCommandOffsitePage::WebEditCommandOffsitePage(WebTreeExternalLink* node)
+    : WebEditCommand(EditsEverywhere, Editor::OffsiteLink), m_pNode(node)
 {
 }
 
@@ -9,35 +10,10 @@ WebEditCommandOffsitePage* WebEditCommandOffsitePage::Clone() const
     return new WebEditCommandOffsitePage(*this);
 }
 
-bool WebEditCommandOffsitePage::CanDisplay() const
-{
-    return false;
-}
-
-bool WebEditCommandOffsitePage::CanEdit() const
-{
-    return HasEditor(Editor::OffsiteLink);
-}
-
 void WebEditCommandOffsitePage::Edit(StoryNavigator* navigator)
 {
     IWebEditHost::Request request;
     request.editor = Editor::OffsiteLink;
     request.externalLink = m_pNode;
     Open(navigator, request);
-}
-
-bool WebEditCommandOffsitePage::CanEditFromWarnings() const
-{
-    return HasEditor(Editor::OffsiteLink);
-}
-
-bool WebEditCommandOffsitePage::CanEditFromFileTree() const
-{
-    return HasEditor(Editor::OffsiteLink);
-}
-
-bool WebEditCommandOffsitePage::CanEditResource() const
-{
-    return HasEditor(Editor::OffsiteLink);
 }

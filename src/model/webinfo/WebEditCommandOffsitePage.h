@@ -12,12 +12,7 @@ public:
     explicit WebEditCommandOffsitePage(WebTreeExternalLink* node);
 
     WebEditCommandOffsitePage* Clone() const override;
-    bool CanDisplay() const override;
-    bool CanEdit() const override;
     void Edit(StoryNavigator* navigator) override;
-    bool CanEditFromWarnings() const override;
-    bool CanEditFromFileTree() const override;
-    bool CanEditResource() const override;
 
     WebTreeExternalLink* GetNode() const { return m_pNode; }
 

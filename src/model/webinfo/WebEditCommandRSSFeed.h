@@ -11,12 +11,7 @@ public:
     WebEditCommandRSSFeed(const CString& name, ::RSSFeed* feed);
 
     WebEditCommandRSSFeed* Clone() const override;
-    bool CanDisplay() const override;
-    bool CanEdit() const override;
     void Edit(StoryNavigator* navigator) override;
-    bool CanEditFromWarnings() const override;
-    bool CanEditFromFileTree() const override;
-    bool CanEditResource() const override;
 
     const CString& GetName() const { return m_strName; }
     ::RSSFeed* GetFeed() const { return m_pFeed; }

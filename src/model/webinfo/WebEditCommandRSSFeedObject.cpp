@@ -1,18 +1,14 @@
 #include "model/webinfo/WebEditCommandRSSFeedObject.h"
 
 WebEditCommandRSSFeedObject::WebEditCommandRSSFeedObject(DornelDoc* document, DrawObject* object)
-    : WebEditCommandDrawObject(object), m_pDocument(document)
+    : WebEditCommandDrawObject(object, Shows | Edits | EditsResource, Editor::RSSFeedObject),
+      m_pDocument(document)
 {
 }
 
 WebEditCommandRSSFeedObject* WebEditCommandRSSFeedObject::Clone() const
 {
     return new WebEditCommandRSSFeedObject(*this);
-}
-
-bool WebEditCommandRSSFeedObject::CanEdit() const
-{
-    return HasEditor(Editor::RSSFeedObject);
 }
 
 void WebEditCommandRSSFeedObject::Edit(StoryNavigator* navigator)

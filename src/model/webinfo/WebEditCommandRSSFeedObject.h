@@ -12,7 +12,6 @@ public:
     WebEditCommandRSSFeedObject(DornelDoc* document, DrawObject* object);
 
     WebEditCommandRSSFeedObject* Clone() const override;
-    bool CanEdit() const override;
     void Edit(StoryNavigator* navigator) override;
 
     DornelDoc* GetDocument() const { return m_pDocument; }

@@ -12,12 +12,7 @@ public:
     WebEditCommandRSSItem(::RSSItem* item, int part);
 
     WebEditCommandRSSItem* Clone() const override;
-    bool CanDisplay() const override;
-    bool CanEdit() const override;
     void Edit(StoryNavigator* navigator) override;
-    bool CanEditFromWarnings() const override;
-    bool CanEditFromFileTree() const override;
-    bool CanEditResource() const override;
 
     enum Part
     {
@@ -30,12 +25,9 @@ public:
 
 protected:
     WebEditCommandRSSItem(const WebEditCommandRSSItem&) = default;
+    bool GetEditor(Editor& editor) const override;
 
 private:
-    // The editor of the part; false for a part that has none.
-    bool GetPartEditor(Editor& editor) const;
-    bool HasPartEditor() const;
-
     ::RSSItem* m_pItem;
     int m_nPart;
 };

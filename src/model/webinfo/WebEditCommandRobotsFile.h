@@ -12,12 +12,7 @@ public:
     explicit WebEditCommandRobotsFile(DornelDoc* document);
 
     WebEditCommandRobotsFile* Clone() const override;
-    bool CanDisplay() const override;
-    bool CanEdit() const override;
     void Edit(StoryNavigator* navigator) override;
-    bool CanEditFromWarnings() const override;
-    bool CanEditFromFileTree() const override;
-    bool CanEditResource() const override;
     static constexpr int kSearchEnginePage = 6;
 
     DornelDoc* GetDocument() const { return m_pDocument; }

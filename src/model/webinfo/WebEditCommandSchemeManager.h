@@ -11,12 +11,7 @@ public:
     explicit WebEditCommandSchemeManager(DornelDoc* document);
 
     WebEditCommandSchemeManager* Clone() const override;
-    bool CanDisplay() const override;
-    bool CanEdit() const override;
     void Edit(StoryNavigator* navigator) override;
-    bool CanEditFromWarnings() const override;
-    bool CanEditFromFileTree() const override;
-    bool CanEditResource() const override;
 
     DornelDoc* GetDocument() const { return m_pDocument; }
 

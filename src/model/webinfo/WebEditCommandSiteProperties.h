@@ -9,12 +9,7 @@ public:
     explicit WebEditCommandSiteProperties(int page);
 
     WebEditCommandSiteProperties* Clone() const override;
-    bool CanDisplay() const override;
-    bool CanEdit() const override;
     void Edit(StoryNavigator* navigator) override;
-    bool CanEditFromWarnings() const override;
-    bool CanEditFromFileTree() const override;
-    bool CanEditResource() const override;
 
     int GetPage() const { return m_nPage; }
 

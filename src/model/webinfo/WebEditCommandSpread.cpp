@@ -1,6 +1,7 @@
 #include "model/webinfo/WebEditCommandSpread.h"
 
-WebEditCommandSpread::WebEditCommandSpread(::Spread* spread, int page) : m_pSpread(spread), m_nPage(page)
+WebEditCommandSpread::WebEditCommandSpread(::Spread* spread, int page)
+    : WebEditCommand(Shows | EditsEverywhere, Editor::PageSheet), m_pSpread(spread), m_nPage(page)
 {
 }
 
@@ -9,20 +10,10 @@ WebEditCommandSpread* WebEditCommandSpread::Clone() const
     return new WebEditCommandSpread(*this);
 }
 
-bool WebEditCommandSpread::CanDisplay() const
-{
-    return GetHost() != nullptr;
-}
-
 void WebEditCommandSpread::Display(StoryNavigator* navigator)
 {
     if (IWebEditHost* host = GetHost(); host && m_pSpread)
         host->ShowSpread(navigator, m_pSpread);
-}
-
-bool WebEditCommandSpread::CanEdit() const
-{
-    return HasEditor(Editor::PageSheet);
 }
 
 void WebEditCommandSpread::Edit(StoryNavigator* navigator)
@@ -35,22 +26,7 @@ void WebEditCommandSpread::Edit(StoryNavigator* navigator)
     Open(navigator, request);
 }
 
-bool WebEditCommandSpread::CanEditFromWarnings() const
-{
-    return HasEditor(Editor::PageSheet);
-}
-
-bool WebEditCommandSpread::CanEditFromFileTree() const
-{
-    return HasEditor(Editor::PageSheet);
-}
-
 void WebEditCommandSpread::EditFromFileTree(StoryNavigator* navigator)
 {
     Edit(navigator);
-}
-
-bool WebEditCommandSpread::CanEditResource() const
-{
-    return HasEditor(Editor::PageSheet);
 }

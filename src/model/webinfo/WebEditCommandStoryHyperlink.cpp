@@ -2,7 +2,8 @@
 
 WebEditCommandStoryHyperlink::WebEditCommandStoryHyperlink(DrawObject* object, const Story::CLogPos& from,
                                                            const Story::CLogPos& to)
-    : m_pObject(object), m_from(from), m_to(to)
+    : WebEditCommand(Shows | EditsEverywhere, Editor::TextHyperlink), m_pObject(object), m_from(from),
+      m_to(to)
 {
 }
 
@@ -11,20 +12,10 @@ WebEditCommandStoryHyperlink* WebEditCommandStoryHyperlink::Clone() const
     return new WebEditCommandStoryHyperlink(*this);
 }
 
-bool WebEditCommandStoryHyperlink::CanDisplay() const
-{
-    return GetHost() != nullptr;
-}
-
 void WebEditCommandStoryHyperlink::Display(StoryNavigator* navigator)
 {
     if (IWebEditHost* host = GetHost())
         host->GoToPosition(navigator, m_from);
-}
-
-bool WebEditCommandStoryHyperlink::CanEdit() const
-{
-    return HasEditor(Editor::TextHyperlink);
 }
 
 void WebEditCommandStoryHyperlink::Edit(StoryNavigator* navigator)
@@ -36,19 +27,4 @@ void WebEditCommandStoryHyperlink::Edit(StoryNavigator* navigator)
     request.from = m_from;
     request.to = m_to;
     Open(navigator, request);
-}
-
-bool WebEditCommandStoryHyperlink::CanEditFromWarnings() const
-{
-    return HasEditor(Editor::TextHyperlink);
-}
-
-bool WebEditCommandStoryHyperlink::CanEditFromFileTree() const
-{
-    return HasEditor(Editor::TextHyperlink);
-}
-
-bool WebEditCommandStoryHyperlink::CanEditResource() const
-{
-    return HasEditor(Editor::TextHyperlink);
 }

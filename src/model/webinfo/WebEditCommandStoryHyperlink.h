@@ -12,13 +12,8 @@ public:
     WebEditCommandStoryHyperlink(DrawObject* object, const Story::CLogPos& from, const Story::CLogPos& to);
 
     WebEditCommandStoryHyperlink* Clone() const override;
-    bool CanDisplay() const override;
     void Display(StoryNavigator* navigator) override;
-    bool CanEdit() const override;
     void Edit(StoryNavigator* navigator) override;
-    bool CanEditFromWarnings() const override;
-    bool CanEditFromFileTree() const override;
-    bool CanEditResource() const override;
 
     DrawObject* GetObject() const { return m_pObject; }
     const Story::CLogPos& GetFrom() const { return m_from; }

@@ -1,18 +1,14 @@
 #include "model/webinfo/WebEditCommandVorelWebResources.h"
 
 WebEditCommandVorelWebResources::WebEditCommandVorelWebResources(DornelDoc* document, DrawObject* object)
-    : WebEditCommandDrawObject(object), m_pDocument(document)
+    : WebEditCommandDrawObject(object, Shows | Edits | EditsResource, Editor::WebService),
+      m_pDocument(document)
 {
 }
 
 WebEditCommandVorelWebResources* WebEditCommandVorelWebResources::Clone() const
 {
     return new WebEditCommandVorelWebResources(*this);
-}
-
-bool WebEditCommandVorelWebResources::CanEdit() const
-{
-    return HasEditor(Editor::WebService);
 }
 
 void WebEditCommandVorelWebResources::Edit(StoryNavigator* navigator)

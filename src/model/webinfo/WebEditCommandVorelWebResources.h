@@ -12,7 +12,6 @@ public:
     WebEditCommandVorelWebResources(DornelDoc* document, DrawObject* object);
 
     WebEditCommandVorelWebResources* Clone() const override;
-    bool CanEdit() const override;
     void Edit(StoryNavigator* navigator) override;
 
     DornelDoc* GetDocument() const { return m_pDocument; }
