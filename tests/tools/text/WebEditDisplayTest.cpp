@@ -8,9 +8,12 @@
 #include "model/SpreadArray.h"
 #include "model/webinfo/WebEditCommandDrawObject.h"
 #include "model/pictures/PictureObject.h"
+#include "model/shapes/QuickShape.h"
 #include "model/text/GlyphObject.h"
+#include "model/webinfo/WebEditCommandFileManager.h"
 #include "model/webinfo/WebEditCommandFormPropertySheet.h"
 #include "model/webinfo/WebEditCommandGlyphObject.h"
+#include "model/webinfo/WebEditCommandHyperlink.h"
 #include "model/webinfo/WebEditCommandSpread.h"
 #include "model/webinfo/WebEditCommandStoryHyperlink.h"
 #include "platform/ui/DialogService.h"
@@ -129,4 +132,40 @@ TEST_F(WebEditDisplayTest, AnInlineActionFindsTheObjectAtItsPlaceInTheText)
     EXPECT_EQ(Selected(), FrameAt(0));
     EXPECT_EQ(CaretOffset(), 3);
     EXPECT_FALSE(atObject.CanEdit());
+}
+
+TEST_F(WebEditDisplayTest, EditOpensTheSourcesEditorAndCancelChangesNothing)
+{
+    // A shape on the third spread, which can carry a link.
+    auto* box = new QuickShape;
+    box->SetShapeType(0);
+    box->FitToRect(CRect(2000, 2000, 30000, 20000), true);
+    Harness().Site().Find(u"K")->InsertAfter(box);
+    Harness().Settle();
+    struct Case
+    {
+        const char* name;
+        std::function<WebEditCommand*()> make;
+        const char* window;
+        DrawObject* selected;
+    };
+    const Case cases[] = {
+        {"object link", [box] { return new WebEditCommandHyperlink(box); }, "WebHyperlinkSetup", box},
+        {"site files", [] { return new WebEditCommandFileManager(u"index.html"); }, "WebSiteManager", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::unique_ptr<WebEditCommand> action(c.make());
+        ASSERT_TRUE(action->CanEditFromWarnings());
+        ScriptedDialogs dialogs;
+        dialogs.AnswerCancel();
+        const int steps = UndoCount();
+        action->Edit(m_navigator.get());
+        Harness().Settle();
+        ASSERT_EQ(dialogs.GetShown().size(), 1u);
+        EXPECT_EQ(dialogs.GetShown()[0].toStdString(), c.window);
+        EXPECT_EQ(UndoCount(), steps);
+        if (c.selected)
+            EXPECT_EQ(Selected(), c.selected);
+    }
 }
