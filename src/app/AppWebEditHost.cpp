@@ -12,6 +12,7 @@
 #include "model/DrawObject.h"
 #include "model/Selection.h"
 #include "model/Spread.h"
+#include "platform/story/selection/CSelection.h"
 #include "web/forms/WebFormObject.h"
 #include "web/forms/ui/WebFormPropertySheet.h"
 #include "web/sitemanager/ui/WebSiteManager.h"
@@ -33,7 +34,7 @@ bool AppWebEditHost::HasEditor(Editor editor) const
 {
     // The others wait for their dialogs: the scheme designer, the site,
     // page and master page sheets, the HTML code, attributes and page
-    // dialogs, the text link and text style editors, the RSS, e-commerce,
+    // dialogs, the text style editor, the RSS, e-commerce,
     // form wizard, object sheet, marquee, web-service and navigation
     // editors, and the inline picture replacement.
     switch (editor) {
@@ -41,6 +42,7 @@ bool AppWebEditHost::HasEditor(Editor editor) const
     case Editor::OffsiteLink:
     case Editor::ObjectInPlace:
     case Editor::ObjectHyperlink:
+    case Editor::TextHyperlink:
     case Editor::FormSheet:
         return true;
     default:
@@ -102,6 +104,15 @@ bool AppWebEditHost::OpenEditor(StoryNavigator* navigator, Request& request)
         if (!selection || selection->GetSingleObject() != request.object)
             return false;
         return HyperlinkEditor(document).EditHyperlink(view, false, parent);
+    }
+    case Editor::TextHyperlink: {
+        // The whole run of the link is edited, and the view shows it.
+        if (!request.object || !request.from.HasPosition())
+            return false;
+        Story::CSelection range(request.from, request.to.HasPosition() ? request.to : request.from);
+        HyperlinkEditor::ExtendSelectionToHyperlink(range);
+        navigator->SelectRange(range.gbegin(), range.gend());
+        return HyperlinkEditor(document).EditTextHyperlink(request.object, &range, parent);
     }
     case Editor::FormSheet: {
         auto* form = dynamic_cast<WebFormObject*>(request.object);

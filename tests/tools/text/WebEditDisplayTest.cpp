@@ -16,6 +16,13 @@
 #include "model/webinfo/WebEditCommandHyperlink.h"
 #include "model/webinfo/WebEditCommandSpread.h"
 #include "model/webinfo/WebEditCommandStoryHyperlink.h"
+#include "dialogs/hyperlink/HyperlinkEditor.h"
+#include "platform/common/VCCmdStack.h"
+#include "platform/story/atts/CGlyphAtts.h"
+#include "platform/story/atts/CGlyphAttsDelta.h"
+#include "platform/story/atts/CHyperLinkAtt.h"
+#include "platform/story/cmds/CCmdApplyGlyphDelta.h"
+#include "platform/story/selection/CSelection.h"
 #include "platform/ui/DialogService.h"
 #include "tools/text/StoryPublicationNavigator.h"
 
@@ -168,4 +175,84 @@ TEST_F(WebEditDisplayTest, EditOpensTheSourcesEditorAndCancelChangesNothing)
         if (c.selected)
             EXPECT_EQ(Selected(), c.selected);
     }
+}
+
+namespace {
+
+// "lead" (6 to 10) links to an address.
+void LinkLead(Story::CStory& story)
+{
+    auto* link = new Story::CHyperLinkAtt(Story::GlyphHyperLink::Url);
+    link->SetString(CString(u"http://example.org/"));
+    Story::CGlyphAttsDelta delta;
+    delta.Add(Story::GlyphAtt::HyperLink, Kernel::CPtr<const Story::CAtt>(link));
+    Story::CSelection range(story.ToLogPos(6), story.ToLogPos(10));
+    Story::CCmdApplyGlyphDelta command(&delta);
+    command.Do(&range);
+}
+
+bool LinkedAt(Story::CStory& story, int offset)
+{
+    const auto* link = dynamic_cast<const Story::CHyperLinkAtt*>(
+        story.GetState(offset).GetAtts()->Get(Story::GlyphAtt::HyperLink));
+    return link && !link->IsNone();
+}
+
+} // namespace
+
+TEST_F(WebEditDisplayTest, ARangeInsideALinkGrowsToTheWholeRun)
+{
+    LinkLead(*Story());
+    struct Case
+    {
+        int from;
+        int to;
+        int grownFrom;
+        int grownTo;
+    };
+    const Case cases[] = {
+        {7, 8, 6, 10},   // inside
+        {6, 10, 6, 10},  // the run itself
+        {2, 3, 2, 3},    // no link there
+        {4, 8, 4, 8},    // linked and plain mixed
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from);
+        Story::CSelection selection(Story()->ToLogPos(c.from), Story()->ToLogPos(c.to));
+        HyperlinkEditor::ExtendSelectionToHyperlink(selection);
+        EXPECT_EQ(Story()->ToOffset(selection.gbegin()), c.grownFrom);
+        EXPECT_EQ(Story()->ToOffset(selection.gend()), c.grownTo);
+    }
+}
+
+TEST_F(WebEditDisplayTest, ATextLinkIsEditedOverItsWholeRunAsOneStep)
+{
+    LinkLead(*Story());
+    FrameAt(0)->GetFrameLayout()->FullUpdate();
+    // The warning names one character of the link.
+    WebEditCommandStoryHyperlink link(FrameAt(0), Story()->ToLogPos(7), Story()->ToLogPos(8));
+    ASSERT_TRUE(link.CanEditFromWarnings());
+    ScriptedDialogs dialogs;
+    dialogs.AnswerOK();
+    const int steps = UndoCount();
+    link.Edit(m_navigator.get());
+    Harness().Settle();
+    ASSERT_EQ(dialogs.GetShown().size(), 1u);
+    EXPECT_EQ(dialogs.GetShown()[0].toStdString(), "WebHyperlinkSetup");
+    ASSERT_EQ(UndoCount(), steps + 1);
+    EXPECT_EQ(Document().GetCmdStack()->GetUndoDescription(0, 100), CString(u"Modify Hyperlink"));
+    for (int offset = 6; offset < 10; ++offset)
+        EXPECT_TRUE(LinkedAt(*Story(), offset)) << offset;
+    EXPECT_FALSE(LinkedAt(*Story(), 5));
+    EXPECT_FALSE(LinkedAt(*Story(), 10));
+
+    // No link chosen on text that had none: no step.
+    WebEditCommandStoryHyperlink plain(FrameAt(0), Story()->ToLogPos(1), Story()->ToLogPos(2));
+    ScriptedDialogs again;
+    again.AnswerOK();
+    plain.Edit(m_navigator.get());
+    Harness().Settle();
+    EXPECT_EQ(again.GetShown().size(), 1u);
+    EXPECT_EQ(UndoCount(), steps + 1);
+    EXPECT_FALSE(LinkedAt(*Story(), 1));
 }
