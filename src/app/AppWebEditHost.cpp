@@ -36,13 +36,14 @@ bool AppWebEditHost::HasEditor(Editor editor) const
     // page and master page sheets, the HTML code, attributes and page
     // dialogs, the text style editor, the RSS, e-commerce,
     // form wizard, object sheet, marquee, web-service and navigation
-    // editors, and the inline picture replacement.
+    // editors.
     switch (editor) {
     case Editor::SiteManager:
     case Editor::OffsiteLink:
     case Editor::ObjectInPlace:
     case Editor::ObjectHyperlink:
     case Editor::TextHyperlink:
+    case Editor::InlinePicture:
     case Editor::FormSheet:
         return true;
     default:
@@ -114,6 +115,9 @@ bool AppWebEditHost::OpenEditor(StoryNavigator* navigator, Request& request)
         navigator->SelectRange(range.gbegin(), range.gend());
         return HyperlinkEditor(document).EditTextHyperlink(request.object, &range, parent);
     }
+    case Editor::InlinePicture:
+        return WebObjectEditor(document).ReplaceGlyphPictureAt(navigator->GetObjectAt(request.from),
+                                                               request.from);
     case Editor::FormSheet: {
         auto* form = dynamic_cast<WebFormObject*>(request.object);
         if (!form)

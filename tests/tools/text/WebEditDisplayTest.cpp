@@ -2,7 +2,17 @@
 // and the page view's navigator.
 #include "TextToolTestSupport.h"
 
+#include <QImage>
+
 #include "app/AppWebEditHost.h"
+#include "import/DNFilterManager.h"
+#include "model/ModelServices.h"
+#include "model/pictures/BitmapObject.h"
+#include "model/resources/ResourceManager.h"
+#include "platform/common/ResourceStrings.h"
+#include "platform/gdi/DocResource.h"
+#include "platform/ui/FileDialogService.h"
+#include "support/TempDir.h"
 #include "document/DornelDoc.h"
 #include "model/Spread.h"
 #include "model/SpreadArray.h"
@@ -133,12 +143,59 @@ TEST_F(WebEditDisplayTest, AnInlineActionFindsTheObjectAtItsPlaceInTheText)
     WebEditCommandGlyphObject pastTheEnd(Story::CLogPos(Story(), 0, 1000));
     EXPECT_EQ(pastTheEnd.GetInlineObject(), nullptr);
 
-    // Display goes to the place; the picture cannot be replaced yet.
+    // Display goes to the place; a picture there can take another one,
+    // a letter cannot.
     atObject.Display(m_navigator.get());
     Harness().Settle();
     EXPECT_EQ(Selected(), FrameAt(0));
     EXPECT_EQ(CaretOffset(), 3);
-    EXPECT_FALSE(atObject.CanEdit());
+    EXPECT_TRUE(atObject.CanEdit());
+    EXPECT_TRUE(atObject.CanEditResource());
+    EXPECT_FALSE(atLetter.CanEdit());
+}
+
+TEST_F(WebEditDisplayTest, APictureInTextTakesAnotherPictureAsOneStep)
+{
+    TempDir dir;
+    DNFilterManager filters;
+    ModelServices::SetFilterManager(&filters);
+    QImage blue(12, 12, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    blue.save(dir.File(QStringLiteral("blue.png")));
+    QImage red(8, 8, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    red.save(dir.File(QStringLiteral("red.png")));
+    const Kernel::CPtr<VorelGDI::DocResource> resource = filters.ImportResource(
+        CString(dir.File(QStringLiteral("blue.png"))), Document().GetResourceManager(), true);
+    auto* picture = new BitmapObject(resource.get());
+    picture->FitToRect(CRect(0, 0, 9000, 9000), false);
+    const Kernel::CPtr<GlyphObject> glyph(new GlyphObject(picture, GlyphObject::Anchoring::Inline));
+    Story()->Insert(3, {Story::CLogGlyphState(glyph, Story()->GetState(0).GetAttsPtr())});
+    FrameAt(0)->GetFrameLayout()->FullUpdate();
+
+    WebEditCommandGlyphObject action(Story()->ToLogPos(3));
+    ASSERT_TRUE(action.CanEditFromWarnings());
+    ScriptedFileDialogs files;
+    files.AnswerPath(CString(dir.File(QStringLiteral("red.png"))));
+    const int steps = UndoCount();
+    action.Edit(m_navigator.get());
+    Harness().Settle();
+    ASSERT_EQ(UndoCount(), steps + 1);
+    EXPECT_EQ(Document().GetCmdStack()->GetUndoDescription(0, 100), LoadResString(5040));
+    DrawObject* placed = action.GetInlineObject();
+    ASSERT_NE(placed, nullptr);
+    EXPECT_NE(placed, picture);
+    EXPECT_TRUE(DrawObject::IsKindOfNamed(placed, "PictureObject"));
+    ASSERT_TRUE(Document().GetCmdStack()->Undo());
+    EXPECT_EQ(action.GetInlineObject(), picture);
+
+    // Cancelling the file choice changes nothing.
+    ScriptedFileDialogs cancelled;
+    cancelled.AnswerCancel();
+    action.Edit(m_navigator.get());
+    EXPECT_EQ(action.GetInlineObject(), picture);
+    EXPECT_EQ(UndoCount(), steps);
+    ModelServices::SetFilterManager(nullptr);
 }
 
 TEST_F(WebEditDisplayTest, EditOpensTheSourcesEditorAndCancelChangesNothing)
