@@ -34,9 +34,8 @@ bool AppWebEditHost::HasEditor(Editor editor) const
 {
     // The others wait for their dialogs: the scheme designer, the site,
     // page and master page sheets, the HTML code, attributes and page
-    // dialogs, the text style editor, the RSS, e-commerce,
-    // form wizard, object sheet, marquee, web-service and navigation
-    // editors.
+    // dialogs, the text style sheet, and the RSS, e-commerce, form wizard,
+    // object sheet, marquee, web-service and navigation editors.
     switch (editor) {
     case Editor::SiteManager:
     case Editor::OffsiteLink:
