@@ -15,6 +15,7 @@
 #include <QToolBar>
 #include <QWindow>
 
+#include "app/AppWebEditHost.h"
 #include "app/CMainFrame.h"
 #include "app/DornelApp.h"
 #include "app/Tool.h"
@@ -24,6 +25,7 @@
 #include "platform/ui/CMDIChildWnd.h"
 #include "platform/ui/CommandIcons.h"
 #include "tools/text/AppTextCmdServices.h"
+#include "tools/text/StoryPublicationNavigator.h"
 #include "tools/text/TextToolbarCombos.h"
 
 #include <csignal>
@@ -233,6 +235,12 @@ int main(int argc, char** argv)
         app.InstallProgramServices();
         AppTextCmdServices textServices(app);
         TextToolbarCombos::InstallFinder();
+        // Warnings and file rows lead back to their source on the page view.
+        AppWebEditHost webEdits([](DornelDoc* document, DornelView* view) -> std::unique_ptr<StoryNavigator> {
+            auto navigator = std::make_unique<StoryPublicationNavigator>(document, view);
+            navigator->SetZoomToText(false);
+            return navigator;
+        });
         if (!app.InitInstance()) {
             // A second start that handed its file over ends here too.
             result = app.ExitInstance();

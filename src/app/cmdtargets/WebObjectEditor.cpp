@@ -6,6 +6,7 @@
 
 #include "app/view/DornelView.h"
 #include "commands/CmdTransaction.h"
+#include "commands/ReplaceGlyphObjectCmd.h"
 #include "commands/ReplaceObjectInPlace.h"
 #include "dialogs/PictureImportDlg.h"
 #include "document/DornelDoc.h"
@@ -14,9 +15,12 @@
 #include "model/ModelServices.h"
 #include "model/Selection.h"
 #include "model/pictures/PictureObject.h"
+#include "model/text/GlyphObject.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/gdi/DocResource.h"
 #include "platform/mfc/DialogResults.h"
+#include "platform/story/text/CLogPos.h"
+#include "platform/story/text/CParagraph.h"
 #include "platform/ui/MessageBoxService.h"
 #include "settings/AppAttributesMgr.h"
 
@@ -160,4 +164,28 @@ bool WebObjectEditor::ReplacePictureObject(DrawObject* object, DornelView* view,
     if (made)
         *made = replacement;
     return true;
+}
+
+bool WebObjectEditor::ReplaceGlyphPicture(DrawObject* textObject, GlyphObject* glyph)
+{
+    DrawObject* object = glyph ? glyph->GetDrawObject() : nullptr;
+    DrawObject* made = nullptr;
+    if (!m_pDocument || !textObject || !TakesAnotherPicture(object) || !ReplacePicture(object, &made) || !made)
+        return false;
+    // The story is laid out again around the new picture.
+    Story::CStory* story = glyph->GetLogPos().GetStory();
+    CmdTransaction transaction(m_pDocument, CString());
+    transaction.DoDocumentCmd(
+        Kernel::CPtr<DocumentCmd>(new ReplaceGlyphObjectCmd(textObject, story, glyph, made, IDS_REPLACE_PICTURE)));
+    return true;
+}
+
+bool WebObjectEditor::ReplaceGlyphPictureAt(DrawObject* textObject, const Story::CLogPos& position)
+{
+    const Story::CParagraph* paragraph = position.HasPosition() ? position.GetParagraph() : nullptr;
+    if (!paragraph || position.GetIGlyph() >= paragraph->size())
+        return false;
+    // The glyph is the story's; the command exchanges the object it holds.
+    const auto* glyph = dynamic_cast<const GlyphObject*>((*paragraph)[position.GetIGlyph()].GetGlyph());
+    return glyph && ReplaceGlyphPicture(textObject, const_cast<GlyphObject*>(glyph));
 }

@@ -5,6 +5,10 @@
 class DornelDoc;
 class DornelView;
 class DrawObject;
+class GlyphObject;
+namespace Story {
+class CLogPos;
+}
 
 // Edits a selected web object through the dialog that fits it and records
 // the result as one step; it also answers which menu command edits an
@@ -29,6 +33,11 @@ public:
     // ReplacePicture, then the new object takes the old one's place as the
     // step "Replace Picture" and is selected in the view.
     bool ReplacePictureObject(DrawObject* object, DornelView* view, DrawObject** made);
+    // Another picture for one placed in the text of the text object: the
+    // new picture takes the glyph's place as the step "Replace Picture".
+    bool ReplaceGlyphPicture(DrawObject* textObject, GlyphObject* glyph);
+    // The same for the glyph at a place in the text object's story.
+    bool ReplaceGlyphPictureAt(DrawObject* textObject, const Story::CLogPos& position);
 
 private:
     DornelDoc* m_pDocument;

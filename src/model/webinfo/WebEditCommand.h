@@ -1,68 +1,79 @@
 #pragma once
 
-#include "platform/mfc/CString.h"
+#include "model/webinfo/IWebEditHost.h"
 
-class CObject;
+class StoryNavigator;
+class WebFileVisitor;
+class WebResourceVisitor;
 
-// The edit action attached to a publishing warning: a record of what the
-// warning is about, so that the warnings list can take the user there.
+// The small action that leads from a row the user sees (a warning, an
+// output file, a resource, a site-checker error) back to its source in the
+// document, and opens the source's editor. A plain action has no source:
+// every test answers false and every operation does nothing. Actions are
+// never stored in a document; whoever keeps one beyond the call that made
+// it keeps a Clone.
 class WebEditCommand
 {
 public:
-    enum Kind
-    {
-        FileManager = 1,        // a file of the site (path)
-        SpreadPage = 2,         // a page (page index, page kind)
-        MasterSpread = 3,       // a master page (page index)
-        SchemeManager = 4,      // the colour schemes
-        SiteProperties = 5,     // the site's settings
-        EditHTML = 6,           // an owner's HTML code (object)
-        EditHTMLGlyphObject = 7,// an inline object's HTML code (object)
-        NavTreeDocAsset = 8,    // the navigation tree file
-        OffsitePage = 9,        // an external link of the site tree (object)
-        DrawObject = 10,        // an object
-        StoryHyperlink = 11,    // a text link (page index, text position, length)
-        ExportOptions = 12,     // an object's export options at a page (-1 default)
-        GlyphObjectExportOptions = 13, // an inline object's export options (text position)
-        AnimatedMarqueeObject = 14,    // a marquee's entry (object, entry index)
-        Hyperlink = 15          // an object's hyperlink
-    };
+    using Editor = IWebEditHost::Editor;
 
-    WebEditCommand(int kind, const CString& path = CString()) : m_nKind(kind), m_strPath(path) {}
-    WebEditCommand(int kind, CObject* object, int index = -1, int subKind = 0)
-        : m_nKind(kind), m_pObject(object), m_nIndex(index), m_nSubKind(subKind)
-    {
-    }
+    WebEditCommand() = default;
     virtual ~WebEditCommand() = default;
 
-    WebEditCommand* Clone() const { return new WebEditCommand(*this); }
-
-    int GetKind() const { return m_nKind; }
-    const CString& GetPath() const { return m_strPath; }
-    CObject* GetObject() const { return m_pObject; }
-    int GetIndex() const { return m_nIndex; }
-    int GetSubKind() const { return m_nSubKind; }
-    int GetLength() const { return m_nLength; }
-    void SetLength(int length) { m_nLength = length; }
-
-    static WebEditCommand* MakeFileManager(const CString& path) { return new WebEditCommand(FileManager, path); }
-    static WebEditCommand* MakeSpread(int pageIndex, int kind)
-    {
-        return new WebEditCommand(SpreadPage, nullptr, pageIndex, kind);
-    }
-    static WebEditCommand* MakeMasterSpread(int masterIndex)
-    {
-        return new WebEditCommand(MasterSpread, nullptr, masterIndex);
-    }
+    virtual WebEditCommand* Clone() const;
+    virtual bool CanDisplay() const;
+    // Shows and selects the source in the page view.
+    virtual void Display(StoryNavigator* navigator);
+    // Whether the kind has an editor at all.
+    virtual bool CanEdit() const;
+    // Opens the source's editor; the result is applied as undoable steps.
+    virtual void Edit(StoryNavigator* navigator);
+    virtual bool CanEditFromWarnings() const;
+    virtual bool CanEditFromFileTree() const;
+    virtual void EditFromFileTree(StoryNavigator* navigator);
+    // The file-tree rows of the output files that the source produces.
+    virtual void AddOutputFiles(WebFileVisitor& visitor);
+    virtual bool CanEditResource() const;
+    // Edit, then the source's resource rows again.
+    virtual void EditResource(StoryNavigator* navigator, WebResourceVisitor& visitor);
+    virtual void AddResources(WebResourceVisitor& visitor);
 
 protected:
+    // The tests a kind answers yes, before asking whether the program can
+    // show or edit at all.
+    enum Test : unsigned
+    {
+        Shows = 1,
+        Edits = 2,
+        EditsFromWarnings = 4,
+        EditsFromFileTree = 8,
+        EditsResource = 16,
+        EditsEverywhere = Edits | EditsFromWarnings | EditsFromFileTree | EditsResource,
+    };
+    // A kind's tests and the editor its edits open.
+    WebEditCommand(unsigned tests, Editor editor) : m_nTests(tests), m_editor(editor), m_bUsesEditor(true) {}
+    // A kind whose edit opens no dialog of its own.
+    explicit WebEditCommand(unsigned tests) : m_nTests(tests) {}
     WebEditCommand(const WebEditCommand&) = default;
+    WebEditCommand& operator=(const WebEditCommand&) = delete;
+
+    bool Answers(Test test) const { return (m_nTests & test) != 0; }
+    // The editor of the kind's edit; false when it opens none.
+    virtual bool GetEditor(Editor& editor) const;
+    // Whether the kind's edit can run: its editor is there, or it needs
+    // none and the program is.
+    bool CanRunEdit() const;
+
+    static IWebEditHost* GetHost() { return IWebEditHost::Get(); }
+    // An editor only counts once the program has it.
+    static bool HasEditor(Editor editor);
+    // Runs the request through the host; false without one.
+    static bool Open(StoryNavigator* navigator, IWebEditHost::Request& request);
+    static bool Open(StoryNavigator* navigator, Editor editor);
+    static bool ShowObject(StoryNavigator* navigator, DrawObject* object);
 
 private:
-    int m_nKind;
-    CString m_strPath;
-    CObject* m_pObject = nullptr;
-    int m_nIndex = -1;
-    int m_nSubKind = 0;
-    int m_nLength = 0;
+    unsigned m_nTests = 0;
+    Editor m_editor = Editor::SchemeDesigner;
+    bool m_bUsesEditor = false;
 };

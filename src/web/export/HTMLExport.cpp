@@ -31,7 +31,11 @@
 #include "model/visitors/ActiveIFrameVisitor.h"
 #include "model/visitors/InfoVisitor.h"
 #include "model/webinfo/HtmlIdAllocator.h"
-#include "model/webinfo/WebEditCommand.h"
+#include "model/webinfo/WebEditCommandMasterSpread.h"
+#include "model/webinfo/WebEditCommandOffsitePage.h"
+#include "model/webinfo/WebEditCommandSchemeManager.h"
+#include "model/webinfo/WebEditCommandSiteProperties.h"
+#include "model/webinfo/WebEditCommandSpread.h"
 #include "model/webinfo/WebExportWarningList.h"
 #include "model/webinfo/WebOutputFile.h"
 #include "model/webinfo/WebPathHelpers.h"
@@ -274,7 +278,7 @@ bool HTMLExport::CheckCodePage() const
     if (VCCodePage::IsValidCodePage(GetCodePage()))
         return true;
     m_pWarnings->Add(WebExportWarningList::kRefused, LoadResString(kCodePageUnsupported),
-                     new WebEditCommand(WebEditCommand::SiteProperties));
+                     new WebEditCommandSiteProperties(0));
     return false;
 }
 
@@ -315,10 +319,10 @@ HtmlTempExportData& HTMLExport::GetTempExportData() const
 WebEditCommand* HTMLExport::MakePageEditCommand() const
 {
     if (!m_pCurrentPage)
-        return new WebEditCommand(WebEditCommand::SchemeManager);
+        return new WebEditCommandSchemeManager(m_pDocument);
     if (m_pCurrentPage->IsMasterSpread())
-        return WebEditCommand::MakeMasterSpread(m_pCurrentPage->GetSpreadNumber());
-    return WebEditCommand::MakeSpread(m_nCurrentPageIndex, 2);
+        return new WebEditCommandMasterSpread(m_pCurrentPage);
+    return new WebEditCommandSpread(m_pCurrentPage, 2);
 }
 
 void HTMLExport::WarnRefusedName(const CString& name, const CString& used)
@@ -790,7 +794,7 @@ CString HTMLExport::GetTreeNodeFileName(WebTree* node)
         CString href;
         CString target;
         CString attributes;
-        WebEditCommand command(WebEditCommand::OffsitePage, external);
+        WebEditCommandOffsitePage command(external);
         ResolveHyperlink(external->GetHyperlink(), href, target, attributes, &command, false, false);
         return href;
     }
@@ -961,7 +965,7 @@ void HTMLExport::CopySiteIcon()
     const ResourceOutputPair* icon = m_pDocument->GetFavIcon();
     if (!icon)
         return;
-    const WebEditCommand command(WebEditCommand::SiteProperties);
+    const WebEditCommandSiteProperties command(0);
     m_strSiteIconPath = CopyResourcePair(*icon, command, kFileRenamed, command);
 }
 

@@ -35,11 +35,14 @@ class Hyperlink;
 class Spread;
 class Tree;
 class WebEditCommand;
+class WebEditCommandStoryHyperlink;
 class WebExportWarningList;
 class WebSiteDocPage;
 class WebTree;
 class WebTreeHtmlPage;
 namespace Story {
+class CLinePart;
+class CLogGlyphState;
 class CLogPos;
 }
 namespace Table {
@@ -273,6 +276,10 @@ public:
     // object's link (null for none). True when a tag was written; false
     // when neither gives an address.
     bool WriteTextLinkStart(const Story::CGlyphAtts& glyphAtts, const Hyperlink* objectLink, WebEditCommand* command);
+    // The edit action of a link in text: the one character at the glyph
+    // state of the line's paragraph where the link starts.
+    static WebEditCommandStoryHyperlink MakeTextLinkAction(DrawObject* object, const Story::CLinePart* line,
+                                                           const Story::CLogGlyphState& state);
     // A link into a new or named window of fixed size: its target and the
     // script that opens the window with the link's pop-up settings.
     CString FormatPopupTarget(const Hyperlink* link, const CString& target) const;

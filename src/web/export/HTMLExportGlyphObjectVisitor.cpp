@@ -134,10 +134,9 @@ void HTMLExportGlyphObjectVisitor::CollectObjectsBelow(DrawObject* object, const
     objects.push_back(object);
 }
 
-int HTMLExportGlyphObjectVisitor::GetTextPosition() const
+Story::CLogPos HTMLExportGlyphObjectVisitor::GetTextPosition() const
 {
-    const Story::CLogPos position = m_pGlyph ? m_pGlyph->GetLogPos() : Story::CLogPos();
-    return position.HasPosition() ? position.GetStory()->ToOffset(position) : -1;
+    return m_pGlyph ? m_pGlyph->GetLogPos() : Story::CLogPos();
 }
 
 CObject* HTMLExportGlyphObjectVisitor::GetCodeItemOwner(CObject*)

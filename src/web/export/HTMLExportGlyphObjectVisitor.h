@@ -36,7 +36,7 @@ public:
                        bool touchOnly = false) override;
     bool ClipToPage(const CRect& rect, CRect& pixels, bool touchOnly) override;
     void CollectObjectsBelow(DrawObject* object, const CRect& rect, std::vector<DrawObject*>& objects) override;
-    int GetTextPosition() const override;
+    Story::CLogPos GetTextPosition() const override;
     void WriteImageElement(DrawObject* object, const CRect& pixels, const CString& imagePath, bool pngFixAllowed,
                            int flags, const CString* name = nullptr,
                            const CString* extraAttributes = nullptr) override;

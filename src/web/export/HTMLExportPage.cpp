@@ -29,7 +29,8 @@
 #include "model/text/GlyphObject.h"
 #include "model/webinfo/HTMLAnnotationElement.h"
 #include "model/webinfo/HTMLAnnotationListOwner.h"
-#include "model/webinfo/WebEditCommand.h"
+#include "model/webinfo/WebEditCommandEditHTML.h"
+#include "model/webinfo/WebEditCommandEditHTMLGlyphObject.h"
 #include "model/webinfo/WebExportWarningList.h"
 #include "model/webinfo/WebOutputFile.h"
 #include "model/webinfo/WebPageProperties.h"
@@ -557,7 +558,10 @@ void HTMLExport::WriteErrorSuppressionScript()
 void HTMLExport::CopyCodeItemResources(HTMLAnnotationListOwner* owner)
 {
     if (owner)
-        CopyOwnerResources(*owner, WebEditCommand(WebEditCommand::EditHTML, dynamic_cast<CObject*>(owner)));
+    {
+        auto* ownerObject = dynamic_cast<CObject*>(owner);
+        CopyOwnerResources(*owner, WebEditCommandEditHTML(dynamic_cast<DrawObject*>(ownerObject), ownerObject));
+    }
 }
 
 bool HTMLExport::CopyInlineCodeItemResources(const Story::CLogPos& position)
@@ -568,7 +572,7 @@ bool HTMLExport::CopyInlineCodeItemResources(const Story::CLogPos& position)
     DrawObject* object = glyph ? glyph->GetDrawObject() : nullptr;
     if (!object || !object->HasAnnotationCode())
         return false;
-    CopyOwnerResources(*object, WebEditCommand(WebEditCommand::EditHTMLGlyphObject, object));
+    CopyOwnerResources(*object, WebEditCommandEditHTMLGlyphObject(position));
     return true;
 }
 

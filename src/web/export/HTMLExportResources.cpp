@@ -7,7 +7,7 @@
 #include "document/DornelDoc.h"
 #include "model/resources/ResourceOutputPair.h"
 #include "model/resources/ResourceOutputPairList.h"
-#include "model/webinfo/WebEditCommand.h"
+#include "model/webinfo/WebEditCommandFileManager.h"
 #include "model/webinfo/WebExportWarningList.h"
 #include "model/webinfo/WebOutputFile.h"
 #include "platform/common/ResourceStrings.h"
@@ -188,7 +188,7 @@ void HTMLExport::CopySiteResources()
             continue;
         const CString folder = VCFileName::GetFolder(wanted);
         const CString name = VCFileName::GetFileTitle(wanted);
-        const WebEditCommand edit(WebEditCommand::FileManager, wanted);
+        const WebEditCommandFileManager edit(wanted);
         bool renamed = false;
         const CString written = CopyResourceFile(pair->GetResource().get(), folder, true, name, renamed, &edit);
         // The user's output name, refused: the resource went out under its
@@ -200,7 +200,7 @@ void HTMLExport::CopySiteResources()
         {
             CString text;
             text.Format(LoadResString(kSiteResourceRenamed), name, VCFileName::GetFileTitle(written));
-            m_pWarnings->Add(WebExportWarningList::kRenamed, text, WebEditCommand::MakeFileManager(wanted));
+            m_pWarnings->Add(WebExportWarningList::kRenamed, text, new WebEditCommandFileManager(wanted));
         }
     }
 }

@@ -10,7 +10,7 @@
 #include "model/tables/TableObject.h"
 #include "model/webinfo/HtmlIdAllocator.h"
 #include "model/webinfo/PictureOptions.h"
-#include "model/webinfo/WebEditCommand.h"
+#include "model/webinfo/WebEditCommandDrawObject.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "model/webinfo/WebExportWarningList.h"
 #include "platform/common/ResourceStrings.h"
@@ -367,7 +367,7 @@ CString HTMLExportSimpleTableVisitor::RenderCellBackground(Table::CCell& cell)
     VorelGDI::CAlphaBitmapRC surface(1, pixels.Width(), pixels.Height(), 32);
     if (!surface.IsValid()) {
         exporter.GetWarnings().Add(kWarningBitmap, LoadResString(kBitmapFailed),
-                                   new WebEditCommand(WebEditCommand::DrawObject, &m_table));
+                                   new WebEditCommandDrawObject(&m_table));
         return CString();
     }
     // The cell paints its fill in the table's units.

@@ -6,7 +6,7 @@
 #include "model/DrawObject.h"
 #include "model/text/GlyphObject.h"
 #include "model/text/TextObject.h"
-#include "model/webinfo/WebEditCommand.h"
+#include "model/webinfo/WebEditCommandStoryHyperlink.h"
 #include "platform/mfc/StringFormat.h"
 #include "platform/story/atts/CHyperLinkAtt.h"
 #include "platform/story/atts/CListAtt.h"
@@ -286,7 +286,7 @@ void HTMLExportSimpleTextVisitor::OpenLink(const CLogGlyphState& state)
     if (!atts || (!own && !m_pObjectLink))
         return;
     // The edit action of a warning selects the one character at the glyph.
-    WebEditCommand command(WebEditCommand::StoryHyperlink, m_pObject, m_exporter.GetCurrentPageIndex(), 1);
+    WebEditCommandStoryHyperlink command = HTMLExport::MakeTextLinkAction(m_pObject, m_pLine, state);
     SetFlags(m_exporter.WriteTextLinkStart(*atts, own ? nullptr : m_pObjectLink, &command) ? LinkOpen
                                                                                            : LinkWithoutTag);
 }

@@ -5,7 +5,10 @@
 
 #include "model/Hyperlink.h"
 #include "model/HyperlinkTarget.h"
+#include "model/webinfo/WebEditCommandStoryHyperlink.h"
 #include "platform/story/atts/CHyperLinkAtt.h"
+#include "platform/story/layout/CLinePart.h"
+#include "platform/story/text/CParagraph.h"
 #include "web/export/HTMLExportTarget.h"
 #include "web/export/HtmlEscape.h"
 
@@ -44,6 +47,21 @@ bool MakeHyperlink(const Story::CHyperLinkAtt& att, Hyperlink& link)
 }
 
 } // namespace
+
+WebEditCommandStoryHyperlink HTMLExport::MakeTextLinkAction(DrawObject* object, const Story::CLinePart* line,
+                                                          const Story::CLogGlyphState& state)
+{
+    const Story::CParagraph* paragraph = line ? line->GetParagraph() : nullptr;
+    Story::CLogPos from;
+    for (int i = 0; paragraph && i < paragraph->size(); ++i)
+        if (&(*paragraph)[i] == &state) {
+            from = Story::CLogPos(paragraph->GetStory(), paragraph->GetIndex(), i);
+            break;
+        }
+    const Story::CLogPos to =
+        from.HasPosition() ? Story::CLogPos(from.GetStory(), from.GetIPara(), from.GetIGlyph() + 1) : from;
+    return WebEditCommandStoryHyperlink(object, from, to);
+}
 
 bool HTMLExport::WriteTextLinkStart(const Story::CGlyphAtts& glyphAtts, const Hyperlink* objectLink,
                                     WebEditCommand* command)

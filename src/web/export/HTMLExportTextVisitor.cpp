@@ -11,7 +11,7 @@
 #include "web/export/HTMLExportGlyphObjectVisitor.h"
 #include "model/text/LineAtt.h"
 #include "model/text/TextObject.h"
-#include "model/webinfo/WebEditCommand.h"
+#include "model/webinfo/WebEditCommandStoryHyperlink.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "platform/gdi/CFill.h"
 #include "platform/gdi/CFillSolid.h"
@@ -507,7 +507,7 @@ void HTMLExportTextVisitor::UpdateLink(const CGlyphAtts& atts, const CGlyphAtts*
     if (closingOnly || !linked)
         return;
     // A warning's edit action selects the one character at the glyph.
-    WebEditCommand command(WebEditCommand::StoryHyperlink, m_pObject, m_exporter.GetCurrentPageIndex(), 1);
+    WebEditCommandStoryHyperlink command = HTMLExport::MakeTextLinkAction(m_pObject, m_pLine, state);
     if (!m_exporter.WriteTextLinkStart(atts, own ? nullptr : m_pObjectLink, &command))
         SetFlag(LinkWithoutTag);
     SetFlag(LinkOpen);

@@ -14,7 +14,9 @@
 #include "model/shapes/GroupObject.h"
 #include "model/text/ShapedFrame.h"
 #include "model/webinfo/HTMLAnnotationListOwner.h"
-#include "model/webinfo/WebEditCommand.h"
+#include "model/webinfo/WebEditCommandDrawObject.h"
+#include "model/webinfo/WebEditCommandExportOptions.h"
+#include "model/webinfo/WebEditCommandGlyphObjectExportOptions.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "model/webinfo/WebExportWarningList.h"
 #include "model/webinfo/WebPictureOptions.h"
@@ -269,7 +271,7 @@ int HTMLExportVisitor::VisitMergeArea(MergeArea* area)
 {
     auto* object = VisitAsParent<DrawObject>(area);
     m_pExporter->GetWarnings().Add(kWarningMergeArea, LoadResString(kMergeAreaWarning),
-                                   new WebEditCommand(WebEditCommand::DrawObject, object));
+                                   new WebEditCommandDrawObject(object));
     return Visitor::SkipChildren;
 }
 
@@ -280,9 +282,9 @@ int HTMLExportVisitor::VisitECommDummyObject(ECommDummyObject*)
 
 // ---------------------------------------------------------------- own slots
 
-int HTMLExportVisitor::GetTextPosition() const
+Story::CLogPos HTMLExportVisitor::GetTextPosition() const
 {
-    return -1;
+    return Story::CLogPos();
 }
 
 CObject* HTMLExportVisitor::GetCodeItemOwner(CObject* owner)
@@ -377,11 +379,10 @@ CString HTMLExportVisitor::MakeScriptName(const CString& name)
 WebEditCommand* HTMLExportVisitor::MakeExportOptionsAction(DrawObject* object) const
 {
     if (object->GetAnchorPlaceHolder()) {
-        const int position = GetTextPosition();
-        return position < 0 ? nullptr
-                            : new WebEditCommand(WebEditCommand::GlyphObjectExportOptions, nullptr, position);
+        const Story::CLogPos position = GetTextPosition();
+        return position.HasPosition() ? new WebEditCommandGlyphObjectExportOptions(position) : nullptr;
     }
-    return new WebEditCommand(WebEditCommand::ExportOptions, object, -1);
+    return new WebEditCommandExportOptions(object, -1);
 }
 
 const CString* HTMLExportVisitor::GetCentredPageTextAlign(const DrawObject* object)

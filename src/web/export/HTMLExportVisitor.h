@@ -12,6 +12,7 @@
 #include "platform/mfc/CRect.h"
 #include "platform/mfc/CString.h"
 #include "platform/mfc/Types.h"
+#include "platform/story/text/CLogPos.h"
 
 class CObject;
 class DornelDoc;
@@ -151,8 +152,8 @@ public:
     // object itself, in drawing order.
     virtual void CollectObjectsBelow(DrawObject* object, const CRect& rect,
                                      std::vector<DrawObject*>& objects);
-    // The text position of the object being written; -1 (none) here.
-    virtual int GetTextPosition() const;
+    // The text position of the object being written; none here.
+    virtual Story::CLogPos GetTextPosition() const;
     // The picture's image element inside the object's positioned div.
     // The placeholder words of an alternative or title text replaced by
     // the object's, page's and site's values, unescaped.

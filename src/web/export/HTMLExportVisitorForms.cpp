@@ -19,7 +19,8 @@
 #include "web/export/HTMLExport.h"
 #include "web/export/HTMLExportTarget.h"
 #include "web/export/HtmlEscape.h"
-#include "model/webinfo/WebEditCommand.h"
+#include "model/webinfo/WebEditCommandDrawObject.h"
+#include "model/webinfo/WebEditCommandHyperlink.h"
 #include "model/webinfo/WebExportWarningList.h"
 #include "web/export/WebFormValidationScript.h"
 #include "web/forms/WebFormButtonObject.h"
@@ -180,7 +181,7 @@ int HTMLExportVisitor::VisitWebFormCaptchaObject(WebFormCaptchaObject* control)
     const auto* form = dynamic_cast<const WebFormObject*>(control->GetWebFormObject());
     if (!form || form->GetSubmitType() != WebFormSubmitType::WebResources)
         m_pExporter->GetWarnings().Add(kWarningCaptcha, LoadResString(IdsCaptchaNeedsService),
-                                       new WebEditCommand(WebEditCommand::DrawObject, control, -1));
+                                       new WebEditCommandDrawObject(control));
     return WriteFormControl(control, [this, control](const CRect& pixels) {
         HTMLExportTarget* body = m_pExporter->GetBodyTarget();
         const UINT codePage = m_pExporter->GetCodePage();
@@ -230,7 +231,7 @@ int HTMLExportVisitor::VisitWebFormButtonObject(WebFormButtonObject* control)
             body->WriteFormat(u" title=\"%s\"", EscapeForContext(settings->GetTitleText(), EscapeContext::Attribute, codePage));
         if (const Hyperlink* link = control->GetHyperlink()) {
             CString href, target, attributes;
-            WebEditCommand command(WebEditCommand::Hyperlink, control);
+            WebEditCommandHyperlink command(control);
             if (m_pExporter->ResolveHyperlink(link, href, target, attributes, &command, false, false)) {
                 // The address becomes a script string inside an attribute:
                 // a script address is refused, quotes cannot end either.
@@ -454,7 +455,7 @@ int HTMLExportVisitor::VisitWebFormObject(WebFormObject* form)
         if (VorelGDI::DocResource* resource = form->GetScriptResource()) {
             const CString path = form->GetScriptResourcePair().GetOutputPath();
             const CString wanted = VCFileName::GetFileTitle(path);
-            const WebEditCommand edit(WebEditCommand::DrawObject, form, -1);
+            const WebEditCommandDrawObject edit(form);
             bool renamed = false;
             written = m_pExporter->CopyResourceFile(resource, VCFileName::GetFolder(path), true, wanted, renamed,
                                                     &edit);
@@ -463,7 +464,7 @@ int HTMLExportVisitor::VisitWebFormObject(WebFormObject* form)
                     kWarningRenamed,
                     CString(FormatChecked(LoadResString(IdsFileRenamed).GetString(),
                                           {FormatArg(wanted), FormatArg(VCFileName::GetFileTitle(written))})),
-                    new WebEditCommand(WebEditCommand::DrawObject, form, -1));
+                    new WebEditCommandDrawObject(form));
         }
         writeAddress(written.IsEmpty() ? CString() : m_pExporter->GetRelativeUrl(written));
         writeCharset();
@@ -514,7 +515,7 @@ int HTMLExportVisitor::VisitWebFormObject(WebFormObject* form)
     if (form->GetSubmitType() == WebFormSubmitType::WebResources)
         if (const Hyperlink* link = form->GetRedirectLink()) {
             CString href, linkTarget, attributes;
-            WebEditCommand command(WebEditCommand::Hyperlink, form);
+            WebEditCommandHyperlink command(form);
             if (m_pExporter->ResolveHyperlink(link, href, linkTarget, attributes, &command, false, true) && !href.IsEmpty())
                 body->WriteFormat(u"<input type=\"hidden\" name=\"redirect\" value=\"%s\">\r\n",
                                   EscapeForContext(href, EscapeContext::Url, codePage, m_pExporter->GetWarnings()));

@@ -6,7 +6,8 @@
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/Hyperlink.h"
-#include "model/webinfo/WebEditCommand.h"
+#include "model/webinfo/WebEditCommandDrawObject.h"
+#include "model/webinfo/WebEditCommandHyperlink.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "model/webinfo/WebExportWarningList.h"
 #include "model/webinfo/WebPictureOptions.h"
@@ -132,7 +133,7 @@ CString HTMLExportVisitor::ExpandTextPlaceholders(const CString& text, DrawObjec
 bool HTMLExportVisitor::WriteLinkStart(DrawObject* object, const Hyperlink* link, const CString& extra)
 {
     CString href, target, attributes;
-    WebEditCommand command(WebEditCommand::Hyperlink, object);
+    WebEditCommandHyperlink command(object);
     if (!m_pExporter->ResolveHyperlink(link, href, target, attributes, &command, false, false) ||
         href.IsEmpty())
         return false;
@@ -200,7 +201,7 @@ CString HTMLExportVisitor::WriteFillImage(DrawObject* object)
     VorelGDI::CAlphaBitmapRC surface(1, pixels.Width(), pixels.Height(), 32);
     if (!surface.IsValid()) {
         m_pExporter->GetWarnings().Add(kWarningSurface, LoadResString(kSurfaceFailed),
-                                       new WebEditCommand(WebEditCommand::DrawObject, object));
+                                       new WebEditCommandDrawObject(object));
         return CString();
     }
     const CRect bounds = object->GetWorldBBox();

@@ -20,7 +20,8 @@
 #include "model/resources/ResourceHelpers.h"
 #include "model/shapes/GroupObject.h"
 #include "model/webinfo/PictureOptions.h"
-#include "model/webinfo/WebEditCommand.h"
+#include "model/webinfo/WebEditCommandDrawObject.h"
+#include "model/webinfo/WebEditCommandExportOptions.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "model/webinfo/WebExportWarningList.h"
 #include "model/webinfo/WebPictureOptions.h"
@@ -466,7 +467,7 @@ CString HTMLExportVisitor::RenderToImageFile(DrawObject* object, const CRect* cl
     auto surface = CreateSurface(CRect(0, 0, width, height), alpha, options.resampleFilter);
     if (!surface) {
         m_pExporter->GetWarnings().Add(kWarningSurface, LoadResString(kSurfaceFailed),
-                                       new WebEditCommand(WebEditCommand::DrawObject, object));
+                                       new WebEditCommandDrawObject(object));
         return CString();
     }
     if (flags & RenderContextFlag)
@@ -594,7 +595,7 @@ int HTMLExportVisitor::VisitGroup(DrawObject* group)
     if (mode != GroupSingleGraphic && (group->HasEnabledEffects() || group->HasClipArea())) {
         if (info && info->GetTreeOutputType() == GroupOneByOne)
             m_pExporter->GetWarnings().Add(kWarningGroup, LoadResString(kGroupAsOneGraphic),
-                                           new WebEditCommand(WebEditCommand::ExportOptions, group, 1));
+                                           new WebEditCommandExportOptions(group, 1));
         mode = GroupSingleGraphic;
     }
     if (mode != GroupSingleGraphic)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/NeighbourTestSupport.h"
+#include "model/webinfo/WebEditCommandFileManager.h"
 #include "model/webinfo/WebExportWarningList.h"
 
 using namespace NeighbourTest;
@@ -10,7 +11,7 @@ namespace {
 TEST(WebExportWarningListTest, WarningsKeepTheirOrderAndKinds)
 {
     WebExportWarningList list;
-    list.Add(WebExportWarningList::kRefused, CString(u"../x.html"), WebEditCommand::MakeFileManager(u"x.html"));
+    list.Add(WebExportWarningList::kRefused, CString(u"../x.html"), new WebEditCommandFileManager(u"x.html"));
     list.Add(WebExportWarningList::kRenamed, CString(u"logo.png"));
     list.Add(WebExportWarningList::kRefused, CString(u"javascript:"), nullptr);
     ASSERT_EQ(list.GetCount(), 3);
@@ -22,7 +23,9 @@ TEST(WebExportWarningListTest, WarningsKeepTheirOrderAndKinds)
     WebExportWarning copy = list.GetAt(0);
     ASSERT_NE(copy.GetCommand(), nullptr);
     EXPECT_NE(copy.GetCommand(), list.GetAt(0).GetCommand());
-    EXPECT_EQ(Str(copy.GetCommand()->GetPath()), "x.html");
+    const auto* file = dynamic_cast<const WebEditCommandFileManager*>(copy.GetCommand());
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(Str(file->GetPath()), "x.html");
     copy = list.GetAt(1);
     EXPECT_EQ(copy.GetCommand(), nullptr);
     copy = copy;

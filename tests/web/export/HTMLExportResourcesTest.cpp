@@ -8,7 +8,7 @@
 #include "model/resources/FileResource.h"
 #include "model/resources/ResourceOutputPair.h"
 #include "model/resources/ResourceOutputPairList.h"
-#include "model/webinfo/WebEditCommand.h"
+#include "model/webinfo/WebEditCommandFileManager.h"
 #include "model/webinfo/WebExportWarningList.h"
 #include "model/webinfo/WebOutputFile.h"
 #include "support/TempDir.h"
@@ -89,7 +89,7 @@ TEST(HTMLExportResources, CopiesWithoutRenamingRefusedNamesAndFailures)
     HTMLExport exporter(&fixture.GetDocument(), false);
     exporter.SetMode(HTMLExport::ModePublishFolder);
     exporter.SetOutputFolder(CString(out.Path()));
-    const WebEditCommand edit(WebEditCommand::FileManager, u"doc.txt");
+    const WebEditCommandFileManager edit(u"doc.txt");
 
     bool renamed = true;
     EXPECT_EQ(exporter.CopyResourceFile(Linked(source.File("1/doc.txt"), "one").get(), u"files/", false, CString(),
@@ -112,7 +112,9 @@ TEST(HTMLExportResources, CopiesWithoutRenamingRefusedNamesAndFailures)
     ASSERT_EQ(exporter.GetWarnings().GetCount(), 1);
     EXPECT_EQ(exporter.GetWarnings().GetAt(0).GetText(), CString(u"The file doc.txt was overwritten"));
     ASSERT_NE(exporter.GetWarnings().GetAt(0).GetCommand(), nullptr);
-    EXPECT_EQ(exporter.GetWarnings().GetAt(0).GetCommand()->GetPath(), CString(u"doc.txt"));
+    const auto* file = dynamic_cast<const WebEditCommandFileManager*>(exporter.GetWarnings().GetAt(0).GetCommand());
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->GetPath(), CString(u"doc.txt"));
 
     // Names that would leave the output folder write nothing.
     for (const char16_t* name : {u"../../x.png", u"/etc/x", u"a/../../b.png", u"..\\x.png"})

@@ -2,6 +2,11 @@
 // clock, dialogs and desktop.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -17,6 +22,11 @@
 #include "document/web/HtmlTempExportData.h"
 #include "model/IModelUIServices.h"
 #include "model/ModelServices.h"
+#include "model/DrawObject.h"
+#include "document/text/StoryNavigator.h"
+#include "model/webinfo/IWebEditHost.h"
+#include "model/webinfo/WebEditCommandDrawObject.h"
+#include "model/webinfo/WebEditCommandHyperlink.h"
 #include "model/webinfo/WebExportWarningList.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/mfc/DialogResults.h"
@@ -65,6 +75,31 @@ struct DesktopRoad : IModelUIServices
     {
         return DesktopService::StartDetached(program.ToQString(), arguments);
     }
+};
+
+// The page view and every editor, as the warnings' actions see them; what
+// they are asked is written down.
+struct RecordingEditHost : IWebEditHost
+{
+    RecordingEditHost() { IWebEditHost::Set(this); }
+    ~RecordingEditHost() override { IWebEditHost::Set(nullptr); }
+    bool HasEditor(Editor) const override { return true; }
+    bool ShowObject(StoryNavigator*, DrawObject*) override
+    {
+        events.push_back("show");
+        return true;
+    }
+    bool ShowSpread(StoryNavigator*, Spread*) override { return true; }
+    bool GoToPosition(StoryNavigator*, const Story::CLogPos&) override { return true; }
+    bool OpenEditor(StoryNavigator*, Request&) override
+    {
+        events.push_back("edit");
+        return true;
+    }
+    UINT GetEditCommandId(const DrawObject*) const override { return 0; }
+    void PostCommand(UINT) override {}
+    std::unique_ptr<StoryNavigator> MakeNavigator(DornelDoc*) override { return nullptr; }
+    std::vector<std::string> events;
 };
 
 } // namespace
@@ -166,6 +201,57 @@ TEST(BeforeUpload, UnattendedUploadStartsAfterSixtySecondsUnlessPaused)
     });
     EXPECT_EQ(ShowBeforeUploadWarnings(&exporter, true), int(WebWarningBeforeUploadDlg::IDC_PUBLISH_AGAIN));
     EXPECT_EQ(time.clock.GetTimerCount(), 0) << "the count-down ends with its window";
+}
+
+// Display and Edit follow the selected warning's action; pressing either
+// holds the unattended upload while the user looks at the source.
+TEST(BeforeUpload, DisplayAndEditFollowTheActionAndHoldTheUpload)
+{
+    PublishSiteFixture site;
+    MainWindow main;
+    RecordingEditHost host;
+    DrawObject object;
+    HTMLExport exporter(&site.GetDocument(), {0}, {});
+    ASSERT_TRUE(exporter.ExportToPublishFolder(nullptr));
+    WebExportWarningList& warnings = exporter.GetWarnings();
+    warnings.AddWarning(2, CString(u"no action"));
+    warnings.AddWarning(2, CString(u"an object"), new WebEditCommandDrawObject(&object));
+    warnings.AddWarning(2, CString(u"a link"), new WebEditCommandHyperlink(&object));
+    InstalledClock time;
+
+    struct Row
+    {
+        int row;
+        bool display;
+        bool edit;
+    };
+    const Row rows[] = {{0, false, false}, {1, true, false}, {2, true, true}};
+    struct Press
+    {
+        UINT button;
+        const char* seen;
+    };
+    const Press presses[] = {{WebWarningBaseDlg::IDC_DISPLAY, "show"}, {WebWarningBaseDlg::IDC_EDIT, "edit"}};
+    for (const Press& press : presses) {
+        SCOPED_TRACE(press.seen);
+        host.events.clear();
+        ScriptedDialogs script;
+        script.AnswerCancel([&](QWidget& window) {
+            auto* list = Control<QTreeWidget>(window, WebWarningBaseDlg::IDC_WARNING_LIST);
+            for (const Row& row : rows) {
+                list->setCurrentItem(list->topLevelItem(row.row));
+                EXPECT_EQ(Control(window, WebWarningBaseDlg::IDC_DISPLAY)->isEnabled(), row.display) << row.row;
+                EXPECT_EQ(Control(window, WebWarningBaseDlg::IDC_EDIT)->isEnabled(), row.edit) << row.row;
+            }
+            time.clock.Advance(30000);
+            Control(window, press.button)->click();
+            EXPECT_TRUE(Control<QCheckBox>(window, WebWarningBeforeUploadDlg::IDC_PAUSE_TIMER)->isChecked());
+            time.clock.Advance(60000);
+            EXPECT_FALSE(static_cast<WebWarningBeforeUploadDlg&>(window).IsEnded());
+        });
+        EXPECT_EQ(ShowBeforeUploadWarnings(&exporter, true), IDCANCEL);
+        EXPECT_NE(std::find(host.events.begin(), host.events.end(), std::string(press.seen)), host.events.end());
+    }
 }
 
 // After the upload: "http://" alone gives 6711; a web address opens in the

@@ -11,6 +11,7 @@
 
 #include "document/DocumentKeyValues.h"
 #include "document/DornelDoc.h"
+#include "document/text/StoryNavigator.h"
 #include "document/web/HtmlTempExportData.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/CWinApp.h"
@@ -28,9 +29,10 @@ const CString kHistoryName(u"WebSiteUrl%d");
 
 } // namespace
 
-WebWarningAfterUploadDlg::WebWarningAfterUploadDlg(HTMLExport* exporter, const CString& siteUrl, QWidget* parent)
-    : WebWarningBaseDlg(IDD, exporter, parent), m_pAddress(nullptr), m_pBrowser(new BrowserCombo(this)),
-      m_strSiteUrl(siteUrl)
+WebWarningAfterUploadDlg::WebWarningAfterUploadDlg(StoryNavigator* navigator, HTMLExport* exporter,
+                                                   const CString& siteUrl, QWidget* parent)
+    : WebWarningBaseDlg(IDD, navigator, exporter, parent), m_pAddress(nullptr),
+      m_pBrowser(new BrowserCombo(this)), m_strSiteUrl(siteUrl)
 {
     m_pAddress = AddViewUrlRow(IDC_VIEW_URL, IDC_ADDRESS, [this] { OnViewUrl(); });
     auto* browserRow = new QHBoxLayout;
@@ -83,7 +85,8 @@ void WebWarningAfterUploadDlg::OnViewUrl()
         document->GetKeyValues().m_strLocalWebUrl = CString(text);
     }
     // Only a web address, or a page of what was just published.
-    const QString folder = GetExporter() ? GetExporter()->GetTempExportData().GetFolder().ToQString() : QString();
+    const QString folder =
+        GetExporter() ? GetExporter()->GetTempExportData().GetFolder().ToQString() : QString();
     const QUrl address = ViewableAddress(text, folder);
     if (address.isEmpty()) {
         MessageBoxService::Show(IDS_CANNOT_LAUNCH_BROWSER, MB_OK | MB_ICONWARNING, this);
@@ -106,6 +109,7 @@ void ShowAfterUploadDialog(HTMLExport* exporter, const CString& siteUrl, QWidget
     const CWinApp* app = CWinApp::Get();
     if (!app || !app->GetMainWnd())
         return;
-    WebWarningAfterUploadDlg dialog(exporter, siteUrl, parent);
+    const std::unique_ptr<StoryNavigator> navigator = WebWarningBaseDlg::MakeNavigator(exporter);
+    WebWarningAfterUploadDlg dialog(navigator.get(), exporter, siteUrl, parent);
     dialog.DoModal();
 }

@@ -27,7 +27,8 @@ public:
         IDS_HISTORY_SECTION = 4880,
     };
 
-    WebWarningAfterUploadDlg(HTMLExport* exporter, const CString& siteUrl, QWidget* parent = nullptr);
+    WebWarningAfterUploadDlg(StoryNavigator* navigator, HTMLExport* exporter, const CString& siteUrl,
+                             QWidget* parent = nullptr);
     ~WebWarningAfterUploadDlg() override;
 
     bool HasWarnings() const override { return GetHasWarningsField(); }

@@ -3,19 +3,22 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QLineEdit>
 #include <QDir>
 #include <QFileInfo>
-#include <QUrl>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <QUrl>
 #include <QVBoxLayout>
 
+#include "document/text/StoryNavigator.h"
+#include "model/webinfo/IWebEditHost.h"
+#include "model/webinfo/WebEditCommand.h"
 #include "model/webinfo/WebExportWarningList.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/DialogResults.h"
@@ -56,9 +59,10 @@ QUrl WebWarningBaseDlg::ViewableAddress(const QString& text, const QString& publ
     return QUrl::fromLocalFile(canonical);
 }
 
-WebWarningBaseDlg::WebWarningBaseDlg(UINT templateId, HTMLExport* exporter, QWidget* parent)
+WebWarningBaseDlg::WebWarningBaseDlg(UINT templateId, StoryNavigator* navigator, HTMLExport* exporter,
+                                     QWidget* parent)
     : VCResourceDialog(templateId, parent), m_pWarningList(new QTreeWidget(this)), m_pExporter(exporter),
-      m_bHasWarnings(exporter && exporter->GetWarnings().GetCount() > 0)
+      m_pNavigator(navigator), m_bHasWarnings(exporter && exporter->GetWarnings().GetCount() > 0)
 {
     setWindowTitle(DialogText(IDS_CAPTION));
     auto* layout = new QVBoxLayout(this);
@@ -83,6 +87,8 @@ WebWarningBaseDlg::WebWarningBaseDlg(UINT templateId, HTMLExport* exporter, QWid
     layout->addLayout(row);
     layout->addWidget(Separator(this, IDC_SEPARATOR_BOTTOM));
     connect(m_pWarningList, &QTreeWidget::currentItemChanged, this, [this] { UpdateButtons(); });
+    connect(m_pDisplay, &QPushButton::clicked, this, [this] { OnDisplay(); });
+    connect(m_pEdit, &QPushButton::clicked, this, [this] { OnEdit(); });
 
     RzAddControl(GetControl(IDC_SEPARATOR_TOP), StretchWidth);
     RzAddControl(m_pWarningsLabel, StretchWidth);
@@ -135,12 +141,41 @@ void WebWarningBaseDlg::resizeEvent(QResizeEvent* event)
         FitColumn();
 }
 
+std::unique_ptr<StoryNavigator> WebWarningBaseDlg::MakeNavigator(HTMLExport* exporter)
+{
+    IWebEditHost* host = IWebEditHost::Get();
+    DornelDoc* document = exporter ? exporter->GetDocument() : nullptr;
+    return host && document ? host->MakeNavigator(document) : nullptr;
+}
+
+WebEditCommand* WebWarningBaseDlg::GetSelectedCommand() const
+{
+    const QTreeWidgetItem* item = m_pWarningList->currentItem();
+    if (!item || !m_pExporter)
+        return nullptr;
+    const int index = item->data(0, Qt::UserRole).toInt();
+    const WebExportWarningList& warnings = m_pExporter->GetWarnings();
+    return index >= 0 && index < warnings.GetCount() ? warnings.GetAt(index).GetCommand() : nullptr;
+}
+
 void WebWarningBaseDlg::UpdateButtons()
 {
-    // The edit actions cannot yet show or edit their source, so neither
-    // button has anything to do.
-    m_pDisplay->setEnabled(false);
-    m_pEdit->setEnabled(false);
+    const WebEditCommand* command = GetSelectedCommand();
+    m_pDisplay->setEnabled(command && command->CanDisplay());
+    m_pEdit->setEnabled(command && command->CanEditFromWarnings());
+}
+
+void WebWarningBaseDlg::OnDisplay()
+{
+    if (WebEditCommand* command = GetSelectedCommand(); command && command->CanDisplay())
+        command->Display(m_pNavigator);
+}
+
+void WebWarningBaseDlg::OnEdit()
+{
+    if (WebEditCommand* command = GetSelectedCommand(); command && command->CanEditFromWarnings())
+        command->Edit(m_pNavigator);
+    UpdateButtons();
 }
 
 QComboBox* WebWarningBaseDlg::AddViewUrlRow(UINT buttonId, UINT comboId, std::function<void()> view)

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "platform/ui/VCResourceDialog.h"
 #include "platform/ui/VUIDlgUtils.h"
 #include "platform/ui/VUIResizeDlgUtils.h"
 
+class DornelDoc;
 class HTMLExport;
+class StoryNavigator;
+class WebEditCommand;
 class QUrl;
 class QComboBox;
 class QFrame;
@@ -36,7 +40,10 @@ public:
         IDS_WARNING_COLUMN = 6727,
     };
 
-    WebWarningBaseDlg(UINT templateId, HTMLExport* exporter, QWidget* parent = nullptr);
+    // The navigator (not owned, may be null) is what the warnings' actions
+    // show their source with.
+    WebWarningBaseDlg(UINT templateId, StoryNavigator* navigator, HTMLExport* exporter,
+                      QWidget* parent = nullptr);
 
     virtual bool HasWarnings() const { return true; }
 
@@ -48,11 +55,20 @@ public:
     virtual void UpdateButtons();
 
     HTMLExport* GetExporter() const { return m_pExporter; }
+    StoryNavigator* GetNavigator() const { return m_pNavigator; }
+    // The action of the selected warning; null for none.
+    WebEditCommand* GetSelectedCommand() const;
+    // A navigator on the exporter's document and the main window's page
+    // view, as the summaries need; null without one.
+    static std::unique_ptr<StoryNavigator> MakeNavigator(HTMLExport* exporter);
     QTreeWidget* GetWarningList() const { return m_pWarningList; }
     QWidget* GetControl(UINT id) const;
 
 protected:
     BOOL OnInitDialog() override;
+    // Display and Edit of the selected warning.
+    virtual void OnDisplay();
+    virtual void OnEdit();
     void resizeEvent(QResizeEvent* event) override;
 
     QVBoxLayout* GetTopLayout() const { return m_pTopLayout; }
@@ -68,6 +84,7 @@ private:
 
     QTreeWidget* m_pWarningList;
     HTMLExport* m_pExporter;
+    StoryNavigator* m_pNavigator;
     bool m_bHasWarnings;
     int m_nColumnWidth = 0;
 

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "document/DornelDoc.h"
+#include "document/text/StoryNavigator.h"
 #include "document/web/HtmlTempExportData.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/mfc/DialogResults.h"
@@ -21,8 +22,9 @@ QRect g_SavedRect;
 
 } // namespace
 
-WebWarningBeforeUploadDlg::WebWarningBeforeUploadDlg(HTMLExport* exporter, bool unattended, QWidget* parent)
-    : WebWarningBaseDlg(IDD, exporter, parent),
+WebWarningBeforeUploadDlg::WebWarningBeforeUploadDlg(StoryNavigator* navigator, HTMLExport* exporter,
+                                                     bool unattended, QWidget* parent)
+    : WebWarningBaseDlg(IDD, navigator, exporter, parent),
       m_pUpload(new VUITimedButton(kUploadSeconds, DialogText(IDC_UPLOAD), this)),
       m_pPause(new QCheckBox(DialogText(IDC_PAUSE_TIMER), this)), m_bUnattended(unattended)
 {
@@ -49,13 +51,9 @@ WebWarningBeforeUploadDlg::WebWarningBeforeUploadDlg(HTMLExport* exporter, bool 
     connect(m_pUpload, &QPushButton::clicked, this, [this] { EndDialog(IDC_UPLOAD); });
     connect(cancel, &QPushButton::clicked, this, [this] { OnCancel(); });
     connect(m_pPause, &QCheckBox::toggled, this, [this](bool on) { m_pUpload->SetPause(on); });
-    // Looking at a warning holds the upload.
-    for (const UINT id : {UINT(IDC_DISPLAY), UINT(IDC_EDIT)})
-        if (auto* button = qobject_cast<QPushButton*>(GetControl(id)))
-            connect(button, &QPushButton::pressed, this, [this] { SetTimerPaused(true); });
 
-    for (QWidget* button : {static_cast<QWidget*>(m_pPause), static_cast<QWidget*>(m_pUpload),
-                            static_cast<QWidget*>(cancel)})
+    for (QWidget* button :
+         {static_cast<QWidget*>(m_pPause), static_cast<QWidget*>(m_pUpload), static_cast<QWidget*>(cancel)})
         RzAddControl(button, FollowRight | FollowBottom);
     RzAddControl(again, FollowBottom);
 }
@@ -83,6 +81,18 @@ BOOL WebWarningBeforeUploadDlg::OnInitDialog()
     return TRUE;
 }
 
+void WebWarningBeforeUploadDlg::OnDisplay()
+{
+    SetTimerPaused(true);
+    WebWarningBaseDlg::OnDisplay();
+}
+
+void WebWarningBeforeUploadDlg::OnEdit()
+{
+    SetTimerPaused(true);
+    WebWarningBaseDlg::OnEdit();
+}
+
 void WebWarningBeforeUploadDlg::OnTimerMessage(UINT message)
 {
     if (message == WM_UPLOAD_TIMER && !IsEnded())
@@ -103,6 +113,7 @@ int ShowBeforeUploadWarnings(HTMLExport* exporter, bool unattended, QWidget* par
     const CWinApp* app = CWinApp::Get();
     if (!app || !app->GetMainWnd())
         return IDCANCEL;
-    WebWarningBeforeUploadDlg dialog(exporter, unattended, parent);
+    const std::unique_ptr<StoryNavigator> navigator = WebWarningBaseDlg::MakeNavigator(exporter);
+    WebWarningBeforeUploadDlg dialog(navigator.get(), exporter, unattended, parent);
     return int(dialog.DoModal());
 }

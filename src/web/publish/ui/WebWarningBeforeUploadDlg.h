@@ -25,7 +25,8 @@ public:
         kUploadSeconds = 60,
     };
 
-    WebWarningBeforeUploadDlg(HTMLExport* exporter, bool unattended, QWidget* parent = nullptr);
+    WebWarningBeforeUploadDlg(StoryNavigator* navigator, HTMLExport* exporter, bool unattended,
+                              QWidget* parent = nullptr);
     ~WebWarningBeforeUploadDlg() override;
 
     void UpdateButtons() override;
@@ -36,6 +37,9 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
+    // Looking at a warning holds the upload.
+    void OnDisplay() override;
+    void OnEdit() override;
     void OnTimerMessage(UINT message);
 
 private:

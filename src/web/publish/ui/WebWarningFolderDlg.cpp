@@ -11,12 +11,13 @@
 
 #include "document/DocumentKeyValues.h"
 #include "document/DornelDoc.h"
+#include "document/text/StoryNavigator.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/ui/DialogText.h"
 #include "platform/mfc/CWinApp.h"
-#include "platform/ui/DesktopService.h"
-#include "platform/ui/MessageBoxService.h"
 #include "platform/mfc/DialogResults.h"
+#include "platform/ui/DesktopService.h"
+#include "platform/ui/DialogText.h"
+#include "platform/ui/MessageBoxService.h"
 #include "web/export/HTMLExport.h"
 
 namespace {
@@ -29,8 +30,10 @@ const CString kHistoryName(u"WebSiteUrl%d");
 
 } // namespace
 
-WebWarningFolderDlg::WebWarningFolderDlg(HTMLExport* exporter, const CString& homePagePath, QWidget* parent)
-    : WebWarningBaseDlg(IDD, exporter, parent), m_pAddress(nullptr), m_strHomePagePath(homePagePath)
+WebWarningFolderDlg::WebWarningFolderDlg(StoryNavigator* navigator, HTMLExport* exporter,
+                                         const CString& homePagePath, QWidget* parent)
+    : WebWarningBaseDlg(IDD, navigator, exporter, parent), m_pAddress(nullptr),
+      m_strHomePagePath(homePagePath)
 {
     auto* top = GetTopLayout();
     auto* viewSite = new QPushButton(DialogText(IDC_VIEW_SITE), this);
@@ -100,6 +103,7 @@ void ShowFolderWarnings(HTMLExport* exporter, const CString& homePagePath, QWidg
     const CWinApp* app = CWinApp::Get();
     if (!app || !app->GetMainWnd())
         return;
-    WebWarningFolderDlg dialog(exporter, homePagePath, parent);
+    const std::unique_ptr<StoryNavigator> navigator = WebWarningBaseDlg::MakeNavigator(exporter);
+    WebWarningFolderDlg dialog(navigator.get(), exporter, homePagePath, parent);
     dialog.DoModal();
 }

@@ -24,7 +24,8 @@ public:
         IDS_CANNOT_LAUNCH_BROWSER = 1437,
     };
 
-    WebWarningFolderDlg(HTMLExport* exporter, const CString& homePagePath, QWidget* parent = nullptr);
+    WebWarningFolderDlg(StoryNavigator* navigator, HTMLExport* exporter, const CString& homePagePath,
+                        QWidget* parent = nullptr);
     ~WebWarningFolderDlg() override;
 
     bool HasWarnings() const override { return GetHasWarningsField(); }

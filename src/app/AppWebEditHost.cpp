@@ -1,0 +1,153 @@
+#include "app/AppWebEditHost.h"
+
+#include <QTimer>
+
+#include "app/CMainFrame.h"
+#include "app/DornelApp.h"
+#include "app/cmdtargets/WebObjectEditor.h"
+#include "app/view/DornelView.h"
+#include "dialogs/hyperlink/HyperlinkEditor.h"
+#include "document/DornelDoc.h"
+#include "document/text/StoryNavigator.h"
+#include "model/DrawObject.h"
+#include "model/Selection.h"
+#include "model/Spread.h"
+#include "platform/story/selection/CSelection.h"
+#include "web/forms/WebFormObject.h"
+#include "web/forms/ui/WebFormPropertySheet.h"
+#include "web/sitemanager/ui/WebSiteManager.h"
+
+AppWebEditHost::AppWebEditHost(NavigatorMaker makeNavigator, ViewFinder findView)
+    : m_makeNavigator(std::move(makeNavigator)), m_findView(std::move(findView)),
+      m_pPrevious(IWebEditHost::Get())
+{
+    IWebEditHost::Set(this);
+}
+
+AppWebEditHost::~AppWebEditHost()
+{
+    if (IWebEditHost::Get() == this)
+        IWebEditHost::Set(m_pPrevious);
+}
+
+bool AppWebEditHost::HasEditor(Editor editor) const
+{
+    // The others wait for their dialogs: the scheme designer, the site,
+    // page and master page sheets, the HTML code, attributes and page
+    // dialogs, the text style sheet, and the RSS, e-commerce, form wizard,
+    // object sheet, marquee, web-service and navigation editors.
+    switch (editor) {
+    case Editor::SiteManager:
+    case Editor::OffsiteLink:
+    case Editor::ObjectInPlace:
+    case Editor::ObjectHyperlink:
+    case Editor::TextHyperlink:
+    case Editor::InlinePicture:
+    case Editor::FormSheet:
+        return true;
+    default:
+        return false;
+    }
+}
+
+DornelView* AppWebEditHost::GetView() const
+{
+    if (m_findView)
+        return m_findView();
+    const DornelApp* app = DornelApp::Get();
+    const CMainFrame* frame = app ? app->GetMainFrame() : nullptr;
+    return frame ? frame->GetActiveDornelView() : nullptr;
+}
+
+bool AppWebEditHost::ShowObject(StoryNavigator* navigator, DrawObject* object)
+{
+    return navigator && object && navigator->ShowObject(object);
+}
+
+bool AppWebEditHost::ShowSpread(StoryNavigator* navigator, Spread* spread)
+{
+    Page* first = spread && spread->GetPageCount() > 0 ? spread->GetPage(0) : nullptr;
+    return navigator && first && navigator->ShowPage(first);
+}
+
+bool AppWebEditHost::GoToPosition(StoryNavigator* navigator, const Story::CLogPos& position)
+{
+    return navigator && position.HasPosition() && navigator->GoToPos(position);
+}
+
+bool AppWebEditHost::OpenEditor(StoryNavigator* navigator, Request& request)
+{
+    DornelDoc* document = navigator ? navigator->GetDocument() : nullptr;
+    DornelView* view = GetView();
+    if (!document || !HasEditor(request.editor))
+        return false;
+    QWidget* parent = view ? view->GetWidget() : nullptr;
+    switch (request.editor) {
+    case Editor::SiteManager: {
+        WebSiteManager manager(document, view, view ? view->GetCurrentSpreadIndex() : 0, request.index,
+                               parent);
+        manager.DoModal();
+        return true;
+    }
+    case Editor::OffsiteLink:
+        return HyperlinkEditor(document).EditExternalLink(request.externalLink, parent);
+    case Editor::ObjectInPlace: {
+        DrawObject* made = nullptr;
+        const bool ran = WebObjectEditor(document).EditObject(view, request.object, &made);
+        request.made = made;
+        return ran;
+    }
+    case Editor::ObjectHyperlink: {
+        // The link editor works on the selection, which showing the object
+        // made; an object that could not be selected is left alone.
+        Selection* selection = view ? view->GetSelection() : nullptr;
+        if (!selection || selection->GetSingleObject() != request.object)
+            return false;
+        return HyperlinkEditor(document).EditHyperlink(view, false, parent);
+    }
+    case Editor::TextHyperlink: {
+        // The whole run of the link is edited, and the view shows it.
+        if (!request.object || !request.from.HasPosition())
+            return false;
+        Story::CSelection range(request.from, request.to.HasPosition() ? request.to : request.from);
+        HyperlinkEditor::ExtendSelectionToHyperlink(range);
+        navigator->SelectRange(range.gbegin(), range.gend());
+        return HyperlinkEditor(document).EditTextHyperlink(request.object, &range, parent);
+    }
+    case Editor::InlinePicture:
+        return WebObjectEditor(document).ReplaceGlyphPictureAt(navigator->GetObjectAt(request.from),
+                                                               request.from);
+    case Editor::FormSheet: {
+        auto* form = dynamic_cast<WebFormObject*>(request.object);
+        if (!form)
+            return false;
+        WebFormPropertySheet sheet(*form, parent);
+        sheet.DoModal();
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+UINT AppWebEditHost::GetEditCommandId(const DrawObject* object) const
+{
+    return WebObjectEditor::GetEditCommandId(object);
+}
+
+void AppWebEditHost::PostCommand(UINT id)
+{
+    const DornelApp* app = DornelApp::Get();
+    CMainFrame* frame = app ? app->GetMainFrame() : nullptr;
+    if (!frame)
+        return;
+    QTimer::singleShot(0, frame->GetWidget(), [frame, id] { frame->OnCmdMsg(id, CN_COMMAND); });
+}
+
+std::unique_ptr<StoryNavigator> AppWebEditHost::MakeNavigator(DornelDoc* document)
+{
+    DornelView* view = GetView();
+    if (!document || !view || !m_makeNavigator)
+        return nullptr;
+    return m_makeNavigator(document, view);
+}

@@ -1,0 +1,19 @@
+#include "model/webinfo/WebEditCommandOffsitePage.h"
+
+WebEditCommandOffsitePage::WebEditCommandOffsitePage(WebTreeExternalLink* node)
+    : WebEditCommand(EditsEverywhere, Editor::OffsiteLink), m_pNode(node)
+{
+}
+
+WebEditCommandOffsitePage* WebEditCommandOffsitePage::Clone() const
+{
+    return new WebEditCommandOffsitePage(*this);
+}
+
+void WebEditCommandOffsitePage::Edit(StoryNavigator* navigator)
+{
+    IWebEditHost::Request request;
+    request.editor = Editor::OffsiteLink;
+    request.externalLink = m_pNode;
+    Open(navigator, request);
+}

@@ -1,0 +1,20 @@
+#include "model/webinfo/WebEditCommandRobotsFile.h"
+
+WebEditCommandRobotsFile::WebEditCommandRobotsFile(DornelDoc* document)
+    : WebEditCommand(Edits | EditsFromWarnings | EditsFromFileTree, Editor::SiteProperties),
+      m_pDocument(document)
+{
+}
+
+WebEditCommandRobotsFile* WebEditCommandRobotsFile::Clone() const
+{
+    return new WebEditCommandRobotsFile(*this);
+}
+
+void WebEditCommandRobotsFile::Edit(StoryNavigator* navigator)
+{
+    IWebEditHost::Request request;
+    request.editor = Editor::SiteProperties;
+    request.index = kSearchEnginePage;
+    Open(navigator, request);
+}

@@ -1,0 +1,19 @@
+#include "model/webinfo/WebEditCommandSiteProperties.h"
+
+WebEditCommandSiteProperties::WebEditCommandSiteProperties(int page)
+    : WebEditCommand(EditsEverywhere, Editor::SiteProperties), m_nPage(page)
+{
+}
+
+WebEditCommandSiteProperties* WebEditCommandSiteProperties::Clone() const
+{
+    return new WebEditCommandSiteProperties(*this);
+}
+
+void WebEditCommandSiteProperties::Edit(StoryNavigator* navigator)
+{
+    IWebEditHost::Request request;
+    request.editor = Editor::SiteProperties;
+    request.index = m_nPage;
+    Open(navigator, request);
+}

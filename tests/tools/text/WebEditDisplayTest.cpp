@@ -1,0 +1,315 @@
+// The edit actions of warnings and file rows, through the program's host
+// and the page view's navigator.
+#include "TextToolTestSupport.h"
+
+#include <QImage>
+
+#include "app/AppWebEditHost.h"
+#include "import/DNFilterManager.h"
+#include "model/ModelServices.h"
+#include "model/pictures/BitmapObject.h"
+#include "model/resources/ResourceManager.h"
+#include "platform/common/ResourceStrings.h"
+#include "platform/gdi/DocResource.h"
+#include "platform/ui/FileDialogService.h"
+#include "support/TempDir.h"
+#include "document/DornelDoc.h"
+#include "model/Spread.h"
+#include "model/SpreadArray.h"
+#include "model/webinfo/WebEditCommandDrawObject.h"
+#include "model/pictures/PictureObject.h"
+#include "model/shapes/QuickShape.h"
+#include "model/text/GlyphObject.h"
+#include "model/webinfo/WebEditCommandFileManager.h"
+#include "model/webinfo/WebEditCommandFormPropertySheet.h"
+#include "model/webinfo/WebEditCommandGlyphObject.h"
+#include "model/webinfo/WebEditCommandHyperlink.h"
+#include "model/webinfo/WebEditCommandSpread.h"
+#include "model/webinfo/WebEditCommandStoryHyperlink.h"
+#include "dialogs/hyperlink/HyperlinkEditor.h"
+#include "platform/common/VCCmdStack.h"
+#include "platform/story/atts/CGlyphAtts.h"
+#include "platform/story/atts/CGlyphAttsDelta.h"
+#include "platform/story/atts/CHyperLinkAtt.h"
+#include "platform/story/cmds/CCmdApplyGlyphDelta.h"
+#include "platform/story/selection/CSelection.h"
+#include "platform/ui/DialogService.h"
+#include "tools/text/StoryPublicationNavigator.h"
+
+using namespace TextToolTests;
+
+class WebEditDisplayTest : public TextToolTest
+{
+public:
+    void SetUp() override
+    {
+        TextToolTest::SetUp();
+        Story()->SetText(CString(u"Links lead back to their text."));
+        FrameAt(0)->GetFrameLayout()->FullUpdate();
+        m_host = std::make_unique<AppWebEditHost>(
+            [](DornelDoc* document, DornelView* view) -> std::unique_ptr<StoryNavigator> {
+                auto navigator = std::make_unique<StoryPublicationNavigator>(document, view);
+                navigator->SetZoomToText(false);
+                return navigator;
+            },
+            [this] { return &View(); });
+        m_navigator = m_host->MakeNavigator(&Document());
+    }
+    void TearDown() override
+    {
+        m_navigator.reset();
+        m_host.reset();
+        TextToolTest::TearDown();
+    }
+
+protected:
+    std::unique_ptr<AppWebEditHost> m_host;
+    std::unique_ptr<StoryNavigator> m_navigator;
+};
+
+TEST_F(WebEditDisplayTest, DisplayGoesToTheSpreadAndSelectsTheObject)
+{
+    ASSERT_NE(m_navigator, nullptr);
+    DrawObject* box = Harness().Site().Find(u"E");
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(View().GetCurrentSpread(), box->GetSpread());
+    WebEditCommandDrawObject action(box);
+    ASSERT_TRUE(action.CanDisplay());
+    action.Display(m_navigator.get());
+    Harness().Settle();
+    EXPECT_EQ(View().GetCurrentSpread(), box->GetSpread());
+    EXPECT_EQ(Selected(), box);
+}
+
+TEST_F(WebEditDisplayTest, AnObjectWithoutAnEditCommandIsOnlySelected)
+{
+    DrawObject* box = Harness().Site().Find(u"K");
+    WebEditCommandDrawObject action(box);
+    ASSERT_TRUE(action.CanEdit());
+    ScriptedDialogs dialogs;
+    const int steps = UndoCount();
+    action.Edit(m_navigator.get());
+    Harness().Settle();
+    EXPECT_EQ(Selected(), box);
+    EXPECT_EQ(View().GetCurrentSpread(), box->GetSpread());
+    EXPECT_EQ(UndoCount(), steps) << "nothing was changed";
+    EXPECT_TRUE(dialogs.GetShown().empty()) << "no editor opened";
+}
+
+TEST_F(WebEditDisplayTest, APageShowsItsSpreadAndATextLinkPutsTheCursorAtItsStart)
+{
+    Spread* third = Document().GetSpreads().GetAt(2);
+    WebEditCommandSpread page(third, 2);
+    page.Display(m_navigator.get());
+    Harness().Settle();
+    EXPECT_EQ(View().GetCurrentSpread(), third);
+
+    WebEditCommandStoryHyperlink link(FrameAt(0), Story()->ToLogPos(6), Story()->ToLogPos(10));
+    ASSERT_TRUE(link.CanDisplay());
+    link.Display(m_navigator.get());
+    Harness().Settle();
+    EXPECT_EQ(Selected(), FrameAt(0));
+    ASSERT_NE(View().GetTextSelection(), nullptr);
+    EXPECT_EQ(CaretOffset(), 6);
+}
+
+TEST_F(WebEditDisplayTest, TheProgramOffersOnlyTheEditorsItHas)
+{
+    // The page sheet is not built: the page's action offers no edit, and
+    // nothing opens if one is asked for anyway.
+    Spread* first = Document().GetSpreads().GetAt(0);
+    WebEditCommandSpread page(first, 0);
+    EXPECT_TRUE(page.CanDisplay());
+    EXPECT_FALSE(page.CanEditFromWarnings());
+    ScriptedDialogs dialogs;
+    page.Edit(m_navigator.get());
+    EXPECT_TRUE(dialogs.GetShown().empty());
+    // A form's sheet is.
+    WebEditCommandFormPropertySheet form(nullptr);
+    EXPECT_TRUE(form.CanEdit());
+}
+
+TEST_F(WebEditDisplayTest, AnInlineActionFindsTheObjectAtItsPlaceInTheText)
+{
+    auto* picture = new PictureObject;
+    const Kernel::CPtr<GlyphObject> glyph(new GlyphObject(picture, GlyphObject::Anchoring::Inline));
+    Story()->Insert(3, {Story::CLogGlyphState(glyph, Story()->GetState(0).GetAttsPtr())});
+    FrameAt(0)->GetFrameLayout()->FullUpdate();
+
+    WebEditCommandGlyphObject atObject(Story()->ToLogPos(3));
+    EXPECT_EQ(atObject.GetInlineObject(), picture);
+    WebEditCommandGlyphObject atLetter(Story()->ToLogPos(4));
+    EXPECT_EQ(atLetter.GetInlineObject(), nullptr);
+    WebEditCommandGlyphObject pastTheEnd(Story::CLogPos(Story(), 0, 1000));
+    EXPECT_EQ(pastTheEnd.GetInlineObject(), nullptr);
+
+    // Display goes to the place; a picture there can take another one,
+    // a letter cannot.
+    atObject.Display(m_navigator.get());
+    Harness().Settle();
+    EXPECT_EQ(Selected(), FrameAt(0));
+    EXPECT_EQ(CaretOffset(), 3);
+    EXPECT_TRUE(atObject.CanEdit());
+    EXPECT_TRUE(atObject.CanEditResource());
+    EXPECT_FALSE(atLetter.CanEdit());
+}
+
+TEST_F(WebEditDisplayTest, APictureInTextTakesAnotherPictureAsOneStep)
+{
+    TempDir dir;
+    DNFilterManager filters;
+    ModelServices::SetFilterManager(&filters);
+    QImage blue(12, 12, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    blue.save(dir.File(QStringLiteral("blue.png")));
+    QImage red(8, 8, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    red.save(dir.File(QStringLiteral("red.png")));
+    const Kernel::CPtr<VorelGDI::DocResource> resource = filters.ImportResource(
+        CString(dir.File(QStringLiteral("blue.png"))), Document().GetResourceManager(), true);
+    auto* picture = new BitmapObject(resource.get());
+    picture->FitToRect(CRect(0, 0, 9000, 9000), false);
+    const Kernel::CPtr<GlyphObject> glyph(new GlyphObject(picture, GlyphObject::Anchoring::Inline));
+    Story()->Insert(3, {Story::CLogGlyphState(glyph, Story()->GetState(0).GetAttsPtr())});
+    FrameAt(0)->GetFrameLayout()->FullUpdate();
+
+    WebEditCommandGlyphObject action(Story()->ToLogPos(3));
+    ASSERT_TRUE(action.CanEditFromWarnings());
+    ScriptedFileDialogs files;
+    files.AnswerPath(CString(dir.File(QStringLiteral("red.png"))));
+    const int steps = UndoCount();
+    action.Edit(m_navigator.get());
+    Harness().Settle();
+    ASSERT_EQ(UndoCount(), steps + 1);
+    EXPECT_EQ(Document().GetCmdStack()->GetUndoDescription(0, 100), LoadResString(5040));
+    DrawObject* placed = action.GetInlineObject();
+    ASSERT_NE(placed, nullptr);
+    EXPECT_NE(placed, picture);
+    EXPECT_TRUE(DrawObject::IsKindOfNamed(placed, "PictureObject"));
+    ASSERT_TRUE(Document().GetCmdStack()->Undo());
+    EXPECT_EQ(action.GetInlineObject(), picture);
+
+    // Cancelling the file choice changes nothing.
+    ScriptedFileDialogs cancelled;
+    cancelled.AnswerCancel();
+    action.Edit(m_navigator.get());
+    EXPECT_EQ(action.GetInlineObject(), picture);
+    EXPECT_EQ(UndoCount(), steps);
+    ModelServices::SetFilterManager(nullptr);
+}
+
+TEST_F(WebEditDisplayTest, EditOpensTheSourcesEditorAndCancelChangesNothing)
+{
+    // A shape on the third spread, which can carry a link.
+    auto* box = new QuickShape;
+    box->SetShapeType(0);
+    box->FitToRect(CRect(2000, 2000, 30000, 20000), true);
+    Harness().Site().Find(u"K")->InsertAfter(box);
+    Harness().Settle();
+    struct Case
+    {
+        const char* name;
+        std::function<WebEditCommand*()> make;
+        const char* window;
+        DrawObject* selected;
+    };
+    const Case cases[] = {
+        {"object link", [box] { return new WebEditCommandHyperlink(box); }, "WebHyperlinkSetup", box},
+        {"site files", [] { return new WebEditCommandFileManager(u"index.html"); }, "WebSiteManager", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::unique_ptr<WebEditCommand> action(c.make());
+        ASSERT_TRUE(action->CanEditFromWarnings());
+        ScriptedDialogs dialogs;
+        dialogs.AnswerCancel();
+        const int steps = UndoCount();
+        action->Edit(m_navigator.get());
+        Harness().Settle();
+        ASSERT_EQ(dialogs.GetShown().size(), 1u);
+        EXPECT_EQ(dialogs.GetShown()[0].toStdString(), c.window);
+        EXPECT_EQ(UndoCount(), steps);
+        if (c.selected)
+            EXPECT_EQ(Selected(), c.selected);
+    }
+}
+
+namespace {
+
+// "lead" (6 to 10) links to an address.
+void LinkLead(Story::CStory& story)
+{
+    auto* link = new Story::CHyperLinkAtt(Story::GlyphHyperLink::Url);
+    link->SetString(CString(u"http://example.org/"));
+    Story::CGlyphAttsDelta delta;
+    delta.Add(Story::GlyphAtt::HyperLink, Kernel::CPtr<const Story::CAtt>(link));
+    Story::CSelection range(story.ToLogPos(6), story.ToLogPos(10));
+    Story::CCmdApplyGlyphDelta command(&delta);
+    command.Do(&range);
+}
+
+bool LinkedAt(Story::CStory& story, int offset)
+{
+    const auto* link = dynamic_cast<const Story::CHyperLinkAtt*>(
+        story.GetState(offset).GetAtts()->Get(Story::GlyphAtt::HyperLink));
+    return link && !link->IsNone();
+}
+
+} // namespace
+
+TEST_F(WebEditDisplayTest, ARangeInsideALinkGrowsToTheWholeRun)
+{
+    LinkLead(*Story());
+    struct Case
+    {
+        int from;
+        int to;
+        int grownFrom;
+        int grownTo;
+    };
+    const Case cases[] = {
+        {7, 8, 6, 10},   // inside
+        {6, 10, 6, 10},  // the run itself
+        {2, 3, 2, 3},    // no link there
+        {4, 8, 4, 8},    // linked and plain mixed
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from);
+        Story::CSelection selection(Story()->ToLogPos(c.from), Story()->ToLogPos(c.to));
+        HyperlinkEditor::ExtendSelectionToHyperlink(selection);
+        EXPECT_EQ(Story()->ToOffset(selection.gbegin()), c.grownFrom);
+        EXPECT_EQ(Story()->ToOffset(selection.gend()), c.grownTo);
+    }
+}
+
+TEST_F(WebEditDisplayTest, ATextLinkIsEditedOverItsWholeRunAsOneStep)
+{
+    LinkLead(*Story());
+    FrameAt(0)->GetFrameLayout()->FullUpdate();
+    // The warning names one character of the link.
+    WebEditCommandStoryHyperlink link(FrameAt(0), Story()->ToLogPos(7), Story()->ToLogPos(8));
+    ASSERT_TRUE(link.CanEditFromWarnings());
+    ScriptedDialogs dialogs;
+    dialogs.AnswerOK();
+    const int steps = UndoCount();
+    link.Edit(m_navigator.get());
+    Harness().Settle();
+    ASSERT_EQ(dialogs.GetShown().size(), 1u);
+    EXPECT_EQ(dialogs.GetShown()[0].toStdString(), "WebHyperlinkSetup");
+    ASSERT_EQ(UndoCount(), steps + 1);
+    EXPECT_EQ(Document().GetCmdStack()->GetUndoDescription(0, 100), CString(u"Modify Hyperlink"));
+    for (int offset = 6; offset < 10; ++offset)
+        EXPECT_TRUE(LinkedAt(*Story(), offset)) << offset;
+    EXPECT_FALSE(LinkedAt(*Story(), 5));
+    EXPECT_FALSE(LinkedAt(*Story(), 10));
+
+    // No link chosen on text that had none: no step.
+    WebEditCommandStoryHyperlink plain(FrameAt(0), Story()->ToLogPos(1), Story()->ToLogPos(2));
+    ScriptedDialogs again;
+    again.AnswerOK();
+    plain.Edit(m_navigator.get());
+    Harness().Settle();
+    EXPECT_EQ(again.GetShown().size(), 1u);
+    EXPECT_EQ(UndoCount(), steps + 1);
+    EXPECT_FALSE(LinkedAt(*Story(), 1));
+}
