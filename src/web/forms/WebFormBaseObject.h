@@ -35,6 +35,8 @@ public:
 
     const CString& GetName() const { return m_strName; }
     void SetName(const CString& name) { m_strName = name; }
+    CString GetFormControlName() const override { return m_strName; }
+    void SetFormControlName(const CString& name) override { m_strName = name; }
     bool GetDisabled() const { return m_bDisabled; }
     void SetDisabled(bool disabled) { m_bDisabled = disabled; }
     bool GetNoTranslation() const { return m_bNoTranslation; }
