@@ -428,10 +428,6 @@ public:
     std::uint64_t GetPreviewNotBefore() const { return m_nPreviewNotBefore; }
     const CString& GetObjectID() const { return m_strObjectID; }
     void SetObjectID(const CString& id) { m_strObjectID = id; }
-    // A form control's field name, which follows its id when it was named
-    // after it; empty for every other object.
-    virtual CString GetFormControlName() const { return CString(); }
-    virtual void SetFormControlName(const CString&) {}
     void GetWriteIds(LONG& object, LONG& column, LONG& row, LONG& cell) const;
     void SetWriteIds(LONG object, LONG column, LONG row, LONG cell);
     bool IsAttachedToBottom() const { return m_bAttachedToBottom; }

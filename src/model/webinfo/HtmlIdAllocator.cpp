@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "model/DrawObject.h"
+#include "model/forms/IFormControlName.h"
 #include "model/visitors/ObjectIdVisitor.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/StringFormat.h"
@@ -156,8 +157,9 @@ void HtmlIdAllocator::ReassignId(DrawObject* object)
         return;
     const CString old = object->GetObjectID();
     AssignId(object);
-    if (!old.IsEmpty() && object->GetFormControlName() == old)
-        object->SetFormControlName(object->GetObjectID());
+    if (auto* control = dynamic_cast<IFormControlName*>(object); control && !old.IsEmpty() &&
+                                                                 control->GetFormControlName() == old)
+        control->SetFormControlName(object->GetObjectID());
 }
 
 void HtmlIdAllocator::AssignMissingIds(IDornelDoc* document)

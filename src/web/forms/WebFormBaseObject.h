@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/DrawObject.h"
+#include "model/forms/IFormControlName.h"
 #include "platform/gdi/LOGFONT.h"
 #include "web/forms/WebFormValidationInfo.h"
 
@@ -14,7 +15,7 @@ class CRenderContextStack;
 // stretches; it is drawn as a picture of the control it stands for.
 //
 // Stored forms: docs/formats.md "Web form controls".
-class WebFormBaseObject : public DrawObject
+class WebFormBaseObject : public DrawObject, public IFormControlName
 {
     DECLARE_SERIAL(WebFormBaseObject)
 
