@@ -14,6 +14,7 @@
 #include "support/document/DocumentDump.h"
 #include "support/document/DocumentFixture.h"
 #include "web/export/AttachToBottomCmd.h"
+#include "web/export/EnsureSiteFolders.h"
 #include "web/export/ModifyHtmlPageCmd.h"
 #include "web/export/SplitOutputPath.h"
 
@@ -113,4 +114,30 @@ TEST(SupportCommandsTest, SplitOutputPathCases)
         EXPECT_EQ(file, CString(c.file)) << QString::fromUtf16(c.path).toStdString();
         EXPECT_EQ(found, c.found) << QString::fromUtf16(c.path).toStdString();
     }
+}
+
+// The folders a path names are made where missing, as one step with the
+// caller's others; a name the site cannot take stops the walk.
+TEST(SupportCommandsTest, EnsureSiteFoldersMakesTheMissingOnes)
+{
+    DocumentFixture fixture;
+    DornelDoc& document = fixture.GetDocument();
+    document.GetKeyValues().m_bWarnAboutUpperCaseFileNames = false;
+    auto* news = new WebSiteDirectory(document.GetWebRootDir(), CString(u"news"));
+    const std::string before = DocumentDump::DumpDocument(document);
+    {
+        CmdTransaction transaction(&document, CString(u"Folders"));
+        EXPECT_TRUE(EnsureSiteFolders(transaction, CString(u"news//2026/spring/")));
+    }
+    WebSiteDirectory* spring = document.GetWebRootDir()->FindByPath(CString(u"news/2026/spring/"));
+    ASSERT_NE(spring, nullptr);
+    EXPECT_EQ(spring->GetParentDirectory(), news->FindChild(CString(u"2026")));
+    DocumentDump::ExpectUndoRedo(document, before, DocumentDump::DumpDocument(document));
+    ASSERT_TRUE(document.GetCmdStack()->Undo());
+    EXPECT_EQ(document.GetWebRootDir()->FindByPath(CString(u"news/2026/")), nullptr);
+    EXPECT_EQ(document.GetWebRootDir()->FindByPath(CString(u"news/")), news);
+
+    CmdTransaction transaction(&document, CString(u"Folders"));
+    EXPECT_FALSE(EnsureSiteFolders(transaction, CString(u"bad name?/x/")));
+    EXPECT_EQ(document.GetWebRootDir()->FindByPath(CString(u"bad name?/")), nullptr);
 }
