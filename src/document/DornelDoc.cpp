@@ -243,7 +243,7 @@ DornelDoc::DornelDoc(const VCAttributesMgr* settings, int mode)
     m_pWebPictureOptions = std::make_unique<WebPictureOptions>(1);
     MakeOutputFiles();
     m_pECommConfig = std::make_unique<ECommConfigInfo>(1);
-    m_pHtmlIds = std::make_unique<HtmlIdAllocator>();
+    m_pHtmlIds = std::make_unique<HtmlIdAllocator>(this);
     m_pFavIcon = std::make_unique<ResourceOutputPair>();
     m_KeyValues.m_bIsWizardDocument = IDocumentHost::WizardMode();
 }

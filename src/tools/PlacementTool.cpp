@@ -365,7 +365,7 @@ void PlacementTool::InsertPlacedObject(Spread*, Layer* layer)
     ForgetSnapshot();
     if (document && document->GetHtmlIds()) {
         HtmlIdAllocator& names = *document->GetHtmlIds();
-        placed->SetObjectID(names.MakeId(placed));
+        names.ReassignId(placed);
         names.RecordExportName(placed);
     }
     placed->Unlink();

@@ -520,6 +520,16 @@ const std::vector<Row>& Rows()
         {34573, "HTML Text Overflow Overflow", [](Walk& w) { w.AddTextFrameWithCaret()->SetStoryProxyFlag(true); }, StepOf()},
         {34572, "HTML Text Overflow Fixed", [](Walk& w) { w.AddTextFrameWithCaret()->SetStoryProxyFlag(true); }, StepOf()},
         {34570, "HTML Text Overflow Auto", [](Walk& w) { w.AddTextFrameWithCaret()->SetStoryProxyFlag(true); }, StepOf()},
+        // An object with an id: cancelling the dialog leaves it as it was.
+        {34266, "ID opens the id dialog for the selected object", [](Walk& w) {
+             w.Find(u"A")->SetObjectID(CString(u"box"));
+             w.Select({u"A"});
+         }, DialogOf("HtmlObjectIDDlg")},
+        {35458, "HTML ID opens the id dialog for the selected object", [](Walk& w) {
+             w.Find(u"A")->SetObjectID(CString(u"box"));
+             w.Select({u"A"});
+         }, DialogOf("HtmlObjectIDDlg")},
+        {34266, "ID needs a selected object", {}, DialogOf("HtmlObjectIDDlg"), false},
         {34534, "Align Text Bottom", WithCaret(), StepOf()},
         {34536, "Align Text Justified", WithCaret(), StepOf()},
         // Arrange

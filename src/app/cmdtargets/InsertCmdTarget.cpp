@@ -20,6 +20,7 @@
 #include "dialogs/hyperlink/HyperlinkEditor.h"
 #include "document/DornelDoc.h"
 #include "settings/AppAttributesMgr.h"
+#include "web/export/ui/EditObjectHtmlId.h"
 #include "wizard/WebNewSiteDlg.h"
 #include "app/AppStartupWizardHost.h"
 #include "app/CMainFrame.h"
@@ -64,6 +65,8 @@ enum : UINT
     ID_PICTURE_FRAME_LAST = 35169,
     ID_DISPLAY_PREVIEW = 34606,
     ID_INSERT_HTMLFRAGMENT = 34642,
+    ID_OBJECT_HTML_ID = 34266,
+    ID_OBJECT_HTML_ID_BAR = 35458,
 };
 
 constexpr UINT IDS_INSERT_PLACEHOLDER_TEXT = 3477;
@@ -94,7 +97,6 @@ constexpr UINT kMissingCallees[] = {
     34676, 34673, // VorelGDI::CTwain
     34616, // AnimatedGIFObject
     34698, // InsertTextDlg
-    34266, 35458, // the object-ID editor
     34251, 35459, // HtmlObjectEditDlg
     34641, // HeadFootSheet
     34225, // CalendarWizard, CalendarOptionsSheet
@@ -417,6 +419,14 @@ void InsertCmdTarget::MapObjectCommands()
                 takesAnchor = takesAnchor || (single && IsOfNamedClass(*single, name));
             ui->Enable(takesAnchor && CRuntimeClass::FromName("AnchorDlg") != nullptr);
         });
+    }
+
+    for (UINT id : {ID_OBJECT_HTML_ID, ID_OBJECT_HTML_ID_BAR}) {
+        map.OnCommand(id, [this] {
+            DornelView* view = GetPageView();
+            EditObjectHtmlId(GetDornelDocument(), GetSingleSelectedObject(), view ? view->GetWidget() : nullptr);
+        });
+        map.OnUpdate(id, [this](CCmdUI* ui) { ui->Enable(GetSingleSelectedObject() != nullptr); });
     }
 
     map.OnCommand(ID_DISPLAY_PREVIEW, [this] { OnDisplayPreview(); });

@@ -46,6 +46,8 @@
 #include "model/text/GlyphObject.h"
 #include "model/text/StoryLayoutList.h"
 #include "model/visitors/DrawObjectListVisitor.h"
+#include "model/visitors/ObjectIdUniqueVisitor.h"
+#include "model/webinfo/HtmlIdAllocator.h"
 #include "model/visitors/TessaryBadGlyphVisitor.h"
 #include "platform/common/COleDataObject.h"
 #include "platform/common/ResourceStrings.h"
@@ -742,6 +744,13 @@ int ClipboardPaste::PasteNativeObjects(const COleDataObject& data, IPasteView* v
 
     std::vector<Kernel::CPtr<ObStyle>> newStyles;
     ResolvePastedStyles(document, objects, newStyles);
+    // An id the document already has is given anew before anything goes in.
+    if (HtmlIdAllocator* ids = document->GetHtmlIds()) {
+        std::vector<DrawObject*> pastedObjects;
+        for (INT_PTR i = 0; i < objects.GetSize(); ++i)
+            pastedObjects.push_back(objects.GetObject(int(i)));
+        ObjectIdUniqueVisitor::RepairPasted(document, *ids, pastedObjects);
+    }
 
     Run run{data, view, document, flags, CPoint(), format, -1, false};
     if (objects.GetSize() == 1) {

@@ -1,9 +1,11 @@
 #include "model/webinfo/HtmlIdAllocator.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "model/DrawObject.h"
-#include "model/visitors/DrawObjectListVisitor.h"
+#include "model/forms/IFormControlName.h"
+#include "model/visitors/ObjectIdVisitor.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/StringFormat.h"
 
@@ -83,25 +85,93 @@ void HtmlIdAllocator::RecordExportName(const DrawObject* object)
         RecordExportName(object->GetObjectID(), LoadResString(object->GetExportPrefixId()));
 }
 
-CString HtmlIdAllocator::MakeId(const DrawObject* object)
+HtmlIdCounter& HtmlIdAllocator::GetCounter(const DrawObject* object, bool scan)
 {
-    HtmlIdCounter& counter = GetCounter(LoadResString(object->GetExportPrefixId()));
+    const CString prefix = LoadResString(object->GetExportPrefixId());
+    const bool exists = FindCounter(prefix) != nullptr;
+    HtmlIdCounter& counter = GetCounter(prefix);
+    if (scan && !exists) {
+        const int largest = ScanLargestNumber(object);
+        if (largest < std::numeric_limits<int>::max())
+            counter.SetNextNumber(largest + 1);
+    }
+    return counter;
+}
+
+int HtmlIdAllocator::ScanLargestNumber(const DrawObject* object) const
+{
+    if (!m_pDocument)
+        return 0;
+    const UINT prefixId = object->GetExportPrefixId();
+    const QString separators = LoadResString(prefixId).ToQString();
+    ObjectIdVisitor objects;
+    objects.VisitDocument(m_pDocument);
+    long long largest = 0;
+    for (int i = 0; i < static_cast<int>(objects.Objects.GetSize()); ++i) {
+        const DrawObject* other = objects.Objects.GetAt(i);
+        if (!other || other->GetExportPrefixId() != prefixId)
+            continue;
+        const QString id = other->GetObjectID().ToQString();
+        // The first token between separators, read as far as it has digits.
+        int at = 0;
+        while (at < id.size() && separators.contains(id.at(at)))
+            ++at;
+        long long number = 0;
+        while (at < id.size() && id.at(at).isDigit() && id.at(at).unicode() < 0x80 &&
+               number < std::numeric_limits<int>::max()) {
+            number = number * 10 + (id.at(at).unicode() - u'0');
+            ++at;
+        }
+        largest = std::max(largest, number);
+    }
+    return static_cast<int>(std::min<long long>(largest, std::numeric_limits<int>::max()));
+}
+
+CString HtmlIdAllocator::NextFreeId(HtmlIdCounter& counter) const
+{
     CString id = counter.NextId();
     while (m_RegisteredNames.contains(id))
         id = counter.NextId();
     return id;
 }
 
+CString HtmlIdAllocator::MakeId(const DrawObject* object)
+{
+    return NextFreeId(GetCounter(object, false));
+}
+
+CString HtmlIdAllocator::MakeIdScanning(const DrawObject* object)
+{
+    return NextFreeId(GetCounter(object, true));
+}
+
+void HtmlIdAllocator::AssignId(DrawObject* object)
+{
+    if (object)
+        object->SetObjectID(MakeId(object));
+}
+
+void HtmlIdAllocator::ReassignId(DrawObject* object)
+{
+    if (!object)
+        return;
+    const CString old = object->GetObjectID();
+    AssignId(object);
+    if (auto* control = dynamic_cast<IFormControlName*>(object); control && !old.IsEmpty() &&
+                                                                 control->GetFormControlName() == old)
+        control->SetFormControlName(object->GetObjectID());
+}
+
 void HtmlIdAllocator::AssignMissingIds(IDornelDoc* document)
 {
     if (!document)
         return;
-    DrawObjectListVisitor objects;
+    ObjectIdVisitor objects;
     objects.VisitDocument(document);
     for (int i = 0; i < static_cast<int>(objects.Objects.GetSize()); ++i) {
         DrawObject* object = objects.Objects.GetAt(i);
         if (!object || !object->GetObjectID().IsEmpty())
             continue;
-        object->SetObjectID(MakeId(object));
+        AssignId(object);
     }
 }

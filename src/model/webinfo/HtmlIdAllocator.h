@@ -32,7 +32,8 @@ private:
 class HtmlIdAllocator
 {
 public:
-    HtmlIdAllocator() = default;
+    // The document whose objects a scanning counter looks at.
+    explicit HtmlIdAllocator(IDornelDoc* document = nullptr) : m_pDocument(document) {}
     HtmlIdAllocator(const HtmlIdAllocator&) = delete;
     HtmlIdAllocator& operator=(const HtmlIdAllocator&) = delete;
 
@@ -47,18 +48,35 @@ public:
     // A fresh id for the object: its prefix's next number, passing over
     // names already in use.
     CString MakeId(const DrawObject* object);
+    // The same, but a prefix without a counter yet starts after the largest
+    // number the document's objects of that prefix carry.
+    CString MakeIdScanning(const DrawObject* object);
+    // Stores a fresh id as the object's (not as a command).
+    void AssignId(DrawObject* object);
+    // The same; a form control whose name was its old id takes the new id
+    // as its name too.
+    void ReassignId(DrawObject* object);
     // Gives every object of the document that has no id a fresh one, in
     // walk order (not as a command).
     void AssignMissingIds(IDornelDoc* document);
 
     // The counter of the prefix, made (starting at 1) when missing.
     HtmlIdCounter& GetCounter(const CString& prefix);
+    // The counter of the object's prefix; one made with scan starts after
+    // the numbers in use (see MakeIdScanning).
+    HtmlIdCounter& GetCounter(const DrawObject* object, bool scan);
     // Null when there is none.
     const HtmlIdCounter* FindCounter(const CString& prefix) const;
     int GetCounterCount() const { return static_cast<int>(m_Counters.size()); }
     bool IsRegisteredName(const CString& name) const { return m_RegisteredNames.contains(name); }
 
 private:
+    // The largest number that leads the ids of the document's objects of
+    // the prefix, the prefix's characters taken as separators; 0 for none.
+    int ScanLargestNumber(const DrawObject* object) const;
+    CString NextFreeId(HtmlIdCounter& counter) const;
+
+    IDornelDoc* m_pDocument = nullptr;
     QVector<HtmlIdCounter> m_Counters;
     QSet<CString> m_RegisteredNames;
 };

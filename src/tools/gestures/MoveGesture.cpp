@@ -116,7 +116,8 @@ bool MoveGesture::Duplicate()
             continue;
         }
         if (ids && (copy->GetObjectID().IsEmpty() || names.contains(copy->GetObjectID()))) {
-            copy->SetObjectID(ids->MakeId(copy));
+            // A form control named after its id takes the new id as its name.
+            ids->ReassignId(copy);
             ids->RecordExportName(copy);
         }
         names.insert(copy->GetObjectID());

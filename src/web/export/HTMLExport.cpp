@@ -28,6 +28,9 @@
 #include "model/site/WebTree.h"
 #include "model/site/WebTreeExternalLink.h"
 #include "model/site/WebTreeHtmlPage.h"
+#include "model/text/GlyphFieldUserDetails.h"
+#include "platform/common/VCAppRegistry.h"
+#include "web/export/HtmlTextHelpers.h"
 #include "model/visitors/ActiveIFrameVisitor.h"
 #include "model/visitors/InfoVisitor.h"
 #include "model/webinfo/HtmlIdAllocator.h"
@@ -60,6 +63,20 @@
 #include "web/export/OutputPathGuard.h"
 
 namespace {
+
+// The relation link "back" is the browser's own history.
+constexpr const char16_t* kHistoryBackUrl = u"javascript:history.back()";
+// The user-detail fields that hold e-mail addresses.
+constexpr int kUserEmailField = 8;
+constexpr int kUserHomeEmailField = 19;
+
+// Whether the installation offers e-commerce ("Misc" "EcommEnableType").
+bool IsECommEnabled()
+{
+    VCAppRegistry* app = VCAppRegistry::Instance();
+    VCRegistry* install = app ? app->GetRegistry(2) : nullptr;
+    return install ? install->GetInt(CString(u"Misc"), CString(u"EcommEnableType"), 1) != 0 : true;
+}
 constexpr UINT kCodePageUnsupported = 6030;
 constexpr UINT kExportingSite = 6738;
 constexpr UINT kPlaceholderPage = 2101;
@@ -1069,6 +1086,9 @@ CString HTMLExport::EscapeAttribute(const CString& text) const
 
 CString HTMLExport::EscapeUrlAttribute(const CString& url) const
 {
+    // The back link is the resolver's own script, the one it ever writes.
+    if (url == CString(kHistoryBackUrl))
+        return url;
     return EscapeForContext(url, EscapeContext::Url, GetCodePage(), *m_pWarnings);
 }
 
@@ -1086,8 +1106,55 @@ CString HTMLExport::FormatPopupTarget(const Hyperlink* link, const CString& targ
     return attributes;
 }
 
+CString HTMLExport::ResolveRelationLink(int relation, CString& target, CString& attributes, WebEditCommand* command,
+                                        bool keepAsTyped, bool absolute)
+{
+    if (relation == Hyperlink::NavPrevious)
+        return CString(kHistoryBackUrl);
+    Tree* node = m_pCurrentNode;
+    Tree* related = nullptr;
+    if (node) {
+        switch (relation) {
+        case Hyperlink::NavUp:
+            related = node->GetParent();
+            break;
+        case Hyperlink::NavDown:
+            related = node->GetFirstChild();
+            break;
+        case Hyperlink::NavLeft:
+            related = node->GetPreviousSibling();
+            break;
+        case Hyperlink::NavRight:
+            related = node->GetNextSibling();
+            break;
+        default:
+            break;
+        }
+    }
+    auto* site = dynamic_cast<WebTree*>(related);
+    if (!site)
+        return CString();
+    if (auto* external = dynamic_cast<WebTreeExternalLink*>(site)) {
+        const Hyperlink* own = external->GetHyperlink();
+        CString href;
+        // A relation that leads to another relation is not followed.
+        if (own && own->GetType() != Hyperlink::NavElement) {
+            CString ownTarget;
+            CString ownAttributes;
+            ResolveHyperlink(own, href, ownTarget, ownAttributes, command, keepAsTyped, absolute);
+            target = ownTarget;
+            (void)attributes;
+        }
+        return href;
+    }
+    // The site's root stands for no page.
+    if (!site->GetParent())
+        return CString();
+    return MakeLinkUrl(GetTreeNodeFileName(site), m_Paths[PathPage], absolute || AbsoluteLinksApply(), false);
+}
+
 bool HTMLExport::ResolveHyperlink(const Hyperlink* link, CString& href, CString& target, CString& attributes,
-                                  WebEditCommand*, bool keepAsTyped, bool absolute)
+                                  WebEditCommand* command, bool keepAsTyped, bool absolute)
 {
     href.Empty();
     target.Empty();
@@ -1140,6 +1207,52 @@ bool HTMLExport::ResolveHyperlink(const Hyperlink* link, CString& href, CString&
         href.Format(u"%s#%s", pageUrl, EncodeUrlPath(name));
         break;
     }
+    case Hyperlink::Image:
+        href = link->GetText();
+        break;
+    case Hyperlink::HtmlPageItem: {
+        if (WebTreeHtmlPage* item = FindHtmlPageNode(m_pDocument, link->GetLinkPage()))
+            href = MakeLinkUrl(EncodeUrlPath(item->GetOutputFile().GetStoredPathName()),
+                               EncodeUrlPath(m_Paths[PathPage]), makeAbsolute, false);
+        break;
+    }
+    case Hyperlink::ECommerce:
+        if (IsECommEnabled()) {
+            href = link->GetECommActionUrl();
+            m_bOutsideLinkWritten = true;
+        }
+        break;
+    case Hyperlink::NavElement:
+        href = ResolveRelationLink(link->GetNavAction(), target, attributes, command, keepAsTyped, absolute);
+        if (link->GetNavAction() == Hyperlink::NavPrevious)
+            target.Empty();
+        break;
+    case Hyperlink::UserDetails: {
+        const CString value = GlyphFieldUserDetails::GetCurrentValueOfKind(link->GetUserDataIndex());
+        if (link->GetUserDataIndex() == kUserEmailField || link->GetUserDataIndex() == kUserHomeEmailField) {
+            href = CString(u"mailto:") + value + link->GetText();
+            target.Empty();
+        } else if (!value.IsEmpty()) {
+            href = MakeBrowserUrl(value);
+            m_bOutsideLinkWritten = true;
+        }
+        break;
+    }
+    case Hyperlink::SmartObject: {
+        href = link->GetText();
+        if (!keepAsTyped && !href.IsEmpty()) {
+            const QUrl url = QUrl::fromUserInput(href.ToQString());
+            if (QUrl(href.ToQString()).scheme().isEmpty() && url.isValid()) {
+                href = CString(url.toString(QUrl::FullyEncoded));
+                m_bOutsideLinkWritten = true;
+            }
+        }
+        break;
+    }
+    case Hyperlink::HostedFeed:
+        href = link->GetText();
+        m_bOutsideLinkWritten = true;
+        break;
     default:
         break;
     }
@@ -1152,9 +1265,11 @@ bool HTMLExport::ResolveHyperlink(const Hyperlink* link, CString& href, CString&
     const int targetType = linkTarget.GetTargetType();
     const bool window = targetType == HyperlinkTarget::New || targetType == HyperlinkTarget::Named;
     const bool plainTarget = !window || link->GetPopupType() == Hyperlink::PopupNoSize;
-    if (plainTarget && !target.IsEmpty() && target.CompareNoCase(CString(u"_self")) != 0)
+    if (link->GetType() == Hyperlink::Image)
+        ;
+    else if (plainTarget && !target.IsEmpty() && target.CompareNoCase(CString(u"_self")) != 0)
         attributes.Format(u" target=\"%s\"", EscapeAttribute(target));
-    else if (window && link->GetPopupType() == Hyperlink::PopupFixed && link->GetType() != Hyperlink::Image)
+    else if (window && link->GetPopupType() == Hyperlink::PopupFixed)
         attributes = u" " + FormatPopupTarget(link, target);
     if (link->m_cAccessKey != 0) {
         if (!attributes.IsEmpty())

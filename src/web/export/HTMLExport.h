@@ -41,6 +41,7 @@ class WebSiteDocPage;
 class WebTree;
 class WebTreeHtmlPage;
 namespace Story {
+class CHyperLinkAtt;
 class CLinePart;
 class CLogGlyphState;
 class CLogPos;
@@ -285,6 +286,18 @@ public:
     CString FormatPopupTarget(const Hyperlink* link, const CString& target) const;
     bool ResolveHyperlink(const Hyperlink* link, CString& href, CString& target, CString& attributes,
                           WebEditCommand* command, bool keepAsTyped, bool absolute);
+    // A text link attribute (the link dialog's full record or the text
+    // engine's own) as a link record.
+    static void MakeHyperlinkFromTextLink(const Story::CHyperLinkAtt& att, Hyperlink& link);
+    // The start tag of a link with the address as typed, or, without an
+    // address, of a span; true when a link was opened.
+    bool WriteLinkOrSpanStart(const Hyperlink* link, const CString& extraAttributes, WebEditCommand* command);
+
+    // The address of the current page's parent, first child, previous or
+    // next page (an outside link node by its own link), or of the browser's
+    // previous page.
+    CString ResolveRelationLink(int relation, CString& target, CString& attributes, WebEditCommand* command,
+                                bool keepAsTyped, bool absolute);
 
     // --- the page writer
     bool ExportPage(HTMLExportVisitor* visitor, Spread* page, WebTree* siteNode, CString& path);
@@ -439,7 +452,6 @@ private:
     unsigned GetSchemeRgb(UINT index) const;
     // The page's language list, the master's or the site's.
     CString GetLanguageList() const;
-    void WriteProtectedPageWarning();
 
     DornelDoc* m_pDocument;
     int m_nMode = ModeNone;

@@ -11,8 +11,13 @@
 #include "model/webinfo/HTMLAnnotationListOwner.h"
 #include "platform/common/AtomicReplace.h"
 #include "platform/mfc/CException.h"
+#include "platform/mfc/StringFormat.h"
 #include "web/export/HTMLExport.h"
+#include "web/export/HtmlEscape.h"
 #include "web/export/HtmlPlaceholderExpander.h"
+#include "web/export/PageTextCipher.h"
+#include "web/export/WebResourcesHost.h"
+#include "model/settings/SpreadSecurityAttributes.h"
 
 HTMLExportFile::HTMLExportFile(HTMLExportVisitor* visitor, HTMLExport* exporter, const CString& path,
                                UINT codePage, bool noWrap, int width, int& error)
@@ -69,6 +74,23 @@ void HTMLExportFile::WriteCodeItem(const CString& prefix, const HTMLAnnotationEl
 void HTMLExportFile::WriteRaw(const char16_t* chars, int count)
 {
     m_buffer.append(reinterpret_cast<const QChar*>(chars), count);
+}
+
+void HTMLExportFile::ProtectBody(const CString& key, const CString& hash)
+{
+    CString body(m_buffer);
+    m_buffer.clear();
+    m_bytes.clear();
+    EncipherPageText(body, SpreadSecurityAttributes::NarrowKey(key));
+    // The hash comes with the document and the host with the installation:
+    // neither may end the script strings they stand in.
+    CString script;
+    script.Format(u"<script type=\"text/javascript\">\r\n<!--\r\nbodyCode=\"%s\";\r\nprocessSecurity(\"%s\",\"%s\");"
+                  u"\r\n-->\r\n</script>\r\n",
+                  body, EscapeForContext(hash, EscapeContext::ScriptString, m_nCodePage),
+                  EscapeForContext(WebResourcesHost(), EscapeContext::ScriptString, m_nCodePage));
+    Write(script);
+    Flush();
 }
 
 void HTMLExportFile::WriteByteOrderMark()

@@ -38,6 +38,9 @@ public:
     void WriteCodeItem(const CString& prefix, const HTMLAnnotationElement* item, CObject* context,
                        const CString& suffix) override;
     void WriteRaw(const char16_t* chars, int count) override;
+    // Everything written so far is replaced by a script that holds it
+    // enciphered with the key, for the page's security script to show.
+    void ProtectBody(const CString& key, const CString& hash) override;
 
     // EF BB BF at the start of a disk file in code page 65001; else nothing.
     void WriteByteOrderMark();

@@ -56,6 +56,18 @@ constexpr UINT kObjectResourceRenamed = 6724;
 constexpr UINT kFileRenamedWarning = 6720;
 constexpr const char16_t* kLineEnd = u"\r\n";
 
+// The protection service's hash: hexadecimal digits, at most 64.
+bool IsServiceHash(const CString& hash)
+{
+    const QString text = hash.ToQString();
+    if (text.isEmpty() || text.size() > 64)
+        return false;
+    for (QChar c : text)
+        if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F')))
+            return false;
+    return true;
+}
+
 // Page-level code item placements.
 enum Placement
 {
@@ -169,11 +181,17 @@ bool HTMLExport::ExportPage(HTMLExportVisitor* visitor, Spread* page, WebTree* s
 
     const WebPageProperties* properties = page->GetPageProperties();
     if (m_bNotObjectPreview && properties && properties->GetSecurityAttributes().IsProtected()) {
-        // Until pages can be enciphered, a protected page is left out.
-        CString text;
-        text.Format(u"The protected page %s was not written", GetCurrentPageFileName());
-        m_pWarnings->Add(WebExportWarningList::kRefused, text, MakePageEditCommand());
-        return true;
+        // The hash is the service's: anything else came with the document
+        // and could carry script into the page.
+        if (!IsServiceHash(properties->GetSecurityAttributes().GetHash())) {
+            CString text;
+            text.Format(u"The protected page %s was not written: its protection settings are not valid",
+                        GetCurrentPageFileName());
+            m_pWarnings->Add(WebExportWarningList::kRefused, text, MakePageEditCommand());
+            return true;
+        }
+        m_bPageProtected = true;
+        m_PageScripts.security = true;
     }
     if (properties && !properties->GetFileName().IsEmpty() && !IsWebNameComponent(properties->GetFileName()))
         WarnRefusedName(properties->GetFileName());
@@ -476,6 +494,10 @@ void HTMLExport::WritePageEnd()
     if (IsPlacementOutputOn())
         WritePlaceItems(body, PageCodeItems::BodyEnd, page, masters);
     body.Write(CString(u"</body>\r\n"));
+    if (m_bPageProtected && m_bNotObjectPreview && page && page->GetPageProperties()) {
+        const SpreadSecurityAttributes& security = page->GetPageProperties()->GetSecurityAttributes();
+        body.ProtectBody(SpreadSecurityAttributes::WidenKey(security.GetKey()), security.GetHash());
+    }
     body.Write(CString(u"</html>\r\n"));
 }
 

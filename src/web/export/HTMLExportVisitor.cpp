@@ -205,8 +205,14 @@ int HTMLExportVisitor::VisitPictureObject(PictureObject* picture)
 
 int HTMLExportVisitor::VisitBitmapObject(BitmapObject* bitmap)
 {
-    // Bitmaps take their own file when it serves, else they are drawn.
-    return WriteObjectAsResourcePicture(VisitAsParent<DrawObject>(bitmap));
+    // Bitmaps take their own file when it serves, else they are drawn, and
+    // a drawn one is kept for the next export.
+    DrawObject* object = VisitAsParent<DrawObject>(bitmap);
+    WriteObjectComment(object);
+    PrepareObjectCode(object);
+    WriteCachedBitmap(bitmap);
+    EndObject();
+    return Visitor::SkipChildren;
 }
 
 int HTMLExportVisitor::VisitSMetaFileObject(SMetaFileObject* metafile)

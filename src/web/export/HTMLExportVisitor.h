@@ -33,6 +33,7 @@ namespace VorelGDI {
 class CBitmap;
 class CBitmapRC;
 class CLtBitmap;
+class CExportCacheData;
 class CRenderContextStack;
 class DocResource;
 } // namespace VorelGDI
@@ -250,7 +251,9 @@ public:
     CString RenderToImageFile(DrawObject* object, const CRect* clip, const CRect& output,
                               const PictureOptions& options, int flags, bool& renamed, bool quiet);
     bool WriteAsPicture(DrawObject* object, int flags);
-    bool WriteResourcePicture(DrawObject* object);
+    // renderedWebPath, when given, receives the site path of a picture that
+    // was drawn (it stays empty when the resource's own file was used).
+    bool WriteResourcePicture(DrawObject* object, CString* renderedWebPath = nullptr);
     int VisitGroup(DrawObject* group);
     // The frame every control shares around its element.
     int WriteFormControl(WebFormBaseObject* control, const std::function<void(const CRect&)>& writeElement);
@@ -314,6 +317,13 @@ private:
     bool IsTextOwnedByPage(TextObject* object) const;
     void WarnRenamed(DrawObject* object, const CString& from, const CString& path);
     int WriteObjectAsResourcePicture(DrawObject* object);
+    // A bitmap through its export cache: the drawn file of the last export
+    // is copied into the site while nothing it was drawn from changed.
+    void WriteCachedBitmap(BitmapObject* bitmap);
+    // The cached file copied into the site and its element written; false
+    // when it cannot serve.
+    bool ReuseCachedBitmap(DrawObject* object, const VorelGDI::CExportCacheData& cache,
+                           const PictureOptions& options);
     // The absolute path of a web path of the site, through the exporter's
     // confined path builder.
     bool MakeOutputPath(const CString& webPath, CString& path) const;

@@ -23,6 +23,7 @@
 #include "model/webinfo/WebEditCommandHyperlink.h"
 #include "model/webinfo/WebExportWarningList.h"
 #include "web/export/WebFormValidationScript.h"
+#include "web/export/WebResourcesHost.h"
 #include "web/forms/WebFormButtonObject.h"
 #include "web/forms/WebFormCaptchaObject.h"
 #include "web/forms/WebFormCheckboxObject.h"
@@ -59,15 +60,6 @@ constexpr int kWarningRenamed = 2;
 constexpr int kWarningCaptcha = 12;
 // The file fields' Browse button width, until a file field measures it.
 constexpr int kDefaultBrowseWidth = 80;
-
-// The host of the web-resources service ("Misc" "VwrUri").
-CString WebResourcesHost()
-{
-    if (VCAppRegistry* app = VCAppRegistry::Instance())
-        if (VCRegistry* install = app->GetRegistry(2))
-            return install->GetString(CString(u"Misc"), CString(u"VwrUri"), CString());
-    return CString();
-}
 
 // Texts published as typed keep their markup and entities, but nothing in
 // them ends the attribute or the element.

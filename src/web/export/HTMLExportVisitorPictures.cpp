@@ -546,7 +546,7 @@ void HTMLExportVisitor::WarnRenamed(DrawObject* object, const CString& from, con
     m_pExporter->GetWarnings().Add(kWarningRenamed, text, MakeExportOptionsAction(object));
 }
 
-bool HTMLExportVisitor::WriteResourcePicture(DrawObject* object)
+bool HTMLExportVisitor::WriteResourcePicture(DrawObject* object, CString* renderedWebPath)
 {
     VorelGDI::DocResource* resource = GetObjectResource(object);
     CRect pixels;
@@ -572,6 +572,8 @@ bool HTMLExportVisitor::WriteResourcePicture(DrawObject* object)
     } else {
         path = RenderToImageFile(object, nullptr, pixels, options, mergedBehind ? 0 : RenderObjectOnly,
                                  renamed, false);
+        if (renderedWebPath)
+            *renderedWebPath = path;
         if (mergedBehind && info && info->GetWebPictureOption() == 2) {
             CString text;
             CString description;

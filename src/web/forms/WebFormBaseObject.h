@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/DrawObject.h"
+#include "model/forms/IFormControlName.h"
 #include "platform/gdi/LOGFONT.h"
 #include "web/forms/WebFormValidationInfo.h"
 
@@ -14,7 +15,7 @@ class CRenderContextStack;
 // stretches; it is drawn as a picture of the control it stands for.
 //
 // Stored forms: docs/formats.md "Web form controls".
-class WebFormBaseObject : public DrawObject
+class WebFormBaseObject : public DrawObject, public IFormControlName
 {
     DECLARE_SERIAL(WebFormBaseObject)
 
@@ -35,6 +36,8 @@ public:
 
     const CString& GetName() const { return m_strName; }
     void SetName(const CString& name) { m_strName = name; }
+    CString GetFormControlName() const override { return m_strName; }
+    void SetFormControlName(const CString& name) override { m_strName = name; }
     bool GetDisabled() const { return m_bDisabled; }
     void SetDisabled(bool disabled) { m_bDisabled = disabled; }
     bool GetNoTranslation() const { return m_bNoTranslation; }

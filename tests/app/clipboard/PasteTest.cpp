@@ -316,6 +316,22 @@ TEST_F(PasteTest, TwoPictureFilesAreBothPlaced)
 }
 
 // Paste In Place is for our own objects only.
+// A pasted copy whose id the document already has gets a fresh one; the
+// original keeps its own.
+TEST_F(PasteTest, APastedCopyGetsANewIdWhenItsIdIsTaken)
+{
+    DrawObject* original = m_view.Site().Find(u"A");
+    original->SetObjectID(CString(u"obj_5"));
+    std::unique_ptr<QMimeData> copied = Copy({u"A"});
+    const std::vector<DrawObject*> before = AllObjects(Doc());
+    ASSERT_TRUE(Paste(*copied, ClipboardManager::kPastePage));
+    const std::vector<DrawObject*> added = Added(Doc(), before);
+    ASSERT_EQ(added.size(), 1u);
+    EXPECT_EQ(original->GetObjectID(), CString(u"obj_5"));
+    EXPECT_FALSE(added[0]->GetObjectID().IsEmpty());
+    EXPECT_NE(added[0]->GetObjectID(), CString(u"obj_5"));
+}
+
 TEST_F(PasteTest, PasteInPlaceIsEnabledForOwnObjectsOnly)
 {
     std::unique_ptr<QMimeData> ours = Copy({u"A"});

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QRegularExpression>
+
+#include <memory>
+
+#include "document/DornelDoc.h"
+#include "document/gallery/CExportCache.h"
+#include "model/Layer.h"
+#include "model/LayerInfo.h"
+#include "model/Page.h"
+#include "model/Spread.h"
+#include "model/SpreadArray.h"
+#include "model/pictures/BitmapObject.h"
+#include "model/pictures/BitmapObjectTestSupport.h"
+#include "model/webinfo/WebExportInfo.h"
+#include "platform/gdi/CExportCacheData.h"
+#include "platform/geom/V2DLtGeneral.h"
+#include "platform/geom/V2DLtTranslate.h"
+#include "support/TempDir.h"
+#include "support/web/HtmlValidation.h"
+#include "web/export/ExportTestFiles.h"
+#include "web/export/HTMLExport.h"
+
+namespace {
+
+constexpr int kPx = 750;
+
+// A page holding one photo published as a JPEG of the quality given, so
+// that it is drawn rather than copied.
+class CachedPhotoSite
+{
+public:
+    CachedPhotoSite() : m_pInfo(new LayerInfo)
+    {
+        m_pInfo->SetName(u"Layer 1");
+        auto* spread = new Spread(&m_document, 0);
+        spread->GetNextLayer()->SetInfo(m_pInfo.get());
+        spread->InsertPage(new Page(0, 0, 816 * kPx, 1056 * kPx), nullptr, -1);
+        m_document.GetSpreads().Add(spread);
+        m_document.SetExportCacheFolder(CString(m_cache.Path()));
+        m_pResource = BitmapTests::Embedded(BitmapTests::Photo(60, 40));
+        auto picture = BitmapTests::PictureOf(m_pResource.get());
+        picture->SetTransform(V2DLtGeneral(V2DLtTranslate(20 * kPx, 30 * kPx)));
+        m_pPicture = picture.get();
+        spread->GetNextLayer()->AddObject(picture.release(), true);
+        SetQuality(75);
+    }
+
+    void SetQuality(int quality)
+    {
+        WebExportInfo* info = m_pPicture->GetWebExportInfo(true);
+        info->SetWebPictureOption(1);
+        info->SetWebPicType(2);
+        info->SetOverrideJpegCompression(true);
+        info->SetOwnJpegCompression(quality);
+    }
+
+    // The site path of the picture the published page shows.
+    QString Publish(const TempDir& dir)
+    {
+        HTMLExport exporter(&m_document, std::vector<int>{0}, {});
+        exporter.SetMode(HTMLExport::ModePublishFolder);
+        HTMLExportRequest request;
+        request.OutputFolder = CString(dir.Path());
+        EXPECT_TRUE(exporter.ExportSite(request));
+        EXPECT_TRUE(IsValidHtml401(dir.File("index.html")));
+        const QString page = QString::fromUtf8(ReadAll(dir.File("index.html")));
+        return QRegularExpression(QStringLiteral("<img [^>]*src=\"([^\"]+)\"")).match(page).captured(1);
+    }
+
+    QString CacheFile() const
+    {
+        const VorelGDI::CExportCacheData* cache = m_pPicture->GetExportCacheData();
+        return cache ? cache->GetCheckedCacheFile() : QString();
+    }
+    const VorelGDI::CExportCacheData& Cache() const { return *m_pPicture->GetExportCacheData(); }
+
+private:
+    TempDir m_cache;
+    DornelDoc m_document;
+    Kernel::CPtr<LayerInfo> m_pInfo;
+    Kernel::CPtr<VorelGDI::BitmapResource> m_pResource;
+    BitmapObject* m_pPicture = nullptr;
+};
+
+const QByteArray kMarker("cached bytes, not a fresh drawing");
+
+} // namespace
+
+// The drawn file is kept; an unchanged picture is copied from the cache
+// under the same name, without being drawn again.
+TEST(BitmapCacheTest, AnUnchangedPictureIsCopiedFromTheCache)
+{
+    CachedPhotoSite site;
+    TempDir first;
+    const QString name = site.Publish(first);
+    ASSERT_TRUE(QRegularExpression(QStringLiteral("^tzimages/tz[0-9a-f]{8}_4b\\.jpg$")).match(name).hasMatch())
+        << name.toStdString();
+    ASSERT_FALSE(site.CacheFile().isEmpty());
+    EXPECT_EQ(ReadAll(site.CacheFile()), ReadAll(first.File(name)));
+    EXPECT_TRUE(site.Cache().IsCurrent());
+    EXPECT_EQ(site.Cache().GetQuality(), 75);
+    EXPECT_EQ(site.Cache().GetStatus(), int(VorelGDI::CExportCacheData::StatusRendered));
+
+    // What the cache holds is what the next site gets.
+    WriteFile(site.CacheFile(), kMarker);
+    TempDir second;
+    EXPECT_EQ(site.Publish(second), name);
+    EXPECT_EQ(ReadAll(second.File(name)), kMarker);
+}
+
+// A picture whose quality changed, or whose cached file went away, is drawn
+// again and cached anew.
+TEST(BitmapCacheTest, ChangedQualityOrALostCacheFileDrawsThePictureAgain)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(CachedPhotoSite&)> change;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"another quality", [](CachedPhotoSite& s) { s.SetQuality(50); }, "^tzimages/tz[0-9a-f]{8}_32\\.jpg$"},
+        {"the cached file deleted", [](CachedPhotoSite& s) { QFile::remove(s.CacheFile()); },
+         "^tzimages/tz[0-9a-f]{8}_4b\\.jpg$"},
+    };
+    for (const Case& c : cases) {
+        CachedPhotoSite site;
+        TempDir first;
+        site.Publish(first);
+        ASSERT_FALSE(site.CacheFile().isEmpty()) << c.what;
+        WriteFile(site.CacheFile(), kMarker);
+        c.change(site);
+        TempDir second;
+        const QString name = site.Publish(second);
+        EXPECT_TRUE(QRegularExpression(QString::fromUtf8(c.name)).match(name).hasMatch())
+            << c.what << ": " << name.toStdString();
+        const QByteArray written = ReadAll(second.File(name));
+        EXPECT_NE(written, kMarker) << c.what;
+        EXPECT_FALSE(QImage::fromData(written).isNull()) << c.what;
+        ASSERT_FALSE(site.CacheFile().isEmpty()) << c.what;
+        EXPECT_EQ(ReadAll(site.CacheFile()), written) << c.what;
+    }
+}
