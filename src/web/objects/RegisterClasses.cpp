@@ -2,13 +2,23 @@
 // call, because static libraries drop object files nothing references), and
 // gives the document its way to rebuild generated objects.
 #include "platform/mfc/CObject.h"
+#include "web/objects/AnimatedMarqueeObject.h"
+#include "web/objects/AnimatedMarqueeParam.h"
 #include "web/objects/GeneratedObjectRefresh.h"
+#include "web/objects/IFrameObject.h"
+#include "web/objects/JavaAppletObject.h"
+#include "web/objects/JavaParamPair.h"
 #include "web/objects/SiteMapNavBarObject.h"
 
 void RegisterWebObjectsClasses()
 {
     const CRuntimeClass* classes[] = {
         RUNTIME_CLASS(SiteMapNavBarObject),
+        RUNTIME_CLASS(IFrameObject),
+        RUNTIME_CLASS(JavaAppletObject),
+        RUNTIME_CLASS(JavaParamPair),
+        RUNTIME_CLASS(AnimatedMarqueeObject),
+        RUNTIME_CLASS(AnimatedMarqueeParam),
     };
     for (const CRuntimeClass* cls : classes)
         if (cls)
