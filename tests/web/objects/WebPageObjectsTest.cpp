@@ -1,0 +1,414 @@
+// Inline frames, Java applets and marquees: their stored forms, geometry,
+// capabilities, captions and the marquee's applet parameters.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/Hyperlink.h"
+#include "model/webinfo/HtmlPlaceholders.h"
+#include "platform/common/ResourceStrings.h"
+#include "platform/common/VCFF.h"
+#include "platform/gdi/CRGBColour.h"
+#include "platform/mfc/CArchive.h"
+#include "support/RoundTrip.h"
+#include "web/objects/AnimatedMarqueeObject.h"
+#include "web/objects/IFrameObject.h"
+#include "web/objects/JavaAppletObject.h"
+
+namespace {
+
+std::string Utf8(const CString& text)
+{
+    return text.ToQString().toStdString();
+}
+
+// An inline-frame record of an older schema, field by field as it stood.
+QByteArray OldFrameArchive(int schema)
+{
+    return ArchiveBytes([&](CArchive& ar) {
+        IFrameObject drawable;
+        drawable.DrawObject::Serialize(ar);
+        VCFF::SerializeSchema(ar, schema);
+        if (schema >= 1) {
+            int scrolling = IFrameObject::ScrollNo;
+            bool border = false;
+            VCFF::SerializeAsWord(ar, scrolling);
+            VCFF::Serialize(ar, border);
+        }
+        if (schema >= 2) {
+            bool transparent = true;
+            VCFF::Serialize(ar, transparent);
+        }
+        if (schema >= 3) {
+            bool active = true;
+            VCFF::Serialize(ar, active);
+        }
+    });
+}
+
+AnimatedMarqueeParam* Message(const char16_t* text, int style, int position, int direction)
+{
+    auto* message = new AnimatedMarqueeParam;
+    message->SetText(CString(text));
+    message->SetStyle(style);
+    message->SetPosition(position);
+    message->SetDirection(direction);
+    message->SetLegacyPercentSize(false);
+    return message;
+}
+
+} // namespace
+
+TEST(InlineFrameStoredForms, EverySchemaReadsItsFieldsAndDefaultsTheRest)
+{
+    const struct
+    {
+        int schema;
+        int scrolling;
+        bool border, transparent, active;
+    } rows[] = {
+        {0, IFrameObject::ScrollAuto, true, false, false},
+        {1, IFrameObject::ScrollNo, false, false, false},
+        {2, IFrameObject::ScrollNo, false, true, false},
+        {3, IFrameObject::ScrollNo, false, true, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.schema);
+        IFrameObject frame;
+        frame.SetActive(true);
+        frame.SetTransparent(true);
+        EXPECT_EQ(ArchiveLoad(OldFrameArchive(row.schema), [&](CArchive& ar) { frame.Serialize(ar); }), 0);
+        EXPECT_EQ(frame.GetScrollingType(), row.scrolling);
+        EXPECT_EQ(frame.GetBorder(), row.border);
+        EXPECT_EQ(frame.GetTransparent(), row.transparent);
+        EXPECT_EQ(frame.GetActive(), row.active);
+    }
+}
+
+TEST(InlineFrameStoredForms, SettingsSurviveBothFormsAndDefaultsAreLeftOut)
+{
+    IFrameObject frame;
+    frame.SetScrollingType(IFrameObject::ScrollYes);
+    frame.SetBorder(false);
+    frame.SetTransparent(true);
+    frame.SetActive(true);
+    IFrameObject read;
+    ArchiveRoundTrip([&](CArchive& ar) { frame.Serialize(ar); }, [&](CArchive& ar) { read.Serialize(ar); });
+    EXPECT_EQ(read.GetScrollingType(), IFrameObject::ScrollYes);
+    EXPECT_FALSE(read.GetBorder());
+    EXPECT_TRUE(read.GetTransparent() && read.GetActive());
+    for (bool writesAll : {false, true}) {
+        SCOPED_TRACE(writesAll);
+        std::unique_ptr<IFrameObject> copy = PropertyRoundTrip<IFrameObject>(frame, writesAll);
+        ASSERT_TRUE(copy);
+        EXPECT_EQ(copy->GetScrollingType(), IFrameObject::ScrollYes);
+        EXPECT_FALSE(copy->GetBorder());
+        EXPECT_TRUE(copy->GetTransparent() && copy->GetActive());
+    }
+    IFrameObject plain;
+    std::unique_ptr<IFrameObject> defaults = PropertyRoundTrip<IFrameObject>(plain, false);
+    ASSERT_TRUE(defaults);
+    EXPECT_TRUE(defaults->GetBorder());
+    EXPECT_EQ(defaults->GetScrollingType(), IFrameObject::ScrollAuto);
+}
+
+TEST(InlineFrameStoredForms, AnUnknownScrollingNameReadsAsAuto)
+{
+    VCClassPropertySession write(nullptr, true, false);
+    IFrameObject frame;
+    frame.SetScrollingType(IFrameObject::ScrollNo);
+    write.GetRoot()->PutObject("IFrameObject", &frame);
+    QByteArray xml = VCPropertyXml::Write(*write.GetRoot());
+    ASSERT_TRUE(xml.contains(">No<"));
+    xml.replace(">No<", ">Sideways<");
+    VCClassPropertySession read(nullptr, false, false);
+    VCPropertyXml::Read(xml, *read.GetRoot());
+    IPropHandler* handler = nullptr;
+    ASSERT_TRUE(read.GetRoot()->TakeObject(handler, RUNTIME_CLASS(IFrameObject)));
+    std::unique_ptr<IFrameObject> copy(dynamic_cast<IFrameObject*>(handler));
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->GetScrollingType(), IFrameObject::ScrollAuto);
+}
+
+TEST(WebPageObjectGeometry, TheBaseSquareCoversTheDrawnRectangle)
+{
+    IFrameObject frame;
+    JavaAppletObject applet;
+    AnimatedMarqueeObject marquee;
+    for (DrawObject* object : std::vector<DrawObject*>{&frame, &applet, &marquee}) {
+        SCOPED_TRACE(object->GetRuntimeClass()->m_lpszClassName);
+        object->FitToRect(CRect(1500, 3000, 76500, 48000), true);
+        object->RecalcBoundingBoxes();
+        EXPECT_EQ(CRect(object->GetBBox(true)), CRect(0, 0, 75000, 45000));
+        EXPECT_EQ(CRect(object->GetWorldBBox()), CRect(1500, 3000, 76500, 48000));
+    }
+}
+
+TEST(WebPageObjectGeometry, CapabilitiesAndNames)
+{
+    IFrameObject frame;
+    JavaAppletObject applet;
+    AnimatedMarqueeObject marquee;
+    const struct
+    {
+        DrawObject* object;
+        bool effects, fixedGraphic, graphicEx, transparency, hyperlink, flip;
+        const char* typeName;
+        const char* description;
+        const char* prefix;
+    } rows[] = {
+        {&frame, false, false, false, false, false, false, "Framed Document", "Framed Document", "ifrm_"},
+        {&applet, true, false, false, false, false, false, "Object", "Java", "app_"},
+        {&marquee, true, false, true, false, false, false, "Animated Marquee", "Animated Marquee", "marq_"},
+    };
+    for (const auto& row : rows) {
+        DrawObject& object = *row.object;
+        SCOPED_TRACE(row.prefix);
+        EXPECT_EQ(object.CanHaveLayerEffects(), row.effects);
+        EXPECT_EQ(object.SuitsFixedGraphic(), row.fixedGraphic);
+        EXPECT_EQ(object.CapabilityC(), row.graphicEx);
+        EXPECT_FALSE(object.CanHaveFill());
+        EXPECT_EQ(object.CanHaveTransparency(), row.transparency);
+        EXPECT_EQ(object.CanHaveHyperlink(), row.hyperlink);
+        EXPECT_FALSE(object.CanRotate());
+        EXPECT_EQ(object.CapabilityI(), row.flip);
+        EXPECT_FALSE(object.CanHaveLineAndBorder() || object.CanHaveBorder() || object.CanHaveLineStyle() ||
+                     object.CapabilityN());
+        EXPECT_EQ(Utf8(object.GetTypeName()), row.typeName);
+        EXPECT_EQ(Utf8(object.GetDescription()), row.description);
+        EXPECT_EQ(Utf8(LoadResString(object.GetExportPrefixId())), row.prefix);
+    }
+    EXPECT_EQ(marquee.GetDefaultSize(), CSize(216000, 72000));
+}
+
+TEST(InlineFrame, TheCaptionOfAFrameWithoutLinkHasTwoLines)
+{
+    IFrameObject frame;
+    frame.SetObjectID(CString(u"ifrm_3"));
+    EXPECT_EQ(Utf8(frame.GetCaption()), "Framed Document\r\nifrm_3");
+}
+
+TEST(JavaAppletStoredForms, TheNewestArchiveKeepsTheClassAndThePropertiesCarryTheParameters)
+{
+    JavaAppletObject applet;
+    applet.SetIsArchive(true);
+    applet.SetClassName(CString(u"Clock.class"));
+    applet.AddParam(CString(u"colour"), CString(u"red"));
+    applet.AddParam(CString(u"colour"), CString(u"blue"));
+    JavaAppletObject read;
+    ArchiveRoundTrip([&](CArchive& ar) { applet.Serialize(ar); }, [&](CArchive& ar) { read.Serialize(ar); });
+    EXPECT_TRUE(read.IsArchive());
+    EXPECT_EQ(Utf8(read.GetClassName()), "Clock.class");
+    EXPECT_EQ(read.GetParamCount(), 0);
+
+    for (bool writesAll : {false, true}) {
+        std::unique_ptr<JavaAppletObject> copy = PropertyRoundTrip<JavaAppletObject>(applet, writesAll);
+        ASSERT_TRUE(copy);
+        ASSERT_EQ(copy->GetParamCount(), 2);
+        EXPECT_EQ(Utf8(copy->GetParam(0)->GetValue()), "red");
+        EXPECT_EQ(Utf8(copy->GetParam(1)->GetValue()), "blue");
+        EXPECT_EQ(Utf8(copy->GetParam(1)->GetName()), "colour");
+        EXPECT_TRUE(copy->IsArchive());
+    }
+}
+
+TEST(JavaAppletStoredForms, OlderSchemasReadTheirParametersFromTheArchive)
+{
+    for (int schema : {2, 3, 5}) {
+        SCOPED_TRACE(schema);
+        const QByteArray bytes = ArchiveBytes([&](CArchive& ar) {
+            JavaAppletObject drawable;
+            drawable.DrawObject::Serialize(ar);
+            VCFF::SerializeSchema(ar, schema);
+            ar.WriteObject(nullptr);
+            OwnedObjectArray<JavaParamPair> params;
+            params.Append(new JavaParamPair(CString(u"speed"), CString(u"4")));
+            if (schema == 2) {
+                LONG count = 0;
+                VCFF::Serialize(ar, count);
+                params.Serialize(ar);
+            } else {
+                params.Serialize(ar);
+                FileResourceList files;
+                files.Serialize(ar);
+            }
+            if (schema >= 4) {
+                bool archive = true;
+                CString name(u"Main.class");
+                VCFF::Serialize(ar, archive);
+                VCFF::Serialize(ar, name);
+            }
+        });
+        JavaAppletObject read;
+        EXPECT_EQ(ArchiveLoad(bytes, [&](CArchive& ar) { read.Serialize(ar); }), 0);
+        ASSERT_EQ(read.GetParamCount(), 1);
+        EXPECT_EQ(Utf8(read.GetParam(0)->GetValue()), "4");
+        EXPECT_EQ(read.IsArchive(), schema >= 4);
+    }
+}
+
+TEST(JavaAppletStoredForms, APlaceholderInAValueIsStoredAsItsTokenAndShownAsItsWord)
+{
+    const HtmlPlaceholderToken& token = GetHtmlPlaceholderTokens()[0];
+    const CString word = LoadResString(token.wordId);
+    JavaParamPair param(CString(u"id"), word);
+    const QByteArray bytes = ArchiveBytes([&](CArchive& ar) { param.Serialize(ar); });
+    CString storedName, storedValue;
+    ArchiveLoad(bytes, [&](CArchive& ar) {
+        int schema = 0;
+        VCFF::SerializeSchema(ar, schema);
+        VCFF::Serialize(ar, storedName);
+        VCFF::Serialize(ar, storedValue);
+    });
+    CString encoded = word;
+    EncodeHtmlPlaceholders(encoded);
+    ASSERT_NE(encoded, word);
+    EXPECT_EQ(storedValue, encoded);
+    JavaParamPair read;
+    EXPECT_EQ(ArchiveLoad(bytes, [&](CArchive& ar) { read.Serialize(ar); }), 0);
+    EXPECT_EQ(read.GetValue(), word);
+    std::unique_ptr<JavaParamPair> copy = PropertyRoundTrip<JavaParamPair>(param, false);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->GetValue(), word);
+}
+
+TEST(JavaApplet, ACopyOwnsItsOwnParameters)
+{
+    auto source = std::make_unique<JavaAppletObject>();
+    source->AddParam(CString(u"a"), CString(u"1"));
+    std::unique_ptr<DrawObject> copy(source->Clone());
+    auto* applet = dynamic_cast<JavaAppletObject*>(copy.get());
+    ASSERT_TRUE(applet);
+    ASSERT_EQ(applet->GetParamCount(), 1);
+    EXPECT_NE(applet->GetParam(0), source->GetParam(0));
+    copy.reset();
+    EXPECT_EQ(Utf8(source->GetParam(0)->GetValue()), "1");
+}
+
+TEST(MarqueeParameters, EachMessageBecomesAnEvent)
+{
+    AnimatedMarqueeObject marquee;
+    marquee.SetBackgroundColour(new VorelGDI::CRGBColour(10, 20, 30));
+    marquee.AddMessage(Message(u"Sale; now", 3, 7, 0));
+    marquee.AddMessage(Message(u"Hello", 0, AnimatedMarqueeParam::Bottom, AnimatedMarqueeParam::RightToLeft));
+    auto encode = [](const CString& text) {
+        CString out = text;
+        out.Replace(CString(u";"), CString(u"&#semi"));
+        return out;
+    };
+    ASSERT_TRUE(marquee.BuildAppletParams({CString(), CString(u"http://example.com/")}, encode));
+    ASSERT_EQ(marquee.GetParamCount(), 3);
+    EXPECT_EQ(Utf8(marquee.GetParam(0)->GetName()), "Global");
+    EXPECT_EQ(Utf8(marquee.GetParam(0)->GetValue()), "FPS:60;BACKGROUND:10,20,30;");
+    EXPECT_EQ(Utf8(marquee.GetParam(1)->GetName()), "Event1");
+    EXPECT_EQ(Utf8(marquee.GetParam(1)->GetValue()),
+              "TYPE:TEXT;SPEED:4;TEXT:Sale&#semi now;FONT:Arial;SIZE:25;STYLE:BOLDITALIC;COLOUR:255,255,255;"
+              "POSITION:TOP;DIRECTION:RIGHTWARDS;");
+    EXPECT_EQ(Utf8(marquee.GetParam(2)->GetValue()),
+              "TYPE:TEXT;SPEED:4;TEXT:Hello;FONT:Arial;SIZE:25;STYLE:;COLOUR:255,255,255;POSITION:BOTTOM;"
+              "DIRECTION:LEFTWARDS;URL:http://example.com/;");
+}
+
+TEST(MarqueeStoredForms, AMarqueeWithoutMessagesIsStoredAndReadBack)
+{
+    AnimatedMarqueeObject empty;
+    AnimatedMarqueeObject read;
+    read.AddMessage(Message(u"old", 0, 1, 1));
+    ArchiveRoundTrip([&](CArchive& ar) { empty.Serialize(ar); }, [&](CArchive& ar) { read.Serialize(ar); });
+    EXPECT_EQ(read.GetMessageCount(), 0);
+}
+
+TEST(MarqueeStoredForms, MessagesAndColoursSurviveBothForms)
+{
+    AnimatedMarqueeObject marquee;
+    marquee.SetBackgroundColour(new VorelGDI::CRGBColour(1, 2, 3));
+    AnimatedMarqueeParam* message = Message(u"Open daily", 1, 2, 0);
+    message->SetFont(CString(u"Verdana"));
+    message->SetSize(31);
+    message->SetSpeed(9);
+    message->SetColour(new VorelGDI::CRGBColour(200, 100, 0));
+    Hyperlink* link = new Hyperlink;
+    link->SetURL(CString(u"http://example.com/"));
+    message->SetHyperlink(link);
+    marquee.AddMessage(message);
+    auto check = [](const AnimatedMarqueeObject& read) {
+        EXPECT_EQ(read.GetBackgroundColour().GetRGB(), VorelGDI::MakeColourWord(1, 2, 3));
+        ASSERT_EQ(read.GetMessageCount(), 1);
+        const AnimatedMarqueeParam& m = *read.GetMessage(0);
+        EXPECT_EQ(Utf8(m.GetText()), "Open daily");
+        EXPECT_EQ(Utf8(m.GetFont()), "Verdana");
+        EXPECT_EQ(m.GetSize(), 31);
+        EXPECT_EQ(m.GetSpeed(), 9);
+        EXPECT_EQ(m.GetStyle(), 1);
+        EXPECT_EQ(m.GetPosition(), 2);
+        EXPECT_EQ(m.GetDirection(), 0);
+        EXPECT_EQ(m.GetColour().GetRGB(), VorelGDI::MakeColourWord(200, 100, 0));
+        EXPECT_EQ(Utf8(m.GetHyperlink()->GetURL()), "http://example.com/");
+    };
+    AnimatedMarqueeObject read;
+    ArchiveRoundTrip([&](CArchive& ar) { marquee.Serialize(ar); }, [&](CArchive& ar) { read.Serialize(ar); });
+    check(read);
+    for (bool writesAll : {false, true}) {
+        std::unique_ptr<AnimatedMarqueeObject> copy = PropertyRoundTrip<AnimatedMarqueeObject>(marquee, writesAll);
+        ASSERT_TRUE(copy);
+        check(*copy);
+    }
+    std::unique_ptr<DrawObject> clone(marquee.Clone());
+    check(*dynamic_cast<AnimatedMarqueeObject*>(clone.get()));
+}
+
+TEST(MarqueeStoredForms, AnOldestFirstMessageGetsItsSizeFromTheObjectsHeight)
+{
+    AnimatedMarqueeObject marquee;
+    marquee.FitToRect(CRect(0, 0, 150000, 60000), true);
+    // The messages as the oldest records held them: schema 0, an address,
+    // a numbered font and the size as a percentage of the height.
+    const QByteArray bytes = ArchiveBytes([&](CArchive& ar) {
+        marquee.JavaAppletObject::Serialize(ar);
+        int schema = 0;
+        VCFF::SerializeSchema(ar, schema);
+        VorelGDI::CColour::WriteInline(ar, VorelGDI::CRGBColour(0u));
+        ar.WriteCount(2);
+        for (int i = 0; i < 2; ++i) {
+            ar.WriteClass(RUNTIME_CLASS(AnimatedMarqueeParam));
+            int messageSchema = 0;
+            VCFF::SerializeSchema(ar, messageSchema);
+            CString text(u"Hi"), url;
+            VCFF::Serialize(ar, text);
+            VCFF::Serialize(ar, url);
+            VorelGDI::CColour::WriteInline(ar, VorelGDI::CRGBColour(255, 255, 255));
+            int speed = 4, font = 0, size = 50, style = 0, position = 1, direction = 1;
+            VCFF::SerializeAsWord(ar, speed);
+            VCFF::SerializeAsWord(ar, font);
+            VCFF::SerializeAsWord(ar, size);
+            VCFF::SerializeAsWord(ar, style);
+            VCFF::SerializeAsWord(ar, position);
+            VCFF::SerializeAsWord(ar, direction);
+        }
+    });
+    AnimatedMarqueeObject read;
+    EXPECT_EQ(ArchiveLoad(bytes, [&](CArchive& ar) { read.Serialize(ar); }), 0);
+    ASSERT_EQ(read.GetMessageCount(), 2);
+    // Half of 60,000 units is 40 pixels; the second message keeps its number.
+    EXPECT_EQ(read.GetMessage(0)->GetSize(), 40);
+    EXPECT_EQ(read.GetMessage(1)->GetSize(), 50);
+    EXPECT_EQ(Utf8(read.GetMessage(0)->GetFont()), "Times New Roman");
+}
+
+TEST(MarqueeStoredForms, ReadMessagesFollowTheOnesHeld)
+{
+    AnimatedMarqueeObject source;
+    source.AddMessage(Message(u"third", 0, 1, 1));
+    VCClassPropertySession write(nullptr, false, false);
+    ASSERT_TRUE(source.GetProperties(write.GetRoot()));
+    AnimatedMarqueeObject target;
+    target.AddMessage(Message(u"first", 0, 1, 1));
+    target.AddMessage(Message(u"second", 0, 1, 1));
+    ASSERT_TRUE(target.AnimatedMarqueeObject::SetProperties(write.GetRoot()));
+    ASSERT_EQ(target.GetMessageCount(), 3);
+    EXPECT_EQ(Utf8(target.GetMessage(0)->GetText()), "first");
+    EXPECT_EQ(Utf8(target.GetMessage(2)->GetText()), "third");
+}
