@@ -130,6 +130,10 @@ public:
     int VisitWebFormRadioObject(WebFormRadioObject* control) override;
     int VisitWebFormFileObject(WebFormFileObject* control) override;
     int VisitWebFormComboboxObject(WebFormComboboxObject* control) override;
+    // ---- web page objects (HTMLExportVisitorWebObjects.cpp)
+    int VisitIFrameObject(IFrameObject* frame) override;
+    int VisitJavaAppletObject(JavaAppletObject* applet) override;
+    int VisitAnimatedMarqueeObject(AnimatedMarqueeObject* marquee) override;
 
     // ---- the frame's own operations
     // The object's rectangle on the current page in pixels (or of the
@@ -258,6 +262,11 @@ public:
     // characters escaped that would end the attribute or element.
     CString FormControlText(WebFormBaseObject* control, const CString& text, const CRect& pixels);
     void WriteFormCommonAttributes(WebFormBaseObject* control, bool name);
+    // The applet element with its parameters, after its files are copied;
+    // nothing when a file cannot be written (which is reported).
+    void WriteJavaApplet(JavaAppletObject* applet);
+    bool CopyAppletFile(JavaAppletObject* applet, VorelGDI::DocResource* resource, const CString& folder,
+                        CString& written);
 
     // ---- image elements
     static CString GetAltText(DornelDoc* document, DrawObject* object, bool useTitle);
