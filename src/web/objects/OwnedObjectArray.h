@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/mfc/CArchive.h"
 #include "platform/mfc/CObArray.h"
 
 // An archive array of objects of one class that it owns: reading takes only
@@ -22,6 +23,17 @@ public:
         if (deleteObjects)
             DeleteAll();
         RemoveAll();
+    }
+    // The archive's array form; a null entry read is dropped, so that every
+    // element is an object.
+    void Serialize(CArchive& ar) override
+    {
+        CObArray::Serialize(ar);
+        if (!ar.IsLoading())
+            return;
+        for (INT_PTR i = GetSize() - 1; i >= 0; --i)
+            if (!GetAt(i))
+                RemoveAt(i);
     }
 
 protected:

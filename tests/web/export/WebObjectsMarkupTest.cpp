@@ -1,0 +1,212 @@
+// Inline frames, applets and marquees as the page writer publishes them:
+// one row per setting with its element text, pages that validate, and
+// outside texts that stay text.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QRegularExpression>
+
+#include "model/Hyperlink.h"
+#include "model/Layer.h"
+#include "model/Spread.h"
+#include "model/resources/FileResource.h"
+#include "model/webinfo/WebExportInfo.h"
+#include "platform/gdi/CRGBColour.h"
+#include "support/TempDir.h"
+#include "support/web/AttackStrings.h"
+#include "support/web/HtmlValidation.h"
+#include "web/export/HTMLExportVisitor.h"
+#include "web/export/TextExportFixture.h"
+#include "web/objects/AnimatedMarqueeObject.h"
+#include "web/objects/IFrameObject.h"
+#include "web/objects/JavaAppletObject.h"
+
+namespace {
+
+constexpr LONG kPixel = 750;
+
+// The object covers 200 by 100 pixels at (10, 20) of page 0.
+template <typename T> T* Place(TextExportFixture& page, T* object)
+{
+    object->FitToRect(CRect(10 * kPixel, 20 * kPixel, 210 * kPixel, 120 * kPixel), false);
+    page.fixture.GetDocument().GetSpreadOfPage(0)->GetNextLayer()->AddObject(object, true);
+    return object;
+}
+
+QString Written(TextExportFixture& page, DrawObject* object)
+{
+    HTMLExportVisitor visitor(&page.exporter, 1);
+    object->Accept(&visitor);
+    QString body = page.body.Text;
+    body.replace(QRegularExpression(QStringLiteral("\r\n +")), QStringLiteral("\r\n"));
+    return body;
+}
+
+Kernel::CPtr<FileResource> ClassFile(TempDir& folder, const char* name)
+{
+    QFile file(folder.File(name));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("\xCA\xFE\xBA\xBE");
+    file.close();
+    Kernel::CPtr<FileResource> resource(new FileResource());
+    EXPECT_TRUE(resource->Create(CString(folder.File(name)), false, nullptr));
+    return resource;
+}
+
+} // namespace
+
+TEST(WebObjectMarkup, AnInlineFrameWritesItsSettingsAsAttributes)
+{
+    struct Row
+    {
+        const char* what;
+        int scrolling;
+        bool border, transparent;
+        const char* attributes;
+    };
+    const Row rows[] = {
+        {"defaults", IFrameObject::ScrollAuto, true, false, " style=\"width:200px; height:100px;\">"},
+        {"no border, scrolling", IFrameObject::ScrollYes, false, false,
+         " style=\"width:200px; height:100px;\" frameborder=\"0\" scrolling=\"yes\">"},
+        {"transparent, no scrolling", IFrameObject::ScrollNo, true, true,
+         " allowtransparency=\"true\" style=\"width:200px; height:100px;\" scrolling=\"no\">"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        TextExportFixture page;
+        auto* frame = Place(page, new IFrameObject);
+        frame->SetScrollingType(row.scrolling);
+        frame->SetBorder(row.border);
+        frame->SetTransparent(row.transparent);
+        auto* link = new Hyperlink;
+        link->SetURL(CString(u"http://example.com/news.html"));
+        frame->SetHyperlink(link);
+        const QString body = Written(page, frame);
+        EXPECT_TRUE(body.contains(QStringLiteral(" src=\"http://example.com/news.html\"") + row.attributes))
+            << body.toStdString();
+        EXPECT_TRUE(body.contains(QStringLiteral("</iframe>\r\n"))) << body.toStdString();
+        EXPECT_FALSE(body.contains(QStringLiteral("GetFrameUrl")));
+        EXPECT_FALSE(page.exporter.GetPageScripts().frameScript);
+        EXPECT_TRUE(IsValidHtml401(page.WritePage(QStringLiteral("frame.html"))));
+    }
+}
+
+TEST(WebObjectMarkup, AnActiveFrameCallsTheFrameScript)
+{
+    TextExportFixture page;
+    auto* frame = Place(page, new IFrameObject);
+    frame->SetActive(true);
+    const QString body = Written(page, frame);
+    const QString id = QString::fromUtf16(frame->GetObjectID().GetString());
+    ASSERT_FALSE(id.isEmpty());
+    EXPECT_TRUE(body.contains(QStringLiteral("<script type=\"text/javascript\">GetFrameUrl('%1');</script>\r\n").arg(id)))
+        << body.toStdString();
+    EXPECT_TRUE(page.exporter.GetPageScripts().frameScript);
+    EXPECT_TRUE(IsValidHtml401(page.WritePage(QStringLiteral("active.html"))));
+}
+
+TEST(WebObjectMarkup, AnAppletWritesItsCodeBaseArchiveAndParameters)
+{
+    TempDir source;
+    struct Row
+    {
+        const char* what;
+        bool archive;
+        const char* element;
+    };
+    const Row rows[] = {
+        {"class file", false, "<applet code=\"Clock.class\" width=\"200\" height=\"100\""},
+        {"archive", true, "<applet archive=\"Clock.class\" code=\"Main.class\" width=\"200\" height=\"100\""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        TextExportFixture page;
+        auto* applet = Place(page, new JavaAppletObject);
+        applet->SetClassResource(ClassFile(source, "Clock.class"));
+        applet->SetIsArchive(row.archive);
+        applet->SetClassName(CString(u"Main.class"));
+        applet->AddParam(CString(u"speed"), CString(u"4"));
+        applet->AddParam(CString(u"text"), CString(u"a \"b\" <c> & 'd'"));
+        const QString body = Written(page, applet);
+        EXPECT_TRUE(body.contains(QString::fromUtf8(row.element))) << body.toStdString();
+        EXPECT_TRUE(body.contains(QStringLiteral("<param name=\"speed\" value=\"4\">\r\n"))) << body.toStdString();
+        EXPECT_TRUE(body.contains(QStringLiteral("<param name=\"text\" value=\"a &quot;b&quot; &lt;c&gt; &amp; &#39;d&#39;\">\r\n")))
+            << body.toStdString();
+        EXPECT_TRUE(body.contains(QStringLiteral("</applet>\r\n")));
+        EXPECT_TRUE(QFile::exists(QDir(page.out.Path()).filePath(QStringLiteral("Clock.class"))));
+        EXPECT_TRUE(IsValidHtml401(page.WritePage(QStringLiteral("applet.html"))));
+    }
+}
+
+TEST(WebObjectMarkup, AnAppletWithoutItsClassFileWritesNothing)
+{
+    TextExportFixture page;
+    auto* applet = Place(page, new JavaAppletObject);
+    const QString body = Written(page, applet);
+    EXPECT_FALSE(body.contains(QStringLiteral("<applet")));
+}
+
+TEST(WebObjectMarkup, AMarqueeBecomesItsAppletWithEncodedMessages)
+{
+    TempDir source;
+    TextExportFixture page;
+    auto* marquee = Place(page, new AnimatedMarqueeObject);
+    marquee->SetClassResource(ClassFile(source, "VorelMarquee.jar"));
+    marquee->SetIsArchive(true);
+    marquee->SetClassName(CString(AnimatedMarqueeObject::kClassName));
+    marquee->SetBackgroundColour(new VorelGDI::CRGBColour(0, 0, 255));
+    auto* message = new AnimatedMarqueeParam;
+    message->SetText(CString(u"Fish & chips; <b>"));
+    auto* link = new Hyperlink;
+    link->SetURL(CString(u"javascript:alert(1)"));
+    message->SetHyperlink(link);
+    marquee->AddMessage(message);
+    const QString body = Written(page, marquee);
+    EXPECT_TRUE(body.contains(QStringLiteral("archive=\"VorelMarquee.jar\" code=\"VorelMarquee.class\"")))
+        << body.toStdString();
+    EXPECT_TRUE(body.contains(QStringLiteral("<param name=\"Global\" value=\"FPS:60;BACKGROUND:0,0,255;\">")))
+        << body.toStdString();
+    // The applet's own encoding, then the attribute's.
+    EXPECT_TRUE(body.contains(QStringLiteral("TEXT:Fish &amp;amp; chips&amp;#semi &amp;lt;b&amp;gt;;")))
+        << body.toStdString();
+    // An address that would run script is left out.
+    EXPECT_FALSE(body.contains(QStringLiteral("URL:"))) << body.toStdString();
+    EXPECT_FALSE(body.contains(QStringLiteral("javascript"))) << body.toStdString();
+    EXPECT_EQ(marquee->GetParamCount(), 0);
+    EXPECT_TRUE(IsValidHtml401(page.WritePage(QStringLiteral("marquee.html"))));
+}
+
+TEST(WebObjectMarkup, OutsideTextsStayTextInEveryField)
+{
+    TempDir source;
+    for (const QString& attack : AttackStrings()) {
+        SCOPED_TRACE(attack.toStdString());
+        const CString value(attack);
+        TextExportFixture page;
+        auto* frame = Place(page, new IFrameObject);
+        WebExportInfo* settings = frame->GetWebExportInfo(true);
+        settings->SetTitleText(value);
+        settings->SetAltText(value);
+        settings->SetUseDefaultAltText(false);
+        auto* link = new Hyperlink;
+        link->SetURL(value);
+        frame->SetHyperlink(link);
+        frame->SetActive(true);
+        auto* applet = new JavaAppletObject;
+        applet->FitToRect(CRect(0, 200 * kPixel, 100 * kPixel, 300 * kPixel), false);
+        page.fixture.GetDocument().GetSpreadOfPage(0)->GetNextLayer()->AddObject(applet, true);
+        applet->SetClassResource(ClassFile(source, "Clock.class"));
+        applet->SetClassName(value);
+        applet->SetIsArchive(true);
+        applet->AddParam(value, value);
+        HTMLExportVisitor visitor(&page.exporter, 1);
+        frame->Accept(&visitor);
+        applet->Accept(&visitor);
+        const QString& body = page.body.Text;
+        EXPECT_FALSE(body.contains(QStringLiteral("<script>"))) << body.toStdString();
+        EXPECT_FALSE(body.contains(QStringLiteral("<img"))) << body.toStdString();
+        EXPECT_FALSE(body.contains(QStringLiteral("onerror=\""))) << body.toStdString();
+        EXPECT_TRUE(IsValidHtml401(page.WritePage(QStringLiteral("attack.html"))));
+    }
+}
