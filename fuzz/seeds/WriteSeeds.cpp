@@ -52,6 +52,7 @@
 #include "web/navbars/assets/NavTreeDocAsset.h"
 #include "web/objects/SiteMapNavBarObject.h"
 #include "web/objects/AnimatedMarqueeObject.h"
+#include "web/objects/HTMLFragmentObject.h"
 #include "web/objects/IFrameObject.h"
 #include "web/objects/JavaAppletObject.h"
 #include "platform/common/VCSWFHeader.h"
@@ -2498,6 +2499,12 @@ void WebObjectSeeds()
     Seed("web_objects", "marquee.xml", PropertiesObject(marquee), 5);
     AnimatedMarqueeObject empty;
     Seed("web_objects", "empty-marquee", ArchiveObject(&empty), 4);
+
+    HTMLFragmentObject fragment;
+    fragment.SetCode(CString(u"<p>\tHello  <b>there</b></p>\r\n  <script>var a = 1;</script>"));
+    fragment.SetInsertRaw(true);
+    Seed("web_objects", "fragment", ArchiveObject(&fragment), 6);
+    Seed("web_objects", "fragment.xml", PropertiesObject(fragment), 7);
 }
 
 // Flash movie headers, plain and compressed, as a writer lays them out.

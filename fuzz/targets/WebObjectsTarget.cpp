@@ -10,6 +10,7 @@
 
 #include "platform/mfc/CArchive.h"
 #include "web/objects/AnimatedMarqueeObject.h"
+#include "web/objects/HTMLFragmentObject.h"
 #include "web/objects/IFrameObject.h"
 #include "web/objects/JavaAppletObject.h"
 
@@ -19,6 +20,7 @@ const CRuntimeClass* const kClasses[] = {
     RUNTIME_CLASS(IFrameObject),
     RUNTIME_CLASS(JavaAppletObject),
     RUNTIME_CLASS(AnimatedMarqueeObject),
+    RUNTIME_CLASS(HTMLFragmentObject),
 };
 constexpr int kClassCount = static_cast<int>(sizeof(kClasses) / sizeof(kClasses[0]));
 
@@ -40,6 +42,8 @@ void Use(std::unique_ptr<DrawObject> object)
         for (int i = 0; i < marquee->GetIndexedHyperlinkCount(); ++i)
             (void)marquee->GetIndexedHyperlink(i);
     }
+    if (auto* fragment = dynamic_cast<HTMLFragmentObject*>(object.get()))
+        (void)HTMLFragmentObject::TidyCode(fragment->GetCode());
     if (auto* frame = dynamic_cast<IFrameObject*>(object.get()))
         (void)frame->GetCaption();
 }

@@ -134,6 +134,9 @@ public:
     int VisitIFrameObject(IFrameObject* frame) override;
     int VisitJavaAppletObject(JavaAppletObject* applet) override;
     int VisitAnimatedMarqueeObject(AnimatedMarqueeObject* marquee) override;
+    int VisitHTMLFragmentObject(HTMLFragmentObject* fragment) override;
+    // The fragment's own code where it stands; its result.
+    int WriteHTMLFragment(HTMLFragmentObject* fragment);
 
     // ---- the frame's own operations
     // The object's rectangle on the current page in pixels (or of the

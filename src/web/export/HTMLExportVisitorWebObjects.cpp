@@ -19,6 +19,7 @@
 #include "web/export/HTMLExportTarget.h"
 #include "web/export/HtmlEscape.h"
 #include "web/objects/AnimatedMarqueeObject.h"
+#include "web/objects/HTMLFragmentObject.h"
 #include "web/objects/IFrameObject.h"
 #include "web/objects/JavaAppletObject.h"
 
@@ -31,6 +32,7 @@ enum : int
     kPostamble = 6832,
     kInTag = 6838,
     kTagStyle = 6851,
+    kBodyCode = 6846,
 };
 constexpr int kWarningFileProblem = 2;
 constexpr const char16_t* kAppletNotWritten =
@@ -223,4 +225,49 @@ void HTMLExportVisitor::WriteJavaApplet(JavaAppletObject* applet)
     body->Write(CString(u"</applet>\r\n"));
     m_pExporter->EndObjectDiv(applet, 0);
     body->WriteAnnotation(applet, kPostamble, context, CString(u"\r\n"));
+}
+
+int HTMLExportVisitor::VisitHTMLFragmentObject(HTMLFragmentObject* fragment)
+{
+    if (fragment->GetInlineAnchor() && !IsInlineWriter())
+        return Visitor::SkipChildren;
+    const int result = WriteHTMLFragment(fragment);
+    EndObject();
+    return result;
+}
+
+// The code is the user's own, the one text of the page written as it
+// stands: a fragment is how script is meant to reach the page.
+int HTMLExportVisitor::WriteHTMLFragment(HTMLFragmentObject* fragment)
+{
+    CRect pixels;
+    if (!GetObjectRect(fragment, pixels, nullptr, true))
+        return Visitor::Continue;
+    WriteObjectComment(fragment);
+    if (!PrepareObjectCode(fragment))
+        return Visitor::Continue;
+    HTMLExportTarget* head = m_pExporter->GetPageTarget();
+    HTMLExportTarget* body = m_pExporter->GetBodyTarget();
+    CObject* context = GetCodeItemOwner(fragment);
+    head->WriteAnnotation(fragment, kHeaderCode, context, CString(u"\r\n"));
+    const bool inText = fragment->GetInlineAnchor() != nullptr;
+    if (inText || fragment->GetInsertRaw()) {
+        body->WriteAnnotation(fragment, kBodyCode, context, inText ? CString() : CString(u"\r\n"));
+        return Visitor::Continue;
+    }
+    body->WriteAnnotation(fragment, kPreamble, context, CString(u"\r\n"));
+    m_pExporter->BeginObjectDiv(pixels, fragment, fragment, 0, CString(), CString());
+    body->Write(CString(u"<div"));
+    WriteIdAttribute(fragment, false, false);
+    body->Write(CString(u" style=\"text-align:left;"));
+    body->WriteAnnotationWithPrefix(CString(u" "), fragment, kTagStyle, context, CString());
+    body->Write(CString(u"\""));
+    body->WriteAnnotationWithPrefix(CString(u" "), fragment, kInTag, context, CString());
+    body->Write(CString(u">\r\n"));
+    body->WriteAnnotation(fragment, kBodyCode, context, CString());
+    body->Write(CString(u"\r\n"));
+    body->Write(CString(u"</div>"));
+    m_pExporter->EndObjectDiv(fragment, HTMLExport::DivNoCodeItems);
+    body->WriteAnnotation(fragment, kPostamble, context, CString(u"\r\n"));
+    return Visitor::Continue;
 }

@@ -2,9 +2,11 @@
 // call, because static libraries drop object files nothing references), and
 // gives the document its way to rebuild generated objects.
 #include "platform/mfc/CObject.h"
+#include "web/objects/AnimatedGIFObject.h"
 #include "web/objects/AnimatedMarqueeObject.h"
 #include "web/objects/AnimatedMarqueeParam.h"
 #include "web/objects/GeneratedObjectRefresh.h"
+#include "web/objects/HTMLFragmentObject.h"
 #include "web/objects/IFrameObject.h"
 #include "web/objects/JavaAppletObject.h"
 #include "web/objects/JavaParamPair.h"
@@ -19,6 +21,8 @@ void RegisterWebObjectsClasses()
         RUNTIME_CLASS(JavaParamPair),
         RUNTIME_CLASS(AnimatedMarqueeObject),
         RUNTIME_CLASS(AnimatedMarqueeParam),
+        RUNTIME_CLASS(HTMLFragmentObject),
+        RUNTIME_CLASS(AnimatedGIFObject),
     };
     for (const CRuntimeClass* cls : classes)
         if (cls)

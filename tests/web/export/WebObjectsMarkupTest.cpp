@@ -19,6 +19,7 @@
 #include "web/export/HTMLExportVisitor.h"
 #include "web/export/TextExportFixture.h"
 #include "web/objects/AnimatedMarqueeObject.h"
+#include "web/objects/HTMLFragmentObject.h"
 #include "web/objects/IFrameObject.h"
 #include "web/objects/JavaAppletObject.h"
 
@@ -97,11 +98,13 @@ TEST(WebObjectMarkup, AnActiveFrameCallsTheFrameScript)
     TextExportFixture page;
     auto* frame = Place(page, new IFrameObject);
     frame->SetActive(true);
+    frame->SetObjectID(CString(u"ifrm_1"));
     const QString body = Written(page, frame);
-    const QString id = QString::fromUtf16(frame->GetObjectID().GetString());
-    ASSERT_FALSE(id.isEmpty());
-    EXPECT_TRUE(body.contains(QStringLiteral("<script type=\"text/javascript\">GetFrameUrl('%1');</script>\r\n").arg(id)))
-        << body.toStdString();
+    const QRegularExpressionMatch call =
+        QRegularExpression(QStringLiteral("<script type=\"text/javascript\">GetFrameUrl\\('([^']+)'\\);</script>"))
+            .match(body);
+    ASSERT_TRUE(call.hasMatch()) << body.toStdString();
+    EXPECT_TRUE(body.contains(QStringLiteral("<iframe id=\"%1\"").arg(call.captured(1)))) << body.toStdString();
     EXPECT_TRUE(page.exporter.GetPageScripts().frameScript);
     EXPECT_TRUE(IsValidHtml401(page.WritePage(QStringLiteral("active.html"))));
 }
@@ -208,5 +211,32 @@ TEST(WebObjectMarkup, OutsideTextsStayTextInEveryField)
         EXPECT_FALSE(body.contains(QStringLiteral("<img"))) << body.toStdString();
         EXPECT_FALSE(body.contains(QStringLiteral("onerror=\""))) << body.toStdString();
         EXPECT_TRUE(IsValidHtml401(page.WritePage(QStringLiteral("attack.html"))));
+    }
+}
+
+TEST(WebObjectMarkup, AFragmentWritesItsCodeInItsBoxOrRaw)
+{
+    for (bool raw : {false, true}) {
+        SCOPED_TRACE(raw);
+        TextExportFixture page;
+        auto* fragment = Place(page, new HTMLFragmentObject);
+        fragment->SetCode(CString(u"<p>Hello</p>"));
+        fragment->SetInsertRaw(raw);
+        const QString body = Written(page, fragment);
+        EXPECT_TRUE(body.contains(QStringLiteral("<p>Hello</p>"))) << body.toStdString();
+        EXPECT_EQ(body.contains(QStringLiteral(" style=\"text-align:left;\">\r\n<p>Hello</p>\r\n</div>")), !raw)
+            << body.toStdString();
+        EXPECT_TRUE(IsValidHtml401(page.WritePage(QStringLiteral("fragment.html"))));
+    }
+}
+
+TEST(WebObjectMarkup, CodeTheUserInsertsIsWrittenAsItStands)
+{
+    for (const QString& attack : AttackStrings()) {
+        TextExportFixture page;
+        auto* fragment = Place(page, new HTMLFragmentObject);
+        fragment->SetCode(CString(attack));
+        const QString body = Written(page, fragment);
+        EXPECT_TRUE(body.contains(attack)) << attack.toStdString();
     }
 }

@@ -14,7 +14,10 @@
 #include "platform/gdi/CRGBColour.h"
 #include "platform/mfc/CArchive.h"
 #include "support/RoundTrip.h"
+#include "model/resources/AnimatedGIFResource.h"
+#include "web/objects/AnimatedGIFObject.h"
 #include "web/objects/AnimatedMarqueeObject.h"
+#include "web/objects/HTMLFragmentObject.h"
 #include "web/objects/IFrameObject.h"
 #include "web/objects/JavaAppletObject.h"
 
@@ -411,4 +414,140 @@ TEST(MarqueeStoredForms, ReadMessagesFollowTheOnesHeld)
     ASSERT_EQ(target.GetMessageCount(), 3);
     EXPECT_EQ(Utf8(target.GetMessage(0)->GetText()), "first");
     EXPECT_EQ(Utf8(target.GetMessage(2)->GetText()), "third");
+}
+
+TEST(HtmlFragment, ThePlaceholderShowsTheCodeTidied)
+{
+    const struct
+    {
+        const char16_t* code;
+        const char16_t* shown;
+    } rows[] = {
+        {u"a\tb", u"a b"},
+        {u"a     b", u"a b"},
+        {u"<p>\r\n    <b>x</b>\r\n\t\t</p>", u"<p>\r\n<b>x</b>\r\n</p>"},
+        {u"", u""},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(Utf8(HTMLFragmentObject::TidyCode(CString(row.code))), Utf8(CString(row.shown)));
+}
+
+TEST(HtmlFragmentStoredForms, TheOldestFormsKeepTheirCodeHeaderAndFiles)
+{
+    for (int schema : {0, 1, 2}) {
+        SCOPED_TRACE(schema);
+        const QByteArray bytes = ArchiveBytes([&](CArchive& ar) {
+            HTMLFragmentObject drawable;
+            drawable.DrawObject::Serialize(ar);
+            int stored = schema;
+            VCFF::SerializeSchema(ar, stored);
+            CString code(u"<b>hi</b>"), header(u"<meta name=\"x\">");
+            VCFF::Serialize(ar, code);
+            if (schema >= 1) {
+                VCFF::Serialize(ar, header);
+                LONG count = 1;
+                VCFF::Serialize(ar, count);
+                ar.WriteObject(nullptr);
+            }
+            if (schema == 2) {
+                bool raw = true;
+                VCFF::Serialize(ar, raw);
+            }
+        });
+        HTMLFragmentObject read;
+        EXPECT_EQ(ArchiveLoad(bytes, [&](CArchive& ar) { read.Serialize(ar); }), 0);
+        EXPECT_EQ(Utf8(read.GetCode()), "<b>hi</b>");
+        const CString* header = read.FindAnnotation(HTMLFragmentObject::kHeadPlacement);
+        EXPECT_EQ(header && !header->IsEmpty(), schema >= 1);
+        EXPECT_EQ(read.GetResourceCount(), schema >= 1 ? 1 : 0);
+        EXPECT_EQ(read.GetInsertRaw(), schema == 2);
+    }
+}
+
+TEST(HtmlFragmentStoredForms, CodeAndInsertRawSurviveBothFormsAndCopies)
+{
+    HTMLFragmentObject fragment;
+    fragment.SetCode(CString(u"<script>document.title='x'</script>"));
+    fragment.SetInsertRaw(true);
+    HTMLFragmentObject read;
+    ArchiveRoundTrip([&](CArchive& ar) { fragment.Serialize(ar); }, [&](CArchive& ar) { read.Serialize(ar); });
+    EXPECT_EQ(read.GetCode(), fragment.GetCode());
+    EXPECT_TRUE(read.GetInsertRaw());
+    std::unique_ptr<HTMLFragmentObject> copy = PropertyRoundTrip<HTMLFragmentObject>(fragment, false);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->GetCode(), fragment.GetCode());
+    EXPECT_TRUE(copy->GetInsertRaw());
+    std::unique_ptr<DrawObject> clone(fragment.Clone());
+    auto* cloned = dynamic_cast<HTMLFragmentObject*>(clone.get());
+    ASSERT_TRUE(cloned);
+    EXPECT_EQ(cloned->GetCode(), fragment.GetCode());
+    EXPECT_TRUE(cloned->GetInsertRaw());
+}
+
+namespace {
+// A GIF of the program's own pictures, linked or embedded.
+Kernel::CPtr<AnimatedGIFResource> ProgramGif(bool embed)
+{
+    const char* data = std::getenv("TESSARY_TEST_DATA");
+    const QString path = QString::fromLocal8Bit(data ? data : "") + "/../../resources/pictures/15201.gif";
+    Kernel::CPtr<AnimatedGIFResource> gif(new AnimatedGIFResource);
+    EXPECT_TRUE(gif->Create(CString(path), embed, nullptr)) << path.toStdString();
+    return gif;
+}
+} // namespace
+
+TEST(AnimatedGif, ThePictureGivesTheSizeAndTheDescription)
+{
+    Kernel::CPtr<AnimatedGIFResource> linked = ProgramGif(false);
+    AnimatedGIFObject object(linked.get());
+    EXPECT_EQ(object.GetSize(), CSize(linked->GetWidth(), linked->GetHeight()));
+    EXPECT_EQ(object.GetDefaultSize(), CSize(linked->GetWidth() * 750, linked->GetHeight() * 750));
+    EXPECT_EQ(Utf8(object.GetDescription()), "15201 - Linked Animated GIF");
+    AnimatedGIFObject embedded(ProgramGif(true).get());
+    EXPECT_EQ(Utf8(embedded.GetDescription()), "15201 - Animated GIF");
+
+    Kernel::CPtr<AnimatedGIFResource> empty(new AnimatedGIFResource);
+    AnimatedGIFObject frameless(empty.get());
+    EXPECT_EQ(frameless.GetSize(), CSize(100, 100));
+}
+
+TEST(AnimatedGif, OnlyAnotherAnimatedGifReplacesThePicture)
+{
+    Kernel::CPtr<AnimatedGIFResource> first = ProgramGif(true);
+    AnimatedGIFObject object(first.get());
+    Kernel::CPtr<FileResource> still(new FileResource);
+    EXPECT_EQ(object.ReplaceResource(still.get()), nullptr);
+    EXPECT_EQ(object.GetResource(), first.get());
+    Kernel::CPtr<AnimatedGIFResource> second = ProgramGif(true);
+    EXPECT_EQ(object.ReplaceResource(second.get()), &object);
+    EXPECT_EQ(object.GetResource(), second.get());
+}
+
+TEST(AnimatedGifStoredForms, EverySchemaKeepsThePicture)
+{
+    Kernel::CPtr<AnimatedGIFResource> gif = ProgramGif(true);
+    for (int schema : {2, 4}) {
+        SCOPED_TRACE(schema);
+        const QByteArray bytes = ArchiveBytes([&](CArchive& ar) {
+            AnimatedGIFObject drawable;
+            drawable.DrawObject::Serialize(ar);
+            int stored = schema;
+            VCFF::SerializeSchema(ar, stored);
+            if (schema <= 2) {
+                gif->Serialize(ar);
+            } else {
+                ResourceOutputPair pair(Kernel::CPtr<VorelGDI::DocResource>(gif.get()), nullptr);
+                pair.Serialize(ar);
+            }
+        });
+        AnimatedGIFObject read;
+        EXPECT_EQ(ArchiveLoad(bytes, [&](CArchive& ar) { read.Serialize(ar); }), 0);
+        ASSERT_TRUE(read.GetResource());
+        EXPECT_EQ(read.GetResource()->GetWidth(), gif->GetWidth());
+    }
+    AnimatedGIFObject object(gif.get());
+    std::unique_ptr<AnimatedGIFObject> copy = PropertyRoundTrip<AnimatedGIFObject>(object, false);
+    ASSERT_TRUE(copy);
+    ASSERT_TRUE(copy->GetResource());
+    EXPECT_EQ(copy->GetResource()->GetWidth(), gif->GetWidth());
 }
