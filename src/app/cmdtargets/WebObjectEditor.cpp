@@ -19,6 +19,9 @@
 #include "platform/mfc/DialogResults.h"
 #include "platform/ui/MessageBoxService.h"
 #include "settings/AppAttributesMgr.h"
+#include "web/objects/AnimatedMarqueeObject.h"
+#include "web/objects/JavaAppletObject.h"
+#include "web/objects/ui/JavaAppletDlg.h"
 
 namespace {
 
@@ -28,6 +31,7 @@ enum : UINT
     IDS_FAILED_TO_LOAD = 2381,
     IDS_CANNOT_PLACE_PICTURE = 1433,
     IDS_REPLACE_PICTURE = 5040,
+    IDS_EDIT_JAVA_APPLET = 3531,
 };
 
 // The edit command of each kind, the first match winning; kinds this
@@ -104,6 +108,8 @@ bool WebObjectEditor::EditObject(DornelView* view, DrawObject* object, DrawObjec
     // The editors of the other web objects come with those objects.
     if (TakesAnotherPicture(object))
         return ReplacePictureObject(object, view, made);
+    if (auto* applet = dynamic_cast<JavaAppletObject*>(object); applet && !dynamic_cast<AnimatedMarqueeObject*>(object))
+        return EditJavaApplet(view, applet, made);
     return false;
 }
 
@@ -155,6 +161,27 @@ bool WebObjectEditor::ReplacePictureObject(DrawObject* object, DornelView* view,
     {
         CmdTransaction transaction(m_pDocument, LoadResString(IDS_REPLACE_PICTURE));
         ReplaceObjectInPlace(transaction, *m_pDocument, *object, replacement);
+    }
+    view->SelectObject(replacement, true);
+    if (made)
+        *made = replacement;
+    return true;
+}
+
+bool WebObjectEditor::EditJavaApplet(DornelView* view, JavaAppletObject* applet, DrawObject** made)
+{
+    if (!view || !applet || !m_pDocument)
+        return false;
+    JavaAppletDlg dialog(m_pDocument, applet, view->GetWidget());
+    if (dialog.DoModal() != IDOK)
+        return false;
+    DrawObject* replacement = dialog.CreateApplet();
+    if (!replacement)
+        return false;
+    view->ClearSelection(false);
+    {
+        CmdTransaction transaction(m_pDocument, LoadResString(IDS_EDIT_JAVA_APPLET));
+        ReplaceObjectInPlace(transaction, *m_pDocument, *applet, replacement);
     }
     view->SelectObject(replacement, true);
     if (made)

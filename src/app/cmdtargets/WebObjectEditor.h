@@ -5,6 +5,7 @@
 class DornelDoc;
 class DornelView;
 class DrawObject;
+class JavaAppletObject;
 
 // Edits a selected web object through the dialog that fits it and records
 // the result as one step; it also answers which menu command edits an
@@ -29,6 +30,11 @@ public:
     // ReplacePicture, then the new object takes the old one's place as the
     // step "Replace Picture" and is selected in the view.
     bool ReplacePictureObject(DrawObject* object, DornelView* view, DrawObject** made);
+
+    // The applet dialog on the applet; after OK the applet it describes
+    // takes the old one's place as the step "Edit Java Applet" and is
+    // selected. False when cancelled or the class file cannot be loaded.
+    bool EditJavaApplet(DornelView* view, JavaAppletObject* applet, DrawObject** made);
 
 private:
     DornelDoc* m_pDocument;

@@ -18,7 +18,9 @@
 #include "web/objects/AnimatedGIFObject.h"
 #include "web/objects/AnimatedMarqueeObject.h"
 #include "web/objects/HTMLFragmentObject.h"
+#include "JavaArchiveFixture.h"
 #include "web/objects/IFrameObject.h"
+#include "web/objects/JavaArchiveClassList.h"
 #include "web/objects/JavaAppletObject.h"
 
 namespace {
@@ -550,4 +552,27 @@ TEST(AnimatedGifStoredForms, EverySchemaKeepsThePicture)
     ASSERT_TRUE(copy);
     ASSERT_TRUE(copy->GetResource());
     EXPECT_EQ(copy->GetResource()->GetWidth(), gif->GetWidth());
+}
+
+TEST(JavaArchiveClasses, EveryClassEntryIsListedWithDotsForFolders)
+{
+    for (bool descriptors : {false, true}) {
+        SCOPED_TRACE(descriptors);
+        QStringList classes;
+        EXPECT_TRUE(ReadJavaArchiveClassList(
+            MakeJavaArchive({QStringLiteral("META-INF/MANIFEST.MF"), QStringLiteral("pkg/Main.class"),
+                             QStringLiteral("Clock.CLASS")},
+                            descriptors),
+            classes));
+        EXPECT_EQ(classes, (QStringList{QStringLiteral("pkg.Main.class"), QStringLiteral("Clock.CLASS")}));
+    }
+    // Cut short: the names met so far stay.
+    QByteArray cut = MakeJavaArchive({QStringLiteral("A.class"), QStringLiteral("B.class")});
+    cut.truncate(cut.indexOf("B.class") - 2);
+    QStringList partial;
+    EXPECT_FALSE(ReadJavaArchiveClassList(cut, partial));
+    EXPECT_EQ(partial, QStringList{QStringLiteral("A.class")});
+    QStringList none;
+    EXPECT_FALSE(ReadJavaArchiveClassList(QByteArray("not a zip"), none));
+    EXPECT_TRUE(none.isEmpty());
 }
