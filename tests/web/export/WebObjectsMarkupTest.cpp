@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 
 #include "model/Hyperlink.h"
@@ -21,6 +22,7 @@
 #include "web/objects/AnimatedMarqueeObject.h"
 #include "web/objects/HTMLFragmentObject.h"
 #include "web/objects/IFrameObject.h"
+#include "web/objects/JavaArchiveClassList.h"
 #include "web/objects/JavaAppletObject.h"
 
 namespace {
@@ -239,4 +241,57 @@ TEST(WebObjectMarkup, CodeTheUserInsertsIsWrittenAsItStands)
         const QString body = Written(page, fragment);
         EXPECT_TRUE(body.contains(attack)) << attack.toStdString();
     }
+}
+
+namespace {
+// The parameters of the written applet element, their values as the
+// browser hands them to the applet.
+QStringList WrittenParams(const QString& body)
+{
+    QStringList params;
+    const QRegularExpression param(QStringLiteral("<param name=\"([^\"]*)\" value=\"([^\"]*)\">"));
+    for (auto it = param.globalMatch(body); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        QString value = match.captured(2);
+        value.replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+            .replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+            .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+            .replace(QStringLiteral("&#39;"), QStringLiteral("'"))
+            .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        params << match.captured(1) + u'=' + value;
+    }
+    return params;
+}
+} // namespace
+
+TEST(MarqueeApplet, TheProgramsArchiveIsAttachedAndAcceptsTheWrittenParameters)
+{
+    TextExportFixture page;
+    auto* marquee =
+        Place(page, new AnimatedMarqueeObject(page.fixture.GetDocument().GetResourceManager()));
+    ASSERT_TRUE(marquee->GetResource()) << AnimatedMarqueeObject::GetAppletArchivePath().ToQString().toStdString();
+    EXPECT_TRUE(marquee->IsArchive());
+    EXPECT_EQ(marquee->GetClassName(), CString(AnimatedMarqueeObject::kClassName));
+    QFile jar(AnimatedMarqueeObject::GetAppletArchivePath().ToQString());
+    ASSERT_TRUE(jar.open(QIODevice::ReadOnly));
+    QStringList classes;
+    ReadJavaArchiveClassList(jar.readAll(), classes);
+    EXPECT_TRUE(classes.contains(QStringLiteral("VorelMarquee.class"))) << classes.join(u' ').toStdString();
+
+    for (int i = 0; i < 3; ++i) {
+        auto* message = new AnimatedMarqueeParam;
+        message->SetText(i == 1 ? CString(u"Fish & chips; \"fresh\" <today>") : CString(u"Open"));
+        message->SetStyle(i);
+        message->SetPosition(i);
+        message->SetDirection(i % 2);
+        message->SetColour(new VorelGDI::CRGBColour(10 * i, 20, 30));
+        marquee->AddMessage(message);
+    }
+    const QStringList params = WrittenParams(Written(page, marquee));
+    ASSERT_EQ(params.size(), 4) << params.join(u'\n').toStdString();
+    QProcess java;
+    java.start(QStringLiteral("java"),
+               QStringList{QStringLiteral("-cp"), jar.fileName(), QStringLiteral("VorelMarquee")} + params);
+    ASSERT_TRUE(java.waitForFinished(60000));
+    EXPECT_EQ(java.exitCode(), 0) << java.readAllStandardOutput().toStdString();
 }

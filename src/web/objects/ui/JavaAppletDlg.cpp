@@ -263,6 +263,9 @@ void JavaAppletDlg::OnBrowse()
     SetRegistryText(kResDir, folder);
     SetRegistryText(kLastType, CString(QString::number(dialog.GetSelectedFilterIndex())));
     UpdateControls();
+    // With the class file chosen, OK is what comes next.
+    if (m_pOk)
+        m_pOk->setFocus();
 }
 
 void JavaAppletDlg::OnSelectClass()
