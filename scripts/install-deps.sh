@@ -26,6 +26,7 @@ packages=(
   qtkeychain-qt6-dev gnome-keyring dbus libcpp-httplib-dev
   libhunspell-dev hunspell-en-us libmythes-dev mythes-en-us
   default-jdk-headless
+  qt6-webengine-dev qt6-webchannel-dev
 )
 if [ $# -gt 0 ]; then
   packages=("$@")

@@ -221,6 +221,8 @@ void GrabViewOnSignal(DornelApp& app, const QString& folder)
 
 int main(int argc, char** argv)
 {
+    // The embedded browser shares its drawing contexts with the windows.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication qtApp(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Tessary"));
     TessaryRegisterAllClasses();
