@@ -54,6 +54,7 @@
 #include "web/objects/AnimatedMarqueeObject.h"
 #include "web/objects/HTMLFragmentObject.h"
 #include "web/objects/IFrameObject.h"
+#include "web/objects/IWebServiceObject.h"
 #include "web/objects/JavaAppletObject.h"
 #include "platform/common/VCSWFHeader.h"
 #include "platform/gdi/CRGBColour.h"
@@ -2505,6 +2506,14 @@ void WebObjectSeeds()
     fragment.SetInsertRaw(true);
     Seed("web_objects", "fragment", ArchiveObject(&fragment), 6);
     Seed("web_objects", "fragment.xml", PropertiesObject(fragment), 7);
+
+    IWebServiceObject service;
+    service.SetTarget(CString(u"http://127.0.0.1/service/poll?id=7"));
+    service.SetName(CString(u"Poll"));
+    service.SetShape(CString(u"300,ANY"));
+    service.SetNeedsReplacement(true);
+    Seed("web_objects", "web-service", ArchiveObject(&service), 8);
+    Seed("web_objects", "web-service.xml", PropertiesObject(service), 9);
 }
 
 // Flash movie headers, plain and compressed, as a writer lays them out.

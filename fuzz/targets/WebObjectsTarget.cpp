@@ -12,6 +12,7 @@
 #include "web/objects/AnimatedMarqueeObject.h"
 #include "web/objects/HTMLFragmentObject.h"
 #include "web/objects/IFrameObject.h"
+#include "web/objects/IWebServiceObject.h"
 #include "web/objects/JavaAppletObject.h"
 
 namespace {
@@ -21,6 +22,7 @@ const CRuntimeClass* const kClasses[] = {
     RUNTIME_CLASS(JavaAppletObject),
     RUNTIME_CLASS(AnimatedMarqueeObject),
     RUNTIME_CLASS(HTMLFragmentObject),
+    RUNTIME_CLASS(IWebServiceObject),
 };
 constexpr int kClassCount = static_cast<int>(sizeof(kClasses) / sizeof(kClasses[0]));
 

@@ -8,6 +8,7 @@
 #include "web/objects/GeneratedObjectRefresh.h"
 #include "web/objects/HTMLFragmentObject.h"
 #include "web/objects/IFrameObject.h"
+#include "web/objects/IWebServiceObject.h"
 #include "web/objects/JavaAppletObject.h"
 #include "web/objects/JavaParamPair.h"
 #include "web/objects/SiteMapNavBarObject.h"
@@ -23,6 +24,7 @@ void RegisterWebObjectsClasses()
         RUNTIME_CLASS(AnimatedMarqueeParam),
         RUNTIME_CLASS(HTMLFragmentObject),
         RUNTIME_CLASS(AnimatedGIFObject),
+        RUNTIME_CLASS(IWebServiceObject),
     };
     for (const CRuntimeClass* cls : classes)
         if (cls)

@@ -19,7 +19,12 @@
 #include "web/objects/AnimatedMarqueeObject.h"
 #include "web/objects/HTMLFragmentObject.h"
 #include "JavaArchiveFixture.h"
+#include "platform/gdi/BitmapResource.h"
+#include "platform/gdi/CLtBitmap.h"
+#include "settings/AppAttributesMgr.h"
+#include "web/objects/HostedPreviews.h"
 #include "web/objects/IFrameObject.h"
+#include "web/objects/IWebServiceObject.h"
 #include "web/objects/JavaArchiveClassList.h"
 #include "web/objects/JavaAppletObject.h"
 
@@ -575,4 +580,106 @@ TEST(JavaArchiveClasses, EveryClassEntryIsListedWithDotsForFolders)
     QStringList none;
     EXPECT_FALSE(ReadJavaArchiveClassList(QByteArray("not a zip"), none));
     EXPECT_TRUE(none.isEmpty());
+}
+
+namespace {
+// A stand-in for the browser layer: a picture of the asked size, counted.
+struct CountingRenderer
+{
+    int calls = 0;
+    CountingRenderer()
+    {
+        HostedPreviews::InstallRenderer([this](const QString&, int width, int height, bool twoPass, bool&) {
+            ++calls;
+            EXPECT_TRUE(twoPass);
+            QImage image(width, height, QImage::Format_ARGB32);
+            image.fill(Qt::red);
+            Kernel::CPtr<VorelGDI::BitmapResource> picture(new VorelGDI::BitmapResource);
+            picture->Attach(Kernel::CPtr<VorelGDI::CBitmap>(new VorelGDI::CLtBitmap(image)), true);
+            return picture;
+        });
+    }
+    ~CountingRenderer() { HostedPreviews::InstallRenderer({}); }
+};
+
+void SetHostedPreviews(bool on)
+{
+    GetAppAttributes()->Set(CString(u"Hosted Object Previews"), on);
+}
+} // namespace
+
+TEST(WebServiceObject, AFixedWidthStaysWhateverTheTransformSays)
+{
+    const struct
+    {
+        const char16_t* shape;
+        bool resizeWidth, resizeHeight;
+        LONG width, height;
+    } rows[] = {
+        {u"300,ANY", false, true, 225000, 90000},
+        {u"ANY,ANY", true, true, 150000, 90000},
+        {u"ANY,100", true, false, 150000, 75000},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(Utf8(CString(row.shape)));
+        IWebServiceObject service;
+        service.SetShape(CString(row.shape));
+        service.FitToRect(CRect(0, 0, 150000, 90000), true);
+        service.RecalcBoundingBoxes();
+        EXPECT_EQ(service.HasWidth(), row.resizeWidth);
+        EXPECT_EQ(service.HasHeight(), row.resizeHeight);
+        EXPECT_EQ(service.GetBBox(true).Width(), row.width);
+        EXPECT_EQ(service.GetBBox(true).Height(), row.height);
+    }
+}
+
+TEST(WebServiceObject, APreviewIsMadeOnceAndNeverWithPreviewsOff)
+{
+    CountingRenderer renderer;
+    SetHostedPreviews(true);
+    IWebServiceObject service;
+    service.SetShape(CString(u"ANY,ANY"));
+    service.FitToRect(CRect(0, 0, 75000, 37500), true);
+    service.UpdatePreview(0, true);
+    ASSERT_TRUE(service.GetPreview());
+    EXPECT_EQ(renderer.calls, 1);
+    service.UpdatePreview(0, true);
+    EXPECT_EQ(renderer.calls, 1) << "a second update without an invalidation builds nothing";
+    std::unique_ptr<DrawObject> copy(service.Clone());
+    EXPECT_FALSE(static_cast<IWebServiceObject*>(copy.get())->GetPreview());
+
+    service.InvalidatePreview(0);
+    EXPECT_FALSE(service.GetPreview());
+    SetHostedPreviews(false);
+    service.UpdatePreview(0, true);
+    EXPECT_FALSE(service.GetPreview());
+    EXPECT_EQ(renderer.calls, 1);
+    SetHostedPreviews(true);
+}
+
+TEST(WebServiceObjectStoredForms, EverySchemaAndBothForms)
+{
+    IWebServiceObject service;
+    service.SetTarget(CString(u"http://127.0.0.1/s?id=1"));
+    service.SetName(CString(u"Counter"));
+    service.SetShape(CString(u"88,31"));
+    service.SetNeedsReplacement(true);
+    IWebServiceObject read;
+    ArchiveRoundTrip([&](CArchive& ar) { service.Serialize(ar); }, [&](CArchive& ar) { read.Serialize(ar); });
+    EXPECT_EQ(read.GetTarget(), service.GetTarget());
+    EXPECT_EQ(Utf8(read.GetTypeName()), "Counter");
+    EXPECT_EQ(read.GetShape(), service.GetShape());
+    EXPECT_TRUE(read.GetNeedsReplacement());
+    EXPECT_TRUE(read.GetTransparent());
+    EXPECT_FALSE(read.GetBorder());
+    std::unique_ptr<IWebServiceObject> copy = PropertyRoundTrip<IWebServiceObject>(service, false);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->GetTarget(), service.GetTarget());
+    EXPECT_TRUE(copy->GetNeedsReplacement());
+    IWebServiceObject::SetTemplateAuthoring(true);
+    std::unique_ptr<IWebServiceObject> authored = PropertyRoundTrip<IWebServiceObject>(service, false);
+    IWebServiceObject::SetTemplateAuthoring(false);
+    ASSERT_TRUE(authored);
+    EXPECT_FALSE(authored->GetNeedsReplacement());
+    EXPECT_EQ(Utf8(IWebServiceObject::BuildSchemeString(nullptr)), "ffffff,ffffff,ffffff,ffffff");
 }
