@@ -21,6 +21,10 @@
 #include "app/view/DornelView.h"
 #include "import/DNFilterManager.h"
 #include "model/ModelServices.h"
+#include "platform/browser/CSmartObjectPreviewGenerator.h"
+#include "platform/gdi/BitmapResource.h"
+#include "web/objects/HostedPreviews.h"
+#include "web/objects/IWebServiceObject.h"
 #include "platform/ui/CMDIChildWnd.h"
 #include "platform/ui/CommandIcons.h"
 #include "tools/text/AppTextCmdServices.h"
@@ -235,10 +239,25 @@ int main(int argc, char** argv)
         app.InstallProgramServices();
         AppTextCmdServices textServices(app);
         TextToolbarCombos::InstallFinder();
+        // Hosted objects' previews are pages rendered in the embedded browser,
+        // made only while the active view's tool is idle.
+        HostedPreviews::InstallRenderer([](const QString& address, int width, int height, bool twoPass,
+                                           bool& timedOut) {
+            CSmartObjectPreviewGenerator generator(address, width, height, twoPass);
+            timedOut = generator.IsTimedOut();
+            return generator.GetPreviewResource();
+        });
+        HostedPreviews::InstallBusyQuery([] {
+            CMainFrame* frame = DornelApp::Get() ? DornelApp::Get()->GetMainFrame() : nullptr;
+            DornelView* view = frame ? frame->GetActiveDornelView() : nullptr;
+            Tool* tool = view ? view->GetCurrentTool() : nullptr;
+            return tool && tool->IsBusy();
+        });
         if (!app.InitInstance()) {
             // A second start that handed its file over ends here too.
             result = app.ExitInstance();
         } else {
+            IWebServiceObject::SetTemplateAuthoring(app.IsWizardMode() || app.IsTemplateMode());
             if (qEnvironmentVariableIsSet("TESSARY_REPORT_WINDOW"))
                 ReportWindowWhenShown(app);
             if (const QString folder = qEnvironmentVariable("TESSARY_GRAB_FOLDER"); !folder.isEmpty())
@@ -247,6 +266,8 @@ int main(int argc, char** argv)
         }
     }
     TextToolbarCombos::RemoveFinder();
+    HostedPreviews::InstallRenderer({});
+    HostedPreviews::InstallBusyQuery({});
     ModelServices::SetFilterManager(nullptr);
     return result;
 }
