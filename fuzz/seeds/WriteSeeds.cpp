@@ -56,6 +56,7 @@
 #include "web/objects/IFrameObject.h"
 #include "web/objects/IWebServiceObject.h"
 #include "web/objects/JavaAppletObject.h"
+#include "web/objects/SoundObject.h"
 #include "platform/common/VCSWFHeader.h"
 #include "platform/gdi/CRGBColour.h"
 #include "platform/common/SwfFixture.h"
@@ -2514,6 +2515,15 @@ void WebObjectSeeds()
     service.SetNeedsReplacement(true);
     Seed("web_objects", "web-service", ArchiveObject(&service), 8);
     Seed("web_objects", "web-service.xml", PropertiesObject(service), 9);
+
+    SoundObject sound;
+    auto* tune = new Hyperlink;
+    tune->SetURL(CString(u"http://127.0.0.1/tune.mp3"));
+    sound.SetHyperlink(tune);
+    sound.SetDisplayType(4);
+    sound.SetIsLoop(true);
+    Seed("web_objects", "sound", ArchiveObject(&sound), 10);
+    Seed("web_objects", "sound.xml", PropertiesObject(sound), 11);
 }
 
 // Flash movie headers, plain and compressed, as a writer lays them out.

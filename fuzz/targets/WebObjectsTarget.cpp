@@ -14,6 +14,7 @@
 #include "web/objects/IFrameObject.h"
 #include "web/objects/IWebServiceObject.h"
 #include "web/objects/JavaAppletObject.h"
+#include "web/objects/SoundObject.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ const CRuntimeClass* const kClasses[] = {
     RUNTIME_CLASS(AnimatedMarqueeObject),
     RUNTIME_CLASS(HTMLFragmentObject),
     RUNTIME_CLASS(IWebServiceObject),
+    RUNTIME_CLASS(SoundObject),
 };
 constexpr int kClassCount = static_cast<int>(sizeof(kClasses) / sizeof(kClasses[0]));
 

@@ -135,6 +135,7 @@ public:
     int VisitJavaAppletObject(JavaAppletObject* applet) override;
     int VisitAnimatedMarqueeObject(AnimatedMarqueeObject* marquee) override;
     int VisitHTMLFragmentObject(HTMLFragmentObject* fragment) override;
+    int VisitSoundObject(SoundObject* sound) override;
     // The fragment's own code where it stands; its result.
     int WriteHTMLFragment(HTMLFragmentObject* fragment);
 
@@ -270,6 +271,33 @@ public:
     void WriteJavaApplet(JavaAppletObject* applet);
     bool CopyAppletFile(JavaAppletObject* applet, VorelGDI::DocResource* resource, const CString& folder,
                         CString& written);
+
+    // ---- media players (HTMLExportVisitorMedia.cpp)
+    struct MediaFlags
+    {
+        bool autoStart = false;
+        bool loop = false;
+        bool transparent = false;
+        bool showControls = true;
+        bool hidden = false;
+        bool fullScreen = false;
+    };
+    // The object's media (its file copied, or its address) in a positioned
+    // div, through the player its extension calls for.
+    void WriteMediaObject(DrawObject* object, const MediaFlags& flags, const CString& query);
+    // The player for the source; a spread object is the page's own hidden
+    // background sound, without id or size. The rectangle is null then.
+    void WriteMediaPlayer(CObject* object, const CString& source, const CString& query, MediaFlags flags,
+                          const CRect* pixels);
+    enum class MediaPlayer
+    {
+        WindowsMedia,
+        QuickTime,
+        Real
+    };
+    void WritePluginPlayer(MediaPlayer player, CObject* object, const CString& source, const MediaFlags& flags,
+                           const CRect* pixels);
+    void WriteEmbed(CObject* object, const CString& source, const MediaFlags& flags, const CRect* pixels);
 
     // ---- image elements
     static CString GetAltText(DornelDoc* document, DrawObject* object, bool useTitle);

@@ -24,6 +24,8 @@
 #include "web/objects/IFrameObject.h"
 #include "web/objects/JavaArchiveClassList.h"
 #include "web/objects/JavaAppletObject.h"
+#include "web/objects/SoundObject.h"
+#include "model/resources/ResourceHelpers.h"
 
 namespace {
 
@@ -294,4 +296,58 @@ TEST(MarqueeApplet, TheProgramsArchiveIsAttachedAndAcceptsTheWrittenParameters)
                QStringList{QStringLiteral("-cp"), jar.fileName(), QStringLiteral("VorelMarquee")} + params);
     ASSERT_TRUE(java.waitForFinished(60000));
     EXPECT_EQ(java.exitCode(), 0) << java.readAllStandardOutput().toStdString();
+}
+
+TEST(SoundMarkup, ThePlayerFollowsTheAddressesExtension)
+{
+    struct Row
+    {
+        const char* address;
+        int displayType;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"http://example.com/song.mp3", MediaInline, "classid='CLSID:22d6f312-b0f6-11d0-94ab-0080c74c7e95'"},
+        {"http://example.com/clip.mov", MediaInline, "\r\ncontroller='true' loop=\"false\""},
+        {"http://example.com/talk.rm", MediaInline, "<param name='console' value='one'>"},
+        {"http://example.com/tune.mid", MediaInline,
+         "<embed src=\"http://example.com/tune.mid\" type=\"audio/mid\"\r\nautostart=\"true\"\r\nplay=\"true\"\r\n"
+         "loop=\"false\"\r\nhidden=\"true\"\r\n"},
+        {"http://example.com/noextension", MediaInlineStartOnLoad,
+         "<embed src=\"http://example.com/noextension\" autostart=\"true\"\r\n"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.address);
+        TextExportFixture page;
+        auto* sound = Place(page, new SoundObject);
+        sound->SetDisplayType(row.displayType);
+        auto* link = new Hyperlink;
+        link->SetURL(CString(QString::fromUtf8(row.address)));
+        sound->SetHyperlink(link);
+        const QString body = Written(page, sound);
+        EXPECT_TRUE(body.contains(QString::fromUtf8(row.expected))) << body.toStdString();
+        EXPECT_TRUE(IsValidHtml401(page.WritePage(QStringLiteral("sound.html"))));
+    }
+}
+
+TEST(SoundMarkup, AnAddressStaysAnAddressInTheAttributes)
+{
+    QStringList attacks = AttackStrings();
+    attacks << QStringLiteral("javascript:alert(1)//");
+    for (const QString& attack : attacks) {
+        SCOPED_TRACE(attack.toStdString());
+        TextExportFixture page;
+        auto* sound = Place(page, new SoundObject);
+        sound->SetDisplayType(MediaInline);
+        auto* link = new Hyperlink;
+        link->SetURL(CString(attack + QStringLiteral(".mp3")));
+        sound->SetHyperlink(link);
+        const QString body = Written(page, sound);
+        EXPECT_FALSE(body.contains(QStringLiteral("<script"))) << body.toStdString();
+        // No address of the player runs script: a scheme that would is refused.
+        EXPECT_FALSE(body.contains(QRegularExpression(QStringLiteral("(src|value)=[\"']\\s*javascript:"),
+                                                      QRegularExpression::CaseInsensitiveOption)))
+            << body.toStdString();
+        EXPECT_TRUE(IsValidHtml401(page.WritePage(QStringLiteral("sound.html"))));
+    }
 }

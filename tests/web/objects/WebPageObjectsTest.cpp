@@ -25,6 +25,9 @@
 #include "web/objects/HostedPreviews.h"
 #include "web/objects/IFrameObject.h"
 #include "web/objects/IWebServiceObject.h"
+#include "web/objects/SoundObject.h"
+#include "model/resources/ResourceHelpers.h"
+#include "model/resources/FileResource.h"
 #include "web/objects/JavaArchiveClassList.h"
 #include "web/objects/JavaAppletObject.h"
 
@@ -682,4 +685,42 @@ TEST(WebServiceObjectStoredForms, EverySchemaAndBothForms)
     ASSERT_TRUE(authored);
     EXPECT_FALSE(authored->GetNeedsReplacement());
     EXPECT_EQ(Utf8(IWebServiceObject::BuildSchemeString(nullptr)), "ffffff,ffffff,ffffff,ffffff");
+}
+
+TEST(SoundObject, TheDisplayTypeGivesThePictureAndTheCapabilities)
+{
+    SoundObject sound;
+    sound.SetDisplayType(MediaIcon2);
+    sound.SetIsLoop(true);
+    sound.SetSoundUrl(CString(u"http://example.com/a.mp3"));
+    sound.SetIsSoundUrl(true);
+    std::unique_ptr<SoundObject> copy = PropertyRoundTrip<SoundObject>(sound, false);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->GetDisplayType(), MediaIcon2);
+    EXPECT_TRUE(copy->GetIsLoop() && copy->GetIsSoundUrl());
+    EXPECT_EQ(copy->GetSoundUrl(), sound.GetSoundUrl());
+    EXPECT_EQ(copy->GetIconResource(), GetSoundPlaceholderBitmap(MediaIcon2).get()) << "the built-in second icon";
+    EXPECT_TRUE(sound.SuitsFixedGraphic() && sound.CapabilityC());
+    sound.SetDisplayType(MediaInlineStartOnLoad);
+    EXPECT_FALSE(sound.SuitsFixedGraphic() || sound.CapabilityC()) << "an inline player is no group graphic";
+    EXPECT_EQ(Utf8(LoadResString(sound.GetExportPrefixId())), "snd_");
+}
+
+TEST(SoundObject, APictureReplacesTheIconAndAFileTheSound)
+{
+    Kernel::CPtr<FileResource> tune(new FileResource);
+    tune->SetFileName(CString(u"/music/tune.mp3"));
+    SoundObject sound(tune.get(), nullptr);
+    ASSERT_EQ(sound.GetSoundFile(), tune.get());
+    EXPECT_EQ(Utf8(sound.GetDescription()), "tune.mp3 - Sound");
+    Kernel::CPtr<VorelGDI::BitmapResource> picture(new VorelGDI::BitmapResource);
+    EXPECT_EQ(sound.ReplaceResource(picture.get()), &sound);
+    EXPECT_EQ(sound.GetIconResource(), picture.get());
+    Kernel::CPtr<FileResource> other(new FileResource);
+    EXPECT_EQ(sound.ReplaceResource(other.get()), &sound);
+    EXPECT_EQ(sound.GetSoundFile(), other.get());
+    SoundObject read;
+    ArchiveRoundTrip([&](CArchive& ar) { sound.Serialize(ar); }, [&](CArchive& ar) { read.Serialize(ar); });
+    EXPECT_TRUE(read.GetSoundFile());
+    EXPECT_TRUE(read.GetIconResource());
 }
