@@ -26,6 +26,7 @@
 #include "web/objects/IFrameObject.h"
 #include "web/objects/IWebServiceObject.h"
 #include "web/objects/SoundObject.h"
+#include "commands/WarpCmd.h"
 #include "model/resources/ResourceHelpers.h"
 #include "model/resources/FileResource.h"
 #include "web/objects/JavaArchiveClassList.h"
@@ -723,4 +724,18 @@ TEST(SoundObject, APictureReplacesTheIconAndAFileTheSound)
     ArchiveRoundTrip([&](CArchive& ar) { sound.Serialize(ar); }, [&](CArchive& ar) { read.Serialize(ar); });
     EXPECT_TRUE(read.GetSoundFile());
     EXPECT_TRUE(read.GetIconResource());
+}
+
+TEST(WebPageObjectGeometry, OnlyAppletsAndMarqueesCanBeWarped)
+{
+    IFrameObject frame;
+    HTMLFragmentObject fragment;
+    AnimatedGIFObject gif;
+    IWebServiceObject service;
+    JavaAppletObject applet;
+    AnimatedMarqueeObject marquee;
+    for (DrawObject* object : std::vector<DrawObject*>{&frame, &fragment, &gif, &service})
+        EXPECT_FALSE(WarpCmd::CanWarp(*object)) << object->GetRuntimeClass()->m_lpszClassName;
+    for (DrawObject* object : std::vector<DrawObject*>{&applet, &marquee})
+        EXPECT_TRUE(WarpCmd::CanWarp(*object)) << object->GetRuntimeClass()->m_lpszClassName;
 }
