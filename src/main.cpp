@@ -22,6 +22,10 @@
 #include "app/view/DornelView.h"
 #include "import/DNFilterManager.h"
 #include "model/ModelServices.h"
+#include "platform/browser/CSmartObjectPreviewGenerator.h"
+#include "platform/gdi/BitmapResource.h"
+#include "web/objects/HostedPreviews.h"
+#include "web/objects/IWebServiceObject.h"
 #include "platform/ui/CMDIChildWnd.h"
 #include "platform/ui/CommandIcons.h"
 #include "tools/text/AppTextCmdServices.h"
@@ -223,6 +227,8 @@ void GrabViewOnSignal(DornelApp& app, const QString& folder)
 
 int main(int argc, char** argv)
 {
+    // The embedded browser shares its drawing contexts with the windows.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication qtApp(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Tessary"));
     TessaryRegisterAllClasses();
@@ -241,10 +247,25 @@ int main(int argc, char** argv)
             navigator->SetZoomToText(false);
             return navigator;
         });
+        // Hosted objects' previews are pages rendered in the embedded browser,
+        // made only while the active view's tool is idle.
+        HostedPreviews::InstallRenderer([](const QString& address, int width, int height, bool twoPass,
+                                           bool& timedOut) {
+            CSmartObjectPreviewGenerator generator(address, width, height, twoPass);
+            timedOut = generator.IsTimedOut();
+            return generator.GetPreviewResource();
+        });
+        HostedPreviews::InstallBusyQuery([] {
+            CMainFrame* frame = DornelApp::Get() ? DornelApp::Get()->GetMainFrame() : nullptr;
+            DornelView* view = frame ? frame->GetActiveDornelView() : nullptr;
+            Tool* tool = view ? view->GetCurrentTool() : nullptr;
+            return tool && tool->IsBusy();
+        });
         if (!app.InitInstance()) {
             // A second start that handed its file over ends here too.
             result = app.ExitInstance();
         } else {
+            IWebServiceObject::SetTemplateAuthoring(app.IsWizardMode() || app.IsTemplateMode());
             if (qEnvironmentVariableIsSet("TESSARY_REPORT_WINDOW"))
                 ReportWindowWhenShown(app);
             if (const QString folder = qEnvironmentVariable("TESSARY_GRAB_FOLDER"); !folder.isEmpty())
@@ -253,6 +274,8 @@ int main(int argc, char** argv)
         }
     }
     TextToolbarCombos::RemoveFinder();
+    HostedPreviews::InstallRenderer({});
+    HostedPreviews::InstallBusyQuery({});
     ModelServices::SetFilterManager(nullptr);
     return result;
 }

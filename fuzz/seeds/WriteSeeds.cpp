@@ -51,6 +51,15 @@
 #include "web/navbars/assets/NavTree.h"
 #include "web/navbars/assets/NavTreeDocAsset.h"
 #include "web/objects/SiteMapNavBarObject.h"
+#include "web/objects/AnimatedMarqueeObject.h"
+#include "web/objects/HTMLFragmentObject.h"
+#include "web/objects/IFrameObject.h"
+#include "web/objects/IWebServiceObject.h"
+#include "web/objects/JavaAppletObject.h"
+#include "web/objects/SoundObject.h"
+#include "platform/common/VCSWFHeader.h"
+#include "platform/gdi/CRGBColour.h"
+#include "platform/common/SwfFixture.h"
 #include "model/shapes/WarpObject.h"
 #include "platform/gdi/CWarpMesh.h"
 #include "platform/geom/V2DMesh_Net.h"
@@ -2455,6 +2464,78 @@ void DockStateSeeds()
 
 } // namespace
 
+// Web page objects with their settings changed, in both forms; the first
+// byte's low bit picks the form, the rest the class.
+void WebObjectSeeds()
+{
+    IFrameObject frame;
+    frame.SetScrollingType(IFrameObject::ScrollNo);
+    frame.SetBorder(false);
+    frame.SetTransparent(true);
+    frame.SetActive(true);
+    Seed("web_objects", "frame", ArchiveObject(&frame), 0);
+    Seed("web_objects", "frame.xml", PropertiesObject(frame), 1);
+
+    JavaAppletObject applet;
+    applet.SetIsArchive(true);
+    applet.SetClassName(CString(u"Clock.class"));
+    applet.AddParam(CString(u"speed"), CString(u"4"));
+    applet.AddParam(CString(u"speed"), CString(u"5"));
+    Seed("web_objects", "applet", ArchiveObject(&applet), 2);
+    Seed("web_objects", "applet.xml", PropertiesObject(applet), 3);
+
+    AnimatedMarqueeObject marquee;
+    marquee.SetBackgroundColour(new VorelGDI::CRGBColour(0, 0, 128));
+    for (int i = 0; i < 2; ++i) {
+        auto* message = new AnimatedMarqueeParam;
+        message->SetText(i ? CString(u"Open daily; 9 to 5") : CString(u"Sale"));
+        message->SetStyle(i + 1);
+        message->SetPosition(i * 2);
+        message->SetDirection(i);
+        Hyperlink* link = new Hyperlink;
+        link->SetURL(CString(u"https://example.org/"));
+        message->SetHyperlink(link);
+        marquee.AddMessage(message);
+    }
+    Seed("web_objects", "marquee", ArchiveObject(&marquee), 4);
+    Seed("web_objects", "marquee.xml", PropertiesObject(marquee), 5);
+    AnimatedMarqueeObject empty;
+    Seed("web_objects", "empty-marquee", ArchiveObject(&empty), 4);
+
+    HTMLFragmentObject fragment;
+    fragment.SetCode(CString(u"<p>\tHello  <b>there</b></p>\r\n  <script>var a = 1;</script>"));
+    fragment.SetInsertRaw(true);
+    Seed("web_objects", "fragment", ArchiveObject(&fragment), 6);
+    Seed("web_objects", "fragment.xml", PropertiesObject(fragment), 7);
+
+    IWebServiceObject service;
+    service.SetTarget(CString(u"http://127.0.0.1/service/poll?id=7"));
+    service.SetName(CString(u"Poll"));
+    service.SetShape(CString(u"300,ANY"));
+    service.SetNeedsReplacement(true);
+    Seed("web_objects", "web-service", ArchiveObject(&service), 8);
+    Seed("web_objects", "web-service.xml", PropertiesObject(service), 9);
+
+    SoundObject sound;
+    auto* tune = new Hyperlink;
+    tune->SetURL(CString(u"http://127.0.0.1/tune.mp3"));
+    sound.SetHyperlink(tune);
+    sound.SetDisplayType(4);
+    sound.SetIsLoop(true);
+    Seed("web_objects", "sound", ArchiveObject(&sound), 10);
+    Seed("web_objects", "sound.xml", PropertiesObject(sound), 11);
+}
+
+// Flash movie headers, plain and compressed, as a writer lays them out.
+void SwfHeaderSeeds()
+{
+    Seed("swf_header", "plain.swf", MakeSwfHeader(550, 400, false));
+    Seed("swf_header", "compressed.swf", MakeSwfHeader(320, 240, true, 30 * 256, 120));
+    QByteArray cut = MakeSwfHeader(100, 80, true);
+    cut.truncate(12);
+    RefusedSeed("swf_header", "cut.swf", cut);
+}
+
 // Site maps with every setting changed and with defaults, and custom link
 // lists, written by their own writers.
 void NavBarSeeds()
@@ -2579,5 +2660,7 @@ int main(int argc, char** argv)
     CommandBarsLayoutSeeds();
     NavBarSeeds();
     DockStateSeeds();
+    WebObjectSeeds();
+    SwfHeaderSeeds();
     return g_failed ? 1 : 0;
 }

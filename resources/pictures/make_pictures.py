@@ -145,6 +145,18 @@ def flash():
     return c
 
 
+def applet():
+    # The Java applet's placeholder: a steaming cup.
+    c = Canvas(32, 32, WHITE)
+    c.frame(0, 0, 32, 32, DARK)
+    c.rect(8, 13, 22, 26, DARK)
+    c.ring(23, 19, 3, DARK)
+    c.rect(10, 5, 12, 11, GREY)
+    c.rect(15, 4, 17, 11, GREY)
+    c.rect(6, 27, 25, 28, DARK)
+    return c
+
+
 def photo():
     # The placeholder of an empty picture frame: a landscape under a sun.
     c = Canvas(337, 220, WHITE)
@@ -330,6 +342,7 @@ def small_button(kind):
 
 PICTURES = {
     "15476.gif": gif(flash()),
+    "15158.gif": gif(applet()),
     "15204.gif": gif(film(0)),
     "15205.gif": gif(film(1)),
     "15206.gif": gif(film(2)),

@@ -26,7 +26,7 @@ constexpr const char* kUnwarpableKinds[] = {
     "WebFormObject",     "PdfFormObject",       "NavBarObject",     "RolloverObject", "PopupRolloverObject",
     "HTMLFragmentObject", "ThemeGraphicObject", "InlineFrameObject", "RSSFeedObject", "WebServiceObject",
     "SiteSearchObject",  "MergeAreaObject",     "PhotoGalleryObject", "AnimatedGifObject", "HotSpot",
-    "RemotePictureObject",
+    "RemotePictureObject", "IFrameObject",     "AnimatedGIFObject", "IWebServiceObject",
 };
 
 // The layer effects go from one object to the other; the giver's are

@@ -522,6 +522,41 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
         SettledView(program);
 
+        // Insert > Web Object > Java Applet: the class file chosen through
+        // the file dialog, OK, and a click on the page places the applet's
+        // placeholder there.
+        const QString classFile = dir.File(QStringLiteral("Clock.class"));
+        {
+            QFile file(classFile);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("\xCA\xFE\xBA\xBE");
+        }
+        const QImage beforeApplet = SettledView(program);
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+i")}));
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("w")}));
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("j")}));
+        const QString appletDialog = program.WaitForWindow(QStringLiteral("^Java Applet$"));
+        ASSERT_FALSE(appletDialog.isEmpty()) << "the item asks for the applet\n" << program.VisibleWindows().toStdString();
+        ASSERT_TRUE(program.Keys(appletDialog, {QStringLiteral("alt+b")}));
+        const QString classDialog = program.WaitForWindow(QStringLiteral("^Open$"));
+        ASSERT_FALSE(classDialog.isEmpty()) << "Browse asks for the class file";
+        ASSERT_TRUE(program.Type(classDialog, classFile));
+        ASSERT_TRUE(program.Keys(classDialog, {QStringLiteral("Return")}));
+        ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Open$")));
+        ASSERT_TRUE(program.Keys(appletDialog, {QStringLiteral("Return")}));
+        ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Java Applet$"))) << "OK takes the applet";
+        SettledView(program);
+        EXPECT_EQ(program.CurrentTool().toStdString(), "PlacementTool") << "the applet waits to be placed";
+        const QPoint appletCorner(kRulers + 260, kRulers + 40);
+        ASSERT_TRUE(program.ClickInView(appletCorner));
+        const QImage withApplet = SettledView(program);
+        Keep(withApplet, QStringLiteral("9-applet"));
+        const QRect appletArea(appletCorner, QSize(40, 40));
+        EXPECT_FALSE(withApplet.copy(appletArea) == beforeApplet.copy(appletArea))
+            << "the applet shows where it was placed";
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+        SettledView(program);
+
         // New with a site open: a second site window.
         // Published again: modified again.
         PublishToFolder(program, window, dir.File(QStringLiteral("published-again")), true);

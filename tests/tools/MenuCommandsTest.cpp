@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "web/objects/JavaAppletObject.h"
+
 #include "model/text/GlyphObject.h"
 #include "platform/story/text/CLogGlyphState.h"
 
@@ -474,6 +476,13 @@ const std::vector<Row>& Rows()
         {34970, "Replace Picture needs a picture", Selecting({u"A"}), StepOf(), false},
         {34667, "PageHint chooses the page-hint tool", {}, ToolOf("PageHintTool")},
         {35143, "Hotspot chooses the hot-spot tool", {}, ToolOf("HotSpotTool")},
+        {34655, "Java Applet asks for the applet", {}, DialogOf("JavaAppletDlg")},
+        {34656, "Edit Java Applet opens the applet's dialog", [](Walk& w) {
+             auto* applet = new JavaAppletObject;
+             applet->FitToRect(CRect(300000, 100000, 375000, 150000), false);
+             w.View().GetCurrentSpread()->GetNextLayer()->AddObject(applet, false);
+             w.View().SelectObject(applet, true);
+         }, DialogOf("JavaAppletDlg")},
         {34696, "Insert Table chooses the table tool, which asks for the table", {}, ToolOf("TableTool")},
         {34966, "Remove Hyperlink", [](Walk& w) {
              auto* link = new Hyperlink;

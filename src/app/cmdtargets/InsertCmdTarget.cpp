@@ -13,6 +13,9 @@
 #include "app/view/DornelView.h"
 #include "commands/CmdTransaction.h"
 #include "commands/DialogByName.h"
+#include "web/objects/AnimatedMarqueeObject.h"
+#include "web/objects/JavaAppletObject.h"
+#include "web/objects/ui/JavaAppletDlg.h"
 #include "commands/ImagePreviewCommand.h"
 #include "commands/ObjectAnchorCmd.h"
 #include "commands/PlaceholderTextFiller.h"
@@ -60,6 +63,8 @@ enum : UINT
     ID_INSERT_BOOKMARK = 34619,
     ID_PAGE_HINT = 34667,
     ID_TOOL_HOTSPOT = 35143,
+    ID_INSERT_JAVA_APPLET = 34655,
+    ID_EDIT_JAVA_APPLET = 34656,
     ID_PICTURE_FRAME_EMPTY = 35468,
     ID_PICTURE_FRAME_FIRST = 35158,
     ID_PICTURE_FRAME_LAST = 35169,
@@ -107,7 +112,6 @@ constexpr UINT kMissingCallees[] = {
     34683, // ShockwaveDlg, VCSWFHeader
     34705, // WebYoutubeDlg, YoutubeObject
     34639, // GoogleMapsDlg, GoogleMapsObject
-    34655, // JavaAppletDlg, JavaAppletObject
     34615, // AnimatedGIFImportDlg, AnimatedGIFObject
     34617, // the marquee property sheet, AnimatedMarqueeObject
     34681, // RolloverDlg, RolloverObject
@@ -121,7 +125,7 @@ constexpr UINT kMissingCallees[] = {
     35260, // RSSFeedManagerDlg, RSSFeedsCmd
     35234, // CWebServiceDlg, IWebServiceObject
     // Editing and playback of web objects.
-    34687, 31307, 34285, 34656, 34618, 31306, 31305, // WebObjectEditor
+    34687, 31307, 34285, 34618, 31306, 31305, // WebObjectEditor
     34706, // WebYoutubeDlg
     34640, // GoogleMapsDlg
     34631, // the imported rollover's edit dialog
@@ -159,6 +163,7 @@ InsertCmdTarget::InsertCmdTarget()
     MapTextCommands();
     MapToolCommands();
     MapObjectCommands();
+    MapWebObjectCommands();
     MapMissingCommands();
 }
 
@@ -504,6 +509,35 @@ void InsertCmdTarget::OnDisplayPreview()
     CmdTransaction transaction(document, LoadResString(IDS_CHANGE_PREVIEW_MODE));
     transaction.DoSelectionCmd(
         Kernel::CPtr<SelectionCmd>(new ImagePreviewCommand(*selection, picture->GetPreviewMode() ? 0 : 1)), selection);
+}
+
+// ---- Web objects ----
+
+void InsertCmdTarget::MapWebObjectCommands()
+{
+    CMessageMap& map = GetMessageMap();
+    map.OnCommand(ID_INSERT_JAVA_APPLET, [this] {
+        DornelDoc* document = GetDornelDocument();
+        DornelView* view = GetPageView();
+        if (!document || !view)
+            return;
+        JavaAppletDlg dialog(document, nullptr, view->GetWidget());
+        if (dialog.DoModal() != IDOK)
+            return;
+        if (JavaAppletObject* applet = dialog.CreateApplet())
+            PlaceNewObject(applet);
+    });
+    map.OnUpdate(ID_INSERT_JAVA_APPLET, [this](CCmdUI* ui) {
+        ui->Enable(IsWebDocument());
+        ui->SetCheck(IsPlacingObjectOfClass(RUNTIME_CLASS(JavaAppletObject)));
+    });
+    map.OnCommand(ID_EDIT_JAVA_APPLET, [this] {
+        DrawObject* single = GetSingleSelectedObject();
+        auto* applet = dynamic_cast<JavaAppletObject*>(single);
+        if (!applet || dynamic_cast<AnimatedMarqueeObject*>(single))
+            return;
+        WebObjectEditor(GetDornelDocument()).EditJavaApplet(GetPageView(), applet, nullptr);
+    });
 }
 
 // ---- Commands waiting for their callee ----

@@ -30,6 +30,8 @@ private:
     void MapTextCommands();
     void MapToolCommands();
     void MapObjectCommands();
+    // Java applets and the other web page objects.
+    void MapWebObjectCommands();
     void MapMissingCommands();
 
     void OnFillWithPlaceholderText();

@@ -23,6 +23,9 @@
 #include "platform/story/text/CParagraph.h"
 #include "platform/ui/MessageBoxService.h"
 #include "settings/AppAttributesMgr.h"
+#include "web/objects/AnimatedMarqueeObject.h"
+#include "web/objects/JavaAppletObject.h"
+#include "web/objects/ui/JavaAppletDlg.h"
 
 namespace {
 
@@ -32,6 +35,7 @@ enum : UINT
     IDS_FAILED_TO_LOAD = 2381,
     IDS_CANNOT_PLACE_PICTURE = 1433,
     IDS_REPLACE_PICTURE = 5040,
+    IDS_EDIT_JAVA_APPLET = 3531,
 };
 
 // The edit command of each kind, the first match winning; kinds this
@@ -108,6 +112,8 @@ bool WebObjectEditor::EditObject(DornelView* view, DrawObject* object, DrawObjec
     // The editors of the other web objects come with those objects.
     if (TakesAnotherPicture(object))
         return ReplacePictureObject(object, view, made);
+    if (auto* applet = dynamic_cast<JavaAppletObject*>(object); applet && !dynamic_cast<AnimatedMarqueeObject*>(object))
+        return EditJavaApplet(view, applet, made);
     return false;
 }
 
@@ -188,4 +194,25 @@ bool WebObjectEditor::ReplaceGlyphPictureAt(DrawObject* textObject, const Story:
     // The glyph is the story's; the command exchanges the object it holds.
     const auto* glyph = dynamic_cast<const GlyphObject*>((*paragraph)[position.GetIGlyph()].GetGlyph());
     return glyph && ReplaceGlyphPicture(textObject, const_cast<GlyphObject*>(glyph));
+}
+
+bool WebObjectEditor::EditJavaApplet(DornelView* view, JavaAppletObject* applet, DrawObject** made)
+{
+    if (!view || !applet || !m_pDocument)
+        return false;
+    JavaAppletDlg dialog(m_pDocument, applet, view->GetWidget());
+    if (dialog.DoModal() != IDOK)
+        return false;
+    DrawObject* replacement = dialog.CreateApplet();
+    if (!replacement)
+        return false;
+    view->ClearSelection(false);
+    {
+        CmdTransaction transaction(m_pDocument, LoadResString(IDS_EDIT_JAVA_APPLET));
+        ReplaceObjectInPlace(transaction, *m_pDocument, *applet, replacement);
+    }
+    view->SelectObject(replacement, true);
+    if (made)
+        *made = replacement;
+    return true;
 }

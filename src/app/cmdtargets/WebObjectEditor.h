@@ -9,6 +9,7 @@ class GlyphObject;
 namespace Story {
 class CLogPos;
 }
+class JavaAppletObject;
 
 // Edits a selected web object through the dialog that fits it and records
 // the result as one step; it also answers which menu command edits an
@@ -38,6 +39,11 @@ public:
     bool ReplaceGlyphPicture(DrawObject* textObject, GlyphObject* glyph);
     // The same for the glyph at a place in the text object's story.
     bool ReplaceGlyphPictureAt(DrawObject* textObject, const Story::CLogPos& position);
+
+    // The applet dialog on the applet; after OK the applet it describes
+    // takes the old one's place as the step "Edit Java Applet" and is
+    // selected. False when cancelled or the class file cannot be loaded.
+    bool EditJavaApplet(DornelView* view, JavaAppletObject* applet, DrawObject** made);
 
 private:
     DornelDoc* m_pDocument;

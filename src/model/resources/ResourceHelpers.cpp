@@ -494,6 +494,12 @@ Kernel::CPtr<VorelGDI::BitmapResource> GetSwfPlaceholderBitmap()
     return SharedPlaceholder(&swf);
 }
 
+Kernel::CPtr<VorelGDI::BitmapResource> GetAppletPlaceholderBitmap()
+{
+    static const Placeholder applet{15158, IdsGifType, u"Applet.gif", 0};
+    return SharedPlaceholder(&applet);
+}
+
 Kernel::CPtr<VorelGDI::BitmapResource> GetVideoPlaceholderBitmap(int displayType)
 {
     return SharedPlaceholder(ForDisplayType(kVideoPictures, displayType));

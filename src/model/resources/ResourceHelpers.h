@@ -93,6 +93,7 @@ std::span<const Kernel::EnumName> GetMediaDisplayTypeNames();
 Kernel::CPtr<VorelGDI::BitmapResource> GetSwfPlaceholderBitmap();
 Kernel::CPtr<VorelGDI::BitmapResource> GetVideoPlaceholderBitmap(int displayType);
 Kernel::CPtr<VorelGDI::BitmapResource> GetSoundPlaceholderBitmap(int displayType);
+Kernel::CPtr<VorelGDI::BitmapResource> GetAppletPlaceholderBitmap();
 
 // ---------------------------------------------------------------- placement
 

@@ -13,6 +13,7 @@ inline constexpr const char* ThreeDTool = "ThreeDTool";
 inline constexpr const char* HotSpotEditTool = "HotSpotEditTool";
 inline constexpr const char* ConnectorEditTool = "ConnectorEditTool";
 inline constexpr const char* WarpEditTool = "WarpEditTool";
+inline constexpr const char* WebObjectEditTool = "WebObjectEditTool";
 
 // The registered class of that name; null before the tools exist.
 const CRuntimeClass* Find(const char* name);

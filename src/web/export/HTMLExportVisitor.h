@@ -132,6 +132,14 @@ public:
     int VisitWebFormRadioObject(WebFormRadioObject* control) override;
     int VisitWebFormFileObject(WebFormFileObject* control) override;
     int VisitWebFormComboboxObject(WebFormComboboxObject* control) override;
+    // ---- web page objects (HTMLExportVisitorWebObjects.cpp)
+    int VisitIFrameObject(IFrameObject* frame) override;
+    int VisitJavaAppletObject(JavaAppletObject* applet) override;
+    int VisitAnimatedMarqueeObject(AnimatedMarqueeObject* marquee) override;
+    int VisitHTMLFragmentObject(HTMLFragmentObject* fragment) override;
+    int VisitSoundObject(SoundObject* sound) override;
+    // The fragment's own code where it stands; its result.
+    int WriteHTMLFragment(HTMLFragmentObject* fragment);
 
     // ---- the frame's own operations
     // The object's rectangle on the current page in pixels (or of the
@@ -262,6 +270,38 @@ public:
     // characters escaped that would end the attribute or element.
     CString FormControlText(WebFormBaseObject* control, const CString& text, const CRect& pixels);
     void WriteFormCommonAttributes(WebFormBaseObject* control, bool name);
+    // The applet element with its parameters, after its files are copied;
+    // nothing when a file cannot be written (which is reported).
+    void WriteJavaApplet(JavaAppletObject* applet);
+    bool CopyAppletFile(JavaAppletObject* applet, VorelGDI::DocResource* resource, const CString& folder,
+                        CString& written);
+
+    // ---- media players (HTMLExportVisitorMedia.cpp)
+    struct MediaFlags
+    {
+        bool autoStart = false;
+        bool loop = false;
+        bool transparent = false;
+        bool showControls = true;
+        bool hidden = false;
+        bool fullScreen = false;
+    };
+    // The object's media (its file copied, or its address) in a positioned
+    // div, through the player its extension calls for.
+    void WriteMediaObject(DrawObject* object, const MediaFlags& flags, const CString& query);
+    // The player for the source; a spread object is the page's own hidden
+    // background sound, without id or size. The rectangle is null then.
+    void WriteMediaPlayer(CObject* object, const CString& source, const CString& query, MediaFlags flags,
+                          const CRect* pixels);
+    enum class MediaPlayer
+    {
+        WindowsMedia,
+        QuickTime,
+        Real
+    };
+    void WritePluginPlayer(MediaPlayer player, CObject* object, const CString& source, const MediaFlags& flags,
+                           const CRect* pixels);
+    void WriteEmbed(CObject* object, const CString& source, const MediaFlags& flags, const CRect* pixels);
 
     // ---- image elements
     static CString GetAltText(DornelDoc* document, DrawObject* object, bool useTitle);

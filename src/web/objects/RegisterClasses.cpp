@@ -1,17 +1,43 @@
 // Adds this library's run-time classes to the by-name registry (an explicit
 // call, because static libraries drop object files nothing references), and
 // gives the document its way to rebuild generated objects.
+#include "model/resources/AnimatedGIFResource.h"
+#include "model/resources/ResourceHelpers.h"
 #include "platform/mfc/CObject.h"
+#include "web/objects/AnimatedGIFObject.h"
+#include "web/objects/AnimatedMarqueeObject.h"
+#include "web/objects/AnimatedMarqueeParam.h"
 #include "web/objects/GeneratedObjectRefresh.h"
+#include "web/objects/HTMLFragmentObject.h"
+#include "web/objects/IFrameObject.h"
+#include "web/objects/IWebServiceObject.h"
+#include "web/objects/JavaAppletObject.h"
+#include "web/objects/JavaParamPair.h"
 #include "web/objects/SiteMapNavBarObject.h"
+#include "web/objects/SoundObject.h"
 
 void RegisterWebObjectsClasses()
 {
     const CRuntimeClass* classes[] = {
         RUNTIME_CLASS(SiteMapNavBarObject),
+        RUNTIME_CLASS(IFrameObject),
+        RUNTIME_CLASS(JavaAppletObject),
+        RUNTIME_CLASS(JavaParamPair),
+        RUNTIME_CLASS(AnimatedMarqueeObject),
+        RUNTIME_CLASS(AnimatedMarqueeParam),
+        RUNTIME_CLASS(HTMLFragmentObject),
+        RUNTIME_CLASS(AnimatedGIFObject),
+        RUNTIME_CLASS(IWebServiceObject),
+        RUNTIME_CLASS(SoundObject),
     };
     for (const CRuntimeClass* cls : classes)
         if (cls)
             CRuntimeClass::Register(cls);
+    SetObjectResourceAccessor("SoundObject", [](const DrawObject* object) -> VorelGDI::DocResource* {
+        return static_cast<const SoundObject*>(object)->GetIconResource();
+    });
+    SetObjectResourceAccessor("AnimatedGIFObject", [](const DrawObject* object) -> VorelGDI::DocResource* {
+        return static_cast<const AnimatedGIFObject*>(object)->GetResource();
+    });
     GeneratedObjectRefresher::Install();
 }

@@ -10,6 +10,13 @@
 
 #include "app/cmdtargets/InsertCmdTarget.h"
 #include "app/view/DornelView.h"
+#include <QFile>
+#include <QPushButton>
+#include "platform/ui/DialogService.h"
+#include "platform/ui/FileDialogService.h"
+#include "support/TempDir.h"
+#include "web/objects/JavaAppletObject.h"
+#include "web/objects/ui/JavaAppletDlg.h"
 #include "document/DornelDoc.h"
 #include "document/TextGenerator.h"
 #include "document/text/StoryRoot.h"
@@ -373,7 +380,7 @@ TEST_F(InsertCmdTargetTest, CommandsWithoutTheirCalleeAreDisabledAndChangeNothin
     PutCaret(m_pFrame, 0);
     const UINT ids[] = {34665, 34659, 34670, 34669, 34663, 34696, 34657, 35149, 34680, 34675, 34673,
                         34970, 34698, 34266, 34251, 34641, 34225, 34686, 34701, 34683, 34705, 34639,
-                        34655, 34615, 34617, 34681, 34630, 35221, 35157, 34642, 34679, 34677, 34660, 35223,
+                        34615, 34617, 34681, 34630, 35221, 35157, 34642, 34679, 34677, 34660, 35223,
                         35260, 35234, 34935, 35046, 34981};
     const QByteArray before = Bytes();
     for (UINT id : ids) {
@@ -541,6 +548,55 @@ TEST_F(InsertCmdTargetTest, AnchorRemovalAndInsertionAreTwoNamedSteps)
     g_anchor.ok = false;
     ASSERT_TRUE(Run(kAnchor));
     EXPECT_EQ(Steps(), steps) << "Cancel changes nothing";
+}
+
+// Insert > Java Applet hands the applet the dialog describes to the placing
+// tool (nothing is in the document yet); Cancel hands over nothing. Edit
+// Java Applet puts the edited applet in the old one's place as one step.
+TEST_F(InsertCmdTargetTest, AJavaAppletIsPlacedAndEditedThroughItsDialog)
+{
+    TempDir folder;
+    const QString classFile = folder.File(QStringLiteral("Clock.class"));
+    {
+        QFile file(classFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("\xCA\xFE\xBA\xBE");
+    }
+    const QByteArray before = Bytes();
+    {
+        ScriptedDialogs script;
+        script.AnswerCancel();
+        ASSERT_TRUE(Run(34655));
+        EXPECT_FALSE(Target().IsPlacingObjectOfClass(RUNTIME_CLASS(JavaAppletObject)));
+    }
+    if (CRuntimeClass::FromName("PlacementTool")) {
+        ScriptedDialogs script;
+        ScriptedFileDialogs files;
+        files.AnswerPath(CString(classFile));
+        script.AnswerOK([](QWidget& window) { static_cast<JavaAppletDlg&>(window).GetBrowseButton()->click(); });
+        ASSERT_TRUE(Run(34655));
+        EXPECT_TRUE(Target().IsPlacingObjectOfClass(RUNTIME_CLASS(JavaAppletObject)));
+        EXPECT_EQ(Update(34655).GetCheck(), 1);
+    }
+    EXPECT_EQ(Steps(), 0);
+    EXPECT_TRUE(Bytes() == before);
+
+    auto* applet = new JavaAppletObject;
+    applet->FitToRect(CRect(10000, 10000, 85000, 60000), false);
+    m_view.View().GetCurrentSpread()->GetNextLayer()->AddObject(applet, true);
+    m_view.View().SelectObject(applet, true);
+    const QByteArray placed = Bytes();
+    {
+        ScriptedDialogs script;
+        ScriptedFileDialogs files;
+        files.AnswerPath(CString(classFile));
+        script.AnswerOK([](QWidget& window) { static_cast<JavaAppletDlg&>(window).GetBrowseButton()->click(); });
+        ASSERT_TRUE(Run(34656));
+    }
+    EXPECT_EQ(Steps(), 1);
+    EXPECT_EQ(LastStep(), "Edit Java Applet");
+    ASSERT_TRUE(Doc().GetCmdStack()->Undo());
+    EXPECT_TRUE(Bytes() == placed);
 }
 
 // Without the placing tool the object is not leaked and nothing is placed.

@@ -1,0 +1,68 @@
+// Web page objects by the first byte: its low bit picks the archive form
+// (0) or the property XML (1), the rest the class. What is accepted is
+// stored again in both forms, copied, laid out, and, for a marquee, turned
+// into its applet parameters.
+
+#include "FuzzSupport.h"
+
+#include <memory>
+#include <vector>
+
+#include "platform/mfc/CArchive.h"
+#include "web/objects/AnimatedMarqueeObject.h"
+#include "web/objects/HTMLFragmentObject.h"
+#include "web/objects/IFrameObject.h"
+#include "web/objects/IWebServiceObject.h"
+#include "web/objects/JavaAppletObject.h"
+#include "web/objects/SoundObject.h"
+
+namespace {
+
+const CRuntimeClass* const kClasses[] = {
+    RUNTIME_CLASS(IFrameObject),
+    RUNTIME_CLASS(JavaAppletObject),
+    RUNTIME_CLASS(AnimatedMarqueeObject),
+    RUNTIME_CLASS(HTMLFragmentObject),
+    RUNTIME_CLASS(IWebServiceObject),
+    RUNTIME_CLASS(SoundObject),
+};
+constexpr int kClassCount = static_cast<int>(sizeof(kClasses) / sizeof(kClasses[0]));
+
+void Use(std::unique_ptr<DrawObject> object)
+{
+    Fuzz::StoreArchive(object.get());
+    Fuzz::StoreProperties(*object);
+    std::unique_ptr<DrawObject> copy(object->Clone());
+    Fuzz::StoreArchive(copy.get());
+    copy->CopyFrom(object.get());
+    object->FitToRect(CRect(0, 0, 75000, 45000), true);
+    object->RecalcBoundingBoxes();
+    (void)object->GetDescription();
+    (void)object->GetTypeName();
+    if (auto* marquee = dynamic_cast<AnimatedMarqueeObject*>(object.get())) {
+        std::vector<CString> urls(static_cast<std::size_t>(marquee->GetMessageCount()));
+        marquee->BuildAppletParams(urls, [](const CString& text) { return text; });
+        marquee->ClearParams(true);
+        for (int i = 0; i < marquee->GetIndexedHyperlinkCount(); ++i)
+            (void)marquee->GetIndexedHyperlink(i);
+    }
+    if (auto* fragment = dynamic_cast<HTMLFragmentObject*>(object.get()))
+        (void)HTMLFragmentObject::TidyCode(fragment->GetCode());
+    if (auto* frame = dynamic_cast<IFrameObject*>(object.get()))
+        (void)frame->GetCaption();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    Fuzz::Start();
+    const Fuzz::Input input(data, size);
+    const CRuntimeClass* cls = kClasses[(input.selector >> 1) % kClassCount];
+    const bool properties = (input.selector & 1) != 0;
+    std::unique_ptr<DrawObject> read(
+        dynamic_cast<DrawObject*>(Fuzz::ReadObjectOfClass(input.bytes, cls, properties)));
+    if (read)
+        Use(std::move(read));
+    return 0;
+}

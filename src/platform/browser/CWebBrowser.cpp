@@ -1,0 +1,233 @@
+#include "platform/browser/CWebBrowser.h"
+
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QWebChannel>
+#include <QWebEngineContextMenuRequest>
+#include <QWebEngineHistory>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
+#include <QWebEngineSettings>
+
+#include "platform/browser/CWebBrowserPage.h"
+#include "platform/browser/LocalFileUrlGuard.h"
+
+namespace
+{
+const char* const kExternalName = "external";
+const char* const kChannelScriptName = "tessary-external";
+
+// Qt's channel client, then the bootstrap that puts the program's object
+// where hosted pages look for it.
+QString ChannelScript()
+{
+    QFile client(QStringLiteral(":/qtwebchannel/qwebchannel.js"));
+    if (!client.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(client.readAll()) + QStringLiteral(
+        "\n(function () {\n"
+        "  if (typeof qt === 'undefined' || !qt.webChannelTransport) return;\n"
+        "  new QWebChannel(qt.webChannelTransport, function (channel) {\n"
+        "    window.external = channel.objects.external;\n"
+        "    window.dispatchEvent(new Event('externalready'));\n"
+        "  });\n"
+        "})();\n");
+}
+}
+
+CWebBrowser::CWebBrowser(QWidget* parent)
+    : QWebEngineView(parent), m_pGuard(new LocalFileUrlGuard(this)), m_pPage(new CWebBrowserPage(m_pGuard, this))
+{
+    setPage(m_pPage);
+    setAcceptDrops(false);
+    // The browser's own menu never shows; the owner hears of the request.
+    setContextMenuPolicy(Qt::DefaultContextMenu);
+
+    QWebEngineSettings* settings = m_pPage->settings();
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    settings->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
+
+    m_pPage->SetNavigateFilter([this](const QUrl& url, bool inFrame) {
+        if (m_filter && !m_filter(url, inFrame))
+            return false;
+        if (!inFrame)
+            UpdateChannel(url);
+        return true;
+    });
+    connect(m_pPage, &CWebBrowserPage::NewWindowRefused, this, &CWebBrowser::NewWindowRefused);
+    connect(m_pGuard, &LocalFileUrlGuard::Refused, this, &CWebBrowser::FileUrlRefused);
+    connect(m_pPage, &QWebEnginePage::linkHovered, this, &CWebBrowser::StatusTextChanged);
+    connect(m_pPage, &QWebEnginePage::urlChanged, this, [this] { UpdateCommandState(); });
+    connect(m_pPage, &QWebEnginePage::loadFinished, this, [this](bool ok) {
+        UpdateCommandState();
+        emit Loaded(ok);
+    });
+}
+
+CWebBrowser::~CWebBrowser()
+{
+    // The page goes before the guard and the channel it uses.
+    setPage(nullptr);
+    delete m_pPage;
+}
+
+void CWebBrowser::Navigate(const QString& address)
+{
+    const QUrl url = QFileInfo(address).isAbsolute() ? QUrl::fromLocalFile(address) : QUrl(address);
+    Navigate(url);
+}
+
+void CWebBrowser::Navigate(const QUrl& url)
+{
+    // A load the program asks for is filtered like a link the user follows.
+    m_pPage->load(url);
+}
+
+void CWebBrowser::GoBack()
+{
+    m_pPage->triggerAction(QWebEnginePage::Back);
+}
+
+void CWebBrowser::GoForward()
+{
+    m_pPage->triggerAction(QWebEnginePage::Forward);
+}
+
+void CWebBrowser::Refresh()
+{
+    m_pPage->triggerAction(QWebEnginePage::Reload);
+}
+
+void CWebBrowser::Stop()
+{
+    m_pPage->triggerAction(QWebEnginePage::Stop);
+}
+
+QUrl CWebBrowser::GetLocationURL() const
+{
+    return m_pPage->url();
+}
+
+void CWebBrowser::SetAllowedFolder(const QString& folder)
+{
+    m_pGuard->SetFolder(folder);
+}
+
+QString CWebBrowser::GetAllowedFolder() const
+{
+    return m_pGuard->GetFolder();
+}
+
+bool CWebBrowser::IsAllowedUrl(const QUrl& url) const
+{
+    return m_pGuard->Allows(url);
+}
+
+bool CWebBrowser::IsInAllowedFolder(const QUrl& url) const
+{
+    return m_pGuard->IsInsideFolder(url);
+}
+
+void CWebBrowser::SetNavigateFilter(NavigateFilter filter)
+{
+    m_filter = std::move(filter);
+}
+
+void CWebBrowser::RunScript(const QString& script, std::function<void(const QVariant&)> done)
+{
+    if (done)
+        m_pPage->runJavaScript(script, [done = std::move(done)](const QVariant& result) { done(result); });
+    else
+        m_pPage->runJavaScript(script);
+}
+
+void CWebBrowser::SetExternalObject(QObject* object)
+{
+    QWebEngineScriptCollection& scripts = m_pPage->scripts();
+    for (const QWebEngineScript& script : scripts.find(QString::fromLatin1(kChannelScriptName)))
+        scripts.remove(script);
+    if (m_pChannel)
+    {
+        m_pPage->setWebChannel(nullptr);
+        delete m_pChannel;
+        m_pChannel = nullptr;
+    }
+    m_pExternal = object;
+    if (!object)
+        return;
+
+    m_pChannel = new QWebChannel(this);
+    m_pChannel->registerObject(QString::fromLatin1(kExternalName), object);
+    QWebEngineScript script;
+    script.setName(QString::fromLatin1(kChannelScriptName));
+    script.setSourceCode(ChannelScript());
+    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    script.setWorldId(QWebEngineScript::MainWorld);
+    script.setRunsOnSubFrames(false);
+    scripts.insert(script);
+    UpdateChannel(m_pPage->url());
+}
+
+bool CWebBrowser::IsHostedUrl(const QUrl& url) const
+{
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("qrc") || scheme == QLatin1String("data") || scheme == QLatin1String("about")
+        || scheme.isEmpty())
+        return true;
+    return m_pGuard->IsInsideFolder(url);
+}
+
+void CWebBrowser::UpdateChannel(const QUrl& url)
+{
+    // A page from elsewhere (the web) never reaches the program's object.
+    if (!m_pChannel)
+        return;
+    QWebChannel* wanted = IsHostedUrl(url) ? m_pChannel : nullptr;
+    if (m_pPage->webChannel() != wanted)
+        m_pPage->setWebChannel(wanted);
+}
+
+void CWebBrowser::UpdateCommandState()
+{
+    const bool back = m_pPage->history()->canGoBack();
+    const bool forward = m_pPage->history()->canGoForward();
+    if (back == m_bCanGoBack && forward == m_bCanGoForward)
+        return;
+    m_bCanGoBack = back;
+    m_bCanGoForward = forward;
+    emit CommandStateChanged(back, forward);
+}
+
+void CWebBrowser::contextMenuEvent(QContextMenuEvent* event)
+{
+    ContextMenuInfo info;
+    info.position = event->pos();
+    info.globalPosition = event->globalPos();
+    if (QWebEngineContextMenuRequest* request = lastContextMenuRequest())
+    {
+        info.position = request->position();
+        info.onImage = request->mediaType() == QWebEngineContextMenuRequest::MediaTypeImage;
+        info.imageUrl = request->mediaUrl();
+    }
+    event->accept();
+    emit ContextMenuRequested(info);
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+// Chromium, inside Qt WebEngine, frees some objects through a base of
+// another size; the sanitizer would stop every program with a browser on
+// code that is not ours. The environment's ASAN_OPTIONS still override.
+extern "C" const char* __asan_default_options()
+{
+    return "new_delete_type_mismatch=0";
+}
+#endif
+
+#if defined(__SANITIZE_ADDRESS__)
+// Likewise for what Chromium keeps until the process ends.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libQt6WebEngineCore.so\n";
+}
+#endif

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <functional>
+
+#include <QPoint>
+#include <QUrl>
+#include <QVariant>
+#include <QWebEngineView>
+
+class CWebBrowserPage;
+class LocalFileUrlGuard;
+class QWebChannel;
+
+// The embedded web browser: navigation and its history, scripts run in
+// the page, an external object that hosted pages reach as
+// "window.external", and file access confined to one folder. It opens no
+// window of its own, accepts no dropped files and never shows its own
+// context menu: it reports those to its owner.
+class CWebBrowser : public QWebEngineView
+{
+    Q_OBJECT
+
+public:
+    // Where the user asked for a context menu, and what was under it.
+    struct ContextMenuInfo
+    {
+        QPoint position;  // in the browser's coordinates
+        QPoint globalPosition;
+        bool onImage = false;
+        QUrl imageUrl;
+    };
+
+    using NavigateFilter = std::function<bool(const QUrl& url, bool inFrame)>;
+
+    explicit CWebBrowser(QWidget* parent = nullptr);
+    ~CWebBrowser() override;
+
+    // An address, or a local path.
+    void Navigate(const QString& address);
+    void Navigate(const QUrl& url);
+    void GoBack();
+    void GoForward();
+    void Refresh();
+    void Stop();
+    QUrl GetLocationURL() const;
+    bool CanGoBack() const { return m_bCanGoBack; }
+    bool CanGoForward() const { return m_bCanGoForward; }
+
+    // The folder whose files pages may open and read; file URLs outside it
+    // are refused. Without one, no file URL loads.
+    void SetAllowedFolder(const QString& folder);
+    QString GetAllowedFolder() const;
+    bool IsAllowedUrl(const QUrl& url) const;
+    // Whether the URL is a file inside the allowed folder.
+    bool IsInAllowedFolder(const QUrl& url) const;
+
+    // Called before each navigation; false cancels it.
+    void SetNavigateFilter(NavigateFilter filter);
+
+    // Runs a script in the page; the result reaches done (when given).
+    void RunScript(const QString& script, std::function<void(const QVariant&)> done = {});
+
+    // The object hosted pages call as "window.external" (its slots and
+    // invokable methods), offered only to pages from the allowed folder,
+    // the program's resources or given text; null offers none.
+    void SetExternalObject(QObject* object);
+    QObject* GetExternalObject() const { return m_pExternal; }
+
+signals:
+    // The page, or the frame set, has finished loading.
+    void Loaded(bool ok);
+    void CommandStateChanged(bool canGoBack, bool canGoForward);
+    void StatusTextChanged(const QString& text);
+    void NewWindowRefused();
+    void FileUrlRefused(const QUrl& url);
+    void ContextMenuRequested(const CWebBrowser::ContextMenuInfo& info);
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void UpdateCommandState();
+    void UpdateChannel(const QUrl& url);
+    bool IsHostedUrl(const QUrl& url) const;
+
+    LocalFileUrlGuard* m_pGuard;
+    CWebBrowserPage* m_pPage;
+    QWebChannel* m_pChannel = nullptr;
+    QObject* m_pExternal = nullptr;
+    NavigateFilter m_filter;
+    bool m_bCanGoBack = false;
+    bool m_bCanGoForward = false;
+};

@@ -1,0 +1,273 @@
+// The writers of the web page objects: inline frames, Java applets and
+// scrolling marquees. Every text of the object passes through the escaping
+// of the context it lands in; only the user's own code items are written
+// as they stand.
+
+#include "web/export/HTMLExportVisitor.h"
+
+#include <vector>
+
+#include "document/DornelDoc.h"
+#include "model/Hyperlink.h"
+#include "model/webinfo/WebEditCommand.h"
+#include "model/webinfo/WebExportInfo.h"
+#include "model/webinfo/WebExportWarningList.h"
+#include "platform/common/ResourceStrings.h"
+#include "platform/common/VCFileName.h"
+#include "platform/mfc/StringFormat.h"
+#include "web/export/HTMLExport.h"
+#include "web/export/HTMLExportTarget.h"
+#include "web/export/HtmlEscape.h"
+#include "web/objects/AnimatedMarqueeObject.h"
+#include "web/objects/HTMLFragmentObject.h"
+#include "web/objects/IFrameObject.h"
+#include "web/objects/JavaAppletObject.h"
+
+namespace {
+
+enum : int
+{
+    kHeaderCode = 6830,
+    kPreamble = 6831,
+    kPostamble = 6832,
+    kInTag = 6838,
+    kTagStyle = 6851,
+    kBodyCode = 6846,
+};
+constexpr int kWarningFileProblem = 2;
+constexpr const char16_t* kAppletNotWritten =
+    u"The Java Applet object %s could not be included because the resource file %s could not be written";
+
+} // namespace
+
+int HTMLExportVisitor::VisitIFrameObject(IFrameObject* frame)
+{
+    WriteObjectComment(frame);
+    PrepareObjectCode(frame);
+    CRect pixels;
+    if (!GetObjectRect(frame, pixels)) {
+        EndObject();
+        return Visitor::Continue;
+    }
+    const UINT codePage = m_pExporter->GetCodePage();
+    WebExportInfo* settings = frame->GetWebExportInfo(false);
+    const CString title = settings ? ExpandTextPlaceholders(settings->GetTitleText(), frame, pixels) : CString();
+    CString alt = settings && !settings->GetUseDefaultAltText() ? settings->GetAltText()
+                                                                : GetAltText(m_pExporter->GetDocument(), frame, false);
+    alt = ExpandTextPlaceholders(alt, frame, pixels);
+
+    HTMLExportTarget* head = m_pExporter->GetPageTarget();
+    HTMLExportTarget* body = m_pExporter->GetBodyTarget();
+    CObject* context = GetCodeItemOwner(frame);
+    head->WriteAnnotation(frame, kHeaderCode, context, CString(u"\r\n"));
+    body->WriteAnnotation(frame, kPreamble, context, CString(u"\r\n"));
+    m_pExporter->BeginObjectDiv(pixels, frame, frame, 0, CString(), CString());
+    body->Write(CString(u"<iframe"));
+    WriteIdAttribute(frame, true, true);
+    if (const Hyperlink* link = frame->GetHyperlink()) {
+        CString href, target, attributes;
+        const WebEditCommand edit(WebEditCommand::DrawObject, frame, -1);
+        if (m_pExporter->ResolveHyperlink(link, href, target, attributes, const_cast<WebEditCommand*>(&edit), false,
+                                          false) &&
+            !href.IsEmpty())
+            body->WriteFormat(u" src=\"%s\"",
+                              EscapeForContext(href, EscapeContext::Url, codePage, m_pExporter->GetWarnings()));
+    }
+    if (frame->GetTransparent())
+        body->Write(CString(u" allowtransparency=\"true\""));
+    body->WriteFormat(u" style=\"width:%dpx; height:%dpx;", pixels.Width(), pixels.Height());
+    body->WriteAnnotationWithPrefix(CString(u" "), frame, kTagStyle, context, CString());
+    body->Write(CString(u"\""));
+    if (!frame->GetBorder())
+        body->Write(CString(u" frameborder=\"0\""));
+    if (frame->GetScrollingType() == IFrameObject::ScrollYes)
+        body->Write(CString(u" scrolling=\"yes\""));
+    else if (frame->GetScrollingType() == IFrameObject::ScrollNo)
+        body->Write(CString(u" scrolling=\"no\""));
+    if (!title.IsEmpty())
+        body->WriteFormat(u" title=\"%s\"", EscapeForContext(title, EscapeContext::Attribute, codePage));
+    body->WriteAnnotationWithPrefix(CString(u" "), frame, kInTag, context, CString());
+    body->Write(CString(u">"));
+    body->Write(EscapeForContext(alt, EscapeContext::HtmlText, codePage));
+    body->Write(CString(u"</iframe>"));
+    body->Write(CString(u"\r\n"));
+    m_pExporter->EndObjectDiv(frame, HTMLExport::DivNoCodeItems);
+    if (frame->GetActive() && !DrawObject::IsKindOfNamed(frame, "SiteSearchObject")) {
+        m_pExporter->GetPageScripts().frameScript = true;
+        body->WriteFormat(u"<script type=\"text/javascript\">GetFrameUrl('%s');</script>\r\n",
+                          EscapeForContext(frame->GetObjectID(), EscapeContext::ScriptString, codePage));
+    }
+    body->WriteAnnotation(frame, kPostamble, context, CString(u"\r\n"));
+    EndObject();
+    return Visitor::Continue;
+}
+
+bool HTMLExportVisitor::CopyAppletFile(JavaAppletObject* applet, VorelGDI::DocResource* resource,
+                                       const CString& folder, CString& written)
+{
+    bool renamed = false;
+    const WebEditCommand edit(WebEditCommand::DrawObject, applet, -1);
+    written = m_pExporter->CopyResourceFile(resource, folder, false, CString(), renamed, &edit);
+    if (written.IsEmpty()) {
+        m_pExporter->GetWarnings().Add(
+            kWarningFileProblem,
+            CString(FormatChecked(kAppletNotWritten,
+                                  {FormatArg(applet->GetDescription()), FormatArg(resource->GetFileName())})),
+            new WebEditCommand(WebEditCommand::DrawObject, applet, -1));
+        return false;
+    }
+    CString path;
+    if (m_pExporter->GetOutputPath(written, path))
+        m_pExporter->AddWrittenFile(path);
+    return true;
+}
+
+int HTMLExportVisitor::VisitJavaAppletObject(JavaAppletObject* applet)
+{
+    WriteJavaApplet(applet);
+    EndObject();
+    return Visitor::Continue;
+}
+
+int HTMLExportVisitor::VisitAnimatedMarqueeObject(AnimatedMarqueeObject* marquee)
+{
+    const UINT codePage = m_pExporter->GetCodePage();
+    std::vector<CString> urls;
+    for (int i = 0; i < marquee->GetMessageCount(); ++i) {
+        CString href, target, attributes;
+        const Hyperlink* link = marquee->GetMessage(i)->GetHyperlink();
+        const WebEditCommand edit(WebEditCommand::DrawObject, marquee, -1);
+        if (!link || !m_pExporter->ResolveHyperlink(link, href, target, attributes,
+                                                    const_cast<WebEditCommand*>(&edit), false, false))
+            href.Empty();
+        // The applet opens the address itself: one that would run script
+        // in the page is left out.
+        bool refused = false;
+        (void)EscapeForContext(href, EscapeContext::Url, codePage, &refused);
+        urls.push_back(refused ? CString() : href);
+    }
+    // The applet reads its texts with the page's entities, and a
+    // semicolon, which separates its fields, in a form of its own.
+    marquee->BuildAppletParams(urls, [codePage](const CString& text) {
+        CString encoded;
+        for (int i = 0; i < text.GetLength(); ++i) {
+            const CString one(text[i]);
+            encoded += text[i] == u';' ? CString(u"&#semi") : EscapeHtmlText(one, codePage, false, false);
+        }
+        return encoded;
+    });
+    WriteJavaApplet(marquee);
+    marquee->ClearParams(true);
+    EndObject();
+    return Visitor::Continue;
+}
+
+void HTMLExportVisitor::WriteJavaApplet(JavaAppletObject* applet)
+{
+    VorelGDI::DocResource* classResource = applet->GetResource().get();
+    if (!classResource)
+        return;
+    WriteObjectComment(applet);
+    PrepareObjectCode(applet);
+    CRect pixels;
+    if (!GetObjectRect(applet, pixels))
+        return;
+    const CString outputPath = applet->GetClassResourcePair().GetOutputPath();
+    const CString folder = VCFileName::GetFolder(outputPath);
+    CString classFile;
+    if (!CopyAppletFile(applet, classResource, folder, classFile))
+        return;
+    const FileResourceList& extras = applet->GetJavaResources();
+    for (int i = 0; i < extras.GetSize(); ++i) {
+        CString written;
+        if (extras[i] && !CopyAppletFile(applet, extras[i].get(), folder, written))
+            return;
+    }
+    const UINT codePage = m_pExporter->GetCodePage();
+    HTMLExportTarget* head = m_pExporter->GetPageTarget();
+    HTMLExportTarget* body = m_pExporter->GetBodyTarget();
+    CObject* context = GetCodeItemOwner(applet);
+    head->WriteAnnotation(applet, kHeaderCode, context, CString(u"\r\n"));
+    body->WriteAnnotation(applet, kPreamble, context, CString(u"\r\n"));
+    m_pExporter->BeginObjectDiv(pixels, applet, applet, 0, CString(), CString());
+    if (!applet->GetAnchorName().IsEmpty())
+        body->WriteFormat(u"<a name=\"%s\"></a>\r\n",
+                          EscapeForContext(applet->GetAnchorName(), EscapeContext::Attribute, codePage));
+    const CString address = m_pExporter->GetRelativeUrl(classFile);
+    const int slash = address.ReverseFind(u'/');
+    const CString fileName = slash < 0 ? address : address.Mid(slash + 1);
+    CString codeBase = slash < 0 ? CString() : address.Left(slash);
+    if (codeBase.IsEmpty())
+        body->Write(CString(u"<applet "));
+    else
+        body->WriteFormat(u"<applet codebase=\"%s\" ",
+                          EscapeForContext(codeBase, EscapeContext::Url, codePage, m_pExporter->GetWarnings()));
+    if (applet->IsArchive())
+        body->WriteFormat(u"archive=\"%s\" code=\"%s\" ",
+                          EscapeForContext(fileName, EscapeContext::Url, codePage, m_pExporter->GetWarnings()),
+                          EscapeForContext(applet->GetClassName(), EscapeContext::Attribute, codePage));
+    else
+        body->WriteFormat(u"code=\"%s\" ",
+                          EscapeForContext(fileName, EscapeContext::Url, codePage, m_pExporter->GetWarnings()));
+    body->WriteFormat(u"width=\"%d\" height=\"%d\"", pixels.Width(), pixels.Height());
+    body->WriteAnnotationWithPrefix(CString(u" "), applet, kInTag, context, CString());
+    WriteIdAttribute(applet, true, false);
+    body->Write(CString(u">\r\n"));
+    body->SetIndent(body->GetIndent() + 1);
+    for (int i = 0; i < applet->GetParamCount(); ++i) {
+        const JavaParamPair& param = *applet->GetParam(i);
+        body->WriteFormat(u"<param name=\"%s\" value=\"%s\">\r\n",
+                          EscapeForContext(param.GetName(), EscapeContext::Attribute, codePage),
+                          EscapeForContext(ExpandTextPlaceholders(param.GetValue(), applet, pixels),
+                                           EscapeContext::Attribute, codePage));
+    }
+    body->SetIndent(body->GetIndent() - 1);
+    body->Write(CString(u"</applet>\r\n"));
+    m_pExporter->EndObjectDiv(applet, 0);
+    body->WriteAnnotation(applet, kPostamble, context, CString(u"\r\n"));
+}
+
+int HTMLExportVisitor::VisitHTMLFragmentObject(HTMLFragmentObject* fragment)
+{
+    if (fragment->GetInlineAnchor() && !IsInlineWriter())
+        return Visitor::SkipChildren;
+    const int result = WriteHTMLFragment(fragment);
+    EndObject();
+    return result;
+}
+
+// The code is the user's own, the one text of the page written as it
+// stands: a fragment is how script is meant to reach the page.
+int HTMLExportVisitor::WriteHTMLFragment(HTMLFragmentObject* fragment)
+{
+    CRect pixels;
+    if (!GetObjectRect(fragment, pixels, nullptr, true))
+        return Visitor::Continue;
+    WriteObjectComment(fragment);
+    if (!PrepareObjectCode(fragment))
+        return Visitor::Continue;
+    HTMLExportTarget* head = m_pExporter->GetPageTarget();
+    HTMLExportTarget* body = m_pExporter->GetBodyTarget();
+    CObject* context = GetCodeItemOwner(fragment);
+    head->WriteAnnotation(fragment, kHeaderCode, context, CString(u"\r\n"));
+    const bool inText = fragment->GetInlineAnchor() != nullptr;
+    if (inText || fragment->GetInsertRaw()) {
+        body->WriteAnnotation(fragment, kBodyCode, context, inText ? CString() : CString(u"\r\n"));
+        return Visitor::Continue;
+    }
+    body->WriteAnnotation(fragment, kPreamble, context, CString(u"\r\n"));
+    m_pExporter->BeginObjectDiv(pixels, fragment, fragment, 0, CString(), CString());
+    body->Write(CString(u"<div"));
+    WriteIdAttribute(fragment, false, false);
+    body->Write(CString(u" style=\"text-align:left;"));
+    body->WriteAnnotationWithPrefix(CString(u" "), fragment, kTagStyle, context, CString());
+    body->Write(CString(u"\""));
+    body->WriteAnnotationWithPrefix(CString(u" "), fragment, kInTag, context, CString());
+    body->Write(CString(u">\r\n"));
+    body->WriteAnnotation(fragment, kBodyCode, context, CString());
+    body->Write(CString(u"\r\n"));
+    body->Write(CString(u"</div>"));
+    m_pExporter->EndObjectDiv(fragment, HTMLExport::DivNoCodeItems);
+    body->WriteAnnotation(fragment, kPostamble, context, CString(u"\r\n"));
+    return Visitor::Continue;
+}

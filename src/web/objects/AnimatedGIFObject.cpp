@@ -1,0 +1,278 @@
+#include "web/objects/AnimatedGIFObject.h"
+
+#include "model/PropertyFunctions.h"
+#include "model/resources/AnimatedGIFResource.h"
+#include "model/resources/ResourceHelpers.h"
+#include "model/resources/ResourceManager.h"
+#include "model/shapes/ToolClasses.h"
+#include "model/visitors/VisitAccept.h"
+#include "model/visitors/VisitorObject.h"
+#include "platform/common/ResourceStrings.h"
+#include "platform/common/VCFF.h"
+#include "platform/common/VCFileName.h"
+#include "platform/gdi/CFillNone.h"
+#include "platform/gdi/CRenderContextStack.h"
+#include "platform/geom/V2DLtGeneral.h"
+#include "platform/kernel/PropertyExchange.h"
+#include "platform/mfc/CArchive.h"
+#include "platform/mfc/StringFormat.h"
+#include "web/objects/BaseSquare.h"
+#include "web/objects/WebObjectResourceProperties.h"
+
+IMPLEMENT_SERIAL(AnimatedGIFObject, DrawObject, VERSIONABLE_SCHEMA | 1)
+
+namespace {
+constexpr UINT kEmbeddedDescription = 1937;
+constexpr UINT kLinkedDescription = 1938;
+constexpr UINT kTypeName = 3847;
+constexpr UINT kExportPrefix = 3213;
+constexpr int kUnitsPerPixel = 750;
+constexpr int kNoFrameSize = 100;
+} // namespace
+
+TESSARY_VISIT_ACCEPT(AnimatedGIFObject)
+
+AnimatedGIFObject::AnimatedGIFObject()
+{
+    const VorelGDI::CFillNone none;
+    SetBrushFill(&none);
+}
+
+AnimatedGIFObject::AnimatedGIFObject(AnimatedGIFResource* resource) : AnimatedGIFObject()
+{
+    SetAnimatedGIF(resource);
+}
+
+AnimatedGIFObject::AnimatedGIFObject(const AnimatedGIFObject& other) : AnimatedGIFObject()
+{
+    CopyAnimatedGIF(other);
+}
+
+AnimatedGIFObject::~AnimatedGIFObject() = default;
+
+AnimatedGIFResource* AnimatedGIFObject::GetResource() const
+{
+    return dynamic_cast<AnimatedGIFResource*>(m_Picture.GetResource().get());
+}
+
+void AnimatedGIFObject::SetAnimatedGIF(AnimatedGIFResource* resource)
+{
+    m_Picture.SetResource(Kernel::CPtr<VorelGDI::DocResource>(resource));
+    if (resource)
+        CreateResourcePreview(resource);
+    const Kernel::CPtr<VorelGDI::CBitmap> frame = resource ? resource->GetBitmap() : nullptr;
+    if (frame && resource->GetWidth() > 0 && resource->GetHeight() > 0)
+        SetSize(CSize(resource->GetWidth(), resource->GetHeight()));
+    else
+        SetSize(CSize(kNoFrameSize, kNoFrameSize));
+    InvalidateBounds(InvalidateDelay);
+}
+
+void AnimatedGIFObject::CopyAnimatedGIF(const AnimatedGIFObject& other)
+{
+    if (&other == this)
+        return;
+    DrawObject::CopyFrom(&other);
+    m_Picture = other.m_Picture;
+}
+
+void AnimatedGIFObject::FitToRect(const CRect& rect, bool)
+{
+    BaseSquare::FitToRect(*this, rect);
+}
+
+CSize AnimatedGIFObject::GetDefaultSize() const
+{
+    const AnimatedGIFResource* gif = GetResource();
+    if (gif && gif->GetWidth() > 0 && gif->GetHeight() > 0)
+        return CSize(gif->GetWidth() * kUnitsPerPixel, gif->GetHeight() * kUnitsPerPixel);
+    return DrawObject::GetDefaultSize();
+}
+
+CSize AnimatedGIFObject::GetNaturalSize() const
+{
+    return GetDefaultSize();
+}
+
+bool AnimatedGIFObject::CanHaveLayerEffects() const
+{
+    return false;
+}
+
+bool AnimatedGIFObject::HasLayerEffectsObject() const
+{
+    return true;
+}
+
+bool AnimatedGIFObject::SuitsFixedGraphic() const
+{
+    return false;
+}
+
+bool AnimatedGIFObject::CanHaveFill() const
+{
+    return false;
+}
+
+CString AnimatedGIFObject::GetDescription() const
+{
+    const AnimatedGIFResource* gif = GetResource();
+    CString title = gif ? VCFileName::GetFileTitle(gif->GetFileName()) : CString();
+    const int dot = title.ReverseFind(u'.');
+    if (dot > 0)
+        title = title.Left(dot);
+    const UINT format = gif && !gif->IsEmbedded() ? kLinkedDescription : kEmbeddedDescription;
+    return CString(FormatChecked(LoadResString(format).GetString(), {FormatArg(title)}));
+}
+
+bool AnimatedGIFObject::PrefersProportionalResize(CSize& size) const
+{
+    size = GetDefaultSize();
+    return true;
+}
+
+CString AnimatedGIFObject::GetTypeName() const
+{
+    return LoadResString(kTypeName);
+}
+
+bool AnimatedGIFObject::CanHaveHyperlink() const
+{
+    return true;
+}
+
+bool AnimatedGIFObject::TakeResource(VorelGDI::DocResource* resource)
+{
+    auto* gif = dynamic_cast<AnimatedGIFResource*>(resource);
+    if (!gif)
+        return false;
+    SetAnimatedGIF(gif);
+    return true;
+}
+
+DrawObject* AnimatedGIFObject::ReplaceResource(VorelGDI::DocResource* resource)
+{
+    return TakeResource(resource) ? this : nullptr;
+}
+
+bool AnimatedGIFObject::CanRotate()
+{
+    return false;
+}
+
+bool AnimatedGIFObject::CapabilityI()
+{
+    return false;
+}
+
+void AnimatedGIFObject::CopyFrom(const DrawObject* other)
+{
+    if (const auto* gif = dynamic_cast<const AnimatedGIFObject*>(other))
+        CopyAnimatedGIF(*gif);
+    else
+        DrawObject::CopyFrom(other);
+}
+
+void AnimatedGIFObject::Transform(const V2DLtGeneral& transform)
+{
+    BaseSquare::Scale(*this, transform);
+}
+
+// GIFs cannot be warped, so the frame is drawn straight into the box.
+int AnimatedGIFObject::Render(VorelGDI::CRenderContextStack& context)
+{
+    const CRect box = GetBBox(true);
+    AnimatedGIFResource* gif = GetResource();
+    if (gif && !gif->GetBitmap())
+        CreateResourcePreview(gif);
+    DrawResource(context, gif, box);
+    RenderFormMarker(context);
+    return 0;
+}
+
+const CRuntimeClass* AnimatedGIFObject::GetEditToolClass() const
+{
+    return ToolClasses::Find(ToolClasses::WebObjectEditTool);
+}
+
+bool AnimatedGIFObject::CanHaveLineAndBorder() const
+{
+    return false;
+}
+
+bool AnimatedGIFObject::CanHaveBorder() const
+{
+    return false;
+}
+
+bool AnimatedGIFObject::CanHaveLineStyle() const
+{
+    return false;
+}
+
+bool AnimatedGIFObject::CapabilityN() const
+{
+    return false;
+}
+
+DrawObject* AnimatedGIFObject::Clone() const
+{
+    return new AnimatedGIFObject(*this);
+}
+
+void AnimatedGIFObject::RecalcBoundingBoxes()
+{
+    DrawObject::RecalcBoundingBoxes();
+    m_rcBBox = m_rcPathBBox = m_rcBaseBBox = m_rcVisibleBBox = BaseSquare::MappedBox(*this);
+    m_bBoundsValid = true;
+}
+
+UINT AnimatedGIFObject::GetExportPrefixId() const
+{
+    return kExportPrefix;
+}
+
+void AnimatedGIFObject::Serialize(CArchive& ar)
+{
+    DrawObject::Serialize(ar);
+    const int schema = VCFF::SerializeSchema(ar, 0, kSchema);
+    if (ar.IsStoring()) {
+        m_Picture.Serialize(ar);
+        return;
+    }
+    m_Picture.Reset();
+    if (schema <= 2) {
+        Kernel::CPtr<AnimatedGIFResource> gif(new AnimatedGIFResource(GetArchiveResourceManager(ar)));
+        gif->Serialize(ar);
+        m_Picture.SetResource(gif);
+        m_Picture.ResetOutput();
+    } else if (schema == 3) {
+        Kernel::CPtr<VorelGDI::DocResource> resource;
+        ReadResourceRef(ar, resource, RUNTIME_CLASS(AnimatedGIFResource));
+        m_Picture.SetResource(resource);
+        m_Picture.ResetOutput();
+    } else {
+        m_Picture.Serialize(ar);
+    }
+    RecalcWrapOutline();
+}
+
+bool AnimatedGIFObject::GetProperties(IClassProperty* node)
+{
+    if (!DrawObject::GetProperties(node))
+        return false;
+    PropertyExchange ex(node, PropertyExchange::Store);
+    return WebObjectResourceProperties::ExchangeResourcePair(ex, u"AnimatedGIFResource", m_Picture);
+}
+
+bool AnimatedGIFObject::SetProperties(IClassProperty* node)
+{
+    if (!DrawObject::SetProperties(node))
+        return false;
+    PropertyExchange ex(node, PropertyExchange::Load);
+    if (!WebObjectResourceProperties::ExchangeResourcePair(ex, u"AnimatedGIFResource", m_Picture))
+        return false;
+    RecalcWrapOutline();
+    RebuildPorts();
+    return true;
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "model/DrawObject.h"
+#include "model/resources/ResourceOutputPair.h"
+
+class AnimatedGIFResource;
+
+// An animated GIF picture on a page: the file is published as it is, so
+// that the browser animates it; on the page the object shows the picture's
+// first frame. It can carry a hyperlink.
+//
+// Stored forms: docs/formats.md "Animated GIF objects".
+class AnimatedGIFObject : public DrawObject
+{
+    DECLARE_SERIAL(AnimatedGIFObject)
+
+public:
+    static constexpr int kSchema = 4;
+
+    AnimatedGIFObject();
+    explicit AnimatedGIFObject(AnimatedGIFResource* resource);
+    AnimatedGIFObject(const AnimatedGIFObject& other);
+    ~AnimatedGIFObject() override;
+
+    // The picture, null when the pair holds no animated GIF.
+    AnimatedGIFResource* GetResource() const;
+    ResourceOutputPair& GetPicture() { return m_Picture; }
+    const ResourceOutputPair& GetPicture() const { return m_Picture; }
+    // The picture becomes the resource, loaded; the object takes its frame
+    // size in pixels (100 by 100 without a frame).
+    void SetAnimatedGIF(AnimatedGIFResource* resource);
+    // Unless other is this object: the drawable part and the picture.
+    void CopyAnimatedGIF(const AnimatedGIFObject& other);
+
+    // DrawObject operations.
+    int Accept(VisitorObject* visitor) override;
+    void FitToRect(const CRect& rect, bool applyDefaults) override;
+    CSize GetDefaultSize() const override;
+    CSize GetNaturalSize() const override;
+    bool CanHaveLayerEffects() const override;
+    bool HasLayerEffectsObject() const override;
+    bool SuitsFixedGraphic() const override;
+    bool CanHaveFill() const override;
+    CString GetDescription() const override;
+    bool PrefersProportionalResize(CSize& size) const override;
+    CString GetTypeName() const override;
+    bool CanHaveHyperlink() const override;
+    bool TakeResource(VorelGDI::DocResource* resource) override;
+    DrawObject* ReplaceResource(VorelGDI::DocResource* resource) override;
+    bool CanRotate() override;
+    bool CapabilityI() override;
+    void CopyFrom(const DrawObject* other) override;
+    void Transform(const V2DLtGeneral& transform) override;
+    int Render(VorelGDI::CRenderContextStack& context) override;
+    const CRuntimeClass* GetEditToolClass() const override;
+    bool CanHaveLineAndBorder() const override;
+    bool CanHaveBorder() const override;
+    bool CanHaveLineStyle() const override;
+    bool CapabilityN() const override;
+    DrawObject* Clone() const override;
+    void RecalcBoundingBoxes() override;
+    UINT GetExportPrefixId() const override;
+    void Serialize(CArchive& ar) override;
+    bool GetProperties(IClassProperty* node) override;
+    bool SetProperties(IClassProperty* node) override;
+
+private:
+    ResourceOutputPair m_Picture;
+};

@@ -1,0 +1,297 @@
+#include "web/objects/HTMLFragmentObject.h"
+
+#include "model/PropertyFunctions.h"
+#include "model/resources/ResourceManager.h"
+#include "model/resources/ResourceOutputPair.h"
+#include "model/shapes/ToolClasses.h"
+#include "model/visitors/VisitAccept.h"
+#include "model/visitors/VisitorObject.h"
+#include "platform/common/ResourceStrings.h"
+#include "platform/common/VCFF.h"
+#include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/CRenderContextStack.h"
+#include "platform/gdi/CSurfaceBrush.h"
+#include "platform/gdi/CSurfacePen.h"
+#include "platform/gdi/LOGFONT.h"
+#include "platform/geom/V2DLtGeneral.h"
+#include "platform/kernel/PropertyExchange.h"
+#include "platform/mfc/CArchive.h"
+#include "web/objects/BaseSquare.h"
+
+IMPLEMENT_SERIAL(HTMLFragmentObject, DrawObject, VERSIONABLE_SCHEMA | 1)
+
+namespace {
+constexpr UINT kDescription = 1962;
+constexpr UINT kExportPrefix = 3243;
+constexpr UINT kTitle = 3208;
+constexpr int kInsetPixels = 5;
+constexpr int kTitleGapPixels = 5;
+} // namespace
+
+TESSARY_VISIT_ACCEPT(HTMLFragmentObject)
+
+HTMLFragmentObject::HTMLFragmentObject()
+{
+    ResetFragmentAnnotations();
+}
+
+HTMLFragmentObject::HTMLFragmentObject(const HTMLFragmentObject& other) : DrawObject()
+{
+    DrawObject::CopyFrom(&other);
+    ResetFragmentAnnotations();
+    m_bInsertRaw = other.m_bInsertRaw;
+}
+
+HTMLFragmentObject::~HTMLFragmentObject() = default;
+
+void HTMLFragmentObject::ResetFragmentAnnotations()
+{
+    if (!FindAnnotation(kBodyPlacement))
+        AddAnnotation(kBodyPlacement);
+}
+
+void HTMLFragmentObject::SetPlacementText(int placement, const CString& text)
+{
+    if (!FindAnnotation(placement))
+        AddAnnotation(placement);
+    if (CString* item = FindAnnotation(placement))
+        *item = text;
+}
+
+CString HTMLFragmentObject::GetCode() const
+{
+    const CString* code = FindAnnotation(kBodyPlacement);
+    return code ? *code : CString();
+}
+
+void HTMLFragmentObject::SetCode(const CString& code)
+{
+    SetPlacementText(kBodyPlacement, code);
+}
+
+CString HTMLFragmentObject::TidyCode(const CString& code)
+{
+    // One pass each, so that long runs of blanks cost no more than short.
+    CString spaced;
+    for (int i = 0; i < code.GetLength(); ++i) {
+        if (code[i] == u'\t')
+            spaced += u"    ";
+        else
+            spaced += code[i];
+    }
+    CString collapsed;
+    for (int i = 0; i < spaced.GetLength(); ++i) {
+        const char16_t c = spaced[i];
+        if (c == u' ' && !collapsed.IsEmpty() && collapsed[collapsed.GetLength() - 1] == u' ')
+            continue;
+        collapsed += c;
+    }
+    CString tidied;
+    for (int i = 0; i < collapsed.GetLength(); ++i) {
+        const char16_t c = collapsed[i];
+        if (c == u' ' && !tidied.IsEmpty() && tidied[tidied.GetLength() - 1] == u'\n')
+            continue;
+        tidied += c;
+    }
+    return tidied;
+}
+
+void HTMLFragmentObject::FitToRect(const CRect& rect, bool)
+{
+    BaseSquare::FitToRect(*this, rect);
+}
+
+bool HTMLFragmentObject::CanHaveLayerEffects() const
+{
+    return false;
+}
+
+bool HTMLFragmentObject::SuitsFixedGraphic() const
+{
+    return false;
+}
+
+bool HTMLFragmentObject::CapabilityC() const
+{
+    return false;
+}
+
+bool HTMLFragmentObject::CanHaveFill() const
+{
+    return false;
+}
+
+CString HTMLFragmentObject::GetDescription() const
+{
+    return LoadResString(kDescription);
+}
+
+bool HTMLFragmentObject::CanRotate()
+{
+    return false;
+}
+
+bool HTMLFragmentObject::CapabilityI()
+{
+    return false;
+}
+
+void HTMLFragmentObject::CopyFrom(const DrawObject* other)
+{
+    if (other == this)
+        return;
+    DrawObject::CopyFrom(other);
+    if (const auto* fragment = dynamic_cast<const HTMLFragmentObject*>(other))
+        m_bInsertRaw = fragment->m_bInsertRaw;
+}
+
+void HTMLFragmentObject::Transform(const V2DLtGeneral& transform)
+{
+    BaseSquare::Scale(*this, transform);
+}
+
+int HTMLFragmentObject::Render(VorelGDI::CRenderContextStack& context)
+{
+    const CRect box = GetBBox(true);
+    if (box.IsRectEmpty())
+        return 0;
+    context.PushPen(VorelGDI::CSurfacePen(VorelGDI::CSurfacePen::Dot, 1, VorelGDI::MakeColourWord(117, 142, 217)));
+    context.PushBrush(VorelGDI::CSurfaceBrush(VorelGDI::MakeColourWord(255, 255, 255)));
+    context.Rectangle(box);
+    context.PopBrush();
+    context.PopPen();
+
+    const CSize inset = context.DPtoLP(CSize(kInsetPixels, kInsetPixels));
+    CRect text = box;
+    text.DeflateRect(std::abs(inset.cx), std::abs(inset.cy));
+    if (text.IsRectEmpty())
+        return 0;
+    context.PushClipArea(text);
+    context.PushBrush(VorelGDI::CFillSolid(VorelGDI::MakeColourWord(0, 0, 0)));
+    LOGFONT bold = GetDefaultGuiFont();
+    bold.lfWeight = FW_BOLD;
+    context.PushFont(bold);
+    const CString title = LoadResString(kTitle);
+    context.TextOutW(text.TopLeft(), title);
+    const int titleHeight = context.GetTextExtent(title).cy;
+    context.PopFont();
+    text.top += titleHeight + std::abs(context.DPtoLP(CSize(0, kTitleGapPixels)).cy);
+    context.PushFont(GetDefaultGuiFont());
+    const int lineHeight = context.GetTextExtent(CString(u"Ag")).cy;
+    const CString code = TidyCode(GetCode());
+    int top = text.top;
+    int start = 0;
+    while (start <= code.GetLength() && top < text.bottom) {
+        int end = code.Find(u'\n', start);
+        if (end < 0)
+            end = code.GetLength();
+        CString line = code.Mid(start, end - start);
+        line.Remove(u'\r');
+        if (!line.IsEmpty())
+            context.TextOutW(CPoint(text.left, top), line);
+        top += lineHeight;
+        start = end + 1;
+    }
+    context.PopFont();
+    context.PopBrush();
+    context.PopClipArea();
+    RenderFormMarker(context);
+    return 0;
+}
+
+const CRuntimeClass* HTMLFragmentObject::GetEditToolClass() const
+{
+    return ToolClasses::Find(ToolClasses::WebObjectEditTool);
+}
+
+bool HTMLFragmentObject::CanHaveLineAndBorder() const
+{
+    return false;
+}
+
+bool HTMLFragmentObject::CanHaveBorder() const
+{
+    return false;
+}
+
+bool HTMLFragmentObject::CanHaveLineStyle() const
+{
+    return false;
+}
+
+bool HTMLFragmentObject::CapabilityN() const
+{
+    return false;
+}
+
+DrawObject* HTMLFragmentObject::Clone() const
+{
+    return new HTMLFragmentObject(*this);
+}
+
+void HTMLFragmentObject::RecalcBoundingBoxes()
+{
+    DrawObject::RecalcBoundingBoxes();
+    m_rcBBox = m_rcBaseBBox = m_rcVisibleBBox = BaseSquare::MappedBox(*this);
+    m_bBoundsValid = true;
+}
+
+UINT HTMLFragmentObject::GetExportPrefixId() const
+{
+    return kExportPrefix;
+}
+
+void HTMLFragmentObject::Serialize(CArchive& ar)
+{
+    DrawObject::Serialize(ar);
+    const int schema = VCFF::SerializeSchema(ar, 0, kSchema);
+    if (ar.IsStoring()) {
+        VCFF::Serialize(ar, m_bInsertRaw);
+        return;
+    }
+    m_bInsertRaw = false;
+    if (schema <= 2) {
+        CString code;
+        VCFF::Serialize(ar, code);
+        SetCode(code);
+    }
+    if (schema == 1 || schema == 2) {
+        CString header;
+        VCFF::Serialize(ar, header);
+        SetPlacementText(kHeadPlacement, header);
+        LONG count = 0;
+        VCFF::Serialize(ar, count);
+        if (count < 0 || static_cast<ULONGLONG>(count) > ar.GetRemaining())
+            throw CArchiveException(CArchiveException::badIndex);
+        ClearResources();
+        for (LONG i = 0; i < count; ++i) {
+            Kernel::CPtr<VorelGDI::DocResource> resource;
+            ReadResourceRef(ar, resource);
+            AddResource(resource, nullptr);
+        }
+    }
+    if (schema == 2 || schema >= 3)
+        VCFF::Serialize(ar, m_bInsertRaw);
+    RecalcWrapOutline();
+}
+
+bool HTMLFragmentObject::GetProperties(IClassProperty* node)
+{
+    if (!DrawObject::GetProperties(node))
+        return false;
+    PropertyExchange ex(node, PropertyExchange::Store);
+    Exchange(ex, u"InsertRaw", m_bInsertRaw, false);
+    return true;
+}
+
+bool HTMLFragmentObject::SetProperties(IClassProperty* node)
+{
+    if (!DrawObject::SetProperties(node))
+        return false;
+    PropertyExchange ex(node, PropertyExchange::Load);
+    m_bInsertRaw = false;
+    Exchange(ex, u"InsertRaw", m_bInsertRaw, false);
+    RecalcWrapOutline();
+    RebuildPorts();
+    return true;
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "model/DrawObject.h"
+
+class PropertyExchange;
+
+// A box on the page that stands for HTML code the user typed or pasted.
+// The code is the object's code item at the body placement; files it
+// names are the owner's resources. The export writes the code where the
+// box is, or, raw, at its place in the page's flow.
+//
+// Stored forms: docs/formats.md "HTML fragments".
+class HTMLFragmentObject : public DrawObject
+{
+    DECLARE_SERIAL(HTMLFragmentObject)
+
+public:
+    static constexpr int kSchema = 3;
+    // The placements of the fragment's code and of its header code.
+    static constexpr int kBodyPlacement = 6846;
+    static constexpr int kHeadPlacement = 6830;
+
+    HTMLFragmentObject();
+    HTMLFragmentObject(const HTMLFragmentObject& other);
+    ~HTMLFragmentObject() override;
+
+    bool GetInsertRaw() const { return m_bInsertRaw; }
+    void SetInsertRaw(bool on) { m_bInsertRaw = on; }
+    // The code itself (the body placement's item).
+    CString GetCode() const;
+    void SetCode(const CString& code);
+    // The code as the placeholder shows it: tabs as four spaces, runs of
+    // spaces as one, and no space at the start of a line.
+    static CString TidyCode(const CString& code);
+
+    // DrawObject operations.
+    int Accept(VisitorObject* visitor) override;
+    void FitToRect(const CRect& rect, bool applyDefaults) override;
+    bool CanHaveLayerEffects() const override;
+    bool SuitsFixedGraphic() const override;
+    bool CapabilityC() const override;
+    bool CanHaveFill() const override;
+    CString GetDescription() const override;
+    bool CanRotate() override;
+    bool CapabilityI() override;
+    void CopyFrom(const DrawObject* other) override;
+    void Transform(const V2DLtGeneral& transform) override;
+    int Render(VorelGDI::CRenderContextStack& context) override;
+    const CRuntimeClass* GetEditToolClass() const override;
+    bool CanHaveLineAndBorder() const override;
+    bool CanHaveBorder() const override;
+    bool CanHaveLineStyle() const override;
+    bool CapabilityN() const override;
+    DrawObject* Clone() const override;
+    void RecalcBoundingBoxes() override;
+    UINT GetExportPrefixId() const override;
+    void Serialize(CArchive& ar) override;
+    bool GetProperties(IClassProperty* node) override;
+    bool SetProperties(IClassProperty* node) override;
+
+protected:
+    // Offers the body placement beside the standard ones.
+    void ResetFragmentAnnotations();
+    void SetPlacementText(int placement, const CString& text);
+
+private:
+    bool m_bInsertRaw = false;
+};

@@ -1,0 +1,74 @@
+#include "web/objects/HostedPreviews.h"
+
+#include "platform/common/ResourceStrings.h"
+#include "platform/gdi/BitmapResource.h"
+#include "platform/mfc/CWinApp.h"
+#include "platform/mfc/DialogResults.h"
+#include "settings/AppAttributesMgr.h"
+
+namespace HostedPreviews {
+
+namespace {
+constexpr UINT kPreviewFailed = 1424;
+const CString kSetting(u"Hosted Object Previews");
+
+Renderer& InstalledRenderer()
+{
+    static Renderer renderer;
+    return renderer;
+}
+
+std::function<bool()>& InstalledBusyQuery()
+{
+    static std::function<bool()> query;
+    return query;
+}
+} // namespace
+
+void InstallRenderer(Renderer renderer)
+{
+    InstalledRenderer() = std::move(renderer);
+}
+
+bool HasRenderer()
+{
+    return static_cast<bool>(InstalledRenderer());
+}
+
+void InstallBusyQuery(std::function<bool()> query)
+{
+    InstalledBusyQuery() = std::move(query);
+}
+
+bool IsActiveToolBusy()
+{
+    const std::function<bool()>& query = InstalledBusyQuery();
+    return query && query();
+}
+
+bool AreEnabled()
+{
+    bool enabled = true;
+    if (AppAttributesMgr* attributes = GetAppAttributes())
+        attributes->Get(kSetting, enabled);
+    return enabled;
+}
+
+Kernel::CPtr<VorelGDI::BitmapResource> Render(const QString& address, int width, int height, bool twoPass)
+{
+    const Renderer& renderer = InstalledRenderer();
+    if (!renderer || width <= 0 || height <= 0)
+        return nullptr;
+    bool timedOut = false;
+    Kernel::CPtr<VorelGDI::BitmapResource> picture = renderer(address, width, height, twoPass, timedOut);
+    if (timedOut) {
+        if (CWinApp* app = CWinApp::Get())
+            app->DoMessageBox(LoadResString(kPreviewFailed), MB_OK, kPreviewFailed);
+        if (AppAttributesMgr* attributes = GetAppAttributes())
+            attributes->Set(kSetting, false);
+        return nullptr;
+    }
+    return picture;
+}
+
+} // namespace HostedPreviews

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "model/DrawObject.h"
+
+class PropertyExchange;
+
+// An inline frame on a page: a rectangle in which the browser shows the
+// document the object's hyperlink names. It holds the frame's presentation
+// settings only; on the page it is a white placeholder box with a caption.
+// The hosted web-service, feed and site-search objects build on it.
+//
+// Stored forms: docs/formats.md "Inline frames".
+class IFrameObject : public DrawObject
+{
+    DECLARE_SERIAL(IFrameObject)
+
+public:
+    enum ScrollingType
+    {
+        ScrollAuto = 0,
+        ScrollYes = 1,
+        ScrollNo = 2
+    };
+
+    static constexpr int kSchema = 3;
+
+    IFrameObject();
+    IFrameObject(const IFrameObject& other);
+    ~IFrameObject() override;
+
+    bool GetBorder() const { return m_bBorder; }
+    void SetBorder(bool on) { m_bBorder = on; }
+    bool GetTransparent() const { return m_bTransparent; }
+    void SetTransparent(bool on) { m_bTransparent = on; }
+    int GetScrollingType() const { return m_nScrollingType; }
+    void SetScrollingType(int type) { m_nScrollingType = type; }
+    bool GetActive() const { return m_bActive; }
+    void SetActive(bool on) { m_bActive = on; }
+
+    // The drawable part and the four settings; derived frames add theirs.
+    virtual void CopyIFrame(const IFrameObject& other);
+    // The placeholder's caption: the description, the HTML id and, in a
+    // document, the link's description.
+    CString GetCaption();
+
+    // DrawObject operations.
+    int Accept(VisitorObject* visitor) override;
+    void FitToRect(const CRect& rect, bool applyDefaults) override;
+    bool CanHaveLayerEffects() const override;
+    bool SuitsFixedGraphic() const override;
+    bool CapabilityC() const override;
+    bool CanHaveFill() const override;
+    bool CanHaveTransparency() const override;
+    CString GetDescription() const override;
+    CString GetTypeName() const override;
+    bool CanHaveHyperlink() const override;
+    bool CanRotate() override;
+    bool CapabilityI() override;
+    void CopyFrom(const DrawObject* other) override;
+    void Transform(const V2DLtGeneral& transform) override;
+    int Render(VorelGDI::CRenderContextStack& context) override;
+    bool CanHaveLineAndBorder() const override;
+    bool CanHaveBorder() const override;
+    bool CanHaveLineStyle() const override;
+    bool CapabilityN() const override;
+    DrawObject* Clone() const override;
+    void RecalcBoundingBoxes() override;
+    UINT GetExportPrefixId() const override;
+    void Serialize(CArchive& ar) override;
+    bool GetProperties(IClassProperty* node) override;
+    bool SetProperties(IClassProperty* node) override;
+
+protected:
+    // The frame's part of the archive, after the drawable's.
+    void SerializeFrame(CArchive& ar);
+    void ExchangeFrameProperties(PropertyExchange& ex);
+
+private:
+    bool m_bBorder = true;
+    bool m_bTransparent = false;
+    int m_nScrollingType = ScrollAuto;
+    bool m_bActive = false;
+};

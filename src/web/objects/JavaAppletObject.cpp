@@ -1,0 +1,305 @@
+#include "web/objects/JavaAppletObject.h"
+
+#include <QVector>
+
+#include "model/PropertyFunctions.h"
+#include "model/resources/FileResource.h"
+#include "model/resources/JavaClassResource.h"
+#include "model/resources/ResourceHelpers.h"
+#include "model/resources/ResourceManager.h"
+#include "model/shapes/ToolClasses.h"
+#include "model/visitors/VisitAccept.h"
+#include "model/visitors/VisitorObject.h"
+#include "platform/common/ResourceStrings.h"
+#include "platform/common/VCFF.h"
+#include "platform/gdi/BitmapResource.h"
+#include "platform/gdi/CFill.h"
+#include "platform/gdi/CRenderContextStack.h"
+#include "platform/gdi/CTransparency.h"
+#include "platform/geom/V2DLtGeneral.h"
+#include "platform/kernel/IClassProperty.h"
+#include "platform/kernel/PropertyExchange.h"
+#include "platform/mfc/CArchive.h"
+#include "web/objects/BaseSquare.h"
+#include "web/objects/WebObjectResourceProperties.h"
+
+IMPLEMENT_SERIAL(JavaAppletObject, DrawObject, VERSIONABLE_SCHEMA | 1)
+
+namespace {
+constexpr UINT kDescription = 1964;
+constexpr UINT kExportPrefix = 3214;
+constexpr const char16_t* kParamKey = u"param";
+
+// A file resource of the archive, or none.
+Kernel::CPtr<FileResource> ReadFileResourceRef(CArchive& ar)
+{
+    Kernel::CPtr<VorelGDI::DocResource> read;
+    ReadResourceRef(ar, read, RUNTIME_CLASS(FileResource));
+    return Kernel::CPtr<FileResource>(dynamic_cast<FileResource*>(read.get()));
+}
+} // namespace
+
+TESSARY_VISIT_ACCEPT(JavaAppletObject)
+
+JavaAppletObject::JavaAppletObject() = default;
+
+JavaAppletObject::JavaAppletObject(const JavaAppletObject& other) : DrawObject()
+{
+    CopyApplet(other);
+}
+
+JavaAppletObject::~JavaAppletObject() = default;
+
+void JavaAppletObject::AddParam(const CString& name, const CString& value)
+{
+    m_Params.Append(new JavaParamPair(name, value));
+}
+
+void JavaAppletObject::ClearParams(bool deleteObjects)
+{
+    m_Params.Clear(deleteObjects);
+}
+
+void JavaAppletObject::ClearResources(bool release)
+{
+    if (release)
+        m_JavaResources.RemoveAllReleasing();
+    else
+        m_JavaResources.RemoveAll();
+}
+
+void JavaAppletObject::SetClassResource(Kernel::CPtr<VorelGDI::DocResource> resource)
+{
+    m_ClassResource.SetResource(std::move(resource));
+}
+
+void JavaAppletObject::CopyApplet(const JavaAppletObject& other)
+{
+    if (&other == this)
+        return;
+    DrawObject::CopyFrom(&other);
+    m_ClassResource = other.m_ClassResource;
+    ClearParams(true);
+    for (int i = 0; i < other.GetParamCount(); ++i)
+        m_Params.Append(new JavaParamPair(*other.GetParam(i)));
+    m_JavaResources = other.m_JavaResources;
+    m_bIsArchive = other.m_bIsArchive;
+    m_strClassName = other.m_strClassName;
+}
+
+void JavaAppletObject::FitToRect(const CRect& rect, bool)
+{
+    BaseSquare::FitToRect(*this, rect);
+}
+
+bool JavaAppletObject::SuitsFixedGraphic() const
+{
+    return false;
+}
+
+bool JavaAppletObject::CapabilityC() const
+{
+    return false;
+}
+
+bool JavaAppletObject::CanHaveFill() const
+{
+    return false;
+}
+
+bool JavaAppletObject::CanHaveTransparency() const
+{
+    return false;
+}
+
+CString JavaAppletObject::GetDescription() const
+{
+    return LoadResString(kDescription);
+}
+
+bool JavaAppletObject::CanRotate()
+{
+    return false;
+}
+
+void JavaAppletObject::CopyFrom(const DrawObject* other)
+{
+    if (const auto* applet = dynamic_cast<const JavaAppletObject*>(other))
+        CopyApplet(*applet);
+    else
+        DrawObject::CopyFrom(other);
+}
+
+void JavaAppletObject::Transform(const V2DLtGeneral& transform)
+{
+    BaseSquare::Scale(*this, transform);
+}
+
+int JavaAppletObject::Render(VorelGDI::CRenderContextStack& context)
+{
+    const VorelGDI::CFill* fill = GetBrushFill();
+    const bool brushed = fill != nullptr;
+    if (brushed)
+        context.PushBrush(*fill, VorelGDI::CTransparency::GetNull());
+    if (Kernel::CPtr<VorelGDI::BitmapResource> picture = GetAppletPlaceholderBitmap())
+        context.DrawBitmapResource(*picture, GetBBox(true));
+    if (brushed)
+        context.PopBrush();
+    RenderFormMarker(context);
+    return 0;
+}
+
+const CRuntimeClass* JavaAppletObject::GetEditToolClass() const
+{
+    return ToolClasses::Find(ToolClasses::WebObjectEditTool);
+}
+
+bool JavaAppletObject::CanHaveLineAndBorder() const
+{
+    return false;
+}
+
+bool JavaAppletObject::CanHaveBorder() const
+{
+    return false;
+}
+
+bool JavaAppletObject::CanHaveLineStyle() const
+{
+    return false;
+}
+
+bool JavaAppletObject::CapabilityN() const
+{
+    return false;
+}
+
+DrawObject* JavaAppletObject::Clone() const
+{
+    return new JavaAppletObject(*this);
+}
+
+void JavaAppletObject::RecalcBoundingBoxes()
+{
+    DrawObject::RecalcBoundingBoxes();
+    m_rcBBox = m_rcBaseBBox = m_rcVisibleBBox = BaseSquare::MappedBox(*this);
+    m_bBoundsValid = true;
+}
+
+UINT JavaAppletObject::GetExportPrefixId() const
+{
+    return kExportPrefix;
+}
+
+// The resource array of the two oldest forms: a count, then each resource.
+void JavaAppletObject::ReadOldResourceArray(CArchive& ar)
+{
+    const ULONGLONG count = ar.ReadCount(2);
+    for (ULONGLONG i = 0; i < count; ++i)
+        if (Kernel::CPtr<FileResource> file = ReadFileResourceRef(ar))
+            m_JavaResources.Add(file);
+}
+
+int JavaAppletObject::SerializeApplet(CArchive& ar)
+{
+    DrawObject::Serialize(ar);
+    const int schema = VCFF::SerializeSchema(ar, 0, kSchema);
+    if (ar.IsStoring()) {
+        m_ClassResource.Serialize(ar);
+        VCFF::Serialize(ar, m_bIsArchive);
+        VCFF::Serialize(ar, m_strClassName);
+        return schema;
+    }
+    m_ClassResource.Reset();
+    m_JavaResources.RemoveAll();
+    ClearParams(true);
+    m_bIsArchive = false;
+    m_strClassName.Empty();
+    if (schema == 0) {
+        Kernel::CPtr<JavaClassResource> resource(new JavaClassResource);
+        resource->Serialize(ar);
+        m_ClassResource.SetResource(resource);
+    } else if (schema <= 5) {
+        Kernel::CPtr<VorelGDI::DocResource> resource;
+        ReadResourceRef(ar, resource, RUNTIME_CLASS(FileResource));
+        m_ClassResource.SetResource(resource);
+    } else {
+        m_ClassResource.Serialize(ar);
+    }
+    if (schema <= 1) {
+        ReadOldResourceArray(ar);
+        m_Params.Serialize(ar);
+    } else if (schema == 2) {
+        LONG count = 0;
+        VCFF::Serialize(ar, count);
+        if (count < 0 || static_cast<ULONGLONG>(count) > ar.GetRemaining())
+            throw CArchiveException(CArchiveException::badIndex);
+        for (LONG i = 0; i < count; ++i)
+            if (Kernel::CPtr<FileResource> file = ReadFileResourceRef(ar))
+                m_JavaResources.Add(file);
+        m_Params.Serialize(ar);
+    } else if (schema <= 5) {
+        m_Params.Serialize(ar);
+        m_JavaResources.Serialize(ar);
+    }
+    if (schema >= 4) {
+        VCFF::Serialize(ar, m_bIsArchive);
+        VCFF::Serialize(ar, m_strClassName);
+    }
+    if (schema <= 5)
+        m_ClassResource.ResetOutput();
+    RecalcWrapOutline();
+    return schema;
+}
+
+void JavaAppletObject::Serialize(CArchive& ar)
+{
+    SerializeApplet(ar);
+}
+
+bool JavaAppletObject::GetAppletProperties(IClassProperty* node)
+{
+    PropertyExchange ex(node, PropertyExchange::Store);
+    WebObjectResourceProperties::ExchangeResourcePair(ex, u"ClassResource", m_ClassResource);
+    WebObjectResourceProperties::ExchangeResourceList(ex, u"JavaResources", m_JavaResources);
+    Exchange(ex, u"IsArchive", m_bIsArchive, false);
+    Exchange(ex, u"ClassName", m_strClassName);
+    for (int i = 0; i < GetParamCount(); ++i)
+        WriteObjectProperty(node, kParamKey, GetParam(i));
+    return true;
+}
+
+bool JavaAppletObject::SetAppletProperties(IClassProperty* node)
+{
+    PropertyExchange ex(node, PropertyExchange::Load);
+    if (!WebObjectResourceProperties::ExchangeResourcePair(ex, u"ClassResource", m_ClassResource))
+        return false;
+    WebObjectResourceProperties::ExchangeResourceList(ex, u"JavaResources", m_JavaResources);
+    m_bIsArchive = false;
+    m_strClassName.Empty();
+    Exchange(ex, u"IsArchive", m_bIsArchive, false);
+    Exchange(ex, u"ClassName", m_strClassName);
+    QVector<IClassProperty*> params;
+    node->GetChildren(kParamKey, params);
+    ClearParams(true);
+    for (IClassProperty* entry : params) {
+        JavaParamPair* param = nullptr;
+        if (ReadObjectProperty(entry, nullptr, param) && param)
+            m_Params.Append(param);
+    }
+    return true;
+}
+
+bool JavaAppletObject::GetProperties(IClassProperty* node)
+{
+    return DrawObject::GetProperties(node) && GetAppletProperties(node);
+}
+
+bool JavaAppletObject::SetProperties(IClassProperty* node)
+{
+    if (!DrawObject::SetProperties(node) || !SetAppletProperties(node))
+        return false;
+    RecalcWrapOutline();
+    RebuildPorts();
+    return true;
+}

@@ -1,0 +1,335 @@
+#include "web/objects/SoundObject.h"
+
+#include "model/Hyperlink.h"
+#include "model/PropertyFunctions.h"
+#include "model/resources/FileResource.h"
+#include "model/resources/ResourceHelpers.h"
+#include "model/resources/ResourceManager.h"
+#include "model/settings/WebBackgroundImageInfo.h"
+#include "model/shapes/ToolClasses.h"
+#include "model/visitors/VisitAccept.h"
+#include "model/visitors/VisitorObject.h"
+#include "platform/common/ResourceStrings.h"
+#include "platform/common/VCFF.h"
+#include "platform/common/VCFileName.h"
+#include "platform/gdi/BitmapResource.h"
+#include "platform/gdi/CFillNone.h"
+#include "platform/gdi/CRenderContextStack.h"
+#include "platform/geom/V2DLtGeneral.h"
+#include "platform/kernel/PropertyExchange.h"
+#include "platform/mfc/CArchive.h"
+#include "platform/mfc/StringFormat.h"
+#include "web/objects/BaseSquare.h"
+
+IMPLEMENT_SERIAL(SoundObject, DrawObject, VERSIONABLE_SCHEMA | 1)
+
+namespace {
+constexpr UINT kDescription = 1983;
+constexpr UINT kExportPrefix = 3309;
+constexpr int kPlayerPlacements[] = {9792, 9793, 9794, 9795};
+
+Kernel::CPtr<VorelGDI::DocResource> BuiltInPicture(int displayType)
+{
+    return Kernel::CPtr<VorelGDI::DocResource>(GetSoundPlaceholderBitmap(displayType).get());
+}
+
+// A new file link to the sound.
+Hyperlink* FileLink(VorelGDI::DocResource* sound)
+{
+    auto* link = new Hyperlink;
+    link->SetFile(sound, CString());
+    return link;
+}
+} // namespace
+
+TESSARY_VISIT_ACCEPT(SoundObject)
+
+SoundObject::SoundObject()
+{
+    const VorelGDI::CFillNone none;
+    SetBrushFill(&none);
+    ResetSoundAnnotations();
+}
+
+SoundObject::SoundObject(FileResource* sound, VorelGDI::DocResource* picture) : SoundObject()
+{
+    if (sound)
+        SetHyperlink(FileLink(sound));
+    SetIconResource(picture);
+    m_nDisplayType = MediaIcon1;
+}
+
+SoundObject::SoundObject(const SoundObject& other) : SoundObject()
+{
+    CopySound(other);
+}
+
+SoundObject::~SoundObject() = default;
+
+void SoundObject::ResetSoundAnnotations()
+{
+    for (int placement : kPlayerPlacements)
+        if (!FindAnnotation(placement))
+            AddAnnotation(placement);
+}
+
+void SoundObject::CopySound(const SoundObject& other)
+{
+    if (&other == this)
+        return;
+    DrawObject::CopyFrom(&other);
+    ResetSoundAnnotations();
+    m_pResource = other.m_pResource;
+    m_nDisplayType = other.m_nDisplayType;
+    m_bIsLoop = other.m_bIsLoop;
+    m_bIsSoundUrl = other.m_bIsSoundUrl;
+    m_strSoundUrl = other.m_strSoundUrl;
+}
+
+void SoundObject::SetIconResource(VorelGDI::DocResource* resource)
+{
+    m_pResource = Kernel::CPtr<VorelGDI::DocResource>(resource);
+    if (resource)
+        CreateResourcePreview(resource);
+    InvalidateBounds(InvalidateDelay);
+}
+
+bool SoundObject::IsInline() const
+{
+    return m_nDisplayType == MediaInline || m_nDisplayType == MediaInlineStartOnLoad;
+}
+
+VorelGDI::DocResource* SoundObject::GetSoundFile() const
+{
+    const Hyperlink* link = GetHyperlink();
+    return link && link->GetType() == Hyperlink::File ? link->GetLinkFile() : nullptr;
+}
+
+void SoundObject::FitToRect(const CRect& rect, bool)
+{
+    BaseSquare::FitToRect(*this, rect);
+}
+
+CSize SoundObject::GetDefaultSize() const
+{
+    CSize size;
+    if (m_pResource && GetResourceSize(m_pResource.get(), false, size) && size.cx > 0 && size.cy > 0)
+        return size;
+    return DrawObject::GetDefaultSize();
+}
+
+bool SoundObject::CanHaveLayerEffects() const
+{
+    return false;
+}
+
+bool SoundObject::HasLayerEffectsObject() const
+{
+    return true;
+}
+
+bool SoundObject::SuitsFixedGraphic() const
+{
+    return !IsInline();
+}
+
+bool SoundObject::CapabilityC() const
+{
+    return !IsInline();
+}
+
+bool SoundObject::CanHaveFill() const
+{
+    return false;
+}
+
+bool SoundObject::CanHaveTransparency() const
+{
+    return false;
+}
+
+CString SoundObject::GetDescription() const
+{
+    const Hyperlink* link = GetHyperlink();
+    CString name;
+    if (VorelGDI::DocResource* file = GetSoundFile())
+        name = VCFileName::GetFileTitle(file->GetFileName());
+    else if (link)
+        name = link->GetURL();
+    return CString(FormatChecked(LoadResString(kDescription).GetString(), {FormatArg(name)}));
+}
+
+bool SoundObject::TakeResource(VorelGDI::DocResource* resource)
+{
+    if (dynamic_cast<VorelGDI::BitmapResource*>(resource)) {
+        SetIconResource(resource);
+        return true;
+    }
+    if (dynamic_cast<FileResource*>(resource)) {
+        SetHyperlink(FileLink(resource));
+        return true;
+    }
+    return false;
+}
+
+DrawObject* SoundObject::ReplaceResource(VorelGDI::DocResource* resource)
+{
+    if (TakeResource(resource))
+        return this;
+    InvalidatePreview(0);
+    return nullptr;
+}
+
+bool SoundObject::CanRotate()
+{
+    return false;
+}
+
+void SoundObject::CopyFrom(const DrawObject* other)
+{
+    if (const auto* sound = dynamic_cast<const SoundObject*>(other))
+        CopySound(*sound);
+    else
+        DrawObject::CopyFrom(other);
+}
+
+void SoundObject::Transform(const V2DLtGeneral& transform)
+{
+    BaseSquare::Scale(*this, transform);
+}
+
+int SoundObject::Render(VorelGDI::CRenderContextStack& context)
+{
+    const CRect box = GetBBox(true);
+    VorelGDI::DocResource* picture = m_pResource.get();
+    Kernel::CPtr<VorelGDI::DocResource> builtIn;
+    if (!picture && m_nDisplayType != MediaPicture) {
+        builtIn = BuiltInPicture(m_nDisplayType);
+        picture = builtIn.get();
+    }
+    if (GetHyperlink()) {
+        const Hyperlink* link = GetHyperlink();
+        const CString name = GetSoundFile() ? GetSoundFile()->GetFileName() : link->GetURL();
+        DrawResource(context, picture, box, &name);
+    } else {
+        DrawResource(context, picture, box);
+    }
+    RenderFormMarker(context);
+    return 0;
+}
+
+const CRuntimeClass* SoundObject::GetEditToolClass() const
+{
+    return ToolClasses::Find(ToolClasses::WebObjectEditTool);
+}
+
+bool SoundObject::CanHaveLineAndBorder() const
+{
+    return false;
+}
+
+bool SoundObject::CanHaveBorder() const
+{
+    return false;
+}
+
+bool SoundObject::CanHaveLineStyle() const
+{
+    return false;
+}
+
+bool SoundObject::CapabilityN() const
+{
+    return false;
+}
+
+DrawObject* SoundObject::Clone() const
+{
+    return new SoundObject(*this);
+}
+
+void SoundObject::RecalcBoundingBoxes()
+{
+    DrawObject::RecalcBoundingBoxes();
+    m_rcBBox = m_rcBaseBBox = m_rcVisibleBBox = BaseSquare::MappedBox(*this);
+    m_bBoundsValid = true;
+}
+
+UINT SoundObject::GetExportPrefixId() const
+{
+    return kExportPrefix;
+}
+
+void SoundObject::DropLeadingHash()
+{
+    if (!m_pResource)
+        return;
+    const CString& name = m_pResource->GetFileName();
+    if (!name.IsEmpty() && name[0] == u'#')
+        m_pResource->SetFileName(name.Mid(1));
+}
+
+void SoundObject::Serialize(CArchive& ar)
+{
+    const int schema = VCFF::SerializeSchema(ar, 0, kSchema);
+    DrawObject::Serialize(ar);
+    VCFF::SerializeAsWord(ar, m_nDisplayType);
+    if (ar.IsStoring()) {
+        DropLeadingHash();
+        ar.WriteObject(m_pResource.get());
+        return;
+    }
+    m_pResource = nullptr;
+    if (schema >= 2) {
+        ReadResourceRef(ar, m_pResource);
+    } else if (schema == 1) {
+        Kernel::CPtr<VorelGDI::DocResource> sound;
+        ReadResourceRef(ar, sound, RUNTIME_CLASS(FileResource));
+        if (sound)
+            SetHyperlink(FileLink(sound.get()));
+        ReadResourceRef(ar, m_pResource);
+    } else {
+        Kernel::CPtr<FileResource> sound(new FileResource(GetArchiveResourceManager(ar)));
+        sound->Serialize(ar);
+        SetHyperlink(FileLink(sound.get()));
+        Kernel::CPtr<VorelGDI::BitmapResource> picture(new VorelGDI::BitmapResource(GetArchiveResourceManager(ar)));
+        picture->Serialize(ar);
+        m_pResource = Kernel::CPtr<VorelGDI::DocResource>(picture.get());
+    }
+    DropLeadingHash();
+    RecalcWrapOutline();
+}
+
+bool SoundObject::GetProperties(IClassProperty* node)
+{
+    if (!DrawObject::GetProperties(node))
+        return false;
+    PropertyExchange ex(node, PropertyExchange::Store);
+    ExchangeEnumOrDefault(ex, u"DisplayType", m_nDisplayType, MediaIcon1, GetMediaDisplayTypeNames());
+    Exchange(ex, u"IsLoop", m_bIsLoop, false);
+    Exchange(ex, u"IsSoundUrl", m_bIsSoundUrl, false);
+    Exchange(ex, u"SoundUrl", m_strSoundUrl);
+    if (m_nDisplayType == MediaPicture && m_pResource)
+        WriteResourceProperty(node, u"Resource", m_pResource.get());
+    return true;
+}
+
+bool SoundObject::SetProperties(IClassProperty* node)
+{
+    if (!DrawObject::SetProperties(node))
+        return false;
+    PropertyExchange ex(node, PropertyExchange::Load);
+    m_bIsLoop = m_bIsSoundUrl = false;
+    m_strSoundUrl.Empty();
+    ExchangeEnumOrDefault(ex, u"DisplayType", m_nDisplayType, MediaIcon1, GetMediaDisplayTypeNames());
+    Exchange(ex, u"IsLoop", m_bIsLoop, false);
+    Exchange(ex, u"IsSoundUrl", m_bIsSoundUrl, false);
+    Exchange(ex, u"SoundUrl", m_strSoundUrl);
+    Kernel::CPtr<VorelGDI::DocResource> read;
+    if (node->FindChild(u"Resource") && ReadResourceProperty(node, u"Resource", read))
+        m_pResource = read;
+    else if (m_nDisplayType != MediaPicture)
+        m_pResource = BuiltInPicture(m_nDisplayType);
+    RebuildPorts();
+    return true;
+}

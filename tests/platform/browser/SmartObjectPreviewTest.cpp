@@ -1,0 +1,79 @@
+// The hosted-object preview generator: a page that reports completion is
+// captured at the asked size; a two-pass page gives its transparency; a
+// page that never reports gives no picture and says so.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QUrl>
+
+#include "platform/browser/CSmartObjectPreviewGenerator.h"
+#include "platform/gdi/BitmapResource.h"
+#include "platform/gdi/CLtBitmap.h"
+#include "support/TempDir.h"
+#include "support/WebEngineTestSetup.h"
+
+namespace {
+
+class SmartObjectPreviewTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { AllowWebEngineAsRoot(); }
+
+    // A page that fills itself with the colour and then reports.
+    QString Page(const char* name, const char* colour, bool reports)
+    {
+        const QString path = m_folder.File(QString::fromLatin1(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        QByteArray html = QByteArray("<html><body style=\"margin:0;overflow:hidden;background-color:") + colour +
+                          "\"></body>";
+        if (reports)
+            html += "<script>window.addEventListener('externalready', function () {"
+                    " setTimeout(function () { window.external.PreviewComplete(); }, 300); });</script>";
+        html += "</html>";
+        file.write(html);
+        return QUrl::fromLocalFile(path).toString();
+    }
+
+    TempDir m_folder;
+};
+
+} // namespace
+
+TEST_F(SmartObjectPreviewTest, AReportingPageIsCapturedAtItsSize)
+{
+    CSmartObjectPreviewGenerator generator(Page("red.html", "#ff0000", true), 40, 30, false);
+    ASSERT_FALSE(generator.IsTimedOut());
+    const QImage& result = generator.GetResult();
+    ASSERT_EQ(result.size(), QSize(40, 30));
+    EXPECT_EQ(result.pixel(20, 15), qRgba(255, 0, 0, 255));
+    EXPECT_TRUE(generator.GetPreviewResource());
+}
+
+TEST_F(SmartObjectPreviewTest, APageThatNeverReportsGivesNoPicture)
+{
+    CSmartObjectPreviewGenerator generator(Page("silent.html", "#00ff00", false), 20, 20, false);
+    EXPECT_TRUE(generator.IsTimedOut());
+    EXPECT_TRUE(generator.GetResult().isNull());
+    EXPECT_FALSE(generator.GetPreviewResource());
+}
+
+TEST(SmartObjectPreviewCombine, WhiteAndBlackCapturesGiveTheAlpha)
+{
+    QImage white(1, 3, QImage::Format_ARGB32);
+    QImage black(1, 3, QImage::Format_ARGB32);
+    // Opaque grey, fully transparent, half-transparent black.
+    white.setPixel(0, 0, qRgb(100, 100, 100));
+    black.setPixel(0, 0, qRgb(100, 100, 100));
+    white.setPixel(0, 1, qRgb(255, 255, 255));
+    black.setPixel(0, 1, qRgb(0, 0, 0));
+    white.setPixel(0, 2, qRgb(128, 128, 128));
+    black.setPixel(0, 2, qRgb(0, 0, 0));
+    const QImage combined = CSmartObjectPreviewGenerator::CombineCaptures(white, black);
+    EXPECT_EQ(combined.pixel(0, 0), qRgba(100, 100, 100, 255));
+    EXPECT_EQ(qAlpha(combined.pixel(0, 1)), 0);
+    EXPECT_EQ(qAlpha(combined.pixel(0, 2)), 127);
+    EXPECT_EQ(qRed(combined.pixel(0, 2)), 0);
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <unistd.h>
+
+#include <QByteArray>
+#include <QtGlobal>
+
+// Chromium's sandbox cannot run as root (the test machines do): it is
+// turned off for the browser processes a test starts, before the first.
+inline void AllowWebEngineAsRoot()
+{
+    if (::geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", QByteArray("1"));
+}
