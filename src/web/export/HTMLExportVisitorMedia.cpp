@@ -6,6 +6,8 @@
 
 #include "web/export/HTMLExportVisitor.h"
 
+#include "model/webinfo/WebEditCommandDrawObject.h"
+
 #include <algorithm>
 #include <array>
 
@@ -111,7 +113,7 @@ void HTMLExportVisitor::WriteMediaObject(DrawObject* object, const MediaFlags& f
         const ResourceOutputPair pair(Kernel::CPtr<VorelGDI::DocResource>(file), &link->GetOutputFile());
         const CString folder = VCFileName::GetFolder(pair.GetOutputPath());
         const CString wanted = VCFileName::GetFileTitle(file->GetFileName());
-        const WebEditCommand edit(WebEditCommand::DrawObject, object, -1);
+        const WebEditCommandDrawObject edit(object);
         bool renamed = false;
         const CString written = m_pExporter->CopyResourceFile(file, folder, true, CString(), renamed, &edit);
         if (renamed && !written.IsEmpty())
@@ -119,7 +121,7 @@ void HTMLExportVisitor::WriteMediaObject(DrawObject* object, const MediaFlags& f
                 kWarningRenamed,
                 CString(FormatChecked(LoadResString(kFileRenamed).GetString(),
                                       {FormatArg(wanted), FormatArg(VCFileName::GetFileTitle(written))})),
-                new WebEditCommand(WebEditCommand::DrawObject, object, -1));
+                new WebEditCommandDrawObject(object));
         CString path;
         if (!written.IsEmpty() && m_pExporter->GetOutputPath(written, path))
             m_pExporter->AddWrittenFile(path);

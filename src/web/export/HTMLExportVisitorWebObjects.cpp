@@ -5,6 +5,8 @@
 
 #include "web/export/HTMLExportVisitor.h"
 
+#include "model/webinfo/WebEditCommandDrawObject.h"
+
 #include <vector>
 
 #include "document/DornelDoc.h"
@@ -66,8 +68,8 @@ int HTMLExportVisitor::VisitIFrameObject(IFrameObject* frame)
     WriteIdAttribute(frame, true, true);
     if (const Hyperlink* link = frame->GetHyperlink()) {
         CString href, target, attributes;
-        const WebEditCommand edit(WebEditCommand::DrawObject, frame, -1);
-        if (m_pExporter->ResolveHyperlink(link, href, target, attributes, const_cast<WebEditCommand*>(&edit), false,
+        WebEditCommandDrawObject edit(frame);
+        if (m_pExporter->ResolveHyperlink(link, href, target, attributes, &edit, false,
                                           false) &&
             !href.IsEmpty())
             body->WriteFormat(u" src=\"%s\"",
@@ -106,14 +108,14 @@ bool HTMLExportVisitor::CopyAppletFile(JavaAppletObject* applet, VorelGDI::DocRe
                                        const CString& folder, CString& written)
 {
     bool renamed = false;
-    const WebEditCommand edit(WebEditCommand::DrawObject, applet, -1);
+    const WebEditCommandDrawObject edit(applet);
     written = m_pExporter->CopyResourceFile(resource, folder, false, CString(), renamed, &edit);
     if (written.IsEmpty()) {
         m_pExporter->GetWarnings().Add(
             kWarningFileProblem,
             CString(FormatChecked(kAppletNotWritten,
                                   {FormatArg(applet->GetDescription()), FormatArg(resource->GetFileName())})),
-            new WebEditCommand(WebEditCommand::DrawObject, applet, -1));
+            new WebEditCommandDrawObject(applet));
         return false;
     }
     CString path;
@@ -136,9 +138,8 @@ int HTMLExportVisitor::VisitAnimatedMarqueeObject(AnimatedMarqueeObject* marquee
     for (int i = 0; i < marquee->GetMessageCount(); ++i) {
         CString href, target, attributes;
         const Hyperlink* link = marquee->GetMessage(i)->GetHyperlink();
-        const WebEditCommand edit(WebEditCommand::DrawObject, marquee, -1);
-        if (!link || !m_pExporter->ResolveHyperlink(link, href, target, attributes,
-                                                    const_cast<WebEditCommand*>(&edit), false, false))
+        WebEditCommandDrawObject edit(marquee);
+        if (!link || !m_pExporter->ResolveHyperlink(link, href, target, attributes, &edit, false, false))
             href.Empty();
         // The applet opens the address itself: one that would run script
         // in the page is left out.
