@@ -337,6 +337,17 @@ void WebToolsListCtrl::InsertColumn(int column, ColumnKind kind, int slot, const
     setColumnWidth(column, width);
 }
 
+void WebToolsListCtrl::DeleteColumn(int column)
+{
+    if (column < 0 || column >= m_pModel->columnCount())
+        return;
+    if (column < m_pHeader->GetColumnCount()) {
+        m_pFooter->DestroyFooterControl(m_pHeader->GetColumnKind(column), m_pHeader->GetColumnSlot(column));
+        m_pHeader->RemoveColumnInfo(column);
+    }
+    m_pModel->removeColumn(column);
+}
+
 void WebToolsListCtrl::OnBeginTrack()
 {
     m_bTracking = true;
