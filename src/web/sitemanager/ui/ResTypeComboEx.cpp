@@ -2,7 +2,7 @@
 
 ResTypeComboEx::ResTypeComboEx(QWidget* parent) : QComboBox(parent)
 {
-    for (const char* text : {"All", "Images", "Media", "Linked Files", "HTML code resources", "Scripts, Applets etc.",
-                             "Site"})
+    for (const char* text :
+         {"All", "Images", "Media", "Linked Files", "HTML code resources", "Scripts, Applets etc.", "Site"})
         addItem(QString::fromLatin1(text));
 }

@@ -2,7 +2,8 @@
 
 #include "web/sitemanager/ui/WebSiteManagerResourceListCtrl.h"
 
-WebResourceVisitorManager::WebResourceVisitorManager(WebSiteManagerResourceListCtrl& list, DornelDoc* document)
+WebResourceVisitorManager::WebResourceVisitorManager(WebSiteManagerResourceListCtrl& list,
+                                                     DornelDoc* document)
     : WebResourceVisitor(document), m_List(list)
 {
 }

@@ -22,8 +22,7 @@ int s_nPageSelection = 0;
 WebSiteManagerResource::WebSiteManagerResource(DornelDoc* document, CView* view, int currentSpreadIndex,
                                                WebSiteManager* manager)
     : WebSiteManagerListCtrlPage(document, view, currentSpreadIndex, kTemplateId, manager),
-      m_pPageCombo(new WebTreeComboEx(this)),
-      m_pTypeCombo(new ResTypeComboEx(this)),
+      m_pPageCombo(new WebTreeComboEx(this)), m_pTypeCombo(new ResTypeComboEx(this)),
       m_pList(new WebSiteManagerResourceListCtrl(this))
 {
     m_pPageCombo->setObjectName(QString::number(kPageCombo));

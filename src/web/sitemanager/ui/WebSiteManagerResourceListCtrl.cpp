@@ -57,15 +57,17 @@ bool TypeShows(int type, const char* name)
 {
     static const std::vector<const char*> kinds[kTypeCount] = {
         {},
-        {"WebResourceListItemAnimatedGIF", "WebResourceListItemBitmapObject", "WebResourceListItemMetaFileObject",
-         "WebResourceListItemSMetaFileObject", "WebResourceListItemEPSObject", "WebResourceListItemGlyphObject",
+        {"WebResourceListItemAnimatedGIF", "WebResourceListItemBitmapObject",
+         "WebResourceListItemMetaFileObject", "WebResourceListItemSMetaFileObject",
+         "WebResourceListItemEPSObject", "WebResourceListItemGlyphObject",
          "WebResourceListItemPopupRolloverResource", "WebResourceListItemBkImage",
          "WebResourceListItemSchemeBkImage"},
         {"WebResourceListItemSound", "WebResourceListItemVideo", "WebResourceListItemVideoResource",
          "WebResourceListItemBkSound"},
         {"WebResourceListItemObjectHyperlink", "WebResourceListItemAnimMarqueeHyperlinkedFile",
          "WebResourceListItemTextHyperlink", "WebResourceListCustomNavBarHyperlinkedFile",
-         "WebResourceListNavTreeHyperlinkedFile", "WebResourceListItemOffsitePage", "WebResourceListItemRedirect"},
+         "WebResourceListNavTreeHyperlinkedFile", "WebResourceListItemOffsitePage",
+         "WebResourceListItemRedirect"},
         {"WebResourceListItemAnnoResource"},
         {"WebResourceListItemJavaAppletClass", "WebResourceListItemJavaAppletResource",
          "WebResourceListItemPVRolloverResource", "WebResourceListItemFormScript"},
@@ -76,7 +78,8 @@ bool TypeShows(int type, const char* name)
     if (type < 0 || type >= kTypeCount)
         return false;
     const auto& list = kinds[type];
-    return std::any_of(list.begin(), list.end(), [name](const char* kind) { return qstrcmp(kind, name) == 0; });
+    return std::any_of(list.begin(), list.end(),
+                       [name](const char* kind) { return qstrcmp(kind, name) == 0; });
 }
 
 // Kilobytes rounded up.
@@ -115,21 +118,23 @@ WebSiteManagerResourceListCtrl::ResourceItemData::ResourceItemData(WebResourceLi
 
 WebSiteManagerResourceListCtrl::ResourceItemData::~ResourceItemData() = default;
 
-bool WebSiteManagerResourceListCtrl::ResourceItemData::RefersToSame(const WebSiteManagerListCtrlData& other) const
+bool WebSiteManagerResourceListCtrl::ResourceItemData::RefersToSame(
+    const WebSiteManagerListCtrlData& other) const
 {
     const auto* data = dynamic_cast<const ResourceItemData*>(&other);
     return data && m_pItem && m_pItem->IsSameAs(data->m_pItem.get());
 }
 
-std::unique_ptr<WebResourceListItem> WebSiteManagerResourceListCtrl::ResourceItemData::SwapItem(
-    WebResourceListItem* item)
+std::unique_ptr<WebResourceListItem>
+WebSiteManagerResourceListCtrl::ResourceItemData::SwapItem(WebResourceListItem* item)
 {
     std::unique_ptr<WebResourceListItem> old = std::move(m_pItem);
     m_pItem.reset(item);
     return old;
 }
 
-WebSiteManagerResourceListCtrl::WebSiteManagerResourceListCtrl(QWidget* parent) : WebSiteManagerListCtrl(parent)
+WebSiteManagerResourceListCtrl::WebSiteManagerResourceListCtrl(QWidget* parent)
+    : WebSiteManagerListCtrl(parent)
 {
     setObjectName(QStringLiteral("26401"));
 }
@@ -140,8 +145,8 @@ WebSiteManagerResourceListCtrl::~WebSiteManagerResourceListCtrl()
     FreeBlankRows();
 }
 
-std::array<int, WebSiteManagerResourceListCtrl::ColumnCount> WebSiteManagerResourceListCtrl::GetRememberedWidths(
-    int type)
+std::array<int, WebSiteManagerResourceListCtrl::ColumnCount>
+WebSiteManagerResourceListCtrl::GetRememberedWidths(int type)
 {
     return s_Widths[size_t(std::clamp(type, 0, kTypeCount - 1))];
 }
@@ -167,8 +172,8 @@ void WebSiteManagerResourceListCtrl::CreateRowImages()
 void WebSiteManagerResourceListCtrl::CreateColumns()
 {
     const Widths widths = GetRememberedWidths(m_nType);
-    const auto column = [&](int index, ColumnKind kind, int slot, const char16_t* heading, const char16_t* tooltip,
-                            bool right, bool editable) {
+    const auto column = [&](int index, ColumnKind kind, int slot, const char16_t* heading,
+                            const char16_t* tooltip, bool right, bool editable) {
         InsertColumn(index, kind, slot, CString(heading), right ? int(Qt::AlignRight | Qt::AlignVCenter) : 0,
                      widths[size_t(index)], CString(tooltip), editable, editable, false);
     };
@@ -210,8 +215,9 @@ void WebSiteManagerResourceListCtrl::BuildColumnsForType()
                      {8, u"Placed Height", u"Height of the image on the page"}};
         int index = MemoryColumn;
         for (const auto& e : extra) {
-            InsertColumn(index, ColumnKind::Edit, e.slot, CString(e.heading), int(Qt::AlignRight | Qt::AlignVCenter),
-                         widths[size_t(index)], CString(e.tooltip), false, false, false);
+            InsertColumn(index, ColumnKind::Edit, e.slot, CString(e.heading),
+                         int(Qt::AlignRight | Qt::AlignVCenter), widths[size_t(index)], CString(e.tooltip),
+                         false, false, false);
             ++index;
         }
         if (GetFooter() && GetItemCount() >= 0)
@@ -492,8 +498,8 @@ void WebSiteManagerResourceListCtrl::DrawFirstColumnCell(int row, int, QPainter&
         CP::DrawCheckBox(dc, box, IsListEnabled(), value != 0);
         textLeft = box.right() + 1 + 4;
     }
-    CP::DrawCellText(dc, QRect(textLeft, rect.top(), std::max(0, rect.right() - textLeft + 1), rect.height()), text,
-                     textColour, 0);
+    CP::DrawCellText(dc, QRect(textLeft, rect.top(), std::max(0, rect.right() - textLeft + 1), rect.height()),
+                     text, textColour, 0);
 }
 
 void WebSiteManagerResourceListCtrl::OnRowActivated(int row)
@@ -540,11 +546,13 @@ void WebSiteManagerResourceListCtrl::EnableOwnerButtons()
         owner->EnableActionButtons(true);
 }
 
-WebSiteManagerResourceListCtrl::UpdateItem WebSiteManagerResourceListCtrl::MakeRecord(ResourceItemData& data) const
+WebSiteManagerResourceListCtrl::UpdateItem
+WebSiteManagerResourceListCtrl::MakeRecord(ResourceItemData& data) const
 {
     UpdateItem record;
     record.row = &data;
-    record.resource = Kernel::CPtr<VorelGDI::DocResource>(data.GetItem() ? data.GetItem()->GetResource() : nullptr);
+    record.resource =
+        Kernel::CPtr<VorelGDI::DocResource>(data.GetItem() ? data.GetItem()->GetResource() : nullptr);
     record.itemClass = data.GetItem() ? data.GetItem()->GetRuntimeClass() : nullptr;
     return record;
 }
@@ -572,7 +580,8 @@ void WebSiteManagerResourceListCtrl::RefreshByRecord(WebResourceUpdateVisitor& v
 {
     for (auto& fresh : visitor.TakeRows()) {
         auto record = std::find_if(records.begin(), records.end(), [&](const UpdateItem& r) {
-            return !r.matched && r.itemClass == fresh->GetRuntimeClass() && r.resource.get() == fresh->GetResource();
+            return !r.matched && r.itemClass == fresh->GetRuntimeClass() &&
+                   r.resource.get() == fresh->GetResource();
         });
         if (record != records.end()) {
             record->matched = true;
@@ -605,11 +614,13 @@ bool WebSiteManagerResourceListCtrl::SetPlacement(int row, bool embed, CmdTransa
     if (embed) {
         if (!resource->ValidateLink(false)) {
             CString text;
-            text.Format(u"%s\r\nThis file could not be found and so could not be embedded.", resource->GetFileName());
+            text.Format(u"%s\r\nThis file could not be found and so could not be embedded.",
+                        resource->GetFileName());
             MessageBoxService::ShowText(0, text, MB_ICONWARNING | MB_OK, this);
             return false;
         }
-        replacement = resources->FindOrImportResource(resource->GetFileName(), true, resource->GetRuntimeClass());
+        replacement =
+            resources->FindOrImportResource(resource->GetFileName(), true, resource->GetRuntimeClass());
     } else {
         replacement = MakeLinked(*item);
     }
@@ -620,7 +631,7 @@ bool WebSiteManagerResourceListCtrl::SetPlacement(int row, bool embed, CmdTransa
     WebResourceUpdateVisitor visitor(GetDocument());
     Count(resource, -1);
     item->Replace(transaction, replacement.get(), visitor);
-    Count(resource, 1);
+    Count(replacement.get(), 1);
     RefreshByEquality(visitor);
     return true;
 }
@@ -634,9 +645,10 @@ Kernel::CPtr<VorelGDI::DocResource> WebSiteManagerResourceListCtrl::MakeLinked(W
     CString fileName = resource->GetFileName();
     if (VCFileName::GetFolder(fileName).IsEmpty() || !VCFileName::Exists(fileName)) {
         CString text;
-        text.Format(u"%s\r\nThe original file is missing. Would you like to save the embedded file data and link "
-                    u"to that?",
-                    fileName);
+        text.Format(
+            u"%s\r\nThe original file is missing. Would you like to save the embedded file data and link "
+            u"to that?",
+            fileName);
         if (MessageBoxService::ShowText(0, text, MB_ICONQUESTION | MB_YESNO, this) != IDYES)
             return nullptr;
         if (!SaveResourceAs(item, fileName))
@@ -650,11 +662,12 @@ Kernel::CPtr<VorelGDI::DocResource> WebSiteManagerResourceListCtrl::MakeLinked(W
                 Link = IDYES,
                 SaveAndLink = IDNO,
             };
-            const CString text(u"The source file for the resource appears to have been changed since the resource "
-                               u"was embedded.\nWould you like to link to the changed source file, save the currently "
-                               u"embedded resource and link to it, or cancel?");
-            const int answer = MessageBoxService::ShowButtons(0, text, MB_ICONQUESTION, {Link, SaveAndLink, IDCANCEL},
-                                                              QString(), this);
+            const CString text(
+                u"The source file for the resource appears to have been changed since the resource "
+                u"was embedded.\nWould you like to link to the changed source file, save the currently "
+                u"embedded resource and link to it, or cancel?");
+            const int answer = MessageBoxService::ShowButtons(0, text, MB_ICONQUESTION,
+                                                              {Link, SaveAndLink, IDCANCEL}, QString(), this);
             if (answer == IDCANCEL)
                 return nullptr;
             if (answer == SaveAndLink && !SaveResourceAs(item, fileName))
@@ -728,7 +741,8 @@ void WebSiteManagerResourceListCtrl::Update(int row)
     std::vector<CString> asked;
     std::vector<CString> skipped;
     const auto listed = [](const std::vector<CString>& names, const CString& name) {
-        return std::any_of(names.begin(), names.end(), [&](const CString& n) { return n.CompareNoCase(name) == 0; });
+        return std::any_of(names.begin(), names.end(),
+                           [&](const CString& n) { return n.CompareNoCase(name) == 0; });
     };
     bool stopped = false;
     for (ResourceItemData* data : rows) {
@@ -742,7 +756,8 @@ void WebSiteManagerResourceListCtrl::Update(int row)
         if (!VCFileName::Exists(file)) {
             skipped.push_back(file);
             CString text;
-            text.Format(u"%s\r\nThis file could not be found and so the linked resource could not be updated.", file);
+            text.Format(
+                u"%s\r\nThis file could not be found and so the linked resource could not be updated.", file);
             if (MessageBoxService::ShowText(0, text, MB_ICONWARNING | MB_OKCANCEL, this) == IDCANCEL) {
                 stopped = true;
                 break;
@@ -755,9 +770,11 @@ void WebSiteManagerResourceListCtrl::Update(int row)
             VCFileName::GetModificationTime(file, time);
             if (time == resource->GetTimeStamp()) {
                 CString text;
-                text.Format(u"%s\r\nThis linked resource appears to be up to date.\r\nDo you wish to update anyway?",
-                            file);
-                const int answer = MessageBoxService::ShowText(0, text, MB_ICONQUESTION | MB_YESNOCANCEL, this);
+                text.Format(
+                    u"%s\r\nThis linked resource appears to be up to date.\r\nDo you wish to update anyway?",
+                    file);
+                const int answer =
+                    MessageBoxService::ShowText(0, text, MB_ICONQUESTION | MB_YESNOCANCEL, this);
                 if (answer == IDCANCEL) {
                     stopped = true;
                     break;
@@ -768,7 +785,8 @@ void WebSiteManagerResourceListCtrl::Update(int row)
                 }
             }
         }
-        Kernel::CPtr<VorelGDI::DocResource> fresh(resources->FindLinkedResource(file, resource->GetRuntimeClass()));
+        Kernel::CPtr<VorelGDI::DocResource> fresh(
+            resources->FindLinkedResource(file, resource->GetRuntimeClass()));
         if (fresh.get() == resource)
             fresh = nullptr;
         if (!fresh) {
@@ -791,10 +809,12 @@ void WebSiteManagerResourceListCtrl::Update(int row)
         } else {
             resources->AddResource(fresh.get());
         }
-        records.push_back(MakeRecord(*data));
         Count(resource, -1);
         item->Replace(transaction, fresh.get(), visitor);
-        Count(resource, 1);
+        Count(fresh.get(), 1);
+        // Made after the change: the row's item reads its user's new
+        // resource, which the fresh items carry too.
+        records.push_back(MakeRecord(*data));
     }
     // Rows changed before a Cancel keep their new resources too.
     (void)stopped;
@@ -824,12 +844,14 @@ void WebSiteManagerResourceListCtrl::SaveFileAs(int row)
     if (!moved)
         return;
     resources->AddResource(moved.get());
-    std::vector<UpdateItem> records{MakeRecord(*data)};
     WebResourceUpdateVisitor visitor(GetDocument());
+    Count(resource, -1);
     {
         CmdTransaction transaction(GetDocument(), LoadResString(IdsModifyResource));
         item->Replace(transaction, moved.get(), visitor);
     }
+    Count(moved.get(), 1);
+    std::vector<UpdateItem> records{MakeRecord(*data)};
     RefreshByRecord(visitor, records);
     ShowRows();
 }
@@ -846,8 +868,8 @@ void WebSiteManagerResourceListCtrl::MakePlacement(int row, bool embed)
         ShowRows();
 }
 
-bool WebSiteManagerResourceListCtrl::CanApplyComboChange(int row, int column, CellState* cells, bool fromFooter,
-                                                         QComboBox*)
+bool WebSiteManagerResourceListCtrl::CanApplyComboChange(int row, int column, CellState* cells,
+                                                         bool fromFooter, QComboBox*)
 {
     if (column != PlacementColumn || fromFooter || !cells)
         return false;

@@ -124,17 +124,19 @@ public:
     void CreateRowImages() override;
     bool SharesFirstColumnWidth() const override { return false; }
     void SortByColumn(int column, bool ascending) override;
-    void DrawFirstColumnCell(int row, int column, QPainter& dc, const QColor& textColour, const QColor& backColour,
-                             const QRect& rect, int value) override;
+    void DrawFirstColumnCell(int row, int column, QPainter& dc, const QColor& textColour,
+                             const QColor& backColour, const QRect& rect, int value) override;
     void OnRowActivated(int row) override;
     void OnManagerButton1() override;
     void OnManagerButton2() override;
     void OnManagerButton3() override;
     void OnManagerButton4() override;
-    bool CanApplyComboChange(int row, int column, CellState* cells, bool fromFooter, QComboBox* combo) override;
+    bool CanApplyComboChange(int row, int column, CellState* cells, bool fromFooter,
+                             QComboBox* combo) override;
     void OnComboSelChangeMsg(int column, int selection) override;
     void OnFooterComboApplied(int selection, int column, QComboBox* combo) override;
-    void OnCheckChanged(int row, int column, CellState* cells, int value, bool fromFooter, bool first) override;
+    void OnCheckChanged(int row, int column, CellState* cells, int value, bool fromFooter,
+                        bool first) override;
     void ApplyChanges(CmdTransaction& transaction) override;
 
     // The column widths per type, remembered while the program runs.

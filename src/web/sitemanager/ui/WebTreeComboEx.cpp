@@ -33,7 +33,8 @@ void WebTreeComboEx::Fill(DornelDoc* document, int& rememberedCount, int& rememb
                     for (int i = 0; i < document->GetSpreadCount(); ++i)
                         if (Spread* spread = document->GetSpread(i);
                             spread && spread->GetPageProperties() == page->GetPageProperties()) {
-                            add(QString(depth * 3, u' ') + page->GetPageProperties()->GetPageName().ToQString(),
+                            add(QString(depth * 3, u' ') +
+                                    page->GetPageProperties()->GetPageName().ToQString(),
                                 spread);
                             break;
                         }
