@@ -45,7 +45,8 @@ void WebResourceListItemSiteResource::Replace(CmdTransaction& transaction, Vorel
 {
     if (!EntryOf(GetDocument(), m_nIndex) || !dynamic_cast<FileResource*>(resource))
         return;
-    transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new EditSiteResourceListCmd(
-        *GetDocument(), m_nIndex, Kernel::CPtr<VorelGDI::DocResource>(resource))));
+    auto command = Kernel::CPtr<EditSiteResourceListCmd>(new EditSiteResourceListCmd(*GetDocument()));
+    command->SetReplace(m_nIndex, Kernel::CPtr<VorelGDI::DocResource>(resource));
+    transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(command.get()));
     visitor.AddRow(new WebResourceListItemSiteResource(GetDocument(), m_nIndex));
 }

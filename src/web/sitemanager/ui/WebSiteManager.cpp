@@ -17,6 +17,7 @@
 #include "web/sitemanager/ui/WebMasterManagerGeneral.h"
 #include "web/sitemanager/ui/WebPageManagerGeneral.h"
 #include "web/sitemanager/ui/WebPageManagerNaming.h"
+#include "web/sitemanager/ui/WebSiteManagerFile.h"
 #include "web/sitemanager/ui/WebSiteManagerResource.h"
 #include "web/sitemanager/ui/WebSiteManagerPage.h"
 
@@ -179,6 +180,7 @@ void WebSiteManager::CreatePages()
         AddPage(new WebMasterManagerGeneral(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), nullptr);
     SetGroupItem(MasterPagePropertiesGroup, masters);
     AddPage(new WebSiteManagerResource(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), nullptr);
+    AddPage(new WebSiteManagerFile(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), nullptr);
 }
 
 void WebSiteManager::BuildPages()
