@@ -89,7 +89,13 @@ WebSiteManagerFile::WebSiteManagerFile(DornelDoc* document, CView* view, int cur
     m_pTree->installEventFilter(this);
 }
 
-WebSiteManagerFile::~WebSiteManagerFile() = default;
+WebSiteManagerFile::~WebSiteManagerFile()
+{
+    // The tree's rows go before the page: no selection change may reach it.
+    m_pTree->disconnect(this);
+    m_pTree->removeEventFilter(this);
+    m_pTree->ClearAll();
+}
 
 QPushButton* WebSiteManagerFile::GetButton(int id) const
 {
