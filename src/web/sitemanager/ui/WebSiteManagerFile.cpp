@@ -28,6 +28,7 @@
 #include "platform/ui/MessageBoxService.h"
 #include "web/publish/WebFileTreeItemDir.h"
 #include "web/publish/WebFileTreeItemSiteResource.h"
+#include "web/publish/ui/WebDirBrowserDlg.h"
 #include "web/publish/ui/WebFileTreeCtrlVisitor.h"
 #include "web/sitemanager/ui/WebFileManagerTree.h"
 #include "web/sitemanager/ui/WebSiteManager.h"
@@ -83,6 +84,7 @@ WebSiteManagerFile::WebSiteManagerFile(DornelDoc* document, CView* view, int cur
             [this] { DeleteFileItem(m_pTree->currentItem()); });
     connect(GetButton(kRename), &QPushButton::clicked, this,
             [this] { m_pTree->EditLabel(m_pTree->currentItem()); });
+    connect(GetButton(kMove), &QPushButton::clicked, this, [this] { MoveFileItem(m_pTree->currentItem()); });
     connect(GetButton(kAddFile), &QPushButton::clicked, this,
             [this] { AddSiteResources(m_pTree->currentItem()); });
     connect(m_pTree, &QTreeWidget::currentItemChanged, this, [this] { UpdateButtons(); });
@@ -227,9 +229,7 @@ void WebSiteManagerFile::UpdateButtons()
     GetButton(kNewFolder)->setEnabled(item && item->IsFolder());
     GetButton(kDelete)->setEnabled(m_pTree->CanDeleteItem(row));
     GetButton(kRename)->setEnabled(item && item->CanRename());
-    // Moving to a chosen folder needs the folder chooser; rows are moved by
-    // dragging them.
-    GetButton(kMove)->setEnabled(false);
+    GetButton(kMove)->setEnabled(item && item->CanMove());
     m_pDescription->setText(item ? item->GetDescription().ToQString() : QString());
     EnablePageButtons(true);
 }
@@ -335,6 +335,38 @@ void WebSiteManagerFile::AddSiteResources(QTreeWidgetItem* row)
     UpdateButtons();
 }
 
+QTreeWidgetItem* WebSiteManagerFile::MoveFileItem(QTreeWidgetItem* row)
+{
+    WebFileTreeItem* item = WebFileTreeCtrl::ItemOf(row);
+    if (!item || !item->CanMove() || !GetDocument())
+        return nullptr;
+    WebDirBrowserDlg chooser(GetDocument(), CString(u"File Manager"),
+                             CString(u"Move the item to this folder:"), m_pTree->FolderOf(row->parent()),
+                             this);
+    if (chooser.DoModal() != IDOK)
+        return nullptr;
+    // The chooser may have made folders: the tree is built again, and the
+    // item found again by what it stands for.
+    const CString name = item->GetName();
+    const WebSiteDirectory* from = m_pTree->FolderOf(row->parent());
+    m_pTree->Reset();
+    WebFileTreeCtrlVisitor(GetDocument(), *m_pTree).Run();
+    QTreeWidgetItem* again = from ? m_pTree->FindFolderItem(from) : m_pTree->topLevelItem(0);
+    QTreeWidgetItem* found = again ? m_pTree->FindChildByLabel(again, name) : nullptr;
+    if (!found)
+        return nullptr;
+    const auto warn = [this](UINT id, const CString& argument) { m_pTree->ShowWarning(id, argument); };
+    if (!WebFileTreeCtrl::ItemOf(found)->MoveTo(chooser.GetFolder(), warn))
+        return nullptr;
+    QTreeWidgetItem* moved = m_pTree->MoveItem(found, chooser.GetFolder());
+    if (moved) {
+        m_pTree->SyncFolder(moved, true, true);
+        m_pTree->setCurrentItem(moved);
+    }
+    UpdateButtons();
+    return moved;
+}
+
 void WebSiteManagerFile::RunFolderCommand(QTreeWidgetItem* row, int operation)
 {
     const WebFileTreeItemDir* folder = FolderItemOf(row);
@@ -431,8 +463,6 @@ bool WebSiteManagerFile::IsCommandEnabled(int command, QTreeWidgetItem* row) con
         return !IsCommandChecked(command, row);
     case CmdStopIndexing:
         return GetDocument() && (GetDocument()->GetKeyValues().m_nWebSearchEngineFlags & kRobotsFlag) != 0;
-    case CmdMove:
-        return false;
     default:
         return true;
     }
@@ -454,6 +484,9 @@ void WebSiteManagerFile::RunCommand(int command, QTreeWidgetItem* row)
         break;
     case CmdRename:
         m_pTree->EditLabel(row);
+        break;
+    case CmdMove:
+        MoveFileItem(row);
         break;
     case CmdImagesFolder:
         SetImagesFolder(row);

@@ -65,6 +65,8 @@ public:
     QTreeWidgetItem* NewFolder(QTreeWidgetItem* row);
     void DeleteFileItem(QTreeWidgetItem* row);
     void AddSiteResources(QTreeWidgetItem* row);
+    // Asks for the folder, then moves the row's file there; the moved row.
+    QTreeWidgetItem* MoveFileItem(QTreeWidgetItem* row);
     void SetImagesFolder(QTreeWidgetItem* row);
     void SetScriptsFolder(QTreeWidgetItem* row);
     void ToggleFolderIndexing(QTreeWidgetItem* row);
