@@ -12,21 +12,21 @@
 
 IMPLEMENT_DYNAMIC(WebFileTreeItemSpread, WebFileTreeItem)
 
-WebFileTreeItemSpread::WebFileTreeItemSpread(DornelDoc* document, Spread* spread)
-    : WebFileTreeItem(document), m_pSpread(spread)
+WebFileTreeItemSpread::WebFileTreeItemSpread(DornelDoc* document, Spread* spread, int pageIndex)
+    : WebFileTreeItem(document), m_pSpread(spread), m_nPageIndex(pageIndex)
 {
+    if (m_nPageIndex < 0 && document && spread)
+        for (int i = 0; i < document->GetSpreadCount(); ++i)
+            if (document->GetSpread(i) == spread) {
+                m_nPageIndex = i;
+                break;
+            }
     SetEditAction(WebEditCommand::MakeSpread(GetPageIndex(), 0));
 }
 
 int WebFileTreeItemSpread::GetPageIndex() const
 {
-    DornelDoc* document = GetDocument();
-    if (!document || !m_pSpread)
-        return -1;
-    for (int i = 0; i < document->GetSpreadCount(); ++i)
-        if (document->GetSpread(i) == m_pSpread)
-            return i;
-    return -1;
+    return m_nPageIndex;
 }
 
 CString WebFileTreeItemSpread::GetName() const

@@ -14,7 +14,8 @@ public:
     static constexpr UINT IdsSetPageFileName = 1739;
     static constexpr UINT IdsFileNameUsed = 6878;
 
-    WebFileTreeItemSpread(DornelDoc* document, Spread* spread);
+    // A page index below 0 is looked up.
+    WebFileTreeItemSpread(DornelDoc* document, Spread* spread, int pageIndex = -1);
 
     Spread* GetSpread() const { return m_pSpread; }
     int GetPageIndex() const;
@@ -32,4 +33,6 @@ public:
 
 private:
     Spread* m_pSpread;
+    // Found once: rows are made again whenever pages change.
+    int m_nPageIndex = -1;
 };

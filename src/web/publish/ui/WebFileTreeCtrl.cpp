@@ -117,6 +117,11 @@ void WebFileTreeCtrl::InitImageList()
     for (unsigned id : {15017u, 15063u, 15064u, 15078u, 15068u, 15065u, 15081u, 15071u, 15080u, 15066u,
                         15077u, 15074u, 15106u})
         m_Images.AddFromResource(id);
+    m_Icons.clear();
+    for (int i = 0; i < m_Images.GetImageCount(); ++i) {
+        const QImage image = m_Images.GetImage(i);
+        m_Icons.push_back(image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image)));
+    }
 }
 
 WebFileTreeItem* WebFileTreeCtrl::ItemOf(const QTreeWidgetItem* row)
@@ -144,8 +149,8 @@ void WebFileTreeCtrl::RefreshImage(QTreeWidgetItem* row)
     const WebFileTreeItem* item = ItemOf(row);
     if (!item)
         return;
-    const QImage image = m_Images.GetImage(item->GetImage());
-    row->setIcon(0, image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image)));
+    const int image = item->GetImage();
+    row->setIcon(0, image >= 0 && image < int(m_Icons.size()) ? m_Icons[size_t(image)] : QIcon());
 }
 
 void WebFileTreeCtrl::RefreshLabel(QTreeWidgetItem* row)
@@ -159,12 +164,15 @@ QTreeWidgetItem* WebFileTreeCtrl::InsertItem(QTreeWidgetItem* parent, WebFileTre
 {
     if (!item)
         return nullptr;
+    // Rows for the same file show the same name: only those are asked.
+    const QString name = item->GetName().ToQString();
     if (parent)
         for (int i = 0; i < parent->childCount(); ++i)
-            if (const WebFileTreeItem* other = ItemOf(parent->child(i)); other && item->IsSame(*other)) {
-                delete item;
-                return nullptr;
-            }
+            if (QTreeWidgetItem* child = parent->child(i); child->text(0) == name)
+                if (const WebFileTreeItem* other = ItemOf(child); other && item->IsSame(*other)) {
+                    delete item;
+                    return nullptr;
+                }
     auto* row = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(this);
     SetItem(row, item);
     return row;
@@ -326,12 +334,30 @@ void WebFileTreeCtrl::SortChildren(QTreeWidgetItem* row)
 {
     if (!row)
         return;
-    QList<QTreeWidgetItem*> children = row->takeChildren();
-    std::stable_sort(children.begin(), children.end(), [](QTreeWidgetItem* a, QTreeWidgetItem* b) {
-        const WebFileTreeItem* ia = ItemOf(a);
-        const WebFileTreeItem* ib = ItemOf(b);
-        return ia && ib && CompareItems(*ia, *ib) < 0;
+    // Each row's rank, name and description are read once, not per compare.
+    struct Key
+    {
+        QTreeWidgetItem* row;
+        int rank;
+        QString name;
+        CString description;
+    };
+    std::vector<Key> keys;
+    for (QTreeWidgetItem* child : row->takeChildren()) {
+        const WebFileTreeItem* item = ItemOf(child);
+        keys.push_back({child, item ? RankOf(*item) : 0, item ? item->GetName().ToQString() : QString(),
+                        item ? item->GetDescription() : CString()});
+    }
+    std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+        if (a.rank != b.rank)
+            return a.rank > b.rank;
+        if (const int c = NaturalCompare(a.name, b.name); c != 0)
+            return c < 0;
+        return a.description.CompareNoCase(b.description) < 0;
     });
+    QList<QTreeWidgetItem*> children;
+    for (const Key& key : keys)
+        children << key.row;
     row->addChildren(children);
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QIcon>
 #include <QTreeWidget>
+
+#include <vector>
 
 #include "platform/mfc/CString.h"
 #include "platform/mfc/Types.h"
@@ -85,4 +88,6 @@ private:
 
     DornelDoc* m_pDocument;
     VUIImageList m_Images;
+    // The images as icons, made once.
+    std::vector<QIcon> m_Icons;
 };

@@ -27,7 +27,7 @@ void WebFileTreeCtrlVisitor::Run()
             continue;
         // A folder that no longer resolves publishes into the root.
         const WebSiteDirectory* folder = page->GetDirectory(root);
-        m_Tree.AddFileItem(folder ? folder : root, new WebFileTreeItemSpread(m_pDocument, spread));
+        m_Tree.AddFileItem(folder ? folder : root, new WebFileTreeItemSpread(m_pDocument, spread, i));
     }
     if (ResourceOutputPairList* list = m_pDocument->GetSiteResources())
         for (int i = 0; i < list->GetSize(); ++i)

@@ -192,9 +192,12 @@ void WebToolsListCtrl::DeleteAllItems()
 
 void WebToolsListCtrl::SortItems(const std::function<int(void*, void*)>& compare)
 {
+    // Taken from the end: taking the first row would move all the others.
     std::vector<QList<QStandardItem*>> rows;
+    rows.reserve(static_cast<size_t>(m_pModel->rowCount()));
     while (m_pModel->rowCount() > 0)
-        rows.push_back(m_pModel->takeRow(0));
+        rows.push_back(m_pModel->takeRow(m_pModel->rowCount() - 1));
+    std::reverse(rows.begin(), rows.end());
     std::stable_sort(rows.begin(), rows.end(), [&](const QList<QStandardItem*>& a, const QList<QStandardItem*>& b) {
         return compare(reinterpret_cast<void*>(a[0]->data(kDataRole).value<quintptr>()),
                        reinterpret_cast<void*>(b[0]->data(kDataRole).value<quintptr>())) < 0;
