@@ -1,11 +1,11 @@
 #pragma once
 
-#include "web/publish/WebFileTreeItem.h"
+#include "web/publish/WebFileTreeItemNamedResource.h"
 
 class ResourceOutputPair;
 
 // A file the user added to the site: one entry of the site resource list.
-class WebFileTreeItemSiteResource : public WebFileTreeItem
+class WebFileTreeItemSiteResource : public WebFileTreeItemNamedResource
 {
     DECLARE_DYNAMIC(WebFileTreeItemSiteResource)
 
@@ -16,14 +16,9 @@ public:
 
     ResourceOutputPair* GetEntry() const { return m_pEntry; }
 
-    CString GetName() const override;
     CString GetDescription() const override;
-    bool IsSame(const WebFileTreeItem& other) const override;
-    bool CanRename() const override { return true; }
     bool CanDelete(bool) const override { return true; }
     int GetImage() const override { return 12; }
-    bool Rename(const CString& name, const NameTaken& taken, const Warn& warn) override;
-    bool MoveTo(WebSiteDirectory* folder, const Warn& warn) override;
 
 private:
     ResourceOutputPair* m_pEntry;

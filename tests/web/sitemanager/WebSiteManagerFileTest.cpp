@@ -12,8 +12,15 @@
 #include "SiteManagerSite.h"
 #include "commands/CmdTransaction.h"
 #include "commands/EditWebSiteDirectoryCmd.h"
+#include "model/Hyperlink.h"
+#include "model/Layer.h"
 #include "model/Spread.h"
+#include "model/resources/FileResource.h"
+#include "model/resources/ResourceOutputPair.h"
 #include "model/resources/ResourceOutputPairList.h"
+#include "model/shapes/QuickShape.h"
+#include "model/site/WebTreeExternalLink.h"
+#include "model/webinfo/WebOutputFile.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "model/webinfo/WebSiteDirectory.h"
 #include "platform/common/VCCmdStack.h"
@@ -316,4 +323,63 @@ TEST_F(FilePage, TypedNamesThatAreNotOnePlainNameAreRefused)
     ScriptedMessageBoxes boxes;
     tree.EndLabelEdit(artRow, CString(pictures->text(0).toUpper()));
     EXPECT_EQ(boxes.GetShownIds(), std::vector<UINT>{WebFileTreeItem::IdsNameExists});
+}
+
+TEST_F(FilePage, TheTreeShowsTheFilesLinksAndSettingsPublish)
+{
+    SiteManagerSite site;
+    DornelDoc& document = site.GetDocument();
+    WebSiteDirectory* docs = AddFolder(document, document.GetWebRootDir(), u"docs");
+    const auto file = [](const char16_t* path) {
+        Kernel::CPtr<FileResource> resource(new FileResource);
+        resource->Create(CString(path), false, nullptr);
+        return resource;
+    };
+    // A shape on the master linking to a file in "docs": every page shows
+    // it, the site publishes it once.
+    auto* shape = new QuickShape;
+    shape->SetSize(CSize(20000, 20000));
+    auto* link = new Hyperlink;
+    link->SetFile(file(u"/nowhere/brochure.pdf").get(), CString());
+    WebOutputFile inDocs(docs);
+    link->SetOutputFile(inDocs);
+    shape->SetHyperlink(link);
+    document.GetMasterSpread(0)->GetNextLayer()->AddObject(shape, true);
+    auto* redirect = new Hyperlink;
+    redirect->SetFile(file(u"/nowhere/moved.html").get(), CString());
+    document.GetSpread(1)->GetPageProperties()->SetRedirect(redirect, 5, false);
+    document.SetFavIcon(ResourceOutputPair(
+        Kernel::CPtr<VorelGDI::DocResource>(file(u"/nowhere/favicon.ico").get()), nullptr));
+    document.GetKeyValues().m_nWebSearchEngineFlags |= WebSiteManagerFile::kRobotsFlag;
+
+    OpenFiles open(site);
+    QTreeWidgetItem* docsRow = open.Child(open.Root(), u"docs"_qs);
+    EXPECT_EQ(open.Labels(docsRow), std::vector<QString>{u"brochure.pdf"_qs});
+    const struct
+    {
+        const char16_t* label;
+        int image;
+        const char* description;
+    } rows[] = {
+        {u"robots.txt", 11, "Search Engine Robots File"},
+        {u"favicon.ico", 2, "Site Favourites Icon"},
+        {u"moved.html", 8, "Page Redirect"},
+    };
+    for (const auto& row : rows) {
+        QTreeWidgetItem* found = open.Child(open.Root(), QString::fromUtf16(row.label));
+        ASSERT_TRUE(found) << QString::fromUtf16(row.label).toStdString();
+        EXPECT_EQ(WebFileTreeCtrl::ItemOf(found)->GetImage(), row.image);
+        EXPECT_EQ(WebFileTreeCtrl::ItemOf(found)->GetDescription().ToQString(),
+                  QString::fromUtf8(row.description));
+    }
+    EXPECT_FALSE(WebFileTreeCtrl::ItemOf(open.Child(open.Root(), u"robots.txt"_qs))->CanMove());
+
+    // Dragged onto the root, the linked file publishes there: one step.
+    const int steps = site.UndoCount();
+    ASSERT_TRUE(open.Tree().DropItem(docsRow->child(0), open.Root()));
+    EXPECT_EQ(shape->GetHyperlink()->GetOutputFile().GetDirectory(document.GetWebRootDir()),
+              document.GetWebRootDir());
+    EXPECT_EQ(site.UndoCount(), steps + 1);
+    document.GetCmdStack()->Undo();
+    EXPECT_EQ(shape->GetHyperlink()->GetOutputFile().GetDirectory(document.GetWebRootDir()), docs);
 }
