@@ -17,6 +17,7 @@
 #include "web/sitemanager/ui/WebMasterManagerGeneral.h"
 #include "web/sitemanager/ui/WebPageManagerGeneral.h"
 #include "web/sitemanager/ui/WebPageManagerNaming.h"
+#include "web/sitemanager/ui/WebPageManagerRedirect.h"
 #include "web/sitemanager/ui/WebSiteManagerFile.h"
 #include "web/sitemanager/ui/WebSiteManagerResource.h"
 #include "web/sitemanager/ui/WebSiteManagerPage.h"
@@ -176,6 +177,7 @@ void WebSiteManager::CreatePages()
         AddPage(new WebPageManagerGeneral(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), nullptr);
     SetGroupItem(PagePropertiesGroup, pages);
     AddPage(new WebPageManagerNaming(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), pages);
+    AddPage(new WebPageManagerRedirect(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), pages);
     QTreeWidgetItem* masters =
         AddPage(new WebMasterManagerGeneral(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), nullptr);
     SetGroupItem(MasterPagePropertiesGroup, masters);
