@@ -15,9 +15,11 @@
 #include "platform/ui/VUIModalIdleHook.h"
 #include "platform/ui/VUIPageTree.h"
 #include "web/sitemanager/ui/WebMasterManagerGeneral.h"
+#include "web/sitemanager/ui/WebMasterManagerTransition.h"
 #include "web/sitemanager/ui/WebPageManagerGeneral.h"
 #include "web/sitemanager/ui/WebPageManagerNaming.h"
 #include "web/sitemanager/ui/WebPageManagerRedirect.h"
+#include "web/sitemanager/ui/WebPageManagerTransition.h"
 #include "web/sitemanager/ui/WebSiteManagerFile.h"
 #include "web/sitemanager/ui/WebSiteManagerResource.h"
 #include "web/sitemanager/ui/WebSiteManagerPage.h"
@@ -178,9 +180,11 @@ void WebSiteManager::CreatePages()
     SetGroupItem(PagePropertiesGroup, pages);
     AddPage(new WebPageManagerNaming(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), pages);
     AddPage(new WebPageManagerRedirect(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), pages);
+    AddPage(new WebPageManagerTransition(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), pages);
     QTreeWidgetItem* masters =
         AddPage(new WebMasterManagerGeneral(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), nullptr);
     SetGroupItem(MasterPagePropertiesGroup, masters);
+    AddPage(new WebMasterManagerTransition(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), masters);
     AddPage(new WebSiteManagerResource(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), nullptr);
     AddPage(new WebSiteManagerFile(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), nullptr);
 }
