@@ -20,6 +20,7 @@
 #include "web/sitemanager/ui/WebPageManagerNaming.h"
 #include "web/sitemanager/ui/WebPageManagerRedirect.h"
 #include "web/sitemanager/ui/WebPageManagerSearch.h"
+#include "web/sitemanager/ui/WebPageManagerSecurity.h"
 #include "web/sitemanager/ui/WebPageManagerTransition.h"
 #include "web/sitemanager/ui/WebSiteManagerFile.h"
 #include "web/sitemanager/ui/WebSiteManagerResource.h"
@@ -183,6 +184,7 @@ void WebSiteManager::CreatePages()
     AddPage(new WebPageManagerRedirect(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), pages);
     AddPage(new WebPageManagerTransition(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), pages);
     AddPage(new WebPageManagerSearch(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), pages);
+    AddPage(new WebPageManagerSecurity(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), pages);
     QTreeWidgetItem* masters =
         AddPage(new WebMasterManagerGeneral(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), nullptr);
     SetGroupItem(MasterPagePropertiesGroup, masters);
