@@ -1,6 +1,7 @@
 // Opening, closing, the idle step and the set-up after a document is made
 // or read.
 #include "document/DornelDoc.h"
+#include "document/web/WebDirectoryFixVisitor.h"
 #include "model/docmodel/DocModel.h"
 #include "platform/common/VCFFStorage.h"
 #include "document/DocSignature.h"
@@ -149,6 +150,10 @@ void DornelDoc::PostLoadSetup(bool opened)
     if (!m_pStoryRoot->GetFontMap())
         m_pStoryRoot->SetFontMap(new VCFontMap());
     const int mode = GetDocumentMode();
+    // Folder references the document's folder tree no longer holds fall
+    // back to the site root.
+    if (opened)
+        WebDirectoryFixVisitor(*this).Run();
     if (opened && !m_bSkipOpenChecks) {
         // Linked files that changed while the document was closed.
         m_pResources->UpdateChangedLinks();

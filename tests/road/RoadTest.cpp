@@ -468,6 +468,15 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         ASSERT_TRUE(program.Keys(manager, {QStringLiteral("Escape")}));
         ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Site Manager$"))) << "Escape closes it";
 
+        // Tools > Resource Manager opens the Site Manager on its Resource
+        // page; Escape closes it.
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+t")}));
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("r")}));
+        const QString resources = program.WaitForWindow(QStringLiteral("^Site Manager$"));
+        ASSERT_FALSE(resources.isEmpty()) << "the Site Manager opens on the Resource page";
+        ASSERT_TRUE(program.Keys(resources, {QStringLiteral("Escape")}));
+        ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Site Manager$"))) << "Escape closes it";
+
         // The table button of the Standard Objects bar: a click on the page
         // asks for the table, and OK places it there.
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));

@@ -22,6 +22,7 @@ class WebFileDirUpdateVisitor : public Visitor
 public:
     // Paths in the saved form, such as "tzimages/old/".
     WebFileDirUpdateVisitor(DornelDoc& document, const CString& oldPath, const CString& newPath);
+    ~WebFileDirUpdateVisitor() override = default;
 
     // The document's own files, the site tree, the pages, then every
     // object and the text links of its stories.
@@ -30,10 +31,15 @@ public:
     int VisitDrawObject(DrawObject* object) override;
     int VisitTextObject(TextObject* object) override;
 
-    // The output file's path, when it lies in the old folder.
-    void UpdateOutputFile(WebSiteDirectoryConnection& file) const;
+    // The output file's path, when it lies in the old folder. Every folder
+    // reference of the walk arrives here.
+    virtual void UpdateOutputFile(WebSiteDirectoryConnection& file) const;
     // How many output files were rewritten.
     int GetUpdatedCount() const { return m_nUpdated; }
+
+protected:
+    DornelDoc& GetDocument() const { return m_Document; }
+    void CountUpdate() const { ++m_nUpdated; }
 
 private:
     void UpdateTextLinks(Story::CStory& story);

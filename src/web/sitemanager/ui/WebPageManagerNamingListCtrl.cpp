@@ -1,5 +1,8 @@
 #include "web/sitemanager/ui/WebPageManagerNamingListCtrl.h"
 
+#include "web/sitemanager/ui/WebMultiplePageBrowserDlg.h"
+#include "web/sitemanager/ui/WebSinglePageBrowserDlg.h"
+
 #include "commands/CmdTransaction.h"
 #include "commands/WebPagePropertiesCmd.h"
 #include "document/DornelDoc.h"
@@ -89,9 +92,6 @@ void WebPageManagerNamingListCtrl::LoadPageRowValues(int row, WebSiteDocPage* no
     data->folder = properties->GetDirectory(document->GetWebRootDir());
     data->shownPath = ShownPath(data->folder, data->fileName);
     SetItemText(row, FileColumn, data->shownPath);
-    // The file name is chosen in the site folder browser, which is not
-    // offered yet: the cell shows the path only.
-    cells[FileColumn].enabled = 0;
     RefreshTitleCells(row);
 }
 
@@ -125,6 +125,54 @@ bool WebPageManagerNamingListCtrl::ValidateText0(CString& text)
     // The title cell follows the name when the name is the title.
     RefreshTitleCells(GetEditRow());
     return true;
+}
+
+bool WebPageManagerNamingListCtrl::OnDialogButton2(int column, QWidget*)
+{
+    DornelDoc* document = GetDocument();
+    if (!document)
+        return false;
+    const auto pageIndexOf = [&](int row) {
+        NameData* data = GetNameData(row);
+        Spread* spread = data ? FindSpreadByKey(data->GetInfo()->key) : nullptr;
+        return spread ? document->GetSpreadIndex(spread, false) : -1;
+    };
+    bool changed = false;
+    if (column == InPlaceButtonId) {
+        const int row = GetEditRow();
+        NameData* data = GetNameData(row);
+        if (!data)
+            return false;
+        WebSinglePageBrowserDlg chooser(document, pageIndexOf(row), data->fileName,
+                                        const_cast<WebSiteDirectory*>(data->folder), this);
+        if (chooser.DoModal() == IDOK && !chooser.GetName().IsEmpty()) {
+            data->fileName = chooser.GetName();
+            data->folder = chooser.GetFolder();
+            data->shownPath = ShownPath(data->folder, data->fileName);
+            SetItemText(row, FileColumn, data->shownPath);
+            changed = true;
+        }
+    } else {
+        NameData* first = GetNameData(0);
+        if (!first)
+            return false;
+        WebMultiplePageBrowserDlg chooser(document, pageIndexOf(0), const_cast<WebSiteDirectory*>(first->folder),
+                                          this);
+        if (chooser.DoModal() == IDOK) {
+            for (int row = 0; row < GetRowCount(false); ++row) {
+                CellState* cells = GetRowCells(row);
+                NameData* data = GetNameData(row);
+                if (!cells || !data || !cells[TickColumn].value || !cells[FileColumn].enabled)
+                    continue;
+                data->folder = chooser.GetFolder();
+                data->shownPath = ShownPath(data->folder, data->fileName);
+                SetItemText(row, FileColumn, data->shownPath);
+            }
+            changed = true;
+        }
+    }
+    CommitEditors();
+    return changed;
 }
 
 bool WebPageManagerNamingListCtrl::ValidateText1(CString& text)

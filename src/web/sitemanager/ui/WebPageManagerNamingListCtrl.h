@@ -64,6 +64,9 @@ public:
 protected:
     bool ValidateText0(CString& text) override;
     bool ValidateText1(CString& text) override;
+    // The file name cell: the page's name and folder, or from the footer
+    // the folder of every ticked page.
+    bool OnDialogButton2(int column, QWidget* button) override;
 
 private:
     void LoadPageRowValues(int row, WebSiteDocPage* node);

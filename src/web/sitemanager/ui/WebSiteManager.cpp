@@ -15,8 +15,15 @@
 #include "platform/ui/VUIModalIdleHook.h"
 #include "platform/ui/VUIPageTree.h"
 #include "web/sitemanager/ui/WebMasterManagerGeneral.h"
+#include "web/sitemanager/ui/WebMasterManagerTransition.h"
 #include "web/sitemanager/ui/WebPageManagerGeneral.h"
 #include "web/sitemanager/ui/WebPageManagerNaming.h"
+#include "web/sitemanager/ui/WebPageManagerRedirect.h"
+#include "web/sitemanager/ui/WebPageManagerSearch.h"
+#include "web/sitemanager/ui/WebPageManagerSecurity.h"
+#include "web/sitemanager/ui/WebPageManagerTransition.h"
+#include "web/sitemanager/ui/WebSiteManagerFile.h"
+#include "web/sitemanager/ui/WebSiteManagerResource.h"
 #include "web/sitemanager/ui/WebSiteManagerPage.h"
 
 namespace {
@@ -174,9 +181,16 @@ void WebSiteManager::CreatePages()
         AddPage(new WebPageManagerGeneral(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), nullptr);
     SetGroupItem(PagePropertiesGroup, pages);
     AddPage(new WebPageManagerNaming(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), pages);
+    AddPage(new WebPageManagerRedirect(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), pages);
+    AddPage(new WebPageManagerTransition(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), pages);
+    AddPage(new WebPageManagerSearch(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), pages);
+    AddPage(new WebPageManagerSecurity(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), pages);
     QTreeWidgetItem* masters =
         AddPage(new WebMasterManagerGeneral(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), nullptr);
     SetGroupItem(MasterPagePropertiesGroup, masters);
+    AddPage(new WebMasterManagerTransition(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), masters);
+    AddPage(new WebSiteManagerResource(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), nullptr);
+    AddPage(new WebSiteManagerFile(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), nullptr);
 }
 
 void WebSiteManager::BuildPages()

@@ -39,6 +39,12 @@ void WebToolsHeaderCtrl::AddColumnInfo(ColumnKind kind, int slot, bool footerEdi
     m_Columns.push_back(std::move(info));
 }
 
+void WebToolsHeaderCtrl::RemoveColumnInfo(int column)
+{
+    if (column >= 0 && column < GetColumnCount())
+        m_Columns.erase(m_Columns.begin() + column);
+}
+
 const ColumnInfo* WebToolsHeaderCtrl::GetColumnInfo(int column) const
 {
     if (column < 0 || column >= GetColumnCount())

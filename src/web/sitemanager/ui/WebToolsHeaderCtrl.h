@@ -48,6 +48,8 @@ public:
 
     void AddColumnInfo(ColumnKind kind, int slot, bool footerEditable, bool inPlaceEditable, bool showsColour,
                        const CString& tooltip = CString());
+    // Takes the column's record out (nothing for a column it has not).
+    void RemoveColumnInfo(int column);
     int GetColumnCount() const { return static_cast<int>(m_Columns.size()); }
     // Null for a column without a record.
     const ColumnInfo* GetColumnInfo(int column) const;

@@ -192,9 +192,12 @@ void WebToolsListCtrl::DeleteAllItems()
 
 void WebToolsListCtrl::SortItems(const std::function<int(void*, void*)>& compare)
 {
+    // Taken from the end: taking the first row would move all the others.
     std::vector<QList<QStandardItem*>> rows;
+    rows.reserve(static_cast<size_t>(m_pModel->rowCount()));
     while (m_pModel->rowCount() > 0)
-        rows.push_back(m_pModel->takeRow(0));
+        rows.push_back(m_pModel->takeRow(m_pModel->rowCount() - 1));
+    std::reverse(rows.begin(), rows.end());
     std::stable_sort(rows.begin(), rows.end(), [&](const QList<QStandardItem*>& a, const QList<QStandardItem*>& b) {
         return compare(reinterpret_cast<void*>(a[0]->data(kDataRole).value<quintptr>()),
                        reinterpret_cast<void*>(b[0]->data(kDataRole).value<quintptr>())) < 0;
@@ -335,6 +338,17 @@ void WebToolsListCtrl::InsertColumn(int column, ColumnKind kind, int slot, const
     headingItem->setTextAlignment(Qt::Alignment(format ? format : int(Qt::AlignLeft | Qt::AlignVCenter)));
     m_pModel->setHorizontalHeaderItem(column, headingItem);
     setColumnWidth(column, width);
+}
+
+void WebToolsListCtrl::DeleteColumn(int column)
+{
+    if (column < 0 || column >= m_pModel->columnCount())
+        return;
+    if (column < m_pHeader->GetColumnCount()) {
+        m_pFooter->DestroyFooterControl(m_pHeader->GetColumnKind(column), m_pHeader->GetColumnSlot(column));
+        m_pHeader->RemoveColumnInfo(column);
+    }
+    m_pModel->removeColumn(column);
 }
 
 void WebToolsListCtrl::OnBeginTrack()

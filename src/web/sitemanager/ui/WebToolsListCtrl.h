@@ -109,6 +109,8 @@ public:
     virtual void EnableList(bool enable);
     virtual void InsertColumn(int column, ColumnKind kind, int slot, const CString& heading, int format, int width,
                               const CString& tooltip, bool footerEditable, bool inPlaceEditable, bool showsColour);
+    // Takes the column out with its footer control and header record.
+    virtual void DeleteColumn(int column);
     virtual bool SharesFirstColumnWidth() const { return true; }
     virtual bool IsViewOnly() const { return false; }
     virtual void OnEndTrack();
@@ -159,7 +161,8 @@ public:
 
     // The messages of the editors and the footer.
     bool OnKeyDownMsg(int key, Qt::KeyboardModifiers modifiers);
-    void OnComboSelChangeMsg(int column, int selection);
+    // A list may run the footer's choice its own way.
+    virtual void OnComboSelChangeMsg(int column, int selection);
     void OnLocalComboSelChangeMsg(int slot, int selection);
     void OnEditChangeMsg(int column, QLineEdit* edit);
     void OnCheckChangeMsg(int column, int value);

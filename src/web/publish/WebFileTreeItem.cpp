@@ -1,0 +1,38 @@
+#include "web/publish/WebFileTreeItem.h"
+
+#include "model/webinfo/WebEditCommand.h"
+#include "model/webinfo/WebPathHelpers.h"
+
+IMPLEMENT_DYNAMIC(WebFileTreeItem, CObject)
+
+WebFileTreeItem::WebFileTreeItem(DornelDoc* document) : m_pDocument(document)
+{
+}
+
+WebFileTreeItem::~WebFileTreeItem() = default;
+
+void WebFileTreeItem::SetEditAction(WebEditCommand* action)
+{
+    m_pEditAction.reset(action);
+}
+
+bool WebFileTreeItem::IsSameKind(const WebFileTreeItem& other) const
+{
+    return other.GetRuntimeClass() == GetRuntimeClass() && other.GetName() == GetName();
+}
+
+void WebFileTreeItem::GetAllowedExtensions(CString& list, CString& defaultExtension) const
+{
+    list.Empty();
+    defaultExtension.Empty();
+}
+
+bool WebFileTreeItem::CheckPublishedName(const CString& name, const Warn& warn)
+{
+    // ":" is refused too: a name must stay one name on every server.
+    if (IsWebNameComponent(name) && name.Find(u':') < 0)
+        return true;
+    if (warn)
+        warn(IdsInvalidName, CString());
+    return false;
+}

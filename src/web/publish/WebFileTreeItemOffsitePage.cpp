@@ -1,0 +1,27 @@
+#include "web/publish/WebFileTreeItemOffsitePage.h"
+
+#include "model/Hyperlink.h"
+#include "model/site/WebTreeExternalLink.h"
+#include "model/webinfo/WebEditCommand.h"
+#include "platform/common/ResourceStrings.h"
+#include "platform/mfc/StringFormat.h"
+
+IMPLEMENT_DYNAMIC(WebFileTreeItemOffsitePage, WebFileTreeItemHyperlink)
+
+WebFileTreeItemOffsitePage::WebFileTreeItemOffsitePage(DornelDoc* document, WebTreeExternalLink* node)
+    : WebFileTreeItemHyperlink(document), m_pNode(node)
+{
+    SetEditAction(new WebEditCommand(WebEditCommand::OffsitePage, node));
+}
+
+Hyperlink* WebFileTreeItemOffsitePage::GetHyperlink() const
+{
+    return m_pNode ? m_pNode->GetHyperlink() : nullptr;
+}
+
+CString WebFileTreeItemOffsitePage::GetDescription() const
+{
+    CString text;
+    text.Format(LoadResString(IdsDescription), m_pNode ? m_pNode->GetTitle() : CString());
+    return text;
+}

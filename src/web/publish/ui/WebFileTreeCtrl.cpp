@@ -1,0 +1,532 @@
+#include "web/publish/ui/WebFileTreeCtrl.h"
+
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QPixmap>
+#include <QStyledItemDelegate>
+
+#include <functional>
+
+#include "document/DornelDoc.h"
+#include "model/webinfo/WebSiteDirectory.h"
+#include "platform/common/ResourceStrings.h"
+#include "platform/mfc/StringFormat.h"
+#include "platform/ui/MessageBoxService.h"
+#include "web/publish/WebFileTreeItem.h"
+#include "web/publish/WebFileTreeItemDir.h"
+#include "web/publish/ui/FileExtensionChecker.h"
+
+namespace {
+
+constexpr int kItemRole = Qt::UserRole + 7;
+
+// Ranks of the rows: higher comes first.
+int RankOf(const WebFileTreeItem& item)
+{
+    const auto* folder = dynamic_cast<const WebFileTreeItemDir*>(&item);
+    if (!folder)
+        return 0;
+    if (folder->IsRoot())
+        return 4;
+    if (folder->IsImagesFolder())
+        return 3;
+    if (folder->IsScriptsFolder())
+        return 2;
+    return 1;
+}
+
+// Runs of digits compare as numbers, everything else one character at a
+// time ignoring case: file2 before file10.
+int NaturalCompare(const QString& a, const QString& b)
+{
+    qsizetype i = 0;
+    qsizetype j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (a[i].isDigit() && b[j].isDigit()) {
+            qsizetype ei = i;
+            qsizetype ej = j;
+            while (ei < a.size() && a[ei].isDigit())
+                ++ei;
+            while (ej < b.size() && b[ej].isDigit())
+                ++ej;
+            QString da = a.mid(i, ei - i);
+            QString db = b.mid(j, ej - j);
+            while (da.size() > 1 && da.startsWith(u'0'))
+                da.remove(0, 1);
+            while (db.size() > 1 && db.startsWith(u'0'))
+                db.remove(0, 1);
+            if (da.size() != db.size())
+                return da.size() < db.size() ? -1 : 1;
+            if (const int c = da.compare(db); c != 0)
+                return c < 0 ? -1 : 1;
+            i = ei;
+            j = ej;
+            continue;
+        }
+        const int c = QString::compare(QString(a[i]), QString(b[j]), Qt::CaseInsensitive);
+        if (c != 0)
+            return c < 0 ? -1 : 1;
+        ++i;
+        ++j;
+    }
+    return a.size() - i == b.size() - j ? 0 : (a.size() - i < b.size() - j ? -1 : 1);
+}
+
+// The label editor: its text goes to the tree's check, never straight into
+// the row.
+class FileLabelDelegate : public QStyledItemDelegate
+{
+public:
+    explicit FileLabelDelegate(WebFileTreeCtrl* tree) : QStyledItemDelegate(tree), m_pTree(tree) {}
+
+    void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override
+    {
+        const QString text = editor->property("text").toString();
+        QTreeWidgetItem* row = m_pTree->itemFromIndex(index);
+        // After the editor has gone: the check may ask questions.
+        QMetaObject::invokeMethod(
+            m_pTree, [tree = m_pTree, row, text] { tree->EndLabelEdit(row, CString(text)); },
+            Qt::QueuedConnection);
+    }
+
+private:
+    WebFileTreeCtrl* m_pTree;
+};
+
+} // namespace
+
+WebFileTreeCtrl::WebFileTreeCtrl(DornelDoc* document, QWidget* parent)
+    : QTreeWidget(parent), m_pDocument(document)
+{
+    setHeaderHidden(true);
+    setColumnCount(1);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setItemDelegate(new FileLabelDelegate(this));
+    setDragDropMode(QAbstractItemView::InternalMove);
+    setDefaultDropAction(Qt::MoveAction);
+}
+
+WebFileTreeCtrl::~WebFileTreeCtrl()
+{
+    ClearAll();
+}
+
+void WebFileTreeCtrl::InitImageList()
+{
+    m_Images.Create(16, 16, Qt::white);
+    for (unsigned id : {15017u, 15063u, 15064u, 15078u, 15068u, 15065u, 15081u, 15071u, 15080u, 15066u,
+                        15077u, 15074u, 15106u})
+        m_Images.AddFromResource(id);
+    m_Icons.clear();
+    for (int i = 0; i < m_Images.GetImageCount(); ++i) {
+        const QImage image = m_Images.GetImage(i);
+        m_Icons.push_back(image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image)));
+    }
+}
+
+WebFileTreeItem* WebFileTreeCtrl::ItemOf(const QTreeWidgetItem* row)
+{
+    return row ? reinterpret_cast<WebFileTreeItem*>(row->data(0, kItemRole).value<quintptr>()) : nullptr;
+}
+
+void WebFileTreeCtrl::SetItem(QTreeWidgetItem* row, WebFileTreeItem* item)
+{
+    row->setData(0, kItemRole, QVariant::fromValue(reinterpret_cast<quintptr>(item)));
+    if (item) {
+        row->setText(0, item->GetName().ToQString());
+        RefreshImage(row);
+        Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
+        if (item->CanMove())
+            flags |= Qt::ItemIsDragEnabled;
+        if (item->IsFolder())
+            flags |= Qt::ItemIsDropEnabled;
+        row->setFlags(flags);
+    }
+}
+
+void WebFileTreeCtrl::RefreshImage(QTreeWidgetItem* row)
+{
+    const WebFileTreeItem* item = ItemOf(row);
+    if (!item)
+        return;
+    const int image = item->GetImage();
+    row->setIcon(0, image >= 0 && image < int(m_Icons.size()) ? m_Icons[size_t(image)] : QIcon());
+}
+
+void WebFileTreeCtrl::RefreshLabel(QTreeWidgetItem* row)
+{
+    if (const WebFileTreeItem* item = ItemOf(row))
+        row->setText(0, item->GetName().ToQString());
+    RefreshImage(row);
+}
+
+QTreeWidgetItem* WebFileTreeCtrl::InsertItem(QTreeWidgetItem* parent, WebFileTreeItem* item)
+{
+    if (!item)
+        return nullptr;
+    // Rows for the same file show the same name: only those are asked.
+    const QString name = item->GetName().ToQString();
+    if (parent)
+        for (int i = 0; i < parent->childCount(); ++i)
+            if (QTreeWidgetItem* child = parent->child(i); child->text(0) == name)
+                if (const WebFileTreeItem* other = ItemOf(child); other && item->IsSame(*other)) {
+                    delete item;
+                    return nullptr;
+                }
+    auto* row = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(this);
+    SetItem(row, item);
+    return row;
+}
+
+QTreeWidgetItem* WebFileTreeCtrl::InsertFolder(WebSiteDirectory* folder, QTreeWidgetItem* parent)
+{
+    QTreeWidgetItem* row = InsertItem(parent, new WebFileTreeItemDir(m_pDocument, folder));
+    if (!row)
+        return nullptr;
+    SyncFolder(row, true, true);
+    if (!parent)
+        row->setExpanded(true);
+    return row;
+}
+
+QTreeWidgetItem* WebFileTreeCtrl::AddFileItem(const WebSiteDirectory* folder, WebFileTreeItem* item)
+{
+    QTreeWidgetItem* row = FindFolderItem(folder);
+    if (!row) {
+        delete item;
+        return nullptr;
+    }
+    return InsertItem(row, item);
+}
+
+QTreeWidgetItem* WebFileTreeCtrl::FindFolderItem(const WebSiteDirectory* folder, QTreeWidgetItem* start) const
+{
+    if (!start)
+        start = topLevelItem(0);
+    if (!folder || !start)
+        return start;
+    std::function<QTreeWidgetItem*(QTreeWidgetItem*)> find = [&](QTreeWidgetItem* row) -> QTreeWidgetItem* {
+        if (const auto* dir = dynamic_cast<const WebFileTreeItemDir*>(ItemOf(row));
+            dir && dir->GetFolder() == folder)
+            return row;
+        for (int i = 0; i < row->childCount(); ++i)
+            if (QTreeWidgetItem* found = find(row->child(i)))
+                return found;
+        return nullptr;
+    };
+    return find(start);
+}
+
+QTreeWidgetItem* WebFileTreeCtrl::FindFileItem(const WebSiteDirectory* folder,
+                                               const WebFileTreeItem& item) const
+{
+    QTreeWidgetItem* parent = FindFolderItem(folder);
+    for (int i = 0; parent && i < parent->childCount(); ++i)
+        if (const WebFileTreeItem* other = ItemOf(parent->child(i)); other && item.IsSame(*other))
+            return parent->child(i);
+    return nullptr;
+}
+
+QTreeWidgetItem* WebFileTreeCtrl::FindChildByLabel(QTreeWidgetItem* parent, const CString& name) const
+{
+    for (int i = 0; parent && i < parent->childCount(); ++i)
+        if (CString(parent->child(i)->text(0)).CompareNoCase(name) == 0)
+            return parent->child(i);
+    return nullptr;
+}
+
+bool WebFileTreeCtrl::IsNameFree(QTreeWidgetItem* parent, const CString& name) const
+{
+    for (int i = 0; parent && i < parent->childCount(); ++i)
+        if (const WebFileTreeItem* item = ItemOf(parent->child(i));
+            item && item->GetName().CompareNoCase(name) == 0)
+            return false;
+    return true;
+}
+
+CString WebFileTreeCtrl::MakeNewFolderName(QTreeWidgetItem* parent) const
+{
+    const CString base = LoadResString(IdsNewFolder);
+    if (IsNameFree(parent, base))
+        return base;
+    CString name;
+    for (int n = 1; n < 999; ++n) {
+        name.Format(u"%s (%d)", base, n);
+        if (IsNameFree(parent, name))
+            return name;
+    }
+    name.Format(u"%s (%d)", base, 999);
+    return name;
+}
+
+bool WebFileTreeCtrl::HasFixedContent(QTreeWidgetItem* row) const
+{
+    for (int i = 0; row && i < row->childCount(); ++i) {
+        QTreeWidgetItem* child = row->child(i);
+        const WebFileTreeItem* item = ItemOf(child);
+        const auto* folder = dynamic_cast<const WebFileTreeItemDir*>(item);
+        if (!item || !folder || folder->IsRoot() || folder->IsImagesFolder() || folder->IsScriptsFolder())
+            return true;
+        if (HasFixedContent(child))
+            return true;
+    }
+    return false;
+}
+
+bool WebFileTreeCtrl::CanDeleteItem(QTreeWidgetItem* row) const
+{
+    const WebFileTreeItem* item = ItemOf(row);
+    return item && item->CanDelete(HasFixedContent(row));
+}
+
+WebSiteDirectory* WebFileTreeCtrl::FolderOf(QTreeWidgetItem* row) const
+{
+    for (; row; row = row->parent())
+        if (const auto* folder = dynamic_cast<const WebFileTreeItemDir*>(ItemOf(row)))
+            return folder->GetFolder();
+    return nullptr;
+}
+
+void WebFileTreeCtrl::SyncFolder(QTreeWidgetItem* folderRow, bool recursive, bool sort)
+{
+    const auto* dir = dynamic_cast<const WebFileTreeItemDir*>(ItemOf(folderRow));
+    if (!dir || !dir->GetFolder())
+        return;
+    const std::vector<WebSiteDirectory*> children = dir->GetFolder()->GetChildren();
+    for (int i = folderRow->childCount() - 1; i >= 0; --i) {
+        QTreeWidgetItem* child = folderRow->child(i);
+        const auto* childDir = dynamic_cast<const WebFileTreeItemDir*>(ItemOf(child));
+        if (!childDir)
+            continue;
+        if (std::find(children.begin(), children.end(), childDir->GetFolder()) != children.end()) {
+            RefreshLabel(child);
+            if (recursive)
+                SyncFolder(child, true, sort);
+        } else {
+            FreeAllItemData(child);
+            delete child;
+        }
+    }
+    for (WebSiteDirectory* folder : children) {
+        bool shown = false;
+        for (int i = 0; i < folderRow->childCount() && !shown; ++i)
+            if (const auto* childDir = dynamic_cast<const WebFileTreeItemDir*>(ItemOf(folderRow->child(i))))
+                shown = childDir->GetFolder() == folder;
+        if (!shown)
+            InsertFolder(folder, folderRow);
+    }
+    if (sort)
+        SortChildren(folderRow);
+}
+
+int WebFileTreeCtrl::CompareItems(const WebFileTreeItem& a, const WebFileTreeItem& b)
+{
+    const int ra = RankOf(a);
+    const int rb = RankOf(b);
+    if (ra != rb)
+        return ra > rb ? -1 : 1;
+    if (const int c = NaturalCompare(a.GetName().ToQString(), b.GetName().ToQString()); c != 0)
+        return c;
+    return a.GetDescription().CompareNoCase(b.GetDescription());
+}
+
+void WebFileTreeCtrl::SortChildren(QTreeWidgetItem* row)
+{
+    if (!row)
+        return;
+    // Each row's rank, name and description are read once, not per compare.
+    struct Key
+    {
+        QTreeWidgetItem* row;
+        int rank;
+        QString name;
+        CString description;
+    };
+    std::vector<Key> keys;
+    for (QTreeWidgetItem* child : row->takeChildren()) {
+        const WebFileTreeItem* item = ItemOf(child);
+        keys.push_back({child, item ? RankOf(*item) : 0, item ? item->GetName().ToQString() : QString(),
+                        item ? item->GetDescription() : CString()});
+    }
+    std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+        if (a.rank != b.rank)
+            return a.rank > b.rank;
+        if (const int c = NaturalCompare(a.name, b.name); c != 0)
+            return c < 0;
+        return a.description.CompareNoCase(b.description) < 0;
+    });
+    QList<QTreeWidgetItem*> children;
+    for (const Key& key : keys)
+        children << key.row;
+    row->addChildren(children);
+}
+
+void WebFileTreeCtrl::SortAll(QTreeWidgetItem* row)
+{
+    if (!row) {
+        for (int i = 0; i < topLevelItemCount(); ++i)
+            SortAll(topLevelItem(i));
+        return;
+    }
+    for (int i = 0; i < row->childCount(); ++i)
+        SortAll(row->child(i));
+    SortChildren(row);
+}
+
+QTreeWidgetItem* WebFileTreeCtrl::CopySubtree(QTreeWidgetItem* row, QTreeWidgetItem* newParent)
+{
+    auto* copy = new QTreeWidgetItem(newParent);
+    copy->setText(0, row->text(0).left(511));
+    copy->setIcon(0, row->icon(0));
+    copy->setFlags(row->flags());
+    copy->setData(0, kItemRole, row->data(0, kItemRole));
+    copy->setExpanded(row->isExpanded());
+    for (int i = 0; i < row->childCount(); ++i)
+        CopySubtree(row->child(i), copy);
+    return copy;
+}
+
+QTreeWidgetItem* WebFileTreeCtrl::MoveItem(QTreeWidgetItem* row, const WebSiteDirectory* folder)
+{
+    QTreeWidgetItem* target = FindFolderItem(folder);
+    if (!row || !target)
+        return nullptr;
+    QTreeWidgetItem* copy = CopySubtree(row, target);
+    target->setExpanded(true);
+    // The items belong to the copy now.
+    std::function<void(QTreeWidgetItem*)> release = [&](QTreeWidgetItem* r) {
+        r->setData(0, kItemRole, QVariant());
+        for (int i = 0; i < r->childCount(); ++i)
+            release(r->child(i));
+    };
+    release(row);
+    delete row;
+    SortChildren(target);
+    return copy;
+}
+
+QTreeWidgetItem* WebFileTreeCtrl::DropItem(QTreeWidgetItem* row, QTreeWidgetItem* target)
+{
+    WebFileTreeItem* item = ItemOf(row);
+    if (!item || !target || !item->CanMove() || row == target)
+        return nullptr;
+    QTreeWidgetItem* folderRow = ItemOf(target) && ItemOf(target)->IsFolder() ? target : target->parent();
+    WebSiteDirectory* folder = FolderOf(folderRow);
+    if (!folder || folderRow == row->parent())
+        return nullptr;
+    const auto warn = [this](UINT id, const CString& argument) { ShowWarning(id, argument); };
+    if (!item->MoveTo(folder, warn))
+        return nullptr;
+    QTreeWidgetItem* moved = MoveItem(row, folder);
+    if (moved) {
+        // A moved folder's rows may have changed their folders' names.
+        SyncFolder(moved, true, true);
+        setCurrentItem(moved);
+    }
+    return moved;
+}
+
+void WebFileTreeCtrl::dropEvent(QDropEvent* event)
+{
+    // The items move the files; the rows follow only when they did.
+    QTreeWidgetItem* row = currentItem();
+    QTreeWidgetItem* target = itemAt(event->position().toPoint());
+    event->setDropAction(Qt::IgnoreAction);
+    event->accept();
+    DropItem(row, target);
+}
+
+bool WebFileTreeCtrl::EditLabel(QTreeWidgetItem* row)
+{
+    const WebFileTreeItem* item = ItemOf(row);
+    if (!item || !item->CanRename())
+        return false;
+    editItem(row, 0);
+    return true;
+}
+
+void WebFileTreeCtrl::EndLabelEdit(QTreeWidgetItem* row, const CString& typed)
+{
+    WebFileTreeItem* item = ItemOf(row);
+    if (!item)
+        return;
+    const CString old = item->GetName();
+    CString name = typed;
+    name.Trim();
+    const auto restore = [&] { row->setText(0, item->GetName().ToQString()); };
+    if (name.IsEmpty()) {
+        restore();
+        return;
+    }
+    CString list;
+    CString defaultExtension;
+    item->GetAllowedExtensions(list, defaultExtension);
+    if (!list.IsEmpty() || !item->CanChangeExtension()) {
+        const FileExtensionChecker checker(old, item->CanChangeExtension(), list, defaultExtension);
+        if (!checker.Check(this, false, name)) {
+            restore();
+            return;
+        }
+    }
+    if (name != old) {
+        if (QFileInfo(old.ToQString()).suffix().compare(u"class", Qt::CaseInsensitive) == 0) {
+            CString text;
+            text.Format(LoadResString(IdsJavaClassRename), old);
+            if (MessageBoxService::ShowText(IdsJavaClassRename, text, MB_ICONWARNING | MB_YESNO, this) !=
+                IDYES) {
+                restore();
+                return;
+            }
+        }
+        QTreeWidgetItem* parent = row->parent();
+        const auto taken = [this, parent, row](const CString& candidate) {
+            for (int i = 0; parent && i < parent->childCount(); ++i)
+                if (parent->child(i) != row &&
+                    CString(parent->child(i)->text(0)).CompareNoCase(candidate) == 0)
+                    return true;
+            return false;
+        };
+        const auto warn = [this](UINT id, const CString& argument) { ShowWarning(id, argument); };
+        item->Rename(name, taken, warn);
+    }
+    restore();
+    if (item->IsFolder())
+        SyncFolder(row, false, true);
+    if (row->parent())
+        SortChildren(row->parent());
+}
+
+void WebFileTreeCtrl::ShowWarning(UINT stringId, const CString& argument)
+{
+    CString text = LoadResString(stringId);
+    if (!argument.IsEmpty() && text.Find(CString(u"%s")) >= 0) {
+        CString filled;
+        filled.Format(text, argument);
+        text = filled;
+    }
+    MessageBoxService::ShowText(stringId, text, MB_ICONWARNING | MB_OK, this);
+}
+
+void WebFileTreeCtrl::FreeItemData(QTreeWidgetItem* row)
+{
+    if (!row)
+        return;
+    delete ItemOf(row);
+    row->setData(0, kItemRole, QVariant());
+}
+
+void WebFileTreeCtrl::FreeAllItemData(QTreeWidgetItem* row)
+{
+    if (!row)
+        return;
+    for (int i = 0; i < row->childCount(); ++i)
+        FreeAllItemData(row->child(i));
+    FreeItemData(row);
+}
+
+void WebFileTreeCtrl::ClearAll()
+{
+    for (int i = 0; i < topLevelItemCount(); ++i)
+        FreeAllItemData(topLevelItem(i));
+    clear();
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QIcon>
+#include <QTreeWidget>
+
+#include <vector>
+
+#include "platform/mfc/CString.h"
+#include "platform/mfc/Types.h"
+#include "platform/ui/VUIImageList.h"
+
+class DornelDoc;
+class WebFileTreeItem;
+class WebSiteDirectory;
+
+// The published site as a tree: the site folders as folder rows and every
+// published file as a row under the folder it goes into. Each row owns its
+// item (WebFileTreeItem). Rows sort as the root, the pictures folder, the
+// scripts folder, the other folders, then the files, names comparing
+// digits as numbers. A typed label is checked (one plain name, the item's
+// extension rule) and carried out by the item as one undo step.
+class WebFileTreeCtrl : public QTreeWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr UINT IdsNewFolder = 6314;
+    static constexpr UINT IdsJavaClassRename = 6016;
+
+    explicit WebFileTreeCtrl(DornelDoc* document, QWidget* parent = nullptr);
+    ~WebFileTreeCtrl() override;
+
+    DornelDoc* GetDocument() const { return m_pDocument; }
+
+    void InitImageList();
+    // A folder row, filled with its folders (sorted); expanded at the top.
+    QTreeWidgetItem* InsertFolder(WebSiteDirectory* folder, QTreeWidgetItem* parent);
+    // The item as the parent's last child; an item standing for a file a
+    // child already shows is deleted instead (null).
+    QTreeWidgetItem* InsertItem(QTreeWidgetItem* parent, WebFileTreeItem* item);
+    QTreeWidgetItem* AddFileItem(const WebSiteDirectory* folder, WebFileTreeItem* item);
+    // Depth first from the start (the top row for none); null folder: the start.
+    QTreeWidgetItem* FindFolderItem(const WebSiteDirectory* folder, QTreeWidgetItem* start = nullptr) const;
+    QTreeWidgetItem* FindFileItem(const WebSiteDirectory* folder, const WebFileTreeItem& item) const;
+    QTreeWidgetItem* FindChildByLabel(QTreeWidgetItem* parent, const CString& name) const;
+    bool IsNameFree(QTreeWidgetItem* parent, const CString& name) const;
+    // "new folder", else "new folder (1)", "(2)"... free ignoring case.
+    CString MakeNewFolderName(QTreeWidgetItem* parent) const;
+    // Some row below is a file or one of the site's own folders.
+    bool HasFixedContent(QTreeWidgetItem* row) const;
+    bool CanDeleteItem(QTreeWidgetItem* row) const;
+    void RefreshImage(QTreeWidgetItem* row);
+    void RefreshLabel(QTreeWidgetItem* row);
+    // Keeps the folder rows in step with the document's folders.
+    void SyncFolder(QTreeWidgetItem* folderRow, bool recursive, bool sort);
+    void SortChildren(QTreeWidgetItem* row);
+    void SortAll(QTreeWidgetItem* row = nullptr);
+    // Negative when a comes first.
+    static int CompareItems(const WebFileTreeItem& a, const WebFileTreeItem& b);
+    // The row's subtree under the folder's row (expanded, sorted); null
+    // when the folder has no row.
+    QTreeWidgetItem* MoveItem(QTreeWidgetItem* row, const WebSiteDirectory* folder);
+    // Moves the row's file into the target row's folder (the row itself
+    // when it is a folder row, else its parent) through the item.
+    QTreeWidgetItem* DropItem(QTreeWidgetItem* row, QTreeWidgetItem* target);
+    // Starts label editing when the item allows renaming.
+    bool EditLabel(QTreeWidgetItem* row);
+    // The typed label: checked, then carried out by the row's item.
+    void EndLabelEdit(QTreeWidgetItem* row, const CString& typed);
+
+    static WebFileTreeItem* ItemOf(const QTreeWidgetItem* row);
+    // The folder a row stands for (a file row: its parent's).
+    WebSiteDirectory* FolderOf(QTreeWidgetItem* row) const;
+    void FreeItemData(QTreeWidgetItem* row);
+    void FreeAllItemData(QTreeWidgetItem* row);
+    // Every row's item deleted, every row gone.
+    void ClearAll();
+
+    // Shows a warning of the items.
+    void ShowWarning(UINT stringId, const CString& argument);
+
+protected:
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void SetItem(QTreeWidgetItem* row, WebFileTreeItem* item);
+    QTreeWidgetItem* CopySubtree(QTreeWidgetItem* row, QTreeWidgetItem* newParent);
+
+    DornelDoc* m_pDocument;
+    VUIImageList m_Images;
+    // The images as icons, made once.
+    std::vector<QIcon> m_Icons;
+};

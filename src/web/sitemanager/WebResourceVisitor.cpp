@@ -1,0 +1,412 @@
+#include "web/sitemanager/WebResourceVisitor.h"
+
+#include "document/DornelDoc.h"
+#include "document/web/DocAssetManager.h"
+#include "model/ColourScheme.h"
+#include "model/DrawObject.h"
+#include "model/Hyperlink.h"
+#include "model/Spread.h"
+#include "model/pictures/BitmapObject.h"
+#include "model/pictures/EPSObject.h"
+#include "model/pictures/MetaFileObject.h"
+#include "model/pictures/PictureObject.h"
+#include "model/pictures/SMetaFileObject.h"
+#include "model/resources/ResourceOutputPair.h"
+#include "model/resources/ResourceOutputPairList.h"
+#include "model/settings/WebBackgroundInfo.h"
+#include "model/site/HyperlinkTree.h"
+#include "model/site/WebTree.h"
+#include "model/site/WebTreeExternalLink.h"
+#include "model/tables/CTableProxy.h"
+#include "model/tables/TableCellProxy.h"
+#include "model/tables/TableObject.h"
+#include "model/text/BaseLayout.h"
+#include "model/text/GlyphObject.h"
+#include "model/text/HyperLinkAttProxy.h"
+#include "model/text/StoryLayoutList.h"
+#include "model/text/TextObject.h"
+#include "model/webinfo/WebPageProperties.h"
+#include "platform/gdi/DocResource.h"
+#include "platform/story/atts/CGlyphAtts.h"
+#include "platform/story/layout/CLayPos.h"
+#include "platform/story/layout/CLayout.h"
+#include "platform/story/text/CParagraph.h"
+#include "platform/story/text/CRoot.h"
+#include "platform/story/text/CStory.h"
+#include "web/navbars/assets/NavTree.h"
+#include "web/navbars/assets/NavTreeDocAsset.h"
+#include "web/objects/NavBarObject.h"
+#include "web/sitemanager/WebResourceListCustomNavBarHyperlinkedFile.h"
+#include "web/sitemanager/WebResourceListItemAnnoResource.h"
+#include "web/sitemanager/WebResourceListItemAnnoResourceGlyphObject.h"
+#include "web/sitemanager/WebResourceListItemBitmapObject.h"
+#include "web/sitemanager/WebResourceListItemBkImage.h"
+#include "web/sitemanager/WebResourceListItemBkSound.h"
+#include "web/sitemanager/WebResourceListItemEPSObject.h"
+#include "web/sitemanager/WebResourceListItemFavIcon.h"
+#include "web/sitemanager/WebResourceListItemGlyphObject.h"
+#include "web/sitemanager/WebResourceListItemMetaFileObject.h"
+#include "web/sitemanager/WebResourceListItemObjectHyperlink.h"
+#include "web/sitemanager/WebResourceListItemOffsitePage.h"
+#include "web/sitemanager/WebResourceListItemRedirect.h"
+#include "web/sitemanager/WebResourceListItemSMetaFileObject.h"
+#include "web/sitemanager/WebResourceListItemSchemeBkImage.h"
+#include "web/sitemanager/WebResourceListItemSiteResource.h"
+#include "web/sitemanager/WebResourceListItemTextHyperlink.h"
+#include "web/sitemanager/WebResourceListNavTreeHyperlinkedFile.h"
+
+namespace {
+
+constexpr int kFileLink = WebResourceListItem::kFileLink;
+constexpr int kDatabaseFileLink = Story::GlyphHyperLink::DatabaseFile;
+constexpr int kPasteboard = 0;
+
+bool IsFileLink(const Hyperlink* link)
+{
+    return link && link->GetType() == kFileLink && link->GetLinkFile();
+}
+
+// Kinds whose classes live in libraries above this one are told by name.
+bool IsKindOfNamed(const CObject* object, const char* name)
+{
+    const CRuntimeClass* cls = CRuntimeClass::FromName(name);
+    return object && cls && object->GetRuntimeClass()->IsDerivedFrom(cls);
+}
+
+const HyperLinkAttProxy* LinkOf(const Story::CLogGlyphState& state)
+{
+    const Story::CGlyphAtts* atts = state.GetAtts();
+    return atts ? dynamic_cast<const HyperLinkAttProxy*>(atts->Get(Story::GlyphAtt::HyperLink)) : nullptr;
+}
+
+bool SameLink(const HyperLinkAttProxy* a, const HyperLinkAttProxy* b)
+{
+    return a == b || (a && b && *static_cast<const Story::CAtt*>(a) == *b);
+}
+
+} // namespace
+
+WebResourceVisitor::WebResourceVisitor(DornelDoc* document) : m_pDocument(document)
+{
+}
+
+WebResourceVisitor::~WebResourceVisitor() = default;
+
+int WebResourceVisitor::CollectAll()
+{
+    if (!m_pDocument)
+        return 0;
+    CollectSchemeBackground();
+    // Feeds are listed once the site carries them.
+    CollectFavIcon();
+    CollectSiteResources();
+    CollectDocAssets();
+    CollectSiteTree(m_pDocument->GetSiteRoot());
+    if (Story::CRoot* root = m_pDocument->GetStoryRoot())
+        Story::CVisitorLogical::VisitRoot(*root);
+    for (int i = 0; i < m_pDocument->GetMasterSpreadCount(); ++i)
+        if (const int result = VisitSpread(m_pDocument->GetMasterSpread(i)))
+            return result;
+    for (int i = 0; i < m_pDocument->GetSpreadCount(); ++i)
+        if (const int result = VisitSpread(m_pDocument->GetSpread(i)))
+            return result;
+    return VisitSpread(m_pDocument->GetSpecialSpread(kPasteboard));
+}
+
+void WebResourceVisitor::CollectSchemeBackground()
+{
+    const ColourScheme* scheme = m_pDocument ? m_pDocument->GetColourScheme() : nullptr;
+    if (scheme && scheme->GetPictureBackground())
+        AddRow(new WebResourceListItemSchemeBkImage(m_pDocument));
+}
+
+void WebResourceVisitor::CollectFavIcon()
+{
+    const ResourceOutputPair* icon = m_pDocument ? m_pDocument->GetFavIcon() : nullptr;
+    if (icon && icon->GetResource())
+        AddRow(new WebResourceListItemFavIcon(m_pDocument));
+}
+
+void WebResourceVisitor::CollectSiteResources()
+{
+    const ResourceOutputPairList* list = m_pDocument ? m_pDocument->GetSiteResources() : nullptr;
+    if (!list)
+        return;
+    for (int i = 0; i < list->GetSize(); ++i)
+        if (const ResourceOutputPair* pair = list->GetAt(i); pair && pair->GetResource())
+            AddRow(new WebResourceListItemSiteResource(m_pDocument, i));
+}
+
+void WebResourceVisitor::CollectDocAssets()
+{
+    DocAssetManager* assets = m_pDocument ? DocAssetManager::Of(m_pDocument) : nullptr;
+    if (!assets)
+        return;
+    // A copy: a row holds its asset, and the list must not move under us.
+    const std::vector<Kernel::CPtr<DocAsset>> list = assets->GetAssets();
+    for (const Kernel::CPtr<DocAsset>& asset : list)
+        if (auto* tree = dynamic_cast<NavTreeDocAsset*>(asset.get()))
+            CollectNavTreeAsset(tree);
+}
+
+void WebResourceVisitor::CollectNavTreeAsset(NavTreeDocAsset* asset)
+{
+    const NavTree* tree = asset ? asset->GetNavTree() : nullptr;
+    if (tree && tree->GetTree())
+        CollectNavTreeLinks(asset, const_cast<HyperlinkTree*>(tree->GetTree()));
+}
+
+void WebResourceVisitor::CollectNavTreeLinks(NavTreeDocAsset* asset, HyperlinkTree* node)
+{
+    // Siblings in a loop, children by recursion: long lists do not deepen
+    // the stack.
+    for (; node; node = node->GetNextItem()) {
+        if (IsFileLink(&node->GetHyperlink()))
+            AddRow(new WebResourceListNavTreeHyperlinkedFile(m_pDocument, asset, node));
+        CollectNavTreeLinks(asset, node->GetFirstItem());
+    }
+}
+
+void WebResourceVisitor::CollectNavBarTree(NavBarObject* bar, HyperlinkTree* node)
+{
+    for (; node; node = node->GetNextItem()) {
+        if (IsFileLink(&node->GetHyperlink()))
+            AddRow(new WebResourceListCustomNavBarHyperlinkedFile(m_pDocument, bar, node));
+        CollectNavBarTree(bar, node->GetFirstItem());
+    }
+}
+
+void WebResourceVisitor::CollectSiteTree(WebTree* node)
+{
+    for (; node; node = static_cast<WebTree*>(node->GetNextSibling())) {
+        if (auto* external = dynamic_cast<WebTreeExternalLink*>(node))
+            CollectOffsitePage(external);
+        CollectSiteTree(static_cast<WebTree*>(node->GetFirstChild()));
+    }
+}
+
+void WebResourceVisitor::CollectOffsitePage(WebTreeExternalLink* node)
+{
+    if (node && IsFileLink(node->GetHyperlink()))
+        AddRow(new WebResourceListItemOffsitePage(m_pDocument, node));
+}
+
+void WebResourceVisitor::CollectSpreadResources(Spread* spread)
+{
+    CollectBackgroundSound(spread);
+    CollectRedirect(spread);
+    CollectBackgroundImage(spread);
+}
+
+void WebResourceVisitor::CollectBackgroundSound(Spread* spread)
+{
+    const WebPageProperties* page = spread ? spread->GetPageProperties() : nullptr;
+    if (page && page->GetSound().GetResource())
+        AddRow(new WebResourceListItemBkSound(m_pDocument, spread));
+}
+
+void WebResourceVisitor::CollectRedirect(Spread* spread)
+{
+    const WebPageProperties* page = spread ? spread->GetPageProperties() : nullptr;
+    if (page && IsFileLink(page->GetRedirectLink()))
+        AddRow(new WebResourceListItemRedirect(m_pDocument, spread));
+}
+
+void WebResourceVisitor::CollectBackgroundImage(Spread* spread)
+{
+    // A page on a master shows the master's background.
+    if (!spread || spread->GetMaster())
+        return;
+    const WebPageProperties* page = spread->GetPageProperties();
+    const WebBackgroundInfo* background = page ? page->GetBackgroundInfo() : nullptr;
+    if (background && background->GetInUse() && background->GetImage())
+        AddRow(new WebResourceListItemBkImage(m_pDocument, spread));
+}
+
+void WebResourceVisitor::CollectObjectHyperlink(DrawObject* object)
+{
+    if (!object || !IsFileLink(object->GetHyperlink()))
+        return;
+    // An inline frame shows its page rather than linking to it.
+    if (IsKindOfNamed(object, "IFrameObject"))
+        return;
+    AddRow(new WebResourceListItemObjectHyperlink(m_pDocument, object));
+}
+
+void WebResourceVisitor::CollectAnnotationResources(DrawObject* object, HTMLAnnotationListOwner* owner)
+{
+    if (!owner)
+        return;
+    for (int i = 0; i < owner->GetResourceCount(); ++i)
+        if (const ResourceOutputPair* pair = owner->GetResource(i); pair && pair->GetResource())
+            AddRow(new WebResourceListItemAnnoResource(m_pDocument, object, owner, i));
+}
+
+TextObject* WebResourceVisitor::FindTextObjectAt(const Story::CLogPos& position) const
+{
+    StoryLayoutList* layouts = m_pDocument ? StoryLayoutList::Of(m_pDocument->GetStoryRoot()) : nullptr;
+    if (!layouts || !position.GetStory())
+        return nullptr;
+    const auto found = layouts->GetLayouts(position.GetStory());
+    if (found.empty())
+        return nullptr;
+    const Story::CLayPos at = found.front()->MapToLayout(position);
+    return at.GetColumn() ? GetColumnTextObject(at.GetColumn()) : nullptr;
+}
+
+void WebResourceVisitor::CollectGlyphObject(const Story::CLogPos& position)
+{
+    DrawObject* inlineObject = WebResourceListItemAnnoResourceGlyphObject::InlineObjectAt(position);
+    if (!inlineObject)
+        return;
+    if (auto* picture = dynamic_cast<PictureObject*>(inlineObject); picture && picture->GetResource())
+        AddRow(new WebResourceListItemGlyphObject(m_pDocument, FindTextObjectAt(position), inlineObject,
+                                                  position));
+    CollectGlyphAnnotations(position);
+}
+
+void WebResourceVisitor::CollectGlyphAnnotations(const Story::CLogPos& position)
+{
+    DrawObject* inlineObject = WebResourceListItemAnnoResourceGlyphObject::InlineObjectAt(position);
+    if (!inlineObject)
+        return;
+    TextObject* text = FindTextObjectAt(position);
+    for (int i = 0; i < inlineObject->GetResourceCount(); ++i)
+        if (const ResourceOutputPair* pair = inlineObject->GetResource(i); pair && pair->GetResource())
+            AddRow(new WebResourceListItemAnnoResourceGlyphObject(m_pDocument, position, i, text));
+}
+
+void WebResourceVisitor::VisitTextHyperlink(const Story::CLogPos& start, const Story::CLogPos& end,
+                                            const Story::CHyperLinkAtt& link)
+{
+    if (link.GetType() != kFileLink)
+        return;
+    const auto* proxy = dynamic_cast<const HyperLinkAttProxy*>(&link);
+    if (!proxy || !proxy->GetTargetFile().GetResource())
+        return;
+    if (TextObject* text = FindTextObjectAt(start))
+        AddRow(new WebResourceListItemTextHyperlink(m_pDocument, text, start, end));
+}
+
+void WebResourceVisitor::VisitStory(Story::CStory& story)
+{
+    // Linked runs first: one row for a run however many paragraphs or
+    // attribute changes it spans.
+    const int paragraphs = story.GetParagraphCount();
+    for (int p = 0; p < paragraphs; ++p) {
+        const Story::CParagraph* paragraph = story.GetParagraph(p);
+        for (int g = 0; paragraph && g < paragraph->size();) {
+            const HyperLinkAttProxy* link = LinkOf((*paragraph)[g]);
+            if (!link || (link->GetType() != kFileLink && link->GetType() != kDatabaseFileLink)) {
+                ++g;
+                continue;
+            }
+            const Story::CLogPos start(&story, p, g);
+            int endPara = p;
+            int endGlyph = g + 1;
+            for (;;) {
+                const Story::CParagraph* at = story.GetParagraph(endPara);
+                if (endGlyph >= at->size()) {
+                    if (endPara + 1 >= paragraphs)
+                        break;
+                    ++endPara;
+                    endGlyph = 0;
+                    continue;
+                }
+                if (!SameLink(LinkOf((*at)[endGlyph]), link))
+                    break;
+                ++endGlyph;
+            }
+            VisitTextHyperlink(start, Story::CLogPos(&story, endPara, endGlyph), *link);
+            if (endPara != p) {
+                p = endPara;
+                paragraph = story.GetParagraph(p);
+            }
+            g = endGlyph;
+        }
+    }
+    for (int p = 0; p < paragraphs; ++p) {
+        const Story::CParagraph* paragraph = story.GetParagraph(p);
+        for (int g = 0; paragraph && g < paragraph->size(); ++g)
+            if (dynamic_cast<const GlyphObject*>((*paragraph)[g].GetGlyph()))
+                CollectGlyphObject(Story::CLogPos(&story, p, g));
+    }
+}
+
+int WebResourceVisitor::VisitSpread(Spread* spread)
+{
+    if (!spread)
+        return 0;
+    if (spread->GetSpreadNumber() != -1)
+        CollectSpreadResources(spread);
+    return spread->WalkVisitor(this, false) == Stop ? Stop : 0;
+}
+
+int WebResourceVisitor::VisitDrawObject(DrawObject* object)
+{
+    if (!object)
+        return 0;
+    CollectAnnotationResources(object, object);
+    CollectObjectHyperlink(object);
+    return Visitor::VisitDrawObject(object);
+}
+
+int WebResourceVisitor::VisitPictureObject(PictureObject* object)
+{
+    return VisitDrawObject(object);
+}
+
+int WebResourceVisitor::VisitBitmapObject(BitmapObject* object)
+{
+    // Inline pictures are listed by the story pass.
+    if (!object || object->GetAnchorPlaceHolder())
+        return 0;
+    if (object->GetResource())
+        AddRow(new WebResourceListItemBitmapObject(m_pDocument, object));
+    return VisitDrawObject(object);
+}
+
+int WebResourceVisitor::VisitSMetaFileObject(SMetaFileObject* object)
+{
+    if (object && object->GetResource())
+        AddRow(new WebResourceListItemSMetaFileObject(m_pDocument, object));
+    return VisitDrawObject(object);
+}
+
+int WebResourceVisitor::VisitMetaFileObject(MetaFileObject* object)
+{
+    if (object && object->GetResource())
+        AddRow(new WebResourceListItemMetaFileObject(m_pDocument, object));
+    return VisitDrawObject(object);
+}
+
+int WebResourceVisitor::VisitEPSObject(EPSObject* object)
+{
+    if (object && object->GetResource())
+        AddRow(new WebResourceListItemEPSObject(m_pDocument, object));
+    return VisitDrawObject(object);
+}
+
+int WebResourceVisitor::VisitTableObject(TableObject* table)
+{
+    if (table && table->GetTable()) {
+        m_pTable = table;
+        VisitTable(*table->GetTable());
+        m_pTable = nullptr;
+    }
+    return VisitDrawObject(table);
+}
+
+void WebResourceVisitor::VisitCell(Table::CCell& cell)
+{
+    if (auto* proxy = dynamic_cast<TableCellProxy*>(&cell))
+        CollectAnnotationResources(m_pTable, proxy);
+}
+
+int WebResourceVisitor::VisitNavBarObject(NavBarObject* bar)
+{
+    if (bar)
+        CollectNavBarTree(bar, bar->GetCustomTree());
+    // The bar's buttons are made from the site: nothing of them is listed.
+    return SkipChildren;
+}

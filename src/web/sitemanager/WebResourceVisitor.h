@@ -1,0 +1,87 @@
+#pragma once
+
+#include "model/visitors/Visitor.h"
+#include "platform/story/visitors/CVisitorLogical.h"
+#include "platform/table/CVisitorLayout.h"
+
+class DornelDoc;
+class DrawObject;
+class HTMLAnnotationListOwner;
+class HyperlinkTree;
+class NavTreeDocAsset;
+class TextObject;
+class WebResourceListItem;
+class WebTree;
+class WebTreeExternalLink;
+
+namespace Story {
+class CLogPos;
+class CHyperLinkAtt;
+} // namespace Story
+
+// Walks the site document and makes one resource row for every place that
+// uses a file resource: pictures, linked files, HTML-code files, page
+// backgrounds and sounds, the site's own files. It keeps no rows: each goes
+// to AddRow, and the subclass decides who owns it. The collecting
+// operations are public one by one, so that a source that has just been
+// edited can be collected again alone. Layers that do not print give no
+// rows, as in every walk.
+class WebResourceVisitor : public Visitor, public Table::CVisitorLayout, public Story::CVisitorLogical
+{
+public:
+    explicit WebResourceVisitor(DornelDoc* document);
+    ~WebResourceVisitor() override;
+
+    int VisitDrawObject(DrawObject* object) override;
+    int VisitPictureObject(PictureObject* object) override;
+    int VisitBitmapObject(BitmapObject* object) override;
+    int VisitSMetaFileObject(SMetaFileObject* object) override;
+    int VisitMetaFileObject(MetaFileObject* object) override;
+    int VisitEPSObject(EPSObject* object) override;
+    int VisitTableObject(TableObject* table) override;
+    int VisitNavBarObject(NavBarObject* bar) override;
+    int VisitSpread(Spread* spread) override;
+
+    // Receives each row; the receiver owns it from then on.
+    virtual void AddRow(WebResourceListItem* row) = 0;
+    // One run of text linked to a file.
+    virtual void VisitTextHyperlink(const Story::CLogPos& start, const Story::CLogPos& end,
+                                    const Story::CHyperLinkAtt& link);
+    // The whole document; 0, or the first non-zero result of a spread.
+    virtual int CollectAll();
+
+    void CollectSchemeBackground();
+    void CollectFavIcon();
+    void CollectSiteResources();
+    void CollectDocAssets();
+    void CollectNavTreeAsset(NavTreeDocAsset* asset);
+    // The node, its following siblings and everything below them.
+    void CollectSiteTree(WebTree* node);
+    void CollectOffsitePage(WebTreeExternalLink* node);
+    void CollectSpreadResources(Spread* spread);
+    void CollectBackgroundSound(Spread* spread);
+    void CollectRedirect(Spread* spread);
+    void CollectBackgroundImage(Spread* spread);
+    void CollectObjectHyperlink(DrawObject* object);
+    void CollectAnnotationResources(DrawObject* object, HTMLAnnotationListOwner* owner);
+    void CollectGlyphObject(const Story::CLogPos& position);
+    void CollectGlyphAnnotations(const Story::CLogPos& position);
+
+    // The story pass: linked runs, then inline objects.
+    using Story::CVisitorLogical::VisitStory;
+    void VisitStory(Story::CStory& story) override;
+    void VisitCell(Table::CCell& cell) override;
+
+    DornelDoc* GetDocument() const { return m_pDocument; }
+    // The text object that shows a story position; null when none does.
+    TextObject* FindTextObjectAt(const Story::CLogPos& position) const;
+
+private:
+    // Pre-order over a link tree from the root: node, first child's
+    // subtree, next sibling's.
+    void CollectNavBarTree(NavBarObject* bar, HyperlinkTree* node);
+    void CollectNavTreeLinks(NavTreeDocAsset* asset, HyperlinkTree* node);
+
+    DornelDoc* m_pDocument;
+    TableObject* m_pTable = nullptr;
+};

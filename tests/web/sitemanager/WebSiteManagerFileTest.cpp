@@ -1,0 +1,385 @@
+// The File page on the real Site Manager: the tree's order and names, the
+// folder operations and their refusals, added site files, the folder marks
+// and a typed name that must stay one plain name.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+
+#include <functional>
+
+#include "SiteManagerSite.h"
+#include "commands/CmdTransaction.h"
+#include "commands/EditWebSiteDirectoryCmd.h"
+#include "model/Hyperlink.h"
+#include "model/Layer.h"
+#include "model/Spread.h"
+#include "model/resources/FileResource.h"
+#include "model/resources/ResourceOutputPair.h"
+#include "model/resources/ResourceOutputPairList.h"
+#include "model/shapes/QuickShape.h"
+#include "model/site/WebTreeExternalLink.h"
+#include "model/webinfo/WebOutputFile.h"
+#include "model/webinfo/WebPageProperties.h"
+#include "model/webinfo/WebSiteDirectory.h"
+#include "platform/common/VCCmdStack.h"
+#include "platform/common/VCFileDialog.h"
+#include "platform/ui/FileDialogService.h"
+#include "platform/ui/MessageBoxService.h"
+#include "support/TempDir.h"
+#include "web/publish/WebFileTreeItem.h"
+#include "web/publish/WebFileTreeItemDir.h"
+#include "web/sitemanager/ui/WebFileManagerTree.h"
+#include "web/sitemanager/ui/WebSiteManager.h"
+#include "web/sitemanager/ui/WebSiteManagerFile.h"
+
+namespace {
+
+constexpr int kFilePageType = 21;
+
+// The file dialog answering with paths chosen before, whether or not they
+// are still there.
+class ChosenFiles : public VCFileDialog::IRunner
+{
+public:
+    explicit ChosenFiles(std::vector<CString> paths)
+        : m_Paths(std::move(paths)), m_pPrevious(VCFileDialog::SetRunner(this))
+    {
+    }
+    ~ChosenFiles() override { VCFileDialog::SetRunner(m_pPrevious); }
+    int Run(VCFileDialog& dialog) override
+    {
+        dialog.SetResults(m_Paths);
+        return IDOK;
+    }
+
+private:
+    std::vector<CString> m_Paths;
+    VCFileDialog::IRunner* m_pPrevious;
+};
+
+struct OpenFiles
+{
+    explicit OpenFiles(SiteManagerSite& site) : dialog(&site.GetDocument(), nullptr, 0, kFilePageType)
+    {
+        dialog.InitDialog();
+        dialog.show();
+        QApplication::processEvents();
+    }
+    WebSiteManagerFile& Page() { return *static_cast<WebSiteManagerFile*>(dialog.GetCurrentPage()); }
+    WebFileManagerTree& Tree() { return *Page().GetTree(); }
+    QTreeWidgetItem* Root() { return Tree().topLevelItem(0); }
+    std::vector<QString> Labels(QTreeWidgetItem* row)
+    {
+        std::vector<QString> labels;
+        for (int i = 0; row && i < row->childCount(); ++i)
+            labels.push_back(row->child(i)->text(0));
+        return labels;
+    }
+    QTreeWidgetItem* Child(QTreeWidgetItem* row, const QString& label)
+    {
+        for (int i = 0; row && i < row->childCount(); ++i)
+            if (row->child(i)->text(0) == label)
+                return row->child(i);
+        return nullptr;
+    }
+    WebSiteManager dialog;
+};
+
+class FilePage : public ::testing::Test
+{
+protected:
+    void SetUp() override { WebSiteManager::ResetRemembered(); }
+    void TearDown() override { WebSiteManager::ResetRemembered(); }
+
+    static WebSiteDirectory* AddFolder(DornelDoc& document, WebSiteDirectory* parent, const char16_t* name)
+    {
+        auto command = Kernel::CPtr<EditWebSiteDirectoryCmd>(new EditWebSiteDirectoryCmd(document));
+        EXPECT_TRUE(command->SetAdd(parent, CString(name)));
+        CmdTransaction transaction(&document, CString());
+        transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(command.get()));
+        return parent->FindChild(CString(name));
+    }
+};
+
+} // namespace
+
+TEST_F(FilePage, RowsSortAsRootPicturesScriptsFoldersThenFilesWithNumbersInOrder)
+{
+    SiteManagerSite site(7);
+    DornelDoc& document = site.GetDocument();
+    AddFolder(document, document.GetWebRootDir(), u"zoo");
+    AddFolder(document, document.GetWebRootDir(), u"apple");
+    for (int page = 0; page < document.GetSpreadCount(); ++page)
+        document.GetSpread(page)->GetPageProperties()->SetFileName(
+            CString(page == 0 ? QStringLiteral("index") : QStringLiteral("page%1").arg(page + 3)));
+    OpenFiles open(site);
+    ASSERT_EQ(open.dialog.GetCurrentPage()->GetID(), WebSiteManagerFile::kTemplateId);
+    std::vector<QString> labels = open.Labels(open.Root());
+    ASSERT_GE(labels.size(), 6u);
+    EXPECT_EQ(labels[0], document.GetWebGeneratedDir()->GetName().ToQString());
+    EXPECT_EQ(labels[1], document.GetWebScriptsDir()->GetName().ToQString());
+    EXPECT_EQ(labels[2], u"apple");
+    EXPECT_EQ(labels[3], u"zoo");
+    const std::vector<QString> files(labels.begin() + 4, labels.end());
+    EXPECT_EQ(files,
+              (std::vector<QString>{u"index.html"_qs, u"page4.html"_qs, u"page5.html"_qs, u"page6.html"_qs,
+                                    u"page7.html"_qs, u"page8.html"_qs, u"page9.html"_qs, u"page10.html"_qs,
+                                    u"page11.html"_qs, u"page12.html"_qs, u"page13.html"_qs}));
+    EXPECT_EQ(WebFileTreeCtrl::ItemOf(open.Child(open.Root(), u"index.html"_qs))->GetImage(), 4)
+        << "the home page";
+    EXPECT_EQ(WebFileTreeCtrl::ItemOf(open.Child(open.Root(), u"page4.html"_qs))->GetImage(), 3);
+}
+
+TEST_F(FilePage, NewFoldersTakeTheFirstFreeNameIgnoringCaseAsOneStep)
+{
+    SiteManagerSite site;
+    DornelDoc& document = site.GetDocument();
+    AddFolder(document, document.GetWebRootDir(), u"New Folder");
+    OpenFiles open(site);
+    const int steps = site.UndoCount();
+    QTreeWidgetItem* first = open.Page().NewFolder(open.Root());
+    ASSERT_TRUE(first);
+    open.Tree().closePersistentEditor(first, 0);
+    EXPECT_EQ(first->text(0), u"new folder (1)");
+    QTreeWidgetItem* second = open.Page().NewFolder(open.Root());
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->text(0), u"new folder (2)");
+    EXPECT_EQ(site.UndoCount(), steps + 2);
+    EXPECT_TRUE(document.GetWebRootDir()->FindChild(CString(u"new folder (2)")));
+    document.GetCmdStack()->Undo();
+    EXPECT_FALSE(document.GetWebRootDir()->FindChild(CString(u"new folder (2)")));
+}
+
+TEST_F(FilePage, AFolderMovesAnywhereButIntoItselfAndOnlyEmptyFoldersAreDeleted)
+{
+    SiteManagerSite site;
+    DornelDoc& document = site.GetDocument();
+    WebSiteDirectory* outer = AddFolder(document, document.GetWebRootDir(), u"outer");
+    AddFolder(document, outer, u"inner");
+    WebSiteDirectory* pages = AddFolder(document, document.GetWebRootDir(), u"pages");
+    document.GetSpread(1)->GetPageProperties()->GetDirectoryConnection().SetDirectory(pages);
+    OpenFiles open(site);
+    WebFileManagerTree& tree = open.Tree();
+    QTreeWidgetItem* outerRow = open.Child(open.Root(), u"outer"_qs);
+    QTreeWidgetItem* innerRow = open.Child(outerRow, u"inner"_qs);
+    QTreeWidgetItem* pagesRow = open.Child(open.Root(), u"pages"_qs);
+    ASSERT_TRUE(outerRow && innerRow && pagesRow);
+
+    const struct
+    {
+        const char* name;
+        QTreeWidgetItem* row;
+        bool deletable;
+    } deletions[] = {
+        {"a folder of empty folders", outerRow, true},
+        {"a folder holding a page", pagesRow, false},
+        {"the root", open.Root(), false},
+        {"the pictures folder", tree.FindFolderItem(document.GetWebGeneratedDir()), false},
+        {"the scripts folder", tree.FindFolderItem(document.GetWebScriptsDir()), false},
+    };
+    for (const auto& d : deletions)
+        EXPECT_EQ(tree.CanDeleteItem(d.row), d.deletable) << d.name;
+
+    ScriptedMessageBoxes boxes;
+    EXPECT_FALSE(tree.DropItem(outerRow, innerRow));
+    EXPECT_EQ(boxes.GetShownIds(), std::vector<UINT>{WebFileTreeItemDir::IdsMoveIntoOwnChild});
+    EXPECT_EQ(outer->GetParentDirectory(), document.GetWebRootDir());
+
+    // Dropped on a page's row, a folder goes into that page's folder.
+    QTreeWidgetItem* pageRow = pagesRow->child(0);
+    ASSERT_TRUE(pageRow);
+    const int steps = site.UndoCount();
+    QTreeWidgetItem* moved = tree.DropItem(outerRow, pageRow);
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(outer->GetParentDirectory(), pages);
+    EXPECT_EQ(moved->parent(), tree.FindFolderItem(pages));
+    EXPECT_EQ(site.UndoCount(), steps + 1);
+    EXPECT_TRUE(open.Child(moved, u"inner"_qs)) << "the folder's rows come along";
+}
+
+TEST_F(FilePage, AddingThreeFilesOfWhichOneCannotBeReadAddsTwoAndTellsOfTheThird)
+{
+    TempDir dir;
+    std::vector<CString> paths;
+    for (const char* name : {"one.pdf", "missing.pdf", "two.txt"}) {
+        const QString path = dir.File(QString::fromLatin1(name));
+        // The middle one is gone by the time it is read.
+        if (QString::fromLatin1(name) != u"missing.pdf") {
+            QFile out(path);
+            EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write("content");
+        }
+        paths.push_back(CString(path));
+    }
+    SiteManagerSite site;
+    DornelDoc& document = site.GetDocument();
+    OpenFiles open(site);
+    ChosenFiles dialogs(paths);
+    ScriptedMessageBoxes boxes;
+    open.Page().AddSiteResources(open.Root());
+    ASSERT_EQ(boxes.GetShown().size(), 1u);
+    EXPECT_EQ(boxes.GetShown()[0].text.ToQString(),
+              QStringLiteral("Failed to load file ") + paths[1].ToQString());
+    EXPECT_EQ(document.GetSiteResources()->GetSize(), 2);
+    EXPECT_TRUE(open.Child(open.Root(), u"one.pdf"_qs));
+    EXPECT_TRUE(open.Child(open.Root(), u"two.txt"_qs));
+    QTreeWidgetItem* one = open.Child(open.Root(), u"one.pdf"_qs);
+    EXPECT_EQ(WebFileTreeCtrl::ItemOf(one)->GetImage(), 12);
+    EXPECT_TRUE(open.Tree().CanDeleteItem(one));
+
+    // Removing one asks first; OK takes it out as one step.
+    boxes.Answer(IDOK);
+    open.Page().DeleteFileItem(one);
+    EXPECT_EQ(document.GetSiteResources()->GetSize(), 1);
+    EXPECT_FALSE(open.Child(open.Root(), u"one.pdf"_qs));
+    document.GetCmdStack()->Undo();
+    EXPECT_EQ(document.GetSiteResources()->GetSize(), 2);
+}
+
+TEST_F(FilePage, FolderMarksAndTheSearchEngineEntryNeedingARobotsFile)
+{
+    SiteManagerSite site;
+    DornelDoc& document = site.GetDocument();
+    WebSiteDirectory* art = AddFolder(document, document.GetWebRootDir(), u"art");
+    OpenFiles open(site);
+    WebSiteManagerFile& page = open.Page();
+    QTreeWidgetItem* artRow = open.Child(open.Root(), u"art"_qs);
+    QTreeWidgetItem* pictures = open.Tree().FindFolderItem(document.GetWebGeneratedDir());
+    using F = WebSiteManagerFile;
+    EXPECT_TRUE(page.IsCommandChecked(F::CmdImagesFolder, pictures));
+    EXPECT_FALSE(page.IsCommandEnabled(F::CmdImagesFolder, pictures))
+        << "checked and greyed on the pictures folder";
+    EXPECT_TRUE(page.IsCommandEnabled(F::CmdImagesFolder, artRow));
+
+    page.RunCommand(F::CmdImagesFolder, artRow);
+    EXPECT_EQ(document.GetWebGeneratedDir(), art);
+    EXPECT_EQ(WebFileTreeCtrl::ItemOf(artRow)->GetImage(), 5);
+    EXPECT_EQ(WebFileTreeCtrl::ItemOf(pictures)->GetImage(), 1) << "the old folder loses its mark";
+
+    document.GetKeyValues().m_nWebSearchEngineFlags &= ~WebSiteManagerFile::kRobotsFlag;
+    EXPECT_TRUE(page.IsCommandOffered(F::CmdStopIndexing, artRow));
+    EXPECT_FALSE(page.IsCommandEnabled(F::CmdStopIndexing, artRow)) << "greyed without a robots file";
+    document.GetKeyValues().m_nWebSearchEngineFlags |= WebSiteManagerFile::kRobotsFlag;
+    page.RunCommand(F::CmdStopIndexing, artRow);
+    EXPECT_TRUE(page.IsCommandChecked(F::CmdStopIndexing, artRow));
+}
+
+TEST_F(FilePage, TheTreeKeepsItsExpandedFoldersAndSelectionAcrossLeavingThePage)
+{
+    SiteManagerSite site;
+    DornelDoc& document = site.GetDocument();
+    WebSiteDirectory* outer = AddFolder(document, document.GetWebRootDir(), u"outer");
+    AddFolder(document, outer, u"inner");
+    OpenFiles open(site);
+    QTreeWidgetItem* outerRow = open.Child(open.Root(), u"outer"_qs);
+    outerRow->setExpanded(true);
+    open.Tree().setCurrentItem(open.Child(outerRow, u"inner"_qs));
+    open.dialog.SelectPageById(20657);
+    open.dialog.SelectPageById(WebSiteManagerFile::kTemplateId);
+    QTreeWidgetItem* again = open.Child(open.Root(), u"outer"_qs);
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(again->isExpanded());
+    ASSERT_TRUE(open.Tree().currentItem());
+    EXPECT_EQ(open.Tree().currentItem()->text(0), u"inner");
+}
+
+// Folder and page names become parts of the published paths: a typed name
+// that is not one plain name is refused with 6213 and changes nothing.
+TEST_F(FilePage, TypedNamesThatAreNotOnePlainNameAreRefused)
+{
+    SiteManagerSite site;
+    DornelDoc& document = site.GetDocument();
+    WebSiteDirectory* art = AddFolder(document, document.GetWebRootDir(), u"art");
+    OpenFiles open(site);
+    WebFileManagerTree& tree = open.Tree();
+    QTreeWidgetItem* artRow = open.Child(open.Root(), u"art"_qs);
+    QTreeWidgetItem* homeRow = open.Child(open.Root(), u"index.html"_qs);
+    ASSERT_TRUE(artRow && homeRow);
+    const int steps = site.UndoCount();
+    for (const char16_t* name : {u"../x", u"a/b", u".", u"..", u"c:d", u"back\\slash", u"tab\there"}) {
+        ScriptedMessageBoxes boxes;
+        tree.EndLabelEdit(artRow, CString(name));
+        EXPECT_EQ(boxes.GetShownIds(), std::vector<UINT>{WebFileTreeItem::IdsInvalidName})
+            << QString::fromUtf16(name).toStdString();
+        EXPECT_EQ(art->GetName().ToQString(), u"art");
+        EXPECT_EQ(artRow->text(0), u"art");
+    }
+    {
+        ScriptedMessageBoxes boxes;
+        tree.EndLabelEdit(homeRow, CString(u"../home.html"));
+        EXPECT_EQ(boxes.GetShownIds(), std::vector<UINT>{WebFileTreeItem::IdsInvalidName});
+    }
+    EXPECT_EQ(site.UndoCount(), steps);
+
+    // A plain name is taken as one step, and the row keeps it.
+    tree.EndLabelEdit(artRow, CString(u"  gallery  "));
+    EXPECT_EQ(art->GetName().ToQString(), u"gallery");
+    EXPECT_EQ(artRow->text(0), u"gallery");
+    EXPECT_EQ(site.UndoCount(), steps + 1);
+    // A name another row of the folder shows is refused.
+    QTreeWidgetItem* pictures = tree.FindFolderItem(document.GetWebGeneratedDir());
+    ScriptedMessageBoxes boxes;
+    tree.EndLabelEdit(artRow, CString(pictures->text(0).toUpper()));
+    EXPECT_EQ(boxes.GetShownIds(), std::vector<UINT>{WebFileTreeItem::IdsNameExists});
+}
+
+TEST_F(FilePage, TheTreeShowsTheFilesLinksAndSettingsPublish)
+{
+    SiteManagerSite site;
+    DornelDoc& document = site.GetDocument();
+    WebSiteDirectory* docs = AddFolder(document, document.GetWebRootDir(), u"docs");
+    const auto file = [](const char16_t* path) {
+        Kernel::CPtr<FileResource> resource(new FileResource);
+        resource->Create(CString(path), false, nullptr);
+        return resource;
+    };
+    // A shape on the master linking to a file in "docs": every page shows
+    // it, the site publishes it once.
+    auto* shape = new QuickShape;
+    shape->SetSize(CSize(20000, 20000));
+    auto* link = new Hyperlink;
+    link->SetFile(file(u"/nowhere/brochure.pdf").get(), CString());
+    WebOutputFile inDocs(docs);
+    link->SetOutputFile(inDocs);
+    shape->SetHyperlink(link);
+    document.GetMasterSpread(0)->GetNextLayer()->AddObject(shape, true);
+    auto* redirect = new Hyperlink;
+    redirect->SetFile(file(u"/nowhere/moved.html").get(), CString());
+    document.GetSpread(1)->GetPageProperties()->SetRedirect(redirect, 5, false);
+    document.SetFavIcon(ResourceOutputPair(
+        Kernel::CPtr<VorelGDI::DocResource>(file(u"/nowhere/favicon.ico").get()), nullptr));
+    document.GetKeyValues().m_nWebSearchEngineFlags |= WebSiteManagerFile::kRobotsFlag;
+
+    OpenFiles open(site);
+    QTreeWidgetItem* docsRow = open.Child(open.Root(), u"docs"_qs);
+    EXPECT_EQ(open.Labels(docsRow), std::vector<QString>{u"brochure.pdf"_qs});
+    const struct
+    {
+        const char16_t* label;
+        int image;
+        const char* description;
+    } rows[] = {
+        {u"robots.txt", 11, "Search Engine Robots File"},
+        {u"favicon.ico", 2, "Site Favourites Icon"},
+        {u"moved.html", 8, "Page Redirect"},
+    };
+    for (const auto& row : rows) {
+        QTreeWidgetItem* found = open.Child(open.Root(), QString::fromUtf16(row.label));
+        ASSERT_TRUE(found) << QString::fromUtf16(row.label).toStdString();
+        EXPECT_EQ(WebFileTreeCtrl::ItemOf(found)->GetImage(), row.image);
+        EXPECT_EQ(WebFileTreeCtrl::ItemOf(found)->GetDescription().ToQString(),
+                  QString::fromUtf8(row.description));
+    }
+    EXPECT_FALSE(WebFileTreeCtrl::ItemOf(open.Child(open.Root(), u"robots.txt"_qs))->CanMove());
+
+    // Dragged onto the root, the linked file publishes there: one step.
+    const int steps = site.UndoCount();
+    ASSERT_TRUE(open.Tree().DropItem(docsRow->child(0), open.Root()));
+    EXPECT_EQ(shape->GetHyperlink()->GetOutputFile().GetDirectory(document.GetWebRootDir()),
+              document.GetWebRootDir());
+    EXPECT_EQ(site.UndoCount(), steps + 1);
+    document.GetCmdStack()->Undo();
+    EXPECT_EQ(shape->GetHyperlink()->GetOutputFile().GetDirectory(document.GetWebRootDir()), docs);
+}

@@ -1,0 +1,392 @@
+// The Resource page on the real Site Manager: its filters, columns and
+// sorting, and the operations that embed, link and update resources.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTest>
+
+#include "ResourceSite.h"
+#include "SiteManagerSite.h"
+#include "commands/CmdTransaction.h"
+#include "model/Spread.h"
+#include "model/pictures/BitmapObject.h"
+#include "model/resources/FileResource.h"
+#include "model/resources/ResourceManager.h"
+#include "model/resources/ResourceOutputPair.h"
+#include "platform/common/VCCmdStack.h"
+#include "platform/ui/MessageBoxService.h"
+#include "support/TempDir.h"
+#include "web/sitemanager/ui/ResTypeComboEx.h"
+#include "web/sitemanager/ui/WebSiteManager.h"
+#include "web/sitemanager/ui/WebSiteManagerResource.h"
+#include "web/sitemanager/ui/WebSiteManagerResourceListCtrl.h"
+#include "web/sitemanager/ui/WebTreeComboEx.h"
+
+using namespace ResourceSite;
+using List = WebSiteManagerResourceListCtrl;
+
+namespace {
+
+constexpr int kResourcePageType = 15;
+
+struct OpenResources
+{
+    explicit OpenResources(SiteManagerSite& site) : dialog(&site.GetDocument(), nullptr, 0, kResourcePageType)
+    {
+        dialog.InitDialog();
+        dialog.show();
+        QApplication::processEvents();
+    }
+    WebSiteManagerResource& Page() { return *static_cast<WebSiteManagerResource*>(dialog.GetCurrentPage()); }
+    List& Rows() { return *Page().GetResourceList(); }
+    std::vector<QString> Column(int column)
+    {
+        std::vector<QString> texts;
+        for (int row = 0; row < Rows().GetRowCount(false); ++row)
+            texts.push_back(Rows().GetItemText(row, column).ToQString());
+        return texts;
+    }
+    int RowNamed(const QString& name)
+    {
+        for (int row = 0; row < Rows().GetRowCount(false); ++row)
+            if (Rows().GetItemText(row, List::NameColumn).ToQString() == name)
+                return row;
+        return -1;
+    }
+    WebSiteManager dialog;
+};
+
+class ResourcePage : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        WebSiteManager::ResetRemembered();
+        WebSiteManagerResource::ResetRemembered();
+    }
+    void TearDown() override
+    {
+        WebSiteManager::ResetRemembered();
+        WebSiteManagerResource::ResetRemembered();
+    }
+
+    // A PNG file in the folder.
+    QString WriteFile(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = dir.File(name);
+        QFile out(path);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+        return path;
+    }
+    static void Touch(const QString& path, int seconds)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(seconds),
+                                     QFileDevice::FileModificationTime));
+    }
+
+    TempDir dir;
+};
+
+} // namespace
+
+TEST_F(ResourcePage, APictureOnThreePagesShowsThreeCountedRowsAndThePageFilterNarrowsThem)
+{
+    SiteManagerSite site;
+    DornelDoc& document = site.GetDocument();
+    Kernel::CPtr<VorelGDI::BitmapResource> shared =
+        Embedded(document, PngBytes(10, 8, 50), QStringLiteral("logo.png"));
+    for (int page : {0, 1, 2})
+        AddPicture(document.GetSpread(page), shared.get());
+    AddPicture(document.GetSpread(3), Embedded(document, PngBytes(4, 4, 9), QStringLiteral("own.png")).get());
+
+    OpenResources open(site);
+    ASSERT_EQ(open.dialog.GetCurrentPage()->GetID(), WebSiteManagerResource::kTemplateId);
+    std::vector<QString> names = open.Column(List::NameColumn);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<QString>{u"logo.png (3)"_qs, u"logo.png (3)"_qs, u"logo.png (3)"_qs,
+                                           u"own.png"_qs}));
+    EXPECT_EQ(open.Rows().GetItemCount(), 4 + List::BlankRowCount) << "two blank rows end the list";
+    EXPECT_EQ(open.Rows().GetItemText(0, List::PlacementColumn).ToQString(), u"Embedded");
+    EXPECT_EQ(open.Rows().GetItemText(0, List::SizeColumn).ToQString(), u"1K");
+
+    // The fourth page: only its own picture.
+    WebTreeComboEx& pages = *open.Page().GetPageCombo();
+    int deep = -1;
+    for (int i = 0; i < pages.count(); ++i)
+        if (pages.itemText(i).trimmed() == u"Deep")
+            deep = i;
+    ASSERT_GE(deep, 0);
+    pages.setCurrentIndex(deep);
+    EXPECT_EQ(open.Column(List::NameColumn), std::vector<QString>{u"own.png"_qs});
+    EXPECT_EQ(pages.itemText(pages.count() - 1), u"Pasteboard");
+}
+
+TEST_F(ResourcePage, ImagesAddFivePictureColumnsAndEachTypeKeepsItsWidths)
+{
+    SiteManagerSite site;
+    DornelDoc& document = site.GetDocument();
+    BitmapObject* picture = AddPicture(
+        document.GetSpread(0), Embedded(document, PngBytes(30, 20, 80), QStringLiteral("wide.png")).get());
+    const VCRect box = picture->GetBBox(true);
+    OpenResources open(site);
+    List& list = open.Rows();
+    ResTypeComboEx& types = *open.Page().GetTypeCombo();
+    EXPECT_EQ(list.GetColumnCount(), 6);
+
+    types.setCurrentIndex(ResTypeComboEx::Images);
+    ASSERT_EQ(list.GetColumnCount(), 11);
+    const auto* model = static_cast<QStandardItemModel*>(list.model());
+    std::vector<QString> headings;
+    for (int c = 6; c < 11; ++c)
+        headings.push_back(model->headerData(c, Qt::Horizontal).toString());
+    EXPECT_EQ(headings, (std::vector<QString>{u"Size in memory"_qs, u"Native Width"_qs, u"Native Height"_qs,
+                                              u"Placed Width"_qs, u"Placed Height"_qs}));
+    EXPECT_EQ(list.GetItemText(0, List::NativeWidthColumn).ToQString(), u"30px");
+    EXPECT_EQ(list.GetItemText(0, List::NativeHeightColumn).ToQString(), u"20px");
+    EXPECT_EQ(list.GetItemText(0, List::PlacedWidthColumn).ToQString(),
+              QStringLiteral("%1px").arg(qRound(box.Width() / 750.0)));
+    EXPECT_EQ(list.GetItemText(0, List::MemoryColumn).ToQString(), u"2K") << "30 by 20 at 24 bits";
+    list.setColumnWidth(List::TypeColumn, 133);
+
+    types.setCurrentIndex(ResTypeComboEx::All);
+    EXPECT_EQ(list.GetColumnCount(), 6);
+    EXPECT_EQ(list.columnWidth(List::TypeColumn), 100);
+    types.setCurrentIndex(ResTypeComboEx::Images);
+    EXPECT_EQ(list.columnWidth(List::TypeColumn), 133);
+    EXPECT_EQ(list.columnWidth(List::MemoryColumn), 100);
+
+    // Media holds no picture.
+    types.setCurrentIndex(ResTypeComboEx::Media);
+    EXPECT_EQ(list.GetRowCount(false), 0);
+}
+
+TEST_F(ResourcePage, SiteShowsTheIconWhateverPageIsChosenAndDisablesThePageCombo)
+{
+    SiteManagerSite site;
+    DornelDoc& document = site.GetDocument();
+    Kernel::CPtr<FileResource> icon(new FileResource);
+    icon->Create(CString(WriteFile(u"favicon.ico"_qs, QByteArray(300, 'i'))), false, nullptr);
+    document.SetFavIcon(ResourceOutputPair(Kernel::CPtr<VorelGDI::DocResource>(icon.get()), nullptr));
+    AddPicture(document.GetSpread(1), Embedded(document, PngBytes(3, 3, 1), QStringLiteral("pic.png")).get());
+    OpenResources open(site);
+    open.Page().GetPageCombo()->setCurrentIndex(2);
+    EXPECT_EQ(open.Rows().GetRowCount(false), 0) << "neither use lies on the first master";
+    open.Page().GetTypeCombo()->setCurrentIndex(ResTypeComboEx::Site);
+    EXPECT_FALSE(open.Page().GetPageCombo()->isEnabled());
+    EXPECT_EQ(open.Column(List::TypeColumn), std::vector<QString>{u"Site Favourites Icon"_qs});
+    EXPECT_EQ(open.Column(List::PlacementColumn), std::vector<QString>{u"Linked"_qs});
+    EXPECT_EQ(open.Column(List::StatusColumn), std::vector<QString>{u"OK"_qs});
+}
+
+TEST_F(ResourcePage, SortingKeepsBlankRowsLastAndPutsEmbeddedFirst)
+{
+    SiteManagerSite site;
+    DornelDoc& document = site.GetDocument();
+    AddPicture(document.GetSpread(0),
+               Linked(document, WriteFile(u"b-linked.png"_qs, PngBytes(5, 5, 2))).get());
+    AddPicture(document.GetSpread(0),
+               Embedded(document, PngBytes(5, 5, 3), QStringLiteral("c-embedded.png")).get());
+    AddPicture(document.GetSpread(0),
+               Embedded(document, PngBytes(50, 50, 4), QStringLiteral("a-embedded.png")).get());
+    OpenResources open(site);
+    List& list = open.Rows();
+    const struct
+    {
+        int column;
+        bool ascending;
+        std::vector<QString> names;
+    } cases[] = {
+        {List::NameColumn, true, {u"a-embedded.png"_qs, u"b-linked.png"_qs, u"c-embedded.png"_qs}},
+        {List::NameColumn, false, {u"c-embedded.png"_qs, u"b-linked.png"_qs, u"a-embedded.png"_qs}},
+        {List::PlacementColumn, true, {u"c-embedded.png"_qs, u"a-embedded.png"_qs, u"b-linked.png"_qs}},
+        {List::PlacementColumn, false, {u"b-linked.png"_qs, u"c-embedded.png"_qs, u"a-embedded.png"_qs}},
+    };
+    for (const auto& c : cases) {
+        list.SortByColumn(c.column, c.ascending);
+        std::vector<QString> names = open.Column(List::NameColumn);
+        if (c.column == List::PlacementColumn) {
+            // Equal placements keep no particular order: compare the kinds.
+            const bool embeddedFirst = c.ascending;
+            EXPECT_EQ(names[embeddedFirst ? 2 : 0], u"b-linked.png") << c.column << c.ascending;
+        } else {
+            EXPECT_EQ(names, c.names) << c.column << c.ascending;
+        }
+        EXPECT_TRUE(list.GetItemText(list.GetItemCount() - 1, 0).IsEmpty());
+        EXPECT_TRUE(list.GetItemText(list.GetItemCount() - 2, 0).IsEmpty());
+    }
+}
+
+TEST_F(ResourcePage, EmbeddingALinkedPictureWhoseFileIsGoneIsRefused)
+{
+    SiteManagerSite site;
+    DornelDoc& document = site.GetDocument();
+    const QString path = WriteFile(u"gone.png"_qs, PngBytes(6, 6, 6));
+    Kernel::CPtr<VorelGDI::BitmapResource> linked = Linked(document, path);
+    BitmapObject* picture = AddPicture(document.GetSpread(0), linked.get());
+    OpenResources open(site);
+    List& list = open.Rows();
+    ASSERT_TRUE(QFile::remove(path));
+    ScriptedMessageBoxes boxes;
+    const int steps = site.UndoCount();
+    {
+        CmdTransaction transaction(&document, CString(u"Modify Resource"));
+        EXPECT_FALSE(list.SetPlacement(0, true, transaction));
+    }
+    ASSERT_EQ(boxes.GetShown().size(), 1u);
+    EXPECT_TRUE(boxes.GetShown()[0].text.ToQString().endsWith(
+        u"This file could not be found and so could not be embedded."));
+    EXPECT_EQ(picture->GetResource(), linked.get());
+    list.ShowRows();
+    EXPECT_EQ(list.GetItemText(0, List::PlacementColumn).ToQString(), u"Linked");
+    EXPECT_EQ(list.GetItemText(0, List::StatusColumn).ToQString(), u"Missing since loaded");
+    EXPECT_FALSE(list.GetRowCells(0)[List::PlacementColumn].enabled) << "a missing file cannot be embedded";
+    EXPECT_FALSE(list.IsCommandEnabled(List::CmdMakeEmbedded, 0));
+    (void)steps;
+}
+
+TEST_F(ResourcePage, EmbeddingAndLinkingAreEachOneStepThatUndoRestores)
+{
+    SiteManagerSite site;
+    DornelDoc& document = site.GetDocument();
+    const QString path = WriteFile(u"photo.png"_qs, PngBytes(7, 5, 120));
+    Kernel::CPtr<VorelGDI::BitmapResource> linked = Linked(document, path);
+    BitmapObject* picture = AddPicture(document.GetSpread(0), linked.get());
+    OpenResources open(site);
+    List& list = open.Rows();
+    const int steps = site.UndoCount();
+
+    list.RunCommand(List::CmdMakeEmbedded, 0);
+    ASSERT_NE(picture->GetResource(), linked.get());
+    EXPECT_TRUE(picture->GetResource()->IsEmbedded());
+    EXPECT_EQ(site.UndoCount(), steps + 1);
+    EXPECT_EQ(list.GetItemText(0, List::PlacementColumn).ToQString(), u"Embedded");
+    EXPECT_EQ(list.GetUseCount(picture->GetResource()), 1);
+    EXPECT_EQ(list.GetUseCount(linked.get()), 0);
+
+    // The file has not changed since it was embedded: linking asks nothing.
+    ScriptedMessageBoxes boxes;
+    list.RunCommand(List::CmdMakeLinked, 0);
+    EXPECT_TRUE(boxes.GetShown().empty());
+    EXPECT_FALSE(picture->GetResource()->IsEmbedded());
+    EXPECT_EQ(site.UndoCount(), steps + 2);
+    EXPECT_EQ(list.GetItemText(0, List::PlacementColumn).ToQString(), u"Linked");
+
+    document.GetCmdStack()->Undo();
+    EXPECT_TRUE(picture->GetResource()->IsEmbedded());
+    document.GetCmdStack()->Undo();
+    EXPECT_EQ(picture->GetResource(), linked.get());
+}
+
+TEST_F(ResourcePage, LinkingAPictureWhoseFileChangedOffersThreeChoicesAndCancelChangesNothing)
+{
+    SiteManagerSite site;
+    DornelDoc& document = site.GetDocument();
+    const QString path = WriteFile(u"changed.png"_qs, PngBytes(7, 5, 33));
+    Kernel::CPtr<VorelGDI::BitmapResource> embedded(new VorelGDI::BitmapResource);
+    ASSERT_TRUE(embedded->Create(CString(path), true, nullptr));
+    document.GetResourceManager()->AddResource(embedded.get());
+    BitmapObject* picture = AddPicture(document.GetSpread(0), embedded.get());
+    Touch(path, 300);
+    OpenResources open(site);
+    const int steps = site.UndoCount();
+    ScriptedMessageBoxes boxes;
+    boxes.Answer(IDCANCEL);
+    open.Rows().RunCommand(List::CmdMakeLinked, 0);
+    ASSERT_EQ(boxes.GetShown().size(), 1u);
+    EXPECT_TRUE(boxes.GetShown()[0].text.ToQString().startsWith(
+        u"The source file for the resource appears to have been changed since the resource was embedded."));
+    EXPECT_EQ(picture->GetResource(), embedded.get());
+    EXPECT_EQ(site.UndoCount(), steps) << "a cancelled change leaves no step";
+
+    // "Link" takes the changed file.
+    boxes.Answer(IDYES);
+    open.Rows().RunCommand(List::CmdMakeLinked, 0);
+    EXPECT_FALSE(picture->GetResource()->IsEmbedded());
+    EXPECT_EQ(picture->GetResource()->GetFileName().ToQString(), path);
+}
+
+TEST_F(ResourcePage, UpdatingRowsThatShareAnUpToDateFileAsksOnceAndNoChangesNothing)
+{
+    SiteManagerSite site;
+    DornelDoc& document = site.GetDocument();
+    const QString path = WriteFile(u"shared.png"_qs, PngBytes(8, 8, 40));
+    Kernel::CPtr<VorelGDI::BitmapResource> linked = Linked(document, path);
+    std::vector<BitmapObject*> pictures;
+    for (int page : {0, 1, 2})
+        pictures.push_back(AddPicture(document.GetSpread(page), linked.get()));
+    OpenResources open(site);
+    List& list = open.Rows();
+    for (int row = 0; row < 3; ++row)
+        list.GetRowCells(row)[List::TickColumn].value = 1;
+    list.UpdateTickCount(true);
+    open.Page().EnablePageButtons(true);
+    EXPECT_TRUE(open.dialog.GetPageButton(WebSiteManager::kButton3)->isEnabled());
+    const int steps = site.UndoCount();
+
+    ScriptedMessageBoxes boxes;
+    boxes.Answer(IDNO);
+    QTest::mouseClick(open.dialog.GetPageButton(WebSiteManager::kButton3), Qt::LeftButton);
+    ASSERT_EQ(boxes.GetShown().size(), 1u);
+    EXPECT_TRUE(
+        boxes.GetShown()[0].text.ToQString().contains(u"This linked resource appears to be up to date."));
+    for (BitmapObject* picture : pictures)
+        EXPECT_EQ(picture->GetResource(), linked.get());
+    EXPECT_EQ(site.UndoCount(), steps);
+
+    // Changed on disk: all three take the reloaded picture in one step.
+    WriteFile(u"shared.png"_qs, PngBytes(12, 9, 41));
+    Touch(path, 200);
+    list.Update(-1);
+    EXPECT_EQ(boxes.GetShown().size(), 1u) << "a changed file is not asked about";
+    EXPECT_EQ(site.UndoCount(), steps + 1);
+    VorelGDI::DocResource* fresh = pictures[0]->GetResource();
+    EXPECT_NE(fresh, linked.get());
+    for (BitmapObject* picture : pictures)
+        EXPECT_EQ(picture->GetResource(), fresh);
+    EXPECT_EQ(list.GetUseCount(fresh), 3);
+    int width = 0;
+    int height = 0;
+    ASSERT_TRUE(list.GetRowItem(0)->GetNativeSize(width, height));
+    EXPECT_EQ(width, 12);
+    document.GetCmdStack()->Undo();
+    for (BitmapObject* picture : pictures)
+        EXPECT_EQ(picture->GetResource(), linked.get());
+}
+
+// A linked file that no longer reads leaves the picture as it was, reports
+// the error, and leaves nothing half-made in the document's resources: the
+// document still walks and saves.
+TEST_F(ResourcePage, AnUpdateFromAFileThatNoLongerReadsLeavesTheDocumentWhole)
+{
+    SiteManagerSite site;
+    DornelDoc& document = site.GetDocument();
+    const QString path = WriteFile(u"broken.png"_qs, PngBytes(8, 8, 70));
+    Kernel::CPtr<VorelGDI::BitmapResource> linked = Linked(document, path);
+    BitmapObject* picture = AddPicture(document.GetSpread(0), linked.get());
+    OpenResources open(site);
+    const int resourcesBefore = document.GetResourceManager()->GetCount();
+    WriteFile(u"broken.png"_qs, QByteArray("this is no picture at all"));
+    Touch(path, 100);
+
+    ScriptedMessageBoxes boxes;
+    boxes.Answer(IDOK);
+    open.Rows().Update(0);
+    ASSERT_EQ(boxes.GetShown().size(), 1u);
+    EXPECT_TRUE(boxes.GetShown()[0].text.ToQString().endsWith(u"There was an error updating this resource."));
+    EXPECT_EQ(picture->GetResource(), linked.get());
+    EXPECT_EQ(document.GetResourceManager()->GetCount(), resourcesBefore);
+    for (int i = 0; i < document.GetResourceManager()->GetCount(); ++i)
+        if (VorelGDI::DocResource* resource = document.GetResourceManager()->GetAt(i))
+            EXPECT_FALSE(resource->GetFileName().IsEmpty());
+    open.Rows().InitForDocument(&document, nullptr, false);
+    EXPECT_EQ(open.Rows().GetRowCount(false), 1);
+    EXPECT_TRUE(document.OnSaveDocument(CString(dir.File(u"after.tsy"_qs))));
+}
