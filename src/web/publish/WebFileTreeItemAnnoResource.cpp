@@ -4,6 +4,7 @@
 #include "model/resources/ResourceOutputPair.h"
 #include "model/webinfo/HTMLAnnotationListOwner.h"
 #include "model/webinfo/WebEditCommand.h"
+#include "model/webinfo/WebEditCommandEditHTML.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/StringFormat.h"
 
@@ -25,7 +26,7 @@ WebFileTreeItemAnnoResource::WebFileTreeItemAnnoResource(DornelDoc* document, Dr
           PairOf(owner, index) ? PairOf(owner, index)->GetResource().get() : nullptr),
       m_pOwner(owner)
 {
-    SetEditAction(new WebEditCommand(WebEditCommand::EditHTML, object));
+    SetEditAction(new WebEditCommandEditHTML(object, dynamic_cast<CObject*>(owner)));
 }
 
 CString WebFileTreeItemAnnoResource::GetDescription() const

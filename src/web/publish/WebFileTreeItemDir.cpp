@@ -11,7 +11,7 @@ IMPLEMENT_DYNAMIC(WebFileTreeItemDir, WebFileTreeItem)
 WebFileTreeItemDir::WebFileTreeItemDir(DornelDoc* document, WebSiteDirectory* folder)
     : WebFileTreeItem(document), m_pFolder(folder)
 {
-    SetEditAction(new WebEditCommand(0));
+    SetEditAction(new WebEditCommand());
 }
 
 bool WebFileTreeItemDir::IsRoot() const

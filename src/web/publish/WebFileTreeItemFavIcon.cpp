@@ -1,6 +1,7 @@
 #include "web/publish/WebFileTreeItemFavIcon.h"
 
 #include "model/webinfo/WebEditCommand.h"
+#include "model/webinfo/WebEditCommandSiteProperties.h"
 #include "platform/common/ResourceStrings.h"
 
 IMPLEMENT_DYNAMIC(WebFileTreeItemFavIcon, WebFileTreeItemNamedResource)
@@ -9,7 +10,7 @@ WebFileTreeItemFavIcon::WebFileTreeItemFavIcon(DornelDoc* document, WebOutputFil
                                                VorelGDI::DocResource* resource)
     : WebFileTreeItemNamedResource(document, file, resource)
 {
-    SetEditAction(new WebEditCommand(WebEditCommand::SiteProperties));
+    SetEditAction(new WebEditCommandSiteProperties(0));
 }
 
 CString WebFileTreeItemFavIcon::GetDescription() const

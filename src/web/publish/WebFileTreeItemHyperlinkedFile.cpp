@@ -3,6 +3,7 @@
 #include "model/DrawObject.h"
 #include "model/Hyperlink.h"
 #include "model/webinfo/WebEditCommand.h"
+#include "model/webinfo/WebEditCommandHyperlink.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/StringFormat.h"
 
@@ -11,7 +12,7 @@ IMPLEMENT_DYNAMIC(WebFileTreeItemHyperlinkedFile, WebFileTreeItemHyperlink)
 WebFileTreeItemHyperlinkedFile::WebFileTreeItemHyperlinkedFile(DornelDoc* document, DrawObject* object)
     : WebFileTreeItemHyperlink(document), m_pObject(object)
 {
-    SetEditAction(new WebEditCommand(WebEditCommand::Hyperlink, object));
+    SetEditAction(new WebEditCommandHyperlink(object));
 }
 
 Hyperlink* WebFileTreeItemHyperlinkedFile::GetHyperlink() const

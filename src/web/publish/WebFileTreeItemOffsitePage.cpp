@@ -3,6 +3,7 @@
 #include "model/Hyperlink.h"
 #include "model/site/WebTreeExternalLink.h"
 #include "model/webinfo/WebEditCommand.h"
+#include "model/webinfo/WebEditCommandOffsitePage.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/StringFormat.h"
 
@@ -11,7 +12,7 @@ IMPLEMENT_DYNAMIC(WebFileTreeItemOffsitePage, WebFileTreeItemHyperlink)
 WebFileTreeItemOffsitePage::WebFileTreeItemOffsitePage(DornelDoc* document, WebTreeExternalLink* node)
     : WebFileTreeItemHyperlink(document), m_pNode(node)
 {
-    SetEditAction(new WebEditCommand(WebEditCommand::OffsitePage, node));
+    SetEditAction(new WebEditCommandOffsitePage(node));
 }
 
 Hyperlink* WebFileTreeItemOffsitePage::GetHyperlink() const

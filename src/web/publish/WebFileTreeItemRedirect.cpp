@@ -3,6 +3,7 @@
 #include "model/Hyperlink.h"
 #include "model/Spread.h"
 #include "model/webinfo/WebEditCommand.h"
+#include "model/webinfo/WebEditCommandSpread.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/StringFormat.h"
@@ -12,7 +13,7 @@ IMPLEMENT_DYNAMIC(WebFileTreeItemRedirect, WebFileTreeItemHyperlink)
 WebFileTreeItemRedirect::WebFileTreeItemRedirect(DornelDoc* document, Spread* spread)
     : WebFileTreeItemHyperlink(document), m_pSpread(spread)
 {
-    SetEditAction(WebEditCommand::MakeSpread(spread ? spread->GetSpreadNumber() : -1, 0));
+    SetEditAction(new WebEditCommandSpread(spread, 0));
 }
 
 Hyperlink* WebFileTreeItemRedirect::GetHyperlink() const

@@ -11,7 +11,7 @@ WebFileTreeItemSiteResource::WebFileTreeItemSiteResource(DornelDoc* document, Re
                                    entry ? entry->GetResource().get() : nullptr),
       m_pEntry(entry)
 {
-    SetEditAction(new WebEditCommand(0));
+    SetEditAction(new WebEditCommand());
 }
 
 CString WebFileTreeItemSiteResource::GetDescription() const

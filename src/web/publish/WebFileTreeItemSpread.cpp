@@ -6,6 +6,7 @@
 #include "model/Spread.h"
 #include "model/site/PageFileNameChecker.h"
 #include "model/webinfo/WebEditCommand.h"
+#include "model/webinfo/WebEditCommandSpread.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "platform/common/ResourceStrings.h"
 #include "web/publish/EditWebDirectoryConnectionCmd.h"
@@ -21,7 +22,7 @@ WebFileTreeItemSpread::WebFileTreeItemSpread(DornelDoc* document, Spread* spread
                 m_nPageIndex = i;
                 break;
             }
-    SetEditAction(WebEditCommand::MakeSpread(GetPageIndex(), 0));
+    SetEditAction(new WebEditCommandSpread(spread, 0));
 }
 
 int WebFileTreeItemSpread::GetPageIndex() const

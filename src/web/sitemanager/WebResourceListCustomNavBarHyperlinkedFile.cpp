@@ -6,6 +6,7 @@
 #include "model/Selection.h"
 #include "model/site/HyperlinkTree.h"
 #include "model/webinfo/WebEditCommand.h"
+#include "model/webinfo/WebEditCommandDrawObject.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/StringFormat.h"
 #include "web/objects/NavBarObject.h"
@@ -18,7 +19,7 @@ WebResourceListCustomNavBarHyperlinkedFile::WebResourceListCustomNavBarHyperlink
                                                                                        HyperlinkTree* node)
     : WebResourceListItemHyperlink(document), m_pBar(bar), m_pNode(node)
 {
-    SetEditAction(new WebEditCommand(WebEditCommand::DrawObject, bar));
+    SetEditAction(new WebEditCommandDrawObject(bar));
 }
 
 Hyperlink* WebResourceListCustomNavBarHyperlinkedFile::GetHyperlink() const

@@ -7,6 +7,7 @@
 #include "model/resources/ResourceOutputPair.h"
 #include "model/webinfo/HTMLAnnotationListOwner.h"
 #include "model/webinfo/WebEditCommand.h"
+#include "model/webinfo/WebEditCommandEditHTML.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/StringFormat.h"
 #include "web/sitemanager/WebResourceVisitor.h"
@@ -17,7 +18,7 @@ WebResourceListItemAnnoResource::WebResourceListItemAnnoResource(DornelDoc* docu
                                                                  HTMLAnnotationListOwner* owner, int index)
     : WebResourceListItem(document), m_pObject(object), m_pOwner(owner), m_nIndex(index)
 {
-    SetEditAction(new WebEditCommand(WebEditCommand::EditHTML, object));
+    SetEditAction(new WebEditCommandEditHTML(object, dynamic_cast<CObject*>(owner)));
 }
 
 CString WebResourceListItemAnnoResource::OwnerNameOf(const HTMLAnnotationListOwner& owner)

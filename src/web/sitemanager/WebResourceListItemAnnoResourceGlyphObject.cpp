@@ -7,6 +7,7 @@
 #include "model/resources/ResourceOutputPair.h"
 #include "model/text/GlyphObject.h"
 #include "model/webinfo/WebEditCommand.h"
+#include "model/webinfo/WebEditCommandEditHTMLGlyphObject.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/StringFormat.h"
 #include "platform/story/text/CParagraph.h"
@@ -19,7 +20,7 @@ WebResourceListItemAnnoResourceGlyphObject::WebResourceListItemAnnoResourceGlyph
     DornelDoc* document, const Story::CLogPos& position, int index, DrawObject* textObject)
     : WebResourceListItem(document), m_Position(position), m_nIndex(index), m_pTextObject(textObject)
 {
-    SetEditAction(new WebEditCommand(WebEditCommand::EditHTMLGlyphObject, InlineObjectAt(position)));
+    SetEditAction(new WebEditCommandEditHTMLGlyphObject(position));
 }
 
 DrawObject* WebResourceListItemAnnoResourceGlyphObject::InlineObjectAt(const Story::CLogPos& position)

@@ -8,6 +8,8 @@
 #include "model/Spread.h"
 #include "model/settings/WebBackgroundInfo.h"
 #include "model/webinfo/WebEditCommand.h"
+#include "model/webinfo/WebEditCommandSpread.h"
+#include "model/webinfo/WebEditCommandMasterSpread.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/gdi/DocResource.h"
@@ -30,10 +32,9 @@ WebResourceListItemBkImage::WebResourceListItemBkImage(DornelDoc* document, Spre
     : WebResourceListItem(document), m_pSpread(spread)
 {
     if (spread && spread->IsMasterSpread())
-        SetEditAction(
-            WebEditCommand::MakeMasterSpread(document ? document->GetMasterSpreadIndex(spread) : -1));
+        SetEditAction(new WebEditCommandMasterSpread(spread));
     else
-        SetEditAction(WebEditCommand::MakeSpread(spread ? spread->GetSpreadNumber() : -1, 2));
+        SetEditAction(new WebEditCommandSpread(spread, 2));
 }
 
 VorelGDI::DocResource* WebResourceListItemBkImage::GetResource() const

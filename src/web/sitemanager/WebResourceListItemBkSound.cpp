@@ -7,6 +7,7 @@
 #include "model/resources/FileResource.h"
 #include "model/resources/ResourceOutputPair.h"
 #include "model/webinfo/WebEditCommand.h"
+#include "model/webinfo/WebEditCommandSpread.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/StringFormat.h"
@@ -17,7 +18,7 @@ IMPLEMENT_DYNAMIC(WebResourceListItemBkSound, WebResourceListItem)
 WebResourceListItemBkSound::WebResourceListItemBkSound(DornelDoc* document, Spread* spread)
     : WebResourceListItem(document), m_pSpread(spread)
 {
-    SetEditAction(WebEditCommand::MakeSpread(spread ? spread->GetSpreadNumber() : -1, 2));
+    SetEditAction(new WebEditCommandSpread(spread, 2));
 }
 
 VorelGDI::DocResource* WebResourceListItemBkSound::GetResource() const

@@ -6,6 +6,7 @@
 #include "model/resources/FileResource.h"
 #include "model/resources/ResourceOutputPair.h"
 #include "model/webinfo/WebEditCommand.h"
+#include "model/webinfo/WebEditCommandSiteProperties.h"
 #include "platform/common/ResourceStrings.h"
 #include "web/sitemanager/WebResourceVisitor.h"
 
@@ -13,7 +14,7 @@ IMPLEMENT_DYNAMIC(WebResourceListItemFavIcon, WebResourceListItem)
 
 WebResourceListItemFavIcon::WebResourceListItemFavIcon(DornelDoc* document) : WebResourceListItem(document)
 {
-    SetEditAction(new WebEditCommand(WebEditCommand::SiteProperties));
+    SetEditAction(new WebEditCommandSiteProperties(0));
 }
 
 VorelGDI::DocResource* WebResourceListItemFavIcon::GetResource() const

@@ -7,6 +7,7 @@
 #include "model/text/GlyphObject.h"
 #include "model/text/TextObject.h"
 #include "model/webinfo/WebEditCommand.h"
+#include "model/webinfo/WebEditCommandDrawObject.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/gdi/BitmapResource.h"
 #include "platform/mfc/StringFormat.h"
@@ -34,7 +35,7 @@ WebResourceListItemGlyphObject::WebResourceListItemGlyphObject(DornelDoc* docume
     : WebResourceListItem(document), m_pTextObject(textObject), m_pInlineObject(inlineObject),
       m_Position(position)
 {
-    SetEditAction(new WebEditCommand(WebEditCommand::DrawObject, inlineObject));
+    SetEditAction(new WebEditCommandDrawObject(inlineObject));
 }
 
 VorelGDI::DocResource* WebResourceListItemGlyphObject::GetResource() const

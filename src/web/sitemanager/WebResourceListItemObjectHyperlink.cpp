@@ -7,6 +7,7 @@
 #include "model/Hyperlink.h"
 #include "model/Selection.h"
 #include "model/webinfo/WebEditCommand.h"
+#include "model/webinfo/WebEditCommandHyperlink.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/StringFormat.h"
 #include "web/sitemanager/WebResourceVisitor.h"
@@ -17,7 +18,7 @@ WebResourceListItemObjectHyperlink::WebResourceListItemObjectHyperlink(DornelDoc
                                                                        DrawObject* object)
     : WebResourceListItemHyperlink(document), m_pObject(object)
 {
-    SetEditAction(new WebEditCommand(WebEditCommand::Hyperlink, object));
+    SetEditAction(new WebEditCommandHyperlink(object));
 }
 
 Hyperlink* WebResourceListItemObjectHyperlink::GetHyperlink() const

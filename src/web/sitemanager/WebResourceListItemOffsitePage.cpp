@@ -6,6 +6,7 @@
 #include "model/Hyperlink.h"
 #include "model/site/WebTreeExternalLink.h"
 #include "model/webinfo/WebEditCommand.h"
+#include "model/webinfo/WebEditCommandOffsitePage.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/StringFormat.h"
 #include "web/sitemanager/WebResourceVisitor.h"
@@ -15,7 +16,7 @@ IMPLEMENT_DYNAMIC(WebResourceListItemOffsitePage, WebResourceListItemHyperlink)
 WebResourceListItemOffsitePage::WebResourceListItemOffsitePage(DornelDoc* document, WebTreeExternalLink* node)
     : WebResourceListItemHyperlink(document), m_pNode(node)
 {
-    SetEditAction(new WebEditCommand(WebEditCommand::OffsitePage, node));
+    SetEditAction(new WebEditCommandOffsitePage(node));
 }
 
 Hyperlink* WebResourceListItemOffsitePage::GetHyperlink() const

@@ -6,6 +6,7 @@
 #include "model/Selection.h"
 #include "model/pictures/PictureObject.h"
 #include "model/webinfo/WebEditCommand.h"
+#include "model/webinfo/WebEditCommandDrawObject.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/StringFormat.h"
 #include "web/sitemanager/WebResourceVisitor.h"
@@ -15,7 +16,7 @@ IMPLEMENT_DYNAMIC(WebResourceListItemPicObject, WebResourceListItem)
 WebResourceListItemPicObject::WebResourceListItemPicObject(DornelDoc* document, PictureObject* object)
     : WebResourceListItem(document), m_pObject(object)
 {
-    SetEditAction(new WebEditCommand(WebEditCommand::DrawObject, object));
+    SetEditAction(new WebEditCommandDrawObject(object));
 }
 
 VorelGDI::DocResource* WebResourceListItemPicObject::GetResource() const

@@ -6,6 +6,7 @@
 #include "model/Hyperlink.h"
 #include "model/Spread.h"
 #include "model/webinfo/WebEditCommand.h"
+#include "model/webinfo/WebEditCommandSpread.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "platform/common/ResourceStrings.h"
 #include "web/sitemanager/WebResourceVisitor.h"
@@ -15,7 +16,7 @@ IMPLEMENT_DYNAMIC(WebResourceListItemRedirect, WebResourceListItemHyperlink)
 WebResourceListItemRedirect::WebResourceListItemRedirect(DornelDoc* document, Spread* spread)
     : WebResourceListItemHyperlink(document), m_pSpread(spread)
 {
-    SetEditAction(WebEditCommand::MakeSpread(spread ? spread->GetSpreadNumber() : -1, 0));
+    SetEditAction(new WebEditCommandSpread(spread, 0));
 }
 
 Hyperlink* WebResourceListItemRedirect::GetHyperlink() const

@@ -7,6 +7,7 @@
 #include "model/Spread.h"
 #include "model/settings/WebBackgroundInfo.h"
 #include "model/webinfo/WebEditCommand.h"
+#include "model/webinfo/WebEditCommandSchemeManager.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/gdi/DocResource.h"
@@ -17,7 +18,7 @@ IMPLEMENT_DYNAMIC(WebResourceListItemSchemeBkImage, WebResourceListItem)
 WebResourceListItemSchemeBkImage::WebResourceListItemSchemeBkImage(DornelDoc* document)
     : WebResourceListItem(document)
 {
-    SetEditAction(new WebEditCommand(WebEditCommand::SchemeManager));
+    SetEditAction(new WebEditCommandSchemeManager(document));
 }
 
 VorelGDI::DocResource* WebResourceListItemSchemeBkImage::GetResource() const

@@ -7,6 +7,7 @@
 #include "model/resources/ResourceOutputPair.h"
 #include "model/resources/ResourceOutputPairList.h"
 #include "model/webinfo/WebEditCommand.h"
+#include "model/webinfo/WebEditCommandFileManager.h"
 #include "platform/common/ResourceStrings.h"
 #include "web/sitemanager/WebResourceVisitor.h"
 
@@ -26,7 +27,7 @@ WebResourceListItemSiteResource::WebResourceListItemSiteResource(DornelDoc* docu
     : WebResourceListItem(document), m_nIndex(index)
 {
     const ResourceOutputPair* entry = EntryOf(document, index);
-    SetEditAction(WebEditCommand::MakeFileManager(entry ? entry->GetOutputPath() : CString()));
+    SetEditAction(new WebEditCommandFileManager(entry ? entry->GetOutputPath() : CString()));
 }
 
 VorelGDI::DocResource* WebResourceListItemSiteResource::GetResource() const

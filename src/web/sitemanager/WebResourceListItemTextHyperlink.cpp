@@ -6,6 +6,7 @@
 #include "model/text/HyperLinkAttProxy.h"
 #include "model/text/TextObject.h"
 #include "model/webinfo/WebEditCommand.h"
+#include "model/webinfo/WebEditCommandStoryHyperlink.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/StringFormat.h"
 #include "platform/story/atts/CGlyphAtts.h"
@@ -23,8 +24,7 @@ WebResourceListItemTextHyperlink::WebResourceListItemTextHyperlink(DornelDoc* do
                                                                    const Story::CLogPos& end)
     : WebResourceListItem(document), m_pTextObject(textObject), m_Start(start), m_End(end)
 {
-    auto* action = new WebEditCommand(WebEditCommand::StoryHyperlink, textObject,
-                                      textObject ? textObject->GetColumnPageIndex(nullptr) : -1);
+    auto* action = new WebEditCommandStoryHyperlink(textObject, start, end);
     SetEditAction(action);
 }
 

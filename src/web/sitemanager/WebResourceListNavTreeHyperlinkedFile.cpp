@@ -4,6 +4,7 @@
 #include "commands/HyperlinkTreeDocAssetCmd.h"
 #include "model/site/HyperlinkTree.h"
 #include "model/webinfo/WebEditCommand.h"
+#include "model/webinfo/WebEditCommandNavTreeDocAsset.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/StringFormat.h"
 #include "web/navbars/assets/NavTree.h"
@@ -17,7 +18,7 @@ WebResourceListNavTreeHyperlinkedFile::WebResourceListNavTreeHyperlinkedFile(Dor
                                                                              HyperlinkTree* node)
     : WebResourceListItemHyperlink(document), m_pAsset(asset), m_pNode(node)
 {
-    SetEditAction(new WebEditCommand(WebEditCommand::NavTreeDocAsset, asset));
+    SetEditAction(new WebEditCommandNavTreeDocAsset(document, Kernel::CPtr<Kernel::CRefCount>(asset)));
 }
 
 WebResourceListNavTreeHyperlinkedFile::~WebResourceListNavTreeHyperlinkedFile() = default;
