@@ -71,11 +71,13 @@ std::vector<HtmlPreviewTool::SizeEntry> HtmlPreviewTool::GetSizeEntries()
 
 int HtmlPreviewTool::FindSizeEntry(int width, int height)
 {
+    // By the size each entry carries: the widescreen entries say more than
+    // their size, and are found too.
     const std::vector<SizeEntry> entries = GetSizeEntries();
-    const QString shown = QStringLiteral("%1x%2").arg(width).arg(height);
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        if (entries[i].text.ToQString() == shown)
-            return int(i);
+    if (width > 0 && height > 0 && width < 65536 && height < 65536)
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            if (entries[i].itemData == Packed(unsigned(width), unsigned(height)))
+                return int(i);
     return int(entries.size()) - 1;
 }
 

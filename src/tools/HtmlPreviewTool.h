@@ -42,7 +42,7 @@ public:
     void BuildContextToolbar() override;
 
     static std::vector<SizeEntry> GetSizeEntries();
-    // The entry showing the size ("%dx%d"), else the last ("Custom...").
+    // The entry of the size, else the last ("Custom...").
     static int FindSizeEntry(int width, int height);
     static void FillSizeList(CXTPControlComboBox& combo, int width, int height);
 

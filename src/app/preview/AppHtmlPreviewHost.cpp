@@ -13,19 +13,11 @@
 #include "platform/mfc/CException.h"
 #include "ui/panels/TZDockTabManager.h"
 #include "web/export/HTMLExport.h"
+#include "web/export/SitePageIndex.h"
 
 namespace
 {
 const char16_t* const kBlankPage = u"about:blank";
-
-int PageIndexOf(DornelDoc& document, const WebSiteDocPage* page)
-{
-    const Spread* spread = document.FindSpreadForSitePage(page);
-    for (int index = 0; spread && index < document.GetNumPages(); ++index)
-        if (document.GetSpreadOfPage(index) == spread)
-            return index;
-    return -1;
-}
 }  // namespace
 
 IHtmlPreviewFrame* AppHtmlPreviewHost::CreatePreviewFrame(HtmlPreviewManager& manager, const CString& folder)
@@ -45,7 +37,7 @@ CString AppHtmlPreviewHost::ExportPreviewPage(DornelDoc& document, WebTree* node
     std::vector<WebTreeHtmlPage*> items;
     if (const auto* page = dynamic_cast<WebSiteDocPage*>(node))
     {
-        if (const int index = PageIndexOf(document, page); index >= 0)
+        if (const int index = PageIndexOfSitePage(document, page); index >= 0)
             pages.push_back(index);
     }
     else if (auto* item = dynamic_cast<WebTreeHtmlPage*>(node))
@@ -85,6 +77,7 @@ CString AppHtmlPreviewHost::ExportPreviewPage(DornelDoc& document, WebTree* node
 
 void AppHtmlPreviewHost::RecalcLayout()
 {
+    // The document tabs follow the windows that came or went.
     if (CMainFrame* main = m_mainFrame ? m_mainFrame() : nullptr)
         main->RequestTabRebuild();
 }

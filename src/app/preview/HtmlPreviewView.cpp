@@ -37,7 +37,6 @@ HtmlPreviewView::HtmlPreviewView(HtmlPreviewManager* manager, QWidget* parent)
       m_pSizeBox(new QWidget(this)),
       m_pDragBlock(std::make_unique<OnDragDispatch>())
 {
-    GetBrowser()->setAcceptDrops(false);
     for (QScrollBar* bar : {m_pHorizontal, m_pVertical})
     {
         bar->setSingleStep(kLineStep);

@@ -120,8 +120,20 @@ void HtmlPreviewManager::ClosePreview()
     m_pFrame = nullptr;
     frame->DestroyFrame();
     m_bClosing = false;
+    RestoreDockAreas();
     if (IHtmlPreviewHost* host = IHtmlPreviewHost::Get())
         host->RecalcLayout();
+}
+
+void HtmlPreviewManager::RestoreDockAreas()
+{
+    // The panels come back as they were once the preview no longer needs
+    // the room, whichever way it goes.
+    if (!m_bDocksMinimisedByPreview)
+        return;
+    m_bDocksMinimisedByPreview = false;
+    if (IHtmlPreviewHost* host = IHtmlPreviewHost::Get())
+        host->SetDockAreasMinimised(m_bPanelsMinimised);
 }
 
 void HtmlPreviewManager::OnFrameDestroyed(IHtmlPreviewFrame* frame)
@@ -130,6 +142,8 @@ void HtmlPreviewManager::OnFrameDestroyed(IHtmlPreviewFrame* frame)
     {
         m_pFrame = nullptr;
         m_pPendingNode = nullptr;
+        // Gone with the main window: there is nothing to put back.
+        m_bDocksMinimisedByPreview = false;
     }
 }
 
@@ -253,12 +267,13 @@ void HtmlPreviewManager::OnFrameActivate(bool activating, bool otherIsDocumentFr
         }
         if (!host)
             return;
-        if (otherIsDocumentFrame)
+        if (otherIsDocumentFrame || !m_bDocksMinimisedByPreview)
             m_bPanelsMinimised = host->AreDockAreasMinimised();
         host->SetDockAreasMinimised(true);
+        m_bDocksMinimisedByPreview = true;
     }
-    else if (otherIsDocumentFrame && host)
+    else if (otherIsDocumentFrame)
     {
-        host->SetDockAreasMinimised(m_bPanelsMinimised);
+        RestoreDockAreas();
     }
 }

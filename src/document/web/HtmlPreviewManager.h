@@ -61,8 +61,12 @@ public:
     static bool IsPreviewPage(const WebTree* node);
 
 private:
+    void RestoreDockAreas();
+
     DornelDoc* m_pDocument;
     bool m_bPanelsMinimised = false;
+    // The docking areas are minimised for the preview, to be put back.
+    bool m_bDocksMinimisedByPreview = false;
     WebTree* m_pPendingNode = nullptr;
     WebTree* m_pSelectedNode = nullptr;
     IHtmlPreviewFrame* m_pFrame = nullptr;

@@ -36,6 +36,7 @@
 #include "platform/ui/CMDIChildWnd.h"
 #include "platform/ui/DialogService.h"
 #include "support/WebEngineTestSetup.h"
+#include "ui/panels/TZDockTabManager.h"
 
 namespace {
 
@@ -144,7 +145,11 @@ protected:
 
 TEST_F(HtmlPreview, ThePreviewCommandShowsThePageInAPreviewWindow)
 {
+    TZDockTabManager* docks = m_pFrame->GetDockTabManager();
+    ASSERT_NE(docks, nullptr);
+    const bool panelsMinimised = docks->AreAllFieldsMinimized();
     PreviewFromPageView();
+    EXPECT_TRUE(docks->AreAllFieldsMinimized()) << "the preview takes the panels' room";
     HtmlPreviewFrame* frame = Frame();
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame, dynamic_cast<HtmlPreviewFrame*>(m_pFrame->MDIGetActive()));
@@ -158,6 +163,7 @@ TEST_F(HtmlPreview, ThePreviewCommandShowsThePageInAPreviewWindow)
     ASSERT_TRUE(m_pFrame->OnCmdMsg(HtmlPreviewFrame::ID_CLOSE_PREVIEW, CN_COMMAND));
     QCoreApplication::processEvents();
     EXPECT_EQ(nullptr, m_pManager->GetExistingFrame());
+    EXPECT_EQ(panelsMinimised, docks->AreAllFieldsMinimized()) << "and gives it back";
     EXPECT_NE(nullptr, dynamic_cast<DornelView*>(m_pFrame->MDIGetActive()->GetActiveView()));
 }
 

@@ -3,23 +3,12 @@
 #include <QTemporaryDir>
 
 #include "document/DornelDoc.h"
-#include "platform/mfc/CException.h"
 #include "model/site/WebSiteDocPage.h"
 #include "model/site/WebTreeHtmlPage.h"
+#include "platform/mfc/CException.h"
 #include "web/export/HTMLExport.h"
+#include "web/export/SitePageIndex.h"
 #include "web/publish/ui/DownloadEstimationDlg.h"
-
-namespace
-{
-int PageIndexOf(DornelDoc* document, const WebSiteDocPage* page)
-{
-    const Spread* spread = document->FindSpreadForSitePage(page);
-    for (int index = 0; spread && index < document->GetNumPages(); ++index)
-        if (document->GetSpreadOfPage(index) == spread)
-            return index;
-    return -1;
-}
-}  // namespace
 
 bool EstimateDownloadTime(DornelDoc* document, WebTree* node, QWidget* parent)
 {
@@ -29,7 +18,7 @@ bool EstimateDownloadTime(DornelDoc* document, WebTree* node, QWidget* parent)
     std::vector<WebTreeHtmlPage*> items;
     if (const auto* page = dynamic_cast<WebSiteDocPage*>(node))
     {
-        const int index = PageIndexOf(document, page);
+        const int index = PageIndexOfSitePage(*document, page);
         if (index < 0)
             return false;
         pages.push_back(index);
