@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -33,6 +34,8 @@
 #include "platform/browser/CWebBrowser.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/CCmdTarget.h"
+#include "platform/mfc/CCmdUI.h"
+#include "web/export/BrowserPreviewList.h"
 #include "platform/ui/CMDIChildWnd.h"
 #include "platform/ui/DialogService.h"
 #include "support/WebEngineTestSetup.h"
@@ -311,6 +314,58 @@ TEST_F(HtmlPreview, APageScriptCannotReadAFileOutsideTheExportFolder)
     EXPECT_TRUE(read(PageFile(0)).startsWith(QStringLiteral("read:")));
     EXPECT_EQ(QStringLiteral("refused"), read(secret));
     EXPECT_EQ(QStringLiteral("refused"), read(QStringLiteral("/etc/passwd")));
+}
+
+// The preview's other commands from the page view: the window as the
+// preview choice, the browser list, the download estimate of the page and,
+// from the preview, back to the page in the page view.
+TEST_F(HtmlPreview, ThePreviewCommandsOfThePageView)
+{
+    const auto update = [this](UINT id) {
+        auto ui = std::make_unique<CCmdUI>(id);
+        ui->DoUpdate(m_pFrame, true);
+        return ui;
+    };
+    BrowserPreviewList& list = GetBrowserPreviewList();
+    const UINT lastBefore = list.GetLastCommand();
+    list.SetLastCommand(BrowserPreviewList::FirstPagePreview);
+    EXPECT_EQ(0, update(34343)->GetCheck());
+    {
+        // Choosing the window previews there and stays the choice.
+        CWebBrowser* none = Browser();
+        ASSERT_EQ(nullptr, none);
+        ASSERT_TRUE(m_pFrame->OnCmdMsg(34343, CN_COMMAND));
+        ASSERT_NE(Browser(), nullptr);
+        QSignalSpy loaded(Browser(), &CWebBrowser::Loaded);
+        ASSERT_TRUE(loaded.wait(kLoadWait));
+        EXPECT_EQ(0u, list.GetLastCommand());
+    }
+    // In the preview the window choice is not offered.
+    EXPECT_FALSE(update(34343)->IsEnabled());
+    // The estimate is of the preview's page.
+    ScriptedDialogs script;
+    QString page;
+    script.AnswerCancel([&](QWidget& window) {
+        page = window.findChild<QLabel*>(QStringLiteral("24674"))->text();
+    });
+    EXPECT_TRUE(update(35332)->IsEnabled());
+    ASSERT_TRUE(m_pFrame->OnCmdMsg(35332, CN_COMMAND));
+    EXPECT_EQ(m_pages[0]->GetTitle().ToQString(), page);
+    // The browser list's settings, cancelled.
+    script.AnswerCancel();
+    ASSERT_TRUE(m_pFrame->OnCmdMsg(34080, CN_COMMAND));
+    EXPECT_EQ(0, script.GetRemaining());
+    ASSERT_EQ(2u, script.GetShown().size());
+    EXPECT_EQ(QStringLiteral("DownloadEstimationDlg"), script.GetShown()[0]);
+    EXPECT_EQ(QStringLiteral("BrowserPreviewSettingsDlg"), script.GetShown()[1]);
+
+    // Edit Page goes back to the page window, at the previewed page.
+    m_pManager->SelectNode(m_pages[2]);
+    ASSERT_TRUE(m_pFrame->OnCmdMsg(35336, CN_COMMAND));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_pView, m_pFrame->MDIGetActive()->GetActiveView());
+    EXPECT_EQ(m_pDocument->GetSpreadOfPage(2), m_pView->GetCurrentSpread());
+    list.SetLastCommand(lastBefore);
 }
 
 } // namespace
