@@ -13,6 +13,7 @@
 
 #include "app/AppDocumentDialogs.h"
 #include "app/AppDocumentHost.h"
+#include "app/preview/AppHtmlPreviewHost.h"
 #include "app/AppModelUIServices.h"
 #include "app/CMainFrame.h"
 #include "app/SplashWnd.h"
@@ -144,6 +145,8 @@ DornelApp::~DornelApp()
         ModelServices::SetUIServices(nullptr);
     if (m_pDocumentHost && IDocumentHost::Get() == m_pDocumentHost.get())
         IDocumentHost::Set(nullptr);
+    if (m_pPreviewHost && IHtmlPreviewHost::Get() == m_pPreviewHost.get())
+        IHtmlPreviewHost::Set(nullptr);
     CCmdTarget::SetExceptionReporter({});
     if (m_pFileDialogs && VCFileDialog::GetRunner() == m_pFileDialogs.get())
         VCFileDialog::SetRunner(nullptr);
@@ -200,6 +203,11 @@ void DornelApp::InstallProgramServices()
     if (!IDocumentDialogs::Get()) {
         m_pDocumentDialogs = std::make_unique<AppDocumentDialogs>(*this);
         IDocumentDialogs::Set(m_pDocumentDialogs.get());
+    }
+    // The in-program preview's windows in the main frame.
+    if (!IHtmlPreviewHost::Get()) {
+        m_pPreviewHost = std::make_unique<AppHtmlPreviewHost>([this] { return GetMainFrame(); });
+        IHtmlPreviewHost::Set(m_pPreviewHost.get());
     }
     // The start-up wizard over the main window.
     if (!m_services.runStartupWizard) {

@@ -18,6 +18,7 @@ class InsertDocumentSizePrompt;
 class FileDialogService;
 class ResourcePromptsService;
 class AppModelUIServices;
+class AppHtmlPreviewHost;
 class CMainFrame;
 class CView;
 class MultiDocTemplate;
@@ -191,6 +192,7 @@ private:
     // What the model asks of the window and the tool while settings are loaded.
     std::unique_ptr<AppModelUIServices> m_pModelUIServices;
     std::unique_ptr<AppDocumentHost> m_pDocumentHost;
+    std::unique_ptr<AppHtmlPreviewHost> m_pPreviewHost;
     std::unique_ptr<FileDialogService> m_pFileDialogs;
     std::unique_ptr<AppDocumentDialogs> m_pDocumentDialogs;
     std::unique_ptr<ResourcePromptsService> m_pResourcePrompts;

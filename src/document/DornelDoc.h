@@ -869,6 +869,8 @@ public:
 
     bool UsesCloakroom() const { return m_bUseCloakroom; }
     HtmlTempExportData& GetHtmlTempExportData();
+    // The in-program preview; null once the document has let it go.
+    HtmlPreviewManager* GetHtmlPreviewManager() const { return m_pHtmlPreview.get(); }
     TableAutoFormatManager& GetTableAutoFormatManager();
     GeneratedObjectUpdateMgr* GetGeneratedObjectUpdateMgr() const { return m_pGeneratedObjects.get(); }
     // Copies the options in, then tells the export cache (notice 2).

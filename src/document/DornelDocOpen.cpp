@@ -1,6 +1,7 @@
 // Opening, closing, the idle step and the set-up after a document is made
 // or read.
 #include "document/DornelDoc.h"
+#include "document/web/HtmlPreviewManager.h"
 #include "document/web/WebDirectoryFixVisitor.h"
 #include "model/docmodel/DocModel.h"
 #include "platform/common/VCFFStorage.h"
@@ -216,6 +217,9 @@ void DornelDoc::OnCloseDocument()
         return;
     }
     m_fileLock.Release();
+    // The preview window goes before the document's own windows.
+    if (m_pHtmlPreview)
+        m_pHtmlPreview->ClosePreview();
     CDocument::OnCloseDocument();
 }
 

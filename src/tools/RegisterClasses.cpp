@@ -1,6 +1,7 @@
 // Adds this library's run-time classes to the by-name registry (an explicit
 // call, because static libraries drop object files nothing references).
 #include "tools/MouseTool.h"
+#include "tools/HtmlPreviewTool.h"
 #include "tools/PanTool.h"
 #include "tools/PlacementTool.h"
 #include "tools/RectTool.h"
@@ -112,4 +113,5 @@ void RegisterToolsClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(TableEditTool));
     CRuntimeClass::Register(RUNTIME_CLASS(TableTool));
     CRuntimeClass::Register(RUNTIME_CLASS(HtmlTableTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(HtmlPreviewTool));
 }

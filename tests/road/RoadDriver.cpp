@@ -48,6 +48,8 @@ RoadProgram::RoadProgram(const RoadDisplay& display, const QString& home) : m_di
     // The display libraries keep allocations to the end; the program's own
     // leaks are the other tests' business.
     environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    // The preview's browser runs as root here, where Chromium's sandbox cannot.
+    environment.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
     // A home of its own: settings, backups and caches of other runs never
     // reach it, and its window comes back where it was left.
     for (const char* name : {"HOME", "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME",

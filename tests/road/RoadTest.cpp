@@ -182,6 +182,24 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         if (HasFatalFailure())
             return;
         ASSERT_FALSE(program.WaitForWindow(QStringLiteral("^mysite.tsy \\* ")).isEmpty()) << "the site is modified";
+
+        // The Preview button, its last choice still the program's own
+        // window, shows the page in a preview window: the context bar
+        // carries Close Preview, which ends it.
+        program.GrabView();
+        const QRect previewButton = program.ButtonRect(34079);
+        ASSERT_FALSE(previewButton.isEmpty()) << "the Preview button shows";
+        ASSERT_TRUE(program.Click(previewButton.center()));
+        QRect closePreview;
+        for (int i = 0; i < 30 && closePreview.isEmpty(); ++i) {
+            program.GrabView();
+            closePreview = program.ButtonRect(34568);
+        }
+        ASSERT_FALSE(closePreview.isEmpty()) << "the preview's bar shows\n" << program.GetErrors().toStdString();
+        ASSERT_TRUE(program.Click(closePreview.center()));
+        program.GrabView();
+        EXPECT_TRUE(program.ButtonRect(34568).isEmpty()) << "Close Preview ends the preview";
+        EXPECT_FALSE(program.ViewRect().isEmpty()) << "the page view is back";
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("x")}));
         const QString question = program.WaitForWindow(QStringLiteral("^Tessary$"));

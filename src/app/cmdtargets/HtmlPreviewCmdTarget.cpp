@@ -6,7 +6,13 @@
 #include "model/site/WebSiteDocPage.h"
 #include "platform/mfc/CCmdUI.h"
 #include "platform/ui/CView.h"
+#include "document/web/HtmlPreviewManager.h"
+#include "model/site/WebTreeHtmlPage.h"
+#include "platform/mfc/CDocTemplate.h"
+#include "platform/ui/CFrameWnd.h"
 #include "web/export/BrowserPreviewList.h"
+#include "web/publish/ui/BrowserPreviewSettingsDlg.h"
+#include "web/publish/ui/EstimateDownloadTime.h"
 
 IMPLEMENT_DYNCREATE(HtmlPreviewCmdTarget, VCBaseCommandTarget)
 
@@ -25,6 +31,17 @@ HtmlPreviewCmdTarget::HtmlPreviewCmdTarget()
     const auto update = [this](CCmdUI* ui) { OnUpdateBrowserPreview(ui); };
     map.OnUpdateRange(BrowserPreviewList::FirstPagePreview, BrowserPreviewList::LastPagePreview, update);
     map.OnUpdateRange(BrowserPreviewList::FirstSitePreview, BrowserPreviewList::LastSitePreview, update);
+    map.OnCommand(ID_PREVIEW_IN_WINDOW, [this] { OnPreviewInWindow(); });
+    map.OnCommand(ID_PREVIEW_WINDOW_CHOICE, [this] {
+        RememberingLastCommand([](BrowserPreviewList& list) { list.SetLastCommand(0); });
+        OnPreviewInWindow();
+    });
+    map.OnUpdate(ID_PREVIEW_WINDOW_CHOICE, [this](CCmdUI* ui) { OnUpdateWindowChoice(ui); });
+    map.OnCommand(ID_BROWSER_LIST, [this] { OnEditBrowserList(); });
+    map.OnUpdate(ID_BROWSER_LIST, [this](CCmdUI* ui) { OnUpdateSiteDocument(ui); });
+    map.OnCommand(ID_EDIT_PAGE, [this] { OnEditPage(); });
+    map.OnCommand(ID_DOWNLOAD_ESTIMATE, [this] { OnDownloadEstimate(); });
+    map.OnUpdate(ID_DOWNLOAD_ESTIMATE, [this](CCmdUI* ui) { OnUpdateDownloadEstimate(ui); });
 }
 
 DornelDoc* HtmlPreviewCmdTarget::GetSiteDocument() const
@@ -35,6 +52,10 @@ DornelDoc* HtmlPreviewCmdTarget::GetSiteDocument() const
 WebTree* HtmlPreviewCmdTarget::GetPreviewNode() const
 {
     DornelDoc* document = GetSiteDocument();
+    if (m_bInPreviewView) {
+        HtmlPreviewManager* preview = document ? document->GetHtmlPreviewManager() : nullptr;
+        return preview ? preview->GetSelectedNode() : nullptr;
+    }
     const auto* view = dynamic_cast<IDornelView*>(GetView());
     const Spread* spread = view ? view->GetCurrentSpread() : nullptr;
     if (!document || !spread || spread->IsMasterSpread())
@@ -75,10 +96,77 @@ void HtmlPreviewCmdTarget::OnPreviewSite(UINT id)
 
 void HtmlPreviewCmdTarget::OnPreviewRepeat()
 {
-    // A last command of 0 is the preview window, which this program does
-    // not have yet: the list then previews nothing.
+    if (GetBrowserPreviewList().GetLastCommand() == 0) {
+        OnPreviewInWindow();
+        return;
+    }
     if (DornelDoc* document = GetSiteDocument(); document && document->GetDocMode() == kSiteDocumentMode)
         GetBrowserPreviewList().Preview(document, GetPreviewNode(), GetPreviewPageIndex());
+}
+
+void HtmlPreviewCmdTarget::OnPreviewInWindow()
+{
+    DornelDoc* document = GetSiteDocument();
+    if (HtmlPreviewManager* preview = document ? document->GetHtmlPreviewManager() : nullptr)
+        preview->Preview(GetPreviewNode());
+}
+
+void HtmlPreviewCmdTarget::OnEditBrowserList()
+{
+    GetBrowserPreviewList().EditSettings(
+        [](int maxEntries, CStringArray& names, CStringArray& commands, int& count) {
+            return BrowserPreviewSettingsDlg::Edit(maxEntries, names, commands, count);
+        });
+}
+
+void HtmlPreviewCmdTarget::OnEditPage()
+{
+    DornelDoc* document = GetSiteDocument();
+    auto* page = dynamic_cast<WebSiteDocPage*>(GetPreviewNode());
+    Spread* spread = document && page ? document->FindSpreadForSitePage(page) : nullptr;
+    CDocTemplate::IFrames* frames = CDocTemplate::GetFrames();
+    if (!spread || !frames)
+        return;
+    for (CFrameWnd* frame : frames->GetViewFrames(*document)) {
+        auto* view = dynamic_cast<IDornelView*>(frame->GetActiveView());
+        if (!view)
+            continue;
+        frame->ActivateFrame();
+        for (int index = 0; index < view->GetShownSpreadCount(); ++index)
+            if (view->GetShownSpread(index) == spread) {
+                view->SetCurrentSpreadIndex(index);
+                break;
+            }
+    }
+}
+
+void HtmlPreviewCmdTarget::OnDownloadEstimate()
+{
+    if (DornelDoc* document = GetSiteDocument())
+        EstimateDownloadTime(document, GetPreviewNode());
+}
+
+void HtmlPreviewCmdTarget::OnUpdateSiteDocument(CCmdUI* ui)
+{
+    const DornelDoc* document = GetSiteDocument();
+    ui->Enable(document && document->GetDocMode() == kSiteDocumentMode);
+}
+
+void HtmlPreviewCmdTarget::OnUpdateWindowChoice(CCmdUI* ui)
+{
+    ui->SetCheck(GetBrowserPreviewList().GetLastCommand() == 0 ? 1 : 0);
+    ui->Enable(!m_bInPreviewView);
+}
+
+void HtmlPreviewCmdTarget::OnUpdateDownloadEstimate(CCmdUI* ui)
+{
+    // A master page shows no page of the site.
+    const auto* view = dynamic_cast<IDornelView*>(GetView());
+    const Spread* spread = view ? view->GetCurrentSpread() : nullptr;
+    const bool onMaster = !m_bInPreviewView && spread && spread->IsMasterSpread();
+    WebTree* node = GetPreviewNode();
+    ui->Enable(!onMaster && node
+               && (dynamic_cast<WebSiteDocPage*>(node) || dynamic_cast<WebTreeHtmlPage*>(node)));
 }
 
 void HtmlPreviewCmdTarget::RememberingLastCommand(const std::function<void(BrowserPreviewList&)>& preview)

@@ -1,4 +1,6 @@
 #include "app/view/DornelView.h"
+#include "document/web/HtmlPreviewManager.h"
+#include "model/site/WebSiteDocPage.h"
 #include "app/view/DornelDropTarget.h"
 
 #include <QFontMetrics>
@@ -339,6 +341,13 @@ void DornelView::OnActivateView(bool activate, CView* activated, CView* deactiva
         m_bContextToolbarPending = true;
         if (m_pRenderContext)
             m_pRenderContext->SetActive(false);
+        // The preview, when it is activated next, shows this view's page.
+        if (auto* document = dynamic_cast<DornelDoc*>(GetDocument()))
+            if (HtmlPreviewManager* preview = document->GetHtmlPreviewManager()) {
+                const Spread* spread = GetCurrentSpread();
+                preview->RememberSelectedPage(spread && !spread->IsMasterSpread() ? document->FindSitePage(spread)
+                                                                                  : nullptr);
+            }
     }
     if (tool)
         tool->OnActivateView(activate, activated, deactivated);

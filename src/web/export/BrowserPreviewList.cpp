@@ -13,6 +13,7 @@
 #include "platform/mfc/CStringArray.h"
 #include "web/export/HTMLExport.h"
 #include "web/export/InstalledBrowsers.h"
+#include "web/export/SitePageIndex.h"
 
 namespace {
 constexpr UINT kListKey = 4857;
@@ -20,12 +21,7 @@ constexpr UINT kListKey = 4857;
 // The page index of a site page's spread; -1 for a node that is none.
 int PageIndexOf(DornelDoc* document, WebTree* node)
 {
-    const auto* page = dynamic_cast<WebSiteDocPage*>(node);
-    const Spread* spread = page ? document->FindSpreadForSitePage(page) : nullptr;
-    for (int index = 0; spread && index < document->GetNumPages(); ++index)
-        if (document->GetSpreadOfPage(index) == spread)
-            return index;
-    return -1;
+    return PageIndexOfSitePage(*document, dynamic_cast<WebSiteDocPage*>(node));
 }
 } // namespace
 

@@ -45,6 +45,8 @@ public:
     CString GetProgram(int i) const;
 
     UINT GetLastCommand() const { return m_nLastCommand; }
+    // 0 is the program's own preview window.
+    void SetLastCommand(UINT command) { m_nLastCommand = command; }
     // Whether the command is the page or site preview of a listed browser
     // (of browser 0, the desktop's, for an empty list).
     bool IsValidCommand(UINT command) const;
