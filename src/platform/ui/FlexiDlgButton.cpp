@@ -70,6 +70,14 @@ void FlexiDlgButton::SetVCImage(const QPixmap& strip, int index, int cellWidth, 
 void FlexiDlgButton::SetImage(const QPixmap& picture)
 {
     m_image = picture;
+    // A blank picture (a strip that has none) shows the button's text.
+    m_bImageBlank = true;
+    if (!picture.isNull()) {
+        const QImage pixels = picture.toImage().convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < pixels.height() && m_bImageBlank; ++y)
+            for (int x = 0; x < pixels.width() && m_bImageBlank; ++x)
+                m_bImageBlank = qAlpha(pixels.pixel(x, y)) == 0;
+    }
     updateGeometry();
     update();
 }
@@ -165,7 +173,8 @@ void FlexiDlgButton::Draw(QPainter& painter)
         const int cx = area.right() + 1 + kMenuPartWidth / 2;
         const int cy = height() / 2;
         painter.setPen(Qt::NoPen);
-        painter.setBrush(colours.color(enabled ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+        painter.setBrush(
+            colours.color(enabled ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
         const QPoint arrow[3] = {QPoint(cx - 3, cy - 1), QPoint(cx + 3, cy - 1), QPoint(cx, cy + 2)};
         painter.drawPolygon(arrow, 3);
     }
@@ -175,10 +184,13 @@ void FlexiDlgButton::Draw(QPainter& painter)
         pictureArea.setBottom(pictureArea.bottom() - kColourBarHeight - 1);
     if (sunken)
         pictureArea.translate(1, 1);
-    if (!m_image.isNull()) {
-        const QPixmap shown = enabled ? m_image
-                                      : QIcon(m_image).pixmap(m_image.deviceIndependentSize().toSize(),
-                                                              QIcon::Disabled);
+    if (m_bImageBlank && !text().isEmpty()) {
+        painter.setPen(colours.color(enabled ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+        painter.drawText(pictureArea, Qt::AlignCenter | Qt::TextSingleLine, text());
+    } else if (!m_image.isNull()) {
+        const QPixmap shown =
+            enabled ? m_image
+                    : QIcon(m_image).pixmap(m_image.deviceIndependentSize().toSize(), QIcon::Disabled);
         const QSize size = shown.deviceIndependentSize().toSize();
         const QPoint at(pictureArea.left() + (pictureArea.width() - size.width()) / 2,
                         pictureArea.top() + (pictureArea.height() - size.height()) / 2);
@@ -189,8 +201,8 @@ void FlexiDlgButton::Draw(QPainter& painter)
         if (sunken)
             bar.translate(1, 1);
         if (enabled)
-            painter.drawPixmap(bar.topLeft(), MakeSwatchIcon(*m_pBarFill, bar.width(), bar.height())
-                                                  .pixmap(bar.size()));
+            painter.drawPixmap(bar.topLeft(),
+                               MakeSwatchIcon(*m_pBarFill, bar.width(), bar.height()).pixmap(bar.size()));
         else
             painter.fillRect(bar, colours.color(QPalette::Disabled, QPalette::Button));
     }
@@ -208,7 +220,8 @@ void FlexiDlgButton::keyPressEvent(QKeyEvent* event)
     // The keyboard presses the picture part; Alt+Down opens the menu part.
     if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Select)
         m_bMenuPressed = false;
-    if ((m_nStyle & StyleMenuPart) && event->key() == Qt::Key_Down && (event->modifiers() & Qt::AltModifier)) {
+    if ((m_nStyle & StyleMenuPart) && event->key() == Qt::Key_Down &&
+        (event->modifiers() & Qt::AltModifier)) {
         m_bMenuPressed = true;
         emit clicked(false);
         return;

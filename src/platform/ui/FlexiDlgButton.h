@@ -59,6 +59,7 @@ public:
     // high as the strip (or cellWidth wide when above 0), turned upside
     // down when asked. An index outside the strip leaves no picture.
     void SetVCImage(const QPixmap& strip, int index, int cellWidth = -1, bool flipVertical = false);
+    // Without a picture, or with a blank one, the button shows its text.
     void SetImage(const QPixmap& picture);
     const QPixmap& GetImage() const { return m_image; }
 
@@ -98,6 +99,7 @@ private:
     int m_nStyle;
     UINT m_nId = 0;
     QPixmap m_image;
+    bool m_bImageBlank = true;
     bool m_bPressed = false;
     bool m_bMenuPressed = false;
     std::unique_ptr<VorelGDI::CFill> m_pBarFill;

@@ -47,8 +47,8 @@ void PrintTo(const StudioState& state, std::ostream* out)
 {
     for (const StudioState::Pane& pane : state.panes)
         *out << "{pane " << pane.index << " field " << pane.field << (pane.visible ? " visible" : "")
-             << (pane.shown ? " shown" : "") << (pane.collapsed ? " collapsed" : "") << (pane.front ? " front" : "")
-             << "} ";
+             << (pane.shown ? " shown" : "") << (pane.collapsed ? " collapsed" : "")
+             << (pane.front ? " front" : "") << "} ";
     for (const int field : state.minimised)
         *out << "minimised " << field << ' ';
 }
@@ -58,8 +58,8 @@ StudioState StateOf(Tabs& tabs)
     QCoreApplication::processEvents();
     StudioState state;
     for (DNDockPane* pane : tabs.GetPanes())
-        state.panes.push_back({pane->GetId(), tabs.GetPaneField(pane), pane->IsPaneVisible(), pane->isVisible(),
-                               pane->IsCollapsed(), tabs.GetFrontPane(pane) == pane});
+        state.panes.push_back({pane->GetId(), tabs.GetPaneField(pane), pane->IsPaneVisible(),
+                               pane->isVisible(), pane->IsCollapsed(), tabs.GetFrontPane(pane) == pane});
     for (const int field : {Tabs::kLeftField, Tabs::kTopField, Tabs::kRightField, Tabs::kBottomField})
         if (tabs.IsMinimize(field))
             state.minimised.push_back(field);
@@ -109,11 +109,13 @@ TEST(DockLayout, ASecondStartShowsTheArrangementTheFirstLeft)
         tabs.CollapseShed(masters);
         tabs.MinimizeField(Tabs::kBottomField, true);
         arranged = StateOf(tabs);
-        ASSERT_EQ(arranged.panes.size(), 3u);
-        EXPECT_EQ(arranged.panes[0].index, Tabs::kMasterPages);
-        EXPECT_EQ(arranged.panes[0].field, Tabs::kLeftField);
-        EXPECT_TRUE(arranged.panes[0].collapsed);
-        EXPECT_EQ(arranged.panes[1].field, Tabs::kRightField);
+        ASSERT_GE(arranged.panes.size(), 3u);
+        // Master Pages went left on its own; every other tab stays right.
+        for (const StudioState::Pane& pane : arranged.panes) {
+            const bool isMasters = pane.index == Tabs::kMasterPages;
+            EXPECT_EQ(pane.field, isMasters ? Tabs::kLeftField : Tabs::kRightField) << pane.index;
+            EXPECT_EQ(pane.collapsed, isMasters) << pane.index;
+        }
     }
     EXPECT_TRUE(QFileInfo::exists(DockStateFile()));
     StartedStudio second(env);
@@ -168,8 +170,9 @@ TEST(DockLayout, AMissingTruncatedOrForeignDockStateGivesTheDefaultWorkspace)
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         written = file.readAll();
     }
-    for (const QByteArray& bytes : {written.left(written.size() / 2), QByteArray("<?xml version=\"1.0\"?><x/>"),
-                                    QByteArray("\x89PNG\r\n\x1a\n", 8)}) {
+    for (const QByteArray& bytes :
+         {written.left(written.size() / 2), QByteArray("<?xml version=\"1.0\"?><x/>"),
+          QByteArray("\x89PNG\r\n\x1a\n", 8)}) {
         QFile file(DockStateFile());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(bytes);
@@ -245,7 +248,8 @@ TEST(DockLayout, AProfileThatCannotBeWrittenKeepsTheOldFileAndSaysSo)
         AtomicReplace::SetFailingStepForTest(AtomicReplace::Step::None);
         EXPECT_EQ(contents(profile), QByteArray("old profile"));
     }
-    ASSERT_EQ(env.m_boxes.GetShownIds(), (std::vector<UINT>{Tabs::kWriteFailedMessage, Tabs::kWriteFailedMessage}));
+    ASSERT_EQ(env.m_boxes.GetShownIds(),
+              (std::vector<UINT>{Tabs::kWriteFailedMessage, Tabs::kWriteFailedMessage}));
     EXPECT_TRUE(env.m_boxes.GetShown()[0].text.ToQString().contains(profile));
 
     ASSERT_TRUE(studio.TabManager().SaveDockState());
@@ -314,10 +318,14 @@ TEST(DockLayout, AGroupsMenuCommandsActOnThatGroup)
     EXPECT_EQ(tabs.GetFrontPane(masters), layers);
     EXPECT_FALSE(studio.Enabled(2053));
 
+    const std::vector<DNDockPane*> group = tabs.GetShed(masters);
     studio.Run(34164);
     EXPECT_FALSE(masters->IsPaneVisible());
     EXPECT_FALSE(layers->IsPaneVisible());
-    EXPECT_FALSE(tabs.HasShownPane());
+    // The tabs of the other groups stay.
+    for (DNDockPane* pane : tabs.GetPanes())
+        if (std::find(group.begin(), group.end(), pane) == group.end())
+            EXPECT_TRUE(pane->IsPaneVisible()) << pane->objectName().toStdString();
 }
 
 } // namespace
