@@ -160,3 +160,25 @@ TEST(FlexiDlgButton, ShowsItsColourBarAndPressedState)
 }
 
 } // namespace
+
+namespace {
+
+// A strip without pictures (all clear) leaves the button its text.
+TEST(FlexiDlgButton, ShowsItsTextWithoutAPicture)
+{
+    QWidget parent;
+    auto* button = new FlexiDlgButton(FlexiDlgButton::StylePlain, &parent);
+    button->setGeometry(0, 0, 25, 28);
+    QPixmap blank(48, 16);
+    blank.fill(Qt::transparent);
+    button->SetVCImage(blank, 1);
+    const QImage empty = Render(*button);
+    button->setText(QStringLiteral("F"));
+    EXPECT_NE(Render(*button), empty);
+    button->SetVCImage(MakeStrip(), 1);
+    const QImage picture = Render(*button);
+    button->setText(QString());
+    EXPECT_EQ(Render(*button), picture) << "a picture hides the text";
+}
+
+} // namespace
