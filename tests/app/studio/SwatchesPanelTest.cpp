@@ -23,6 +23,7 @@
 #include "platform/ui/FlexiDlgButton.h"
 #include "settings/FillTable.h"
 #include "settings/PaletteFile.h"
+#include "ui/FillTableManager.h"
 #include "ui/panels/DNDockPane.h"
 
 namespace {
@@ -57,7 +58,12 @@ protected:
         m_studio.View()->SelectObject(m_boxes[0], true);
         QCoreApplication::processEvents();
     }
-    void TearDown() override { m_env.m_boxes.Answer(IDNO); }
+    void TearDown() override
+    {
+        m_env.m_boxes.Answer(IDNO);
+        // The galleries' manager lives as long as the process.
+        GetFillTableManager().SetCurrent(0);
+    }
 
     PolyCurveObject* AddBox(const char16_t* label, LONG left)
     {
