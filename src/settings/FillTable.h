@@ -78,12 +78,7 @@ private:
     bool m_bLoaded = false;
     // Unknown until asked after an Append; entries are never changed in
     // place (GetFill's callers only read them).
-    enum class Distinct
-    {
-        Unknown,
-        Yes,
-        No
-    };
+    enum class Distinct { Unknown, Yes, No };
     Distinct m_distinct = Distinct::Yes;
 };
 

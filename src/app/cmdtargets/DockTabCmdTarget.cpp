@@ -34,32 +34,15 @@ constexpr NumberToggle kBoolToggles[] = {
 // built, so these stay disabled.
 constexpr UINT kPanelCommands[] = {
     // studio options, object styles manager
-    34167,
-    34189,
+    34167, 34189,
     // the pages panel's own
-    34859,
-    34861,
-    34862,
+    34859, 34861, 34862,
     // the palette and hexadecimal options of the colour panel
-    34155,
-    34156,
-    34157,
+    34155, 34156, 34157,
     // categories and designs
-    34172,
-    34160,
-    34176,
-    34174,
-    34173,
-    34175,
-    34177,
-    34162,
+    34172, 34160, 34176, 34174, 34173, 34175, 34177, 34162,
     // designers reached from the panels
-    34170,
-    34169,
-    34168,
-    34183,
-    34184,
-    34185,
+    34170, 34169, 34168, 34183, 34184, 34185,
 };
 
 // The swatch commands of the tab menus, forwarded to the swatches panel the

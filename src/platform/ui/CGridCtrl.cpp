@@ -15,6 +15,7 @@
 
 #include "platform/ui/CGridCell.h"
 #include "platform/ui/CXTPCursorManager.h"
+#include "platform/ui/PlaceholderControl.h"
 
 namespace VorelUiGdi {
 
@@ -52,14 +53,11 @@ CGridCtrl::~CGridCtrl()
 
 bool CGridCtrl::CreateFromStatic(QWidget* parent, UINT id, DWORD style)
 {
-    if (!parent)
+    if (!ReplacePlaceholder(*this, parent, id))
         return false;
-    QWidget* placeholder = parent->findChild<QWidget*>(QString::number(id), Qt::FindDirectChildrenOnly);
-    if (!placeholder || placeholder == this)
-        return false;
-    const QRect place = placeholder->geometry();
-    delete placeholder;
-    return Create(parent, place, id, style);
+    m_nId = id;
+    SetStyle(~DWORD(0), style);
+    return true;
 }
 
 bool CGridCtrl::Create(QWidget* parent, const QRect& place, UINT id, DWORD style)

@@ -9,6 +9,7 @@
 
 #include "platform/gdi/CFill.h"
 #include "platform/ui/DialogText.h"
+#include "platform/ui/PlaceholderControl.h"
 #include "platform/ui/SwatchIcon.h"
 
 namespace VorelUiGdi {
@@ -31,16 +32,9 @@ FlexiDlgButton::~FlexiDlgButton() = default;
 
 bool FlexiDlgButton::CreateFromStatic(UINT id, QWidget* parent)
 {
-    if (!parent)
+    if (!ReplacePlaceholder(*this, parent, id))
         return false;
-    QWidget* placeholder = parent->findChild<QWidget*>(QString::number(id), Qt::FindDirectChildrenOnly);
-    if (!placeholder || placeholder == this)
-        return false;
-    const QRect place = placeholder->geometry();
-    const bool visible = !placeholder->isHidden();
-    delete placeholder;
-    Create(parent, place, id);
-    setVisible(visible);
+    m_nId = id;
     return true;
 }
 

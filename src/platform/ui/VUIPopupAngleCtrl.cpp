@@ -6,6 +6,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/ui/PlaceholderControl.h"
+
 namespace {
 
 double Normalised(double degrees)
@@ -28,19 +30,7 @@ VUIPopupAngleCtrl::VUIPopupAngleCtrl(QWidget* parent) : QWidget(parent)
 
 bool VUIPopupAngleCtrl::CreateFromStatic(UINT id, QWidget* parent)
 {
-    if (!parent)
-        return false;
-    QWidget* placeholder = parent->findChild<QWidget*>(QString::number(id), Qt::FindDirectChildrenOnly);
-    if (!placeholder || placeholder == this)
-        return false;
-    setParent(parent);
-    setGeometry(placeholder->geometry());
-    setObjectName(QString::number(id));
-    // In the tab order where the placeholder stood.
-    QWidget::setTabOrder(placeholder, this);
-    delete placeholder;
-    show();
-    return true;
+    return ReplacePlaceholder(*this, parent, id);
 }
 
 void VUIPopupAngleCtrl::SetAngle(double degrees)

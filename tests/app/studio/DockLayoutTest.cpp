@@ -47,8 +47,8 @@ void PrintTo(const StudioState& state, std::ostream* out)
 {
     for (const StudioState::Pane& pane : state.panes)
         *out << "{pane " << pane.index << " field " << pane.field << (pane.visible ? " visible" : "")
-             << (pane.shown ? " shown" : "") << (pane.collapsed ? " collapsed" : "")
-             << (pane.front ? " front" : "") << "} ";
+             << (pane.shown ? " shown" : "") << (pane.collapsed ? " collapsed" : "") << (pane.front ? " front" : "")
+             << "} ";
     for (const int field : state.minimised)
         *out << "minimised " << field << ' ';
 }
@@ -58,8 +58,8 @@ StudioState StateOf(Tabs& tabs)
     QCoreApplication::processEvents();
     StudioState state;
     for (DNDockPane* pane : tabs.GetPanes())
-        state.panes.push_back({pane->GetId(), tabs.GetPaneField(pane), pane->IsPaneVisible(),
-                               pane->isVisible(), pane->IsCollapsed(), tabs.GetFrontPane(pane) == pane});
+        state.panes.push_back({pane->GetId(), tabs.GetPaneField(pane), pane->IsPaneVisible(), pane->isVisible(),
+                               pane->IsCollapsed(), tabs.GetFrontPane(pane) == pane});
     for (const int field : {Tabs::kLeftField, Tabs::kTopField, Tabs::kRightField, Tabs::kBottomField})
         if (tabs.IsMinimize(field))
             state.minimised.push_back(field);
@@ -88,9 +88,11 @@ TEST(DockLayout, TheMasterPagesTabStartsInTheRightFieldsSecondGroup)
     DNDockPane* objects = studio.TabManager().FindPaneByCommand(38030);
     ASSERT_NE(objects, nullptr) << "the Objects tab";
     const std::vector<DNDockPane*> group = studio.TabManager().GetShed(masters);
-    EXPECT_EQ(group.size(), 3u);
+    EXPECT_EQ(group.size(), 4u);
     EXPECT_NE(std::find(group.begin(), group.end(), objects), group.end())
         << "the Objects tab joins the Master Pages group";
+    DNDockPane* effects = studio.TabManager().FindPaneByCommand(38027);
+    EXPECT_NE(std::find(group.begin(), group.end(), effects), group.end()) << "and the Effects tab";
     EXPECT_FALSE(studio.Enabled(38003));
     EXPECT_TRUE(studio.Enabled(38015));
 }
@@ -170,9 +172,8 @@ TEST(DockLayout, AMissingTruncatedOrForeignDockStateGivesTheDefaultWorkspace)
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         written = file.readAll();
     }
-    for (const QByteArray& bytes :
-         {written.left(written.size() / 2), QByteArray("<?xml version=\"1.0\"?><x/>"),
-          QByteArray("\x89PNG\r\n\x1a\n", 8)}) {
+    for (const QByteArray& bytes : {written.left(written.size() / 2), QByteArray("<?xml version=\"1.0\"?><x/>"),
+                                    QByteArray("\x89PNG\r\n\x1a\n", 8)}) {
         QFile file(DockStateFile());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(bytes);
@@ -248,8 +249,7 @@ TEST(DockLayout, AProfileThatCannotBeWrittenKeepsTheOldFileAndSaysSo)
         AtomicReplace::SetFailingStepForTest(AtomicReplace::Step::None);
         EXPECT_EQ(contents(profile), QByteArray("old profile"));
     }
-    ASSERT_EQ(env.m_boxes.GetShownIds(),
-              (std::vector<UINT>{Tabs::kWriteFailedMessage, Tabs::kWriteFailedMessage}));
+    ASSERT_EQ(env.m_boxes.GetShownIds(), (std::vector<UINT>{Tabs::kWriteFailedMessage, Tabs::kWriteFailedMessage}));
     EXPECT_TRUE(env.m_boxes.GetShown()[0].text.ToQString().contains(profile));
 
     ASSERT_TRUE(studio.TabManager().SaveDockState());
@@ -296,7 +296,7 @@ TEST(DockLayout, AGroupsMenuCommandsActOnThatGroup)
     DNDockPane* masters = studio.MasterPages();
     DNDockPane* layers = tabs.GetPane(Tabs::kLayers);
     ASSERT_NE(layers, nullptr);
-    ASSERT_EQ(tabs.GetShed(masters).size(), 3u);
+    ASSERT_EQ(tabs.GetShed(masters).size(), 4u);
     EXPECT_FALSE(studio.Enabled(34165)) << "no group is current before its menu opens";
     tabs.SetCurrentPane(masters);
     struct Step

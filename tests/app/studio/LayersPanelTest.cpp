@@ -77,10 +77,7 @@ protected:
             names << layer->GetInfo()->GetName().ToQString();
         return names;
     }
-    LayerInfo* Info(const char16_t* name) const
-    {
-        return m_spread->FindLayerByName(CString(name))->GetInfo();
-    }
+    LayerInfo* Info(const char16_t* name) const { return m_spread->FindLayerByName(CString(name))->GetInfo(); }
     int RowOf(const char16_t* name) const
     {
         for (int row = 0; row < m_list->topLevelItemCount(); ++row)
@@ -133,12 +130,8 @@ TEST_F(LayersPanel, MasterColumnFollowsThePagesPerSpread)
             EXPECT_TRUE(master.contains(u'|')) << master.toStdString();
         if (c.pageRows) {
             EXPECT_EQ(master, QStringLiteral("-"));
-            EXPECT_TRUE(m_list->topLevelItem(1)
-                            ->text(LayersCtrl::kNameColumn)
-                            .startsWith(QStringLiteral("Page 1: ")));
-            EXPECT_TRUE(m_list->topLevelItem(4)
-                            ->text(LayersCtrl::kNameColumn)
-                            .startsWith(QStringLiteral("Page 4: ")));
+            EXPECT_TRUE(m_list->topLevelItem(1)->text(LayersCtrl::kNameColumn).startsWith(QStringLiteral("Page 1: ")));
+            EXPECT_TRUE(m_list->topLevelItem(4)->text(LayersCtrl::kNameColumn).startsWith(QStringLiteral("Page 4: ")));
             EXPECT_EQ(m_list->FindLayerRow(3), 0);
             EXPECT_EQ(m_list->RowToLayerIndex(5), 1);
             // A click on the expander folds the layer's page rows away.
@@ -155,8 +148,8 @@ TEST_F(LayersPanel, MasterColumnFollowsThePagesPerSpread)
             if (layer->GetInfo()->IsPrimaryLayer())
                 layer = m_spread->GetNextLayer(layer);
             CmdTransaction remove(m_document, CString(u"clean"));
-            remove.DoDocumentCmd(new LayerCmd(m_spread, LayerCmd::DeleteLayer,
-                                              layer == m_spread->GetNextLayer() ? 0 : 1, nullptr));
+            remove.DoDocumentCmd(new LayerCmd(m_spread, LayerCmd::DeleteLayer, layer == m_spread->GetNextLayer() ? 0 : 1,
+                                              nullptr));
         }
         m_document->GetCmdStack()->Clear();
     }
@@ -183,8 +176,7 @@ TEST_F(LayersPanel, ABoxClickIsOneStep)
         ClickCell(RowOf(u"Top"), c.column);
         EXPECT_EQ(Info(u"Top")->*c.setting, !before) << c.column;
         EXPECT_EQ(Stack().UndoSize(), steps + 1) << c.column;
-        EXPECT_EQ(m_list->topLevelItem(RowOf(u"Top"))->data(c.column, Qt::CheckStateRole).toInt() ==
-                      Qt::Checked,
+        EXPECT_EQ(m_list->topLevelItem(RowOf(u"Top"))->data(c.column, Qt::CheckStateRole).toInt() == Qt::Checked,
                   !before)
             << c.column;
         m_studio.Run(kUndo);

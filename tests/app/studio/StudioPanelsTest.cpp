@@ -16,12 +16,12 @@
 #include "commands/LayerCmd.h"
 #include "model/GoldenImage.h"
 #include "model/Layer.h"
-#include "model/LayerInfo.h"
 #include "model/Selection.h"
-#include "model/Spread.h"
-#include "model/docmodel/DocModel.h"
 #include "model/shapes/PolyCurveObject.h"
 #include "model/shapes/ShapeTestSupport.h"
+#include "model/LayerInfo.h"
+#include "model/Spread.h"
+#include "model/docmodel/DocModel.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/ui/DialogService.h"
 #include "ui/panels/ChooseMasterPageDlg.h"
@@ -68,8 +68,7 @@ protected:
             setup.DoDocumentCmd(addAbove);
             setup.DoDocumentCmd(new ChangeMasterPageCmd(m_document, addBelow->GetLayer(), 0, Master(u"Red")));
             setup.DoDocumentCmd(new ChangeMasterPageCmd(m_document, primary, 0, Master(u"Green")));
-            setup.DoDocumentCmd(
-                new ChangeMasterPageCmd(m_document, addAbove->GetLayer(), 0, Master(u"Blue")));
+            setup.DoDocumentCmd(new ChangeMasterPageCmd(m_document, addAbove->GetLayer(), 0, Master(u"Blue")));
             LayerInfo main(*primary->GetInfo());
             main.SetName(CString(u"Main"));
             setup.DoDocumentCmd(new LayerCmd(m_spread, LayerCmd::EditOptions, primary->GetInfo(), main));
@@ -108,9 +107,8 @@ protected:
         TessaryLayerList* list = m_panel->GetList();
         for (int row = 0; row < list->count(); ++row) {
             const QVariant box = list->item(row)->data(Qt::CheckStateRole);
-            const QString mark = !box.isValid()               ? QString()
-                                 : box.toInt() == Qt::Checked ? QStringLiteral("[x] ")
-                                                              : QStringLiteral("[ ] ");
+            const QString mark = !box.isValid() ? QString() : box.toInt() == Qt::Checked ? QStringLiteral("[x] ")
+                                                                                         : QStringLiteral("[ ] ");
             rows << mark + list->item(row)->text();
         }
         return rows;
@@ -152,8 +150,7 @@ protected:
 TEST_F(MasterPagesPanel, ShowsTheMastersAboveAndBelowTheContent)
 {
     const QStringList expected = {QStringLiteral("[x] ") + Name(u"Blue"), QStringLiteral("Content"),
-                                  QStringLiteral("[x] ") + Name(u"Green"),
-                                  QStringLiteral("[x] ") + Name(u"Red")};
+                                  QStringLiteral("[x] ") + Name(u"Green"), QStringLiteral("[x] ") + Name(u"Red")};
     EXPECT_EQ(Shown(), expected);
     EXPECT_TRUE(Name(u"Red").startsWith(QStringLiteral("Red ")));
     // Nothing selected: the list and Add are on, the rest off.
@@ -181,27 +178,12 @@ TEST_F(MasterPagesPanel, EachEditIsOneStepUndoneWhole)
         const char* step;
     };
     const std::vector<Row> rows = {
-        {"Up on the last master",
-         [&] {
-             Select(3);
-             Click(m_panel->GetUpButton());
-         },
-         {"Green", "Red*", "Blue"},
-         "Edit layer options"},
-        {"Down on the top master",
-         [&] {
-             Select(0);
-             Click(m_panel->GetDownButton());
-         },
-         {"Red", "Green", "Blue*"},
-         "Edit layer options"},
-        {"Remove the bottom master",
-         [&] {
-             Select(3);
-             Click(m_panel->GetRemoveButton());
-         },
-         {"Green*", "Blue"},
-         "Edit layer options"},
+        {"Up on the last master", [&] { Select(3); Click(m_panel->GetUpButton()); },
+         {"Green", "Red*", "Blue"}, "Edit layer options"},
+        {"Down on the top master", [&] { Select(0); Click(m_panel->GetDownButton()); },
+         {"Red", "Green", "Blue*"}, "Edit layer options"},
+        {"Remove the bottom master", [&] { Select(3); Click(m_panel->GetRemoveButton()); },
+         {"Green*", "Blue"}, "Edit layer options"},
         {"Hide Blue by its box", [&] { ClickBox(0); }, {"Red", "Green*", "Blue-"}, nullptr},
         {"Hide Green by its box", [&] { ClickBox(2); }, {"Red", "Green*-", "Blue"}, nullptr},
     };
@@ -212,8 +194,7 @@ TEST_F(MasterPagesPanel, EachEditIsOneStepUndoneWhole)
         EXPECT_EQ(PageLayers(), row.layers) << row.edit;
         ASSERT_EQ(Stack().UndoSize(), before + 1) << row.edit;
         if (row.step) {
-            EXPECT_EQ(Stack().GetUndoDescription(0, 100).ToQString(), QString::fromLatin1(row.step))
-                << row.edit;
+            EXPECT_EQ(Stack().GetUndoDescription(0, 100).ToQString(), QString::fromLatin1(row.step)) << row.edit;
         }
         m_studio.Run(kUndo);
         QCoreApplication::processEvents();
@@ -250,9 +231,8 @@ TEST_F(MasterPagesPanel, MastersAboveTheContentKeepTheirOrder)
     Select(3);
     Click(m_panel->GetUpButton());
     Click(m_panel->GetUpButton());
-    ASSERT_EQ(Shown().mid(0, 3),
-              (QStringList{QStringLiteral("[x] ") + Name(u"Blue"), QStringLiteral("[x] ") + Name(u"Red"),
-                           QStringLiteral("Content")}));
+    ASSERT_EQ(Shown().mid(0, 3), (QStringList{QStringLiteral("[x] ") + Name(u"Blue"),
+                                              QStringLiteral("[x] ") + Name(u"Red"), QStringLiteral("Content")}));
     EXPECT_EQ(PageLayers(), (QStringList{"Green*", "Red", "Blue"}));
 }
 
@@ -332,8 +312,7 @@ TEST_F(MasterPagesPanel, TheMasterChooserFollowsThePageChosen)
     ScriptedDialogs dialogs;
     const int red = MasterIndex(u"Red");
     dialogs.AnswerOK([red](QWidget& window) {
-        window.findChild<QComboBox*>(QString::number(ChooseMasterPageDlg::IDC_MASTERS))
-            ->setCurrentIndex(red + 1);
+        window.findChild<QComboBox*>(QString::number(ChooseMasterPageDlg::IDC_MASTERS))->setCurrentIndex(red + 1);
     });
     ASSERT_EQ(DialogService::RunModal(none), IDOK);
     EXPECT_EQ(none.GetMaster(), red);
@@ -430,8 +409,7 @@ protected:
     {
         ASSERT_NE(row, nullptr);
         const QRect rect = m_tree->visualItemRect(row);
-        QTest::mouseClick(m_tree->viewport(), Qt::LeftButton, keys,
-                          QPoint(rect.left() + dx, rect.center().y()));
+        QTest::mouseClick(m_tree->viewport(), Qt::LeftButton, keys, QPoint(rect.left() + dx, rect.center().y()));
         QCoreApplication::processEvents();
     }
     VCCmdStack& Stack() const { return *m_document->GetCmdStack(); }
@@ -534,8 +512,7 @@ TEST_F(ObjectsPanel, AStateCellFlipsOneFlagInOneStep)
         EXPECT_NE(info->*c.flag, before.*c.flag) << "cell " << c.cell;
         for (const Case& other : cases)
             if (other.cell != c.cell)
-                EXPECT_EQ(info->*other.flag, before.*other.flag)
-                    << "cell " << c.cell << " left " << other.cell;
+                EXPECT_EQ(info->*other.flag, before.*other.flag) << "cell " << c.cell << " left " << other.cell;
         ASSERT_EQ(Stack().UndoSize(), 1) << "cell " << c.cell;
         EXPECT_EQ(Stack().GetUndoDescription(0, 100).ToQString(), QStringLiteral("Edit layer options"));
         m_studio.Run(kUndo);
