@@ -1135,6 +1135,7 @@ void DornelDoc::TakeLoadedContents(DornelDoc& loaded)
     std::swap(m_pWebSiteProperties, loaded.m_pWebSiteProperties);
     std::swap(m_pBookmarks, loaded.m_pBookmarks);
     std::swap(m_pTableFormats, loaded.m_pTableFormats);
+    std::swap(m_pColourTable, loaded.m_pColourTable);
     std::swap(m_pAssetManager, loaded.m_pAssetManager);
     if (m_pAssetManager)
         m_pAssetManager->SetDocument(this);

@@ -320,7 +320,7 @@ void CEffectPropertiesDlg::ReadSelection()
     m_pFeatherOpacity->SetValue(feather.GetOpacity() * 100.0);
 
     ReflectionParams reflection;
-    reflection.ReadFrom(*object);
+    reflection.ReadFrom(static_cast<const DrawObject&>(*object));
     m_pReflection->setChecked(reflection.GetOn());
     m_pHeight->SetValue(reflection.GetHeight() * 100.0);
     m_pReflectionOpacity->SetValue(reflection.GetOpacity() * 100.0);
@@ -419,7 +419,7 @@ void CEffectPropertiesDlg::ApplyReflection()
     if (!object || !document)
         return;
     ReflectionParams params;
-    params.ReadFrom(*object);
+    params.ReadFrom(static_cast<const DrawObject&>(*object));
     const ReflectionParams before(params);
     bool changed = false;
     if (m_pReflection->isChecked() != params.GetOn()) {

@@ -114,6 +114,7 @@ TEST_F(EffectsPanel, TwoObjectsDisableEveryControl)
 TEST_F(EffectsPanel, EachChangeIsOneStepAndARetypedValueNone)
 {
     ASSERT_FALSE(Shadow().GetOn());
+    EXPECT_EQ(m_boxes[0]->GetEffects(), nullptr) << "showing an object's effects gives it none";
     QTest::mouseClick(m_panel->GetShadowBox(), Qt::LeftButton, {},
                       QPoint(4, m_panel->GetShadowBox()->height() / 2));
     EXPECT_TRUE(Shadow().GetOn());
