@@ -260,6 +260,8 @@
 #include "styles/CConfigurableSerializableProxy.h"
 #include "styles/CInstantEffect.h"
 #include "styles/CInstantEffectsTable.h"
+#include "settings/FillTable.h"
+#include "settings/PaletteFile.h"
 #include "support/ColourPairs.h"
 
 using Kernel::CPtr;
@@ -2589,6 +2591,25 @@ void NavBarSeeds()
     asset->SetDocument(nullptr);
 }
 
+// Palettes of the palette folder in both forms, written by the palette
+// writer: a few colours and a gradient, and an empty palette.
+void PaletteFileSeeds()
+{
+    FillTable palette;
+    palette.Add(VorelGDI::CFillSolid(VorelGDI::CRGBColour(0x0000FFu, CString(u"Red"))));
+    palette.Add(VorelGDI::CFillSolid(VorelGDI::CRGBColour(0x00FF00u, CString(u"Green"), 40)));
+    palette.Add(VorelGDI::CFillSolid(0xFFFFFFu));
+    VorelGDI::ColourIntPairs pairs;
+    pairs.Add(0, VorelGDI::CRGBColour(0x0000FFu));
+    pairs.Add(VorelGDI::ColourIntPairs::MaxPosition, VorelGDI::CRGBColour(0xFF0000u));
+    palette.Add(VorelGDI::CFillLinear(pairs));
+    FillTable empty;
+    empty.Clear();
+    Seed("palette_file", "package.plt", PaletteFile::WriteBytes(palette, false));
+    Seed("palette_file", "archive.plt", PaletteFile::WriteBytes(palette, true));
+    Seed("palette_file", "empty-archive.plt", PaletteFile::WriteBytes(empty, true));
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -2662,5 +2683,6 @@ int main(int argc, char** argv)
     DockStateSeeds();
     WebObjectSeeds();
     SwfHeaderSeeds();
+    PaletteFileSeeds();
     return g_failed ? 1 : 0;
 }

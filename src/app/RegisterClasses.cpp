@@ -3,6 +3,7 @@
 #include "app/cmdtargets/RegisterCommandTargetClasses.h"
 #include "app/studio/LayersDockDlg.h"
 #include "app/studio/ObjectBrowserDlg.h"
+#include "app/studio/CSwatchPropertiesDlg.h"
 #include "app/tile/TileEngine.h"
 
 void RegisterAppClasses()
@@ -13,4 +14,5 @@ void RegisterAppClasses()
     // The studio tabs whose panels live here, made by class name.
     CRuntimeClass::Register(RUNTIME_CLASS(LayersDockDlg));
     CRuntimeClass::Register(RUNTIME_CLASS(ObjectBrowserDlg));
+    CRuntimeClass::Register(RUNTIME_CLASS(CSwatchPropertiesDlg));
 }

@@ -84,6 +84,20 @@ void ReflectionParams::ReadFrom(DrawObject& object)
     m_bForceRegenerate = false;
 }
 
+void ReflectionParams::ReadFrom(const DrawObject& object)
+{
+    const CLayerEffects* effects = object.GetEffects();
+    if (const auto* reflection =
+            effects ? dynamic_cast<const CReflectionEffect*>(effects->GetEffect(CLayerEffect::Reflection)) : nullptr) {
+        FromEffect(*reflection);
+    } else {
+        CReflectionEffect none;
+        none.SetEnabled(false);
+        FromEffect(none);
+    }
+    m_bForceRegenerate = false;
+}
+
 void ReflectionParams::ApplyTo(DrawObject& object)
 {
     if (m_bForceRegenerate) {

@@ -24,6 +24,8 @@ public:
     void CopyFrom(const ReflectionParams& other);
     // As for the shadow: a missing reflection reads as a disabled default.
     void ReadFrom(DrawObject& object);
+    // The same, leaving an object without an effects set as it is.
+    void ReadFrom(const DrawObject& object);
     void ApplyTo(DrawObject& object);
     // The reflection hangs below the object: its distance follows the
     // object's box at the time of application.

@@ -1,4 +1,5 @@
 #include "document/DornelDoc.h"
+#include "document/DocFillTableSolid.h"
 #include "document/web/DocAssetManager.h"
 #include "document/gallery/CExportCache.h"
 #include "document/gallery/CacheFolder.h"
@@ -351,6 +352,16 @@ const std::vector<DornelDoc::PackageKey>& DornelDoc::PackageKeys()
              std::unique_ptr<ColourScheme> scheme = Kernel::Props::ReadOwnedObject<ColourScheme>(fork, u"CurrentScheme", found);
              if (scheme)
                  d.m_pColourScheme = scheme.release();
+         }},
+        // The document's own palette; a site without one keeps the palette
+        // it started with.
+        {u"ColourTable", K::Hook, 0, nullptr, KeyWhen::Always, {}, nullptr,
+         [](DornelDoc& d, IClassProperty* fork) {
+             WriteObjectProperty(fork, u"ColourTable", d.m_pColourTable.get(), kWriteObjectAlways);
+         },
+         [](DornelDoc& d, IClassProperty* fork) {
+             if (IClassProperty* stored = fork->FindChild(u"ColourTable"))
+                 d.m_pColourTable->SetProperties(stored);
          }},
         {u"ExportCachePath", K::Hook, 0, nullptr, KeyWhen::Always, {}, nullptr,
          [](DornelDoc& d, IClassProperty* fork) {
@@ -1124,6 +1135,7 @@ void DornelDoc::TakeLoadedContents(DornelDoc& loaded)
     std::swap(m_pWebSiteProperties, loaded.m_pWebSiteProperties);
     std::swap(m_pBookmarks, loaded.m_pBookmarks);
     std::swap(m_pTableFormats, loaded.m_pTableFormats);
+    std::swap(m_pColourTable, loaded.m_pColourTable);
     std::swap(m_pAssetManager, loaded.m_pAssetManager);
     if (m_pAssetManager)
         m_pAssetManager->SetDocument(this);

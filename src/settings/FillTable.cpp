@@ -3,8 +3,25 @@
 #include "settings/FillTableHint.h"
 #include "settings/UpdateHint.h"
 
+#include <QVector>
+
+#include "model/PropertyFunctions.h"
+#include "platform/common/VCFF.h"
+#include "platform/gdi/CColour.h"
 #include "platform/gdi/CFill.h"
+#include "platform/gdi/CFillSolid.h"
+#include "platform/kernel/IClassProperty.h"
+#include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
+
+IMPLEMENT_SERIAL(FillTable, VCObject, VERSIONABLE_SCHEMA | 0)
+
+namespace {
+
+constexpr const char16_t* kFillsKey = u"fills";
+constexpr const char16_t* kItemKey = u"_item";
+
+} // namespace
 
 FillTable::~FillTable() = default;
 
@@ -102,4 +119,95 @@ void FillTable::RemoveAt(int i)
     m_entries.erase(m_entries.begin() + i);
     FillTableHint hint(removed.get(), this);
     UpdateAllDocuments(nullptr, FillTableHint::kRemoved, &hint);
+}
+
+void FillTable::ReplaceAt(int i, const VorelGDI::CFill& fill)
+{
+    EnsureLoaded();
+    if (i < 0 || i >= int(m_entries.size()))
+        return;
+    {
+        FillTableHint old(m_entries[std::size_t(i)].get(), this);
+        UpdateAllDocuments(nullptr, FillTableHint::kReplacedOld, &old);
+    }
+    m_entries[std::size_t(i)].reset(fill.Clone());
+    m_distinct = Distinct::Unknown;
+    FillTableHint replaced(m_entries[std::size_t(i)].get(), this);
+    UpdateAllDocuments(nullptr, FillTableHint::kReplacedNew, &replaced);
+}
+
+int FillTable::FindColour(const VorelGDI::CColour& colour, bool matchTint)
+{
+    EnsureLoaded();
+    for (std::size_t i = 0; i < m_entries.size(); ++i) {
+        const auto* solid = dynamic_cast<const VorelGDI::CFillSolid*>(m_entries[i].get());
+        if (!solid || !solid->GetColour().IsSameColourAs(colour))
+            continue;
+        if (!matchTint || solid->GetColour().GetTint() == colour.GetTint())
+            return int(i);
+    }
+    return -1;
+}
+
+void FillTable::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        EnsureLoaded();
+        int schema = 0;
+        VCFF::SerializeSchema(ar, schema);
+        ar << LONG(m_entries.size());
+        for (const auto& entry : m_entries)
+            ar.WriteObject(entry.get());
+        return;
+    }
+    Clear();
+    int schema = 0;
+    VCFF::SerializeSchema(ar, schema);
+    LONG count = 0;
+    ar >> count;
+    // A fill takes at least its class tag.
+    if (count < 0 || ULONGLONG(count) * 2 > ar.GetRemaining())
+        throw CArchiveException(CArchiveException::badIndex);
+    std::vector<std::unique_ptr<VorelGDI::CFill>> read;
+    read.reserve(std::size_t(count));
+    for (LONG i = 0; i < count; ++i) {
+        auto* fill = static_cast<VorelGDI::CFill*>(ar.ReadNewObject(RUNTIME_CLASS(VorelGDI::CFill)));
+        if (!fill)
+            throw CArchiveException(CArchiveException::badClass);
+        read.emplace_back(fill);
+    }
+    m_entries = std::move(read);
+    m_distinct = Distinct::Unknown;
+    m_bLoaded = true;
+}
+
+bool FillTable::GetProperties(IClassProperty* node)
+{
+    if (!m_bLoaded)
+        return false;
+    if (m_entries.empty() && !node->WritesAllValues())
+        return true;
+    IClassProperty* list = node->AddChild(kFillsKey);
+    for (const auto& entry : m_entries)
+        WriteObjectProperty(list, kItemKey, entry.get(), kWriteObjectAlways);
+    return true;
+}
+
+bool FillTable::SetProperties(IClassProperty* node)
+{
+    Clear();
+    bool all = true;
+    if (IClassProperty* list = node->FindChild(kFillsKey)) {
+        QVector<IClassProperty*> items;
+        list->GetChildren(kItemKey, items);
+        for (IClassProperty* item : items) {
+            VorelGDI::CFill* fill = nullptr;
+            if (ReadObjectProperty(item, nullptr, fill) && fill)
+                Append(fill);
+            else
+                all = false;
+        }
+    }
+    m_bLoaded = true;
+    return all;
 }

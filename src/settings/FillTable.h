@@ -3,15 +3,24 @@
 #include <memory>
 #include <vector>
 
+#include "platform/common/VCObject.h"
+
+class CArchive;
+
 namespace VorelGDI {
+class CColour;
 class CFill;
-}
+} // namespace VorelGDI
 
 // An ordered list of fills offered as swatches. The table owns its
 // entries, always copies of what callers pass in. Its contents exist once
-// it is loaded; every access loads it first.
-class FillTable
+// it is loaded; every access loads it first. It is stored in an archive
+// (a count, then each fill with its class) or as named properties (an
+// "_item" per fill under "fills").
+class FillTable : public VCObject
 {
+    DECLARE_SERIAL(FillTable)
+
 public:
     FillTable() = default;
     FillTable(const FillTable&) = delete;
@@ -33,6 +42,22 @@ public:
     // The entries become copies of the other table's, as adding each in
     // turn would leave them (a later equal entry wins its place).
     void CopyEntriesFrom(FillTable& other);
+    // Tells every open document of the old entry (hint 26), then puts a
+    // copy of the fill in its place and tells of it (hint 27); nothing for
+    // an index outside the table.
+    void ReplaceAt(int i, const VorelGDI::CFill& fill);
+    // The first solid entry whose colour has the same value (and, when
+    // asked, the same tint), else -1.
+    int FindColour(const VorelGDI::CColour& colour, bool matchTint);
+
+    // Reading empties the table first; a fill that cannot be read fails the
+    // whole read (CArchiveException) and leaves the table empty.
+    void Serialize(CArchive& ar) override;
+    // Nothing is written, and false answered, while the table is not
+    // loaded; an item that cannot be read is skipped (the answer is then
+    // false) and the others are still read.
+    bool GetProperties(IClassProperty* node) override;
+    bool SetProperties(IClassProperty* node) override;
 
     bool IsLoaded() const { return m_bLoaded; }
     void EnsureLoaded();

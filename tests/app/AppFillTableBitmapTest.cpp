@@ -149,8 +149,10 @@ TEST_F(BitmapGallery, AUserCategoryIsAddedAndDeletedWithItsThumbnails)
 
 TEST(FillTableManager, ListsTheGalleriesInTheirOrder)
 {
+    // The program's manager follows the Swatches tab of any program started
+    // earlier in this process; a new one starts on the linear gradients.
+    EXPECT_EQ(FillTableManager().GetCurrent(), 0);
     FillTableManager& manager = GetFillTableManager();
-    EXPECT_EQ(manager.GetCurrent(), 0);
     EXPECT_EQ(manager.GetTable(3), &GetAppFillTableBitmap());
     EXPECT_EQ(manager.GetTable(0)->GetCount(), 10) << "the linear gradients";
     manager.SetCurrent(2);

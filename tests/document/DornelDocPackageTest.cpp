@@ -17,6 +17,7 @@
 #include <sys/stat.h>
 #include <zip.h>
 
+#include "document/DocFillTableSolid.h"
 #include "document/DocSummary.h"
 #include "document/DornelDoc.h"
 #include "document/text/StoryRoot.h"
@@ -33,6 +34,7 @@
 #include "model/visitors/TableFormatVisitor.h"
 #include "platform/gdi/BitmapResource.h"
 #include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/CRGBColour.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/table/CCell.h"
 #include "platform/table/TableFormats.h"
@@ -1241,3 +1243,31 @@ TEST_F(PackageTest, TheForksOfALoadShareOneItemBudget)
         }
     }
 }
+
+namespace {
+
+// The document's palette is its own: a colour taken out and one added come
+// back with the site, whatever the program's palette holds.
+TEST_F(PackageTest, ThePaletteComesBackWithItsPackage)
+{
+    DornelDoc doc;
+    BuildPackageDocument(doc, 1, QStringLiteral("palette"));
+    doc.SetQuiet(true);
+    DocFillTableSolid* palette = doc.GetColourTable();
+    ASSERT_GE(palette->GetCount(), 2);
+    palette->RemoveAt(0);
+    palette->Add(VorelGDI::CFillSolid(VorelGDI::CRGBColour(0x123457u, CString(u"Mine"))));
+    const int count = palette->GetCount();
+    const QString path = File("palette.tsy");
+    ASSERT_TRUE(doc.SavePackageFile(CString(path)));
+
+    DornelDoc opened;
+    opened.SetQuiet(true);
+    ASSERT_TRUE(opened.OpenPackage(CString(path)));
+    DocFillTableSolid* read = opened.GetColourTable();
+    ASSERT_EQ(read->GetCount(), count);
+    for (int i = 0; i < count; ++i)
+        EXPECT_TRUE(*read->GetFill(i) == *palette->GetFill(i)) << "entry " << i;
+}
+
+} // namespace

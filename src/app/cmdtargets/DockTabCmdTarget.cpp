@@ -2,6 +2,7 @@
 
 #include "app/CMainFrame.h"
 #include "app/DornelApp.h"
+#include "app/studio/CSwatchPropertiesDlg.h"
 
 #include "platform/mfc/CCmdUI.h"
 #include "settings/AppAttributesMgr.h"
@@ -36,14 +37,30 @@ constexpr UINT kPanelCommands[] = {
     34167, 34189,
     // the pages panel's own
     34859, 34861, 34862,
-    // swatch sizes and list view
-    34182, 34181, 34179, 34178, 34180,
-    // swatch add, edit, delete, the palette and hexadecimal options
-    34154, 34159, 34158, 34155, 34156, 34157,
+    // the palette and hexadecimal options of the colour panel
+    34155, 34156, 34157,
     // categories and designs
     34172, 34160, 34176, 34174, 34173, 34175, 34177, 34162,
     // designers reached from the panels
     34170, 34169, 34168, 34183, 34184, 34185,
+};
+
+// The swatch commands of the tab menus, forwarded to the swatches panel the
+// menu was opened on; each size with the kind of the panel's size query.
+struct SwatchCommand
+{
+    UINT id;
+    int sizeKind;
+};
+constexpr SwatchCommand kSwatchCommands[] = {
+    {34182, DNDockDialogSwatches::kTinySwatches},
+    {34181, DNDockDialogSwatches::kSmallSwatches},
+    {34179, DNDockDialogSwatches::kLargeSwatches},
+    {34178, DNDockDialogSwatches::kFullSizeSwatches},
+    {34180, DNDockDialogSwatches::kListView},
+    {34154, -1},
+    {34159, -1},
+    {34158, -1},
 };
 
 // The help call's kind for a topic number.
@@ -95,6 +112,17 @@ DockTabCmdTarget::DockTabCmdTarget()
     }
     for (UINT id : kPanelCommands)
         map.OnUpdate(id, [](CCmdUI* ui) { ui->Enable(FALSE); });
+    for (const SwatchCommand& command : kSwatchCommands) {
+        map.OnCommand(command.id, [this, id = command.id] {
+            if (CSwatchPropertiesDlg* panel = GetSwatchesPanel(); panel && panel->IsCommandEnabled(id))
+                panel->OnCommand(id);
+        });
+        map.OnUpdate(command.id, [this, command](CCmdUI* ui) {
+            CSwatchPropertiesDlg* panel = GetSwatchesPanel();
+            ui->Enable(panel && panel->IsCommandEnabled(command.id));
+            ui->SetCheck(panel && command.sizeKind >= 0 && panel->IsSwatchSize(command.sizeKind) ? 1 : 0);
+        });
+    }
 
     // The tab group the menu was opened on.
     map.OnCommand(ID_COLLAPSE_SHED, [this] {
@@ -138,6 +166,12 @@ TZDockTabManager* DockTabCmdTarget::GetTabs() const
 {
     CMainFrame* frame = GetMainFrame();
     return frame ? frame->GetDockTabManager() : nullptr;
+}
+
+CSwatchPropertiesDlg* DockTabCmdTarget::GetSwatchesPanel() const
+{
+    DNDockPane* pane = GetCurrentPane();
+    return pane ? dynamic_cast<CSwatchPropertiesDlg*>(pane->GetPanel()) : nullptr;
 }
 
 DNDockPane* DockTabCmdTarget::GetCurrentPane() const

@@ -3,6 +3,7 @@
 #include "app/cmdtargets/BaseCmdTarget.h"
 
 class CCmdUI;
+class CSwatchPropertiesDlg;
 class DNDockPane;
 class TZDockTabManager;
 
@@ -37,6 +38,8 @@ private:
     TZDockTabManager* GetTabs() const;
     // The front pane of the tab group the commands act on, or null.
     DNDockPane* GetCurrentPane() const;
+    // The Swatches panel when the tab menu was opened on its tab.
+    CSwatchPropertiesDlg* GetSwatchesPanel() const;
     bool OnFontList(UINT id);
     void OnUpdateFontList(CCmdUI* ui);
 };

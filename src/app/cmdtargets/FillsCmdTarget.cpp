@@ -18,6 +18,8 @@
 #include "platform/gdi/CFillSolid.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/mfc/CCmdUI.h"
+#include "platform/ui/CDroppingFill.h"
+#include "platform/ui/CGridCtrl.h"
 #include "settings/AppFillTables.h"
 
 IMPLEMENT_DYNCREATE(FillsCmdTarget, BaseCmdTarget)
@@ -62,6 +64,21 @@ FillsCmdTarget::FillsCmdTarget()
             ui->SetCheck(tool && current && current->GetRuntimeClass() == tool ? 1 : 0);
         });
     }
+    // The swatches dragged from the Swatches panel's grids.
+    map.OnNotify(kSwatchesPanel, kDrop, [this](CmdNotifyInfo& info) {
+        if (const auto* dropping = static_cast<const CDroppingFill*>(info.m_pData))
+            DropFill(*dropping);
+    });
+    map.OnNotify(kSwatchesPanel, kDragCursor, [this](CmdNotifyInfo& info) {
+        if (info.m_pData)
+            info.m_lResult = long(GetDragCursorAt(CPoint()));
+    });
+    for (const UINT code : {kApply, kApplyObjectFill, kApplyLineColour, kApplyTextFill})
+        for (const UINT panel : {kColourPanel, kSwatchesPanel})
+            map.OnNotify(panel, int(code), [this, panel, code](CmdNotifyInfo& info) {
+                info.m_lResult =
+                    OnPanelNotify(panel, code, static_cast<const VorelGDI::CFill*>(info.m_pData));
+            });
     map.OnCommand(ID_ADD_FILL_TO_STUDIO, [this] { AddFillToStudio(); });
     map.OnUpdate(ID_ADD_FILL_TO_STUDIO, [this](CCmdUI* ui) { ui->Enable(CanAddFillToStudio()); });
     // The fill dialog and the line-and-border sheet come with the property
@@ -124,8 +141,12 @@ void FillsCmdTarget::AddFillToStudio()
 
 void FillsCmdTarget::ApplyFill(const VorelGDI::CFill& fill, int target)
 {
+    ApplyFillTo(fill, target, GetSelection());
+}
+
+void FillsCmdTarget::ApplyFillTo(const VorelGDI::CFill& fill, int target, Selection* selection)
+{
     auto* document = dynamic_cast<DornelDoc*>(GetDocument());
-    Selection* selection = GetSelection();
     if (!document || !selection || selection->IsEmpty())
         return;
     const CRect reference = VorelGDI::CFill::GetDefaultControlRect();
@@ -136,6 +157,34 @@ void FillsCmdTarget::ApplyFill(const VorelGDI::CFill& fill, int target)
     else if (target == 0)
         transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new FillsSelectionCmd(&fill, reference, true)),
                                    selection);
+}
+
+bool FillsCmdTarget::DropFill(const CDroppingFill& dropping)
+{
+    VorelUiGdi::CGridCtrl* grid = dropping.GetSource();
+    IDornelView* view = GetDornelView();
+    CView* window = GetView();
+    QWidget* viewWidget = window ? window->GetWidget() : nullptr;
+    QWidget* target = nullptr;
+    QPoint client;
+    int cell = -1;
+    if (!grid || !view || !viewWidget || !grid->GetDropInfo(target, client, cell))
+        return false;
+    // Only a drop on this view's own window counts.
+    if (!target || (target != viewWidget && !viewWidget->isAncestorOf(target)))
+        return false;
+    const QPoint at = target == viewWidget ? client : target->mapTo(viewWidget, client);
+    auto* document = dynamic_cast<IDornelDoc*>(GetDocument());
+    Selection hits(document);
+    view->HitTest(hits, view->ClientToPaper(CPoint(at.x(), at.y())));
+    if (hits.IsEmpty())
+        return true;
+    // The object under the point alone takes the fill; the view's own
+    // selection stays as it is.
+    Selection only(document, hits.GetAt(0));
+    if (dropping.GetFill())
+        ApplyFillTo(*dropping.GetFill(), 0, &only);
+    return true;
 }
 
 UINT FillsCmdTarget::GetDragCursorAt(const CPoint&) const

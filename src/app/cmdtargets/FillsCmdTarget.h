@@ -3,6 +3,9 @@
 #include "app/cmdtargets/BaseCmdTarget.h"
 #include "app/cmdtargets/FillsCmdHelper.h"
 
+class CDroppingFill;
+class Selection;
+
 namespace VorelGDI {
 class CFill;
 }
@@ -33,6 +36,11 @@ public:
     // The fill goes to the selection: 0 object fill, 2 line colour (text
     // fills need a text selection's writer).
     void ApplyFill(const VorelGDI::CFill& fill, int target);
+    void ApplyFillTo(const VorelGDI::CFill& fill, int target, Selection* selection);
+    // A swatch dropped from a panel's grid: the object under the drop
+    // point on this view takes it as its fill. False when the drop did not
+    // land on this view.
+    bool DropFill(const CDroppingFill& dropping);
 
     bool CanAddFillToStudio() const;
     void AddFillToStudio();

@@ -13,6 +13,7 @@
 #include "platform/common/ResourceStrings.h"
 #include "platform/ui/CView.h"
 #include "platform/ui/MenuMnemonics.h"
+#include "ui/LayoutHelper.h"
 #include "ui/panels/DockMenus.h"
 
 IMPLEMENT_DYNAMIC(DNDockDialogBase, CObject)
@@ -142,13 +143,10 @@ void DNDockDialogBase::RefreshColours()
 
 void DNDockDialogBase::EnableAllChildren(bool enable)
 {
-    for (QObject* child : children()) {
-        auto* widget = qobject_cast<QWidget*>(child);
-        if (!widget || widget->isWindow() || widget->isEnabled() == enable)
-            continue;
-        widget->setEnabled(enable);
-        widget->repaint();
-    }
+    if (enable)
+        LayoutHelper::EnableAllChildren(this);
+    else
+        LayoutHelper::DisableAllChildren(this);
 }
 
 QMenu* DNDockDialogBase::BuildSwatchMenu(bool withoutTiny, bool withoutFullSize)

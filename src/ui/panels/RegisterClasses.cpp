@@ -1,3 +1,4 @@
+#include "ui/panels/CEffectPropertiesDlg.h"
 #include "ui/panels/MasterPageDockDlg.h"
 
 // Adds this library's run-time classes to the by-name registry: the tab
@@ -5,4 +6,5 @@
 void RegisterUiPanelsClasses()
 {
     CRuntimeClass::Register(RUNTIME_CLASS(MasterPageDockDlg));
+    CRuntimeClass::Register(RUNTIME_CLASS(CEffectPropertiesDlg));
 }

@@ -38,6 +38,7 @@ const std::vector<TZDockTabManager::PaneRow>& TZDockTabManager::GetPaneRows()
         // The Layers tab, which the layer commands look up by its command.
         {kLayers, 5535, kTall, kWide, kHuge, false, "LayersDockDlg", 0, 17},
         {kObjects, 2040, kTall, kWide, kHuge, false, "ObjectBrowserDlg", 20291, 18},
+        {kEffects, 2305, kMedium, kWide, kHuge, false, "CEffectPropertiesDlg", 20088, 19},
     };
     return rows;
 }

@@ -88,9 +88,11 @@ TEST(DockLayout, TheMasterPagesTabStartsInTheRightFieldsSecondGroup)
     DNDockPane* objects = studio.TabManager().FindPaneByCommand(38030);
     ASSERT_NE(objects, nullptr) << "the Objects tab";
     const std::vector<DNDockPane*> group = studio.TabManager().GetShed(masters);
-    EXPECT_EQ(group.size(), 3u);
+    EXPECT_EQ(group.size(), 4u);
     EXPECT_NE(std::find(group.begin(), group.end(), objects), group.end())
         << "the Objects tab joins the Master Pages group";
+    DNDockPane* effects = studio.TabManager().FindPaneByCommand(38027);
+    EXPECT_NE(std::find(group.begin(), group.end(), effects), group.end()) << "and the Effects tab";
     EXPECT_FALSE(studio.Enabled(38003));
     EXPECT_TRUE(studio.Enabled(38015));
 }
@@ -109,11 +111,13 @@ TEST(DockLayout, ASecondStartShowsTheArrangementTheFirstLeft)
         tabs.CollapseShed(masters);
         tabs.MinimizeField(Tabs::kBottomField, true);
         arranged = StateOf(tabs);
-        ASSERT_EQ(arranged.panes.size(), 3u);
-        EXPECT_EQ(arranged.panes[0].index, Tabs::kMasterPages);
-        EXPECT_EQ(arranged.panes[0].field, Tabs::kLeftField);
-        EXPECT_TRUE(arranged.panes[0].collapsed);
-        EXPECT_EQ(arranged.panes[1].field, Tabs::kRightField);
+        ASSERT_GE(arranged.panes.size(), 3u);
+        // Master Pages went left on its own; every other tab stays right.
+        for (const StudioState::Pane& pane : arranged.panes) {
+            const bool isMasters = pane.index == Tabs::kMasterPages;
+            EXPECT_EQ(pane.field, isMasters ? Tabs::kLeftField : Tabs::kRightField) << pane.index;
+            EXPECT_EQ(pane.collapsed, isMasters) << pane.index;
+        }
     }
     EXPECT_TRUE(QFileInfo::exists(DockStateFile()));
     StartedStudio second(env);
@@ -292,7 +296,7 @@ TEST(DockLayout, AGroupsMenuCommandsActOnThatGroup)
     DNDockPane* masters = studio.MasterPages();
     DNDockPane* layers = tabs.GetPane(Tabs::kLayers);
     ASSERT_NE(layers, nullptr);
-    ASSERT_EQ(tabs.GetShed(masters).size(), 3u);
+    ASSERT_EQ(tabs.GetShed(masters).size(), 4u);
     EXPECT_FALSE(studio.Enabled(34165)) << "no group is current before its menu opens";
     tabs.SetCurrentPane(masters);
     struct Step
@@ -314,10 +318,14 @@ TEST(DockLayout, AGroupsMenuCommandsActOnThatGroup)
     EXPECT_EQ(tabs.GetFrontPane(masters), layers);
     EXPECT_FALSE(studio.Enabled(2053));
 
+    const std::vector<DNDockPane*> group = tabs.GetShed(masters);
     studio.Run(34164);
     EXPECT_FALSE(masters->IsPaneVisible());
     EXPECT_FALSE(layers->IsPaneVisible());
-    EXPECT_FALSE(tabs.HasShownPane());
+    // The tabs of the other groups stay.
+    for (DNDockPane* pane : tabs.GetPanes())
+        if (std::find(group.begin(), group.end(), pane) == group.end())
+            EXPECT_TRUE(pane->IsPaneVisible()) << pane->objectName().toStdString();
 }
 
 } // namespace

@@ -31,7 +31,9 @@ TEST(PanelGolden, EachPanelWithoutAView)
     };
     for (const Case& c : {Case{"MasterPageDockDlg", {251, 300}, "panels/master-pages.png"},
                           Case{"LayersDockDlg", {251, 200}, "panels/layers.png"},
-                          Case{"ObjectBrowserDlg", {251, 200}, "panels/objects.png"}}) {
+                          Case{"ObjectBrowserDlg", {251, 200}, "panels/objects.png"},
+                          Case{"CSwatchPropertiesDlg", {251, 235}, "panels/swatches.png"},
+                          Case{"CEffectPropertiesDlg", {251, 250}, "panels/effects.png"}}) {
         std::unique_ptr<DNDockDialogBase> panel(DNDockDialogBase::Create(c.panelClass, {}));
         ASSERT_NE(panel, nullptr) << c.panelClass;
         panel->InitDialog();

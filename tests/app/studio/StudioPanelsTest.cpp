@@ -342,6 +342,9 @@ protected:
         m_document->GetCmdStack()->Clear();
         DNDockPane* pane = m_studio.TabManager().FindPaneByCommand(ObjectBrowserDlg::kCommandId);
         ASSERT_NE(pane, nullptr);
+        // The group above keeps to its tab strip, leaving the tree its height.
+        if (DNDockPane* above = m_studio.TabManager().FindPaneByCommand(38020))
+            m_studio.TabManager().CollapseShed(above);
         m_studio.TabManager().SetFrontPane(pane);
         QCoreApplication::processEvents();
         m_tree = ObjectBrowserDlg::GetStudioTree();

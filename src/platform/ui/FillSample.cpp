@@ -1,0 +1,23 @@
+#include "platform/ui/FillSample.h"
+
+#include "platform/gdi/CBitmapRC.h"
+#include "platform/gdi/CFill.h"
+#include "platform/geom/V2DLtGeneral.h"
+
+QImage RenderFillSample(const VorelGDI::CFill& fill, const QSize& size, const CRect& bounds)
+{
+    if (size.isEmpty() || bounds.IsRectEmpty())
+        return QImage();
+    VorelGDI::CBitmapRC context(size.width(), size.height());
+    const VorelGDI::CLtBitmap* bitmap = context.GetBitmap();
+    if (!bitmap)
+        return QImage();
+    context.SetMapMode(true);
+    context.SetViewTransform(V2DLtGeneral(CRect(0, 0, size.width(), size.height()), bounds));
+    if (!fill.IsNone()) {
+        context.PushBrush(fill);
+        context.Rectangle(bounds);
+        context.PopBrush();
+    }
+    return context.GetBitmap()->GetImage().copy();
+}

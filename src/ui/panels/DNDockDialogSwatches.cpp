@@ -1,0 +1,12 @@
+#include "ui/panels/DNDockDialogSwatches.h"
+
+IMPLEMENT_DYNAMIC(DNDockDialogSwatches, DNDockDialogBase)
+
+DNDockDialogSwatches::DNDockDialogSwatches(UINT templateId) : DNDockDialogBase(templateId)
+{
+}
+
+bool DNDockDialogSwatches::IsSwatchSize(int) const
+{
+    return false;
+}

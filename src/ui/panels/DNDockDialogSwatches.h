@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ui/panels/DNDockDialogBase.h"
+
+// The base of the panels that show grids of swatches: it answers which of
+// the swatch sizes the panel shows, for the ticks of the tab menu.
+class DNDockDialogSwatches : public DNDockDialogBase
+{
+    Q_OBJECT
+    DECLARE_DYNAMIC(DNDockDialogSwatches)
+
+public:
+    // The kinds of the swatch-size query.
+    enum SwatchSize : int
+    {
+        kTinySwatches = 0,
+        kSmallSwatches = 1,
+        kLargeSwatches = 2,
+        kFullSizeSwatches = 3,
+        kListView = 4,
+    };
+
+    // Whether the panel's current display is of that kind; none in the base.
+    virtual bool IsSwatchSize(int kind) const;
+
+protected:
+    explicit DNDockDialogSwatches(UINT templateId);
+};
