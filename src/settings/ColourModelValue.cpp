@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/gdi/CColour.h"
+#include "platform/kernel/ColourSpaces.h"
 
 namespace {
 
@@ -29,30 +30,6 @@ double WrapDegrees(double hue)
     while (hue >= 360)
         hue -= 360;
     return hue;
-}
-
-double HueComponent(double m1, double m2, double hue)
-{
-    hue = WrapDegrees(hue);
-    if (hue < 60)
-        return m1 + (m2 - m1) * hue / 60;
-    if (hue < 180)
-        return m2;
-    if (hue < 240)
-        return m1 + (m2 - m1) * (240 - hue) / 60;
-    return m1;
-}
-
-COLORREF FromHSL(double hue, double saturation, double lightness)
-{
-    if (saturation == 0) {
-        const int level = ClampByte(lightness * 255);
-        return Rgb(level, level, level);
-    }
-    const double m2 = lightness <= 0.5 ? lightness * (1 + saturation) : lightness + saturation - lightness * saturation;
-    const double m1 = 2 * lightness - m2;
-    return Rgb(ClampByte(HueComponent(m1, m2, hue + 120) * 255), ClampByte(HueComponent(m1, m2, hue) * 255),
-               ClampByte(HueComponent(m1, m2, hue - 120) * 255));
 }
 
 } // namespace
@@ -125,7 +102,7 @@ DWORD ColourModelValue::RGBToHSLPercent(COLORREF rgb, bool none)
 
 COLORREF ColourModelValue::HSLPercentToRGB(DWORD hsl)
 {
-    return FromHSL(double(hsl >> 16), ((hsl >> 8) & 0xFF) / 100.0, (hsl & 0xFF) / 100.0);
+    return Kernel::HSLToRGB(double(hsl >> 16), ((hsl >> 8) & 0xFF) / 100.0, (hsl & 0xFF) / 100.0);
 }
 
 BYTE ColourModelValue::GetLuminance(COLORREF rgb, bool none)
@@ -135,5 +112,5 @@ BYTE ColourModelValue::GetLuminance(COLORREF rgb, bool none)
 
 COLORREF ColourModelValue::HSLToRGB(float hue, float saturation, float lightness)
 {
-    return FromHSL(hue, saturation, lightness);
+    return Kernel::HSLToRGB(hue, saturation, lightness);
 }
