@@ -1,8 +1,10 @@
 #include "commands/SelectionAttributes.h"
 
+#include <memory>
 #include <vector>
 
 #include "commands/CmdTransaction.h"
+#include "commands/ISelectionAttributesPanel.h"
 #include "commands/ObStyleCmd.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
@@ -11,6 +13,7 @@
 #include "model/styles/ObStyleAtt.h"
 #include "model/text/ArtTextObject.h"
 #include "platform/common/ResourceStrings.h"
+#include "platform/gdi/CFill.h"
 #include "platform/story/selection/CSelection.h"
 #include "platform/table/CSelection.h"
 
@@ -79,4 +82,33 @@ void SelectionAttributes::ApplyObjectStyleTo(DrawObject& object, ObStyle& style,
             single = *own;
     }
     transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new ObStyleCmd(textLevel ? nullptr : &style)), &single);
+}
+
+void SelectionAttributes::ReportToPanel(ISelectionAttributesPanel& panel, int colourTarget) const
+{
+    if (m_selection.IsEmpty()) {
+        panel.OnSelectionAttributes(nullptr, nullptr, nullptr, false, colourTarget, false);
+        return;
+    }
+    const VorelGDI::CFill* brush = nullptr;
+    const VorelGDI::CFill* line = nullptr;
+    for (int i = 0; i < m_selection.GetCount(); ++i) {
+        const DrawObject* object = m_selection.GetAt(i);
+        if (!object)
+            continue;
+        if (!brush && object->CanHaveFill())
+            brush = object->GetBrushFill();
+        if (!line && object->CanHaveLineStyle())
+            line = &object->GetEffectiveLineFill();
+    }
+    if (!brush && !line) {
+        panel.OnSelectionAttributes(nullptr, nullptr, nullptr, false, colourTarget, true);
+        return;
+    }
+    const bool singleArtText =
+        m_selection.GetCount() == 1 && dynamic_cast<const ArtTextObject*>(m_selection.GetAt(0)) != nullptr;
+    // Copies: applying a colour from the panel may replace these very fills.
+    const std::unique_ptr<VorelGDI::CFill> brushCopy(brush ? brush->Clone() : nullptr);
+    const std::unique_ptr<VorelGDI::CFill> lineCopy(line ? line->Clone() : nullptr);
+    panel.OnSelectionAttributes(brushCopy.get(), lineCopy.get(), nullptr, singleArtText, colourTarget, false);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 class CmdTransaction;
+class ISelectionAttributesPanel;
 class DrawObject;
 class ObStyle;
 class Selection;
@@ -27,6 +28,13 @@ public:
     // only); the text is composed again at the end. Text attributes of a
     // style go to the text once styles carry them.
     void ApplyObjectStyle(ObStyle* style);
+
+    // Tells the panel the selection's fills: the first selected object's
+    // that can take a fill gives the brush, the first that can take a line
+    // the line's; none for an empty selection; the last flag when nothing
+    // selected can be coloured. Text fills come from a text selection's
+    // writer, which this part does not read.
+    void ReportToPanel(ISelectionAttributesPanel& panel, int colourTarget) const;
 
 private:
     void ApplyObjectStyleTo(DrawObject& object, ObStyle& style, CmdTransaction& transaction);

@@ -5,6 +5,7 @@
 
 #include "platform/mfc/CCmdUI.h"
 #include "settings/AppAttributesMgr.h"
+#include "ui/panels/CColourPropertiesDlg.h"
 #include "ui/panels/DNDockPane.h"
 #include "ui/panels/TZDockTabManager.h"
 
@@ -38,8 +39,8 @@ constexpr UINT kPanelCommands[] = {
     34859, 34861, 34862,
     // swatch sizes and list view
     34182, 34181, 34179, 34178, 34180,
-    // swatch add, edit, delete, the palette and hexadecimal options
-    34154, 34159, 34158, 34155, 34156, 34157,
+    // swatch add, edit, delete
+    34154, 34159, 34158,
     // categories and designs
     34172, 34160, 34176, 34174, 34173, 34175, 34177, 34162,
     // designers reached from the panels
@@ -95,6 +96,19 @@ DockTabCmdTarget::DockTabCmdTarget()
     }
     for (UINT id : kPanelCommands)
         map.OnUpdate(id, [](CCmdUI* ui) { ui->Enable(FALSE); });
+    // The Colour tab's own menu: the palette and hexadecimal options.
+    for (const UINT id : {UINT(CColourPropertiesDlg::ID_ADD_TO_PALETTE), UINT(CColourPropertiesDlg::ID_AUTO_ADD),
+                          UINT(CColourPropertiesDlg::ID_HEXADECIMAL)}) {
+        map.OnCommand(id, [this, id] {
+            if (CColourPropertiesDlg* colour = GetColourPanel())
+                colour->OnPanelCommand(id);
+        });
+        map.OnUpdate(id, [this, id](CCmdUI* ui) {
+            CColourPropertiesDlg* colour = GetColourPanel();
+            if (!colour || !colour->OnUpdatePanelCommand(id, ui))
+                ui->Enable(FALSE);
+        });
+    }
 
     // The tab group the menu was opened on.
     map.OnCommand(ID_COLLAPSE_SHED, [this] {
@@ -132,6 +146,13 @@ DockTabCmdTarget::DockTabCmdTarget()
         DNDockPane* pane = GetCurrentPane();
         ui->Enable(pane && pane->GetHelpId() != 0);
     });
+}
+
+CColourPropertiesDlg* DockTabCmdTarget::GetColourPanel() const
+{
+    TZDockTabManager* tabs = GetTabs();
+    return tabs ? dynamic_cast<CColourPropertiesDlg*>(tabs->FindPanelByCommand(CColourPropertiesDlg::kCommandId))
+                : nullptr;
 }
 
 TZDockTabManager* DockTabCmdTarget::GetTabs() const

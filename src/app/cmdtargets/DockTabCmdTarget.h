@@ -3,6 +3,7 @@
 #include "app/cmdtargets/BaseCmdTarget.h"
 
 class CCmdUI;
+class CColourPropertiesDlg;
 class DNDockPane;
 class TZDockTabManager;
 
@@ -35,6 +36,7 @@ public:
 
 private:
     TZDockTabManager* GetTabs() const;
+    CColourPropertiesDlg* GetColourPanel() const;
     // The front pane of the tab group the commands act on, or null.
     DNDockPane* GetCurrentPane() const;
     bool OnFontList(UINT id);

@@ -7,7 +7,9 @@
 #include "app/view/DornelView.h"
 #include "commands/CmdTransaction.h"
 #include "commands/FillsSelectionCmd.h"
+#include "commands/ISelectionAttributesPanel.h"
 #include "commands/LineSelectionCmd.h"
+#include "commands/SelectionAttributes.h"
 #include "document/DocFillTableSolid.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
@@ -19,6 +21,7 @@
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/mfc/CCmdUI.h"
 #include "settings/AppFillTables.h"
+#include "ui/panels/PanelNotification.h"
 
 IMPLEMENT_DYNCREATE(FillsCmdTarget, BaseCmdTarget)
 
@@ -62,6 +65,18 @@ FillsCmdTarget::FillsCmdTarget()
             ui->SetCheck(tool && current && current->GetRuntimeClass() == tool ? 1 : 0);
         });
     }
+    // The Colour panel's notifications through the main window's routing.
+    map.OnNotify(kColourPanel, kRefresh, [this](CmdNotifyInfo& info) {
+        const auto* record = static_cast<const PanelNotification*>(info.m_pData);
+        if (record && record->object)
+            ReportSelectionTo(*static_cast<ISelectionAttributesPanel*>(record->object));
+    });
+    for (const UINT code : {kApplyObjectFill, kApplyLineColour, kApplyTextFill})
+        map.OnNotify(kColourPanel, int(code), [this, code](CmdNotifyInfo& info) {
+            const auto* record = static_cast<const PanelNotification*>(info.m_pData);
+            if (record)
+                OnPanelNotify(kColourPanel, code, static_cast<const VorelGDI::CFill*>(record->object));
+        });
     map.OnCommand(ID_ADD_FILL_TO_STUDIO, [this] { AddFillToStudio(); });
     map.OnUpdate(ID_ADD_FILL_TO_STUDIO, [this](CCmdUI* ui) { ui->Enable(CanAddFillToStudio()); });
     // The fill dialog and the line-and-border sheet come with the property
@@ -136,6 +151,18 @@ void FillsCmdTarget::ApplyFill(const VorelGDI::CFill& fill, int target)
     else if (target == 0)
         transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new FillsSelectionCmd(&fill, reference, true)),
                                    selection);
+}
+
+void FillsCmdTarget::ReportSelectionTo(ISelectionAttributesPanel& panel)
+{
+    auto* view = dynamic_cast<DornelView*>(GetView());
+    Selection* selection = GetSelection();
+    const int target = view ? view->GetColourTarget() : 0;
+    if (!selection) {
+        panel.OnSelectionAttributes(nullptr, nullptr, nullptr, false, target, false);
+        return;
+    }
+    SelectionAttributes(*selection).ReportToPanel(panel, target);
 }
 
 UINT FillsCmdTarget::GetDragCursorAt(const CPoint&) const

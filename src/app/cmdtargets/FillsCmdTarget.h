@@ -3,6 +3,8 @@
 #include "app/cmdtargets/BaseCmdTarget.h"
 #include "app/cmdtargets/FillsCmdHelper.h"
 
+class ISelectionAttributesPanel;
+
 namespace VorelGDI {
 class CFill;
 }
@@ -33,6 +35,9 @@ public:
     // The fill goes to the selection: 0 object fill, 2 line colour (text
     // fills need a text selection's writer).
     void ApplyFill(const VorelGDI::CFill& fill, int target);
+
+    // Tells the panel the fills of the view's selection.
+    void ReportSelectionTo(ISelectionAttributesPanel& panel);
 
     bool CanAddFillToStudio() const;
     void AddFillToStudio();

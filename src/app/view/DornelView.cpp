@@ -385,6 +385,13 @@ bool DornelView::RunPageManager(int, bool)
     return false;
 }
 
+void DornelView::SetColourTarget(int target)
+{
+    m_nColourTarget = target;
+    if (DornelDoc* document = GetDornelDoc())
+        document->UpdateAllViews(nullptr, 3, m_pSelection.get());
+}
+
 void DornelView::SetToolAttributeContext(int context)
 {
     m_nToolAttributeContext = context;

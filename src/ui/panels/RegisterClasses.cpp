@@ -1,8 +1,10 @@
+#include "ui/panels/CColourPropertiesDlg.h"
 #include "ui/panels/MasterPageDockDlg.h"
 
 // Adds this library's run-time classes to the by-name registry: the tab
 // manager makes the panels by their class names.
 void RegisterUiPanelsClasses()
 {
+    CRuntimeClass::Register(RUNTIME_CLASS(CColourPropertiesDlg));
     CRuntimeClass::Register(RUNTIME_CLASS(MasterPageDockDlg));
 }
