@@ -81,9 +81,10 @@ TEST(DockLayout, TheMasterPagesTabStartsInTheRightFieldsSecondGroup)
     EXPECT_EQ(studio.TabManager().GetPaneField(masters), Tabs::kRightField);
     EXPECT_TRUE(masters->isVisible());
     EXPECT_EQ(studio.TabManager().FindPaneByCommand(38015), masters);
-    // Tabs whose panels the program lacks have no pane, and their commands
-    // stay off.
-    EXPECT_EQ(studio.TabManager().FindPaneByCommand(38003), nullptr);
+    // Tabs whose panels the program lacks (Align) have no pane, and their
+    // commands stay off.
+    EXPECT_EQ(studio.TabManager().FindPaneByCommand(38000), nullptr);
+    EXPECT_NE(studio.TabManager().FindPaneByCommand(38003), nullptr) << "the Colour tab";
     EXPECT_NE(studio.TabManager().FindPaneByCommand(38008), nullptr) << "the Layers tab";
     DNDockPane* objects = studio.TabManager().FindPaneByCommand(38030);
     ASSERT_NE(objects, nullptr) << "the Objects tab";
@@ -91,7 +92,8 @@ TEST(DockLayout, TheMasterPagesTabStartsInTheRightFieldsSecondGroup)
     EXPECT_EQ(group.size(), 3u);
     EXPECT_NE(std::find(group.begin(), group.end(), objects), group.end())
         << "the Objects tab joins the Master Pages group";
-    EXPECT_FALSE(studio.Enabled(38003));
+    EXPECT_FALSE(studio.Enabled(38000));
+    EXPECT_TRUE(studio.Enabled(38003));
     EXPECT_TRUE(studio.Enabled(38015));
 }
 
@@ -109,11 +111,17 @@ TEST(DockLayout, ASecondStartShowsTheArrangementTheFirstLeft)
         tabs.CollapseShed(masters);
         tabs.MinimizeField(Tabs::kBottomField, true);
         arranged = StateOf(tabs);
-        ASSERT_EQ(arranged.panes.size(), 3u);
-        EXPECT_EQ(arranged.panes[0].index, Tabs::kMasterPages);
-        EXPECT_EQ(arranged.panes[0].field, Tabs::kLeftField);
-        EXPECT_TRUE(arranged.panes[0].collapsed);
-        EXPECT_EQ(arranged.panes[1].field, Tabs::kRightField);
+        const auto paneOf = [&](int index) {
+            return std::find_if(arranged.panes.begin(), arranged.panes.end(),
+                                [index](const StudioState::Pane& pane) { return pane.index == index; });
+        };
+        const auto moved = paneOf(Tabs::kMasterPages);
+        const auto stayed = paneOf(Tabs::kLayers);
+        ASSERT_NE(moved, arranged.panes.end());
+        ASSERT_NE(stayed, arranged.panes.end());
+        EXPECT_EQ(moved->field, Tabs::kLeftField);
+        EXPECT_TRUE(moved->collapsed);
+        EXPECT_EQ(stayed->field, Tabs::kRightField);
     }
     EXPECT_TRUE(QFileInfo::exists(DockStateFile()));
     StartedStudio second(env);
@@ -317,7 +325,11 @@ TEST(DockLayout, AGroupsMenuCommandsActOnThatGroup)
     studio.Run(34164);
     EXPECT_FALSE(masters->IsPaneVisible());
     EXPECT_FALSE(layers->IsPaneVisible());
-    EXPECT_FALSE(tabs.HasShownPane());
+    for (DNDockPane* member : tabs.GetShed(masters))
+        EXPECT_FALSE(member->IsPaneVisible()) << member->GetId();
+    // Another group keeps its tabs.
+    ASSERT_NE(tabs.FindPaneByCommand(38003), nullptr);
+    EXPECT_TRUE(tabs.FindPaneByCommand(38003)->IsPaneVisible());
 }
 
 } // namespace
