@@ -44,6 +44,11 @@ public:
     // Makes the tool of that run-time class current (nothing for a class
     // the view has no tool of).
     virtual void SetCurrentToolByClass(const CRuntimeClass* toolClass, bool deactivateOld, bool activateNew) {}
+    // A bracket around a run of live changes (a slider dragged in a panel):
+    // the tool current at the start is told both ends, so that it redraws
+    // once the run is over.
+    virtual void BeginToolViewUpdate() {}
+    virtual void EndToolViewUpdate() {}
     // Where colours chosen in the studio go: 0 fill, 1 text, 2 line.
     // Setting it tells hint 3 with the view's selection.
     virtual int GetColourTarget() const { return 0; }

@@ -217,6 +217,8 @@ public:
     Tool* GetCurrentTool() const override { return m_toolManager.GetCurrent(); }
     bool IsCurrentToolOfClass(const CRuntimeClass* toolClass) const override;
     int GetColourTarget() const override { return m_nColourTarget; }
+    void BeginToolViewUpdate() override;
+    void EndToolViewUpdate() override;
     void SetColourTarget(int target) override;
     // Selection changes (DornelViewSelection.cpp). Each works out on a copy
     // whether anything changes; only then, inside one tool-update bracket,
@@ -360,6 +362,8 @@ private:
     CmdTargetChain m_targets;
     std::unique_ptr<Selection> m_pSelection;
     int m_nColourTarget = 0;
+    // The tool a panel's run of live changes began with.
+    Tool* m_pLiveChangeTool = nullptr;
     int m_nToolUpdateCount = 2;
     QString m_preedit;
     ToolManager m_toolManager;

@@ -1,3 +1,4 @@
+#include "ui/panels/CChangebarPropertiesDlg.h"
 #include "ui/panels/CColourPropertiesDlg.h"
 #include "ui/panels/MasterPageDockDlg.h"
 
@@ -5,6 +6,7 @@
 // manager makes the panels by their class names.
 void RegisterUiPanelsClasses()
 {
+    CRuntimeClass::Register(RUNTIME_CLASS(CChangebarPropertiesDlg));
     CRuntimeClass::Register(RUNTIME_CLASS(CColourPropertiesDlg));
     CRuntimeClass::Register(RUNTIME_CLASS(MasterPageDockDlg));
 }

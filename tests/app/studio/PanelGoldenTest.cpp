@@ -32,7 +32,8 @@ TEST(PanelGolden, EachPanelWithoutAView)
     for (const Case& c : {Case{"MasterPageDockDlg", {251, 300}, "panels/master-pages.png"},
                           Case{"LayersDockDlg", {251, 200}, "panels/layers.png"},
                           Case{"ObjectBrowserDlg", {251, 200}, "panels/objects.png"},
-                          Case{"CColourPropertiesDlg", {251, 300}, "panels/colour.png"}}) {
+                          Case{"CColourPropertiesDlg", {251, 300}, "panels/colour.png"},
+                          Case{"CChangebarPropertiesDlg", {251, 114}, "panels/character.png"}}) {
         std::unique_ptr<DNDockDialogBase> panel(DNDockDialogBase::Create(c.panelClass, {}));
         ASSERT_NE(panel, nullptr) << c.panelClass;
         panel->InitDialog();
