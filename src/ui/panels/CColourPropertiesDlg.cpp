@@ -97,6 +97,27 @@ int TruncatedPercent(double fraction)
     return int(fraction * 100 + 1e-9);
 }
 
+// The Swatches panel keeps the same target pressed.
+void PressOnSwatches(SwatchesPanelLink* swatches, int target)
+{
+    if (!swatches)
+        return;
+    if (target == CColourPropertiesDlg::TargetFill)
+        swatches->SelectTargetFill();
+    else if (target == CColourPropertiesDlg::TargetLine)
+        swatches->SelectTargetLine();
+    else
+        swatches->SelectTargetText();
+}
+
+// The notification that applies a fill to the target.
+UINT ApplyCodeOf(int target)
+{
+    return target == CColourPropertiesDlg::TargetFill   ? CColourPropertiesDlg::kApplyObjectFill
+           : target == CColourPropertiesDlg::TargetLine ? CColourPropertiesDlg::kApplyLineColour
+                                                        : CColourPropertiesDlg::kApplyTextFill;
+}
+
 const CFillSolid* AsSolid(const CFill* fill)
 {
     return fill && fill->GetRuntimeClass() == RUNTIME_CLASS(CFillSolid) ? static_cast<const CFillSolid*>(fill)
@@ -644,14 +665,7 @@ void CColourPropertiesDlg::SelectTarget(int target)
     for (int i = 0; i < 3; ++i)
         m_targets[size_t(i)]->SetPressed(i == target);
     SyncTintFromTarget();
-    if (swatches) {
-        if (target == TargetFill)
-            swatches->SelectTargetFill();
-        else if (target == TargetLine)
-            swatches->SelectTargetLine();
-        else
-            swatches->SelectTargetText();
-    }
+    PressOnSwatches(swatches, target);
     if (IDornelView* view = GetPageView()) {
         static constexpr int kViewTargets[] = {0, 2, 1};
         if (view->GetColourTarget() != kViewTargets[target])
@@ -683,14 +697,7 @@ void CColourPropertiesDlg::UpdateTargets(int viewTarget)
         SetValueControlsEnabled(false);
         return;
     }
-    if (swatches) {
-        if (target == TargetFill)
-            swatches->SelectTargetFill();
-        else if (target == TargetLine)
-            swatches->SelectTargetLine();
-        else
-            swatches->SelectTargetText();
-    }
+    PressOnSwatches(swatches, target);
     const CFill* fill = m_fills[size_t(target)].get();
     const CFillSolid* solid = AsSolid(fill);
     if (swatches) {
@@ -855,9 +862,7 @@ void CColourPropertiesDlg::OnSpectrumNone()
     SwatchesPanelLink* swatches = FindSwatches();
     if (!m_bDefaultsMode) {
         VorelGDI::CFillNone none;
-        SendToFrame(m_nTarget == TargetFill ? kApplyObjectFill : m_nTarget == TargetLine ? kApplyLineColour
-                                                                                          : kApplyTextFill,
-                    &none);
+        SendToFrame(ApplyCodeOf(m_nTarget), &none);
         return;
     }
     DornelDoc* document = GetDocument();
@@ -914,9 +919,7 @@ void CColourPropertiesDlg::ApplyCurrentColour()
     if (!m_bDefaultsMode) {
         if (swatches)
             swatches->ShowTargetFill(clone.get());
-        SendToFrame(m_nTarget == TargetFill ? kApplyObjectFill : m_nTarget == TargetLine ? kApplyLineColour
-                                                                                          : kApplyTextFill,
-                    clone.get());
+        SendToFrame(ApplyCodeOf(m_nTarget), clone.get());
     } else if (m_nTarget != TargetText) {
         DornelDoc* document = GetDocument();
         if (VCAttributesMgr* attributes = document ? document->GetAttributesMgr() : nullptr)
