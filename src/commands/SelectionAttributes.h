@@ -2,6 +2,9 @@
 
 class CmdTransaction;
 class ISelectionAttributesPanel;
+namespace VorelGDI {
+class CFill;
+}
 class DrawObject;
 class ObStyle;
 class Selection;
@@ -31,10 +34,11 @@ public:
 
     // Tells the panel the selection's fills: the first selected object's
     // that can take a fill gives the brush, the first that can take a line
-    // the line's; none for an empty selection; the last flag when nothing
-    // selected can be coloured. Text fills come from a text selection's
-    // writer, which this part does not read.
+    // the line's, the selected text's one colour the text fill; none for an
+    // empty selection; the last flag when nothing selected can be coloured.
     void ReportToPanel(ISelectionAttributesPanel& panel, int colourTarget) const;
+    // The fill as the colour of the selected text, one step.
+    void ApplyTextFill(const VorelGDI::CFill& fill);
 
 private:
     void ApplyObjectStyleTo(DrawObject& object, ObStyle& style, CmdTransaction& transaction);

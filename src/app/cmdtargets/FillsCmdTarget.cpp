@@ -143,6 +143,10 @@ void FillsCmdTarget::ApplyFill(const VorelGDI::CFill& fill, int target)
     Selection* selection = GetSelection();
     if (!document || !selection || selection->IsEmpty())
         return;
+    if (target == 1) {
+        SelectionAttributes(*selection).ApplyTextFill(fill);
+        return;
+    }
     const CRect reference = VorelGDI::CFill::GetDefaultControlRect();
     CmdTransaction transaction(document, CString());
     if (target == 2)
@@ -183,8 +187,9 @@ bool FillsCmdTarget::OnPanelNotify(UINT panel, UINT code, const VorelGDI::CFill*
         return payload != nullptr;
     case kApplyObjectFill:
     case kApplyLineColour:
+    case kApplyTextFill:
         if (payload)
-            ApplyFill(*payload, code == kApplyObjectFill ? 0 : 2);
+            ApplyFill(*payload, code == kApplyObjectFill ? 0 : code == kApplyTextFill ? 1 : 2);
         return payload != nullptr;
     default:
         return false;

@@ -32,8 +32,8 @@ public:
     // The cursor a fill dragged from a panel shows at the client point: the
     // fill-drop cursor (17026) over an object, else 0 (the "no" cursor).
     UINT GetDragCursorAt(const CPoint& client) const;
-    // The fill goes to the selection: 0 object fill, 2 line colour (text
-    // fills need a text selection's writer).
+    // The fill goes to the selection: 0 object fill, 1 the selected text's
+    // colour, 2 line colour.
     void ApplyFill(const VorelGDI::CFill& fill, int target);
 
     // Tells the panel the fills of the view's selection.

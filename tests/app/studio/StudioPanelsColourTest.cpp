@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "../TextFrames.h"
 #include "StartedStudio.h"
 #include "model/ColourScheme.h"
 #include "model/Layer.h"
@@ -20,6 +21,11 @@
 #include "platform/gdi/CPantoneColour.h"
 #include "platform/gdi/CRGBColour.h"
 #include "platform/mfc/MessageClock.h"
+#include "model/text/ColourAtt.h"
+#include "platform/story/atts/AttTypes.h"
+#include "platform/story/atts/CGlyphAttsRange.h"
+#include "platform/story/selection/CSelection.h"
+#include "platform/ui/FlexiDlgButton.h"
 #include "platform/ui/ColourSliderCtrl.h"
 #include "platform/ui/VUIUnitSpinningEdit.h"
 #include "settings/SchemeColour.h"
@@ -268,6 +274,48 @@ TEST_F(ColourPanel, TheFocusedEditIsNeverOverwritten)
     QCoreApplication::processEvents();
     EXPECT_EQ(green->text(), QStringLiteral("2"));
     EXPECT_EQ(m_panel->GetEdit(0)->text(), QStringLiteral("255")) << "the others follow";
+}
+
+// Selected text offers the Text target: its colour shows, and a value
+// typed colours the text as one step.
+TEST_F(ColourPanel, TheTextTargetColoursTheSelectedText)
+{
+    Story::FixedMetricsFontProvider fonts;
+    Frame* frame = AddTextFrame(*m_document, 0, CRect(36000, 200000, 300000, 300000), fonts);
+    frame->SetText(CString(u"Coloured"));
+    frame->GetFrameLayout()->FullUpdate();
+    Stack().Clear();
+    m_studio.View()->SelectObject(frame, true);
+    m_studio.View()->GetSelection()->EnsureTextSelection();
+    Story::CSelection* text = m_studio.View()->GetTextSelection();
+    ASSERT_NE(text, nullptr);
+    text->SetCaret(frame->GetTextStart().GetLogPos());
+    text->SelectAll();
+    m_document->UpdateAllViews(nullptr, 3, m_studio.View()->GetSelection());
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(m_panel->GetTargetButton(CColourPropertiesDlg::TargetText)->isEnabled());
+    QTest::mouseClick(m_panel->GetTargetButton(CColourPropertiesDlg::TargetText), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(m_panel->IsTextTarget());
+    EXPECT_EQ(m_studio.View()->GetColourTarget(), 1) << "the view is told";
+    EXPECT_EQ(Shown(), (Rows{"R=0", "G=0", "B=0"})) << "plain text is black";
+
+    QLineEdit* blue = m_panel->GetEdit(2);
+    blue->setFocus();
+    blue->selectAll();
+    QTest::keyClicks(blue, QStringLiteral("200"));
+    Settle();
+    ASSERT_EQ(Stack().UndoSize(), 1);
+    const Kernel::CPtr<Story::CGlyphAttsRange> range = text->GetGlyphAttsRange();
+    const auto* colour = dynamic_cast<const ColourAtt*>(range->Get(Story::GlyphAtt::Colour));
+    ASSERT_NE(colour, nullptr);
+    ASSERT_NE(colour->GetColour(), nullptr);
+    EXPECT_EQ(colour->GetColour()->GetRGB(), VorelGDI::MakeColourWord(0, 0, 200));
+    m_studio.Run(kUndo);
+    QCoreApplication::processEvents();
+    const Kernel::CPtr<Story::CGlyphAttsRange> undone = text->GetGlyphAttsRange();
+    const auto* back = dynamic_cast<const ColourAtt*>(undone->Get(Story::GlyphAtt::Colour));
+    EXPECT_TRUE(!back || !back->GetColour() || back->GetColour()->GetRGB() == 0) << "the text is black again";
 }
 
 } // namespace
