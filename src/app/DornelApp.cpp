@@ -18,6 +18,7 @@
 #include "app/CMainFrame.h"
 #include "app/SplashWnd.h"
 #include "app/cmdtargets/HelpCmdTarget.h"
+#include "platform/gdi/CCMYK_Mapper.h"
 #include "platform/mfc/CCmdUI.h"
 #include "app/view/DornelView.h"
 #include "document/DNDocManager.h"
@@ -524,6 +525,9 @@ BOOL DornelApp::InitInstance()
     Step(18);
     Step(19);
     SetupUnits();
+    // The CMYK output profile the ink colours convert through; a file that is
+    // missing or no CMYK profile leaves the plain formulas.
+    VorelGDI::CCMYK_Mapper::Instance(GetCmykFilePath());
     LoadSettings();
     LoadWebLinks();
     Step(20);

@@ -1,8 +1,10 @@
 #include "commands/SelectionAttributes.h"
 
+#include <memory>
 #include <vector>
 
 #include "commands/CmdTransaction.h"
+#include "commands/ISelectionAttributesPanel.h"
 #include "commands/ObStyleCmd.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
@@ -10,7 +12,14 @@
 #include "model/styles/ObStyle.h"
 #include "model/styles/ObStyleAtt.h"
 #include "model/text/ArtTextObject.h"
+#include "model/text/ColourAtt.h"
 #include "platform/common/ResourceStrings.h"
+#include "platform/gdi/CFill.h"
+#include "platform/gdi/CFillSolid.h"
+#include "platform/story/atts/AttTypes.h"
+#include "platform/story/atts/CGlyphAttsDelta.h"
+#include "platform/story/atts/CGlyphAttsRange.h"
+#include "platform/story/cmds/CCmdApplyGlyphDelta.h"
 #include "platform/story/selection/CSelection.h"
 #include "platform/table/CSelection.h"
 
@@ -79,4 +88,70 @@ void SelectionAttributes::ApplyObjectStyleTo(DrawObject& object, ObStyle& style,
             single = *own;
     }
     transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new ObStyleCmd(textLevel ? nullptr : &style)), &single);
+}
+
+namespace {
+
+// The one colour of the selected text as a fill; null when the text is
+// mixed or there is no text position.
+std::unique_ptr<VorelGDI::CFill> TextFillOf(const Selection& selection)
+{
+    Story::CSelection* text = selection.GetTextSelection();
+    if (!text || !text->HasPosition())
+        return nullptr;
+    const Kernel::CPtr<Story::CGlyphAttsRange> range = text->GetGlyphAttsRange();
+    if (!range || range->IsEmpty() || range->IsMixed(Story::CAttKey(Story::GlyphAtt::Colour)))
+        return nullptr;
+    const auto* colour = dynamic_cast<const ColourAtt*>(range->Get(Story::GlyphAtt::Colour));
+    if (!colour)
+        return std::make_unique<VorelGDI::CFillSolid>(*ColourAtt::GetDefault()->GetColour());
+    if (colour->GetFill())
+        return std::unique_ptr<VorelGDI::CFill>(colour->GetFill()->Clone());
+    return colour->GetColour() ? std::make_unique<VorelGDI::CFillSolid>(*colour->GetColour()) : nullptr;
+}
+
+} // namespace
+
+void SelectionAttributes::ReportToPanel(ISelectionAttributesPanel& panel, int colourTarget) const
+{
+    if (m_selection.IsEmpty()) {
+        panel.OnSelectionAttributes(nullptr, nullptr, nullptr, false, colourTarget, false);
+        return;
+    }
+    const VorelGDI::CFill* brush = nullptr;
+    const VorelGDI::CFill* line = nullptr;
+    for (int i = 0; i < m_selection.GetCount(); ++i) {
+        const DrawObject* object = m_selection.GetAt(i);
+        if (!object)
+            continue;
+        if (!brush && object->CanHaveFill())
+            brush = object->GetBrushFill();
+        if (!line && object->CanHaveLineStyle())
+            line = &object->GetEffectiveLineFill();
+    }
+    const std::unique_ptr<VorelGDI::CFill> text = TextFillOf(m_selection);
+    if (!brush && !line && !text) {
+        panel.OnSelectionAttributes(nullptr, nullptr, nullptr, false, colourTarget, true);
+        return;
+    }
+    const bool singleArtText =
+        m_selection.GetCount() == 1 && dynamic_cast<const ArtTextObject*>(m_selection.GetAt(0)) != nullptr;
+    // Copies: applying a colour from the panel may replace these very fills.
+    const std::unique_ptr<VorelGDI::CFill> brushCopy(brush ? brush->Clone() : nullptr);
+    const std::unique_ptr<VorelGDI::CFill> lineCopy(line ? line->Clone() : nullptr);
+    panel.OnSelectionAttributes(brushCopy.get(), lineCopy.get(), text.get(), singleArtText, colourTarget, false);
+}
+
+void SelectionAttributes::ApplyTextFill(const VorelGDI::CFill& fill)
+{
+    auto* document = dynamic_cast<DornelDoc*>(m_selection.GetDocument());
+    Story::CSelection* text = m_selection.GetTextSelection();
+    if (!document || !text || !text->HasPosition())
+        return;
+    Story::CGlyphAttsDelta delta;
+    delta.Add(Story::GlyphAtt::Colour, Kernel::CPtr<const Story::CAtt>(new ColourAtt(fill)));
+    const Kernel::CPtr<const Story::CGlyphAttsDelta> shared = delta.GetImmutable();
+    CmdTransaction transaction(document, CString(u"Text Formatting"));
+    transaction.DoCmd(Kernel::CPtr<VCCmd>(new Story::CCmdApplyGlyphDelta(shared.get())), text);
+    transaction.FastUpdate();
 }

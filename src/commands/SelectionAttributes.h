@@ -1,6 +1,10 @@
 #pragma once
 
 class CmdTransaction;
+class ISelectionAttributesPanel;
+namespace VorelGDI {
+class CFill;
+}
 class DrawObject;
 class ObStyle;
 class Selection;
@@ -27,6 +31,14 @@ public:
     // only); the text is composed again at the end. Text attributes of a
     // style go to the text once styles carry them.
     void ApplyObjectStyle(ObStyle* style);
+
+    // Tells the panel the selection's fills: the first selected object's
+    // that can take a fill gives the brush, the first that can take a line
+    // the line's, the selected text's one colour the text fill; none for an
+    // empty selection; the last flag when nothing selected can be coloured.
+    void ReportToPanel(ISelectionAttributesPanel& panel, int colourTarget) const;
+    // The fill as the colour of the selected text, one step.
+    void ApplyTextFill(const VorelGDI::CFill& fill);
 
 private:
     void ApplyObjectStyleTo(DrawObject& object, ObStyle& style, CmdTransaction& transaction);

@@ -41,6 +41,19 @@ public:
     // Adds every object at the paper point to the selection given.
     virtual void HitTest(Selection& hits, const CPoint& paperPoint) = 0;
 
+    // Makes the tool of that run-time class current (nothing for a class
+    // the view has no tool of).
+    virtual void SetCurrentToolByClass(const CRuntimeClass* toolClass, bool deactivateOld, bool activateNew) {}
+    // A bracket around a run of live changes (a slider dragged in a panel):
+    // the tool current at the start is told both ends, so that it redraws
+    // once the run is over.
+    virtual void BeginToolViewUpdate() {}
+    virtual void EndToolViewUpdate() {}
+    // Where colours chosen in the studio go: 0 fill, 1 text, 2 line.
+    // Setting it tells hint 3 with the view's selection.
+    virtual int GetColourTarget() const { return 0; }
+    virtual void SetColourTarget(int target) {}
+
     // Page navigation over the spreads the view pages through (its tile
     // model's list, which need not be the document's): their number, each
     // one, and the index of the current one. A view without a list has none.

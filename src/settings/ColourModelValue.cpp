@@ -4,55 +4,18 @@
 #include <cmath>
 
 #include "platform/gdi/CColour.h"
+#include "platform/kernel/ColourSpaces.h"
 
 namespace {
 
-constexpr COLORREF Rgb(int red, int green, int blue)
+BYTE ClampByte(double value)
 {
-    return COLORREF(red) | (COLORREF(green) << 8) | (COLORREF(blue) << 16);
-}
-
-int ClampByte(double value)
-{
-    return std::clamp(int(value), 0, 255);
+    return BYTE(std::clamp(int(value), 0, 255));
 }
 
 int RoundPercent(double fraction)
 {
     return int(std::floor(fraction * 100 + 0.5));
-}
-
-double WrapDegrees(double hue)
-{
-    while (hue < 0)
-        hue += 360;
-    while (hue >= 360)
-        hue -= 360;
-    return hue;
-}
-
-double HueComponent(double m1, double m2, double hue)
-{
-    hue = WrapDegrees(hue);
-    if (hue < 60)
-        return m1 + (m2 - m1) * hue / 60;
-    if (hue < 180)
-        return m2;
-    if (hue < 240)
-        return m1 + (m2 - m1) * (240 - hue) / 60;
-    return m1;
-}
-
-COLORREF FromHSL(double hue, double saturation, double lightness)
-{
-    if (saturation == 0) {
-        const int level = ClampByte(lightness * 255);
-        return Rgb(level, level, level);
-    }
-    const double m2 = lightness <= 0.5 ? lightness * (1 + saturation) : lightness + saturation - lightness * saturation;
-    const double m1 = 2 * lightness - m2;
-    return Rgb(ClampByte(HueComponent(m1, m2, hue + 120) * 255), ClampByte(HueComponent(m1, m2, hue) * 255),
-               ClampByte(HueComponent(m1, m2, hue - 120) * 255));
 }
 
 } // namespace
@@ -95,37 +58,24 @@ COLORREF ColourModelValue::CMYKPercentToRGB(DWORD cmyk)
     const double magenta = ((cmyk >> 16) & 0xFF) / 100.0;
     const double cyan = ((cmyk >> 24) & 0xFF) / 100.0;
     const auto channel = [k](double ink) { return ClampByte((1 - (k + (1 - k) * ink)) * 255); };
-    return Rgb(channel(cyan), channel(magenta), channel(yellow));
+    return VorelGDI::MakeColourWord(channel(cyan), channel(magenta), channel(yellow));
 }
 
 DWORD ColourModelValue::RGBToHSLPercent(COLORREF rgb, bool none)
 {
     if (none)
         return 0;
-    const double red = VorelGDI::GetRedOf(rgb) / 255.0;
-    const double green = VorelGDI::GetGreenOf(rgb) / 255.0;
-    const double blue = VorelGDI::GetBlueOf(rgb) / 255.0;
-    const double high = std::max({red, green, blue});
-    const double low = std::min({red, green, blue});
-    if (high == low)
-        return DWORD(RoundPercent((red + green + blue) / 3));
-    const double d = high - low;
-    double sector;
-    if (red == high)
-        sector = (green - blue) / d;
-    else if (green == high)
-        sector = (blue - red) / d + 2;
-    else
-        sector = (red - green) / d + 4;
-    const DWORD hue = DWORD(WrapDegrees(sector * 60));
-    const double lightness = (high + low) / 2;
-    const double saturation = lightness < 0.5 ? d / (high + low) : d / (2 - high - low);
-    return DWORD(RoundPercent(lightness)) | (DWORD(RoundPercent(saturation)) << 8) | (hue << 16);
+    double hue = 0, saturation = 0, lightness = 0;
+    Kernel::RGBToHSL(rgb, hue, saturation, lightness);
+    // A grey is its lightness alone.
+    if (saturation == 0)
+        return DWORD(RoundPercent(lightness));
+    return DWORD(RoundPercent(lightness)) | (DWORD(RoundPercent(saturation)) << 8) | (DWORD(hue) << 16);
 }
 
 COLORREF ColourModelValue::HSLPercentToRGB(DWORD hsl)
 {
-    return FromHSL(double(hsl >> 16), ((hsl >> 8) & 0xFF) / 100.0, (hsl & 0xFF) / 100.0);
+    return Kernel::HSLToRGB(double(hsl >> 16), ((hsl >> 8) & 0xFF) / 100.0, (hsl & 0xFF) / 100.0);
 }
 
 BYTE ColourModelValue::GetLuminance(COLORREF rgb, bool none)
@@ -135,5 +85,5 @@ BYTE ColourModelValue::GetLuminance(COLORREF rgb, bool none)
 
 COLORREF ColourModelValue::HSLToRGB(float hue, float saturation, float lightness)
 {
-    return FromHSL(hue, saturation, lightness);
+    return Kernel::HSLToRGB(hue, saturation, lightness);
 }

@@ -9,6 +9,7 @@
 #include "settings/KeyFontMap.h"
 #include "settings/KeyStory.h"
 #include "settings/RecentFileItem.h"
+#include "settings/SchemeColour.h"
 #include "settings/RecentFileList.h"
 
 void RegisterSettingsClasses()
@@ -18,6 +19,7 @@ void RegisterSettingsClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(ColourSchemeTable));
     CRuntimeClass::Register(RUNTIME_CLASS(DocAttributesMgr));
     CRuntimeClass::Register(RUNTIME_CLASS(KeyFontMap));
+    CRuntimeClass::Register(RUNTIME_CLASS(SchemeColour));
     CRuntimeClass::Register(RUNTIME_CLASS(KeyStory));
     CRuntimeClass::Register(RUNTIME_CLASS(RecentFileItem));
     CRuntimeClass::Register(RUNTIME_CLASS(RecentFileList));

@@ -6,6 +6,7 @@
 
 #include "platform/mfc/CCmdUI.h"
 #include "settings/AppAttributesMgr.h"
+#include "ui/panels/CColourPropertiesDlg.h"
 #include "ui/panels/DNDockPane.h"
 #include "ui/panels/TZDockTabManager.h"
 
@@ -37,8 +38,6 @@ constexpr UINT kPanelCommands[] = {
     34167, 34189,
     // the pages panel's own
     34859, 34861, 34862,
-    // the palette and hexadecimal options of the colour panel
-    34155, 34156, 34157,
     // categories and designs
     34172, 34160, 34176, 34174, 34173, 34175, 34177, 34162,
     // designers reached from the panels
@@ -123,6 +122,19 @@ DockTabCmdTarget::DockTabCmdTarget()
             ui->SetCheck(panel && command.sizeKind >= 0 && panel->IsSwatchSize(command.sizeKind) ? 1 : 0);
         });
     }
+    // The Colour tab's own menu: the palette and hexadecimal options.
+    for (const UINT id : {UINT(CColourPropertiesDlg::ID_ADD_TO_PALETTE), UINT(CColourPropertiesDlg::ID_AUTO_ADD),
+                          UINT(CColourPropertiesDlg::ID_HEXADECIMAL)}) {
+        map.OnCommand(id, [this, id] {
+            if (CColourPropertiesDlg* colour = GetColourPanel())
+                colour->OnPanelCommand(id);
+        });
+        map.OnUpdate(id, [this, id](CCmdUI* ui) {
+            CColourPropertiesDlg* colour = GetColourPanel();
+            if (!colour || !colour->OnUpdatePanelCommand(id, ui))
+                ui->Enable(FALSE);
+        });
+    }
 
     // The tab group the menu was opened on.
     map.OnCommand(ID_COLLAPSE_SHED, [this] {
@@ -160,6 +172,13 @@ DockTabCmdTarget::DockTabCmdTarget()
         DNDockPane* pane = GetCurrentPane();
         ui->Enable(pane && pane->GetHelpId() != 0);
     });
+}
+
+CColourPropertiesDlg* DockTabCmdTarget::GetColourPanel() const
+{
+    TZDockTabManager* tabs = GetTabs();
+    return tabs ? dynamic_cast<CColourPropertiesDlg*>(tabs->FindPanelByCommand(CColourPropertiesDlg::kCommandId))
+                : nullptr;
 }
 
 TZDockTabManager* DockTabCmdTarget::GetTabs() const

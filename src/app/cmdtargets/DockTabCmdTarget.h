@@ -4,6 +4,7 @@
 
 class CCmdUI;
 class CSwatchPropertiesDlg;
+class CColourPropertiesDlg;
 class DNDockPane;
 class TZDockTabManager;
 
@@ -36,6 +37,7 @@ public:
 
 private:
     TZDockTabManager* GetTabs() const;
+    CColourPropertiesDlg* GetColourPanel() const;
     // The front pane of the tab group the commands act on, or null.
     DNDockPane* GetCurrentPane() const;
     // The Swatches panel when the tab menu was opened on its tab.

@@ -7,7 +7,9 @@
 #include "app/view/DornelView.h"
 #include "commands/CmdTransaction.h"
 #include "commands/FillsSelectionCmd.h"
+#include "commands/ISelectionAttributesPanel.h"
 #include "commands/LineSelectionCmd.h"
+#include "commands/SelectionAttributes.h"
 #include "document/DocFillTableSolid.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
@@ -21,6 +23,7 @@
 #include "platform/ui/CDroppingFill.h"
 #include "platform/ui/CGridCtrl.h"
 #include "settings/AppFillTables.h"
+#include "ui/panels/PanelNotification.h"
 
 IMPLEMENT_DYNCREATE(FillsCmdTarget, BaseCmdTarget)
 
@@ -74,11 +77,21 @@ FillsCmdTarget::FillsCmdTarget()
             info.m_lResult = long(GetDragCursorAt(CPoint()));
     });
     for (const UINT code : {kApply, kApplyObjectFill, kApplyLineColour, kApplyTextFill})
-        for (const UINT panel : {kColourPanel, kSwatchesPanel})
-            map.OnNotify(panel, int(code), [this, panel, code](CmdNotifyInfo& info) {
-                info.m_lResult =
-                    OnPanelNotify(panel, code, static_cast<const VorelGDI::CFill*>(info.m_pData));
-            });
+        map.OnNotify(kSwatchesPanel, int(code), [this, code](CmdNotifyInfo& info) {
+            info.m_lResult = OnPanelNotify(kSwatchesPanel, code, static_cast<const VorelGDI::CFill*>(info.m_pData));
+        });
+    // The Colour panel's notifications through the main window's routing.
+    map.OnNotify(kColourPanel, kRefresh, [this](CmdNotifyInfo& info) {
+        const auto* record = static_cast<const PanelNotification*>(info.m_pData);
+        if (record && record->object)
+            ReportSelectionTo(*static_cast<ISelectionAttributesPanel*>(record->object));
+    });
+    for (const UINT code : {kApplyObjectFill, kApplyLineColour, kApplyTextFill})
+        map.OnNotify(kColourPanel, int(code), [this, code](CmdNotifyInfo& info) {
+            const auto* record = static_cast<const PanelNotification*>(info.m_pData);
+            if (record)
+                OnPanelNotify(kColourPanel, code, static_cast<const VorelGDI::CFill*>(record->object));
+        });
     map.OnCommand(ID_ADD_FILL_TO_STUDIO, [this] { AddFillToStudio(); });
     map.OnUpdate(ID_ADD_FILL_TO_STUDIO, [this](CCmdUI* ui) { ui->Enable(CanAddFillToStudio()); });
     // The fill dialog and the line-and-border sheet come with the property
@@ -149,6 +162,10 @@ void FillsCmdTarget::ApplyFillTo(const VorelGDI::CFill& fill, int target, Select
     auto* document = dynamic_cast<DornelDoc*>(GetDocument());
     if (!document || !selection || selection->IsEmpty())
         return;
+    if (target == 1) {
+        SelectionAttributes(*selection).ApplyTextFill(fill);
+        return;
+    }
     const CRect reference = VorelGDI::CFill::GetDefaultControlRect();
     CmdTransaction transaction(document, CString());
     if (target == 2)
@@ -187,6 +204,18 @@ bool FillsCmdTarget::DropFill(const CDroppingFill& dropping)
     return true;
 }
 
+void FillsCmdTarget::ReportSelectionTo(ISelectionAttributesPanel& panel)
+{
+    auto* view = dynamic_cast<DornelView*>(GetView());
+    Selection* selection = GetSelection();
+    const int target = view ? view->GetColourTarget() : 0;
+    if (!selection) {
+        panel.OnSelectionAttributes(nullptr, nullptr, nullptr, false, target, false);
+        return;
+    }
+    SelectionAttributes(*selection).ReportToPanel(panel, target);
+}
+
 UINT FillsCmdTarget::GetDragCursorAt(const CPoint&) const
 {
     return IsObjectUnderCursor() ? kFillDropCursor : 0;
@@ -205,8 +234,9 @@ bool FillsCmdTarget::OnPanelNotify(UINT panel, UINT code, const VorelGDI::CFill*
         return payload != nullptr;
     case kApplyObjectFill:
     case kApplyLineColour:
+    case kApplyTextFill:
         if (payload)
-            ApplyFill(*payload, code == kApplyObjectFill ? 0 : 2);
+            ApplyFill(*payload, code == kApplyObjectFill ? 0 : code == kApplyTextFill ? 1 : 2);
         return payload != nullptr;
     default:
         return false;

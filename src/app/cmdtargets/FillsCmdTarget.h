@@ -5,6 +5,7 @@
 
 class CDroppingFill;
 class Selection;
+class ISelectionAttributesPanel;
 
 namespace VorelGDI {
 class CFill;
@@ -33,14 +34,17 @@ public:
     // The cursor a fill dragged from a panel shows at the client point: the
     // fill-drop cursor (17026) over an object, else 0 (the "no" cursor).
     UINT GetDragCursorAt(const CPoint& client) const;
-    // The fill goes to the selection: 0 object fill, 2 line colour (text
-    // fills need a text selection's writer).
+    // The fill goes to the selection: 0 object fill, 1 the selected text's
+    // colour, 2 line colour.
     void ApplyFill(const VorelGDI::CFill& fill, int target);
     void ApplyFillTo(const VorelGDI::CFill& fill, int target, Selection* selection);
     // A swatch dropped from a panel's grid: the object under the drop
     // point on this view takes it as its fill. False when the drop did not
     // land on this view.
     bool DropFill(const CDroppingFill& dropping);
+
+    // Tells the panel the fills of the view's selection.
+    void ReportSelectionTo(ISelectionAttributesPanel& panel);
 
     bool CanAddFillToStudio() const;
     void AddFillToStudio();

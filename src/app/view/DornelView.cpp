@@ -394,6 +394,30 @@ bool DornelView::RunPageManager(int, bool)
     return false;
 }
 
+void DornelView::SetColourTarget(int target)
+{
+    m_nColourTarget = target;
+    if (DornelDoc* document = GetDornelDoc())
+        document->UpdateAllViews(nullptr, 3, m_pSelection.get());
+}
+
+void DornelView::BeginToolViewUpdate()
+{
+    if (m_pLiveChangeTool)
+        return;
+    m_pLiveChangeTool = GetCurrentTool();
+    if (m_pLiveChangeTool)
+        m_pLiveChangeTool->BeginViewUpdate();
+}
+
+void DornelView::EndToolViewUpdate()
+{
+    // The tool the run began with closes it, so that the bracket nests even
+    // when another tool became current meanwhile.
+    if (Tool* tool = std::exchange(m_pLiveChangeTool, nullptr))
+        tool->EndViewUpdate();
+}
+
 void DornelView::SetToolAttributeContext(int context)
 {
     m_nToolAttributeContext = context;

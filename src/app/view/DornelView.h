@@ -87,7 +87,7 @@ public:
     // Tools.
     ToolManager& GetToolManager() { return m_toolManager; }
     void SetCurrentTool(Tool* tool, bool deactivateOld, bool activateNew);
-    void SetCurrentToolByClass(const CRuntimeClass* toolClass, bool deactivateOld, bool activateNew);
+    void SetCurrentToolByClass(const CRuntimeClass* toolClass, bool deactivateOld, bool activateNew) override;
     void ActivateCurrentTool(bool deactivateOld, bool activateNew);
     void SelectDefaultTool();
     void BeginToolUpdate();
@@ -216,6 +216,10 @@ public:
     TileEngine* GetTileEngine() const override { return m_pTileEngine; }
     Tool* GetCurrentTool() const override { return m_toolManager.GetCurrent(); }
     bool IsCurrentToolOfClass(const CRuntimeClass* toolClass) const override;
+    int GetColourTarget() const override { return m_nColourTarget; }
+    void BeginToolViewUpdate() override;
+    void EndToolViewUpdate() override;
+    void SetColourTarget(int target) override;
     // Selection changes (DornelViewSelection.cpp). Each works out on a copy
     // whether anything changes; only then, inside one tool-update bracket,
     // the tool is deactivated, the selection changed (objects of spreads
@@ -357,6 +361,9 @@ private:
     std::unique_ptr<TileEngine> m_pOwnTileEngine;
     CmdTargetChain m_targets;
     std::unique_ptr<Selection> m_pSelection;
+    int m_nColourTarget = 0;
+    // The tool a panel's run of live changes began with.
+    Tool* m_pLiveChangeTool = nullptr;
     int m_nToolUpdateCount = 2;
     QString m_preedit;
     ToolManager m_toolManager;

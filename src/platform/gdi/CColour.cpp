@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/gdi/CCMYK_Mapper.h"
 #include "platform/gdi/PropertyValues.h"
 #include "platform/kernel/InlineObject.h"
 #include "platform/mfc/CArchive.h"
@@ -35,6 +36,11 @@ DWORD CColour::GetTintedRGB(DWORD word, int percent)
         return word & 0xFFFFFF;
     return MakeColourWord(TintChannel(GetRedOf(word), percent), TintChannel(GetGreenOf(word), percent),
                           TintChannel(GetBlueOf(word), percent));
+}
+
+DWORD CColour::GetUntintedKYMC() const
+{
+    return CCMYK_Mapper::Instance().RGBToCMYK(GetRGB());
 }
 
 QColor CColour::ToQColor() const

@@ -51,6 +51,12 @@ public:
     virtual CColour* Clone() const = 0;
     // The colour as a colour word, before its tint.
     virtual DWORD GetRGB() const = 0;
+    // Takes the nearest value of the kind for the colour word; kinds that
+    // only name a colour (registration, referring colours) keep theirs.
+    virtual void SetRGB(DWORD /*word*/) {}
+    // The ink values of the colour before its tint (packed KYMC, cyan in the
+    // top byte), through the program's CMYK mapper.
+    virtual DWORD GetUntintedKYMC() const;
     // The colour word with the tint applied.
     DWORD GetTintedRGB() const { return GetTintedRGB(GetRGB(), m_nTint); }
     // The word tinted by the percentage (clamped to -100..100), each channel

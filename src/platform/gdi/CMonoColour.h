@@ -20,6 +20,8 @@ public:
     DWORD GetRGB() const override { return MakeColourWord(m_nLevel, m_nLevel, m_nLevel); }
     BYTE GetLevel() const { return m_nLevel; }
     void SetLevel(BYTE level) { m_nLevel = level; }
+    // The grey of the same luminance.
+    void SetRGB(DWORD word) override { m_nLevel = GetGreyLevelOf(word); }
 
     void Serialize(CArchive& ar) override;
 

@@ -26,7 +26,7 @@ public:
 
     CRGBColour* Clone() const override { return new CRGBColour(*this); }
     DWORD GetRGB() const override { return m_rgb; }
-    void SetRGB(DWORD word) { m_rgb = word & 0xFFFFFF; }
+    void SetRGB(DWORD word) override { m_rgb = word & 0xFFFFFF; }
     BYTE GetRed() const { return GetRedOf(m_rgb); }
     BYTE GetGreen() const { return GetGreenOf(m_rgb); }
     BYTE GetBlue() const { return GetBlueOf(m_rgb); }

@@ -21,6 +21,11 @@
 #include "platform/gdi/CMargins.h"
 #include "platform/gdi/CTransparencyAttributes.h"
 #include "platform/gdi/CMonoColour.h"
+#include "platform/gdi/CCMYKColour.h"
+#include "platform/gdi/CHSLColour.h"
+#include "platform/gdi/CPantoneColour.h"
+#include "platform/gdi/CRegistrationColour.h"
+#include "platform/gdi/CRefColour.h"
 #include "platform/gdi/CRGBColour.h"
 #include "platform/gdi/CTransparencyBitmap.h"
 #include "platform/gdi/CTransparencyConical.h"
@@ -48,6 +53,11 @@ void RegisterPlatformGdiClasses()
         RUNTIME_CLASS(CColour),
         RUNTIME_CLASS(CRGBColour),
         RUNTIME_CLASS(CMonoColour),
+        RUNTIME_CLASS(CCMYKColour),
+        RUNTIME_CLASS(CHSLColour),
+        RUNTIME_CLASS(CPantoneColour),
+        RUNTIME_CLASS(CRegistrationColour),
+        RUNTIME_CLASS(CRefColour),
         RUNTIME_CLASS(CFill),
         RUNTIME_CLASS(CFillNone),
         RUNTIME_CLASS(CFillSolid),

@@ -81,14 +81,41 @@ double VUIUnitEdit::Clamped(double value) const
     return std::clamp(value, m_dMinimum, m_dMaximum);
 }
 
+bool VUIUnitEdit::IsHexadecimal() const
+{
+    return m_nRepresentation == Hexadecimal && m_display.GetUnitType() == WholeNumber;
+}
+
+void VUIUnitEdit::SetOutputRepresentation(int representation)
+{
+    double value = 0;
+    const bool determinate = GetValue(value);
+    m_nRepresentation = representation == Hexadecimal ? Hexadecimal : Decimal;
+    if (determinate)
+        SetValue(value);
+}
+
 void VUIUnitEdit::SetValue(double documentUnits)
 {
-    setText(FormatValue(Clamped(documentUnits), m_display));
+    const double value = Clamped(documentUnits);
+    if (IsHexadecimal() && value >= 0) {
+        setText(QStringLiteral("%1").arg(qlonglong(std::llround(value)), 2, 16, QLatin1Char('0')).toUpper());
+        return;
+    }
+    setText(FormatValue(value, m_display));
 }
 
 bool VUIUnitEdit::GetValue(double& documentUnits) const
 {
     double value = 0;
+    if (IsHexadecimal()) {
+        bool ok = false;
+        const qlonglong number = text().trimmed().toLongLong(&ok, 16);
+        if (!ok)
+            return false;
+        documentUnits = Clamped(double(number));
+        return true;
+    }
     if (!ParseValue(text(), m_display, value))
         return false;
     documentUnits = Clamped(value);

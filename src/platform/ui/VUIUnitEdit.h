@@ -22,6 +22,14 @@ public:
         WholeNumber = 20,
         Percent = 26,
     };
+    // How whole numbers are written: in decimal, or as upper-case
+    // hexadecimal of at least two digits (colour components).
+    enum Representation : int
+    {
+        Decimal = 0,
+        Hexadecimal = 1,
+    };
+
     // Whether a field shows the kind in whole numbers only.
     static bool IsWholeNumberType(int unitType);
     // The suffix shown after a value of the kind ("pt", "%"); empty for
@@ -47,6 +55,11 @@ public:
     // False when the edit is empty or holds no number; a number outside the
     // range is clamped to it.
     bool GetValue(double& documentUnits) const;
+    // Whole numbers are shown, and read back, in that representation; the
+    // value shown stays the same.
+    void SetOutputRepresentation(int representation);
+    int GetOutputRepresentation() const { return m_nRepresentation; }
+
     // Empties the text: no determinate value.
     void SetIndeterminate() { clear(); }
     // Steps the value by a number of steps (an empty edit steps from the
@@ -68,10 +81,12 @@ protected:
 
 private:
     double Clamped(double value) const;
+    bool IsHexadecimal() const;
 
     VCUnit m_display{0, VCUnit::DocumentUnits};
     double m_dMinimum = 0;
     double m_dMaximum = 0;
     double m_dStep = 0;
     bool m_bUnits = false;
+    int m_nRepresentation = Decimal;
 };

@@ -60,6 +60,8 @@ public:
 
     QMainWindow* GetFrame() const { return m_pFrame; }
     DNDockRenderer* GetRenderer() const { return m_pRenderer.get(); }
+    // Where menu choices and the panels' notifications go (may be null).
+    CCmdTarget* GetCommandTarget() const { return m_pCommands; }
 
     // Fields. InitFields empties the list; AddField appends a field at the
     // size in force (the width of a side field, the height of the others),

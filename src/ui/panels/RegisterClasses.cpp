@@ -1,10 +1,14 @@
 #include "ui/panels/CEffectPropertiesDlg.h"
+#include "ui/panels/CChangebarPropertiesDlg.h"
+#include "ui/panels/CColourPropertiesDlg.h"
 #include "ui/panels/MasterPageDockDlg.h"
 
 // Adds this library's run-time classes to the by-name registry: the tab
 // manager makes the panels by their class names.
 void RegisterUiPanelsClasses()
 {
+    CRuntimeClass::Register(RUNTIME_CLASS(CChangebarPropertiesDlg));
+    CRuntimeClass::Register(RUNTIME_CLASS(CColourPropertiesDlg));
     CRuntimeClass::Register(RUNTIME_CLASS(MasterPageDockDlg));
     CRuntimeClass::Register(RUNTIME_CLASS(CEffectPropertiesDlg));
 }

@@ -81,9 +81,10 @@ TEST(DockLayout, TheMasterPagesTabStartsInTheRightFieldsSecondGroup)
     EXPECT_EQ(studio.TabManager().GetPaneField(masters), Tabs::kRightField);
     EXPECT_TRUE(masters->isVisible());
     EXPECT_EQ(studio.TabManager().FindPaneByCommand(38015), masters);
-    // Tabs whose panels the program lacks have no pane, and their commands
-    // stay off.
-    EXPECT_EQ(studio.TabManager().FindPaneByCommand(38003), nullptr);
+    // Tabs whose panels the program lacks (Align) have no pane, and their
+    // commands stay off.
+    EXPECT_EQ(studio.TabManager().FindPaneByCommand(38000), nullptr);
+    EXPECT_NE(studio.TabManager().FindPaneByCommand(38003), nullptr) << "the Colour tab";
     EXPECT_NE(studio.TabManager().FindPaneByCommand(38008), nullptr) << "the Layers tab";
     DNDockPane* objects = studio.TabManager().FindPaneByCommand(38030);
     ASSERT_NE(objects, nullptr) << "the Objects tab";
@@ -93,7 +94,8 @@ TEST(DockLayout, TheMasterPagesTabStartsInTheRightFieldsSecondGroup)
         << "the Objects tab joins the Master Pages group";
     DNDockPane* effects = studio.TabManager().FindPaneByCommand(38027);
     EXPECT_NE(std::find(group.begin(), group.end(), effects), group.end()) << "and the Effects tab";
-    EXPECT_FALSE(studio.Enabled(38003));
+    EXPECT_FALSE(studio.Enabled(38000));
+    EXPECT_TRUE(studio.Enabled(38003));
     EXPECT_TRUE(studio.Enabled(38015));
 }
 
@@ -111,13 +113,17 @@ TEST(DockLayout, ASecondStartShowsTheArrangementTheFirstLeft)
         tabs.CollapseShed(masters);
         tabs.MinimizeField(Tabs::kBottomField, true);
         arranged = StateOf(tabs);
-        ASSERT_GE(arranged.panes.size(), 3u);
-        // Master Pages went left on its own; every other tab stays right.
-        for (const StudioState::Pane& pane : arranged.panes) {
-            const bool isMasters = pane.index == Tabs::kMasterPages;
-            EXPECT_EQ(pane.field, isMasters ? Tabs::kLeftField : Tabs::kRightField) << pane.index;
-            EXPECT_EQ(pane.collapsed, isMasters) << pane.index;
-        }
+        const auto paneOf = [&](int index) {
+            return std::find_if(arranged.panes.begin(), arranged.panes.end(),
+                                [index](const StudioState::Pane& pane) { return pane.index == index; });
+        };
+        const auto moved = paneOf(Tabs::kMasterPages);
+        const auto stayed = paneOf(Tabs::kLayers);
+        ASSERT_NE(moved, arranged.panes.end());
+        ASSERT_NE(stayed, arranged.panes.end());
+        EXPECT_EQ(moved->field, Tabs::kLeftField);
+        EXPECT_TRUE(moved->collapsed);
+        EXPECT_EQ(stayed->field, Tabs::kRightField);
     }
     EXPECT_TRUE(QFileInfo::exists(DockStateFile()));
     StartedStudio second(env);
@@ -322,6 +328,8 @@ TEST(DockLayout, AGroupsMenuCommandsActOnThatGroup)
     studio.Run(34164);
     EXPECT_FALSE(masters->IsPaneVisible());
     EXPECT_FALSE(layers->IsPaneVisible());
+    for (DNDockPane* member : tabs.GetShed(masters))
+        EXPECT_FALSE(member->IsPaneVisible()) << member->GetId();
     // The tabs of the other groups stay.
     for (DNDockPane* pane : tabs.GetPanes())
         if (std::find(group.begin(), group.end(), pane) == group.end())

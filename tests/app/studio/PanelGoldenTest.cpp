@@ -33,7 +33,9 @@ TEST(PanelGolden, EachPanelWithoutAView)
                           Case{"LayersDockDlg", {251, 200}, "panels/layers.png"},
                           Case{"ObjectBrowserDlg", {251, 200}, "panels/objects.png"},
                           Case{"CSwatchPropertiesDlg", {251, 235}, "panels/swatches.png"},
-                          Case{"CEffectPropertiesDlg", {251, 250}, "panels/effects.png"}}) {
+                          Case{"CEffectPropertiesDlg", {251, 250}, "panels/effects.png"},
+                          Case{"CColourPropertiesDlg", {251, 300}, "panels/colour.png"},
+                          Case{"CChangebarPropertiesDlg", {251, 114}, "panels/character.png"}}) {
         std::unique_ptr<DNDockDialogBase> panel(DNDockDialogBase::Create(c.panelClass, {}));
         ASSERT_NE(panel, nullptr) << c.panelClass;
         panel->InitDialog();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "StartedStudio.h"
+#include "app/SplashWnd.h"
 #include "app/studio/ObjectBrowserCtrl.h"
 #include "app/studio/ObjectBrowserDlg.h"
 #include "commands/ChangeMasterPageCmd.h"
@@ -349,6 +350,9 @@ protected:
         QCoreApplication::processEvents();
         m_tree = ObjectBrowserDlg::GetStudioTree();
         ASSERT_NE(m_tree, nullptr);
+        // The start-up splash goes after a moment of real time; pointer
+        // tests must not reach it instead of the tree.
+        SplashWnd::Hide();
         ASSERT_TRUE(m_tree->isVisible());
         ASSERT_EQ(m_tree->GetView(), m_studio.View());
         m_tree->resize(250, 300);

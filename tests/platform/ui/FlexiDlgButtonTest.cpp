@@ -160,6 +160,7 @@ TEST(FlexiDlgButton, ShowsItsColourBarAndPressedState)
 }
 
 } // namespace
+<<<<<<< HEAD
 
 namespace {
 
@@ -182,3 +183,5 @@ TEST(FlexiDlgButton, ShowsItsTextWithoutAPicture)
 }
 
 } // namespace
+=======
+>>>>>>> s20-colour
