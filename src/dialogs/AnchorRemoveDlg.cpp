@@ -9,6 +9,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "platform/ui/DialogButtons.h"
+
 namespace {
 int g_lastChoice = AnchorRemoveDlg::LeaveLinks;
 } // namespace
@@ -36,14 +38,7 @@ AnchorRemoveDlg::AnchorRemoveDlg(QWidget* parent)
     inGroup->addWidget(m_pDelete);
     inGroup->addWidget(m_pRedirect);
     layout->addWidget(group);
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* yes = buttons->addButton(QStringLiteral("Yes"), QDialogButtonBox::AcceptRole);
-    QPushButton* no = buttons->addButton(QStringLiteral("No"), QDialogButtonBox::RejectRole);
-    yes->setObjectName(QString::number(IDOK));
-    no->setObjectName(QString::number(IDCANCEL));
-    connect(buttons, &QDialogButtonBox::accepted, this, [this] { OnOK(); });
-    connect(buttons, &QDialogButtonBox::rejected, this, [this] { OnCancel(); });
-    layout->addWidget(buttons);
+    layout->addWidget(MakeYesNoButtons(*this));
 }
 
 int AnchorRemoveDlg::GetLastChoice()

@@ -31,6 +31,10 @@
 #include "ui/panels/TessaryLayerList.h"
 #include "ui/previews/ObjectBrowserPreview.h"
 #include "model/site/WebSiteDocPage.h"
+#include "model/site/WebTreeExternalLink.h"
+#include "dialogs/hyperlink/WebHyperlinkSetup.h"
+#include "dialogs/hyperlink/WebHyperlinkSetupOffsiteControls.h"
+#include <QLineEdit>
 #include "platform/ui/CustomListCtrl.h"
 #include "platform/ui/FlexiDlgButton.h"
 #include "platform/ui/VUIAutoSplitter.h"
@@ -890,6 +894,52 @@ TEST_F(SitePanel, AddingAMasterPageIsOneStepAndShowsIt)
     EXPECT_EQ(m_panel->GetMasterList()->GetCurrent(), masters);
     EXPECT_EQ(m_studio.View()->GetCurrentSpread(), m_document->GetMasterSpread(masters));
     EXPECT_EQ(Stack().UndoSize(), 1);
+}
+
+
+// A new offsite link goes in after the selected page as one step; its row
+// offers the link's own properties and no cloning.
+TEST_F(SitePanel, ANewOffsiteLinkFollowsTheSelectedPage)
+{
+    ScriptedDialogs dialogs;
+    dialogs.AnswerCancel();
+    m_tree->SelectRow(0);
+    const int nodes = SiteNodes();
+    m_panel->OnCommand(Dlg::ID_INSERT_OFFSITE_LINK);
+    EXPECT_EQ(SiteNodes(), nodes) << "Cancel adds nothing";
+    EXPECT_EQ(Stack().UndoSize(), 0);
+
+    dialogs.AnswerOK([](QWidget& window) {
+        auto& dialog = static_cast<WebHyperlinkSetup&>(window);
+        dialog.GetOffsiteControls()->GetMenuNameEdit()->setText(QStringLiteral("Partners"));
+    });
+    m_panel->OnCommand(Dlg::ID_INSERT_OFFSITE_LINK);
+    ASSERT_EQ(SiteNodes(), nodes + 1);
+    EXPECT_EQ(Stack().UndoSize(), 1);
+    auto* link = dynamic_cast<WebTreeExternalLink*>(m_document->GetFirstSiteNode()->GetNextSibling());
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->GetTitle().ToQString(), QStringLiteral("Partners"));
+    EXPECT_EQ(m_tree->GetSelectedNode(), link);
+
+    std::unique_ptr<QMenu> menu(m_tree->BuildContextMenu(1));
+    ASSERT_NE(menu, nullptr);
+    QStringList items;
+    for (QAction* action : menu->actions())
+        if (!action->isSeparator())
+            items << action->text();
+    EXPECT_TRUE(items.contains(QStringLiteral("Offsite Link Properties...")));
+    EXPECT_FALSE(items.contains(QStringLiteral("Clone Page")));
+    EXPECT_FALSE(items.contains(QStringLiteral("&Estimate Download Time")));
+    std::unique_ptr<QMenu> pageMenu(m_tree->BuildContextMenu(0));
+    QStringList pageItems;
+    for (QAction* action : pageMenu->actions())
+        pageItems << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    EXPECT_TRUE(pageItems.contains(QStringLiteral("Clone Page")));
+    EXPECT_TRUE(pageItems.contains(QStringLiteral("Page Properties...")));
+
+    m_studio.Run(kUndo);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(SiteNodes(), nodes);
 }
 
 } // namespace

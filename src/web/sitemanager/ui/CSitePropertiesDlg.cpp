@@ -19,6 +19,7 @@
 #include "dialogs/WebMasterDeleteDlg.h"
 #include "dialogs/hyperlink/WebHyperlinkSetupOffsiteControls.h"
 #include "document/DornelDoc.h"
+#include "document/ThumbnailCreator.h"
 #include "model/IDornelView.h"
 #include "model/Layer.h"
 #include "model/Page.h"
@@ -27,6 +28,7 @@
 #include "model/site/WebTreeExternalLink.h"
 #include "model/site/WebTreeHtmlPage.h"
 #include "platform/common/ResourceStrings.h"
+#include "platform/gdi/CLtBitmap.h"
 #include "platform/mfc/CCmdTarget.h"
 #include "platform/ui/CView.h"
 #include "platform/ui/CustomListCtrl.h"
@@ -103,20 +105,30 @@ QPixmap FlippedStrip(UINT id)
     return strip;
 }
 
-// A master page's picture: its pages' shape, white, framed.
-QIcon MasterThumbnail(Spread* master, int side)
+// A master page's picture: the master drawn small and framed; its pages'
+// shape when it cannot be drawn.
+QIcon MasterThumbnail(DornelDoc& document, Spread* master, int side)
 {
     QPixmap picture(side, side);
     picture.fill(Qt::transparent);
     if (!master)
         return QIcon(picture);
+    QPainter painter(&picture);
+    const Kernel::CPtr<VorelGDI::CLtBitmap> drawn = ThumbnailCreator(document).CreateThumbnail(master, side - 4, true, false);
+    if (drawn && !drawn->GetImage().isNull()) {
+        const QImage& image = drawn->GetImage();
+        const QRect place((side - image.width()) / 2, (side - image.height()) / 2, image.width(), image.height());
+        painter.drawImage(place.topLeft(), image);
+        painter.setPen(QPen(Qt::darkGray, 1, Qt::DashLine));
+        painter.drawRect(place.adjusted(0, 0, -1, -1));
+        return QIcon(picture);
+    }
     CRect area = master->GetPagesRect();
     if (area.Width() <= 0 || area.Height() <= 0)
         area = CRect(0, 0, 1, 1);
     const double scale = double(side - 4) / std::max(area.Width(), area.Height());
     const int width = std::max(4, int(area.Width() * scale));
     const int height = std::max(4, int(area.Height() * scale));
-    QPainter painter(&picture);
     const QRect page((side - width) / 2, (side - height) / 2, width, height);
     painter.fillRect(page, Qt::white);
     painter.setPen(QPen(Qt::darkGray, 1, Qt::DashLine));
@@ -772,7 +784,7 @@ void CSitePropertiesDlg::RefreshMasterList(bool keepSelection)
     const int count = m_pDocument->GetMasterSpreadCount();
     for (int index = 0; index < count; ++index) {
         const QString name = index < int(names.size()) ? names[size_t(index)].ToQString() : QString();
-        auto* item = new QListWidgetItem(MasterThumbnail(m_pDocument->GetMasterSpread(index), 48), name);
+        auto* item = new QListWidgetItem(MasterThumbnail(*m_pDocument, m_pDocument->GetMasterSpread(index), 48), name);
         m_pMasterList->addItem(item);
     }
     int current = -1;
