@@ -324,4 +324,25 @@ TEST_F(SiteTree, LabelsShowTitlesOrFileNamesAndTheMasterMark)
     EXPECT_EQ(m_tree.GetMasterMark(RowNamed(QStringLiteral("About"))).ToQString(), QStringLiteral("-"));
 }
 
+// Every shown row is drawn as a framed label; below the last row stays
+// the background.
+TEST_F(SiteTree, PaintsALabelForEveryRow)
+{
+    QImage picture(m_tree.size(), QImage::Format_ARGB32);
+    m_tree.render(&picture);
+    const QColor background = m_tree.palette().color(QPalette::Base);
+    const auto inked = [&](const QRect& area) {
+        int count = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (picture.pixelColor(x, y) != background)
+                    ++count;
+        return count;
+    };
+    for (int row = 0; row < m_tree.GetRowCount(); ++row)
+        EXPECT_GT(inked(m_tree.GetLabelRect(row).intersected(picture.rect())), 200) << row;
+    const int below = m_tree.GetRowCount() * WebImageTreeView::kRowHeight + 2;
+    EXPECT_EQ(inked(QRect(0, below, 200, 20)), 0);
+}
+
 } // namespace
