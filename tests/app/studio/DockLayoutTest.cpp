@@ -88,9 +88,12 @@ TEST(DockLayout, TheMasterPagesTabStartsInTheRightFieldsSecondGroup)
     DNDockPane* objects = studio.TabManager().FindPaneByCommand(38030);
     ASSERT_NE(objects, nullptr) << "the Objects tab";
     const std::vector<DNDockPane*> group = studio.TabManager().GetShed(masters);
-    EXPECT_EQ(group.size(), 3u);
+    EXPECT_EQ(group.size(), 4u);
     EXPECT_NE(std::find(group.begin(), group.end(), objects), group.end())
         << "the Objects tab joins the Master Pages group";
+    DNDockPane* site = studio.TabManager().FindPaneByCommand(38011);
+    ASSERT_NE(site, nullptr) << "the Site tab";
+    EXPECT_EQ(studio.TabManager().GetFrontPane(masters), site) << "Site in front of the group";
     EXPECT_FALSE(studio.Enabled(38003));
     EXPECT_TRUE(studio.Enabled(38015));
 }
@@ -109,11 +112,13 @@ TEST(DockLayout, ASecondStartShowsTheArrangementTheFirstLeft)
         tabs.CollapseShed(masters);
         tabs.MinimizeField(Tabs::kBottomField, true);
         arranged = StateOf(tabs);
-        ASSERT_EQ(arranged.panes.size(), 3u);
-        EXPECT_EQ(arranged.panes[0].index, Tabs::kMasterPages);
-        EXPECT_EQ(arranged.panes[0].field, Tabs::kLeftField);
-        EXPECT_TRUE(arranged.panes[0].collapsed);
-        EXPECT_EQ(arranged.panes[1].field, Tabs::kRightField);
+        ASSERT_EQ(arranged.panes.size(), 4u);
+        EXPECT_EQ(arranged.panes[0].index, Tabs::kSite);
+        EXPECT_EQ(arranged.panes[0].field, Tabs::kRightField);
+        EXPECT_EQ(arranged.panes[1].index, Tabs::kMasterPages);
+        EXPECT_EQ(arranged.panes[1].field, Tabs::kLeftField);
+        EXPECT_TRUE(arranged.panes[1].collapsed);
+        EXPECT_EQ(arranged.panes[2].field, Tabs::kRightField);
     }
     EXPECT_TRUE(QFileInfo::exists(DockStateFile()));
     StartedStudio second(env);
@@ -292,7 +297,7 @@ TEST(DockLayout, AGroupsMenuCommandsActOnThatGroup)
     DNDockPane* masters = studio.MasterPages();
     DNDockPane* layers = tabs.GetPane(Tabs::kLayers);
     ASSERT_NE(layers, nullptr);
-    ASSERT_EQ(tabs.GetShed(masters).size(), 3u);
+    ASSERT_EQ(tabs.GetShed(masters).size(), 4u);
     EXPECT_FALSE(studio.Enabled(34165)) << "no group is current before its menu opens";
     tabs.SetCurrentPane(masters);
     struct Step

@@ -227,7 +227,10 @@ BOOL CSitePropertiesDlg::OnInitDialog()
     m_pTree->hide();
     m_pMasterList->hide();
     m_pShowFileNames->setText(QStringLiteral(".html"));
-    m_pShowFileNames->setIcon(GetButtonImage(59));
+    // The text stays whole where the strip has no picture.
+    const QPixmap toggle = GetButtonImage(59);
+    m_pShowFileNames->setIcon(toggle);
+    m_pShowFileNames->setToolButtonStyle(toggle.isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonTextBesideIcon);
     m_pMasterHeader->setIcon(GetButtonImage(8));
     m_pMasterHeader->setText(LoadResString(IDS_MASTER_PAGES).ToQString());
     m_pCaption->setText(LoadResString(IDS_PAGES).ToQString());
