@@ -1,5 +1,6 @@
 // Adds this library's run-time classes to the by-name registry (an explicit
 // call, because static libraries drop object files nothing references).
+#include "dialogs/AnchorDlg.h"
 #include "dialogs/ObjectFill.h"
 #include "dialogs/hyperlink/TextHyperlinkDlg.h"
 #include "dialogs/text/TextFormatDlg.h"
@@ -13,4 +14,6 @@ void RegisterDialogsClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(TextHyperlinkDlg));
     // And the text format dialog.
     CRuntimeClass::Register(RUNTIME_CLASS(TextFormatDlg));
+    // The anchor commands open the anchor dialog by name.
+    CRuntimeClass::Register(RUNTIME_CLASS(AnchorDlg));
 }

@@ -8,6 +8,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "platform/ui/DialogButtons.h"
+
 WebMasterDeleteDlg::WebMasterDeleteDlg(int several, const CString& name, QWidget* parent)
     : VCResourceDialog(IDD, parent), m_pAnchors(new QCheckBox(this))
 {
@@ -28,14 +30,7 @@ WebMasterDeleteDlg::WebMasterDeleteDlg(int several, const CString& name, QWidget
     top->addWidget(new QLabel(QStringLiteral("Are you sure you want to delete this master page?"), this), 1);
     layout->addLayout(top);
     layout->addWidget(m_pAnchors);
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* yes = buttons->addButton(QStringLiteral("Yes"), QDialogButtonBox::AcceptRole);
-    QPushButton* no = buttons->addButton(QStringLiteral("No"), QDialogButtonBox::RejectRole);
-    yes->setObjectName(QString::number(IDOK));
-    no->setObjectName(QString::number(IDCANCEL));
-    connect(buttons, &QDialogButtonBox::accepted, this, [this] { OnOK(); });
-    connect(buttons, &QDialogButtonBox::rejected, this, [this] { OnCancel(); });
-    layout->addWidget(buttons);
+    layout->addWidget(MakeYesNoButtons(*this));
 }
 
 void WebMasterDeleteDlg::OnOK()

@@ -30,7 +30,13 @@ Kernel::CPtr<VorelGDI::CLtBitmap> ThumbnailCreator::CreateSpreadThumbnail(int si
         spread = m_Document.GetSpreadOfPage(m_Document.GetHomePageIndex());
     else if (spreadIndex >= 0 && spreadIndex < m_Document.GetSpreadCount())
         spread = m_Document.GetSpread(spreadIndex);
-    if (!spread || spread->GetPageCount() == 0)
+    return CreateThumbnail(spread, size, drawBackground, margin);
+}
+
+Kernel::CPtr<VorelGDI::CLtBitmap> ThumbnailCreator::CreateThumbnail(Spread* spread, int size, bool drawBackground,
+                                                                    bool margin)
+{
+    if (size < 1 || !spread || spread->GetPageCount() == 0)
         return {};
     // Masters are drawn at the heights of this spread's pages.
     spread->ApplyMasterHeights();

@@ -4,6 +4,7 @@
 #include "platform/kernel/CPtr.h"
 
 class DornelDoc;
+class Spread;
 
 namespace VorelGDI {
 class CLtBitmap;
@@ -23,6 +24,8 @@ public:
     // below 1 or pages without area.
     Kernel::CPtr<VorelGDI::CLtBitmap> CreateSpreadThumbnail(int size, bool drawBackground, bool margin,
                                                             int spreadIndex);
+    // The same for any spread of the document, a master spread included.
+    Kernel::CPtr<VorelGDI::CLtBitmap> CreateThumbnail(Spread* spread, int size, bool drawBackground, bool margin);
 
 private:
     DornelDoc& m_Document;

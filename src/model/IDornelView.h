@@ -63,6 +63,9 @@ public:
     virtual void SetCurrentSpreadIndex(int index) {}
     // Shows the page of that number (1-based, over the whole document).
     virtual void GoToPageNumber(int pageNumber) {}
+    // Shows the spread, a master spread included; false when the view
+    // cannot.
+    virtual bool ShowSpread(Spread* spread) { return false; }
     // The tile engine's view mode (3: tiled); 0 for a plain view.
     virtual int GetViewMode() const { return 0; }
     // The text selection the view edits; null when it edits no text.

@@ -491,6 +491,10 @@ const std::vector<Row>& Rows()
              w.Select({u"Q"});
          }, StepOf()},
         {34966, "Remove Hyperlink without one", Selecting({u"A"}), StepOf(), false},
+        {34703, "Anchor opens the anchor dialog for the object", [](Walk& w) {
+             w.AddCurve(u"Q", 1000);
+             w.Select({u"Q"});
+         }, DialogOf("AnchorDlg")},
         // Format
         {34504, "Add Transparency to Studio", [](Walk& w) {
              const VorelGDI::CTransparencyFlat half(128);

@@ -1311,6 +1311,11 @@ void DornelView::GoToPageNumber(int pageNumber)
         m_pTileEngine->GoToPageNumber(pageNumber);
 }
 
+bool DornelView::ShowSpread(Spread* spread)
+{
+    return m_pTileEngine && spread && m_pTileEngine->GoToSpread(spread) >= 0;
+}
+
 int DornelView::GetViewMode() const
 {
     return m_pTileEngine ? m_pTileEngine->GetTileMode() : 0;

@@ -240,6 +240,7 @@ public:
     int GetCurrentSpreadIndex() const override;
     void SetCurrentSpreadIndex(int index) override;
     void GoToPageNumber(int pageNumber) override;
+    bool ShowSpread(Spread* spread) override;
     int GetViewMode() const override;
     CRect GetVisibleRect() const override { return GetVisiblePaperRect(); }
     void ZoomToRect(const CRect& rect, bool redraw) override;

@@ -7,8 +7,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include "commands/AddWebPageCmd.h"
 #include "commands/CmdTransaction.h"
 #include "commands/ModifyOffsiteLinkCmd.h"
+#include "document/DornelDoc.h"
 #include "dialogs/HyperlinkTargetControls.h"
 #include "dialogs/hyperlink/WebHyperlinkSetup.h"
 #include "dialogs/hyperlink/WebHyperlinkSetupPage.h"
@@ -154,3 +156,26 @@ bool EditOffsiteLink(DornelDoc* document, WebTreeExternalLink* link, QWidget* pa
     transaction.DoDocumentCmd(command);
     return true;
 }
+
+WebTreeExternalLink* InsertOffsiteLink(DornelDoc* document, WebTree* after, QWidget* parent)
+{
+    if (!document)
+        return nullptr;
+    WebHyperlinkSetup dialog(document, nullptr, 3, parent);
+    if (dialog.DoModal() != IDOK)
+        return nullptr;
+    WebHyperlinkSetupOffsiteControls* panel = dialog.GetOffsiteControls();
+    auto* link = new WebTreeExternalLink(document);
+    auto* hyperlink = new Hyperlink;
+    dialog.UpdateHyperlink(hyperlink);
+    link->SetHyperlink(hyperlink);
+    link->SetTitle(panel->GetMenuName());
+    link->SetInNavigation(panel->m_bInNavigation);
+    link->SetSeparatorBefore(panel->m_bSeparatorBefore);
+    link->SetSeparatorAfter(panel->m_bSeparatorAfter);
+    link->SetNavDescription(panel->m_strDescription);
+    CmdTransaction transaction(document, CString());
+    transaction.DoDocumentCmd(new AddWebPageCmd(*document, nullptr, link, after, false, -1, false, false));
+    return link;
+}
+

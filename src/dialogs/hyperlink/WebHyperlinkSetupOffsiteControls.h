@@ -11,6 +11,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class WebTree;
 class WebTreeExternalLink;
 
 // The panel of an offsite link of the site structure: its menu name, its
@@ -79,3 +80,8 @@ private:
 // Edits an offsite link of the site structure with the hyperlink dialog
 // and, on OK, changes it as one undoable step; false on Cancel.
 bool EditOffsiteLink(DornelDoc* document, WebTreeExternalLink* link, QWidget* parent = nullptr);
+
+// Asks for a new offsite link with the hyperlink dialog and, on OK, puts
+// it into the site tree after the node (first without one) as one undoable
+// step; the new node, or null on Cancel.
+WebTreeExternalLink* InsertOffsiteLink(DornelDoc* document, WebTree* after, QWidget* parent = nullptr);

@@ -57,3 +57,8 @@ bool ValidateAnchorName(CString& name, CString& message, UINT* messageId)
     }
     return true;
 }
+
+bool IsNonBlank(const CString& text)
+{
+    return !text.ToQString().trimmed().isEmpty();
+}

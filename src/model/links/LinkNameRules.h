@@ -14,3 +14,6 @@ bool IsValidHtmlId(const CString& text);
 // carry in its anchor part; an empty name passes. messageId, when given,
 // receives the message's string number.
 bool ValidateAnchorName(CString& name, CString& message, UINT* messageId = nullptr);
+
+// Whether a typed name holds anything but white space.
+bool IsNonBlank(const CString& text);

@@ -19,6 +19,7 @@ void WebTree::CopyValues(const WebTree& source)
     m_bSeparatorBefore = source.m_bSeparatorBefore;
     m_bSeparatorAfter = source.m_bSeparatorAfter;
     m_strNavDescription = source.m_strNavDescription;
+    m_bExpanded = source.m_bExpanded;
 }
 
 CString WebTree::GetTitle() const
@@ -70,6 +71,7 @@ bool WebTree::ExchangeWebTreeProperties(PropertyExchange& ex)
     Exchange(ex, u"SeparatorBefore", m_bSeparatorBefore, false);
     Exchange(ex, u"SeparatorAfter", m_bSeparatorAfter, false);
     Exchange(ex, u"NavDescription", m_strNavDescription);
+    Exchange(ex, u"Expanded", m_bExpanded, true);
     if (ex.IsLoading())
         VCTranslate::Translate(m_strTitle, VCTranslate::LinkText);
     return true;

@@ -49,6 +49,10 @@ public:
     void SetSeparatorAfter(bool on) { m_bSeparatorAfter = on; }
     const CString& GetNavDescription() const { return m_strNavDescription; }
     void SetNavDescription(const CString& description) { m_strNavDescription = description; }
+    // Whether the site tree's view shows the node's children; saved with
+    // the document so that the tree opens as it was left.
+    bool IsExpanded() const { return m_bExpanded; }
+    void SetExpanded(bool expanded) { m_bExpanded = expanded; }
 
     // Set when a page is added or dropped under the node as a child; not
     // stored.
@@ -73,4 +77,5 @@ private:
     bool m_bSeparatorBefore = false;
     bool m_bSeparatorAfter = false;
     CString m_strNavDescription;
+    bool m_bExpanded = true;
 };

@@ -72,6 +72,38 @@ void VCMappedFonts::AddDefault()
     m_substitutes.emplace_back(font, VCMappedFont::KindDefault);
 }
 
+int VCMappedFonts::Find(const LOGFONT& font) const
+{
+    for (int index = 0; index < GetCount(); ++index) {
+        const LOGFONT& listed = m_substitutes[size_t(index)].GetLogFont();
+        if (listed.lfFaceName == font.lfFaceName && (listed.lfWeight >= FW_BOLD) == (font.lfWeight >= FW_BOLD) &&
+            (listed.lfItalic != 0) == (font.lfItalic != 0))
+            return index;
+    }
+    return -1;
+}
+
+void VCMappedFonts::Delete(int index)
+{
+    if (index >= 0 && index < GetCount())
+        m_substitutes.erase(m_substitutes.begin() + index);
+}
+
+void VCMappedFonts::MoveBy(int index, int distance)
+{
+    if (index < 0 || index >= GetCount())
+        return;
+    const int target = std::clamp(index + distance, 0, GetCount() - 1);
+    const VCMappedFont moved = m_substitutes[size_t(index)];
+    m_substitutes.erase(m_substitutes.begin() + index);
+    m_substitutes.insert(m_substitutes.begin() + target, moved);
+}
+
+VCMappedFonts* VCFontMap::GetEntry(int index)
+{
+    return index >= 0 && index < GetCount() ? &m_maps[size_t(index)] : nullptr;
+}
+
 const VCMappedFonts& VCFontMap::Get(int index) const
 {
     if (index < 0 || index >= GetCount())

@@ -52,6 +52,13 @@ public:
     // none (see VCFontMap::GetDefaultSubstitute).
     void AddDefault();
     void RemoveAll() { m_substitutes.clear(); }
+    // The substitute of the same face, weight class (bold or not) and
+    // slant; -1 for none.
+    int Find(const LOGFONT& font) const;
+    // Ignored for an index outside the list.
+    void Delete(int index);
+    // Moves the substitute by the distance, kept inside the list.
+    void MoveBy(int index, int distance);
 
 private:
     VCMappedFont m_font;
@@ -78,6 +85,8 @@ public:
     int GetCount() const { return int(m_maps.size()); }
     // Throws std::out_of_range for an index outside the list.
     const VCMappedFonts& Get(int index) const;
+    // The same entry to change; null for an index outside the map.
+    VCMappedFonts* GetEntry(int index);
     // Null when the face has no entry.
     const VCMappedFonts* GetMap(const CString& faceName) const;
     // Adds the entry, or replaces the one of the same face.

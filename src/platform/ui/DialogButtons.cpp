@@ -22,3 +22,13 @@ QDialogButtonBox* MakeOkCancelButtons(VCResourceDialog& dialog, QPushButton** ok
         *ok = okButton;
     return buttons;
 }
+
+QDialogButtonBox* MakeYesNoButtons(VCResourceDialog& dialog)
+{
+    auto* buttons = new QDialogButtonBox(&dialog);
+    buttons->addButton(QStringLiteral("Yes"), QDialogButtonBox::AcceptRole)->setObjectName(QString::number(IDOK));
+    buttons->addButton(QStringLiteral("No"), QDialogButtonBox::RejectRole)->setObjectName(QString::number(IDCANCEL));
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog] { dialog.accept(); });
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, [&dialog] { dialog.reject(); });
+    return buttons;
+}

@@ -45,6 +45,12 @@
 #include "platform/story/text/CLogGlyphState.h"
 #include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CStory.h"
+#include "dialogs/AnchorDlg.h"
+#include "dialogs/AnchorRemoveDlg.h"
+#include "platform/ui/DialogService.h"
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include "support/ArchiveBytes.h"
 #include "support/view/ViewHarness.h"
 #include "commands/IInsertFieldDlg.h"
@@ -86,33 +92,32 @@ struct AnchorScript
     CString name;
     CString title;
     CString shownName;
-    int shownObjectAnchors = -1;
+    bool shownExisting = false;
 };
 AnchorScript g_anchor;
 
-class ScriptedAnchorDlg : public CObject, public IAnchorDlg
+// The real anchor dialog answers as the script says: it notes the name it
+// proposes and whether it knows the anchor, then takes the script's name
+// or removes the anchor (deleting the links to it).
+void AnswerAnchor(ScriptedDialogs& dialogs)
 {
-    DECLARE_DYNCREATE(ScriptedAnchorDlg)
-public:
-    void SetAnchor(const CString& name, const CString&, const AnchorInfo*, const ObjectAnchorVisitor& objects,
-                   const GlyphAnchorVisitor&, const DrawObject&) override
-    {
-        g_anchor.shownName = name;
-        g_anchor.shownObjectAnchors = int(objects.Anchors.size());
-    }
-    bool Run(QWidget*) override { return g_anchor.ok; }
-    bool IsRemoval() const override { return g_anchor.remove; }
-    bool GetRemoveLinks() const override { return true; }
-    bool GetConvertToPageLinks() const override { return false; }
-    CString GetName() const override { return g_anchor.name; }
-    AnchorInfo* TakeSettings() override
-    {
-        auto* info = new AnchorInfo;
-        info->SetAnchorTitle(g_anchor.title);
-        return info;
-    }
-};
-IMPLEMENT_DYNCREATE(ScriptedAnchorDlg, CObject)
+    const AnchorScript script = g_anchor;
+    dialogs.Answer(script.ok ? IDOK : IDCANCEL, [script, &dialogs](QWidget& window) {
+        auto& dialog = static_cast<AnchorDlg&>(window);
+        g_anchor.shownName = CString(dialog.GetNameEdit()->text());
+        g_anchor.shownExisting = dialog.IsExisting();
+        if (!script.ok)
+            return;
+        if (script.remove) {
+            dialogs.AnswerOK([](QWidget& remove) {
+                static_cast<AnchorRemoveDlg&>(remove).GetChoiceButton(AnchorRemoveDlg::DeleteLinks)->setChecked(true);
+            });
+            dialog.GetRemoveButton()->click();
+            return;
+        }
+        dialog.GetNameEdit()->setText(script.name.ToQString());
+    });
+}
 
 // The scripted dialogs under the real dialogs' names, once for the run.
 void RegisterScriptedDialogs()
@@ -123,8 +128,6 @@ void RegisterScriptedDialogs()
             named.push_back(*RUNTIME_CLASS(ScriptedFieldDlg));
             named.back().m_lpszClassName = name;
         }
-        named.push_back(*RUNTIME_CLASS(ScriptedAnchorDlg));
-        named.back().m_lpszClassName = "AnchorDlg";
         for (const CRuntimeClass& cls : named)
             CRuntimeClass::Register(&cls);
         return named;
@@ -211,6 +214,8 @@ public:
     void SelectShape() { m_view.View().SelectObject(m_pShape, true); }
 
     ViewHarness m_view;
+    // The anchor dialog's answers, queued by AnswerAnchor.
+    ScriptedDialogs m_anchorDialogs;
     Story::FixedMetricsFontProvider m_fonts;
     Frame* m_pFrame = nullptr;
     QuickShape* m_pShape = nullptr;
@@ -249,6 +254,7 @@ TEST_F(InsertCmdTargetTest, EachCommandAnswersItsStateAndMakesOneStep)
         {"anchor", kAnchor,
          [](InsertCmdTargetTest& t) {
              g_anchor.name = u"top";
+             AnswerAnchor(t.m_anchorDialogs);
              t.SelectShape();
          },
          "Insert Anchor",
@@ -519,33 +525,38 @@ TEST_F(InsertCmdTargetTest, AnchorRemovalAndInsertionAreTwoNamedSteps)
     SelectShape();
     m_view.Hints().Clear();
     g_anchor.name = u"first";
+    AnswerAnchor(m_anchorDialogs);
     ASSERT_TRUE(Run(kAnchor));
     EXPECT_EQ(LastStep(), "Insert Anchor");
-    EXPECT_EQ(g_anchor.shownName, CString());
-    EXPECT_EQ(g_anchor.shownObjectAnchors, 0);
+    EXPECT_EQ(g_anchor.shownName, CString(u"Anchor")) << "a new anchor is offered the default name";
+    EXPECT_FALSE(g_anchor.shownExisting);
 
     g_anchor.remove = true;
+    AnswerAnchor(m_anchorDialogs);
     ASSERT_TRUE(Run(kAnchor));
     EXPECT_EQ(LastStep(), "Remove Anchor");
     EXPECT_EQ(g_anchor.shownName, CString(u"first"));
     EXPECT_EQ(m_view.Hints().Count(61), 2) << "each change tells the views the anchors changed";
-    EXPECT_EQ(g_anchor.shownObjectAnchors, 1) << "the object's own anchor is among those of the page";
+    EXPECT_TRUE(g_anchor.shownExisting) << "the object's own anchor is among those of the page";
     EXPECT_TRUE(m_pShape->GetAnchorName().IsEmpty());
 
     g_anchor.remove = false;
     g_anchor.name = u"second";
+    AnswerAnchor(m_anchorDialogs);
     ASSERT_TRUE(Run(kAnchor));
     EXPECT_EQ(LastStep(), "Insert Anchor");
     EXPECT_EQ(Steps(), 3);
 
     // Renaming the anchor is a modification.
     g_anchor.name = u"third";
+    AnswerAnchor(m_anchorDialogs);
     ASSERT_TRUE(Run(kAnchor));
     EXPECT_EQ(LastStep(), "Modify Anchor");
     EXPECT_EQ(m_pShape->GetAnchorName(), CString(u"third"));
 
     const int steps = Steps();
     g_anchor.ok = false;
+    AnswerAnchor(m_anchorDialogs);
     ASSERT_TRUE(Run(kAnchor));
     EXPECT_EQ(Steps(), steps) << "Cancel changes nothing";
 }

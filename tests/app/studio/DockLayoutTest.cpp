@@ -94,6 +94,9 @@ TEST(DockLayout, TheMasterPagesTabStartsInTheRightFieldsSecondGroup)
         << "the Objects tab joins the Master Pages group";
     DNDockPane* effects = studio.TabManager().FindPaneByCommand(38027);
     EXPECT_NE(std::find(group.begin(), group.end(), effects), group.end()) << "and the Effects tab";
+    DNDockPane* site = studio.TabManager().FindPaneByCommand(38011);
+    ASSERT_NE(site, nullptr) << "the Site tab";
+    EXPECT_EQ(studio.TabManager().GetFrontPane(masters), site) << "Site in front of the group";
     EXPECT_FALSE(studio.Enabled(38000));
     EXPECT_TRUE(studio.Enabled(38003));
     EXPECT_TRUE(studio.Enabled(38015));
@@ -124,6 +127,9 @@ TEST(DockLayout, ASecondStartShowsTheArrangementTheFirstLeft)
         EXPECT_EQ(moved->field, Tabs::kLeftField);
         EXPECT_TRUE(moved->collapsed);
         EXPECT_EQ(stayed->field, Tabs::kRightField);
+        const auto site = paneOf(Tabs::kSite);
+        ASSERT_NE(site, arranged.panes.end());
+        EXPECT_EQ(site->field, Tabs::kRightField);
     }
     EXPECT_TRUE(QFileInfo::exists(DockStateFile()));
     StartedStudio second(env);

@@ -31,6 +31,19 @@
 #include "ui/panels/TessaryLayerConfigDlg.h"
 #include "ui/panels/TessaryLayerList.h"
 #include "ui/previews/ObjectBrowserPreview.h"
+#include "model/site/WebSiteDocPage.h"
+#include "model/site/WebTreeExternalLink.h"
+#include "dialogs/hyperlink/WebHyperlinkSetup.h"
+#include "dialogs/hyperlink/WebHyperlinkSetupOffsiteControls.h"
+#include <QLineEdit>
+#include "platform/ui/CustomListCtrl.h"
+#include "platform/ui/FlexiDlgButton.h"
+#include "platform/ui/VUIAutoSplitter.h"
+#include "settings/AppAttributesMgr.h"
+#include "web/sitemanager/ui/CSitePropertiesDlg.h"
+#include "web/sitemanager/ui/WebImageTreeView.h"
+#include <QMenu>
+#include <QToolButton>
 
 namespace {
 
@@ -675,6 +688,265 @@ TEST_F(ObjectsPanel, HoveringAThumbnailShowsThePreview)
     QTest::mouseMove(m_tree->viewport(), QPoint(square.right() + 60, square.center().y()));
     QCoreApplication::processEvents();
     EXPECT_FALSE(preview->isVisible());
+}
+
+
+// ---- The Site tab ----
+
+// The started program's site in the Site tab, with two more pages so that
+// the move buttons have neighbours.
+class SitePanel : public ::testing::Test
+{
+protected:
+    using Dlg = CSitePropertiesDlg;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_studio.IsStarted());
+        m_document = m_studio.Document();
+        ASSERT_NE(m_document, nullptr);
+        m_panel = dynamic_cast<Dlg*>(m_studio.TabManager().FindPanelByCommand(Dlg::kCommandId));
+        ASSERT_NE(m_panel, nullptr);
+        QCoreApplication::processEvents();
+        m_tree = m_panel->GetTree();
+        for (int added = 0; added < 2; ++added)
+            m_panel->AddBlankPage();
+        m_document->GetCmdStack()->Clear();
+        m_tree->Rebuild();
+    }
+
+    void TearDown() override { m_env.m_boxes.Answer(IDNO); }
+
+    int SiteNodes() const
+    {
+        int count = 0;
+        const std::function<void(Tree*)> walk = [&](Tree* node) {
+            for (; node; node = node->GetNextSibling(), ++count)
+                walk(node->GetFirstChild());
+        };
+        walk(m_document->GetFirstSiteNode());
+        return count;
+    }
+    VCCmdStack& Stack() const { return *m_document->GetCmdStack(); }
+    bool Enabled(UINT id) const { return m_panel->GetButton(id)->isEnabled(); }
+
+    AppTestEnvironment m_env;
+    StartedStudio m_studio{m_env};
+    DornelDoc* m_document = nullptr;
+    Dlg* m_panel = nullptr;
+    WebImageTreeView* m_tree = nullptr;
+};
+
+TEST_F(SitePanel, ShowsTheSiteTreeAndACollapsedMasterArea)
+{
+    EXPECT_TRUE(m_tree->isVisible());
+    EXPECT_EQ(m_tree->GetRowCount(), SiteNodes());
+    EXPECT_GE(m_tree->GetRowCount(), 3);
+    EXPECT_EQ(m_tree->GetRow(0)->node, m_document->GetFirstSiteNode());
+    EXPECT_FALSE(m_panel->IsMasterAreaExpanded());
+    EXPECT_FALSE(m_panel->GetMasterList()->isVisible());
+    EXPECT_FALSE(m_panel->GetSplitter()->isVisible());
+    EXPECT_EQ(m_panel->GetMasterList()->count(), m_document->GetMasterSpreadCount());
+
+    QTest::mouseClick(m_panel->GetMasterHeader(), Qt::LeftButton);
+    ASSERT_TRUE(m_panel->IsMasterAreaExpanded());
+    EXPECT_TRUE(m_panel->GetMasterList()->isVisible());
+    EXPECT_EQ(m_panel->GetMasterList()->height(), Dlg::kMinPaneHeight) << "78 pixels at the first expand";
+    EXPECT_TRUE(m_panel->GetButton(Dlg::IDC_ADD_MASTER)->isVisible());
+    // Dragging the splitter never takes either side below 78 pixels.
+    m_panel->OnSplitterMoved(-40);
+    EXPECT_EQ(m_panel->GetMasterList()->height(), Dlg::kMinPaneHeight);
+    m_panel->OnSplitterMoved(30);
+    EXPECT_EQ(m_panel->GetMasterList()->height(), Dlg::kMinPaneHeight + 30);
+    m_panel->OnSplitterMoved(100000);
+    EXPECT_EQ(m_tree->height(), Dlg::kMinPaneHeight);
+    const int height = m_panel->GetMasterList()->height();
+    QTest::mouseClick(m_panel->GetMasterHeader(), Qt::LeftButton);
+    EXPECT_FALSE(m_panel->GetMasterList()->isVisible());
+    EXPECT_EQ(m_panel->GetMasterListHeight(), height) << "the height is kept while collapsed";
+    QTest::mouseClick(m_panel->GetMasterHeader(), Qt::LeftButton);
+    EXPECT_EQ(m_panel->GetMasterList()->height(), height);
+}
+
+// New Blank Page, Delete Page and Clone Page are one undo step each, and
+// Undo gives the tree back.
+TEST_F(SitePanel, PageCommandsAreOneUndoStepEach)
+{
+    ScriptedDialogs dialogs;
+    const int nodes = SiteNodes();
+    const int pages = m_document->GetPageCount();
+    m_tree->SelectRow(0);
+    WebTree* first = m_tree->GetSelectedNode();
+
+    QTest::mouseClick(m_panel->GetButton(Dlg::IDC_ADD_PAGE), Qt::LeftButton, {}, QPoint(8, 8));
+    EXPECT_EQ(SiteNodes(), nodes + 1);
+    EXPECT_EQ(m_document->GetPageCount(), pages + 1);
+    ASSERT_EQ(Stack().UndoSize(), 1);
+    EXPECT_EQ(Stack().GetUndoDescription(0, 100).ToQString(), QStringLiteral("Insert Blank Page"));
+    EXPECT_EQ(m_tree->GetSelectedNode(), first->GetNextSibling()) << "the new page, after the selected one";
+    m_studio.Run(kUndo);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(SiteNodes(), nodes);
+    EXPECT_EQ(m_tree->GetRowCount(), nodes);
+
+    m_tree->SelectRow(m_tree->GetRowCount() - 1);
+    dialogs.AnswerOK();
+    QTest::mouseClick(m_panel->GetButton(Dlg::IDC_DELETE_PAGE), Qt::LeftButton);
+    EXPECT_EQ(dialogs.GetShown().back(), QStringLiteral("DeletePageDlg"));
+    EXPECT_EQ(SiteNodes(), nodes - 1);
+    EXPECT_EQ(m_tree->GetCurrentRow(), m_tree->GetRowCount() - 1) << "the selection stays on the last row";
+    ASSERT_EQ(Stack().UndoSize(), 1);
+    m_studio.Run(kUndo);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(SiteNodes(), nodes);
+
+    // Cancel deletes nothing.
+    dialogs.AnswerCancel();
+    m_panel->OnCommand(Dlg::ID_DELETE_PAGE);
+    EXPECT_EQ(SiteNodes(), nodes);
+
+    m_tree->SelectRow(0);
+    ASSERT_TRUE(m_panel->OnCommand(Dlg::ID_CLONE_PAGE));
+    EXPECT_EQ(m_document->GetPageCount(), pages + 1);
+    EXPECT_EQ(SiteNodes(), nodes + 1);
+    ASSERT_EQ(Stack().UndoSize(), 1) << "the clone is one step";
+    m_studio.Run(kUndo);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_document->GetPageCount(), pages);
+    EXPECT_EQ(m_tree->GetRowCount(), nodes);
+}
+
+TEST_F(SitePanel, TheMoveButtonsFollowTheSelectedNode)
+{
+    const int last = m_tree->GetRowCount() - 1;
+    struct Case
+    {
+        int row;
+        bool up, down, child, parent;
+    };
+    const Case cases[] = {{0, false, true, false, false}, {1, true, true, true, false}, {last, true, false, true, false}};
+    for (const Case& c : cases) {
+        ASSERT_EQ(m_tree->GetRow(c.row)->depth, 0);
+        m_tree->SelectRow(c.row);
+        EXPECT_EQ(Enabled(Dlg::IDC_MOVE_UP), c.up) << c.row;
+        EXPECT_EQ(Enabled(Dlg::IDC_MOVE_DOWN), c.down) << c.row;
+        EXPECT_EQ(Enabled(Dlg::IDC_MAKE_CHILD), c.child) << c.row;
+        EXPECT_EQ(Enabled(Dlg::IDC_MAKE_PARENT), c.parent) << c.row;
+    }
+    // Made a child, the page can go back out.
+    m_tree->SelectRow(1);
+    QTest::mouseClick(m_panel->GetButton(Dlg::IDC_MAKE_CHILD), Qt::LeftButton);
+    ASSERT_EQ(m_tree->GetRow(1)->depth, 1);
+    EXPECT_EQ(m_tree->GetCurrentRow(), 1);
+    EXPECT_TRUE(Enabled(Dlg::IDC_MAKE_PARENT));
+    EXPECT_FALSE(Enabled(Dlg::IDC_MOVE_UP));
+    m_studio.Run(kUndo);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_tree->GetRow(1)->depth, 0);
+}
+
+TEST_F(SitePanel, TheToggleShowsFileNamesEverywhere)
+{
+    AppAttributesMgr* settings = GetAppAttributes();
+    ASSERT_NE(settings, nullptr);
+    settings->Set(CString(u"Web UI Show Pages As Filenames"), false);
+    m_panel->OnHint(Dlg::kHintShowFileNames, nullptr);
+    const QString title = m_tree->GetRowText(0).ToQString();
+    QTest::mouseClick(m_panel->GetShowFileNamesButton(), Qt::LeftButton);
+    bool shown = false;
+    settings->Get(CString(u"Web UI Show Pages As Filenames"), shown);
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(m_panel->GetShowFileNamesButton()->isChecked());
+    EXPECT_TRUE(m_tree->GetShowFileNames());
+    EXPECT_NE(m_tree->GetRowText(0).ToQString(), title);
+    QTest::mouseClick(m_panel->GetShowFileNamesButton(), Qt::LeftButton);
+    EXPECT_FALSE(m_panel->GetShowFileNamesButton()->isChecked());
+    EXPECT_EQ(m_tree->GetRowText(0).ToQString(), title);
+}
+
+// The commands whose dialogs are not there stay disabled, with the tab's
+// own commands on.
+TEST_F(SitePanel, CommandsWaitingForTheirDialogsStayDisabled)
+{
+    for (UINT id : {Dlg::IDC_SITE_STRUCTURE, Dlg::IDC_MASTER_MANAGER})
+        EXPECT_FALSE(Enabled(id)) << id;
+    for (UINT id : {Dlg::ID_SITE_STRUCTURE, Dlg::ID_MASTER_MANAGER, Dlg::ID_MASTER_MANAGER_MENU, Dlg::ID_MASTER_COPY,
+                    Dlg::ID_MASTER_ADD_NEW, Dlg::ID_MASTER_PROPERTIES, Dlg::ID_INSERT_PAGE,
+                    Dlg::ID_PREVIEW_IN_WINDOW, Dlg::ID_DOWNLOAD_TIME}) {
+        EXPECT_FALSE(m_panel->IsCommandEnabled(id)) << id;
+        EXPECT_FALSE(m_panel->OnCommand(id)) << id;
+    }
+    m_tree->SelectRow(0);
+    EXPECT_FALSE(m_panel->IsCommandEnabled(Dlg::ID_PAGE_PROPERTIES)) << "the page sheet is not there";
+    for (UINT id : {Dlg::ID_CLONE_PAGE, Dlg::ID_SHOW_PAGE, Dlg::ID_DELETE_PAGE, Dlg::ID_EXPAND_ALL})
+        EXPECT_TRUE(m_panel->IsCommandEnabled(id)) << id;
+    for (UINT id : {Dlg::IDC_ADD_PAGE, Dlg::IDC_DELETE_PAGE, Dlg::IDC_ADD_MASTER})
+        EXPECT_TRUE(Enabled(id)) << id;
+    // The empty master area's menu offers only adding and the manager.
+    std::unique_ptr<QMenu> menu(m_panel->BuildMasterMenu(false));
+    ASSERT_NE(menu, nullptr);
+    QStringList items;
+    for (QAction* action : menu->actions())
+        items << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    EXPECT_EQ(items, (QStringList{"&Add New...", "Master Page Manager..."}));
+}
+
+TEST_F(SitePanel, AddingAMasterPageIsOneStepAndShowsIt)
+{
+    const int masters = m_document->GetMasterSpreadCount();
+    QTest::mouseClick(m_panel->GetMasterHeader(), Qt::LeftButton);
+    QTest::mouseClick(m_panel->GetButton(Dlg::IDC_ADD_MASTER), Qt::LeftButton);
+    EXPECT_EQ(m_document->GetMasterSpreadCount(), masters + 1);
+    EXPECT_EQ(m_panel->GetMasterList()->count(), masters + 1);
+    EXPECT_EQ(m_panel->GetMasterList()->GetCurrent(), masters);
+    EXPECT_EQ(m_studio.View()->GetCurrentSpread(), m_document->GetMasterSpread(masters));
+    EXPECT_EQ(Stack().UndoSize(), 1);
+}
+
+
+// A new offsite link goes in after the selected page as one step; its row
+// offers the link's own properties and no cloning.
+TEST_F(SitePanel, ANewOffsiteLinkFollowsTheSelectedPage)
+{
+    ScriptedDialogs dialogs;
+    dialogs.AnswerCancel();
+    m_tree->SelectRow(0);
+    const int nodes = SiteNodes();
+    m_panel->OnCommand(Dlg::ID_INSERT_OFFSITE_LINK);
+    EXPECT_EQ(SiteNodes(), nodes) << "Cancel adds nothing";
+    EXPECT_EQ(Stack().UndoSize(), 0);
+
+    dialogs.AnswerOK([](QWidget& window) {
+        auto& dialog = static_cast<WebHyperlinkSetup&>(window);
+        dialog.GetOffsiteControls()->GetMenuNameEdit()->setText(QStringLiteral("Partners"));
+    });
+    m_panel->OnCommand(Dlg::ID_INSERT_OFFSITE_LINK);
+    ASSERT_EQ(SiteNodes(), nodes + 1);
+    EXPECT_EQ(Stack().UndoSize(), 1);
+    auto* link = dynamic_cast<WebTreeExternalLink*>(m_document->GetFirstSiteNode()->GetNextSibling());
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->GetTitle().ToQString(), QStringLiteral("Partners"));
+    EXPECT_EQ(m_tree->GetSelectedNode(), link);
+
+    std::unique_ptr<QMenu> menu(m_tree->BuildContextMenu(1));
+    ASSERT_NE(menu, nullptr);
+    QStringList items;
+    for (QAction* action : menu->actions())
+        if (!action->isSeparator())
+            items << action->text();
+    EXPECT_TRUE(items.contains(QStringLiteral("Offsite Link Properties...")));
+    EXPECT_FALSE(items.contains(QStringLiteral("Clone Page")));
+    EXPECT_FALSE(items.contains(QStringLiteral("&Estimate Download Time")));
+    std::unique_ptr<QMenu> pageMenu(m_tree->BuildContextMenu(0));
+    QStringList pageItems;
+    for (QAction* action : pageMenu->actions())
+        pageItems << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    EXPECT_TRUE(pageItems.contains(QStringLiteral("Clone Page")));
+    EXPECT_TRUE(pageItems.contains(QStringLiteral("Page Properties...")));
+
+    m_studio.Run(kUndo);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(SiteNodes(), nodes);
 }
 
 } // namespace

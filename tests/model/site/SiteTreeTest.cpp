@@ -605,7 +605,8 @@ TEST(SiteTreeTest, NodeFlagsAtDefaultsAreNotWritten)
     node.SetTitle(u"T");
     Pass pass;
     ASSERT_TRUE(node.GetProperties(pass.Root()));
-    for (const char16_t* key : {u"IsInNavigation", u"PublishAfterMerge", u"SeparatorBefore", u"SeparatorAfter"}) {
+    for (const char16_t* key :
+         {u"IsInNavigation", u"PublishAfterMerge", u"SeparatorBefore", u"SeparatorAfter", u"Expanded"}) {
         CVariant value;
         EXPECT_FALSE(pass.Root()->GetValue(key, value)) << Str(key);
     }
@@ -623,4 +624,11 @@ TEST(SiteTreeTest, NodeFlagsAtDefaultsAreNotWritten)
     page.SetSitemapPriority(5);
     read = PropertyRoundTrip<WebTreeHtmlPage>(page, false);
     EXPECT_EQ(read->GetSitemapPriority(), 5);
+
+    // A node closed in the site tree view opens closed again.
+    EXPECT_TRUE(read->IsExpanded());
+    page.SetExpanded(false);
+    read = PropertyRoundTrip<WebTreeHtmlPage>(page, false);
+    ASSERT_TRUE(read);
+    EXPECT_FALSE(read->IsExpanded());
 }

@@ -160,7 +160,6 @@ TEST(FlexiDlgButton, ShowsItsColourBarAndPressedState)
 }
 
 } // namespace
-<<<<<<< HEAD
 
 namespace {
 
@@ -183,5 +182,3 @@ TEST(FlexiDlgButton, ShowsItsTextWithoutAPicture)
 }
 
 } // namespace
-=======
->>>>>>> s20-colour
