@@ -59,8 +59,6 @@ public:
     ~DNDockFarm() override;
 
     QMainWindow* GetFrame() const { return m_pFrame; }
-    // Where the panels' own commands go on along the command road.
-    CCmdTarget* GetCommandTarget() const { return m_pCommands; }
     DNDockRenderer* GetRenderer() const { return m_pRenderer.get(); }
     // Where menu choices and the panels' notifications go (may be null).
     CCmdTarget* GetCommandTarget() const { return m_pCommands; }
