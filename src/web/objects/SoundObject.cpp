@@ -1,5 +1,7 @@
 #include "web/objects/SoundObject.h"
 
+#include <memory>
+
 #include "model/Hyperlink.h"
 #include "model/PropertyFunctions.h"
 #include "model/resources/FileResource.h"
@@ -39,6 +41,14 @@ Hyperlink* FileLink(VorelGDI::DocResource* sound)
     auto* link = new Hyperlink;
     link->SetFile(sound, CString());
     return link;
+}
+
+// The object's link becomes a file link to the sound; the link it held goes
+// (setting a link leaves the old one to the caller).
+void LinkToSound(DrawObject& object, VorelGDI::DocResource* sound)
+{
+    std::unique_ptr<Hyperlink> old(object.GetHyperlink());
+    object.SetHyperlink(FileLink(sound));
 }
 } // namespace
 
@@ -166,7 +176,7 @@ bool SoundObject::TakeResource(VorelGDI::DocResource* resource)
         return true;
     }
     if (dynamic_cast<FileResource*>(resource)) {
-        SetHyperlink(FileLink(resource));
+        LinkToSound(*this, resource);
         return true;
     }
     return false;
@@ -286,12 +296,12 @@ void SoundObject::Serialize(CArchive& ar)
         Kernel::CPtr<VorelGDI::DocResource> sound;
         ReadResourceRef(ar, sound, RUNTIME_CLASS(FileResource));
         if (sound)
-            SetHyperlink(FileLink(sound.get()));
+            LinkToSound(*this, sound.get());
         ReadResourceRef(ar, m_pResource);
     } else {
         Kernel::CPtr<FileResource> sound(new FileResource(GetArchiveResourceManager(ar)));
         sound->Serialize(ar);
-        SetHyperlink(FileLink(sound.get()));
+        LinkToSound(*this, sound.get());
         Kernel::CPtr<VorelGDI::BitmapResource> picture(new VorelGDI::BitmapResource(GetArchiveResourceManager(ar)));
         picture->Serialize(ar);
         m_pResource = Kernel::CPtr<VorelGDI::DocResource>(picture.get());
