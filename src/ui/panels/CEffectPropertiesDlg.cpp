@@ -157,7 +157,9 @@ CEffectPropertiesDlg::CEffectPropertiesDlg()
         {&m_height, &CEffectPropertiesDlg::ApplyReflection},
         {&m_reflectionOpacity, &CEffectPropertiesDlg::ApplyReflection},
     };
-    for (const auto& [pair, apply] : groups) {
+    for (const auto& group : groups) {
+        Pair* pair = group.first;
+        const auto apply = group.second;
         VUIUnitEdit* edit = pair->edit;
         connect(edit, &QLineEdit::editingFinished, this, [this, apply] { (this->*apply)(); });
         connect(edit, &QLineEdit::returnPressed, edit, [edit] { edit->selectAll(); });

@@ -200,3 +200,21 @@ TEST_F(WebFormToolTest, TabOrderClicksStackTheObjectsInTheClickedOrder)
 }
 
 } // namespace
+
+namespace {
+
+// Placed with a drag, then undone: the screen holds what a full repaint
+// paints, with nothing of the field left behind.
+TEST_F(WebFormToolTest, AnUndonePlacedFieldLeavesNothingOnTheScreen)
+{
+    ASSERT_TRUE(Run(ID_EDIT_BOX));
+    harness.Click(Blank());
+    harness.Settle();
+    ASSERT_NE(dynamic_cast<WebFormEditObject*>(Selected()), nullptr);
+    ASSERT_TRUE(Stack().Undo());
+    harness.Settle();
+    const QImage shown = harness.OnScreen();
+    EXPECT_EQ(shown, harness.FreshRender());
+}
+
+} // namespace
