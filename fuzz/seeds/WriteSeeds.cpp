@@ -262,6 +262,8 @@
 #include "styles/CInstantEffectsTable.h"
 #include "settings/FillTable.h"
 #include "settings/PaletteFile.h"
+#include "settings/FontMapFile.h"
+#include "platform/gdi/VCFontMap.h"
 #include "support/ColourPairs.h"
 
 using Kernel::CPtr;
@@ -2610,6 +2612,32 @@ void PaletteFileSeeds()
     Seed("palette_file", "empty-archive.plt", PaletteFile::WriteBytes(empty, true));
 }
 
+void FontMapFileSeeds()
+{
+    const auto face = [](const char16_t* name, LONG weight = FW_NORMAL) {
+        LOGFONT font{};
+        font.lfFaceName = CString(name);
+        font.lfWeight = weight;
+        return font;
+    };
+    VCFontMap map;
+    VCMappedFonts missing{VCMappedFont(face(u"Missing Face"))};
+    missing.Add(VCMappedFont(face(u"DejaVu Sans")));
+    missing.Add(VCMappedFont(face(u"DejaVu Serif", FW_BOLD)));
+    map.SetMap(missing);
+    map.SetMap(VCMappedFonts{VCMappedFont(face(u"DejaVu Sans Mono"))});
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("seed.vfm"));
+    if (!SaveFontMapFile(CString(path), map)) {
+        std::fprintf(stderr, "font_map_file: the seed was not written\n");
+        g_failed = true;
+        return;
+    }
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly))
+        Seed("font_map_file", "map.vfm", file.readAll());
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -2684,5 +2712,6 @@ int main(int argc, char** argv)
     WebObjectSeeds();
     SwfHeaderSeeds();
     PaletteFileSeeds();
+    FontMapFileSeeds();
     return g_failed ? 1 : 0;
 }
