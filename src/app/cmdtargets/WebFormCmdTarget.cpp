@@ -162,10 +162,7 @@ void WebFormCmdTarget::OnInsertControl(const CRuntimeClass* controlClass)
         ids->RecordExportName(control);
     }
     control->SetName(control->GetObjectID());
-    const CSize pixels = control->GetNaturalPixelSize();
-    control->FitToRect(CRect(0, 0, WebFormBaseObject::PixelsToUnits(pixels.cx),
-                             WebFormBaseObject::PixelsToUnits(pixels.cy)),
-                       true);
+    control->FitToNaturalSize();
     if (InsertIntoText(control))
         return;
     IWebFormTool* tool = TakeFormTool();

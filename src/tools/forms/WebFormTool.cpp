@@ -64,9 +64,9 @@ void WebFormTool::AddSubmitButton(DrawObject& form)
     auto button = std::make_unique<WebFormButtonObject>();
     button->SetButtonType(WebFormButtonType::Submit);
     button->SetButtonLabel(LoadResString(IDS_SUBMIT_BUTTON));
-    const CSize pixels = button->GetNaturalPixelSize();
-    const CSize size(WebFormBaseObject::PixelsToUnits(pixels.cx), WebFormBaseObject::PixelsToUnits(pixels.cy));
-    button->FitToRect(CRect(0, 0, size.cx, size.cy), true);
+    button->FitToNaturalSize();
+    const CRect buttonBox = button->GetBBox(true);
+    const CSize size(buttonBox.Width(), buttonBox.Height());
     const CRect formBox = form.GetBBox(true);
     // A form too small for it gets none.
     if (size.cx >= formBox.Width() || size.cy >= formBox.Height())

@@ -120,6 +120,12 @@ CSize WebFormBaseObject::GetNaturalPixelSize() const
     return CSize(kNaturalSide / kUnitsPerPixel, kNaturalSide / kUnitsPerPixel);
 }
 
+void WebFormBaseObject::FitToNaturalSize()
+{
+    const CSize pixels = GetNaturalPixelSize();
+    FitToRect(CRect(0, 0, PixelsToUnits(pixels.cx), PixelsToUnits(pixels.cy)), true);
+}
+
 VCRect WebFormBaseObject::GetNaturalBox() const
 {
     const CSize pixels = GetNaturalPixelSize();

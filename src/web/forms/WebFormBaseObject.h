@@ -60,6 +60,9 @@ public:
 
     // The size the control has at a Scale of 1, in pixels.
     virtual CSize GetNaturalPixelSize() const;
+    // Fits the control to its natural size at the origin, as a new control
+    // starts.
+    void FitToNaturalSize();
 
     // DrawObject operations.
     int Accept(VisitorObject* visitor) override;
