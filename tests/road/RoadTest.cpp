@@ -541,14 +541,15 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         EXPECT_GT(ChangedPixels(withField.copy(fieldArea), beforeField.copy(fieldArea)), 200)
             << "the field shows where it was placed";
         EXPECT_NE(program.CurrentTool().toStdString(), "WebFormTool") << "the form tool lets go once it is placed";
-        // Ctrl+Z takes the field and its handles away. (The started program
-        // still leaves the field's outline on the screen after the Undo,
-        // where the test harness repaints it clean: not yet found.)
+        // Ctrl+Z takes the field and its handles away: the page is as it was
+        // before, though the panels painted the screen during the Undo.
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
         const QImage noField = SettledView(program);
         Keep(noField, QStringLiteral("9-form-field-undone"));
         EXPECT_GT(ChangedPixels(noField.copy(fieldArea), withField.copy(fieldArea)), 100)
             << "Ctrl+Z takes the field's handles away";
+        EXPECT_LT(ChangedPixels(noField.copy(fieldArea), beforeField.copy(fieldArea)), 20)
+            << "nothing of the field stays on the screen";
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
         SettledView(program);
 

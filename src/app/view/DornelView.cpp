@@ -1111,6 +1111,17 @@ void DornelView::RecalcScrollSize()
 
 void DornelView::InvalidateViewRect(const CRect& client)
 {
+    if (m_bCollectingChange) {
+        // Many objects changing at once: their whole extent will do.
+        if (m_changingRects.size() >= 64) {
+            CRect all = client;
+            for (const CRect& rect : m_changingRects)
+                all.UnionRect(all, rect);
+            m_changingRects.assign(1, all);
+        } else {
+            m_changingRects.push_back(client);
+        }
+    }
     if (m_bDrawing) {
         m_pendingInvalidRects.push_back(client);
         return;
@@ -1734,17 +1745,24 @@ void DornelView::OnUpdate(CView* sender, LONG hint, CObject* hintObject)
     case 6:
         if (tool)
             BeginToolUpdate();
+        m_bCollectingChange = true;
         InvalidateObjects(hintObject);
+        m_bCollectingChange = false;
         break;
-    case 7:
+    case 7: {
         if (tool)
             EndToolUpdate();
+        std::vector<CRect> changing;
+        changing.swap(m_changingRects);
+        for (const CRect& rect : changing)
+            InvalidateViewRect(rect);
         InvalidateObjects(hintObject);
         OnSelectionHint(hint, hintObject);
         // The export cache follows a change once the tool has let go.
         if (DornelDoc* document = GetDornelDoc(); document && hintObject && !(tool && tool->IsDragging()))
             document->UpdateExportCache(hintObject, nullptr);
         break;
+    }
     case 8:
         InvalidateObject(dynamic_cast<DrawObject*>(hintObject));
         break;

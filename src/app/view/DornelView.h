@@ -373,6 +373,11 @@ private:
     bool m_bInitialUpdateDone = false;
     bool m_bContextToolbarPending = false;
     std::vector<CRect> m_pendingInvalidRects;
+    // What the objects about to change covered (hint 6): drawn again once
+    // they have changed (hint 7), since the screen may be painted between
+    // the two and a removed object's area cannot be found afterwards.
+    std::vector<CRect> m_changingRects;
+    bool m_bCollectingChange = false;
     CRect m_zoomToFitRect;
     int m_nToolAttributeContext = 0;
     std::unique_ptr<VorelGDI::CScreenRC> m_pRenderContext;

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QSaveFile>
+#include <QStyle>
+#include <QStyleOptionToolButton>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -221,9 +223,26 @@ bool VUICommandBars::SetButtons(QToolBar& bar, const UINT* ids, int count)
         CXTPControl& control = made ? commandBar->Add(std::move(made), action) : commandBar->Add<CXTPControl>(ids[i], action);
         control.SetAction(action);
         ApplyButtonStyle(control, bar);
+        KeepIconButtonHeight(bar, *action);
         ControlMade(control, bar);
     }
     return true;
+}
+
+void VUICommandBars::KeepIconButtonHeight(QToolBar& bar, QAction& action)
+{
+    // A button showing only its words is lower than one with an icon: the
+    // bar, and the window below it, would change height with its buttons.
+    auto* button = qobject_cast<QToolButton*>(bar.widgetForAction(&action));
+    if (!button)
+        return;
+    QStyleOptionToolButton option;
+    option.initFrom(button);
+    option.iconSize = bar.iconSize();
+    option.toolButtonStyle = Qt::ToolButtonIconOnly;
+    option.subControls = QStyle::SC_ToolButton;
+    const QSize size = button->style()->sizeFromContents(QStyle::CT_ToolButton, &option, bar.iconSize(), button);
+    button->setMinimumHeight(size.height());
 }
 
 void VUICommandBars::DressHostedControl(QAction& entry, QWidget& window, UINT id) const

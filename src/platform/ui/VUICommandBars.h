@@ -125,6 +125,7 @@ public:
 private:
     void WatchMenu(QMenu& menu);
     // A toolbar button shows its control's style.
+    static void KeepIconButtonHeight(QToolBar& bar, QAction& action);
     void ApplyButtonStyle(const CXTPControl& control, QToolBar& bar) const;
     // The control was put on the bar: it is told, and hidden when asked.
     void ControlMade(CXTPControl& control, QToolBar& bar);

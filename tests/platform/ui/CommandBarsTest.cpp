@@ -15,6 +15,7 @@
 #include "platform/ui/CMDIFrameWnd.h"
 #include "platform/ui/CViewWidget.h"
 #include "platform/ui/CXTPCommandBar.h"
+#include "platform/ui/CXTPControl.h"
 #include "platform/ui/CXTPControlPopup.h"
 #include "platform/ui/VUICommandBars.h"
 #include "platform/ui/VUIMenuResource.h"
@@ -96,6 +97,36 @@ TEST(CommandBarsTest, OneActionPerCommandThatEnablesThroughItsTarget)
     EXPECT_TRUE(frame.m_pBars->GetAction(57603)->isChecked());
     frame.m_pBars->GetAction(57600)->trigger();
     EXPECT_EQ(news, 1);
+}
+
+// A bar of buttons that show only their words is as high as one with icons,
+// so that changing a bar's buttons never moves the windows below it.
+TEST(CommandBarsTest, AButtonOfWordsIsAsHighAsOneWithAnIcon)
+{
+    Frame frame;
+    // The second bar's button shows its words only, in a small face.
+    frame.m_pBars->SetBarControlFactory([](UINT id, CXTPCommandBar& bar) -> std::unique_ptr<CXTPControl> {
+        if (id != 57601)
+            return nullptr;
+        auto control = std::make_unique<CXTPControl>(id, &bar);
+        control->SetStyle(CXTPControl::kStyleCaption);
+        return control;
+    });
+    QToolBar* icons = frame.m_pBars->Add(CString(u"Icons"), VUICommandBars::Top, 100);
+    QToolBar* words = frame.m_pBars->Add(CString(u"Words"), VUICommandBars::Top, 101);
+    ASSERT_TRUE(icons && words);
+    QFont small = words->font();
+    small.setPixelSize(8);
+    words->setFont(small);
+    const UINT withIcon[] = {57600};
+    const UINT caption[] = {57601};
+    ASSERT_TRUE(frame.m_pBars->SetButtons(*icons, withIcon, 1));
+    ASSERT_TRUE(frame.m_pBars->SetButtons(*words, caption, 1));
+    frame.show();
+    auto* wordButton = qobject_cast<QToolButton*>(words->widgetForAction(words->actions().at(0)));
+    ASSERT_NE(wordButton, nullptr);
+    ASSERT_EQ(wordButton->toolButtonStyle(), Qt::ToolButtonTextOnly);
+    EXPECT_EQ(words->sizeHint().height(), icons->sizeHint().height());
 }
 
 TEST(CommandBarsTest, CommandsReachTheActiveViewFirstThenTheFrame)

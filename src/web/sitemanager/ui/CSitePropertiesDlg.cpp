@@ -63,6 +63,7 @@ constexpr UINT IDS_MOVE_UP = 26692;
 constexpr UINT IDS_INSERT_BLANK_PAGE = 3432;
 constexpr UINT IDS_DELETE_OFFSITE_LINK = 4795;
 constexpr UINT kMoveStrip = 15038;
+constexpr int kToggleWidth = 52;
 
 const char16_t* const kShowFileNamesKey = u"Web UI Show Pages As Filenames";
 
@@ -221,6 +222,9 @@ BOOL CSitePropertiesDlg::OnInitDialog()
     const QPixmap toggle = GetButtonImage(59);
     m_pShowFileNames->setIcon(toggle);
     m_pShowFileNames->setToolButtonStyle(toggle.isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonTextBesideIcon);
+    // Where picture and text do not both fit, the text is what tells.
+    if (m_pShowFileNames->sizeHint().width() > kToggleWidth)
+        m_pShowFileNames->setToolButtonStyle(Qt::ToolButtonTextOnly);
     m_pMasterHeader->setIcon(GetButtonImage(8));
     m_pMasterHeader->setText(LoadResString(IDS_MASTER_PAGES).ToQString());
     m_pCaption->setText(LoadResString(IDS_PAGES).ToQString());
@@ -279,9 +283,9 @@ void CSitePropertiesDlg::RepositionControls()
         y += kSeparatorHeight;
     }
     m_pCaption->setGeometry(2, y, std::max(0, width - 136 - 2), kRowHeight);
-    x = width - (52 + 36 + 24 + 24);
-    m_pShowFileNames->setGeometry(x, y, 52, kRowHeight);
-    x += 52;
+    x = width - (kToggleWidth + 36 + 24 + 24);
+    m_pShowFileNames->setGeometry(x, y, kToggleWidth, kRowHeight);
+    x += kToggleWidth;
     m_pAddPage->setGeometry(x, y, 36, kRowHeight);
     x += 36;
     m_pSiteStructure->setGeometry(x, y, 24, kRowHeight);
