@@ -1,41 +1,25 @@
 #include "web/sitemanager/sheets/WebPageBackgroundDlg.h"
 
 #include <QCheckBox>
-#include <QComboBox>
-#include <QFileInfo>
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 #include "commands/CmdTransaction.h"
 #include "commands/UpdatePageBkgndCmd.h"
-#include "dialogs/PictureImportDlg.h"
 #include "document/DornelDoc.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
 #include "model/settings/WebBackgroundInfo.h"
 #include "model/webinfo/WebPageProperties.h"
-#include "platform/common/ResourceStrings.h"
-#include "platform/common/VCUnit.h"
-#include "platform/gdi/CRGBColour.h"
 #include "platform/gdi/DocResource.h"
-#include "platform/ui/MessageBoxService.h"
-#include "platform/ui/VUIColourButton.h"
 #include "platform/ui/VUIHintCtrl.h"
-#include "platform/ui/VUIUnitSpinningEdit.h"
-#include "ui/FillSwatchFlyout.h"
 #include "ui/panels/TessaryLayerList.h"
+#include "web/sitemanager/sheets/WebBackgroundControls.h"
 
 namespace {
-
-constexpr UINT kFailedToLoad = 2381;
 
 bool HasMaster(Spread* spread)
 {
@@ -45,15 +29,6 @@ bool HasMaster(Spread* spread)
         if (layer->GetMasterSpreadCount() > 0)
             return true;
     return false;
-}
-
-bool SameFile(const CString& a, const CString& b)
-{
-    const QFileInfo left(a.ToQString());
-    const QFileInfo right(b.ToQString());
-    if (left.exists() && right.exists())
-        return left.canonicalFilePath() == right.canonicalFilePath();
-    return left.absoluteFilePath() == right.absoluteFilePath();
 }
 
 } // namespace
@@ -71,11 +46,26 @@ WebPageBackgroundDlg::WebPageBackgroundDlg(DornelDoc* document, Spread* spread, 
         m_pRecord = std::make_unique<WebBackgroundInfo>();
     if (m_pSpread && !HasMaster(m_pSpread))
         m_bUseScheme = !m_pRecord->GetInUse();
-    if (m_pRecord->GetImage())
-        m_bEmbed = m_pRecord->GetImage()->IsEmbedded();
 }
 
 WebPageBackgroundDlg::~WebPageBackgroundDlg() = default;
+
+VUIColourButton* WebPageBackgroundDlg::GetOnPageButton() const { return m_pControls->m_pOnPage; }
+VUIColourButton* WebPageBackgroundDlg::GetBackgroundButton() const { return m_pControls->m_pBackground; }
+QCheckBox* WebPageBackgroundDlg::GetUseImageBox() const { return m_pControls->m_pUseImage; }
+QLineEdit* WebPageBackgroundDlg::GetImageEdit() const { return m_pControls->m_pImageFile; }
+QCheckBox* WebPageBackgroundDlg::GetScrollsBox() const { return m_pControls->m_pScrolls; }
+QComboBox* WebPageBackgroundDlg::GetRepeatCombo() const { return m_pControls->m_pRepeat; }
+QComboBox* WebPageBackgroundDlg::GetPositionCombo() const { return m_pControls->m_pPosition; }
+VUIUnitSpinningEdit* WebPageBackgroundDlg::GetXEdit() const { return m_pControls->m_pX; }
+VUIUnitSpinningEdit* WebPageBackgroundDlg::GetYEdit() const { return m_pControls->m_pY; }
+QPushButton* WebPageBackgroundDlg::GetExportOptionsButton() const { return m_pControls->m_pExportOptions; }
+
+void WebPageBackgroundDlg::SetEmbed(bool embed)
+{
+    if (m_pControls)
+        m_pControls->SetEmbed(embed);
+}
 
 BOOL WebPageBackgroundDlg::OnInitDialog()
 {
@@ -103,58 +93,10 @@ BOOL WebPageBackgroundDlg::OnInitDialog()
     m_pUseScheme = new QCheckBox(QStringLiteral("Use Color Scheme Designer settings"), background);
     m_pUseScheme->setObjectName(QString::number(IDC_USE_SCHEME));
     grid->addWidget(m_pUseScheme, 0, 0, 1, 4);
-    m_pOnPageLabel = new QLabel(QStringLiteral("On-Page:"), background);
-    m_pOnPage = new VUIColourButton(background);
-    m_pOnPage->setObjectName(QString::number(IDC_ON_PAGE));
-    m_pBackgroundLabel = new QLabel(QStringLiteral("Background:"), background);
-    m_pBackground = new VUIColourButton(background);
-    m_pBackground->setObjectName(QString::number(IDC_BACKGROUND));
-    grid->addWidget(m_pOnPageLabel, 1, 0);
-    grid->addWidget(m_pOnPage, 1, 1);
-    grid->addWidget(m_pBackgroundLabel, 1, 2);
-    grid->addWidget(m_pBackground, 1, 3);
-    m_pUseImage = new QCheckBox(QStringLiteral("Use Background Image"), background);
-    m_pUseImage->setObjectName(QString::number(IDC_USE_IMAGE));
-    grid->addWidget(m_pUseImage, 2, 0, 1, 4);
-    m_pImageFile = new QLineEdit(background);
-    m_pImageFile->setObjectName(QString::number(IDC_IMAGE_FILE));
-    m_pImageFile->setReadOnly(true);
-    m_pBrowse = new QPushButton(QStringLiteral("Browse..."), background);
-    m_pBrowse->setObjectName(QString::number(IDC_BROWSE));
-    grid->addWidget(new QLabel(QStringLiteral("Background:"), background), 3, 0);
-    grid->addWidget(m_pImageFile, 3, 1, 1, 2);
-    grid->addWidget(m_pBrowse, 3, 3);
-    m_pScrolls = new QCheckBox(QStringLiteral("Scrolls with page"), background);
-    m_pScrolls->setObjectName(QString::number(IDC_SCROLLS));
-    m_pExportOptions = new QPushButton(QStringLiteral("Export Options..."), background);
-    m_pExportOptions->setObjectName(QString::number(IDC_EXPORT_OPTIONS));
-    grid->addWidget(m_pScrolls, 4, 0, 1, 2);
-    grid->addWidget(m_pExportOptions, 4, 3);
-    m_pRepeat = new QComboBox(background);
-    m_pRepeat->setObjectName(QString::number(IDC_REPEAT));
-    m_pRepeat->addItems({QStringLiteral("None"), QStringLiteral("Horizontal"), QStringLiteral("Vertical"),
-                         QStringLiteral("Tiled")});
-    grid->addWidget(new QLabel(QStringLiteral("Repeat:"), background), 5, 0);
-    grid->addWidget(m_pRepeat, 5, 1);
-    m_pPosition = new QComboBox(background);
-    m_pPosition->setObjectName(QString::number(IDC_POSITION));
-    m_pPosition->addItems({QStringLiteral("Top Left"), QStringLiteral("Top Center"), QStringLiteral("Top Right"),
-                           QStringLiteral("Center Left"), QStringLiteral("Center Center"),
-                           QStringLiteral("Center Right"), QStringLiteral("Bottom Left"),
-                           QStringLiteral("Bottom Center"), QStringLiteral("Bottom Right"),
-                           QStringLiteral("Custom...")});
-    grid->addWidget(new QLabel(QStringLiteral("Position:"), background), 5, 2);
-    grid->addWidget(m_pPosition, 5, 3);
-    m_pX = new VUIUnitSpinningEdit(background);
-    m_pX->setObjectName(QString::number(IDC_X));
-    m_pX->SetUnitRange(-72000, 72000, VCUnit::Pixels);
-    m_pY = new VUIUnitSpinningEdit(background);
-    m_pY->setObjectName(QString::number(IDC_Y));
-    m_pY->SetUnitRange(-72000, 72000, VCUnit::Pixels);
-    grid->addWidget(new QLabel(QStringLiteral("X:"), background), 6, 0);
-    grid->addWidget(m_pX, 6, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Y:"), background), 6, 2);
-    grid->addWidget(m_pY, 6, 3);
+    m_pControls = new WebBackgroundControls(m_pDocument, background);
+    m_pControls->Build(grid, 1,
+                       {IDC_ON_PAGE, IDC_BACKGROUND, IDC_USE_IMAGE, IDC_IMAGE_FILE, IDC_BROWSE, IDC_SCROLLS,
+                        IDC_EXPORT_OPTIONS, IDC_REPEAT, IDC_POSITION, IDC_X, IDC_Y});
     layout->addWidget(background);
     m_pHint = new VUIHintCtrl(this);
     m_pHint->SetHintText(
@@ -165,25 +107,7 @@ BOOL WebPageBackgroundDlg::OnInitDialog()
     // The master list starts on the page's own stack; a new page starts on
     // the first master page.
     m_pList->Fill(m_pDocument, m_pSpread, m_pDocument && m_pDocument->GetMasterSpreadCount() > 0 ? 0 : -1);
-
-    m_pOnPage->SetFlat(true);
-    m_pBackground->SetFlat(true);
-    if (m_pRecord->GetUseColour())
-        m_pBackground->SetColour(m_pRecord->GetColour());
-    else
-        m_pBackground->SetColourNone();
-    if (m_pRecord->GetUsePageColour())
-        m_pOnPage->SetColour(m_pRecord->GetOnPageColour());
-    else
-        m_pOnPage->SetColourNone();
-    if (auto image = m_pRecord->GetImage())
-        m_pImageFile->setText(image->GetFileName().ToQString());
-    m_pUseImage->setChecked(m_pRecord->GetImage() != nullptr);
-    m_pRepeat->setCurrentIndex(std::clamp(m_pRecord->GetRepeat(), 0, 3));
-    m_pPosition->setCurrentIndex(std::clamp(m_pRecord->GetPosition(), 0, kCustomPosition));
-    m_pX->SetValue(m_pRecord->GetPositionX().GetValue(VCUnit::DocumentUnits));
-    m_pY->SetValue(m_pRecord->GetPositionY().GetValue(VCUnit::DocumentUnits));
-    m_pScrolls->setChecked(m_pRecord->GetAttachment() == 0);
+    m_pControls->Load(*m_pRecord);
     m_pUseScheme->setChecked(m_bUseScheme);
 
     connect(m_pAdd, &QPushButton::clicked, this, [this] { m_pList->AddMaster(); UpdateEnabling(); });
@@ -195,18 +119,7 @@ BOOL WebPageBackgroundDlg::OnInitDialog()
         m_bUseScheme = on;
         UpdateEnabling();
     });
-    connect(m_pOnPage, &QAbstractButton::clicked, this, [this] { OnColourButton(m_pOnPage); });
-    connect(m_pBackground, &QAbstractButton::clicked, this, [this] { OnColourButton(m_pBackground); });
-    connect(m_pBrowse, &QPushButton::clicked, this, [this] { OnBrowse(); });
-    connect(m_pUseImage, &QCheckBox::clicked, this, [this](bool on) {
-        if (on && m_pImageFile->text().isEmpty()) {
-            OnBrowse();
-            if (m_pImageFile->text().isEmpty())
-                m_pUseImage->setChecked(false);
-        }
-        UpdateEnabling();
-    });
-    connect(m_pPosition, &QComboBox::currentIndexChanged, this, [this] { UpdateEnabling(); });
+    connect(m_pControls, &WebBackgroundControls::changed, this, [this] { UpdateEnabling(); });
     EnableTooltips(this);
     UpdateEnabling();
     return TRUE;
@@ -229,93 +142,15 @@ void WebPageBackgroundDlg::UpdateEnabling()
     m_pDown->setEnabled(states.canMoveDown);
     // A master below the content gives the page its background.
     m_pUseScheme->setEnabled(m_pList->count() == 0 || !m_pList->HasMasterAtBottom());
-    const bool own = OwnBackgroundInUse();
-    m_pOnPageLabel->setEnabled(own);
-    m_pOnPage->setEnabled(own);
-    m_pBackgroundLabel->setEnabled(own);
-    m_pBackground->setEnabled(own);
-    m_pUseImage->setEnabled(own);
-    const bool image = own && m_pUseImage->isChecked();
-    for (QWidget* control : {static_cast<QWidget*>(m_pImageFile), static_cast<QWidget*>(m_pBrowse),
-                             static_cast<QWidget*>(m_pScrolls), static_cast<QWidget*>(m_pRepeat),
-                             static_cast<QWidget*>(m_pPosition)})
-        control->setEnabled(image);
-    // The picture's export settings are edited in the web export options
-    // sheet, which the program does not have yet.
-    m_pExportOptions->setEnabled(false);
-    const bool custom = image && m_pPosition->currentIndex() == kCustomPosition;
-    m_pX->setEnabled(custom);
-    m_pY->setEnabled(custom);
-}
-
-void WebPageBackgroundDlg::OnColourButton(VUIColourButton* button)
-{
-    FillSwatchFlyout flyout(m_pDocument, 1, 1, 0, 1, 0);
-    std::unique_ptr<VorelGDI::CRGBColour> current;
-    if (!button->IsColourNone())
-        current = std::make_unique<VorelGDI::CRGBColour>(button->GetColour(), CString(), 0, 255);
-    flyout.Init(1, CRect(0, 0, 136, 136), this, current.get());
-    const QPoint corner = button->mapToGlobal(QPoint(0, button->height()));
-    flyout.TrackFlyout(corner.x(), corner.y(), this);
-    if (const VorelGDI::CColour* chosen = flyout.GetChosenColour())
-        button->SetColour(chosen->GetRGB());
-    else
-        button->SetColourNone();
-}
-
-void WebPageBackgroundDlg::OnBrowse()
-{
-    PictureImportDlg dialog(true, CString(), CString(m_pImageFile->text()), OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
-                            true, 0, CString(u"Picture Import Type"));
-    dialog.SetTitle(LoadResString(IDS_IMPORT_PICTURE));
-    dialog.ShowEmbedOption(true, true);
-    dialog.SetEmbed(m_bEmbed);
-    if (dialog.DoModal() != IDOK)
-        return;
-    m_bEmbed = dialog.GetEmbed();
-    m_pImageFile->setText(dialog.GetPathName().ToQString());
-    UpdateEnabling();
+    m_pControls->UpdateEnabling(OwnBackgroundInUse());
 }
 
 BOOL WebPageBackgroundDlg::OnApply()
 {
     if (!m_pList)
         return TRUE;
-    WebBackgroundInfo& record = *m_pRecord;
-    record.SetInUse(!m_pUseScheme->isChecked());
-    record.SetUseColour(!m_pBackground->IsColourNone());
-    record.SetColour(m_pBackground->IsColourNone() ? WebBackgroundInfo::kWhite : m_pBackground->GetColour());
-    record.SetUsePageColour(!m_pOnPage->IsColourNone());
-    record.SetOnPageColour(m_pOnPage->IsColourNone() ? WebBackgroundInfo::kWhite : m_pOnPage->GetColour());
-    record.SetAttachment(m_pScrolls->isChecked() ? 0 : 1);
-    record.SetEmbed(m_bEmbed);
-    record.SetPosition(m_pPosition->currentIndex());
-    record.SetRepeat(m_pRepeat->currentIndex());
-    double x = 0;
-    double y = 0;
-    if (m_pX->GetValue(x))
-        record.SetPositionX(VCUnit(x, VCUnit::DocumentUnits));
-    if (m_pY->GetValue(y))
-        record.SetPositionY(VCUnit(y, VCUnit::DocumentUnits));
-    const CString path(m_pImageFile->text());
-    if (!m_pUseImage->isChecked()) {
-        record.ClearImage();
-    } else if (!(record.GetImage() && SameFile(record.GetImage()->GetFileName(), path)) && !path.IsEmpty()) {
-        if (!m_bEmbed && !QFileInfo(path.ToQString()).isFile()) {
-            QString text = LoadResString(IDS_IMAGE_MISSING).ToQString();
-            text.replace(QStringLiteral("%s"), QFileInfo(path.ToQString()).fileName());
-            MessageBoxService::ShowText(IDS_IMAGE_MISSING, CString(text), MB_OK | MB_ICONWARNING, this);
-            return FALSE;
-        }
-        // A picture that cannot be read is said so, rather than dropped.
-        if (!record.SetImageFile(path, m_pDocument ? m_pDocument->GetResourceManager() : nullptr)) {
-            QString text = LoadResString(kFailedToLoad).ToQString();
-            text.replace(QStringLiteral("%s"), path.ToQString());
-            MessageBoxService::ShowText(kFailedToLoad, CString(text), MB_OK | MB_ICONWARNING, this);
-            return FALSE;
-        }
-    }
-    return TRUE;
+    m_pRecord->SetInUse(!m_pUseScheme->isChecked());
+    return m_pControls->Store(*m_pRecord) ? TRUE : FALSE;
 }
 
 void WebPageBackgroundDlg::Apply(CmdTransaction& transaction, Spread* spread)

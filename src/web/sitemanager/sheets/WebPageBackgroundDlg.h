@@ -18,6 +18,7 @@ class Spread;
 class TessaryLayerList;
 class VUIColourButton;
 class VUIHintCtrl;
+class WebBackgroundControls;
 class VUIUnitSpinningEdit;
 class WebBackgroundInfo;
 
@@ -52,7 +53,6 @@ public:
         IDC_POSITION = 28454,
         IDC_X = 28455,
         IDC_Y = 28456,
-        IDS_IMPORT_PICTURE = 3417,
         IDS_IMAGE_MISSING = 53003,
     };
     static constexpr int kCustomPosition = 9;
@@ -65,8 +65,6 @@ public:
     BOOL OnApply() override;
     void Apply(CmdTransaction& transaction, Spread* spread);
 
-    void OnBrowse();
-    void OnColourButton(VUIColourButton* button);
 
     // TessaryLayerListOwner
     void OnLayersChanged() override
@@ -80,19 +78,19 @@ public:
     QPushButton* GetAddButton() const { return m_pAdd; }
     QPushButton* GetRemoveButton() const { return m_pRemove; }
     QCheckBox* GetUseSchemeBox() const { return m_pUseScheme; }
-    VUIColourButton* GetOnPageButton() const { return m_pOnPage; }
-    VUIColourButton* GetBackgroundButton() const { return m_pBackground; }
-    QCheckBox* GetUseImageBox() const { return m_pUseImage; }
-    QLineEdit* GetImageEdit() const { return m_pImageFile; }
-    QCheckBox* GetScrollsBox() const { return m_pScrolls; }
-    QComboBox* GetRepeatCombo() const { return m_pRepeat; }
-    QComboBox* GetPositionCombo() const { return m_pPosition; }
-    VUIUnitSpinningEdit* GetXEdit() const { return m_pX; }
-    VUIUnitSpinningEdit* GetYEdit() const { return m_pY; }
-    QPushButton* GetExportOptionsButton() const { return m_pExportOptions; }
+    VUIColourButton* GetOnPageButton() const;
+    VUIColourButton* GetBackgroundButton() const;
+    QCheckBox* GetUseImageBox() const;
+    QLineEdit* GetImageEdit() const;
+    QCheckBox* GetScrollsBox() const;
+    QComboBox* GetRepeatCombo() const;
+    QComboBox* GetPositionCombo() const;
+    VUIUnitSpinningEdit* GetXEdit() const;
+    VUIUnitSpinningEdit* GetYEdit() const;
+    QPushButton* GetExportOptionsButton() const;
     const WebBackgroundInfo& GetRecord() const { return *m_pRecord; }
     // The embed choice for the next picture.
-    void SetEmbed(bool embed) { m_bEmbed = embed; }
+    void SetEmbed(bool embed);
 
 protected:
     BOOL OnInitDialog() override;
@@ -107,7 +105,6 @@ private:
     bool m_bUseTemplatePage;
     std::unique_ptr<WebBackgroundInfo> m_pRecord;
     bool m_bUseScheme = true;
-    bool m_bEmbed = true;
     bool m_bMastersChanged = false;
 
     TessaryLayerList* m_pList = nullptr;
@@ -116,18 +113,6 @@ private:
     QPushButton* m_pUp = nullptr;
     QPushButton* m_pDown = nullptr;
     QCheckBox* m_pUseScheme = nullptr;
-    QLabel* m_pOnPageLabel = nullptr;
-    VUIColourButton* m_pOnPage = nullptr;
-    QLabel* m_pBackgroundLabel = nullptr;
-    VUIColourButton* m_pBackground = nullptr;
-    QCheckBox* m_pUseImage = nullptr;
-    QLineEdit* m_pImageFile = nullptr;
-    QPushButton* m_pBrowse = nullptr;
-    QCheckBox* m_pScrolls = nullptr;
-    QPushButton* m_pExportOptions = nullptr;
-    QComboBox* m_pRepeat = nullptr;
-    QComboBox* m_pPosition = nullptr;
-    VUIUnitSpinningEdit* m_pX = nullptr;
-    VUIUnitSpinningEdit* m_pY = nullptr;
+    WebBackgroundControls* m_pControls = nullptr;
     VUIHintCtrl* m_pHint = nullptr;
 };

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 
-#include "commands/AddWebPageCmd.h"
 #include "commands/CloneSpreadCmd.h"
 #include "commands/CmdTransaction.h"
 #include "commands/DeleteMasterPageCmd.h"
@@ -18,6 +17,7 @@
 #include "dialogs/DeletePageDlg.h"
 #include "dialogs/WebMasterDeleteDlg.h"
 #include "dialogs/hyperlink/WebHyperlinkSetupOffsiteControls.h"
+#include "document/web/HtmlPreviewManager.h"
 #include "document/DornelDoc.h"
 #include "document/ThumbnailCreator.h"
 #include "model/IDornelView.h"
@@ -40,6 +40,10 @@
 #include "settings/AppAttributesMgr.h"
 #include "ui/panels/DockMenus.h"
 #include "ui/panels/DockTabManager.h"
+#include "web/publish/ui/EstimateDownloadTime.h"
+#include "web/sitemanager/sheets/WebHtmlPageDlg.h"
+#include "web/sitemanager/sheets/WebPagePropertySheet.h"
+#include "web/sitemanager/sheets/WebSiteStructureDlg.h"
 #include "web/sitemanager/ui/WebImageTreeView.h"
 
 IMPLEMENT_DYNCREATE(CSitePropertiesDlg, DNDockDialogBase)
@@ -60,7 +64,6 @@ constexpr UINT IDS_MAKE_CHILD = 26689;
 constexpr UINT IDS_MAKE_PARENT = 26690;
 constexpr UINT IDS_MOVE_DOWN = 26691;
 constexpr UINT IDS_MOVE_UP = 26692;
-constexpr UINT IDS_INSERT_BLANK_PAGE = 3432;
 constexpr UINT IDS_DELETE_OFFSITE_LINK = 4795;
 constexpr UINT kMoveStrip = 15038;
 
@@ -69,17 +72,12 @@ const char16_t* const kShowFileNamesKey = u"Web UI Show Pages As Filenames";
 // The commands whose dialogs the program does not have yet: they stay
 // disabled, whatever the selection.
 constexpr UINT kWaitingCommands[] = {
-    CSitePropertiesDlg::ID_SITE_STRUCTURE,      // the site structure dialog
-    CSitePropertiesDlg::IDC_SITE_STRUCTURE,     // the site structure dialog
     CSitePropertiesDlg::ID_MASTER_MANAGER,      // the master page manager
     CSitePropertiesDlg::ID_MASTER_MANAGER_MENU, // the master page manager
     CSitePropertiesDlg::IDC_MASTER_MANAGER,     // the master page manager
     CSitePropertiesDlg::ID_MASTER_COPY,         // the master copy dialog of the manager
     CSitePropertiesDlg::ID_MASTER_ADD_NEW,      // the master page property sheet
     CSitePropertiesDlg::ID_MASTER_PROPERTIES,   // the master page property sheet
-    CSitePropertiesDlg::ID_INSERT_PAGE,         // the page property sheet
-    CSitePropertiesDlg::ID_PREVIEW_IN_WINDOW,   // the preview window
-    CSitePropertiesDlg::ID_DOWNLOAD_TIME,       // the download estimate
 };
 
 bool IsWaiting(UINT id)
@@ -463,9 +461,11 @@ bool CSitePropertiesDlg::IsCommandEnabled(UINT id) const
     case ID_SHOW_PAGE:
         return m_pTree->GetSelectedSpread() != nullptr;
     case ID_PAGE_PROPERTIES:
-        // Only the offsite link's properties are there yet; the page's
-        // and the HTML page's sheets are not.
-        return dynamic_cast<WebTreeExternalLink*>(node) != nullptr;
+        return m_pTree->GetSelectedSpread() || dynamic_cast<WebTreeExternalLink*>(node) ||
+               dynamic_cast<WebTreeHtmlPage*>(node);
+    case ID_PREVIEW_IN_WINDOW:
+    case ID_DOWNLOAD_TIME:
+        return HtmlPreviewManager::IsPreviewPage(node);
     case IDC_DELETE_PAGE:
     case ID_DELETE_PAGE:
     case ID_EXPAND_ALL:
@@ -514,8 +514,25 @@ bool CSitePropertiesDlg::OnCommand(UINT id)
         UpdateMoveButtons();
         return true;
     case ID_PAGE_PROPERTIES:
-        if (auto* link = dynamic_cast<WebTreeExternalLink*>(m_pTree->GetSelectedNode()))
-            EditOffsiteLink(m_pDocument, link, this);
+        EditSelectedProperties();
+        return true;
+    case ID_INSERT_PAGE:
+        InsertPage();
+        return true;
+    case ID_SITE_STRUCTURE:
+    case IDC_SITE_STRUCTURE: {
+        WebSiteStructureDlg dialog(m_pDocument, m_pView, this);
+        DialogService::RunModal(dialog);
+        m_pTree->Rebuild();
+        UpdateMoveButtons();
+        return true;
+    }
+    case ID_PREVIEW_IN_WINDOW:
+        if (HtmlPreviewManager* preview = m_pDocument->GetHtmlPreviewManager())
+            preview->Preview(m_pTree->GetSelectedNode());
+        return true;
+    case ID_DOWNLOAD_TIME:
+        EstimateDownloadTime(m_pDocument, m_pTree->GetSelectedNode(), this);
         return true;
     case IDC_MOVE_UP:
         m_pTree->MovePageUp(row);
@@ -640,21 +657,9 @@ void CSitePropertiesDlg::AddBlankPage()
     if (!m_pDocument)
         return;
     WebTree* selected = m_pTree->GetSelectedNode();
-    // The new page takes the selected page's master, as a page added after
-    // it in the page list would.
-    Spread* master = nullptr;
-    if (Spread* spread = m_pTree->GetSelectedSpread())
-        if (Layer* layer = spread->GetNextLayer(); layer && layer->GetMasterSpreadCount() > 0)
-            master = layer->GetMasterSpread(0);
-    if (!master && m_pDocument->GetMasterSpreadCount() > 0)
-        master = m_pDocument->GetMasterSpread(0);
-    const int pages = m_pDocument->GetPageCount();
-    {
-        CmdTransaction transaction(m_pDocument, LoadResString(IDS_INSERT_BLANK_PAGE));
-        transaction.DoDocumentCmd(
-            new AddWebPageCmd(*m_pDocument, master, nullptr, selected, false, -1, false, false));
-    }
-    if (m_pDocument->GetPageCount() <= pages)
+    // The page sheet asks where the page goes and what it starts with; it
+    // shows the new page in the view.
+    if (!InsertNewPage(m_pDocument, true, selected, nullptr, this, dynamic_cast<IDornelView*>(m_pView)))
         return;
     m_pTree->Rebuild();
     if (selected && selected->GetNextSibling()) {
@@ -662,8 +667,43 @@ void CSitePropertiesDlg::AddBlankPage()
         if (row >= 0)
             m_pTree->SelectRow(row);
     }
-    if (auto* view = dynamic_cast<IDornelView*>(m_pView))
-        view->ShowSpread(m_pTree->GetSelectedSpread());
+    UpdateMoveButtons();
+}
+
+void CSitePropertiesDlg::InsertPage()
+{
+    if (!m_pDocument)
+        return;
+    WebTree* made = nullptr;
+    if (!InsertNewPage(m_pDocument, true, m_pTree->GetSelectedNode(), &made, this,
+                       dynamic_cast<IDornelView*>(m_pView)))
+        return;
+    m_pTree->Rebuild();
+    const int row = made ? m_pTree->GetRowOfNode(made) : -1;
+    if (row >= 0)
+        m_pTree->SelectRow(row);
+    UpdateMoveButtons();
+}
+
+void CSitePropertiesDlg::EditSelectedProperties()
+{
+    WebTree* node = m_pTree->GetSelectedNode();
+    if (!m_pDocument || !node)
+        return;
+    bool changed = false;
+    if (Spread* spread = m_pTree->GetSelectedSpread())
+        changed = EditPageProperties(m_pDocument, spread, -1, this, dynamic_cast<IDornelView*>(m_pView));
+    else if (auto* link = dynamic_cast<WebTreeExternalLink*>(node))
+        changed = EditOffsiteLink(m_pDocument, link, this);
+    else if (auto* html = dynamic_cast<WebTreeHtmlPage*>(node))
+        changed = EditHtmlPageProperties(m_pDocument, html, this);
+    if (!changed)
+        return;
+    // The row keeps its place; its text follows the new title or file name.
+    const int row = m_pTree->GetCurrentRow();
+    m_pTree->Rebuild();
+    if (row >= 0 && row < m_pTree->GetRowCount())
+        m_pTree->SelectRow(row);
     UpdateMoveButtons();
 }
 

@@ -110,6 +110,11 @@ public:
     void ToggleMasterArea();
     void OnSplitterMoved(int diff);
     void AddBlankPage();
+    // "Insert Page...": the page sheet's new-page form at the selected node.
+    void InsertPage();
+    // "Page Properties...": the sheet of the selected page, HTML page or
+    // offsite link.
+    void EditSelectedProperties();
     void AddTemplatePages();
     void InsertOffsiteLink();
     void DeletePage();
