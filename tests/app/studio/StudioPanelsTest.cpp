@@ -874,23 +874,40 @@ TEST_F(SitePanel, TheToggleShowsFileNamesEverywhere)
     EXPECT_EQ(m_tree->GetRowText(0).ToQString(), title);
 }
 
-// The commands whose dialogs are not there stay disabled, with the tab's
-// own commands on.
-TEST_F(SitePanel, CommandsWaitingForTheirDialogsStayDisabled)
+// Every command of the tab has its dialog now: with a document they are on,
+// the master page ones while a master page is current.
+TEST_F(SitePanel, TheTabsCommandsRunTheirDialogs)
 {
     for (UINT id : {Dlg::IDC_SITE_STRUCTURE, Dlg::IDC_MASTER_MANAGER})
-        EXPECT_FALSE(Enabled(id)) << id;
-    for (UINT id : {Dlg::ID_SITE_STRUCTURE, Dlg::ID_MASTER_MANAGER, Dlg::ID_MASTER_MANAGER_MENU, Dlg::ID_MASTER_COPY,
-                    Dlg::ID_MASTER_ADD_NEW, Dlg::ID_MASTER_PROPERTIES}) {
-        EXPECT_FALSE(m_panel->IsCommandEnabled(id)) << id;
-        EXPECT_FALSE(m_panel->OnCommand(id)) << id;
-    }
+        EXPECT_TRUE(Enabled(id)) << id;
     m_tree->SelectRow(0);
-    for (UINT id : {Dlg::ID_CLONE_PAGE, Dlg::ID_SHOW_PAGE, Dlg::ID_DELETE_PAGE, Dlg::ID_EXPAND_ALL,
-                    Dlg::ID_PAGE_PROPERTIES, Dlg::ID_INSERT_PAGE, Dlg::ID_PREVIEW_IN_WINDOW, Dlg::ID_DOWNLOAD_TIME})
+    for (UINT id : {Dlg::ID_SITE_STRUCTURE, Dlg::ID_MASTER_MANAGER, Dlg::ID_MASTER_MANAGER_MENU,
+                    Dlg::ID_MASTER_ADD_NEW, Dlg::ID_CLONE_PAGE, Dlg::ID_SHOW_PAGE, Dlg::ID_DELETE_PAGE,
+                    Dlg::ID_EXPAND_ALL, Dlg::ID_PAGE_PROPERTIES, Dlg::ID_INSERT_PAGE, Dlg::ID_PREVIEW_IN_WINDOW,
+                    Dlg::ID_DOWNLOAD_TIME})
         EXPECT_TRUE(m_panel->IsCommandEnabled(id)) << id;
+    m_panel->GetMasterList()->SetCurrent(-1);
+    for (UINT id : {Dlg::ID_MASTER_COPY, Dlg::ID_MASTER_PROPERTIES})
+        EXPECT_FALSE(m_panel->IsCommandEnabled(id)) << id;
     for (UINT id : {Dlg::IDC_ADD_PAGE, Dlg::IDC_DELETE_PAGE, Dlg::IDC_ADD_MASTER})
         EXPECT_TRUE(Enabled(id)) << id;
+
+    ScriptedDialogs dialogs;
+    dialogs.AnswerOK();
+    EXPECT_TRUE(m_panel->OnCommand(Dlg::ID_SITE_STRUCTURE));
+    dialogs.AnswerCancel();
+    EXPECT_TRUE(m_panel->OnCommand(Dlg::ID_MASTER_MANAGER));
+    EXPECT_EQ(dialogs.GetShown(), (std::vector<QString>{"WebSiteStructureDlg", "WebMasterPageMgrDlg"}));
+    EXPECT_EQ(Stack().UndoSize(), 0);
+
+    // A new master page through its sheet is one step, and current.
+    const int masters = m_document->GetMasterSpreadCount();
+    dialogs.AnswerOK();
+    EXPECT_TRUE(m_panel->OnCommand(Dlg::ID_MASTER_ADD_NEW));
+    EXPECT_EQ(m_document->GetMasterSpreadCount(), masters + 1);
+    EXPECT_EQ(m_panel->GetMasterList()->GetCurrent(), masters);
+    EXPECT_EQ(Stack().UndoSize(), 1);
+
     // The empty master area's menu offers only adding and the manager.
     std::unique_ptr<QMenu> menu(m_panel->BuildMasterMenu(false));
     ASSERT_NE(menu, nullptr);

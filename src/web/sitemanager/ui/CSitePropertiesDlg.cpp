@@ -42,6 +42,8 @@
 #include "ui/panels/DockTabManager.h"
 #include "web/publish/ui/EstimateDownloadTime.h"
 #include "web/sitemanager/sheets/WebHtmlPageDlg.h"
+#include "web/sitemanager/sheets/WebMasterPageMgrDlg.h"
+#include "web/sitemanager/sheets/WebMasterPagePropertySheet.h"
 #include "web/sitemanager/sheets/WebPagePropertySheet.h"
 #include "web/sitemanager/sheets/WebSiteStructureDlg.h"
 #include "web/sitemanager/ui/WebImageTreeView.h"
@@ -68,22 +70,6 @@ constexpr UINT IDS_DELETE_OFFSITE_LINK = 4795;
 constexpr UINT kMoveStrip = 15038;
 
 const char16_t* const kShowFileNamesKey = u"Web UI Show Pages As Filenames";
-
-// The commands whose dialogs the program does not have yet: they stay
-// disabled, whatever the selection.
-constexpr UINT kWaitingCommands[] = {
-    CSitePropertiesDlg::ID_MASTER_MANAGER,      // the master page manager
-    CSitePropertiesDlg::ID_MASTER_MANAGER_MENU, // the master page manager
-    CSitePropertiesDlg::IDC_MASTER_MANAGER,     // the master page manager
-    CSitePropertiesDlg::ID_MASTER_COPY,         // the master copy dialog of the manager
-    CSitePropertiesDlg::ID_MASTER_ADD_NEW,      // the master page property sheet
-    CSitePropertiesDlg::ID_MASTER_PROPERTIES,   // the master page property sheet
-};
-
-bool IsWaiting(UINT id)
-{
-    return std::find(std::begin(kWaitingCommands), std::end(kWaitingCommands), id) != std::end(kWaitingCommands);
-}
 
 bool GetShowFileNames()
 {
@@ -367,9 +353,6 @@ void CSitePropertiesDlg::OnDocumentActivated(DornelDoc* document)
     m_pTree->show();
     m_pMasterList->setVisible(m_bMasterExpanded);
     RefreshMasterList(false);
-    for (UINT id : kWaitingCommands)
-        if (VorelUiGdi::FlexiDlgButton* button = GetButton(id))
-            button->setEnabled(false);
     UpdateMoveButtons();
 }
 
@@ -452,7 +435,7 @@ void CSitePropertiesDlg::UpdateMoveButtons()
 
 bool CSitePropertiesDlg::IsCommandEnabled(UINT id) const
 {
-    if (!m_pDocument || IsWaiting(id))
+    if (!m_pDocument)
         return false;
     WebTree* node = m_pTree->GetSelectedNode();
     const int master = m_pMasterList->GetCurrent();
@@ -474,6 +457,8 @@ bool CSitePropertiesDlg::IsCommandEnabled(UINT id) const
     case ID_MASTER_VIEW:
     case ID_MASTER_DELETE:
     case IDC_DELETE_MASTER:
+    case ID_MASTER_COPY:
+    case ID_MASTER_PROPERTIES:
         return master >= 0;
     default:
         return true;
@@ -519,6 +504,40 @@ bool CSitePropertiesDlg::OnCommand(UINT id)
     case ID_INSERT_PAGE:
         InsertPage();
         return true;
+    case ID_MASTER_MANAGER:
+    case ID_MASTER_MANAGER_MENU:
+    case IDC_MASTER_MANAGER: {
+        WebMasterPageMgrDlg dialog(m_pDocument, m_pView, m_pMasterList->GetCurrent(), this);
+        DialogService::RunModal(dialog);
+        RefreshMasterList(true);
+        m_pTree->update();
+        return true;
+    }
+    case ID_MASTER_COPY:
+        if (WebMasterPageMgrDlg::CopyMasterPage(m_pDocument, m_pMasterList->GetCurrent(), this)) {
+            const int last = m_pDocument->GetMasterSpreadCount() - 1;
+            RefreshMasterList(false);
+            m_pMasterList->SetCurrent(last);
+            ShowMasterPage(last);
+        }
+        return true;
+    case ID_MASTER_ADD_NEW: {
+        WebMasterPagePropertySheet sheet(m_pDocument, m_pView, -1, this);
+        if (sheet.DoModal() == IDOK) {
+            const int last = m_pDocument->GetMasterSpreadCount() - 1;
+            RefreshMasterList(false);
+            m_pMasterList->SetCurrent(last);
+            ShowMasterPage(last);
+        }
+        return true;
+    }
+    case ID_MASTER_PROPERTIES: {
+        WebMasterPagePropertySheet sheet(m_pDocument, m_pView, -1, this);
+        sheet.AddMaster(m_pDocument->GetMasterSpread(m_pMasterList->GetCurrent()));
+        if (sheet.DoModal() == IDOK)
+            RefreshMasterList(true);
+        return true;
+    }
     case ID_SITE_STRUCTURE:
     case IDC_SITE_STRUCTURE: {
         WebSiteStructureDlg dialog(m_pDocument, m_pView, this);

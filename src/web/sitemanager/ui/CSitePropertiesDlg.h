@@ -101,7 +101,7 @@ public:
     void OnDocumentDeactivated();
 
     // Runs a command of the tab's buttons and menus; false for one it does
-    // not run (waiting for its dialog, or not its own).
+    // not run (disabled now, or not its own).
     bool OnCommand(UINT id);
     // Whether the command can run now.
     bool IsCommandEnabled(UINT id) const;
