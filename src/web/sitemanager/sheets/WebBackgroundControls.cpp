@@ -19,20 +19,12 @@
 #include "platform/gdi/CRGBColour.h"
 #include "platform/gdi/DocResource.h"
 #include "platform/ui/MessageBoxService.h"
+#include "web/sitemanager/sheets/SitePathParts.h"
 #include "platform/ui/VUIColourButton.h"
 #include "platform/ui/VUIUnitSpinningEdit.h"
 #include "ui/FillSwatchFlyout.h"
 
 namespace {
-
-bool SameFile(const CString& a, const CString& b)
-{
-    const QFileInfo left(a.ToQString());
-    const QFileInfo right(b.ToQString());
-    if (left.exists() && right.exists())
-        return left.canonicalFilePath() == right.canonicalFilePath();
-    return left.absoluteFilePath() == right.absoluteFilePath();
-}
 
 void ShowWithName(UINT id, const QString& name, QWidget* parent)
 {
@@ -221,7 +213,7 @@ bool WebBackgroundControls::Store(WebBackgroundInfo& record)
         record.ClearImage();
         return true;
     }
-    if ((record.GetImage() && SameFile(record.GetImage()->GetFileName(), path)) || path.IsEmpty())
+    if ((record.GetImage() && IsSameFile(record.GetImage()->GetFileName(), path)) || path.IsEmpty())
         return true;
     if (!m_bEmbed && !QFileInfo(path.ToQString()).isFile()) {
         ShowWithName(IDS_IMAGE_MISSING, QFileInfo(path.ToQString()).fileName(), m_pParent);

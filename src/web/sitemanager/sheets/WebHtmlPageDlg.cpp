@@ -15,7 +15,6 @@
 
 #include "commands/CmdTransaction.h"
 #include "document/DornelDoc.h"
-#include "model/site/PageFileNameChecker.h"
 #include "model/site/WebTreeHtmlPage.h"
 #include "model/webinfo/WebOutputFile.h"
 #include "model/webinfo/WebSiteDirectory.h"
@@ -25,7 +24,6 @@
 #include "web/export/EnsureSiteFolders.h"
 #include "web/export/ModifyHtmlPageCmd.h"
 #include "web/export/WebAbsoluteLinkVisitor.h"
-#include "web/publish/ui/FileExtensionChecker.h"
 #include "web/publish/ui/WebSiteBaseUrlDlg.h"
 #include "web/sitemanager/sheets/SitePathParts.h"
 #include "web/sitemanager/sheets/WebPageBrowserDlg.h"
@@ -38,13 +36,6 @@ using Bits = WebSearchEngineDlg;
 // The bits an HTML page keeps of its own word.
 constexpr int kOwnBits = Bits::Override | Bits::Index | Bits::LastModified | Bits::ShowFrequency | Bits::ShowPriority;
 
-CString SiteExtension(DornelDoc* document)
-{
-    CString extension(u"html");
-    if (document)
-        document->GetPageFileExtension(extension);
-    return extension;
-}
 
 CString NodePath(DornelDoc* document, const WebTreeHtmlPage& node)
 {
@@ -137,15 +128,11 @@ BOOL WebHtmlPageDlg::OnInitDialog()
     m_pShowFrequency->setObjectName(QString::number(IDC_SHOW_FREQUENCY));
     m_pFrequency = new QComboBox(sitemap);
     m_pFrequency->setObjectName(QString::number(IDC_FREQUENCY));
-    m_pFrequency->addItems({QStringLiteral("Always"), QStringLiteral("Hourly"), QStringLiteral("Daily"),
-                            QStringLiteral("Weekly"), QStringLiteral("Monthly"), QStringLiteral("Yearly"),
-                            QStringLiteral("Never")});
     m_pShowPriority = new QCheckBox(QStringLiteral("Display page priority:"), sitemap);
     m_pShowPriority->setObjectName(QString::number(IDC_SHOW_PRIORITY));
     m_pPriority = new QComboBox(sitemap);
     m_pPriority->setObjectName(QString::number(IDC_PRIORITY));
-    for (int i = 0; i <= 10; ++i)
-        m_pPriority->addItem(QStringLiteral("%1.%2").arg(i / 10).arg(i % 10));
+    WebSearchEngineDlg::FillSitemapLists(m_pFrequency, m_pPriority);
     grid->addWidget(m_pLastModified, 0, 0, 1, 2);
     grid->addWidget(m_pShowFrequency, 1, 0);
     grid->addWidget(m_pFrequency, 1, 1);
@@ -220,34 +207,9 @@ void WebHtmlPageDlg::OnChange()
 
 void WebHtmlPageDlg::OnOK()
 {
-    SitePathParts parts = SitePathParts::Split(m_pDocument, CString(m_pFileName->text()));
-    if (!parts.valid) {
-        InvalidInput(m_pFileName, IDS_INVALID_CHARACTERS);
+    SitePathParts parts;
+    if (!SitePathParts::Check(m_pFileName, m_pDocument, m_strCurrentFileName, -1, &m_Node, false, nullptr, parts))
         return;
-    }
-    m_pFileName->setText(parts.Joined(true).ToQString());
-    if (parts.name.IsEmpty()) {
-        InvalidInput(m_pFileName, IDS_NAME_MISSING);
-        return;
-    }
-    const FileExtensionChecker extensions(m_strCurrentFileName, true, LoadResString(IDS_PAGE_EXTENSIONS),
-                                          SiteExtension(m_pDocument));
-    if (!extensions.Check(this, false, parts.name))
-        return;
-    m_pFileName->setText(parts.Joined(true).ToQString());
-    if (parts.folder) {
-        if (m_pDocument && !PageFileNameChecker(m_pDocument).IsUnique(this, -1, &m_Node, parts.name, parts.folder))
-            return;
-    } else {
-        QString shown = parts.folderPath.ToQString();
-        if (shown.endsWith(QLatin1Char('/')))
-            shown.chop(1);
-        shown.replace(QLatin1Char('/'), QLatin1Char('\\'));
-        QString text = LoadResString(IDS_CREATE_FOLDER).ToQString();
-        text.replace(QStringLiteral("%s"), shown);
-        if (MessageBoxService::ShowText(IDS_CREATE_FOLDER, CString(text), MB_OKCANCEL | MB_ICONQUESTION, this) != IDOK)
-            return;
-    }
     m_bInNavigation = m_pInNavigation->isChecked();
     m_bBefore = m_bInNavigation && m_pBefore->isChecked();
     m_bAfter = m_bInNavigation && m_pAfter->isChecked();

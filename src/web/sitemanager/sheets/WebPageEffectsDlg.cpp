@@ -26,8 +26,15 @@
 #include "platform/common/VCFileDialog.h"
 #include "platform/gdi/DocResource.h"
 #include "platform/ui/MessageBoxService.h"
+#include "web/sitemanager/sheets/SitePathParts.h"
 #include "platform/ui/VUIHintCtrl.h"
+#include "model/webinfo/WebPathHelpers.h"
+#include "model/webinfo/WebSiteDirectory.h"
+#include "platform/ui/CPropertySheet.h"
+#include "platform/ui/DialogService.h"
 #include "web/export/WebPageTransitionCmd.h"
+#include "web/publish/WebFileNaming.h"
+#include "web/publish/ui/WebDirBrowserDlg.h"
 
 namespace {
 
@@ -47,14 +54,6 @@ const char16_t* const kImportSection = u"Import/Export Options";
 
 bool g_bEmbedChoice = true;
 
-bool SameFile(const CString& a, const CString& b)
-{
-    const QFileInfo left(a.ToQString());
-    const QFileInfo right(b.ToQString());
-    if (left.exists() && right.exists())
-        return left.canonicalFilePath() == right.canonicalFilePath();
-    return left.absoluteFilePath() == right.absoluteFilePath();
-}
 
 QComboBox* MakeEffectCombo(QWidget* parent, UINT id)
 {
@@ -233,6 +232,8 @@ BOOL WebPageEffectsDlg::OnInitDialog()
         UpdateEnabling();
     });
     connect(m_pBrowse, &QPushButton::clicked, this, [this] { OnBrowse(); });
+    connect(m_pExport, &QPushButton::clicked, this, [this] { OnExportOptions(); });
+    connect(m_pSound, &QComboBox::currentTextChanged, this, [this] { UpdateEnabling(); });
     SetTooltipWidth(300);
     EnableTooltips(this);
     UpdateEnabling();
@@ -260,9 +261,13 @@ void WebPageEffectsDlg::UpdateEnabling()
     m_pSound->setEnabled(sound);
     m_pBrowse->setEnabled(sound);
     m_pEmbed->setEnabled(sound);
-    // The sound's output name is chosen in the export options, which wait
-    // for the site resource chooser's sound form.
-    m_pExport->setEnabled(false);
+    m_pExport->setEnabled(sound);
+    // The tip says where the sound is published.
+    const WebOutputFile& output = m_Sound.GetOutputFile();
+    const WebSiteDirectory* folder = m_pDocument ? output.GetDirectory(m_pDocument->GetWebRootDir()) : nullptr;
+    const QString name = !output.GetName().IsEmpty() ? output.GetName().ToQString()
+                                                     : QFileInfo(m_pSound->currentText()).fileName();
+    m_pExport->setToolTip((folder ? folder->GetWebPath().ToQString() : QString()) + name);
     m_pLoop->setEnabled(sound);
 }
 
@@ -300,6 +305,23 @@ void WebPageEffectsDlg::OnBrowse()
     UpdateEnabling();
 }
 
+void WebPageEffectsDlg::OnExportOptions()
+{
+    const QString path = m_pSound->currentText().trimmed();
+    const CString extension(QFileInfo(path).suffix());
+    const CString proposed = MakeWebFileName(WebFileNamingOptions(m_pDocument), CString(path));
+    WebSiteDirectory* folder =
+        m_pDocument ? m_Sound.GetOutputFile().GetDirectory(m_pDocument->GetWebRootDir()) : nullptr;
+    WebDirBrowserDlg dialog(m_pDocument, GetSheet() ? GetSheet()->GetTitle() : GetCaption(),
+                            LoadResString(IDS_SOUND_PATH_PROMPT), m_Sound.GetOutputFile().GetName(), true, extension,
+                            extension, &proposed, folder, this);
+    if (DialogService::RunModal(dialog) != IDOK)
+        return;
+    m_Sound.GetOutputFile().SetDirectory(dialog.GetFolder());
+    m_Sound.GetOutputFile().SetExplicitName(dialog.GetName());
+    UpdateEnabling();
+}
+
 bool WebPageEffectsDlg::ValidateSound()
 {
     if (m_bMasterForm || !m_pUseSound || !m_pUseSound->isChecked())
@@ -309,7 +331,7 @@ bool WebPageEffectsDlg::ValidateSound()
         return true;
     const VorelGDI::DocResource* current = m_Sound.GetResource().get();
     const bool keptEmbedded =
-        current && current->IsEmbedded() && m_pEmbed->isChecked() && SameFile(current->GetFileName(), path);
+        current && current->IsEmbedded() && m_pEmbed->isChecked() && IsSameFile(current->GetFileName(), path);
     if (!keptEmbedded && !QFileInfo(path.ToQString()).isFile()) {
         InvalidInput(m_pSound, IDS_FILE_MISSING);
         return false;
@@ -360,7 +382,7 @@ void WebPageEffectsDlg::OnOK()
         return;
     }
     const VorelGDI::DocResource* current = m_Sound.GetResource().get();
-    if (current && SameFile(current->GetFileName(), path) && current->IsEmbedded() == g_bEmbedChoice) {
+    if (current && IsSameFile(current->GetFileName(), path) && current->IsEmbedded() == g_bEmbedChoice) {
         SaveHistory(path, CString(u"Web"), CString(u"SoundHistory%d"));
         return;
     }

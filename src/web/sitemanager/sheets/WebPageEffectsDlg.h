@@ -44,6 +44,7 @@ public:
         IDC_LOOP_SOUND = 28501,
         IDS_FILE_MISSING = 2469,
         IDS_EXTENSION_MISMATCH = 53004,
+        IDS_SOUND_PATH_PROMPT = 53009,
     };
     static constexpr int kMaxDuration = 10000;
     static constexpr int kEffectCount = 34;
@@ -62,6 +63,8 @@ public:
     void Apply(CmdTransaction& transaction, Spread* spread, WebPagePropertiesCmd* command);
 
     void OnBrowse();
+    // The sound's output file name and folder in the site.
+    void OnExportOptions();
 
     static QString EffectName(int effect);
 
@@ -72,6 +75,8 @@ public:
     QComboBox* GetSoundCombo() const { return m_pSound; }
     QCheckBox* GetEmbedBox() const { return m_pEmbed; }
     QCheckBox* GetLoopBox() const { return m_pLoop; }
+    QPushButton* GetExportButton() const { return m_pExport; }
+    const ResourceOutputPair& GetSound() const { return m_Sound; }
     bool IsMixed(bool entry, bool duration) const { return m_bMixed[entry ? 0 : 1][duration ? 1 : 0]; }
 
     // The embed choice every Effects page starts with.

@@ -24,11 +24,7 @@
 #include "model/webinfo/WebSiteDirectory.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/ui/DialogService.h"
-#include "platform/ui/MessageBoxService.h"
 #include "web/export/EnsureSiteFolders.h"
-#include "web/export/HTMLExport.h"
-#include "web/publish/ui/FileExtensionChecker.h"
-#include "model/site/PageFileNameChecker.h"
 #include "web/sitemanager/sheets/SitePathParts.h"
 #include "web/sitemanager/sheets/WebPageBrowserDlg.h"
 
@@ -211,41 +207,13 @@ bool WebPageNavigationDlg::Validate()
 {
     if (!m_pFileName)
         return true;
-    SitePathParts parts = SitePathParts::Split(m_pDocument, CString(m_pFileName->text()));
-    if (!parts.valid) {
-        InvalidInput(m_pFileName, IDS_INVALID_CHARACTERS);
-        return false;
-    }
-    m_pFileName->setText(parts.Joined(true).ToQString());
-    if (parts.name.IsEmpty()) {
-        InvalidInput(m_pFileName, IDS_NAME_MISSING);
-        return false;
-    }
-    CString extension(u"html");
-    if (m_pDocument)
-        m_pDocument->GetPageFileExtension(extension);
-    const FileExtensionChecker extensions(m_strCurrentFileName, true, LoadResString(IDS_PAGE_EXTENSIONS), extension);
-    if (!extensions.Check(this, false, parts.name))
-        return false;
+    SitePathParts parts;
+    const int index = m_pSpread && m_pDocument ? m_pDocument->GetSpreadIndex(m_pSpread, false) : -1;
+    // Capitals are offered only for a page whose own name has none.
     const bool wasLower = m_strCurrentFileName.ToQString() == m_strCurrentFileName.ToQString().toLower();
-    if (wasLower && m_pDocument && !ConfirmLowerCaseFileName(m_pDocument->GetKeyValues(), parts.name))
+    if (!SitePathParts::Check(m_pFileName, m_pDocument, m_strCurrentFileName, index, nullptr, wasLower,
+                              &m_strConfirmedFolder, parts))
         return false;
-    m_pFileName->setText(parts.Joined(true).ToQString());
-    if (parts.folder) {
-        const int index = m_pSpread && m_pDocument ? m_pDocument->GetSpreadIndex(m_pSpread, false) : -1;
-        if (m_pDocument && !PageFileNameChecker(m_pDocument).IsUnique(this, index, nullptr, parts.name, parts.folder))
-            return false;
-    } else if (parts.folderPath != m_strConfirmedFolder) {
-        QString shown = parts.folderPath.ToQString();
-        if (shown.endsWith(QLatin1Char('/')))
-            shown.chop(1);
-        shown.replace(QLatin1Char('/'), QLatin1Char('\\'));
-        QString text = LoadResString(IDS_CREATE_FOLDER).ToQString();
-        text.replace(QStringLiteral("%s"), shown);
-        if (MessageBoxService::ShowText(IDS_CREATE_FOLDER, CString(text), MB_OKCANCEL | MB_ICONQUESTION, this) != IDOK)
-            return false;
-        m_strConfirmedFolder = parts.folderPath;
-    }
     m_strFilePath = parts.Joined(false);
     if (m_pRedirectLink) {
         bool number = false;

@@ -47,6 +47,15 @@ WebSearchEngineDlg::WebSearchEngineDlg(DornelDoc* document, Spread* spread) : CP
     }
 }
 
+void WebSearchEngineDlg::FillSitemapLists(QComboBox* frequency, QComboBox* priority)
+{
+    frequency->addItems({QStringLiteral("Always"), QStringLiteral("Hourly"), QStringLiteral("Daily"),
+                         QStringLiteral("Weekly"), QStringLiteral("Monthly"), QStringLiteral("Yearly"),
+                         QStringLiteral("Never")});
+    for (int i = 0; i <= 10; ++i)
+        priority->addItem(QStringLiteral("%1.%2").arg(i / 10).arg(i % 10));
+}
+
 BOOL WebSearchEngineDlg::OnInitDialog()
 {
     auto* layout = new QVBoxLayout(this);
@@ -73,13 +82,9 @@ BOOL WebSearchEngineDlg::OnInitDialog()
     m_pShowPriority = box("Display page priority:", IDC_SHOW_PRIORITY, sitemap);
     m_pFrequency = new QComboBox(sitemap);
     m_pFrequency->setObjectName(QString::number(IDC_FREQUENCY));
-    m_pFrequency->addItems({QStringLiteral("Always"), QStringLiteral("Hourly"), QStringLiteral("Daily"),
-                            QStringLiteral("Weekly"), QStringLiteral("Monthly"), QStringLiteral("Yearly"),
-                            QStringLiteral("Never")});
     m_pPriority = new QComboBox(sitemap);
     m_pPriority->setObjectName(QString::number(IDC_PRIORITY));
-    for (int i = 0; i <= 10; ++i)
-        m_pPriority->addItem(QStringLiteral("%1.%2").arg(i / 10).arg(i % 10));
+    FillSitemapLists(m_pFrequency, m_pPriority);
     grid->addWidget(m_pLastModified, 0, 0, 1, 2);
     grid->addWidget(m_pShowFrequency, 1, 0);
     grid->addWidget(m_pFrequency, 1, 1);

@@ -48,6 +48,9 @@ public:
 
     WebSearchEngineDlg(DornelDoc* document, Spread* spread);
 
+    // The sitemap's change frequencies and priorities (0.0 to 1.0).
+    static void FillSitemapLists(QComboBox* frequency, QComboBox* priority);
+
     void OnOK() override;
     void Apply(Spread* spread, WebPagePropertiesCmd& command);
     // The word the page stores after OK.

@@ -411,28 +411,33 @@ void WebSiteStructureDlg::OnProperties()
     FillTree();
 }
 
-void WebSiteStructureDlg::OnDelete()
+bool WebSiteStructureDlg::DeleteNode(DornelDoc* document, WebTree* node, QWidget* parent)
 {
-    WebTree* node = GetSelectedNode();
-    if (!node || !m_pDocument)
-        return;
+    if (!node || !document)
+        return false;
     if (auto* link = dynamic_cast<WebTreeExternalLink*>(node)) {
         QString question = LoadResString(IDS_DELETE_OFFSITE_LINK).ToQString();
         question.replace(QStringLiteral("%s"), link->GetTitle().ToQString());
-        if (MessageBoxService::ShowText(IDS_DELETE_OFFSITE_LINK, CString(question), MB_YESNO | MB_ICONQUESTION, this) !=
-            IDYES)
-            return;
-        CmdTransaction transaction(m_pDocument, CString());
-        transaction.DoDocumentCmd(new DeleteWebPageCmd(*m_pDocument, node, nullptr, false));
-    } else {
-        DeletePageDlg dialog(node, m_pDocument, this);
-        if (DialogService::RunModal(dialog) != IDOK)
-            return;
-        CmdTransaction transaction(m_pDocument, CString());
-        transaction.DoDocumentCmd(
-            new DeleteWebPageCmd(*m_pDocument, node, dialog.GetRedirectTarget(), dialog.GetRemoveAnchorLinks()));
+        if (MessageBoxService::ShowText(IDS_DELETE_OFFSITE_LINK, CString(question), MB_YESNO | MB_ICONQUESTION,
+                                        parent) != IDYES)
+            return false;
+        CmdTransaction transaction(document, CString());
+        transaction.DoDocumentCmd(new DeleteWebPageCmd(*document, node, nullptr, false));
+        return true;
     }
-    FillTree();
+    DeletePageDlg dialog(node, document, parent);
+    if (DialogService::RunModal(dialog) != IDOK)
+        return false;
+    CmdTransaction transaction(document, CString());
+    transaction.DoDocumentCmd(
+        new DeleteWebPageCmd(*document, node, dialog.GetRedirectTarget(), dialog.GetRemoveAnchorLinks()));
+    return true;
+}
+
+void WebSiteStructureDlg::OnDelete()
+{
+    if (DeleteNode(m_pDocument, GetSelectedNode(), this))
+        FillTree();
 }
 
 void WebSiteStructureDlg::OnViewPage()

@@ -68,6 +68,10 @@ public:
     void OnDelete();
     void OnViewPage();
     void OnToggleFileNames();
+    // Deletes the node as one step after asking: an offsite link with a
+    // question, a page or HTML page through the delete page dialog; false
+    // when the user declines.
+    static bool DeleteNode(DornelDoc* document, WebTree* node, QWidget* parent);
     // Moves the item's node; false when refused.
     bool Transfer(QTreeWidgetItem* item, QTreeWidgetItem* target, bool asChild, bool first);
 

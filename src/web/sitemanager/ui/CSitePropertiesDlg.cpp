@@ -12,9 +12,7 @@
 #include "commands/CloneSpreadCmd.h"
 #include "commands/CmdTransaction.h"
 #include "commands/DeleteMasterPageCmd.h"
-#include "commands/DeleteWebPageCmd.h"
 #include "commands/InsertMasterPageCmd.h"
-#include "dialogs/DeletePageDlg.h"
 #include "dialogs/WebMasterDeleteDlg.h"
 #include "dialogs/hyperlink/WebHyperlinkSetupOffsiteControls.h"
 #include "document/web/HtmlPreviewManager.h"
@@ -34,7 +32,6 @@
 #include "platform/ui/CustomListCtrl.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FlexiDlgButton.h"
-#include "platform/ui/MessageBoxService.h"
 #include "platform/ui/VUIAutoSplitter.h"
 #include "platform/ui/VUICommandBars.h"
 #include "settings/AppAttributesMgr.h"
@@ -66,7 +63,6 @@ constexpr UINT IDS_MAKE_CHILD = 26689;
 constexpr UINT IDS_MAKE_PARENT = 26690;
 constexpr UINT IDS_MOVE_DOWN = 26691;
 constexpr UINT IDS_MOVE_UP = 26692;
-constexpr UINT IDS_DELETE_OFFSITE_LINK = 4795;
 constexpr UINT kMoveStrip = 15038;
 
 const char16_t* const kShowFileNamesKey = u"Web UI Show Pages As Filenames";
@@ -742,25 +738,8 @@ void CSitePropertiesDlg::InsertOffsiteLink()
 
 void CSitePropertiesDlg::DeletePage()
 {
-    WebTree* node = m_pTree->GetSelectedNode();
-    if (!m_pDocument || !node)
+    if (!m_pDocument || !WebSiteStructureDlg::DeleteNode(m_pDocument, m_pTree->GetSelectedNode(), this))
         return;
-    if (auto* link = dynamic_cast<WebTreeExternalLink*>(node)) {
-        QString question = LoadResString(IDS_DELETE_OFFSITE_LINK).ToQString();
-        question.replace(QStringLiteral("%s"), link->GetTitle().ToQString());
-        const CString text(question);
-        if (MessageBoxService::ShowText(IDS_DELETE_OFFSITE_LINK, text, MB_YESNO | MB_ICONQUESTION, this) != IDYES)
-            return;
-        CmdTransaction transaction(m_pDocument, CString());
-        transaction.DoDocumentCmd(new DeleteWebPageCmd(*m_pDocument, node, nullptr, false));
-    } else {
-        DeletePageDlg dialog(node, m_pDocument, this);
-        if (DialogService::RunModal(dialog) != IDOK)
-            return;
-        CmdTransaction transaction(m_pDocument, CString());
-        transaction.DoDocumentCmd(
-            new DeleteWebPageCmd(*m_pDocument, node, dialog.GetRedirectTarget(), dialog.GetRemoveAnchorLinks()));
-    }
     m_pTree->Rebuild();
     if (m_pTree->GetCurrentRow() >= m_pTree->GetRowCount())
         m_pTree->SelectRow(m_pTree->GetRowCount() - 1);

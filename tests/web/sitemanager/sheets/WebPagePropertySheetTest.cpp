@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -26,6 +27,8 @@
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/VUIColourButton.h"
 #include "platform/ui/VUIUnitSpinningEdit.h"
+#include "model/webinfo/WebOutputFile.h"
+#include "support/TempDir.h"
 #include "ui/panels/TessaryLayerList.h"
 #include "web/sitemanager/sheets/SiteTreeCombo.h"
 #include "web/sitemanager/sheets/WebPageAppearanceDlg.h"
@@ -445,4 +448,40 @@ TEST(WebPagePropertySheetTest, ANewPageTakesTheSheetsValues)
     // A new page overrides the site's search engine settings with the site's own.
     EXPECT_TRUE(Props(spread).GetSearchEngineFlags() & WebSearchEngineDlg::Override);
     EXPECT_EQ(site.UndoCount(), 1);
+}
+
+TEST(WebPagePropertySheetTest, ASoundThatIsGoneIsRefusedAndTheOutputNameTakesItsExtension)
+{
+    TempDir dir;
+    const QString sound = dir.File(QStringLiteral("tune.wav"));
+    {
+        QFile file(sound);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("RIFF");
+    }
+    SiteManagerSite site;
+    WebPageEffectsDlg page(&site.GetDocument(), site.SpreadNamed(QStringLiteral("About")));
+    ASSERT_TRUE(page.InitDialog());
+    page.GetUseSoundBox()->setChecked(true);
+    page.GetSoundCombo()->setEditText(dir.File(QStringLiteral("gone.wav")));
+    {
+        ScriptedMessageBoxes boxes;
+        EXPECT_FALSE(page.OnKillActive());
+        EXPECT_EQ(boxes.GetShownIds(), std::vector<UINT>{WebPageEffectsDlg::IDS_FILE_MISSING});
+    }
+    page.GetSoundCombo()->setEditText(sound);
+    EXPECT_TRUE(page.OnKillActive());
+    // An output name of another kind of file is offered back with the
+    // sound's extension; Cancel stays on the page.
+    const_cast<ResourceOutputPair&>(page.GetSound()).GetOutputFile().SetExplicitName(CString(u"theme.mp3"));
+    {
+        ScriptedMessageBoxes boxes;
+        boxes.Answer(IDCANCEL);
+        EXPECT_FALSE(page.OnKillActive());
+        EXPECT_EQ(boxes.GetShownIds(), std::vector<UINT>{WebPageEffectsDlg::IDS_EXTENSION_MISMATCH});
+    }
+    ScriptedMessageBoxes boxes;
+    boxes.Answer(IDOK);
+    EXPECT_TRUE(page.OnKillActive());
+    EXPECT_EQ(page.GetSound().GetOutputFile().GetName(), CString(u"theme.wav"));
 }
