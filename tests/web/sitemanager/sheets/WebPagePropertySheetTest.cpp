@@ -485,3 +485,22 @@ TEST(WebPagePropertySheetTest, ASoundThatIsGoneIsRefusedAndTheOutputNameTakesIts
     EXPECT_TRUE(page.OnKillActive());
     EXPECT_EQ(page.GetSound().GetOutputFile().GetName(), CString(u"theme.wav"));
 }
+
+TEST(WebPagePropertySheetTest, CopyingFromAMasterPageNeverCopiesAttachedHtml)
+{
+    SiteManagerSite site;
+    DornelDoc& document = site.GetDocument();
+    WebPageAppearanceDlg page(&document, nullptr, true, site.NodeNamed(QStringLiteral("About")), false);
+    ASSERT_TRUE(page.InitDialog());
+    EXPECT_FALSE(page.GetSourceCombo()->isEnabled()) << "the source waits for Copy objects";
+    page.GetCopyObjectsBox()->setChecked(true);
+    EXPECT_TRUE(page.GetSourceCombo()->isEnabled());
+    ASSERT_TRUE(page.GetSourceCombo()->SelectNode(site.NodeNamed(QStringLiteral("Team"))));
+    EXPECT_TRUE(page.GetCopyHtmlBox()->isEnabled());
+    ASSERT_TRUE(page.GetSourceCombo()->SelectMaster(document.GetMasterSpread(0)));
+    EXPECT_FALSE(page.GetCopyHtmlBox()->isEnabled());
+    // The width is refused outside 10 to 72000 pixels.
+    page.GetWidthEdit()->setText(QStringLiteral("5"));
+    double value = 0;
+    EXPECT_FALSE(page.GetWidthEdit()->GetValue(value) && value < 10 * 750);
+}
