@@ -26,6 +26,7 @@
 #include "web/sitemanager/sheets/SiteTreeCombo.h"
 #include "web/sitemanager/sheets/WebBackgroundControls.h"
 #include "web/sitemanager/sheets/WebMasterBackgroundPropDlg.h"
+#include "web/sitemanager/sheets/WebMasterCopyDlg.h"
 #include "web/sitemanager/sheets/WebMasterPageMgrDlg.h"
 #include "web/sitemanager/sheets/WebMasterPagePropDlg.h"
 #include "web/sitemanager/sheets/WebMasterPagePropertySheet.h"
@@ -216,4 +217,34 @@ TEST(WebMasterPagesTest, OnlyAColouredBackgroundTintsTheIcon)
         EXPECT_EQ(WebMasterPageMgrDlg::IsTinted(&background), test.tinted);
         EXPECT_FALSE(WebMasterPageMgrDlg::MakeIcon(&background).isNull());
     }
+}
+
+TEST(WebMasterPagesTest, ACopyTakesTheSourcesBackgroundWhenAskedInOneStep)
+{
+    SiteManagerSite site;
+    DornelDoc& document = site.GetDocument();
+    AddMasters(document, 1);
+    WebBackgroundInfo own;
+    own.SetInUse(true);
+    own.SetColour(0x00112233);
+    document.GetMasterSpread(1)->GetPageProperties()->SetBackgroundInfo(own.Clone());
+    WebMasterPageMgrDlg dialog(&document, nullptr, 1);
+    ASSERT_TRUE(dialog.InitDialog());
+    ASSERT_EQ(dialog.GetSelection(), std::vector<int>{1});
+    ScriptedDialogs script;
+    script.AnswerOK([](QWidget& window) {
+        auto& copy = static_cast<WebMasterCopyDlg&>(window);
+        EXPECT_EQ(copy.GetSourceCombo()->currentIndex(), 1) << "the selection mark is the source";
+        EXPECT_EQ(copy.GetNameEdit()->text(), QStringLiteral("Master C"));
+        copy.GetBackgroundBox()->setChecked(true);
+    });
+    dialog.GetButton(WebMasterPageMgrDlg::IDC_COPY)->click();
+    ASSERT_EQ(document.GetMasterSpreadCount(), 3);
+    const WebBackgroundInfo* copied = document.GetMasterSpread(2)->GetPageProperties()->GetBackgroundInfo();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->GetColour(), 0x00112233u);
+    EXPECT_EQ(dialog.GetSelection(), std::vector<int>{2});
+    ASSERT_EQ(site.UndoCount(), 1);
+    document.GetCmdStack()->Undo();
+    EXPECT_EQ(document.GetMasterSpreadCount(), 2);
 }
