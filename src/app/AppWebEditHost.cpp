@@ -14,7 +14,11 @@
 #include "model/Spread.h"
 #include "platform/story/selection/CSelection.h"
 #include "web/forms/WebFormObject.h"
+#include "web/export/ui/EditObjectHtmlId.h"
 #include "web/forms/ui/WebFormPropertySheet.h"
+#include "model/site/WebTreeHtmlPage.h"
+#include "web/sitemanager/sheets/WebHtmlPageDlg.h"
+#include "web/sitemanager/sheets/WebPagePropertySheet.h"
 #include "web/sitemanager/ui/WebSiteManager.h"
 
 AppWebEditHost::AppWebEditHost(NavigatorMaker makeNavigator, ViewFinder findView)
@@ -32,11 +36,14 @@ AppWebEditHost::~AppWebEditHost()
 
 bool AppWebEditHost::HasEditor(Editor editor) const
 {
-    // The others wait for their dialogs: the scheme designer, the site,
-    // page and master page sheets, the HTML code, attributes and page
-    // dialogs, the text style sheet, and the RSS, e-commerce, form wizard,
-    // object sheet, marquee, web-service and navigation editors.
+    // The others wait for their dialogs: the scheme designer, the site and
+    // master page sheets, the HTML code dialogs, the text style sheet, and
+    // the RSS, e-commerce, form wizard, object sheet, marquee, web-service
+    // and navigation editors.
     switch (editor) {
+    case Editor::PageSheet:
+    case Editor::HtmlPage:
+    case Editor::HtmlAttributes:
     case Editor::SiteManager:
     case Editor::OffsiteLink:
     case Editor::ObjectInPlace:
@@ -117,6 +124,24 @@ bool AppWebEditHost::OpenEditor(StoryNavigator* navigator, Request& request)
     case Editor::InlinePicture:
         return WebObjectEditor(document).ReplaceGlyphPictureAt(navigator->GetObjectAt(request.from),
                                                                request.from);
+    case Editor::PageSheet:
+        // A page's edit action opens its sheet on the page it names.
+        if (!request.spread || request.spread->IsMasterSpread())
+            return false;
+        EditPageProperties(document, request.spread, request.index, parent, view);
+        return true;
+    case Editor::HtmlPage: {
+        auto* page = dynamic_cast<WebTreeHtmlPage*>(request.node);
+        if (!page)
+            return false;
+        EditHtmlPageProperties(document, page, parent);
+        return true;
+    }
+    case Editor::HtmlAttributes:
+        if (!request.object)
+            return false;
+        EditObjectHtmlId(document, request.object, parent);
+        return true;
     case Editor::FormSheet: {
         auto* form = dynamic_cast<WebFormObject*>(request.object);
         if (!form)

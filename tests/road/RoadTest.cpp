@@ -595,6 +595,11 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         ASSERT_FALSE(addPage.isEmpty()) << "the Site tab shows its Add Page button";
         // Its left part: the right one opens the menu of page kinds.
         ASSERT_TRUE(program.Click(QPoint(addPage.left() + 8, addPage.center().y())));
+        // The new page is placed through its sheet, confirmed as it opens.
+        const QString newSheet = program.WaitForWindow(QStringLiteral("^New Page Properties$"));
+        ASSERT_FALSE(newSheet.isEmpty()) << "Add Page asks in the new page's sheet";
+        ASSERT_TRUE(program.Keys(newSheet, {QStringLiteral("Return")}));
+        ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^New Page Properties$")));
         const QImage newPage = SettledView(program);
         Keep(newPage, QStringLiteral("9-site-tab-new-page"));
         EXPECT_GT(ChangedPixels(newPage, beforePage), 2000) << "the new blank page is shown";
@@ -602,6 +607,25 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         const QImage pageUndone = SettledView(program);
         Keep(pageUndone, QStringLiteral("9-site-tab-new-page-undone"));
         EXPECT_GT(ChangedPixels(pageUndone, newPage), 2000) << "Ctrl+Z takes the blank page away";
+
+        // The Site tab's Site Structure, on the page shown: its properties
+        // in the page sheet, the name changed and OK; the site structure
+        // closes, and Ctrl+Z takes the name back.
+        ASSERT_TRUE(program.ClickControl(31336, QStringLiteral("CSitePropertiesDlg")));
+        const QString structure = program.WaitForWindow(QStringLiteral("^Site Structure$"));
+        ASSERT_FALSE(structure.isEmpty()) << "the Site tab opens the site structure";
+        ASSERT_TRUE(program.Keys(structure, {QStringLiteral("alt+p")}));
+        const QString pageSheet = program.WaitForWindow(QStringLiteral("^Page Properties$"));
+        ASSERT_FALSE(pageSheet.isEmpty()) << "Properties opens the page's sheet";
+        ASSERT_TRUE(program.Keys(pageSheet, {QStringLiteral("alt+p"), QStringLiteral("ctrl+a")}));
+        ASSERT_TRUE(program.Type(pageSheet, QStringLiteral("Road Title")));
+        ASSERT_TRUE(program.Keys(pageSheet, {QStringLiteral("Return")}));
+        ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Page Properties$"))) << "OK closes the sheet";
+        ASSERT_TRUE(program.Keys(structure, {QStringLiteral("Escape")}));
+        ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Site Structure$")));
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+        SettledView(program);
+        ASSERT_FALSE(program.WaitForWindow(QStringLiteral("road|mysite")).isEmpty()) << program.GetErrors().toStdString();
 
         // New with a site open: a second site window.
         // Published again: modified again.

@@ -406,6 +406,12 @@ const std::vector<Row>& Rows()
         {38541, "Preview Site in the browser", {}, DesktopCall()},
         {34377, "Publish to Disk Folder asks for the folder", {}, DialogOf("HTMLExportFolderDlg")},
         {34666, "Page from Template shows the template chooser", {}, DialogOf("WebNewSiteDlg")},
+        {34372, "Site Structure shows the site's page tree", {}, DialogOf("WebSiteStructureDlg")},
+        {35305, "Master Page Manager shows the master pages", {}, DialogOf("WebMasterPageMgrDlg")},
+        {34358, "Page Security opens the page's sheet", {}, DialogOf("WebPagePropertySheet")},
+        {35339, "Page Properties opens the page's sheet", {}, DialogOf("WebPagePropertySheet")},
+        {34665, "Insert Page asks in the new page's sheet", {}, DialogOf("WebPagePropertySheet")},
+        {34659, "Insert Master Page asks in the master page sheet", {}, DialogOf("WebMasterPagePropertySheet")},
         // The drop-down repeats the last publish command (to the web at first).
         {35462, "Publish Site asks what its last publish command asks", [](Walk& w) { w.m_dialogs.AnswerCancel(); },
          Own("the dialog of a publish command", [](Walk& w) {

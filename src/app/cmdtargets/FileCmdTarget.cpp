@@ -39,6 +39,10 @@
 #include "web/publish/ui/WebPublishWindows.h"
 #include "web/publish/ui/WebSiteBaseUrlDlg.h"
 #include "web/publish/ui/WebWarningFolderDlg.h"
+#include "model/IDornelView.h"
+#include "web/sitemanager/sheets/WebMasterPageMgrDlg.h"
+#include "web/sitemanager/sheets/WebPagePropertySheet.h"
+#include "web/sitemanager/sheets/WebSiteStructureDlg.h"
 
 IMPLEMENT_DYNCREATE(FileCmdTarget, BaseCmdTarget)
 
@@ -355,13 +359,14 @@ constexpr LONG kSizeTolerance = 1;
 // The scheme's name, colours and all.
 constexpr UINT kSchemeParts = 3;
 
+constexpr UINT kPageSecurity = 34358;
+constexpr UINT kSiteStructure = 34372;
+constexpr UINT kMasterPageManager = 35305;
+
 // Commands whose dialog is not built yet.
 constexpr UINT kWaitingSetupCommands[] = {
     34354, // Layout Guides: the margins and guides pages
-    34358, // Page Security: the page property sheet
     34373, // Site Properties: the site property sheet
-    34372, // Site Structure: its dialog
-    35305, // Master Page Manager: its dialog
     ID_COLOUR_SCHEME, 34357, // Color Scheme and its designer: the designer dialog
 };
 
@@ -382,6 +387,33 @@ void FileCmdTarget::MapSetupCommands()
     CMessageMap& map = GetMessageMap();
     for (UINT id : kWaitingSetupCommands)
         map.OnUpdate(id, [](CCmdUI* ui) { ui->Enable(FALSE); });
+    // Page Security: the page sheet on its security page.
+    map.OnCommand(kPageSecurity, [this] {
+        IDornelView* view = GetDornelView();
+        Spread* spread = view ? view->GetCurrentSpread() : nullptr;
+        if (spread && !spread->IsMasterSpread())
+            EditPageProperties(GetDornelDoc(), spread, WebPagePropertySheet::SecurityPage, GetMainFrame(), view);
+    });
+    map.OnUpdate(kPageSecurity, [this](CCmdUI* ui) {
+        IDornelView* view = GetDornelView();
+        Spread* spread = view ? view->GetCurrentSpread() : nullptr;
+        ui->Enable(GetDornelDoc() && spread && !spread->IsMasterSpread());
+    });
+    map.OnCommand(kSiteStructure, [this] {
+        WebSiteStructureDlg dialog(GetDornelDoc(), GetView(), GetMainFrame());
+        dialog.DoModal();
+    });
+    map.OnCommand(kMasterPageManager, [this] {
+        // The master page the view shows is preselected.
+        IDornelView* view = GetDornelView();
+        Spread* spread = view ? view->GetCurrentSpread() : nullptr;
+        DornelDoc* document = GetDornelDoc();
+        const int shown = document && spread && spread->IsMasterSpread() ? document->GetMasterIndex(spread) : -1;
+        WebMasterPageMgrDlg dialog(document, GetView(), shown, GetMainFrame());
+        dialog.DoModal();
+    });
+    for (UINT id : {kSiteStructure, kMasterPageManager})
+        map.OnUpdate(id, [this](CCmdUI* ui) { ui->Enable(GetDornelDoc() && GetDornelView()); });
     map.OnCommand(ID_FILE_PAGE_SETUP, [this] { OnPageSetup(); });
     map.OnCommand(ID_PAGE_SETUP_UNMODIFIED, [this] {
         OnPageSetup();

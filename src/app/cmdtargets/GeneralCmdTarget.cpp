@@ -7,15 +7,21 @@
 #include "model/pictures/BitmapObject.h"
 #include "platform/mfc/CCmdUI.h"
 #include "platform/ui/CXTPControl.h"
+#include "app/CMainFrame.h"
+#include "model/IDornelView.h"
+#include "model/Spread.h"
+#include "web/sitemanager/sheets/WebMasterPagePropertySheet.h"
+#include "web/sitemanager/sheets/WebPagePropertySheet.h"
 
 IMPLEMENT_DYNCREATE(GeneralCmdTarget, BaseCmdTarget)
 
 namespace {
 
+constexpr UINT kPageProperties = 35339;
+
 // Commands whose dialog, window, tool or object kind is not built yet.
 constexpr UINT kWaitingCommands[] = {
     34153, // Delete Page: the page and master-page delete dialogs
-    35339, // Page Properties: the page property sheets
     34523, // Color Mapper: its dialog
     34527, // Picture Transparency: its dialog
     31315, // picture properties: the image properties dialog
@@ -54,6 +60,26 @@ GeneralCmdTarget::GeneralCmdTarget()
     });
     for (UINT id : kWaitingCommands)
         map.OnUpdate(id, [](CCmdUI* ui) { ui->Enable(FALSE); });
+    // Page Properties: the page sheet, or the master page sheet while the
+    // view shows a master page.
+    map.OnCommand(kPageProperties, [this] {
+        DornelDoc* document = GetDornelDocument();
+        IDornelView* view = GetDornelView();
+        Spread* spread = view ? view->GetCurrentSpread() : nullptr;
+        if (!document || !spread)
+            return;
+        if (!spread->IsMasterSpread()) {
+            EditPageProperties(document, spread, -1, GetMainFrame(), view);
+            return;
+        }
+        WebMasterPagePropertySheet sheet(document, GetView(), -1, GetMainFrame());
+        sheet.AddMaster(spread);
+        sheet.DoModal();
+    });
+    map.OnUpdate(kPageProperties, [this](CCmdUI* ui) {
+        IDornelView* view = GetDornelView();
+        ui->Enable(GetDornelDocument() && view && view->GetCurrentSpread());
+    });
 }
 
 DornelDoc* GeneralCmdTarget::GetDornelDocument() const

@@ -42,6 +42,10 @@
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/CCmdUI.h"
 #include "platform/story/selection/CSelection.h"
+#include "model/IDornelView.h"
+#include "model/site/WebSiteDocPage.h"
+#include "web/sitemanager/sheets/WebMasterPagePropertySheet.h"
+#include "web/sitemanager/sheets/WebPagePropertySheet.h"
 
 IMPLEMENT_DYNCREATE(InsertCmdTarget, BaseCmdTarget)
 
@@ -87,13 +91,13 @@ constexpr LONG kHintAnchorsChanged = 61;
 constexpr UINT kFieldCommands[] = {34652, 34653, 34654, 34704};
 constexpr UINT kInsertTable = 34696;
 constexpr UINT kInsertTemplatePage = 34666;
+constexpr UINT kInsertPage = 34665;
+constexpr UINT kInsertMasterPage = 34659;
 
 
 // Commands whose callee (dialog, tool or object class) the program does
 // not have yet: they show their text and stay disabled.
 constexpr UINT kMissingCallees[] = {
-    34665, // the insert-page dialog
-    34659, // WebMasterPagePropertySheet
     34670, 34669, // the PDF and desktop-publishing document import into a site document
     34663, // VCUnicowsOleInsertDialog, OlePlaceTool
     34657, 34658, // InsertLogoDlg, LogoPlacementTool
@@ -334,6 +338,26 @@ void InsertCmdTarget::MapToolCommands()
     });
     map.OnUpdate(kInsertTable, [this](CCmdUI* ui) { ui->Enable(CRuntimeClass::FromName("TableTool") && GetPageView()); });
     map.OnCommand(ID_INSERT_HTMLFRAGMENT, [this] { OnInsertHtmlCode(); });
+    // Page...: a blank page placed by the page the view shows.
+    map.OnCommand(kInsertPage, [this] {
+        DornelDoc* document = GetDornelDocument();
+        IDornelView* view = GetDornelView();
+        Spread* spread = view ? view->GetCurrentSpread() : nullptr;
+        WebTree* anchor = document && spread && !spread->IsMasterSpread() ? document->FindSitePage(spread) : nullptr;
+        InsertNewPage(document, false, anchor, nullptr, GetMainFrame(), view);
+    });
+    // Master Page...: a new master page, shown once made.
+    map.OnCommand(kInsertMasterPage, [this] {
+        DornelDoc* document = GetDornelDocument();
+        if (!document)
+            return;
+        WebMasterPagePropertySheet sheet(document, GetView(), -1, GetMainFrame());
+        if (sheet.DoModal() == IDOK)
+            if (IDornelView* view = GetDornelView())
+                view->ShowSpread(document->GetMasterSpread(document->GetMasterSpreadCount() - 1));
+    });
+    for (UINT id : {kInsertPage, kInsertMasterPage})
+        map.OnUpdate(id, [this](CCmdUI* ui) { ui->Enable(GetDornelDocument() && GetDornelView()); });
     // Pages of a design template into this site, as one step.
     map.OnCommand(kInsertTemplatePage, [this] {
         DornelDoc* document = GetDornelDocument();

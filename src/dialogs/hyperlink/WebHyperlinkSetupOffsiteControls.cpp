@@ -157,7 +157,7 @@ bool EditOffsiteLink(DornelDoc* document, WebTreeExternalLink* link, QWidget* pa
     return true;
 }
 
-WebTreeExternalLink* InsertOffsiteLink(DornelDoc* document, WebTree* after, QWidget* parent)
+WebTreeExternalLink* InsertOffsiteLink(DornelDoc* document, WebTree* after, QWidget* parent, bool asChild)
 {
     if (!document)
         return nullptr;
@@ -175,7 +175,9 @@ WebTreeExternalLink* InsertOffsiteLink(DornelDoc* document, WebTree* after, QWid
     link->SetSeparatorAfter(panel->m_bSeparatorAfter);
     link->SetNavDescription(panel->m_strDescription);
     CmdTransaction transaction(document, CString());
-    transaction.DoDocumentCmd(new AddWebPageCmd(*document, nullptr, link, after, false, -1, false, false));
+    transaction.DoDocumentCmd(new AddWebPageCmd(*document, nullptr, link, after, asChild && after, -1, true, false));
+    if (asChild && after)
+        after->SetExpanded(true);
     return link;
 }
 

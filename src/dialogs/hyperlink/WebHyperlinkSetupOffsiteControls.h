@@ -82,6 +82,7 @@ private:
 bool EditOffsiteLink(DornelDoc* document, WebTreeExternalLink* link, QWidget* parent = nullptr);
 
 // Asks for a new offsite link with the hyperlink dialog and, on OK, puts
-// it into the site tree after the node (first without one) as one undoable
-// step; the new node, or null on Cancel.
-WebTreeExternalLink* InsertOffsiteLink(DornelDoc* document, WebTree* after, QWidget* parent = nullptr);
+// it into the site tree after the node (first without one), or as the
+// node's last child, as one undoable step; the new node, or null on Cancel.
+WebTreeExternalLink* InsertOffsiteLink(DornelDoc* document, WebTree* after, QWidget* parent = nullptr,
+                                       bool asChild = false);

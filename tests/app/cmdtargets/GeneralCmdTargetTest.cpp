@@ -20,6 +20,7 @@
 #include "platform/gdi/CLtBitmap.h"
 #include "platform/ui/CXTPControlButton.h"
 #include "platform/ui/CXTPControlCmdUI.h"
+#include "platform/ui/DialogService.h"
 #include "support/document/DocumentDump.h"
 #include "support/view/ViewHarness.h"
 
@@ -111,7 +112,7 @@ TEST_F(GeneralCmdTargetTest, ThePictureButtonFollowsABitmapWithItsPicture)
 // are disabled whatever is selected, and reach no one else.
 TEST_F(GeneralCmdTargetTest, CommandsThatWaitForTheirCalleesAreDisabled)
 {
-    const std::vector<UINT> waiting = {34153, 35339, 34523, 34527, 31315, 34525, 34311, 35460, 34278, 34289,
+    const std::vector<UINT> waiting = {34153, 34523, 34527, 31315, 34525, 34311, 35460, 34278, 34289,
                                        35257, 35269, 35119, 34531, 35087, 34081, 34521, 34520, 34518, 34519, 34276};
     CXTPControlButton galleryButton(GeneralCmdTarget::ID_EDIT_PHOTO_GALLERY);
     for (const std::vector<const char16_t*>& selected :
@@ -125,6 +126,20 @@ TEST_F(GeneralCmdTargetTest, CommandsThatWaitForTheirCalleesAreDisabled)
         m_view.View().OnCmdMsg(GeneralCmdTarget::ID_EDIT_PHOTO_GALLERY, CN_UPDATE_COMMAND_UI, &ui, nullptr);
         EXPECT_TRUE(galleryButton.IsHidden());
     }
+}
+
+// Page Properties opens the sheet of the page the view shows; Cancel
+// changes nothing.
+TEST_F(GeneralCmdTargetTest, PagePropertiesOpensThePagesSheet)
+{
+    ASSERT_TRUE(m_commands.Enabled(35339));
+    const std::string before = DumpDocument(Doc());
+    ScriptedDialogs dialogs;
+    dialogs.AnswerCancel();
+    EXPECT_TRUE(m_commands.Run(35339));
+    ASSERT_EQ(dialogs.GetShown().size(), 1u);
+    EXPECT_EQ(dialogs.GetShown()[0], QStringLiteral("WebPagePropertySheet"));
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DumpDocument(Doc()));
 }
 
 } // namespace

@@ -40,6 +40,8 @@
 #include "platform/ui/FlexiDlgButton.h"
 #include "platform/ui/VUIAutoSplitter.h"
 #include "settings/AppAttributesMgr.h"
+#include "web/sitemanager/sheets/WebPageNavigationDlg.h"
+#include "web/sitemanager/sheets/WebPagePropertySheet.h"
 #include "web/sitemanager/ui/CSitePropertiesDlg.h"
 #include "web/sitemanager/ui/WebImageTreeView.h"
 #include <QMenu>
@@ -709,8 +711,14 @@ protected:
         ASSERT_NE(m_panel, nullptr);
         QCoreApplication::processEvents();
         m_tree = m_panel->GetTree();
-        for (int added = 0; added < 2; ++added)
-            m_panel->AddBlankPage();
+        {
+            // Each new page goes through the page sheet, confirmed as it opens.
+            ScriptedDialogs sheets;
+            for (int added = 0; added < 2; ++added) {
+                sheets.AnswerOK();
+                m_panel->AddBlankPage();
+            }
+        }
         m_document->GetCmdStack()->Clear();
         m_tree->Rebuild();
     }
@@ -778,7 +786,9 @@ TEST_F(SitePanel, PageCommandsAreOneUndoStepEach)
     m_tree->SelectRow(0);
     WebTree* first = m_tree->GetSelectedNode();
 
+    dialogs.AnswerOK();
     QTest::mouseClick(m_panel->GetButton(Dlg::IDC_ADD_PAGE), Qt::LeftButton, {}, QPoint(8, 8));
+    EXPECT_EQ(dialogs.GetShown().back(), QStringLiteral("WebPagePropertySheet"));
     EXPECT_EQ(SiteNodes(), nodes + 1);
     EXPECT_EQ(m_document->GetPageCount(), pages + 1);
     ASSERT_EQ(Stack().UndoSize(), 1);
@@ -864,24 +874,40 @@ TEST_F(SitePanel, TheToggleShowsFileNamesEverywhere)
     EXPECT_EQ(m_tree->GetRowText(0).ToQString(), title);
 }
 
-// The commands whose dialogs are not there stay disabled, with the tab's
-// own commands on.
-TEST_F(SitePanel, CommandsWaitingForTheirDialogsStayDisabled)
+// Every command of the tab has its dialog now: with a document they are on,
+// the master page ones while a master page is current.
+TEST_F(SitePanel, TheTabsCommandsRunTheirDialogs)
 {
     for (UINT id : {Dlg::IDC_SITE_STRUCTURE, Dlg::IDC_MASTER_MANAGER})
-        EXPECT_FALSE(Enabled(id)) << id;
-    for (UINT id : {Dlg::ID_SITE_STRUCTURE, Dlg::ID_MASTER_MANAGER, Dlg::ID_MASTER_MANAGER_MENU, Dlg::ID_MASTER_COPY,
-                    Dlg::ID_MASTER_ADD_NEW, Dlg::ID_MASTER_PROPERTIES, Dlg::ID_INSERT_PAGE,
-                    Dlg::ID_PREVIEW_IN_WINDOW, Dlg::ID_DOWNLOAD_TIME}) {
-        EXPECT_FALSE(m_panel->IsCommandEnabled(id)) << id;
-        EXPECT_FALSE(m_panel->OnCommand(id)) << id;
-    }
+        EXPECT_TRUE(Enabled(id)) << id;
     m_tree->SelectRow(0);
-    EXPECT_FALSE(m_panel->IsCommandEnabled(Dlg::ID_PAGE_PROPERTIES)) << "the page sheet is not there";
-    for (UINT id : {Dlg::ID_CLONE_PAGE, Dlg::ID_SHOW_PAGE, Dlg::ID_DELETE_PAGE, Dlg::ID_EXPAND_ALL})
+    for (UINT id : {Dlg::ID_SITE_STRUCTURE, Dlg::ID_MASTER_MANAGER, Dlg::ID_MASTER_MANAGER_MENU,
+                    Dlg::ID_MASTER_ADD_NEW, Dlg::ID_CLONE_PAGE, Dlg::ID_SHOW_PAGE, Dlg::ID_DELETE_PAGE,
+                    Dlg::ID_EXPAND_ALL, Dlg::ID_PAGE_PROPERTIES, Dlg::ID_INSERT_PAGE, Dlg::ID_PREVIEW_IN_WINDOW,
+                    Dlg::ID_DOWNLOAD_TIME})
         EXPECT_TRUE(m_panel->IsCommandEnabled(id)) << id;
+    m_panel->GetMasterList()->SetCurrent(-1);
+    for (UINT id : {Dlg::ID_MASTER_COPY, Dlg::ID_MASTER_PROPERTIES})
+        EXPECT_FALSE(m_panel->IsCommandEnabled(id)) << id;
     for (UINT id : {Dlg::IDC_ADD_PAGE, Dlg::IDC_DELETE_PAGE, Dlg::IDC_ADD_MASTER})
         EXPECT_TRUE(Enabled(id)) << id;
+
+    ScriptedDialogs dialogs;
+    dialogs.AnswerOK();
+    EXPECT_TRUE(m_panel->OnCommand(Dlg::ID_SITE_STRUCTURE));
+    dialogs.AnswerCancel();
+    EXPECT_TRUE(m_panel->OnCommand(Dlg::ID_MASTER_MANAGER));
+    EXPECT_EQ(dialogs.GetShown(), (std::vector<QString>{"WebSiteStructureDlg", "WebMasterPageMgrDlg"}));
+    EXPECT_EQ(Stack().UndoSize(), 0);
+
+    // A new master page through its sheet is one step, and current.
+    const int masters = m_document->GetMasterSpreadCount();
+    dialogs.AnswerOK();
+    EXPECT_TRUE(m_panel->OnCommand(Dlg::ID_MASTER_ADD_NEW));
+    EXPECT_EQ(m_document->GetMasterSpreadCount(), masters + 1);
+    EXPECT_EQ(m_panel->GetMasterList()->GetCurrent(), masters);
+    EXPECT_EQ(Stack().UndoSize(), 1);
+
     // The empty master area's menu offers only adding and the manager.
     std::unique_ptr<QMenu> menu(m_panel->BuildMasterMenu(false));
     ASSERT_NE(menu, nullptr);
@@ -889,6 +915,35 @@ TEST_F(SitePanel, CommandsWaitingForTheirDialogsStayDisabled)
     for (QAction* action : menu->actions())
         items << (action->isSeparator() ? QStringLiteral("-") : action->text());
     EXPECT_EQ(items, (QStringList{"&Add New...", "Master Page Manager..."}));
+}
+
+// Page Properties on a page: the new title is the tree's row text, and
+// one Undo takes it back.
+TEST_F(SitePanel, PagePropertiesChangeTheTitleAsOneStep)
+{
+    m_tree->SelectRow(1);
+    const CString before = m_tree->GetRowText(1);
+    ScriptedDialogs dialogs;
+    dialogs.AnswerOK([](QWidget& window) {
+        auto& sheet = static_cast<WebPagePropertySheet&>(window);
+        sheet.SetActivePage(WebPagePropertySheet::NavigationPage);
+        sheet.GetNavigationPage().GetPageNameEdit()->setText(QStringLiteral("Our Story"));
+    });
+    ASSERT_TRUE(m_panel->OnCommand(Dlg::ID_PAGE_PROPERTIES));
+    EXPECT_EQ(dialogs.GetShown().back(), QStringLiteral("WebPagePropertySheet"));
+    EXPECT_EQ(m_tree->GetRowText(1), CString(u"Our Story"));
+    ASSERT_EQ(Stack().UndoSize(), 1);
+    EXPECT_EQ(Stack().GetUndoDescription(0, 100), CString(u"Set Web Page Properties"));
+    m_studio.Run(kUndo);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_tree->GetRowText(1), before);
+
+    // Insert Page places the new page after the selected one.
+    const int pages = m_document->GetPageCount();
+    dialogs.AnswerOK();
+    ASSERT_TRUE(m_panel->OnCommand(Dlg::ID_INSERT_PAGE));
+    EXPECT_EQ(m_document->GetPageCount(), pages + 1);
+    EXPECT_EQ(m_tree->GetSelectedNode(), m_tree->GetRow(1)->node->GetNextSibling());
 }
 
 TEST_F(SitePanel, AddingAMasterPageIsOneStepAndShowsIt)

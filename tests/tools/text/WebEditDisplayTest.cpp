@@ -23,7 +23,9 @@
 #include "model/webinfo/WebEditCommandFileManager.h"
 #include "model/webinfo/WebEditCommandFormPropertySheet.h"
 #include "model/webinfo/WebEditCommandGlyphObject.h"
+#include "model/webinfo/WebEditCommandHtmlId.h"
 #include "model/webinfo/WebEditCommandHyperlink.h"
+#include "model/webinfo/WebEditCommandMasterSpread.h"
 #include "model/webinfo/WebEditCommandSpread.h"
 #include "model/webinfo/WebEditCommandStoryHyperlink.h"
 #include "dialogs/hyperlink/HyperlinkEditor.h"
@@ -115,15 +117,18 @@ TEST_F(WebEditDisplayTest, APageShowsItsSpreadAndATextLinkPutsTheCursorAtItsStar
 
 TEST_F(WebEditDisplayTest, TheProgramOffersOnlyTheEditorsItHas)
 {
-    // The page sheet is not built: the page's action offers no edit, and
-    // nothing opens if one is asked for anyway.
-    Spread* first = Document().GetSpreads().GetAt(0);
-    WebEditCommandSpread page(first, 0);
+    // The master page sheet is not built: the master's action offers no
+    // edit, and nothing opens if one is asked for anyway.
+    Spread* master = Document().GetMasterSpread(0);
+    ASSERT_NE(master, nullptr);
+    WebEditCommandMasterSpread page(master);
     EXPECT_TRUE(page.CanDisplay());
     EXPECT_FALSE(page.CanEditFromWarnings());
     ScriptedDialogs dialogs;
     page.Edit(m_navigator.get());
     EXPECT_TRUE(dialogs.GetShown().empty());
+    // A page's sheet is there.
+    EXPECT_TRUE(WebEditCommandSpread(Document().GetSpreads().GetAt(0), 0).CanEditFromWarnings());
     // A form's sheet is.
     WebEditCommandFormPropertySheet form(nullptr);
     EXPECT_TRUE(form.CanEdit());
@@ -216,6 +221,9 @@ TEST_F(WebEditDisplayTest, EditOpensTheSourcesEditorAndCancelChangesNothing)
     const Case cases[] = {
         {"object link", [box] { return new WebEditCommandHyperlink(box); }, "WebHyperlinkSetup", box},
         {"site files", [] { return new WebEditCommandFileManager(u"index.html"); }, "WebSiteManager", nullptr},
+        {"page sheet", [this] { return new WebEditCommandSpread(Document().GetSpreads().GetAt(2), 4); },
+         "WebPagePropertySheet", nullptr},
+        {"object id", [box] { return new WebEditCommandHtmlId(box); }, "HtmlObjectIDDlg", box},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

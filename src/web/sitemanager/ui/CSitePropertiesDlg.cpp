@@ -9,15 +9,13 @@
 
 #include <algorithm>
 
-#include "commands/AddWebPageCmd.h"
 #include "commands/CloneSpreadCmd.h"
 #include "commands/CmdTransaction.h"
 #include "commands/DeleteMasterPageCmd.h"
-#include "commands/DeleteWebPageCmd.h"
 #include "commands/InsertMasterPageCmd.h"
-#include "dialogs/DeletePageDlg.h"
 #include "dialogs/WebMasterDeleteDlg.h"
 #include "dialogs/hyperlink/WebHyperlinkSetupOffsiteControls.h"
+#include "document/web/HtmlPreviewManager.h"
 #include "document/DornelDoc.h"
 #include "document/ThumbnailCreator.h"
 #include "model/IDornelView.h"
@@ -34,12 +32,17 @@
 #include "platform/ui/CustomListCtrl.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FlexiDlgButton.h"
-#include "platform/ui/MessageBoxService.h"
 #include "platform/ui/VUIAutoSplitter.h"
 #include "platform/ui/VUICommandBars.h"
 #include "settings/AppAttributesMgr.h"
 #include "ui/panels/DockMenus.h"
 #include "ui/panels/DockTabManager.h"
+#include "web/publish/ui/EstimateDownloadTime.h"
+#include "web/sitemanager/sheets/WebHtmlPageDlg.h"
+#include "web/sitemanager/sheets/WebMasterPageMgrDlg.h"
+#include "web/sitemanager/sheets/WebMasterPagePropertySheet.h"
+#include "web/sitemanager/sheets/WebPagePropertySheet.h"
+#include "web/sitemanager/sheets/WebSiteStructureDlg.h"
 #include "web/sitemanager/ui/WebImageTreeView.h"
 
 IMPLEMENT_DYNCREATE(CSitePropertiesDlg, DNDockDialogBase)
@@ -60,33 +63,10 @@ constexpr UINT IDS_MAKE_CHILD = 26689;
 constexpr UINT IDS_MAKE_PARENT = 26690;
 constexpr UINT IDS_MOVE_DOWN = 26691;
 constexpr UINT IDS_MOVE_UP = 26692;
-constexpr UINT IDS_INSERT_BLANK_PAGE = 3432;
-constexpr UINT IDS_DELETE_OFFSITE_LINK = 4795;
 constexpr UINT kMoveStrip = 15038;
 constexpr int kToggleWidth = 52;
 
 const char16_t* const kShowFileNamesKey = u"Web UI Show Pages As Filenames";
-
-// The commands whose dialogs the program does not have yet: they stay
-// disabled, whatever the selection.
-constexpr UINT kWaitingCommands[] = {
-    CSitePropertiesDlg::ID_SITE_STRUCTURE,      // the site structure dialog
-    CSitePropertiesDlg::IDC_SITE_STRUCTURE,     // the site structure dialog
-    CSitePropertiesDlg::ID_MASTER_MANAGER,      // the master page manager
-    CSitePropertiesDlg::ID_MASTER_MANAGER_MENU, // the master page manager
-    CSitePropertiesDlg::IDC_MASTER_MANAGER,     // the master page manager
-    CSitePropertiesDlg::ID_MASTER_COPY,         // the master copy dialog of the manager
-    CSitePropertiesDlg::ID_MASTER_ADD_NEW,      // the master page property sheet
-    CSitePropertiesDlg::ID_MASTER_PROPERTIES,   // the master page property sheet
-    CSitePropertiesDlg::ID_INSERT_PAGE,         // the page property sheet
-    CSitePropertiesDlg::ID_PREVIEW_IN_WINDOW,   // the preview window
-    CSitePropertiesDlg::ID_DOWNLOAD_TIME,       // the download estimate
-};
-
-bool IsWaiting(UINT id)
-{
-    return std::find(std::begin(kWaitingCommands), std::end(kWaitingCommands), id) != std::end(kWaitingCommands);
-}
 
 bool GetShowFileNames()
 {
@@ -363,9 +343,6 @@ void CSitePropertiesDlg::OnDocumentActivated(DornelDoc* document)
     m_pTree->show();
     m_pMasterList->setVisible(m_bMasterExpanded);
     RefreshMasterList(false);
-    for (UINT id : kWaitingCommands)
-        if (VorelUiGdi::FlexiDlgButton* button = GetButton(id))
-            button->setEnabled(false);
     UpdateMoveButtons();
 }
 
@@ -448,7 +425,7 @@ void CSitePropertiesDlg::UpdateMoveButtons()
 
 bool CSitePropertiesDlg::IsCommandEnabled(UINT id) const
 {
-    if (!m_pDocument || IsWaiting(id))
+    if (!m_pDocument)
         return false;
     WebTree* node = m_pTree->GetSelectedNode();
     const int master = m_pMasterList->GetCurrent();
@@ -457,9 +434,11 @@ bool CSitePropertiesDlg::IsCommandEnabled(UINT id) const
     case ID_SHOW_PAGE:
         return m_pTree->GetSelectedSpread() != nullptr;
     case ID_PAGE_PROPERTIES:
-        // Only the offsite link's properties are there yet; the page's
-        // and the HTML page's sheets are not.
-        return dynamic_cast<WebTreeExternalLink*>(node) != nullptr;
+        return m_pTree->GetSelectedSpread() || dynamic_cast<WebTreeExternalLink*>(node) ||
+               dynamic_cast<WebTreeHtmlPage*>(node);
+    case ID_PREVIEW_IN_WINDOW:
+    case ID_DOWNLOAD_TIME:
+        return HtmlPreviewManager::IsPreviewPage(node);
     case IDC_DELETE_PAGE:
     case ID_DELETE_PAGE:
     case ID_EXPAND_ALL:
@@ -468,6 +447,8 @@ bool CSitePropertiesDlg::IsCommandEnabled(UINT id) const
     case ID_MASTER_VIEW:
     case ID_MASTER_DELETE:
     case IDC_DELETE_MASTER:
+    case ID_MASTER_COPY:
+    case ID_MASTER_PROPERTIES:
         return master >= 0;
     default:
         return true;
@@ -508,8 +489,59 @@ bool CSitePropertiesDlg::OnCommand(UINT id)
         UpdateMoveButtons();
         return true;
     case ID_PAGE_PROPERTIES:
-        if (auto* link = dynamic_cast<WebTreeExternalLink*>(m_pTree->GetSelectedNode()))
-            EditOffsiteLink(m_pDocument, link, this);
+        EditSelectedProperties();
+        return true;
+    case ID_INSERT_PAGE:
+        InsertPage();
+        return true;
+    case ID_MASTER_MANAGER:
+    case ID_MASTER_MANAGER_MENU:
+    case IDC_MASTER_MANAGER: {
+        WebMasterPageMgrDlg dialog(m_pDocument, m_pView, m_pMasterList->GetCurrent(), this);
+        DialogService::RunModal(dialog);
+        RefreshMasterList(true);
+        m_pTree->update();
+        return true;
+    }
+    case ID_MASTER_COPY:
+        if (WebMasterPageMgrDlg::CopyMasterPage(m_pDocument, m_pMasterList->GetCurrent(), this)) {
+            const int last = m_pDocument->GetMasterSpreadCount() - 1;
+            RefreshMasterList(false);
+            m_pMasterList->SetCurrent(last);
+            ShowMasterPage(last);
+        }
+        return true;
+    case ID_MASTER_ADD_NEW: {
+        WebMasterPagePropertySheet sheet(m_pDocument, m_pView, -1, this);
+        if (sheet.DoModal() == IDOK) {
+            const int last = m_pDocument->GetMasterSpreadCount() - 1;
+            RefreshMasterList(false);
+            m_pMasterList->SetCurrent(last);
+            ShowMasterPage(last);
+        }
+        return true;
+    }
+    case ID_MASTER_PROPERTIES: {
+        WebMasterPagePropertySheet sheet(m_pDocument, m_pView, -1, this);
+        sheet.AddMaster(m_pDocument->GetMasterSpread(m_pMasterList->GetCurrent()));
+        if (sheet.DoModal() == IDOK)
+            RefreshMasterList(true);
+        return true;
+    }
+    case ID_SITE_STRUCTURE:
+    case IDC_SITE_STRUCTURE: {
+        WebSiteStructureDlg dialog(m_pDocument, m_pView, this);
+        DialogService::RunModal(dialog);
+        m_pTree->Rebuild();
+        UpdateMoveButtons();
+        return true;
+    }
+    case ID_PREVIEW_IN_WINDOW:
+        if (HtmlPreviewManager* preview = m_pDocument->GetHtmlPreviewManager())
+            preview->Preview(m_pTree->GetSelectedNode());
+        return true;
+    case ID_DOWNLOAD_TIME:
+        EstimateDownloadTime(m_pDocument, m_pTree->GetSelectedNode(), this);
         return true;
     case IDC_MOVE_UP:
         m_pTree->MovePageUp(row);
@@ -634,21 +666,9 @@ void CSitePropertiesDlg::AddBlankPage()
     if (!m_pDocument)
         return;
     WebTree* selected = m_pTree->GetSelectedNode();
-    // The new page takes the selected page's master, as a page added after
-    // it in the page list would.
-    Spread* master = nullptr;
-    if (Spread* spread = m_pTree->GetSelectedSpread())
-        if (Layer* layer = spread->GetNextLayer(); layer && layer->GetMasterSpreadCount() > 0)
-            master = layer->GetMasterSpread(0);
-    if (!master && m_pDocument->GetMasterSpreadCount() > 0)
-        master = m_pDocument->GetMasterSpread(0);
-    const int pages = m_pDocument->GetPageCount();
-    {
-        CmdTransaction transaction(m_pDocument, LoadResString(IDS_INSERT_BLANK_PAGE));
-        transaction.DoDocumentCmd(
-            new AddWebPageCmd(*m_pDocument, master, nullptr, selected, false, -1, false, false));
-    }
-    if (m_pDocument->GetPageCount() <= pages)
+    // The page sheet asks where the page goes and what it starts with; it
+    // shows the new page in the view.
+    if (!InsertNewPage(m_pDocument, true, selected, nullptr, this, dynamic_cast<IDornelView*>(m_pView)))
         return;
     m_pTree->Rebuild();
     if (selected && selected->GetNextSibling()) {
@@ -656,8 +676,43 @@ void CSitePropertiesDlg::AddBlankPage()
         if (row >= 0)
             m_pTree->SelectRow(row);
     }
-    if (auto* view = dynamic_cast<IDornelView*>(m_pView))
-        view->ShowSpread(m_pTree->GetSelectedSpread());
+    UpdateMoveButtons();
+}
+
+void CSitePropertiesDlg::InsertPage()
+{
+    if (!m_pDocument)
+        return;
+    WebTree* made = nullptr;
+    if (!InsertNewPage(m_pDocument, true, m_pTree->GetSelectedNode(), &made, this,
+                       dynamic_cast<IDornelView*>(m_pView)))
+        return;
+    m_pTree->Rebuild();
+    const int row = made ? m_pTree->GetRowOfNode(made) : -1;
+    if (row >= 0)
+        m_pTree->SelectRow(row);
+    UpdateMoveButtons();
+}
+
+void CSitePropertiesDlg::EditSelectedProperties()
+{
+    WebTree* node = m_pTree->GetSelectedNode();
+    if (!m_pDocument || !node)
+        return;
+    bool changed = false;
+    if (Spread* spread = m_pTree->GetSelectedSpread())
+        changed = EditPageProperties(m_pDocument, spread, -1, this, dynamic_cast<IDornelView*>(m_pView));
+    else if (auto* link = dynamic_cast<WebTreeExternalLink*>(node))
+        changed = EditOffsiteLink(m_pDocument, link, this);
+    else if (auto* html = dynamic_cast<WebTreeHtmlPage*>(node))
+        changed = EditHtmlPageProperties(m_pDocument, html, this);
+    if (!changed)
+        return;
+    // The row keeps its place; its text follows the new title or file name.
+    const int row = m_pTree->GetCurrentRow();
+    m_pTree->Rebuild();
+    if (row >= 0 && row < m_pTree->GetRowCount())
+        m_pTree->SelectRow(row);
     UpdateMoveButtons();
 }
 
@@ -687,25 +742,8 @@ void CSitePropertiesDlg::InsertOffsiteLink()
 
 void CSitePropertiesDlg::DeletePage()
 {
-    WebTree* node = m_pTree->GetSelectedNode();
-    if (!m_pDocument || !node)
+    if (!m_pDocument || !WebSiteStructureDlg::DeleteNode(m_pDocument, m_pTree->GetSelectedNode(), this))
         return;
-    if (auto* link = dynamic_cast<WebTreeExternalLink*>(node)) {
-        QString question = LoadResString(IDS_DELETE_OFFSITE_LINK).ToQString();
-        question.replace(QStringLiteral("%s"), link->GetTitle().ToQString());
-        const CString text(question);
-        if (MessageBoxService::ShowText(IDS_DELETE_OFFSITE_LINK, text, MB_YESNO | MB_ICONQUESTION, this) != IDYES)
-            return;
-        CmdTransaction transaction(m_pDocument, CString());
-        transaction.DoDocumentCmd(new DeleteWebPageCmd(*m_pDocument, node, nullptr, false));
-    } else {
-        DeletePageDlg dialog(node, m_pDocument, this);
-        if (DialogService::RunModal(dialog) != IDOK)
-            return;
-        CmdTransaction transaction(m_pDocument, CString());
-        transaction.DoDocumentCmd(
-            new DeleteWebPageCmd(*m_pDocument, node, dialog.GetRedirectTarget(), dialog.GetRemoveAnchorLinks()));
-    }
     m_pTree->Rebuild();
     if (m_pTree->GetCurrentRow() >= m_pTree->GetRowCount())
         m_pTree->SelectRow(m_pTree->GetRowCount() - 1);

@@ -101,7 +101,7 @@ public:
     void OnDocumentDeactivated();
 
     // Runs a command of the tab's buttons and menus; false for one it does
-    // not run (waiting for its dialog, or not its own).
+    // not run (disabled now, or not its own).
     bool OnCommand(UINT id);
     // Whether the command can run now.
     bool IsCommandEnabled(UINT id) const;
@@ -110,6 +110,11 @@ public:
     void ToggleMasterArea();
     void OnSplitterMoved(int diff);
     void AddBlankPage();
+    // "Insert Page...": the page sheet's new-page form at the selected node.
+    void InsertPage();
+    // "Page Properties...": the sheet of the selected page, HTML page or
+    // offsite link.
+    void EditSelectedProperties();
     void AddTemplatePages();
     void InsertOffsiteLink();
     void DeletePage();

@@ -1,0 +1,100 @@
+#include "web/sitemanager/sheets/WebSearchDlg.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+#include "commands/WebPagePropertiesCmd.h"
+#include "model/Spread.h"
+#include "model/webinfo/WebPageProperties.h"
+
+WebSearchDlg::WebSearchDlg(DornelDoc* /*document*/, Spread* spread) : CPropertyPage(IDD)
+{
+    m_psp.dwFlags |= PSP_USETITLE;
+    m_psp.pszTitle = CString(u"Search");
+    if (WebPageProperties* properties = spread ? spread->GetPageProperties() : nullptr) {
+        m_strDescription = properties->GetDescription();
+        m_strKeywords = properties->GetSearchWords();
+        m_strLanguage = properties->GetWebLanguage();
+        m_bInclude = properties->GetIncludeSiteKeywords();
+    }
+}
+
+CString WebSearchDlg::TrimKeywords(const CString& keywords)
+{
+    QString text = keywords.ToQString();
+    auto trimmed = [](QChar c) { return c == QLatin1Char(',') || c.isSpace(); };
+    qsizetype first = 0;
+    while (first < text.size() && trimmed(text[first]))
+        ++first;
+    qsizetype last = text.size();
+    while (last > first && trimmed(text[last - 1]))
+        --last;
+    return CString(text.mid(first, last - first));
+}
+
+BOOL WebSearchDlg::OnInitDialog()
+{
+    auto* layout = new QVBoxLayout(this);
+    auto* label = new QLabel(
+        QStringLiteral("Enter the &description to be displayed when a search engine finds this page of your Web site:"),
+        this);
+    label->setWordWrap(true);
+    m_pDescription = new QPlainTextEdit(m_strDescription.ToQString(), this);
+    m_pDescription->setObjectName(QString::number(IDC_DESCRIPTION));
+    label->setBuddy(m_pDescription);
+    layout->addWidget(label);
+    layout->addWidget(m_pDescription);
+    label = new QLabel(QStringLiteral("Enter a list of words for &search engines to use to find this page of your Web "
+                                      "site, e.g. octopuses,jelly fish,star fish:"),
+                       this);
+    label->setWordWrap(true);
+    m_pKeywords = new QPlainTextEdit(m_strKeywords.ToQString(), this);
+    m_pKeywords->setObjectName(QString::number(IDC_KEYWORDS));
+    label->setBuddy(m_pKeywords);
+    layout->addWidget(label);
+    layout->addWidget(m_pKeywords);
+    m_pInclude = new QCheckBox(QStringLiteral("Include global keywords from the Site Properties"), this);
+    m_pInclude->setObjectName(QString::number(IDC_INCLUDE_SITE_KEYWORDS));
+    m_pInclude->setChecked(m_bInclude);
+    layout->addWidget(m_pInclude);
+    layout->addWidget(new QLabel(QStringLiteral("Language codes for this page:"), this));
+    m_pLanguage = new QComboBox(this);
+    m_pLanguage->setObjectName(QString::number(IDC_LANGUAGE));
+    m_pLanguage->setEditable(true);
+    for (const char* code : {"en-gb", "en-us", "en-ca", "en-au", "en-nz", "en-ie", "en-za", "fr", "fr-be", "fr-ca",
+                             "es", "de", "es", "it", "nl"})
+        m_pLanguage->addItem(QString::fromLatin1(code));
+    m_pLanguage->setEditText(m_strLanguage.ToQString());
+    layout->addWidget(m_pLanguage);
+    auto* note = new QLabel(
+        QStringLiteral("(If page is multi-lingual, you can specify several language codes separated by commas)."), this);
+    note->setWordWrap(true);
+    layout->addWidget(note);
+    layout->addStretch(1);
+    return TRUE;
+}
+
+void WebSearchDlg::OnOK()
+{
+    if (!m_pDescription)
+        return;
+    m_strDescription = CString(m_pDescription->toPlainText());
+    m_strKeywords = TrimKeywords(CString(m_pKeywords->toPlainText()));
+    m_bInclude = m_pInclude->isChecked();
+    m_strLanguage = CString(m_pLanguage->currentText());
+}
+
+void WebSearchDlg::Apply(Spread* spread, WebPagePropertiesCmd& command)
+{
+    WebPageProperties* properties = spread ? spread->GetPageProperties() : nullptr;
+    if (!properties)
+        return;
+    if (m_strDescription != properties->GetDescription() || m_strKeywords != properties->GetSearchWords() ||
+        m_bInclude != properties->GetIncludeSiteKeywords())
+        command.SetDescription(m_strDescription, m_strKeywords, m_bInclude);
+    if (m_strLanguage != properties->GetWebLanguage())
+        command.SetLanguage(m_strLanguage);
+}
