@@ -494,6 +494,17 @@ void CSwatchPropertiesDlg::ShowTargetFill(const VorelGDI::CFill* fill, const CRe
     m_targets[std::size_t(m_nTarget)]->SetColourBar(fill, bounds);
 }
 
+void CSwatchPropertiesDlg::ShowTargetFill(const VorelGDI::CFill* fill)
+{
+    ShowTargetFill(fill, kBarRect);
+}
+
+void CSwatchPropertiesDlg::SetTargetBars(const VorelGDI::CFill* fill, const VorelGDI::CFill* line,
+                                         const VorelGDI::CFill* text, const CRect& bounds)
+{
+    SetTargetBars(fill, bounds, line, bounds, text, bounds);
+}
+
 void CSwatchPropertiesDlg::SetTargetBars(const VorelGDI::CFill* fill, const CRect& fillBounds,
                                          const VorelGDI::CFill* line, const CRect& lineBounds,
                                          const VorelGDI::CFill* text, const CRect& textBounds)
@@ -745,6 +756,11 @@ void CSwatchPropertiesDlg::SetSwatchSize(int size, bool list)
         return;
     m_sizes[std::size_t(m_nGallery)] = {size, list};
     RefillGrid();
+}
+
+void CSwatchPropertiesDlg::AddColourToPalette(const VorelGDI::CColour& colour)
+{
+    AddColourToPalette(VorelGDI::CFillSolid(colour));
 }
 
 void CSwatchPropertiesDlg::AddColourToPalette(const VorelGDI::CFill& fill)
