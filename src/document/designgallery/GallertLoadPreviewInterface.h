@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/kernel/CPtr.h"
 #include "platform/mfc/CString.h"
 
 namespace VorelGDI {
@@ -14,8 +13,9 @@ class GallertLoadPreviewInterface
 public:
     virtual ~GallertLoadPreviewInterface() = default;
 
-    // index counts the designs reported for the category, from 0.
-    virtual void OnItemLoaded(int index, int category, Kernel::CPtr<VorelGDI::CLtBitmap> preview, const CString& name,
+    // index counts the designs reported for the category, from 0. The
+    // preview may be null; a listener that keeps it takes a reference.
+    virtual void OnItemLoaded(int index, int category, VorelGDI::CLtBitmap* preview, const CString& name,
                               const CString& entry, const CString& path, bool hasRefColour, bool isFlash) = 0;
     virtual void OnLoadFinished() = 0;
 };

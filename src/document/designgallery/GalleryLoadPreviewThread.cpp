@@ -122,7 +122,7 @@ void GalleryLoadPreviewThread::LoadArchive(int category, const CString& path)
         const int index = m_nItem++;
         Post([index, category, preview, designName, entry, path, refColour, flash](
                  GallertLoadPreviewInterface& listener) {
-            listener.OnItemLoaded(index, category, preview, designName, entry, path, refColour, flash);
+            listener.OnItemLoaded(index, category, preview.get(), designName, entry, path, refColour, flash);
         });
     }
 }

@@ -14,12 +14,16 @@ CGalleryPropertiesWaitOnPreviewDlg::CGalleryPropertiesWaitOnPreviewDlg(DornelDoc
     : VUIModalProgressDlg(LoadResString(kTitle).ToQString(), LoadResString(textId).ToQString(), ticks + 1, parent),
       m_pDocument(document), m_pItem(item), m_nTickCount(ticks)
 {
+    if (m_pItem)
+        m_pItem->AddRef();
 }
 
 CGalleryPropertiesWaitOnPreviewDlg::~CGalleryPropertiesWaitOnPreviewDlg()
 {
     if (m_nTimer)
         killTimer(m_nTimer);
+    if (m_pItem)
+        m_pItem->Release();
 }
 
 BOOL CGalleryPropertiesWaitOnPreviewDlg::OnInitDialog()

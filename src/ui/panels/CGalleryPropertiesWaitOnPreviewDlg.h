@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/kernel/CPtr.h"
 #include "platform/ui/VUIModalProgressDlg.h"
 
 class DornelDoc;
@@ -30,7 +29,8 @@ protected:
 
 private:
     DornelDoc* m_pDocument;
-    Kernel::CPtr<GalleryItem> m_pItem;
+    // Held with a reference of its own.
+    GalleryItem* m_pItem;
     int m_nTicks = 0;
     int m_nTickCount;
     int m_nTimer = 0;

@@ -20,6 +20,7 @@ public:
     const CString& GetPath() const { return m_strPath; }
     void SetPath(const CString& path) { m_strPath = path; }
     const CString& GetEntry() const { return m_strEntry; }
+    void SetEntry(const CString& entry) { m_strEntry = entry; }
     bool IsUserDesign() const { return m_bUserDesign; }
     bool IsFlash() const { return m_bFlash; }
     void SetFlash(bool flash) { m_bFlash = flash; }

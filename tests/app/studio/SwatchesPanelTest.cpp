@@ -123,8 +123,10 @@ TEST_F(SwatchesPanel, TheLineTargetDisablesGradientAndBitmap)
         {Panel::kFillTarget, Panel::kGradient, true, Panel::kGradient},
         {Panel::kLineTarget, Panel::kGradient, false, Panel::kPublicationPalette},
         {Panel::kLineTarget, Panel::kPaletteFile, false, Panel::kPaletteFile},
-        {Panel::kTextTarget, Panel::kBitmap, true, Panel::kBitmap},
+        {Panel::kFillTarget, Panel::kBitmap, true, Panel::kBitmap},
     };
+    // The Colour panel's bars: a box has no text to colour.
+    EXPECT_FALSE(m_panel->GetTargetButton(Panel::kTextTarget)->isEnabled());
     for (const Case& c : cases) {
         m_panel->ChooseTarget(Panel::kFillTarget);
         m_panel->ChooseGallery(c.galleryBefore);
@@ -301,6 +303,10 @@ TEST_F(SwatchesPanel, TheColourPanelKeepsOneTargetWithThisPanel)
         m_studio.TabManager().FindPanelByCommand(CColourPropertiesDlg::kCommandId));
     ASSERT_NE(colour, nullptr);
     ASSERT_NE(dynamic_cast<SwatchesPanelLink*>(m_panel), nullptr);
+    DNDockPane* pane = m_studio.TabManager().FindPaneByCommand(CColourPropertiesDlg::kCommandId);
+    ASSERT_NE(pane, nullptr);
+    m_studio.TabManager().SetFrontPane(pane);
+    QCoreApplication::processEvents();
     struct Case
     {
         int colourTarget;
@@ -308,11 +314,11 @@ TEST_F(SwatchesPanel, TheColourPanelKeepsOneTargetWithThisPanel)
     };
     const Case cases[] = {
         {CColourPropertiesDlg::TargetLine, Panel::kLineTarget},
-        {CColourPropertiesDlg::TargetText, Panel::kTextTarget},
         {CColourPropertiesDlg::TargetFill, Panel::kFillTarget},
     };
     for (const Case& c : cases) {
-        colour->SelectTarget(c.colourTarget);
+        QTest::mouseClick(colour->GetTargetButton(c.colourTarget), Qt::LeftButton);
+        QCoreApplication::processEvents();
         EXPECT_EQ(m_panel->GetTarget(), c.swatchesTarget);
         for (int target = 0; target < 3; ++target)
             EXPECT_EQ(m_panel->GetTargetButton(target)->GetPressed(), target == c.swatchesTarget) << target;
@@ -323,10 +329,6 @@ TEST_F(SwatchesPanel, TheColourPanelKeepsOneTargetWithThisPanel)
     EXPECT_EQ(m_panel->GetShade(), -40);
 
     // Box B, filled a colour of its own, selected while Colour is in front.
-    DNDockPane* pane = m_studio.TabManager().FindPaneByCommand(CColourPropertiesDlg::kCommandId);
-    ASSERT_NE(pane, nullptr);
-    m_studio.TabManager().SetFrontPane(pane);
-    QCoreApplication::processEvents();
     ShapeTest::SetSolidBrush(*m_boxes[1], 0x80C040u);
     m_studio.View()->ClearSelection(false);
     m_studio.View()->SelectObject(m_boxes[1], true);

@@ -31,11 +31,11 @@ public:
         bool preview;
         bool operator==(const Report&) const = default;
     };
-    void OnItemLoaded(int index, int category, Kernel::CPtr<VorelGDI::CLtBitmap> preview, const CString& name,
+    void OnItemLoaded(int index, int category, VorelGDI::CLtBitmap* preview, const CString& name,
                       const CString& entry, const CString&, bool, bool) override
     {
         EXPECT_EQ(QThread::currentThread(), m_pThread) << "a report off the listener's thread";
-        m_Reports.push_back({index, category, name.ToQString(), entry.ToQString(), bool(preview)});
+        m_Reports.push_back({index, category, name.ToQString(), entry.ToQString(), preview != nullptr});
     }
     void OnLoadFinished() override
     {
