@@ -3,13 +3,20 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QMimeData>
 #include <QTest>
 
 #include <vector>
 
 #include "StartedStudio.h"
 #include "app/studio/CGalleryPropertiesDlg.h"
+#include "document/clipboard/ClipboardManager.h"
 #include "document/designgallery/GalleryArchive.h"
+#include "model/Selection.h"
+#include "platform/common/COleDataObject.h"
+#include "platform/common/COleDataSource.h"
+#include "platform/ui/DialogService.h"
 #include "document/designgallery/GalleryCategory.h"
 #include "document/designgallery/GalleryItem.h"
 #include "model/Layer.h"
@@ -22,6 +29,7 @@
 #include "platform/ui/CGridCtrl.h"
 #include "settings/AppAttributesMgr.h"
 #include "ui/panels/DNDockPane.h"
+#include "ui/panels/DesignNameDlg.h"
 #include "ui/panels/GalleryCell.h"
 #include "ui/panels/GalleryPropertiesGrid.h"
 
@@ -273,4 +281,60 @@ TEST_F(GalleryPanel, ADesignDroppedOnThePageIsOneStep)
     EXPECT_EQ(ChildCount(*layer), before);
 }
 
+// Objects dropped onto an empty category make its subcategory file, named
+// after the category, holding the new design; with "PortfolioDesPrompt" on
+// the design's name is asked for, with it off the design is "Unnamed".
+TEST_F(GalleryPanel, ObjectsDroppedOnAnEmptyCategoryMakeItsFile)
+{
+    Choose(QStringLiteral("My Designs"));
+    EXPECT_EQ(m_panel->GetGrid()->GetSectionCount(), 0);
+    DornelDoc* document = m_studio.Document();
+    Layer* layer = m_studio.View()->GetPrimaryLayer(m_studio.View()->GetCurrentSpread());
+    ASSERT_NE(layer, nullptr);
+    PolyCurveObject* box = Box(40000);
+    layer->AddObject(box, true);
+    std::unique_ptr<COleDataSource> source(ClipboardManager::CreateCopyData(document, Selection(document, box)));
+    ASSERT_NE(source, nullptr);
+    std::unique_ptr<QMimeData> mime(source->CreateMimeData());
+    COleDataObject data;
+    data.Attach(mime.get());
+    struct Case
+    {
+        int prompt;
+        std::vector<QString> names;
+    };
+    const Case cases[] = {
+        {1, {QStringLiteral("Asked")}},
+        {0, {QStringLiteral("Asked"), QStringLiteral("Unnamed")}},
+    };
+    const QString file = m_folders.user + QStringLiteral("My Designs/My Designs.gallery");
+    for (const Case& c : cases) {
+        GetAppAttributes()->Set(CString(u"PortfolioDesPrompt"), c.prompt);
+        ScriptedDialogs dialogs;
+        if (c.prompt)
+            dialogs.AnswerOK([](QWidget& window) {
+                if (auto* ask = dynamic_cast<DesignNameDlg*>(&window))
+                    ask->GetEdit()->setText(QStringLiteral("Asked"));
+            });
+        ASSERT_TRUE(m_panel->AddDroppedDesign(&data, CPoint(20, 60)));
+        EXPECT_EQ(dialogs.GetRemaining(), 0);
+        ASSERT_EQ(m_panel->GetGrid()->GetSectionCount(), 1);
+        EXPECT_EQ(m_panel->GetGrid()->GetSectionName(0), QStringLiteral("My Designs"));
+        std::vector<QString> cells;
+        for (int i = 0; i < m_panel->GetGrid()->GetCellCount(0); ++i)
+            cells.push_back(Cell(0, i)->GetText());
+        EXPECT_EQ(cells, c.names);
+        Kernel::CPtr<GalleryCategory> written = LoadCategoryArchive(CString(file), nullptr);
+        ASSERT_TRUE(written);
+        ASSERT_EQ(written->GetItemCount(), int(c.names.size()));
+        EXPECT_EQ(written->GetItem(written->GetItemCount() - 1)->GetName(), CString(c.names.back()));
+        EXPECT_EQ(written->GetItem(0)->GetObjects().size(), 1u);
+    }
+    // Loaded again, the file's designs come back in the section.
+    m_panel->LoadCategory(false);
+    m_panel->WaitForLoad();
+    EXPECT_EQ(m_panel->GetGrid()->GetCellCount(0), 2);
+}
+
 } // namespace
+
