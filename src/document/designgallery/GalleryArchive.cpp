@@ -5,6 +5,7 @@
 
 #include "document/DornelBinaryMarshall.h"
 #include "document/DornelDoc.h"
+#include "document/SideStoreScope.h"
 #include "document/designgallery/GalleryCategory.h"
 #include "document/designgallery/GalleryItem.h"
 #include "platform/common/VCClassProperty.h"
@@ -21,27 +22,6 @@ const char16_t kDocumentFork[] = u"document";
 const char16_t kItems[] = u"Items";
 const char16_t kItem[] = u"_item";
 const char16_t* const kSharedForks[] = {u"stylesheet", u"resources", u"story"};
-
-// The document answers the pass's side store while the pass runs.
-class SideStoreScope
-{
-public:
-    SideStoreScope(DornelDoc* document, VCSideStore* store) : m_pDocument(document)
-    {
-        if (m_pDocument)
-            m_pDocument->SetSideStore(store);
-    }
-    ~SideStoreScope()
-    {
-        if (m_pDocument)
-            m_pDocument->SetSideStore(nullptr);
-    }
-    SideStoreScope(const SideStoreScope&) = delete;
-    SideStoreScope& operator=(const SideStoreScope&) = delete;
-
-private:
-    DornelDoc* m_pDocument;
-};
 
 bool IsDesignEntry(const QString& name)
 {

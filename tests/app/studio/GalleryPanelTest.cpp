@@ -266,8 +266,7 @@ TEST_F(GalleryPanel, ADesignDroppedOnThePageIsOneStep)
     VorelUiGdi::CGridCtrl* grid = m_panel->GetGrid()->GetSectionGrid(0);
     ASSERT_NE(grid, nullptr);
     QWidget* page = view->GetWidget();
-    const CPoint client = view->PaperToClient(CPoint(200000, 200000));
-    const QPoint target = grid->viewport()->mapFromGlobal(page->mapToGlobal(QPoint(client.x, client.y)));
+    const QPoint target = grid->viewport()->mapFromGlobal(page->mapToGlobal(page->rect().center()));
     const QPoint start = grid->GetItemRect(0).center();
     QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, start);
     QTest::mouseMove(grid->viewport(), start + QPoint(8, 0));

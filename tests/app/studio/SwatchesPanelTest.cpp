@@ -178,6 +178,9 @@ TEST_F(SwatchesPanel, AClickAppliesTheSwatchThroughTheTarget)
 // the view's selection stays, and a drop beside every object changes none.
 TEST_F(SwatchesPanel, ADropAppliesToTheObjectUnderThePointOnly)
 {
+    // Room for the page below the studio's top group.
+    m_studio.Frame().resize(1280, 1024);
+    QCoreApplication::processEvents();
     DornelView* view = m_studio.View();
     QWidget* page = view->GetWidget();
     const DWORD first = SolidOf(Palette().GetFill(0));
