@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QDateTime>
 #include <QFile>
 #include <QLineEdit>
 #include <QMimeData>
@@ -29,6 +30,7 @@
 #include "platform/ui/CGridCtrl.h"
 #include "settings/AppAttributesMgr.h"
 #include "ui/panels/DNDockPane.h"
+#include "ui/panels/CategoryNameDlg.h"
 #include "ui/panels/DesignNameDlg.h"
 #include "ui/panels/GalleryCell.h"
 #include "ui/panels/GalleryPropertiesGrid.h"
@@ -333,6 +335,51 @@ TEST_F(GalleryPanel, ObjectsDroppedOnAnEmptyCategoryMakeItsFile)
     m_panel->LoadCategory(false);
     m_panel->WaitForLoad();
     EXPECT_EQ(m_panel->GetGrid()->GetCellCount(0), 2);
+}
+
+// Renaming the user's design rewrites its file and its cell; the same name
+// again changes nothing. A subcategory renamed moves its file, and deleted
+// (after Yes) its file and section go.
+TEST_F(GalleryPanel, DesignsAndSubcategoriesRenameAndDelete)
+{
+    Choose(QStringLiteral("Shapes"));
+    ASSERT_EQ(m_panel->GetGrid()->GetCellCount(0), 3);
+    const QString file = m_folders.user + QStringLiteral("Shapes/Boxes.gallery");
+    auto rename = [&](const QString& name) {
+        ScriptedDialogs dialogs;
+        dialogs.AnswerOK([name](QWidget& window) {
+            if (auto* ask = dynamic_cast<DesignNameDlg*>(&window))
+                ask->GetEdit()->setText(name);
+        });
+        m_panel->RenameDesign(Cell(0, 2));
+        EXPECT_EQ(dialogs.GetRemaining(), 0);
+    };
+    rename(QStringLiteral("Renamed"));
+    EXPECT_EQ(Cell(0, 2)->GetText(), QStringLiteral("Renamed"));
+    EXPECT_EQ(LoadCategoryArchive(CString(file), nullptr)->GetItem(0)->GetName(), CString(u"Renamed"));
+    const QDateTime written = QFileInfo(file).lastModified();
+    QTest::qWait(20);
+    rename(QStringLiteral("Renamed"));
+    EXPECT_EQ(QFileInfo(file).lastModified(), written) << "the same name writes nothing";
+
+    {
+        ScriptedDialogs dialogs;
+        dialogs.AnswerOK([](QWidget& window) {
+            if (auto* ask = dynamic_cast<CategoryNameDlg*>(&window))
+                ask->GetEdit()->setText(QStringLiteral("Crates"));
+        });
+        m_panel->RenameSubcategory(0);
+    }
+    const QString moved = m_folders.user + QStringLiteral("Shapes/Crates.gallery");
+    EXPECT_TRUE(QFile::exists(moved));
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_EQ(m_panel->GetGrid()->GetSectionName(0), QStringLiteral("Crates"));
+    EXPECT_EQ(Cell(0, 2)->GetPath(), CString(moved));
+
+    m_env.m_boxes.Answer(IDYES);
+    m_panel->DeleteSubcategory(0);
+    EXPECT_FALSE(QFile::exists(moved));
+    EXPECT_TRUE(QFile::exists(m_folders.program + QStringLiteral("Shapes/Boxes.gallery")));
 }
 
 } // namespace
