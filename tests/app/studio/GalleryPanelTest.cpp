@@ -382,5 +382,32 @@ TEST_F(GalleryPanel, DesignsAndSubcategoriesRenameAndDelete)
     EXPECT_TRUE(QFile::exists(m_folders.program + QStringLiteral("Shapes/Boxes.gallery")));
 }
 
+// The picture frame page's two calls: a user subcategory made once, then a
+// design appended to it, shown when its category is the current one; an
+// unknown category is refused.
+TEST_F(GalleryPanel, EnsureSubcategoryAndAddDesign)
+{
+    Choose(QStringLiteral("Shapes"));
+    const QString file = m_folders.user + QStringLiteral("Shapes/Frames.gallery");
+    EXPECT_FALSE(m_panel->EnsureSubcategory(CString(u"Nowhere"), CString(u"Frames")));
+    EXPECT_FALSE(QFile::exists(m_folders.user + QStringLiteral("Nowhere/Frames.gallery")));
+    ASSERT_TRUE(m_panel->EnsureSubcategory(CString(u"Shapes"), CString(u"Frames")));
+    ASSERT_TRUE(QFile::exists(file));
+    const int section = m_panel->GetGrid()->FindSection(QStringLiteral("Frames"));
+    ASSERT_GE(section, 0);
+    EXPECT_TRUE(m_panel->EnsureSubcategory(CString(u"Shapes"), CString(u"Frames"))) << "there already";
+
+    std::unique_ptr<PolyCurveObject> box(Box(20000));
+    EXPECT_FALSE(m_panel->AddDesign(CString(u"Shapes"), CString(u"Missing"), CString(u"Lost"), box.get()));
+    ASSERT_TRUE(m_panel->AddDesign(CString(u"Shapes"), CString(u"Frames"), CString(u"Thin frame"), box.get()));
+    ASSERT_EQ(m_panel->GetGrid()->GetCellCount(section), 1);
+    EXPECT_EQ(Cell(section, 0)->GetText(), QStringLiteral("Thin frame"));
+    EXPECT_EQ(Cell(section, 0)->GetEntry(), CString(u"Items/1.xml"));
+    Kernel::CPtr<GalleryCategory> written = LoadCategoryArchive(CString(file), nullptr);
+    ASSERT_TRUE(written);
+    ASSERT_EQ(written->GetItemCount(), 1);
+    EXPECT_EQ(written->GetItem(0)->GetObjects().size(), 1u);
+}
+
 } // namespace
 
