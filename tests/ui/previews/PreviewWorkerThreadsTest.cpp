@@ -130,3 +130,4 @@ TEST(PreviewWorkerThreads, DocumentPreviewsFromPackages)
 }
 
 } // namespace
+
