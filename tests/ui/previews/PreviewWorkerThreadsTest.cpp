@@ -16,6 +16,10 @@
 #include "ui/previews/DocumentPreviewThreadInterface.h"
 #include "ui/previews/DrawObjectPreviewInterface.h"
 #include "ui/previews/DrawObjectPreviewThread.h"
+#include "ui/previews/DocumentSpreadCell.h"
+#include "platform/ui/CGridCategoryCtrl.h"
+#include <QCoreApplication>
+#include <QElapsedTimer>
 
 namespace {
 
@@ -127,6 +131,43 @@ TEST(PreviewWorkerThreads, DocumentPreviewsFromPackages)
         EXPECT_EQ(preview.GetBitmap().size(), c.found) << c.path.toStdString();
         EXPECT_EQ(receiver.calls, 2);
     }
+}
+
+// A site file's cell shows a placeholder until its first painting has read
+// the file's preview in the background, then the preview.
+TEST(PreviewWorkerThreads, ADocumentCellReadsItsPreviewAtFirstPaint)
+{
+    TempDir folder;
+    QImage picture(60, 40, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QByteArray jpeg;
+    ASSERT_TRUE(VCFFBitmapPreview::EncodeJpeg(picture, 90, jpeg));
+    const QString path = folder.File(QStringLiteral("site.tsy"));
+    {
+        VCCompressionArchive archive;
+        ASSERT_GE(archive.CreateArchive(CString(path)), 0);
+        archive.AddFile(CString(u"preview.jpg"), jpeg.constData(), jpeg.size());
+        ASSERT_TRUE(archive.CloseArchive());
+    }
+    QWidget window;
+    window.resize(300, 300);
+    auto* grid = new VorelUiGdi::CGridCategoryCtrl(&window);
+    grid->Create(&window, QRect(0, 0, 300, 300), 31005);
+    grid->SetCellSize(120, 120);
+    auto* cell = new DocumentSpreadCell(path, QStringLiteral("Site"), 7);
+    grid->AddCell(grid->AddSection(QStringLiteral("Designs")), cell);
+    window.show();
+    EXPECT_FALSE(cell->HasStartedThread());
+    grid->grab();
+    ASSERT_TRUE(cell->HasStartedThread());
+    QElapsedTimer clock;
+    clock.start();
+    while (!cell->IsPreviewReady() && clock.elapsed() < 10000)
+        QCoreApplication::processEvents();
+    EXPECT_TRUE(cell->IsPreviewReady());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cell->GetOwnerValue(), 7);
+    EXPECT_EQ(cell->GetToolTip(), QStringLiteral("Site"));
 }
 
 } // namespace
