@@ -262,6 +262,11 @@
 #include "styles/CInstantEffectsTable.h"
 #include "settings/FillTable.h"
 #include "settings/PaletteFile.h"
+#include "document/designgallery/GalleryArchive.h"
+#include "document/designgallery/GalleryCategory.h"
+#include "document/designgallery/GalleryItem.h"
+#include "document/designgallery/LogoGalleryItem.h"
+#include "model/shapes/PolyCurveObject.h"
 #include "settings/FontMapFile.h"
 #include "platform/gdi/VCFontMap.h"
 #include "support/ColourPairs.h"
@@ -2612,6 +2617,44 @@ void PaletteFileSeeds()
     Seed("palette_file", "empty-archive.plt", PaletteFile::WriteBytes(empty, true));
 }
 
+// Gallery files as the panel writes them: designs with objects, tags and
+// previews, a logo design, and an empty subcategory.
+void GalleryArchiveSeeds()
+{
+    QTemporaryDir folder;
+    auto write = [&](const char* name, GalleryCategory& category) {
+        const QString path = folder.filePath(QString::fromLatin1(name));
+        if (!SaveCategoryArchive(CString(path), category, nullptr))
+            return;
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            Seed("gallery_archive", name, file.readAll());
+    };
+    Kernel::CPtr<GalleryCategory> designs(new GalleryCategory(CString(u"Boxes")));
+    for (const char16_t* name : {u"Square", u"Wide"}) {
+        auto* item = new GalleryItem(CString(name));
+        auto* box = new PolyCurveObject;
+        V2DCurve curve;
+        curve.StartCurve(POINT{0, 0});
+        curve.AddLine(POINT{60000, 0});
+        curve.AddLine(POINT{60000, 30000});
+        curve.AddLine(POINT{0, 30000});
+        curve.AddClose();
+        V2DPolyCurve curves;
+        curves.AddCurve(curve);
+        box->SetCurve(curves);
+        item->AddObject(box);
+        item->GetTags().push_back(CString(u"box"));
+        item->RenderPreview(nullptr);
+        designs->AddItem(item);
+    }
+    designs->GetItem(1)->SetHasRefColour(true);
+    designs->AddItem(new LogoGalleryItem(CString(u"Logo"), CString(u"{6F9619FF-8B86-D011-B42D-00C04FC964FF}")));
+    write("designs.gallery", *designs);
+    Kernel::CPtr<GalleryCategory> empty(new GalleryCategory(CString(u"Empty")));
+    write("empty.gallery", *empty);
+}
+
 void FontMapFileSeeds()
 {
     const auto face = [](const char16_t* name, LONG weight = FW_NORMAL) {
@@ -2712,6 +2755,7 @@ int main(int argc, char** argv)
     WebObjectSeeds();
     SwfHeaderSeeds();
     PaletteFileSeeds();
+    GalleryArchiveSeeds();
     FontMapFileSeeds();
     return g_failed ? 1 : 0;
 }

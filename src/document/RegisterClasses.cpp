@@ -1,6 +1,9 @@
 // Adds this library's run-time classes to the by-name registry. Static
 // libraries drop object files nothing references, so registration is an
 // explicit call that main and every test's main make.
+#include "document/designgallery/GalleryCategory.h"
+#include "document/designgallery/GalleryItem.h"
+#include "document/designgallery/LogoGalleryItem.h"
 #include "document/AutoCorrectTable.h"
 #include "document/DocSignature.h"
 #include "document/DornelDoc.h"
@@ -12,6 +15,9 @@
 
 void RegisterDocumentClasses()
 {
+    CRuntimeClass::Register(RUNTIME_CLASS(GalleryItem));
+    CRuntimeClass::Register(RUNTIME_CLASS(LogoGalleryItem));
+    CRuntimeClass::Register(RUNTIME_CLASS(GalleryCategory));
     CRuntimeClass::Register(RUNTIME_CLASS(DornelDoc));
     CRuntimeClass::Register(RUNTIME_CLASS(DocSignature));
     CRuntimeClass::Register(RUNTIME_CLASS(PageNumberFormat));

@@ -632,6 +632,7 @@ const std::vector<Row>& Rows()
         {31429, "Don't use export preview cache", {}, Checked()},
         {31423, "Load Script NavBar Template asks for a file", {}, FileDialogAsked()},
         {31424, "Save Script NavBar Template asks for a name", {}, FileDialogAsked()},
+        {31403, "Convert Old Gallery Files asks for a folder", {}, DialogOf("VUIBrowseForFolder")},
         {31405, "Crash! asks first", {}, Own("the question is asked", [](Walk& w) {
              return !w.m_env.m_boxes.GetShown().empty() &&
                     w.m_env.m_boxes.GetShown().back().text == CString(u"Crash?");

@@ -2,6 +2,7 @@
 
 #include "app/CMainFrame.h"
 #include "app/DornelApp.h"
+#include "app/studio/CGalleryPropertiesDlg.h"
 #include "app/studio/CSwatchPropertiesDlg.h"
 
 #include "platform/mfc/CCmdUI.h"
@@ -38,8 +39,8 @@ constexpr UINT kPanelCommands[] = {
     34167, 34189,
     // the pages panel's own
     34859, 34861, 34862,
-    // categories and designs
-    34172, 34160, 34176, 34174, 34173, 34175, 34177, 34162,
+    // the style categories
+    34173, 34175, 34177,
     // designers reached from the panels
     34170, 34169, 34168, 34183, 34184, 34185,
 };
@@ -112,14 +113,34 @@ DockTabCmdTarget::DockTabCmdTarget()
     for (UINT id : kPanelCommands)
         map.OnUpdate(id, [](CCmdUI* ui) { ui->Enable(FALSE); });
     for (const SwatchCommand& command : kSwatchCommands) {
-        map.OnCommand(command.id, [this, id = command.id] {
-            if (CSwatchPropertiesDlg* panel = GetSwatchesPanel(); panel && panel->IsCommandEnabled(id))
+        map.OnCommand(command.id, [this, id = command.id, sized = command.sizeKind >= 0] {
+            if (CGalleryPropertiesDlg* gallery = GetGalleryPanel(); gallery && sized)
+                gallery->OnCommand(id);
+            else if (CSwatchPropertiesDlg* panel = GetSwatchesPanel(); panel && panel->IsCommandEnabled(id))
                 panel->OnCommand(id);
         });
         map.OnUpdate(command.id, [this, command](CCmdUI* ui) {
+            if (CGalleryPropertiesDlg* gallery = GetGalleryPanel(); gallery && command.sizeKind >= 0) {
+                ui->Enable(TRUE);
+                ui->SetCheck(gallery->IsSwatchSize(command.sizeKind) ? 1 : 0);
+                return;
+            }
             CSwatchPropertiesDlg* panel = GetSwatchesPanel();
             ui->Enable(panel && panel->IsCommandEnabled(command.id));
             ui->SetCheck(panel && command.sizeKind >= 0 && panel->IsSwatchSize(command.sizeKind) ? 1 : 0);
+        });
+    }
+    // The Gallery tab's categories and designs.
+    for (const UINT id : {UINT(CGalleryPropertiesDlg::ID_ADD_CATEGORY), UINT(CGalleryPropertiesDlg::ID_DELETE_CATEGORY),
+                          UINT(CGalleryPropertiesDlg::ID_RENAME_CATEGORY), UINT(CGalleryPropertiesDlg::ID_FIND_DESIGN),
+                          UINT(CGalleryPropertiesDlg::ID_ADD_SUBCATEGORY)}) {
+        map.OnCommand(id, [this, id] {
+            if (CGalleryPropertiesDlg* gallery = FindGalleryPanel())
+                gallery->OnCommand(id);
+        });
+        map.OnUpdate(id, [this, id](CCmdUI* ui) {
+            CGalleryPropertiesDlg* gallery = FindGalleryPanel();
+            ui->Enable(gallery && gallery->IsCommandEnabled(id));
         });
     }
     // The Colour tab's own menu: the palette and hexadecimal options.
@@ -185,6 +206,21 @@ TZDockTabManager* DockTabCmdTarget::GetTabs() const
 {
     CMainFrame* frame = GetMainFrame();
     return frame ? frame->GetDockTabManager() : nullptr;
+}
+
+CGalleryPropertiesDlg* DockTabCmdTarget::GetGalleryPanel() const
+{
+    DNDockPane* pane = GetCurrentPane();
+    return pane ? dynamic_cast<CGalleryPropertiesDlg*>(pane->GetPanel()) : nullptr;
+}
+
+CGalleryPropertiesDlg* DockTabCmdTarget::FindGalleryPanel() const
+{
+    if (CGalleryPropertiesDlg* current = GetGalleryPanel())
+        return current;
+    TZDockTabManager* tabs = GetTabs();
+    return tabs ? dynamic_cast<CGalleryPropertiesDlg*>(tabs->FindPanelByCommand(CGalleryPropertiesDlg::kCommandId))
+                : nullptr;
 }
 
 CSwatchPropertiesDlg* DockTabCmdTarget::GetSwatchesPanel() const

@@ -3,6 +3,7 @@
 #include "app/cmdtargets/BaseCmdTarget.h"
 
 class CCmdUI;
+class CGalleryPropertiesDlg;
 class CSwatchPropertiesDlg;
 class CColourPropertiesDlg;
 class DNDockPane;
@@ -42,6 +43,10 @@ private:
     DNDockPane* GetCurrentPane() const;
     // The Swatches panel when the tab menu was opened on its tab.
     CSwatchPropertiesDlg* GetSwatchesPanel() const;
+    // The Gallery panel the tab menu was opened on; Find also takes the
+    // panel wherever it is.
+    CGalleryPropertiesDlg* GetGalleryPanel() const;
+    CGalleryPropertiesDlg* FindGalleryPanel() const;
     bool OnFontList(UINT id);
     void OnUpdateFontList(CCmdUI* ui);
 };

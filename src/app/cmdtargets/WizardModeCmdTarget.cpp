@@ -1,7 +1,21 @@
 #include "app/cmdtargets/WizardModeCmdTarget.h"
 
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+
+#include <memory>
+
 #include "app/CMainFrame.h"
 #include "app/cmdtargets/CheckAssertion.h"
+#include "document/designgallery/GalleryArchive.h"
+#include "document/designgallery/GalleryCategory.h"
+#include "document/designgallery/GalleryItem.h"
+#include "model/Layer.h"
+#include "model/Selection.h"
+#include "model/Spread.h"
+#include "model/SpreadArray.h"
+#include "platform/ui/VUIBrowseForFolder.h"
 #include "document/DornelDoc.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAppRegistry.h"
@@ -26,6 +40,11 @@ enum : UINT
     ID_MARK_OF_THE_WEB = 31428,
     ID_NO_EXPORT_CACHE = 31429,
     ID_CRASH = 31405,
+    ID_CONVERT_OLD_GALLERY_FILES = 31403,
+    // The site files' extension.
+    IDS_DOCUMENT_EXTENSION = 2379,
+    // Texts the template authors read, not in the string table.
+    IDS_DONE = 0,
     IDS_NAVBAR_TEMPLATE_EXTENSION = 6909,
 };
 
@@ -41,7 +60,6 @@ constexpr UINT kWaitingCommands[] = {
     31400, // Generate Images From SMFs: its dialog
     31425, // Embed all resources: the gallery model
     31426, // Reset picture frame: the pictures' replacement without a picture
-    31403, // Convert Old Gallery Files: the gallery model
     31402, // Convert Logos To Gallery: the gallery model and logo objects
     31414, // Normalize Gallery Paths: the gallery model
     31427, // Check Gallery Paths: the gallery model
@@ -69,6 +87,8 @@ WizardModeCmdTarget::WizardModeCmdTarget()
     map.OnCommand(ID_LOAD_NAVBAR_TEMPLATE, [this] { OnLoadNavBarTemplate(); });
     map.OnCommand(ID_SAVE_NAVBAR_TEMPLATE, [this] { OnSaveNavBarTemplate(); });
     map.OnCommand(ID_CRASH, [this] { OnCrash(); });
+    map.OnCommand(ID_CONVERT_OLD_GALLERY_FILES, [this] { OnConvertOldGalleryFiles(); });
+    map.OnUpdate(ID_CONVERT_OLD_GALLERY_FILES, [](CCmdUI* ui) { ui->Enable(TRUE); });
 }
 
 CString WizardModeCmdTarget::NavBarTemplateFilter()
@@ -117,4 +137,49 @@ void WizardModeCmdTarget::OnCrash()
     // happens.
     CheckAssertion(false, "Verify failed", "WizardModeCmdTarget::OnCrash", __FILE__, __LINE__);
     CheckAssertion(false, "Message", "WizardModeCmdTarget::OnCrash", __FILE__, __LINE__);
+}
+
+int WizardModeCmdTarget::ConvertOldGalleryFiles(const QString& folder)
+{
+    const QString output = QDir(folder).filePath(QStringLiteral("Converted"));
+    const QString extension = LoadResStringWithPlaceholders(IDS_DOCUMENT_EXTENSION).ToQString();
+    int written = 0;
+    QDirIterator files(folder, {QStringLiteral("*.") + extension}, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QFileInfo file(files.next());
+        // What this command writes is not read again.
+        if (file.absolutePath().startsWith(QDir(output).absolutePath()))
+            continue;
+        auto document = std::make_unique<DornelDoc>();
+        document->SetQuiet(true);
+        if (!document->OnOpenDocument(CString(file.absoluteFilePath())))
+            continue;
+        Kernel::CPtr<GalleryCategory> category(new GalleryCategory(CString(file.completeBaseName())));
+        SpreadArray& spreads = document->GetSpreads();
+        for (INT_PTR i = 0; i < spreads.GetSize(); ++i) {
+            Spread* spread = spreads.GetAt(i);
+            Kernel::CPtr<GalleryItem> item(new GalleryItem(spread->GetLabel()));
+            Selection objects(document.get());
+            for (Layer* layer = spread->GetNextLayer(); layer; layer = spread->GetNextLayer(layer))
+                for (Tree* child = layer->GetFirstChild(); child; child = child->GetNextSibling())
+                    if (auto* object = dynamic_cast<DrawObject*>(child))
+                        objects.AddObject(object, true);
+            item->AddSelection(objects);
+            item->RenderPreview(document.get());
+            category->AddItem(item.get());
+        }
+        const QString path = QDir(output).filePath(file.completeBaseName() + QStringLiteral(".gallery"));
+        if (SaveCategoryArchive(CString(path), *category, document.get()))
+            ++written;
+    }
+    return written;
+}
+
+void WizardModeCmdTarget::OnConvertOldGalleryFiles()
+{
+    VUIBrowseForFolder browse(CString(), 0, CString());
+    if (browse.DoModal() != IDOK || browse.GetFolder().IsEmpty())
+        return;
+    ConvertOldGalleryFiles(browse.GetFolder().ToQString());
+    MessageBoxService::ShowText(IDS_DONE, CString(u"Done"), MB_OK);
 }

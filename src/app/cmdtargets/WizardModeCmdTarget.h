@@ -3,6 +3,7 @@
 #include "app/cmdtargets/BaseCmdTarget.h"
 
 class CCmdUI;
+class QString;
 
 // The design-template authoring commands of wizard mode: the Wizard Mode
 // menu, its two export switches and the navigation-bar templates.
@@ -27,6 +28,15 @@ private:
     void OnLoadNavBarTemplate();
     void OnSaveNavBarTemplate();
     void OnCrash();
+    void OnConvertOldGalleryFiles();
+
+public:
+    // Every site file under the folder, found at any depth, as a gallery
+    // file of one design per spread in the folder's "Converted" sub-folder;
+    // answers how many files were written.
+    static int ConvertOldGalleryFiles(const QString& folder);
+
+private:
 
     static bool s_bMarkOfTheWeb;
     static bool s_bNoExportCache;

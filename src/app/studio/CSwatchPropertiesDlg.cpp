@@ -16,6 +16,7 @@
 #include "document/DornelDoc.h"
 #include "model/CFillBitmapThumbnail.h"
 #include "model/DrawObject.h"
+#include "model/IDornelView.h"
 #include "model/FillBitmap.h"
 #include "model/Selection.h"
 #include "platform/common/ResourceStrings.h"
@@ -192,7 +193,13 @@ CSwatchPropertiesDlg::CSwatchPropertiesDlg()
         button->SetVCImage(GetButtonStrip(), row.image);
         button->SetTooltips(row.tooltip);
         button->setText(DialogText(row.tooltip).left(1));
-        connect(button, &QAbstractButton::clicked, this, [this, i] { ChooseTarget(int(i)); });
+        connect(button, &QAbstractButton::clicked, this, [this, i] {
+            ChooseTarget(int(i));
+            // The view keeps the target the Colour panel shows too.
+            static constexpr int kViewTargets[] = {0, 2, 1};
+            if (auto* view = dynamic_cast<IDornelView*>(m_pView); view && view->GetColourTarget() != kViewTargets[i])
+                view->SetColourTarget(kViewTargets[i]);
+        });
         m_targets[i] = button;
     }
     m_pSeparator = new FlexiDlgButton(FlexiDlgButton::StyleSeparator, this);
@@ -494,6 +501,17 @@ void CSwatchPropertiesDlg::ShowTargetFill(const VorelGDI::CFill* fill, const CRe
     m_targets[std::size_t(m_nTarget)]->SetColourBar(fill, bounds);
 }
 
+void CSwatchPropertiesDlg::ShowTargetFill(const VorelGDI::CFill* fill)
+{
+    ShowTargetFill(fill, kBarRect);
+}
+
+void CSwatchPropertiesDlg::SetTargetBars(const VorelGDI::CFill* fill, const VorelGDI::CFill* line,
+                                         const VorelGDI::CFill* text, const CRect& bounds)
+{
+    SetTargetBars(fill, bounds, line, bounds, text, bounds);
+}
+
 void CSwatchPropertiesDlg::SetTargetBars(const VorelGDI::CFill* fill, const CRect& fillBounds,
                                          const VorelGDI::CFill* line, const CRect& lineBounds,
                                          const VorelGDI::CFill* text, const CRect& textBounds)
@@ -745,6 +763,11 @@ void CSwatchPropertiesDlg::SetSwatchSize(int size, bool list)
         return;
     m_sizes[std::size_t(m_nGallery)] = {size, list};
     RefillGrid();
+}
+
+void CSwatchPropertiesDlg::AddColourToPalette(const VorelGDI::CColour& colour)
+{
+    AddColourToPalette(VorelGDI::CFillSolid(colour));
 }
 
 void CSwatchPropertiesDlg::AddColourToPalette(const VorelGDI::CFill& fill)

@@ -8,6 +8,7 @@
 #include "app/cmdtargets/FillsCmdHelper.h"
 #include "platform/mfc/CRect.h"
 #include "ui/panels/DNDockDialogSwatches.h"
+#include "ui/panels/SwatchesPanelLink.h"
 
 class CView;
 class DornelDoc;
@@ -30,8 +31,9 @@ class FlexiDlgButton;
 // document's palette, a palette file, the gradients and the bitmap fills).
 // A click applies the swatch to the selection's fill, line or text (the
 // pressed target), a swatch dragged onto an object becomes its fill, and
-// the context menu adds, edits and deletes swatches.
-class CSwatchPropertiesDlg : public DNDockDialogSwatches, public FillsCmdHelper
+// the context menu adds, edits and deletes swatches. The Colour panel drives
+// it through SwatchesPanelLink, so that both keep one target.
+class CSwatchPropertiesDlg : public DNDockDialogSwatches, public FillsCmdHelper, public SwatchesPanelLink
 {
     Q_OBJECT
     DECLARE_DYNCREATE(CSwatchPropertiesDlg)
@@ -117,26 +119,30 @@ public:
     // keep-last flag clear, a colour this panel added on its own since the
     // document became active is replaced rather than kept.
     void AddColourToPalette(const VorelGDI::CFill& fill);
+    void AddColourToPalette(const VorelGDI::CColour& colour) override;
     void SetKeepLast(bool keep) { m_bKeepLast = keep; }
     bool GetKeepLast() const { return m_bKeepLast; }
     // Selects the swatch of the fill: null deselects, a none fill selects
     // the first cell, a palette colour its cell.
-    void SelectFill(const VorelGDI::CFill* fill);
+    void SelectFill(const VorelGDI::CFill* fill) override;
     void ShowTargetFill(const VorelGDI::CFill* fill, const CRect& bounds);
+    void ShowTargetFill(const VorelGDI::CFill* fill) override;
     // The three bars from the selection's fills; a target without a fill is
     // disabled. Nothing before the panel is initialised.
     void SetTargetBars(const VorelGDI::CFill* fill, const CRect& fillBounds, const VorelGDI::CFill* line,
                        const CRect& lineBounds, const VorelGDI::CFill* text, const CRect& textBounds);
-    int GetShade() const;
-    void SetShade(int shade);
-    void SelectTargetFill() { ChooseTarget(kFillTarget); }
-    void SelectTargetLine() { ChooseTarget(kLineTarget); }
-    void SelectTargetText() { ChooseTarget(kTextTarget); }
-    void SetFillButtonImage(int image);
+    void SetTargetBars(const VorelGDI::CFill* fill, const VorelGDI::CFill* line, const VorelGDI::CFill* text,
+                       const CRect& bounds) override;
+    int GetShade() const override;
+    void SetShade(int shade) override;
+    void SelectTargetFill() override { ChooseTarget(kFillTarget); }
+    void SelectTargetLine() override { ChooseTarget(kLineTarget); }
+    void SelectTargetText() override { ChooseTarget(kTextTarget); }
+    void SetFillButtonImage(int image) override;
     // Enables or disables the Gradient and Bitmap galleries; disabling the
     // shown one shows the Publication Palette instead.
-    void EnableCategoryButtons(bool enable);
-    void MarkDirty() { m_bDirty = true; }
+    void EnableCategoryButtons(bool enable) override;
+    void MarkDirty() override { m_bDirty = true; }
 
     // For the tutorial player: the first bitmap category's command, and the
     // command that loads a palette by its name.

@@ -8,6 +8,7 @@
 
 #include "document/DornelBinaryMarshall.h"
 #include "document/DornelDoc.h"
+#include "document/SideStoreScope.h"
 #include "document/clipboard/ClipboardFormatIds.h"
 #include "document/clipboard/ClipboardFormatList.h"
 #include "document/clipboard/NativeClipboardObjects.h"
@@ -58,25 +59,6 @@ namespace {
 
 const char16_t kDocumentFork[] = u"document";
 const char16_t kForceEmbed[] = u"ForceEmbed";
-
-// The document answers the pass's side store for as long as the pass runs.
-class SideStoreScope
-{
-public:
-    SideStoreScope(DornelDoc* document, VCSideStore* store) : m_pDocument(document)
-    {
-        if (m_pDocument)
-            m_pDocument->SetSideStore(store);
-    }
-    ~SideStoreScope()
-    {
-        if (m_pDocument)
-            m_pDocument->SetSideStore(nullptr);
-    }
-
-private:
-    DornelDoc* m_pDocument;
-};
 
 // Objects in our archives refer to the document's own colour scheme.
 void MapDocumentScheme(CArchive& ar, DornelDoc* document)

@@ -24,6 +24,7 @@
 #include "settings/FillTable.h"
 #include "settings/PaletteFile.h"
 #include "ui/FillTableManager.h"
+#include "ui/panels/CColourPropertiesDlg.h"
 #include "ui/panels/DNDockPane.h"
 
 namespace {
@@ -122,8 +123,10 @@ TEST_F(SwatchesPanel, TheLineTargetDisablesGradientAndBitmap)
         {Panel::kFillTarget, Panel::kGradient, true, Panel::kGradient},
         {Panel::kLineTarget, Panel::kGradient, false, Panel::kPublicationPalette},
         {Panel::kLineTarget, Panel::kPaletteFile, false, Panel::kPaletteFile},
-        {Panel::kTextTarget, Panel::kBitmap, true, Panel::kBitmap},
+        {Panel::kFillTarget, Panel::kBitmap, true, Panel::kBitmap},
     };
+    // The Colour panel's bars: a box has no text to colour.
+    EXPECT_FALSE(m_panel->GetTargetButton(Panel::kTextTarget)->isEnabled());
     for (const Case& c : cases) {
         m_panel->ChooseTarget(Panel::kFillTarget);
         m_panel->ChooseGallery(c.galleryBefore);
@@ -175,6 +178,9 @@ TEST_F(SwatchesPanel, AClickAppliesTheSwatchThroughTheTarget)
 // the view's selection stays, and a drop beside every object changes none.
 TEST_F(SwatchesPanel, ADropAppliesToTheObjectUnderThePointOnly)
 {
+    // Room for the page below the studio's top group.
+    m_studio.Frame().resize(1280, 1024);
+    QCoreApplication::processEvents();
     DornelView* view = m_studio.View();
     QWidget* page = view->GetWidget();
     const DWORD first = SolidOf(Palette().GetFill(0));
@@ -289,6 +295,48 @@ TEST_F(SwatchesPanel, AColourAddedOnItsOwnReplacesOnlyItsOwnKind)
         EXPECT_EQ(Grid().GetItemCount(), Palette().GetCount() + 1) << step.what;
         EXPECT_FALSE(m_panel->GetKeepLast()) << step.what;
     }
+}
+
+// The Colour panel reaches this one through its link: a target chosen there
+// is pressed here too, and the selection's fills it shows appear on this
+// panel's bars.
+TEST_F(SwatchesPanel, TheColourPanelKeepsOneTargetWithThisPanel)
+{
+    auto* colour = dynamic_cast<CColourPropertiesDlg*>(
+        m_studio.TabManager().FindPanelByCommand(CColourPropertiesDlg::kCommandId));
+    ASSERT_NE(colour, nullptr);
+    ASSERT_NE(dynamic_cast<SwatchesPanelLink*>(m_panel), nullptr);
+    DNDockPane* pane = m_studio.TabManager().FindPaneByCommand(CColourPropertiesDlg::kCommandId);
+    ASSERT_NE(pane, nullptr);
+    m_studio.TabManager().SetFrontPane(pane);
+    QCoreApplication::processEvents();
+    struct Case
+    {
+        int colourTarget;
+        int swatchesTarget;
+    };
+    const Case cases[] = {
+        {CColourPropertiesDlg::TargetLine, Panel::kLineTarget},
+        {CColourPropertiesDlg::TargetFill, Panel::kFillTarget},
+    };
+    for (const Case& c : cases) {
+        QTest::mouseClick(colour->GetTargetButton(c.colourTarget), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(m_panel->GetTarget(), c.swatchesTarget);
+        for (int target = 0; target < 3; ++target)
+            EXPECT_EQ(m_panel->GetTargetButton(target)->GetPressed(), target == c.swatchesTarget) << target;
+    }
+    m_panel->SetShade(0);
+    SwatchesPanelLink& link = *m_panel;
+    link.SetShade(-40);
+    EXPECT_EQ(m_panel->GetShade(), -40);
+
+    // Box B, filled a colour of its own, selected while Colour is in front.
+    ShapeTest::SetSolidBrush(*m_boxes[1], 0x80C040u);
+    m_studio.View()->ClearSelection(false);
+    m_studio.View()->SelectObject(m_boxes[1], true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(SolidOf(m_panel->GetTargetButton(Panel::kFillTarget)->GetColourBarFill()), 0x80C040u);
 }
 
 } // namespace

@@ -1,0 +1,81 @@
+#include "ui/previews/DocumentSpreadPreviewThread.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "document/DornelDoc.h"
+#include "document/ThumbnailCreator.h"
+#include "model/Spread.h"
+#include "model/SpreadArray.h"
+#include "platform/gdi/CLtBitmap.h"
+#include "ui/previews/DocumentSpreadPreviewThreadInterface.h"
+
+DocumentSpreadPreviewThread::DocumentSpreadPreviewThread(DocumentSpreadPreviewThreadInterface* receiver,
+                                                         Kernel::CPtr<VorelGDI::CLtBitmap>* result, int index,
+                                                         int size, const CString& path)
+    : m_nIndex(index), m_nSize(size), m_strPath(path), m_pResult(result), m_pReceiver(receiver)
+{
+}
+
+DocumentSpreadPreviewThread::DocumentSpreadPreviewThread(DocumentSpreadPreviewThreadInterface* receiver,
+                                                         Kernel::CPtr<VorelGDI::CLtBitmap>* result, int size,
+                                                         Spread* spread)
+    : m_nSize(size), m_pSpread(spread), m_pResult(result), m_pReceiver(receiver)
+{
+}
+
+DocumentSpreadPreviewThread::DocumentSpreadPreviewThread(DocumentSpreadPreviewThreadInterface* receiver,
+                                                         DornelDoc* document, int width, int height)
+    : m_nSize(std::max(width, height)), m_pDocument(document), m_pReceiver(receiver)
+{
+}
+
+DocumentSpreadPreviewThread::~DocumentSpreadPreviewThread()
+{
+    Abort();
+    WaitUntilFinished();
+}
+
+void DocumentSpreadPreviewThread::OnAbort()
+{
+    m_bAbort.store(true);
+}
+
+Kernel::CPtr<VorelGDI::CLtBitmap> DocumentSpreadPreviewThread::Render(DornelDoc& document, Spread* spread) const
+{
+    if (!spread || m_bAbort.load())
+        return {};
+    ThumbnailCreator creator(document);
+    return creator.CreateThumbnail(spread, m_nSize, m_bDrawBackgrounds, false);
+}
+
+void DocumentSpreadPreviewThread::Execute()
+{
+    if (m_pDocument) {
+        SpreadArray& spreads = m_pDocument->GetSpreads();
+        for (INT_PTR i = 0; i < spreads.GetSize() && !m_bAbort.load(); ++i) {
+            Kernel::CPtr<VorelGDI::CLtBitmap> bitmap = Render(*m_pDocument, spreads.GetAt(i));
+            if (!m_bAbort.load() && m_pReceiver)
+                m_pReceiver->OnSpreadRendered(int(i), bitmap.get());
+        }
+    } else {
+        Kernel::CPtr<VorelGDI::CLtBitmap> bitmap;
+        if (m_pSpread) {
+            if (auto* document = dynamic_cast<DornelDoc*>(m_pSpread->GetDocument()))
+                bitmap = Render(*document, m_pSpread);
+        } else if (!m_strPath.IsEmpty()) {
+            auto document = std::make_unique<DornelDoc>();
+            document->SetQuiet(true);
+            if (document->OnOpenDocument(m_strPath) && !m_bAbort.load()) {
+                SpreadArray& spreads = document->GetSpreads();
+                const INT_PTR index = std::max(0, m_nIndex);
+                if (index < spreads.GetSize())
+                    bitmap = Render(*document, spreads.GetAt(index));
+            }
+        }
+        if (!m_bAbort.load() && bitmap && m_pResult)
+            *m_pResult = bitmap;
+    }
+    if (!m_bAbort.load() && m_pReceiver)
+        m_pReceiver->OnAllDone();
+}

@@ -1,0 +1,413 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QDateTime>
+#include <QFile>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTest>
+
+#include <vector>
+
+#include "StartedStudio.h"
+#include "app/studio/CGalleryPropertiesDlg.h"
+#include "document/clipboard/ClipboardManager.h"
+#include "document/designgallery/GalleryArchive.h"
+#include "model/Selection.h"
+#include "platform/common/COleDataObject.h"
+#include "platform/common/COleDataSource.h"
+#include "platform/ui/DialogService.h"
+#include "document/designgallery/GalleryCategory.h"
+#include "document/designgallery/GalleryItem.h"
+#include "model/Layer.h"
+#include "model/Spread.h"
+#include "model/shapes/PolyCurveObject.h"
+#include "model/shapes/ShapeTestSupport.h"
+#include "platform/common/VCAppRegistry.h"
+#include "platform/common/VCAppUserFile.h"
+#include "platform/common/VCCmdStack.h"
+#include "platform/ui/CGridCtrl.h"
+#include "settings/AppAttributesMgr.h"
+#include "ui/panels/DNDockPane.h"
+#include "ui/panels/CategoryNameDlg.h"
+#include "ui/panels/DesignNameDlg.h"
+#include "ui/panels/GalleryCell.h"
+#include "ui/panels/GalleryPropertiesGrid.h"
+
+namespace {
+
+using Panel = CGalleryPropertiesDlg;
+constexpr UINT kUndo = 57643;
+
+QString Slash(const QString& folder)
+{
+    return QDir::cleanPath(folder) + u'/';
+}
+
+PolyCurveObject* Box(LONG side)
+{
+    auto* box = new PolyCurveObject;
+    box->SetCurve(ShapeTest::Curves({ShapeTest::Square(0, 0, side)}));
+    ShapeTest::SetSolidBrush(*box, 0x00FF00);
+    return box;
+}
+
+int ChildCount(Layer& layer)
+{
+    int count = 0;
+    for (Tree* child = layer.GetFirstChild(); child; child = child->GetNextSibling())
+        ++count;
+    return count;
+}
+
+void WriteGallery(const QString& path, std::initializer_list<const char16_t*> designs)
+{
+    Kernel::CPtr<GalleryCategory> category(new GalleryCategory(CString(QFileInfo(path).completeBaseName())));
+    for (const char16_t* name : designs) {
+        auto* item = new GalleryItem(CString(name));
+        item->AddObject(Box(30000));
+        item->RenderPreview(nullptr);
+        category->AddItem(item);
+    }
+    ASSERT_TRUE(SaveCategoryArchive(CString(path), *category, nullptr));
+}
+
+// The folders before the program starts: the program's gallery (named by
+// the installation's registry) and the user's own hold the same category
+// and subcategory; the user's folder also has a link to a folder outside
+// it, and the user's registry names a second root outside both.
+struct GalleryFolders
+{
+    explicit GalleryFolders(AppTestEnvironment& env)
+        : program(Slash(env.m_dir.File(QStringLiteral("program-gallery")))),
+          user(Slash(VCAppUserFile::GetUserFolderName().ToQString() + QStringLiteral("/Gallery"))),
+          outside(Slash(env.m_dir.File(QStringLiteral("outside")))),
+          extra(Slash(env.m_dir.File(QStringLiteral("extra-root"))))
+    {
+        QFile install(env.m_dir.File(QStringLiteral("install.txt")));
+        install.open(QIODevice::WriteOnly);
+        const QString key = QStringLiteral("Directories\\Gallery");
+        install.write(QStringLiteral("tessary-registry 1\nkey %1:%2\nstring 7:Program %3:%4\n")
+                          .arg(key.size())
+                          .arg(key)
+                          .arg(program.size())
+                          .arg(program)
+                          .toUtf8());
+        install.close();
+        VCAppRegistry::Instance()->SetFiles(env.m_dir.File(QStringLiteral("user.txt")),
+                                            env.m_dir.File(QStringLiteral("install.txt")));
+        env.User().Set(CString(key), CString(u"Extra"), CString(extra));
+        WriteGallery(program + QStringLiteral("Shapes/Boxes.gallery"), {u"Program one", u"Program two"});
+        WriteGallery(user + QStringLiteral("Shapes/Boxes.gallery"), {u"Mine"});
+        QDir().mkpath(outside);
+        QFile keep(outside + QStringLiteral("keep.txt"));
+        keep.open(QIODevice::WriteOnly);
+        keep.write("kept");
+        keep.close();
+        QFile::link(QDir::cleanPath(outside), user + QStringLiteral("Linked"));
+        WriteGallery(extra + QStringLiteral("Faraway/Far.gallery"), {u"Far"});
+    }
+    QString program;
+    QString user;
+    QString outside;
+    QString extra;
+};
+
+// The started program with the Gallery tab in front of its group.
+class GalleryPanel : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_studio.IsStarted());
+        DNDockPane* pane = m_studio.TabManager().FindPaneByCommand(Panel::kCommandId);
+        ASSERT_NE(pane, nullptr);
+        m_studio.TabManager().SetFrontPane(pane);
+        m_panel = dynamic_cast<Panel*>(m_studio.TabManager().FindPanelByCommand(Panel::kCommandId));
+        ASSERT_NE(m_panel, nullptr);
+        m_panel->resize(251, 400);
+        m_panel->OnPaneShown();
+        QCoreApplication::processEvents();
+        m_panel->WaitForLoad();
+        ASSERT_EQ(m_panel->GetUserFolder(), m_folders.user);
+    }
+    void TearDown() override { m_env.m_boxes.Answer(IDNO); }
+
+    QStringList Entries() const
+    {
+        QStringList names;
+        for (int i = 0; i < m_panel->GetCategoryCombo()->count(); ++i)
+            names.push_back(m_panel->GetCategoryCombo()->itemText(i));
+        return names;
+    }
+    void Choose(const QString& category)
+    {
+        const int entry = m_panel->GetCategoryCombo()->findText(category);
+        ASSERT_GE(entry, 0) << category.toStdString();
+        m_panel->GetCategoryCombo()->setCurrentIndex(entry);
+        m_panel->WaitForLoad();
+    }
+    GalleryCell* Cell(int section, int index) const
+    {
+        return dynamic_cast<GalleryCell*>(m_panel->GetGrid()->GetCell(section, index));
+    }
+    std::vector<QString> Cells(int section) const
+    {
+        std::vector<QString> names;
+        for (int i = 0; i < m_panel->GetGrid()->GetCellCount(section); ++i)
+            names.push_back(Cell(section, i)->GetText() + (Cell(section, i)->IsUserDesign() ? QStringLiteral("*") : QString()));
+        return names;
+    }
+
+    AppTestEnvironment m_env;
+    GalleryFolders m_folders{m_env};
+    StartedStudio m_studio{m_env};
+    Panel* m_panel = nullptr;
+};
+
+// The category in both folders is one entry, its subcategory one section
+// with the program's designs first; only the user's design may be renamed
+// or deleted. Neither "." nor ".." is a category.
+TEST_F(GalleryPanel, OneCategoryAndSectionForBothFolders)
+{
+    const QStringList entries = Entries();
+    EXPECT_EQ(entries.count(QStringLiteral("Shapes")), 1);
+    EXPECT_EQ(entries.count(QStringLiteral("My Designs")), 1);
+    EXPECT_FALSE(entries.contains(QStringLiteral(".")));
+    EXPECT_FALSE(entries.contains(QStringLiteral("..")));
+    EXPECT_EQ(entries.front(), QStringLiteral("My Designs"));
+    Choose(QStringLiteral("Shapes"));
+    ASSERT_EQ(m_panel->GetGrid()->GetSectionCount(), 1);
+    EXPECT_EQ(m_panel->GetGrid()->GetSectionName(0), QStringLiteral("Boxes"));
+    EXPECT_EQ(Cells(0), (std::vector<QString>{QStringLiteral("Program one"), QStringLiteral("Program two"), QStringLiteral("Mine*")}));
+    EXPECT_TRUE(m_panel->GetGrid()->HasSectionButton(0)) << "the user has a file of the section";
+    EXPECT_TRUE(m_panel->CurrentCategoryHasUserFolder());
+    EXPECT_FALSE(m_panel->CurrentCategoryIsAllUsers());
+    EXPECT_TRUE(m_studio.Enabled(Panel::ID_DELETE_CATEGORY));
+    EXPECT_FALSE(m_studio.Enabled(Panel::ID_RENAME_CATEGORY));
+
+    // Deleting a program design does nothing; the user's goes from its file
+    // without a question while "PortfolioDesConfirm" is off.
+    GetAppAttributes()->Set(CString(u"PortfolioDesConfirm"), 0);
+    m_panel->DeleteDesign(Cell(0, 0));
+    EXPECT_EQ(m_panel->GetGrid()->GetCellCount(0), 3);
+    m_panel->DeleteDesign(Cell(0, 2));
+    EXPECT_EQ(Cells(0), (std::vector<QString>{QStringLiteral("Program one"), QStringLiteral("Program two")}));
+    Kernel::CPtr<GalleryCategory> file =
+        LoadCategoryArchive(CString(m_folders.user + QStringLiteral("Shapes/Boxes.gallery")), nullptr);
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->GetItemCount(), 0);
+    EXPECT_EQ(LoadCategoryArchive(CString(m_folders.program + QStringLiteral("Shapes/Boxes.gallery")), nullptr)
+                  ->GetItemCount(),
+              2);
+}
+
+// Delete Category removes only folders that really lie in the user's
+// gallery folder: a category reached through a link to a folder outside,
+// and a category of another root, keep their contents.
+TEST_F(GalleryPanel, DeleteCategoryStaysInsideTheUsersFolder)
+{
+    struct Case
+    {
+        const char* category;
+        bool deletable;
+        QString survivor;
+    };
+    const Case cases[] = {
+        {"Linked", false, m_folders.outside + QStringLiteral("keep.txt")},
+        {"Faraway", false, m_folders.extra + QStringLiteral("Faraway/Far.gallery")},
+        {"Shapes", true, m_folders.program + QStringLiteral("Shapes/Boxes.gallery")},
+    };
+    for (const Case& c : cases) {
+        Choose(QString::fromLatin1(c.category));
+        m_env.m_boxes.Answer(IDYES);
+        m_panel->OnCommand(Panel::ID_DELETE_CATEGORY);
+        EXPECT_TRUE(QFile::exists(c.survivor)) << c.category;
+    }
+    EXPECT_FALSE(QFile::exists(m_folders.user + QStringLiteral("Shapes"))) << "the user's own folder goes";
+    EXPECT_TRUE(QFile::exists(m_folders.user + QStringLiteral("Linked"))) << "a link is not followed or removed";
+}
+
+// A search that finds nothing says so in its section's title; one that
+// finds designs counts them.
+TEST_F(GalleryPanel, ASearchTitlesItsSection)
+{
+    struct Case
+    {
+        const char16_t* text;
+        QString title;
+        int cells;
+    };
+    const Case cases[] = {
+        {u"nothing like it", QStringLiteral("Search Results (No Items Found)"), 0},
+        {u"PROGRAM", QStringLiteral("Search Results (2 Items Found)"), 2},
+    };
+    for (const Case& c : cases) {
+        m_panel->Search(CString(c.text));
+        m_panel->WaitForLoad();
+        ASSERT_EQ(m_panel->GetGrid()->GetSectionCount(), 1);
+        EXPECT_EQ(m_panel->GetGrid()->GetSectionTitle(0), c.title);
+        EXPECT_EQ(m_panel->GetGrid()->GetCellCount(0), c.cells);
+        EXPECT_FALSE(m_panel->IsSearchMode());
+    }
+}
+
+// A design dragged onto the page lands at the drop point as one step,
+// which Undo takes back.
+TEST_F(GalleryPanel, ADesignDroppedOnThePageIsOneStep)
+{
+    Choose(QStringLiteral("Shapes"));
+    DornelView* view = m_studio.View();
+    ASSERT_NE(view, nullptr);
+    DornelDoc* document = m_studio.Document();
+    document->GetCmdStack()->Clear();
+    Layer* layer = view->GetPrimaryLayer(view->GetCurrentSpread());
+    ASSERT_NE(layer, nullptr);
+    const int before = ChildCount(*layer);
+    VorelUiGdi::CGridCtrl* grid = m_panel->GetGrid()->GetSectionGrid(0);
+    ASSERT_NE(grid, nullptr);
+    QWidget* page = view->GetWidget();
+    const QPoint target = grid->viewport()->mapFromGlobal(page->mapToGlobal(page->rect().center()));
+    const QPoint start = grid->GetItemRect(0).center();
+    QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, start);
+    QTest::mouseMove(grid->viewport(), start + QPoint(8, 0));
+    QTest::mouseMove(grid->viewport(), target);
+    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, target);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(ChildCount(*layer), before + 1);
+    EXPECT_EQ(document->GetCmdStack()->UndoSize(), 1);
+    m_studio.Run(kUndo);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ChildCount(*layer), before);
+}
+
+// Objects dropped onto an empty category make its subcategory file, named
+// after the category, holding the new design; with "PortfolioDesPrompt" on
+// the design's name is asked for, with it off the design is "Unnamed".
+TEST_F(GalleryPanel, ObjectsDroppedOnAnEmptyCategoryMakeItsFile)
+{
+    Choose(QStringLiteral("My Designs"));
+    EXPECT_EQ(m_panel->GetGrid()->GetSectionCount(), 0);
+    DornelDoc* document = m_studio.Document();
+    Layer* layer = m_studio.View()->GetPrimaryLayer(m_studio.View()->GetCurrentSpread());
+    ASSERT_NE(layer, nullptr);
+    PolyCurveObject* box = Box(40000);
+    layer->AddObject(box, true);
+    std::unique_ptr<COleDataSource> source(ClipboardManager::CreateCopyData(document, Selection(document, box)));
+    ASSERT_NE(source, nullptr);
+    std::unique_ptr<QMimeData> mime(source->CreateMimeData());
+    COleDataObject data;
+    data.Attach(mime.get());
+    struct Case
+    {
+        int prompt;
+        std::vector<QString> names;
+    };
+    const Case cases[] = {
+        {1, {QStringLiteral("Asked")}},
+        {0, {QStringLiteral("Asked"), QStringLiteral("Unnamed")}},
+    };
+    const QString file = m_folders.user + QStringLiteral("My Designs/My Designs.gallery");
+    for (const Case& c : cases) {
+        GetAppAttributes()->Set(CString(u"PortfolioDesPrompt"), c.prompt);
+        ScriptedDialogs dialogs;
+        if (c.prompt)
+            dialogs.AnswerOK([](QWidget& window) {
+                if (auto* ask = dynamic_cast<DesignNameDlg*>(&window))
+                    ask->GetEdit()->setText(QStringLiteral("Asked"));
+            });
+        ASSERT_TRUE(m_panel->AddDroppedDesign(&data, CPoint(20, 60)));
+        EXPECT_EQ(dialogs.GetRemaining(), 0);
+        ASSERT_EQ(m_panel->GetGrid()->GetSectionCount(), 1);
+        EXPECT_EQ(m_panel->GetGrid()->GetSectionName(0), QStringLiteral("My Designs"));
+        std::vector<QString> cells;
+        for (int i = 0; i < m_panel->GetGrid()->GetCellCount(0); ++i)
+            cells.push_back(Cell(0, i)->GetText());
+        EXPECT_EQ(cells, c.names);
+        Kernel::CPtr<GalleryCategory> written = LoadCategoryArchive(CString(file), nullptr);
+        ASSERT_TRUE(written);
+        ASSERT_EQ(written->GetItemCount(), int(c.names.size()));
+        EXPECT_EQ(written->GetItem(written->GetItemCount() - 1)->GetName(), CString(c.names.back()));
+        EXPECT_EQ(written->GetItem(0)->GetObjects().size(), 1u);
+    }
+    // Loaded again, the file's designs come back in the section.
+    m_panel->LoadCategory(false);
+    m_panel->WaitForLoad();
+    EXPECT_EQ(m_panel->GetGrid()->GetCellCount(0), 2);
+}
+
+// Renaming the user's design rewrites its file and its cell; the same name
+// again changes nothing. A subcategory renamed moves its file, and deleted
+// (after Yes) its file and section go.
+TEST_F(GalleryPanel, DesignsAndSubcategoriesRenameAndDelete)
+{
+    Choose(QStringLiteral("Shapes"));
+    ASSERT_EQ(m_panel->GetGrid()->GetCellCount(0), 3);
+    const QString file = m_folders.user + QStringLiteral("Shapes/Boxes.gallery");
+    auto rename = [&](const QString& name) {
+        ScriptedDialogs dialogs;
+        dialogs.AnswerOK([name](QWidget& window) {
+            if (auto* ask = dynamic_cast<DesignNameDlg*>(&window))
+                ask->GetEdit()->setText(name);
+        });
+        m_panel->RenameDesign(Cell(0, 2));
+        EXPECT_EQ(dialogs.GetRemaining(), 0);
+    };
+    rename(QStringLiteral("Renamed"));
+    EXPECT_EQ(Cell(0, 2)->GetText(), QStringLiteral("Renamed"));
+    EXPECT_EQ(LoadCategoryArchive(CString(file), nullptr)->GetItem(0)->GetName(), CString(u"Renamed"));
+    const QDateTime written = QFileInfo(file).lastModified();
+    QTest::qWait(20);
+    rename(QStringLiteral("Renamed"));
+    EXPECT_EQ(QFileInfo(file).lastModified(), written) << "the same name writes nothing";
+
+    {
+        ScriptedDialogs dialogs;
+        dialogs.AnswerOK([](QWidget& window) {
+            if (auto* ask = dynamic_cast<CategoryNameDlg*>(&window))
+                ask->GetEdit()->setText(QStringLiteral("Crates"));
+        });
+        m_panel->RenameSubcategory(0);
+    }
+    const QString moved = m_folders.user + QStringLiteral("Shapes/Crates.gallery");
+    EXPECT_TRUE(QFile::exists(moved));
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_EQ(m_panel->GetGrid()->GetSectionName(0), QStringLiteral("Crates"));
+    EXPECT_EQ(Cell(0, 2)->GetPath(), CString(moved));
+
+    m_env.m_boxes.Answer(IDYES);
+    m_panel->DeleteSubcategory(0);
+    EXPECT_FALSE(QFile::exists(moved));
+    EXPECT_TRUE(QFile::exists(m_folders.program + QStringLiteral("Shapes/Boxes.gallery")));
+}
+
+// The picture frame page's two calls: a user subcategory made once, then a
+// design appended to it, shown when its category is the current one; an
+// unknown category is refused.
+TEST_F(GalleryPanel, EnsureSubcategoryAndAddDesign)
+{
+    Choose(QStringLiteral("Shapes"));
+    const QString file = m_folders.user + QStringLiteral("Shapes/Frames.gallery");
+    EXPECT_FALSE(m_panel->EnsureSubcategory(CString(u"Nowhere"), CString(u"Frames")));
+    EXPECT_FALSE(QFile::exists(m_folders.user + QStringLiteral("Nowhere/Frames.gallery")));
+    ASSERT_TRUE(m_panel->EnsureSubcategory(CString(u"Shapes"), CString(u"Frames")));
+    ASSERT_TRUE(QFile::exists(file));
+    const int section = m_panel->GetGrid()->FindSection(QStringLiteral("Frames"));
+    ASSERT_GE(section, 0);
+    EXPECT_TRUE(m_panel->EnsureSubcategory(CString(u"Shapes"), CString(u"Frames"))) << "there already";
+
+    std::unique_ptr<PolyCurveObject> box(Box(20000));
+    EXPECT_FALSE(m_panel->AddDesign(CString(u"Shapes"), CString(u"Missing"), CString(u"Lost"), box.get()));
+    ASSERT_TRUE(m_panel->AddDesign(CString(u"Shapes"), CString(u"Frames"), CString(u"Thin frame"), box.get()));
+    ASSERT_EQ(m_panel->GetGrid()->GetCellCount(section), 1);
+    EXPECT_EQ(Cell(section, 0)->GetText(), QStringLiteral("Thin frame"));
+    EXPECT_EQ(Cell(section, 0)->GetEntry(), CString(u"Items/1.xml"));
+    Kernel::CPtr<GalleryCategory> written = LoadCategoryArchive(CString(file), nullptr);
+    ASSERT_TRUE(written);
+    ASSERT_EQ(written->GetItemCount(), 1);
+    EXPECT_EQ(written->GetItem(0)->GetObjects().size(), 1u);
+}
+
+} // namespace
+

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "../AppTestSupport.h"
+#include "app/studio/CHowtoPropertiesDlg.h"
+#include "platform/browser/CWebBrowser.h"
+#include "platform/common/VCAppRegistry.h"
+#include "platform/ui/FlexiDlgButton.h"
+#include "support/WebEngineTestSetup.h"
+
+namespace {
+
+using Panel = CHowtoPropertiesDlg;
+constexpr int kLoadWait = 30000;
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// A how-to home of two pages, named by the installation's registry.
+struct HowtoHome
+{
+    explicit HowtoHome(AppTestEnvironment& env) : folder(env.m_dir.File(QStringLiteral("howto")))
+    {
+        AllowWebEngineAsRoot();
+        WriteFile(folder + QStringLiteral("/index.html"),
+                  "<html><body><a id='next' href='two.html'>next</a><img id='pic' src='x.png'></body></html>");
+        WriteFile(folder + QStringLiteral("/two.html"), "<html><body>two</body></html>");
+        QFile install(env.m_dir.File(QStringLiteral("install.txt")));
+        install.open(QIODevice::WriteOnly);
+        const QString home = folder + QStringLiteral("/index.html");
+        install.write(QStringLiteral("tessary-registry 1\nkey 11:Directories\nstring 9:HowtoPath %1:%2\n")
+                          .arg(home.size())
+                          .arg(home)
+                          .toUtf8());
+        install.close();
+        VCAppRegistry::Instance()->SetFiles(env.m_dir.File(QStringLiteral("user.txt")),
+                                            env.m_dir.File(QStringLiteral("install.txt")));
+    }
+    QString folder;
+};
+
+// The panel on its own, shown: its browser starts with the first showing.
+class HowtoPanel : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_panel = m_owned.get();
+        m_panel->resize(251, 400);
+        m_panel->InitDialog();
+        EXPECT_EQ(m_panel->GetBrowser(), nullptr) << "no browser before the tab is shown";
+        m_panel->show();
+        QCoreApplication::processEvents();
+        ASSERT_NE(m_panel->GetBrowser(), nullptr);
+    }
+
+    QVariant Run(const QString& script)
+    {
+        QVariant result;
+        bool done = false;
+        m_panel->GetBrowser()->RunScript(script, [&](const QVariant& value) {
+            result = value;
+            done = true;
+        });
+        for (int i = 0; i < 300 && !done; ++i)
+            QTest::qWait(20);
+        EXPECT_TRUE(done) << script.toStdString();
+        return result;
+    }
+    void WaitLoaded(const std::function<void()>& go)
+    {
+        QSignalSpy loaded(m_panel->GetBrowser(), &CWebBrowser::Loaded);
+        go();
+        ASSERT_TRUE(loaded.wait(kLoadWait));
+        QTest::qWait(50);
+    }
+
+    AppTestEnvironment m_env;
+    HowtoHome m_home{m_env};
+    std::unique_ptr<Panel> m_owned = std::make_unique<Panel>();
+    Panel* m_panel = nullptr;
+};
+
+// Home opens the registry's page; Back and Forward follow the history; a
+// drag out of the page is cancelled; the external object reaches only the
+// how-to pages.
+TEST_F(HowtoPanel, HomeAndHistoryAndTheHostedPagesOnly)
+{
+    EXPECT_EQ(m_panel->GetHomeAddress(), m_home.folder + QStringLiteral("/index.html"));
+    WaitLoaded([&] { m_panel->GoHome(); });
+    EXPECT_EQ(m_panel->GetBrowser()->GetLocationURL(), QUrl::fromLocalFile(m_home.folder + "/index.html"));
+    EXPECT_FALSE(m_panel->GetButton(Panel::IDC_BACK)->isEnabled());
+    EXPECT_EQ(Run(QStringLiteral("typeof document.body.ondragstart")).toString(), QStringLiteral("function"));
+    EXPECT_EQ(Run(QStringLiteral("document.body.ondragstart()")).toBool(), false);
+
+    WaitLoaded([&] { m_panel->GetBrowser()->Navigate(QUrl::fromLocalFile(m_home.folder + "/two.html")); });
+    EXPECT_TRUE(m_panel->GetButton(Panel::IDC_BACK)->isEnabled());
+    EXPECT_FALSE(m_panel->GetButton(Panel::IDC_FORWARD)->isEnabled());
+    WaitLoaded([&] { QTest::mouseClick(m_panel->GetButton(Panel::IDC_BACK), Qt::LeftButton); });
+    EXPECT_TRUE(m_panel->GetButton(Panel::IDC_FORWARD)->isEnabled())
+        << m_panel->GetBrowser()->GetLocationURL().toString().toStdString() << " "
+        << m_panel->GetBrowser()->CanGoBack() << m_panel->GetBrowser()->CanGoForward();
+    EXPECT_FALSE(m_panel->GetButton(Panel::IDC_BACK)->isEnabled());
+
+    // Pages outside the how-to folder get no external object.
+    EXPECT_TRUE(m_panel->GetBrowser()->IsInAllowedFolder(QUrl::fromLocalFile(m_home.folder + "/two.html")));
+    EXPECT_FALSE(m_panel->GetBrowser()->IsInAllowedFolder(QUrl(QStringLiteral("http://127.0.0.1:8080/"))));
+    EXPECT_FALSE(m_panel->GetBrowser()->IsInAllowedFolder(QUrl::fromLocalFile(m_home.folder + "-other/a.html")));
+    EXPECT_EQ(m_panel->GetBrowser()->GetExternalObject(), m_panel->GetExternal());
+}
+
+// Without "HowtoPath" the tab shows an empty page.
+TEST(HowtoPanelHome, WithoutTheSettingTheHomeIsBlank)
+{
+    AppTestEnvironment env;
+    Panel panel;
+    EXPECT_EQ(panel.GetHomeAddress(), QStringLiteral("about:blank"));
+}
+
+} // namespace
