@@ -298,13 +298,16 @@ void WebSiteManagerCheckerListCtrl::RestoreTicks()
     UpdateFooterColumn();
 }
 
-int WebSiteManagerCheckerListCtrl::CompareErrorRows(const CheckerData* a, const CheckerData* b, int column)
+int WebSiteManagerCheckerListCtrl::CompareErrorRows(const WebSiteManagerListCtrlData* a,
+                                                    const WebSiteManagerListCtrlData* b, int column)
 {
     int blank = 0;
     if (CompareBlankRows(a, b, blank))
         return blank;
-    const WebSiteError* pa = a->GetProblem();
-    const WebSiteError* pb = b->GetProblem();
+    const auto* ca = dynamic_cast<const CheckerData*>(a);
+    const auto* cb = dynamic_cast<const CheckerData*>(b);
+    const WebSiteError* pa = ca ? ca->GetProblem() : nullptr;
+    const WebSiteError* pb = cb ? cb->GetProblem() : nullptr;
     if (!pa || !pb)
         return Compare(pa ? 1 : 0, pb ? 1 : 0);
     switch (column)
@@ -332,8 +335,8 @@ void WebSiteManagerCheckerListCtrl::SortByColumn(int column, bool ascending)
 {
     s_nLastSorted = column;
     SortItems([column, ascending](void* pa, void* pb) {
-        const auto* a = static_cast<const CheckerData*>(static_cast<WebSiteManagerListCtrlData*>(pa));
-        const auto* b = static_cast<const CheckerData*>(static_cast<WebSiteManagerListCtrlData*>(pb));
+        const auto* a = static_cast<const WebSiteManagerListCtrlData*>(pa);
+        const auto* b = static_cast<const WebSiteManagerListCtrlData*>(pb);
         int blank = 0;
         // Blank rows stay last whichever way the list is sorted.
         if (CompareBlankRows(a, b, blank))
@@ -420,8 +423,7 @@ bool WebSiteManagerCheckerListCtrl::OnDialogButton0(int column, QWidget*)
 
 WebSiteManagerCheckerListCtrl::CheckerData* WebSiteManagerCheckerListCtrl::GetChecker(int row) const
 {
-    WebSiteManagerListCtrlData* data = GetRowData(row);
-    return data && !data->IsBlank() ? static_cast<CheckerData*>(data) : nullptr;
+    return dynamic_cast<CheckerData*>(GetRowData(row));
 }
 
 WebSiteError* WebSiteManagerCheckerListCtrl::GetRowProblem(int row) const

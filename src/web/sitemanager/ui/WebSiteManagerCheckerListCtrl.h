@@ -92,7 +92,7 @@ public:
     bool IsCommandEnabled(int command, int row) const;
     void RunCommand(int command, int row);
     // Orders two rows: three-way, so that every column sorts totally.
-    static int CompareErrorRows(const CheckerData* a, const CheckerData* b, int column);
+    static int CompareErrorRows(const WebSiteManagerListCtrlData* a, const WebSiteManagerListCtrlData* b, int column);
 
     // WebSiteManagerListCtrl
     void InitForDocument(DornelDoc* document, CView* view, bool firstActivation) override;
