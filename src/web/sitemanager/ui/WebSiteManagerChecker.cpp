@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "platform/mfc/DialogResults.h"
+#include "web/publish/ui/HTMLExportBaseDlg.h"
 #include "web/sitecheck/WebSiteChecker.h"
 #include "web/sitecheck/WebSiteError.h"
 #include "web/sitecheck/WebSiteErrorDetector.h"
@@ -104,6 +105,15 @@ void WebSiteManagerChecker::ResetRemembered()
     s_nPageCount = -1;
     s_nPageSelection = 0;
     WebSiteManagerCheckerListCtrl::ResetRemembered();
+}
+
+void WebSiteManagerChecker::InstallPublishOpener()
+{
+    HTMLExportBaseDlg::SetSiteCheckerOpener([](DornelDoc* document, QWidget* parent) {
+        WebSiteManager manager(document, nullptr, 0, kPageType, parent);
+        manager.DoModal();
+        return manager.WasPageDeleted();
+    });
 }
 
 WebSiteManagerListCtrl* WebSiteManagerChecker::GetSiteList() const

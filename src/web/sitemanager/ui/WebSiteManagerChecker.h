@@ -27,6 +27,8 @@ public:
     static constexpr int kList = 25969;
     static constexpr int kDescription = 25977;
     static constexpr int kHelpContext = 322;
+    // The page's kind when the Site Manager is opened on it.
+    static constexpr int kPageType = 22;
 
     WebSiteManagerChecker(DornelDoc* document, CView* view, int currentSpreadIndex, WebSiteManager* manager);
     ~WebSiteManagerChecker() override;
@@ -53,6 +55,8 @@ public:
     void UpdateFilterButton();
 
     static void ResetRemembered();
+    // Gives the publish dialogs' Site Checker Tool button its action.
+    static void InstallPublishOpener();
 
 protected:
     void LoadList(bool first) override;
