@@ -30,6 +30,8 @@
 #include "platform/inet/InetUrl.h"
 #include "platform/mfc/CException.h"
 #include "platform/story/atts/CHyperLinkAtt.h"
+#include "platform/story/glyphs/CGlyph.h"
+#include "platform/story/text/CLogGlyphState.h"
 #include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CStory.h"
 #include "web/export/HTMLExport.h"
@@ -664,12 +666,13 @@ void WebSiteErrorVisitor::TestHyphens()
     for (TextObject* object : m_TextObjects)
         for (int i = 0; Story::CStory* story = object->GetStory(i); ++i)
             for (int p = 0; p < story->GetParagraphCount(); ++p)
-                if (story->GetParagraph(p)->GetText().ToQString().contains(u'-'))
-                {
-                    m_pEngine->GetHyphenHackFailsW3CDetector()->AddError(
-                        new WebSiteErrorHyphenHackFailsW3C(m_pDocument, IsEnabled(24)));
-                    return;
-                }
+                for (const Story::CLogGlyphState& state : *story->GetParagraph(p))
+                    if (state.GetGlyph() && state.GetGlyph()->IsChar() && state.GetGlyph()->Get() == U'-')
+                    {
+                        m_pEngine->GetHyphenHackFailsW3CDetector()->AddError(
+                            new WebSiteErrorHyphenHackFailsW3C(m_pDocument, IsEnabled(24)));
+                        return;
+                    }
 }
 
 void WebSiteErrorVisitor::TestPageSizes()

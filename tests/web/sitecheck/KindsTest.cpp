@@ -209,6 +209,12 @@ std::vector<KindCase> Cases()
              EXPECT_EQ(object->GetWebExportInfo(false)->GetWebErrorAction() & 16u, 16u);
          },
          [](CheckerSite&, DrawObject* object) { EXPECT_EQ(object->GetNextSibling(), nullptr); }},
+        {24,
+         [](CheckerSite& s) {
+             return s.AddText(1, QStringLiteral("A well-known word"));
+         },
+         "<WBR> tags for hyphens will fail W3C validation", 2, true, false, false, true, false,
+         [](CheckerSite& s, DrawObject*) { EXPECT_FALSE(s.GetDocument().GetKeyValues().m_bWriteWBRtag); }, nullptr},
         {26,
          [](CheckerSite& s) {
              WebFormObject* form = s.AddForm(1);
