@@ -487,40 +487,27 @@ void WebSiteErrorVisitor::TestDuplicateIds()
             spread->WalkVisitor(&collect, false);
         return objects;
     };
+    // Each object that writes its id (on a master: any object with an id)
+    // against the later objects of its spread that write the same id.
+    auto pairs = [&](Spread* spread, bool master) {
+        const auto objects = listed(spread);
+        for (size_t a = 0; a < objects.size(); ++a)
+        {
+            if (master ? objects[a]->GetObjectID().IsEmpty() : !WritesHtmlId(objects[a], m_pDocument))
+                continue;
+            for (size_t b = a + 1; b < objects.size(); ++b)
+                if (objects[b]->GetObjectID() == objects[a]->GetObjectID() && WritesHtmlId(objects[b], m_pDocument))
+                {
+                    m_pEngine->GetDuplicatedHtmlIdDetector()->AddError(
+                        new WebSiteErrorDuplicatedHtmlId(m_pDocument, IsEnabled(4), spread, objects[a], false));
+                    break;
+                }
+        }
+    };
     for (int i = 0; i < m_pDocument->GetSpreadCount(); ++i)
-    {
-        Spread* spread = m_pDocument->GetSpread(i);
-        const auto objects = listed(spread);
-        for (size_t a = 0; a < objects.size(); ++a)
-        {
-            if (!WritesHtmlId(objects[a], m_pDocument))
-                continue;
-            for (size_t b = a + 1; b < objects.size(); ++b)
-                if (objects[b]->GetObjectID() == objects[a]->GetObjectID() && WritesHtmlId(objects[b], m_pDocument))
-                {
-                    m_pEngine->GetDuplicatedHtmlIdDetector()->AddError(
-                        new WebSiteErrorDuplicatedHtmlId(m_pDocument, IsEnabled(4), spread, objects[a], false));
-                    break;
-                }
-        }
-    }
+        pairs(m_pDocument->GetSpread(i), false);
     for (int master : m_UsedMasters)
-    {
-        Spread* spread = m_pDocument->GetMasterSpread(master);
-        const auto objects = listed(spread);
-        for (size_t a = 0; a < objects.size(); ++a)
-        {
-            if (objects[a]->GetObjectID().IsEmpty())
-                continue;
-            for (size_t b = a + 1; b < objects.size(); ++b)
-                if (objects[b]->GetObjectID() == objects[a]->GetObjectID() && WritesHtmlId(objects[b], m_pDocument))
-                {
-                    m_pEngine->GetDuplicatedHtmlIdDetector()->AddError(
-                        new WebSiteErrorDuplicatedHtmlId(m_pDocument, IsEnabled(4), spread, objects[a], false));
-                    break;
-                }
-        }
-    }
+        pairs(m_pDocument->GetMasterSpread(master), true);
     for (int i = 0; i < m_pDocument->GetSpreadCount(); ++i)
     {
         Spread* spread = m_pDocument->GetSpread(i);

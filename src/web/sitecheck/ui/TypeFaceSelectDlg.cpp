@@ -13,6 +13,7 @@
 #include "platform/gdi/LOGFONT.h"
 #include "platform/gdi/VCInstalledFonts.h"
 #include "platform/mfc/DialogResults.h"
+#include "platform/ui/DialogButtons.h"
 #include "web/sitecheck/FontReplacements.h"
 
 namespace {
@@ -75,16 +76,8 @@ TypeFaceSelectDlg::TypeFaceSelectDlg(QWidget* parent) : VCResourceDialog(IDD, pa
     layout->addWidget(m_pList, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QString::number(IDOK));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QString::number(IDCANCEL));
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    buttons->addWidget(MakeOkCancelButtons(*this));
     layout->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, [this] { OnOK(); });
-    connect(cancel, &QPushButton::clicked, this, [this] { OnCancel(); });
     resize(420, 320);
 }
 

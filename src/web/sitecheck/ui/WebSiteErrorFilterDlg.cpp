@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "platform/mfc/DialogResults.h"
+#include "platform/ui/DialogButtons.h"
 #include "web/sitecheck/WebSiteErrorDetector.h"
 #include "web/sitecheck/ui/WebSiteErrorFilterListCtrl.h"
 
@@ -31,17 +32,9 @@ WebSiteErrorFilterDlg::WebSiteErrorFilterDlg(QWidget* parent, WebSiteChecker* en
     m_pRestore->setAutoDefault(false);
     buttons->addWidget(m_pRestore);
     buttons->addStretch(1);
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QString::number(IDOK));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QString::number(IDCANCEL));
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    buttons->addWidget(MakeOkCancelButtons(*this));
     layout->addLayout(buttons);
     connect(m_pRestore, &QPushButton::clicked, this, [this] { m_pList->RestoreDefaults(); });
-    connect(ok, &QPushButton::clicked, this, [this] { OnOK(); });
-    connect(cancel, &QPushButton::clicked, this, [this] { OnCancel(); });
     resize(400, 480);
 }
 
