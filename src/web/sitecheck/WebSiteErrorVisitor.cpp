@@ -35,6 +35,7 @@
 #include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CStory.h"
 #include "web/export/HTMLExport.h"
+#include "web/export/ObjectIdCheckVisitor.h"
 #include "web/export/ObjectOverlaps.h"
 #include "web/export/SitePageIndex.h"
 #include "web/export/TextExportDecision.h"
@@ -470,21 +471,15 @@ void WebSiteErrorVisitor::TestOverlap(DrawObject* object, int activeKind)
 void WebSiteErrorVisitor::TestDuplicateIds()
 {
     // Page objects first, compared with the objects after them on the page.
+    // Every object of the spread, those placed in HTML text included.
     auto listed = [](Spread* spread) {
         std::vector<DrawObject*> objects;
-        struct Collect : Visitor
-        {
-            std::vector<DrawObject*>* out;
-            int VisitDrawObject(DrawObject* object) override
-            {
-                if (!dynamic_cast<Spread*>(object))
-                    out->push_back(object);
-                return 0;
-            }
-        } collect;
-        collect.out = &objects;
+        ObjectIdCheckVisitor visitor;
         if (spread)
-            spread->WalkVisitor(&collect, false);
+            spread->WalkVisitor(&visitor, false);
+        for (const ObjectLocation& location : visitor.GetLocations())
+            if (DrawObject* object = location.GetDrawObject())
+                objects.push_back(object);
         return objects;
     };
     // Each object that writes its id (on a master: any object with an id)

@@ -125,6 +125,7 @@ TEST(KindWideFixesTest, EditTestsTheProblemAgain)
     EXPECT_FALSE(problem->IsFixed()) << "the link is still there";
     // The user took the link away in the editor.
     box->SetHyperlink(nullptr);
+    delete link;
     problem->Edit(navigator);
     EXPECT_TRUE(problem->IsFixed());
 }
