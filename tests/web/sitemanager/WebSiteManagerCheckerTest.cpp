@@ -23,6 +23,7 @@
 #include "platform/ui/DialogService.h"
 #include "platform/ui/MessageBoxService.h"
 #include "web/forms/WebFormButtonObject.h"
+#include "web/publish/ui/HTMLExportFolderDlg.h"
 #include "web/sitecheck/WebSiteChecker.h"
 #include "web/sitecheck/WebSiteError.h"
 #include "web/sitecheck/WebSiteErrorDetector.h"
@@ -421,4 +422,25 @@ TEST_F(CheckerPage, FixDialogPlacesItsButtons)
     EXPECT_TRUE(dialog.GetButton(WebSiteErrorFixDlg::IDC_SECONDARY_FIX_KIND)->isHidden());
     EXPECT_EQ(dialog.GetButton(WebSiteErrorFixDlg::IDC_FIX)->text(), QStringLiteral("Primary Fix"));
     EXPECT_EQ(dialog.GetButtonSlot(WebSiteErrorFixDlg::IDC_IGNORE), 2);
+}
+
+TEST_F(CheckerPage, ThePublishDialogsOpenTheChecker)
+{
+    SiteManagerSite site;
+    WebSiteManagerChecker::InstallPublishOpener();
+    ScriptedDialogs dialogs;
+    int pageShown = -1;
+    dialogs.AnswerCancel([&pageShown](QWidget& window) {
+        auto& manager = static_cast<WebSiteManager&>(window);
+        pageShown = dynamic_cast<WebSiteManagerChecker*>(manager.GetCurrentPage()) ? 1 : 0;
+    });
+    HTMLExportFolderDlg dialog(nullptr, &site.GetDocument(), 0);
+    dialog.InitDialog();
+    auto* button = dialog.findChild<QPushButton*>(QString::number(HTMLExportFolderDlg::IDC_SITE_CHECKER));
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isEnabled());
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_EQ(dialogs.GetShown().size(), 1u);
+    EXPECT_EQ(pageShown, 1) << "the Site Manager opens on the Site Checker page";
+    HTMLExportBaseDlg::SetSiteCheckerOpener({});
 }
