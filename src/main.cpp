@@ -32,6 +32,8 @@
 #include "tools/text/AppTextCmdServices.h"
 #include "tools/text/StoryPublicationNavigator.h"
 #include "tools/text/TextToolbarCombos.h"
+#include "web/sitecheck/ui/SiteCheckHost.h"
+#include "web/sitemanager/ui/WebSiteManagerChecker.h"
 
 #include <csignal>
 
@@ -268,6 +270,9 @@ int main(int argc, char** argv)
         app.InstallProgramServices();
         AppTextCmdServices textServices(app);
         TextToolbarCombos::InstallFinder();
+        // The site checker's questions and font dialog, and its publish-dialog button.
+        SiteCheckHost::Install();
+        WebSiteManagerChecker::InstallPublishOpener();
         // Warnings and file rows lead back to their source on the page view.
         AppWebEditHost webEdits([](DornelDoc* document, DornelView* view) -> std::unique_ptr<StoryNavigator> {
             auto navigator = std::make_unique<StoryPublicationNavigator>(document, view);

@@ -143,6 +143,8 @@ public:
     void ParseAnchor(int& pageIndex, CString& name) const;
     // The page of kinds 2, 5 and 7; 0 otherwise.
     int GetTargetPage() const;
+    // The window or frame the link opens in.
+    const HyperlinkTarget& GetWindowTarget() const { return m_Target; }
     // Whether the page or HTML page item still exists; true without a
     // document and for kinds without such a target.
     bool IsTargetValid(const ILinkDocument* document) const;

@@ -495,6 +495,26 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         ASSERT_TRUE(program.Keys(resources, {QStringLiteral("Escape")}));
         ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Site Manager$"))) << "Escape closes it";
 
+        // Tools > Site Checker opens the Site Manager on the checker page;
+        // Tab leads from the page filter to Start, whose Quick Scan runs with
+        // the window open; Escape closes it. A second "s" passes Spell
+        // Checker when that shares the letter and is enabled.
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+t")}));
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("s")}));
+        QString checker = program.WaitForWindow(QStringLiteral("^Site Manager$"), 3000);
+        if (checker.isEmpty())
+        {
+            ASSERT_TRUE(program.Keys(window, {QStringLiteral("s"), QStringLiteral("Return")}));
+            checker = program.WaitForWindow(QStringLiteral("^Site Manager$"));
+        }
+        ASSERT_FALSE(checker.isEmpty()) << "the Site Manager opens on the Site Checker page";
+        ASSERT_TRUE(program.Keys(checker, {QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
+                                           QStringLiteral("Tab"), QStringLiteral("space")}));
+        EXPECT_FALSE(program.WaitForWindow(QStringLiteral("^Site Manager$"), 5000).isEmpty())
+            << "the scan ends with the page still open";
+        ASSERT_TRUE(program.Keys(checker, {QStringLiteral("Escape")}));
+        ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Site Manager$"))) << "Escape closes it";
+
         // The table button of the Standard Objects bar: a click on the page
         // asks for the table, and OK places it there.
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));

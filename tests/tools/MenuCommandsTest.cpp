@@ -584,6 +584,7 @@ const std::vector<Row>& Rows()
         {35252, "Master Page Properties opens the Site Manager", [](Walk& w) { w.m_dialogs.AnswerCancel(); }, SiteManagerShown()},
         {35259, "Resource Manager opens the Site Manager", [](Walk& w) { w.m_dialogs.AnswerCancel(); }, SiteManagerShown()},
         {35245, "File Manager opens the Site Manager", [](Walk& w) { w.m_dialogs.AnswerCancel(); }, SiteManagerShown()},
+        {35267, "Site Checker opens the Site Manager", [](Walk& w) { w.m_dialogs.AnswerCancel(); }, SiteManagerShown()},
         {34115, "Convert to Picture at once with ShiftOnly", [](Walk& w) {
              w.AddCurve(u"Q", 1000);
              w.Select({u"Q"});

@@ -76,7 +76,6 @@ constexpr UINT kWaitingCommands[] = {
     35241,        // Calendar Event Manager: its dialog
     35277, 35276, // Image Export Manager: the web object property sheet
     35249, 35274, 35247, 35244, 35238, 35253,
-    35267,        // the Site Manager pages of hyperlinks, text, fonts, e-commerce, anchors, navigation, the checker
     34112,        // Convert to Curves: its visitor
     34113, 34116, // Convert to Frame and Picture Frame: their visitors
     34561,        // Fit Hotspot to Shape: its command
@@ -138,7 +137,7 @@ ToolsCmdTarget::ToolsCmdTarget()
     // The Site Manager's entries and the page type each opens on; a page not
     // built yet falls back to Page Properties.
     const std::pair<UINT, int> siteManagerPages[] = {{35268, -1}, {35255, 0},  {35266, 0}, {35252, 9},
-                                                     {35250, 12}, {35259, 15}, {35245, 21}};
+                                                     {35250, 12}, {35259, 15}, {35245, 21}, {35267, 22}};
     for (const auto& [id, pageType] : siteManagerPages) {
         map.OnCommand(id, [this, pageType] { OnSiteManager(pageType); });
         map.OnUpdate(id, [this](CCmdUI* ui) { OnUpdateSiteManager(ui); });

@@ -28,6 +28,29 @@ Widget* Named(Widget* widget, UINT id)
 
 } // namespace
 
+namespace {
+HTMLExportBaseDlg::SiteCheckerOpener& SiteCheckerOpenerSlot()
+{
+    static HTMLExportBaseDlg::SiteCheckerOpener opener;
+    return opener;
+}
+} // namespace
+
+void HTMLExportBaseDlg::SetSiteCheckerOpener(SiteCheckerOpener opener)
+{
+    SiteCheckerOpenerSlot() = std::move(opener);
+}
+
+void HTMLExportBaseDlg::OnSiteChecker()
+{
+    const SiteCheckerOpener& opener = SiteCheckerOpenerSlot();
+    if (!opener || !m_pDocument)
+        return;
+    // Pages the checker renamed or removed show in the tree again.
+    if (opener(m_pDocument, this))
+        m_pPageTree->Fill(m_pDocument, m_nInitialPage, true);
+}
+
 HTMLExportBaseDlg::HTMLExportBaseDlg(DornelDoc* document, UINT templateId, int initialPage, QWidget* parent)
     : VCResourceDialog(templateId, parent), m_nInitialPage(initialPage), m_pDocument(document),
       m_bNeverPublished(!document
@@ -57,10 +80,9 @@ HTMLExportBaseDlg::HTMLExportBaseDlg(DornelDoc* document, UINT templateId, int i
     layout->addWidget(m_pPageRange, 1);
 
     auto* bottom = new QHBoxLayout;
-    // The site checker arrives with the Site Manager; until then its button
-    // stays, disabled.
     auto* siteChecker = Named(new QPushButton(DialogText(IDC_SITE_CHECKER), this), IDC_SITE_CHECKER);
-    siteChecker->setEnabled(false);
+    siteChecker->setEnabled(static_cast<bool>(SiteCheckerOpenerSlot()));
+    connect(siteChecker, &QPushButton::clicked, this, [this] { OnSiteChecker(); });
     bottom->addWidget(siteChecker);
     auto* buttons = new QDialogButtonBox(this);
     Named(buttons->addButton(DialogText(IDS_BUTTON_OK), QDialogButtonBox::AcceptRole), IDOK)->setDefault(true);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <vector>
 
 #include "platform/ui/VCResourceDialog.h"
@@ -52,6 +54,14 @@ public:
     DocStructureTreeTessary* GetPageTree() const { return m_pPageTree; }
     // A control by its id (the object name of each control).
     QWidget* GetControl(UINT id) const;
+
+    // The Site Checker Tool button's action, installed by the Site Manager's
+    // windows above this layer: opens the checker on the document; true when
+    // pages were added, removed or renamed. Without one the button stays
+    // disabled.
+    using SiteCheckerOpener = std::function<bool(DornelDoc* document, QWidget* parent)>;
+    static void SetSiteCheckerOpener(SiteCheckerOpener opener);
+    void OnSiteChecker();
 
     // True when the selection holds at least one page or HTML-page item;
     // fills both selections. Derived dialogs call it first.

@@ -22,6 +22,7 @@
 #include "web/sitemanager/ui/WebPageManagerSearch.h"
 #include "web/sitemanager/ui/WebPageManagerSecurity.h"
 #include "web/sitemanager/ui/WebPageManagerTransition.h"
+#include "web/sitemanager/ui/WebSiteManagerChecker.h"
 #include "web/sitemanager/ui/WebSiteManagerFile.h"
 #include "web/sitemanager/ui/WebSiteManagerResource.h"
 #include "web/sitemanager/ui/WebSiteManagerPage.h"
@@ -191,6 +192,7 @@ void WebSiteManager::CreatePages()
     AddPage(new WebMasterManagerTransition(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), masters);
     AddPage(new WebSiteManagerResource(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), nullptr);
     AddPage(new WebSiteManagerFile(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), nullptr);
+    AddPage(new WebSiteManagerChecker(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), nullptr);
 }
 
 void WebSiteManager::BuildPages()

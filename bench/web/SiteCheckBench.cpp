@@ -1,0 +1,175 @@
+// A Quick Scan of the site checker on a 1,000-page site (a 300-word text
+// frame, two pictures, three links and a small form a page) against an
+// InfoVisitor walk of the same pages, timed in the same run. The aims: the
+// scan under 1 s, and at most 20 times the walk.
+#include <benchmark/benchmark.h>
+
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QImage>
+
+#include <memory>
+
+#include "BenchApplication.h"
+#include "document/DornelDoc.h"
+#include "model/Hyperlink.h"
+#include "model/Layer.h"
+#include "model/Spread.h"
+#include "model/docmodel/DocModelMultiple.h"
+#include "model/pictures/BitmapObject.h"
+#include "model/resources/ResourceManager.h"
+#include "model/shapes/QuickShape.h"
+#include "model/text/Frame.h"
+#include "model/visitors/InfoVisitor.h"
+#include "model/webinfo/WebExportInfo.h"
+#include "platform/gdi/BitmapResource.h"
+#include "platform/geom/V2DLtGeneral.h"
+#include "platform/geom/V2DLtTranslate.h"
+#include "platform/story/atts/CGlyphAtts.h"
+#include "platform/story/text/CStory.h"
+#include "web/forms/WebFormButtonObject.h"
+#include "web/forms/WebFormEditObject.h"
+#include "web/forms/WebFormObject.h"
+#include "web/sitecheck/WebSiteChecker.h"
+#include "web/sitecheck/WebSiteError.h"
+#include "web/sitecheck/WebSiteErrorVisitor.h"
+
+namespace {
+
+constexpr int kPages = 1000;
+constexpr int kWords = 300;
+
+QByteArray Png()
+{
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(qRgb(40, 90, 160));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QString Words()
+{
+    QStringList words;
+    for (int i = 0; i < kWords; ++i)
+        words << QStringLiteral("word%1").arg(i % 37);
+    return words.join(u' ');
+}
+
+struct CheckSite
+{
+    CheckSite()
+    {
+        document.SetDocModel(std::make_unique<DocModelMultiple>());
+        document.GetDocModel()->CreateDefaultSpreads();
+        while (document.GetNumPages() < kPages)
+            document.GetDocModel()->InsertPage(-1, nullptr, nullptr);
+        const QByteArray png = Png();
+        const QString text = Words();
+        for (int page = 0; page < document.GetSpreadCount(); ++page)
+        {
+            Layer* layer = document.GetSpread(page)->GetNextLayer();
+            auto* frame = new Frame;
+            frame->AttachStoryLayout(document.GetStoryRoot(), nullptr);
+            frame->SetSize(CSize(400000, 300000));
+            frame->SetTransform(V2DLtTranslate(36000, 36000));
+            frame->SetColumnCount(1);
+            layer->AddObject(frame, true);
+            frame->GetStory(0)->SetText(CString(text), Story::CGlyphAtts::GetDefault());
+            frame->Compose();
+            // Published as a graphic already, as a checked site's text is.
+            frame->GetWebExportInfo(true)->SetWebErrorAction(1);
+            for (int i = 0; i < 2; ++i)
+            {
+                Kernel::CPtr<VorelGDI::BitmapResource> resource(new VorelGDI::BitmapResource);
+                resource->Create(png.constData(), png.size(), nullptr);
+                resource->SetFileName(CString(QStringLiteral("picture%1-%2.png").arg(page).arg(i)));
+                document.GetResourceManager()->AddResource(resource.get());
+                auto* picture = new BitmapObject(resource.get());
+                picture->SetTransform(V2DLtGeneral(V2DLtTranslate(450000, 36000 + i * 80000)));
+                layer->AddObject(picture, true);
+            }
+            for (int i = 0; i < 3; ++i)
+            {
+                auto* box = new QuickShape;
+                box->FitToRect(CRect(36000 + i * 30000, 400000, 56000 + i * 30000, 420000), false);
+                auto* link = new Hyperlink;
+                link->SetSitePage((page + i + 1) % kPages);
+                box->SetHyperlink(link);
+                layer->AddObject(box, true);
+            }
+            auto* form = new WebFormObject;
+            form->FitToRect(CRect(36000, 450000, 300000, 600000), false);
+            form->SetSubmitType(WebFormSubmitType::Email);
+            form->SetAction(CString(u"me@example.com"));
+            layer->AddObject(form, true);
+            auto* inner = new Layer;
+            form->AppendChild(inner);
+            auto* edit = new WebFormEditObject;
+            edit->SetName(CString(u"name"));
+            edit->FitToRect(CRect(40000, 460000, 120000, 480000), false);
+            inner->AppendChild(edit);
+            auto* submit = new WebFormButtonObject;
+            submit->SetButtonType(WebFormButtonType::Submit);
+            submit->SetName(CString(u"send"));
+            submit->FitToRect(CRect(40000, 500000, 120000, 520000), false);
+            inner->AppendChild(submit);
+        }
+    }
+    DornelDoc document;
+};
+
+CheckSite& Site()
+{
+    // Text needs the font database of a GUI application.
+    BenchApplication();
+    static CheckSite site;
+    return site;
+}
+
+double MsOf(QElapsedTimer& timer)
+{
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+void BM_QuickScanAgainstAnInfoWalk(benchmark::State& state)
+{
+    DornelDoc& document = Site().document;
+    double scanMs = 0;
+    int problems = 0;
+    QElapsedTimer timer;
+    for (auto _ : state)
+    {
+        WebSiteChecker engine(&document, false);
+        engine.CreateDetectors();
+        timer.start();
+        WebSiteErrorVisitor visitor(nullptr, &engine);
+        visitor.Run(&document);
+        scanMs += MsOf(timer);
+        problems = engine.GetProblemCount();
+        for (int i = 0; i < engine.GetProblemCount(); ++i)
+            delete engine.GetProblem(i);
+        engine.ClearProblems();
+    }
+    constexpr int kRounds = 5;
+    int objects = 0;
+    timer.start();
+    for (int i = 0; i < kRounds; ++i)
+    {
+        InfoVisitor walk(&document, true, false);
+        walk.VisitDocument(&document);
+        objects = walk.ObjectCount;
+    }
+    const double referenceMs = MsOf(timer) / kRounds;
+    const double perRun = scanMs / static_cast<double>(state.iterations());
+    state.counters["problems"] = problems;
+    state.counters["objects"] = objects;
+    state.counters["scan_ms"] = perRun;
+    state.counters["reference_ms"] = referenceMs;
+    state.counters["vs_reference"] = perRun / referenceMs;
+}
+BENCHMARK(BM_QuickScanAgainstAnInfoWalk)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace

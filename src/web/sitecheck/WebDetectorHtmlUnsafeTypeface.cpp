@@ -1,0 +1,15 @@
+#include "web/sitecheck/WebDetectorHtmlUnsafeTypeface.h"
+
+#include "platform/common/ResourceStrings.h"
+#include "platform/gdi/VCInstalledFonts.h"
+
+WebDetectorHtmlUnsafeTypeface::WebDetectorHtmlUnsafeTypeface(DornelDoc* document, ProblemList* problems) : WebSiteErrorDetector(document, problems)
+{
+    // Rebuilt from the installed fonts for every check.
+    m_SafeFaces = GetWebSafeFonts();
+}
+
+void WebDetectorHtmlUnsafeTypeface::GetName(CString& out) const
+{
+    out = LoadResString(6156);
+}

@@ -1,0 +1,341 @@
+#include "web/sitecheck/WebSiteErrorChecks.h"
+
+#include <algorithm>
+
+#include "document/DornelDoc.h"
+#include "model/DrawObject.h"
+#include "model/Hyperlink.h"
+#include "model/Layer.h"
+#include "model/Spread.h"
+#include "model/forms/WebFormObjectInfo.h"
+#include "model/pictures/PictureObject.h"
+#include "model/shapes/GroupObject.h"
+#include "model/site/WebTreeHtmlPage.h"
+#include "model/tables/TableObject.h"
+#include "model/text/Frame.h"
+#include "model/text/TextObject.h"
+#include "model/visitors/DrawObjectListVisitor.h"
+#include "model/visitors/HTMLExportGroupCheckVisitor.h"
+#include "model/webinfo/PictureOptions.h"
+#include "model/webinfo/WebExportInfo.h"
+#include "model/webinfo/WebOutputFile.h"
+#include "model/webinfo/WebPictureOptions.h"
+#include "model/webinfo/WebSiteDirectory.h"
+#include "platform/gdi/DocResource.h"
+#include "platform/common/ResourceStrings.h"
+#include "platform/inet/InetUrl.h"
+#include "platform/story/atts/CListAtt.h"
+#include "platform/story/atts/CParaAtts.h"
+#include "platform/story/text/CParagraph.h"
+#include "platform/story/text/CStory.h"
+#include "web/export/ListStyleTypes.h"
+#include "web/export/StoryFontFaceVisitor.h"
+#include "web/forms/WebFormBaseObject.h"
+#include "web/forms/WebFormButtonObject.h"
+#include "web/forms/WebFormCaptchaObject.h"
+#include "web/forms/WebFormEditObject.h"
+#include "web/forms/WebFormObject.h"
+#include "web/forms/WebFormRadioObject.h"
+#include "web/objects/IWebServiceObject.h"
+#include "web/sitecheck/WebSiteErrorFixes.h"
+
+namespace {
+constexpr UINT IdsTop = 6009;
+constexpr int PngPicType = WebExportInfo::PicPng;
+
+bool SameName(const CString& a, const CString& b)
+{
+    return a.ToQString().compare(b.ToQString(), Qt::CaseInsensitive) == 0;
+}
+
+// The file name without its folders.
+CString NamePart(const CString& path)
+{
+    const QString text = path.ToQString();
+    const int slash = std::max(text.lastIndexOf(u'/'), text.lastIndexOf(u'\\'));
+    return CString(text.mid(slash + 1));
+}
+
+bool IsRootFolder(const WebSiteDirectory* folder)
+{
+    return !folder || !folder->GetParent();
+}
+
+// Every object of the spread, those in groups and forms included.
+std::vector<DrawObject*> ObjectsOf(Spread* spread)
+{
+    DrawObjectListVisitor list;
+    if (spread)
+        spread->WalkVisitor(&list, false);
+    std::vector<DrawObject*> objects;
+    for (INT_PTR i = 0; i < list.Objects.GetSize(); ++i)
+        objects.push_back(list.Objects.GetAt(i));
+    return objects;
+}
+
+std::vector<Spread*> MastersOf(Spread* spread)
+{
+    std::vector<Spread*> masters;
+    for (Layer* layer = spread ? spread->GetNextLayer() : nullptr; layer; layer = spread->GetNextLayer(layer))
+        if (layer->GetMasterSpreadCount() > 0)
+            if (Spread* master = layer->GetMasterSpread(0);
+                master && std::find(masters.begin(), masters.end(), master) == masters.end())
+                masters.push_back(master);
+    return masters;
+}
+
+bool AnchorOn(Spread* spread, const CString& name)
+{
+    for (DrawObject* object : ObjectsOf(spread))
+        if (object->GetAnchorName() == name)
+            return true;
+    return false;
+}
+} // namespace
+
+bool IsUrlReachable(const CString& url)
+{
+    if (!InetUrl::IsValidURL(url))
+        return false;
+    if (!InetUrl::InternetGetConnectedState())
+        return false;
+    return InetUrl::InternetOpenUrlW(url);
+}
+
+bool IsIndexFileNameFree(DornelDoc* document)
+{
+    if (!document)
+        return true;
+    const CString index = IndexFileName(document);
+    for (int page = 0; page < document->GetPageCount(); ++page)
+        if (SameName(NamePart(document->GetPageFileName(page)), index) && document->GetPageFolderPath(page).IsEmpty())
+            return false;
+    std::vector<WebTreeHtmlPage*> nodes;
+    document->GetHtmlPageNodes(nodes);
+    for (WebTreeHtmlPage* node : nodes)
+        if (SameName(NamePart(node->GetFileName()), index) &&
+            IsRootFolder(node->GetOutputFile().GetDirectory(document->GetWebRootDir())))
+            return false;
+    return true;
+}
+
+bool WritesHtmlId(const DrawObject* object, DornelDoc* document)
+{
+    if (!object || object->GetObjectID().IsEmpty())
+        return false;
+    LONG writes = 0, column = 0, row = 0, cell = 0;
+    object->GetWriteIds(writes, column, row, cell);
+    return writes == 1 || (writes == 0 && document && document->GetKeyValues().m_bWriteIdObject);
+}
+
+bool IsHtmlIdUsedElsewhere(DrawObject* object, DornelDoc* document)
+{
+    if (!object || object->GetObjectID().IsEmpty())
+        return false;
+    auto* spread = dynamic_cast<Spread*>(object->GetSpread());
+    std::vector<Spread*> spreads{spread};
+    if (spread && !spread->IsMasterSpread())
+        for (Spread* master : MastersOf(spread))
+            spreads.push_back(master);
+    for (Spread* each : spreads)
+        for (DrawObject* other : ObjectsOf(each))
+            if (other != object && other->GetObjectID() == object->GetObjectID())
+                return true;
+    return false;
+}
+
+bool IsAnchorMissing(DornelDoc* document, const CString& linkText)
+{
+    if (!document)
+        return false;
+    const QString text = linkText.ToQString();
+    const int hash = text.indexOf(u'#');
+    const int page = text.left(hash < 0 ? 0 : hash).toInt();
+    const CString name(hash < 0 ? QString() : text.mid(hash + 1));
+    if (page >= 0 && name == LoadResString(IdsTop))
+        return false;
+    Spread* target = page >= 0 && page < document->GetPageCount() ? document->GetSpreadOfPage(page) : nullptr;
+    if (target && AnchorOn(target, name))
+        return false;
+    for (Spread* master : MastersOf(target))
+        if (AnchorOn(master, name))
+            return false;
+    return true;
+}
+
+bool IsRssFeedMissing(DornelDoc* document, const CString& linkText)
+{
+    if (!document)
+        return false;
+    const QString text = linkText.ToQString();
+    const int underscore = text.indexOf(u'_');
+    return document->FindRSSFeed(CString(underscore < 0 ? text : text.left(underscore))) == nullptr;
+}
+
+bool IsBadlyOptimisedGroup(DrawObject* object)
+{
+    auto* group = dynamic_cast<GroupObject*>(object);
+    if (!group)
+        return false;
+    const WebExportInfo* info = group->GetWebExportInfo(false);
+    if (!info || info->GetTreeOutputType() != WebExportInfo::TreeSingleGraphic)
+        return false;
+    HTMLExportGroupCheckVisitor check(true, false);
+    return !check.Check(group);
+}
+
+bool IsLargeJpegExportedAsPng(DornelDoc* document, DrawObject* object)
+{
+    auto* picture = dynamic_cast<PictureObject*>(object);
+    const WebExportInfo* info = object ? object->GetWebExportInfo(false) : nullptr;
+    if (!picture || !info || !document)
+        return false;
+    const int type = info->GetWebPicType();
+    const bool png = type == PngPicType ||
+                     (type == WebExportInfo::PicAuto && document->GetWebPictureOptions() &&
+                      document->GetWebPictureOptions()->GetExportFormat() == WebPictureOptions::kPngFormat);
+    const VorelGDI::DocResource* resource = picture->GetResource();
+    if (!png || !resource || PictureOptions::FormatFromFileName(resource->GetFileName()) != WebPictureOptions::kJpegFormat)
+        return false;
+    const CRect box = object->GetBBox(true);
+    return box.Width() > 100 || box.Height() > 100;
+}
+
+bool NeedsWebServiceRegistration(DrawObject* object)
+{
+    const auto* service = dynamic_cast<IWebServiceObject*>(object);
+    return service && service->GetNeedsReplacement();
+}
+
+std::vector<CString> FindUnsafeFonts(DrawObject* object)
+{
+    auto* text = dynamic_cast<TextObject*>(object);
+    if (!text)
+        return {};
+    StoryFontFaceVisitor faces;
+    faces.VisitAllColumns(text);
+    return faces.GetFoundFonts();
+}
+
+bool HasBulletedParagraph(DrawObject* object)
+{
+    auto* text = dynamic_cast<TextObject*>(object);
+    if (!text)
+        return false;
+    for (int i = 0; Story::CStory* story = text->GetStory(i); ++i)
+        for (int p = 0; p < story->GetParagraphCount(); ++p)
+            if (const Story::CListAtt* list = GetCurrentListAtt(*story->GetParagraph(p)->GetAtts());
+                list && list->GetType() == Story::ParaList::Bullet)
+                return true;
+    return false;
+}
+
+bool HasUnsafeFonts(DrawObject* object, bool html)
+{
+    if (!FindUnsafeFonts(object).empty())
+        return true;
+    return !html && HasBulletedParagraph(object);
+}
+
+std::vector<DrawObject*> ListFormControls(WebFormObject* form)
+{
+    std::vector<DrawObject*> controls;
+    if (!form)
+        return controls;
+    DrawObjectListVisitor list;
+    for (Tree* child = form->GetFirstChild(); child; child = child->GetNextSibling())
+        child->WalkVisitor(&list, true);
+    for (INT_PTR i = 0; i < list.Objects.GetSize(); ++i)
+        controls.push_back(list.Objects.GetAt(i));
+    return controls;
+}
+
+bool HasSubmitControl(WebFormObject* form)
+{
+    for (DrawObject* control : ListFormControls(form))
+    {
+        const WebFormObjectInfo* info = control->GetWebFormObjectInfo(false);
+        if (info && info->GetImageButton() && info->GetImageButtonAction() == 1)
+            return true;
+        if (const auto* button = dynamic_cast<WebFormButtonObject*>(control);
+            button && button->GetButtonType() == WebFormButtonType::Submit)
+            return true;
+    }
+    return false;
+}
+
+bool FormFails(int kind, WebFormObject* form)
+{
+    if (!form)
+        return false;
+    const auto controls = ListFormControls(form);
+    const bool captcha = std::any_of(controls.begin(), controls.end(),
+                                     [](DrawObject* c) { return dynamic_cast<WebFormCaptchaObject*>(c) != nullptr; });
+    switch (kind)
+    {
+    case 26:
+        return form->GetSubmitType() == WebFormSubmitType::None;
+    case 28:
+        return !HasSubmitControl(form);
+    case 31:
+        return captcha && form->GetSubmitType() != WebFormSubmitType::WebResources;
+    case 32: {
+        const QString action = form->GetAction().ToQString();
+        return form->GetSubmitType() == WebFormSubmitType::WebResources && (action.isEmpty() || action == u"|");
+    }
+    case 33:
+        return captcha && form->GetUseCaptchaGateway();
+    case 36:
+        return std::count_if(controls.begin(), controls.end(), [](DrawObject* c) {
+                   const auto* edit = dynamic_cast<WebFormEditObject*>(c);
+                   return edit && edit->GetConfTargetEmail();
+               }) > 1;
+    default:
+        return false;
+    }
+}
+
+bool IsFormNameRepeated(DrawObject* control, WebFormObject* form)
+{
+    const CString name = ControlName(control);
+    if (name.IsEmpty())
+        return true;
+    int count = 0;
+    for (DrawObject* other : ListFormControls(form))
+        if (dynamic_cast<WebFormBaseObject*>(other) && ControlName(other) == name)
+            ++count;
+    return count > 1;
+}
+
+bool IsImageButtonWithLink(DrawObject* object)
+{
+    const WebFormObjectInfo* info = object ? object->GetWebFormObjectInfo(false) : nullptr;
+    return info && info->GetImageButton() && object->GetHyperlink();
+}
+
+bool ResourceNeedsUpdating(WebResourceListItem*)
+{
+    return false;
+}
+
+bool OverlapsPageBoundary(DrawObject* object)
+{
+    auto* spread = object ? dynamic_cast<Spread*>(object->GetSpread()) : nullptr;
+    if (!spread || spread->GetPageCount() < 1)
+        return false;
+    const auto* frame = dynamic_cast<Frame*>(object);
+    const auto* table = dynamic_cast<TableObject*>(object);
+    if (!(frame && frame->IsHtmlFrame()) && !(table && table->IsHtmlText()))
+        return false;
+    CRect box = object->GetWorldBBox();
+    const CRect page = spread->GetPageRect(0);
+    return box.left < page.left || box.top < page.top || box.right > page.right || box.bottom > page.bottom;
+}
+
+WebFormObject* FindOwningForm(DrawObject* object)
+{
+    for (Tree* parent = object ? object->GetParent() : nullptr; parent; parent = parent->GetParent())
+        if (auto* form = dynamic_cast<WebFormObject*>(parent))
+            return form;
+    return nullptr;
+}

@@ -1,0 +1,435 @@
+#include "web/sitecheck/WebSiteErrorFixes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "commands/ArrangeSelectionCmd.h"
+#include "commands/CmdTransaction.h"
+#include "commands/CropCmd.h"
+#include "commands/DeleteCmd.h"
+#include "commands/EditHtmlAttributesCmd.h"
+#include "commands/HyperlinkCmd.h"
+#include "commands/InternalHyperlinkCmd.h"
+#include "commands/TransformSelectionCmd.h"
+#include "commands/WebExportInfoCmd.h"
+#include "commands/WebExportInfoDocCmd.h"
+#include "commands/WebPagePropertiesCmd.h"
+#include "document/DornelDoc.h"
+#include "model/DrawObject.h"
+#include "model/Hyperlink.h"
+#include "model/Selection.h"
+#include "model/Spread.h"
+#include "model/forms/WebFormObjectInfo.h"
+#include "model/site/WebSiteProperties.h"
+#include "model/site/WebTreeHtmlPage.h"
+#include "model/text/HyperLinkAttProxy.h"
+#include "model/text/TextObject.h"
+#include "model/webinfo/HtmlIdAllocator.h"
+#include "model/webinfo/WebEditCommandCurrentAnimatedMarquee.h"
+#include "model/webinfo/WebEditCommandHyperlink.h"
+#include "model/webinfo/WebEditCommandSpread.h"
+#include "model/webinfo/WebEditCommandStoryHyperlink.h"
+#include "model/webinfo/WebExportInfo.h"
+#include "model/webinfo/WebOutputFile.h"
+#include "model/webinfo/WebPageProperties.h"
+#include "platform/common/ResourceStrings.h"
+#include "platform/common/StrFormatKBSize.h"
+#include "platform/geom/V2DLtGeneral.h"
+#include "platform/geom/V2DLtRotate.h"
+#include "platform/geom/V2DLtTranslate.h"
+#include "platform/geom/V2DPolyCurve.h"
+#include "platform/mfc/StringFormat.h"
+#include "platform/story/atts/CGlyphAttsDelta.h"
+#include "platform/story/cmds/CCmdApplyGlyphDelta.h"
+#include "platform/story/selection/CSelection.h"
+#include "platform/story/text/CLogGlyphState.h"
+#include "platform/story/text/CStory.h"
+#include "web/export/HTMLExport.h"
+#include "web/export/ModifyHtmlPageCmd.h"
+#include "web/forms/EditWebFormBaseObjectCmd.h"
+#include "web/forms/EditWebFormEditObjectCmd.h"
+#include "web/forms/EditWebFormObjectInfoCmd.h"
+#include "web/forms/WebFormBaseObject.h"
+#include "web/forms/WebFormEditObject.h"
+#include "web/forms/WebFormObject.h"
+#include "web/objects/AnimatedMarqueeObject.h"
+#include "web/sitecheck/FontReplacements.h"
+#include "web/sitecheck/WebSiteErrorChecks.h"
+
+namespace {
+constexpr int PageMargin = 500;
+constexpr UINT IdsFormElem = 6763;
+constexpr UINT IdsSetPageFileName = 1739;
+
+bool IsMarquee(const DrawObject* object)
+{
+    return dynamic_cast<const AnimatedMarqueeObject*>(object) != nullptr;
+}
+
+// Sets the link of the object (or of its message) through the transaction.
+void ApplyObjectLink(CmdTransaction& transaction, DrawObject* object, int messageIndex, Hyperlink* link)
+{
+    Selection selection(object->GetDocument(), object);
+    if (messageIndex >= 0 && IsMarquee(object))
+        transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new InternalHyperlinkCmd(messageIndex, link)), &selection);
+    else
+        transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new HyperlinkCmd(link)), &selection);
+}
+
+void ApplyTextLink(CmdTransaction& transaction, const Story::CLogPos& start, const Story::CLogPos& end,
+                   HyperLinkAttProxy* link)
+{
+    Story::CGlyphAttsDelta delta;
+    delta.Add(Story::GlyphAtt::HyperLink, Kernel::CPtr<const Story::CAtt>(link));
+    Story::CSelection selection(start, end);
+    transaction.DoCmd(Kernel::CPtr<VCCmd>(new Story::CCmdApplyGlyphDelta(&delta)), &selection);
+}
+
+// The base name of a renamed page: its name in lower case without blanks.
+CString RenameBase(const CString& name)
+{
+    QString base = name.ToQString().toLower();
+    base.remove(u' ');
+    return CString(base);
+}
+
+CString PageExtension(DornelDoc* document)
+{
+    const QString home = IndexFileName(document).ToQString();
+    return CString(home.mid(home.indexOf(u'.') + 1));
+}
+
+CString RenameCandidate(const CString& base, const CString& current, const CString& extension)
+{
+    for (int i = 0; i < 100; ++i)
+    {
+        CString candidate;
+        if (i == 0)
+            candidate.Format(u"%s.%s", base, extension);
+        else
+            candidate.Format(u"%s_%d.%s", base, i, extension);
+        if (candidate != current)
+            return candidate;
+    }
+    return current;
+}
+} // namespace
+
+CString IndexFileName(DornelDoc* document)
+{
+    return document ? MakeHomePageFileName(document) : CString();
+}
+
+void GiveHomePageIndexFileName(CmdTransaction& transaction, DornelDoc* document)
+{
+    if (!document)
+        return;
+    const int home = document->GetHomePageIndex();
+    if (home < 0 || home >= document->GetPageCount())
+        return;
+    Kernel::CPtr<WebPagePropertiesCmd> command(new WebPagePropertiesCmd(*document, home));
+    command->SetFileNameAndFolder(IndexFileName(document), document->GetWebRootDir());
+    transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(command.get()));
+}
+
+void RenameIndexPages(DornelDoc* document, CmdTransaction& transaction)
+{
+    if (!document)
+        return;
+    const QString index = IndexFileName(document).ToQString();
+    const CString extension = PageExtension(document);
+    std::vector<WebTreeHtmlPage*> nodes;
+    document->GetHtmlPageNodes(nodes);
+    for (WebTreeHtmlPage* node : nodes)
+    {
+        const CString current = node->GetFileName();
+        if (current.ToQString().compare(index, Qt::CaseInsensitive) != 0)
+            continue;
+        Kernel::CPtr<ModifyHtmlPageCmd> command(new ModifyHtmlPageCmd(*document, *node));
+        WebOutputFile* file = command->NewOutputFile();
+        *file = node->GetOutputFile();
+        file->SetFileName(CString(), RenameCandidate(RenameBase(node->GetTitle()), current, extension));
+        transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(command.get()));
+    }
+    const int home = document->GetHomePageIndex();
+    for (int page = 0; page < document->GetPageCount(); ++page)
+    {
+        if (page == home)
+            continue;
+        const CString current = document->GetPageFileName(page);
+        if (current.ToQString().compare(index, Qt::CaseInsensitive) != 0)
+            continue;
+        Kernel::CPtr<WebPagePropertiesCmd> command(new WebPagePropertiesCmd(*document, page, IdsSetPageFileName));
+        command->SetFileName(RenameCandidate(RenameBase(document->GetPageName(page)), current, extension));
+        transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(command.get()));
+    }
+}
+
+WebEditCommand* MakeHomePageEditor(DornelDoc* document)
+{
+    if (!document)
+        return nullptr;
+    const int home = document->GetHomePageIndex();
+    Spread* spread = home >= 0 ? document->GetSpreadOfPage(home) : nullptr;
+    return spread ? new WebEditCommandSpread(spread, home) : nullptr;
+}
+
+const Hyperlink* CurrentLink(DrawObject* object, int messageIndex, const Story::CLogPos&)
+{
+    if (!object)
+        return nullptr;
+    if (messageIndex >= 0 && IsMarquee(object))
+        return object->GetIndexedHyperlink(messageIndex);
+    return object->GetHyperlink();
+}
+
+void RemoveLink(CmdTransaction& transaction, DrawObject* object, int messageIndex, const Story::CLogPos& start,
+                const Story::CLogPos& end)
+{
+    if (object)
+        ApplyObjectLink(transaction, object, messageIndex, nullptr);
+    else
+        ApplyTextLink(transaction, start, end, new HyperLinkAttProxy());
+}
+
+void PointLinkAtAnchorPage(CmdTransaction& transaction, DrawObject* object, int messageIndex,
+                           const Story::CLogPos& start, const Story::CLogPos& end)
+{
+    if (object)
+    {
+        const Hyperlink* current = CurrentLink(object, messageIndex, start);
+        if (!current)
+            return;
+        auto* link = new Hyperlink(*current);
+        link->SetSitePage(current->GetTargetPage());
+        ApplyObjectLink(transaction, object, messageIndex, link);
+        return;
+    }
+    Story::CStory* story = start.GetStory();
+    if (!story)
+        return;
+    const auto* current = dynamic_cast<const Story::CHyperLinkAtt*>(
+        story->GetState(story->ToOffset(start)).GetAtts()->Get(Story::GlyphAtt::HyperLink));
+    if (!current || current->IsNone())
+        return;
+    auto* link = new HyperLinkAttProxy(*current);
+    link->SetType(Story::GlyphHyperLink::PageIndex);
+    ApplyTextLink(transaction, start, end, link);
+}
+
+void ClearLinkFrameTarget(CmdTransaction&, DrawObject*, int, const Story::CLogPos&, const Story::CLogPos&)
+{
+    // The kind is never reported: the check finds no links to missing
+    // frames, so there is nothing to clear.
+}
+
+WebEditCommand* MakeLinkEditor(DornelDoc* document, Spread*, DrawObject* object, int messageIndex,
+                               const Story::CLogPos& start, const Story::CLogPos& end)
+{
+    if (object && IsMarquee(object))
+        return new WebEditCommandCurrentAnimatedMarquee(document, object, messageIndex);
+    if (object)
+        return new WebEditCommandHyperlink(object);
+    return new WebEditCommandStoryHyperlink(nullptr, start, end);
+}
+
+void GiveUniqueHtmlId(CmdTransaction& transaction, DornelDoc* document, DrawObject* object)
+{
+    if (!document || !object || !document->GetHtmlIds())
+        return;
+    Kernel::CPtr<EditHtmlAttributesCmd> command(new EditHtmlAttributesCmd);
+    command->SetObjectId(object, document->GetHtmlIds()->MakeId(object));
+    transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(command.get()));
+}
+
+bool IsRssFeedObject(const DrawObject* object)
+{
+    return object && QString::fromLatin1(object->GetRuntimeClass()->m_lpszClassName) == u"RSSFeedObject";
+}
+
+void DeleteObject(CmdTransaction& transaction, DrawObject* object)
+{
+    Selection selection(object->GetDocument(), object);
+    transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new DeleteCmd(true)), &selection);
+}
+
+void ChangeExportInfo(CmdTransaction& transaction, DrawObject& object,
+                      const std::function<void(WebExportInfo&)>& change)
+{
+    WebExportInfo* current = object.GetWebExportInfo(true);
+    auto* replacement = new WebExportInfo(*current);
+    change(*replacement);
+    transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new WebExportInfoDocCmd(*current, replacement)));
+}
+
+void BringToFront(DrawObject& object)
+{
+    Selection selection(object.GetDocument(), &object);
+    Kernel::CPtr<ArrangeSelectionCmd> command(new ArrangeSelectionCmd(ArrangeSelectionCmd::BringToFront));
+    command->Execute(&selection, true);
+}
+
+CRect FitBoxIntoPage(const CRect& box, const CRect& page)
+{
+    // The box is kept inside the page less the margin, at least one unit
+    // wide and high, so a frame wholly beyond an edge is never mirrored.
+    const CRect inner(page.left + PageMargin, page.top + PageMargin, std::max(page.left + PageMargin + 1, page.right - PageMargin),
+                      std::max(page.top + PageMargin + 1, page.bottom - PageMargin));
+    CRect fitted = box;
+    if (fitted.left < page.left)
+        fitted.left = inner.left;
+    if (fitted.top < page.top)
+        fitted.top = inner.top;
+    if (fitted.right > page.right)
+        fitted.right = inner.right;
+    if (fitted.bottom > page.bottom)
+        fitted.bottom = inner.bottom;
+    fitted.left = std::clamp<LONG>(fitted.left, inner.left, inner.right - 1);
+    fitted.top = std::clamp<LONG>(fitted.top, inner.top, inner.bottom - 1);
+    if (fitted.right <= fitted.left)
+        fitted.right = std::min<LONG>(inner.right, fitted.left + std::max<LONG>(1, box.Width()));
+    if (fitted.bottom <= fitted.top)
+        fitted.bottom = std::min<LONG>(inner.bottom, fitted.top + std::max<LONG>(1, box.Height()));
+    return fitted;
+}
+
+void FitIntoPage(CmdTransaction& transaction, DrawObject& object)
+{
+    auto* spread = dynamic_cast<Spread*>(object.GetSpread());
+    if (!spread || spread->GetPageCount() < 1)
+        return;
+    const CRect box = object.GetWorldBBox();
+    const CRect fitted = FitBoxIntoPage(box, spread->GetPageRect(0));
+    if (fitted == box)
+        return;
+    Selection selection(object.GetDocument(), &object);
+    const V2DLtGeneral move(V2DLtTranslate(fitted.left - box.left, fitted.top - box.top));
+    transaction.DoSelectionCmd(
+        Kernel::CPtr<SelectionCmd>(new TransformSelectionCmd(TransformSelectionCmd::Move, move, false)), &selection);
+    // A side of no size cannot be scaled: only sides with a size change.
+    CRect moved = box;
+    moved.OffsetRect(fitted.left - box.left, fitted.top - box.top);
+    CRect target = fitted;
+    if (box.Width() <= 0)
+        target.right = moved.right;
+    if (box.Height() <= 0)
+        target.bottom = moved.bottom;
+    if (target != moved && moved.Width() > 0 && moved.Height() > 0)
+        transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new TransformSelectionCmd(
+                                       TransformSelectionCmd::Resize, V2DLtGeneral(target, moved), false)),
+                                   &selection);
+}
+
+int RotateBackAngle(int angle)
+{
+    return angle < 1 ? -angle : 36000 - angle;
+}
+
+void RotateBack(DrawObject& object)
+{
+    if (object.IsLocked())
+        return;
+    const int angle =
+        static_cast<int>(std::lround(object.GetLocalTransform().GetRotation() * 18000.0 / std::numbers::pi));
+    if (angle == 0)
+        return;
+    Selection selection(object.GetDocument(), &object);
+    Kernel::CPtr<TransformSelectionCmd> command(new TransformSelectionCmd(
+        TransformSelectionCmd::TransformAboutCentre, V2DLtGeneral(V2DLtRotate(RotateBackAngle(angle))), false));
+    command->Execute(&selection, true);
+    ClearObjectWebErrorAction(object, 2);
+}
+
+void RemoveCrop(DrawObject& object)
+{
+    if (object.HasClipArea())
+    {
+        Selection selection(object.GetDocument(), &object);
+        Kernel::CPtr<CropCmd> command(new CropCmd(0, V2DPolyCurve(), 0));
+        command->Execute(&selection, true);
+    }
+    ClearObjectWebErrorAction(object, 4);
+}
+
+CString FormatKBSize(qint64 bytes)
+{
+    return StrFormatKBSizeW(static_cast<std::uint64_t>(std::max<qint64>(0, bytes)), 32);
+}
+
+CString ControlName(const DrawObject* control)
+{
+    const auto* base = dynamic_cast<const WebFormBaseObject*>(control);
+    return base ? base->GetName() : CString();
+}
+
+void RenameRepeatedControl(CmdTransaction& transaction, DrawObject* control, WebFormObject* form)
+{
+    auto* base = dynamic_cast<WebFormBaseObject*>(control);
+    if (!base)
+        return;
+    std::vector<CString> names;
+    for (DrawObject* other : ListFormControls(form))
+        if (const CString name = ControlName(other); !name.IsEmpty())
+            names.push_back(name);
+    for (int i = 1; i <= 999; ++i)
+    {
+        CString candidate;
+        candidate.Format(LoadResString(IdsFormElem), i);
+        if (std::find(names.begin(), names.end(), candidate) != names.end())
+            continue;
+        Kernel::CPtr<EditWebFormBaseObjectCmd> command(new EditWebFormBaseObjectCmd(*base));
+        command->SetName(candidate);
+        transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(command.get()));
+        return;
+    }
+}
+
+void KeepFirstConfirmationTarget(CmdTransaction& transaction, WebFormObject* form)
+{
+    bool first = true;
+    for (DrawObject* control : ListFormControls(form))
+    {
+        auto* edit = dynamic_cast<WebFormEditObject*>(control);
+        if (!edit || !edit->GetConfTargetEmail())
+            continue;
+        if (first)
+        {
+            first = false;
+            continue;
+        }
+        Kernel::CPtr<EditWebFormEditObjectCmd> command(new EditWebFormEditObjectCmd(*edit));
+        command->SetConfTargetEmail(false);
+        transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(command.get()));
+    }
+}
+
+void ChangeFormObjectInfo(CmdTransaction& transaction, DrawObject* object, bool imageButton, bool label)
+{
+    if (!object)
+        return;
+    WebFormObjectInfo info;
+    if (const WebFormObjectInfo* current = object->GetWebFormObjectInfo(false))
+        info = *current;
+    if (!imageButton)
+        info.SetImageButton(false);
+    if (!label)
+        info.SetLabelNextWebFormItem(false);
+    transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new EditWebFormObjectInfoCmd(*object, info)));
+}
+
+void SwitchPayPalToLive(CmdTransaction&, DornelDoc*)
+{
+    // E-commerce objects and their configuration are not part of the
+    // program yet, so no site can use the Sandbox.
+}
+
+void ReplaceFontsInObject(CmdTransaction& transaction, DrawObject& object,
+                          const std::map<CString, CString>& replacements)
+{
+    auto* text = dynamic_cast<TextObject*>(&object);
+    if (!text)
+        return;
+    for (int i = 0; Story::CStory* story = text->GetStory(i); ++i)
+        ReplaceFontsInStory(transaction, *story, replacements);
+}

@@ -1,0 +1,109 @@
+#include "web/sitecheck/WebSiteErrorHyperlinkVisitor.h"
+
+#include "document/DornelDoc.h"
+#include "document/text/StoryNavigator.h"
+#include "model/DrawObject.h"
+#include "model/Hyperlink.h"
+#include "model/Spread.h"
+#include "model/text/HyperLinkAttProxy.h"
+#include "model/text/TextObject.h"
+#include "model/visitors/DrawObjectListVisitor.h"
+#include "platform/story/atts/CHyperLinkAtt.h"
+#include "platform/story/text/CParagraph.h"
+#include "platform/story/text/CStory.h"
+#include "web/objects/AnimatedMarqueeObject.h"
+
+namespace {
+Spread* SpreadOf(DrawObject* object)
+{
+    return object ? dynamic_cast<Spread*>(object->GetSpread()) : nullptr;
+}
+} // namespace
+
+WebSiteErrorHyperlinkVisitor::WebSiteErrorHyperlinkVisitor(DornelDoc* document, StoryNavigator* navigator,
+                                                           bool visitTextPerObject)
+    : CompleteHyperlinkVisitor(document, visitTextPerObject), m_pDocument(document), m_pNavigator(navigator)
+{
+}
+
+WebSiteErrorHyperlinkVisitor::~WebSiteErrorHyperlinkVisitor() = default;
+
+int WebSiteErrorHyperlinkVisitor::VisitDrawObject(DrawObject* object)
+{
+    // A marquee's links belong to its messages.
+    if (auto* marquee = dynamic_cast<AnimatedMarqueeObject*>(object))
+        for (int i = 0; i < marquee->GetIndexedHyperlinkCount(); ++i)
+            if (Hyperlink* link = marquee->GetIndexedHyperlink(i); link && link->GetType() != Hyperlink::NoLink)
+                AddObjectLink(*object, *link, i);
+    return CompleteHyperlinkVisitor::VisitDrawObject(object);
+}
+
+int WebSiteErrorHyperlinkVisitor::VisitObjectLink(DrawObject& object, Hyperlink& link)
+{
+    if (link.GetType() != Hyperlink::NoLink)
+        AddObjectLink(object, link, -1);
+    return 0;
+}
+
+void WebSiteErrorHyperlinkVisitor::AddObjectLink(DrawObject& object, Hyperlink& link, int index)
+{
+    Spread* spread = SpreadOf(&object);
+    for (const HyperlinkData& data : m_ObjectLinks)
+        if (data.object == &object && data.link == &link && data.spread == spread)
+            return;
+    m_ObjectLinks.push_back({&link, &object, spread, spread && spread->IsMasterSpread(), index});
+}
+
+int WebSiteErrorHyperlinkVisitor::VisitTextRun(Story::CParagraph& paragraph, int first, int last)
+{
+    const Story::CHyperLinkAtt* att = GetRunLink(paragraph[first]);
+    if (!att || att->IsNone())
+        return 0;
+    Story::CStory* story = paragraph.GetStory();
+    const int index = story ? story->GetParagraphIndex(&paragraph) : -1;
+    auto data = std::make_unique<HyperlinkAttData>();
+    data->link = std::make_unique<HyperLinkAttProxy>(*att);
+    data->paragraph = &paragraph;
+    data->textObject = FindTextObject(story);
+    data->spread = SpreadOf(data->textObject);
+    data->onMaster = data->spread && data->spread->IsMasterSpread();
+    data->start = Story::CLogPos(story, index, first);
+    // A run that ends its paragraph ends at the glyph before the break.
+    data->end = Story::CLogPos(story, index, last >= paragraph.size() ? std::max(first, last - 1) : last);
+    for (const auto& other : m_TextLinks)
+        if (other->start == data->start && other->paragraph == data->paragraph && other->spread == data->spread &&
+            static_cast<const Story::CHyperLinkAtt&>(*other->link) == static_cast<const Story::CHyperLinkAtt&>(*data->link))
+            return 0;
+    m_TextLinks.push_back(std::move(data));
+    return 0;
+}
+
+TextObject* WebSiteErrorHyperlinkVisitor::FindTextObject(Story::CStory* story)
+{
+    if (!story)
+        return nullptr;
+    for (const auto& [known, object] : m_StoryObjects)
+        if (known == story)
+            return object;
+    TextObject* found = nullptr;
+    if (m_pNavigator && story->GetParagraphCount() > 0)
+        found = dynamic_cast<TextObject*>(m_pNavigator->GetObjectAt(Story::CLogPos(story, 0, 0)));
+    if (!found && m_pDocument)
+    {
+        // Without a view the document's text objects are asked.
+        DrawObjectListVisitor list(RUNTIME_CLASS(TextObject));
+        for (int i = 0; i < m_pDocument->GetSpreadCount() && !found; ++i)
+            list.Walk(m_pDocument->GetSpread(i));
+        for (int i = 0; i < m_pDocument->GetMasterSpreadCount() && !found; ++i)
+            list.Walk(m_pDocument->GetMasterSpread(i));
+        for (INT_PTR i = 0; i < list.Objects.GetSize() && !found; ++i)
+        {
+            auto* text = static_cast<TextObject*>(list.Objects.GetAt(i));
+            for (int s = 0; Story::CStory* each = text->GetStory(s); ++s)
+                if (each == story)
+                    found = text;
+        }
+    }
+    m_StoryObjects.emplace_back(story, found);
+    return found;
+}

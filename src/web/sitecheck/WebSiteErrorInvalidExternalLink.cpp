@@ -1,0 +1,52 @@
+#include "web/sitecheck/WebSiteErrorInvalidExternalLink.h"
+
+#include "commands/CmdTransaction.h"
+#include "document/DornelDoc.h"
+#include "model/DrawObject.h"
+#include "model/Hyperlink.h"
+#include "platform/common/ResourceStrings.h"
+#include "platform/mfc/StringFormat.h"
+#include "web/sitecheck/WebSiteErrorChecks.h"
+#include "web/sitecheck/WebSiteErrorFixes.h"
+
+WebSiteErrorInvalidExternalLink::WebSiteErrorInvalidExternalLink(DornelDoc* document, bool active, Spread* spread, DrawObject* object, const CString& url, int messageIndex)
+    : WebSiteDrawObjAndParagraphError(document, active, spread, object), m_strURL(url), m_nMessageIndex(messageIndex)
+{
+}
+
+WebSiteErrorInvalidExternalLink::WebSiteErrorInvalidExternalLink(DornelDoc* document, bool active, Spread* spread, Story::CParagraph* paragraph, const Story::CLogPos& start, const Story::CLogPos& end, const CString& url)
+    : WebSiteDrawObjAndParagraphError(document, active, spread, paragraph, start, end), m_strURL(url)
+{
+}
+
+void WebSiteErrorInvalidExternalLink::GetTitle(CString& out) const
+{
+    out = LoadResString(6158);
+}
+
+void WebSiteErrorInvalidExternalLink::GetDescription(CString& out) const
+{
+    out.Format(LoadResString(6087), m_strURL);
+}
+
+bool WebSiteErrorInvalidExternalLink::PrimaryFix(CmdTransaction& transaction, bool)
+{
+    RemoveLink(transaction, m_pObject, m_nMessageIndex, m_Start, m_End);
+    return true;
+}
+
+void WebSiteErrorInvalidExternalLink::CreateEditCommand()
+{
+    SetEditCommand(MakeLinkEditor(m_pDocument, GetSpread(), m_pObject, m_nMessageIndex, m_Start, m_End));
+}
+
+int WebSiteErrorInvalidExternalLink::Retest()
+{
+    if (!m_pObject)
+        return -1;
+    const Hyperlink* link = CurrentLink(m_pObject, m_nMessageIndex, m_Start);
+    if (!link || link->GetType() != Hyperlink::InternetPage)
+        return 0;
+    m_strURL = link->GetURL();
+    return IsUrlReachable(m_strURL) ? 0 : 1;
+}

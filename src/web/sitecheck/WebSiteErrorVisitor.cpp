@@ -1,0 +1,729 @@
+#include "web/sitecheck/WebSiteErrorVisitor.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include <QTemporaryDir>
+
+#include "document/DornelDoc.h"
+#include "model/DrawObject.h"
+#include "model/Hyperlink.h"
+#include "model/Layer.h"
+#include "model/Spread.h"
+#include "model/forms/WebFormObjectInfo.h"
+#include "model/pictures/PictureObject.h"
+#include "model/shapes/GroupObject.h"
+#include "model/site/WebSiteDocPage.h"
+#include "model/site/WebSiteProperties.h"
+#include "model/site/WebTreeHtmlPage.h"
+#include "model/text/ArtTextObject.h"
+#include "model/text/Frame.h"
+#include "model/text/HyperLinkAttProxy.h"
+#include "model/text/TextObject.h"
+#include "model/webinfo/WebExportInfo.h"
+#include "model/webinfo/WebOutputFile.h"
+#include "model/webinfo/WebSiteDirectory.h"
+#include "model/webinfo/WebPageProperties.h"
+#include "model/webinfo/WebPictureOptions.h"
+#include "platform/common/ResourceStrings.h"
+#include "platform/inet/InetUrl.h"
+#include "platform/mfc/CException.h"
+#include "platform/story/atts/CHyperLinkAtt.h"
+#include "platform/story/glyphs/CGlyph.h"
+#include "platform/story/text/CLogGlyphState.h"
+#include "platform/story/text/CParagraph.h"
+#include "platform/story/text/CStory.h"
+#include "web/export/HTMLExport.h"
+#include "web/export/ObjectIdCheckVisitor.h"
+#include "web/export/ObjectOverlaps.h"
+#include "web/export/SitePageIndex.h"
+#include "web/export/TextExportDecision.h"
+#include "web/forms/WebFormBaseObject.h"
+#include "web/forms/WebFormButtonObject.h"
+#include "web/forms/WebFormObject.h"
+#include "web/forms/WebFormRadioObject.h"
+#include "web/objects/AnimatedMarqueeObject.h"
+#include "web/objects/IWebServiceObject.h"
+#include "web/objects/JavaAppletObject.h"
+#include "web/objects/NavBarObject.h"
+#include "web/sitecheck/WebSiteChecker.h"
+#include "web/sitecheck/WebSiteErrorChecks.h"
+#include "web/sitecheck/WebSiteErrorDetector.h"
+#include "web/sitecheck/WebSiteErrorFixes.h"
+#include "web/sitecheck/WebSiteErrorHyperlinkVisitor.h"
+#include "web/sitecheck/WebDetectorInvalidExternalLink.h"
+#include "web/sitecheck/WebDetectorNoIndexFileInRoot.h"
+#include "web/sitecheck/WebDetectorIndexFileIsNotHomepage.h"
+#include "web/sitecheck/WebDetectorUnreachablePage.h"
+#include "web/sitecheck/WebDetectorDuplicatedHtmlId.h"
+#include "web/sitecheck/WebDetectorLinkToNonExistentAnchor.h"
+#include "web/sitecheck/WebDetectorLinkToNonExistentIFrame.h"
+#include "web/sitecheck/WebDetectorLinkToNonExistentRssFeed.h"
+#include "web/sitecheck/WebDetectorIconForNonExistentRssFeed.h"
+#include "web/sitecheck/WebDetectorBadlyOptimisedGroup.h"
+#include "web/sitecheck/WebDetectorOverlappedDrawObject.h"
+#include "web/sitecheck/WebDetectorResourceNeedsUpdating.h"
+#include "web/sitecheck/WebDetectorPNGHackFailsW3C.h"
+#include "web/sitecheck/WebDetectorLargeJpegExportedAsPNG.h"
+#include "web/sitecheck/WebDetectorDirtyVorelWebResource.h"
+#include "web/sitecheck/WebDetectorDrawObjectOverlapsPageBoundary.h"
+#include "web/sitecheck/WebDetectorLargePageSize.h"
+#include "web/sitecheck/WebDetectorHtmlUnsafeTypeface.h"
+#include "web/sitecheck/WebDetectorCreativeUnsafeTypeface.h"
+#include "web/sitecheck/WebDetectorRotatedText.h"
+#include "web/sitecheck/WebDetectorCroppedText.h"
+#include "web/sitecheck/WebDetectorArtTextEffects.h"
+#include "web/sitecheck/WebDetectorUnusedText.h"
+#include "web/sitecheck/WebDetectorOverlappedText.h"
+#include "web/sitecheck/WebDetectorHyphenHackFailsW3C.h"
+#include "web/sitecheck/WebDetectorNonPrintingHyperlink.h"
+#include "web/sitecheck/WebDetectorFormWithNoAction.h"
+#include "web/sitecheck/WebDetectorUsingPaypalSandBox.h"
+#include "web/sitecheck/WebDetectorNoSubmitButton.h"
+#include "web/sitecheck/WebDetectorFormRepeatedName.h"
+#include "web/sitecheck/WebDetectorFormButtonWithoutForm.h"
+#include "web/sitecheck/WebDetectorCaptchaWithoutResources.h"
+#include "web/sitecheck/WebDetectorWebResourcesWithoutEmail.h"
+#include "web/sitecheck/WebDetectorUsingBothTypesOfCaptcha.h"
+#include "web/sitecheck/WebDetectorImageButtonWithHyperlink.h"
+#include "web/sitecheck/WebDetectorWebFormLabelAndImageButton.h"
+#include "web/sitecheck/WebDetectorMultipleConfTargetEmails.h"
+#include "web/sitecheck/WebSiteErrorInvalidExternalLink.h"
+#include "web/sitecheck/WebSiteErrorNoIndexFileInRoot.h"
+#include "web/sitecheck/WebSiteErrorIndexFileIsNotHomepage.h"
+#include "web/sitecheck/WebSiteErrorUnreachablePage.h"
+#include "web/sitecheck/WebSiteErrorDuplicatedHtmlId.h"
+#include "web/sitecheck/WebSiteErrorLinkToNonExistentAnchor.h"
+#include "web/sitecheck/WebSiteErrorLinkToNonExistentRssFeed.h"
+#include "web/sitecheck/WebSiteErrorIconForNonExistentRssFeed.h"
+#include "web/sitecheck/WebSiteErrorBadlyOptimisedGroup.h"
+#include "web/sitecheck/WebSiteErrorOverlappedDrawObject.h"
+#include "web/sitecheck/WebSiteErrorPNGHackFailsW3C.h"
+#include "web/sitecheck/WebSiteErrorLargeJpegExportedAsPNG.h"
+#include "web/sitecheck/WebSiteErrorDirtyVorelWebResource.h"
+#include "web/sitecheck/WebSiteErrorDrawObjectOverlapsPageBoundary.h"
+#include "web/sitecheck/WebSiteErrorLargePageSize.h"
+#include "web/sitecheck/WebSiteErrorHtmlUnsafeTypeface.h"
+#include "web/sitecheck/WebSiteErrorCreativeUnsafeTypeface.h"
+#include "web/sitecheck/WebSiteErrorRotatedText.h"
+#include "web/sitecheck/WebSiteErrorCroppedText.h"
+#include "web/sitecheck/WebSiteErrorOverlappedText.h"
+#include "web/sitecheck/WebSiteErrorHyphenHackFailsW3C.h"
+#include "web/sitecheck/WebSiteErrorNonPrintingHyperlink.h"
+#include "web/sitecheck/WebSiteErrorFormWithNoAction.h"
+#include "web/sitecheck/WebSiteErrorNoSubmitButton.h"
+#include "web/sitecheck/WebSiteErrorFormRepeatedName.h"
+#include "web/sitecheck/WebSiteErrorFormButtonWithoutForm.h"
+#include "web/sitecheck/WebSiteErrorCaptchaWithoutResources.h"
+#include "web/sitecheck/WebSiteErrorWebResourcesWithoutEmail.h"
+#include "web/sitecheck/WebSiteErrorUsingBothTypesOfCaptcha.h"
+#include "web/sitecheck/WebSiteErrorImageButtonWithHyperlink.h"
+#include "web/sitecheck/WebSiteErrorWebFormLabelAndImageButton.h"
+#include "web/sitecheck/WebSiteErrorMultipleConfTargetEmails.h"
+
+namespace {
+constexpr int HtmlPageNumber = 9999;
+constexpr qint64 LargePageBytes = 204800;
+
+Spread* SpreadOf(DrawObject* object)
+{
+    return object ? dynamic_cast<Spread*>(object->GetSpread()) : nullptr;
+}
+
+bool HasWebErrorAction(const DrawObject* object)
+{
+    const WebExportInfo* info = object ? const_cast<DrawObject*>(object)->GetWebExportInfo(false) : nullptr;
+    return info && info->GetWebErrorAction() != 0;
+}
+
+CString NamePart(const CString& path)
+{
+    const QString text = path.ToQString();
+    const int slash = std::max(text.lastIndexOf(u'/'), text.lastIndexOf(u'\\'));
+    return CString(text.mid(slash + 1));
+}
+
+// Objects that do something when clicked, which a cover would stop.
+bool IsActiveObject(DrawObject* object)
+{
+    if (!object || dynamic_cast<AnimatedMarqueeObject*>(object))
+        return false;
+    if (dynamic_cast<IWebServiceObject*>(object) || dynamic_cast<WebFormBaseObject*>(object) ||
+        dynamic_cast<NavBarObject*>(object) || dynamic_cast<JavaAppletObject*>(object))
+        return true;
+    const QString name = QString::fromLatin1(object->GetRuntimeClass()->m_lpszClassName);
+    return name == u"RolloverObject" || name == u"PopupRolloverObject" || name == u"ECommBitmapButtonObject";
+}
+
+bool IsInsideGroup(DrawObject* object)
+{
+    for (Tree* parent = object ? object->GetParent() : nullptr; parent; parent = parent->GetParent())
+        if (dynamic_cast<GroupObject*>(parent))
+            return true;
+    return false;
+}
+
+bool IsAncestorOf(const Tree* ancestor, const Tree* object)
+{
+    for (const Tree* parent = object ? object->GetParent() : nullptr; parent; parent = parent->GetParent())
+        if (parent == ancestor)
+            return true;
+    return false;
+}
+
+// Another object lies over the object: the topmost object at its box is
+// neither the object nor something that holds it (its group or form).
+bool IsCovered(DrawObject* object, Spread* spread)
+{
+    const std::vector<DrawObject*> hits = HitTestSpread(spread, object->GetWorldBBox(), false);
+    for (DrawObject* hit : hits)
+    {
+        if (hit == object)
+            return false;
+        if (IsAncestorOf(hit, object) || IsAncestorOf(object, hit))
+            continue;
+        return true;
+    }
+    return false;
+}
+
+std::vector<int> FirstMasters(DornelDoc* document, Spread* spread)
+{
+    std::vector<int> masters;
+    for (Layer* layer = spread->GetNextLayer(); layer; layer = spread->GetNextLayer(layer))
+        if (layer->GetMasterSpreadCount() > 0)
+            if (Spread* master = layer->GetMasterSpread(0))
+                masters.push_back(document->GetSpreadIndex(master, true));
+    return masters;
+}
+} // namespace
+
+WebSiteErrorVisitor::WebSiteErrorVisitor(StoryNavigator* navigator, WebSiteChecker* engine)
+    : m_pNavigator(navigator), m_pEngine(engine)
+{
+}
+
+WebSiteErrorVisitor::~WebSiteErrorVisitor() = default;
+
+bool WebSiteErrorVisitor::IsEnabled(int kind) const
+{
+    return WebSiteErrorDetector::IsKindEnabled(kind);
+}
+
+bool WebSiteErrorVisitor::Run(DornelDoc* document)
+{
+    m_pDocument = document;
+    m_nPngCount = 0;
+    m_PageRecords.clear();
+    m_Anchors.clear();
+    m_IFrames.clear();
+    m_UsedMasters.clear();
+    m_TextObjects.clear();
+    m_pEngine->GetNoIndexFileInRootDetector()->SetIndexFileSeen(false);
+    m_pEngine->GetUsingPaypalSandBoxDetector()->SetReported(false);
+    m_pEngine->ClearProblems();
+    if (!document)
+        return true;
+
+    // HTML pages of the site tree, in tree order.
+    std::vector<WebTreeHtmlPage*> htmlPages;
+    document->GetHtmlPageNodes(htmlPages);
+    for (WebTreeHtmlPage* node : htmlPages)
+    {
+        TestIndexFile(node->GetFileName(), !node->GetOutputFile().GetDirectory(document->GetWebRootDir()) ||
+                                               !node->GetOutputFile().GetDirectory(document->GetWebRootDir())->GetParent(),
+                      false, nullptr, node);
+        PageRecord record;
+        record.kind = 1;
+        record.fileName = node->GetFileName();
+        record.number = HtmlPageNumber;
+        record.node = node;
+        m_PageRecords.push_back(record);
+    }
+    for (int i = 0; i < document->GetSpreadCount(); ++i)
+        VisitPageSpread(document->GetSpread(i), i);
+    for (int i = 0; i < document->GetMasterSpreadCount(); ++i)
+    {
+        m_pCurrentSpread = document->GetMasterSpread(i);
+        m_nCurrentSpreadNumber = i;
+        if (m_pCurrentSpread)
+            m_pCurrentSpread->WalkVisitor(this, false);
+    }
+    m_pCurrentSpread = nullptr;
+    if (IsEnabled(24))
+        TestHyphens();
+
+    WebSiteErrorHyperlinkVisitor links(document, m_pNavigator, false);
+    links.Run();
+
+    auto* engine = m_pEngine;
+    if (!engine->GetNoIndexFileInRootDetector()->IsIndexFileSeen())
+        engine->GetNoIndexFileInRootDetector()->AddError(
+            new WebSiteErrorNoIndexFileInRoot(document, IsEnabled(1)));
+    TestUnreachablePages(links);
+    TestAnchors(links);
+    TestRssLinks(links);
+    TestDuplicateIds();
+    TestLinkOverlaps(links);
+    if (engine->IsFullScan())
+        TestPageSizes();
+    if (engine->IsFullScan() && m_nPngCount > 0 && document->GetWebPictureOptions() &&
+        document->GetWebPictureOptions()->GetExportTransparentPNGs() &&
+        document->GetWebPictureOptions()->GetUseTransparentPNGHack())
+        engine->GetPNGHackFailsW3CDetector()->AddError(new WebSiteErrorPNGHackFailsW3C(document, IsEnabled(12)));
+    TestBlankLinks(links);
+    return TestExternalLinks(links);
+}
+
+void WebSiteErrorVisitor::VisitPageSpread(Spread* spread, int index)
+{
+    if (!spread)
+        return;
+    m_pCurrentSpread = spread;
+    m_nCurrentSpreadNumber = index;
+    const int home = m_pDocument->GetHomePageIndex();
+    TestIndexFile(m_pDocument->GetPageFileName(index), m_pDocument->GetPageFolderPath(index).IsEmpty(), index == home,
+                  spread, m_pDocument->FindSitePage(spread));
+    for (int master : FirstMasters(m_pDocument, spread))
+        if (std::find(m_UsedMasters.begin(), m_UsedMasters.end(), master) == m_UsedMasters.end())
+        {
+            m_UsedMasters.push_back(master);
+            break;
+        }
+    spread->WalkVisitor(this, false);
+    PageRecord record;
+    record.fileName = m_pDocument->GetPageFileName(index);
+    record.number = index;
+    record.masters = FirstMasters(m_pDocument, spread);
+    m_PageRecords.push_back(record);
+}
+
+void WebSiteErrorVisitor::TestIndexFile(const CString& fileName, bool inRoot, bool isHome, Spread* spread,
+                                        WebTree* node)
+{
+    if (!inRoot || NamePart(fileName).ToQString().compare(IndexFileName(m_pDocument).ToQString(),
+                                                          Qt::CaseInsensitive) != 0)
+        return;
+    m_pEngine->GetNoIndexFileInRootDetector()->SetIndexFileSeen(true);
+    if (!isHome)
+        m_pEngine->GetIndexFileIsNotHomepageDetector()->AddError(
+            new WebSiteErrorIndexFileIsNotHomepage(m_pDocument, IsEnabled(2), spread, node));
+}
+
+int WebSiteErrorVisitor::VisitDrawObject(DrawObject* object)
+{
+    if (!object || object == m_pCurrentSpread)
+        return 0;
+    Spread* spread = SpreadOf(object);
+    DornelDoc* document = m_pDocument;
+    if (const CString anchor = object->GetAnchorName(); !anchor.ToQString().trimmed().isEmpty())
+        m_Anchors.push_back({anchor, m_nCurrentSpreadNumber, spread && spread->IsMasterSpread()});
+    if (dynamic_cast<GroupObject*>(object) && IsBadlyOptimisedGroup(object))
+        m_pEngine->GetBadlyOptimisedGroupDetector()->AddError(
+            new WebSiteErrorBadlyOptimisedGroup(document, IsEnabled(9), spread, object));
+    if (IsRssFeedObject(object))
+        m_pEngine->GetIconForNonExistentRssFeedDetector()->AddError(
+            new WebSiteErrorIconForNonExistentRssFeed(document, IsEnabled(8), spread, object));
+    if (auto* picture = dynamic_cast<PictureObject*>(object))
+    {
+        const WebExportInfo* info = object->GetWebExportInfo(false);
+        const int type = info ? info->GetWebPicType() : WebExportInfo::PicAuto;
+        const bool sitePng = document->GetWebPictureOptions() &&
+                             document->GetWebPictureOptions()->GetExportFormat() == WebPictureOptions::kPngFormat;
+        if (type == WebExportInfo::PicPng || (type == WebExportInfo::PicAuto && sitePng))
+            ++m_nPngCount;
+        (void)picture;
+    }
+    if (IsActiveObject(object))
+        TestOverlap(object, 0);
+    if (IsImageButtonWithLink(object))
+        m_pEngine->GetImageButtonWithHyperlinkDetector()->AddError(
+            new WebSiteErrorImageButtonWithHyperlink(document, IsEnabled(34), spread, object));
+    if (const WebFormObjectInfo* info = object->GetWebFormObjectInfo(false);
+        info && info->GetImageButton() && info->GetLabelNextWebFormItem())
+        m_pEngine->GetWebFormLabelAndImageButtonDetector()->AddError(
+            new WebSiteErrorWebFormLabelAndImageButton(document, IsEnabled(35), spread, object));
+    if (IsLargeJpegExportedAsPng(document, object))
+        m_pEngine->GetLargeJpegExportedAsPNGDetector()->AddError(
+            new WebSiteErrorLargeJpegExportedAsPNG(document, IsEnabled(13), spread, object));
+    if (NeedsWebServiceRegistration(object))
+        m_pEngine->GetDirtyVorelWebResourceDetector()->AddError(
+            new WebSiteErrorDirtyVorelWebResource(document, IsEnabled(14), spread, object));
+    if (OverlapsPageBoundary(object))
+        m_pEngine->GetDrawObjectOverlapsPageBoundaryDetector()->AddError(
+            new WebSiteErrorDrawObjectOverlapsPageBoundary(document, IsEnabled(15), spread, object));
+    return 0;
+}
+
+int WebSiteErrorVisitor::VisitTextObject(TextObject* object)
+{
+    if (!object)
+        return 0;
+    m_TextObjects.push_back(object);
+    Spread* spread = SpreadOf(object);
+    DornelDoc* document = m_pDocument;
+    if (!HasWebErrorAction(object))
+    {
+        const int angle =
+            static_cast<int>(std::lround(object->GetWorldTransform().GetRotation() * 18000.0 / 3.14159265358979323846));
+        if (angle % 36000 != 0)
+            m_pEngine->GetRotatedTextDetector()->AddError(new WebSiteErrorRotatedText(document, IsEnabled(19), spread, object));
+        if (object->HasClipArea())
+            m_pEngine->GetCroppedTextDetector()->AddError(new WebSiteErrorCroppedText(document, IsEnabled(20), spread, object));
+        if (!object->IsHtmlText() && !IsTextUnobstructed(document, object))
+            m_pEngine->GetOverlappedTextDetector()->AddError(
+                new WebSiteErrorOverlappedText(document, IsEnabled(23), spread, object));
+        const std::vector<CString> unsafe = FindUnsafeFonts(object);
+        if (object->IsHtmlText())
+        {
+            if (!unsafe.empty())
+                m_pEngine->GetHtmlUnsafeTypefaceDetector()->AddError(
+                    new WebSiteErrorHtmlUnsafeTypeface(document, IsEnabled(17), spread, object, unsafe));
+        }
+        else
+        {
+            const bool bullets = HasBulletedParagraph(object);
+            if (!unsafe.empty() || bullets)
+                m_pEngine->GetCreativeUnsafeTypefaceDetector()->AddError(
+                    new WebSiteErrorCreativeUnsafeTypeface(document, IsEnabled(18), spread, object, unsafe, bullets));
+        }
+    }
+    return VisitDrawObject(object);
+}
+
+int WebSiteErrorVisitor::VisitWebFormObject(WebFormObject* form)
+{
+    Spread* spread = SpreadOf(form);
+    DornelDoc* document = m_pDocument;
+    WebSiteChecker& engine = *m_pEngine;
+    if (FormFails(28, form))
+        engine.GetNoSubmitButtonDetector()->AddError(new WebSiteErrorNoSubmitButton(document, IsEnabled(28), spread, form));
+    // Radio buttons share their name by design; any other control named
+    // like one of them, or like a control before it, is reported.
+    const std::vector<DrawObject*> controls = ListFormControls(form);
+    std::vector<CString> radios;
+    for (DrawObject* control : controls)
+        if (dynamic_cast<WebFormRadioObject*>(control) && !ControlName(control).IsEmpty())
+            radios.push_back(ControlName(control));
+    std::vector<CString> seen;
+    for (DrawObject* control : controls)
+    {
+        if (!dynamic_cast<WebFormBaseObject*>(control) || dynamic_cast<WebFormRadioObject*>(control))
+            continue;
+        const CString name = ControlName(control);
+        if (name.IsEmpty())
+            continue;
+        if (std::find(radios.begin(), radios.end(), name) != radios.end() ||
+            std::find(seen.begin(), seen.end(), name) != seen.end())
+            engine.GetFormRepeatedNameDetector()->AddError(
+                new WebSiteErrorFormRepeatedName(document, IsEnabled(29), spread, control, form));
+        else
+            seen.push_back(name);
+    }
+    if (FormFails(26, form))
+        engine.GetFormWithNoActionDetector()->AddError(new WebSiteErrorFormWithNoAction(document, IsEnabled(26), spread, form));
+    if (FormFails(31, form))
+        engine.GetCaptchaWithoutResourcesDetector()->AddError(
+            new WebSiteErrorCaptchaWithoutResources(document, IsEnabled(31), spread, form));
+    if (FormFails(32, form))
+        engine.GetWebResourcesWithoutEmailDetector()->AddError(
+            new WebSiteErrorWebResourcesWithoutEmail(document, IsEnabled(32), spread, form));
+    if (FormFails(33, form))
+        engine.GetUsingBothTypesOfCaptchaDetector()->AddError(
+            new WebSiteErrorUsingBothTypesOfCaptcha(document, IsEnabled(33), spread, form));
+    if (FormFails(36, form))
+        engine.GetMultipleConfTargetEmailsDetector()->AddError(
+            new WebSiteErrorMultipleConfTargetEmails(document, IsEnabled(36), spread, form));
+    return Visitor::VisitWebFormObject(form);
+}
+
+int WebSiteErrorVisitor::VisitWebFormButtonObject(WebFormButtonObject* button)
+{
+    const WebFormButtonType type = button->GetButtonType();
+    if (!FindOwningForm(button) && (type == WebFormButtonType::Submit || type == WebFormButtonType::Reset))
+        m_pEngine->GetFormButtonWithoutFormDetector()->AddError(
+            new WebSiteErrorFormButtonWithoutForm(m_pDocument, IsEnabled(30), SpreadOf(button), button));
+    return Visitor::VisitWebFormButtonObject(button);
+}
+
+void WebSiteErrorVisitor::TestOverlap(DrawObject* object, int activeKind)
+{
+    Spread* spread = SpreadOf(object);
+    if (!spread)
+        return;
+    if (!spread->IsMasterSpread())
+    {
+        if (IsCovered(object, spread))
+            m_pEngine->GetOverlappedDrawObjectDetector()->AddError(
+                new WebSiteErrorOverlappedDrawObject(m_pDocument, IsEnabled(10), spread, object, activeKind, nullptr));
+        return;
+    }
+    std::vector<Spread*> spreads;
+    std::vector<DrawObject*> covering;
+    if (!CollectCoveringObjects(m_pDocument, object, spreads, covering))
+        return;
+    for (size_t i = 0; i < spreads.size() && i < covering.size(); ++i)
+        m_pEngine->GetOverlappedDrawObjectDetector()->AddError(new WebSiteErrorOverlappedDrawObject(
+            m_pDocument, IsEnabled(10), spreads[i], object, activeKind, covering[i]));
+}
+
+void WebSiteErrorVisitor::TestDuplicateIds()
+{
+    // Page objects first, compared with the objects after them on the page.
+    // Every object of the spread, those placed in HTML text included.
+    auto listed = [](Spread* spread) {
+        std::vector<DrawObject*> objects;
+        ObjectIdCheckVisitor visitor;
+        if (spread)
+            spread->WalkVisitor(&visitor, false);
+        for (const ObjectLocation& location : visitor.GetLocations())
+            if (DrawObject* object = location.GetDrawObject())
+                objects.push_back(object);
+        return objects;
+    };
+    // Each object that writes its id (on a master: any object with an id)
+    // against the later objects of its spread that write the same id.
+    auto pairs = [&](Spread* spread, bool master) {
+        const auto objects = listed(spread);
+        for (size_t a = 0; a < objects.size(); ++a)
+        {
+            if (master ? objects[a]->GetObjectID().IsEmpty() : !WritesHtmlId(objects[a], m_pDocument))
+                continue;
+            for (size_t b = a + 1; b < objects.size(); ++b)
+                if (objects[b]->GetObjectID() == objects[a]->GetObjectID() && WritesHtmlId(objects[b], m_pDocument))
+                {
+                    m_pEngine->GetDuplicatedHtmlIdDetector()->AddError(
+                        new WebSiteErrorDuplicatedHtmlId(m_pDocument, IsEnabled(4), spread, objects[a], false));
+                    break;
+                }
+        }
+    };
+    for (int i = 0; i < m_pDocument->GetSpreadCount(); ++i)
+        pairs(m_pDocument->GetSpread(i), false);
+    for (int master : m_UsedMasters)
+        pairs(m_pDocument->GetMasterSpread(master), true);
+    for (int i = 0; i < m_pDocument->GetSpreadCount(); ++i)
+    {
+        Spread* spread = m_pDocument->GetSpread(i);
+        const auto objects = listed(spread);
+        for (int master : FirstMasters(m_pDocument, spread))
+        {
+            if (std::find(m_UsedMasters.begin(), m_UsedMasters.end(), master) == m_UsedMasters.end())
+                continue;
+            const auto masterObjects = listed(m_pDocument->GetMasterSpread(master));
+            for (DrawObject* object : objects)
+            {
+                if (object->GetObjectID().IsEmpty())
+                    continue;
+                const auto match = std::find_if(masterObjects.begin(), masterObjects.end(), [&](DrawObject* other) {
+                    return other->GetObjectID() == object->GetObjectID();
+                });
+                if (match != masterObjects.end() && WritesHtmlId(*match, m_pDocument))
+                    m_pEngine->GetDuplicatedHtmlIdDetector()->AddError(
+                        new WebSiteErrorDuplicatedHtmlId(m_pDocument, IsEnabled(4), spread, object, true));
+            }
+        }
+    }
+}
+
+void WebSiteErrorVisitor::TestUnreachablePages(const WebSiteErrorHyperlinkVisitor& links)
+{
+    const int home = m_pDocument->GetHomePageIndex();
+    auto sharesMaster = [&](const PageRecord& page) {
+        for (const PageRecord& other : m_PageRecords)
+            if (&other != &page && other.kind == 0)
+                for (int master : other.masters)
+                    if (std::find(page.masters.begin(), page.masters.end(), master) != page.masters.end())
+                        return true;
+        return false;
+    };
+    for (const PageRecord& page : m_PageRecords)
+    {
+        if (page.number == home)
+            continue;
+        bool reached = false;
+        if (page.kind == 1)
+        {
+            const auto* node = dynamic_cast<WebTreeHtmlPage*>(page.node);
+            for (const auto& data : links.GetObjectLinks())
+                if (data.link->GetType() == Hyperlink::HtmlPageItem && node &&
+                    data.link->GetLinkPage() == node->GetId())
+                    reached = true;
+            for (const auto& data : links.GetTextLinks())
+                if (data->link->GetType() == Story::GlyphHyperLink::PageByReference && node &&
+                    data->link->GetString().ToQString().toLong() == node->GetId())
+                    reached = true;
+            if (!reached && page.node)
+                m_pEngine->GetUnreachablePageDetector()->AddError(
+                    new WebSiteErrorUnreachablePage(m_pDocument, IsEnabled(3), nullptr, page.node));
+            continue;
+        }
+        auto counts = [&](Spread* from) {
+            if (!from)
+                return false;
+            if (from->IsMasterSpread())
+                return sharesMaster(page);
+            return m_pDocument->GetSpreadIndex(from, false) != page.number;
+        };
+        for (const auto& data : links.GetObjectLinks())
+            if (!reached && data.link->GetType() == Hyperlink::SitePage && data.link->GetTargetPage() == page.number)
+                reached = counts(data.spread);
+        for (const auto& data : links.GetTextLinks())
+            if (!reached && data->link->GetType() == Story::GlyphHyperLink::PageIndex &&
+                data->link->GetString().ToQString().toInt() == page.number)
+                reached = counts(data->spread);
+        if (!reached)
+        {
+            Spread* spread = m_pDocument->GetSpread(page.number);
+            m_pEngine->GetUnreachablePageDetector()->AddError(new WebSiteErrorUnreachablePage(
+                m_pDocument, IsEnabled(3), spread, m_pDocument->FindSitePage(spread)));
+        }
+    }
+}
+
+void WebSiteErrorVisitor::TestAnchors(const WebSiteErrorHyperlinkVisitor& links)
+{
+    for (const auto& data : links.GetObjectLinks())
+        if (data.link->GetType() == Hyperlink::Anchor && IsAnchorMissing(m_pDocument, data.link->GetText()))
+            m_pEngine->GetLinkToNonExistentAnchorDetector()->AddError(new WebSiteErrorLinkToNonExistentAnchor(
+                m_pDocument, IsEnabled(5), data.spread, data.object, data.itemIndex));
+    for (const auto& data : links.GetTextLinks())
+        if (data->link->GetType() == Story::GlyphHyperLink::Anchor &&
+            IsAnchorMissing(m_pDocument, data->link->GetString()))
+            m_pEngine->GetLinkToNonExistentAnchorDetector()->AddError(new WebSiteErrorLinkToNonExistentAnchor(
+                m_pDocument, IsEnabled(5), data->spread, data->paragraph, data->start, data->end));
+}
+
+void WebSiteErrorVisitor::TestRssLinks(const WebSiteErrorHyperlinkVisitor& links)
+{
+    for (const auto& data : links.GetObjectLinks())
+        if (data.link->GetType() == Hyperlink::RssFeed && IsRssFeedMissing(m_pDocument, data.link->GetText()))
+            m_pEngine->GetLinkToNonExistentRssFeedDetector()->AddError(new WebSiteErrorLinkToNonExistentRssFeed(
+                m_pDocument, IsEnabled(7), data.spread, data.object, data.itemIndex));
+}
+
+void WebSiteErrorVisitor::TestLinkOverlaps(const WebSiteErrorHyperlinkVisitor& links)
+{
+    for (const auto& data : links.GetObjectLinks())
+    {
+        DrawObject* object = data.object;
+        if (IsInsideGroup(object) || data.link->GetType() == Hyperlink::NoLink || IsActiveObject(object) ||
+            dynamic_cast<AnimatedMarqueeObject*>(object) || dynamic_cast<Spread*>(object))
+            continue;
+        TestOverlap(object, 1);
+    }
+}
+
+void WebSiteErrorVisitor::TestBlankLinks(const WebSiteErrorHyperlinkVisitor& links)
+{
+    for (const auto& data : links.GetTextLinks())
+    {
+        Story::CParagraph* paragraph = data->paragraph;
+        if (!paragraph)
+            continue;
+        const QString text = paragraph->GetText().ToQString();
+        const int first = data->start.GetIGlyph();
+        const int last = data->end.GetIGlyph();
+        if (!text.mid(first, last - first + 1).trimmed().isEmpty())
+            continue;
+        // Part of a longer link: the glyph before or after carries an equal link.
+        auto sameAt = [&](int glyph) {
+            if (glyph < 0 || glyph >= paragraph->size())
+                return false;
+            const Story::CHyperLinkAtt* other = CompleteHyperlinkVisitor::GetRunLink((*paragraph)[glyph]);
+            return other && *other == static_cast<const Story::CHyperLinkAtt&>(*data->link);
+        };
+        if (sameAt(first - 1) || sameAt(last + 1))
+            continue;
+        m_pEngine->GetNonPrintingHyperlinkDetector()->AddError(new WebSiteErrorNonPrintingHyperlink(
+            m_pDocument, IsEnabled(25), data->spread, paragraph, data->start, data->end));
+    }
+}
+
+void WebSiteErrorVisitor::TestHyphens()
+{
+    if (!m_pDocument->GetKeyValues().m_bWriteWBRtag)
+        return;
+    for (TextObject* object : m_TextObjects)
+        for (int i = 0; Story::CStory* story = object->GetStory(i); ++i)
+            for (int p = 0; p < story->GetParagraphCount(); ++p)
+                for (const Story::CLogGlyphState& state : *story->GetParagraph(p))
+                    if (state.GetGlyph() && state.GetGlyph()->IsChar() && state.GetGlyph()->Get() == U'-')
+                    {
+                        m_pEngine->GetHyphenHackFailsW3CDetector()->AddError(
+                            new WebSiteErrorHyphenHackFailsW3C(m_pDocument, IsEnabled(24)));
+                        return;
+                    }
+}
+
+void WebSiteErrorVisitor::TestPageSizes()
+{
+    WebSiteProperties* site = m_pDocument->GetWebSiteProperties();
+    if (!site)
+        return;
+    std::vector<WebTree*> nodes;
+    std::function<void(Tree*)> collect = [&](Tree* node) {
+        for (; node; node = node->GetNextSibling())
+        {
+            if (dynamic_cast<WebTreeHtmlPage*>(node) || dynamic_cast<WebSiteDocPage*>(node))
+                nodes.push_back(static_cast<WebTree*>(node));
+            collect(node->GetFirstChild());
+        }
+    };
+    collect(site->GetRoot()->GetFirstChild());
+    for (WebTree* node : nodes)
+    {
+        std::vector<int> pages;
+        std::vector<WebTreeHtmlPage*> items;
+        Spread* spread = nullptr;
+        if (auto* page = dynamic_cast<WebSiteDocPage*>(node))
+        {
+            const int index = PageIndexOfSitePage(*m_pDocument, page);
+            if (index < 0)
+                continue;
+            pages.push_back(index);
+            spread = m_pDocument->GetSpreadOfPage(index);
+        }
+        else
+            items.push_back(static_cast<WebTreeHtmlPage*>(node));
+        QTemporaryDir folder;
+        if (!folder.isValid())
+            continue;
+        qint64 size = 0;
+        try
+        {
+            HTMLExport exporter(m_pDocument, pages, items);
+            exporter.SetMode(HTMLExport::ModePreviewPages);
+            HTMLExportRequest request;
+            request.OutputFolder = CString(folder.path() + QLatin1Char('/'));
+            if (exporter.ExportSite(request))
+                size = static_cast<qint64>(exporter.GetWrittenByteCount());
+        }
+        catch (const CException&)
+        {
+            size = 0;
+        }
+        if (size > LargePageBytes)
+            m_pEngine->GetLargePageSizeDetector()->AddError(
+                new WebSiteErrorLargePageSize(m_pDocument, IsEnabled(16), spread, node, size));
+    }
+}
+
+bool WebSiteErrorVisitor::TestExternalLinks(const WebSiteErrorHyperlinkVisitor& links)
+{
+    if (!m_pEngine->IsFullScan() || !IsEnabled(0))
+        return true;
+    if (!InetUrl::InternetGetConnectedState())
+        return false;
+    for (const auto& data : links.GetObjectLinks())
+        if (data.link->GetType() == Hyperlink::InternetPage && !InetUrl::InternetOpenUrlW(data.link->GetURL()))
+            m_pEngine->GetInvalidExternalLinkDetector()->AddError(new WebSiteErrorInvalidExternalLink(
+                m_pDocument, IsEnabled(0), data.spread, data.object, data.link->GetURL(), data.itemIndex));
+    for (const auto& data : links.GetTextLinks())
+        if (data->link->GetType() == Story::GlyphHyperLink::Url && !InetUrl::InternetOpenUrlW(data->link->GetString()))
+            m_pEngine->GetInvalidExternalLinkDetector()->AddError(new WebSiteErrorInvalidExternalLink(
+                m_pDocument, IsEnabled(0), data->spread, data->paragraph, data->start, data->end,
+                data->link->GetString()));
+    return true;
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <vector>
+
+#include "model/visitors/Visitor.h"
+#include "platform/mfc/CString.h"
+
+class DornelDoc;
+class StoryNavigator;
+class TextObject;
+class WebSiteChecker;
+class WebSiteErrorHyperlinkVisitor;
+class WebTree;
+
+// One walk of the document that hands every page, object, story and form
+// to the detectors that care about it, then runs the site-wide checks on
+// what the walk and the link pass gathered.
+class WebSiteErrorVisitor : public Visitor
+{
+public:
+    // One page of the site for the reachability test: a page spread (kind
+    // 0) or an HTML page of the site tree (kind 1, number 9999).
+    struct PageRecord
+    {
+        int kind = 0;
+        CString fileName;
+        int number = 0;
+        WebTree* node = nullptr;
+        std::vector<int> masters;
+    };
+    struct AnchorRecord
+    {
+        CString name;
+        int spread = 0;
+        bool onMaster = false;
+    };
+
+    // The navigator may be null: text is then found through the document.
+    WebSiteErrorVisitor(StoryNavigator* navigator, WebSiteChecker* engine);
+    ~WebSiteErrorVisitor() override;
+
+    // The whole check; false when external links were due to be tested and
+    // no internet connection was found.
+    bool Run(DornelDoc* document);
+
+    int VisitDrawObject(DrawObject* object) override;
+    int VisitTextObject(TextObject* object) override;
+    int VisitWebFormObject(WebFormObject* form) override;
+    int VisitWebFormButtonObject(WebFormButtonObject* button) override;
+
+    int GetPngCount() const { return m_nPngCount; }
+
+private:
+    void VisitPageSpread(Spread* spread, int index);
+    void TestIndexFile(const CString& fileName, bool inRoot, bool isHome, Spread* spread, WebTree* node);
+    void TestDuplicateIds();
+    void TestUnreachablePages(const WebSiteErrorHyperlinkVisitor& links);
+    void TestAnchors(const WebSiteErrorHyperlinkVisitor& links);
+    void TestRssLinks(const WebSiteErrorHyperlinkVisitor& links);
+    void TestLinkOverlaps(const WebSiteErrorHyperlinkVisitor& links);
+    void TestBlankLinks(const WebSiteErrorHyperlinkVisitor& links);
+    void TestHyphens();
+    void TestPageSizes();
+    bool TestExternalLinks(const WebSiteErrorHyperlinkVisitor& links);
+    void TestOverlap(DrawObject* object, int activeKind);
+    bool IsEnabled(int kind) const;
+
+    StoryNavigator* m_pNavigator;
+    WebSiteChecker* m_pEngine;
+    DornelDoc* m_pDocument = nullptr;
+    Spread* m_pCurrentSpread = nullptr;
+    int m_nCurrentSpreadNumber = 0;
+    int m_nPngCount = 0;
+    std::vector<PageRecord> m_PageRecords;
+    std::vector<AnchorRecord> m_Anchors;
+    std::vector<std::pair<CString, int>> m_IFrames;
+    std::vector<int> m_UsedMasters;
+    std::vector<TextObject*> m_TextObjects;
+};

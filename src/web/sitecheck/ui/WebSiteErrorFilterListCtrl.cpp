@@ -1,0 +1,142 @@
+#include "web/sitecheck/ui/WebSiteErrorFilterListCtrl.h"
+
+#include <algorithm>
+
+#include "web/sitecheck/WebSiteChecker.h"
+#include "web/sitecheck/WebSiteErrorDetector.h"
+
+WebSiteErrorFilterListCtrl::WebSiteErrorFilterListCtrl(QWidget* parent) : QListWidget(parent)
+{
+    connect(this, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+        if (m_bFilling)
+            return;
+        const int r = row(item);
+        if (r < 0 || r >= GetRowCount() || !m_Rows[static_cast<size_t>(r)]->detector)
+            return;
+        RowData& data = *m_Rows[static_cast<size_t>(r)];
+        const bool checked = item->checkState() == Qt::Checked;
+        if (checked != data.enabled)
+        {
+            data.enabled = checked;
+            data.changed = true;
+        }
+    });
+}
+
+WebSiteErrorFilterListCtrl::~WebSiteErrorFilterListCtrl() = default;
+
+void WebSiteErrorFilterListCtrl::Fill(WebSiteChecker* engine)
+{
+    m_bFilling = true;
+    clear();
+    m_Rows.clear();
+    if (engine)
+    {
+        std::vector<std::unique_ptr<RowData>> rows;
+        for (int i = 0; i < engine->GetDetectorCount(); ++i)
+        {
+            auto data = std::make_unique<RowData>();
+            data->detector = engine->GetDetector(i);
+            data->group = data->detector->GetGroup();
+            data->enabled = data->detector->IsEnabled();
+            rows.push_back(std::move(data));
+        }
+        for (int group = 1; group <= 3; ++group)
+        {
+            auto data = std::make_unique<RowData>();
+            data->group = group;
+            rows.push_back(std::move(data));
+        }
+        // By group, the group's row first, then its kinds in id order.
+        std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+            if (a->group != b->group)
+                return a->group < b->group;
+            return !a->detector && b->detector;
+        });
+        m_Rows = std::move(rows);
+    }
+    for (int r = 0; r < GetRowCount(); ++r)
+    {
+        auto* item = new QListWidgetItem(this);
+        const RowData& data = *m_Rows[static_cast<size_t>(r)];
+        CString name;
+        int group = 0;
+        if (data.detector)
+        {
+            data.detector->GetName(name);
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        }
+        else
+        {
+            WebSiteChecker::GetGroupName(data.group, name, group);
+            QFont bold = font();
+            bold.setBold(true);
+            item->setFont(bold);
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        }
+        item->setText(name.ToQString());
+        Refresh(r);
+    }
+    m_bFilling = false;
+}
+
+int WebSiteErrorFilterListCtrl::FindKindRow(int kind) const
+{
+    for (int r = 0; r < GetRowCount(); ++r)
+        if (m_Rows[static_cast<size_t>(r)]->detector && m_Rows[static_cast<size_t>(r)]->detector->GetErrorId() == kind)
+            return r;
+    return -1;
+}
+
+void WebSiteErrorFilterListCtrl::Toggle(int r)
+{
+    if (r < 0 || r >= GetRowCount() || !m_Rows[static_cast<size_t>(r)]->detector)
+        return;
+    RowData& data = *m_Rows[static_cast<size_t>(r)];
+    data.enabled = !data.enabled;
+    data.changed = true;
+    Refresh(r);
+}
+
+void WebSiteErrorFilterListCtrl::RestoreDefaults()
+{
+    for (int r = 0; r < GetRowCount(); ++r)
+    {
+        RowData& data = *m_Rows[static_cast<size_t>(r)];
+        if (data.detector && !data.enabled)
+        {
+            data.enabled = true;
+            data.changed = true;
+            Refresh(r);
+        }
+    }
+}
+
+int WebSiteErrorFilterListCtrl::GetDisabledCount() const
+{
+    return static_cast<int>(std::count_if(m_Rows.begin(), m_Rows.end(),
+                                          [](const auto& data) { return data->detector && !data->enabled; }));
+}
+
+void WebSiteErrorFilterListCtrl::Apply(WebSiteChecker* engine)
+{
+    for (const auto& data : m_Rows)
+    {
+        if (!data->detector || !data->changed)
+            continue;
+        data->detector->SetEnabled(data->enabled);
+        if (engine)
+            engine->SetKindActive(data->detector->GetErrorId(), data->enabled);
+    }
+}
+
+void WebSiteErrorFilterListCtrl::Refresh(int r)
+{
+    const RowData& data = *m_Rows[static_cast<size_t>(r)];
+    if (!data.detector)
+        return;
+    const bool filling = m_bFilling;
+    m_bFilling = true;
+    item(r)->setCheckState(data.enabled ? Qt::Checked : Qt::Unchecked);
+    m_bFilling = filling;
+}

@@ -1,0 +1,180 @@
+#include "CheckerSite.h"
+
+#include "model/Hyperlink.h"
+#include "model/Layer.h"
+#include "model/Spread.h"
+#include "model/docmodel/DocModelMultiple.h"
+#include "model/shapes/QuickShape.h"
+#include "model/site/WebSiteDocPage.h"
+#include "model/site/WebSiteProperties.h"
+#include "model/site/WebTreeHtmlPage.h"
+#include "model/text/Frame.h"
+#include "model/webinfo/WebPageProperties.h"
+#include "platform/common/VCAppRegistry.h"
+#include "platform/common/VCCmdStack.h"
+#include "platform/geom/V2DLtTranslate.h"
+#include "platform/mfc/DialogResults.h"
+#include "platform/story/atts/CGlyphAtts.h"
+#include "platform/story/atts/CGlyphAttsDelta.h"
+#include "platform/story/text/CStory.h"
+#include "web/forms/WebFormButtonObject.h"
+#include "web/forms/WebFormObject.h"
+#include "web/sitecheck/WebSiteChecker.h"
+#include "web/sitecheck/WebSiteError.h"
+#include "web/sitecheck/WebSiteErrorFixes.h"
+#include "web/sitecheck/WebSiteErrorVisitor.h"
+
+int ScriptedCheckHost::Ask(UINT stringId, const CString&, UINT)
+{
+    asked.push_back(stringId);
+    return answer;
+}
+
+bool ScriptedCheckHost::ReplaceFonts(const std::vector<CString>& fonts, std::map<CString, CString>& replacements)
+{
+    fontLists.push_back(fonts);
+    if (!fontsOk)
+        return false;
+    for (const CString& font : fonts)
+        replacements[font] = replacement;
+    return true;
+}
+
+CheckerSite::CheckerSite(int pages)
+{
+    VCAppRegistry::Instance()->SetFiles(m_Dir.File(QStringLiteral("user.txt")),
+                                        m_Dir.File(QStringLiteral("install.txt")));
+    ISiteCheckHost::Set(&m_Host);
+    m_Document.SetDocModel(std::make_unique<DocModelMultiple>());
+    m_Document.GetDocModel()->CreateDefaultSpreads();
+    for (int i = 1; i < pages; ++i)
+        m_Document.GetDocModel()->InsertPage(-1, nullptr, m_Document.GetMasterSpread(0));
+    static const char16_t* names[] = {u"Home", u"About", u"Team", u"Deep", u"Extra"};
+    for (int i = 0; i < pages; ++i)
+    {
+        const CString name = i < 5 ? CString(names[i]) : CString(QStringLiteral("Page %1").arg(i));
+        WebPageProperties* properties = m_Document.GetSpread(i)->GetPageProperties();
+        properties->SetPageName(name);
+        properties->SetFileName(i == 0 ? CString(u"index.html")
+                                       : CString(name.ToQString().toLower() + QStringLiteral(".html")));
+    }
+    // Every other page is linked from the home page, one small box each.
+    for (int i = 1; i < pages; ++i)
+    {
+        auto* box = new QuickShape;
+        box->FitToRect(CRect(400000 + i * 20000, 700000, 410000 + i * 20000, 710000), false);
+        auto* link = new Hyperlink;
+        link->SetSitePage(i);
+        box->SetHyperlink(link);
+        Add(0, box);
+    }
+}
+
+CheckerSite::~CheckerSite()
+{
+    for (WebSiteError* problem : m_Problems)
+        delete problem;
+    ISiteCheckHost::Set(nullptr);
+    VCAppRegistry::Instance()->SetFiles(VCAppRegistry::DefaultUserFile(), VCAppRegistry::DefaultInstallFile());
+}
+
+Spread* CheckerSite::Page(int index)
+{
+    return m_Document.GetSpread(index);
+}
+
+void CheckerSite::Add(int page, DrawObject* object)
+{
+    Page(page)->GetNextLayer()->AddObject(object, true);
+}
+
+Frame* CheckerSite::AddText(int page, const QString& text, const CRect& rect, const QString& face)
+{
+    auto* frame = new Frame;
+    frame->AttachStoryLayout(m_Document.GetStoryRoot(), nullptr);
+    frame->SetSize(CSize(rect.Width(), rect.Height()));
+    frame->SetTransform(V2DLtTranslate(rect.left, rect.top));
+    frame->SetColumnCount(1);
+    Add(page, frame);
+    Story::CGlyphAttsDelta glyphs;
+    glyphs.Add(Story::GlyphString::FontName, CString(face));
+    frame->GetStory(0)->SetText(CString(text), Story::CGlyphAtts::GetDefault()->ApplyToCopy(glyphs));
+    frame->Compose();
+    return frame;
+}
+
+WebFormObject* CheckerSite::AddForm(int page, const CRect& rect)
+{
+    auto* form = new WebFormObject;
+    form->SetFormName(CString(u"contact"));
+    form->FitToRect(rect, false);
+    form->SetSubmitType(WebFormSubmitType::Email);
+    form->SetAction(CString(u"me@example.com"));
+    Add(page, form);
+    auto* submit = new WebFormButtonObject;
+    submit->SetButtonType(WebFormButtonType::Submit);
+    submit->SetName(CString(u"send"));
+    submit->FitToRect(CRect(rect.left + 1000, rect.top + 1000, rect.left + 30000, rect.top + 10000), false);
+    AddToForm(form, submit);
+    return form;
+}
+
+void CheckerSite::AddToForm(WebFormObject* form, DrawObject* control)
+{
+    Layer* layer = form->GetNextLayer(nullptr);
+    if (!layer)
+    {
+        layer = new Layer;
+        form->AppendChild(layer);
+    }
+    layer->AppendChild(control);
+}
+
+void CheckerSite::Check(WebSiteChecker& engine)
+{
+    for (WebSiteError* problem : m_Problems)
+        delete problem;
+    m_Problems.clear();
+    engine.CreateDetectors();
+    WebSiteErrorVisitor visitor(nullptr, &engine);
+    visitor.Run(&m_Document);
+    m_Problems = engine.GetProblems();
+}
+
+std::vector<WebSiteError*> CheckerSite::Of(int kind) const
+{
+    std::vector<WebSiteError*> found;
+    for (WebSiteError* problem : m_Problems)
+        if (problem->GetKind() == kind)
+            found.push_back(problem);
+    return found;
+}
+
+WebTreeHtmlPage* CheckerSite::AddHtmlPage(const CString& title)
+{
+    WebSiteProperties& site = *m_Document.GetWebSiteProperties();
+    m_pHtmlPage = new WebTreeHtmlPage(&m_Document, NextHtmlPageNumber(&m_Document));
+    m_pHtmlPage->SetTitle(title);
+    site.AddNode(m_pHtmlPage, m_Document.FindSitePage(Page(0)), false, false);
+    // Linked from the home page like every other page.
+    auto* box = new QuickShape;
+    box->FitToRect(CRect(400000, 740000, 410000, 750000), false);
+    auto* link = new Hyperlink;
+    link->SetSitePageIndex(m_pHtmlPage->GetId());
+    box->SetHyperlink(link);
+    Add(0, box);
+    return m_pHtmlPage;
+}
+
+int CheckerSite::UndoCount()
+{
+    int count = 0;
+    while (m_Document.GetCmdStack()->CanUndo(count))
+        ++count;
+    return count;
+}
+
+void CheckerSite::Undo()
+{
+    m_Document.GetCmdStack()->Undo();
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+// A small site built in code for the checker's tests: pages named
+// "Home", "About", ... on the first master page, each with a file name of
+// its own ("home.html", ...) and linked from the home page, so that a
+// plain site reports nothing. The user's registry lives in a temporary
+// folder; a scripted host answers the checker's questions.
+#include <map>
+#include <vector>
+
+#include <QString>
+
+#include "document/DornelDoc.h"
+#include "platform/mfc/CRect.h"
+#include "support/TempDir.h"
+#include "web/sitecheck/ISiteCheckHost.h"
+
+class DrawObject;
+class Frame;
+class Spread;
+class WebFormObject;
+class WebSiteChecker;
+
+class ScriptedCheckHost : public ISiteCheckHost
+{
+public:
+    int Ask(UINT stringId, const CString& text, UINT type) override;
+    bool ReplaceFonts(const std::vector<CString>& fonts, std::map<CString, CString>& replacements) override;
+
+    int answer = 6; // IDYES
+    bool fontsOk = true;
+    CString replacement = CString(u"DejaVu Sans");
+    std::vector<UINT> asked;
+    std::vector<std::vector<CString>> fontLists;
+};
+
+class CheckerSite
+{
+public:
+    explicit CheckerSite(int pages = 3);
+    ~CheckerSite();
+    CheckerSite(const CheckerSite&) = delete;
+    CheckerSite& operator=(const CheckerSite&) = delete;
+
+    DornelDoc& GetDocument() { return m_Document; }
+    Spread* Page(int index);
+    // Appends the object to the page's layer.
+    void Add(int page, DrawObject* object);
+    // A text frame in a web-safe face, well inside the page.
+    Frame* AddText(int page, const QString& text, const CRect& rect = CRect(36000, 36000, 300000, 100000),
+                   const QString& face = QStringLiteral("Arial"));
+    // A form with a submit button and an e-mail submission.
+    WebFormObject* AddForm(int page, const CRect& rect = CRect(36000, 200000, 300000, 400000));
+    void AddToForm(WebFormObject* form, DrawObject* control);
+    // Runs a check; the problems stay owned by the returned list.
+    void Check(WebSiteChecker& engine);
+    // The problems of one kind of the last check.
+    std::vector<class WebSiteError*> Of(int kind) const;
+    // An HTML page of the site tree, below the home page's node.
+    class WebTreeHtmlPage* AddHtmlPage(const CString& title);
+    class WebTreeHtmlPage* HtmlPage() const { return m_pHtmlPage; }
+    int UndoCount();
+    void Undo();
+    ScriptedCheckHost& Host() { return m_Host; }
+
+private:
+    TempDir m_Dir;
+    DornelDoc m_Document;
+    ScriptedCheckHost m_Host;
+    std::vector<class WebSiteError*> m_Problems;
+    class WebTreeHtmlPage* m_pHtmlPage = nullptr;
+};

@@ -1,0 +1,149 @@
+#include <QBuffer>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include "CheckerSite.h"
+#include "model/Hyperlink.h"
+#include "model/docmodel/DocModel.h"
+#include "model/pictures/BitmapObject.h"
+#include "model/resources/ResourceManager.h"
+#include "model/shapes/QuickShape.h"
+#include "model/webinfo/WebExportInfo.h"
+#include "platform/gdi/BitmapResource.h"
+#include "platform/geom/V2DLtGeneral.h"
+#include "platform/geom/V2DLtTranslate.h"
+#include "web/forms/WebFormEditObject.h"
+#include "web/forms/WebFormObject.h"
+#include "web/forms/WebFormRadioObject.h"
+#include "web/sitecheck/WebSiteChecker.h"
+#include "web/sitecheck/WebSiteError.h"
+
+namespace {
+
+QuickShape* LinkedBox(CheckerSite& site, int page, Hyperlink* link, int slot)
+{
+    auto* box = new QuickShape;
+    box->FitToRect(CRect(36000 + slot * 30000, 36000, 56000 + slot * 30000, 56000), false);
+    box->SetHyperlink(link);
+    site.Add(page, box);
+    return box;
+}
+
+// A JPEG picture of the size in page units, set to be published as PNG.
+BitmapObject* JpegAsPng(CheckerSite& site, int page, int width, int height)
+{
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG");
+    Kernel::CPtr<VorelGDI::BitmapResource> resource(new VorelGDI::BitmapResource);
+    resource->Create(bytes.constData(), bytes.size(), nullptr);
+    resource->SetFileName(CString(u"photo.jpg"));
+    site.GetDocument().GetResourceManager()->AddResource(resource.get());
+    auto* picture = new BitmapObject(resource.get());
+    picture->FitToRect(CRect(36000, 300000, 36000 + width, 300000 + height), false);
+    picture->GetWebExportInfo(true)->SetWebPicType(WebExportInfo::PicPng);
+    site.Add(page, picture);
+    return picture;
+}
+
+} // namespace
+
+TEST(EdgeCasesTest, AnchorTopNeverGoesMissing)
+{
+    struct Case
+    {
+        int page;
+        const char16_t* name;
+        bool missing;
+    };
+    for (const Case& c : {Case{3, u"top", false}, Case{1, u"top", false}, Case{1, u"gone", true}})
+    {
+        CheckerSite site;
+        auto* link = new Hyperlink;
+        link->SetAnchor(c.page, CString(c.name));
+        LinkedBox(site, 1, link, 0);
+        WebSiteChecker engine(&site.GetDocument(), false);
+        site.Check(engine);
+        EXPECT_EQ(site.Of(5).size(), c.missing ? 1u : 0u) << c.page << " " << CString(c.name).ToQString().toStdString();
+    }
+}
+
+TEST(EdgeCasesTest, AnAnchorOnThePageIsFound)
+{
+    CheckerSite site;
+    auto* link = new Hyperlink;
+    link->SetAnchor(2, CString(u"here"));
+    LinkedBox(site, 1, link, 0);
+    auto* target = new QuickShape;
+    target->FitToRect(CRect(36000, 36000, 50000, 50000), false);
+    target->SetAnchorName(CString(u"here"));
+    site.Add(2, target);
+    WebSiteChecker engine(&site.GetDocument(), false);
+    site.Check(engine);
+    EXPECT_TRUE(site.Of(5).empty());
+}
+
+TEST(EdgeCasesTest, OnlyLargeJpegsPublishedAsPngAreReported)
+{
+    struct Case
+    {
+        int width;
+        int height;
+        bool reported;
+    };
+    for (const Case& c : {Case{101, 50, true}, Case{100, 100, false}, Case{50, 101, true}})
+    {
+        CheckerSite site;
+        JpegAsPng(site, 1, c.width, c.height);
+        WebSiteChecker engine(&site.GetDocument(), false);
+        site.Check(engine);
+        EXPECT_EQ(site.Of(13).size(), c.reported ? 1u : 0u) << c.width << "x" << c.height;
+    }
+}
+
+TEST(EdgeCasesTest, RadioButtonsShareANameButOtherControlsDoNot)
+{
+    CheckerSite site;
+    WebFormObject* form = site.AddForm(1);
+    for (int i = 0; i < 2; ++i)
+    {
+        auto* radio = new WebFormRadioObject;
+        radio->SetName(CString(u"size"));
+        radio->FitToRect(CRect(100000, 230000 + i * 20000, 110000, 240000 + i * 20000), false);
+        site.AddToForm(form, radio);
+    }
+    WebSiteChecker engine(&site.GetDocument(), false);
+    site.Check(engine);
+    EXPECT_TRUE(site.Of(29).empty()) << "radio buttons of one name are one group";
+    auto* edit = new WebFormEditObject;
+    edit->SetName(CString(u"size"));
+    edit->FitToRect(CRect(150000, 230000, 200000, 240000), false);
+    site.AddToForm(form, edit);
+    site.Check(engine);
+    ASSERT_EQ(site.Of(29).size(), 1u);
+    EXPECT_EQ(site.Of(29)[0]->GetObject(), edit);
+}
+
+TEST(EdgeCasesTest, APageNoLinkReachesIsReported)
+{
+    CheckerSite site;
+    site.GetDocument().GetDocModel()->InsertPage(-1, nullptr, site.GetDocument().GetMasterSpread(0));
+    WebSiteChecker engine(&site.GetDocument(), false);
+    site.Check(engine);
+    ASSERT_EQ(site.Of(3).size(), 1u);
+    WebSiteError* problem = site.Of(3)[0];
+    EXPECT_EQ(problem->GetSpread(), site.Page(site.GetDocument().GetSpreadCount() - 1));
+    EXPECT_FALSE(problem->HasPrimaryFix());
+    EXPECT_FALSE(problem->CanEdit());
+    EXPECT_TRUE(problem->CanDisplay());
+    // A link from the page itself does not count.
+    auto* self = new Hyperlink;
+    self->SetSitePage(site.GetDocument().GetSpreadCount() - 1);
+    LinkedBox(site, site.GetDocument().GetSpreadCount() - 1, self, 0);
+    site.Check(engine);
+    EXPECT_EQ(site.Of(3).size(), 1u);
+}

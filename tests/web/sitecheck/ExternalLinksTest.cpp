@@ -1,0 +1,183 @@
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <httplib.h>
+
+#include <gtest/gtest.h>
+
+#include "CheckerSite.h"
+#include "model/Hyperlink.h"
+#include "model/shapes/QuickShape.h"
+#include "platform/inet/InetUrl.h"
+#include "web/sitecheck/WebSiteChecker.h"
+#include "web/sitecheck/WebSiteError.h"
+#include "web/sitecheck/WebSiteErrorChecks.h"
+#include "web/sitecheck/WebSiteErrorDetector.h"
+#include "web/sitecheck/WebSiteErrorVisitor.h"
+
+namespace {
+
+// A server on 127.0.0.1 that answers 200 and 404, redirects to a closed
+// port, and stalls; it counts the requests it gets.
+class LinkServer
+{
+public:
+    LinkServer()
+    {
+        m_Server.Get("/ok", [this](const httplib::Request&, httplib::Response& res) {
+            ++requests;
+            res.set_content("fine", "text/plain");
+        });
+        m_Server.Get("/missing", [this](const httplib::Request&, httplib::Response& res) {
+            ++requests;
+            res.status = 404;
+        });
+        m_Server.Get("/away", [this](const httplib::Request&, httplib::Response& res) {
+            ++requests;
+            res.set_redirect("http://127.0.0.1:" + std::to_string(ClosedPort()) + "/gone");
+        });
+        m_Server.Get("/stall", [this](const httplib::Request&, httplib::Response& res) {
+            ++requests;
+            for (int i = 0; i < 60 && !m_bStop; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            res.set_content("late", "text/plain");
+        });
+        m_nPort = m_Server.bind_to_any_port("127.0.0.1");
+        m_Thread = std::thread([this] { m_Server.listen_after_bind(); });
+        while (!m_Server.is_running())
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ~LinkServer()
+    {
+        m_bStop = true;
+        m_Server.stop();
+        m_Thread.join();
+    }
+    CString Url(const char* path) const
+    {
+        return CString(QStringLiteral("http://127.0.0.1:%1%2").arg(m_nPort).arg(QString::fromLatin1(path)));
+    }
+    // A port nothing listens on: bound, then released.
+    static int ClosedPort()
+    {
+        static const int port = [] {
+            httplib::Server probe;
+            return probe.bind_to_any_port("127.0.0.1");
+        }();
+        return port;
+    }
+    std::atomic<int> requests{0};
+
+private:
+    httplib::Server m_Server;
+    std::thread m_Thread;
+    int m_nPort = 0;
+    std::atomic<bool> m_bStop{false};
+};
+
+class ExternalLinksTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_Saved = InetUrl::GetSettings();
+        InetUrl::Settings quick;
+        quick.linkTimeout = 2;
+        quick.connectTimeout = 2;
+        InetUrl::SetSettings(quick);
+        InetUrl::ForceConnectedState(true);
+    }
+    void TearDown() override
+    {
+        InetUrl::SetSettings(m_Saved);
+        InetUrl::ForceConnectedState(std::nullopt);
+    }
+    InetUrl::Settings m_Saved;
+};
+
+void AddLink(CheckerSite& site, int page, const CString& url, int slot)
+{
+    auto* box = new QuickShape;
+    box->FitToRect(CRect(36000 + slot * 30000, 36000, 56000 + slot * 30000, 56000), false);
+    auto* link = new Hyperlink;
+    link->SetURL(url);
+    box->SetHyperlink(link);
+    site.Add(page, box);
+}
+
+} // namespace
+
+TEST_F(ExternalLinksTest, AnyAnswerIsReachableAndNoAnswerIsBroken)
+{
+    LinkServer server;
+    EXPECT_TRUE(IsUrlReachable(server.Url("/ok")));
+    EXPECT_TRUE(IsUrlReachable(server.Url("/missing")));
+    EXPECT_FALSE(IsUrlReachable(server.Url("/away")));
+    EXPECT_FALSE(IsUrlReachable(server.Url("/stall")));
+    const int before = server.requests;
+    EXPECT_FALSE(IsUrlReachable(CString(u"file:///etc/passwd")));
+    EXPECT_FALSE(IsUrlReachable(CString(u"gopher://127.0.0.1/")));
+    EXPECT_EQ(server.requests, before);
+}
+
+TEST_F(ExternalLinksTest, FullScanReportsTheBrokenLinksOnly)
+{
+    LinkServer server;
+    CheckerSite site;
+    AddLink(site, 1, server.Url("/ok"), 0);
+    AddLink(site, 1, server.Url("/missing"), 1);
+    AddLink(site, 1, server.Url("/away"), 2);
+    AddLink(site, 2, CString(u"file:///etc/passwd"), 0);
+    WebSiteChecker engine(&site.GetDocument(), true);
+    engine.CreateDetectors();
+    WebSiteErrorVisitor visitor(nullptr, &engine);
+    EXPECT_TRUE(visitor.Run(&site.GetDocument()));
+    std::vector<QString> broken;
+    for (int i = 0; i < engine.GetProblemCount(); ++i)
+    {
+        WebSiteError* problem = engine.GetProblem(i);
+        if (problem->GetKind() == 0)
+        {
+            CString description;
+            problem->GetDescription(description);
+            broken.push_back(description.ToQString());
+        }
+        delete problem;
+    }
+    engine.ClearProblems();
+    ASSERT_EQ(broken.size(), 2u);
+    EXPECT_TRUE(broken[0].contains(QStringLiteral("/away")));
+    EXPECT_TRUE(broken[1].contains(QStringLiteral("file:///etc/passwd")));
+}
+
+TEST_F(ExternalLinksTest, QuickScanSendsNothing)
+{
+    LinkServer server;
+    CheckerSite site;
+    AddLink(site, 1, server.Url("/away"), 0);
+    WebSiteChecker engine(&site.GetDocument(), false);
+    site.Check(engine);
+    EXPECT_TRUE(site.Of(0).empty());
+    EXPECT_EQ(server.requests, 0);
+}
+
+TEST_F(ExternalLinksTest, NoConnectionEndsTheRunFalse)
+{
+    InetUrl::ForceConnectedState(false);
+    CheckerSite site;
+    AddLink(site, 1, CString(u"http://127.0.0.1:9/"), 0);
+    WebSiteChecker engine(&site.GetDocument(), true);
+    engine.CreateDetectors();
+    WebSiteErrorVisitor visitor(nullptr, &engine);
+    EXPECT_FALSE(visitor.Run(&site.GetDocument()));
+    for (int i = 0; i < engine.GetProblemCount(); ++i)
+        delete engine.GetProblem(i);
+    engine.ClearProblems();
+    // With the kind switched off the links are not due, and the run is true.
+    ASSERT_TRUE(engine.IgnoreKind(0));
+    EXPECT_TRUE(visitor.Run(&site.GetDocument()));
+    for (int i = 0; i < engine.GetProblemCount(); ++i)
+        delete engine.GetProblem(i);
+    engine.ClearProblems();
+}

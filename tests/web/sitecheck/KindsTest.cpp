@@ -1,0 +1,442 @@
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "CheckerSite.h"
+#include "commands/CmdTransaction.h"
+#include "model/Hyperlink.h"
+#include "model/Spread.h"
+#include "model/forms/WebFormObjectInfo.h"
+#include "model/shapes/QuickShape.h"
+#include "model/text/Frame.h"
+#include "model/webinfo/WebExportInfo.h"
+#include "model/webinfo/WebPageProperties.h"
+#include "model/webinfo/WebSiteDirectory.h"
+#include "model/site/WebTreeHtmlPage.h"
+#include "platform/gdi/CFillSolid.h"
+#include "platform/geom/V2DLtGeneral.h"
+#include "platform/geom/V2DLtRotate.h"
+#include "platform/story/atts/CGlyphAtts.h"
+#include "platform/story/text/CParagraph.h"
+#include "platform/story/text/CStory.h"
+#include "support/document/DocumentDump.h"
+#include "web/forms/WebFormButtonObject.h"
+#include "web/forms/WebFormCaptchaObject.h"
+#include "web/forms/WebFormEditObject.h"
+#include "web/forms/WebFormObject.h"
+#include "web/sitecheck/WebSiteChecker.h"
+#include "web/sitecheck/WebSiteErrorChecks.h"
+#include "web/sitecheck/WebSiteError.h"
+
+namespace {
+
+QuickShape* Box(CheckerSite& site, int page, const CRect& rect)
+{
+    auto* box = new QuickShape;
+    box->FitToRect(rect, false);
+    site.Add(page, box);
+    return box;
+}
+
+WebFormEditObject* Edit(CheckerSite& site, WebFormObject* form, const char16_t* name, int row)
+{
+    auto* edit = new WebFormEditObject;
+    edit->SetName(CString(name));
+    const CRect rect = form->GetBBox(true);
+    edit->FitToRect(CRect(rect.left + 40000, rect.top + 20000 * row, rect.left + 90000, rect.top + 20000 * row + 10000),
+                    false);
+    site.AddToForm(form, edit);
+    return edit;
+}
+
+// A text frame that will be published as a graphic already, so the font
+// kinds leave it alone on a machine without web-safe fonts.
+void MarkPublishedAsGraphic(DrawObject* object)
+{
+    object->GetWebExportInfo(true)->SetWebErrorAction(1);
+}
+
+QString Title(WebSiteError* problem)
+{
+    CString title;
+    problem->GetTitle(title);
+    return title.ToQString();
+}
+
+QString Description(WebSiteError* problem)
+{
+    CString text;
+    problem->GetDescription(text);
+    return text.ToQString();
+}
+
+struct KindCase
+{
+    int kind;
+    // Makes the problem on the site; returns the object concerned (or null).
+    std::function<DrawObject*(CheckerSite&)> make;
+    const char* title;
+    int group;
+    bool siteWide;
+    bool canDisplay;
+    bool canEdit;
+    bool primary;
+    bool secondary;
+    // Checks the document after the primary fix (null: no fix to try).
+    std::function<void(CheckerSite&, DrawObject*)> afterPrimary;
+    // And after the secondary fix.
+    std::function<void(CheckerSite&, DrawObject*)> afterSecondary;
+};
+
+void PrintTo(const KindCase& c, std::ostream* out)
+{
+    *out << "kind " << c.kind;
+}
+
+std::vector<KindCase> Cases()
+{
+    return {
+        {1,
+         [](CheckerSite& s) {
+             // The home page is always called index, but it may stand in a
+             // folder, and "index.html" in a folder does not count.
+             auto* folder = new WebSiteDirectory(s.GetDocument().GetWebRootDir(), CString(u"sub"));
+             s.Page(0)->GetPageProperties()->GetDirectoryConnection().SetDirectory(folder);
+             return nullptr;
+         },
+         "Filename index.html does not exist in the root directory", 1, true, false, true, true, false,
+         [](CheckerSite& s, DrawObject*) {
+             EXPECT_EQ(s.GetDocument().GetPageFileName(0), CString(u"index.html"));
+             EXPECT_TRUE(s.GetDocument().GetPageFolderPath(0).IsEmpty());
+         },
+         nullptr},
+        {2,
+         [](CheckerSite& s) {
+             auto* node = s.AddHtmlPage(CString(u"Index Page"));
+             node->SetFileName(CString(u"INDEX.html"));
+             return nullptr;
+         },
+         "Filename index.html does not belong to home page", 1, false, false, false, true, false,
+         [](CheckerSite& s, DrawObject*) {
+             EXPECT_EQ(s.HtmlPage()->GetFileName(), CString(u"indexpage.html"));
+             EXPECT_EQ(s.GetDocument().GetPageFileName(0), CString(u"index.html"));
+         },
+         nullptr},
+        {4,
+         [](CheckerSite& s) {
+             QuickShape* a = Box(s, 1, CRect(36000, 36000, 60000, 60000));
+             QuickShape* b = Box(s, 1, CRect(100000, 36000, 130000, 60000));
+             for (QuickShape* box : {a, b})
+             {
+                 box->SetObjectID(CString(u"twin"));
+                 box->SetWriteIds(1, 0, 0, 0);
+             }
+             return a;
+         },
+         "Multiple objects have the same HTML ID ('twin')", 1, false, true, true, true, false,
+         [](CheckerSite&, DrawObject* object) { EXPECT_NE(object->GetObjectID(), CString(u"twin")); }, nullptr},
+        {5,
+         [](CheckerSite& s) {
+             QuickShape* box = Box(s, 1, CRect(36000, 36000, 60000, 60000));
+             auto* link = new Hyperlink;
+             link->SetAnchor(2, CString(u"gone"));
+             box->SetHyperlink(link);
+             return box;
+         },
+         "Hyperlink points to a non-existent anchor", 1, false, true, true, true, true,
+         [](CheckerSite&, DrawObject* object) { EXPECT_EQ(object->GetHyperlink(), nullptr); },
+         [](CheckerSite&, DrawObject* object) {
+             ASSERT_NE(object->GetHyperlink(), nullptr);
+             EXPECT_EQ(object->GetHyperlink()->GetType(), Hyperlink::SitePage);
+             EXPECT_EQ(object->GetHyperlink()->GetTargetPage(), 2);
+         }},
+        {15,
+         [](CheckerSite& s) {
+             Frame* frame = s.AddText(1, QStringLiteral("Wide words"), CRect(500000, 36000, 700000, 90000));
+             frame->SetStoryProxyFlag(true);
+             MarkPublishedAsGraphic(frame);
+             return frame;
+         },
+         "HTML Text Frame overlaps the page boundary", 1, false, true, false, true, false,
+         [](CheckerSite& s, DrawObject* object) {
+             const CRect page = s.Page(1)->GetPageRect(0);
+             const CRect box = object->GetWorldBBox();
+             EXPECT_LE(box.right, page.right - 500 + 1);
+             EXPECT_EQ(box.left, 500000);
+         },
+         nullptr},
+        {18,
+         [](CheckerSite& s) {
+             return s.AddText(1, QStringLiteral("  Creative text in a face  "), CRect(36000, 36000, 300000, 100000),
+                              QStringLiteral("No Such Face"));
+         },
+         "Creative text (Creative t..) contains unsafe fonts", 2, false, true, true, true, true,
+         [](CheckerSite&, DrawObject* object) {
+             EXPECT_EQ(object->GetWebExportInfo(false)->GetWebErrorAction(), 1u);
+         },
+         [](CheckerSite&, DrawObject* object) {
+             auto* frame = static_cast<Frame*>(object);
+             EXPECT_EQ((*frame->GetStory(0)->GetParagraph(0))[2].GetAtts()->Get(Story::GlyphString::FontName),
+                       CString(u"DejaVu Sans"));
+         }},
+        {19,
+         [](CheckerSite& s) {
+             Frame* frame = s.AddText(1, QStringLiteral("Turned"));
+             frame->ApplyTransform(V2DLtGeneral(V2DLtRotate(9000)), 0);
+             return frame;
+         },
+         "Text (Turned) has been rotated", 2, false, true, false, true, true,
+         [](CheckerSite&, DrawObject* object) {
+             EXPECT_EQ(object->GetWebExportInfo(false)->GetWebErrorAction() & 2u, 2u);
+         },
+         [](CheckerSite&, DrawObject* object) {
+             EXPECT_NEAR(object->GetWorldTransform().GetRotation(), 0.0, 1e-6);
+         }},
+        {23,
+         [](CheckerSite& s) {
+             Frame* frame = s.AddText(1, QStringLiteral("Covered text"));
+             // A box written as part of the background picture covers it.
+             QuickShape* box = Box(s, 1, CRect(50000, 40000, 250000, 95000));
+             const VorelGDI::CFillSolid blue(0xFF0000u);
+             box->SetBrushFill(&blue);
+             box->GetWebExportInfo(true)->SetWebPicType(WebExportInfo::PicJpg);
+             box->GetWebExportInfo(true)->SetWebPictureOption(WebExportInfo::PictureUserFormat);
+             return frame;
+         },
+         "Text has been overlapped", 2, false, true, false, true, true,
+         [](CheckerSite&, DrawObject* object) {
+             EXPECT_EQ(object->GetWebExportInfo(false)->GetWebErrorAction() & 16u, 16u);
+         },
+         [](CheckerSite&, DrawObject* object) { EXPECT_EQ(object->GetNextSibling(), nullptr); }},
+        {24,
+         [](CheckerSite& s) {
+             return s.AddText(1, QStringLiteral("A well-known word"));
+         },
+         "<WBR> tags for hyphens will fail W3C validation", 2, true, false, false, true, false,
+         [](CheckerSite& s, DrawObject*) { EXPECT_FALSE(s.GetDocument().GetKeyValues().m_bWriteWBRtag); }, nullptr},
+        {26,
+         [](CheckerSite& s) {
+             WebFormObject* form = s.AddForm(1);
+             form->SetSubmitType(WebFormSubmitType::None);
+             return form;
+         },
+         "Form has no method of submission", 3, false, true, true, false, false, nullptr, nullptr},
+        {28,
+         [](CheckerSite& s) {
+             WebFormObject* form = s.AddForm(1);
+             static_cast<WebFormButtonObject*>(ListFormControls(form).at(0))->SetButtonType(WebFormButtonType::Normal);
+             return form;
+         },
+         "Form appears to have no submit button", 3, false, true, true, false, false, nullptr, nullptr},
+        {29,
+         [](CheckerSite& s) {
+             WebFormObject* form = s.AddForm(1);
+             Edit(s, form, u"name", 2);
+             return Edit(s, form, u"name", 3);
+         },
+         "Form contains items with the same name ('name')", 3, false, true, true, true, false,
+         [](CheckerSite&, DrawObject* object) {
+             EXPECT_EQ(static_cast<WebFormEditObject*>(object)->GetName(), CString(u"FormElem_1"));
+         },
+         nullptr},
+        {30,
+         [](CheckerSite& s) {
+             auto* button = new WebFormButtonObject;
+             button->SetButtonType(WebFormButtonType::Submit);
+             button->FitToRect(CRect(36000, 500000, 90000, 520000), false);
+             s.Add(1, button);
+             return button;
+         },
+         "Submit or reset button is not connected to its form", 3, false, true, false, false, false, nullptr, nullptr},
+        {31,
+         [](CheckerSite& s) {
+             WebFormObject* form = s.AddForm(1);
+             auto* captcha = new WebFormCaptchaObject;
+             captcha->FitToRect(CRect(100000, 250000, 150000, 280000), false);
+             s.AddToForm(form, captcha);
+             return form;
+         },
+         "Captcha used without Vorel Web Resources", 3, false, true, true, true, false,
+         [](CheckerSite&, DrawObject* object) {
+             EXPECT_EQ(static_cast<WebFormObject*>(object)->GetSubmitType(), WebFormSubmitType::WebResources);
+         },
+         nullptr},
+        {32,
+         [](CheckerSite& s) {
+             WebFormObject* form = s.AddForm(1);
+             form->SetSubmitType(WebFormSubmitType::WebResources);
+             form->SetAction(CString(u"|"));
+             return form;
+         },
+         "Vorel Web Resources require a submission email address", 3, false, true, true, false, false, nullptr,
+         nullptr},
+        {33,
+         [](CheckerSite& s) {
+             WebFormObject* form = s.AddForm(1);
+             form->SetSubmitType(WebFormSubmitType::WebResources);
+             form->SetUseCaptchaGateway(true);
+             auto* captcha = new WebFormCaptchaObject;
+             captcha->FitToRect(CRect(100000, 250000, 150000, 280000), false);
+             s.AddToForm(form, captcha);
+             return form;
+         },
+         "Form contains a Captcha control and a Captcha Gateway", 3, false, true, true, true, false,
+         [](CheckerSite&, DrawObject* object) {
+             EXPECT_FALSE(static_cast<WebFormObject*>(object)->GetUseCaptchaGateway());
+         },
+         nullptr},
+        {34,
+         [](CheckerSite& s) {
+             QuickShape* box = Box(s, 1, CRect(36000, 36000, 60000, 60000));
+             box->GetWebFormObjectInfo(true)->SetImageButton(true);
+             auto* link = new Hyperlink;
+             link->SetSitePage(0);
+             box->SetHyperlink(link);
+             return box;
+         },
+         "Object with image button style, contains a hyperlink", 3, false, true, true, true, false,
+         [](CheckerSite&, DrawObject* object) { EXPECT_EQ(object->GetHyperlink(), nullptr); }, nullptr},
+        {35,
+         [](CheckerSite& s) {
+             QuickShape* box = Box(s, 1, CRect(36000, 36000, 60000, 60000));
+             box->GetWebFormObjectInfo(true)->SetImageButton(true);
+             box->GetWebFormObjectInfo(true)->SetLabelNextWebFormItem(true);
+             return box;
+         },
+         "Object with both form label and image button styles", 3, false, true, false, true, true,
+         [](CheckerSite&, DrawObject* object) {
+             EXPECT_FALSE(object->GetWebFormObjectInfo(false)->GetImageButton());
+             EXPECT_TRUE(object->GetWebFormObjectInfo(false)->GetLabelNextWebFormItem());
+         },
+         [](CheckerSite&, DrawObject* object) {
+             EXPECT_TRUE(object->GetWebFormObjectInfo(false)->GetImageButton());
+             EXPECT_FALSE(object->GetWebFormObjectInfo(false)->GetLabelNextWebFormItem());
+         }},
+        {36,
+         [](CheckerSite& s) {
+             WebFormObject* form = s.AddForm(1);
+             for (int row = 2; row <= 4; ++row)
+                 Edit(s, form, row == 2 ? u"a" : row == 3 ? u"b" : u"c", row)->SetConfTargetEmail(true);
+             return form;
+         },
+         "Too many confirmation target emails", 3, false, true, true, true, false,
+         [](CheckerSite&, DrawObject* object) {
+             int flagged = 0;
+             bool firstKept = false;
+             for (DrawObject* control : ListFormControls(static_cast<WebFormObject*>(object)))
+                 if (auto* edit = dynamic_cast<WebFormEditObject*>(control))
+                 {
+                     flagged += edit->GetConfTargetEmail() ? 1 : 0;
+                     if (edit->GetName() == CString(u"a"))
+                         firstKept = edit->GetConfTargetEmail();
+                 }
+             EXPECT_EQ(flagged, 1);
+             EXPECT_TRUE(firstKept);
+         },
+         nullptr},
+    };
+}
+
+// Runs one fix in its own transaction, checks the document, then undoes
+// every step it made and expects the document as before.
+void TryFix(const KindCase& c, bool secondary, const std::function<void(CheckerSite&, DrawObject*)>& check)
+{
+    CheckerSite site;
+    DrawObject* object = c.make(site);
+    WebSiteChecker engine(&site.GetDocument(), false);
+    site.Check(engine);
+    ASSERT_EQ(site.Of(c.kind).size(), 1u);
+    WebSiteError* problem = site.Of(c.kind)[0];
+    const std::string before = DocumentDump::DumpDocument(site.GetDocument());
+    const int steps = site.UndoCount();
+    {
+        CmdTransaction transaction(&site.GetDocument(), CString(u"Fix Error"));
+        EXPECT_TRUE(secondary ? problem->SecondaryFix(transaction, false) : problem->PrimaryFix(transaction, false));
+    }
+    check(site, object);
+    EXPECT_GT(site.UndoCount(), steps);
+    while (site.UndoCount() > steps)
+        site.Undo();
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(site.GetDocument()));
+}
+
+} // namespace
+
+class KindsTest : public ::testing::TestWithParam<KindCase>
+{
+};
+
+TEST_P(KindsTest, FoundWithItsTextsAndOffers)
+{
+    const KindCase& c = GetParam();
+    CheckerSite site;
+    DrawObject* object = c.make(site);
+    WebSiteChecker engine(&site.GetDocument(), false);
+    site.Check(engine);
+    ASSERT_EQ(site.Of(c.kind).size(), 1u);
+    WebSiteError* problem = site.Of(c.kind)[0];
+    EXPECT_EQ(Title(problem), QString::fromUtf8(c.title));
+    EXPECT_FALSE(Description(problem).isEmpty());
+    EXPECT_FALSE(Description(problem).contains(QStringLiteral("%s")));
+    EXPECT_EQ(problem->GetGroup(), c.group);
+    EXPECT_EQ(problem->IsSiteWide(), c.siteWide);
+    EXPECT_EQ(problem->CanDisplay(), c.canDisplay);
+    EXPECT_EQ(problem->CanEdit(), c.canEdit);
+    EXPECT_EQ(problem->CanEdit(), problem->GetEditCommand() != nullptr);
+    EXPECT_EQ(problem->HasPrimaryFix(), c.primary);
+    EXPECT_EQ(problem->HasSecondaryFix(), c.secondary);
+    EXPECT_TRUE(problem->IsActive());
+    if (object && !c.siteWide && c.kind != 1 && c.kind != 2)
+        EXPECT_TRUE(problem->GetObject() == object || problem->GetSpread() == object->GetSpread());
+    // Nothing else is reported on the site.
+    for (int i = 0; i < engine.GetProblemCount(); ++i)
+        // No face of the test machine is web-safe, so text is always
+        // creative text with unsafe fonts as well.
+        if (const int other = engine.GetProblem(i)->GetKind(); other != c.kind && other != 18)
+            ADD_FAILURE() << "also kind " << engine.GetProblem(i)->GetKind() << ": "
+                          << Title(engine.GetProblem(i)).toStdString();
+    // Once fixed, the base offers neither a fix nor Edit.
+    problem->SetFixed(true);
+    EXPECT_FALSE(problem->HasPrimaryFix());
+    EXPECT_FALSE(problem->CanEdit());
+}
+
+TEST_P(KindsTest, PrimaryFixChangesTheDocumentAndUndoes)
+{
+    const KindCase& c = GetParam();
+    if (!c.afterPrimary)
+        GTEST_SKIP() << "kind " << c.kind << " has no automatic fix";
+    TryFix(c, false, c.afterPrimary);
+}
+
+TEST_P(KindsTest, SecondaryFixChangesTheDocumentAndUndoes)
+{
+    const KindCase& c = GetParam();
+    if (!c.afterSecondary)
+        GTEST_SKIP() << "kind " << c.kind << " has no secondary fix";
+    TryFix(c, true, c.afterSecondary);
+}
+
+TEST_P(KindsTest, FixedSiteChecksClean)
+{
+    const KindCase& c = GetParam();
+    if (!c.afterPrimary || c.kind == 18 || c.kind == 19 || c.kind == 23)
+        GTEST_SKIP() << "kind " << c.kind << ": the fix publishes as a graphic or leaves the cause";
+    CheckerSite site;
+    c.make(site);
+    WebSiteChecker engine(&site.GetDocument(), false);
+    site.Check(engine);
+    ASSERT_EQ(site.Of(c.kind).size(), 1u);
+    {
+        CmdTransaction transaction(&site.GetDocument(), CString(u"Fix Error"));
+        site.Of(c.kind)[0]->PrimaryFix(transaction, false);
+    }
+    site.Check(engine);
+    EXPECT_TRUE(site.Of(c.kind).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, KindsTest, ::testing::ValuesIn(Cases()),
+                         [](const ::testing::TestParamInfo<KindCase>& info) {
+                             return "Kind" + std::to_string(info.param.kind);
+                         });

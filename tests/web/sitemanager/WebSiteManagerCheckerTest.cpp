@@ -1,0 +1,446 @@
+// The Site Checker page on the real Site Manager, and the checker's
+// dialogs: scans, filters, fixes of one row, of the ticked rows and of a
+// kind, each one undo step, and the sorting of every column.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "SiteManagerSite.h"
+#include "commands/CmdTransaction.h"
+#include "model/Hyperlink.h"
+#include "model/Layer.h"
+#include "model/Spread.h"
+#include "model/forms/WebFormObjectInfo.h"
+#include "model/shapes/QuickShape.h"
+#include "model/site/WebTreeHtmlPage.h"
+#include "platform/common/VCAppRegistry.h"
+#include "platform/common/VCRegistry.h"
+#include "platform/mfc/DialogResults.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/MessageBoxService.h"
+#include "web/forms/WebFormButtonObject.h"
+#include "web/publish/ui/HTMLExportFolderDlg.h"
+#include "web/sitecheck/WebSiteChecker.h"
+#include "web/sitecheck/WebSiteError.h"
+#include "web/sitecheck/WebSiteErrorDetector.h"
+#include "web/sitecheck/ui/WebSiteErrorFilterDlg.h"
+#include "web/sitecheck/ui/WebSiteErrorFilterListCtrl.h"
+#include "web/sitecheck/ui/WebSiteErrorFixDlg.h"
+#include "web/sitemanager/ui/ErrorFilterButton.h"
+#include "web/sitemanager/ui/ErrorTypeComboEx.h"
+#include "web/sitemanager/ui/WebSiteManager.h"
+#include "web/sitemanager/ui/WebSiteManagerChecker.h"
+#include "web/sitemanager/ui/WebSiteManagerCheckerListCtrl.h"
+#include "web/sitemanager/ui/WebTreeComboEx.h"
+
+using List = WebSiteManagerCheckerListCtrl;
+
+namespace {
+
+constexpr int kCheckerPageType = 22;
+
+QuickShape* AddBox(SiteManagerSite& site, const QString& page, const CRect& rect)
+{
+    auto* box = new QuickShape;
+    box->FitToRect(rect, false);
+    site.SpreadNamed(page)->GetNextLayer()->AddObject(box, true);
+    return box;
+}
+
+// Every page linked from the home page, so that nothing is unreachable.
+void LinkEveryPage(SiteManagerSite& site)
+{
+    int slot = 0;
+    for (int i = 1; i < site.GetDocument().GetSpreadCount(); ++i)
+    {
+        auto* link = new Hyperlink;
+        link->SetSitePage(i);
+        AddBox(site, QStringLiteral("Home"), CRect(300000 + slot * 20000, 700000, 310000 + slot * 20000, 710000))
+            ->SetHyperlink(link);
+        ++slot;
+    }
+    std::vector<WebTreeHtmlPage*> pages;
+    site.GetDocument().GetHtmlPageNodes(pages);
+    for (WebTreeHtmlPage* page : pages)
+    {
+        auto* link = new Hyperlink;
+        link->SetSitePageIndex(page->GetId());
+        AddBox(site, QStringLiteral("Home"), CRect(300000 + slot * 20000, 700000, 310000 + slot * 20000, 710000))
+            ->SetHyperlink(link);
+        ++slot;
+    }
+}
+
+// A button for a form that is on no form: kind 30, no fix.
+void AddLooseButton(SiteManagerSite& site, const QString& page, int slot)
+{
+    auto* button = new WebFormButtonObject;
+    button->SetButtonType(WebFormButtonType::Reset);
+    button->FitToRect(CRect(36000 + slot * 80000, 500000, 90000 + slot * 80000, 520000), false);
+    site.SpreadNamed(page)->GetNextLayer()->AddObject(button, true);
+}
+
+// An object both image button and form label: kind 35, two fixes.
+QuickShape* AddLabelButton(SiteManagerSite& site, const QString& page, int slot)
+{
+    QuickShape* box = AddBox(site, page, CRect(36000 + slot * 40000, 36000, 60000 + slot * 40000, 60000));
+    box->GetWebFormObjectInfo(true)->SetImageButton(true);
+    box->GetWebFormObjectInfo(true)->SetLabelNextWebFormItem(true);
+    return box;
+}
+
+struct OpenChecker
+{
+    explicit OpenChecker(SiteManagerSite& site) : dialog(&site.GetDocument(), nullptr, 0, kCheckerPageType)
+    {
+        dialog.InitDialog();
+        dialog.show();
+        QApplication::processEvents();
+    }
+    WebSiteManagerChecker& Page() { return *static_cast<WebSiteManagerChecker*>(dialog.GetCurrentPage()); }
+    List& Rows() { return *Page().GetCheckerList(); }
+    void Start()
+    {
+        QTest::mouseClick(Page().GetStartButton(), Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    int RowOfKind(int kind)
+    {
+        for (int row = 0; row < Rows().GetRowCount(false); ++row)
+            if (WebSiteError* problem = Rows().GetRowProblem(row); problem && problem->GetKind() == kind)
+                return row;
+        return -1;
+    }
+    int CountOfKind(int kind)
+    {
+        int count = 0;
+        for (int row = 0; row < Rows().GetRowCount(false); ++row)
+            if (WebSiteError* problem = Rows().GetRowProblem(row); problem && problem->GetKind() == kind)
+                ++count;
+        return count;
+    }
+    QString Description() { return Page().GetDescriptionBox()->toPlainText(); }
+    WebSiteManager dialog;
+};
+
+class CheckerPage : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        WebSiteManager::ResetRemembered();
+        WebSiteManagerChecker::ResetRemembered();
+    }
+    void TearDown() override
+    {
+        WebSiteManager::ResetRemembered();
+        WebSiteManagerChecker::ResetRemembered();
+    }
+};
+
+} // namespace
+
+TEST_F(CheckerPage, ACleanSiteHasNoProblems)
+{
+    SiteManagerSite site;
+    LinkEveryPage(site);
+    OpenChecker open(site);
+    EXPECT_EQ(open.Description(), QStringLiteral("Press 'Start' to scan for site problems"));
+    open.Start();
+    EXPECT_EQ(open.Rows().GetRowCount(false), 0);
+    EXPECT_EQ(open.Description(), QStringLiteral("Scan complete, no problems were found"));
+}
+
+TEST_F(CheckerPage, PageAndGroupFiltersChooseRows)
+{
+    SiteManagerSite site;
+    LinkEveryPage(site);
+    AddLooseButton(site, QStringLiteral("About"), 0);
+    AddLabelButton(site, QStringLiteral("Team"), 0);
+    OpenChecker open(site);
+    open.Start();
+    EXPECT_EQ(open.Description(), QStringLiteral("Scan Complete"));
+    ASSERT_EQ(open.Rows().GetRowCount(false), 2);
+    EXPECT_EQ(open.Rows().GetItemText(open.RowOfKind(30), List::FixColumn), CString(u"Hint"));
+    EXPECT_EQ(open.Rows().GetItemText(open.RowOfKind(35), List::FixColumn), CString(u"Fix"));
+    EXPECT_EQ(open.Rows().GetItemText(open.RowOfKind(35), List::StatusColumn), CString(u"Active"));
+
+    WebTreeComboEx* pages = open.Page().GetPageCombo();
+    const int about = pages->findText(QStringLiteral("About"), Qt::MatchContains);
+    ASSERT_GT(about, 0);
+    pages->setCurrentIndex(about);
+    ASSERT_EQ(open.Rows().GetRowCount(false), 1);
+    EXPECT_EQ(open.Rows().GetItemText(0, List::PageColumn), CString(u"About"));
+    pages->setCurrentIndex(0);
+    EXPECT_EQ(open.Rows().GetRowCount(false), 2);
+    // Group 3 holds both form kinds; group 2 neither.
+    open.Page().GetTypeCombo()->setCurrentIndex(2);
+    EXPECT_EQ(open.Rows().GetRowCount(false), 0);
+    open.Page().GetTypeCombo()->setCurrentIndex(3);
+    EXPECT_EQ(open.Rows().GetRowCount(false), 2);
+}
+
+TEST_F(CheckerPage, IgnoringAKindHidesItAndCountsOnTheButton)
+{
+    SiteManagerSite site;
+    LinkEveryPage(site);
+    AddLooseButton(site, QStringLiteral("About"), 0);
+    AddLabelButton(site, QStringLiteral("Team"), 0);
+    OpenChecker open(site);
+    open.Start();
+    ASSERT_EQ(open.Rows().GetRowCount(false), 2);
+    open.Rows().RunCommand(List::CmdIgnoreKind, open.RowOfKind(30));
+    EXPECT_EQ(open.Rows().GetRowCount(false), 1);
+    EXPECT_EQ(open.Page().GetFilterButton()->GetSecondText(), CString(u"(1 Problem Disabled)"));
+    // Switched on again in the Problem Filter, its rows come back without a scan.
+    ScriptedDialogs dialogs;
+    dialogs.AnswerOK([](QWidget& window) {
+        auto& filter = static_cast<WebSiteErrorFilterDlg&>(window);
+        filter.GetList()->Toggle(filter.GetList()->FindKindRow(30));
+    });
+    QTest::mouseClick(open.Page().GetFilterButton(), Qt::LeftButton);
+    EXPECT_EQ(open.Rows().GetRowCount(false), 2);
+    EXPECT_EQ(open.Page().GetFilterButton()->GetSecondText(), CString(u" Site Problems..."));
+}
+
+TEST_F(CheckerPage, ATickedRowSurvivesARescan)
+{
+    SiteManagerSite site;
+    LinkEveryPage(site);
+    AddLooseButton(site, QStringLiteral("About"), 0);
+    AddLooseButton(site, QStringLiteral("Team"), 1);
+    OpenChecker open(site);
+    open.Start();
+    ASSERT_EQ(open.Rows().GetRowCount(false), 2);
+    int team = -1;
+    for (int row = 0; row < 2; ++row)
+        if (open.Rows().GetItemText(row, List::PageColumn) == CString(u"Team"))
+            team = row;
+    ASSERT_GE(team, 0);
+    open.Rows().GetRowCells(team)[0].value = 1;
+    open.Start();
+    ASSERT_EQ(open.Rows().GetRowCount(false), 2);
+    for (int row = 0; row < 2; ++row)
+        EXPECT_EQ(open.Rows().GetRowCells(row)[0].value != 0,
+                  open.Rows().GetItemText(row, List::PageColumn) == CString(u"Team"));
+}
+
+TEST_F(CheckerPage, EveryFixIsOneUndoStep)
+{
+    SiteManagerSite site;
+    LinkEveryPage(site);
+    for (int slot = 0; slot < 3; ++slot)
+        AddLabelButton(site, QStringLiteral("About"), slot);
+    AddLabelButton(site, QStringLiteral("Team"), 0);
+    OpenChecker open(site);
+    open.Start();
+    ASSERT_EQ(open.CountOfKind(35), 4);
+    const int before = site.UndoCount();
+
+    // One row.
+    open.Rows().FixRow(0, false);
+    EXPECT_EQ(site.UndoCount(), before + 1);
+    EXPECT_EQ(open.Rows().GetItemText(0, List::StatusColumn), CString(u"Fixed"));
+    EXPECT_TRUE(open.Rows().GetRowProblem(0)->IsFixed());
+
+    // The ticked rows.
+    open.Rows().GetRowCells(1)[0].value = 1;
+    open.Rows().GetRowCells(2)[0].value = 1;
+    open.Rows().FixCheckedRows(false);
+    EXPECT_EQ(site.UndoCount(), before + 2);
+    EXPECT_TRUE(open.Rows().GetRowProblem(1)->IsFixed());
+    EXPECT_TRUE(open.Rows().GetRowProblem(2)->IsFixed());
+
+    // The whole kind: the one left.
+    open.Rows().FixKind(3, true);
+    EXPECT_EQ(site.UndoCount(), before + 3);
+    for (int row = 0; row < 4; ++row)
+        EXPECT_TRUE(open.Rows().GetRowProblem(row)->IsFixed());
+}
+
+TEST_F(CheckerPage, EveryColumnSortsTotally)
+{
+    SiteManagerSite site;
+    AddLooseButton(site, QStringLiteral("About"), 0);
+    AddLabelButton(site, QStringLiteral("Team"), 0);
+    AddLabelButton(site, QStringLiteral("About"), 1);
+    OpenChecker open(site);
+    open.Start();
+    const int rows = open.Rows().GetRowCount(false);
+    ASSERT_GE(rows, 4);
+    open.Rows().FixRow(0, false);
+    std::vector<const WebSiteManagerListCtrlData*> data;
+    for (int row = 0; row < open.Rows().GetItemCount(); ++row)
+        data.push_back(open.Rows().GetRowData(row));
+    for (int column = 0; column < List::ColumnCount; ++column)
+        for (const auto* a : data)
+            for (const auto* b : data)
+            {
+                // Antisymmetric, and blank rows last.
+                const int ab = List::CompareErrorRows(a, b, column);
+                EXPECT_EQ(ab, -List::CompareErrorRows(b, a, column)) << column;
+                if (a->IsBlank() && !b->IsBlank())
+                {
+                    EXPECT_GT(ab, 0);
+                }
+                for (const auto* c : data)
+                {
+                    if (ab < 0 && List::CompareErrorRows(b, c, column) < 0)
+                    {
+                        EXPECT_LT(List::CompareErrorRows(a, c, column), 0) << column;
+                    }
+                }
+            }
+    for (int column = 0; column < List::ColumnCount; ++column)
+        for (bool ascending : {true, false})
+        {
+            open.Rows().SortByColumn(column, ascending);
+            for (int row = 0; row + 1 < open.Rows().GetItemCount(); ++row)
+            {
+                const WebSiteManagerListCtrlData* a = open.Rows().GetRowData(row);
+                const WebSiteManagerListCtrlData* b = open.Rows().GetRowData(row + 1);
+                if (a->IsBlank() || b->IsBlank())
+                    continue;
+                EXPECT_LE(ascending ? List::CompareErrorRows(a, b, column) : List::CompareErrorRows(b, a, column), 0);
+            }
+        }
+}
+
+TEST_F(CheckerPage, ASecondShowingStartsAfresh)
+{
+    SiteManagerSite site;
+    AddLooseButton(site, QStringLiteral("About"), 0);
+    OpenChecker open(site);
+    open.Start();
+    ASSERT_GT(open.Rows().GetRowCount(false), 0);
+    // Away to the Page Properties page and back.
+    open.dialog.SelectPageById(20657);
+    QApplication::processEvents();
+    open.dialog.SelectPageById(WebSiteManagerChecker::kTemplateId);
+    QApplication::processEvents();
+    EXPECT_EQ(open.Rows().GetRowCount(false), 0);
+    EXPECT_EQ(open.Rows().GetEngine()->GetProblemCount(), 0);
+    open.Start();
+    EXPECT_GT(open.Rows().GetRowCount(false), 0);
+}
+
+namespace {
+
+bool StoredKind(int kind)
+{
+    return VCAppRegistry::Instance()
+        ->GetRegistry(0)
+        ->GetValueType(CString(u"Web"), CString(QStringLiteral("ErrorDetector_%1").arg(kind)))
+        .has_value();
+}
+
+// A problem that offers only a secondary fix, for the Fix dialog's layout.
+class SecondaryOnlyProblem : public WebSiteError
+{
+public:
+    using WebSiteError::WebSiteError;
+    void GetTitle(CString& out) const override { out = CString(u"Only secondary"); }
+    void GetDescription(CString& out) const override { out = CString(u"A problem with a secondary fix."); }
+    int GetKind() const override { return 5; }
+    bool HasPrimaryFix() const override { return false; }
+    bool HasSecondaryFix() const override { return true; }
+    bool IsSiteWide() const override { return false; }
+};
+
+} // namespace
+
+TEST_F(CheckerPage, ProblemFilterWritesOnlyWhatChanged)
+{
+    SiteManagerSite site;
+    WebSiteChecker engine(&site.GetDocument(), false);
+    engine.CreateDetectors();
+    {
+        WebSiteErrorFilterDlg dialog(nullptr, &engine);
+        dialog.InitDialog();
+        dialog.accept();
+        EXPECT_EQ(dialog.GetDisabledCount(), 0);
+    }
+    for (int kind = 0; kind < WebSiteChecker::KindCount; ++kind)
+        EXPECT_FALSE(StoredKind(kind)) << kind;
+    WebSiteErrorDetector::SetKindEnabled(7, false);
+    {
+        WebSiteErrorFilterDlg dialog(nullptr, &engine);
+        dialog.InitDialog();
+        QTest::mouseClick(dialog.GetRestoreDefaults(), Qt::LeftButton);
+        dialog.reject();
+    }
+    EXPECT_FALSE(WebSiteErrorDetector::IsKindEnabled(7));
+    {
+        WebSiteErrorFilterDlg dialog(nullptr, &engine);
+        dialog.InitDialog();
+        // Group rows come first in each group, kinds in id order.
+        EXPECT_EQ(dialog.GetList()->GetRowData(0).detector, nullptr);
+        EXPECT_EQ(dialog.GetList()->FindKindRow(0), 1);
+        dialog.GetList()->Toggle(dialog.GetList()->FindKindRow(3));
+        dialog.accept();
+        EXPECT_EQ(dialog.GetDisabledCount(), 2);
+    }
+    EXPECT_FALSE(WebSiteErrorDetector::IsKindEnabled(3));
+    EXPECT_FALSE(StoredKind(4));
+}
+
+TEST_F(CheckerPage, FixDialogPlacesItsButtons)
+{
+    SiteManagerSite site;
+    {
+        SecondaryOnlyProblem problem(&site.GetDocument(), true);
+        WebSiteErrorFixDlg dialog(&problem, nullptr, nullptr);
+        dialog.InitDialog();
+        EXPECT_TRUE(dialog.GetButton(WebSiteErrorFixDlg::IDC_FIX)->isHidden());
+        EXPECT_FALSE(dialog.GetButton(WebSiteErrorFixDlg::IDC_SECONDARY_FIX)->isHidden());
+        EXPECT_EQ(dialog.GetButtonSlot(WebSiteErrorFixDlg::IDC_SECONDARY_FIX), 0);
+        EXPECT_EQ(dialog.GetButtonSlot(WebSiteErrorFixDlg::IDC_IGNORE), 1);
+        EXPECT_FALSE(dialog.GetButton(WebSiteErrorFixDlg::IDC_SECONDARY_FIX_KIND)->isHidden());
+        EXPECT_TRUE(dialog.GetButton(WebSiteErrorFixDlg::IDC_FIX_KIND)->isHidden());
+    }
+    // A site-wide problem: no "of this type" buttons.
+    AddBox(site, QStringLiteral("About"), CRect(0, 0, 10, 10));
+    WebSiteChecker engine(&site.GetDocument(), false);
+    engine.CreateDetectors();
+    std::unique_ptr<WebSiteError> wide;
+    {
+        struct SiteWide : SecondaryOnlyProblem
+        {
+            using SecondaryOnlyProblem::SecondaryOnlyProblem;
+            bool HasPrimaryFix() const override { return true; }
+            bool IsSiteWide() const override { return true; }
+        };
+        wide = std::make_unique<SiteWide>(&site.GetDocument(), true);
+    }
+    WebSiteErrorFixDlg dialog(wide.get(), &engine, nullptr);
+    dialog.InitDialog();
+    EXPECT_TRUE(dialog.GetButton(WebSiteErrorFixDlg::IDC_FIX_KIND)->isHidden());
+    EXPECT_TRUE(dialog.GetButton(WebSiteErrorFixDlg::IDC_SECONDARY_FIX_KIND)->isHidden());
+    EXPECT_EQ(dialog.GetButton(WebSiteErrorFixDlg::IDC_FIX)->text(), QStringLiteral("Primary Fix"));
+    EXPECT_EQ(dialog.GetButtonSlot(WebSiteErrorFixDlg::IDC_IGNORE), 2);
+}
+
+TEST_F(CheckerPage, ThePublishDialogsOpenTheChecker)
+{
+    SiteManagerSite site;
+    WebSiteManagerChecker::InstallPublishOpener();
+    ScriptedDialogs dialogs;
+    int pageShown = -1;
+    dialogs.AnswerCancel([&pageShown](QWidget& window) {
+        auto& manager = static_cast<WebSiteManager&>(window);
+        pageShown = dynamic_cast<WebSiteManagerChecker*>(manager.GetCurrentPage()) ? 1 : 0;
+    });
+    HTMLExportFolderDlg dialog(nullptr, &site.GetDocument(), 0);
+    dialog.InitDialog();
+    auto* button = dialog.findChild<QPushButton*>(QString::number(HTMLExportFolderDlg::IDC_SITE_CHECKER));
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isEnabled());
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_EQ(dialogs.GetShown().size(), 1u);
+    EXPECT_EQ(pageShown, 1) << "the Site Manager opens on the Site Checker page";
+    HTMLExportBaseDlg::SetSiteCheckerOpener({});
+}
