@@ -134,6 +134,8 @@ struct FindTestDocument
     // The selection as "story:begin-end", the story 1 or 2.
     std::string Selected()
     {
+        if (!view->m_selection.HasPosition())
+            return "none";
         const Story::CLogRange range(view->m_selection.GetAnchor(), view->m_selection.GetCaret());
         Story::CStory* story = range.GetFrom().GetStory();
         return std::to_string(story == Chained() ? 1 : 2) + ":" + std::to_string(story->ToOffset(range.GetFrom())) +
