@@ -24,8 +24,8 @@ struct FindReplaceDialogState
     // Index in the drop-down list; -1 for none.
     int findSelection = 0;
     int replaceSelection = 0;
-    Story::CStyle* findStyle = nullptr;
-    Story::CStyle* replaceStyle = nullptr;
+    const Story::CStyle* findStyle = nullptr;
+    const Story::CStyle* replaceStyle = nullptr;
     Kernel::CPtr<Story::CGlyphAttsDelta> findGlyphFormat;
     Kernel::CPtr<Story::CParaAttsDelta> findParaFormat;
     Kernel::CPtr<Story::CGlyphAttsDelta> replaceGlyphFormat;

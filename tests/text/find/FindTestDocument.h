@@ -66,6 +66,7 @@ public:
         return std::make_unique<FindTestNavigator>(m_document, m_selection);
     }
     void Beep() override { ++beeps; }
+    bool IsEditingText() override { return editing; }
 
     CWnd* GetWindow() override { return nullptr; }
     FindReplaceView* GetView() override { return this; }
@@ -85,6 +86,7 @@ public:
     std::vector<CString> texts;
     std::vector<int> replaced;
     int beeps = 0;
+    bool editing = true;
 };
 
 // One story through three small linked frames, two on the first page and
