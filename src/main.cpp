@@ -30,6 +30,7 @@
 #include "platform/ui/CommandIcons.h"
 #include "tools/text/AppTextCmdServices.h"
 #include "tools/text/StoryPublicationNavigator.h"
+#include "app/view/FindReplaceDlgOwner.h"
 #include "tools/text/TextToolbarCombos.h"
 
 #include <csignal>
@@ -241,6 +242,9 @@ int main(int argc, char** argv)
         app.InstallProgramServices();
         AppTextCmdServices textServices(app);
         TextToolbarCombos::InstallFinder();
+        FindReplaceDlgOwner::SetNavigatorMaker([](DornelDoc* document, DornelView* view) {
+            return std::unique_ptr<StoryNavigator>(std::make_unique<StoryPublicationNavigator>(document, view));
+        });
         // Warnings and file rows lead back to their source on the page view.
         AppWebEditHost webEdits([](DornelDoc* document, DornelView* view) -> std::unique_ptr<StoryNavigator> {
             auto navigator = std::make_unique<StoryPublicationNavigator>(document, view);

@@ -122,6 +122,19 @@ void FindReplaceTool::ResetSearch(DornelDoc* document)
     }
 }
 
+void FindReplaceTool::ForgetView(FindReplaceView* view)
+{
+    if (!view || view != m_pView)
+        return;
+    m_pView = nullptr;
+    m_bRunActive = false;
+    m_pStoryFinder.reset();
+    m_runStart.Clear();
+    m_searchAnchor.Clear();
+    m_selectionEnd.Clear();
+    m_caretAnchor.Clear();
+}
+
 FindReplaceView* FindReplaceTool::GetCurrentView() const
 {
     if (m_pListener)

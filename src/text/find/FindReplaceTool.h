@@ -79,6 +79,8 @@ public:
 
     // Forgets the run; with a document, only when the run was in it.
     void ResetSearch(DornelDoc* document);
+    // The view goes: a run in it ends.
+    void ForgetView(FindReplaceView* view);
 
     // The "Misc" section of the application's registry.
     void LoadSettings(VCRegistry& registry);
