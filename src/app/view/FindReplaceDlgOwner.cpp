@@ -5,6 +5,8 @@
 #include "app/view/DornelView.h"
 #include "document/DornelDoc.h"
 #include "document/text/StoryNavigator.h"
+#include "document/text/StoryRoot.h"
+#include "model/Selection.h"
 #include "platform/story/selection/CSelection.h"
 #include "platform/story/text/CRoot.h"
 #include "text/find/FindReplaceTool.h"
@@ -93,7 +95,15 @@ DornelDoc* FindReplaceDlgOwner::GetFindDocument()
 
 Story::CSelection* FindReplaceDlgOwner::GetFindTextSelection()
 {
-    return m_view.GetTextSelection();
+    // The view has a text selection whether or not a text tool edits it,
+    // so a search can start with the pointer tool in hand.
+    if (Selection* selection = m_view.GetSelection(); selection && !m_view.GetTextSelection())
+        selection->EnsureTextSelection();
+    Story::CSelection* text = m_view.GetTextSelection();
+    DornelDoc* document = m_view.GetDornelDoc();
+    if (text && !text->GetRoot() && document)
+        text->SetRoot(&document->GetTextRoot());
+    return text;
 }
 
 std::unique_ptr<StoryNavigator> FindReplaceDlgOwner::MakeFindNavigator()
