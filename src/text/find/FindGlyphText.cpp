@@ -57,6 +57,17 @@ bool CharactersMatch(char32_t wanted, char32_t found, bool ignoreCase)
     return QChar::toLower(found) == wanted || QChar::toUpper(found) == wanted;
 }
 
+int HexDigit(char16_t c)
+{
+    if (c >= u'0' && c <= u'9')
+        return c - u'0';
+    if (c >= u'a' && c <= u'f')
+        return c - u'a' + 10;
+    if (c >= u'A' && c <= u'F')
+        return c - u'A' + 10;
+    return -1;
+}
+
 bool IsParagraphStart(Story::CStory& story, int offset)
 {
     if (offset <= 0)

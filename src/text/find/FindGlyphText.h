@@ -25,6 +25,9 @@ bool IsTransparent(const Story::CGlyph& glyph);
 // Letter-insensitive equality of two characters, when ignoring case.
 bool CharactersMatch(char32_t wanted, char32_t found, bool ignoreCase);
 
+// The value of a hexadecimal digit; -1 for any other character.
+int HexDigit(char16_t c);
+
 bool IsParagraphStart(Story::CStory& story, int offset);
 // The story's end, or a paragraph end glyph at the offset.
 bool IsParagraphEnd(Story::CStory& story, int offset);

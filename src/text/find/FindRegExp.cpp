@@ -38,17 +38,6 @@ enum : UINT
     kStrBadUnicode = 2520
 };
 
-int HexValue(char16_t c)
-{
-    if (c >= u'0' && c <= u'9')
-        return c - u'0';
-    if (c >= u'a' && c <= u'f')
-        return c - u'a' + 10;
-    if (c >= u'A' && c <= u'F')
-        return c - u'A' + 10;
-    return -1;
-}
-
 // The wide-character class of punctuation: ASCII's punctuation signs, and
 // beyond ASCII what Unicode calls punctuation or a symbol.
 bool IsPunctuation(char32_t c)
@@ -300,7 +289,7 @@ bool FindRegExp::Compile(const CString& pattern, Error* error)
                         return fail(kStrBadUnicode);
                     char32_t value = 0;
                     for (int d = 1; d <= 4; ++d) {
-                        const int digit = HexValue(pattern[i + d]);
+                        const int digit = FindGlyphText::HexDigit(pattern[i + d]);
                         if (digit < 0)
                             return fail(kStrBadUnicode);
                         value = value * 16 + char32_t(digit);

@@ -24,17 +24,6 @@ enum : UINT
     kStrBadUnicodeText = 2525
 };
 
-int HexDigit(char16_t c)
-{
-    if (c >= u'0' && c <= u'9')
-        return c - u'0';
-    if (c >= u'a' && c <= u'f')
-        return c - u'a' + 10;
-    if (c >= u'A' && c <= u'F')
-        return c - u'A' + 10;
-    return -1;
-}
-
 Kernel::CPtr<const Story::CGlyph> CharacterGlyph(char32_t c)
 {
     Story::CGlyphFactory& factory = Story::CGlyphFactory::GetInstance();
@@ -94,7 +83,7 @@ bool FindReplaceTool::ParseSearchText(const CString& text, Story::CGlyphString& 
             char32_t value = 0;
             bool valid = i + 6 < n && text[i + 2] == u'+';
             for (int d = 3; valid && d <= 6; ++d) {
-                const int digit = HexDigit(text[i + d]);
+                const int digit = FindGlyphText::HexDigit(text[i + d]);
                 valid = digit >= 0;
                 value = value * 16 + char32_t(digit < 0 ? 0 : digit);
             }
