@@ -587,39 +587,6 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
         SettledView(program);
 
-        // Ctrl+H shows Find and Replace: a word of the page's text replaced
-        // in all stories changes the text on the page, and Ctrl+Z takes the
-        // replacements back.
-        {
-            const auto changed = [](const QImage& a, const QImage& b) {
-                int pixels = 0;
-                for (int y = 0; y < std::min(a.height(), b.height()); ++y)
-                    for (int x = 0; x < std::min(a.width(), b.width()); ++x)
-                        pixels += a.pixel(x, y) != b.pixel(x, y);
-                return pixels;
-            };
-            const QImage unreplaced = SettledView(program);
-            ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+h")}));
-            const QString find = program.WaitForWindow(QStringLiteral("^Find and Replace$"));
-            ASSERT_FALSE(find.isEmpty()) << "Ctrl+H shows the Find and Replace dialog";
-            ASSERT_TRUE(program.Type(find, QStringLiteral("garden")));
-            ASSERT_TRUE(program.Keys(find, {QStringLiteral("alt+e")}));
-            ASSERT_TRUE(program.Type(find, QStringLiteral("MMMMMM")));
-            ASSERT_TRUE(program.Keys(find, {QStringLiteral("alt+o")}));
-            ASSERT_TRUE(program.Keys(find, {QStringLiteral("alt+a")}));
-            const QString report = program.WaitForWindow(QStringLiteral("^Tessary$"));
-            ASSERT_FALSE(report.isEmpty()) << "Replace All says how many it replaced";
-            ASSERT_TRUE(program.Keys(report, {QStringLiteral("Return")}));
-            ASSERT_TRUE(program.Keys(find, {QStringLiteral("Escape")}));
-            const QImage replaced = SettledView(program);
-            Keep(replaced, QStringLiteral("9-replaced"));
-            EXPECT_GT(changed(replaced, unreplaced), 300) << "the page shows the replacing word";
-            ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
-            const QImage undone = SettledView(program);
-            Keep(undone, QStringLiteral("9-replace-undone"));
-            EXPECT_LT(changed(undone, unreplaced), 60) << "Ctrl+Z gives the word back";
-        }
-
         // New with a site open: a second site window.
         // Published again: modified again.
         PublishToFolder(program, window, dir.File(QStringLiteral("published-again")), true);

@@ -42,7 +42,6 @@ FindReplaceToolDlg* FindReplaceDlgOwner::Dialog()
     FindReplaceTool* engine = FindReplaceTool::Get();
     if (!m_pDialog && engine) {
         m_pDialog = std::make_unique<FindReplaceToolDlg>(this, engine, m_view.window());
-        m_pDialog->setWindowFlag(Qt::Tool);
         if (m_bAttached)
             m_pDialog->Attach(true);
     }

@@ -333,6 +333,7 @@ void FindReplaceToolDlg::Show(bool show)
     FillFindFromSelection();
     setVisible(true);
     raise();
+    activateWindow();
     m_pFind->setFocus();
     UpdateButtons();
 }
