@@ -321,3 +321,16 @@ TEST(FindSettingsTest, ACorruptHistoryIsAnEmptyHistory)
     tool.LoadSettings(registry);
     EXPECT_TRUE(tool.GetFindHistory().empty());
 }
+
+TEST_F(FindReplaceFixture, ReplaceAllWithoutAMatchLeavesNoStep)
+{
+    Find(u"zebra");
+    ASSERT_TRUE(tool.SetReplaceText(CString(u"horse"), nullptr, nullptr));
+    tool.SetScope(FindReplaceTool::AllStories);
+    document.Caret(document.Chained(), 0);
+    const int steps = document.Doc().GetCmdStack()->UndoSize();
+    tool.ReplaceAll();
+    EXPECT_EQ(document.view->replaced, std::vector<int>{0});
+    EXPECT_EQ(document.Doc().GetCmdStack()->UndoSize(), steps);
+    EXPECT_EQ(document.Chained()->GetText(), CString(kChained));
+}
