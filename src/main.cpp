@@ -31,6 +31,7 @@
 #include "platform/ui/CommandIcons.h"
 #include "tools/text/AppTextCmdServices.h"
 #include "tools/text/StoryPublicationNavigator.h"
+#include "app/view/FindReplaceDlgOwner.h"
 #include "tools/text/TextToolbarCombos.h"
 #include "web/sitecheck/ui/SiteCheckHost.h"
 #include "web/sitemanager/ui/WebSiteManagerChecker.h"
@@ -273,6 +274,9 @@ int main(int argc, char** argv)
         // The site checker's questions and font dialog, and its publish-dialog button.
         SiteCheckHost::Install();
         WebSiteManagerChecker::InstallPublishOpener();
+        FindReplaceDlgOwner::SetNavigatorMaker([](DornelDoc* document, DornelView* view) {
+            return std::unique_ptr<StoryNavigator>(std::make_unique<StoryPublicationNavigator>(document, view));
+        });
         // Warnings and file rows lead back to their source on the page view.
         AppWebEditHost webEdits([](DornelDoc* document, DornelView* view) -> std::unique_ptr<StoryNavigator> {
             auto navigator = std::make_unique<StoryPublicationNavigator>(document, view);

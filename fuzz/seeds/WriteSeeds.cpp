@@ -270,6 +270,7 @@
 #include "settings/FontMapFile.h"
 #include "platform/gdi/VCFontMap.h"
 #include "support/ColourPairs.h"
+#include "text/find/FindReplaceTool.h"
 
 using Kernel::CPtr;
 
@@ -2681,6 +2682,35 @@ void FontMapFileSeeds()
         Seed("font_map_file", "map.vfm", file.readAll());
 }
 
+// Patterns in the codes the find dialog's menus insert, each with a story
+// to match over; and the history lists as the engine writes them.
+void FindSeeds()
+{
+    struct PatternSeed
+    {
+        const char* name;
+        int options;
+        const char* pattern;
+        const char* story;
+    };
+    const PatternSeed patterns[] = {
+        {"repeats", 0, "colou*r ab+c a*", "color colour abbc ac aaa"},
+        {"sets", 1, "[a-c][!0-9][a\\-z]^#^1^a", "Bx-9 cat 42"},
+        {"positions", 2, "^$word^. ^<cat^>", "word\ncat, concatenate\nword"},
+        {"classes", 0, "^p^w^t^s^-^8^c^d^k^m^n^r^u^v", "a, b!\t\xc2\xa0x"},
+        {"glyphs", 4, "ab^Fdc^g^Bc^Br^Bf^Bp^Mn^Ma^Mi^Fs^Fp^Fn^Fu^Fw^Fm", "ab\x01c\x0bd"},
+        {"unicode", 0, "caf^U+00e9 '\"^^.", "caf\xc3\xa9 \xe2\x80\x99\xe2\x80\x9c^x"},
+    };
+    for (const PatternSeed& seed : patterns) {
+        QByteArray bytes(seed.pattern);
+        bytes.append('\0');
+        bytes.append(seed.story);
+        Seed("find_pattern", seed.name, bytes, seed.options);
+    }
+    Seed("find_history", "history", FindReplaceTool::WriteHistory({CString(u"caf\u00E9"), CString(u"^t^p"), CString(u"two words")}));
+    Seed("find_history", "one", FindReplaceTool::WriteHistory({CString(u"x")}));
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -2757,5 +2787,6 @@ int main(int argc, char** argv)
     PaletteFileSeeds();
     GalleryArchiveSeeds();
     FontMapFileSeeds();
+    FindSeeds();
     return g_failed ? 1 : 0;
 }

@@ -1,4 +1,5 @@
 #include "app/DornelApp.h"
+#include "text/find/FindReplaceTool.h"
 
 #include "app/AppStartupWizardHost.h"
 #include "settings/AppColourSchemeTable.h"
@@ -123,6 +124,11 @@ DornelApp::DornelApp() : CWinApp(CString())
                                   [this](CCmdUI* ui) { OnUpdateRecentFile(ui); });
     GetMessageMap().OnCommandRange(kFirstWebLink, kLastWebLink, [this](UINT id) { OnWebLink(id); });
     GetMessageMap().OnCommand(kHelpFinder, [this] { OnHelp(); });
+    // F3 and Shift+F3 go on with the last search.
+    GetMessageMap().OnCommandRange(34415, 34416, [this](UINT id) {
+        if (m_pFindReplaceTool)
+            m_pFindReplaceTool->OnFindAgain(id);
+    });
     GetMessageMap().OnCommand(kHelpMenu, [this] { OnHelp(); });
     GetMessageMap().OnCommand(kTutorials, [this] { OnTutorials(); });
     GetMessageMap().OnCommand(kHtmlSamples, [this] { OnHtmlSamples(); });
@@ -529,6 +535,10 @@ BOOL DornelApp::InitInstance()
     // missing or no CMYK profile leaves the plain formulas.
     VorelGDI::CCMYK_Mapper::Instance(GetCmykFilePath());
     LoadSettings();
+    m_pFindReplaceTool = std::make_unique<FindReplaceTool>();
+    if (VCRegistry* user = UserRegistry())
+        m_pFindReplaceTool->LoadSettings(*user);
+    FindReplaceTool::Set(m_pFindReplaceTool.get());
     LoadWebLinks();
     Step(20);
     auto docTemplate = std::make_unique<MultiDocTemplate>(101, RUNTIME_CLASS(DornelDoc));
@@ -796,6 +806,10 @@ int DornelApp::ExitInstance()
 {
     m_exitSteps.clear();
     SaveSettings();
+    if (m_pFindReplaceTool) {
+        if (VCRegistry* user = UserRegistry())
+            m_pFindReplaceTool->SaveSettings(*user);
+    }
     ExitStep(1);
     ExitStep(2);
     ExitStep(3);

@@ -18,6 +18,7 @@ class InsertDocumentSizePrompt;
 class FileDialogService;
 class ResourcePromptsService;
 class AppModelUIServices;
+class FindReplaceTool;
 class AppHtmlPreviewHost;
 class CMainFrame;
 class CView;
@@ -187,6 +188,9 @@ private:
     CString LongPathOf(const CString& path) const;
 
     Services m_services;
+    // Find and Replace, one engine for the program with its saved settings;
+    // declared before the main frame, so it outlives the views.
+    std::unique_ptr<FindReplaceTool> m_pFindReplaceTool;
     std::unique_ptr<CCustomCommandLineInfo> m_pCommandLine;
     std::unique_ptr<CMainFrame> m_pMainFrame;
     // What the model asks of the window and the tool while settings are loaded.

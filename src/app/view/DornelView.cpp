@@ -1,4 +1,5 @@
 #include "app/view/DornelView.h"
+#include "app/view/FindReplaceDlgOwner.h"
 #include "document/web/HtmlPreviewManager.h"
 #include "model/site/WebSiteDocPage.h"
 #include "app/view/DornelDropTarget.h"
@@ -123,6 +124,7 @@ CRect NormalisedBox(const CRect& box, const V2DLtGeneral& transform)
 DornelView::DornelView()
 {
     RegisterContextMenus();
+    m_pFindOwner = std::make_unique<FindReplaceDlgOwner>(*this);
     ReplaceRulersAndRenderContext();
     if (m_pRulerMan && m_pRulerMan->Create(viewport(), kRulerWindowId)) {
         m_pRulerMan->SetListener(this);
@@ -160,6 +162,7 @@ DornelView::~DornelView()
     for (const auto& [id, timer] : m_timers)
         timer.first->KillTimer(timer.second);
     m_timers.clear();
+    m_pFindOwner.reset();
     if (DornelApp* app = DornelApp::Get())
         app->ReleaseTextView(this);
     if (m_pListenedDoc)
@@ -327,6 +330,7 @@ void DornelView::OnActivateView(bool activate, CView* activated, CView* deactiva
         if (DornelApp* app = DornelApp::Get(); app && !app->SetActiveTextView(this))
             return;
         m_bActive = true;
+        m_pFindOwner->AttachFindDialog(true);
         ShowAll();
         ResetRenderContextRect(true);
         SetCurrentLayer(GetPrimaryLayerInfo());
@@ -334,6 +338,7 @@ void DornelView::OnActivateView(bool activate, CView* activated, CView* deactiva
             EndToolUpdate();
     } else {
         HideAll();
+        m_pFindOwner->AttachFindDialog(false);
         if (tool)
             BeginToolUpdate();
         if (m_pRulerMan)
@@ -1464,6 +1469,7 @@ constexpr UINT kZoomPane = 35448;
 constexpr UINT kEditLogo = 34257;
 constexpr UINT kNoAction = 31309;
 constexpr UINT kSelectAllOnLayer = 34788;
+constexpr UINT kFindReplace = 34247;
 
 } // namespace
 
@@ -1483,6 +1489,12 @@ void DornelView::BuildViewMessageMap()
     // Handled, so enabled, though the view does nothing with them.
     map.OnCommand(kNoAction, [] {});
     map.OnCommand(kSelectAllOnLayer, [] {});
+    // Find and Replace over the document's stories, once there is text.
+    map.OnCommand(kFindReplace, [this] { m_pFindOwner->ShowFindDialog(); });
+    map.OnUpdate(kFindReplace, [this](CCmdUI* ui) {
+        ui->Enable(FALSE);
+        ui->Enable(m_pFindOwner->CanShowFindDialog());
+    });
 }
 
 namespace {
@@ -1730,6 +1742,7 @@ void DornelView::OnUpdate(CView* sender, LONG hint, CObject* hintObject)
 {
     if (!m_bInitialUpdateDone)
         return;
+    m_pFindOwner->OnDocumentUpdate(hint);
     Tool* tool = GetCurrentTool();
     if (hint >= 6 && hint <= 9)
         ValidateChangedLinks(hintObject);

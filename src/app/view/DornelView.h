@@ -37,6 +37,8 @@ class VCCmdStack;
 // hub of page editing: it owns the page arrangement, the selection, the
 // tools and the chain of command targets, and draws the pages into an
 // off-screen bitmap that only re-renders what became invalid.
+class FindReplaceDlgOwner;
+
 class DornelView : public V2DScrollView32,
                    public IDornelView,
                    public ITileView,
@@ -398,4 +400,6 @@ private:
     // The document this view listens to.
     DornelDoc* m_pListenedDoc = nullptr;
     std::unique_ptr<DornelDropTarget> m_pDropTarget;
+    // The view's Find and Replace dialog and its side of the engine.
+    std::unique_ptr<FindReplaceDlgOwner> m_pFindOwner;
 };

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "text/find/FindReplaceView.h"
+
+class DornelView;
+class FindReplaceToolDlg;
+
+// The page view's side of Find and Replace: it answers the engine for the
+// view and owns the view's find dialog, shown by the command and attached
+// while the view is the active one.
+class FindReplaceDlgOwner : public FindReplaceView
+{
+public:
+    // The page navigator is made by the text tools, above this library.
+    using NavigatorMaker = std::function<std::unique_ptr<StoryNavigator>(DornelDoc*, DornelView*)>;
+    static void SetNavigatorMaker(NavigatorMaker maker);
+
+    explicit FindReplaceDlgOwner(DornelView& view);
+    ~FindReplaceDlgOwner() override;
+    FindReplaceDlgOwner(const FindReplaceDlgOwner&) = delete;
+    FindReplaceDlgOwner& operator=(const FindReplaceDlgOwner&) = delete;
+
+    // The command: the dialog shows, made when first needed.
+    void ShowFindDialog();
+    bool CanShowFindDialog() const;
+    void AttachFindDialog(bool attach);
+    void ShowFindDialogWithView(bool show);
+    // Document hints 0, 3 and 16 may change what can be searched.
+    void OnDocumentUpdate(long hint);
+    // Null until first shown or attached.
+    FindReplaceToolDlg* GetFindDialog() const { return m_pDialog.get(); }
+
+    // FindReplaceView
+    DornelDoc* GetFindDocument() override;
+    Story::CSelection* GetFindTextSelection() override;
+    std::unique_ptr<StoryNavigator> MakeFindNavigator() override;
+    Spread* GetFindCurrentSpread() override;
+    bool IsEditingText() override;
+    void FocusFindView() override;
+    void Beep() override;
+
+private:
+    FindReplaceToolDlg* Dialog();
+
+    DornelView& m_view;
+    std::unique_ptr<FindReplaceToolDlg> m_pDialog;
+    bool m_bAttached = false;
+};

@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "platform/ui/MessageBoxService.h"
+#include "text/find/FindReplaceTool.h"
+#include "text/find/FindTestDocument.h"
+#include "text/ui/FindReplaceToolDlg.h"
+
+namespace {
+
+using Dlg = FindReplaceToolDlg;
+
+struct FindDialogFixture : ::testing::Test
+{
+    FindDialogFixture() : document(CString(u"one cat two\ncat\tthree cat\nlast cat"), CString(u"cat four"))
+    {
+        dialog = std::make_unique<Dlg>(document.view.get(), &engine);
+        dialog->Attach(true);
+    }
+
+    bool Enabled(UINT id) { return dialog->GetButton(id)->isEnabled(); }
+    void Select(int from, int to)
+    {
+        Story::CStory* story = document.Chained();
+        document.view->m_selection.SetLayout(document.frames[0]->GetFrameLayout());
+        document.view->m_selection.SetRange(story->ToLogPos(from), story->ToLogPos(to));
+    }
+    // Every command of the menu and its submenus.
+    static std::vector<QString> MenuTitles(QMenu* menu)
+    {
+        std::vector<QString> titles;
+        for (QAction* action : menu->actions())
+            if (action->menu())
+                titles.push_back(action->menu()->title());
+        return titles;
+    }
+
+    ScriptedMessageBoxes boxes;
+    FindTestDocument document;
+    FindReplaceTool engine;
+    std::unique_ptr<Dlg> dialog;
+};
+
+} // namespace
+
+TEST_F(FindDialogFixture, ShowingPutsTheSelectedWordIntoTheFindBox)
+{
+    struct Row
+    {
+        int from, to;
+        const char16_t* expected;
+    };
+    const Row rows[] = {
+        {4, 7, u"cat"},         // one word
+        {3, 8, u"cat"},         // trimmed of the spaces round it
+        {12, 19, u"cat^tthr"},  // a tab as its code
+        {8, 14, u"cat^tthr"},   // over two paragraphs: the box keeps its text
+    };
+    for (const Row& row : rows) {
+        Select(row.from, row.to);
+        dialog->Show(true);
+        EXPECT_EQ(dialog->GetFindBox()->currentText(), QString::fromUtf16(row.expected)) << row.from;
+        dialog->Show(false);
+    }
+}
+
+TEST_F(FindDialogFixture, TheHistoryKeepsTwentyTextsAndOneOfEachIgnoringCase)
+{
+    QComboBox& box = *dialog->GetFindBox();
+    dialog->AddToHistory(box, CString(u"Cat"));
+    dialog->AddToHistory(box, CString(u"dog"));
+    dialog->AddToHistory(box, CString(u"CAT"));
+    ASSERT_EQ(box.count(), 2);
+    EXPECT_EQ(box.itemText(0), QStringLiteral("CAT"));
+    EXPECT_EQ(box.itemText(1), QStringLiteral("dog"));
+    for (int i = 0; i < 19; ++i)
+        dialog->AddToHistory(box, CString(QStringLiteral("w%1").arg(i)));
+    ASSERT_EQ(box.count(), 20);
+    EXPECT_EQ(box.itemText(0), QStringLiteral("w18"));
+    EXPECT_EQ(box.findText(QStringLiteral("dog")), -1) << "the oldest entry goes";
+    dialog->AddToHistory(box, CString());
+    EXPECT_EQ(box.count(), 20);
+    EXPECT_EQ(engine.GetFindHistory().front(), CString(u"w18"));
+}
+
+TEST_F(FindDialogFixture, AnEmptySearchEnablesNothingUntilAFormatIsChosen)
+{
+    dialog->Show(true);
+    dialog->GetFindBox()->setEditText(QString());
+    dialog->UpdateButtons();
+    for (UINT id : {Dlg::IDC_FIND_NEXT, Dlg::IDC_FIND_PREVIOUS, Dlg::IDC_SELECT_ALL, Dlg::IDC_REPLACE_ONE,
+                    Dlg::IDC_REPLACE_ALL})
+        EXPECT_FALSE(Enabled(id)) << id;
+    dialog->BuildExtraMenu(true);
+    dialog->OnExtraCommand(34407);
+    EXPECT_EQ(dialog->GetSpecialFlags(), 1);
+    EXPECT_TRUE(Enabled(Dlg::IDC_FIND_NEXT));
+    EXPECT_TRUE(Enabled(Dlg::IDC_REPLACE_ALL));
+    EXPECT_FALSE(dialog->GetCheck(Dlg::IDC_MATCH_CASE)->isEnabled());
+    EXPECT_FALSE(dialog->GetCheck(Dlg::IDC_WHOLE_WORD)->isEnabled());
+    EXPECT_EQ(dialog->GetFindFormatLabel()->text(), QStringLiteral("[Hyperlink]; "));
+    dialog->OnExtraCommand(34412);
+    EXPECT_EQ(dialog->GetSpecialFlags(), 0);
+    EXPECT_FALSE(Enabled(Dlg::IDC_FIND_NEXT));
+}
+
+TEST_F(FindDialogFixture, CurrentSelectionLeavesOnlyReplaceAll)
+{
+    Select(0, 20);
+    dialog->Show(true);
+    dialog->GetFindBox()->setEditText(QStringLiteral("cat"));
+    dialog->GetRange(Dlg::IDC_CURRENT_SELECTION)->setChecked(true);
+    dialog->UpdateButtons();
+    EXPECT_FALSE(Enabled(Dlg::IDC_FIND_NEXT));
+    EXPECT_FALSE(Enabled(Dlg::IDC_FIND_PREVIOUS));
+    EXPECT_FALSE(Enabled(Dlg::IDC_SELECT_ALL));
+    EXPECT_FALSE(Enabled(Dlg::IDC_REPLACE_ONE));
+    EXPECT_TRUE(Enabled(Dlg::IDC_REPLACE_ALL));
+    // The selection goes: the range falls back to the current story.
+    document.view->m_selection.SetEmpty();
+    dialog->OnDocumentChanged();
+    EXPECT_TRUE(dialog->GetRange(Dlg::IDC_CURRENT_STORY)->isChecked());
+    EXPECT_FALSE(dialog->GetRange(Dlg::IDC_CURRENT_SELECTION)->isEnabled());
+    EXPECT_TRUE(Enabled(Dlg::IDC_FIND_NEXT));
+}
+
+TEST_F(FindDialogFixture, AnotherWindowAndBackKeepsTheDialogAsItWas)
+{
+    dialog->Show(true);
+    dialog->GetFindBox()->setEditText(QStringLiteral("cat"));
+    dialog->GetReplaceBox()->setEditText(QStringLiteral("dog"));
+    dialog->GetCheck(Dlg::IDC_MATCH_CASE)->setChecked(true);
+    dialog->GetRange(Dlg::IDC_ALL_STORIES)->setChecked(true);
+    dialog->BuildExtraMenu(true);
+    dialog->OnExtraCommand(34408);
+    dialog->setGeometry(40, 50, 500, 260);
+    const QRect placed = dialog->geometry();
+
+    dialog->Attach(false);
+    EXPECT_FALSE(dialog->isVisible());
+    // The other window's dialog works the engine in between.
+    FindTestView otherView(document.Doc());
+    Dlg other(&otherView, &engine);
+    other.Attach(true);
+    other.Attach(false);
+
+    Dlg again(document.view.get(), &engine);
+    again.Attach(true);
+    EXPECT_EQ(again.GetFindBox()->currentText(), QStringLiteral("cat"));
+    EXPECT_EQ(again.GetReplaceBox()->currentText(), QStringLiteral("dog"));
+    EXPECT_TRUE(again.GetCheck(Dlg::IDC_MATCH_CASE)->isChecked());
+    EXPECT_TRUE(again.GetRange(Dlg::IDC_ALL_STORIES)->isChecked());
+    EXPECT_EQ(again.GetSpecialFlags(), 2);
+    EXPECT_EQ(again.geometry(), placed);
+    EXPECT_TRUE(again.isVisible());
+    again.Attach(false);
+}
+
+TEST_F(FindDialogFixture, EachBoxOffersItsOwnCodes)
+{
+    QMenu* find = dialog->BuildExtraMenu(true);
+    std::vector<QString> titles = MenuTitles(find);
+    EXPECT_NE(std::find(titles.begin(), titles.end(), QStringLiteral("&Regular Expression")), titles.end());
+    EXPECT_EQ(std::find(titles.begin(), titles.end(), QStringLiteral("&Insert")), titles.end());
+    QMenu* replace = dialog->BuildExtraMenu(false);
+    titles = MenuTitles(replace);
+    EXPECT_EQ(std::find(titles.begin(), titles.end(), QStringLiteral("&Regular Expression")), titles.end());
+    EXPECT_NE(std::find(titles.begin(), titles.end(), QStringLiteral("&Insert")), titles.end());
+    EXPECT_EQ(replace->findChild<QAction*>(QStringLiteral("34407")), nullptr);
+
+    // A code goes in at the caret; a pattern code also turns patterns on.
+    dialog->BuildExtraMenu(true);
+    dialog->GetFindBox()->setEditText(QStringLiteral("ab"));
+    dialog->GetFindBox()->lineEdit()->setCursorPosition(1);
+    dialog->OnExtraCommand(34436);
+    EXPECT_EQ(dialog->GetFindBox()->currentText(), QStringLiteral("a^#b"));
+    EXPECT_TRUE(dialog->GetCheck(Dlg::IDC_REGEXP)->isChecked());
+    dialog->BuildExtraMenu(false);
+    dialog->OnExtraCommand(34451);
+    EXPECT_EQ(dialog->GetReplaceBox()->currentText(), QStringLiteral("^Bp"));
+}
+
+TEST_F(FindDialogFixture, TheButtonsDriveTheEngineAndShowItsReports)
+{
+    document.Caret(document.Chained(), 8);
+    dialog->Show(true);
+    dialog->GetFindBox()->setEditText(QStringLiteral("cat"));
+    dialog->GetRange(Dlg::IDC_CURRENT_STORY)->setChecked(true);
+    dialog->OnFindNext();
+    EXPECT_EQ(document.Selected(), "1:12-15");
+    EXPECT_FALSE(dialog->IsRestartPending());
+    dialog->GetReplaceBox()->setEditText(QStringLiteral("dog"));
+    dialog->OnReplaceAll();
+    EXPECT_EQ(document.Chained()->GetText(), CString(u"one dog two\ndog\tthree dog\nlast dog"));
+    dialog->GetFindBox()->setEditText(QStringLiteral("a**"));
+    dialog->GetCheck(Dlg::IDC_REGEXP)->setChecked(true);
+    dialog->OnFindNext();
+    dialog->GetFindBox()->setEditText(QStringLiteral("zebra"));
+    dialog->GetCheck(Dlg::IDC_REGEXP)->setChecked(false);
+    dialog->OnFindNext();
+    EXPECT_EQ(boxes.GetShownIds(), (std::vector<UINT>{2524, 2517, 2510}));
+    EXPECT_EQ(boxes.GetShown()[0].text, CString(u"Replaced 4 occurrences"));
+}
