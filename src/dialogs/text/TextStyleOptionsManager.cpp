@@ -11,6 +11,8 @@
 #include <map>
 
 #include "dialogs/text/TextStyleOptionsCharSpacing.h"
+#include "dialogs/text/TextStyleOptionsFont.h"
+#include "dialogs/text/TextStyleOptionsGeneral.h"
 #include "dialogs/text/TextStyleOptionsLanguage.h"
 #include "dialogs/text/TextStyleOptionsStyle.h"
 #include "dialogs/text/PFOptionsHtml.h"
@@ -198,6 +200,10 @@ void TextStyleOptionsManager::FillParaFlat(CParaAttsFlat& atts) const
 TextStylesOptionsManagerPage* TextStyleOptionsManager::CreatePage(UINT id)
 {
     switch (id) {
+    case IDD_GENERAL:
+        return new TextStyleOptionsGeneral(m_pDocument, this);
+    case IDD_FONT:
+        return new TextStyleOptionsFont(m_pDocument, this);
     case IDD_STYLE:
         return new TextStyleOptionsStyle(m_pDocument, this);
     case IDD_SPACING:
@@ -424,6 +430,22 @@ bool TextStyleOptionsManager::SelectPage(UINT id)
         return false;
     m_pTree->setCurrentItem(page->GetTreeItem());
     return m_pShown == page;
+}
+
+Kernel::CPtr<CStyle> TextStyleOptionsManager::MakeStyle() const
+{
+    auto* general = dynamic_cast<TextStyleOptionsGeneral*>(GetPage(IDD_GENERAL));
+    if (!general)
+        return Kernel::CPtr<CStyle>();
+    Kernel::CPtr<CStyle> style = general->MakeStyle();
+    if (m_glyphEdit) {
+        CGlyphAttsDelta glyph(*m_glyphEdit);
+        glyph.Remove(CAttKey(GlyphInt::Forced));
+        style->SetGlyphAttsDelta(&glyph);
+    }
+    if (m_paraEdit && style->IsPara())
+        style->SetParaAttsDelta(m_paraEdit.get());
+    return style;
 }
 
 void TextStyleOptionsManager::UpdateOkButton()
