@@ -4,6 +4,7 @@
 #include "dialogs/ObjectFill.h"
 #include "dialogs/hyperlink/TextHyperlinkDlg.h"
 #include "dialogs/text/TextFormatDlg.h"
+#include "dialogs/text/TextStyleRemoveDlg.h"
 #include "ui/GradientEditorHook.h"
 
 void RegisterDialogsClasses()
@@ -16,4 +17,6 @@ void RegisterDialogsClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(TextFormatDlg));
     // The anchor commands open the anchor dialog by name.
     CRuntimeClass::Register(RUNTIME_CLASS(AnchorDlg));
+    // The Text Styles panel opens the style removal dialog by name.
+    CRuntimeClass::Register(RUNTIME_CLASS(TextStyleRemoveDlg));
 }

@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+
+#include <memory>
+#include <vector>
+
+#include "commands/CmdRenameTextDefaultStyles.h"
+#include "commands/CmdTransaction.h"
+#include "dialogs/text/TextStyleRemoveDlg.h"
+#include "dialogs/text/UsedStylesVisitor.h"
+#include "document/DornelDoc.h"
+#include "platform/common/VCCmdStack.h"
+#include "platform/mfc/CObject.h"
+#include "platform/story/atts/CGlyphAtts.h"
+#include "platform/story/atts/CGlyphAttsDelta.h"
+#include "platform/story/atts/CParaAtts.h"
+#include "platform/story/atts/CParaAttsDelta.h"
+#include "platform/story/style/CStyle.h"
+#include "platform/story/style/CStyleSheet.h"
+#include "platform/story/selection/CSelection.h"
+#include "platform/story/text/CParagraph.h"
+#include "platform/story/text/CRoot.h"
+#include "platform/story/text/CStory.h"
+#include "platform/ui/CCheckListBox.h"
+#include "platform/ui/DialogService.h"
+#include "settings/AppAttributesMgr.h"
+#include "support/document/DocumentDump.h"
+#include "support/document/DocumentFixture.h"
+
+using namespace Story;
+
+namespace {
+
+// A site whose styles stand on three levels (H2 on H1 on the default N),
+// with a character style nothing uses, a character style
+// only the default frame text uses, and two paragraphs of text in H1 and
+// H2 with a run in "Strong".
+class TextStylePaletteTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CStyleSheet* sheet = Sheet();
+        m_strNormal = CString(u"N");
+        sheet->Add(CStyle(m_strNormal, true));
+        sheet->Add(CStyle(CString(u"Default Paragraph Font"), false));
+        sheet->SetDefaultParaStyleName(m_strNormal);
+        sheet->SetDefaultCharStyleName(CString(u"Default Paragraph Font"));
+        CStyle h1(CString(u"H1"), true);
+        h1.SetBasedOn(m_strNormal);
+        CGlyphAttsDelta big;
+        big.Add(GlyphInt::Size, 24000);
+        h1.SetGlyphAttsDelta(&big);
+        sheet->Add(h1);
+        CStyle h2(CString(u"H2"), true);
+        h2.SetBasedOn(CString(u"H1"));
+        sheet->Add(h2);
+        CStyle quote(CString(u"Quote"), true);
+        quote.SetBasedOn(m_strNormal);
+        sheet->Add(quote);
+        sheet->Add(CStyle(CString(u"Strong"), false));
+        sheet->Add(CStyle(CString(u"Aside"), false));
+        sheet->Add(CStyle(CString(u"Framed"), false));
+        CGlyphAttsDelta framed;
+        framed.Add(GlyphString::CharStyleName, CString(u"Framed"));
+        AppAttributesMgr::SetStoryDefaults(Doc().GetAttributes(), CString(u"DefaultFrameTextAtts"), nullptr, &framed);
+
+        CGlyphAttsDelta strong;
+        strong.Add(GlyphString::CharStyleName, CString(u"Strong"));
+        m_pStory = Root()->NewStory().get();
+        m_pStory->SetText(u"Title\rSub");
+        for (int i = 0; i < 2; ++i) {
+            CParaAttsDelta para;
+            para.Add(ParaString::StyleName, CString(i == 0 ? u"H1" : u"H2"));
+            m_pStory->GetParagraph(i)->SetAtts(CParaAtts::GetDefault()->ApplyToCopy(para));
+        }
+        CParagraph* first = m_pStory->GetParagraph(0);
+        first->SetGlyphAtts(0, 2, CGlyphAtts::GetDefault()->ApplyToCopy(strong));
+    }
+    DornelDoc& Doc() { return m_site.GetDocument(); }
+    CRoot* Root() { return Doc().GetStoryRoot(); }
+    CStyleSheet* Sheet() { return Root()->GetStyleSheet(); }
+    CString ParaStyleOf(int index) { return m_pStory->GetParagraph(index)->GetAtts()->Get(ParaString::StyleName); }
+    static std::vector<QString> Ticked(const TextStyleRemoveDlg& dialog)
+    {
+        std::vector<QString> names;
+        for (int i = 0; i < dialog.GetList()->GetCount(); ++i)
+            if (dialog.GetList()->GetCheck(i) == 1)
+                names.push_back(dialog.GetList()->GetText(i).ToQString());
+        return names;
+    }
+
+    DocumentFixture m_site;
+    CString m_strNormal;
+    CStory* m_pStory = nullptr;
+};
+
+// The text's styles with their ancestors, the defaults' styles, and
+// nothing of temporary stories.
+TEST_F(TextStylePaletteTest, UsedStylesAreTheTextsWithTheirBases)
+{
+    CStory* scratch = Root()->NewStory().get();
+    scratch->SetIsTemporary(true);
+    CParaAttsDelta quote;
+    quote.Add(ParaString::StyleName, CString(u"Quote"));
+    scratch->SetText(u"Scratch");
+    scratch->GetParagraph(0)->SetAtts(CParaAtts::GetDefault()->ApplyToCopy(quote));
+    TextStyleRemoveDlg dialog(&Doc(), nullptr, CString());
+    for (const char16_t* name : {u"H1", u"H2", u"Strong", u"Framed"})
+        EXPECT_TRUE(dialog.IsUsed(CString(name))) << QString::fromUtf16(name).toStdString();
+    EXPECT_TRUE(dialog.IsUsed(m_strNormal));
+    EXPECT_FALSE(dialog.IsUsed(CString(u"Quote")));
+    EXPECT_FALSE(dialog.IsUsed(CString(u"Aside")));
+}
+
+// What the list offers and ticks: the removable styles, the preselected one
+// with the styles based on it; "Select &Unused" spares what the default
+// text uses; "Select &All" ticks everything.
+TEST_F(TextStylePaletteTest, RemoveDialogTicksTheChosenAndTheUnused)
+{
+    TextStyleRemoveDlg dialog(&Doc(), nullptr, CString(u"H1"));
+    dialog.InitDialog();
+    std::vector<QString> listed;
+    for (int i = 0; i < dialog.GetList()->GetCount(); ++i)
+        listed.push_back(dialog.GetList()->GetText(i).ToQString());
+    EXPECT_EQ(listed, (std::vector<QString>{"Aside", "Framed", "H1", "H2", "Quote", "Strong"}));
+    EXPECT_EQ(Ticked(dialog), (std::vector<QString>{"H1", "H2"}));
+    dialog.SelectUnused();
+    EXPECT_EQ(Ticked(dialog), (std::vector<QString>{"Aside", "Quote"}));
+    dialog.SelectAll();
+    EXPECT_EQ(Ticked(dialog).size(), listed.size());
+}
+
+// Removing H1 and H2 (H2 on H1 on N): both paragraphs take N, in one undo
+// step that gives the document back exactly.
+TEST_F(TextStylePaletteTest, RemovedStylesTextTakesTheNearestStyleThatStays)
+{
+    const std::string before = DocumentDump::DumpDocument(Doc());
+    ITextStyleRemoveDlg* remover = nullptr;
+    std::unique_ptr<CObject> made(CRuntimeClass::FromName("TextStyleRemoveDlg")
+                                      ? CRuntimeClass::FromName("TextStyleRemoveDlg")->CreateObject()
+                                      : nullptr);
+    remover = dynamic_cast<ITextStyleRemoveDlg*>(made.get());
+    ASSERT_NE(remover, nullptr) << "the dialog is made by its class name";
+    remover->SetContext(&Doc(), CString(u"H1"));
+    ScriptedDialogs scripted;
+    scripted.AnswerOK();
+    ASSERT_TRUE(remover->Run(nullptr));
+    EXPECT_EQ(remover->GetChosenNames(), (std::vector<CString>{CString(u"H1"), CString(u"H2")}));
+    std::unique_ptr<CSelection> target = Root()->NewRootSelection();
+    std::vector<std::pair<CString, CString>> removed;
+    {
+        CmdTransaction transaction(&Doc(), CString(u"Modify Text Styles"));
+        removed = remover->RemoveChosen(transaction, target.get());
+    }
+    ASSERT_EQ(removed.size(), 2u);
+    EXPECT_EQ(removed[0].second, m_strNormal);
+    EXPECT_EQ(removed[1].second, m_strNormal);
+    EXPECT_EQ(Sheet()->Get(CString(u"H1")), nullptr);
+    EXPECT_EQ(Sheet()->Get(CString(u"H2")), nullptr);
+    EXPECT_EQ(ParaStyleOf(0), m_strNormal);
+    EXPECT_EQ(ParaStyleOf(1), m_strNormal);
+    VCCmdStack* stack = Doc().GetCmdStack();
+    ASSERT_EQ(stack->UndoSize(), 1);
+    ASSERT_TRUE(stack->Undo());
+    EXPECT_NE(Sheet()->Get(CString(u"H2")), nullptr);
+    EXPECT_EQ(ParaStyleOf(1), CString(u"H2"));
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(Doc()));
+}
+
+// A removed style the default text names: the default follows to the
+// style that took its place.
+TEST_F(TextStylePaletteTest, RemovingAStyleMovesTheDefaultTextToItsReplacement)
+{
+    TextStyleRemoveDlg dialog(&Doc(), nullptr, CString(u"Framed"));
+    ScriptedDialogs scripted;
+    scripted.AnswerOK();
+    ASSERT_TRUE(dialog.Run(nullptr));
+    std::unique_ptr<CSelection> target = Root()->NewRootSelection();
+    {
+        CmdTransaction transaction(&Doc(), CString(u"Modify Text Styles"));
+        dialog.RemoveChosen(transaction, target.get());
+    }
+    Kernel::CPtr<CParaAttsDelta> para;
+    Kernel::CPtr<CGlyphAttsDelta> glyph;
+    ASSERT_TRUE(AppAttributesMgr::GetStoryDefaults(Doc().GetAttributes(), CString(u"DefaultFrameTextAtts"), para,
+                                                   glyph));
+    ASSERT_NE(glyph, nullptr);
+    CAttValue value;
+    ASSERT_TRUE(glyph->Get(CAttKey(GlyphString::CharStyleName), value));
+    EXPECT_EQ(value.GetString(), Sheet()->GetDefaultCharStyleName());
+}
+
+// Cancelled, nothing is chosen.
+TEST_F(TextStylePaletteTest, CancelledRemovalChoosesNothing)
+{
+    TextStyleRemoveDlg dialog(&Doc(), nullptr, CString(u"H1"));
+    ScriptedDialogs scripted;
+    scripted.AnswerCancel();
+    EXPECT_FALSE(dialog.Run(nullptr));
+    EXPECT_TRUE(dialog.GetChosenNames().empty());
+}
+
+} // namespace
