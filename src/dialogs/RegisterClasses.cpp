@@ -4,6 +4,7 @@
 #include "dialogs/ObjectFill.h"
 #include "dialogs/hyperlink/TextHyperlinkDlg.h"
 #include "dialogs/text/TextFormatDlg.h"
+#include "dialogs/text/TextStyleDlg.h"
 #include "dialogs/text/TextStyleRemoveDlg.h"
 #include "ui/GradientEditorHook.h"
 
@@ -19,4 +20,6 @@ void RegisterDialogsClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(AnchorDlg));
     // The Text Styles panel opens the style removal dialog by name.
     CRuntimeClass::Register(RUNTIME_CLASS(TextStyleRemoveDlg));
+    // The Text Style Palette command opens the palette by name.
+    CRuntimeClass::Register(RUNTIME_CLASS(TextStyleDlg));
 }

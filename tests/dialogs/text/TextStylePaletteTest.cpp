@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTreeWidget>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "commands/CmdRenameTextDefaultStyles.h"
 #include "commands/CmdTransaction.h"
+#include "dialogs/text/TextStyleDlg.h"
+#include "dialogs/text/TextStyleOptionsManager.h"
 #include "dialogs/text/TextStyleRemoveDlg.h"
 #include "dialogs/text/UsedStylesVisitor.h"
 #include "document/DornelDoc.h"
@@ -200,6 +205,174 @@ TEST_F(TextStylePaletteTest, CancelledRemovalChoosesNothing)
     scripted.AnswerCancel();
     EXPECT_FALSE(dialog.Run(nullptr));
     EXPECT_TRUE(dialog.GetChosenNames().empty());
+}
+
+
+// The tree as names indented by depth.
+std::vector<QString> TreeLines(QTreeWidget* tree)
+{
+    std::vector<QString> lines;
+    std::function<void(QTreeWidgetItem*, int)> walk = [&](QTreeWidgetItem* item, int depth) {
+        lines.push_back(QString(depth * 2, QLatin1Char(' ')) + item->text(0));
+        for (int i = 0; i < item->childCount(); ++i)
+            walk(item->child(i), depth + 1);
+    };
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        walk(tree->topLevelItem(i), 0);
+    return lines;
+}
+
+QPushButton* Button(QWidget& dialog, UINT id)
+{
+    return dialog.findChild<QPushButton*>(QString::number(id));
+}
+
+// The tree follows the based-on relation under the base of each kind, the
+// defaults first; the default paragraph style is chosen at first.
+TEST_F(TextStylePaletteTest, PaletteTreeFollowsTheBasedOnRelation)
+{
+    TextStyleDlg palette(&Doc(), nullptr);
+    palette.InitDialog();
+    const std::vector<QString> expected = {
+        "Default Text", "  Artistic Text", "  Text Frame", "  Shaped Frame", "  Table",
+        "Paragraph Styles", "  N", "    H1", "      H2", "    Quote",
+        "Character Styles", "  Default Paragraph Font", "    Strong", "    Aside", "    Framed"};
+    EXPECT_EQ(TreeLines(palette.GetTree()), expected);
+    EXPECT_EQ(palette.GetCurrentStyleName(), CString(u"N"));
+    // No text to apply to: Apply stays off; styles can still be made.
+    EXPECT_FALSE(Button(palette, IDOK)->isEnabled());
+    EXPECT_TRUE(Button(palette, TextStyleDlg::IDC_CREATE)->isEnabled());
+    palette.GetTree()->setCurrentItem(palette.FindStyleItem(CString(u"H2")));
+    EXPECT_EQ(palette.GetDescriptionText(), QStringLiteral("H1"));
+    // The base character style cannot be modified; a group offers nothing.
+    palette.GetTree()->setCurrentItem(palette.FindStyleItem(CString(u"Default Paragraph Font")));
+    EXPECT_FALSE(Button(palette, TextStyleDlg::IDC_MODIFY)->isEnabled());
+    palette.GetTree()->setCurrentItem(palette.GetTree()->topLevelItem(1));
+    EXPECT_FALSE(Button(palette, TextStyleDlg::IDC_CREATE)->isEnabled());
+    EXPECT_FALSE(Button(palette, TextStyleDlg::IDC_MODIFY)->isEnabled());
+    EXPECT_TRUE(palette.GetDescriptionText().isEmpty());
+    EXPECT_EQ(palette.GetCurrentStyleName(), CString());
+    palette.GetTree()->setCurrentItem(palette.GetDefaultItem(1));
+    EXPECT_TRUE(Button(palette, TextStyleDlg::IDC_MODIFY)->isEnabled());
+    EXPECT_EQ(palette.GetDefaultIndex(), 1);
+}
+
+// Create, a Modify that renames, and Remove in one open palette are one
+// undo step, "Modify Text Styles"; the rename reaches the default text;
+// Undo gives the document back exactly.
+TEST_F(TextStylePaletteTest, PaletteChangesAreOneUndoStep)
+{
+    CParaAttsDelta artistic;
+    artistic.Add(ParaString::StyleName, CString(u"H1"));
+    AppAttributesMgr::SetStoryDefaults(Doc().GetAttributes(), CString(u"DefaultArtisticTextTextAtts"), &artistic,
+                                       nullptr);
+    const std::string before = DocumentDump::DumpDocument(Doc());
+    TextStyleDlg palette(&Doc(), nullptr);
+    ScriptedDialogs scripted;
+    auto rename = [](const char16_t* name) {
+        return [name](QWidget& window) {
+            auto* edit = window.findChild<QLineEdit*>(QStringLiteral("26960"));
+            ASSERT_NE(edit, nullptr);
+            edit->setText(QString::fromUtf16(name));
+            emit edit->editingFinished();
+        };
+    };
+    scripted.AnswerCancel([&](QWidget&) {
+        palette.GetTree()->setCurrentItem(palette.FindStyleItem(CString(u"Quote")));
+        Button(palette, TextStyleDlg::IDC_CREATE)->click();
+        palette.GetTree()->setCurrentItem(palette.FindStyleItem(CString(u"H1")));
+        Button(palette, TextStyleDlg::IDC_MODIFY)->click();
+        palette.GetTree()->setCurrentItem(palette.FindStyleItem(CString(u"Aside")));
+        Button(palette, TextStyleDlg::IDC_REMOVE)->click();
+    });
+    scripted.AnswerOK(rename(u"Lead"));
+    scripted.AnswerOK(rename(u"Head"));
+    scripted.AnswerOK();
+    ASSERT_EQ(palette.DoModal(), IDCANCEL);
+    EXPECT_EQ(scripted.GetRemaining(), 0);
+    const CStyle* lead = Sheet()->Get(CString(u"Lead"));
+    ASSERT_NE(lead, nullptr);
+    EXPECT_EQ(lead->GetBasedOn(), CString(u"Quote"));
+    EXPECT_NE(Sheet()->Get(CString(u"Head")), nullptr);
+    EXPECT_EQ(Sheet()->Get(CString(u"H1")), nullptr);
+    EXPECT_EQ(Sheet()->Get(CString(u"Aside")), nullptr);
+    EXPECT_EQ(ParaStyleOf(0), CString(u"Head"));
+    Kernel::CPtr<CParaAttsDelta> para;
+    Kernel::CPtr<CGlyphAttsDelta> glyph;
+    ASSERT_TRUE(AppAttributesMgr::GetStoryDefaults(Doc().GetAttributes(), CString(u"DefaultArtisticTextTextAtts"),
+                                                   para, glyph));
+    CAttValue value;
+    ASSERT_TRUE(para->Get(CAttKey(ParaString::StyleName), value));
+    EXPECT_EQ(value.GetString(), CString(u"Head"));
+
+    VCCmdStack* stack = Doc().GetCmdStack();
+    ASSERT_EQ(stack->UndoSize(), 1);
+    EXPECT_EQ(stack->GetUndoDescription(0, 100), CString(u"Modify Text Styles"));
+    ASSERT_TRUE(stack->Undo());
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(Doc()));
+}
+
+// Default text changed alone is "Modify Text Default"; with a style too,
+// "Modify Text Styles and Default". Nothing reaches the document before
+// the palette closes.
+TEST_F(TextStylePaletteTest, PaletteNamesTheStepByWhatChanged)
+{
+    struct Case
+    {
+        const char* name;
+        bool style;
+        const char16_t* description;
+    };
+    const Case cases[] = {{"defaults only", false, u"Modify Text Default"},
+                          {"a style and defaults", true, u"Modify Text Styles and Default"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DocumentFixture site;
+        DornelDoc& doc = site.GetDocument();
+        CStyleSheet* sheet = doc.GetStoryRoot()->GetStyleSheet();
+        sheet->Add(CStyle(CString(u"N"), true));
+        sheet->SetDefaultParaStyleName(CString(u"N"));
+        sheet->Add(CStyle(CString(u"Body"), true));
+        TextStyleDlg palette(&doc, nullptr);
+        ScriptedDialogs scripted;
+        scripted.AnswerCancel([&](QWidget&) {
+            palette.GetTree()->setCurrentItem(palette.GetDefaultItem(1));
+            Button(palette, TextStyleDlg::IDC_MODIFY)->click();
+            EXPECT_EQ(doc.GetCmdStack()->UndoSize(), 0);
+            if (c.style) {
+                palette.GetTree()->setCurrentItem(palette.FindStyleItem(CString(u"Body")));
+                Button(palette, TextStyleDlg::IDC_MODIFY)->click();
+            }
+        });
+        scripted.AnswerOK([](QWidget& window) {
+            auto* manager = dynamic_cast<TextStyleOptionsManager*>(&window);
+            ASSERT_NE(manager, nullptr);
+            ASSERT_TRUE(manager->SelectPage(20148));
+        });
+        if (c.style)
+            scripted.AnswerOK();
+        ASSERT_EQ(palette.DoModal(), IDCANCEL);
+        VCCmdStack* stack = doc.GetCmdStack();
+        ASSERT_EQ(stack->UndoSize(), 1);
+        EXPECT_EQ(stack->GetUndoDescription(0, 100), CString(c.description));
+        Kernel::CPtr<CParaAttsDelta> para;
+        Kernel::CPtr<CGlyphAttsDelta> glyph;
+        EXPECT_TRUE(AppAttributesMgr::GetStoryDefaults(doc.GetAttributes(), CString(u"DefaultFrameTextAtts"), para,
+                                                       glyph));
+    }
+}
+
+// "&Apply" names the chosen style.
+TEST_F(TextStylePaletteTest, ApplyNamesTheChosenStyle)
+{
+    TextStyleDlg palette(&Doc(), nullptr);
+    palette.SetCurrentStyleName(CString(u"H2"));
+    ScriptedDialogs scripted;
+    scripted.AnswerOK([&](QWidget&) {
+        EXPECT_EQ(palette.GetTree()->currentItem(), palette.FindStyleItem(CString(u"H2")));
+    });
+    EXPECT_EQ(palette.DoModal(), IDOK);
+    EXPECT_EQ(palette.GetCurrentStyleName(), CString(u"H2"));
 }
 
 } // namespace

@@ -1,0 +1,68 @@
+#include "dialogs/text/TextStyleImport.h"
+
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "platform/story/style/CStyle.h"
+#include "platform/story/style/CStyleSheet.h"
+#include "platform/ui/CCheckListBox.h"
+#include "platform/ui/DialogButtons.h"
+#include "platform/ui/DialogText.h"
+
+using namespace Story;
+
+TextStyleImport::TextStyleImport(const CStyleSheet* source, QWidget* parent)
+    : VCResourceDialog(IDD, parent), m_pSource(source)
+{
+    setObjectName(QString::number(IDD));
+}
+
+BOOL TextStyleImport::OnInitDialog()
+{
+    setWindowTitle(DialogText(IDD));
+    auto* layout = new QHBoxLayout(this);
+    m_pList = new CCheckListBox(this);
+    m_pList->setObjectName(QString::number(IDC_LIST));
+    m_pList->setSortingEnabled(true);
+    m_pList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    layout->addWidget(m_pList, 1);
+    auto* side = new QVBoxLayout;
+    QPushButton* ok = nullptr;
+    QDialogButtonBox* buttons = MakeOkCancelButtons(*this, &ok);
+    buttons->setOrientation(Qt::Vertical);
+    ok->setText(QStringLiteral("&Import"));
+    auto* all = new QPushButton(QStringLiteral("&Select All"), this);
+    all->setObjectName(QString::number(IDC_SELECT_ALL));
+    side->addWidget(buttons);
+    side->addWidget(all);
+    side->addStretch(1);
+    layout->addLayout(side);
+    // Every style but the base character style, which each site has.
+    if (m_pSource)
+        for (const CStyle* style : m_pSource->GetStyles())
+            if (!m_pSource->IsBase(style->GetName()) || style->IsPara())
+                m_pList->AddString(style->GetName());
+    connect(all, &QPushButton::clicked, this, [this] { SelectAll(); });
+    return TRUE;
+}
+
+void TextStyleImport::SelectAll()
+{
+    for (int i = 0; i < m_pList->GetCount(); ++i) {
+        m_pList->item(i)->setSelected(true);
+        m_pList->SetCheck(i, 1);
+    }
+}
+
+void TextStyleImport::OnOK()
+{
+    m_chosen.clear();
+    for (int i = 0; i < m_pList->GetCount(); ++i) {
+        const CString name = m_pList->GetText(i);
+        if (m_pList->GetCheck(i) == 1 && !name.IsEmpty())
+            m_chosen.push_back(name);
+    }
+    EndDialog(IDOK);
+}
