@@ -6,6 +6,7 @@
 #include "dialogs/text/TextFormatDlg.h"
 #include "dialogs/text/TextStyleDlg.h"
 #include "dialogs/text/TextStyleRemoveDlg.h"
+#include "dialogs/text/WordCountWizard.h"
 #include "ui/GradientEditorHook.h"
 
 void RegisterDialogsClasses()
@@ -22,4 +23,6 @@ void RegisterDialogsClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(TextStyleRemoveDlg));
     // The Text Style Palette command opens the palette by name.
     CRuntimeClass::Register(RUNTIME_CLASS(TextStyleDlg));
+    // The story editor's Word Count opens the wizard by name.
+    CRuntimeClass::Register(RUNTIME_CLASS(WordCountWizard));
 }

@@ -3,7 +3,7 @@
 #include "platform/story/text/CLogPos.h"
 #include "platform/story/text/CRoot.h"
 #include "platform/story/text/CStory.h"
-#include "text/CStoryCounter.h"
+#include "merge/CStoryCounter.h"
 
 namespace {
 
