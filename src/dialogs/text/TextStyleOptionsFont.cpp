@@ -197,11 +197,15 @@ BOOL TextStyleOptionsFont::OnInitDialog()
     textTintLabel->setObjectName(QString::number(IDC_TEXT_TINT_LABEL));
     auto* highlightTintLabel = new QLabel(QStringLiteral("Shade/Tint (+/-):"), this);
     highlightTintLabel->setObjectName(QString::number(IDC_HIGHLIGHT_TINT_LABEL));
-    colours->addWidget(new QLabel(QStringLiteral("&Text color:"), this), 0, 0);
+    auto* textLabel = new QLabel(QStringLiteral("&Text color:"), this);
+    textLabel->setBuddy(m_pTextButton);
+    auto* highlightLabel = new QLabel(QStringLiteral("&Highlight:"), this);
+    highlightLabel->setBuddy(m_pHighlightButton);
+    colours->addWidget(textLabel, 0, 0);
     colours->addWidget(m_pTextButton, 0, 1);
     colours->addWidget(textTintLabel, 0, 2);
     colours->addWidget(m_pTextTint, 0, 3);
-    colours->addWidget(new QLabel(QStringLiteral("&Highlight:"), this), 1, 0);
+    colours->addWidget(highlightLabel, 1, 0);
     colours->addWidget(m_pHighlightButton, 1, 1);
     colours->addWidget(highlightTintLabel, 1, 2);
     colours->addWidget(m_pHighlightTint, 1, 3);

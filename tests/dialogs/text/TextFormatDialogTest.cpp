@@ -901,4 +901,31 @@ TEST_F(TextFormatDialogTest, FontPageTintSurvivesAReopen)
     EXPECT_FALSE(dialog.findChild<CTintComboCtrl*>(QStringLiteral("27066"))->isEnabled());
 }
 
+
+// The Font page of local formatting and the General page of a new style at
+// their default state, as pictures.
+TEST_F(TextFormatDialogTest, TheFontAndGeneralPagesLookAsBefore)
+{
+    {
+        TextStyleOptionsManager dialog(&Doc(), 20147, 0, true);
+        dialog.SetGlyphAtts(Glyphs({{GlyphInt::Size, 12000}}));
+        dialog.InitDialog();
+        dialog.setFixedSize(760, 520);
+        dialog.show();
+        auto* filter = dialog.findChild<QComboBox*>(QStringLiteral("24998"));
+        filter->setCurrentIndex(TextStyleOptionsFont::WebSafe);
+        emit filter->activated(TextStyleOptionsFont::WebSafe);
+        dialog.layout()->activate();
+        ExpectMatchesGolden(dialog.GetShownPage()->grab().toImage(), "textdialogs/page-font.png");
+    }
+    TextStyleOptionsManager dialog(&Doc(), 0, TextStyleOptionsManager::NewStyle, true);
+    dialog.SetBaseStyleName(CString(u"Heading 1"));
+    dialog.InitDialog();
+    dialog.setFixedSize(760, 520);
+    dialog.show();
+    ASSERT_TRUE(dialog.SelectPage(20143));
+    dialog.layout()->activate();
+    ExpectMatchesGolden(dialog.GetShownPage()->grab().toImage(), "textdialogs/page-general.png");
+}
+
 } // namespace
