@@ -18,6 +18,7 @@
 #include "dialogs/text/PFOptionsHtml.h"
 #include "dialogs/text/PFOptionsSpacing.h"
 #include "dialogs/text/TextStyleTitleBand.h"
+#include "dialogs/text/TextStyleWebBulletOptionsPage.h"
 #include "dialogs/text/TextStylesOptionsManagerPage.h"
 #include "document/DornelDoc.h"
 #include "platform/story/atts/CGlyphAtts.h"
@@ -214,6 +215,8 @@ TextStylesOptionsManagerPage* TextStyleOptionsManager::CreatePage(UINT id)
         return new PFOptionsSpacing(m_pDocument, this);
     case IDD_HTML:
         return new PFOptionsHtml(m_pDocument, this);
+    case IDD_WEB_BULLETS:
+        return new TextStyleWebBulletOptionsPage(m_pDocument, this);
     default:
         return nullptr;
     }

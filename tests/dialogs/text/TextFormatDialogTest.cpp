@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <climits>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "dialogs/text/TextStyleOptionsManager.h"
 #include "dialogs/text/TextStyleOptionsStyle.h"
 #include "dialogs/text/TextStyleTitleBand.h"
+#include "dialogs/text/TextStyleWebBulletOptionsPage.h"
 #include "document/DornelDoc.h"
 #include "document/text/LanguageList.h"
 #include "platform/common/VCAppRegistry.h"
@@ -37,7 +39,11 @@
 #include "platform/gdi/CRGBColour.h"
 #include "platform/gdi/VCFont.h"
 #include "platform/story/atts/CGlyphAtts.h"
+#include "platform/story/atts/CListAtt.h"
+#include "platform/story/atts/CListAtts.h"
 #include "platform/story/atts/RtfDefaults.h"
+#include "platform/ui/VUIBitmapRadioManager.h"
+#include "text/ListAttBuilders.h"
 #include "platform/story/text/CRoot.h"
 #include "platform/story/text/CStory.h"
 #include "platform/ui/CFontPreviewCombo.h"
@@ -926,6 +932,153 @@ TEST_F(TextFormatDialogTest, TheFontAndGeneralPagesLookAsBefore)
     ASSERT_TRUE(dialog.SelectPage(20143));
     dialog.layout()->activate();
     ExpectMatchesGolden(dialog.GetShownPage()->grab().toImage(), "textdialogs/page-general.png");
+}
+
+
+// A paragraph delta with the list as its one level, and its indents.
+CParaAttsDelta WithList(const CListAtt& list)
+{
+    CParaAttsDelta delta;
+    delta.Add(&list, 0);
+    delta.Add(ParaInt::FirstIndent, list.GetFirstIndent());
+    delta.Add(ParaInt::LeftIndent, list.GetLeftIndent());
+    return delta;
+}
+
+const CListAtt* FirstListOf(const CParaAttsDelta& delta)
+{
+    CAttValue value;
+    if (!delta.Get(CAttKey(ParaAtt::List), value))
+        return nullptr;
+    const auto* lists = dynamic_cast<const CListAtts*>(value.GetAtt());
+    return lists ? lists->GetAt(0) : nullptr;
+}
+
+int IntOf(const CParaAttsDelta& delta, ParaInt::Type type)
+{
+    CAttValue value;
+    return delta.Get(CAttKey(type), value) ? value.GetInt() : INT_MIN;
+}
+
+// The web page of HTML text: which kind a list opens as, and what each
+// choice writes.
+TEST_F(TextFormatDialogTest, WebBulletsPageOpensAndWritesTheWebKinds)
+{
+    struct Case
+    {
+        const char* name;
+        CParaAttsDelta text;
+        int shown;
+        std::function<void(TextStyleWebBulletOptionsPage&, QWidget&)> act;
+        std::function<void(const CParaAttsDelta&)> check;
+    };
+    CParaAttsDelta plain;
+    plain.Add(ParaInt::LeftIndent, 20000);
+    plain.Add(ParaInt::FirstIndent, 5000);
+    auto choose = [](int type) {
+        return [type](TextStyleWebBulletOptionsPage& page, QWidget&) { page.GetRadios()->GetButton(type)->click(); };
+    };
+    std::vector<Case> cases;
+    cases.push_back({"a Wingdings square opens as the square bullet",
+                     WithList(MakeBulletListAtt(0xF0A7, CString(u"Wingdings"), ListLayout::Hanging)), 2, {},
+                     [](const CParaAttsDelta& d) { EXPECT_TRUE(d.IsEmpty()); }});
+    cases.push_back({"a lower-case Roman list opens as such",
+                     WithList(MakeNumberListAtt(NumberFormat::LowerRoman, ListLayout::Hanging)), 8, {}, {}});
+    cases.push_back({"an unknown bullet opens as the disc",
+                     WithList(MakeBulletListAtt(u'*', CString(u"DejaVu Sans"), ListLayout::Hanging)), 1, {}, {}});
+    cases.push_back({"None on a list zeroes its indents",
+                     WithList(MakeBulletListAtt(0xF09F, CString(u"Wingdings"), ListLayout::Hanging)), 1, choose(0),
+                     [](const CParaAttsDelta& d) {
+                         const CListAtt* list = FirstListOf(d);
+                         EXPECT_TRUE(!list || list->GetType() == ParaList::None);
+                         EXPECT_EQ(IntOf(d, ParaInt::LeftIndent), 0);
+                         EXPECT_EQ(IntOf(d, ParaInt::FirstIndent), 0);
+                     }});
+    cases.push_back({"None on a paragraph without a list keeps its indents", plain, 0, choose(0),
+                     [](const CParaAttsDelta& d) {
+                         EXPECT_EQ(IntOf(d, ParaInt::LeftIndent), INT_MIN);
+                         EXPECT_EQ(IntOf(d, ParaInt::FirstIndent), INT_MIN);
+                     }});
+    cases.push_back({"indent text off writes the tab layout", plain, 0,
+                     [](TextStyleWebBulletOptionsPage& page, QWidget& dialog) {
+                         page.GetRadios()->GetButton(4)->click();
+                         page.findChild<QCheckBox*>(QStringLiteral("25256"))->click();
+                     },
+                     [](const CParaAttsDelta& d) {
+                         const CListAtt* list = FirstListOf(d);
+                         ASSERT_NE(list, nullptr);
+                         EXPECT_EQ(list->GetType(), ParaList::Number);
+                         EXPECT_EQ(list->GetTabPosition(), 11250);
+                     }});
+    cases.push_back({"a By value below 11,250 is raised to it", plain, 0,
+                     [](TextStyleWebBulletOptionsPage& page, QWidget& dialog) {
+                         page.GetRadios()->GetButton(1)->click();
+                         auto* by = page.findChild<VUIUnitEdit*>(QStringLiteral("25266"));
+                         by->setText(QStringLiteral("1"));
+                         emit by->editingFinished();
+                     },
+                     [](const CParaAttsDelta& d) {
+                         EXPECT_EQ(IntOf(d, ParaInt::LeftIndent), 11250);
+                         ASSERT_NE(FirstListOf(d), nullptr);
+                         EXPECT_EQ(FirstListOf(d)->GetLeftIndent(), 11250);
+                     }});
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TextStyleOptionsManager dialog(&Doc(), 20588, 0, true);
+        dialog.SetWebText(true);
+        dialog.SetParaAtts(c.text);
+        ScriptedDialogs scripted;
+        scripted.AnswerOK([&](QWidget& window) {
+            auto* page = PageOf<TextStyleWebBulletOptionsPage>(dialog, 20588);
+            ASSERT_NE(page, nullptr);
+            ASSERT_EQ(dialog.GetShownPage(), page);
+            EXPECT_EQ(page->GetRadios()->GetSelected(), c.shown);
+            if (c.act)
+                c.act(*page, window);
+        });
+        ASSERT_EQ(dialog.DoModal(), IDOK);
+        if (c.check)
+            c.check(*dialog.GetParaEditDelta());
+    }
+}
+
+// A marker colour with a tint of -20 is stored with the tint in the
+// colour, and opens again as the base colour and -20.
+TEST_F(TextFormatDialogTest, WebBulletsTintSurvivesAReopen)
+{
+    CListAtt list = MakeBulletListAtt(0xF09F, CString(u"Wingdings"), ListLayout::Hanging);
+    CGlyphAttsDelta marker(*list.GetGlyphAttsDelta());
+    VorelGDI::CRGBColour red(0x0000FF);
+    red.SetTint(-20);
+    marker.Add(GlyphAtt::Colour, Kernel::CPtr<const CAtt>(new ColourAtt(red)));
+    list.SetGlyphAttsDelta(&marker);
+    TextStyleOptionsManager dialog(&Doc(), 20588, 0, true);
+    dialog.SetWebText(true);
+    dialog.SetParaAtts(WithList(list));
+    ScriptedDialogs scripted;
+    scripted.AnswerOK([&](QWidget&) {
+        auto* page = PageOf<TextStyleWebBulletOptionsPage>(dialog, 20588);
+        ASSERT_NE(page, nullptr);
+        ASSERT_NE(page->GetColour(), nullptr);
+        EXPECT_EQ(page->GetColour()->GetTint(), 0);
+        EXPECT_EQ(page->GetColour()->GetRGB(), 0x0000FFu);
+        // The Font page has a tint combo of the same id: look in this page.
+        auto* tint = page->findChild<CTintComboCtrl*>(QStringLiteral("27068"));
+        EXPECT_EQ(tint->GetTint(), -20);
+        EXPECT_TRUE(tint->isEnabled());
+        // A change of indent writes the list again, colour and tint kept.
+        auto* by = page->findChild<VUIUnitEdit*>(QStringLiteral("25266"));
+        by->setText(QStringLiteral("60"));
+        emit by->editingFinished();
+    });
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    const CListAtt* written = FirstListOf(*dialog.GetParaEditDelta());
+    ASSERT_NE(written, nullptr);
+    CAttValue value;
+    ASSERT_TRUE(written->GetGlyphAttsDelta()->Get(CAttKey(GlyphAtt::Colour), value));
+    std::unique_ptr<VorelGDI::CColour> colour(GetAttRGBColour(value.GetAtt()));
+    ASSERT_NE(colour, nullptr);
+    EXPECT_EQ(colour->GetTint(), -20);
 }
 
 } // namespace
