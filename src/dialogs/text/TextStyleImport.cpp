@@ -50,19 +50,11 @@ BOOL TextStyleImport::OnInitDialog()
 
 void TextStyleImport::SelectAll()
 {
-    for (int i = 0; i < m_pList->GetCount(); ++i) {
-        m_pList->item(i)->setSelected(true);
-        m_pList->SetCheck(i, 1);
-    }
+    m_pList->SelectAndCheckAll();
 }
 
 void TextStyleImport::OnOK()
 {
-    m_chosen.clear();
-    for (int i = 0; i < m_pList->GetCount(); ++i) {
-        const CString name = m_pList->GetText(i);
-        if (m_pList->GetCheck(i) == 1 && !name.IsEmpty())
-            m_chosen.push_back(name);
-    }
+    m_chosen = m_pList->GetCheckedTexts();
     EndDialog(IDOK);
 }

@@ -146,10 +146,7 @@ BOOL TextStyleRemoveDlg::OnInitDialog()
 
 void TextStyleRemoveDlg::SelectAll()
 {
-    for (int i = 0; i < m_pList->GetCount(); ++i) {
-        m_pList->item(i)->setSelected(true);
-        m_pList->SetCheck(i, 1);
-    }
+    m_pList->SelectAndCheckAll();
 }
 
 void TextStyleRemoveDlg::SelectUnused()
@@ -164,12 +161,7 @@ void TextStyleRemoveDlg::SelectUnused()
 
 void TextStyleRemoveDlg::OnOK()
 {
-    m_chosen.clear();
-    for (int i = 0; i < m_pList->GetCount(); ++i) {
-        const CString name = m_pList->GetText(i);
-        if (m_pList->GetCheck(i) == 1 && !name.IsEmpty())
-            m_chosen.push_back(name);
-    }
+    m_chosen = m_pList->GetCheckedTexts();
     EndDialog(IDOK);
 }
 

@@ -11,6 +11,8 @@
 #include "commands/CmdRenameTextDefaultStyles.h"
 #include "commands/CmdTransaction.h"
 #include "dialogs/text/TextStyleDlg.h"
+#include "dialogs/text/TextStyleImport.h"
+#include "dialogs/text/TextStyleReplace.h"
 #include "dialogs/text/TextStyleOptionsManager.h"
 #include "dialogs/text/TextStyleRemoveDlg.h"
 #include "dialogs/text/UsedStylesVisitor.h"
@@ -30,6 +32,8 @@
 #include "platform/ui/CCheckListBox.h"
 #include "platform/ui/DialogService.h"
 #include "settings/AppAttributesMgr.h"
+#include "platform/common/VCFileDialog.h"
+#include "support/TempDir.h"
 #include "support/document/DocumentDump.h"
 #include "support/document/DocumentFixture.h"
 
@@ -373,6 +377,126 @@ TEST_F(TextStylePaletteTest, ApplyNamesTheChosenStyle)
     });
     EXPECT_EQ(palette.DoModal(), IDOK);
     EXPECT_EQ(palette.GetCurrentStyleName(), CString(u"H2"));
+}
+
+
+// The file dialog answering with one path, noting the filter it opened on.
+class ChosenFile : public VCFileDialog::IRunner
+{
+public:
+    explicit ChosenFile(const QString& path, int usedFilter)
+        : m_strPath(path), m_nUsedFilter(usedFilter), m_pPrevious(VCFileDialog::SetRunner(this))
+    {
+    }
+    ~ChosenFile() override { VCFileDialog::SetRunner(m_pPrevious); }
+    int Run(VCFileDialog& dialog) override
+    {
+        m_nOpenedOn = dialog.GetSelectedFilterIndex();
+        dialog.SetSelectedFilter(m_nUsedFilter);
+        // The program's own open dialog remembers the filter it was left on.
+        GetAppAttributes()->Set(CString(u"File Open Filter"), m_nUsedFilter);
+        dialog.SetResults({CString(m_strPath)});
+        return IDOK;
+    }
+    int m_nOpenedOn = -1;
+
+private:
+    QString m_strPath;
+    int m_nUsedFilter;
+    VCFileDialog::IRunner* m_pPrevious;
+};
+
+// A saved site whose styles are Quote (changed: bigger) and Lead (new).
+QString SaveSourceSite(TempDir& dir)
+{
+    DocumentFixture source;
+    CStyleSheet* sheet = source.GetDocument().GetStoryRoot()->GetStyleSheet();
+    sheet->Add(CStyle(CString(u"N"), true));
+    sheet->SetDefaultParaStyleName(CString(u"N"));
+    for (const char16_t* name : {u"Quote", u"Lead"}) {
+        CStyle style(CString(name), true);
+        style.SetBasedOn(CString(u"N"));
+        CGlyphAttsDelta size;
+        size.Add(GlyphInt::Size, 30000);
+        style.SetGlyphAttsDelta(&size);
+        sheet->Add(style);
+    }
+    const QString path = dir.File(QStringLiteral("source.tsy"));
+    EXPECT_TRUE(source.GetDocument().OnSaveDocument(CString(path)));
+    return path;
+}
+
+// Import: a new style comes in, an existing one only on "&Yes"; the
+// program's remembered open filter is the same afterwards; the step undoes
+// to the document as it was.
+TEST_F(TextStylePaletteTest, ImportAddsNewStylesAndAsksBeforeOverwriting)
+{
+    TempDir dir;
+    const QString path = SaveSourceSite(dir);
+    struct Case
+    {
+        const char* name;
+        int answer;
+        bool overwritten;
+    };
+    const Case cases[] = {{"No keeps the site's style", IDCANCEL, false}, {"Yes overwrites it", IDOK, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DocumentFixture site;
+        DornelDoc& doc = site.GetDocument();
+        CStyleSheet* sheet = doc.GetStoryRoot()->GetStyleSheet();
+        sheet->Add(CStyle(CString(u"N"), true));
+        sheet->SetDefaultParaStyleName(CString(u"N"));
+        CStyle quote(CString(u"Quote"), true);
+        quote.SetBasedOn(CString(u"N"));
+        sheet->Add(quote);
+        const std::string before = DocumentDump::DumpDocument(doc);
+        GetAppAttributes()->Set(CString(u"File Open Filter"), 1);
+        ChosenFile file(path, 2);
+        TextStyleDlg palette(&doc, nullptr);
+        ScriptedDialogs scripted;
+        scripted.AnswerCancel([&](QWidget&) { palette.OnImport(); });
+        scripted.AnswerOK([](QWidget& window) { dynamic_cast<TextStyleImport&>(window).SelectAll(); });
+        // Both sites have N and Quote: one question each, in list order.
+        scripted.Answer(c.answer);
+        scripted.Answer(c.answer);
+        ASSERT_EQ(palette.DoModal(), IDCANCEL);
+        EXPECT_EQ(scripted.GetRemaining(), 0);
+        EXPECT_EQ(file.m_nOpenedOn, 1) << "the open dialog starts on the remembered filter";
+        int filter = -1;
+        GetAppAttributes()->Get(CString(u"File Open Filter"), filter);
+        EXPECT_EQ(filter, 1) << "the remembered filter is as before the import";
+        ASSERT_NE(sheet->Get(CString(u"Lead")), nullptr);
+        CAttValue size;
+        EXPECT_EQ(sheet->Get(CString(u"Quote"))->GetGlyphAttsDelta().Get(CAttKey(GlyphInt::Size), size),
+                  c.overwritten);
+        VCCmdStack* stack = doc.GetCmdStack();
+        ASSERT_EQ(stack->UndoSize(), 1);
+        EXPECT_EQ(stack->GetUndoDescription(0, 100), CString(u"Modify Text Styles"));
+        ASSERT_TRUE(stack->Undo());
+        EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(doc));
+    }
+}
+
+// "Yes to &All" overwrites every later existing style without asking.
+TEST_F(TextStylePaletteTest, YesToAllOverwritesTheRestWithoutAsking)
+{
+    TempDir dir;
+    const QString path = SaveSourceSite(dir);
+    CStyle lead(CString(u"Lead"), true);
+    lead.SetBasedOn(m_strNormal);
+    Sheet()->Add(lead);
+    ChosenFile file(path, 0);
+    TextStyleDlg palette(&Doc(), nullptr);
+    ScriptedDialogs scripted;
+    scripted.AnswerCancel([&](QWidget&) { palette.OnImport(); });
+    scripted.AnswerOK([](QWidget& window) { dynamic_cast<TextStyleImport&>(window).SelectAll(); });
+    scripted.AnswerOK([](QWidget& window) { dynamic_cast<TextStyleReplace&>(window).OnYesToAll(); });
+    ASSERT_EQ(palette.DoModal(), IDCANCEL);
+    EXPECT_EQ(scripted.GetRemaining(), 0) << "one question for the three existing styles";
+    CAttValue size;
+    EXPECT_TRUE(Sheet()->Get(CString(u"Quote"))->GetGlyphAttsDelta().Get(CAttKey(GlyphInt::Size), size));
+    EXPECT_TRUE(Sheet()->Get(CString(u"Lead"))->GetGlyphAttsDelta().Get(CAttKey(GlyphInt::Size), size));
 }
 
 } // namespace
