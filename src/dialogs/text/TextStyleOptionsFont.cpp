@@ -382,8 +382,15 @@ void TextStyleOptionsFont::SelectFont()
 
 bool TextStyleOptionsFont::LookUpFont(const CString& face, VCFont& font)
 {
-    return VCInstalledFonts::FindWithWeights(face, font) || GetEmbeddedFonts().Find(face, font) ||
-           GetMissingFonts().Find(face, font);
+    if (VCInstalledFonts::FindWithWeights(face, font))
+        return true;
+    // A face drawn with an installed one and not embedded is in neither
+    // collection: the walk over the site's text that builds them can wait.
+    DornelDoc* document = GetDocument();
+    const VCFontMap* map = document && document->GetStoryRoot() ? document->GetStoryRoot()->GetFontMap() : nullptr;
+    if (VCFontMap::IsAvailable(face) && !(map && map->IsEmbedded(face)))
+        return false;
+    return GetEmbeddedFonts().Find(face, font) || GetMissingFonts().Find(face, font);
 }
 
 void TextStyleOptionsFont::OnFontChosen()
