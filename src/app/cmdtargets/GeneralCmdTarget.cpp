@@ -85,11 +85,13 @@ void GeneralCmdTarget::OnTextStylePalette()
     if (text && !text->HasPosition())
         text = nullptr;
     palette->SetContext(document, text);
-    // The palette opens on the text's paragraph style.
+    // The palette opens on the text's paragraph style; text that names
+    // none leaves it on the default paragraph style.
     if (text)
         if (const Kernel::CPtr<Story::CParaAttsRange> paragraphs = text->GetParaAttsRange())
             if (const Story::CParaAtts* reference = paragraphs->GetReference())
-                palette->SetCurrentStyleName(reference->Get(Story::ParaString::StyleName));
+                if (const CString name = reference->Get(Story::ParaString::StyleName); !name.IsEmpty())
+                    palette->SetCurrentStyleName(name);
     if (!palette->Run(nullptr) || !text)
         return;
     const CString name = palette->GetCurrentStyleName();
