@@ -1,5 +1,7 @@
 #include "dialogs/text/TextStyleImport.h"
 
+#include "dialogs/text/StyleChoiceLayout.h"
+
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -21,24 +23,9 @@ TextStyleImport::TextStyleImport(const CStyleSheet* source, QWidget* parent)
 
 BOOL TextStyleImport::OnInitDialog()
 {
-    setWindowTitle(DialogText(IDD));
-    auto* layout = new QHBoxLayout(this);
-    m_pList = new CCheckListBox(this);
-    m_pList->setObjectName(QString::number(IDC_LIST));
-    m_pList->setSortingEnabled(true);
-    m_pList->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    layout->addWidget(m_pList, 1);
-    auto* side = new QVBoxLayout;
-    QPushButton* ok = nullptr;
-    QDialogButtonBox* buttons = MakeOkCancelButtons(*this, &ok);
-    buttons->setOrientation(Qt::Vertical);
-    ok->setText(QStringLiteral("&Import"));
     auto* all = new QPushButton(QStringLiteral("&Select All"), this);
     all->setObjectName(QString::number(IDC_SELECT_ALL));
-    side->addWidget(buttons);
-    side->addWidget(all);
-    side->addStretch(1);
-    layout->addLayout(side);
+    m_pList = LayOutStyleChoice(*this, IDD, IDC_LIST, QStringLiteral("&Import"), {all});
     // Every style but the base character style, which each site has.
     if (m_pSource)
         for (const CStyle* style : m_pSource->GetStyles())

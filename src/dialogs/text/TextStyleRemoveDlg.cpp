@@ -9,6 +9,7 @@
 
 #include "commands/CmdRenameTextDefaultStyles.h"
 #include "commands/CmdTransaction.h"
+#include "dialogs/text/StyleChoiceLayout.h"
 #include "dialogs/text/UsedStylesVisitor.h"
 #include "document/DornelDoc.h"
 #include "platform/common/VCAttributesMgr.h"
@@ -101,27 +102,11 @@ bool TextStyleRemoveDlg::Run(QWidget* parent)
 
 BOOL TextStyleRemoveDlg::OnInitDialog()
 {
-    setWindowTitle(DialogText(IDD));
-    auto* layout = new QHBoxLayout(this);
-    m_pList = new CCheckListBox(this);
-    m_pList->setObjectName(QString::number(IDC_LIST));
-    m_pList->setSortingEnabled(true);
-    m_pList->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    layout->addWidget(m_pList, 1);
-    auto* side = new QVBoxLayout;
     auto* all = new QPushButton(QStringLiteral("Select &All"), this);
     all->setObjectName(QString::number(IDC_SELECT_ALL));
     auto* unused = new QPushButton(QStringLiteral("Select &Unused"), this);
     unused->setObjectName(QString::number(IDC_SELECT_UNUSED));
-    QPushButton* ok = nullptr;
-    QDialogButtonBox* buttons = MakeOkCancelButtons(*this, &ok);
-    buttons->setOrientation(Qt::Vertical);
-    ok->setText(QStringLiteral("&Remove"));
-    side->addWidget(buttons);
-    side->addWidget(all);
-    side->addWidget(unused);
-    side->addStretch(1);
-    layout->addLayout(side);
+    m_pList = LayOutStyleChoice(*this, IDD, IDC_LIST, QStringLiteral("&Remove"), {all, unused});
 
     if (CStyleSheet* sheet = GetStyleSheet()) {
         for (const CStyle* style : sheet->GetStyles()) {
