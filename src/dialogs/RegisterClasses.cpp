@@ -4,6 +4,9 @@
 #include "dialogs/ObjectFill.h"
 #include "dialogs/hyperlink/TextHyperlinkDlg.h"
 #include "dialogs/text/TextFormatDlg.h"
+#include "dialogs/text/TextStyleDlg.h"
+#include "dialogs/text/TextStyleRemoveDlg.h"
+#include "dialogs/text/WordCountWizard.h"
 #include "ui/GradientEditorHook.h"
 
 void RegisterDialogsClasses()
@@ -16,4 +19,10 @@ void RegisterDialogsClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(TextFormatDlg));
     // The anchor commands open the anchor dialog by name.
     CRuntimeClass::Register(RUNTIME_CLASS(AnchorDlg));
+    // The Text Styles panel opens the style removal dialog by name.
+    CRuntimeClass::Register(RUNTIME_CLASS(TextStyleRemoveDlg));
+    // The Text Style Palette command opens the palette by name.
+    CRuntimeClass::Register(RUNTIME_CLASS(TextStyleDlg));
+    // The story editor's Word Count opens the wizard by name.
+    CRuntimeClass::Register(RUNTIME_CLASS(WordCountWizard));
 }

@@ -19,17 +19,26 @@ void TypefaceVisitor::VisitRun(Story::CParagraph& paragraph, int first, int last
     if (first >= last)
         return;
     if (const Story::CGlyphAtts* atts = paragraph[first].GetAtts())
-        Add(atts->Get(Story::GlyphString::FontName));
+        Add(atts->Get(Story::GlyphString::FontName), atts->Get(Story::GlyphInt::Weight),
+            atts->Get(Story::GlyphBool::Italic));
 }
 
-void TypefaceVisitor::Add(const CString& name)
+void TypefaceVisitor::Add(const CString& name, int weight, bool italic)
 {
     const QString face = name.ToQString().trimmed();
-    if (face.isEmpty() || std::any_of(m_used.begin(), m_used.end(), [&](const UsedTypeface& used) {
-            return used.name.ToQString().compare(face, Qt::CaseInsensitive) == 0;
-        }))
+    if (face.isEmpty())
         return;
+    const std::pair<int, bool> style(weight, italic);
+    const auto known = std::find_if(m_used.begin(), m_used.end(), [&](const UsedTypeface& used) {
+        return used.name.ToQString().compare(face, Qt::CaseInsensitive) == 0;
+    });
+    if (known != m_used.end()) {
+        if (std::find(known->styles.begin(), known->styles.end(), style) == known->styles.end())
+            known->styles.push_back(style);
+        return;
+    }
     UsedTypeface used;
+    used.styles.push_back(style);
     used.name = CString(face);
     used.embedded = m_pFontMap && m_pFontMap->IsEmbedded(used.name);
     if (used.embedded)

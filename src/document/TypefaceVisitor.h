@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "platform/mfc/CString.h"
@@ -22,6 +23,9 @@ public:
         // one with the restricted-licence bit.
         bool restricted = false;
         int kind = 3; // VCEmbeddedFont::Kind
+        // The weights (100 to 900) and slants the text uses the face in,
+        // each once, in the order of first use.
+        std::vector<std::pair<int, bool>> styles;
     };
 
     explicit TypefaceVisitor(int mode) : m_nMode(mode) {}
@@ -33,7 +37,7 @@ public:
     const std::vector<CString>& GetEmbeddedNames() const { return m_embeddedNames; }
 
 private:
-    void Add(const CString& name);
+    void Add(const CString& name, int weight, bool italic);
 
     int m_nMode;
     const VCFontMap* m_pFontMap = nullptr;

@@ -1,5 +1,7 @@
 #include "text/ListPresetSet.h"
 
+#include "text/ListAttBuilders.h"
+
 #include <stdexcept>
 
 #include "platform/gdi/LOGFONT.h"
@@ -114,35 +116,12 @@ Kernel::CPtr<const CParaAttsDelta> ListPresetSet::MakeDefault(int slot) const
         return NoList();
     if (slot < 1 || slot >= kSlots || (m_nKind != Bullet && m_nKind != Numbered))
         return CParaAttsDelta().GetImmutable();
-    // The engine's first level gives what the tables leave alone.
-    CListAtts defaults;
-    defaults.SetDefaultAt(0);
-    CListAtt list(*defaults.GetAt(0));
     if (m_nKind == Bullet) {
         const BulletDefault& bullet = kBullets[slot - 1];
-        list.SetType(ParaList::Bullet);
-        list.SetMarker({{CString(QString(QChar(bullet.marker))), -1}});
-        list.SetAlignment(Align::Left);
-        CGlyphAttsDelta font;
-        font.Add(GlyphString::FontName, CString(bullet.font));
-        font.Add(GlyphInt::CharSet, bullet.font == std::u16string_view(u"Wingdings") ? SYMBOL_CHARSET : DEFAULT_CHARSET);
-        list.SetGlyphAttsDelta(&font);
-        if (bullet.hanging) {
-            list.SetFirstIndent(-11250);
-            list.SetLeftIndent(36000);
-        } else {
-            list.SetTabPosition(11250);
-            list.SetNumberGap(750);
-        }
-    } else {
-        list.SetType(ParaList::Number);
-        list.SetMarker({{CString(), 0}, {CString(u"."), -1}});
-        list.SetNumberFormat(kNumberFormats[slot - 1]);
-        list.SetStartNumber(1);
-        list.SetAlignment(Align::Right);
-        list.SetFirstIndent(-9000);
-        list.SetLeftIndent(36000);
+        return Wrap(MakeBulletListAtt(bullet.marker, CString(bullet.font),
+                                      bullet.hanging ? ListLayout::Hanging : ListLayout::Tab));
     }
+    const CListAtt list = MakeNumberListAtt(kNumberFormats[slot - 1], ListLayout::Hanging);
     return Wrap(list);
 }
 

@@ -336,6 +336,13 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         ASSERT_TRUE(program.Keys(textStyle, {QStringLiteral("Escape")}));
         EXPECT_TRUE(program.WaitForWindowGone(QStringLiteral("^Text Style$"))) << "Escape closes it";
         EXPECT_TRUE(HighlightBox(SettledView(program).copy(frameText)).isEmpty()) << "the text is as it was";
+        // Format > Text Style Palette opens the palette; Escape closes it.
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+o")}));
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("y")}));
+        const QString palette = program.WaitForWindow(QStringLiteral("^Text Style Palette$"));
+        ASSERT_FALSE(palette.isEmpty()) << "Format > Text Style Palette shows the palette";
+        ASSERT_TRUE(program.Keys(palette, {QStringLiteral("Escape")}));
+        EXPECT_TRUE(program.WaitForWindowGone(QStringLiteral("^Text Style Palette$"))) << "Escape closes it";
 
         // Escape leaves the text with its frame selected. Ctrl+C and Ctrl+V
         // put a copy of the frame in the middle of the view, selected;

@@ -483,6 +483,7 @@ const std::vector<Row>& Rows()
         {34667, "PageHint chooses the page-hint tool", {}, ToolOf("PageHintTool")},
         {35143, "Hotspot chooses the hot-spot tool", {}, ToolOf("HotSpotTool")},
         {34655, "Java Applet asks for the applet", {}, DialogOf("JavaAppletDlg")},
+        {34531, "Text Style Palette opens the palette", {}, DialogOf("TextStyleDlg")},
         {34656, "Edit Java Applet opens the applet's dialog", [](Walk& w) {
              auto* applet = new JavaAppletObject;
              applet->FitToRect(CRect(300000, 100000, 375000, 150000), false);

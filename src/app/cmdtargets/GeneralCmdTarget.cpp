@@ -1,11 +1,24 @@
 #include "app/cmdtargets/GeneralCmdTarget.h"
 
 #include "commands/CmdTransaction.h"
+#include "commands/DialogByName.h"
+#include "commands/ITextStyleDlg.h"
 #include "commands/ObjectDefaultCmd.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/pictures/BitmapObject.h"
+#include "platform/common/ResourceStrings.h"
 #include "platform/mfc/CCmdUI.h"
+#include "platform/story/atts/CGlyphAtts.h"
+#include "platform/story/atts/CParaAtts.h"
+#include "platform/story/atts/CParaAttsRange.h"
+#include "platform/story/atts/Delta.h"
+#include "platform/story/cmds/CCmdApplyGlyphDelta.h"
+#include "platform/story/cmds/CCmdApplyParaDelta.h"
+#include "platform/story/selection/CSelection.h"
+#include "platform/story/style/CStyle.h"
+#include "platform/story/style/CStyleSheet.h"
+#include "platform/story/text/CRoot.h"
 #include "platform/ui/CXTPControl.h"
 #include "app/CMainFrame.h"
 #include "model/IDornelView.h"
@@ -31,7 +44,6 @@ constexpr UINT kWaitingCommands[] = {
     34289, // Edit Story: the story editor window
     35257, // Proof Reader: its dialog
     35269, 35119, // Spell Checker: its dialog
-    34531, // Text Style Palette: its dialog
     35087, 34081, // table and calendar auto-formats: their dialog
     34521, // page number format: its dialog
     34520, 34518, 34519, // page hints: the page-hint editing tool
@@ -58,6 +70,10 @@ GeneralCmdTarget::GeneralCmdTarget()
         if (CXTPControl* control = CXTPControl::FromUI(ui))
             control->SetHidden(true);
     });
+    map.OnCommand(ID_TEXT_STYLE_PALETTE, [this] { OnTextStylePalette(); });
+    map.OnUpdate(ID_TEXT_STYLE_PALETTE, [this](CCmdUI* ui) {
+        ui->Enable(GetDornelDocument() && CRuntimeClass::FromName("TextStyleDlg") != nullptr);
+    });
     for (UINT id : kWaitingCommands)
         map.OnUpdate(id, [](CCmdUI* ui) { ui->Enable(FALSE); });
     // Page Properties: the page sheet, or the master page sheet while the
@@ -80,6 +96,44 @@ GeneralCmdTarget::GeneralCmdTarget()
         IDornelView* view = GetDornelView();
         ui->Enable(GetDornelDocument() && view && view->GetCurrentSpread());
     });
+}
+
+void GeneralCmdTarget::OnTextStylePalette()
+{
+    DornelDoc* document = GetDornelDocument();
+    Story::CStyleSheet* sheet = document ? document->GetStoryRoot()->GetStyleSheet() : nullptr;
+    if (!sheet)
+        return;
+    std::unique_ptr<ITextStyleDlg> palette(CreateDialogByName<ITextStyleDlg>("TextStyleDlg"));
+    if (!palette)
+        return;
+    Story::CSelection* text = GetTextSelection();
+    if (text && !text->HasPosition())
+        text = nullptr;
+    palette->SetContext(document, text);
+    // The palette opens on the text's paragraph style; text that names
+    // none leaves it on the default paragraph style.
+    if (text)
+        if (const Kernel::CPtr<Story::CParaAttsRange> paragraphs = text->GetParaAttsRange())
+            if (const Story::CParaAtts* reference = paragraphs->GetReference())
+                if (const CString name = reference->Get(Story::ParaString::StyleName); !name.IsEmpty())
+                    palette->SetCurrentStyleName(name);
+    if (!palette->Run(nullptr) || !text)
+        return;
+    const CString name = palette->GetCurrentStyleName();
+    const Story::CStyle* style = name.IsEmpty() ? nullptr : sheet->Get(name);
+    if (!style)
+        return;
+    CmdTransaction transaction(document, LoadResString(IDS_APPLY_STYLE));
+    if (style->IsPara())
+        transaction.DoCmd(Kernel::CPtr<VCCmd>(new Story::CCmdApplyParaDelta(
+                              Story::Delta(Story::ParaString::StyleName, name).get())),
+                          text);
+    else
+        transaction.DoCmd(Kernel::CPtr<VCCmd>(new Story::CCmdApplyGlyphDelta(
+                              Story::Delta(Story::GlyphString::CharStyleName, name).get())),
+                          text);
+    transaction.FastUpdate();
 }
 
 DornelDoc* GeneralCmdTarget::GetDornelDocument() const

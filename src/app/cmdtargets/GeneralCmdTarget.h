@@ -19,6 +19,8 @@ public:
         ID_FORMAT_UPDATEOBJECTDEF = 34533,
         ID_PICTURE_TOOLBAR_PROPERTIES = 34526,
         ID_EDIT_PHOTO_GALLERY = 34276,
+        ID_TEXT_STYLE_PALETTE = 34531,
+        IDS_APPLY_STYLE = 1523,
     };
 
     GeneralCmdTarget();
@@ -26,6 +28,8 @@ public:
     // Makes the one selected object's attributes the document's defaults
     // as one undo step, when it can give them.
     void OnUpdateObjectDefault();
+    // Opens the Text Style Palette; "&Apply" gives the text its style.
+    void OnTextStylePalette();
 
 private:
     DornelDoc* GetDornelDocument() const;

@@ -11,11 +11,14 @@
 #include <map>
 
 #include "dialogs/text/TextStyleOptionsCharSpacing.h"
+#include "dialogs/text/TextStyleOptionsFont.h"
+#include "dialogs/text/TextStyleOptionsGeneral.h"
 #include "dialogs/text/TextStyleOptionsLanguage.h"
 #include "dialogs/text/TextStyleOptionsStyle.h"
 #include "dialogs/text/PFOptionsHtml.h"
 #include "dialogs/text/PFOptionsSpacing.h"
 #include "dialogs/text/TextStyleTitleBand.h"
+#include "dialogs/text/TextStyleWebBulletOptionsPage.h"
 #include "dialogs/text/TextStylesOptionsManagerPage.h"
 #include "document/DornelDoc.h"
 #include "platform/story/atts/CGlyphAtts.h"
@@ -198,6 +201,10 @@ void TextStyleOptionsManager::FillParaFlat(CParaAttsFlat& atts) const
 TextStylesOptionsManagerPage* TextStyleOptionsManager::CreatePage(UINT id)
 {
     switch (id) {
+    case IDD_GENERAL:
+        return new TextStyleOptionsGeneral(m_pDocument, this);
+    case IDD_FONT:
+        return new TextStyleOptionsFont(m_pDocument, this);
     case IDD_STYLE:
         return new TextStyleOptionsStyle(m_pDocument, this);
     case IDD_SPACING:
@@ -208,6 +215,8 @@ TextStylesOptionsManagerPage* TextStyleOptionsManager::CreatePage(UINT id)
         return new PFOptionsSpacing(m_pDocument, this);
     case IDD_HTML:
         return new PFOptionsHtml(m_pDocument, this);
+    case IDD_WEB_BULLETS:
+        return new TextStyleWebBulletOptionsPage(m_pDocument, this);
     default:
         return nullptr;
     }
@@ -424,6 +433,22 @@ bool TextStyleOptionsManager::SelectPage(UINT id)
         return false;
     m_pTree->setCurrentItem(page->GetTreeItem());
     return m_pShown == page;
+}
+
+Kernel::CPtr<CStyle> TextStyleOptionsManager::MakeStyle() const
+{
+    auto* general = dynamic_cast<TextStyleOptionsGeneral*>(GetPage(IDD_GENERAL));
+    if (!general)
+        return Kernel::CPtr<CStyle>();
+    Kernel::CPtr<CStyle> style = general->MakeStyle();
+    if (m_glyphEdit) {
+        CGlyphAttsDelta glyph(*m_glyphEdit);
+        glyph.Remove(CAttKey(GlyphInt::Forced));
+        style->SetGlyphAttsDelta(&glyph);
+    }
+    if (m_paraEdit && style->IsPara())
+        style->SetParaAttsDelta(m_paraEdit.get());
+    return style;
 }
 
 void TextStyleOptionsManager::UpdateOkButton()

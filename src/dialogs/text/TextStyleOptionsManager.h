@@ -68,6 +68,10 @@ public:
     Kernel::CPtr<const Story::CGlyphAttsDelta> GetGlyphInitialDelta() const { return m_glyphInitial; }
     Kernel::CPtr<const Story::CParaAttsDelta> GetParaInitialDelta() const { return m_paraInitial; }
 
+    // After IDOK in modes 1 and 2: the style the General page names, with
+    // the edited attributes; null without that page.
+    Kernel::CPtr<Story::CStyle> MakeStyle() const;
+
     void UpdateOkButton();
     // Resets the deltas to what the style alone gives (see the page that
     // calls it); the calling page refreshes itself.

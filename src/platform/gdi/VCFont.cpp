@@ -31,3 +31,24 @@ int VCFont::WebExportStrategyOf(const CString& face, bool hasLatinLetters)
             return WebSafe;
     return WebUnknown;
 }
+
+void VCFont::AddNativeWeight(int weight, bool italic)
+{
+    if (!IsNativeWeight(weight, italic))
+        m_weights.push_back({weight, italic});
+}
+
+void VCFont::GetNativeWeight(int index, int& weight, bool& italic) const
+{
+    const NativeWeight& native = m_weights.at(size_t(index));
+    weight = native.weight;
+    italic = native.italic;
+}
+
+bool VCFont::IsNativeWeight(int weight, bool italic) const
+{
+    for (const NativeWeight& native : m_weights)
+        if (native.weight == weight && native.italic == italic)
+            return true;
+    return false;
+}

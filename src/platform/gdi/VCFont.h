@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/gdi/LOGFONT.h"
 #include "platform/mfc/CString.h"
 
@@ -36,8 +38,21 @@ public:
     // The strategy of a face by its name and whether it holds letters.
     static int WebExportStrategyOf(const CString& face, bool hasLatinLetters);
 
+    // The weights (100 to 900) and slants the family has faces of, in the
+    // order they were added; each pair once.
+    void AddNativeWeight(int weight, bool italic);
+    int GetNumNativeWeights() const { return int(m_weights.size()); }
+    void GetNativeWeight(int index, int& weight, bool& italic) const;
+    bool IsNativeWeight(int weight, bool italic) const;
+
 private:
+    struct NativeWeight
+    {
+        int weight;
+        bool italic;
+    };
     LOGFONT m_font;
     bool m_bRaster = false;
     int m_nStrategy = WebUnknown;
+    std::vector<NativeWeight> m_weights;
 };

@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QString>
 
+#include <algorithm>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -230,4 +231,29 @@ std::vector<CString> GetWebSafeFonts()
             font.GetWebExportStrategy() == VCFont::WebSafe)
             faces.push_back(font.GetFaceName());
     return faces;
+}
+
+bool VCInstalledFonts::FindWithWeights(const CString& face, VCFont& font)
+{
+    if (!Find(face, font))
+        return false;
+    FcPatternPtr pattern(FcPatternCreate());
+    FcObjectSetPtr objects(FcObjectSetBuild(FC_WEIGHT, FC_SLANT, nullptr));
+    if (!pattern || !objects)
+        return true;
+    const QByteArray family = font.GetFaceName().ToQString().toUtf8();
+    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.constData()));
+    FcFontSetPtr set(FcFontList(nullptr, pattern.get(), objects.get()));
+    if (!set)
+        return true;
+    for (int i = 0; i < set->nfont; ++i) {
+        int weight = FC_WEIGHT_REGULAR;
+        int slant = FC_SLANT_ROMAN;
+        FcPatternGetInteger(set->fonts[i], FC_WEIGHT, 0, &weight);
+        FcPatternGetInteger(set->fonts[i], FC_SLANT, 0, &slant);
+        // To the hundreds of 100 to 900 the text attributes hold.
+        const int css = std::clamp((FcWeightToOpenType(weight) + 50) / 100 * 100, 100, 900);
+        font.AddNativeWeight(css, slant != FC_SLANT_ROMAN);
+    }
+    return true;
 }

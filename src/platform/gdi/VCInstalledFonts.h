@@ -37,6 +37,8 @@ public:
     static std::vector<VCFont> GetAll();
     // The family of that name (ignoring case); false when not installed.
     static bool Find(const CString& face, VCFont& font);
+    // Find, with the weights and slants of the family's faces added.
+    static bool FindWithWeights(const CString& face, VCFont& font);
     static bool HasFont(const CString& face);
 };
 

@@ -97,3 +97,22 @@ void CCheckListBox::keyPressEvent(QKeyEvent* event)
     }
     QListWidget::keyPressEvent(event);
 }
+
+void CCheckListBox::SelectAndCheckAll()
+{
+    for (int i = 0; i < GetCount(); ++i) {
+        item(i)->setSelected(true);
+        SetCheck(i, 1);
+    }
+}
+
+std::vector<CString> CCheckListBox::GetCheckedTexts() const
+{
+    std::vector<CString> texts;
+    for (int i = 0; i < GetCount(); ++i) {
+        const CString text = GetText(i);
+        if (GetCheck(i) == 1 && !text.IsEmpty())
+            texts.push_back(text);
+    }
+    return texts;
+}

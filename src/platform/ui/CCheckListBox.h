@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <QListWidget>
 
 #include "platform/mfc/CString.h"
@@ -32,6 +34,10 @@ public:
     int GetCheck(int index) const;
     void Enable(int index, bool enabled = true);
     bool IsEnabled(int index) const;
+    // Selects and checks every row.
+    void SelectAndCheckAll();
+    // The texts of the checked rows in list order, empty ones left out.
+    std::vector<CString> GetCheckedTexts() const;
 
 signals:
     void checkChanged(int index);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QTreeWidget>
 
 #include <string>
 #include <vector>
@@ -20,7 +21,19 @@
 #include "platform/gdi/CLtBitmap.h"
 #include "platform/ui/CXTPControlButton.h"
 #include "platform/ui/CXTPControlCmdUI.h"
+#include "dialogs/text/TextStyleDlg.h"
+#include "model/text/Frame.h"
+#include "model/text/FrameLayout.h"
+#include "platform/story/atts/CParaAtts.h"
+#include "platform/story/layout/FixedMetricsFontProvider.h"
+#include "platform/story/selection/CSelection.h"
+#include "platform/story/style/CStyle.h"
+#include "platform/story/style/CStyleSheet.h"
+#include "platform/story/text/CParagraph.h"
+#include "platform/story/text/CRoot.h"
+#include "platform/story/text/CStory.h"
 #include "platform/ui/DialogService.h"
+#include "document/text/StoryRoot.h"
 #include "support/document/DocumentDump.h"
 #include "support/view/ViewHarness.h"
 
@@ -113,7 +126,7 @@ TEST_F(GeneralCmdTargetTest, ThePictureButtonFollowsABitmapWithItsPicture)
 TEST_F(GeneralCmdTargetTest, CommandsThatWaitForTheirCalleesAreDisabled)
 {
     const std::vector<UINT> waiting = {34153, 34523, 34527, 31315, 34525, 34311, 35460, 34278, 34289,
-                                       35257, 35269, 35119, 34531, 35087, 34081, 34521, 34520, 34518, 34519, 34276};
+                                       35257, 35269, 35119, 35087, 34081, 34521, 34520, 34518, 34519, 34276};
     CXTPControlButton galleryButton(GeneralCmdTarget::ID_EDIT_PHOTO_GALLERY);
     for (const std::vector<const char16_t*>& selected :
          std::vector<std::vector<const char16_t*>>{{}, {u"A"}, {u"A", u"B"}}) {
@@ -140,6 +153,53 @@ TEST_F(GeneralCmdTargetTest, PagePropertiesOpensThePagesSheet)
     ASSERT_EQ(dialogs.GetShown().size(), 1u);
     EXPECT_EQ(dialogs.GetShown()[0], QStringLiteral("WebPagePropertySheet"));
     EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DumpDocument(Doc()));
+}
+
+// Text Style Palette opens the palette on the caret's paragraph style;
+// "&Apply" gives the paragraph the chosen style as one "Apply Style" step,
+// and Close records nothing.
+TEST_F(GeneralCmdTargetTest, TextStylePaletteAppliesTheChosenStyle)
+{
+    Story::CStyleSheet* sheet = Doc().GetStoryRoot()->GetStyleSheet();
+    sheet->Add(Story::CStyle(CString(u"N"), true));
+    sheet->SetDefaultParaStyleName(CString(u"N"));
+    Story::CStyle heading(CString(u"H1"), true);
+    heading.SetBasedOn(CString(u"N"));
+    sheet->Add(heading);
+    Story::FixedMetricsFontProvider fonts;
+    auto* frame = new Frame;
+    frame->FitToRect(CRect(36000, 400000, 36000 + 30 * 7200, 400000 + 10 * 12000), false);
+    frame->AttachStoryLayout(&Doc().GetTextRoot(), nullptr);
+    frame->SetColumnCount(1);
+    frame->GetFrameLayout()->SetFontProvider(&fonts);
+    m_view.View().GetCurrentSpread()->GetNextLayer()->AddObject(frame, true);
+    Story::CStory* story = frame->GetFrameLayout()->GetStory();
+    story->SetText(CString(u"some words"));
+    frame->GetFrameLayout()->ComposeClient(true);
+    m_view.View().SelectObject(frame, true);
+    Story::CSelection* caret = m_view.View().GetTextSelection();
+    caret->SetLayout(frame->GetFrameLayout());
+    caret->SetCaret(story->ToLogPos(0));
+
+    const UINT id = GeneralCmdTarget::ID_TEXT_STYLE_PALETTE;
+    ASSERT_TRUE(m_commands.Enabled(id));
+    const int steps = m_commands.Steps();
+    {
+        ScriptedDialogs scripted;
+        scripted.AnswerCancel();
+        EXPECT_TRUE(m_commands.Run(id));
+        EXPECT_EQ(m_commands.Steps(), steps) << "Close records nothing";
+    }
+    ScriptedDialogs scripted;
+    scripted.AnswerOK([](QWidget& window) {
+        auto& palette = dynamic_cast<TextStyleDlg&>(window);
+        EXPECT_EQ(palette.GetCurrentStyleName(), CString(u"N")) << "the palette opens on the text's style";
+        palette.GetTree()->setCurrentItem(palette.FindStyleItem(CString(u"H1")));
+    });
+    EXPECT_TRUE(m_commands.Run(id));
+    EXPECT_EQ(m_commands.Steps(), steps + 1);
+    EXPECT_EQ(m_commands.LastStep(), CString(u"Apply Style"));
+    EXPECT_EQ(story->GetParagraph(0)->GetAtts()->Get(Story::ParaString::StyleName), CString(u"H1"));
 }
 
 } // namespace

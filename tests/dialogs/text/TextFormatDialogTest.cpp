@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <climits>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -17,10 +19,13 @@
 #include "dialogs/text/PFOptionsHtml.h"
 #include "dialogs/text/PFOptionsSpacing.h"
 #include "dialogs/text/TextStyleOptionsCharSpacing.h"
+#include "dialogs/text/TextStyleOptionsFont.h"
+#include "dialogs/text/TextStyleOptionsGeneral.h"
 #include "dialogs/text/TextStyleOptionsLanguage.h"
 #include "dialogs/text/TextStyleOptionsManager.h"
 #include "dialogs/text/TextStyleOptionsStyle.h"
 #include "dialogs/text/TextStyleTitleBand.h"
+#include "dialogs/text/TextStyleWebBulletOptionsPage.h"
 #include "document/DornelDoc.h"
 #include "document/text/LanguageList.h"
 #include "platform/common/VCAppRegistry.h"
@@ -30,7 +35,20 @@
 #include "platform/story/atts/CParaAttsDelta.h"
 #include "platform/story/style/CStyle.h"
 #include "platform/story/style/CStyleSheet.h"
+#include "model/text/ColourAtt.h"
+#include "platform/gdi/CRGBColour.h"
+#include "platform/gdi/VCFont.h"
+#include "platform/story/atts/CGlyphAtts.h"
+#include "platform/story/atts/CListAtt.h"
+#include "platform/story/atts/CListAtts.h"
+#include "platform/story/atts/RtfDefaults.h"
+#include "platform/ui/VUIBitmapRadioManager.h"
+#include "text/ListAttBuilders.h"
 #include "platform/story/text/CRoot.h"
+#include "platform/story/text/CStory.h"
+#include "platform/ui/CFontPreviewCombo.h"
+#include "platform/ui/CTintComboCtrl.h"
+#include "platform/ui/VUIUnitCombo.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/VUIUnitEdit.h"
@@ -132,15 +150,15 @@ struct ModeCase
 TEST_F(TextFormatDialogTest, EachModeBuildsItsPages)
 {
     const std::vector<ModeCase> cases = {
-        {0, true, false, {20144, 20146, 20148, 20340, 20334}},
-        {0, false, false, {20144, 20146, 20148}},
-        {1, true, false, {20146, 20148, 20340, 20334}},
-        {2, true, false, {20144, 20146, 20148, 20340, 20334}},
-        {2, true, true, {20146, 20148, 20340, 20334}},
-        {3, false, true, {20146, 20148}},
-        {6, false, false, {20146, 20148}},
+        {0, true, false, {20144, 20147, 20146, 20148, 20340, 20334}},
+        {0, false, false, {20144, 20147, 20146, 20148}},
+        {1, true, false, {20143, 20147, 20146, 20148, 20340, 20334}},
+        {2, true, false, {20144, 20147, 20146, 20148, 20340, 20334}},
+        {2, true, true, {20143, 20147, 20146, 20148, 20340, 20334}},
+        {3, false, true, {20143, 20147, 20146, 20148}},
+        {6, false, false, {20147, 20146, 20148}},
         {7, true, false, {20340, 20334}},
-        {8, true, false, {20144, 20146, 20340, 20334}},
+        {8, true, false, {20144, 20147, 20146, 20340, 20334}},
     };
     for (const ModeCase& c : cases) {
         TextStyleOptionsManager dialog(&Doc(), 0, c.mode, c.paragraph);
@@ -164,14 +182,15 @@ TEST_F(TextFormatDialogTest, OpensOnTheRememberedPageOfItsStartKey)
         UINT shown;
     };
     {
-        TextStyleOptionsManager dialog(&Doc(), 20146, 0, true);
+        TextStyleOptionsManager dialog(&Doc(), 20147, 0, true);
         dialog.InitDialog();
-        ASSERT_EQ(dialog.GetShownPage()->GetID(), 20146u);
+        ASSERT_EQ(dialog.GetShownPage()->GetID(), 20147u);
         // Within the start page's group the last choice is remembered.
         ASSERT_TRUE(dialog.SelectPage(20148));
     }
     const Case cases[] = {
-        {20146, 0, 20148}, {20146, 1, 20146}, {20142, 0, 20144}, {20145, 0, 20144}, {20334, 0, 20334},
+        {20147, 0, 20148}, {20147, 1, 20147}, {20142, 0, 20144}, {20145, 0, 20144}, {20334, 0, 20334},
+        {20146, 0, 20146},
     };
     for (const Case& c : cases) {
         TextStyleOptionsManager dialog(&Doc(), c.startKey, c.mode, true);
@@ -181,13 +200,13 @@ TEST_F(TextFormatDialogTest, OpensOnTheRememberedPageOfItsStartKey)
     }
     // Mode 1 opened the start page, which is remembered; a page outside the
     // start page's group is not.
-    EXPECT_EQ(TextStyleOptionsManager::GetRememberedPage(20146), 20146u);
+    EXPECT_EQ(TextStyleOptionsManager::GetRememberedPage(20147), 20147u);
     {
-        TextStyleOptionsManager dialog(&Doc(), 20146, 0, true);
+        TextStyleOptionsManager dialog(&Doc(), 20147, 0, true);
         dialog.InitDialog();
         dialog.SelectPage(20334);
     }
-    EXPECT_EQ(TextStyleOptionsManager::GetRememberedPage(20146), 20146u);
+    EXPECT_EQ(TextStyleOptionsManager::GetRememberedPage(20147), 20147u);
 }
 
 // Nothing changed: OK gives two deltas with nothing but the forced glyph
@@ -201,6 +220,7 @@ TEST_F(TextFormatDialogTest, NothingChangedGivesEmptyDeltas)
     dialog.SetParaAtts(para);
     ScriptedDialogs scripted;
     scripted.AnswerOK([&](QWidget&) {
+        dialog.SelectPage(20147);
         dialog.SelectPage(20148);
         dialog.SelectPage(20334);
         dialog.SelectPage(20144);
@@ -586,6 +606,479 @@ TEST_F(TextFormatDialogTest, TheBandAndThePagesLookAsBefore)
         dialog.layout()->activate();
         ExpectMatchesGolden(page->grab().toImage(), name);
     }
+}
+
+
+// The General page of a new or modified style: the name offered, the
+// priority the box gives back, the lists and the description.
+TEST_F(TextFormatDialogTest, GeneralPageNamesANewStyle)
+{
+    for (const char16_t* taken : {u"Style1", u"Style2", u"Style3"}) {
+        CStyle style{CString(taken), true};
+        style.SetBasedOn(Sheet()->GetDefaultParaStyleName());
+        Sheet()->Add(style);
+    }
+    TextStyleOptionsManager dialog(&Doc(), 0, TextStyleOptionsManager::NewStyle, true);
+    dialog.SetBaseStyleName(CString(u"Heading 1"));
+    dialog.InitDialog();
+    auto* general = PageOf<TextStyleOptionsGeneral>(dialog, 20143);
+    ASSERT_NE(general, nullptr);
+    ASSERT_EQ(dialog.GetShownPage(), general);
+    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("26960"));
+    auto* basedOn = dialog.findChild<QComboBox*>(QStringLiteral("24139"));
+    auto* next = dialog.findChild<QComboBox*>(QStringLiteral("24995"));
+    auto* listed = dialog.findChild<QCheckBox*>(QStringLiteral("26666"));
+    EXPECT_EQ(name->text(), QStringLiteral("Style4"));
+    EXPECT_EQ(basedOn->currentText(), QStringLiteral("Heading 1"));
+    EXPECT_EQ(next->currentText(), QStringLiteral("Style4"));
+    EXPECT_TRUE(listed->isChecked());
+    EXPECT_EQ(general->GetFollowOnName(), CString(u"Style4"));
+    // An empty name disables OK while typing.
+    name->clear();
+    EXPECT_FALSE(Ok(dialog)->isEnabled());
+    QTest::keyClicks(name, QStringLiteral("Quote"));
+    EXPECT_TRUE(Ok(dialog)->isEnabled());
+    // Renaming moves the following-paragraph entry the style had as its own.
+    emit name->editingFinished();
+    EXPECT_EQ(general->GetName(), CString(u"Quote"));
+    EXPECT_EQ(next->currentText(), QStringLiteral("Quote"));
+    EXPECT_EQ(next->findText(QStringLiteral("Style4")), -1);
+    // A name another style has is refused silently.
+    name->setText(QStringLiteral("Heading 2"));
+    emit name->editingFinished();
+    EXPECT_EQ(name->text(), QStringLiteral("Quote"));
+    // The description of a derived style with nothing of its own.
+    EXPECT_EQ(general->GetDescriptionText(), QStringLiteral("Heading 1 + "));
+    EXPECT_FALSE(dialog.findChild<QPushButton*>(QStringLiteral("24445"))->isEnabled());
+
+    dialog.OnOK();
+    Kernel::CPtr<CStyle> made = dialog.MakeStyle();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetName(), CString(u"Quote"));
+    EXPECT_EQ(made->GetBasedOn(), CString(u"Heading 1"));
+    EXPECT_EQ(made->GetNextStyle(), CString(u"Quote"));
+    EXPECT_EQ(made->GetFollowOn(), CString(u"Style4"));
+    EXPECT_EQ(made->GetListingPriority(), 11);
+    EXPECT_TRUE(made->IsPara());
+}
+
+// Modifying a style: what the page shows and gives back for the priority,
+// a lost base and the description.
+TEST_F(TextFormatDialogTest, GeneralPageModifiesAStyle)
+{
+    struct Case
+    {
+        const char* name;
+        int priority;
+        const char16_t* basedOn;
+        bool ticked;
+        int madePriority;
+    };
+    const Case cases[] = {
+        {"a priority of 25 comes back as 11", 25, u"Heading 1", true, 11},
+        {"a priority of 9 comes back as 10", 9, u"Heading 1", false, 10},
+        {"a lost base stays listed and chosen", 11, u"Gone Style", true, 11},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CStyle style(CString(u"Heading 2"), true);
+        style.SetBasedOn(CString(c.basedOn));
+        style.SetNextStyle(CString(u"Heading 2"));
+        style.SetListingPriority(c.priority);
+        TextStyleOptionsManager dialog(&Doc(), 0, TextStyleOptionsManager::ModifyStyle, true);
+        dialog.SetStyle(&style);
+        dialog.InitDialog();
+        auto* basedOn = dialog.findChild<QComboBox*>(QStringLiteral("24139"));
+        EXPECT_EQ(basedOn->currentText(), QString::fromUtf16(c.basedOn));
+        EXPECT_EQ(basedOn->findText(QStringLiteral("Heading 2")), -1) << "a style is not its own base";
+        EXPECT_EQ(dialog.findChild<QCheckBox*>(QStringLiteral("26666"))->isChecked(), c.ticked);
+        dialog.OnOK();
+        Kernel::CPtr<CStyle> made = dialog.MakeStyle();
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->GetListingPriority(), c.madePriority);
+        EXPECT_EQ(made->GetBasedOn(), CString(c.basedOn));
+    }
+    // A base style equal to the engine's defaults still names its size and
+    // font; a character style has no following paragraph.
+    CStyle plain(CString(u"Plain"), false);
+    CGlyphAttsDelta defaults;
+    SetToRtfDefault(defaults);
+    plain.SetGlyphAttsDelta(&defaults);
+    TextStyleOptionsManager dialog(&Doc(), 0, TextStyleOptionsManager::ModifyStyle, false);
+    dialog.SetStyle(&plain);
+    dialog.InitDialog();
+    auto* general = PageOf<TextStyleOptionsGeneral>(dialog, 20143);
+    ASSERT_NE(general, nullptr);
+    const QString description = general->GetDescriptionText();
+    EXPECT_FALSE(description.isEmpty());
+    EXPECT_TRUE(description.contains(CGlyphAtts::GetDefault()->Get(GlyphString::FontName).ToQString()))
+        << description.toStdString();
+    EXPECT_FALSE(dialog.findChild<QComboBox*>(QStringLiteral("24995"))->isEnabled());
+    EXPECT_FALSE(dialog.findChild<QComboBox*>(QStringLiteral("24139"))->isEnabled());
+}
+
+// The style list of a font's native faces, with the synthetic bold rows a
+// font without a bold gets.
+TEST(TextStyleOptionsFontStyles, FollowTheFontsNativeWeights)
+{
+    using Entry = TextStyleOptionsFont::StyleEntry;
+    struct Case
+    {
+        const char* name;
+        std::vector<std::pair<int, bool>> natives;
+        std::vector<Entry> entries;
+        QStringList texts;
+    };
+    const std::vector<Case> cases = {
+        {"Regular and Italic only give the synthetic Bold and Bold Italic",
+         {{400, false}, {400, true}},
+         {{400, false, false}, {400, true, false}, {700, false, true}, {700, true, true}},
+         {"Regular", "Italic", "Bold (synth)", "Bold Italic (synth)"}},
+        {"Regular and Bold without italics",
+         {{400, false}, {700, false}},
+         {{400, false, false}, {400, true, false}, {700, false, false}, {700, true, false}},
+         {"Regular", "Italic", "Bold", "Bold Italic"}},
+        {"a font without weights", {}, {{700, true, true}}, {"Bold Italic (synth)"}},
+        {"a bold italic alone", {{700, true}}, {{700, true, false}}, {"Bold Italic"}},
+        {"light, then heavy", {{900, false}, {300, false}},
+         {{300, false, false}, {300, true, false}, {900, false, false}, {900, true, false}},
+         {"Light", "Light Italic", "Heavy", "Heavy Italic"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LOGFONT log;
+        log.lfFaceName = CString(u"Face");
+        VCFont font(log, false, VCFont::WebUnknown);
+        for (const auto& [weight, italic] : c.natives)
+            font.AddNativeWeight(weight, italic);
+        const std::vector<Entry> entries = TextStyleOptionsFont::StyleEntries(font);
+        EXPECT_EQ(entries, c.entries);
+        QStringList texts;
+        for (const Entry& entry : entries)
+            texts.append(TextStyleOptionsFont::StyleText(entry));
+        EXPECT_EQ(texts, c.texts);
+    }
+}
+
+// The Font page's boxes on text of given attributes: what each shows, and
+// what a click stores.
+TEST_F(TextFormatDialogTest, FontPageBoxesFollowTheAttributes)
+{
+    struct Case
+    {
+        const char* name;
+        CGlyphAttsDelta text;
+        UINT box;
+        Qt::CheckState shown;
+        std::function<void(const CGlyphAttsDelta&)> check;
+    };
+    auto intOf = [](const CGlyphAttsDelta& delta, GlyphInt::Type type) {
+        CAttValue value;
+        return delta.Get(CAttKey(type), value) ? value.GetInt() : -1;
+    };
+    auto boolOf = [](const CGlyphAttsDelta& delta, GlyphBool::Type type) {
+        CAttValue value;
+        return delta.Get(CAttKey(type), value) ? int(value.GetBool()) : -1;
+    };
+    CGlyphAttsDelta smallCaps;
+    smallCaps.Add(GlyphBool::SmallCaps, true);
+    CGlyphAttsDelta subscript;
+    subscript.Add(GlyphInt::Script, 1);
+    std::vector<Case> cases;
+    cases.push_back({"double underline shows unticked; a click sets single", Glyphs({{GlyphInt::Underline, 7}}),
+                     26688, Qt::Unchecked, [&](const CGlyphAttsDelta& d) { EXPECT_EQ(intOf(d, GlyphInt::Underline), 1); }});
+    cases.push_back({"all capitals on small capitals turns them off", smallCaps, 24076, Qt::Unchecked,
+                     [&](const CGlyphAttsDelta& d) {
+                         EXPECT_EQ(boolOf(d, GlyphBool::AllCaps), 1);
+                         EXPECT_EQ(boolOf(d, GlyphBool::SmallCaps), 0);
+                     }});
+    cases.push_back({"superscript on subscript text", subscript, 26975, Qt::Unchecked,
+                     [&](const CGlyphAttsDelta& d) { EXPECT_EQ(intOf(d, GlyphInt::Script), 2); }});
+    cases.push_back({"subscript clicked again is normal", subscript, 26970, Qt::Checked,
+                     [&](const CGlyphAttsDelta& d) { EXPECT_EQ(intOf(d, GlyphInt::Script), 0); }});
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TextStyleOptionsManager dialog(&Doc(), 20147, 0, false);
+        dialog.SetGlyphAtts(c.text);
+        ScriptedDialogs scripted;
+        scripted.AnswerOK([&](QWidget&) {
+            auto* box = dialog.findChild<QCheckBox*>(QString::number(c.box));
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->checkState(), c.shown);
+            box->click();
+        });
+        ASSERT_EQ(dialog.DoModal(), IDOK);
+        c.check(*dialog.GetGlyphEditDelta());
+    }
+}
+
+// Choosing a font from the list, a style row and a typed size.
+TEST_F(TextFormatDialogTest, FontPageChoosesFaceStyleAndSize)
+{
+    TextStyleOptionsManager dialog(&Doc(), 20147, 0, false);
+    dialog.SetGlyphAtts(Glyphs({{GlyphInt::Size, 12000}}));
+    ScriptedDialogs scripted;
+    scripted.AnswerOK([&](QWidget&) {
+        auto* filter = dialog.findChild<QComboBox*>(QStringLiteral("24998"));
+        filter->setCurrentIndex(TextStyleOptionsFont::AllFonts);
+        emit filter->activated(TextStyleOptionsFont::AllFonts);
+        auto* font = dialog.findChild<CFontPreviewCombo*>(QStringLiteral("25013"));
+        const int serif = font->findText(QStringLiteral("DejaVu Serif"));
+        ASSERT_GE(serif, 0);
+        font->setCurrentIndex(serif);
+        emit font->activated(serif);
+        auto* styles = dialog.findChild<QListWidget*>(QStringLiteral("26952"));
+        QStringList rows;
+        for (int i = 0; i < styles->count(); ++i)
+            rows.append(styles->item(i)->text());
+        EXPECT_EQ(rows, (QStringList{"Regular", "Italic", "Bold", "Bold Italic"}));
+        styles->setCurrentRow(int(rows.indexOf(QStringLiteral("Bold Italic"))));
+        auto* size = dialog.findChild<VUIUnitCombo*>(QStringLiteral("25015"));
+        size->setEditText(QStringLiteral("14"));
+        emit size->lineEdit()->editingFinished();
+    });
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    const CGlyphAttsDelta& glyph = *dialog.GetGlyphEditDelta();
+    CAttValue value;
+    ASSERT_TRUE(glyph.Get(CAttKey(GlyphString::FontName), value));
+    EXPECT_EQ(value.GetString(), CString(u"DejaVu Serif"));
+    ASSERT_TRUE(glyph.Get(CAttKey(GlyphInt::Weight), value));
+    EXPECT_EQ(value.GetInt(), 700);
+    ASSERT_TRUE(glyph.Get(CAttKey(GlyphBool::Italic), value));
+    EXPECT_TRUE(value.GetBool());
+    ASSERT_TRUE(glyph.Get(CAttKey(GlyphInt::Size), value));
+    EXPECT_EQ(value.GetInt(), 14000);
+}
+
+// Text in a font this machine lacks: the page lists the missing fonts and
+// selects it there.
+TEST_F(TextFormatDialogTest, FontPageShowsAMissingFontAmongTheMissing)
+{
+    CGlyphAttsDelta face;
+    face.Add(GlyphString::FontName, CString(u"Tessary Nowhere Face"));
+    face.Add(GlyphInt::Weight, 700);
+    Doc().GetStoryRoot()->NewStory()->SetText(u"Text", CGlyphAtts::GetDefault()->ApplyToCopy(face));
+    TextStyleOptionsManager dialog(&Doc(), 20147, 0, false);
+    dialog.SetGlyphAtts(face);
+    dialog.InitDialog();
+    auto* filter = dialog.findChild<QComboBox*>(QStringLiteral("24998"));
+    auto* font = dialog.findChild<CFontPreviewCombo*>(QStringLiteral("25013"));
+    EXPECT_EQ(filter->currentIndex(), TextStyleOptionsFont::Missing);
+    EXPECT_EQ(TextStyleOptionsFont::GetFilter(), TextStyleOptionsFont::Missing);
+    EXPECT_EQ(font->currentText(), QStringLiteral("Tessary Nowhere Face"));
+    // Its one used face is bold: the list offers it, and the synthetic bold
+    // italic, and shows the bold chosen.
+    auto* styles = dialog.findChild<QListWidget*>(QStringLiteral("26952"));
+    ASSERT_EQ(styles->count(), 2);
+    EXPECT_EQ(styles->item(0)->text(), QStringLiteral("Bold"));
+    EXPECT_EQ(styles->currentRow(), 0);
+    filter->setCurrentIndex(TextStyleOptionsFont::WebSafe);
+    emit filter->activated(TextStyleOptionsFont::WebSafe);
+}
+
+// A tint set on the text colour survives closing and reopening.
+TEST_F(TextFormatDialogTest, FontPageTintSurvivesAReopen)
+{
+    CGlyphAttsDelta red;
+    red.Add(GlyphAtt::Colour, Kernel::CPtr<const CAtt>(new ColourAtt(VorelGDI::CRGBColour(0x0000FF))));
+    Kernel::CPtr<const CGlyphAttsDelta> edited;
+    {
+        TextStyleOptionsManager dialog(&Doc(), 20147, 0, false);
+        dialog.SetGlyphAtts(red);
+        ScriptedDialogs scripted;
+        scripted.AnswerOK([&](QWidget&) {
+            auto* tint = dialog.findChild<CTintComboCtrl*>(QStringLiteral("27068"));
+            ASSERT_TRUE(tint->isEnabled());
+            EXPECT_EQ(tint->GetTint(), 0);
+            tint->SetTint(-20);
+            emit tint->tintChanged(-20);
+        });
+        ASSERT_EQ(dialog.DoModal(), IDOK);
+        edited = dialog.GetGlyphEditDelta();
+    }
+    CGlyphAttsDelta reopened(red);
+    reopened.Merge(*edited);
+    TextStyleOptionsManager dialog(&Doc(), 20147, 0, false);
+    dialog.SetGlyphAtts(reopened);
+    dialog.InitDialog();
+    auto* tint = dialog.findChild<CTintComboCtrl*>(QStringLiteral("27068"));
+    EXPECT_EQ(tint->GetTint(), -20);
+    // The highlight is none: its tint waits.
+    EXPECT_FALSE(dialog.findChild<CTintComboCtrl*>(QStringLiteral("27066"))->isEnabled());
+}
+
+
+// The Font page of local formatting and the General page of a new style at
+// their default state, as pictures.
+TEST_F(TextFormatDialogTest, TheFontAndGeneralPagesLookAsBefore)
+{
+    {
+        TextStyleOptionsManager dialog(&Doc(), 20147, 0, true);
+        dialog.SetGlyphAtts(Glyphs({{GlyphInt::Size, 12000}}));
+        dialog.InitDialog();
+        dialog.setFixedSize(760, 520);
+        dialog.show();
+        auto* filter = dialog.findChild<QComboBox*>(QStringLiteral("24998"));
+        filter->setCurrentIndex(TextStyleOptionsFont::WebSafe);
+        emit filter->activated(TextStyleOptionsFont::WebSafe);
+        dialog.layout()->activate();
+        ExpectMatchesGolden(dialog.GetShownPage()->grab().toImage(), "textdialogs/page-font.png");
+    }
+    TextStyleOptionsManager dialog(&Doc(), 0, TextStyleOptionsManager::NewStyle, true);
+    dialog.SetBaseStyleName(CString(u"Heading 1"));
+    dialog.InitDialog();
+    dialog.setFixedSize(760, 520);
+    dialog.show();
+    ASSERT_TRUE(dialog.SelectPage(20143));
+    dialog.layout()->activate();
+    ExpectMatchesGolden(dialog.GetShownPage()->grab().toImage(), "textdialogs/page-general.png");
+}
+
+
+// A paragraph delta with the list as its one level, and its indents.
+CParaAttsDelta WithList(const CListAtt& list)
+{
+    CParaAttsDelta delta;
+    delta.Add(&list, 0);
+    delta.Add(ParaInt::FirstIndent, list.GetFirstIndent());
+    delta.Add(ParaInt::LeftIndent, list.GetLeftIndent());
+    return delta;
+}
+
+const CListAtt* FirstListOf(const CParaAttsDelta& delta)
+{
+    CAttValue value;
+    if (!delta.Get(CAttKey(ParaAtt::List), value))
+        return nullptr;
+    const auto* lists = dynamic_cast<const CListAtts*>(value.GetAtt());
+    return lists ? lists->GetAt(0) : nullptr;
+}
+
+int IntOf(const CParaAttsDelta& delta, ParaInt::Type type)
+{
+    CAttValue value;
+    return delta.Get(CAttKey(type), value) ? value.GetInt() : INT_MIN;
+}
+
+// The web page of HTML text: which kind a list opens as, and what each
+// choice writes.
+TEST_F(TextFormatDialogTest, WebBulletsPageOpensAndWritesTheWebKinds)
+{
+    struct Case
+    {
+        const char* name;
+        CParaAttsDelta text;
+        int shown;
+        std::function<void(TextStyleWebBulletOptionsPage&, QWidget&)> act;
+        std::function<void(const CParaAttsDelta&)> check;
+    };
+    CParaAttsDelta plain;
+    plain.Add(ParaInt::LeftIndent, 20000);
+    plain.Add(ParaInt::FirstIndent, 5000);
+    auto choose = [](int type) {
+        return [type](TextStyleWebBulletOptionsPage& page, QWidget&) { page.GetRadios()->GetButton(type)->click(); };
+    };
+    std::vector<Case> cases;
+    cases.push_back({"a Wingdings square opens as the square bullet",
+                     WithList(MakeBulletListAtt(0xF0A7, CString(u"Wingdings"), ListLayout::Hanging)), 2, {},
+                     [](const CParaAttsDelta& d) { EXPECT_TRUE(d.IsEmpty()); }});
+    cases.push_back({"a lower-case Roman list opens as such",
+                     WithList(MakeNumberListAtt(NumberFormat::LowerRoman, ListLayout::Hanging)), 8, {}, {}});
+    cases.push_back({"an unknown bullet opens as the disc",
+                     WithList(MakeBulletListAtt(u'*', CString(u"DejaVu Sans"), ListLayout::Hanging)), 1, {}, {}});
+    cases.push_back({"None on a list zeroes its indents",
+                     WithList(MakeBulletListAtt(0xF09F, CString(u"Wingdings"), ListLayout::Hanging)), 1, choose(0),
+                     [](const CParaAttsDelta& d) {
+                         const CListAtt* list = FirstListOf(d);
+                         EXPECT_TRUE(!list || list->GetType() == ParaList::None);
+                         EXPECT_EQ(IntOf(d, ParaInt::LeftIndent), 0);
+                         EXPECT_EQ(IntOf(d, ParaInt::FirstIndent), 0);
+                     }});
+    cases.push_back({"None on a paragraph without a list keeps its indents", plain, 0, choose(0),
+                     [](const CParaAttsDelta& d) {
+                         EXPECT_EQ(IntOf(d, ParaInt::LeftIndent), INT_MIN);
+                         EXPECT_EQ(IntOf(d, ParaInt::FirstIndent), INT_MIN);
+                     }});
+    cases.push_back({"indent text off writes the tab layout", plain, 0,
+                     [](TextStyleWebBulletOptionsPage& page, QWidget& dialog) {
+                         page.GetRadios()->GetButton(4)->click();
+                         page.findChild<QCheckBox*>(QStringLiteral("25256"))->click();
+                     },
+                     [](const CParaAttsDelta& d) {
+                         const CListAtt* list = FirstListOf(d);
+                         ASSERT_NE(list, nullptr);
+                         EXPECT_EQ(list->GetType(), ParaList::Number);
+                         EXPECT_EQ(list->GetTabPosition(), 11250);
+                     }});
+    cases.push_back({"a By value below 11,250 is raised to it", plain, 0,
+                     [](TextStyleWebBulletOptionsPage& page, QWidget& dialog) {
+                         page.GetRadios()->GetButton(1)->click();
+                         auto* by = page.findChild<VUIUnitEdit*>(QStringLiteral("25266"));
+                         by->setText(QStringLiteral("1"));
+                         emit by->editingFinished();
+                     },
+                     [](const CParaAttsDelta& d) {
+                         EXPECT_EQ(IntOf(d, ParaInt::LeftIndent), 11250);
+                         ASSERT_NE(FirstListOf(d), nullptr);
+                         EXPECT_EQ(FirstListOf(d)->GetLeftIndent(), 11250);
+                     }});
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TextStyleOptionsManager dialog(&Doc(), 20588, 0, true);
+        dialog.SetWebText(true);
+        dialog.SetParaAtts(c.text);
+        ScriptedDialogs scripted;
+        scripted.AnswerOK([&](QWidget& window) {
+            auto* page = PageOf<TextStyleWebBulletOptionsPage>(dialog, 20588);
+            ASSERT_NE(page, nullptr);
+            ASSERT_EQ(dialog.GetShownPage(), page);
+            EXPECT_EQ(page->GetRadios()->GetSelected(), c.shown);
+            if (c.act)
+                c.act(*page, window);
+        });
+        ASSERT_EQ(dialog.DoModal(), IDOK);
+        if (c.check)
+            c.check(*dialog.GetParaEditDelta());
+    }
+}
+
+// A marker colour with a tint of -20 is stored with the tint in the
+// colour, and opens again as the base colour and -20.
+TEST_F(TextFormatDialogTest, WebBulletsTintSurvivesAReopen)
+{
+    CListAtt list = MakeBulletListAtt(0xF09F, CString(u"Wingdings"), ListLayout::Hanging);
+    CGlyphAttsDelta marker(*list.GetGlyphAttsDelta());
+    VorelGDI::CRGBColour red(0x0000FF);
+    red.SetTint(-20);
+    marker.Add(GlyphAtt::Colour, Kernel::CPtr<const CAtt>(new ColourAtt(red)));
+    list.SetGlyphAttsDelta(&marker);
+    TextStyleOptionsManager dialog(&Doc(), 20588, 0, true);
+    dialog.SetWebText(true);
+    dialog.SetParaAtts(WithList(list));
+    ScriptedDialogs scripted;
+    scripted.AnswerOK([&](QWidget&) {
+        auto* page = PageOf<TextStyleWebBulletOptionsPage>(dialog, 20588);
+        ASSERT_NE(page, nullptr);
+        ASSERT_NE(page->GetColour(), nullptr);
+        EXPECT_EQ(page->GetColour()->GetTint(), 0);
+        EXPECT_EQ(page->GetColour()->GetRGB(), 0x0000FFu);
+        // The Font page has a tint combo of the same id: look in this page.
+        auto* tint = page->findChild<CTintComboCtrl*>(QStringLiteral("27068"));
+        EXPECT_EQ(tint->GetTint(), -20);
+        EXPECT_TRUE(tint->isEnabled());
+        // A change of indent writes the list again, colour and tint kept.
+        auto* by = page->findChild<VUIUnitEdit*>(QStringLiteral("25266"));
+        by->setText(QStringLiteral("60"));
+        emit by->editingFinished();
+    });
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    const CListAtt* written = FirstListOf(*dialog.GetParaEditDelta());
+    ASSERT_NE(written, nullptr);
+    CAttValue value;
+    ASSERT_TRUE(written->GetGlyphAttsDelta()->Get(CAttKey(GlyphAtt::Colour), value));
+    std::unique_ptr<VorelGDI::CColour> colour(GetAttRGBColour(value.GetAtt()));
+    ASSERT_NE(colour, nullptr);
+    EXPECT_EQ(colour->GetTint(), -20);
 }
 
 } // namespace

@@ -246,6 +246,8 @@ TEST_F(StyledRoot, SheetRoundTripsThroughArchiveAndProperties)
 {
     CStyle body = *sheet->Get(u"Body");
     body.SetNextStyle(u"Base");
+    body.SetFollowOn(u"Body");
+    body.SetListingPriority(25);
     sheet->Modify(u"Body", body);
     sheet->SetDefaultCharStyleName(u"Strong");
     CNoteAtts endnotes(1);
@@ -269,6 +271,32 @@ TEST_F(StyledRoot, SheetRoundTripsThroughArchiveAndProperties)
         EXPECT_EQ(back->GetNoteAtts(0).GetType(), 0);
         EXPECT_EQ(back->ResolveGlyphAtts(u"Body", u"Strong"), sheet->ResolveGlyphAtts(u"Body", u"Strong"));
     }
+}
+
+// A style stored before it had a follow-on name and a listing priority
+// reads with neither: no follow-on, the unlisted priority.
+TEST(StyleSheetForms, StyleOfTheFirstFormStillReads)
+{
+    CGlyphAttsDelta glyph;
+    glyph.Add(GlyphInt::Size, 11000);
+    CMemFile file;
+    {
+        CArchive out(&file, CArchive::store);
+        VCFF::SerializeSchema(out, 0, 0);
+        out << CString(u"Quote") << CString(u"Body") << CString(u"Body") << true;
+        glyph.Serialize(out);
+        CParaAttsDelta().Serialize(out);
+        out.Close();
+    }
+    file.SeekToBegin();
+    CArchive in(&file, CArchive::load);
+    CStyle style;
+    style.Serialize(in);
+    EXPECT_EQ(style.GetName(), CString(u"Quote"));
+    EXPECT_EQ(style.GetNextStyle(), CString(u"Body"));
+    EXPECT_EQ(style.GetFollowOn(), CString());
+    EXPECT_EQ(style.GetListingPriority(), CStyle::kListedPriority);
+    EXPECT_TRUE(style.GetGlyphAttsDelta() == glyph);
 }
 
 TEST(StyleSheetForms, BadArchiveLosesNothing)

@@ -9,14 +9,17 @@ namespace Story {
 
 IMPLEMENT_DYNAMIC(CCmdModifyStyle, CCmdStyleSheetChange)
 
-CCmdModifyStyle::CCmdModifyStyle(const CString& name, const CStyle& style, CRoot* root)
-    : CCmdStyleSheetChange(root), m_strName(name), m_style(style.Clone())
+CCmdModifyStyle::CCmdModifyStyle(const CString& name, const CStyle& style, CRoot* root, bool add)
+    : CCmdStyleSheetChange(root), m_strName(name), m_style(style.Clone()), m_bAdd(add)
 {
 }
 
 void CCmdModifyStyle::ChangeSheet(CStyleSheet& sheet, CSelection*)
 {
-    sheet.Modify(m_strName, *m_style);
+    if (m_bAdd && !sheet.Get(m_strName))
+        sheet.Add(*m_style);
+    else
+        sheet.Modify(m_strName, *m_style);
 }
 
 } // namespace Story

@@ -15,7 +15,8 @@ class CCmdModifyStyle : public CCmdStyleSheetChange
     DECLARE_DYNAMIC(CCmdModifyStyle)
 
 public:
-    CCmdModifyStyle(const CString& name, const CStyle& style, CRoot* root = nullptr);
+    // With add, a name the sheet lacks gets the style as a new one.
+    CCmdModifyStyle(const CString& name, const CStyle& style, CRoot* root = nullptr, bool add = false);
 
 protected:
     void ChangeSheet(CStyleSheet& sheet, CSelection* selection) override;
@@ -23,6 +24,7 @@ protected:
 private:
     CString m_strName;
     Kernel::CPtr<CStyle> m_style;
+    bool m_bAdd;
 };
 
 } // namespace Story

@@ -31,7 +31,8 @@ void Assign(CAttsDeltaBase& to, const CAttsDeltaBase& from)
 
 CStyle::CStyle(const CStyle& other)
     : VCObject(other), Kernel::CRefCount(other), m_strName(other.m_strName), m_strBasedOn(other.m_strBasedOn),
-      m_strNext(other.m_strNext), m_bPara(other.m_bPara), m_glyph(other.m_glyph), m_para(other.m_para)
+      m_strNext(other.m_strNext), m_bPara(other.m_bPara), m_strFollowOn(other.m_strFollowOn),
+      m_nPriority(other.m_nPriority), m_glyph(other.m_glyph), m_para(other.m_para)
 {
 }
 
@@ -43,6 +44,8 @@ CStyle& CStyle::operator=(const CStyle& other)
     m_strBasedOn = other.m_strBasedOn;
     m_strNext = other.m_strNext;
     m_bPara = other.m_bPara;
+    m_strFollowOn = other.m_strFollowOn;
+    m_nPriority = other.m_nPriority;
     Assign(m_glyph, other.m_glyph);
     Assign(m_para, other.m_para);
     return *this;
@@ -63,23 +66,32 @@ void CStyle::SetParaAttsDelta(const CParaAttsDelta* delta)
 bool CStyle::operator==(const CStyle& other) const
 {
     return m_strName == other.m_strName && m_strBasedOn == other.m_strBasedOn &&
-           m_strNext == other.m_strNext && m_bPara == other.m_bPara && m_glyph == other.m_glyph &&
+           m_strNext == other.m_strNext && m_bPara == other.m_bPara && m_strFollowOn == other.m_strFollowOn &&
+           m_nPriority == other.m_nPriority && m_glyph == other.m_glyph &&
            m_para == other.m_para;
 }
 
+// Schema 1 adds the follow-on name and the listing priority; a style of
+// schema 0 reads with no follow-on and the unlisted priority.
 void CStyle::Serialize(CArchive& ar)
 {
-    VCFF::SerializeSchema(ar, 0, 0);
+    const int schema = VCFF::SerializeSchema(ar, 0, 1);
     if (ar.IsStoring()) {
         ar << m_strName << m_strBasedOn << m_strNext << m_bPara;
         m_glyph.Serialize(ar);
         m_para.Serialize(ar);
+        ar << m_strFollowOn << static_cast<LONG>(m_nPriority);
         return;
     }
     CStyle read;
     ar >> read.m_strName >> read.m_strBasedOn >> read.m_strNext >> read.m_bPara;
     read.m_glyph.Serialize(ar);
     read.m_para.Serialize(ar);
+    if (schema >= 1) {
+        LONG priority = kListedPriority;
+        ar >> read.m_strFollowOn >> priority;
+        read.m_nPriority = int(priority);
+    }
     if (read.m_strName.IsEmpty() || (!read.m_bPara && !read.m_para.IsEmpty()))
         throw CArchiveException(CArchiveException::badIndex);
     *this = read;
@@ -109,7 +121,9 @@ bool CStyle::ExchangeProperties(PropertyExchange& ex)
     using VorelGDI::Props::Exchange;
     IClassProperty* node = ex.GetNode();
     if (!Exchange(ex, CString(u"Name"), m_strName) || (ex.IsLoading() && m_strName.IsEmpty()) ||
-        !Exchange(ex, CString(u"BasedOn"), m_strBasedOn) || !Exchange(ex, CString(u"Next"), m_strNext))
+        !Exchange(ex, CString(u"BasedOn"), m_strBasedOn) || !Exchange(ex, CString(u"Next"), m_strNext) ||
+        !Exchange(ex, CString(u"FollowOn"), m_strFollowOn) ||
+        !Exchange(ex, CString(u"Priority"), m_nPriority, int(kListedPriority)))
         return false;
     CVariant v;
     if (ex.IsStoring())

@@ -34,6 +34,14 @@ public:
     void SetNextStyle(const CString& name) { m_strNext = name; }
     bool IsPara() const { return m_bPara; }
     void SetIsPara(bool paragraph) { m_bPara = paragraph; }
+    // A fourth name carried with the style and kept as it is: a new
+    // paragraph style follows on to itself, a character style to nothing.
+    const CString& GetFollowOn() const { return m_strFollowOn; }
+    void SetFollowOn(const CString& name) { m_strFollowOn = name; }
+    // Above kListedPriority the studio always lists the style.
+    enum : int { kListedPriority = 10 };
+    int GetListingPriority() const { return m_nPriority; }
+    void SetListingPriority(int priority) { m_nPriority = priority; }
 
     const CGlyphAttsDelta& GetGlyphAttsDelta() const { return m_glyph; }
     const CParaAttsDelta& GetParaAttsDelta() const { return m_para; }
@@ -56,6 +64,8 @@ private:
     CString m_strBasedOn;
     CString m_strNext;
     bool m_bPara = true;
+    CString m_strFollowOn;
+    int m_nPriority = kListedPriority;
     CGlyphAttsDelta m_glyph;
     CParaAttsDelta m_para;
 };

@@ -280,6 +280,12 @@ bool CStyleSheet::CanRemove(const CString& name) const
     return Find(name) && name != m_strDefaultPara && name != m_strDefaultChar;
 }
 
+bool CStyleSheet::IsBase(const CString& name) const
+{
+    const CStyle* style = Find(name);
+    return style && name == (style->IsPara() ? m_strDefaultPara : m_strDefaultChar);
+}
+
 bool CStyleSheet::IsBasedOn(const CString& style, const CString& base) const
 {
     const std::vector<const CStyle*> chain = Chain(m_styles, style);

@@ -58,6 +58,8 @@ public:
     // they look as before.
     void Replace(const CString& oldName, const CString& newName);
     bool CanRemove(const CString& name) const;
+    // The default style of its kind, at the root of that kind's styles.
+    bool IsBase(const CString& name) const;
     // Whether base is above style in its based-on chain.
     bool IsBasedOn(const CString& style, const CString& base) const;
     // Every style and default name of the other sheet, text re-resolved.

@@ -1,4 +1,4 @@
-#include "text/CStoryCounter.h"
+#include "merge/CStoryCounter.h"
 
 #include "platform/story/glyphs/CGlyphChar.h"
 #include "platform/story/text/CParagraph.h"

@@ -3,7 +3,10 @@
 #include "platform/story/text/CLogPos.h"
 #include "platform/story/text/CRoot.h"
 #include "platform/story/text/CStory.h"
-#include "text/CStoryCounter.h"
+#include "merge/CStoryCounter.h"
+#include "model/text/GlyphFieldPageNumber.h"
+#include "platform/story/atts/CGlyphAtts.h"
+#include "platform/story/text/CLogGlyphState.h"
 
 namespace {
 
@@ -60,6 +63,39 @@ TEST(CStoryCounter, AWordCutByTheRangeIsNotCounted)
     counter.VisitRange(Story::CLogPos(story.get(), 0, 0), Story::CLogPos(story.get(), 0, 8));
     EXPECT_EQ(counter.GetWords(), 1);
     EXPECT_EQ(counter.GetCharacters(), 8);
+}
+
+
+// A field is no character: it ends the word before it and counts as
+// neither kind of character, wherever it stands.
+TEST(CStoryCounter, AFieldEndsAWordAndIsNoCharacter)
+{
+    struct Case
+    {
+        const char16_t* text;
+        int fieldAt;
+        int words;
+        int characters;
+    };
+    const Case cases[] = {
+        {u"onetwo", 3, 2, 6},
+        {u"page ", 5, 1, 5},
+        {u" end", 0, 1, 4},
+    };
+    for (const Case& c : cases) {
+        Story::CRoot root;
+        Kernel::CPtr<Story::CStory> story = root.NewStory();
+        story->SetText(CString(c.text));
+        const Story::CLogGlyphState field(Kernel::CPtr<const Story::CGlyph>(new GlyphFieldPageNumber),
+                                          Story::CGlyphAtts::GetDefault());
+        story->Insert(c.fieldAt, {field});
+        CStoryCounter counter;
+        counter.VisitStory(*story);
+        const std::string name = QString::fromUtf16(c.text).toStdString();
+        EXPECT_EQ(counter.GetWords(), c.words) << name;
+        EXPECT_EQ(counter.GetCharacters(), c.characters) << name;
+        EXPECT_EQ(counter.GetParagraphs(), 1) << name;
+    }
 }
 
 } // namespace
