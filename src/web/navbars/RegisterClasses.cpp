@@ -3,6 +3,8 @@
 #include "platform/mfc/CObject.h"
 #include "web/navbars/assets/NavTree.h"
 #include "web/navbars/assets/NavTreeDocAsset.h"
+#include "web/navbars/assets/NavBarStyle.h"
+#include "web/navbars/assets/NavBarStyleDocAsset.h"
 #include "web/navbars/options/ScriptNavBarOptionArray.h"
 #include "web/navbars/options/ScriptNavBarOptionBackground.h"
 #include "web/navbars/options/ScriptNavBarOptionBool.h"
@@ -41,6 +43,8 @@ void RegisterWebNavbarsClasses()
     const CRuntimeClass* classes[] = {
         RUNTIME_CLASS(NavTree),
         RUNTIME_CLASS(NavTreeDocAsset),
+        RUNTIME_CLASS(NavBarStyle),
+        RUNTIME_CLASS(NavBarStyleDocAsset),
         RUNTIME_CLASS(ScriptNavBarOptionArray),
         RUNTIME_CLASS(ScriptNavBarOptionBackground),
         RUNTIME_CLASS(ScriptNavBarOptionBool),
