@@ -2,6 +2,8 @@
 // call, because static libraries drop object files nothing references).
 #include "platform/mfc/CObject.h"
 #include "web/navbars/assets/NavTree.h"
+#include "web/navbars/ScriptNavBarObject.h"
+#include "web/navbars/assets/NavTree.h"
 #include "web/navbars/assets/NavTreeDocAsset.h"
 #include "web/navbars/assets/NavBarStyle.h"
 #include "web/navbars/assets/NavBarStyleDocAsset.h"
@@ -43,6 +45,7 @@ void RegisterWebNavbarsClasses()
     const CRuntimeClass* classes[] = {
         RUNTIME_CLASS(NavTree),
         RUNTIME_CLASS(NavTreeDocAsset),
+        RUNTIME_CLASS(ScriptNavBarObject),
         RUNTIME_CLASS(NavBarStyle),
         RUNTIME_CLASS(NavBarStyleDocAsset),
         RUNTIME_CLASS(ScriptNavBarOptionArray),
