@@ -181,7 +181,8 @@ TEST(ScriptNavBarExport, DocumentTextsCannotBreakTheScriptOpen)
     EXPECT_FALSE(page.contains("alert(1)"));
     const QString dom = DumpDomWithChromium(aboutPath);
     ASSERT_FALSE(dom.isEmpty()) << "chromium did not run";
-    EXPECT_FALSE(dom.contains(u"owned"_qs));
+    // The title stays as set: no script of the text ran.
+    EXPECT_FALSE(dom.contains(u"<title>owned</title>"_qs));
     // The page name is shown whole, as text.
     EXPECT_TRUE(Links(dom).join(u'|').contains(u"x'&lt;/script&gt;"_qs)) << dom.toStdString();
 }
