@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <map>
+#include <mutex>
 #include <memory>
 #include <set>
 #include <vector>
@@ -499,6 +500,10 @@ private:
     // The custom trees written this export: their web paths and variables.
     std::map<const NavTreeDocAsset*, std::pair<CString, CString>> m_NavTreeFiles;
     std::map<CString, CString> m_WrittenNavTreeTexts;
+    // The tree files are the whole export's: pages written apart keep them
+    // in the export that started them, under its lock.
+    std::mutex m_NavTreeLock;
+    HTMLExport& NavTreeOwner();
     CString m_Paths[PathEntryCount];
     // Per-page flags.
     bool m_bErrorSuppressionWritten = false;

@@ -55,30 +55,40 @@ void HTMLExport::AddNavigationLinkParams(const Hyperlink& link, NameValueList& p
         params.AppendValue(CString(u"sTarget"), JsQuote(target));
 }
 
+HTMLExport& HTMLExport::NavTreeOwner()
+{
+    HTMLExport* owner = this;
+    while (owner->m_pParent)
+        owner = const_cast<HTMLExport*>(owner->m_pParent);
+    return *owner;
+}
+
 void HTMLExport::WriteNavTreeScript()
 {
     if (!m_pDocument)
         return;
+    HTMLExport& owner = NavTreeOwner();
+    const std::lock_guard<std::mutex> guard(owner.m_NavTreeLock);
     const GeneratedObjectUpdateMgr* manager = m_pDocument->GetGeneratedObjectUpdateMgr();
     const int count = manager ? manager->GetSiteCount() : 0;
     CString path;
     if (!GetOutputPath(m_pDocument->GetGlobalNavTreeFileName(), path))
         return;
     // Written once while the site is unchanged, and again after a change.
-    if (count == m_nNavTreeStamp && VCFileName::Exists(path))
+    if (count == owner.m_nNavTreeStamp && VCFileName::Exists(path))
         return;
     if (m_nMode == ModeNavBarPreview) {
         const CString preview = GetNavBarTypesFolder() + kDefaultTreeFile;
         QFile::remove(path.ToQString());
         if (VCFileName::Exists(preview) && QFile::copy(preview.ToQString(), path.ToQString())) {
-            m_nNavTreeStamp = count;
+            owner.m_nNavTreeStamp = count;
             return;
         }
     }
     std::unique_ptr<HyperlinkTree> tree(BuildSiteLinkTree(m_pDocument));
     if (WriteTextFile(path, NavTreeScriptWriter(*this).Write(CString(kGlobalVariable), tree.get(), false))) {
         AddWrittenFile(path);
-        m_nNavTreeStamp = count;
+        owner.m_nNavTreeStamp = count;
     }
 }
 
@@ -88,7 +98,9 @@ bool HTMLExport::WriteNavBarTreeFile(NavTreeDocAsset* asset, CString& variable, 
     const NavTree* tree = asset ? asset->GetNavTree() : nullptr;
     if (!tree || !tree->GetTree())
         return false;
-    if (const auto written = m_NavTreeFiles.find(asset); written != m_NavTreeFiles.end()) {
+    HTMLExport& owner = NavTreeOwner();
+    const std::lock_guard<std::mutex> guard(owner.m_NavTreeLock);
+    if (const auto written = owner.m_NavTreeFiles.find(asset); written != owner.m_NavTreeFiles.end()) {
         variable = written->second.second;
         WriteScriptLink(written->second.first);
         return true;
@@ -109,14 +121,14 @@ bool HTMLExport::WriteNavBarTreeFile(NavTreeDocAsset* asset, CString& variable, 
         CString path;
         if (!GetOutputPath(webPath, path))
             return false;
-        const auto found = m_WrittenNavTreeTexts.find(webPath);
-        const bool writtenNow = found != m_WrittenNavTreeTexts.end();
+        const auto found = owner.m_WrittenNavTreeTexts.find(webPath);
+        const bool writtenNow = found != owner.m_WrittenNavTreeTexts.end();
         if (writtenNow && found->second == text)
             break;
         if (!writtenNow) {
             if (!WriteTextFile(path, text))
                 return false;
-            m_WrittenNavTreeTexts[webPath] = text;
+            owner.m_WrittenNavTreeTexts[webPath] = text;
             AddWrittenFile(path);
             if (fileName != requested) {
                 CString warning;
@@ -128,7 +140,7 @@ bool HTMLExport::WriteNavBarTreeFile(NavTreeDocAsset* asset, CString& variable, 
         fileName = CString(QFileInfo(requested.ToQString()).completeBaseName() + QString::number(n) +
                            QStringLiteral(".js"));
     }
-    m_NavTreeFiles[asset] = {webPath, variable};
+    owner.m_NavTreeFiles[asset] = {webPath, variable};
     WriteScriptLink(webPath);
     return true;
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -26,7 +27,11 @@
 #include "support/web/BrowserDom.h"
 #include "support/web/HtmlValidation.h"
 #include "web/export/HTMLExport.h"
+#include "model/site/HyperlinkTree.h"
 #include "web/navbars/ScriptNavBarObject.h"
+#include "web/navbars/assets/NavTree.h"
+#include "web/navbars/assets/NavTreeDocAsset.h"
+#include "web/navbars/options/ScriptNavBarOptionString.h"
 #include "web/navbars/options/ScriptNavBarOptionBool.h"
 #include "web/navbars/options/ScriptNavBarOptionTreeRoot.h"
 
@@ -185,4 +190,73 @@ TEST(ScriptNavBarExport, DocumentTextsCannotBreakTheScriptOpen)
     EXPECT_FALSE(dom.contains(u"<title>owned</title>"_qs));
     // The page name is shown whole, as text.
     EXPECT_TRUE(Links(dom).join(u'|').contains(u"x'&lt;/script&gt;"_qs)) << dom.toStdString();
+}
+
+namespace {
+
+Kernel::CPtr<NavTreeDocAsset> CustomTree(const char16_t* id, std::initializer_list<const char16_t*> titles)
+{
+    HyperlinkTree* first = nullptr;
+    for (const char16_t* title : titles) {
+        auto* entry = new HyperlinkTree;
+        entry->GetHyperlink().SetURL(CString(u"https://example.org/") + CString(title));
+        entry->SetTitle(CString(title));
+        if (first)
+            first->AppendSibling(entry);
+        else
+            first = entry;
+    }
+    std::unique_ptr<HyperlinkTree> links(first);
+    auto* tree = new NavTree(links.get());
+    tree->SetName(CString(u"customnavtree-1"));
+    tree->SetId(CString(id));
+    Kernel::CPtr<NavTreeDocAsset> asset(new NavTreeDocAsset);
+    asset->SetNavTree(tree, true);
+    return asset;
+}
+
+} // namespace
+
+TEST(ScriptNavBarExport, CustomTreesShareTheirFileAndCollidingNamesAreRenamed)
+{
+    InstalledNavBars installed;
+    NavSiteFixture site;
+    Kernel::CPtr<NavTreeDocAsset> shared = CustomTree(u"menuTree", {u"One", u"Two"});
+    Kernel::CPtr<NavTreeDocAsset> other = CustomTree(u"menuTree", {u"Three"});
+    ScriptNavBarObject* first = PlaceBar(site.PageSpread(F::About), NavBarObject::Custom, 0);
+    first->SetNavTreeDocAsset(shared.get());
+    ScriptNavBarObject* second = PlaceBar(site.PageSpread(F::Team), NavBarObject::Custom, 0);
+    second->SetNavTreeDocAsset(shared.get());
+    ScriptNavBarObject* third = PlaceBar(site.PageSpread(F::Services), NavBarObject::Custom, 0);
+    third->SetNavTreeDocAsset(other.get());
+    // A string option whose value could end the script.
+    auto* tree = new ScriptNavBarOptionTreeRoot(*third->GetOptionTree());
+    tree->GetOptionList().Append(new ScriptNavBarOptionString(CString(u"label"), CString(u"Label"), false, true,
+                                                              ScriptNavBarExportMethod::Normal,
+                                                              CString(u"'</script><script>document.title='owned';//")));
+    third->SetOptionTree(tree);
+    delete tree;
+
+    TempDir out;
+    WebExportWarningList warnings;
+    ASSERT_TRUE(Publish(site.doc, out.Path(), &warnings));
+    QStringList trees;
+    for (QDirIterator it(out.Path(), {QStringLiteral("menutree*.js")}, QDir::Files, QDirIterator::Subdirectories);
+         it.hasNext();)
+        trees << it.next();
+    EXPECT_EQ(trees.size(), 2) << trees.join(u' ').toStdString();
+    EXPECT_EQ(warnings.CountOfKind(WebExportWarningList::kRenamed), 1);
+
+    std::vector<CString> names;
+    std::vector<CString> folders;
+    site.doc.GetPageFileNames(names, &folders);
+    const auto path = [&](int index) { return QDir(out.Path()).filePath((folders[index] + names[index]).ToQString()); };
+    for (int page : {F::About, F::Team, F::Services})
+        EXPECT_TRUE(IsValidHtml401(path(page))) << page;
+    const QString about = DumpDomWithChromium(path(F::About));
+    ASSERT_FALSE(about.isEmpty()) << "chromium did not run";
+    EXPECT_EQ(Links(about), (QStringList{"One -> https://example.org/One", "Two -> https://example.org/Two"}));
+    const QString services = DumpDomWithChromium(path(F::Services));
+    EXPECT_EQ(Links(services), (QStringList{"Three -> https://example.org/Three"}));
+    EXPECT_FALSE(services.contains(u"<title>owned</title>"_qs));
 }
