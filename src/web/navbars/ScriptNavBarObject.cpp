@@ -453,6 +453,18 @@ bool ScriptNavBarObject::SetProperties(IClassProperty* node)
     UnregisterFromAssets();
     m_pNavTree = ReadAsset<NavTreeDocAsset>(node, u"NavTreeDocAsset");
     m_pStyle = ReadAsset<NavBarStyleDocAsset>(node, u"NavBarStyleDocAsset");
+    // Read into a document, the bar is one of its assets' users from now
+    // on, so that an edited style or tree reaches it.
+    if (ReaderDocument(node)) {
+        if (m_pNavTree) {
+            m_pNavTree->AddUser(this);
+            m_bNavTreeRegistered = true;
+        }
+        if (m_pStyle) {
+            m_pStyle->AddUser(this);
+            m_bStyleRegistered = true;
+        }
+    }
     ReadHeldObjectProperty(node, u"NavBarOptionTree", m_pOptionTree);
     m_pStoredPreview = nullptr;
     VorelGDI::BitmapResource* preview = nullptr;

@@ -184,6 +184,10 @@ TEST(ScriptNavBar, BarsReadWithEqualStylesShareOneAsset)
     NavBarStyleAssets styles;
     ListStyleAssets(&site.doc, styles);
     EXPECT_EQ(styles.size(), 1u);
+    // Both read bars hear of an edit of the style; a bar that goes leaves.
+    EXPECT_EQ(readFirst->GetNavBarStyleDocAsset()->GetUserCount(), 2);
+    readSecond.reset();
+    EXPECT_EQ(readFirst->GetNavBarStyleDocAsset()->GetUserCount(), 1);
 }
 
 TEST(ScriptNavBar, RegistersWithItsAssetsOnlyInADocument)
