@@ -186,3 +186,25 @@ function(tessary_bench name)
   tessary_use_pch(${name} gui)
   tessary_link_allocator(${name})
 endfunction()
+
+# tessary_share_folder(<folder> <pattern> <what>)
+#
+# Copies resources/<folder>/<pattern> into the program's share folder at
+# build time (share/tessary/<folder> once installed), so that the program
+# started from the build tree finds them as an installed one does.
+function(tessary_share_folder folder pattern what)
+  file(GLOB files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/${folder}/${pattern})
+  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/share-${folder}.stamp)
+  add_custom_command(
+    OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${TESSARY_SHARE_DIR}/${folder}
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${files} ${TESSARY_SHARE_DIR}/${folder}/
+    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+    DEPENDS ${files}
+    COMMENT "Placing ${what} beside the program")
+  add_custom_target(tessary_share_${folder} ALL DEPENDS ${stamp})
+  install(FILES ${files} DESTINATION share/tessary/${folder})
+  if(TARGET tessary)
+    add_dependencies(tessary tessary_share_${folder})
+  endif()
+endfunction()

@@ -48,7 +48,15 @@
 #include "model/Hyperlink.h"
 #include "model/site/HyperlinkTree.h"
 #include "document/web/DocAssetManager.h"
+#include "web/navbars/ScriptNavBarObject.h"
+#include "web/navbars/assets/NavBarStyle.h"
+#include "web/navbars/assets/NavBarStyleDocAsset.h"
 #include "web/navbars/assets/NavTree.h"
+#include "web/navbars/options/ScriptNavBarOptionBool.h"
+#include "web/navbars/options/ScriptNavBarOptionColour.h"
+#include "web/navbars/options/ScriptNavBarOptionString.h"
+#include "web/navbars/options/ScriptNavBarOptionSwitch.h"
+#include "web/navbars/options/ScriptNavBarOptionTreeRoot.h"
 #include "web/navbars/assets/NavTreeDocAsset.h"
 #include "web/objects/SiteMapNavBarObject.h"
 #include "web/objects/AnimatedMarqueeObject.h"
@@ -2568,6 +2576,47 @@ void NavBarSeeds()
     std::unique_ptr<HyperlinkTree> list(first);
     Seed("navbars", "link-list", Archive([&](CArchive& ar) { list->Serialize(ar); }), 2);
     Seed("navbars", "link-list.xml", Properties([&](VCClassProperty& root) { list->GetProperties(&root); }), 3);
+
+    // Script bars: an option tree with a group and a switch, a style and a
+    // bar holding both.
+    ScriptNavBarOptionTreeRoot options;
+    options.SetSimple(false);
+    options.GetOptionList().Append(new ScriptNavBarOptionBool(CString(u"vertical"), CString(u"Vertical"), false, true,
+                                                              ScriptNavBarExportMethod::Normal, true));
+    auto* group = new ScriptNavBarOptionTree;
+    group->SetName(CString(u"colours"));
+    group->SetDescription(CString(u"Colours"));
+    const VorelGDI::CRGBColour red(255, 0, 0);
+    group->GetOptionList().Append(new ScriptNavBarOptionColour(CString(u".bar a"), CString(u"Text"), false, true,
+                                                               ScriptNavBarExportMethod::CSSFile, 0, &red, true,
+                                                               false));
+    ScriptNavBarOptionTreeRoot choices;
+    choices.SetSimple(false);
+    auto* choice = new ScriptNavBarOptionTree;
+    choice->SetDescription(CString(u"Plain"));
+    choice->GetOptionList().Append(new ScriptNavBarOptionString(CString(u"look"), CString(u"Look"), false, true,
+                                                                ScriptNavBarExportMethod::Normal, CString(u"plain")));
+    choices.AppendChild(choice);
+    group->GetOptionList().Append(new ScriptNavBarOptionSwitch(CString(u"switch"), CString(u"Look"), false, true,
+                                                               choices, 0));
+    options.AppendChild(group);
+    Seed("navbars", "option-tree.xml", PropertiesObject(options), 7);
+    Kernel::CPtr<NavBarStyleDocAsset> styleAsset(new NavBarStyleDocAsset);
+    auto* style = new NavBarStyle;
+    style->SetName(CString(u"Blue-1"));
+    style->SetId(CString(u"listbar1"));
+    style->SetType(CString(u"listbar"));
+    style->SetOptionTree(options.Clone(), true);
+    styleAsset->SetStyle(style, true);
+    Seed("navbars", "style.xml", PropertiesObject(*styleAsset), 8);
+    ScriptNavBarObject scriptBar;
+    scriptBar.SetScriptName(CString(u"listbar"));
+    scriptBar.SetNavBarDescription(CString(u"List"));
+    scriptBar.SetEntryPoint(CString(u"TzListBar"));
+    scriptBar.SetOptionTree(&options);
+    scriptBar.SetNavBarStyleDocAsset(styleAsset.get());
+    Seed("navbars", "script-bar.xml", PropertiesObject(scriptBar), 6);
+    scriptBar.SetNavBarStyleDocAsset(nullptr);
 
     SiteMapNavBarObject custom;
     custom.SetFactoryType(NavBarObject::Custom);

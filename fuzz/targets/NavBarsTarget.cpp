@@ -1,10 +1,12 @@
 // Navigation bars, their link lists and shared assets, by the first byte
-// (modulo 6): 0 a site map from the archive form, 1 one from property XML,
+// (modulo 9): 0 a site map from the archive form, 1 one from property XML,
 // 2 a custom link list from its archive form, 3 one from its property form,
 // 4 a navigation tree asset from property XML, 5 a document's asset list
-// from property XML. What is accepted is stored again in both forms,
-// copied, and, as a bar, placed on a page of a small site and rebuilt for
-// every navigation kind.
+// from property XML, 6 a script bar from property XML, 7 an option tree
+// from property XML, 8 a style asset from property XML. What is accepted
+// is stored again in both forms, copied, and, as a bar, placed on a page of
+// a small site and rebuilt for every navigation kind; option trees and
+// styles are published into text.
 
 #include "FuzzSupport.h"
 
@@ -19,7 +21,12 @@
 #include "platform/common/VCClassProperty.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CMemFile.h"
+#include "model/forms/NameValueList.h"
+#include "web/navbars/ScriptNavBarObject.h"
+#include "web/navbars/assets/NavBarStyle.h"
+#include "web/navbars/assets/NavBarStyleDocAsset.h"
 #include "web/navbars/assets/NavTree.h"
+#include "web/navbars/options/ScriptNavBarOptionTreeRoot.h"
 #include "web/navbars/assets/NavTreeDocAsset.h"
 #include "web/navbars/assets/NavTreeNaming.h"
 #include "web/objects/GeneratedObjectRefresh.h"
@@ -52,6 +59,15 @@ void UseTree(HyperlinkTree& tree)
     Fuzz::StoreProperties([&](VCClassProperty& root) { tree.GetProperties(&root); });
 }
 
+// The object on the page of a document of two pages.
+void PlaceOnSmallSite(DornelDoc& document, DrawObject* object)
+{
+    document.SetDocModel(std::make_unique<DocModelMultiple>());
+    document.GetDocModel()->CreateDefaultSpreads();
+    document.GetDocModel()->InsertPage(-1, nullptr, nullptr);
+    document.GetSpread(1)->GetNextLayer()->AddObject(object, true);
+}
+
 void UseBar(std::unique_ptr<SiteMapNavBarObject> bar)
 {
     Fuzz::StoreArchive(bar.get());
@@ -64,11 +80,8 @@ void UseBar(std::unique_ptr<SiteMapNavBarObject> bar)
     if (bar->GetNumColumns() > 4)
         bar->SetNumColumns(4);
     DornelDoc document;
-    document.SetDocModel(std::make_unique<DocModelMultiple>());
-    document.GetDocModel()->CreateDefaultSpreads();
-    document.GetDocModel()->InsertPage(-1, nullptr, nullptr);
     SiteMapNavBarObject* placed = bar.release();
-    document.GetSpread(1)->GetNextLayer()->AddObject(placed, true);
+    PlaceOnSmallSite(document, placed);
     for (int kind = 0; kind < kKinds; ++kind) {
         placed->SetFactoryType(kind);
         placed->ResetGenerated();
@@ -99,13 +112,58 @@ void UseAssets(DornelDoc& document)
     Fuzz::StoreProperties([&](VCClassProperty& root) { manager->GetProperties(&root); });
 }
 
+// The tree published as a bar's options are, in both quote modes and as
+// a Flash movie; a copy is equal and stores the same.
+void UseOptionTree(ScriptNavBarOptionTreeRoot& tree)
+{
+    std::unique_ptr<ScriptNavBarOptionTree> copy(tree.Clone());
+    if (!static_cast<ScriptNavBarOptionTreeRoot&>(*copy).IsEqual(tree))
+        __builtin_trap();
+    for (int flags = 0; flags < 4; ++flags) {
+        CString script;
+        CString css;
+        NameValueList flashVars;
+        tree.WriteExport(script, css, flashVars, nullptr, flags & 1, flags & 2, nullptr, nullptr);
+    }
+    CString messages;
+    tree.CheckExportConflicts(messages);
+    (void)tree.HasOptions(false);
+    (void)GetTreeBoolOption(&tree, CString(u"_SupportsNamed"), true);
+    Fuzz::StoreProperties(tree);
+}
+
+void UseScriptBar(std::unique_ptr<ScriptNavBarObject> bar)
+{
+    Fuzz::StoreProperties(*bar);
+    std::unique_ptr<DrawObject> copy(bar->Clone());
+    if (bar->GetOptionTree())
+        UseOptionTree(*bar->GetOptionTree());
+    if (NavBarStyle* style = bar->GetNavBarStyle()) {
+        CString script;
+        CString css;
+        NameValueList flashVars;
+        style->WriteOptionsScript(script, css, flashVars, nullptr, false, nullptr);
+    }
+    DornelDoc document;
+    ScriptNavBarObject* placed = bar.release();
+    PlaceOnSmallSite(document, placed);
+    placed->OnReturnedToDocument();
+    for (int kind = 0; kind < kKinds; ++kind) {
+        placed->SetFactoryType(kind);
+        placed->ResetGenerated();
+        RefreshGeneratedObjects(&document);
+    }
+    Fuzz::StoreProperties(*placed);
+    placed->OnRemovedFromDocument();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     Fuzz::Start();
     const Fuzz::Input input(data, size);
-    switch (input.selector % 6) {
+    switch (input.selector % 9) {
     case 0: {
         std::unique_ptr<SiteMapNavBarObject> read;
         if (Fuzz::Accepted([&] {
@@ -163,6 +221,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             Fuzz::NoteRefusal("link list");
         break;
     }
+    case 6:
+        if (auto read = Fuzz::TakeFromProperties<ScriptNavBarObject>(input.bytes))
+            UseScriptBar(std::move(read));
+        break;
+    case 7:
+        if (auto read = Fuzz::TakeFromProperties<ScriptNavBarOptionTreeRoot>(input.bytes))
+            UseOptionTree(*read);
+        break;
+    case 8:
+        if (auto read = Fuzz::TakeFromProperties<NavBarStyleDocAsset>(input.bytes)) {
+            Kernel::CPtr<NavBarStyleDocAsset> asset(read.release());
+            Kernel::CPtr<DocAsset> copy(asset->Clone());
+            if (!copy->IsEqual(*asset))
+                __builtin_trap();
+            if (NavBarStyle* style = asset->GetStyle()) {
+                CString script;
+                CString css;
+                NameValueList flashVars;
+                style->WriteOptionsScript(script, css, flashVars, nullptr, true, nullptr);
+                (void)style->HasResourceFileOption();
+            }
+            Fuzz::StoreProperties(*asset);
+        }
+        break;
     default:
         break;
     }

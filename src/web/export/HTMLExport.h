@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <map>
+#include <mutex>
 #include <memory>
 #include <set>
 #include <vector>
@@ -34,6 +35,8 @@ class HtmlTempExportData;
 class Hyperlink;
 class Spread;
 class Tree;
+class NavTreeDocAsset;
+class NameValueList;
 class WebEditCommand;
 class WebEditCommandStoryHyperlink;
 class WebExportWarningList;
@@ -338,6 +341,16 @@ public:
     void UseScriptLibrary(UINT fileNameId);
     // Each once a page.
     void UseNavTreeScript();
+    // --- navigation trees of script bars (HTMLExportNavTrees.cpp)
+    // The members a bar's script reads of a link: "bIsAnchor",
+    // "bOverrideNavBarTarget", "sUrl" and "sTarget", quoted as script.
+    void AddNavigationLinkParams(const Hyperlink& link, NameValueList& params);
+    // The site's tree as "global_navtree" in the site's tree file, written
+    // again only when the site changed.
+    void WriteNavTreeScript();
+    // A custom tree's script file, written once an export, and its element
+    // on the page; the variable that holds it. False without a tree.
+    bool WriteNavBarTreeFile(NavTreeDocAsset* asset, CString& variable, WebEditCommand* command);
     void UseNavBarFunctions();
     void UseJQuery();
     void UseJQueryTimers();
@@ -484,6 +497,13 @@ private:
     std::map<CString, std::uint32_t> m_ImageChecksums;
     std::unique_ptr<ActiveIFrameVisitor> m_pIFrames;
     int m_nNavTreeStamp = -1;
+    // The custom trees written this export: their web paths and variables.
+    std::map<const NavTreeDocAsset*, std::pair<CString, CString>> m_NavTreeFiles;
+    std::map<CString, CString> m_WrittenNavTreeTexts;
+    // The tree files are the whole export's: pages written apart keep them
+    // in the export that started them, under its lock.
+    std::mutex m_NavTreeLock;
+    HTMLExport& NavTreeOwner();
     CString m_Paths[PathEntryCount];
     // Per-page flags.
     bool m_bErrorSuppressionWritten = false;

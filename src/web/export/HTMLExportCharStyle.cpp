@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "model/links/ScriptText.h"
 #include "platform/common/VCUnit.h"
 #include "platform/gdi/VCInstalledFonts.h"
 #include "platform/mfc/StringFormat.h"
@@ -37,23 +38,6 @@ int LeadingMode(const CParaAtts& atts)
 bool UsesLeadingValue(int mode)
 {
     return mode != Leading::Multiple && mode != Leading::PercentOfSize;
-}
-
-const char16_t* GenericFamily(const CString& face)
-{
-    LOGFONT font;
-    if (!VCInstalledFonts::GetLogFont(face, font))
-        return u"serif";
-    switch (font.lfPitchAndFamily & 0xF0) {
-    case FF_SWISS:
-        return u"sans-serif";
-    case FF_MODERN:
-        return u"monospace";
-    case FF_SCRIPT:
-        return u"cursive";
-    default:
-        return u"serif";
-    }
 }
 
 } // namespace
@@ -160,7 +144,7 @@ CString HTMLExportCharStyle::GetDeclarations(UINT codePage) const
     CString css;
     const CString face = atts.Get(GlyphString::FontName);
     css.AppendFormat(u"font-family:\"%s\", %s; ", EscapeForContext(face, EscapeContext::CssString, codePage),
-                     GenericFamily(face));
+                     CssGenericFamily(face));
     if (atts.Get(GlyphBool::Italic))
         css.Append(u"font-style:italic; ");
     const int weight = atts.Get(GlyphInt::Weight);

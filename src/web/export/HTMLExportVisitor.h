@@ -119,6 +119,9 @@ public:
     int VisitFrame(Frame* frame) override;
     // A site map: its generated frames, each as a div of HTML text.
     int VisitSiteMapNavBarObject(SiteMapNavBarObject* map) override;
+    // The bar's container, scripts, styles, options literal, tree and
+    // constructor call (HTMLExportVisitorNavBars.cpp).
+    int VisitScriptNavBarObject(ScriptNavBarObject* bar) override;
     int VisitTableObject(TableObject* table) override;
     int VisitArtTextObject(ArtTextObject* text) override;
     int VisitECommDummyObject(ECommDummyObject* object) override;

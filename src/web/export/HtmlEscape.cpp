@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <QUrl>
 
+#include "model/links/ScriptText.h"
 #include "model/webinfo/WebExportWarningList.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCCodePage.h"
@@ -86,27 +87,6 @@ CString EscapeCssString(const QString& text, UINT codePage)
     return CString(std::move(out));
 }
 
-// Everything but letters, digits and harmless punctuation as \xHH or \uHHHH,
-// so the literal holds no quote, '<', '&' or line end of its own and is safe
-// both in a script element and in an event attribute.
-CString EscapeScriptString(const QString& text)
-{
-    static const QString plain = QStringLiteral(" -_.,:;!?()[]{}@#$%^*+=~|/");
-    QString out;
-    out.reserve(text.size());
-    for (const QChar ch : text)
-    {
-        const char16_t unit = ch.unicode();
-        if (IsAsciiAlphanumeric(unit) || plain.contains(ch))
-            out += ch;
-        else if (unit < 0x100)
-            AppendHex(out, "\\x", unit, 2, "");
-        else
-            AppendHex(out, "\\u", unit, 4, "");
-    }
-    return CString(std::move(out));
-}
-
 // Where the query or the fragment of an address starts; its length without.
 qsizetype EndOfPath(const QString& url)
 {
@@ -160,7 +140,7 @@ CString EscapeForContext(const CString& text, EscapeContext context, UINT codePa
     case EscapeContext::CssString:
         return EscapeCssString(text.ToQString(), codePage);
     case EscapeContext::ScriptString:
-        return EscapeScriptString(text.ToQString());
+        return EscapeScriptText(text);
     }
     return {};
 }

@@ -82,16 +82,6 @@ constexpr const char16_t* kVideoExtensions[] = {u"asf", u"asr", u"asx",  u"avi",
                                                 u"movie", u"mp2", u"mp4", u"mpa", u"mpe", u"mpeg", u"mpg", u"mpv2",
                                                 u"qt",  u"rv",  u"swf",  u"wmx", u"wmv", u"wvx"};
 
-constexpr const char16_t* kReservedWords[] = {
-    u"abstract", u"boolean",   u"break",      u"byte",      u"case",       u"catch",     u"char",    u"class",
-    u"const",    u"continue",  u"debugger",   u"default",   u"delete",     u"do",        u"double",  u"else",
-    u"enum",     u"export",    u"extends",    u"false",     u"final",      u"finally",   u"float",   u"for",
-    u"function", u"goto",      u"if",         u"implements", u"import",    u"in",        u"instanceof", u"int",
-    u"interface", u"long",     u"native",     u"new",       u"null",       u"package",   u"private", u"protected",
-    u"public",   u"return",    u"short",      u"static",    u"super",      u"switch",    u"synchronized", u"this",
-    u"throw",    u"throws",    u"transient",  u"true",      u"try",        u"typeof",    u"var",     u"void",
-    u"volatile", u"while",     u"with"};
-
 constexpr const char16_t* kGenericFamilies[] = {u"Cursive", u"Fantasy", u"Monospace", u"Sans-Serif", u"Serif"};
 constexpr const char16_t* kSampleFaces[] = {u"Comic Sans MS", u"Impact", u"Courier New", u"Arial", u"Times New Roman"};
 constexpr const char16_t* kMonths[] = {u"Jan", u"Feb", u"Mar", u"Apr", u"May", u"Jun",
@@ -115,19 +105,6 @@ bool IsAsciiLetter(QChar ch)
 bool IsAsciiDigit(QChar ch)
 {
     return ch >= u'0' && ch <= u'9';
-}
-
-bool IsIdentifier(const CString& name, bool dollar)
-{
-    const QString& text = name.ToQString();
-    if (text.isEmpty() || IsAsciiDigit(text.front()))
-        return false;
-    for (const QChar ch : text)
-    {
-        if (!IsAsciiLetter(ch) && !IsAsciiDigit(ch) && ch != u'_' && !(dollar && ch == u'$'))
-            return false;
-    }
-    return true;
 }
 
 CString TableEntry(const char16_t* const (&table)[5], int kind)
@@ -170,23 +147,6 @@ void SplitString(const CString& text, const CString& delimiters, CStringArray& t
         tokens.Add(CString(token));
 }
 
-DWORD ToHtmlRgb(COLORREF colour)
-{
-    return ((colour & 0xFF) << 16) | (colour & 0xFF00) | ((colour >> 16) & 0xFF);
-}
-
-CString FormatHtmlColour(COLORREF colour)
-{
-    CString text;
-    text.Format(u"#%06x", static_cast<unsigned>(ToHtmlRgb(colour)));
-    return text;
-}
-
-CString FormatHtmlColourOrTransparent(const VorelGDI::CColour* colour)
-{
-    return colour ? FormatHtmlColour(colour->GetRGB()) : CString(u"transparent");
-}
-
 COLORREF ParseHtmlColour(const CString& text)
 {
     const QString& in = text.ToQString();
@@ -225,19 +185,7 @@ bool IsValidHtmlName(const CString& name)
 
 bool IsValidIdentifier(const CString& name)
 {
-    return IsIdentifier(name, false);
-}
-
-bool IsValidScriptIdentifier(const CString& name)
-{
-    if (!IsIdentifier(name, true))
-        return false;
-    for (const char16_t* word : kReservedWords)
-    {
-        if (name == word)
-            return false;
-    }
-    return true;
+    return IsAsciiIdentifier(name, false);
 }
 
 bool LooksLikeEmailAddress(const CString& text)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/links/ScriptText.h"
 #include "platform/mfc/CString.h"
 #include "platform/mfc/CStringArray.h"
 #include "platform/mfc/Types.h"
@@ -21,12 +22,8 @@ CString NormalizeLineEnds(const CString& text);
 // The tokens between any of the delimiter characters; empty ones skipped.
 void SplitString(const CString& text, const CString& delimiters, CStringArray& tokens);
 
-// A Windows colour value (red in the low byte) as 0xRRGGBB.
-DWORD ToHtmlRgb(COLORREF colour);
-// "#rrggbb" in lower-case hexadecimal.
-CString FormatHtmlColour(COLORREF colour);
-// FormatHtmlColour of the colour's RGB; "transparent" without a colour.
-CString FormatHtmlColourOrTransparent(const VorelGDI::CColour* colour);
+// ToHtmlRgb, FormatHtmlColour, FormatHtmlColourOrTransparent and
+// IsValidScriptIdentifier are in model/links/ScriptText.h.
 // "#rrggbb" back to a Windows colour value; missing pairs count 0.
 COLORREF ParseHtmlColour(const CString& text);
 
@@ -34,8 +31,6 @@ COLORREF ParseHtmlColour(const CString& text);
 bool IsValidHtmlName(const CString& name);
 // Not empty, no leading digit, only ASCII letters, digits and '_'.
 bool IsValidIdentifier(const CString& name);
-// As IsValidIdentifier with '$' allowed, and no reserved word of script.
-bool IsValidScriptIdentifier(const CString& name);
 // An '@', nothing of "()<>@,;:\\\"[]" before the first one, a '.' after it.
 bool LooksLikeEmailAddress(const CString& text);
 // An opaque address (a scheme without "//") whose scheme starts "mailto".

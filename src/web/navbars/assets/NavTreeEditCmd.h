@@ -1,30 +1,13 @@
 #pragma once
 
-#include <memory>
+#include "web/navbars/assets/DocAssetEditCmd.h"
+#include "web/navbars/assets/NavTree.h"
+#include "web/navbars/assets/NavTreeDocAsset.h"
 
-#include "commands/DocumentCmd.h"
-#include "platform/kernel/CPtr.h"
-
-class NavTree;
-class NavTreeDocAsset;
-
-// Replaces a navigation tree asset's tree, undoably; each step swaps the
-// held tree with the asset's and tells the asset's users.
-class NavTreeEditCmd : public DocumentCmd
+// Replaces a navigation tree asset's tree, undoably ("Edit Navigation
+// Tree").
+class NavTreeEditCmd : public DocAssetEditCmd<NavTreeDocAsset, NavTree, &NavTreeDocAsset::SetNavTree, 1666>
 {
 public:
-    // Takes the replacement tree.
-    NavTreeEditCmd(NavTreeDocAsset* asset, NavTree* replacement);
-    ~NavTreeEditCmd() override;
-
-    CString GetDescription(int maxLength) const override;
-    void Do() override;
-    void Undo() override;
-    void Redo() override;
-
-private:
-    void Swap();
-
-    Kernel::CPtr<NavTreeDocAsset> m_pAsset;
-    std::unique_ptr<NavTree> m_pTree;
+    using DocAssetEditCmd::DocAssetEditCmd;
 };

@@ -1,0 +1,146 @@
+// The navigation trees script bars read: the site's tree file and the
+// files of custom trees, and the link members of each entry.
+#include "web/export/HTMLExport.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <memory>
+
+#include "document/DornelDoc.h"
+#include "document/web/GeneratedObjectUpdateMgr.h"
+#include "model/Hyperlink.h"
+#include "model/forms/NameValueList.h"
+#include "model/links/ScriptText.h"
+#include "model/site/HyperlinkTree.h"
+#include "model/site/SiteNavigation.h"
+#include "model/webinfo/WebEditCommand.h"
+#include "model/webinfo/WebExportWarningList.h"
+#include "platform/common/AtomicReplace.h"
+#include "platform/common/ResourceStrings.h"
+#include "platform/common/VCFileName.h"
+#include "web/export/HTMLExportVisitor.h"
+#include "web/export/NavTreeScriptWriter.h"
+#include "web/navbars/assets/NavTree.h"
+#include "web/navbars/assets/NavTreeDocAsset.h"
+#include "web/navbars/options/NavBarResources.h"
+#include "web/navbars/options/NavBarScriptText.h"
+
+namespace {
+constexpr const char16_t* kGlobalVariable = u"global_navtree";
+constexpr const char16_t* kDefaultTreeFile = u"defaultnavtree.js";
+constexpr UINT kRenamedText = 6720;
+
+bool WriteTextFile(const CString& path, const CString& text)
+{
+    QDir().mkpath(QFileInfo(path.ToQString()).path());
+    return AtomicReplace::Write(path.ToQString(), text.ToQString().toUtf8());
+}
+} // namespace
+
+void HTMLExport::AddNavigationLinkParams(const Hyperlink& link, NameValueList& params)
+{
+    CString href;
+    CString target;
+    CString attributes;
+    ResolveHyperlink(&link, href, target, attributes, nullptr, false, false);
+    if (link.GetType() == Hyperlink::Anchor)
+        params.AppendValue(CString(u"bIsAnchor"), CString(u"true"));
+    if (!target.IsEmpty())
+        params.AppendValue(CString(u"bOverrideNavBarTarget"), CString(u"true"));
+    params.AppendValue(CString(u"sUrl"), JsQuote(href));
+    if (!target.IsEmpty())
+        params.AppendValue(CString(u"sTarget"), JsQuote(target));
+}
+
+HTMLExport& HTMLExport::NavTreeOwner()
+{
+    HTMLExport* owner = this;
+    while (owner->m_pParent)
+        owner = const_cast<HTMLExport*>(owner->m_pParent);
+    return *owner;
+}
+
+void HTMLExport::WriteNavTreeScript()
+{
+    if (!m_pDocument)
+        return;
+    HTMLExport& owner = NavTreeOwner();
+    const std::lock_guard<std::mutex> guard(owner.m_NavTreeLock);
+    const GeneratedObjectUpdateMgr* manager = m_pDocument->GetGeneratedObjectUpdateMgr();
+    const int count = manager ? manager->GetSiteCount() : 0;
+    CString path;
+    if (!GetOutputPath(m_pDocument->GetGlobalNavTreeFileName(), path))
+        return;
+    // Written once while the site is unchanged, and again after a change.
+    if (count == owner.m_nNavTreeStamp && VCFileName::Exists(path))
+        return;
+    if (m_nMode == ModeNavBarPreview) {
+        const CString preview = GetNavBarTypesFolder() + kDefaultTreeFile;
+        QFile::remove(path.ToQString());
+        if (VCFileName::Exists(preview) && QFile::copy(preview.ToQString(), path.ToQString())) {
+            owner.m_nNavTreeStamp = count;
+            return;
+        }
+    }
+    std::unique_ptr<HyperlinkTree> tree(BuildSiteLinkTree(m_pDocument));
+    if (WriteTextFile(path, NavTreeScriptWriter(*this).Write(CString(kGlobalVariable), tree.get(), false))) {
+        AddWrittenFile(path);
+        owner.m_nNavTreeStamp = count;
+    }
+}
+
+bool HTMLExport::WriteNavBarTreeFile(NavTreeDocAsset* asset, CString& variable, WebEditCommand* command)
+{
+    variable = CString();
+    const NavTree* tree = asset ? asset->GetNavTree() : nullptr;
+    if (!tree || !tree->GetTree())
+        return false;
+    HTMLExport& owner = NavTreeOwner();
+    const std::lock_guard<std::mutex> guard(owner.m_NavTreeLock);
+    if (const auto written = owner.m_NavTreeFiles.find(asset); written != owner.m_NavTreeFiles.end()) {
+        variable = written->second.second;
+        WriteScriptLink(written->second.first);
+        return true;
+    }
+    // The variable is made from the tree's id, never its display name, so
+    // that it is always a script identifier.
+    const CString base = tree->GetId().IsEmpty() ? CString(u"navtree") : tree->GetId();
+    variable = IsValidScriptIdentifier(base) ? base : CString(u"navtree");
+    const CString text = NavTreeScriptWriter(*this).Write(variable, tree->GetTree(), false);
+    // Equal trees share one file; a tree that would take another's file
+    // name is written under a new one.
+    const CString folder = GetScriptsWebPath();
+    const CString requested = tree->GetScriptFileName();
+    CString fileName = requested;
+    CString webPath;
+    for (int n = 1;; ++n) {
+        webPath = folder + fileName;
+        CString path;
+        if (!GetOutputPath(webPath, path))
+            return false;
+        const auto found = owner.m_WrittenNavTreeTexts.find(webPath);
+        const bool writtenNow = found != owner.m_WrittenNavTreeTexts.end();
+        if (writtenNow && found->second == text)
+            break;
+        if (!writtenNow) {
+            if (!WriteTextFile(path, text))
+                return false;
+            owner.m_WrittenNavTreeTexts[webPath] = text;
+            AddWrittenFile(path);
+            if (fileName != requested) {
+                CString warning;
+                warning.Format(LoadResString(kRenamedText), requested, fileName);
+                GetWarnings().AddWarning(WebExportWarningList::kRenamed, warning, command ? command->Clone() : nullptr);
+            }
+            break;
+        }
+        fileName = CString(QFileInfo(requested.ToQString()).completeBaseName() + QString::number(n) +
+                           QStringLiteral(".js"));
+    }
+    owner.m_NavTreeFiles[asset] = {webPath, variable};
+    WriteScriptLink(webPath);
+    return true;
+}

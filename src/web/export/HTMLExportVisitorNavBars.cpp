@@ -1,0 +1,320 @@
+// Script navigation bars on a published page: the positioned container,
+// the library and tree scripts, the style's CSS, the options literal, the
+// tree the bar's kind picks and the call of the template's constructor.
+#include "web/export/HTMLExportVisitor.h"
+
+#include "document/DornelDoc.h"
+#include "model/forms/NameValueList.h"
+#include "model/links/ScriptText.h"
+#include "model/visitors/Visitor.h"
+#include "model/webinfo/WebEditCommandDrawObject.h"
+#include "model/webinfo/WebExportWarningList.h"
+#include "platform/common/ResourceStrings.h"
+#include "platform/mfc/StringFormat.h"
+#include "web/export/FormatScriptObject.h"
+#include "web/export/HTMLExport.h"
+#include "web/export/HTMLExportTarget.h"
+#include "web/export/HtmlEscape.h"
+#include "web/export/HtmlTextHelpers.h"
+#include "web/export/NavBarExportServices.h"
+#include "web/navbars/ScriptNavBarObject.h"
+#include "web/navbars/assets/NavBarStyle.h"
+#include "web/navbars/assets/NavBarStyleDocAsset.h"
+#include "web/navbars/assets/NavBarStyleNaming.h"
+#include "web/navbars/assets/NavTree.h"
+#include "web/navbars/assets/NavTreeDocAsset.h"
+#include "web/navbars/options/NavBarResources.h"
+#include "web/navbars/options/NavBarScriptText.h"
+#include "web/navbars/options/ScriptNavBarOptionTreeRoot.h"
+
+namespace {
+
+enum : int
+{
+    kHeaderCode = 6830,
+    kPreamble = 6831,
+    kPostamble = 6832,
+};
+constexpr int kNavBarWarning = 11;
+constexpr UINT kNavBarErrorText = 6729;
+constexpr UINT kTreeUnreadable = 7078;
+constexpr UINT kGenerationError = 7079;
+constexpr UINT kBackText = 3876;
+
+const char16_t* TreeFunction(int kind)
+{
+    switch (kind) {
+    case NavBarObject::TopLevel:
+        return u"getNavTreeTopLevel";
+    case NavBarObject::ParentLevel:
+        return u"getNavTreeParentLevel";
+    case NavBarObject::SameLevel:
+        return u"getNavTreeSameLevel";
+    case NavBarObject::ChildLevel:
+        return u"getNavTreeChildLevel";
+    case NavBarObject::Up:
+        return u"getNavTreeUp";
+    case NavBarObject::Custom:
+        return u"getNavTreeCustom";
+    case NavBarObject::Breadcrumb:
+        return u"getNavTreeBreadcrumb";
+    case NavBarObject::Anchor:
+        return u"getNavTreeAnchor";
+    case NavBarObject::MultiLevel:
+        return u"getNavTreeMultiLevel";
+    default:
+        return u"getNavTreeHome";
+    }
+}
+
+CString Flag(bool on)
+{
+    return CString(on ? u"true" : u"false");
+}
+
+// Which links of the kind the bar's settings may add.
+bool OffersHome(int kind)
+{
+    return kind == NavBarObject::TopLevel || kind == NavBarObject::ParentLevel || kind == NavBarObject::SameLevel ||
+           kind == NavBarObject::ChildLevel || kind == NavBarObject::PreviousAndNext ||
+           kind == NavBarObject::Previous || kind == NavBarObject::Next || kind == NavBarObject::Up ||
+           kind == NavBarObject::Breadcrumb;
+}
+
+bool OffersParent(int kind)
+{
+    return kind == NavBarObject::SameLevel || kind == NavBarObject::ChildLevel;
+}
+
+bool OffersLevels(int kind)
+{
+    return kind == NavBarObject::TopLevel || kind == NavBarObject::ParentLevel || kind == NavBarObject::SameLevel ||
+           kind == NavBarObject::ChildLevel || kind == NavBarObject::Custom || kind == NavBarObject::MultiLevel;
+}
+
+} // namespace
+
+int HTMLExportVisitor::VisitScriptNavBarObject(ScriptNavBarObject* bar)
+{
+    WriteObjectComment(bar);
+    PrepareObjectCode(bar);
+    CRect pixels;
+    if (!GetObjectRect(bar, pixels)) {
+        EndObject();
+        return Visitor::SkipChildren;
+    }
+    HTMLExport& exporter = *m_pExporter;
+    const int mode = exporter.GetMode();
+    const bool preview = mode == HTMLExport::ModeObjectPreview;
+    const bool noScript = mode == HTMLExport::ModeObjectPreview2 || mode == HTMLExport::ModeObjectPreview3;
+    const ScriptNavBarOptionTreeRoot* options = bar->GetOptionTree();
+    const bool exportStatic = GetTreeBoolOption(options, CString(u"ExportStatic"), false) && !preview && !noScript;
+    const bool deferScript = GetTreeBoolOption(options, CString(u"_DeferScript"), false);
+    const bool noDiv = GetTreeBoolOption(options, CString(u"_DoNotWriteDiv"), false);
+    const bool supportsChildren = GetTreeBoolOption(options, CString(u"_SupportsChildren"), true);
+    const bool supportsNamed = GetTreeBoolOption(options, CString(u"_SupportsNamed"), true);
+    const bool callsMakePreview = GetTreeBoolOption(options, CString(u"m_bCallsMakePreview"), false);
+    // The id names a script variable: an id that is no identifier gives
+    // the default name, made unique on the page like any other.
+    const CString objectId = bar->GetObjectID();
+    const CString barId = MakeScriptName(IsValidScriptIdentifier(objectId) ? objectId : CString());
+    const CString scriptId = barId + u"_script";
+    const CString treeVariable = u"navtree_" + barId;
+    const UINT codePage = exporter.GetCodePage();
+    WebEditCommandDrawObject edit(bar);
+    NavBarExportServices services(exporter, *this);
+
+    HTMLExportTarget* head = exporter.GetPageTarget();
+    HTMLExportTarget* body = exporter.GetBodyTarget();
+    CObject* context = GetCodeItemOwner(bar);
+    head->WriteAnnotation(bar, kHeaderCode, context, CString(u"\r\n"));
+    body->WriteAnnotation(bar, kPreamble, context, CString(u"\r\n"));
+
+    const int kind = bar->GetFactoryType();
+    if (!exportStatic) {
+        exporter.UseNavBarFunctions();
+        if (kind != NavBarObject::Back && kind != NavBarObject::Custom) {
+            exporter.WriteNavTreeScript();
+            exporter.UseNavTreeScript();
+        }
+        VorelGDI::DocResource* script = noScript ? bar->GetNoScriptScript() : bar->GetScript();
+        if (script) {
+            RefreshNavBarResource(script);
+            exporter.IncludeScriptResource(script);
+        }
+    }
+
+    // The style's values as their own object, its CSS under its class.
+    CString styleScript(u"null");
+    CString styleClass;
+    NavBarStyle* style = bar->GetNavBarStyle();
+    if (style) {
+        CString css;
+        NameValueList flashVars;
+        style->WriteOptionsScript(styleScript, css, flashVars, &services, false, &edit);
+        if (!css.IsEmpty()) {
+            // A class that is not a valid name could break the rule or the
+            // attribute it lands in: the style gets a fresh id.
+            if (style->GetId().IsEmpty() || !IsValidHtmlName(style->GetId()))
+                MakeUniqueStyleIdInDocument(exporter.GetDocument(), style->GetType(), bar->GetNavBarStyleDocAsset());
+            styleClass = IsValidHtmlName(style->GetId()) && !style->GetId().IsEmpty() ? style->GetId()
+                                                                                       : CString(u"idnotset");
+            css.Replace(u"%selector%", u"." + styleClass);
+            const auto* root = dynamic_cast<const ScriptNavBarOptionTreeRoot*>(style->GetOptionTree());
+            exporter.WriteCssBlock(styleClass, css, root && root->IsInlineCss());
+        }
+    }
+
+    // The params the template reads, merged into the options literal.
+    NameValueList params;
+    if (bar->GetOtherResources().GetSize() > 0)
+        params.AppendValue(CString(u"m_sResourceRelDir"), JsQuote(exporter.GetRelativeUrl(exporter.GetScriptsWebPath())));
+    if (preview)
+        params.AppendValue(CString(u"m_bIsPreview"), CString(u"true"));
+    if (preview && callsMakePreview)
+        params.AppendValue(CString(u"m_bMakePreview"), CString(u"true"));
+    if (noDiv) {
+        params.AppendValue(CString(u"m_sId"), JsQuote(objectId));
+        params.AppendValue(CString(u"m_sScriptId"), JsQuote(scriptId));
+        params.AppendValue(CString(u"m_iLeft"), FormatNavBarText(u"%d", static_cast<int>(pixels.left)));
+        params.AppendValue(CString(u"m_iTop"), FormatNavBarText(u"%d", static_cast<int>(pixels.top)));
+        if (!styleClass.IsEmpty())
+            params.AppendValue(CString(u"m_sCssClass"), JsQuote(styleClass));
+    }
+    params.AppendValue(CString(u"m_iWidth"), FormatNavBarText(u"%d", static_cast<int>(pixels.Width())));
+    params.AppendValue(CString(u"m_iHeight"), FormatNavBarText(u"%d", static_cast<int>(pixels.Height())));
+    if (mode == HTMLExport::ModeObjectPreview2)
+        params.AppendValue(CString(u"m_bNoScript"), CString(u"true"));
+    if (mode == HTMLExport::ModeObjectPreview3)
+        params.AppendValue(CString(u"m_bStaticScript"), CString(u"true"));
+    CString optionsScript;
+    CString optionsCss;
+    NameValueList optionFlashVars;
+    if (options)
+        options->WriteExport(optionsScript, optionsCss, optionFlashVars, &services, bar->IsFlash(), false, &edit,
+                             &params);
+    if (optionsScript.IsEmpty())
+        optionsScript = u"{" + FormatScriptObject(params, false, false) + u"}";
+    if (!optionsCss.IsEmpty())
+        exporter.WriteCssBlock(barId, optionsCss, false);
+
+    // The navigation parameters the library picks the entries by.
+    NameValueList navigation;
+    if (kind != NavBarObject::Back) {
+        navigation.AppendValue(CString(u"m_sThisPageUrl"), JsQuote(exporter.GetRelativeUrl(exporter.GetCurrentPageFileName())));
+        if (exporter.AbsoluteLinksApply())
+            navigation.AppendValue(CString(u"m_bAbsoluteLinks"), CString(u"true"));
+        const CString target = bar->GetTarget().GetTargetString();
+        if (!target.IsEmpty())
+            navigation.AppendValue(CString(u"m_sNavBarTarget"), JsQuote(target));
+        if (OffersHome(kind))
+            navigation.AppendValue(CString(u"m_bIncludeHome"), Flag(bar->GetIncludeHome()));
+        if (OffersParent(kind))
+            navigation.AppendValue(CString(u"m_bIncludeParent"), Flag(bar->GetIncludeParent()));
+        if (OffersLevels(kind))
+            navigation.AppendValue(CString(u"m_bIncludeAnchors"), Flag(bar->GetIncludeAnchors()));
+        navigation.AppendValue(CString(u"m_bFlash"), Flag(bar->IsFlash()));
+        if (OffersLevels(kind) && supportsChildren)
+            navigation.AppendValue(CString(u"m_bIncludeChildren"), Flag(bar->GetIncludeChildren()));
+        navigation.AppendValue(CString(u"m_bHideCurrent"), Flag(bar->GetHideCurrent()));
+        const bool named = supportsNamed && bar->GetNamed();
+        if (supportsNamed)
+            navigation.AppendValue(CString(u"m_bNamed"), Flag(named));
+        if (!named) {
+            if (kind == NavBarObject::Home || (OffersHome(kind) && bar->GetIncludeHome()))
+                navigation.AppendValue(CString(u"m_sHomeName"), JsQuote(bar->GetHomeText()));
+            if (kind == NavBarObject::Up)
+                navigation.AppendValue(CString(u"m_sUpName"), JsQuote(bar->GetUpText()));
+            if (kind == NavBarObject::PreviousAndNext || kind == NavBarObject::Previous)
+                navigation.AppendValue(CString(u"m_sPrevName"), JsQuote(bar->GetPrevText()));
+            if (kind == NavBarObject::PreviousAndNext || kind == NavBarObject::Next)
+                navigation.AppendValue(CString(u"m_sNextName"), JsQuote(bar->GetNextText()));
+        }
+        if (kind == NavBarObject::Custom)
+            navigation.AppendValue(CString(u"m_bIsCustom"), CString(u"true"));
+    }
+    const CString navigationScript = FormatScriptObject(navigation, true, false);
+
+    if (!noDiv)
+        exporter.BeginObjectDiv(pixels, bar, bar, 0, CString(), styleClass);
+    if (exportStatic) {
+        // Static markup needs the hidden browser of the editing layer.
+        exporter.GetWarnings().AddWarning(kNavBarWarning, LoadResString(kNavBarErrorText), edit.Clone());
+    } else {
+        // The wizard's switch that lets exceptions through is the editing
+        // layer's: published pages always catch.
+        const bool letThrough = false;
+        if (preview && callsMakePreview)
+            body->Write(CString(u"<script type=\"text/javascript\">\r\nfunction MakePreview() { "
+                                u"external.NavPreviewComplete(false);document.body.style.backgroundColor='#000000';"
+                                u"external.NavPreviewComplete(true); }\r\n\r\n</script>\r\n"));
+        body->WriteFormat(u"<script type=\"text/javascript\"%s id=\"%s\"><!--\r\n",
+                          CString(deferScript ? u" defer=\"defer\"" : u""),
+                          EscapeForContext(scriptId, EscapeContext::Attribute, codePage));
+        if (!letThrough)
+            body->Write(CString(u"try {\r\n"));
+        CString treeLine;
+        switch (kind) {
+        case NavBarObject::Back:
+            treeLine = FormatNavBarText(u"var %s = TzNavBar.getNavTreeBack( %s );\r\n", treeVariable,
+                                        JsQuote(bar->GetNamed() ? LoadResString(kBackText) : bar->GetBackText()));
+            break;
+        case NavBarObject::PreviousAndNext:
+        case NavBarObject::Previous:
+        case NavBarObject::Next:
+            treeLine = FormatNavBarText(u"var %s = TzNavBar.getNavTreePrevNext( %s, %s, %s, %s );\r\n", treeVariable,
+                                        CString(u"global_navtree"), navigationScript,
+                                        Flag(kind != NavBarObject::Next), Flag(kind != NavBarObject::Previous));
+            break;
+        case NavBarObject::Custom: {
+            CString custom;
+            if (!exporter.WriteNavBarTreeFile(bar->GetNavTreeDocAsset(), custom, &edit))
+                custom = u"null";
+            treeLine = FormatNavBarText(u"var %s = TzNavBar.getNavTreeCustom( %s, %s );\r\n", treeVariable, custom,
+                                        navigationScript);
+            break;
+        }
+        default:
+            treeLine = FormatNavBarText(u"var %s = TzNavBar.%s( %s, %s );\r\n", treeVariable,
+                                        CString(TreeFunction(kind)), CString(u"global_navtree"), navigationScript);
+            break;
+        }
+        body->Write(treeLine);
+        const CString entryPoint = noScript ? bar->GetNoScriptEntryPoint() : bar->GetEntryPoint();
+        if (IsValidScriptIdentifier(entryPoint)) {
+            body->WriteFormat(u"if( !%s ) throw TzNavBar.getErrorObj( %s );\r\n", treeVariable,
+                              JsQuote(LoadResString(kTreeUnreadable)));
+            body->WriteFormat(u"var %s = new %s(\"%s\", %s, %s, %s);\r\n", barId, entryPoint, barId, treeVariable,
+                              optionsScript, styleScript);
+        } else {
+            // An entry point that is no identifier would run as script of
+            // its own: no call is written.
+            exporter.GetWarnings().AddWarning(kNavBarWarning, LoadResString(kNavBarErrorText), edit.Clone());
+        }
+        if (!letThrough) {
+            const CString message = JsQuote(LoadResString(kGenerationError) + u":");
+            body->Write(CString(u"} catch(e){\r\n"));
+            // The message goes in as text: it may hold markup.
+            if (noDiv)
+                body->WriteFormat(u"document.write( '<div style=\"position:absolute;left:%d;top:%d;width:%d;"
+                                  u"height:%d\">' + %s + '<br>' + String(e.message).replace(/[<&]/g, '') + "
+                                  u"'<\\/div>' );\r\n",
+                                  static_cast<int>(pixels.left), static_cast<int>(pixels.top),
+                                  static_cast<int>(pixels.Width()), static_cast<int>(pixels.Height()), message);
+            else
+                body->WriteFormat(u"document.write( %s + '<br>' + String(e.message).replace(/[<&]/g, '') );\r\n",
+                                  message);
+            body->Write(CString(u"}\r\n"));
+        }
+        if (preview && !callsMakePreview)
+            body->Write(CString(u"window.attachEvent('onload', function(event){external.NavPreviewComplete(false);"
+                                u"document.body.style.backgroundColor='#000000';external.NavPreviewComplete(true);});"
+                                u"\r\n"));
+        body->Write(CString(u"--></script>\r\n"));
+    }
+    if (!noDiv)
+        exporter.EndObjectDiv(bar, 0);
+    body->WriteAnnotation(bar, kPostamble, context, CString(u"\r\n"));
+    EndObject();
+    return Visitor::SkipChildren;
+}

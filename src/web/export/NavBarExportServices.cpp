@@ -1,0 +1,58 @@
+#include "web/export/NavBarExportServices.h"
+
+#include "document/DornelDoc.h"
+#include "model/links/ScriptText.h"
+#include "model/webinfo/PictureOptions.h"
+#include "platform/common/VCFileName.h"
+#include "platform/gdi/DocResource.h"
+#include "web/export/HTMLExport.h"
+#include "web/export/HTMLExportVisitor.h"
+#include "web/export/HtmlEscape.h"
+
+WebExportWarningList& NavBarExportServices::GetWarnings()
+{
+    return m_Exporter.GetWarnings();
+}
+
+CString NavBarExportServices::ExportPicture(VorelGDI::DocResource* picture, const WebExportInfo&, int, int,
+                                            const WebEditCommand* command, CString& requested, bool& renamed)
+{
+    renamed = false;
+    requested = picture ? VCFileName::GetFileTitle(picture->GetFileName()) : CString();
+    CString path;
+    if (!picture ||
+        !m_Visitor.ExportResourceImage(path, picture, true, PictureOptions::FromSite(m_Exporter.GetDocument()),
+                                       renamed, command, false))
+        return CString();
+    return path;
+}
+
+CString NavBarExportServices::ExportResourceFile(VorelGDI::DocResource* resource)
+{
+    bool renamed = false;
+    const CString path =
+        m_Exporter.CopyResourceFile(resource, m_Exporter.GetScriptsWebPath(), true, CString(), renamed, nullptr);
+    return path;
+}
+
+CString NavBarExportServices::GetPageUrl(const CString& outputPath)
+{
+    // The address lands in script and CSS strings: it is escaped as an
+    // address, so it holds no quote of its own.
+    CString url = EscapeUrl(m_Exporter.GetRelativeUrl(outputPath));
+    url.Replace(u"'", u"%27");
+    return url;
+}
+
+CString NavBarExportServices::GetCssFileUrl(const CString& outputPath)
+{
+    CString url = EscapeUrl(outputPath);
+    url.Replace(u"\\", u"/");
+    url.Replace(u"'", u"%27");
+    // The site's CSS file lies in the scripts folder.
+    const int depth = static_cast<int>(m_Exporter.GetScriptsWebPath().ToQString().count(u'/'));
+    CString prefix;
+    for (int i = 0; i < depth; ++i)
+        prefix += u"../";
+    return prefix + url;
+}

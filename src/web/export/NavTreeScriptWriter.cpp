@@ -1,0 +1,55 @@
+#include "web/export/NavTreeScriptWriter.h"
+
+#include "model/Hyperlink.h"
+#include "model/forms/NameValueList.h"
+#include "model/site/HyperlinkTree.h"
+#include "web/export/FormatScriptObject.h"
+#include "web/export/HTMLExport.h"
+#include "web/navbars/options/NavBarScriptText.h"
+
+namespace {
+// Deeper trees than any site holds are cut off rather than recursed into.
+constexpr int kMaxDepth = 256;
+} // namespace
+
+CString NavTreeScriptWriter::Write(const CString& variable, const HyperlinkTree* first, bool compact) const
+{
+    CString text = u"var " + variable + u" = TzNavBar.readTree({\r\n";
+    text += WriteNodes(first, compact, 0);
+    text += u"\r\n});\r\n";
+    return text;
+}
+
+CString NavTreeScriptWriter::WriteNodes(const HyperlinkTree* first, bool compact, int depth) const
+{
+    const CString lineEnd = compact ? CString() : CString(u"\r\n");
+    CString text;
+    bool any = false;
+    for (const Tree* node = first; node && depth < kMaxDepth; node = node->GetNextSibling()) {
+        const auto* entry = dynamic_cast<const HyperlinkTree*>(node);
+        if (!entry || !entry->IsInNavigation())
+            continue;
+        text += any ? u"," + lineEnd : u"\"childArray\" : [" + lineEnd;
+        any = true;
+        NameValueList params;
+        if (entry->GetSeparatorBefore())
+            params.AppendValue(CString(u"bSeparatorBefore"), CString(u"true"));
+        if (entry->GetSeparatorAfter())
+            params.AppendValue(CString(u"bSeparatorAfter"), CString(u"true"));
+        if (!entry->GetDescription().IsEmpty())
+            params.AppendValue(CString(u"sDescription"), JsQuote(entry->GetDescription()));
+        params.AppendValue(CString(u"sTitle"), JsQuote(entry->GetTitle()));
+        if (entry->IsExternal())
+            params.AppendValue(CString(u"bIsExternal"), CString(u"true"));
+        m_Exporter.AddNavigationLinkParams(entry->GetHyperlink(), params);
+        CString children = WriteNodes(dynamic_cast<const HyperlinkTree*>(entry->GetFirstChild()), compact, depth + 1);
+        CString object = FormatScriptObject(params, false, true);
+        text += u"{" + object;
+        if (!children.IsEmpty())
+            text += u"," + children;
+        text += lineEnd + u"}";
+    }
+    if (any)
+        text += u"]";
+    return text;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/mfc/CString.h"
+
+class HTMLExport;
+class HyperlinkTree;
+
+// A navigation tree as the script the bars read: a call of the library's
+// tree reader with one object per entry in navigation, each with its
+// title, address, target and flags, and its children in "childArray".
+// Every text is escaped for a script string, so no page name or address
+// can end the string or the script.
+class NavTreeScriptWriter
+{
+public:
+    // Addresses are resolved by the exporter for its current page.
+    explicit NavTreeScriptWriter(HTMLExport& exporter) : m_Exporter(exporter) {}
+
+    // "var <variable> = TzNavBar.readTree({...});".
+    CString Write(const CString& variable, const HyperlinkTree* first, bool compact) const;
+
+private:
+    CString WriteNodes(const HyperlinkTree* first, bool compact, int depth) const;
+
+    HTMLExport& m_Exporter;
+};

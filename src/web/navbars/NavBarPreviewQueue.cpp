@@ -1,0 +1,61 @@
+#include "web/navbars/NavBarPreviewQueue.h"
+
+#include <algorithm>
+
+#include "web/navbars/ScriptNavBarObject.h"
+#include "web/objects/HostedPreviews.h"
+
+namespace {
+INavBarPreviewRenderer* g_pRenderer = nullptr;
+} // namespace
+
+NavBarPreviewQueue& NavBarPreviewQueue::Get()
+{
+    static NavBarPreviewQueue queue;
+    return queue;
+}
+
+void NavBarPreviewQueue::InstallRenderer(INavBarPreviewRenderer* renderer)
+{
+    g_pRenderer = renderer;
+}
+
+INavBarPreviewRenderer* NavBarPreviewQueue::GetRenderer()
+{
+    return g_pRenderer;
+}
+
+void NavBarPreviewQueue::Queue(ScriptNavBarObject* bar, DrawObject* page)
+{
+    if (!bar || IsQueued(bar))
+        return;
+    m_Entries.push_back({bar, page});
+}
+
+void NavBarPreviewQueue::Remove(ScriptNavBarObject* bar)
+{
+    std::erase_if(m_Entries, [bar](const Entry& entry) { return entry.bar == bar; });
+    if (bar && bar->IsPreviewBusy() && g_pRenderer) {
+        g_pRenderer->CancelPreview(*bar);
+        bar->SetPreviewBusy(false);
+    }
+}
+
+bool NavBarPreviewQueue::IsQueued(const ScriptNavBarObject* bar) const
+{
+    return std::any_of(m_Entries.begin(), m_Entries.end(), [bar](const Entry& entry) { return entry.bar == bar; });
+}
+
+bool NavBarPreviewQueue::OnIdle()
+{
+    if (m_Entries.empty() || !g_pRenderer || HostedPreviews::IsActiveToolBusy())
+        return false;
+    const Entry entry = m_Entries.front();
+    m_Entries.erase(m_Entries.begin());
+    entry.bar->SetPreviewBusy(true);
+    if (g_pRenderer->StartPreview(*entry.bar, entry.page))
+        return true;
+    entry.bar->SetPreviewBusy(false);
+    entry.bar->SetPreview(nullptr);
+    return false;
+}

@@ -1,0 +1,77 @@
+#include "web/navbars/options/ScriptNavBarOptionBorder.h"
+
+#include "model/forms/NameValueList.h"
+#include "platform/common/ResourceStrings.h"
+#include "web/navbars/options/NavBarScriptText.h"
+
+IMPLEMENT_SERIAL(ScriptNavBarOptionBorder, ScriptNavBarOption, VERSIONABLE_SCHEMA | 10)
+
+ScriptNavBarOptionBorder::ScriptNavBarOptionBorder()
+    : ScriptNavBarOption(CString(), CString(), false, true, ScriptNavBarExportMethod::CSS)
+{
+}
+
+ScriptNavBarOptionBorder::ScriptNavBarOptionBorder(const CString& name, const CString& description, bool hidden,
+                                                   bool exported, ScriptNavBarExportMethod method,
+                                                   const ScriptNavBarBorder* value)
+    : ScriptNavBarOption(name, description, hidden, exported, method), m_pValue(CloneOrNull(value))
+{
+}
+
+ScriptNavBarOptionBorder::ScriptNavBarOptionBorder(const ScriptNavBarOptionBorder& other)
+    : ScriptNavBarOption(other), m_pValue(CloneOrNull(other.m_pValue.get()))
+{
+}
+
+ScriptNavBarOptionBorder::~ScriptNavBarOptionBorder() = default;
+
+void ScriptNavBarOptionBorder::Assign(const ScriptNavBarOptionBorder& other)
+{
+    ScriptNavBarOption::Assign(other);
+    SetValue(other.m_pValue.get());
+}
+
+bool ScriptNavBarOptionBorder::IsEqual(const ScriptNavBarOption& other) const
+{
+    if (!ScriptNavBarOption::IsEqual(other))
+        return false;
+    const auto* value = static_cast<const ScriptNavBarOptionBorder&>(other).m_pValue.get();
+    return (!m_pValue && !value) || (m_pValue && value && *m_pValue == *value);
+}
+
+void ScriptNavBarOptionBorder::SetValue(const ScriptNavBarBorder* value)
+{
+    if (value != m_pValue.get())
+        m_pValue = CloneOrNull(value);
+}
+
+CString ScriptNavBarOptionBorder::GetValueText() const
+{
+    return m_pValue ? m_pValue->GetDisplayText() : LoadResString(6288);
+}
+
+CString ScriptNavBarOptionBorder::GetExportValue(INavBarExporter*, bool, const WebEditCommand*) const
+{
+    const ScriptNavBarExportMethod method = GetExportMethod();
+    if (!m_pValue || (method != ScriptNavBarExportMethod::CSS && method != ScriptNavBarExportMethod::JS &&
+                      method != ScriptNavBarExportMethod::CSSFile))
+        return CString();
+    NameValueList list;
+    if (m_pValue->IsUniform()) {
+        list.SetValue(CString(u"border"), m_pValue->GetSideCss(0));
+    } else {
+        const bool script = method == ScriptNavBarExportMethod::JS;
+        static const char16_t* const css[] = {u"border-top", u"border-right", u"border-bottom", u"border-left"};
+        static const char16_t* const js[] = {u"borderTop", u"borderRight", u"borderBottom", u"borderLeft"};
+        for (int side = 0; side < 4; ++side)
+            list.SetValue(CString(script ? js[side] : css[side]), m_pValue->GetSideCss(side));
+    }
+    return FormatStyleProperties(method, list);
+}
+
+bool ScriptNavBarOptionBorder::ExchangeProperties(PropertyExchange& ex)
+{
+    ScriptNavBarOption::ExchangeProperties(ex);
+    ExchangeHeldObject(ex, u"Border", m_pValue);
+    return true;
+}

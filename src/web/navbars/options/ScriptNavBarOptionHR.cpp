@@ -1,0 +1,70 @@
+#include "web/navbars/options/ScriptNavBarOptionHR.h"
+
+#include "model/forms/NameValueList.h"
+#include "platform/common/ResourceStrings.h"
+#include "web/navbars/options/NavBarScriptText.h"
+
+IMPLEMENT_SERIAL(ScriptNavBarOptionHR, ScriptNavBarOption, VERSIONABLE_SCHEMA | 10)
+
+ScriptNavBarOptionHR::ScriptNavBarOptionHR()
+    : ScriptNavBarOption(CString(), CString(), false, true, ScriptNavBarExportMethod::CSS)
+{
+}
+
+ScriptNavBarOptionHR::ScriptNavBarOptionHR(const CString& name, const CString& description, bool hidden,
+                                           bool exported, ScriptNavBarExportMethod method,
+                                           const ScriptNavBarHR* rule)
+    : ScriptNavBarOption(name, description, hidden, exported, method), m_pRule(CloneOrNull(rule))
+{
+}
+
+ScriptNavBarOptionHR::ScriptNavBarOptionHR(const ScriptNavBarOptionHR& other)
+    : ScriptNavBarOption(other), m_pRule(CloneOrNull(other.m_pRule.get()))
+{
+}
+
+ScriptNavBarOptionHR::~ScriptNavBarOptionHR() = default;
+
+void ScriptNavBarOptionHR::Assign(const ScriptNavBarOptionHR& other)
+{
+    ScriptNavBarOption::Assign(other);
+    SetRule(other.m_pRule.get());
+}
+
+bool ScriptNavBarOptionHR::IsEqual(const ScriptNavBarOption& other) const
+{
+    if (!ScriptNavBarOption::IsEqual(other))
+        return false;
+    const auto* rule = static_cast<const ScriptNavBarOptionHR&>(other).m_pRule.get();
+    return (!m_pRule && !rule) || (m_pRule && rule && *m_pRule == *rule);
+}
+
+void ScriptNavBarOptionHR::SetRule(const ScriptNavBarHR* rule)
+{
+    if (rule != m_pRule.get())
+        m_pRule = CloneOrNull(rule);
+}
+
+CString ScriptNavBarOptionHR::GetValueText() const
+{
+    return m_pRule ? m_pRule->GetDisplayText() : LoadResString(6288);
+}
+
+CString ScriptNavBarOptionHR::GetExportValue(INavBarExporter*, bool, const WebEditCommand*) const
+{
+    const ScriptNavBarExportMethod method = GetExportMethod();
+    if (method != ScriptNavBarExportMethod::CSS && method != ScriptNavBarExportMethod::JS &&
+        method != ScriptNavBarExportMethod::CSSFile)
+        return CString();
+    NameValueList list;
+    if (m_pRule)
+        m_pRule->AddCssProperties(list, method);
+    return FormatStyleProperties(method, list);
+}
+
+bool ScriptNavBarOptionHR::ExchangeProperties(PropertyExchange& ex)
+{
+    ScriptNavBarOption::ExchangeProperties(ex);
+    ExchangeHeldObject(ex, u"HR", m_pRule);
+    return true;
+}

@@ -1,0 +1,132 @@
+#include "web/navbars/options/ScriptNavBarOptionPixelLength.h"
+
+#include <array>
+
+#include "model/PropertyFunctions.h"
+#include "platform/common/ResourceStrings.h"
+#include "web/navbars/options/NavBarScriptText.h"
+
+IMPLEMENT_SERIAL(ScriptNavBarOptionPixelLength, ScriptNavBarOptionInt, VERSIONABLE_SCHEMA | 10)
+
+namespace {
+struct LengthProperty
+{
+    const char16_t* css;
+    const char16_t* script;
+};
+
+constexpr LengthProperty kProperties[ScriptNavBarOptionPixelLength::kPropertyCount] = {
+    {u"top", u"top"},
+    {u"right", u"right"},
+    {u"bottom", u"bottom"},
+    {u"left", u"left"},
+    {u"height", u"height"},
+    {u"width", u"width"},
+    {u"min-height", u"minHeight"},
+    {u"max-height", u"maxHeight"},
+    {u"min-width", u"minWidth"},
+    {u"max-width", u"maxWidth"},
+    {u"margin", u"margin"},
+    {u"margin-top", u"marginTop"},
+    {u"margin-right", u"marginRight"},
+    {u"margin-bottom", u"marginBottom"},
+    {u"margin-left", u"marginLeft"},
+    {u"padding", u"padding"},
+    {u"padding-top", u"paddingTop"},
+    {u"padding-right", u"paddingRight"},
+    {u"padding-bottom", u"paddingBottom"},
+    {u"padding-left", u"paddingLeft"},
+    {u"border-width", u"borderWidth"},
+    {u"border-top-width", u"borderTopWidth"},
+    {u"border-right-width", u"borderRightWidth"},
+    {u"border-bottom-width", u"borderBottomWidth"},
+    {u"border-left-width", u"borderLeftWidth"},
+    {u"font-size", u"fontSize"},
+    {u"letter-spacing", u"letterSpacing"},
+    {u"word-spacing", u"wordSpacing"},
+    {u"text-indent", u"textIndent"},
+    {u"line-height", u"lineHeight"},
+};
+
+constexpr auto MakeStoredNames()
+{
+    std::array<Kernel::EnumName, ScriptNavBarOptionPixelLength::kPropertyCount> names{};
+    for (int i = 0; i < ScriptNavBarOptionPixelLength::kPropertyCount; ++i)
+        names[static_cast<size_t>(i)] = {i, kProperties[i].script};
+    return names;
+}
+constexpr auto kStoredNames = MakeStoredNames();
+
+const LengthProperty& PropertyAt(int index)
+{
+    return kProperties[index >= 0 && index < ScriptNavBarOptionPixelLength::kPropertyCount ? index : 0];
+}
+} // namespace
+
+ScriptNavBarOptionPixelLength::ScriptNavBarOptionPixelLength(const CString& name, const CString& description,
+                                                             bool hidden, bool exported,
+                                                             ScriptNavBarExportMethod method, int value, int minimum,
+                                                             int maximum, int exportProperty, bool includePx)
+    : ScriptNavBarOptionInt(name, description, hidden, exported, method, value, minimum, maximum),
+      m_nExportProperty(exportProperty), m_bIncludePx(includePx)
+{
+}
+
+void ScriptNavBarOptionPixelLength::Assign(const ScriptNavBarOptionPixelLength& other)
+{
+    ScriptNavBarOptionInt::Assign(other);
+    m_nExportProperty = other.m_nExportProperty;
+    m_bIncludePx = other.m_bIncludePx;
+}
+
+bool ScriptNavBarOptionPixelLength::IsEqual(const ScriptNavBarOption& other) const
+{
+    if (!ScriptNavBarOptionInt::IsEqual(other))
+        return false;
+    const auto& that = static_cast<const ScriptNavBarOptionPixelLength&>(other);
+    return m_nExportProperty == that.m_nExportProperty && m_bIncludePx == that.m_bIncludePx;
+}
+
+CString ScriptNavBarOptionPixelLength::GetCssName(int property)
+{
+    return CString(PropertyAt(property).css);
+}
+
+CString ScriptNavBarOptionPixelLength::GetScriptName(int property)
+{
+    return CString(PropertyAt(property).script);
+}
+
+CString ScriptNavBarOptionPixelLength::GetTypeName() const
+{
+    return FormatNavBarText(u"Pixel Length (%d to %d)", GetMinimum(), GetMaximum());
+}
+
+CString ScriptNavBarOptionPixelLength::GetValueText() const
+{
+    return FormatNavBarText(u"%d %s", GetValue(), LoadResString(4594));
+}
+
+CString ScriptNavBarOptionPixelLength::GetExportValue(INavBarExporter*, bool, const WebEditCommand*) const
+{
+    const CString number = FormatNavBarText(u"%d", GetValue());
+    switch (GetExportMethod()) {
+    case ScriptNavBarExportMethod::Normal:
+        return m_bIncludePx ? JsQuote(number + u"px") : number;
+    case ScriptNavBarExportMethod::CSS:
+    case ScriptNavBarExportMethod::CSSFile:
+        return FormatNavBarText(u"%s:%spx;", GetCssName(m_nExportProperty), number);
+    case ScriptNavBarExportMethod::JS:
+        return FormatNavBarText(u"'%s':'%spx'", GetScriptName(m_nExportProperty), number);
+    default:
+        return CString();
+    }
+}
+
+bool ScriptNavBarOptionPixelLength::ExchangeProperties(PropertyExchange& ex)
+{
+    ScriptNavBarOptionInt::ExchangeProperties(ex);
+    ExchangeEnumName(ex, u"ExportProperty", m_nExportProperty, 0, kStoredNames);
+    Exchange(ex, u"IncludePx", m_bIncludePx, true);
+    return true;
+}

@@ -1,0 +1,79 @@
+#include "web/navbars/options/ScriptNavBarOptionRolloverPadding.h"
+
+#include "platform/common/ResourceStrings.h"
+#include "web/navbars/options/NavBarScriptText.h"
+
+IMPLEMENT_SERIAL(ScriptNavBarOptionRolloverPadding, ScriptNavBarOption, VERSIONABLE_SCHEMA | 10)
+
+ScriptNavBarOptionRolloverPadding::ScriptNavBarOptionRolloverPadding(const CString& name, const CString& rolloverName,
+                                                                     const CString& description, bool hidden,
+                                                                     bool exported, ScriptNavBarExportMethod method,
+                                                                     int xPadding, int yPadding, int xOffset,
+                                                                     int yOffset)
+    : ScriptNavBarOption(name, description, hidden, exported, method), m_strRolloverName(rolloverName),
+      m_nXPadding(xPadding), m_nYPadding(yPadding), m_nXOffset(xOffset), m_nYOffset(yOffset)
+{
+}
+
+void ScriptNavBarOptionRolloverPadding::Assign(const ScriptNavBarOptionRolloverPadding& other)
+{
+    ScriptNavBarOption::Assign(other);
+    m_strRolloverName = other.m_strRolloverName;
+    SetValues(other.m_nXPadding, other.m_nYPadding, other.m_nXOffset, other.m_nYOffset);
+}
+
+bool ScriptNavBarOptionRolloverPadding::IsEqual(const ScriptNavBarOption& other) const
+{
+    if (!ScriptNavBarOption::IsEqual(other))
+        return false;
+    const auto& that = static_cast<const ScriptNavBarOptionRolloverPadding&>(other);
+    return m_strRolloverName == that.m_strRolloverName && m_nXPadding == that.m_nXPadding &&
+           m_nYPadding == that.m_nYPadding && m_nXOffset == that.m_nXOffset && m_nYOffset == that.m_nYOffset;
+}
+
+void ScriptNavBarOptionRolloverPadding::SetValues(int xPadding, int yPadding, int xOffset, int yOffset)
+{
+    m_nXPadding = xPadding;
+    m_nYPadding = yPadding;
+    m_nXOffset = xOffset;
+    m_nYOffset = yOffset;
+}
+
+CString ScriptNavBarOptionRolloverPadding::GetValueText() const
+{
+    CString text;
+    text.Format(LoadResString(7141), m_nXPadding, m_nYPadding, m_nXOffset, m_nYOffset);
+    return text;
+}
+
+void ScriptNavBarOptionRolloverPadding::CollectExport(ScriptNavBarExportVariables& variables,
+                                                      INavBarExporter* exporter, bool, bool,
+                                                      const WebEditCommand* command) const
+{
+    const ScriptNavBarExportMethod method = GetExportMethod();
+    if (method != ScriptNavBarExportMethod::CSS && method != ScriptNavBarExportMethod::CSSFile)
+        return;
+    ScriptNavBarExportVariable& normal = FindOwnVariable(variables, exporter, command);
+    ScriptNavBarExportVariable& rollover = FindExportVariable(variables, m_strRolloverName, method);
+    const int x = m_nXPadding;
+    const int y = m_nYPadding;
+    const CString normalValue = x == y ? FormatNavBarText(u"padding:%dpx;", x)
+                                       : FormatNavBarText(u"padding:%dpx %dpx;", y, x);
+    normal.Values.push_back(normalValue);
+    if (m_nXOffset != 0 || m_nYOffset != 0)
+        rollover.Values.push_back(FormatNavBarText(u"padding:%dpx %dpx %dpx %dpx;", y + m_nYOffset, x - m_nXOffset,
+                                                   y - m_nYOffset, x + m_nXOffset));
+    else
+        rollover.Values.push_back(normalValue);
+}
+
+bool ScriptNavBarOptionRolloverPadding::ExchangeProperties(PropertyExchange& ex)
+{
+    ScriptNavBarOption::ExchangeProperties(ex);
+    Exchange(ex, u"RolloverName", m_strRolloverName);
+    Exchange(ex, u"XPadding", m_nXPadding, 0);
+    Exchange(ex, u"YPadding", m_nYPadding, 0);
+    Exchange(ex, u"XOffset", m_nXOffset, 0);
+    Exchange(ex, u"YOffset", m_nYOffset, 0);
+    return true;
+}

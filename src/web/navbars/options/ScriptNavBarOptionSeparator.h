@@ -1,0 +1,17 @@
+#pragma once
+
+#include "web/navbars/options/ScriptNavBarOption.h"
+
+// A separator row in option lists; never published.
+class ScriptNavBarOptionSeparator : public ScriptNavBarOption
+{
+    DECLARE_SERIAL(ScriptNavBarOptionSeparator)
+
+public:
+    ScriptNavBarOptionSeparator();
+    ScriptNavBarOptionSeparator(const ScriptNavBarOptionSeparator& other) = default;
+
+    ScriptNavBarOption* Clone() const override { return new ScriptNavBarOptionSeparator(*this); }
+    CString GetTypeName() const override { return CString(u"Separator"); }
+    CString GetValueText() const override { return CString(); }
+};

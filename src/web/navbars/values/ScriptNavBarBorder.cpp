@@ -1,0 +1,203 @@
+#include "web/navbars/values/ScriptNavBarBorder.h"
+
+#include "model/links/ScriptText.h"
+#include "web/navbars/options/NavBarScriptText.h"
+#include "web/navbars/options/ScriptNavBarOption.h"
+#include "web/navbars/values/NavBarValueEnums.h"
+
+IMPLEMENT_SERIAL(ScriptNavBarBorder, VCObject, VERSIONABLE_SCHEMA | 10)
+IMPLEMENT_PROPERTY_EXCHANGE(ScriptNavBarBorder)
+
+namespace {
+struct SideKeys
+{
+    const char16_t* style;
+    const char16_t* length;
+    const char16_t* colour;
+};
+constexpr SideKeys kSideKeys[4] = {
+    {u"Top_border_style", u"Top_border_length", u"Top_border_colour"},
+    {u"Right_border_style", u"Right_border_length", u"Right_border_colour"},
+    {u"Bottom_border_style", u"Bottom_border_length", u"Bottom_border_colour"},
+    {u"Left_border_style", u"Left_border_length", u"Left_border_colour"},
+};
+
+bool IsSide(int side)
+{
+    return side >= 0 && side < 4;
+}
+} // namespace
+
+bool SameColour(const VorelGDI::CColour* a, const VorelGDI::CColour* b)
+{
+    return (!a && !b) || (a && b && *a == *b);
+}
+
+ScriptNavBarBorder::ScriptNavBarBorder(const ScriptNavBarBorder& other) : VCObject(other)
+{
+    Assign(other);
+}
+
+ScriptNavBarBorder::ScriptNavBarBorder(int style, int width, const VorelGDI::CColour* colour)
+{
+    SetStyle(kAllSides, style);
+    SetWidth(kAllSides, width);
+    SetColour(kAllSides, colour);
+}
+
+ScriptNavBarBorder& ScriptNavBarBorder::operator=(const ScriptNavBarBorder& other)
+{
+    Assign(other);
+    return *this;
+}
+
+ScriptNavBarBorder::~ScriptNavBarBorder() = default;
+
+void ScriptNavBarBorder::Reset()
+{
+    m_Styles.fill(NavBarBorder_none);
+    m_Widths.fill(1);
+}
+
+void ScriptNavBarBorder::Clear()
+{
+    for (auto& colour : m_Colours)
+        colour.reset();
+    Reset();
+}
+
+void ScriptNavBarBorder::Assign(const ScriptNavBarBorder& other)
+{
+    if (&other == this)
+        return;
+    Clear();
+    for (int side = 0; side < 4; ++side) {
+        m_Styles[side] = other.m_Styles[side];
+        m_Widths[side] = other.m_Widths[side];
+        m_Colours[side] = CloneOrNull(other.m_Colours[side].get());
+    }
+}
+
+void ScriptNavBarBorder::SetStyle(int side, int style)
+{
+    for (int s = 0; s < 4; ++s) {
+        if (s == side || side == kAllSides)
+            m_Styles[s] = style;
+    }
+}
+
+void ScriptNavBarBorder::SetWidth(int side, int width)
+{
+    for (int s = 0; s < 4; ++s) {
+        if (s == side || side == kAllSides)
+            m_Widths[s] = width;
+    }
+}
+
+void ScriptNavBarBorder::SetColour(int side, const VorelGDI::CColour* colour)
+{
+    for (int s = 0; s < 4; ++s) {
+        if ((s == side || side == kAllSides) && m_Colours[s].get() != colour)
+            m_Colours[s] = CloneOrNull(colour);
+    }
+}
+
+int ScriptNavBarBorder::GetStyle(int side) const
+{
+    if (IsSide(side))
+        return m_Styles[side];
+    return HasUniformStyles() ? m_Styles[0] : -1;
+}
+
+int ScriptNavBarBorder::GetWidth(int side) const
+{
+    if (IsSide(side))
+        return m_Widths[side];
+    return HasUniformWidths() ? m_Widths[0] : 0;
+}
+
+const VorelGDI::CColour* ScriptNavBarBorder::GetColour(int side) const
+{
+    if (IsSide(side))
+        return m_Colours[side].get();
+    return HasUniformColours() ? m_Colours[0].get() : nullptr;
+}
+
+bool ScriptNavBarBorder::HasUniformStyles() const
+{
+    return m_Styles[1] == m_Styles[0] && m_Styles[2] == m_Styles[0] && m_Styles[3] == m_Styles[0];
+}
+
+bool ScriptNavBarBorder::HasUniformWidths() const
+{
+    return m_Widths[1] == m_Widths[0] && m_Widths[2] == m_Widths[0] && m_Widths[3] == m_Widths[0];
+}
+
+bool ScriptNavBarBorder::HasUniformColours() const
+{
+    for (int side = 1; side < 4; ++side) {
+        if (!SameColour(m_Colours[side].get(), m_Colours[0].get()))
+            return false;
+    }
+    return true;
+}
+
+bool ScriptNavBarBorder::IsUniform() const
+{
+    return HasUniformStyles() && HasUniformWidths() && HasUniformColours();
+}
+
+CString ScriptNavBarBorder::GetSideCss(int side) const
+{
+    const int s = IsSide(side) ? side : 0;
+    return FormatNavBarText(u"%dpx %s %s", m_Widths[s], GetBorderStyleCss(m_Styles[s]),
+                            FormatHtmlColourOrTransparent(m_Colours[s].get()));
+}
+
+CString ScriptNavBarBorder::GetSideDisplayText(int side) const
+{
+    const int s = IsSide(side) ? side : 0;
+    CString text = GetBorderStyleDisplayName(m_Styles[s]);
+    if (m_Styles[s] == NavBarBorder_none)
+        return text;
+    text += u" ";
+    if (m_Colours[s])
+        text += m_Colours[s]->GetName() + u" ";
+    text += FormatNavBarText(u"%dpx", m_Widths[s]);
+    return text;
+}
+
+CString ScriptNavBarBorder::GetDisplayText() const
+{
+    if (IsUniform())
+        return GetSideDisplayText(0);
+    CString text;
+    for (int side = 0; side < 4; ++side)
+        text += GetSideDisplayText(side) + u"; ";
+    return text;
+}
+
+bool ScriptNavBarBorder::operator==(const ScriptNavBarBorder& other) const
+{
+    for (int side = 0; side < 4; ++side) {
+        if (m_Styles[side] != other.m_Styles[side] || m_Widths[side] != other.m_Widths[side] ||
+            !SameColour(m_Colours[side].get(), other.m_Colours[side].get()))
+            return false;
+    }
+    return true;
+}
+
+void ScriptNavBarBorder::Serialize(CArchive&)
+{
+}
+
+bool ScriptNavBarBorder::ExchangeProperties(PropertyExchange& ex)
+{
+    for (int side = 0; side < 4; ++side) {
+        const SideKeys& keys = kSideKeys[side];
+        ExchangeEnumName(ex, keys.style, m_Styles[side], 0, NavBarValueNames::kBorderStyle);
+        Exchange(ex, keys.length, m_Widths[side], 1);
+        ExchangeHeldObject(ex, keys.colour, m_Colours[side]);
+    }
+    return true;
+}
