@@ -94,6 +94,17 @@ bool FillTable::HasNoEqualEntries()
     return m_distinct == Distinct::Yes;
 }
 
+void FillTable::TakeEntriesFrom(FillTable& other)
+{
+    if (&other == this)
+        return;
+    EnsureLoaded();
+    other.EnsureLoaded();
+    m_entries = std::move(other.m_entries);
+    m_distinct = other.m_distinct;
+    other.Clear();
+}
+
 void FillTable::CopyEntriesFrom(FillTable& other)
 {
     if (&other == this)

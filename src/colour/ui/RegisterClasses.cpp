@@ -1,0 +1,7 @@
+// Adds this library's run-time classes to the by-name registry (an explicit
+// call, because static libraries drop object files nothing references).
+#include "platform/mfc/CObject.h"
+
+void RegisterColourUiClasses()
+{
+}
