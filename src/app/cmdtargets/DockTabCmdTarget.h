@@ -5,6 +5,7 @@
 class CCmdUI;
 class CSwatchPropertiesDlg;
 class CColourPropertiesDlg;
+class CSchemesPropertiesDlg;
 class DNDockPane;
 class TZDockTabManager;
 
@@ -38,6 +39,7 @@ public:
 private:
     TZDockTabManager* GetTabs() const;
     CColourPropertiesDlg* GetColourPanel() const;
+    CSchemesPropertiesDlg* GetSchemesPanel() const;
     // The front pane of the tab group the commands act on, or null.
     DNDockPane* GetCurrentPane() const;
     // The Swatches panel when the tab menu was opened on its tab.

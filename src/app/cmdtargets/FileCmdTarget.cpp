@@ -4,6 +4,7 @@
 #include <QUrl>
 
 #include "app/CMainFrame.h"
+#include "app/cmdtargets/ColourSchemeDesignerCommand.h"
 #include "app/DNXTPPageSizeComboBox.h"
 #include "app/DornelApp.h"
 #include "app/tile/TileEngine.h"
@@ -362,8 +363,10 @@ constexpr UINT kWaitingSetupCommands[] = {
     34373, // Site Properties: the site property sheet
     34372, // Site Structure: its dialog
     35305, // Master Page Manager: its dialog
-    ID_COLOUR_SCHEME, 34357, // Color Scheme and its designer: the designer dialog
 };
+
+// The file menu's "Color Scheme" entries, which open the designer.
+constexpr UINT kSchemeDesignerCommands[] = {ID_COLOUR_SCHEME, 34357};
 
 const char* PageSetupDialogName(const DornelDoc& document)
 {
@@ -404,6 +407,13 @@ void FileCmdTarget::MapSetupCommands()
         });
     }
     map.OnNotify(ID_COLOUR_SCHEME, kSchemeChosen, [this](CmdNotifyInfo& info) { OnSchemeChosen(info); });
+    for (UINT id : kSchemeDesignerCommands) {
+        map.OnCommand(id, [this] {
+            if (GetPageView())
+                RunColourSchemeDesigner(GetDornelDoc(), false, GetMainFrame());
+        });
+        map.OnUpdate(id, [this](CCmdUI* ui) { ui->Enable(GetPageView() && GetDornelDoc() && HasColourSchemeDesigner()); });
+    }
     // The bar's page-size box shows the site's paper; a choice there is
     // taken and changes nothing.
     map.OnNotify(ID_PAGE_SIZES, DNXTPPageSizeComboBox::kNotifyExecute, [](CmdNotifyInfo&) {});

@@ -1,7 +1,11 @@
 #include "app/cmdtargets/WizardModeCmdTarget.h"
 
+#include <memory>
+
 #include "app/CMainFrame.h"
 #include "app/cmdtargets/CheckAssertion.h"
+#include "commands/DialogByName.h"
+#include "commands/IDocumentColourSchemesDlg.h"
 #include "document/DornelDoc.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAppRegistry.h"
@@ -26,12 +30,15 @@ enum : UINT
     ID_MARK_OF_THE_WEB = 31428,
     ID_NO_EXPORT_CACHE = 31429,
     ID_CRASH = 31405,
+    ID_DOCUMENT_SCHEMES = 31408,
     IDS_NAVBAR_TEMPLATE_EXTENSION = 6909,
 };
 
+constexpr LONG kHintSchemesChanged = 24;
+constexpr const char* kDocumentSchemesDialog = "DocumentColourSchemeRequest";
+
 // Commands whose dialog, object kind or gallery model is not built yet.
 constexpr UINT kWaitingCommands[] = {
-    31408, // Document's Colour Scheme Manager: its dialog
     31407, // Wizard Template Spread Manager: its dialog
     31415, // Refresh Wizards: the text styles progress dialog
     31406, // Generate Wizard Previews: the preview generator dialog
@@ -69,6 +76,25 @@ WizardModeCmdTarget::WizardModeCmdTarget()
     map.OnCommand(ID_LOAD_NAVBAR_TEMPLATE, [this] { OnLoadNavBarTemplate(); });
     map.OnCommand(ID_SAVE_NAVBAR_TEMPLATE, [this] { OnSaveNavBarTemplate(); });
     map.OnCommand(ID_CRASH, [this] { OnCrash(); });
+    map.OnCommand(ID_DOCUMENT_SCHEMES, [this] { OnDocumentSchemes(); });
+    map.OnUpdate(ID_DOCUMENT_SCHEMES, [this](CCmdUI* ui) {
+        ui->Enable(dynamic_cast<DornelDoc*>(GetDocument()) && CRuntimeClass::FromName(kDocumentSchemesDialog));
+    });
+}
+
+void WizardModeCmdTarget::OnDocumentSchemes()
+{
+    auto* document = dynamic_cast<DornelDoc*>(GetDocument());
+    if (!document)
+        return;
+    std::unique_ptr<IDocumentColourSchemesDlg> dialog(
+        CreateDialogByName<IDocumentColourSchemesDlg>(kDocumentSchemesDialog));
+    if (!dialog)
+        return;
+    dialog->SetUp(document);
+    dialog->Run(GetMainFrame());
+    // Closed or cancelled, the views show the list as it now stands.
+    document->UpdateAllViews(nullptr, kHintSchemesChanged, nullptr);
 }
 
 CString WizardModeCmdTarget::NavBarTemplateFilter()

@@ -27,6 +27,8 @@ private:
     void OnLoadNavBarTemplate();
     void OnSaveNavBarTemplate();
     void OnCrash();
+    // The template's own colour schemes, then hint 24.
+    void OnDocumentSchemes();
 
     static bool s_bMarkOfTheWeb;
     static bool s_bNoExportCache;
