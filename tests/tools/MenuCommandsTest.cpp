@@ -580,6 +580,7 @@ const std::vector<Row>& Rows()
         {35245, "File Manager opens the Site Manager", [](Walk& w) { w.m_dialogs.AnswerCancel(); }, SiteManagerShown()},
         // Cancelled, the designer leaves the site as it was.
         {35263, "Color Scheme Designer opens the designer", {}, DialogOf("ColourSchemeDesignerDlg")},
+        {35243, "Palette Manager opens the palette manager", {}, DialogOf("PaletteManager")},
         {34115, "Convert to Picture at once with ShiftOnly", [](Walk& w) {
              w.AddCurve(u"Q", 1000);
              w.Select({u"Q"});

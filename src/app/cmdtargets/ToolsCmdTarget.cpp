@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 
+#include <memory>
 #include <vector>
 
 #include "app/CMainFrame.h"
@@ -10,6 +11,8 @@
 #include "app/view/DornelView.h"
 #include "colour/PaletteFileList.h"
 #include "commands/CmdTransaction.h"
+#include "commands/DialogByName.h"
+#include "commands/IDocumentDlg.h"
 #include "commands/ConvertSelectionCmd.h"
 #include "commands/CropCmd.h"
 #include "commands/DecorationCmd.h"
@@ -59,6 +62,7 @@ enum : UINT
     ID_SHRINK_TEXT = 34540,
     ID_LAYOUT_CHECKER = 35251,
     ID_COLOUR_SCHEME_DESIGNER = 35263,
+    ID_PALETTE_MANAGER = 35243,
     IDS_UNABLE_TO_OPEN_FILE = 1438,
     IDS_CROP_TO_SHAPE = 1563,
     IDS_FIT_TEXT_TO_CURVE = 34469,
@@ -75,7 +79,6 @@ constexpr UINT kWaitingCommands[] = {
     35254, 37101, // Options and Customize: the options dialogs
     35262,        // Save Defaults: its dialog
     35265,        // Set User Details: the user-details property sheet
-    35243,        // Palette Manager: its dialog
     35241,        // Calendar Event Manager: its dialog
     35277, 35276, // Image Export Manager: the web object property sheet
     35249, 35274, 35247, 35244, 35238, 35253,
@@ -144,6 +147,17 @@ ToolsCmdTarget::ToolsCmdTarget()
     });
     map.OnUpdate(ID_COLOUR_SCHEME_DESIGNER, [this](CCmdUI* ui) {
         ui->Enable(dynamic_cast<DornelView*>(GetView()) && GetDornelDocument() && HasColourSchemeDesigner());
+    });
+    map.OnCommand(ID_PALETTE_MANAGER, [this] {
+        DornelDoc* document = GetDornelDocument();
+        std::unique_ptr<IDocumentDlg> dialog(CreateDialogByName<IDocumentDlg>("PaletteManagerRequest"));
+        if (!document || !dialog)
+            return;
+        dialog->SetUp(document);
+        dialog->Run(GetMainFrame());
+    });
+    map.OnUpdate(ID_PALETTE_MANAGER, [this](CCmdUI* ui) {
+        ui->Enable(GetDornelDocument() && CRuntimeClass::FromName("PaletteManagerRequest"));
     });
     for (UINT id = PaletteFileList::kFirstCommand; id <= PaletteFileList::kLastCommand; ++id) {
         map.OnCommand(id, [this, id] { OnPaletteFile(id); });

@@ -5,7 +5,7 @@
 #include "app/CMainFrame.h"
 #include "app/cmdtargets/CheckAssertion.h"
 #include "commands/DialogByName.h"
-#include "commands/IDocumentColourSchemesDlg.h"
+#include "commands/IDocumentDlg.h"
 #include "document/DornelDoc.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAppRegistry.h"
@@ -87,8 +87,8 @@ void WizardModeCmdTarget::OnDocumentSchemes()
     auto* document = dynamic_cast<DornelDoc*>(GetDocument());
     if (!document)
         return;
-    std::unique_ptr<IDocumentColourSchemesDlg> dialog(
-        CreateDialogByName<IDocumentColourSchemesDlg>(kDocumentSchemesDialog));
+    std::unique_ptr<IDocumentDlg> dialog(
+        CreateDialogByName<IDocumentDlg>(kDocumentSchemesDialog));
     if (!dialog)
         return;
     dialog->SetUp(document);

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "commands/IDocumentColourSchemesDlg.h"
+#include "commands/IDocumentDlg.h"
 #include "platform/mfc/CObject.h"
 
 // The template schemes dialog as the wizard-mode command asks for it.
-class DocumentColourSchemeRequest : public CObject, public IDocumentColourSchemesDlg
+class DocumentColourSchemeRequest : public CObject, public IDocumentDlg
 {
     DECLARE_DYNCREATE(DocumentColourSchemeRequest)
 
