@@ -14,6 +14,7 @@
 #include "colour/ui/SchemeMapPanel.h"
 #include "commands/CmdTransaction.h"
 #include "commands/SchemeCmd.h"
+#include "dialogs/DialogExchange.h"
 #include "document/DornelDoc.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/CWinApp.h"
@@ -72,7 +73,7 @@ BOOL ColourSchemeDesignerDlg::OnInitDialog()
     m_pPreview = new QCheckBox(QStringLiteral("Preview changes:"), this);
     m_pPreview->setObjectName(QString::number(IDC_PREVIEW));
     m_pPreview->setLayoutDirection(Qt::RightToLeft);
-    m_pPreview->setChecked(m_bPreviewChanges);
+    DDX_CheckBool(false, m_pPreview, m_bPreviewChanges);
     connect(m_pPreview, &QCheckBox::toggled, this, &ColourSchemeDesignerDlg::OnPreviewChanged);
     left->addWidget(m_pPreview);
     body->addLayout(left);
@@ -128,7 +129,7 @@ ColourScheme* ColourSchemeDesignerDlg::GetScheme()
 
 void ColourSchemeDesignerDlg::OnPreviewChanged()
 {
-    m_bPreviewChanges = m_pPreview->isChecked();
+    DDX_CheckBool(true, m_pPreview, m_bPreviewChanges);
     if (!m_pDocument)
         return;
     if (m_bPreviewChanges)
