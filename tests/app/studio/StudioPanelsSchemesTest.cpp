@@ -2,7 +2,17 @@
 
 #include <QCoreApplication>
 
+#include <QLineEdit>
+
 #include "StartedStudio.h"
+#include "colour/ui/ColourSchemeDesignerDlg.h"
+#include "colour/ui/ColourSchemeDesignerDlgColourTab.h"
+#include "model/Layer.h"
+#include "model/Spread.h"
+#include "model/shapes/PolyCurveObject.h"
+#include "model/shapes/ShapeTestSupport.h"
+#include "platform/gdi/CFillSolid.h"
+#include "settings/SchemeColour.h"
 #include "model/ColourScheme.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/gdi/CRGBColour.h"
@@ -129,6 +139,49 @@ TEST_F(SchemesPanel, WithoutASiteTheGridIsEmptyAndDisabled)
     EXPECT_EQ(m_panel->GetGrid()->GetItemCount(), 0);
     EXPECT_FALSE(m_panel->GetGrid()->isEnabled());
     EXPECT_FALSE(m_panel->IsActive());
+}
+
+// The road of the designer: Tools > Color Scheme Designer, a new base
+// colour populated into the scheme and OK recolour a box in scheme colour
+// 1; Undo gives the page back exactly.
+TEST_F(SchemesPanel, TheDesignerRecoloursThePageAndUndoTakesItBack)
+{
+    Spread* spread = m_studio.View()->GetCurrentSpread();
+    ASSERT_NE(spread, nullptr);
+    V2DPolyCurve curves;
+    curves.AddCurve(ShapeTest::Square(36000, 100000, 50000));
+    auto* box = new PolyCurveObject;
+    box->SetCurve(curves);
+    const SchemeColour first(0, m_document->GetColourScheme());
+    const VorelGDI::CFillSolid fill(first);
+    box->SetBrushFill(&fill);
+    spread->GetNextLayer()->AddObject(box, true);
+    m_document->GetCmdStack()->Clear();
+    m_document->UpdateAllViews(nullptr, 0, nullptr);
+    QCoreApplication::processEvents();
+    const QImage before = m_studio.View()->grab().toImage();
+
+    ASSERT_TRUE(m_studio.Enabled(35263));
+    {
+        ScriptedDialogs dialogs;
+        dialogs.AnswerOK([](QWidget& window) {
+            auto& designer = static_cast<ColourSchemeDesignerDlg&>(window);
+            designer.findChild<QLineEdit*>(QString::number(ColourSchemeDesignerDlgColourTab::IDC_BASE_COLOUR))
+                ->setText(QStringLiteral("00C000"));
+            designer.GetColourTab()->OnPopulate();
+        });
+        m_studio.Run(35263);
+        EXPECT_EQ(dialogs.GetRemaining(), 0);
+    }
+    EXPECT_NE(FirstColourOf(m_document->GetColourScheme()), 0x303030u);
+    EXPECT_EQ(m_document->GetCmdStack()->GetUndoDescription(0, 100), CString(u"Set Color Scheme"));
+    EXPECT_FALSE(m_document->GetCmdStack()->CanUndo(1));
+    QCoreApplication::processEvents();
+    EXPECT_NE(m_studio.View()->grab().toImage(), before) << "the box takes the new scheme colour";
+    m_studio.Run(kUndo);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(FirstColourOf(m_document->GetColourScheme()), 0x303030u);
+    EXPECT_EQ(m_studio.View()->grab().toImage(), before);
 }
 
 } // namespace
