@@ -15,6 +15,8 @@
 #include "commands/CmdTransaction.h"
 #include "commands/SchemeCmd.h"
 #include "dialogs/DialogExchange.h"
+#include "dialogs/WebBackgroundEditor.h"
+#include "model/settings/WebBackgroundInfo.h"
 #include "document/DornelDoc.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/CWinApp.h"
@@ -67,8 +69,7 @@ BOOL ColourSchemeDesignerDlg::OnInitDialog()
     left->addWidget(new QLabel(QStringLiteral("Background Image Properties:"), this));
     auto* change = new QPushButton(QStringLiteral("Change"), this);
     change->setObjectName(QString::number(IDC_CHANGE_BACKGROUND));
-    // The page background editor comes with its own dialog, not built yet.
-    change->setEnabled(false);
+    connect(change, &QPushButton::clicked, this, &ColourSchemeDesignerDlg::OnChangeBackground);
     left->addWidget(change);
     m_pPreview = new QCheckBox(QStringLiteral("Preview changes:"), this);
     m_pPreview->setObjectName(QString::number(IDC_PREVIEW));
@@ -177,6 +178,20 @@ void ColourSchemeDesignerDlg::OnCancel()
     if (m_pTransaction)
         m_pTransaction->Abandon();
     EndDialog(IDCANCEL);
+}
+
+void ColourSchemeDesignerDlg::OnChangeBackground()
+{
+    Kernel::CPtr<ColourScheme> clone(m_pMapPanel->GetScheme()->Clone());
+    WebBackgroundInfo background;
+    clone->ExportPageBackground(background);
+    WebBackgroundEditor editor(m_pDocument, this);
+    editor.SetBackground(&background);
+    if (editor.DoModal() != IDOK)
+        return;
+    // The background alone does not count as a change of the scheme.
+    clone->ApplyPageBackground(editor.GetBackground());
+    SetScheme(clone.get());
 }
 
 void ColourSchemeDesignerDlg::OnHelp()

@@ -42,6 +42,8 @@ public:
     // A scheme command in the designer's block, then a redraw.
     void ApplyScheme(const ColourScheme* scheme);
     void OnPreviewChanged();
+    // The scheme's page background in the background editor.
+    void OnChangeBackground();
 
     // ColourSchemeStore
     void SetScheme(ColourScheme* scheme) override;

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "colour/ui/ColourSchemeGridCategoryCtrl.h"
+#include "dialogs/WebBackgroundEditor.h"
 #include "document/DornelDoc.h"
 #include "model/settings/WebBackgroundInfo.h"
 #include "platform/gdi/CColour.h"
@@ -82,8 +83,7 @@ BOOL DocumentColourSchemeManager::OnInitDialog()
     right->addLayout(grid);
     auto* background = new QPushButton(QStringLiteral("Background Properties..."), this);
     background->setObjectName(QString::number(IDC_BACKGROUND_PROPERTIES));
-    // The page background editor is a dialog of its own, not built yet.
-    background->setEnabled(false);
+    connect(background, &QPushButton::clicked, this, &DocumentColourSchemeManager::OnBackgroundProperties);
     right->addWidget(background);
 
     auto* copyRow = new QHBoxLayout;
@@ -167,6 +167,14 @@ void DocumentColourSchemeManager::OnSelectCell()
             m_buttons[std::size_t(i)]->SetColourNone();
     }
     m_pName->setText(scheme->GetName().ToQString());
+}
+
+void DocumentColourSchemeManager::OnBackgroundProperties()
+{
+    WebBackgroundEditor editor(m_pDocument, this);
+    editor.SetBackground(m_pBackground.get());
+    if (editor.DoModal() == IDOK)
+        m_pBackground.reset(editor.GetBackground().Clone());
 }
 
 void DocumentColourSchemeManager::PickButtonColour(int button)

@@ -53,6 +53,7 @@ public:
     void OnDelete();
     void OnMove(int step);
     void OnCopyToDocument();
+    void OnBackgroundProperties();
 
     ColourSchemeGridCategoryCtrl* GetGrid() const { return m_pGrid; }
     VUIColourButton* GetButton(int button) const { return m_buttons[std::size_t(button)]; }

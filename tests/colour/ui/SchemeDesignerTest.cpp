@@ -12,6 +12,8 @@
 #include "colour/ui/ColourSchemeTriangleCtrl.h"
 #include "colour/ui/SchemeMapPanel.h"
 #include "colour/ui/SchemePanel.h"
+#include "dialogs/WebBackgroundEditor.h"
+#include "platform/ui/VUIColourButton.h"
 #include "document/DornelDoc.h"
 #include "model/ColourScheme.h"
 #include "platform/common/VCAppRegistry.h"
@@ -349,6 +351,29 @@ TEST_F(SchemeDesigner, DropsGoWhereTheyLand)
     dialog->BeginColourDrag(0x00FF00, SchemeMapPanel::kDragKind);
     dialog->DropColour(spread->mapToGlobal(spread->rect().center()));
     EXPECT_EQ(tab.GetTriangle()->GetRGB(), 0x00FF00u);
+    dialog->reject();
+}
+
+// Change edits the scheme's page background; that alone is no change of
+// the scheme for OK, but it is previewed.
+TEST_F(SchemeDesigner, ChangeEditsThePageBackgroundWithoutModifying)
+{
+    auto dialog = Open();
+    {
+        ScriptedDialogs dialogs;
+        dialogs.AnswerOK([](QWidget& window) {
+            auto& editor = static_cast<WebBackgroundEditor&>(window);
+            editor.GetBackgroundButton()->SetColourNone();
+            editor.GetOnPageButton()->SetColour(0x00FF00);
+        });
+        dialog->OnChangeBackground();
+        EXPECT_EQ(dialogs.GetRemaining(), 0);
+    }
+    EXPECT_TRUE(dialog->GetScheme()->GetTransparentBackground());
+    EXPECT_FALSE(dialog->GetScheme()->GetTransparentPageBackground());
+    EXPECT_EQ(SlotOf(dialog->GetScheme(), ColourScheme::PageBackground), 0x00FF00u);
+    EXPECT_FALSE(dialog->IsModified());
+    EXPECT_EQ(SlotOf(Doc().GetColourScheme(), ColourScheme::PageBackground), 0x00FF00u) << "previewed";
     dialog->reject();
 }
 
