@@ -19,16 +19,6 @@
 
 namespace {
 
-bool SameEntries(FillTable& a, FillTable& b)
-{
-    if (a.GetCount() != b.GetCount())
-        return false;
-    for (int i = 0; i < a.GetCount(); ++i)
-        if (*a.GetFill(i) != *b.GetFill(i))
-            return false;
-    return true;
-}
-
 // The file the bytes make, read by the one reader into a target that holds
 // an entry already: on refusal the entry is all it holds.
 template <typename Table> void ReadIntoTarget(const CString& path, FillTable& accepted, bool wasAccepted)
@@ -41,7 +31,7 @@ template <typename Table> void ReadIntoTarget(const CString& path, FillTable& ac
     const bool read = LoadPaletteFile(path, target);
     if (read != wasAccepted)
         std::abort();
-    if (!SameEntries(read ? accepted : before, target))
+    if (!(read ? accepted : before).HasSameEntries(target))
         std::abort();
 }
 
@@ -70,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const bool archiveForm : {false, true}) {
         const QByteArray written = PaletteFile::WriteBytes(table, archiveForm);
         FillTable again;
-        if (written.isEmpty() || !PaletteFile::ReadBytes(written, again) || !SameEntries(table, again))
+        if (written.isEmpty() || !PaletteFile::ReadBytes(written, again) || !table.HasSameEntries(again))
             std::abort();
     }
     return 0;

@@ -94,6 +94,16 @@ bool FillTable::HasNoEqualEntries()
     return m_distinct == Distinct::Yes;
 }
 
+bool FillTable::HasSameEntries(FillTable& other)
+{
+    if (GetCount() != other.GetCount())
+        return false;
+    for (int i = 0; i < GetCount(); ++i)
+        if (*GetFill(i) != *other.GetFill(i))
+            return false;
+    return true;
+}
+
 void FillTable::MoveEntry(int from, int to)
 {
     EnsureLoaded();

@@ -42,6 +42,8 @@ public:
     // The entries become copies of the other table's, as adding each in
     // turn would leave them (a later equal entry wins its place).
     void CopyEntriesFrom(FillTable& other);
+    // The same count and every entry equal, in order.
+    bool HasSameEntries(FillTable& other);
     // Moves entry from to position to (both within the table); nothing
     // otherwise.
     void MoveEntry(int from, int to);

@@ -61,16 +61,6 @@ const VorelGDI::CColour* ColourOf(const VorelGDI::CFill* fill)
     return solid ? &solid->GetColour() : nullptr;
 }
 
-bool EqualsTable(FillTable& a, FillTable& b)
-{
-    if (a.GetCount() != b.GetCount())
-        return false;
-    for (int i = 0; i < a.GetCount(); ++i)
-        if (*a.GetFill(i) != *b.GetFill(i))
-            return false;
-    return true;
-}
-
 QString Hex(int byte)
 {
     return QStringLiteral("%1").arg(byte, 2, 16, QLatin1Char('0')).toUpper();
@@ -98,7 +88,7 @@ PaletteManager::PaletteManager(DornelDoc* document, QWidget* parent)
         if (!LoadPaletteFile(m_strPaletteFile, file))
             m_strPaletteFile = CString();
         else
-            m_bModified = !EqualsTable(file, *m_pWorking);
+            m_bModified = !file.HasSameEntries(*m_pWorking);
     }
 }
 
