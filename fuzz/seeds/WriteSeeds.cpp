@@ -127,6 +127,7 @@
 #include "model/Layer.h"
 #include "model/LayerInfo.h"
 #include "model/ColourScheme.h"
+#include "document/DocFillTableSolid.h"
 #include "model/DrawObject.h"
 #include "model/resources/AnimatedGIFResource.h"
 #include "model/resources/FileResourceList.h"
@@ -1662,6 +1663,22 @@ void DocumentPackageSeeds()
     area->AddObject(new DrawObject, true);
     area->GetLayoutManager().SetExtendPage(true);
     Seed("document_package", "merge-area.zip", save(merge));
+    // A template's own colour schemes, and a palette read from a file.
+    DornelDoc schemes;
+    build(schemes, 1);
+    for (const char16_t* name : {u"Harbour", u"Meadow"}) {
+        Kernel::CPtr<ColourScheme> scheme(new ColourScheme());
+        scheme->SetName(CString(name));
+        for (UINT i = 0; i < ColourScheme::kColourCount; ++i) {
+            const VorelGDI::CRGBColour colour(0x203040u + i * 0x080808u);
+            scheme->SetColour(i, &colour);
+        }
+        schemes.GetSchemes().push_back(scheme);
+    }
+    schemes.GetColourTable()->Clear();
+    schemes.GetColourTable()->Add(VorelGDI::CFillSolid(VorelGDI::CRGBColour(0x336699u, CString(u"Slate"))));
+    schemes.SetPaletteName(CString(u"/palettes/Slate.plt"));
+    Seed("document_package", "schemes-palette.zip", save(schemes));
 }
 
 // Clipboard data: our package of a page's objects, the archive form of the

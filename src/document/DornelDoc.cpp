@@ -49,6 +49,7 @@
 #include "platform/table/TableFormats.h"
 #include "settings/AppFillTables.h"
 #include "settings/DocAttributesMgr.h"
+#include "settings/PaletteFile.h"
 #include "document/DocSummary.h"
 #include "document/HintManager.h"
 #include "document/IDornelDocListener.h"
@@ -102,6 +103,7 @@ constexpr LONG kHintReset = 0;
 constexpr LONG kHintSpreadChanged = 14;
 constexpr LONG kHintDocumentReloaded = 15;
 constexpr LONG kHintSiteTree = 34;
+constexpr LONG kPaletteChangedHint = 49;
 constexpr LONG kHintPageNames = 60;
 constexpr LONG kHintLoadDone = 80;
 
@@ -979,4 +981,13 @@ bool DornelDoc::TextIdleStep()
     // is pending; only the moves wait here.
     m_pObjectMoveQueue->ApplyAll();
     return false;
+}
+
+bool DornelDoc::SetPalette(const CString& path)
+{
+    if (!m_pColourTable || !PaletteFile::Read(path, *m_pColourTable))
+        return false;
+    m_KeyValues.m_strPalette = path;
+    UpdateAllViews(nullptr, kPaletteChangedHint, nullptr);
+    return true;
 }

@@ -777,6 +777,13 @@ public:
     ThemeGraphicMgr* GetThemeGraphicMgr() override { return m_pThemeGraphics.get(); }
     HtmlIdAllocator* GetHtmlIds() const { return m_pHtmlIds.get(); }
     DocFillTableSolid* GetColourTable() const { return m_pColourTable.get(); }
+    // Reads a palette file into the colour table; on success remembers the
+    // path, tells the views (hint 49) and answers true. A file that cannot
+    // be read leaves the table and the path as they were.
+    bool SetPalette(const CString& path);
+    // The palette file last read into or saved from the colour table.
+    const CString& GetPalette() const { return m_KeyValues.m_strPalette; }
+    void SetPaletteName(const CString& path) { m_KeyValues.m_strPalette = path; }
     ECommConfigInfo* GetECommConfig() const { return m_pECommConfig.get(); }
     WebPictureOptions* GetWebPictureOptions() const override { return m_pWebPictureOptions.get(); }
     // Null until a load names its folder or something is first cached.

@@ -94,6 +94,38 @@ bool FillTable::HasNoEqualEntries()
     return m_distinct == Distinct::Yes;
 }
 
+bool FillTable::HasSameEntries(FillTable& other)
+{
+    if (GetCount() != other.GetCount())
+        return false;
+    for (int i = 0; i < GetCount(); ++i)
+        if (*GetFill(i) != *other.GetFill(i))
+            return false;
+    return true;
+}
+
+void FillTable::MoveEntry(int from, int to)
+{
+    EnsureLoaded();
+    const int count = static_cast<int>(m_entries.size());
+    if (from < 0 || from >= count || to < 0 || to >= count || from == to)
+        return;
+    std::unique_ptr<VorelGDI::CFill> entry = std::move(m_entries[std::size_t(from)]);
+    m_entries.erase(m_entries.begin() + from);
+    m_entries.insert(m_entries.begin() + to, std::move(entry));
+}
+
+void FillTable::TakeEntriesFrom(FillTable& other)
+{
+    if (&other == this)
+        return;
+    EnsureLoaded();
+    other.EnsureLoaded();
+    m_entries = std::move(other.m_entries);
+    m_distinct = other.m_distinct;
+    other.Clear();
+}
+
 void FillTable::CopyEntriesFrom(FillTable& other)
 {
     if (&other == this)

@@ -42,6 +42,14 @@ public:
     // The entries become copies of the other table's, as adding each in
     // turn would leave them (a later equal entry wins its place).
     void CopyEntriesFrom(FillTable& other);
+    // The same count and every entry equal, in order.
+    bool HasSameEntries(FillTable& other);
+    // Moves entry from to position to (both within the table); nothing
+    // otherwise.
+    void MoveEntry(int from, int to);
+    // The entries become the other table's own, as they stand (equal
+    // entries included); the other is left empty.
+    void TakeEntriesFrom(FillTable& other);
     // Tells every open document of the old entry (hint 26), then puts a
     // copy of the fill in its place and tells of it (hint 27); nothing for
     // an index outside the table.

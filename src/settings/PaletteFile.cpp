@@ -4,6 +4,7 @@
 #include <QSaveFile>
 
 #include "platform/common/VCFileName.h"
+#include "platform/gdi/CFill.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
 #include "platform/mfc/CFile.h"
@@ -27,36 +28,37 @@ bool ReadArchive(CFile& file, FillTable& table)
     }
 }
 
+// A file that fails partway must not leave the target half read: each form
+// reads into a scratch table, which the target takes only on success.
+bool TakeOnSuccess(bool read, FillTable& scratch, FillTable& table)
+{
+    if (read)
+        table.TakeEntriesFrom(scratch);
+    return read;
+}
+
 } // namespace
 
 bool PaletteFile::Read(const CString& path, FillTable& table)
 {
-    table.Clear();
     if (!VCFileName::Exists(path))
         return false;
-    if (VCFileName::IsCompressionArchiveFile(path)) {
-        if (SettingsArchive::Load(path, table))
-            return true;
-        table.Clear();
-        return false;
-    }
+    FillTable scratch;
+    if (VCFileName::IsCompressionArchiveFile(path))
+        return TakeOnSuccess(SettingsArchive::Load(path, scratch), scratch, table);
     CFile file;
     if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite))
         return false;
-    return ReadArchive(file, table);
+    return TakeOnSuccess(ReadArchive(file, scratch), scratch, table);
 }
 
 bool PaletteFile::ReadBytes(const QByteArray& bytes, FillTable& table)
 {
-    table.Clear();
-    if (SettingsArchive::IsPackage(bytes)) {
-        if (SettingsArchive::LoadFromBytes(bytes, table))
-            return true;
-        table.Clear();
-        return false;
-    }
+    FillTable scratch;
+    if (SettingsArchive::IsPackage(bytes))
+        return TakeOnSuccess(SettingsArchive::LoadFromBytes(bytes, scratch), scratch, table);
     CMemFile memory(bytes);
-    return ReadArchive(memory, table);
+    return TakeOnSuccess(ReadArchive(memory, scratch), scratch, table);
 }
 
 QByteArray PaletteFile::WriteBytes(FillTable& table, bool archiveForm)

@@ -8,8 +8,9 @@ class FillTable;
 
 // A palette file of the palette folder, in either of its forms: a package
 // holding the table's named properties, or the table's own archive (its
-// entries' count and the fills). Reading replaces the table's entries;
-// what cannot be read leaves the table empty and answers false.
+// entries' count and the fills). Reading replaces the table's entries
+// only once the whole file is read: what cannot be read leaves the table
+// as it was and answers false.
 class PaletteFile
 {
 public:

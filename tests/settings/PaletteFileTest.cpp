@@ -58,7 +58,7 @@ TEST(PaletteFile, ReadsBackBothForms)
 }
 
 // Damaged files, files of another kind and missing files are refused and
-// leave the table empty rather than half read.
+// leave the table as it was rather than emptied or half read.
 TEST(PaletteFile, RefusesWhatItCannotRead)
 {
     FillTable written;
@@ -73,7 +73,8 @@ TEST(PaletteFile, RefusesWhatItCannotRead)
         FillTable read;
         read.Add(VorelGDI::CFillSolid(0x123456u));
         EXPECT_FALSE(PaletteFile::ReadBytes(bytes, read)) << bytes.size();
-        EXPECT_EQ(read.GetCount(), 0) << bytes.size();
+        ASSERT_EQ(read.GetCount(), 1) << bytes.size();
+        EXPECT_EQ(*read.GetFill(0), VorelGDI::CFillSolid(0x123456u)) << bytes.size();
     }
     FillTable missing;
     EXPECT_FALSE(PaletteFile::Read(CString(u"/nonexistent/none.plt"), missing));

@@ -586,6 +586,9 @@ const std::vector<Row>& Rows()
         {35259, "Resource Manager opens the Site Manager", [](Walk& w) { w.m_dialogs.AnswerCancel(); }, SiteManagerShown()},
         {35245, "File Manager opens the Site Manager", [](Walk& w) { w.m_dialogs.AnswerCancel(); }, SiteManagerShown()},
         {35267, "Site Checker opens the Site Manager", [](Walk& w) { w.m_dialogs.AnswerCancel(); }, SiteManagerShown()},
+        // Cancelled, the designer leaves the site as it was.
+        {35263, "Color Scheme Designer opens the designer", {}, DialogOf("ColourSchemeDesignerDlg")},
+        {35243, "Palette Manager opens the palette manager", {}, DialogOf("PaletteManager")},
         {34115, "Convert to Picture at once with ShiftOnly", [](Walk& w) {
              w.AddCurve(u"Q", 1000);
              w.Select({u"Q"});
@@ -630,6 +633,8 @@ const std::vector<Row>& Rows()
         {34559, "Tutorials without their file say so", {}, MessageOf(1438)},
         {57664, "About shows its dialog", {}, DialogOf("VCResourceDialog")},
         // Wizard Mode
+        {31408, "Document's Colour Scheme Manager opens the template schemes", {},
+         DialogOf("DocumentColourSchemeManager")},
         {31428, "Use Mark of the Web", {}, Checked()},
         {31429, "Don't use export preview cache", {}, Checked()},
         {31423, "Load Script NavBar Template asks for a file", {}, FileDialogAsked()},

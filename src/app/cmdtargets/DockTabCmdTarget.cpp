@@ -8,6 +8,7 @@
 #include "platform/mfc/CCmdUI.h"
 #include "settings/AppAttributesMgr.h"
 #include "ui/panels/CColourPropertiesDlg.h"
+#include "ui/panels/CSchemesPropertiesDlg.h"
 #include "ui/panels/DNDockPane.h"
 #include "ui/panels/TZDockTabManager.h"
 
@@ -42,7 +43,7 @@ constexpr UINT kPanelCommands[] = {
     // the style categories
     34173, 34175, 34177,
     // designers reached from the panels
-    34170, 34169, 34168, 34183, 34184, 34185,
+    34169, 34168, 34183, 34184, 34185,
 };
 
 // The swatch commands of the tab menus, forwarded to the swatches panel the
@@ -143,6 +144,16 @@ DockTabCmdTarget::DockTabCmdTarget()
             ui->Enable(gallery && gallery->IsCommandEnabled(id));
         });
     }
+    // The Schemes tab's menu: the designer, after which the tab shows the
+    // schemes again.
+    map.OnCommand(CSchemesPropertiesDlg::ID_SCHEME_DESIGNER, [this] {
+        if (CSchemesPropertiesDlg* schemes = GetSchemesPanel())
+            schemes->OnSchemeDesigner();
+    });
+    map.OnUpdate(CSchemesPropertiesDlg::ID_SCHEME_DESIGNER, [this](CCmdUI* ui) {
+        CSchemesPropertiesDlg* schemes = GetSchemesPanel();
+        ui->Enable(schemes && schemes->GetView() && CRuntimeClass::FromName("ColourSchemeDesignerRequest"));
+    });
     // The Colour tab's own menu: the palette and hexadecimal options.
     for (const UINT id : {UINT(CColourPropertiesDlg::ID_ADD_TO_PALETTE), UINT(CColourPropertiesDlg::ID_AUTO_ADD),
                           UINT(CColourPropertiesDlg::ID_HEXADECIMAL)}) {
@@ -199,6 +210,13 @@ CColourPropertiesDlg* DockTabCmdTarget::GetColourPanel() const
 {
     TZDockTabManager* tabs = GetTabs();
     return tabs ? dynamic_cast<CColourPropertiesDlg*>(tabs->FindPanelByCommand(CColourPropertiesDlg::kCommandId))
+                : nullptr;
+}
+
+CSchemesPropertiesDlg* DockTabCmdTarget::GetSchemesPanel() const
+{
+    TZDockTabManager* tabs = GetTabs();
+    return tabs ? dynamic_cast<CSchemesPropertiesDlg*>(tabs->FindPanelByCommand(CSchemesPropertiesDlg::kCommandId))
                 : nullptr;
 }
 

@@ -6,6 +6,7 @@ class CCmdUI;
 class CGalleryPropertiesDlg;
 class CSwatchPropertiesDlg;
 class CColourPropertiesDlg;
+class CSchemesPropertiesDlg;
 class DNDockPane;
 class TZDockTabManager;
 
@@ -39,6 +40,7 @@ public:
 private:
     TZDockTabManager* GetTabs() const;
     CColourPropertiesDlg* GetColourPanel() const;
+    CSchemesPropertiesDlg* GetSchemesPanel() const;
     // The front pane of the tab group the commands act on, or null.
     DNDockPane* GetCurrentPane() const;
     // The Swatches panel when the tab menu was opened on its tab.

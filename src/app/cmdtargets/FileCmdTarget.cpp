@@ -4,6 +4,7 @@
 #include <QUrl>
 
 #include "app/CMainFrame.h"
+#include "app/cmdtargets/ColourSchemeDesignerCommand.h"
 #include "app/DNXTPPageSizeComboBox.h"
 #include "app/DornelApp.h"
 #include "app/tile/TileEngine.h"
@@ -367,8 +368,10 @@ constexpr UINT kMasterPageManager = 35305;
 constexpr UINT kWaitingSetupCommands[] = {
     34354, // Layout Guides: the margins and guides pages
     34373, // Site Properties: the site property sheet
-    ID_COLOUR_SCHEME, 34357, // Color Scheme and its designer: the designer dialog
 };
+
+// The file menu's "Color Scheme" entries, which open the designer.
+constexpr UINT kSchemeDesignerCommands[] = {ID_COLOUR_SCHEME, 34357};
 
 const char* PageSetupDialogName(const DornelDoc& document)
 {
@@ -436,6 +439,13 @@ void FileCmdTarget::MapSetupCommands()
         });
     }
     map.OnNotify(ID_COLOUR_SCHEME, kSchemeChosen, [this](CmdNotifyInfo& info) { OnSchemeChosen(info); });
+    for (UINT id : kSchemeDesignerCommands) {
+        map.OnCommand(id, [this] {
+            if (GetPageView())
+                RunColourSchemeDesigner(GetDornelDoc(), false, GetMainFrame());
+        });
+        map.OnUpdate(id, [this](CCmdUI* ui) { ui->Enable(GetPageView() && GetDornelDoc() && HasColourSchemeDesigner()); });
+    }
     // The bar's page-size box shows the site's paper; a choice there is
     // taken and changes nothing.
     map.OnNotify(ID_PAGE_SIZES, DNXTPPageSizeComboBox::kNotifyExecute, [](CmdNotifyInfo&) {});

@@ -2,11 +2,17 @@
 
 #include <QGuiApplication>
 
+#include <memory>
 #include <vector>
 
+#include "app/CMainFrame.h"
+#include "app/cmdtargets/ColourSchemeDesignerCommand.h"
 #include "app/cmdtargets/WaitCursor.h"
 #include "app/view/DornelView.h"
+#include "colour/PaletteFileList.h"
 #include "commands/CmdTransaction.h"
+#include "commands/DialogByName.h"
+#include "commands/IDocumentDlg.h"
 #include "commands/ConvertSelectionCmd.h"
 #include "commands/CropCmd.h"
 #include "commands/DecorationCmd.h"
@@ -26,6 +32,7 @@
 #include "platform/common/ResourceStrings.h"
 #include "platform/geom/V2DPolyCurve.h"
 #include "platform/mfc/CCmdUI.h"
+#include "platform/ui/MessageBoxService.h"
 #include "platform/story/cmds/CCmdAutoFit.h"
 #include "platform/story/cmds/CCmdFormatLayout.h"
 #include "platform/story/cmds/CCmdScaleText.h"
@@ -54,6 +61,9 @@ enum : UINT
     ID_ENLARGE_TEXT = 34539,
     ID_SHRINK_TEXT = 34540,
     ID_LAYOUT_CHECKER = 35251,
+    ID_COLOUR_SCHEME_DESIGNER = 35263,
+    ID_PALETTE_MANAGER = 35243,
+    IDS_UNABLE_TO_OPEN_FILE = 1438,
     IDS_CROP_TO_SHAPE = 1563,
     IDS_FIT_TEXT_TO_CURVE = 34469,
     IDS_REMOVE_PATH_FROM_TEXT = 34968,
@@ -69,10 +79,6 @@ constexpr UINT kWaitingCommands[] = {
     35254, 37101, // Options and Customize: the options dialogs
     35262,        // Save Defaults: its dialog
     35265,        // Set User Details: the user-details property sheet
-    35243,        // Palette Manager: its dialog
-    38241, 38242, 38243, 38244, 38245, 38246, 38247, 38248, 38249, 38250, // palettes: the palette list
-    38251, 38252, 38253, 38254, 38255, 38256, 38257, 38258, 38259, 38260,
-    35263,        // Color Scheme Designer: its dialog
     35241,        // Calendar Event Manager: its dialog
     35277, 35276, // Image Export Manager: the web object property sheet
     35249, 35274, 35247, 35244, 35238, 35253,
@@ -134,6 +140,28 @@ ToolsCmdTarget::ToolsCmdTarget()
     });
     for (UINT id : kWaitingCommands)
         map.OnUpdate(id, [](CCmdUI* ui) { ui->Enable(FALSE); });
+    map.OnCommand(ID_COLOUR_SCHEME_DESIGNER, [this] {
+        if (dynamic_cast<DornelView*>(GetView()))
+            RunColourSchemeDesigner(GetDornelDocument(), false, GetMainFrame());
+    });
+    map.OnUpdate(ID_COLOUR_SCHEME_DESIGNER, [this](CCmdUI* ui) {
+        ui->Enable(dynamic_cast<DornelView*>(GetView()) && GetDornelDocument() && HasColourSchemeDesigner());
+    });
+    map.OnCommand(ID_PALETTE_MANAGER, [this] {
+        DornelDoc* document = GetDornelDocument();
+        std::unique_ptr<IDocumentDlg> dialog(CreateDialogByName<IDocumentDlg>("PaletteManagerRequest"));
+        if (!document || !dialog)
+            return;
+        dialog->SetUp(document);
+        dialog->Run(GetMainFrame());
+    });
+    map.OnUpdate(ID_PALETTE_MANAGER, [this](CCmdUI* ui) {
+        ui->Enable(GetDornelDocument() && CRuntimeClass::FromName("PaletteManagerRequest"));
+    });
+    for (UINT id = PaletteFileList::kFirstCommand; id <= PaletteFileList::kLastCommand; ++id) {
+        map.OnCommand(id, [this, id] { OnPaletteFile(id); });
+        map.OnUpdate(id, [this](CCmdUI* ui) { PaletteFileList::Instance().OnUpdateCommand(ui, GetDornelDocument()); });
+    }
     // The Site Manager's entries and the page type each opens on; a page not
     // built yet falls back to Page Properties.
     const std::pair<UINT, int> siteManagerPages[] = {{35268, -1}, {35255, 0},  {35266, 0}, {35252, 9},
@@ -418,4 +446,11 @@ void ToolsCmdTarget::OnScaleText(double factor)
         return;
     CmdTransaction transaction(document, CString());
     transaction.DoCmd(Kernel::CPtr<VCCmd>(new Story::CCmdScaleText(factor)), text);
+}
+
+void ToolsCmdTarget::OnPaletteFile(UINT id)
+{
+    CString failed;
+    if (!PaletteFileList::Instance().OnCommand(id, GetDornelDocument(), &failed))
+        MessageBoxService::ShowText(IDS_UNABLE_TO_OPEN_FILE, failed, MB_OK, GetMainFrame());
 }

@@ -24,6 +24,8 @@ private:
     DornelDoc* GetDornelDocument() const;
 
     void OnConvertToPicture();
+    // Reads the submenu's palette file into the document.
+    void OnPaletteFile(UINT id);
     // The Site Manager opened on the page type.
     void OnSiteManager(int pageType);
     void OnUpdateSiteManager(CCmdUI* ui);

@@ -16,6 +16,8 @@
 #include "model/Spread.h"
 #include "model/SpreadArray.h"
 #include "platform/ui/VUIBrowseForFolder.h"
+#include "commands/DialogByName.h"
+#include "commands/IDocumentDlg.h"
 #include "document/DornelDoc.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAppRegistry.h"
@@ -45,12 +47,15 @@ enum : UINT
     IDS_DOCUMENT_EXTENSION = 2379,
     // Texts the template authors read, not in the string table.
     IDS_DONE = 0,
+    ID_DOCUMENT_SCHEMES = 31408,
     IDS_NAVBAR_TEMPLATE_EXTENSION = 6909,
 };
 
+constexpr LONG kHintSchemesChanged = 24;
+constexpr const char* kDocumentSchemesDialog = "DocumentColourSchemeRequest";
+
 // Commands whose dialog, object kind or gallery model is not built yet.
 constexpr UINT kWaitingCommands[] = {
-    31408, // Document's Colour Scheme Manager: its dialog
     31407, // Wizard Template Spread Manager: its dialog
     31415, // Refresh Wizards: the text styles progress dialog
     31406, // Generate Wizard Previews: the preview generator dialog
@@ -89,6 +94,25 @@ WizardModeCmdTarget::WizardModeCmdTarget()
     map.OnCommand(ID_CRASH, [this] { OnCrash(); });
     map.OnCommand(ID_CONVERT_OLD_GALLERY_FILES, [this] { OnConvertOldGalleryFiles(); });
     map.OnUpdate(ID_CONVERT_OLD_GALLERY_FILES, [](CCmdUI* ui) { ui->Enable(TRUE); });
+    map.OnCommand(ID_DOCUMENT_SCHEMES, [this] { OnDocumentSchemes(); });
+    map.OnUpdate(ID_DOCUMENT_SCHEMES, [this](CCmdUI* ui) {
+        ui->Enable(dynamic_cast<DornelDoc*>(GetDocument()) && CRuntimeClass::FromName(kDocumentSchemesDialog));
+    });
+}
+
+void WizardModeCmdTarget::OnDocumentSchemes()
+{
+    auto* document = dynamic_cast<DornelDoc*>(GetDocument());
+    if (!document)
+        return;
+    std::unique_ptr<IDocumentDlg> dialog(
+        CreateDialogByName<IDocumentDlg>(kDocumentSchemesDialog));
+    if (!dialog)
+        return;
+    dialog->SetUp(document);
+    dialog->Run(GetMainFrame());
+    // Closed or cancelled, the views show the list as it now stands.
+    document->UpdateAllViews(nullptr, kHintSchemesChanged, nullptr);
 }
 
 CString WizardModeCmdTarget::NavBarTemplateFilter()

@@ -37,6 +37,8 @@ public:
     static int ConvertOldGalleryFiles(const QString& folder);
 
 private:
+    // The template's own colour schemes, then hint 24.
+    void OnDocumentSchemes();
 
     static bool s_bMarkOfTheWeb;
     static bool s_bNoExportCache;

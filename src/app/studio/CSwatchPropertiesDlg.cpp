@@ -11,6 +11,7 @@
 
 #include "app/CMainFrame.h"
 #include "app/DornelApp.h"
+#include "colour/PaletteFiles.h"
 #include "dialogs/ObjectFill.h"
 #include "document/DocFillTableSolid.h"
 #include "document/DornelDoc.h"
@@ -44,7 +45,6 @@
 #include "settings/AppAttributesMgr.h"
 #include "settings/FillTable.h"
 #include "settings/FillTableHint.h"
-#include "settings/PaletteFile.h"
 #include "settings/UpdateHint.h"
 #include "ui/AppFillTableBitmap.h"
 #include "ui/FillTableManager.h"
@@ -653,10 +653,9 @@ void CSwatchPropertiesDlg::ShowGalleryMenu(int gallery)
 void CSwatchPropertiesDlg::LoadPalette(const CString& name)
 {
     m_strPaletteName = name;
-    if (!name.IsEmpty())
-        PaletteFile::Read(CString(QDir(m_strPaletteFolder.ToQString()).filePath(name.ToQString())),
-                          *m_pPalette);
-    else
+    // The panel shows the file it names: one it cannot read shows nothing.
+    if (name.IsEmpty() ||
+        !LoadPaletteFile(CString(QDir(m_strPaletteFolder.ToQString()).filePath(name.ToQString())), *m_pPalette))
         m_pPalette->Clear();
     if (m_nGallery == kPaletteFile)
         RefillGrid();

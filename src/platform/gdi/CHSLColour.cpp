@@ -32,7 +32,15 @@ CHSLColour::CHSLColour(double hue, double saturation, double lightness, const CS
 
 void CHSLColour::SetHSL(double hue, double saturation, double lightness)
 {
-    m_dHue = std::isfinite(hue) ? std::clamp(hue, 0.0, 360.0) : 0;
+    // A hue past either end of the ring comes round again (360 itself stays).
+    if (!std::isfinite(hue))
+        hue = 0;
+    else if (hue < 0 || hue > 360) {
+        hue = std::fmod(hue, 360.0);
+        if (hue < 0)
+            hue += 360;
+    }
+    m_dHue = hue;
     m_dSaturation = std::isfinite(saturation) ? std::clamp(saturation, 0.0, 1.0) : 0;
     m_dLightness = std::isfinite(lightness) ? std::clamp(lightness, 0.0, 1.0) : 0;
 }

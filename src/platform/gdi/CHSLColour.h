@@ -23,7 +23,8 @@ public:
     double GetHue() const { return m_dHue; }
     double GetSaturation() const { return m_dSaturation; }
     double GetLightness() const { return m_dLightness; }
-    // Each value is kept inside its range.
+    // The hue is taken modulo 360; saturation and lightness are kept inside
+    // their range.
     void SetHSL(double hue, double saturation, double lightness);
 
     void Serialize(CArchive& ar) override;

@@ -91,9 +91,12 @@ TEST(ColourKinds, SetRGBTakesTheNearestValueOfTheKind)
     CPantoneColour ink(1, 2, 3, 0x123456);
     ink.SetRGB(teal);
     EXPECT_EQ(ink.GetRGB(), 0x123456u);
-    // Out-of-range HSL values are kept inside their ranges.
+    // Out-of-range HSL values are kept inside their ranges; the hue goes
+    // round the ring.
     CHSLColour wild(400, 2, -1);
-    EXPECT_EQ(wild.GetHue(), 360);
+    EXPECT_EQ(wild.GetHue(), 40);
+    EXPECT_EQ(CHSLColour(-30, 1, 0.5).GetHue(), 330);
+    EXPECT_EQ(CHSLColour(360, 1, 0.5).GetHue(), 360);
     EXPECT_EQ(wild.GetSaturation(), 1);
     EXPECT_EQ(wild.GetLightness(), 0);
 }
