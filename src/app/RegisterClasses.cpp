@@ -5,6 +5,7 @@
 #include "app/studio/ObjectBrowserDlg.h"
 #include "app/studio/CSwatchPropertiesDlg.h"
 #include "app/tile/TileEngine.h"
+#include "app/studio/COpacityPropertiesDlg.h"
 
 void RegisterAppClasses()
 {
@@ -15,4 +16,5 @@ void RegisterAppClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(LayersDockDlg));
     CRuntimeClass::Register(RUNTIME_CLASS(ObjectBrowserDlg));
     CRuntimeClass::Register(RUNTIME_CLASS(CSwatchPropertiesDlg));
+    CRuntimeClass::Register(RUNTIME_CLASS(COpacityPropertiesDlg));
 }

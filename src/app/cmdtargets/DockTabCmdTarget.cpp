@@ -113,12 +113,12 @@ DockTabCmdTarget::DockTabCmdTarget()
         map.OnUpdate(id, [](CCmdUI* ui) { ui->Enable(FALSE); });
     for (const SwatchCommand& command : kSwatchCommands) {
         map.OnCommand(command.id, [this, id = command.id] {
-            if (CSwatchPropertiesDlg* panel = GetSwatchesPanel(); panel && panel->IsCommandEnabled(id))
-                panel->OnCommand(id);
+            if (DNDockDialogSwatches* panel = GetSwatchesPanel(); panel && panel->IsSwatchCommandEnabled(id))
+                panel->OnSwatchCommand(id);
         });
         map.OnUpdate(command.id, [this, command](CCmdUI* ui) {
-            CSwatchPropertiesDlg* panel = GetSwatchesPanel();
-            ui->Enable(panel && panel->IsCommandEnabled(command.id));
+            DNDockDialogSwatches* panel = GetSwatchesPanel();
+            ui->Enable(panel && panel->IsSwatchCommandEnabled(command.id));
             ui->SetCheck(panel && command.sizeKind >= 0 && panel->IsSwatchSize(command.sizeKind) ? 1 : 0);
         });
     }
@@ -187,10 +187,10 @@ TZDockTabManager* DockTabCmdTarget::GetTabs() const
     return frame ? frame->GetDockTabManager() : nullptr;
 }
 
-CSwatchPropertiesDlg* DockTabCmdTarget::GetSwatchesPanel() const
+DNDockDialogSwatches* DockTabCmdTarget::GetSwatchesPanel() const
 {
     DNDockPane* pane = GetCurrentPane();
-    return pane ? dynamic_cast<CSwatchPropertiesDlg*>(pane->GetPanel()) : nullptr;
+    return pane ? dynamic_cast<DNDockDialogSwatches*>(pane->GetPanel()) : nullptr;
 }
 
 DNDockPane* DockTabCmdTarget::GetCurrentPane() const

@@ -3,7 +3,7 @@
 #include "app/cmdtargets/BaseCmdTarget.h"
 
 class CCmdUI;
-class CSwatchPropertiesDlg;
+class DNDockDialogSwatches;
 class CColourPropertiesDlg;
 class DNDockPane;
 class TZDockTabManager;
@@ -41,7 +41,7 @@ private:
     // The front pane of the tab group the commands act on, or null.
     DNDockPane* GetCurrentPane() const;
     // The Swatches panel when the tab menu was opened on its tab.
-    CSwatchPropertiesDlg* GetSwatchesPanel() const;
+    DNDockDialogSwatches* GetSwatchesPanel() const;
     bool OnFontList(UINT id);
     void OnUpdateFontList(CCmdUI* ui);
 };

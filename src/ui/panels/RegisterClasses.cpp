@@ -2,6 +2,7 @@
 #include "ui/panels/CChangebarPropertiesDlg.h"
 #include "ui/panels/CColourPropertiesDlg.h"
 #include "ui/panels/MasterPageDockDlg.h"
+#include "ui/panels/CAlignPropertiesDlg.h"
 
 // Adds this library's run-time classes to the by-name registry: the tab
 // manager makes the panels by their class names.
@@ -11,4 +12,5 @@ void RegisterUiPanelsClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(CColourPropertiesDlg));
     CRuntimeClass::Register(RUNTIME_CLASS(MasterPageDockDlg));
     CRuntimeClass::Register(RUNTIME_CLASS(CEffectPropertiesDlg));
+    CRuntimeClass::Register(RUNTIME_CLASS(CAlignPropertiesDlg));
 }

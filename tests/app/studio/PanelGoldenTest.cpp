@@ -35,7 +35,9 @@ TEST(PanelGolden, EachPanelWithoutAView)
                           Case{"CSwatchPropertiesDlg", {251, 235}, "panels/swatches.png"},
                           Case{"CEffectPropertiesDlg", {251, 250}, "panels/effects.png"},
                           Case{"CColourPropertiesDlg", {251, 300}, "panels/colour.png"},
-                          Case{"CChangebarPropertiesDlg", {251, 114}, "panels/character.png"}}) {
+                          Case{"CChangebarPropertiesDlg", {251, 114}, "panels/character.png"},
+                          Case{"COpacityPropertiesDlg", {251, 146}, "panels/transparency.png"},
+                          Case{"CAlignPropertiesDlg", {251, 114}, "panels/align.png"}}) {
         std::unique_ptr<DNDockDialogBase> panel(DNDockDialogBase::Create(c.panelClass, {}));
         ASSERT_NE(panel, nullptr) << c.panelClass;
         panel->InitDialog();
