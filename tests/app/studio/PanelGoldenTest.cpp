@@ -37,7 +37,8 @@ TEST(PanelGolden, EachPanelWithoutAView)
                           Case{"CColourPropertiesDlg", {251, 300}, "panels/colour.png"},
                           Case{"CChangebarPropertiesDlg", {251, 114}, "panels/character.png"},
                           Case{"COpacityPropertiesDlg", {251, 146}, "panels/transparency.png"},
-                          Case{"CAlignPropertiesDlg", {251, 114}, "panels/align.png"}}) {
+                          Case{"CAlignPropertiesDlg", {251, 114}, "panels/align.png"},
+                          Case{"TransformDockDialog", {251, 114}, "panels/transform.png"}}) {
         std::unique_ptr<DNDockDialogBase> panel(DNDockDialogBase::Create(c.panelClass, {}));
         ASSERT_NE(panel, nullptr) << c.panelClass;
         panel->InitDialog();
