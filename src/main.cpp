@@ -24,6 +24,7 @@
 #include "model/ModelServices.h"
 #include "platform/browser/CSmartObjectPreviewGenerator.h"
 #include "platform/gdi/BitmapResource.h"
+#include "platform/mfc/CObject.h"
 #include "web/objects/HostedPreviews.h"
 #include "web/objects/IWebServiceObject.h"
 #include "platform/ui/CMDIChildWnd.h"
@@ -203,6 +204,32 @@ void GrabViewOnSignal(DornelApp& app, const QString& folder)
                         out << "button: " << id << ' ' << at.x() << ' ' << at.y() << ' ' << button->width() << ' '
                             << button->height() << ' ' << (action->isEnabled() ? 1 : 0) << '\n';
                     }
+        // Controls of panels and open dialogs named by their control id, so
+        // that a test can click them; dialogs come last, as they lie on top.
+        QList<QWidget*> windows;
+        if (CMainFrame* frame = app.GetMainFrame())
+            windows.append(frame);
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible() && !windows.contains(top) && !qobject_cast<QMenu*>(top))
+                windows.append(top);
+        for (QWidget* window : windows)
+            for (QWidget* control : window->findChildren<QWidget*>()) {
+                bool numbered = false;
+                const UINT id = control->objectName().toUInt(&numbered);
+                if (!numbered || !control->isVisible() || control->window() != window ||
+                    control->visibleRegion().isEmpty())
+                    continue;
+                // Ids repeat between panels: each control names the class of
+                // the panel or dialog it belongs to.
+                const char* owner = "";
+                for (QWidget* up = control->parentWidget(); up && !*owner; up = up->parentWidget())
+                    if (const auto* object = dynamic_cast<const CObject*>(up))
+                        owner = object->GetRuntimeClass()->m_lpszClassName;
+                const QPoint at = control->mapToGlobal(QPoint(0, 0));
+                out << "control: " << id << ' ' << at.x() << ' ' << at.y() << ' ' << control->width() << ' '
+                    << control->height() << ' ' << (control->isEnabled() ? 1 : 0) << ' '
+                    << (*owner ? owner : window->metaObject()->className()) << '\n';
+            }
         // The items of an open flyout or menu, as buttons of their commands.
         for (QWidget* top : QApplication::topLevelWidgets())
             if (auto* menu = qobject_cast<QMenu*>(top); menu && menu->isVisible())

@@ -181,8 +181,10 @@ QImage RoadProgram::GrabView()
         m_output += QString::fromUtf8(m_process.readAllStandardOutput());
         const QRegularExpressionMatch match = line.match(m_output, before);
         if (match.hasMatch()) {
-            static const QRegularExpression place(QStringLiteral("(view|button): (?:(\\d+) )?(-?\\d+) (-?\\d+) (\\d+) (\\d+)(?: ([01]))?\\n"));
+            static const QRegularExpression place(
+                QStringLiteral("(view|button|control): (?:(\\d+) )?(-?\\d+) (-?\\d+) (\\d+) (\\d+)(?: ([01]))?(?: (\\S+))?\\n"));
             m_buttons.clear();
+            m_controls.clear();
             m_viewRect = QRect();
             static const QRegularExpression tool(QStringLiteral("tool: (\\S+)\\n"));
             const QRegularExpressionMatch named = tool.match(m_output.left(match.capturedStart()), before);
@@ -194,7 +196,11 @@ QImage RoadProgram::GrabView()
                                  found.captured(6).toInt());
                 if (found.captured(1) == QLatin1String("view"))
                     m_viewRect = rect;
-                else if (found.captured(7) != QLatin1String("0"))
+                else if (found.captured(7) == QLatin1String("0"))
+                    continue;
+                else if (found.captured(1) == QLatin1String("control"))
+                    m_controls.emplace(found.captured(2).toUInt(), std::pair{found.captured(8), rect});
+                else
                     m_buttons.emplace(found.captured(2).toUInt(), rect);
             }
             return match.captured(1) == QLatin1String("none") ? QImage() : QImage(match.captured(1));
@@ -222,6 +228,21 @@ QRect RoadProgram::ButtonRect(unsigned commandId) const
 {
     const auto found = m_buttons.find(commandId);
     return found == m_buttons.end() ? QRect() : found->second;
+}
+
+QRect RoadProgram::ControlRect(unsigned controlId, const QString& owner) const
+{
+    const auto [first, last] = m_controls.equal_range(controlId);
+    for (auto it = first; it != last; ++it)
+        if (owner.isEmpty() || it->second.first == owner)
+            return it->second.second;
+    return {};
+}
+
+bool RoadProgram::ClickControl(unsigned controlId, const QString& owner)
+{
+    const QRect place = ControlRect(controlId, owner);
+    return !place.isEmpty() && Click(place.center());
 }
 
 bool RoadProgram::RunAndSettle(const QStringList& arguments)

@@ -65,6 +65,12 @@ public:
     // enabled.
     QRect ViewRect() const { return m_viewRect; }
     QRect ButtonRect(unsigned commandId) const;
+    // A panel's or open dialog's control named by its id (its object name)
+    // and the class of the panel or dialog it belongs to (any when empty),
+    // as the last grab found it; empty when not shown or not enabled.
+    QRect ControlRect(unsigned controlId, const QString& owner = {}) const;
+    // Clicks the middle of that control.
+    bool ClickControl(unsigned controlId, const QString& owner = {});
     // The class of the view's current tool at the last grab.
     const QString& CurrentTool() const { return m_tool; }
     // A left click at a screen point, and a drag with the left button.
@@ -91,4 +97,5 @@ private:
     QRect m_viewRect;
     QString m_tool;
     std::map<unsigned, QRect> m_buttons;
+    std::multimap<unsigned, std::pair<QString, QRect>> m_controls;
 };

@@ -587,6 +587,21 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
         SettledView(program);
 
+        // The Site tab's Add Page button adds a blank page after the page
+        // shown and shows it; Ctrl+Z takes it away again.
+        const QImage beforePage = SettledView(program);
+        const QRect addPage = program.ControlRect(31334, QStringLiteral("CSitePropertiesDlg"));
+        ASSERT_FALSE(addPage.isEmpty()) << "the Site tab shows its Add Page button";
+        // Its left part: the right one opens the menu of page kinds.
+        ASSERT_TRUE(program.Click(QPoint(addPage.left() + 8, addPage.center().y())));
+        const QImage newPage = SettledView(program);
+        Keep(newPage, QStringLiteral("9-site-tab-new-page"));
+        EXPECT_GT(ChangedPixels(newPage, beforePage), 2000) << "the new blank page is shown";
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+        const QImage pageUndone = SettledView(program);
+        Keep(pageUndone, QStringLiteral("9-site-tab-new-page-undone"));
+        EXPECT_GT(ChangedPixels(pageUndone, newPage), 2000) << "Ctrl+Z takes the blank page away";
+
         // New with a site open: a second site window.
         // Published again: modified again.
         PublishToFolder(program, window, dir.File(QStringLiteral("published-again")), true);

@@ -48,7 +48,7 @@ void CommandIcons::InstallTheme()
         QIcon::setFallbackThemeName(FallbackThemeName());
 }
 
-bool CommandIcons::Parse(const QString& text, std::map<UINT, QString>& table, QString& error)
+bool CommandIcons::Parse(const QString& text, std::map<UINT, QString>& table, QString& error, UINT lowest)
 {
     table.clear();
     const QStringList lines = text.split(QLatin1Char('\n'));
@@ -61,7 +61,7 @@ bool CommandIcons::Parse(const QString& text, std::map<UINT, QString>& table, QS
         const uint id = fields.value(0).toUInt(&number);
         const QString name = fields.value(1).trimmed();
         const char* why = nullptr;
-        if (fields.size() != 2 || !number || id == 0)
+        if (fields.size() != 2 || !number || id < lowest)
             why = "expected a command number, a tab and an icon name";
         else if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char(' ')))
             why = "bad icon name";

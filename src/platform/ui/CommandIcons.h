@@ -22,8 +22,9 @@ public:
     static void InstallTheme();
 
     // The table parsed: command id to icon name. A bad line leaves the
-    // table empty and says which line in the error.
-    static bool Parse(const QString& text, std::map<UINT, QString>& table, QString& error);
+    // table empty and says which line in the error. Numbers start at lowest
+    // (commands at 1; the panels' picture strips count cells from 0).
+    static bool Parse(const QString& text, std::map<UINT, QString>& table, QString& error, UINT lowest = 1);
     static const std::map<UINT, QString>& Table();
 
     // The command's icon name, empty when the table has none.

@@ -1,5 +1,7 @@
 #include "ui/panels/DNDockDialogBase.h"
 
+#include "platform/ui/CommandIcons.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
@@ -12,6 +14,7 @@
 #include "model/IDornelView.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/ui/CView.h"
+#include "platform/ui/CommandIcons.h"
 #include "platform/ui/MenuMnemonics.h"
 #include "ui/LayoutHelper.h"
 #include "ui/panels/DockMenus.h"
@@ -104,14 +107,24 @@ DNDockDialogBase::~DNDockDialogBase() = default;
 
 QPixmap DNDockDialogBase::LoadStrip(UINT id, int cell, int count)
 {
-    // The strips are PNG resources named by their number; without one the
-    // panel's buttons show their texts on an empty strip of the same size.
+    // A strip is a PNG resource named by its number, or else drawn from its
+    // table of icon names (":/panels/<id>.tsv"); cells without a picture
+    // stay empty, so a panel's buttons keep their size.
     const QString name = QStringLiteral(":/panels/%1.%2").arg(id).arg(LoadResString(2367).ToQString());
     QPixmap strip;
     if (QFile::exists(name) && strip.load(name))
         return strip;
     strip = QPixmap(cell * count, cell);
     strip.fill(Qt::transparent);
+    QFile table(QStringLiteral(":/panels/%1.tsv").arg(id));
+    std::map<UINT, QString> icons;
+    QString error;
+    if (!table.open(QIODevice::ReadOnly) || !CommandIcons::Parse(QString::fromUtf8(table.readAll()), icons, error, 0))
+        return strip;
+    QPainter painter(&strip);
+    for (const auto& [index, icon] : icons)
+        if (index < UINT(count))
+            painter.drawPixmap(int(index) * cell, 0, CommandIcons::IconNamed(icon).pixmap(cell, cell));
     return strip;
 }
 

@@ -92,8 +92,11 @@ protected:
     int m_nSwatchSize = kSwatchSize;
     int m_nSpare = 0;
 
-private:
+public:
+    // A strip of square pictures, cell pixels high, by resource number.
     static QPixmap LoadStrip(UINT id, int cell, int count);
+
+private:
 
     DockTabManager* m_pManager;
     QPixmap m_buttonStrip;

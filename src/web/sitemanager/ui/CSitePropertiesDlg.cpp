@@ -95,16 +95,6 @@ bool GetShowFileNames()
     return show;
 }
 
-QPixmap FlippedStrip(UINT id)
-{
-    QPixmap strip(QStringLiteral(":/panels/%1.png").arg(id));
-    if (strip.isNull()) {
-        strip = QPixmap(16 * 8, 16);
-        strip.fill(Qt::transparent);
-    }
-    return strip;
-}
-
 // A master page's picture: the master drawn small and framed; its pages'
 // shape when it cannot be drawn.
 QIcon MasterThumbnail(DornelDoc& document, Spread* master, int side)
@@ -147,7 +137,7 @@ CSitePropertiesDlg::CSitePropertiesDlg()
       m_pSplitter(new VUIAutoSplitter(Qt::Horizontal, ID_SPLITTER_MOVED, this)),
       m_pMasterList(new CustomListCtrl(this)),
       m_pCaption(new QLabel(this)),
-      m_MoveStrip(FlippedStrip(kMoveStrip))
+      m_MoveStrip(LoadStrip(kMoveStrip, 16, 8))
 {
     setObjectName(QStringLiteral("CSitePropertiesDlg"));
     setWindowTitle(LoadResString(IDS_SITE).ToQString());
