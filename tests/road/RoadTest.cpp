@@ -602,6 +602,30 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         Keep(pageUndone, QStringLiteral("9-site-tab-new-page-undone"));
         EXPECT_GT(ChangedPixels(pageUndone, newPage), 2000) << "Ctrl+Z takes the blank page away";
 
+        // The Transparency tab, the last of the Swatches group's tabs under
+        // the Swatches panel: a flat swatch clicked with the page's objects
+        // selected lets the page show through them; Ctrl+Z takes it back.
+        ASSERT_TRUE(program.ClickInView(QPoint(kRulers + 20, kRulers + 20)));
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+a")}));
+        const QImage opaque = SettledView(program);
+        const QRect tint = program.ControlRect(24767, QStringLiteral("CSwatchPropertiesDlg"));
+        ASSERT_FALSE(tint.isEmpty()) << "the Swatches panel is in front of its group";
+        ASSERT_TRUE(program.Click(QPoint(tint.right() - 16, tint.bottom() + 18)));
+        SettledView(program);
+        const QRect swatches = program.ControlRect(31157, QStringLiteral("COpacityPropertiesDlg"));
+        ASSERT_FALSE(swatches.isEmpty()) << "the Transparency tab comes to the front";
+        // A swatch of the third row: about half see-through.
+        ASSERT_TRUE(program.Click(QPoint(swatches.left() + swatches.width() / 2, swatches.top() + 48)));
+        const QImage seeThrough = SettledView(program);
+        Keep(seeThrough, QStringLiteral("9-transparency-swatch"));
+        EXPECT_GT(ChangedPixels(seeThrough, opaque), 200) << "the selected objects let the page show through";
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+        const QImage opaqueAgain = SettledView(program);
+        Keep(opaqueAgain, QStringLiteral("9-transparency-swatch-undone"));
+        EXPECT_LT(ChangedPixels(opaqueAgain, opaque), 50) << "Ctrl+Z makes them opaque again";
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+        SettledView(program);
+
         // New with a site open: a second site window.
         // Published again: modified again.
         PublishToFolder(program, window, dir.File(QStringLiteral("published-again")), true);
