@@ -603,13 +603,20 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         EXPECT_GT(ChangedPixels(pageUndone, newPage), 2000) << "Ctrl+Z takes the blank page away";
 
         // The Transparency tab, the last of the Swatches group's tabs under
-        // the Swatches panel: a flat swatch clicked with the page's objects
-        // selected lets the page show through them; Ctrl+Z takes it back.
-        ASSERT_TRUE(program.ClickInView(QPoint(kRulers + 20, kRulers + 20)));
+        // the Swatches panel: the page's objects, first given a colour from
+        // the Swatches panel, take a flat transparency swatch and let the
+        // page show through; Ctrl+Z takes the transparency back.
+        const QRect view = program.ViewRect();
+        ASSERT_TRUE(program.ClickInView(QPoint(view.width() - 30, view.height() - 30)));
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+a")}));
-        const QImage opaque = SettledView(program);
+        SettledView(program);
+        const QRect palette = program.ControlRect(31150, QStringLiteral("CSwatchPropertiesDlg"));
+        ASSERT_FALSE(palette.isEmpty()) << "the Swatches panel is in front of its group";
+        ASSERT_TRUE(program.Click(QPoint(palette.left() + 30, palette.top() + 10)));
+        const QImage coloured = SettledView(program);
+        Keep(coloured, QStringLiteral("9-swatch-colour"));
         const QRect tint = program.ControlRect(24767, QStringLiteral("CSwatchPropertiesDlg"));
-        ASSERT_FALSE(tint.isEmpty()) << "the Swatches panel is in front of its group";
+        ASSERT_FALSE(tint.isEmpty());
         ASSERT_TRUE(program.Click(QPoint(tint.right() - 16, tint.bottom() + 18)));
         SettledView(program);
         const QRect swatches = program.ControlRect(31157, QStringLiteral("COpacityPropertiesDlg"));
@@ -618,11 +625,11 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         ASSERT_TRUE(program.Click(QPoint(swatches.left() + swatches.width() / 2, swatches.top() + 48)));
         const QImage seeThrough = SettledView(program);
         Keep(seeThrough, QStringLiteral("9-transparency-swatch"));
-        EXPECT_GT(ChangedPixels(seeThrough, opaque), 200) << "the selected objects let the page show through";
+        EXPECT_GT(ChangedPixels(seeThrough, coloured), 200) << "the coloured objects let the page show through";
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
         const QImage opaqueAgain = SettledView(program);
         Keep(opaqueAgain, QStringLiteral("9-transparency-swatch-undone"));
-        EXPECT_LT(ChangedPixels(opaqueAgain, opaque), 50) << "Ctrl+Z makes them opaque again";
+        EXPECT_LT(ChangedPixels(opaqueAgain, coloured), 50) << "Ctrl+Z makes them opaque again";
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
         SettledView(program);
 
