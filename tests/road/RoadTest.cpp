@@ -606,8 +606,8 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         // the Swatches panel: the page's objects, first given a colour from
         // the Swatches panel, take a flat transparency swatch and let the
         // page show through; Ctrl+Z takes the transparency back.
-        const QRect view = program.ViewRect();
-        ASSERT_TRUE(program.ClickInView(QPoint(view.width() - 30, view.height() - 30)));
+        const QRect viewArea = program.ViewRect();
+        ASSERT_TRUE(program.ClickInView(QPoint(viewArea.width() - 30, viewArea.height() - 30)));
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+a")}));
         SettledView(program);
         const QRect palette = program.ControlRect(31150, QStringLiteral("CSwatchPropertiesDlg"));
