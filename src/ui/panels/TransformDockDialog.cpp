@@ -13,6 +13,7 @@
 #include "commands/TransformSelectionCmd.h"
 #include "commands/WebExportInfoCmd.h"
 #include "document/DornelDoc.h"
+#include "model/BoxPoint.h"
 #include "model/DrawObject.h"
 #include "model/IDornelView.h"
 #include "model/Selection.h"
@@ -72,24 +73,6 @@ constexpr IconRow kIcons[] = {
     {TransformDockDialog::IDC_SCALE_Y, 40, "Vertical Scale"},
     {TransformDockDialog::IDC_ROTATION, 41, "Rotation Angle"},
 };
-
-CPoint BoxPoint(const CRect& box, int code)
-{
-    const LONG midX = (box.left + box.right) / 2;
-    const LONG midY = (box.top + box.bottom) / 2;
-    switch (code) {
-    case 0: return CPoint(midX, box.top);
-    case 1: return CPoint(midX, box.bottom);
-    case 2: return CPoint(box.left, midY);
-    case 3: return CPoint(box.right, midY);
-    case 4: return CPoint(box.left, box.top);
-    case 5: return CPoint(box.right, box.top);
-    case 6: return CPoint(box.left, box.bottom);
-    case 7: return CPoint(box.right, box.bottom);
-    case 8: return CPoint(midX, midY);
-    default: return CPoint(-1, -1);
-    }
-}
 
 // Degrees brought into -180 .. 180.
 double Wrapped(double degrees)
@@ -568,8 +551,8 @@ void TransformDockDialog::ResizeTo(double width, double height, bool scaling)
     const int anchor = m_pAnchor->GetSelectedArea();
     const CRect before = single->GetBBox(true);
     CRect after(before.left, before.top, before.left + std::lround(width), before.top + std::lround(height));
-    const CPoint was = BoxPoint(before, anchor);
-    const CPoint now = BoxPoint(after, anchor);
+    const CPoint was = GetBoxPoint(before, anchor);
+    const CPoint now = GetBoxPoint(after, anchor);
     if (was != CPoint(-1, -1))
         after.OffsetRect(was.x - now.x, was.y - now.y);
     // The change in the object's own axes, given to the command as it acts
