@@ -108,11 +108,11 @@ const CString& SettingsSection()
     return section;
 }
 
-bool IsGradient(const VorelGDI::CFill& fill)
+// The gradient editor edits linear gradients only: another kind would come
+// back as a linear one.
+bool IsEditableGradient(const VorelGDI::CFill& fill)
 {
-    using Kind = VorelGDI::CFill::Kind;
-    const Kind kind = fill.GetKind();
-    return kind == Kind::TransparencyLinear || kind == Kind::TransparencyEllipse || kind == Kind::TransparencyConical;
+    return fill.GetKind() == VorelGDI::CFill::Kind::TransparencyLinear;
 }
 
 // A picture of the gallery shown as the transparency it makes.
@@ -651,7 +651,7 @@ void COpacityPropertiesDlg::AddSwatch()
     std::unique_ptr<VorelGDI::CFill> start = TransparencyOfCell(cell);
     // Only gradients have their editor; the flat transparency's dialog
     // comes with the property dialogs.
-    if (!start || !IsGradient(*start))
+    if (!start || !IsEditableGradient(*start))
         return;
     ObjectFill editor(document, this);
     editor.SetFill(start.get(), kReferenceBox, 1, 0, 1);
@@ -669,7 +669,7 @@ void COpacityPropertiesDlg::EditSwatch()
     if (m_nPending <= 0 || !document || !m_pView || !table)
         return;
     std::unique_ptr<VorelGDI::CFill> current = TransparencyOfCell(m_nPending);
-    if (!current || !IsGradient(*current))
+    if (!current || !IsEditableGradient(*current))
         return;
     ObjectFill editor(document, this);
     editor.SetFill(current.get(), kReferenceBox, 1, 1, 0);
