@@ -21,6 +21,7 @@
 #include "app/cmdtargets/HelpCmdTarget.h"
 #include "platform/gdi/CCMYK_Mapper.h"
 #include "platform/mfc/CCmdUI.h"
+#include "app/TemplateDocumentsHintTarget.h"
 #include "app/view/DornelView.h"
 #include "document/DNDocManager.h"
 #include "document/DornelDoc.h"
@@ -544,6 +545,8 @@ BOOL DornelApp::InitInstance()
     auto docTemplate = std::make_unique<MultiDocTemplate>(101, RUNTIME_CLASS(DornelDoc));
     m_pDocTemplate = docTemplate.get();
     AddDocTemplate(std::move(docTemplate));
+    m_pHintTarget = std::make_unique<TemplateDocumentsHintTarget>(m_pDocTemplate);
+    SetUpdateHintTarget(m_pHintTarget.get());
     Step(21);
     Step(22);
     if (!info.m_bRegistrationRun) {
@@ -839,6 +842,7 @@ int DornelApp::ExitInstance()
     ExitStep(13);
     VCSingleInstance::Instance()->Close();
     ExitStep(14);
+    m_pHintTarget.reset();
     return CWinApp::ExitInstance();
 }
 

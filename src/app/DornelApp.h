@@ -23,6 +23,7 @@ class AppHtmlPreviewHost;
 class CMainFrame;
 class CView;
 class MultiDocTemplate;
+class TemplateDocumentsHintTarget;
 class RecentFileList;
 
 // The program's application object: start-up in a fixed order, idle work
@@ -204,6 +205,8 @@ private:
     std::unique_ptr<InsertDocumentSizePrompt> m_pInsertDocumentPrompt;
     AppFrames m_frames;
     MultiDocTemplate* m_pDocTemplate = nullptr;
+    // Hands the program-wide hints to the template's documents.
+    std::unique_ptr<TemplateDocumentsHintTarget> m_pHintTarget;
     std::vector<WebLink> m_webLinks;
     CString m_strVwrUri;
     CString m_strUpdateFile;

@@ -6,6 +6,7 @@
 #include "app/studio/CGalleryPropertiesDlg.h"
 #include "app/studio/CSwatchPropertiesDlg.h"
 #include "app/tile/TileEngine.h"
+#include "app/studio/COpacityPropertiesDlg.h"
 
 void RegisterAppClasses()
 {
@@ -17,4 +18,5 @@ void RegisterAppClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(ObjectBrowserDlg));
     CRuntimeClass::Register(RUNTIME_CLASS(CSwatchPropertiesDlg));
     CRuntimeClass::Register(RUNTIME_CLASS(CGalleryPropertiesDlg));
+    CRuntimeClass::Register(RUNTIME_CLASS(COpacityPropertiesDlg));
 }

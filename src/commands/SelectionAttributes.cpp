@@ -6,6 +6,7 @@
 #include "commands/CmdTransaction.h"
 #include "commands/ISelectionAttributesPanel.h"
 #include "commands/ObStyleCmd.h"
+#include "commands/TransparencySelectionCmd.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/Selection.h"
@@ -154,4 +155,29 @@ void SelectionAttributes::ApplyTextFill(const VorelGDI::CFill& fill)
     CmdTransaction transaction(document, CString(u"Text Formatting"));
     transaction.DoCmd(Kernel::CPtr<VCCmd>(new Story::CCmdApplyGlyphDelta(shared.get())), text);
     transaction.FastUpdate();
+}
+
+const VorelGDI::CFill* SelectionAttributes::GetCommonTransparency() const
+{
+    const VorelGDI::CFill* common = nullptr;
+    for (int i = 0; i < m_selection.GetCount(); ++i) {
+        const VorelGDI::CFill* own = m_selection.GetAt(i)->GetBrushTransparency();
+        if (!own)
+            return nullptr;
+        if (!common)
+            common = own;
+        else if (!(*common == *own))
+            return nullptr;
+    }
+    return common;
+}
+
+void SelectionAttributes::ApplyTransparency(const VorelGDI::CFill& transparency, const CRect& reference)
+{
+    auto* document = dynamic_cast<DornelDoc*>(m_selection.GetDocument());
+    if (!document || m_selection.IsEmpty())
+        return;
+    CmdTransaction transaction(document, CString());
+    transaction.DoSelectionCmd(
+        Kernel::CPtr<SelectionCmd>(new TransparencySelectionCmd(&transparency, reference)), &m_selection);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 class CmdTransaction;
+class CRect;
 class ISelectionAttributesPanel;
 namespace VorelGDI {
 class CFill;
@@ -39,6 +40,13 @@ public:
     void ReportToPanel(ISelectionAttributesPanel& panel, int colourTarget) const;
     // The fill as the colour of the selected text, one step.
     void ApplyTextFill(const VorelGDI::CFill& fill);
+
+    // The transparency every selected object has (equal by value), or null
+    // when they differ or nothing is selected; kept by the first object.
+    const VorelGDI::CFill* GetCommonTransparency() const;
+    // The transparency to the selected objects as one step, its geometry
+    // given on the reference rectangle and mapped onto each object.
+    void ApplyTransparency(const VorelGDI::CFill& transparency, const CRect& reference);
 
 private:
     void ApplyObjectStyleTo(DrawObject& object, ObStyle& style, CmdTransaction& transaction);

@@ -76,5 +76,7 @@ public:
     // The visible part of the paper, and the zoom and scroll that make a
     // paper rectangle fill the view (drawn again at once with redraw).
     virtual CRect GetVisibleRect() const { return CRect(); }
+    // The rulers' zero point in paper coordinates; (0, 0) without rulers.
+    virtual CPoint GetRulerOrigin() const { return CPoint(0, 0); }
     virtual void ZoomToRect(const CRect& rect, bool redraw) {}
 };

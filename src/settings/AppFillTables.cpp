@@ -12,6 +12,8 @@
 #include "platform/gdi/CFillSolid.h"
 #include "platform/gdi/CMonoColour.h"
 #include "platform/gdi/CRGBColour.h"
+#include "platform/gdi/CTransparencyConical.h"
+#include "platform/gdi/CTransparencyEllipse.h"
 #include "platform/gdi/CTransparencyFlat.h"
 #include "platform/gdi/CTransparencyLinear.h"
 #include "platform/mfc/CPoint.h"
@@ -165,15 +167,41 @@ void AppFillTableConical::Load()
 void AppTransTableGradient::Load()
 {
     Clear();
-    for (int i = 0; i < 20; ++i) {
-        const int k = std::rand() % 3;
+    auto stops = [] {
         const BYTE first = BYTE(std::rand() % 255);
         const BYTE second = BYTE(std::rand() % 255);
         VorelGDI::ColourIntPairs pairs;
         pairs.Add(kFirstStop, VorelGDI::CMonoColour(first));
         pairs.Add(kSecondStop, VorelGDI::CMonoColour(second));
-        auto* transparency = new VorelGDI::CTransparencyLinear(pairs);
+        return pairs;
+    };
+    for (int i = 0; i < 20; ++i) {
+        const int k = std::rand() % 3;
+        auto* transparency = new VorelGDI::CTransparencyLinear(stops());
         transparency->SetControlPoints(CPoint(0, 0), LinearEnd(k));
+        Append(transparency);
+    }
+    // The first ten round ones sit in the middle of the box; the rest are
+    // placed at random (vertical draw first).
+    auto centre = [](int entry) {
+        if (entry < 10)
+            return CPoint(500, 500);
+        const int y = std::rand() % 1000;
+        const int x = std::rand() % 1000;
+        return CPoint(x, y);
+    };
+    for (int i = 0; i < 20; ++i) {
+        const CPoint c = centre(i);
+        auto* transparency = new VorelGDI::CTransparencyEllipse(stops());
+        transparency->SetControls(c, CPoint(c.x + 1000, c.y), CPoint(c.x, c.y + 1000));
+        Append(transparency);
+    }
+    for (int i = 0; i < 20; ++i) {
+        const CPoint c = centre(i);
+        auto* transparency = new VorelGDI::CTransparencyConical(stops());
+        const int dy = std::rand() % 1000;
+        const int dx = std::rand() % 1000;
+        transparency->SetControls(c, CPoint(c.x + dx, c.y + dy));
         Append(transparency);
     }
 }

@@ -15,6 +15,7 @@
 #include "platform/mfc/CException.h"
 
 IMPLEMENT_SERIAL(FillTable, VCObject, VERSIONABLE_SCHEMA | 0)
+IMPLEMENT_SERIAL(TransTable, FillTable, VERSIONABLE_SCHEMA | 10)
 
 namespace {
 
@@ -24,6 +25,27 @@ constexpr const char16_t* kItemKey = u"_item";
 } // namespace
 
 FillTable::~FillTable() = default;
+
+FillTable::Broadcasts FillTable::GetBroadcasts() const
+{
+    // Callers of a fill table tell of their own adds.
+    return {0, FillTableHint::kRemoved, FillTableHint::kReplacedOld, FillTableHint::kReplacedNew, false, false};
+}
+
+const char16_t* FillTable::GetPropertiesKey() const
+{
+    return kFillsKey;
+}
+
+TransTable::Broadcasts TransTable::GetBroadcasts() const
+{
+    return {kHintAdded, kHintRemoved, kHintReplacedOld, kHintReplacedNew, true, true};
+}
+
+const char16_t* TransTable::GetPropertiesKey() const
+{
+    return u"Transparencies";
+}
 
 void FillTable::EnsureLoaded()
 {
@@ -58,10 +80,17 @@ int FillTable::Find(const VorelGDI::CFill& fill)
 
 void FillTable::Add(const VorelGDI::CFill& fill)
 {
+    const Broadcasts broadcasts = GetBroadcasts();
     const int existing = Find(fill);
-    if (existing >= 0)
+    if (existing >= 0 && broadcasts.added)
+        RemoveAt(existing);
+    else if (existing >= 0)
         m_entries.erase(m_entries.begin() + existing);
     m_entries.emplace_back(fill.Clone());
+    if (broadcasts.added) {
+        FillTableHint hint(const_cast<VorelGDI::CFill*>(&fill), this);
+        UpdateAllDocuments(nullptr, broadcasts.added, &hint);
+    }
     // Equal entries left before stay; none is added.
     if (m_distinct == Distinct::No)
         m_distinct = Distinct::Unknown;
@@ -150,22 +179,27 @@ void FillTable::RemoveAt(int i)
     std::unique_ptr<VorelGDI::CFill> removed = std::move(m_entries[std::size_t(i)]);
     m_entries.erase(m_entries.begin() + i);
     FillTableHint hint(removed.get(), this);
-    UpdateAllDocuments(nullptr, FillTableHint::kRemoved, &hint);
+    UpdateAllDocuments(nullptr, GetBroadcasts().removed, &hint);
 }
 
 void FillTable::ReplaceAt(int i, const VorelGDI::CFill& fill)
 {
     EnsureLoaded();
+    const Broadcasts broadcasts = GetBroadcasts();
+    if (i < 0 && broadcasts.strictReplace)
+        AfxThrowInvalidArgException();
     if (i < 0 || i >= int(m_entries.size()))
         return;
     {
         FillTableHint old(m_entries[std::size_t(i)].get(), this);
-        UpdateAllDocuments(nullptr, FillTableHint::kReplacedOld, &old);
+        UpdateAllDocuments(nullptr, broadcasts.replacedOld, &old);
     }
     m_entries[std::size_t(i)].reset(fill.Clone());
     m_distinct = Distinct::Unknown;
-    FillTableHint replaced(m_entries[std::size_t(i)].get(), this);
-    UpdateAllDocuments(nullptr, FillTableHint::kReplacedNew, &replaced);
+    FillTableHint replaced(broadcasts.callersObject ? const_cast<VorelGDI::CFill*>(&fill)
+                                                    : m_entries[std::size_t(i)].get(),
+                           this);
+    UpdateAllDocuments(nullptr, broadcasts.replacedNew, &replaced);
 }
 
 int FillTable::FindColour(const VorelGDI::CColour& colour, bool matchTint)
@@ -219,7 +253,7 @@ bool FillTable::GetProperties(IClassProperty* node)
         return false;
     if (m_entries.empty() && !node->WritesAllValues())
         return true;
-    IClassProperty* list = node->AddChild(kFillsKey);
+    IClassProperty* list = node->AddChild(GetPropertiesKey());
     for (const auto& entry : m_entries)
         WriteObjectProperty(list, kItemKey, entry.get(), kWriteObjectAlways);
     return true;
@@ -229,7 +263,7 @@ bool FillTable::SetProperties(IClassProperty* node)
 {
     Clear();
     bool all = true;
-    if (IClassProperty* list = node->FindChild(kFillsKey)) {
+    if (IClassProperty* list = node->FindChild(GetPropertiesKey())) {
         QVector<IClassProperty*> items;
         list->GetChildren(kItemKey, items);
         for (IClassProperty* item : items) {

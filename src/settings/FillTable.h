@@ -71,6 +71,22 @@ public:
     void EnsureLoaded();
 
 protected:
+    // What the table tells the open documents of its changes: the hint of
+    // each change (0 for none), whether the hints of adding and replacing
+    // carry the caller's object rather than the stored copy, and whether a
+    // negative index to ReplaceAt is refused with CInvalidArgException.
+    struct Broadcasts
+    {
+        int added;
+        int removed;
+        int replacedOld;
+        int replacedNew;
+        bool callersObject;
+        bool strictReplace;
+    };
+    virtual Broadcasts GetBroadcasts() const;
+    // The key of the named-property form.
+    virtual const char16_t* GetPropertiesKey() const;
     // Makes the contents; the base has none.
     virtual void Load() {}
     void SetLoaded() { m_bLoaded = true; }
@@ -90,7 +106,22 @@ private:
     Distinct m_distinct = Distinct::Yes;
 };
 
-// An ordered list of transparencies, the same as a fill table.
+// An ordered list of transparencies. It differs from a fill table in what
+// it tells: every add is told (hint 30, an equal entry's removal first as
+// hint 31), removals as hint 31, replacements as hints 32 and 33; the
+// hints of adding and replacing carry the caller's object. Its named
+// properties sit under "Transparencies".
 class TransTable : public FillTable
 {
+    DECLARE_SERIAL(TransTable)
+
+public:
+    static constexpr int kHintAdded = 30;
+    static constexpr int kHintRemoved = 31;
+    static constexpr int kHintReplacedOld = 32;
+    static constexpr int kHintReplacedNew = 33;
+
+protected:
+    Broadcasts GetBroadcasts() const override;
+    const char16_t* GetPropertiesKey() const override;
 };

@@ -653,6 +653,36 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
         SettledView(program);
         ASSERT_FALSE(program.WaitForWindow(QStringLiteral("road|mysite")).isEmpty()) << program.GetErrors().toStdString();
+        // The Transparency tab, the last of the Swatches group's tabs under
+        // the Swatches panel: the page's objects, first given a colour from
+        // the Swatches panel, take a flat transparency swatch and let the
+        // page show through; Ctrl+Z takes the transparency back.
+        const QRect viewArea = program.ViewRect();
+        ASSERT_TRUE(program.ClickInView(QPoint(viewArea.width() - 30, viewArea.height() - 30)));
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+a")}));
+        SettledView(program);
+        const QRect palette = program.ControlRect(31150, QStringLiteral("CSwatchPropertiesDlg"));
+        ASSERT_FALSE(palette.isEmpty()) << "the Swatches panel is in front of its group";
+        ASSERT_TRUE(program.Click(QPoint(palette.left() + 30, palette.top() + 10)));
+        const QImage coloured = SettledView(program);
+        Keep(coloured, QStringLiteral("9-swatch-colour"));
+        const QRect tint = program.ControlRect(24767, QStringLiteral("CSwatchPropertiesDlg"));
+        ASSERT_FALSE(tint.isEmpty());
+        ASSERT_TRUE(program.Click(QPoint(tint.right() - 16, tint.bottom() + 18)));
+        SettledView(program);
+        const QRect swatches = program.ControlRect(31157, QStringLiteral("COpacityPropertiesDlg"));
+        ASSERT_FALSE(swatches.isEmpty()) << "the Transparency tab comes to the front";
+        // A swatch of the third row: about half see-through.
+        ASSERT_TRUE(program.Click(QPoint(swatches.left() + swatches.width() / 2, swatches.top() + 48)));
+        const QImage seeThrough = SettledView(program);
+        Keep(seeThrough, QStringLiteral("9-transparency-swatch"));
+        EXPECT_GT(ChangedPixels(seeThrough, coloured), 200) << "the coloured objects let the page show through";
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+        const QImage opaqueAgain = SettledView(program);
+        Keep(opaqueAgain, QStringLiteral("9-transparency-swatch-undone"));
+        EXPECT_LT(ChangedPixels(opaqueAgain, coloured), 50) << "Ctrl+Z makes them opaque again";
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+        SettledView(program);
 
         // New with a site open: a second site window.
         // Published again: modified again.

@@ -86,9 +86,11 @@ TEST(AppFillTables, BuiltInContents)
             EXPECT_LT(rgb >> 16, 255u);
         }
     }
+    // Twenty each of linear, elliptical and conical transparencies.
     FillTable& transparencies = GetAppTransTableGradient();
-    ASSERT_EQ(transparencies.GetCount(), 20);
+    ASSERT_EQ(transparencies.GetCount(), 60);
     EXPECT_NE(dynamic_cast<VorelGDI::CTransparencyLinear*>(transparencies.GetFill(0)), nullptr);
+    EXPECT_EQ(dynamic_cast<VorelGDI::CTransparencyLinear*>(transparencies.GetFill(20)), nullptr);
 }
 
 TEST(FillTable, AddMovesAnEqualEntryToTheEnd)

@@ -117,8 +117,8 @@ DockTabCmdTarget::DockTabCmdTarget()
         map.OnCommand(command.id, [this, id = command.id, sized = command.sizeKind >= 0] {
             if (CGalleryPropertiesDlg* gallery = GetGalleryPanel(); gallery && sized)
                 gallery->OnCommand(id);
-            else if (CSwatchPropertiesDlg* panel = GetSwatchesPanel(); panel && panel->IsCommandEnabled(id))
-                panel->OnCommand(id);
+            else if (DNDockDialogSwatches* panel = GetSwatchesPanel(); panel && panel->IsSwatchCommandEnabled(id))
+                panel->OnSwatchCommand(id);
         });
         map.OnUpdate(command.id, [this, command](CCmdUI* ui) {
             if (CGalleryPropertiesDlg* gallery = GetGalleryPanel(); gallery && command.sizeKind >= 0) {
@@ -126,8 +126,8 @@ DockTabCmdTarget::DockTabCmdTarget()
                 ui->SetCheck(gallery->IsSwatchSize(command.sizeKind) ? 1 : 0);
                 return;
             }
-            CSwatchPropertiesDlg* panel = GetSwatchesPanel();
-            ui->Enable(panel && panel->IsCommandEnabled(command.id));
+            DNDockDialogSwatches* panel = GetSwatchesPanel();
+            ui->Enable(panel && panel->IsSwatchCommandEnabled(command.id));
             ui->SetCheck(panel && command.sizeKind >= 0 && panel->IsSwatchSize(command.sizeKind) ? 1 : 0);
         });
     }
@@ -241,10 +241,10 @@ CGalleryPropertiesDlg* DockTabCmdTarget::FindGalleryPanel() const
                 : nullptr;
 }
 
-CSwatchPropertiesDlg* DockTabCmdTarget::GetSwatchesPanel() const
+DNDockDialogSwatches* DockTabCmdTarget::GetSwatchesPanel() const
 {
     DNDockPane* pane = GetCurrentPane();
-    return pane ? dynamic_cast<CSwatchPropertiesDlg*>(pane->GetPanel()) : nullptr;
+    return pane ? dynamic_cast<DNDockDialogSwatches*>(pane->GetPanel()) : nullptr;
 }
 
 DNDockPane* DockTabCmdTarget::GetCurrentPane() const

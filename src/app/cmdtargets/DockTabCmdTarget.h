@@ -4,7 +4,7 @@
 
 class CCmdUI;
 class CGalleryPropertiesDlg;
-class CSwatchPropertiesDlg;
+class DNDockDialogSwatches;
 class CColourPropertiesDlg;
 class CSchemesPropertiesDlg;
 class DNDockPane;
@@ -44,7 +44,7 @@ private:
     // The front pane of the tab group the commands act on, or null.
     DNDockPane* GetCurrentPane() const;
     // The Swatches panel when the tab menu was opened on its tab.
-    CSwatchPropertiesDlg* GetSwatchesPanel() const;
+    DNDockDialogSwatches* GetSwatchesPanel() const;
     // The Gallery panel the tab menu was opened on; Find also takes the
     // panel wherever it is.
     CGalleryPropertiesDlg* GetGalleryPanel() const;

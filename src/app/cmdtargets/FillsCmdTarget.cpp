@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/Tool.h"
+#include "app/cmdtargets/SwatchDrop.h"
 #include "app/tile/TileEngine.h"
 #include "app/view/DornelView.h"
 #include "commands/CmdTransaction.h"
@@ -178,22 +179,10 @@ void FillsCmdTarget::ApplyFillTo(const VorelGDI::CFill& fill, int target, Select
 
 bool FillsCmdTarget::DropFill(const CDroppingFill& dropping)
 {
-    VorelUiGdi::CGridCtrl* grid = dropping.GetSource();
-    IDornelView* view = GetDornelView();
-    CView* window = GetView();
-    QWidget* viewWidget = window ? window->GetWidget() : nullptr;
-    QWidget* target = nullptr;
-    QPoint client;
-    int cell = -1;
-    if (!grid || !view || !viewWidget || !grid->GetDropInfo(target, client, cell))
-        return false;
-    // Only a drop on this view's own window counts.
-    if (!target || (target != viewWidget && !viewWidget->isAncestorOf(target)))
-        return false;
-    const QPoint at = target == viewWidget ? client : target->mapTo(viewWidget, client);
     auto* document = dynamic_cast<IDornelDoc*>(GetDocument());
     Selection hits(document);
-    view->HitTest(hits, view->ClientToPaper(CPoint(at.x(), at.y())));
+    if (!HitTestSwatchDrop(dropping, GetDornelView(), GetView(), hits))
+        return false;
     if (hits.IsEmpty())
         return true;
     // The object under the point alone takes the fill; the view's own

@@ -4,6 +4,10 @@
 
 #include "app/Tool.h"
 #include "app/view/DornelView.h"
+#include "commands/SelectionAttributes.h"
+#include "document/DornelDoc.h"
+#include "app/cmdtargets/SwatchDrop.h"
+#include "platform/ui/CDroppingFill.h"
 #include "model/DrawObject.h"
 #include "model/Selection.h"
 #include "model/text/TextObject.h"
@@ -23,6 +27,17 @@ enum : UINT
     ID_TRANSPARENCY_TOOL = 35141,
     ID_ADD_TRANSPARENCY_TO_STUDIO = 34504,
 };
+
+// The Transparency panel's notifications.
+enum : UINT
+{
+    kTransparencyPanel = 20300,
+    kChosen = 257,
+    kDropped = 258,
+    kDragCursor = 260,
+    kChosenToo = 261,
+};
+constexpr UINT kTransparencyDropCursor = 17026;
 
 constexpr const char* kTransparencyTool = "TransEditTool";
 
@@ -49,6 +64,19 @@ TransCmdTarget::TransCmdTarget()
         map.OnCommand(id, [this] { OnTransparencyTool(); });
         map.OnUpdate(id, [this](CCmdUI* ui) { OnUpdateTransparencyTool(ui); });
     }
+    for (const UINT code : {kChosen, kChosenToo})
+        map.OnNotify(kTransparencyPanel, int(code), [this](CmdNotifyInfo& info) {
+            if (const auto* transparency = static_cast<const VorelGDI::CFill*>(info.m_pData))
+                ApplyTo(*transparency, GetSelection());
+        });
+    map.OnNotify(kTransparencyPanel, kDropped, [this](CmdNotifyInfo& info) {
+        if (const auto* dropping = static_cast<const CDroppingFill*>(info.m_pData))
+            info.m_lResult = Drop(*dropping) ? 1 : 0;
+    });
+    map.OnNotify(kTransparencyPanel, kDragCursor, [this](CmdNotifyInfo& info) {
+        if (info.m_pData)
+            info.m_lResult = IsObjectUnderCursor() ? long(kTransparencyDropCursor) : 0;
+    });
     map.OnCommand(ID_ADD_TRANSPARENCY_TO_STUDIO, [this] { OnAddToStudio(); });
     map.OnUpdate(ID_ADD_TRANSPARENCY_TO_STUDIO, [this](CCmdUI* ui) { OnUpdateAddToStudio(ui); });
 }
@@ -109,4 +137,25 @@ void TransCmdTarget::OnAddToStudio()
         GetAppTransTableSolid().Add(*copy);
     else if (copy->GetKind() == VorelGDI::CFill::Kind::TransparencyLinear)
         GetAppTransTableGradient().Add(*copy);
+}
+
+void TransCmdTarget::ApplyTo(const VorelGDI::CFill& transparency, Selection* selection)
+{
+    // The gallery keeps its transparencies on the reference box.
+    if (selection && !selection->IsEmpty())
+        SelectionAttributes(*selection).ApplyTransparency(transparency, CRect(0, 0, kReferenceSize, kReferenceSize));
+}
+
+bool TransCmdTarget::Drop(const CDroppingFill& dropping)
+{
+    auto* document = dynamic_cast<IDornelDoc*>(GetDocument());
+    Selection hits(document);
+    if (!HitTestSwatchDrop(dropping, GetDornelView(), GetView(), hits))
+        return false;
+    if (hits.IsEmpty() || !dropping.GetFill())
+        return true;
+    // The object under the point alone takes it; the view's selection stays.
+    Selection only(document, hits.GetAt(0));
+    ApplyTo(*dropping.GetFill(), &only);
+    return true;
 }

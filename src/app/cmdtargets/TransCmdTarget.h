@@ -3,7 +3,12 @@
 #include "app/cmdtargets/BaseCmdTarget.h"
 
 class CCmdUI;
+class CDroppingFill;
 class DrawObject;
+class Selection;
+namespace VorelGDI {
+class CFill;
+}
 
 // The transparency commands: the transparency tool and adding the selected
 // object's transparency to the studio's galleries.
@@ -25,4 +30,8 @@ private:
     void OnUpdateTransparencyTool(CCmdUI* ui);
     void OnAddToStudio();
     void OnUpdateAddToStudio(CCmdUI* ui);
+    // The Transparency panel's swatches: chosen for the selection, or
+    // dropped onto the object under the drop point.
+    void ApplyTo(const VorelGDI::CFill& transparency, Selection* selection);
+    bool Drop(const CDroppingFill& dropping);
 };

@@ -107,6 +107,8 @@ public:
     QMenu* GetTabMenu() override;
     void RefreshColours() override;
     bool IsSwatchSize(int kind) const override;
+    bool IsSwatchCommandEnabled(UINT id) const override { return IsCommandEnabled(id); }
+    void OnSwatchCommand(UINT id) override { OnCommand(id); }
 
     // Hints.
     void OnViewActivate(CView* view) override;

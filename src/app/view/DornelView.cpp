@@ -1562,6 +1562,11 @@ void DornelView::UpdateRulers()
         m_pRulerMan->SetPageBands(pages.left, pages.top, pages.Width(), pages.Height());
 }
 
+CPoint DornelView::GetRulerOrigin() const
+{
+    return m_pRulerMan ? m_pRulerMan->GetOrigin() : CPoint(0, 0);
+}
+
 void DornelView::CopyRulerOriginToGrid()
 {
     DornelDoc* document = GetDornelDoc();

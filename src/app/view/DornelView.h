@@ -245,6 +245,7 @@ public:
     bool ShowSpread(Spread* spread) override;
     int GetViewMode() const override;
     CRect GetVisibleRect() const override { return GetVisiblePaperRect(); }
+    CPoint GetRulerOrigin() const override;
     void ZoomToRect(const CRect& rect, bool redraw) override;
 
     // ITileView.

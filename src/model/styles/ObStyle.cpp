@@ -78,6 +78,7 @@ ObStyle& ObStyle::CopyFrom(const ObStyle& source)
     m_bUsed = source.m_bUsed;
     m_bTemporary = source.m_bTemporary;
     m_nDepth = source.m_nDepth;
+    m_nOrder = source.m_nOrder;
     m_nPreviewStyle = source.m_nPreviewStyle;
     m_pDocument = source.m_pDocument;
     for (ObStyleAtt* attribute : source.m_Attributes) {

@@ -98,6 +98,9 @@ public:
     void SetTemporary(bool temporary) { m_bTemporary = temporary; }
     int GetDepth() const { return m_nDepth; }
     void SetDepth(int depth) { m_nDepth = depth; }
+    // The style's place in a displayed list; not stored.
+    int GetOrder() const { return m_nOrder; }
+    void SetOrder(int order) { m_nOrder = order; }
     // 0 a shape of the asked kind, 1 the text "A", 2 "ABCDE", 3 always the
     // shape of kind 0.
     DWORD GetPreviewStyle() const { return m_nPreviewStyle; }
@@ -138,6 +141,7 @@ private:
     bool m_bUsed = false;
     bool m_bTemporary = false;
     int m_nDepth = -1;
+    int m_nOrder = -1;
     DWORD m_nPreviewStyle = 0;
     PreviewMap m_Previews;
     bool m_bNoStyle = false;

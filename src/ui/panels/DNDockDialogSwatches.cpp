@@ -10,3 +10,10 @@ bool DNDockDialogSwatches::IsSwatchSize(int) const
 {
     return false;
 }
+
+bool DNDockDialogSwatches::IsSwatchCommandEnabled(UINT) const
+{
+    return false;
+}
+
+void DNDockDialogSwatches::OnSwatchCommand(UINT) {}

@@ -22,6 +22,10 @@ public:
 
     // Whether the panel's current display is of that kind; none in the base.
     virtual bool IsSwatchSize(int kind) const;
+    // The tab menu's swatch commands (sizes, new, edit, delete), forwarded
+    // to the panel the menu was opened on; none enabled in the base.
+    virtual bool IsSwatchCommandEnabled(UINT id) const;
+    virtual void OnSwatchCommand(UINT id);
 
 protected:
     explicit DNDockDialogSwatches(UINT templateId);

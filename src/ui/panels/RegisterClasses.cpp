@@ -3,6 +3,8 @@
 #include "ui/panels/CColourPropertiesDlg.h"
 #include "ui/panels/MasterPageDockDlg.h"
 #include "ui/panels/CSchemesPropertiesDlg.h"
+#include "ui/panels/CAlignPropertiesDlg.h"
+#include "ui/panels/TransformDockDialog.h"
 
 // Adds this library's run-time classes to the by-name registry: the tab
 // manager makes the panels by their class names.
@@ -13,4 +15,6 @@ void RegisterUiPanelsClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(MasterPageDockDlg));
     CRuntimeClass::Register(RUNTIME_CLASS(CEffectPropertiesDlg));
     CRuntimeClass::Register(RUNTIME_CLASS(CSchemesPropertiesDlg));
+    CRuntimeClass::Register(RUNTIME_CLASS(CAlignPropertiesDlg));
+    CRuntimeClass::Register(RUNTIME_CLASS(TransformDockDialog));
 }

@@ -81,9 +81,9 @@ TEST(DockLayout, TheMasterPagesTabStartsInTheRightFieldsSecondGroup)
     EXPECT_EQ(studio.TabManager().GetPaneField(masters), Tabs::kRightField);
     EXPECT_TRUE(masters->isVisible());
     EXPECT_EQ(studio.TabManager().FindPaneByCommand(38015), masters);
-    // Tabs whose panels the program lacks (Align) have no pane, and their
+    // Tabs whose panels the program lacks (How To) have no pane, and their
     // commands stay off.
-    EXPECT_EQ(studio.TabManager().FindPaneByCommand(38000), nullptr);
+    EXPECT_EQ(studio.TabManager().FindPaneByCommand(38007), nullptr);
     EXPECT_NE(studio.TabManager().FindPaneByCommand(38003), nullptr) << "the Colour tab";
     EXPECT_NE(studio.TabManager().FindPaneByCommand(38008), nullptr) << "the Layers tab";
     DNDockPane* objects = studio.TabManager().FindPaneByCommand(38030);
@@ -100,7 +100,7 @@ TEST(DockLayout, TheMasterPagesTabStartsInTheRightFieldsSecondGroup)
     DNDockPane* site = studio.TabManager().FindPaneByCommand(38011);
     ASSERT_NE(site, nullptr) << "the Site tab";
     EXPECT_EQ(studio.TabManager().GetFrontPane(masters), site) << "Site in front of the group";
-    EXPECT_FALSE(studio.Enabled(38000));
+    EXPECT_FALSE(studio.Enabled(38007));
     EXPECT_TRUE(studio.Enabled(38003));
     EXPECT_TRUE(studio.Enabled(38015));
 }

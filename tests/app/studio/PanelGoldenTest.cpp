@@ -36,7 +36,10 @@ TEST(PanelGolden, EachPanelWithoutAView)
                           Case{"CEffectPropertiesDlg", {251, 250}, "panels/effects.png"},
                           Case{"CColourPropertiesDlg", {251, 300}, "panels/colour.png"},
                           Case{"CChangebarPropertiesDlg", {251, 114}, "panels/character.png"},
-                          Case{"CGalleryPropertiesDlg", {251, 250}, "panels/gallery.png"}}) {
+                          Case{"CGalleryPropertiesDlg", {251, 250}, "panels/gallery.png"},
+                          Case{"COpacityPropertiesDlg", {251, 146}, "panels/transparency.png"},
+                          Case{"CAlignPropertiesDlg", {251, 114}, "panels/align.png"},
+                          Case{"TransformDockDialog", {251, 114}, "panels/transform.png"}}) {
         std::unique_ptr<DNDockDialogBase> panel(DNDockDialogBase::Create(c.panelClass, {}));
         ASSERT_NE(panel, nullptr) << c.panelClass;
         panel->InitDialog();
