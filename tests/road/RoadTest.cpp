@@ -504,16 +504,14 @@ TEST(Road, OpenSaveReopenPublishAndNew)
 
         // Tools > Site Checker opens the Site Manager on the checker page;
         // Tab leads from the page filter to Start, whose Quick Scan runs with
-        // the window open; Escape closes it. A second "s" passes Spell
-        // Checker when that shares the letter and is enabled.
+        // the window open; Escape closes it. Several items of the menu share
+        // its letter: the item is clicked.
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+t")}));
-        ASSERT_TRUE(program.Keys(window, {QStringLiteral("s")}));
-        QString checker = program.WaitForWindow(QStringLiteral("^Site Manager$"), 3000);
-        if (checker.isEmpty())
-        {
-            ASSERT_TRUE(program.Keys(window, {QStringLiteral("s"), QStringLiteral("Return")}));
-            checker = program.WaitForWindow(QStringLiteral("^Site Manager$"));
-        }
+        SettledView(program);
+        const QRect checkerItem = program.ButtonRect(35267);
+        ASSERT_FALSE(checkerItem.isEmpty()) << "the Tools menu lists the Site Checker";
+        ASSERT_TRUE(program.Click(checkerItem.center()));
+        const QString checker = program.WaitForWindow(QStringLiteral("^Site Manager$"));
         ASSERT_FALSE(checker.isEmpty()) << "the Site Manager opens on the Site Checker page";
         ASSERT_TRUE(program.Keys(checker, {QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
                                            QStringLiteral("Tab"), QStringLiteral("space")}));
@@ -661,9 +659,9 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         ASSERT_TRUE(program.ClickInView(QPoint(viewArea.width() - 30, viewArea.height() - 30)));
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+a")}));
         SettledView(program);
-        const QRect palette = program.ControlRect(31150, QStringLiteral("CSwatchPropertiesDlg"));
-        ASSERT_FALSE(palette.isEmpty()) << "the Swatches panel is in front of its group";
-        ASSERT_TRUE(program.Click(QPoint(palette.left() + 30, palette.top() + 10)));
+        const QRect swatchGrid = program.ControlRect(31150, QStringLiteral("CSwatchPropertiesDlg"));
+        ASSERT_FALSE(swatchGrid.isEmpty()) << "the Swatches panel is in front of its group";
+        ASSERT_TRUE(program.Click(QPoint(swatchGrid.left() + 30, swatchGrid.top() + 10)));
         const QImage coloured = SettledView(program);
         Keep(coloured, QStringLiteral("9-swatch-colour"));
         const QRect tint = program.ControlRect(24767, QStringLiteral("CSwatchPropertiesDlg"));

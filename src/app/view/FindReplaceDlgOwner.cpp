@@ -31,8 +31,10 @@ FindReplaceDlgOwner::FindReplaceDlgOwner(DornelView& view) : m_view(view) {}
 
 FindReplaceDlgOwner::~FindReplaceDlgOwner()
 {
-    if (m_pDialog)
+    if (m_pDialog) {
         m_pDialog->Attach(false);
+        delete m_pDialog.data();
+    }
     if (FindReplaceTool* engine = FindReplaceTool::Get())
         engine->ForgetView(this);
 }
@@ -41,11 +43,11 @@ FindReplaceToolDlg* FindReplaceDlgOwner::Dialog()
 {
     FindReplaceTool* engine = FindReplaceTool::Get();
     if (!m_pDialog && engine) {
-        m_pDialog = std::make_unique<FindReplaceToolDlg>(this, engine, m_view.window());
+        m_pDialog = new FindReplaceToolDlg(this, engine, m_view.window());
         if (m_bAttached)
             m_pDialog->Attach(true);
     }
-    return m_pDialog.get();
+    return m_pDialog.data();
 }
 
 bool FindReplaceDlgOwner::CanShowFindDialog() const

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <QPointer>
+
 #include <functional>
 #include <memory>
 
 #include "text/find/FindReplaceView.h"
+#include "text/ui/FindReplaceToolDlg.h"
 
 class DornelView;
-class FindReplaceToolDlg;
 
 // The page view's side of Find and Replace: it answers the engine for the
 // view and owns the view's find dialog, shown by the command and attached
@@ -31,7 +33,7 @@ public:
     // Document hints 0, 3 and 16 may change what can be searched.
     void OnDocumentUpdate(long hint);
     // Null until first shown or attached.
-    FindReplaceToolDlg* GetFindDialog() const { return m_pDialog.get(); }
+    FindReplaceToolDlg* GetFindDialog() const { return m_pDialog.data(); }
 
     // FindReplaceView
     DornelDoc* GetFindDocument() override;
@@ -46,6 +48,8 @@ private:
     FindReplaceToolDlg* Dialog();
 
     DornelView& m_view;
-    std::unique_ptr<FindReplaceToolDlg> m_pDialog;
+    // A child of the main window, which may go first at exit: watched, and
+    // deleted with the view otherwise.
+    QPointer<FindReplaceToolDlg> m_pDialog;
     bool m_bAttached = false;
 };

@@ -73,11 +73,12 @@ CAlignPropertiesDlg::~CAlignPropertiesDlg() = default;
 BOOL CAlignPropertiesDlg::OnInitDialog()
 {
     DNDockDialogBase::OnInitDialog();
+    m_strip = LoadStrip(IDD, 16, int(m_buttons.size()));
     for (std::size_t i = 0; i < m_buttons.size(); ++i) {
         const ButtonRow& row = kButtons[i];
         auto* button = new VorelUiGdi::FlexiDlgButton(VorelUiGdi::FlexiDlgButton::StylePlain, this);
         button->Create(this, QRect(), row.id);
-        button->SetVCImage(GetButtonStrip(), row.image);
+        button->SetVCImage(m_strip, row.image);
         button->SetTooltips(QString::fromLatin1(row.tooltip));
         connect(button, &QAbstractButton::clicked, this, [this, id = row.id] { Align(id); });
         m_buttons[i] = button;

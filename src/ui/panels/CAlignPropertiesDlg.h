@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPixmap>
+
 #include <array>
 
 #include "ui/panels/DNDockDialogBase.h"
@@ -82,6 +84,9 @@ private:
 
     static int s_nRemembered;
     std::array<VorelUiGdi::FlexiDlgButton*, 8> m_buttons{};
+    // The alignment pictures: the shared strip's first cells are the
+    // swatch targets', so this panel's strip goes by its own template.
+    QPixmap m_strip;
     std::array<VorelUiGdi::FlexiDlgButton*, 2> m_separators{};
     VUIUnitSpinningEdit* m_pSpacing = nullptr;
     QComboBox* m_pRelativeTo = nullptr;

@@ -29,7 +29,7 @@ TEST(PanelStripTest, ListedCellsPaintAndOthersStayEmpty)
         UINT id;
         int count;
     };
-    for (const Strip strip : {Strip{15226, 65}, Strip{15038, 8}}) {
+    for (const Strip strip : {Strip{15226, 65}, Strip{15038, 8}, Strip{20005, 8}}) {
         const std::map<UINT, QString> table = Table(strip.id);
         ASSERT_FALSE(table.empty()) << strip.id;
         const QImage picture = DNDockDialogBase::LoadStrip(strip.id, 16, strip.count).toImage();
