@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "BenchApplication.h"
+#include "ThreeLevelSite.h"
 #include "document/DornelDoc.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
@@ -23,9 +23,8 @@
 
 namespace {
 
-constexpr int kPages = 200;
-constexpr int kTopLevel = 8;
-constexpr int kChildrenEach = 4;
+using ThreeLevelSite::kPages;
+using ThreeLevelSite::kTopLevel;
 
 // Eight top-level pages, four children under each, the rest spread as
 // grandchildren; a same-level bar on every page, built once.
@@ -33,22 +32,7 @@ struct NavSite
 {
     NavSite()
     {
-        BenchApplication();
-        doc.SetDocModel(std::make_unique<DocModelMultiple>());
-        doc.GetDocModel()->CreateDefaultSpreads();
-        for (int i = 1; i < kPages; ++i)
-            doc.GetDocModel()->InsertPage(-1, nullptr, nullptr);
-        WebSiteProperties& site = *doc.GetWebSiteProperties();
-        std::vector<WebSiteDocPage*> nodes;
-        for (int i = 0; i < kPages; ++i)
-            nodes.push_back(doc.FindSitePage(doc.GetSpread(i)));
-        const int children = kTopLevel * kChildrenEach;
-        for (int i = kTopLevel; i < kPages; ++i) {
-            WebSiteDocPage* parent = i < kTopLevel + children ? nodes[(i - kTopLevel) / kChildrenEach]
-                                                              : nodes[kTopLevel + (i - kTopLevel - children) % children];
-            site.RemoveNode(nodes[i]);
-            site.AddNode(nodes[i], parent, true, true);
-        }
+        ThreeLevelSite::Build(doc);
         for (int i = 0; i < kPages; ++i) {
             auto* bar = new SiteMapNavBarObject;
             bar->SetFactoryType(NavBarObject::SameLevel);
