@@ -18,8 +18,6 @@
 #include "model/Selection.h"
 #include "model/text/TextObject.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/common/VCAppRegistry.h"
-#include "platform/common/VCRegistry.h"
 #include "platform/gdi/CFill.h"
 #include "platform/gdi/CFillLinear.h"
 #include "platform/gdi/CTransparencyBitmap.h"
@@ -96,18 +94,6 @@ constexpr CategoryRow kCategories[] = {
     {COpacityPropertiesDlg::IDC_BITMAP, 6, IDS_BITMAP, true, u"OpacityBitmapSize", u"OpacityBitmapList", 32},
 };
 
-VCRegistry* UserRegistry()
-{
-    VCAppRegistry* registry = VCAppRegistry::Instance();
-    return registry ? registry->GetRegistry(0) : nullptr;
-}
-
-const CString& SettingsSection()
-{
-    static const CString section(u"Settings");
-    return section;
-}
-
 // The gradient editor edits linear gradients only: another kind would come
 // back as a linear one.
 bool IsEditableGradient(const VorelGDI::CFill& fill)
@@ -176,24 +162,14 @@ BOOL COpacityPropertiesDlg::OnInitDialog()
 
 void COpacityPropertiesDlg::ReadSettings()
 {
-    const VCRegistry* registry = UserRegistry();
-    if (!registry)
-        return;
-    for (std::size_t i = 0; i < m_sizes.size(); ++i) {
-        m_sizes[i].size = registry->GetInt(SettingsSection(), CString(kCategories[i].sizeKey), m_sizes[i].size);
-        m_sizes[i].list = registry->GetBool(SettingsSection(), CString(kCategories[i].listKey), m_sizes[i].list);
-    }
+    for (std::size_t i = 0; i < m_sizes.size(); ++i)
+        ReadCellSize(m_sizes[i], kCategories[i].sizeKey, kCategories[i].listKey);
 }
 
 void COpacityPropertiesDlg::WriteSettings()
 {
-    VCRegistry* registry = UserRegistry();
-    if (!registry)
-        return;
-    for (std::size_t i = 0; i < m_sizes.size(); ++i) {
-        registry->Set(SettingsSection(), CString(kCategories[i].sizeKey), m_sizes[i].size);
-        registry->Set(SettingsSection(), CString(kCategories[i].listKey), m_sizes[i].list ? 1 : 0);
-    }
+    for (std::size_t i = 0; i < m_sizes.size(); ++i)
+        WriteCellSize(m_sizes[i], kCategories[i].sizeKey, kCategories[i].listKey);
 }
 
 DornelDoc* COpacityPropertiesDlg::GetViewDocument() const

@@ -123,11 +123,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    struct CategorySize
-    {
-        int size;
-        bool list;
-    };
+    using CategorySize = CellSize;
     DornelDoc* GetViewDocument() const;
     // The number a cell carries: 0 for the empty transparency, 1 upwards
     // for the entries in order.

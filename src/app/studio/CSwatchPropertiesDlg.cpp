@@ -21,9 +21,7 @@
 #include "model/FillBitmap.h"
 #include "model/Selection.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCAppUserFile.h"
-#include "platform/common/VCRegistry.h"
 #include "platform/common/VCUnit.h"
 #include "platform/gdi/CColour.h"
 #include "platform/gdi/CFillBitmap.h"
@@ -153,18 +151,6 @@ constexpr GalleryButton kGalleryButtons[] = {
     {CSwatchPropertiesDlg::IDC_BITMAP, 6, IDS_BITMAP, true, u"SwatchBitmapSize", u"SwatchBitmapList", 32},
 };
 
-VCRegistry* UserRegistry()
-{
-    VCAppRegistry* registry = VCAppRegistry::Instance();
-    return registry ? registry->GetRegistry(0) : nullptr;
-}
-
-const CString& SettingsSection()
-{
-    static const CString section(u"Settings");
-    return section;
-}
-
 bool IsSchemeColour(const VorelGDI::CColour& colour)
 {
     return std::strcmp(colour.GetRuntimeClass()->m_lpszClassName, "SchemeColour") == 0;
@@ -265,26 +251,14 @@ BOOL CSwatchPropertiesDlg::OnInitDialog()
 
 void CSwatchPropertiesDlg::ReadSettings()
 {
-    const VCRegistry* registry = UserRegistry();
-    if (!registry)
-        return;
-    for (std::size_t i = 0; i < m_sizes.size(); ++i) {
-        m_sizes[i].size =
-            registry->GetInt(SettingsSection(), CString(kGalleryButtons[i].sizeKey), m_sizes[i].size);
-        m_sizes[i].list =
-            registry->GetBool(SettingsSection(), CString(kGalleryButtons[i].listKey), m_sizes[i].list);
-    }
+    for (std::size_t i = 0; i < m_sizes.size(); ++i)
+        ReadCellSize(m_sizes[i], kGalleryButtons[i].sizeKey, kGalleryButtons[i].listKey);
 }
 
 void CSwatchPropertiesDlg::WriteSettings()
 {
-    VCRegistry* registry = UserRegistry();
-    if (!registry)
-        return;
-    for (std::size_t i = 0; i < m_sizes.size(); ++i) {
-        registry->Set(SettingsSection(), CString(kGalleryButtons[i].sizeKey), m_sizes[i].size);
-        registry->Set(SettingsSection(), CString(kGalleryButtons[i].listKey), m_sizes[i].list ? 1 : 0);
-    }
+    for (std::size_t i = 0; i < m_sizes.size(); ++i)
+        WriteCellSize(m_sizes[i], kGalleryButtons[i].sizeKey, kGalleryButtons[i].listKey);
 }
 
 void CSwatchPropertiesDlg::ListPaletteNames()

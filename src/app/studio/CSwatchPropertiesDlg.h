@@ -186,11 +186,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    struct GallerySize
-    {
-        int size;
-        bool list;
-    };
+    using GallerySize = CellSize;
     DornelDoc* GetViewDocument() const;
     void ListPaletteNames();
     void SelectTargetSwatch();

@@ -1,5 +1,24 @@
 #include "ui/panels/DNDockDialogSwatches.h"
 
+#include "platform/common/VCAppRegistry.h"
+#include "platform/common/VCRegistry.h"
+
+namespace {
+
+VCRegistry* UserRegistry()
+{
+    VCAppRegistry* registry = VCAppRegistry::Instance();
+    return registry ? registry->GetRegistry(0) : nullptr;
+}
+
+const CString& SettingsSection()
+{
+    static const CString section(u"Settings");
+    return section;
+}
+
+} // namespace
+
 IMPLEMENT_DYNAMIC(DNDockDialogSwatches, DNDockDialogBase)
 
 DNDockDialogSwatches::DNDockDialogSwatches(UINT templateId) : DNDockDialogBase(templateId)
@@ -17,3 +36,19 @@ bool DNDockDialogSwatches::IsSwatchCommandEnabled(UINT) const
 }
 
 void DNDockDialogSwatches::OnSwatchCommand(UINT) {}
+
+void DNDockDialogSwatches::ReadCellSize(CellSize& size, const char16_t* sizeKey, const char16_t* listKey)
+{
+    if (const VCRegistry* registry = UserRegistry()) {
+        size.size = registry->GetInt(SettingsSection(), CString(sizeKey), size.size);
+        size.list = registry->GetBool(SettingsSection(), CString(listKey), size.list);
+    }
+}
+
+void DNDockDialogSwatches::WriteCellSize(const CellSize& size, const char16_t* sizeKey, const char16_t* listKey)
+{
+    if (VCRegistry* registry = UserRegistry()) {
+        registry->Set(SettingsSection(), CString(sizeKey), size.size);
+        registry->Set(SettingsSection(), CString(listKey), size.list ? 1 : 0);
+    }
+}

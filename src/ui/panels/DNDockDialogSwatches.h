@@ -29,4 +29,15 @@ public:
 
 protected:
     explicit DNDockDialogSwatches(UINT templateId);
+
+    // A category's swatch size and list flag, kept in the user's settings
+    // under its two keys.
+    struct CellSize
+    {
+        int size;
+        bool list;
+    };
+    // Read from its keys, left as it is where a key is missing.
+    static void ReadCellSize(CellSize& size, const char16_t* sizeKey, const char16_t* listKey);
+    static void WriteCellSize(const CellSize& size, const char16_t* sizeKey, const char16_t* listKey);
 };
