@@ -104,11 +104,6 @@ constexpr UINT kTutorialsPath = 4992;
 constexpr UINT kTutorialsResPath = 4993;
 constexpr UINT kHelpFinderCommand = 11;
 
-VCRegistry* UserRegistry()
-{
-    return VCAppRegistry::Instance()->GetRegistry(0);
-}
-
 } // namespace
 
 DornelApp::DornelApp() : CWinApp(CString())
@@ -316,7 +311,7 @@ void DornelApp::SetupUnits()
 
 void DornelApp::LoadSettings()
 {
-    if (VCRegistry* user = UserRegistry())
+    if (VCRegistry* user = VCAppRegistry::User())
         m_nPreviewPages = user->GetInt(CString(u"Settings"), CString(u"PreviewPages"), 0);
     GetAppAttributes()->LoadDefaultConfiguration();
     // The model reads the same settings: without this it would see only
@@ -537,7 +532,7 @@ BOOL DornelApp::InitInstance()
     VorelGDI::CCMYK_Mapper::Instance(GetCmykFilePath());
     LoadSettings();
     m_pFindReplaceTool = std::make_unique<FindReplaceTool>();
-    if (VCRegistry* user = UserRegistry())
+    if (VCRegistry* user = VCAppRegistry::User())
         m_pFindReplaceTool->LoadSettings(*user);
     FindReplaceTool::Set(m_pFindReplaceTool.get());
     LoadWebLinks();
@@ -810,7 +805,7 @@ int DornelApp::ExitInstance()
     m_exitSteps.clear();
     SaveSettings();
     if (m_pFindReplaceTool) {
-        if (VCRegistry* user = UserRegistry())
+        if (VCRegistry* user = VCAppRegistry::User())
             m_pFindReplaceTool->SaveSettings(*user);
     }
     ExitStep(1);
@@ -860,7 +855,7 @@ bool DornelApp::GetCmykFileName(CString& name, int n) const
 {
     const CString valueName = n == 0 ? ::LoadResString(4860) : CString(::LoadResString(4860).ToQString() + QString::number(n));
     CString value;
-    if (VCRegistry* user = UserRegistry())
+    if (VCRegistry* user = VCAppRegistry::User())
         value = user->GetString(::LoadResString(4871), valueName);
     if (!value.IsEmpty()) {
         name = value;
@@ -917,13 +912,13 @@ bool DornelApp::HasLogoWizard()
 
 int DornelApp::UseStartupWizard()
 {
-    VCRegistry* user = UserRegistry();
+    VCRegistry* user = VCAppRegistry::User();
     return user ? user->GetInt(CString(), ::LoadResString(4995), 1) : 1;
 }
 
 void DornelApp::SetUseStartupWizard(int value)
 {
-    if (VCRegistry* user = UserRegistry())
+    if (VCRegistry* user = VCAppRegistry::User())
         user->Set(CString(), ::LoadResString(4995), value);
 }
 

@@ -23,11 +23,6 @@ CString EntryName(int n, char16_t field)
     return CString(QString::asprintf("file%02d", n) + QChar(field));
 }
 
-VCRegistry* UserRegistry()
-{
-    return VCAppRegistry::Instance()->GetRegistry(0);
-}
-
 // Only a copy that the restart data itself wrote is opened and deleted: a
 // value changed by hand can name no other file.
 bool IsOwnRestartCopy(const QString& path)
@@ -47,7 +42,7 @@ QString DornelApp::RestartFolder()
 
 void DornelApp::DeleteRestartData()
 {
-    if (VCRegistry* user = UserRegistry())
+    if (VCRegistry* user = VCAppRegistry::User())
         user->DeleteKey(kRestartKey);
 }
 
@@ -58,7 +53,7 @@ void DornelApp::SaveRestartData()
     if (!manager || manager->GetTemplates().empty())
         return;
     CDocTemplate* site = manager->GetTemplates().front().get();
-    VCRegistry* user = UserRegistry();
+    VCRegistry* user = VCAppRegistry::User();
     const bool privateFolder = VCPrivateFolder::Make(RestartFolder());
     const std::vector<CDocument*> documents = site->GetDocuments();
     int n = 0;
@@ -95,7 +90,7 @@ void DornelApp::SaveRestartData()
 bool DornelApp::RecoverRestartData()
 {
     bool opened = false;
-    VCRegistry* user = UserRegistry();
+    VCRegistry* user = VCAppRegistry::User();
     CDocManager* manager = GetDocManager();
     auto* site = manager && !manager->GetTemplates().empty()
                      ? dynamic_cast<MultiDocTemplate*>(manager->GetTemplates().front().get())

@@ -24,11 +24,6 @@ constexpr UINT kPreviewPrefix = 3343;
 constexpr UINT kSourcePrefix = 3344;
 constexpr DWORD kAlignAndBorderBits = 0xFF00;
 
-VCRegistry* UserRegistry()
-{
-    return VCAppRegistry::Instance()->GetRegistry(0);
-}
-
 QString Bracketed(const QString& text)
 {
     const qsizetype open = text.indexOf(QLatin1Char('['));
@@ -48,7 +43,7 @@ UITabControlBar::UITabControlBar(QWidget* parent) : QWidget(parent)
 
 UITabControlBar::~UITabControlBar()
 {
-    if (VCRegistry* registry = UserRegistry()) {
+    if (VCRegistry* registry = VCAppRegistry::User()) {
         registry->Set(kSection, kDockIdValue, m_nDockSide);
         registry->Set(kSection, kUserClosedValue, m_bUserClosed ? 1 : 0);
     }
@@ -70,7 +65,7 @@ DWORD UITabControlBar::StylesOfSide(int side)
 
 bool UITabControlBar::LoadStateAndCreate(QMainWindow& frame)
 {
-    VCRegistry* registry = UserRegistry();
+    VCRegistry* registry = VCAppRegistry::User();
     const int side = registry ? registry->GetInt(kSection, kDockIdValue, UITabControl::kTop) : int(UITabControl::kTop);
     const bool created = Create(kBarId, StylesOfSide(side), LoadResString(kCaptionString), frame);
     m_bUserClosed = registry && registry->GetInt(kSection, kUserClosedValue, 0) != 0;

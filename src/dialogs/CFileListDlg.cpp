@@ -21,11 +21,6 @@ namespace {
 const CString kRegistrySection(u"TechUpload");
 const CString kLastEmail(u"LastEmailUsed");
 
-VCRegistry* UserRegistry()
-{
-    return VCAppRegistry::Instance()->GetRegistry(0);
-}
-
 } // namespace
 
 CFileListDlg::CFileListDlg(QWidget* parent)
@@ -73,7 +68,7 @@ CFileListDlg::CFileListDlg(QWidget* parent)
 
 BOOL CFileListDlg::OnInitDialog()
 {
-    const VCRegistry* registry = UserRegistry();
+    const VCRegistry* registry = VCAppRegistry::User();
     m_strEmail = registry ? registry->GetString(kRegistrySection, kLastEmail) : CString();
     m_pEmail->setText(m_strEmail.ToQString());
     m_pGallery->setChecked(m_bIncludeGallery);
@@ -111,7 +106,7 @@ void CFileListDlg::OnOK()
         m_pEmail->setFocus();
         return;
     }
-    if (VCRegistry* registry = UserRegistry())
+    if (VCRegistry* registry = VCAppRegistry::User())
         registry->Set(kRegistrySection, kLastEmail, m_strEmail);
     EndDialog(IDOK);
 }

@@ -25,12 +25,6 @@ constexpr UINT kRegistryVisible = 4953;
 constexpr UINT kRegistryLocked = 4954;
 constexpr UINT kGripCursor = 17028;
 
-VCRegistry* UserRegistry()
-{
-    VCAppRegistry* registry = VCAppRegistry::Instance();
-    return registry ? registry->GetRegistry(0) : nullptr;
-}
-
 UINT FlagsOf(const QMouseEvent* event)
 {
     return DropEffect::KeyState(event->modifiers(), event->buttons()) & ~MK_ALT;
@@ -42,7 +36,7 @@ RulerMan::RulerMan()
 {
     m_pHorizontal = new Ruler(false);
     m_pVertical = new Ruler(true);
-    if (const VCRegistry* registry = UserRegistry()) {
+    if (const VCRegistry* registry = VCAppRegistry::User()) {
         const CString section = LoadResString(kRegistrySection);
         m_bVisible = registry->GetInt(section, LoadResString(kRegistryVisible), 1) != 0;
         m_bLocked = registry->GetInt(section, LoadResString(kRegistryLocked), 0) != 0;
@@ -59,7 +53,7 @@ RulerMan::~RulerMan()
 
 void RulerMan::SaveSettings() const
 {
-    VCRegistry* registry = UserRegistry();
+    VCRegistry* registry = VCAppRegistry::User();
     if (!registry)
         return;
     const CString section = LoadResString(kRegistrySection);

@@ -18,17 +18,13 @@
 
 namespace
 {
-VCRegistry* UserRegistry()
-{
-    return VCAppRegistry::Instance()->GetRegistry(0);
-}
 }  // namespace
 
 HtmlPreviewFrame::HtmlPreviewFrame(HtmlPreviewManager* manager, const CString& folder, QWidget* parent)
     : CMDIChildWnd(parent), m_pManager(manager), m_pView(new HtmlPreviewView(manager)), m_strFolder(folder)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    if (const VCRegistry* registry = UserRegistry())
+    if (const VCRegistry* registry = VCAppRegistry::User())
     {
         int width = 0;
         int height = 0;
@@ -51,7 +47,7 @@ HtmlPreviewFrame::HtmlPreviewFrame(HtmlPreviewManager* manager, const CString& f
 
 HtmlPreviewFrame::~HtmlPreviewFrame()
 {
-    if (VCRegistry* registry = UserRegistry())
+    if (VCRegistry* registry = VCAppRegistry::User())
         registry->Set(LoadResString(IDS_WEB_SECTION), CString(kResolutionValue),
                       FormatResolution(m_size.width(), m_size.height()));
     if (m_pManager)

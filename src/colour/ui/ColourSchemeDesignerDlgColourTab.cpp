@@ -41,12 +41,6 @@ const CString kRedValue(u"LastConfigColourRed");
 const CString kGreenValue(u"LastConfigColourGreen");
 const CString kBlueValue(u"LastConfigColourBlue");
 
-VCRegistry* UserRegistry()
-{
-    VCAppRegistry* registry = VCAppRegistry::Instance();
-    return registry ? registry->GetRegistry(0) : nullptr;
-}
-
 // Base 10 with nothing after the number; an empty text is 0.
 bool ReadWhole(const QString& text, int base, long& value)
 {
@@ -89,7 +83,7 @@ ColourSchemeDesignerDlgColourTab::~ColourSchemeDesignerDlgColourTab()
 VorelGDI::CColour* ColourSchemeDesignerDlgColourTab::LoadLastColour()
 {
     int red = 0, green = 0, blue = 0;
-    if (const VCRegistry* registry = UserRegistry()) {
+    if (const VCRegistry* registry = VCAppRegistry::User()) {
         const CString section(kRegistrySection);
         red = registry->GetInt(section, kRedValue, 0) & 0xFF;
         green = registry->GetInt(section, kGreenValue, 0) & 0xFF;
@@ -102,7 +96,7 @@ VorelGDI::CColour* ColourSchemeDesignerDlgColourTab::LoadLastColour()
 
 void ColourSchemeDesignerDlgColourTab::SaveLastColour()
 {
-    VCRegistry* registry = UserRegistry();
+    VCRegistry* registry = VCAppRegistry::User();
     if (!registry)
         return;
     const CString section(kRegistrySection);

@@ -16,6 +16,8 @@ public:
     // Reading a value the user's lacks gives the installation's.
     // Each is read from its file when first asked for.
     VCRegistry* GetRegistry(int type);
+    // The user's registry, the one most settings are read from and kept in.
+    static VCRegistry* User() { return Instance()->GetRegistry(0); }
 
     // The files: the user's under the XDG config folder, the installation's
     // under its share folder. Tests point both elsewhere; the registries are

@@ -13,12 +13,6 @@ CString ValueName(int index)
     return CString(QStringLiteral("Font%1").arg(index + 1));
 }
 
-VCRegistry* UserRegistry()
-{
-    VCAppRegistry* registry = VCAppRegistry::Instance();
-    return registry ? registry->GetRegistry(0) : nullptr;
-}
-
 } // namespace
 
 VCMRUFonts& VCMRUFonts::Instance()
@@ -38,7 +32,7 @@ void VCMRUFonts::Load()
 {
     m_bLoaded = true;
     m_fonts.clear();
-    const VCRegistry* registry = UserRegistry();
+    const VCRegistry* registry = VCAppRegistry::User();
     if (!registry)
         return;
     for (int i = 0; i < kMaxFonts; ++i) {
@@ -57,7 +51,7 @@ void VCMRUFonts::Load()
 
 void VCMRUFonts::Store() const
 {
-    VCRegistry* registry = UserRegistry();
+    VCRegistry* registry = VCAppRegistry::User();
     if (!registry)
         return;
     for (int i = 0; i < kMaxFonts; ++i)

@@ -13,10 +13,6 @@ namespace
 {
 constexpr UINT IDS_FTP_SETTINGS_KEY = 3210;
 
-VCRegistry* UserRegistry()
-{
-    return VCAppRegistry::Instance()->GetRegistry(0);
-}
 }  // namespace
 
 CHostingInfomercial::CHostingInfomercial(QWidget* parent)
@@ -49,7 +45,7 @@ CString CHostingInfomercial::SettingsKey()
 
 bool CHostingInfomercial::IsHostingOfferSuppressed()
 {
-    const VCRegistry* registry = UserRegistry();
+    const VCRegistry* registry = VCAppRegistry::User();
     return registry && registry->GetInt(SettingsKey(), CString(kSuppressValue), 0) == 1;
 }
 
@@ -74,6 +70,6 @@ void CHostingInfomercial::paintEvent(QPaintEvent* event)
 void CHostingInfomercial::OnDontShowClicked()
 {
     // Stored at once, whichever button ends the dialog.
-    if (VCRegistry* registry = UserRegistry())
+    if (VCRegistry* registry = VCAppRegistry::User())
         registry->Set(SettingsKey(), CString(kSuppressValue), m_pDontShow->isChecked() ? 1 : 0);
 }

@@ -15,17 +15,12 @@ CString EntryName(const CString& nameFormat, int number)
     return name;
 }
 
-VCRegistry* UserRegistry()
-{
-    return VCAppRegistry::Instance()->GetRegistry(0);
-}
-
 } // namespace
 
 std::vector<CString> VUIDlgUtils::LoadHistory(const CString& section, const CString& nameFormat, int maxEntries)
 {
     std::vector<CString> entries;
-    const VCRegistry* registry = UserRegistry();
+    const VCRegistry* registry = VCAppRegistry::User();
     if (!registry)
         return entries;
     for (int number = 1; number <= maxEntries; ++number) {
@@ -51,7 +46,7 @@ void VUIDlgUtils::FillHistory(QComboBox* combo, const CString& section, const CS
 void VUIDlgUtils::SaveHistory(const CString& text, const CString& section, const CString& nameFormat,
                               int maxEntries, QComboBox* combo)
 {
-    VCRegistry* registry = UserRegistry();
+    VCRegistry* registry = VCAppRegistry::User();
     if (text.IsEmpty() || !registry)
         return;
     std::vector<CString> entries{text};

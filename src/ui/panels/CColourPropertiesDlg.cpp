@@ -69,12 +69,6 @@ constexpr const char* kPickerTool = "ColourPickerTool";
 const CString kSettings(u"Settings");
 const CString kAutoPush(u"ColourAutoPush");
 
-VCRegistry* UserRegistry()
-{
-    VCAppRegistry* registry = VCAppRegistry::Instance();
-    return registry ? registry->GetRegistry(0) : nullptr;
-}
-
 QColor ToQColor(COLORREF word)
 {
     return QColor(int(word & 0xFF), int((word >> 8) & 0xFF), int((word >> 16) & 0xFF));
@@ -230,7 +224,7 @@ CColourPropertiesDlg::CColourPropertiesDlg() : DNDockDialogBase(IDD)
     m_pBaseLabel->setObjectName(QString::number(IDC_BASE_LABEL));
 
     m_targets[TargetFill]->SetPressed(true);
-    if (const VCRegistry* registry = UserRegistry())
+    if (const VCRegistry* registry = VCAppRegistry::User())
         m_bAutoPush = registry->GetBool(kSettings, kAutoPush, true);
     VorelGDI::CCMYK_Mapper::Instance().SetSemiPerm(true);
 }
@@ -238,7 +232,7 @@ CColourPropertiesDlg::CColourPropertiesDlg() : DNDockDialogBase(IDD)
 CColourPropertiesDlg::~CColourPropertiesDlg()
 {
     KillApplyTimer();
-    if (VCRegistry* registry = UserRegistry())
+    if (VCRegistry* registry = VCAppRegistry::User())
         registry->Set(kSettings, kAutoPush, m_bAutoPush ? 1 : 0);
 }
 

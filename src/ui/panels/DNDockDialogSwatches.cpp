@@ -5,12 +5,6 @@
 
 namespace {
 
-VCRegistry* UserRegistry()
-{
-    VCAppRegistry* registry = VCAppRegistry::Instance();
-    return registry ? registry->GetRegistry(0) : nullptr;
-}
-
 const CString& SettingsSection()
 {
     static const CString section(u"Settings");
@@ -39,7 +33,7 @@ void DNDockDialogSwatches::OnSwatchCommand(UINT) {}
 
 void DNDockDialogSwatches::ReadCellSize(CellSize& size, const char16_t* sizeKey, const char16_t* listKey)
 {
-    if (const VCRegistry* registry = UserRegistry()) {
+    if (const VCRegistry* registry = VCAppRegistry::User()) {
         size.size = registry->GetInt(SettingsSection(), CString(sizeKey), size.size);
         size.list = registry->GetBool(SettingsSection(), CString(listKey), size.list);
     }
@@ -47,7 +41,7 @@ void DNDockDialogSwatches::ReadCellSize(CellSize& size, const char16_t* sizeKey,
 
 void DNDockDialogSwatches::WriteCellSize(const CellSize& size, const char16_t* sizeKey, const char16_t* listKey)
 {
-    if (VCRegistry* registry = UserRegistry()) {
+    if (VCRegistry* registry = VCAppRegistry::User()) {
         registry->Set(SettingsSection(), CString(sizeKey), size.size);
         registry->Set(SettingsSection(), CString(listKey), size.list ? 1 : 0);
     }

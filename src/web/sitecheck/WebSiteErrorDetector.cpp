@@ -12,11 +12,6 @@ constexpr UINT IdsWeb = 4880;
 constexpr UINT IdsInactiveErrorDetectors = 4888;
 constexpr UINT IdsFullScanOnly = 2719;
 
-VCRegistry* UserRegistry()
-{
-    return VCAppRegistry::Instance()->GetRegistry(0);
-}
-
 CString ValueName(int kind)
 {
     CString name;
@@ -49,13 +44,13 @@ void WebSiteErrorDetector::SetEnabled(bool enabled)
 
 bool WebSiteErrorDetector::IsKindEnabled(int kind)
 {
-    VCRegistry* registry = UserRegistry();
+    VCRegistry* registry = VCAppRegistry::User();
     return !registry || registry->GetBool(LoadResString(IdsWeb), ValueName(kind), true);
 }
 
 void WebSiteErrorDetector::SetKindEnabled(int kind, bool enabled)
 {
-    if (VCRegistry* registry = UserRegistry())
+    if (VCRegistry* registry = VCAppRegistry::User())
         registry->Set(LoadResString(IdsWeb), ValueName(kind), enabled ? 1 : 0);
 }
 
@@ -79,12 +74,12 @@ CString WebSiteErrorDetector::FullScanName(UINT titleId)
 
 int GetInactiveCount()
 {
-    VCRegistry* registry = UserRegistry();
+    VCRegistry* registry = VCAppRegistry::User();
     return registry ? registry->GetInt(LoadResString(IdsWeb), LoadResString(IdsInactiveErrorDetectors), 0) : 0;
 }
 
 void SetInactiveCount(int count)
 {
-    if (VCRegistry* registry = UserRegistry())
+    if (VCRegistry* registry = VCAppRegistry::User())
         registry->Set(LoadResString(IdsWeb), LoadResString(IdsInactiveErrorDetectors), count);
 }

@@ -39,21 +39,15 @@ const CString kResDir(u"JavaResFileDir");
 const CString kLastType(u"LastJavaType");
 const CString kLastResType(u"LastJavaResType");
 
-VCRegistry* UserRegistry()
-{
-    VCAppRegistry* app = VCAppRegistry::Instance();
-    return app ? app->GetRegistry(0) : nullptr;
-}
-
 CString RegistryText(const CString& name)
 {
-    VCRegistry* registry = UserRegistry();
+    VCRegistry* registry = VCAppRegistry::User();
     return registry ? registry->GetString(kSection, name) : CString();
 }
 
 void SetRegistryText(const CString& name, const CString& value)
 {
-    if (VCRegistry* registry = UserRegistry())
+    if (VCRegistry* registry = VCAppRegistry::User())
         registry->Set(kSection, name, value);
 }
 
