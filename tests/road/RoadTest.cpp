@@ -678,8 +678,8 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
         const QImage opaqueAgain = SettledView(program);
         Keep(opaqueAgain, QStringLiteral("9-transparency-swatch-undone"));
-        // (After the Undo a text caret shows at the end of the last frame's
-        // text, where none showed before: about 75 pixels, not yet found.)
+        // The click that began this step put the caret in the last frame's
+        // text, and it blinks: either image may hold it (up to 75 pixels).
         EXPECT_LT(ChangedPixels(opaqueAgain, coloured), 150) << "Ctrl+Z makes them opaque again";
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
         SettledView(program);
