@@ -1,5 +1,6 @@
 #include "support/web/HtmlValidation.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <QDir>
@@ -30,7 +31,33 @@ struct Exception
 {
     QRegularExpression pattern;
     QString reason;
+    // When set, the error is accepted only inside a start tag of this
+    // element (lower case): an attribute one element needs is not thereby
+    // allowed on every other.
+    QString element;
 };
+
+// The name of the start tag that the 1-based line and 0-based column of an
+// onsgmls message lie in, lower case; empty outside any tag.
+QString TagAt(const QStringList& lines, int line, int column)
+{
+    if (line < 1 || line > lines.size())
+        return {};
+    static const QRegularExpression name(QStringLiteral("^<([A-Za-z][A-Za-z0-9]*)"));
+    for (int at = line - 1; at >= 0; --at) {
+        const QString& text = lines[at];
+        qsizetype end = at == line - 1 ? std::clamp<qsizetype>(column, 0, text.size()) : text.size();
+        while (end-- > 0) {
+            if (text[end] == u'>')
+                return {};
+            if (text[end] == u'<') {
+                const QRegularExpressionMatch match = name.match(text.mid(end));
+                return match.hasMatch() ? match.captured(1).toLower() : QString();
+            }
+        }
+    }
+    return {};
+}
 
 QList<Exception> ReadExceptions(QStringList& problems)
 {
@@ -51,7 +78,7 @@ QList<Exception> ReadExceptions(QStringList& problems)
         if (parts.size() < 2 || parts[1].trimmed().isEmpty() || !pattern.isValid())
             problems << QStringLiteral("html401-exceptions.txt: a line without a valid pattern and reason: ") + line;
         else
-            exceptions.append({pattern, parts[1].trimmed()});
+            exceptions.append({pattern, parts[1].trimmed(), parts.size() > 2 ? parts[2].trimmed().toLower() : QString()});
     }
     return exceptions;
 }
@@ -108,6 +135,10 @@ QStringList Html401Errors(const QString& pagePath)
     onsgmls.start(QStringLiteral("onsgmls"), {QStringLiteral("-s"), QStringLiteral("-c"), catalog.fileName(), input});
     if (!onsgmls.waitForFinished(60000) || onsgmls.exitStatus() != QProcess::NormalExit)
         return errors << QStringLiteral("onsgmls did not run (install opensp)");
+    QStringList pageLines;
+    if (QFile read(input); read.open(QIODevice::ReadOnly))
+        pageLines = QString::fromUtf8(read.readAll()).split(u'\n');
+    static const QRegularExpression place(QStringLiteral(":(\\d+):(\\d+):E: "));
     for (const QString& line : QString::fromUtf8(onsgmls.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts))
     {
         // "onsgmls:<file>:<line>:<column>:E: <message>"; W lines are warnings.
@@ -115,9 +146,12 @@ QStringList Html401Errors(const QString& pagePath)
         if (mark < 0)
             continue;
         const QString message = line.mid(mark + 4);
+        const QRegularExpressionMatch where = place.match(line);
+        const QString tag = where.hasMatch() ? TagAt(pageLines, where.captured(1).toInt(), where.captured(2).toInt()) : QString();
         bool excepted = false;
         for (const Exception& exception : exceptions)
-            excepted = excepted || exception.pattern.match(message).hasMatch();
+            excepted = excepted || (exception.pattern.match(message).hasMatch() &&
+                                    (exception.element.isEmpty() || exception.element == tag));
         if (!excepted)
             errors << line;
     }

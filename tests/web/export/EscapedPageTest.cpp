@@ -116,3 +116,22 @@ TEST(HtmlValidation, ReportsErrorsOfInvalidPages)
     EXPECT_TRUE(errors[1].contains(QLatin1String("no attribute \"ONLOAD\"")));
     EXPECT_TRUE(errors[2].contains(QLatin1String("\"ALT\" not specified")));
 }
+
+// The embed element's own attributes are accepted on it alone.
+TEST(HtmlValidation, AcceptsEmbedAttributesOnlyOnEmbed)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("embed.html");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
+               "\"http://www.w3.org/TR/html4/loose.dtd\">\r\n<html><head><title>t</title></head><body>\r\n"
+               "<div><embed src=\"a.mp3\"\r\n autostart=\"false\" loop=\"true\"></div>\r\n"
+               "<p autostart=\"true\">x</p></body></html>");
+    file.close();
+    const QStringList errors = Html401Errors(path);
+    ASSERT_EQ(errors.size(), 1) << errors.join(u'\n').toStdString();
+    EXPECT_TRUE(errors[0].contains(QLatin1String("no attribute \"AUTOSTART\""))) << errors[0].toStdString();
+    EXPECT_TRUE(errors[0].contains(QLatin1String(":5:"))) << "the paragraph's line: " << errors[0].toStdString();
+}
