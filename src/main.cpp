@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QIcon>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -261,6 +262,8 @@ int main(int argc, char** argv)
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication qtApp(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Tessary"));
+    // Every window, dialog and document window shows the program's icon.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tessary.svg")));
     TessaryRegisterAllClasses();
     DNFilterManager filters;
     ModelServices::SetFilterManager(&filters);

@@ -6,6 +6,7 @@
 #include "document/DornelDoc.h"
 #include "document/HintManager.h"
 #include "platform/mfc/CDocTemplate.h"
+#include "platform/mfc/CWinApp.h"
 #include "platform/ui/CView.h"
 
 CChildFrame::CChildFrame() = default;
@@ -15,6 +16,19 @@ CChildFrame::~CChildFrame() = default;
 CMainFrame* CChildFrame::GetMainFrame() const
 {
     return dynamic_cast<CMainFrame*>(GetMDIFrame());
+}
+
+void CChildFrame::ActivateFrame(int cmdShow)
+{
+    if (cmdShow == -1) {
+        if (CMainFrame* main = GetMainFrame()) {
+            bool maximized = false;
+            const CMDIChildWnd* active = main->MDIGetActive(&maximized);
+            if (!active || maximized)
+                cmdShow = SW_SHOWMAXIMIZED;
+        }
+    }
+    CMDIChildWnd::ActivateFrame(cmdShow);
 }
 
 void CChildFrame::OnMDIActivate(bool activate)

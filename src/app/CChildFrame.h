@@ -13,6 +13,9 @@ public:
     CChildFrame();
     ~CChildFrame() override;
 
+    // A new window opens maximised unless the user works with restored
+    // windows (the active one is not maximised).
+    void ActivateFrame(int cmdShow = -1) override;
     void OnMDIActivate(bool activate) override;
     bool OnClose() override;
     // The caption is the document's frame title (" *" when modified).

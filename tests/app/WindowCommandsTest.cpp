@@ -177,3 +177,28 @@ TEST(WindowCommands, MorePublicationsListsEveryWindowAndActivatesTheChosenOne)
         EXPECT_EQ(titles[i], windows[size_t(i)]->windowTitle());
     EXPECT_EQ(program.frame->MDIGetActive(), windows[1]);
 }
+
+// A new site window opens maximised unless the user works with restored
+// windows (the first site window of the program opens maximised).
+TEST(WindowCommands, NewWindowsOpenMaximisedUnlessTheActiveOneIsRestored)
+{
+    ThreeWindows program;
+    ASSERT_NE(program.frame, nullptr);
+    ASSERT_EQ(program.Windows().size(), 3u);
+    // The area shows only its active window maximised.
+    CMDIChildWnd* active = program.frame->MDIGetActive();
+    ASSERT_EQ(active, program.Windows().back());
+    EXPECT_TRUE(active->isMaximized()) << "opened while the one before was maximised";
+
+    active->showNormal();
+    ThreeWindows::Settle();
+    bool maximized = true;
+    ASSERT_EQ(program.frame->MDIGetActive(&maximized), active);
+    EXPECT_FALSE(maximized);
+    program.app->OnFileNew();
+    ThreeWindows::Settle();
+    ASSERT_EQ(program.Windows().size(), 4u);
+    CMDIChildWnd* fourth = program.Windows().back();
+    EXPECT_FALSE(fourth->isMaximized()) << "the user works with restored windows";
+    EXPECT_TRUE(fourth->isVisible());
+}

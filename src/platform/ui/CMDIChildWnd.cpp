@@ -1,5 +1,7 @@
 #include "platform/ui/CMDIChildWnd.h"
 
+#include "platform/mfc/CWinApp.h"
+
 #include <QCloseEvent>
 #include <QMdiArea>
 
@@ -31,9 +33,23 @@ void CMDIChildWnd::OnMDIActivate(bool activate)
         view->OnActivateView(activate, activate ? view : nullptr, activate ? nullptr : view);
 }
 
-void CMDIChildWnd::ActivateFrame(int /*cmdShow*/)
+void CMDIChildWnd::ActivateFrame(int cmdShow)
 {
-    show();
+    switch (cmdShow) {
+    case SW_SHOWMAXIMIZED:
+        showMaximized();
+        break;
+    case SW_SHOWMINIMIZED:
+    case SW_MINIMIZE:
+        showMinimized();
+        break;
+    case SW_SHOWNORMAL:
+    case SW_RESTORE:
+        showNormal();
+        break;
+    default:
+        show();
+    }
     if (QMdiArea* area = mdiArea())
         area->setActiveSubWindow(this);
 }

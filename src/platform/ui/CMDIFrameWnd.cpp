@@ -37,18 +37,27 @@ void CMDIFrameWnd::OnSubWindowActivated(QMdiSubWindow* window)
         child->OnMDIActivate(true);
 }
 
-CMDIChildWnd* CMDIFrameWnd::MDIGetActive() const
+CMDIChildWnd* CMDIFrameWnd::MDIGetActive(bool* maximized) const
 {
+    if (maximized)
+        *maximized = false;
     if (!m_pMdiArea)
         return nullptr;
     QMdiSubWindow* window = m_pMdiArea->activeSubWindow();
+    if (window && window->isHidden())
+        window = nullptr;
     if (!window) {
-        // Without the focus the area answers nothing; the top window is meant.
+        // Without the focus the area answers nothing; the top shown window
+        // is meant (a window made but not yet shown is not).
         const QList<QMdiSubWindow*> order = m_pMdiArea->subWindowList(QMdiArea::StackingOrder);
-        if (!order.isEmpty())
-            window = order.back();
+        for (auto it = order.rbegin(); it != order.rend() && !window; ++it)
+            if (!(*it)->isHidden())
+                window = *it;
     }
-    return dynamic_cast<CMDIChildWnd*>(window);
+    auto* child = dynamic_cast<CMDIChildWnd*>(window);
+    if (child && maximized)
+        *maximized = child->isMaximized();
+    return child;
 }
 
 std::vector<CMDIChildWnd*> CMDIFrameWnd::GetChildFrames() const

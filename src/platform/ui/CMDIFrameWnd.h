@@ -25,7 +25,9 @@ public:
     // the central widget that holds the area (and bars beside it).
     void SetMdiArea(QMdiArea* area, QWidget* host = nullptr);
 
-    CMDIChildWnd* MDIGetActive() const;
+    // The active document window; maximized, when given, says whether it
+    // is shown maximised. A hidden window is never the active one.
+    CMDIChildWnd* MDIGetActive(bool* maximized = nullptr) const;
     CFrameWnd* GetActiveFrame() override;
     CDocument* GetActiveDocument() const override;
     // Every document window, in creation order.
