@@ -2,6 +2,10 @@
 // call, because static libraries drop object files nothing references).
 #include "dialogs/AnchorDlg.h"
 #include "dialogs/ObjectFill.h"
+#include "dialogs/fields/InsertDateTimeDlg.h"
+#include "dialogs/fields/InsertDocInfoDlg.h"
+#include "dialogs/fields/InsertUserDetailsDlg.h"
+#include "dialogs/fields/InsertWebPageInfoDlg.h"
 #include "dialogs/hyperlink/TextHyperlinkDlg.h"
 #include "dialogs/text/TextFormatDlg.h"
 #include "dialogs/text/TextStyleDlg.h"
@@ -25,4 +29,9 @@ void RegisterDialogsClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(TextStyleDlg));
     // The story editor's Word Count opens the wizard by name.
     CRuntimeClass::Register(RUNTIME_CLASS(WordCountWizard));
+    // The field commands open their pickers by name.
+    CRuntimeClass::Register(RUNTIME_CLASS(InsertDateTimeDlg));
+    CRuntimeClass::Register(RUNTIME_CLASS(InsertDocInfoDlg));
+    CRuntimeClass::Register(RUNTIME_CLASS(InsertUserDetailsDlg));
+    CRuntimeClass::Register(RUNTIME_CLASS(InsertWebPageInfoDlg));
 }

@@ -18,7 +18,12 @@ public:
     // A refused node leaves the format as it was.
     bool SetProperties(IClassProperty* node) override;
 
-    friend bool operator==(const PageNumberFormat&, const PageNumberFormat&) = default;
+    // The five values; the object base holds nothing of the format.
+    friend bool operator==(const PageNumberFormat& a, const PageNumberFormat& b)
+    {
+        return a.m_nFormat == b.m_nFormat && a.m_nFirst == b.m_nFirst && a.m_bContinue == b.m_bContinue &&
+               a.m_bPad == b.m_bPad && a.m_nPadDigits == b.m_nPadDigits;
+    }
 
     int m_nFormat = 0;
     int m_nFirst = 1;

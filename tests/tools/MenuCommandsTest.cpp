@@ -484,6 +484,8 @@ const std::vector<Row>& Rows()
         {35143, "Hotspot chooses the hot-spot tool", {}, ToolOf("HotSpotTool")},
         {34655, "Java Applet asks for the applet", {}, DialogOf("JavaAppletDlg")},
         {34531, "Text Style Palette opens the palette", {}, DialogOf("TextStyleDlg")},
+        {34521, "Page Number Format opens its dialog", {}, DialogOf("PageNumberFormatDlg")},
+        {34654, "User Details at the caret asks for the detail", WithCaret(), DialogOf("InsertUserDetailsDlg")},
         {34656, "Edit Java Applet opens the applet's dialog", [](Walk& w) {
              auto* applet = new JavaAppletObject;
              applet->FitToRect(CRect(300000, 100000, 375000, 150000), false);

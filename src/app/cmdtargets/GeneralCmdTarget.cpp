@@ -4,6 +4,9 @@
 #include "commands/DialogByName.h"
 #include "commands/ITextStyleDlg.h"
 #include "commands/ObjectDefaultCmd.h"
+#include "commands/PageNumberCmd.h"
+#include "dialogs/PageNumberFormatDlg.h"
+#include "document/DocSummary.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/pictures/BitmapObject.h"
@@ -31,6 +34,7 @@ IMPLEMENT_DYNCREATE(GeneralCmdTarget, BaseCmdTarget)
 namespace {
 
 constexpr UINT kPageProperties = 35339;
+constexpr UINT kPageNumberFormat = 34521;
 
 // Commands whose dialog, window, tool or object kind is not built yet.
 constexpr UINT kWaitingCommands[] = {
@@ -45,7 +49,6 @@ constexpr UINT kWaitingCommands[] = {
     35257, // Proof Reader: its dialog
     35269, 35119, // Spell Checker: its dialog
     35087, 34081, // table and calendar auto-formats: their dialog
-    34521, // page number format: its dialog
     34520, 34518, 34519, // page hints: the page-hint editing tool
 };
 
@@ -76,6 +79,20 @@ GeneralCmdTarget::GeneralCmdTarget()
     });
     for (UINT id : kWaitingCommands)
         map.OnUpdate(id, [](CCmdUI* ui) { ui->Enable(FALSE); });
+    // The document's page-number format, changed as one step when OK gives
+    // a different one.
+    map.OnCommand(kPageNumberFormat, [this] {
+        DornelDoc* document = GetDornelDocument();
+        if (!document)
+            return;
+        const PageNumberFormat& current = document->GetSummary().GetPageNumberFormat();
+        PageNumberFormatDlg dialog(current, GetMainFrame());
+        if (dialog.DoModal() != IDOK || dialog.GetFormat() == current)
+            return;
+        CmdTransaction transaction(document, CString());
+        transaction.DoCmd(Kernel::CPtr<VCCmd>(new PageNumberCmd(document, dialog.GetFormat())), nullptr);
+    });
+    map.OnUpdate(kPageNumberFormat, [this](CCmdUI* ui) { ui->Enable(GetDornelDocument() != nullptr); });
     // Page Properties: the page sheet, or the master page sheet while the
     // view shows a master page.
     map.OnCommand(kPageProperties, [this] {
