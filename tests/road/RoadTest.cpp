@@ -376,7 +376,9 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         EXPECT_EQ(program.CurrentTool().toStdString(), "ZoomTool") << "the button chooses the zoom tool";
         const QRect view = program.ViewRect();
         ASSERT_FALSE(view.isEmpty());
-        ASSERT_TRUE(program.Click(view.center()));
+        // On the page's line of text, so the zoomed view shows something
+        // to pan.
+        ASSERT_TRUE(program.ClickInView(QPoint(kRulers + 150, kRulers + 55)));
         const QImage zoomed = SettledView(program);
         Keep(zoomed, QStringLiteral("6-zoomed"));
         EXPECT_FALSE(zoomed == third) << "a click of the zoom tool zooms in: button at " << zoomButton.x() << ","
@@ -652,11 +654,12 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         SettledView(program);
         ASSERT_FALSE(program.WaitForWindow(QStringLiteral("road|mysite")).isEmpty()) << program.GetErrors().toStdString();
         // The Transparency tab, the last of the Swatches group's tabs under
-        // the Swatches panel: the page's objects, first given a colour from
-        // the Swatches panel, take a flat transparency swatch and let the
-        // page show through; Ctrl+Z takes the transparency back.
-        const QRect viewArea = program.ViewRect();
-        ASSERT_TRUE(program.ClickInView(QPoint(viewArea.width() - 30, viewArea.height() - 30)));
+        // the Swatches panel: the text the view shows, all of it chosen and
+        // given a colour from the Swatches panel, takes a flat transparency
+        // swatch and lets the page show through; Ctrl+Z takes it back.
+        const QRect shownText = DarkBox(PageArea(SettledView(program))).translated(kRulers, kRulers);
+        ASSERT_FALSE(shownText.isEmpty()) << "the view shows text";
+        ASSERT_TRUE(program.ClickInView(shownText.center()));
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+a")}));
         SettledView(program);
         const QRect swatchGrid = program.ControlRect(31150, QStringLiteral("CSwatchPropertiesDlg"));
@@ -678,8 +681,8 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
         const QImage opaqueAgain = SettledView(program);
         Keep(opaqueAgain, QStringLiteral("9-transparency-swatch-undone"));
-        // The click that began this step put the caret in the last frame's
-        // text, and it blinks: either image may hold it (up to 75 pixels).
+        // The click that began this step put the caret in a frame's text,
+        // and it blinks: either image may hold it (up to 75 pixels).
         EXPECT_LT(ChangedPixels(opaqueAgain, coloured), 150) << "Ctrl+Z makes them opaque again";
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
         SettledView(program);
