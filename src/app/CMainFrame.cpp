@@ -479,7 +479,13 @@ void CMainFrame::OnUpdateFrameTitle(bool /*addToTitle*/)
     // title stays as it is.
     if (auto* document = dynamic_cast<DornelDoc*>(GetActiveDocument()))
         title = document->GetFrameTitle().ToQString() + QStringLiteral(" - ") + base;
-    if (windowTitle() != title)
+    // A maximised document window adds " - [its title]" to the caption, as
+    // MDI frames do; setting ours again would only make it add it again.
+    const CMDIChildWnd* child = MDIGetActive();
+    const QString withChild = child && child->isMaximized() && !child->windowTitle().isEmpty()
+                                  ? title + QStringLiteral(" - [%1]").arg(child->windowTitle())
+                                  : QString();
+    if (windowTitle() != title && windowTitle() != withChild)
         setWindowTitle(title);
 }
 

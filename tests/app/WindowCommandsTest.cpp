@@ -202,3 +202,31 @@ TEST(WindowCommands, NewWindowsOpenMaximisedUnlessTheActiveOneIsRestored)
     EXPECT_FALSE(fourth->isMaximized()) << "the user works with restored windows";
     EXPECT_TRUE(fourth->isVisible());
 }
+
+// The caption of a maximised window's frame is set once, not again at
+// every idle pass (MDI adds the window's title to it after each change).
+TEST(WindowCommands, IdlePassesLeaveAMaximisedWindowsCaptionAlone)
+{
+    ThreeWindows program;
+    ASSERT_NE(program.frame, nullptr);
+    ASSERT_TRUE(program.frame->MDIGetActive()->isMaximized());
+    program.frame->OnIdleUpdateCmdUI();
+    ThreeWindows::Settle();
+    struct Counter : QObject
+    {
+        int changes = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            changes += event->type() == QEvent::WindowTitleChange;
+            return false;
+        }
+    } counter;
+    program.frame->installEventFilter(&counter);
+    for (int pass = 0; pass < 5; ++pass) {
+        program.frame->OnIdleUpdateCmdUI();
+        ThreeWindows::Settle();
+    }
+    program.frame->removeEventFilter(&counter);
+    EXPECT_EQ(counter.changes, 0) << program.frame->windowTitle().toStdString();
+    EXPECT_TRUE(program.frame->windowTitle().contains(program.frame->MDIGetActive()->windowTitle()));
+}
