@@ -1,4 +1,5 @@
 #include "app/DornelApp.h"
+#include "text/autocorrect/AppAutoCorrectCfgOptions.h"
 #include "text/find/FindReplaceTool.h"
 
 #include "app/AppStartupWizardHost.h"
@@ -328,6 +329,8 @@ void DornelApp::LoadSettings()
     m_pDocumentHost = std::make_unique<AppDocumentHost>(*this);
     IDocumentHost::Set(m_pDocumentHost.get());
     CreateRecentFileList();
+    // A missing or unreadable file leaves the reset values.
+    GetAutoCorrectOptions().LoadDefaultConfiguration();
     m_bSettingsLoaded = true;
 }
 
@@ -452,6 +455,7 @@ void DornelApp::SaveSettings()
     m_bSettingsLoaded = false;
     GetAppAttributes()->SaveDefaultConfiguration();
     GetAppColourSchemeTable().SaveDefaultConfiguration();
+    GetAutoCorrectOptions().SaveDefaultConfiguration();
     ++m_nSettingsSaves;
 }
 
@@ -809,6 +813,8 @@ int DornelApp::ExitInstance()
 {
     m_exitSteps.clear();
     SaveSettings();
+    // The AutoCorrect settings end with the run that loaded them.
+    GetAutoCorrectOptions() = AppAutoCorrectCfgOptions();
     if (m_pFindReplaceTool) {
         if (VCRegistry* user = UserRegistry())
             m_pFindReplaceTool->SaveSettings(*user);

@@ -41,7 +41,7 @@ struct AutoCorrectFixture : ::testing::Test
     ~AutoCorrectFixture() override
     {
         VCCapsLock::SetReader(nullptr);
-        GetAutoCorrectOptions().SetDefaults();
+        GetAutoCorrectOptions() = AppAutoCorrectCfgOptions();
     }
 
     Story::CSelection& Selection() { return document.view->m_selection; }
