@@ -248,14 +248,14 @@ void TextCmdHelper::DeleteWord(bool next)
     RunOnSelection(document, CString(), new CCmdDeleteText(selecter, 1), selection, true);
 }
 
-VUIMenuResource* TextCmdHelper::ShowSpellingMenu(CPoint* screenPoint)
+QMenu* TextCmdHelper::ShowSpellingMenu(CPoint* screenPoint)
 {
     CLogRange range;
     std::vector<CString> suggestions;
     if (!GetMisspeltWord(range, suggestions))
         return nullptr;
     ITextCmdServices* menu = ITextCmdServices::Get();
-    VUIMenuResource* resource = menu ? menu->LoadMenu(u"DornelSpell") : nullptr;
+    QMenu* resource = menu ? menu->LoadMenu(u"DornelSpell") : nullptr;
     if (resource && !suggestions.empty()) {
         const int shown = std::min(int(suggestions.size()), int(kSuggestionLast - kSuggestionFirst) + 1);
         std::vector<CString> first(suggestions.begin(), suggestions.begin() + shown);
