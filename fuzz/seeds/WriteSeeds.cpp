@@ -280,6 +280,8 @@
 #include "platform/gdi/VCFontMap.h"
 #include "support/ColourPairs.h"
 #include "text/find/FindReplaceTool.h"
+#include "platform/story/selection/CSelection.h"
+#include "text/autocorrect/AppAutoCorrectCfgOptions.h"
 
 using Kernel::CPtr;
 
@@ -2777,6 +2779,36 @@ void FindSeeds()
     Seed("find_history", "one", FindReplaceTool::WriteHistory({CString(u"x")}));
 }
 
+// The AutoCorrect file in both forms, with a plain, a formatted and an
+// untyped entry and switches away from their defaults.
+void AutoCorrectSeeds()
+{
+    AppAutoCorrectCfgOptions options;
+    options.SetDefaults();
+    options.SetCorrectCapsLock(false);
+    options.SetReplaceFractionsWithSymbol(true);
+    options.Add(CString(u"teh"), AtCorrectReplacementText(CString(u"the")));
+    options.Add(CString(u"(c)"), AtCorrectReplacementText(CString(u"\u00A9")));
+    Story::CRoot root;
+    Kernel::CPtr<Story::CStory> story(new Story::CStory);
+    root.Append(story);
+    story->SetText(CString(u"Bold\nsecond"));
+    Kernel::CPtr<Story::CGlyphAttsDelta> bold(new Story::CGlyphAttsDelta);
+    bold->Add(Story::GlyphBool::Bold, true);
+    story->ApplyDelta(*bold);
+    Story::CSelection selection(story->ToLogPos(0), story->ToLogPos(8));
+    options.Add(CString(u"Bsc"), AtCorrectReplacementText(selection));
+    options.Add(CString(u"none"), AtCorrectReplacementText());
+    Seed("autocorrect_file", "package", SettingsArchive::SaveToBytes(options), 0);
+    CMemFile file;
+    {
+        CArchive out(&file, CArchive::store);
+        options.Serialize(out);
+        out.Close();
+    }
+    Seed("autocorrect_file", "archive", file.Detach(), 1);
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -2854,5 +2886,6 @@ int main(int argc, char** argv)
     GalleryArchiveSeeds();
     FontMapFileSeeds();
     FindSeeds();
+    AutoCorrectSeeds();
     return g_failed ? 1 : 0;
 }

@@ -1,4 +1,5 @@
 #include "app/DornelApp.h"
+#include "text/autocorrect/AppAutoCorrectCfgOptions.h"
 #include "text/find/FindReplaceTool.h"
 
 #include "app/AppStartupWizardHost.h"
@@ -323,6 +324,8 @@ void DornelApp::LoadSettings()
     m_pDocumentHost = std::make_unique<AppDocumentHost>(*this);
     IDocumentHost::Set(m_pDocumentHost.get());
     CreateRecentFileList();
+    // A missing or unreadable file leaves the reset values.
+    GetAutoCorrectOptions().LoadDefaultConfiguration();
     m_bSettingsLoaded = true;
 }
 
@@ -447,6 +450,7 @@ void DornelApp::SaveSettings()
     m_bSettingsLoaded = false;
     GetAppAttributes()->SaveDefaultConfiguration();
     GetAppColourSchemeTable().SaveDefaultConfiguration();
+    GetAutoCorrectOptions().SaveDefaultConfiguration();
     ++m_nSettingsSaves;
 }
 
@@ -804,6 +808,8 @@ int DornelApp::ExitInstance()
 {
     m_exitSteps.clear();
     SaveSettings();
+    // The AutoCorrect settings end with the run that loaded them.
+    GetAutoCorrectOptions() = AppAutoCorrectCfgOptions();
     if (m_pFindReplaceTool) {
         if (VCRegistry* user = VCAppRegistry::User())
             m_pFindReplaceTool->SaveSettings(*user);

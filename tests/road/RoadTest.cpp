@@ -297,6 +297,34 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         };
         const QRect lines(line.left(), line.top(), program.ViewRect().width() - line.left(), line.height() * 4);
         EXPECT_GT(redPixels(misspelt.copy(lines)), redPixels(typed.copy(lines)) + 5) << "the misspelt word is underlined";
+        // A right click on the underlined word shows the spelling menu; its
+        // first item, the first suggestion, corrects the word, and Ctrl+Z
+        // brings the misspelling back (ctrl+End: the caret at the text's end).
+        {
+            QRect underline;
+            for (int y = lines.top(); y <= std::min(lines.bottom(), misspelt.height() - 1); ++y)
+                for (int x = lines.left(); x <= std::min(lines.right(), misspelt.width() - 1); ++x) {
+                    const QRgb pixel = misspelt.pixel(x, y);
+                    if (qRed(pixel) > 150 && qGreen(pixel) < 100 && qBlue(pixel) < 100)
+                        underline |= QRect(x, y, 1, 1);
+                }
+            ASSERT_FALSE(underline.isEmpty());
+            const QPoint word = program.ViewRect().topLeft() + QPoint(underline.center().x(), underline.top() - 4);
+            ASSERT_TRUE(program.RunAndSettle({QStringLiteral("mousemove"), QStringLiteral("--sync"),
+                                              QString::number(word.x()), QString::number(word.y()),
+                                              QStringLiteral("sleep"), QStringLiteral("0.3"), QStringLiteral("click"),
+                                              QStringLiteral("3")}));
+            ASSERT_TRUE(program.Keys(window, {QStringLiteral("Down"), QStringLiteral("Return")}));
+            const QImage corrected = SettledView(program);
+            Keep(corrected, QStringLiteral("5-misspelling-corrected"));
+            EXPECT_LT(redPixels(corrected.copy(lines)), redPixels(misspelt.copy(lines)) - 5)
+                << "the first suggestion replaced the word";
+            ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+            const QImage undone = SettledView(program);
+            Keep(undone, QStringLiteral("5-misspelling-undone"));
+            EXPECT_GT(redPixels(undone.copy(lines)), redPixels(corrected.copy(lines)) + 5) << "Ctrl+Z undid it";
+            ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+End")}));
+        }
         for (int i = 0; i < 9; ++i)
             ASSERT_TRUE(program.Keys(window, {QStringLiteral("BackSpace")}));
 

@@ -6,7 +6,7 @@
 #include "platform/mfc/Types.h"
 
 class CView;
-class VUIMenuResource;
+class QMenu;
 
 // What the text commands need of the application above them: its help,
 // its main window's commands, its mode, its fonts list and its menus. The
@@ -27,11 +27,12 @@ public:
     virtual void FocusView(CView* view) = 0;
     // The face joins the recently used fonts.
     virtual void AddRecentFont(const CString& face) = 0;
-    // The menu manager's menu resource of that name; null when none.
-    virtual VUIMenuResource* LoadMenu(const CString& name) = 0;
+    // A new menu from the menu manager's menu of that name, for the
+    // caller to show; null when none.
+    virtual QMenu* LoadMenu(const CString& name) = 0;
     // Takes away the menu's first item and puts the spelling suggestions
     // at the top, in their order, with ids first, first + 1, ...
-    virtual void PutSuggestions(VUIMenuResource* menu, const std::vector<CString>& suggestions, UINT first) = 0;
+    virtual void PutSuggestions(QMenu* menu, const std::vector<CString>& suggestions, UINT first) = 0;
 
     static ITextCmdServices* Get();
     // Not owned; null removes it.

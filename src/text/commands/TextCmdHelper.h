@@ -12,7 +12,7 @@ class CCmdUI;
 class CmdTransaction;
 class VCFont;
 struct InsertSymbol;
-class VUIMenuResource;
+class QMenu;
 class CPoint;
 class CView;
 class DornelDoc;
@@ -90,7 +90,7 @@ public:
     // The menu of the misspelt word at the selection, with its suggestions;
     // null when the word is not misspelt. The point, when asked for, is
     // where the word lies on the screen.
-    VUIMenuResource* ShowSpellingMenu(CPoint* screenPoint = nullptr);
+    QMenu* ShowSpellingMenu(CPoint* screenPoint = nullptr);
 
     // Insertions.
     void InsertCharacter(char32_t character);

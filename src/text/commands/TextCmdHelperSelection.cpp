@@ -36,6 +36,7 @@
 #include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CStory.h"
 #include "platform/story/transfer/CExporter.h"
+#include "text/autocorrect/ReplaceTextKeepingGlyphs.h"
 #include "text/commands/ITextCmdServices.h"
 #include "text/commands/ITextExportDlg.h"
 #include "text/commands/IThesaurusDlg.h"
@@ -248,14 +249,14 @@ void TextCmdHelper::DeleteWord(bool next)
     RunOnSelection(document, CString(), new CCmdDeleteText(selecter, 1), selection, true);
 }
 
-VUIMenuResource* TextCmdHelper::ShowSpellingMenu(CPoint* screenPoint)
+QMenu* TextCmdHelper::ShowSpellingMenu(CPoint* screenPoint)
 {
     CLogRange range;
     std::vector<CString> suggestions;
     if (!GetMisspeltWord(range, suggestions))
         return nullptr;
     ITextCmdServices* menu = ITextCmdServices::Get();
-    VUIMenuResource* resource = menu ? menu->LoadMenu(u"DornelSpell") : nullptr;
+    QMenu* resource = menu ? menu->LoadMenu(u"DornelSpell") : nullptr;
     if (resource && !suggestions.empty()) {
         const int shown = std::min(int(suggestions.size()), int(kSuggestionLast - kSuggestionFirst) + 1);
         std::vector<CString> first(suggestions.begin(), suggestions.begin() + shown);
@@ -285,8 +286,15 @@ void TextCmdHelper::ApplySuggestion(int index)
     const CString& suggestion = suggestions[size_t(index)];
     CSelection word(GetStoryRoot());
     word.SetRange(range);
-    RunOnSelection(GetDocument(), CString(FormatChecked(LoadResString(kStrCorrectSpelling), {suggestion})),
-                   new CCmdReplaceText(suggestion), &word, true);
+    CStory* story = range.GetFrom().GetStory();
+    if (!story)
+        return;
+    // As AutoCorrect replaces: the word keeps its format and any glyph
+    // inside it that is no character stays in place.
+    CmdTransaction transaction(GetDocument(), CString(FormatChecked(LoadResString(kStrCorrectSpelling), {suggestion})));
+    ReplaceTextKeepingGlyphs(story->ToOffset(range.GetFrom()), story->ToOffset(range.GetTo()), suggestion, word,
+                             transaction);
+    transaction.FastUpdate();
 }
 
 void TextCmdHelper::IgnoreMisspelling(UINT command)

@@ -1,11 +1,15 @@
 #include "tools/text/AppTextCmdServices.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QWidget>
 
 #include "app/CMainFrame.h"
 #include "app/DornelApp.h"
 #include "platform/gdi/VCMRUFonts.h"
 #include "platform/ui/CView.h"
+#include "platform/ui/VUICommandBars.h"
+#include "platform/ui/VUIMenuMgr.h"
 
 AppTextCmdServices::AppTextCmdServices(DornelApp& app) : m_App(app)
 {
@@ -45,11 +49,34 @@ void AppTextCmdServices::AddRecentFont(const CString& face)
     VCMRUFonts::Instance().Add(face);
 }
 
-VUIMenuResource* AppTextCmdServices::LoadMenu(const CString&)
+QMenu* AppTextCmdServices::LoadMenu(const CString& name)
 {
-    return nullptr;
+    CMainFrame* frame = m_App.GetMainFrame();
+    VUICommandBars* bars = frame ? frame->GetCommandBars() : nullptr;
+    return bars ? VUIMenuMgr::Instance()->GetDefaultMenuWithGarbageCollect(name, *bars, nullptr) : nullptr;
 }
 
-void AppTextCmdServices::PutSuggestions(VUIMenuResource*, const std::vector<CString>&, UINT)
+void AppTextCmdServices::PutSuggestions(QMenu* menu, const std::vector<CString>& suggestions, UINT first)
 {
+    CMainFrame* frame = m_App.GetMainFrame();
+    VUICommandBars* bars = frame ? frame->GetCommandBars() : nullptr;
+    if (!menu || !bars)
+        return;
+    const QList<QAction*> actions = menu->actions();
+    QAction* before = actions.isEmpty() ? nullptr : actions.first();
+    if (before) {
+        const QList<QAction*> rest = actions.mid(1);
+        menu->removeAction(before);
+        before = rest.isEmpty() ? nullptr : rest.first();
+    }
+    for (size_t i = 0; i < suggestions.size(); ++i) {
+        QAction* action = bars->GetAction(first + UINT(i));
+        action->setText(suggestions[i].ToQString());
+        // Suggestions stand out from the commands below them.
+        QFont font = action->font();
+        font.setBold(true);
+        action->setFont(font);
+        action->setEnabled(true);
+        menu->insertAction(before, action);
+    }
 }

@@ -20,8 +20,8 @@ public:
     bool IsWizardMode() const override;
     void FocusView(CView* view) override;
     void AddRecentFont(const CString& face) override;
-    VUIMenuResource* LoadMenu(const CString& name) override;
-    void PutSuggestions(VUIMenuResource* menu, const std::vector<CString>& suggestions, UINT first) override;
+    QMenu* LoadMenu(const CString& name) override;
+    void PutSuggestions(QMenu* menu, const std::vector<CString>& suggestions, UINT first) override;
 
 private:
     DornelApp& m_App;

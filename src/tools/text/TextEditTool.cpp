@@ -1,5 +1,6 @@
 #include "tools/text/TextEditTool.h"
 
+#include <QMenu>
 #include <QPainterPath>
 #include <QWidget>
 
@@ -29,6 +30,7 @@
 #include "platform/story/atts/Delta.h"
 #include "platform/story/layout/CComposedColumn.h"
 #include "platform/story/cmds/CCmdDeleteText.h"
+#include "platform/story/cmds/CCmdInsertText.h"
 #include "platform/story/cmds/CControllerKey.h"
 #include "platform/story/glyphs/CGlyph.h"
 #include "platform/story/glyphs/CGlyphField.h"
@@ -39,6 +41,7 @@
 #include "platform/story/selection/CSelection.h"
 #include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CStory.h"
+#include "text/autocorrect/AutoCorrector.h"
 #include "text/commands/TextCmdHelper.h"
 #include "ui/RulerMan.h"
 #include "ui/RulerOwner.h"
@@ -55,6 +58,7 @@ constexpr UINT kStatusFormat = 2890;
 constexpr UINT kStatusTextHelp = 2898;
 constexpr UINT kStatusField = 2889;
 constexpr UINT kStatusSpecial = 2897;
+constexpr UINT kTextMenu = 3751;
 constexpr LONG kHintTextSelection = 16;
 constexpr LONG kHintArea = 10;
 constexpr UINT kVkDelete = 0x2E;
@@ -856,9 +860,23 @@ bool TextEditTool::RouteKey(int qtKey, UINT flags)
     if (m_bCaretShown)
         DrawCaret(false);
     const bool taken = m_pKeys->OnKey(qtKey, int(ControllerModifiers(flags)), *selection, command);
-    if (command)
+    // Enter types a paragraph end (13), Shift+Enter a line break (10): the
+    // AutoCorrect engine sees them as typed characters.
+    UINT typed = 0;
+    if (command && (qtKey == Qt::Key_Return || qtKey == Qt::Key_Enter))
+        if (auto* insert = dynamic_cast<Story::CCmdInsertText*>(command.get()))
+            typed = insert->GetText() == CString(u"\n") ? 13 : 10;
+    DornelView* editView = GetDornelView();
+    AutoCorrector* corrector = typed ? GetAutoCorrector(editView ? editView->GetDornelDoc() : nullptr) : nullptr;
+    if (corrector) {
+        corrector->SetSelection(selection);
+        corrector->BeforeCharTyped(typed, 1, flags);
+    }
+    if (command) {
         RunTextCommand(command, CString());
-    else if (taken) {
+        if (corrector && selection->HasPosition())
+            corrector->OnCharTyped(typed, 1, flags);
+    } else if (taken) {
         if (DornelView* view = GetDornelView())
             if (DornelDoc* document = view->GetDornelDoc())
                 document->UpdateAllViews(nullptr, kHintTextSelection, nullptr);
@@ -902,10 +920,61 @@ void TextEditTool::OnChar(UINT character, UINT repeat, UINT flags)
             BaseTextTool::OnChar(character, repeat, flags);
         return;
     }
+    DornelView* view = GetDornelView();
+    AutoCorrector* corrector = GetAutoCorrector(view ? view->GetDornelDoc() : nullptr);
     for (UINT i = 0; i < std::max(1u, repeat); ++i) {
+        if (corrector) {
+            corrector->SetSelection(selection);
+            corrector->BeforeCharTyped(character, repeat, flags);
+        }
         RunTextCommand(i == 0 ? command : m_pKeys->OnChar(char32_t(character), *selection), CString());
+        if (corrector && selection->HasPosition())
+            corrector->OnCharTyped(character, repeat, flags);
         AfterTyping();
     }
+}
+
+AutoCorrector* TextEditTool::GetAutoCorrector(DornelDoc* document)
+{
+    if (!document)
+        return nullptr;
+    if (!m_pAutoCorrector || m_pAutoCorrectDocument != document) {
+        m_pAutoCorrector = std::make_unique<AutoCorrector>(document);
+        m_pAutoCorrectDocument = document;
+    }
+    return m_pAutoCorrector.get();
+}
+
+// ---- Context menu ----
+
+QMenu* TextEditTool::GetContextMenu(CPoint& client)
+{
+    QMenu* toolMenu = BaseTextTool::GetContextMenu(client);
+    DornelView* view = GetDornelView();
+    TextCmdHelper* helper = GetCmdHelper();
+    if (!view || !helper || !IsTextEditing())
+        return toolMenu;
+    const bool fromKeyboard = client == CPoint(-1, -1);
+    if (!fromKeyboard && !HitTestText(view->ClientToPaper(client), false))
+        return toolMenu;
+    CPoint screen(-1, -1);
+    QMenu* spelling = helper->ShowSpellingMenu(&screen);
+    if (!spelling)
+        return toolMenu;
+    if (toolMenu) {
+        spelling->addSeparator();
+        toolMenu->setTitle(LoadResString(kTextMenu).ToQString());
+        // The spelling menu owns it now and deletes it with itself.
+        toolMenu->setAttribute(Qt::WA_DeleteOnClose, false);
+        toolMenu->setParent(spelling, toolMenu->windowFlags());
+        spelling->addMenu(toolMenu);
+    }
+    if (screen != CPoint(-1, -1)) {
+        const QPoint local = view->viewport()->mapFromGlobal(QPoint(screen.x, screen.y));
+        client = CPoint(local.x(), local.y());
+    }
+    RedrawHighlight();
+    return spelling;
 }
 
 // ---- Status ----

@@ -9,8 +9,10 @@
 #include "platform/mfc/CString.h"
 #include "tools/text/BaseTextTool.h"
 
+class AutoCorrector;
 class CmdTransaction;
 class DragGesture;
+class DornelDoc;
 class DrawObject;
 class VCCmd;
 
@@ -113,6 +115,9 @@ public:
     // The indent and tab stop commands of the ruler, one undo step each.
     bool OnCmdMsg(UINT id, int code, void* extra = nullptr, CmdHandlerInfo* info = nullptr) override;
     Story::CControllerKey& GetKeyController();
+    // The AutoCorrect engine of the tool for the document, made on first
+    // use; null without a document.
+    AutoCorrector* GetAutoCorrector(DornelDoc* document);
 
     // Runs an engine command on the text selection as one undo step.
     void RunTextCommand(const Kernel::CPtr<VCCmd>& command, const CString& description);
@@ -138,6 +143,9 @@ public:
     void OnKeyDown(UINT key, UINT repeat, UINT flags) override;
     void OnChar(UINT character, UINT repeat, UINT flags) override;
     void OnTimer(UINT_PTR id) override;
+    // Over a misspelt word the spelling menu, the tool's own menu in its
+    // "Text Menu" popup; elsewhere the tool's menu.
+    QMenu* GetContextMenu(CPoint& client) override;
     bool GetStatusText(CString& text) override;
     bool IsSolidDrag() override;
     void DrawTransients(VorelGDI::CRenderContextStack& surface, bool invalidate) override;
@@ -203,4 +211,6 @@ private:
     std::unique_ptr<Story::CLayPos> m_pDropPosition;
     std::unique_ptr<CmdTransaction> m_pDragTransaction;
     Kernel::CPtr<Story::CControllerKey> m_pKeys;
+    std::unique_ptr<AutoCorrector> m_pAutoCorrector;
+    DornelDoc* m_pAutoCorrectDocument = nullptr;
 };
