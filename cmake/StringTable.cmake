@@ -1,6 +1,15 @@
 # Turns resources/strings.tsv (number TAB text, '#' comments) into C++ table
 # rows. The text keeps C escapes such as \n; quotes are escaped here.
-file(STRINGS ${IN} lines ENCODING UTF-8)
+#
+# The file is split into lines by hand: a CMake list would join lines after
+# an unmatched '[' and split lines at ';', so brackets and semicolons stand
+# in for themselves as markers until a row is written.
+file(READ ${IN} content ENCODING UTF-8)
+string(REPLACE "\r" "" content "${content}")
+string(REPLACE "[" "@TESSARY_LB@" content "${content}")
+string(REPLACE "]" "@TESSARY_RB@" content "${content}")
+string(REPLACE ";" "@TESSARY_SC@" content "${content}")
+string(REPLACE "\n" ";" lines "${content}")
 set(rows "")
 set(seen "")
 foreach(line IN LISTS lines)
@@ -18,6 +27,9 @@ foreach(line IN LISTS lines)
   list(APPEND seen ${id})
   set(text "${CMAKE_MATCH_2}")
   string(REPLACE "\"" "\\\"" text "${text}")
+  string(REPLACE "@TESSARY_LB@" "[" text "${text}")
+  string(REPLACE "@TESSARY_RB@" "]" text "${text}")
+  string(REPLACE "@TESSARY_SC@" ";" text "${text}")
   string(APPEND rows "{${id}, u\"${text}\"},\n")
 endforeach()
 file(WRITE ${OUT}.tmp "${rows}")
