@@ -1,5 +1,10 @@
 #pragma once
 
+#include <set>
+
+#include <QVector>
+
+#include "model/styles/ObStyle.h"
 #include "model/styles/ObStyleSheet.h"
 #include "platform/mfc/CString.h"
 
@@ -38,8 +43,35 @@ public:
     // (unload): the style loader of the merged lists.
     void LoadCategoryStyles(ObStyleCategory& category, bool load) const;
 
+    // The category's own file operations. EnsureStylesLoaded answers
+    // whether it read them now (the caller then lets them go again).
+    bool EnsureStylesLoaded(ObStyleCategory& category) const;
+    bool SaveStyles(ObStyleCategory& category, bool clearPreviews) const;
+    // Drops the styles the document hides and rewrites the file; with all
+    // clear, a category that loses none is left alone.
+    void RemoveHiddenStyles(ObStyleCategory& category, const ObStyleSheet& documentSheet, bool all) const;
+    // Edited copies of the styles in place of those with their ids (else
+    // appended), the file rewritten; the ids go to added.
+    void AddStylesAsEdited(ObStyleCategory& category, const QVector<ObStylePtr>& styles,
+                           std::set<VCCryptoID>& added) const;
+    // Deletes the category's file in the installation folder.
+    void DeleteStyleFile(const ObStyleCategory& category) const;
+
+    // Makes the document's categories and edited styles the application's:
+    // what the document hides leaves the application's files, what it has
+    // joins them (copied as edited), the sheet file is written, and the
+    // document then hides exactly what it gave. With all set every style
+    // file is rewritten without its pictures.
+    void SaveAsDefaults(ObStyleSheet& documentSheet, bool all);
+
 private:
     bool LoadFile(const CString& path);
+    void PurgeHidden(ObStyleCategoryParent& level, const ObStyleSheet& documentSheet, ObStyleCategoryParent& holder,
+                     bool all);
+    void MergeFrom(const ObStyleCategoryParent& documentLevel, ObStyleCategoryParent& level,
+                   ObStyleCategoryParent& holder, QVector<VCCryptoID>& path, std::set<VCCryptoID>& categories,
+                   std::set<VCCryptoID>& styles);
+    void DeleteOrphanFiles(const ObStyleCategoryParent& holder) const;
     // An older sheet file carried every category's styles: each category
     // writes them to its own file and lets them go.
     void MoveStylesToFiles(ObStyleCategoryParent& level) const;

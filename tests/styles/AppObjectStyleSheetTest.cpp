@@ -115,6 +115,81 @@ TEST_F(AppObjectStyleSheetFiles, MissingAndDamagedFiles)
     }
 }
 
+QVector<CString> FileLabels(AppObjectStyleSheet& sheet, int id)
+{
+    ObStyleCategory* category = sheet.FindCategory(VCCryptoID(0, std::uint64_t(id)));
+    if (!category)
+        return {CString(u"(no category)")};
+    sheet.LoadCategoryStyles(*category, true);
+    QVector<CString> labels = Labels(category->GetStyles());
+    sheet.LoadCategoryStyles(*category, false);
+    return labels;
+}
+
+// Saving a document's styles as the defaults: the application loses what
+// the document deleted (a style, and a category with its installation
+// file), takes the document's changed and own categories and styles as
+// edited copies, and the document then hides exactly what it gave.
+TEST_F(AppObjectStyleSheetFiles, SavingDefaultsMovesTheDocumentsStylesIn)
+{
+    const auto id = [](int n) { return VCCryptoID(0, std::uint64_t(n)); };
+    const auto style = [&](int n, const char16_t* label) {
+        ObStylePtr made = Style(label);
+        made->SetId(id(n));
+        return made;
+    };
+    {
+        AppObjectStyleSheet installing;
+        ASSERT_TRUE(installing.LoadFrom(Installation(), Installation()));
+        installing.AddCategory(new ObStyleCategory(CString(u"Shapes"), id(2), false));
+        installing.AddCategory(new ObStyleCategory(CString(u"Old"), id(6), false));
+        ASSERT_TRUE(installing.Save());
+        QVector<ObStylePtr> shapes = {style(10, u"Red box"), style(11, u"Blue box")};
+        ASSERT_TRUE(ObStyleArchiver(id(2), &shapes, &installing).Save(false));
+        QVector<ObStylePtr> old = {style(30, u"Old box")};
+        ASSERT_TRUE(ObStyleArchiver(id(6), &old, &installing).Save(false));
+    }
+    AppObjectStyleSheet sheet;
+    ASSERT_TRUE(sheet.LoadFrom(Installation(), User()));
+    const QString oldFile = ObStyleArchiver::GetStyleFilePath(id(6), false, &sheet).ToQString();
+    ASSERT_TRUE(QFile::exists(oldFile));
+
+    ObStyleSheet document;
+    auto* copy = new ObStyleCategory(CString(u"Shapes"), id(2), true);
+    copy->SetName(CString(u"Shapes!"));
+    const ObStylePtr changed = style(11, u"Blue box 2");
+    changed->SetEdited(true);
+    copy->AddStyle(changed.get());
+    document.AddCategory(copy);
+    auto* mine = new ObStyleCategory(CString(u"Mine"), id(5), true);
+    mine->AddStyle(style(20, u"Mine").get());
+    document.AddCategory(mine);
+    document.HideCategory(id(2));
+    document.HideStyle(id(10));
+    document.HideStyle(id(11));
+    document.HideCategory(id(6));
+
+    sheet.SaveAsDefaults(document, false);
+
+    AppObjectStyleSheet reread;
+    ASSERT_TRUE(reread.LoadFrom(Installation(), User()));
+    ASSERT_EQ(reread.GetCategoryCount(), 2);
+    EXPECT_EQ(reread.GetCategory(0)->GetName(), CString(u"Shapes!"));
+    EXPECT_EQ(reread.GetCategory(1)->GetName(), CString(u"Mine"));
+    EXPECT_EQ(reread.FindCategoryDeep(id(6)), nullptr);
+    EXPECT_EQ(FileLabels(reread, 2), QVector<CString>{CString(u"Blue box 2")}) << "the deleted style is gone";
+    EXPECT_EQ(FileLabels(reread, 5), QVector<CString>{CString(u"Mine")});
+    ObStyleCategory* shapes = reread.FindCategory(id(2));
+    reread.LoadCategoryStyles(*shapes, true);
+    EXPECT_TRUE(shapes->GetStyle(0)->IsEdited()) << "the application holds edited copies";
+    EXPECT_FALSE(changed->IsEdited()) << "the document's own is no longer edited";
+    EXPECT_FALSE(QFile::exists(oldFile)) << "the deleted category's installation file goes";
+
+    EXPECT_EQ(document.GetHiddenCategories(), (QVector<VCCryptoID>{id(2), id(5)}));
+    EXPECT_EQ(document.GetHiddenStyles(), (QVector<VCCryptoID>{id(11), id(20)}));
+    EXPECT_FALSE(copy->IsEdited());
+}
+
 // The older map form: its styles follow the listed ones, in id order; an
 // entry that cannot be read keeps its place and fails the read.
 TEST(ObStyleArchiverForm, OlderMapEntriesFollowInIdOrder)
