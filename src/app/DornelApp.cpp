@@ -54,6 +54,7 @@
 #include "settings/AppAttributesMgr.h"
 #include "settings/CCustomCommandLineInfo.h"
 #include "settings/RecentFileList.h"
+#include "styles/AppObjectStyleSheet.h"
 
 #include <cerrno>
 
@@ -328,6 +329,8 @@ void DornelApp::LoadSettings()
     m_pDocumentHost = std::make_unique<AppDocumentHost>(*this);
     IDocumentHost::Set(m_pDocumentHost.get());
     CreateRecentFileList();
+    // Documents read their object styles against the application's.
+    GetAppObjectStyleSheet();
     m_bSettingsLoaded = true;
 }
 

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "commands/SelectionAttributes.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/Selection.h"
@@ -209,7 +210,10 @@ BOOL CStrokePropertiesDlg::OnInitDialog()
 
 bool CStrokePropertiesDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    if (m_pWidth && watched == m_pWidth->lineEdit() && event->type() == QEvent::FocusOut)
+    // Only a width the user typed is applied when the box loses the focus:
+    // focus moves between windows on their own too.
+    if (m_pWidth && watched == m_pWidth->lineEdit() && event->type() == QEvent::FocusOut &&
+        m_pWidth->lineEdit()->isModified())
         OnWidthBox(true);
     return DNDockDialogBase::eventFilter(watched, event);
 }
@@ -371,17 +375,7 @@ void CStrokePropertiesDlg::OnHint(int hint, CObject*)
 void CStrokePropertiesDlg::UpdateFromSelection(Selection* selection)
 {
     if (selection && !selection->IsEmpty()) {
-        const VorelGDI::CLineStyle* common = nullptr;
-        for (int i = 0; i < selection->GetCount(); ++i) {
-            const VorelGDI::CLineStyle& own = selection->GetAt(i)->GetEffectiveLineStyle();
-            if (!common)
-                common = &own;
-            else if (*common != own) {
-                common = nullptr;
-                break;
-            }
-        }
-        UpdateLineState(common);
+        UpdateLineState(SelectionAttributes(*selection).GetCommonLineStyle());
         return;
     }
     DornelDoc* document = GetDocument();
@@ -565,6 +559,7 @@ void CStrokePropertiesDlg::OnWidthBox(bool killFocus)
 {
     if (m_bUpdating)
         return;
+    m_pWidth->lineEdit()->setModified(false);
     if (killFocus && m_bSkipNextWidth) {
         m_bSkipNextWidth = false;
         return;

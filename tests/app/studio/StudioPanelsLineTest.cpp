@@ -267,6 +267,36 @@ TEST_F(LinePanel, WithNothingSelectedTheDocumentDefaultChanges)
     EXPECT_EQ(Line(0), VorelGDI::CLineStyleSolid(1000)) << "no object changes";
 }
 
+// Leaving the width box applies only what was typed into it: focus that
+// merely passes through it changes nothing.
+TEST_F(LinePanel, LeavingTheWidthBoxAppliesOnlyATypedWidth)
+{
+    QLineEdit* box = m_panel->GetWidthBox()->lineEdit();
+    QWidget* page = m_studio.View()->GetWidget();
+    box->setFocus();
+    page->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(UndoSteps().empty());
+    // A default the box shows rounded (1.23 pt) stays as it is.
+    VorelGDI::CLineStyleSolid odd(1234);
+    m_document->GetAttributesMgr()->Set(CString(u"DefaultLineStyle"), &odd);
+    SelectBoxes({});
+    box->setFocus();
+    page->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_NE(DefaultLine(), nullptr);
+    EXPECT_EQ(DefaultLine()->GetWidth(), 1234);
+
+    SelectBoxes({0});
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("3"));
+    page->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Line(0).GetWidth(), 3000);
+    EXPECT_EQ(UndoSteps(), std::vector<QString>{kSetLineStyle});
+}
+
 // The mitre limit is for direct joins only; a selection of a box and a web
 // text frame, or with differing lines, shows nothing and disables all.
 TEST_F(LinePanel, ControlsFollowWhatTheSelectionCanTake)
