@@ -55,6 +55,7 @@
 #include "settings/AppAttributesMgr.h"
 #include "settings/CCustomCommandLineInfo.h"
 #include "settings/RecentFileList.h"
+#include "styles/AppObjectStyleSheet.h"
 
 #include <cerrno>
 
@@ -326,6 +327,8 @@ void DornelApp::LoadSettings()
     CreateRecentFileList();
     // A missing or unreadable file leaves the reset values.
     GetAutoCorrectOptions().LoadDefaultConfiguration();
+    // Documents read their object styles against the application's.
+    GetAppObjectStyleSheet();
     m_bSettingsLoaded = true;
 }
 

@@ -5,6 +5,7 @@
 
 #include "commands/CmdTransaction.h"
 #include "commands/ISelectionAttributesPanel.h"
+#include "commands/LineStyleSelectionCmd.h"
 #include "commands/ObStyleCmd.h"
 #include "commands/TransparencySelectionCmd.h"
 #include "document/DornelDoc.h"
@@ -17,6 +18,7 @@
 #include "platform/common/ResourceStrings.h"
 #include "platform/gdi/CFill.h"
 #include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/CLineStyle.h"
 #include "platform/story/atts/AttTypes.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
 #include "platform/story/atts/CGlyphAttsRange.h"
@@ -180,4 +182,27 @@ void SelectionAttributes::ApplyTransparency(const VorelGDI::CFill& transparency,
     CmdTransaction transaction(document, CString());
     transaction.DoSelectionCmd(
         Kernel::CPtr<SelectionCmd>(new TransparencySelectionCmd(&transparency, reference)), &m_selection);
+}
+
+const VorelGDI::CLineStyle* SelectionAttributes::GetCommonLineStyle() const
+{
+    const VorelGDI::CLineStyle* common = nullptr;
+    for (int i = 0; i < m_selection.GetCount(); ++i) {
+        const VorelGDI::CLineStyle& own = m_selection.GetAt(i)->GetEffectiveLineStyle();
+        if (!common)
+            common = &own;
+        else if (*common != own)
+            return nullptr;
+    }
+    return common;
+}
+
+void SelectionAttributes::ApplyLineStyle(const VorelGDI::CLineStyle& lineStyle, unsigned mask)
+{
+    auto* document = dynamic_cast<DornelDoc*>(m_selection.GetDocument());
+    if (!document || m_selection.IsEmpty())
+        return;
+    CmdTransaction transaction(document, CString());
+    transaction.DoSelectionCmd(
+        Kernel::CPtr<SelectionCmd>(new LineStyleSelectionCmd(lineStyle, nullptr, mask, nullptr, true)), &m_selection);
 }

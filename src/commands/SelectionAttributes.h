@@ -5,6 +5,7 @@ class CRect;
 class ISelectionAttributesPanel;
 namespace VorelGDI {
 class CFill;
+class CLineStyle;
 }
 class DrawObject;
 class ObStyle;
@@ -47,6 +48,14 @@ public:
     // The transparency to the selected objects as one step, its geometry
     // given on the reference rectangle and mapped onto each object.
     void ApplyTransparency(const VorelGDI::CFill& transparency, const CRect& reference);
+
+    // The line style every selected object has (equal by value), or null
+    // when they differ or nothing is selected; kept by the first object.
+    const VorelGDI::CLineStyle* GetCommonLineStyle() const;
+    // The fields of the line style that the mask names (the masks of
+    // LineStyleSelectionCmd) to every selected object as one "Set Line
+    // Style" step; consecutive width changes merge into one.
+    void ApplyLineStyle(const VorelGDI::CLineStyle& lineStyle, unsigned mask);
 
 private:
     void ApplyObjectStyleTo(DrawObject& object, ObStyle& style, CmdTransaction& transaction);

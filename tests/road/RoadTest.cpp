@@ -715,6 +715,37 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
         SettledView(program);
 
+        // The Line tab, left of the Transparency tab: the pen's curve, chosen
+        // by a click on its first segment (which its flip left in place),
+        // takes a width typed into the tab's width box; Ctrl+Z, with the page
+        // clicked again, takes it back.
+        const QPoint onCurve = middle + QPoint(-45, 85);
+        ASSERT_TRUE(program.ClickInView(onCurve));
+        const QImage thinLine = SettledView(program);
+        QRect widthBox;
+        for (int step = 0; step < 6 && widthBox.isEmpty(); ++step) {
+            ASSERT_TRUE(program.Click(QPoint(tint.left() - 55 - 10 * step, tint.bottom() + 18)));
+            SettledView(program);
+            widthBox = program.ControlRect(24550, QStringLiteral("CStrokePropertiesDlg"));
+        }
+        ASSERT_FALSE(widthBox.isEmpty()) << "the Line tab comes to the front";
+        ASSERT_TRUE(program.Click(QPoint(widthBox.left() + 12, widthBox.center().y())));
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+a")}));
+        ASSERT_TRUE(program.Type(window, QStringLiteral("12")));
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("Return")}));
+        const QImage thickLine = SettledView(program);
+        Keep(thickLine, QStringLiteral("9-line-width"));
+        EXPECT_GT(DarkPixels(thickLine.copy(curveBox)), DarkPixels(thinLine.copy(curveBox)) + 100)
+            << "the curve is drawn with the wide line";
+        ASSERT_TRUE(program.ClickInView(onCurve));
+        SettledView(program);
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+        const QImage lineUndone = SettledView(program);
+        Keep(lineUndone, QStringLiteral("9-line-width-undone"));
+        EXPECT_LT(ChangedPixels(lineUndone, thinLine), 150) << "Ctrl+Z gives the curve its thin line back";
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+        SettledView(program);
+
         // New with a site open: a second site window.
         // Published again: modified again.
         PublishToFolder(program, window, dir.File(QStringLiteral("published-again")), true);

@@ -3,8 +3,10 @@
 #include "commands/CmdTransaction.h"
 #include "commands/DialogByName.h"
 #include "commands/ITextStyleDlg.h"
+#include "commands/LineStyleSelectionCmd.h"
 #include "commands/ObjectDefaultCmd.h"
 #include "commands/PageNumberCmd.h"
+#include "commands/SelectionAttributes.h"
 #include "dialogs/PageNumberFormatDlg.h"
 #include "document/DocSummary.h"
 #include "document/DornelDoc.h"
@@ -25,7 +27,10 @@
 #include "platform/ui/CXTPControl.h"
 #include "app/CMainFrame.h"
 #include "model/IDornelView.h"
+#include "model/Selection.h"
 #include "model/Spread.h"
+#include "platform/gdi/CLineStyle.h"
+#include "ui/panels/DNDockDialogBase.h"
 #include "web/sitemanager/sheets/WebMasterPagePropertySheet.h"
 #include "web/sitemanager/sheets/WebPagePropertySheet.h"
 
@@ -52,11 +57,49 @@ constexpr UINT kWaitingCommands[] = {
     34520, 34518, 34519, // page hints: the page-hint editing tool
 };
 
+// The Line panel's notifications: each id applies the fields of the line
+// style it carries that its mask names.
+constexpr UINT kLinePanel = 20458;
+constexpr int kLineStyleCode = 1;
+constexpr int kPanelRefreshCode = 256;
+constexpr int kLineDefaultsCode = 265;
+struct LineNotification
+{
+    UINT id;
+    unsigned mask;
+};
+constexpr LineNotification kLineNotifications[] = {
+    {31029, LineStyleSelectionCmd::Width},
+    {15092, LineStyleSelectionCmd::BehindContents},
+    {31027, LineStyleSelectionCmd::StartLineEnd},
+    {31026, LineStyleSelectionCmd::FinishLineEnd},
+    {15094, LineStyleSelectionCmd::Corner},
+    {31028, LineStyleSelectionCmd::FromTemplate},
+    {15095, LineStyleSelectionCmd::ScaleWithObject},
+    {15093, LineStyleSelectionCmd::Cap},
+    {15091, LineStyleSelectionCmd::Calligraphic},
+    {15096, LineStyleSelectionCmd::Alignment},
+};
+constexpr UINT kLineEndsAndStyle = 31030;
+
 } // namespace
 
 GeneralCmdTarget::GeneralCmdTarget()
 {
     CMessageMap& map = GetMessageMap();
+    for (const LineNotification& row : kLineNotifications)
+        map.OnNotify(row.id, kLineStyleCode, [this, mask = row.mask](CmdNotifyInfo& info) {
+            ApplyLineStyle(static_cast<const VorelGDI::CLineStyle*>(info.m_pData), mask);
+        });
+    map.OnNotify(kLineEndsAndStyle, kLineDefaultsCode, [this](CmdNotifyInfo& info) {
+        ApplyLineStyle(static_cast<const VorelGDI::CLineStyle*>(info.m_pData),
+                       LineStyleSelectionCmd::StartLineEnd | LineStyleSelectionCmd::FinishLineEnd |
+                           LineStyleSelectionCmd::FromTemplate);
+    });
+    map.OnNotify(kLinePanel, kPanelRefreshCode, [this](CmdNotifyInfo& info) {
+        if (auto* panel = static_cast<DNDockDialogBase*>(info.m_pData))
+            panel->UpdateFromSelection(GetSelection());
+    });
     map.OnCommand(ID_FORMAT_UPDATEOBJECTDEF, [this] { OnUpdateObjectDefault(); });
     map.OnUpdate(ID_FORMAT_UPDATEOBJECTDEF, [this](CCmdUI* ui) {
         const DrawObject* object = GetSingleSelectedObject();
@@ -172,4 +215,12 @@ void GeneralCmdTarget::OnUpdateObjectDefault()
         return;
     CmdTransaction transaction(document, CString());
     transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new ObjectDefaultCmd(*document, *object)));
+}
+
+void GeneralCmdTarget::ApplyLineStyle(const VorelGDI::CLineStyle* lineStyle, unsigned mask)
+{
+    Selection* selection = GetSelection();
+    if (!lineStyle || !selection || selection->IsEmpty())
+        return;
+    SelectionAttributes(*selection).ApplyLineStyle(*lineStyle, mask);
 }

@@ -4,6 +4,9 @@
 
 class CCmdUI;
 class DornelDoc;
+namespace VorelGDI {
+class CLineStyle;
+}
 
 // The commands that belong to no single menu family: pages, pictures,
 // object defaults, replicate, the story editor, proofing, auto-formats,
@@ -30,6 +33,10 @@ public:
     void OnUpdateObjectDefault();
     // Opens the Text Style Palette; "&Apply" gives the text its style.
     void OnTextStylePalette();
+
+    // The fields of the line style that the mask names to the active
+    // view's selection as one step; nothing with an empty selection.
+    void ApplyLineStyle(const VorelGDI::CLineStyle* lineStyle, unsigned mask);
 
 private:
     DornelDoc* GetDornelDocument() const;

@@ -1,9 +1,15 @@
 #include "app/cmdtargets/ObStyleCmdTarget.h"
 
+#include <QWidget>
+
 #include "commands/CmdTransaction.h"
+#include "commands/ObjectStyleApplyCmd.h"
 #include "commands/ObjectStyleDetachCmd.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
+#include "model/shapes/GroupObject.h"
+#include "model/styles/ObStyle.h"
+#include "platform/ui/CView.h"
 #include "platform/mfc/CCmdUI.h"
 
 IMPLEMENT_DYNCREATE(ObStyleCmdTarget, BaseCmdTarget)
@@ -23,6 +29,12 @@ constexpr UINT kWaitingCommands[] = {
     ID_STYLE_LOCATE, // the Object Styles tab
 };
 
+// The Object Styles gallery's notifications.
+constexpr UINT kStyleGallery = 31032;
+constexpr int kDragCursorCode = 264;
+constexpr int kAppliedCode = 265;
+constexpr long kStyleDropCursor = 17024;
+
 } // namespace
 
 ObStyleCmdTarget::ObStyleCmdTarget()
@@ -32,6 +44,24 @@ ObStyleCmdTarget::ObStyleCmdTarget()
         map.OnUpdate(id, [](CCmdUI* ui) { ui->Enable(FALSE); });
     map.OnCommand(ID_STYLE_UNLINK, [this] { OnUnlink(); });
     map.OnUpdate(ID_STYLE_UNLINK, [this](CCmdUI* ui) { ui->Enable(HasStyledObject()); });
+    // No cursor of our own answers the system's "no" cursor.
+    map.OnNotify(kStyleGallery, kDragCursorCode,
+                 [this](CmdNotifyInfo& info) { info.m_lResult = IsObjectUnderCursor() ? kStyleDropCursor : 0; });
+    map.OnNotify(kStyleGallery, kAppliedCode,
+                 [this](CmdNotifyInfo& info) { OnStyleApplied(static_cast<ObStyle*>(info.m_pData)); });
+}
+
+void ObStyleCmdTarget::OnStyleApplied(ObStyle* style)
+{
+    auto* document = dynamic_cast<DornelDoc*>(GetDocument());
+    CView* view = GetView();
+    QWidget* page = view ? view->GetWidget() : nullptr;
+    const DrawObject* object = GetSingleSelectedObject();
+    // Only what the user is working on in the page takes a style.
+    if (!style || !document || !page || !page->hasFocus() || !object || dynamic_cast<const GroupObject*>(object))
+        return;
+    CmdTransaction transaction(document, CString());
+    transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new ObjectStyleApplyCmd(style, view, 0)), GetSelection());
 }
 
 bool ObStyleCmdTarget::HasStyledObject() const

@@ -3,15 +3,21 @@
 #include "app/cmdtargets/BaseCmdTarget.h"
 
 class CCmdUI;
+class ObStyle;
 
 // The object-style commands of the Format and context menus: making a style
-// of the selected object, finding its style in the studio, unlinking it.
+// of the selected object, finding its style in the studio, unlinking it;
+// and the styles the studio's gallery applies or drags onto the page.
 class ObStyleCmdTarget : public BaseCmdTarget
 {
     DECLARE_DYNCREATE(ObStyleCmdTarget)
 
 public:
     ObStyleCmdTarget();
+
+    // A style the gallery applies: to the one selected object, not a
+    // group, while the page has the keyboard focus; one step.
+    void OnStyleApplied(ObStyle* style);
 
 private:
     bool HasStyledObject() const;

@@ -285,6 +285,8 @@ void CRenderContextStack::PushPen(const CFill& fill, const CFill& transparency, 
     pen.cosmetic = line.cosmetic;
     pen.style = line.style;
     MakeStroke(pen);
+    if (pen.qpen && !line.dashes.empty())
+        pen.qpen->setDashPattern(QList<qreal>(line.dashes.begin(), line.dashes.end()));
     MapPaintColour(pen);
     m_penStack.push_back(std::move(pen));
 }

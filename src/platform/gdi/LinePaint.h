@@ -2,6 +2,8 @@
 
 #include <Qt>
 
+#include <vector>
+
 // Private to the graphics library: how a line style strokes, for the render
 // context.
 namespace VorelGDI {
@@ -14,6 +16,8 @@ struct LinePaint
     double width = 0;
     bool cosmetic = false;
     Qt::PenStyle style = Qt::SolidLine;
+    // Dash and gap lengths in turn, in widths of the line; empty for none.
+    std::vector<double> dashes;
 };
 
 } // namespace VorelGDI

@@ -14,6 +14,7 @@
 #include "platform/gdi/CGradientFillWithTransparencyMixed.h"
 #include "platform/gdi/CLineStyleNone.h"
 #include "platform/gdi/CLineStyleCalligraphic.h"
+#include "platform/gdi/CLineStyleDashed.h"
 #include "platform/gdi/CLineStyleSolid.h"
 #include "platform/gdi/CLtBitmap.h"
 #include "platform/gdi/CColourAttributes.h"
@@ -78,6 +79,7 @@ void RegisterPlatformGdiClasses()
         RUNTIME_CLASS(CLineStyleNone),
         RUNTIME_CLASS(CLineStyleSolid),
         RUNTIME_CLASS(CLineStyleCalligraphic),
+        RUNTIME_CLASS(CLineStyleDashed),
         RUNTIME_CLASS(CMargins),
         RUNTIME_CLASS(CLtBitmap),
         RUNTIME_CLASS(CCMYKBitmap),

@@ -5,6 +5,7 @@
 #include "ui/panels/CSchemesPropertiesDlg.h"
 #include "ui/panels/CAlignPropertiesDlg.h"
 #include "ui/panels/TransformDockDialog.h"
+#include "ui/panels/CStrokePropertiesDlg.h"
 
 // Adds this library's run-time classes to the by-name registry: the tab
 // manager makes the panels by their class names.
@@ -17,4 +18,5 @@ void RegisterUiPanelsClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(CSchemesPropertiesDlg));
     CRuntimeClass::Register(RUNTIME_CLASS(CAlignPropertiesDlg));
     CRuntimeClass::Register(RUNTIME_CLASS(TransformDockDialog));
+    CRuntimeClass::Register(RUNTIME_CLASS(CStrokePropertiesDlg));
 }

@@ -9,6 +9,8 @@
 namespace {
 constexpr CSize kSmall(251, 114);
 constexpr CSize kMedium(251, 146);
+// The Line tab's seven rows of controls need more height than the others.
+constexpr CSize kLineSize(251, 162);
 constexpr CSize kTall(251, 150);
 constexpr CSize kWide(252, 250);
 constexpr CSize kHuge(1000, 1000);
@@ -19,7 +21,7 @@ const std::vector<TZDockTabManager::PaneRow>& TZDockTabManager::GetPaneRows()
     // In creation order; Master Pages, index 11, comes last.
     static const std::vector<PaneRow> rows = {
         {kColour, 2030, kMedium, kMedium, kMedium, true, "CColourPropertiesDlg", 20050, 0},
-        {kLine, 2031, kMedium, kMedium, kMedium, true, "CStrokePropertiesDlg", 20458, 1},
+        {kLine, 2031, kLineSize, kLineSize, kLineSize, true, "CStrokePropertiesDlg", 20458, 1},
         {kTransparency, 2041, kMedium, kMedium, kMedium, false, "COpacityPropertiesDlg", 20300, 2},
         {kSite, 2045, kTall, kWide, kHuge, false, "CSitePropertiesDlg", 20445, 3},
         {kSwatches, 2047, kMedium, CSize(251, 235), CSize(251, 235), false, "CSwatchPropertiesDlg", 20461, 4},

@@ -6,6 +6,7 @@
 #include "platform/gdi/CFillNone.h"
 #include "platform/gdi/CFillSolid.h"
 #include "platform/gdi/CLineStyleCalligraphic.h"
+#include "platform/gdi/CLineStyleDashed.h"
 #include "platform/gdi/CLineStyleNone.h"
 #include "platform/gdi/CLineStyleSolid.h"
 #include "platform/gdi/CMargins.h"
@@ -56,9 +57,13 @@ TEST(ArchiveForm, LineStylesAndMarginsRoundTrip)
     nib.SetBehindContents(1);
     nib.SetScaleWithObject(1);
     nib.SetFinishLineEnd(3);
+    CLineStyleDashed dashed(4000);
+    dashed.SetSegmentSpacing({100, 100, 400, 0});
+    dashed.SetCap(2);
     for (const CLineStyle* style :
          {static_cast<const CLineStyle*>(&wide), static_cast<const CLineStyle*>(&none),
-          static_cast<const CLineStyle*>(&shaped), static_cast<const CLineStyle*>(&nib)}) {
+          static_cast<const CLineStyle*>(&shaped), static_cast<const CLineStyle*>(&nib),
+          static_cast<const CLineStyle*>(&dashed)}) {
         const auto read = ArchiveObjectRoundTrip<CLineStyle>(*style);
         ASSERT_NE(read, nullptr);
         EXPECT_TRUE(*read == *style);

@@ -8,6 +8,7 @@
 #include "platform/gdi/CFillNone.h"
 #include "platform/gdi/CFillSolid.h"
 #include "platform/gdi/CLineStyleCalligraphic.h"
+#include "platform/gdi/CLineStyleDashed.h"
 #include "platform/gdi/CLineStyleNone.h"
 #include "platform/gdi/CLineStyleSolid.h"
 #include "platform/gdi/CMargins.h"
@@ -95,9 +96,11 @@ TEST(PropertyForm, ValuesRoundTripThroughTheTreeAndItsXml)
     nib.SetBehindContents(1);
     nib.SetScaleWithObject(1);
     nib.SetFinishLineEnd(3);
+    CLineStyleDashed dashed(4000);
+    dashed.SetSegmentSpacing({200, 100, 100, 100});
     for (CLineStyle* style : {static_cast<CLineStyle*>(&wide), static_cast<CLineStyle*>(&standard),
                               static_cast<CLineStyle*>(&none), static_cast<CLineStyle*>(&shaped),
-                              static_cast<CLineStyle*>(&nib)}) {
+                              static_cast<CLineStyle*>(&nib), static_cast<CLineStyle*>(&dashed)}) {
         Pass write;
         Put(write.Root(), *style);
         const auto back = Take<CLineStyle>(write.Root());
