@@ -28,6 +28,8 @@
 #include "app/Tool.h"
 #include "app/cmdtargets/WizardModeCmdTarget.h"
 #include "app/view/DornelView.h"
+#include "colour/ui/CMListCtrl.h"
+#include "colour/ui/ColourMapperDlg.h"
 #include "document/DornelDoc.h"
 #include "document/clipboard/ClipboardFormatIds.h"
 #include "import/DNFilterManager.h"
@@ -59,6 +61,7 @@
 #include "platform/story/selection/CSelection.h"
 #include "platform/story/text/CStory.h"
 #include "platform/ui/DesktopService.h"
+#include "platform/ui/CGridCtrl.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FileDialogService.h"
 #include "settings/AppAttributesMgr.h"
@@ -608,6 +611,18 @@ const std::vector<Row>& Rows()
         {35243, "Palette Manager opens the palette manager", {}, DialogOf("PaletteManager")},
         {34523, "Color Mapper opens the mapper for a metafile picture", [](Walk& w) { w.AddMetafilePicture(); },
          DialogOf("ColourMapperDlg")},
+        {34523, "Color Mapper's OK gives the picture its mapping as one step", [](Walk& w) {
+             w.AddMetafilePicture();
+             w.m_dialogs.AnswerOK([](QWidget& window) {
+                 auto& mapper = static_cast<ColourMapperDlg&>(window);
+                 mapper.GetList()->SelectRows({0});
+                 mapper.GetSwatch()->SetCurrentItem(0);
+                 mapper.OnSwatchPick();
+             });
+         }, Own("one step, Apply Color Mapping", [](Walk& w) {
+             return w.Stack().UndoSize() == 1 && LastStep(w) == CString(u"Apply Color Mapping") &&
+                    w.m_dialogs.GetRemaining() == 0;
+         })},
         {34523, "Color Mapper is disabled for a bitmap", [](Walk& w) { w.AddPicture(); }, DialogOf("ColourMapperDlg"),
          false},
         {34115, "Convert to Picture at once with ShiftOnly", [](Walk& w) {

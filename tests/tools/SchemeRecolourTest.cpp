@@ -127,9 +127,12 @@ protected:
 TEST_F(SchemeRecolour, EachSchemeDrawsThePageInItsOwnColours)
 {
     DornelDoc& document = harness.Document();
-    ColourScheme* own = document.GetColourScheme();
-    ASSERT_NE(own, nullptr);
-    const std::unique_ptr<ColourScheme> original(own->Clone());
+    // The site starts with a scheme of its own.
+    const ColourScheme blank;
+    const std::unique_ptr<ColourScheme> original =
+        SchemeOf(blank, u"Site", {0x203040u, 0x405060u, 0x6080A0u, 0xA0C0E0u, 0xE0E0E0u});
+    document.ApplyColourScheme(*original, 7);
+    ASSERT_NE(document.GetColourScheme(), nullptr);
     std::vector<std::unique_ptr<ColourScheme>> schemes;
     schemes.push_back(SchemeOf(*original, u"Sunrise", {0x0040FFu, 0x00C0FFu, 0x2080FFu, 0x80E0FFu, 0x102040u}));
     schemes.push_back(SchemeOf(*original, u"Harbour", {0x804000u, 0xC08040u, 0x404040u, 0xF0F0F0u, 0x000000u}));
