@@ -1,6 +1,8 @@
 // A scheme applied to a site recolours every object that takes its colours
 // from the scheme: the page looks exactly as if it had been drawn with the
 // plain colours the new scheme resolves to.
+#include "text/TextToolTestSupport.h"
+
 #include <gtest/gtest.h>
 #include <QImage>
 
@@ -18,6 +20,7 @@
 #include "model/Spread.h"
 #include "model/SpreadArray.h"
 #include "model/shapes/QuickShape.h"
+#include "model/text/ColourAtt.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/gdi/CFillConical.h"
 #include "platform/gdi/CFillEllipse.h"
@@ -26,8 +29,9 @@
 #include "platform/gdi/CLineStyleSolid.h"
 #include "platform/gdi/CRGBColour.h"
 #include "platform/geom/V2DLtTranslate.h"
+#include "platform/story/atts/CGlyphAttsDelta.h"
+#include "platform/story/cmds/CCmdApplyGlyphDelta.h"
 #include "settings/SchemeColour.h"
-#include "support/view/ViewHarness.h"
 
 namespace {
 
@@ -100,16 +104,26 @@ std::unique_ptr<ColourScheme> SchemeOf(const ColourScheme& base, const CString& 
     return scheme;
 }
 
-class SchemeRecolour : public ::testing::Test
+class SchemeRecolour : public TextToolTests::TextToolTest
 {
 protected:
-    Layer& PageLayer() { return *harness.Document().GetSpreads().GetAt(0)->GetNextLayer(); }
+    Layer& PageLayer() { return *Document().GetSpreads().GetAt(0)->GetNextLayer(); }
     QImage Render()
     {
-        harness.Settle();
-        return harness.FreshRender();
+        Harness().Settle();
+        return Harness().FreshRender();
     }
-    void Build(const ColourOf& colour) { m_built = BuildPage(PageLayer(), colour); }
+    void Build(const ColourOf& colour)
+    {
+        m_built = BuildPage(PageLayer(), colour);
+        // The frame's text in a scheme colour too.
+        Story::CGlyphAttsDelta delta;
+        delta.Add(Story::GlyphAtt::Colour, Kernel::CPtr<const Story::CAtt>(new ColourAtt(*colour(2, -20))));
+        Story::CSelection range(Story()->ToLogPos(0), Story()->ToLogPos(Story()->GetText().GetLength()));
+        Story::CCmdApplyGlyphDelta command(&delta);
+        command.Do(&range);
+        FrameAt(0)->GetFrameLayout()->FullUpdate();
+    }
     void ClearPage()
     {
         for (DrawObject* object : m_built) {
@@ -118,15 +132,19 @@ protected:
         }
         m_built.clear();
     }
-    void TearDown() override { ClearPage(); }
+    void TearDown() override
+    {
+        ClearPage();
+        TextToolTest::TearDown();
+    }
 
-    ViewHarness harness;
     std::vector<DrawObject*> m_built;
 };
 
 TEST_F(SchemeRecolour, EachSchemeDrawsThePageInItsOwnColours)
 {
-    DornelDoc& document = harness.Document();
+    DornelDoc& document = Document();
+    Story()->SetText(CString(u"Scheme colours reach the text."));
     // The site starts with a scheme of its own.
     const ColourScheme blank;
     const std::unique_ptr<ColourScheme> original =
@@ -156,6 +174,15 @@ TEST_F(SchemeRecolour, EachSchemeDrawsThePageInItsOwnColours)
         }
         const QImage recoloured = Render();
         EXPECT_NE(recoloured, before) << "the scheme changed nothing on the page";
+        // The text is drawn in the new scheme's colour.
+        std::unique_ptr<VorelGDI::CColour> textColour(scheme->GetColour(2)->Clone());
+        textColour->SetTint(-20);
+        const QColor text = textColour->ToQColor();
+        int textPixels = 0;
+        for (int y = 0; y < recoloured.height(); ++y)
+            for (int x = 0; x < recoloured.width(); ++x)
+                textPixels += QColor(recoloured.pixel(x, y)).rgb() == text.rgb() ? 1 : 0;
+        EXPECT_GT(textPixels, 20) << "the text shows in the scheme's colour";
 
         // The same page built in the colours the scheme resolves to.
         ClearPage();
