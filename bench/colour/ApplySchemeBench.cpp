@@ -20,6 +20,8 @@
 #include "platform/gdi/CRGBColour.h"
 #include "platform/gdi/CRenderContextStack.h"
 #include "platform/geom/V2DLtTranslate.h"
+#include "platform/raster/CLayerEffects.h"
+#include "platform/raster/CShadowEffect.h"
 #include "settings/SchemeColour.h"
 
 namespace {
@@ -34,7 +36,8 @@ constexpr int kPageWidth = 612000;
 constexpr int kPageHeight = 792000;
 
 // A 40-page site of 4,000 shapes in scheme colours: solid fills and lines,
-// and every tenth a gradient of scheme stops.
+// every tenth a gradient of scheme stops, and every fortieth (100 in all)
+// with a shadow, whose picture is made from the object's colours.
 struct SchemeSite
 {
     SchemeSite()
@@ -68,8 +71,15 @@ struct SchemeSite
                 }
                 const VorelGDI::CFillSolid line(SchemeColour((i + 1) % 5, scheme));
                 shape->SetPenFill(&line);
+                if ((p * kObjectsPerPage + i) % 40 == 4) {
+                    CShadowEffect shadow;
+                    shadow.SetEnabled(true);
+                    shape->GetEffects(true)->SetEffect(shadow);
+                }
                 layer->AddObject(shape, true);
             }
+            // Effects are built once, as the idle update would.
+            layer->UpdatePreview(96, true);
         }
         doc.GetCmdStack()->SetStackSize(100000);
         for (UINT i = 0; i < ColourScheme::kColourCount; ++i) {
