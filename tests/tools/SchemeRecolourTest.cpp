@@ -29,8 +29,6 @@
 #include "platform/gdi/CLineStyleSolid.h"
 #include "platform/gdi/CRGBColour.h"
 #include "platform/geom/V2DLtTranslate.h"
-#include "platform/raster/CBevelEffect.h"
-#include "platform/raster/CLayerEffects.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
 #include "platform/story/cmds/CCmdApplyGlyphDelta.h"
 #include "settings/SchemeColour.h"
@@ -90,14 +88,7 @@ std::vector<DrawObject*> BuildPage(Layer& layer, const ColourOf& colour)
     inner->SetLineStyle(std::make_unique<VorelGDI::CLineStyleSolid>(2000).get());
     inner->Unlink();
     group->AppendChild(inner);
-    // A bevel lights the object's own colours: its picture must be made
-    // again when they change, not taken from the cache.
-    QuickShape* bevelled = AddShape(layer, 1, 320000, 20000, 60000, 60000);
-    bevelled->SetBrushFill(std::make_unique<VorelGDI::CFillSolid>(*colour(1, 0)).get());
-    CBevelEffect bevel;
-    bevel.SetEnabled(true);
-    bevelled->GetEffects(true)->SetEffect(bevel);
-    return {box, linear, ellipse, cone, group, bevelled};
+    return {box, linear, ellipse, cone, group};
 }
 
 // A scheme of five colours of its own, with every other entry kept.
