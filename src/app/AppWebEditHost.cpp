@@ -4,6 +4,7 @@
 
 #include "app/CMainFrame.h"
 #include "app/DornelApp.h"
+#include "app/cmdtargets/ColourSchemeDesignerCommand.h"
 #include "app/cmdtargets/WebObjectEditor.h"
 #include "app/view/DornelView.h"
 #include "dialogs/hyperlink/HyperlinkEditor.h"
@@ -36,7 +37,7 @@ AppWebEditHost::~AppWebEditHost()
 
 bool AppWebEditHost::HasEditor(Editor editor) const
 {
-    // The others wait for their dialogs: the scheme designer, the site and
+    // The others wait for their dialogs: the site and
     // master page sheets, the HTML code dialogs, the text style sheet, and
     // the RSS, e-commerce, form wizard, object sheet, marquee, web-service
     // and navigation editors.
@@ -52,6 +53,8 @@ bool AppWebEditHost::HasEditor(Editor editor) const
     case Editor::InlinePicture:
     case Editor::FormSheet:
         return true;
+    case Editor::SchemeDesigner:
+        return HasColourSchemeDesigner();
     default:
         return false;
     }
@@ -150,6 +153,10 @@ bool AppWebEditHost::OpenEditor(StoryNavigator* navigator, Request& request)
         sheet.DoModal();
         return true;
     }
+    case Editor::SchemeDesigner:
+        // Modal on the active view, as the designer's commands open it.
+        RunColourSchemeDesigner(document, false, parent);
+        return true;
     default:
         return false;
     }

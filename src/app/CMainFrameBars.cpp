@@ -18,8 +18,10 @@
 #include "app/DNXTPControlRecentFileList.h"
 #include "app/DNXTPControlWindowList.h"
 #include "app/DornelApp.h"
+#include "app/PaletteMenu.h"
 #include "app/Tool.h"
 #include "app/view/DornelView.h"
+#include "colour/PaletteFileList.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCRegistry.h"
@@ -191,6 +193,10 @@ int CMainFrame::BuildCommandBars()
     for (QMenu* menu : menuBar()->findChildren<QMenu*>())
         if (menu->actions().contains(bars.GetAction(DNXTPControlRecentFileList::kFirstId)))
             connect(menu, &QMenu::aboutToShow, this, [this, menu] { DNXTPControlRecentFileList::FillMenu(*menu, *this); });
+    // The palette submenu lists the palette folder's files.
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>())
+        if (menu->actions().contains(bars.GetAction(PaletteFileList::kFirstCommand)))
+            connect(menu, &QMenu::aboutToShow, this, [this, menu] { FillPaletteMenu(*menu, *this); });
     // The Help menu lists the web links.
     for (QMenu* menu : menuBar()->findChildren<QMenu*>())
         if (menu->actions().contains(bars.GetAction(DNXTPControlOnlineResourceList::kFirstId)))

@@ -33,9 +33,9 @@ bool PaletteFileList::IsDocumentPalette(const CString& path, const DornelDoc* do
 void PaletteFileList::OnUpdateCommand(CCmdUI* cmdUI, DornelDoc* document)
 {
     cmdUI->Enable(TRUE);
-    if (!cmdUI->m_pMenu)
-        return;
-    if (!m_bBuilt && cmdUI->m_nID == kFirstCommand) {
+    // The window's menus update without the menu itself: their submenu is
+    // built as the menu opens, and only the check mark is set here.
+    if (cmdUI->m_pMenu && !m_bBuilt && cmdUI->m_nID == kFirstCommand) {
         BuildMenu(*cmdUI->m_pMenu, document);
         cmdUI->m_bMenuChanged = true;
         cmdUI->m_nIndexMax = UINT(cmdUI->m_pMenu->GetMenuItemCount());

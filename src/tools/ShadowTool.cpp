@@ -10,18 +10,19 @@
 #include "app/view/DornelView.h"
 #include "app/view/ViewAreaHint.h"
 #include "app/view/ViewInput.h"
+#include "colour/ui/ColourManager.h"
 #include "commands/CmdTransaction.h"
 #include "commands/ShadowCmd.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/Selection.h"
+#include "platform/gdi/CRGBColour.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/gdi/CLtBitmap.h"
 #include "platform/gdi/CScreenRC.h"
 #include "platform/mfc/CCmdUI.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/ui/CXTPCursorManager.h"
-#include "platform/ui/ColourManager.h"
 #include "tools/gestures/ShadowGesture.h"
 
 IMPLEMENT_DYNCREATE(ShadowTool, SelectTool)
@@ -543,10 +544,11 @@ void ShadowTool::ChooseShadowColour()
     DornelView* view = GetDornelView();
     if (!view || !GetSingleObject())
         return;
-    ColourManager chooser(view->GetDornelDoc(), GetParams().GetColour(), view, 0, 0);
-    DWORD colour = 0;
-    if (chooser.DoModal() != IDOK || !chooser.GetChosenColour(colour))
+    const VorelGDI::CRGBColour start(GetParams().GetColour());
+    ColourManager chooser(view->GetDornelDoc(), &start, view);
+    if (chooser.DoModal() != IDOK)
         return;
+    const DWORD colour = chooser.GetNewColour().GetRGB();
     m_bBusy = true;
     ForgetCommand();
     GetParams().SetOn(true);

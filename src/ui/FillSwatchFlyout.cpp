@@ -1,12 +1,24 @@
 #include "ui/FillSwatchFlyout.h"
 
+#include <memory>
+
+#include "platform/common/ResourceStrings.h"
 #include "platform/gdi/CColour.h"
 #include "platform/gdi/CFillNone.h"
 #include "platform/gdi/CFillSolid.h"
+#include "platform/mfc/CObject.h"
+#include "platform/mfc/DialogResults.h"
 #include "settings/AppFillTables.h"
+#include "ui/IColourSelectorDlg.h"
+
+namespace {
+
+constexpr UINT IDS_MORE_COLORS = 1802;
+
+} // namespace
 
 FillSwatchFlyout::FillSwatchFlyout(DornelDoc* owner, int, int, int showScheme, int showNone, int)
-    : CFillSwatchFlyoutBase(false), m_pDocument(owner), m_bShowScheme(showScheme != 0), m_bShowNone(showNone != 0)
+    : CFillSwatchFlyoutBase(true), m_pDocument(owner), m_bShowScheme(showScheme != 0), m_bShowNone(showNone != 0)
 {
     connect(this, &CFillSwatchFlyoutBase::Chosen, this, &FillSwatchFlyout::OnChosen);
 }
@@ -17,6 +29,7 @@ void FillSwatchFlyout::Init(UINT id, const CRect& size, QWidget* notify, const V
 {
     CFillSwatchFlyoutBase::Init(id, size, notify, nullptr);
     m_pChosenColour.reset(initial ? initial->Clone() : nullptr);
+    m_pInitialColour.reset(initial ? initial->Clone() : nullptr);
 }
 
 int FillSwatchFlyout::AddCells(int first)
@@ -36,4 +49,24 @@ void FillSwatchFlyout::OnChosen()
 {
     const auto* solid = dynamic_cast<const VorelGDI::CFillSolid*>(GetChosenFill());
     m_pChosenColour.reset(solid ? solid->GetColour().Clone() : nullptr);
+}
+
+QString FillSwatchFlyout::GetMoreText() const
+{
+    return LoadResString(IDS_MORE_COLORS).ToQString();
+}
+
+void FillSwatchFlyout::OnMore()
+{
+    const CRuntimeClass* cls = CRuntimeClass::FromName(IColourSelectorDlg::kClassName);
+    std::unique_ptr<CObject> object(cls ? cls->CreateObject() : nullptr);
+    auto* selector = dynamic_cast<IColourSelectorDlg*>(object.get());
+    if (!selector)
+        return;
+    selector->SetUp(m_pDocument, m_pInitialColour.get());
+    if (selector->Run(this) != IDOK || !selector->GetNewColour())
+        return;
+    // The chosen fill tells the notify window; OnChosen takes its colour.
+    SetChosenFill(new VorelGDI::CFillSolid(*selector->GetNewColour()));
+    EndFlyout(true);
 }

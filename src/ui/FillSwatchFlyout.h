@@ -11,7 +11,7 @@ class CColour;
 }
 
 // The colour swatch flyout behind every colour button: an optional "none"
-// swatch, then the palette. After TrackFlyout the chosen colour is the
+// swatch, then the palette, and "More Colors..." for the colour selector. After TrackFlyout the chosen colour is the
 // picked swatch's colour, none after picking the "none" swatch, and the
 // initial colour when nothing was picked.
 class FillSwatchFlyout : public VorelUiGdi::CFillSwatchFlyoutBase
@@ -35,6 +35,9 @@ public:
 
 protected:
     int AddCells(int first) override;
+    // "More Colors...": the colour selector, from the initial colour.
+    void OnMore() override;
+    QString GetMoreText() const override;
 
 private:
     void OnChosen();
@@ -43,4 +46,5 @@ private:
     bool m_bShowScheme;
     bool m_bShowNone;
     std::unique_ptr<VorelGDI::CColour> m_pChosenColour;
+    std::unique_ptr<VorelGDI::CColour> m_pInitialColour;
 };

@@ -28,6 +28,8 @@
 #include "app/Tool.h"
 #include "app/cmdtargets/WizardModeCmdTarget.h"
 #include "app/view/DornelView.h"
+#include "colour/ui/CMListCtrl.h"
+#include "colour/ui/ColourMapperDlg.h"
 #include "document/DornelDoc.h"
 #include "document/clipboard/ClipboardFormatIds.h"
 #include "import/DNFilterManager.h"
@@ -38,6 +40,7 @@
 #include "model/Hyperlink.h"
 #include "model/Layer.h"
 #include "model/pictures/BitmapObject.h"
+#include "model/pictures/MetaFileObject.h"
 #include "model/resources/ResourceManager.h"
 #include "model/Spread.h"
 #include "model/site/WebSiteDocPage.h"
@@ -50,6 +53,7 @@
 #include "platform/common/VCCmdStack.h"
 #include "platform/gdi/BitmapResource.h"
 #include "platform/gdi/CLtBitmap.h"
+#include "platform/gdi/MetafileResource.h"
 #include "platform/gdi/CTransparencyFlat.h"
 #include "platform/kernel/CVariant.h"
 #include "platform/mfc/CDocTemplate.h"
@@ -57,10 +61,12 @@
 #include "platform/story/selection/CSelection.h"
 #include "platform/story/text/CStory.h"
 #include "platform/ui/DesktopService.h"
+#include "platform/ui/CGridCtrl.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FileDialogService.h"
 #include "settings/AppAttributesMgr.h"
 #include "settings/AppFillTables.h"
+#include "support/MetafileWriter.h"
 #include "support/document/DocumentDump.h"
 #include "support/document/FixtureBox.h"
 #include "support/view/ViewHarness.h"
@@ -184,6 +190,20 @@ public:
         Doc().GetResourceManager()->AddResource(resource.get());
         auto* picture = new BitmapObject;
         picture->SetBitmapResource(resource.get());
+        picture->FitToRect(CRect(300000, 100000, 309000, 109000), false);
+        View().GetCurrentSpread()->GetNextLayer()->AddObject(picture, false);
+        View().SelectObject(picture, true);
+        return picture;
+    }
+    // A metafile picture on the current spread, selected.
+    MetaFileObject* AddMetafilePicture()
+    {
+        const QByteArray bytes = MetafileWriter::SampleWmf();
+        Kernel::CPtr<VorelGDI::MetafileResource> resource(new VorelGDI::MetafileResource);
+        resource->LoadResourceFromBuffer(bytes.constData(), bytes.size(), nullptr);
+        resource->SetFileName(u"chart.wmf");
+        Doc().GetResourceManager()->AddResource(resource.get());
+        auto* picture = new MetaFileObject(resource.get());
         picture->FitToRect(CRect(300000, 100000, 309000, 109000), false);
         View().GetCurrentSpread()->GetNextLayer()->AddObject(picture, false);
         View().SelectObject(picture, true);
@@ -591,6 +611,22 @@ const std::vector<Row>& Rows()
         // Cancelled, the designer leaves the site as it was.
         {35263, "Color Scheme Designer opens the designer", {}, DialogOf("ColourSchemeDesignerDlg")},
         {35243, "Palette Manager opens the palette manager", {}, DialogOf("PaletteManager")},
+        {34523, "Color Mapper opens the mapper for a metafile picture", [](Walk& w) { w.AddMetafilePicture(); },
+         DialogOf("ColourMapperDlg")},
+        {34523, "Color Mapper's OK gives the picture its mapping as one step", [](Walk& w) {
+             w.AddMetafilePicture();
+             w.m_dialogs.AnswerOK([](QWidget& window) {
+                 auto& mapper = static_cast<ColourMapperDlg&>(window);
+                 mapper.GetList()->SelectRows({0});
+                 mapper.GetSwatch()->SetCurrentItem(0);
+                 mapper.OnSwatchPick();
+             });
+         }, Own("one step, Apply Color Mapping", [](Walk& w) {
+             return w.Stack().UndoSize() == 1 && LastStep(w) == CString(u"Apply Color Mapping") &&
+                    w.m_dialogs.GetRemaining() == 0;
+         })},
+        {34523, "Color Mapper is disabled for a bitmap", [](Walk& w) { w.AddPicture(); }, DialogOf("ColourMapperDlg"),
+         false},
         {34115, "Convert to Picture at once with ShiftOnly", [](Walk& w) {
              w.AddCurve(u"Q", 1000);
              w.Select({u"Q"});

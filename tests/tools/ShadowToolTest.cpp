@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QColorDialog>
 
 #include <cmath>
 #include <string>
@@ -25,6 +24,7 @@
 #include "platform/ui/DialogService.h"
 #include "platform/ui/KeyState.h"
 #include "settings/AppAttributesMgr.h"
+#include "support/ColourSelectorScript.h"
 #include "support/document/DocumentDump.h"
 #include "support/view/ViewHarness.h"
 #include "tools/SelectTool.h"
@@ -285,10 +285,7 @@ TEST_F(ShadowToolTest, TheColourChooserColoursTheShadowAsAStepOfItsOwn)
     MakeShadow();
     {
         ScriptedDialogs dialogs;
-        dialogs.AnswerOK([](QWidget& window) {
-            if (auto* chooser = qobject_cast<QColorDialog*>(&window))
-                chooser->setCurrentColor(QColor(200, 40, 10));
-        });
+        AnswerSelectorWith(dialogs, DWORD(200 | 40 << 8 | 10 << 16));
         Tool()->OnCmdMsg(35014, CN_COMMAND);
         EXPECT_EQ(dialogs.GetRemaining(), 0);
     }

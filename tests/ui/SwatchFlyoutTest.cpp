@@ -145,7 +145,17 @@ TEST(FillSwatchFlyout, GivesThePickedColourOrNone)
         EXPECT_TRUE(flyout.TrackFlyout(0, 0, nullptr));
         EXPECT_EQ(flyout.GetCellCount(), 325);
         EXPECT_EQ(flyout.GetChosenColour(), nullptr);
-        EXPECT_EQ(flyout.GetMoreButton(), nullptr);
+        ASSERT_NE(flyout.GetMoreButton(), nullptr);
+        EXPECT_EQ(flyout.GetMoreButton()->text(), QStringLiteral("More Colors..."));
+    }
+    {
+        // Without the colour selector's library, "More Colors..." does
+        // nothing and the flyout stays open.
+        FillSwatchFlyout flyout(nullptr, 1, 1, 0, 0, 0);
+        flyout.Init(1, CRect(0, 0, 136, 136), nullptr, &initial);
+        script.AnswerCancel([](QWidget& window) { static_cast<FillSwatchFlyout&>(window).GetMoreButton()->click(); });
+        EXPECT_FALSE(flyout.TrackFlyout(0, 0, nullptr));
+        EXPECT_EQ(flyout.GetChosenColour()->GetRGB(), 0x123456u);
     }
 }
 

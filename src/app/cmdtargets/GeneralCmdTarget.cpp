@@ -1,5 +1,6 @@
 #include "app/cmdtargets/GeneralCmdTarget.h"
 
+#include "app/cmdtargets/ColourMapperCommand.h"
 #include "commands/CmdTransaction.h"
 #include "commands/DialogByName.h"
 #include "commands/ITextStyleDlg.h"
@@ -40,11 +41,11 @@ namespace {
 
 constexpr UINT kPageProperties = 35339;
 constexpr UINT kPageNumberFormat = 34521;
+constexpr UINT ID_COLOR_MAPPER = 34523;
 
 // Commands whose dialog, window, tool or object kind is not built yet.
 constexpr UINT kWaitingCommands[] = {
     34153, // Delete Page: the page and master-page delete dialogs
-    34523, // Color Mapper: its dialog
     34527, // Picture Transparency: its dialog
     31315, // picture properties: the image properties dialog
     34525, // picture Frame Properties: its dialog
@@ -120,6 +121,11 @@ GeneralCmdTarget::GeneralCmdTarget()
     map.OnUpdate(ID_TEXT_STYLE_PALETTE, [this](CCmdUI* ui) {
         ui->Enable(GetDornelDocument() && CRuntimeClass::FromName("TextStyleDlg") != nullptr);
     });
+    map.OnCommand(ID_COLOR_MAPPER, [this] {
+        RunColourMapper(GetDornelDocument(), GetSelection(), GetSingleSelectedObject(), GetMainFrame());
+    });
+    map.OnUpdate(ID_COLOR_MAPPER,
+                 [this](CCmdUI* ui) { ui->Enable(GetDornelDocument() && CanMapColours(GetSingleSelectedObject())); });
     for (UINT id : kWaitingCommands)
         map.OnUpdate(id, [](CCmdUI* ui) { ui->Enable(FALSE); });
     // The document's page-number format, changed as one step when OK gives

@@ -12,6 +12,7 @@
 #include "app/CMainFrame.h"
 #include "app/DornelApp.h"
 #include "colour/PaletteFiles.h"
+#include "colour/ui/ColourManager.h"
 #include "dialogs/ObjectFill.h"
 #include "document/DocFillTableSolid.h"
 #include "document/DornelDoc.h"
@@ -36,7 +37,6 @@
 #include "platform/ui/CGridFillCell.h"
 #include "platform/ui/CGridFillCellNone.h"
 #include "platform/ui/CView.h"
-#include "platform/ui/ColourManager.h"
 #include "platform/ui/DialogText.h"
 #include "platform/ui/FlexiDlgButton.h"
 #include "platform/ui/VUIUnitEdit.h"
@@ -920,11 +920,11 @@ void CSwatchPropertiesDlg::AddSwatch()
                 m_nContextItem > 0 && m_nContextItem <= table->GetCount() ? table->GetFill(m_nContextItem - 1)
                                                                           : nullptr))
             initial = solid->GetColour().GetRGB();
-        ColourManager sheet(document, initial, this, 0, 0);
-        DWORD chosen = 0;
-        if (sheet.DoModal() != IDOK || !sheet.GetChosenColour(chosen))
+        const VorelGDI::CRGBColour start(initial);
+        ColourManager sheet(document, &start, this);
+        if (sheet.DoModal() != IDOK)
             break;
-        const VorelGDI::CFillSolid colour(chosen);
+        const VorelGDI::CFillSolid colour(sheet.GetNewColour());
         m_bKeepLast = true;
         m_pAutoAdded.reset();
         m_bAdding = true;
@@ -967,11 +967,10 @@ void CSwatchPropertiesDlg::EditSwatch()
     const int index = m_nContextItem - 1;
     const VorelGDI::CFill* current = table->GetFill(index);
     if (const auto* solid = dynamic_cast<const VorelGDI::CFillSolid*>(current)) {
-        ColourManager sheet(document, solid->GetColour().GetRGB(), this, 0, 0);
-        DWORD chosen = 0;
-        if (sheet.DoModal() != IDOK || !sheet.GetChosenColour(chosen))
+        ColourManager sheet(document, &solid->GetColour(), this);
+        if (sheet.DoModal() != IDOK)
             return;
-        table->ReplaceAt(index, VorelGDI::CFillSolid(chosen));
+        table->ReplaceAt(index, VorelGDI::CFillSolid(sheet.GetNewColour()));
     } else {
         ObjectFill editor(document, this);
         editor.SetFill(current, kBarRect, 0, 1, 0);

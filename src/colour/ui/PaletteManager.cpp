@@ -19,6 +19,7 @@
 #include "colour/PaletteFileList.h"
 #include "colour/PaletteFiles.h"
 #include "colour/ui/ColourGridCell.h"
+#include "colour/ui/ColourManager.h"
 #include "document/DocFillTableSolid.h"
 #include "document/DornelDoc.h"
 #include "platform/common/ResourceStrings.h"
@@ -29,7 +30,6 @@
 #include "platform/gdi/CRGBColour.h"
 #include "platform/gdi/CRegistrationColour.h"
 #include "platform/ui/CGridCtrl.h"
-#include "platform/ui/ColourManager.h"
 #include "platform/ui/MessageBoxService.h"
 #include "settings/FillTable.h"
 #include "ui/controls/ColourBox.h"
@@ -265,11 +265,10 @@ void PaletteManager::SetModified()
 
 bool PaletteManager::AskForColour(const VorelGDI::CColour* start, std::unique_ptr<VorelGDI::CColour>& chosen)
 {
-    ColourManager selector(m_pDocument, start ? start->GetRGB() : 0, this, 0, 0);
-    DWORD rgb = 0;
-    if (selector.DoModal() != IDOK || !selector.GetChosenColour(rgb))
+    ColourManager selector(m_pDocument, start, this);
+    if (selector.DoModal() != IDOK)
         return false;
-    chosen = std::make_unique<VorelGDI::CRGBColour>(rgb);
+    chosen.reset(selector.GetNewColour().Clone());
     return true;
 }
 

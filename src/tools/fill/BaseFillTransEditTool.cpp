@@ -12,6 +12,7 @@
 #include "app/DornelApp.h"
 #include "app/tile/TileEngine.h"
 #include "app/view/DornelView.h"
+#include "colour/ui/ColourManager.h"
 #include "commands/CmdTransaction.h"
 #include "commands/FillsSelectionCmd.h"
 #include "commands/TransparencySelectionCmd.h"
@@ -42,7 +43,6 @@
 #include "platform/mfc/CCmdUI.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/ui/CXTPCursorManager.h"
-#include "platform/ui/ColourManager.h"
 #include "platform/ui/VUICommandBars.h"
 #include "tools/fill/FillEdit.h"
 #include "tools/fill/FillEditBitmap.h"
@@ -537,11 +537,11 @@ void BaseFillTransEditTool::ChooseMoreColours(UINT id)
     if (!view || !CanEditFill())
         return;
     const std::unique_ptr<VorelGDI::CColour> current = GetColourForCommand(id);
-    ColourManager chooser(view->GetDornelDoc(), current ? current->GetRGB() : 0xFFFFFF, view->GetWidget(), 0, 0);
-    DWORD chosen = 0;
-    if (chooser.DoModal() != IDOK || !chooser.GetChosenColour(chosen))
+    const VorelGDI::CRGBColour white(0xFFFFFF);
+    ColourManager chooser(view->GetDornelDoc(), current ? current.get() : &white, view->GetWidget());
+    if (chooser.DoModal() != IDOK)
         return;
-    SetColourForCommand(id, VorelGDI::CRGBColour(chosen));
+    SetColourForCommand(id, chooser.GetNewColour());
 }
 
 int BaseFillTransEditTool::PercentOfLevel(int level)

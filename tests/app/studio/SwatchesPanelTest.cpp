@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QColorDialog>
 #include <QDir>
 #include <QTest>
 
@@ -23,6 +22,7 @@
 #include "platform/ui/FlexiDlgButton.h"
 #include "settings/FillTable.h"
 #include "settings/PaletteFile.h"
+#include "support/ColourSelectorScript.h"
 #include "ui/FillTableManager.h"
 #include "ui/panels/CColourPropertiesDlg.h"
 #include "ui/panels/DNDockPane.h"
@@ -227,10 +227,7 @@ TEST_F(SwatchesPanel, AddsEditsAndDeletesSwatches)
 
     {
         ScriptedDialogs dialogs;
-        dialogs.AnswerOK([](QWidget& window) {
-            if (auto* chooser = qobject_cast<QColorDialog*>(&window))
-                chooser->setCurrentColor(QColor(10, 20, 30));
-        });
+        AnswerSelectorWith(dialogs, DWORD(10 | 20 << 8 | 30 << 16));
         m_panel->SetContextItem(1);
         m_panel->OnCommand(Panel::ID_EDIT);
         EXPECT_EQ(dialogs.GetRemaining(), 0);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QColorDialog>
 #include <QDir>
 #include <QLineEdit>
 
@@ -19,6 +18,7 @@
 #include "platform/ui/FileDialogService.h"
 #include "platform/ui/MessageBoxService.h"
 #include "settings/FillTable.h"
+#include "support/ColourSelectorScript.h"
 #include "support/TempDir.h"
 #include "support/document/DocumentFixture.h"
 
@@ -51,10 +51,7 @@ CString NameAt(FillTable& table, int index)
 // The colour selector answers with this colour.
 void Choose(ScriptedDialogs& dialogs, DWORD rgb)
 {
-    dialogs.AnswerOK([rgb](QWidget& window) {
-        if (auto* chooser = qobject_cast<QColorDialog*>(&window))
-            chooser->setCurrentColor(QColor(VorelGDI::GetRedOf(rgb), VorelGDI::GetGreenOf(rgb), VorelGDI::GetBlueOf(rgb)));
-    });
+    AnswerSelectorWith(dialogs, rgb);
 }
 
 class PaletteManagerDialog : public ::testing::Test

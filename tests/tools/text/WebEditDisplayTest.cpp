@@ -26,6 +26,7 @@
 #include "model/webinfo/WebEditCommandHtmlId.h"
 #include "model/webinfo/WebEditCommandHyperlink.h"
 #include "model/webinfo/WebEditCommandMasterSpread.h"
+#include "model/webinfo/WebEditCommandSchemeManager.h"
 #include "model/webinfo/WebEditCommandSpread.h"
 #include "model/webinfo/WebEditCommandStoryHyperlink.h"
 #include "dialogs/hyperlink/HyperlinkEditor.h"
@@ -224,6 +225,8 @@ TEST_F(WebEditDisplayTest, EditOpensTheSourcesEditorAndCancelChangesNothing)
         {"page sheet", [this] { return new WebEditCommandSpread(Document().GetSpreads().GetAt(2), 4); },
          "WebPagePropertySheet", nullptr},
         {"object id", [box] { return new WebEditCommandHtmlId(box); }, "HtmlObjectIDDlg", box},
+        {"colour scheme", [this] { return new WebEditCommandSchemeManager(&Document()); }, "ColourSchemeDesignerDlg",
+         nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
