@@ -61,36 +61,6 @@ bool IsRootFolder(const WebSiteDirectory* folder)
     return !folder || !folder->GetParent();
 }
 
-// Every object of the spread, those in groups and forms included.
-std::vector<DrawObject*> ObjectsOf(Spread* spread)
-{
-    DrawObjectListVisitor list;
-    if (spread)
-        spread->WalkVisitor(&list, false);
-    std::vector<DrawObject*> objects;
-    for (INT_PTR i = 0; i < list.Objects.GetSize(); ++i)
-        objects.push_back(list.Objects.GetAt(i));
-    return objects;
-}
-
-std::vector<Spread*> MastersOf(Spread* spread)
-{
-    std::vector<Spread*> masters;
-    for (Layer* layer = spread ? spread->GetNextLayer() : nullptr; layer; layer = spread->GetNextLayer(layer))
-        if (layer->GetMasterSpreadCount() > 0)
-            if (Spread* master = layer->GetMasterSpread(0);
-                master && std::find(masters.begin(), masters.end(), master) == masters.end())
-                masters.push_back(master);
-    return masters;
-}
-
-bool AnchorOn(Spread* spread, const CString& name)
-{
-    for (DrawObject* object : ObjectsOf(spread))
-        if (object->GetAnchorName() == name)
-            return true;
-    return false;
-}
 } // namespace
 
 bool IsUrlReachable(const CString& url)
@@ -119,15 +89,6 @@ bool IsIndexFileNameFree(DornelDoc* document)
     return true;
 }
 
-bool WritesHtmlId(const DrawObject* object, DornelDoc* document)
-{
-    if (!object || object->GetObjectID().IsEmpty())
-        return false;
-    LONG writes = 0, column = 0, row = 0, cell = 0;
-    object->GetWriteIds(writes, column, row, cell);
-    return writes == 1 || (writes == 0 && document && document->GetKeyValues().m_bWriteIdObject);
-}
-
 bool IsHtmlIdUsedElsewhere(DrawObject* object, DornelDoc* document)
 {
     if (!object || object->GetObjectID().IsEmpty())
@@ -135,32 +96,13 @@ bool IsHtmlIdUsedElsewhere(DrawObject* object, DornelDoc* document)
     auto* spread = dynamic_cast<Spread*>(object->GetSpread());
     std::vector<Spread*> spreads{spread};
     if (spread && !spread->IsMasterSpread())
-        for (Spread* master : MastersOf(spread))
+        for (Spread* master : CollectFirstMasters(spread))
             spreads.push_back(master);
     for (Spread* each : spreads)
-        for (DrawObject* other : ObjectsOf(each))
+        for (DrawObject* other : CollectSpreadObjects(each))
             if (other != object && other->GetObjectID() == object->GetObjectID())
                 return true;
     return false;
-}
-
-bool IsAnchorMissing(DornelDoc* document, const CString& linkText)
-{
-    if (!document)
-        return false;
-    const QString text = linkText.ToQString();
-    const int hash = text.indexOf(u'#');
-    const int page = text.left(hash < 0 ? 0 : hash).toInt();
-    const CString name(hash < 0 ? QString() : text.mid(hash + 1));
-    if (page >= 0 && name == LoadResString(IdsTop))
-        return false;
-    Spread* target = page >= 0 && page < document->GetPageCount() ? document->GetSpreadOfPage(page) : nullptr;
-    if (target && AnchorOn(target, name))
-        return false;
-    for (Spread* master : MastersOf(target))
-        if (AnchorOn(master, name))
-            return false;
-    return true;
 }
 
 bool IsRssFeedMissing(DornelDoc* document, const CString& linkText)
@@ -170,18 +112,6 @@ bool IsRssFeedMissing(DornelDoc* document, const CString& linkText)
     const QString text = linkText.ToQString();
     const int underscore = text.indexOf(u'_');
     return document->FindRSSFeed(CString(underscore < 0 ? text : text.left(underscore))) == nullptr;
-}
-
-bool IsBadlyOptimisedGroup(DrawObject* object)
-{
-    auto* group = dynamic_cast<GroupObject*>(object);
-    if (!group)
-        return false;
-    const WebExportInfo* info = group->GetWebExportInfo(false);
-    if (!info || info->GetTreeOutputType() != WebExportInfo::TreeSingleGraphic)
-        return false;
-    HTMLExportGroupCheckVisitor check(true, false);
-    return !check.Check(group);
 }
 
 bool IsLargeJpegExportedAsPng(DornelDoc* document, DrawObject* object)
@@ -207,16 +137,6 @@ bool NeedsWebServiceRegistration(DrawObject* object)
     return service && service->GetNeedsReplacement();
 }
 
-std::vector<CString> FindUnsafeFonts(DrawObject* object)
-{
-    auto* text = dynamic_cast<TextObject*>(object);
-    if (!text)
-        return {};
-    StoryFontFaceVisitor faces;
-    faces.VisitAllColumns(text);
-    return faces.GetFoundFonts();
-}
-
 bool HasBulletedParagraph(DrawObject* object)
 {
     auto* text = dynamic_cast<TextObject*>(object);
@@ -235,33 +155,6 @@ bool HasUnsafeFonts(DrawObject* object, bool html)
     if (!FindUnsafeFonts(object).empty())
         return true;
     return !html && HasBulletedParagraph(object);
-}
-
-std::vector<DrawObject*> ListFormControls(WebFormObject* form)
-{
-    std::vector<DrawObject*> controls;
-    if (!form)
-        return controls;
-    DrawObjectListVisitor list;
-    for (Tree* child = form->GetFirstChild(); child; child = child->GetNextSibling())
-        child->WalkVisitor(&list, true);
-    for (INT_PTR i = 0; i < list.Objects.GetSize(); ++i)
-        controls.push_back(list.Objects.GetAt(i));
-    return controls;
-}
-
-bool HasSubmitControl(WebFormObject* form)
-{
-    for (DrawObject* control : ListFormControls(form))
-    {
-        const WebFormObjectInfo* info = control->GetWebFormObjectInfo(false);
-        if (info && info->GetImageButton() && info->GetImageButtonAction() == 1)
-            return true;
-        if (const auto* button = dynamic_cast<WebFormButtonObject*>(control);
-            button && button->GetButtonType() == WebFormButtonType::Submit)
-            return true;
-    }
-    return false;
 }
 
 bool FormFails(int kind, WebFormObject* form)
@@ -330,12 +223,4 @@ bool OverlapsPageBoundary(DrawObject* object)
     CRect box = object->GetWorldBBox();
     const CRect page = spread->GetPageRect(0);
     return box.left < page.left || box.top < page.top || box.right > page.right || box.bottom > page.bottom;
-}
-
-WebFormObject* FindOwningForm(DrawObject* object)
-{
-    for (Tree* parent = object ? object->GetParent() : nullptr; parent; parent = parent->GetParent())
-        if (auto* form = dynamic_cast<WebFormObject*>(parent))
-            return form;
-    return nullptr;
 }

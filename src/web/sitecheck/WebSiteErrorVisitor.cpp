@@ -51,7 +51,7 @@
 #include "web/sitecheck/WebSiteErrorChecks.h"
 #include "web/sitecheck/WebSiteErrorDetector.h"
 #include "web/sitecheck/WebSiteErrorFixes.h"
-#include "web/sitecheck/WebSiteErrorHyperlinkVisitor.h"
+#include "web/export/WebSiteErrorHyperlinkVisitor.h"
 #include "web/sitecheck/WebDetectorInvalidExternalLink.h"
 #include "web/sitecheck/WebDetectorNoIndexFileInRoot.h"
 #include "web/sitecheck/WebDetectorIndexFileIsNotHomepage.h"
