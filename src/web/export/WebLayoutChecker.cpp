@@ -70,6 +70,8 @@ constexpr UINT IdsLeftover = 3197;
 constexpr UINT IdsObjectLinkAnchor = 1140;
 constexpr UINT IdsTextLinkAnchor = 1141;
 constexpr UINT IdsEditFormElement = 1588;
+constexpr UINT IdsTextFormatting = 1605;
+constexpr UINT IdsRemoveHyperlink = 1698;
 
 bool IsExactClass(const CObject* object, const char* name)
 {
@@ -549,7 +551,7 @@ bool WebLayoutChecker::FixFonts(DrawObject* object)
     std::map<CString, CString> faces;
     if (fonts.empty() || !m_FontChooser || !m_FontChooser(fonts, faces))
         return false;
-    CmdTransaction transaction(m_Options.document, CString());
+    CmdTransaction transaction(m_Options.document, LoadResString(IdsTextFormatting));
     ReplaceFontsInObject(transaction, *object, faces);
     transaction.FastUpdate();
     return true;
@@ -584,7 +586,7 @@ bool WebLayoutChecker::FixWarning(LayoutWarning* warning)
         delta->Add(Story::GlyphBool::Outline, false);
         delta->Add(Story::GlyphFloat::WidthFraction, 1.0);
         delta->MakeImmutable();
-        CmdTransaction transaction(document, CString());
+        CmdTransaction transaction(document, LoadResString(IdsTextFormatting));
         Story::CSelection selection;
         text->AddTextToSelection(&selection, 255);
         transaction.DoCmd(Kernel::CPtr<VCCmd>(new Story::CCmdApplyGlyphDelta(delta.get())), &selection);
@@ -599,7 +601,7 @@ bool WebLayoutChecker::FixWarning(LayoutWarning* warning)
         return true;
     }
     case MissingAnchor: {
-        CmdTransaction transaction(document, CString());
+        CmdTransaction transaction(document, LoadResString(IdsRemoveHyperlink));
         if (warning->GetStart().HasPosition())
             RemoveLink(transaction, nullptr, -1, warning->GetStart().GetLogPos(), warning->GetEnd().GetLogPos());
         else if (object)

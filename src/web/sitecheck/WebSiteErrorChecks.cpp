@@ -1,6 +1,9 @@
 #include "web/sitecheck/WebSiteErrorChecks.h"
 
 #include <algorithm>
+#include <memory>
+
+#include <QFileInfo>
 
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
@@ -21,7 +24,10 @@
 #include "model/webinfo/WebOutputFile.h"
 #include "model/webinfo/WebPictureOptions.h"
 #include "model/webinfo/WebSiteDirectory.h"
+#include "platform/gdi/BitmapResource.h"
+#include "platform/gdi/CBitmap.h"
 #include "platform/gdi/DocResource.h"
+#include "platform/gdi/FilterManager.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/inet/InetUrl.h"
 #include "platform/story/atts/CListAtt.h"
@@ -38,6 +44,7 @@
 #include "web/forms/WebFormRadioObject.h"
 #include "web/objects/IWebServiceObject.h"
 #include "web/sitecheck/WebSiteErrorFixes.h"
+#include "web/sitemanager/WebResourceListItem.h"
 
 namespace {
 constexpr UINT IdsTop = 6009;
@@ -206,9 +213,32 @@ bool IsImageButtonWithLink(DrawObject* object)
     return info && info->GetImageButton() && object->GetHyperlink();
 }
 
-bool ResourceNeedsUpdating(WebResourceListItem*)
+bool ResourceNeedsUpdating(WebResourceListItem* item)
 {
-    return false;
+    VorelGDI::DocResource* resource = item ? item->GetResource() : nullptr;
+    if (!resource || !resource->NeedUpdate())
+        return false;
+    const QString file = resource->GetFileName().ToQString();
+    if (auto* bitmap = dynamic_cast<VorelGDI::BitmapResource*>(resource))
+    {
+        // Only a picture the document holds can be out of date.
+        const Kernel::CPtr<VorelGDI::CBitmap> held = bitmap->GetBitmap(false);
+        std::unique_ptr<VorelGDI::FilterManager> own;
+        if (!VorelGDI::FilterManager::GetInstance())
+            own = std::make_unique<VorelGDI::FilterManager>();
+        // The file read again the way the resource reads it.
+        Kernel::CPtr<VorelGDI::BitmapResource> fresh(new VorelGDI::BitmapResource);
+        if (!fresh->Create(CString(file), false, nullptr))
+            return true;
+        const Kernel::CPtr<VorelGDI::CBitmap> reread = fresh->GetBitmap(true);
+        if (!reread)
+            return true;
+        return held && held->GetChecksum() != reread->GetChecksum();
+    }
+    qint64 recorded = 0;
+    if (!item->GetFileSize(recorded))
+        return false;
+    return QFileInfo(file).size() != recorded;
 }
 
 bool OverlapsPageBoundary(DrawObject* object)

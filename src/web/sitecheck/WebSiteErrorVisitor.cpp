@@ -64,6 +64,9 @@
 #include "web/sitecheck/WebDetectorBadlyOptimisedGroup.h"
 #include "web/sitecheck/WebDetectorOverlappedDrawObject.h"
 #include "web/sitecheck/WebDetectorResourceNeedsUpdating.h"
+#include "web/sitecheck/WebSiteErrorResourceNeedsUpdating.h"
+#include "web/sitecheck/WebSiteErrorResourceVisitor.h"
+#include "web/sitemanager/WebResourceListItem.h"
 #include "web/sitecheck/WebDetectorPNGHackFailsW3C.h"
 #include "web/sitecheck/WebDetectorLargeJpegExportedAsPNG.h"
 #include "web/sitecheck/WebDetectorDirtyVorelWebResource.h"
@@ -273,7 +276,18 @@ bool WebSiteErrorVisitor::Run(DornelDoc* document)
         document->GetWebPictureOptions()->GetUseTransparentPNGHack())
         engine->GetPNGHackFailsW3CDetector()->AddError(new WebSiteErrorPNGHackFailsW3C(document, IsEnabled(12)));
     TestBlankLinks(links);
+    TestResources();
     return TestExternalLinks(links);
+}
+
+void WebSiteErrorVisitor::TestResources()
+{
+    WebSiteErrorResourceVisitor resources(m_pDocument);
+    resources.CollectAll();
+    for (std::unique_ptr<WebResourceListItem>& item : resources.TakeItems())
+        if (ResourceNeedsUpdating(item.get()))
+            m_pEngine->GetResourceNeedsUpdatingDetector()->AddError(
+                new WebSiteErrorResourceNeedsUpdating(m_pDocument, IsEnabled(11), item.release()));
 }
 
 void WebSiteErrorVisitor::VisitPageSpread(Spread* spread, int index)

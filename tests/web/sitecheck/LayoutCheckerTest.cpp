@@ -16,6 +16,7 @@
 #include "model/webinfo/WebExportInfo.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "model/webinfo/WebSiteDirectory.h"
+#include "platform/common/VCCmdStack.h"
 #include "platform/gdi/CFillSolid.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtRotate.h"
@@ -377,14 +378,17 @@ TEST_P(LayoutKinds, FoundOnceFixedAsOneStepAndTestedAgain)
     EXPECT_FALSE(warning->GetMessage().IsEmpty());
     EXPECT_EQ(warning->GetMessage().ToQString().contains(u"%"), false) << warning->GetMessage().ToQString().toStdString();
     if (object)
+    {
         EXPECT_EQ(warning->GetObject(), object);
+    }
     EXPECT_TRUE(checker.IsWarningValid(warning));
     EXPECT_EQ(WebLayoutChecker::CanFix(c.kind), c.afterFix != nullptr);
-    if (c.afterFix)
+    if (c.afterFix != nullptr)
     {
         const int steps = site.UndoCount();
         ASSERT_TRUE(checker.FixWarning(warning));
         EXPECT_EQ(site.UndoCount(), steps + 1);
+        EXPECT_FALSE(site.GetDocument().GetCmdStack()->GetUndoDescription(0, 100).IsEmpty());
         c.afterFix(site, object);
         checker.Run(AllChecks(site));
         if (c.fixClears)
