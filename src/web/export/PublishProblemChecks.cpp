@@ -19,6 +19,7 @@
 #include "web/forms/WebFormBaseObject.h"
 #include "web/forms/WebFormButtonObject.h"
 #include "web/forms/WebFormObject.h"
+#include "web/forms/WebFormRadioObject.h"
 
 namespace {
 constexpr UINT IdsTop = 6009;
@@ -148,4 +149,29 @@ CString ControlName(const DrawObject* control)
 {
     const auto* base = dynamic_cast<const WebFormBaseObject*>(control);
     return base ? base->GetName() : CString();
+}
+
+std::vector<DrawObject*> FindRepeatedControlNames(WebFormObject* form)
+{
+    const std::vector<DrawObject*> controls = ListFormControls(form);
+    std::vector<CString> radios;
+    for (DrawObject* control : controls)
+        if (dynamic_cast<WebFormRadioObject*>(control) && !ControlName(control).IsEmpty())
+            radios.push_back(ControlName(control));
+    std::vector<CString> seen;
+    std::vector<DrawObject*> repeated;
+    for (DrawObject* control : controls)
+    {
+        if (!dynamic_cast<WebFormBaseObject*>(control) || dynamic_cast<WebFormRadioObject*>(control))
+            continue;
+        const CString name = ControlName(control);
+        if (name.IsEmpty())
+            continue;
+        if (std::find(radios.begin(), radios.end(), name) != radios.end() ||
+            std::find(seen.begin(), seen.end(), name) != seen.end())
+            repeated.push_back(control);
+        else
+            seen.push_back(name);
+    }
+    return repeated;
 }

@@ -29,6 +29,10 @@ std::vector<CString> FindUnsafeFonts(DrawObject* object);
 std::vector<DrawObject*> ListFormControls(WebFormObject* form);
 // Some control of the form submits it.
 bool HasSubmitControl(WebFormObject* form);
+// The named controls that repeat a name, in the form's order: radio
+// buttons share theirs by design, any other control named like one of them
+// or like a control before it is listed.
+std::vector<DrawObject*> FindRepeatedControlNames(WebFormObject* form);
 // The form that holds the object; null when none does.
 WebFormObject* FindOwningForm(DrawObject* object);
 // The name a form control is submitted under (empty for other objects).

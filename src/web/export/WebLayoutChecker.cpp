@@ -15,7 +15,6 @@
 #include "model/site/WebTreeHtmlPage.h"
 #include "model/tables/TableObject.h"
 #include "model/text/ArtTextObject.h"
-#include "model/text/ArtTextRenderCheck.h"
 #include "model/text/Frame.h"
 #include "model/text/HyperLinkAttProxy.h"
 #include "model/text/TextObject.h"
@@ -131,18 +130,6 @@ bool Fails(TextObject* text)
     Check check;
     check.VisitAllColumns(text);
     return !check.IsOK();
-}
-
-bool ArtTextNeedsPicture(ArtTextObject* art)
-{
-    Story::CColumn* column = art->GetArtColumn();
-    if (!column)
-        return false;
-    if (!column->IsComposed())
-        column->Compose(true);
-    ArtTextRenderCheck check(art);
-    check.RenderColumn(*column);
-    return check.NeedsOutlinesFound();
 }
 
 Spread* SpreadOf(DrawObject* object)
@@ -329,7 +316,7 @@ bool WebLayoutChecker::CheckText(DrawObject* object, int kind, bool report)
     if (selected(Overlapped) && m_Options.document && SpreadOf(text))
         test(Overlapped, !IsTextUnobstructed(m_Options.document, text), IdsOverlapped, false);
     if (selected(ArtTextGraphic) && IsExactClass(text, "ArtTextObject"))
-        test(ArtTextGraphic, ArtTextNeedsPicture(static_cast<ArtTextObject*>(text)), IdsArtTextGraphic, false);
+        test(ArtTextGraphic, ArtTextNeedsDrawing(static_cast<ArtTextObject*>(text)), IdsArtTextGraphic, false);
     if (selected(Kerning))
         test(Kerning, Fails<StoryAutoKerningVisitor>(text), IdsFormatting, true);
     if (selected(OutlineStyle))
@@ -351,36 +338,13 @@ void WebLayoutChecker::CheckForm(WebFormObject* form)
 {
     if (!(m_nMask & MaskForms) || !form)
         return;
-    const std::vector<DrawObject*> controls = ListFormControls(form);
-    std::vector<CString> radios;
-    for (DrawObject* control : controls)
-        if (dynamic_cast<WebFormRadioObject*>(control) && !ControlName(control).IsEmpty())
-            radios.push_back(ControlName(control));
-    std::vector<CString> seen;
-    bool submit = false;
-    for (DrawObject* control : controls)
+    for (DrawObject* control : FindRepeatedControlNames(form))
     {
-        const WebFormObjectInfo* info = control->GetWebFormObjectInfo(false);
-        if (info && info->GetImageButton() && info->GetImageButtonAction() == 1)
-            submit = true;
-        if (const auto* button = dynamic_cast<WebFormButtonObject*>(control);
-            button && button->GetButtonType() == WebFormButtonType::Submit)
-            submit = true;
-        if (!dynamic_cast<WebFormBaseObject*>(control) || dynamic_cast<WebFormRadioObject*>(control))
-            continue;
-        const CString name = ControlName(control);
-        if (name.IsEmpty())
-            continue;
-        if (std::find(radios.begin(), radios.end(), name) != radios.end() ||
-            std::find(seen.begin(), seen.end(), name) != seen.end())
-        {
-            CString message;
-            message.Format(Message(IdsSameFormName), name);
-            AddWarning(std::make_unique<LayoutWarning>(DuplicateFormName, nullptr, control, message));
-        }
-        else
-            seen.push_back(name);
+        CString message;
+        message.Format(Message(IdsSameFormName), ControlName(control));
+        AddWarning(std::make_unique<LayoutWarning>(DuplicateFormName, nullptr, control, message));
     }
+    bool submit = HasSubmitControl(form);
     if (!submit)
     {
         GlyphObjectSubmitFinder finder;

@@ -44,6 +44,7 @@
 #include "web/forms/WebFormRadioObject.h"
 #include "web/objects/IWebServiceObject.h"
 #include "web/sitecheck/WebSiteErrorFixes.h"
+#include "web/sitecheck/WebSiteErrorTypefaceVisitor.h"
 #include "web/sitemanager/WebResourceListItem.h"
 
 namespace {
@@ -151,17 +152,20 @@ bool HasBulletedParagraph(DrawObject* object)
         return false;
     for (int i = 0; Story::CStory* story = text->GetStory(i); ++i)
         for (int p = 0; p < story->GetParagraphCount(); ++p)
-            if (const Story::CListAtt* list = GetCurrentListAtt(*story->GetParagraph(p)->GetAtts());
-                list && list->GetType() == Story::ParaList::Bullet)
+            if (IsBulletedParagraph(*story->GetParagraph(p)))
                 return true;
     return false;
 }
 
 bool HasUnsafeFonts(DrawObject* object, bool html)
 {
-    if (!FindUnsafeFonts(object).empty())
-        return true;
-    return !html && HasBulletedParagraph(object);
+    auto* text = dynamic_cast<TextObject*>(object);
+    if (!text)
+        return false;
+    WebSiteErrorTypefaceVisitor faces(html);
+    faces.VisitAllColumns(text);
+    // Creative text with bullets is unsafe however it is laid out.
+    return faces.IsFound() || (!html && HasBulletedParagraph(object));
 }
 
 bool FormFails(int kind, WebFormObject* form)

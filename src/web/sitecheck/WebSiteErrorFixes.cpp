@@ -138,6 +138,16 @@ WebEditCommand* MakeHomePageEditor(DornelDoc* document)
     return spread ? new WebEditCommandSpread(spread, home) : nullptr;
 }
 
+const Story::CHyperLinkAtt* CurrentTextLink(const Story::CLogPos& position)
+{
+    Story::CStory* story = position.GetStory();
+    if (!story || !position.HasPosition())
+        return nullptr;
+    const auto* link = dynamic_cast<const Story::CHyperLinkAtt*>(
+        story->GetState(story->ToOffset(position)).GetAtts()->Get(Story::GlyphAtt::HyperLink));
+    return link && !link->IsNone() ? link : nullptr;
+}
+
 const Hyperlink* CurrentLink(DrawObject* object, int messageIndex, const Story::CLogPos&)
 {
     if (!object)
@@ -160,12 +170,8 @@ void PointLinkAtAnchorPage(CmdTransaction& transaction, DrawObject* object, int 
         ApplyObjectLink(transaction, object, messageIndex, link);
         return;
     }
-    Story::CStory* story = start.GetStory();
-    if (!story)
-        return;
-    const auto* current = dynamic_cast<const Story::CHyperLinkAtt*>(
-        story->GetState(story->ToOffset(start)).GetAtts()->Get(Story::GlyphAtt::HyperLink));
-    if (!current || current->IsNone())
+    const Story::CHyperLinkAtt* current = CurrentTextLink(start);
+    if (!current)
         return;
     auto* link = new HyperLinkAttProxy(*current);
     link->SetType(Story::GlyphHyperLink::PageIndex);

@@ -19,6 +19,9 @@ class Spread;
 class WebEditCommand;
 class WebExportInfo;
 class WebFormObject;
+namespace Story {
+class CHyperLinkAtt;
+} // namespace Story
 
 // The changes the problems' fixes make, each through undoable commands.
 
@@ -28,6 +31,8 @@ void RenameIndexPages(DornelDoc* document, CmdTransaction& transaction);
 // The edit action that opens the home page's properties.
 WebEditCommand* MakeHomePageEditor(DornelDoc* document);
 
+// The link of the text at the position; null when it has none.
+const Story::CHyperLinkAtt* CurrentTextLink(const Story::CLogPos& position);
 // The link of a marquee message (index 0 up), or the object's own (-1).
 const Hyperlink* CurrentLink(DrawObject* object, int messageIndex, const Story::CLogPos& start);
 // An anchor link made a link to the page its anchor was on.

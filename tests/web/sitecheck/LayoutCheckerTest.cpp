@@ -107,14 +107,6 @@ void Unlink(CheckerSite& site, int page)
         }
 }
 
-void LinkTextToAnchor(CheckerSite& site, Frame* frame, const char16_t* target)
-{
-    auto* link = new HyperLinkAttProxy(Story::GlyphHyperLink::Anchor);
-    link->SetString(CString(target));
-    CmdTransaction direct(&site.GetDocument(), false, CString());
-    Story::CStory* story = frame->GetStory(0);
-    ApplyTextLink(direct, Story::CLogPos(story, 0, 0), Story::CLogPos(story, 0, 4), link);
-}
 
 // The home page is always called index; in a folder it does not count.
 void HomeInFolder(CheckerSite& site)
@@ -228,15 +220,7 @@ std::vector<LayoutKindCase> KindCases()
          },
          nullptr},
         {"text under a box drawn as a picture", Kind::Overlapped,
-         [](CheckerSite& s) {
-             Frame* frame = s.AddText(1, QStringLiteral("Covered text"));
-             QuickShape* box = Box(s, 1, CRect(50000, 40000, 250000, 95000));
-             const VorelGDI::CFillSolid blue(0xFF0000u);
-             box->SetBrushFill(&blue);
-             box->GetWebExportInfo(true)->SetWebPicType(WebExportInfo::PicJpg);
-             box->GetWebExportInfo(true)->SetWebPictureOption(WebExportInfo::PictureUserFormat);
-             return frame;
-         },
+         [](CheckerSite& s) { return s.AddCoveredText(1); },
          nullptr,
          [](CheckerSite&, DrawObject* object) {
              auto* box = static_cast<DrawObject*>(object->GetNextSibling());
@@ -266,17 +250,7 @@ std::vector<LayoutKindCase> KindCases()
              frame->Compose();
          }},
         {"group of one picture holding a form", Kind::BadGroup,
-         [](CheckerSite& s) {
-             auto* group = new GroupObject;
-             s.Add(1, group);
-             // HTML text cannot be part of a picture.
-             Frame* html = s.AddText(1, QStringLiteral("Words"));
-             html->SetStoryProxyFlag(true);
-             html->Unlink();
-             group->AppendChild(html);
-             group->GetWebExportInfo(true)->SetTreeOutputType(WebExportInfo::TreeSingleGraphic);
-             return group;
-         },
+         [](CheckerSite& s) { return s.AddBadlyOptimisedGroup(1); },
          [](CheckerSite&, DrawObject* object) {
              EXPECT_EQ(object->GetWebExportInfo(false)->GetTreeOutputType(), WebExportInfo::TreeOptimise);
          },
@@ -293,7 +267,7 @@ std::vector<LayoutKindCase> KindCases()
         {"text link to an anchor that is gone", Kind::MissingAnchor,
          [](CheckerSite& s) {
              Frame* frame = s.AddText(1, QStringLiteral("Jump there"));
-             LinkTextToAnchor(s, frame, u"2#gone");
+             s.LinkText(frame, Story::GlyphHyperLink::Anchor, CString(u"2#gone"));
              return frame;
          },
          [](CheckerSite&, DrawObject* object) {
@@ -305,14 +279,10 @@ std::vector<LayoutKindCase> KindCases()
          nullptr},
         {"two objects of one id", Kind::DuplicateHtmlId,
          [](CheckerSite& s) {
-             QuickShape* a = Box(s, 1, CRect(36000, 36000, 60000, 60000));
-             QuickShape* b = Box(s, 1, CRect(100000, 36000, 130000, 60000));
-             for (QuickShape* box : {a, b})
-             {
-                 box->SetObjectID(CString(u"twin"));
-                 box->SetWriteIds(1, 0, 0, 0);
-             }
-             return b;
+             // The later of the two is the one reported.
+             DrawObject* second = nullptr;
+             s.AddTwinIds(1, &second);
+             return second;
          },
          [](CheckerSite&, DrawObject* object) {
              EXPECT_FALSE(object->GetObjectID().IsEmpty());
@@ -452,13 +422,7 @@ TEST(LayoutCheckerTest, WithoutSiteStructureOnlyIdsAndLooseButtonsAreTestedOfTha
     CheckerSite site;
     HomeInFolder(site);
     Unlink(site, 2);
-    QuickShape* a = Box(site, 1, CRect(36000, 36000, 60000, 60000));
-    QuickShape* b = Box(site, 1, CRect(100000, 36000, 130000, 60000));
-    for (QuickShape* box : {a, b})
-    {
-        box->SetObjectID(CString(u"twin"));
-        box->SetWriteIds(1, 0, 0, 0);
-    }
+    DrawObject* a = site.AddTwinIds(1);
     auto* link = new Hyperlink;
     link->SetAnchor(2, CString(u"gone"));
     a->SetHyperlink(link);
@@ -482,9 +446,7 @@ TEST(LayoutCheckerTest, AnAnchorInTextOfThePageSatisfiesALink)
     link->SetAnchor(2, CString(u"here"));
     box->SetHyperlink(link);
     Frame* frame = site.AddText(2, QStringLiteral("Target text"));
-    Story::CStory* story = frame->GetStory(0);
-    story->Insert(2, {Story::CLogGlyphState(Kernel::CPtr<const Story::CGlyph>(new Story::CGlyphAnchor(u"here", 1)),
-                                            (*story->GetParagraph(0))[0].GetAtts())});
+    PlaceTextAnchor(frame, u"here");
     WebLayoutChecker checker(&site.GetDocument());
     checker.Run(AllChecks(site));
     EXPECT_TRUE(Of(checker, Kind::MissingAnchor).empty()) << ::testing::PrintToString(Kinds(checker));

@@ -16,6 +16,10 @@
 #include "platform/gdi/BitmapResource.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtTranslate.h"
+#include "platform/story/atts/CListAtt.h"
+#include "platform/story/atts/CListAtts.h"
+#include "platform/story/atts/CParaAtts.h"
+#include "platform/story/atts/CParaAttsDelta.h"
 #include "platform/story/glyphs/CGlyphAnchor.h"
 #include "platform/story/text/CLogGlyphState.h"
 #include "platform/story/text/CParagraph.h"
@@ -23,6 +27,9 @@
 #include "web/export/PublishProblemFixes.h"
 #include "web/sitecheck/WebSiteChecker.h"
 #include "web/sitecheck/WebSiteError.h"
+#include "web/sitecheck/WebSiteErrorChecks.h"
+#include "web/sitecheck/WebSiteErrorInvalidExternalLink.h"
+#include "web/sitecheck/WebSiteErrorLinkToNonExistentAnchor.h"
 
 namespace {
 
@@ -98,25 +105,6 @@ TEST(ResourceKindTest, APictureWhoseFileChangedIsReported)
     }
 }
 
-namespace {
-
-void LinkTextToAnchor(CheckerSite& site, Frame* frame, const char16_t* target)
-{
-    auto* link = new HyperLinkAttProxy(Story::GlyphHyperLink::Anchor);
-    link->SetString(CString(target));
-    CmdTransaction direct(&site.GetDocument(), false, CString());
-    Story::CStory* story = frame->GetStory(0);
-    ApplyTextLink(direct, Story::CLogPos(story, 0, 0), Story::CLogPos(story, 0, 4), link);
-}
-
-void PlaceTextAnchor(Frame* frame, const char16_t* name)
-{
-    Story::CStory* story = frame->GetStory(0);
-    story->Insert(2, {Story::CLogGlyphState(Kernel::CPtr<const Story::CGlyph>(new Story::CGlyphAnchor(name, 1)),
-                                            (*story->GetParagraph(0))[0].GetAtts())});
-}
-
-} // namespace
 
 // Links to anchors placed in text: from objects and from text, to a
 // page that has the anchor in a frame's text, or does not.
@@ -137,7 +125,7 @@ TEST(AnchorKindTest, AnchorsPlacedInTextAreFound)
         CheckerSite site;
         if (c.fromText)
         {
-            LinkTextToAnchor(site, site.AddText(1, QStringLiteral("Jump there")), u"2#here");
+            site.LinkText(site.AddText(1, QStringLiteral("Jump there")), Story::GlyphHyperLink::Anchor, CString(u"2#here"));
         }
         else
         {
@@ -153,4 +141,92 @@ TEST(AnchorKindTest, AnchorsPlacedInTextAreFound)
         site.Check(engine);
         EXPECT_EQ(site.Of(5).size(), c.reported ? 1u : 0u) << c.name;
     }
+}
+
+namespace {
+
+// Every paragraph of the frame becomes a bulleted list paragraph.
+void Bullet(Frame* frame)
+{
+    Kernel::CPtr<Story::CListAtts> lists(new Story::CListAtts);
+    const Kernel::CPtr<Story::CListAtt> bullets(new Story::CListAtt(Story::ParaList::Bullet));
+    lists->SetAt(0, bullets.get());
+    Story::CParaAttsDelta delta;
+    delta.Add(Story::ParaAtt::List, Kernel::CPtr<const Story::CAtt>(lists.get()));
+    Story::CStory* story = frame->GetStory(0);
+    for (int p = 0; p < story->GetParagraphCount(); ++p)
+        story->GetParagraph(p)->SetAtts(story->GetParagraph(p)->GetAtts()->ApplyToCopy(delta));
+    frame->Compose();
+}
+
+} // namespace
+
+// The faces of bulleted paragraphs of HTML text are the page's own; in
+// creative text bullets are always reported.
+TEST(TypefaceKindTest, BulletedParagraphsOfHtmlTextAreLeftOutOfTheFontTest)
+{
+    struct Case
+    {
+        const char* name;
+        bool html;
+        bool bulleted;
+        const char16_t* face;
+        int kind;
+        bool reported;
+        // -1: not asked (the paragraph mark keeps the default face, which
+        // no test machine has as a web-safe face).
+        int unsafeAgain;
+    };
+    for (const Case& c : {Case{"HTML, bulleted, odd face", true, true, u"No Such Face", 17, false, 1},
+                          Case{"HTML, bulleted, bullet face", true, true, u"Wingdings", 17, false, -1},
+                          Case{"HTML, plain, odd face", true, false, u"No Such Face", 17, true, 1},
+                          Case{"creative, bulleted, bullet face", false, true, u"Wingdings", 18, true, 1}})
+    {
+        CheckerSite site;
+        Frame* frame = site.AddText(1, QStringLiteral("A point"), CRect(36000, 36000, 300000, 100000),
+                                    CString(c.face).ToQString());
+        frame->SetStoryProxyFlag(c.html);
+        if (c.bulleted)
+            Bullet(frame);
+        WebSiteChecker engine(&site.GetDocument(), false);
+        site.Check(engine);
+        EXPECT_EQ(site.Of(c.kind).size(), c.reported ? 1u : 0u) << c.name;
+        if (c.unsafeAgain >= 0)
+        {
+            EXPECT_EQ(HasUnsafeFonts(frame, c.html), c.unsafeAgain == 1) << c.name;
+        }
+    }
+}
+
+
+// After an edit, a problem of a text link tests the link now at its place.
+TEST(TextLinkRetestTest, TheLinkOfTheTextIsTestedAgain)
+{
+    CheckerSite site;
+    NoViewNavigator navigator(&site.GetDocument());
+    Frame* frame = site.AddText(1, QStringLiteral("Jump there"));
+    Story::CStory* story = frame->GetStory(0);
+    const Story::CLogPos start(story, 0, 0);
+    const Story::CLogPos end(story, 0, 4);
+    const auto edited = [&](WebSiteError& problem) {
+        problem.Edit(navigator);
+        return problem.IsFixed();
+    };
+
+    site.LinkText(frame, Story::GlyphHyperLink::Anchor, CString(u"2#gone"));
+    WebSiteErrorLinkToNonExistentAnchor anchor(&site.GetDocument(), true, site.Page(1), story->GetParagraph(0), start,
+                                               end);
+    anchor.PrepareEditCommand();
+    EXPECT_FALSE(edited(anchor));
+    PlaceTextAnchor(site.AddText(2, QStringLiteral("Target"), CRect(36000, 200000, 300000, 260000)), u"gone");
+    EXPECT_TRUE(edited(anchor));
+
+    // No traffic: the address is not one of the web's.
+    site.LinkText(frame, Story::GlyphHyperLink::Url, CString(u"file:///etc/passwd"));
+    WebSiteErrorInvalidExternalLink external(&site.GetDocument(), true, site.Page(1), story->GetParagraph(0), start,
+                                             end, CString(u"file:///etc/passwd"));
+    external.PrepareEditCommand();
+    EXPECT_FALSE(edited(external));
+    site.UnlinkText(frame);
+    EXPECT_TRUE(edited(external));
 }
