@@ -158,6 +158,15 @@ QuickShape* PlainBox(CheckerSite& site, int page, const CRect& rect)
 }
 } // namespace
 
+DrawObject* CheckerSite::AddLinkToMissingAnchor(int page)
+{
+    QuickShape* box = PlainBox(*this, page, CRect(36000, 36000, 60000, 60000));
+    auto* link = new Hyperlink;
+    link->SetAnchor(2, CString(u"gone"));
+    box->SetHyperlink(link);
+    return box;
+}
+
 DrawObject* CheckerSite::AddTwinIds(int page, DrawObject** second)
 {
     QuickShape* a = PlainBox(*this, page, CRect(36000, 36000, 60000, 60000));

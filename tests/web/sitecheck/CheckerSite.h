@@ -76,6 +76,8 @@ public:
     // Links glyphs from to to (of the first paragraph) with a text link of
     // the type, outside the undo history.
     void LinkText(Frame* frame, int type, const CString& target, int from = 0, int to = 4);
+    // A box linked to the anchor "gone" of page 2, which has none.
+    DrawObject* AddLinkToMissingAnchor(int page);
     // Two boxes of the page that both write the id "twin"; answers the first.
     DrawObject* AddTwinIds(int page, DrawObject** second = nullptr);
     // A group published as one picture, holding HTML text it cannot keep.

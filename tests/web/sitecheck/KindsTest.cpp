@@ -24,6 +24,7 @@
 #include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CStory.h"
 #include "support/document/DocumentDump.h"
+#include "support/document/SquarePath.h"
 #include "web/forms/WebFormButtonObject.h"
 #include "web/forms/WebFormCaptchaObject.h"
 #include "web/forms/WebFormEditObject.h"
@@ -58,20 +59,6 @@ WebFormEditObject* Edit(CheckerSite& site, WebFormObject* form, const char16_t* 
 void MarkPublishedAsGraphic(DrawObject* object)
 {
     object->GetWebExportInfo(true)->SetWebErrorAction(1);
-}
-
-// A square path from the origin, the size in page units.
-V2DPolyCurve Square(int size)
-{
-    V2DCurve curve;
-    curve.StartCurve(CPoint(0, 0));
-    curve.AddLine(CPoint(size, 0));
-    curve.AddLine(CPoint(size, size));
-    curve.AddLine(CPoint(0, size));
-    curve.AddLine(CPoint(0, 0));
-    V2DPolyCurve path;
-    path.AddCurve(curve);
-    return path;
 }
 
 QString Title(WebSiteError* problem)
@@ -145,13 +132,7 @@ std::vector<KindCase> Cases()
          "Multiple objects have the same HTML ID ('twin')", 1, false, true, true, true, false,
          [](CheckerSite&, DrawObject* object) { EXPECT_NE(object->GetObjectID(), CString(u"twin")); }, nullptr},
         {5,
-         [](CheckerSite& s) {
-             QuickShape* box = Box(s, 1, CRect(36000, 36000, 60000, 60000));
-             auto* link = new Hyperlink;
-             link->SetAnchor(2, CString(u"gone"));
-             box->SetHyperlink(link);
-             return box;
-         },
+         [](CheckerSite& s) { return s.AddLinkToMissingAnchor(1); },
          "Hyperlink points to a non-existent anchor", 1, false, true, true, true, true,
          [](CheckerSite&, DrawObject* object) { EXPECT_EQ(object->GetHyperlink(), nullptr); },
          [](CheckerSite&, DrawObject* object) {
@@ -211,7 +192,7 @@ std::vector<KindCase> Cases()
         {20,
          [](CheckerSite& s) {
              Frame* frame = s.AddText(1, QStringLiteral("Cropped"));
-             frame->SetClipArea(Square(20000), false);
+             frame->SetClipArea(SquarePath(20000), false);
              return frame;
          },
          "Text (Cropped) has been cropped", 2, false, true, false, true, true,

@@ -256,13 +256,7 @@ std::vector<LayoutKindCase> KindCases()
          },
          nullptr},
         {"object link to an anchor that is gone", Kind::MissingAnchor,
-         [](CheckerSite& s) {
-             QuickShape* box = Box(s, 1, CRect(36000, 36000, 60000, 60000));
-             auto* link = new Hyperlink;
-             link->SetAnchor(2, CString(u"gone"));
-             box->SetHyperlink(link);
-             return box;
-         },
+         [](CheckerSite& s) { return s.AddLinkToMissingAnchor(1); },
          [](CheckerSite&, DrawObject* object) { EXPECT_EQ(object->GetHyperlink(), nullptr); }, nullptr},
         {"text link to an anchor that is gone", Kind::MissingAnchor,
          [](CheckerSite& s) {
