@@ -147,6 +147,18 @@ std::vector<KindCase> Cases()
              EXPECT_EQ(object->GetWebExportInfo(false)->GetTreeOutputType(), WebExportInfo::TreeOptimise);
          },
          nullptr},
+        {10,
+         [](CheckerSite& s) {
+             // A box laid over a text field of the page.
+             auto* field = new WebFormEditObject;
+             field->SetName(CString(u"name"));
+             field->FitToRect(CRect(36000, 500000, 120000, 520000), false);
+             s.Add(1, field);
+             Box(s, 1, CRect(30000, 495000, 130000, 525000));
+             return field;
+         },
+         "Active Object has been overlapped", 1, false, true, false, true, false,
+         [](CheckerSite&, DrawObject* object) { EXPECT_EQ(object->GetNextSibling(), nullptr); }, nullptr},
         {15,
          [](CheckerSite& s) {
              Frame* frame = s.AddText(1, QStringLiteral("Wide words"), CRect(500000, 36000, 700000, 90000));
