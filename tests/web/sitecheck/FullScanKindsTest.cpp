@@ -94,3 +94,42 @@ TEST_F(FullScanKindsTest, ThePngHackIsReportedByAFullScanAndSwitchedOffOnYes)
     EXPECT_TRUE(site.GetDocument().GetWebPictureOptions()->GetUseTransparentPNGHack());
 }
 
+
+// A page whose published files pass 200 KB is slow to download; the rest
+// of the site is not.
+TEST_F(FullScanKindsTest, APageWithAHeavyPictureIsLarge)
+{
+    CheckerSite site;
+    // Noise does not compress: the picture alone is well over 200 KB.
+    QImage image(320, 320, QImage::Format_RGB32);
+    quint32 seed = 7;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+        {
+            seed = seed * 1664525u + 1013904223u;
+            image.setPixel(x, y, seed >> 8);
+        }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    ASSERT_GT(bytes.size(), 204800);
+    Kernel::CPtr<VorelGDI::BitmapResource> resource(new VorelGDI::BitmapResource);
+    resource->Create(bytes.constData(), bytes.size(), nullptr);
+    resource->SetFileName(CString(u"noise.png"));
+    site.GetDocument().GetResourceManager()->AddResource(resource.get());
+    auto* picture = new BitmapObject(resource.get());
+    // 320 pixels wide on the page, published as PNG: the noise stays.
+    picture->FitToRect(CRect(36000, 300000, 276000, 540000), false);
+    picture->GetWebExportInfo(true)->SetWebPicType(WebExportInfo::PicPng);
+    site.Add(1, picture);
+    WebSiteChecker full(&site.GetDocument(), true);
+    site.Check(full);
+    const std::vector<WebSiteError*> large = site.Of(16);
+    ASSERT_EQ(large.size(), 1u);
+    EXPECT_EQ(large.front()->GetSpread(), site.Page(1));
+    CString text;
+    large.front()->GetDescription(text);
+    EXPECT_TRUE(text.ToQString().contains(u"KB")) << text.ToQString().toStdString();
+    EXPECT_FALSE(text.ToQString().contains(u"%s"));
+}
