@@ -148,19 +148,26 @@ void CheckerSite::LinkText(Frame* frame, int type, const CString& target, int fr
     ApplyTextLink(direct, Story::CLogPos(story, 0, from), Story::CLogPos(story, 0, to), link);
 }
 
-namespace {
-QuickShape* PlainBox(CheckerSite& site, int page, const CRect& rect)
+QuickShape* CheckerSite::AddBox(int page, const CRect& rect)
 {
     auto* box = new QuickShape;
     box->FitToRect(rect, false);
-    site.Add(page, box);
+    Add(page, box);
     return box;
 }
-} // namespace
+
+DrawObject* CheckerSite::AddLooseSubmitButton(int page)
+{
+    auto* button = new WebFormButtonObject;
+    button->SetButtonType(WebFormButtonType::Submit);
+    button->FitToRect(CRect(36000, 500000, 90000, 520000), false);
+    Add(page, button);
+    return button;
+}
 
 DrawObject* CheckerSite::AddLinkToMissingAnchor(int page)
 {
-    QuickShape* box = PlainBox(*this, page, CRect(36000, 36000, 60000, 60000));
+    QuickShape* box = AddBox(page, CRect(36000, 36000, 60000, 60000));
     auto* link = new Hyperlink;
     link->SetAnchor(2, CString(u"gone"));
     box->SetHyperlink(link);
@@ -169,8 +176,8 @@ DrawObject* CheckerSite::AddLinkToMissingAnchor(int page)
 
 DrawObject* CheckerSite::AddTwinIds(int page, DrawObject** second)
 {
-    QuickShape* a = PlainBox(*this, page, CRect(36000, 36000, 60000, 60000));
-    QuickShape* b = PlainBox(*this, page, CRect(100000, 36000, 130000, 60000));
+    QuickShape* a = AddBox(page, CRect(36000, 36000, 60000, 60000));
+    QuickShape* b = AddBox(page, CRect(100000, 36000, 130000, 60000));
     for (QuickShape* box : {a, b})
     {
         box->SetObjectID(CString(u"twin"));
@@ -198,7 +205,7 @@ DrawObject* CheckerSite::AddBadlyOptimisedGroup(int page)
 Frame* CheckerSite::AddCoveredText(int page)
 {
     Frame* frame = AddText(page, QStringLiteral("Covered text"));
-    QuickShape* box = PlainBox(*this, page, CRect(50000, 40000, 250000, 95000));
+    QuickShape* box = AddBox(page, CRect(50000, 40000, 250000, 95000));
     const VorelGDI::CFillSolid blue(0xFF0000u);
     box->SetBrushFill(&blue);
     box->GetWebExportInfo(true)->SetWebPicType(WebExportInfo::PicJpg);

@@ -18,6 +18,7 @@
 
 class DrawObject;
 class Frame;
+class QuickShape;
 class Spread;
 class WebFormObject;
 class WebSiteChecker;
@@ -76,6 +77,10 @@ public:
     // Links glyphs from to to (of the first paragraph) with a text link of
     // the type, outside the undo history.
     void LinkText(Frame* frame, int type, const CString& target, int from = 0, int to = 4);
+    // A plain box of the page.
+    QuickShape* AddBox(int page, const CRect& rect);
+    // A submit button standing on the page, on no form.
+    DrawObject* AddLooseSubmitButton(int page);
     // A box linked to the anchor "gone" of page 2, which has none.
     DrawObject* AddLinkToMissingAnchor(int page);
     // Two boxes of the page that both write the id "twin"; answers the first.

@@ -35,14 +35,6 @@
 
 namespace {
 
-QuickShape* Box(CheckerSite& site, int page, const CRect& rect)
-{
-    auto* box = new QuickShape;
-    box->FitToRect(rect, false);
-    site.Add(page, box);
-    return box;
-}
-
 WebFormEditObject* Edit(CheckerSite& site, WebFormObject* form, const char16_t* name, int row)
 {
     auto* edit = new WebFormEditObject;
@@ -154,7 +146,7 @@ std::vector<KindCase> Cases()
              field->SetName(CString(u"name"));
              field->FitToRect(CRect(36000, 500000, 120000, 520000), false);
              s.Add(1, field);
-             Box(s, 1, CRect(30000, 495000, 130000, 525000));
+             s.AddBox(1, CRect(30000, 495000, 130000, 525000));
              return field;
          },
          "Active Object has been overlapped", 1, false, true, false, true, false,
@@ -266,13 +258,7 @@ std::vector<KindCase> Cases()
          },
          nullptr},
         {30,
-         [](CheckerSite& s) {
-             auto* button = new WebFormButtonObject;
-             button->SetButtonType(WebFormButtonType::Submit);
-             button->FitToRect(CRect(36000, 500000, 90000, 520000), false);
-             s.Add(1, button);
-             return button;
-         },
+         [](CheckerSite& s) { return s.AddLooseSubmitButton(1); },
          "Submit or reset button is not connected to its form", 3, false, true, false, false, false, nullptr, nullptr},
         {31,
          [](CheckerSite& s) {
@@ -313,7 +299,7 @@ std::vector<KindCase> Cases()
          nullptr},
         {34,
          [](CheckerSite& s) {
-             QuickShape* box = Box(s, 1, CRect(36000, 36000, 60000, 60000));
+             QuickShape* box = s.AddBox(1, CRect(36000, 36000, 60000, 60000));
              box->GetWebFormObjectInfo(true)->SetImageButton(true);
              auto* link = new Hyperlink;
              link->SetSitePage(0);
@@ -324,7 +310,7 @@ std::vector<KindCase> Cases()
          [](CheckerSite&, DrawObject* object) { EXPECT_EQ(object->GetHyperlink(), nullptr); }, nullptr},
         {35,
          [](CheckerSite& s) {
-             QuickShape* box = Box(s, 1, CRect(36000, 36000, 60000, 60000));
+             QuickShape* box = s.AddBox(1, CRect(36000, 36000, 60000, 60000));
              box->GetWebFormObjectInfo(true)->SetImageButton(true);
              box->GetWebFormObjectInfo(true)->SetLabelNextWebFormItem(true);
              return box;

@@ -67,14 +67,6 @@ std::vector<int> Kinds(const WebLayoutChecker& checker)
     return kinds;
 }
 
-QuickShape* Box(CheckerSite& site, int page, const CRect& rect)
-{
-    auto* box = new QuickShape;
-    box->FitToRect(rect, false);
-    site.Add(page, box);
-    return box;
-}
-
 void ApplyToText(Frame* frame, const std::function<void(Story::CGlyphAttsDelta&)>& change)
 {
     Story::CGlyphAttsDelta delta;
@@ -157,7 +149,7 @@ std::vector<LayoutKindCase> KindCases()
          [](CheckerSite& s, DrawObject*) {
              auto* link = new Hyperlink;
              link->SetSitePage(2);
-             Box(s, 1, CRect(36000, 600000, 46000, 610000))->SetHyperlink(link);
+             s.AddBox(1, CRect(36000, 600000, 46000, 610000))->SetHyperlink(link);
          }},
         {"creative text in an unsafe face", Kind::CreativeUnsafeFonts,
          [](CheckerSite& s) {
@@ -302,13 +294,7 @@ std::vector<LayoutKindCase> KindCases()
          },
          nullptr, nullptr},
         {"submit button on no form", Kind::ButtonWithoutForm,
-         [](CheckerSite& s) {
-             auto* button = new WebFormButtonObject;
-             button->SetButtonType(WebFormButtonType::Submit);
-             button->FitToRect(CRect(36000, 500000, 90000, 520000), false);
-             s.Add(1, button);
-             return button;
-         },
+         [](CheckerSite& s) { return s.AddLooseSubmitButton(1); },
          nullptr, nullptr},
     };
 }
@@ -435,7 +421,7 @@ TEST(LayoutCheckerTest, WithoutSiteStructureOnlyIdsAndLooseButtonsAreTestedOfTha
 TEST(LayoutCheckerTest, AnAnchorInTextOfThePageSatisfiesALink)
 {
     CheckerSite site;
-    QuickShape* box = Box(site, 1, CRect(36000, 36000, 60000, 60000));
+    QuickShape* box = site.AddBox(1, CRect(36000, 36000, 60000, 60000));
     auto* link = new Hyperlink;
     link->SetAnchor(2, CString(u"here"));
     box->SetHyperlink(link);
