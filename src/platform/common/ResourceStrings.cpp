@@ -38,6 +38,7 @@ const VersionString kVersionStrings[] = {
     {u"%=LastKnownChange%", TESSARY_WIDEN(TESSARY_VERSION)},
     {u"%=DocNameLower%", u"site"},
     {u"%=DocNameUpper%", u"Site"},
+    {u"%=DocNamePlural%", u"Sites"},
     {u"%=VersionName%", TESSARY_WIDEN(TESSARY_VERSION)},
     {u"%=ProductVersion%", TESSARY_WIDEN(TESSARY_VERSION)},
     {u"%=FileExtensionDocument%", u"tsy"},

@@ -385,9 +385,13 @@ VCCmd* VCCmdStack::GetRedo(int index) const
 
 CString VCCmdStack::Describe(const Step& step, int maxLength)
 {
-    if (!step.description.IsEmpty() || step.commands.empty())
+    if (!step.description.IsEmpty())
         return step.description;
-    return step.commands.front()->GetDescription(maxLength);
+    // Many commands leave their text to the step: the first that has one.
+    for (const auto& command : step.commands)
+        if (CString text = command->GetDescription(maxLength); !text.IsEmpty())
+            return text;
+    return CString();
 }
 
 CString VCCmdStack::GetUndoDescription(int index, int maxLength) const

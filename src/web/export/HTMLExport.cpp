@@ -228,8 +228,10 @@ void HTMLExport::SetPageColourScheme(Spread* spread, bool updateFirst)
             decider = master;
     (void)updateFirst; // the spread's preview is brought up to date by its own drawing
     const WebPageProperties* properties = decider->GetPageProperties();
-    if (properties && properties->GetBackgroundInfo() && properties->GetBackgroundInfo()->GetInUse()
-        && m_pColourScheme) {
+    if (properties && properties->GetBackgroundInfo() && properties->GetBackgroundInfo()->GetInUse()) {
+        // A site without a scheme still publishes the page's own background.
+        if (!m_pColourScheme)
+            m_pColourScheme = Kernel::CPtr<ColourScheme>(new ColourScheme);
         m_pSchemeSpread = decider;
         m_pColourScheme->ApplyPageBackground(*properties->GetBackgroundInfo());
     }

@@ -455,7 +455,9 @@ void HTMLExport::WriteBody(HTMLExportVisitor*)
     Spread* page = m_pCurrentPage;
     const bool centred = page && page->IsCentred() && m_nMode != ModeObjectPreview;
     body.Write(CString(u"<body text=\"#000000\" style=\""));
-    WriteBackgroundColour(m_pColourScheme && m_pColourScheme->GetTransparentPageBackground(), 7);
+    // The body shows the background colour (7) and the main div the
+    // on-page colour (10), each under its own transparency flag.
+    WriteBackgroundColour(m_pColourScheme && m_pColourScheme->GetTransparentBackground(), 7);
     if (m_nMode != ModeObjectPreview && m_nMode != ModeNavBarPreview)
         WriteBackgroundPicture();
     if (centred)
@@ -475,7 +477,7 @@ void HTMLExport::WriteBody(HTMLExportVisitor*)
     if (IsPlacementOutputOn())
         WritePlaceItems(body, PageCodeItems::BodyStart, page, masters);
     body.Write(CString(u"<div style=\""));
-    WriteBackgroundColour(m_pColourScheme && m_pColourScheme->GetTransparentBackground(), 10);
+    WriteBackgroundColour(m_pColourScheme && m_pColourScheme->GetTransparentPageBackground(), 10);
     if (centred)
         body.Write(CString(u"text-align:left;margin-left:auto;margin-right:auto;"));
     body.WriteFormat(u"position:relative;width:%dpx;height:%dpx;\">\r\n", width, height);

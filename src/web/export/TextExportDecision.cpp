@@ -177,20 +177,6 @@ private:
     bool m_bPatternFill = false;
 };
 
-bool ArtTextNeedsDrawing(ArtTextObject* art)
-{
-    if (ArtTextLayout* layout = art->GetArtLayout();
-        layout && layout->ArtisticAlignOveridesPara() && layout->GetArtisticAlignType() == kArtisticJustified)
-        return true;
-    Story::CColumn* column = art->GetArtColumn();
-    if (!column)
-        return false;
-    if (!column->IsComposed())
-        column->Compose(true);
-    ArtTextHtmlCheck check(art);
-    check.RenderColumn(*column);
-    return check.NeedsOutlinesFound() || check.HasPatternFill();
-}
 
 // Finds the first run of text formatting a browser cannot show: a text
 // colour that is a pattern, transparency, an outline stroke with a colour,
@@ -239,6 +225,21 @@ bool HasUnexportableRun(TextObject* object)
 }
 
 } // namespace
+
+bool ArtTextNeedsDrawing(ArtTextObject* art)
+{
+    if (ArtTextLayout* layout = art->GetArtLayout();
+        layout && layout->ArtisticAlignOveridesPara() && layout->GetArtisticAlignType() == kArtisticJustified)
+        return true;
+    Story::CColumn* column = art->GetArtColumn();
+    if (!column)
+        return false;
+    if (!column->IsComposed())
+        column->Compose(true);
+    ArtTextHtmlCheck check(art);
+    check.RenderColumn(*column);
+    return check.NeedsOutlinesFound() || check.HasPatternFill();
+}
 
 bool CanExportTextAsHtml(DornelDoc* document, DrawObject* object, bool ignoreOwnBox,
                          bool ignoreExportSettings, const TextExportContext* context, Spread* page,

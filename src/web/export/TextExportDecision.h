@@ -4,6 +4,7 @@
 
 #include "platform/mfc/CRect.h"
 
+class ArtTextObject;
 class DornelDoc;
 class DrawObject;
 class Spread;
@@ -39,3 +40,7 @@ void CollectTextLineRects(TextObject* object, std::vector<CRect>& rects,
 // Whether an object inline in text stays clear of the lines around it
 // (true as well for an object that is not inline).
 bool InlineObjectFitsText(DrawObject* object);
+
+// Whether the artistic text has to be drawn as a picture: justified
+// artistic alignment, glyph outlines, or a fill a browser cannot paint.
+bool ArtTextNeedsDrawing(ArtTextObject* art);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/mfc/CString.h"
+#include "web/export/PublishProblemFixes.h"
 
 class CmdTransaction;
 namespace Story {
@@ -17,7 +18,3 @@ std::map<CString, CString>& GetFontReplacements();
 // Asks for a replacement of each font (through the checker's host); true
 // on OK, with the choices in the map and remembered in the table.
 bool AskFontReplacements(const std::vector<CString>& fonts, std::map<CString, CString>& replacements);
-// Every run of the story whose font is a key of the map, and whose face is
-// installed, gets the mapped face.
-void ReplaceFontsInStory(CmdTransaction& transaction, Story::CStory& story,
-                         const std::map<CString, CString>& replacements);

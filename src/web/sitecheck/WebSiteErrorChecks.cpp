@@ -1,6 +1,9 @@
 #include "web/sitecheck/WebSiteErrorChecks.h"
 
 #include <algorithm>
+#include <memory>
+
+#include <QFileInfo>
 
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
@@ -21,7 +24,10 @@
 #include "model/webinfo/WebOutputFile.h"
 #include "model/webinfo/WebPictureOptions.h"
 #include "model/webinfo/WebSiteDirectory.h"
+#include "platform/gdi/BitmapResource.h"
+#include "platform/gdi/CBitmap.h"
 #include "platform/gdi/DocResource.h"
+#include "platform/gdi/FilterManager.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/inet/InetUrl.h"
 #include "platform/story/atts/CListAtt.h"
@@ -38,6 +44,8 @@
 #include "web/forms/WebFormRadioObject.h"
 #include "web/objects/IWebServiceObject.h"
 #include "web/sitecheck/WebSiteErrorFixes.h"
+#include "web/sitecheck/WebSiteErrorTypefaceVisitor.h"
+#include "web/sitemanager/WebResourceListItem.h"
 
 namespace {
 constexpr UINT IdsTop = 6009;
@@ -61,36 +69,6 @@ bool IsRootFolder(const WebSiteDirectory* folder)
     return !folder || !folder->GetParent();
 }
 
-// Every object of the spread, those in groups and forms included.
-std::vector<DrawObject*> ObjectsOf(Spread* spread)
-{
-    DrawObjectListVisitor list;
-    if (spread)
-        spread->WalkVisitor(&list, false);
-    std::vector<DrawObject*> objects;
-    for (INT_PTR i = 0; i < list.Objects.GetSize(); ++i)
-        objects.push_back(list.Objects.GetAt(i));
-    return objects;
-}
-
-std::vector<Spread*> MastersOf(Spread* spread)
-{
-    std::vector<Spread*> masters;
-    for (Layer* layer = spread ? spread->GetNextLayer() : nullptr; layer; layer = spread->GetNextLayer(layer))
-        if (layer->GetMasterSpreadCount() > 0)
-            if (Spread* master = layer->GetMasterSpread(0);
-                master && std::find(masters.begin(), masters.end(), master) == masters.end())
-                masters.push_back(master);
-    return masters;
-}
-
-bool AnchorOn(Spread* spread, const CString& name)
-{
-    for (DrawObject* object : ObjectsOf(spread))
-        if (object->GetAnchorName() == name)
-            return true;
-    return false;
-}
 } // namespace
 
 bool IsUrlReachable(const CString& url)
@@ -119,15 +97,6 @@ bool IsIndexFileNameFree(DornelDoc* document)
     return true;
 }
 
-bool WritesHtmlId(const DrawObject* object, DornelDoc* document)
-{
-    if (!object || object->GetObjectID().IsEmpty())
-        return false;
-    LONG writes = 0, column = 0, row = 0, cell = 0;
-    object->GetWriteIds(writes, column, row, cell);
-    return writes == 1 || (writes == 0 && document && document->GetKeyValues().m_bWriteIdObject);
-}
-
 bool IsHtmlIdUsedElsewhere(DrawObject* object, DornelDoc* document)
 {
     if (!object || object->GetObjectID().IsEmpty())
@@ -135,32 +104,13 @@ bool IsHtmlIdUsedElsewhere(DrawObject* object, DornelDoc* document)
     auto* spread = dynamic_cast<Spread*>(object->GetSpread());
     std::vector<Spread*> spreads{spread};
     if (spread && !spread->IsMasterSpread())
-        for (Spread* master : MastersOf(spread))
+        for (Spread* master : CollectFirstMasters(spread))
             spreads.push_back(master);
     for (Spread* each : spreads)
-        for (DrawObject* other : ObjectsOf(each))
+        for (DrawObject* other : CollectSpreadObjects(each))
             if (other != object && other->GetObjectID() == object->GetObjectID())
                 return true;
     return false;
-}
-
-bool IsAnchorMissing(DornelDoc* document, const CString& linkText)
-{
-    if (!document)
-        return false;
-    const QString text = linkText.ToQString();
-    const int hash = text.indexOf(u'#');
-    const int page = text.left(hash < 0 ? 0 : hash).toInt();
-    const CString name(hash < 0 ? QString() : text.mid(hash + 1));
-    if (page >= 0 && name == LoadResString(IdsTop))
-        return false;
-    Spread* target = page >= 0 && page < document->GetPageCount() ? document->GetSpreadOfPage(page) : nullptr;
-    if (target && AnchorOn(target, name))
-        return false;
-    for (Spread* master : MastersOf(target))
-        if (AnchorOn(master, name))
-            return false;
-    return true;
 }
 
 bool IsRssFeedMissing(DornelDoc* document, const CString& linkText)
@@ -170,18 +120,6 @@ bool IsRssFeedMissing(DornelDoc* document, const CString& linkText)
     const QString text = linkText.ToQString();
     const int underscore = text.indexOf(u'_');
     return document->FindRSSFeed(CString(underscore < 0 ? text : text.left(underscore))) == nullptr;
-}
-
-bool IsBadlyOptimisedGroup(DrawObject* object)
-{
-    auto* group = dynamic_cast<GroupObject*>(object);
-    if (!group)
-        return false;
-    const WebExportInfo* info = group->GetWebExportInfo(false);
-    if (!info || info->GetTreeOutputType() != WebExportInfo::TreeSingleGraphic)
-        return false;
-    HTMLExportGroupCheckVisitor check(true, false);
-    return !check.Check(group);
 }
 
 bool IsLargeJpegExportedAsPng(DornelDoc* document, DrawObject* object)
@@ -207,16 +145,6 @@ bool NeedsWebServiceRegistration(DrawObject* object)
     return service && service->GetNeedsReplacement();
 }
 
-std::vector<CString> FindUnsafeFonts(DrawObject* object)
-{
-    auto* text = dynamic_cast<TextObject*>(object);
-    if (!text)
-        return {};
-    StoryFontFaceVisitor faces;
-    faces.VisitAllColumns(text);
-    return faces.GetFoundFonts();
-}
-
 bool HasBulletedParagraph(DrawObject* object)
 {
     auto* text = dynamic_cast<TextObject*>(object);
@@ -224,44 +152,20 @@ bool HasBulletedParagraph(DrawObject* object)
         return false;
     for (int i = 0; Story::CStory* story = text->GetStory(i); ++i)
         for (int p = 0; p < story->GetParagraphCount(); ++p)
-            if (const Story::CListAtt* list = GetCurrentListAtt(*story->GetParagraph(p)->GetAtts());
-                list && list->GetType() == Story::ParaList::Bullet)
+            if (IsBulletedParagraph(*story->GetParagraph(p)))
                 return true;
     return false;
 }
 
 bool HasUnsafeFonts(DrawObject* object, bool html)
 {
-    if (!FindUnsafeFonts(object).empty())
-        return true;
-    return !html && HasBulletedParagraph(object);
-}
-
-std::vector<DrawObject*> ListFormControls(WebFormObject* form)
-{
-    std::vector<DrawObject*> controls;
-    if (!form)
-        return controls;
-    DrawObjectListVisitor list;
-    for (Tree* child = form->GetFirstChild(); child; child = child->GetNextSibling())
-        child->WalkVisitor(&list, true);
-    for (INT_PTR i = 0; i < list.Objects.GetSize(); ++i)
-        controls.push_back(list.Objects.GetAt(i));
-    return controls;
-}
-
-bool HasSubmitControl(WebFormObject* form)
-{
-    for (DrawObject* control : ListFormControls(form))
-    {
-        const WebFormObjectInfo* info = control->GetWebFormObjectInfo(false);
-        if (info && info->GetImageButton() && info->GetImageButtonAction() == 1)
-            return true;
-        if (const auto* button = dynamic_cast<WebFormButtonObject*>(control);
-            button && button->GetButtonType() == WebFormButtonType::Submit)
-            return true;
-    }
-    return false;
+    auto* text = dynamic_cast<TextObject*>(object);
+    if (!text)
+        return false;
+    WebSiteErrorTypefaceVisitor faces(html);
+    faces.VisitAllColumns(text);
+    // Creative text with bullets is unsafe however it is laid out.
+    return faces.IsFound() || (!html && HasBulletedParagraph(object));
 }
 
 bool FormFails(int kind, WebFormObject* form)
@@ -313,9 +217,32 @@ bool IsImageButtonWithLink(DrawObject* object)
     return info && info->GetImageButton() && object->GetHyperlink();
 }
 
-bool ResourceNeedsUpdating(WebResourceListItem*)
+bool ResourceNeedsUpdating(WebResourceListItem* item)
 {
-    return false;
+    VorelGDI::DocResource* resource = item ? item->GetResource() : nullptr;
+    if (!resource || !resource->NeedUpdate())
+        return false;
+    const QString file = resource->GetFileName().ToQString();
+    if (auto* bitmap = dynamic_cast<VorelGDI::BitmapResource*>(resource))
+    {
+        // Only a picture the document holds can be out of date.
+        const Kernel::CPtr<VorelGDI::CBitmap> held = bitmap->GetBitmap(false);
+        std::unique_ptr<VorelGDI::FilterManager> own;
+        if (!VorelGDI::FilterManager::GetInstance())
+            own = std::make_unique<VorelGDI::FilterManager>();
+        // The file read again the way the resource reads it.
+        Kernel::CPtr<VorelGDI::BitmapResource> fresh(new VorelGDI::BitmapResource);
+        if (!fresh->Create(CString(file), false, nullptr))
+            return true;
+        const Kernel::CPtr<VorelGDI::CBitmap> reread = fresh->GetBitmap(true);
+        if (!reread)
+            return true;
+        return held && held->GetChecksum() != reread->GetChecksum();
+    }
+    qint64 recorded = 0;
+    if (!item->GetFileSize(recorded))
+        return false;
+    return QFileInfo(file).size() != recorded;
 }
 
 bool OverlapsPageBoundary(DrawObject* object)
@@ -330,12 +257,4 @@ bool OverlapsPageBoundary(DrawObject* object)
     CRect box = object->GetWorldBBox();
     const CRect page = spread->GetPageRect(0);
     return box.left < page.left || box.top < page.top || box.right > page.right || box.bottom > page.bottom;
-}
-
-WebFormObject* FindOwningForm(DrawObject* object)
-{
-    for (Tree* parent = object ? object->GetParent() : nullptr; parent; parent = parent->GetParent())
-        if (auto* form = dynamic_cast<WebFormObject*>(parent))
-            return form;
-    return nullptr;
 }

@@ -59,31 +59,11 @@
 
 namespace {
 constexpr int PageMargin = 500;
-constexpr UINT IdsFormElem = 6763;
 constexpr UINT IdsSetPageFileName = 1739;
 
 bool IsMarquee(const DrawObject* object)
 {
     return dynamic_cast<const AnimatedMarqueeObject*>(object) != nullptr;
-}
-
-// Sets the link of the object (or of its message) through the transaction.
-void ApplyObjectLink(CmdTransaction& transaction, DrawObject* object, int messageIndex, Hyperlink* link)
-{
-    Selection selection(object->GetDocument(), object);
-    if (messageIndex >= 0 && IsMarquee(object))
-        transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new InternalHyperlinkCmd(messageIndex, link)), &selection);
-    else
-        transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new HyperlinkCmd(link)), &selection);
-}
-
-void ApplyTextLink(CmdTransaction& transaction, const Story::CLogPos& start, const Story::CLogPos& end,
-                   HyperLinkAttProxy* link)
-{
-    Story::CGlyphAttsDelta delta;
-    delta.Add(Story::GlyphAtt::HyperLink, Kernel::CPtr<const Story::CAtt>(link));
-    Story::CSelection selection(start, end);
-    transaction.DoCmd(Kernel::CPtr<VCCmd>(new Story::CCmdApplyGlyphDelta(&delta)), &selection);
 }
 
 // The base name of a renamed page: its name in lower case without blanks.
@@ -115,23 +95,6 @@ CString RenameCandidate(const CString& base, const CString& current, const CStri
     return current;
 }
 } // namespace
-
-CString IndexFileName(DornelDoc* document)
-{
-    return document ? MakeHomePageFileName(document) : CString();
-}
-
-void GiveHomePageIndexFileName(CmdTransaction& transaction, DornelDoc* document)
-{
-    if (!document)
-        return;
-    const int home = document->GetHomePageIndex();
-    if (home < 0 || home >= document->GetPageCount())
-        return;
-    Kernel::CPtr<WebPagePropertiesCmd> command(new WebPagePropertiesCmd(*document, home));
-    command->SetFileNameAndFolder(IndexFileName(document), document->GetWebRootDir());
-    transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(command.get()));
-}
 
 void RenameIndexPages(DornelDoc* document, CmdTransaction& transaction)
 {
@@ -175,6 +138,16 @@ WebEditCommand* MakeHomePageEditor(DornelDoc* document)
     return spread ? new WebEditCommandSpread(spread, home) : nullptr;
 }
 
+const Story::CHyperLinkAtt* CurrentTextLink(const Story::CLogPos& position)
+{
+    Story::CStory* story = position.GetStory();
+    if (!story || !position.HasPosition())
+        return nullptr;
+    const auto* link = dynamic_cast<const Story::CHyperLinkAtt*>(
+        story->GetState(story->ToOffset(position)).GetAtts()->Get(Story::GlyphAtt::HyperLink));
+    return link && !link->IsNone() ? link : nullptr;
+}
+
 const Hyperlink* CurrentLink(DrawObject* object, int messageIndex, const Story::CLogPos&)
 {
     if (!object)
@@ -182,15 +155,6 @@ const Hyperlink* CurrentLink(DrawObject* object, int messageIndex, const Story::
     if (messageIndex >= 0 && IsMarquee(object))
         return object->GetIndexedHyperlink(messageIndex);
     return object->GetHyperlink();
-}
-
-void RemoveLink(CmdTransaction& transaction, DrawObject* object, int messageIndex, const Story::CLogPos& start,
-                const Story::CLogPos& end)
-{
-    if (object)
-        ApplyObjectLink(transaction, object, messageIndex, nullptr);
-    else
-        ApplyTextLink(transaction, start, end, new HyperLinkAttProxy());
 }
 
 void PointLinkAtAnchorPage(CmdTransaction& transaction, DrawObject* object, int messageIndex,
@@ -206,12 +170,8 @@ void PointLinkAtAnchorPage(CmdTransaction& transaction, DrawObject* object, int 
         ApplyObjectLink(transaction, object, messageIndex, link);
         return;
     }
-    Story::CStory* story = start.GetStory();
-    if (!story)
-        return;
-    const auto* current = dynamic_cast<const Story::CHyperLinkAtt*>(
-        story->GetState(story->ToOffset(start)).GetAtts()->Get(Story::GlyphAtt::HyperLink));
-    if (!current || current->IsNone())
+    const Story::CHyperLinkAtt* current = CurrentTextLink(start);
+    if (!current)
         return;
     auto* link = new HyperLinkAttProxy(*current);
     link->SetType(Story::GlyphHyperLink::PageIndex);
@@ -234,15 +194,6 @@ WebEditCommand* MakeLinkEditor(DornelDoc* document, Spread*, DrawObject* object,
     return new WebEditCommandStoryHyperlink(nullptr, start, end);
 }
 
-void GiveUniqueHtmlId(CmdTransaction& transaction, DornelDoc* document, DrawObject* object)
-{
-    if (!document || !object || !document->GetHtmlIds())
-        return;
-    Kernel::CPtr<EditHtmlAttributesCmd> command(new EditHtmlAttributesCmd);
-    command->SetObjectId(object, document->GetHtmlIds()->MakeId(object));
-    transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(command.get()));
-}
-
 bool IsRssFeedObject(const DrawObject* object)
 {
     return object && QString::fromLatin1(object->GetRuntimeClass()->m_lpszClassName) == u"RSSFeedObject";
@@ -252,15 +203,6 @@ void DeleteObject(CmdTransaction& transaction, DrawObject* object)
 {
     Selection selection(object->GetDocument(), object);
     transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new DeleteCmd(true)), &selection);
-}
-
-void ChangeExportInfo(CmdTransaction& transaction, DrawObject& object,
-                      const std::function<void(WebExportInfo&)>& change)
-{
-    WebExportInfo* current = object.GetWebExportInfo(true);
-    auto* replacement = new WebExportInfo(*current);
-    change(*replacement);
-    transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new WebExportInfoDocCmd(*current, replacement)));
 }
 
 void BringToFront(DrawObject& object)
@@ -357,34 +299,6 @@ CString FormatKBSize(qint64 bytes)
     return StrFormatKBSizeW(static_cast<std::uint64_t>(std::max<qint64>(0, bytes)), 32);
 }
 
-CString ControlName(const DrawObject* control)
-{
-    const auto* base = dynamic_cast<const WebFormBaseObject*>(control);
-    return base ? base->GetName() : CString();
-}
-
-void RenameRepeatedControl(CmdTransaction& transaction, DrawObject* control, WebFormObject* form)
-{
-    auto* base = dynamic_cast<WebFormBaseObject*>(control);
-    if (!base)
-        return;
-    std::vector<CString> names;
-    for (DrawObject* other : ListFormControls(form))
-        if (const CString name = ControlName(other); !name.IsEmpty())
-            names.push_back(name);
-    for (int i = 1; i <= 999; ++i)
-    {
-        CString candidate;
-        candidate.Format(LoadResString(IdsFormElem), i);
-        if (std::find(names.begin(), names.end(), candidate) != names.end())
-            continue;
-        Kernel::CPtr<EditWebFormBaseObjectCmd> command(new EditWebFormBaseObjectCmd(*base));
-        command->SetName(candidate);
-        transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(command.get()));
-        return;
-    }
-}
-
 void KeepFirstConfirmationTarget(CmdTransaction& transaction, WebFormObject* form)
 {
     bool first = true;
@@ -422,14 +336,4 @@ void SwitchPayPalToLive(CmdTransaction&, DornelDoc*)
 {
     // E-commerce objects and their configuration are not part of the
     // program yet, so no site can use the Sandbox.
-}
-
-void ReplaceFontsInObject(CmdTransaction& transaction, DrawObject& object,
-                          const std::map<CString, CString>& replacements)
-{
-    auto* text = dynamic_cast<TextObject*>(&object);
-    if (!text)
-        return;
-    for (int i = 0; Story::CStory* story = text->GetStory(i); ++i)
-        ReplaceFontsInStory(transaction, *story, replacements);
 }

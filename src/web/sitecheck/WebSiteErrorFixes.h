@@ -9,6 +9,7 @@
 #include "platform/mfc/CRect.h"
 #include "platform/mfc/CString.h"
 #include "platform/story/text/CLogPos.h"
+#include "web/export/PublishProblemFixes.h"
 
 class CmdTransaction;
 class DornelDoc;
@@ -18,25 +19,22 @@ class Spread;
 class WebEditCommand;
 class WebExportInfo;
 class WebFormObject;
+namespace Story {
+class CHyperLinkAtt;
+} // namespace Story
 
 // The changes the problems' fixes make, each through undoable commands.
 
-// "index." and the site's page extension.
-CString IndexFileName(DornelDoc* document);
-// The home page takes the index file name; nothing without a home page.
-void GiveHomePageIndexFileName(CmdTransaction& transaction, DornelDoc* document);
 // Every other page and HTML page that uses the index file name in the root
 // gets a name of its own, made from its page name.
 void RenameIndexPages(DornelDoc* document, CmdTransaction& transaction);
 // The edit action that opens the home page's properties.
 WebEditCommand* MakeHomePageEditor(DornelDoc* document);
 
+// The link of the text at the position; null when it has none.
+const Story::CHyperLinkAtt* CurrentTextLink(const Story::CLogPos& position);
 // The link of a marquee message (index 0 up), or the object's own (-1).
 const Hyperlink* CurrentLink(DrawObject* object, int messageIndex, const Story::CLogPos& start);
-// Removes the object's link (or its message's), or the link of the text
-// range when there is no object.
-void RemoveLink(CmdTransaction& transaction, DrawObject* object, int messageIndex, const Story::CLogPos& start,
-                const Story::CLogPos& end);
 // An anchor link made a link to the page its anchor was on.
 void PointLinkAtAnchorPage(CmdTransaction& transaction, DrawObject* object, int messageIndex,
                            const Story::CLogPos& start, const Story::CLogPos& end);
@@ -47,13 +45,8 @@ void ClearLinkFrameTarget(CmdTransaction& transaction, DrawObject* object, int m
 WebEditCommand* MakeLinkEditor(DornelDoc* document, Spread* spread, DrawObject* object, int messageIndex,
                                const Story::CLogPos& start, const Story::CLogPos& end);
 
-void GiveUniqueHtmlId(CmdTransaction& transaction, DornelDoc* document, DrawObject* object);
 bool IsRssFeedObject(const DrawObject* object);
 void DeleteObject(CmdTransaction& transaction, DrawObject* object);
-// A copy of the object's export settings (default ones when it has none),
-// changed and set through the transaction.
-void ChangeExportInfo(CmdTransaction& transaction, DrawObject& object,
-                      const std::function<void(WebExportInfo&)>& change);
 // Bring To Front, as an undo step of its own.
 void BringToFront(DrawObject& object);
 // Moves and shrinks the object into its spread's first page less a margin.
@@ -68,12 +61,8 @@ int RotateBackAngle(int angle);
 void RemoveCrop(DrawObject& object);
 CString FormatKBSize(qint64 bytes);
 
-CString ControlName(const DrawObject* control);
-void RenameRepeatedControl(CmdTransaction& transaction, DrawObject* control, WebFormObject* form);
 void KeepFirstConfirmationTarget(CmdTransaction& transaction, WebFormObject* form);
 // Sets the object's image-button and form-label flags.
 void ChangeFormObjectInfo(CmdTransaction& transaction, DrawObject* object, bool imageButton, bool label);
 void SwitchPayPalToLive(CmdTransaction& transaction, DornelDoc* document);
 
-void ReplaceFontsInObject(CmdTransaction& transaction, DrawObject& object,
-                          const std::map<CString, CString>& replacements);

@@ -13,7 +13,8 @@ public:
     void GetDescription(CString& out) const override;
     // Only an object on the problem's own spread (not on its master) can be
     // brought forward.
-    bool HasPrimaryFix() const override { return m_pOverlapping == nullptr; }
+    // Once fixed, the fix is not offered again.
+    bool HasPrimaryFix() const override { return !IsFixed() && m_pOverlapping == nullptr; }
     bool PrimaryFix(CmdTransaction& transaction, bool batch) override;
     bool CanEdit() const override { return false; }
     void Display(StoryNavigator& navigator) override;

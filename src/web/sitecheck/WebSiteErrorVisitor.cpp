@@ -13,6 +13,7 @@
 #include "model/Spread.h"
 #include "model/forms/WebFormObjectInfo.h"
 #include "model/pictures/PictureObject.h"
+#include "model/resources/ResourceManager.h"
 #include "model/shapes/GroupObject.h"
 #include "model/site/WebSiteDocPage.h"
 #include "model/site/WebSiteProperties.h"
@@ -23,10 +24,11 @@
 #include "model/text/TextObject.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "model/webinfo/WebOutputFile.h"
-#include "model/webinfo/WebSiteDirectory.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "model/webinfo/WebPictureOptions.h"
+#include "model/webinfo/WebSiteDirectory.h"
 #include "platform/common/ResourceStrings.h"
+#include "platform/gdi/DocResource.h"
 #include "platform/inet/InetUrl.h"
 #include "platform/mfc/CException.h"
 #include "platform/story/atts/CHyperLinkAtt.h"
@@ -39,6 +41,7 @@
 #include "web/export/ObjectOverlaps.h"
 #include "web/export/SitePageIndex.h"
 #include "web/export/TextExportDecision.h"
+#include "web/export/WebSiteErrorHyperlinkVisitor.h"
 #include "web/forms/WebFormBaseObject.h"
 #include "web/forms/WebFormButtonObject.h"
 #include "web/forms/WebFormObject.h"
@@ -47,80 +50,83 @@
 #include "web/objects/IWebServiceObject.h"
 #include "web/objects/JavaAppletObject.h"
 #include "web/objects/NavBarObject.h"
-#include "web/sitecheck/WebSiteChecker.h"
-#include "web/sitecheck/WebSiteErrorChecks.h"
-#include "web/sitecheck/WebSiteErrorDetector.h"
-#include "web/sitecheck/WebSiteErrorFixes.h"
-#include "web/sitecheck/WebSiteErrorHyperlinkVisitor.h"
-#include "web/sitecheck/WebDetectorInvalidExternalLink.h"
-#include "web/sitecheck/WebDetectorNoIndexFileInRoot.h"
-#include "web/sitecheck/WebDetectorIndexFileIsNotHomepage.h"
-#include "web/sitecheck/WebDetectorUnreachablePage.h"
+#include "web/sitecheck/WebDetectorArtTextEffects.h"
+#include "web/sitecheck/WebDetectorBadlyOptimisedGroup.h"
+#include "web/sitecheck/WebDetectorCaptchaWithoutResources.h"
+#include "web/sitecheck/WebDetectorCreativeUnsafeTypeface.h"
+#include "web/sitecheck/WebDetectorCroppedText.h"
+#include "web/sitecheck/WebDetectorDirtyVorelWebResource.h"
+#include "web/sitecheck/WebDetectorDrawObjectOverlapsPageBoundary.h"
 #include "web/sitecheck/WebDetectorDuplicatedHtmlId.h"
+#include "web/sitecheck/WebDetectorFormButtonWithoutForm.h"
+#include "web/sitecheck/WebDetectorFormRepeatedName.h"
+#include "web/sitecheck/WebDetectorFormWithNoAction.h"
+#include "web/sitecheck/WebDetectorHtmlUnsafeTypeface.h"
+#include "web/sitecheck/WebDetectorHyphenHackFailsW3C.h"
+#include "web/sitecheck/WebDetectorIconForNonExistentRssFeed.h"
+#include "web/sitecheck/WebDetectorImageButtonWithHyperlink.h"
+#include "web/sitecheck/WebDetectorIndexFileIsNotHomepage.h"
+#include "web/sitecheck/WebDetectorInvalidExternalLink.h"
+#include "web/sitecheck/WebDetectorLargeJpegExportedAsPNG.h"
+#include "web/sitecheck/WebDetectorLargePageSize.h"
 #include "web/sitecheck/WebDetectorLinkToNonExistentAnchor.h"
 #include "web/sitecheck/WebDetectorLinkToNonExistentIFrame.h"
 #include "web/sitecheck/WebDetectorLinkToNonExistentRssFeed.h"
-#include "web/sitecheck/WebDetectorIconForNonExistentRssFeed.h"
-#include "web/sitecheck/WebDetectorBadlyOptimisedGroup.h"
-#include "web/sitecheck/WebDetectorOverlappedDrawObject.h"
-#include "web/sitecheck/WebDetectorResourceNeedsUpdating.h"
-#include "web/sitecheck/WebDetectorPNGHackFailsW3C.h"
-#include "web/sitecheck/WebDetectorLargeJpegExportedAsPNG.h"
-#include "web/sitecheck/WebDetectorDirtyVorelWebResource.h"
-#include "web/sitecheck/WebDetectorDrawObjectOverlapsPageBoundary.h"
-#include "web/sitecheck/WebDetectorLargePageSize.h"
-#include "web/sitecheck/WebDetectorHtmlUnsafeTypeface.h"
-#include "web/sitecheck/WebDetectorCreativeUnsafeTypeface.h"
-#include "web/sitecheck/WebDetectorRotatedText.h"
-#include "web/sitecheck/WebDetectorCroppedText.h"
-#include "web/sitecheck/WebDetectorArtTextEffects.h"
-#include "web/sitecheck/WebDetectorUnusedText.h"
-#include "web/sitecheck/WebDetectorOverlappedText.h"
-#include "web/sitecheck/WebDetectorHyphenHackFailsW3C.h"
-#include "web/sitecheck/WebDetectorNonPrintingHyperlink.h"
-#include "web/sitecheck/WebDetectorFormWithNoAction.h"
-#include "web/sitecheck/WebDetectorUsingPaypalSandBox.h"
-#include "web/sitecheck/WebDetectorNoSubmitButton.h"
-#include "web/sitecheck/WebDetectorFormRepeatedName.h"
-#include "web/sitecheck/WebDetectorFormButtonWithoutForm.h"
-#include "web/sitecheck/WebDetectorCaptchaWithoutResources.h"
-#include "web/sitecheck/WebDetectorWebResourcesWithoutEmail.h"
-#include "web/sitecheck/WebDetectorUsingBothTypesOfCaptcha.h"
-#include "web/sitecheck/WebDetectorImageButtonWithHyperlink.h"
-#include "web/sitecheck/WebDetectorWebFormLabelAndImageButton.h"
 #include "web/sitecheck/WebDetectorMultipleConfTargetEmails.h"
-#include "web/sitecheck/WebSiteErrorInvalidExternalLink.h"
-#include "web/sitecheck/WebSiteErrorNoIndexFileInRoot.h"
-#include "web/sitecheck/WebSiteErrorIndexFileIsNotHomepage.h"
-#include "web/sitecheck/WebSiteErrorUnreachablePage.h"
-#include "web/sitecheck/WebSiteErrorDuplicatedHtmlId.h"
-#include "web/sitecheck/WebSiteErrorLinkToNonExistentAnchor.h"
-#include "web/sitecheck/WebSiteErrorLinkToNonExistentRssFeed.h"
-#include "web/sitecheck/WebSiteErrorIconForNonExistentRssFeed.h"
+#include "web/sitecheck/WebDetectorNoIndexFileInRoot.h"
+#include "web/sitecheck/WebDetectorNoSubmitButton.h"
+#include "web/sitecheck/WebDetectorNonPrintingHyperlink.h"
+#include "web/sitecheck/WebDetectorOverlappedDrawObject.h"
+#include "web/sitecheck/WebDetectorOverlappedText.h"
+#include "web/sitecheck/WebDetectorPNGHackFailsW3C.h"
+#include "web/sitecheck/WebDetectorResourceNeedsUpdating.h"
+#include "web/sitecheck/WebDetectorRotatedText.h"
+#include "web/sitecheck/WebDetectorUnreachablePage.h"
+#include "web/sitecheck/WebDetectorUnusedText.h"
+#include "web/sitecheck/WebDetectorUsingBothTypesOfCaptcha.h"
+#include "web/sitecheck/WebDetectorUsingPaypalSandBox.h"
+#include "web/sitecheck/WebDetectorWebFormLabelAndImageButton.h"
+#include "web/sitecheck/WebDetectorWebResourcesWithoutEmail.h"
+#include "web/sitecheck/WebSiteChecker.h"
 #include "web/sitecheck/WebSiteErrorBadlyOptimisedGroup.h"
-#include "web/sitecheck/WebSiteErrorOverlappedDrawObject.h"
-#include "web/sitecheck/WebSiteErrorPNGHackFailsW3C.h"
-#include "web/sitecheck/WebSiteErrorLargeJpegExportedAsPNG.h"
+#include "web/sitecheck/WebSiteErrorCaptchaWithoutResources.h"
+#include "web/sitecheck/WebSiteErrorChecks.h"
+#include "web/sitecheck/WebSiteErrorCreativeUnsafeTypeface.h"
+#include "web/sitecheck/WebSiteErrorCroppedText.h"
+#include "web/sitecheck/WebSiteErrorDetector.h"
 #include "web/sitecheck/WebSiteErrorDirtyVorelWebResource.h"
 #include "web/sitecheck/WebSiteErrorDrawObjectOverlapsPageBoundary.h"
-#include "web/sitecheck/WebSiteErrorLargePageSize.h"
-#include "web/sitecheck/WebSiteErrorHtmlUnsafeTypeface.h"
-#include "web/sitecheck/WebSiteErrorCreativeUnsafeTypeface.h"
-#include "web/sitecheck/WebSiteErrorRotatedText.h"
-#include "web/sitecheck/WebSiteErrorCroppedText.h"
-#include "web/sitecheck/WebSiteErrorOverlappedText.h"
-#include "web/sitecheck/WebSiteErrorHyphenHackFailsW3C.h"
-#include "web/sitecheck/WebSiteErrorNonPrintingHyperlink.h"
-#include "web/sitecheck/WebSiteErrorFormWithNoAction.h"
-#include "web/sitecheck/WebSiteErrorNoSubmitButton.h"
-#include "web/sitecheck/WebSiteErrorFormRepeatedName.h"
+#include "web/sitecheck/WebSiteErrorDuplicatedHtmlId.h"
+#include "web/sitecheck/WebSiteErrorFixes.h"
 #include "web/sitecheck/WebSiteErrorFormButtonWithoutForm.h"
-#include "web/sitecheck/WebSiteErrorCaptchaWithoutResources.h"
-#include "web/sitecheck/WebSiteErrorWebResourcesWithoutEmail.h"
-#include "web/sitecheck/WebSiteErrorUsingBothTypesOfCaptcha.h"
+#include "web/sitecheck/WebSiteErrorFormRepeatedName.h"
+#include "web/sitecheck/WebSiteErrorFormWithNoAction.h"
+#include "web/sitecheck/WebSiteErrorHtmlUnsafeTypeface.h"
+#include "web/sitecheck/WebSiteErrorHyphenHackFailsW3C.h"
+#include "web/sitecheck/WebSiteErrorIconForNonExistentRssFeed.h"
 #include "web/sitecheck/WebSiteErrorImageButtonWithHyperlink.h"
-#include "web/sitecheck/WebSiteErrorWebFormLabelAndImageButton.h"
+#include "web/sitecheck/WebSiteErrorIndexFileIsNotHomepage.h"
+#include "web/sitecheck/WebSiteErrorInvalidExternalLink.h"
+#include "web/sitecheck/WebSiteErrorLargeJpegExportedAsPNG.h"
+#include "web/sitecheck/WebSiteErrorLargePageSize.h"
+#include "web/sitecheck/WebSiteErrorLinkToNonExistentAnchor.h"
+#include "web/sitecheck/WebSiteErrorLinkToNonExistentRssFeed.h"
 #include "web/sitecheck/WebSiteErrorMultipleConfTargetEmails.h"
+#include "web/sitecheck/WebSiteErrorNoIndexFileInRoot.h"
+#include "web/sitecheck/WebSiteErrorNoSubmitButton.h"
+#include "web/sitecheck/WebSiteErrorNonPrintingHyperlink.h"
+#include "web/sitecheck/WebSiteErrorOverlappedDrawObject.h"
+#include "web/sitecheck/WebSiteErrorOverlappedText.h"
+#include "web/sitecheck/WebSiteErrorPNGHackFailsW3C.h"
+#include "web/sitecheck/WebSiteErrorResourceNeedsUpdating.h"
+#include "web/sitecheck/WebSiteErrorResourceVisitor.h"
+#include "web/sitecheck/WebSiteErrorRotatedText.h"
+#include "web/sitecheck/WebSiteErrorTypefaceVisitor.h"
+#include "web/sitecheck/WebSiteErrorUnreachablePage.h"
+#include "web/sitecheck/WebSiteErrorUsingBothTypesOfCaptcha.h"
+#include "web/sitecheck/WebSiteErrorWebFormLabelAndImageButton.h"
+#include "web/sitecheck/WebSiteErrorWebResourcesWithoutEmail.h"
+#include "web/sitemanager/WebResourceListItem.h"
 
 namespace {
 constexpr int HtmlPageNumber = 9999;
@@ -273,7 +279,27 @@ bool WebSiteErrorVisitor::Run(DornelDoc* document)
         document->GetWebPictureOptions()->GetUseTransparentPNGHack())
         engine->GetPNGHackFailsW3CDetector()->AddError(new WebSiteErrorPNGHackFailsW3C(document, IsEnabled(12)));
     TestBlankLinks(links);
+    TestResources();
     return TestExternalLinks(links);
+}
+
+void WebSiteErrorVisitor::TestResources()
+{
+    // Only a linked file that changed can need updating: without one the
+    // walk over every place that uses a resource is not needed.
+    const ResourceManager* manager = m_pDocument->GetResourceManager();
+    bool changed = false;
+    for (int i = 0; manager && i < manager->GetCount() && !changed; ++i)
+        if (const VorelGDI::DocResource* resource = manager->GetAt(i))
+            changed = resource->NeedUpdate();
+    if (!changed)
+        return;
+    WebSiteErrorResourceVisitor resources(m_pDocument);
+    resources.CollectAll();
+    for (std::unique_ptr<WebResourceListItem>& item : resources.TakeItems())
+        if (ResourceNeedsUpdating(item.get()))
+            m_pEngine->GetResourceNeedsUpdatingDetector()->AddError(
+                new WebSiteErrorResourceNeedsUpdating(m_pDocument, IsEnabled(11), item.release()));
 }
 
 void WebSiteErrorVisitor::VisitPageSpread(Spread* spread, int index)
@@ -374,7 +400,8 @@ int WebSiteErrorVisitor::VisitTextObject(TextObject* object)
         if (!object->IsHtmlText() && !IsTextUnobstructed(document, object))
             m_pEngine->GetOverlappedTextDetector()->AddError(
                 new WebSiteErrorOverlappedText(document, IsEnabled(23), spread, object));
-        const std::vector<CString> unsafe = FindUnsafeFonts(object);
+        const std::vector<CString> unsafe =
+            object->IsHtmlText() ? FindUnsafeHtmlTextFonts(object) : FindUnsafeFonts(object);
         if (object->IsHtmlText())
         {
             if (!unsafe.empty())
@@ -399,28 +426,9 @@ int WebSiteErrorVisitor::VisitWebFormObject(WebFormObject* form)
     WebSiteChecker& engine = *m_pEngine;
     if (FormFails(28, form))
         engine.GetNoSubmitButtonDetector()->AddError(new WebSiteErrorNoSubmitButton(document, IsEnabled(28), spread, form));
-    // Radio buttons share their name by design; any other control named
-    // like one of them, or like a control before it, is reported.
-    const std::vector<DrawObject*> controls = ListFormControls(form);
-    std::vector<CString> radios;
-    for (DrawObject* control : controls)
-        if (dynamic_cast<WebFormRadioObject*>(control) && !ControlName(control).IsEmpty())
-            radios.push_back(ControlName(control));
-    std::vector<CString> seen;
-    for (DrawObject* control : controls)
-    {
-        if (!dynamic_cast<WebFormBaseObject*>(control) || dynamic_cast<WebFormRadioObject*>(control))
-            continue;
-        const CString name = ControlName(control);
-        if (name.IsEmpty())
-            continue;
-        if (std::find(radios.begin(), radios.end(), name) != radios.end() ||
-            std::find(seen.begin(), seen.end(), name) != seen.end())
-            engine.GetFormRepeatedNameDetector()->AddError(
-                new WebSiteErrorFormRepeatedName(document, IsEnabled(29), spread, control, form));
-        else
-            seen.push_back(name);
-    }
+    for (DrawObject* control : FindRepeatedControlNames(form))
+        engine.GetFormRepeatedNameDetector()->AddError(
+            new WebSiteErrorFormRepeatedName(document, IsEnabled(29), spread, control, form));
     if (FormFails(26, form))
         engine.GetFormWithNoActionDetector()->AddError(new WebSiteErrorFormWithNoAction(document, IsEnabled(26), spread, form));
     if (FormFails(31, form))

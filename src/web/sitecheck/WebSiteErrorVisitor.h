@@ -59,6 +59,8 @@ private:
     void TestRssLinks(const WebSiteErrorHyperlinkVisitor& links);
     void TestLinkOverlaps(const WebSiteErrorHyperlinkVisitor& links);
     void TestBlankLinks(const WebSiteErrorHyperlinkVisitor& links);
+    // Resources whose files changed since they were read (kind 11).
+    void TestResources();
     void TestHyphens();
     void TestPageSizes();
     bool TestExternalLinks(const WebSiteErrorHyperlinkVisitor& links);

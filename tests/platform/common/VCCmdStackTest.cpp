@@ -379,6 +379,25 @@ TEST_F(CmdStackTest, UndoTemporaryTakesBackOnlyATemporaryStep)
     EXPECT_EQ(stack.RedoSize(), 0);
 }
 
+// Many commands leave their text to the step they run in; a step opened
+// without a text takes the first text one of its commands has.
+TEST_F(CmdStackTest, AStepWithoutTextTakesTheFirstTextAnyOfItsCommandsHas)
+{
+    stack.Open(CString());
+    stack.AddDo(nullptr, Make(1, ""));
+    stack.AddDo(nullptr, Make(2, "Set Web Page Properties"));
+    stack.AddDo(nullptr, Make(4, "later"));
+    stack.Close();
+    EXPECT_EQ(stack.GetUndoDescription(0, 25).ToQString(), QString("Set Web Page Properties"));
+    ASSERT_TRUE(stack.Undo());
+    EXPECT_EQ(stack.GetRedoDescription(0, 25).ToQString(), QString("Set Web Page Properties"));
+    // None with a text: the step has none.
+    stack.Open(CString());
+    stack.AddDo(nullptr, Make(1, ""));
+    stack.Close();
+    EXPECT_TRUE(stack.GetUndoDescription(0, 25).IsEmpty());
+}
+
 TEST_F(CmdStackTest, MisuseIsRefusedWithoutChange)
 {
     EXPECT_THROW(stack.Add(Make(1, "loose")), CInvalidArgException);

@@ -38,6 +38,7 @@
 #include "platform/table/CCell.h"
 #include "support/document/DocumentFixture.h"
 #include "support/document/FixtureBox.h"
+#include "support/document/SquarePath.h"
 #include "web/export/StoryAutoKerningVisitor.h"
 #include "web/export/StoryFontFaceStrictVisitor.h"
 #include "web/export/StoryFontFaceVisitor.h"
@@ -109,19 +110,6 @@ VorelGDI::CFillLinear Gradient()
     return VorelGDI::CFillLinear(pairs);
 }
 
-V2DPolyCurve Square(int size)
-{
-    V2DCurve curve;
-    curve.StartCurve(CPoint(0, 0));
-    curve.AddLine(CPoint(size, 0));
-    curve.AddLine(CPoint(size, size));
-    curve.AddLine(CPoint(0, size));
-    curve.AddLine(CPoint(0, 0));
-    V2DPolyCurve path;
-    path.AddCurve(curve);
-    return path;
-}
-
 struct DecisionCase
 {
     const char* name;
@@ -158,7 +146,7 @@ TEST(TextExportDecisionTest, TheOrderedTestsDecideBetweenHtmlTextAndAPicture)
          [&](TextPage& p) {
              p.frame->SetStoryProxyFlag(true);
              p.frame->SetTransform(V2DLtRotate(3000) + V2DLtTranslate(100000, 400000));
-             p.frame->SetClipArea(Square(50000), false);
+             p.frame->SetClipArea(SquarePath(50000), false);
              p.frame->SetTransform(V2DLtRotate(3000) + V2DLtTranslate(100000, 400000));
              const VorelGDI::CFillLinear gradient = Gradient();
              p.frame->SetBrushFill(&gradient);
@@ -173,7 +161,7 @@ TEST(TextExportDecisionTest, TheOrderedTestsDecideBetweenHtmlTextAndAPicture)
          false},
         {"a cropped frame is a picture",
          [](TextPage& p) {
-             p.frame->SetClipArea(Square(50000), false);
+             p.frame->SetClipArea(SquarePath(50000), false);
              return nullptr;
          },
          false},
@@ -405,7 +393,7 @@ TEST(TextExportDecisionTest, TheOrderedTestsDecideBetweenHtmlTextAndAPicture)
          false},
         {"path text with text is a picture",
          [](TextPage& p) {
-             auto* text = new PathTextObject(Square(50000));
+             auto* text = new PathTextObject(SquarePath(50000));
              text->SetStoryRootCache(p.Document().GetStoryRoot());
              text->CreateCurve(0)->GetStory()->SetText(CString(u"Path"));
              text->SetStoryRootCache(nullptr);

@@ -1,22 +1,31 @@
 #include "CheckerSite.h"
 
+#include "commands/CmdTransaction.h"
 #include "model/Hyperlink.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
 #include "model/docmodel/DocModelMultiple.h"
+#include "model/shapes/GroupObject.h"
 #include "model/shapes/QuickShape.h"
 #include "model/site/WebSiteDocPage.h"
 #include "model/site/WebSiteProperties.h"
 #include "model/site/WebTreeHtmlPage.h"
 #include "model/text/Frame.h"
+#include "model/text/HyperLinkAttProxy.h"
+#include "model/webinfo/WebExportInfo.h"
 #include "model/webinfo/WebPageProperties.h"
+#include "platform/gdi/CFillSolid.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/story/atts/CGlyphAtts.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
+#include "platform/story/glyphs/CGlyphAnchor.h"
+#include "platform/story/text/CLogGlyphState.h"
+#include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CStory.h"
+#include "web/export/PublishProblemFixes.h"
 #include "web/forms/WebFormButtonObject.h"
 #include "web/forms/WebFormObject.h"
 #include "web/sitecheck/WebSiteChecker.h"
@@ -128,6 +137,94 @@ void CheckerSite::AddToForm(WebFormObject* form, DrawObject* control)
         form->AppendChild(layer);
     }
     layer->AppendChild(control);
+}
+
+void CheckerSite::LinkText(Frame* frame, int type, const CString& target, int from, int to)
+{
+    auto* link = new HyperLinkAttProxy(static_cast<Story::GlyphHyperLink::Type>(type));
+    link->SetString(target);
+    CmdTransaction direct(&m_Document, false, CString());
+    Story::CStory* story = frame->GetStory(0);
+    ApplyTextLink(direct, Story::CLogPos(story, 0, from), Story::CLogPos(story, 0, to), link);
+}
+
+QuickShape* CheckerSite::AddBox(int page, const CRect& rect)
+{
+    auto* box = new QuickShape;
+    box->FitToRect(rect, false);
+    Add(page, box);
+    return box;
+}
+
+DrawObject* CheckerSite::AddLooseSubmitButton(int page)
+{
+    auto* button = new WebFormButtonObject;
+    button->SetButtonType(WebFormButtonType::Submit);
+    button->FitToRect(CRect(36000, 500000, 90000, 520000), false);
+    Add(page, button);
+    return button;
+}
+
+DrawObject* CheckerSite::AddLinkToMissingAnchor(int page)
+{
+    QuickShape* box = AddBox(page, CRect(36000, 36000, 60000, 60000));
+    auto* link = new Hyperlink;
+    link->SetAnchor(2, CString(u"gone"));
+    box->SetHyperlink(link);
+    return box;
+}
+
+DrawObject* CheckerSite::AddTwinIds(int page, DrawObject** second)
+{
+    QuickShape* a = AddBox(page, CRect(36000, 36000, 60000, 60000));
+    QuickShape* b = AddBox(page, CRect(100000, 36000, 130000, 60000));
+    for (QuickShape* box : {a, b})
+    {
+        box->SetObjectID(CString(u"twin"));
+        box->SetWriteIds(1, 0, 0, 0);
+    }
+    if (second)
+        *second = b;
+    return a;
+}
+
+DrawObject* CheckerSite::AddBadlyOptimisedGroup(int page)
+{
+    auto* group = new GroupObject;
+    Add(page, group);
+    Frame* html = AddText(page, QStringLiteral("Words"));
+    html->SetStoryProxyFlag(true);
+    // Published as a graphic already, so its fonts are not reported.
+    html->GetWebExportInfo(true)->SetWebErrorAction(1);
+    html->Unlink();
+    group->AppendChild(html);
+    group->GetWebExportInfo(true)->SetTreeOutputType(WebExportInfo::TreeSingleGraphic);
+    return group;
+}
+
+Frame* CheckerSite::AddCoveredText(int page)
+{
+    Frame* frame = AddText(page, QStringLiteral("Covered text"));
+    QuickShape* box = AddBox(page, CRect(50000, 40000, 250000, 95000));
+    const VorelGDI::CFillSolid blue(0xFF0000u);
+    box->SetBrushFill(&blue);
+    box->GetWebExportInfo(true)->SetWebPicType(WebExportInfo::PicJpg);
+    box->GetWebExportInfo(true)->SetWebPictureOption(WebExportInfo::PictureUserFormat);
+    return frame;
+}
+
+void CheckerSite::UnlinkText(Frame* frame, int from, int to)
+{
+    CmdTransaction direct(&m_Document, false, CString());
+    Story::CStory* story = frame->GetStory(0);
+    RemoveLink(direct, nullptr, -1, Story::CLogPos(story, 0, from), Story::CLogPos(story, 0, to));
+}
+
+void PlaceTextAnchor(Frame* frame, const char16_t* name)
+{
+    Story::CStory* story = frame->GetStory(0);
+    story->Insert(2, {Story::CLogGlyphState(Kernel::CPtr<const Story::CGlyph>(new Story::CGlyphAnchor(name, 1)),
+                                            (*story->GetParagraph(0))[0].GetAtts())});
 }
 
 void CheckerSite::Check(WebSiteChecker& engine)

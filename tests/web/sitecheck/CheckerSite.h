@@ -11,12 +11,14 @@
 #include <QString>
 
 #include "document/DornelDoc.h"
+#include "document/text/StoryNavigator.h"
 #include "platform/mfc/CRect.h"
 #include "support/TempDir.h"
 #include "web/sitecheck/ISiteCheckHost.h"
 
 class DrawObject;
 class Frame;
+class QuickShape;
 class Spread;
 class WebFormObject;
 class WebSiteChecker;
@@ -33,6 +35,26 @@ public:
     std::vector<UINT> asked;
     std::vector<std::vector<CString>> fontLists;
 };
+
+// A page view stand-in that shows nothing: Edit then only tests again.
+class NoViewNavigator : public StoryNavigator
+{
+public:
+    using StoryNavigator::StoryNavigator;
+    DrawObject* GetObjectAt(const Story::CLogPos&) override { return nullptr; }
+    Story::CLayout* GetStoryLayout(Story::CStory*) override { return nullptr; }
+    Story::CLayout* GetCurrentLayout() override { return nullptr; }
+    Spread* GetCurrentSpread() override { return nullptr; }
+    bool GetCaretScreenPoints(const Story::CLayPos&, CPoint&, CPoint&) override { return false; }
+    bool ShowPage(Page*) override { return false; }
+    bool ShowObject(DrawObject*) override { return false; }
+    bool ShowStory(Story::CStory*) override { return false; }
+    bool SelectRange(const Story::CLogPos&, const Story::CLogPos&) override { return false; }
+    bool IsRangeHidden(Story::CStory*, const Story::CLogPos&, const Story::CLogPos&) override { return false; }
+};
+
+// A named anchor placed in the frame's text, before its third glyph.
+void PlaceTextAnchor(Frame* frame, const char16_t* name);
 
 class CheckerSite
 {
@@ -52,6 +74,23 @@ public:
     // A form with a submit button and an e-mail submission.
     WebFormObject* AddForm(int page, const CRect& rect = CRect(36000, 200000, 300000, 400000));
     void AddToForm(WebFormObject* form, DrawObject* control);
+    // Links glyphs from to to (of the first paragraph) with a text link of
+    // the type, outside the undo history.
+    void LinkText(Frame* frame, int type, const CString& target, int from = 0, int to = 4);
+    // A plain box of the page.
+    QuickShape* AddBox(int page, const CRect& rect);
+    // A submit button standing on the page, on no form.
+    DrawObject* AddLooseSubmitButton(int page);
+    // A box linked to the anchor "gone" of page 2, which has none.
+    DrawObject* AddLinkToMissingAnchor(int page);
+    // Two boxes of the page that both write the id "twin"; answers the first.
+    DrawObject* AddTwinIds(int page, DrawObject** second = nullptr);
+    // A group published as one picture, holding HTML text it cannot keep.
+    DrawObject* AddBadlyOptimisedGroup(int page);
+    // Text under a box that is published as part of the background picture.
+    Frame* AddCoveredText(int page);
+    // Removes the link of those glyphs, outside the undo history.
+    void UnlinkText(Frame* frame, int from = 0, int to = 4);
     // Runs a check; the problems stay owned by the returned list.
     void Check(WebSiteChecker& engine);
     // The problems of one kind of the last check.

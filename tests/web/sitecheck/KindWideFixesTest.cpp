@@ -26,22 +26,6 @@ QuickShape* LabelButton(CheckerSite& site, int page, int slot)
     return box;
 }
 
-// A page view stand-in that shows nothing: Edit then only tests again.
-class NoViewNavigator : public StoryNavigator
-{
-public:
-    using StoryNavigator::StoryNavigator;
-    DrawObject* GetObjectAt(const Story::CLogPos&) override { return nullptr; }
-    Story::CLayout* GetStoryLayout(Story::CStory*) override { return nullptr; }
-    Story::CLayout* GetCurrentLayout() override { return nullptr; }
-    Spread* GetCurrentSpread() override { return nullptr; }
-    bool GetCaretScreenPoints(const Story::CLayPos&, CPoint&, CPoint&) override { return false; }
-    bool ShowPage(Page*) override { return false; }
-    bool ShowObject(DrawObject*) override { return false; }
-    bool ShowStory(Story::CStory*) override { return false; }
-    bool SelectRange(const Story::CLogPos&, const Story::CLogPos&) override { return false; }
-    bool IsRangeHidden(Story::CStory*, const Story::CLogPos&, const Story::CLogPos&) override { return false; }
-};
 
 } // namespace
 

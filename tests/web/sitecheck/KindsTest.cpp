@@ -15,12 +15,16 @@
 #include "model/webinfo/WebSiteDirectory.h"
 #include "model/site/WebTreeHtmlPage.h"
 #include "platform/gdi/CFillSolid.h"
+#include "platform/geom/V2DCurve.h"
 #include "platform/geom/V2DLtGeneral.h"
+#include "platform/geom/V2DPolyCurve.h"
 #include "platform/geom/V2DLtRotate.h"
 #include "platform/story/atts/CGlyphAtts.h"
+#include "platform/story/atts/CHyperLinkAtt.h"
 #include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CStory.h"
 #include "support/document/DocumentDump.h"
+#include "support/document/SquarePath.h"
 #include "web/forms/WebFormButtonObject.h"
 #include "web/forms/WebFormCaptchaObject.h"
 #include "web/forms/WebFormEditObject.h"
@@ -30,14 +34,6 @@
 #include "web/sitecheck/WebSiteError.h"
 
 namespace {
-
-QuickShape* Box(CheckerSite& site, int page, const CRect& rect)
-{
-    auto* box = new QuickShape;
-    box->FitToRect(rect, false);
-    site.Add(page, box);
-    return box;
-}
 
 WebFormEditObject* Edit(CheckerSite& site, WebFormObject* form, const char16_t* name, int row)
 {
@@ -124,26 +120,11 @@ std::vector<KindCase> Cases()
          },
          nullptr},
         {4,
-         [](CheckerSite& s) {
-             QuickShape* a = Box(s, 1, CRect(36000, 36000, 60000, 60000));
-             QuickShape* b = Box(s, 1, CRect(100000, 36000, 130000, 60000));
-             for (QuickShape* box : {a, b})
-             {
-                 box->SetObjectID(CString(u"twin"));
-                 box->SetWriteIds(1, 0, 0, 0);
-             }
-             return a;
-         },
+         [](CheckerSite& s) { return s.AddTwinIds(1); },
          "Multiple objects have the same HTML ID ('twin')", 1, false, true, true, true, false,
          [](CheckerSite&, DrawObject* object) { EXPECT_NE(object->GetObjectID(), CString(u"twin")); }, nullptr},
         {5,
-         [](CheckerSite& s) {
-             QuickShape* box = Box(s, 1, CRect(36000, 36000, 60000, 60000));
-             auto* link = new Hyperlink;
-             link->SetAnchor(2, CString(u"gone"));
-             box->SetHyperlink(link);
-             return box;
-         },
+         [](CheckerSite& s) { return s.AddLinkToMissingAnchor(1); },
          "Hyperlink points to a non-existent anchor", 1, false, true, true, true, true,
          [](CheckerSite&, DrawObject* object) { EXPECT_EQ(object->GetHyperlink(), nullptr); },
          [](CheckerSite&, DrawObject* object) {
@@ -151,6 +132,25 @@ std::vector<KindCase> Cases()
              EXPECT_EQ(object->GetHyperlink()->GetType(), Hyperlink::SitePage);
              EXPECT_EQ(object->GetHyperlink()->GetTargetPage(), 2);
          }},
+        {9,
+         [](CheckerSite& s) { return s.AddBadlyOptimisedGroup(1); },
+         "Group has incorrect export options", 1, false, true, true, true, false,
+         [](CheckerSite&, DrawObject* object) {
+             EXPECT_EQ(object->GetWebExportInfo(false)->GetTreeOutputType(), WebExportInfo::TreeOptimise);
+         },
+         nullptr},
+        {10,
+         [](CheckerSite& s) {
+             // A box laid over a text field of the page.
+             auto* field = new WebFormEditObject;
+             field->SetName(CString(u"name"));
+             field->FitToRect(CRect(36000, 500000, 120000, 520000), false);
+             s.Add(1, field);
+             s.AddBox(1, CRect(30000, 495000, 130000, 525000));
+             return field;
+         },
+         "Active Object has been overlapped", 1, false, true, false, true, false,
+         [](CheckerSite&, DrawObject* object) { EXPECT_EQ(object->GetNextSibling(), nullptr); }, nullptr},
         {15,
          [](CheckerSite& s) {
              Frame* frame = s.AddText(1, QStringLiteral("Wide words"), CRect(500000, 36000, 700000, 90000));
@@ -193,17 +193,19 @@ std::vector<KindCase> Cases()
          [](CheckerSite&, DrawObject* object) {
              EXPECT_NEAR(object->GetWorldTransform().GetRotation(), 0.0, 1e-6);
          }},
-        {23,
+        {20,
          [](CheckerSite& s) {
-             Frame* frame = s.AddText(1, QStringLiteral("Covered text"));
-             // A box written as part of the background picture covers it.
-             QuickShape* box = Box(s, 1, CRect(50000, 40000, 250000, 95000));
-             const VorelGDI::CFillSolid blue(0xFF0000u);
-             box->SetBrushFill(&blue);
-             box->GetWebExportInfo(true)->SetWebPicType(WebExportInfo::PicJpg);
-             box->GetWebExportInfo(true)->SetWebPictureOption(WebExportInfo::PictureUserFormat);
+             Frame* frame = s.AddText(1, QStringLiteral("Cropped"));
+             frame->SetClipArea(SquarePath(20000), false);
              return frame;
          },
+         "Text (Cropped) has been cropped", 2, false, true, false, true, true,
+         [](CheckerSite&, DrawObject* object) {
+             EXPECT_EQ(object->GetWebExportInfo(false)->GetWebErrorAction() & 4u, 4u);
+         },
+         [](CheckerSite&, DrawObject* object) { EXPECT_FALSE(object->HasClipArea()); }},
+        {23,
+         [](CheckerSite& s) { return s.AddCoveredText(1); },
          "Text has been overlapped", 2, false, true, false, true, true,
          [](CheckerSite&, DrawObject* object) {
              EXPECT_EQ(object->GetWebExportInfo(false)->GetWebErrorAction() & 16u, 16u);
@@ -215,6 +217,21 @@ std::vector<KindCase> Cases()
          },
          "<WBR> tags for hyphens will fail W3C validation", 2, true, false, false, true, false,
          [](CheckerSite& s, DrawObject*) { EXPECT_FALSE(s.GetDocument().GetKeyValues().m_bWriteWBRtag); }, nullptr},
+        {25,
+         [](CheckerSite& s) {
+             // The link covers only blanks.
+             Frame* frame = s.AddText(1, QStringLiteral("Words      words"));
+             s.LinkText(frame, Story::GlyphHyperLink::PageIndex, CString(u"2"), 6, 10);
+             return frame;
+         },
+         "Hyperlink will not be printed", 2, false, true, false, true, false,
+         [](CheckerSite&, DrawObject* object) {
+             const auto* link = dynamic_cast<const Story::CHyperLinkAtt*>(
+                 (*static_cast<Frame*>(object)->GetStory(0)->GetParagraph(0))[7].GetAtts()->Get(
+                     Story::GlyphAtt::HyperLink));
+             EXPECT_TRUE(!link || link->IsNone());
+         },
+         nullptr},
         {26,
          [](CheckerSite& s) {
              WebFormObject* form = s.AddForm(1);
@@ -241,13 +258,7 @@ std::vector<KindCase> Cases()
          },
          nullptr},
         {30,
-         [](CheckerSite& s) {
-             auto* button = new WebFormButtonObject;
-             button->SetButtonType(WebFormButtonType::Submit);
-             button->FitToRect(CRect(36000, 500000, 90000, 520000), false);
-             s.Add(1, button);
-             return button;
-         },
+         [](CheckerSite& s) { return s.AddLooseSubmitButton(1); },
          "Submit or reset button is not connected to its form", 3, false, true, false, false, false, nullptr, nullptr},
         {31,
          [](CheckerSite& s) {
@@ -288,7 +299,7 @@ std::vector<KindCase> Cases()
          nullptr},
         {34,
          [](CheckerSite& s) {
-             QuickShape* box = Box(s, 1, CRect(36000, 36000, 60000, 60000));
+             QuickShape* box = s.AddBox(1, CRect(36000, 36000, 60000, 60000));
              box->GetWebFormObjectInfo(true)->SetImageButton(true);
              auto* link = new Hyperlink;
              link->SetSitePage(0);
@@ -299,7 +310,7 @@ std::vector<KindCase> Cases()
          [](CheckerSite&, DrawObject* object) { EXPECT_EQ(object->GetHyperlink(), nullptr); }, nullptr},
         {35,
          [](CheckerSite& s) {
-             QuickShape* box = Box(s, 1, CRect(36000, 36000, 60000, 60000));
+             QuickShape* box = s.AddBox(1, CRect(36000, 36000, 60000, 60000));
              box->GetWebFormObjectInfo(true)->SetImageButton(true);
              box->GetWebFormObjectInfo(true)->SetLabelNextWebFormItem(true);
              return box;

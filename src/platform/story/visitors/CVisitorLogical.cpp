@@ -20,7 +20,10 @@ std::vector<Kernel::CPtr<const CGlyph>> NotesOf(const CStory& story)
     std::vector<Kernel::CPtr<const CGlyph>> notes;
     for (int i = 0; i < story.GetParagraphCount(); ++i)
         for (const CLogGlyphState& state : *story.GetParagraph(i))
-            if (dynamic_cast<const CGlyphNote*>(state.GetGlyph()))
+            // Notes are mutable glyphs: the cheap test spares the cast for
+            // every character.
+            if (const CGlyph* glyph = state.GetGlyph();
+                glyph && glyph->IsMutable() && dynamic_cast<const CGlyphNote*>(glyph))
                 notes.push_back(state.GetGlyphPtr());
     return notes;
 }

@@ -85,11 +85,7 @@ TEST(PageSheetPublishTest, TheSheetsValuesAreStoredAndPublished)
     SiteManagerSite reader;
     DornelDoc& document = reader.GetDocument();
     ASSERT_TRUE(document.OnOpenDocument(path));
-    // The page's own background is published through the site's scheme.
-    if (!document.GetColourScheme()) {
-        const Kernel::CPtr<ColourScheme> scheme(new ColourScheme);
-        document.SetColourScheme(scheme.get(), 1);
-    }
+    // The page's own background is published with or without a site scheme.
     Spread* home = document.GetSpread(0);
     WebPageProperties& properties = *home->GetPageProperties();
     EXPECT_EQ(properties.GetTitle(), CString(u"Welcome & hello"));

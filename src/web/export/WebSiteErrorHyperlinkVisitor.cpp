@@ -1,4 +1,4 @@
-#include "web/sitecheck/WebSiteErrorHyperlinkVisitor.h"
+#include "web/export/WebSiteErrorHyperlinkVisitor.h"
 
 #include "document/DornelDoc.h"
 #include "document/text/StoryNavigator.h"

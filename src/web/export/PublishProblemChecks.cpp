@@ -1,0 +1,177 @@
+#include "web/export/PublishProblemChecks.h"
+
+#include <algorithm>
+
+#include "document/DornelDoc.h"
+#include "model/DrawObject.h"
+#include "model/Layer.h"
+#include "model/Spread.h"
+#include "model/forms/WebFormObjectInfo.h"
+#include "model/shapes/GroupObject.h"
+#include "model/text/TextObject.h"
+#include "model/visitors/DrawObjectListVisitor.h"
+#include "model/visitors/GlyphAnchorVisitor.h"
+#include "model/visitors/HTMLExportGroupCheckVisitor.h"
+#include "model/webinfo/WebExportInfo.h"
+#include "platform/common/ResourceStrings.h"
+#include "platform/story/glyphs/CGlyphAnchor.h"
+#include "web/export/StoryFontFaceVisitor.h"
+#include "web/forms/WebFormBaseObject.h"
+#include "web/forms/WebFormButtonObject.h"
+#include "web/forms/WebFormObject.h"
+#include "web/forms/WebFormRadioObject.h"
+
+namespace {
+constexpr UINT IdsTop = 6009;
+
+bool AnchorOn(Spread* spread, const CString& name)
+{
+    if (!spread)
+        return false;
+    for (DrawObject* object : CollectSpreadObjects(spread))
+        if (object->GetAnchorName() == name)
+            return true;
+    // Anchors placed in the text the spread's frames show.
+    GlyphAnchorVisitor text;
+    spread->WalkVisitor(&text, false);
+    return text.HasAnchorName(name);
+}
+} // namespace
+
+std::vector<DrawObject*> CollectSpreadObjects(Spread* spread)
+{
+    DrawObjectListVisitor list;
+    if (spread)
+        spread->WalkVisitor(&list, false);
+    std::vector<DrawObject*> objects;
+    for (INT_PTR i = 0; i < list.Objects.GetSize(); ++i)
+        objects.push_back(list.Objects.GetAt(i));
+    return objects;
+}
+
+std::vector<Spread*> CollectFirstMasters(Spread* spread)
+{
+    std::vector<Spread*> masters;
+    for (Layer* layer = spread ? spread->GetNextLayer() : nullptr; layer; layer = spread->GetNextLayer(layer))
+        if (layer->GetMasterSpreadCount() > 0)
+            if (Spread* master = layer->GetMasterSpread(0);
+                master && std::find(masters.begin(), masters.end(), master) == masters.end())
+                masters.push_back(master);
+    return masters;
+}
+
+bool WritesHtmlId(const DrawObject* object, DornelDoc* document)
+{
+    if (!object || object->GetObjectID().IsEmpty())
+        return false;
+    LONG writes = 0, column = 0, row = 0, cell = 0;
+    object->GetWriteIds(writes, column, row, cell);
+    return writes == 1 || (writes == 0 && document && document->GetKeyValues().m_bWriteIdObject);
+}
+
+bool IsAnchorMissing(DornelDoc* document, const CString& linkText)
+{
+    if (!document)
+        return false;
+    const QString text = linkText.ToQString();
+    const int hash = text.indexOf(u'#');
+    const int page = text.left(hash < 0 ? 0 : hash).toInt();
+    const CString name(hash < 0 ? QString() : text.mid(hash + 1));
+    if (page >= 0 && name == LoadResString(IdsTop))
+        return false;
+    Spread* target = page >= 0 && page < document->GetPageCount() ? document->GetSpreadOfPage(page) : nullptr;
+    if (target && AnchorOn(target, name))
+        return false;
+    for (Spread* master : CollectFirstMasters(target))
+        if (AnchorOn(master, name))
+            return false;
+    return true;
+}
+
+bool IsBadlyOptimisedGroup(DrawObject* object)
+{
+    auto* group = dynamic_cast<GroupObject*>(object);
+    if (!group)
+        return false;
+    const WebExportInfo* info = group->GetWebExportInfo(false);
+    if (!info || info->GetTreeOutputType() != WebExportInfo::TreeSingleGraphic)
+        return false;
+    HTMLExportGroupCheckVisitor check(true, false);
+    return !check.Check(group);
+}
+
+std::vector<CString> FindUnsafeFonts(DrawObject* object)
+{
+    auto* text = dynamic_cast<TextObject*>(object);
+    if (!text)
+        return {};
+    StoryFontFaceVisitor faces;
+    faces.VisitAllColumns(text);
+    return faces.GetFoundFonts();
+}
+
+std::vector<DrawObject*> ListFormControls(WebFormObject* form)
+{
+    std::vector<DrawObject*> controls;
+    if (!form)
+        return controls;
+    DrawObjectListVisitor list;
+    for (Tree* child = form->GetFirstChild(); child; child = child->GetNextSibling())
+        child->WalkVisitor(&list, true);
+    for (INT_PTR i = 0; i < list.Objects.GetSize(); ++i)
+        controls.push_back(list.Objects.GetAt(i));
+    return controls;
+}
+
+bool HasSubmitControl(WebFormObject* form)
+{
+    for (DrawObject* control : ListFormControls(form))
+    {
+        const WebFormObjectInfo* info = control->GetWebFormObjectInfo(false);
+        if (info && info->GetImageButton() && info->GetImageButtonAction() == 1)
+            return true;
+        if (const auto* button = dynamic_cast<WebFormButtonObject*>(control);
+            button && button->GetButtonType() == WebFormButtonType::Submit)
+            return true;
+    }
+    return false;
+}
+
+WebFormObject* FindOwningForm(DrawObject* object)
+{
+    for (Tree* parent = object ? object->GetParent() : nullptr; parent; parent = parent->GetParent())
+        if (auto* form = dynamic_cast<WebFormObject*>(parent))
+            return form;
+    return nullptr;
+}
+
+CString ControlName(const DrawObject* control)
+{
+    const auto* base = dynamic_cast<const WebFormBaseObject*>(control);
+    return base ? base->GetName() : CString();
+}
+
+std::vector<DrawObject*> FindRepeatedControlNames(WebFormObject* form)
+{
+    const std::vector<DrawObject*> controls = ListFormControls(form);
+    std::vector<CString> radios;
+    for (DrawObject* control : controls)
+        if (dynamic_cast<WebFormRadioObject*>(control) && !ControlName(control).IsEmpty())
+            radios.push_back(ControlName(control));
+    std::vector<CString> seen;
+    std::vector<DrawObject*> repeated;
+    for (DrawObject* control : controls)
+    {
+        if (!dynamic_cast<WebFormBaseObject*>(control) || dynamic_cast<WebFormRadioObject*>(control))
+            continue;
+        const CString name = ControlName(control);
+        if (name.IsEmpty())
+            continue;
+        if (std::find(radios.begin(), radios.end(), name) != radios.end() ||
+            std::find(seen.begin(), seen.end(), name) != seen.end())
+            repeated.push_back(control);
+        else
+            seen.push_back(name);
+    }
+    return repeated;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/mfc/CString.h"
+#include "web/export/StoryAttsVisitor.h"
+
+class DrawObject;
+namespace Story {
+class CParagraph;
+} // namespace Story
+
+// Whether a text object still has a font its page cannot count on. In
+// HTML text a bullet drawn in the bullet face is safe; in creative text
+// every bullet is drawn in a symbol font and so unsafe.
+class WebSiteErrorTypefaceVisitor : public StoryAttsVisitor
+{
+public:
+    explicit WebSiteErrorTypefaceVisitor(bool htmlText);
+
+    void VisitRun(const Story::CLinePart& line, int first, int last) override;
+    bool IsFound() const { return m_bFound; }
+
+protected:
+    void VisitGlyphAtts(const Story::CGlyphAtts& atts) override;
+
+private:
+    std::vector<CString> m_Safe;
+    bool m_bFound = false;
+    bool m_bInBullets = false;
+    bool m_bHtml;
+};
+
+// The faces of HTML text that are not web-safe, runs in bulleted list
+// paragraphs left out (their bullets are the page's own).
+std::vector<CString> FindUnsafeHtmlTextFonts(DrawObject* object);
+// The paragraph is a bulleted list paragraph.
+bool IsBulletedParagraph(const Story::CParagraph& paragraph);

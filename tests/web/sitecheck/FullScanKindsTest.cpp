@@ -1,0 +1,135 @@
+#include <QBuffer>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include "CheckerSite.h"
+#include "commands/CmdTransaction.h"
+#include "model/pictures/BitmapObject.h"
+#include "model/resources/ResourceManager.h"
+#include "model/webinfo/WebExportInfo.h"
+#include "model/webinfo/WebPictureOptions.h"
+#include "platform/gdi/BitmapResource.h"
+#include "platform/geom/V2DLtGeneral.h"
+#include "platform/geom/V2DLtTranslate.h"
+#include "platform/inet/InetUrl.h"
+#include "platform/mfc/DialogResults.h"
+#include "web/sitecheck/WebSiteChecker.h"
+#include "web/sitecheck/WebSiteError.h"
+
+namespace {
+
+// A site with a picture published as PNG and the PNG transparency hack on.
+void AddPngWithHack(CheckerSite& site)
+{
+    QImage image(4, 4, QImage::Format_ARGB32);
+    image.fill(qRgba(20, 40, 60, 128));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    Kernel::CPtr<VorelGDI::BitmapResource> resource(new VorelGDI::BitmapResource);
+    resource->Create(bytes.constData(), bytes.size(), nullptr);
+    resource->SetFileName(CString(u"shade.png"));
+    site.GetDocument().GetResourceManager()->AddResource(resource.get());
+    auto* picture = new BitmapObject(resource.get());
+    picture->SetTransform(V2DLtGeneral(V2DLtTranslate(72000, 300000)));
+    picture->GetWebExportInfo(true)->SetWebPicType(WebExportInfo::PicPng);
+    site.Add(1, picture);
+    WebPictureOptions options(*site.GetDocument().GetWebPictureOptions());
+    options.SetExportTransparentPNGs(true);
+    options.SetUseTransparentPNGHack(true);
+    site.GetDocument().SetWebPictureOptions(options);
+}
+
+class FullScanKindsTest : public ::testing::Test
+{
+protected:
+    // No external link is on the site, so a Full Scan sends nothing.
+    void SetUp() override { InetUrl::ForceConnectedState(true); }
+    void TearDown() override { InetUrl::ForceConnectedState(std::nullopt); }
+};
+
+} // namespace
+
+TEST_F(FullScanKindsTest, ThePngHackIsReportedByAFullScanAndSwitchedOffOnYes)
+{
+    CheckerSite site;
+    AddPngWithHack(site);
+    {
+        WebSiteChecker quick(&site.GetDocument(), false);
+        site.Check(quick);
+        EXPECT_TRUE(site.Of(12).empty()) << "a Quick Scan leaves the kind out";
+    }
+    WebSiteChecker full(&site.GetDocument(), true);
+    site.Check(full);
+    ASSERT_EQ(site.Of(12).size(), 1u);
+    WebSiteError* problem = site.Of(12).front();
+    CString title;
+    problem->GetTitle(title);
+    EXPECT_EQ(title, CString(u"Compatibility hack for PNGs will fail W3C validation"));
+    EXPECT_TRUE(problem->IsSiteWide());
+
+    const int steps = site.UndoCount();
+    site.Host().answer = IDNO;
+    {
+        CmdTransaction transaction(&site.GetDocument(), CString(u"Fix Error"));
+        EXPECT_FALSE(problem->PrimaryFix(transaction, false));
+    }
+    EXPECT_TRUE(site.GetDocument().GetWebPictureOptions()->GetUseTransparentPNGHack());
+    EXPECT_EQ(site.UndoCount(), steps);
+    ASSERT_FALSE(site.Host().asked.empty());
+    EXPECT_EQ(site.Host().asked.back(), 4603u);
+
+    site.Host().answer = IDYES;
+    {
+        CmdTransaction transaction(&site.GetDocument(), CString(u"Fix Error"));
+        EXPECT_TRUE(problem->PrimaryFix(transaction, false));
+    }
+    EXPECT_FALSE(site.GetDocument().GetWebPictureOptions()->GetUseTransparentPNGHack());
+    EXPECT_EQ(site.UndoCount(), steps + 1);
+    site.Check(full);
+    EXPECT_TRUE(site.Of(12).empty());
+    site.Undo();
+    EXPECT_TRUE(site.GetDocument().GetWebPictureOptions()->GetUseTransparentPNGHack());
+}
+
+
+// A page whose published files pass 200 KB is slow to download; the rest
+// of the site is not.
+TEST_F(FullScanKindsTest, APageWithAHeavyPictureIsLarge)
+{
+    CheckerSite site;
+    // Noise does not compress: the picture alone is well over 200 KB.
+    QImage image(320, 320, QImage::Format_RGB32);
+    quint32 seed = 7;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+        {
+            seed = seed * 1664525u + 1013904223u;
+            image.setPixel(x, y, seed >> 8);
+        }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    ASSERT_GT(bytes.size(), 204800);
+    Kernel::CPtr<VorelGDI::BitmapResource> resource(new VorelGDI::BitmapResource);
+    resource->Create(bytes.constData(), bytes.size(), nullptr);
+    resource->SetFileName(CString(u"noise.png"));
+    site.GetDocument().GetResourceManager()->AddResource(resource.get());
+    auto* picture = new BitmapObject(resource.get());
+    // 320 pixels wide on the page, published as PNG: the noise stays.
+    picture->FitToRect(CRect(36000, 300000, 276000, 540000), false);
+    picture->GetWebExportInfo(true)->SetWebPicType(WebExportInfo::PicPng);
+    site.Add(1, picture);
+    WebSiteChecker full(&site.GetDocument(), true);
+    site.Check(full);
+    const std::vector<WebSiteError*> large = site.Of(16);
+    ASSERT_EQ(large.size(), 1u);
+    EXPECT_EQ(large.front()->GetSpread(), site.Page(1));
+    CString text;
+    large.front()->GetDescription(text);
+    EXPECT_TRUE(text.ToQString().contains(u"KB")) << text.ToQString().toStdString();
+    EXPECT_FALSE(text.ToQString().contains(u"%s"));
+}
