@@ -1,0 +1,73 @@
+#include "web/navbars/ui/ScriptNavBarOptionDefinitions.h"
+
+#include <map>
+
+#include "document/DornelDoc.h"
+#include "web/navbars/options/ScriptNavBarOptionBool.h"
+#include "web/navbars/options/ScriptNavBarOptionColour.h"
+#include "web/navbars/options/ScriptNavBarOptionCombo.h"
+#include "web/navbars/options/ScriptNavBarOptionCursor.h"
+#include "web/navbars/options/ScriptNavBarOptionFontCombo.h"
+#include "web/navbars/options/ScriptNavBarOptionInt.h"
+#include "web/navbars/options/ScriptNavBarOptionOpacity.h"
+#include "web/navbars/options/ScriptNavBarOptionPixelLength.h"
+#include "web/navbars/options/ScriptNavBarOptionResourceFile.h"
+#include "web/navbars/options/ScriptNavBarOptionString.h"
+#include "web/navbars/ui/ScriptNavBarOptionWizardBoolDlg.h"
+#include "web/navbars/ui/ScriptNavBarOptionWizardColourDlg.h"
+#include "web/navbars/ui/ScriptNavBarOptionWizardComboDlg.h"
+#include "web/navbars/ui/ScriptNavBarOptionWizardCursorDlg.h"
+#include "web/navbars/ui/ScriptNavBarOptionWizardFontComboDlg.h"
+#include "web/navbars/ui/ScriptNavBarOptionWizardIntDlg.h"
+#include "web/navbars/ui/ScriptNavBarOptionWizardOpacityDlg.h"
+#include "web/navbars/ui/ScriptNavBarOptionWizardPixelLengthDlg.h"
+#include "web/navbars/ui/ScriptNavBarOptionWizardResourceFileDlg.h"
+#include "web/navbars/ui/ScriptNavBarOptionWizardStringDlg.h"
+
+namespace {
+
+using Runner = std::function<bool(ScriptNavBarOption&, IDornelDoc*, CWnd*)>;
+
+// The parent window of the table's calls is not a widget of ours: the
+// dialogs open without one, through the dialog service.
+template <class Dialog, class Option> Runner Definition()
+{
+    return [](ScriptNavBarOption& option, IDornelDoc* context, CWnd*) {
+        Dialog dialog(static_cast<Option&>(option), dynamic_cast<DornelDoc*>(context));
+        return dialog.DoModal() == IDOK;
+    };
+}
+
+const std::map<const CRuntimeClass*, Runner>& DefinitionTable()
+{
+    static const std::map<const CRuntimeClass*, Runner> table = {
+        {RUNTIME_CLASS(ScriptNavBarOptionBool), Definition<ScriptNavBarOptionWizardBoolDlg, ScriptNavBarOptionBool>()},
+        {RUNTIME_CLASS(ScriptNavBarOptionColour),
+         Definition<ScriptNavBarOptionWizardColourDlg, ScriptNavBarOptionColour>()},
+        {RUNTIME_CLASS(ScriptNavBarOptionCombo),
+         Definition<ScriptNavBarOptionWizardComboDlg, ScriptNavBarOptionCombo>()},
+        {RUNTIME_CLASS(ScriptNavBarOptionCursor),
+         Definition<ScriptNavBarOptionWizardCursorDlg, ScriptNavBarOptionCursor>()},
+        {RUNTIME_CLASS(ScriptNavBarOptionFontCombo),
+         Definition<ScriptNavBarOptionWizardFontComboDlg, ScriptNavBarOptionFontCombo>()},
+        {RUNTIME_CLASS(ScriptNavBarOptionInt), Definition<ScriptNavBarOptionWizardIntDlg, ScriptNavBarOptionInt>()},
+        {RUNTIME_CLASS(ScriptNavBarOptionOpacity),
+         Definition<ScriptNavBarOptionWizardOpacityDlg, ScriptNavBarOptionOpacity>()},
+        {RUNTIME_CLASS(ScriptNavBarOptionPixelLength),
+         Definition<ScriptNavBarOptionWizardPixelLengthDlg, ScriptNavBarOptionPixelLength>()},
+        {RUNTIME_CLASS(ScriptNavBarOptionResourceFile),
+         Definition<ScriptNavBarOptionWizardResourceFileDlg, ScriptNavBarOptionResourceFile>()},
+        {RUNTIME_CLASS(ScriptNavBarOptionString),
+         Definition<ScriptNavBarOptionWizardStringDlg, ScriptNavBarOptionString>()},
+    };
+    return table;
+}
+
+} // namespace
+
+std::function<bool(ScriptNavBarOption&, IDornelDoc*, CWnd*)>
+FindScriptNavBarOptionDefinition(const CRuntimeClass* optionClass)
+{
+    const auto found = DefinitionTable().find(optionClass);
+    return found == DefinitionTable().end() ? Runner() : found->second;
+}
