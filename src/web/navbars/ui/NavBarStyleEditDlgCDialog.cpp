@@ -1,0 +1,68 @@
+#include "web/navbars/ui/NavBarStyleEditDlgCDialog.h"
+
+#include <QDialogButtonBox>
+#include <QPushButton>
+
+#include "commands/CmdTransaction.h"
+#include "web/navbars/assets/NavBarStyleDocAsset.h"
+#include "web/navbars/assets/NavBarStyleEditCmd.h"
+
+NavBarStyleEditDlgCDialog::NavBarStyleEditDlgCDialog(DornelDoc* document, const NavBarStyle* style, QWidget* parent)
+    : NavBarStyleEditDlg<VCResourceDialog>(document, IDD, parent), m_pStyle(style ? style->Clone() : nullptr)
+{
+}
+
+NavBarStyleEditDlgCDialog::~NavBarStyleEditDlgCDialog()
+{
+    if (IsInitialised()) {
+        RememberedRect() = RzSavePosition(this);
+        HandleDestroy();
+    }
+}
+
+QRect& NavBarStyleEditDlgCDialog::RememberedRect()
+{
+    static QRect rect;
+    return rect;
+}
+
+int* NavBarStyleEditDlgCDialog::GetColumnWidths(bool flat)
+{
+    static int flatWidths[2] = {180, 230};
+    static int groupedWidths[2] = {150, 200};
+    return flat ? flatWidths : groupedWidths;
+}
+
+BOOL NavBarStyleEditDlgCDialog::OnInitDialog()
+{
+    const BOOL answer = NavBarStyleEditDlg<VCResourceDialog>::OnInitDialog();
+    setWindowTitle(QStringLiteral("Navigation Bar Style"));
+    setSizeGripEnabled(true);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setObjectName(QString::number(IDOK));
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QString::number(IDCANCEL));
+    connect(buttons, &QDialogButtonBox::accepted, this, &NavBarStyleEditDlgCDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &NavBarStyleEditDlgCDialog::reject);
+    GetMainLayout()->addWidget(buttons);
+    if (IsFlat()) {
+        RzAddControl(GetOptionListCtrl(), 0x1100);
+    } else {
+        RzAddControl(GetOptionListCtrl(), 0x1804);
+        RzAddControl(GetGroupTree(), 0x1400);
+    }
+    RzAddControl(buttons, FollowRight | FollowBottom);
+    RzLoadPosition(this, RememberedRect());
+    return answer;
+}
+
+bool EditStyleAsset(DornelDoc* document, NavBarStyleDocAsset* asset, QWidget* parent)
+{
+    if (!document || !asset || !asset->GetStyle())
+        return false;
+    NavBarStyleEditDlgCDialog dialog(document, asset->GetStyle(), parent);
+    if (dialog.DoModal() != IDOK)
+        return false;
+    CmdTransaction transaction(document, LoadResString(1665));
+    transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new NavBarStyleEditCmd(asset, dialog.GetStyle()->Clone())));
+    return true;
+}
