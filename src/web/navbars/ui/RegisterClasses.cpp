@@ -2,6 +2,7 @@
 // call, because static libraries drop object files nothing references),
 // and its option editors to the option model's table.
 #include "platform/mfc/CObject.h"
+#include "web/navbars/ui/LinkImageTreeViewHost.h"
 #include "web/navbars/ui/ScriptNavBarOptionListCtrl.h"
 #include "web/navbars/ui/ScriptNavBarOptionRowEditors.h"
 
@@ -14,4 +15,5 @@ void RegisterWebNavbarsUiClasses()
         if (cls)
             CRuntimeClass::Register(cls);
     RegisterScriptNavBarOptionRowEditors();
+    LinkImageTreeViewHost::Install();
 }

@@ -1,0 +1,45 @@
+#include "web/navbars/ui/NavTreeEditDlgCDialog.h"
+
+#include <QDialogButtonBox>
+
+#include "commands/CmdTransaction.h"
+#include "web/navbars/assets/NavTreeEditCmd.h"
+
+NavTreeEditDlgCDialog::NavTreeEditDlgCDialog(DornelDoc* document, const NavTree* tree, QWidget* parent)
+    : NavTreeEditDlg<VCResourceDialog>(document, IDD, parent), m_pTree(tree ? tree->Clone() : nullptr)
+{
+}
+
+NavTreeEditDlgCDialog::~NavTreeEditDlgCDialog() = default;
+
+BOOL NavTreeEditDlgCDialog::OnInitDialog()
+{
+    const BOOL answer = NavTreeEditDlg<VCResourceDialog>::OnInitDialog();
+    setWindowTitle(QStringLiteral("Navigation Tree Manager"));
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setObjectName(QString::number(IDOK));
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QString::number(IDCANCEL));
+    connect(buttons, &QDialogButtonBox::accepted, this, &NavTreeEditDlgCDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &NavTreeEditDlgCDialog::reject);
+    GetMainLayout()->addWidget(buttons);
+    return answer;
+}
+
+void NavTreeEditDlgCDialog::OnOK()
+{
+    if (m_pTree && !Validate(*m_pTree))
+        return;
+    NavTreeEditDlg<VCResourceDialog>::OnOK();
+}
+
+bool EditNavTreeAsset(DornelDoc* document, NavTreeDocAsset* asset, QWidget* parent)
+{
+    if (!document || !asset || !asset->GetNavTree())
+        return false;
+    NavTreeEditDlgCDialog dialog(document, asset->GetNavTree(), parent);
+    if (dialog.DoModal() != IDOK)
+        return false;
+    CmdTransaction transaction(document, LoadResString(1666));
+    transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new NavTreeEditCmd(asset, dialog.GetNavTree()->Clone())));
+    return true;
+}
