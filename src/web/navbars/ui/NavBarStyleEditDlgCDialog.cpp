@@ -7,6 +7,10 @@
 #include "web/navbars/assets/NavBarStyleDocAsset.h"
 #include "web/navbars/assets/NavBarStyleEditCmd.h"
 
+IMPLEMENT_DYNCREATE(NavBarStyleEditDlgCDialog, CObject)
+
+NavBarStyleEditDlgCDialog::NavBarStyleEditDlgCDialog() : NavBarStyleEditDlgCDialog(nullptr, nullptr) {}
+
 NavBarStyleEditDlgCDialog::NavBarStyleEditDlgCDialog(DornelDoc* document, const NavBarStyle* style, QWidget* parent)
     : NavBarStyleEditDlg<VCResourceDialog>(document, IDD, parent), m_pStyle(style ? style->Clone() : nullptr)
 {
@@ -55,14 +59,24 @@ BOOL NavBarStyleEditDlgCDialog::OnInitDialog()
     return answer;
 }
 
-bool EditStyleAsset(DornelDoc* document, NavBarStyleDocAsset* asset, QWidget* parent)
+bool NavBarStyleEditDlgCDialog::EditAsset(DornelDoc* document, DocAsset* asset, QWidget* parent)
 {
-    if (!document || !asset || !asset->GetStyle())
+    auto* styleAsset = dynamic_cast<NavBarStyleDocAsset*>(asset);
+    if (!document || !styleAsset || !styleAsset->GetStyle() || IsInitialised())
         return false;
-    NavBarStyleEditDlgCDialog dialog(document, asset->GetStyle(), parent);
-    if (dialog.DoModal() != IDOK)
+    SetDocument(document);
+    m_pStyle.reset(styleAsset->GetStyle()->Clone());
+    if (parent)
+        setParent(parent, windowFlags());
+    if (DoModal() != IDOK)
         return false;
     CmdTransaction transaction(document, LoadResString(1665));
-    transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new NavBarStyleEditCmd(asset, dialog.GetStyle()->Clone())));
+    transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new NavBarStyleEditCmd(styleAsset, m_pStyle->Clone())));
     return true;
+}
+
+bool EditStyleAsset(DornelDoc* document, NavBarStyleDocAsset* asset, QWidget* parent)
+{
+    NavBarStyleEditDlgCDialog dialog;
+    return dialog.EditAsset(document, asset, parent);
 }

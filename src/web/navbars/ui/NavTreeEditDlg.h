@@ -93,6 +93,8 @@ public:
     }
 
     DornelDoc* GetDocument() const { return m_pDocument; }
+    // Before the dialog opens (its controls take the document then).
+    void SetDocument(DornelDoc* document) { m_pDocument = document; }
     LinkImageTreeView* GetView() const { return m_pView; }
     QLineEdit* GetNameEdit() const { return m_pName; }
     QPushButton* GetButton(UINT id) const { return this->template findChild<QPushButton*>(QString::number(id)); }

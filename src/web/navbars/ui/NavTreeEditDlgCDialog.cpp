@@ -5,6 +5,10 @@
 #include "commands/CmdTransaction.h"
 #include "web/navbars/assets/NavTreeEditCmd.h"
 
+IMPLEMENT_DYNCREATE(NavTreeEditDlgCDialog, CObject)
+
+NavTreeEditDlgCDialog::NavTreeEditDlgCDialog() : NavTreeEditDlgCDialog(nullptr, nullptr) {}
+
 NavTreeEditDlgCDialog::NavTreeEditDlgCDialog(DornelDoc* document, const NavTree* tree, QWidget* parent)
     : NavTreeEditDlg<VCResourceDialog>(document, IDD, parent), m_pTree(tree ? tree->Clone() : nullptr)
 {
@@ -32,14 +36,24 @@ void NavTreeEditDlgCDialog::OnOK()
     NavTreeEditDlg<VCResourceDialog>::OnOK();
 }
 
-bool EditNavTreeAsset(DornelDoc* document, NavTreeDocAsset* asset, QWidget* parent)
+bool NavTreeEditDlgCDialog::EditAsset(DornelDoc* document, DocAsset* asset, QWidget* parent)
 {
-    if (!document || !asset || !asset->GetNavTree())
+    auto* treeAsset = dynamic_cast<NavTreeDocAsset*>(asset);
+    if (!document || !treeAsset || !treeAsset->GetNavTree() || IsInitialised())
         return false;
-    NavTreeEditDlgCDialog dialog(document, asset->GetNavTree(), parent);
-    if (dialog.DoModal() != IDOK)
+    SetDocument(document);
+    m_pTree.reset(treeAsset->GetNavTree()->Clone());
+    if (parent)
+        setParent(parent, windowFlags());
+    if (DoModal() != IDOK)
         return false;
     CmdTransaction transaction(document, LoadResString(1666));
-    transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new NavTreeEditCmd(asset, dialog.GetNavTree()->Clone())));
+    transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new NavTreeEditCmd(treeAsset, m_pTree->Clone())));
     return true;
+}
+
+bool EditNavTreeAsset(DornelDoc* document, NavTreeDocAsset* asset, QWidget* parent)
+{
+    NavTreeEditDlgCDialog dialog;
+    return dialog.EditAsset(document, asset, parent);
 }

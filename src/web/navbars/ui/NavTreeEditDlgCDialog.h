@@ -2,23 +2,32 @@
 
 #include <memory>
 
+#include "platform/mfc/CObject.h"
 #include "platform/ui/VCResourceDialog.h"
+#include "web/navbars/assets/INavBarAssetEditDlg.h"
 #include "web/navbars/ui/NavTreeEditDlg.h"
 
 // "Navigation Tree Manager": edits its own copy of a navigation tree; the
 // caller takes the copy after OK.
-class NavTreeEditDlgCDialog : public NavTreeEditDlg<VCResourceDialog>
+class NavTreeEditDlgCDialog : public NavTreeEditDlg<VCResourceDialog>, public CObject, public INavBarAssetEditDlg
 {
+    DECLARE_DYNCREATE(NavTreeEditDlgCDialog)
+
 public:
     enum : UINT
     {
         IDD = 20642,
     };
 
+    // Made by name: EditAsset then gives it its document and tree.
+    NavTreeEditDlgCDialog();
     NavTreeEditDlgCDialog(DornelDoc* document, const NavTree* tree, QWidget* parent = nullptr);
     ~NavTreeEditDlgCDialog() override;
 
     NavTree* GetNavTree() const override { return m_pTree.get(); }
+
+    // Runs on a copy of the tree asset's tree; OK records the edit.
+    bool EditAsset(DornelDoc* document, DocAsset* asset, QWidget* parent) override;
 
 protected:
     BOOL OnInitDialog() override;

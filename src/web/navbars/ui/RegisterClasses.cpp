@@ -3,6 +3,8 @@
 // and its option editors to the option model's table.
 #include "platform/mfc/CObject.h"
 #include "web/navbars/ui/LinkImageTreeViewHost.h"
+#include "web/navbars/ui/NavBarStyleEditDlgCDialog.h"
+#include "web/navbars/ui/NavTreeEditDlgCDialog.h"
 #include "web/navbars/ui/ScriptNavBarOptionListCtrl.h"
 #include "web/navbars/ui/ScriptNavBarOptionRowEditors.h"
 
@@ -10,6 +12,8 @@ void RegisterWebNavbarsUiClasses()
 {
     const CRuntimeClass* classes[] = {
         RUNTIME_CLASS(ScriptNavBarOptionListCtrl),
+        RUNTIME_CLASS(NavBarStyleEditDlgCDialog),
+        RUNTIME_CLASS(NavTreeEditDlgCDialog),
     };
     for (const CRuntimeClass* cls : classes)
         if (cls)

@@ -73,6 +73,8 @@ public:
     }
 
     DornelDoc* GetDocument() const { return m_pDocument; }
+    // Before the dialog opens (its controls take the document then).
+    void SetDocument(DornelDoc* document) { m_pDocument = document; }
     QTreeWidget* GetGroupTree() const { return m_pGroups; }
     ScriptNavBarOptionListCtrl* GetOptionListCtrl() const { return m_pList; }
     QCheckBox* GetShowHiddenButton() const { return m_pShowHidden; }

@@ -17,6 +17,7 @@
 #include "web/navbars/options/ScriptNavBarOptionInt.h"
 #include "web/navbars/options/ScriptNavBarOptionString.h"
 #include "web/navbars/options/ScriptNavBarOptionTreeRoot.h"
+#include "web/navbars/assets/INavBarAssetEditDlg.h"
 #include "web/navbars/ui/NavBarStyleEditDlgCDialog.h"
 
 namespace {
@@ -166,6 +167,34 @@ TEST(NavBarStyleDialog, FlatTreeShowsTheRootsOptionsWithoutGroups)
     ASSERT_TRUE(empty.InitDialog());
     EXPECT_FALSE(empty.GetOptionListCtrl()->isEnabled());
     EXPECT_FALSE(empty.GetNameEdit()->isEnabled());
+}
+
+} // namespace
+
+namespace {
+
+TEST(NavBarAssetDialogs, MadeByNameEditTheirOwnKindOfAsset)
+{
+    NavSiteFixture site;
+    Kernel::CPtr<NavBarStyleDocAsset> style = StyleAsset(site);
+    for (const char* name : {"NavBarStyleEditDlgCDialog", "NavTreeEditDlgCDialog"}) {
+        SCOPED_TRACE(name);
+        const CRuntimeClass* cls = CRuntimeClass::FromName(name);
+        ASSERT_NE(cls, nullptr);
+        std::unique_ptr<CObject> object(cls->CreateObject());
+        auto* dialog = dynamic_cast<INavBarAssetEditDlg*>(object.get());
+        ASSERT_NE(dialog, nullptr);
+        ScriptedDialogs script;
+        const bool styleDialog = std::string(name) == "NavBarStyleEditDlgCDialog";
+        if (styleDialog)
+            script.AnswerOK([](QWidget& window) {
+                dynamic_cast<NavBarStyleEditDlgCDialog&>(window).GetNameEdit()->setText(QStringLiteral("Red"));
+            });
+        // Only the style dialog takes a style asset.
+        EXPECT_EQ(dialog->EditAsset(&site.doc, style.get(), nullptr), styleDialog);
+        EXPECT_EQ(script.GetRemaining(), 0);
+    }
+    EXPECT_EQ(style->GetStyle()->GetName(), CString(u"Red"));
 }
 
 } // namespace
