@@ -18,14 +18,18 @@
 #include "web/navbars/options/ScriptNavBarOptionEditors.h"
 #include "web/navbars/options/ScriptNavBarOptionFontCombo.h"
 #include "web/navbars/options/ScriptNavBarOptionInt.h"
+#include "web/navbars/options/ScriptNavBarOptionMarginPadding.h"
 #include "web/navbars/options/ScriptNavBarOptionOpacity.h"
 #include "web/navbars/options/ScriptNavBarOptionPixelLength.h"
 #include "web/navbars/options/ScriptNavBarOptionResourceFile.h"
+#include "web/navbars/options/ScriptNavBarOptionRolloverPadding.h"
 #include "web/navbars/options/ScriptNavBarOptionSeparator.h"
 #include "web/navbars/options/ScriptNavBarOptionString.h"
 #include "web/navbars/ui/EditableListCtrlItemColourOption.h"
 #include "web/navbars/ui/EditableListCtrlItemFont.h"
+#include "web/navbars/ui/EditableListCtrlItemMarginPadding.h"
 #include "web/navbars/ui/EditableListCtrlItemPixelDistance.h"
+#include "web/navbars/ui/EditableListCtrlItemRolloverPadding.h"
 #include "web/navbars/ui/ScriptNavBarOptionDefinitions.h"
 
 namespace {
@@ -172,6 +176,28 @@ bool ApplyResourceFile(ScriptNavBarOptionResourceFile& option, EditableListCtrlI
     return true;
 }
 
+EditableListCtrlItem* CreateMarginPadding(ScriptNavBarOptionMarginPadding& option, IDornelDoc*)
+{
+    return new EditableListCtrlItemMarginPadding(option.GetDisplayLabel(), option.GetTop(), option.GetRight(),
+                                                 option.GetBottom(), option.GetLeft());
+}
+bool ApplyMarginPadding(ScriptNavBarOptionMarginPadding& option, EditableListCtrlItemMarginPadding& item)
+{
+    option.SetLengths(item.GetTop(), item.GetRight(), item.GetBottom(), item.GetLeft());
+    return true;
+}
+
+EditableListCtrlItem* CreateRolloverPadding(ScriptNavBarOptionRolloverPadding& option, IDornelDoc*)
+{
+    return new EditableListCtrlItemRolloverPadding(option.GetDisplayLabel(), option.GetXPadding(),
+                                                   option.GetYPadding(), option.GetXOffset(), option.GetYOffset());
+}
+bool ApplyRolloverPadding(ScriptNavBarOptionRolloverPadding& option, EditableListCtrlItemRolloverPadding& item)
+{
+    option.SetValues(item.GetXPadding(), item.GetYPadding(), item.GetXOffset(), item.GetYOffset());
+    return true;
+}
+
 } // namespace
 
 void RegisterScriptNavBarOptionRowEditors()
@@ -187,4 +213,6 @@ void RegisterScriptNavBarOptionRowEditors()
     RegisterRow(&CreateColour, &ApplyColour);
     RegisterRow(&CreateFont, &ApplyFont);
     RegisterRow(&CreateResourceFile, &ApplyResourceFile);
+    RegisterRow(&CreateMarginPadding, &ApplyMarginPadding);
+    RegisterRow(&CreateRolloverPadding, &ApplyRolloverPadding);
 }

@@ -31,6 +31,11 @@
 #include "web/navbars/options/ScriptNavBarOptionFontCombo.h"
 #include "web/navbars/options/ScriptNavBarOptionInt.h"
 #include "web/navbars/options/ScriptNavBarOptionList.h"
+#include "web/navbars/options/ScriptNavBarOptionMarginPadding.h"
+#include "web/navbars/options/ScriptNavBarOptionRolloverPadding.h"
+#include "platform/ui/MessageBoxService.h"
+#include <QDialog>
+#include <QSpinBox>
 #include "web/navbars/options/ScriptNavBarOptionOpacity.h"
 #include "web/navbars/options/ScriptNavBarOptionPixelLength.h"
 #include "web/navbars/options/ScriptNavBarOptionResourceFile.h"
@@ -178,6 +183,39 @@ const std::vector<RowCase>& Cases()
              list.OnKeyDown(Qt::Key_F2);
          },
          u"transparent", false},
+        {"MarginPadding in its dialog",
+         [] { return new ScriptNavBarOptionMarginPadding(u"pad", u"Padding", false, true, N, 1, 1, 2, 3, 4); },
+         [](ScriptNavBarOptionListCtrl& list) {
+             ScriptedDialogs script;
+             script.AnswerOK([](QWidget& window) {
+                 EXPECT_EQ(window.windowTitle(), QStringLiteral("Padding"));
+                 window.findChild<QSpinBox*>(QStringLiteral("27100"))->setValue(9);
+                 // Beyond the range the edit stops at 1000.
+                 window.findChild<QSpinBox*>(QStringLiteral("25377"))->setValue(1001);
+             });
+             list.OnKeyDown(Qt::Key_F2);
+         },
+         u"L:1000pix; T:9pix; R:2pix; B:3pix", true},
+        {"RolloverPadding offsets clamped to the spacing on request",
+         [] { return new ScriptNavBarOptionRolloverPadding(u"a", u"a:hover", u"Pad", false, true, N, 4, 4, 0, 0); },
+         [](ScriptNavBarOptionListCtrl& list) {
+             ScriptedDialogs script;
+             ScriptedMessageBoxes boxes;
+             boxes.Answer(IDCANCEL);
+             boxes.Answer(IDOK);
+             script.AnswerOK([](QWidget& window) {
+                 window.findChild<QSpinBox*>(QStringLiteral("25695"))->setValue(-6);
+                 window.findChild<QSpinBox*>(QStringLiteral("25699"))->setValue(4);
+                 // Cancel keeps the dialog open with the offsets as typed.
+                 dynamic_cast<QDialog&>(window).accept();
+                 EXPECT_EQ(window.findChild<QSpinBox*>(QStringLiteral("25695"))->value(), -6);
+             });
+             list.OnKeyDown(Qt::Key_F2);
+             ASSERT_EQ(boxes.GetShown().size(), 2u);
+             EXPECT_EQ(boxes.GetShown()[0].text, CString(u"The rollover offset must be less than the spacing.\r\n"
+                                                          u"Do you want to set your rollover offsets to (-4, 4)?"));
+         },
+         u"(4pix, 4pix); (-4pix, 4pix)", true},
     };
     return cases;
 }
