@@ -13,6 +13,7 @@
 #include "web/navbars/options/ScriptNavBarOptionPixelLength.h"
 #include "web/navbars/options/ScriptNavBarOptionResourceFile.h"
 #include "web/navbars/options/ScriptNavBarOptionString.h"
+#include "web/navbars/options/ScriptNavBarOptionTextDecoration.h"
 #include "web/navbars/ui/ScriptNavBarOptionWizardBoolDlg.h"
 #include "web/navbars/ui/ScriptNavBarOptionWizardColourDlg.h"
 #include "web/navbars/ui/ScriptNavBarOptionWizardComboDlg.h"
@@ -23,6 +24,7 @@
 #include "web/navbars/ui/ScriptNavBarOptionWizardPixelLengthDlg.h"
 #include "web/navbars/ui/ScriptNavBarOptionWizardResourceFileDlg.h"
 #include "web/navbars/ui/ScriptNavBarOptionWizardStringDlg.h"
+#include "web/navbars/ui/ScriptNavBarOptionWizardTextDecorationDlg.h"
 
 namespace {
 
@@ -59,6 +61,8 @@ const std::map<const CRuntimeClass*, Runner>& DefinitionTable()
          Definition<ScriptNavBarOptionWizardResourceFileDlg, ScriptNavBarOptionResourceFile>()},
         {RUNTIME_CLASS(ScriptNavBarOptionString),
          Definition<ScriptNavBarOptionWizardStringDlg, ScriptNavBarOptionString>()},
+        {RUNTIME_CLASS(ScriptNavBarOptionTextDecoration),
+         Definition<ScriptNavBarOptionWizardTextDecorationDlg, ScriptNavBarOptionTextDecoration>()},
     };
     return table;
 }

@@ -25,11 +25,13 @@
 #include "web/navbars/options/ScriptNavBarOptionRolloverPadding.h"
 #include "web/navbars/options/ScriptNavBarOptionSeparator.h"
 #include "web/navbars/options/ScriptNavBarOptionString.h"
+#include "web/navbars/options/ScriptNavBarOptionTextDecoration.h"
 #include "web/navbars/ui/EditableListCtrlItemColourOption.h"
 #include "web/navbars/ui/EditableListCtrlItemFont.h"
 #include "web/navbars/ui/EditableListCtrlItemMarginPadding.h"
 #include "web/navbars/ui/EditableListCtrlItemPixelDistance.h"
 #include "web/navbars/ui/EditableListCtrlItemRolloverPadding.h"
+#include "web/navbars/ui/EditableListCtrlItemTextDecoration.h"
 #include "web/navbars/ui/ScriptNavBarOptionDefinitions.h"
 
 namespace {
@@ -198,6 +200,17 @@ bool ApplyRolloverPadding(ScriptNavBarOptionRolloverPadding& option, EditableLis
     return true;
 }
 
+EditableListCtrlItem* CreateTextDecoration(ScriptNavBarOptionTextDecoration& option, IDornelDoc*)
+{
+    return new EditableListCtrlItemTextDecoration(option.GetDisplayLabel(), option.GetEnable(),
+                                                  option.GetDecoration());
+}
+bool ApplyTextDecoration(ScriptNavBarOptionTextDecoration& option, EditableListCtrlItemTextDecoration& item)
+{
+    option.SetValue(item.IsSet(), item.GetBits());
+    return true;
+}
+
 } // namespace
 
 void RegisterScriptNavBarOptionRowEditors()
@@ -215,4 +228,5 @@ void RegisterScriptNavBarOptionRowEditors()
     RegisterRow(&CreateResourceFile, &ApplyResourceFile);
     RegisterRow(&CreateMarginPadding, &ApplyMarginPadding);
     RegisterRow(&CreateRolloverPadding, &ApplyRolloverPadding);
+    RegisterRow(&CreateTextDecoration, &ApplyTextDecoration);
 }

@@ -31,6 +31,7 @@
 #include "web/navbars/options/ScriptNavBarOptionResourceFile.h"
 #include "web/navbars/options/ScriptNavBarOptionSeparator.h"
 #include "web/navbars/options/ScriptNavBarOptionString.h"
+#include "web/navbars/options/ScriptNavBarOptionTextDecoration.h"
 #include "web/navbars/ui/ScriptNavBarOptionTypeMenu.h"
 #include "web/navbars/ui/ScriptNavBarOptionWizardBaseDlg.h"
 #include "web/navbars/ui/ScriptNavBarOptionWizardComboDlg.h"
@@ -89,6 +90,7 @@ TEST(OptionDefinitionDialog, OffersExactlyTheMethodsOfItsType)
         {"Opacity", [] { return new ScriptNavBarOptionOpacity; }, kFour},
         {"PixelLength", [] { return new ScriptNavBarOptionPixelLength; }, kFour},
         {"ResourceFile", [] { return new ScriptNavBarOptionResourceFile; }, kNormal},
+        {"TextDecoration", [] { return new ScriptNavBarOptionTextDecoration; }, kFour.mid(1)},
     };
     for (const MaskCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -41,6 +41,8 @@
 #include "web/navbars/options/ScriptNavBarOptionResourceFile.h"
 #include "web/navbars/options/ScriptNavBarOptionSeparator.h"
 #include "web/navbars/options/ScriptNavBarOptionString.h"
+#include "web/navbars/options/ScriptNavBarOptionTextDecoration.h"
+#include <QCheckBox>
 #include "web/navbars/ui/ScriptNavBarOptionListCtrl.h"
 
 namespace {
@@ -216,6 +218,24 @@ const std::vector<RowCase>& Cases()
                                                           u"Do you want to set your rollover offsets to (-4, 4)?"));
          },
          u"(4pix, 4pix); (-4pix, 4pix)", true},
+        {"TextDecoration set in its dialog",
+         [] {
+             return new ScriptNavBarOptionTextDecoration(u"deco", u"Decoration", false, true,
+                                                         ScriptNavBarExportMethod::CSS, false, 1);
+         },
+         [](ScriptNavBarOptionListCtrl& list) {
+             ScriptedDialogs script;
+             script.AnswerOK([](QWidget& window) {
+                 auto* underline = window.findChild<QCheckBox*>(QStringLiteral("25739"));
+                 EXPECT_FALSE(underline->isEnabled());
+                 window.findChild<QCheckBox*>(QStringLiteral("25735"))->click();
+                 EXPECT_TRUE(underline->isEnabled());
+                 underline->setChecked(true);
+                 window.findChild<QCheckBox*>(QStringLiteral("25737"))->setChecked(true);
+             });
+             list.OnKeyDown(Qt::Key_F2);
+         },
+         nullptr, true},
     };
     return cases;
 }
@@ -243,6 +263,10 @@ TEST_P(OptionRowEditor, CommitsIntoTheOptionWithOneNotification)
     EXPECT_EQ(notified[0], std::make_pair(EditableListCtrl::kNotifyChanged, 0));
     if (row.valueText)
         EXPECT_EQ(option->GetValueText(), CString(row.valueText));
+    if (auto* decoration = dynamic_cast<ScriptNavBarOptionTextDecoration*>(option.get())) {
+        EXPECT_TRUE(decoration->GetEnable());
+        EXPECT_EQ(decoration->GetDecoration(), 1 + 2 + 8);
+    }
     if (row.rowShowsValueText) {
         auto* shown = dynamic_cast<EditableListCtrlItemBasic*>(list->GetItem(0));
         ASSERT_NE(shown, nullptr);
