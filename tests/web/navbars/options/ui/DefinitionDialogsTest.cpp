@@ -415,3 +415,59 @@ TEST(OptionTypeMenu, EachEntryCreatesItsClass)
 }
 
 } // namespace
+
+#include "web/navbars/options/ScriptNavBarOptionTree.h"
+#include "web/navbars/ui/ScriptNavBarOptionWizardGroupDlg.h"
+
+namespace {
+
+TEST(OptionGroupDialog, NameIsAlwaysAScriptIdentifier)
+{
+    struct Case
+    {
+        const char16_t* name;
+        const char16_t* description;
+        const char16_t* refusal;
+    };
+    const std::vector<Case> cases = {
+        {u"class", u"Main", u"The name must be a valid JavaScript identifier"},
+        {u"2col", u"Main", u"The name must be a valid JavaScript identifier"},
+        {u"my-group", u"Main", u"The name must be a valid JavaScript identifier"},
+        {u"main", u"   ", u"Enter a description for the group"},
+        {u" main ", u" Main ", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.name).toStdString());
+        ScriptNavBarOptionTree group;
+        ScriptedDialogs script;
+        ScriptedMessageBoxes boxes;
+        const auto fill = [&](QWidget& window) {
+            auto& dialog = dynamic_cast<ScriptNavBarOptionWizardGroupDlg&>(window);
+            dialog.GetNameEdit()->setText(QString::fromUtf16(c.name));
+            dialog.GetDescriptionEdit()->setText(QString::fromUtf16(c.description));
+            dialog.GetHiddenCheck()->setChecked(true);
+        };
+        if (c.refusal) {
+            script.AnswerCancel([&](QWidget& window) {
+                fill(window);
+                dynamic_cast<QDialog&>(window).accept();
+                EXPECT_FALSE(dynamic_cast<VCResourceDialog&>(window).IsEnded());
+            });
+        } else {
+            script.AnswerOK(fill);
+        }
+        ScriptNavBarOptionWizardGroupDlg dialog(group);
+        EXPECT_EQ(dialog.DoModal(), c.refusal ? IDCANCEL : IDOK);
+        if (c.refusal) {
+            ASSERT_EQ(boxes.GetShown().size(), 1u);
+            EXPECT_EQ(boxes.GetShown()[0].text, CString(c.refusal));
+            EXPECT_TRUE(group.GetName().IsEmpty());
+        } else {
+            EXPECT_EQ(group.GetName(), CString(u"main"));
+            EXPECT_EQ(group.GetDescription(), CString(u"Main"));
+            EXPECT_TRUE(group.IsHidden());
+        }
+    }
+}
+
+} // namespace
