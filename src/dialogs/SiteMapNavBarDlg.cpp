@@ -13,6 +13,7 @@
 
 #include <cmath>
 
+#include "platform/ui/DialogButtons.h"
 #include "dialogs/HyperlinkTargetControls.h"
 #include "dialogs/text/TextStyleOptionsManager.h"
 #include "document/DornelDoc.h"
@@ -153,11 +154,7 @@ BOOL SiteMapNavBarDlg::OnInitDialog()
         connect(m_pModify[i], &QPushButton::clicked, this, [this, level] { OnModify(level); });
     }
     layout->addWidget(levels);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    named(buttons->button(QDialogButtonBox::Ok), IDOK);
-    named(buttons->button(QDialogButtonBox::Cancel), IDCANCEL);
-    connect(buttons, &QDialogButtonBox::accepted, this, &SiteMapNavBarDlg::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &SiteMapNavBarDlg::reject);
+    QDialogButtonBox* buttons = MakeOkCancelButtons(*this);
     layout->addWidget(buttons);
     m_pTargetControls = std::make_unique<HyperlinkTargetControls>(m_pTargetType, m_pTargetName, true);
     m_pTargetControls->OnInitDialog();

@@ -1,4 +1,5 @@
 #include "ui/controls/EditableLongStringDlg.h"
+#include "platform/ui/DialogButtons.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -34,11 +35,7 @@ BOOL EditableLongStringDlg::OnInitDialog()
     m_pValue = new QPlainTextEdit(m_strValue.ToQString(), this);
     m_pValue->setObjectName(QString::number(IDC_VALUE));
     m_pValue->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QString::number(IDOK));
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QString::number(IDCANCEL));
-    connect(buttons, &QDialogButtonBox::accepted, this, &EditableLongStringDlg::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &EditableLongStringDlg::reject);
+    QDialogButtonBox* buttons = MakeOkCancelButtons(*this);
     layout->addWidget(m_pPrompt);
     layout->addWidget(m_pValue, 1);
     layout->addWidget(buttons);

@@ -3,6 +3,7 @@
 #include <QDialogButtonBox>
 #include <QPushButton>
 
+#include "platform/ui/DialogButtons.h"
 #include "commands/CmdTransaction.h"
 #include "web/navbars/assets/NavBarStyleDocAsset.h"
 #include "web/navbars/assets/NavBarStyleEditCmd.h"
@@ -42,11 +43,7 @@ BOOL NavBarStyleEditDlgCDialog::OnInitDialog()
     const BOOL answer = NavBarStyleEditDlg<VCResourceDialog>::OnInitDialog();
     setWindowTitle(QStringLiteral("Navigation Bar Style"));
     setSizeGripEnabled(true);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QString::number(IDOK));
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QString::number(IDCANCEL));
-    connect(buttons, &QDialogButtonBox::accepted, this, &NavBarStyleEditDlgCDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &NavBarStyleEditDlgCDialog::reject);
+    QDialogButtonBox* buttons = MakeOkCancelButtons(*this);
     GetMainLayout()->addWidget(buttons);
     if (IsFlat()) {
         RzAddControl(GetOptionListCtrl(), 0x1100);

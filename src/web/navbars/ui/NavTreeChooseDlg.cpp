@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/ui/DialogButtons.h"
 #include "document/web/DocAssetManager.h"
 #include "web/navbars/assets/NavTree.h"
 #include "web/navbars/assets/NavTreeDocAsset.h"
@@ -33,11 +34,7 @@ BOOL NavTreeChooseDlg::OnInitDialog()
                 m_pList->addItem(tree->GetNavTree()->GetName().ToQString());
             }
     m_pList->setCurrentRow(0);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QString::number(IDOK));
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QString::number(IDCANCEL));
-    connect(buttons, &QDialogButtonBox::accepted, this, &NavTreeChooseDlg::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &NavTreeChooseDlg::reject);
+    QDialogButtonBox* buttons = MakeOkCancelButtons(*this);
     layout->addWidget(buttons);
     return answer;
 }

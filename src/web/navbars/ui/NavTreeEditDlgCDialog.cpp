@@ -2,6 +2,7 @@
 
 #include <QDialogButtonBox>
 
+#include "platform/ui/DialogButtons.h"
 #include "commands/CmdTransaction.h"
 #include "web/navbars/assets/NavTreeEditCmd.h"
 
@@ -20,11 +21,7 @@ BOOL NavTreeEditDlgCDialog::OnInitDialog()
 {
     const BOOL answer = NavTreeEditDlg<VCResourceDialog>::OnInitDialog();
     setWindowTitle(QStringLiteral("Navigation Tree Manager"));
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QString::number(IDOK));
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QString::number(IDCANCEL));
-    connect(buttons, &QDialogButtonBox::accepted, this, &NavTreeEditDlgCDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &NavTreeEditDlgCDialog::reject);
+    QDialogButtonBox* buttons = MakeOkCancelButtons(*this);
     GetMainLayout()->addWidget(buttons);
     return answer;
 }

@@ -1,4 +1,5 @@
 #include "web/navbars/ui/ScriptNavBarOptionTreeWizardCDialog.h"
+#include "platform/ui/DialogButtons.h"
 
 #include <QDialogButtonBox>
 
@@ -39,12 +40,7 @@ BOOL ScriptNavBarOptionTreeWizardCDialog::OnInitDialog()
     const BOOL answer = ScriptNavBarOptionTreeWizardDlg<VCResourceDialog>::OnInitDialog();
     setWindowTitle(QStringLiteral("Script Navigation Bar Option Tree"));
     setSizeGripEnabled(true);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QString::number(IDOK));
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QString::number(IDCANCEL));
-    buttons->button(QDialogButtonBox::Ok)->setAutoDefault(false);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = MakeOkCancelButtons(*this);
     GetMainLayout()->addWidget(buttons);
     RzAddControl(GetGroupTree(), 0x1400);
     RzAddControl(GetOptionList(), 0x1804);

@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -357,6 +358,16 @@ protected:
             return;
         }
         m_pGroups->setCurrentItem(m_pGroups->topLevelItem(0));
+    }
+
+    // Enter neither closes the designer nor reaches a control.
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            event->accept();
+            return;
+        }
+        Base::keyPressEvent(event);
     }
 
     QVBoxLayout* GetMainLayout() const { return m_pMainLayout; }

@@ -13,6 +13,7 @@
 
 #include <limits>
 
+#include "platform/ui/DialogButtons.h"
 #include "model/links/ScriptText.h"
 #include "platform/ui/MessageBoxService.h"
 #include "web/navbars/options/ScriptNavBarOption.h"
@@ -79,11 +80,7 @@ BOOL ScriptNavBarOptionWizardBaseDlg::OnInitDialog()
     connect(m_pExported, &QCheckBox::clicked, this, [this] { UpdateEnabling(); });
     AddOwnControls(*form);
     layout->addLayout(form);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    NamedControl(buttons->button(QDialogButtonBox::Ok), IDOK);
-    NamedControl(buttons->button(QDialogButtonBox::Cancel), IDCANCEL);
-    connect(buttons, &QDialogButtonBox::accepted, this, &ScriptNavBarOptionWizardBaseDlg::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &ScriptNavBarOptionWizardBaseDlg::reject);
+    QDialogButtonBox* buttons = MakeOkCancelButtons(*this);
     layout->addWidget(buttons);
     UpdateEnabling();
     for (QWidget* child : findChildren<QWidget*>())

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/ui/DialogButtons.h"
 #include "model/links/ScriptText.h"
 #include "web/navbars/options/ScriptNavBarOptionTree.h"
 #include "web/navbars/ui/ScriptNavBarOptionWizardBaseDlg.h"
@@ -32,11 +33,7 @@ BOOL ScriptNavBarOptionWizardGroupDlg::OnInitDialog()
     form->addRow(QStringLiteral("Description:"), m_pDescription);
     form->addRow(QString(), m_pHidden);
     layout->addLayout(form);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    NamedControl(buttons->button(QDialogButtonBox::Ok), IDOK);
-    NamedControl(buttons->button(QDialogButtonBox::Cancel), IDCANCEL);
-    connect(buttons, &QDialogButtonBox::accepted, this, &ScriptNavBarOptionWizardGroupDlg::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &ScriptNavBarOptionWizardGroupDlg::reject);
+    QDialogButtonBox* buttons = MakeOkCancelButtons(*this);
     layout->addWidget(buttons);
     return answer;
 }

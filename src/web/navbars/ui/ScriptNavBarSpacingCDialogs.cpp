@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "platform/mfc/StringFormat.h"
+#include "platform/ui/DialogButtons.h"
 #include "platform/ui/MessageBoxService.h"
 #include "platform/common/ResourceStrings.h"
 #include "web/navbars/ui/ScriptNavBarMarginPaddingCDialog.h"
@@ -22,11 +23,7 @@ template <class Dialog> void LayOut(Dialog& dialog, QFormLayout*& form)
     auto* layout = new QVBoxLayout(&dialog);
     form = new QFormLayout;
     layout->addLayout(form);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QString::number(IDOK));
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QString::number(IDCANCEL));
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    QDialogButtonBox* buttons = MakeOkCancelButtons(dialog);
     layout->addWidget(buttons);
 }
 } // namespace

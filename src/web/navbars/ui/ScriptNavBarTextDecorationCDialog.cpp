@@ -1,4 +1,5 @@
 #include "web/navbars/ui/ScriptNavBarTextDecorationCDialog.h"
+#include "platform/ui/DialogButtons.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -18,11 +19,7 @@ BOOL ScriptNavBarTextDecorationCDialog::OnInitDialog()
     auto* form = new QFormLayout;
     AddDecorationControls(*form, QStringLiteral("Change Text Decoration:"));
     layout->addLayout(form);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QString::number(IDOK));
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QString::number(IDCANCEL));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = MakeOkCancelButtons(*this);
     layout->addWidget(buttons);
     return answer;
 }
