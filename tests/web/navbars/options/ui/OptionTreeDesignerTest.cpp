@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include <string>
+
 #include "platform/ui/DialogService.h"
 #include "platform/ui/MessageBoxService.h"
 #include "web/navbars/options/ScriptNavBarOptionBool.h"
@@ -182,6 +184,98 @@ TEST(OptionTreeDesigner, OptionRowsAndCancel)
     ASSERT_TRUE(dialog.Validate());
     ASSERT_EQ(dialog.GetTree()->GetOptionList().GetCount(), 2);
     EXPECT_EQ(dialog.GetTree()->GetOptionList().GetAt(1)->GetName(), CString(u"flag"));
+}
+
+} // namespace
+
+#include "web/navbars/ui/ScriptNavBarOptionWizardGroupDlg.h"
+
+namespace {
+
+ScriptNavBarOptionTree* Group(const char16_t* name)
+{
+    auto* group = new ScriptNavBarOptionTree;
+    group->SetName(CString(name));
+    group->SetDescription(CString(name));
+    return group;
+}
+
+// The group names below the root, in order, as "a b(c)".
+std::string Groups(const ScriptNavBarOptionTree& node)
+{
+    std::string out;
+    for (int i = 0; i < node.GetGroupCount(); ++i) {
+        const ScriptNavBarOptionTree* child = node.GetGroupAt(i);
+        if (!out.empty())
+            out += ' ';
+        out += child->GetName().ToQString().toStdString();
+        if (child->GetGroupCount() > 0)
+            out += "(" + Groups(*child) + ")";
+    }
+    return out;
+}
+
+QTreeWidgetItem* FindItem(QTreeWidget* tree, const QString& description)
+{
+    const QList<QTreeWidgetItem*> found =
+        tree->findItems(description + QStringLiteral(" ("), Qt::MatchStartsWith | Qt::MatchRecursive);
+    return found.isEmpty() ? nullptr : found.front();
+}
+
+TEST(OptionTreeDesigner, GroupCommands)
+{
+    ScriptNavBarOptionTreeRoot given;
+    given.SetSimple(false);
+    given.AppendChild(Group(u"a"));
+    given.AppendChild(Group(u"b"));
+    given.GetGroupAt(1)->GetOptionList().Append(Option(u"x", M::Normal));
+    ScriptedDialogs script;
+    ScriptedMessageBoxes boxes;
+    D dialog(nullptr, &given);
+    ASSERT_TRUE(dialog.InitDialog());
+    QTreeWidget* tree = dialog.GetGroupTree();
+    // A new group under the selected one, named in the group dialog.
+    tree->setCurrentItem(FindItem(tree, QStringLiteral("a")));
+    script.AnswerOK([](QWidget& window) {
+        auto& group = dynamic_cast<ScriptNavBarOptionWizardGroupDlg&>(window);
+        group.GetNameEdit()->setText(QStringLiteral("c"));
+        group.GetDescriptionEdit()->setText(QStringLiteral("c"));
+    });
+    dialog.GetButton(D::IDC_GROUP_ADD)->click();
+    EXPECT_EQ(Groups(*dialog.GetTree()), "a(c) b");
+    EXPECT_EQ(dialog.GetSelectedGroup()->GetName(), CString(u"c"));
+    // Down and up among siblings.
+    tree->setCurrentItem(FindItem(tree, QStringLiteral("a")));
+    EXPECT_FALSE(dialog.GetButton(D::IDC_GROUP_UP)->isEnabled());
+    dialog.GetButton(D::IDC_GROUP_DOWN)->click();
+    EXPECT_EQ(Groups(*dialog.GetTree()), "b a(c)");
+    EXPECT_EQ(dialog.GetSelectedGroup()->GetName(), CString(u"a"));
+    dialog.GetButton(D::IDC_GROUP_UP)->click();
+    EXPECT_EQ(Groups(*dialog.GetTree()), "a(c) b");
+    // A copy, with its options, renamed in the dialog.
+    tree->setCurrentItem(FindItem(tree, QStringLiteral("b")));
+    script.AnswerOK([](QWidget& window) {
+        dynamic_cast<ScriptNavBarOptionWizardGroupDlg&>(window).GetNameEdit()->setText(QStringLiteral("b2"));
+    });
+    dialog.GetButton(D::IDC_GROUP_COPY)->click();
+    EXPECT_EQ(Groups(*dialog.GetTree()), "a(c) b b2");
+    EXPECT_EQ(dialog.GetRowCount(), 1);
+    // Deleting a group that holds options asks; Cancel keeps it.
+    boxes.Answer(IDCANCEL);
+    dialog.GetButton(D::IDC_GROUP_DELETE)->click();
+    EXPECT_EQ(Groups(*dialog.GetTree()), "a(c) b b2");
+    boxes.Answer(IDOK);
+    dialog.GetButton(D::IDC_GROUP_DELETE)->click();
+    EXPECT_EQ(Groups(*dialog.GetTree()), "a(c) b");
+    // An empty group goes without a question.
+    tree->setCurrentItem(FindItem(tree, QStringLiteral("c")));
+    dialog.GetButton(D::IDC_GROUP_DELETE)->click();
+    EXPECT_EQ(Groups(*dialog.GetTree()), "a b");
+    EXPECT_EQ(boxes.GetShown().size(), 2u);
+    // The root item cannot be edited or deleted.
+    tree->setCurrentItem(tree->topLevelItem(0));
+    EXPECT_FALSE(dialog.GetButton(D::IDC_GROUP_DELETE)->isEnabled());
+    EXPECT_EQ(Groups(given), "a b");
 }
 
 } // namespace
