@@ -12,6 +12,7 @@
 #include "ui/controls/EditableListCtrlItemStringArray.h"
 #include "web/navbars/options/NavBarResources.h"
 #include "web/navbars/options/ScriptNavBarOptionBool.h"
+#include "web/navbars/options/ScriptNavBarOptionBorder.h"
 #include "web/navbars/options/ScriptNavBarOptionColour.h"
 #include "web/navbars/options/ScriptNavBarOptionCombo.h"
 #include "web/navbars/options/ScriptNavBarOptionCursor.h"
@@ -26,12 +27,15 @@
 #include "web/navbars/options/ScriptNavBarOptionSeparator.h"
 #include "web/navbars/options/ScriptNavBarOptionString.h"
 #include "web/navbars/options/ScriptNavBarOptionTextDecoration.h"
+#include "web/navbars/options/ScriptNavBarOptionUnderline.h"
+#include "web/navbars/ui/EditableListCtrlItemBorder.h"
 #include "web/navbars/ui/EditableListCtrlItemColourOption.h"
 #include "web/navbars/ui/EditableListCtrlItemFont.h"
 #include "web/navbars/ui/EditableListCtrlItemMarginPadding.h"
 #include "web/navbars/ui/EditableListCtrlItemPixelDistance.h"
 #include "web/navbars/ui/EditableListCtrlItemRolloverPadding.h"
 #include "web/navbars/ui/EditableListCtrlItemTextDecoration.h"
+#include "web/navbars/ui/EditableListCtrlItemUnderline.h"
 #include "web/navbars/ui/ScriptNavBarOptionDefinitions.h"
 
 namespace {
@@ -211,6 +215,26 @@ bool ApplyTextDecoration(ScriptNavBarOptionTextDecoration& option, EditableListC
     return true;
 }
 
+EditableListCtrlItem* CreateBorder(ScriptNavBarOptionBorder& option, IDornelDoc*)
+{
+    return new EditableListCtrlItemBorder(option.GetDisplayLabel(), option.GetValue());
+}
+bool ApplyBorder(ScriptNavBarOptionBorder& option, EditableListCtrlItemBorder& item)
+{
+    option.SetValue(item.GetBorder());
+    return true;
+}
+
+EditableListCtrlItem* CreateUnderline(ScriptNavBarOptionUnderline& option, IDornelDoc*)
+{
+    return new EditableListCtrlItemUnderline(option.GetDisplayLabel(), option.GetBorder());
+}
+bool ApplyUnderline(ScriptNavBarOptionUnderline& option, EditableListCtrlItemUnderline& item)
+{
+    option.SetBorder(item.GetBorder());
+    return true;
+}
+
 } // namespace
 
 void RegisterScriptNavBarOptionRowEditors()
@@ -229,4 +253,6 @@ void RegisterScriptNavBarOptionRowEditors()
     RegisterRow(&CreateMarginPadding, &ApplyMarginPadding);
     RegisterRow(&CreateRolloverPadding, &ApplyRolloverPadding);
     RegisterRow(&CreateTextDecoration, &ApplyTextDecoration);
+    RegisterRow(&CreateBorder, &ApplyBorder);
+    RegisterRow(&CreateUnderline, &ApplyUnderline);
 }

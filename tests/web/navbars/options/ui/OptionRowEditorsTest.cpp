@@ -25,6 +25,11 @@
 #include "ui/FillSwatchFlyout.h"
 #include "ui/controls/EditableListCtrlItemBasic.h"
 #include "web/navbars/options/ScriptNavBarOptionBool.h"
+#include "web/navbars/options/ScriptNavBarOptionBorder.h"
+#include "web/navbars/options/ScriptNavBarOptionUnderline.h"
+#include "web/navbars/values/ScriptNavBarBorder.h"
+#include "web/navbars/ui/ScriptNavBarBorderCDialog.h"
+#include <QComboBox>
 #include "web/navbars/options/ScriptNavBarOptionColour.h"
 #include "web/navbars/options/ScriptNavBarOptionCombo.h"
 #include "web/navbars/options/ScriptNavBarOptionCursor.h"
@@ -236,6 +241,40 @@ const std::vector<RowCase>& Cases()
              list.OnKeyDown(Qt::Key_F2);
          },
          nullptr, true},
+        {"Border set with all edges alike",
+         [] { return new ScriptNavBarOptionBorder(u"b", u"Border", false, true, ScriptNavBarExportMethod::CSS, nullptr); },
+         [](ScriptNavBarOptionListCtrl& list) {
+             ScriptedDialogs script;
+             script.AnswerOK([](QWidget& window) {
+                 auto& dialog = dynamic_cast<ScriptNavBarBorderCDialog&>(window);
+                 EXPECT_FALSE(dialog.GetSameCheck()->isEnabled());
+                 dialog.GetSetCheck()->click();
+                 if (!dialog.GetSameCheck()->isChecked())
+                     dialog.GetSameCheck()->click();
+                 dialog.GetStyleBox(0)->setCurrentIndex(dialog.GetStyleBox(0)->findData(3)); // solid
+                 dialog.GetWidthEdit(0)->setValue(3);
+                 EXPECT_FALSE(dialog.GetStyleBox(1)->isEnabled());
+                 EXPECT_EQ(dialog.GetWidthEdit(3)->value(), 3);
+             });
+             list.OnKeyDown(Qt::Key_F2);
+         },
+         nullptr, true},
+        {"Underline changes the bottom side only",
+         [] {
+             ScriptNavBarBorder border(3, 2, nullptr);
+             return new ScriptNavBarOptionUnderline(u"u", u"Underline", false, true, ScriptNavBarExportMethod::CSS,
+                                                    &border);
+         },
+         [](ScriptNavBarOptionListCtrl& list) {
+             ScriptedDialogs script;
+             script.AnswerOK([](QWidget& window) {
+                 auto* style = window.findChild<QComboBox*>(QStringLiteral("25685"));
+                 style->setCurrentIndex(style->findData(1)); // dotted
+                 window.findChild<QSpinBox*>(QStringLiteral("25688"))->setValue(5);
+             });
+             list.OnKeyDown(Qt::Key_F2);
+         },
+         nullptr, true},
     };
     return cases;
 }
@@ -263,6 +302,21 @@ TEST_P(OptionRowEditor, CommitsIntoTheOptionWithOneNotification)
     EXPECT_EQ(notified[0], std::make_pair(EditableListCtrl::kNotifyChanged, 0));
     if (row.valueText)
         EXPECT_EQ(option->GetValueText(), CString(row.valueText));
+    if (auto* border = dynamic_cast<ScriptNavBarOptionBorder*>(option.get())) {
+        ASSERT_NE(border->GetValue(), nullptr);
+        EXPECT_TRUE(border->GetValue()->IsUniform());
+        EXPECT_EQ(border->GetValue()->GetStyle(1), 3);
+        EXPECT_EQ(border->GetValue()->GetWidth(2), 3);
+    }
+    if (auto* underline = dynamic_cast<ScriptNavBarOptionUnderline*>(option.get())) {
+        ASSERT_NE(underline->GetBorder(), nullptr);
+        EXPECT_EQ(underline->GetBorder()->GetStyle(2), 1);
+        EXPECT_EQ(underline->GetBorder()->GetWidth(2), 5);
+        for (int side : {0, 1, 3}) {
+            EXPECT_EQ(underline->GetBorder()->GetStyle(side), 3);
+            EXPECT_EQ(underline->GetBorder()->GetWidth(side), 2);
+        }
+    }
     if (auto* decoration = dynamic_cast<ScriptNavBarOptionTextDecoration*>(option.get())) {
         EXPECT_TRUE(decoration->GetEnable());
         EXPECT_EQ(decoration->GetDecoration(), 1 + 2 + 8);
@@ -293,6 +347,29 @@ TEST(OptionRowEditor, CancelledEditLeavesTheOptionAndSendsNothing)
     EXPECT_EQ(notified, 0);
     EXPECT_EQ(option.GetValue(), CString(u"Home"));
     list.Clear();
+}
+
+TEST(OptionRowEditor, BorderColumnsFollowTheirStyle)
+{
+    ScriptNavBarBorder given(0, 2, nullptr);
+    given.SetStyle(2, 3);
+    ScriptNavBarBorderCDialog dialog(nullptr, &given, nullptr);
+    ASSERT_TRUE(dialog.InitDialog());
+    EXPECT_TRUE(dialog.IsSet());
+    EXPECT_FALSE(dialog.GetSameCheck()->isChecked());
+    // Column 2 is the bottom side, the only one drawn.
+    EXPECT_FALSE(dialog.GetWidthEdit(0)->isEnabled());
+    EXPECT_TRUE(dialog.GetWidthEdit(1)->isEnabled());
+    dialog.GetStyleBox(3)->setCurrentIndex(dialog.GetStyleBox(3)->findData(4)); // double, right side
+    EXPECT_EQ(dialog.GetBorder()->GetStyle(1), 4);
+    EXPECT_TRUE(dialog.GetWidthEdit(3)->isEnabled());
+    // Cancelled: the given border stays as it was.
+    EXPECT_EQ(given.GetStyle(1), 0);
+    // Without a border the dialog starts unset.
+    ScriptNavBarBorderCDialog unset(nullptr, nullptr, nullptr);
+    ASSERT_TRUE(unset.InitDialog());
+    EXPECT_FALSE(unset.IsSet());
+    EXPECT_FALSE(unset.GetStyleBox(0)->isEnabled());
 }
 
 TEST(OptionRowEditor, SeparatorRowOpensNothing)
