@@ -18,6 +18,7 @@
 #include "web/navbars/options/ScriptNavBarOptionCursor.h"
 #include "web/navbars/options/ScriptNavBarOptionEditors.h"
 #include "web/navbars/options/ScriptNavBarOptionFontCombo.h"
+#include "web/navbars/options/ScriptNavBarOptionHR.h"
 #include "web/navbars/options/ScriptNavBarOptionInt.h"
 #include "web/navbars/options/ScriptNavBarOptionMarginPadding.h"
 #include "web/navbars/options/ScriptNavBarOptionOpacity.h"
@@ -31,6 +32,7 @@
 #include "web/navbars/ui/EditableListCtrlItemBorder.h"
 #include "web/navbars/ui/EditableListCtrlItemColourOption.h"
 #include "web/navbars/ui/EditableListCtrlItemFont.h"
+#include "web/navbars/ui/EditableListCtrlItemHR.h"
 #include "web/navbars/ui/EditableListCtrlItemMarginPadding.h"
 #include "web/navbars/ui/EditableListCtrlItemPixelDistance.h"
 #include "web/navbars/ui/EditableListCtrlItemRolloverPadding.h"
@@ -235,6 +237,16 @@ bool ApplyUnderline(ScriptNavBarOptionUnderline& option, EditableListCtrlItemUnd
     return true;
 }
 
+EditableListCtrlItem* CreateHR(ScriptNavBarOptionHR& option, IDornelDoc*)
+{
+    return new EditableListCtrlItemHR(option.GetDisplayLabel(), option.GetRule());
+}
+bool ApplyHR(ScriptNavBarOptionHR& option, EditableListCtrlItemHR& item)
+{
+    option.SetRule(item.GetRule());
+    return true;
+}
+
 } // namespace
 
 void RegisterScriptNavBarOptionRowEditors()
@@ -255,4 +267,5 @@ void RegisterScriptNavBarOptionRowEditors()
     RegisterRow(&CreateTextDecoration, &ApplyTextDecoration);
     RegisterRow(&CreateBorder, &ApplyBorder);
     RegisterRow(&CreateUnderline, &ApplyUnderline);
+    RegisterRow(&CreateHR, &ApplyHR);
 }

@@ -25,6 +25,8 @@
 #include "ui/FillSwatchFlyout.h"
 #include "ui/controls/EditableListCtrlItemBasic.h"
 #include "web/navbars/options/ScriptNavBarOptionBool.h"
+#include "web/navbars/options/ScriptNavBarOptionHR.h"
+#include <QDoubleSpinBox>
 #include "web/navbars/options/ScriptNavBarOptionBorder.h"
 #include "web/navbars/options/ScriptNavBarOptionUnderline.h"
 #include "web/navbars/values/ScriptNavBarBorder.h"
@@ -275,6 +277,23 @@ const std::vector<RowCase>& Cases()
              list.OnKeyDown(Qt::Key_F2);
          },
          nullptr, true},
+        {"HR with its numbers cut to whole ones",
+         [] {
+             ScriptNavBarHR rule;
+             rule.SetHeight(1);
+             return new ScriptNavBarOptionHR(u"hr", u"Rule", false, true, ScriptNavBarExportMethod::CSS, &rule);
+         },
+         [](ScriptNavBarOptionListCtrl& list) {
+             ScriptedDialogs script;
+             script.AnswerOK([](QWidget& window) {
+                 window.findChild<QDoubleSpinBox*>(QStringLiteral("25702"))->setValue(2.5);
+                 window.findChild<QDoubleSpinBox*>(QStringLiteral("25711"))->setValue(80);
+                 auto* align = window.findChild<QComboBox*>(QStringLiteral("25695"));
+                 align->setCurrentIndex(align->findData(2));
+             });
+             list.OnKeyDown(Qt::Key_F2);
+         },
+         nullptr, true},
     };
     return cases;
 }
@@ -302,6 +321,12 @@ TEST_P(OptionRowEditor, CommitsIntoTheOptionWithOneNotification)
     EXPECT_EQ(notified[0], std::make_pair(EditableListCtrl::kNotifyChanged, 0));
     if (row.valueText)
         EXPECT_EQ(option->GetValueText(), CString(row.valueText));
+    if (auto* hr = dynamic_cast<ScriptNavBarOptionHR*>(option.get())) {
+        ASSERT_NE(hr->GetRule(), nullptr);
+        EXPECT_EQ(hr->GetRule()->GetHeight(), 2);
+        EXPECT_EQ(hr->GetRule()->GetWidth(), 80);
+        EXPECT_EQ(hr->GetRule()->GetAlign(), 2);
+    }
     if (auto* border = dynamic_cast<ScriptNavBarOptionBorder*>(option.get())) {
         ASSERT_NE(border->GetValue(), nullptr);
         EXPECT_TRUE(border->GetValue()->IsUniform());
