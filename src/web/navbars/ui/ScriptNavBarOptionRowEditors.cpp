@@ -11,6 +11,7 @@
 #include "ui/controls/EditableListCtrlItemSeparator.h"
 #include "ui/controls/EditableListCtrlItemStringArray.h"
 #include "web/navbars/options/NavBarResources.h"
+#include "web/navbars/options/ScriptNavBarOptionBackground.h"
 #include "web/navbars/options/ScriptNavBarOptionBool.h"
 #include "web/navbars/options/ScriptNavBarOptionBorder.h"
 #include "web/navbars/options/ScriptNavBarOptionColour.h"
@@ -29,6 +30,7 @@
 #include "web/navbars/options/ScriptNavBarOptionString.h"
 #include "web/navbars/options/ScriptNavBarOptionTextDecoration.h"
 #include "web/navbars/options/ScriptNavBarOptionUnderline.h"
+#include "web/navbars/ui/EditableListCtrlItemBackground.h"
 #include "web/navbars/ui/EditableListCtrlItemBorder.h"
 #include "web/navbars/ui/EditableListCtrlItemColourOption.h"
 #include "web/navbars/ui/EditableListCtrlItemFont.h"
@@ -247,6 +249,16 @@ bool ApplyHR(ScriptNavBarOptionHR& option, EditableListCtrlItemHR& item)
     return true;
 }
 
+EditableListCtrlItem* CreateBackground(ScriptNavBarOptionBackground& option, IDornelDoc*)
+{
+    return new EditableListCtrlItemBackground(option.GetDisplayLabel(), option.GetValue());
+}
+bool ApplyBackground(ScriptNavBarOptionBackground& option, EditableListCtrlItemBackground& item)
+{
+    option.SetValue(item.GetBackground());
+    return true;
+}
+
 } // namespace
 
 void RegisterScriptNavBarOptionRowEditors()
@@ -268,4 +280,5 @@ void RegisterScriptNavBarOptionRowEditors()
     RegisterRow(&CreateBorder, &ApplyBorder);
     RegisterRow(&CreateUnderline, &ApplyUnderline);
     RegisterRow(&CreateHR, &ApplyHR);
+    RegisterRow(&CreateBackground, &ApplyBackground);
 }

@@ -24,7 +24,11 @@
 #include "support/TempDir.h"
 #include "ui/FillSwatchFlyout.h"
 #include "ui/controls/EditableListCtrlItemBasic.h"
+#include "web/navbars/options/ScriptNavBarOptionBackground.h"
 #include "web/navbars/options/ScriptNavBarOptionBool.h"
+#include "web/navbars/values/ScriptNavBarBackground.h"
+#include "web/navbars/ui/ScriptNavBarBackgroundCDialog.h"
+#include <QLineEdit>
 #include "web/navbars/options/ScriptNavBarOptionHR.h"
 #include <QDoubleSpinBox>
 #include "web/navbars/options/ScriptNavBarOptionBorder.h"
@@ -395,6 +399,59 @@ TEST(OptionRowEditor, BorderColumnsFollowTheirStyle)
     ASSERT_TRUE(unset.InitDialog());
     EXPECT_FALSE(unset.IsSet());
     EXPECT_FALSE(unset.GetStyleBox(0)->isEnabled());
+}
+
+TEST(OptionRowEditor, BackgroundSetPositionedAndTransparent)
+{
+    ScriptNavBarOptionBackground option(u"bg", u"Background", false, true, ScriptNavBarExportMethod::CSS, nullptr);
+    ScriptNavBarOptionListCtrl list(nullptr, false, 1, false);
+    list.resize(300, 200);
+    list.AddOption(&option);
+    list.SelectItem(0);
+    {
+        // Without a value only "Set background" can be used; OK keeps none.
+        ScriptedDialogs script;
+        script.AnswerOK([](QWidget& window) {
+            auto& dialog = dynamic_cast<ScriptNavBarBackgroundCDialog&>(window);
+            EXPECT_FALSE(dialog.GetSetCheck()->isChecked());
+            EXPECT_FALSE(dialog.GetUsePictureCheck()->isEnabled());
+            EXPECT_FALSE(dialog.GetBox(ScriptNavBarBackgroundCDialog::IDC_REPEAT)->isEnabled());
+        });
+        list.OnKeyDown(Qt::Key_F2);
+        EXPECT_EQ(option.GetValue(), nullptr);
+    }
+    {
+        const VorelGDI::CRGBColour red(0x0000FF);
+        ScriptNavBarBackground value(&red);
+        value.SetPosition(25, 100);
+        option.SetValue(&value);
+        list.Clear();
+        list.AddOption(&option);
+        list.SelectItem(0);
+        ScriptedDialogs script;
+        script.AnswerOK([&script](QWidget& window) {
+            auto& dialog = dynamic_cast<ScriptNavBarBackgroundCDialog&>(window);
+            EXPECT_TRUE(dialog.GetSetCheck()->isChecked());
+            EXPECT_EQ(dialog.GetBox(ScriptNavBarBackgroundCDialog::IDC_X)->currentIndex(), 0);
+            EXPECT_EQ(dialog.GetBox(ScriptNavBarBackgroundCDialog::IDC_Y)->currentIndex(), 2);
+            // No colour is a transparent background.
+            script.AnswerOK([](QWidget& flyout) { static_cast<FillSwatchFlyout&>(flyout).ChooseCell(0); });
+            dialog.OnColour();
+        });
+        list.OnKeyDown(Qt::Key_F2);
+        ASSERT_NE(option.GetValue(), nullptr);
+        EXPECT_EQ(option.GetValue()->GetXPosition(), 0);
+        EXPECT_EQ(option.GetValue()->GetYPosition(), 100);
+        EXPECT_EQ(option.GetValue()->GetColour(), nullptr);
+    }
+    {
+        // Clearing "Set background" drops the value.
+        ScriptedDialogs script;
+        script.AnswerOK([](QWidget& window) { dynamic_cast<ScriptNavBarBackgroundCDialog&>(window).GetSetCheck()->click(); });
+        list.OnKeyDown(Qt::Key_F2);
+        EXPECT_EQ(option.GetValue(), nullptr);
+    }
+    list.Clear();
 }
 
 TEST(OptionRowEditor, SeparatorRowOpensNothing)
