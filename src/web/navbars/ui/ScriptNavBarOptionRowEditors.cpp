@@ -25,6 +25,7 @@
 #include "web/navbars/options/ScriptNavBarOptionOpacity.h"
 #include "web/navbars/options/ScriptNavBarOptionPixelLength.h"
 #include "web/navbars/options/ScriptNavBarOptionResourceFile.h"
+#include "web/navbars/options/ScriptNavBarOptionRolloverBorder.h"
 #include "web/navbars/options/ScriptNavBarOptionRolloverPadding.h"
 #include "web/navbars/options/ScriptNavBarOptionSeparator.h"
 #include "web/navbars/options/ScriptNavBarOptionString.h"
@@ -37,6 +38,7 @@
 #include "web/navbars/ui/EditableListCtrlItemHR.h"
 #include "web/navbars/ui/EditableListCtrlItemMarginPadding.h"
 #include "web/navbars/ui/EditableListCtrlItemPixelDistance.h"
+#include "web/navbars/ui/EditableListCtrlItemRolloverBorder.h"
 #include "web/navbars/ui/EditableListCtrlItemRolloverPadding.h"
 #include "web/navbars/ui/EditableListCtrlItemTextDecoration.h"
 #include "web/navbars/ui/EditableListCtrlItemUnderline.h"
@@ -259,6 +261,17 @@ bool ApplyBackground(ScriptNavBarOptionBackground& option, EditableListCtrlItemB
     return true;
 }
 
+EditableListCtrlItem* CreateRolloverBorder(ScriptNavBarOptionRolloverBorder& option, IDornelDoc*)
+{
+    return new EditableListCtrlItemRolloverBorder(option.GetDisplayLabel(), option.GetNormalBorder(),
+                                                  option.GetRolloverBorder());
+}
+bool ApplyRolloverBorder(ScriptNavBarOptionRolloverBorder& option, EditableListCtrlItemRolloverBorder& item)
+{
+    option.SetBorders(item.GetNormalBorder(), item.GetRolloverBorder());
+    return true;
+}
+
 } // namespace
 
 void RegisterScriptNavBarOptionRowEditors()
@@ -281,4 +294,5 @@ void RegisterScriptNavBarOptionRowEditors()
     RegisterRow(&CreateUnderline, &ApplyUnderline);
     RegisterRow(&CreateHR, &ApplyHR);
     RegisterRow(&CreateBackground, &ApplyBackground);
+    RegisterRow(&CreateRolloverBorder, &ApplyRolloverBorder);
 }

@@ -26,6 +26,9 @@
 #include "ui/controls/EditableListCtrlItemBasic.h"
 #include "web/navbars/options/ScriptNavBarOptionBackground.h"
 #include "web/navbars/options/ScriptNavBarOptionBool.h"
+#include "web/navbars/options/ScriptNavBarOptionRolloverBorder.h"
+#include "web/navbars/ui/ScriptNavBarRolloverBorderCDialog.h"
+#include "platform/ui/VUIColourButton.h"
 #include "web/navbars/values/ScriptNavBarBackground.h"
 #include "web/navbars/ui/ScriptNavBarBackgroundCDialog.h"
 #include <QLineEdit>
@@ -451,6 +454,48 @@ TEST(OptionRowEditor, BackgroundSetPositionedAndTransparent)
         list.OnKeyDown(Qt::Key_F2);
         EXPECT_EQ(option.GetValue(), nullptr);
     }
+    list.Clear();
+}
+
+TEST(OptionRowEditor, RolloverBorderSharesStyleAndWidth)
+{
+    const VorelGDI::CRGBColour red(0x0000FF);
+    ScriptNavBarBorder normal(3, 2, &red);
+    ScriptNavBarBorder rollover(1, 7, &red);
+    ScriptNavBarOptionRolloverBorder option(u"a", u"a:hover", u"Border", false, true, ScriptNavBarExportMethod::CSS,
+                                            &normal, &rollover);
+    ScriptNavBarOptionListCtrl list(nullptr, false, 1, false);
+    list.resize(300, 200);
+    list.AddOption(&option);
+    list.SelectItem(0);
+    {
+        ScriptedDialogs script;
+        script.AnswerOK([](QWidget& window) {
+            auto& dialog = dynamic_cast<ScriptNavBarRolloverBorderCDialog&>(window);
+            EXPECT_TRUE(dialog.GetChangeCheck()->isChecked());
+            dialog.GetWidthEdit()->setValue(4);
+        });
+        list.OnKeyDown(Qt::Key_F2);
+    }
+    ASSERT_NE(option.GetRolloverBorder(), nullptr);
+    for (int side = 0; side < 4; ++side) {
+        EXPECT_EQ(option.GetRolloverBorder()->GetStyle(side), 3);
+        EXPECT_EQ(option.GetRolloverBorder()->GetWidth(side), 4);
+        EXPECT_EQ(option.GetNormalBorder()->GetWidth(side), 4);
+    }
+    {
+        // Not changing colours on rollover: no rollover border.
+        ScriptedDialogs script;
+        script.AnswerOK([](QWidget& window) {
+            auto& dialog = dynamic_cast<ScriptNavBarRolloverBorderCDialog&>(window);
+            dialog.GetChangeCheck()->click();
+            EXPECT_FALSE(dialog.GetButton(true, 0)->isEnabled());
+            EXPECT_TRUE(dialog.GetButton(false, 0)->isEnabled());
+        });
+        list.OnKeyDown(Qt::Key_F2);
+    }
+    EXPECT_EQ(option.GetRolloverBorder(), nullptr);
+    ASSERT_NE(option.GetNormalBorder(), nullptr);
     list.Clear();
 }
 
