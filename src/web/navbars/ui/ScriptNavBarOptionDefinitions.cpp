@@ -9,9 +9,11 @@
 #include "web/navbars/options/ScriptNavBarOptionCursor.h"
 #include "web/navbars/options/ScriptNavBarOptionFontCombo.h"
 #include "web/navbars/options/ScriptNavBarOptionInt.h"
+#include "web/navbars/options/ScriptNavBarOptionMarginPadding.h"
 #include "web/navbars/options/ScriptNavBarOptionOpacity.h"
 #include "web/navbars/options/ScriptNavBarOptionPixelLength.h"
 #include "web/navbars/options/ScriptNavBarOptionResourceFile.h"
+#include "web/navbars/options/ScriptNavBarOptionRolloverPadding.h"
 #include "web/navbars/options/ScriptNavBarOptionString.h"
 #include "web/navbars/options/ScriptNavBarOptionTextDecoration.h"
 #include "web/navbars/ui/ScriptNavBarOptionWizardBoolDlg.h"
@@ -20,9 +22,11 @@
 #include "web/navbars/ui/ScriptNavBarOptionWizardCursorDlg.h"
 #include "web/navbars/ui/ScriptNavBarOptionWizardFontComboDlg.h"
 #include "web/navbars/ui/ScriptNavBarOptionWizardIntDlg.h"
+#include "web/navbars/ui/ScriptNavBarOptionWizardMarginPaddingDlg.h"
 #include "web/navbars/ui/ScriptNavBarOptionWizardOpacityDlg.h"
 #include "web/navbars/ui/ScriptNavBarOptionWizardPixelLengthDlg.h"
 #include "web/navbars/ui/ScriptNavBarOptionWizardResourceFileDlg.h"
+#include "web/navbars/ui/ScriptNavBarOptionWizardRolloverPaddingDlg.h"
 #include "web/navbars/ui/ScriptNavBarOptionWizardStringDlg.h"
 #include "web/navbars/ui/ScriptNavBarOptionWizardTextDecorationDlg.h"
 
@@ -61,6 +65,10 @@ const std::map<const CRuntimeClass*, Runner>& DefinitionTable()
          Definition<ScriptNavBarOptionWizardResourceFileDlg, ScriptNavBarOptionResourceFile>()},
         {RUNTIME_CLASS(ScriptNavBarOptionString),
          Definition<ScriptNavBarOptionWizardStringDlg, ScriptNavBarOptionString>()},
+        {RUNTIME_CLASS(ScriptNavBarOptionMarginPadding),
+         Definition<ScriptNavBarOptionWizardMarginPaddingDlg, ScriptNavBarOptionMarginPadding>()},
+        {RUNTIME_CLASS(ScriptNavBarOptionRolloverPadding),
+         Definition<ScriptNavBarOptionWizardRolloverPaddingDlg, ScriptNavBarOptionRolloverPadding>()},
         {RUNTIME_CLASS(ScriptNavBarOptionTextDecoration),
          Definition<ScriptNavBarOptionWizardTextDecorationDlg, ScriptNavBarOptionTextDecoration>()},
     };

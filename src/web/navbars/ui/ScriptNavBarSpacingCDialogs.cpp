@@ -10,13 +10,32 @@
 #include "web/navbars/ui/ScriptNavBarMarginPaddingCDialog.h"
 #include "web/navbars/ui/ScriptNavBarRolloverPaddingCDialog.h"
 
-namespace {
-constexpr std::array<NavBarSpacingField, 4> kMarginPaddingFields = {
+const std::array<NavBarSpacingField, 4> kMarginPaddingFields = {
     {{27100, u"Top", 0, 1000}, {26405, u"Right", 0, 1000}, {24182, u"Bottom", 0, 1000}, {25377, u"Left", 0, 1000}}};
-constexpr std::array<NavBarSpacingField, 4> kRolloverPaddingFields = {{{25692, u"Horizontal Spacing:", 0, 1000},
+const std::array<NavBarSpacingField, 4> kRolloverPaddingFields = {{{25692, u"Horizontal Spacing:", 0, 1000},
                                                                         {25697, u"Vertical Spacing:", 0, 1000},
                                                                         {25695, u"On rollover offset by: X:", -1000, 1000},
                                                                         {25699, u"Y:", -1000, 1000}}};
+
+bool ClampNavBarRolloverOffsets(QWidget* parent, std::array<int, 4>& values)
+{
+    const int horizontal = values[0];
+    const int vertical = values[1];
+    const int x = std::clamp(values[2], -horizontal, horizontal);
+    const int y = std::clamp(values[3], -vertical, vertical);
+    if (x == values[2] && y == values[3])
+        return true;
+    CString text;
+    text.Format(LoadResString(ScriptNavBarRolloverPaddingCDialog::IDS_OFFSET_TOO_LARGE), x, y);
+    if (MessageBoxService::ShowText(ScriptNavBarRolloverPaddingCDialog::IDS_OFFSET_TOO_LARGE, text,
+                                    MB_ICONWARNING | MB_OKCANCEL, parent) != IDOK)
+        return false;
+    values[2] = x;
+    values[3] = y;
+    return true;
+}
+
+namespace {
 
 template <class Dialog> void LayOut(Dialog& dialog, QFormLayout*& form)
 {
@@ -72,21 +91,7 @@ BOOL ScriptNavBarRolloverPaddingCDialog::OnInitDialog()
 
 bool ScriptNavBarRolloverPaddingCDialog::UpdateValue()
 {
-    ReadSpacing();
-    const int horizontal = GetXPadding();
-    const int vertical = GetYPadding();
-    const int x = std::clamp(GetXOffset(), -horizontal, horizontal);
-    const int y = std::clamp(GetYOffset(), -vertical, vertical);
-    if (x == GetXOffset() && y == GetYOffset())
-        return true;
-    CString text;
-    text.Format(LoadResString(IDS_OFFSET_TOO_LARGE), x, y);
-    if (MessageBoxService::ShowText(IDS_OFFSET_TOO_LARGE, text, MB_ICONWARNING | MB_OKCANCEL, this) != IDOK)
-        return false;
-    SetValue(2, x);
-    SetValue(3, y);
-    ShowSpacing();
-    return true;
+    return CheckRolloverOffsets();
 }
 
 void ScriptNavBarRolloverPaddingCDialog::OnOK()

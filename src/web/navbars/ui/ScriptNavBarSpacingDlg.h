@@ -9,6 +9,8 @@
 #include "platform/mfc/CString.h"
 #include "platform/mfc/Types.h"
 
+class QWidget;
+
 // One of the four numbers: its edit, label and allowed range.
 struct NavBarSpacingField
 {
@@ -17,6 +19,14 @@ struct NavBarSpacingField
     int minimum;
     int maximum;
 };
+
+// The rollover offsets (values 2 and 3) within the spacings (0 and 1), or
+// clamped there when the user agrees; false when the user does not.
+bool ClampNavBarRolloverOffsets(QWidget* parent, std::array<int, 4>& values);
+
+// The fields of the two kinds of spacing.
+extern const std::array<NavBarSpacingField, 4> kMarginPaddingFields;
+extern const std::array<NavBarSpacingField, 4> kRolloverPaddingFields;
 
 // Four whole numbers edited in spin edits: the margin/padding dialog's
 // four sides and the rollover padding dialog's spacings and offsets. Over
@@ -69,6 +79,15 @@ protected:
             m_Edits[i]->setValue(m_Values[i]);
     }
     void SetValue(int index, int value) { m_Values[size_t(index)] = value; }
+    // The rollover form's check: offsets within the spacings.
+    bool CheckRolloverOffsets()
+    {
+        ReadSpacing();
+        if (!ClampNavBarRolloverOffsets(this, m_Values))
+            return false;
+        ShowSpacing();
+        return true;
+    }
 
 private:
     std::array<Field, 4> m_Fields;

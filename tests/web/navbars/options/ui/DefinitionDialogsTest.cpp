@@ -32,6 +32,8 @@
 #include "web/navbars/options/ScriptNavBarOptionSeparator.h"
 #include "web/navbars/options/ScriptNavBarOptionString.h"
 #include "web/navbars/options/ScriptNavBarOptionTextDecoration.h"
+#include "web/navbars/options/ScriptNavBarOptionMarginPadding.h"
+#include "web/navbars/options/ScriptNavBarOptionRolloverPadding.h"
 #include "web/navbars/ui/ScriptNavBarOptionTypeMenu.h"
 #include "web/navbars/ui/ScriptNavBarOptionWizardBaseDlg.h"
 #include "web/navbars/ui/ScriptNavBarOptionWizardComboDlg.h"
@@ -91,6 +93,9 @@ TEST(OptionDefinitionDialog, OffersExactlyTheMethodsOfItsType)
         {"PixelLength", [] { return new ScriptNavBarOptionPixelLength; }, kFour},
         {"ResourceFile", [] { return new ScriptNavBarOptionResourceFile; }, kNormal},
         {"TextDecoration", [] { return new ScriptNavBarOptionTextDecoration; }, kFour.mid(1)},
+        {"MarginPadding", [] { return new ScriptNavBarOptionMarginPadding; }, kFour},
+        {"RolloverPadding", [] { return new ScriptNavBarOptionRolloverPadding; },
+         QStringList{QStringLiteral("CSS"), QStringLiteral("CSS File")}},
     };
     for (const MaskCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -468,6 +473,31 @@ TEST(OptionGroupDialog, NameIsAlwaysAScriptIdentifier)
             EXPECT_TRUE(group.IsHidden());
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(OptionDefinitionDialog, RolloverPaddingTakesItsRolloverNameAndClampedOffsets)
+{
+    ScriptNavBarOptionRolloverPadding option;
+    ScriptedDialogs script;
+    ScriptedMessageBoxes boxes;
+    boxes.Answer(IDOK);
+    script.AnswerOK([](QWidget& window) {
+        SetBase(window, QStringLiteral("a"), QStringLiteral("Pad"), 0);
+        window.findChild<QPlainTextEdit*>(QStringLiteral("25648"))->setPlainText(QStringLiteral(" a:hover "));
+        window.findChild<QSpinBox*>(QStringLiteral("25692"))->setValue(4);
+        window.findChild<QSpinBox*>(QStringLiteral("25697"))->setValue(2);
+        window.findChild<QSpinBox*>(QStringLiteral("25695"))->setValue(-6);
+    });
+    EXPECT_TRUE(option.EditDefinition(nullptr, nullptr));
+    EXPECT_EQ(option.GetRolloverName(), CString(u"a:hover"));
+    EXPECT_EQ(option.GetExportMethod(), ScriptNavBarExportMethod::CSS);
+    EXPECT_EQ(option.GetXPadding(), 4);
+    EXPECT_EQ(option.GetXOffset(), -4);
+    EXPECT_EQ(boxes.GetShownIds(), std::vector<UINT>{7242});
 }
 
 } // namespace
