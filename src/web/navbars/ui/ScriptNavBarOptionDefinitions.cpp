@@ -7,6 +7,7 @@
 #include "web/navbars/options/ScriptNavBarOptionColour.h"
 #include "web/navbars/options/ScriptNavBarOptionCombo.h"
 #include "web/navbars/options/ScriptNavBarOptionCursor.h"
+#include "web/navbars/options/ScriptNavBarOptionFixedStyle.h"
 #include "web/navbars/options/ScriptNavBarOptionFontCombo.h"
 #include "web/navbars/options/ScriptNavBarOptionInt.h"
 #include "web/navbars/options/ScriptNavBarOptionMarginPadding.h"
@@ -20,6 +21,7 @@
 #include "web/navbars/ui/ScriptNavBarOptionWizardColourDlg.h"
 #include "web/navbars/ui/ScriptNavBarOptionWizardComboDlg.h"
 #include "web/navbars/ui/ScriptNavBarOptionWizardCursorDlg.h"
+#include "web/navbars/ui/ScriptNavBarOptionWizardFixedStyleDlg.h"
 #include "web/navbars/ui/ScriptNavBarOptionWizardFontComboDlg.h"
 #include "web/navbars/ui/ScriptNavBarOptionWizardIntDlg.h"
 #include "web/navbars/ui/ScriptNavBarOptionWizardMarginPaddingDlg.h"
@@ -69,6 +71,8 @@ const std::map<const CRuntimeClass*, Runner>& DefinitionTable()
          Definition<ScriptNavBarOptionWizardMarginPaddingDlg, ScriptNavBarOptionMarginPadding>()},
         {RUNTIME_CLASS(ScriptNavBarOptionRolloverPadding),
          Definition<ScriptNavBarOptionWizardRolloverPaddingDlg, ScriptNavBarOptionRolloverPadding>()},
+        {RUNTIME_CLASS(ScriptNavBarOptionFixedStyle),
+         Definition<ScriptNavBarOptionWizardFixedStyleDlg, ScriptNavBarOptionFixedStyle>()},
         {RUNTIME_CLASS(ScriptNavBarOptionTextDecoration),
          Definition<ScriptNavBarOptionWizardTextDecorationDlg, ScriptNavBarOptionTextDecoration>()},
     };

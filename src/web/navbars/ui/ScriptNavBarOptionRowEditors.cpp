@@ -18,6 +18,7 @@
 #include "web/navbars/options/ScriptNavBarOptionCombo.h"
 #include "web/navbars/options/ScriptNavBarOptionCursor.h"
 #include "web/navbars/options/ScriptNavBarOptionEditors.h"
+#include "web/navbars/options/ScriptNavBarOptionFixedStyle.h"
 #include "web/navbars/options/ScriptNavBarOptionFontCombo.h"
 #include "web/navbars/options/ScriptNavBarOptionHR.h"
 #include "web/navbars/options/ScriptNavBarOptionInt.h"
@@ -34,6 +35,7 @@
 #include "web/navbars/ui/EditableListCtrlItemBackground.h"
 #include "web/navbars/ui/EditableListCtrlItemBorder.h"
 #include "web/navbars/ui/EditableListCtrlItemColourOption.h"
+#include "web/navbars/ui/EditableListCtrlItemFixedStyle.h"
 #include "web/navbars/ui/EditableListCtrlItemFont.h"
 #include "web/navbars/ui/EditableListCtrlItemHR.h"
 #include "web/navbars/ui/EditableListCtrlItemMarginPadding.h"
@@ -272,6 +274,16 @@ bool ApplyRolloverBorder(ScriptNavBarOptionRolloverBorder& option, EditableListC
     return true;
 }
 
+EditableListCtrlItem* CreateFixedStyle(ScriptNavBarOptionFixedStyle& option, IDornelDoc*)
+{
+    return new EditableListCtrlItemFixedStyle(option.GetDisplayLabel(), option.GetStyles());
+}
+bool ApplyFixedStyle(ScriptNavBarOptionFixedStyle& option, EditableListCtrlItemFixedStyle& item)
+{
+    option.SetStyles(item.GetStyles());
+    return true;
+}
+
 } // namespace
 
 void RegisterScriptNavBarOptionRowEditors()
@@ -295,4 +307,5 @@ void RegisterScriptNavBarOptionRowEditors()
     RegisterRow(&CreateHR, &ApplyHR);
     RegisterRow(&CreateBackground, &ApplyBackground);
     RegisterRow(&CreateRolloverBorder, &ApplyRolloverBorder);
+    RegisterRow(&CreateFixedStyle, &ApplyFixedStyle);
 }

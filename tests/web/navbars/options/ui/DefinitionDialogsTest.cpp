@@ -32,6 +32,11 @@
 #include "web/navbars/options/ScriptNavBarOptionSeparator.h"
 #include "web/navbars/options/ScriptNavBarOptionString.h"
 #include "web/navbars/options/ScriptNavBarOptionTextDecoration.h"
+#include "web/navbars/options/ScriptNavBarOptionFixedStyle.h"
+#include "web/navbars/ui/ScriptNavBarFixedStyleCDialog.h"
+#include "web/navbars/ui/ScriptNavBarOptionListCtrl.h"
+#include "ui/controls/EditableListCtrlItemBasic.h"
+#include <QTreeWidget>
 #include "web/navbars/options/ScriptNavBarOptionMarginPadding.h"
 #include "web/navbars/options/ScriptNavBarOptionRolloverPadding.h"
 #include "web/navbars/ui/ScriptNavBarOptionTypeMenu.h"
@@ -94,6 +99,7 @@ TEST(OptionDefinitionDialog, OffersExactlyTheMethodsOfItsType)
         {"ResourceFile", [] { return new ScriptNavBarOptionResourceFile; }, kNormal},
         {"TextDecoration", [] { return new ScriptNavBarOptionTextDecoration; }, kFour.mid(1)},
         {"MarginPadding", [] { return new ScriptNavBarOptionMarginPadding; }, kFour},
+        {"FixedStyle", [] { return new ScriptNavBarOptionFixedStyle; }, kFour.mid(1)},
         {"RolloverPadding", [] { return new ScriptNavBarOptionRolloverPadding; },
          QStringList{QStringLiteral("CSS"), QStringLiteral("CSS File")}},
     };
@@ -498,6 +504,51 @@ TEST(OptionDefinitionDialog, RolloverPaddingTakesItsRolloverNameAndClampedOffset
     EXPECT_EQ(option.GetXPadding(), 4);
     EXPECT_EQ(option.GetXOffset(), -4);
     EXPECT_EQ(boxes.GetShownIds(), std::vector<UINT>{7242});
+}
+
+} // namespace
+
+namespace {
+
+TEST(FixedStyles, RowEditsTheListWhichTheHostAppliesAndTheOptionStaysHidden)
+{
+    NameValueList styles;
+    styles.AppendValue(CString(u"float"), CString(u"left"));
+    styles.AppendValue(CString(u"clear"), CString(u"both"));
+    ScriptNavBarOptionFixedStyle option(u"menu", u"", true, true, ScriptNavBarExportMethod::JS, styles);
+    ScriptNavBarOptionListCtrl list(nullptr, false, 1, false);
+    list.AddOption(&option);
+    // The row shows the CSS form whatever the method.
+    EXPECT_EQ(dynamic_cast<EditableListCtrlItemBasic*>(list.GetItem(0))->GetValue(), CString(u"float:left;clear:both;"));
+    int notified = 0;
+    QObject::connect(&list, &EditableListCtrl::Notify, [&](int, int) { ++notified; });
+    ScriptedDialogs script;
+    script.AnswerOK([](QWidget& window) {
+        auto& dialog = dynamic_cast<ScriptNavBarFixedStyleCDialog&>(window);
+        QTreeWidget* rows = dialog.GetListView();
+        rows->setCurrentItem(rows->topLevelItem(0));
+        // The first row cannot go up; down swaps the pairs.
+        EXPECT_FALSE(dialog.GetButton(ScriptNavBarFixedStyleCDialog::IDC_UP)->isEnabled());
+        dialog.OnMove(1);
+        EXPECT_EQ(rows->currentItem(), rows->topLevelItem(1));
+        EXPECT_EQ(rows->topLevelItem(0)->text(0), QStringLiteral("clear"));
+    });
+    EXPECT_TRUE(list.EditItem(0));
+    // Not yet in the option: the host applies all rows.
+    EXPECT_EQ(notified, 0);
+    EXPECT_EQ(option.GetStyles().GetPairs().front().first, CString(u"float"));
+    list.ApplyAll();
+    EXPECT_EQ(option.GetStyles().GetPairs().front().first, CString(u"clear"));
+    list.Clear();
+    // The definition keeps the option hidden.
+    ScriptedDialogs definition;
+    definition.AnswerOK([](QWidget& window) {
+        EXPECT_FALSE(Control<QCheckBox>(window, ScriptNavBarOptionWizardBaseDlg::IDC_HIDDEN)->isEnabled());
+        SetBase(window, QStringLiteral("menu"), QString(), 0);
+    });
+    EXPECT_TRUE(option.EditDefinition(nullptr, nullptr));
+    EXPECT_TRUE(option.IsHidden());
+    EXPECT_EQ(option.GetExportMethod(), ScriptNavBarExportMethod::CSS);
 }
 
 } // namespace
