@@ -17,6 +17,7 @@
 #include "web/navbars/options/ScriptNavBarOptionRolloverPadding.h"
 #include "web/navbars/options/ScriptNavBarOptionString.h"
 #include "web/navbars/options/ScriptNavBarOptionTextDecoration.h"
+#include "web/navbars/options/ScriptNavBarOptionUnderline.h"
 #include "web/navbars/ui/ScriptNavBarOptionWizardBoolDlg.h"
 #include "web/navbars/ui/ScriptNavBarOptionWizardColourDlg.h"
 #include "web/navbars/ui/ScriptNavBarOptionWizardComboDlg.h"
@@ -31,6 +32,7 @@
 #include "web/navbars/ui/ScriptNavBarOptionWizardRolloverPaddingDlg.h"
 #include "web/navbars/ui/ScriptNavBarOptionWizardStringDlg.h"
 #include "web/navbars/ui/ScriptNavBarOptionWizardTextDecorationDlg.h"
+#include "web/navbars/ui/ScriptNavBarOptionWizardUnderlineDlg.h"
 
 namespace {
 
@@ -73,6 +75,8 @@ const std::map<const CRuntimeClass*, Runner>& DefinitionTable()
          Definition<ScriptNavBarOptionWizardRolloverPaddingDlg, ScriptNavBarOptionRolloverPadding>()},
         {RUNTIME_CLASS(ScriptNavBarOptionFixedStyle),
          Definition<ScriptNavBarOptionWizardFixedStyleDlg, ScriptNavBarOptionFixedStyle>()},
+        {RUNTIME_CLASS(ScriptNavBarOptionUnderline),
+         Definition<ScriptNavBarOptionWizardUnderlineDlg, ScriptNavBarOptionUnderline>()},
         {RUNTIME_CLASS(ScriptNavBarOptionTextDecoration),
          Definition<ScriptNavBarOptionWizardTextDecorationDlg, ScriptNavBarOptionTextDecoration>()},
     };

@@ -33,6 +33,7 @@
 #include "web/navbars/options/ScriptNavBarOptionString.h"
 #include "web/navbars/options/ScriptNavBarOptionTextDecoration.h"
 #include "web/navbars/options/ScriptNavBarOptionFixedStyle.h"
+#include "web/navbars/options/ScriptNavBarOptionUnderline.h"
 #include "web/navbars/ui/ScriptNavBarFixedStyleCDialog.h"
 #include "web/navbars/ui/ScriptNavBarOptionListCtrl.h"
 #include "ui/controls/EditableListCtrlItemBasic.h"
@@ -100,6 +101,7 @@ TEST(OptionDefinitionDialog, OffersExactlyTheMethodsOfItsType)
         {"TextDecoration", [] { return new ScriptNavBarOptionTextDecoration; }, kFour.mid(1)},
         {"MarginPadding", [] { return new ScriptNavBarOptionMarginPadding; }, kFour},
         {"FixedStyle", [] { return new ScriptNavBarOptionFixedStyle; }, kFour.mid(1)},
+        {"Underline", [] { return new ScriptNavBarOptionUnderline; }, kFour.mid(1)},
         {"RolloverPadding", [] { return new ScriptNavBarOptionRolloverPadding; },
          QStringList{QStringLiteral("CSS"), QStringLiteral("CSS File")}},
     };
