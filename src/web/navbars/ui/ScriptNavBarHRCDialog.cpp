@@ -1,31 +1,13 @@
 #include "web/navbars/ui/ScriptNavBarHRCDialog.h"
 
-#include <QComboBox>
-#include <QDoubleSpinBox>
-#include <QFormLayout>
 #include <QVBoxLayout>
 
-#include "platform/common/ResourceStrings.h"
-#include "platform/gdi/CColour.h"
 #include "platform/ui/DialogButtons.h"
-#include "platform/ui/VUIColourButton.h"
-#include "web/navbars/ui/NavBarBorderControls.h"
-#include "web/navbars/values/ScriptNavBarHR.h"
 
 ScriptNavBarHRCDialog::ScriptNavBarHRCDialog(DornelDoc* document, const ScriptNavBarHR* rule, const CString* caption,
                                              QWidget* parent)
-    : VCResourceDialog(IDD, parent), m_pDocument(document), m_pCaption(caption),
-      m_pRule(std::make_unique<ScriptNavBarHR>())
+    : ScriptNavBarHRDlg<VCResourceDialog>(document, rule, IDD, parent), m_pCaption(caption)
 {
-    if (rule)
-        m_pRule->Assign(*rule);
-}
-
-ScriptNavBarHRCDialog::~ScriptNavBarHRCDialog() = default;
-
-QDoubleSpinBox* ScriptNavBarHRCDialog::GetEdit(UINT id) const
-{
-    return findChild<QDoubleSpinBox*>(QString::number(id));
 }
 
 BOOL ScriptNavBarHRCDialog::OnInitDialog()
@@ -34,64 +16,10 @@ BOOL ScriptNavBarHRCDialog::OnInitDialog()
     setWindowTitle(m_pCaption ? m_pCaption->ToQString() : QStringLiteral("Separator"));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
-    m_pStyle = new QComboBox(this);
-    m_pStyle->setObjectName(QString::number(IDC_STYLE));
-    FillNavBarBorderStyles(*m_pStyle);
-    SelectNavBarBorderStyle(*m_pStyle, m_pRule->GetStyle());
-    m_pColour = new VUIColourButton(this);
-    m_pColour->setObjectName(QString::number(IDC_COLOUR));
-    ShowNavBarColour(*m_pColour, m_pRule->GetColour());
-    form->addRow(QStringLiteral("Style:"), m_pStyle);
-    form->addRow(QStringLiteral("Color:"), m_pColour);
-    // Typed numbers may have decimals; they are cut to whole ones on OK.
-    const auto number = [&](UINT id, const QString& label, int maximum, int value, const QString& unit) {
-        auto* edit = new QDoubleSpinBox(this);
-        edit->setObjectName(QString::number(id));
-        edit->setRange(0, maximum);
-        edit->setDecimals(1);
-        edit->setSingleStep(1);
-        edit->setSuffix(QLatin1Char(' ') + unit);
-        edit->setValue(value);
-        form->addRow(label, edit);
-    };
-    number(IDC_HEIGHT, QStringLiteral("Height:"), 20, m_pRule->GetHeight(), QStringLiteral("pixels"));
-    number(IDC_WIDTH, QStringLiteral("Width:"), 100, m_pRule->GetWidth(), QStringLiteral("%"));
-    m_pAlign = new QComboBox(this);
-    m_pAlign->setObjectName(QString::number(IDC_ALIGN));
-    m_pAlign->addItem(LoadResString(IDS_LEFT).ToQString(), 0);
-    m_pAlign->addItem(LoadResString(IDS_CENTRE).ToQString(), 1);
-    m_pAlign->addItem(LoadResString(IDS_RIGHT).ToQString(), 2);
-    m_pAlign->setCurrentIndex(m_pAlign->findData(m_pRule->GetAlign()));
-    form->addRow(QStringLiteral("Alignment:"), m_pAlign);
-    number(IDC_TOP_MARGIN, QStringLiteral("Top margin:"), 100, m_pRule->GetTopMargin(), QStringLiteral("pixels"));
-    number(IDC_BOTTOM_MARGIN, QStringLiteral("Bottom margin:"), 100, m_pRule->GetBottomMargin(),
-           QStringLiteral("pixels"));
+    AddRuleControls(*form);
     layout->addLayout(form);
     layout->addWidget(MakeOkCancelButtons(*this));
-    connect(m_pColour, &QAbstractButton::clicked, this, &ScriptNavBarHRCDialog::OnColour);
     return answer;
-}
-
-void ScriptNavBarHRCDialog::OnColour()
-{
-    // No colour chosen: the old one stays.
-    if (auto chosen = PickNavBarColour(m_pDocument, *m_pColour, m_pRule->GetColour(), this)) {
-        ShowNavBarColour(*m_pColour, chosen.get());
-        m_pRule->SetColour(chosen.get());
-    }
-}
-
-bool ScriptNavBarHRCDialog::UpdateValue()
-{
-    if (m_pStyle->currentIndex() >= 0)
-        m_pRule->SetStyle(m_pStyle->currentData().toInt());
-    if (m_pAlign->currentIndex() >= 0)
-        m_pRule->SetAlign(m_pAlign->currentData().toInt());
-    const auto whole = [this](UINT id) { return static_cast<int>(GetEdit(id)->value()); };
-    m_pRule->SetHeight(whole(IDC_HEIGHT));
-    m_pRule->SetWidth(whole(IDC_WIDTH));
-    m_pRule->SetMargins(whole(IDC_TOP_MARGIN), whole(IDC_BOTTOM_MARGIN));
-    return true;
 }
 
 void ScriptNavBarHRCDialog::OnOK()

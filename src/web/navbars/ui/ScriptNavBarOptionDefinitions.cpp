@@ -9,6 +9,7 @@
 #include "web/navbars/options/ScriptNavBarOptionCursor.h"
 #include "web/navbars/options/ScriptNavBarOptionFixedStyle.h"
 #include "web/navbars/options/ScriptNavBarOptionFontCombo.h"
+#include "web/navbars/options/ScriptNavBarOptionHR.h"
 #include "web/navbars/options/ScriptNavBarOptionInt.h"
 #include "web/navbars/options/ScriptNavBarOptionMarginPadding.h"
 #include "web/navbars/options/ScriptNavBarOptionOpacity.h"
@@ -24,6 +25,7 @@
 #include "web/navbars/ui/ScriptNavBarOptionWizardCursorDlg.h"
 #include "web/navbars/ui/ScriptNavBarOptionWizardFixedStyleDlg.h"
 #include "web/navbars/ui/ScriptNavBarOptionWizardFontComboDlg.h"
+#include "web/navbars/ui/ScriptNavBarOptionWizardHRDlg.h"
 #include "web/navbars/ui/ScriptNavBarOptionWizardIntDlg.h"
 #include "web/navbars/ui/ScriptNavBarOptionWizardMarginPaddingDlg.h"
 #include "web/navbars/ui/ScriptNavBarOptionWizardOpacityDlg.h"
@@ -75,6 +77,7 @@ const std::map<const CRuntimeClass*, Runner>& DefinitionTable()
          Definition<ScriptNavBarOptionWizardRolloverPaddingDlg, ScriptNavBarOptionRolloverPadding>()},
         {RUNTIME_CLASS(ScriptNavBarOptionFixedStyle),
          Definition<ScriptNavBarOptionWizardFixedStyleDlg, ScriptNavBarOptionFixedStyle>()},
+        {RUNTIME_CLASS(ScriptNavBarOptionHR), Definition<ScriptNavBarOptionWizardHRDlg, ScriptNavBarOptionHR>()},
         {RUNTIME_CLASS(ScriptNavBarOptionUnderline),
          Definition<ScriptNavBarOptionWizardUnderlineDlg, ScriptNavBarOptionUnderline>()},
         {RUNTIME_CLASS(ScriptNavBarOptionTextDecoration),

@@ -34,6 +34,7 @@
 #include "web/navbars/options/ScriptNavBarOptionTextDecoration.h"
 #include "web/navbars/options/ScriptNavBarOptionFixedStyle.h"
 #include "web/navbars/options/ScriptNavBarOptionUnderline.h"
+#include "web/navbars/options/ScriptNavBarOptionHR.h"
 #include "web/navbars/ui/ScriptNavBarFixedStyleCDialog.h"
 #include "web/navbars/ui/ScriptNavBarOptionListCtrl.h"
 #include "ui/controls/EditableListCtrlItemBasic.h"
@@ -102,6 +103,7 @@ TEST(OptionDefinitionDialog, OffersExactlyTheMethodsOfItsType)
         {"MarginPadding", [] { return new ScriptNavBarOptionMarginPadding; }, kFour},
         {"FixedStyle", [] { return new ScriptNavBarOptionFixedStyle; }, kFour.mid(1)},
         {"Underline", [] { return new ScriptNavBarOptionUnderline; }, kFour.mid(1)},
+        {"HR", [] { return new ScriptNavBarOptionHR; }, kFour.mid(1)},
         {"RolloverPadding", [] { return new ScriptNavBarOptionRolloverPadding; },
          QStringList{QStringLiteral("CSS"), QStringLiteral("CSS File")}},
     };
