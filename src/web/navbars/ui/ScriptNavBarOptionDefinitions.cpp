@@ -4,6 +4,7 @@
 
 #include "document/DornelDoc.h"
 #include "web/navbars/options/ScriptNavBarOptionBool.h"
+#include "web/navbars/options/ScriptNavBarOptionBorder.h"
 #include "web/navbars/options/ScriptNavBarOptionColour.h"
 #include "web/navbars/options/ScriptNavBarOptionCombo.h"
 #include "web/navbars/options/ScriptNavBarOptionCursor.h"
@@ -20,6 +21,7 @@
 #include "web/navbars/options/ScriptNavBarOptionTextDecoration.h"
 #include "web/navbars/options/ScriptNavBarOptionUnderline.h"
 #include "web/navbars/ui/ScriptNavBarOptionWizardBoolDlg.h"
+#include "web/navbars/ui/ScriptNavBarOptionWizardBorderDlg.h"
 #include "web/navbars/ui/ScriptNavBarOptionWizardColourDlg.h"
 #include "web/navbars/ui/ScriptNavBarOptionWizardComboDlg.h"
 #include "web/navbars/ui/ScriptNavBarOptionWizardCursorDlg.h"
@@ -78,6 +80,8 @@ const std::map<const CRuntimeClass*, Runner>& DefinitionTable()
         {RUNTIME_CLASS(ScriptNavBarOptionFixedStyle),
          Definition<ScriptNavBarOptionWizardFixedStyleDlg, ScriptNavBarOptionFixedStyle>()},
         {RUNTIME_CLASS(ScriptNavBarOptionHR), Definition<ScriptNavBarOptionWizardHRDlg, ScriptNavBarOptionHR>()},
+        {RUNTIME_CLASS(ScriptNavBarOptionBorder),
+         Definition<ScriptNavBarOptionWizardBorderDlg, ScriptNavBarOptionBorder>()},
         {RUNTIME_CLASS(ScriptNavBarOptionUnderline),
          Definition<ScriptNavBarOptionWizardUnderlineDlg, ScriptNavBarOptionUnderline>()},
         {RUNTIME_CLASS(ScriptNavBarOptionTextDecoration),

@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <functional>
 #include <memory>
@@ -20,27 +21,27 @@
 #include "platform/mfc/CStringArray.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/MessageBoxService.h"
+#include "ui/controls/EditableListCtrlItemBasic.h"
 #include "web/navbars/options/ScriptNavBarOptionBool.h"
+#include "web/navbars/options/ScriptNavBarOptionBorder.h"
 #include "web/navbars/options/ScriptNavBarOptionColour.h"
 #include "web/navbars/options/ScriptNavBarOptionCombo.h"
 #include "web/navbars/options/ScriptNavBarOptionCursor.h"
+#include "web/navbars/options/ScriptNavBarOptionFixedStyle.h"
 #include "web/navbars/options/ScriptNavBarOptionFontCombo.h"
+#include "web/navbars/options/ScriptNavBarOptionHR.h"
 #include "web/navbars/options/ScriptNavBarOptionInt.h"
+#include "web/navbars/options/ScriptNavBarOptionMarginPadding.h"
 #include "web/navbars/options/ScriptNavBarOptionOpacity.h"
 #include "web/navbars/options/ScriptNavBarOptionPixelLength.h"
 #include "web/navbars/options/ScriptNavBarOptionResourceFile.h"
+#include "web/navbars/options/ScriptNavBarOptionRolloverPadding.h"
 #include "web/navbars/options/ScriptNavBarOptionSeparator.h"
 #include "web/navbars/options/ScriptNavBarOptionString.h"
 #include "web/navbars/options/ScriptNavBarOptionTextDecoration.h"
-#include "web/navbars/options/ScriptNavBarOptionFixedStyle.h"
 #include "web/navbars/options/ScriptNavBarOptionUnderline.h"
-#include "web/navbars/options/ScriptNavBarOptionHR.h"
 #include "web/navbars/ui/ScriptNavBarFixedStyleCDialog.h"
 #include "web/navbars/ui/ScriptNavBarOptionListCtrl.h"
-#include "ui/controls/EditableListCtrlItemBasic.h"
-#include <QTreeWidget>
-#include "web/navbars/options/ScriptNavBarOptionMarginPadding.h"
-#include "web/navbars/options/ScriptNavBarOptionRolloverPadding.h"
 #include "web/navbars/ui/ScriptNavBarOptionTypeMenu.h"
 #include "web/navbars/ui/ScriptNavBarOptionWizardBaseDlg.h"
 #include "web/navbars/ui/ScriptNavBarOptionWizardComboDlg.h"
@@ -104,6 +105,7 @@ TEST(OptionDefinitionDialog, OffersExactlyTheMethodsOfItsType)
         {"FixedStyle", [] { return new ScriptNavBarOptionFixedStyle; }, kFour.mid(1)},
         {"Underline", [] { return new ScriptNavBarOptionUnderline; }, kFour.mid(1)},
         {"HR", [] { return new ScriptNavBarOptionHR; }, kFour.mid(1)},
+        {"Border", [] { return new ScriptNavBarOptionBorder; }, kFour.mid(1)},
         {"RolloverPadding", [] { return new ScriptNavBarOptionRolloverPadding; },
          QStringList{QStringLiteral("CSS"), QStringLiteral("CSS File")}},
     };
@@ -117,7 +119,8 @@ TEST(OptionDefinitionDialog, OffersExactlyTheMethodsOfItsType)
             QStringList offered;
             for (int i = 0; i < box->count(); ++i) {
                 offered << box->itemText(i);
-                EXPECT_EQ(box->itemData(i).toInt(), kFour.contains(box->itemText(i)) ? kFour.indexOf(box->itemText(i)) : 4);
+                EXPECT_EQ(box->itemData(i).toInt(),
+                          kFour.contains(box->itemText(i)) ? kFour.indexOf(box->itemText(i)) : 4);
             }
             EXPECT_EQ(offered, c.methods);
         });
@@ -134,7 +137,7 @@ TEST(OptionDefinitionDialog, OffersExactlyTheMethodsOfItsType)
 struct NameCase
 {
     const char16_t* name;
-    int methodIndex; // in the cursor dialog: Normal, CSS, CSS in JS, CSS File
+    int methodIndex;         // in the cursor dialog: Normal, CSS, CSS in JS, CSS File
     const char16_t* refusal; // null: accepted
 };
 
@@ -388,7 +391,7 @@ TEST(OptionDefinitionDialog, ColourEnablingAndTheFlashQuestion)
     EXPECT_TRUE(option.EditDefinition(nullptr, nullptr));
     ASSERT_EQ(boxes.GetShown().size(), 2u);
     EXPECT_EQ(boxes.GetShown()[0].text, CString(u"You have set output method to Flash but are allowing colour to be "
-                                                 u"transparent.\r\nAre you sure you want to continue?"));
+                                                u"transparent.\r\nAre you sure you want to continue?"));
     EXPECT_EQ(option.GetExportMethod(), ScriptNavBarExportMethod::Flash);
     EXPECT_EQ(option.GetExportProperty(), 1);
     ASSERT_NE(option.GetColour(), nullptr);
@@ -523,7 +526,8 @@ TEST(FixedStyles, RowEditsTheListWhichTheHostAppliesAndTheOptionStaysHidden)
     ScriptNavBarOptionListCtrl list(nullptr, false, 1, false);
     list.AddOption(&option);
     // The row shows the CSS form whatever the method.
-    EXPECT_EQ(dynamic_cast<EditableListCtrlItemBasic*>(list.GetItem(0))->GetValue(), CString(u"float:left;clear:both;"));
+    EXPECT_EQ(dynamic_cast<EditableListCtrlItemBasic*>(list.GetItem(0))->GetValue(),
+              CString(u"float:left;clear:both;"));
     int notified = 0;
     QObject::connect(&list, &EditableListCtrl::Notify, [&](int, int) { ++notified; });
     ScriptedDialogs script;
