@@ -3,6 +3,7 @@
 #include <map>
 
 #include "document/DornelDoc.h"
+#include "web/navbars/options/ScriptNavBarOptionBackground.h"
 #include "web/navbars/options/ScriptNavBarOptionBool.h"
 #include "web/navbars/options/ScriptNavBarOptionBorder.h"
 #include "web/navbars/options/ScriptNavBarOptionColour.h"
@@ -20,6 +21,7 @@
 #include "web/navbars/options/ScriptNavBarOptionString.h"
 #include "web/navbars/options/ScriptNavBarOptionTextDecoration.h"
 #include "web/navbars/options/ScriptNavBarOptionUnderline.h"
+#include "web/navbars/ui/ScriptNavBarOptionWizardBackgroundDlg.h"
 #include "web/navbars/ui/ScriptNavBarOptionWizardBoolDlg.h"
 #include "web/navbars/ui/ScriptNavBarOptionWizardBorderDlg.h"
 #include "web/navbars/ui/ScriptNavBarOptionWizardColourDlg.h"
@@ -80,6 +82,8 @@ const std::map<const CRuntimeClass*, Runner>& DefinitionTable()
         {RUNTIME_CLASS(ScriptNavBarOptionFixedStyle),
          Definition<ScriptNavBarOptionWizardFixedStyleDlg, ScriptNavBarOptionFixedStyle>()},
         {RUNTIME_CLASS(ScriptNavBarOptionHR), Definition<ScriptNavBarOptionWizardHRDlg, ScriptNavBarOptionHR>()},
+        {RUNTIME_CLASS(ScriptNavBarOptionBackground),
+         Definition<ScriptNavBarOptionWizardBackgroundDlg, ScriptNavBarOptionBackground>()},
         {RUNTIME_CLASS(ScriptNavBarOptionBorder),
          Definition<ScriptNavBarOptionWizardBorderDlg, ScriptNavBarOptionBorder>()},
         {RUNTIME_CLASS(ScriptNavBarOptionUnderline),

@@ -22,6 +22,7 @@
 #include "platform/ui/DialogService.h"
 #include "platform/ui/MessageBoxService.h"
 #include "ui/controls/EditableListCtrlItemBasic.h"
+#include "web/navbars/options/ScriptNavBarOptionBackground.h"
 #include "web/navbars/options/ScriptNavBarOptionBool.h"
 #include "web/navbars/options/ScriptNavBarOptionBorder.h"
 #include "web/navbars/options/ScriptNavBarOptionColour.h"
@@ -106,6 +107,7 @@ TEST(OptionDefinitionDialog, OffersExactlyTheMethodsOfItsType)
         {"Underline", [] { return new ScriptNavBarOptionUnderline; }, kFour.mid(1)},
         {"HR", [] { return new ScriptNavBarOptionHR; }, kFour.mid(1)},
         {"Border", [] { return new ScriptNavBarOptionBorder; }, kFour.mid(1)},
+        {"Background", [] { return new ScriptNavBarOptionBackground; }, kFour.mid(1)},
         {"RolloverPadding", [] { return new ScriptNavBarOptionRolloverPadding; },
          QStringList{QStringLiteral("CSS"), QStringLiteral("CSS File")}},
     };
