@@ -17,6 +17,7 @@
 #include "web/navbars/options/ScriptNavBarOptionOpacity.h"
 #include "web/navbars/options/ScriptNavBarOptionPixelLength.h"
 #include "web/navbars/options/ScriptNavBarOptionResourceFile.h"
+#include "web/navbars/options/ScriptNavBarOptionRolloverBorder.h"
 #include "web/navbars/options/ScriptNavBarOptionRolloverPadding.h"
 #include "web/navbars/options/ScriptNavBarOptionString.h"
 #include "web/navbars/options/ScriptNavBarOptionTextDecoration.h"
@@ -35,6 +36,7 @@
 #include "web/navbars/ui/ScriptNavBarOptionWizardOpacityDlg.h"
 #include "web/navbars/ui/ScriptNavBarOptionWizardPixelLengthDlg.h"
 #include "web/navbars/ui/ScriptNavBarOptionWizardResourceFileDlg.h"
+#include "web/navbars/ui/ScriptNavBarOptionWizardRolloverBorderDlg.h"
 #include "web/navbars/ui/ScriptNavBarOptionWizardRolloverPaddingDlg.h"
 #include "web/navbars/ui/ScriptNavBarOptionWizardStringDlg.h"
 #include "web/navbars/ui/ScriptNavBarOptionWizardTextDecorationDlg.h"
@@ -77,6 +79,8 @@ const std::map<const CRuntimeClass*, Runner>& DefinitionTable()
          Definition<ScriptNavBarOptionWizardStringDlg, ScriptNavBarOptionString>()},
         {RUNTIME_CLASS(ScriptNavBarOptionMarginPadding),
          Definition<ScriptNavBarOptionWizardMarginPaddingDlg, ScriptNavBarOptionMarginPadding>()},
+        {RUNTIME_CLASS(ScriptNavBarOptionRolloverBorder),
+         Definition<ScriptNavBarOptionWizardRolloverBorderDlg, ScriptNavBarOptionRolloverBorder>()},
         {RUNTIME_CLASS(ScriptNavBarOptionRolloverPadding),
          Definition<ScriptNavBarOptionWizardRolloverPaddingDlg, ScriptNavBarOptionRolloverPadding>()},
         {RUNTIME_CLASS(ScriptNavBarOptionFixedStyle),

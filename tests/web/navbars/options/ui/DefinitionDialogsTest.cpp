@@ -36,6 +36,7 @@
 #include "web/navbars/options/ScriptNavBarOptionOpacity.h"
 #include "web/navbars/options/ScriptNavBarOptionPixelLength.h"
 #include "web/navbars/options/ScriptNavBarOptionResourceFile.h"
+#include "web/navbars/options/ScriptNavBarOptionRolloverBorder.h"
 #include "web/navbars/options/ScriptNavBarOptionRolloverPadding.h"
 #include "web/navbars/options/ScriptNavBarOptionSeparator.h"
 #include "web/navbars/options/ScriptNavBarOptionString.h"
@@ -108,6 +109,8 @@ TEST(OptionDefinitionDialog, OffersExactlyTheMethodsOfItsType)
         {"HR", [] { return new ScriptNavBarOptionHR; }, kFour.mid(1)},
         {"Border", [] { return new ScriptNavBarOptionBorder; }, kFour.mid(1)},
         {"Background", [] { return new ScriptNavBarOptionBackground; }, kFour.mid(1)},
+        {"RolloverBorder", [] { return new ScriptNavBarOptionRolloverBorder; },
+         QStringList{QStringLiteral("CSS"), QStringLiteral("CSS File")}},
         {"RolloverPadding", [] { return new ScriptNavBarOptionRolloverPadding; },
          QStringList{QStringLiteral("CSS"), QStringLiteral("CSS File")}},
     };
@@ -559,6 +562,35 @@ TEST(FixedStyles, RowEditsTheListWhichTheHostAppliesAndTheOptionStaysHidden)
     EXPECT_TRUE(option.EditDefinition(nullptr, nullptr));
     EXPECT_TRUE(option.IsHidden());
     EXPECT_EQ(option.GetExportMethod(), ScriptNavBarExportMethod::CSS);
+}
+
+} // namespace
+
+namespace {
+
+TEST(OptionDefinitionDialog, RolloverBorderNameFollowsTheNameRule)
+{
+    ScriptNavBarOptionRolloverBorder option;
+    ScriptedDialogs script;
+    ScriptedMessageBoxes boxes;
+    script.AnswerOK([](QWidget& window) {
+        SetBase(window, QStringLiteral("item"), QStringLiteral("Border"), 0); // CSS
+        auto* rollover = window.findChild<QPlainTextEdit*>(QStringLiteral("25648"));
+        rollover->setPlainText(QStringLiteral("a:hover"));
+        PressRefusedOK(window);
+        // With CSS File any single-line selector passes.
+        Control<QComboBox>(window, ScriptNavBarOptionWizardBaseDlg::IDC_EXPORT_METHOD)->setCurrentIndex(1);
+        SetBase(window, QStringLiteral("ul li"), QStringLiteral("Border"), 1);
+        rollover->setPlainText(QStringLiteral(" ul li:hover "));
+    });
+    EXPECT_TRUE(option.EditDefinition(nullptr, nullptr));
+    ASSERT_EQ(boxes.GetShown().size(), 1u);
+    EXPECT_EQ(boxes.GetShown()[0].text, CString(u"The name must be a valid JavaScript identifier"));
+    EXPECT_EQ(option.GetRolloverName(), CString(u"ul li:hover"));
+    EXPECT_EQ(option.GetExportMethod(), ScriptNavBarExportMethod::CSSFile);
+    // "Set default border" was never checked: no borders.
+    EXPECT_EQ(option.GetNormalBorder(), nullptr);
+    EXPECT_EQ(option.GetRolloverBorder(), nullptr);
 }
 
 } // namespace
