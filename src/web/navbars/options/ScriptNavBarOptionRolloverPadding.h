@@ -26,6 +26,10 @@ public:
 
     const CString& GetRolloverName() const { return m_strRolloverName; }
     void SetValues(int xPadding, int yPadding, int xOffset, int yOffset);
+    int GetXPadding() const { return m_nXPadding; }
+    int GetYPadding() const { return m_nYPadding; }
+    int GetXOffset() const { return m_nXOffset; }
+    int GetYOffset() const { return m_nYOffset; }
 
 protected:
     bool ExchangeProperties(PropertyExchange& ex) override;

@@ -1,0 +1,11 @@
+#include "web/navbars/ui/EditableListCtrlItemFont.h"
+
+#include "platform/gdi/VCFont.h"
+#include "platform/gdi/VCInstalledFonts.h"
+
+void EditableListCtrlItemFont::FillList(QListWidget& list)
+{
+    for (const VCFont& font : VCInstalledFonts::GetAll())
+        if (font.GetWebExportStrategy() == VCFont::WebSafe)
+            AddEntry(list, font.GetFaceName());
+}
