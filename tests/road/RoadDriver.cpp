@@ -257,13 +257,13 @@ bool RoadProgram::RunAndSettle(const QStringList& arguments)
     return done;
 }
 
-bool RoadProgram::Click(const QPoint& screen)
+bool RoadProgram::Click(const QPoint& screen, int button)
 {
     // Moved there first and left a moment, as a hand would, so that the
     // widget under the pointer knows it is there before the press.
     return RunAndSettle({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(screen.x()),
                     QString::number(screen.y()), QStringLiteral("sleep"), QStringLiteral("0.3"),
-                    QStringLiteral("click"), QStringLiteral("1")});
+                    QStringLiteral("click"), QString::number(button)});
 }
 
 bool RoadProgram::ClickInWindow(const QString& window, const QPoint& pixel)

@@ -73,8 +73,9 @@ public:
     bool ClickControl(unsigned controlId, const QString& owner = {});
     // The class of the view's current tool at the last grab.
     const QString& CurrentTool() const { return m_tool; }
-    // A left click at a screen point, and a drag with the left button.
-    bool Click(const QPoint& screen);
+    // A click at a screen point (button 3: the right one), and a drag with
+    // the left button.
+    bool Click(const QPoint& screen, int button = 1);
     bool Drag(const QPoint& from, const QPoint& to);
     // Clicks the left button at a pixel of the last grab of the view.
     bool ClickInView(const QPoint& pixel);

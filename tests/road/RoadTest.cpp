@@ -310,10 +310,7 @@ TEST(Road, OpenSaveReopenPublishAndNew)
                 }
             ASSERT_FALSE(underline.isEmpty());
             const QPoint word = program.ViewRect().topLeft() + QPoint(underline.center().x(), underline.top() - 4);
-            ASSERT_TRUE(program.RunAndSettle({QStringLiteral("mousemove"), QStringLiteral("--sync"),
-                                              QString::number(word.x()), QString::number(word.y()),
-                                              QStringLiteral("sleep"), QStringLiteral("0.3"), QStringLiteral("click"),
-                                              QStringLiteral("3")}));
+            ASSERT_TRUE(program.Click(word, 3));
             ASSERT_TRUE(program.Keys(window, {QStringLiteral("Down"), QStringLiteral("Return")}));
             const QImage corrected = SettledView(program);
             Keep(corrected, QStringLiteral("5-misspelling-corrected"));
