@@ -20,6 +20,7 @@
 #include "platform/kernel/PropertyExchange.h"
 #include "platform/mfc/StringFormat.h"
 #include "platform/common/VCAttributesMgr.h"
+#include "model/shapes/ToolClasses.h"
 #include "web/navbars/NavBarPreviewQueue.h"
 #include "web/navbars/assets/NavBarStyle.h"
 #include "web/navbars/assets/NavBarStyleDocAsset.h"
@@ -38,6 +39,7 @@ namespace {
 constexpr UINT kDescription = 5381;
 constexpr int kAssetChangeDelay = 250;
 constexpr int kScaleDelay = 2000;
+constexpr int kScratchDocumentMode = 5;
 constexpr int kPlaceholderInset = 750;
 constexpr const char16_t* kOtherResourceKey = u"OtherResource";
 
@@ -200,7 +202,11 @@ bool ScriptNavBarObject::Regenerate()
 {
     m_pFreshPreview = nullptr;
     DrawObject* page = GetSpread();
-    if (!GetDocument() || !page)
+    IDornelDoc* document = GetDocument();
+    if (!document || !page)
+        return true;
+    // Bars of scratch documents (type files being read) make no previews.
+    if (document->GetDocumentMode() == kScratchDocumentMode)
         return true;
     MarkUpToDate();
     if (!PreviewsOn() || m_bPreviewBusy)
@@ -361,6 +367,11 @@ void ScriptNavBarObject::OnRemovedFromDocument()
     UnregisterFromAssets();
     Invalidate();
     NavBarObject::OnRemovedFromDocument();
+}
+
+const CRuntimeClass* ScriptNavBarObject::GetEditToolClass() const
+{
+    return ToolClasses::Find(ToolClasses::ScriptNavBarTool);
 }
 
 DrawObject* ScriptNavBarObject::Clone() const

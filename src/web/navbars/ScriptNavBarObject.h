@@ -99,6 +99,8 @@ public:
     CSize GetDefaultSize() const override;
     CSize GetNaturalSize() const override;
     CString GetDescription() const override;
+    // The bar's own tool, once the tools are registered.
+    const CRuntimeClass* GetEditToolClass() const override;
     void InvalidatePreview(int delay) override;
     DrawObject* UpdatePreview(int resolution, bool force) override;
     void CopyFrom(const DrawObject* other) override;
