@@ -22,6 +22,7 @@
 #include "platform/common/VCAttributesMgr.h"
 #include "model/shapes/ToolClasses.h"
 #include "web/navbars/NavBarPreviewQueue.h"
+#include "web/navbars/ScriptNavBarLegacyStyle.h"
 #include "web/navbars/assets/NavBarStyle.h"
 #include "web/navbars/assets/NavBarStyleDocAsset.h"
 #include "web/navbars/assets/NavBarStyleNaming.h"
@@ -369,6 +370,12 @@ void ScriptNavBarObject::OnRemovedFromDocument()
     NavBarObject::OnRemovedFromDocument();
 }
 
+void ScriptNavBarObject::ConvertLegacyFlashStyle(ResourceManager* manager)
+{
+    if (NavBarStyle* style = GetNavBarStyle())
+        ScriptNavBarLegacyStyle::Convert(*style, manager);
+}
+
 const CRuntimeClass* ScriptNavBarObject::GetEditToolClass() const
 {
     return ToolClasses::Find(ToolClasses::ScriptNavBarTool);
@@ -464,6 +471,8 @@ bool ScriptNavBarObject::SetProperties(IClassProperty* node)
     UnregisterFromAssets();
     m_pNavTree = ReadAsset<NavTreeDocAsset>(node, u"NavTreeDocAsset");
     m_pStyle = ReadAsset<NavBarStyleDocAsset>(node, u"NavBarStyleDocAsset");
+    DornelDoc* reader = ReaderDocument(node);
+    ConvertLegacyFlashStyle(reader ? reader->GetResourceManager() : nullptr);
     // Read into a document, the bar is one of its assets' users from now
     // on, so that an edited style or tree reaches it.
     if (ReaderDocument(node)) {
