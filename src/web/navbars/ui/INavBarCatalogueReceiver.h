@@ -15,4 +15,6 @@ public:
     virtual void OnFirstCategoryLoaded(int category) = 0;
     // "VorelTz_NavBarAllLoadedMsg": every file is read, categories ordered.
     virtual void OnAllLoaded() = 0;
+    // "VorelTz_NavBarPreviewDoneMsg": the preview page is written.
+    virtual void OnPreviewDone() {}
 };
