@@ -12,6 +12,9 @@
 #include "model/webinfo/HtmlIdAllocator.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "platform/common/ResourceStrings.h"
+#include "platform/common/VCClassProperty.h"
+#include "platform/common/VCClassPropertySession.h"
+#include "platform/common/VCPropertyXml.h"
 #include "platform/gdi/DocResource.h"
 #include "web/export/HTMLExport.h"
 #include "web/forms/WebFormButtonObject.h"
@@ -33,26 +36,20 @@ constexpr int kTallBarHeight = 187500;
 constexpr int kWideBarHeight = 112500;
 constexpr int kGapBelowBar = 37500;
 
-template <typename Asset> Kernel::CPtr<Asset> CopyOf(Asset* asset)
+// A copy that shares nothing with the user's bar, read from the bar's
+// stored form into the scratch document: its assets, scripts and the
+// pictures of its options are its own (publishing may embed them anew).
+ScriptNavBarObject* Copy(ScriptNavBarObject& bar, DornelDoc* into)
 {
-    return asset ? Kernel::CPtr<Asset>(static_cast<Asset*>(asset->Clone())) : Kernel::CPtr<Asset>();
-}
-
-Kernel::CPtr<VorelGDI::DocResource> CopyOf(VorelGDI::DocResource* resource)
-{
-    return resource ? Kernel::CPtr<VorelGDI::DocResource>(resource->Clone()) : Kernel::CPtr<VorelGDI::DocResource>();
-}
-
-// A copy that shares nothing the export writes with the user's bar: its
-// assets and scripts are copies too (publishing may embed a script anew).
-ScriptNavBarObject* Copy(const ScriptNavBarObject& bar)
-{
-    auto* copy = new ScriptNavBarObject(bar);
-    copy->SetNavBarStyleDocAsset(CopyOf(bar.GetNavBarStyleDocAsset()).get());
-    copy->SetNavTreeDocAsset(CopyOf(bar.GetNavTreeDocAsset()).get());
-    copy->SetScript(CopyOf(bar.GetScript()).get());
-    copy->SetNoScriptScript(CopyOf(bar.GetNoScriptScript()).get());
-    return copy;
+    VCClassPropertySession write(nullptr, false, false);
+    write.GetRoot()->PutObject(bar.GetRuntimeClassName(), &bar);
+    const QByteArray stored = VCPropertyXml::Write(*write.GetRoot());
+    VCClassPropertySession read(into, false, false);
+    VCPropertyXml::Read(stored, *read.GetRoot());
+    IPropHandler* handler = nullptr;
+    if (!read.GetRoot()->TakeObject(handler, RUNTIME_CLASS(ScriptNavBarObject)))
+        return nullptr;
+    return dynamic_cast<ScriptNavBarObject*>(handler);
 }
 
 VCRect Box(DrawObject& object)
@@ -108,7 +105,8 @@ void ScriptNavBarPagePreviewThread::Setup(const CRect& browserRect, const DrawOb
     m_pDocument->GetDocModel()->CreateDefaultSpreads();
     for (INT_PTR i = 0; i < bars.GetSize(); ++i)
         if (auto* bar = dynamic_cast<ScriptNavBarObject*>(bars.GetAt(i)))
-            m_Bars.push_back(Copy(*bar));
+            if (ScriptNavBarObject* copy = Copy(*bar, m_pDocument.get()))
+                m_Bars.push_back(copy);
 }
 
 void ScriptNavBarPagePreviewThread::DetachPage()

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 
 #include <memory>
 #include <string>
@@ -100,6 +103,13 @@ TEST(NavBarCataloguePreview, ThePageListsEveryBarWithItsSelectButtonAndLeavesThe
     EXPECT_TRUE(html.contains("external.SelectNavBar(1);"));
     EXPECT_TRUE(html.contains("new TzTabsBar("));
     EXPECT_TRUE(html.contains("new TzButtonsBar("));
+    // The templates' scripts went out with the page.
+    QStringList written;
+    for (QDirIterator it(QFileInfo(result.ToQString()).absolutePath(), QDir::Files, QDirIterator::Subdirectories);
+         it.hasNext();)
+        written << it.next().section(u'/', -1);
+    EXPECT_TRUE(written.contains(QStringLiteral("tzTabs.js"))) << written.join(u' ').toStdString();
+    EXPECT_TRUE(written.contains(QStringLiteral("tzButtons.js"))) << written.join(u' ').toStdString();
     // No page, id or asset of the worker's reached the user's site.
     EXPECT_EQ(DocumentDump::DumpDocument(site.doc), before) << DocumentDump::Difference(before, DocumentDump::DumpDocument(site.doc));
 }
