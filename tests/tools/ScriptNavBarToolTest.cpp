@@ -26,7 +26,13 @@
 #include "support/view/ViewHarness.h"
 #include "tools/SelectTool.h"
 #include "tools/navbars/ScriptNavBarTool.h"
+#include "model/visitors/DrawObjectArray.h"
+#include "platform/ui/FileDialogService.h"
+#include "support/TempDir.h"
 #include "web/navbars/NavBarExceptionSwitch.h"
+#include "web/navbars/options/NavBarResources.h"
+#include "web/navbars/ui/INavBarCatalogueReceiver.h"
+#include "web/navbars/ui/ScriptNavBarPageLoadThread.h"
 #include "web/navbars/ScriptNavBarObject.h"
 
 namespace {
@@ -178,4 +184,42 @@ TEST_F(ScriptNavBarToolTest, TheExceptionSwitchTurnsOnlyInWizardMode)
         EXPECT_FALSE(NavBarExceptionSwitch::IsOn());
         TearDown();
     }
+}
+
+namespace {
+struct QuietPage : INavBarCatalogueReceiver
+{
+    void SetProgressTotal(int) override {}
+    void StepProgress() override {}
+    void OnFirstCategoryLoaded(int) override {}
+    void OnAllLoaded() override {}
+};
+} // namespace
+
+TEST_F(ScriptNavBarToolTest, ATypeSavedAsATemplateIsOfferedByTheCatalogue)
+{
+    Start(true);
+    ScriptNavBarObject* bar = AddBar(NavBarObject::TopLevel);
+    bar->SetScriptName(CString(u"mine"));
+    bar->SetNavBarDescription(CString(u"Mine"));
+    bar->SetCategoryId(1);
+    TempDir types;
+    ScriptedFileDialogs files;
+    files.AnswerPath(CString(types.File(QStringLiteral("mine.tnb"))));
+    harness->View().OnCmdMsg(31424, CN_COMMAND);
+    ASSERT_EQ(files.GetAsked().size(), 1u);
+    EXPECT_EQ(files.GetAsked()[0].GetInitialDir().ToQString(), GetNavBarTypesFolder().ToQString());
+
+    QuietPage page;
+    ScriptNavBarPageLoadThread catalogue(&page, CString(types.Path()), 1);
+    ASSERT_TRUE(catalogue.Start());
+    ASSERT_TRUE(catalogue.WaitUntilFinished(60000));
+    ASSERT_EQ(catalogue.GetCategoryCount(), 1);
+    EXPECT_EQ(catalogue.GetCategory(0), 1);
+    DrawObjectArray offered;
+    catalogue.GetBarsOfCategory(offered, 1);
+    ASSERT_EQ(offered.GetSize(), 1);
+    EXPECT_EQ(static_cast<ScriptNavBarObject*>(offered.GetAt(0))->GetNavBarDescription().ToQString(),
+              QStringLiteral("Mine"));
+    catalogue.DetachPage();
 }
