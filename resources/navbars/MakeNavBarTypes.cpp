@@ -5,12 +5,12 @@
 // embedding its script by bare name so that a bar always publishes the
 // installation's current copy.
 #include <QDir>
-#include <QGuiApplication>
 #include <QString>
 
 #include <cstdio>
 #include <vector>
 
+#include "../DocumentGeneratorMain.h"
 #include "document/DornelDoc.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
@@ -22,8 +22,6 @@
 #include "web/navbars/options/ScriptNavBarOptionInt.h"
 #include "web/navbars/options/ScriptNavBarOptionString.h"
 #include "web/navbars/options/ScriptNavBarOptionTreeRoot.h"
-
-void TessaryRegisterAllClasses();
 
 namespace {
 
@@ -229,18 +227,10 @@ std::vector<FileSpec> TypeFiles()
 
 int main(int argc, char** argv)
 {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: make_navbar_types <types folder>\n");
-        return 2;
-    }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    TessaryRegisterAllClasses();
-    const QString folder = QString::fromLocal8Bit(argv[1]);
-    if (!QDir().mkpath(folder))
-        return 1;
-    for (const FileSpec& spec : TypeFiles())
-        if (!WriteTypeFile(spec, folder))
-            return 1;
-    return 0;
+    return RunDocumentGenerator(argc, argv, "make_navbar_types <types folder>", [](const QString& folder) {
+        for (const FileSpec& spec : TypeFiles())
+            if (!WriteTypeFile(spec, folder))
+                return false;
+        return true;
+    });
 }
