@@ -49,6 +49,31 @@
 #include "model/site/HyperlinkTree.h"
 #include "document/web/DocAssetManager.h"
 #include "web/navbars/ScriptNavBarObject.h"
+#include "web/navbars/options/ScriptNavBarOptionArray.h"
+#include "web/navbars/options/ScriptNavBarOptionBackground.h"
+#include "web/navbars/options/ScriptNavBarOptionBool.h"
+#include "web/navbars/options/ScriptNavBarOptionBorder.h"
+#include "web/navbars/options/ScriptNavBarOptionColour.h"
+#include "web/navbars/options/ScriptNavBarOptionCombo.h"
+#include "web/navbars/options/ScriptNavBarOptionCursor.h"
+#include "web/navbars/options/ScriptNavBarOptionFixedStyle.h"
+#include "web/navbars/options/ScriptNavBarOptionFontCombo.h"
+#include "web/navbars/options/ScriptNavBarOptionHR.h"
+#include "web/navbars/options/ScriptNavBarOptionImage.h"
+#include "web/navbars/options/ScriptNavBarOptionInt.h"
+#include "web/navbars/options/ScriptNavBarOptionMarginPadding.h"
+#include "web/navbars/options/ScriptNavBarOptionOpacity.h"
+#include "web/navbars/options/ScriptNavBarOptionPixelLength.h"
+#include "web/navbars/options/ScriptNavBarOptionResourceFile.h"
+#include "web/navbars/options/ScriptNavBarOptionRolloverBorder.h"
+#include "web/navbars/options/ScriptNavBarOptionRolloverPadding.h"
+#include "web/navbars/options/ScriptNavBarOptionSeparator.h"
+#include "web/navbars/options/ScriptNavBarOptionSlidingDoors.h"
+#include "web/navbars/options/ScriptNavBarOptionString.h"
+#include "web/navbars/options/ScriptNavBarOptionSwitch.h"
+#include "web/navbars/options/ScriptNavBarOptionTextDecoration.h"
+#include "web/navbars/options/ScriptNavBarOptionTextStyle.h"
+#include "web/navbars/options/ScriptNavBarOptionUnderline.h"
 #include "web/navbars/assets/NavBarStyle.h"
 #include "web/navbars/assets/NavBarStyleDocAsset.h"
 #include "web/navbars/assets/NavTree.h"
@@ -1681,6 +1706,58 @@ void DocumentPackageSeeds()
     schemes.GetColourTable()->Add(VorelGDI::CFillSolid(VorelGDI::CRGBColour(0x336699u, CString(u"Slate"))));
     schemes.SetPaletteName(CString(u"/palettes/Slate.plt"));
     Seed("document_package", "schemes-palette.zip", save(schemes));
+    // A navigation-bar type file: a script bar holding one option of every
+    // type, with a style and a custom navigation tree.
+    DornelDoc types;
+    build(types, 1);
+    auto* bar = new ScriptNavBarObject;
+    bar->SetScriptName(CString(u"every_option"));
+    bar->SetNavBarDescription(CString(u"Every option"));
+    bar->SetCategoryId(2);
+    bar->SetCategoryPriority(CString(u"10"));
+    bar->SetEntryPoint(CString(u"TzListBar"));
+    bar->SetFactoryType(NavBarObject::Custom);
+    auto options = std::make_unique<ScriptNavBarOptionTreeRoot>();
+        options->GetOptionList().Append(new ScriptNavBarOptionArray);
+        options->GetOptionList().Append(new ScriptNavBarOptionBackground);
+        options->GetOptionList().Append(new ScriptNavBarOptionBool);
+        options->GetOptionList().Append(new ScriptNavBarOptionBorder);
+        options->GetOptionList().Append(new ScriptNavBarOptionColour);
+        options->GetOptionList().Append(new ScriptNavBarOptionCombo);
+        options->GetOptionList().Append(new ScriptNavBarOptionCursor);
+        options->GetOptionList().Append(new ScriptNavBarOptionFixedStyle);
+        options->GetOptionList().Append(new ScriptNavBarOptionFontCombo);
+        options->GetOptionList().Append(new ScriptNavBarOptionHR);
+        options->GetOptionList().Append(new ScriptNavBarOptionImage);
+        options->GetOptionList().Append(new ScriptNavBarOptionInt);
+        options->GetOptionList().Append(new ScriptNavBarOptionMarginPadding);
+        options->GetOptionList().Append(new ScriptNavBarOptionOpacity);
+        options->GetOptionList().Append(new ScriptNavBarOptionPixelLength);
+        options->GetOptionList().Append(new ScriptNavBarOptionRolloverBorder);
+        options->GetOptionList().Append(new ScriptNavBarOptionRolloverPadding);
+        options->GetOptionList().Append(new ScriptNavBarOptionSeparator);
+        options->GetOptionList().Append(new ScriptNavBarOptionSlidingDoors);
+        options->GetOptionList().Append(new ScriptNavBarOptionString);
+        options->GetOptionList().Append(new ScriptNavBarOptionSwitch);
+        options->GetOptionList().Append(new ScriptNavBarOptionTextDecoration);
+        options->GetOptionList().Append(new ScriptNavBarOptionTextStyle);
+        options->GetOptionList().Append(new ScriptNavBarOptionUnderline);
+    bar->SetOptionTree(options.get());
+    Kernel::CPtr<NavBarStyleDocAsset> typeStyle(new NavBarStyleDocAsset);
+    auto* styleOfType = new NavBarStyle;
+    styleOfType->SetName(CString(u"Plain"));
+    styleOfType->SetType(CString(u"every_option"));
+    styleOfType->SetOptionTree(options->Clone(), true);
+    typeStyle->SetStyle(styleOfType, true);
+    bar->SetNavBarStyleDocAsset(typeStyle.get());
+    Kernel::CPtr<NavTreeDocAsset> typeTree(new NavTreeDocAsset);
+    auto* customTree = new NavTree;
+    customTree->SetName(CString(u"customnavtree-1"));
+    typeTree->SetNavTree(customTree, true);
+    bar->SetNavTreeDocAsset(typeTree.get());
+    types.GetSpreads().GetAt(0)->GetNextLayer()->AddObject(bar, true);
+    bar->OnReturnedToDocument();
+    Seed("document_package", "navbar-types.zip", save(types));
 }
 
 // Clipboard data: our package of a page's objects, the archive form of the

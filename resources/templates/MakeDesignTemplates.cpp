@@ -5,12 +5,12 @@
 // two or three colour schemes of its own.
 
 #include <QDir>
-#include <QGuiApplication>
 #include <QString>
 
 #include <cstdio>
 #include <vector>
 
+#include "../DocumentGeneratorMain.h"
 #include "commands/AddWebPageCmd.h"
 #include "document/DocumentKeyValues.h"
 #include "document/DornelDoc.h"
@@ -34,8 +34,6 @@
 #include "platform/story/text/CLogGlyphState.h"
 #include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CStory.h"
-
-void TessaryRegisterAllClasses();
 
 namespace {
 
@@ -271,18 +269,10 @@ std::vector<TemplateSpec> Templates()
 
 int main(int argc, char** argv)
 {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: make_design_templates <folder>\n");
-        return 2;
-    }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    TessaryRegisterAllClasses();
-    const QString folder = QString::fromLocal8Bit(argv[1]);
-    if (!QDir().mkpath(folder))
-        return 1;
-    for (const TemplateSpec& spec : Templates())
-        if (!WriteTemplate(spec, folder))
-            return 1;
-    return 0;
+    return RunDocumentGenerator(argc, argv, "make_design_templates <folder>", [](const QString& folder) {
+        for (const TemplateSpec& spec : Templates())
+            if (!WriteTemplate(spec, folder))
+                return false;
+        return true;
+    });
 }

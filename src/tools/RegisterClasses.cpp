@@ -55,6 +55,7 @@
 #include "tools/picture/RedEyeTool.h"
 #include "tools/picture/TransparentColourPickerTool.h"
 #include "tools/picture/WebObjectEditTool.h"
+#include "tools/navbars/ScriptNavBarTool.h"
 
 void RegisterToolsClasses()
 {
@@ -114,4 +115,5 @@ void RegisterToolsClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(TableTool));
     CRuntimeClass::Register(RUNTIME_CLASS(HtmlTableTool));
     CRuntimeClass::Register(RUNTIME_CLASS(HtmlPreviewTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(ScriptNavBarTool));
 }

@@ -46,6 +46,8 @@
 #include "model/site/WebSiteDocPage.h"
 #include "web/sitemanager/sheets/WebMasterPagePropertySheet.h"
 #include "web/sitemanager/sheets/WebPagePropertySheet.h"
+#include "web/navbars/NavBarExceptionSwitch.h"
+#include "web/navbars/ScriptNavBarObject.h"
 
 IMPLEMENT_DYNCREATE(InsertCmdTarget, BaseCmdTarget)
 
@@ -69,6 +71,8 @@ enum : UINT
     ID_TOOL_HOTSPOT = 35143,
     ID_INSERT_JAVA_APPLET = 34655,
     ID_EDIT_JAVA_APPLET = 34656,
+    ID_REFRESH_NAVBAR_PREVIEW = 35494,
+    ID_LET_NAVBAR_EXCEPTIONS_THROUGH = 35495,
     ID_PICTURE_FRAME_EMPTY = 35468,
     ID_PICTURE_FRAME_FIRST = 35158,
     ID_PICTURE_FRAME_LAST = 35169,
@@ -87,6 +91,8 @@ constexpr UINT IDS_CHANGE_PREVIEW_MODE = 3374;
 
 // Anchors changed.
 constexpr LONG kHintAnchorsChanged = 61;
+// An object drew itself anew.
+constexpr LONG kHintObjectChanged = 8;
 
 constexpr UINT kFieldCommands[] = {34652, 34653, 34654, 34704};
 constexpr UINT kInsertTable = 34696;
@@ -135,8 +141,7 @@ constexpr UINT kMissingCallees[] = {
     34631, // the imported rollover's edit dialog
     34263, // WebObjectEditor, NavBarObject
     34288, 35030, // SiteMapNavBarDlg, SiteMapNavBarObject
-    34264, 35475, 35493, 35494, // the navigation-bar style and tree editors, ScriptNavBarObject
-    35495, // ScriptNavBarObject's exported script
+    34264, 35475, 35493, // the navigation-bar style and tree editors
     34279, // CRSSDialog, IRSSObject
     34280, // RSSFeedObjectDlg, RSSFeedObject
     34310, 34806, // CWebServiceDlg, IWebServiceObject
@@ -168,6 +173,7 @@ InsertCmdTarget::InsertCmdTarget()
     MapToolCommands();
     MapObjectCommands();
     MapWebObjectCommands();
+    MapScriptNavBarCommands();
     MapMissingCommands();
 }
 
@@ -561,6 +567,33 @@ void InsertCmdTarget::MapWebObjectCommands()
         if (!applet || dynamic_cast<AnimatedMarqueeObject*>(single))
             return;
         WebObjectEditor(GetDornelDocument()).EditJavaApplet(GetPageView(), applet, nullptr);
+    });
+}
+
+// ---- Script navigation bars ----
+
+void InsertCmdTarget::MapScriptNavBarCommands()
+{
+    CMessageMap& map = GetMessageMap();
+    map.OnCommand(ID_REFRESH_NAVBAR_PREVIEW, [this] {
+        auto* bar = dynamic_cast<ScriptNavBarObject*>(GetSingleSelectedObject());
+        DornelDoc* document = GetDornelDocument();
+        if (!bar || !document)
+            return;
+        bar->Invalidate();
+        bar->Regenerate();
+        document->UpdateAllViews(nullptr, kHintObjectChanged, bar);
+    });
+    map.OnUpdate(ID_REFRESH_NAVBAR_PREVIEW, [](CCmdUI* ui) { ui->Enable(TRUE); });
+    map.OnCommand(ID_LET_NAVBAR_EXCEPTIONS_THROUGH, [] {
+        const DornelApp* app = DornelApp::Get();
+        if (app && app->IsWizardMode())
+            NavBarExceptionSwitch::Set(!NavBarExceptionSwitch::IsOn());
+    });
+    map.OnUpdate(ID_LET_NAVBAR_EXCEPTIONS_THROUGH, [](CCmdUI* ui) {
+        const DornelApp* app = DornelApp::Get();
+        ui->Enable(app && app->IsWizardMode());
+        ui->SetCheck(NavBarExceptionSwitch::IsOn());
     });
 }
 

@@ -32,6 +32,7 @@ private:
     void MapObjectCommands();
     // Java applets and the other web page objects.
     void MapWebObjectCommands();
+    void MapScriptNavBarCommands();
     void MapMissingCommands();
 
     void OnFillWithPlaceholderText();

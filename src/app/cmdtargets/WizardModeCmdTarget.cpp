@@ -27,6 +27,7 @@
 #include "platform/mfc/CWinApp.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/ui/MessageBoxService.h"
+#include "web/navbars/options/NavBarResources.h"
 
 IMPLEMENT_DYNCREATE(WizardModeCmdTarget, BaseCmdTarget)
 
@@ -123,9 +124,9 @@ CString WizardModeCmdTarget::NavBarTemplateFilter()
 
 CString WizardModeCmdTarget::NavBarTemplateFolder()
 {
-    VCAppRegistry* registry = VCAppRegistry::Instance();
-    const VCRegistry* install = registry ? registry->GetRegistry(2) : nullptr;
-    return install ? install->GetString(u"Directories", u"ScriptNavBarDir") : CString();
+    // The types folder as the catalogue reads it: a relative value lies
+    // beside the installation's registry.
+    return GetNavBarTypesFolder();
 }
 
 void WizardModeCmdTarget::OnLoadNavBarTemplate()

@@ -14,6 +14,7 @@ inline constexpr const char* HotSpotEditTool = "HotSpotEditTool";
 inline constexpr const char* ConnectorEditTool = "ConnectorEditTool";
 inline constexpr const char* WarpEditTool = "WarpEditTool";
 inline constexpr const char* WebObjectEditTool = "WebObjectEditTool";
+inline constexpr const char* ScriptNavBarTool = "ScriptNavBarTool";
 
 // The registered class of that name; null before the tools exist.
 const CRuntimeClass* Find(const char* name);

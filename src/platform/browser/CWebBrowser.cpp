@@ -48,6 +48,20 @@ CWebBrowser::CWebBrowser(QWidget* parent)
     settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
     settings->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
 
+    // Pages the program writes attach their load handlers the old way
+    // (window.attachEvent), which Chromium's engine lacks: every page gets
+    // a small stand-in before its own scripts run.
+    QWebEngineScript attachEvent;
+    attachEvent.setName(QStringLiteral("tessary-attach-event"));
+    attachEvent.setSourceCode(QStringLiteral(
+        "if (typeof window.attachEvent !== 'function') {"
+        " window.attachEvent = function (name, handler) {"
+        "  window.addEventListener(String(name).replace(/^on/, ''), handler, false); return true; }; }"));
+    attachEvent.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    attachEvent.setWorldId(QWebEngineScript::MainWorld);
+    attachEvent.setRunsOnSubFrames(true);
+    m_pPage->scripts().insert(attachEvent);
+
     m_pPage->SetNavigateFilter([this](const QUrl& url, bool inFrame) {
         if (m_filter && !m_filter(url, inFrame))
             return false;

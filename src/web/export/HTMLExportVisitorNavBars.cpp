@@ -17,6 +17,7 @@
 #include "web/export/HtmlEscape.h"
 #include "web/export/HtmlTextHelpers.h"
 #include "web/export/NavBarExportServices.h"
+#include "web/navbars/NavBarExceptionSwitch.h"
 #include "web/navbars/ScriptNavBarObject.h"
 #include "web/navbars/assets/NavBarStyle.h"
 #include "web/navbars/assets/NavBarStyleDocAsset.h"
@@ -241,9 +242,8 @@ int HTMLExportVisitor::VisitScriptNavBarObject(ScriptNavBarObject* bar)
         // Static markup needs the hidden browser of the editing layer.
         exporter.GetWarnings().AddWarning(kNavBarWarning, LoadResString(kNavBarErrorText), edit.Clone());
     } else {
-        // The wizard's switch that lets exceptions through is the editing
-        // layer's: published pages always catch.
-        const bool letThrough = false;
+        // The template authors' switch, which only wizard mode turns on.
+        const bool letThrough = NavBarExceptionSwitch::IsOn();
         if (preview && callsMakePreview)
             body->Write(CString(u"<script type=\"text/javascript\">\r\nfunction MakePreview() { "
                                 u"external.NavPreviewComplete(false);document.body.style.backgroundColor='#000000';"

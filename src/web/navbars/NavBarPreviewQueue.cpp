@@ -1,5 +1,8 @@
 #include "web/navbars/NavBarPreviewQueue.h"
 
+#include <QCoreApplication>
+#include <QThread>
+
 #include <algorithm>
 
 #include "web/navbars/ScriptNavBarObject.h"
@@ -7,6 +10,15 @@
 
 namespace {
 INavBarPreviewRenderer* g_pRenderer = nullptr;
+
+// The queue belongs to the application's thread. Bars read by the type
+// catalogue's workers are never queued, and must not touch the queue
+// while the application's thread works on it.
+bool OnQueueThread()
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    return !app || QThread::currentThread() == app->thread();
+}
 } // namespace
 
 NavBarPreviewQueue& NavBarPreviewQueue::Get()
@@ -27,13 +39,15 @@ INavBarPreviewRenderer* NavBarPreviewQueue::GetRenderer()
 
 void NavBarPreviewQueue::Queue(ScriptNavBarObject* bar, DrawObject* page)
 {
-    if (!bar || IsQueued(bar))
+    if (!bar || !OnQueueThread() || IsQueued(bar))
         return;
     m_Entries.push_back({bar, page});
 }
 
 void NavBarPreviewQueue::Remove(ScriptNavBarObject* bar)
 {
+    if (!OnQueueThread())
+        return;
     std::erase_if(m_Entries, [bar](const Entry& entry) { return entry.bar == bar; });
     if (bar && bar->IsPreviewBusy() && g_pRenderer) {
         g_pRenderer->CancelPreview(*bar);
@@ -43,6 +57,8 @@ void NavBarPreviewQueue::Remove(ScriptNavBarObject* bar)
 
 bool NavBarPreviewQueue::IsQueued(const ScriptNavBarObject* bar) const
 {
+    if (!OnQueueThread())
+        return false;
     return std::any_of(m_Entries.begin(), m_Entries.end(), [bar](const Entry& entry) { return entry.bar == bar; });
 }
 

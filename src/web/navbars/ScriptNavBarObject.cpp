@@ -20,7 +20,9 @@
 #include "platform/kernel/PropertyExchange.h"
 #include "platform/mfc/StringFormat.h"
 #include "platform/common/VCAttributesMgr.h"
+#include "model/shapes/ToolClasses.h"
 #include "web/navbars/NavBarPreviewQueue.h"
+#include "web/navbars/ScriptNavBarLegacyStyle.h"
 #include "web/navbars/assets/NavBarStyle.h"
 #include "web/navbars/assets/NavBarStyleDocAsset.h"
 #include "web/navbars/assets/NavBarStyleNaming.h"
@@ -38,6 +40,7 @@ namespace {
 constexpr UINT kDescription = 5381;
 constexpr int kAssetChangeDelay = 250;
 constexpr int kScaleDelay = 2000;
+constexpr int kScratchDocumentMode = 5;
 constexpr int kPlaceholderInset = 750;
 constexpr const char16_t* kOtherResourceKey = u"OtherResource";
 
@@ -200,7 +203,11 @@ bool ScriptNavBarObject::Regenerate()
 {
     m_pFreshPreview = nullptr;
     DrawObject* page = GetSpread();
-    if (!GetDocument() || !page)
+    IDornelDoc* document = GetDocument();
+    if (!document || !page)
+        return true;
+    // Bars of scratch documents (type files being read) make no previews.
+    if (document->GetDocumentMode() == kScratchDocumentMode)
         return true;
     MarkUpToDate();
     if (!PreviewsOn() || m_bPreviewBusy)
@@ -363,6 +370,17 @@ void ScriptNavBarObject::OnRemovedFromDocument()
     NavBarObject::OnRemovedFromDocument();
 }
 
+void ScriptNavBarObject::ConvertLegacyFlashStyle(ResourceManager* manager)
+{
+    if (NavBarStyle* style = GetNavBarStyle())
+        ScriptNavBarLegacyStyle::Convert(*style, manager);
+}
+
+const CRuntimeClass* ScriptNavBarObject::GetEditToolClass() const
+{
+    return ToolClasses::Find(ToolClasses::ScriptNavBarTool);
+}
+
 DrawObject* ScriptNavBarObject::Clone() const
 {
     return new ScriptNavBarObject(*this);
@@ -453,6 +471,8 @@ bool ScriptNavBarObject::SetProperties(IClassProperty* node)
     UnregisterFromAssets();
     m_pNavTree = ReadAsset<NavTreeDocAsset>(node, u"NavTreeDocAsset");
     m_pStyle = ReadAsset<NavBarStyleDocAsset>(node, u"NavBarStyleDocAsset");
+    DornelDoc* reader = ReaderDocument(node);
+    ConvertLegacyFlashStyle(reader ? reader->GetResourceManager() : nullptr);
     // Read into a document, the bar is one of its assets' users from now
     // on, so that an edited style or tree reaches it.
     if (ReaderDocument(node)) {

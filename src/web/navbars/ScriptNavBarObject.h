@@ -11,6 +11,7 @@ class NavBarStyle;
 class NavBarStyleDocAsset;
 class NavTree;
 class NavTreeDocAsset;
+class ResourceManager;
 class ScriptNavBarOptionTreeRoot;
 
 // A navigation bar drawn by a script template of its type: the links its
@@ -69,6 +70,9 @@ public:
     bool IsStyleRegistered() const { return m_bStyleRegistered; }
     // The bar's style makes it a Flash movie.
     bool IsFlash() const;
+    // A shared Flash style of the older layout is rebuilt in the current
+    // one as the bar is read; the new movie goes into the manager.
+    void ConvertLegacyFlashStyle(ResourceManager* manager);
 
     ScriptNavBarOptionTreeRoot* GetOptionTree() const { return m_pOptionTree.get(); }
     // A deep copy of the tree, or none.
@@ -99,6 +103,8 @@ public:
     CSize GetDefaultSize() const override;
     CSize GetNaturalSize() const override;
     CString GetDescription() const override;
+    // The bar's own tool, once the tools are registered.
+    const CRuntimeClass* GetEditToolClass() const override;
     void InvalidatePreview(int delay) override;
     DrawObject* UpdatePreview(int resolution, bool force) override;
     void CopyFrom(const DrawObject* other) override;

@@ -181,6 +181,16 @@ TEST_F(WebBrowserTest, AHostedPageCallsTheExternalObject)
     EXPECT_EQ(QStringList{QStringLiteral("hello")}, recorder.reports);
     m_browser.SetExternalObject(nullptr);
 }
+TEST_F(WebBrowserTest, APageAttachingItsLoadHandlerTheOldWayHasItRun)
+{
+    WriteFile(m_site + QStringLiteral("/old.html"),
+              "<html><head><title>Old</title><script type='text/javascript'>"
+              "window.attachEvent('onload', function (event) { document.title = 'loaded ' + event.type; });"
+              "</script></head><body></body></html>");
+    Load(SiteUrl(QStringLiteral("old.html")));
+    EXPECT_EQ(Run(QStringLiteral("document.title")).toString(), QStringLiteral("loaded load"));
+}
+
 }  // namespace
 
 #include "WebBrowserTest.moc"

@@ -28,6 +28,7 @@
 #include "support/web/HtmlValidation.h"
 #include "web/export/HTMLExport.h"
 #include "model/site/HyperlinkTree.h"
+#include "web/navbars/NavBarExceptionSwitch.h"
 #include "web/navbars/ScriptNavBarObject.h"
 #include "web/navbars/assets/NavTree.h"
 #include "web/navbars/assets/NavTreeDocAsset.h"
@@ -259,4 +260,27 @@ TEST(ScriptNavBarExport, CustomTreesShareTheirFileAndCollidingNamesAreRenamed)
     const QString services = DumpDomWithChromium(path(F::Services));
     EXPECT_EQ(Links(services), (QStringList{"Three -> https://example.org/Three"}));
     EXPECT_FALSE(services.contains(u"<title>owned</title>"_qs));
+}
+
+TEST(ScriptNavBarExport, TheAuthorsSwitchLetsTheScriptsExceptionsThrough)
+{
+    InstalledNavBars installed;
+    for (const bool letThrough : {false, true}) {
+        SCOPED_TRACE(letThrough ? "switch on" : "switch off");
+        NavSiteFixture site;
+        PlaceBar(site.PageSpread(F::About), NavBarObject::TopLevel, 0);
+        NavBarExceptionSwitch::Set(letThrough);
+        TempDir out;
+        const bool published = Publish(site.doc, out.Path());
+        NavBarExceptionSwitch::Set(false);
+        ASSERT_TRUE(published);
+        std::vector<CString> names;
+        std::vector<CString> folders;
+        site.doc.GetPageFileNames(names, &folders);
+        const QByteArray page =
+            ReadAll(QDir(out.Path()).filePath((folders[F::About] + names[F::About]).ToQString()));
+        ASSERT_TRUE(page.contains("new TzListBar("));
+        EXPECT_EQ(page.contains("try {"), !letThrough) << page.toStdString();
+        EXPECT_EQ(page.contains("} catch(e){"), !letThrough);
+    }
 }
