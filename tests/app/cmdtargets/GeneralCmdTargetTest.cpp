@@ -126,7 +126,7 @@ TEST_F(GeneralCmdTargetTest, ThePictureButtonFollowsABitmapWithItsPicture)
 TEST_F(GeneralCmdTargetTest, CommandsThatWaitForTheirCalleesAreDisabled)
 {
     const std::vector<UINT> waiting = {34153, 34523, 34527, 31315, 34525, 34311, 35460, 34278, 34289,
-                                       35257, 35269, 35119, 35087, 34081, 34521, 34520, 34518, 34519, 34276};
+                                       35257, 35269, 35119, 35087, 34081, 34520, 34518, 34519, 34276};
     CXTPControlButton galleryButton(GeneralCmdTarget::ID_EDIT_PHOTO_GALLERY);
     for (const std::vector<const char16_t*>& selected :
          std::vector<std::vector<const char16_t*>>{{}, {u"A"}, {u"A", u"B"}}) {

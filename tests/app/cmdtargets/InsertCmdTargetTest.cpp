@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QCheckBox>
+#include <QListWidget>
 #include <QString>
 
 #include <functional>
@@ -10,6 +12,7 @@
 
 #include "app/cmdtargets/InsertCmdTarget.h"
 #include "app/view/DornelView.h"
+#include "dialogs/fields/InsertFieldPickerDlg.h"
 #include <QFile>
 #include <QPushButton>
 #include "platform/ui/DialogService.h"
@@ -68,21 +71,6 @@ struct FieldScript
 };
 FieldScript g_field;
 
-// A field dialog as the user leaves it, made by name like the real ones.
-class ScriptedFieldDlg : public CObject, public IInsertFieldDlg
-{
-    DECLARE_DYNCREATE(ScriptedFieldDlg)
-public:
-    void SetDocument(DornelDoc*) override {}
-    bool Run(CView*) override
-    {
-        ++g_field.runs;
-        return g_field.ok;
-    }
-    int GetChoice() const override { return g_field.choice; }
-    bool IsField() const override { return g_field.field; }
-};
-IMPLEMENT_DYNCREATE(ScriptedFieldDlg, CObject)
 
 // What the next anchor dialog answers, and what it was shown.
 struct AnchorScript
@@ -119,19 +107,21 @@ void AnswerAnchor(ScriptedDialogs& dialogs)
     });
 }
 
-// The scripted dialogs under the real dialogs' names, once for the run.
-void RegisterScriptedDialogs()
+// The real field picker answers as the script says: the row whose value
+// is the script's choice, "Update automatically" as the script's field.
+void AnswerField(ScriptedDialogs& dialogs)
 {
-    static const std::vector<CRuntimeClass> classes = [] {
-        std::vector<CRuntimeClass> named;
-        for (const char* name : {"InsertDateTimeDlg", "InsertDocInfoDlg", "InsertUserDetailsDlg", "InsertWebPageInfoDlg"}) {
-            named.push_back(*RUNTIME_CLASS(ScriptedFieldDlg));
-            named.back().m_lpszClassName = name;
-        }
-        for (const CRuntimeClass& cls : named)
-            CRuntimeClass::Register(&cls);
-        return named;
-    }();
+    const FieldScript script = g_field;
+    dialogs.Answer(script.ok ? IDOK : IDCANCEL, [script](QWidget& window) {
+        ++g_field.runs;
+        auto& picker = dynamic_cast<InsertFieldPickerDlg&>(window);
+        QListWidget* list = picker.GetList();
+        for (int row = 0; row < list->count(); ++row)
+            if (list->item(row)->data(Qt::UserRole).toInt() == script.choice)
+                list->setCurrentRow(row);
+        if (QCheckBox* update = picker.GetUpdateBox())
+            update->setChecked(script.field);
+    });
 }
 
 constexpr UINT kFillerText = 34634;
@@ -151,7 +141,6 @@ public:
     {
         g_field = FieldScript();
         g_anchor = AnchorScript();
-        RegisterScriptedDialogs();
         m_pFrame = AddFrame(CRect(36000, 400000, 36000 + 30 * 7200, 400000 + 10 * 12000));
         m_pShape = new QuickShape;
         m_pShape->SetShapeType(0);
@@ -263,6 +252,7 @@ TEST_F(InsertCmdTargetTest, EachCommandAnswersItsStateAndMakesOneStep)
          [](InsertCmdTargetTest& t) {
              g_field.field = false;
              g_field.choice = 104;
+             AnswerField(t.m_anchorDialogs);
              t.PutCaret(t.m_pFrame, 0);
          },
          nullptr,
@@ -273,6 +263,7 @@ TEST_F(InsertCmdTargetTest, EachCommandAnswersItsStateAndMakesOneStep)
         {"page information as plain text", kPageInfo,
          [](InsertCmdTargetTest& t) {
              g_field.field = false;
+             AnswerField(t.m_anchorDialogs);
              t.PutCaret(t.m_pFrame, 0);
          },
          "Page Info", [](InsertCmdTargetTest&) { EXPECT_EQ(g_field.runs, 1); }},
@@ -506,6 +497,8 @@ TEST_F(InsertCmdTargetTest, PlainFieldInsertsNeverMerge)
 {
     g_field.field = false;
     g_field.choice = 101;
+    AnswerField(m_anchorDialogs);
+    AnswerField(m_anchorDialogs);
     PutCaret(m_pFrame, 0);
     ASSERT_TRUE(Run(kDate));
     Story::CSelection* caret = m_view.View().GetTextSelection();
