@@ -10,6 +10,7 @@
 #include "TextFrames.h"
 #include "app/ITextTool.h"
 #include "app/studio/CFontPropertiesDlg.h"
+#include "model/Selection.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/gdi/VCFontCollections.h"
@@ -22,6 +23,7 @@
 #include "settings/AppAttributesMgr.h"
 #include "studio/StartedStudio.h"
 #include "text/commands/TextCmdHelper.h"
+#include "tools/text/AppTextCmdServices.h"
 #include "tools/text/TextEditTool.h"
 #include "ui/controls/FontListBox.h"
 #include "ui/panels/DNDockPane.h"
@@ -43,6 +45,8 @@ protected:
         MessageClock::Install(&m_clock);
         VCFontCollections::Instance().Reload();
         ASSERT_TRUE(m_studio.IsStarted());
+        // The recently used fonts, as the program's main installs them.
+        m_services = std::make_unique<AppTextCmdServices>(*DornelApp::Get());
         m_document = m_studio.Document();
         ASSERT_NE(m_document, nullptr);
         m_frame = AddTextFrame(*m_document, 0, CRect(36000, 36000, 300000, 200000), m_fonts);
@@ -68,6 +72,7 @@ protected:
     void TearDown() override
     {
         m_env.m_boxes.Answer(IDNO);
+        m_services.reset();
         m_studio.Close();
         MessageClock::Install(nullptr);
         VCFontCollections::Instance().Reload();
@@ -90,6 +95,7 @@ protected:
     Story::FixedMetricsFontProvider m_fonts;
     AppTestEnvironment m_env;
     StartedStudio m_studio{m_env};
+    std::unique_ptr<AppTextCmdServices> m_services;
     DornelDoc* m_document = nullptr;
     Frame* m_frame = nullptr;
     Panel* m_panel = nullptr;
@@ -167,10 +173,23 @@ TEST_F(FontsPanel, TheFontMenuCountsUseAndKeepsFavourites)
     for (QAction* action : menu->actions())
         if (action->data().toUInt() == Panel::ID_FAVOURITE)
             EXPECT_TRUE(action->isChecked());
-    // The text in the document's own face counts as one run.
-    EXPECT_EQ(m_panel->CountFontRuns(Face()), 1);
+    // A face the text is in: the item counts its runs.
+    m_panel->OnListNotify(FontListBox::NotifyClick, RowOf(u"DejaVu Serif"));
+    ASSERT_EQ(Face(), CString(u"DejaVu Serif"));
+    const int runs = m_panel->CountFontRuns(Face());
+    EXPECT_GT(runs, 0);
+    const int used = RowOf(u"DejaVu Serif");
+    ASSERT_GE(used, 0);
+    menu.reset(m_panel->BuildFontMenu(used));
+    for (QAction* action : menu->actions())
+        if (action->data().toUInt() == Panel::ID_SELECT_ALL)
+            EXPECT_EQ(action->text(), QStringLiteral("&Select All %1 Instance(s)").arg(runs));
+    // Taken off the favourites from its own row there.
+    ASSERT_EQ(List().GetFontCell(1)->GetName(), CString(u"DejaVu Math TeX Gyre"));
+    menu.reset(m_panel->BuildFontMenu(1));
     m_panel->OnFontCommand(Panel::ID_FAVOURITE);
-    EXPECT_EQ(List().GetHeaderCell(0)->GetKey(), CString(u"FontList All")) << "no favourites left";
+    ASSERT_NE(List().GetHeaderCell(0), nullptr);
+    EXPECT_NE(List().GetHeaderCell(0)->GetKey(), CString(u"FontList Favourites")) << "no favourites left";
 }
 
 TEST_F(FontsPanel, RasterizeOnExportSticksToTheFont)

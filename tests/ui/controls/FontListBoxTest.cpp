@@ -138,6 +138,8 @@ protected:
     void SetUp() override
     {
         FreshSettings::SetUp();
+        // The web-safe section starts hidden; the test that shows it sets it.
+        GetAppAttributes()->Set(CString(u"FontList Websafe"), 0);
         m_list.resize(250, 4000);
         ASSERT_TRUE(m_list.Create(0, QRect(0, 0, 250, 4000), nullptr, 31153));
     }
