@@ -227,4 +227,26 @@ TEST_F(FontsPanel, KeywordsAppendToTheSearchAndFilterTheList)
     EXPECT_EQ(List().GetCount(), before);
 }
 
+TEST_F(FontsPanel, TheTabMenuShowsAndHidesSections)
+{
+    std::unique_ptr<QMenu> menu(m_panel->GetTabMenu());
+    ASSERT_NE(menu, nullptr);
+    std::vector<UINT> ids;
+    for (QAction* action : menu->actions())
+        if (!action->isSeparator())
+            ids.push_back(action->data().toUInt());
+    EXPECT_EQ(ids, (std::vector<UINT>{34470, 34087, 34088, 34089}));
+    const auto shown = [this](const char16_t* key) {
+        for (int i = 0; i < List().GetCount(); ++i)
+            if (const FontListHeaderCell* header = List().GetHeaderCell(i); header && header->GetKey() == CString(key))
+                return true;
+        return false;
+    };
+    const bool before = shown(u"FontList Websafe");
+    m_studio.Run(34089);
+    EXPECT_NE(shown(u"FontList Websafe"), before) << "the list follows the command at once";
+    m_studio.Run(34089);
+    EXPECT_EQ(shown(u"FontList Websafe"), before);
+}
+
 } // namespace
