@@ -422,6 +422,13 @@ void CFontPropertiesDlg::OnHint(int hint, CObject*)
         m_pList->RefreshIfQueried(prefix + LoadResString(2570));
 }
 
+void CFontPropertiesDlg::OnViewActivate(CView* view)
+{
+    DNDockDialogBase::OnViewActivate(view);
+    if (m_pList && m_pList->GetDlgCtrlID() && m_used.GetDocument() != GetDocument())
+        FollowDocument();
+}
+
 void CFontPropertiesDlg::FocusView()
 {
     if (CView* view = GetView(); view && view->GetWidget())

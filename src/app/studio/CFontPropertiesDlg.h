@@ -60,6 +60,8 @@ public:
     UINT GetHelpId() const override { return kHelpId; }
     QMenu* GetTabMenu() override;
     void OnHint(int hint, CObject* object) override;
+    // Another site window's document is the one the filters look at.
+    void OnViewActivate(CView* view) override;
 
     FontListBox* GetFontList() const { return m_pList; }
     VUISpotlightBox* GetSearchBox() const { return m_pSearch; }

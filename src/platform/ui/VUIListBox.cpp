@@ -187,6 +187,12 @@ void VUIListBox::mouseMoveEvent(QMouseEvent* event)
     SetHot(HitTest(event->position().toPoint()));
 }
 
+void VUIListBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    // The press did the work; the release is the list's all the same.
+    event->accept();
+}
+
 void VUIListBox::leaveEvent(QEvent* event)
 {
     QAbstractScrollArea::leaveEvent(event);

@@ -219,9 +219,17 @@ TEST_F(FontsPanel, KeywordsAppendToTheSearchAndFilterTheList)
     EXPECT_EQ(m_panel->GetSearchBox()->text(), QStringLiteral("dejavu :monospaced"));
     EXPECT_GE(RowOf(u"DejaVu Sans Mono"), 0);
     EXPECT_EQ(RowOf(u"DejaVu Serif"), -1);
-    // Used: the document's text is in one face only.
+    // Used: the document's text is in one face only, until a font is
+    // applied; the filtered list follows the text, Undo included.
     m_panel->GetSearchBox()->SetText(CString(u":used"));
     EXPECT_EQ(RowOf(u"DejaVu Serif"), -1);
+    m_panel->GetSearchBox()->SetText(CString());
+    m_panel->OnListNotify(FontListBox::NotifyClick, RowOf(u"DejaVu Serif"));
+    m_panel->GetSearchBox()->SetText(CString(u":used"));
+    EXPECT_GE(RowOf(u"DejaVu Serif"), 0);
+    m_studio.Run(kUndo);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(RowOf(u"DejaVu Serif"), -1) << "the undone font is no longer used";
     const int before = List().GetCount();
     m_panel->OnListNotify(FontListBox::NotifyClick, -1);
     EXPECT_EQ(List().GetCount(), before);
