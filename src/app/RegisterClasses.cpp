@@ -5,7 +5,6 @@
 #include "app/studio/ObjectBrowserDlg.h"
 #include "app/studio/CFontPropertiesDlg.h"
 #include "app/studio/CGalleryPropertiesDlg.h"
-#include "app/studio/CHowtoPropertiesDlg.h"
 #include "app/studio/CSwatchPropertiesDlg.h"
 #include "app/tile/TileEngine.h"
 #include "app/studio/COpacityPropertiesDlg.h"
@@ -21,6 +20,5 @@ void RegisterAppClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(CSwatchPropertiesDlg));
     CRuntimeClass::Register(RUNTIME_CLASS(CFontPropertiesDlg));
     CRuntimeClass::Register(RUNTIME_CLASS(CGalleryPropertiesDlg));
-    CRuntimeClass::Register(RUNTIME_CLASS(CHowtoPropertiesDlg));
     CRuntimeClass::Register(RUNTIME_CLASS(COpacityPropertiesDlg));
 }

@@ -81,15 +81,12 @@ TEST(DockLayout, TheMasterPagesTabStartsInTheRightFieldsSecondGroup)
     EXPECT_EQ(studio.TabManager().GetPaneField(masters), Tabs::kRightField);
     EXPECT_TRUE(masters->isVisible());
     EXPECT_EQ(studio.TabManager().FindPaneByCommand(38015), masters);
-    // How To and Fonts share the left field's group, How To in front.
-    DNDockPane* howTo = studio.TabManager().FindPaneByCommand(38007);
-    ASSERT_NE(howTo, nullptr) << "the How To tab";
+    // Tabs whose panels the program lacks (How To) have no pane, and their
+    // commands stay off; Fonts has the left field to itself.
+    EXPECT_EQ(studio.TabManager().FindPaneByCommand(38007), nullptr);
     DNDockPane* fonts = studio.TabManager().FindPaneByCommand(38005);
     ASSERT_NE(fonts, nullptr) << "the Fonts tab";
-    EXPECT_EQ(studio.TabManager().GetPaneField(howTo), Tabs::kLeftField);
-    const std::vector<DNDockPane*> left = studio.TabManager().GetShed(howTo);
-    EXPECT_NE(std::find(left.begin(), left.end(), fonts), left.end()) << "Fonts joins the How To group";
-    EXPECT_EQ(studio.TabManager().GetFrontPane(howTo), howTo);
+    EXPECT_EQ(studio.TabManager().GetPaneField(fonts), Tabs::kLeftField);
     EXPECT_NE(studio.TabManager().FindPaneByCommand(38003), nullptr) << "the Colour tab";
     EXPECT_NE(studio.TabManager().FindPaneByCommand(38008), nullptr) << "the Layers tab";
     DNDockPane* objects = studio.TabManager().FindPaneByCommand(38030);
@@ -106,7 +103,7 @@ TEST(DockLayout, TheMasterPagesTabStartsInTheRightFieldsSecondGroup)
     DNDockPane* site = studio.TabManager().FindPaneByCommand(38011);
     ASSERT_NE(site, nullptr) << "the Site tab";
     EXPECT_EQ(studio.TabManager().GetFrontPane(masters), site) << "Site in front of the group";
-    EXPECT_TRUE(studio.Enabled(38007));
+    EXPECT_FALSE(studio.Enabled(38007));
     EXPECT_TRUE(studio.Enabled(38005));
     EXPECT_TRUE(studio.Enabled(38003));
     EXPECT_TRUE(studio.Enabled(38015));
