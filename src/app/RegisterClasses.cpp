@@ -3,6 +3,7 @@
 #include "app/cmdtargets/RegisterCommandTargetClasses.h"
 #include "app/studio/LayersDockDlg.h"
 #include "app/studio/ObjectBrowserDlg.h"
+#include "app/studio/CFontPropertiesDlg.h"
 #include "app/studio/CGalleryPropertiesDlg.h"
 #include "app/studio/CSwatchPropertiesDlg.h"
 #include "app/tile/TileEngine.h"
@@ -17,6 +18,7 @@ void RegisterAppClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(LayersDockDlg));
     CRuntimeClass::Register(RUNTIME_CLASS(ObjectBrowserDlg));
     CRuntimeClass::Register(RUNTIME_CLASS(CSwatchPropertiesDlg));
+    CRuntimeClass::Register(RUNTIME_CLASS(CFontPropertiesDlg));
     CRuntimeClass::Register(RUNTIME_CLASS(CGalleryPropertiesDlg));
     CRuntimeClass::Register(RUNTIME_CLASS(COpacityPropertiesDlg));
 }

@@ -678,6 +678,9 @@ const std::vector<Row>& Rows()
         {31423, "Load Script NavBar Template asks for a file", {}, FileDialogAsked()},
         {31424, "Save Script NavBar Template asks for a name", {}, FileDialogAsked()},
         {31403, "Convert Old Gallery Files asks for a folder", {}, DialogOf("VUIBrowseForFolder")},
+        {31414, "Normalize Gallery Paths asks for a folder", {}, DialogOf("VUIBrowseForFolder")},
+        {31427, "Check Gallery Paths asks for a folder", {}, DialogOf("VUIBrowseForFolder")},
+        {31425, "Embed all resources asks for a folder", {}, DialogOf("VUIBrowseForFolder")},
         {31405, "Crash! asks first", {}, Own("the question is asked", [](Walk& w) {
              return !w.m_env.m_boxes.GetShown().empty() &&
                     w.m_env.m_boxes.GetShown().back().text == CString(u"Crash?");

@@ -2,11 +2,13 @@
 
 #include "app/CMainFrame.h"
 #include "app/DornelApp.h"
+#include "app/studio/CFontPropertiesDlg.h"
 #include "app/studio/CGalleryPropertiesDlg.h"
 #include "app/studio/CSwatchPropertiesDlg.h"
 
 #include "platform/mfc/CCmdUI.h"
 #include "settings/AppAttributesMgr.h"
+#include "ui/controls/FontListBox.h"
 #include "ui/panels/CColourPropertiesDlg.h"
 #include "ui/panels/CSchemesPropertiesDlg.h"
 #include "ui/panels/DNDockPane.h"
@@ -276,7 +278,9 @@ bool DockTabCmdTarget::OnFontList(UINT id)
     // Read as the menu shows it: a category never stored shows as chosen,
     // so its first use takes it off.
     settings->Set(key, GetNumber(key, kShownWhenUnset) == 0 ? 1 : 0);
-    // The fonts panel would rebuild its list here; it is not built yet.
+    if (TZDockTabManager* tabs = GetTabs())
+        if (auto* fonts = dynamic_cast<CFontPropertiesDlg*>(tabs->FindPanelByCommand(CFontPropertiesDlg::kCommandId)))
+            fonts->GetFontList()->Populate();
     return true;
 }
 

@@ -11,7 +11,14 @@
 #include "document/designgallery/GalleryArchive.h"
 #include "document/designgallery/GalleryCategory.h"
 #include "document/designgallery/GalleryItem.h"
+#include "document/TypefaceVisitor.h"
 #include "model/Layer.h"
+#include "model/visitors/ResourceVisitor.h"
+#include "model/visitors/StoryFinder.h"
+#include "platform/common/VCAppUserFile.h"
+#include "platform/gdi/DocResource.h"
+#include "platform/gdi/VCInstalledFonts.h"
+#include "platform/story/text/CStory.h"
 #include "model/Selection.h"
 #include "model/Spread.h"
 #include "model/SpreadArray.h"
@@ -44,6 +51,10 @@ enum : UINT
     ID_NO_EXPORT_CACHE = 31429,
     ID_CRASH = 31405,
     ID_CONVERT_OLD_GALLERY_FILES = 31403,
+    ID_EMBED_ALL_RESOURCES = 31425,
+    ID_NORMALISE_GALLERIES = 31414,
+    ID_CHECK_GALLERIES = 31427,
+    IDS_DIRECTORIES = 4865,
     // The site files' extension.
     IDS_DOCUMENT_EXTENSION = 2379,
     // Texts the template authors read, not in the string table.
@@ -64,11 +75,8 @@ constexpr UINT kWaitingCommands[] = {
     31411, // Force Save All Object Style: saving the sheet as the program's
     31418, // DrawObject Label: the label dialog
     31400, // Generate Images From SMFs: its dialog
-    31425, // Embed all resources: the gallery model
     31426, // Reset picture frame: the pictures' replacement without a picture
     31402, // Convert Logos To Gallery: the gallery model and logo objects
-    31414, // Normalize Gallery Paths: the gallery model
-    31427, // Check Gallery Paths: the gallery model
     31410, // Edit Script NavBar: the script navigation bar object
     31422, // Wizard XML Editor: the template XML editor
 };
@@ -95,6 +103,11 @@ WizardModeCmdTarget::WizardModeCmdTarget()
     map.OnCommand(ID_CRASH, [this] { OnCrash(); });
     map.OnCommand(ID_CONVERT_OLD_GALLERY_FILES, [this] { OnConvertOldGalleryFiles(); });
     map.OnUpdate(ID_CONVERT_OLD_GALLERY_FILES, [](CCmdUI* ui) { ui->Enable(TRUE); });
+    map.OnCommand(ID_NORMALISE_GALLERIES, [this] { OnNormaliseGalleries(); });
+    map.OnCommand(ID_CHECK_GALLERIES, [this] { OnCheckGalleries(); });
+    map.OnCommand(ID_EMBED_ALL_RESOURCES, [this] { OnEmbedAllResources(); });
+    for (const UINT id : {ID_NORMALISE_GALLERIES, ID_CHECK_GALLERIES, ID_EMBED_ALL_RESOURCES})
+        map.OnUpdate(id, [](CCmdUI* ui) { ui->Enable(TRUE); });
     map.OnCommand(ID_DOCUMENT_SCHEMES, [this] { OnDocumentSchemes(); });
     map.OnUpdate(ID_DOCUMENT_SCHEMES, [this](CCmdUI* ui) {
         ui->Enable(dynamic_cast<DornelDoc*>(GetDocument()) && CRuntimeClass::FromName(kDocumentSchemesDialog));
@@ -162,6 +175,205 @@ void WizardModeCmdTarget::OnCrash()
     // happens.
     CheckAssertion(false, "Verify failed", "WizardModeCmdTarget::OnCrash", __FILE__, __LINE__);
     CheckAssertion(false, "Message", "WizardModeCmdTarget::OnCrash", __FILE__, __LINE__);
+}
+
+namespace {
+
+// The designs' objects of every gallery file under the folder.
+QStringList GalleryFilesUnder(const QString& folder)
+{
+    QStringList files;
+    QDirIterator found(folder, {QStringLiteral("*.gallery")}, QDir::Files, QDirIterator::Subdirectories);
+    while (found.hasNext())
+        files.push_back(found.next());
+    files.sort();
+    return files;
+}
+
+// The pictures the object refers to, each once.
+std::vector<VorelGDI::DocResource*> ResourcesOf(DrawObject* object)
+{
+    ResourceVisitor visitor(false, false);
+    object->Accept(&visitor);
+    std::vector<VorelGDI::DocResource*> resources;
+    for (const auto& link : visitor.GetLinks())
+        if (link->Resource && std::find(resources.begin(), resources.end(), link->Resource) == resources.end())
+            resources.push_back(link->Resource);
+    return resources;
+}
+
+// The faces the object's text uses, each once.
+std::vector<CString> TypefacesOf(DrawObject* object)
+{
+    StoryFinder finder(StoryFinder::FinalOwner | StoryFinder::EnterWarp | StoryFinder::EnterThreeD |
+                       StoryFinder::SkipBrokenCells);
+    object->Accept(&finder);
+    TypefaceVisitor typefaces(0);
+    for (Story::CStory* story : finder.Stories)
+        if (story)
+            typefaces.VisitStory(*story);
+    std::vector<CString> names;
+    for (const TypefaceVisitor::UsedTypeface& used : typefaces.GetUsedTypefaces())
+        names.push_back(used.name);
+    return names;
+}
+
+// The gallery folder the authoring commands start in.
+QString GalleryFolder()
+{
+    return VCAppUserFile::GetUserRegFolder(LoadResString(IDS_DIRECTORIES) + CString(u"\\Gallery"), CString(u"Program"),
+                                           CString(u"Gallery"))
+        .ToQString();
+}
+
+QString BrowseForGalleryFolder()
+{
+    VUIBrowseForFolder browse(CString(), 0, CString(GalleryFolder()));
+    if (browse.DoModal() != IDOK)
+        return QString();
+    return browse.GetFolder().ToQString();
+}
+
+} // namespace
+
+int WizardModeCmdTarget::NormaliseGalleries(const QString& folder)
+{
+    int written = 0;
+    for (const QString& path : GalleryFilesUnder(folder)) {
+        DornelDoc scratch;
+        scratch.SetQuiet(true);
+        Kernel::CPtr<GalleryCategory> category = LoadCategoryArchive(CString(path), &scratch);
+        if (!category)
+            continue;
+        for (int i = 0; i < category->GetItemCount(); ++i)
+            for (DrawObject* object : category->GetItem(i)->GetObjects())
+                for (VorelGDI::DocResource* resource : ResourcesOf(object)) {
+                    const CString file = resource->GetFileName();
+                    // A picture whose file is gone keeps the data it has.
+                    if (!file.IsEmpty() && QFileInfo::exists(file.ToQString()))
+                        resource->EmbedFile(file, nullptr);
+                    resource->SetEmbedding(true);
+                    resource->SetFileName(CString(QFileInfo(file.ToQString()).fileName()));
+                }
+        if (SaveCategoryArchive(CString(path), *category, &scratch))
+            ++written;
+    }
+    return written;
+}
+
+bool WizardModeCmdTarget::CheckGalleries(const QString& folder, const QString& logFolder)
+{
+    QFile check(QDir(logFolder).filePath(QString::fromLatin1(kCheckLog)));
+    QFile fonts(QDir(logFolder).filePath(QString::fromLatin1(kFontsLog)));
+    if (!check.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        !fonts.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    for (const QString& path : GalleryFilesUnder(folder)) {
+        DornelDoc scratch;
+        scratch.SetQuiet(true);
+        Kernel::CPtr<GalleryCategory> category = LoadCategoryArchive(CString(path), &scratch);
+        if (!category)
+            continue;
+        const QString gallery = QFileInfo(path).fileName();
+        for (int i = 0; i < category->GetItemCount(); ++i) {
+            GalleryItem* item = category->GetItem(i);
+            const QString name = item->GetName().ToQString();
+            for (DrawObject* object : item->GetObjects()) {
+                for (VorelGDI::DocResource* resource : ResourcesOf(object))
+                    if (!resource->IsEmbedded() && !resource->ValidateLink(false))
+                        check.write(QStringLiteral("Missing Image - %1(%2): %3\r\n")
+                                        .arg(gallery, name, resource->GetFileName().ToQString())
+                                        .toUtf8());
+                for (const CString& face : TypefacesOf(object)) {
+                    if (VCInstalledFonts::HasFont(face))
+                        fonts.write((face.ToQString() + QStringLiteral("\r\n")).toUtf8());
+                    else
+                        check.write(
+                            QStringLiteral("Missing Font - %1(%2): %3\r\n").arg(gallery, name, face.ToQString()).toUtf8());
+                }
+            }
+        }
+    }
+    return check.error() == QFile::NoError && fonts.error() == QFile::NoError;
+}
+
+bool WizardModeCmdTarget::EmbedAllResources(const QString& folder, std::vector<CString>& missing)
+{
+    const QDir root(folder);
+    const QString extension = LoadResStringWithPlaceholders(IDS_DOCUMENT_EXTENSION).ToQString();
+    Kernel::CPtr<GalleryCategory> category(new GalleryCategory(CString(root.dirName())));
+    DornelDoc scratch;
+    scratch.SetQuiet(true);
+    QDirIterator files(folder, {QStringLiteral("*.") + extension}, QDir::Files, QDirIterator::Subdirectories);
+    QStringList paths;
+    while (files.hasNext())
+        paths.push_back(files.next());
+    paths.sort();
+    for (const QString& path : paths) {
+        auto document = std::make_unique<DornelDoc>();
+        document->SetQuiet(true);
+        if (!document->OnOpenDocument(CString(path)))
+            continue;
+        bool complete = true;
+        SpreadArray& spreads = document->GetSpreads();
+        for (INT_PTR i = 0; i < spreads.GetSize(); ++i) {
+            Spread* spread = spreads.GetAt(i);
+            Kernel::CPtr<GalleryItem> item(new GalleryItem(CString(QFileInfo(path).completeBaseName())));
+            Selection objects(document.get());
+            for (Layer* layer = spread->GetNextLayer(); layer; layer = spread->GetNextLayer(layer))
+                for (Tree* child = layer->GetFirstChild(); child; child = child->GetNextSibling())
+                    if (auto* object = dynamic_cast<DrawObject*>(child)) {
+                        for (VorelGDI::DocResource* resource : ResourcesOf(object)) {
+                            if (resource->IsEmbedded())
+                                continue;
+                            if (resource->ValidateLink(false) && resource->EmbedFile(resource->GetFileName(), nullptr))
+                                continue;
+                            complete = false;
+                        }
+                        objects.AddObject(object, true);
+                    }
+            item->AddSelection(objects);
+            item->RenderPreview(document.get());
+            category->AddItem(item.get());
+        }
+        if (!complete) {
+            CheckAssertion(false, "Missing images", "WizardModeCmdTarget::EmbedAllResources", __FILE__, __LINE__);
+            missing.emplace_back(path);
+        }
+    }
+    return SaveCategoryArchive(CString(root.filePath(root.dirName() + QStringLiteral(".gallery"))), *category, &scratch);
+}
+
+void WizardModeCmdTarget::OnNormaliseGalleries()
+{
+    const QString folder = BrowseForGalleryFolder();
+    if (folder.isEmpty())
+        return;
+    NormaliseGalleries(folder);
+    MessageBoxService::ShowText(IDS_DONE, CString(u"Done"), MB_OK);
+}
+
+void WizardModeCmdTarget::OnCheckGalleries()
+{
+    const QString folder = BrowseForGalleryFolder();
+    if (folder.isEmpty())
+        return;
+    // The logs go beside the galleries checked.
+    CheckGalleries(folder, folder);
+    MessageBoxService::ShowText(IDS_DONE, CString(u"Done"), MB_OK);
+}
+
+void WizardModeCmdTarget::OnEmbedAllResources()
+{
+    VUIBrowseForFolder browse(CString(), 0, CString());
+    if (browse.DoModal() != IDOK || browse.GetFolder().IsEmpty())
+        return;
+    std::vector<CString> missing;
+    EmbedAllResources(browse.GetFolder().ToQString(), missing);
+    for (const CString& path : missing)
+        MessageBoxService::ShowText(IDS_DONE, CString(QStringLiteral("Missing images %1").arg(path.ToQString())),
+                                    MB_OK);
+    MessageBoxService::ShowText(IDS_DONE, CString(u"Done"), MB_OK);
 }
 
 int WizardModeCmdTarget::ConvertOldGalleryFiles(const QString& folder)

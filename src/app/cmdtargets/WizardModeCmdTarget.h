@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "app/cmdtargets/BaseCmdTarget.h"
+#include "platform/mfc/CString.h"
 
 class CCmdUI;
 class QString;
@@ -29,12 +32,31 @@ private:
     void OnSaveNavBarTemplate();
     void OnCrash();
     void OnConvertOldGalleryFiles();
+    void OnNormaliseGalleries();
+    void OnCheckGalleries();
+    void OnEmbedAllResources();
 
 public:
     // Every site file under the folder, found at any depth, as a gallery
     // file of one design per spread in the folder's "Converted" sub-folder;
     // answers how many files were written.
     static int ConvertOldGalleryFiles(const QString& folder);
+    // Every gallery file under the folder, its designs' pictures embedded
+    // with their names only (no folder), written back; answers how many
+    // files were written.
+    static int NormaliseGalleries(const QString& folder);
+    // Checks the designs of every gallery file under the folder: a linked
+    // picture that cannot be read and a face that is not installed are
+    // each a line of the check log, every installed face used a line of
+    // the fonts log; both logs are written into logFolder.
+    static bool CheckGalleries(const QString& folder, const QString& logFolder);
+    static constexpr const char* kCheckLog = "gallery-check.txt";
+    static constexpr const char* kFontsLog = "gallery-fontused.txt";
+    // Every site file under the folder, pictures embedded, as one gallery
+    // file named after the folder, in it: one design per spread, named
+    // after its file. Files whose linked pictures are missing are listed in
+    // missing. False when the gallery file cannot be written.
+    static bool EmbedAllResources(const QString& folder, std::vector<CString>& missing);
 
 private:
     // The template's own colour schemes, then hint 24.

@@ -75,8 +75,9 @@ BOOL CHowtoPropertiesDlg::OnInitDialog()
     auto make = [this](UINT id, UINT text, const char* icon) {
         auto* button = new FlexiDlgButton(FlexiDlgButton::StylePlain, this);
         button->Create(this, QRect(), id);
-        button->setIcon(QIcon::fromTheme(QString::fromLatin1(icon)));
-        button->setText(LoadResString(text).ToQString());
+        // A picture button: the name goes in its tooltip.
+        button->SetImage(QIcon::fromTheme(QString::fromLatin1(icon)).pixmap(16, 16));
+        button->SetTooltips(text);
         return button;
     };
     m_pBack = make(IDC_BACK, IDS_BACK, "go-previous");

@@ -165,29 +165,71 @@ bool IsRaster(FcPattern* pattern)
     return FcPatternGetBool(pattern, FC_OUTLINE, 0, &outline) == FcResultMatch && !outline;
 }
 
-// The families of the fonts that match the pattern, each once.
+// What one font file adds to its family's traits.
+unsigned TraitsOf(FcPattern* pattern)
+{
+    unsigned traits = 0;
+    int weight = FC_WEIGHT_REGULAR;
+    if (FcPatternGetInteger(pattern, FC_WEIGHT, 0, &weight) == FcResultMatch && weight >= FC_WEIGHT_DEMIBOLD)
+        traits |= VCFont::TraitBold;
+    int slant = FC_SLANT_ROMAN;
+    if (FcPatternGetInteger(pattern, FC_SLANT, 0, &slant) == FcResultMatch && slant != FC_SLANT_ROMAN)
+        traits |= VCFont::TraitItalic;
+    int spacing = FC_PROPORTIONAL;
+    if (FcPatternGetInteger(pattern, FC_SPACING, 0, &spacing) == FcResultMatch && spacing >= FC_MONO)
+        traits |= VCFont::TraitMonospaced;
+    FcChar8* format = nullptr;
+    if (FcPatternGetString(pattern, FC_FONTFORMAT, 0, &format) == FcResultMatch && format) {
+        const QByteArray name(reinterpret_cast<const char*>(format));
+        if (name == "TrueType")
+            traits |= VCFont::TraitTrueType;
+        else if (name == "CFF")
+            traits |= VCFont::TraitOpenType;
+        else if (name == "Type 1")
+            traits |= VCFont::TraitType1;
+    }
+    return traits;
+}
+
+// The families of the fonts that match the pattern, each once, with the
+// traits of all their files.
 std::vector<VCFont> ListFamilies(FcPattern* pattern)
 {
     std::vector<VCFont> fonts;
-    FcObjectSetPtr objects(FcObjectSetBuild(FC_FAMILY, FC_CHARSET, FC_OUTLINE, nullptr));
+    FcObjectSetPtr objects(
+        FcObjectSetBuild(FC_FAMILY, FC_CHARSET, FC_OUTLINE, FC_WEIGHT, FC_SLANT, FC_SPACING, FC_FONTFORMAT, nullptr));
     if (!pattern || !objects)
         return fonts;
     FcFontSetPtr set(FcFontList(nullptr, pattern, objects.get()));
     if (!set)
         return fonts;
-    QSet<QString> seen;
+    QHash<QString, size_t> seen;
+    std::vector<unsigned> traits;
     for (int i = 0; i < set->nfont; ++i) {
         FcPattern* font = set->fonts[i];
         const QString family = FamilyName(font);
-        if (family.isEmpty() || seen.contains(family.toCaseFolded()))
+        if (family.isEmpty())
             continue;
-        seen.insert(family.toCaseFolded());
+        const auto known = seen.constFind(family.toCaseFolded());
+        if (known != seen.constEnd()) {
+            traits[*known] |= TraitsOf(font);
+            continue;
+        }
+        seen.insert(family.toCaseFolded(), fonts.size());
+        traits.push_back(TraitsOf(font));
         const bool letters = HasLatinLetters(font);
         LOGFONT logFont;
         if (!VCInstalledFonts::GetLogFont(CString(family), logFont))
             logFont.lfFaceName = CString(family);
         logFont.lfCharSet = letters ? ANSI_CHARSET : SYMBOL_CHARSET;
         fonts.emplace_back(logFont, IsRaster(font), VCFont::WebExportStrategyOf(logFont.lfFaceName, letters));
+    }
+    for (size_t i = 0; i < fonts.size(); ++i) {
+        VCFont& font = fonts[i];
+        unsigned all = traits[i];
+        if ((font.GetLogFont().lfPitchAndFamily & 0x3) == FIXED_PITCH)
+            all |= VCFont::TraitMonospaced;
+        font = VCFont(font.GetLogFont(), font.IsRaster(), font.GetWebExportStrategy(), all);
     }
     return fonts;
 }

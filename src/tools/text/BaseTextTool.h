@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/ITextTool.h"
 #include "document/text/TextEngineNotify.h"
 #include "platform/kernel/CPtr.h"
 #include "tools/SelectTool.h"
@@ -29,7 +30,7 @@ class CLogRange;
 // while it is the active tool and adds the text tools' items to the colour
 // menu. The helper reaches the view's text through a small owner object of
 // the tool's (the owner's operations share names with the tool's own).
-class BaseTextTool : public SelectTool, public TextEngineNotify
+class BaseTextTool : public SelectTool, public TextEngineNotify, public ITextTool
 {
     DECLARE_DYNAMIC(BaseTextTool)
 
@@ -41,6 +42,7 @@ public:
     // A new helper whose owner is this tool.
     virtual std::unique_ptr<TextCmdHelper> CreateCmdHelper();
     TextCmdHelper* GetCmdHelper() const { return m_pCmdHelper.get(); }
+    TextCmdHelper* GetTextCmdHelper() const override { return m_pCmdHelper.get(); }
     // The layout being edited; null when none.
     virtual Story::CLayout* GetTextLayout() = 0;
 

@@ -183,6 +183,9 @@ TEST_F(SwatchesPanel, ADropAppliesToTheObjectUnderThePointOnly)
     QCoreApplication::processEvents();
     DornelView* view = m_studio.View();
     QWidget* page = view->GetWidget();
+    // The boxes in view, whatever room the studio's groups leave the page.
+    view->ZoomToRect(CRect(0, 0, 300000, 250000), true);
+    QCoreApplication::processEvents();
     const DWORD first = SolidOf(Palette().GetFill(0));
     auto drag = [&](const CPoint& paper) {
         const CPoint client = view->PaperToClient(paper);

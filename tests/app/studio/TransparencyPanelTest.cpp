@@ -149,7 +149,11 @@ TEST_F(TransparencyPanel, ADropAppliesToTheObjectUnderThePoint)
 {
     DornelView* view = m_studio.View();
     QWidget* page = view->GetWidget();
+    // The boxes in view, whatever room the studio's groups leave the page.
+    view->ZoomToRect(CRect(0, 0, 300000, 250000), true);
+    QCoreApplication::processEvents();
     const CPoint client = view->PaperToClient(CPoint(150000 + 30000, 100000 + 30000));
+    ASSERT_TRUE(page->rect().contains(QPoint(client.x, client.y)));
     const QPoint target = Grid().viewport()->mapFromGlobal(page->mapToGlobal(QPoint(client.x, client.y)));
     const QPoint start = Grid().GetItemRect(5).center();
     QTest::mousePress(Grid().viewport(), Qt::LeftButton, {}, start);
