@@ -285,7 +285,9 @@ BOOL WebSiteOptionsDlg::OnKillActive()
     const bool heldEmbedded = held && held->IsEmbedded() && m_pEmbed->isChecked() &&
                               held->GetFileName().ToQString() == path;
     if (!QFileInfo(path).isFile() && !heldEmbedded) {
-        VUIDlgUtils::InvalidInput(m_pIconFile, IDS_FAILED_TO_LOAD);
+        MessageBoxService::ShowText(IDS_FAILED_TO_LOAD, WithPath(IDS_FAILED_TO_LOAD, CString(path)),
+                                    MB_OK | MB_ICONWARNING, this);
+        m_pIconFile->setFocus();
         return FALSE;
     }
     return TRUE;

@@ -17,7 +17,7 @@ WebSitemapFileDlg::WebSitemapFileDlg(QWidget* parent) : VCResourceDialog(IDD, pa
     layout->addWidget(label);
     m_pName->setObjectName(QString::number(IDC_NAME));
     layout->addWidget(m_pName);
-    layout->addWidget(MakeOkCancelButtons(*this));
+    layout->addWidget(MakeOkCancelButtons(*this, &m_pOK));
 }
 
 BOOL WebSitemapFileDlg::OnInitDialog()

@@ -4,6 +4,7 @@
 #include "platform/ui/VCResourceDialog.h"
 
 class QLineEdit;
+class QPushButton;
 
 // "Rename Sitemap File": the sitemap's file name, which must be one
 // published name ending in ".xml".
@@ -27,6 +28,7 @@ public:
     void SetFileName(const CString& name) { m_strFileName = name; }
     const CString& GetFileName() const { return m_strFileName; }
     QLineEdit* GetNameEdit() const { return m_pName; }
+    QPushButton* GetOkButton() const { return m_pOK; }
 
     // The refusal of a name (its string number), or 0 when it is taken.
     static UINT CheckName(const CString& name);
@@ -38,4 +40,5 @@ protected:
 private:
     CString m_strFileName;
     QLineEdit* m_pName;
+    QPushButton* m_pOK = nullptr;
 };
