@@ -651,6 +651,21 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
         SettledView(program);
         ASSERT_FALSE(program.WaitForWindow(QStringLiteral("road|mysite")).isEmpty()) << program.GetErrors().toStdString();
+        // File > Site Properties (its mnemonic is Preview Site's too, so the
+        // second press reaches it): the site's sheet on its Options page,
+        // the default alignment changed to Left and OK; Ctrl+Z takes it
+        // back.
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("t"), QStringLiteral("t"), QStringLiteral("Return")}));
+        const QString siteSheet = program.WaitForWindow(QStringLiteral("^Site Properties$"));
+        ASSERT_FALSE(siteSheet.isEmpty()) << "File > Site Properties opens the site's sheet\n"
+                                          << program.VisibleWindows().toStdString();
+        ASSERT_TRUE(program.Keys(siteSheet, {QStringLiteral("alt+a"), QStringLiteral("Home")}));
+        ASSERT_TRUE(program.Keys(siteSheet, {QStringLiteral("Return")}));
+        ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Site Properties$"))) << "OK closes the sheet";
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+        SettledView(program);
+        ASSERT_FALSE(program.WaitForWindow(QStringLiteral("road|mysite")).isEmpty()) << program.GetErrors().toStdString();
         // The Transparency tab, the last of the Swatches group's tabs under
         // the Swatches panel: the page's objects, first given a colour from
         // the Swatches panel, take a flat transparency swatch and let the
