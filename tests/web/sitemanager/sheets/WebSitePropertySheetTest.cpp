@@ -23,6 +23,9 @@
 #include "model/webinfo/WebPictureOptions.h"
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/common/VCCmdStack.h"
+#include "platform/common/VCRegistry.h"
+#include "platform/inet/FTPAccountManager.h"
+#include "support/TempDir.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/MessageBoxService.h"
 #include "web/sitemanager/sheets/WebPagePropertySheet.h"
@@ -503,4 +506,56 @@ TEST(WebSitePropertySheetTest, ThePageSheetHandsOverToTheSitesSearchEnginePage)
     EXPECT_EQ(siteSheetPage, Sheet::SearchEnginePage);
     EXPECT_EQ(about->GetPageProperties()->GetDescription(), CString(u"About us")) << "the page was applied first";
     EXPECT_EQ(site.UndoCount(), 1);
+}
+
+TEST(WebSitePropertySheetTest, ThePublishingPageShowsTheSitesOwnAccountAndUntickingItTakesEffectAtOnce)
+{
+    TempDir dir;
+    VCRegistry registry{0};
+    registry.Open(dir.File(QStringLiteral("registry.txt")));
+    FTPAccountManager* manager = FTPAccountManager::Instance();
+    manager->SetRegistry(&registry);
+    struct Case
+    {
+        const char* what;
+        bool ownAccount;
+        bool enabled;
+        const char* address;
+    };
+    const Case cases[] = {
+        {"no account at all", false, false, ""},
+        {"the account kept in the site", true, true, "ftp://ftp.example.com/www"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        SiteManagerSite site;
+        DornelDoc& document = site.GetDocument();
+        if (test.ownAccount) {
+            CFTPInfo account;
+            account.SetFriendlyName(CString(u"Shop"));
+            account.SetServer(CString(u"ftp.example.com"));
+            account.SetSubFolder(CString(u"www"));
+            account.SetUserName(CString(u"ann"));
+            account.SetStoredInDocument(true);
+            document.SetFTPInfo(account);
+        }
+        Sheet sheet(&document);
+        ASSERT_TRUE(sheet.InitDialog());
+        ASSERT_TRUE(sheet.SetActivePage(Sheet::PublishingPage));
+        WebSitePublishingDlg& page = sheet.GetPublishingPage();
+        EXPECT_EQ(page.GetAccountCombo()->isEnabled(), test.enabled);
+        EXPECT_EQ(page.GetUserNameEdit()->isEnabled(), test.enabled);
+        EXPECT_EQ(page.GetPasswordEdit()->isEnabled(), test.enabled);
+        EXPECT_EQ(page.GetAddressEdit()->text(), QString::fromLatin1(test.address));
+        EXPECT_EQ(page.GetUrlEdit()->text(), QStringLiteral("http://")) << "no address yet";
+        if (!test.ownAccount)
+            continue;
+        EXPECT_TRUE(page.GetSaveInSiteBox()->isChecked());
+        EXPECT_EQ(page.GetUserNameEdit()->text(), QStringLiteral("ann"));
+        page.GetSaveInSiteBox()->click();
+        EXPECT_TRUE(document.GetFTPInfo().GetServer().IsEmpty()) << "the site keeps no account once unticked";
+        EXPECT_EQ(site.UndoCount(), 0) << "the account is not a document edit";
+    }
+    manager->SetRegistry(nullptr);
+    manager->SetFTPInfoContainer(nullptr);
 }
