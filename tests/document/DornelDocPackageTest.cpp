@@ -561,12 +561,13 @@ TEST_F(PackageTest, EveryKeyReadsBackAndThePasswordStaysBehind)
     EXPECT_EQ(r.m_nSitemapFrequencyOption, 2);
 }
 
-TEST_F(PackageTest, TheSitemapsNameAndFolderReadBack)
+TEST_F(PackageTest, TheSitemapAndNavigationTreeFilesReadBack)
 {
     DornelDoc doc;
     doc.SetDocModel(std::make_unique<DocModelSingle>());
     doc.SetQuiet(true);
     doc.SetSitemapFileName(CString(u"pages.xml"));
+    doc.SetGlobalNavTreeFileName(CString(u"menu.js"));
     const QString path = File("sitemap.tsy");
     ASSERT_TRUE(doc.SavePackageFile(CString(path)));
 
@@ -576,6 +577,8 @@ TEST_F(PackageTest, TheSitemapsNameAndFolderReadBack)
     EXPECT_EQ(opened.GetSitemapFileName().ToQString(), QStringLiteral("pages.xml"));
     EXPECT_EQ(opened.GetSitemapOutputFile()->GetSavedPath().ToQString(),
               doc.GetSitemapOutputFile()->GetSavedPath().ToQString());
+    EXPECT_EQ(opened.GetGlobalNavTreeFileName().ToQString(), doc.GetGlobalNavTreeFileName().ToQString());
+    EXPECT_TRUE(opened.GetGlobalNavTreeFileName().ToQString().endsWith(QStringLiteral("menu.js")));
 }
 
 TEST_F(PackageTest, RevisionRisesPerSaveButNotOnAutoSave)

@@ -651,13 +651,17 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
         SettledView(program);
         ASSERT_FALSE(program.WaitForWindow(QStringLiteral("road|mysite")).isEmpty()) << program.GetErrors().toStdString();
-        // File > Site Properties (its mnemonic is Preview Site's too, so the
-        // second press reaches it): the site's sheet on its Options page,
-        // the default alignment changed to Left and OK; Ctrl+Z takes it
-        // back.
+        // File > Site Properties: the site's sheet on its Options page, the
+        // default alignment changed to Left and OK; Ctrl+Z takes it back.
+        // Its mnemonic is Preview Site's too: while both are enabled the
+        // first press only moves to Preview Site and the second reaches it.
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
-        ASSERT_TRUE(program.Keys(window, {QStringLiteral("t"), QStringLiteral("t"), QStringLiteral("Return")}));
-        const QString siteSheet = program.WaitForWindow(QStringLiteral("^Site Properties$"));
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("t")}));
+        QString siteSheet = program.WaitForWindow(QStringLiteral("^Site Properties$"), 3000);
+        if (siteSheet.isEmpty()) {
+            ASSERT_TRUE(program.Keys(window, {QStringLiteral("t"), QStringLiteral("Return")}));
+            siteSheet = program.WaitForWindow(QStringLiteral("^Site Properties$"));
+        }
         ASSERT_FALSE(siteSheet.isEmpty()) << "File > Site Properties opens the site's sheet\n"
                                           << program.VisibleWindows().toStdString();
         ASSERT_TRUE(program.Keys(siteSheet, {QStringLiteral("alt+a"), QStringLiteral("Home")}));

@@ -19,7 +19,7 @@
 #include "platform/ui/DialogText.h"
 #include "platform/ui/FtpAccountMgr.h"
 #include "platform/ui/MessageBoxService.h"
-#include "web/export/HtmlEscape.h"
+#include "web/publish/ui/WebSiteBaseUrlDlg.h"
 
 namespace {
 
@@ -38,18 +38,6 @@ WebSitePublishingDlg::WebSitePublishingDlg(DornelDoc* document) : CPropertyPage(
         m_strUrl = document->GetKeyValues().m_strSiteBaseUrl;
         m_bAbsolute = document->GetKeyValues().m_bForceAbsoluteLinks;
     }
-}
-
-CString WebSitePublishingDlg::NormaliseUrl(const CString& url)
-{
-    QString text = url.ToQString().trimmed();
-    if (IsBareScheme(text))
-        return CString();
-    if (!text.isEmpty() && !text.endsWith(QLatin1Char('/')) && !text.endsWith(QLatin1Char('\\')))
-        text += QLatin1Char('/');
-    if (!text.isEmpty() && !text.contains(QLatin1Char(':')))
-        text.prepend(QLatin1String("http://"));
-    return CanonicalizeUrl(CString(text));
 }
 
 BOOL WebSitePublishingDlg::OnInitDialog()
@@ -240,7 +228,7 @@ BOOL WebSitePublishingDlg::OnKillActive()
 {
     if (!m_pUrl)
         return TRUE;
-    m_strUrl = NormaliseUrl(CString(m_pUrl->text()));
+    m_strUrl = WebSiteBaseUrlDlg::NormaliseUrl(CString(m_pUrl->text()));
     m_pUrl->setText(m_strUrl.IsEmpty() ? DialogText(IDS_HTTP) : m_strUrl.ToQString());
     m_bAbsolute = m_pAbsolute->isChecked();
     if (m_bAbsolute && m_strUrl.IsEmpty()) {
@@ -256,7 +244,7 @@ CString WebSitePublishingDlg::GetTypedUrl() const
 {
     if (!m_bVisited || !m_pUrl)
         return m_strUrl;
-    return NormaliseUrl(CString(m_pUrl->text()));
+    return WebSiteBaseUrlDlg::NormaliseUrl(CString(m_pUrl->text()));
 }
 
 void WebSitePublishingDlg::Apply(WebSitePropertiesCmd& command)

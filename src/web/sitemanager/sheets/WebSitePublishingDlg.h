@@ -41,11 +41,6 @@ public:
 
     explicit WebSitePublishingDlg(DornelDoc* document);
 
-    // An address as the site stores it: "http://" alone is none, a folder
-    // address ends in '/', one without a scheme gets "http://", and the
-    // result is canonical.
-    static CString NormaliseUrl(const CString& url);
-
     void Apply(WebSitePropertiesCmd& command);
     // The address typed, or none when the page was never shown.
     CString GetTypedUrl() const;

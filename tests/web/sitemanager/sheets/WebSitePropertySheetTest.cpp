@@ -28,6 +28,7 @@
 #include "support/TempDir.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/MessageBoxService.h"
+#include "web/publish/ui/WebSiteBaseUrlDlg.h"
 #include "web/sitemanager/sheets/WebPagePropertySheet.h"
 #include "web/sitemanager/sheets/WebSearchDlg.h"
 #include "web/sitemanager/sheets/WebSearchEngineDlg.h"
@@ -360,9 +361,9 @@ TEST(WebSitePropertySheetTest, AddressesAreStoredInOneForm)
         {u"http://example.com/a/../b", u"http://example.com/b/"},
     };
     for (const auto& [typed, stored] : cases)
-        EXPECT_EQ(WebSitePublishingDlg::NormaliseUrl(CString(typed)), CString(stored)) << QString::fromUtf16(typed).toStdString();
+        EXPECT_EQ(WebSiteBaseUrlDlg::NormaliseUrl(CString(typed)), CString(stored)) << QString::fromUtf16(typed).toStdString();
     // A folder given with a back-slash gets no second separator.
-    EXPECT_FALSE(WebSitePublishingDlg::NormaliseUrl(CString(u"http://example.com\\")).ToQString().endsWith(u'/'));
+    EXPECT_FALSE(WebSiteBaseUrlDlg::NormaliseUrl(CString(u"http://example.com\\")).ToQString().endsWith(u'/'));
 }
 
 TEST(WebSitePropertySheetTest, SitemapNamesAreRefusedInOrder)
