@@ -19,7 +19,9 @@
 #include "web/forms/ui/WebFormPropertySheet.h"
 #include "model/site/WebTreeHtmlPage.h"
 #include "web/sitemanager/sheets/WebHtmlPageDlg.h"
+#include "web/sitemanager/sheets/WebMasterPagePropertySheet.h"
 #include "web/sitemanager/sheets/WebPagePropertySheet.h"
+#include "web/sitemanager/sheets/WebSitePropertySheet.h"
 #include "web/sitemanager/ui/WebSiteManager.h"
 
 AppWebEditHost::AppWebEditHost(NavigatorMaker makeNavigator, ViewFinder findView)
@@ -37,8 +39,8 @@ AppWebEditHost::~AppWebEditHost()
 
 bool AppWebEditHost::HasEditor(Editor editor) const
 {
-    // The others wait for their dialogs: the site and
-    // master page sheets, the HTML code dialogs, the text style sheet, and
+    // The others wait for their dialogs: the HTML code dialogs, the text
+    // style sheet, and
     // the RSS, e-commerce, form wizard, object sheet, marquee, web-service
     // and navigation editors.
     switch (editor) {
@@ -52,6 +54,8 @@ bool AppWebEditHost::HasEditor(Editor editor) const
     case Editor::TextHyperlink:
     case Editor::InlinePicture:
     case Editor::FormSheet:
+    case Editor::SiteProperties:
+    case Editor::MasterPageSheet:
         return true;
     case Editor::SchemeDesigner:
         return HasColourSchemeDesigner();
@@ -138,6 +142,19 @@ bool AppWebEditHost::OpenEditor(StoryNavigator* navigator, Request& request)
         if (!page)
             return false;
         EditHtmlPageProperties(document, page, parent);
+        return true;
+    }
+    case Editor::SiteProperties:
+        // The robots and sitemap rows name the Search Engine page; other
+        // actions the page they carry (-1: the one last used).
+        ShowSiteProperties(document, request.index, parent);
+        return true;
+    case Editor::MasterPageSheet: {
+        if (!request.spread || !request.spread->IsMasterSpread())
+            return false;
+        WebMasterPagePropertySheet sheet(document, view, -1, parent);
+        sheet.AddMaster(request.spread);
+        sheet.DoModal();
         return true;
     }
     case Editor::HtmlAttributes:

@@ -4,8 +4,7 @@
 
 #include "commands/ChangePageSizeCmd.h"
 #include "commands/CmdTransaction.h"
-#include "commands/InsertObject.h"
-#include "commands/PageCopies.h"
+#include "commands/CopyPageObjects.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/Layer.h"
@@ -149,21 +148,8 @@ void AddWebPageCmd::CopyTemplate(const TemplateContent& content, const LayerMap&
     // A document-wide index past the new spread's pages gives no offset.
     const CPoint offset = spread->GetPageRectChecked(m_nPageIndex).TopLeft();
 
-    Layer* first = spread->GetNextLayer();
-    if (first && content.objects && !content.objects->IsEmpty()) {
-        Selection originals(&m_Document);
-        for (int i = 0; i < content.objects->GetCount(); ++i)
-            originals.AddObject(content.objects->GetAt(i)->GetObject(), true);
-        std::vector<std::unique_ptr<DrawObject>> copies = PageCopies::Duplicate(originals);
-        for (std::size_t i = 0; i < copies.size(); ++i) {
-            DrawObject* copy = copies[i].get();
-            V2DLtGeneral transform = content.objects->GetAt(static_cast<int>(i))->GetTransform();
-            transform += V2DLtTranslate(double(offset.x), double(offset.y));
-            copy->SetTransform(transform);
-            transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new InsertObject(copies[i].release(), first, false)));
-            copy->RelinkChildren();
-        }
-    }
+    if (content.objects)
+        InsertObjectCopies(transaction, m_Document, *content.objects, spread->GetNextLayer(), offset);
 
     for (const TemplateLayer& layer : content.layers) {
         const auto mapped = std::find_if(map.begin(), map.end(),

@@ -21,6 +21,7 @@
 #include "document/DornelBinaryMarshall.h"
 #include "document/IDocumentHost.h"
 #include "document/IPackageExtraction.h"
+#include "model/webinfo/WebOutputFile.h"
 #include "model/BookmarkManager.h"
 #include "model/ColourScheme.h"
 #include "model/ModelServices.h"
@@ -467,6 +468,26 @@ const std::vector<DornelDoc::PackageKey>& DornelDoc::PackageKeys()
                  d.m_pObjectStyleSheet = std::move(sheet);
          }},
         {u"Palette", K::String, 0, [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_strPalette; }},
+        // The sitemap's folder and name, which the user may rename.
+        {u"SitemapOutputFile", K::Hook, 0, nullptr, KeyWhen::Always, {}, nullptr,
+         [](DornelDoc& d, IClassProperty* fork) {
+             if (d.m_pSitemapFile)
+                 d.m_pSitemapFile->GetProperties(fork->AddChild(u"SitemapOutputFile"));
+         },
+         [](DornelDoc& d, IClassProperty* fork) {
+             if (IClassProperty* file = fork->FindChild(u"SitemapOutputFile"); file && d.m_pSitemapFile)
+                 d.m_pSitemapFile->SetProperties(file);
+         }},
+        // The navigation tree's script, which the user may move and rename.
+        {u"GlobalNavTreeOutputFile", K::Hook, 0, nullptr, KeyWhen::Always, {}, nullptr,
+         [](DornelDoc& d, IClassProperty* fork) {
+             if (d.m_pGlobalNavTreeFile)
+                 d.m_pGlobalNavTreeFile->GetProperties(fork->AddChild(u"GlobalNavTreeOutputFile"));
+         },
+         [](DornelDoc& d, IClassProperty* fork) {
+             if (IClassProperty* file = fork->FindChild(u"GlobalNavTreeOutputFile"); file && d.m_pGlobalNavTreeFile)
+                 d.m_pGlobalNavTreeFile->SetProperties(file);
+         }},
         {u"WebSiteProp", K::Hook, 0, nullptr, KeyWhen::Always, {}, nullptr,
          [](DornelDoc& d, IClassProperty* fork) { WriteObjectProperty(fork, u"WebSiteProp", d.m_pWebSiteProperties.get()); },
          [](DornelDoc& d, IClassProperty* fork) {
@@ -1145,6 +1166,7 @@ void DornelDoc::TakeLoadedContents(DornelDoc& loaded)
     std::swap(m_pSiteResources, loaded.m_pSiteResources);
     std::swap(m_pFavIcon, loaded.m_pFavIcon);
     std::swap(m_pSitemapFile, loaded.m_pSitemapFile);
+    std::swap(m_pGlobalNavTreeFile, loaded.m_pGlobalNavTreeFile);
     std::swap(m_pStoryRoot, loaded.m_pStoryRoot);
     // The spelling checker goes with its root and the words it was read with.
     std::swap(m_spellChecker, loaded.m_spellChecker);

@@ -17,6 +17,7 @@
 #include <sys/stat.h>
 #include <zip.h>
 
+#include "model/webinfo/WebOutputFile.h"
 #include "document/DocFillTableSolid.h"
 #include "document/DocSummary.h"
 #include "document/DornelDoc.h"
@@ -558,6 +559,26 @@ TEST_F(PackageTest, EveryKeyReadsBackAndThePasswordStaysBehind)
     EXPECT_TRUE(r.m_bInitFromTemplate);
     EXPECT_FALSE(r.m_bWriteWBRtag);
     EXPECT_EQ(r.m_nSitemapFrequencyOption, 2);
+}
+
+TEST_F(PackageTest, TheSitemapAndNavigationTreeFilesReadBack)
+{
+    DornelDoc doc;
+    doc.SetDocModel(std::make_unique<DocModelSingle>());
+    doc.SetQuiet(true);
+    doc.SetSitemapFileName(CString(u"pages.xml"));
+    doc.SetGlobalNavTreeFileName(CString(u"menu.js"));
+    const QString path = File("sitemap.tsy");
+    ASSERT_TRUE(doc.SavePackageFile(CString(path)));
+
+    DornelDoc opened;
+    opened.SetQuiet(true);
+    ASSERT_TRUE(opened.OpenPackage(CString(path)));
+    EXPECT_EQ(opened.GetSitemapFileName().ToQString(), QStringLiteral("pages.xml"));
+    EXPECT_EQ(opened.GetSitemapOutputFile()->GetSavedPath().ToQString(),
+              doc.GetSitemapOutputFile()->GetSavedPath().ToQString());
+    EXPECT_EQ(opened.GetGlobalNavTreeFileName().ToQString(), doc.GetGlobalNavTreeFileName().ToQString());
+    EXPECT_TRUE(opened.GetGlobalNavTreeFileName().ToQString().endsWith(QStringLiteral("menu.js")));
 }
 
 TEST_F(PackageTest, RevisionRisesPerSaveButNotOnAutoSave)

@@ -678,6 +678,27 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
         SettledView(program);
         ASSERT_FALSE(program.WaitForWindow(QStringLiteral("road|mysite")).isEmpty()) << program.GetErrors().toStdString();
+        // The site's own row of the Site Structure, its properties: the
+        // site's sheet on its Options page, the default alignment changed
+        // to Left and OK; Ctrl+Z takes it back.
+        ASSERT_TRUE(program.ClickControl(31336, QStringLiteral("CSitePropertiesDlg")));
+        const QString siteStructure = program.WaitForWindow(QStringLiteral("^Site Structure$"));
+        ASSERT_FALSE(siteStructure.isEmpty()) << "the Site tab opens the site structure again";
+        // A click into the tree (at the left, under its group's title) gives
+        // it the keyboard; Home goes to its first row, the site's own.
+        ASSERT_TRUE(program.ClickInWindow(siteStructure, QPoint(60, 70)));
+        ASSERT_TRUE(program.Keys(siteStructure, {QStringLiteral("Home"), QStringLiteral("alt+p")}));
+        const QString siteSheet = program.WaitForWindow(QStringLiteral("^Site Properties$"));
+        ASSERT_FALSE(siteSheet.isEmpty()) << "the site's row opens the site's sheet\n"
+                                          << program.VisibleWindows().toStdString();
+        ASSERT_TRUE(program.Keys(siteSheet, {QStringLiteral("alt+a"), QStringLiteral("Home")}));
+        ASSERT_TRUE(program.Keys(siteSheet, {QStringLiteral("Return")}));
+        ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Site Properties$"))) << "OK closes the sheet";
+        ASSERT_TRUE(program.Keys(siteStructure, {QStringLiteral("Escape")}));
+        ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Site Structure$")));
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+        SettledView(program);
+        ASSERT_FALSE(program.WaitForWindow(QStringLiteral("road|mysite")).isEmpty()) << program.GetErrors().toStdString();
         // The Transparency tab, the last of the Swatches group's tabs under
         // the Swatches panel: the text the view shows, all of it chosen and
         // given a colour from the Swatches panel, takes a flat transparency

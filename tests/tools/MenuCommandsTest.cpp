@@ -429,6 +429,7 @@ const std::vector<Row>& Rows()
         {34372, "Site Structure shows the site's page tree", {}, DialogOf("WebSiteStructureDlg")},
         {35305, "Master Page Manager shows the master pages", {}, DialogOf("WebMasterPageMgrDlg")},
         {34358, "Page Security opens the page's sheet", {}, DialogOf("WebPagePropertySheet")},
+        {34373, "Site Properties opens the site's sheet", {}, DialogOf("WebSitePropertySheet")},
         {35339, "Page Properties opens the page's sheet", {}, DialogOf("WebPagePropertySheet")},
         {34665, "Insert Page asks in the new page's sheet", {}, DialogOf("WebPagePropertySheet")},
         {34659, "Insert Master Page asks in the master page sheet", {}, DialogOf("WebMasterPagePropertySheet")},

@@ -43,6 +43,7 @@
 #include "model/IDornelView.h"
 #include "web/sitemanager/sheets/WebMasterPageMgrDlg.h"
 #include "web/sitemanager/sheets/WebPagePropertySheet.h"
+#include "web/sitemanager/sheets/WebSitePropertySheet.h"
 #include "web/sitemanager/sheets/WebSiteStructureDlg.h"
 
 IMPLEMENT_DYNCREATE(FileCmdTarget, BaseCmdTarget)
@@ -362,12 +363,12 @@ constexpr UINT kSchemeParts = 3;
 
 constexpr UINT kPageSecurity = 34358;
 constexpr UINT kSiteStructure = 34372;
+constexpr UINT kSiteProperties = 34373;
 constexpr UINT kMasterPageManager = 35305;
 
 // Commands whose dialog is not built yet.
 constexpr UINT kWaitingSetupCommands[] = {
     34354, // Layout Guides: the margins and guides pages
-    34373, // Site Properties: the site property sheet
 };
 
 // The file menu's "Color Scheme" entries, which open the designer.
@@ -406,6 +407,8 @@ void FileCmdTarget::MapSetupCommands()
         WebSiteStructureDlg dialog(GetDornelDoc(), GetView(), GetMainFrame());
         dialog.DoModal();
     });
+    // The sheet opens on the page it was last closed on.
+    map.OnCommand(kSiteProperties, [this] { ShowSiteProperties(GetDornelDoc(), -1, GetMainFrame()); });
     map.OnCommand(kMasterPageManager, [this] {
         // The master page the view shows is preselected.
         IDornelView* view = GetDornelView();
@@ -415,7 +418,7 @@ void FileCmdTarget::MapSetupCommands()
         WebMasterPageMgrDlg dialog(document, GetView(), shown, GetMainFrame());
         dialog.DoModal();
     });
-    for (UINT id : {kSiteStructure, kMasterPageManager})
+    for (UINT id : {kSiteStructure, kMasterPageManager, kSiteProperties})
         map.OnUpdate(id, [this](CCmdUI* ui) { ui->Enable(GetDornelDoc() && GetDornelView()); });
     map.OnCommand(ID_FILE_PAGE_SETUP, [this] { OnPageSetup(); });
     map.OnCommand(ID_PAGE_SETUP_UNMODIFIED, [this] {

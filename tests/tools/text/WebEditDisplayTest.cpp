@@ -25,8 +25,11 @@
 #include "model/webinfo/WebEditCommandGlyphObject.h"
 #include "model/webinfo/WebEditCommandHtmlId.h"
 #include "model/webinfo/WebEditCommandHyperlink.h"
+#include "model/webinfo/WebEditCommandExportOptions.h"
 #include "model/webinfo/WebEditCommandMasterSpread.h"
 #include "model/webinfo/WebEditCommandSchemeManager.h"
+#include "model/webinfo/WebEditCommandRobotsFile.h"
+#include "model/webinfo/WebEditCommandSiteProperties.h"
 #include "model/webinfo/WebEditCommandSpread.h"
 #include "model/webinfo/WebEditCommandStoryHyperlink.h"
 #include "dialogs/hyperlink/HyperlinkEditor.h"
@@ -118,18 +121,19 @@ TEST_F(WebEditDisplayTest, APageShowsItsSpreadAndATextLinkPutsTheCursorAtItsStar
 
 TEST_F(WebEditDisplayTest, TheProgramOffersOnlyTheEditorsItHas)
 {
-    // The master page sheet is not built: the master's action offers no
-    // edit, and nothing opens if one is asked for anyway.
+    // The object export sheet is not built: its action offers no edit, and
+    // nothing opens if one is asked for anyway.
+    WebEditCommandExportOptions exportOptions(nullptr, -1);
+    EXPECT_FALSE(exportOptions.CanEditFromWarnings());
+    ScriptedDialogs dialogs;
+    exportOptions.Edit(m_navigator.get());
+    EXPECT_TRUE(dialogs.GetShown().empty());
+    // A page's sheet is there, and so are the master page's and the site's.
+    EXPECT_TRUE(WebEditCommandSpread(Document().GetSpreads().GetAt(0), 0).CanEditFromWarnings());
     Spread* master = Document().GetMasterSpread(0);
     ASSERT_NE(master, nullptr);
-    WebEditCommandMasterSpread page(master);
-    EXPECT_TRUE(page.CanDisplay());
-    EXPECT_FALSE(page.CanEditFromWarnings());
-    ScriptedDialogs dialogs;
-    page.Edit(m_navigator.get());
-    EXPECT_TRUE(dialogs.GetShown().empty());
-    // A page's sheet is there.
-    EXPECT_TRUE(WebEditCommandSpread(Document().GetSpreads().GetAt(0), 0).CanEditFromWarnings());
+    EXPECT_TRUE(WebEditCommandMasterSpread(master).CanEditFromWarnings());
+    EXPECT_TRUE(WebEditCommandRobotsFile(&Document()).CanEditFromFileTree());
     // A form's sheet is.
     WebEditCommandFormPropertySheet form(nullptr);
     EXPECT_TRUE(form.CanEdit());
@@ -227,6 +231,11 @@ TEST_F(WebEditDisplayTest, EditOpensTheSourcesEditorAndCancelChangesNothing)
         {"object id", [box] { return new WebEditCommandHtmlId(box); }, "HtmlObjectIDDlg", box},
         {"colour scheme", [this] { return new WebEditCommandSchemeManager(&Document()); }, "ColourSchemeDesignerDlg",
          nullptr},
+        {"master page sheet", [this] { return new WebEditCommandMasterSpread(Document().GetMasterSpread(0)); },
+         "WebMasterPagePropertySheet", nullptr},
+        {"robots file row", [this] { return new WebEditCommandRobotsFile(&Document()); }, "WebSitePropertySheet",
+         nullptr},
+        {"site properties", [] { return new WebEditCommandSiteProperties(2); }, "WebSitePropertySheet", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

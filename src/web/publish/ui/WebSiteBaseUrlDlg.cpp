@@ -13,6 +13,7 @@
 #include "platform/gdi/DocResource.h"
 #include "platform/ui/DialogButtons.h"
 #include "platform/ui/DialogText.h"
+#include "web/export/HtmlEscape.h"
 
 namespace {
 
@@ -37,6 +38,18 @@ WebSiteBaseUrlDlg::WebSiteBaseUrlDlg(DornelDoc* document, const CString& prompt,
     connect(m_pUrl, &QLineEdit::textChanged, this, [this] { m_pOK->setEnabled(HasAddress()); });
 }
 
+CString WebSiteBaseUrlDlg::NormaliseUrl(const CString& url)
+{
+    QString text = url.ToQString().trimmed();
+    if (text.compare(QLatin1String("http://"), Qt::CaseInsensitive) == 0)
+        return CString();
+    if (!text.isEmpty() && !text.endsWith(QLatin1Char('/')) && !text.endsWith(QLatin1Char('\\')))
+        text += QLatin1Char('/');
+    if (!text.isEmpty() && !text.contains(QLatin1Char(':')))
+        text.prepend(QLatin1String("http://"));
+    return CanonicalizeUrl(CString(text));
+}
+
 bool WebSiteBaseUrlDlg::HasAddress() const
 {
     const QString text = m_pUrl->text().trimmed();
@@ -57,7 +70,7 @@ void WebSiteBaseUrlDlg::OnOK()
     if (!HasAddress() || !m_pDocument)
         return;
     auto* command = new WebSitePropertiesCmd(*m_pDocument);
-    command->SetBaseUrl(CString(m_pUrl->text().trimmed()), m_pDocument->GetKeyValues().m_bForceAbsoluteLinks);
+    command->SetBaseUrl(NormaliseUrl(CString(m_pUrl->text())), m_pDocument->GetKeyValues().m_bForceAbsoluteLinks);
     {
         CmdTransaction transaction(m_pDocument, command->GetDescription(0));
         transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(command));

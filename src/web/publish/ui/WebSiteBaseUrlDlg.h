@@ -26,6 +26,11 @@ public:
     // The prompt's placeholders are filled before it is shown.
     WebSiteBaseUrlDlg(DornelDoc* document, const CString& prompt, QWidget* parent = nullptr);
 
+    // An address as the site stores it: "http://" alone is none, a folder
+    // address ends in '/', one without a scheme gets "http://", and the
+    // result is canonical.
+    static CString NormaliseUrl(const CString& url);
+
     QLineEdit* GetUrlEdit() const { return m_pUrl; }
     const CString& GetPrompt() const { return m_strPrompt; }
 

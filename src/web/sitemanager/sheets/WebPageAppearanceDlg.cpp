@@ -14,6 +14,7 @@
 #include "commands/AddWebPageCmd.h"
 #include "commands/ChangePageSizeCmd.h"
 #include "commands/CmdTransaction.h"
+#include "commands/CopyPageObjects.h"
 #include "commands/InsertTemplateCmd.h"
 #include "commands/MoveWebPageCmd.h"
 #include "commands/WebPagePropertiesCmd.h"
@@ -242,6 +243,12 @@ bool WebPageAppearanceDlg::InsertTemplatePage(CmdTransaction& transaction)
     }
     if (target != m_pNewNode)
         transaction.DoDocumentCmd(new MoveWebPageCmd(*m_pDocument, m_pNewNode, target, asChild, last));
+    // The template's page takes the chosen page's objects too; a master
+    // page gives no attached HTML.
+    if (m_bCopyObjects && m_pCopySource)
+        CopyPageObjects(transaction, *m_pDocument, m_pCopySource,
+                        m_pDocument->GetSpreadOfPage(m_pDocument->GetPageCount() - 1),
+                        m_bCopyHtml && !m_pCopySource->IsMasterSpread());
     return true;
 }
 

@@ -16,6 +16,7 @@
 #include "web/sitemanager/sheets/WebSearchDlg.h"
 #include "web/sitemanager/sheets/WebSearchEngineDlg.h"
 #include "web/sitemanager/sheets/WebSecurityDlg.h"
+#include "web/sitemanager/sheets/WebSitePropertySheet.h"
 
 namespace {
 
@@ -53,8 +54,8 @@ WebPagePropertySheet::WebPagePropertySheet(DornelDoc* document, Spread* spread, 
     m_pNavigation = std::make_unique<WebPageNavigationDlg>(document, m_pSpread);
     m_pAppearance = std::make_unique<WebPageAppearanceDlg>(document, m_pSpread, newPage, anchor, useTemplatePage);
     m_pBackground = std::make_unique<WebPageBackgroundDlg>(document, m_pSpread, newPage, useTemplatePage);
-    m_pSearch = std::make_unique<WebSearchDlg>(document, m_pSpread);
-    m_pSearchEngine = std::make_unique<WebSearchEngineDlg>(document, m_pSpread);
+    m_pSearch = std::make_unique<WebSearchDlg>(document, false, m_pSpread);
+    m_pSearchEngine = std::make_unique<WebSearchEngineDlg>(document, false, m_pSpread);
     m_pSecurity = std::make_unique<WebSecurityDlg>(document, m_pSpread);
     m_pEffects = std::make_unique<WebPageEffectsDlg>(document, m_pSpread);
     AddPage(m_pNavigation.get());
@@ -88,7 +89,11 @@ bool WebPagePropertySheet::Run(int startPage, IDornelView* view, WebTree** newNo
     }
     if (DoModal() != IDOK)
         return false;
-    return ApplyPages(view, newNode);
+    const bool applied = ApplyPages(view, newNode);
+    // The page's own settings first, then the site's search-engine page.
+    if (m_pSearchEngine->WantsSiteSettings())
+        ShowSiteProperties(m_pDocument, WebSitePropertySheet::SearchEnginePage, parentWidget());
+    return applied;
 }
 
 bool WebPagePropertySheet::ApplyPages(IDornelView* view, WebTree** newNode)

@@ -7,14 +7,25 @@
 #include <QVBoxLayout>
 
 #include "commands/WebPagePropertiesCmd.h"
+#include "commands/WebSitePropertiesCmd.h"
+#include "document/DocumentKeyValues.h"
+#include "document/DornelDoc.h"
 #include "model/Spread.h"
 #include "model/webinfo/WebPageProperties.h"
 
-WebSearchDlg::WebSearchDlg(DornelDoc* /*document*/, Spread* spread) : CPropertyPage(IDD)
+WebSearchDlg::WebSearchDlg(DornelDoc* document, bool siteForm, Spread* spread)
+    : CPropertyPage(siteForm ? IDD_SITE : IDD), m_pDocument(document), m_bSiteForm(siteForm)
 {
     m_psp.dwFlags |= PSP_USETITLE;
     m_psp.pszTitle = CString(u"Search");
-    if (WebPageProperties* properties = spread ? spread->GetPageProperties() : nullptr) {
+    if (siteForm) {
+        if (document) {
+            const DocumentKeyValues& values = document->GetKeyValues();
+            m_strDescription = values.m_strWebSiteDescription;
+            m_strKeywords = values.m_strWebSiteSearchWords;
+            m_strLanguage = values.m_strWebLanguage;
+        }
+    } else if (WebPageProperties* properties = spread ? spread->GetPageProperties() : nullptr) {
         m_strDescription = properties->GetDescription();
         m_strKeywords = properties->GetSearchWords();
         m_strLanguage = properties->GetWebLanguage();
@@ -39,7 +50,9 @@ BOOL WebSearchDlg::OnInitDialog()
 {
     auto* layout = new QVBoxLayout(this);
     auto* label = new QLabel(
-        QStringLiteral("Enter the &description to be displayed when a search engine finds this page of your Web site:"),
+        m_bSiteForm
+            ? QStringLiteral("Enter the &description to be displayed when a search engine finds a page on your web site:")
+            : QStringLiteral("Enter the &description to be displayed when a search engine finds this page of your Web site:"),
         this);
     label->setWordWrap(true);
     m_pDescription = new QPlainTextEdit(m_strDescription.ToQString(), this);
@@ -47,8 +60,10 @@ BOOL WebSearchDlg::OnInitDialog()
     label->setBuddy(m_pDescription);
     layout->addWidget(label);
     layout->addWidget(m_pDescription);
-    label = new QLabel(QStringLiteral("Enter a list of words for &search engines to use to find this page of your Web "
-                                      "site, e.g. octopuses,jelly fish,star fish:"),
+    label = new QLabel(m_bSiteForm ? QStringLiteral("Enter a list of words for &search engines to use to find pages on "
+                                                    "your Web site, e.g. octopuses,jelly fish,star fish:")
+                                   : QStringLiteral("Enter a list of words for &search engines to use to find this page "
+                                                    "of your Web site, e.g. octopuses,jelly fish,star fish:"),
                        this);
     label->setWordWrap(true);
     m_pKeywords = new QPlainTextEdit(m_strKeywords.ToQString(), this);
@@ -56,11 +71,15 @@ BOOL WebSearchDlg::OnInitDialog()
     label->setBuddy(m_pKeywords);
     layout->addWidget(label);
     layout->addWidget(m_pKeywords);
-    m_pInclude = new QCheckBox(QStringLiteral("Include global keywords from the Site Properties"), this);
-    m_pInclude->setObjectName(QString::number(IDC_INCLUDE_SITE_KEYWORDS));
-    m_pInclude->setChecked(m_bInclude);
-    layout->addWidget(m_pInclude);
-    layout->addWidget(new QLabel(QStringLiteral("Language codes for this page:"), this));
+    if (!m_bSiteForm) {
+        m_pInclude = new QCheckBox(QStringLiteral("Include global keywords from the Site Properties"), this);
+        m_pInclude->setObjectName(QString::number(IDC_INCLUDE_SITE_KEYWORDS));
+        m_pInclude->setChecked(m_bInclude);
+        layout->addWidget(m_pInclude);
+    }
+    layout->addWidget(new QLabel(m_bSiteForm ? QStringLiteral("Language codes for pages on site:")
+                                             : QStringLiteral("Language codes for this page:"),
+                                 this));
     m_pLanguage = new QComboBox(this);
     m_pLanguage->setObjectName(QString::number(IDC_LANGUAGE));
     m_pLanguage->setEditable(true);
@@ -70,7 +89,10 @@ BOOL WebSearchDlg::OnInitDialog()
     m_pLanguage->setEditText(m_strLanguage.ToQString());
     layout->addWidget(m_pLanguage);
     auto* note = new QLabel(
-        QStringLiteral("(If page is multi-lingual, you can specify several language codes separated by commas)."), this);
+        m_bSiteForm
+            ? QStringLiteral("(If pages are multi-lingual, you can specify several language codes separated by commas).")
+            : QStringLiteral("(If page is multi-lingual, you can specify several language codes separated by commas)."),
+        this);
     note->setWordWrap(true);
     layout->addWidget(note);
     layout->addStretch(1);
@@ -83,7 +105,8 @@ void WebSearchDlg::OnOK()
         return;
     m_strDescription = CString(m_pDescription->toPlainText());
     m_strKeywords = TrimKeywords(CString(m_pKeywords->toPlainText()));
-    m_bInclude = m_pInclude->isChecked();
+    if (m_pInclude)
+        m_bInclude = m_pInclude->isChecked();
     m_strLanguage = CString(m_pLanguage->currentText());
 }
 
@@ -96,5 +119,16 @@ void WebSearchDlg::Apply(Spread* spread, WebPagePropertiesCmd& command)
         m_bInclude != properties->GetIncludeSiteKeywords())
         command.SetDescription(m_strDescription, m_strKeywords, m_bInclude);
     if (m_strLanguage != properties->GetWebLanguage())
+        command.SetLanguage(m_strLanguage);
+}
+
+void WebSearchDlg::Apply(WebSitePropertiesCmd& command)
+{
+    if (!m_bSiteForm || !m_pDocument)
+        return;
+    const DocumentKeyValues& values = m_pDocument->GetKeyValues();
+    if (m_strDescription != values.m_strWebSiteDescription || m_strKeywords != values.m_strWebSiteSearchWords)
+        command.SetSiteDescription(m_strDescription, m_strKeywords);
+    if (m_strLanguage != values.m_strWebLanguage)
         command.SetLanguage(m_strLanguage);
 }

@@ -5,14 +5,19 @@
 class DornelDoc;
 class QCheckBox;
 class QComboBox;
+class QLabel;
+class QLineEdit;
 class QPushButton;
 class Spread;
 class VUIHintCtrl;
 class WebPagePropertiesCmd;
+class WebSitePropertiesCmd;
 
-// "Search Engine": whether the page follows the site's robots and sitemap
-// settings or its own, and its own: robots meta tags, indexing, following
-// links and which sitemap entries it gets.
+// "Search Engine". Page form: whether the page follows the site's robots
+// and sitemap settings or its own, and its own: robots meta tags, indexing,
+// following links and which sitemap entries it gets. Site form: the same
+// for every page that does not override them, and whether robots.txt and
+// the sitemap file are written, with the sitemap's file name.
 class WebSearchEngineDlg : public CPropertyPage
 {
     Q_OBJECT
@@ -21,6 +26,7 @@ public:
     enum : UINT
     {
         IDD = 20652,
+        IDD_SITE = 20698,
         IDC_OVERRIDE = 28470,
         IDC_ROBOTS_META = 28471,
         IDC_INDEX = 28472,
@@ -31,6 +37,11 @@ public:
         IDC_SHOW_PRIORITY = 28477,
         IDC_PRIORITY = 28478,
         IDC_SITE_SETTINGS = 28479,
+        IDC_ROBOTS_FILE = 28480,
+        IDC_SITEMAP_FILE = 28481,
+        IDC_SITEMAP_NAME = 28482,
+        IDC_CHANGE_SITEMAP_NAME = 28483,
+        IDS_SET_SITEMAP_FILE_NAME = 1716,
     };
     // The bits of the flags word.
     enum : int
@@ -46,13 +57,21 @@ public:
         ShowPriority = 0x100,
     };
 
-    WebSearchEngineDlg(DornelDoc* document, Spread* spread);
+    // The site form reads the document's values and ignores the spread.
+    WebSearchEngineDlg(DornelDoc* document, bool siteForm, Spread* spread);
+
+    bool IsSiteForm() const { return m_bSiteForm; }
 
     // The sitemap's change frequencies and priorities (0.0 to 1.0).
     static void FillSitemapLists(QComboBox* frequency, QComboBox* priority);
 
     void OnOK() override;
     void Apply(Spread* spread, WebPagePropertiesCmd& command);
+    void Apply(WebSitePropertiesCmd& command);
+    // Page form: "Site, Search Engine Settings..." ended the sheet.
+    bool WantsSiteSettings() const { return m_bSiteSettingsRequested; }
+    // Site form: whether OK asks for the sitemap file.
+    bool WantsSitemapFile() const { return (m_nFlags & SitemapFile) != 0; }
     // The word the page stores after OK.
     int GetFlags() const;
     int GetFrequency() const { return m_nFrequency; }
@@ -62,6 +81,8 @@ public:
     QComboBox* GetFrequencyCombo() const { return m_pFrequency; }
     QComboBox* GetPriorityCombo() const { return m_pPriority; }
     QPushButton* GetSiteSettingsButton() const { return m_pSiteSettings; }
+    QLineEdit* GetSitemapNameEdit() const { return m_pSitemapName; }
+    QPushButton* GetChangeSitemapNameButton() const { return m_pChangeSitemapName; }
     VUIHintCtrl* GetHint() const { return m_pHint; }
 
 protected:
@@ -69,7 +90,13 @@ protected:
 
 private:
     void UpdateEnabling();
+    // Site form: the sitemap's new name, its own undo step at once.
+    void OnChangeSitemapName();
+    void OnSiteSettings();
 
+    DornelDoc* m_pDocument;
+    bool m_bSiteForm;
+    bool m_bSiteSettingsRequested = false;
     int m_nSiteFlags;
     bool m_bNewPage = false;
     int m_nFlags;
@@ -87,4 +114,9 @@ private:
     QComboBox* m_pPriority = nullptr;
     QPushButton* m_pSiteSettings = nullptr;
     VUIHintCtrl* m_pHint = nullptr;
+    QCheckBox* m_pRobotsFile = nullptr;
+    QCheckBox* m_pSitemapFile = nullptr;
+    QLabel* m_pSitemapLabel = nullptr;
+    QLineEdit* m_pSitemapName = nullptr;
+    QPushButton* m_pChangeSitemapName = nullptr;
 };

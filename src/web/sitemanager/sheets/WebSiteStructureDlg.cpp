@@ -34,6 +34,7 @@
 #include "web/sitemanager/sheets/WebHtmlPageDlg.h"
 #include "web/sitemanager/sheets/WebPagePropertySheet.h"
 #include "web/sitemanager/sheets/WebSiteDragDropTreeCtrl.h"
+#include "web/sitemanager/sheets/WebSitePropertySheet.h"
 
 namespace {
 
@@ -277,9 +278,8 @@ void WebSiteStructureDlg::UpdateButtons()
         GetButton(id)->setEnabled(node != nullptr);
     m_pAsChild->setEnabled(node != nullptr);
     GetButton(IDC_VIEW_PAGE)->setEnabled(dynamic_cast<WebSiteDocPage*>(node) != nullptr);
-    // The site's own row would open the site property sheet, which the
-    // program does not have yet.
-    GetButton(IDC_PROPERTIES)->setEnabled(node != nullptr);
+    // The site's own row opens the site's sheet.
+    GetButton(IDC_PROPERTIES)->setEnabled(current != nullptr);
     const bool previous = node && node->GetPreviousSibling();
     GetButton(IDC_MOVE_DOWN)->setEnabled(node && node->GetNextSibling());
     GetButton(IDC_MOVE_UP)->setEnabled(previous);
@@ -393,8 +393,15 @@ void WebSiteStructureDlg::OnOffsiteLink()
 
 void WebSiteStructureDlg::OnProperties()
 {
+    if (!m_pDocument)
+        return;
+    if (m_pTree->currentItem() == m_pRoot && m_pRoot) {
+        ShowSiteProperties(m_pDocument, -1, this);
+        FillTree();
+        return;
+    }
     WebTree* node = GetSelectedNode();
-    if (!node || !m_pDocument)
+    if (!node)
         return;
     bool changed = false;
     if (auto* page = dynamic_cast<WebSiteDocPage*>(node)) {

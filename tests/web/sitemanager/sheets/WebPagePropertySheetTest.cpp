@@ -326,7 +326,7 @@ TEST(WebPagePropertySheetTest, EnablingFollowsTheChoices)
         // Robots meta tags, robots.txt and the sitemap all off: nothing to
         // index, no sitemap entries.
         document.GetKeyValues().m_nWebSearchEngineFlags = 0x1F0 & ~0xE;
-        WebSearchEngineDlg engine(&document, nullptr);
+        WebSearchEngineDlg engine(&document, false, nullptr);
         ASSERT_TRUE(engine.InitDialog());
         EXPECT_TRUE(engine.GetBox(WebSearchEngineDlg::IDC_OVERRIDE)->isChecked());
         EXPECT_EQ(engine.GetFrequencyCombo()->currentText(), QStringLiteral("Monthly"));
