@@ -40,9 +40,8 @@ AppWebEditHost::~AppWebEditHost()
 bool AppWebEditHost::HasEditor(Editor editor) const
 {
     // The others wait for their dialogs: the HTML code dialogs, the text
-    // style sheet, and
-    // the RSS, e-commerce, form wizard, object sheet, marquee, web-service
-    // and navigation editors.
+    // style sheet, and the RSS, e-commerce, form wizard, object sheet,
+    // marquee, web-service and navigation editors.
     switch (editor) {
     case Editor::PageSheet:
     case Editor::HtmlPage:

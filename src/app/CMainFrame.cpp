@@ -140,6 +140,10 @@ bool CMainFrame::PreCreateWindow()
         setGeometry(PlaceOnScreen(m_placement.rcNormalPosition));
     } else if (app && app->m_nCmdShow != SW_MINIMIZE) {
         app->m_nCmdShow = SW_SHOWMAXIMIZED;
+        // A first run opens maximised; where nothing maximises windows (no
+        // window manager) it still covers the screen's working area.
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            setGeometry(screen->availableGeometry());
     }
     setWindowTitle(LoadResStringWithPlaceholders(100).ToQString().section(QLatin1Char('\n'), 0, 0));
     return true;
