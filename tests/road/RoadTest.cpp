@@ -316,11 +316,12 @@ TEST(Road, OpenSaveReopenPublishAndNew)
             Keep(corrected, QStringLiteral("5-misspelling-corrected"));
             EXPECT_LT(redPixels(corrected.copy(lines)), redPixels(misspelt.copy(lines)) - 5)
                 << "the first suggestion replaced the word";
-            ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+            // The word the caret stands in is not marked while it is typed:
+            // ctrl+End takes the caret away before the marks are counted.
+            ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z"), QStringLiteral("ctrl+End")}));
             const QImage undone = SettledView(program);
             Keep(undone, QStringLiteral("5-misspelling-undone"));
             EXPECT_GT(redPixels(undone.copy(lines)), redPixels(corrected.copy(lines)) + 5) << "Ctrl+Z undid it";
-            ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+End")}));
         }
         for (int i = 0; i < 9; ++i)
             ASSERT_TRUE(program.Keys(window, {QStringLiteral("BackSpace")}));
@@ -510,6 +511,48 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         Keep(still, QStringLiteral("9-effects-closed"));
         EXPECT_NEAR(DarkPixels(still.copy(curveBox)), DarkPixels(flipped.copy(curveBox)), 20)
             << "the curve is drawn as before";
+
+        // The Line tab, left of the Transparency tab: the pen's curve, chosen
+        // by a click on its first segment (which its flip left in place),
+        // takes a width typed into the tab's width box; Ctrl+Z, with the page
+        // clicked again, takes it back.
+        const QRect lineTint = program.ControlRect(24767, QStringLiteral("CSwatchPropertiesDlg"));
+        const QRect swatchesGrid = program.ControlRect(31150, QStringLiteral("CSwatchPropertiesDlg"));
+        ASSERT_FALSE(lineTint.isEmpty()) << "the Swatches panel is in front of its group";
+        const QPoint onCurve = middle + QPoint(-45, 85);
+        ASSERT_TRUE(program.ClickInView(onCurve));
+        const QImage thinLine = SettledView(program);
+        QRect widthBox;
+        for (int step = 0; step < 6 && widthBox.isEmpty(); ++step) {
+            ASSERT_TRUE(program.Click(QPoint(lineTint.left() - 55 - 10 * step, lineTint.bottom() + 18)));
+            SettledView(program);
+            widthBox = program.ControlRect(24550, QStringLiteral("CStrokePropertiesDlg"));
+        }
+        ASSERT_FALSE(widthBox.isEmpty()) << "the Line tab comes to the front";
+        ASSERT_TRUE(program.Click(QPoint(widthBox.left() + 12, widthBox.center().y())));
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+a")}));
+        ASSERT_TRUE(program.Type(window, QStringLiteral("12")));
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("Return")}));
+        const QImage thickLine = SettledView(program);
+        Keep(thickLine, QStringLiteral("9-line-width"));
+        EXPECT_GT(DarkPixels(thickLine.copy(curveBox)), DarkPixels(thinLine.copy(curveBox)) + 100)
+            << "the curve is drawn with the wide line";
+        ASSERT_TRUE(program.ClickInView(onCurve));
+        SettledView(program);
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+        const QImage lineUndone = SettledView(program);
+        Keep(lineUndone, QStringLiteral("9-line-width-undone"));
+        EXPECT_LT(ChangedPixels(lineUndone, thinLine), 150) << "Ctrl+Z gives the curve its thin line back";
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+        SettledView(program);
+        // The Swatches tab, the group's first, in front again.
+        for (int step = 0; step < 8 && program.ControlRect(31150, QStringLiteral("CSwatchPropertiesDlg")).isEmpty();
+             ++step) {
+            ASSERT_TRUE(program.Click(QPoint(swatchesGrid.left() + 12 + 10 * step, lineTint.bottom() + 18)));
+            SettledView(program);
+        }
+        ASSERT_FALSE(program.ControlRect(31150, QStringLiteral("CSwatchPropertiesDlg")).isEmpty())
+            << "the Swatches tab comes to the front again";
 
         // Tools > Master Page Properties opens the Site Manager on its page;
         // Escape closes it.
@@ -730,37 +773,6 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         // The click that began this step put the caret in a frame's text,
         // and it blinks: either image may hold it (up to 75 pixels).
         EXPECT_LT(ChangedPixels(opaqueAgain, coloured), 150) << "Ctrl+Z makes them opaque again";
-        ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
-        SettledView(program);
-
-        // The Line tab, left of the Transparency tab: the pen's curve, chosen
-        // by a click on its first segment (which its flip left in place),
-        // takes a width typed into the tab's width box; Ctrl+Z, with the page
-        // clicked again, takes it back.
-        const QPoint onCurve = middle + QPoint(-45, 85);
-        ASSERT_TRUE(program.ClickInView(onCurve));
-        const QImage thinLine = SettledView(program);
-        QRect widthBox;
-        for (int step = 0; step < 6 && widthBox.isEmpty(); ++step) {
-            ASSERT_TRUE(program.Click(QPoint(tint.left() - 55 - 10 * step, tint.bottom() + 18)));
-            SettledView(program);
-            widthBox = program.ControlRect(24550, QStringLiteral("CStrokePropertiesDlg"));
-        }
-        ASSERT_FALSE(widthBox.isEmpty()) << "the Line tab comes to the front";
-        ASSERT_TRUE(program.Click(QPoint(widthBox.left() + 12, widthBox.center().y())));
-        ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+a")}));
-        ASSERT_TRUE(program.Type(window, QStringLiteral("12")));
-        ASSERT_TRUE(program.Keys(window, {QStringLiteral("Return")}));
-        const QImage thickLine = SettledView(program);
-        Keep(thickLine, QStringLiteral("9-line-width"));
-        EXPECT_GT(DarkPixels(thickLine.copy(curveBox)), DarkPixels(thinLine.copy(curveBox)) + 100)
-            << "the curve is drawn with the wide line";
-        ASSERT_TRUE(program.ClickInView(onCurve));
-        SettledView(program);
-        ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
-        const QImage lineUndone = SettledView(program);
-        Keep(lineUndone, QStringLiteral("9-line-width-undone"));
-        EXPECT_LT(ChangedPixels(lineUndone, thinLine), 150) << "Ctrl+Z gives the curve its thin line back";
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
         SettledView(program);
 
