@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "platform/ui/DialogButtons.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/StringFormat.h"
 #include "platform/story/text/CNumberFormatter.h"
@@ -120,11 +121,7 @@ PageNumberFormatDlg::PageNumberFormatDlg(const PageNumberFormat& format, QWidget
     m_pDigits->setObjectName(QString::number(IDC_DIGITS));
     digits->addRow(QStringLiteral("&Number of digits:"), m_pDigits);
     layout->addLayout(digits);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QString::number(IDOK));
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QString::number(IDCANCEL));
-    connect(buttons, &QDialogButtonBox::accepted, this, [this] { OnOK(); });
-    connect(buttons, &QDialogButtonBox::rejected, this, [this] { OnCancel(); });
+    auto* buttons = MakeOkCancelButtons(*this);
     layout->addWidget(buttons);
 
     connect(m_pStyles, &QButtonGroup::idClicked, this, [this] { UpdateControls(); });

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/ui/DialogButtons.h"
 #include "platform/ui/CView.h"
 
 InsertFieldPickerDlg::InsertFieldPickerDlg(UINT templateId, const QString& title, Extras extras, bool updateByDefault)
@@ -31,11 +32,7 @@ InsertFieldPickerDlg::InsertFieldPickerDlg(UINT templateId, const QString& title
         texts->addRow(QStringLiteral("Postfix:"), m_pPostfix);
         layout->addLayout(texts);
     }
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QString::number(IDOK));
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QString::number(IDCANCEL));
-    connect(buttons, &QDialogButtonBox::accepted, this, [this] { OnOK(); });
-    connect(buttons, &QDialogButtonBox::rejected, this, [this] { OnCancel(); });
+    auto* buttons = MakeOkCancelButtons(*this);
     layout->addWidget(buttons);
     // A double click picks the entry, as OK does.
     connect(m_pList, &QListWidget::itemDoubleClicked, this, [this] { OnOK(); });

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/ui/DialogButtons.h"
 #include "text/proofing/ProofReader.h"
 
 ProofReaderOptionsCustomiseDlg::ProofReaderOptionsCustomiseDlg(ProofReader* reader, QWidget* parent)
@@ -31,14 +32,7 @@ ProofReaderOptionsCustomiseDlg::ProofReaderOptionsCustomiseDlg(ProofReader* read
     palette.setColor(QPalette::Text, palette.color(QPalette::ToolTipText));
     m_pDescription->setPalette(palette);
     layout->addWidget(m_pDescription);
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole);
-    QPushButton* cancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
-    ok->setObjectName(QString::number(IDOK));
-    cancel->setObjectName(QString::number(IDCANCEL));
-    ok->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, [this] { OnOK(); });
-    connect(buttons, &QDialogButtonBox::rejected, this, [this] { OnCancel(); });
+    auto* buttons = MakeOkCancelButtons(*this);
     layout->addWidget(buttons);
     connect(m_pList, &QListWidget::currentItemChanged, this, [this] { ShowDescription(); });
     connect(m_pResetAll, &QPushButton::clicked, this, [this] {

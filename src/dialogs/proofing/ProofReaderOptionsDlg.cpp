@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/proofing/ProofReaderOptionsCustomiseDlg.h"
+#include "platform/ui/DialogButtons.h"
 #include "platform/ui/VUIHintCtrl.h"
 #include "text/proofing/ProofReader.h"
 
@@ -50,14 +51,7 @@ ProofReaderOptionsDlg::ProofReaderOptionsDlg(ProofReader* reader, QWidget* paren
     hint->SetHintText(QStringLiteral("Hint\nFormal, Standard and Informal check the publication with differing "
                                      "levels of strictness. The category you choose can be customized."));
     layout->addWidget(hint);
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole);
-    QPushButton* cancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
-    ok->setObjectName(QString::number(IDOK));
-    cancel->setObjectName(QString::number(IDCANCEL));
-    ok->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, [this] { OnOK(); });
-    connect(buttons, &QDialogButtonBox::rejected, this, [this] { OnCancel(); });
+    auto* buttons = MakeOkCancelButtons(*this);
     connect(m_pCustomize, &QPushButton::clicked, this, [this] {
         // What Customize saved stays saved when this dialog is cancelled.
         Apply();

@@ -8,6 +8,7 @@
 
 #include "document/text/SpellChecker.h"
 #include "document/text/SpellCheckerOptions.h"
+#include "platform/ui/DialogButtons.h"
 #include "platform/ui/VUIHintCtrl.h"
 
 namespace {
@@ -49,14 +50,7 @@ SpellCheckerOptionsDlg::SpellCheckerOptionsDlg(SpellChecker* checker, QWidget* p
     hint->setObjectName(QString::number(IDC_HINT));
     hint->SetHintText(QStringLiteral("Hint\nThe options let you ignore words in certain categories."));
     layout->addWidget(hint);
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole);
-    QPushButton* cancel = buttons->addButton(QStringLiteral("&Cancel"), QDialogButtonBox::RejectRole);
-    ok->setObjectName(QString::number(IDOK));
-    cancel->setObjectName(QString::number(IDCANCEL));
-    ok->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, [this] { OnOK(); });
-    connect(buttons, &QDialogButtonBox::rejected, this, [this] { OnCancel(); });
+    auto* buttons = MakeOkCancelButtons(*this);
     layout->addWidget(buttons);
 }
 
