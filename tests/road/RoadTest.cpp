@@ -318,7 +318,9 @@ TEST(Road, OpenSaveReopenPublishAndNew)
                 << "the first suggestion replaced the word";
             // The word the caret stands in is not marked while it is typed:
             // ctrl+End takes the caret away before the marks are counted.
-            ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z"), QStringLiteral("ctrl+End")}));
+            ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+            SettledView(program);
+            ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+End")}));
             const QImage undone = SettledView(program);
             Keep(undone, QStringLiteral("5-misspelling-undone"));
             EXPECT_GT(redPixels(undone.copy(lines)), redPixels(corrected.copy(lines)) + 5) << "Ctrl+Z undid it";
@@ -531,7 +533,9 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         ASSERT_FALSE(widthBox.isEmpty()) << "the Line tab comes to the front";
         ASSERT_TRUE(program.Click(QPoint(widthBox.left() + 12, widthBox.center().y())));
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+a")}));
-        ASSERT_TRUE(program.Type(window, QStringLiteral("12")));
+        // About 8.5 points in the box's unit (centimetres here): far wider
+        // than the curve's hairline, and still within the view.
+        ASSERT_TRUE(program.Type(window, QStringLiteral("0.3")));
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("Return")}));
         const QImage thickLine = SettledView(program);
         Keep(thickLine, QStringLiteral("9-line-width"));

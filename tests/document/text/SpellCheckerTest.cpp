@@ -202,6 +202,25 @@ TEST(SpellCheckerTest, ComposingMarksWordsAndTheContextMenuFindsThem)
     EXPECT_FALSE(site.Checker().GetErrorAtSelection(&word, nullptr, nullptr, &selection));
 }
 
+// The word being typed (the caret in it or at its end) waits to be marked;
+// a caret at its start, as Undo leaves it, is not typing into it.
+TEST(SpellCheckerTest, OnlyTheWordTheCaretTypesIntoWaits)
+{
+    SpellingSetup setup;
+    struct Case
+    {
+        int caret;
+        const char* statuses;
+    };
+    for (const Case& c : {Case{10, "1100000000011"}, Case{6, "1100000000011"}, Case{3, "1102222222011"}}) {
+        SpellingDocument site(u"We recieve it");
+        Story::CSelection caret(&site.document.GetTextRoot());
+        caret.SetCaret(site.At(c.caret));
+        site.Compose();
+        EXPECT_EQ(site.Statuses(), c.statuses) << "caret at " << c.caret;
+    }
+}
+
 TEST(SpellCheckerTest, IgnoredWordsKeepTheirStatusThroughARecheck)
 {
     SpellingSetup setup;

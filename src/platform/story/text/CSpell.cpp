@@ -62,7 +62,9 @@ bool CSpell::CheckParagraph(CParagraph& paragraph)
         const int last = word.GetTo().GetIGlyph();
         if (IsStatusSetAll(word, SpellStatus::Ignored))
             continue;
-        if (typingHere && first <= typing.GetIGlyph() && typing.GetIGlyph() <= last)
+        // The word the caret types into (the caret in it or at its end) is
+        // left until the typing moves on; a caret at its start is not in it.
+        if (typingHere && first < typing.GetIGlyph() && typing.GetIGlyph() <= last)
             continue;
         const int status = IsCorrect(word) ? SpellStatus::Correct : SpellStatus::Misspelt;
         for (int i = first; i < last; ++i)
