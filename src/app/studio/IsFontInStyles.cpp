@@ -9,35 +9,28 @@
 #include "platform/story/style/CStyleSheet.h"
 #include "platform/story/text/CRoot.h"
 
-bool IsFontInStyles::operator()(const VCFont& font)
-{
-    if (m_bStale)
-        Collect();
-    return std::find(m_names.begin(), m_names.end(), font.GetFaceName()) != m_names.end();
-}
-
 void IsFontInStyles::SetDocument(DornelDoc* document)
 {
-    m_pDocument = document;
-    m_bStale = true;
+    SetFilteredDocument(document);
+    SetStale(true);
 }
 
-void IsFontInStyles::Collect()
+std::vector<CString> IsFontInStyles::CollectFaces() const
 {
-    m_names.clear();
-    const Story::CRoot* root = m_pDocument ? m_pDocument->GetStoryRoot() : nullptr;
+    std::vector<CString> names;
+    const Story::CRoot* root = GetDocument() ? GetDocument()->GetStoryRoot() : nullptr;
     const Story::CStyleSheet* sheet = root ? root->GetStyleSheet() : nullptr;
-    if (sheet) {
-        for (const Story::CStyle* style : sheet->GetStyles()) {
-            const Kernel::CPtr<const Story::CGlyphAtts> atts =
-                style->IsPara() ? sheet->ResolveGlyphAtts(style->GetName(), CString())
-                                : sheet->ResolveGlyphAtts(sheet->GetDefaultParaStyleName(), style->GetName());
-            if (!atts)
-                continue;
-            const CString face = atts->Get(Story::GlyphString::FontName);
-            if (!face.IsEmpty() && std::find(m_names.begin(), m_names.end(), face) == m_names.end())
-                m_names.push_back(face);
-        }
+    if (!sheet)
+        return names;
+    for (const Story::CStyle* style : sheet->GetStyles()) {
+        const Kernel::CPtr<const Story::CGlyphAtts> atts =
+            style->IsPara() ? sheet->ResolveGlyphAtts(style->GetName(), CString())
+                            : sheet->ResolveGlyphAtts(sheet->GetDefaultParaStyleName(), style->GetName());
+        if (!atts)
+            continue;
+        const CString face = atts->Get(Story::GlyphString::FontName);
+        if (!face.IsEmpty() && std::find(names.begin(), names.end(), face) == names.end())
+            names.push_back(face);
     }
-    m_bStale = false;
+    return names;
 }

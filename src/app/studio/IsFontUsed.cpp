@@ -4,31 +4,21 @@
 #include "document/TypefaceVisitor.h"
 #include "platform/story/text/CRoot.h"
 
-bool IsFontUsed::operator()(const VCFont& font)
-{
-    if (m_bStale)
-        Collect();
-    for (const CString& name : m_names)
-        if (name == font.GetFaceName())
-            return true;
-    return false;
-}
-
 void IsFontUsed::SetDocument(DornelDoc* document)
 {
-    m_pDocument = document;
+    SetFilteredDocument(document);
     Collect();
 }
 
-void IsFontUsed::Collect()
+std::vector<CString> IsFontUsed::CollectFaces() const
 {
-    m_names.clear();
-    if (m_pDocument && m_pDocument->GetStoryRoot()) {
+    std::vector<CString> names;
+    if (GetDocument() && GetDocument()->GetStoryRoot()) {
         // Every story of the document lives under its one story root.
         TypefaceVisitor visitor(0);
-        visitor.VisitRoot(*m_pDocument->GetStoryRoot());
+        visitor.VisitRoot(*GetDocument()->GetStoryRoot());
         for (const TypefaceVisitor::UsedTypeface& used : visitor.GetUsedTypefaces())
-            m_names.push_back(used.name);
+            names.push_back(used.name);
     }
-    m_bStale = false;
+    return names;
 }
