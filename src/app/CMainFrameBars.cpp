@@ -166,18 +166,6 @@ int CMainFrame::BuildCommandBars()
     bars.SetControlHidden([this](const CXTPControl& control) { return IsControlHidden(control); });
     if (!bars.SetMenu(LoadResString(3748), kMenuBarResource))
         return -1;
-    // Shortcuts of the accelerator table that no menu item carries.
-    const std::pair<UINT, QList<QKeySequence>> accelerators[] = {
-        {34247, {QKeySequence(Qt::CTRL | Qt::Key_F), QKeySequence(Qt::CTRL | Qt::Key_H)}},
-        {34415, {QKeySequence(Qt::Key_F3)}},
-        {34416, {QKeySequence(Qt::SHIFT | Qt::Key_F3)}},
-    };
-    for (const auto& [id, keys] : accelerators) {
-        QAction* action = bars.GetAction(id);
-        action->setShortcuts(keys);
-        action->setShortcutContext(Qt::ApplicationShortcut);
-        addAction(action);
-    }
     if (const DornelApp* app = DornelApp::Get(); app && app->IsWizardMode()) {
         auto* wizardMode = new QMenu(QStringLiteral("Wizard Mode"), menuBar());
         if (!bars.FillPopup(*wizardMode, kWizardModeMenuResource, 0))

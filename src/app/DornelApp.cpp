@@ -1,4 +1,6 @@
 #include "app/DornelApp.h"
+
+#include "app/AppShortcutContexts.h"
 #include "text/autocorrect/AppAutoCorrectCfgOptions.h"
 #include "text/find/FindReplaceTool.h"
 
@@ -586,6 +588,7 @@ BOOL DornelApp::InitInstance()
     m_frames.SetMainFrame(m_pMainFrame.get());
     CDocTemplate::SetFrames(&m_frames);
     Step(30);
+    InitShortcutContexts(*m_pMainFrame);
     ResetPreviewFolders();
     Step(31);
     // Another start hands over a file; nothing else it asked for applies here.

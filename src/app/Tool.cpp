@@ -114,6 +114,11 @@ void Tool::OnActivateView(bool activate, CView*, CView*)
 
 void Tool::OnViewActivated(bool) {}
 void Tool::OnKeyUp(UINT, UINT, UINT) {}
+bool Tool::WantsKey(UINT, UINT)
+{
+    return false;
+}
+
 void Tool::OnKeyDown(UINT, UINT, UINT) {}
 void Tool::OnChar(UINT, UINT, UINT) {}
 void Tool::OnSysChar(UINT, UINT, UINT) {}

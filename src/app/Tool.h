@@ -75,6 +75,9 @@ public:
     virtual void OnViewActivated(bool active);
     virtual void OnKeyUp(UINT key, UINT repeat, UINT flags);
     virtual void OnKeyDown(UINT key, UINT repeat, UINT flags);
+    // Whether the tool types with a key a shortcut context would otherwise
+    // take (a virtual-key code; modifiers 1 Shift, 2 Ctrl, 4 Alt).
+    virtual bool WantsKey(UINT key, UINT modifiers);
     virtual void OnChar(UINT character, UINT repeat, UINT flags);
     virtual void OnSysChar(UINT character, UINT repeat, UINT flags);
     virtual void OnSysKeyDown(UINT key, UINT repeat, UINT flags);

@@ -13,6 +13,7 @@
 #include "document/IDocumentDialogs.h"
 #include "document/IDocumentHost.h"
 #include "document/OldDocumentLibrary.h"
+#include "document/ShortcutContexts.h"
 #include "document/TypefaceVisitor.h"
 #include "model/Selection.h"
 #include "model/Spread.h"
@@ -173,6 +174,8 @@ void DornelDoc::PostLoadSetup(bool opened)
     // Every default-object key the document lacks takes its built-in value.
     AppAttributesMgr::AddObjectDefaults(*m_pAttributes, m_pAttributes.get(), m_pStoryRoot->GetStyleSheet());
     if (mode != 5) {
+        if (const Story::CStyleSheet* styles = m_pStoryRoot->GetStyleSheet())
+            RebuildStyleShortcuts(*styles);
         UpdateAllViews(nullptr, kHintLoadDone, nullptr);
         UpdateAllViews(nullptr, kHintReloaded, nullptr);
         UpdateAllViews(nullptr, kHintSchemeColours, nullptr);

@@ -780,6 +780,14 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
         SettledView(program);
 
+        // Ctrl+A, a key of the page's shortcuts that no menu item carries,
+        // selects every object of the page: their handles show.
+        const QImage beforeSelectAll = SettledView(program);
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+a")}));
+        const QImage allSelected = SettledView(program);
+        Keep(allSelected, QStringLiteral("9-select-all"));
+        EXPECT_GT(ChangedPixels(allSelected, beforeSelectAll), 60) << "Ctrl+A shows every object's handles";
+
         // New with a site open: a second site window.
         // Published again: modified again.
         PublishToFolder(program, window, dir.File(QStringLiteral("published-again")), true);

@@ -50,6 +50,7 @@
 #include "model/Selection.h"
 #include "model/Spread.h"
 #include "model/SpreadArray.h"
+#include "platform/ui/VUIAcceleratorKeys.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCRegistry.h"
 #include "platform/gdi/CMemoryBitmap.h"
@@ -327,6 +328,8 @@ void DornelView::OnActivateView(bool activate, CView* activated, CView* deactiva
         return;
     }
     if (activate) {
+        // The page view's keys.
+        VorelACC::SetContext(0);
         if (DornelApp* app = DornelApp::Get(); app && !app->SetActiveTextView(this))
             return;
         m_bActive = true;
@@ -681,6 +684,21 @@ void DornelView::mouseMoveEvent(QMouseEvent* event)
     GetCurrentTool()->OnMouseMove(ViewInput::MouseFlags(event->buttons(), event->modifiers()), CPoint(at.x(), at.y()));
     RefreshStatusText();
     event->accept();
+}
+
+bool DornelView::event(QEvent* event)
+{
+    // Keys the tool types with are the view's, not the shortcut contexts'.
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const VorelACC::Key pressed = VorelACC::KeyOfEvent(*key);
+        if (Tool* tool = GetCurrentTool(); tool && pressed.m_nKey &&
+            tool->WantsKey(UINT(pressed.m_nKey), UINT(pressed.m_nModifiers & ~VorelACC::kExtended))) {
+            key->accept();
+            return true;
+        }
+    }
+    return V2DScrollView32::event(event);
 }
 
 void DornelView::keyPressEvent(QKeyEvent* event)

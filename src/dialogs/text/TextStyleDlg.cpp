@@ -21,6 +21,7 @@
 #include "dialogs/text/TextStyleReplace.h"
 #include "document/DornelDoc.h"
 #include "document/FileOpenDlg.h"
+#include "document/ShortcutContexts.h"
 #include "model/text/StoryAttsFormatter.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAttributesMgr.h"
@@ -672,6 +673,10 @@ void TextStyleDlg::Close(bool apply)
         m_pTransaction->DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new ObjectDefaultCmd(*m_pDocument, std::move(attributes))));
     }
     m_pTransaction.reset();
+    // Text editing's style shortcuts follow the styles as they now stand.
+    if (const Story::CRoot* root = m_pDocument ? m_pDocument->GetStoryRoot() : nullptr)
+        if (const Story::CStyleSheet* styles = root->GetStyleSheet())
+            RebuildStyleShortcuts(*styles);
     EndDialog(apply ? IDOK : IDCANCEL);
 }
 

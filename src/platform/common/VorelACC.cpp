@@ -16,6 +16,13 @@ std::map<int, std::vector<Listener*>>& Listeners()
 }
 
 int g_nContext = 0;
+Contexts* g_pContexts = nullptr;
+
+RefreshHandler& Refresh()
+{
+    static RefreshHandler handler;
+    return handler;
+}
 
 } // namespace
 
@@ -71,6 +78,67 @@ int SetContext(int contextId)
 int GetContext()
 {
     return g_nContext;
+}
+
+void SetContexts(Contexts* contexts)
+{
+    g_pContexts = contexts;
+}
+
+ContextDef* FindContext(int contextId)
+{
+    if (!g_pContexts)
+        return nullptr;
+    for (ContextDef& context : *g_pContexts)
+        if (context.m_nContextId == contextId)
+            return &context;
+    return nullptr;
+}
+
+const AcceleratorDef* FindAccelerator(const Key& key)
+{
+    // A chain of parents ends in one without; a loop ends at the count.
+    int id = g_nContext;
+    for (int step = 0; step < 16 && id >= 0; ++step) {
+        const ContextDef* context = FindContext(id);
+        if (!context)
+            return nullptr;
+        if (const AcceleratorDef* row = context->FindAcceleratorByKey(key))
+            return row;
+        id = context->m_nParentContext;
+    }
+    return nullptr;
+}
+
+std::vector<Key> KeysOfCommand(int contextId, int command)
+{
+    std::vector<Key> keys;
+    int id = contextId;
+    for (int step = 0; step < 16 && id >= 0; ++step) {
+        ContextDef* context = FindContext(id);
+        if (!context)
+            break;
+        if (const AcceleratorDef* row = context->FindAcceleratorByCommand(command))
+            for (const Key& key : row->m_defaultKeys)
+                // A key the nearer context binds to another command is not
+                // this one's there.
+                if (const AcceleratorDef* bound = context->FindAcceleratorByKey(key);
+                    bound == row && std::find(keys.begin(), keys.end(), key) == keys.end())
+                    keys.push_back(key);
+        id = context->m_nParentContext;
+    }
+    return keys;
+}
+
+void RefreshContext(ContextDef* context)
+{
+    if (Refresh())
+        Refresh()(context);
+}
+
+void SetRefreshHandler(RefreshHandler handler)
+{
+    Refresh() = std::move(handler);
 }
 
 } // namespace VorelACC

@@ -134,8 +134,11 @@ bool VUICommandBars::SetMenu(const CString& name, UINT menuId)
     resource->Fill(*bar, [this](const VUIMenuResource::Item& item) {
         QAction* action = GetAction(item.m_nID);
         action->setText(item.m_strText);
-        if (!item.m_strShortcut.isEmpty())
+        // Shown only: the keyboard contexts send the keys.
+        if (!item.m_strShortcut.isEmpty()) {
             action->setShortcut(QKeySequence(item.m_strShortcut));
+            action->setShortcutContext(Qt::WidgetShortcut);
+        }
         return action;
     });
     for (QMenu* menu : bar->findChildren<QMenu*>())

@@ -78,7 +78,11 @@ public:
     void ColumnSelect(const CPoint& paper, bool extend) override;
     void SetCaret(Story::CLayout* layout, const Story::CLogPos* position) override;
     void SetUpdatingAttributes(bool flag) override { m_bSuppressFrameSwitch = flag; }
-    void SetSelectingAll(bool flag) override { m_bSuppressFrameSwitch = flag; }
+    void SetSelectingAll(bool flag) override
+    {
+        m_bSuppressFrameSwitch = flag;
+        TextEditTool::SetSelectingAll(flag);
+    }
     bool FindTextPositionAt(const CPoint& paper, Story::CLayPos& found, DrawObject*& object, bool editedOnly) override;
     void AfterCaretChange() override;
 

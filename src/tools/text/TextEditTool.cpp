@@ -19,6 +19,7 @@
 #include "model/text/TextObject.h"
 #include "model/text/TextSelectionHighlighter.h"
 #include "app/view/ViewAreaHint.h"
+#include "platform/common/VorelACC.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCCmd.h"
 #include "platform/geom/V2DLtGeneral.h"
@@ -53,6 +54,9 @@
 IMPLEMENT_DYNAMIC(TextEditTool, BaseTextTool)
 
 namespace {
+
+// The keyboard context of text being edited.
+constexpr int kTextEditingContext = 1;
 
 constexpr UINT kStatusFormat = 2890;
 constexpr UINT kStatusTextHelp = 2898;
@@ -328,6 +332,10 @@ void TextEditTool::HideFeedback()
         if (m_bCaretShown)
             DrawCaret(false);
     }
+    if (m_nSavedShortcutContext != -1) {
+        VorelACC::SetContext(m_nSavedShortcutContext);
+        m_nSavedShortcutContext = -1;
+    }
     BaseTextTool::HideFeedback();
 }
 
@@ -337,7 +345,33 @@ void TextEditTool::ShowFeedback()
     if (IsTextEditing()) {
         ShowSelection(true);
         DrawCaret(true);
+        if (const int previous = VorelACC::SetContext(kTextEditingContext); previous != kTextEditingContext)
+            m_nSavedShortcutContext = previous;
     }
+}
+
+void TextEditTool::SetSelectingAll(bool selecting)
+{
+    if (selecting || !IsTextEditing())
+        return;
+    if (m_bCaretShown)
+        DrawCaret(false);
+    if (DornelView* view = GetDornelView())
+        if (DornelDoc* document = view->GetDornelDoc())
+            document->UpdateAllViews(nullptr, kHintTextSelection, nullptr);
+    AfterCaretChange();
+    RedrawHighlight();
+    DrawCaret(true);
+}
+
+bool TextEditTool::WantsKey(UINT key, UINT modifiers)
+{
+    if (!IsTextEditing() || IsDragging())
+        return false;
+    // Shift+Enter is typed, so AutoCorrect sees the line break; Ctrl with
+    // Delete or Backspace removes a word as the text's own keys do.
+    constexpr UINT kShift = 1, kCtrl = 2;
+    return (key == 0x0D && modifiers == kShift) || ((key == 0x2E || key == 0x08) && modifiers == kCtrl);
 }
 
 void TextEditTool::OnSetFocus(QWidget* previous)

@@ -128,6 +128,9 @@ public:
     void OnSelectionChanged() override;
     void HideFeedback() override;
     void ShowFeedback() override;
+    bool WantsKey(UINT key, UINT modifiers) override;
+    // Once Select All has run, the whole text shows selected.
+    void SetSelectingAll(bool selecting) override;
     void OnSetFocus(QWidget* previous) override;
     void OnKillFocus(QWidget* next) override;
     int GetMaxClickCount() override { return 4; }
@@ -204,6 +207,7 @@ private:
     bool m_bCaretShown = false;
     bool m_bBlinking = false;
     std::vector<CPoint> m_caretPoints;
+    // The keyboard context text editing took over; -1 while it holds none.
     int m_nSavedShortcutContext = -1;
     std::unique_ptr<DragGesture> m_pTextGesture;
     DragGesture* m_pStartingGesture = nullptr;

@@ -1,0 +1,135 @@
+#include "platform/ui/VUIAcceleratorFilter.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMainWindow>
+
+#include "platform/common/VorelACC.h"
+#include "platform/mfc/CCmdTarget.h"
+#include "platform/mfc/CCmdUI.h"
+#include "platform/ui/VUIAcceleratorKeys.h"
+#include "platform/ui/VUICommandBars.h"
+
+VUIAcceleratorFilter::VUIAcceleratorFilter(QMainWindow& window, CCmdTarget& target)
+    : QObject(&window), m_window(&window), m_target(target)
+{
+}
+
+bool VUIAcceleratorFilter::Governs(QWidget* widget) const
+{
+    if (!widget || !m_window || QApplication::activeModalWidget() || QApplication::activePopupWidget())
+        return false;
+    QWidget* top = widget->window();
+    if (m_exempt.contains(top))
+        return false;
+    if (top == m_window)
+        return true;
+    // A floating panel or a modeless window the main window owns (the Find
+    // dialog's F3) is still the window's.
+    for (QWidget* parent = top->parentWidget(); parent; parent = parent->parentWidget())
+        if (parent == m_window)
+            return true;
+    return false;
+}
+
+int VUIAcceleratorFilter::TakenCommand(const VorelACC::AcceleratorDef& row)
+{
+    // A row that carries a text goes to the context's listeners.
+    if (row.m_nParameter)
+        return row.m_nCommand;
+    const UINT id = UINT(row.m_nCommand);
+    CmdHandlerInfo handler;
+    if (!m_target.OnCmdMsg(id, CN_COMMAND, nullptr, &handler))
+        return 0;
+    CCmdUI state(id);
+    m_target.OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &state, nullptr);
+    return state.IsEnabled() ? row.m_nCommand : 0;
+}
+
+int VUIAcceleratorFilter::CommandFor(QWidget* focus, const QKeyEvent& event)
+{
+    if (!Governs(focus))
+        return 0;
+    const VorelACC::AcceleratorDef* row = VorelACC::FindAccelerator(VorelACC::KeyOfEvent(event));
+    return row ? TakenCommand(*row) : 0;
+}
+
+void VUIAcceleratorFilter::Send(const VorelACC::AcceleratorDef& row)
+{
+    if (row.m_nParameter)
+        VorelACC::RaiseShortcut(row.m_nCommand, row.m_strDescription);
+    else
+        VUICommandBars::DispatchCommand(m_target, UINT(row.m_nCommand));
+}
+
+bool VUIAcceleratorFilter::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        // The override travels up from the focus widget: only its first
+        // stop decides.
+        if (watched != QApplication::focusObject() && !(watched == m_window && !QApplication::focusObject()))
+            return false;
+        m_pPending = nullptr;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (!Governs(widget))
+            return false;
+        // A control that edits with the key (a line edit's Ctrl+C, the
+        // text tool's Shift+Enter) keeps it.
+        key->ignore();
+        static_cast<QObject*>(widget)->event(key);
+        if (key->isAccepted())
+            return true;
+        const VorelACC::Key pressed = VorelACC::KeyOfEvent(*key);
+        const VorelACC::AcceleratorDef* row = VorelACC::FindAccelerator(pressed);
+        if (!row || !TakenCommand(*row))
+            return false;
+        m_pPending = row;
+        m_pendingKey = pressed;
+        key->accept();
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress && m_pPending) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (!(VorelACC::KeyOfEvent(*key) == m_pendingKey)) {
+            m_pPending = nullptr;
+            return false;
+        }
+        const VorelACC::AcceleratorDef* row = m_pPending;
+        m_pPending = nullptr;
+        // The command may have gone away while the key travelled.
+        if (TakenCommand(*row))
+            Send(*row);
+        return true;
+    }
+    return false;
+}
+
+void VUIAcceleratorFilter::ShowKeysInMenus()
+{
+    if (!m_window)
+        return;
+    for (QAction* action : m_window->findChildren<QAction*>(Qt::FindDirectChildrenOnly)) {
+        bool isCommand = false;
+        const int id = action->data().toInt(&isCommand);
+        if (!isCommand || id <= 0)
+            continue;
+        // Keys of the page view first, then those text editing adds.
+        QList<QKeySequence> keys;
+        for (const VorelACC::Key& key : VorelACC::KeysOfCommand(1, id))
+            if (const QKeySequence sequence = VorelACC::SequenceOf(key); !sequence.isEmpty())
+                keys.append(sequence);
+        // The menu's own spelling of a key leads.
+        const QKeySequence shown = action->shortcut();
+        if (!shown.isEmpty() && keys.contains(shown)) {
+            keys.removeAll(shown);
+            keys.prepend(shown);
+        }
+        if (keys.isEmpty())
+            continue;
+        // Shown only: the contexts send the keys.
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WidgetShortcut);
+    }
+}

@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDockWidget>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+
+#include "platform/mfc/CCmdUI.h"
+#include "platform/ui/CMDIFrameWnd.h"
+#include "platform/ui/VUIAcceleratorKeys.h"
+#include "platform/ui/VUICommandBars.h"
+
+using namespace VorelACC;
+
+TEST(AcceleratorKeys, KeyEventsReadAsVirtualKeys)
+{
+    struct Case
+    {
+        int qtKey;
+        Qt::KeyboardModifiers modifiers;
+        Key key;
+    } cases[] = {
+        {Qt::Key_A, Qt::ControlModifier, {'A', kControl}},
+        {Qt::Key_F7, Qt::NoModifier, {0x76, 0}},
+        // The number row's shifted symbols are their digits.
+        {Qt::Key_Exclam, Qt::AltModifier | Qt::ShiftModifier, {'1', kAlt | kShift}},
+        {Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier, {0xBB, kControl | kShift}},
+        {Qt::Key_Equal, Qt::ControlModifier, {0xBB, kControl}},
+        // The keypad is its own.
+        {Qt::Key_3, Qt::ControlModifier | Qt::KeypadModifier, {0x63, kControl}},
+        {Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier, {0x6B, kControl}},
+        {Qt::Key_PageDown, Qt::ControlModifier, {0x22, kControl | kExtended}},
+        {Qt::Key_Return, Qt::ShiftModifier, {0x0D, kShift}},
+        {Qt::Key_Backtab, Qt::ShiftModifier, {0x09, kShift}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.qtKey);
+        const QKeyEvent event(QEvent::KeyPress, c.qtKey, c.modifiers);
+        EXPECT_EQ(KeyOfEvent(event), c.key);
+    }
+    // A key shows as the menus write it.
+    EXPECT_EQ(SequenceOf({'A', kControl}), QKeySequence(Qt::CTRL | Qt::Key_A));
+    EXPECT_EQ(SequenceOf({0x74, 0}), QKeySequence(Qt::Key_F5));
+    EXPECT_EQ(SequenceOf({0x6B, kControl}), QKeySequence(Qt::CTRL | Qt::KeypadModifier | Qt::Key_Plus));
+    EXPECT_TRUE(SequenceOf({0xFF, 0}).isEmpty());
+}
+
+namespace {
+
+class Frame : public CMDIFrameWnd
+{
+public:
+    Frame()
+    {
+        SetMdiArea(new QMdiArea(this));
+        m_pBars = new VUICommandBars(*this, *this);
+    }
+    VUICommandBars* m_pBars;
+};
+
+// A main window whose contexts bind Ctrl+A (select all), Ctrl+B only while
+// text is edited, F7 (a disabled command) and F8 (a command nobody takes).
+class AcceleratorWindow : public ::testing::Test
+{
+protected:
+    AcceleratorWindow()
+    {
+        m_page[0].AddDefaultKey('A', kControl);
+        m_page[1].AddDefaultKey(0x76, 0);
+        m_page[2].AddDefaultKey(0x77, 0);
+        m_page[3].AddDefaultKey('Z', kControl);
+        m_text[0].AddDefaultKey('B', kControl);
+        m_contexts.push_back(new ContextDef(1, 0, -1, m_pageGroups, -1, nullptr, 0));
+        m_contexts.push_back(new ContextDef(2, 1, -1, m_textGroups, 0, nullptr, 1));
+        m_frame.GetMessageMap().OnCommand(34283, [this] { ++m_selectAll; });
+        m_frame.GetMessageMap().OnCommand(34224, [this] { ++m_bold; });
+        m_frame.GetMessageMap().OnCommand(35269, [this] { ++m_spell; });
+        m_frame.GetMessageMap().OnUpdate(35269, [](CCmdUI* ui) { ui->Enable(FALSE); });
+        m_frame.GetMessageMap().OnCommand(57643, [this] { ++m_undo; });
+        m_pEdit = new QLineEdit(&m_frame);
+        m_pEdit->setGeometry(20, 40, 100, 20);
+        m_frame.m_pBars->SetMenu(CString(u"Menu Bar"), 101);
+        InitAccelerators(m_contexts, m_frame, m_frame);
+        m_previous = SetContext(0);
+        m_frame.show();
+        m_frame.activateWindow();
+        (void)QTest::qWaitForWindowActive(&m_frame);
+        m_focus = new QWidget(&m_frame);
+        m_focus->setFocusPolicy(Qt::StrongFocus);
+        m_focus->setGeometry(0, 0, 10, 10);
+        m_focus->show();
+        m_focus->setFocus();
+    }
+    ~AcceleratorWindow() override
+    {
+        ReleaseAccelerators();
+        SetContext(m_previous);
+    }
+
+    AcceleratorDef m_page[5] = {{-1, u"EDIT_SELECTALL", 34283},
+                                {-1, u"TOOLS_SPELLCHECKER", 35269},
+                                {-1, u"NOBODY", 35999},
+                                {-1, u"EDIT_UNDO", 57643},
+                                {}};
+    AcceleratorDef m_text[2] = {{-1, u"EDIT_BOLD", 34224}, {}};
+    SubContextDef m_pageGroups[2] = {{10, m_page}, {}};
+    SubContextDef m_textGroups[3] = {{11, m_text}, {}, {}};
+    Contexts m_contexts;
+    Frame m_frame;
+    QLineEdit* m_pEdit = nullptr;
+    QWidget* m_focus = nullptr;
+    int m_previous = 0;
+    int m_selectAll = 0, m_bold = 0, m_spell = 0, m_undo = 0;
+};
+
+} // namespace
+
+TEST_F(AcceleratorWindow, AKeyOfTheCurrentContextSendsItsCommandOnce)
+{
+    QTest::keyClick(m_focus, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(m_selectAll, 1);
+    // Ctrl+Z is also the menu's own shortcut: still one undo.
+    QTest::keyClick(m_focus, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(m_undo, 1);
+    // Bold is text editing's.
+    QTest::keyClick(m_focus, Qt::Key_B, Qt::ControlModifier);
+    EXPECT_EQ(m_bold, 0);
+    SetContext(1);
+    QTest::keyClick(m_focus, Qt::Key_B, Qt::ControlModifier);
+    QTest::keyClick(m_focus, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(m_bold, 1);
+    EXPECT_EQ(m_selectAll, 2);
+}
+
+TEST_F(AcceleratorWindow, KeysNobodyTakesReachTheFocusedWidget)
+{
+    // A disabled command and one without a handler leave the key alone.
+    int seen = 0;
+    struct Counter : QObject
+    {
+        int& seen;
+        explicit Counter(int& s) : seen(s) {}
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            // The modifier's own press is not the key.
+            if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() != Qt::Key_Control)
+                ++seen;
+            return false;
+        }
+    } counter(seen);
+    m_focus->installEventFilter(&counter);
+    QTest::keyClick(m_focus, Qt::Key_F7);
+    QTest::keyClick(m_focus, Qt::Key_F8);
+    EXPECT_EQ(m_spell, 0);
+    EXPECT_EQ(seen, 2);
+    // A key that sends its command never reaches it.
+    QTest::keyClick(m_focus, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(m_selectAll, 1);
+    EXPECT_EQ(seen, 2);
+    m_focus->removeEventFilter(&counter);
+}
+
+TEST_F(AcceleratorWindow, ALineEditKeepsItsOwnKeysAndADialogItsWindow)
+{
+    m_pEdit->setText(QStringLiteral("some words"));
+    m_pEdit->setFocus();
+    QTest::keyClick(m_pEdit, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(m_selectAll, 0);
+    EXPECT_EQ(m_pEdit->selectedText(), QStringLiteral("some words"));
+    // A key the line edit has no use for is the window's.
+    QTest::keyClick(m_pEdit, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(m_undo, 0) << "Ctrl+Z is the line edit's undo";
+
+    // A floating panel and a modeless dialog are the window's; a modal
+    // dialog is not.
+    auto* dock = new QDockWidget(&m_frame);
+    auto* inDock = new QWidget;
+    inDock->setFocusPolicy(Qt::StrongFocus);
+    dock->setWidget(inDock);
+    dock->setFloating(true);
+    dock->show();
+    EXPECT_EQ(CommandForKey(inDock, QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier)), 34283);
+    QDialog dialog(&m_frame);
+    auto* inDialog = new QWidget(&dialog);
+    dialog.show();
+    EXPECT_EQ(CommandForKey(inDialog, QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier)), 34283);
+    dialog.hide();
+    int inModal = -1;
+    QTimer::singleShot(0, &dialog, [&] {
+        inModal = CommandForKey(inDialog, QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier));
+        dialog.reject();
+    });
+    dialog.exec();
+    EXPECT_EQ(inModal, 0);
+    ExemptDialog(dock);
+    EXPECT_EQ(CommandForKey(inDock, QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier)), 0);
+    UnexemptDialog(dock);
+}
+
+TEST_F(AcceleratorWindow, MenuItemsShowTheirCommandsKeys)
+{
+    QAction* selectAll = m_frame.m_pBars->GetAction(34283);
+    // Shown once the contexts change.
+    RefreshContext(&m_contexts[0]);
+    EXPECT_EQ(selectAll->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
+    EXPECT_EQ(selectAll->shortcutContext(), Qt::WidgetShortcut);
+}
