@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDockWidget>
 #include <QKeyEvent>
 #include <QMainWindow>
 
@@ -16,18 +17,24 @@ VUIAcceleratorFilter::VUIAcceleratorFilter(QMainWindow& window, CCmdTarget& targ
 {
 }
 
-bool VUIAcceleratorFilter::Governs(QWidget* widget) const
+bool VUIAcceleratorFilter::Governs(QWidget* widget, const VorelACC::Key& key) const
 {
     if (!widget || !m_window || QApplication::activeModalWidget() || QApplication::activePopupWidget())
         return false;
     QWidget* top = widget->window();
     if (m_exempt.contains(top))
         return false;
-    if (top == m_window)
-        return true;
-    // A floating panel or a modeless window the main window owns (the Find
-    // dialog's F3) is still the window's.
-    for (QWidget* parent = top->parentWidget(); parent; parent = parent->parentWidget())
+    if (top == m_window || qobject_cast<QDockWidget*>(top))
+        return top == m_window || Owns(top);
+    // A modeless window the main window owns (the Find dialog) keeps its
+    // own letters and mnemonics; function keys (F3, Find Next) still work.
+    const bool functionKey = key.m_nKey >= 0x70 && key.m_nKey < 0x70 + 24;
+    return functionKey && !(key.m_nModifiers & VorelACC::kAlt) && Owns(top);
+}
+
+bool VUIAcceleratorFilter::Owns(const QWidget* top) const
+{
+    for (const QWidget* parent = top->parentWidget(); parent; parent = parent->parentWidget())
         if (parent == m_window)
             return true;
     return false;
@@ -49,9 +56,10 @@ int VUIAcceleratorFilter::TakenCommand(const VorelACC::AcceleratorDef& row)
 
 int VUIAcceleratorFilter::CommandFor(QWidget* focus, const QKeyEvent& event)
 {
-    if (!Governs(focus))
+    const VorelACC::Key pressed = VorelACC::KeyOfEvent(event);
+    if (!Governs(focus, pressed))
         return 0;
-    const VorelACC::AcceleratorDef* row = VorelACC::FindAccelerator(VorelACC::KeyOfEvent(event));
+    const VorelACC::AcceleratorDef* row = VorelACC::FindAccelerator(pressed);
     return row ? TakenCommand(*row) : 0;
 }
 
@@ -73,7 +81,7 @@ bool VUIAcceleratorFilter::eventFilter(QObject* watched, QEvent* event)
         m_pPending = nullptr;
         auto* widget = qobject_cast<QWidget*>(watched);
         auto* key = static_cast<QKeyEvent*>(event);
-        if (!Governs(widget))
+        if (!Governs(widget, VorelACC::KeyOfEvent(*key)))
             return false;
         // A control that edits with the key (a line edit's Ctrl+C, the
         // text tool's Shift+Enter) keeps it.

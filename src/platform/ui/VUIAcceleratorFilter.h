@@ -31,8 +31,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The window's own keys, not a dialog's.
-    bool Governs(QWidget* widget) const;
+    // Whether the key pressed in the widget is the main window's.
+    bool Governs(QWidget* widget, const VorelACC::Key& key) const;
+    bool Owns(const QWidget* top) const;
     // The row's command when someone would take it now.
     int TakenCommand(const VorelACC::AcceleratorDef& row);
     void Send(const VorelACC::AcceleratorDef& row);

@@ -10,7 +10,8 @@ class QMainWindow;
 class QWidget;
 
 // The keyboard-shortcut contexts bound to the program's main window: keys
-// pressed there (in its panels and the modeless windows it owns too) send the command the current context
+// pressed there or in its panels (in a modeless window it owns, function keys
+// only) send the command the current context
 // gives them, unless the focused control edits with that key itself, a
 // modal window is up, or no one would take the command.
 namespace VorelACC {

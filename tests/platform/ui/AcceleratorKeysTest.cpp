@@ -75,6 +75,7 @@ protected:
         m_page[1].AddDefaultKey(0x76, 0);
         m_page[2].AddDefaultKey(0x77, 0);
         m_page[3].AddDefaultKey('Z', kControl);
+        m_page[4].AddDefaultKey(0x78, 0);
         m_text[0].AddDefaultKey('B', kControl);
         m_contexts.push_back(new ContextDef(1, 0, -1, m_pageGroups, -1, nullptr, 0));
         m_contexts.push_back(new ContextDef(2, 1, -1, m_textGroups, 0, nullptr, 1));
@@ -83,6 +84,7 @@ protected:
         m_frame.GetMessageMap().OnCommand(35269, [this] { ++m_spell; });
         m_frame.GetMessageMap().OnUpdate(35269, [](CCmdUI* ui) { ui->Enable(FALSE); });
         m_frame.GetMessageMap().OnCommand(57643, [this] { ++m_undo; });
+        m_frame.GetMessageMap().OnCommand(34247, [] {});
         m_pEdit = new QLineEdit(&m_frame);
         m_pEdit->setGeometry(20, 40, 100, 20);
         m_frame.m_pBars->SetMenu(CString(u"Menu Bar"), 101);
@@ -103,10 +105,11 @@ protected:
         SetContext(m_previous);
     }
 
-    AcceleratorDef m_page[5] = {{-1, u"EDIT_SELECTALL", 34283},
+    AcceleratorDef m_page[6] = {{-1, u"EDIT_SELECTALL", 34283},
                                 {-1, u"TOOLS_SPELLCHECKER", 35269},
                                 {-1, u"NOBODY", 35999},
                                 {-1, u"EDIT_UNDO", 57643},
+                                {-1, u"EDIT_FINDREPLACE", 34247},
                                 {}};
     AcceleratorDef m_text[2] = {{-1, u"EDIT_BOLD", 34224}, {}};
     SubContextDef m_pageGroups[2] = {{10, m_page}, {}};
@@ -177,8 +180,7 @@ TEST_F(AcceleratorWindow, ALineEditKeepsItsOwnKeysAndADialogItsWindow)
     QTest::keyClick(m_pEdit, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(m_undo, 0) << "Ctrl+Z is the line edit's undo";
 
-    // A floating panel and a modeless dialog are the window's; a modal
-    // dialog is not.
+    // A floating panel is the window's; a modal dialog is not.
     auto* dock = new QDockWidget(&m_frame);
     auto* inDock = new QWidget;
     inDock->setFocusPolicy(Qt::StrongFocus);
@@ -188,8 +190,11 @@ TEST_F(AcceleratorWindow, ALineEditKeepsItsOwnKeysAndADialogItsWindow)
     EXPECT_EQ(CommandForKey(inDock, QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier)), 34283);
     QDialog dialog(&m_frame);
     auto* inDialog = new QWidget(&dialog);
+    // A modeless dialog keeps its letters; its function keys are the
+    // window's.
     dialog.show();
-    EXPECT_EQ(CommandForKey(inDialog, QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier)), 34283);
+    EXPECT_EQ(CommandForKey(inDialog, QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier)), 0);
+    EXPECT_EQ(CommandForKey(inDialog, QKeyEvent(QEvent::KeyPress, Qt::Key_F9, Qt::NoModifier)), 34247);
     dialog.hide();
     int inModal = -1;
     QTimer::singleShot(0, &dialog, [&] {
