@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "dialogs/BaseDialog.h"
+#include "document/text/StoryNavigator.h"
 #include "platform/kernel/CPtr.h"
 #include "platform/mfc/CString.h"
 #include "platform/story/text/CAnchorPos.h"
@@ -16,7 +17,6 @@ class ProofReader;
 class ProofReaderError;
 class SpellChecker;
 class StoryFinder;
-class StoryNavigator;
 namespace Story {
 class CLogRange;
 class CParagraph;
@@ -66,6 +66,7 @@ public:
     // The stories of the check, in order.
     const StoryFinder* GetStories() const { return m_pStories.get(); }
     Story::CStory* GetCurrentStory() const;
+    QRadioButton* GetRangeRadio(int range) const { return m_rangeRadios[range]; }
 
     // The decisions (the buttons of both dialogs).
     bool BuildStoryList();
@@ -112,7 +113,6 @@ protected:
     // The range radios, shared by both dialogs: made once, each click a
     // SetCheckRange.
     QGroupBox* MakeRangeRadios(const char16_t* selectedStoryText);
-    QRadioButton* GetRangeRadio(int range) const { return m_rangeRadios[range]; }
     void ShowRangeInRadios(int range);
     // What the range radios may offer: the story editor checks only its
     // story, and ranges need a current text object or page.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include "dialogs/proofing/ProofReaderDlg.h"
 #include "dialogs/proofing/SpellCheckerDlg.h"
 #include "document/DornelDoc.h"
+#include "document/text/ProofReaderError.h"
 #include "document/text/SpellChecker.h"
 #include "document/text/SpellCheckerOptions.h"
 #include "document/text/StoryNavigator.h"
@@ -109,12 +111,16 @@ protected:
             QDir(QString::fromLocal8Bit(data ? data : ".")).filePath(QStringLiteral("../../resources/registry.txt")));
         VCAppRegistry::Instance()->GetRegistry(0)->Set(CString(u"Languages"), CString(u"User Dictionary"),
                                                        CString(m_dir.File(QStringLiteral("dictionary.txt"))));
+        // The document reads its languages from them when made.
+        m_fixture = std::make_unique<DocumentFixture>();
         Doc().GetTextRoot().SetSpellCheckEnabled(true);
         m_selection = std::make_unique<Story::CSelection>(&Doc().GetTextRoot());
     }
     void TearDown() override
     {
         m_dialog.reset();
+        m_selection.reset();
+        m_fixture.reset();
         AtomicReplace::SetFailingStepForTest(AtomicReplace::Step::None);
         VCAppRegistry::Instance()->SetFiles(VCAppRegistry::DefaultUserFile(), VCAppRegistry::DefaultInstallFile());
     }
@@ -128,13 +134,13 @@ protected:
             frame->AttachStoryLayout(&Doc().GetTextRoot(), nullptr);
             frame->SetColumnCount(1);
             frame->GetFrameLayout()->SetFontProvider(&m_fonts);
-            m_fixture.Find(host)->InsertAfter(frame);
+            m_fixture->Find(host)->InsertAfter(frame);
             frame->SetText(CString(text));
             frame->GetFrameLayout()->FullUpdate();
             m_frames.push_back(frame);
         }
     }
-    DornelDoc& Doc() { return m_fixture.GetDocument(); }
+    DornelDoc& Doc() { return m_fixture->GetDocument(); }
     Story::CStory* StoryOf(int frame) { return m_frames[size_t(frame)]->GetStory(0); }
     std::string Text(int frame) { return StoryOf(frame)->GetParagraph(0)->GetText().ToQString().toStdString(); }
     // The caret in a story, so that it is the selected story.
@@ -182,7 +188,7 @@ protected:
 
     TempDir m_dir;
     Story::FixedMetricsFontProvider m_fonts;
-    DocumentFixture m_fixture;
+    std::unique_ptr<DocumentFixture> m_fixture;
     std::vector<Frame*> m_frames;
     std::unique_ptr<Story::CSelection> m_selection;
     Spread* m_spread = nullptr;
@@ -317,7 +323,7 @@ TEST_F(ProofingDlgTest, ResumingAfterAnEditSearchesTheParagraphAgain)
     EXPECT_FALSE(dialog.GetChangeButton()->isEnabled());
     EXPECT_TRUE(dialog.GetChangeToBox()->isEnabled());
     // The user corrects the word shown and misspells another before it.
-    StoryOf(0)->SetText(CString(u"zzzq ok bbbq"));
+    StoryOf(0)->SetText(CString(u"zzzq fine bbbq"));
     // Going into the change-to box resumes first.
     QFocusEvent focus(QEvent::FocusIn);
     QCoreApplication::sendEvent(dialog.GetChangeToBox(), &focus);
