@@ -64,6 +64,10 @@ void StoryViewCfgOptions::Serialize(CArchive&) {}
 
 bool StoryViewCfgOptions::ExchangeProperties(PropertyExchange& ex)
 {
+    // A key the file lacks reads as its row's default, whatever the pass.
+    if (ex.IsLoading())
+        for (const auto& row : GetAttributeTable().Rows())
+            row->Reset(*this);
     return Attributes::Exchange(GetAttributeTable(), ex, *this);
 }
 
