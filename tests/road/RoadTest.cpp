@@ -331,7 +331,9 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         {
             const QImage before = SettledView(program);
             ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+t")}));
-            ASSERT_TRUE(program.Keys(window, {QStringLiteral("s")}));
+            // The menu opens on its first item, Spell Checker ("&Site
+            // Checker..." shares its letter, so s would only move on).
+            ASSERT_TRUE(program.Keys(window, {QStringLiteral("Return")}));
             const QString checker = program.WaitForWindow(QStringLiteral("^Spell Checker"));
             ASSERT_FALSE(checker.isEmpty()) << "Tools > Spell Checker opens the checker\n"
                                             << program.VisibleWindows().toStdString();
