@@ -14,18 +14,6 @@
 #include "platform/common/ResourceStrings.h"
 #include "text/proofing/ProofReader.h"
 
-namespace {
-
-QPushButton* MakeButton(QWidget* parent, UINT id, const char16_t* text)
-{
-    auto* button = new QPushButton(QString::fromUtf16(text), parent);
-    button->setObjectName(QString::number(id));
-    button->setAutoDefault(false);
-    return button;
-}
-
-} // namespace
-
 ProofReaderDlg::ProofReaderDlg(std::unique_ptr<StoryNavigator> navigator, DialogContainer* container,
                                QWidget* parent)
     : ProofReaderErrorBaseDlg(std::move(navigator), container, IDD, parent)
@@ -54,15 +42,15 @@ ProofReaderDlg::ProofReaderDlg(std::unique_ptr<StoryNavigator> navigator, Dialog
     grid->addWidget(alternativesLabel, 7, 0);
     grid->addWidget(m_pAlternatives, 8, 0, 2, 1);
 
-    m_pMain = MakeButton(this, IDC_MAIN, u"&Ignore");
+    m_pMain = MakeButton(IDC_MAIN, u"&Ignore");
     m_pMain->setDefault(true);
-    m_pChange = MakeButton(this, IDC_CHANGE, u"&Change");
-    m_pIgnoreRule = MakeButton(this, IDC_IGNORE_RULE, u"Ignore &Rule");
-    m_pChangeAll = MakeButton(this, IDC_CHANGE_ALL, u"C&hange All");
-    m_pSkipSentence = MakeButton(this, IDC_SKIP_SENTENCE, u"S&kip Sentence");
-    m_pAdd = MakeButton(this, IDC_ADD, u" &Add");
-    m_pOptions = MakeButton(this, IDC_OPTIONS, u"&Options...");
-    m_pClose = MakeButton(this, IDC_CLOSE, u"C&lose");
+    m_pChange = MakeButton(IDC_CHANGE, u"&Change");
+    m_pIgnoreRule = MakeButton(IDC_IGNORE_RULE, u"Ignore &Rule");
+    m_pChangeAll = MakeButton(IDC_CHANGE_ALL, u"C&hange All");
+    m_pSkipSentence = MakeButton(IDC_SKIP_SENTENCE, u"S&kip Sentence");
+    m_pAdd = MakeButton(IDC_ADD, u" &Add");
+    m_pOptions = MakeButton(IDC_OPTIONS, u"&Options...");
+    m_pClose = MakeButton(IDC_CLOSE, u"C&lose");
     int row = 1;
     for (QPushButton* button :
          {m_pMain, m_pChange, m_pIgnoreRule, m_pChangeAll, m_pSkipSentence, m_pAdd, m_pOptions, m_pClose})
@@ -167,8 +155,7 @@ void ProofReaderDlg::ShowError()
 void ProofReaderDlg::UpdateButtons()
 {
     const int state = GetState();
-    const UINT main = state == NotStarted ? kStrStart : state == Paused ? kStrResume : kStrIgnore;
-    m_pMain->setText(LoadResString(main).ToQString());
+    ShowMainButtonText(*m_pMain);
     const ProofReaderError* error = state == Running ? GetCurrentError() : nullptr;
     const bool alternatives = error && !error->alternatives.empty();
     const bool edited = IsSentenceEdited();
@@ -219,13 +206,7 @@ void ProofReaderDlg::OnIgnoreRule()
 
 void ProofReaderDlg::OnOptions()
 {
-    RunModal([this] {
-        RunOptionsDialog();
-        return 0;
-    });
-    show();
-    raise();
-    activateWindow();
+    RunOptions([this] { RunOptionsDialog(); });
 }
 
 void ProofReaderDlg::RunOptionsDialog()

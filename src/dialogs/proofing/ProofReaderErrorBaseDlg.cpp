@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QGroupBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -482,4 +483,29 @@ bool ProofReaderErrorBaseDlg::HasCurrentLayout() const
 bool ProofReaderErrorBaseDlg::HasCurrentPage() const
 {
     return m_pNavigator && m_pNavigator->GetCurrentSpread();
+}
+
+QPushButton* ProofReaderErrorBaseDlg::MakeButton(UINT id, const char16_t* text)
+{
+    auto* button = new QPushButton(QString::fromUtf16(text), this);
+    button->setObjectName(QString::number(id));
+    button->setAutoDefault(false);
+    return button;
+}
+
+void ProofReaderErrorBaseDlg::ShowMainButtonText(QPushButton& button) const
+{
+    const UINT text = m_nState == NotStarted ? kStrStart : m_nState == Paused ? kStrResume : kStrIgnore;
+    button.setText(LoadResString(text).ToQString());
+}
+
+void ProofReaderErrorBaseDlg::RunOptions(const std::function<void()>& run)
+{
+    RunModal([&run] {
+        run();
+        return 0;
+    });
+    show();
+    raise();
+    activateWindow();
 }

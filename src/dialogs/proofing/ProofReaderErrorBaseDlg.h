@@ -12,6 +12,7 @@
 
 class DornelDoc;
 class QGroupBox;
+class QPushButton;
 class QRadioButton;
 class ProofReader;
 class ProofReaderError;
@@ -109,6 +110,14 @@ protected:
     // Runs a modal window of the dialog's own without pausing the check.
     int RunModal(const std::function<int()>& run);
     const CString& GetTitle() const { return m_title; }
+
+    // A button of the dialog's, named by its control id; only the main
+    // button is the default.
+    QPushButton* MakeButton(UINT id, const char16_t* text);
+    // "&Start", "&Resume" or "&Ignore" by state.
+    void ShowMainButtonText(QPushButton& button) const;
+    // Runs the options dialog modally and shows this dialog again.
+    void RunOptions(const std::function<void()>& run);
 
     // The range radios, shared by both dialogs: made once, each click a
     // SetCheckRange.

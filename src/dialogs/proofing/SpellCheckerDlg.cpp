@@ -16,18 +16,6 @@
 #include "document/text/SpellCheckerOptions.h"
 #include "platform/common/ResourceStrings.h"
 
-namespace {
-
-QPushButton* MakeButton(QWidget* parent, UINT id, const char16_t* text)
-{
-    auto* button = new QPushButton(QString::fromUtf16(text), parent);
-    button->setObjectName(QString::number(id));
-    button->setAutoDefault(false);
-    return button;
-}
-
-} // namespace
-
 SpellCheckerDlg::SpellCheckerDlg(std::unique_ptr<StoryNavigator> navigator, DialogContainer* container,
                                  QWidget* parent)
     : ProofReaderErrorBaseDlg(std::move(navigator), container, IDD, parent)
@@ -44,7 +32,7 @@ SpellCheckerDlg::SpellCheckerDlg(std::unique_ptr<StoryNavigator> navigator, Dial
     wordLabel->setBuddy(m_pWord);
     grid->addWidget(wordLabel, 1, 0);
     grid->addWidget(m_pWord, 1, 1);
-    m_pMain = MakeButton(this, IDC_MAIN, u"&Ignore");
+    m_pMain = MakeButton(IDC_MAIN, u"&Ignore");
     m_pMain->setDefault(true);
     grid->addWidget(m_pMain, 1, 2);
 
@@ -59,7 +47,7 @@ SpellCheckerDlg::SpellCheckerDlg(std::unique_ptr<StoryNavigator> navigator, Dial
     changeLabel->setBuddy(m_pChangeTo);
     grid->addWidget(changeLabel, 2, 0);
     grid->addWidget(m_pChangeTo, 2, 1);
-    m_pChange = MakeButton(this, IDC_CHANGE, u"&Change");
+    m_pChange = MakeButton(IDC_CHANGE, u"&Change");
     grid->addWidget(m_pChange, 2, 2);
 
     auto* suggestionsLabel = new QLabel(QStringLiteral("&Suggestions:"), this);
@@ -69,11 +57,11 @@ SpellCheckerDlg::SpellCheckerDlg(std::unique_ptr<StoryNavigator> navigator, Dial
     suggestionsLabel->setBuddy(m_pSuggestions);
     grid->addWidget(suggestionsLabel, 3, 0);
     grid->addWidget(m_pSuggestions, 3, 1, 5, 1);
-    m_pIgnoreAll = MakeButton(this, IDC_IGNORE_ALL, u"I&gnore All");
-    m_pChangeAll = MakeButton(this, IDC_CHANGE_ALL, u"Cha&nge All");
-    m_pAdd = MakeButton(this, IDC_ADD, u"&Add");
-    m_pOptions = MakeButton(this, IDC_OPTIONS, u"&Options...");
-    m_pClose = MakeButton(this, IDC_CLOSE, u"C&lose");
+    m_pIgnoreAll = MakeButton(IDC_IGNORE_ALL, u"I&gnore All");
+    m_pChangeAll = MakeButton(IDC_CHANGE_ALL, u"Cha&nge All");
+    m_pAdd = MakeButton(IDC_ADD, u"&Add");
+    m_pOptions = MakeButton(IDC_OPTIONS, u"&Options...");
+    m_pClose = MakeButton(IDC_CLOSE, u"C&lose");
     int row = 3;
     for (QPushButton* button : {m_pIgnoreAll, m_pChangeAll, m_pAdd, m_pOptions, m_pClose})
         grid->addWidget(button, row++, 2);
@@ -160,8 +148,7 @@ void SpellCheckerDlg::ShowError()
 void SpellCheckerDlg::UpdateButtons()
 {
     const int state = GetState();
-    const UINT main = state == NotStarted ? kStrStart : state == Paused ? kStrResume : kStrIgnore;
-    m_pMain->setText(LoadResString(main).ToQString());
+    ShowMainButtonText(*m_pMain);
     const bool running = state == Running;
     for (QPushButton* button : {m_pChange, m_pIgnoreAll, m_pChangeAll, m_pAdd})
         button->setEnabled(running);
@@ -192,13 +179,7 @@ void SpellCheckerDlg::OnChangeAll()
 
 void SpellCheckerDlg::OnOptions()
 {
-    RunModal([this] {
-        RunOptionsDialog();
-        return 0;
-    });
-    show();
-    raise();
-    activateWindow();
+    RunOptions([this] { RunOptionsDialog(); });
 }
 
 void SpellCheckerDlg::RunOptionsDialog()

@@ -41,43 +41,23 @@
 #include "platform/story/text/CStory.h"
 #include "support/TempDir.h"
 #include "support/document/DocumentFixture.h"
+#include "text/find/FindTestDocument.h"
 #include "text/proofing/ProofReader.h"
 #include "text/proofing/ProofReaderOptions.h"
 
 namespace {
 
-// Selects in the test's own text selection, through the stories' layouts,
-// as the page view's navigator does through its text tool; the current
-// page and text object are the test's to set.
-class ProofTestNavigator : public StoryNavigator
+// The find tests' navigator, with a current page and text object of the
+// test's choosing.
+class ProofTestNavigator : public FindTestNavigator
 {
 public:
     ProofTestNavigator(DornelDoc& document, Story::CSelection& selection, Spread*& spread)
-        : StoryNavigator(&document), m_selection(selection), m_spread(spread)
+        : FindTestNavigator(document, selection), m_selection(selection), m_spread(spread)
     {
-    }
-    DrawObject* GetObjectAt(const Story::CLogPos&) override { return nullptr; }
-    Story::CLayout* GetStoryLayout(Story::CStory* story) override
-    {
-        StoryLayoutList* layouts = StoryLayoutList::Of(GetDocument()->GetStoryRoot());
-        if (!layouts || !story)
-            return nullptr;
-        const auto found = layouts->GetLayouts(story);
-        return found.empty() ? nullptr : found.front().get();
     }
     Story::CLayout* GetCurrentLayout() override { return m_selection.HasPosition() ? m_selection.GetLayout() : nullptr; }
     Spread* GetCurrentSpread() override { return m_spread; }
-    bool GetCaretScreenPoints(const Story::CLayPos&, CPoint&, CPoint&) override { return false; }
-    bool ShowPage(Page*) override { return true; }
-    bool ShowObject(DrawObject*) override { return true; }
-    bool ShowStory(Story::CStory*) override { return true; }
-    bool SelectRange(const Story::CLogPos& from, const Story::CLogPos& to) override
-    {
-        m_selection.SetLayout(GetStoryLayout(from.GetStory()));
-        m_selection.SetRange(from, to);
-        return true;
-    }
-    bool IsRangeHidden(Story::CStory*, const Story::CLogPos&, const Story::CLogPos&) override { return false; }
 
 private:
     Story::CSelection& m_selection;
