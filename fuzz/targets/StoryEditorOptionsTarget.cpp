@@ -11,10 +11,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     Fuzz::Start();
-    const Fuzz::Input input(data, size);
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     StoryViewCfgOptions options;
     bool loaded = false;
-    if (!Fuzz::Accepted([&] { loaded = SettingsArchive::LoadFromBytes(input.bytes, options); }))
+    if (!Fuzz::Accepted([&] { loaded = SettingsArchive::LoadFromBytes(bytes, options); }))
         return 0;
     if (!loaded) {
         Fuzz::NoteRefusal("not a story editor options file");

@@ -9,6 +9,7 @@
 #include "platform/common/VCClassProperty.h"
 #include "platform/common/VCRegistry.h"
 #include "support/TempDir.h"
+#include "settings/SettingsArchive.h"
 #include "text/ui/StoryViewCfgOptions.h"
 
 namespace {
@@ -105,4 +106,16 @@ TEST_F(StoryViewCfgOptionsTest, TheFileRoundTripsEverySwitch)
     StoryViewCfgOptions reset;
     reset.SetDefaults();
     EXPECT_TRUE(fallback == reset);
+}
+
+TEST_F(StoryViewCfgOptionsTest, ThePackageBytesRoundTrip)
+{
+    StoryViewCfgOptions written;
+    written.SetDefaults();
+    written.SetZoom(212.5);
+    const QByteArray bytes = SettingsArchive::SaveToBytes(written);
+    ASSERT_FALSE(bytes.isEmpty());
+    StoryViewCfgOptions read;
+    ASSERT_TRUE(SettingsArchive::LoadFromBytes(bytes, read));
+    EXPECT_TRUE(read == written);
 }
