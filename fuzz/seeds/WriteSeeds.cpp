@@ -307,6 +307,7 @@
 #include "text/find/FindReplaceTool.h"
 #include "platform/story/selection/CSelection.h"
 #include "text/autocorrect/AppAutoCorrectCfgOptions.h"
+#include "text/ui/StoryViewCfgOptions.h"
 
 using Kernel::CPtr;
 
@@ -2886,6 +2887,24 @@ void AutoCorrectSeeds()
     Seed("autocorrect_file", "archive", file.Detach(), 1);
 }
 
+// The story editor's settings: the reset values, and every switch turned
+// with a zoom, font and sizes of their own.
+void StoryEditorOptionsSeeds()
+{
+    StoryViewCfgOptions options;
+    options.SetDefaults();
+    Seed("story_editor_options", "reset", SettingsArchive::SaveToBytes(options));
+    options.SetShowLayoutMode(true);
+    options.SetShowStyleNameMode(true);
+    options.SetShowCharsSpaces(true);
+    options.SetIsShowFieldDescriptions(false);
+    options.SetShowLists(true);
+    options.SetZoom(212.5);
+    options.SetDefaultHeight(14000);
+    options.SetFont(CString(u"DejaVu Serif"));
+    Seed("story_editor_options", "changed", SettingsArchive::SaveToBytes(options));
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -2964,5 +2983,6 @@ int main(int argc, char** argv)
     FontMapFileSeeds();
     FindSeeds();
     AutoCorrectSeeds();
+    StoryEditorOptionsSeeds();
     return g_failed ? 1 : 0;
 }

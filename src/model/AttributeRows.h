@@ -172,6 +172,17 @@ struct Long : Int
     }
 };
 
+// A double written as a double property (kept in no archive form).
+struct Double : PlainValue<double>
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, double& value, const double& def) const
+    {
+        Kernel::Props::Exchange(ex, CString(key), value, def);
+        return true;
+    }
+    double Other(const double& def, int seed) const { return def + 1.5 + seed; }
+};
+
 struct Dword : PlainValue<DWORD>
 {
     bool Exchange(PropertyExchange& ex, const char16_t* key, DWORD& value, const DWORD& def) const

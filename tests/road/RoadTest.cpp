@@ -325,6 +325,39 @@ TEST(Road, OpenSaveReopenPublishAndNew)
             Keep(undone, QStringLiteral("5-misspelling-undone"));
             EXPECT_GT(redPixels(undone.copy(lines)), redPixels(corrected.copy(lines)) + 5) << "Ctrl+Z undid it";
         }
+        // Tools > Spell Checker on the story being typed: Start finds the
+        // misspelt word, Change corrects it and the check ends with its
+        // message; Ctrl+Z brings the misspelling back.
+        {
+            const QImage before = SettledView(program);
+            ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+t")}));
+            // The menu opens on its first item, Spell Checker ("&Site
+            // Checker..." shares its letter, so s would only move on).
+            ASSERT_TRUE(program.Keys(window, {QStringLiteral("Return")}));
+            const QString checker = program.WaitForWindow(QStringLiteral("^Spell Checker"));
+            ASSERT_FALSE(checker.isEmpty()) << "Tools > Spell Checker opens the checker\n"
+                                            << program.VisibleWindows().toStdString();
+            ASSERT_TRUE(program.Keys(checker, {QStringLiteral("Return")}));
+            const QString found = program.WaitForWindow(QStringLiteral("^Spell Checker: English"));
+            ASSERT_FALSE(found.isEmpty()) << "Start shows the misspelt word\n" << program.VisibleWindows().toStdString();
+            Keep(SettledView(program), QStringLiteral("5-spell-checker-found"));
+            ASSERT_TRUE(program.Keys(found, {QStringLiteral("alt+c")}));
+            const QString complete = program.WaitForWindow(QStringLiteral("^Tessary$"));
+            ASSERT_FALSE(complete.isEmpty()) << "the check ends with its message\n"
+                                             << program.VisibleWindows().toStdString();
+            ASSERT_TRUE(program.Keys(complete, {QStringLiteral("Return")}));
+            EXPECT_TRUE(program.WaitForWindowGone(QStringLiteral("^Spell Checker"))) << "and the checker closes";
+            ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+End")}));
+            const QImage checked = SettledView(program);
+            Keep(checked, QStringLiteral("5-spell-checker-changed"));
+            EXPECT_LT(redPixels(checked.copy(lines)), redPixels(before.copy(lines)) - 5) << "Change corrected the word";
+            ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+            SettledView(program);
+            ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+End")}));
+            const QImage back = SettledView(program);
+            Keep(back, QStringLiteral("5-spell-checker-undone"));
+            EXPECT_GT(redPixels(back.copy(lines)), redPixels(checked.copy(lines)) + 5) << "Ctrl+Z gave it back";
+        }
         for (int i = 0; i < 9; ++i)
             ASSERT_TRUE(program.Keys(window, {QStringLiteral("BackSpace")}));
 

@@ -9,6 +9,8 @@
 #include "commands/PageNumberCmd.h"
 #include "commands/SelectionAttributes.h"
 #include "dialogs/PageNumberFormatDlg.h"
+#include "dialogs/proofing/ProofReaderDlg.h"
+#include "dialogs/proofing/SpellCheckerDlg.h"
 #include "document/DocSummary.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
@@ -27,6 +29,10 @@
 #include "platform/story/text/CRoot.h"
 #include "platform/ui/CXTPControl.h"
 #include "app/CMainFrame.h"
+#include "app/view/DornelView.h"
+#include "app/view/FindReplaceDlgOwner.h"
+#include "document/text/StoryNavigator.h"
+#include "settings/AppAttributesMgr.h"
 #include "model/IDornelView.h"
 #include "model/Selection.h"
 #include "model/Spread.h"
@@ -52,8 +58,6 @@ constexpr UINT kWaitingCommands[] = {
     34311, 35460, // Image Export Options: the web object property sheet
     34278, // Replicate: its dialog
     34289, // Edit Story: the story editor window
-    35257, // Proof Reader: its dialog
-    35269, 35119, // Spell Checker: its dialog
     35087, 34081, // table and calendar auto-formats: their dialog
     34520, 34518, 34519, // page hints: the page-hint editing tool
 };
@@ -126,6 +130,11 @@ GeneralCmdTarget::GeneralCmdTarget()
     });
     map.OnUpdate(ID_COLOR_MAPPER,
                  [this](CCmdUI* ui) { ui->Enable(GetDornelDocument() && CanMapColours(GetSingleSelectedObject())); });
+    map.OnCommand(ID_TOOLS_PROOFREADER, [this] { OnProofingDialog(ProofReaderDlg::IDD); });
+    for (UINT id : {ID_TOOLS_SPELLCHECKER, ID_TOOLS_CHECK_SPELLING})
+        map.OnCommand(id, [this] { OnProofingDialog(SpellCheckerDlg::IDD); });
+    for (UINT id : {ID_TOOLS_PROOFREADER, ID_TOOLS_SPELLCHECKER, ID_TOOLS_CHECK_SPELLING})
+        map.OnUpdate(id, [this](CCmdUI* ui) { ui->Enable(dynamic_cast<DornelView*>(GetView()) && GetDornelDocument()); });
     for (UINT id : kWaitingCommands)
         map.OnUpdate(id, [](CCmdUI* ui) { ui->Enable(FALSE); });
     // The document's page-number format, changed as one step when OK gives
@@ -162,6 +171,35 @@ GeneralCmdTarget::GeneralCmdTarget()
         IDornelView* view = GetDornelView();
         ui->Enable(GetDornelDocument() && view && view->GetCurrentSpread());
     });
+}
+
+void GeneralCmdTarget::OnProofingDialog(UINT dialogId)
+{
+    auto* view = dynamic_cast<DornelView*>(GetView());
+    DornelDoc* document = GetDornelDocument();
+    if (!view || !document)
+        return;
+    BaseDialog* dialog = view->FindDialog(dialogId);
+    if (!dialog) {
+        std::unique_ptr<StoryNavigator> navigator = FindReplaceDlgOwner::MakePageNavigator(document, view);
+        if (!navigator)
+            return;
+        int zoom = 0;
+        GetAppAttributes()->Get(CString(u"Allow ProofReader Zoom"), zoom);
+        navigator->SetZoomToText(zoom != 0);
+        QWidget* frame = view->window();
+        if (dialogId == ProofReaderDlg::IDD)
+            dialog = new ProofReaderDlg(std::move(navigator), view, frame);
+        else
+            dialog = new SpellCheckerDlg(std::move(navigator), view, frame);
+        view->AddDialog(dialog, frame);
+        // A dialog that could not start has left the container.
+        if (view->FindDialog(dialogId) != dialog)
+            return;
+    }
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
 }
 
 void GeneralCmdTarget::OnTextStylePalette()

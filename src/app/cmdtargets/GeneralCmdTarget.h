@@ -23,6 +23,9 @@ public:
         ID_PICTURE_TOOLBAR_PROPERTIES = 34526,
         ID_EDIT_PHOTO_GALLERY = 34276,
         ID_TEXT_STYLE_PALETTE = 34531,
+        ID_TOOLS_PROOFREADER = 35257,
+        ID_TOOLS_SPELLCHECKER = 35269,
+        ID_TOOLS_CHECK_SPELLING = 35119,
         IDS_APPLY_STYLE = 1523,
     };
 
@@ -33,6 +36,9 @@ public:
     void OnUpdateObjectDefault();
     // Opens the Text Style Palette; "&Apply" gives the text its style.
     void OnTextStylePalette();
+    // Shows the view's Spell Checker or Proof Reader (by template id),
+    // made and hosted by the view when it has none.
+    void OnProofingDialog(UINT dialogId);
 
     // The fields of the line style that the mask names to the active
     // view's selection as one step; nothing with an empty selection.

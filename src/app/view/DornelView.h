@@ -12,7 +12,7 @@
 #include "app/ToolManager.h"
 #include "app/cmdtargets/CmdTargetChain.h"
 #include "app/tile/ITileView.h"
-#include "app/view/DialogContainer.h"
+#include "dialogs/DialogContainer.h"
 #include "app/view/CViewRenderer.h"
 #include "document/IDornelDocListener.h"
 #include "model/IDornelView.h"

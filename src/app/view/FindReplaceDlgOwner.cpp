@@ -107,10 +107,14 @@ Story::CSelection* FindReplaceDlgOwner::GetFindTextSelection()
     return text;
 }
 
+std::unique_ptr<StoryNavigator> FindReplaceDlgOwner::MakePageNavigator(DornelDoc* document, DornelView* view)
+{
+    return document && view && Maker() ? Maker()(document, view) : nullptr;
+}
+
 std::unique_ptr<StoryNavigator> FindReplaceDlgOwner::MakeFindNavigator()
 {
-    DornelDoc* document = m_view.GetDornelDoc();
-    return document && Maker() ? Maker()(document, &m_view) : nullptr;
+    return MakePageNavigator(m_view.GetDornelDoc(), &m_view);
 }
 
 Spread* FindReplaceDlgOwner::GetFindCurrentSpread()

@@ -19,6 +19,8 @@ public:
     // The page navigator is made by the text tools, above this library.
     using NavigatorMaker = std::function<std::unique_ptr<StoryNavigator>(DornelDoc*, DornelView*)>;
     static void SetNavigatorMaker(NavigatorMaker maker);
+    // A navigator of the view through the installed maker; null without.
+    static std::unique_ptr<StoryNavigator> MakePageNavigator(DornelDoc* document, DornelView* view);
 
     explicit FindReplaceDlgOwner(DornelView& view);
     ~FindReplaceDlgOwner() override;

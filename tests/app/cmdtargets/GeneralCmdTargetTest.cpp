@@ -9,6 +9,11 @@
 #include "CommandTargetDriver.h"
 #include "app/cmdtargets/GeneralCmdTarget.h"
 #include "app/view/DornelView.h"
+#include "app/view/FindReplaceDlgOwner.h"
+#include "dialogs/BaseDialog.h"
+#include "dialogs/proofing/ProofReaderDlg.h"
+#include "dialogs/proofing/SpellCheckerDlg.h"
+#include "text/find/FindTestDocument.h"
 #include "document/DornelDoc.h"
 #include "model/Layer.h"
 #include "model/Selection.h"
@@ -121,12 +126,36 @@ TEST_F(GeneralCmdTargetTest, ThePictureButtonFollowsABitmapWithItsPicture)
     EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DumpDocument(Doc()));
 }
 
+// Tools > Spell Checker and Proof Reader host their modeless dialog in the
+// view; the command again shows the same dialog.
+TEST_F(GeneralCmdTargetTest, ProofingCommandsHostOneDialogEachInTheView)
+{
+    Story::CSelection selection(&Doc().GetTextRoot());
+    FindReplaceDlgOwner::SetNavigatorMaker([&selection](DornelDoc* document, DornelView*) {
+        return std::unique_ptr<StoryNavigator>(std::make_unique<FindTestNavigator>(*document, selection));
+    });
+    DornelView& view = m_view.View();
+    for (UINT id : {GeneralCmdTarget::ID_TOOLS_SPELLCHECKER, GeneralCmdTarget::ID_TOOLS_CHECK_SPELLING,
+                    GeneralCmdTarget::ID_TOOLS_PROOFREADER})
+        EXPECT_TRUE(m_commands.Enabled(id)) << id;
+    ASSERT_TRUE(m_commands.Run(GeneralCmdTarget::ID_TOOLS_SPELLCHECKER));
+    BaseDialog* checker = view.FindDialog(SpellCheckerDlg::IDD);
+    ASSERT_TRUE(dynamic_cast<SpellCheckerDlg*>(checker));
+    EXPECT_TRUE(checker->isVisible());
+    ASSERT_TRUE(m_commands.Run(GeneralCmdTarget::ID_TOOLS_CHECK_SPELLING));
+    EXPECT_EQ(view.FindDialog(SpellCheckerDlg::IDD), checker);
+    ASSERT_TRUE(m_commands.Run(GeneralCmdTarget::ID_TOOLS_PROOFREADER));
+    EXPECT_TRUE(dynamic_cast<ProofReaderDlg*>(view.FindDialog(ProofReaderDlg::IDD)));
+    EXPECT_EQ(view.GetDialogCount(), 2);
+    FindReplaceDlgOwner::SetNavigatorMaker(nullptr);
+}
+
 // The commands whose dialogs, windows, tools or objects are not built
 // are disabled whatever is selected, and reach no one else.
 TEST_F(GeneralCmdTargetTest, CommandsThatWaitForTheirCalleesAreDisabled)
 {
     const std::vector<UINT> waiting = {34153, 34523, 34527, 31315, 34525, 34311, 35460, 34278, 34289,
-                                       35257, 35269, 35119, 35087, 34081, 34520, 34518, 34519, 34276};
+                                       35087, 34081, 34520, 34518, 34519, 34276};
     CXTPControlButton galleryButton(GeneralCmdTarget::ID_EDIT_PHOTO_GALLERY);
     for (const std::vector<const char16_t*>& selected :
          std::vector<std::vector<const char16_t*>>{{}, {u"A"}, {u"A", u"B"}}) {

@@ -6,9 +6,9 @@
 #include <QWidget>
 
 #include "../AppTestSupport.h"
-#include "app/view/BaseDialog.h"
+#include "dialogs/BaseDialog.h"
 #include "app/view/CloseAllDocumentsDlg.h"
-#include "app/view/DialogContainer.h"
+#include "dialogs/DialogContainer.h"
 #include "document/DornelDoc.h"
 #include "document/MultiDocTemplate.h"
 #include "platform/mfc/CDocManager.h"

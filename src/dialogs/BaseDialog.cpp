@@ -1,6 +1,6 @@
-#include "app/view/BaseDialog.h"
+#include "dialogs/BaseDialog.h"
 
-#include "app/view/DialogContainer.h"
+#include "dialogs/DialogContainer.h"
 
 BaseDialog::BaseDialog(DialogContainer* container, UINT dialogId, QWidget* parent)
     : VCResourceDialog(dialogId, parent), m_pContainer(container), m_nDialogId(dialogId)

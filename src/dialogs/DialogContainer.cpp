@@ -1,9 +1,9 @@
-#include "app/view/DialogContainer.h"
+#include "dialogs/DialogContainer.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "app/view/BaseDialog.h"
+#include "dialogs/BaseDialog.h"
 
 DialogContainer::~DialogContainer()
 {

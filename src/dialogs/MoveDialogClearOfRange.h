@@ -1,0 +1,14 @@
+#pragma once
+
+class QWidget;
+class StoryNavigator;
+namespace Story {
+class CLayPos;
+}
+
+// Moves the dialog off the text between the two positions when it covers
+// it: above the text, else left of it, right of it or below it, the first
+// that fits on the dialog's screen. Nothing happens when the navigator
+// cannot place either position on screen.
+void MoveDialogClearOfRange(QWidget& dialog, StoryNavigator& navigator, const Story::CLayPos& from,
+                            const Story::CLayPos& to);
