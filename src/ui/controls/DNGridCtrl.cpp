@@ -134,12 +134,12 @@ void DNGridCtrl::MoveDrag(const QPoint& screen)
     long answer = SendNotify(DNGN_DRAGCURSOR, -2, screen);
     QCursor cursor;
     if (answer) {
-        cursor = VorelUiGdi::CXTPCursorManager::LoadCursorW(UINT(answer));
+        cursor = CXTPCursorManager::LoadCursorW(UINT(answer));
     } else if (GetStyle() & DNGS_REORDER) {
         m_nDropIndex = ReorderHitTest(viewport()->mapFromGlobal(screen));
         if (m_nDropIndex >= 0) {
             answer = 1;
-            cursor = VorelUiGdi::CXTPCursorManager::LoadCursorW(kInsertCursor);
+            cursor = CXTPCursorManager::LoadCursorW(kInsertCursor);
         }
     }
     if (answer) {

@@ -7,7 +7,7 @@
 
 #include "platform/ui/CGridCtrl.h"
 
-class QLabel;
+#include <QLabel>
 
 // The program's grid of owner-drawn cells: the picture grid, with a
 // picture of the dragged cells hanging beside the pointer and cells that
