@@ -153,17 +153,15 @@ static void ColourSchemeStep(RoadProgram& program, const QString& window, const 
     ASSERT_FALSE(designer.isEmpty()) << "the designer opens\n" << program.VisibleWindows().toStdString();
     program.Settle(1000);
     program.GrabView();
-    const QString owner = QStringLiteral("ColourSchemeDesignerDlg");
     ASSERT_TRUE(program.ClickControl(24783)) << "the base colour box shows";
     ASSERT_TRUE(program.Keys(designer, {QStringLiteral("ctrl+a")}));
     ASSERT_TRUE(program.Type(designer, QStringLiteral("00C000")));
     ASSERT_TRUE(program.ClickControl(24265)) << "the Populate button shows";
     // OK is enabled once the scheme has changed.
     program.GrabView();
-    ASSERT_TRUE(program.ClickControl(1, owner))
-        << "the OK button shows; a control 1 at " << program.ControlRect(1).x() << ","
-        << program.ControlRect(1).y() << " " << program.ControlRect(1).width() << "x"
-        << program.ControlRect(1).height() << "; the base colour box at " << program.ControlRect(24783, owner).x();
+    // The designer's buttons name the frame's class above them, not the
+    // designer's: no panel control has the id 1.
+    ASSERT_TRUE(program.ClickControl(1)) << "the OK button shows";
     ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("Color Scheme Designer$"))) << "OK closes the designer";
     const QImage recoloured = SettledView(program);
     Keep(recoloured, QStringLiteral("3-scheme"));

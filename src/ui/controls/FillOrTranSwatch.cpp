@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/gdi/CFill.h"
 #include "platform/mfc/CCmdTarget.h"
 #include "platform/ui/VUICommandBars.h"
 #include "platform/ui/VUIMenuMgr.h"
@@ -30,17 +31,37 @@ int FillOrTranSwatch::AddFill(int position, const VorelGDI::CFill& fill)
     return AddCell(position, CreateCell(position, fill));
 }
 
-void FillOrTranSwatch::PaintBorder(QPainter& painter, const QRect& rect, VUISwatchCell& cell)
+void FillOrTranSwatch::InitSwatch()
 {
-    DNSwatchWnd::PaintBorder(painter, rect, cell);
+    SetMaskMode(0);
+    SetVUIBroadcast(0);
 }
 
-int FillOrTranSwatch::DeleteAndRenumber(int position)
+void FillOrTranSwatch::PaintBorder(QPainter&, const QRect&, VUISwatchCell&)
 {
-    if (!VUISwatchWnd::DelCell(position))
+}
+
+void FillOrTranSwatch::OnContextMenu(const QPoint& client, const QPoint& screen)
+{
+    ShowContextMenu(client, screen);
+}
+
+int FillOrTranSwatch::DelCell(int position)
+{
+    if (!DNSwatchWnd::DelCell(position))
         return 0;
-    RenumberFrom(position);
+    for (int i = position; i < GetCellCount(); ++i)
+        if (VUISwatchCell* cell = CellFromIndex(i))
+            SetCellIndex(*cell, i);
     return 1;
+}
+
+int FillOrTranSwatch::FindFill(const VorelGDI::CFill& fill) const
+{
+    for (int i = 0; i < GetCellCount(); ++i)
+        if (const VorelGDI::CFill* own = FillOf(CellFromIndex(i)); own && *own == fill)
+            return i;
+    return -1;
 }
 
 void FillOrTranSwatch::SendSwatchNotify(int code, const VorelGDI::CFill* fill, long* result) const

@@ -34,11 +34,15 @@ public:
     virtual int ReplaceCell(int position, VUISwatchCell* cell);
     virtual int AddFill(int position, const VorelGDI::CFill& fill);
     virtual void ShowContextMenu(const QPoint& client, const QPoint& screen) = 0;
-    // The first cell whose fill equals the fill; -1 for none.
-    virtual int FindFill(const VorelGDI::CFill& fill) const = 0;
+    // The first cell whose fill, by its own equality, equals the fill; -1
+    // for none.
+    virtual int FindFill(const VorelGDI::CFill& fill) const;
     virtual VUISwatchCell* CreateCell(int index, const VorelGDI::CFill& fill) const = 0;
 
+    // The cells after a deleted one take their new positions as indices.
+    int DelCell(int position) override;
     void ShowContextMenuAt(const QPoint& client, const QPoint& screen) override { ShowContextMenu(client, screen); }
+    // Swatches have no border.
     void PaintBorder(QPainter& painter, const QRect& rect, VUISwatchCell& cell) override;
 
     // Tells the main window's command target of the code with the fill
@@ -48,11 +52,15 @@ public:
     QMenu* GetShownMenu() const { return m_pShownMenu.data(); }
 
 protected:
+    // Fills and transparencies start without a drag mask or the window's
+    // own broadcast.
+    void InitSwatch();
+    void OnContextMenu(const QPoint& client, const QPoint& screen) override;
     // The named menu with the commands greyed; nothing without it.
     void TrackMenu(const char16_t* name, const std::vector<UINT>& greyed, const QPoint& screen);
-    // Every cell from the position on takes its new position as its index.
-    virtual void RenumberFrom(int position) = 0;
-    int DeleteAndRenumber(int position);
+    // The cell's fill (null for a cell of another kind) and its index.
+    virtual const VorelGDI::CFill* FillOf(const VUISwatchCell* cell) const = 0;
+    virtual void SetCellIndex(VUISwatchCell& cell, int index) const = 0;
 
 private:
     QPointer<QMenu> m_pShownMenu;

@@ -5,32 +5,10 @@
 
 FillSwatch::FillSwatch(QWidget* parent) : FillOrTranSwatch(parent)
 {
-    SetMaskMode(0);
-    SetVUIBroadcast(0);
+    InitSwatch();
 }
 
 FillSwatch::~FillSwatch() = default;
-
-int FillSwatch::DelCell(int position)
-{
-    return DeleteAndRenumber(position);
-}
-
-void FillSwatch::RenumberFrom(int position)
-{
-    for (int i = position; i < GetCellCount(); ++i)
-        if (auto* cell = dynamic_cast<FillSwatchCell*>(CellFromIndex(i)))
-            cell->SetIndex(i);
-}
-
-void FillSwatch::PaintBorder(QPainter&, const QRect&, VUISwatchCell&)
-{
-}
-
-void FillSwatch::OnContextMenu(const QPoint& client, const QPoint& screen)
-{
-    ShowContextMenu(client, screen);
-}
 
 void FillSwatch::ShowContextMenu(const QPoint&, const QPoint& screen)
 {
@@ -86,15 +64,19 @@ long FillSwatch::SendCmd(int code, VUISwatchCell* cell)
     return answer;
 }
 
-int FillSwatch::FindFill(const VorelGDI::CFill& fill) const
-{
-    for (int i = 0; i < GetCellCount(); ++i)
-        if (const auto* cell = dynamic_cast<const FillSwatchCell*>(CellFromIndex(i)); cell && cell->GetFill() == fill)
-            return i;
-    return -1;
-}
-
 VUISwatchCell* FillSwatch::CreateCell(int index, const VorelGDI::CFill& fill) const
 {
     return new FillSwatchCell(index, fill);
+}
+
+const VorelGDI::CFill* FillSwatch::FillOf(const VUISwatchCell* cell) const
+{
+    const auto* swatch = dynamic_cast<const FillSwatchCell*>(cell);
+    return swatch ? &swatch->GetFill() : nullptr;
+}
+
+void FillSwatch::SetCellIndex(VUISwatchCell& cell, int index) const
+{
+    if (auto* swatch = dynamic_cast<FillSwatchCell*>(&cell))
+        swatch->SetIndex(index);
 }

@@ -6,32 +6,10 @@
 
 TransSwatch::TransSwatch(QWidget* parent) : FillOrTranSwatch(parent)
 {
-    SetMaskMode(0);
-    SetVUIBroadcast(0);
+    InitSwatch();
 }
 
 TransSwatch::~TransSwatch() = default;
-
-int TransSwatch::DelCell(int position)
-{
-    return DeleteAndRenumber(position);
-}
-
-void TransSwatch::RenumberFrom(int position)
-{
-    for (int i = position; i < GetCellCount(); ++i)
-        if (auto* cell = dynamic_cast<TransSwatchCell*>(CellFromIndex(i)))
-            cell->SetIndex(i);
-}
-
-void TransSwatch::PaintBorder(QPainter&, const QRect&, VUISwatchCell&)
-{
-}
-
-void TransSwatch::OnContextMenu(const QPoint& client, const QPoint& screen)
-{
-    ShowContextMenu(client, screen);
-}
 
 void TransSwatch::ShowContextMenu(const QPoint& client, const QPoint& screen)
 {
@@ -57,15 +35,19 @@ long TransSwatch::SendCmd(int code, VUISwatchCell* cell)
     return answer;
 }
 
-int TransSwatch::FindFill(const VorelGDI::CFill& fill) const
-{
-    for (int i = 0; i < GetCellCount(); ++i)
-        if (const auto* cell = dynamic_cast<const TransSwatchCell*>(CellFromIndex(i)); cell && cell->GetFill() == fill)
-            return i;
-    return -1;
-}
-
 VUISwatchCell* TransSwatch::CreateCell(int index, const VorelGDI::CFill& fill) const
 {
     return new TransSwatchCell(index, fill);
+}
+
+const VorelGDI::CFill* TransSwatch::FillOf(const VUISwatchCell* cell) const
+{
+    const auto* swatch = dynamic_cast<const TransSwatchCell*>(cell);
+    return swatch ? &swatch->GetFill() : nullptr;
+}
+
+void TransSwatch::SetCellIndex(VUISwatchCell& cell, int index) const
+{
+    if (auto* swatch = dynamic_cast<TransSwatchCell*>(&cell))
+        swatch->SetIndex(index);
 }

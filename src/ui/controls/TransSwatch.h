@@ -13,14 +13,11 @@ public:
     explicit TransSwatch(QWidget* parent = nullptr);
     ~TransSwatch() override;
 
-    int DelCell(int position) override;
-    void PaintBorder(QPainter& painter, const QRect& rect, VUISwatchCell& cell) override;
     long SendCmd(int code, VUISwatchCell* cell) override;
     void ShowContextMenu(const QPoint& client, const QPoint& screen) override;
-    int FindFill(const VorelGDI::CFill& fill) const override;
     VUISwatchCell* CreateCell(int index, const VorelGDI::CFill& fill) const override;
 
 protected:
-    void OnContextMenu(const QPoint& client, const QPoint& screen) override;
-    void RenumberFrom(int position) override;
+    const VorelGDI::CFill* FillOf(const VUISwatchCell* cell) const override;
+    void SetCellIndex(VUISwatchCell& cell, int index) const override;
 };
