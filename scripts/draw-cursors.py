@@ -528,6 +528,10 @@ CURSORS.update({
 CURSORS[17000] = (pointer_with(move_cross_badge()), (1, 1), WHITE, BLACK)
 CURSORS[17001] = (pointer_with(ring_badge()), (1, 1), WHITE, BLACK)
 
+# A grid's cells dropped between others: an insertion bar with a head at each end.
+CURSORS[17024] = ([([bar(6, 16, 26, 16, 2.0), head(6, 16, 0), head(26, 16, math.pi),
+                     bar(16, 9, 16, 23, 1.4)], True)], (16, 16), BLACK, WHITE)
+
 
 def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "document/DornelDoc.h"
+#include "model/ColourScheme.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
 #include "model/docmodel/DocModel.h"
@@ -17,6 +18,7 @@
 #include "platform/table/BorderApply.h"
 #include "platform/table/CCell.h"
 #include "platform/table/CRange.h"
+#include "settings/SchemeColour.h"
 
 namespace {
 
@@ -77,7 +79,15 @@ bool WriteRoadSite(const QString& path)
     const VorelGDI::CFillSolid yellow(0x40E0FF, CString(), 255);
     const VorelGDI::CLineStyleSolid thin(750);
     cells.SetBorder(cells.GetCellRange(), Table::BorderApply::All, &black, &thin);
-    cells.SetFill(Table::CRange(0, 0, 3, 1), &yellow, nullptr, true);
+    // The head row in a scheme colour (the site's scheme gives it yellow),
+    // so that a new scheme shows on the page.
+    if (!document.GetColourScheme()) {
+        ColourScheme site;
+        site.SetColour(1, &yellow.GetColour());
+        document.ApplyColourScheme(site, 7);
+    }
+    const VorelGDI::CFillSolid head{SchemeColour(1, document.GetColourScheme())};
+    cells.SetFill(Table::CRange(0, 0, 3, 1), &head, nullptr, true);
     for (int column = 0; column < 3; ++column)
         cells.GetCell(column, 0)->SetText(CString(QStringLiteral("Head %1").arg(column + 1)));
     table->Recompose();

@@ -139,6 +139,38 @@ void PublishToFolder(RoadProgram& program, const QString& window, const QString&
 // to a folder, Exit and save; start again, open it through File > Open,
 // see the same page, go to the third, publish again, make a second site,
 // Exit without saving.
+// Tools > Color Scheme Designer: a base colour typed, populated into the
+// scheme and OK recolour the table's head row (a scheme colour); Ctrl+Z
+// gives the page back as it was.
+static void ColourSchemeStep(RoadProgram& program, const QString& window, const QImage& before)
+{
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+t")}));
+    SettledView(program);
+    const QRect designerItem = program.ButtonRect(35263);
+    ASSERT_FALSE(designerItem.isEmpty()) << "the Tools menu lists the Color Scheme Designer";
+    ASSERT_TRUE(program.Click(designerItem.center()));
+    const QString designer = program.WaitForWindow(QStringLiteral("Color Scheme Designer$"));
+    ASSERT_FALSE(designer.isEmpty()) << "the designer opens\n" << program.VisibleWindows().toStdString();
+    program.Settle(1000);
+    program.GrabView();
+    ASSERT_TRUE(program.ClickControl(24783)) << "the base colour box shows";
+    ASSERT_TRUE(program.Keys(designer, {QStringLiteral("ctrl+a")}));
+    ASSERT_TRUE(program.Type(designer, QStringLiteral("00C000")));
+    ASSERT_TRUE(program.ClickControl(24265)) << "the Populate button shows";
+    // OK is enabled once the scheme has changed.
+    program.GrabView();
+    // The designer's buttons name the frame's class above them, not the
+    // designer's: no panel control has the id 1.
+    ASSERT_TRUE(program.ClickControl(1)) << "the OK button shows";
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("Color Scheme Designer$"))) << "OK closes the designer";
+    const QImage recoloured = SettledView(program);
+    Keep(recoloured, QStringLiteral("3-scheme"));
+    EXPECT_NE(recoloured, before) << "the table's head row takes the new scheme";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    EXPECT_TRUE(undone == before) << "Ctrl+Z gives the page back";
+}
+
 TEST(Road, OpenSaveReopenPublishAndNew)
 {
     RoadDisplay display;
@@ -254,6 +286,10 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         Keep(reopened, QStringLiteral("3-reopened"));
         ASSERT_EQ(reopened.size(), before.size());
         EXPECT_TRUE(reopened == before) << "the reopened page draws as it did before the save";
+
+        ColourSchemeStep(program, window, reopened);
+        if (HasFatalFailure())
+            return;
 
         // Page Down twice: the third page, whose line of text stands alone.
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("Next")}));

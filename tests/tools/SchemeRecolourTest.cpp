@@ -20,6 +20,8 @@
 #include "model/Spread.h"
 #include "model/SpreadArray.h"
 #include "model/shapes/QuickShape.h"
+#include "model/tables/CTableProxy.h"
+#include "model/tables/TableObject.h"
 #include "model/text/ColourAtt.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/gdi/CFillConical.h"
@@ -31,6 +33,8 @@
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
 #include "platform/story/cmds/CCmdApplyGlyphDelta.h"
+#include "platform/table/BorderApply.h"
+#include "platform/table/CRange.h"
 #include "settings/SchemeColour.h"
 
 namespace {
@@ -58,9 +62,31 @@ VorelGDI::ColourIntPairs Stops(const ColourOf& colour, int first, int second, sh
     return pairs;
 }
 
+// A table whose cell fills and borders are scheme colours: the head row in
+// one entry, the body in a tint of another, every border in a third.
+TableObject* AddTable(DornelDoc& document, Layer& layer, const ColourOf& colour)
+{
+    auto* table = new TableObject;
+    layer.AppendChild(table);
+    table->SetSize(CSize(180000, 60000));
+    table->InitTable(&document, 3, 3, false);
+    CTableProxy& cells = *table->GetTable();
+    const VorelGDI::CFillSolid border(*colour(1, 0));
+    const VorelGDI::CLineStyleSolid thin(1500);
+    cells.SetBorder(cells.GetCellRange(), Table::BorderApply::All, &border, &thin);
+    const VorelGDI::CFillSolid head(*colour(3, 0));
+    cells.SetFill(Table::CRange(0, 0, 3, 1), &head, nullptr, true);
+    const VorelGDI::CFillSolid body(*colour(4, 50));
+    cells.SetFill(Table::CRange(0, 1, 3, 3), &body, nullptr, true);
+    table->Recompose();
+    table->SetTransform(V2DLtGeneral(V2DLtTranslate(20000, 180000)));
+    return table;
+}
+
 // One object of each kind the page draws in scheme colours: a solid fill
-// and line, the three gradient kinds with scheme stops, tints, and a group.
-std::vector<DrawObject*> BuildPage(Layer& layer, const ColourOf& colour)
+// and line, the three gradient kinds with scheme stops, tints, a group and
+// a table's cells and borders.
+std::vector<DrawObject*> BuildPage(DornelDoc& document, Layer& layer, const ColourOf& colour)
 {
     QuickShape* box = AddShape(layer, 0, 20000, 20000, 90000, 60000);
     box->SetBrushFill(std::make_unique<VorelGDI::CFillSolid>(*colour(0, 0)).get());
@@ -88,7 +114,8 @@ std::vector<DrawObject*> BuildPage(Layer& layer, const ColourOf& colour)
     inner->SetLineStyle(std::make_unique<VorelGDI::CLineStyleSolid>(2000).get());
     inner->Unlink();
     group->AppendChild(inner);
-    return {box, linear, ellipse, cone, group};
+    TableObject* table = AddTable(document, layer, colour);
+    return {box, linear, ellipse, cone, group, table};
 }
 
 // A scheme of five colours of its own, with every other entry kept.
@@ -115,7 +142,7 @@ protected:
     }
     void Build(const ColourOf& colour)
     {
-        m_built = BuildPage(PageLayer(), colour);
+        m_built = BuildPage(Document(), PageLayer(), colour);
         // The frame's text in a scheme colour too.
         Story::CGlyphAttsDelta delta;
         delta.Add(Story::GlyphAtt::Colour, Kernel::CPtr<const Story::CAtt>(new ColourAtt(*colour(2, -20))));
@@ -183,6 +210,15 @@ TEST_F(SchemeRecolour, EachSchemeDrawsThePageInItsOwnColours)
             for (int x = 0; x < recoloured.width(); ++x)
                 textPixels += QColor(recoloured.pixel(x, y)).rgb() == text.rgb() ? 1 : 0;
         EXPECT_GT(textPixels, 20) << "the text shows in the scheme's colour";
+        // The table's body shows in its tint of the new scheme's entry 4.
+        std::unique_ptr<VorelGDI::CColour> bodyColour(scheme->GetColour(4)->Clone());
+        bodyColour->SetTint(50);
+        const QRgb body = bodyColour->ToQColor().rgb();
+        int bodyPixels = 0;
+        for (int y = 0; y < recoloured.height(); ++y)
+            for (int x = 0; x < recoloured.width(); ++x)
+                bodyPixels += QColor(recoloured.pixel(x, y)).rgb() == body ? 1 : 0;
+        EXPECT_GT(bodyPixels, 500) << "the table's cells show in the scheme's colour";
 
         // The same page built in the colours the scheme resolves to.
         ClearPage();

@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "colour/ui/ColourGridCell.h"
 #include "colour/ui/ColourManager.h"
 #include "colour/ui/ColourPickerHexadecimal.h"
 #include "document/DocFillTableSolid.h"
@@ -15,6 +14,8 @@
 #include "platform/common/ResourceStrings.h"
 #include "platform/gdi/CFillSolid.h"
 #include "platform/ui/CGridCtrl.h"
+#include "ui/controls/DNColourGridCell.h"
+#include "ui/controls/DNGridCtrl.h"
 #include "ui/controls/ColourBox.h"
 
 namespace {
@@ -50,7 +51,7 @@ CustomPaletteDlg::~CustomPaletteDlg() = default;
 BOOL CustomPaletteDlg::OnInitDialog()
 {
     auto* layout = new QHBoxLayout(this);
-    m_pGrid = new VorelUiGdi::CGridCtrl(this);
+    m_pGrid = new DNGridCtrl(this);
     m_pGrid->Create(this, QRect(), IDC_GRID, 0);
     m_pGrid->setObjectName(QString::number(IDC_GRID));
     m_pGrid->SetCellHeight(kCellHeight, false);
@@ -109,7 +110,7 @@ void CustomPaletteDlg::FillGrid()
     const int count = palette ? palette->GetCount() : 0;
     for (int i = 0; i < count; ++i) {
         const auto* solid = dynamic_cast<const VorelGDI::CFillSolid*>(palette->GetFill(i));
-        m_pGrid->AddItem(new ColourGridCell(m_pGrid, solid ? &solid->GetColour() : nullptr), i == count - 1);
+        m_pGrid->AddItem(new DNColourGridCell(m_pGrid, solid ? &solid->GetColour() : nullptr), i == count - 1);
     }
 }
 
@@ -123,7 +124,7 @@ BOOL CustomPaletteDlg::OnSetActive()
     ShowColour();
     int selected = m_pGrid->GetItemCount() > 0 ? 0 : -1;
     for (int i = 0; i < m_pGrid->GetItemCount(); ++i) {
-        const auto* cell = static_cast<const ColourGridCell*>(m_pGrid->CellFromIndex(i));
+        const auto* cell = static_cast<const DNColourGridCell*>(m_pGrid->CellFromIndex(i));
         if (cell->GetColour() && *cell->GetColour() == m_pSheet->GetNewColour()) {
             selected = i;
             break;
@@ -142,7 +143,7 @@ void CustomPaletteDlg::OnCellPicked(int index)
 {
     if (m_bSelecting || index < 0 || index >= m_pGrid->GetItemCount())
         return;
-    const auto* cell = static_cast<const ColourGridCell*>(m_pGrid->CellFromIndex(index));
+    const auto* cell = static_cast<const DNColourGridCell*>(m_pGrid->CellFromIndex(index));
     if (!cell->GetColour())
         return;
     m_pSheet->SetNewColour(cell->GetColour());

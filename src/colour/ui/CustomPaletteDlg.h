@@ -11,9 +11,7 @@ class QLineEdit;
 namespace VorelGDI {
 class CColour;
 }
-namespace VorelUiGdi {
-class CGridCtrl;
-}
+class DNGridCtrl;
 
 // The colour selector's "Publication Palette" page: the document's palette
 // as a grid; a picked cell's colour becomes the new colour.
@@ -46,7 +44,7 @@ public:
     void ShowColour();
     void OnNameKillFocus();
 
-    VorelUiGdi::CGridCtrl* GetGrid() const { return m_pGrid; }
+    DNGridCtrl* GetGrid() const { return m_pGrid; }
     QLineEdit* GetNameEdit() const { return m_pName; }
 
 protected:
@@ -58,7 +56,7 @@ private:
 
     ColourManager* m_pSheet;
     DornelDoc* m_pDocument;
-    VorelUiGdi::CGridCtrl* m_pGrid = nullptr;
+    DNGridCtrl* m_pGrid = nullptr;
     ColourBox* m_pOldNew = nullptr;
     QLineEdit* m_pName = nullptr;
     QLabel* m_pDecimal[3] = {};

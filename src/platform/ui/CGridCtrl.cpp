@@ -442,6 +442,13 @@ void CGridCtrl::SetEmptyText(const QString& text)
         viewport()->update();
 }
 
+void CGridCtrl::SetGradientColours(const QColor& first, const QColor& second)
+{
+    m_gradientFirst = first;
+    m_gradientSecond = second;
+    viewport()->update();
+}
+
 void CGridCtrl::SetDecoration(int index, const QPixmap& picture)
 {
     if (index < 0)
@@ -532,7 +539,7 @@ bool CGridCtrl::GetDropInfo(QWidget*& window, QPoint& client, int& cell) const
     return cell >= 0;
 }
 
-long CGridCtrl::SendNotify(int code, int index, const QPoint& screen)
+long CGridCtrl::SendNotify(int code, int index, const QPoint& screen, const std::vector<int>* moved)
 {
     if (m_cells.empty() || !m_notify)
         return 0;
@@ -541,6 +548,7 @@ long CGridCtrl::SendNotify(int code, int index, const QPoint& screen)
     notify.index = index == -2 ? m_nCurrent : index;
     notify.cell = CellFromIndex(notify.index);
     notify.screenPoint = screen;
+    notify.moved = moved;
     return m_notify(*this, notify);
 }
 
@@ -670,12 +678,8 @@ void CGridCtrl::mouseMoveEvent(QMouseEvent* event)
     const QPoint point = event->position().toPoint();
     if (m_nDragState == kArmed && (event->buttons() & Qt::LeftButton)) {
         const QPoint moved = point - m_dragStart;
-        if (std::hypot(moved.x(), moved.y()) >= kDragDistance) {
-            m_nPending = -1;
-            m_nDragState = kDragging;
-            m_nDragCell = m_nCurrent;
-            SendNotify(GN_BEGINDRAG);
-        }
+        if (std::hypot(moved.x(), moved.y()) >= kDragDistance)
+            StartDrag();
     }
     if (m_nDragState == kDragging) {
         MoveDrag(event->globalPosition().toPoint());
@@ -684,6 +688,14 @@ void CGridCtrl::mouseMoveEvent(QMouseEvent* event)
     if (m_nDragState == kArmed)
         return;
     SetHotCell(HitTest(point));
+}
+
+void CGridCtrl::StartDrag()
+{
+    m_nPending = -1;
+    m_nDragState = kDragging;
+    m_nDragCell = m_nCurrent;
+    SendNotify(GN_BEGINDRAG);
 }
 
 void CGridCtrl::MoveDrag(const QPoint& screen)
@@ -699,8 +711,38 @@ void CGridCtrl::EndDrag(const QPoint& screen)
     viewport()->unsetCursor();
     m_dropPoint = screen;
     m_dropWindow = QApplication::widgetAt(screen);
+    OnDropped(m_dropWindow.data());
     SendNotify(GN_DROP, m_nDragCell, screen);
     m_dropWindow = nullptr;
+}
+
+void CGridCtrl::OnDropped(QWidget*)
+{
+}
+
+std::vector<int> CGridCtrl::MoveSelectedCells(int& insertAt)
+{
+    const CGridCell* current = CellFromIndex(m_nCurrent);
+    const CGridCell* anchor = CellFromIndex(m_nAnchor);
+    const std::vector<int> selected = GetSelectedItems();
+    std::vector<std::unique_ptr<CGridCell>> taken;
+    for (auto index = selected.rbegin(); index != selected.rend(); ++index) {
+        taken.insert(taken.begin(), std::move(m_cells[std::size_t(*index)]));
+        m_cells.erase(m_cells.begin() + *index);
+        if (*index < insertAt)
+            --insertAt;
+    }
+    insertAt = std::clamp(insertAt, 0, GetItemCount());
+    m_cells.insert(m_cells.begin() + insertAt, std::make_move_iterator(taken.begin()),
+                   std::make_move_iterator(taken.end()));
+    m_nHot = -1;
+    for (int i = 0; i < GetItemCount(); ++i) {
+        if (m_cells[std::size_t(i)].get() == current)
+            m_nCurrent = i;
+        if (m_cells[std::size_t(i)].get() == anchor)
+            m_nAnchor = i;
+    }
+    return selected;
 }
 
 void CGridCtrl::leaveEvent(QEvent* event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QColor>
 #include <QPixmap>
 #include <QPointer>
 
@@ -72,6 +73,8 @@ public:
         CGridCell* cell = nullptr;
         // During a drag: the pointer in screen coordinates.
         QPoint screenPoint;
+        // After cells were moved inside the grid: where they stood before.
+        const std::vector<int>* moved = nullptr;
     };
     using NotifyHandler = std::function<long(CGridCtrl& grid, const Notify& notify)>;
 
@@ -93,7 +96,7 @@ public:
 
     // Rows and columns: list mode keeps one column. With a fixed cell size
     // the rows only say how many rows the owner meant to show.
-    void SetRowsCols(int rows, int cols);
+    virtual void SetRowsCols(int rows, int cols);
     int GetRows() const { return m_nRows; }
     int GetCols() const { return m_nCols; }
     // A fixed cell size in pixels; -1 divides the client area.
@@ -101,6 +104,7 @@ public:
     void SetCellHeight(int pixels, bool redraw = true);
     int GetCellWidth() const;
     int GetCellHeight() const;
+    bool HasFixedCellHeight() const { return m_nCellHeight > 0; }
 
     // The grid owns the cells it is given.
     int AddItem(CGridCell* cell, bool updateScroll = true, bool makeCurrent = false);
@@ -131,6 +135,11 @@ public:
     void SetEmptyText(const QString& text);
     const QString& GetEmptyText() const { return m_emptyText; }
 
+    // The two colours of the gradient that picture cells are drawn on when
+    // selected or hot (top to bottom for a selected cell).
+    void SetGradientColours(const QColor& first, const QColor& second);
+    const QColor& GetGradientColour(int which) const { return which == 0 ? m_gradientFirst : m_gradientSecond; }
+
     // Pictures the cells may draw with (a "none" picture, its selected look).
     void SetDecoration(int index, const QPixmap& picture);
     QPixmap GetDecoration(int index) const;
@@ -151,8 +160,23 @@ public:
     // is told does the window stand; false when there is no cell.
     bool GetDropInfo(QWidget*& window, QPoint& client, int& cell) const;
     bool IsDragging() const { return m_nDragState == kDragging; }
+    int GetTopLine() const { return m_nTopLine; }
 
 protected:
+    long SendNotify(int code, int index = -2, const QPoint& screen = QPoint(), const std::vector<int>* moved = nullptr);
+    void ScrollToLine(int line);
+    // The drag has moved far enough to start: tells the owner.
+    virtual void StartDrag();
+    virtual void MoveDrag(const QPoint& screen);
+    virtual void EndDrag(const QPoint& screen);
+    // The drag ended over the window, before the owner hears of the drop.
+    virtual void OnDropped(QWidget* window);
+    // Moves the selected cells, keeping their order, to stand before the
+    // cell at the insertion index (lowered by each cell taken from before
+    // it); the current and anchor cells stay the same cells. Answers where
+    // the moved cells stood.
+    std::vector<int> MoveSelectedCells(int& insertAt);
+
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
@@ -174,18 +198,14 @@ private:
         kArmed
     };
 
-    long SendNotify(int code, int index = -2, const QPoint& screen = QPoint());
     // Lines are rows, or single cells in single-line mode.
     int LineOf(int index) const;
     int LineCount() const;
     int VisibleLines() const;
     void UpdateScrollBars();
-    void ScrollToLine(int line);
     void SelectFromMouse(int index, bool shift, bool ctrl);
     void Select(int index, bool shift, bool ctrl, bool fromMouse);
     void SetSelected(int index, bool selected);
-    void MoveDrag(const QPoint& screen);
-    void EndDrag(const QPoint& screen);
     void DrawListText(QPainter& painter, int index, const QRect& cellRect);
 
     UINT m_nId = 0;
@@ -207,6 +227,8 @@ private:
     QString m_emptyText;
     std::vector<QPixmap> m_decorations;
     QColor m_emptyColour;
+    QColor m_gradientFirst{0xFF, 0xFF, 0xFF};
+    QColor m_gradientSecond{0xC4, 0xD9, 0xF2};
 
     DragState m_nDragState = kIdle;
     QPoint m_dragStart;

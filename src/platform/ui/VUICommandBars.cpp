@@ -26,12 +26,30 @@
 #include "platform/ui/CXTPControlPopup.h"
 #include "platform/ui/VUIMenuResource.h"
 
+namespace {
+VUICommandBars* s_pMainBars = nullptr;
+}
+
+void VUICommandBars::SetMain(VUICommandBars* bars)
+{
+    s_pMainBars = bars;
+}
+
+VUICommandBars* VUICommandBars::GetMain()
+{
+    return s_pMainBars;
+}
+
 VUICommandBars::VUICommandBars(QMainWindow& frame, CCmdTarget& target)
     : QObject(&frame), m_frame(frame), m_target(target)
 {
 }
 
-VUICommandBars::~VUICommandBars() = default;
+VUICommandBars::~VUICommandBars()
+{
+    if (s_pMainBars == this)
+        s_pMainBars = nullptr;
+}
 
 namespace {
 

@@ -36,6 +36,13 @@ public:
     VUICommandBars(QMainWindow& frame, CCmdTarget& target);
     ~VUICommandBars() override;
 
+    // The main window's bars: named context menus are built on them and
+    // controls that talk to the command families send through their target.
+    // Null while there is no main window.
+    static void SetMain(VUICommandBars* bars);
+    static VUICommandBars* GetMain();
+    CCmdTarget& GetTarget() const { return m_target; }
+
     // The command's action, made on first use with the texts of the
     // command's string ("prompt\ntip") and its icon.
     QAction* GetAction(UINT id);

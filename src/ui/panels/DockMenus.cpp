@@ -5,25 +5,22 @@
 #include "platform/ui/VUICommandBars.h"
 #include "platform/ui/VUIMenuMgr.h"
 
-namespace {
-VUICommandBars* s_bars = nullptr;
-}
-
 void DockMenus::SetCommandBars(VUICommandBars* bars)
 {
-    s_bars = bars;
+    VUICommandBars::SetMain(bars);
 }
 
 VUICommandBars* DockMenus::GetCommandBars()
 {
-    return s_bars;
+    return VUICommandBars::GetMain();
 }
 
 QMenu* DockMenus::NamedMenu(const CString& name)
 {
-    if (!s_bars)
+    VUICommandBars* bars = VUICommandBars::GetMain();
+    if (!bars)
         return nullptr;
-    QMenu* built = VUIMenuMgr::Instance()->GetDefaultMenuWithGarbageCollect(name, *s_bars, nullptr);
+    QMenu* built = VUIMenuMgr::Instance()->GetDefaultMenuWithGarbageCollect(name, *bars, nullptr);
     if (!built)
         return nullptr;
     // The manager's menu deletes itself once shown; ours lives as long as

@@ -13,6 +13,7 @@
 #include "colour/ui/ColourPickerCMYK.h"
 #include "colour/ui/ColourPickerDlg.h"
 #include "colour/ui/CustomPaletteDlg.h"
+#include "ui/controls/DNGridCtrl.h"
 #include "document/DocFillTableSolid.h"
 #include "document/DornelDoc.h"
 #include "platform/gdi/CCMYKColour.h"
