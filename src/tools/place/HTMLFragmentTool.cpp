@@ -5,6 +5,7 @@
 #include "model/Selection.h"
 #include "model/Spread.h"
 #include "platform/common/VCCmdStack.h"
+#include "platform/mfc/DialogResults.h"
 #include "web/export/ui/EditOwnerHtmlCode.h"
 #include "web/objects/HTMLFragmentObject.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/mfc/CString.h"
 #include "platform/ui/CCrystalEditView.h"
 
 class HTMLAnnotationElement;

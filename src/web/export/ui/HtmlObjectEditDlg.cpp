@@ -190,6 +190,7 @@ void HtmlObjectEditDlg::Rebuild()
     if (m_pEditor) {
         m_pEditor->SetBuffer(&m_HeadBuffer);
         m_pEditor->UpdateView();
+        PlaceCaret();
     }
     m_bRebuilding = false;
 }
@@ -285,7 +286,6 @@ BOOL HtmlObjectEditDlg::OnInitDialog()
     Rebuild();
     FillFileList();
     UpdatePasteButtons();
-    PlaceCaret();
     m_pEditor->setFocus();
     return TRUE;
 }

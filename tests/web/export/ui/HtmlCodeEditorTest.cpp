@@ -207,7 +207,8 @@ TEST(HtmlCodeEditorTest, ShowDefaultTextOffEmptiesOnlyDefaultSections)
         const auto section = SectionOf(dialog, shape, placement);
         return DocumentText(dialog).mid(section.start, section.end - section.start);
     };
-    const QString fallback = shape->FindAnnotationElement(6831)->GetDefaultText().ToQString().remove(u'\r');
+    QString fallback = shape->FindAnnotationElement(6831)->GetDefaultText().ToQString();
+    fallback.remove(QLatin1Char(0x0d));
     ASSERT_FALSE(fallback.isEmpty());
     EXPECT_EQ(textOf(6831), fallback);
     dialog.GetShowDefault()->click();
@@ -314,6 +315,8 @@ TEST(HtmlCodeEditorTest, FindAndReplaceWorkInsideSections)
 
     CEditReplaceDlg replace(*editor, false);
     ASSERT_TRUE(replace.InitDialog());
+    EXPECT_EQ(replace.GetFindEdit()->text(), QStringLiteral("class")) << "the last search";
+    replace.GetFindEdit()->clear();
     EXPECT_FALSE(replace.GetButton(CEditReplaceDlg::IDC_EDIT_REPLACE_ALL)->isEnabled()) << "nothing to find";
     EXPECT_FALSE(replace.GetSelectionScope()->isEnabled());
     replace.GetFindEdit()->setText(QStringLiteral("div"));
