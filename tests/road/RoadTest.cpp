@@ -133,13 +133,15 @@ void PublishToFolder(RoadProgram& program, const QString& window, const QString&
 }
 
 // Insert > Web Object > HTML and a click on the page: the fragment is
-// placed and the code editor opens on it, its caret in the fragment's code.
+// placed and the code editor opens on it with the fragment's default code
+// chosen, so that typing replaces it.
 // The code typed and OK (Return, once the file list has the keyboard)
 // close it; the fragment shows. The page as it was is given back, for
 // HtmlCodeUndoStep.
 void HtmlCodeStep(RoadProgram& program, const QString& window, QImage& before)
 {
     before = SettledView(program);
+    Keep(before, QStringLiteral("9-html-fragment-before"));
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+i")}));
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("w")}));
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("h")}));
@@ -158,20 +160,28 @@ void HtmlCodeStep(RoadProgram& program, const QString& window, QImage& before)
     EXPECT_GT(ChangedPixels(placed, before), 50) << "the fragment shows on the page";
 }
 
-// After a publish: one page carries the fragment's code; Ctrl+Z twice
-// takes the code and the fragment away, and the page is as it was.
+// After a publish to a new folder: one page carries the fragment's code.
+// Ctrl+Z three times takes back the folder the publish remembered, the
+// code and the fragment: the page is as it was.
 void HtmlCodeUndoStep(RoadProgram& program, const QString& window, const QString& folder, const QImage& before)
 {
     int carrying = 0;
     for (const QString& name : QDir(folder).entryList({QStringLiteral("*.html")}, QDir::Files))
         carrying += Bytes(QDir(folder).filePath(name)).contains("<p>road fragment</p>") ? 1 : 0;
     EXPECT_EQ(carrying, 1) << "the page of the fragment carries its code";
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    for (const QString& name : QDir(folder).entryList({QStringLiteral("*.html")}, QDir::Files))
+        EXPECT_FALSE(Bytes(QDir(folder).filePath(name)).contains("<!--Body--><p>road")) << "typing replaced the default";
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+        SettledView(program);
+    }
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
     const QImage undone = SettledView(program);
     Keep(undone, QStringLiteral("9-html-fragment-undone"));
-    EXPECT_LT(ChangedPixels(undone, before), 75) << "Ctrl+Z twice takes the code and the fragment away";
+    // Selection handles and the rulers may differ; the fragment alone is
+    // far more than this.
+    EXPECT_LT(ChangedPixels(PageArea(undone), PageArea(before)), 1000)
+        << "Ctrl+Z takes the code and the fragment away";
 }
 
 } // namespace

@@ -11,8 +11,7 @@
 #include <QVBoxLayout>
 
 #include "platform/common/ResourceStrings.h"
-#include "platform/mfc/StringFormat.h"
-#include "platform/ui/MessageBoxService.h"
+#include "web/export/ui/FindMatchOptions.h"
 #include "web/export/ui/HTMLEditCtrl.h"
 
 CEditReplaceDlg::CEditReplaceDlg(HTMLEditCtrl& editor, bool allowSelection, QWidget* parent)
@@ -49,15 +48,7 @@ BOOL CEditReplaceDlg::OnInitDialog()
     form->addRow(QStringLiteral("Fi&nd what:"), m_pText);
     form->addRow(QStringLiteral("Re&place with:"), m_pWith);
     layout->addLayout(form);
-    const DWORD flags = m_editor.GetLastFindFlags();
-    m_pWholeWord = new QCheckBox(QStringLiteral("Match &whole word only"), this);
-    m_pWholeWord->setObjectName(QString::number(IDC_EDIT_WHOLE_WORD));
-    m_pWholeWord->setChecked(flags & HTMLEditCtrl::FIND_WHOLE_WORD);
-    m_pMatchCase = new QCheckBox(QStringLiteral("Match &case"), this);
-    m_pMatchCase->setObjectName(QString::number(IDC_EDIT_MATCH_CASE));
-    m_pMatchCase->setChecked(flags & HTMLEditCtrl::FIND_MATCH_CASE);
-    layout->addWidget(m_pWholeWord);
-    layout->addWidget(m_pMatchCase);
+    m_pOptions = std::make_unique<FindMatchOptions>(*this, *layout, m_editor.GetLastFindFlags());
     auto* scope = new QGroupBox(QStringLiteral("Replace in"), this);
     auto* scopes = new QHBoxLayout(scope);
     m_pSelection = new QRadioButton(QStringLiteral("&Selection"), scope);
@@ -95,14 +86,21 @@ BOOL CEditReplaceDlg::OnInitDialog()
     return TRUE;
 }
 
+CEditReplaceDlg::~CEditReplaceDlg() = default;
+
+QCheckBox* CEditReplaceDlg::GetMatchCase() const
+{
+    return m_pOptions ? m_pOptions->GetMatchCase() : nullptr;
+}
+
+QCheckBox* CEditReplaceDlg::GetWholeWord() const
+{
+    return m_pOptions ? m_pOptions->GetWholeWord() : nullptr;
+}
+
 DWORD CEditReplaceDlg::GetFlags() const
 {
-    DWORD flags = 0;
-    if (m_pWholeWord->isChecked())
-        flags |= HTMLEditCtrl::FIND_WHOLE_WORD;
-    if (m_pMatchCase->isChecked())
-        flags |= HTMLEditCtrl::FIND_MATCH_CASE;
-    return flags;
+    return m_pOptions->GetFlags();
 }
 
 void CEditReplaceDlg::GetScope(int& start, int& end) const
@@ -114,9 +112,7 @@ void CEditReplaceDlg::GetScope(int& start, int& end) const
 
 void CEditReplaceDlg::NotFound()
 {
-    const CString format = LoadResString(IDS_CANNOT_FIND);
-    MessageBoxService::ShowText(IDS_CANNOT_FIND, CString(FormatChecked(format.GetString(), {m_pText->text()})),
-                                MB_OK | MB_ICONINFORMATION, this);
+    FindMatchOptions::ShowNotFound(m_pText->text(), this);
 }
 
 void CEditReplaceDlg::OnEditSkip()

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/ui/VCResourceDialog.h"
 
+class FindMatchOptions;
 class HTMLEditCtrl;
 class QCheckBox;
 class QLineEdit;
@@ -20,23 +23,21 @@ public:
         IDD = 20559,
         IDC_EDIT_TEXT = 24825,
         IDC_EDIT_REPLACE_WITH = 24816,
-        IDC_EDIT_WHOLE_WORD = 24833,
-        IDC_EDIT_MATCH_CASE = 24806,
         IDC_EDIT_SCOPE_SELECTION = 24821,
         IDC_EDIT_SCOPE_WHOLE_FILE = 24822,
         IDC_EDIT_SKIP = 24823,
         IDC_EDIT_REPLACE = 24813,
         IDC_EDIT_REPLACE_ALL = 24814,
-        IDS_CANNOT_FIND = 2265,
     };
 
     // allowSelection: the editor had a selection to search in.
     CEditReplaceDlg(HTMLEditCtrl& editor, bool allowSelection, QWidget* parent = nullptr);
+    ~CEditReplaceDlg() override;
 
     QLineEdit* GetFindEdit() const { return m_pText; }
     QLineEdit* GetReplaceEdit() const { return m_pWith; }
-    QCheckBox* GetMatchCase() const { return m_pMatchCase; }
-    QCheckBox* GetWholeWord() const { return m_pWholeWord; }
+    QCheckBox* GetMatchCase() const;
+    QCheckBox* GetWholeWord() const;
     QRadioButton* GetSelectionScope() const { return m_pSelection; }
     QPushButton* GetButton(UINT id) const;
 
@@ -60,8 +61,7 @@ private:
     int m_nScopeEnd = -1;
     QLineEdit* m_pText = nullptr;
     QLineEdit* m_pWith = nullptr;
-    QCheckBox* m_pWholeWord = nullptr;
-    QCheckBox* m_pMatchCase = nullptr;
+    std::unique_ptr<FindMatchOptions> m_pOptions;
     QRadioButton* m_pSelection = nullptr;
     QRadioButton* m_pWholeFile = nullptr;
     QPushButton* m_pSkip = nullptr;

@@ -11,8 +11,7 @@
 #include <QVBoxLayout>
 
 #include "platform/common/ResourceStrings.h"
-#include "platform/mfc/StringFormat.h"
-#include "platform/ui/MessageBoxService.h"
+#include "web/export/ui/FindMatchOptions.h"
 #include "web/export/ui/HTMLEditCtrl.h"
 
 CFindTextDlg::CFindTextDlg(HTMLEditCtrl& editor, QWidget* parent) : VCResourceDialog(IDD, parent), m_editor(editor)
@@ -33,14 +32,7 @@ BOOL CFindTextDlg::OnInitDialog()
     row->addWidget(m_pText);
     layout->addLayout(row);
     const DWORD flags = m_editor.GetLastFindFlags();
-    m_pWholeWord = new QCheckBox(QStringLiteral("Match &whole word only"), this);
-    m_pWholeWord->setObjectName(QString::number(IDC_EDIT_WHOLE_WORD));
-    m_pWholeWord->setChecked(flags & HTMLEditCtrl::FIND_WHOLE_WORD);
-    m_pMatchCase = new QCheckBox(QStringLiteral("Match &case"), this);
-    m_pMatchCase->setObjectName(QString::number(IDC_EDIT_MATCH_CASE));
-    m_pMatchCase->setChecked(flags & HTMLEditCtrl::FIND_MATCH_CASE);
-    layout->addWidget(m_pWholeWord);
-    layout->addWidget(m_pMatchCase);
+    m_pOptions = std::make_unique<FindMatchOptions>(*this, *layout, flags);
     auto* direction = new QGroupBox(QStringLiteral("Direction"), this);
     auto* directions = new QHBoxLayout(direction);
     m_pUp = new QRadioButton(QStringLiteral("&Up"), direction);
@@ -72,13 +64,21 @@ BOOL CFindTextDlg::OnInitDialog()
     return TRUE;
 }
 
+CFindTextDlg::~CFindTextDlg() = default;
+
+QCheckBox* CFindTextDlg::GetWholeWord() const
+{
+    return m_pOptions ? m_pOptions->GetWholeWord() : nullptr;
+}
+
+QCheckBox* CFindTextDlg::GetMatchCase() const
+{
+    return m_pOptions ? m_pOptions->GetMatchCase() : nullptr;
+}
+
 DWORD CFindTextDlg::GetFlags() const
 {
-    DWORD flags = 0;
-    if (m_pWholeWord->isChecked())
-        flags |= HTMLEditCtrl::FIND_WHOLE_WORD;
-    if (m_pMatchCase->isChecked())
-        flags |= HTMLEditCtrl::FIND_MATCH_CASE;
+    DWORD flags = m_pOptions->GetFlags();
     if (m_pUp->isChecked())
         flags |= HTMLEditCtrl::FIND_DIRECTION_UP;
     return flags;
@@ -93,9 +93,7 @@ void CFindTextDlg::OnOK()
         EndDialog(IDOK);
         return;
     }
-    const CString format = LoadResString(IDS_CANNOT_FIND);
-    MessageBoxService::ShowText(IDS_CANNOT_FIND, CString(FormatChecked(format.GetString(), {what})),
-                                MB_OK | MB_ICONINFORMATION, this);
+    FindMatchOptions::ShowNotFound(what, this);
 }
 
 void CFindTextDlg::OnEditReplace()

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/ui/VCResourceDialog.h"
 
+class FindMatchOptions;
 class HTMLEditCtrl;
 class QCheckBox;
 class QLineEdit;
@@ -19,19 +22,17 @@ public:
     {
         IDD = 20557,
         IDC_EDIT_TEXT = 24825,
-        IDC_EDIT_WHOLE_WORD = 24833,
-        IDC_EDIT_MATCH_CASE = 24806,
         IDC_EDIT_DIRECTION_UP = 24787,
         IDC_EDIT_DIRECTION_DOWN = 24786,
         IDC_EDIT_REPLACE = 26327,
-        IDS_CANNOT_FIND = 2265,
     };
 
     CFindTextDlg(HTMLEditCtrl& editor, QWidget* parent = nullptr);
+    ~CFindTextDlg() override;
 
     QLineEdit* GetFindEdit() const { return m_pText; }
-    QCheckBox* GetWholeWord() const { return m_pWholeWord; }
-    QCheckBox* GetMatchCase() const { return m_pMatchCase; }
+    QCheckBox* GetWholeWord() const;
+    QCheckBox* GetMatchCase() const;
     QRadioButton* GetUp() const { return m_pUp; }
     // Find Next.
     void OnOK() override;
@@ -45,8 +46,7 @@ private:
 
     HTMLEditCtrl& m_editor;
     QLineEdit* m_pText = nullptr;
-    QCheckBox* m_pWholeWord = nullptr;
-    QCheckBox* m_pMatchCase = nullptr;
+    std::unique_ptr<FindMatchOptions> m_pOptions;
     QRadioButton* m_pUp = nullptr;
     QRadioButton* m_pDown = nullptr;
 };

@@ -300,8 +300,12 @@ void HtmlObjectEditDlg::PlaceCaret()
     });
     if (it == sections.end())
         it = sections.begin();
-    if (it != sections.end())
-        m_pEditor->SetSelection(it->end, it->end);
+    if (it == sections.end())
+        return;
+    // A section still at its default text is chosen: typing replaces it.
+    const bool fallback = it->element && it->end > it->start &&
+                          m_HeadBuffer.GetText(it->start, it->end) == it->element->GetDefaultText();
+    m_pEditor->SetSelection(fallback ? it->start : it->end, it->end);
 }
 
 void HtmlObjectEditDlg::OnBufferMessage(UINT message, bool modified)
