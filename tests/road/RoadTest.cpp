@@ -157,7 +157,8 @@ void HtmlCodeStep(RoadProgram& program, const QString& window, QImage& before)
     ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Insert HTML Code$"))) << "OK closes the editor";
     const QImage placed = SettledView(program);
     Keep(placed, QStringLiteral("9-html-fragment"));
-    EXPECT_GT(ChangedPixels(placed, before), 50) << "the fragment shows on the page";
+    const QRect fragment(kRulers + 340, kRulers + 130, 280, 360);
+    EXPECT_GT(ChangedPixels(placed.copy(fragment), before.copy(fragment)), 5000) << "the fragment shows on the page";
 }
 
 // After a publish to a new folder: one page carries the fragment's code.
@@ -178,9 +179,9 @@ void HtmlCodeUndoStep(RoadProgram& program, const QString& window, const QString
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
     const QImage undone = SettledView(program);
     Keep(undone, QStringLiteral("9-html-fragment-undone"));
-    // Selection handles and the rulers may differ; the fragment alone is
-    // far more than this.
-    EXPECT_LT(ChangedPixels(PageArea(undone), PageArea(before)), 1000)
+    // Where the fragment stood (the selection before the step may differ).
+    const QRect fragment(kRulers + 340, kRulers + 130, 280, 360);
+    EXPECT_LT(ChangedPixels(undone.copy(fragment), before.copy(fragment)), 50)
         << "Ctrl+Z takes the code and the fragment away";
 }
 
