@@ -24,6 +24,7 @@
 #include "platform/common/VCCmdStack.h"
 #include "platform/common/VCRegistry.h"
 #include "platform/geom/V2DLtTranslate.h"
+#include "platform/story/text/CLogPos.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FileDialogService.h"
 #include "platform/ui/MessageBoxService.h"
@@ -522,4 +523,20 @@ TEST(HtmlCodeEditorTest, LinesAreColouredByTheirParts)
     EXPECT_TRUE(HTMLEditCtrl::IsHtmlNumber(QStringLiteral("1.5E+3")));
     EXPECT_FALSE(HTMLEditCtrl::IsHtmlNumber(QStringLiteral("0x")));
     EXPECT_FALSE(HTMLEditCtrl::IsHtmlNumber(QStringLiteral("12px")));
+}
+
+// An owner outside a document, or a text position without an object, takes
+// no code: 2, and no dialog opens.
+TEST(HtmlCodeEditorTest, OwnersThatTakeNoCodeAnswerTwo)
+{
+    DocumentFixture fixture;
+    QuickShape loose;
+    bool changed = true;
+    ScriptedDialogs script;
+    EXPECT_EQ(EditOwnerHtmlCode(&loose, changed), 2);
+    EXPECT_FALSE(changed);
+    EXPECT_EQ(EditOwnerHtmlCode(nullptr, changed), 2);
+    EXPECT_EQ(EditInlineObjectHtmlCode(nullptr, Story::CLogPos(), changed), 2);
+    EXPECT_EQ(EditInlineObjectHtmlCode(AddShape(fixture.GetDocument()), Story::CLogPos(), changed), 2);
+    EXPECT_TRUE(script.GetShown().empty());
 }
