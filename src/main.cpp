@@ -17,6 +17,7 @@
 #include <QWindow>
 
 #include "app/AppWebEditHost.h"
+#include "app/HtmlCodeFileOptions.h"
 #include "app/CMainFrame.h"
 #include "app/DornelApp.h"
 #include "app/Tool.h"
@@ -277,6 +278,8 @@ int main(int argc, char** argv)
         // The site checker's questions and font dialog, and its publish-dialog button.
         SiteCheckHost::Install();
         WebSiteManagerChecker::InstallPublishOpener();
+        // The code editor's window for an attached file's site name.
+        HtmlCodeFileOptions::Install();
         FindReplaceDlgOwner::SetNavigatorMaker([](DornelDoc* document, DornelView* view) {
             return std::unique_ptr<StoryNavigator>(std::make_unique<StoryPublicationNavigator>(document, view));
         });
@@ -314,6 +317,7 @@ int main(int argc, char** argv)
     }
     TextToolbarCombos::RemoveFinder();
     HostedPreviews::InstallRenderer({});
+    HtmlCodeFileOptions::Uninstall();
     HostedPreviews::InstallBusyQuery({});
     ModelServices::SetFilterManager(nullptr);
     return result;

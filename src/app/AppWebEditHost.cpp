@@ -16,6 +16,7 @@
 #include "platform/story/selection/CSelection.h"
 #include "web/forms/WebFormObject.h"
 #include "web/export/ui/EditObjectHtmlId.h"
+#include "web/export/ui/EditOwnerHtmlCode.h"
 #include "web/forms/ui/WebFormPropertySheet.h"
 #include "model/site/WebTreeHtmlPage.h"
 #include "web/sitemanager/sheets/WebHtmlPageDlg.h"
@@ -39,8 +40,7 @@ AppWebEditHost::~AppWebEditHost()
 
 bool AppWebEditHost::HasEditor(Editor editor) const
 {
-    // The others wait for their dialogs: the HTML code dialogs, the text
-    // style sheet, and the RSS, e-commerce, form wizard, object sheet,
+    // The others wait for their dialogs: the text style sheet, and the RSS, e-commerce, form wizard, object sheet,
     // marquee, web-service and navigation editors.
     switch (editor) {
     case Editor::PageSheet:
@@ -55,6 +55,8 @@ bool AppWebEditHost::HasEditor(Editor editor) const
     case Editor::FormSheet:
     case Editor::SiteProperties:
     case Editor::MasterPageSheet:
+    case Editor::HtmlCode:
+    case Editor::InlineHtmlCode:
         return true;
     case Editor::SchemeDesigner:
         return HasColourSchemeDesigner();
@@ -161,6 +163,14 @@ bool AppWebEditHost::OpenEditor(StoryNavigator* navigator, Request& request)
             return false;
         EditObjectHtmlId(document, request.object, parent);
         return true;
+    case Editor::HtmlCode: {
+        bool changed = false;
+        return EditOwnerHtmlCode(request.owner ? request.owner : request.object, changed, parent) != 2;
+    }
+    case Editor::InlineHtmlCode: {
+        bool changed = false;
+        return EditInlineObjectHtmlCode(navigator->GetObjectAt(request.from), request.from, changed, parent) != 2;
+    }
     case Editor::FormSheet: {
         auto* form = dynamic_cast<WebFormObject*>(request.object);
         if (!form)

@@ -132,6 +132,59 @@ void PublishToFolder(RoadProgram& program, const QString& window, const QString&
     }
 }
 
+// Insert > Web Object > HTML and a click on the page: the fragment is
+// placed and the code editor opens on it with the fragment's default code
+// chosen, so that typing replaces it.
+// The code typed and OK (Return, once the file list has the keyboard)
+// close it; the fragment shows. The page as it was is given back, for
+// HtmlCodeUndoStep.
+void HtmlCodeStep(RoadProgram& program, const QString& window, QImage& before)
+{
+    before = SettledView(program);
+    Keep(before, QStringLiteral("9-html-fragment-before"));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+i")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("w")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("h")}));
+    SettledView(program);
+    EXPECT_EQ(program.CurrentTool().toStdString(), "HTMLFragmentTool") << "the item chooses the fragment tool";
+    const QPoint corner(kRulers + 330, kRulers + 120);
+    ASSERT_TRUE(program.ClickInView(corner));
+    const QString editor = program.WaitForWindow(QStringLiteral("^Insert HTML Code$"));
+    ASSERT_FALSE(editor.isEmpty()) << "placing the fragment opens the code editor\n"
+                                   << program.VisibleWindows().toStdString() << program.GetErrors().toStdString();
+    ASSERT_TRUE(program.Type(editor, QStringLiteral("<p>road fragment</p>")));
+    ASSERT_TRUE(program.Keys(editor, {QStringLiteral("alt+f"), QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Insert HTML Code$"))) << "OK closes the editor";
+    const QImage placed = SettledView(program);
+    Keep(placed, QStringLiteral("9-html-fragment"));
+    const QRect fragment(kRulers + 340, kRulers + 130, 280, 360);
+    EXPECT_GT(ChangedPixels(placed.copy(fragment), before.copy(fragment)), 5000) << "the fragment shows on the page";
+}
+
+// After a publish to a new folder: one page carries the fragment's code.
+// Ctrl+Z three times takes back the folder the publish remembered, the
+// code and the fragment: the page is as it was.
+void HtmlCodeUndoStep(RoadProgram& program, const QString& window, const QString& folder, const QImage& before)
+{
+    int carrying = 0;
+    for (const QString& name : QDir(folder).entryList({QStringLiteral("*.html")}, QDir::Files))
+        carrying += Bytes(QDir(folder).filePath(name)).contains("<p>road fragment</p>") ? 1 : 0;
+    EXPECT_EQ(carrying, 1) << "the page of the fragment carries its code";
+    for (const QString& name : QDir(folder).entryList({QStringLiteral("*.html")}, QDir::Files))
+        EXPECT_FALSE(Bytes(QDir(folder).filePath(name)).contains("<!--Body--><p>road")) << "typing replaced the default";
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+        SettledView(program);
+    }
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    const QImage undone = SettledView(program);
+    Keep(undone, QStringLiteral("9-html-fragment-undone"));
+    // Where the fragment stood (the selection before the step may differ).
+    const QRect fragment(kRulers + 340, kRulers + 130, 280, 360);
+    EXPECT_LT(ChangedPixels(undone.copy(fragment), before.copy(fragment)), 50)
+        << "Ctrl+Z takes the code and the fragment away";
+}
+
 } // namespace
 
 // A user's road through the program as `make run` starts it: open a site
@@ -849,6 +902,20 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
         SettledView(program);
 
+        QImage beforeCode;
+        HtmlCodeStep(program, window, beforeCode);
+        if (HasFatalFailure())
+            return;
+
+        // New with a site open: a second site window.
+        // Published again: modified again.
+        PublishToFolder(program, window, dir.File(QStringLiteral("published-again")), true);
+        if (HasFatalFailure())
+            return;
+        HtmlCodeUndoStep(program, window, dir.File(QStringLiteral("published-again")), beforeCode);
+        if (HasFatalFailure())
+            return;
+
         // Ctrl+A, a key of the page's shortcuts that no menu item carries,
         // selects every object of the page: their handles show.
         const QImage beforeSelectAll = SettledView(program);
@@ -856,12 +923,6 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         const QImage allSelected = SettledView(program);
         Keep(allSelected, QStringLiteral("9-select-all"));
         EXPECT_GT(ChangedPixels(allSelected, beforeSelectAll), 60) << "Ctrl+A shows every object's handles";
-
-        // New with a site open: a second site window.
-        // Published again: modified again.
-        PublishToFolder(program, window, dir.File(QStringLiteral("published-again")), true);
-        if (HasFatalFailure())
-            return;
 
         // File > New with a site open: the start-up wizard, whose new empty
         // site is a second site, whose name the window shows.

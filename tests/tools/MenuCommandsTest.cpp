@@ -503,6 +503,7 @@ const std::vector<Row>& Rows()
         {34970, "Replace Picture needs a picture", Selecting({u"A"}), StepOf(), false},
         {34667, "PageHint chooses the page-hint tool", {}, ToolOf("PageHintTool")},
         {35143, "Hotspot chooses the hot-spot tool", {}, ToolOf("HotSpotTool")},
+        {34642, "HTML chooses the HTML fragment tool", {}, ToolOf("HTMLFragmentTool")},
         {34655, "Java Applet asks for the applet", {}, DialogOf("JavaAppletDlg")},
         {34531, "Text Style Palette opens the palette", {}, DialogOf("TextStyleDlg")},
         {34521, "Page Number Format opens its dialog", {}, DialogOf("PageNumberFormatDlg")},
@@ -573,6 +574,11 @@ const std::vector<Row>& Rows()
              w.Select({u"A"});
          }, DialogOf("HtmlObjectIDDlg")},
         {34266, "ID needs a selected object", {}, DialogOf("HtmlObjectIDDlg"), false},
+        {34251, "Attach HTML opens the code editor on the selected object", Selecting({u"A"}),
+         DialogOf("HtmlObjectEditDlg")},
+        {35459, "Attach HTML opens the code editor on the selected object", Selecting({u"A"}),
+         DialogOf("HtmlObjectEditDlg")},
+        {34251, "Attach HTML needs a selected object", {}, DialogOf("HtmlObjectEditDlg"), false},
         {34534, "Align Text Bottom", WithCaret(), StepOf()},
         {34536, "Align Text Justified", WithCaret(), StepOf()},
         // Arrange

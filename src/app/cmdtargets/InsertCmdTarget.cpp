@@ -24,6 +24,7 @@
 #include "document/DornelDoc.h"
 #include "settings/AppAttributesMgr.h"
 #include "web/export/ui/EditObjectHtmlId.h"
+#include "web/export/ui/EditOwnerHtmlCode.h"
 #include "wizard/WebNewSiteDlg.h"
 #include "app/AppStartupWizardHost.h"
 #include "app/CMainFrame.h"
@@ -80,6 +81,8 @@ enum : UINT
     ID_INSERT_HTMLFRAGMENT = 34642,
     ID_OBJECT_HTML_ID = 34266,
     ID_OBJECT_HTML_ID_BAR = 35458,
+    ID_ATTACH_HTML = 34251,
+    ID_ATTACH_HTML_BAR = 35459,
 };
 
 constexpr UINT IDS_INSERT_PLACEHOLDER_TEXT = 3477;
@@ -112,7 +115,6 @@ constexpr UINT kMissingCallees[] = {
     34676, 34673, // VorelGDI::CTwain
     34616, // AnimatedGIFObject
     34698, // InsertTextDlg
-    34251, 35459, // HtmlObjectEditDlg
     34641, // HeadFootSheet
     34225, // CalendarWizard, CalendarOptionsSheet
     31420, // TableImportFormatNative
@@ -379,7 +381,7 @@ void InsertCmdTarget::MapToolCommands()
     });
     map.OnUpdate(ID_INSERT_HTMLFRAGMENT, [this](CCmdUI* ui) {
         const CRuntimeClass* cls = CRuntimeClass::FromName("HTMLFragmentTool");
-        // The inline fragment waits for its object class: disabled there.
+        // An inline fragment in HTML text has no tool: disabled there.
         ui->Enable(cls && GetPageView() && IsWebDocument() && !IsCaretInHtmlText());
         Tool* current = GetCurrentTool();
         ui->SetCheck(cls && current && current->GetRuntimeClass() == cls ? 1 : 0);
@@ -456,6 +458,15 @@ void InsertCmdTarget::MapObjectCommands()
         });
     }
 
+    // The code editor on the selected object (a table shows its cells' code).
+    for (UINT id : {ID_ATTACH_HTML, ID_ATTACH_HTML_BAR}) {
+        map.OnCommand(id, [this] {
+            DornelView* view = GetPageView();
+            bool changed = false;
+            EditOwnerHtmlCode(GetSingleSelectedObject(), changed, view ? view->GetWidget() : nullptr);
+        });
+        map.OnUpdate(id, [this](CCmdUI* ui) { ui->Enable(GetSingleSelectedObject() != nullptr && IsWebDocument()); });
+    }
     for (UINT id : {ID_OBJECT_HTML_ID, ID_OBJECT_HTML_ID_BAR}) {
         map.OnCommand(id, [this] {
             DornelView* view = GetPageView();

@@ -30,6 +30,7 @@
 #include "model/site/WebTreeHtmlPage.h"
 #include "model/text/GlyphFieldUserDetails.h"
 #include "platform/common/VCAppRegistry.h"
+#include "web/export/InstallOffersECommerce.h"
 #include "web/export/HtmlTextHelpers.h"
 #include "model/visitors/ActiveIFrameVisitor.h"
 #include "model/visitors/InfoVisitor.h"
@@ -70,13 +71,6 @@ constexpr const char16_t* kHistoryBackUrl = u"javascript:history.back()";
 constexpr int kUserEmailField = 8;
 constexpr int kUserHomeEmailField = 19;
 
-// Whether the installation offers e-commerce ("Misc" "EcommEnableType").
-bool IsECommEnabled()
-{
-    VCAppRegistry* app = VCAppRegistry::Instance();
-    VCRegistry* install = app ? app->GetRegistry(2) : nullptr;
-    return install ? install->GetInt(CString(u"Misc"), CString(u"EcommEnableType"), 1) != 0 : true;
-}
 constexpr UINT kCodePageUnsupported = 6030;
 constexpr UINT kExportingSite = 6738;
 constexpr UINT kPlaceholderPage = 2101;
@@ -1219,7 +1213,7 @@ bool HTMLExport::ResolveHyperlink(const Hyperlink* link, CString& href, CString&
         break;
     }
     case Hyperlink::ECommerce:
-        if (IsECommEnabled()) {
+        if (InstallOffersECommerce()) {
             href = link->GetECommActionUrl();
             m_bOutsideLinkWritten = true;
         }

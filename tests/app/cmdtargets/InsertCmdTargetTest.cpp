@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Tool.h"
 #include "app/cmdtargets/InsertCmdTarget.h"
 #include "app/view/DornelView.h"
 #include "dialogs/fields/InsertFieldPickerDlg.h"
@@ -376,8 +377,8 @@ TEST_F(InsertCmdTargetTest, CommandsWithoutTheirCalleeAreDisabledAndChangeNothin
 {
     PutCaret(m_pFrame, 0);
     const UINT ids[] = {34670, 34669, 34663, 34696, 34657, 35149, 34680, 34675, 34673,
-                        34970, 34698, 34251, 34641, 34225, 34686, 34701, 34683, 34705, 34639,
-                        34615, 34617, 34681, 34630, 35221, 35157, 34642, 34679, 34677, 34660, 35223,
+                        34970, 34698, 34641, 34225, 34686, 34701, 34683, 34705, 34639,
+                        34615, 34617, 34681, 34630, 35221, 35157, 34679, 34677, 34660, 35223,
                         35260, 35234, 34935, 35046, 34981};
     const QByteArray before = Bytes();
     for (UINT id : ids) {
@@ -557,6 +558,33 @@ TEST_F(InsertCmdTargetTest, AnchorRemovalAndInsertionAreTwoNamedSteps)
 // Insert > Java Applet hands the applet the dialog describes to the placing
 // tool (nothing is in the document yet); Cancel hands over nothing. Edit
 // Java Applet puts the edited applet in the old one's place as one step.
+// Attach HTML opens the code editor on the selected object; cancelled, it
+// changes nothing. HTML chooses the fragment tool.
+TEST_F(InsertCmdTargetTest, AttachHtmlOpensTheCodeEditorAndHtmlTheFragmentTool)
+{
+    m_view.View().ClearSelection(false);
+    EXPECT_FALSE(Enabled(34251)) << "nothing selected";
+    SelectShape();
+    const QByteArray before = Bytes();
+    for (UINT id : {34251u, 35459u}) {
+        ASSERT_TRUE(Enabled(id)) << id;
+        ScriptedDialogs script;
+        script.AnswerCancel();
+        ASSERT_TRUE(Run(id)) << id;
+        EXPECT_EQ(script.GetShown(), std::vector<QString>{QStringLiteral("HtmlObjectEditDlg")}) << id;
+    }
+    EXPECT_EQ(Steps(), 0);
+    EXPECT_TRUE(Bytes() == before);
+    // The tool comes with the tools library, which this program may lack.
+    if (!CRuntimeClass::FromName("HTMLFragmentTool"))
+        return;
+    m_view.View().ClearSelection(false);
+    ASSERT_TRUE(Enabled(34642));
+    ASSERT_TRUE(Run(34642));
+    ASSERT_NE(m_view.View().GetCurrentTool(), nullptr);
+    EXPECT_STREQ(m_view.View().GetCurrentTool()->GetRuntimeClass()->m_lpszClassName, "HTMLFragmentTool");
+}
+
 TEST_F(InsertCmdTargetTest, AJavaAppletIsPlacedAndEditedThroughItsDialog)
 {
     TempDir folder;

@@ -29,6 +29,12 @@
 #include "tools/place/DecorationTool.h"
 #include "tools/place/FrameTool.h"
 #include "tools/place/HotSpotTool.h"
+#include "tools/place/HTMLFragmentTool.h"
+#include "web/export/ui/HTMLEditDlgCtrl.h"
+#include "web/export/ui/HtmlObjectEditDlg.h"
+#include "web/objects/HTMLFragmentObject.h"
+#include <QCheckBox>
+#include <QTest>
 #include "dialogs/hyperlink/WebHyperlinkSetup.h"
 #include "dialogs/hyperlink/WebHyperlinkSetupInternetPage.h"
 #include "model/Hyperlink.h"
@@ -333,6 +339,40 @@ TEST_F(PlacementToolsTest, APlacedHotSpotGetsItsLinkAtOnce)
     EXPECT_EQ(spot->GetHyperlink()->GetURL(), CString(u"https://example.org/map"));
     ASSERT_EQ(Stack().UndoSize(), 2);
     EXPECT_EQ(Stack().GetUndoDescription(0, 100), CString(u"Insert Hyperlink"));
+}
+
+// A placed fragment opens the code editor at once: cancelled, the fragment
+// goes again with nothing to redo; confirmed, its code and raw flag are a
+// step after the insertion.
+TEST_F(PlacementToolsTest, APlacedFragmentOpensTheCodeEditor)
+{
+    const std::string before = DocumentDump::DumpDocument(harness.Document());
+    Choose<HTMLFragmentTool>();
+    {
+        ScriptedDialogs dialogs;
+        dialogs.AnswerCancel();
+        QuickClick(At(0, 0));
+        EXPECT_EQ(dialogs.GetShown(), std::vector<QString>{QStringLiteral("HtmlObjectEditDlg")});
+    }
+    EXPECT_EQ(Stack().UndoSize(), 0);
+    EXPECT_EQ(Stack().RedoSize(), 0);
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(harness.Document()));
+
+    Choose<HTMLFragmentTool>();
+    ScriptedDialogs dialogs;
+    dialogs.AnswerOK([](QWidget& window) {
+        auto& dialog = static_cast<HtmlObjectEditDlg&>(window);
+        ASSERT_NE(dialog.GetInsertRaw(), nullptr);
+        dialog.GetInsertRaw()->click();
+        QTest::keyClicks(dialog.GetEditor(), QStringLiteral("<b>raw</b>"));
+    });
+    QuickClick(At(0, 0));
+    auto* fragment = LastPlaced<HTMLFragmentObject>();
+    ASSERT_NE(fragment, nullptr);
+    EXPECT_TRUE(fragment->GetCode().ToQString().endsWith(u"<b>raw</b>")) << fragment->GetCode().ToQString().toStdString();
+    EXPECT_TRUE(fragment->GetInsertRaw());
+    ASSERT_EQ(Stack().UndoSize(), 2);
+    EXPECT_EQ(Stack().GetUndoDescription(0, 100), CString(u"Edit HTML Fragment"));
 }
 
 TEST_F(PlacementToolsTest, ADecorationComesOnlyFromAPicture)

@@ -1,0 +1,5 @@
+#pragma once
+
+// Whether the installation offers e-commerce ("Misc" "EcommEnableType" of
+// the install settings, on when unset).
+bool InstallOffersECommerce();
