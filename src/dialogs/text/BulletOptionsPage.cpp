@@ -55,6 +55,13 @@ const CListAtt* BulletOptionsPage::FirstLevelOf(const CParaAttsFlat& atts)
     return lists ? lists->GetAt(0) : nullptr;
 }
 
+void BulletOptionsPage::WriteNoList(CParaAttsFlat& atts)
+{
+    const CListAtts* lists = ListsOf(atts);
+    if (lists && !lists->IsNone())
+        atts.Set(ParaAtt::List, Kernel::CPtr<const CAtt>(new CListAtts));
+}
+
 QFrame* BulletOptionsPage::MakePreviewArea()
 {
     m_pPreview = new QFrame(this);

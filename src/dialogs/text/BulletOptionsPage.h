@@ -42,6 +42,9 @@ public:
     // The paragraph's list levels and its first level, or null.
     static const Story::CListAtts* ListsOf(const Story::CParaAttsFlat& atts);
     static const Story::CListAtt* FirstLevelOf(const Story::CParaAttsFlat& atts);
+    // Takes the paragraph's list away; a paragraph without one is left
+    // alone, so that an untouched page records no change.
+    static void WriteNoList(Story::CParaAttsFlat& atts);
 
 protected:
     // The bordered area of the list sample, for the sub-page's layout.

@@ -20,6 +20,7 @@
 #include "platform/story/layout/QtHarfBuzzFontProvider.h"
 #include "platform/story/selection/CSelection.h"
 #include "platform/story/text/CLogPos.h"
+#include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CRoot.h"
 #include "platform/story/text/CLogGlyphState.h"
 #include "platform/story/text/CStory.h"
@@ -101,12 +102,19 @@ void StoryPreviewButton::SetText(const QString& pattern, int glyphsPerParagraph,
     Changed();
 }
 
+std::unique_ptr<CSelection> StoryPreviewButton::Range(int first, int last) const
+{
+    // Up to the last paragraph's end, so that it is formatted too.
+    last = std::clamp(last, first, m_story->GetParagraphCount() - 1);
+    const int end = m_story->GetParagraph(last)->size() - 1;
+    return std::make_unique<CSelection>(CLogPos(m_story.get(), first, 0), CLogPos(m_story.get(), last, end));
+}
+
 void StoryPreviewButton::ApplyParaDelta(int first, int last, const CParaAttsDelta& delta)
 {
     if (!m_story)
         return;
-    CSelection range(CLogPos(m_story.get(), first, 0), CLogPos(m_story.get(), last, 0));
-    CCmdApplyParaDelta(&delta).Apply(&range);
+    CCmdApplyParaDelta(&delta).Apply(&*Range(first, last));
     Changed();
 }
 
@@ -114,8 +122,7 @@ void StoryPreviewButton::ApplyGlyphDelta(int first, int last, const CGlyphAttsDe
 {
     if (!m_story)
         return;
-    CSelection range(CLogPos(m_story.get(), first, 0), CLogPos(m_story.get(), last, 0));
-    CCmdApplyGlyphDelta(&delta).Apply(&range);
+    CCmdApplyGlyphDelta(&delta).Apply(&*Range(first, last));
     Changed();
 }
 

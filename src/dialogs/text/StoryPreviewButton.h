@@ -19,6 +19,7 @@ class CGlyphAttsDelta;
 class CLayout;
 class CParaAttsDelta;
 class CRoot;
+class CSelection;
 class CStory;
 } // namespace Story
 
@@ -63,6 +64,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    std::unique_ptr<Story::CSelection> Range(int first, int last) const;
     void Changed();
     void Render();
 

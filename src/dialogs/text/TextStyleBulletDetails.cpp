@@ -200,7 +200,7 @@ void TextStyleBulletDetails::ReadParaAtts(const CParaAttsFlat& atts)
 void TextStyleBulletDetails::WriteParaAtts(CParaAttsFlat& atts)
 {
     if (m_nSelected == 0) {
-        atts.Set(ParaAtt::List, Kernel::CPtr<const CAtt>(new CListAtts));
+        WriteNoList(atts);
         atts.Set(ParaInt::ListLevel, 0);
         return;
     }

@@ -212,7 +212,7 @@ void TextStyleBulletNumbers::ReadParaAtts(const CParaAttsFlat& atts)
 void TextStyleBulletNumbers::WriteParaAtts(CParaAttsFlat& atts)
 {
     if (m_nFormat == 0) {
-        atts.Set(ParaAtt::List, Kernel::CPtr<const CAtt>(new CListAtts));
+        WriteNoList(atts);
         atts.Set(ParaInt::ListLevel, 0);
         return;
     }

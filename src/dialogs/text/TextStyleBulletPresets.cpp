@@ -186,7 +186,11 @@ void TextStyleBulletPresets::WriteParaAtts(CParaAttsFlat& atts)
     if (m_nSelection < 0)
         return;
     const Kernel::CPtr<const CParaAttsDelta> preset = m_presets.GetPreset(m_nSelection);
-    atts.Apply(*preset);
+    // Slot 0 is always "no list".
+    if (m_nSelection == 0)
+        WriteNoList(atts);
+    else
+        atts.Apply(*preset);
     const CListAtt* level = m_nSelection >= 1 ? FirstLevelOfDelta(*preset) : nullptr;
     if (level && level->GetType() != ParaList::None) {
         atts.Set(ParaInt::LeftIndent, level->GetLeftIndent());

@@ -311,14 +311,15 @@ TEST_F(BulletsAndListsPageTest, StoringTheParagraphsListInAPreset)
         ASSERT_EQ(boxes.GetShownIds(), std::vector<UINT>{3655});
         EXPECT_EQ(boxes.GetShown()[0].text.ToQString(), QStringLiteral("Store current list in preset 4?"));
         EXPECT_EQ(Stored(key4), c.stored);
-        if (c.answer == IDCANCEL)
+        // Yes chooses the stored list, the paragraph's own: no change; No
+        // chooses the default preset 4.
+        if (c.answer != IDNO)
             EXPECT_TRUE(written.IsEmpty());
         else {
             const CListAtt* list = FirstListOf(written);
             ASSERT_NE(list, nullptr);
-            // Yes chooses the stored list (the paragraph's own); No chooses
-            // the default preset 4.
-            EXPECT_EQ(MarkerOf(*list), c.stored ? "\xEF\x83\xBE" : "\xEF\x82\x9F");
+            EXPECT_EQ(MarkerOf(*list), "\xEF\x82\x9F");
+            EXPECT_EQ(list->GetTabPosition(), 11250);
         }
         if (c.stored) {
             const ListPresetSet reloaded(ListPresetSet::Bullet);
@@ -332,18 +333,21 @@ TEST_F(BulletsAndListsPageTest, StoringTheParagraphsListInAPreset)
 TEST_F(BulletsAndListsPageTest, NoneNeverAsksAndResetRestoresAChangedPreset)
 {
     {
+        // The question stays for a preset chosen after "None".
         ScriptedMessageBoxes boxes;
+        boxes.Answer(IDNO);
         RunForDelta(WithList(MakeBulletListAtt(0xF0FE, CString(u"Wingdings"), ListLayout::Hanging)),
                     [&](TextStyleOptionsManager& d) {
                         Host(d)->Switch(0, true, true);
                         auto* presets = Current<TextStyleBulletPresets>(d);
                         presets->GetRadios()->GetButton(0)->click();
+                        EXPECT_TRUE(boxes.GetShownIds().empty());
                         auto* reset = presets->findChild<QPushButton*>(QStringLiteral("26392"));
                         EXPECT_FALSE(reset->isEnabled());
                         presets->GetRadios()->GetButton(1)->click();
                         EXPECT_FALSE(reset->isEnabled());
                     });
-        EXPECT_TRUE(boxes.GetShownIds().empty());
+        EXPECT_EQ(boxes.GetShownIds(), std::vector<UINT>{3655});
     }
     // Preset 3 holds a stored list.
     ListPresetSet stored(ListPresetSet::Bullet);
@@ -423,8 +427,9 @@ TEST_F(BulletsAndListsPageTest, ChangingTheKindCarriesTheListOver)
         ASSERT_NE(numbers, nullptr);
         EXPECT_EQ(numbers->GetKind(), ListPresetSet::Numbered);
         EXPECT_EQ(numbers->GetSelection(), -1);
-        // To the detail view: the bullet details take the numbered page's
-        // output; back on bullets the details show preset 1's bullet.
+        // Back on bullets: the numbered page chose nothing, so the bullet
+        // presets read the paragraph as it was (no list), and so do the
+        // details.
         style->setCurrentIndex(0);
         emit style->activated(0);
         auto* toggle = Host(d)->findChild<QPushButton*>(QStringLiteral("24640"));
@@ -433,7 +438,7 @@ TEST_F(BulletsAndListsPageTest, ChangingTheKindCarriesTheListOver)
         EXPECT_EQ(toggle->text(), QStringLiteral("Preset"));
         auto* details = Current<TextStyleBulletDetails>(d);
         ASSERT_NE(details, nullptr);
-        EXPECT_EQ(details->GetSelected(), 1);
+        EXPECT_EQ(details->GetSelected(), 0);
     });
 }
 
@@ -610,6 +615,8 @@ TEST_F(BulletsAndListsPageTest, AnUntouchedPageWritesNothing)
         SCOPED_TRACE(index++);
         const CParaAttsDelta written = RunForDelta(para, {});
         EXPECT_TRUE(written.IsEmpty());
+        for (const auto& entry : written.GetEntries())
+            ADD_FAILURE() << "written: " << int(entry.Key().family) << " " << entry.Key().id;
     }
 }
 

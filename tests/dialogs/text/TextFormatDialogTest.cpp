@@ -150,15 +150,15 @@ struct ModeCase
 TEST_F(TextFormatDialogTest, EachModeBuildsItsPages)
 {
     const std::vector<ModeCase> cases = {
-        {0, true, false, {20144, 20147, 20146, 20148, 20340, 20334}},
+        {0, true, false, {20144, 20147, 20146, 20148, 20340, 20334, 20141}},
         {0, false, false, {20144, 20147, 20146, 20148}},
-        {1, true, false, {20143, 20147, 20146, 20148, 20340, 20334}},
-        {2, true, false, {20144, 20147, 20146, 20148, 20340, 20334}},
-        {2, true, true, {20143, 20147, 20146, 20148, 20340, 20334}},
+        {1, true, false, {20143, 20147, 20146, 20148, 20340, 20334, 20141}},
+        {2, true, false, {20144, 20147, 20146, 20148, 20340, 20334, 20141}},
+        {2, true, true, {20143, 20147, 20146, 20148, 20340, 20334, 20141}},
         {3, false, true, {20143, 20147, 20146, 20148}},
         {6, false, false, {20147, 20146, 20148}},
-        {7, true, false, {20340, 20334}},
-        {8, true, false, {20144, 20147, 20146, 20340, 20334}},
+        {7, true, false, {20340, 20334, 20141}},
+        {8, true, false, {20144, 20147, 20146, 20340, 20334, 20141}},
     };
     for (const ModeCase& c : cases) {
         TextStyleOptionsManager dialog(&Doc(), 0, c.mode, c.paragraph);
