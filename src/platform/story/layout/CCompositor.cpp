@@ -35,6 +35,7 @@
 #include "platform/story/layout/GraphemeBoundaryFinder.h"
 #include "platform/story/layout/ScriptRunFinder.h"
 #include "platform/story/text/CParagraph.h"
+#include "platform/story/text/CNumberFormatter.h"
 
 namespace Story {
 
@@ -1108,7 +1109,7 @@ CComposeCursor CCompositor::ComposeLines(CParagraph& paragraph, const std::vecto
         const CListAtt* list = lists->GetAt(level);
         if (list && list->GetType() != ParaList::None) {
             std::vector<CString> numbers(size_t(level + 1));
-            numbers[size_t(level)] = CString(QString::number(list->GetStartNumber() + listNumber - 1));
+            numbers[size_t(level)] = CNumberFormatter::Get(list->GetNumberFormat(), list->GetStartNumber() + listNumber - 1);
             QString text;
             // A stored marker may hold a tab, a NUL or a lone surrogate: no
             // character glyph stands for those.
