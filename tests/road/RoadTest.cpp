@@ -145,10 +145,12 @@ void PublishToFolder(RoadProgram& program, const QString& window, const QString&
 void NumberTheParagraphThroughTheDialog(RoadProgram& program, const QString& window, const QRect& paragraph)
 {
     const QImage plain = SettledView(program);
+    Keep(plain, QStringLiteral("5-paragraph-plain"));
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+o")}));
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("b")}));
     const QString dialog = program.WaitForWindow(QStringLiteral("^Text Style$"));
-    ASSERT_FALSE(dialog.isEmpty()) << "Format > Bullets and Numbering shows the Text Style dialog";
+    ASSERT_FALSE(dialog.isEmpty()) << "Format > Bullets and Numbering shows the Text Style dialog\n"
+                                   << program.GetErrors().toStdString();
     // The style list has the focus: Down chooses "Number"; two tabs reach
     // the thumbnails ("None" chosen), Right takes "Preset 1", Return is OK.
     ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Down"), QStringLiteral("Tab"), QStringLiteral("Tab"),
