@@ -158,11 +158,12 @@ void NumberTheParagraphThroughTheDialog(RoadProgram& program, const QString& win
     EXPECT_TRUE(program.WaitForWindowGone(QStringLiteral("^Text Style$"))) << "OK closes the dialog";
     const QImage numbered = SettledView(program);
     Keep(numbered, QStringLiteral("5-paragraph-numbered"));
-    EXPECT_GT(ChangedPixels(numbered.copy(paragraph), plain.copy(paragraph)), 40) << "the paragraph is numbered";
+    // The caret blinks: a few dozen pixels differ whatever happens.
+    EXPECT_GT(ChangedPixels(numbered.copy(paragraph), plain.copy(paragraph)), 400) << "the paragraph is numbered";
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
     const QImage undone = SettledView(program);
     Keep(undone, QStringLiteral("5-paragraph-numbered-undone"));
-    EXPECT_LT(ChangedPixels(undone.copy(paragraph), plain.copy(paragraph)), 20) << "Ctrl+Z takes the number away";
+    EXPECT_LT(ChangedPixels(undone.copy(paragraph), plain.copy(paragraph)), 120) << "Ctrl+Z takes the number away";
 }
 
 TEST(Road, OpenSaveReopenPublishAndNew)

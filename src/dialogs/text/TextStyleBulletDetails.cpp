@@ -85,35 +85,24 @@ BOOL TextStyleBulletDetails::OnInitDialog()
     layout->addLayout(cells);
 
     auto* grid = new QGridLayout;
-    auto pair = [](VUIUnitEdit* edit, VUIUnitSpin* spin) {
-        auto* row = new QHBoxLayout;
-        row->addWidget(edit, 1);
-        row->addWidget(spin);
-        return row;
-    };
-    auto label = [this](const QString& text, QWidget* buddy) {
-        auto* shown = new QLabel(text, this);
-        shown->setBuddy(buddy);
-        return shown;
-    };
     m_pBulletIndent = MakeLengthPair(IDC_BULLET_INDENT, IDC_BULLET_INDENT_SPIN, m_pBulletIndentSpin);
     m_pTabStop = MakeLengthPair(IDC_TAB_STOP, IDC_TAB_STOP_SPIN, m_pTabStopSpin);
     m_pTextIndent = MakeLengthPair(IDC_TEXT_INDENT, IDC_TEXT_INDENT_SPIN, m_pTextIndentSpin);
-    grid->addWidget(label(QStringLiteral("Bullet &indent:"), m_pBulletIndent), 0, 0);
-    grid->addLayout(pair(m_pBulletIndent, m_pBulletIndentSpin), 0, 1);
-    grid->addWidget(label(QStringLiteral("Ta&bstop at:"), m_pTabStop), 1, 0);
-    grid->addLayout(pair(m_pTabStop, m_pTabStopSpin), 1, 1);
-    grid->addWidget(label(QStringLiteral("&Text indent:"), m_pTextIndent), 2, 0);
-    grid->addLayout(pair(m_pTextIndent, m_pTextIndentSpin), 2, 1);
+    grid->addWidget(MakeLabel(QStringLiteral("Bullet &indent:"), m_pBulletIndent), 0, 0);
+    grid->addLayout(MakePairRow(m_pBulletIndent, m_pBulletIndentSpin), 0, 1);
+    grid->addWidget(MakeLabel(QStringLiteral("Ta&bstop at:"), m_pTabStop), 1, 0);
+    grid->addLayout(MakePairRow(m_pTabStop, m_pTabStopSpin), 1, 1);
+    grid->addWidget(MakeLabel(QStringLiteral("&Text indent:"), m_pTextIndent), 2, 0);
+    grid->addLayout(MakePairRow(m_pTextIndent, m_pTextIndentSpin), 2, 1);
     m_pSymbol = new QPushButton(QStringLiteral("&Symbol..."), this);
     m_pSymbol->setObjectName(QString::number(IDC_SYMBOL));
     grid->addWidget(m_pSymbol, 0, 2);
     m_pSize = MakeSizeCombo(IDC_SIZE);
-    grid->addWidget(label(QStringLiteral("Size:"), m_pSize), 1, 2);
+    grid->addWidget(MakeLabel(QStringLiteral("Size:"), m_pSize), 1, 2);
     grid->addWidget(m_pSize, 1, 3);
     m_pColour = new VUIColourButton(this);
     m_pColour->setObjectName(QString::number(IDC_COLOUR));
-    grid->addWidget(label(QStringLiteral("Color:"), m_pColour), 2, 2);
+    grid->addWidget(MakeLabel(QStringLiteral("Color:"), m_pColour), 2, 2);
     grid->addWidget(m_pColour, 2, 3);
     layout->addLayout(grid);
     layout->addWidget(MakePreviewArea());

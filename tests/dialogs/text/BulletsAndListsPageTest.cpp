@@ -41,21 +41,14 @@
 #include "support/document/DocumentFixture.h"
 #include "text/ListAttBuilders.h"
 #include "text/ListPresetSet.h"
+#include "ListParagraphs.h"
 
 using namespace Story;
+using namespace ListParagraphs;
 
 namespace {
 
 constexpr UINT kBulletsPage = 20141;
-
-CParaAttsDelta WithList(const CListAtt& list)
-{
-    CParaAttsDelta delta;
-    delta.Add(&list, 0);
-    delta.Add(ParaInt::FirstIndent, list.GetFirstIndent());
-    delta.Add(ParaInt::LeftIndent, list.GetLeftIndent());
-    return delta;
-}
 
 CParaAttsDelta Indented(int left, int first)
 {
@@ -63,24 +56,6 @@ CParaAttsDelta Indented(int left, int first)
     delta.Add(ParaInt::LeftIndent, left);
     delta.Add(ParaInt::FirstIndent, first);
     return delta;
-}
-
-const CListAtts* ListsOf(const CParaAttsDelta& delta)
-{
-    CAttValue value;
-    return delta.Get(CAttKey(ParaAtt::List), value) ? dynamic_cast<const CListAtts*>(value.GetAtt()) : nullptr;
-}
-
-const CListAtt* FirstListOf(const CParaAttsDelta& delta)
-{
-    const CListAtts* lists = ListsOf(delta);
-    return lists ? lists->GetAt(0) : nullptr;
-}
-
-int IntOf(const CParaAttsDelta& delta, ParaInt::Type type)
-{
-    CAttValue value;
-    return delta.Get(CAttKey(type), value) ? value.GetInt() : INT_MIN;
 }
 
 bool WritesNoList(const CParaAttsDelta& delta)

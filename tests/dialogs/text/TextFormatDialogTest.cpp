@@ -55,6 +55,7 @@
 #include "model/GoldenImage.h"
 #include "support/TempDir.h"
 #include "support/document/DocumentFixture.h"
+#include "ListParagraphs.h"
 
 using namespace Story;
 
@@ -935,30 +936,7 @@ TEST_F(TextFormatDialogTest, TheFontAndGeneralPagesLookAsBefore)
 }
 
 
-// A paragraph delta with the list as its one level, and its indents.
-CParaAttsDelta WithList(const CListAtt& list)
-{
-    CParaAttsDelta delta;
-    delta.Add(&list, 0);
-    delta.Add(ParaInt::FirstIndent, list.GetFirstIndent());
-    delta.Add(ParaInt::LeftIndent, list.GetLeftIndent());
-    return delta;
-}
-
-const CListAtt* FirstListOf(const CParaAttsDelta& delta)
-{
-    CAttValue value;
-    if (!delta.Get(CAttKey(ParaAtt::List), value))
-        return nullptr;
-    const auto* lists = dynamic_cast<const CListAtts*>(value.GetAtt());
-    return lists ? lists->GetAt(0) : nullptr;
-}
-
-int IntOf(const CParaAttsDelta& delta, ParaInt::Type type)
-{
-    CAttValue value;
-    return delta.Get(CAttKey(type), value) ? value.GetInt() : INT_MIN;
-}
+using namespace ListParagraphs;
 
 // The web page of HTML text: which kind a list opens as, and what each
 // choice writes.
