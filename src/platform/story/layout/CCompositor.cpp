@@ -1118,7 +1118,11 @@ CComposeCursor CCompositor::ComposeLines(CParagraph& paragraph, const std::vecto
                     text += QString::fromUcs4(&c, 1);
             if (text.isEmpty())
                 text = list->GetType() == ParaList::Bullet ? QString(QChar(0x2022)) : numbers[size_t(level)].ToQString() + u'.';
+            // The marker is in the list's own face, size and colour where
+            // the list gives them, else in those of the paragraph's text.
             CGlyphAttsDelta flag;
+            if (const CGlyphAttsDelta* own = list->GetGlyphAttsDelta())
+                flag.Merge(*own);
             flag.Add(GlyphBool::IgnorableAtLineStart, true);
             const Kernel::CPtr<const CGlyphAtts> markerAtts = paragraph[0].GetAtts()->ApplyToCopy(flag);
             m_madeAtts.push_back(markerAtts);

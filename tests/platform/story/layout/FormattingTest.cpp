@@ -227,6 +227,30 @@ TEST(Formatting, ListNumbersFollowTheListsFormat)
     }
 }
 
+// The marker takes the list's own character attributes over the text's.
+TEST(Formatting, ListMarkersTakeTheListsCharacterAttributes)
+{
+    Kernel::CPtr<CListAtts> lists(new CListAtts);
+    const Kernel::CPtr<CListAtt> bullets(new CListAtt(ParaList::Bullet));
+    bullets->SetMarker({{CString(u"*"), -1}});
+    CGlyphAttsDelta marker;
+    marker.Add(GlyphInt::Size, 20000);
+    marker.Add(GlyphString::FontName, CString(u"Marker Face"));
+    bullets->SetGlyphAttsDelta(&marker);
+    lists->SetAt(0, bullets.get());
+    OneColumn<> one({QStringLiteral("text")}, 400000, 1000000,
+                    [&](CParaAttsDelta& d) { d.Add(ParaAtt::List, Kernel::CPtr<const CAtt>(lists.get())); });
+    ASSERT_EQ(one.Lines().size(), 1u);
+    const CLinePart& line = one.Lines()[0];
+    ASSERT_EQ(line.GetGenerated().size(), 1u);
+    const CGlyphAtts* atts = line.GetGenerated()[0].GetAtts();
+    EXPECT_EQ(atts->Get(GlyphInt::Size), 20000);
+    EXPECT_EQ(atts->Get(GlyphString::FontName), CString(u"Marker Face"));
+    EXPECT_TRUE(atts->Get(GlyphBool::IgnorableAtLineStart));
+    // The text itself keeps its own size.
+    EXPECT_NE((*line.GetParagraph())[0].GetAtts()->Get(GlyphInt::Size), 20000);
+}
+
 // A stored marker holding a tab or a NUL still lays out: what no character
 // glyph stands for is left out of it.
 TEST(Formatting, ListMarkerTextWithoutGlyphsIsLeftOut)
