@@ -5,6 +5,8 @@
 #include "document/DocSummary.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCCompressionArchive.h"
+#include "platform/mfc/DialogResults.h"
+#include "settings/AppAttributesMgr.h"
 
 namespace {
 
@@ -24,6 +26,20 @@ FileOpenDlg::FileOpenDlg(QWidget* parent, bool multipleSelection, const CString&
 void FileOpenDlg::ShowOpenAsUntitled(bool show)
 {
     SetCheckBox(show ? LoadResString(kOpenAsUntitled) : CString(), GetOpenAsUntitled());
+}
+
+int FileOpenDlg::DoModal()
+{
+    AppAttributesMgr* settings = m_strLocationKey.IsEmpty() ? nullptr : GetAppAttributes();
+    if (settings) {
+        CString folder;
+        if (settings->Get(m_strLocationKey, folder) && !folder.IsEmpty())
+            SetInitialDir(folder);
+    }
+    const int result = VCFileDialog::DoModal();
+    if (result == IDOK && settings && !GetPathName().IsEmpty())
+        settings->Set(m_strLocationKey, CString(QFileInfo(GetPathName().ToQString()).absolutePath()));
+    return result;
 }
 
 QImage FileOpenDlg::MakePreview(const CString& path)

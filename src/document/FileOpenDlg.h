@@ -30,6 +30,12 @@ public:
     // that is no package or holds no preview.
     static QImage MakePreview(const CString& path);
 
+    // The folder the dialog starts in, remembered in the application
+    // settings under the key when a file is chosen; none by default.
+    void SetLocationKey(const CString& key) { m_strLocationKey = key; }
+    int DoModal() override;
+
 private:
     QWidget* m_pParent;
+    CString m_strLocationKey;
 };

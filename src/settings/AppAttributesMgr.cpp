@@ -185,6 +185,7 @@ std::vector<std::pair<CString, CVariant>> AppAttributesMgr::GetOptionDefaults()
         {u"Picture Export Selected Objects", true},
         {u"Picture Export Filter Options", true},
         {u"Media Import Location", empty},
+        {u"Text Style Import Location", empty},
         {u"Picture Use Resolution", 96},
         {u"Picture Export Type", 1},
         {u"Picture Export Location", empty},

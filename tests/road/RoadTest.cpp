@@ -224,6 +224,33 @@ static void ColourSchemeStep(RoadProgram& program, const QString& window, const 
     EXPECT_TRUE(undone == before) << "Ctrl+Z gives the page back";
 }
 
+// Format > Bullets and Numbering on the paragraph at the caret: "Number"
+// in the style list, the first numbered preset, OK; the paragraph moves
+// right and gets its number. Ctrl+Z gives it back as it was.
+void NumberTheParagraphThroughTheDialog(RoadProgram& program, const QString& window, const QRect& paragraph)
+{
+    const QImage plain = SettledView(program);
+    Keep(plain, QStringLiteral("5-paragraph-plain"));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+o")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("b")}));
+    const QString dialog = program.WaitForWindow(QStringLiteral("^Text Style$"));
+    ASSERT_FALSE(dialog.isEmpty()) << "Format > Bullets and Numbering shows the Text Style dialog\n"
+                                   << program.GetErrors().toStdString();
+    // The style list has the focus: Down chooses "Number"; two tabs reach
+    // the thumbnails ("None" chosen), Right takes "Preset 1", Return is OK.
+    ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Down"), QStringLiteral("Tab"), QStringLiteral("Tab"),
+                                      QStringLiteral("Right"), QStringLiteral("Return")}));
+    EXPECT_TRUE(program.WaitForWindowGone(QStringLiteral("^Text Style$"))) << "OK closes the dialog";
+    const QImage numbered = SettledView(program);
+    Keep(numbered, QStringLiteral("5-paragraph-numbered"));
+    // The caret blinks: a few dozen pixels differ whatever happens.
+    EXPECT_GT(ChangedPixels(numbered.copy(paragraph), plain.copy(paragraph)), 400) << "the paragraph is numbered";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    Keep(undone, QStringLiteral("5-paragraph-numbered-undone"));
+    EXPECT_LT(ChangedPixels(undone.copy(paragraph), plain.copy(paragraph)), 120) << "Ctrl+Z takes the number away";
+}
+
 TEST(Road, OpenSaveReopenPublishAndNew)
 {
     RoadDisplay display;
@@ -493,6 +520,9 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         ASSERT_FALSE(palette.isEmpty()) << "Format > Text Style Palette shows the palette";
         ASSERT_TRUE(program.Keys(palette, {QStringLiteral("Escape")}));
         EXPECT_TRUE(program.WaitForWindowGone(QStringLiteral("^Text Style Palette$"))) << "Escape closes it";
+        NumberTheParagraphThroughTheDialog(program, window, frameText);
+        if (HasFatalFailure())
+            return;
 
         // Escape leaves the text with its frame selected. Ctrl+C and Ctrl+V
         // put a copy of the frame in the middle of the view, selected;

@@ -85,41 +85,29 @@ VUIUnitEdit* PFOptionsSpacing::AddUnitPair(UINT editId, UINT spinId, VUIUnitSpin
 BOOL PFOptionsSpacing::OnInitDialog()
 {
     auto* grid = new QGridLayout(this);
-    // A label's access key moves to the control it names.
-    auto Label = [this](const QString& text, QWidget* buddy) {
-        auto* label = new QLabel(text, this);
-        label->setBuddy(buddy);
-        return label;
-    };
-    auto pair = [](VUIUnitEdit* edit, VUIUnitSpin* spin) {
-        auto* row = new QHBoxLayout;
-        row->addWidget(edit, 1);
-        row->addWidget(spin);
-        return row;
-    };
     m_pAlignment = new QComboBox(this);
     m_pAlignment->setObjectName(QString::number(IDC_ALIGNMENT));
     for (UINT id : kAlignmentTexts)
         m_pAlignment->addItem(DialogText(id));
-    grid->addWidget(Label(QStringLiteral("&Alignment:"), m_pAlignment), 0, 0);
+    grid->addWidget(MakeLabel(QStringLiteral("&Alignment:"), m_pAlignment), 0, 0);
     grid->addWidget(m_pAlignment, 0, 1);
 
     m_pLeft = AddUnitPair(IDC_LEFT, IDC_LEFT_SPIN, m_pLeftSpin);
     m_pRight = AddUnitPair(IDC_RIGHT, IDC_RIGHT_SPIN, m_pRightSpin);
-    grid->addWidget(Label(QStringLiteral("&Left indent:"), m_pLeft), 1, 0);
-    grid->addLayout(pair(m_pLeft, m_pLeftSpin), 1, 1);
-    grid->addWidget(Label(QStringLiteral("&Right:"), m_pRight), 1, 2);
-    grid->addLayout(pair(m_pRight, m_pRightSpin), 1, 3);
+    grid->addWidget(MakeLabel(QStringLiteral("&Left indent:"), m_pLeft), 1, 0);
+    grid->addLayout(MakePairRow(m_pLeft, m_pLeftSpin), 1, 1);
+    grid->addWidget(MakeLabel(QStringLiteral("&Right:"), m_pRight), 1, 2);
+    grid->addLayout(MakePairRow(m_pRight, m_pRightSpin), 1, 3);
 
     m_pSpecial = new QComboBox(this);
     m_pSpecial->setObjectName(QString::number(IDC_SPECIAL));
     for (UINT id : kSpecialTexts)
         m_pSpecial->addItem(DialogText(id));
     m_pBy = AddUnitPair(IDC_BY, IDC_BY_SPIN, m_pBySpin);
-    grid->addWidget(Label(QStringLiteral("S&pecial:"), m_pSpecial), 2, 0);
+    grid->addWidget(MakeLabel(QStringLiteral("S&pecial:"), m_pSpecial), 2, 0);
     grid->addWidget(m_pSpecial, 2, 1);
-    grid->addWidget(Label(QStringLiteral("B&y:"), m_pBy), 2, 2);
-    grid->addLayout(pair(m_pBy, m_pBySpin), 2, 3);
+    grid->addWidget(MakeLabel(QStringLiteral("B&y:"), m_pBy), 2, 2);
+    grid->addLayout(MakePairRow(m_pBy, m_pBySpin), 2, 3);
 
     m_pSpacing = new QComboBox(this);
     m_pSpacing->setObjectName(QString::number(IDC_SPACING));
@@ -128,14 +116,14 @@ BOOL PFOptionsSpacing::OnInitDialog()
     m_pAt = AddUnitPair(IDC_AT, IDC_AT_SPIN, m_pAtSpin);
     m_pPercent = AddUnitPair(IDC_PERCENT, IDC_PERCENT_SPIN, m_pPercentSpin);
     m_pMultiple = AddUnitPair(IDC_MULTIPLE, IDC_MULTIPLE_SPIN, m_pMultipleSpin);
-    grid->addWidget(Label(QStringLiteral("Line &spacing:"), m_pSpacing), 3, 0);
+    grid->addWidget(MakeLabel(QStringLiteral("Line &spacing:"), m_pSpacing), 3, 0);
     grid->addWidget(m_pSpacing, 3, 1);
-    grid->addWidget(Label(QStringLiteral("A&t:"), m_pAt), 3, 2);
+    grid->addWidget(MakeLabel(QStringLiteral("A&t:"), m_pAt), 3, 2);
     // The three value pairs share one place; one shows at a time.
     auto* values = new QHBoxLayout;
-    values->addLayout(pair(m_pAt, m_pAtSpin));
-    values->addLayout(pair(m_pPercent, m_pPercentSpin));
-    values->addLayout(pair(m_pMultiple, m_pMultipleSpin));
+    values->addLayout(MakePairRow(m_pAt, m_pAtSpin));
+    values->addLayout(MakePairRow(m_pPercent, m_pPercentSpin));
+    values->addLayout(MakePairRow(m_pMultiple, m_pMultipleSpin));
     grid->addLayout(values, 3, 3);
     m_pLineHeight = new QLabel(this);
     m_pLineHeight->setObjectName(QString::number(IDC_LINE_HEIGHT));
@@ -143,10 +131,10 @@ BOOL PFOptionsSpacing::OnInitDialog()
 
     m_pBefore = AddUnitPair(IDC_BEFORE, IDC_BEFORE_SPIN, m_pBeforeSpin);
     m_pAfter = AddUnitPair(IDC_AFTER, IDC_AFTER_SPIN, m_pAfterSpin);
-    grid->addWidget(Label(QStringLiteral("Space &before:"), m_pBefore), 5, 0);
-    grid->addLayout(pair(m_pBefore, m_pBeforeSpin), 5, 1);
-    grid->addWidget(Label(QStringLiteral("&After:"), m_pAfter), 5, 2);
-    grid->addLayout(pair(m_pAfter, m_pAfterSpin), 5, 3);
+    grid->addWidget(MakeLabel(QStringLiteral("Space &before:"), m_pBefore), 5, 0);
+    grid->addLayout(MakePairRow(m_pBefore, m_pBeforeSpin), 5, 1);
+    grid->addWidget(MakeLabel(QStringLiteral("&After:"), m_pAfter), 5, 2);
+    grid->addLayout(MakePairRow(m_pAfter, m_pAfterSpin), 5, 3);
     grid->setRowStretch(6, 1);
 
     const int defaultUnits = GetDocument() ? GetDocument()->GetDefaultUnits() : int(VCUnit::Points);

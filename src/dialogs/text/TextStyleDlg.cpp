@@ -602,6 +602,7 @@ void TextStyleDlg::OnImport()
     dialog.AddFilter(LoadResStringWithPlaceholders(IDS_TEMPLATE_FILTER),
                      Pattern(LoadResStringWithPlaceholders(IDS_TEMPLATE_EXTENSION)));
     dialog.AddFilter(CString(u"Dornel Document (up to version 9)"), CString(u"*.dnp"));
+    dialog.SetLocationKey(CString(u"Text Style Import Location"));
     AppAttributesMgr* settings = GetAppAttributes();
     const CString filterKey(u"File Open Filter");
     int filter = 1;

@@ -10,6 +10,7 @@
 
 #include <map>
 
+#include "dialogs/text/TextStyleBulletOptions.h"
 #include "dialogs/text/TextStyleOptionsCharSpacing.h"
 #include "dialogs/text/TextStyleOptionsFont.h"
 #include "dialogs/text/TextStyleOptionsGeneral.h"
@@ -215,6 +216,8 @@ TextStylesOptionsManagerPage* TextStyleOptionsManager::CreatePage(UINT id)
         return new PFOptionsSpacing(m_pDocument, this);
     case IDD_HTML:
         return new PFOptionsHtml(m_pDocument, this);
+    case IDD_BULLETS:
+        return new TextStyleBulletOptions(m_pDocument, this);
     case IDD_WEB_BULLETS:
         return new TextStyleWebBulletOptionsPage(m_pDocument, this);
     default:

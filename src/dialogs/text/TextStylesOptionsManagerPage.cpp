@@ -1,6 +1,8 @@
 #include "dialogs/text/TextStylesOptionsManagerPage.h"
 
 #include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 
 #include <cmath>
@@ -111,4 +113,19 @@ void TextStylesOptionsManagerPage::ExchangeExactString(QComboBox* combo, CString
         combo->setCurrentIndex(-1);
         combo->setPlaceholderText(name.ToQString());
     }
+}
+
+QLabel* TextStylesOptionsManagerPage::MakeLabel(const QString& text, QWidget* buddy)
+{
+    auto* label = new QLabel(text, this);
+    label->setBuddy(buddy);
+    return label;
+}
+
+QHBoxLayout* TextStylesOptionsManagerPage::MakePairRow(QWidget* edit, QWidget* spin)
+{
+    auto* row = new QHBoxLayout;
+    row->addWidget(edit, 1);
+    row->addWidget(spin);
+    return row;
 }

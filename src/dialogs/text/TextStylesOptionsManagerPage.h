@@ -4,6 +4,8 @@
 
 class DornelDoc;
 class QComboBox;
+class QHBoxLayout;
+class QLabel;
 class TextStyleOptionsManager;
 class VCUnit;
 
@@ -51,6 +53,12 @@ public:
     // A drop-down list of names: saving takes its text; loading selects the
     // entry that matches exactly, or sets the text when none does.
     static void ExchangeExactString(QComboBox* combo, CString& name, bool save);
+
+protected:
+    // A label whose access key moves to the control it names.
+    QLabel* MakeLabel(const QString& text, QWidget* buddy);
+    // An edit with its up-down beside it, the edit taking the room.
+    static QHBoxLayout* MakePairRow(QWidget* edit, QWidget* spin);
 
 private:
     DornelDoc* m_pDocument;

@@ -286,6 +286,20 @@ void TextRenderer::RenderLine(const CLinePart& line, int first, int end)
 
 void TextRenderer::RenderGenerated(const CLinePart& line)
 {
+    if (line.GetGenerated().empty())
+        return;
+    // A list marker stands in the indent, left of the line's box, which
+    // clips the text drawn: widen the clip over the marker while it is drawn.
+    const CRect clip = lineRect;
+    for (int x : line.GetGeneratedX())
+        lineRect.left = std::min<LONG>(lineRect.left, x);
+    RenderGeneratedGlyphs(line);
+    Flush();
+    lineRect = clip;
+}
+
+void TextRenderer::RenderGeneratedGlyphs(const CLinePart& line)
+{
     const auto& generated = line.GetGenerated();
     const auto isChar = [&](size_t k) { return generated[k].GetGlyph() && generated[k].GetGlyph()->IsChar(); };
     if (!line.HasShapedGenerated()) {

@@ -128,6 +128,7 @@ protected:
     // Text the composition made (list markers, what fields show), each
     // glyph or cluster where composition put it.
     void RenderGenerated(const Story::CLinePart& line);
+    void RenderGeneratedGlyphs(const Story::CLinePart& line);
 
     // Integer attribute 11, or an underlined hyperlink.
     static bool IsUnderlined(const Story::CGlyphAtts* atts);

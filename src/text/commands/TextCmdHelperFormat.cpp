@@ -44,7 +44,6 @@
 #include "text/commands/TextCmdHelperOwner.h"
 #include "text/ListPresetSet.h"
 #include "commands/ITextFormatDlg.h"
-#include "model/text/CStoryProxy.h"
 #include "text/commands/TextCmdDialogs.h"
 
 using namespace Story;
@@ -238,10 +237,11 @@ void TextCmdHelper::MapFormattingCommands()
         map.OnCommand(id, [this, start] { ShowAttributesDialog(start); });
     }
     map.OnCommand(kBulletsAndNumbering, [this] {
+        // A story read from a file is the engine's own, not the frame's
+        // proxy: it is plain text, never marked for HTML.
         CSelection* selection = GetSelection();
-        auto* proxy = dynamic_cast<CStoryProxy*>(selection ? selection->GetStory() : nullptr);
-        if (proxy)
-            ShowAttributesDialog(proxy->IsHtmlFrame() ? 20588 : 20141);
+        if (selection && selection->GetStory())
+            ShowAttributesDialog(IsHtmlFrameStory() ? 20588 : 20141);
     });
     for (UINT id : {kParagraphFormat, kBulletsAndNumbering, kDropCap, kTabs})
         map.OnUpdate(id, [](CCmdUI* ui) { ui->Enable(TRUE); });

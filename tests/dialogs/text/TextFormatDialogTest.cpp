@@ -55,6 +55,7 @@
 #include "model/GoldenImage.h"
 #include "support/TempDir.h"
 #include "support/document/DocumentFixture.h"
+#include "ListParagraphs.h"
 
 using namespace Story;
 
@@ -150,15 +151,15 @@ struct ModeCase
 TEST_F(TextFormatDialogTest, EachModeBuildsItsPages)
 {
     const std::vector<ModeCase> cases = {
-        {0, true, false, {20144, 20147, 20146, 20148, 20340, 20334}},
+        {0, true, false, {20144, 20147, 20146, 20148, 20340, 20334, 20141}},
         {0, false, false, {20144, 20147, 20146, 20148}},
-        {1, true, false, {20143, 20147, 20146, 20148, 20340, 20334}},
-        {2, true, false, {20144, 20147, 20146, 20148, 20340, 20334}},
-        {2, true, true, {20143, 20147, 20146, 20148, 20340, 20334}},
+        {1, true, false, {20143, 20147, 20146, 20148, 20340, 20334, 20141}},
+        {2, true, false, {20144, 20147, 20146, 20148, 20340, 20334, 20141}},
+        {2, true, true, {20143, 20147, 20146, 20148, 20340, 20334, 20141}},
         {3, false, true, {20143, 20147, 20146, 20148}},
         {6, false, false, {20147, 20146, 20148}},
-        {7, true, false, {20340, 20334}},
-        {8, true, false, {20144, 20147, 20146, 20340, 20334}},
+        {7, true, false, {20340, 20334, 20141}},
+        {8, true, false, {20144, 20147, 20146, 20340, 20334, 20141}},
     };
     for (const ModeCase& c : cases) {
         TextStyleOptionsManager dialog(&Doc(), 0, c.mode, c.paragraph);
@@ -935,30 +936,7 @@ TEST_F(TextFormatDialogTest, TheFontAndGeneralPagesLookAsBefore)
 }
 
 
-// A paragraph delta with the list as its one level, and its indents.
-CParaAttsDelta WithList(const CListAtt& list)
-{
-    CParaAttsDelta delta;
-    delta.Add(&list, 0);
-    delta.Add(ParaInt::FirstIndent, list.GetFirstIndent());
-    delta.Add(ParaInt::LeftIndent, list.GetLeftIndent());
-    return delta;
-}
-
-const CListAtt* FirstListOf(const CParaAttsDelta& delta)
-{
-    CAttValue value;
-    if (!delta.Get(CAttKey(ParaAtt::List), value))
-        return nullptr;
-    const auto* lists = dynamic_cast<const CListAtts*>(value.GetAtt());
-    return lists ? lists->GetAt(0) : nullptr;
-}
-
-int IntOf(const CParaAttsDelta& delta, ParaInt::Type type)
-{
-    CAttValue value;
-    return delta.Get(CAttKey(type), value) ? value.GetInt() : INT_MIN;
-}
+using namespace ListParagraphs;
 
 // The web page of HTML text: which kind a list opens as, and what each
 // choice writes.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -392,6 +394,7 @@ public:
     int Run(VCFileDialog& dialog) override
     {
         m_nOpenedOn = dialog.GetSelectedFilterIndex();
+        m_strOpenedIn = dialog.GetInitialDir().ToQString();
         dialog.SetSelectedFilter(m_nUsedFilter);
         // The program's own open dialog remembers the filter it was left on.
         GetAppAttributes()->Set(CString(u"File Open Filter"), m_nUsedFilter);
@@ -399,6 +402,7 @@ public:
         return IDOK;
     }
     int m_nOpenedOn = -1;
+    QString m_strOpenedIn;
 
 private:
     QString m_strPath;
@@ -452,6 +456,8 @@ TEST_F(TextStylePaletteTest, ImportAddsNewStylesAndAsksBeforeOverwriting)
         sheet->Add(quote);
         const std::string before = DocumentDump::DumpDocument(doc);
         GetAppAttributes()->Set(CString(u"File Open Filter"), 1);
+        const CString location(u"Text Style Import Location");
+        GetAppAttributes()->Set(location, CString(dir.File(QStringLiteral("earlier"))));
         ChosenFile file(path, 2);
         TextStyleDlg palette(&doc, nullptr);
         ScriptedDialogs scripted;
@@ -466,6 +472,13 @@ TEST_F(TextStylePaletteTest, ImportAddsNewStylesAndAsksBeforeOverwriting)
         int filter = -1;
         GetAppAttributes()->Get(CString(u"File Open Filter"), filter);
         EXPECT_EQ(filter, 1) << "the remembered filter is as before the import";
+        // The dialog starts where the last import was made, and remembers
+        // the folder of this one.
+        EXPECT_EQ(file.m_strOpenedIn, dir.File(QStringLiteral("earlier")));
+        CString folder;
+        GetAppAttributes()->Get(location, folder);
+        EXPECT_EQ(folder.ToQString(), QFileInfo(path).absolutePath());
+        GetAppAttributes()->RemoveKey(location);
         ASSERT_NE(sheet->Get(CString(u"Lead")), nullptr);
         CAttValue size;
         EXPECT_EQ(sheet->Get(CString(u"Quote"))->GetGlyphAttsDelta().Get(CAttKey(GlyphInt::Size), size),

@@ -36,6 +36,8 @@
 #include "platform/story/glyphs/CGlyphNote.h"
 #include "platform/story/glyphs/CGlyphPlaceHolder.h"
 #include "platform/story/layout/CLayPos.h"
+#include "platform/story/atts/CListAtt.h"
+#include "platform/story/atts/CListAtts.h"
 #include "platform/story/layout/CComposedColumn.h"
 #include "platform/story/layout/CNotePlacer.h"
 #include "platform/story/layout/CHyphenator.h"
@@ -730,6 +732,36 @@ TEST(TextRendererSubclasses, PreviewGreeksAllButFlaggedRuns)
     EXPECT_GE(barRows, 1);
     EXPECT_LE(barRows, 2);
     (void)line;
+}
+
+// A list marker stands in the indent, left of its line's box, and is drawn
+// there all the same.
+TEST(TextRendererRuns, ListMarkersAreDrawnInTheIndent)
+{
+    Composed text({{QStringLiteral("text")}}, {CRect(0, 0, 300000, 100000)}, true);
+    Kernel::CPtr<CListAtts> lists(new CListAtts);
+    CListAtt number(ParaList::Number);
+    number.SetMarker({{CString(), 0}, {CString(u"."), -1}});
+    lists->SetAt(0, &number);
+    text.SetParaAtts(0, [&](CParaAttsDelta& d) {
+        d.Add(ParaAtt::List, Kernel::CPtr<const CAtt>(lists.get()));
+        d.Add(ParaInt::LeftIndent, 60000);
+        d.Add(ParaInt::FirstIndent, -40000);
+    });
+    text.layout.FullUpdate();
+    const CLinePart& line = text.Lines()[0];
+    ASSERT_FALSE(line.GetGenerated().empty());
+    ASSERT_LT(line.GetGeneratedX()[0], line.GetLineRect().left);
+    VorelGDI::CBitmapRC rc(420, 140);
+    TextRenderer renderer(&rc, Kernel::CPtr<ColourScheme>());
+    renderer.RenderColumn(*text.columns[0]);
+    const QImage image = rc.GetBitmap()->GetImage();
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < line.GetLineRect().left / kPx; ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                ++ink;
+    EXPECT_GT(ink, 0) << "the marker left of the text";
 }
 
 // A renderer on a worker thread draws under the document's rendering lock.

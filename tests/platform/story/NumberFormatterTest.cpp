@@ -45,3 +45,34 @@ TEST(NumberFormatter, TheUsersLocaleNeverShowsThrough)
     QLocale::setDefault(before);
     EXPECT_EQ(text, CString(u"001234"));
 }
+
+// Typed numbers read back in their format; only the forms Get writes count.
+TEST(NumberFormatter, ParsesWhatItWrites)
+{
+    const struct
+    {
+        int format;
+        const char16_t* text;
+        int number; // 0: refused
+    } cases[] = {
+        {NF::LowerRoman, u"xii", 12},   {NF::LowerRoman, u"XII", 12},  {NF::UpperRoman, u"MCMXCIV", 1994},
+        {NF::UpperRoman, u"IIII", 0},   {NF::UpperRoman, u"IC", 0},    {NF::UpperRoman, u"xiiq", 0},
+        {NF::UpperLetter, u"C", 3},     {NF::LowerLetter, u"bbb", 54}, {NF::UpperLetter, u"AB", 0},
+        {NF::UpperLetter, u"3", 0},     {NF::Decimal, u" 42 ", 42},    {NF::Decimal, u"0", 0},
+        {NF::Decimal, u"-3", 0},        {NF::Decimal, u"4x", 0},       {NF::Format7, u"9", 9},
+        {NF::Decimal, u"", 0},
+    };
+    for (const auto& c : cases) {
+        int number = -7;
+        const bool parsed = CNumberFormatter::Parse(c.format, CString(c.text), number);
+        EXPECT_EQ(parsed, c.number != 0) << c.format << " " << QString::fromUtf16(c.text).toStdString();
+        EXPECT_EQ(number, parsed ? c.number : -7);
+    }
+    // Every number Get writes in letters or Roman reads back.
+    for (int format : {NF::UpperRoman, NF::LowerRoman, NF::UpperLetter, NF::LowerLetter})
+        for (int n : {1, 4, 9, 26, 27, 49, 400, 2600}) {
+            int back = 0;
+            ASSERT_TRUE(CNumberFormatter::Parse(format, CNumberFormatter::Get(format, n), back)) << format << " " << n;
+            EXPECT_EQ(back, n);
+        }
+}

@@ -9,7 +9,13 @@
 #include <QTest>
 
 #include "TextToolTestSupport.h"
+#include "dialogs/text/TextStyleBulletOptions.h"
+#include "dialogs/text/TextStyleBulletPresets.h"
 #include "dialogs/text/TextStyleOptionsManager.h"
+#include "platform/story/atts/CListAtt.h"
+#include "platform/story/atts/CListAtts.h"
+#include "platform/ui/VUIBitmapRadioManager.h"
+#include "text/ListPresetSet.h"
 #include "dialogs/text/TextStylesOptionsManagerPage.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/story/atts/CGlyphAtts.h"
@@ -100,6 +106,36 @@ TEST_F(TextFormatCommandTest, ParagraphChangesNameTheStep)
     ASSERT_EQ(UndoCount(), steps + 1);
     EXPECT_EQ(Document().GetCmdStack()->GetUndoDescription(0, 100), LoadResString(1687));
     EXPECT_EQ(Story()->GetParagraph(0)->GetAtts()->Get(Story::ParaInt::HtmlTag), 1);
+    Document().GetCmdStack()->Undo();
+    EXPECT_EQ(Dump(), before);
+}
+
+// Bullets and Numbering: "Number", the first numbered preset, OK numbers
+// the caret's paragraph in one step; Undo gives its indents back.
+TEST_F(TextFormatCommandTest, BulletsAndNumberingNumbersTheParagraphInOneStep)
+{
+    const std::string before = Dump();
+    const int steps = UndoCount();
+    ScriptedDialogs scripted;
+    scripted.AnswerOK([](QWidget& window) {
+        TextStyleOptionsManager& dialog = Dialog(window);
+        ASSERT_EQ(dialog.GetShownPage()->GetID(), 20141u);
+        auto* host = dynamic_cast<TextStyleBulletOptions*>(dialog.GetShownPage());
+        ASSERT_NE(host, nullptr);
+        auto* style = host->findChild<QComboBox*>(QStringLiteral("26944"));
+        QTest::keyClick(style, Qt::Key_Down);
+        auto* presets = dynamic_cast<TextStyleBulletPresets*>(host->GetCurrent());
+        ASSERT_NE(presets, nullptr);
+        EXPECT_EQ(presets->GetKind(), ListPresetSet::Numbered);
+        presets->GetRadios()->GetButton(1)->click();
+    });
+    ASSERT_TRUE(Run(34515));
+    ASSERT_EQ(UndoCount(), steps + 1);
+    const Story::CParaAtts* atts = Story()->GetParagraph(0)->GetAtts();
+    const auto* lists = dynamic_cast<const Story::CListAtts*>(atts->Get(Story::ParaAtt::List));
+    ASSERT_TRUE(lists && !lists->IsNone());
+    EXPECT_EQ(lists->GetAt(0)->GetType(), Story::ParaList::Number);
+    EXPECT_EQ(atts->Get(Story::ParaInt::LeftIndent), 36000);
     Document().GetCmdStack()->Undo();
     EXPECT_EQ(Dump(), before);
 }

@@ -35,6 +35,7 @@
 #include "platform/story/layout/GraphemeBoundaryFinder.h"
 #include "platform/story/layout/ScriptRunFinder.h"
 #include "platform/story/text/CParagraph.h"
+#include "platform/story/text/CNumberFormatter.h"
 
 namespace Story {
 
@@ -1108,7 +1109,7 @@ CComposeCursor CCompositor::ComposeLines(CParagraph& paragraph, const std::vecto
         const CListAtt* list = lists->GetAt(level);
         if (list && list->GetType() != ParaList::None) {
             std::vector<CString> numbers(size_t(level + 1));
-            numbers[size_t(level)] = CString(QString::number(list->GetStartNumber() + listNumber - 1));
+            numbers[size_t(level)] = CNumberFormatter::Get(list->GetNumberFormat(), list->GetStartNumber() + listNumber - 1);
             QString text;
             // A stored marker may hold a tab, a NUL or a lone surrogate: no
             // character glyph stands for those.
@@ -1117,7 +1118,11 @@ CComposeCursor CCompositor::ComposeLines(CParagraph& paragraph, const std::vecto
                     text += QString::fromUcs4(&c, 1);
             if (text.isEmpty())
                 text = list->GetType() == ParaList::Bullet ? QString(QChar(0x2022)) : numbers[size_t(level)].ToQString() + u'.';
+            // The marker is in the list's own face, size and colour where
+            // the list gives them, else in those of the paragraph's text.
             CGlyphAttsDelta flag;
+            if (const CGlyphAttsDelta* own = list->GetGlyphAttsDelta())
+                flag.Merge(*own);
             flag.Add(GlyphBool::IgnorableAtLineStart, true);
             const Kernel::CPtr<const CGlyphAtts> markerAtts = paragraph[0].GetAtts()->ApplyToCopy(flag);
             m_madeAtts.push_back(markerAtts);

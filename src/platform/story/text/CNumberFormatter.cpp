@@ -72,6 +72,58 @@ CString CNumberFormatter::Get(int format, int number, int digits)
     return CString((number < 0 ? QStringLiteral("-") : QString()) + text.rightJustified(width, u'0'));
 }
 
+bool CNumberFormatter::Parse(int format, const CString& text, int& number)
+{
+    const QString typed = text.ToQString().trimmed().toUpper();
+    if (typed.isEmpty())
+        return false;
+    int value = 0;
+    switch (format) {
+    case NumberFormat::UpperRoman:
+    case NumberFormat::LowerRoman: {
+        static const struct
+        {
+            QChar letter;
+            int value;
+        } digits[] = {{u'I', 1}, {u'V', 5}, {u'X', 10}, {u'L', 50}, {u'C', 100}, {u'D', 500}, {u'M', 1000}};
+        for (int i = 0; i < typed.size(); ++i) {
+            auto valueOf = [&](QChar c) {
+                for (const auto& d : digits)
+                    if (d.letter == c)
+                        return d.value;
+                return 0;
+            };
+            const int here = valueOf(typed[i]);
+            if (here == 0 || value > kMaxRoman)
+                return false;
+            const int next = i + 1 < typed.size() ? valueOf(typed[i + 1]) : 0;
+            value += next > here ? -here : here;
+        }
+        // Only the form Get writes: IIII or IC are not numbers here.
+        if (value < 1 || value > kMaxRoman || Roman(value) != typed)
+            return false;
+        break;
+    }
+    case NumberFormat::UpperLetter:
+    case NumberFormat::LowerLetter: {
+        const QChar letter = typed[0];
+        if (letter < u'A' || letter > u'Z' || typed.count(letter) != typed.size() || typed.size() > kMaxLetters / 26)
+            return false;
+        value = (typed.size() - 1) * 26 + (letter.unicode() - u'A') + 1;
+        break;
+    }
+    default: {
+        bool ok = false;
+        value = typed.toInt(&ok);
+        if (!ok || value < 1)
+            return false;
+        break;
+    }
+    }
+    number = value;
+    return true;
+}
+
 CString CNumberFormatter::GetDisp(int format)
 {
     (void)format;

@@ -19,6 +19,9 @@ public:
     // What stands for a number not known yet (a page number on a master
     // page), in the format.
     static CString GetDisp(int format);
+    // The whole number a text stands for in the format, either case; false
+    // for a text Get would not write for it (or for a number below 1).
+    static bool Parse(int format, const CString& text, int& number);
 };
 
 } // namespace Story

@@ -202,6 +202,55 @@ TEST(Formatting, ListMarkersAreGeneratedAndFlagged)
     }
 }
 
+// The numbers of a list are written in its number format.
+TEST(Formatting, ListNumbersFollowTheListsFormat)
+{
+    const struct
+    {
+        int format;
+        const char16_t* second; // the marker of the second paragraph
+    } cases[] = {{NumberFormat::Decimal, u"2"},    {NumberFormat::UpperRoman, u"II"}, {NumberFormat::LowerRoman, u"ii"},
+                 {NumberFormat::UpperLetter, u"B"}, {NumberFormat::LowerLetter, u"b"}};
+    for (const auto& c : cases) {
+        Kernel::CPtr<CListAtts> lists(new CListAtts);
+        const Kernel::CPtr<CListAtt> numbers(new CListAtt(ParaList::Number));
+        numbers->SetMarker({{CString(), 0}});
+        numbers->SetNumberFormat(c.format);
+        lists->SetAt(0, numbers.get());
+        OneColumn<> one({QStringLiteral("first"), QStringLiteral("second")}, 400000, 1000000,
+                        [&](CParaAttsDelta& d) { d.Add(ParaAtt::List, Kernel::CPtr<const CAtt>(lists.get())); });
+        ASSERT_EQ(one.Lines().size(), 2u);
+        QString shown;
+        for (const CLogGlyphState& state : one.Lines()[1].GetGenerated())
+            shown += QChar(char16_t(state.GetGlyph()->Get()));
+        EXPECT_EQ(shown, QString::fromUtf16(c.second)) << c.format;
+    }
+}
+
+// The marker takes the list's own character attributes over the text's.
+TEST(Formatting, ListMarkersTakeTheListsCharacterAttributes)
+{
+    Kernel::CPtr<CListAtts> lists(new CListAtts);
+    const Kernel::CPtr<CListAtt> bullets(new CListAtt(ParaList::Bullet));
+    bullets->SetMarker({{CString(u"*"), -1}});
+    CGlyphAttsDelta marker;
+    marker.Add(GlyphInt::Size, 20000);
+    marker.Add(GlyphString::FontName, CString(u"Marker Face"));
+    bullets->SetGlyphAttsDelta(&marker);
+    lists->SetAt(0, bullets.get());
+    OneColumn<> one({QStringLiteral("text")}, 400000, 1000000,
+                    [&](CParaAttsDelta& d) { d.Add(ParaAtt::List, Kernel::CPtr<const CAtt>(lists.get())); });
+    ASSERT_EQ(one.Lines().size(), 1u);
+    const CLinePart& line = one.Lines()[0];
+    ASSERT_EQ(line.GetGenerated().size(), 1u);
+    const CGlyphAtts* atts = line.GetGenerated()[0].GetAtts();
+    EXPECT_EQ(atts->Get(GlyphInt::Size), 20000);
+    EXPECT_EQ(atts->Get(GlyphString::FontName), CString(u"Marker Face"));
+    EXPECT_TRUE(atts->Get(GlyphBool::IgnorableAtLineStart));
+    // The text itself keeps its own size.
+    EXPECT_NE((*line.GetParagraph())[0].GetAtts()->Get(GlyphInt::Size), 20000);
+}
+
 // A stored marker holding a tab or a NUL still lays out: what no character
 // glyph stands for is left out of it.
 TEST(Formatting, ListMarkerTextWithoutGlyphsIsLeftOut)

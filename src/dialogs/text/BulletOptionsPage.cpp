@@ -1,0 +1,162 @@
+#include "dialogs/text/BulletOptionsPage.h"
+
+#include <QFrame>
+#include <QLineEdit>
+
+#include <climits>
+
+#include "document/DornelDoc.h"
+#include "model/text/ColourAtt.h"
+#include "platform/common/VCUnit.h"
+#include "platform/gdi/CColour.h"
+#include "platform/mfc/CRect.h"
+#include "platform/story/atts/CGlyphAttsDelta.h"
+#include "platform/ui/VUIColourButton.h"
+#include "platform/ui/VUIUnitCombo.h"
+#include "platform/ui/VUIUnitEdit.h"
+#include "platform/ui/VUIUnitSpin.h"
+#include "ui/DNFontSizeToolbarCombo.h"
+#include "ui/FillSwatchFlyout.h"
+
+#include "platform/story/atts/CListAtt.h"
+#include "platform/story/atts/CListAtts.h"
+#include "platform/story/atts/CParaAttsFlat.h"
+
+using namespace Story;
+
+namespace {
+
+constexpr int kFlyoutSide = 136; // pixels
+constexpr int kMinimumSize = 1000;
+constexpr int kMaximumSize = 2000000;
+
+VCUnit Units(double value)
+{
+    return VCUnit(value, VCUnit::DocumentUnits);
+}
+
+} // namespace
+
+BulletOptionsPage::BulletOptionsPage(TextStylesOptionsManagerPage* host, UINT templateId)
+    : TextStylesOptionsManagerPage(host->GetDocument(), templateId, host->GetDialog()), m_pHost(host)
+{
+}
+
+BulletOptionsPage::~BulletOptionsPage() = default;
+
+const CListAtts* BulletOptionsPage::ListsOf(const CParaAttsFlat& atts)
+{
+    return dynamic_cast<const CListAtts*>(atts.Get(ParaAtt::List));
+}
+
+const CListAtt* BulletOptionsPage::FirstLevelOf(const CParaAttsFlat& atts)
+{
+    const CListAtts* lists = ListsOf(atts);
+    return lists ? lists->GetAt(0) : nullptr;
+}
+
+void BulletOptionsPage::WriteNoList(CParaAttsFlat& atts)
+{
+    const CListAtts* lists = ListsOf(atts);
+    if (lists && !lists->IsNone())
+        atts.Set(ParaAtt::List, Kernel::CPtr<const CAtt>(new CListAtts));
+}
+
+QFrame* BulletOptionsPage::MakePreviewArea()
+{
+    m_pPreview = new QFrame(this);
+    m_pPreview->setObjectName(QString::number(IDC_PREVIEW));
+    m_pPreview->setFrameShape(QFrame::Box);
+    m_pPreview->setMinimumHeight(72);
+    return m_pPreview;
+}
+
+void BulletOptionsPage::UpdatePreview()
+{
+    if (m_pPreview)
+        m_pPreview->update();
+}
+
+VUIUnitEdit* BulletOptionsPage::MakeLengthPair(UINT editId, UINT spinId, VUIUnitSpin*& spin)
+{
+    auto* edit = new VUIUnitEdit(this);
+    edit->setObjectName(QString::number(editId));
+    spin = new VUIUnitSpin(this);
+    spin->setObjectName(QString::number(spinId));
+    spin->SetBuddy(edit);
+    DornelDoc* document = GetDocument();
+    const VCUnit display(1.0, document ? document->GetDefaultUnits() : int(VCUnit::Points));
+    InitUnitControl(edit, Units(0), Units(INT_MAX), Units(0), display);
+    InitUnitControl(spin, Units(0), Units(INT_MAX), Units(0), display);
+    return edit;
+}
+
+VUIUnitCombo* BulletOptionsPage::MakeSizeCombo(UINT id)
+{
+    auto* combo = new VUIUnitCombo(this);
+    combo->setObjectName(QString::number(id));
+    InitUnitControl(combo, Units(kMinimumSize), Units(kMaximumSize), Units(1000), VCUnit(1.0, VCUnit::Points));
+    for (int tenths : DNFontSizeToolbarCombo::StandardSizes())
+        combo->AddValue(double(tenths) * 1000.0 / 10.0);
+    SetUnitValue(combo, -1, false);
+    return combo;
+}
+
+void BulletOptionsPage::ShowMarkerSize(VUIUnitCombo* combo, const CGlyphAttsDelta& marker)
+{
+    CAttValue value;
+    const bool present = marker.Get(CAttKey(GlyphInt::Size), value);
+    const QSignalBlocker quiet(combo);
+    SetUnitValue(combo, present ? value.GetInt() : -1, present);
+}
+
+void BulletOptionsPage::ShowMarkerColour(VUIColourButton* button, const CGlyphAttsDelta& marker)
+{
+    CAttValue value;
+    std::unique_ptr<VorelGDI::CColour> colour;
+    if (marker.Get(CAttKey(GlyphAtt::Colour), value))
+        colour.reset(GetAttRGBColour(value.GetAtt()));
+    if (colour)
+        button->SetColour(colour->GetRGB());
+    else
+        button->SetColourNone();
+}
+
+void BulletOptionsPage::ReadMarkerSize(VUIUnitCombo* combo, CGlyphAttsDelta& marker)
+{
+    int size = 0;
+    bool determinate = false;
+    GetUnitValue(combo, size, determinate);
+    if (determinate)
+        marker.Add(GlyphInt::Size, size);
+    else
+        marker.Remove(CAttKey(GlyphInt::Size));
+}
+
+bool BulletOptionsPage::PickMarkerColour(VUIColourButton* button, CGlyphAttsDelta& marker)
+{
+    CAttValue value;
+    std::unique_ptr<VorelGDI::CColour> current;
+    if (marker.Get(CAttKey(GlyphAtt::Colour), value))
+        current.reset(GetAttRGBColour(value.GetAtt()));
+    FillSwatchFlyout flyout(GetDocument(), 1, 1, 1, 1);
+    flyout.Init(UINT(button->objectName().toUInt()), CRect(0, 0, kFlyoutSide, kFlyoutSide), this, current.get());
+    const QPoint at = button->mapToGlobal(QPoint(0, button->height()));
+    if (!flyout.TrackFlyout(at.x(), at.y(), this))
+        return false;
+    if (const VorelGDI::CColour* chosen = flyout.GetChosenColour())
+        marker.Add(GlyphAtt::Colour, Kernel::CPtr<const CAtt>(new ColourAtt(*chosen)));
+    else
+        marker.Remove(CAttKey(GlyphAtt::Colour));
+    ShowMarkerColour(button, marker);
+    return true;
+}
+
+void BulletOptionsPage::ReadLength(VUIUnitEdit* edit, int& value)
+{
+    int read = value;
+    bool determinate = false;
+    GetUnitValue(edit, read, determinate);
+    if (determinate)
+        value = read;
+}
