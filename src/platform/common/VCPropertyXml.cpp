@@ -75,7 +75,8 @@ bool MustEscape(char16_t unit)
 {
     if (unit < 0x20)
         return unit != u'\t' && unit != u'\n';
-    return unit == 0xFFFE || unit == 0xFFFF;
+    // A zero-width no-break space reads as a byte-order mark and is lost.
+    return unit == 0xFFFE || unit == 0xFFFF || unit == 0xFEFF;
 }
 
 // The XML text of a tree, written straight into UTF-8 bytes: the layout a

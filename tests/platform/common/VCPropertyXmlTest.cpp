@@ -50,6 +50,7 @@ void BuildRichTree(VCClassProperty& root)
     root.SetValue(u"CDATA end", CVariant(u"]]>"));
     root.SetValue(u"Control", Units({u'a', 0x0001, u'b', 0x0000, 0x001F, 0x000B}));
     root.SetValue(u"Non-characters", Units({0xFFFF, 0xFFFE, u'x'}));
+    root.SetValue(u"No-break space first", Units({0xFEFF, u'x', 0xFEFF}));
     root.SetValue(u"Lone surrogates", Units({0xD800, u'x', 0xDFFF}));
     root.SetValue(u"Pair", Units({0xD83D, 0xDE00}));
     root.SetValue(u"Backslash", CVariant(u"C:\\temp\\u0041 \\\\"));
@@ -303,6 +304,7 @@ TEST(VCPropertyXml, EscapeCarriesEveryCodeUnit)
          QStringLiteral("\\u0000\\u0008\\u000B\\u000C\\u000E\\u001F")},
         {Units({u'\t', u'\n', u'\r'}), QStringLiteral("\t\n\\u000D")},
         {Units({0xFFFE, 0xFFFF, 0xFFFD}), QStringLiteral("\\uFFFE\\uFFFF") + QChar(0xFFFD)},
+        {Units({0xFEFF, u'a'}), QStringLiteral("\\uFEFFa")},
         {Units({0xDC00, 0xD800}), QStringLiteral("\\uDC00\\uD800")},
         {Units({0xD83D, 0xDE00}), QString(QChar(0xD83D)) + QChar(0xDE00)},
     };
