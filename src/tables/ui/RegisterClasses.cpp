@@ -1,4 +1,6 @@
 #include "tables/ui/CreateTableRequest.h"
+#include "tables/ui/TableAutoFormatRequest.h"
+#include "tables/ui/TableCellPropertiesRequest.h"
 #include "tables/ui/TableInsertRequest.h"
 
 // Adds this library's run-time classes to the by-name registry (an explicit
@@ -7,4 +9,6 @@ void RegisterTablesUiClasses()
 {
     CRuntimeClass::Register(RUNTIME_CLASS(CreateTableRequest));
     CRuntimeClass::Register(RUNTIME_CLASS(TableInsertRequest));
+    CRuntimeClass::Register(RUNTIME_CLASS(TableAutoFormatRequest));
+    CRuntimeClass::Register(RUNTIME_CLASS(TableCellPropertiesRequest));
 }

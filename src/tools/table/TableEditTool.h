@@ -111,6 +111,9 @@ public:
     void SelectRows();
     void SelectColumns();
     void SelectAll();
+    // Cell Properties and Auto Format: a dialog, then one step.
+    void ShowCellProperties();
+    void AutoFormat();
 
     // The framework.
     void Activate() override;

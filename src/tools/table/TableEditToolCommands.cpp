@@ -8,6 +8,9 @@
 #include "commands/CmdTransaction.h"
 #include "commands/DeleteCmd.h"
 #include "commands/DialogByName.h"
+#include "commands/ChangeTableFormatCmd.h"
+#include "commands/ITableAutoFormatDlg.h"
+#include "commands/ITableCellPropertiesDlg.h"
 #include "commands/ITableInsertDlg.h"
 #include "commands/TableInsertColsCmd.h"
 #include "commands/TableInsertRowsCmd.h"
@@ -16,7 +19,10 @@
 #include "commands/TableDeleteColsCmd.h"
 #include "commands/TableDeleteRowsCmd.h"
 #include "commands/TableDistributeCellsCmd.h"
+#include "commands/TableCellOrientationCmd.h"
 #include "commands/TableFillCmd.h"
+#include "commands/TableFormatCmd.h"
+#include "commands/TableFormatMarginsCmd.h"
 #include "commands/TableMergeCellsCmd.h"
 #include "commands/TableSortCmd.h"
 #include "document/DornelDoc.h"
@@ -115,6 +121,50 @@ void TableEditTool::SelectAll()
         return;
     const CPoint current = GetCurrentPosition();
     SelectCells(current.x, current.y, table->GetCellRange(), true, true, true);
+}
+
+void TableEditTool::ShowCellProperties()
+{
+    DornelView* view = GetDornelView();
+    Selection* selection = GetSelection();
+    TableObject* object = GetTableObject();
+    if (!view || !selection || !object || !GetTable())
+        return;
+    std::unique_ptr<ITableCellPropertiesDlg> dialog(
+        CreateDialogByName<ITableCellPropertiesDlg>("TableCellPropertiesRequest"));
+    const Table::CRange block = GetEditRange();
+    if (!dialog || !dialog->Run(*object, block))
+        return;
+    const VorelGDI::CFill* fill = dialog->GetFill();
+    const VorelGDI::CFill* transparency = dialog->GetTransparency();
+    if (!fill && !transparency && !dialog->GetMarginMask() && !dialog->IsRotationChanged())
+        return;
+    CmdTransaction transaction(view->GetDornelDoc(), CString());
+    if (fill || transparency) {
+        Kernel::CPtr<TableFormatCmd> command(new TableFormatCmd(block, fill, transparency, {}, {}, 0));
+        command->SetFillParts(fill != nullptr, transparency != nullptr);
+        transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(command.get()), selection);
+    }
+    if (dialog->GetMarginMask())
+        transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new TableFormatMarginsCmd(
+                                       block, dialog->GetMargins(), dialog->GetMarginMask())),
+                                   selection);
+    if (dialog->IsRotationChanged())
+        transaction.DoSelectionCmd(
+            Kernel::CPtr<SelectionCmd>(new TableCellOrientationCmd(dialog->GetRotation(), block)), selection);
+}
+
+void TableEditTool::AutoFormat()
+{
+    DornelView* view = GetDornelView();
+    TableObject* object = GetTableObject();
+    CTableProxy* table = GetTable();
+    if (!view || !object || !table)
+        return;
+    std::unique_ptr<ITableAutoFormatDlg> dialog(CreateDialogByName<ITableAutoFormatDlg>("TableAutoFormatRequest"));
+    if (!dialog || !dialog->Run(view->GetDornelDoc(), object->IsCalendar(), table->GetTableFormat()))
+        return;
+    RunTableCmd(new ChangeTableFormatCmd(dialog->GetFormat(), dialog->IsApplyAll()));
 }
 
 void TableEditTool::ShowLineMenu(bool columns, int index)
@@ -222,6 +272,14 @@ void TableEditTool::BuildMessageMap()
     // command stays disabled.
     map.OnUpdate(35104, [this](CCmdUI* ui) {
         ui->Enable(GetTableObject() != nullptr && CRuntimeClass::FromName("TableSortSheet") != nullptr);
+    });
+    map.OnCommand(35069, [this] { ShowCellProperties(); });
+    map.OnUpdate(35069, [this](CCmdUI* ui) {
+        ui->Enable(GetTableObject() != nullptr && CRuntimeClass::FromName("TableCellPropertiesRequest") != nullptr);
+    });
+    map.OnCommand(35067, [this] { AutoFormat(); });
+    map.OnUpdate(35067, [this](CCmdUI* ui) {
+        ui->Enable(GetTableObject() != nullptr && CRuntimeClass::FromName("TableAutoFormatRequest") != nullptr);
     });
     // Vertical alignment: top, centre, bottom, justified.
     static constexpr std::pair<UINT, int> kAlignments[] = {{34537, 0}, {34535, 1}, {34534, 2}, {34536, 3}};
