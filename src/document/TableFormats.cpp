@@ -1,5 +1,8 @@
 #include "document/TableFormats.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <memory>
 #include <vector>
 
@@ -131,6 +134,9 @@ bool TableFormats::SetProperties(IClassProperty* node)
 
 bool TableFormats::SaveUserFormats()
 {
+    // The user's data folder may not be there yet on a first save.
+    const CString path = GetUserFileName();
+    QDir().mkpath(QFileInfo(path.ToQString()).path());
     EngineForm form(*this);
-    return SettingsArchive::Save(GetUserFileName(), form);
+    return SettingsArchive::Save(path, form);
 }

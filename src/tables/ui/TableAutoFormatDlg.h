@@ -40,7 +40,6 @@ public:
     QCheckBox* GetPreserveBox() const { return m_pPreserve; }
     QPushButton* GetEditButton() const { return m_pEdit; }
 
-protected:
     BOOL OnInitDialog() override;
     void OnOK() override;
 
