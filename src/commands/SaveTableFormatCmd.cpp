@@ -45,8 +45,8 @@ void SaveTableFormatCmd::Do()
     m_previous.clear();
     CmdTransaction transaction(m_pDocument, CString());
     const auto reformat = [&](const CString& guid, const Table::TableFormat* format) {
-        for (DrawObject* drawn : tables.Objects) {
-            auto* object = static_cast<TableObject*>(drawn);
+        for (INT_PTR i = 0; i < tables.Objects.GetSize(); ++i) {
+            auto* object = static_cast<TableObject*>(tables.Objects.GetAt(i));
             const Table::TableFormat* used = object->GetTable() ? object->GetTable()->GetTableFormat() : nullptr;
             if (!used || !used->MatchesGuid(guid))
                 continue;

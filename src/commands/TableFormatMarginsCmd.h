@@ -5,6 +5,10 @@
 #include "commands/TableSelectionCmd.h"
 #include "platform/mfc/CRect.h"
 
+namespace Table {
+class CCell;
+}
+
 // Sets the flagged margins of every cell of a block; Undo gives each cell
 // its four margins back.
 class TableFormatMarginsCmd : public TableSelectionCmd

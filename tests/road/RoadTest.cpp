@@ -132,6 +132,34 @@ void PublishToFolder(RoadProgram& program, const QString& window, const QString&
     }
 }
 
+// The road's table just placed: AutoFormat from the table's context bar
+// (or its context menu), the next format in the list, OK; the cells take
+// the format, and Ctrl+Z gives the table back as it was.
+void AutoFormatTheTable(RoadProgram& program, const QString& window, const QRect& tableArea)
+{
+    const QImage plain = SettledView(program);
+    QRect autoFormat = program.ButtonRect(35067);
+    if (autoFormat.isEmpty()) {
+        const QPoint inTable = program.ViewRect().topLeft() + tableArea.center();
+        ASSERT_TRUE(program.Click(inTable, 3));
+        SettledView(program);
+        autoFormat = program.ButtonRect(35067);
+    }
+    ASSERT_FALSE(autoFormat.isEmpty()) << "the table offers AutoFormat\n" << program.VisibleWindows().toStdString();
+    ASSERT_TRUE(program.Click(autoFormat.center()));
+    const QString dialog = program.WaitForWindow(QStringLiteral("^AutoFormat$"));
+    ASSERT_FALSE(dialog.isEmpty()) << "AutoFormat asks for the format\n" << program.VisibleWindows().toStdString();
+    ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Down"), QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^AutoFormat$"))) << "OK takes the format";
+    const QImage formatted = SettledView(program);
+    Keep(formatted, QStringLiteral("9-table-autoformat"));
+    EXPECT_GT(ChangedPixels(formatted.copy(tableArea), plain.copy(tableArea)), 200) << "the header row is filled";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    Keep(undone, QStringLiteral("9-table-autoformat-undone"));
+    EXPECT_LT(ChangedPixels(undone.copy(tableArea), plain.copy(tableArea)), 20) << "Ctrl+Z gives the plain table back";
+}
+
 } // namespace
 
 // A user's road through the program as `make run` starts it: open a site
@@ -614,6 +642,9 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         Keep(placed, QStringLiteral("9-table"));
         const QRect tableArea(tableCorner, QSize(160, 60));
         EXPECT_FALSE(placed.copy(tableArea) == beforeTable.copy(tableArea)) << "the table shows where it was placed";
+        AutoFormatTheTable(program, window, tableArea);
+        if (HasFatalFailure())
+            return;
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
         SettledView(program);
 

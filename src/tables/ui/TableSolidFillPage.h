@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include "platform/mfc/Types.h"
+
 class DornelDoc;
 class VUIColourButton;
 namespace VorelGDI {

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include "platform/mfc/Types.h"
+
 class QSpinBox;
 namespace VorelGDI {
 class CFill;

@@ -111,6 +111,7 @@ public:
     void SelectRows();
     void SelectColumns();
     void SelectAll();
+    std::unique_ptr<TextCmdHelper> CreateCmdHelper() override;
     // Cell Properties and Auto Format: a dialog, then one step.
     void ShowCellProperties();
     void AutoFormat();

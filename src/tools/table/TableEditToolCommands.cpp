@@ -35,6 +35,7 @@
 #include "tools/ContextMenuItems.h"
 #include "tools/table/ColControl.h"
 #include "tools/table/RowControl.h"
+#include "tools/table/TableCmdHelper.h"
 #include "tools/table/TableEditTool.h"
 
 namespace {
@@ -121,6 +122,11 @@ void TableEditTool::SelectAll()
         return;
     const CPoint current = GetCurrentPosition();
     SelectCells(current.x, current.y, table->GetCellRange(), true, true, true);
+}
+
+std::unique_ptr<TextCmdHelper> TableEditTool::CreateCmdHelper()
+{
+    return std::make_unique<TableCmdHelper>(GetCmdHelperOwner(), *this);
 }
 
 void TableEditTool::ShowCellProperties()
