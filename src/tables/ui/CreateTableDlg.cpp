@@ -12,6 +12,7 @@
 #include "platform/table/TableFormats.h"
 #include "platform/ui/DialogButtons.h"
 #include "platform/ui/DialogText.h"
+#include "tables/ui/TablePreviewHelper.h"
 
 CreateTableDlg::CreateTableDlg(DornelDoc* document, QWidget* parent)
     : VCResourceDialog(IDD, parent), m_pDocument(document)
@@ -28,6 +29,12 @@ CreateTableDlg::CreateTableDlg(DornelDoc* document, QWidget* parent)
     m_pDescription->setObjectName(QString::number(IDC_DESCRIPTION));
     m_pDescription->setWordWrap(true);
     layout->addWidget(m_pDescription);
+    auto* preview = new QWidget(this);
+    preview->setObjectName(QString::number(IDC_PREVIEW));
+    preview->setMinimumSize(220, 110);
+    layout->addWidget(preview);
+    m_pPreview = std::make_unique<TablePreviewHelper>(document);
+    m_pPreview->AttachPreview(preview);
     auto* counts = new QFormLayout;
     m_pRows = new QSpinBox(this);
     m_pRows->setObjectName(QString::number(IDC_ROWS));
@@ -77,7 +84,10 @@ void CreateTableDlg::OnSelectFormat()
     if (formats && item)
         m_pFormat = formats->GetAt(item->data(Qt::UserRole).toInt());
     m_pDescription->setText(m_pFormat ? m_pFormat->GetComment().ToQString() : QString());
+    m_pPreview->ShowFormat(0, m_pFormat);
 }
+
+CreateTableDlg::~CreateTableDlg() = default;
 
 void CreateTableDlg::OnOK()
 {

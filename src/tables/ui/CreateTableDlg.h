@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/ui/VCResourceDialog.h"
 
 class DornelDoc;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class TablePreviewHelper;
 class QSpinBox;
 namespace Table {
 class TableFormat;
@@ -29,6 +32,7 @@ public:
         IDC_COLUMNS = 24487,
         IDC_COLUMNS_LABEL = 24488,
         IDC_EDIT = 24766,
+        IDC_PREVIEW = 26170,
     };
     static constexpr int kMaxCount = 256;
 
@@ -39,7 +43,10 @@ public:
     // From the document's list; null when it has none.
     const Table::TableFormat* m_pFormat = nullptr;
 
+    ~CreateTableDlg() override;
+
     QListWidget* GetFormatList() const { return m_pList; }
+    TablePreviewHelper* GetPreview() const { return m_pPreview.get(); }
 
 protected:
     BOOL OnInitDialog() override;
@@ -54,4 +61,5 @@ private:
     QSpinBox* m_pRows;
     QSpinBox* m_pColumns;
     QPushButton* m_pEdit;
+    std::unique_ptr<TablePreviewHelper> m_pPreview;
 };

@@ -11,6 +11,7 @@
 #include "platform/table/TableFormats.h"
 #include "platform/ui/DialogButtons.h"
 #include "platform/ui/DialogText.h"
+#include "tables/ui/TablePreviewHelper.h"
 
 TableAutoFormatDlg::TableAutoFormatDlg(DornelDoc* document, bool calendar, QWidget* parent)
     : VCResourceDialog(IDD, parent), m_pDocument(document), m_bCalendar(calendar)
@@ -28,6 +29,12 @@ TableAutoFormatDlg::TableAutoFormatDlg(DornelDoc* document, bool calendar, QWidg
     m_pDescription->setObjectName(QString::number(IDC_DESCRIPTION));
     m_pDescription->setWordWrap(true);
     layout->addWidget(m_pDescription);
+    auto* preview = new QWidget(this);
+    preview->setObjectName(QString::number(IDC_PREVIEW));
+    preview->setMinimumSize(220, 110);
+    layout->addWidget(preview);
+    m_pPreview = std::make_unique<TablePreviewHelper>(document);
+    m_pPreview->AttachPreview(preview);
     m_pPreserve = new QCheckBox(DialogText(IDC_PRESERVE), this);
     m_pPreserve->setObjectName(QString::number(IDC_PRESERVE));
     layout->addWidget(m_pPreserve);
@@ -75,7 +82,10 @@ void TableAutoFormatDlg::OnSelectFormat()
     if (formats && item)
         m_pFormat = formats->GetAt(item->data(Qt::UserRole).toInt());
     m_pDescription->setText(m_pFormat ? m_pFormat->GetComment().ToQString() : QString());
+    m_pPreview->ShowFormat(m_bCalendar ? 1 : 0, m_pFormat);
 }
+
+TableAutoFormatDlg::~TableAutoFormatDlg() = default;
 
 void TableAutoFormatDlg::OnOK()
 {

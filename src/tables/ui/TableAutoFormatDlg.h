@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/ui/VCResourceDialog.h"
 
 class DornelDoc;
@@ -7,6 +9,7 @@ class QCheckBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class TablePreviewHelper;
 namespace Table {
 class TableFormat;
 }
@@ -26,6 +29,7 @@ public:
         IDC_DESCRIPTION = 24637,
         IDC_PRESERVE = 26134,
         IDC_EDIT = 24766,
+        IDC_PREVIEW = 26170,
     };
 
     TableAutoFormatDlg(DornelDoc* document, bool calendar, QWidget* parent = nullptr);
@@ -36,7 +40,10 @@ public:
     // After OK: "Preserve local formatting" was clear.
     bool m_bApplyAll = true;
 
+    ~TableAutoFormatDlg() override;
+
     QListWidget* GetFormatList() const { return m_pList; }
+    TablePreviewHelper* GetPreview() const { return m_pPreview.get(); }
     QCheckBox* GetPreserveBox() const { return m_pPreserve; }
     QPushButton* GetEditButton() const { return m_pEdit; }
 
@@ -52,4 +59,5 @@ private:
     QLabel* m_pDescription;
     QCheckBox* m_pPreserve;
     QPushButton* m_pEdit;
+    std::unique_ptr<TablePreviewHelper> m_pPreview;
 };

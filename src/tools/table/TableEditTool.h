@@ -114,6 +114,8 @@ public:
     std::unique_ptr<TextCmdHelper> CreateCmdHelper() override;
     // Cell Properties and Auto Format: a dialog, then one step.
     void ShowCellProperties();
+    // Column Widths and Row Heights.
+    void SetDimension(bool columns);
     void AutoFormat();
 
     // The framework.

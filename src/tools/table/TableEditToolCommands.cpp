@@ -11,6 +11,7 @@
 #include "commands/ChangeTableFormatCmd.h"
 #include "commands/ITableAutoFormatDlg.h"
 #include "commands/ITableCellPropertiesDlg.h"
+#include "commands/ITableDimensionDlg.h"
 #include "commands/ITableInsertDlg.h"
 #include "commands/TableInsertColsCmd.h"
 #include "commands/TableInsertRowsCmd.h"
@@ -24,6 +25,7 @@
 #include "commands/TableFormatCmd.h"
 #include "commands/TableFormatMarginsCmd.h"
 #include "commands/TableMergeCellsCmd.h"
+#include "commands/TableResizeRangeCmd.h"
 #include "commands/TableSortCmd.h"
 #include "document/DornelDoc.h"
 #include "model/Selection.h"
@@ -160,6 +162,29 @@ void TableEditTool::ShowCellProperties()
             Kernel::CPtr<SelectionCmd>(new TableCellOrientationCmd(dialog->GetRotation(), block)), selection);
 }
 
+void TableEditTool::SetDimension(bool columns)
+{
+    DornelView* view = GetDornelView();
+    CTableProxy* table = GetTable();
+    if (!view || !table)
+        return;
+    std::unique_ptr<ITableDimensionDlg> dialog(CreateDialogByName<ITableDimensionDlg>("TableDimensionRequest"));
+    if (!dialog)
+        return;
+    // The selected lines' common length; mixed lengths show none.
+    const Table::CRange range = GetEditRange();
+    const int first = columns ? range.GetX1() : range.GetY1();
+    const int end = columns ? range.GetX2() : range.GetY2();
+    const auto length = [&](int line) { return columns ? table->GetColWidth(line) : table->GetRowHeight(line); };
+    int shown = first < end ? length(first) : -1;
+    for (int line = first + 1; line < end && shown >= 0; ++line)
+        if (length(line) != shown)
+            shown = -1;
+    if (!dialog->Run(view->GetDornelDoc(), columns, shown) || dialog->GetLength() < 0)
+        return;
+    RunTableCmd(new TableResizeRangeCmd(columns, dialog->GetLength(), range));
+}
+
 void TableEditTool::AutoFormat()
 {
     DornelView* view = GetDornelView();
@@ -283,6 +308,13 @@ void TableEditTool::BuildMessageMap()
     map.OnUpdate(35069, [this](CCmdUI* ui) {
         ui->Enable(GetTableObject() != nullptr && CRuntimeClass::FromName("TableCellPropertiesRequest") != nullptr);
     });
+    for (const bool columns : {true, false}) {
+        const UINT id = columns ? 35070 : 35097;
+        map.OnCommand(id, [this, columns] { SetDimension(columns); });
+        map.OnUpdate(id, [this](CCmdUI* ui) {
+            ui->Enable(GetTable() != nullptr && CRuntimeClass::FromName("TableDimensionRequest") != nullptr);
+        });
+    }
     map.OnCommand(35067, [this] { AutoFormat(); });
     map.OnUpdate(35067, [this](CCmdUI* ui) {
         ui->Enable(GetTableObject() != nullptr && CRuntimeClass::FromName("TableAutoFormatRequest") != nullptr);

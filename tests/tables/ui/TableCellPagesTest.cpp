@@ -19,7 +19,10 @@
 #include "platform/table/TableFormats.h"
 #include "platform/ui/VUIUnitEdit.h"
 #include "support/document/DocumentFixture.h"
+#include "tables/ui/CSpecDimension.h"
 #include "tables/ui/TableAutoFormatDlg.h"
+#include "tables/ui/TablePreviewHelper.h"
+#include "ui/TablePreviewWnd.h"
 #include "tables/ui/TableCellFillDlg.h"
 #include "tables/ui/TableCellMargins.h"
 #include "tables/ui/TableCellOrientationDlg.h"
@@ -190,4 +193,47 @@ TEST(TableCellPagesTest, AutoFormatListsOneFamily)
     calendars.OnInitDialog();
     ASSERT_EQ(calendars.GetFormatList()->count(), 1);
     EXPECT_EQ(calendars.m_pFormat, formats.GetByGuid(month.GetGuid())) << "the family's default";
+}
+
+// A mixed length starts empty and, left so, sets nothing; a typed one is
+// read in document units.
+TEST(TableCellPagesTest, ColumnWidthsStartFromTheTable)
+{
+    CellTable t;
+    CSpecDimension mixed(CString(u"Set Column Width(s)"), CString(u"&Column Width:"), &t.GetDocument());
+    mixed.OnInitDialog();
+    EXPECT_TRUE(mixed.GetEdit()->text().isEmpty());
+    mixed.OnOK();
+    EXPECT_EQ(mixed.m_nLength, -1);
+
+    CSpecDimension given(CString(u"Set Row Height(s)"), CString(u"&Row Height:"), &t.GetDocument());
+    given.m_nLength = 36000;
+    given.OnInitDialog();
+    EXPECT_FALSE(given.GetEdit()->text().isEmpty());
+    given.GetEdit()->SetValue(72000);
+    given.OnOK();
+    EXPECT_EQ(given.m_nLength, 72000);
+    EXPECT_EQ(given.windowTitle().toStdString(), "Set Row Height(s)");
+}
+
+// The sample is the 5 by 5 table of figures; the same kind shown again
+// keeps its object and only takes the new format.
+TEST(TableCellPagesTest, ThePreviewKeepsItsSampleForTheSameKind)
+{
+    CellTable t;
+    TablePreviewHelper preview(&t.GetDocument());
+    preview.GetPreviewWnd()->resize(220, 110);
+    Table::TableFormat first(CString(u"First"));
+    preview.ShowFormat(0, &first);
+    TableObject* sample = preview.GetPreviewObject();
+    ASSERT_NE(sample, nullptr);
+    EXPECT_EQ(sample->GetTable()->GetColumnCount(), 5);
+    EXPECT_EQ(sample->GetTable()->GetCell(1, 0)->GetText(), CString(u"North"));
+    EXPECT_EQ(sample->GetTable()->GetCell(4, 4)->GetText(), CString(u"19.19"));
+    EXPECT_EQ(preview.GetPreviewWnd()->GetPreviewObject(), sample);
+    const Table::TableFormat second(CString(u"Second"));
+    preview.ShowFormat(0, &second);
+    EXPECT_EQ(preview.GetPreviewObject(), sample);
+    EXPECT_TRUE(sample->GetTable()->GetTableFormat()->MatchesGuid(second.GetGuid()));
+    EXPECT_FALSE(preview.GetPreviewWnd()->GetPreviewImage().isNull());
 }
