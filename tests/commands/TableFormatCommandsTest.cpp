@@ -6,6 +6,7 @@
 
 #include "commands/ChangeTableFormatCmd.h"
 #include "commands/SaveTableFormatCmd.h"
+#include "commands/SelectionAttributes.h"
 #include "commands/TableAutoFormat.h"
 #include "commands/TableCellAttribute.h"
 #include "commands/TableFormatCmd.h"
@@ -236,5 +237,43 @@ TEST(TableFormatCommandsTest, DeletingAFormatGivesItsTablesTheDefault)
         ASSERT_TRUE(f.Stack().Undo());
         EXPECT_NE(formats.GetByGuid(going.GetGuid()), nullptr);
         EXPECT_EQ(f.object->GetTable()->GetTableFormat()->GetGuid(), going.GetGuid());
+    }
+}
+
+// A fill or transparency given to a single table below object level goes
+// to its selected cells (all of them without a cell range) in one step.
+TEST(TableFormatCommandsTest, FillsAndTransparenciesReachTheCells)
+{
+    const VorelGDI::CFillSolid red(kRed);
+    const VorelGDI::CTransparencyFlat half(128);
+    struct Row
+    {
+        const char* name;
+        Table::CRange cells;
+        int objectLevelMode;
+        bool inCells;
+        bool lastCell;
+    };
+    const Row rows[] = {
+        {"a selected block", {0, 0, 2, 1}, 0, true, false},
+        {"no cell range", Table::CRange(), 0, true, true},
+        {"object level", {0, 0, 2, 1}, 1, false, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TableFixture f;
+        Selection selection(&f.GetDocument(), f.object);
+        selection.EnsureTableSelection();
+        selection.GetTableSelection()->SetRange(row.cells);
+        SelectionAttributes attributes(selection, row.objectLevelMode);
+        const int steps = f.Stack().UndoSize();
+        EXPECT_EQ(attributes.ApplyCellFill(red), row.inCells);
+        if (!row.inCells)
+            continue;
+        attributes.ApplyTransparency(half, CRect(0, 0, 1000, 1000));
+        EXPECT_EQ(f.Stack().UndoSize(), steps + 2);
+        EXPECT_EQ(FillOf(f, 1, 0), kRed);
+        EXPECT_EQ(FillOf(f, 3, 3) == kRed, row.lastCell);
+        EXPECT_NE(f.Table().GetCell(0, 0)->GetBrushTransparency(), nullptr);
     }
 }
