@@ -307,6 +307,8 @@
 #include "text/find/FindReplaceTool.h"
 #include "platform/story/selection/CSelection.h"
 #include "text/autocorrect/AppAutoCorrectCfgOptions.h"
+#include "document/TableFormats.h"
+#include "platform/table/TableFormat.h"
 
 using Kernel::CPtr;
 
@@ -2886,6 +2888,19 @@ void AutoCorrectSeeds()
     Seed("autocorrect_file", "archive", file.Detach(), 1);
 }
 
+// The user's table format file: the built-in formats and one of the
+// user's own, a calendar format among them.
+void UserTableFormatsSeeds()
+{
+    TableFormats formats;
+    TableFormats::AddBuiltInFormats(formats);
+    Table::TableFormat own(CString(u"Mine"));
+    own.SetComment(CString(u"a format of the user's"));
+    own.SetHeaderFooterRows(2, 1);
+    formats.Save(own);
+    Seed("user_table_formats", "formats", SettingsArchive::SaveToBytes(static_cast<Table::TableFormats&>(formats)), 0);
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -2964,5 +2979,6 @@ int main(int argc, char** argv)
     FontMapFileSeeds();
     FindSeeds();
     AutoCorrectSeeds();
+    UserTableFormatsSeeds();
     return g_failed ? 1 : 0;
 }

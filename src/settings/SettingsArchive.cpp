@@ -85,7 +85,7 @@ bool SettingsArchive::IsPackage(const QByteArray& bytes)
     return bytes.startsWith(QByteArray("PK\x03\x04", 4)) || bytes.startsWith(QByteArray("PK\x05\x06", 4));
 }
 
-bool SettingsArchive::LoadFromBytes(const QByteArray& bytes, VCObject& object)
+bool SettingsArchive::LoadFromBytes(const QByteArray& bytes, IPropHandler& object)
 {
     if (!IsPackage(bytes))
         return false;

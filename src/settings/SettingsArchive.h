@@ -35,7 +35,7 @@ public:
     static QByteArray SaveToBytes(IPropHandler& object);
     // Reads a package made by SaveToBytes into the object; false for bytes
     // that are not such a package or hold another class.
-    static bool LoadFromBytes(const QByteArray& bytes, VCObject& object);
+    static bool LoadFromBytes(const QByteArray& bytes, IPropHandler& object);
     // Bytes inside an archive: a DWORD length, then the bytes. Reading
     // checks the length against what remains (badIndex) before allocating.
     static void WriteBlob(CArchive& ar, const QByteArray& blob);
