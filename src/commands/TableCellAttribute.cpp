@@ -23,6 +23,8 @@ TableCellAttribute::TableCellAttribute(const Table::CCell& cell, bool setAllBord
     : m_brushFill(Table::CopyFill(cell.GetBrushFill())),
       m_brushTransparency(Table::CopyFill(cell.GetBrushTransparency())),
       m_margins(cell.GetMargin()),
+      m_nDesignation(cell.GetDesignation()),
+      m_numberFormat(cell.GetFormat() ? cell.GetFormat()->Clone() : nullptr),
       m_bSetAllBorders(setAllBorders)
 {
     for (int side = 0; side < kSides; ++side) {
@@ -48,4 +50,7 @@ void TableCellAttribute::Apply(Table::CCell& cell) const
     }
     if (cell.GetMargin() != m_margins)
         cell.SetMargin(m_margins);
+    cell.SetDesignation(m_nDesignation);
+    if (m_numberFormat || cell.GetFormat())
+        cell.SetFormat(m_numberFormat.get());
 }

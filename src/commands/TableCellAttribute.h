@@ -6,13 +6,15 @@
 #include "platform/gdi/CFill.h"
 #include "platform/gdi/CLineStyle.h"
 #include "platform/mfc/CRect.h"
+#include "platform/table/CTableFormat.h"
 
 namespace Table {
 class CCell;
 }
 
 // The formatting of one cell, taken to be put back: fill, transparency,
-// the four borders and the margins.
+// the four borders, the margins, and the designation and number format an
+// auto-format gives.
 class TableCellAttribute
 {
 public:
@@ -32,5 +34,7 @@ private:
     std::array<std::unique_ptr<VorelGDI::CFill>, kSides> m_penFills;
     std::array<std::unique_ptr<VorelGDI::CLineStyle>, kSides> m_lineStyles;
     CRect m_margins;
+    int m_nDesignation;
+    std::unique_ptr<Table::CTableFormat> m_numberFormat;
     bool m_bSetAllBorders;
 };

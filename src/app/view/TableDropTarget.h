@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/view/MediaBarDropTarget.h"
+#include "platform/mfc/CPoint.h"
 
 class TableObject;
 

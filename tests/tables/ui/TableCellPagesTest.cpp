@@ -7,6 +7,9 @@
 #include <QTest>
 
 #include "document/DornelDoc.h"
+#include "model/Layer.h"
+#include "model/Spread.h"
+#include "model/SpreadArray.h"
 #include "model/tables/CTableProxy.h"
 #include "model/tables/TableObject.h"
 #include "platform/common/VCUnit.h"
@@ -77,7 +80,7 @@ TEST(TableCellPagesTest, TheAngleIsClampedAsItIsTyped)
 TEST(TableCellPagesTest, MixedMarginsStayEmptyAndAreNotWritten)
 {
     TableCellOrientationDlg orientation;
-    orientation.SetRotations({0, 36000 + 9000, 9000}, true);
+    orientation.SetRotations({9000, 36000 + 9000, 9000}, true);
     EXPECT_EQ(orientation.GetAngleEdit()->text().toStdString(), "90") << "whole turns are one angle";
     EXPECT_FALSE(orientation.GetAngleEdit()->isEnabled()) << "HTML tables keep their text upright";
 

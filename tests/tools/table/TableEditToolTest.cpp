@@ -530,6 +530,7 @@ TEST_F(TableEditToolTest, CellPropertiesAndAutoFormatAreOneStepEach)
     header.SetBrushFill(&blue);
     banded.SetCellFormat(Table::Designation::Header, header);
     Document().GetTableFormats()->Save(banded);
+    const std::string unformatted = Dump();
     g_format.ok = true;
     g_format.format = Document().GetTableFormats()->GetByGuid(banded.GetGuid());
     ASSERT_TRUE(View().OnCmdMsg(35067, CN_COMMAND, nullptr, nullptr));
@@ -540,7 +541,7 @@ TEST_F(TableEditToolTest, CellPropertiesAndAutoFormatAreOneStepEach)
     EXPECT_FALSE(red(3, 1));
     EXPECT_EQ(Document().GetCmdStack()->UndoSize(), steps + 1);
     ASSERT_TRUE(Document().GetCmdStack()->Undo());
-    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, Dump());
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, unformatted, Dump());
 }
 
 // Merge needs several cells and Separate a merged cell; Delete Rows of
