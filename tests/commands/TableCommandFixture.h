@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "commands/CmdTransaction.h"
@@ -15,6 +16,8 @@
 #include "platform/table/CSelection.h"
 #include "support/document/DocumentDump.h"
 #include "support/document/DocumentFixture.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -58,5 +61,20 @@ struct TableFixture : DocumentFixture
 
     TableObject* object = nullptr;
 };
+
+// The command as one step: it changes the document, undo and redo give the
+// two states exactly, and a second undo the first state again.
+inline void ExpectExactStep(TableFixture& f, SelectionCmd* command, const Table::CRange& cells,
+                            const std::function<void(const TableFixture&)>& check)
+{
+    const std::string before = f.Dump();
+    f.Run(command, cells);
+    check(f);
+    const std::string after = f.Dump();
+    EXPECT_NE(before, after);
+    DocumentDump::ExpectUndoRedo(f.GetDocument(), before, after);
+    ASSERT_TRUE(f.Stack().Undo());
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, f.Dump());
+}
 
 } // namespace

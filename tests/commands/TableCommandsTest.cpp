@@ -165,15 +165,7 @@ TEST(TableCommandsTest, EachCommandUndoesAndRedoesExactly)
         TableFixture f;
         if (row.prepare)
             row.prepare(f);
-        const std::string before = f.Dump();
-        f.Run(row.make(f), row.cells);
-        row.check(f);
-        const std::string after = f.Dump();
-        EXPECT_NE(before, after);
-        DocumentDump::ExpectUndoRedo(f.GetDocument(), before, after);
-        // A second undo gives the first state again.
-        ASSERT_TRUE(f.Stack().Undo());
-        EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, f.Dump());
+        ExpectExactStep(f, row.make(f), row.cells, row.check);
     }
 }
 

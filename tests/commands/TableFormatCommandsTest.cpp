@@ -104,14 +104,7 @@ TEST(TableFormatCommandsTest, EachCommandUndoesAndRedoesExactly)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         TableFixture f;
-        const std::string before = f.Dump();
-        f.Run(row.make(), row.cells);
-        row.check(f);
-        const std::string after = f.Dump();
-        EXPECT_NE(before, after);
-        DocumentDump::ExpectUndoRedo(f.GetDocument(), before, after);
-        ASSERT_TRUE(f.Stack().Undo());
-        EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, f.Dump());
+        ExpectExactStep(f, row.make(), row.cells, row.check);
     }
 }
 

@@ -8,7 +8,7 @@ class DornelDoc;
 class QLabel;
 class QListWidget;
 class QPushButton;
-class TablePreviewHelper;
+class TableFormatPicker;
 class QSpinBox;
 namespace Table {
 class TableFormat;
@@ -24,15 +24,11 @@ public:
     enum : UINT
     {
         IDD = 20469,
-        IDC_FORMAT_LIST = 26141,
-        IDC_FORMAT_LABEL = 26142,
-        IDC_DESCRIPTION = 24637,
         IDC_ROWS = 26520,
         IDC_ROWS_LABEL = 26521,
         IDC_COLUMNS = 24487,
         IDC_COLUMNS_LABEL = 24488,
         IDC_EDIT = 24766,
-        IDC_PREVIEW = 26170,
     };
     static constexpr int kMaxCount = 256;
 
@@ -45,21 +41,15 @@ public:
 
     ~CreateTableDlg() override;
 
-    QListWidget* GetFormatList() const { return m_pList; }
-    TablePreviewHelper* GetPreview() const { return m_pPreview.get(); }
+    QListWidget* GetFormatList() const;
 
 protected:
     BOOL OnInitDialog() override;
     void OnOK() override;
 
 private:
-    void OnSelectFormat();
-
-    DornelDoc* m_pDocument;
-    QListWidget* m_pList;
-    QLabel* m_pDescription;
     QSpinBox* m_pRows;
     QSpinBox* m_pColumns;
     QPushButton* m_pEdit;
-    std::unique_ptr<TablePreviewHelper> m_pPreview;
+    std::unique_ptr<TableFormatPicker> m_pPicker;
 };

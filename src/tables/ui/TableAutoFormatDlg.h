@@ -9,7 +9,7 @@ class QCheckBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
-class TablePreviewHelper;
+class TableFormatPicker;
 namespace Table {
 class TableFormat;
 }
@@ -24,12 +24,8 @@ public:
     enum : UINT
     {
         IDD = 20463,
-        IDC_FORMAT_LIST = 26141,
-        IDC_FORMAT_LABEL = 26142,
-        IDC_DESCRIPTION = 24637,
         IDC_PRESERVE = 26134,
         IDC_EDIT = 24766,
-        IDC_PREVIEW = 26170,
     };
 
     TableAutoFormatDlg(DornelDoc* document, bool calendar, QWidget* parent = nullptr);
@@ -42,8 +38,7 @@ public:
 
     ~TableAutoFormatDlg() override;
 
-    QListWidget* GetFormatList() const { return m_pList; }
-    TablePreviewHelper* GetPreview() const { return m_pPreview.get(); }
+    QListWidget* GetFormatList() const;
     QCheckBox* GetPreserveBox() const { return m_pPreserve; }
     QPushButton* GetEditButton() const { return m_pEdit; }
 
@@ -51,13 +46,7 @@ public:
     void OnOK() override;
 
 private:
-    void OnSelectFormat();
-
-    DornelDoc* m_pDocument;
-    bool m_bCalendar;
-    QListWidget* m_pList;
-    QLabel* m_pDescription;
     QCheckBox* m_pPreserve;
     QPushButton* m_pEdit;
-    std::unique_ptr<TablePreviewHelper> m_pPreview;
+    std::unique_ptr<TableFormatPicker> m_pPicker;
 };
