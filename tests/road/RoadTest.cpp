@@ -147,7 +147,13 @@ void AutoFormatTheTable(RoadProgram& program, const QString& window, const QRect
     ASSERT_TRUE(program.Click(autoFormat.center()));
     const QString dialog = program.WaitForWindow(QStringLiteral("^AutoFormat$"));
     ASSERT_FALSE(dialog.isEmpty()) << "AutoFormat asks for the format\n" << program.VisibleWindows().toStdString();
-    ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Down"), QStringLiteral("Return")}));
+    // The second format of the list ("Banded Header"), then OK.
+    SettledView(program);
+    const QRect list = program.ControlRect(26141, QStringLiteral("TableAutoFormatDlg"));
+    ASSERT_FALSE(list.isEmpty()) << "the dialog lists the table formats";
+    ASSERT_TRUE(program.Click(QPoint(list.left() + 30, list.top() + 28)));
+    SettledView(program);
+    ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Return")}));
     ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^AutoFormat$"))) << "OK takes the format";
     const QImage formatted = SettledView(program);
     Keep(formatted, QStringLiteral("9-table-autoformat"));

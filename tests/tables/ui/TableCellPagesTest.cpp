@@ -22,6 +22,7 @@
 #include "platform/table/TableFormats.h"
 #include "platform/ui/VUIUnitEdit.h"
 #include "support/document/DocumentFixture.h"
+#include "document/TableFormats.h"
 #include "tables/ui/CSpecDimension.h"
 #include "tables/ui/TableAutoFormatDlg.h"
 #include "tables/ui/TablePreviewHelper.h"
@@ -239,4 +240,23 @@ TEST(TableCellPagesTest, ThePreviewKeepsItsSampleForTheSameKind)
     EXPECT_EQ(preview.GetPreviewObject(), sample);
     EXPECT_TRUE(sample->GetTable()->GetTableFormat()->MatchesGuid(second.GetGuid()));
     EXPECT_FALSE(preview.GetPreviewWnd()->GetPreviewImage().isNull());
+}
+
+// The sample shows the format's cell fills: the banded header's navy row.
+TEST(TableCellPagesTest, TheSampleShowsTheHeaderFill)
+{
+    CellTable t;
+    TableFormats builtIn;
+    TableFormats::AddBuiltInFormats(builtIn);
+    TablePreviewHelper preview(&t.GetDocument());
+    preview.GetPreviewWnd()->resize(220, 110);
+    preview.ShowFormat(0, builtIn.GetAt(1));
+    const QImage& image = preview.GetPreviewWnd()->GetPreviewImage();
+    int navy = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            navy += c.blue() > 80 && c.red() < 60 && c.green() < 90;
+        }
+    EXPECT_GT(navy, 200);
 }
