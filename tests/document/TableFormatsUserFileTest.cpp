@@ -157,3 +157,4 @@ TEST(TableFormatsUserFileTest, TwoDocumentsStayIndependent)
     second.DeleteContents();
     EXPECT_NE(second.GetTableFormats()->GetByGuid(own.GetGuid()), nullptr);
 }
+
