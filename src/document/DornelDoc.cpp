@@ -196,9 +196,11 @@ DornelDoc::DornelDoc(const VCAttributesMgr* settings, int mode)
     m_spellChecker = new SpellChecker(m_pLanguageList.get());
     m_pObjectMoveQueue = std::make_unique<ObjectMoveQueue>(this);
     AddListener(m_pObjectMoveQueue.get());
-    // Navigation-bar documents take their formats from the site they belong to.
+    // Navigation-bar documents take their formats from the site they belong
+    // to; every other one starts as a reset one does, so that a document
+    // made in code and one read from a file offer the same formats.
     if (mode != 5)
-        static_cast<TableFormats&>(*m_pTableFormats).MergeUserFormats();
+        static_cast<TableFormats&>(*m_pTableFormats).InitFormats();
 
     m_pObjectFactory = std::make_unique<DNObjectFactory>(this);
     auto root = std::make_unique<StoryRoot>(this);
