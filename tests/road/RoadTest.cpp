@@ -133,7 +133,7 @@ void PublishToFolder(RoadProgram& program, const QString& window, const QString&
 }
 
 // The road's table just placed: a click into it edits its cells, AutoFormat
-// from the table's context bar, the next format in the list, OK; the cells
+// from the table's context bar, another format of the list, OK; the cells
 // take the format, and Ctrl+Z takes it away again.
 void AutoFormatTheTable(RoadProgram& program, const QString& window, const QRect& tableArea)
 {
@@ -147,7 +147,7 @@ void AutoFormatTheTable(RoadProgram& program, const QString& window, const QRect
     ASSERT_TRUE(program.Click(autoFormat.center()));
     const QString dialog = program.WaitForWindow(QStringLiteral("^AutoFormat$"));
     ASSERT_FALSE(dialog.isEmpty()) << "AutoFormat asks for the format\n" << program.VisibleWindows().toStdString();
-    // The second format of the list ("Banded Header"), then OK.
+    // A format further down the list than the table's own, then OK.
     SettledView(program);
     const QRect list = program.ControlRect(26141, QStringLiteral("TableAutoFormatDlg"));
     ASSERT_FALSE(list.isEmpty()) << "the dialog lists the table formats";
