@@ -308,6 +308,8 @@
 #include "platform/story/selection/CSelection.h"
 #include "text/autocorrect/AppAutoCorrectCfgOptions.h"
 #include "text/ui/StoryViewCfgOptions.h"
+#include "document/TableFormats.h"
+#include "platform/table/TableFormat.h"
 
 using Kernel::CPtr;
 
@@ -2905,6 +2907,19 @@ void StoryEditorOptionsSeeds()
     Seed("story_editor_options", "changed", SettingsArchive::SaveToBytes(options));
 }
 
+// The user's table format file: the built-in formats and one of the
+// user's own, a calendar format among them.
+void UserTableFormatsSeeds()
+{
+    TableFormats formats;
+    TableFormats::AddBuiltInFormats(formats);
+    Table::TableFormat own(CString(u"Mine"));
+    own.SetComment(CString(u"a format of the user's"));
+    own.SetHeaderFooterRows(2, 1);
+    formats.Save(own);
+    Seed("user_table_formats", "formats", SettingsArchive::SaveToBytes(static_cast<Table::TableFormats&>(formats)), 0);
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -2984,5 +2999,6 @@ int main(int argc, char** argv)
     FindSeeds();
     AutoCorrectSeeds();
     StoryEditorOptionsSeeds();
+    UserTableFormatsSeeds();
     return g_failed ? 1 : 0;
 }

@@ -7,11 +7,14 @@
 #include "commands/ISelectionAttributesPanel.h"
 #include "commands/LineStyleSelectionCmd.h"
 #include "commands/ObStyleCmd.h"
+#include "commands/TableFormatCmd.h"
 #include "commands/TransparencySelectionCmd.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/Selection.h"
 #include "model/styles/ObStyle.h"
+#include "model/tables/CTableProxy.h"
+#include "model/tables/TableObject.h"
 #include "model/styles/ObStyleAtt.h"
 #include "model/text/ArtTextObject.h"
 #include "model/text/ColourAtt.h"
@@ -174,12 +177,61 @@ const VorelGDI::CFill* SelectionAttributes::GetCommonTransparency() const
     return common;
 }
 
+TableObject* SelectionAttributes::GetCellLevelTable() const
+{
+    if (AppliesToObjects() || m_selection.GetCount() != 1)
+        return nullptr;
+    return dynamic_cast<TableObject*>(m_selection.GetAt(0));
+}
+
+Table::CRange SelectionAttributes::GetCellRange(TableObject& table) const
+{
+    CTableProxy* cells = table.GetTable();
+    if (!cells)
+        return Table::CRange();
+    const Table::CSelection* selected = m_selection.GetTableSelection();
+    if (GetCellLevelTable() == &table && selected && !selected->GetRange().IsEmpty()) {
+        Table::CRange range = selected->GetRange();
+        range.Clip(cells->GetCellRange());
+        return range;
+    }
+    return cells->GetCellRange();
+}
+
+void SelectionAttributes::ExecuteTableCmd(TableObject& table, SelectionCmd* command, CmdTransaction& transaction)
+{
+    Kernel::CPtr<SelectionCmd> held(command);
+    Selection only(m_selection.GetDocument(), &table);
+    only.EnsureTableSelection();
+    only.GetTableSelection()->SetRange(GetCellRange(table));
+    transaction.DoSelectionCmd(held, &only);
+}
+
+bool SelectionAttributes::ApplyCellFill(const VorelGDI::CFill& fill)
+{
+    TableObject* table = GetCellLevelTable();
+    auto* document = dynamic_cast<DornelDoc*>(m_selection.GetDocument());
+    if (!table || !document)
+        return false;
+    CmdTransaction transaction(document, CString());
+    auto* command = new TableFormatCmd(GetCellRange(*table), &fill, nullptr, {}, {}, 0);
+    command->SetFillParts(true, false);
+    ExecuteTableCmd(*table, command, transaction);
+    return true;
+}
+
 void SelectionAttributes::ApplyTransparency(const VorelGDI::CFill& transparency, const CRect& reference)
 {
     auto* document = dynamic_cast<DornelDoc*>(m_selection.GetDocument());
     if (!document || m_selection.IsEmpty())
         return;
     CmdTransaction transaction(document, CString());
+    if (TableObject* table = GetCellLevelTable()) {
+        auto* command = new TableFormatCmd(GetCellRange(*table), nullptr, &transparency, {}, {}, 0);
+        command->SetFillParts(false, true);
+        ExecuteTableCmd(*table, command, transaction);
+        return;
+    }
     transaction.DoSelectionCmd(
         Kernel::CPtr<SelectionCmd>(new TransparencySelectionCmd(&transparency, reference)), &m_selection);
 }

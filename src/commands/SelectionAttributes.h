@@ -10,6 +10,11 @@ class CLineStyle;
 class DrawObject;
 class ObStyle;
 class Selection;
+class SelectionCmd;
+class TableObject;
+namespace Table {
+class CRange;
+}
 
 // How an attribute change reaches a selection: whole objects, or the text
 // selected inside them. This part builds the commands that apply an object
@@ -39,6 +44,16 @@ public:
     // the line's, the selected text's one colour the text fill; none for an
     // empty selection; the last flag when nothing selected can be coloured.
     void ReportToPanel(ISelectionAttributesPanel& panel, int colourTarget) const;
+    // A single table below object level takes fills and transparencies in
+    // its cells: the selected range, else all of them.
+    TableObject* GetCellLevelTable() const;
+    Table::CRange GetCellRange(TableObject& table) const;
+    // The command on the table with its cell range selected, recorded.
+    void ExecuteTableCmd(TableObject& table, SelectionCmd* command, CmdTransaction& transaction);
+    // The fill to the cells as one step; false when the selection is not a
+    // table at cell level (nothing is done then).
+    bool ApplyCellFill(const VorelGDI::CFill& fill);
+
     // The fill as the colour of the selected text, one step.
     void ApplyTextFill(const VorelGDI::CFill& fill);
 

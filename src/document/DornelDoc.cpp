@@ -46,7 +46,7 @@
 #include "platform/common/VCCloakroom.h"
 #include "platform/story/glyphs/CMailMergeProvider.h"
 #include "platform/story/style/RecommendedTextStyles.h"
-#include "platform/table/TableFormats.h"
+#include "document/TableFormats.h"
 #include "settings/AppFillTables.h"
 #include "settings/DocAttributesMgr.h"
 #include "settings/PaletteFile.h"
@@ -182,7 +182,7 @@ DornelDoc::DornelDoc(const VCAttributesMgr* settings, int mode)
     m_pThemeGraphics = std::make_unique<ThemeGraphicMgr>(this, -1);
     m_pGeneratedObjects = std::make_unique<GeneratedObjectUpdateMgr>(this);
 
-    m_pTableFormats = std::make_unique<Table::TableFormats>();
+    m_pTableFormats = std::make_unique<TableFormats>();
     m_pRSSFeeds = std::make_unique<CRSSFeeds>();
     m_pPrintInfo = std::make_unique<DNDocPrintInfo>(1);
     m_pSnapGrid = std::make_unique<CSnapGrid>(1);
@@ -196,9 +196,11 @@ DornelDoc::DornelDoc(const VCAttributesMgr* settings, int mode)
     m_spellChecker = new SpellChecker(m_pLanguageList.get());
     m_pObjectMoveQueue = std::make_unique<ObjectMoveQueue>(this);
     AddListener(m_pObjectMoveQueue.get());
-    // Navigation-bar documents take their formats from the site they belong to.
+    // Navigation-bar documents take their formats from the site they belong
+    // to; every other one starts as a reset one does, so that a document
+    // made in code and one read from a file offer the same formats.
     if (mode != 5)
-        m_pTableFormats->LoadFrom(Table::TableFormats::GetDefaults());
+        static_cast<TableFormats&>(*m_pTableFormats).InitFormats();
 
     m_pObjectFactory = std::make_unique<DNObjectFactory>(this);
     auto root = std::make_unique<StoryRoot>(this);

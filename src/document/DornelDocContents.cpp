@@ -39,7 +39,7 @@
 #include "platform/common/VCCmdStack.h"
 #include "platform/gdi/VCFontMap.h"
 #include "platform/story/glyphs/CMailMergeProvider.h"
-#include "platform/table/TableFormats.h"
+#include "document/TableFormats.h"
 #include "settings/AppFillTables.h"
 #include "settings/DocAttributesMgr.h"
 
@@ -138,7 +138,7 @@ void DornelDoc::ResetContents(bool keepPages)
     if (m_pCloakroom)
         m_pCloakroom->ForceRelease();
     m_pCloakroom = nullptr;
-    m_pTableFormats = std::make_unique<Table::TableFormats>();
+    m_pTableFormats = std::make_unique<TableFormats>();
     m_pSitemapFile.reset();
     m_pGlobalNavTreeFile.reset();
     m_pSiteResources.reset();
@@ -192,7 +192,7 @@ void DornelDoc::ResetContents(bool keepPages)
 
     m_pFavIcon = std::make_unique<ResourceOutputPair>();
     m_pPDFPageSettings->Reset(GetNumPages());
-    m_pTableFormats->LoadFrom(Table::TableFormats::GetDefaults());
+    static_cast<TableFormats&>(*m_pTableFormats).InitFormats();
 
     VCRegistry* registry = VCAppRegistry::Instance()->GetRegistry(0);
     if (registry && registry->GetBool(LoadResString(kMiscSection), CString(u"DeleteCacheFiles"), false))

@@ -1,5 +1,6 @@
 #include "document/DornelDoc.h"
 #include "document/DocFillTableSolid.h"
+#include "document/TableFormats.h"
 #include "document/web/DocAssetManager.h"
 #include "document/gallery/CExportCache.h"
 #include "document/gallery/CacheFolder.h"
@@ -951,6 +952,15 @@ bool DornelDoc::LoadPackage(VCCompressionArchive& archive, bool silent)
             document.ResumeBackgroundWork();
         }
     } pass(*this);
+
+    // A file is read over the built-in and the user's formats (its own take
+    // the places of theirs of the same GUID); navigation-bar documents keep
+    // none of their own.
+    if (m_nDocumentMode != 5) {
+        auto formats = std::make_unique<TableFormats>();
+        formats->InitFormats();
+        m_pTableFormats = std::move(formats);
+    }
 
     const bool hasWizard = archive.FileExists(CString(u"wizard/document.xml"));
     DornelBinaryMarshall marshall;

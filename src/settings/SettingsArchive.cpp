@@ -17,7 +17,7 @@ namespace {
 const char16_t kRootFork[] = u"document";
 }
 
-QByteArray SettingsArchive::SaveToBytes(VCObject& object)
+QByteArray SettingsArchive::SaveToBytes(IPropHandler& object)
 {
     CMemFile memory;
     VCCompressionArchive archive;
@@ -39,7 +39,7 @@ QByteArray SettingsArchive::SaveToBytes(VCObject& object)
     return memory.Detach();
 }
 
-bool SettingsArchive::Save(const CString& path, VCObject& object)
+bool SettingsArchive::Save(const CString& path, IPropHandler& object)
 {
     const QByteArray bytes = SaveToBytes(object);
     if (bytes.isEmpty()) {
@@ -66,12 +66,26 @@ bool SettingsArchive::Load(const CString& path, VCObject& object)
     return LoadPackage(archive, object);
 }
 
+bool SettingsArchive::LoadPackageFile(const CString& path, IPropHandler& object)
+{
+    if (!VCFileName::Exists(path) || !VCFileName::IsCompressionArchiveFile(path))
+        return false;
+    VCCompressionArchive archive;
+    try {
+        if (archive.OpenArchive(path) != VCCompressionArchive::kOk)
+            return false;
+    } catch (const CException&) {
+        return false;
+    }
+    return LoadPackage(archive, object);
+}
+
 bool SettingsArchive::IsPackage(const QByteArray& bytes)
 {
     return bytes.startsWith(QByteArray("PK\x03\x04", 4)) || bytes.startsWith(QByteArray("PK\x05\x06", 4));
 }
 
-bool SettingsArchive::LoadFromBytes(const QByteArray& bytes, VCObject& object)
+bool SettingsArchive::LoadFromBytes(const QByteArray& bytes, IPropHandler& object)
 {
     if (!IsPackage(bytes))
         return false;
@@ -86,7 +100,7 @@ bool SettingsArchive::LoadFromBytes(const QByteArray& bytes, VCObject& object)
     return LoadPackage(archive, object);
 }
 
-bool SettingsArchive::LoadPackage(VCCompressionArchive& archive, VCObject& object)
+bool SettingsArchive::LoadPackage(VCCompressionArchive& archive, IPropHandler& object)
 {
     return XMLLoadRootObjectFromArchive(archive, object, CString(kRootFork));
 }

@@ -6,6 +6,7 @@
 
 class CArchive;
 class VCCompressionArchive;
+class IPropHandler;
 class VCObject;
 
 // The file form that settings and attribute tables share: a package whose
@@ -17,7 +18,7 @@ public:
     // package at the path. The file is replaced whole or not at all; false
     // when the package or the file could not be written (the reason goes to
     // the warning log).
-    static bool Save(const CString& path, VCObject& object);
+    static bool Save(const CString& path, IPropHandler& object);
 
     // Reads the file into the object. A package must hold the fork
     // "document" with an object of the object's class; any other file is
@@ -26,13 +27,15 @@ public:
     // read before the failure was found (nothing, for a package refused
     // before its properties are read).
     static bool Load(const CString& path, VCObject& object);
+    // The same for a file that can only be a package (no older form).
+    static bool LoadPackageFile(const CString& path, IPropHandler& object);
 
     // The same package in memory (one object saved as a property object);
     // empty when it could not be written.
-    static QByteArray SaveToBytes(VCObject& object);
+    static QByteArray SaveToBytes(IPropHandler& object);
     // Reads a package made by SaveToBytes into the object; false for bytes
     // that are not such a package or hold another class.
-    static bool LoadFromBytes(const QByteArray& bytes, VCObject& object);
+    static bool LoadFromBytes(const QByteArray& bytes, IPropHandler& object);
     // Bytes inside an archive: a DWORD length, then the bytes. Reading
     // checks the length against what remains (badIndex) before allocating.
     static void WriteBlob(CArchive& ar, const QByteArray& blob);
@@ -41,5 +44,5 @@ public:
     static bool IsPackage(const QByteArray& bytes);
 
 private:
-    static bool LoadPackage(VCCompressionArchive& archive, VCObject& object);
+    static bool LoadPackage(VCCompressionArchive& archive, IPropHandler& object);
 };

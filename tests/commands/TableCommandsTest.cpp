@@ -46,49 +46,9 @@
 #include "platform/table/CTableFormat.h"
 #include "support/document/DocumentDump.h"
 #include "support/document/DocumentFixture.h"
+#include "TableCommandFixture.h"
 
 namespace {
-
-constexpr int kColumn = 72000;
-constexpr int kRow = 36000;
-
-// A 4 by 4 table on the first page, each cell holding its tag, the two
-// cells B2:C2 merged.
-struct TableFixture : DocumentFixture
-{
-    TableFixture()
-    {
-        object = new TableObject;
-        object->SetSize(CSize(4 * kColumn, 4 * kRow));
-        object->InitTable(&GetDocument(), 4, 4, false);
-        object->SetTransform(V2DLtGeneral(V2DLtTranslate(36000, 36000)));
-        GetDocument().GetSpreads().GetAt(0)->GetNextLayer()->AddObject(object, true);
-        for (int y = 0; y < 4; ++y)
-            for (int x = 0; x < 4; ++x)
-                Table().GetCell(x, y)->SetText(Table::CTable::GetTag(x, y));
-        Table().SetRangeBreaks(Table::CRange(1, 1, 3, 2), true);
-        object->Recompose();
-    }
-
-    CTableProxy& Table() const { return *object->GetTable(); }
-    CString Text(int x, int y) const { return Table().GetCell(x, y)->GetText(); }
-
-    // Runs the command as one step on the table with the cells selected.
-    void Run(SelectionCmd* command, const Table::CRange& cells, CPoint current = CPoint(-1, -1))
-    {
-        Selection selection(&GetDocument(), object);
-        selection.EnsureTableSelection();
-        selection.GetTableSelection()->SetRange(cells);
-        selection.GetTableSelection()->SetCurrent(current.x < 0 ? cells.gbegin() : current);
-        CmdTransaction transaction(&GetDocument(), CString());
-        transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(command), &selection);
-    }
-
-    std::string Dump() { return DocumentDump::DumpDocument(GetDocument()); }
-    VCCmdStack& Stack() { return *GetDocument().GetCmdStack(); }
-
-    TableObject* object = nullptr;
-};
 
 std::string Column(const TableFixture& f, int x)
 {
@@ -205,15 +165,7 @@ TEST(TableCommandsTest, EachCommandUndoesAndRedoesExactly)
         TableFixture f;
         if (row.prepare)
             row.prepare(f);
-        const std::string before = f.Dump();
-        f.Run(row.make(f), row.cells);
-        row.check(f);
-        const std::string after = f.Dump();
-        EXPECT_NE(before, after);
-        DocumentDump::ExpectUndoRedo(f.GetDocument(), before, after);
-        // A second undo gives the first state again.
-        ASSERT_TRUE(f.Stack().Undo());
-        EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, f.Dump());
+        ExpectExactStep(f, row.make(f), row.cells, row.check);
     }
 }
 

@@ -1213,6 +1213,8 @@ TEST_F(PackageTest, TheFormatsTablesUseComeBackInTheOpenedDocumentsList)
     EXPECT_EQ(read->GetName(), CString(u"Custom"));
     EXPECT_TRUE(read->IsProtected());
     EXPECT_EQ(read->GetHeaderRows(), 1);
+    EXPECT_NE(opened.GetTableFormats()->GetByGuid(CString(u"{5B2E6C0A-8F41-4D3B-9C27-1A6E0B7D4F10}")), nullptr)
+        << "a read document offers the built-in formats too";
     ASSERT_NE(read->GetCellFormat(Table::Designation::Header).GetBrushFill(), nullptr);
     EXPECT_EQ(opened.GetTableFormats()->GetByGuid(unused.GetGuid()), nullptr);
     // The tables kept their format too.

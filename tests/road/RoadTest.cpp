@@ -185,6 +185,41 @@ void HtmlCodeUndoStep(RoadProgram& program, const QString& window, const QString
         << "Ctrl+Z takes the code and the fragment away";
 }
 
+// The road's table just placed: a click into it edits its cells, AutoFormat
+// from the table's context bar, another format of the list, OK; the cells
+// take the format, and Ctrl+Z takes it away again.
+void AutoFormatTheTable(RoadProgram& program, const QString& window, const QRect& tableArea)
+{
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    SettledView(program);
+    ASSERT_TRUE(program.ClickInView(tableArea.center()));
+    const QImage plain = SettledView(program);
+    EXPECT_EQ(program.CurrentTool().toStdString(), "TableEditTool") << "a click into the table edits its cells";
+    const QRect autoFormat = program.ButtonRect(35067);
+    ASSERT_FALSE(autoFormat.isEmpty()) << "the table's context bar offers AutoFormat";
+    ASSERT_TRUE(program.Click(autoFormat.center()));
+    const QString dialog = program.WaitForWindow(QStringLiteral("^AutoFormat$"));
+    ASSERT_FALSE(dialog.isEmpty()) << "AutoFormat asks for the format\n" << program.VisibleWindows().toStdString();
+    // A format further down the list than the table's own, then OK.
+    SettledView(program);
+    const QRect list = program.ControlRect(26141, QStringLiteral("TableAutoFormatDlg"));
+    ASSERT_FALSE(list.isEmpty()) << "the dialog lists the table formats";
+    ASSERT_TRUE(program.Click(QPoint(list.left() + 30, list.top() + 28)));
+    SettledView(program);
+    ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^AutoFormat$"))) << "OK takes the format";
+    const QImage formatted = SettledView(program);
+    Keep(formatted, QStringLiteral("9-table-autoformat"));
+    EXPECT_GT(ChangedPixels(formatted.copy(tableArea), plain.copy(tableArea)), 200) << "the header row is filled";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    Keep(undone, QStringLiteral("9-table-autoformat-undone"));
+    EXPECT_GT(ChangedPixels(undone.copy(tableArea), formatted.copy(tableArea)), 200)
+        << "Ctrl+Z takes the format away";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape"), QStringLiteral("Escape")}));
+    SettledView(program);
+}
+
 } // namespace
 
 // A user's road through the program as `make run` starts it: open a site
@@ -766,6 +801,9 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         Keep(placed, QStringLiteral("9-table"));
         const QRect tableArea(tableCorner, QSize(160, 60));
         EXPECT_FALSE(placed.copy(tableArea) == beforeTable.copy(tableArea)) << "the table shows where it was placed";
+        AutoFormatTheTable(program, window, tableArea);
+        if (HasFatalFailure())
+            return;
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
         SettledView(program);
 

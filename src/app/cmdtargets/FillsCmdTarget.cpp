@@ -167,6 +167,9 @@ void FillsCmdTarget::ApplyFillTo(const VorelGDI::CFill& fill, int target, Select
         SelectionAttributes(*selection).ApplyTextFill(fill);
         return;
     }
+    // A table being edited takes the fill in its cells.
+    if (target == 0 && SelectionAttributes(*selection).ApplyCellFill(fill))
+        return;
     const CRect reference = VorelGDI::CFill::GetDefaultControlRect();
     CmdTransaction transaction(document, CString());
     if (target == 2)

@@ -19,7 +19,10 @@ CString NewGuid()
 constexpr int kDesignations = Designation::LastColumn + 1;
 } // namespace
 
-TableFormat::TableFormat(const CString& name) : m_strName(name), m_strGuid(NewGuid()), m_cellFormats(kDesignations)
+TableFormat::TableFormat(const CString& name) : TableFormat(name, NewGuid()) {}
+
+TableFormat::TableFormat(const CString& name, const CString& guid)
+    : m_strName(name), m_strGuid(guid), m_cellFormats(kDesignations)
 {
 }
 

@@ -18,6 +18,8 @@ class TableFormat
 {
 public:
     explicit TableFormat(const CString& name);
+    // A format of a fixed identity: the program's built-in ones.
+    TableFormat(const CString& name, const CString& guid);
     TableFormat(const TableFormat& other) = default;
     TableFormat& operator=(const TableFormat&) = delete;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/kernel/IPropHandler.h"
@@ -30,6 +31,8 @@ public:
     // (false then).
     bool Add(const CString& name);
     void Clear() { m_formats.clear(); }
+    // Empties the list, handing its formats over in order.
+    std::vector<std::unique_ptr<TableFormat>> TakeAll() { return std::exchange(m_formats, {}); }
     // Replaces the list with copies of the other's formats.
     void LoadFrom(const TableFormats& defaults);
 

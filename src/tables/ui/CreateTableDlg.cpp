@@ -12,22 +12,14 @@
 #include "platform/table/TableFormats.h"
 #include "platform/ui/DialogButtons.h"
 #include "platform/ui/DialogText.h"
+#include "tables/ui/TableFormatPicker.h"
 
 CreateTableDlg::CreateTableDlg(DornelDoc* document, QWidget* parent)
-    : VCResourceDialog(IDD, parent), m_pDocument(document)
+    : VCResourceDialog(IDD, parent)
 {
     setWindowTitle(DialogText(IDD));
     auto* layout = new QVBoxLayout(this);
-    auto* formatLabel = new QLabel(DialogText(IDC_FORMAT_LABEL), this);
-    layout->addWidget(formatLabel);
-    m_pList = new QListWidget(this);
-    m_pList->setObjectName(QString::number(IDC_FORMAT_LIST));
-    formatLabel->setBuddy(m_pList);
-    layout->addWidget(m_pList);
-    m_pDescription = new QLabel(this);
-    m_pDescription->setObjectName(QString::number(IDC_DESCRIPTION));
-    m_pDescription->setWordWrap(true);
-    layout->addWidget(m_pDescription);
+    m_pPicker = std::make_unique<TableFormatPicker>(document, false, *this, *layout);
     auto* counts = new QFormLayout;
     m_pRows = new QSpinBox(this);
     m_pRows->setObjectName(QString::number(IDC_ROWS));
@@ -44,39 +36,26 @@ CreateTableDlg::CreateTableDlg(DornelDoc* document, QWidget* parent)
     m_pEdit->setEnabled(false);
     layout->addWidget(m_pEdit);
     layout->addWidget(MakeOkCancelButtons(*this));
-    connect(m_pList, &QListWidget::currentRowChanged, this, [this] { OnSelectFormat(); });
+    connect(GetFormatList(), &QListWidget::currentRowChanged, this, [this] { m_pFormat = m_pPicker->OnSelect(); });
 }
 
 BOOL CreateTableDlg::OnInitDialog()
 {
     m_pRows->setValue(m_nRows);
     m_pColumns->setValue(m_nColumns);
-    const Table::TableFormats* formats = m_pDocument ? m_pDocument->GetTableFormats() : nullptr;
-    if (!m_pFormat && formats)
-        m_pFormat = formats->GetDefaultFormat(false);
-    if (formats)
-        for (int i = 0; i < formats->GetCount(); ++i) {
-            const Table::TableFormat* format = formats->GetAt(i);
-            if (!format || format->IsCalendarFormat())
-                continue;
-            auto* item = new QListWidgetItem(format->GetName().ToQString(), m_pList);
-            item->setData(Qt::UserRole, i);
-            if (format == m_pFormat)
-                m_pList->setCurrentItem(item);
-        }
-    OnSelectFormat();
+    // No entry of the list chosen: the default the dialog was given stays.
+    if (const Table::TableFormat* chosen = m_pPicker->Fill(m_pFormat))
+        m_pFormat = chosen;
     m_pRows->setFocus();
     m_pRows->selectAll();
     return TRUE;
 }
 
-void CreateTableDlg::OnSelectFormat()
+CreateTableDlg::~CreateTableDlg() = default;
+
+QListWidget* CreateTableDlg::GetFormatList() const
 {
-    const Table::TableFormats* formats = m_pDocument ? m_pDocument->GetTableFormats() : nullptr;
-    const QListWidgetItem* item = m_pList->currentItem();
-    if (formats && item)
-        m_pFormat = formats->GetAt(item->data(Qt::UserRole).toInt());
-    m_pDescription->setText(m_pFormat ? m_pFormat->GetComment().ToQString() : QString());
+    return m_pPicker->GetList();
 }
 
 void CreateTableDlg::OnOK()

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/ui/VCResourceDialog.h"
 
 class DornelDoc;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class TableFormatPicker;
 class QSpinBox;
 namespace Table {
 class TableFormat;
@@ -21,9 +24,6 @@ public:
     enum : UINT
     {
         IDD = 20469,
-        IDC_FORMAT_LIST = 26141,
-        IDC_FORMAT_LABEL = 26142,
-        IDC_DESCRIPTION = 24637,
         IDC_ROWS = 26520,
         IDC_ROWS_LABEL = 26521,
         IDC_COLUMNS = 24487,
@@ -39,19 +39,17 @@ public:
     // From the document's list; null when it has none.
     const Table::TableFormat* m_pFormat = nullptr;
 
-    QListWidget* GetFormatList() const { return m_pList; }
+    ~CreateTableDlg() override;
+
+    QListWidget* GetFormatList() const;
 
 protected:
     BOOL OnInitDialog() override;
     void OnOK() override;
 
 private:
-    void OnSelectFormat();
-
-    DornelDoc* m_pDocument;
-    QListWidget* m_pList;
-    QLabel* m_pDescription;
     QSpinBox* m_pRows;
     QSpinBox* m_pColumns;
     QPushButton* m_pEdit;
+    std::unique_ptr<TableFormatPicker> m_pPicker;
 };

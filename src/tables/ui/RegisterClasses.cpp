@@ -1,4 +1,7 @@
 #include "tables/ui/CreateTableRequest.h"
+#include "tables/ui/TableAutoFormatRequest.h"
+#include "tables/ui/TableCellPropertiesRequest.h"
+#include "tables/ui/TableDimensionRequest.h"
 #include "tables/ui/TableInsertRequest.h"
 
 // Adds this library's run-time classes to the by-name registry (an explicit
@@ -7,4 +10,7 @@ void RegisterTablesUiClasses()
 {
     CRuntimeClass::Register(RUNTIME_CLASS(CreateTableRequest));
     CRuntimeClass::Register(RUNTIME_CLASS(TableInsertRequest));
+    CRuntimeClass::Register(RUNTIME_CLASS(TableAutoFormatRequest));
+    CRuntimeClass::Register(RUNTIME_CLASS(TableCellPropertiesRequest));
+    CRuntimeClass::Register(RUNTIME_CLASS(TableDimensionRequest));
 }

@@ -111,6 +111,12 @@ public:
     void SelectRows();
     void SelectColumns();
     void SelectAll();
+    std::unique_ptr<TextCmdHelper> CreateCmdHelper() override;
+    // Cell Properties and Auto Format: a dialog, then one step.
+    void ShowCellProperties();
+    // Column Widths and Row Heights.
+    void SetDimension(bool columns);
+    void AutoFormat();
 
     // The framework.
     void Activate() override;

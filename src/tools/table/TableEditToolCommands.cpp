@@ -8,6 +8,10 @@
 #include "commands/CmdTransaction.h"
 #include "commands/DeleteCmd.h"
 #include "commands/DialogByName.h"
+#include "commands/ChangeTableFormatCmd.h"
+#include "commands/ITableAutoFormatDlg.h"
+#include "commands/ITableCellPropertiesDlg.h"
+#include "commands/ITableDimensionDlg.h"
 #include "commands/ITableInsertDlg.h"
 #include "commands/TableInsertColsCmd.h"
 #include "commands/TableInsertRowsCmd.h"
@@ -16,8 +20,12 @@
 #include "commands/TableDeleteColsCmd.h"
 #include "commands/TableDeleteRowsCmd.h"
 #include "commands/TableDistributeCellsCmd.h"
+#include "commands/TableCellOrientationCmd.h"
 #include "commands/TableFillCmd.h"
+#include "commands/TableFormatCmd.h"
+#include "commands/TableFormatMarginsCmd.h"
 #include "commands/TableMergeCellsCmd.h"
+#include "commands/TableResizeRangeCmd.h"
 #include "commands/TableSortCmd.h"
 #include "document/DornelDoc.h"
 #include "model/Selection.h"
@@ -29,6 +37,7 @@
 #include "tools/ContextMenuItems.h"
 #include "tools/table/ColControl.h"
 #include "tools/table/RowControl.h"
+#include "tools/table/TableCmdHelper.h"
 #include "tools/table/TableEditTool.h"
 
 namespace {
@@ -115,6 +124,78 @@ void TableEditTool::SelectAll()
         return;
     const CPoint current = GetCurrentPosition();
     SelectCells(current.x, current.y, table->GetCellRange(), true, true, true);
+}
+
+std::unique_ptr<TextCmdHelper> TableEditTool::CreateCmdHelper()
+{
+    return std::make_unique<TableCmdHelper>(GetCmdHelperOwner(), *this);
+}
+
+void TableEditTool::ShowCellProperties()
+{
+    DornelView* view = GetDornelView();
+    Selection* selection = GetSelection();
+    TableObject* object = GetTableObject();
+    if (!view || !selection || !object || !GetTable())
+        return;
+    std::unique_ptr<ITableCellPropertiesDlg> dialog(
+        CreateDialogByName<ITableCellPropertiesDlg>("TableCellPropertiesRequest"));
+    const Table::CRange block = GetEditRange();
+    if (!dialog || !dialog->Run(*object, block))
+        return;
+    const VorelGDI::CFill* fill = dialog->GetFill();
+    const VorelGDI::CFill* transparency = dialog->GetTransparency();
+    if (!fill && !transparency && !dialog->GetMarginMask() && !dialog->IsRotationChanged())
+        return;
+    CmdTransaction transaction(view->GetDornelDoc(), CString());
+    if (fill || transparency) {
+        Kernel::CPtr<TableFormatCmd> command(new TableFormatCmd(block, fill, transparency, {}, {}, 0));
+        command->SetFillParts(fill != nullptr, transparency != nullptr);
+        transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(command.get()), selection);
+    }
+    if (dialog->GetMarginMask())
+        transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new TableFormatMarginsCmd(
+                                       block, dialog->GetMargins(), dialog->GetMarginMask())),
+                                   selection);
+    if (dialog->IsRotationChanged())
+        transaction.DoSelectionCmd(
+            Kernel::CPtr<SelectionCmd>(new TableCellOrientationCmd(dialog->GetRotation(), block)), selection);
+}
+
+void TableEditTool::SetDimension(bool columns)
+{
+    DornelView* view = GetDornelView();
+    CTableProxy* table = GetTable();
+    if (!view || !table)
+        return;
+    std::unique_ptr<ITableDimensionDlg> dialog(CreateDialogByName<ITableDimensionDlg>("TableDimensionRequest"));
+    if (!dialog)
+        return;
+    // The selected lines' common length; mixed lengths show none.
+    const Table::CRange range = GetEditRange();
+    const int first = columns ? range.GetX1() : range.GetY1();
+    const int end = columns ? range.GetX2() : range.GetY2();
+    const auto length = [&](int line) { return columns ? table->GetColWidth(line) : table->GetRowHeight(line); };
+    int shown = first < end ? length(first) : -1;
+    for (int line = first + 1; line < end && shown >= 0; ++line)
+        if (length(line) != shown)
+            shown = -1;
+    if (!dialog->Run(view->GetDornelDoc(), columns, shown) || dialog->GetLength() < 0)
+        return;
+    RunTableCmd(new TableResizeRangeCmd(columns, dialog->GetLength(), range));
+}
+
+void TableEditTool::AutoFormat()
+{
+    DornelView* view = GetDornelView();
+    TableObject* object = GetTableObject();
+    CTableProxy* table = GetTable();
+    if (!view || !object || !table)
+        return;
+    std::unique_ptr<ITableAutoFormatDlg> dialog(CreateDialogByName<ITableAutoFormatDlg>("TableAutoFormatRequest"));
+    if (!dialog || !dialog->Run(view->GetDornelDoc(), object->IsCalendar(), table->GetTableFormat()))
+        return;
+    RunTableCmd(new ChangeTableFormatCmd(dialog->GetFormat(), dialog->IsApplyAll()));
 }
 
 void TableEditTool::ShowLineMenu(bool columns, int index)
@@ -222,6 +303,21 @@ void TableEditTool::BuildMessageMap()
     // command stays disabled.
     map.OnUpdate(35104, [this](CCmdUI* ui) {
         ui->Enable(GetTableObject() != nullptr && CRuntimeClass::FromName("TableSortSheet") != nullptr);
+    });
+    map.OnCommand(35069, [this] { ShowCellProperties(); });
+    map.OnUpdate(35069, [this](CCmdUI* ui) {
+        ui->Enable(GetTableObject() != nullptr && CRuntimeClass::FromName("TableCellPropertiesRequest") != nullptr);
+    });
+    for (const bool columns : {true, false}) {
+        const UINT id = columns ? 35070 : 35097;
+        map.OnCommand(id, [this, columns] { SetDimension(columns); });
+        map.OnUpdate(id, [this](CCmdUI* ui) {
+            ui->Enable(GetTable() != nullptr && CRuntimeClass::FromName("TableDimensionRequest") != nullptr);
+        });
+    }
+    map.OnCommand(35067, [this] { AutoFormat(); });
+    map.OnUpdate(35067, [this](CCmdUI* ui) {
+        ui->Enable(GetTableObject() != nullptr && CRuntimeClass::FromName("TableAutoFormatRequest") != nullptr);
     });
     // Vertical alignment: top, centre, bottom, justified.
     static constexpr std::pair<UINT, int> kAlignments[] = {{34537, 0}, {34535, 1}, {34534, 2}, {34536, 3}};

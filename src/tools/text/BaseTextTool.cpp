@@ -128,6 +128,11 @@ void BaseTextTool::SetCaret(Story::CLayout*, const Story::CLogPos* position)
         selection->SetCaret(*position, false);
 }
 
+TextCmdHelperOwner* BaseTextTool::GetCmdHelperOwner() const
+{
+    return m_pOwner.get();
+}
+
 std::unique_ptr<TextCmdHelper> BaseTextTool::CreateCmdHelper()
 {
     return std::make_unique<TextCmdHelper>(m_pOwner.get());

@@ -41,6 +41,8 @@ public:
     virtual bool IsTextTool() const { return true; }
     // A new helper whose owner is this tool.
     virtual std::unique_ptr<TextCmdHelper> CreateCmdHelper();
+    // What a command helper made by a derived tool is given.
+    TextCmdHelperOwner* GetCmdHelperOwner() const;
     TextCmdHelper* GetCmdHelper() const { return m_pCmdHelper.get(); }
     TextCmdHelper* GetTextCmdHelper() const override { return m_pCmdHelper.get(); }
     // The layout being edited; null when none.

@@ -28,7 +28,13 @@
 #include "tools/table/TableEditTool.h"
 #include "tools/ToolDropForwarder.h"
 #include "platform/ui/DragDropService.h"
+#include "commands/ITableAutoFormatDlg.h"
+#include "commands/ITableCellPropertiesDlg.h"
 #include "commands/ITableInsertDlg.h"
+#include "platform/gdi/CFillSolid.h"
+#include "platform/table/CellFormat.h"
+#include "platform/table/TableFormat.h"
+#include "platform/table/TableFormats.h"
 #include "model/text/TextStoryFactory.h"
 #include "platform/mfc/CCmdUI.h"
 #include "platform/mfc/CObject.h"
@@ -64,6 +70,63 @@ void RegisterScriptedInsert()
         return copy;
     }();
     static const bool once = (CRuntimeClass::Register(&named), true);
+    (void)once;
+}
+
+// What the scripted cell properties sheet and auto-format dialog answer.
+struct FormatScript
+{
+    bool ok = true;
+    std::unique_ptr<VorelGDI::CFill> fill;
+    CRect margins;
+    BYTE mask = 0;
+    Table::CRange shown;
+    const Table::TableFormat* format = nullptr;
+    bool applyAll = true;
+};
+FormatScript g_format;
+
+class ScriptedCellPropertiesDlg : public CObject, public ITableCellPropertiesDlg
+{
+    DECLARE_DYNCREATE(ScriptedCellPropertiesDlg)
+public:
+    bool Run(TableObject&, const Table::CRange& block) override
+    {
+        g_format.shown = block;
+        return g_format.ok;
+    }
+    const VorelGDI::CFill* GetFill() const override { return g_format.fill.get(); }
+    const VorelGDI::CFill* GetTransparency() const override { return nullptr; }
+    CRect GetMargins() const override { return g_format.margins; }
+    BYTE GetMarginMask() const override { return g_format.mask; }
+    int GetRotation() const override { return 0; }
+    bool IsRotationChanged() const override { return false; }
+};
+IMPLEMENT_DYNCREATE(ScriptedCellPropertiesDlg, CObject)
+
+class ScriptedAutoFormatDlg : public CObject, public ITableAutoFormatDlg
+{
+    DECLARE_DYNCREATE(ScriptedAutoFormatDlg)
+public:
+    bool Run(DornelDoc*, bool, const Table::TableFormat*) override { return g_format.ok; }
+    const Table::TableFormat* GetFormat() const override { return g_format.format; }
+    bool IsApplyAll() const override { return g_format.applyAll; }
+};
+IMPLEMENT_DYNCREATE(ScriptedAutoFormatDlg, CObject)
+
+void RegisterScriptedFormatDialogs()
+{
+    static CRuntimeClass properties = [] {
+        CRuntimeClass copy = *RUNTIME_CLASS(ScriptedCellPropertiesDlg);
+        copy.m_lpszClassName = "TableCellPropertiesRequest";
+        return copy;
+    }();
+    static CRuntimeClass autoFormat = [] {
+        CRuntimeClass copy = *RUNTIME_CLASS(ScriptedAutoFormatDlg);
+        copy.m_lpszClassName = "TableAutoFormatRequest";
+        return copy;
+    }();
+    static const bool once = (CRuntimeClass::Register(&properties), CRuntimeClass::Register(&autoFormat), true);
     (void)once;
 }
 
@@ -431,6 +494,54 @@ TEST_F(TableEditToolTest, InsertCommandsAskAndInsert)
     View().OnCmdMsg(35094, CN_COMMAND, nullptr, nullptr);
     EXPECT_EQ(Document().GetCmdStack()->UndoSize(), steps);
     EXPECT_EQ(Table().GetRowCount(), 4);
+}
+
+// Cell Properties gives the selected cells what the sheet answered in one
+// step (a merged cell as a whole); Auto Format gives the table a format.
+TEST_F(TableEditToolTest, CellPropertiesAndAutoFormatAreOneStepEach)
+{
+    RegisterScriptedFormatDialogs();
+    g_format = FormatScript();
+    g_format.fill = std::make_unique<VorelGDI::CFillSolid>(DWORD(0x0000FF));
+    g_format.margins = CRect(0, 2000, 0, 0);
+    g_format.mask = 0x01;
+    const auto red = [&](int x, int y) { return Table().GetCell(x, y)->GetBrushFill() != nullptr; };
+    Tool()->SelectCells(1, 1, Table::CRange(1, 1, 2, 2), false, true, true);
+    const std::string before = Dump();
+    const int steps = Document().GetCmdStack()->UndoSize();
+    ASSERT_TRUE(View().OnCmdMsg(35069, CN_COMMAND, nullptr, nullptr));
+    Harness().Settle();
+    EXPECT_EQ(g_format.shown, Table::CRange(1, 1, 3, 2)) << "the merged cell is shown whole";
+    EXPECT_TRUE(red(1, 1));
+    EXPECT_FALSE(red(0, 1));
+    EXPECT_EQ(Table().GetCell(1, 1)->GetMargin().top, 2000);
+    EXPECT_EQ(Document().GetCmdStack()->UndoSize(), steps + 1);
+    ASSERT_TRUE(Document().GetCmdStack()->Undo());
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, Dump());
+
+    g_format.ok = false;
+    View().OnCmdMsg(35069, CN_COMMAND, nullptr, nullptr);
+    EXPECT_EQ(Document().GetCmdStack()->UndoSize(), steps) << "Cancel records nothing";
+
+    Table::TableFormat banded(CString(u"Banded"));
+    banded.SetHeaderFooterRows(1, 0);
+    Table::CellFormat header(CString(u"Header"));
+    const VorelGDI::CFillSolid blue(DWORD(0xFF0000));
+    header.SetBrushFill(&blue);
+    banded.SetCellFormat(Table::Designation::Header, header);
+    Document().GetTableFormats()->Save(banded);
+    const std::string unformatted = Dump();
+    g_format.ok = true;
+    g_format.format = Document().GetTableFormats()->GetByGuid(banded.GetGuid());
+    ASSERT_TRUE(View().OnCmdMsg(35067, CN_COMMAND, nullptr, nullptr));
+    Harness().Settle();
+    ASSERT_NE(Table().GetTableFormat(), nullptr);
+    EXPECT_TRUE(Table().GetTableFormat()->MatchesGuid(banded.GetGuid()));
+    EXPECT_TRUE(red(3, 0));
+    EXPECT_FALSE(red(3, 1));
+    EXPECT_EQ(Document().GetCmdStack()->UndoSize(), steps + 1);
+    ASSERT_TRUE(Document().GetCmdStack()->Undo());
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, unformatted, Dump());
 }
 
 // Merge needs several cells and Separate a merged cell; Delete Rows of
