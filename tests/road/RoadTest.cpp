@@ -139,6 +139,47 @@ void PublishToFolder(RoadProgram& program, const QString& window, const QString&
 // to a folder, Exit and save; start again, open it through File > Open,
 // see the same page, go to the third, publish again, make a second site,
 // Exit without saving.
+// Insert > Navigation Bar: the sheet's catalogue shows the built-in bars
+// with their "Select" buttons; the first one's button picks it and the
+// sheet moves on to its navigation page, whose OK places the bar in the
+// middle of the view; Ctrl+Z takes it away again.
+void InsertNavigationBar(RoadProgram& program, const QString& window)
+{
+    const QImage before = SettledView(program);
+    const QRect insert = program.ButtonRect(34660);
+    ASSERT_FALSE(insert.isEmpty()) << "the Navigation Bar button shows";
+    ASSERT_TRUE(program.Click(insert.center()));
+    const QString sheet = program.WaitForWindow(QStringLiteral("^Navigation Bar Settings$"));
+    ASSERT_FALSE(sheet.isEmpty()) << "the button opens the sheet\n" << program.GetErrors().toStdString();
+    // The choice controls come alive once the catalogue's page is written.
+    QRect browser;
+    for (int i = 0; i < 60 && (browser.isEmpty() || program.ControlRect(27867).isEmpty()); ++i) {
+        program.GrabView();
+        browser = program.ControlRect(27864, QStringLiteral("ScriptNavBarPropSheet"));
+    }
+    ASSERT_FALSE(browser.isEmpty()) << "the catalogue's page shows";
+    ASSERT_FALSE(program.ControlRect(27867).isEmpty()) << "the catalogue has loaded";
+    program.Settle(2000);
+    // The "Select" buttons stand at the page's right edge (674 pixels wide),
+    // beside the middle of their bar: down the edge until one is hit.
+    for (int y = 8; y < 160 && program.ControlRect(25786).isEmpty(); y += 8) {
+        ASSERT_TRUE(program.Click(QPoint(browser.left() + 674 - 20, browser.top() + y)));
+        program.GrabView();
+    }
+    ASSERT_FALSE(program.ControlRect(25786).isEmpty()) << "a Select button moves on to the navigation page";
+    ASSERT_TRUE(program.ClickControl(1, QStringLiteral("ScriptNavBarPropSheet")));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Navigation Bar Settings$"))) << "OK closes the sheet";
+    const QImage placed = SettledView(program);
+    Keep(placed, QStringLiteral("9-navigation-bar"));
+    EXPECT_GT(ChangedPixels(placed, before), 500) << "the bar shows in the view";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    Keep(undone, QStringLiteral("9-navigation-bar-undone"));
+    EXPECT_LT(ChangedPixels(undone, before), 200) << "Ctrl+Z takes the bar away";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    SettledView(program);
+}
+
 TEST(Road, OpenSaveReopenPublishAndNew)
 {
     RoadDisplay display;
@@ -779,6 +820,10 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         EXPECT_LT(ChangedPixels(opaqueAgain, coloured), 150) << "Ctrl+Z makes them opaque again";
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
         SettledView(program);
+
+        InsertNavigationBar(program, window);
+        if (HasFatalFailure())
+            return;
 
         // New with a site open: a second site window.
         // Published again: modified again.

@@ -52,7 +52,9 @@
 #include "commands/InsertObject.h"
 #include "model/Layer.h"
 #include "web/navbars/assets/INavBarAssetEditDlg.h"
+#include "web/navbars/assets/NavBarStyle.h"
 #include "web/navbars/assets/NavBarStyleDocAsset.h"
+#include "web/navbars/assets/NavTree.h"
 #include "web/navbars/assets/NavTreeDocAsset.h"
 #include "web/navbars/ui/ScriptNavBarPropSheet.h"
 

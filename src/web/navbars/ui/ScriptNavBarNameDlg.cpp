@@ -20,17 +20,38 @@ struct Entry
     const char16_t* label;
     UINT defaultText;
     int kinds[2];
-    const CString& (NavBarObject::*get)() const;
-    void (NavBarObject::*set)(const CString&);
 };
 
 const Entry kEntries[ScriptNavBarNameDlg::kEntryCount] = {
-    {25137, 25138, u"Home", 3896, {5, -1}, &NavBarObject::GetCustomHomeText, &NavBarObject::SetCustomHomeText},
-    {26144, 26145, u"Previous", 3903, {3, 6}, &NavBarObject::GetCustomPrevText, &NavBarObject::SetCustomPrevText},
-    {25812, 25814, u"Next", 3902, {3, 7}, &NavBarObject::GetCustomNextText, &NavBarObject::SetCustomNextText},
-    {27235, 27236, u"Up", 3922, {8, -1}, &NavBarObject::GetCustomUpText, &NavBarObject::SetCustomUpText},
-    {24128, 24129, u"Back", 3876, {9, -1}, &NavBarObject::GetCustomBackText, &NavBarObject::SetCustomBackText},
+    {25137, 25138, u"Home", 3896, {5, -1}},
+    {26144, 26145, u"Previous", 3903, {3, 6}},
+    {25812, 25814, u"Next", 3902, {3, 7}},
+    {27235, 27236, u"Up", 3922, {8, -1}},
+    {24128, 24129, u"Back", 3876, {9, -1}},
 };
+
+// The bar's custom text of each entry.
+CString CustomText(const NavBarObject& bar, int entry)
+{
+    switch (entry) {
+    case 0: return bar.GetCustomHomeText();
+    case 1: return bar.GetCustomPrevText();
+    case 2: return bar.GetCustomNextText();
+    case 3: return bar.GetCustomUpText();
+    default: return bar.GetCustomBackText();
+    }
+}
+
+void SetCustomText(NavBarObject& bar, int entry, const CString& text)
+{
+    switch (entry) {
+    case 0: bar.SetCustomHomeText(text); break;
+    case 1: bar.SetCustomPrevText(text); break;
+    case 2: bar.SetCustomNextText(text); break;
+    case 3: bar.SetCustomUpText(text); break;
+    default: bar.SetCustomBackText(text); break;
+    }
+}
 
 } // namespace
 
@@ -57,7 +78,7 @@ bool ScriptNavBarNameDlg::Applies(int entry, int kind)
 void ScriptNavBarNameDlg::ApplyTo(NavBarObject& bar) const
 {
     for (int i = 0; i < kEntryCount; ++i)
-        (bar.*kEntries[i].set)(m_Texts[static_cast<size_t>(i)]);
+        SetCustomText(bar, i, m_Texts[static_cast<size_t>(i)]);
 }
 
 BOOL ScriptNavBarNameDlg::OnInitDialog()
@@ -79,9 +100,9 @@ BOOL ScriptNavBarNameDlg::OnInitDialog()
         edit->setObjectName(QString::number(entry.editId));
         const bool applies = Applies(i, kind);
         check->setEnabled(applies);
-        if (applies && m_pBar && !(m_pBar->*entry.get)().IsEmpty()) {
+        if (applies && m_pBar && !CustomText(*m_pBar, i).IsEmpty()) {
             check->setChecked(true);
-            text = (m_pBar->*entry.get)();
+            text = CustomText(*m_pBar, i);
         }
         edit->setText(text.ToQString());
         connect(check, &QCheckBox::clicked, this, [this] { UpdateEnabled(); });

@@ -7,8 +7,6 @@
 // place, with the bar's live preview above them.
 class ScriptNavBarNavOptionsPage : public ScriptNavBarOptionTreeDlg<ScriptNavBarPropPage>
 {
-    Q_OBJECT
-
 public:
     enum : UINT
     {

@@ -1,5 +1,6 @@
 #include "web/navbars/ui/ScriptNavBarNavTreePage.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -140,6 +141,10 @@ BOOL ScriptNavBarNavTreePage::OnInitDialog()
     auto* modes = new QHBoxLayout;
     m_pSite = named(new QRadioButton(QStringLiteral("Based on site structure"), this), IDC_SITE);
     m_pCustom = named(new QRadioButton(QStringLiteral("Custom"), this), IDC_CUSTOM);
+    // Two pairs of radio buttons share the page: each pair is its own group.
+    auto* modeGroup = new QButtonGroup(this);
+    modeGroup->addButton(m_pSite);
+    modeGroup->addButton(m_pCustom);
     modes->addWidget(m_pSite);
     modes->addWidget(m_pCustom);
     modes->addStretch(1);
@@ -192,6 +197,9 @@ BOOL ScriptNavBarNavTreePage::OnInitDialog()
     m_pNew = named(new QRadioButton(QStringLiteral("New navigation tree"), this), IDC_NEW_TREE);
     m_pTreeList = named(new QListWidget(this), IDC_TREE_LIST);
     m_pTreeList->setMaximumHeight(90);
+    auto* choiceGroup = new QButtonGroup(this);
+    choiceGroup->addButton(m_pExisting);
+    choiceGroup->addButton(m_pNew);
     choice->addWidget(m_pExisting);
     choice->addWidget(m_pNew);
     choice->addStretch(1);

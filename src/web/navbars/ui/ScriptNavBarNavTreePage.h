@@ -23,8 +23,6 @@ class VUIBitmapRadioManager;
 // edited right here.
 class ScriptNavBarNavTreePage : public NavTreeEditDlg<ScriptNavBarPropPage>
 {
-    Q_OBJECT
-
 public:
     enum : UINT
     {

@@ -13,8 +13,6 @@ class QRadioButton;
 // every sharing bar uses, undoably.
 class ScriptNavBarStylePage : public NavBarStyleEditDlg<ScriptNavBarPropPage>
 {
-    Q_OBJECT
-
 public:
     enum : UINT
     {

@@ -16,6 +16,7 @@
 #include "platform/browser/CWebBrowser.h"
 #include "platform/ui/MessageBoxService.h"
 #include "web/navbars/ScriptNavBarObject.h"
+#include "web/navbars/assets/NavBarStyle.h"
 #include "web/navbars/assets/NavBarStyleDocAsset.h"
 #include "web/navbars/options/NavBarResources.h"
 #include "web/navbars/ui/NavBarCatalogueCategories.h"
