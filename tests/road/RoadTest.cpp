@@ -151,23 +151,26 @@ void InsertNavigationBar(RoadProgram& program, const QString& window)
     ASSERT_TRUE(program.Click(insert.center()));
     const QString sheet = program.WaitForWindow(QStringLiteral("^Navigation Bar Settings$"));
     ASSERT_FALSE(sheet.isEmpty()) << "the button opens the sheet\n" << program.GetErrors().toStdString();
-    // The choice controls come alive once the catalogue's page is written.
-    QRect browser;
-    for (int i = 0; i < 60 && (browser.isEmpty() || program.ControlRect(27867).isEmpty()); ++i) {
+    // The sheet stands over the view, whose class its controls name. The
+    // category box comes alive once the catalogue's page is written.
+    const QString owner = QStringLiteral("DornelView");
+    QRect category;
+    for (int i = 0; i < 60 && category.isEmpty(); ++i) {
         program.GrabView();
-        browser = program.ControlRect(27864, QStringLiteral("ScriptNavBarPropSheet"));
+        category = program.ControlRect(24339, owner);
     }
-    ASSERT_FALSE(browser.isEmpty()) << "the catalogue's page shows";
-    ASSERT_FALSE(program.ControlRect(27867).isEmpty()) << "the catalogue has loaded";
+    ASSERT_FALSE(category.isEmpty()) << "the catalogue has loaded";
     program.Settle(2000);
-    // The "Select" buttons stand at the page's right edge (674 pixels wide),
-    // beside the middle of their bar: down the edge until one is hit.
-    for (int y = 8; y < 160 && program.ControlRect(25786).isEmpty(); y += 8) {
-        ASSERT_TRUE(program.Click(QPoint(browser.left() + 674 - 20, browser.top() + y)));
+    // The page's "Select" buttons stand at its right edge, just inside the
+    // browser below the category box, beside the middle of their bar: down
+    // that edge until one is hit.
+    for (int y = category.bottom() + 12; y < category.bottom() + 220 && program.ControlRect(25786, owner).isEmpty();
+         y += 8) {
+        ASSERT_TRUE(program.Click(QPoint(category.right() - 60, y)));
         program.GrabView();
     }
-    ASSERT_FALSE(program.ControlRect(25786).isEmpty()) << "a Select button moves on to the navigation page";
-    ASSERT_TRUE(program.ClickControl(1, QStringLiteral("ScriptNavBarPropSheet")));
+    ASSERT_FALSE(program.ControlRect(25786, owner).isEmpty()) << "a Select button moves on to the navigation page";
+    ASSERT_TRUE(program.ClickControl(1, owner));
     ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Navigation Bar Settings$"))) << "OK closes the sheet";
     const QImage placed = SettledView(program);
     Keep(placed, QStringLiteral("9-navigation-bar"));

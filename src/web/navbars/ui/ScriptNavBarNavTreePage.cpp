@@ -26,17 +26,16 @@ struct KindRow
     int kind;
     const char16_t* label;
     UINT buttonId;
-    UINT labelId;
     UINT bitmapId;
 };
 
 const KindRow kKindRows[ScriptNavBarNavTreePage::kKindCount] = {
-    {0, u"Top Level", 26940, 26941, 15104},   {1, u"Parent Level", 26932, 26933, 15101},
-    {2, u"Same Level", 26938, 26939, 15103},  {3, u"Previous and Next", 26936, 26937, 15095},
-    {4, u"Child Level", 26925, 26926, 15097}, {5, u"Home", 26928, 26929, 15099},
-    {6, u"Previous", 26934, 26935, 15102},    {7, u"Next", 26930, 26931, 15100},
-    {8, u"Up", 26942, 26943, 15105},          {9, u"Back", 26921, 26922, 15094},
-    {11, u"Breadcrumb", 26923, 26924, 15096}, {12, u"Anchors", 26919, 26920, 15093},
+    {0, u"Top Level", 26940, 15104},   {1, u"Parent Level", 26932, 15101},
+    {2, u"Same Level", 26938, 15103},  {3, u"Previous and Next", 26936, 15095},
+    {4, u"Child Level", 26925, 15097}, {5, u"Home", 26928, 15099},
+    {6, u"Previous", 26934, 15102},    {7, u"Next", 26930, 15100},
+    {8, u"Up", 26942, 15105},          {9, u"Back", 26921, 15094},
+    {11, u"Breadcrumb", 26923, 15096}, {12, u"Anchors", 26919, 15093},
 };
 
 struct CheckRow
@@ -157,11 +156,12 @@ BOOL ScriptNavBarNavTreePage::OnInitDialog()
     auto* kinds = new QGridLayout;
     for (int i = 0; i < kKindCount; ++i) {
         const KindRow& row = kKindRows[i];
-        QToolButton* button = m_pKinds->CreateButton(m_pSiteGroup, QRect(), row.buttonId, row.bitmapId, QString());
-        auto* label = named(new QLabel(QString::fromUtf16(row.label), m_pSiteGroup), row.labelId);
-        label->setAlignment(Qt::AlignHCenter);
-        kinds->addWidget(button, (i / 6) * 2, i % 6, Qt::AlignHCenter);
-        kinds->addWidget(label, (i / 6) * 2 + 1, i % 6);
+        // The caption stands on the button itself: a kind whose picture
+        // the program lacks still shows what it is.
+        QToolButton* button = m_pKinds->CreateButton(m_pSiteGroup, QRect(), row.buttonId, row.bitmapId,
+                                                     QString::fromUtf16(row.label));
+        button->setMinimumWidth(96);
+        kinds->addWidget(button, i / 6, i % 6);
     }
     m_pKinds->SetOnSelect([this](int) { OnKindChanged(); });
     site->addLayout(kinds);
