@@ -61,6 +61,12 @@
 #include "model/Selection.h"
 #include "platform/ui/VUIBitmapRadioManager.h"
 #include "web/navbars/ScriptNavBarObject.h"
+#include "web/navbars/assets/NavBarStyle.h"
+#include "web/navbars/assets/NavBarStyleDocAsset.h"
+#include "web/navbars/assets/NavTree.h"
+#include "web/navbars/assets/NavTreeDocAsset.h"
+#include "web/navbars/options/ScriptNavBarOptionTreeRoot.h"
+#include <QLineEdit>
 #include "web/navbars/ui/ScriptNavBarNavTreePage.h"
 #include "web/navbars/ui/ScriptNavBarPropSheet.h"
 #include "web/navbars/ui/ScriptNavBarTypePage.h"
@@ -697,6 +703,59 @@ TEST_F(InsertCmdTargetTest, ANavigationBarIsInsertedAtTheViewsMiddleAndEditedInO
     ASSERT_TRUE(Doc().GetCmdStack()->Undo());
     ASSERT_TRUE(Doc().GetCmdStack()->Undo());
     EXPECT_TRUE(Bytes() == before);
+}
+
+// Edit Style and Edit Custom Navigation Tree open the asset's dialog by
+// name; OK is one step on the asset, which every sharing bar shows.
+TEST_F(InsertCmdTargetTest, TheBarsStyleAndTreeAreEditedInOneStepEach)
+{
+    Doc().SetDocMode(1);
+    auto* bar = new ScriptNavBarObject;
+    bar->SetScriptName(CString(u"Tabs"));
+    bar->FitToRect(CRect(10000, 10000, 310000, 40000), false);
+    Kernel::CPtr<NavBarStyleDocAsset> style(new NavBarStyleDocAsset);
+    auto* blue = new NavBarStyle;
+    blue->SetName(CString(u"Blue"));
+    blue->SetType(CString(u"Tabs"));
+    blue->SetOptionTree(new ScriptNavBarOptionTreeRoot, true);
+    style->SetStyle(blue, true);
+    bar->SetNavBarStyleDocAsset(style.get());
+    m_view.View().GetCurrentSpread()->GetNextLayer()->AddObject(bar, true);
+    bar->OnReturnedToDocument();
+    m_view.View().SelectObject(bar, true);
+    EXPECT_TRUE(Enabled(34264));
+    EXPECT_FALSE(Enabled(35475)) << "only a bar of a custom tree edits one";
+    {
+        ScriptedDialogs script;
+        script.AnswerOK([](QWidget& window) {
+            if (auto* name = window.findChild<QLineEdit*>(QStringLiteral("25647")))
+                name->setText(QStringLiteral("Navy"));
+        });
+        ASSERT_TRUE(Run(34264));
+    }
+    ASSERT_EQ(Steps(), 1);
+    EXPECT_EQ(LastStep(), "Edit Navigation Style");
+    EXPECT_EQ(bar->GetNavBarStyle()->GetName().ToQString(), QStringLiteral("Navy"));
+
+    Kernel::CPtr<NavTreeDocAsset> tree(new NavTreeDocAsset);
+    tree->ResetFromSite(&Doc());
+    tree->GetNavTree()->SetName(CString(u"Links"));
+    bar->SetNavTreeDocAsset(tree.get());
+    bar->SetFactoryType(10);
+    EXPECT_TRUE(Enabled(35475));
+    {
+        ScriptedDialogs script;
+        script.AnswerOK([](QWidget& window) {
+            if (auto* name = window.findChild<QLineEdit*>(QStringLiteral("25647")))
+                name->setText(QStringLiteral("Main"));
+        });
+        ASSERT_TRUE(Run(35475));
+    }
+    ASSERT_EQ(Steps(), 2);
+    EXPECT_EQ(LastStep(), "Edit Navigation Tree");
+    EXPECT_EQ(bar->GetNavTree()->GetName().ToQString(), QStringLiteral("Main"));
+    ASSERT_TRUE(Doc().GetCmdStack()->Undo());
+    EXPECT_EQ(bar->GetNavTree()->GetName().ToQString(), QStringLiteral("Links"));
 }
 
 // Without the placing tool the object is not leaked and nothing is placed.
