@@ -174,11 +174,13 @@ void InsertNavigationBar(RoadProgram& program, const QString& window)
     ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Navigation Bar Settings$"))) << "OK closes the sheet";
     const QImage placed = SettledView(program);
     Keep(placed, QStringLiteral("9-navigation-bar"));
-    EXPECT_GT(ChangedPixels(placed, before), 500) << "the bar shows in the view";
+    // The rulers mark the selection's extent: only the page area counts.
+    EXPECT_GT(ChangedPixels(PageArea(placed), PageArea(before)), 500) << "the bar shows in the view";
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
     const QImage undone = SettledView(program);
     Keep(undone, QStringLiteral("9-navigation-bar-undone"));
-    EXPECT_LT(ChangedPixels(undone, before), 200) << "Ctrl+Z takes the bar away";
+    // The caret of the earlier steps' frame may blink in either grab.
+    EXPECT_LT(ChangedPixels(PageArea(undone), PageArea(before)), 200) << "Ctrl+Z takes the bar away";
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
     SettledView(program);
 }
