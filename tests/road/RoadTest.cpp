@@ -179,8 +179,18 @@ void InsertNavigationBar(RoadProgram& program, const QString& window)
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
     const QImage undone = SettledView(program);
     Keep(undone, QStringLiteral("9-navigation-bar-undone"));
-    // The caret of the earlier steps' frame may blink in either grab.
-    EXPECT_LT(ChangedPixels(PageArea(undone), PageArea(before)), 200) << "Ctrl+Z takes the bar away";
+    // Where the bar stood the page is as before (elsewhere the earlier
+    // steps' frame has lost its selection marks in both later grabs).
+    QRect barBox;
+    const QImage placedPage = PageArea(placed);
+    const QImage undonePage = PageArea(undone);
+    for (int y = 0; y < std::min(placedPage.height(), undonePage.height()); ++y)
+        for (int x = 0; x < std::min(placedPage.width(), undonePage.width()); ++x)
+            if (placedPage.pixel(x, y) != undonePage.pixel(x, y))
+                barBox |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(barBox.isEmpty()) << "Ctrl+Z changes the view";
+    EXPECT_LT(ChangedPixels(undonePage.copy(barBox), PageArea(before).copy(barBox)), 200)
+        << "Ctrl+Z takes the bar away";
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
     SettledView(program);
 }
