@@ -182,7 +182,8 @@ void ScriptNavBarTypePage::ShowPreviewFile(const CString& path)
         return;
     // The page's "Select" buttons reach the program only from its folder.
     browser->SetAllowedFolder(QFileInfo(path.ToQString()).absolutePath());
-    browser->SetExternalObject(CCustomOccManager::Get().CreateExternalObject(browser));
+    if (!browser->GetExternalObject())
+        browser->SetExternalObject(CCustomOccManager::Get().CreateExternalObject(browser));
     browser->Navigate(path.ToQString());
 }
 
