@@ -170,13 +170,15 @@ int LayoutHelper::GetWndWidthPlusGaps(QWidget* wnd, int gaps)
 
 namespace {
 
-// Each window whose state changes is repainted at once.
+// Each window whose state changes is redrawn. Not at once: a panel
+// follows the selection while a command is still changing the document,
+// and painting then would draw the page view half-changed.
 void SetEnabled(QWidget* wnd, bool enable)
 {
     if (!wnd || wnd->isEnabled() == enable)
         return;
     wnd->setEnabled(enable);
-    wnd->repaint();
+    wnd->update();
 }
 
 // The dialog's own child windows, not the windows of their own it owns.

@@ -286,6 +286,62 @@ void NumberTheParagraphThroughTheDialog(RoadProgram& program, const QString& win
     EXPECT_LT(ChangedPixels(undone.copy(paragraph), plain.copy(paragraph)), 120) << "Ctrl+Z takes the number away";
 }
 
+// Insert > Navigation Bar: the sheet's catalogue shows the built-in bars
+// with their "Select" buttons; the first one's button picks it and the
+// sheet moves on to its navigation page, whose OK places the bar in the
+// middle of the view; Ctrl+Z takes it away again.
+void InsertNavigationBar(RoadProgram& program, const QString& window)
+{
+    const QImage before = SettledView(program);
+    const QRect insert = program.ButtonRect(34660);
+    ASSERT_FALSE(insert.isEmpty()) << "the Navigation Bar button shows";
+    ASSERT_TRUE(program.Click(insert.center()));
+    const QString sheet = program.WaitForWindow(QStringLiteral("^Navigation Bar Settings$"));
+    ASSERT_FALSE(sheet.isEmpty()) << "the button opens the sheet\n" << program.GetErrors().toStdString();
+    // The sheet stands over the view, whose class its controls name. The
+    // category box comes alive once the catalogue's page is written.
+    const QString owner = QStringLiteral("DornelView");
+    QRect category;
+    for (int i = 0; i < 60 && category.isEmpty(); ++i) {
+        program.GrabView();
+        category = program.ControlRect(24339, owner);
+    }
+    ASSERT_FALSE(category.isEmpty()) << "the catalogue has loaded";
+    program.Settle(2000);
+    // The page's "Select" buttons stand at its right edge, just inside the
+    // browser below the category box, beside the middle of their bar: down
+    // that edge until one is hit.
+    for (int y = category.bottom() + 12; y < category.bottom() + 220 && program.ControlRect(25786, owner).isEmpty();
+         y += 8) {
+        ASSERT_TRUE(program.Click(QPoint(category.right() - 60, y)));
+        program.GrabView();
+    }
+    ASSERT_FALSE(program.ControlRect(25786, owner).isEmpty()) << "a Select button moves on to the navigation page";
+    ASSERT_TRUE(program.ClickControl(1, owner));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Navigation Bar Settings$"))) << "OK closes the sheet";
+    const QImage placed = SettledView(program);
+    Keep(placed, QStringLiteral("9-navigation-bar"));
+    // The rulers mark the selection's extent: only the page area counts.
+    EXPECT_GT(ChangedPixels(PageArea(placed), PageArea(before)), 500) << "the bar shows in the view";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    Keep(undone, QStringLiteral("9-navigation-bar-undone"));
+    // Where the bar stood the page is as before (elsewhere the earlier
+    // steps' frame has lost its selection marks in both later grabs).
+    QRect barBox;
+    const QImage placedPage = PageArea(placed);
+    const QImage undonePage = PageArea(undone);
+    for (int y = 0; y < std::min(placedPage.height(), undonePage.height()); ++y)
+        for (int x = 0; x < std::min(placedPage.width(), undonePage.width()); ++x)
+            if (placedPage.pixel(x, y) != undonePage.pixel(x, y))
+                barBox |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(barBox.isEmpty()) << "Ctrl+Z changes the view";
+    EXPECT_LT(ChangedPixels(undonePage.copy(barBox), PageArea(before).copy(barBox)), 200)
+        << "Ctrl+Z takes the bar away";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    SettledView(program);
+}
+
 TEST(Road, OpenSaveReopenPublishAndNew)
 {
     RoadDisplay display;
@@ -991,6 +1047,12 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         const QImage allSelected = SettledView(program);
         Keep(allSelected, QStringLiteral("9-select-all"));
         EXPECT_GT(ChangedPixels(allSelected, beforeSelectAll), 60) << "Ctrl+A shows every object's handles";
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+        SettledView(program);
+
+        InsertNavigationBar(program, window);
+        if (HasFatalFailure())
+            return;
 
         // File > New with a site open: the start-up wizard, whose new empty
         // site is a second site, whose name the window shows.

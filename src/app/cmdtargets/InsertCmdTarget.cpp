@@ -49,6 +49,15 @@
 #include "web/sitemanager/sheets/WebPagePropertySheet.h"
 #include "web/navbars/NavBarExceptionSwitch.h"
 #include "web/navbars/ScriptNavBarObject.h"
+#include "app/tile/TileEngine.h"
+#include "commands/InsertObject.h"
+#include "model/Layer.h"
+#include "web/navbars/assets/INavBarAssetEditDlg.h"
+#include "web/navbars/assets/NavBarStyle.h"
+#include "web/navbars/assets/NavBarStyleDocAsset.h"
+#include "web/navbars/assets/NavTree.h"
+#include "web/navbars/assets/NavTreeDocAsset.h"
+#include "web/navbars/ui/ScriptNavBarPropSheet.h"
 
 IMPLEMENT_DYNCREATE(InsertCmdTarget, BaseCmdTarget)
 
@@ -74,6 +83,10 @@ enum : UINT
     ID_EDIT_JAVA_APPLET = 34656,
     ID_REFRESH_NAVBAR_PREVIEW = 35494,
     ID_LET_NAVBAR_EXCEPTIONS_THROUGH = 35495,
+    ID_INSERT_NAVBAR = 34660,
+    ID_EDIT_NAVBAR = 34263,
+    ID_EDIT_NAVBAR_STYLE = 34264,
+    ID_EDIT_NAVBAR_TREE = 35475,
     ID_PICTURE_FRAME_EMPTY = 35468,
     ID_PICTURE_FRAME_FIRST = 35158,
     ID_PICTURE_FRAME_LAST = 35169,
@@ -91,6 +104,8 @@ constexpr UINT IDS_INSERT_ANCHOR = 1520;
 constexpr UINT IDS_MODIFY_ANCHOR = 1521;
 constexpr UINT IDS_PAGE_INFO = 3501;
 constexpr UINT IDS_CHANGE_PREVIEW_MODE = 3374;
+constexpr UINT IDS_NAVIGATION_BAR = 3462;
+constexpr int kCustomNavTreeKind = 10;
 
 // Anchors changed.
 constexpr LONG kHintAnchorsChanged = 61;
@@ -132,7 +147,6 @@ constexpr UINT kMissingCallees[] = {
     35157, 34671, // CGalleryDlg
     34679, // RemotePictureDlg, RemotePictureObject
     34677, // PopupRolloverDlg, PopupRolloverObject
-    34660, // ScriptNavBarPropSheet
     35222, 35223, // RSSFeedObjectDlg, RSSFeedObject, WebFormTool
     35260, // RSSFeedManagerDlg, RSSFeedsCmd
     35234, // CWebServiceDlg, IWebServiceObject
@@ -141,9 +155,8 @@ constexpr UINT kMissingCallees[] = {
     34706, // WebYoutubeDlg
     34640, // GoogleMapsDlg
     34631, // the imported rollover's edit dialog
-    34263, // WebObjectEditor, NavBarObject
     34288, 35030, // SiteMapNavBarDlg, SiteMapNavBarObject
-    34264, 35475, 35493, // the navigation-bar style and tree editors
+    35493, // NavBarStyleWizardDlg
     34279, // CRSSDialog, IRSSObject
     34280, // RSSFeedObjectDlg, RSSFeedObject
     34310, 34806, // CWebServiceDlg, IWebServiceObject
@@ -596,6 +609,43 @@ void InsertCmdTarget::MapScriptNavBarCommands()
         document->UpdateAllViews(nullptr, kHintObjectChanged, bar);
     });
     map.OnUpdate(ID_REFRESH_NAVBAR_PREVIEW, [](CCmdUI* ui) { ui->Enable(TRUE); });
+    map.OnCommand(ID_INSERT_NAVBAR, [this] { OnInsertNavBar(); });
+    map.OnUpdate(ID_INSERT_NAVBAR, [this](CCmdUI* ui) { ui->Enable(IsWebDocument() && GetPageView()); });
+    map.OnCommand(ID_EDIT_NAVBAR, [this] {
+        auto* bar = dynamic_cast<ScriptNavBarObject*>(GetSingleSelectedObject());
+        if (bar)
+            WebObjectEditor(GetDornelDocument()).EditNavBar(bar, GetPageView(), false);
+    });
+    // The legacy bars' own sheets are not here: only script bars edit.
+    map.OnUpdate(ID_EDIT_NAVBAR, [this](CCmdUI* ui) {
+        ui->Enable(dynamic_cast<ScriptNavBarObject*>(GetSingleSelectedObject()) != nullptr);
+    });
+    const auto editAsset = [this](const char* dialogClass, DocAsset* asset) {
+        std::unique_ptr<INavBarAssetEditDlg> dialog(CreateDialogByName<INavBarAssetEditDlg>(dialogClass));
+        DornelView* view = GetPageView();
+        if (dialog && asset)
+            dialog->EditAsset(GetDornelDocument(), asset, view ? view->GetWidget() : nullptr);
+    };
+    map.OnCommand(ID_EDIT_NAVBAR_STYLE, [this, editAsset] {
+        auto* bar = dynamic_cast<ScriptNavBarObject*>(GetSingleSelectedObject());
+        NavBarStyleDocAsset* asset = bar ? bar->GetNavBarStyleDocAsset() : nullptr;
+        if (asset && asset->GetStyle())
+            editAsset("NavBarStyleEditDlgCDialog", asset);
+    });
+    map.OnUpdate(ID_EDIT_NAVBAR_STYLE, [this](CCmdUI* ui) {
+        auto* bar = dynamic_cast<ScriptNavBarObject*>(GetSingleSelectedObject());
+        ui->Enable(bar && bar->GetNavBarStyle());
+    });
+    map.OnCommand(ID_EDIT_NAVBAR_TREE, [this, editAsset] {
+        auto* bar = dynamic_cast<ScriptNavBarObject*>(GetSingleSelectedObject());
+        NavTreeDocAsset* asset = bar ? bar->GetNavTreeDocAsset() : nullptr;
+        if (asset && asset->GetNavTree())
+            editAsset("NavTreeEditDlgCDialog", asset);
+    });
+    map.OnUpdate(ID_EDIT_NAVBAR_TREE, [this](CCmdUI* ui) {
+        auto* bar = dynamic_cast<ScriptNavBarObject*>(GetSingleSelectedObject());
+        ui->Enable(bar && bar->GetFactoryType() == kCustomNavTreeKind && bar->GetNavTree());
+    });
     map.OnCommand(ID_LET_NAVBAR_EXCEPTIONS_THROUGH, [] {
         const DornelApp* app = DornelApp::Get();
         if (app && app->IsWizardMode())
@@ -606,6 +656,46 @@ void InsertCmdTarget::MapScriptNavBarCommands()
         ui->Enable(app && app->IsWizardMode());
         ui->SetCheck(NavBarExceptionSwitch::IsOn());
     });
+}
+
+void InsertCmdTarget::OnInsertNavBar()
+{
+    DornelDoc* document = GetDornelDocument();
+    DornelView* view = GetPageView();
+    if (!document || !view)
+        return;
+    document->SuspendBackgroundWork(true, false, false);
+    ScriptNavBarPropSheet sheet(document, nullptr, view->GetWidget(), nullptr);
+    const bool accepted = sheet.DoModal() == IDOK;
+    document->ResumeBackgroundWork();
+    std::unique_ptr<ScriptNavBarObject> bar(accepted ? sheet.CreateBar() : nullptr);
+    if (!bar)
+        return;
+    const QRect client = view->viewport()->rect();
+    CPoint centre = view->ClientToPaper(CPoint(client.width() / 2, client.height() / 2));
+    TileEngine* engine = view->GetTileEngine();
+    Spread* spread = engine ? engine->GetSpreadAtPoint(centre) : nullptr;
+    if (!spread)
+        spread = view->GetCurrentSpread();
+    Layer* layer = spread ? view->GetPrimaryLayer(spread) : nullptr;
+    if (!layer)
+        return;
+    if (engine)
+        engine->GetSpreadTransform(spread).GetInverse().ApplyTo(centre);
+    CRect box(bar->GetBBox(true));
+    bar->GetWorldTransform().ApplyTo(box);
+    box.NormalizeRect();
+    bar->ApplyTransform(V2DLtGeneral(1, 0, 0, 1, centre.x - (box.left + box.right) / 2.0,
+                                     centre.y - (box.top + box.bottom) / 2.0),
+                        0);
+    ScriptNavBarObject* placed = bar.release();
+    view->ClearSelection(false);
+    {
+        CmdTransaction transaction(document, LoadResString(IDS_NAVIGATION_BAR));
+        sheet.CommitPages(transaction, placed);
+        transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new InsertObject(placed, layer, false)));
+    }
+    view->SelectObject(placed, true);
 }
 
 // ---- Commands waiting for their callee ----

@@ -35,6 +35,10 @@ private:
     void MapScriptNavBarCommands();
     void MapMissingCommands();
 
+    // The bar sheet for a new bar, placed at the middle of what the view
+    // shows as the step "Navigation Bar".
+    void OnInsertNavBar();
+
     void OnFillWithPlaceholderText();
     void OnRemoveHyperlink();
     void OnAnchor();

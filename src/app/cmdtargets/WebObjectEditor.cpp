@@ -26,6 +26,8 @@
 #include "web/objects/AnimatedMarqueeObject.h"
 #include "web/objects/JavaAppletObject.h"
 #include "web/objects/ui/JavaAppletDlg.h"
+#include "web/navbars/ScriptNavBarObject.h"
+#include "web/navbars/ui/ScriptNavBarPropSheet.h"
 
 namespace {
 
@@ -36,6 +38,7 @@ enum : UINT
     IDS_CANNOT_PLACE_PICTURE = 1433,
     IDS_REPLACE_PICTURE = 5040,
     IDS_EDIT_JAVA_APPLET = 3531,
+    IDS_EDIT_NAVIGATION_OBJECT = 5705,
 };
 
 // The edit command of each kind, the first match winning; kinds this
@@ -114,7 +117,40 @@ bool WebObjectEditor::EditObject(DornelView* view, DrawObject* object, DrawObjec
         return ReplacePictureObject(object, view, made);
     if (auto* applet = dynamic_cast<JavaAppletObject*>(object); applet && !dynamic_cast<AnimatedMarqueeObject*>(object))
         return EditJavaApplet(view, applet, made);
+    if (auto* bar = dynamic_cast<NavBarObject*>(object))
+        return EditNavBar(bar, view, false, made);
     return false;
+}
+
+bool WebObjectEditor::EditNavBar(NavBarObject* bar, DornelView* view, bool wizard, DrawObject** made)
+{
+    if (made)
+        *made = nullptr;
+    auto* scriptBar = dynamic_cast<ScriptNavBarObject*>(bar);
+    // The legacy bars' own sheets and the type designer are not built.
+    if (!m_pDocument || !view || !scriptBar || wizard)
+        return false;
+    m_pDocument->SuspendBackgroundWork(true, false, false);
+    ScriptNavBarPropSheet sheet(m_pDocument, scriptBar, view->GetWidget(), scriptBar);
+    const bool accepted = sheet.DoModal() == IDOK;
+    m_pDocument->ResumeBackgroundWork();
+    ScriptNavBarObject* replacement = accepted ? sheet.CreateBar() : nullptr;
+    if (!replacement)
+        return false;
+    // The working copy stood at the origin: the new bar goes where the old one was.
+    const auto matrix = scriptBar->GetTransform().GetMatrix();
+    if (matrix.dx != 0 || matrix.dy != 0)
+        replacement->ApplyTransform(V2DLtGeneral(1, 0, 0, 1, matrix.dx, matrix.dy), 0);
+    view->ClearSelection(false);
+    {
+        CmdTransaction transaction(m_pDocument, LoadResString(IDS_EDIT_NAVIGATION_OBJECT));
+        sheet.CommitPages(transaction, replacement);
+        ReplaceObjectInPlace(transaction, *m_pDocument, *scriptBar, replacement);
+    }
+    view->SelectObject(replacement, true);
+    if (made)
+        *made = replacement;
+    return true;
 }
 
 bool WebObjectEditor::ReplacePicture(DrawObject* object, DrawObject** made)

@@ -10,6 +10,7 @@ namespace Story {
 class CLogPos;
 }
 class JavaAppletObject;
+class NavBarObject;
 
 // Edits a selected web object through the dialog that fits it and records
 // the result as one step; it also answers which menu command edits an
@@ -44,6 +45,12 @@ public:
     // takes the old one's place as the step "Edit Java Applet" and is
     // selected. False when cancelled or the class file cannot be loaded.
     bool EditJavaApplet(DornelView* view, JavaAppletObject* applet, DrawObject** made);
+
+    // A script bar in its property sheet (the type designer is asked for
+    // with wizard, and is not here); after OK the sheet's bar takes the old
+    // one's place, as the step "Edit Navigation Object", and is selected.
+    // False when cancelled or for a bar no editor here takes.
+    bool EditNavBar(NavBarObject* bar, DornelView* view, bool wizard, DrawObject** made = nullptr);
 
 private:
     DornelDoc* m_pDocument;

@@ -239,9 +239,10 @@ extern "C" const char* __asan_default_options()
 #endif
 
 #if defined(__SANITIZE_ADDRESS__)
-// Likewise for what Chromium keeps until the process ends.
+// Likewise for what Chromium keeps until the process ends, the font
+// configuration it loads included.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libQt6WebEngineCore.so\n";
+    return "leak:libQt6WebEngineCore.so\nleak:libfontconfig.so\n";
 }
 #endif

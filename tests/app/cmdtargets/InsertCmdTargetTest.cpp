@@ -57,6 +57,24 @@
 #include <QRadioButton>
 #include "support/ArchiveBytes.h"
 #include "support/view/ViewHarness.h"
+#include "app/tile/TileEngine.h"
+#include "document/web/DocAssetManager.h"
+#include "model/Selection.h"
+#include "platform/ui/VUIBitmapRadioManager.h"
+#include "web/navbars/ScriptNavBarObject.h"
+#include "web/navbars/assets/NavBarStyle.h"
+#include "web/navbars/assets/NavBarStyleDocAsset.h"
+#include "web/navbars/assets/NavTree.h"
+#include "web/navbars/assets/NavTreeDocAsset.h"
+#include "web/navbars/options/ScriptNavBarOptionTreeRoot.h"
+#include <QLineEdit>
+#include "web/navbars/ui/ScriptNavBarNavTreePage.h"
+#include "web/navbars/ui/ScriptNavBarPropSheet.h"
+#include "web/navbars/ui/ScriptNavBarTypePage.h"
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
 #include "commands/IInsertFieldDlg.h"
 #include "commands/PlaceholderTextFiller.h"
 
@@ -378,7 +396,7 @@ TEST_F(InsertCmdTargetTest, CommandsWithoutTheirCalleeAreDisabledAndChangeNothin
     PutCaret(m_pFrame, 0);
     const UINT ids[] = {34670, 34669, 34663, 34696, 34657, 35149, 34680, 34675, 34673,
                         34970, 34698, 34641, 34225, 34686, 34701, 34683, 34705, 34639,
-                        34615, 34617, 34681, 34630, 35221, 35157, 34679, 34677, 34660, 35223,
+                        34615, 34617, 34681, 34630, 35221, 35157, 34679, 34677, 35223,
                         35260, 35234, 34935, 35046, 34981};
     const QByteArray before = Bytes();
     for (UINT id : ids) {
@@ -629,6 +647,143 @@ TEST_F(InsertCmdTargetTest, AJavaAppletIsPlacedAndEditedThroughItsDialog)
     EXPECT_EQ(LastStep(), "Edit Java Applet");
     ASSERT_TRUE(Doc().GetCmdStack()->Undo());
     EXPECT_TRUE(Bytes() == placed);
+}
+
+// Insert > Navigation Bar: Cancel changes nothing; a bar picked from the
+// catalogue goes to the middle of what the view shows, selected, as one
+// step; editing it is one more, and Undo gives back each state exactly.
+TEST_F(InsertCmdTargetTest, ANavigationBarIsInsertedAtTheViewsMiddleAndEditedInOneStepEach)
+{
+    Doc().SetDocMode(1);
+    ASSERT_TRUE(Enabled(34660));
+    const QByteArray before = Bytes();
+    const auto assets = [this] {
+        DocAssetManager* manager = DocAssetManager::Of(&Doc());
+        return manager ? manager->GetAssets().size() : 0u;
+    };
+    const std::size_t assetsBefore = assets();
+    const auto pickFirst = [](QWidget& window) {
+        auto& sheet = dynamic_cast<ScriptNavBarPropSheet&>(window);
+        ScriptNavBarTypePage* types = sheet.GetTypePage();
+        QElapsedTimer timer;
+        timer.start();
+        while ((types->GetCategoryCombo()->count() == 0 || types->IsBusy()) && timer.elapsed() < 60000)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        types->SelectNavBar(0);
+        ASSERT_NE(sheet.GetWorkingBar(), nullptr);
+    };
+    {
+        ScriptedDialogs script;
+        script.AnswerCancel(pickFirst);
+        ASSERT_TRUE(Run(34660));
+    }
+    EXPECT_EQ(Steps(), 0);
+    EXPECT_TRUE(Bytes() == before);
+    EXPECT_EQ(assets(), assetsBefore);
+    {
+        ScriptedDialogs script;
+        script.AnswerOK(pickFirst);
+        ASSERT_TRUE(Run(34660));
+    }
+    ASSERT_EQ(Steps(), 1);
+    EXPECT_EQ(LastStep(), "Navigation Bar");
+    Selection* selection = m_view.View().GetSelection();
+    ASSERT_EQ(selection->GetCount(), 1);
+    auto* bar = dynamic_cast<ScriptNavBarObject*>(selection->GetAt(0));
+    ASSERT_NE(bar, nullptr);
+    const QRect client = m_view.View().viewport()->rect();
+    CPoint middle = m_view.View().ClientToPaper(CPoint(client.width() / 2, client.height() / 2));
+    Spread* spread = m_view.View().GetCurrentSpread();
+    m_view.View().GetTileEngine()->GetSpreadTransform(spread).GetInverse().ApplyTo(middle);
+    CRect box(bar->GetBBox(true));
+    bar->GetWorldTransform().ApplyTo(box);
+    box.NormalizeRect();
+    EXPECT_NEAR((box.left + box.right) / 2.0, middle.x, 2.0);
+    EXPECT_NEAR((box.top + box.bottom) / 2.0, middle.y, 2.0);
+    const QByteArray placed = Bytes();
+
+    {
+        ScriptedDialogs script;
+        script.AnswerOK([](QWidget& window) {
+            auto& sheet = dynamic_cast<ScriptNavBarPropSheet&>(window);
+            EXPECT_EQ(sheet.GetActiveIndex(), 1) << "an edited bar opens on its navigation page";
+            // Same Level instead of Top Level.
+            sheet.GetNavTreePage()->GetKindButtons()->GetButton(2)->click();
+        });
+        ASSERT_TRUE(Enabled(34263));
+        ASSERT_TRUE(Run(34263));
+    }
+    ASSERT_EQ(Steps(), 2);
+    EXPECT_EQ(LastStep(), "Edit Navigation Object");
+    ASSERT_EQ(selection->GetCount(), 1);
+    auto* edited = dynamic_cast<ScriptNavBarObject*>(selection->GetAt(0));
+    ASSERT_NE(edited, nullptr);
+    EXPECT_EQ(edited->GetFactoryType(), 2);
+    CRect editedBox(edited->GetBBox(true));
+    edited->GetWorldTransform().ApplyTo(editedBox);
+    editedBox.NormalizeRect();
+    EXPECT_EQ(editedBox, box) << "the new bar stands where the old one stood";
+    const QByteArray changed = Bytes();
+    ASSERT_TRUE(Doc().GetCmdStack()->Undo());
+    EXPECT_TRUE(Bytes() == placed);
+    ASSERT_TRUE(Doc().GetCmdStack()->Redo());
+    EXPECT_TRUE(Bytes() == changed);
+    ASSERT_TRUE(Doc().GetCmdStack()->Undo());
+    ASSERT_TRUE(Doc().GetCmdStack()->Undo());
+    EXPECT_TRUE(Bytes() == before);
+}
+
+// Edit Style and Edit Custom Navigation Tree open the asset's dialog by
+// name; OK is one step on the asset, which every sharing bar shows.
+TEST_F(InsertCmdTargetTest, TheBarsStyleAndTreeAreEditedInOneStepEach)
+{
+    Doc().SetDocMode(1);
+    auto* bar = new ScriptNavBarObject;
+    bar->SetScriptName(CString(u"Tabs"));
+    bar->FitToRect(CRect(10000, 10000, 310000, 40000), false);
+    Kernel::CPtr<NavBarStyleDocAsset> style(new NavBarStyleDocAsset);
+    auto* blue = new NavBarStyle;
+    blue->SetName(CString(u"Blue"));
+    blue->SetType(CString(u"Tabs"));
+    blue->SetOptionTree(new ScriptNavBarOptionTreeRoot, true);
+    style->SetStyle(blue, true);
+    bar->SetNavBarStyleDocAsset(style.get());
+    m_view.View().GetCurrentSpread()->GetNextLayer()->AddObject(bar, true);
+    bar->OnReturnedToDocument();
+    m_view.View().SelectObject(bar, true);
+    EXPECT_TRUE(Enabled(34264));
+    EXPECT_FALSE(Enabled(35475)) << "only a bar of a custom tree edits one";
+    {
+        ScriptedDialogs script;
+        script.AnswerOK([](QWidget& window) {
+            if (auto* name = window.findChild<QLineEdit*>(QStringLiteral("25647")))
+                name->setText(QStringLiteral("Navy"));
+        });
+        ASSERT_TRUE(Run(34264));
+    }
+    ASSERT_EQ(Steps(), 1);
+    EXPECT_EQ(LastStep(), "Edit Navigation Style");
+    EXPECT_EQ(bar->GetNavBarStyle()->GetName().ToQString(), QStringLiteral("Navy"));
+
+    Kernel::CPtr<NavTreeDocAsset> tree(new NavTreeDocAsset);
+    tree->ResetFromSite(&Doc());
+    tree->GetNavTree()->SetName(CString(u"Links"));
+    bar->SetNavTreeDocAsset(tree.get());
+    bar->SetFactoryType(10);
+    EXPECT_TRUE(Enabled(35475));
+    {
+        ScriptedDialogs script;
+        script.AnswerOK([](QWidget& window) {
+            if (auto* name = window.findChild<QLineEdit*>(QStringLiteral("25647")))
+                name->setText(QStringLiteral("Main"));
+        });
+        ASSERT_TRUE(Run(35475));
+    }
+    ASSERT_EQ(Steps(), 2);
+    EXPECT_EQ(LastStep(), "Edit Navigation Tree");
+    EXPECT_EQ(bar->GetNavTree()->GetName().ToQString(), QStringLiteral("Main"));
+    ASSERT_TRUE(Doc().GetCmdStack()->Undo());
+    EXPECT_EQ(bar->GetNavTree()->GetName().ToQString(), QStringLiteral("Links"));
 }
 
 // Without the placing tool the object is not leaked and nothing is placed.

@@ -1,22 +1,16 @@
 #include "web/navbars/ui/ScriptNavBarPagePreviewThread.h"
 
 #include <QDir>
-#include <QTemporaryDir>
 
 #include "document/DornelDoc.h"
 #include "model/Layer.h"
 #include "model/Page.h"
 #include "model/Spread.h"
-#include "model/docmodel/DocModelMultiple.h"
 #include "model/visitors/DrawObjectArray.h"
 #include "model/webinfo/HtmlIdAllocator.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/common/VCClassProperty.h"
-#include "platform/common/VCClassPropertySession.h"
-#include "platform/common/VCPropertyXml.h"
 #include "platform/gdi/DocResource.h"
-#include "web/export/HTMLExport.h"
 #include "web/forms/WebFormButtonObject.h"
 #include "web/navbars/ScriptNavBarObject.h"
 #include "web/navbars/assets/NavBarStyle.h"
@@ -25,6 +19,7 @@
 #include "web/navbars/assets/NavTreeDocAsset.h"
 #include "web/navbars/options/ScriptNavBarOptionTreeRoot.h"
 #include "web/navbars/ui/INavBarCatalogueReceiver.h"
+#include "web/navbars/ui/ScriptNavBarScratchPage.h"
 
 namespace {
 constexpr UINT kSelectText = 7118;
@@ -35,22 +30,6 @@ constexpr int kFlashHeight = 135000;
 constexpr int kTallBarHeight = 187500;
 constexpr int kWideBarHeight = 112500;
 constexpr int kGapBelowBar = 37500;
-
-// A copy that shares nothing with the user's bar, read from the bar's
-// stored form into the scratch document: its assets, scripts and the
-// pictures of its options are its own (publishing may embed them anew).
-ScriptNavBarObject* Copy(ScriptNavBarObject& bar, DornelDoc* into)
-{
-    VCClassPropertySession write(nullptr, false, false);
-    write.GetRoot()->PutObject(bar.GetRuntimeClassName(), &bar);
-    const QByteArray stored = VCPropertyXml::Write(*write.GetRoot());
-    VCClassPropertySession read(into, false, false);
-    VCPropertyXml::Read(stored, *read.GetRoot());
-    IPropHandler* handler = nullptr;
-    if (!read.GetRoot()->TakeObject(handler, RUNTIME_CLASS(ScriptNavBarObject)))
-        return nullptr;
-    return dynamic_cast<ScriptNavBarObject*>(handler);
-}
 
 VCRect Box(DrawObject& object)
 {
@@ -99,13 +78,10 @@ void ScriptNavBarPagePreviewThread::Setup(const CRect& browserRect, const DrawOb
     m_Bars.clear();
     // A fresh scratch document for each list: the worker reads and writes
     // it alone until the run ends.
-    m_pDocument = std::make_unique<DornelDoc>();
-    m_pDocument->SetQuiet(true);
-    m_pDocument->SetDocModel(std::make_unique<DocModelMultiple>());
-    m_pDocument->GetDocModel()->CreateDefaultSpreads();
+    m_pDocument = MakeNavBarScratchDocument();
     for (INT_PTR i = 0; i < bars.GetSize(); ++i)
         if (auto* bar = dynamic_cast<ScriptNavBarObject*>(bars.GetAt(i)))
-            if (ScriptNavBarObject* copy = Copy(*bar, m_pDocument.get()))
+            if (ScriptNavBarObject* copy = CopyNavBarInto(*bar, m_pDocument.get()))
                 m_Bars.push_back(copy);
 }
 
@@ -240,25 +216,11 @@ void ScriptNavBarPagePreviewThread::Execute()
     }
     page->SetRect(CRect(0, 0, kPageWidth, std::max(y, 1)));
     if (!IsStopRequested()) {
-        QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/tessary-navbar-types-XXXXXX"));
-        folder.setAutoRemove(false);
         Step();
-        if (folder.isValid()) {
-            m_Folders.push_back(CString(folder.path()));
-            HTMLExport exporter(document, std::vector<int>{0}, {});
-            exporter.SetMode(HTMLExport::ModeNavBarPreview);
-            exporter.SetThreadCount(1);
-            HTMLExportRequest request;
-            request.OutputFolder = CString(folder.path() + u'/');
-            if (exporter.ExportSite(request)) {
-                std::vector<CString> names;
-                std::vector<CString> folders;
-                document->GetPageFileNames(names, &folders);
-                if (!names.empty()) {
-                    std::lock_guard guard(m_ResultLock);
-                    m_strResultPath = CString(QDir(folder.path()).filePath((folders[0] + names[0]).ToQString()));
-                }
-            }
+        const CString path = ExportNavBarScratchPage(document, m_Folders);
+        if (!path.IsEmpty()) {
+            std::lock_guard guard(m_ResultLock);
+            m_strResultPath = path;
         }
         Step();
     }

@@ -1,0 +1,50 @@
+#include "web/navbars/ui/ScriptNavBarPropPage.h"
+
+#include "platform/browser/CWebBrowser.h"
+#include "web/navbars/ui/ScriptNavBarPropSheet.h"
+
+ScriptNavBarPropPage::ScriptNavBarPropPage(ScriptNavBarPropSheet* sheet, UINT templateId, const CString& title)
+    : CPropertyPage(templateId), m_pSheet(sheet)
+{
+    m_psp.dwFlags |= PSP_USETITLE;
+    m_psp.pszTitle = title;
+}
+
+ScriptNavBarPropPage::~ScriptNavBarPropPage()
+{
+    delete m_pPreview;
+}
+
+DornelDoc* ScriptNavBarPropPage::GetDocument() const
+{
+    return m_pSheet ? m_pSheet->GetDocument() : nullptr;
+}
+
+ScriptNavBarObject* ScriptNavBarPropPage::GetEditedBar() const
+{
+    return m_pSheet ? m_pSheet->GetEditedBar() : nullptr;
+}
+
+ScriptNavBarObject* ScriptNavBarPropPage::GetWorkingBar() const
+{
+    return m_pSheet ? m_pSheet->GetWorkingBar() : nullptr;
+}
+
+CWebBrowser* ScriptNavBarPropPage::CreatePreviewWindow()
+{
+    if (!m_bUsesPreview || m_pPreview)
+        return m_pPreview;
+    m_pPreview = new CWebBrowser(this);
+    m_pPreview->setObjectName(QStringLiteral("27864"));
+    m_pPreview->setMinimumSize(300, 90);
+    return m_pPreview;
+}
+
+void ScriptNavBarPropPage::RefreshPreview(bool force)
+{
+    if (!m_pPreview || !m_pSheet)
+        return;
+    if (!force && m_pSheet->GetActivePage() != this)
+        return;
+    m_pSheet->UpdatePreview(m_pPreview);
+}
