@@ -170,6 +170,9 @@ CTextStylesPropertiesDlg::CTextStylesPropertiesDlg() : DNDockDialogBase(IDD)
 
 CTextStylesPropertiesDlg::~CTextStylesPropertiesDlg()
 {
+    // The list outlives this part of the panel while Qt deletes the
+    // children, and tells of the pointer leaving it.
+    m_pList->SetNotifyHandler({});
     EndPreview();
 }
 
@@ -546,7 +549,7 @@ QMenu* CTextStylesPropertiesDlg::BuildItemMenu(int index)
         return nullptr;
     const CString name = GetItemName(index);
     for (QAction* action : menu->actions())
-        if (!action->isSeparator())
+        if (!action->isSeparator() && action->data().toUInt() != ID_SELECT_ALL)
             action->setText(Fill(action->text(), name.ToQString()));
     Story::CStyleSheet* sheet = m_pList->GetRoot() ? m_pList->GetRoot()->GetStyleSheet() : nullptr;
     const Story::CStyle* style = sheet ? sheet->Get(name) : nullptr;
@@ -569,11 +572,9 @@ QMenu* CTextStylesPropertiesDlg::BuildItemMenu(int index)
         // The count rides in the item's text; selecting runs across
         // stories waits for a multi-story text selection.
         const int count = style ? CountStyleRuns(name) : 0;
-        QString text = selectAll->text();
-        text = count == 0 ? text + LoadResString(IDS_NOT_USED).ToQString()
-                          : text + LoadResString(IDS_INSTANCES).ToQString().replace(QStringLiteral("%d"),
-                                                                                    QString::number(count));
-        selectAll->setText(text);
+        QString instances = LoadResString(IDS_INSTANCES).ToQString();
+        instances.replace(QStringLiteral("%d"), QString::number(count));
+        selectAll->setText(Fill(selectAll->text(), count == 0 ? LoadResString(IDS_NOT_USED).ToQString() : instances));
         selectAll->setEnabled(false);
     }
     return menu;

@@ -120,7 +120,6 @@ void TextStylesCell::PreparePreview(StylePreview& preview) const
         m_pSheet ? m_pSheet->ResolveParaAtts(paraStyle) : Kernel::CPtr<const Story::CParaAtts>();
     if (m_strName.IsEmpty() && glyphs)
         text = glyphs->Get(Story::GlyphString::FontName);
-    preview.InsertText(text);
     if (paras && glyphs) {
         Story::CGlyphAttsFlat glyphFlat(*glyphs);
         Story::CParaAttsFlat paraFlat(*paras);
@@ -136,6 +135,10 @@ void TextStylesCell::PreparePreview(StylePreview& preview) const
         preview.ApplyParaDelta(*Story::Delta(paraFlat, Story::CParaAttsFlat()));
         preview.ApplyGlyphDelta(*Story::Delta(glyphFlat, Story::CGlyphAttsFlat()));
     }
+    // Set on the empty story first, the attributes reach its paragraph end
+    // too, so that the end's own size does not make the line taller; the
+    // text typed then takes them.
+    preview.InsertText(text);
 }
 
 void TextStylesCell::DrawDecorations(const PaintInfo& info)

@@ -115,7 +115,7 @@ void StylePreview::SelectParagraphs(int from, int to)
     to = std::clamp(to, from, count - 1);
     const Story::CParagraph* last = m_story->GetParagraph(to);
     m_pSelection->SetRange(Story::CLogPos(m_story.get(), from, 0),
-                           Story::CLogPos(m_story.get(), to, last ? last->size() : 0));
+                           Story::CLogPos(m_story.get(), to, last ? std::max(0, last->size() - 1) : 0));
 }
 
 void StylePreview::ApplyParaDelta(const Story::CParaAttsDelta& delta)

@@ -129,6 +129,8 @@ TEST_F(FontsPanel, HoverPreviewsOnlyWithPreviewFontsAndLeavingTakesItBack)
     m_panel->OnListNotify(FontListBox::NotifyHotChanged, row);
     EXPECT_EQ(Face(), before) << "docked, with previews off";
     EXPECT_FALSE(m_panel->IsPreviewing());
+    // The pointer starts off the row (a tab shown under it makes it hot).
+    QTest::mouseMove(List().viewport(), CentreOf(row + 1));
     GetAppAttributes()->Set(CString(u"Preview Fonts"), true);
     QTest::mouseMove(List().viewport(), CentreOf(row));
     EXPECT_EQ(Face(), CString(u"DejaVu Sans Mono"));
