@@ -231,6 +231,14 @@ BOOL CTextStylesPropertiesDlg::OnInitDialog()
     return TRUE;
 }
 
+void CTextStylesPropertiesDlg::hideEvent(QHideEvent* event)
+{
+    // A style's tip does not outlive the tab (another tab takes its place).
+    QToolTip::hideText();
+    EndPreview();
+    DNDockDialogBase::hideEvent(event);
+}
+
 VorelUiGdi::FlexiDlgButton* CTextStylesPropertiesDlg::GetButton(UINT id) const
 {
     return id == IDC_MANAGE_STYLES ? m_pManage : id == IDC_CREATE_STYLE ? m_pCreate : nullptr;
@@ -483,6 +491,8 @@ void CTextStylesPropertiesDlg::PreviewItem(int index)
                     tip += QLatin1Char('\n') +
                            Fill(LoadResString(IDS_PLUS).ToQString(), style->GetBasedOn().ToQString()).trimmed();
         const QRect row = m_pList->GetItemRect(index);
+        if (!m_pList->isVisible())
+            return;
         QToolTip::showText(m_pList->viewport()->mapToGlobal(row.bottomLeft()), tip, m_pList->viewport(), row);
         return;
     }

@@ -88,6 +88,7 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     TextCmdHelper* GetTextCmdHelper();

@@ -11,6 +11,7 @@
 
 #include "TextFrames.h"
 #include "app/ITextTool.h"
+#include "app/SplashWnd.h"
 #include "app/studio/CTextStylesPropertiesDlg.h"
 #include "model/Selection.h"
 #include "model/text/ColourAtt.h"
@@ -66,6 +67,8 @@ protected:
     {
         MessageClock::Install(&m_clock);
         ASSERT_TRUE(m_studio.IsStarted());
+        // The splash would take the pointer's moves where it covers the list.
+        SplashWnd::SetEnabled(false);
         m_document = m_studio.Document();
         ASSERT_NE(m_document, nullptr);
         CStyleSheet& sheet = *m_document->GetStoryRoot()->GetStyleSheet();
