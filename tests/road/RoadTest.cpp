@@ -132,6 +132,37 @@ void PublishToFolder(RoadProgram& program, const QString& window, const QString&
     }
 }
 
+// The Text Styles tab, in front in the left field: with "Show All" ticked
+// it lists the site's heading style, which a click gives the text the
+// view shows (all of it chosen); Ctrl+Z takes it back. "Show All" is
+// unticked again after.
+void TextStylesStep(RoadProgram& program, const QString& window, const QRect& shownText)
+{
+    ASSERT_TRUE(program.ClickInView(shownText.center()));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+a")}));
+    const QImage plain = SettledView(program);
+    const QRect showAll = program.ControlRect(27655, QStringLiteral("CTextStylesPropertiesDlg"));
+    ASSERT_FALSE(showAll.isEmpty()) << "the Text Styles tab shows in the left field";
+    ASSERT_TRUE(program.Click(QPoint(showAll.left() + 8, showAll.center().y())));
+    SettledView(program);
+    const QRect list = program.ControlRect(31155, QStringLiteral("CTextStylesPropertiesDlg"));
+    ASSERT_FALSE(list.isEmpty()) << "the tab shows its list of styles";
+    // Clear Formatting and Reapply Styles, then the heading: rows of 33
+    // pixels, as the list previews each style.
+    ASSERT_TRUE(program.Click(QPoint(list.left() + 40, list.top() + 2 + 2 * 33 + 16)));
+    const QImage styled = SettledView(program);
+    Keep(styled, QStringLiteral("9-text-style"));
+    EXPECT_GT(ChangedPixels(styled, plain), 500) << "the text takes the heading style";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    Keep(undone, QStringLiteral("9-text-style-undone"));
+    // The caret blinks in the text: either image may hold it.
+    EXPECT_LT(ChangedPixels(undone, plain), 150) << "Ctrl+Z gives the text its own style back";
+    ASSERT_TRUE(program.Click(QPoint(showAll.left() + 8, showAll.center().y())));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    SettledView(program);
+}
+
 } // namespace
 
 // A user's road through the program as `make run` starts it: open a site
@@ -779,6 +810,10 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         EXPECT_LT(ChangedPixels(opaqueAgain, coloured), 150) << "Ctrl+Z makes them opaque again";
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
         SettledView(program);
+
+        TextStylesStep(program, window, shownText);
+        if (HasFatalFailure())
+            return;
 
         // New with a site open: a second site window.
         // Published again: modified again.
