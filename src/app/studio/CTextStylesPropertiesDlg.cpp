@@ -8,6 +8,7 @@
 
 #include "app/ITextTool.h"
 #include "app/Tool.h"
+#include "app/studio/FontStylesMenu.h"
 #include "commands/CmdRenameTextDefaultStyles.h"
 #include "commands/CmdTransaction.h"
 #include "dialogs/text/TextStyleOptionsManager.h"
@@ -38,7 +39,6 @@
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FlexiDlgButton.h"
 #include "platform/ui/VUICommandBars.h"
-#include "platform/ui/VUIMenuResource.h"
 #include "settings/AppAttributesMgr.h"
 #include "text/commands/TextCmdHelper.h"
 #include "ui/controls/TextStyleListBox.h"
@@ -66,7 +66,6 @@ enum : UINT
     IDS_SHOW_ALL = 27655,
 };
 
-constexpr UINT kStudioMenus = 1048;
 constexpr UINT kTypeStrip = 15091;
 constexpr UINT kManageImage = 15370;
 constexpr UINT kCreateImage = 15224;
@@ -118,39 +117,6 @@ private:
     int m_nCount = 0;
 };
 
-// The popup of the studio menus' "FontStyles" by its name, its commands
-// carrying their ids.
-QMenu* FontStylesPopup(const QString& name)
-{
-    const VUIMenuResource* menus = VUIMenuResource::Find(kStudioMenus);
-    if (!menus)
-        return nullptr;
-    for (const VUIMenuResource::Item& item : menus->GetItems()) {
-        if (item.m_kind != VUIMenuResource::Item::Popup || item.m_strText != QStringLiteral("FontStyles"))
-            continue;
-        for (const VUIMenuResource::Item& popup : item.m_children) {
-            if (popup.m_kind != VUIMenuResource::Item::Popup || popup.m_strText != name)
-                continue;
-            auto* menu = new QMenu;
-            VUIMenuResource::FillItems(popup.m_children, *menu, [menu](const VUIMenuResource::Item& command) {
-                QAction* action = menu->addAction(command.m_strText);
-                action->setData(command.m_nID);
-                return action;
-            });
-            return menu;
-        }
-    }
-    return nullptr;
-}
-
-QAction* ActionOf(QMenu& menu, UINT id)
-{
-    for (QAction* action : menu.actions())
-        if (action->data().toUInt() == id)
-            return action;
-    return nullptr;
-}
-
 QString Fill(QString text, const QString& value)
 {
     const qsizetype at = text.indexOf(QStringLiteral("%s"));
@@ -166,6 +132,11 @@ CTextStylesPropertiesDlg::CTextStylesPropertiesDlg() : DNDockDialogBase(IDD)
     setObjectName(QStringLiteral("CTextStylesPropertiesDlg"));
     m_pList = new TextStyleListBox(this);
     m_pFormat = new QTextEdit(this);
+    // Made here, so that the panel's access keys are taken off them.
+    m_pPreviewStyles = new QCheckBox(LoadResString(IDS_PREVIEW_STYLES).ToQString(), this);
+    m_pPreviewStyles->setObjectName(QString::number(IDC_PREVIEW_STYLES));
+    m_pShowAll = new QCheckBox(LoadResString(IDS_SHOW_ALL).ToQString(), this);
+    m_pShowAll->setObjectName(QString::number(IDC_SHOW_ALL));
 }
 
 CTextStylesPropertiesDlg::~CTextStylesPropertiesDlg()
@@ -204,10 +175,6 @@ BOOL CTextStylesPropertiesDlg::OnInitDialog()
             VUICommandBars::DispatchCommand(*tabs->GetCommandTarget(), ID_STYLE_PALETTE);
     });
     connect(m_pCreate, &QAbstractButton::clicked, this, &CTextStylesPropertiesDlg::OnCreateStyle);
-    m_pPreviewStyles = new QCheckBox(LoadResString(IDS_PREVIEW_STYLES).ToQString(), this);
-    m_pPreviewStyles->setObjectName(QString::number(IDC_PREVIEW_STYLES));
-    m_pShowAll = new QCheckBox(LoadResString(IDS_SHOW_ALL).ToQString(), this);
-    m_pShowAll->setObjectName(QString::number(IDC_SHOW_ALL));
     m_bUpdating = true;
     m_pPreviewStyles->setChecked(ReadSetting(kPreviewAllSetting, true));
     m_pShowAll->setChecked(ReadSetting(kShowAllSetting, false));
@@ -553,8 +520,8 @@ QMenu* CTextStylesPropertiesDlg::BuildItemMenu(int index)
         return nullptr;
     m_nContextItem = index;
     if (kind != TextStylesCell::KindStyle)
-        return FontStylesPopup(QStringLiteral("Reset Formatting"));
-    QMenu* menu = FontStylesPopup(QStringLiteral("Styles"));
+        return FontStylesMenu::Popup(QStringLiteral("Reset Formatting"));
+    QMenu* menu = FontStylesMenu::Popup(QStringLiteral("Styles"));
     if (!menu)
         return nullptr;
     const CString name = GetItemName(index);
@@ -576,9 +543,9 @@ QMenu* CTextStylesPropertiesDlg::BuildItemMenu(int index)
         {ID_BASE_NEW, style != nullptr},
     };
     for (const auto& state : states)
-        if (QAction* action = ActionOf(*menu, state.id))
+        if (QAction* action = FontStylesMenu::Action(*menu, state.id))
             action->setEnabled(state.enabled);
-    if (QAction* selectAll = ActionOf(*menu, ID_SELECT_ALL)) {
+    if (QAction* selectAll = FontStylesMenu::Action(*menu, ID_SELECT_ALL)) {
         // The count rides in the item's text; selecting runs across
         // stories waits for a multi-story text selection.
         const int count = style ? CountStyleRuns(name) : 0;
