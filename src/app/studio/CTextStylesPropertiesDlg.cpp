@@ -625,6 +625,10 @@ void CTextStylesPropertiesDlg::ModifyStyle(const CString& name)
                                                                                      made->GetName())),
                                   target.get());
         }
+        // A renamed style keeps its place among the recommended ones.
+        if (Story::RecommendedTextStyles* recommended = document->GetRecommendedTextStyles())
+            if (recommended->IsUsed(old->GetName()))
+                recommended->AddUsedStyle(made->GetName());
         m_pList->Populate();
         m_pList->EnsureStyleVisible(made->GetName());
         m_pList->SetCurSel(m_pList->FindStyle(made->GetName()));

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 #include <QTextEdit>
@@ -18,6 +19,8 @@
 #include "model/text/TextStoryFactory.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/mfc/MessageClock.h"
+#include "platform/ui/DialogService.h"
+#include "platform/story/atts/CParaAttsDelta.h"
 #include "platform/story/atts/AttTypes.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
 #include "platform/story/atts/CGlyphAttsRange.h"
@@ -376,6 +379,89 @@ TEST_F(TextStylesPanel, WhiteTextIsPreviewedOnADarkerBackground)
             whiteInk = image.pixelColor(x, y) == white;
     EXPECT_TRUE(whiteInk) << "the white text is drawn";
     EXPECT_EQ(image.pixelColor(199, 0), QColor(191, 191, 191));
+}
+
+} // namespace
+
+namespace {
+
+// What the text style dialog's General page is given as the style's name.
+ScriptedDialogs::Action Named(const char16_t* name)
+{
+    return [name](QWidget& window) {
+        auto* edit = window.findChild<QLineEdit*>(QStringLiteral("26960"));
+        ASSERT_NE(edit, nullptr);
+        edit->setText(QString::fromUtf16(name));
+        emit edit->editingFinished();
+    };
+}
+
+TEST_F(TextStylesPanel, ModifyRenamesTheStyleAndTheTextDefaultsInOneStep)
+{
+    CParaAttsDelta frames;
+    frames.Add(ParaString::StyleName, CString(u"Heading"));
+    AppAttributesMgr::SetStoryDefaults(m_document->GetAttributes(), CString(u"DefaultFrameTextAtts"), &frames, nullptr);
+    m_panel->OnListNotify(VUIListBox::NotifyClick, Row(u"Heading"));
+    const int steps = Stack().UndoSize();
+    ScriptedDialogs scripted;
+    scripted.AnswerOK(Named(u"Title"));
+    std::unique_ptr<QMenu> menu(m_panel->BuildItemMenu(Row(u"Heading")));
+    m_panel->OnItemCommand(Panel::ID_MODIFY);
+    EXPECT_EQ(scripted.GetRemaining(), 0);
+    EXPECT_EQ(Sheet().Get(CString(u"Heading")), nullptr);
+    ASSERT_NE(Sheet().Get(CString(u"Title")), nullptr);
+    EXPECT_EQ(ParaStyle(), CString(u"Title")) << "the text follows the rename";
+    Kernel::CPtr<CParaAttsDelta> para;
+    Kernel::CPtr<CGlyphAttsDelta> glyph;
+    ASSERT_TRUE(AppAttributesMgr::GetStoryDefaults(m_document->GetAttributes(), CString(u"DefaultFrameTextAtts"), para, glyph));
+    CAttValue name;
+    ASSERT_TRUE(para && para->Get(CAttKey(ParaString::StyleName), name));
+    EXPECT_EQ(name.GetString(), CString(u"Title")) << "the frames' default follows too";
+    ASSERT_EQ(Stack().UndoSize(), steps + 1);
+    EXPECT_EQ(Description(), QStringLiteral("Modify Text Styles"));
+    ASSERT_NE(List().GetStyleCell(List().GetCurSel()), nullptr);
+    EXPECT_EQ(List().GetStyleCell(List().GetCurSel())->GetName(), CString(u"Title")) << "the renamed style stays chosen";
+    m_studio.Run(kUndo);
+    EXPECT_NE(Sheet().Get(CString(u"Heading")), nullptr);
+    EXPECT_EQ(ParaStyle(), CString(u"Heading"));
+}
+
+TEST_F(TextStylesPanel, BaseNewStyleMakesARecommendedStyleOnTheItem)
+{
+    const int steps = Stack().UndoSize();
+    ScriptedDialogs scripted;
+    scripted.AnswerOK(Named(u"Lead"));
+    std::unique_ptr<QMenu> menu(m_panel->BuildItemMenu(Row(u"Twenty")));
+    m_panel->OnItemCommand(Panel::ID_BASE_NEW);
+    EXPECT_EQ(scripted.GetRemaining(), 0);
+    const CStyle* lead = Sheet().Get(CString(u"Lead"));
+    ASSERT_NE(lead, nullptr);
+    EXPECT_EQ(lead->GetBasedOn(), CString(u"Twenty"));
+    EXPECT_TRUE(m_document->GetRecommendedTextStyles()->IsUsed(CString(u"Lead")));
+    ASSERT_GE(Row(u"Lead"), 0);
+    EXPECT_EQ(List().GetCurSel(), Row(u"Lead"));
+    ASSERT_EQ(Stack().UndoSize(), steps + 1);
+    EXPECT_EQ(Description(), QStringLiteral("Modify Text Styles"));
+}
+
+TEST_F(TextStylesPanel, DeletingAStyleGivesItsTextTheBaseThatStays)
+{
+    m_panel->OnListNotify(VUIListBox::NotifyClick, Row(u"Tiny"));
+    ASSERT_EQ(ParaStyle(), CString(u"Tiny"));
+    const int steps = Stack().UndoSize();
+    ScriptedDialogs scripted;
+    scripted.AnswerOK();
+    std::unique_ptr<QMenu> menu(m_panel->BuildItemMenu(Row(u"Tiny")));
+    m_panel->OnItemCommand(Panel::ID_DELETE);
+    EXPECT_EQ(scripted.GetRemaining(), 0);
+    EXPECT_EQ(Sheet().Get(CString(u"Tiny")), nullptr);
+    EXPECT_EQ(Row(u"Tiny"), -1);
+    EXPECT_EQ(ParaStyle(), Sheet().GetDefaultParaStyleName());
+    ASSERT_EQ(Stack().UndoSize(), steps + 1);
+    EXPECT_EQ(Description(), QStringLiteral("Modify Text Styles"));
+    m_studio.Run(kUndo);
+    EXPECT_NE(Sheet().Get(CString(u"Tiny")), nullptr);
+    EXPECT_EQ(ParaStyle(), CString(u"Tiny"));
 }
 
 } // namespace
