@@ -133,13 +133,13 @@ void PublishToFolder(RoadProgram& program, const QString& window, const QString&
 }
 
 // The Text Styles tab, in front in the left field: with "Show All" ticked
-// it lists the site's heading style, which a click gives the text the
-// view shows (all of it chosen); Ctrl+Z takes it back. "Show All" is
-// unticked again after.
+// it lists the site's heading style, which a click gives the paragraph of
+// the text the view shows where the caret is (a caret, not a chosen
+// range, whose highlight would hide the change); Ctrl+Z takes it back.
+// "Show All" is unticked again after.
 void TextStylesStep(RoadProgram& program, const QString& window, const QRect& shownText)
 {
     ASSERT_TRUE(program.ClickInView(shownText.center()));
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+a")}));
     const QImage plain = SettledView(program);
     const QRect showAll = program.ControlRect(27655, QStringLiteral("CTextStylesPropertiesDlg"));
     ASSERT_FALSE(showAll.isEmpty()) << "the Text Styles tab shows in the left field";
@@ -152,12 +152,12 @@ void TextStylesStep(RoadProgram& program, const QString& window, const QRect& sh
     ASSERT_TRUE(program.Click(QPoint(list.left() + 40, list.top() + 2 + 2 * 33 + 16)));
     const QImage styled = SettledView(program);
     Keep(styled, QStringLiteral("9-text-style"));
-    EXPECT_GT(ChangedPixels(styled, plain), 500) << "the text takes the heading style";
+    EXPECT_GT(ChangedPixels(styled, plain), 500) << "the paragraph takes the heading style";
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
     const QImage undone = SettledView(program);
     Keep(undone, QStringLiteral("9-text-style-undone"));
     // The caret blinks in the text: either image may hold it.
-    EXPECT_LT(ChangedPixels(undone, plain), 150) << "Ctrl+Z gives the text its own style back";
+    EXPECT_LT(ChangedPixels(undone, plain), 150) << "Ctrl+Z gives the paragraph its own style back";
     ASSERT_TRUE(program.Click(QPoint(showAll.left() + 8, showAll.center().y())));
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
     SettledView(program);
