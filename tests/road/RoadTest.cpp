@@ -139,7 +139,9 @@ void PublishToFolder(RoadProgram& program, const QString& window, const QString&
 // "Show All" is unticked again after.
 void TextStylesStep(RoadProgram& program, const QString& window, const QRect& shownText)
 {
-    ASSERT_TRUE(program.ClickInView(shownText.center()));
+    // Inside the first column, clear of the gap between the two.
+    ASSERT_FALSE(shownText.isEmpty()) << "the view shows text";
+    ASSERT_TRUE(program.ClickInView(QPoint(shownText.left() + 60, shownText.center().y())));
     const QImage plain = SettledView(program);
     const QRect showAll = program.ControlRect(27655, QStringLiteral("CTextStylesPropertiesDlg"));
     ASSERT_FALSE(showAll.isEmpty()) << "the Text Styles tab shows in the left field";
@@ -777,6 +779,10 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
         SettledView(program);
         ASSERT_FALSE(program.WaitForWindow(QStringLiteral("road|mysite")).isEmpty()) << program.GetErrors().toStdString();
+        // Before the Transparency step colours the text frame: its words show.
+        TextStylesStep(program, window, DarkBox(PageArea(SettledView(program))).translated(kRulers, kRulers));
+        if (HasFatalFailure())
+            return;
         // The Transparency tab, the last of the Swatches group's tabs under
         // the Swatches panel: the text the view shows, all of it chosen and
         // given a colour from the Swatches panel, takes a flat transparency
@@ -810,10 +816,6 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         EXPECT_LT(ChangedPixels(opaqueAgain, coloured), 150) << "Ctrl+Z makes them opaque again";
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
         SettledView(program);
-
-        TextStylesStep(program, window, shownText);
-        if (HasFatalFailure())
-            return;
 
         // New with a site open: a second site window.
         // Published again: modified again.
