@@ -6,6 +6,7 @@
 #include "app/studio/CFontPropertiesDlg.h"
 #include "app/studio/CGalleryPropertiesDlg.h"
 #include "app/studio/CSwatchPropertiesDlg.h"
+#include "app/studio/CTextStylesPropertiesDlg.h"
 #include "app/tile/TileEngine.h"
 #include "app/studio/COpacityPropertiesDlg.h"
 
@@ -21,4 +22,5 @@ void RegisterAppClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(CFontPropertiesDlg));
     CRuntimeClass::Register(RUNTIME_CLASS(CGalleryPropertiesDlg));
     CRuntimeClass::Register(RUNTIME_CLASS(COpacityPropertiesDlg));
+    CRuntimeClass::Register(RUNTIME_CLASS(CTextStylesPropertiesDlg));
 }

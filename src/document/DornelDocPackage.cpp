@@ -1178,6 +1178,8 @@ void DornelDoc::TakeLoadedContents(DornelDoc& loaded)
     std::swap(m_pSitemapFile, loaded.m_pSitemapFile);
     std::swap(m_pGlobalNavTreeFile, loaded.m_pGlobalNavTreeFile);
     std::swap(m_pStoryRoot, loaded.m_pStoryRoot);
+    // The recommended styles point at the root they were read with.
+    std::swap(m_pRecommendedStyles, loaded.m_pRecommendedStyles);
     // The spelling checker goes with its root and the words it was read with.
     std::swap(m_spellChecker, loaded.m_spellChecker);
     std::swap(m_pLanguageList, loaded.m_pLanguageList);

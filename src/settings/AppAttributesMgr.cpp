@@ -243,6 +243,7 @@ std::vector<std::pair<CString, CVariant>> AppAttributesMgr::GetOptionDefaults()
         {u"Web UI Show Pages As Filenames", false},
         {u"Kernava Sample Text", 0},
         {u"Preview All Text Styles", 1},
+        {u"Show All Text Styles", 0},
         {u"Preview Fonts", 0},
         {u"Preview Text Styles", 0},
         {kMediaBarFolder, PicturesFolder()},

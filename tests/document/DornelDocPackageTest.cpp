@@ -22,6 +22,7 @@
 #include "document/DocSummary.h"
 #include "document/DornelDoc.h"
 #include "document/text/StoryRoot.h"
+#include "platform/story/style/RecommendedTextStyles.h"
 #include "document/IDocumentHost.h"
 #include "document/IPackageExtraction.h"
 #include "document/gallery/CExportCache.h"
@@ -295,6 +296,9 @@ TEST_F(PackageTest, ADocumentComesBackWholeThroughItsPackage)
     // The text root came from the document the file was read into; it must
     // answer for the one that took the contents.
     EXPECT_EQ(opened.GetTextRoot().GetDocument(), &opened);
+    // So must the recommended styles, which the Text Styles tab lists.
+    ASSERT_NE(opened.GetRecommendedTextStyles(), nullptr);
+    EXPECT_EQ(opened.GetRecommendedTextStyles()->GetRoot(), opened.GetStoryRoot());
 
     // Saved again, every fork but the summary is the same text.
     const QString again = File("again.tsy");

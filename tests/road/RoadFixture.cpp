@@ -12,6 +12,11 @@
 #include "model/tables/TableObject.h"
 #include "model/text/Frame.h"
 #include "platform/gdi/CFillSolid.h"
+#include "platform/story/atts/AttTypes.h"
+#include "platform/story/atts/CGlyphAttsDelta.h"
+#include "platform/story/style/CStyle.h"
+#include "platform/story/style/CStyleSheet.h"
+#include "platform/story/text/CRoot.h"
 #include "platform/gdi/CLineStyleSolid.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtTranslate.h"
@@ -57,6 +62,13 @@ bool WriteRoadSite(const QString& path)
     Layer* layer = first.GetNextLayer();
     if (!layer)
         return false;
+    // A heading style no text uses yet, for the Text Styles tab to apply.
+    Story::CStyle heading(CString(u"Road Heading"), true);
+    Story::CGlyphAttsDelta big;
+    big.Add(Story::GlyphInt::Size, 28000);
+    big.Add(Story::GlyphInt::Weight, 700);
+    heading.SetGlyphAttsDelta(&big);
+    document.GetStoryRoot()->GetStyleSheet()->Add(heading);
     auto* text = new Frame;
     text->AttachStoryLayout(document.GetStoryRoot(), nullptr);
     text->SetSize(CSize(420 * kPx, 300 * kPx));

@@ -220,6 +220,39 @@ void AutoFormatTheTable(RoadProgram& program, const QString& window, const QRect
     SettledView(program);
 }
 
+// The Text Styles tab, in front in the left field: with "Show All" ticked
+// it lists the site's heading style, which a click gives the paragraph of
+// the text the view shows where the caret is (a caret, not a chosen
+// range, whose highlight would hide the change); Ctrl+Z takes it back.
+// "Show All" is unticked again after.
+void TextStylesStep(RoadProgram& program, const QString& window, const QRect& shownText)
+{
+    // Inside the first column, clear of the gap between the two.
+    ASSERT_FALSE(shownText.isEmpty()) << "the view shows text";
+    ASSERT_TRUE(program.ClickInView(QPoint(shownText.left() + 60, shownText.center().y())));
+    const QImage plain = SettledView(program);
+    const QRect showAll = program.ControlRect(27655, QStringLiteral("CTextStylesPropertiesDlg"));
+    ASSERT_FALSE(showAll.isEmpty()) << "the Text Styles tab shows in the left field";
+    ASSERT_TRUE(program.Click(QPoint(showAll.left() + 8, showAll.center().y())));
+    SettledView(program);
+    const QRect list = program.ControlRect(31155, QStringLiteral("CTextStylesPropertiesDlg"));
+    ASSERT_FALSE(list.isEmpty()) << "the tab shows its list of styles";
+    // Clear Formatting and Reapply Styles, then the heading: rows of 33
+    // pixels, as the list previews each style.
+    ASSERT_TRUE(program.Click(QPoint(list.left() + 40, list.top() + 2 + 2 * 33 + 16)));
+    const QImage styled = SettledView(program);
+    Keep(styled, QStringLiteral("9-text-style"));
+    EXPECT_GT(ChangedPixels(styled, plain), 500) << "the paragraph takes the heading style";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    Keep(undone, QStringLiteral("9-text-style-undone"));
+    // The caret blinks in the text: either image may hold it.
+    EXPECT_LT(ChangedPixels(undone, plain), 150) << "Ctrl+Z gives the paragraph its own style back";
+    ASSERT_TRUE(program.Click(QPoint(showAll.left() + 8, showAll.center().y())));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    SettledView(program);
+}
+
 } // namespace
 
 // A user's road through the program as `make run` starts it: open a site
@@ -992,6 +1025,10 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
         SettledView(program);
         ASSERT_FALSE(program.WaitForWindow(QStringLiteral("road|mysite")).isEmpty()) << program.GetErrors().toStdString();
+        // Before the Transparency step colours the text frame: its words show.
+        TextStylesStep(program, window, DarkBox(PageArea(SettledView(program))).translated(kRulers, kRulers));
+        if (HasFatalFailure())
+            return;
         // The Transparency tab, the last of the Swatches group's tabs under
         // the Swatches panel: the text the view shows, all of it chosen and
         // given a colour from the Swatches panel, takes a flat transparency

@@ -5,6 +5,7 @@
 
 #include "app/ITextTool.h"
 #include "app/Tool.h"
+#include "app/studio/FontStylesMenu.h"
 #include "commands/CmdTransaction.h"
 #include "dialogs/VCFontManager.h"
 #include "document/DornelDoc.h"
@@ -20,7 +21,6 @@
 #include "platform/ui/CView.h"
 #include "platform/ui/FlexiDlgButton.h"
 #include "platform/ui/MessageBoxService.h"
-#include "platform/ui/VUIMenuResource.h"
 #include "platform/ui/VUISpotlightBox.h"
 #include "settings/AppAttributesMgr.h"
 #include "text/commands/TextCmdHelper.h"
@@ -43,7 +43,6 @@ enum : UINT
 
 constexpr UINT kTypeStrip = 15032;
 constexpr UINT kButtonImage = 15358;
-constexpr UINT kStudioMenus = 1048;
 
 // The keyword commands and their strings.
 constexpr struct
@@ -74,38 +73,6 @@ private:
     CString m_strFace;
     int m_nCount = 0;
 };
-
-// The popup of the studio menus' "FontStyles" at the index, its commands
-// carrying their ids.
-QMenu* FontStylesPopup(int index)
-{
-    const VUIMenuResource* menus = VUIMenuResource::Find(kStudioMenus);
-    if (!menus)
-        return nullptr;
-    for (const VUIMenuResource::Item& item : menus->GetItems()) {
-        if (item.m_kind != VUIMenuResource::Item::Popup || item.m_strText != QStringLiteral("FontStyles"))
-            continue;
-        if (index < 0 || index >= int(item.m_children.size()))
-            return nullptr;
-        const VUIMenuResource::Item& popup = item.m_children[size_t(index)];
-        auto* menu = new QMenu;
-        VUIMenuResource::FillItems(popup.m_children, *menu, [menu](const VUIMenuResource::Item& command) {
-            QAction* action = menu->addAction(command.m_strText);
-            action->setData(command.m_nID);
-            return action;
-        });
-        return menu;
-    }
-    return nullptr;
-}
-
-QAction* ActionOf(QMenu& menu, UINT id)
-{
-    for (QAction* action : menu.actions())
-        if (action->data().toUInt() == id)
-            return action;
-    return nullptr;
-}
 
 } // namespace
 
@@ -272,11 +239,11 @@ QMenu* CFontPropertiesDlg::BuildFontMenu(int index)
     if (!cell)
         return nullptr;
     m_nMenuIndex = index;
-    QMenu* menu = FontStylesPopup(1);
+    QMenu* menu = FontStylesMenu::Popup(QStringLiteral("Font"));
     if (!menu)
         return nullptr;
     const VCFont& font = cell->GetFont();
-    if (QAction* selectAll = ActionOf(*menu, ID_SELECT_ALL)) {
+    if (QAction* selectAll = FontStylesMenu::Action(*menu, ID_SELECT_ALL)) {
         const int count = CountFontRuns(font.GetFaceName());
         QString text = selectAll->text();
         const qsizetype at = text.indexOf(QStringLiteral("%s"));
@@ -307,7 +274,7 @@ QMenu* CFontPropertiesDlg::BuildFontMenu(int index)
                                     .GetFontCollection(LoadResString(IDS_FAVOURITE_LIST))
                                     ->Contains(font.GetFaceName())}};
     for (const auto& tick : ticks)
-        if (QAction* action = ActionOf(*menu, tick.id)) {
+        if (QAction* action = FontStylesMenu::Action(*menu, tick.id)) {
             action->setCheckable(true);
             action->setChecked(tick.checked);
         }
@@ -360,7 +327,7 @@ void CFontPropertiesDlg::OnFontCommand(UINT id)
 
 QMenu* CFontPropertiesDlg::BuildKeywordMenu()
 {
-    return FontStylesPopup(2);
+    return FontStylesMenu::Popup(QStringLiteral("Keywords"));
 }
 
 void CFontPropertiesDlg::OnKeyword(UINT id)

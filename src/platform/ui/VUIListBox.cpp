@@ -116,6 +116,12 @@ void VUIListBox::SetRedraw(bool redraw)
     }
 }
 
+void VUIListBox::ReMeasureItems()
+{
+    UpdateScrollBar();
+    viewport()->update();
+}
+
 int VUIListBox::SendNotify(int code, int index)
 {
     return m_notify ? m_notify(code, index) : 0;

@@ -59,6 +59,8 @@ public:
     // Painting is held while false (the list is refilled), and the list is
     // drawn again when it turns true.
     void SetRedraw(bool redraw);
+    // The rows' heights are asked again (they changed), and all redrawn.
+    void ReMeasureItems();
 
     // Tells the owner; the list's own reactions are made by overriding it.
     virtual int SendNotify(int code, int index);

@@ -145,9 +145,10 @@ public:
     // The auto-fit scale of the selection's layout: 1 without auto-fit.
     double GetTextScale() const;
     bool IsTextScaled() const;
+    // The owner's text selection (the panels run style commands on it).
+    Story::CSelection* GetSelection() const;
 
 protected:
-    Story::CSelection* GetSelection() const;
     DornelDoc* GetDocument() const;
     // A preview's group becomes the pending one (after the old one was
     // abandoned); null clears it.

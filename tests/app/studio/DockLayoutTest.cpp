@@ -82,11 +82,16 @@ TEST(DockLayout, TheMasterPagesTabStartsInTheRightFieldsSecondGroup)
     EXPECT_TRUE(masters->isVisible());
     EXPECT_EQ(studio.TabManager().FindPaneByCommand(38015), masters);
     // Tabs whose panels the program lacks (How To) have no pane, and their
-    // commands stay off; Fonts has the left field to itself.
+    // commands stay off; Text Styles and Fonts share the left field, Text
+    // Styles in front.
     EXPECT_EQ(studio.TabManager().FindPaneByCommand(38007), nullptr);
     DNDockPane* fonts = studio.TabManager().FindPaneByCommand(38005);
     ASSERT_NE(fonts, nullptr) << "the Fonts tab";
     EXPECT_EQ(studio.TabManager().GetPaneField(fonts), Tabs::kLeftField);
+    DNDockPane* textStyles = studio.TabManager().FindPaneByCommand(38022);
+    ASSERT_NE(textStyles, nullptr) << "the Text Styles tab";
+    EXPECT_EQ(studio.TabManager().GetPaneField(textStyles), Tabs::kLeftField);
+    EXPECT_EQ(studio.TabManager().GetFrontPane(fonts), textStyles);
     EXPECT_NE(studio.TabManager().FindPaneByCommand(38003), nullptr) << "the Colour tab";
     EXPECT_NE(studio.TabManager().FindPaneByCommand(38008), nullptr) << "the Layers tab";
     DNDockPane* objects = studio.TabManager().FindPaneByCommand(38030);
@@ -105,6 +110,7 @@ TEST(DockLayout, TheMasterPagesTabStartsInTheRightFieldsSecondGroup)
     EXPECT_EQ(studio.TabManager().GetFrontPane(masters), site) << "Site in front of the group";
     EXPECT_FALSE(studio.Enabled(38007));
     EXPECT_TRUE(studio.Enabled(38005));
+    EXPECT_TRUE(studio.Enabled(38022));
     EXPECT_TRUE(studio.Enabled(38003));
     EXPECT_TRUE(studio.Enabled(38015));
 }

@@ -41,7 +41,8 @@ TEST(PanelGolden, EachPanelWithoutAView)
                           Case{"CAlignPropertiesDlg", {251, 114}, "panels/align.png"},
                           Case{"TransformDockDialog", {251, 114}, "panels/transform.png"},
                           Case{"CStrokePropertiesDlg", {251, 162}, "panels/line.png"},
-                          Case{"CFontPropertiesDlg", {251, 250}, "panels/fonts.png"}}) {
+                          Case{"CFontPropertiesDlg", {251, 250}, "panels/fonts.png"},
+                          Case{"CTextStylesPropertiesDlg", {251, 250}, "panels/text-styles.png"}}) {
         std::unique_ptr<DNDockDialogBase> panel(DNDockDialogBase::Create(c.panelClass, {}));
         ASSERT_NE(panel, nullptr) << c.panelClass;
         panel->InitDialog();
