@@ -16,6 +16,8 @@
 #include "web/objects/AnimatedMarqueeObject.h"
 #include "web/objects/JavaAppletObject.h"
 #include "web/objects/ui/JavaAppletDlg.h"
+#include "web/objects/RolloverObject.h"
+#include "web/objects/ui/RolloverDlg.h"
 #include "commands/ImagePreviewCommand.h"
 #include "commands/ObjectAnchorCmd.h"
 #include "commands/PlaceholderTextFiller.h"
@@ -71,6 +73,8 @@ enum : UINT
     ID_TOOL_HOTSPOT = 35143,
     ID_INSERT_JAVA_APPLET = 34655,
     ID_EDIT_JAVA_APPLET = 34656,
+    ID_INSERT_ROLLOVER = 34681,
+    ID_EDIT_ROLLOVER = 31306,
     ID_REFRESH_NAVBAR_PREVIEW = 35494,
     ID_LET_NAVBAR_EXCEPTIONS_THROUGH = 35495,
     ID_PICTURE_FRAME_EMPTY = 35468,
@@ -124,7 +128,6 @@ constexpr UINT kMissingCallees[] = {
     34639, // GoogleMapsDlg, GoogleMapsObject
     34615, // AnimatedGIFImportDlg, AnimatedGIFObject
     34617, // the marquee property sheet, AnimatedMarqueeObject
-    34681, // RolloverDlg, RolloverObject
     34630, // PVRolloverDlg, PVRolloverObject
     35221, // CRSSDialog, IRSSObject
     35157, 34671, // CGalleryDlg
@@ -135,7 +138,7 @@ constexpr UINT kMissingCallees[] = {
     35260, // RSSFeedManagerDlg, RSSFeedsCmd
     35234, // CWebServiceDlg, IWebServiceObject
     // Editing and playback of web objects.
-    34687, 31307, 34285, 34618, 31306, 31305, // WebObjectEditor
+    34687, 31307, 34285, 34618, 31305, // WebObjectEditor
     34706, // WebYoutubeDlg
     34640, // GoogleMapsDlg
     34631, // the imported rollover's edit dialog
@@ -567,6 +570,28 @@ void InsertCmdTarget::MapWebObjectCommands()
         if (!applet || dynamic_cast<AnimatedMarqueeObject*>(single))
             return;
         WebObjectEditor(GetDornelDocument()).EditJavaApplet(GetPageView(), applet, nullptr);
+    });
+    map.OnCommand(ID_INSERT_ROLLOVER, [this] {
+        DornelDoc* document = GetDornelDocument();
+        DornelView* view = GetPageView();
+        if (!document || !view)
+            return;
+        RolloverDlg dialog(document, view->GetCurrentSpread(), view->GetWidget());
+        if (dialog.DoModal() != IDOK)
+            return;
+        if (RolloverObject* rollover = dialog.CreateRollover())
+            PlaceNewObject(rollover);
+    });
+    map.OnUpdate(ID_INSERT_ROLLOVER, [this](CCmdUI* ui) {
+        ui->Enable(IsWebDocument());
+        ui->SetCheck(IsPlacingObjectOfClass(RUNTIME_CLASS(RolloverObject)));
+    });
+    map.OnCommand(ID_EDIT_ROLLOVER, [this] {
+        if (auto* rollover = dynamic_cast<RolloverObject*>(GetSingleSelectedObject()))
+            WebObjectEditor(GetDornelDocument()).EditRollover(GetPageView(), rollover, nullptr);
+    });
+    map.OnUpdate(ID_EDIT_ROLLOVER, [this](CCmdUI* ui) {
+        ui->Enable(dynamic_cast<RolloverObject*>(GetSingleSelectedObject()) != nullptr);
     });
 }
 

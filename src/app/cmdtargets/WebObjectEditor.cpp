@@ -26,6 +26,8 @@
 #include "web/objects/AnimatedMarqueeObject.h"
 #include "web/objects/JavaAppletObject.h"
 #include "web/objects/ui/JavaAppletDlg.h"
+#include "web/objects/RolloverObject.h"
+#include "web/objects/ui/RolloverDlg.h"
 
 namespace {
 
@@ -36,6 +38,7 @@ enum : UINT
     IDS_CANNOT_PLACE_PICTURE = 1433,
     IDS_REPLACE_PICTURE = 5040,
     IDS_EDIT_JAVA_APPLET = 3531,
+    IDS_EDIT_ROLLOVER = 5115,
 };
 
 // The edit command of each kind, the first match winning; kinds this
@@ -114,6 +117,8 @@ bool WebObjectEditor::EditObject(DornelView* view, DrawObject* object, DrawObjec
         return ReplacePictureObject(object, view, made);
     if (auto* applet = dynamic_cast<JavaAppletObject*>(object); applet && !dynamic_cast<AnimatedMarqueeObject*>(object))
         return EditJavaApplet(view, applet, made);
+    if (auto* rollover = dynamic_cast<RolloverObject*>(object))
+        return EditRollover(view, rollover, made);
     return false;
 }
 
@@ -210,6 +215,28 @@ bool WebObjectEditor::EditJavaApplet(DornelView* view, JavaAppletObject* applet,
     {
         CmdTransaction transaction(m_pDocument, LoadResString(IDS_EDIT_JAVA_APPLET));
         ReplaceObjectInPlace(transaction, *m_pDocument, *applet, replacement);
+    }
+    view->SelectObject(replacement, true);
+    if (made)
+        *made = replacement;
+    return true;
+}
+
+bool WebObjectEditor::EditRollover(DornelView* view, RolloverObject* rollover, DrawObject** made)
+{
+    if (!view || !rollover || !m_pDocument)
+        return false;
+    RolloverDlg dialog(m_pDocument, view->GetCurrentSpread(), view->GetWidget());
+    dialog.SetFromRollover(rollover);
+    if (dialog.DoModal() != IDOK)
+        return false;
+    DrawObject* replacement = dialog.CreateRollover();
+    if (!replacement)
+        return false;
+    view->ClearSelection(false);
+    {
+        CmdTransaction transaction(m_pDocument, LoadResString(IDS_EDIT_ROLLOVER));
+        ReplaceObjectInPlace(transaction, *m_pDocument, *rollover, replacement);
     }
     view->SelectObject(replacement, true);
     if (made)

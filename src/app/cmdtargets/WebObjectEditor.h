@@ -10,6 +10,7 @@ namespace Story {
 class CLogPos;
 }
 class JavaAppletObject;
+class RolloverObject;
 
 // Edits a selected web object through the dialog that fits it and records
 // the result as one step; it also answers which menu command edits an
@@ -44,6 +45,10 @@ public:
     // takes the old one's place as the step "Edit Java Applet" and is
     // selected. False when cancelled or the class file cannot be loaded.
     bool EditJavaApplet(DornelView* view, JavaAppletObject* applet, DrawObject** made);
+    // The rollover dialog on the rollover; after OK the rollover it
+    // describes takes the old one's place as the step "Edit Rollover" and is
+    // selected. False when cancelled or a picture cannot be loaded.
+    bool EditRollover(DornelView* view, RolloverObject* rollover, DrawObject** made);
 
 private:
     DornelDoc* m_pDocument;

@@ -141,6 +141,11 @@ public:
     int VisitAnimatedMarqueeObject(AnimatedMarqueeObject* marquee) override;
     int VisitHTMLFragmentObject(HTMLFragmentObject* fragment) override;
     int VisitSoundObject(SoundObject* sound) override;
+    // Rollover pictures (HTMLExportVisitorRollovers.cpp).
+    int VisitRolloverObject(RolloverObject* rollover) override;
+    // The state's picture as a file of the site, its path with every
+    // apostrophe percent-encoded; false when the state has no picture.
+    bool ExportRolloverState(RolloverObject* rollover, const CRect& pixels, int state, CString& url);
     // The fragment's own code where it stands; its result.
     int WriteHTMLFragment(HTMLFragmentObject* fragment);
 

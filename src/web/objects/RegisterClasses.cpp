@@ -13,6 +13,7 @@
 #include "web/objects/IWebServiceObject.h"
 #include "web/objects/JavaAppletObject.h"
 #include "web/objects/JavaParamPair.h"
+#include "web/objects/RolloverObject.h"
 #include "web/objects/SiteMapNavBarObject.h"
 #include "web/objects/SoundObject.h"
 
@@ -29,6 +30,7 @@ void RegisterWebObjectsClasses()
         RUNTIME_CLASS(AnimatedGIFObject),
         RUNTIME_CLASS(IWebServiceObject),
         RUNTIME_CLASS(SoundObject),
+        RUNTIME_CLASS(RolloverObject),
     };
     for (const CRuntimeClass* cls : classes)
         if (cls)
@@ -38,6 +40,10 @@ void RegisterWebObjectsClasses()
     });
     SetObjectResourceAccessor("AnimatedGIFObject", [](const DrawObject* object) -> VorelGDI::DocResource* {
         return static_cast<const AnimatedGIFObject*>(object)->GetResource();
+    });
+    SetObjectResourceAccessor("RolloverObject", [](const DrawObject* object) -> VorelGDI::DocResource* {
+        const auto* rollover = static_cast<const RolloverObject*>(object);
+        return rollover->GetStateResource(rollover->GetDrawState());
     });
     GeneratedObjectRefresher::Install();
 }
