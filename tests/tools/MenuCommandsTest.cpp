@@ -515,6 +515,7 @@ const std::vector<Row>& Rows()
              w.View().SelectObject(applet, true);
          }, DialogOf("JavaAppletDlg")},
         {34681, "Rollover asks for the rollover's pictures", {}, DialogOf("RolloverDlg")},
+        {34679, "Remote link asks for the picture's address", {}, DialogOf("RemotePictureDlg")},
         {31306, "Edit Rollover opens the rollover's dialog", [](Walk& w) {
              auto* rollover = new RolloverObject;
              rollover->FitToRect(CRect(300000, 100000, 375000, 150000), false);

@@ -18,6 +18,8 @@
 #include "web/objects/ui/JavaAppletDlg.h"
 #include "web/objects/RolloverObject.h"
 #include "web/objects/ui/RolloverDlg.h"
+#include "web/objects/RemotePictureObject.h"
+#include "web/objects/ui/RemotePictureDlg.h"
 #include "commands/ImagePreviewCommand.h"
 #include "commands/ObjectAnchorCmd.h"
 #include "commands/PlaceholderTextFiller.h"
@@ -75,6 +77,7 @@ enum : UINT
     ID_EDIT_JAVA_APPLET = 34656,
     ID_INSERT_ROLLOVER = 34681,
     ID_EDIT_ROLLOVER = 31306,
+    ID_INSERT_REMOTE_PICTURE = 34679,
     ID_REFRESH_NAVBAR_PREVIEW = 35494,
     ID_LET_NAVBAR_EXCEPTIONS_THROUGH = 35495,
     ID_PICTURE_FRAME_EMPTY = 35468,
@@ -131,7 +134,6 @@ constexpr UINT kMissingCallees[] = {
     34630, // PVRolloverDlg, PVRolloverObject
     35221, // CRSSDialog, IRSSObject
     35157, 34671, // CGalleryDlg
-    34679, // RemotePictureDlg, RemotePictureObject
     34677, // PopupRolloverDlg, PopupRolloverObject
     34660, // ScriptNavBarPropSheet
     35222, 35223, // RSSFeedObjectDlg, RSSFeedObject, WebFormTool
@@ -589,6 +591,17 @@ void InsertCmdTarget::MapWebObjectCommands()
     map.OnCommand(ID_EDIT_ROLLOVER, [this] {
         if (auto* rollover = dynamic_cast<RolloverObject*>(GetSingleSelectedObject()))
             WebObjectEditor(GetDornelDocument()).EditRollover(GetPageView(), rollover, nullptr);
+    });
+    map.OnCommand(ID_INSERT_REMOTE_PICTURE, [this] {
+        DornelView* view = GetPageView();
+        if (!view)
+            return;
+        RemotePictureDlg dialog(CString(), view->GetWidget());
+        if (dialog.DoModal() == IDOK)
+            PlaceNewObject(new RemotePictureObject(dialog.GetUrl()));
+    });
+    map.OnUpdate(ID_INSERT_REMOTE_PICTURE, [this](CCmdUI* ui) {
+        ui->SetCheck(IsPlacingObjectOfClass(RUNTIME_CLASS(RemotePictureObject)));
     });
     map.OnUpdate(ID_EDIT_ROLLOVER, [this](CCmdUI* ui) {
         ui->Enable(dynamic_cast<RolloverObject*>(GetSingleSelectedObject()) != nullptr);

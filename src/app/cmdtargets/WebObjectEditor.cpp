@@ -28,6 +28,9 @@
 #include "web/objects/ui/JavaAppletDlg.h"
 #include "web/objects/RolloverObject.h"
 #include "web/objects/ui/RolloverDlg.h"
+#include "web/objects/EditRemotePictureCmd.h"
+#include "web/objects/RemotePictureObject.h"
+#include "web/objects/ui/RemotePictureDlg.h"
 
 namespace {
 
@@ -126,9 +129,18 @@ bool WebObjectEditor::ReplacePicture(DrawObject* object, DrawObject** made)
 {
     if (made)
         *made = nullptr;
-    // A remote picture is edited through its address dialog, which comes
-    // with that object.
-    if (!m_pDocument || !TakesAnotherPicture(object))
+    if (!m_pDocument)
+        return false;
+    // A linked picture takes another address rather than another file.
+    if (auto* remote = dynamic_cast<RemotePictureObject*>(object)) {
+        RemotePictureDlg dialog(remote->GetUrl());
+        if (dialog.DoModal() != IDOK)
+            return false;
+        CmdTransaction transaction(m_pDocument, CString());
+        transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new EditRemotePictureCmd(remote, dialog.GetUrl())));
+        return true;
+    }
+    if (!TakesAnotherPicture(object))
         return false;
     const auto* picture = dynamic_cast<const PictureObject*>(object);
     const VorelGDI::DocResource* current = picture ? picture->GetResource() : nullptr;
@@ -163,6 +175,12 @@ bool WebObjectEditor::ReplacePicture(DrawObject* object, DrawObject** made)
 
 bool WebObjectEditor::ReplacePictureObject(DrawObject* object, DornelView* view, DrawObject** made)
 {
+    if (dynamic_cast<RemotePictureObject*>(object)) {
+        const bool changed = view && ReplacePicture(object, nullptr);
+        if (changed && made)
+            *made = object;
+        return changed;
+    }
     DrawObject* replacement = nullptr;
     if (!view || !ReplacePicture(object, &replacement))
         return false;

@@ -141,6 +141,8 @@ public:
     int VisitAnimatedMarqueeObject(AnimatedMarqueeObject* marquee) override;
     int VisitHTMLFragmentObject(HTMLFragmentObject* fragment) override;
     int VisitSoundObject(SoundObject* sound) override;
+    // A picture shown from its address (HTMLExportVisitorRemotePictures.cpp).
+    int VisitRemotePictureObject(RemotePictureObject* picture) override;
     // Rollover pictures (HTMLExportVisitorRollovers.cpp).
     int VisitRolloverObject(RolloverObject* rollover) override;
     // The state's picture as a file of the site, its path with every

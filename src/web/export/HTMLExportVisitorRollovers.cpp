@@ -12,6 +12,7 @@
 #include "model/webinfo/WebExportWarningList.h"
 #include "model/webinfo/WebPictureOptions.h"
 #include "platform/common/ResourceStrings.h"
+#include "platform/mfc/StringFormat.h"
 #include "web/export/HTMLExport.h"
 #include "web/export/HTMLExportVisitor.h"
 #include "web/export/HtmlEscape.h"

@@ -13,6 +13,7 @@
 #include "web/objects/IWebServiceObject.h"
 #include "web/objects/JavaAppletObject.h"
 #include "web/objects/JavaParamPair.h"
+#include "web/objects/RemotePictureObject.h"
 #include "web/objects/RolloverObject.h"
 #include "web/objects/SiteMapNavBarObject.h"
 #include "web/objects/SoundObject.h"
@@ -31,6 +32,7 @@ void RegisterWebObjectsClasses()
         RUNTIME_CLASS(IWebServiceObject),
         RUNTIME_CLASS(SoundObject),
         RUNTIME_CLASS(RolloverObject),
+        RUNTIME_CLASS(RemotePictureObject),
     };
     for (const CRuntimeClass* cls : classes)
         if (cls)

@@ -111,7 +111,7 @@ TEST(RolloverStoredForms, DefaultsAreLeftOutAndReadBack)
     const QByteArray xml = PropertyXml(plain);
     EXPECT_FALSE(xml.contains("InitialState")) << xml.toStdString();
     EXPECT_FALSE(xml.contains("Radio")) << xml.toStdString();
-    EXPECT_EQ(xml.count("<State"), 4) << "one element a state, pictures or not";
+    EXPECT_EQ(xml.count("<node key=\"State\">"), 4) << "one element a state, pictures or not" << xml.toStdString();
     std::unique_ptr<RolloverObject> read = ReadXml(xml);
     ASSERT_TRUE(read);
     EXPECT_EQ(read->GetInitialState(), RolloverObject::Normal);
@@ -127,14 +127,15 @@ TEST(RolloverStoredForms, OnlyTheFirstFourStateElementsAreRead)
     Fill(rollover);
     QByteArray xml = PropertyXml(rollover);
     // Two more copies of the normal state's element at the end.
-    const int start = xml.indexOf("<State");
-    const int end = xml.indexOf("</State>", start) + int(sizeof("</State>")) - 1;
+    const QByteArray open(" <node key=\"State\">");
+    const QByteArray close("\n </node>\n");
+    const qsizetype start = xml.indexOf(open);
     ASSERT_GT(start, 0);
-    ASSERT_GT(end, start);
+    const qsizetype end = xml.indexOf(close, start) + close.size();
     const QByteArray first = xml.mid(start, end - start);
-    const int last = xml.lastIndexOf("</State>") + int(sizeof("</State>")) - 1;
+    const qsizetype last = xml.lastIndexOf(close) + close.size();
     xml.insert(last, first + first);
-    ASSERT_EQ(xml.count("<State"), 6);
+    ASSERT_EQ(xml.count(open), 6) << xml.toStdString();
     std::unique_ptr<RolloverObject> read = ReadXml(xml);
     ASSERT_TRUE(read);
     ExpectFilled(*read);
@@ -143,7 +144,8 @@ TEST(RolloverStoredForms, OnlyTheFirstFourStateElementsAreRead)
 TEST(RolloverStoredForms, SchemaZeroHasNoExportSettings)
 {
     const QByteArray bytes = ArchiveBytes([](CArchive& ar) {
-        VCFF::SerializeSchema(ar, 0);
+        int schema = 0;
+        VCFF::SerializeSchema(ar, schema);
         RolloverObject drawable;
         drawable.DrawObject::Serialize(ar);
         Kernel::CPtr<VorelGDI::DocResource> normal = Picture(10, 10, u"n.png");
@@ -215,5 +217,7 @@ TEST(Rollover, ItTakesALinkButNoFillsAndNoRotation)
     rollover.SetBrushFill(&red);
     EXPECT_EQ(rollover.GetBrushFill(), before) << "a fill setting leaves the pictures alone";
     rollover.FitToRect(CRect(7500, 15000, 82500, 52500), false);
-    EXPECT_EQ(CRect(rollover.GetBBox(true)), CRect(7500, 15000, 82500, 52500));
+    rollover.RecalcBoundingBoxes();
+    EXPECT_EQ(CRect(rollover.GetBBox(true)), CRect(0, 0, 75000, 37500));
+    EXPECT_EQ(CRect(rollover.GetWorldBBox()), CRect(7500, 15000, 82500, 52500));
 }

@@ -103,7 +103,7 @@ BOOL RolloverDlg::OnInitDialog()
         // The picture export sheet is not in the program yet.
         m_Options[i]->setEnabled(false);
         VUIDlgUtils::FillHistory(m_Combos[i], section, CString(kRows[i].history));
-        m_Combos[i]->setEditText(VCFileName::FromUNC(m_Paths[i]).ToQString());
+        m_Combos[i]->setEditText(m_Paths[i].ToQString());
         m_Checks[i]->setChecked(m_StateOn[i]);
         grid->addWidget(m_Checks[i], state, 0);
         grid->addWidget(m_Combos[i], state, 1);
@@ -194,7 +194,8 @@ void RolloverDlg::OnBrowse(int state)
 void RolloverDlg::OnSetHyperlink()
 {
     WebHyperlinkSetup dialog(m_pDocument, m_pLinkContext, 0, this);
-    DrawObject* source = m_pRollover ? const_cast<RolloverObject*>(m_pRollover) : m_pLinkContext;
+    DrawObject* source = m_pRollover ? static_cast<DrawObject*>(const_cast<RolloverObject*>(m_pRollover))
+                                   : static_cast<DrawObject*>(m_pLinkContext);
     dialog.SetSourcePage(source, m_pHyperlink ? m_pHyperlink->GetType() : 0);
     dialog.SetHyperlink(m_pHyperlink.get());
     if (dialog.DoModal() != IDOK)
@@ -216,8 +217,8 @@ bool RolloverDlg::KeepsStatePicture(int state, bool embed) const
     VorelGDI::DocResource* resource = m_pRollover ? m_pRollover->GetStateResource(state) : nullptr;
     // The comparison is exact: a path that differs in letter case names
     // another file here.
-    return resource && embed == m_bEmbed &&
-           resource->GetFileName() == VCFileName::ToUNC(m_Paths[static_cast<std::size_t>(state)]);
+    const CString& path = m_Paths[static_cast<std::size_t>(state)];
+    return resource && embed == m_bEmbed && (resource->GetFileName() == path || resource->GetFileName() == VCFileName::ToUNC(path));
 }
 
 void RolloverDlg::OnOK()
