@@ -143,6 +143,12 @@ public:
     int VisitSoundObject(SoundObject* sound) override;
     // A picture shown from its address (HTMLExportVisitorRemotePictures.cpp).
     int VisitRemotePictureObject(RemotePictureObject* picture) override;
+    // Pop-up rollovers (HTMLExportVisitorPopupRollovers.cpp).
+    int VisitPopupRolloverObject(PopupRolloverObject* rollover) override;
+    // The part's picture as a file of the site (its own file when allowed
+    // and it suits), apostrophes percent-encoded; false without a picture.
+    bool ExportPopupPart(DrawObject* object, VorelGDI::DocResource* resource, const WebExportInfo& settings,
+                         const CRect& pixels, int flags, CString& url, bool allowCopy);
     // Rollover pictures (HTMLExportVisitorRollovers.cpp).
     int VisitRolloverObject(RolloverObject* rollover) override;
     // The state's picture as a file of the site, its path with every

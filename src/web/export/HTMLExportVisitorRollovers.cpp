@@ -29,11 +29,10 @@ constexpr int kWarningRenamed = 2;
 // it is escaped for the script first and for the attribute after.
 CString SwapAttribute(const char16_t* event, const char16_t* action, const CString& name, UINT codePage)
 {
-    const CString inScript = EscapeForContext(name, EscapeContext::ScriptString, codePage);
-    CString call;
-    call.Format(u"DNImgAction('%s','%s')", CString(action), inScript);
+    const CString inScript = EscapeForContext(EscapeForContext(name, EscapeContext::ScriptString, codePage),
+                                              EscapeContext::Attribute, codePage);
     CString attribute;
-    attribute.Format(u" %s=\"%s\"", CString(event), EscapeForContext(call, EscapeContext::Attribute, codePage));
+    attribute.Format(u" %s=\"DNImgAction('%s','%s')\"", CString(event), CString(action), inScript);
     return attribute;
 }
 } // namespace

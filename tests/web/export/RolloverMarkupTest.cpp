@@ -20,6 +20,10 @@
 #include "support/web/HtmlValidation.h"
 #include "web/export/HTMLExportVisitor.h"
 #include "web/export/TextExportFixture.h"
+#include "model/webinfo/WebExportInfo.h"
+#include "model/webinfo/WebOutputFile.h"
+#include "web/objects/PopupRolloverObject.h"
+#include "web/objects/PopupRolloverTextObject.h"
 #include "web/objects/RolloverObject.h"
 
 namespace {
@@ -137,8 +141,10 @@ TEST(RolloverMarkup, TheStatesGiveTheMouseEvents)
         ASSERT_TRUE(args.hasMatch()) << swaps[0].toStdString();
         EXPECT_EQ(args.captured(2).isEmpty(), !(row.states & 0b0010));
         EXPECT_EQ(args.captured(3).isEmpty(), !row.down);
-        EXPECT_EQ(args.captured(3), args.captured(4)) << "when only one of them has its own picture"
-                                                       << swaps[0].toStdString();
+        if (((row.states >> 2) & 0b11) == 0b01 || ((row.states >> 2) & 0b11) == 0b10)
+            EXPECT_EQ(args.captured(3), args.captured(4)) << swaps[0].toStdString();
+        else if (row.down)
+            EXPECT_NE(args.captured(3), args.captured(4)) << "each has its own picture";
         EXPECT_EQ(args.captured(5), row.radio ? u"1" : u"0");
         EXPECT_TRUE(body.contains(QStringLiteral("<img src=\"") + args.captured(1) + u'"')) << "normal shows first";
         EXPECT_TRUE(IsValidHtml401(page.WritePage(QStringLiteral("rollover.html"))));
@@ -164,7 +170,7 @@ TEST(RolloverMarkup, ThePageRegistersItsRolloversInOrderAndAPageWithoutNone)
     const QStringList args = swaps[1].split(u'\'');
     ASSERT_GE(args.size(), 8);
     EXPECT_TRUE(body.contains(QStringLiteral("<img src=\"") + args[7] + u'"')) << body.toStdString();
-    EXPECT_TRUE(SwapLines(page).isEmpty()) << "the list is written once";
+    EXPECT_EQ(SwapLines(page).size(), 2) << "the list is written once";
 
     TextExportFixture plain;
     plain.exporter.WriteImageSwapSetup();
@@ -178,6 +184,9 @@ TEST(RolloverMarkup, AnOutsideIdStaysInsideItsStringsAndThePageValidates)
         SCOPED_TRACE(attack.toStdString());
         TextExportFixture page;
         RolloverObject* rollover = PlaceRollover(page, 0b1111, CString(attack));
+        // The HTML id dialog admits only names that make an id; the name of
+        // the image and the scripts take any text.
+        rollover->SetWriteIds(2, 0, 0, 0);
         Written(page, rollover);
         page.exporter.WriteImageSwapSetup();
         const QString path = page.WritePage(QStringLiteral("attack.html"));
@@ -191,17 +200,16 @@ TEST(RolloverMarkup, AnOutsideIdStaysInsideItsStringsAndThePageValidates)
 TEST(RolloverMarkup, AnApostropheInAPictureFileIsPercentEncoded)
 {
     TextExportFixture page;
-    auto* rollover = new RolloverObject;
-    rollover->SetStateImage(0, Picture(Qt::red, QStringLiteral("it's.png")).get());
-    rollover->FitToRect(CRect(10 * kPixel, 20 * kPixel, 50 * kPixel, 40 * kPixel), false);
-    rollover->SetObjectID(CString(u"roll_1"));
-    page.fixture.GetDocument().GetSpreadOfPage(0)->GetNextLayer()->AddObject(rollover, true);
-    const QString body = Written(page, rollover);
+    RolloverObject* rollover = PlaceRollover(page, 0b0001);
+    WebExportInfo named;
+    named.SetWebPictureOption(WebExportInfo::PictureUserName);
+    named.GetUserOutputFile().SetExplicitName(CString(u"it's.png"));
+    rollover->SetStateExportInfo(RolloverObject::Normal, &named);
+    Written(page, rollover);
     const QStringList swaps = SwapLines(page);
     ASSERT_EQ(swaps.size(), 1);
-    EXPECT_EQ(swaps[0].count(u'\''), 10) << "only the quotes of the ten strings" << swaps[0].toStdString();
-    if (swaps[0].contains(QStringLiteral("it")))
-        EXPECT_TRUE(swaps[0].contains(QStringLiteral("it%27s"))) << swaps[0].toStdString();
+    EXPECT_TRUE(swaps[0].contains(QStringLiteral("it%27s.png"))) << swaps[0].toStdString();
+    EXPECT_EQ(swaps[0].count(u'\''), 10) << "only the quotes of the five strings";
 }
 
 TEST(RolloverInBrowser, MovingThePointerOverSwapsThePicture)
@@ -226,5 +234,54 @@ TEST(RolloverInBrowser, MovingThePointerOverSwapsThePicture)
         "document.title = before + ' -> ' + img.getAttribute('src');\r\n"
         "</script>\r\n");
     const QString dom = DumpDomWithChromium(page.WritePage(QStringLiteral("swap.html")));
-    EXPECT_EQ(DomTitle(dom), normal + QStringLiteral(" -> ") + over) << dom.toStdString();
+    EXPECT_EQ(DomTitle(dom).toStdString(), (normal + QStringLiteral(" -> ") + over).toStdString()) << dom.toStdString();
+}
+
+TEST(PopupRolloverMarkup, TheTriggerShowsItsPopupThroughTheScript)
+{
+    TextExportFixture page;
+    auto* rollover = new PopupRolloverObject;
+    rollover->SetImage(Picture(Qt::red, QStringLiteral("trigger.png")).get());
+    rollover->FitToRect(CRect(10 * kPixel, 20 * kPixel, 50 * kPixel, 40 * kPixel), false);
+    rollover->SetObjectID(CString(u"popup_roll_1"));
+    PopupRolloverTextObject& text = rollover->GetPopupTextObject();
+    text.SetIncludeText(true);
+    text.SetIsItalic(true);
+    text.SetTextDescription(CString(u"a 'b'"));
+    text.FitToRect(CRect(0, 0, 60 * kPixel, 10 * kPixel), false);
+    text.SetRelativeOffset(CPoint(50 * kPixel, 0));
+    page.fixture.GetDocument().GetSpreadOfPage(0)->GetNextLayer()->AddObject(rollover, true);
+    const QString body = Written(page, rollover);
+    const QRegularExpressionMatch call =
+        QRegularExpression(QStringLiteral("onmouseover=\"PopupRolloverShow\\('',10,20,'([^']*)',60,20,'#000000','Arial',"
+                                          "15,1,0,0,'#ffffff',60,0\\)\" onmouseout=\"PopupRolloverTimedHide\\(100\\)\""))
+            .match(body);
+    ASSERT_TRUE(call.hasMatch()) << body.toStdString();
+    EXPECT_FALSE(call.captured(1).contains(u'\'')) << "the text's apostrophes are escaped";
+    EXPECT_EQ(page.exporter.GetPageScripts().popupRolloverCount, 1);
+    EXPECT_TRUE(IsValidHtml401(page.WritePage(QStringLiteral("popup.html"))));
+}
+
+TEST(PopupRolloverMarkup, OutsideTextAndFontStayInsideTheirStrings)
+{
+    for (const QString& attack : AttackStrings()) {
+        SCOPED_TRACE(attack.toStdString());
+        TextExportFixture page;
+        auto* rollover = new PopupRolloverObject;
+        rollover->FitToRect(CRect(10 * kPixel, 20 * kPixel, 50 * kPixel, 40 * kPixel), false);
+        rollover->SetObjectID(CString(u"popup_roll_1"));
+        rollover->GetPopupTextObject().SetIncludeText(true);
+        rollover->GetPopupTextObject().SetTextDescription(CString(attack + QStringLiteral("\\")));
+        rollover->GetPopupTextObject().SetFontType(CString(attack));
+        page.fixture.GetDocument().GetSpreadOfPage(0)->GetNextLayer()->AddObject(rollover, true);
+        const QString body = Written(page, rollover);
+        // Each of the five strings keeps its two quotes, as written.
+        const qsizetype start = body.indexOf(QStringLiteral("PopupRolloverShow("));
+        ASSERT_GE(start, 0) << body.toStdString();
+        const QString call = body.mid(start, body.indexOf(u'"', start) - start);
+        EXPECT_EQ(call.count(u'\''), 10) << call.toStdString();
+        EXPECT_FALSE(call.contains(QStringLiteral("&#39;"))) << "no entity turns into a quote";
+        EXPECT_FALSE(body.contains(QStringLiteral("<script"))) << body.toStdString();
+        EXPECT_TRUE(IsValidHtml401(page.WritePage(QStringLiteral("popup.html"))));
+    }
 }

@@ -1,5 +1,5 @@
-// Rollover buttons: their stored forms, the picture each state shows and
-// the answers the object gives the editor.
+// Rollover buttons and linked pictures: their stored forms, the picture
+// each state shows and the answers the objects give the editor.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@
 #include "platform/common/VCPropertyXml.h"
 #include "platform/mfc/CArchive.h"
 #include "support/RoundTrip.h"
+#include "web/objects/RemotePictureObject.h"
 #include "web/objects/RolloverObject.h"
 
 namespace {
@@ -220,4 +221,25 @@ TEST(Rollover, ItTakesALinkButNoFillsAndNoRotation)
     rollover.RecalcBoundingBoxes();
     EXPECT_EQ(CRect(rollover.GetBBox(true)), CRect(0, 0, 75000, 37500));
     EXPECT_EQ(CRect(rollover.GetWorldBBox()), CRect(7500, 15000, 82500, 52500));
+}
+
+TEST(RemotePictureStoredForms, TheAddressIsKeptExactlyInBothForms)
+{
+    RemotePictureObject picture(CString(u"http://127.0.0.1/a b/it's \"sky\".png?x=<1>&y=2"));
+    picture.FitToRect(CRect(0, 0, 75000, 37500), false);
+    RemotePictureObject archived;
+    ArchiveRoundTrip([&](CArchive& ar) { picture.Serialize(ar); }, [&](CArchive& ar) { archived.Serialize(ar); });
+    EXPECT_EQ(archived.GetUrl(), picture.GetUrl());
+    for (bool writesAll : {false, true}) {
+        SCOPED_TRACE(writesAll);
+        std::unique_ptr<RemotePictureObject> copy = PropertyRoundTrip<RemotePictureObject>(picture, writesAll);
+        ASSERT_TRUE(copy);
+        EXPECT_EQ(copy->GetUrl(), picture.GetUrl());
+    }
+    std::unique_ptr<DrawObject> clone(picture.Clone());
+    EXPECT_EQ(dynamic_cast<RemotePictureObject*>(clone.get())->GetUrl(), picture.GetUrl());
+    EXPECT_EQ(picture.GetDescription(), CString(u"Linked Picture"));
+    EXPECT_FALSE(picture.CanCrop());
+    EXPECT_FALSE(picture.CanRotate());
+    EXPECT_TRUE(GetRemotePicturePlaceholderBitmap()) << "the placeholder is the program's own";
 }

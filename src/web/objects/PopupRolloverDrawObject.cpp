@@ -1,0 +1,146 @@
+#include "web/objects/PopupRolloverDrawObject.h"
+
+#include "model/PropertyFunctions.h"
+#include "model/resources/ResourceHelpers.h"
+#include "model/resources/ResourceManager.h"
+#include "model/settings/WebBackgroundImageInfo.h"
+#include "platform/common/VCFF.h"
+#include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/CRenderContextStack.h"
+#include "platform/gdi/CTransparencyFlat.h"
+#include "platform/gdi/DocResource.h"
+#include "platform/kernel/IClassProperty.h"
+#include "platform/kernel/PropertyExchange.h"
+#include "platform/mfc/CArchive.h"
+
+IMPLEMENT_SERIAL(PopupRolloverDrawObject, PopupRolloverBaseObject, VERSIONABLE_SCHEMA | 1)
+
+namespace {
+constexpr BYTE kFaintTransparency = 200;
+} // namespace
+
+PopupRolloverDrawObject::PopupRolloverDrawObject() = default;
+
+PopupRolloverDrawObject::PopupRolloverDrawObject(const PopupRolloverDrawObject& other) : PopupRolloverDrawObject()
+{
+    CopyPopupPicture(other);
+}
+
+PopupRolloverDrawObject::~PopupRolloverDrawObject() = default;
+
+void PopupRolloverDrawObject::SetImage(VorelGDI::DocResource* resource)
+{
+    m_pImage = Kernel::CPtr<VorelGDI::DocResource>(resource);
+    InvalidateBounds(InvalidateDelay);
+}
+
+void PopupRolloverDrawObject::SetImageExportInfo(const WebExportInfo* settings)
+{
+    m_ImageExportInfo = settings ? *settings : WebExportInfo();
+}
+
+void PopupRolloverDrawObject::CopyPopupPicture(const PopupRolloverDrawObject& other)
+{
+    if (&other == this)
+        return;
+    DrawObject::CopyFrom(&other);
+    m_pImage = other.m_pImage;
+    m_ImageExportInfo = other.m_ImageExportInfo;
+    m_RelativeOffset = other.m_RelativeOffset;
+    m_bExportingImage = other.m_bExportingImage;
+}
+
+CSize PopupRolloverDrawObject::GetDefaultSize() const
+{
+    CSize size;
+    if (GetResourceSize(m_pImage.get(), false, size) && size.cx > 0 && size.cy > 0)
+        return size;
+    return DrawObject::GetDefaultSize();
+}
+
+void PopupRolloverDrawObject::CopyFrom(const DrawObject* other)
+{
+    if (const auto* picture = dynamic_cast<const PopupRolloverDrawObject*>(other))
+        CopyPopupPicture(*picture);
+    else
+        DrawObject::CopyFrom(other);
+}
+
+int PopupRolloverDrawObject::Render(VorelGDI::CRenderContextStack& context)
+{
+    const CRect box = GetBBox(true);
+    if (m_bExportingImage) {
+        const VorelGDI::CFillSolid opaque;
+        const VorelGDI::CFill* brush = GetBrushFill();
+        context.PushBrush(brush ? *brush : static_cast<const VorelGDI::CFill&>(opaque));
+    } else {
+        // On the page the pop-up shows only faintly.
+        context.PushBrush(VorelGDI::CFillSolid(), VorelGDI::CTransparencyFlat(kFaintTransparency));
+    }
+    DrawResource(context, m_pImage.get(), box);
+    context.PopBrush();
+    RenderFormMarker(context);
+    return 0;
+}
+
+DrawObject* PopupRolloverDrawObject::Clone() const
+{
+    return new PopupRolloverDrawObject(*this);
+}
+
+void PopupRolloverDrawObject::Serialize(CArchive& ar)
+{
+    VCFF::SerializeSchema(ar, 0, kSchema);
+    DrawObject::Serialize(ar);
+    if (ar.IsStoring()) {
+        ar.WriteObject(m_pImage.get());
+    } else {
+        m_pImage = nullptr;
+        ReadResourceRef(ar, m_pImage);
+    }
+    m_ImageExportInfo.Serialize(ar);
+    POINT offset{m_RelativeOffset.x, m_RelativeOffset.y};
+    VCFF::Serialize(ar, offset);
+    m_RelativeOffset = CPoint(offset.x, offset.y);
+    VCFF::SerializeAsBool(ar, m_bExportingImage);
+    if (ar.IsLoading())
+        RecalcWrapOutline();
+}
+
+bool PopupRolloverDrawObject::GetProperties(IClassProperty* node)
+{
+    if (!DrawObject::GetProperties(node))
+        return false;
+    PropertyExchange ex(node, PropertyExchange::Store);
+    if (m_pImage)
+        WriteResourceProperty(node, u"Image", m_pImage.get());
+    WriteEmbeddedProperties(node, &m_ImageExportInfo, u"ImageExportInfo");
+    IClassProperty* offset = node->AddChild(u"RelativeOffset");
+    WriteLongPropertyDefault(offset, u"x", m_RelativeOffset.x, 0);
+    WriteLongPropertyDefault(offset, u"y", m_RelativeOffset.y, 0);
+    Exchange(ex, u"ExportingImage", m_bExportingImage, false);
+    return true;
+}
+
+bool PopupRolloverDrawObject::SetProperties(IClassProperty* node)
+{
+    if (!DrawObject::SetProperties(node))
+        return false;
+    PropertyExchange ex(node, PropertyExchange::Load);
+    m_pImage = nullptr;
+    Kernel::CPtr<VorelGDI::DocResource> read;
+    if (ReadResourceProperty(node, u"Image", read))
+        m_pImage = read;
+    m_ImageExportInfo = WebExportInfo();
+    if (node->FindChild(u"ImageExportInfo"))
+        ReadEmbeddedProperties(node, &m_ImageExportInfo, u"ImageExportInfo");
+    m_RelativeOffset = CPoint(0, 0);
+    if (IClassProperty* offset = node->FindChild(u"RelativeOffset")) {
+        ReadLongPropertyDefault(offset, u"x", m_RelativeOffset.x, 0);
+        ReadLongPropertyDefault(offset, u"y", m_RelativeOffset.y, 0);
+    }
+    Exchange(ex, u"ExportingImage", m_bExportingImage, false);
+    RecalcWrapOutline();
+    RebuildPorts();
+    return true;
+}
