@@ -90,6 +90,8 @@
 #include "web/objects/IWebServiceObject.h"
 #include "web/objects/JavaAppletObject.h"
 #include "web/objects/SoundObject.h"
+#include "web/objects/PopupRolloverObject.h"
+#include "web/objects/PopupRolloverTextObject.h"
 #include "web/objects/RemotePictureObject.h"
 #include "web/objects/RolloverObject.h"
 #include "platform/common/VCSWFHeader.h"
@@ -2660,6 +2662,14 @@ void WebObjectSeeds()
     RemotePictureObject remote(CString(u"http://127.0.0.1/pictures/sky.png"));
     Seed("web_objects", "remote-picture", ArchiveObject(&remote), 14);
     Seed("web_objects", "remote-picture.xml", PropertiesObject(remote), 15);
+
+    PopupRolloverObject popup;
+    popup.SetIsPositionRelative(true);
+    popup.GetPopupTextObject().SetIncludeText(true);
+    popup.GetPopupTextObject().SetTextDescription(CString(u"Opening soon"));
+    popup.GetPopupTextObject().SetRelativeOffset(CPoint(7500, 0));
+    Seed("web_objects", "popup-rollover", ArchiveObject(&popup), 16);
+    Seed("web_objects", "popup-rollover.xml", PropertiesObject(popup), 17);
 }
 
 // Flash movie headers, plain and compressed, as a writer lays them out.

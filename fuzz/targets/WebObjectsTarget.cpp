@@ -14,6 +14,7 @@
 #include "web/objects/IFrameObject.h"
 #include "web/objects/IWebServiceObject.h"
 #include "web/objects/JavaAppletObject.h"
+#include "web/objects/PopupRolloverObject.h"
 #include "web/objects/RemotePictureObject.h"
 #include "web/objects/RolloverObject.h"
 #include "web/objects/SoundObject.h"
@@ -29,6 +30,7 @@ const CRuntimeClass* const kClasses[] = {
     RUNTIME_CLASS(SoundObject),
     RUNTIME_CLASS(RolloverObject),
     RUNTIME_CLASS(RemotePictureObject),
+    RUNTIME_CLASS(PopupRolloverObject),
 };
 constexpr int kClassCount = static_cast<int>(sizeof(kClasses) / sizeof(kClasses[0]));
 

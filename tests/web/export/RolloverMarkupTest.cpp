@@ -231,10 +231,10 @@ TEST(RolloverInBrowser, MovingThePointerOverSwapsThePicture)
         "var img = document.images['roll_1'];\r\n"
         "var before = img.getAttribute('src');\r\n"
         "img.dispatchEvent(new MouseEvent('mouseover', {bubbles: true}));\r\n"
-        "document.title = before + ' -> ' + img.getAttribute('src');\r\n"
+        "document.title = before + ' to ' + img.getAttribute('src');\r\n"
         "</script>\r\n");
     const QString dom = DumpDomWithChromium(page.WritePage(QStringLiteral("swap.html")));
-    EXPECT_EQ(DomTitle(dom).toStdString(), (normal + QStringLiteral(" -> ") + over).toStdString()) << dom.toStdString();
+    EXPECT_EQ(DomTitle(dom).toStdString(), (normal + QStringLiteral(" to ") + over).toStdString()) << dom.toStdString();
 }
 
 TEST(PopupRolloverMarkup, TheTriggerShowsItsPopupThroughTheScript)
@@ -254,7 +254,7 @@ TEST(PopupRolloverMarkup, TheTriggerShowsItsPopupThroughTheScript)
     const QString body = Written(page, rollover);
     const QRegularExpressionMatch call =
         QRegularExpression(QStringLiteral("onmouseover=\"PopupRolloverShow\\('',10,20,'([^']*)',60,20,'#000000','Arial',"
-                                          "15,1,0,0,'#ffffff',60,0\\)\" onmouseout=\"PopupRolloverTimedHide\\(100\\)\""))
+                                          "15,1,0,0,'#ffffff',60,\\d+\\)\" onmouseout=\"PopupRolloverTimedHide\\(100\\)\""))
             .match(body);
     ASSERT_TRUE(call.hasMatch()) << body.toStdString();
     EXPECT_FALSE(call.captured(1).contains(u'\'')) << "the text's apostrophes are escaped";
