@@ -145,8 +145,9 @@ public:
     int VisitRemotePictureObject(RemotePictureObject* picture) override;
     // Pop-up rollovers (HTMLExportVisitorPopupRollovers.cpp).
     int VisitPopupRolloverObject(PopupRolloverObject* rollover) override;
-    // The part's picture as a file of the site (its own file when allowed
-    // and it suits), apostrophes percent-encoded; false without a picture.
+    // The picture of a rollover state or pop-up part as a file of the site
+    // (its own file when allowed and it suits, else the object drawn),
+    // apostrophes percent-encoded; false without a picture.
     bool ExportPopupPart(DrawObject* object, VorelGDI::DocResource* resource, const WebExportInfo& settings,
                          const CRect& pixels, int flags, CString& url, bool allowCopy);
     // Rollover pictures (HTMLExportVisitorRollovers.cpp).

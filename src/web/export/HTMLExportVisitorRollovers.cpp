@@ -1,29 +1,18 @@
 // Rollover pictures: one image element whose picture the page's swap script
 // changes with the mouse, and its images, one file a state.
 
-#include <QFileInfo>
-
 #include "document/DornelDoc.h"
-#include "model/resources/ResourceHelpers.h"
 #include "model/webinfo/HtmlIdAllocator.h"
-#include "model/webinfo/PictureOptions.h"
-#include "model/webinfo/WebEditCommandDrawObject.h"
 #include "model/webinfo/WebExportInfo.h"
-#include "model/webinfo/WebExportWarningList.h"
-#include "model/webinfo/WebPictureOptions.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/StringFormat.h"
 #include "web/export/HTMLExport.h"
 #include "web/export/HTMLExportVisitor.h"
 #include "web/export/HtmlEscape.h"
 #include "web/export/HtmlRolloverInfo.h"
-#include "web/export/PictureDecisions.h"
 #include "web/objects/RolloverObject.h"
 
 namespace {
-constexpr UINT kFileRenamed = 6720;
-constexpr int kWarningRenamed = 2;
-
 // An attribute that calls the swap script for the picture: the name goes
 // into a single-quoted script string inside a double-quoted attribute, so
 // it is escaped for the script first and for the attribute after.
@@ -39,34 +28,10 @@ CString SwapAttribute(const char16_t* event, const char16_t* action, const CStri
 
 bool HTMLExportVisitor::ExportRolloverState(RolloverObject* rollover, const CRect& pixels, int state, CString& url)
 {
-    url.Empty();
-    VorelGDI::DocResource* resource = rollover->GetStateResource(state);
-    if (!resource)
-        return false;
-    const WebExportInfo& settings = rollover->GetStateExportInfo(state);
-    const PictureOptions options = PictureOptions::Resolve(m_pDocument, &settings, resource, false, false, false);
-    bool renamed = false;
-    CString path;
-    const std::unique_ptr<WebEditCommand> action(new WebEditCommandDrawObject(rollover));
-    if (CanUseOriginalForFormat(options.format, resource,
-                                m_pDocument->GetWebPictureOptions()->GetDontResampleIfSimilarSize()) &&
-        IsSimilarSize(resource, &settings, pixels.Size())) {
-        ExportResourceImage(path, resource, true, options, renamed, action.get(), false);
-    } else {
-        rollover->SetDrawState(state);
-        path = RenderToImageFile(rollover, nullptr, pixels, options, 0, renamed, false);
-    }
-    if (renamed) {
-        CString text;
-        text.Format(LoadResString(kFileRenamed), options.fileName, CString(QFileInfo(path.ToQString()).fileName()));
-        m_pExporter->GetWarnings().Add(kWarningRenamed, text, action->Clone());
-    }
-    if (path.IsEmpty())
-        return true;
-    // The path goes into single-quoted script strings.
-    path.Replace(u"'", u"%27");
-    url = path;
-    return true;
+    // A drawing of the state shows that state's picture.
+    rollover->SetDrawState(state);
+    return ExportPopupPart(rollover, rollover->GetStateResource(state), rollover->GetStateExportInfo(state), pixels,
+                           0, url, true);
 }
 
 int HTMLExportVisitor::VisitRolloverObject(RolloverObject* rollover)

@@ -187,11 +187,8 @@ void PopupRolloverTextObject::Serialize(CArchive& ar)
         RecalcWrapOutline();
 }
 
-bool PopupRolloverTextObject::GetProperties(IClassProperty* node)
+void PopupRolloverTextObject::ExchangeTextProperties(PropertyExchange& ex)
 {
-    if (!DrawObject::GetProperties(node))
-        return false;
-    PropertyExchange ex(node, PropertyExchange::Store);
     Exchange(ex, u"IncludeText", m_bIncludeText, false);
     Exchange(ex, u"IsBold", m_bIsBold, false);
     Exchange(ex, u"IsItalic", m_bIsItalic, false);
@@ -199,6 +196,14 @@ bool PopupRolloverTextObject::GetProperties(IClassProperty* node)
     Exchange(ex, u"TextSize", m_nTextSize, kDefaultTextSize);
     Exchange(ex, u"FontType", m_strFontType, kDefaultFont);
     Exchange(ex, u"TextDescription", m_strTextDescription);
+}
+
+bool PopupRolloverTextObject::GetProperties(IClassProperty* node)
+{
+    if (!DrawObject::GetProperties(node))
+        return false;
+    PropertyExchange ex(node, PropertyExchange::Store);
+    ExchangeTextProperties(ex);
     WriteObjectProperty(node, u"TextColour", m_pTextColour.get());
     WriteObjectProperty(node, u"BgrkndCol", m_pBgrkndCol.get());
     ExchangeOffset(node, true, m_RelativeOffset);
@@ -210,13 +215,7 @@ bool PopupRolloverTextObject::SetProperties(IClassProperty* node)
     if (!DrawObject::SetProperties(node))
         return false;
     PropertyExchange ex(node, PropertyExchange::Load);
-    Exchange(ex, u"IncludeText", m_bIncludeText, false);
-    Exchange(ex, u"IsBold", m_bIsBold, false);
-    Exchange(ex, u"IsItalic", m_bIsItalic, false);
-    Exchange(ex, u"UseBgrkndCol", m_bUseBgrkndCol, false);
-    Exchange(ex, u"TextSize", m_nTextSize, kDefaultTextSize);
-    Exchange(ex, u"FontType", m_strFontType, kDefaultFont);
-    Exchange(ex, u"TextDescription", m_strTextDescription);
+    ExchangeTextProperties(ex);
     VorelGDI::CColour* colour = nullptr;
     if (ReadObjectProperty(node, u"TextColour", colour) && colour)
         m_pTextColour.reset(colour);

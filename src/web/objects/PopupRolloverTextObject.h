@@ -6,6 +6,8 @@
 #include "platform/mfc/CString.h"
 #include "web/objects/PopupRolloverBaseObject.h"
 
+class PropertyExchange;
+
 namespace VorelGDI {
 class CColour;
 class CRenderContextStack;
@@ -67,6 +69,7 @@ public:
 
 private:
     void PushTextFont(VorelGDI::CRenderContextStack& context) const;
+    void ExchangeTextProperties(PropertyExchange& ex);
 
     bool m_bIncludeText = false;
     bool m_bIsBold = false;

@@ -40,7 +40,7 @@ BOOL RemotePictureDlg::OnInitDialog()
     layout->addWidget(m_pAddress);
     layout->addWidget(MakeOkCancelButtons(*this));
     m_pAddress->setFocus();
-    return FALSE;
+    return TRUE;
 }
 
 void RemotePictureDlg::OnOK()
