@@ -30,13 +30,8 @@ PopupRolloverDrawObject::~PopupRolloverDrawObject() = default;
 
 void PopupRolloverDrawObject::SetImage(VorelGDI::DocResource* resource)
 {
-    m_pImage = Kernel::CPtr<VorelGDI::DocResource>(resource);
+    m_Picture.SetImage(resource);
     InvalidateBounds(InvalidateDelay);
-}
-
-void PopupRolloverDrawObject::SetImageExportInfo(const WebExportInfo* settings)
-{
-    m_ImageExportInfo = settings ? *settings : WebExportInfo();
 }
 
 void PopupRolloverDrawObject::CopyPopupPicture(const PopupRolloverDrawObject& other)
@@ -44,18 +39,14 @@ void PopupRolloverDrawObject::CopyPopupPicture(const PopupRolloverDrawObject& ot
     if (&other == this)
         return;
     DrawObject::CopyFrom(&other);
-    m_pImage = other.m_pImage;
-    m_ImageExportInfo = other.m_ImageExportInfo;
+    m_Picture = other.m_Picture;
     m_RelativeOffset = other.m_RelativeOffset;
     m_bExportingImage = other.m_bExportingImage;
 }
 
 CSize PopupRolloverDrawObject::GetDefaultSize() const
 {
-    CSize size;
-    if (GetResourceSize(m_pImage.get(), false, size) && size.cx > 0 && size.cy > 0)
-        return size;
-    return DrawObject::GetDefaultSize();
+    return m_Picture.GetDefaultSize(DrawObject::GetDefaultSize());
 }
 
 void PopupRolloverDrawObject::CopyFrom(const DrawObject* other)
@@ -77,7 +68,7 @@ int PopupRolloverDrawObject::Render(VorelGDI::CRenderContextStack& context)
         // On the page the pop-up shows only faintly.
         context.PushBrush(VorelGDI::CFillSolid(), VorelGDI::CTransparencyFlat(kFaintTransparency));
     }
-    DrawResource(context, m_pImage.get(), box);
+    DrawResource(context, m_Picture.GetImage(), box);
     context.PopBrush();
     RenderFormMarker(context);
     return 0;
@@ -92,13 +83,7 @@ void PopupRolloverDrawObject::Serialize(CArchive& ar)
 {
     VCFF::SerializeSchema(ar, 0, kSchema);
     DrawObject::Serialize(ar);
-    if (ar.IsStoring()) {
-        ar.WriteObject(m_pImage.get());
-    } else {
-        m_pImage = nullptr;
-        ReadResourceRef(ar, m_pImage);
-    }
-    m_ImageExportInfo.Serialize(ar);
+    m_Picture.Serialize(ar);
     POINT offset{m_RelativeOffset.x, m_RelativeOffset.y};
     VCFF::Serialize(ar, offset);
     m_RelativeOffset = CPoint(offset.x, offset.y);
@@ -112,9 +97,7 @@ bool PopupRolloverDrawObject::GetProperties(IClassProperty* node)
     if (!DrawObject::GetProperties(node))
         return false;
     PropertyExchange ex(node, PropertyExchange::Store);
-    if (m_pImage)
-        WriteResourceProperty(node, u"Image", m_pImage.get());
-    WriteEmbeddedProperties(node, &m_ImageExportInfo, u"ImageExportInfo");
+    m_Picture.WriteProperties(node);
     IClassProperty* offset = node->AddChild(u"RelativeOffset");
     WriteLongPropertyDefault(offset, u"x", m_RelativeOffset.x, 0);
     WriteLongPropertyDefault(offset, u"y", m_RelativeOffset.y, 0);
@@ -127,13 +110,7 @@ bool PopupRolloverDrawObject::SetProperties(IClassProperty* node)
     if (!DrawObject::SetProperties(node))
         return false;
     PropertyExchange ex(node, PropertyExchange::Load);
-    m_pImage = nullptr;
-    Kernel::CPtr<VorelGDI::DocResource> read;
-    if (ReadResourceProperty(node, u"Image", read))
-        m_pImage = read;
-    m_ImageExportInfo = WebExportInfo();
-    if (node->FindChild(u"ImageExportInfo"))
-        ReadEmbeddedProperties(node, &m_ImageExportInfo, u"ImageExportInfo");
+    m_Picture.ReadProperties(node);
     m_RelativeOffset = CPoint(0, 0);
     if (IClassProperty* offset = node->FindChild(u"RelativeOffset")) {
         ReadLongPropertyDefault(offset, u"x", m_RelativeOffset.x, 0);

@@ -1,13 +1,8 @@
 #pragma once
 
-#include "model/webinfo/WebExportInfo.h"
-#include "platform/kernel/CPtr.h"
 #include "platform/mfc/CPoint.h"
 #include "web/objects/PopupRolloverBaseObject.h"
-
-namespace VorelGDI {
-class DocResource;
-}
+#include "web/objects/PopupRolloverPicture.h"
 
 // The picture a pop-up rollover shows when the pointer is over its
 // trigger, placed at its offset from the trigger. On the page it shows
@@ -23,11 +18,11 @@ public:
     PopupRolloverDrawObject(const PopupRolloverDrawObject& other);
     ~PopupRolloverDrawObject() override;
 
-    VorelGDI::DocResource* GetPopupResource() const { return m_pImage.get(); }
+    VorelGDI::DocResource* GetPopupResource() const { return m_Picture.GetImage(); }
     void SetImage(VorelGDI::DocResource* resource);
-    const WebExportInfo& GetImageExportInfo() const { return m_ImageExportInfo; }
+    const WebExportInfo& GetImageExportInfo() const { return m_Picture.GetExportInfo(); }
     // Null gives default settings.
-    void SetImageExportInfo(const WebExportInfo* settings);
+    void SetImageExportInfo(const WebExportInfo* settings) { m_Picture.SetExportInfo(settings); }
     const CPoint& GetRelativeOffset() const { return m_RelativeOffset; }
     void SetRelativeOffset(const CPoint& offset) { m_RelativeOffset = offset; }
     bool GetExportingImage() const { return m_bExportingImage; }
@@ -44,8 +39,7 @@ public:
     bool SetProperties(IClassProperty* node) override;
 
 private:
-    Kernel::CPtr<VorelGDI::DocResource> m_pImage;
-    WebExportInfo m_ImageExportInfo;
+    PopupRolloverPicture m_Picture;
     CPoint m_RelativeOffset;
     bool m_bExportingImage = false;
 };

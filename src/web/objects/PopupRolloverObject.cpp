@@ -39,13 +39,8 @@ PopupRolloverObject::~PopupRolloverObject() = default;
 
 void PopupRolloverObject::SetImage(VorelGDI::DocResource* resource)
 {
-    m_pImage = Kernel::CPtr<VorelGDI::DocResource>(resource);
+    m_Picture.SetImage(resource);
     InvalidateBounds(InvalidateDelay);
-}
-
-void PopupRolloverObject::SetImageExportInfo(const WebExportInfo* settings)
-{
-    m_ImageExportInfo = settings ? *settings : WebExportInfo();
 }
 
 void PopupRolloverObject::PositionPopupsRelative()
@@ -73,16 +68,12 @@ void PopupRolloverObject::CopyPopupRollover(const PopupRolloverObject& other)
     m_bIsInitialised = other.m_bIsInitialised;
     m_bShowImage = other.m_bShowImage;
     m_bIsPositionRelative = other.m_bIsPositionRelative;
-    m_pImage = other.m_pImage;
-    m_ImageExportInfo = other.m_ImageExportInfo;
+    m_Picture = other.m_Picture;
 }
 
 CSize PopupRolloverObject::GetDefaultSize() const
 {
-    CSize size;
-    if (GetResourceSize(m_pImage.get(), false, size) && size.cx > 0 && size.cy > 0)
-        return size;
-    return DrawObject::GetDefaultSize();
+    return m_Picture.GetDefaultSize(DrawObject::GetDefaultSize());
 }
 
 // The pictures are drawn as they are: colour settings have nothing to act on.
@@ -114,7 +105,7 @@ int PopupRolloverObject::Render(VorelGDI::CRenderContextStack& context)
     const VorelGDI::CFillNone none;
     const VorelGDI::CFill* brush = GetBrushFill();
     context.PushBrush(brush ? *brush : static_cast<const VorelGDI::CFill&>(none));
-    DrawResource(context, m_pImage.get(), box);
+    DrawResource(context, m_Picture.GetImage(), box);
     context.PopBrush();
     RenderFormMarker(context);
     return 0;
@@ -136,13 +127,7 @@ void PopupRolloverObject::Serialize(CArchive& ar)
         PositionPopupsRelative();
     VCFF::SerializeSchema(ar, 0, kSchema);
     DrawObject::Serialize(ar);
-    if (ar.IsStoring()) {
-        ar.WriteObject(m_pImage.get());
-    } else {
-        m_pImage = nullptr;
-        ReadResourceRef(ar, m_pImage);
-    }
-    m_ImageExportInfo.Serialize(ar);
+    m_Picture.Serialize(ar);
     m_pPopupDrawObject->Serialize(ar);
     m_pPopupTextObject->Serialize(ar);
     VCFF::SerializeAsBool(ar, m_bIsInitialised);
@@ -157,9 +142,7 @@ bool PopupRolloverObject::GetProperties(IClassProperty* node)
     if (!DrawObject::GetProperties(node))
         return false;
     PropertyExchange ex(node, PropertyExchange::Store);
-    if (m_pImage)
-        WriteResourceProperty(node, u"Image", m_pImage.get());
-    WriteEmbeddedProperties(node, &m_ImageExportInfo, u"ImageExportInfo");
+    m_Picture.WriteProperties(node);
     WriteEmbeddedProperties(node, m_pPopupDrawObject.get(), u"PopupDrawObject");
     WriteEmbeddedProperties(node, m_pPopupTextObject.get(), u"PopupTextObject");
     Exchange(ex, u"IsInitialised", m_bIsInitialised, false);
@@ -172,13 +155,7 @@ bool PopupRolloverObject::SetProperties(IClassProperty* node)
     if (!DrawObject::SetProperties(node))
         return false;
     PropertyExchange ex(node, PropertyExchange::Load);
-    m_pImage = nullptr;
-    Kernel::CPtr<VorelGDI::DocResource> read;
-    if (ReadResourceProperty(node, u"Image", read))
-        m_pImage = read;
-    m_ImageExportInfo = WebExportInfo();
-    if (node->FindChild(u"ImageExportInfo"))
-        ReadEmbeddedProperties(node, &m_ImageExportInfo, u"ImageExportInfo");
+    m_Picture.ReadProperties(node);
     m_pPopupDrawObject = std::make_unique<PopupRolloverDrawObject>();
     m_pPopupTextObject = std::make_unique<PopupRolloverTextObject>();
     if (node->FindChild(u"PopupDrawObject") &&

@@ -2,16 +2,11 @@
 
 #include <memory>
 
-#include "model/webinfo/WebExportInfo.h"
-#include "platform/kernel/CPtr.h"
 #include "web/objects/PopupRolloverBaseObject.h"
+#include "web/objects/PopupRolloverPicture.h"
 
 class PopupRolloverDrawObject;
 class PopupRolloverTextObject;
-
-namespace VorelGDI {
-class DocResource;
-}
 
 // A picture on the page that, in the published page, shows a second
 // picture and a text box when the pointer moves over it. It owns the two
@@ -29,11 +24,11 @@ public:
     PopupRolloverObject(const PopupRolloverObject& other);
     ~PopupRolloverObject() override;
 
-    VorelGDI::DocResource* GetPopupResource() const { return m_pImage.get(); }
+    VorelGDI::DocResource* GetPopupResource() const { return m_Picture.GetImage(); }
     void SetImage(VorelGDI::DocResource* resource);
-    const WebExportInfo& GetImageExportInfo() const { return m_ImageExportInfo; }
+    const WebExportInfo& GetImageExportInfo() const { return m_Picture.GetExportInfo(); }
     // Null gives default settings.
-    void SetImageExportInfo(const WebExportInfo* settings);
+    void SetImageExportInfo(const WebExportInfo* settings) { m_Picture.SetExportInfo(settings); }
     PopupRolloverDrawObject& GetPopupDrawObject() const { return *m_pPopupDrawObject; }
     PopupRolloverTextObject& GetPopupTextObject() const { return *m_pPopupTextObject; }
     bool GetIsInitialised() const { return m_bIsInitialised; }
@@ -66,8 +61,7 @@ public:
     bool SetProperties(IClassProperty* node) override;
 
 private:
-    Kernel::CPtr<VorelGDI::DocResource> m_pImage;
-    WebExportInfo m_ImageExportInfo;
+    PopupRolloverPicture m_Picture;
     std::unique_ptr<PopupRolloverDrawObject> m_pPopupDrawObject;
     std::unique_ptr<PopupRolloverTextObject> m_pPopupTextObject;
     bool m_bIsInitialised = false;
