@@ -90,6 +90,10 @@
 #include "web/objects/IWebServiceObject.h"
 #include "web/objects/JavaAppletObject.h"
 #include "web/objects/SoundObject.h"
+#include "web/objects/PopupRolloverObject.h"
+#include "web/objects/PopupRolloverTextObject.h"
+#include "web/objects/RemotePictureObject.h"
+#include "web/objects/RolloverObject.h"
 #include "platform/common/VCSWFHeader.h"
 #include "platform/gdi/CRGBColour.h"
 #include "platform/common/SwfFixture.h"
@@ -2641,6 +2645,34 @@ void WebObjectSeeds()
     sound.SetIsLoop(true);
     Seed("web_objects", "sound", ArchiveObject(&sound), 10);
     Seed("web_objects", "sound.xml", PropertiesObject(sound), 11);
+
+    RolloverObject rollover;
+    for (int state : {RolloverObject::Normal, RolloverObject::Down}) {
+        CPtr<VorelGDI::BitmapResource> picture(new VorelGDI::BitmapResource);
+        const QByteArray png = FilledPicture(state == RolloverObject::Normal ? Qt::blue : Qt::red, "PNG");
+        picture->Create(png.constData(), png.size(), nullptr);
+        picture->SetFileName(CString(state == RolloverObject::Normal ? u"up.png" : u"down.png"));
+        rollover.SetStateImage(state, picture.get());
+    }
+    WebExportInfo pressed;
+    pressed.SetAltText(CString(u"pressed"));
+    rollover.SetStateExportInfo(RolloverObject::Down, &pressed);
+    rollover.SetInitialState(RolloverObject::Down);
+    rollover.SetRadio(true);
+    Seed("web_objects", "rollover", ArchiveObject(&rollover), 12);
+    Seed("web_objects", "rollover.xml", PropertiesObject(rollover), 13);
+
+    RemotePictureObject remote(CString(u"http://127.0.0.1/pictures/sky.png"));
+    Seed("web_objects", "remote-picture", ArchiveObject(&remote), 14);
+    Seed("web_objects", "remote-picture.xml", PropertiesObject(remote), 15);
+
+    PopupRolloverObject popup;
+    popup.SetIsPositionRelative(true);
+    popup.GetPopupTextObject().SetIncludeText(true);
+    popup.GetPopupTextObject().SetTextDescription(CString(u"Opening soon"));
+    popup.GetPopupTextObject().SetRelativeOffset(CPoint(7500, 0));
+    Seed("web_objects", "popup-rollover", ArchiveObject(&popup), 16);
+    Seed("web_objects", "popup-rollover.xml", PropertiesObject(popup), 17);
 }
 
 // Flash movie headers, plain and compressed, as a writer lays them out.

@@ -14,6 +14,9 @@
 #include "web/objects/IFrameObject.h"
 #include "web/objects/IWebServiceObject.h"
 #include "web/objects/JavaAppletObject.h"
+#include "web/objects/PopupRolloverObject.h"
+#include "web/objects/RemotePictureObject.h"
+#include "web/objects/RolloverObject.h"
 #include "web/objects/SoundObject.h"
 
 namespace {
@@ -25,6 +28,9 @@ const CRuntimeClass* const kClasses[] = {
     RUNTIME_CLASS(HTMLFragmentObject),
     RUNTIME_CLASS(IWebServiceObject),
     RUNTIME_CLASS(SoundObject),
+    RUNTIME_CLASS(RolloverObject),
+    RUNTIME_CLASS(RemotePictureObject),
+    RUNTIME_CLASS(PopupRolloverObject),
 };
 constexpr int kClassCount = static_cast<int>(sizeof(kClasses) / sizeof(kClasses[0]));
 

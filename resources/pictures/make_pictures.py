@@ -172,6 +172,20 @@ def photo():
     return c
 
 
+def remote_picture():
+    # A picture kept on the web: a framed landscape with a globe in its corner.
+    c = Canvas(96, 64, WHITE)
+    c.frame(0, 0, 96, 64, GREY)
+    c.rect(4, 4, 92, 60, LIGHT)
+    for i in range(30):
+        c.rect(10 + i, 56 - i, 70 - i, 57 - i, GREY)
+    c.disc(74, 20, 13, BLUE)
+    c.rect(61, 19, 88, 21, WHITE)
+    c.rect(73, 7, 75, 34, WHITE)
+    c.ring(74, 20, 13, DARK)
+    return c
+
+
 def editor_marker():
     # Marks a picture that is open in the photo editor: a brush over a frame.
     c = Canvas(32, 32, WHITE)
@@ -354,6 +368,7 @@ PICTURES = {
     "15411.png": png(player(BLUE)),
     "15412.png": png(globe(True)),
     "15390.png": png(photo()),
+    "15481.png": png(remote_picture()),
     "15472.png": png(editor_marker()),
     "15076.png": png(row_image("site")),
     "15070.png": png(row_image("master")),

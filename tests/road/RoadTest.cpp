@@ -1063,6 +1063,48 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
         SettledView(program);
 
+        // Insert > Web Object > Rollover: the normal picture chosen through
+        // the picture chooser, OK, and a click on the page places the
+        // rollover showing it there; Ctrl+Z takes it away again.
+        const QString rolloverPicture = dir.File(QStringLiteral("button.png"));
+        {
+            QImage button(60, 30, QImage::Format_RGB32);
+            button.fill(QColor(200, 40, 40));
+            ASSERT_TRUE(button.save(rolloverPicture));
+        }
+        const QImage beforeRollover = SettledView(program);
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+i")}));
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("w")}));
+        // "r" first reaches Rollover, the first of the items it marks.
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("r"), QStringLiteral("Return")}));
+        const QString rolloverDialog = program.WaitForWindow(QStringLiteral("^Rollover Graphic$"));
+        ASSERT_FALSE(rolloverDialog.isEmpty()) << "the item asks for the rollover\n"
+                                               << program.VisibleWindows().toStdString();
+        ASSERT_TRUE(program.Keys(rolloverDialog, {QStringLiteral("alt+b")}));
+        const QString pictureDialog = program.WaitForWindow(QStringLiteral("^Import Picture$"));
+        ASSERT_FALSE(pictureDialog.isEmpty()) << "Browse asks for the picture";
+        ASSERT_TRUE(program.Type(pictureDialog, rolloverPicture));
+        ASSERT_TRUE(program.Keys(pictureDialog, {QStringLiteral("Return")}));
+        ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Import Picture$")));
+        ASSERT_TRUE(program.Keys(rolloverDialog, {QStringLiteral("Return")}));
+        ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Rollover Graphic$"))) << "OK takes the rollover";
+        SettledView(program);
+        EXPECT_EQ(program.CurrentTool().toStdString(), "PlacementTool") << "the rollover waits to be placed";
+        const QPoint rolloverCorner(kRulers + 300, kRulers + 60);
+        ASSERT_TRUE(program.ClickInView(rolloverCorner));
+        const QImage withRollover = SettledView(program);
+        Keep(withRollover, QStringLiteral("9-rollover"));
+        const QRect rolloverArea(rolloverCorner + QPoint(5, 5), QSize(30, 15));
+        EXPECT_GT(ChangedPixels(withRollover.copy(rolloverArea), beforeRollover.copy(rolloverArea)), 200)
+            << "the rollover shows its picture where it was placed";
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+        const QImage rolloverUndone = SettledView(program);
+        Keep(rolloverUndone, QStringLiteral("9-rollover-undone"));
+        EXPECT_LT(ChangedPixels(rolloverUndone.copy(rolloverArea), beforeRollover.copy(rolloverArea)), 20)
+            << "Ctrl+Z takes the rollover away";
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+        SettledView(program);
+
         QImage beforeCode;
         HtmlCodeStep(program, window, beforeCode);
         if (HasFatalFailure())

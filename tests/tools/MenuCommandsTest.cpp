@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "web/objects/JavaAppletObject.h"
+#include "web/objects/RolloverObject.h"
 
 #include "model/text/GlyphObject.h"
 #include "platform/story/text/CLogGlyphState.h"
@@ -514,6 +515,14 @@ const std::vector<Row>& Rows()
              w.View().GetCurrentSpread()->GetNextLayer()->AddObject(applet, false);
              w.View().SelectObject(applet, true);
          }, DialogOf("JavaAppletDlg")},
+        {34681, "Rollover asks for the rollover's pictures", {}, DialogOf("RolloverDlg")},
+        {34679, "Remote link asks for the picture's address", {}, DialogOf("RemotePictureDlg")},
+        {31306, "Edit Rollover opens the rollover's dialog", [](Walk& w) {
+             auto* rollover = new RolloverObject;
+             rollover->FitToRect(CRect(300000, 100000, 375000, 150000), false);
+             w.View().GetCurrentSpread()->GetNextLayer()->AddObject(rollover, false);
+             w.View().SelectObject(rollover, true);
+         }, DialogOf("RolloverDlg")},
         {34696, "Insert Table chooses the table tool, which asks for the table", {}, ToolOf("TableTool")},
         {34966, "Remove Hyperlink", [](Walk& w) {
              auto* link = new Hyperlink;

@@ -16,6 +16,10 @@
 #include "web/objects/AnimatedMarqueeObject.h"
 #include "web/objects/JavaAppletObject.h"
 #include "web/objects/ui/JavaAppletDlg.h"
+#include "web/objects/RolloverObject.h"
+#include "web/objects/ui/RolloverDlg.h"
+#include "web/objects/RemotePictureObject.h"
+#include "web/objects/ui/RemotePictureDlg.h"
 #include "commands/ImagePreviewCommand.h"
 #include "commands/ObjectAnchorCmd.h"
 #include "commands/PlaceholderTextFiller.h"
@@ -81,6 +85,9 @@ enum : UINT
     ID_TOOL_HOTSPOT = 35143,
     ID_INSERT_JAVA_APPLET = 34655,
     ID_EDIT_JAVA_APPLET = 34656,
+    ID_INSERT_ROLLOVER = 34681,
+    ID_EDIT_ROLLOVER = 31306,
+    ID_INSERT_REMOTE_PICTURE = 34679,
     ID_REFRESH_NAVBAR_PREVIEW = 35494,
     ID_LET_NAVBAR_EXCEPTIONS_THROUGH = 35495,
     ID_INSERT_NAVBAR = 34660,
@@ -141,17 +148,15 @@ constexpr UINT kMissingCallees[] = {
     34639, // GoogleMapsDlg, GoogleMapsObject
     34615, // AnimatedGIFImportDlg, AnimatedGIFObject
     34617, // the marquee property sheet, AnimatedMarqueeObject
-    34681, // RolloverDlg, RolloverObject
     34630, // PVRolloverDlg, PVRolloverObject
     35221, // CRSSDialog, IRSSObject
     35157, 34671, // CGalleryDlg
-    34679, // RemotePictureDlg, RemotePictureObject
     34677, // PopupRolloverDlg, PopupRolloverObject
     35222, 35223, // RSSFeedObjectDlg, RSSFeedObject, WebFormTool
     35260, // RSSFeedManagerDlg, RSSFeedsCmd
     35234, // CWebServiceDlg, IWebServiceObject
     // Editing and playback of web objects.
-    34687, 31307, 34285, 34618, 31306, 31305, // WebObjectEditor
+    34687, 31307, 34285, 34618, 31305, // WebObjectEditor
     34706, // WebYoutubeDlg
     34640, // GoogleMapsDlg
     34631, // the imported rollover's edit dialog
@@ -591,6 +596,39 @@ void InsertCmdTarget::MapWebObjectCommands()
         if (!applet || dynamic_cast<AnimatedMarqueeObject*>(single))
             return;
         WebObjectEditor(GetDornelDocument()).EditJavaApplet(GetPageView(), applet, nullptr);
+    });
+    map.OnCommand(ID_INSERT_ROLLOVER, [this] {
+        DornelDoc* document = GetDornelDocument();
+        DornelView* view = GetPageView();
+        if (!document || !view)
+            return;
+        RolloverDlg dialog(document, view->GetCurrentSpread(), view->GetWidget());
+        if (dialog.DoModal() != IDOK)
+            return;
+        if (RolloverObject* rollover = dialog.CreateRollover())
+            PlaceNewObject(rollover);
+    });
+    map.OnUpdate(ID_INSERT_ROLLOVER, [this](CCmdUI* ui) {
+        ui->Enable(IsWebDocument());
+        ui->SetCheck(IsPlacingObjectOfClass(RUNTIME_CLASS(RolloverObject)));
+    });
+    map.OnCommand(ID_EDIT_ROLLOVER, [this] {
+        if (auto* rollover = dynamic_cast<RolloverObject*>(GetSingleSelectedObject()))
+            WebObjectEditor(GetDornelDocument()).EditRollover(GetPageView(), rollover, nullptr);
+    });
+    map.OnCommand(ID_INSERT_REMOTE_PICTURE, [this] {
+        DornelView* view = GetPageView();
+        if (!view)
+            return;
+        RemotePictureDlg dialog(CString(), view->GetWidget());
+        if (dialog.DoModal() == IDOK)
+            PlaceNewObject(new RemotePictureObject(dialog.GetUrl()));
+    });
+    map.OnUpdate(ID_INSERT_REMOTE_PICTURE, [this](CCmdUI* ui) {
+        ui->SetCheck(IsPlacingObjectOfClass(RUNTIME_CLASS(RemotePictureObject)));
+    });
+    map.OnUpdate(ID_EDIT_ROLLOVER, [this](CCmdUI* ui) {
+        ui->Enable(dynamic_cast<RolloverObject*>(GetSingleSelectedObject()) != nullptr);
     });
 }
 

@@ -28,6 +28,11 @@
 #include "web/objects/ui/JavaAppletDlg.h"
 #include "web/navbars/ScriptNavBarObject.h"
 #include "web/navbars/ui/ScriptNavBarPropSheet.h"
+#include "web/objects/RolloverObject.h"
+#include "web/objects/ui/RolloverDlg.h"
+#include "web/objects/EditRemotePictureCmd.h"
+#include "web/objects/RemotePictureObject.h"
+#include "web/objects/ui/RemotePictureDlg.h"
 
 namespace {
 
@@ -39,6 +44,7 @@ enum : UINT
     IDS_REPLACE_PICTURE = 5040,
     IDS_EDIT_JAVA_APPLET = 3531,
     IDS_EDIT_NAVIGATION_OBJECT = 5705,
+    IDS_EDIT_ROLLOVER = 5115,
 };
 
 // The edit command of each kind, the first match winning; kinds this
@@ -119,6 +125,8 @@ bool WebObjectEditor::EditObject(DornelView* view, DrawObject* object, DrawObjec
         return EditJavaApplet(view, applet, made);
     if (auto* bar = dynamic_cast<NavBarObject*>(object))
         return EditNavBar(bar, view, false, made);
+    if (auto* rollover = dynamic_cast<RolloverObject*>(object))
+        return EditRollover(view, rollover, made);
     return false;
 }
 
@@ -157,9 +165,18 @@ bool WebObjectEditor::ReplacePicture(DrawObject* object, DrawObject** made)
 {
     if (made)
         *made = nullptr;
-    // A remote picture is edited through its address dialog, which comes
-    // with that object.
-    if (!m_pDocument || !TakesAnotherPicture(object))
+    if (!m_pDocument)
+        return false;
+    // A linked picture takes another address rather than another file.
+    if (auto* remote = dynamic_cast<RemotePictureObject*>(object)) {
+        RemotePictureDlg dialog(remote->GetUrl());
+        if (dialog.DoModal() != IDOK)
+            return false;
+        CmdTransaction transaction(m_pDocument, CString());
+        transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new EditRemotePictureCmd(remote, dialog.GetUrl())));
+        return true;
+    }
+    if (!TakesAnotherPicture(object))
         return false;
     const auto* picture = dynamic_cast<const PictureObject*>(object);
     const VorelGDI::DocResource* current = picture ? picture->GetResource() : nullptr;
@@ -194,6 +211,12 @@ bool WebObjectEditor::ReplacePicture(DrawObject* object, DrawObject** made)
 
 bool WebObjectEditor::ReplacePictureObject(DrawObject* object, DornelView* view, DrawObject** made)
 {
+    if (dynamic_cast<RemotePictureObject*>(object)) {
+        const bool changed = view && ReplacePicture(object, nullptr);
+        if (changed && made)
+            *made = object;
+        return changed;
+    }
     DrawObject* replacement = nullptr;
     if (!view || !ReplacePicture(object, &replacement))
         return false;
@@ -246,6 +269,28 @@ bool WebObjectEditor::EditJavaApplet(DornelView* view, JavaAppletObject* applet,
     {
         CmdTransaction transaction(m_pDocument, LoadResString(IDS_EDIT_JAVA_APPLET));
         ReplaceObjectInPlace(transaction, *m_pDocument, *applet, replacement);
+    }
+    view->SelectObject(replacement, true);
+    if (made)
+        *made = replacement;
+    return true;
+}
+
+bool WebObjectEditor::EditRollover(DornelView* view, RolloverObject* rollover, DrawObject** made)
+{
+    if (!view || !rollover || !m_pDocument)
+        return false;
+    RolloverDlg dialog(m_pDocument, view->GetCurrentSpread(), view->GetWidget());
+    dialog.SetFromRollover(rollover);
+    if (dialog.DoModal() != IDOK)
+        return false;
+    DrawObject* replacement = dialog.CreateRollover();
+    if (!replacement)
+        return false;
+    view->ClearSelection(false);
+    {
+        CmdTransaction transaction(m_pDocument, LoadResString(IDS_EDIT_ROLLOVER));
+        ReplaceObjectInPlace(transaction, *m_pDocument, *rollover, replacement);
     }
     view->SelectObject(replacement, true);
     if (made)

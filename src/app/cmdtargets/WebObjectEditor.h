@@ -11,6 +11,7 @@ class CLogPos;
 }
 class JavaAppletObject;
 class NavBarObject;
+class RolloverObject;
 
 // Edits a selected web object through the dialog that fits it and records
 // the result as one step; it also answers which menu command edits an
@@ -45,6 +46,10 @@ public:
     // takes the old one's place as the step "Edit Java Applet" and is
     // selected. False when cancelled or the class file cannot be loaded.
     bool EditJavaApplet(DornelView* view, JavaAppletObject* applet, DrawObject** made);
+    // The rollover dialog on the rollover; after OK the rollover it
+    // describes takes the old one's place as the step "Edit Rollover" and is
+    // selected. False when cancelled or a picture cannot be loaded.
+    bool EditRollover(DornelView* view, RolloverObject* rollover, DrawObject** made);
 
     // A script bar in its property sheet (the type designer is asked for
     // with wizard, and is not here); after OK the sheet's bar takes the old

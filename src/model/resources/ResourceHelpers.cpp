@@ -500,6 +500,12 @@ Kernel::CPtr<VorelGDI::BitmapResource> GetAppletPlaceholderBitmap()
     return SharedPlaceholder(&applet);
 }
 
+Kernel::CPtr<VorelGDI::BitmapResource> GetRemotePicturePlaceholderBitmap()
+{
+    static const Placeholder remote{15481, IdsPngType, u"RemotePicture.png", 0};
+    return SharedPlaceholder(&remote);
+}
+
 Kernel::CPtr<VorelGDI::BitmapResource> GetVideoPlaceholderBitmap(int displayType)
 {
     return SharedPlaceholder(ForDisplayType(kVideoPictures, displayType));

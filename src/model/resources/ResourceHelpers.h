@@ -94,6 +94,7 @@ Kernel::CPtr<VorelGDI::BitmapResource> GetSwfPlaceholderBitmap();
 Kernel::CPtr<VorelGDI::BitmapResource> GetVideoPlaceholderBitmap(int displayType);
 Kernel::CPtr<VorelGDI::BitmapResource> GetSoundPlaceholderBitmap(int displayType);
 Kernel::CPtr<VorelGDI::BitmapResource> GetAppletPlaceholderBitmap();
+Kernel::CPtr<VorelGDI::BitmapResource> GetRemotePicturePlaceholderBitmap();
 
 // ---------------------------------------------------------------- placement
 

@@ -357,6 +357,11 @@ public:
     void UseGalleryScript();
     // The first call of a page links the script; every call counts.
     void UsePopupRolloverScript();
+    // The rollover's image swaps, registered in the page's head.
+    void AddImageSwap(const HtmlRolloverInfo& record);
+    void ClearImageSwaps();
+    // The swap script and one registration a rollover; nothing without any.
+    void WriteImageSwapSetup();
     // A named block of CSS: written once an export as scripts folder +
     // name + ".css" and linked once a page, or embedded in the head.
     void WriteCssBlock(const CString& name, const CString& css, bool inlineBlock);

@@ -2,8 +2,10 @@
 
 #include <map>
 #include <set>
+#include <vector>
 
 #include "platform/mfc/CString.h"
+#include "web/export/HtmlRolloverInfo.h"
 
 // What the object writers of one page noted for its head: the script
 // libraries it needs, the blank image, pop-up rollovers, code for the head
@@ -30,6 +32,9 @@ struct HTMLExportPageScripts
 
     int blankImageCount = 0;
     int popupRolloverCount = 0;
+
+    // The rollover pictures' image swaps, in the order they were written.
+    std::vector<HtmlRolloverInfo> imageSwapList;
 
     CString headCode;
     CString documentReadyCode;

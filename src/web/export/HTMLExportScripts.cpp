@@ -29,6 +29,7 @@ constexpr UINT kNavBarFunctionsScript = 3155;
 constexpr UINT kPngFixScript = 3156;
 constexpr UINT kBlankImage = 3157;
 constexpr UINT kPopupRolloverScript = 3158;
+constexpr UINT kRolloverScript = 3159;
 constexpr UINT kSecurityScript = 3160;
 constexpr UINT kUtilitiesScript = 3161;
 constexpr UINT kValidationScript = 3162;
@@ -166,6 +167,32 @@ void HTMLExport::UsePopupRolloverScript()
         UseScriptLibrary(kPopupRolloverScript);
 }
 
+void HTMLExport::AddImageSwap(const HtmlRolloverInfo& record)
+{
+    m_PageScripts.imageSwapList.push_back(record);
+}
+
+void HTMLExport::ClearImageSwaps()
+{
+    m_PageScripts.imageSwapList.clear();
+}
+
+void HTMLExport::WriteImageSwapSetup()
+{
+    if (!m_pPageTarget || !m_PageScripts.imageSwaps || m_PageScripts.imageSwapList.empty())
+        return;
+    UseScriptLibrary(kRolloverScript);
+    HTMLExportTarget& head = *m_pPageTarget;
+    head.Write(CString(u"<script type=\"text/javascript\">\r\n<!--\r\n"));
+    // The rollover writer made every value safe for a single-quoted string.
+    for (const HtmlRolloverInfo& record : m_PageScripts.imageSwapList)
+        head.WriteFormat(u"DNImgInit('%s','%s','%s','%s','%s',%d,%d);\r\n", record.name, record.images[0],
+                         record.images[1], record.images[2], record.images[3], record.startsDown ? 1 : 0,
+                         record.radio ? 1 : 0);
+    head.Write(CString(u"//-->\r\n</script>\r\n"));
+    ClearImageSwaps();
+}
+
 void HTMLExport::WriteCssBlock(const CString& name, const CString& css, bool inlineBlock)
 {
     const CString webPath = GetScriptsWebPath() + name + u".css";
@@ -275,6 +302,7 @@ void HTMLExport::WriteHeadEnd(Spread* page, bool includeMasters)
         head.Write(CString(u"</script>\r\n\r\n"));
     }
     head.Write(scripts.headCode);
+    WriteImageSwapSetup();
     if (!scripts.lateHeadText.IsEmpty())
     {
         head.Write(CString(u"\r\n"));

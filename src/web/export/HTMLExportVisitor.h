@@ -141,6 +141,20 @@ public:
     int VisitAnimatedMarqueeObject(AnimatedMarqueeObject* marquee) override;
     int VisitHTMLFragmentObject(HTMLFragmentObject* fragment) override;
     int VisitSoundObject(SoundObject* sound) override;
+    // A picture shown from its address (HTMLExportVisitorRemotePictures.cpp).
+    int VisitRemotePictureObject(RemotePictureObject* picture) override;
+    // Pop-up rollovers (HTMLExportVisitorPopupRollovers.cpp).
+    int VisitPopupRolloverObject(PopupRolloverObject* rollover) override;
+    // The picture of a rollover state or pop-up part as a file of the site
+    // (its own file when allowed and it suits, else the object drawn),
+    // apostrophes percent-encoded; false without a picture.
+    bool ExportPopupPart(DrawObject* object, VorelGDI::DocResource* resource, const WebExportInfo& settings,
+                         const CRect& pixels, int flags, CString& url, bool allowCopy);
+    // Rollover pictures (HTMLExportVisitorRollovers.cpp).
+    int VisitRolloverObject(RolloverObject* rollover) override;
+    // The state's picture as a file of the site, its path with every
+    // apostrophe percent-encoded; false when the state has no picture.
+    bool ExportRolloverState(RolloverObject* rollover, const CRect& pixels, int state, CString& url);
     // The fragment's own code where it stands; its result.
     int WriteHTMLFragment(HTMLFragmentObject* fragment);
 

@@ -13,6 +13,12 @@
 #include "web/objects/IWebServiceObject.h"
 #include "web/objects/JavaAppletObject.h"
 #include "web/objects/JavaParamPair.h"
+#include "web/objects/PopupRolloverBaseObject.h"
+#include "web/objects/PopupRolloverDrawObject.h"
+#include "web/objects/PopupRolloverObject.h"
+#include "web/objects/PopupRolloverTextObject.h"
+#include "web/objects/RemotePictureObject.h"
+#include "web/objects/RolloverObject.h"
 #include "web/objects/SiteMapNavBarObject.h"
 #include "web/objects/SoundObject.h"
 
@@ -29,6 +35,12 @@ void RegisterWebObjectsClasses()
         RUNTIME_CLASS(AnimatedGIFObject),
         RUNTIME_CLASS(IWebServiceObject),
         RUNTIME_CLASS(SoundObject),
+        RUNTIME_CLASS(RolloverObject),
+        RUNTIME_CLASS(RemotePictureObject),
+        RUNTIME_CLASS(PopupRolloverBaseObject),
+        RUNTIME_CLASS(PopupRolloverObject),
+        RUNTIME_CLASS(PopupRolloverDrawObject),
+        RUNTIME_CLASS(PopupRolloverTextObject),
     };
     for (const CRuntimeClass* cls : classes)
         if (cls)
@@ -38,6 +50,16 @@ void RegisterWebObjectsClasses()
     });
     SetObjectResourceAccessor("AnimatedGIFObject", [](const DrawObject* object) -> VorelGDI::DocResource* {
         return static_cast<const AnimatedGIFObject*>(object)->GetResource();
+    });
+    SetObjectResourceAccessor("RolloverObject", [](const DrawObject* object) -> VorelGDI::DocResource* {
+        const auto* rollover = static_cast<const RolloverObject*>(object);
+        return rollover->GetStateResource(rollover->GetDrawState());
+    });
+    SetObjectResourceAccessor("PopupRolloverObject", [](const DrawObject* object) -> VorelGDI::DocResource* {
+        return static_cast<const PopupRolloverObject*>(object)->GetPopupResource();
+    });
+    SetObjectResourceAccessor("PopupRolloverDrawObject", [](const DrawObject* object) -> VorelGDI::DocResource* {
+        return static_cast<const PopupRolloverDrawObject*>(object)->GetPopupResource();
     });
     GeneratedObjectRefresher::Install();
 }

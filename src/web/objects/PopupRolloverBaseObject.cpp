@@ -1,0 +1,107 @@
+#include "web/objects/PopupRolloverBaseObject.h"
+
+#include <cmath>
+
+#include "platform/common/ResourceStrings.h"
+#include "platform/geom/V2DLtGeneral.h"
+#include "web/objects/BaseSquare.h"
+
+IMPLEMENT_SERIAL(PopupRolloverBaseObject, DrawObject, VERSIONABLE_SCHEMA | 1)
+
+namespace {
+constexpr UINT kDescription = 1972;
+constexpr UINT kExportPrefix = 3282;
+constexpr double kUnitsPerPixel = 750.0;
+} // namespace
+
+PopupRolloverBaseObject::PopupRolloverBaseObject() = default;
+
+PopupRolloverBaseObject::~PopupRolloverBaseObject() = default;
+
+int PopupRolloverBaseObject::GetPixelLeft() const
+{
+    double left = GetWorldTransform().GetDx();
+    if (GetScale().GetX() < 0)
+        left += GetScale().GetX() * BaseSquare::kSide;
+    return static_cast<int>(std::lround(left / kUnitsPerPixel));
+}
+
+int PopupRolloverBaseObject::GetPixelTop() const
+{
+    double top = GetWorldTransform().GetDy();
+    if (GetScale().GetY() < 0)
+        top += GetScale().GetY() * BaseSquare::kSide;
+    return static_cast<int>(std::lround(top / kUnitsPerPixel));
+}
+
+void PopupRolloverBaseObject::FitToRect(const CRect& rect, bool)
+{
+    BaseSquare::FitToRect(*this, rect);
+}
+
+bool PopupRolloverBaseObject::CanHaveLayerEffects() const
+{
+    return false;
+}
+
+bool PopupRolloverBaseObject::HasLayerEffectsObject() const
+{
+    return true;
+}
+
+bool PopupRolloverBaseObject::SuitsFixedGraphic() const
+{
+    return false;
+}
+
+bool PopupRolloverBaseObject::CanHaveFill() const
+{
+    return false;
+}
+
+bool PopupRolloverBaseObject::CanHaveTransparency() const
+{
+    return false;
+}
+
+bool PopupRolloverBaseObject::CanRotate()
+{
+    return false;
+}
+
+CString PopupRolloverBaseObject::GetDescription() const
+{
+    return LoadResString(kDescription);
+}
+
+void PopupRolloverBaseObject::Transform(const V2DLtGeneral& transform)
+{
+    BaseSquare::Scale(*this, transform);
+}
+
+bool PopupRolloverBaseObject::CanHaveLineAndBorder() const
+{
+    return false;
+}
+
+bool PopupRolloverBaseObject::CanHaveBorder() const
+{
+    return false;
+}
+
+bool PopupRolloverBaseObject::CanHaveLineStyle() const
+{
+    return false;
+}
+
+void PopupRolloverBaseObject::RecalcBoundingBoxes()
+{
+    DrawObject::RecalcBoundingBoxes();
+    m_rcBBox = m_rcPathBBox = m_rcBaseBBox = m_rcVisibleBBox = BaseSquare::MappedBox(*this);
+    m_bBoundsValid = true;
+}
+
+UINT PopupRolloverBaseObject::GetExportPrefixId() const
+{
+    return kExportPrefix;
+}

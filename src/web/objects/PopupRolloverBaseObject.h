@@ -1,0 +1,37 @@
+#pragma once
+
+#include "model/DrawObject.h"
+
+// What the pop-up rollover's trigger picture, pop-up picture and pop-up
+// text share: a square of 1,000 units placed and sized by the object's
+// transform and scale, no fills, lines or rotation, and its place in CSS
+// pixels for the published page's script.
+class PopupRolloverBaseObject : public DrawObject
+{
+    DECLARE_SERIAL(PopupRolloverBaseObject)
+
+public:
+    PopupRolloverBaseObject();
+    ~PopupRolloverBaseObject() override;
+
+    // The left and top edges in CSS pixels, rounded; a mirrored object is
+    // measured from its other edge.
+    virtual int GetPixelLeft() const;
+    virtual int GetPixelTop() const;
+
+    // DrawObject operations.
+    void FitToRect(const CRect& rect, bool applyDefaults) override;
+    bool CanHaveLayerEffects() const override;
+    bool HasLayerEffectsObject() const override;
+    bool SuitsFixedGraphic() const override;
+    bool CanHaveFill() const override;
+    bool CanHaveTransparency() const override;
+    bool CanRotate() override;
+    CString GetDescription() const override;
+    void Transform(const V2DLtGeneral& transform) override;
+    bool CanHaveLineAndBorder() const override;
+    bool CanHaveBorder() const override;
+    bool CanHaveLineStyle() const override;
+    void RecalcBoundingBoxes() override;
+    UINT GetExportPrefixId() const override;
+};

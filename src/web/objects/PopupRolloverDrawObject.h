@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/mfc/CPoint.h"
+#include "web/objects/PopupRolloverBaseObject.h"
+#include "web/objects/PopupRolloverPicture.h"
+
+// The picture a pop-up rollover shows when the pointer is over its
+// trigger, placed at its offset from the trigger. On the page it shows
+// faintly, except while its image is being published.
+class PopupRolloverDrawObject : public PopupRolloverBaseObject
+{
+    DECLARE_SERIAL(PopupRolloverDrawObject)
+
+public:
+    static constexpr int kSchema = 0;
+
+    PopupRolloverDrawObject();
+    PopupRolloverDrawObject(const PopupRolloverDrawObject& other);
+    ~PopupRolloverDrawObject() override;
+
+    VorelGDI::DocResource* GetPopupResource() const { return m_Picture.GetImage(); }
+    void SetImage(VorelGDI::DocResource* resource);
+    const WebExportInfo& GetImageExportInfo() const { return m_Picture.GetExportInfo(); }
+    // Null gives default settings.
+    void SetImageExportInfo(const WebExportInfo* settings) { m_Picture.SetExportInfo(settings); }
+    const CPoint& GetRelativeOffset() const { return m_RelativeOffset; }
+    void SetRelativeOffset(const CPoint& offset) { m_RelativeOffset = offset; }
+    bool GetExportingImage() const { return m_bExportingImage; }
+    void SetExportingImage(bool on) { m_bExportingImage = on; }
+    void CopyPopupPicture(const PopupRolloverDrawObject& other);
+
+    // DrawObject operations.
+    CSize GetDefaultSize() const override;
+    void CopyFrom(const DrawObject* other) override;
+    int Render(VorelGDI::CRenderContextStack& context) override;
+    DrawObject* Clone() const override;
+    void Serialize(CArchive& ar) override;
+    bool GetProperties(IClassProperty* node) override;
+    bool SetProperties(IClassProperty* node) override;
+
+private:
+    PopupRolloverPicture m_Picture;
+    CPoint m_RelativeOffset;
+    bool m_bExportingImage = false;
+};

@@ -1,0 +1,143 @@
+#include "web/objects/RemotePictureObject.h"
+
+#include "model/PropertyFunctions.h"
+#include "model/resources/ResourceHelpers.h"
+#include "model/visitors/VisitAccept.h"
+#include "model/visitors/VisitorObject.h"
+#include "model/webinfo/HtmlPlaceholders.h"
+#include "platform/common/ResourceStrings.h"
+#include "platform/common/VCFF.h"
+#include "platform/gdi/BitmapResource.h"
+#include "platform/gdi/CRenderContextStack.h"
+#include "platform/kernel/PropertyExchange.h"
+#include "platform/mfc/CArchive.h"
+
+IMPLEMENT_SERIAL(RemotePictureObject, PictureObject, VERSIONABLE_SCHEMA | 1)
+
+namespace {
+constexpr UINT kDescription = 1974;
+constexpr UINT kExportPrefix = 3287;
+} // namespace
+
+TESSARY_VISIT_ACCEPT(RemotePictureObject)
+
+RemotePictureObject::RemotePictureObject() = default;
+
+RemotePictureObject::RemotePictureObject(const CString& url) : m_strUrl(url) {}
+
+RemotePictureObject::RemotePictureObject(const RemotePictureObject& other) : PictureObject(other)
+{
+    m_strUrl = other.m_strUrl;
+}
+
+RemotePictureObject::~RemotePictureObject() = default;
+
+void RemotePictureObject::SetUrl(const CString& url)
+{
+    m_strUrl = url;
+    InvalidateBounds(InvalidateDelay);
+}
+
+bool RemotePictureObject::CanCrop() const
+{
+    return false;
+}
+
+bool RemotePictureObject::CanRotate()
+{
+    return false;
+}
+
+bool RemotePictureObject::CanHaveLayerEffects() const
+{
+    return false;
+}
+
+bool RemotePictureObject::SuitsFixedGraphic() const
+{
+    return false;
+}
+
+CString RemotePictureObject::GetDescription() const
+{
+    return LoadResString(kDescription);
+}
+
+void RemotePictureObject::CopyFrom(const DrawObject* other)
+{
+    PictureObject::CopyFrom(other);
+    if (const auto* remote = dynamic_cast<const RemotePictureObject*>(other); remote && remote != this)
+        m_strUrl = remote->m_strUrl;
+}
+
+int RemotePictureObject::Render(VorelGDI::CRenderContextStack& context)
+{
+    RenderFrameGuide(context);
+    RenderContent(context);
+    RenderFormMarker(context);
+    return 0;
+}
+
+// Only the placeholder shows, whatever crop or colours the picture has:
+// the picture itself is never in the program.
+int RemotePictureObject::RenderContent(VorelGDI::CRenderContextStack& context)
+{
+    const CRect box = GetBBox(true);
+    const Kernel::CPtr<VorelGDI::BitmapResource> placeholder = GetRemotePicturePlaceholderBitmap();
+    DrawResource(context, placeholder.get(), box, &m_strUrl);
+    return 0;
+}
+
+bool RemotePictureObject::CanHaveLineAndBorder() const
+{
+    return false;
+}
+
+bool RemotePictureObject::CanHaveBorder() const
+{
+    return false;
+}
+
+bool RemotePictureObject::CanHaveLineStyle() const
+{
+    return false;
+}
+
+DrawObject* RemotePictureObject::Clone() const
+{
+    return new RemotePictureObject(*this);
+}
+
+UINT RemotePictureObject::GetExportPrefixId() const
+{
+    return kExportPrefix;
+}
+
+void RemotePictureObject::Serialize(CArchive& ar)
+{
+    VCFF::SerializeSchema(ar, 0, kSchema);
+    PictureObject::Serialize(ar);
+    VCFF::Serialize(ar, m_strUrl);
+}
+
+bool RemotePictureObject::GetProperties(IClassProperty* node)
+{
+    if (!PictureObject::GetProperties(node))
+        return false;
+    CString url = m_strUrl;
+    EncodeHtmlPlaceholders(url);
+    PropertyExchange ex(node, PropertyExchange::Store);
+    Exchange(ex, u"Url", url);
+    return true;
+}
+
+bool RemotePictureObject::SetProperties(IClassProperty* node)
+{
+    if (!PictureObject::SetProperties(node))
+        return false;
+    PropertyExchange ex(node, PropertyExchange::Load);
+    m_strUrl.Empty();
+    Exchange(ex, u"Url", m_strUrl);
+    DecodeHtmlPlaceholders(m_strUrl);
+    return true;
+}

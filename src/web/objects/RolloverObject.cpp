@@ -1,0 +1,306 @@
+#include "web/objects/RolloverObject.h"
+
+#include <QVector>
+
+#include "model/PropertyFunctions.h"
+#include "model/resources/AnimatedGIFResource.h"
+#include "model/resources/ResourceHelpers.h"
+#include "model/resources/ResourceManager.h"
+#include "model/settings/WebBackgroundImageInfo.h"
+#include "model/shapes/ToolClasses.h"
+#include "model/visitors/VisitAccept.h"
+#include "model/visitors/VisitorObject.h"
+#include "platform/common/ResourceStrings.h"
+#include "platform/common/VCFF.h"
+#include "platform/gdi/CFillNone.h"
+#include "platform/gdi/CRenderContextStack.h"
+#include "platform/gdi/DocResource.h"
+#include "platform/geom/V2DLtGeneral.h"
+#include "platform/kernel/IClassProperty.h"
+#include "platform/kernel/PropertyExchange.h"
+#include "platform/mfc/CArchive.h"
+#include "web/objects/BaseSquare.h"
+
+IMPLEMENT_SERIAL(RolloverObject, DrawObject, VERSIONABLE_SCHEMA | 1)
+
+namespace {
+constexpr UINT kDescription = 1975;
+constexpr UINT kExportPrefix = 3289;
+constexpr Kernel::EnumName kStateNames[] = {
+    {RolloverObject::Normal, u"Normal"},
+    {RolloverObject::Over, u"Over"},
+    {RolloverObject::Down, u"Down"},
+    {RolloverObject::DownOver, u"DownOver"},
+};
+
+int ValidState(int state)
+{
+    return RolloverObject::IsState(state) ? state : RolloverObject::Normal;
+}
+} // namespace
+
+TESSARY_VISIT_ACCEPT(RolloverObject)
+
+RolloverObject::RolloverObject()
+{
+    const VorelGDI::CFillNone none;
+    DrawObject::SetBrushFill(&none);
+}
+
+RolloverObject::RolloverObject(const RolloverObject& other) : RolloverObject()
+{
+    CopyRollover(other);
+}
+
+RolloverObject::~RolloverObject() = default;
+
+VorelGDI::DocResource* RolloverObject::GetStateResource(int state) const
+{
+    return IsState(state) ? m_Images[state].get() : nullptr;
+}
+
+void RolloverObject::SetStateImage(int state, VorelGDI::DocResource* resource)
+{
+    if (!IsState(state))
+        return;
+    m_Images[state] = Kernel::CPtr<VorelGDI::DocResource>(resource);
+    InvalidateBounds(InvalidateDelay);
+}
+
+const WebExportInfo& RolloverObject::GetStateExportInfo(int state) const
+{
+    return m_ExportInfo[ValidState(state)];
+}
+
+void RolloverObject::SetStateExportInfo(int state, const WebExportInfo* settings)
+{
+    if (!IsState(state))
+        return;
+    m_ExportInfo[state] = settings ? *settings : WebExportInfo();
+}
+
+void RolloverObject::SetInitialState(int state)
+{
+    m_nInitialState = ValidState(state);
+}
+
+void RolloverObject::SetDrawState(int state)
+{
+    m_nDrawState = ValidState(state);
+    // Only an EPS or an animated GIF makes what it shows on request; the
+    // helper leaves the other kinds alone.
+    if (VorelGDI::DocResource* resource = m_Images[m_nDrawState].get())
+        CreateResourcePreview(resource);
+}
+
+void RolloverObject::CopyRollover(const RolloverObject& other)
+{
+    if (&other == this)
+        return;
+    DrawObject::CopyFrom(&other);
+    m_Images = other.m_Images;
+    for (int state = 0; state < StateCount; ++state)
+        m_ExportInfo[state] = other.m_ExportInfo[state];
+    m_nInitialState = other.m_nInitialState;
+    m_nDrawState = other.m_nDrawState;
+    m_bRadio = other.m_bRadio;
+}
+
+void RolloverObject::FitToRect(const CRect& rect, bool)
+{
+    BaseSquare::FitToRect(*this, rect);
+}
+
+CSize RolloverObject::GetDefaultSize() const
+{
+    CSize size;
+    if (GetResourceSize(m_Images[m_nDrawState].get(), false, size) && size.cx > 0 && size.cy > 0)
+        return size;
+    return DrawObject::GetDefaultSize();
+}
+
+bool RolloverObject::CanHaveLayerEffects() const
+{
+    return false;
+}
+
+bool RolloverObject::HasLayerEffectsObject() const
+{
+    return true;
+}
+
+bool RolloverObject::SuitsFixedGraphic() const
+{
+    return false;
+}
+
+bool RolloverObject::CanHaveFill() const
+{
+    return false;
+}
+
+bool RolloverObject::CanHaveTransparency() const
+{
+    return false;
+}
+
+CString RolloverObject::GetDescription() const
+{
+    return LoadResString(kDescription);
+}
+
+// The pictures are drawn as they are: colour settings have nothing to act on.
+void RolloverObject::SetPenFill(const VorelGDI::CFill*) {}
+void RolloverObject::SetPenTransparency(const VorelGDI::CFill*) {}
+void RolloverObject::SetBrushFill(const VorelGDI::CFill*) {}
+void RolloverObject::SetBrushTransparency(const VorelGDI::CFill*) {}
+void RolloverObject::SetExtraFill(const VorelGDI::CFill*) {}
+void RolloverObject::SetExtraTransparency(const VorelGDI::CFill*) {}
+
+bool RolloverObject::CanHaveHyperlink() const
+{
+    return true;
+}
+
+bool RolloverObject::CanRotate()
+{
+    return false;
+}
+
+void RolloverObject::CopyFrom(const DrawObject* other)
+{
+    if (const auto* rollover = dynamic_cast<const RolloverObject*>(other))
+        CopyRollover(*rollover);
+    else
+        DrawObject::CopyFrom(other);
+}
+
+void RolloverObject::Transform(const V2DLtGeneral& transform)
+{
+    BaseSquare::Scale(*this, transform);
+}
+
+int RolloverObject::Render(VorelGDI::CRenderContextStack& context)
+{
+    const CRect box = GetBBox(true);
+    const VorelGDI::CFillNone none;
+    const VorelGDI::CFill* brush = GetBrushFill();
+    context.PushBrush(brush ? *brush : static_cast<const VorelGDI::CFill&>(none));
+    DrawResource(context, m_Images[m_nDrawState].get(), box);
+    context.PopBrush();
+    RenderFormMarker(context);
+    return 0;
+}
+
+const CRuntimeClass* RolloverObject::GetEditToolClass() const
+{
+    return ToolClasses::Find(ToolClasses::WebObjectEditTool);
+}
+
+bool RolloverObject::CanHaveLineAndBorder() const
+{
+    return false;
+}
+
+bool RolloverObject::CanHaveBorder() const
+{
+    return false;
+}
+
+bool RolloverObject::CanHaveLineStyle() const
+{
+    return false;
+}
+
+bool RolloverObject::CapabilityN() const
+{
+    return false;
+}
+
+DrawObject* RolloverObject::Clone() const
+{
+    return new RolloverObject(*this);
+}
+
+void RolloverObject::RecalcBoundingBoxes()
+{
+    DrawObject::RecalcBoundingBoxes();
+    m_rcBBox = m_rcPathBBox = m_rcBaseBBox = m_rcVisibleBBox = BaseSquare::MappedBox(*this);
+    m_bBoundsValid = true;
+}
+
+UINT RolloverObject::GetExportPrefixId() const
+{
+    return kExportPrefix;
+}
+
+void RolloverObject::Serialize(CArchive& ar)
+{
+    const int schema = VCFF::SerializeSchema(ar, 0, kSchema);
+    DrawObject::Serialize(ar);
+    for (int state = 0; state < StateCount; ++state) {
+        if (ar.IsStoring()) {
+            ar.WriteObject(m_Images[state].get());
+        } else {
+            m_Images[state] = nullptr;
+            ReadResourceRef(ar, m_Images[state]);
+        }
+        if (schema >= 1)
+            m_ExportInfo[state].Serialize(ar);
+        else if (ar.IsLoading())
+            m_ExportInfo[state] = WebExportInfo();
+    }
+    VCFF::SerializeAsWord(ar, m_nInitialState);
+    VCFF::SerializeAsWord(ar, m_nDrawState);
+    VCFF::SerializeAsBool(ar, m_bRadio);
+    if (ar.IsLoading()) {
+        m_nInitialState = ValidState(m_nInitialState);
+        m_nDrawState = ValidState(m_nDrawState);
+        RecalcWrapOutline();
+    }
+}
+
+bool RolloverObject::GetProperties(IClassProperty* node)
+{
+    if (!DrawObject::GetProperties(node))
+        return false;
+    PropertyExchange ex(node, PropertyExchange::Store);
+    ExchangeEnum(ex, u"InitialState", m_nInitialState, Normal, kStateNames);
+    ExchangeEnum(ex, u"DrawState", m_nDrawState, Normal, kStateNames);
+    Exchange(ex, u"Radio", m_bRadio, false);
+    for (int state = 0; state < StateCount; ++state) {
+        IClassProperty* element = node->AddChild(u"State");
+        if (m_Images[state])
+            WriteResourceProperty(element, u"Image", m_Images[state].get());
+        WriteEmbeddedProperties(element, &m_ExportInfo[state], u"ImageExportInfo");
+    }
+    return true;
+}
+
+bool RolloverObject::SetProperties(IClassProperty* node)
+{
+    if (!DrawObject::SetProperties(node))
+        return false;
+    PropertyExchange ex(node, PropertyExchange::Load);
+    ExchangeEnum(ex, u"InitialState", m_nInitialState, Normal, kStateNames);
+    ExchangeEnum(ex, u"DrawState", m_nDrawState, Normal, kStateNames);
+    Exchange(ex, u"Radio", m_bRadio, false);
+    m_nInitialState = ValidState(m_nInitialState);
+    m_nDrawState = ValidState(m_nDrawState);
+    QVector<IClassProperty*> elements;
+    node->GetChildren(u"State", elements);
+    for (int state = 0; state < StateCount; ++state) {
+        m_Images[state] = nullptr;
+        m_ExportInfo[state] = WebExportInfo();
+        if (state >= elements.size())
+            continue;
+        Kernel::CPtr<VorelGDI::DocResource> read;
+        if (ReadResourceProperty(elements[state], u"Image", read))
+            m_Images[state] = read;
+        if (elements[state]->FindChild(u"ImageExportInfo"))
+            ReadEmbeddedProperties(elements[state], &m_ExportInfo[state], u"ImageExportInfo");
+    }
+    RecalcWrapOutline();
+    RebuildPorts();
+    return true;
+}
