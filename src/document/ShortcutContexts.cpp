@@ -1,6 +1,10 @@
 #include "document/ShortcutContexts.h"
 
+#include <deque>
+#include <initializer_list>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 #include "platform/common/AcceleratorTable.h"
 #include "platform/common/ResourceStrings.h"
@@ -14,227 +18,170 @@ using VorelACC::SubContextDef;
 
 namespace {
 
-// A static row: the name, the command and its description.
-AcceleratorDef Row(const char16_t* name, int command, const char16_t* description)
+// A static row as the tables give it.
+struct RowSpec
 {
-    return AcceleratorDef(-1, name, command, 0, description);
+    const char16_t* name;
+    int command;
+    const char16_t* description;
+};
+
+// Every row a context lists, once: its name, command and description.
+constexpr RowSpec kRowSpecs[] = {
+    {u"FILE_NEW_PUBLICATION", 34352, u"New Site"},
+    {u"FILE_OPEN", 57601, u"Open"},
+    {u"FILE_SAVE", 57603, u"Save"},
+    {u"FILE_SAVE_AS", 57604, u"Save As"},
+    {u"FILE_HTML_PREVIEW", 34343, u"Preview in Window"},
+    {u"FILE_WEBPUBLISHTODISK", 34377, u"Publish to Disk Folder"},
+    {u"FILE_WEBPUBLISHTOWEB", 34378, u"Publish to Web"},
+    {u"FILE_WEBPUBLISHQUICK", 34375, u"Quick Publish to Web"},
+    {u"FILE_PRINT", 57607, u"Print"},
+    {u"EDIT_UNDO", 57643, u"Undo"},
+    {u"EDIT_REDO", 57644, u"Redo"},
+    {u"EDIT_CUT", 57635, u"Cut"},
+    {u"EDIT_COPY", 57634, u"Copy"},
+    {u"EDIT_PASTE", 57637, u"Paste"},
+    {u"EDIT_PASTE_INPLACE", 34274, u"Paste in Place"},
+    {u"EDIT_PASTE_FORMAT", 34272, u"Paste Format"},
+    {u"EDIT_PASTE_FORMAT_MODIFY", 34273, u"Paste Format Plus"},
+    {u"EDIT_PASTE_SPECIAL", 57639, u"Paste Special"},
+    {u"DELETE_OBJECT", 34152, u"Delete Object"},
+    {u"EDIT_SELECTALL", 34283, u"Select All"},
+    {u"EDIT_STORY", 34289, u"Edit Story"},
+    {u"EDIT_FINDREPLACE", 34247, u"Find and Replace"},
+    {u"ZOOM_TO_FIT_PAGE", 35450, u"Full Page"},
+    {u"ZOOM_PAGEWIDTH", 35445, u"Page Width"},
+    {u"ZOOM_SELECTION", 35447, u"Selection"},
+    {u"ZOOM_50", 35436, u"Zoom 50%"},
+    {u"ZOOM_75", 35437, u"Zoom 75%"},
+    {u"ZOOM_100", 35438, u"Zoom 100%"},
+    {u"ZOOM_200", 35439, u"Zoom 200%"},
+    {u"ZOOM_400", 35440, u"Zoom 400%"},
+    {u"ZOOM_800", 35441, u"Zoom 800%"},
+    {u"VIEW_NEXT_PAGE", 35306, u"Next Page"},
+    {u"VIEW_PREV_PAGE", 35308, u"Previous Page"},
+    {u"TOOLS_SITE_MANAGER", 35266, u"Site Manager"},
+    {u"INSERT_HYPERLINK", 34646, u"Insert Hyperlink"},
+    {u"REMOVE_HYPERLINK", 34966, u"Remove Hyperlink"},
+    {u"INSERT_WEBANCHOR", 34703, u"Anchor"},
+    {u"TOOL_IMPORT_PICTURE", 35149, u"Picture From File"},
+    {u"INSERT_TEXT", 34698, u"Text File"},
+    {u"INSERT_BREAKLINE", 34622, u"Line Break"},
+    {u"INSERT_BREAKCOLUMN", 34620, u"Column Break"},
+    {u"INSERT_BREAKFRAME", 34621, u"Frame Break"},
+    {u"INSERT_SYMBOLBULLET", 34688, u"Bullet"},
+    {u"INSERT_SYMBOLDAGGER", 34690, u"Dagger"},
+    {u"INSERT_SYMBOLCOPYRIGHT", 34689, u"Copyright"},
+    {u"INSERT_SYMBOLREGISTER", 34695, u"Registered"},
+    {u"INSERT_TRADEMARK", 34700, u"Trademark"},
+    {u"INSERT_NBSPACE", 34662, u"Non-Breaking Space"},
+    {u"INSERT_SYMBOLOTHER", 34694, u"Other"},
+    {u"INSERT_SYMBOLEMRULE", 34691, u"Em Dash"},
+    {u"INSERT_SYMBOLENRULE", 34693, u"En Dash"},
+    {u"INSERT_SYMBOLEMSPACE", 34692, u"Em Space"},
+    {u"INSERT_ENSPACE", 34633, u"En Space"},
+    {u"FORMAT_FONT", 57696, u"Character"},
+    {u"FORMAT_PARAGRAPH", 34522, u"Paragraph"},
+    {u"FORMAT_RESET_CHARACTER_FORMATTING", 34529, u"Clear Text Formatting"},
+    {u"TOGGLE_CHAR_CODE", 35126, u"Toggle character code"},
+    {u"TOOLS_FIT_TEXT", 35246, u"Fit Text"},
+    {u"TOOLS_SPELLCHECKER", 35269, u"Spell Checker"},
+    {u"TOOLS_THESAURUS", 35275, u"Thesaurus"},
+    {u"HELP_UPLOADTECHFILES", 35455, u"Upload Files to Tech Support"},
+    {u"NEXT_PANE", 57680, u"Next Pane"},
+    {u"PREV_PANE", 57681, u"Prev Pane"},
+    {u"FIND_FINDNEXT", 34415, u"Find Next"},
+    {u"FIND_FINDPREVIOUS", 34416, u"Find Previous"},
+    {u"CANCEL_EDIT_CNTR", 34086, u"Cancel In-Place Editing"},
+    {u"ZOOM_IN", 35443, u"Zoom In"},
+    {u"ZOOM_OUT", 35444, u"Zoom Out"},
+    {u"EDIT_BOLD", 34224, u"Bold"},
+    {u"EDIT_ITALIC", 34259, u"Italic"},
+    {u"EDIT_UNDERLINE", 34307, u"Underline"},
+    {u"EDIT_SUPERSCRIPT", 34293, u"Superscript"},
+    {u"EDIT_SUBSCRIPT", 34292, u"Subscript"},
+    {u"TEXT_DELETENEXTWORD", 35466, u"Delete the next word"},
+    {u"CLOSE_TEXTORA", 34104, u"Close Textora"},
+};
+
+// A group's rows by name, ended by the terminator; they last as long as the
+// program.
+AcceleratorDef* Rows(std::initializer_list<std::u16string_view> names)
+{
+    static std::deque<std::vector<AcceleratorDef>> storage;
+    std::vector<AcceleratorDef>& rows = storage.emplace_back();
+    for (const std::u16string_view name : names)
+        for (const RowSpec& spec : kRowSpecs)
+            if (name == spec.name)
+                rows.emplace_back(-1, spec.name, spec.command, 0, spec.description);
+    rows.emplace_back();
+    return rows.data();
 }
 
 // Context 0: menus and toolbars.
-AcceleratorDef k0File[] = {
-    Row(u"FILE_NEW_PUBLICATION", 34352, u"New Site"),
-    Row(u"FILE_OPEN", 57601, u"Open"),
-    Row(u"FILE_SAVE", 57603, u"Save"),
-    Row(u"FILE_SAVE_AS", 57604, u"Save As"),
-    Row(u"FILE_HTML_PREVIEW", 34343, u"Preview in Window"),
-    Row(u"FILE_WEBPUBLISHTODISK", 34377, u"Publish to Disk Folder"),
-    Row(u"FILE_WEBPUBLISHTOWEB", 34378, u"Publish to Web"),
-    Row(u"FILE_WEBPUBLISHQUICK", 34375, u"Quick Publish to Web"),
-    Row(u"FILE_PRINT", 57607, u"Print"),
-    {},
-};
-AcceleratorDef k0Edit[] = {
-    Row(u"EDIT_UNDO", 57643, u"Undo"),
-    Row(u"EDIT_REDO", 57644, u"Redo"),
-    Row(u"EDIT_CUT", 57635, u"Cut"),
-    Row(u"EDIT_COPY", 57634, u"Copy"),
-    Row(u"EDIT_PASTE", 57637, u"Paste"),
-    Row(u"EDIT_PASTE_INPLACE", 34274, u"Paste in Place"),
-    Row(u"EDIT_PASTE_FORMAT", 34272, u"Paste Format"),
-    Row(u"EDIT_PASTE_FORMAT_MODIFY", 34273, u"Paste Format Plus"),
-    Row(u"EDIT_PASTE_SPECIAL", 57639, u"Paste Special"),
-    Row(u"DELETE_OBJECT", 34152, u"Delete Object"),
-    Row(u"EDIT_SELECTALL", 34283, u"Select All"),
-    Row(u"EDIT_STORY", 34289, u"Edit Story"),
-    Row(u"EDIT_FINDREPLACE", 34247, u"Find and Replace"),
-    {},
-};
-AcceleratorDef k0View[] = {
-    Row(u"ZOOM_TO_FIT_PAGE", 35450, u"Full Page"),
-    Row(u"ZOOM_PAGEWIDTH", 35445, u"Page Width"),
-    Row(u"ZOOM_SELECTION", 35447, u"Selection"),
-    Row(u"ZOOM_50", 35436, u"Zoom 50%"),
-    Row(u"ZOOM_75", 35437, u"Zoom 75%"),
-    Row(u"ZOOM_100", 35438, u"Zoom 100%"),
-    Row(u"ZOOM_200", 35439, u"Zoom 200%"),
-    Row(u"ZOOM_400", 35440, u"Zoom 400%"),
-    Row(u"ZOOM_800", 35441, u"Zoom 800%"),
-    Row(u"VIEW_NEXT_PAGE", 35306, u"Next Page"),
-    Row(u"VIEW_PREV_PAGE", 35308, u"Previous Page"),
-    Row(u"TOOLS_SITE_MANAGER", 35266, u"Site Manager"),
-    {},
-};
-AcceleratorDef k0Insert[] = {
-    Row(u"INSERT_HYPERLINK", 34646, u"Insert Hyperlink"),
-    Row(u"REMOVE_HYPERLINK", 34966, u"Remove Hyperlink"),
-    Row(u"INSERT_WEBANCHOR", 34703, u"Anchor"),
-    Row(u"TOOL_IMPORT_PICTURE", 35149, u"Picture From File"),
-    Row(u"INSERT_TEXT", 34698, u"Text File"),
-    Row(u"INSERT_BREAKLINE", 34622, u"Line Break"),
-    Row(u"INSERT_BREAKCOLUMN", 34620, u"Column Break"),
-    Row(u"INSERT_BREAKFRAME", 34621, u"Frame Break"),
-    Row(u"INSERT_SYMBOLBULLET", 34688, u"Bullet"),
-    Row(u"INSERT_SYMBOLDAGGER", 34690, u"Dagger"),
-    Row(u"INSERT_SYMBOLCOPYRIGHT", 34689, u"Copyright"),
-    Row(u"INSERT_SYMBOLREGISTER", 34695, u"Registered"),
-    Row(u"INSERT_TRADEMARK", 34700, u"Trademark"),
-    Row(u"INSERT_NBSPACE", 34662, u"Non-Breaking Space"),
-    Row(u"INSERT_SYMBOLOTHER", 34694, u"Other"),
-    Row(u"INSERT_SYMBOLEMRULE", 34691, u"Em Dash"),
-    Row(u"INSERT_SYMBOLENRULE", 34693, u"En Dash"),
-    Row(u"INSERT_SYMBOLEMSPACE", 34692, u"Em Space"),
-    Row(u"INSERT_ENSPACE", 34633, u"En Space"),
-    {},
-};
-AcceleratorDef k0Format[] = {
-    {},
-};
-AcceleratorDef k0Text[] = {
-    Row(u"FORMAT_FONT", 57696, u"Character"),
-    Row(u"FORMAT_PARAGRAPH", 34522, u"Paragraph"),
-    Row(u"FORMAT_RESET_CHARACTER_FORMATTING", 34529, u"Clear Text Formatting"),
-    Row(u"TOGGLE_CHAR_CODE", 35126, u"Toggle character code"),
-    Row(u"TOOLS_FIT_TEXT", 35246, u"Fit Text"),
-    {},
-};
-AcceleratorDef k0Table[] = {
-    {},
-};
-AcceleratorDef k0Tools[] = {
-    Row(u"TOOLS_SPELLCHECKER", 35269, u"Spell Checker"),
-    Row(u"TOOLS_THESAURUS", 35275, u"Thesaurus"),
-    {},
-};
-AcceleratorDef k0Arrange[] = {
-    {},
-};
-AcceleratorDef k0Window[] = {
-    {},
-};
-AcceleratorDef k0Help[] = {
-    Row(u"HELP_UPLOADTECHFILES", 35455, u"Upload Files to Tech Support"),
-    {},
-};
-AcceleratorDef k0Other[] = {
-    Row(u"NEXT_PANE", 57680, u"Next Pane"),
-    Row(u"PREV_PANE", 57681, u"Prev Pane"),
-    Row(u"FIND_FINDNEXT", 34415, u"Find Next"),
-    Row(u"FIND_FINDPREVIOUS", 34416, u"Find Previous"),
-    Row(u"CANCEL_EDIT_CNTR", 34086, u"Cancel In-Place Editing"),
-    Row(u"ZOOM_IN", 35443, u"Zoom In"),
-    Row(u"ZOOM_OUT", 35444, u"Zoom Out"),
-    {},
-};
-AcceleratorDef k0Toolbars[] = {
-    {},
-};
-AcceleratorDef k0Context[] = {
-    {},
-};
+AcceleratorDef* k0File =
+    Rows({u"FILE_NEW_PUBLICATION", u"FILE_OPEN", u"FILE_SAVE", u"FILE_SAVE_AS", u"FILE_HTML_PREVIEW",
+          u"FILE_WEBPUBLISHTODISK", u"FILE_WEBPUBLISHTOWEB", u"FILE_WEBPUBLISHQUICK", u"FILE_PRINT"});
+AcceleratorDef* k0Edit =
+    Rows({u"EDIT_UNDO", u"EDIT_REDO", u"EDIT_CUT", u"EDIT_COPY", u"EDIT_PASTE", u"EDIT_PASTE_INPLACE",
+          u"EDIT_PASTE_FORMAT", u"EDIT_PASTE_FORMAT_MODIFY", u"EDIT_PASTE_SPECIAL", u"DELETE_OBJECT",
+          u"EDIT_SELECTALL", u"EDIT_STORY", u"EDIT_FINDREPLACE"});
+AcceleratorDef* k0View = Rows({u"ZOOM_TO_FIT_PAGE", u"ZOOM_PAGEWIDTH", u"ZOOM_SELECTION", u"ZOOM_50",
+                               u"ZOOM_75", u"ZOOM_100", u"ZOOM_200", u"ZOOM_400", u"ZOOM_800",
+                               u"VIEW_NEXT_PAGE", u"VIEW_PREV_PAGE", u"TOOLS_SITE_MANAGER"});
+AcceleratorDef* k0Insert =
+    Rows({u"INSERT_HYPERLINK", u"REMOVE_HYPERLINK", u"INSERT_WEBANCHOR", u"TOOL_IMPORT_PICTURE",
+          u"INSERT_TEXT", u"INSERT_BREAKLINE", u"INSERT_BREAKCOLUMN", u"INSERT_BREAKFRAME",
+          u"INSERT_SYMBOLBULLET", u"INSERT_SYMBOLDAGGER", u"INSERT_SYMBOLCOPYRIGHT", u"INSERT_SYMBOLREGISTER",
+          u"INSERT_TRADEMARK", u"INSERT_NBSPACE", u"INSERT_SYMBOLOTHER", u"INSERT_SYMBOLEMRULE",
+          u"INSERT_SYMBOLENRULE", u"INSERT_SYMBOLEMSPACE", u"INSERT_ENSPACE"});
+AcceleratorDef* k0Format = Rows({});
+AcceleratorDef* k0Text = Rows({u"FORMAT_FONT", u"FORMAT_PARAGRAPH", u"FORMAT_RESET_CHARACTER_FORMATTING",
+                               u"TOGGLE_CHAR_CODE", u"TOOLS_FIT_TEXT"});
+AcceleratorDef* k0Table = Rows({});
+AcceleratorDef* k0Tools = Rows({u"TOOLS_SPELLCHECKER", u"TOOLS_THESAURUS"});
+AcceleratorDef* k0Arrange = Rows({});
+AcceleratorDef* k0Window = Rows({});
+AcceleratorDef* k0Help = Rows({u"HELP_UPLOADTECHFILES"});
+AcceleratorDef* k0Other = Rows({u"NEXT_PANE", u"PREV_PANE", u"FIND_FINDNEXT", u"FIND_FINDPREVIOUS",
+                                u"CANCEL_EDIT_CNTR", u"ZOOM_IN", u"ZOOM_OUT"});
+AcceleratorDef* k0Toolbars = Rows({});
+AcceleratorDef* k0Context = Rows({});
 
 // Context 1: text editing.
-AcceleratorDef k1Text[] = {
-    Row(u"EDIT_BOLD", 34224, u"Bold"),
-    Row(u"EDIT_ITALIC", 34259, u"Italic"),
-    Row(u"EDIT_UNDERLINE", 34307, u"Underline"),
-    Row(u"EDIT_SUPERSCRIPT", 34293, u"Superscript"),
-    Row(u"EDIT_SUBSCRIPT", 34292, u"Subscript"),
-    Row(u"EDIT_STORY", 34289, u"Edit Story"),
-    Row(u"FORMAT_FONT", 57696, u"Character"),
-    Row(u"FORMAT_PARAGRAPH", 34522, u"Paragraph"),
-    Row(u"FORMAT_RESET_CHARACTER_FORMATTING", 34529, u"Clear Text Formatting"),
-    Row(u"TOGGLE_CHAR_CODE", 35126, u"Toggle character code"),
-    Row(u"TEXT_DELETENEXTWORD", 35466, u"Delete the next word"),
-    {},
-};
+AcceleratorDef* k1Text =
+    Rows({u"EDIT_BOLD", u"EDIT_ITALIC", u"EDIT_UNDERLINE", u"EDIT_SUPERSCRIPT", u"EDIT_SUBSCRIPT",
+          u"EDIT_STORY", u"FORMAT_FONT", u"FORMAT_PARAGRAPH", u"FORMAT_RESET_CHARACTER_FORMATTING",
+          u"TOGGLE_CHAR_CODE", u"TEXT_DELETENEXTWORD"});
 
 // Context 2: HTML editing.
-AcceleratorDef k2Html[] = {
-    Row(u"VIEW_NEXT_PAGE", 35306, u"Next Page"),
-    Row(u"VIEW_PREV_PAGE", 35308, u"Previous Page"),
-    Row(u"FILE_WEBPUBLISHQUICK", 34375, u"Quick Publish to Web"),
-    {},
-};
+AcceleratorDef* k2Html = Rows({u"VIEW_NEXT_PAGE", u"VIEW_PREV_PAGE", u"FILE_WEBPUBLISHQUICK"});
 
 // Context 3: the story editor.
-AcceleratorDef k3File[] = {
-    Row(u"CLOSE_TEXTORA", 34104, u"Close Textora"),
-    Row(u"FILE_SAVE", 57603, u"Save"),
-    Row(u"FILE_SAVE_AS", 57604, u"Save As"),
-    {},
-};
-AcceleratorDef k3Edit[] = {
-    Row(u"EDIT_UNDO", 57643, u"Undo"),
-    Row(u"EDIT_REDO", 57644, u"Redo"),
-    Row(u"EDIT_CUT", 57635, u"Cut"),
-    Row(u"EDIT_COPY", 57634, u"Copy"),
-    Row(u"EDIT_PASTE", 57637, u"Paste"),
-    Row(u"EDIT_PASTE_SPECIAL", 57639, u"Paste Special"),
-    Row(u"EDIT_SELECTALL", 34283, u"Select All"),
-    Row(u"EDIT_FINDREPLACE", 34247, u"Find and Replace"),
-    {},
-};
-AcceleratorDef k3View[] = {
-    {},
-};
-AcceleratorDef k3Insert[] = {
-    Row(u"INSERT_TEXT", 34698, u"Text File"),
-    Row(u"TOOL_IMPORT_PICTURE", 35149, u"Picture From File"),
-    Row(u"INSERT_BREAKLINE", 34622, u"Line Break"),
-    Row(u"INSERT_BREAKCOLUMN", 34620, u"Column Break"),
-    Row(u"INSERT_BREAKFRAME", 34621, u"Frame Break"),
-    Row(u"INSERT_SYMBOLBULLET", 34688, u"Bullet"),
-    Row(u"INSERT_SYMBOLDAGGER", 34690, u"Dagger"),
-    Row(u"INSERT_SYMBOLCOPYRIGHT", 34689, u"Copyright"),
-    Row(u"INSERT_SYMBOLREGISTER", 34695, u"Registered"),
-    Row(u"INSERT_TRADEMARK", 34700, u"Trademark"),
-    Row(u"INSERT_SYMBOLEMRULE", 34691, u"Em Dash"),
-    Row(u"INSERT_SYMBOLENRULE", 34693, u"En Dash"),
-    Row(u"INSERT_SYMBOLEMSPACE", 34692, u"Em Space"),
-    Row(u"INSERT_ENSPACE", 34633, u"En Space"),
-    Row(u"INSERT_NBSPACE", 34662, u"Non-Breaking Space"),
-    Row(u"INSERT_SYMBOLOTHER", 34694, u"Other"),
-    Row(u"INSERT_HYPERLINK", 34646, u"Insert Hyperlink"),
-    Row(u"REMOVE_HYPERLINK", 34966, u"Remove Hyperlink"),
-    Row(u"INSERT_WEBANCHOR", 34703, u"Anchor"),
-    {},
-};
-AcceleratorDef k3Format[] = {
-    Row(u"FORMAT_FONT", 57696, u"Character"),
-    Row(u"FORMAT_PARAGRAPH", 34522, u"Paragraph"),
-    Row(u"FORMAT_RESET_CHARACTER_FORMATTING", 34529, u"Clear Text Formatting"),
-    Row(u"TOGGLE_CHAR_CODE", 35126, u"Toggle character code"),
-    {},
-};
-AcceleratorDef k3Tools[] = {
-    Row(u"TOOLS_SPELLCHECKER", 35269, u"Spell Checker"),
-    Row(u"TOOLS_THESAURUS", 35275, u"Thesaurus"),
-    {},
-};
-AcceleratorDef k3Help[] = {
-    {},
-};
-AcceleratorDef k3Text[] = {
-    Row(u"EDIT_BOLD", 34224, u"Bold"),           Row(u"EDIT_ITALIC", 34259, u"Italic"),
-    Row(u"EDIT_UNDERLINE", 34307, u"Underline"), Row(u"EDIT_SUPERSCRIPT", 34293, u"Superscript"),
-    Row(u"EDIT_SUBSCRIPT", 34292, u"Subscript"), {},
-};
+AcceleratorDef* k3File = Rows({u"CLOSE_TEXTORA", u"FILE_SAVE", u"FILE_SAVE_AS"});
+AcceleratorDef* k3Edit = Rows({u"EDIT_UNDO", u"EDIT_REDO", u"EDIT_CUT", u"EDIT_COPY", u"EDIT_PASTE",
+                               u"EDIT_PASTE_SPECIAL", u"EDIT_SELECTALL", u"EDIT_FINDREPLACE"});
+AcceleratorDef* k3View = Rows({});
+AcceleratorDef* k3Insert =
+    Rows({u"INSERT_TEXT", u"TOOL_IMPORT_PICTURE", u"INSERT_BREAKLINE", u"INSERT_BREAKCOLUMN",
+          u"INSERT_BREAKFRAME", u"INSERT_SYMBOLBULLET", u"INSERT_SYMBOLDAGGER", u"INSERT_SYMBOLCOPYRIGHT",
+          u"INSERT_SYMBOLREGISTER", u"INSERT_TRADEMARK", u"INSERT_SYMBOLEMRULE", u"INSERT_SYMBOLENRULE",
+          u"INSERT_SYMBOLEMSPACE", u"INSERT_ENSPACE", u"INSERT_NBSPACE", u"INSERT_SYMBOLOTHER",
+          u"INSERT_HYPERLINK", u"REMOVE_HYPERLINK", u"INSERT_WEBANCHOR"});
+AcceleratorDef* k3Format =
+    Rows({u"FORMAT_FONT", u"FORMAT_PARAGRAPH", u"FORMAT_RESET_CHARACTER_FORMATTING", u"TOGGLE_CHAR_CODE"});
+AcceleratorDef* k3Tools = Rows({u"TOOLS_SPELLCHECKER", u"TOOLS_THESAURUS"});
+AcceleratorDef* k3Help = Rows({});
+AcceleratorDef* k3Text =
+    Rows({u"EDIT_BOLD", u"EDIT_ITALIC", u"EDIT_UNDERLINE", u"EDIT_SUPERSCRIPT", u"EDIT_SUBSCRIPT"});
 
 // Context 5: the mail window (no accelerator table).
-AcceleratorDef k5Mail[] = {
-    Row(u"EDIT_UNDO", 57643, u"Undo"),
-    Row(u"EDIT_REDO", 57644, u"Redo"),
-    Row(u"EDIT_CUT", 57635, u"Cut"),
-    Row(u"EDIT_COPY", 57634, u"Copy"),
-    Row(u"EDIT_PASTE", 57637, u"Paste"),
-    Row(u"EDIT_SELECTALL", 34283, u"Select All"),
-    {},
-};
+AcceleratorDef* k5Mail =
+    Rows({u"EDIT_UNDO", u"EDIT_REDO", u"EDIT_CUT", u"EDIT_COPY", u"EDIT_PASTE", u"EDIT_SELECTALL"});
 
 // Context 6: print preview (no accelerator table carried).
-AcceleratorDef k6Preview[] = {
-    {},
-};
+AcceleratorDef* k6Preview = Rows({});
 
 SubContextDef k0Groups[] = {
     {2428, k0File},

@@ -6,6 +6,7 @@
 #include "model/text/GlyphObject.h"
 #include "platform/story/text/CLogGlyphState.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
@@ -63,6 +64,8 @@
 #include "platform/story/text/CStory.h"
 #include "platform/ui/DesktopService.h"
 #include "platform/ui/CGridCtrl.h"
+#include "app/view/FindReplaceDlgOwner.h"
+#include "tools/text/StoryPublicationNavigator.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FileDialogService.h"
 #include "settings/AppAttributesMgr.h"
@@ -375,6 +378,18 @@ SetUp WithCaret()
     return [](Walk& w) { w.AddTextFrameWithCaret(); };
 }
 
+// The text frame with its caret, and the page navigator the program's start
+// installs for the proofing and find windows.
+SetUp WithCaretAndNavigator()
+{
+    return [](Walk& w) {
+        w.AddTextFrameWithCaret();
+        FindReplaceDlgOwner::SetNavigatorMaker([](DornelDoc* document, DornelView* view) {
+            return std::unique_ptr<StoryNavigator>(std::make_unique<StoryPublicationNavigator>(document, view));
+        });
+    };
+}
+
 SetUp AfterAStep()
 {
     return [](Walk& w) {
@@ -384,6 +399,22 @@ SetUp AfterAStep()
 }
 
 // The Site Manager ran, cancelled, and left no undo step.
+// A proofing window of the title stands beside the page, and nothing has
+// changed yet; it is closed again.
+Effect ProofingWindowShown(const char* title)
+{
+    return Own("the proofing window shows and changes nothing", [title](Walk& w) {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible() && top->windowTitle().startsWith(QString::fromLatin1(title))) {
+                top->close();
+                FindReplaceDlgOwner::SetNavigatorMaker(nullptr);
+                return w.Stack().UndoSize() == 0;
+            }
+        FindReplaceDlgOwner::SetNavigatorMaker(nullptr);
+        return false;
+    });
+}
+
 Effect SiteManagerShown()
 {
     return Own("the Site Manager runs and adds no step", [](Walk& w) {
@@ -516,6 +547,11 @@ const std::vector<Row>& Rows()
              w.View().SelectObject(applet, true);
          }, DialogOf("JavaAppletDlg")},
         {34681, "Rollover asks for the rollover's pictures", {}, DialogOf("RolloverDlg")},
+        {34660, "Navigation Bar opens the bar's settings", {}, DialogOf("ScriptNavBarPropSheet")},
+        {35269, "Spell Checker shows the checker", WithCaretAndNavigator(),
+         ProofingWindowShown("Spell Checker")},
+        {35257, "Proof Reader shows the proof reader", WithCaretAndNavigator(),
+         ProofingWindowShown("Proof Reader")},
         {34679, "Remote link asks for the picture's address", {}, DialogOf("RemotePictureDlg")},
         {31306, "Edit Rollover opens the rollover's dialog", [](Walk& w) {
              auto* rollover = new RolloverObject;
