@@ -23,16 +23,16 @@
 #include "platform/story/text/CParagraph.h"
 #include "platform/ui/MessageBoxService.h"
 #include "settings/AppAttributesMgr.h"
-#include "web/objects/AnimatedMarqueeObject.h"
-#include "web/objects/JavaAppletObject.h"
-#include "web/objects/ui/JavaAppletDlg.h"
 #include "web/navbars/ScriptNavBarObject.h"
 #include "web/navbars/ui/ScriptNavBarPropSheet.h"
-#include "web/objects/RolloverObject.h"
-#include "web/objects/ui/RolloverDlg.h"
+#include "web/objects/AnimatedMarqueeObject.h"
 #include "web/objects/EditRemotePictureCmd.h"
+#include "web/objects/JavaAppletObject.h"
 #include "web/objects/RemotePictureObject.h"
+#include "web/objects/RolloverObject.h"
+#include "web/objects/ui/JavaAppletDlg.h"
 #include "web/objects/ui/RemotePictureDlg.h"
+#include "web/objects/ui/RolloverDlg.h"
 
 namespace {
 
@@ -90,7 +90,8 @@ constexpr EditCommand kEditCommands[] = {
 
 bool TakesAnotherPicture(const DrawObject* object)
 {
-    return (dynamic_cast<const PictureObject*>(object) && !DrawObject::IsKindOfNamed(object, "PictureFieldObject")) ||
+    return (dynamic_cast<const PictureObject*>(object) &&
+            !DrawObject::IsKindOfNamed(object, "PictureFieldObject")) ||
            DrawObject::IsKindOfNamed(object, "AnimatedGIFObject");
 }
 
@@ -121,7 +122,8 @@ bool WebObjectEditor::EditObject(DornelView* view, DrawObject* object, DrawObjec
     // The editors of the other web objects come with those objects.
     if (TakesAnotherPicture(object))
         return ReplacePictureObject(object, view, made);
-    if (auto* applet = dynamic_cast<JavaAppletObject*>(object); applet && !dynamic_cast<AnimatedMarqueeObject*>(object))
+    if (auto* applet = dynamic_cast<JavaAppletObject*>(object);
+        applet && !dynamic_cast<AnimatedMarqueeObject*>(object))
         return EditJavaApplet(view, applet, made);
     if (auto* bar = dynamic_cast<NavBarObject*>(object))
         return EditNavBar(bar, view, false, made);
@@ -173,7 +175,8 @@ bool WebObjectEditor::ReplacePicture(DrawObject* object, DrawObject** made)
         if (dialog.DoModal() != IDOK)
             return false;
         CmdTransaction transaction(m_pDocument, CString());
-        transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new EditRemotePictureCmd(remote, dialog.GetUrl())));
+        transaction.DoDocumentCmd(
+            Kernel::CPtr<DocumentCmd>(new EditRemotePictureCmd(remote, dialog.GetUrl())));
         return true;
     }
     if (!TakesAnotherPicture(object))
@@ -188,9 +191,11 @@ bool WebObjectEditor::ReplacePicture(DrawObject* object, DrawObject** made)
     const CString path = dialog.GetPathName();
     IFilterManager* filters = ModelServices::GetFilterManager();
     Kernel::CPtr<VorelGDI::DocResource> resource =
-        filters ? filters->ImportResource(path, m_pDocument->GetResourceManager(), dialog.GetEmbed()) : nullptr;
+        filters ? filters->ImportResource(path, m_pDocument->GetResourceManager(), dialog.GetEmbed())
+                : nullptr;
     if (!resource) {
-        MessageBoxService::ShowText(IDS_FAILED_TO_LOAD, WithPath(IDS_FAILED_TO_LOAD, path), MB_OK | MB_ICONWARNING);
+        MessageBoxService::ShowText(IDS_FAILED_TO_LOAD, WithPath(IDS_FAILED_TO_LOAD, path),
+                                    MB_OK | MB_ICONWARNING);
         return false;
     }
     // The object hands a new one on; it must itself stay as it is, so a
@@ -220,28 +225,21 @@ bool WebObjectEditor::ReplacePictureObject(DrawObject* object, DornelView* view,
     DrawObject* replacement = nullptr;
     if (!view || !ReplacePicture(object, &replacement))
         return false;
-    view->ClearSelection(false);
-    {
-        CmdTransaction transaction(m_pDocument, LoadResString(IDS_REPLACE_PICTURE));
-        ReplaceObjectInPlace(transaction, *m_pDocument, *object, replacement);
-    }
-    view->SelectObject(replacement, true);
-    if (made)
-        *made = replacement;
-    return true;
+    return ReplaceAsOneStep(view, *object, replacement, IDS_REPLACE_PICTURE, made);
 }
 
 bool WebObjectEditor::ReplaceGlyphPicture(DrawObject* textObject, GlyphObject* glyph)
 {
     DrawObject* object = glyph ? glyph->GetDrawObject() : nullptr;
     DrawObject* made = nullptr;
-    if (!m_pDocument || !textObject || !TakesAnotherPicture(object) || !ReplacePicture(object, &made) || !made)
+    if (!m_pDocument || !textObject || !TakesAnotherPicture(object) || !ReplacePicture(object, &made) ||
+        !made)
         return false;
     // The story is laid out again around the new picture.
     Story::CStory* story = glyph->GetLogPos().GetStory();
     CmdTransaction transaction(m_pDocument, CString());
-    transaction.DoDocumentCmd(
-        Kernel::CPtr<DocumentCmd>(new ReplaceGlyphObjectCmd(textObject, story, glyph, made, IDS_REPLACE_PICTURE)));
+    transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(
+        new ReplaceGlyphObjectCmd(textObject, story, glyph, made, IDS_REPLACE_PICTURE)));
     return true;
 }
 
@@ -255,6 +253,20 @@ bool WebObjectEditor::ReplaceGlyphPictureAt(DrawObject* textObject, const Story:
     return glyph && ReplaceGlyphPicture(textObject, const_cast<GlyphObject*>(glyph));
 }
 
+bool WebObjectEditor::ReplaceAsOneStep(DornelView* view, DrawObject& old, DrawObject* replacement,
+                                       UINT description, DrawObject** made)
+{
+    view->ClearSelection(false);
+    {
+        CmdTransaction transaction(m_pDocument, LoadResString(description));
+        ReplaceObjectInPlace(transaction, *m_pDocument, old, replacement);
+    }
+    view->SelectObject(replacement, true);
+    if (made)
+        *made = replacement;
+    return true;
+}
+
 bool WebObjectEditor::EditJavaApplet(DornelView* view, JavaAppletObject* applet, DrawObject** made)
 {
     if (!view || !applet || !m_pDocument)
@@ -265,15 +277,7 @@ bool WebObjectEditor::EditJavaApplet(DornelView* view, JavaAppletObject* applet,
     DrawObject* replacement = dialog.CreateApplet();
     if (!replacement)
         return false;
-    view->ClearSelection(false);
-    {
-        CmdTransaction transaction(m_pDocument, LoadResString(IDS_EDIT_JAVA_APPLET));
-        ReplaceObjectInPlace(transaction, *m_pDocument, *applet, replacement);
-    }
-    view->SelectObject(replacement, true);
-    if (made)
-        *made = replacement;
-    return true;
+    return ReplaceAsOneStep(view, *applet, replacement, IDS_EDIT_JAVA_APPLET, made);
 }
 
 bool WebObjectEditor::EditRollover(DornelView* view, RolloverObject* rollover, DrawObject** made)
@@ -287,13 +291,5 @@ bool WebObjectEditor::EditRollover(DornelView* view, RolloverObject* rollover, D
     DrawObject* replacement = dialog.CreateRollover();
     if (!replacement)
         return false;
-    view->ClearSelection(false);
-    {
-        CmdTransaction transaction(m_pDocument, LoadResString(IDS_EDIT_ROLLOVER));
-        ReplaceObjectInPlace(transaction, *m_pDocument, *rollover, replacement);
-    }
-    view->SelectObject(replacement, true);
-    if (made)
-        *made = replacement;
-    return true;
+    return ReplaceAsOneStep(view, *rollover, replacement, IDS_EDIT_ROLLOVER, made);
 }

@@ -58,5 +58,9 @@ public:
     bool EditNavBar(NavBarObject* bar, DornelView* view, bool wizard, DrawObject** made = nullptr);
 
 private:
+    // The replacement stands where the old object stood, one step under the
+    // description, and is selected.
+    bool ReplaceAsOneStep(DornelView* view, DrawObject& old, DrawObject* replacement, UINT description,
+                          DrawObject** made);
     DornelDoc* m_pDocument;
 };

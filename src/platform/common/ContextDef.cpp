@@ -3,9 +3,9 @@
 namespace VorelACC {
 
 ContextDef::ContextDef(int nameId, int contextId, int tableId, SubContextDef* groups, int parentContext,
-                       int* pageCounter, int flags)
+                       int* value, int flags)
     : m_nNameId(nameId), m_nContextId(contextId), m_nTableId(tableId), m_pGroups(groups),
-      m_nParentContext(parentContext), m_pCounter(pageCounter), m_nFlags(flags)
+      m_nParentContext(parentContext), m_pValue(value), m_nFlags(flags)
 {
 }
 

@@ -9,8 +9,8 @@ namespace VorelACC {
 class ContextDef
 {
 public:
-    ContextDef(int nameId, int contextId, int tableId, SubContextDef* groups, int parentContext,
-               int* pageCounter, int flags);
+    ContextDef(int nameId, int contextId, int tableId, SubContextDef* groups, int parentContext, int* value,
+               int flags);
 
     // The first row of a valid group that sends the command, or null.
     AcceleratorDef* FindAcceleratorByCommand(int command);
@@ -23,7 +23,8 @@ public:
     int m_nTableId; // -1: no accelerator table
     SubContextDef* m_pGroups;
     int m_nParentContext; // -1: none
-    int* m_pCounter;
+    // Kept for the library, which reads them; the program only sets them.
+    int* m_pValue;
     int m_nFlags;
     CString m_strName;
     // Where its texts and table come from; null: the program's own.

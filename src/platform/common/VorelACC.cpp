@@ -120,8 +120,8 @@ std::vector<Key> KeysOfCommand(int contextId, int command)
             break;
         if (const AcceleratorDef* row = context->FindAcceleratorByCommand(command))
             for (const Key& key : row->m_defaultKeys)
-                // A key the nearer context binds to another command is not
-                // this one's there.
+                // A key the context binds to an earlier row first is that
+                // row's, not this one's.
                 if (const AcceleratorDef* bound = context->FindAcceleratorByKey(key);
                     bound == row && std::find(keys.begin(), keys.end(), key) == keys.end())
                     keys.push_back(key);

@@ -44,8 +44,9 @@ ContextDef* FindContext(int contextId);
 // The row a key gives in the current context, or in the context it falls
 // back on when it does not bind the key; null when none does.
 const AcceleratorDef* FindAccelerator(const Key& key);
-// The keys of a command in a context and those it falls back on, the
-// context's own first.
+// The keys of a command's rows in a context and in those it falls back on,
+// the context's own first (what menus show; a key a nearer context gives
+// another command is still listed).
 std::vector<Key> KeysOfCommand(int contextId, int command);
 // A group of the context was replaced: whoever shows keys is told.
 void RefreshContext(ContextDef* context);

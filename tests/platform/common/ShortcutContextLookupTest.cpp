@@ -82,8 +82,8 @@ TEST_F(ShortcutContextLookup, AGroupFilledLaterIsSearchedAndCommandsFindTheirKey
     EXPECT_EQ(Command(FindAccelerator({'1', kAlt | kShift})), 31312);
     EXPECT_EQ(m_contexts[1].FindAcceleratorByCommand(31312), &styles[0]);
 
-    // Keys of Delete Object: the page's Ctrl+Del only where text editing
-    // does not take it.
+    // A command's keys come from its rows along the chain; a context
+    // without one to fall back on lists only its own.
     EXPECT_EQ(KeysOfCommand(0, 34152), (std::vector<Key>{{0x2E, kControl | kExtended}}));
     EXPECT_EQ(KeysOfCommand(1, 57643), (std::vector<Key>{{'Z', kControl}}));
     EXPECT_TRUE(KeysOfCommand(2, 57643).empty());
