@@ -3,10 +3,13 @@
 #include <QFrame>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <climits>
 
+#include "dialogs/text/TextStyleOptionsManager.h"
 #include "document/DornelDoc.h"
 #include "model/text/ColourAtt.h"
+#include "platform/common/ResourceStrings.h"
 #include "platform/common/VCUnit.h"
 #include "platform/gdi/CColour.h"
 #include "platform/mfc/CRect.h"
@@ -17,9 +20,11 @@
 #include "platform/ui/VUIUnitSpin.h"
 #include "ui/DNFontSizeToolbarCombo.h"
 #include "ui/FillSwatchFlyout.h"
+#include "ui/previews/StoryPreviewPara.h"
 
 #include "platform/story/atts/CListAtt.h"
 #include "platform/story/atts/CListAtts.h"
+#include "platform/story/atts/CParaAttsDelta.h"
 #include "platform/story/atts/CParaAttsFlat.h"
 
 using namespace Story;
@@ -29,6 +34,9 @@ namespace {
 constexpr int kFlyoutSide = 136; // pixels
 constexpr int kMinimumSize = 1000;
 constexpr int kMaximumSize = 2000000;
+constexpr int kSampleSize = 10000;
+constexpr int kSampleParagraphs = 3;
+constexpr UINT IDS_SAMPLE_FONT = 1237;
 
 VCUnit Units(double value)
 {
@@ -62,19 +70,43 @@ void BulletOptionsPage::WriteNoList(CParaAttsFlat& atts)
         atts.Set(ParaAtt::List, Kernel::CPtr<const CAtt>(new CListAtts));
 }
 
-QFrame* BulletOptionsPage::MakePreviewArea()
+StoryPreviewPara* BulletOptionsPage::MakePreviewArea()
 {
-    m_pPreview = new QFrame(this);
-    m_pPreview->setObjectName(QString::number(IDC_PREVIEW));
-    m_pPreview->setFrameShape(QFrame::Box);
-    m_pPreview->setMinimumHeight(72);
+    m_pPreview = MakeParaPreview(IDC_PREVIEW, true);
+    connect(m_pPreview, &StoryPreviewPara::sampleRebuilt, this, [this] { UpdatePreview(); });
     return m_pPreview;
 }
 
 void BulletOptionsPage::UpdatePreview()
 {
-    if (m_pPreview)
-        m_pPreview->update();
+    if (!m_pPreview)
+        return;
+    if (!m_pPreview->IsInitialised()) {
+        InitPreview(m_pPreview);
+        CGlyphAttsDelta sample;
+        sample.Add(GlyphString::FontName, LoadResString(IDS_SAMPLE_FONT));
+        sample.Add(GlyphInt::CharSet, 1);
+        sample.Add(GlyphInt::Size, kSampleSize);
+        m_pPreview->ApplyGlyphDeltaToAll(sample);
+    }
+    UpdateParaPreview(m_pPreview);
+    CParaAttsFlat atts;
+    GetDialog()->FillParaFlat(atts);
+    WriteParaAtts(atts);
+    // Levels count from 0 here; a multi-level list shows its next levels.
+    const CListAtts* lists = ListsOf(atts);
+    const int base = std::max(0, atts.Get(ParaInt::ListLevel));
+    const bool multiLevel = lists && lists->IsMultiLevel();
+    for (int i = 1; i <= kSampleParagraphs; ++i) {
+        const int level = std::min(multiLevel ? base + i - 1 : base, CListAtt::kMaxLevels - 1);
+        CParaAttsDelta delta;
+        delta.Add(ParaInt::ListLevel, level);
+        const CListAtt* list = lists ? lists->GetAt(level) : nullptr;
+        delta.Add(ParaInt::FirstIndent, list ? list->GetFirstIndent() : 0);
+        delta.Add(ParaInt::LeftIndent, list ? list->GetLeftIndent() : 0);
+        m_pPreview->ApplyParaDelta(delta, i, i);
+    }
+    m_pPreview->UpdatePreview();
 }
 
 VUIUnitEdit* BulletOptionsPage::MakeLengthPair(UINT editId, UINT spinId, VUIUnitSpin*& spin)

@@ -3,6 +3,7 @@
 #include "dialogs/text/TextStylesOptionsManagerPage.h"
 
 class QFrame;
+class StoryPreviewPara;
 class VUIColourButton;
 class VUIUnitCombo;
 class VUIUnitEdit;
@@ -34,10 +35,10 @@ public:
     TextStylesOptionsManagerPage* GetHost() const { return m_pHost; }
     // Whether this sub-page can show the paragraph's list as it is.
     virtual bool HandlesList(const Story::CParaAttsFlat& atts) const = 0;
-    // Called whenever a value of the sub-page changes. The three-paragraph
-    // list sample under the detail views is drawn by the text style
-    // preview, which is not in the program yet: its area stays blank.
+    // Called whenever a value of the sub-page changes: the three-paragraph
+    // list sample shows the list as it would be.
     void UpdatePreview();
+    StoryPreviewPara* GetPreview() const { return m_pPreview; }
 
     // The paragraph's list levels and its first level, or null.
     static const Story::CListAtts* ListsOf(const Story::CParaAttsFlat& atts);
@@ -47,8 +48,8 @@ public:
     static void WriteNoList(Story::CParaAttsFlat& atts);
 
 protected:
-    // The bordered area of the list sample, for the sub-page's layout.
-    QFrame* MakePreviewArea();
+    // The list sample, for the sub-page's layout.
+    StoryPreviewPara* MakePreviewArea();
     // An edit with its up-down for a length of 0 to the largest value, in
     // the document's unit.
     VUIUnitEdit* MakeLengthPair(UINT editId, UINT spinId, VUIUnitSpin*& spin);
@@ -67,5 +68,5 @@ protected:
 
 private:
     TextStylesOptionsManagerPage* m_pHost;
-    QFrame* m_pPreview = nullptr;
+    StoryPreviewPara* m_pPreview = nullptr;
 };

@@ -17,6 +17,7 @@
 #include "platform/ui/DialogText.h"
 #include "platform/ui/VUIUnitEdit.h"
 #include "platform/ui/VUIUnitSpin.h"
+#include "ui/previews/StoryPreviewPara.h"
 
 using namespace Story;
 
@@ -45,6 +46,7 @@ enum : UINT
     IDC_BEFORE_SPIN = 24142,
     IDC_AFTER = 24045,
     IDC_AFTER_SPIN = 24047,
+    IDC_PREVIEW = 26147,
 };
 
 constexpr UINT kAlignmentTexts[] = {3613, 1460, 5106, 3552};
@@ -136,6 +138,8 @@ BOOL PFOptionsSpacing::OnInitDialog()
     grid->addWidget(MakeLabel(QStringLiteral("&After:"), m_pAfter), 5, 2);
     grid->addLayout(MakePairRow(m_pAfter, m_pAfterSpin), 5, 3);
     grid->setRowStretch(6, 1);
+    m_pPreview = MakeParaPreview(IDC_PREVIEW, false);
+    grid->addWidget(m_pPreview, 7, 0, 1, 4);
 
     const int defaultUnits = GetDocument() ? GetDocument()->GetDefaultUnits() : int(VCUnit::Points);
     const VCUnit indentUnit(1.0, defaultUnits);
@@ -179,6 +183,16 @@ BOOL PFOptionsSpacing::OnInitDialog()
     act(m_pMultiple, m_pMultipleSpin, &PFOptionsSpacing::EnterMultiple);
     act(m_pBefore, m_pBeforeSpin, &PFOptionsSpacing::EnterSpaceBefore);
     act(m_pAfter, m_pAfterSpin, &PFOptionsSpacing::EnterSpaceAfter);
+    // After every change above, in connection order.
+    auto refresh = [this] { UpdateParaPreview(m_pPreview); };
+    connect(m_pPreview, &StoryPreviewPara::sampleRebuilt, this, refresh);
+    for (QComboBox* combo : {m_pAlignment, m_pSpecial, m_pSpacing})
+        connect(combo, &QComboBox::activated, this, refresh);
+    for (VUIUnitEdit* edit : {m_pLeft, m_pRight, m_pBy, m_pAt, m_pPercent, m_pMultiple, m_pBefore, m_pAfter})
+        connect(edit, &QLineEdit::editingFinished, this, refresh);
+    for (VUIUnitSpin* spin :
+         {m_pLeftSpin, m_pRightSpin, m_pBySpin, m_pAtSpin, m_pPercentSpin, m_pMultipleSpin, m_pBeforeSpin, m_pAfterSpin})
+        connect(spin, &VUIUnitSpin::stepped, this, refresh);
 
     ShowIndents();
     return TRUE;
@@ -247,6 +261,7 @@ BOOL PFOptionsSpacing::OnSetActive()
     ShowValuePair();
     SetUnitValue(m_pBefore, GetInt(ParaInt::SpaceBefore), Has(ParaInt::SpaceBefore));
     SetUnitValue(m_pAfter, GetInt(ParaInt::SpaceAfter), Has(ParaInt::SpaceAfter));
+    UpdateParaPreview(m_pPreview);
     return TRUE;
 }
 

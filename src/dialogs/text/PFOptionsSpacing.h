@@ -6,6 +6,7 @@
 
 class QComboBox;
 class QLabel;
+class StoryPreviewPara;
 class VUIUnitEdit;
 class VUIUnitSpin;
 
@@ -47,6 +48,7 @@ public:
     const Story::CParaAttsDelta& GetPageDelta() const { return *m_pDelta; }
     int GetNaturalHeight() const { return m_nNaturalHeight; }
     int GetPointSize() const { return m_nPointSize; }
+    StoryPreviewPara* GetPreview() const { return m_pPreview; }
     // The line height the spacing gives; resulting: "At Least" answers
     // the larger of it and the natural height. -1 without a kind.
     double GetLineHeight(bool resulting) const;
@@ -98,6 +100,7 @@ private:
     VUIUnitSpin* m_pMultipleSpin = nullptr;
     VUIUnitSpin* m_pBeforeSpin = nullptr;
     VUIUnitSpin* m_pAfterSpin = nullptr;
+    StoryPreviewPara* m_pPreview = nullptr;
     QLabel* m_pLineHeight = nullptr;
     VUIUnitEdit* m_pBefore = nullptr;
     VUIUnitEdit* m_pAfter = nullptr;

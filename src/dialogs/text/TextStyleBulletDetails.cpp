@@ -23,6 +23,7 @@
 #include "platform/ui/VUIUnitCombo.h"
 #include "platform/ui/VUIUnitEdit.h"
 #include "platform/ui/VUIUnitSpin.h"
+#include "ui/previews/StoryPreviewPara.h"
 
 using namespace Story;
 

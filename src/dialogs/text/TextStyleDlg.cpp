@@ -22,10 +22,13 @@
 #include "document/DornelDoc.h"
 #include "document/FileOpenDlg.h"
 #include "document/ShortcutContexts.h"
+#include "model/text/ColourAtt.h"
 #include "model/text/StoryAttsFormatter.h"
+#include "model/text/TextStoryFactory.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/common/VCUnit.h"
+#include "platform/gdi/CColour.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/story/atts/CGlyphAtts.h"
 #include "platform/story/atts/CGlyphAttsFlat.h"
@@ -42,6 +45,8 @@
 #include "platform/ui/DialogText.h"
 #include "settings/AppAttributesMgr.h"
 #include "settings/DocAttributesMgr.h"
+#include "ui/previews/StoryPreviewChar.h"
+#include "ui/previews/StoryPreviewPara.h"
 
 using namespace Story;
 
@@ -53,6 +58,8 @@ enum : UINT
 {
     IDC_OPERATIONS = 26835,
     IDC_OPERATIONS_LINE = 26836,
+    IDC_PARA_PREVIEW_LABEL = 26837,
+    IDC_CHAR_PREVIEW_LABEL = 26838,
     IDC_DESCRIPTION_LABEL = 26839,
     IDC_BOTTOM_LINE = 26840,
     IDS_DEFAULT_TEXT = 1912,
@@ -62,6 +69,7 @@ enum : UINT
     IDS_MODIFY_STYLES_AND_DEFAULT = 1652,
     IDS_MODIFY_DEFAULT = 1653,
     IDS_BASED_PLUS = 5329,
+    IDS_DEFAULT_PARAGRAPH_FONT = 1905,
     IDS_DOCUMENT_FILTER = 2490,
     IDS_TEMPLATE_FILTER = 2492,
     IDS_DOCUMENT_EXTENSION = 2379,
@@ -91,6 +99,21 @@ CString JoinDescription(const CString& heading, const CString& glyph, const CStr
         if (!piece->IsEmpty())
             pieces.append(piece->ToQString());
     return CString(pieces.join(QStringLiteral(" + ")));
+}
+
+// Text all but white would not show on the preview's white: it is shown
+// black.
+void MakeVisibleOnWhite(CGlyphAttsFlat& atts)
+{
+    constexpr int kNearWhite = 230;
+    const std::unique_ptr<VorelGDI::CColour> colour(
+        atts.Get(GlyphAtt::Colour) ? GetAttRGBColour(atts.Get(GlyphAtt::Colour)) : nullptr);
+    if (!colour)
+        return;
+    const DWORD rgb = colour->GetTintedRGB();
+    if (VorelGDI::GetRedOf(rgb) > kNearWhite && VorelGDI::GetGreenOf(rgb) > kNearWhite &&
+        VorelGDI::GetBlueOf(rgb) > kNearWhite)
+        atts.Set(GlyphAtt::Colour, Kernel::CPtr<const CAtt>(GetTextStoryFactory()->NewColorAtt(0).get()));
 }
 
 } // namespace
@@ -213,6 +236,24 @@ BOOL TextStyleDlg::OnInitDialog()
     buttonsRow->addWidget(m_pModify);
     buttonsRow->addWidget(m_pRemove);
     right->addLayout(buttonsRow);
+    auto* paraLabel = new QLabel(QStringLiteral("Paragraph preview:"), this);
+    paraLabel->setObjectName(QString::number(IDC_PARA_PREVIEW_LABEL));
+    right->addWidget(paraLabel);
+    m_pParaPreview = new StoryPreviewPara(this);
+    m_pParaPreview->setObjectName(QString::number(IDC_PARA_PREVIEW));
+    m_pParaPreview->setMinimumSize(160, 72);
+    right->addWidget(m_pParaPreview, 1);
+    connect(m_pParaPreview, &StoryPreviewPara::sampleRebuilt, this, [this] {
+        if (m_pParaPreview->isVisibleTo(this))
+            RefreshPreviews();
+    });
+    auto* charLabel = new QLabel(QStringLiteral("Character preview:"), this);
+    charLabel->setObjectName(QString::number(IDC_CHAR_PREVIEW_LABEL));
+    right->addWidget(charLabel);
+    m_pCharPreview = new StoryPreviewChar(this);
+    m_pCharPreview->setObjectName(QString::number(IDC_CHAR_PREVIEW));
+    m_pCharPreview->setMinimumSize(160, 40);
+    right->addWidget(m_pCharPreview);
     auto* descriptionLabel = new QLabel(QStringLiteral("Description:"), this);
     descriptionLabel->setObjectName(QString::number(IDC_DESCRIPTION_LABEL));
     right->addWidget(descriptionLabel);
@@ -242,6 +283,10 @@ BOOL TextStyleDlg::OnInitDialog()
     bottom->addWidget(close);
     layout->addLayout(bottom);
 
+    if (m_pDocument) {
+        m_pParaPreview->Init(m_pDocument->GetStoryRoot());
+        m_pCharPreview->Init(m_pDocument->GetStoryRoot());
+    }
     m_pApply->setEnabled(HasLayout());
     connect(m_pCreate, &QPushButton::clicked, this, [this] { OnCreate(); });
     connect(m_pModify, &QPushButton::clicked, this, [this] { OnModify(); });
@@ -362,10 +407,51 @@ void TextStyleDlg::OnSelectionChanged()
 void TextStyleDlg::RefreshDisplay()
 {
     const bool shown = !m_strCurrent.IsEmpty() || m_nDefault < kDefaultKinds;
+    for (UINT id : {UINT(IDC_DESCRIPTION_LABEL), UINT(IDC_PARA_PREVIEW_LABEL), UINT(IDC_CHAR_PREVIEW_LABEL)})
+        if (QWidget* label = findChild<QWidget*>(QString::number(id)))
+            label->setVisible(shown);
+    m_pParaPreview->setVisible(shown);
+    m_pCharPreview->setVisible(shown);
     m_pDescription->setVisible(shown);
-    if (QWidget* label = findChild<QWidget*>(QString::number(IDC_DESCRIPTION_LABEL)))
-        label->setVisible(shown);
+    if (shown)
+        RefreshPreviews();
     m_pDescription->setPlainText(shown ? Describe().ToQString() : QString());
+}
+
+void TextStyleDlg::RefreshPreviews()
+{
+    CStyleSheet* sheet = GetStyleSheet();
+    if (!sheet)
+        return;
+    CGlyphAttsFlat glyphs;
+    CString sample;
+    CGlyphAttsFlat paraGlyphs;
+    CParaAttsFlat paragraphs;
+    if (m_nDefault < kDefaultKinds) {
+        const CGlyphAttsDelta& glyphDelta = *m_defaultGlyph[size_t(m_nDefault)];
+        CString paraStyle;
+        CString charStyle;
+        DefaultStyleNames(paraStyle, charStyle);
+        glyphs = CGlyphAttsFlat(*sheet->ResolveGlyphAtts(paraStyle, charStyle, &glyphDelta));
+        sample = glyphs.Get(GlyphString::FontName);
+        if (m_currentGlyph)
+            paraGlyphs = CGlyphAttsFlat(*m_currentGlyph);
+        if (m_currentPara)
+            paragraphs = CParaAttsFlat(*m_currentPara);
+    } else if (const CStyle* style = sheet->Get(m_strCurrent)) {
+        glyphs = CGlyphAttsFlat(*sheet->ResolveGlyphAtts(m_strCurrent, m_strCurrent));
+        sample = !style->IsPara() && sheet->IsBase(m_strCurrent) ? LoadResString(IDS_DEFAULT_PARAGRAPH_FONT)
+                                                                  : glyphs.Get(GlyphString::FontName);
+        paraGlyphs = glyphs;
+        paragraphs = CParaAttsFlat(*sheet->ResolveParaAtts(m_strCurrent));
+    } else {
+        return;
+    }
+    MakeVisibleOnWhite(glyphs);
+    m_pCharPreview->SetText(sample);
+    m_pCharPreview->SetCharAtts(glyphs);
+    m_pParaPreview->SetParaAtts(paragraphs);
+    m_pParaPreview->SetCharAtts(paraGlyphs, false);
 }
 
 QString TextStyleDlg::GetDescriptionText() const
@@ -373,6 +459,18 @@ QString TextStyleDlg::GetDescriptionText() const
     return m_pDescription && m_pDescription->isVisibleTo(const_cast<TextStyleDlg*>(this))
                ? m_pDescription->toPlainText()
                : QString();
+}
+
+void TextStyleDlg::DefaultStyleNames(CString& paraStyle, CString& charStyle) const
+{
+    CStyleSheet* sheet = GetStyleSheet();
+    CAttValue value;
+    paraStyle = m_defaultPara[size_t(m_nDefault)]->Get(CAttKey(ParaString::StyleName), value)
+                    ? value.GetString()
+                    : sheet->GetDefaultParaStyleName();
+    charStyle = m_defaultGlyph[size_t(m_nDefault)]->Get(CAttKey(GlyphString::CharStyleName), value)
+                    ? value.GetString()
+                    : sheet->GetDefaultCharStyleName();
 }
 
 CString TextStyleDlg::Describe() const
@@ -384,13 +482,9 @@ CString TextStyleDlg::Describe() const
     if (m_nDefault < kDefaultKinds) {
         const CParaAttsDelta& paraDelta = *m_defaultPara[size_t(m_nDefault)];
         const CGlyphAttsDelta& glyphDelta = *m_defaultGlyph[size_t(m_nDefault)];
-        CAttValue value;
-        const CString paraStyle = paraDelta.Get(CAttKey(ParaString::StyleName), value)
-                                      ? value.GetString()
-                                      : sheet->GetDefaultParaStyleName();
-        const CString charStyle = glyphDelta.Get(CAttKey(GlyphString::CharStyleName), value)
-                                      ? value.GetString()
-                                      : sheet->GetDefaultCharStyleName();
+        CString paraStyle;
+        CString charStyle;
+        DefaultStyleNames(paraStyle, charStyle);
         const CParaAttsFlat p(*sheet->ResolveParaAtts(paraStyle, &paraDelta));
         const CGlyphAttsFlat g(*sheet->ResolveGlyphAtts(paraStyle, charStyle, &glyphDelta));
         CString heading = paraStyle;

@@ -15,6 +15,8 @@ class QPlainTextEdit;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
+class StoryPreviewChar;
+class StoryPreviewPara;
 
 namespace Story {
 class CGlyphAtts;
@@ -42,6 +44,8 @@ public:
         IDC_REMOVE = 26318,
         IDC_DESCRIPTION = 24637,
         IDC_IMPORT = 25236,
+        IDC_PARA_PREVIEW = 25998,
+        IDC_CHAR_PREVIEW = 24366,
     };
     static constexpr int kDefaultKinds = 4;
 
@@ -60,6 +64,8 @@ public:
     QTreeWidget* GetTree() const { return m_pTree; }
     int GetDefaultIndex() const { return m_nDefault; }
     QString GetDescriptionText() const;
+    StoryPreviewPara* GetParaPreview() const { return m_pParaPreview; }
+    StoryPreviewChar* GetCharPreview() const { return m_pCharPreview; }
     // The item of the style, under its kind's group; null when not listed.
     QTreeWidgetItem* FindStyleItem(const CString& name) const;
     QTreeWidgetItem* GetDefaultItem(int index) const;
@@ -93,6 +99,10 @@ private:
     int KindOf(const QTreeWidgetItem* item) const;
     void OnSelectionChanged();
     void RefreshDisplay();
+    // The two samples of the selected style or default.
+    void RefreshPreviews();
+    // The styles the selected default's text takes.
+    void DefaultStyleNames(CString& paraStyle, CString& charStyle) const;
     CString Describe() const;
     CString DescribeStyle(const Story::CStyle& style) const;
     // The palette's copies of the defaults, and with inDocument the
@@ -118,6 +128,8 @@ private:
     QPushButton* m_pRemove = nullptr;
     QPushButton* m_pApply = nullptr;
     QPlainTextEdit* m_pDescription = nullptr;
+    StoryPreviewPara* m_pParaPreview = nullptr;
+    StoryPreviewChar* m_pCharPreview = nullptr;
     QTreeWidgetItem* m_pDefaultGroup = nullptr;
     QTreeWidgetItem* m_pParaGroup = nullptr;
     QTreeWidgetItem* m_pCharGroup = nullptr;

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -14,6 +15,7 @@
 #include "platform/ui/DialogText.h"
 #include "platform/ui/VUIUnitEdit.h"
 #include "platform/ui/VUIUnitSpin.h"
+#include "ui/previews/StoryPreviewChar.h"
 
 using namespace Story;
 
@@ -25,6 +27,7 @@ enum : UINT
     IDC_CHOICE = 26758,
     IDC_AMOUNT = 26755,
     IDC_SPIN = 26756,
+    IDC_PREVIEW = 24558,
     IDS_NORMAL = 2556,
     IDS_EXPANDED = 2555,
     IDS_CONDENSED = 2554,
@@ -68,6 +71,9 @@ BOOL TextStyleOptionsCharSpacing::OnInitDialog()
     form->addRow(QStringLiteral("&By:"), amount);
     layout->addLayout(form);
     layout->addStretch(1);
+    layout->addWidget(new QLabel(QStringLiteral("Preview"), this));
+    m_pPreview = MakeCharPreview(IDC_PREVIEW);
+    layout->addWidget(m_pPreview);
 
     const VCUnit display(1.0, VUIUnitEdit::WholeNumber);
     InitUnitControl(m_pSpin, DocumentUnits(0), DocumentUnits(kMaximumLength), DocumentUnits(0), display);
@@ -84,6 +90,11 @@ BOOL TextStyleOptionsCharSpacing::OnInitDialog()
         }
     });
     connect(m_pSpin, &VUIUnitSpin::stepped, this, [this] { ApplyAmount(); });
+    // After every change above, in connection order.
+    auto refresh = [this] { UpdateCharPreview(m_pPreview); };
+    connect(m_pList, &QComboBox::activated, this, refresh);
+    connect(m_pEdit, &QLineEdit::editingFinished, this, refresh);
+    connect(m_pSpin, &VUIUnitSpin::stepped, this, refresh);
     return TRUE;
 }
 
@@ -137,8 +148,10 @@ void TextStyleOptionsCharSpacing::WriteGlyphAtts(CGlyphAttsFlat& atts)
 
 BOOL TextStyleOptionsCharSpacing::OnSetActive()
 {
-    if (m_pList)
+    if (m_pList) {
         UpdateControls();
+        UpdateCharPreview(m_pPreview);
+    }
     return TRUE;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/story/atts/CGlyphAttsDelta.h"
 
 class QComboBox;
+class StoryPreviewChar;
 class VUIUnitEdit;
 class VUIUnitSpin;
 
@@ -37,6 +38,7 @@ public:
     QComboBox* GetChoiceList() const { return m_pList; }
     VUIUnitEdit* GetAmountEdit() const { return m_pEdit; }
     VUIUnitSpin* GetAmountSpin() const { return m_pSpin; }
+    StoryPreviewChar* GetPreview() const { return m_pPreview; }
     // Applies the amount typed, as leaving the edit does.
     void ApplyAmount();
 
@@ -57,4 +59,5 @@ private:
     QComboBox* m_pList = nullptr;
     VUIUnitEdit* m_pEdit = nullptr;
     VUIUnitSpin* m_pSpin = nullptr;
+    StoryPreviewChar* m_pPreview = nullptr;
 };

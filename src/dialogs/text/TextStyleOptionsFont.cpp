@@ -35,6 +35,7 @@
 #include "platform/ui/VUIUnitCombo.h"
 #include "ui/DNFontSizeToolbarCombo.h"
 #include "ui/FillSwatchFlyout.h"
+#include "ui/previews/StoryPreviewChar.h"
 
 using namespace Story;
 
@@ -58,6 +59,7 @@ enum : UINT
     IDC_TEXT_TINT = 27068,
     IDC_HIGHLIGHT = 24997,
     IDC_HIGHLIGHT_TINT_LABEL = 27073,
+    IDC_PREVIEW = 24558,
     IDC_HIGHLIGHT_TINT = 27066,
     IDS_ARIAL = 1237,
     IDS_ITALIC = 2563,
@@ -211,6 +213,9 @@ BOOL TextStyleOptionsFont::OnInitDialog()
     colours->addWidget(m_pHighlightTint, 1, 3);
     layout->addLayout(colours);
     layout->addStretch(1);
+    layout->addWidget(new QLabel(QStringLiteral("Preview"), this));
+    m_pPreview = MakeCharPreview(IDC_PREVIEW);
+    layout->addWidget(m_pPreview);
 
     const VCUnit display(1.0, VCUnit::Points);
     InitUnitControl(m_pSize, VCUnit(kMinimumSize, VCUnit::DocumentUnits), VCUnit(kMaximumSize, VCUnit::DocumentUnits),
@@ -239,6 +244,20 @@ BOOL TextStyleOptionsFont::OnInitDialog()
     connect(m_pHighlightButton, &QAbstractButton::clicked, this, [this] { PickColour(true); });
     connect(m_pTextTint, &CTintComboCtrl::tintChanged, this, [this] { ApplyColour(false); });
     connect(m_pHighlightTint, &CTintComboCtrl::tintChanged, this, [this] { ApplyColour(true); });
+    // After every change above, in connection order.
+    auto refresh = [this] { UpdateCharPreview(m_pPreview); };
+    connect(m_pFont, &CFontPreviewCombo::fontChosen, this, refresh);
+    connect(m_pFont, &QComboBox::editTextChanged, this, refresh);
+    connect(m_pSize, &QComboBox::activated, this, refresh);
+    if (QLineEdit* edit = m_pSize->lineEdit())
+        connect(edit, &QLineEdit::editingFinished, this, refresh);
+    connect(m_pStyle, &QListWidget::currentRowChanged, this, refresh);
+    for (QCheckBox* check : {m_pSuperscript, m_pSubscript, m_pAllCaps, m_pSmallCaps, m_pUnderline, m_pStrikeout})
+        connect(check, &QCheckBox::clicked, this, refresh);
+    for (VUIColourButton* button : {m_pTextButton, m_pHighlightButton})
+        connect(button, &QAbstractButton::clicked, this, refresh);
+    for (CTintComboCtrl* tint : {m_pTextTint, m_pHighlightTint})
+        connect(tint, &CTintComboCtrl::tintChanged, this, refresh);
     return TRUE;
 }
 
@@ -271,6 +290,7 @@ BOOL TextStyleOptionsFont::OnSetActive()
     UpdateChecks();
     ShowColour(false);
     ShowColour(true);
+    UpdateCharPreview(m_pPreview);
     GetDialog()->UpdateOkButton();
     return TRUE;
 }

@@ -12,6 +12,7 @@ class CTintComboCtrl;
 class QCheckBox;
 class QComboBox;
 class QListWidget;
+class StoryPreviewChar;
 class VCFont;
 class VUIColourButton;
 class VUIUnitCombo;
@@ -68,6 +69,7 @@ public:
     static QString StyleText(const StyleEntry& entry);
 
     const Story::CGlyphAttsDelta& GetWorkingDelta() const { return *m_pWorking; }
+    StoryPreviewChar* GetPreview() const { return m_pPreview; }
     const VCMissingFontCollection& GetMissingFonts();
     const VCMissingFontCollection& GetEmbeddedFonts();
 
@@ -114,4 +116,5 @@ private:
     CTintComboCtrl* m_pTextTint = nullptr;
     VUIColourButton* m_pHighlightButton = nullptr;
     CTintComboCtrl* m_pHighlightTint = nullptr;
+    StoryPreviewChar* m_pPreview = nullptr;
 };

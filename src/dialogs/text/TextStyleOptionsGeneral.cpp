@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFrame>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +28,7 @@
 #include "platform/story/atts/RtfDefaults.h"
 #include "platform/story/style/CStyle.h"
 #include "platform/story/style/CStyleSheet.h"
+#include "ui/previews/StoryPreviewPara.h"
 
 using namespace Story;
 
@@ -43,6 +45,7 @@ enum : UINT
     IDC_LISTED = 26666,
     IDC_DESCRIPTION = 24637,
     IDC_CLEAR = 24445,
+    IDC_PREVIEW = 26147,
     IDS_STYLE_N = 5695,
     IDS_BASED_PLUS = 5329,
 };
@@ -130,6 +133,14 @@ BOOL TextStyleOptionsGeneral::OnInitDialog()
     m_pClear = new QPushButton(QStringLiteral("&Clear All"), this);
     m_pClear->setObjectName(QString::number(IDC_CLEAR));
     layout->addWidget(m_pClear, 0, Qt::AlignRight);
+    layout->addWidget(new QLabel(QStringLiteral("Preview"), this));
+    auto* line = new QFrame(this);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    layout->addWidget(line);
+    m_pPreview = MakeParaPreview(IDC_PREVIEW, false);
+    layout->addWidget(m_pPreview);
+    connect(m_pPreview, &StoryPreviewPara::sampleRebuilt, this, [this] { RefreshPreview(); });
 
     TextStyleOptionsManager* dialog = GetDialog();
     const CStyleSheet* sheet = dialog->GetStyleSheet();
@@ -232,7 +243,28 @@ BOOL TextStyleOptionsGeneral::OnSetActive()
 
 void TextStyleOptionsGeneral::Refresh()
 {
+    RefreshPreview();
     Describe();
+}
+
+void TextStyleOptionsGeneral::RefreshPreview()
+{
+    TextStyleOptionsManager* dialog = GetDialog();
+    const CStyleSheet* sheet = dialog->GetStyleSheet();
+    if (!sheet)
+        return;
+    InitPreview(m_pPreview);
+    // What the style will be: its base with the dialog's edits on it.
+    if (dialog->IsParagraph()) {
+        CParaAttsFlat paragraphs(*sheet->ResolveParaAtts(m_strBasedOn));
+        if (dialog->GetParaEditDelta())
+            paragraphs.Apply(*dialog->GetParaEditDelta());
+        m_pPreview->SetParaAtts(paragraphs);
+    }
+    CGlyphAttsFlat glyphs(*sheet->ResolveGlyphAtts(m_strBasedOn, m_strBasedOn));
+    if (dialog->GetGlyphEditDelta())
+        glyphs.Apply(*dialog->GetGlyphEditDelta());
+    m_pPreview->SetCharAtts(glyphs, false);
 }
 
 void TextStyleOptionsGeneral::Describe()

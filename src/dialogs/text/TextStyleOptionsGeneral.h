@@ -6,7 +6,7 @@
 
 class QCheckBox;
 class QComboBox;
-class QFrame;
+class StoryPreviewPara;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -42,6 +42,7 @@ public:
     int GetListingPriority() const { return m_nPriority; }
     bool IsNewStyle() const { return m_bNewStyle; }
     QString GetDescriptionText() const;
+    StoryPreviewPara* GetPreview() const { return m_pPreview; }
 
     // The first free name "Style1", "Style2"... of the sheet; empty when
     // every number is taken.
@@ -54,6 +55,7 @@ private:
     void Exchange(bool save);
     void Rename();
     void Refresh();
+    void RefreshPreview();
     void Describe();
     void ClearAll();
 
@@ -72,5 +74,5 @@ private:
     QCheckBox* m_pListed = nullptr;
     QPlainTextEdit* m_pDescription = nullptr;
     QPushButton* m_pClear = nullptr;
-    QFrame* m_pPreview = nullptr;
+    StoryPreviewPara* m_pPreview = nullptr;
 };

@@ -21,6 +21,7 @@
 #include "platform/story/atts/CParaAtts.h"
 #include "platform/story/style/CStyle.h"
 #include "platform/story/style/CStyleSheet.h"
+#include "ui/previews/StoryPreviewPara.h"
 
 using namespace Story;
 
@@ -33,6 +34,7 @@ enum : UINT
     IDC_CHAR_STYLE = 25069,
     IDC_DESCRIPTION = 24637,
     IDC_CLEAR = 24445,
+    IDC_PREVIEW = 26147,
     IDS_NONE = 3973,
 };
 
@@ -62,6 +64,9 @@ BOOL TextStyleOptionsStyle::OnInitDialog()
     m_pClear = new QPushButton(QStringLiteral("Clear &Local Formatting"), this);
     m_pClear->setObjectName(QString::number(IDC_CLEAR));
     layout->addWidget(m_pClear, 0, Qt::AlignRight);
+    m_pPreview = MakeParaPreview(IDC_PREVIEW, false);
+    layout->addWidget(m_pPreview);
+    connect(m_pPreview, &StoryPreviewPara::sampleRebuilt, this, [this] { RefreshPreview(); });
 
     // Both lists sort their names.
     QStringList paragraphs;
@@ -127,8 +132,26 @@ QString TextStyleOptionsStyle::GetLocalFormattingText() const
     return m_pDescription ? m_pDescription->toPlainText() : QString();
 }
 
+void TextStyleOptionsStyle::RefreshPreview()
+{
+    TextStyleOptionsManager* dialog = GetDialog();
+    InitPreview(m_pPreview);
+    // The text's own formats over the two styles chosen here.
+    CParaAttsDelta paragraphs(dialog->GetParaInitialDelta() ? *dialog->GetParaInitialDelta() : CParaAttsDelta());
+    if (dialog->GetParaEditDelta())
+        paragraphs.Merge(*dialog->GetParaEditDelta());
+    paragraphs.Add(ParaString::StyleName, m_strParaStyle);
+    CGlyphAttsDelta glyphs(dialog->GetGlyphInitialDelta() ? *dialog->GetGlyphInitialDelta() : CGlyphAttsDelta());
+    if (dialog->GetGlyphEditDelta())
+        glyphs.Merge(*dialog->GetGlyphEditDelta());
+    glyphs.Add(GlyphString::CharStyleName, m_strCharStyle);
+    m_pPreview->SetParaDelta(paragraphs);
+    m_pPreview->SetGlyphDelta(glyphs, false);
+}
+
 void TextStyleOptionsStyle::Refresh()
 {
+    RefreshPreview();
     TextStyleOptionsManager* dialog = GetDialog();
     // What lies on the styles: the attributes in force against what the
     // two styles alone give, without the style names this page chooses.

@@ -5,6 +5,7 @@
 class QComboBox;
 class QPlainTextEdit;
 class QPushButton;
+class StoryPreviewPara;
 
 // The "Styles" page of local formatting: the paragraph and character
 // styles of the text, and the local formatting on top of them.
@@ -24,6 +25,7 @@ public:
     const CString& GetParaStyleName() const { return m_strParaStyle; }
     const CString& GetCharStyleName() const { return m_strCharStyle; }
     QString GetLocalFormattingText() const;
+    StoryPreviewPara* GetPreview() const { return m_pPreview; }
 
 protected:
     BOOL OnInitDialog() override;
@@ -31,6 +33,7 @@ protected:
 private:
     void Exchange(bool save);
     void Refresh();
+    void RefreshPreview();
     void ClearLocalFormatting();
 
     CString m_strParaStyle;
@@ -39,4 +42,5 @@ private:
     QComboBox* m_pCharList = nullptr;
     QPlainTextEdit* m_pDescription = nullptr;
     QPushButton* m_pClear = nullptr;
+    StoryPreviewPara* m_pPreview = nullptr;
 };

@@ -7,7 +7,14 @@
 
 #include <cmath>
 
+#include "dialogs/text/TextStyleOptionsManager.h"
+#include "document/DornelDoc.h"
 #include "platform/common/VCUnit.h"
+#include "platform/story/atts/AttTypes.h"
+#include "platform/story/atts/CGlyphAttsFlat.h"
+#include "platform/story/atts/CParaAttsFlat.h"
+#include "ui/previews/StoryPreviewChar.h"
+#include "ui/previews/StoryPreviewPara.h"
 #include "platform/ui/VUIUnitCombo.h"
 #include "platform/ui/VUIUnitEdit.h"
 #include "platform/ui/VUIUnitSpin.h"
@@ -19,6 +26,60 @@ TextStylesOptionsManagerPage::TextStylesOptionsManagerPage(DornelDoc* document, 
 }
 
 TextStylesOptionsManagerPage::~TextStylesOptionsManagerPage() = default;
+
+StoryPreviewPara* TextStylesOptionsManagerPage::MakeParaPreview(UINT id, bool list)
+{
+    auto* preview = new StoryPreviewPara(this);
+    preview->setObjectName(QString::number(id));
+    preview->SetList(list);
+    preview->setMinimumSize(120, 72);
+    return preview;
+}
+
+StoryPreviewChar* TextStylesOptionsManagerPage::MakeCharPreview(UINT id)
+{
+    auto* preview = new StoryPreviewChar(this);
+    preview->setObjectName(QString::number(id));
+    preview->setMinimumSize(120, 40);
+    return preview;
+}
+
+void TextStylesOptionsManagerPage::InitPreview(StoryPreviewWnd* preview) const
+{
+    if (preview && !preview->IsInitialised() && m_pDocument)
+        preview->Init(m_pDocument->GetStoryRoot());
+}
+
+Story::CGlyphAttsFlat TextStylesOptionsManagerPage::PendingGlyphAtts()
+{
+    Story::CGlyphAttsFlat glyphs;
+    m_pDialog->FillGlyphFlat(glyphs);
+    WriteGlyphAtts(glyphs);
+    return glyphs;
+}
+
+void TextStylesOptionsManagerPage::UpdateParaPreview(StoryPreviewPara* preview)
+{
+    if (!preview)
+        return;
+    InitPreview(preview);
+    const Story::CGlyphAttsFlat glyphs = PendingGlyphAtts();
+    Story::CParaAttsFlat paragraphs;
+    m_pDialog->FillParaFlat(paragraphs);
+    WriteParaAtts(paragraphs);
+    preview->SetParaAtts(paragraphs);
+    preview->SetCharAtts(glyphs, true);
+}
+
+void TextStylesOptionsManagerPage::UpdateCharPreview(StoryPreviewChar* preview)
+{
+    if (!preview)
+        return;
+    InitPreview(preview);
+    const Story::CGlyphAttsFlat glyphs = PendingGlyphAtts();
+    preview->SetText(glyphs.Get(Story::GlyphString::FontName));
+    preview->SetCharAtts(glyphs);
+}
 
 void TextStylesOptionsManagerPage::InitUnitControl(QWidget* control, const VCUnit& minimum, const VCUnit& maximum,
                                                    const VCUnit& third, const VCUnit& display)

@@ -6,6 +6,9 @@ class DornelDoc;
 class QComboBox;
 class QHBoxLayout;
 class QLabel;
+class StoryPreviewChar;
+class StoryPreviewPara;
+class StoryPreviewWnd;
 class TextStyleOptionsManager;
 class VCUnit;
 
@@ -55,6 +58,21 @@ public:
     static void ExchangeExactString(QComboBox* combo, CString& name, bool save);
 
 protected:
+    // The sample windows of the pages: the paragraph preview (list mode
+    // for the list pages) and the character preview, named by their id.
+    StoryPreviewPara* MakeParaPreview(UINT id, bool list);
+    StoryPreviewChar* MakeCharPreview(UINT id);
+    // The document's text root, given once, before any format reaches it.
+    void InitPreview(StoryPreviewWnd* preview) const;
+    // The formats in force with this page's pending writes, the samples
+    // around the previewed paragraph in the same character format.
+    void UpdateParaPreview(StoryPreviewPara* preview);
+    // The character formats in force with this page's pending writes, on
+    // the font's name.
+    void UpdateCharPreview(StoryPreviewChar* preview);
+    // The character formats in force with this page's pending writes.
+    Story::CGlyphAttsFlat PendingGlyphAtts();
+
     // A label whose access key moves to the control it names.
     QLabel* MakeLabel(const QString& text, QWidget* buddy);
     // An edit with its up-down beside it, the edit taking the room.

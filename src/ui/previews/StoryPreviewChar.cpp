@@ -20,7 +20,18 @@ void StoryPreviewChar::FillText()
 {
     if (Story::CLayout* layout = m_story.GetLayout())
         layout->SetIsArtistic(true);
+    if (!m_strText.IsEmpty())
+        InsertText(m_strText);
     m_story.Compose();
+}
+
+void StoryPreviewChar::SetText(const CString& text)
+{
+    if (text == m_strText)
+        return;
+    m_strText = text;
+    if (IsInitialised())
+        Rebuild();
 }
 
 void StoryPreviewChar::SetCharAtts(const Story::CGlyphAttsFlat& atts)

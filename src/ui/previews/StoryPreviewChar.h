@@ -24,6 +24,10 @@ public:
     void SetCharAtts(const Story::CGlyphAttsFlat& atts);
     // The size the text is shown at, after the last SetCharAtts.
     int GetShownSize() const { return m_nShownSize; }
+    // The sample becomes the text; formats set before it are gone, so the
+    // text comes first.
+    void SetText(const CString& text);
+    const CString& GetText() const { return m_strText; }
 
     V2DLtGeneral GetTransform() const override;
     void Draw() override;
@@ -33,4 +37,5 @@ protected:
 
 private:
     int m_nShownSize = 0;
+    CString m_strText;
 };

@@ -68,9 +68,20 @@ QColor StoryPreviewPara::SurroundingGrey(const QColor& text)
     return StylePreview::AdjustLuminosity(text, luminance > 127 ? luminance - 100 : luminance + 100);
 }
 
+void StoryPreviewPara::resizeEvent(QResizeEvent* event)
+{
+    StoryPreviewWnd::resizeEvent(event);
+    if (IsInitialised() && GetSampleUnit() != m_nFilledUnit) {
+        Rebuild();
+        emit sampleRebuilt();
+        UpdatePreview();
+    }
+}
+
 void StoryPreviewPara::FillText()
 {
     const int n = GetSampleUnit();
+    m_nFilledUnit = n;
     QStringList pieces;
     if (m_bList) {
         pieces << QStringLiteral("\t");
@@ -94,21 +105,31 @@ void StoryPreviewPara::FillText()
 
 void StoryPreviewPara::SetParaAtts(const Story::CParaAttsFlat& atts)
 {
-    ApplyParaDelta(*Story::Delta(atts, Story::CParaAttsFlat()), GetFirstSample(), GetLastSample());
+    SetParaDelta(*Story::Delta(atts, Story::CParaAttsFlat()));
+}
+
+void StoryPreviewPara::SetParaDelta(const Story::CParaAttsDelta& delta)
+{
+    ApplyParaDelta(delta, GetFirstSample(), GetLastSample());
     UpdatePreview();
 }
 
 void StoryPreviewPara::SetCharAtts(const Story::CGlyphAttsFlat& atts, bool keepSurroundings)
 {
+    SetGlyphDelta(*Story::Delta(atts, Story::CGlyphAttsFlat()), keepSurroundings);
+}
+
+void StoryPreviewPara::SetGlyphDelta(const Story::CGlyphAttsDelta& delta, bool keepSurroundings)
+{
     const QColor text = palette().color(QPalette::WindowText);
     const QColor grey = SurroundingGrey(text);
     TextStoryFactory* factory = GetTextStoryFactory();
-    Kernel::CPtr<Story::CGlyphAttsDelta> sample = Story::Delta(atts, Story::CGlyphAttsFlat());
+    Kernel::CPtr<Story::CGlyphAttsDelta> sample(new Story::CGlyphAttsDelta(delta));
     sample->Add(Story::GlyphAtt::Colour, Kernel::CPtr<const Story::CAtt>(factory->NewColorAtt(WordOf(text)).get()));
     ApplyGlyphDelta(*sample, GetFirstSample(), GetLastSample());
     Kernel::CPtr<Story::CGlyphAttsDelta> around;
     if (keepSurroundings) {
-        around = Story::Delta(atts, Story::CGlyphAttsFlat());
+        around = Kernel::CPtr<Story::CGlyphAttsDelta>(new Story::CGlyphAttsDelta(delta));
     } else {
         Story::CStyleSheet* sheet = m_pRoot ? m_pRoot->GetStyleSheet() : nullptr;
         const Kernel::CPtr<const Story::CGlyphAtts> defaults =

@@ -41,6 +41,7 @@
 #include "support/document/DocumentFixture.h"
 #include "text/ListAttBuilders.h"
 #include "text/ListPresetSet.h"
+#include "ui/previews/StoryPreviewPara.h"
 #include "ListParagraphs.h"
 
 using namespace Story;
@@ -722,3 +723,43 @@ TEST_F(BulletsAndListsPageTest, ThePagesAndThumbnailsLookAsBefore)
 }
 
 } // namespace
+
+// The three sample paragraphs under the detail views carry the list being
+// edited, with its indents; the tab paragraphs around them none.
+TEST_F(BulletsAndListsPageTest, TheListSampleShowsTheListBeingEdited)
+{
+    CListAtt bracketed = MakeNumberListAtt(NumberFormat::Decimal, ListLayout::Hanging);
+    bracketed.SetMarker({{CString(u"("), -1}, {CString(), 0}, {CString(u")"), -1}});
+    RunForDelta(WithList(bracketed), [&](TextStyleOptionsManager& d) {
+        auto* numbers = Current<TextStyleBulletNumbers>(d);
+        ASSERT_NE(numbers, nullptr);
+        StoryPreviewPara* preview = numbers->GetPreview();
+        ASSERT_NE(preview, nullptr);
+        ASSERT_TRUE(preview->IsList());
+        const CStory* story = preview->GetStory().GetStory();
+        ASSERT_NE(story, nullptr);
+        ASSERT_EQ(story->GetParagraphCount(), 5);
+        auto listOf = [&](int index) {
+            return dynamic_cast<const CListAtts*>(story->GetParagraph(index)->GetAtts()->Get(ParaAtt::List));
+        };
+        for (int i = 1; i <= 3; ++i) {
+            SCOPED_TRACE(i);
+            const CListAtts* lists = listOf(i);
+            ASSERT_TRUE(lists && !lists->IsNone());
+            const CParaAtts* atts = story->GetParagraph(i)->GetAtts();
+            EXPECT_EQ(atts->Get(ParaInt::ListLevel), 0);
+            EXPECT_EQ(atts->Get(ParaInt::LeftIndent), lists->GetAt(0)->GetLeftIndent());
+            EXPECT_EQ(atts->Get(ParaInt::FirstIndent), lists->GetAt(0)->GetFirstIndent());
+        }
+        for (int i : {0, 4}) {
+            const CListAtts* lists = listOf(i);
+            EXPECT_TRUE(!lists || lists->IsNone()) << i;
+        }
+        // Choosing no numbering takes the list off the samples too.
+        auto* format = numbers->findChild<QComboBox*>(QStringLiteral("25841"));
+        format->setCurrentIndex(0);
+        emit format->activated(0);
+        const CListAtts* after = listOf(2);
+        EXPECT_TRUE(!after || after->IsNone());
+    });
+}

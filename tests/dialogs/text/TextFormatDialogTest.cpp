@@ -26,6 +26,10 @@
 #include "dialogs/text/TextStyleOptionsStyle.h"
 #include "dialogs/text/TextStyleTitleBand.h"
 #include "dialogs/text/TextStyleWebBulletOptionsPage.h"
+#include "platform/story/atts/CGlyphAttsFlat.h"
+#include "platform/story/text/CParagraph.h"
+#include "ui/previews/StoryPreviewChar.h"
+#include "ui/previews/StoryPreviewPara.h"
 #include "document/DornelDoc.h"
 #include "document/text/LanguageList.h"
 #include "platform/common/VCAppRegistry.h"
@@ -1060,3 +1064,90 @@ TEST_F(TextFormatDialogTest, WebBulletsTintSurvivesAReopen)
 }
 
 } // namespace
+
+// Each page's sample follows what the page holds, not only what the text had.
+TEST_F(TextFormatDialogTest, PreviewsShowThePagesPendingFormats)
+{
+    auto paragraphOf = [](StoryPreviewWnd* preview, int index) -> const CParagraph* {
+        const CStory* story = preview ? preview->GetStory().GetStory() : nullptr;
+        return story && index < story->GetParagraphCount() ? story->GetParagraph(index) : nullptr;
+    };
+    auto sizeOf = [&](StoryPreviewWnd* preview, int index) {
+        const CParagraph* paragraph = paragraphOf(preview, index);
+        return paragraph && paragraph->size() > 0 ? (*paragraph)[0].GetAtts()->Get(GlyphInt::Size) : -1;
+    };
+    {
+        SCOPED_TRACE("the font page: its face names the sample, its size shows");
+        TextStyleOptionsManager dialog(&Doc(), 20147, 0, false);
+        dialog.SetGlyphAtts(Glyphs({{GlyphInt::Size, 12000}}));
+        dialog.InitDialog();
+        auto* page = PageOf<TextStyleOptionsFont>(dialog, 20147);
+        ASSERT_NE(page, nullptr);
+        page->OnSetActive();
+        EXPECT_EQ(dialog.GetTree()->findItems(QStringLiteral("Font"), Qt::MatchExactly | Qt::MatchRecursive).size(), 1)
+            << "the page's entry in the tree has its name";
+        StoryPreviewChar* preview = page->GetPreview();
+        ASSERT_NE(preview, nullptr);
+        CGlyphAttsFlat inForce;
+        dialog.FillGlyphFlat(inForce);
+        EXPECT_EQ(preview->GetText(), inForce.Get(GlyphString::FontName));
+        auto* size = dialog.findChild<VUIUnitCombo*>(QStringLiteral("25015"));
+        size->setEditText(QStringLiteral("7"));
+        emit size->lineEdit()->editingFinished();
+        EXPECT_EQ(preview->GetShownSize(), 7000);
+        EXPECT_EQ(sizeOf(preview, 0), 7000);
+    }
+    {
+        SCOPED_TRACE("alignment: the sample paragraph alone takes it");
+        TextStyleOptionsManager dialog(&Doc(), 20340, 0, true);
+        dialog.InitDialog();
+        auto* page = PageOf<PFOptionsSpacing>(dialog, 20340);
+        ASSERT_NE(page, nullptr);
+        page->OnSetActive();
+        auto* alignment = page->findChild<QComboBox*>(QStringLiteral("25260"));
+        alignment->setCurrentIndex(2);
+        emit alignment->activated(2);
+        const CParagraph* sample = paragraphOf(page->GetPreview(), 1);
+        const CParagraph* previous = paragraphOf(page->GetPreview(), 0);
+        ASSERT_TRUE(sample && previous);
+        EXPECT_EQ(sample->GetAtts()->Get(ParaInt::Alignment), 2);
+        EXPECT_EQ(previous->GetAtts()->Get(ParaInt::Alignment), 0);
+    }
+    {
+        SCOPED_TRACE("a new style shows its base's size, the paragraphs around it the default text");
+        const CStyle* heading = Sheet()->Get(CString(u"Heading 1"));
+        ASSERT_NE(heading, nullptr);
+        CStyle big(*heading);
+        CGlyphAttsDelta size;
+        size.Add(GlyphInt::Size, 20000);
+        big.SetGlyphAttsDelta(&size);
+        Sheet()->Modify(CString(u"Heading 1"), big);
+        TextStyleOptionsManager dialog(&Doc(), 0, TextStyleOptionsManager::NewStyle, true);
+        dialog.SetBaseStyleName(CString(u"Heading 1"));
+        dialog.InitDialog();
+        auto* page = PageOf<TextStyleOptionsGeneral>(dialog, 20143);
+        ASSERT_NE(page, nullptr);
+        page->OnSetActive();
+        EXPECT_EQ(sizeOf(page->GetPreview(), 1), 20000);
+        const int plain = CGlyphAttsFlat(*Sheet()->ResolveGlyphAtts(Sheet()->GetDefaultParaStyleName(),
+                                                                    Sheet()->GetDefaultCharStyleName()))
+                              .Get(GlyphInt::Size);
+        EXPECT_EQ(sizeOf(page->GetPreview(), 0), plain);
+    }
+    {
+        SCOPED_TRACE("the style page: the chosen paragraph style reaches the sample");
+        TextStyleOptionsManager dialog(&Doc(), 20144, 0, true);
+        dialog.InitDialog();
+        auto* page = PageOf<TextStyleOptionsStyle>(dialog, 20144);
+        ASSERT_NE(page, nullptr);
+        page->OnSetActive();
+        auto* list = page->findChild<QComboBox*>(QStringLiteral("26004"));
+        const int index = list->findText(QStringLiteral("Heading 2"));
+        ASSERT_GE(index, 0);
+        list->setCurrentIndex(index);
+        emit list->activated(index);
+        const CParagraph* sample = paragraphOf(page->GetPreview(), 1);
+        ASSERT_NE(sample, nullptr);
+        EXPECT_EQ(sample->GetStyleName(), CString(u"Heading 2"));
+    }
+}

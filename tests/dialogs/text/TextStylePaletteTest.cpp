@@ -38,6 +38,11 @@
 #include "support/TempDir.h"
 #include "support/document/DocumentDump.h"
 #include "support/document/DocumentFixture.h"
+#include "model/text/ColourAtt.h"
+#include "model/text/TextStoryFactory.h"
+#include "platform/gdi/CColour.h"
+#include "ui/previews/StoryPreviewChar.h"
+#include "ui/previews/StoryPreviewPara.h"
 
 using namespace Story;
 
@@ -513,3 +518,43 @@ TEST_F(TextStylePaletteTest, YesToAllOverwritesTheRestWithoutAsking)
 }
 
 } // namespace
+
+// The two samples follow the selection: H1's size, the base character
+// style named by its own name, near-white text shown black, nothing for a
+// group.
+TEST_F(TextStylePaletteTest, PreviewsShowTheSelectedStyle)
+{
+    CStyle pale(CString(u"Pale"), false);
+    CGlyphAttsDelta white;
+    white.Add(GlyphAtt::Colour, Kernel::CPtr<const CAtt>(GetTextStoryFactory()->NewColorAtt(0xF0F0F0).get()));
+    pale.SetGlyphAttsDelta(&white);
+    Sheet()->Add(pale);
+    TextStyleDlg palette(&Doc(), nullptr);
+    palette.InitDialog();
+    StoryPreviewPara* para = palette.GetParaPreview();
+    StoryPreviewChar* chars = palette.GetCharPreview();
+    ASSERT_TRUE(para && chars);
+    auto firstGlyph = [](StoryPreviewWnd* preview, int paragraph) -> const CGlyphAtts* {
+        const CStory* story = preview->GetStory().GetStory();
+        const CParagraph* p = story && paragraph < story->GetParagraphCount() ? story->GetParagraph(paragraph) : nullptr;
+        return p && p->size() > 0 ? (*p)[0].GetAtts() : nullptr;
+    };
+
+    palette.GetTree()->setCurrentItem(palette.FindStyleItem(CString(u"H1")));
+    ASSERT_TRUE(firstGlyph(para, 1));
+    EXPECT_EQ(firstGlyph(para, 1)->Get(GlyphInt::Size), 24000);
+    EXPECT_EQ(chars->GetText(), firstGlyph(para, 1)->Get(GlyphString::FontName));
+
+    palette.GetTree()->setCurrentItem(palette.FindStyleItem(CString(u"Default Paragraph Font")));
+    EXPECT_EQ(chars->GetText(), CString(u"Default Paragraph Font"));
+
+    palette.GetTree()->setCurrentItem(palette.FindStyleItem(CString(u"Pale")));
+    ASSERT_TRUE(firstGlyph(chars, 0));
+    const std::unique_ptr<VorelGDI::CColour> shown(GetAttRGBColour(firstGlyph(chars, 0)->Get(GlyphAtt::Colour)));
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->GetRGB(), 0u);
+
+    palette.GetTree()->setCurrentItem(palette.GetTree()->topLevelItem(1));
+    EXPECT_FALSE(para->isVisibleTo(&palette));
+    EXPECT_FALSE(chars->isVisibleTo(&palette));
+}
