@@ -241,6 +241,8 @@ void TextEditTool::ShowSelection(bool show)
 void TextEditTool::Activate()
 {
     m_bTextEditing = false;
+    if (m_bCaretShown)
+        DrawCaret(false);
     m_bCaretShown = false;
     m_caretPoints.clear();
     SetUpTextEditing();
@@ -440,7 +442,12 @@ void TextEditTool::DrawCaret(bool show)
     if (!view)
         return;
     XorOverlay& overlay = view->GetXorOverlay();
-    auto toggle = [&](const std::vector<CPoint>& points) {
+    auto takeAway = [&] {
+        if (m_pCaretBar)
+            overlay.Toggle(*m_pCaretBar);
+        m_pCaretBar.reset();
+    };
+    auto put = [&](const std::vector<CPoint>& points) {
         if (points.size() != 2)
             return;
         const V2DLtGeneral toClient = view->GetPaperToClient();
@@ -454,22 +461,26 @@ void TextEditTool::DrawCaret(bool show)
         QPainterPath path;
         const int left = std::min(top.x, bottom.x);
         path.addRect(QRectF(left, std::min(top.y, bottom.y), extra, std::abs(bottom.y - top.y)));
-        overlay.Toggle(XorOverlay::Primitive{path, QColor(Qt::black), false});
+        m_pCaretBar = std::make_unique<XorOverlay::Primitive>(XorOverlay::Primitive{path, QColor(Qt::black), false});
+        overlay.Toggle(*m_pCaretBar);
     };
     if (show) {
-        if (m_bCaretShown)
-            toggle(m_caretPoints);
+        takeAway();
         m_caretPoints.clear();
         Story::CSelection* selection = GetTextSelectionOfView();
         if (selection && selection->HasPosition() && selection->IsEmpty() && IsTextEditing()) {
+            // Laid out afresh first: a change made outside the tool leaves
+            // the lines to compose when next shown.
+            if (Story::CLayout* layout = selection->GetLayout(); layout && !layout->IsComposed())
+                layout->ComposeClient();
             const Story::CLayPos pos = GetCaretLayPos(*selection);
             CPoint points[2];
             if (pos.HasPosition() && GetCaretPoints(pos, points))
                 m_caretPoints = {points[0], points[1]};
         }
-        toggle(m_caretPoints);
-    } else if (m_bCaretShown) {
-        toggle(m_caretPoints);
+        put(m_caretPoints);
+    } else {
+        takeAway();
     }
     m_bCaretShown = show;
 }
@@ -506,9 +517,9 @@ void TextEditTool::OnTimer(UINT_PTR id)
     if (!pos.HasPosition() || !IsPositionShown(pos))
         return;
     const bool focused = view->hasFocus() || view->viewport()->hasFocus();
-    if (!focused && m_bCaretShown)
-        return;
-    DrawCaret(!m_bCaretShown);
+    // Without the focus the caret stays drawn, still following the text
+    // when a dialog or panel changes it.
+    DrawCaret(!focused || !m_bCaretShown);
 }
 
 void TextEditTool::OnShowCaret(const Story::CLayPos* position, bool show)

@@ -7,6 +7,7 @@
 #include "platform/kernel/CPtr.h"
 #include "platform/mfc/CPoint.h"
 #include "platform/mfc/CString.h"
+#include "platform/ui/XorOverlay.h"
 #include "tools/text/BaseTextTool.h"
 
 class AutoCorrector;
@@ -207,6 +208,9 @@ private:
     bool m_bCaretShown = false;
     bool m_bBlinking = false;
     std::vector<CPoint> m_caretPoints;
+    // The bar as it went onto the overlay: taking away exactly that keeps
+    // no stale bar when the view's scale or the layout moved meanwhile.
+    std::unique_ptr<XorOverlay::Primitive> m_pCaretBar;
     // The keyboard context text editing took over; -1 while it holds none.
     int m_nSavedShortcutContext = -1;
     std::unique_ptr<DragGesture> m_pTextGesture;

@@ -11,6 +11,10 @@
 #include "platform/story/layout/CLinePart.h"
 #include "platform/story/text/CParagraph.h"
 #include "support/story/StoryDump.h"
+#include "platform/story/atts/CParaAttsDelta.h"
+#include "platform/story/atts/Delta.h"
+#include "platform/ui/XorOverlay.h"
+#include "text/commands/TextCmdHelper.h"
 
 using namespace TextToolTests;
 
@@ -252,4 +256,30 @@ TEST_F(TextToolTest, ThePointerOverTextOverSelectedTextAndOverABreakSaysSo)
         ASSERT_TRUE(Tool()->GetStatusText(status));
         EXPECT_TRUE(status.ToQString().contains(LoadResString(c.status).ToQString())) << status.ToQString().toStdString();
     }
+}
+
+// A format applied from outside the tool while the view has no focus (the
+// text dialog's OK): the caret moves with the text on the next tick and
+// leaves no bar where it stood.
+TEST_F(TextToolTest, TheCaretFollowsAFormatMadeElsewhereAndLeavesNoStaleBar)
+{
+    Story()->SetText(CString(u"indent"));
+    FrameAt(0)->GetFrameLayout()->FullUpdate();
+    View().setFocus();
+    ClickInto(0, 2);
+    ASSERT_TRUE(Tool() && Tool()->IsCaretShown());
+    const std::vector<CPoint> before = Tool()->GetCaretPointsShown();
+    ASSERT_EQ(before.size(), 2u);
+    View().clearFocus();
+    Harness().Settle();
+    constexpr int kIndent = 36000;
+    Kernel::CPtr<Story::CParaAttsDelta> delta = Story::Delta(Story::ParaInt::LeftIndent, kIndent);
+    Tool()->GetCmdHelper()->ApplyParaDeltaCmd(delta.get(), CString(u"Indent"));
+    Harness().Settle();
+    Harness().Hold(700);
+    ASSERT_TRUE(Tool()->IsCaretShown());
+    const std::vector<CPoint> after = Tool()->GetCaretPointsShown();
+    ASSERT_EQ(after.size(), 2u);
+    EXPECT_NEAR(after[0].x - before[0].x, kIndent, 2);
+    EXPECT_EQ(View().GetXorOverlay().GetPrimitives().size(), 1u) << "one caret bar, none left behind";
 }
