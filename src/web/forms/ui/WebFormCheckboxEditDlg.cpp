@@ -1,0 +1,58 @@
+#include "web/forms/ui/WebFormCheckboxEditDlg.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QLineEdit>
+
+WebFormCheckboxEditDlg::WebFormCheckboxEditDlg(bool insideForm, QWidget* parent)
+    : WebFormControlEditDlg(IDD, insideForm, parent)
+{
+    setObjectName(QStringLiteral("WebFormCheckboxEditDlg"));
+    setWindowTitle(QStringLiteral("Form Checkbox"));
+}
+
+void WebFormCheckboxEditDlg::Load(const WebFormCheckboxObject& checkbox)
+{
+    LoadCommon(checkbox);
+    m_pSource = &checkbox;
+    m_strValue = checkbox.GetValue();
+    m_bChecked = checkbox.GetCheck();
+}
+
+BOOL WebFormCheckboxEditDlg::OnInitDialog()
+{
+    QBoxLayout* outer = nullptr;
+    QFormLayout* fields = BeginLayout(outer);
+    fields->addRow(QStringLiteral("Name:"), MakeNameEdit());
+    m_pValue = new QLineEdit(m_strValue.ToQString(), this);
+    m_pValue->setObjectName(QString::number(IDC_VALUE));
+    fields->addRow(QStringLiteral("Value:"), m_pValue);
+    m_pChecked = new QCheckBox(QStringLiteral("&Checked"), this);
+    m_pChecked->setObjectName(QString::number(IDC_CHECKED));
+    m_pChecked->setChecked(m_bChecked);
+    fields->addRow(m_pChecked);
+    fields->addRow(MakeDisabledBox());
+    fields->addRow(QStringLiteral("Access key:"), MakeAccessKeyEdit());
+    AddValidationGroup(outer, "Required: Checkbox must be checked");
+    EndLayout(outer);
+    return TRUE;
+}
+
+void WebFormCheckboxEditDlg::OnOK()
+{
+    if (!ReadCommon(GetNameEdit()->text(), GetNameEdit()))
+        return;
+    m_strValue = CString(m_pValue->text());
+    m_bChecked = m_pChecked->isChecked();
+    WebFormControlEditDlg::OnOK();
+}
+
+std::unique_ptr<WebFormCheckboxObject> WebFormCheckboxEditDlg::BuildControl() const
+{
+    auto checkbox = CopyOf(m_pSource);
+    ApplyCommon(*checkbox);
+    checkbox->SetValue(m_strValue);
+    checkbox->SetCheck(m_bChecked);
+    return checkbox;
+}
