@@ -10,6 +10,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <functional>
+
 #include "web/forms/EditWebFormCmd.h"
 #include "web/forms/ui/WebFormComboboxListCtrl.h"
 
@@ -103,21 +105,23 @@ BOOL WebFormComboboxEditDlg::OnInitDialog()
     AddValidationGroup(outer, "Required: User must select an item with a non-empty value");
     EndLayout(outer);
 
-    const std::pair<UINT, void (WebFormComboboxListCtrl::*)()> actions[] = {
-        {IDC_ADD_OPTION, &WebFormComboboxListCtrl::AddOption},
-        {IDC_ADD_GROUP, &WebFormComboboxListCtrl::AddGroup},
-        {IDC_EDIT, &WebFormComboboxListCtrl::EditSelected},
-        {IDC_DELETE, &WebFormComboboxListCtrl::DeleteSelected},
-        {IDC_MOVE_UP, &WebFormComboboxListCtrl::MoveUp},
-        {IDC_MOVE_DOWN, &WebFormComboboxListCtrl::MoveDown},
-        {IDC_MAKE_TOP_LEVEL, &WebFormComboboxListCtrl::MakeTopLevel},
-        {IDC_MAKE_CHILD, &WebFormComboboxListCtrl::MakeChild},
+    const std::pair<UINT, std::function<void(WebFormComboboxListCtrl&)>> actions[] = {
+        {IDC_ADD_OPTION, [](WebFormComboboxListCtrl& list) { list.AddOption(); }},
+        {IDC_ADD_GROUP, [](WebFormComboboxListCtrl& list) { list.AddGroup(); }},
+        {IDC_EDIT, [](WebFormComboboxListCtrl& list) { list.EditSelected(); }},
+        {IDC_DELETE, [](WebFormComboboxListCtrl& list) { list.DeleteSelected(); }},
+        {IDC_MOVE_UP, [](WebFormComboboxListCtrl& list) { list.MoveUp(); }},
+        {IDC_MOVE_DOWN, [](WebFormComboboxListCtrl& list) { list.MoveDown(); }},
+        {IDC_MAKE_TOP_LEVEL, [](WebFormComboboxListCtrl& list) { list.MakeTopLevel(); }},
+        {IDC_MAKE_CHILD, [](WebFormComboboxListCtrl& list) { list.MakeChild(); }},
     };
-    for (const auto& [id, action] : actions)
-        QObject::connect(GetButton(id), &QPushButton::clicked, this, [this, action = action] {
-            (m_pList->*action)();
+    for (const auto& entry : actions) {
+        std::function<void(WebFormComboboxListCtrl&)> action = entry.second;
+        QObject::connect(GetButton(entry.first), &QPushButton::clicked, this, [this, action] {
+            action(*m_pList);
             UpdateControlStates();
         });
+    }
     QObject::connect(m_pList, &WebFormComboboxListCtrl::ItemsChanged, this, [this] { UpdateControlStates(); });
     QObject::connect(m_pList, &QTreeWidget::itemSelectionChanged, this, [this] { UpdateControlStates(); });
     if (GetRequiredBox())

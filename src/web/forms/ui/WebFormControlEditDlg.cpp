@@ -48,6 +48,7 @@ QLineEdit* WebFormControlEditDlg::MakeAccessKeyEdit()
     m_pAccessKey->setObjectName(QString::number(IDC_ACCESS_KEY));
     m_pAccessKey->setMaxLength(1);
     // The next key typed replaces the character.
+    m_pAccessKey->selectAll();
     QObject::connect(m_pAccessKey, &QLineEdit::textChanged, m_pAccessKey, [this] { m_pAccessKey->selectAll(); });
     return m_pAccessKey;
 }
