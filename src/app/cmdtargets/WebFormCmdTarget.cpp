@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "app/IWebFormTool.h"
+#include "app/DornelApp.h"
 #include "app/IWebTabOrderTool.h"
 #include "app/Tool.h"
 #include "app/view/DornelView.h"
@@ -38,6 +39,8 @@
 #include "web/forms/ui/WebFormEditPropertySheet.h"
 #include "web/forms/ui/WebFormFileEditDlg.h"
 #include "web/forms/ui/WebFormRadioEditDlg.h"
+#include "web/forms/ui/WebFormStdObjectDlg.h"
+#include "web/forms/ui/WebFormStdObjectNameDlg.h"
 #include "web/forms/ui/WebFormTextAreaEditDlg.h"
 #include "web/forms/ui/WebFormPropertySheet.h"
 
@@ -55,6 +58,11 @@ constexpr UINT ID_SET_TAB_ORDER = 35371;
 constexpr UINT ID_SET_OBJECT_ORDER = 34066;
 constexpr UINT IDS_INSERT_OBJECT_IN_TEXT = 1610;
 constexpr UINT ID_IMAGE_BUTTON = 35356;
+constexpr UINT ID_STANDARD_FORM_OBJECT = 35365;
+constexpr UINT ID_SAVE_STANDARD_OBJECT = 31417;
+// The library's types offered on a page and in text.
+constexpr int kPageObjects = 2;
+constexpr int kTextObjects = 4;
 constexpr UINT ID_IMAGE_BUTTON_MENU = 35461;
 
 // The controls edited in a dialog of their own, with the undo texts.
@@ -135,6 +143,21 @@ WebFormCmdTarget::WebFormCmdTarget()
             ui->SetCheck(info && info->GetImageButton() ? 1 : 0);
         });
     }
+    map.OnCommand(ID_STANDARD_FORM_OBJECT, [this] { OnStandardFormObject(); });
+    map.OnUpdate(ID_STANDARD_FORM_OBJECT, [this](CCmdUI* ui) {
+        IWebFormTool* tool = CurrentFormTool();
+        ui->SetCheck(tool && tool->IsPrepared() && tool->GetPendingObject() ? 1 : 0);
+    });
+    // Saving into the library is for those who build it.
+    map.OnCommand(ID_SAVE_STANDARD_OBJECT, [this] {
+        const DornelApp* app = DornelApp::Get();
+        if (app && app->IsWizardMode())
+            WebFormStdObjectHelper::SaveStandardObject(GetSingleSelectedObject(), DialogParent(GetView()));
+    });
+    map.OnUpdate(ID_SAVE_STANDARD_OBJECT, [this](CCmdUI* ui) {
+        const DornelApp* app = DornelApp::Get();
+        ui->Enable(app && app->IsWizardMode() && GetSingleSelectedObject());
+    });
     map.OnCommand(ID_EDIT_FORM_OBJECT, [this] { OnEditFormObject(); });
     map.OnUpdate(ID_EDIT_FORM_OBJECT, [this](CCmdUI* ui) { ui->Enable(CanEditFormObject()); });
     map.OnCommand(ID_FORM_LABEL, [this] { OnToggleFormLabel(); });
@@ -221,12 +244,38 @@ void WebFormCmdTarget::OnInsertControl(const CRuntimeClass* controlClass)
     tool->SetNewObject(control, true, false);
 }
 
-bool WebFormCmdTarget::InsertIntoText(WebFormBaseObject* control)
+bool WebFormCmdTarget::CanInsertIntoText() const
 {
     auto* frame = dynamic_cast<Frame*>(GetSingleSelectedObject());
     Story::CSelection* text = GetTextSelection();
+    return frame && frame->IsHtmlFrame() && text && text->HasPosition() && GetDornelDocument();
+}
+
+void WebFormCmdTarget::OnStandardFormObject()
+{
     DornelDoc* document = GetDornelDocument();
-    if (!frame || !frame->IsHtmlFrame() || !text || !text->HasPosition() || !document)
+    if (!document)
+        return;
+    const bool inText = CanInsertIntoText();
+    WebFormStdObjectDlg dialog(document, inText ? kTextObjects : kPageObjects, DialogParent(GetView()));
+    if (dialog.DoModal() != IDOK || !dialog.GetObject())
+        return;
+    DrawObject* object = dialog.GetObject();
+    if (inText) {
+        InsertIntoText(object);
+        return;
+    }
+    if (IWebFormTool* tool = TakeFormTool())
+        tool->SetNewObject(object, false, true);
+    else
+        delete object;
+}
+
+bool WebFormCmdTarget::InsertIntoText(DrawObject* control)
+{
+    Story::CSelection* text = GetTextSelection();
+    DornelDoc* document = GetDornelDocument();
+    if (!CanInsertIntoText())
         return false;
     auto* glyph = new GlyphObject(control, document);
     glyph->SetInline(dynamic_cast<WebFormTextAreaObject*>(control) ? InlineAlign::Bottom : InlineAlign::Middle);

@@ -29,7 +29,10 @@ private:
 
     void OnNewBlankForm();
     void OnInsertControl(const CRuntimeClass* controlClass);
-    bool InsertIntoText(WebFormBaseObject* control);
+    // With the caret in an HTML text frame, objects go into its text.
+    bool CanInsertIntoText() const;
+    bool InsertIntoText(DrawObject* control);
+    void OnStandardFormObject();
     bool IsHoldingNewControl(const CRuntimeClass* objectClass) const;
     void OnEditForm();
     void OnEditTextField();
