@@ -735,7 +735,7 @@ const std::vector<Row>& Rows()
         {31417, "Save Standard Form Object asks for a name", [](Walk& w) {
              w.AddCurve(u"Q", 1000);
              w.Select({u"Q"});
-         }, DialogOf("CGetNameDlg")},
+         }, DialogOf("WebFormStdObjectHelper::CGetNameDlg")},
         {31425, "Embed all resources asks for a folder", {}, DialogOf("VUIBrowseForFolder")},
         {31405, "Crash! asks first", {}, Own("the question is asked", [](Walk& w) {
              return !w.m_env.m_boxes.GetShown().empty() &&
