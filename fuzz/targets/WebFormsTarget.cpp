@@ -36,9 +36,11 @@ void Use(DrawObject& object)
 {
     Fuzz::StoreArchive(&object);
     Fuzz::StoreProperties(object);
-    std::unique_ptr<DrawObject> copy(object.Clone());
-    Fuzz::StoreArchive(copy.get());
-    copy->CopyFrom(&object);
+    std::unique_ptr<DrawObject> copy(DrawObject::Duplicate(&object));
+    if (copy) {
+        Fuzz::StoreArchive(copy.get());
+        copy->CopyFrom(&object);
+    }
     object.FitToRect(CRect(0, 0, 75000, 45000), true);
     object.RecalcBoundingBoxes();
     (void)object.GetDescription();

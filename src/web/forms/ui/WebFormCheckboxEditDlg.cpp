@@ -25,15 +25,7 @@ BOOL WebFormCheckboxEditDlg::OnInitDialog()
     QBoxLayout* outer = nullptr;
     QFormLayout* fields = BeginLayout(outer);
     fields->addRow(QStringLiteral("Name:"), MakeNameEdit());
-    m_pValue = new QLineEdit(m_strValue.ToQString(), this);
-    m_pValue->setObjectName(QString::number(IDC_VALUE));
-    fields->addRow(QStringLiteral("Value:"), m_pValue);
-    m_pChecked = new QCheckBox(QStringLiteral("&Checked"), this);
-    m_pChecked->setObjectName(QString::number(IDC_CHECKED));
-    m_pChecked->setChecked(m_bChecked);
-    fields->addRow(m_pChecked);
-    fields->addRow(MakeDisabledBox());
-    fields->addRow(QStringLiteral("Access key:"), MakeAccessKeyEdit());
+    AddValueRows(fields, m_strValue, m_bChecked);
     AddValidationGroup(outer, "Required: Checkbox must be checked");
     EndLayout(outer);
     return TRUE;
@@ -43,8 +35,8 @@ void WebFormCheckboxEditDlg::OnOK()
 {
     if (!ReadCommon(GetNameEdit()->text(), GetNameEdit()))
         return;
-    m_strValue = CString(m_pValue->text());
-    m_bChecked = m_pChecked->isChecked();
+    m_strValue = CString(GetValueEdit()->text());
+    m_bChecked = GetCheckedBox()->isChecked();
     WebFormControlEditDlg::OnOK();
 }
 

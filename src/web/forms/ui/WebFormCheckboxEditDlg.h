@@ -12,17 +12,12 @@ public:
     enum : UINT
     {
         IDD = 20724,
-        IDC_VALUE = 27532,
-        IDC_CHECKED = 27458,
     };
 
     explicit WebFormCheckboxEditDlg(bool insideForm, QWidget* parent = nullptr);
 
     void Load(const WebFormCheckboxObject& checkbox);
     std::unique_ptr<WebFormCheckboxObject> BuildControl() const;
-
-    QLineEdit* GetValueEdit() const { return m_pValue; }
-    QCheckBox* GetCheckedBox() const { return m_pChecked; }
 
 protected:
     BOOL OnInitDialog() override;
@@ -32,6 +27,4 @@ private:
     const WebFormCheckboxObject* m_pSource = nullptr;
     CString m_strValue;
     bool m_bChecked = false;
-    QLineEdit* m_pValue = nullptr;
-    QCheckBox* m_pChecked = nullptr;
 };

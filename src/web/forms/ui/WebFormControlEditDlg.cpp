@@ -61,6 +61,19 @@ QCheckBox* WebFormControlEditDlg::MakeNoTranslationBox(const char* text)
     return m_pNoTranslation;
 }
 
+void WebFormControlEditDlg::AddValueRows(QFormLayout* fields, const CString& value, bool checked)
+{
+    m_pValue = new QLineEdit(value.ToQString(), this);
+    m_pValue->setObjectName(QString::number(IDC_VALUE));
+    fields->addRow(QStringLiteral("Button Value:"), m_pValue);
+    m_pChecked = new QCheckBox(QStringLiteral("&Checked"), this);
+    m_pChecked->setObjectName(QString::number(IDC_CHECKED));
+    m_pChecked->setChecked(checked);
+    fields->addRow(m_pChecked);
+    fields->addRow(MakeDisabledBox());
+    fields->addRow(QStringLiteral("Access key:"), MakeAccessKeyEdit());
+}
+
 void WebFormControlEditDlg::AddValidationGroup(QBoxLayout* layout, const char* requiredText)
 {
     auto* group = new QGroupBox(QStringLiteral("Validation"), this);

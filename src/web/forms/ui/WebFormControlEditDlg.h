@@ -31,6 +31,8 @@ public:
         IDC_REQUIRED = 27490,
         IDC_MESSAGE_LABEL = 27493,
         IDC_MESSAGE = 27492,
+        IDC_VALUE = 27532,
+        IDC_CHECKED = 27458,
         IDS_INVALID_NAME = 6280,
     };
 
@@ -40,6 +42,8 @@ public:
     QCheckBox* GetNoTranslationBox() const { return m_pNoTranslation; }
     QCheckBox* GetRequiredBox() const { return m_pRequired; }
     QLineEdit* GetMessageEdit() const { return m_pMessage; }
+    QLineEdit* GetValueEdit() const { return m_pValue; }
+    QCheckBox* GetCheckedBox() const { return m_pChecked; }
 
 protected:
     WebFormControlEditDlg(UINT templateId, bool insideForm, QWidget* parent);
@@ -52,6 +56,8 @@ protected:
     QCheckBox* MakeDisabledBox();
     QLineEdit* MakeAccessKeyEdit();
     QCheckBox* MakeNoTranslationBox(const char* text);
+    // The value sent when checked, "&Checked", disabled and the access key.
+    void AddValueRows(QFormLayout* fields, const CString& value, bool checked);
     // The "Required" box, its message and their enabling, below the rest.
     void AddValidationGroup(QBoxLayout* layout, const char* requiredText);
     void UpdateValidationGroup();
@@ -95,4 +101,6 @@ private:
     QCheckBox* m_pRequired = nullptr;
     QLabel* m_pMessageLabel = nullptr;
     QLineEdit* m_pMessage = nullptr;
+    QLineEdit* m_pValue = nullptr;
+    QCheckBox* m_pChecked = nullptr;
 };

@@ -53,15 +53,7 @@ BOOL WebFormRadioEditDlg::OnInitDialog()
     m_pGroup->model()->sort(0);
     m_pGroup->setEditText(m_strName.ToQString());
     fields->addRow(QStringLiteral("Group Name:"), m_pGroup);
-    m_pValue = new QLineEdit(m_strValue.ToQString(), this);
-    m_pValue->setObjectName(QString::number(IDC_VALUE));
-    fields->addRow(QStringLiteral("Button Value:"), m_pValue);
-    m_pChecked = new QCheckBox(QStringLiteral("&Checked"), this);
-    m_pChecked->setObjectName(QString::number(IDC_CHECKED));
-    m_pChecked->setChecked(m_bChecked);
-    fields->addRow(m_pChecked);
-    fields->addRow(MakeDisabledBox());
-    fields->addRow(QStringLiteral("Access key:"), MakeAccessKeyEdit());
+    AddValueRows(fields, m_strValue, m_bChecked);
     EndLayout(outer);
     return TRUE;
 }
@@ -70,8 +62,8 @@ void WebFormRadioEditDlg::OnOK()
 {
     if (!ReadCommon(m_pGroup->currentText(), m_pGroup, IDS_INVALID_GROUP_NAME))
         return;
-    m_strValue = CString(m_pValue->text());
-    m_bChecked = m_pChecked->isChecked();
+    m_strValue = CString(GetValueEdit()->text());
+    m_bChecked = GetCheckedBox()->isChecked();
     WebFormControlEditDlg::OnOK();
 }
 

@@ -19,8 +19,6 @@ public:
     enum : UINT
     {
         IDD = 20735,
-        IDC_VALUE = 27532,
-        IDC_CHECKED = 27458,
         IDS_INVALID_GROUP_NAME = 6237,
     };
 
@@ -35,8 +33,6 @@ public:
 
     bool IsOptionMode() const { return m_bOptionMode; }
     QComboBox* GetGroupCombo() const { return m_pGroup; }
-    QLineEdit* GetValueEdit() const { return m_pValue; }
-    QCheckBox* GetCheckedBox() const { return m_pChecked; }
 
 protected:
     BOOL OnInitDialog() override;
@@ -50,6 +46,4 @@ private:
     CString m_strValue;
     bool m_bChecked = false;
     QComboBox* m_pGroup = nullptr;
-    QLineEdit* m_pValue = nullptr;
-    QCheckBox* m_pChecked = nullptr;
 };
