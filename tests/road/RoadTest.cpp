@@ -404,9 +404,9 @@ void EditAFormCheckBox(RoadProgram& program, const QString& window)
     const QString dialog = program.WaitForWindow(QStringLiteral("^Form Checkbox$"));
     ASSERT_FALSE(dialog.isEmpty()) << "Edit Form Object opens the check box's dialog\n"
                                    << program.VisibleWindows().toStdString();
-    const QString owner = QStringLiteral("WebFormCheckboxEditDlg");
-    ASSERT_TRUE(program.ClickControl(27458, owner)) << "the dialog has its Checked box";
-    ASSERT_TRUE(program.ClickControl(1, owner));
+    // Its "&Checked" box by its mnemonic, then Return for OK.
+    ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("alt+c")}));
+    ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Return")}));
     ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Form Checkbox$"))) << "OK closes the dialog";
     const QImage checked = SettledView(program);
     Keep(checked, QStringLiteral("9-form-checkbox-checked"));
