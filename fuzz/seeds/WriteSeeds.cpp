@@ -91,6 +91,16 @@
 #include "web/objects/JavaAppletObject.h"
 #include "web/objects/SoundObject.h"
 #include "web/objects/PopupRolloverObject.h"
+#include "web/forms/StdObject.h"
+#include "web/forms/WebFormButtonObject.h"
+#include "web/forms/WebFormCaptchaObject.h"
+#include "web/forms/WebFormCheckboxObject.h"
+#include "web/forms/WebFormComboboxObject.h"
+#include "web/forms/WebFormEditObject.h"
+#include "web/forms/WebFormFileObject.h"
+#include "web/forms/WebFormObject.h"
+#include "web/forms/WebFormRadioObject.h"
+#include "web/forms/WebFormTextAreaObject.h"
 #include "web/objects/PopupRolloverTextObject.h"
 #include "web/objects/RemotePictureObject.h"
 #include "web/objects/RolloverObject.h"
@@ -2585,6 +2595,86 @@ void DockStateSeeds()
 
 } // namespace
 
+// A form with one control of each kind, hidden values and rules, each in
+// both forms (the selector: class index times two, plus one for the
+// property XML), and the form as a library file in both its forms.
+void WebFormSeeds()
+{
+    auto* form = new WebFormObject;
+    form->SetFormName(CString(u"contact"));
+    form->SetSubmitType(WebFormSubmitType::RemoteScript);
+    form->SetAction(CString(u"http://example.org/send.pl"));
+    form->GetHiddenValues().SetValue(CString(u"subject"), CString(u"Hello \"there\""));
+    form->FitToRect(CRect(0, 0, 300000, 200000), false);
+    auto* layer = new Layer;
+    form->AppendChild(layer);
+    auto* button = new WebFormButtonObject;
+    button->SetButtonType(WebFormButtonType::Submit);
+    button->SetButtonLabel(CString(u"Send"));
+    auto* captcha = new WebFormCaptchaObject;
+    captcha->SetLanguage(CString(u"de"));
+    auto* checkbox = new WebFormCheckboxObject;
+    checkbox->SetName(CString(u"agree"));
+    checkbox->SetValue(CString(u"yes"));
+    checkbox->SetCheck(true);
+    WebFormValidationInfo required;
+    required.SetNonEmpty(true, CString(u"Tick it"));
+    checkbox->SetValidationInfo(required);
+    auto* combo = new WebFormComboboxObject;
+    combo->SetName(CString(u"size"));
+    combo->SetMultiple(true);
+    WebFormComboboxObject::WebFormComboItemArray items;
+    for (const auto& [type, name] : {std::pair{WebFormComboboxObject::ItemType::TopLevelOption, u"Small"},
+                                     std::pair{WebFormComboboxObject::ItemType::Group, u"Large"},
+                                     std::pair{WebFormComboboxObject::ItemType::GroupedOption, u"XL"}}) {
+        WebFormComboboxObject::Item item;
+        item.m_Type = type;
+        item.m_strName = CString(name);
+        item.m_strValue = CString(name);
+        items.push_back(item);
+    }
+    combo->SetItems(items);
+    auto* edit = new WebFormEditObject;
+    edit->SetName(CString(u"mail"));
+    edit->SetInitialText(CString(u"you@example.org"));
+    WebFormValidationInfo email;
+    email.SetEmail(true, CString(u"An address, please"));
+    edit->SetValidationInfo(email);
+    auto* file = new WebFormFileObject;
+    file->SetName(CString(u"upload"));
+    auto* radio = new WebFormRadioObject;
+    radio->SetName(CString(u"colour"));
+    radio->SetValue(CString(u"red"));
+    auto* area = new WebFormTextAreaObject;
+    area->SetName(CString(u"note"));
+    area->SetInitialText(CString(u"two\nlines"));
+    area->SetReadOnly(true);
+    const std::pair<const char*, WebFormBaseObject*> controls[] = {
+        {"button", button}, {"captcha", captcha}, {"checkbox", checkbox}, {"combo", combo},
+        {"edit", edit},     {"file", file},       {"radio", radio},       {"textarea", area},
+    };
+    int selector = 2;
+    for (const auto& [name, control] : controls) {
+        control->FitToNaturalSize();
+        layer->AppendChild(control);
+        Seed("web_forms", name, ArchiveObject(control), selector);
+        Seed("web_forms", (std::string(name) + ".xml").c_str(), PropertiesObject(*control), selector + 1);
+        selector += 2;
+    }
+    Seed("web_forms", "form", ArchiveObject(form), 0);
+    Seed("web_forms", "form.xml", PropertiesObject(*form), 1);
+
+    const QString path = g_out.filePath(QStringLiteral("web_forms-entry.tfo"));
+    if (WriteStandardObjectFile(nullptr, CString(path), CString(u"Contact form"), StdObject::Form, form)) {
+        QFile written(path);
+        if (written.open(QIODevice::ReadOnly))
+            Seed("web_forms", "entry.tfo", written.readAll(), 18);
+        written.remove();
+    }
+    StdObject older(CString(u"Contact form"), StdObject::ComplexObject, form, true);
+    Seed("web_forms", "older.tfo", Archive([&](CArchive& ar) { older.Serialize(ar); }), 19);
+}
+
 // Web page objects with their settings changed, in both forms; the first
 // byte's low bit picks the form, the rest the class.
 void WebObjectSeeds()
@@ -3024,6 +3114,7 @@ int main(int argc, char** argv)
     NavBarSeeds();
     DockStateSeeds();
     WebObjectSeeds();
+    WebFormSeeds();
     SwfHeaderSeeds();
     PaletteFileSeeds();
     GalleryArchiveSeeds();

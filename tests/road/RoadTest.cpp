@@ -375,6 +375,54 @@ void InsertNavigationBar(RoadProgram& program, const QString& window)
     SettledView(program);
 }
 
+// A check box from the form flyout, placed with a click and edited in its
+// own dialog through the flyout's Edit Form Object: "&Checked" and OK are
+// one step, drawn at once; Ctrl+Z twice takes the edit and then the box away.
+void EditAFormCheckBox(RoadProgram& program, const QString& window)
+{
+    const QImage before = SettledView(program);
+    const QRect formFlyout = program.ButtonRect(35355);
+    ASSERT_FALSE(formFlyout.isEmpty()) << "the Standard Objects bar shows the form flyout";
+    ASSERT_TRUE(program.Click(QPoint(formFlyout.right() - 3, formFlyout.center().y())));
+    SettledView(program);
+    const QRect checkBox = program.ButtonRect(35359);
+    ASSERT_FALSE(checkBox.isEmpty()) << "the flyout lists the check box";
+    ASSERT_TRUE(program.Click(checkBox.center()));
+    SettledView(program);
+    const QPoint corner(kRulers + 300, kRulers + 150);
+    ASSERT_TRUE(program.ClickInView(corner));
+    const QImage placed = SettledView(program);
+    Keep(placed, QStringLiteral("9-form-checkbox"));
+    const QRect area(corner - QPoint(12, 12), QSize(60, 50));
+    EXPECT_GT(ChangedPixels(placed.copy(area), before.copy(area)), 30) << "the check box shows where it was placed";
+
+    ASSERT_TRUE(program.Click(QPoint(formFlyout.right() - 3, formFlyout.center().y())));
+    SettledView(program);
+    const QRect editObject = program.ButtonRect(35369);
+    ASSERT_FALSE(editObject.isEmpty()) << "the flyout lists Edit Form Object";
+    ASSERT_TRUE(program.Click(editObject.center()));
+    const QString dialog = program.WaitForWindow(QStringLiteral("^Form Checkbox$"));
+    ASSERT_FALSE(dialog.isEmpty()) << "Edit Form Object opens the check box's dialog\n"
+                                   << program.VisibleWindows().toStdString();
+    // Its "&Checked" box by its mnemonic, then Return for OK.
+    ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("alt+c")}));
+    ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Form Checkbox$"))) << "OK closes the dialog";
+    const QImage checked = SettledView(program);
+    Keep(checked, QStringLiteral("9-form-checkbox-checked"));
+    EXPECT_GT(ChangedPixels(checked.copy(area), placed.copy(area)), 3) << "the box is drawn checked";
+
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage unchecked = SettledView(program);
+    EXPECT_LT(ChangedPixels(unchecked.copy(area), placed.copy(area)), 3) << "Ctrl+Z takes the check away";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage gone = SettledView(program);
+    Keep(gone, QStringLiteral("9-form-checkbox-undone"));
+    EXPECT_LT(ChangedPixels(gone.copy(area), before.copy(area)), 20) << "the second Ctrl+Z takes the box away";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    SettledView(program);
+}
+
 TEST(Road, OpenSaveReopenPublishAndNew)
 {
     RoadDisplay display;
@@ -930,6 +978,10 @@ TEST(Road, OpenSaveReopenPublishAndNew)
             << "nothing of the field stays on the screen";
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
         SettledView(program);
+
+        EditAFormCheckBox(program, window);
+        if (HasFatalFailure())
+            return;
 
         // Insert > Web Object > Java Applet: the class file chosen through
         // the file dialog, OK, and a click on the page places the applet's

@@ -732,6 +732,10 @@ const std::vector<Row>& Rows()
         {31403, "Convert Old Gallery Files asks for a folder", {}, DialogOf("VUIBrowseForFolder")},
         {31414, "Normalize Gallery Paths asks for a folder", {}, DialogOf("VUIBrowseForFolder")},
         {31427, "Check Gallery Paths asks for a folder", {}, DialogOf("VUIBrowseForFolder")},
+        {31417, "Save Standard Form Object asks for a name", [](Walk& w) {
+             w.AddCurve(u"Q", 1000);
+             w.Select({u"Q"});
+         }, DialogOf("WebFormStdObjectHelper::CGetNameDlg")},
         {31425, "Embed all resources asks for a folder", {}, DialogOf("VUIBrowseForFolder")},
         {31405, "Crash! asks first", {}, Own("the question is asked", [](Walk& w) {
              return !w.m_env.m_boxes.GetShown().empty() &&

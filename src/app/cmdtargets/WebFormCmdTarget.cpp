@@ -3,11 +3,13 @@
 #include <QWidget>
 
 #include "app/IWebFormTool.h"
+#include "app/DornelApp.h"
 #include "app/IWebTabOrderTool.h"
 #include "app/Tool.h"
 #include "app/view/DornelView.h"
 #include "commands/CmdTransaction.h"
 #include "commands/EditHtmlAttributesCmd.h"
+#include "commands/EditObjectCmd.h"
 #include "document/DornelDoc.h"
 #include "model/Layer.h"
 #include "model/Selection.h"
@@ -28,7 +30,18 @@
 #include "web/forms/WebFormObject.h"
 #include "web/forms/WebFormRadioObject.h"
 #include "web/forms/WebFormTextAreaObject.h"
+#include "web/forms/EditImageButtonSettingsCmd.h"
+#include "web/forms/EditWebFormCmd.h"
+#include "web/forms/ui/WebFormButtonEditDlg.h"
+#include "web/forms/ui/WebFormCaptchaEditDlg.h"
+#include "web/forms/ui/WebFormCheckboxEditDlg.h"
+#include "web/forms/ui/WebFormComboboxEditDlg.h"
 #include "web/forms/ui/WebFormEditPropertySheet.h"
+#include "web/forms/ui/WebFormFileEditDlg.h"
+#include "web/forms/ui/WebFormRadioEditDlg.h"
+#include "web/forms/ui/WebFormStdObjectDlg.h"
+#include "web/forms/ui/WebFormStdObjectNameDlg.h"
+#include "web/forms/ui/WebFormTextAreaEditDlg.h"
 #include "web/forms/ui/WebFormPropertySheet.h"
 
 IMPLEMENT_DYNCREATE(WebFormCmdTarget, BaseCmdTarget)
@@ -44,6 +57,32 @@ constexpr UINT ID_FORM_LABEL = 35368;
 constexpr UINT ID_SET_TAB_ORDER = 35371;
 constexpr UINT ID_SET_OBJECT_ORDER = 34066;
 constexpr UINT IDS_INSERT_OBJECT_IN_TEXT = 1610;
+constexpr UINT ID_IMAGE_BUTTON = 35356;
+constexpr UINT ID_STANDARD_FORM_OBJECT = 35365;
+constexpr UINT ID_SAVE_STANDARD_OBJECT = 31417;
+// The library's types offered on a page and in text.
+constexpr int kPageObjects = 2;
+constexpr int kTextObjects = 4;
+constexpr UINT ID_IMAGE_BUTTON_MENU = 35461;
+
+// The controls edited in a dialog of their own, with the undo texts.
+enum : UINT
+{
+    ID_EDIT_BUTTON = 35346,
+    ID_EDIT_CAPTCHA = 35347,
+    ID_EDIT_CHECKBOX = 35348,
+    ID_EDIT_COMBO_BOX = 35349,
+    ID_EDIT_FILE = 35351,
+    ID_EDIT_RADIO = 35353,
+    ID_EDIT_TEXT_AREA = 35354,
+    IDS_EDIT_BUTTON = 2274,
+    IDS_EDIT_CAPTCHA = 2275,
+    IDS_EDIT_CHECKBOX = 2276,
+    IDS_EDIT_COMBO_BOX = 2277,
+    IDS_EDIT_FILE = 2279,
+    IDS_EDIT_RADIO = 2280,
+    IDS_EDIT_TEXT_AREA = 2281,
+};
 
 struct ControlCommand
 {
@@ -86,6 +125,38 @@ WebFormCmdTarget::WebFormCmdTarget()
     map.OnCommand(ID_EDIT_TEXT_FIELD, [this] { OnEditTextField(); });
     map.OnUpdate(ID_EDIT_TEXT_FIELD, [this](CCmdUI* ui) {
         ui->Enable(dynamic_cast<WebFormEditObject*>(GetSingleSelectedObject()) != nullptr);
+    });
+    map.OnCommand(ID_EDIT_BUTTON, [this] { OnEditControl<WebFormButtonObject>(); });
+    map.OnCommand(ID_EDIT_CAPTCHA, [this] { OnEditControl<WebFormCaptchaObject>(); });
+    map.OnCommand(ID_EDIT_CHECKBOX, [this] { OnEditControl<WebFormCheckboxObject>(); });
+    map.OnCommand(ID_EDIT_COMBO_BOX, [this] { OnEditControl<WebFormComboboxObject>(); });
+    map.OnCommand(ID_EDIT_FILE, [this] { OnEditControl<WebFormFileObject>(); });
+    map.OnCommand(ID_EDIT_RADIO, [this] { OnEditControl<WebFormRadioObject>(); });
+    map.OnCommand(ID_EDIT_TEXT_AREA, [this] { OnEditControl<WebFormTextAreaObject>(); });
+    for (UINT id : {ID_IMAGE_BUTTON, ID_IMAGE_BUTTON_MENU}) {
+        map.OnCommand(id, [this] { OnImageButton(); });
+        map.OnUpdate(id, [this](CCmdUI* ui) {
+            DrawObject* object = GetSingleSelectedObject();
+            const bool can = object && object->CanBeImageButton();
+            ui->Enable(can);
+            const WebFormObjectInfo* info = can ? object->GetWebFormObjectInfo(false) : nullptr;
+            ui->SetCheck(info && info->GetImageButton() ? 1 : 0);
+        });
+    }
+    map.OnCommand(ID_STANDARD_FORM_OBJECT, [this] { OnStandardFormObject(); });
+    map.OnUpdate(ID_STANDARD_FORM_OBJECT, [this](CCmdUI* ui) {
+        IWebFormTool* tool = CurrentFormTool();
+        ui->SetCheck(tool && tool->IsPrepared() && tool->GetPendingObject() ? 1 : 0);
+    });
+    // Saving into the library is for those who build it.
+    map.OnCommand(ID_SAVE_STANDARD_OBJECT, [this] {
+        const DornelApp* app = DornelApp::Get();
+        if (app && app->IsWizardMode())
+            WebFormStdObjectHelper::SaveStandardObject(GetSingleSelectedObject(), DialogParent(GetView()));
+    });
+    map.OnUpdate(ID_SAVE_STANDARD_OBJECT, [this](CCmdUI* ui) {
+        const DornelApp* app = DornelApp::Get();
+        ui->Enable(app && app->IsWizardMode() && GetSingleSelectedObject());
     });
     map.OnCommand(ID_EDIT_FORM_OBJECT, [this] { OnEditFormObject(); });
     map.OnUpdate(ID_EDIT_FORM_OBJECT, [this](CCmdUI* ui) { ui->Enable(CanEditFormObject()); });
@@ -173,12 +244,38 @@ void WebFormCmdTarget::OnInsertControl(const CRuntimeClass* controlClass)
     tool->SetNewObject(control, true, false);
 }
 
-bool WebFormCmdTarget::InsertIntoText(WebFormBaseObject* control)
+bool WebFormCmdTarget::CanInsertIntoText() const
 {
     auto* frame = dynamic_cast<Frame*>(GetSingleSelectedObject());
     Story::CSelection* text = GetTextSelection();
+    return frame && frame->IsHtmlFrame() && text && text->HasPosition() && GetDornelDocument();
+}
+
+void WebFormCmdTarget::OnStandardFormObject()
+{
     DornelDoc* document = GetDornelDocument();
-    if (!frame || !frame->IsHtmlFrame() || !text || !text->HasPosition() || !document)
+    if (!document)
+        return;
+    const bool inText = CanInsertIntoText();
+    WebFormStdObjectDlg dialog(document, inText ? kTextObjects : kPageObjects, DialogParent(GetView()));
+    if (dialog.DoModal() != IDOK || !dialog.GetObject())
+        return;
+    DrawObject* object = dialog.GetObject();
+    if (inText) {
+        InsertIntoText(object);
+        return;
+    }
+    if (IWebFormTool* tool = TakeFormTool())
+        tool->SetNewObject(object, false, true);
+    else
+        delete object;
+}
+
+bool WebFormCmdTarget::InsertIntoText(DrawObject* control)
+{
+    Story::CSelection* text = GetTextSelection();
+    DornelDoc* document = GetDornelDocument();
+    if (!CanInsertIntoText())
         return false;
     auto* glyph = new GlyphObject(control, document);
     glyph->SetInline(dynamic_cast<WebFormTextAreaObject*>(control) ? InlineAlign::Bottom : InlineAlign::Middle);
@@ -206,18 +303,147 @@ void WebFormCmdTarget::OnEditTextField()
 
 bool WebFormCmdTarget::CanEditFormObject() const
 {
-    // The other controls' editors are not in the program yet.
-    DrawObject* object = GetSingleSelectedObject();
-    return dynamic_cast<WebFormObject*>(object) || dynamic_cast<WebFormEditObject*>(object);
+    // A CAPTCHA is edited through its own command only.
+    return EditFormObjectCommand(GetSingleSelectedObject()) != 0;
+}
+
+UINT WebFormCmdTarget::EditFormObjectCommand(const DrawObject* object)
+{
+    if (dynamic_cast<const WebFormObject*>(object))
+        return ID_EDIT_FORM;
+    if (dynamic_cast<const WebFormEditObject*>(object))
+        return ID_EDIT_TEXT_FIELD;
+    if (dynamic_cast<const WebFormCaptchaObject*>(object))
+        return 0;
+    const struct
+    {
+        const CRuntimeClass* controlClass;
+        UINT command;
+    } kEditCommands[] = {
+        {RUNTIME_CLASS(WebFormButtonObject), ID_EDIT_BUTTON},
+        {RUNTIME_CLASS(WebFormTextAreaObject), ID_EDIT_TEXT_AREA},
+        {RUNTIME_CLASS(WebFormComboboxObject), ID_EDIT_COMBO_BOX},
+        {RUNTIME_CLASS(WebFormCheckboxObject), ID_EDIT_CHECKBOX},
+        {RUNTIME_CLASS(WebFormRadioObject), ID_EDIT_RADIO},
+        {RUNTIME_CLASS(WebFormFileObject), ID_EDIT_FILE},
+    };
+    for (const auto& row : kEditCommands)
+        if (object && object->IsKindOf(row.controlClass))
+            return row.command;
+    return 0;
 }
 
 void WebFormCmdTarget::OnEditFormObject()
 {
     DrawObject* object = GetSingleSelectedObject();
-    if (dynamic_cast<WebFormObject*>(object))
+    const UINT command = EditFormObjectCommand(object);
+    if (command == ID_EDIT_FORM)
         OnEditForm();
-    else if (dynamic_cast<WebFormEditObject*>(object))
+    else if (command == ID_EDIT_TEXT_FIELD)
         OnEditTextField();
+    else if (command)
+        EditControl(*static_cast<WebFormBaseObject*>(object));
+}
+
+namespace {
+
+// Each control's dialog: loaded from the control, run, and on OK the
+// changed copy (and, for the option controls, the form's command).
+struct ControlEdit
+{
+    std::unique_ptr<DrawObject> copy;
+    Kernel::CPtr<DocumentCmd> formCommand;
+};
+
+template <class Dialog, class Control>
+bool RunDialog(Dialog& dialog, const Control& control, ControlEdit& edit)
+{
+    dialog.Load(control);
+    if (dialog.DoModal() != IDOK)
+        return false;
+    edit.copy = dialog.BuildControl();
+    return true;
+}
+
+bool RunControlDialog(WebFormBaseObject& control, QWidget* parent, ControlEdit& edit, UINT& description)
+{
+    const bool insideForm = control.GetWebFormObject() != nullptr;
+    if (auto* button = dynamic_cast<WebFormButtonObject*>(&control)) {
+        description = IDS_EDIT_BUTTON;
+        WebFormButtonEditDlg dialog(false, parent);
+        return RunDialog(dialog, *button, edit);
+    }
+    if (auto* captcha = dynamic_cast<WebFormCaptchaObject*>(&control)) {
+        description = IDS_EDIT_CAPTCHA;
+        WebFormCaptchaEditDlg dialog(parent);
+        return RunDialog(dialog, *captcha, edit);
+    }
+    if (auto* checkbox = dynamic_cast<WebFormCheckboxObject*>(&control)) {
+        description = IDS_EDIT_CHECKBOX;
+        WebFormCheckboxEditDlg dialog(insideForm, parent);
+        return RunDialog(dialog, *checkbox, edit);
+    }
+    if (auto* field = dynamic_cast<WebFormFileObject*>(&control)) {
+        description = IDS_EDIT_FILE;
+        WebFormFileEditDlg dialog(insideForm, parent);
+        return RunDialog(dialog, *field, edit);
+    }
+    if (auto* area = dynamic_cast<WebFormTextAreaObject*>(&control)) {
+        description = IDS_EDIT_TEXT_AREA;
+        WebFormTextAreaEditDlg dialog(insideForm, parent);
+        return RunDialog(dialog, *area, edit);
+    }
+    if (auto* combo = dynamic_cast<WebFormComboboxObject*>(&control)) {
+        description = IDS_EDIT_COMBO_BOX;
+        WebFormComboboxEditDlg dialog(insideForm, parent);
+        if (!RunDialog(dialog, *combo, edit))
+            return false;
+        edit.formCommand = Kernel::CPtr<DocumentCmd>(dialog.BuildHiddenValueCmd());
+        return true;
+    }
+    if (auto* radio = dynamic_cast<WebFormRadioObject*>(&control)) {
+        description = IDS_EDIT_RADIO;
+        WebFormRadioEditDlg dialog(insideForm, nullptr, parent);
+        if (!RunDialog(dialog, *radio, edit))
+            return false;
+        edit.formCommand = Kernel::CPtr<DocumentCmd>(dialog.BuildHiddenValueCmd());
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool WebFormCmdTarget::EditControl(WebFormBaseObject& control)
+{
+    auto* document = dynamic_cast<DornelDoc*>(control.GetDocument());
+    if (!document)
+        return false;
+    ControlEdit edit;
+    UINT description = 0;
+    if (!RunControlDialog(control, DialogParent(GetView()), edit, description) || !edit.copy)
+        return false;
+    Kernel::CPtr<SelectionCmd> command(new EditObjectCmd(edit.copy.release(), &control, description));
+    Selection selection(document, &control);
+    CmdTransaction transaction(document, LoadResString(description));
+    transaction.DoSelectionCmd(command, &selection);
+    if (edit.formCommand)
+        transaction.DoDocumentCmd(edit.formCommand);
+    return true;
+}
+
+void WebFormCmdTarget::OnImageButton()
+{
+    DrawObject* object = GetSingleSelectedObject();
+    DornelDoc* document = GetDornelDocument();
+    if (!object || !document || !object->CanBeImageButton())
+        return;
+    WebFormButtonEditDlg dialog(true, DialogParent(GetView()));
+    dialog.LoadImageButton(*object);
+    if (dialog.DoModal() != IDOK)
+        return;
+    CmdTransaction transaction(document, CString());
+    transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(dialog.BuildImageButtonCmd()));
 }
 
 bool WebFormCmdTarget::CanToggleFormLabel() const

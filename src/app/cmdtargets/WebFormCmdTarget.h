@@ -4,6 +4,7 @@
 
 class DornelDoc;
 class DornelView;
+class DrawObject;
 class IWebFormTool;
 class WebFormBaseObject;
 struct CRuntimeClass;
@@ -28,12 +29,26 @@ private:
 
     void OnNewBlankForm();
     void OnInsertControl(const CRuntimeClass* controlClass);
-    bool InsertIntoText(WebFormBaseObject* control);
+    // With the caret in an HTML text frame, objects go into its text.
+    bool CanInsertIntoText() const;
+    bool InsertIntoText(DrawObject* control);
+    void OnStandardFormObject();
     bool IsHoldingNewControl(const CRuntimeClass* objectClass) const;
     void OnEditForm();
     void OnEditTextField();
     void OnEditFormObject();
     bool CanEditFormObject() const;
+    // The command that edits the object, 0 for none.
+    static UINT EditFormObjectCommand(const DrawObject* object);
+    template <class Control>
+    void OnEditControl()
+    {
+        if (auto* control = dynamic_cast<Control*>(GetSingleSelectedObject()))
+            EditControl(*control);
+    }
+    // The control's dialog, then one undoable step; false when cancelled.
+    bool EditControl(WebFormBaseObject& control);
+    void OnImageButton();
     bool CanToggleFormLabel() const;
     void OnToggleFormLabel();
     void OnTabOrder();

@@ -13,18 +13,26 @@
 #include <QVBoxLayout>
 
 #include "dialogs/HyperlinkTargetControls.h"
+#include "dialogs/hyperlink/WebHyperlinkSetup.h"
+#include "document/DocumentKeyValues.h"
 #include "document/DornelDoc.h"
 #include "model/Hyperlink.h"
 #include "model/resources/FileResource.h"
 #include "model/resources/ResourceManager.h"
+#include "model/webinfo/WebOutputFile.h"
+#include "model/webinfo/WebPathHelpers.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCCodePage.h"
+#include "platform/common/VCFileDialog.h"
+#include "platform/common/VCFileName.h"
+#include "platform/common/VCRegistry.h"
 #include "platform/ui/CPropertySheet.h"
 #include "platform/ui/MessageBoxService.h"
 #include "web/export/HtmlEntityMap.h"
 #include "web/export/HtmlTextHelpers.h"
 #include "web/forms/EditWebFormCmd.h"
+#include "web/publish/ui/WebDirBrowserDlg.h"
 
 namespace {
 
@@ -38,6 +46,8 @@ enum : UINT
 const char* const kEncodings[] = {"application/x-www-form-urlencoded", "multipart/form-data", "text/plain"};
 constexpr int kMultipartEncoding = 1;
 constexpr int kTextPlainEncoding = 2;
+// The hyperlink dialog's page-link mode.
+constexpr int kRedirectLinkMode = 6;
 // The wizard's contents page.
 constexpr LRESULT kContentsPage = 20739;
 
@@ -237,11 +247,12 @@ BOOL WebFormActionDlg::OnInitDialog()
     grid->addWidget(m_pCharset, row++, 1, 1, 2);
     layout->addLayout(grid);
     layout->addStretch(1);
-    // The service's browser and the hyperlink dialog are not part of the
-    // program yet; the site folder chooser neither.
+    // The service's form browser is a hosted service the program does not reach.
     m_pSelectService->setEnabled(false);
     m_pSelectService->setToolTip(QStringLiteral("The form service's form browser is not available"));
-    m_pExportOptions->setEnabled(false);
+    QObject::connect(m_pBrowse, &QPushButton::clicked, this, [this] { OnBrowse(); });
+    QObject::connect(m_pExportOptions, &QPushButton::clicked, this, [this] { OnExportOptions(); });
+    QObject::connect(m_pSelectRedirect, &QPushButton::clicked, this, [this] { OnSelectRedirect(); });
 
     FillHistory(m_pEmail, CString(kHistorySection), LoadResString(IdsEmailHistory));
     FillHistory(m_pLocalScript, CString(kHistorySection), LoadResString(IdsScriptHistory));
@@ -290,6 +301,83 @@ BOOL WebFormActionDlg::OnInitDialog()
     return TRUE;
 }
 
+void WebFormActionDlg::OnBrowse()
+{
+    VCRegistry* settings = VCAppRegistry::Instance() ? VCAppRegistry::Instance()->GetRegistry(0) : nullptr;
+    const CString section = LoadResString(IDS_IMPORT_EXPORT_SECTION);
+    const CString typeName = LoadResString(IDS_LAST_SCRIPT_TYPE);
+    const CString folderName = LoadResString(IDS_SCRIPT_IMPORT_DIR);
+    const QString typed = m_pLocalScript->currentText().trimmed();
+    VCFileDialog dialog(true, CString(), CString(QFileInfo(typed).fileName()), OFN_HIDEREADONLY | OFN_FILEMUSTEXIST);
+    QString patterns;
+    for (const QString& extension : LoadResString(IDS_SCRIPT_EXTENSIONS).ToQString().split(QLatin1Char(','))) {
+        if (!patterns.isEmpty())
+            patterns += QLatin1Char(';');
+        patterns += QStringLiteral("*.") + extension.trimmed();
+    }
+    dialog.AddFilter(LoadResString(IDS_SCRIPT_FILES), CString(patterns));
+    dialog.AddFilter(CString(u"All files"), CString(u"*.*"));
+    const QString typedFolder = typed.isEmpty() ? QString() : QFileInfo(typed).absolutePath();
+    if (!typedFolder.isEmpty() && QFileInfo(typedFolder).isDir())
+        dialog.SetInitialDir(CString(typedFolder));
+    else if (settings)
+        dialog.SetInitialDir(settings->GetString(section, folderName));
+    if (settings)
+        dialog.SetSelectedFilter(settings->GetInt(section, typeName, 0));
+    if (dialog.DoModal() != IDOK)
+        return;
+    const CString path = dialog.GetPathName();
+    m_pLocalScript->setEditText(path.ToQString());
+    if (settings) {
+        settings->Set(section, folderName, VCFileName::ToUNC(CString(QFileInfo(path.ToQString()).absolutePath())));
+        settings->Set(section, typeName, dialog.GetSelectedFilterIndex());
+    }
+}
+
+void WebFormActionDlg::OnExportOptions()
+{
+    if (!m_pDocument)
+        return;
+    // The script's own name, from the resource or else from the path typed.
+    const DocumentKeyValues& values = m_pDocument->GetKeyValues();
+    const WebFileNameOptions options{values.m_bRemoveSymbolsFromResFileNames, values.m_bRemoveSpacesFromResFileNames,
+                                     values.m_bMakeResFileNamesLowerCase};
+    WebOutputFile& output = m_ScriptResource.GetOutputFile();
+    CString proposed = output.GetResourceFileName(options, m_ScriptResource.GetResource().get());
+    if (proposed.IsEmpty())
+        proposed = CString(QFileInfo(m_pLocalScript->currentText().trimmed()).fileName());
+    if (WebDirBrowserDlg::ChooseOutputFile(m_pDocument, output, proposed, LoadResString(IDS_EXPORT_TITLE), CString(),
+                                           this))
+        ShowExportPath();
+}
+
+void WebFormActionDlg::ShowExportPath()
+{
+    if (!m_pExportOptions || !m_pDocument)
+        return;
+    const DocumentKeyValues& values = m_pDocument->GetKeyValues();
+    const WebFileNameOptions options{values.m_bRemoveSymbolsFromResFileNames, values.m_bRemoveSpacesFromResFileNames,
+                                     values.m_bMakeResFileNamesLowerCase};
+    const WebOutputFile& output = m_ScriptResource.GetOutputFile();
+    const CString proposed = output.GetResourceFileName(options, m_ScriptResource.GetResource().get());
+    const CString path = proposed.IsEmpty() ? CString()
+                                            : output.GetPathName(m_pDocument->GetWebRootDir(), options, proposed);
+    m_pExportOptions->setToolTip(path.ToQString());
+}
+
+void WebFormActionDlg::OnSelectRedirect()
+{
+    WebHyperlinkSetup dialog(m_pDocument, m_pSpread, kRedirectLinkMode, this);
+    dialog.SetHyperlink(m_pRedirectLink.get());
+    if (dialog.DoModal() != IDOK)
+        return;
+    m_pRedirectLink.reset(dialog.CreateHyperlink());
+    CString description;
+    if (m_pRedirectLink)
+        m_pRedirectLink->GetDescription(description, nullptr, false);
+    m_pRedirect->setText(description.ToQString());
+}
+
 void WebFormActionDlg::ShowServiceIdentifier()
 {
     const int comma = m_strServicePlain.Find(u',');
@@ -332,8 +420,7 @@ void WebFormActionDlg::UpdateControls()
     m_pRedirectLabel->setVisible(ws);
     m_pRedirect->setVisible(ws);
     m_pSelectRedirect->setVisible(ws);
-    // The hyperlink dialog is not part of the program yet.
-    m_pSelectRedirect->setEnabled(false);
+    m_pSelectRedirect->setEnabled(ws);
     m_pPost->setEnabled(!email && !ws);
     m_pGet->setEnabled(!email && !ws);
     m_pTargetControls->EnableWindowControls(!email);
@@ -342,9 +429,9 @@ void WebFormActionDlg::UpdateControls()
                              static_cast<QWidget*>(m_pLocalScript), static_cast<QWidget*>(m_pBrowse),
                              static_cast<QWidget*>(m_pEmbed), static_cast<QWidget*>(m_pExportOptions)}) {
         control->setVisible(script);
-        if (control != m_pExportOptions)
-            control->setEnabled(script);
+        control->setEnabled(script);
     }
+    ShowExportPath();
     m_pRemoteLabel->setVisible(remote);
     m_pRemote->setVisible(remote);
     m_pRemote->setEnabled(remote);

@@ -22,6 +22,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class Spread;
+class WebOutputFile;
 
 // The submission page of a form: how and where the form is sent, with its
 // name, method, encoding, target and character set. Also the last page of
@@ -67,6 +68,12 @@ public:
         IDS_LOAD_FAILED = 2381,
         IDS_REMOTE_DEFAULT = 3110,
         IDS_LOSE_CHANGES = 4798,
+        IDS_SCRIPT_FILES = 5378,
+        IDS_SCRIPT_EXTENSIONS = 5379,
+        IDS_IMPORT_EXPORT_SECTION = 4886,
+        IDS_LAST_SCRIPT_TYPE = 4901,
+        IDS_SCRIPT_IMPORT_DIR = 4959,
+        IDS_EXPORT_TITLE = 6795,
     };
 
     // The wizard, when the page is its last one; null in the sheet.
@@ -93,6 +100,17 @@ public:
     QRadioButton* GetPostButton() const { return m_pPost; }
     QRadioButton* GetGetButton() const { return m_pGet; }
     QCheckBox* GetGatewayBox() const { return m_pGateway; }
+    QPushButton* GetExportOptionsButton() const { return m_pExportOptions; }
+    QPushButton* GetSelectRedirectButton() const { return m_pSelectRedirect; }
+    QLineEdit* GetRedirectEdit() const { return m_pRedirect; }
+    const WebOutputFile& GetScriptOutputFile() const { return m_ScriptResource.GetOutputFile(); }
+
+    // "&Browse...": a script file for the local script box.
+    void OnBrowse();
+    // "E&xport Options...": where the script file is published.
+    void OnExportOptions();
+    // "Se&lect...": the page the form service sends the visitor to.
+    void OnSelectRedirect();
     bool GetPost() const { return m_bPost; }
     const CString& GetEncoding() const { return m_strEncoding; }
     // Whether the form-service choice is offered at all.
@@ -110,6 +128,8 @@ private:
     void ResetFields();
     void UpdateControls();
     void ShowServiceIdentifier();
+    // The web path of the script file, as the button's tip.
+    void ShowExportPath();
     bool IsService() const { return m_SubmitType == WebFormSubmitType::WebResources && IsServiceAllowed(); }
 
     DornelDoc* m_pDocument;

@@ -1,5 +1,6 @@
 #include "web/publish/ui/WebDirBrowserDlg.h"
 
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,9 +11,11 @@
 #include "commands/CmdTransaction.h"
 #include "commands/EditWebSiteDirectoryCmd.h"
 #include "document/DornelDoc.h"
+#include "model/webinfo/WebOutputFile.h"
 #include "model/webinfo/WebSiteDirectory.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/ui/DialogButtons.h"
+#include "platform/ui/DialogService.h"
 #include "platform/ui/DialogText.h"
 #include "platform/ui/MessageBoxService.h"
 #include "web/publish/WebFileTreeItem.h"
@@ -211,4 +214,22 @@ void WebDirBrowserDlg::OnNewFolder()
     }
     m_pTree->SyncFolder(row, true, true);
     row->setExpanded(true);
+}
+
+bool WebDirBrowserDlg::ChooseOutputFile(DornelDoc* document, WebOutputFile& output, const CString& proposed,
+                                        const CString& title, const CString& prompt, QWidget* parent)
+{
+    if (!document)
+        return false;
+    WebSiteDirectory* root = document->GetWebRootDir();
+    WebSiteDirectory* folder = root ? output.GetDirectory(root) : nullptr;
+    const CString extension(QFileInfo(proposed.ToQString()).suffix());
+    WebDirBrowserDlg dialog(document, title, prompt, proposed, false, extension, extension, &proposed,
+                            folder ? folder : root, parent);
+    if (DialogService::RunModal(dialog) != IDOK)
+        return false;
+    const WebSiteDirectory* chosen = dialog.GetFolder();
+    const CString name = dialog.GetName().IsEmpty() ? proposed : dialog.GetName();
+    output.SetPathName(root, proposed, (chosen ? chosen->GetWebPath() : CString()) + name);
+    return true;
 }

@@ -9,6 +9,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class WebFileTreeCtrl;
+class WebOutputFile;
 class WebSiteDirectory;
 
 // "Site Resource Manager": the user picks a site folder and, in its second
@@ -45,6 +46,12 @@ public:
                      const CString& defaultExtension, const CString* defaultName, WebSiteDirectory* folder,
                      QWidget* parent = nullptr);
     ~WebDirBrowserDlg() override;
+
+    // Where a published file goes: the chooser opens on the output
+    // setting's folder with the proposed name (its extension fixed); on OK
+    // the chosen folder and name go into the setting.
+    static bool ChooseOutputFile(DornelDoc* document, WebOutputFile& output, const CString& proposed,
+                                 const CString& title, const CString& prompt, QWidget* parent);
 
     // After OK: the folder, and the name (empty for the default name).
     WebSiteDirectory* GetFolder() const { return m_pFolder; }

@@ -201,3 +201,80 @@ TEST(FormPropertySheet, OkInADocumentIsOneStepThatUndoes)
     EXPECT_EQ(form->GetFormName(), CString(u"before"));
     EXPECT_EQ(form->GetHiddenValues().ToString(), CString(u"x:1;"));
 }
+
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+
+#include "platform/common/VCAppRegistry.h"
+#include "platform/common/VCRegistry.h"
+#include "platform/ui/FileDialogService.h"
+#include "web/publish/ui/WebDirBrowserDlg.h"
+
+// "&Browse..." puts the chosen script into its box and remembers the
+// folder and filter for the next time; the next dialog starts in the typed
+// path's folder.
+TEST(FormPropertySheet, BrowseChoosesTheScriptAndRemembersWhere)
+{
+    TempDir dir;
+    const QString script = dir.File(QStringLiteral("send.pl"));
+    {
+        QFile file(script);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("#!/usr/bin/perl\n");
+    }
+    WebFormObject form;
+    WebFormActionDlg page(nullptr, nullptr, nullptr);
+    page.LoadFromForm(&form);
+    ASSERT_TRUE(page.InitDialog());
+    page.ChooseType(WebFormSubmitType::ScriptFile);
+    {
+        ScriptedFileDialogs files;
+        files.AnswerPath(CString(script), 1);
+        page.OnBrowse();
+        ASSERT_EQ(files.GetAsked().size(), 1u);
+        const VCFileDialog& asked = files.GetAsked()[0];
+        EXPECT_TRUE(asked.IsOpenDialog());
+        ASSERT_EQ(asked.GetFilters().size(), 2u);
+        EXPECT_EQ(asked.GetFilters()[0].description, CString(u"Script files"));
+        EXPECT_EQ(asked.GetFilters()[0].patterns, CString(u"*.cgi;*.exe;*.dll;*.pl;*.js;*.php"));
+    }
+    EXPECT_EQ(page.GetLocalScriptCombo()->currentText(), script);
+    VCRegistry* settings = VCAppRegistry::Instance()->GetRegistry(0);
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->GetInt(CString(u"Import/Export Options"), CString(u"LastScriptType"), -1), 1);
+    EXPECT_FALSE(settings->GetString(CString(u"Import/Export Options"), CString(u"ScriptImportDir")).IsEmpty());
+
+    ScriptedFileDialogs again;
+    again.AnswerCancel();
+    page.OnBrowse();
+    ASSERT_EQ(again.GetAsked().size(), 1u);
+    EXPECT_EQ(again.GetAsked()[0].GetInitialDir().ToQString(), QFileInfo(script).absolutePath());
+    EXPECT_EQ(again.GetAsked()[0].GetSelectedFilterIndex(), 1);
+    EXPECT_EQ(page.GetLocalScriptCombo()->currentText(), script) << "Cancel keeps the path";
+}
+
+// "E&xport Options..." chooses where the script is published, shown as the
+// button's tip.
+TEST(FormPropertySheet, ExportOptionsChooseTheScriptsWebPath)
+{
+    DocumentFixture fixture;
+    DornelDoc& document = fixture.GetDocument();
+    WebFormObject form;
+    WebFormActionDlg page(&document, nullptr, nullptr);
+    page.LoadFromForm(&form);
+    ASSERT_TRUE(page.InitDialog());
+    page.ChooseType(WebFormSubmitType::ScriptFile);
+    page.GetLocalScriptCombo()->setEditText(QStringLiteral("/somewhere/send.pl"));
+    EXPECT_TRUE(page.GetExportOptionsButton()->isEnabled());
+    ScriptedDialogs script;
+    script.AnswerOK([](QWidget& window) {
+        auto& chooser = static_cast<WebDirBrowserDlg&>(window);
+        chooser.GetChooseName()->setChecked(true);
+        chooser.GetNameEdit()->setText(QStringLiteral("mail.pl"));
+    });
+    page.OnExportOptions();
+    EXPECT_EQ(script.GetShown(), std::vector<QString>{QStringLiteral("WebDirBrowserDlg")});
+    EXPECT_TRUE(page.GetExportOptionsButton()->toolTip().endsWith(QStringLiteral("mail.pl")))
+        << page.GetExportOptionsButton()->toolTip().toStdString();
+}
