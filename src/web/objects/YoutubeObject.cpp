@@ -16,6 +16,7 @@
 #include "platform/common/VCFF.h"
 #include "platform/gdi/BitmapResource.h"
 #include "platform/gdi/CBitmap.h"
+#include "platform/gdi/CLtBitmap.h"
 #include "platform/gdi/CRenderContextStack.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/kernel/PropertyExchange.h"
@@ -42,6 +43,21 @@ QString RgbHex(DWORD colour)
 {
     const unsigned rgb = ((colour & 0xFF) << 16) | (colour & 0xFF00) | ((colour >> 16) & 0xFF);
     return QStringLiteral("0x%1").arg(rgb, 6, 16, QLatin1Char('0'));
+}
+// A browser without the player's plug-in renders the preview page as its
+// bare background: one colour throughout is no picture of the player.
+bool ShowsSomething(VorelGDI::BitmapResource& preview)
+{
+    Kernel::CPtr<VorelGDI::CBitmap> bitmap = preview.GetBitmap(false);
+    const auto* pixels = dynamic_cast<const VorelGDI::CLtBitmap*>(bitmap.get());
+    if (!pixels || pixels->GetWidth() <= 0 || pixels->GetHeight() <= 0)
+        return false;
+    const QRgb first = pixels->GetPixel(0, 0);
+    for (int y = 0; y < pixels->GetHeight(); ++y)
+        for (int x = 0; x < pixels->GetWidth(); ++x)
+            if (pixels->GetPixel(x, y) != first)
+                return true;
+    return false;
 }
 } // namespace
 
@@ -188,6 +204,7 @@ CString YoutubeObject::GetDescription() const
 void YoutubeObject::InvalidatePreview(int delay)
 {
     m_pPreview = nullptr;
+    m_bPreviewShows = false;
     DrawObject::InvalidatePreview(delay);
 }
 
@@ -206,6 +223,7 @@ DrawObject* YoutubeObject::UpdatePreview(int resolution, bool force)
             file.write(WritePreviewPage(width, height));
             file.close();
             m_pPreview = HostedPreviews::Render(QUrl::fromLocalFile(path).toString(), width, height, false);
+            m_bPreviewShows = m_pPreview && ShowsSomething(*m_pPreview);
             if (m_pPreview)
                 if (IDornelDoc* document = GetDocument())
                     document->UpdateAllViews(nullptr, 0, nullptr);
@@ -229,8 +247,7 @@ void YoutubeObject::Transform(const V2DLtGeneral& transform)
 
 int YoutubeObject::Render(VorelGDI::CRenderContextStack& context)
 {
-    Kernel::CPtr<VorelGDI::CBitmap> shown = m_pPreview ? m_pPreview->GetBitmap(false) : nullptr;
-    if (shown && shown->GetWidth() > 0 && HostedPreviews::AreEnabled()) {
+    if (m_pPreview && m_bPreviewShows && HostedPreviews::AreEnabled()) {
         WebPlaceholderDrawing::DrawPreviewBitmap(context, *this, *m_pPreview);
         RenderFormMarker(context);
     } else {

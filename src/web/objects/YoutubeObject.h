@@ -53,6 +53,9 @@ public:
     void SetColour2(DWORD colour) { m_Colour2 = colour; }
     void SetDefaultSize(const CSize& size) { m_DefaultSize = size; }
     VorelGDI::BitmapResource* GetPreview() const { return m_pPreview.get(); }
+    // Whether the preview is drawn rather than the placeholder: a preview of
+    // one colour throughout shows no player.
+    bool DrawsPreview() const { return m_pPreview && m_bPreviewShows; }
 
     // The id, then the options the player takes after it ("&fs=1" ...).
     // The id stands as it is: writers escape it for where it goes.
@@ -112,4 +115,6 @@ private:
     DWORD m_Colour2 = kDefaultColour2;
     CSize m_DefaultSize = kDefaultSize;
     Kernel::CPtr<VorelGDI::BitmapResource> m_pPreview;
+    // The preview holds more than the page's background.
+    bool m_bPreviewShows = false;
 };

@@ -123,7 +123,8 @@ TEST(VideoStoredForms, AnOlderSchemaReadsItsFieldsAndDefaultsTheRest)
         SCOPED_TRACE(row.schema);
         const QByteArray bytes = ArchiveBytes([&](CArchive& ar) {
             VideoObject drawable;
-            VCFF::SerializeSchema(ar, row.schema);
+            int schema = row.schema;
+            VCFF::SerializeSchema(ar, schema);
             drawable.DrawObject::Serialize(ar);
             int type = MediaIcon2;
             VCFF::SerializeAsWord(ar, type);
@@ -196,7 +197,9 @@ TEST(Video, ACopyHasItsOwnParametersAndTheSameCompanionFiles)
     EXPECT_NE(copy->GetParam(0), movie->GetParam(0));
     ASSERT_EQ(copy->GetVideoResources().GetSize(), 1);
     EXPECT_EQ(copy->GetVideoResources()[0].get(), companion.get());
-    ExpectSameFlashSettings(*copy, *movie);
+    EXPECT_EQ(copy->GetShockAlignment(), movie->GetShockAlignment());
+    EXPECT_EQ(copy->GetMinFlashVer(), movie->GetMinFlashVer());
+    EXPECT_EQ(copy->GetStoredDefaultSize(), CSize(0, 0)) << "the copy's size is its transform's";
 }
 
 TEST(Video, RemovingCompanionFilesClampsTheFirstAndIgnoresALastPastTheEnd)
@@ -287,6 +290,7 @@ namespace {
 struct PreviewRenderer
 {
     int calls = 0;
+    bool blank = false;
     QString address;
     PreviewRenderer()
     {
@@ -295,6 +299,8 @@ struct PreviewRenderer
             address = page;
             QImage image(width, height, QImage::Format_ARGB32);
             image.fill(Qt::white);
+            if (!blank)
+                image.setPixel(width / 2, height / 2, qRgb(200, 0, 0));
             Kernel::CPtr<VorelGDI::BitmapResource> picture(new VorelGDI::BitmapResource);
             picture->Attach(Kernel::CPtr<VorelGDI::CBitmap>(new VorelGDI::CLtBitmap(image)), true);
             return picture;
@@ -317,6 +323,7 @@ TEST(Youtube, OnePassMakesThePreviewAndACopyHasNone)
     EXPECT_FALSE(video.GetPreview()) << "a new object shows the placeholder";
     video.UpdatePreview(0, true);
     ASSERT_TRUE(video.GetPreview());
+    EXPECT_TRUE(video.DrawsPreview());
     EXPECT_TRUE(renderer.address.startsWith(u"file://"));
     video.UpdatePreview(0, true);
     EXPECT_EQ(renderer.calls, 1) << "a second pass builds nothing";
@@ -327,6 +334,17 @@ TEST(Youtube, OnePassMakesThePreviewAndACopyHasNone)
     GetAppAttributes()->Set(CString(u"Hosted Object Previews"), false);
     copy.UpdatePreview(0, true);
     EXPECT_EQ(renderer.calls, 1) << "previews off: no page is written";
+}
+
+TEST(Youtube, APreviewOfTheBareBackgroundLeavesThePlaceholder)
+{
+    PreviewRenderer renderer;
+    renderer.blank = true;
+    YoutubeObject video;
+    video.FitToRect(CRect(0, 0, 318750, 266250), false);
+    video.UpdatePreview(0, true);
+    EXPECT_TRUE(video.GetPreview());
+    EXPECT_FALSE(video.DrawsPreview()) << "a browser without the player drew only the page";
 }
 
 TEST(Youtube, ThePreviewPageEscapesThePlayersAddress)

@@ -16,6 +16,7 @@
 #include "model/resources/FileResource.h"
 #include "model/resources/ResourceHelpers.h"
 #include "model/webinfo/WebOutputFile.h"
+#include "platform/gdi/BitmapResource.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/ui/DialogService.h"
@@ -42,7 +43,7 @@ std::string Utf8(const CString& text)
 // Presses the dialog's OK as the user would; a refusal leaves it open.
 void PressOk(QWidget& dialog)
 {
-    dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    dialog.findChild<QPushButton*>(QString::number(IDOK))->click();
 }
 
 class MediaDialogsTest : public ::testing::Test
