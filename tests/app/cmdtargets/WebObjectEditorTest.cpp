@@ -16,6 +16,7 @@
 #include "support/TempDir.h"
 #include "platform/ui/DialogService.h"
 #include "model/Hyperlink.h"
+#include "model/resources/ResourceHelpers.h"
 #include "web/objects/VideoObject.h"
 #include "web/objects/YoutubeObject.h"
 #include "web/objects/ui/VideoDlg.h"

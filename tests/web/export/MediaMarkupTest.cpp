@@ -15,6 +15,7 @@
 #include "platform/gdi/BitmapResource.h"
 #include "support/TempDir.h"
 #include "support/web/AttackStrings.h"
+#include "support/web/BrowserDom.h"
 #include "support/web/HtmlValidation.h"
 #include "web/export/HTMLExportVisitor.h"
 #include "web/export/TextExportFixture.h"
@@ -194,4 +195,43 @@ TEST(VideoMarkup, ParametersFromOutsideCannotLeaveTheScriptString)
             EXPECT_TRUE(IsValidHtml401(page.WritePage(QStringLiteral("flash.html"))));
         }
     }
+}
+
+TEST(YoutubeMarkup, ChromiumReadsThePlayersAddressExactly)
+{
+    TextExportFixture page;
+    auto* video = Place(page, new YoutubeObject);
+    video->SetYoutubeId(CString(u"oGKQZY-uHMI"));
+    video->SetLoop(true);
+    Written(page, video);
+    // The test's own script, after the page's: the title tells the
+    // addresses the browser took from the markup.
+    page.body.Text += QStringLiteral(
+        "<script type=\"text/javascript\">\r\n"
+        "document.title = document.getElementsByTagName('param')[0].value + ' ' + "
+        "document.getElementsByTagName('embed')[0].getAttribute('src');\r\n"
+        "</script>\r\n");
+    const QString dom = DumpDomWithChromium(page.WritePage(QStringLiteral("youtube.html")));
+    const QString address = QStringLiteral("http://%1/v/oGKQZY-uHMI&loop=1&fs=1").arg(kHost);
+    // The dump writes the title's "&" as an entity again.
+    EXPECT_EQ(DomTitle(dom).replace(QStringLiteral("&amp;"), QStringLiteral("&")).toStdString(),
+              (address + u' ' + address).toStdString())
+        << dom.toStdString();
+}
+
+TEST(VideoMarkup, ChromiumFindsThePlayerOfAnInlineVideo)
+{
+    TextExportFixture page;
+    auto* video = Place(page, new VideoObject);
+    video->SetDisplayType(MediaInline);
+    video->SetObjectID(CString(u"vid_1"));
+    LinkTo(*video, QStringLiteral("http://127.0.0.1/film.wmv"));
+    Written(page, video);
+    page.body.Text += QStringLiteral(
+        "<script type=\"text/javascript\">\r\n"
+        "var e = document.getElementsByTagName('embed')[0];\r\n"
+        "document.title = e ? e.getAttribute('src') : 'none';\r\n"
+        "</script>\r\n");
+    const QString dom = DumpDomWithChromium(page.WritePage(QStringLiteral("video.html")));
+    EXPECT_EQ(DomTitle(dom).toStdString(), "http://127.0.0.1/film.wmv") << dom.toStdString();
 }
