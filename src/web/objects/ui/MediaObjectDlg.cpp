@@ -211,7 +211,7 @@ void MediaObjectDlg::Build()
 
     // The hint names the kind of media: "sound" or "video".
     const QString kind = m_Texts.idd == 20716 ? QStringLiteral("sound") : QStringLiteral("video");
-    QString hint = QString::fromUtf16(kHint).arg(kind);
+    QString hint = QString::fromUtf16(kHint);
     hint.replace(QStringLiteral("%s"), kind);
     auto* hintLabel = new QLabel(hint, this);
     hintLabel->setObjectName(QString::number(IDC_HINT));
