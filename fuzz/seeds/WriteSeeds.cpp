@@ -90,6 +90,8 @@
 #include "web/objects/IWebServiceObject.h"
 #include "web/objects/JavaAppletObject.h"
 #include "web/objects/SoundObject.h"
+#include "web/objects/VideoObject.h"
+#include "web/objects/YoutubeObject.h"
 #include "web/objects/PopupRolloverObject.h"
 #include "web/forms/StdObject.h"
 #include "web/forms/WebFormButtonObject.h"
@@ -2763,6 +2765,26 @@ void WebObjectSeeds()
     popup.GetPopupTextObject().SetRelativeOffset(CPoint(7500, 0));
     Seed("web_objects", "popup-rollover", ArchiveObject(&popup), 16);
     Seed("web_objects", "popup-rollover.xml", PropertiesObject(popup), 17);
+
+    VideoObject video;
+    auto* film = new Hyperlink;
+    film->SetURL(CString(u"http://127.0.0.1/intro.swf"));
+    video.SetHyperlink(film);
+    video.SetIsShockwaveFile(true);
+    video.SetDisplayType(5);
+    video.SetDefaultSize(CSize(412500, 300000));
+    video.SetShockAlignment(VideoObject::AlignTopLeft);
+    video.AddParam(new VideoParamPair(CString(u"feed"), CString(u"%file1%")));
+    video.GetVideoResources().Add(CPtr<FileResource>(new FileResource));
+    Seed("web_objects", "video", ArchiveObject(&video), 18);
+    Seed("web_objects", "video.xml", PropertiesObject(video), 19);
+
+    YoutubeObject youtube;
+    youtube.SetYoutubeId(CString(u"oGKQZY-uHMI"));
+    youtube.SetBorder(true);
+    youtube.SetAutoPlay(true);
+    Seed("web_objects", "youtube", ArchiveObject(&youtube), 20);
+    Seed("web_objects", "youtube.xml", PropertiesObject(youtube), 21);
 }
 
 // Flash movie headers, plain and compressed, as a writer lays them out.

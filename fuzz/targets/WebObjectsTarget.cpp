@@ -18,6 +18,8 @@
 #include "web/objects/RemotePictureObject.h"
 #include "web/objects/RolloverObject.h"
 #include "web/objects/SoundObject.h"
+#include "web/objects/VideoObject.h"
+#include "web/objects/YoutubeObject.h"
 
 namespace {
 
@@ -31,6 +33,8 @@ const CRuntimeClass* const kClasses[] = {
     RUNTIME_CLASS(RolloverObject),
     RUNTIME_CLASS(RemotePictureObject),
     RUNTIME_CLASS(PopupRolloverObject),
+    RUNTIME_CLASS(VideoObject),
+    RUNTIME_CLASS(YoutubeObject),
 };
 constexpr int kClassCount = static_cast<int>(sizeof(kClasses) / sizeof(kClasses[0]));
 
@@ -56,6 +60,12 @@ void Use(std::unique_ptr<DrawObject> object)
         (void)HTMLFragmentObject::TidyCode(fragment->GetCode());
     if (auto* frame = dynamic_cast<IFrameObject*>(object.get()))
         (void)frame->GetCaption();
+    if (auto* video = dynamic_cast<YoutubeObject*>(object.get())) {
+        (void)video->GetPlayerUrl();
+        (void)video->WritePreviewPage(425, 344);
+    }
+    if (auto* video = dynamic_cast<VideoObject*>(object.get()))
+        video->RemoveVideoResources(1, video->GetVideoResources().GetSize() - 1);
 }
 
 } // namespace

@@ -340,6 +340,13 @@ def close_strip():
     return c
 
 
+def video_service():
+    c = Canvas(32, 32, WHITE)
+    c.rect(2, 7, 30, 25, RED)
+    c.triangle(12, 10, 12, WHITE)
+    return c
+
+
 def small_button(kind):
     c = Canvas(16, 16, WHITE)
     if kind == "in":
@@ -360,6 +367,7 @@ PICTURES = {
     "15204.gif": gif(film(0)),
     "15205.gif": gif(film(1)),
     "15206.gif": gif(film(2)),
+    "15207.gif": gif(video_service()),
     "15455.png": png(player(GREEN)),
     "15456.png": png(globe(False)),
     "15201.gif": gif(speaker(0)),

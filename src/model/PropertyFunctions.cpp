@@ -5,6 +5,7 @@
 
 #include "platform/geom/V2DLtScale.h"
 #include "platform/kernel/CVariant.h"
+#include "platform/kernel/PropertyValues.h"
 
 namespace {
 
@@ -341,6 +342,19 @@ bool Exchange(PropertyExchange& ex, const char16_t* key, RECT& value, const RECT
     return Either(
         ex, [&](IClassProperty* node) { WriteRectProperty(node, key, value, def); },
         [&](IClassProperty* node) { return ReadRectProperty(node, key, value, def); });
+}
+
+bool ExchangeSize(PropertyExchange& ex, const char16_t* key, CSize& value, const CSize& def)
+{
+    return Kernel::Props::ExchangeConverted(
+        ex, CString(key), value, def, [](const CSize& size) { return CVariant(static_cast<const SIZE&>(size)); },
+        [](const CVariant& stored, CSize& size) {
+            SIZE read{};
+            if (!stored.ToSize(read))
+                return false;
+            size = read;
+            return true;
+        });
 }
 
 bool Exchange(PropertyExchange& ex, const char16_t* key, V2DLtScale& value)

@@ -191,6 +191,8 @@ bool Exchange(PropertyExchange& ex, const char16_t* key, double& value, double d
 bool Exchange(PropertyExchange& ex, const char16_t* key, CString& value);
 bool Exchange(PropertyExchange& ex, const char16_t* key, CString& value, const CString& def);
 bool Exchange(PropertyExchange& ex, const char16_t* key, RECT& value, const RECT& def);
+// A size, left out when it equals the default.
+bool ExchangeSize(PropertyExchange& ex, const char16_t* key, CSize& value, const CSize& def);
 // The identity scale is the default.
 bool Exchange(PropertyExchange& ex, const char16_t* key, V2DLtScale& value);
 // Stored as a long rather than an int (LONG and int are one type here, so

@@ -161,6 +161,37 @@ void HtmlCodeStep(RoadProgram& program, const QString& window, QImage& before)
     EXPECT_GT(ChangedPixels(placed.copy(fragment), before.copy(fragment)), 5000) << "the fragment shows on the page";
 }
 
+// Insert > Web Object > YouTube Video: the dialog takes a link to the
+// video, OK, and a click on the page places the player's placeholder;
+// Ctrl+Z takes it away again.
+void YoutubeStep(RoadProgram& program, const QString& window)
+{
+    const QImage before = SettledView(program);
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+i")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("w")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("y")}));
+    const QString dialog = program.WaitForWindow(QStringLiteral("^Embed YouTube Video$"));
+    ASSERT_FALSE(dialog.isEmpty()) << "the item asks for the video\n" << program.VisibleWindows().toStdString();
+    ASSERT_TRUE(program.Type(dialog, QStringLiteral("http://www.youtube.com/watch?v=oGKQZY-uHMI&t=3")));
+    ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Embed YouTube Video$"))) << "OK takes the video's id";
+    SettledView(program);
+    EXPECT_EQ(program.CurrentTool().toStdString(), "PlacementTool") << "the video waits to be placed";
+    const QPoint corner(kRulers + 320, kRulers + 200);
+    ASSERT_TRUE(program.ClickInView(corner));
+    const QImage placed = SettledView(program);
+    Keep(placed, QStringLiteral("9-youtube"));
+    // Inside the placeholder's red at any zoom the road uses.
+    const QRect area(corner + QPoint(40, 80), QSize(60, 30));
+    EXPECT_GT(ChangedPixels(placed.copy(area), before.copy(area)), 500) << "the placeholder shows where it was placed";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    Keep(undone, QStringLiteral("9-youtube-undone"));
+    EXPECT_LT(ChangedPixels(undone.copy(area), before.copy(area)), 20) << "Ctrl+Z takes the video away";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    SettledView(program);
+}
+
 // After a publish to a new folder: one page carries the fragment's code.
 // Ctrl+Z three times takes back the folder the publish remembered, the
 // code and the fragment: the page is as it was.
@@ -1156,6 +1187,10 @@ TEST(Road, OpenSaveReopenPublishAndNew)
             << "Ctrl+Z takes the rollover away";
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
         SettledView(program);
+
+        YoutubeStep(program, window);
+        if (HasFatalFailure())
+            return;
 
         QImage beforeCode;
         HtmlCodeStep(program, window, beforeCode);

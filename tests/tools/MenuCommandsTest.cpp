@@ -2,6 +2,9 @@
 
 #include "web/objects/JavaAppletObject.h"
 #include "web/objects/RolloverObject.h"
+#include "web/objects/SoundObject.h"
+#include "web/objects/VideoObject.h"
+#include "web/objects/YoutubeObject.h"
 
 #include "model/text/GlyphObject.h"
 #include "platform/story/text/CLogGlyphState.h"
@@ -559,6 +562,28 @@ const std::vector<Row>& Rows()
              w.View().GetCurrentSpread()->GetNextLayer()->AddObject(rollover, false);
              w.View().SelectObject(rollover, true);
          }, DialogOf("RolloverDlg")},
+        {34686, "Sound asks for the sound", {}, DialogOf("SoundDlg")},
+        {34808, "the Media flyout asks for a sound", {}, DialogOf("SoundDlg")},
+        {34701, "Video asks for the video", {}, DialogOf("VideoDlg")},
+        {34705, "YouTube Video asks for the video's id", {}, DialogOf("WebYoutubeDlg")},
+        {34687, "Edit Sound opens the sound's dialog", [](Walk& w) {
+             auto* sound = new SoundObject;
+             sound->FitToRect(CRect(300000, 100000, 375000, 150000), false);
+             w.View().GetCurrentSpread()->GetNextLayer()->AddObject(sound, false);
+             w.View().SelectObject(sound, true);
+         }, DialogOf("SoundDlg")},
+        {31307, "Edit Video opens the video's dialog", [](Walk& w) {
+             auto* video = new VideoObject;
+             video->FitToRect(CRect(300000, 100000, 375000, 150000), false);
+             w.View().GetCurrentSpread()->GetNextLayer()->AddObject(video, false);
+             w.View().SelectObject(video, true);
+         }, DialogOf("VideoDlg")},
+        {34706, "Edit YouTube Video opens its dialog", [](Walk& w) {
+             auto* video = new YoutubeObject;
+             video->FitToRect(CRect(300000, 100000, 375000, 150000), false);
+             w.View().GetCurrentSpread()->GetNextLayer()->AddObject(video, false);
+             w.View().SelectObject(video, true);
+         }, DialogOf("WebYoutubeDlg")},
         {34696, "Insert Table chooses the table tool, which asks for the table", {}, ToolOf("TableTool")},
         {34966, "Remove Hyperlink", [](Walk& w) {
              auto* link = new Hyperlink;

@@ -20,6 +20,12 @@
 #include "web/objects/ui/RolloverDlg.h"
 #include "web/objects/RemotePictureObject.h"
 #include "web/objects/ui/RemotePictureDlg.h"
+#include "web/objects/SoundObject.h"
+#include "web/objects/VideoObject.h"
+#include "web/objects/YoutubeObject.h"
+#include "web/objects/ui/SoundDlg.h"
+#include "web/objects/ui/VideoDlg.h"
+#include "web/objects/ui/WebYoutubeDlg.h"
 #include "commands/ImagePreviewCommand.h"
 #include "commands/ObjectAnchorCmd.h"
 #include "commands/PlaceholderTextFiller.h"
@@ -88,6 +94,14 @@ enum : UINT
     ID_INSERT_ROLLOVER = 34681,
     ID_EDIT_ROLLOVER = 31306,
     ID_INSERT_REMOTE_PICTURE = 34679,
+    ID_INSERT_SOUND = 34686,
+    ID_MEDIA_FLYOUT = 34808,
+    ID_INSERT_VIDEO = 34701,
+    ID_INSERT_YOUTUBE = 34705,
+    ID_EDIT_SOUND = 34687,
+    ID_EDIT_VIDEO = 31307,
+    ID_FLASH_PROPERTIES = 34285,
+    ID_EDIT_YOUTUBE = 34706,
     ID_REFRESH_NAVBAR_PREVIEW = 35494,
     ID_LET_NAVBAR_EXCEPTIONS_THROUGH = 35495,
     ID_INSERT_NAVBAR = 34660,
@@ -141,10 +155,7 @@ constexpr UINT kMissingCallees[] = {
     34225, // CalendarWizard, CalendarOptionsSheet
     31420, // TableImportFormatNative
     // Web objects.
-    34686, 34808, // SoundDlg, SoundObject
-    34701, // VideoDlg, VideoObject
     34683, // ShockwaveDlg, VCSWFHeader
-    34705, // WebYoutubeDlg, YoutubeObject
     34639, // GoogleMapsDlg, GoogleMapsObject
     34615, // AnimatedGIFImportDlg, AnimatedGIFObject
     34617, // the marquee property sheet, AnimatedMarqueeObject
@@ -156,8 +167,8 @@ constexpr UINT kMissingCallees[] = {
     35260, // RSSFeedManagerDlg, RSSFeedsCmd
     35234, // CWebServiceDlg, IWebServiceObject
     // Editing and playback of web objects.
-    34687, 31307, 34285, 34618, 31305, // WebObjectEditor
-    34706, // WebYoutubeDlg
+    34285, // ShockwaveDlg: a Flash movie's own dialog
+    34618, 31305, // WebObjectEditor
     34640, // GoogleMapsDlg
     34631, // the imported rollover's edit dialog
     34288, 35030, // SiteMapNavBarDlg, SiteMapNavBarObject
@@ -165,7 +176,7 @@ constexpr UINT kMissingCallees[] = {
     34279, // CRSSDialog, IRSSObject
     34280, // RSSFeedObjectDlg, RSSFeedObject
     34310, 34806, // CWebServiceDlg, IWebServiceObject
-    34935, 35046, 34981, // VideoObject
+    34935, 35046, 34981, // no Flash player on this platform: nothing plays in the editor
 };
 
 // Objects that take an anchor although they take no hyperlink.
@@ -629,6 +640,69 @@ void InsertCmdTarget::MapWebObjectCommands()
     });
     map.OnUpdate(ID_EDIT_ROLLOVER, [this](CCmdUI* ui) {
         ui->Enable(dynamic_cast<RolloverObject*>(GetSingleSelectedObject()) != nullptr);
+    });
+    MapMediaCommands();
+}
+
+void InsertCmdTarget::MapMediaCommands()
+{
+    CMessageMap& map = GetMessageMap();
+    const auto insertSound = [this] {
+        DornelDoc* document = GetDornelDocument();
+        DornelView* view = GetPageView();
+        if (!document || !view)
+            return;
+        SoundDlg dialog(document, view->GetWidget());
+        if (dialog.DoModal() != IDOK)
+            return;
+        if (SoundObject* sound = dialog.CreateObject())
+            PlaceNewObject(sound);
+    };
+    map.OnCommand(ID_INSERT_SOUND, insertSound);
+    map.OnCommand(ID_MEDIA_FLYOUT, insertSound);
+    map.OnUpdate(ID_INSERT_SOUND, [this](CCmdUI* ui) {
+        ui->Enable(IsWebDocument());
+        ui->SetCheck(IsPlacingObjectOfClass(RUNTIME_CLASS(SoundObject)));
+    });
+    map.OnCommand(ID_INSERT_VIDEO, [this] {
+        DornelDoc* document = GetDornelDocument();
+        DornelView* view = GetPageView();
+        if (!document || !view)
+            return;
+        VideoDlg dialog(document, view->GetWidget());
+        if (dialog.DoModal() != IDOK)
+            return;
+        if (VideoObject* video = dialog.CreateObject())
+            PlaceNewObject(video);
+    });
+    map.OnUpdate(ID_INSERT_VIDEO, [this](CCmdUI* ui) {
+        ui->Enable(IsWebDocument());
+        ui->SetCheck(IsPlacingObjectOfClass(RUNTIME_CLASS(VideoObject)));
+    });
+    map.OnCommand(ID_INSERT_YOUTUBE, [this] {
+        DornelDoc* document = GetDornelDocument();
+        DornelView* view = GetPageView();
+        if (!document || !view)
+            return;
+        WebYoutubeDlg dialog(document, nullptr, view->GetWidget());
+        if (dialog.DoModal() == IDOK)
+            PlaceNewObject(dialog.CreateObject());
+    });
+    map.OnUpdate(ID_INSERT_YOUTUBE, [this](CCmdUI* ui) {
+        ui->Enable(IsWebDocument());
+        ui->SetCheck(IsPlacingObjectOfClass(RUNTIME_CLASS(YoutubeObject)));
+    });
+    map.OnCommand(ID_EDIT_SOUND, [this] {
+        if (auto* sound = dynamic_cast<SoundObject*>(GetSingleSelectedObject()))
+            WebObjectEditor(GetDornelDocument()).EditSound(GetPageView(), sound, nullptr);
+    });
+    map.OnCommand(ID_EDIT_VIDEO, [this] {
+        if (auto* video = dynamic_cast<VideoObject*>(GetSingleSelectedObject()))
+            WebObjectEditor(GetDornelDocument()).EditVideo(GetPageView(), video, nullptr);
+    });
+    map.OnCommand(ID_EDIT_YOUTUBE, [this] {
+        if (auto* video = dynamic_cast<YoutubeObject*>(GetSingleSelectedObject()))
+            WebObjectEditor(GetDornelDocument()).EditYoutube(GetPageView(), video, nullptr);
     });
 }
 

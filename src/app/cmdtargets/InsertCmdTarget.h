@@ -32,6 +32,8 @@ private:
     void MapObjectCommands();
     // Java applets and the other web page objects.
     void MapWebObjectCommands();
+    // Sounds, videos and hosted videos: their inserts and edits.
+    void MapMediaCommands();
     void MapScriptNavBarCommands();
     void MapMissingCommands();
 

@@ -33,6 +33,12 @@
 #include "web/objects/ui/JavaAppletDlg.h"
 #include "web/objects/ui/RemotePictureDlg.h"
 #include "web/objects/ui/RolloverDlg.h"
+#include "web/objects/SoundObject.h"
+#include "web/objects/VideoObject.h"
+#include "web/objects/YoutubeObject.h"
+#include "web/objects/ui/SoundDlg.h"
+#include "web/objects/ui/VideoDlg.h"
+#include "web/objects/ui/WebYoutubeDlg.h"
 
 namespace {
 
@@ -45,6 +51,9 @@ enum : UINT
     IDS_EDIT_JAVA_APPLET = 3531,
     IDS_EDIT_NAVIGATION_OBJECT = 5705,
     IDS_EDIT_ROLLOVER = 5115,
+    IDS_EDIT_SOUND = 5501,
+    IDS_EDIT_VIDEO = 5973,
+    IDS_EDIT_YOUTUBE = 6892,
 };
 
 // The edit command of each kind, the first match winning; kinds this
@@ -129,6 +138,12 @@ bool WebObjectEditor::EditObject(DornelView* view, DrawObject* object, DrawObjec
         return EditNavBar(bar, view, false, made);
     if (auto* rollover = dynamic_cast<RolloverObject*>(object))
         return EditRollover(view, rollover, made);
+    if (auto* sound = dynamic_cast<SoundObject*>(object))
+        return EditSound(view, sound, made);
+    if (auto* video = dynamic_cast<VideoObject*>(object))
+        return EditVideo(view, video, made);
+    if (auto* video = dynamic_cast<YoutubeObject*>(object))
+        return EditYoutube(view, video, made);
     return false;
 }
 
@@ -292,4 +307,42 @@ bool WebObjectEditor::EditRollover(DornelView* view, RolloverObject* rollover, D
     if (!replacement)
         return false;
     return ReplaceAsOneStep(view, *rollover, replacement, IDS_EDIT_ROLLOVER, made);
+}
+
+bool WebObjectEditor::EditSound(DornelView* view, SoundObject* sound, DrawObject** made)
+{
+    if (!view || !sound || !m_pDocument)
+        return false;
+    SoundDlg dialog(m_pDocument, view->GetWidget());
+    dialog.SetObject(sound);
+    if (dialog.DoModal() != IDOK)
+        return false;
+    DrawObject* replacement = dialog.CreateObject();
+    if (!replacement)
+        return false;
+    return ReplaceAsOneStep(view, *sound, replacement, IDS_EDIT_SOUND, made);
+}
+
+bool WebObjectEditor::EditVideo(DornelView* view, VideoObject* video, DrawObject** made)
+{
+    if (!view || !video || !m_pDocument || video->GetIsShockwaveFile())
+        return false;
+    VideoDlg dialog(m_pDocument, view->GetWidget());
+    dialog.SetObject(video);
+    if (dialog.DoModal() != IDOK)
+        return false;
+    DrawObject* replacement = dialog.CreateObject();
+    if (!replacement)
+        return false;
+    return ReplaceAsOneStep(view, *video, replacement, IDS_EDIT_VIDEO, made);
+}
+
+bool WebObjectEditor::EditYoutube(DornelView* view, YoutubeObject* video, DrawObject** made)
+{
+    if (!view || !video || !m_pDocument)
+        return false;
+    WebYoutubeDlg dialog(m_pDocument, video, view->GetWidget());
+    if (dialog.DoModal() != IDOK)
+        return false;
+    return ReplaceAsOneStep(view, *video, dialog.CreateObject(), IDS_EDIT_YOUTUBE, made);
 }

@@ -12,6 +12,9 @@ class CLogPos;
 class JavaAppletObject;
 class NavBarObject;
 class RolloverObject;
+class SoundObject;
+class VideoObject;
+class YoutubeObject;
 
 // Edits a selected web object through the dialog that fits it and records
 // the result as one step; it also answers which menu command edits an
@@ -50,6 +53,17 @@ public:
     // describes takes the old one's place as the step "Edit Rollover" and is
     // selected. False when cancelled or a picture cannot be loaded.
     bool EditRollover(DornelView* view, RolloverObject* rollover, DrawObject** made);
+
+    // The sound dialog on the sound; after OK the sound it describes takes
+    // the old one's place as the step "Edit Sound" and is selected. False
+    // when cancelled or the sound file cannot be loaded.
+    bool EditSound(DornelView* view, SoundObject* sound, DrawObject** made);
+    // The video dialog on the video, as EditSound, as the step "Edit
+    // Video". A Flash movie has a dialog of its own, not here: false.
+    bool EditVideo(DornelView* view, VideoObject* video, DrawObject** made);
+    // The video-service dialog on the object, as the step "Edit YouTube
+    // Video".
+    bool EditYoutube(DornelView* view, YoutubeObject* video, DrawObject** made);
 
     // A script bar in its property sheet (the type designer is asked for
     // with wizard, and is not here); after OK the sheet's bar takes the old

@@ -67,19 +67,6 @@ bool ExchangeRectList(PropertyExchange& ex, const char16_t* key, CArray<CRect>& 
     return true;
 }
 
-bool ExchangeSize(PropertyExchange& ex, const char16_t* key, CSize& value, const CSize& def)
-{
-    return Kernel::Props::ExchangeConverted(
-        ex, CString(key), value, def, [](const CSize& size) { return CVariant(static_cast<const SIZE&>(size)); },
-        [](const CVariant& stored, CSize& size) {
-            SIZE read{};
-            if (!stored.ToSize(read))
-                return false;
-            size = read;
-            return true;
-        });
-}
-
 } // namespace
 
 MergeAreaLayoutManager::MergeAreaLayoutManager(IDornelDoc* document, MergeArea* owner)

@@ -494,6 +494,12 @@ Kernel::CPtr<VorelGDI::BitmapResource> GetSwfPlaceholderBitmap()
     return SharedPlaceholder(&swf);
 }
 
+Kernel::CPtr<VorelGDI::BitmapResource> GetVideoServicePlaceholderBitmap()
+{
+    static const Placeholder service{15207, IdsGifType, u"youtube.gif", 0};
+    return SharedPlaceholder(&service);
+}
+
 Kernel::CPtr<VorelGDI::BitmapResource> GetAppletPlaceholderBitmap()
 {
     static const Placeholder applet{15158, IdsGifType, u"Applet.gif", 0};

@@ -94,6 +94,8 @@ Kernel::CPtr<VorelGDI::BitmapResource> GetSwfPlaceholderBitmap();
 Kernel::CPtr<VorelGDI::BitmapResource> GetVideoPlaceholderBitmap(int displayType);
 Kernel::CPtr<VorelGDI::BitmapResource> GetSoundPlaceholderBitmap(int displayType);
 Kernel::CPtr<VorelGDI::BitmapResource> GetAppletPlaceholderBitmap();
+// What a hosted video shows before its player's preview is made.
+Kernel::CPtr<VorelGDI::BitmapResource> GetVideoServicePlaceholderBitmap();
 Kernel::CPtr<VorelGDI::BitmapResource> GetRemotePicturePlaceholderBitmap();
 
 // ---------------------------------------------------------------- placement

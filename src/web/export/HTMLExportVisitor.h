@@ -141,6 +141,8 @@ public:
     int VisitAnimatedMarqueeObject(AnimatedMarqueeObject* marquee) override;
     int VisitHTMLFragmentObject(HTMLFragmentObject* fragment) override;
     int VisitSoundObject(SoundObject* sound) override;
+    int VisitVideoObject(VideoObject* video) override;
+    int VisitYoutubeObject(YoutubeObject* video) override;
     // A picture shown from its address (HTMLExportVisitorRemotePictures.cpp).
     int VisitRemotePictureObject(RemotePictureObject* picture) override;
     // Pop-up rollovers (HTMLExportVisitorPopupRollovers.cpp).
@@ -319,6 +321,13 @@ public:
     void WritePluginPlayer(MediaPlayer player, CObject* object, const CString& source, const MediaFlags& flags,
                            const CRect* pixels);
     void WriteEmbed(CObject* object, const CString& source, const MediaFlags& flags, const CRect* pixels);
+    // A Flash movie through the page's version check script; nothing for a
+    // spread, without a rectangle or for any object but a video.
+    void WriteFlashMovie(CObject* object, const CString& source, const CString& query, const MediaFlags& flags,
+                         const CRect* pixels);
+    // A movie's companion files copied beside it (a failed copy is
+    // reported) and its parameters as the query the movie is given.
+    CString MakeVideoQuery(VideoObject* video, const CRect& pixels);
 
     // ---- image elements
     static CString GetAltText(DornelDoc* document, DrawObject* object, bool useTitle);

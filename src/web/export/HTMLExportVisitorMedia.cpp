@@ -27,6 +27,8 @@
 #include "web/export/HtmlEscape.h"
 #include "web/export/HtmlTextHelpers.h"
 #include "web/objects/SoundObject.h"
+#include "web/objects/VideoObject.h"
+#include "web/objects/YoutubeObject.h"
 
 namespace {
 
@@ -45,6 +47,11 @@ enum : int
 };
 constexpr const char16_t* kLoadingPlayer = u"Loading Player...";
 constexpr UINT kFileRenamed = 6720;
+constexpr UINT kFlashFileNotWritten = 6732;
+constexpr UINT kFileToken = 3239;
+constexpr int kWarningFileProblem = 2;
+constexpr int kAddressCode = 9807;
+constexpr int kEmbedAddressCode = 9808;
 constexpr int kWarningRenamed = 2;
 
 // The plug-in makers' download pages: configuration of this program.
@@ -52,6 +59,20 @@ constexpr const char16_t* kMediaPlayerHost = u"www.microsoft.com";
 constexpr const char16_t* kMediaControlHost = u"activex.microsoft.com";
 constexpr const char16_t* kQuickTimeHost = u"www.apple.com";
 constexpr const char16_t* kRealHost = u"www.real.com";
+constexpr const char16_t* kFlashCabinet =
+    u"http://download.macromedia.com/pub/shockwave/cabs/flash/swflash.cab#version=9,0,0,0";
+constexpr const char16_t* kFlashDownload = u"http://www.macromedia.com/go/getflashplayer";
+constexpr const char16_t* kFlashUpgrade = u"http://www.adobe.com/go/getflash/";
+
+// The names the movie's player takes for its settings.
+constexpr const char16_t* kFlashAlignments[] = {u"", u"l", u"r", u"t", u"b", u"tl", u"tr", u"bl", u"br"};
+constexpr const char16_t* kFlashScaleModes[] = {u"showall", u"noborder", u"exactfit"};
+constexpr const char16_t* kFlashQualities[] = {u"low", u"autolow", u"autohigh", u"medium", u"high", u"best"};
+
+template <std::size_t N> CString Pick(const char16_t* const (&names)[N], int index, int fallback)
+{
+    return CString(names[index >= 0 && index < static_cast<int>(N) ? index : fallback]);
+}
 
 constexpr std::array<const char16_t*, 27> kWindowsMediaExtensions = {
     u"aif", u"aifc", u"aiff", u"asf", u"asr", u"asx", u"avi", u"lsf", u"lsx", u"m3u", u"mp2", u"mp3", u"mp4", u"mpa",
@@ -97,6 +118,125 @@ int HTMLExportVisitor::VisitSoundObject(SoundObject* sound)
         WriteMediaObject(sound, flags, CString());
     } else {
         WriteResourcePicture(sound);
+    }
+    EndObject();
+    return Visitor::Continue;
+}
+
+int HTMLExportVisitor::VisitVideoObject(VideoObject* video)
+{
+    if (!video->GetHyperlink()) {
+        EndObject();
+        return Visitor::Continue;
+    }
+    WriteObjectComment(video);
+    PrepareObjectCode(video);
+    const int type = video->GetDisplayType();
+    if (type == MediaInline || type == MediaInlineStartOnLoad || type == MediaUrl) {
+        CRect pixels;
+        GetObjectRect(video, pixels, nullptr, true);
+        MediaFlags flags;
+        flags.autoStart = type == MediaInlineStartOnLoad;
+        flags.loop = video->GetIsLoop();
+        flags.transparent = video->GetIsTransparentBackground();
+        flags.fullScreen = video->GetAllowFullScreen();
+        WriteMediaObject(video, flags, MakeVideoQuery(video, pixels));
+    } else {
+        WriteResourcePicture(video);
+    }
+    EndObject();
+    return Visitor::Continue;
+}
+
+CString HTMLExportVisitor::MakeVideoQuery(VideoObject* video, const CRect& pixels)
+{
+    std::vector<CString> files;
+    const FileResourceList& resources = video->GetVideoResources();
+    const Hyperlink* link = video->GetHyperlink();
+    const CString folder = link ? VCFileName::GetFolder(ResourceOutputPair(
+                                      Kernel::CPtr<VorelGDI::DocResource>(link->GetLinkFile()),
+                                      &link->GetOutputFile()).GetOutputPath())
+                                : CString();
+    for (int i = 0; i < resources.GetSize(); ++i) {
+        VorelGDI::DocResource* resource = resources[i].get();
+        if (!resource)
+            continue;
+        bool renamed = false;
+        const WebEditCommandDrawObject edit(video);
+        const CString written = m_pExporter->CopyResourceFile(resource, folder, true, CString(), renamed, &edit);
+        if (written.IsEmpty()) {
+            m_pExporter->GetWarnings().Add(
+                kWarningFileProblem,
+                CString(FormatChecked(LoadResString(kFlashFileNotWritten).GetString(),
+                                      {FormatArg(video->GetDescription()), FormatArg(resource->GetFileName())})),
+                new WebEditCommandDrawObject(video));
+            continue;
+        }
+        CString path;
+        if (m_pExporter->GetOutputPath(written, path))
+            m_pExporter->AddWrittenFile(path);
+        files.push_back(m_pExporter->GetRelativeUrl(written));
+    }
+    QString query;
+    const QString tokenFormat = LoadResString(kFileToken).ToQString();
+    for (int i = 0; i < video->GetParamCount(); ++i) {
+        const VideoParamPair& param = *video->GetParam(i);
+        QString value = ExpandTextPlaceholders(param.GetValue(), video, pixels).ToQString();
+        // "%file1%", "%file2%" ... name the copied files in order; a number
+        // past the last file names nothing.
+        for (int n = static_cast<int>(files.size()) + 9; n >= 1; --n) {
+            QString token = tokenFormat;
+            token.replace(QStringLiteral("%%"), QStringLiteral("%")).replace(QStringLiteral("%d"), QString::number(n));
+            value.replace(token, n <= static_cast<int>(files.size()) ? files[n - 1].ToQString() : QString());
+        }
+        if (!video->GetNoParamTranslation()) {
+            value.replace(u'%', QStringLiteral("%25")).replace(u'&', QStringLiteral("%26"));
+            value.replace(u'"', QStringLiteral("%22"));
+            value = EscapeUrl(CString(value)).ToQString();
+        }
+        query += (i == 0 ? u'?' : u'&') + param.GetName().ToQString() + u'=' + value;
+    }
+    return CString(query);
+}
+
+int HTMLExportVisitor::VisitYoutubeObject(YoutubeObject* video)
+{
+    WriteObjectComment(video);
+    PrepareObjectCode(video);
+    CRect pixels;
+    if (GetObjectRect(video, pixels, nullptr, true)) {
+        const UINT codePage = m_pExporter->GetCodePage();
+        HTMLExportTarget* head = m_pExporter->GetPageTarget();
+        HTMLExportTarget* body = m_pExporter->GetBodyTarget();
+        CObject* context = GetCodeItemOwner(video);
+        head->WriteAnnotation(video, kHeaderCode, context, CString(u"\r\n"));
+        body->WriteAnnotation(video, kPreamble, context, CString(u"\r\n"));
+        m_pExporter->BeginObjectDiv(pixels, video, video, HTMLExport::DivWriteId, CString(), CString());
+        if (!video->GetAnchorName().IsEmpty())
+            body->WriteFormat(u"<a name=\"%s\"></a>\r\n",
+                              EscapeForContext(video->GetAnchorName(), EscapeContext::Attribute, codePage));
+        // The id is percent-encoded by the object; the address is escaped
+        // for the attribute it stands in.
+        const CString address =
+            EscapeForContext(video->GetPlayerUrl(), EscapeContext::Url, codePage, m_pExporter->GetWarnings());
+        const CString fullScreen(Flag(video->GetAllowFullscreen()));
+        body->WriteFormat(u"<object width=\"%d\" height=\"%d\">\r\n", pixels.Width(), pixels.Height());
+        body->SetIndent(body->GetIndent() + 1);
+        body->WriteFormat(u"<param name=\"movie\" value=\"%s", address);
+        body->WriteAnnotation(video, kAddressCode, context, CString());
+        body->Write(CString(u"\"></param>\r\n"));
+        body->WriteFormat(u"<param name=\"allowFullScreen\" value=\"%s\"></param>\r\n", fullScreen);
+        body->Write(CString(u"<param name=\"allowscriptaccess\" value=\"always\"></param>\r\n"));
+        body->Write(CString(u"<param name=\"wmode\" value=\"transparent\"></param>\r\n"));
+        body->WriteFormat(u"<embed src=\"%s", address);
+        body->WriteAnnotation(video, kEmbedAddressCode, context, CString());
+        body->WriteFormat(u"\" type=\"application/x-shockwave-flash\" wmode=\"transparent\" allowscriptaccess=\"always\" "
+                          u"allowfullscreen=\"%s\" width=\"%d\" height=\"%d\"></embed>\r\n",
+                          fullScreen, pixels.Width(), pixels.Height());
+        body->SetIndent(std::max(0, body->GetIndent() - 1));
+        body->Write(CString(u"</object>\r\n"));
+        m_pExporter->EndObjectDiv(video, 0);
+        body->WriteAnnotation(video, kPostamble, context, CString(u"\r\n"));
     }
     EndObject();
     return Visitor::Continue;
@@ -149,9 +289,11 @@ void HTMLExportVisitor::WriteMediaObject(DrawObject* object, const MediaFlags& f
 void HTMLExportVisitor::WriteMediaPlayer(CObject* object, const CString& source, const CString& query,
                                          MediaFlags flags, const CRect* pixels)
 {
-    (void)query;
     const QString extension = ExtensionOf(source);
-    if (Among(extension, kWindowsMediaExtensions)) {
+    const auto* video = dynamic_cast<const VideoObject*>(object);
+    if (video && video->GetIsShockwaveFile()) {
+        WriteFlashMovie(object, source, query, flags, pixels);
+    } else if (Among(extension, kWindowsMediaExtensions)) {
         WritePluginPlayer(MediaPlayer::WindowsMedia, object, source, flags, pixels);
     } else if (extension == u"mov" || extension == u"qt") {
         WritePluginPlayer(MediaPlayer::QuickTime, object, source, flags, pixels);
@@ -341,4 +483,66 @@ void HTMLExportVisitor::WriteEmbed(CObject* object, const CString& source, const
         body->WriteAnnotationWithPrefix(CString(u" "), drawable, spread ? kHiddenPlayerCode : kInTag, context,
                                         CString());
     body->Write(CString(u"></embed>\r\n"));
+}
+
+void HTMLExportVisitor::WriteFlashMovie(CObject* object, const CString& source, const CString& query,
+                                        const MediaFlags& flags, const CRect* pixels)
+{
+    auto* video = dynamic_cast<VideoObject*>(object);
+    if (!video || !pixels || dynamic_cast<Spread*>(object))
+        return;
+    m_pExporter->GetPageScripts().flashVersionCheck = true;
+    HTMLExportTarget* body = m_pExporter->GetBodyTarget();
+    const UINT codePage = m_pExporter->GetCodePage();
+    // Every text goes into a script string inside the page's script
+    // element: escaped for the string, and no "</" that would end the script.
+    const auto text = [codePage](const CString& value) {
+        return EscapeForContext(value, EscapeContext::ScriptString, codePage);
+    };
+    const CString relative = source;
+    const QString address = relative.ToQString();
+    const int slash = static_cast<int>(address.lastIndexOf(u'/'));
+    const QString folder = slash < 0 ? QString() : address.left(slash);
+    QString name = slash < 0 ? address : address.mid(slash + 1);
+    const int dot = static_cast<int>(name.lastIndexOf(u'.'));
+    if (dot >= 0)
+        name = name.left(dot);
+    // The run-content script adds the extension itself.
+    const CString movie((folder.isEmpty() ? QString() : folder + u'/') + name + query.ToQString());
+    bool refused = false;
+    (void)EscapeForContext(source, EscapeContext::Url, codePage, &refused);
+    const CString id = text(video->GetObjectID());
+    body->Write(CString(u"<script type=\"text/javascript\">\r\n"));
+    body->Write(CString(u"<!--\r\n"));
+    body->WriteFormat(u"var hasReqestedVersion = DetectFlashVer(%d, 0, 0);\r\n", video->GetMinFlashVer());
+    body->Write(CString(u"if (hasReqestedVersion)\r\n{\r\nAC_FL_RunContent(\r\n"));
+    body->SetIndent(body->GetIndent() + 1);
+    body->WriteFormat(u"\"src\", \"%s\",\r\n", refused ? CString(u"#") : text(movie));
+    if (slash >= 0 && !refused)
+        body->WriteFormat(u"\"base\", \"%s\",\r\n", text(CString(folder)));
+    body->WriteFormat(u"\"play\", \"%s\",\r\n", CString(Flag(flags.autoStart)));
+    body->WriteFormat(u"\"loop\", \"%s\",\r\n", CString(Flag(flags.loop)));
+    body->WriteFormat(u"\"width\", \"%d\",\r\n", pixels->Width());
+    body->WriteFormat(u"\"height\", \"%d\",\r\n", pixels->Height());
+    body->WriteFormat(u"\"salign\", \"%s\",\r\n", Pick(kFlashAlignments, video->GetShockAlignment(), 0));
+    body->WriteFormat(u"\"scale\", \"%s\",\r\n", Pick(kFlashScaleModes, video->GetShockScaleMode(), 0));
+    body->WriteFormat(u"\"id\", \"%s\",\r\n", id);
+    body->WriteFormat(u"\"quality\", \"%s\",\r\n", Pick(kFlashQualities, video->GetShockQuality(), 4));
+    if (flags.transparent)
+        body->Write(CString(u"\"wmode\", \"transparent\",\r\n"));
+    if (flags.fullScreen)
+        body->Write(CString(u"\"allowFullScreen\", \"true\",\r\n"));
+    body->WriteFormat(u"\"name\", \"%s\",\r\n", id);
+    body->Write(CString(u"\"type\", \"application/x-shockwave-flash\",\r\n"));
+    body->WriteFormat(u"'codebase', '%s',\r\n", CString(kFlashCabinet));
+    body->WriteFormat(u"\"pluginspage\", \"%s\"\r\n", CString(kFlashDownload));
+    body->SetIndent(std::max(0, body->GetIndent() - 1));
+    body->Write(CString(u");\r\n}\r\nelse\r\n{\r\n"));
+    body->SetIndent(body->GetIndent() + 1);
+    body->WriteFormat(u"var alternateContent = 'An old version of the Flash plugin was detected. <strong><a "
+                      u"href=\"%s\">Please upgrade your Flash plugin.<\\/a><\\/strong>';\r\n",
+                      CString(kFlashUpgrade));
+    body->Write(CString(u"document.write(alternateContent);\r\n"));
+    body->SetIndent(std::max(0, body->GetIndent() - 1));
+    body->Write(CString(u"}\r\n-->\r\n</script>\r\n"));
 }

@@ -21,6 +21,9 @@
 #include "web/objects/RolloverObject.h"
 #include "web/objects/SiteMapNavBarObject.h"
 #include "web/objects/SoundObject.h"
+#include "web/objects/VideoObject.h"
+#include "web/objects/VideoParamPair.h"
+#include "web/objects/YoutubeObject.h"
 
 void RegisterWebObjectsClasses()
 {
@@ -35,6 +38,9 @@ void RegisterWebObjectsClasses()
         RUNTIME_CLASS(AnimatedGIFObject),
         RUNTIME_CLASS(IWebServiceObject),
         RUNTIME_CLASS(SoundObject),
+        RUNTIME_CLASS(VideoObject),
+        RUNTIME_CLASS(VideoParamPair),
+        RUNTIME_CLASS(YoutubeObject),
         RUNTIME_CLASS(RolloverObject),
         RUNTIME_CLASS(RemotePictureObject),
         RUNTIME_CLASS(PopupRolloverBaseObject),
@@ -47,6 +53,9 @@ void RegisterWebObjectsClasses()
             CRuntimeClass::Register(cls);
     SetObjectResourceAccessor("SoundObject", [](const DrawObject* object) -> VorelGDI::DocResource* {
         return static_cast<const SoundObject*>(object)->GetIconResource();
+    });
+    SetObjectResourceAccessor("VideoObject", [](const DrawObject* object) -> VorelGDI::DocResource* {
+        return static_cast<const VideoObject*>(object)->GetIconResource();
     });
     SetObjectResourceAccessor("AnimatedGIFObject", [](const DrawObject* object) -> VorelGDI::DocResource* {
         return static_cast<const AnimatedGIFObject*>(object)->GetResource();

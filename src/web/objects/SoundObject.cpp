@@ -22,6 +22,7 @@
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/StringFormat.h"
 #include "web/objects/BaseSquare.h"
+#include "web/objects/MediaObjectLink.h"
 
 IMPLEMENT_SERIAL(SoundObject, DrawObject, VERSIONABLE_SCHEMA | 1)
 
@@ -35,21 +36,6 @@ Kernel::CPtr<VorelGDI::DocResource> BuiltInPicture(int displayType)
     return Kernel::CPtr<VorelGDI::DocResource>(GetSoundPlaceholderBitmap(displayType).get());
 }
 
-// A new file link to the sound.
-Hyperlink* FileLink(VorelGDI::DocResource* sound)
-{
-    auto* link = new Hyperlink;
-    link->SetFile(sound, CString());
-    return link;
-}
-
-// The object's link becomes a file link to the sound; the link it held goes
-// (setting a link leaves the old one to the caller).
-void LinkToSound(DrawObject& object, VorelGDI::DocResource* sound)
-{
-    std::unique_ptr<Hyperlink> old(object.GetHyperlink());
-    object.SetHyperlink(FileLink(sound));
-}
 } // namespace
 
 TESSARY_VISIT_ACCEPT(SoundObject)
@@ -64,7 +50,7 @@ SoundObject::SoundObject()
 SoundObject::SoundObject(FileResource* sound, VorelGDI::DocResource* picture) : SoundObject()
 {
     if (sound)
-        SetHyperlink(FileLink(sound));
+        MediaObjectLink::LinkToFile(*this, sound);
     SetIconResource(picture);
     m_nDisplayType = MediaIcon1;
 }
@@ -111,8 +97,7 @@ bool SoundObject::IsInline() const
 
 VorelGDI::DocResource* SoundObject::GetSoundFile() const
 {
-    const Hyperlink* link = GetHyperlink();
-    return link && link->GetType() == Hyperlink::File ? link->GetLinkFile() : nullptr;
+    return MediaObjectLink::GetLinkedFile(*this);
 }
 
 void SoundObject::FitToRect(const CRect& rect, bool)
@@ -160,13 +145,8 @@ bool SoundObject::CanHaveTransparency() const
 
 CString SoundObject::GetDescription() const
 {
-    const Hyperlink* link = GetHyperlink();
-    CString name;
-    if (VorelGDI::DocResource* file = GetSoundFile())
-        name = VCFileName::GetFileTitle(file->GetFileName());
-    else if (link)
-        name = link->GetURL();
-    return CString(FormatChecked(LoadResString(kDescription).GetString(), {FormatArg(name)}));
+    return CString(FormatChecked(LoadResString(kDescription).GetString(),
+                                 {FormatArg(MediaObjectLink::GetLinkTitle(*this))}));
 }
 
 bool SoundObject::TakeResource(VorelGDI::DocResource* resource)
@@ -176,7 +156,7 @@ bool SoundObject::TakeResource(VorelGDI::DocResource* resource)
         return true;
     }
     if (dynamic_cast<FileResource*>(resource)) {
-        LinkToSound(*this, resource);
+        MediaObjectLink::LinkToFile(*this, resource);
         return true;
     }
     return false;
@@ -210,21 +190,13 @@ void SoundObject::Transform(const V2DLtGeneral& transform)
 
 int SoundObject::Render(VorelGDI::CRenderContextStack& context)
 {
-    const CRect box = GetBBox(true);
     VorelGDI::DocResource* picture = m_pResource.get();
     Kernel::CPtr<VorelGDI::DocResource> builtIn;
     if (!picture && m_nDisplayType != MediaPicture) {
         builtIn = BuiltInPicture(m_nDisplayType);
         picture = builtIn.get();
     }
-    if (GetHyperlink()) {
-        const Hyperlink* link = GetHyperlink();
-        const CString name = GetSoundFile() ? GetSoundFile()->GetFileName() : link->GetURL();
-        DrawResource(context, picture, box, &name);
-    } else {
-        DrawResource(context, picture, box);
-    }
-    RenderFormMarker(context);
+    MediaObjectLink::DrawPicture(context, *this, picture);
     return 0;
 }
 
@@ -270,22 +242,13 @@ UINT SoundObject::GetExportPrefixId() const
     return kExportPrefix;
 }
 
-void SoundObject::DropLeadingHash()
-{
-    if (!m_pResource)
-        return;
-    const CString& name = m_pResource->GetFileName();
-    if (!name.IsEmpty() && name[0] == u'#')
-        m_pResource->SetFileName(name.Mid(1));
-}
-
 void SoundObject::Serialize(CArchive& ar)
 {
     const int schema = VCFF::SerializeSchema(ar, 0, kSchema);
     DrawObject::Serialize(ar);
     VCFF::SerializeAsWord(ar, m_nDisplayType);
     if (ar.IsStoring()) {
-        DropLeadingHash();
+        MediaObjectLink::DropLeadingHash(m_pResource.get());
         ar.WriteObject(m_pResource.get());
         return;
     }
@@ -296,17 +259,17 @@ void SoundObject::Serialize(CArchive& ar)
         Kernel::CPtr<VorelGDI::DocResource> sound;
         ReadResourceRef(ar, sound, RUNTIME_CLASS(FileResource));
         if (sound)
-            LinkToSound(*this, sound.get());
+            MediaObjectLink::LinkToFile(*this, sound.get());
         ReadResourceRef(ar, m_pResource);
     } else {
         Kernel::CPtr<FileResource> sound(new FileResource(GetArchiveResourceManager(ar)));
         sound->Serialize(ar);
-        LinkToSound(*this, sound.get());
+        MediaObjectLink::LinkToFile(*this, sound.get());
         Kernel::CPtr<VorelGDI::BitmapResource> picture(new VorelGDI::BitmapResource(GetArchiveResourceManager(ar)));
         picture->Serialize(ar);
         m_pResource = Kernel::CPtr<VorelGDI::DocResource>(picture.get());
     }
-    DropLeadingHash();
+    MediaObjectLink::DropLeadingHash(m_pResource.get());
     RecalcWrapOutline();
 }
 

@@ -81,8 +81,6 @@ protected:
     void ResetSoundAnnotations();
 
 private:
-    void DropLeadingHash();
-
     bool m_bIsLoop = false;
     bool m_bIsSoundUrl = false;
     CString m_strSoundUrl;

@@ -19,6 +19,15 @@
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FileDialogService.h"
 #include "support/TempDir.h"
+#include "web/objects/SoundObject.h"
+#include "web/objects/VideoObject.h"
+#include "web/objects/YoutubeObject.h"
+#include "web/objects/ui/SoundDlg.h"
+#include "web/objects/ui/VideoDlg.h"
+#include "web/objects/ui/WebYoutubeDlg.h"
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
 #include "web/objects/JavaAppletObject.h"
 #include "web/objects/ui/JavaAppletDlg.h"
 #include "document/DornelDoc.h"
@@ -395,7 +404,7 @@ TEST_F(InsertCmdTargetTest, CommandsWithoutTheirCalleeAreDisabledAndChangeNothin
 {
     PutCaret(m_pFrame, 0);
     const UINT ids[] = {34670, 34669, 34663, 34696, 34657, 35149, 34680, 34675, 34673,
-                        34970, 34698, 34641, 34225, 34686, 34701, 34683, 34705, 34639,
+                        34970, 34698, 34641, 34225, 34683, 34639,
                         34615, 34617, 34630, 35221, 35157, 34677, 35223,
                         35260, 35234, 34935, 35046, 34981};
     const QByteArray before = Bytes();
@@ -601,6 +610,59 @@ TEST_F(InsertCmdTargetTest, AttachHtmlOpensTheCodeEditorAndHtmlTheFragmentTool)
     ASSERT_TRUE(Run(34642));
     ASSERT_NE(m_view.View().GetCurrentTool(), nullptr);
     EXPECT_STREQ(m_view.View().GetCurrentTool()->GetRuntimeClass()->m_lpszClassName, "HTMLFragmentTool");
+}
+
+// Sound, Video and YouTube Video: Cancel places nothing; OK hands the
+// dialog's object to the placing tool, and nothing is a step yet.
+TEST_F(InsertCmdTargetTest, MediaInsertsPlaceTheirDialogsObject)
+{
+    TempDir folder;
+    const QString film = folder.File(QStringLiteral("film.wmv"));
+    {
+        QFile file(film);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("media");
+    }
+    const struct
+    {
+        UINT command;
+        const CRuntimeClass* cls;
+        ScriptedDialogs::Action ok;
+    } rows[] = {
+        {34686, RUNTIME_CLASS(SoundObject),
+         [](QWidget& window) {
+             window.findChild<QRadioButton*>(QString::number(SoundDlg::kTexts.urlRadio))->click();
+             window.findChild<QComboBox*>(QString::number(SoundDlg::kTexts.urlCombo))
+                 ->setEditText(QStringLiteral("http://example.com/a.mp3"));
+         }},
+        {34701, RUNTIME_CLASS(VideoObject),
+         [&film](QWidget& window) {
+             window.findChild<QComboBox*>(QString::number(VideoDlg::kTexts.fileCombo))->setEditText(film);
+         }},
+        {34705, RUNTIME_CLASS(YoutubeObject),
+         [](QWidget& window) {
+             window.findChild<QLineEdit*>(QString::number(WebYoutubeDlg::IDC_ADDRESS))->setText(QStringLiteral("abc"));
+         }},
+    };
+    const QByteArray before = Bytes();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.command);
+        EXPECT_TRUE(Enabled(row.command));
+        {
+            ScriptedDialogs script;
+            script.AnswerCancel();
+            ASSERT_TRUE(Run(row.command));
+            EXPECT_FALSE(Target().IsPlacingObjectOfClass(row.cls));
+        }
+        if (CRuntimeClass::FromName("PlacementTool")) {
+            ScriptedDialogs script;
+            script.AnswerOK(row.ok);
+            ASSERT_TRUE(Run(row.command));
+            EXPECT_TRUE(Target().IsPlacingObjectOfClass(row.cls));
+            EXPECT_EQ(Update(row.command).GetCheck(), 1);
+        }
+    }
+    EXPECT_EQ(Steps(), 0);
 }
 
 TEST_F(InsertCmdTargetTest, AJavaAppletIsPlacedAndEditedThroughItsDialog)

@@ -14,6 +14,16 @@
 #include "platform/gdi/CLtBitmap.h"
 #include "platform/ui/FileDialogService.h"
 #include "support/TempDir.h"
+#include "platform/ui/DialogService.h"
+#include "model/Hyperlink.h"
+#include "model/resources/ResourceHelpers.h"
+#include "web/objects/VideoObject.h"
+#include "web/objects/YoutubeObject.h"
+#include "web/objects/ui/VideoDlg.h"
+#include "web/objects/ui/WebYoutubeDlg.h"
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
 
 namespace {
 
@@ -111,6 +121,78 @@ TEST_F(WebObjectEditorTest, EditCommandsByKind)
     WebObjectEditor editor(&c.Doc());
     EXPECT_FALSE(editor.EditObject(&c.View(), c.Find(u"A")));
     EXPECT_FALSE(editor.EditObject(nullptr, m_pPicture));
+}
+
+// Editing a video or a hosted video is one step under its description
+// that puts the edited copy in the old one's place, selected; Cancel
+// leaves the document as it was.
+TEST_F(WebObjectEditorTest, MediaEditsAreOneStepAndCancelChangesNothing)
+{
+    const struct
+    {
+        const char* what;
+        UINT command;
+        UINT description;
+        DrawObject* (*make)();
+        void (*edit)(QWidget&);
+        bool (*check)(const DrawObject*);
+    } rows[] = {
+        {"hosted video", 34706, 6892, [] () -> DrawObject* {
+             auto* video = new YoutubeObject;
+             video->SetYoutubeId(CString(u"first"));
+             return video;
+         },
+         [](QWidget& window) {
+             window.findChild<QLineEdit*>(QString::number(WebYoutubeDlg::IDC_ADDRESS))->setText(QStringLiteral("second"));
+         },
+         [](const DrawObject* made) {
+             const auto* video = dynamic_cast<const YoutubeObject*>(made);
+             return video && video->GetYoutubeId() == CString(u"second");
+         }},
+        {"video", 31307, 5973, [] () -> DrawObject* {
+             auto* video = new VideoObject;
+             video->SetDisplayType(MediaUrl);
+             video->SetVideoUrl(CString(u"http://example.com/a.mp4"));
+             return video;
+         },
+         [](QWidget& window) {
+             window.findChild<QComboBox*>(QString::number(VideoDlg::kTexts.urlCombo))
+                 ->setEditText(QStringLiteral("http://example.com/b.mp4"));
+         },
+         [](const DrawObject* made) {
+             const auto* video = dynamic_cast<const VideoObject*>(made);
+             return video && video->GetHyperlink() && video->GetHyperlink()->GetURL() == CString(u"http://example.com/b.mp4");
+         }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        DrawObject* old = row.make();
+        old->FitToRect(CRect(200000, 100000, 275000, 150000), false);
+        c.View().GetCurrentSpread()->GetNextLayer()->AddObject(old, false);
+        c.View().SelectObject(old, true);
+        const int steps = c.Stack().UndoSize();
+        const std::string before = DocumentDump::DumpDocument(c.Doc());
+        {
+            ScriptedDialogs script;
+            script.AnswerCancel();
+            ASSERT_TRUE(c.Run(row.command));
+        }
+        EXPECT_EQ(c.Stack().UndoSize(), steps);
+        EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(c.Doc()));
+        {
+            ScriptedDialogs script;
+            script.AnswerOK(row.edit);
+            ASSERT_TRUE(c.Run(row.command));
+        }
+        ASSERT_EQ(c.Stack().UndoSize(), steps + 1);
+        EXPECT_EQ(c.Stack().GetUndoDescription(0, 100), LoadResString(row.description));
+        DrawObject* made = c.View().GetSelection()->GetSingleObject();
+        EXPECT_NE(made, old);
+        EXPECT_TRUE(row.check(made));
+        EXPECT_EQ(made->GetBBox(true), old->GetBBox(true)) << "the copy stands where the old one stood";
+        ASSERT_TRUE(c.Stack().Undo());
+        EXPECT_TRUE(old->GetParent());
+    }
 }
 
 } // namespace

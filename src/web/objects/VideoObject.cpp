@@ -1,0 +1,468 @@
+#include "web/objects/VideoObject.h"
+
+#include <QVector>
+
+#include <algorithm>
+
+#include "model/Hyperlink.h"
+#include "model/PropertyFunctions.h"
+#include "model/resources/FileResource.h"
+#include "model/resources/ResourceHelpers.h"
+#include "model/resources/ResourceManager.h"
+#include "model/resources/VideoResource.h"
+#include "model/settings/WebBackgroundImageInfo.h"
+#include "model/shapes/ToolClasses.h"
+#include "model/visitors/VisitAccept.h"
+#include "model/visitors/VisitorObject.h"
+#include "platform/common/ResourceStrings.h"
+#include "platform/common/VCFF.h"
+#include "platform/gdi/BitmapResource.h"
+#include "platform/gdi/CFillNone.h"
+#include "platform/gdi/CRenderContextStack.h"
+#include "platform/geom/V2DLtGeneral.h"
+#include "platform/kernel/IClassProperty.h"
+#include "platform/kernel/PropertyExchange.h"
+#include "platform/mfc/CArchive.h"
+#include "platform/mfc/CObArray.h"
+#include "platform/mfc/StringFormat.h"
+#include "web/objects/BaseSquare.h"
+#include "web/objects/MediaObjectLink.h"
+#include "web/objects/WebObjectResourceProperties.h"
+
+IMPLEMENT_SERIAL(VideoObject, DrawObject, VERSIONABLE_SCHEMA | 1)
+
+namespace {
+constexpr UINT kFlashDescription = 1984;
+constexpr UINT kVideoDescription = 1990;
+constexpr UINT kExportPrefix = 3318;
+constexpr int kPlayerPlacements[] = {9792, 9793, 9794, 9795};
+constexpr const char16_t* kParamsKey = u"VideoParams";
+constexpr const char16_t* kParamItemKey = u"Item";
+
+constexpr Kernel::EnumName kDisplayTypeNames[] = {
+    {MediaIcon1, u"Icon1"},   {MediaIcon2, u"Icon2"},   {MediaIcon3, u"Icon3"},
+    {MediaPicture, u"Pic"},   {MediaInline, u"Inline"}, {MediaInlineStartOnLoad, u"InlineStartOnLoad"},
+    {MediaUrl, u"VideoDisplayUrl"},
+};
+constexpr Kernel::EnumName kQualityNames[] = {
+    {VideoObject::QualityLow, u"Low"},       {VideoObject::QualityAutoLow, u"AutoLow"},
+    {VideoObject::QualityAutoHigh, u"AutoHigh"}, {VideoObject::QualityMedium, u"Medium"},
+    {VideoObject::QualityHigh, u"High"},     {VideoObject::QualityBest, u"Best"},
+};
+constexpr Kernel::EnumName kAlignmentNames[] = {
+    {VideoObject::AlignCenter, u"Center"},         {VideoObject::AlignLeft, u"Left"},
+    {VideoObject::AlignRight, u"Right"},           {VideoObject::AlignTop, u"Top"},
+    {VideoObject::AlignBottom, u"Bottom"},         {VideoObject::AlignTopLeft, u"TopLeft"},
+    {VideoObject::AlignTopRight, u"TopRight"},     {VideoObject::AlignBottomLeft, u"BottomLeft"},
+    {VideoObject::AlignBottomRight, u"BottomRight"},
+};
+constexpr Kernel::EnumName kScaleModeNames[] = {
+    {VideoObject::ScaleShowAll, u"ShowAll"},
+    {VideoObject::ScaleNoBorder, u"NoBorder"},
+    {VideoObject::ScaleExactFit, u"ExactFit"},
+};
+} // namespace
+
+TESSARY_VISIT_ACCEPT(VideoObject)
+
+std::span<const Kernel::EnumName> VideoObject::GetDisplayTypeNames()
+{
+    return kDisplayTypeNames;
+}
+
+std::span<const Kernel::EnumName> VideoObject::GetQualityNames()
+{
+    return kQualityNames;
+}
+
+std::span<const Kernel::EnumName> VideoObject::GetAlignmentNames()
+{
+    return kAlignmentNames;
+}
+
+std::span<const Kernel::EnumName> VideoObject::GetScaleModeNames()
+{
+    return kScaleModeNames;
+}
+
+VideoObject::VideoObject()
+{
+    const VorelGDI::CFillNone none;
+    SetBrushFill(&none);
+    ResetVideoAnnotations();
+}
+
+VideoObject::VideoObject(FileResource* media, VorelGDI::DocResource* picture) : VideoObject()
+{
+    if (media)
+        MediaObjectLink::LinkToFile(*this, media);
+    SetIconResource(picture);
+}
+
+VideoObject::VideoObject(const VideoObject& other) : VideoObject()
+{
+    CopyVideo(other);
+}
+
+VideoObject::~VideoObject() = default;
+
+void VideoObject::ResetVideoAnnotations()
+{
+    for (int placement : kPlayerPlacements)
+        if (!FindAnnotation(placement))
+            AddAnnotation(placement);
+}
+
+void VideoObject::CopyVideo(const VideoObject& other)
+{
+    if (&other == this)
+        return;
+    DrawObject::CopyFrom(&other);
+    ResetVideoAnnotations();
+    m_bIsLoop = other.m_bIsLoop;
+    m_bIsVideoUrl = other.m_bIsVideoUrl;
+    m_strVideoUrl = other.m_strVideoUrl;
+    m_bIsShockwaveFile = other.m_bIsShockwaveFile;
+    m_bIsTransparentBackground = other.m_bIsTransparentBackground;
+    m_bAllowFullScreen = other.m_bAllowFullScreen;
+    m_bIsLiveConnect = other.m_bIsLiveConnect;
+    m_pResource = other.m_pResource;
+    m_nDisplayType = other.m_nDisplayType;
+    m_nShockQuality = other.m_nShockQuality;
+    m_nShockAlignment = other.m_nShockAlignment;
+    m_nShockScaleMode = other.m_nShockScaleMode;
+    m_nMinFlashVer = other.m_nMinFlashVer;
+    ClearParams();
+    for (int i = 0; i < other.GetParamCount(); ++i)
+        m_VideoParams.Append(new VideoParamPair(*other.GetParam(i)));
+    m_bNoParamTranslation = other.m_bNoParamTranslation;
+    m_VideoResources = other.m_VideoResources;
+}
+
+void VideoObject::RemoveVideoResources(int first, int last)
+{
+    first = std::max(first, 0);
+    if (last >= m_VideoResources.GetSize())
+        return;
+    for (int i = last; i >= first; --i)
+        m_VideoResources.RemoveAt(i);
+}
+
+void VideoObject::SetVideoResource(int index, FileResource* resource)
+{
+    if (index >= 0 && index < m_VideoResources.GetSize())
+        m_VideoResources[index] = Kernel::CPtr<FileResource>(resource);
+}
+
+void VideoObject::SetIconResource(VorelGDI::DocResource* resource)
+{
+    m_pResource = Kernel::CPtr<VorelGDI::DocResource>(resource);
+    if (resource)
+        CreateResourcePreview(resource);
+    InvalidateBounds(InvalidateDelay);
+}
+
+bool VideoObject::IsInline() const
+{
+    return m_nDisplayType == MediaInline || m_nDisplayType == MediaInlineStartOnLoad;
+}
+
+VorelGDI::DocResource* VideoObject::GetMediaFile() const
+{
+    return MediaObjectLink::GetLinkedFile(*this);
+}
+
+Kernel::CPtr<VorelGDI::DocResource> VideoObject::GetBuiltInPicture() const
+{
+    if (m_bIsShockwaveFile)
+        return Kernel::CPtr<VorelGDI::DocResource>(GetSwfPlaceholderBitmap().get());
+    return Kernel::CPtr<VorelGDI::DocResource>(GetVideoPlaceholderBitmap(m_nDisplayType).get());
+}
+
+void VideoObject::FitToRect(const CRect& rect, bool)
+{
+    BaseSquare::FitToRect(*this, rect);
+}
+
+CSize VideoObject::GetDefaultSize() const
+{
+    if (m_DefaultSize.cx != 0 || m_DefaultSize.cy != 0)
+        return m_DefaultSize;
+    CSize size;
+    if (m_pResource && GetResourceSize(m_pResource.get(), false, size) && size.cx > 0 && size.cy > 0)
+        return size;
+    return DrawObject::GetDefaultSize();
+}
+
+bool VideoObject::CanHaveLayerEffects() const
+{
+    return false;
+}
+
+bool VideoObject::SuitsFixedGraphic() const
+{
+    return !IsInline();
+}
+
+bool VideoObject::CapabilityC() const
+{
+    return !IsInline();
+}
+
+bool VideoObject::CanHaveFill() const
+{
+    return false;
+}
+
+bool VideoObject::CanHaveTransparency() const
+{
+    return false;
+}
+
+CString VideoObject::GetDescription() const
+{
+    const UINT format = m_bIsShockwaveFile ? kFlashDescription : kVideoDescription;
+    return CString(
+        FormatChecked(LoadResString(format).GetString(), {FormatArg(MediaObjectLink::GetLinkTitle(*this))}));
+}
+
+bool VideoObject::TakeResource(VorelGDI::DocResource* resource)
+{
+    if (dynamic_cast<VorelGDI::BitmapResource*>(resource)) {
+        SetIconResource(resource);
+        return true;
+    }
+    if (dynamic_cast<FileResource*>(resource)) {
+        MediaObjectLink::LinkToFile(*this, resource);
+        return true;
+    }
+    return false;
+}
+
+DrawObject* VideoObject::ReplaceResource(VorelGDI::DocResource* resource)
+{
+    return TakeResource(resource) ? this : nullptr;
+}
+
+bool VideoObject::CanRotate()
+{
+    return false;
+}
+
+void VideoObject::CopyFrom(const DrawObject* other)
+{
+    if (const auto* video = dynamic_cast<const VideoObject*>(other))
+        CopyVideo(*video);
+    else
+        DrawObject::CopyFrom(other);
+}
+
+void VideoObject::Transform(const V2DLtGeneral& transform)
+{
+    BaseSquare::Scale(*this, transform);
+}
+
+int VideoObject::Render(VorelGDI::CRenderContextStack& context)
+{
+    // No movie plays here: the picture stands for it.
+    if (GetBBox(true).IsRectEmpty())
+        return 0;
+    VorelGDI::DocResource* picture = m_pResource.get();
+    Kernel::CPtr<VorelGDI::DocResource> builtIn;
+    if (!picture && (m_bIsShockwaveFile || m_nDisplayType != MediaPicture)) {
+        builtIn = GetBuiltInPicture();
+        picture = builtIn.get();
+    }
+    MediaObjectLink::DrawPicture(context, *this, picture);
+    return 0;
+}
+
+const CRuntimeClass* VideoObject::GetEditToolClass() const
+{
+    return ToolClasses::Find(ToolClasses::WebObjectEditTool);
+}
+
+bool VideoObject::CanHaveLineAndBorder() const
+{
+    return false;
+}
+
+bool VideoObject::CanHaveBorder() const
+{
+    return false;
+}
+
+bool VideoObject::CanHaveLineStyle() const
+{
+    return false;
+}
+
+bool VideoObject::CapabilityN() const
+{
+    return false;
+}
+
+DrawObject* VideoObject::Clone() const
+{
+    return new VideoObject(*this);
+}
+
+void VideoObject::RecalcBoundingBoxes()
+{
+    DrawObject::RecalcBoundingBoxes();
+    m_rcBBox = m_rcBaseBBox = m_rcVisibleBBox = BaseSquare::MappedBox(*this);
+    m_bBoundsValid = true;
+}
+
+UINT VideoObject::GetExportPrefixId() const
+{
+    return kExportPrefix;
+}
+
+void VideoObject::Serialize(CArchive& ar)
+{
+    const int schema = VCFF::SerializeSchema(ar, 0, kSchema);
+    DrawObject::Serialize(ar);
+    VCFF::SerializeAsWord(ar, m_nDisplayType);
+    if (ar.IsStoring()) {
+        MediaObjectLink::DropLeadingHash(m_pResource.get());
+        ar.WriteObject(m_pResource.get());
+        VCFF::Serialize(ar, m_bIsShockwaveFile);
+        VCFF::Serialize(ar, m_bIsLoop);
+        SIZE size = m_DefaultSize;
+        VCFF::Serialize(ar, size);
+        // The parameters travel in the property form alone.
+        OwnedObjectArray<VideoParamPair> none;
+        none.Serialize(ar);
+        m_VideoResources.Serialize(ar);
+        VCFF::Serialize(ar, m_bNoParamTranslation);
+        VCFF::Serialize(ar, m_bIsTransparentBackground);
+        VCFF::Serialize(ar, m_bIsLiveConnect);
+        VCFF::SerializeAsWord(ar, m_nShockQuality);
+        VCFF::SerializeAsWord(ar, m_nShockAlignment);
+        VCFF::SerializeAsWord(ar, m_nShockScaleMode);
+        return;
+    }
+    m_pResource = nullptr;
+    if (schema >= 2) {
+        ReadResourceRef(ar, m_pResource);
+    } else if (schema == 1) {
+        Kernel::CPtr<VorelGDI::DocResource> media;
+        ReadResourceRef(ar, media, RUNTIME_CLASS(FileResource));
+        if (media)
+            MediaObjectLink::LinkToFile(*this, media.get());
+        ReadResourceRef(ar, m_pResource);
+    } else {
+        Kernel::CPtr<VideoResource> media(new VideoResource(GetArchiveResourceManager(ar)));
+        media->Serialize(ar);
+        MediaObjectLink::LinkToFile(*this, media.get());
+        Kernel::CPtr<VorelGDI::BitmapResource> picture(new VorelGDI::BitmapResource(GetArchiveResourceManager(ar)));
+        picture->Serialize(ar);
+        m_pResource = Kernel::CPtr<VorelGDI::DocResource>(picture.get());
+    }
+    if (schema >= 3) {
+        VCFF::Serialize(ar, m_bIsShockwaveFile);
+        VCFF::Serialize(ar, m_bIsLoop);
+    }
+    if (schema >= 4) {
+        SIZE size{0, 0};
+        VCFF::Serialize(ar, size);
+        m_DefaultSize = size;
+    }
+    if (schema >= 5) {
+        OwnedObjectArray<VideoParamPair> read;
+        read.Serialize(ar);
+        ClearParams();
+        // The array gives its objects up to the list.
+        for (int i = 0; i < read.GetSize(); ++i)
+            m_VideoParams.Append(read.At(i));
+        read.Clear(false);
+        m_VideoResources.Serialize(ar);
+    }
+    if (schema >= 6)
+        VCFF::Serialize(ar, m_bNoParamTranslation);
+    if (schema >= 7)
+        VCFF::Serialize(ar, m_bIsTransparentBackground);
+    if (schema >= 8) {
+        VCFF::Serialize(ar, m_bIsLiveConnect);
+        VCFF::SerializeAsWord(ar, m_nShockQuality);
+        VCFF::SerializeAsWord(ar, m_nShockAlignment);
+        VCFF::SerializeAsWord(ar, m_nShockScaleMode);
+    }
+    MediaObjectLink::DropLeadingHash(m_pResource.get());
+    RecalcWrapOutline();
+}
+
+bool VideoObject::GetProperties(IClassProperty* node)
+{
+    if (!DrawObject::GetProperties(node))
+        return false;
+    PropertyExchange ex(node, PropertyExchange::Store);
+    if (!m_bIsShockwaveFile && m_nDisplayType == MediaPicture && m_pResource)
+        WriteResourceProperty(node, u"Resource", m_pResource.get());
+    ExchangeEnumOrDefault(ex, u"DisplayType", m_nDisplayType, MediaIcon1, kDisplayTypeNames);
+    Exchange(ex, u"IsShockwaveFile", m_bIsShockwaveFile, false);
+    Exchange(ex, u"IsLoop", m_bIsLoop, false);
+    Exchange(ex, u"IsVideoUrl", m_bIsVideoUrl, false);
+    Exchange(ex, u"VideoUrl", m_strVideoUrl);
+    ExchangeSize(ex, u"DefaultSize", m_DefaultSize, CSize(0, 0));
+    if (GetParamCount() > 0) {
+        IClassProperty* group = node->AddChild(kParamsKey);
+        for (int i = 0; i < GetParamCount(); ++i)
+            WriteObjectProperty(group, kParamItemKey, GetParam(i));
+    }
+    WebObjectResourceProperties::ExchangeResourceList(ex, u"VideoResources", m_VideoResources);
+    Exchange(ex, u"NoParamTranslation", m_bNoParamTranslation, false);
+    Exchange(ex, u"IsTransparentBackground", m_bIsTransparentBackground, false);
+    Exchange(ex, u"IsLiveConnect", m_bIsLiveConnect, true);
+    ExchangeEnumOrDefault(ex, u"ShockQuality", m_nShockQuality, QualityHigh, kQualityNames);
+    ExchangeEnumOrDefault(ex, u"ShockAlignment", m_nShockAlignment, AlignCenter, kAlignmentNames);
+    ExchangeEnumOrDefault(ex, u"ShockScaleMode", m_nShockScaleMode, ScaleShowAll, kScaleModeNames);
+    Exchange(ex, u"AllowFullScreen", m_bAllowFullScreen, false);
+    Exchange(ex, u"MinFlashVer", m_nMinFlashVer, 8);
+    return true;
+}
+
+bool VideoObject::SetProperties(IClassProperty* node)
+{
+    if (!DrawObject::SetProperties(node))
+        return false;
+    PropertyExchange ex(node, PropertyExchange::Load);
+    m_strVideoUrl.Empty();
+    Kernel::CPtr<VorelGDI::DocResource> read;
+    const bool hasPicture = node->FindChild(u"Resource") && ReadResourceProperty(node, u"Resource", read);
+    ExchangeEnumOrDefault(ex, u"DisplayType", m_nDisplayType, MediaIcon1, kDisplayTypeNames);
+    Exchange(ex, u"IsShockwaveFile", m_bIsShockwaveFile, false);
+    Exchange(ex, u"IsLoop", m_bIsLoop, false);
+    Exchange(ex, u"IsVideoUrl", m_bIsVideoUrl, false);
+    Exchange(ex, u"VideoUrl", m_strVideoUrl);
+    ExchangeSize(ex, u"DefaultSize", m_DefaultSize, CSize(0, 0));
+    ClearParams();
+    if (IClassProperty* group = node->FindChild(kParamsKey)) {
+        QVector<IClassProperty*> items;
+        group->GetChildren(kParamItemKey, items);
+        for (IClassProperty* item : items) {
+            VideoParamPair* param = nullptr;
+            if (ReadObjectProperty(item, nullptr, param) && param)
+                m_VideoParams.Append(param);
+        }
+    }
+    WebObjectResourceProperties::ExchangeResourceList(ex, u"VideoResources", m_VideoResources);
+    Exchange(ex, u"NoParamTranslation", m_bNoParamTranslation, false);
+    Exchange(ex, u"IsTransparentBackground", m_bIsTransparentBackground, false);
+    Exchange(ex, u"IsLiveConnect", m_bIsLiveConnect, true);
+    ExchangeEnumOrDefault(ex, u"ShockQuality", m_nShockQuality, QualityHigh, kQualityNames);
+    ExchangeEnumOrDefault(ex, u"ShockAlignment", m_nShockAlignment, AlignCenter, kAlignmentNames);
+    ExchangeEnumOrDefault(ex, u"ShockScaleMode", m_nShockScaleMode, ScaleShowAll, kScaleModeNames);
+    Exchange(ex, u"AllowFullScreen", m_bAllowFullScreen, false);
+    Exchange(ex, u"MinFlashVer", m_nMinFlashVer, 8);
+    if (hasPicture)
+        m_pResource = read;
+    else if (m_bIsShockwaveFile || m_nDisplayType != MediaPicture)
+        m_pResource = GetBuiltInPicture();
+    else
+        m_pResource = nullptr;
+    RecalcWrapOutline();
+    RebuildPorts();
+    return true;
+}

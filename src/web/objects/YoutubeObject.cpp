@@ -1,0 +1,352 @@
+#include "web/objects/YoutubeObject.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include "model/IDornelDoc.h"
+#include "model/PropertyFunctions.h"
+#include "model/resources/ResourceHelpers.h"
+#include "model/shapes/ToolClasses.h"
+#include "model/visitors/VisitAccept.h"
+#include "model/visitors/VisitorObject.h"
+#include "platform/common/ResourceStrings.h"
+#include "platform/common/VCFF.h"
+#include "platform/gdi/BitmapResource.h"
+#include "platform/gdi/CBitmap.h"
+#include "platform/gdi/CLtBitmap.h"
+#include "platform/gdi/CRenderContextStack.h"
+#include "platform/geom/V2DLtGeneral.h"
+#include "platform/kernel/PropertyExchange.h"
+#include "platform/mfc/CArchive.h"
+#include "platform/mfc/StringFormat.h"
+#include "settings/AppAttributesMgr.h"
+#include "web/objects/BaseSquare.h"
+#include "web/objects/HostedPreviews.h"
+#include "web/objects/WebPlaceholderDrawing.h"
+
+IMPLEMENT_SERIAL(YoutubeObject, DrawObject, VERSIONABLE_SCHEMA | 1)
+
+namespace {
+constexpr UINT kDescription = 2001;
+constexpr UINT kExportPrefix = 3318;
+constexpr int kAddressPlacements[] = {9807, 9808};
+constexpr int kUnitsPerPixel = 750;
+constexpr const char16_t* kHostSetting = u"Video Service Host";
+constexpr const char16_t* kDefaultHost = u"www.youtube.com";
+
+// A colour word (red in the low byte) as six hexadecimal digits of red,
+// green and blue.
+QString RgbHex(DWORD colour)
+{
+    const unsigned rgb = ((colour & 0xFF) << 16) | (colour & 0xFF00) | ((colour >> 16) & 0xFF);
+    return QStringLiteral("0x%1").arg(rgb, 6, 16, QLatin1Char('0'));
+}
+// A browser without the player's plug-in renders the preview page as its
+// bare background: one colour throughout is no picture of the player.
+bool ShowsSomething(VorelGDI::BitmapResource& preview)
+{
+    Kernel::CPtr<VorelGDI::CBitmap> bitmap = preview.GetBitmap(false);
+    const auto* pixels = dynamic_cast<const VorelGDI::CLtBitmap*>(bitmap.get());
+    if (!pixels || pixels->GetWidth() <= 0 || pixels->GetHeight() <= 0)
+        return false;
+    const QRgb first = pixels->GetPixel(0, 0);
+    for (int y = 0; y < pixels->GetHeight(); ++y)
+        for (int x = 0; x < pixels->GetWidth(); ++x)
+            if (pixels->GetPixel(x, y) != first)
+                return true;
+    return false;
+}
+} // namespace
+
+TESSARY_VISIT_ACCEPT(YoutubeObject)
+
+YoutubeObject::YoutubeObject()
+{
+    ResetYoutubeAnnotations();
+}
+
+YoutubeObject::YoutubeObject(const YoutubeObject& other) : YoutubeObject()
+{
+    CopyYoutube(other);
+}
+
+YoutubeObject::~YoutubeObject() = default;
+
+CString YoutubeObject::GetServiceHost()
+{
+    CString host(kDefaultHost);
+    if (AppAttributesMgr* attributes = GetAppAttributes())
+        attributes->Get(CString(kHostSetting), host);
+    return host;
+}
+
+void YoutubeObject::ResetYoutubeAnnotations()
+{
+    for (int placement : kAddressPlacements)
+        if (!FindAnnotation(placement))
+            AddAnnotation(placement);
+}
+
+void YoutubeObject::CopyYoutube(const YoutubeObject& other)
+{
+    if (&other == this)
+        return;
+    DrawObject::CopyFrom(&other);
+    ResetYoutubeAnnotations();
+    m_bAutoPlay = other.m_bAutoPlay;
+    m_bLoop = other.m_bLoop;
+    m_bShowInfo = other.m_bShowInfo;
+    m_strYoutubeId = other.m_strYoutubeId;
+    m_bAllowFullscreen = other.m_bAllowFullscreen;
+    m_bIncludeRelated = other.m_bIncludeRelated;
+    m_bPlayInHd = other.m_bPlayInHd;
+    m_bBorder = other.m_bBorder;
+    m_Colour1 = other.m_Colour1;
+    m_Colour2 = other.m_Colour2;
+}
+
+CString YoutubeObject::GetPlayerParameters() const
+{
+    QString text = m_strYoutubeId.ToQString();
+    if (m_bAutoPlay)
+        text += u"&autoplay=1";
+    if (m_bLoop)
+        text += u"&loop=1";
+    if (!m_bShowInfo)
+        text += u"&showinfo=0";
+    if (!m_bIncludeRelated)
+        text += u"&rel=0";
+    if (m_bAllowFullscreen)
+        text += u"&fs=1";
+    if (m_bPlayInHd)
+        text += u"&hd=1";
+    if (m_bBorder)
+        text += QStringLiteral("&border=1&color1=%1&color2=%2").arg(RgbHex(m_Colour1), RgbHex(m_Colour2));
+    return CString(text);
+}
+
+CString YoutubeObject::GetPlayerUrl() const
+{
+    // The id is the user's text: as one path segment it cannot leave the
+    // player's path or start a query of its own.
+    const QString id = QString::fromLatin1(QUrl::toPercentEncoding(m_strYoutubeId.ToQString()));
+    const QString options = GetPlayerParameters().ToQString().mid(m_strYoutubeId.GetLength());
+    return CString(QStringLiteral("http://%1/v/%2%3").arg(GetServiceHost().ToQString(), id, options));
+}
+
+QByteArray YoutubeObject::WritePreviewPage(int width, int height) const
+{
+    const QByteArray address = GetPlayerUrl().ToQString().toHtmlEscaped().toUtf8();
+    const QByteArray w = QByteArray::number(width);
+    const QByteArray h = QByteArray::number(height);
+    QByteArray page = "<html>";
+    page += "<body style=\"margin:0; overflow:hidden; background-color:white\" "
+            "onload=\"setTimeout(function() { window.external.PreviewComplete(); }, 2500);\">";
+    page += "<object width=\"" + w + "\" height=\"" + h + "\">";
+    page += "<param name=\"movie\" value=\"" + address + "\"></param>";
+    page += "<param name=\"wmode\" value=\"transparent\"></param>";
+    page += "<embed src=\"" + address + "\" type=\"application/x-shockwave-flash\" wmode=\"transparent\" width=\"" +
+            w + "\" height=\"" + h + "\"></embed>";
+    page += "</object></body></html>";
+    return page;
+}
+
+void YoutubeObject::FitToRect(const CRect& rect, bool)
+{
+    BaseSquare::FitToRect(*this, rect);
+}
+
+CSize YoutubeObject::GetDefaultSize() const
+{
+    if (m_DefaultSize.cx != 0 || m_DefaultSize.cy != 0)
+        return m_DefaultSize;
+    return CSize(1000, 1000);
+}
+
+bool YoutubeObject::CanHaveLayerEffects() const
+{
+    return false;
+}
+
+bool YoutubeObject::SuitsFixedGraphic() const
+{
+    return false;
+}
+
+bool YoutubeObject::CapabilityC() const
+{
+    return false;
+}
+
+bool YoutubeObject::CanHaveFill() const
+{
+    return false;
+}
+
+bool YoutubeObject::CanHaveTransparency() const
+{
+    return false;
+}
+
+bool YoutubeObject::CanRotate()
+{
+    return false;
+}
+
+CString YoutubeObject::GetDescription() const
+{
+    return CString(FormatChecked(LoadResString(kDescription).GetString(), {FormatArg(m_strYoutubeId)}));
+}
+
+void YoutubeObject::InvalidatePreview(int delay)
+{
+    m_pPreview = nullptr;
+    m_bPreviewShows = false;
+    DrawObject::InvalidatePreview(delay);
+}
+
+DrawObject* YoutubeObject::UpdatePreview(int resolution, bool force)
+{
+    if (!m_pPreview && HostedPreviews::AreEnabled() && !HostedPreviews::IsActiveToolBusy() &&
+        HostedPreviews::HasRenderer()) {
+        const VCRect box = GetBaseBBox(true);
+        const int width = box.Width() / kUnitsPerPixel;
+        const int height = box.Height() / kUnitsPerPixel;
+        // The page lives in a folder of its own, which goes with it.
+        QTemporaryDir folder;
+        const QString path = QDir(folder.path()).filePath(QStringLiteral("preview.html"));
+        QFile file(path);
+        if (width > 0 && height > 0 && folder.isValid() && file.open(QIODevice::WriteOnly)) {
+            file.write(WritePreviewPage(width, height));
+            file.close();
+            m_pPreview = HostedPreviews::Render(QUrl::fromLocalFile(path).toString(), width, height, false);
+            m_bPreviewShows = m_pPreview && ShowsSomething(*m_pPreview);
+            if (m_pPreview)
+                if (IDornelDoc* document = GetDocument())
+                    document->UpdateAllViews(nullptr, 0, nullptr);
+        }
+    }
+    return DrawObject::UpdatePreview(resolution, force);
+}
+
+void YoutubeObject::CopyFrom(const DrawObject* other)
+{
+    if (const auto* video = dynamic_cast<const YoutubeObject*>(other))
+        CopyYoutube(*video);
+    else
+        DrawObject::CopyFrom(other);
+}
+
+void YoutubeObject::Transform(const V2DLtGeneral& transform)
+{
+    BaseSquare::Scale(*this, transform);
+}
+
+int YoutubeObject::Render(VorelGDI::CRenderContextStack& context)
+{
+    if (m_pPreview && m_bPreviewShows && HostedPreviews::AreEnabled()) {
+        WebPlaceholderDrawing::DrawPreviewBitmap(context, *this, *m_pPreview);
+        RenderFormMarker(context);
+    } else {
+        Kernel::CPtr<VorelGDI::DocResource> placeholder(GetVideoServicePlaceholderBitmap().get());
+        DrawResource(context, placeholder.get(), GetBBox(true));
+        RenderFormMarker(context);
+    }
+    return 0;
+}
+
+const CRuntimeClass* YoutubeObject::GetEditToolClass() const
+{
+    return ToolClasses::Find(ToolClasses::WebObjectEditTool);
+}
+
+bool YoutubeObject::CanHaveLineAndBorder() const
+{
+    return false;
+}
+
+bool YoutubeObject::CanHaveBorder() const
+{
+    return false;
+}
+
+bool YoutubeObject::CanHaveLineStyle() const
+{
+    return false;
+}
+
+bool YoutubeObject::CapabilityN() const
+{
+    return false;
+}
+
+DrawObject* YoutubeObject::Clone() const
+{
+    return new YoutubeObject(*this);
+}
+
+void YoutubeObject::RecalcBoundingBoxes()
+{
+    DrawObject::RecalcBoundingBoxes();
+    m_rcBBox = m_rcBaseBBox = m_rcVisibleBBox = BaseSquare::MappedBox(*this);
+    m_bBoundsValid = true;
+}
+
+UINT YoutubeObject::GetExportPrefixId() const
+{
+    return kExportPrefix;
+}
+
+void YoutubeObject::Serialize(CArchive& ar)
+{
+    VCFF::SerializeSchema(ar, 0, kSchema);
+    DrawObject::Serialize(ar);
+    VCFF::Serialize(ar, m_strYoutubeId);
+    if (ar.IsLoading()) {
+        m_pPreview = nullptr;
+        RecalcWrapOutline();
+    }
+}
+
+bool YoutubeObject::GetProperties(IClassProperty* node)
+{
+    if (!DrawObject::GetProperties(node))
+        return false;
+    PropertyExchange ex(node, PropertyExchange::Store);
+    Exchange(ex, u"AutoPlay", m_bAutoPlay, false);
+    Exchange(ex, u"Loop", m_bLoop, false);
+    Exchange(ex, u"ShowInfo", m_bShowInfo, true);
+    Exchange(ex, u"YoutubeId", m_strYoutubeId);
+    Exchange(ex, u"AllowFullscreen", m_bAllowFullscreen, true);
+    Exchange(ex, u"IncludeRelated", m_bIncludeRelated, true);
+    Exchange(ex, u"PlayInHd", m_bPlayInHd, false);
+    Exchange(ex, u"Border", m_bBorder, false);
+    Exchange(ex, u"Colour1", m_Colour1, kDefaultColour1);
+    Exchange(ex, u"Colour2", m_Colour2, kDefaultColour2);
+    return true;
+}
+
+bool YoutubeObject::SetProperties(IClassProperty* node)
+{
+    if (!DrawObject::SetProperties(node))
+        return false;
+    PropertyExchange ex(node, PropertyExchange::Load);
+    m_strYoutubeId.Empty();
+    Exchange(ex, u"AutoPlay", m_bAutoPlay, false);
+    Exchange(ex, u"Loop", m_bLoop, false);
+    Exchange(ex, u"ShowInfo", m_bShowInfo, true);
+    Exchange(ex, u"YoutubeId", m_strYoutubeId);
+    Exchange(ex, u"AllowFullscreen", m_bAllowFullscreen, true);
+    Exchange(ex, u"IncludeRelated", m_bIncludeRelated, true);
+    Exchange(ex, u"PlayInHd", m_bPlayInHd, false);
+    Exchange(ex, u"Border", m_bBorder, false);
+    Exchange(ex, u"Colour1", m_Colour1, kDefaultColour1);
+    Exchange(ex, u"Colour2", m_Colour2, kDefaultColour2);
+    m_pPreview = nullptr;
+    RecalcWrapOutline();
+    RebuildPorts();
+    return true;
+}

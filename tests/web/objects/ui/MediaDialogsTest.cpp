@@ -1,0 +1,253 @@
+// The sound, video and hosted-video dialogs, offscreen with scripted
+// dialogs and file choosers: what they accept, what they refuse, and the
+// objects they make or edit.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "model/Hyperlink.h"
+#include "model/resources/FileResource.h"
+#include "model/resources/ResourceHelpers.h"
+#include "model/webinfo/WebOutputFile.h"
+#include "platform/gdi/BitmapResource.h"
+#include "platform/common/VCAppRegistry.h"
+#include "platform/mfc/DialogResults.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/FileDialogService.h"
+#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/VUIColourButton.h"
+#include "platform/ui/VUIDlgUtils.h"
+#include "support/TempDir.h"
+#include "support/document/DocumentFixture.h"
+#include "web/objects/SoundObject.h"
+#include "web/objects/VideoObject.h"
+#include "web/objects/YoutubeObject.h"
+#include "web/objects/ui/SoundDlg.h"
+#include "web/objects/ui/VideoDlg.h"
+#include "web/objects/ui/WebYoutubeDlg.h"
+
+namespace {
+
+std::string Utf8(const CString& text)
+{
+    return text.ToQString().toStdString();
+}
+
+// Presses the dialog's OK as the user would; a refusal leaves it open.
+void PressOk(QWidget& dialog)
+{
+    dialog.findChild<QPushButton*>(QString::number(IDOK))->click();
+}
+
+class MediaDialogsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        VCAppRegistry::Instance()->SetFiles(registryDir.File("user/registry.txt"),
+                                            registryDir.File("install/registry.txt"));
+    }
+    void TearDown() override
+    {
+        VCAppRegistry::Instance()->SetFiles(VCAppRegistry::DefaultUserFile(), VCAppRegistry::DefaultInstallFile());
+    }
+
+    CString File(const char* name)
+    {
+        QFile file(files.File(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("media");
+        return CString(files.File(name));
+    }
+
+    TempDir registryDir;
+    TempDir files;
+    DocumentFixture fixture;
+};
+
+} // namespace
+
+TEST(WebYoutubeDlgParse, TheIdComesFromALinkEmbedCodeOrItself)
+{
+    const struct
+    {
+        const char* typed;
+        bool border;
+        const char* id;
+        CSize size;
+    } rows[] = {
+        {"http://www.youtube.com/watch?v=oGKQZY-uHMI&feature=related", false, "oGKQZY-uHMI", CSize(0, 0)},
+        {"https://youtube.com/watch?v=abc_1#t=30", false, "abc_1", CSize(0, 0)},
+        {"<object width=\"480\" height=\"385\"><param name=\"movie\" value=\"http://www.youtube.com/v/Xy-1?fs=1\">",
+         false, "Xy-1", CSize(480 * 750, 385 * 750)},
+        {"  oGKQZY-uHMI  ", false, "oGKQZY-uHMI", CSize(318750, 258000)},
+        {"oGKQZY-uHMI", true, "oGKQZY-uHMI", CSize(333750, 273000)},
+        {"two words", false, "", CSize(318750, 258000)},
+        {"a/b", false, "", CSize(318750, 258000)},
+        {"a.b", false, "", CSize(318750, 258000)},
+        {"http://www.YouTube.com/watch?v=abc", false, "", CSize(318750, 258000)},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.typed);
+        CString id;
+        CSize size;
+        WebYoutubeDlg::ParseAddress(CString(QString::fromUtf8(row.typed)), row.border, id, size);
+        EXPECT_EQ(Utf8(id), row.id);
+        EXPECT_EQ(size, row.size);
+    }
+}
+
+TEST_F(MediaDialogsTest, TheYoutubeDialogRefusesTextWithoutAnIdAndSizesANewPlayer)
+{
+    WebYoutubeDlg dialog(&fixture.GetDocument(), nullptr);
+    ScriptedDialogs script;
+    ScriptedMessageBoxes boxes;
+    script.AnswerOK([&](QWidget& window) {
+        EXPECT_FALSE(dialog.GetColourButton(0)->isEnabled()) << "no border: no colours";
+        dialog.GetCheck(WebYoutubeDlg::IDC_BORDER)->setChecked(true);
+        EXPECT_TRUE(dialog.GetColourButton(1)->isEnabled());
+        dialog.GetCheck(WebYoutubeDlg::IDC_AUTOPLAY)->setChecked(true);
+        dialog.GetAddressEdit()->setText(QStringLiteral("not an id"));
+        PressOk(window);
+        ASSERT_EQ(boxes.GetShown().size(), 1u);
+        EXPECT_EQ(dialog.GetAddressEdit()->selectedText(), QStringLiteral("not an id")) << "the text is selected";
+        dialog.GetAddressEdit()->setText(QStringLiteral("<embed src=\"http://www.youtube.com/v/Q1w2\" "
+                                                        "width=\"480\" height=\"385\">"));
+    });
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    std::unique_ptr<YoutubeObject> video(dialog.CreateObject());
+    EXPECT_EQ(Utf8(video->GetYoutubeId()), "Q1w2");
+    EXPECT_TRUE(video->GetAutoPlay() && video->GetBorder());
+    EXPECT_EQ(video->GetDefaultSize(), CSize(360000, 288750));
+}
+
+TEST_F(MediaDialogsTest, EditingAHostedVideoKeepsItsSizeAndTakesTheOptions)
+{
+    YoutubeObject old;
+    old.SetYoutubeId(CString(u"first"));
+    old.SetShowInfo(false);
+    old.FitToRect(CRect(0, 0, 75000, 60000), false);
+    WebYoutubeDlg dialog(&fixture.GetDocument(), &old);
+    ScriptedDialogs script;
+    script.AnswerOK([&](QWidget&) {
+        EXPECT_EQ(dialog.GetAddressEdit()->text(), QStringLiteral("first"));
+        EXPECT_FALSE(dialog.GetCheck(WebYoutubeDlg::IDC_SHOW_INFO)->isChecked());
+        dialog.GetAddressEdit()->setText(QStringLiteral("http://www.youtube.com/watch?v=second"));
+    });
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    std::unique_ptr<YoutubeObject> video(dialog.CreateObject());
+    EXPECT_EQ(Utf8(video->GetPlayerParameters()), "second&showinfo=0&fs=1");
+    EXPECT_EQ(video->GetBBox(true).Width(), 75000) << "the copy keeps the edited object's size";
+}
+
+TEST_F(MediaDialogsTest, ANewVideoTakesItsFileAndTheDisplayTheRadiosSay)
+{
+    const CString film = File("film.wmv");
+    VideoDlg dialog(&fixture.GetDocument(), nullptr);
+    ScriptedDialogs script;
+    script.AnswerOK([&](QWidget&) {
+        EXPECT_TRUE(dialog.GetFileRadio()->isChecked());
+        EXPECT_FALSE(dialog.GetUrlCombo()->isEnabled());
+        EXPECT_FALSE(dialog.GetStartCheck()->isEnabled()) << "icons first";
+        ScriptedFileDialogs chooser;
+        chooser.AnswerPath(film);
+        dialog.findChild<QPushButton*>(QString::number(VideoDlg::kTexts.browse))->click();
+        EXPECT_EQ(dialog.GetFileCombo()->currentText(), film.ToQString());
+        dialog.GetDisplayRadio(MediaObjectDlg::DisplayInline)->click();
+        EXPECT_TRUE(dialog.GetStartCheck()->isEnabled());
+        EXPECT_FALSE(dialog.GetPictureCombo()->isEnabled());
+        dialog.GetStartCheck()->setChecked(true);
+        dialog.GetLoopCheck()->setChecked(true);
+    });
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.GetDisplayType(), MediaInlineStartOnLoad);
+    std::unique_ptr<VideoObject> video(dialog.CreateObject());
+    ASSERT_TRUE(video);
+    ASSERT_TRUE(video->GetMediaFile());
+    EXPECT_EQ(video->GetMediaFile()->GetFileName(), film);
+    EXPECT_TRUE(video->GetIsLoop());
+    EXPECT_EQ(video->GetIconResource(), GetVideoPlaceholderBitmap(MediaInline).get());
+    EXPECT_EQ(VUIDlgUtils::LoadHistory(CString(u"Web"), CString(u"VideoHistory%d")), std::vector<CString>{film});
+}
+
+TEST_F(MediaDialogsTest, AMissingFileKeepsTheDialogOpenAndAnAddressNeedsNoFile)
+{
+    VideoDlg dialog(&fixture.GetDocument(), nullptr);
+    ScriptedDialogs script;
+    ScriptedMessageBoxes boxes;
+    script.AnswerOK([&](QWidget& window) {
+        dialog.GetFileCombo()->setEditText(files.File("gone.avi"));
+        PressOk(window);
+        EXPECT_EQ(boxes.GetShownIds(), std::vector<UINT>{MediaObjectDlg::IDS_FILE_MISSING});
+        dialog.GetUrlRadio()->click();
+        EXPECT_TRUE(dialog.GetUrlCombo()->isEnabled());
+        EXPECT_FALSE(dialog.GetFileCombo()->isEnabled());
+        EXPECT_FALSE(dialog.GetDisplayRadio(MediaObjectDlg::DisplayIcon)->isEnabled());
+        dialog.GetUrlCombo()->setEditText(QStringLiteral("http://example.com/film.mp4"));
+    });
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    std::unique_ptr<VideoObject> video(dialog.CreateObject());
+    ASSERT_TRUE(video && video->GetHyperlink());
+    EXPECT_EQ(video->GetDisplayType(), MediaUrl);
+    EXPECT_EQ(video->GetHyperlink()->GetType(), Hyperlink::InternetPage);
+    EXPECT_EQ(Utf8(video->GetVideoUrl()), "http://example.com/film.mp4");
+    EXPECT_EQ(VUIDlgUtils::LoadHistory(CString(u"Web"), CString(u"Video History%d")).size(), 1u)
+        << "the video's addresses are kept under their own name";
+}
+
+TEST_F(MediaDialogsTest, TheOutputNameMustKeepTheSoundsExtension)
+{
+    const CString song = File("song.mp3");
+    Kernel::CPtr<FileResource> old(new FileResource);
+    ASSERT_TRUE(old->Create(File("clip.wav"), false, nullptr));
+    SoundObject sound(old.get(), nullptr);
+    WebOutputFile output;
+    output.SetExplicitName(CString(u"clip.wav"));
+    sound.GetHyperlink()->SetOutputFile(output);
+    SoundDlg dialog(&fixture.GetDocument(), nullptr);
+    dialog.SetObject(&sound);
+    ScriptedDialogs script;
+    ScriptedMessageBoxes boxes;
+    boxes.Answer(IDCANCEL);
+    boxes.Answer(IDOK);
+    script.AnswerOK([&](QWidget& window) {
+        dialog.GetFileCombo()->setEditText(song.ToQString());
+        PressOk(window);
+        ASSERT_EQ(boxes.GetShown().size(), 1u) << "cancel keeps the dialog open";
+        EXPECT_TRUE(boxes.GetShown()[0].text.ToQString().contains(QStringLiteral("clip.mp3")));
+    });
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(Utf8(dialog.GetOutputFile().GetName()), "clip.mp3");
+    std::unique_ptr<SoundObject> edited(dialog.CreateObject());
+    ASSERT_TRUE(edited && edited->GetSoundFile());
+    EXPECT_EQ(edited->GetSoundFile()->GetFileName(), song);
+    EXPECT_EQ(Utf8(edited->GetHyperlink()->GetOutputFile().GetName()), "clip.mp3");
+}
+
+TEST_F(MediaDialogsTest, ASoundEditedIntoAnAddressKeepsItsAddressAndLinksToIt)
+{
+    SoundObject sound;
+    sound.SetDisplayType(MediaUrl);
+    sound.SetSoundUrl(CString(u"http://example.com/old.mp3"));
+    SoundDlg dialog(&fixture.GetDocument(), nullptr);
+    dialog.SetObject(&sound);
+    ScriptedDialogs script;
+    script.AnswerOK([&](QWidget&) {
+        EXPECT_TRUE(dialog.GetUrlRadio()->isChecked());
+        EXPECT_EQ(dialog.GetUrlCombo()->currentText(), QStringLiteral("http://example.com/old.mp3"));
+        dialog.GetUrlCombo()->setEditText(QStringLiteral("http://example.com/new.mp3"));
+    });
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    std::unique_ptr<SoundObject> edited(dialog.CreateObject());
+    ASSERT_TRUE(edited && edited->GetHyperlink());
+    EXPECT_EQ(Utf8(edited->GetHyperlink()->GetURL()), "http://example.com/new.mp3");
+    EXPECT_EQ(Utf8(edited->GetSoundUrl()), "http://example.com/new.mp3");
+    EXPECT_EQ(edited->GetIconResource(), GetSoundPlaceholderBitmap(MediaUrl).get());
+}
