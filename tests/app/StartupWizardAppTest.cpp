@@ -97,9 +97,8 @@ TEST(StartupWizardApp, ClosingTheWizardMakesASiteOnlyWhenNoneIsOpen)
 TEST(StartupWizardApp, ASiteFromADesignIsTheFirstSiteAndUnchanged)
 {
     AppTestEnvironment env;
+    env.UseInstalledRegistry();
     auto app = WithItsWizard(env);
-    const CString design = FirstDesign();
-    ASSERT_FALSE(design.IsEmpty());
     ScriptedDialogs dialogs;
     int buttonWidth = 0;
     int stripWidth = 0;
@@ -112,6 +111,8 @@ TEST(StartupWizardApp, ASiteFromADesignIsTheFirstSiteAndUnchanged)
     });
     dialogs.AnswerOK([&](QWidget& window) {
         auto& chooser = dynamic_cast<WebNewSiteDlg&>(window);
+        const CString design = FirstDesign();
+        ASSERT_FALSE(design.IsEmpty());
         ASSERT_TRUE(chooser.SelectTemplate(design));
         chooser.findChild<QPushButton*>(QString::number(IDOK))->click();
     });
