@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -15,10 +16,12 @@
 
 #include "document/DornelDoc.h"
 #include "document/templates/WizardCategoryHelper.h"
+#include "model/ColourScheme.h"
 #include "model/Selection.h"
 #include "model/Spread.h"
 #include "model/logo/LogoObject.h"
 #include "model/logo/LogoVisitor.h"
+#include "model/text/Frame.h"
 #include "model/visitors/InfoVisitor.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "ui/controls/SchemeCombo.h"
@@ -193,8 +196,10 @@ TEST(LogoParameters, OneLabelOfTwoKindsIsTwoParameters)
                 object->SetLabel(CString(label));
         EXPECT_FALSE(HasLogoParameters(logo)) << QString::fromUtf16(label).toStdString();
     }
-    text->SetLabel(CString(u"Company Name"));
-    text->SetText(CString());
+    // A frame that holds no text yet.
+    auto* blank = new Frame;
+    blank->SetLabel(CString(u"Company Name"));
+    logo->AddObject(blank, true);
     LogoVisitor empty(false);
     empty.Visit(logo);
     EXPECT_TRUE(empty.GetParams().empty()) << "a labelled text without text is no parameter";
