@@ -70,7 +70,8 @@ bool CLogoParamImageElementDlg::Import(const CString& path, bool embed)
     Kernel::CPtr<VorelGDI::DocResource> resource =
         filters->ImportResource(path, m_pDocument->GetResourceManager(), embed);
     if (!resource) {
-        IResourcePrompts::Show(kFailedToLoad, CString(FormatChecked(LoadResStringWithPlaceholders(kFailedToLoad), {path})),
+        IResourcePrompts::Show(kFailedToLoad,
+                               CString(FormatChecked(LoadResStringWithPlaceholders(kFailedToLoad), {path})),
                                MB_OK | MB_ICONWARNING);
         return false;
     }

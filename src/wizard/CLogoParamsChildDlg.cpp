@@ -5,7 +5,8 @@
 #include "wizard/CLogoParamImageElementDlg.h"
 #include "wizard/CLogoParamTextElementDlg.h"
 
-CLogoParamsChildDlg::CLogoParamsChildDlg(CLogoParamsChildInterface* owner, DornelDoc* document, QWidget* parent)
+CLogoParamsChildDlg::CLogoParamsChildDlg(CLogoParamsChildInterface* owner, DornelDoc* document,
+                                         QWidget* parent)
     : QScrollArea(parent), m_pOwner(owner), m_pDocument(document)
 {
     setObjectName(QString::number(IDD));
@@ -30,7 +31,8 @@ void CLogoParamsChildDlg::AddElement(const LogoParam& param)
     if (!element)
         return;
     m_pLayout->insertWidget(m_pLayout->count() - 1, element);
-    connect(element, &CLogoParamElementDlg::WantsToBeSeen, this, [this](QWidget* shown) { ensureWidgetVisible(shown, 0, 0); });
+    connect(element, &CLogoParamElementDlg::WantsToBeSeen, this,
+            [this](QWidget* shown) { ensureWidgetVisible(shown, 0, 0); });
     m_elements.push_back(element);
 }
 

@@ -138,8 +138,8 @@ BOOL InsertLogoDlg::OnInitDialog()
         RzAddControl(control, RzMove);
 
     if (m_entries.empty()) {
-        for (QWidget* control : std::initializer_list<QWidget*>{m_pDocumentGrid, m_pPagesGrid, zoomIn, zoomOut,
-                                                                 m_pSchemes, m_pZoom, m_pOpen})
+        for (QWidget* control : std::initializer_list<QWidget*>{m_pDocumentGrid, m_pPagesGrid, zoomIn,
+                                                                zoomOut, m_pSchemes, m_pZoom, m_pOpen})
             control->setEnabled(false);
     } else {
         m_nTimer = startTimer(kLoadTimer);

@@ -456,6 +456,7 @@ const std::vector<Row>& Rows()
         {57602, "Close closes the site window", {}, SitesChange(), true, false},
         {57603, "Save of an untitled site asks for a name", {}, FileDialogAsked(), true, false},
         {57604, "Save As asks for a name", {}, FileDialogAsked(), true, false},
+        {34340, "Export Logo asks for the logo file", {}, FileDialogAsked()},
         {38521, "Preview Page in the browser", {}, DesktopCall()},
         {38541, "Preview Site in the browser", {}, DesktopCall()},
         {34377, "Publish to Disk Folder asks for the folder", {}, DialogOf("HTMLExportFolderDlg")},

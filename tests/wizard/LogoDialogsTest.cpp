@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -123,8 +123,8 @@ TEST(InsertLogoDlg, TheCellSizeSnapsAndStaysInRange)
         int expected;
     };
     const Row rows[] = {
-        {"95 snaps", 95, 0, 100},   {"104 snaps", 104, 0, 100}, {"105 stays", 105, 0, 105},
-        {"out from 60", 60, -1, 50}, {"out from 70", 70, -1, 50}, {"out from 90", 90, -1, 70},
+        {"95 snaps", 95, 0, 100},     {"104 snaps", 104, 0, 100},   {"105 stays", 105, 0, 105},
+        {"out from 60", 60, -1, 50},  {"out from 70", 70, -1, 50},  {"out from 90", 90, -1, 70},
         {"in from 440", 440, 1, 450}, {"in from 300", 300, 1, 320}, {"below the range", 10, 0, 50},
     };
     for (const Row& row : rows) {
@@ -233,7 +233,9 @@ TEST(LogoParamsDlg, ZoomStaysBetweenAnEighthAndEightTimes)
     ASSERT_NE(logos, nullptr);
     CLogoParamsDlg dialog(LogoOnPage(*logos, 0), logos.get(), nullptr);
     ASSERT_TRUE(dialog.InitDialog());
-    auto press = [&](UINT id) { QMetaObject::invokeMethod(dialog.findChild<QObject*>(QString::number(id)), "click"); };
+    auto press = [&](UINT id) {
+        QMetaObject::invokeMethod(dialog.findChild<QObject*>(QString::number(id)), "click");
+    };
     struct Row
     {
         const char* what;
@@ -264,8 +266,8 @@ TEST(LogoParamsDlg, ZoomStaysBetweenAnEighthAndEightTimes)
         double expected;
         const char* shown;
     };
-    for (const Typed& typed : {Typed{"300", 3.0, "300%"}, Typed{"150%", 1.5, "150%"}, Typed{"5000", 8.0, "800%"},
-                               Typed{"abc", 0.125, "12%"}}) {
+    for (const Typed& typed : {Typed{"300", 3.0, "300%"}, Typed{"150%", 1.5, "150%"},
+                               Typed{"5000", 8.0, "800%"}, Typed{"abc", 0.125, "12%"}}) {
         SCOPED_TRACE(typed.typed);
         dialog.GetZoomBox()->setEditText(QString::fromLatin1(typed.typed));
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
@@ -286,8 +288,8 @@ TEST(PanZoomDoPreviewWnd, AZoomOfAtMostOneRecentresAndTheWheelNeedsAButton)
     preview.SetZoom(2.0);
     preview.UpdateView();
     // A drag of 20 pixels to the right.
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(50, 50), QPointF(50, 50), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(50, 50), QPointF(50, 50), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&preview, &press);
     QMouseEvent move(QEvent::MouseMove, QPointF(70, 50), QPointF(70, 50), Qt::NoButton, Qt::LeftButton,
                      Qt::NoModifier);
@@ -305,8 +307,8 @@ TEST(PanZoomDoPreviewWnd, AZoomOfAtMostOneRecentresAndTheWheelNeedsAButton)
 
     int requests = 0;
     QObject::connect(&preview, &PanZoomDoPreviewWnd::ZoomRequested, [&](double) { ++requests; });
-    QWheelEvent wheel(QPointF(50, 50), QPointF(50, 50), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
+    QWheelEvent wheel(QPointF(50, 50), QPointF(50, 50), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(&preview, &wheel);
     EXPECT_EQ(requests, 0);
 }

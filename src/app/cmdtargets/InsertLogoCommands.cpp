@@ -92,7 +92,8 @@ void InsertCmdTarget::OnInsertLogo()
     Selection source(&logos, chosen);
     Selection copies(site);
     source.DuplicateInto(copies);
-    std::unique_ptr<LogoObject> logo(copies.GetCount() == 1 ? dynamic_cast<LogoObject*>(copies.GetAt(0)) : nullptr);
+    std::unique_ptr<LogoObject> logo(copies.GetCount() == 1 ? dynamic_cast<LogoObject*>(copies.GetAt(0))
+                                                            : nullptr);
     if (!logo) {
         for (int i = 0; i < copies.GetCount(); ++i)
             delete copies.GetAt(i);
@@ -124,8 +125,8 @@ void InsertCmdTarget::OnInsertLogo()
         return;
     view->SetCurrentToolByClass(toolClass, true, true);
     Tool* current = view->GetCurrentTool();
-    auto* placement = current && current->GetRuntimeClass() == toolClass ? dynamic_cast<IPlacementTool*>(current)
-                                                                         : nullptr;
+    auto* placement =
+        current && current->GetRuntimeClass() == toolClass ? dynamic_cast<IPlacementTool*>(current) : nullptr;
     if (placement)
         placement->SetPlacementObject(logo.release());
 }

@@ -210,8 +210,11 @@ void LogoObject::RenderPlaceholder(VorelGDI::CRenderContextStack& context)
     VCRect box = GetBBox(true);
     box.DeflateRect(pen / 2, pen / 2);
     context.PushPen(VorelGDI::CSurfacePen::Device(kPlaceholderInk));
-    const POINT frame[5] = {{box.left, box.top}, {box.right, box.top}, {box.right, box.bottom},
-                            {box.left, box.bottom}, {box.left, box.top}};
+    const POINT frame[5] = {{box.left, box.top},
+                            {box.right, box.top},
+                            {box.right, box.bottom},
+                            {box.left, box.bottom},
+                            {box.left, box.top}};
     context.Polyline(frame, 5);
     const POINT falling[2] = {{box.left, box.top}, {box.right, box.bottom}};
     const POINT rising[2] = {{box.left, box.bottom}, {box.right, box.top}};

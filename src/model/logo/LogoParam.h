@@ -24,7 +24,10 @@ public:
     virtual ~LogoParam() = default;
 
     // Same kind and the same name (case-sensitive).
-    bool IsSame(const LogoParam& other) const { return m_nKind == other.m_nKind && m_strName == other.m_strName; }
+    bool IsSame(const LogoParam& other) const
+    {
+        return m_nKind == other.m_nKind && m_strName == other.m_strName;
+    }
 
     const CString& GetName() const { return m_strName; }
     int GetKind() const { return m_nKind; }

@@ -143,21 +143,27 @@ TEST(LogoObject, CanvasDataIsAnythingBeyondANewLogosCanvas)
     const VorelGDI::CRGBColour colour(0xFF0000);
     const Case cases[] = {
         {"new", [](LogoObject&) {}, false},
-        {"a guide", [](LogoObject& logo) {
+        {"a guide",
+         [](LogoObject& logo) {
              GuidePositions guides;
              guides.Add(GuidePosition(0, false, 10));
              logo.SetGuides(guides);
-         }, true},
-        {"margins", [](LogoObject& logo) {
+         },
+         true},
+        {"margins",
+         [](LogoObject& logo) {
              Layout layout = logo.GetCanvasLayout();
              layout.SetMargins(CRect(1, 0, 0, 0));
              logo.SetCanvasLayout(layout);
-         }, true},
+         },
+         true},
         {"a colour", [&](LogoObject& logo) { logo.SetCanvasColour(&colour); }, true},
-        {"the colour taken away", [&](LogoObject& logo) {
+        {"the colour taken away",
+         [&](LogoObject& logo) {
              logo.SetCanvasColour(&colour);
              logo.SetCanvasColour(nullptr);
-         }, false},
+         },
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
