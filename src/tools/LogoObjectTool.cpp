@@ -49,22 +49,11 @@ void LogoObjectTool::Activate()
 
 bool LogoObjectTool::IsButtonShown(int hitState)
 {
-    Selection* selection = GetSelection();
-    if (!selection)
-        return false;
-    DrawObject* single = selection->GetSingleObject();
-    switch (hitState) {
-    case StateGroupButton:
-        return selection->GetCount() > 1 && selection->CanGroup();
-    case StateUngroupButton:
-        return single && SelectTool::IsButtonShown(StateUngroupButton);
-    case StateLogoButton:
-        return true;
-    case StateAttachedButton:
-        return single && single->GetAnchorPlaceHolder();
-    default:
-        return false;
-    }
+    // The designer's button stands whenever it is in the table; the others
+    // as the pointer tool shows them.
+    if (hitState == StateLogoButton)
+        return GetSelection() != nullptr;
+    return SelectTool::IsButtonShown(hitState);
 }
 
 bool LogoObjectTool::GetStatusText(CString& text)

@@ -19,6 +19,8 @@
 #include "platform/gdi/CFillSolid.h"
 #include "platform/mfc/CCmdUI.h"
 #include "platform/ui/DialogService.h"
+#include "model/ColourScheme.h"
+#include "settings/ColourSchemeTable.h"
 #include "settings/SchemeColour.h"
 #include "support/TempDir.h"
 #include "support/view/ViewHarness.h"
@@ -52,6 +54,8 @@ protected:
         harness.UseTool(RUNTIME_CLASS(SelectTool));
         harness.View().ClearSelection(false);
         harness.Document().GetCmdStack()->Clear();
+        // A site has a colour scheme, whose colours the logo's references follow.
+        harness.Document().SetColourScheme(MakeDefaultColourScheme().get(), 0);
         harness.Settle();
     }
     bool Enabled()

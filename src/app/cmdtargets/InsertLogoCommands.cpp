@@ -10,6 +10,7 @@
 #include "app/view/DornelView.h"
 #include "document/DornelDoc.h"
 #include "model/ColourScheme.h"
+#include "model/IObjectDuplicator.h"
 #include "model/Selection.h"
 #include "model/Spread.h"
 #include "model/logo/LogoObject.h"
@@ -88,10 +89,15 @@ void InsertCmdTarget::OnInsertLogo()
         IResourcePrompts::Show(kNotALogoTemplate, LoadResString(kNotALogoTemplate), MB_OK | MB_ICONWARNING);
         return;
     }
-    // A copy as a paste makes it, its canvas state and pictures with it.
-    Selection source(&logos, chosen);
+    // A copy made for the site as a paste makes it: its canvas state, its
+    // pictures and its references to the site's scheme come with it.
+    const Selection source(&logos, chosen);
     Selection copies(site);
-    source.DuplicateInto(copies);
+    IObjectDuplicator* duplicator = IObjectDuplicator::Get();
+    if (duplicator && duplicator->Handles(site))
+        duplicator->DuplicateObjects(copies, source, &logos);
+    else if (DrawObject* copy = DrawObject::DuplicateThroughDocument(site, chosen))
+        copies.AddObject(copy);
     std::unique_ptr<LogoObject> logo(copies.GetCount() == 1 ? dynamic_cast<LogoObject*>(copies.GetAt(0))
                                                             : nullptr);
     if (!logo) {
