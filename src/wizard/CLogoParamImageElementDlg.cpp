@@ -11,13 +11,13 @@
 #include "model/IFilterManager.h"
 #include "model/ModelServices.h"
 #include "model/pictures/PictureObject.h"
-#include "model/resources/ResourcePrompts.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCFileDialog.h"
 #include "platform/gdi/DocResource.h"
 #include "platform/kernel/CPtr.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/mfc/StringFormat.h"
+#include "platform/ui/MessageBoxService.h"
 
 namespace {
 
@@ -70,9 +70,9 @@ bool CLogoParamImageElementDlg::Import(const CString& path, bool embed)
     Kernel::CPtr<VorelGDI::DocResource> resource =
         filters->ImportResource(path, m_pDocument->GetResourceManager(), embed);
     if (!resource) {
-        IResourcePrompts::Show(kFailedToLoad,
-                               CString(FormatChecked(LoadResStringWithPlaceholders(kFailedToLoad), {path})),
-                               MB_OK | MB_ICONWARNING);
+        MessageBoxService::ShowText(
+            kFailedToLoad, CString(FormatChecked(LoadResStringWithPlaceholders(kFailedToLoad), {path})),
+            MB_OK | MB_ICONWARNING, this);
         return false;
     }
     m_pResource = resource.get();

@@ -11,6 +11,7 @@
 #include "app/view/DornelView.h"
 #include "document/DornelDoc.h"
 #include "document/templates/WizardCategoryHelper.h"
+#include "model/ColourScheme.h"
 #include "model/Spread.h"
 #include "model/logo/LogoObject.h"
 #include "model/shapes/QuickShape.h"
@@ -19,7 +20,6 @@
 #include "platform/gdi/CFillSolid.h"
 #include "platform/mfc/CCmdUI.h"
 #include "platform/ui/DialogService.h"
-#include "model/ColourScheme.h"
 #include "settings/ColourSchemeTable.h"
 #include "settings/SchemeColour.h"
 #include "support/TempDir.h"
@@ -42,11 +42,13 @@ class InsertLogoTest : public ::testing::Test
 protected:
     InsertLogoTest()
     {
-        VCAppRegistry::Instance()->SetFiles(m_dir.File(QStringLiteral("user.txt")), VCAppRegistry::DefaultInstallFile());
+        VCAppRegistry::Instance()->SetFiles(m_dir.File(QStringLiteral("user.txt")),
+                                            VCAppRegistry::DefaultInstallFile());
     }
     ~InsertLogoTest() override
     {
-        VCAppRegistry::Instance()->SetFiles(VCAppRegistry::DefaultUserFile(), VCAppRegistry::DefaultInstallFile());
+        VCAppRegistry::Instance()->SetFiles(VCAppRegistry::DefaultUserFile(),
+                                            VCAppRegistry::DefaultInstallFile());
     }
     void SetUp() override
     {
@@ -152,7 +154,8 @@ TEST_F(InsertLogoTest, TheChosenLogoTakesItsNameAndAClickPlacesIt)
         const auto* fill = dynamic_cast<const VorelGDI::CFillSolid*>(art->GetBrushFill());
         ASSERT_NE(fill, nullptr);
         EXPECT_EQ(dynamic_cast<const SchemeColour*>(&fill->GetColour()) != nullptr, !applyColourSet);
-        EXPECT_EQ(harness.Document().GetCmdStack()->UndoSize(), 0) << "nothing is in the site before the click";
+        EXPECT_EQ(harness.Document().GetCmdStack()->UndoSize(), 0)
+            << "nothing is in the site before the click";
 
         Spread* spread = harness.View().GetCurrentSpread();
         harness.Click(harness.PaperCentreOf(u"A") + CPoint(0, 150000));
@@ -161,7 +164,8 @@ TEST_F(InsertLogoTest, TheChosenLogoTakesItsNameAndAClickPlacesIt)
         EXPECT_EQ(logo->GetSpread(), spread);
         RECT placed = logo->GetBBox(true);
         logo->GetLocalTransform().ApplyTo(placed);
-        EXPECT_EQ(VCRect(placed).Normalized().Width(), box.Width()) << "a click places it at its natural size";
+        EXPECT_EQ(VCRect(placed).Normalized().Width(), box.Width())
+            << "a click places it at its natural size";
         ASSERT_TRUE(harness.Document().GetCmdStack()->Undo());
         EXPECT_EQ(logo->GetDocument(), nullptr) << "Undo takes the logo off the page";
         harness.Document().GetCmdStack()->Clear();
@@ -181,6 +185,7 @@ TEST_F(InsertLogoTest, CancelledParametersInsertNothing)
 
 TEST_F(InsertLogoTest, WithoutLogoTemplatesInsertLogoIsDisabled)
 {
-    VCAppRegistry::Instance()->SetFiles(m_dir.File(QStringLiteral("user.txt")), m_dir.File(QStringLiteral("none.txt")));
+    VCAppRegistry::Instance()->SetFiles(m_dir.File(QStringLiteral("user.txt")),
+                                        m_dir.File(QStringLiteral("none.txt")));
     EXPECT_FALSE(Enabled());
 }

@@ -10,11 +10,11 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
+#include "app/CMainFrame.h"
 #include "document/DornelDoc.h"
 #include "document/clipboard/ClipboardManager.h"
 #include "model/Selection.h"
 #include "model/logo/LogoObject.h"
-#include "model/resources/ResourcePrompts.h"
 #include "platform/common/AtomicReplace.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAppRegistry.h"
@@ -24,6 +24,7 @@
 #include "platform/mfc/CMemFile.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/mfc/StringFormat.h"
+#include "platform/ui/MessageBoxService.h"
 
 namespace {
 
@@ -107,7 +108,7 @@ void FileCmdTarget::OnExportLogo()
     // place: a failed export leaves an existing file as it was.
     const QByteArray bytes = LogoFileBytes(*document, written, LogoPreview(*document, *selection));
     if (bytes.isEmpty() || !AtomicReplace::Write(path.ToQString(), bytes))
-        IResourcePrompts::Show(kUnableToOpen,
-                               CString(FormatChecked(LoadResStringWithPlaceholders(kUnableToOpen), {path})),
-                               MB_OK | MB_ICONWARNING);
+        MessageBoxService::ShowText(
+            kUnableToOpen, CString(FormatChecked(LoadResStringWithPlaceholders(kUnableToOpen), {path})),
+            MB_OK | MB_ICONWARNING, GetMainFrame());
 }

@@ -15,13 +15,13 @@
 #include "model/Spread.h"
 #include "model/logo/LogoObject.h"
 #include "model/logo/LogoVisitor.h"
-#include "model/resources/ResourcePrompts.h"
 #include "model/visitors/DNColourReplaceVisitor.h"
 #include "model/visitors/InfoVisitor.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/mfc/CCmdUI.h"
 #include "platform/mfc/DialogResults.h"
+#include "platform/ui/MessageBoxService.h"
 #include "settings/SchemeColour.h"
 #include "wizard/CLogoParamsDlg.h"
 #include "wizard/InsertLogoDlg.h"
@@ -86,7 +86,8 @@ void InsertCmdTarget::OnInsertLogo()
     DornelDoc& logos = *dialog.GetTemplateDocument();
     LogoObject* chosen = TheLogoOf(logos, dialog.GetChosenSpread());
     if (!chosen) {
-        IResourcePrompts::Show(kNotALogoTemplate, LoadResString(kNotALogoTemplate), MB_OK | MB_ICONWARNING);
+        MessageBoxService::ShowText(kNotALogoTemplate, LoadResString(kNotALogoTemplate),
+                                    MB_OK | MB_ICONWARNING, app ? app->GetMainFrame() : nullptr);
         return;
     }
     // A copy made for the site as a paste makes it: its canvas state, its
@@ -103,7 +104,8 @@ void InsertCmdTarget::OnInsertLogo()
     if (!logo) {
         for (int i = 0; i < copies.GetCount(); ++i)
             delete copies.GetAt(i);
-        IResourcePrompts::Show(kNotALogoTemplate, LoadResString(kNotALogoTemplate), MB_OK | MB_ICONWARNING);
+        MessageBoxService::ShowText(kNotALogoTemplate, LoadResString(kNotALogoTemplate),
+                                    MB_OK | MB_ICONWARNING, app ? app->GetMainFrame() : nullptr);
         return;
     }
     logo->InvalidateBounds(DrawObject::InvalidateDelay);
