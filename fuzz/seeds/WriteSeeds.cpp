@@ -42,6 +42,7 @@
 #include "model/shapes/DecorationObject.h"
 #include "model/shapes/HotSpot.h"
 #include "model/shapes/GroupObject.h"
+#include "model/logo/LogoObject.h"
 #include "model/merge/MergeArea.h"
 #include "platform/geom/V2DQuickShape.h"
 #include "model/DrawObject.h"
@@ -542,6 +543,31 @@ std::unique_ptr<DrawObject> HotSpotTree()
     return root;
 }
 
+// A logo with a member and every canvas value set, and an empty logo (a
+// placeholder of its canvas size).
+std::unique_ptr<DrawObject> LogoTree()
+{
+    auto root = std::make_unique<DrawObject>();
+    auto* logo = new LogoObject;
+    auto* member = new DrawObject;
+    member->SetTransform(V2DLtGeneral(V2DLtTranslate(1500, 700)));
+    logo->AppendChild(member);
+    Layout layout = LogoObject::DefaultCanvasLayout();
+    layout.SetMargins(CRect(100, 200, 300, 400));
+    logo->SetCanvasLayout(layout);
+    GuidePositions guides;
+    guides.Add(GuidePosition(0, true, 7200));
+    logo->SetGuides(guides);
+    const VorelGDI::CRGBColour canvas(0x204060);
+    logo->SetCanvasColour(&canvas);
+    logo->SetIdentifier(CString(u"{seed-logo}"));
+    root->AppendChild(logo);
+    auto* empty = new LogoObject;
+    empty->SetCanvasRect(VCRect(0, 0, 36000, 18000));
+    root->AppendChild(empty);
+    return root;
+}
+
 // A clipped group of two with border art behind it, and border art placed
 // on the page by itself.
 std::unique_ptr<DrawObject> GroupTree()
@@ -656,6 +682,7 @@ void TreeSeeds()
     const auto tree = DocumentTree();
     Seed("tree_archive", "drawables", ArchiveObject(tree.get()), 0);
     Seed("tree_archive", "groups", ArchiveObject(GroupTree().get()), 0);
+    Seed("tree_archive", "logos", ArchiveObject(LogoTree().get()), 0);
     Tree plain;
     plain.AppendChild(new Tree);
     plain.AppendChild(new DrawObject);
@@ -719,6 +746,7 @@ void PropertySeeds()
     Seed("property_xml", "hot-spots.xml", PropertiesObject(*HotSpotTree()), 0);
     Seed("property_xml", "connectors.xml", PropertiesObject(*ConnectorTree()), 0);
     Seed("property_xml", "groups.xml", PropertiesObject(*GroupTree()), 0);
+    Seed("property_xml", "logos.xml", PropertiesObject(*LogoTree()), 0);
     Story::CRoot root;
     FillRoot(root);
     Seed("property_xml", "stories.xml", PropertiesObject(root), 1);

@@ -361,6 +361,23 @@ def small_button(kind):
     return c
 
 
+def zoom_strip():
+    """Zoom in, then zoom out, 16 pixels each."""
+    c = Canvas(32, 16, WHITE)
+    c.rect(3, 7, 13, 9, DARK)
+    c.rect(7, 3, 9, 13, DARK)
+    c.rect(19, 7, 29, 9, DARK)
+    return c
+
+
+def placeholder_cell():
+    """A variation's cell until its thumbnail arrives."""
+    c = Canvas(88, 88, WHITE)
+    c.frame(4, 4, 84, 84, GREY)
+    c.rect(40, 40, 48, 48, GREY)
+    return c
+
+
 PICTURES = {
     "15476.gif": gif(flash()),
     "15158.gif": gif(applet()),
@@ -399,6 +416,8 @@ PICTURES = {
     "15223.png": png(small_button("all")),
     "19023.png": png(small_button("in")),
     "19025.png": png(small_button("out")),
+    "15364.png": png(zoom_strip()),
+    "15368.png": png(placeholder_cell()),
 }
 
 if __name__ == "__main__":

@@ -2,7 +2,8 @@
 // own document classes and package writer: make_design_templates <folder>.
 // Each template is a site of a few pages on one master page (a header with
 // the site's name, a logo and a footer of text links to every page) with
-// two or three colour schemes of its own.
+// two or three colour schemes of its own. The logo template beside them
+// holds one logo a page.
 
 #include <QDir>
 #include <QString>
@@ -18,6 +19,8 @@
 #include "model/Layer.h"
 #include "model/docmodel/DocModelMultiple.h"
 #include "model/Spread.h"
+#include "model/logo/LogoObject.h"
+#include "model/pictures/BitmapObject.h"
 #include "model/shapes/QuickShape.h"
 #include "model/site/WebSiteDocPage.h"
 #include "model/site/WebSiteProperties.h"
@@ -29,6 +32,7 @@
 #include "platform/gdi/CFillSolid.h"
 #include "platform/gdi/CRGBColour.h"
 #include "platform/geom/V2DLtTranslate.h"
+#include "settings/SchemeColour.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
 #include "platform/story/atts/CHyperLinkAtt.h"
 #include "platform/story/text/CLogGlyphState.h"
@@ -90,7 +94,8 @@ Kernel::CPtr<ColourScheme> MakeScheme(const SchemeSpec& spec)
     return scheme;
 }
 
-Frame* AddText(DornelDoc& document, Spread* spread, const CRect& rect, const QString& text, int size, unsigned rgb)
+// A frame of the text, not yet in the document's tree.
+Frame* MakeText(DornelDoc& document, const CRect& rect, const QString& text, int size, const VorelGDI::CColour& ink)
 {
     auto* frame = new Frame;
     frame->AttachStoryLayout(document.GetStoryRoot(), nullptr);
@@ -98,13 +103,19 @@ Frame* AddText(DornelDoc& document, Spread* spread, const CRect& rect, const QSt
     frame->SetTransform(V2DLtTranslate(rect.left, rect.top));
     // A frame's text lives in its columns.
     frame->SetColumnCount(1);
-    spread->GetNextLayer()->AddObject(frame, true);
     Story::CGlyphAttsDelta glyphs;
     glyphs.Add(Story::GlyphString::FontName, CString(u"DejaVu Sans"));
     glyphs.Add(Story::GlyphInt::Size, size);
-    const Kernel::CPtr<const ColourAtt> colour(new ColourAtt(Rgb(rgb)));
+    const Kernel::CPtr<const ColourAtt> colour(new ColourAtt(ink));
     glyphs.Add(Story::GlyphAtt::Colour, Kernel::CPtr<const Story::CAtt>(colour.get()));
     frame->GetStory(0)->SetText(CString(text), Story::CGlyphAtts::GetDefault()->ApplyToCopy(glyphs));
+    return frame;
+}
+
+Frame* AddText(DornelDoc& document, Spread* spread, const CRect& rect, const QString& text, int size, unsigned rgb)
+{
+    Frame* frame = MakeText(document, rect, text, size, Rgb(rgb));
+    spread->GetNextLayer()->AddObject(frame, true);
     return frame;
 }
 
@@ -158,17 +169,23 @@ void BuildMaster(DornelDoc& document, const TemplateSpec& spec)
     }
 }
 
-void BuildPages(DornelDoc& document, const TemplateSpec& spec)
+// Pages on the first master up to the count.
+void AddPages(DornelDoc& document, int count)
 {
     Spread* master = document.GetMasterSpread(0);
     WebSiteProperties* site = document.GetWebSiteProperties();
-    while (document.GetSpreadCount() < int(spec.pages.size())) {
+    while (document.GetSpreadCount() < count) {
         WebTree* last = document.GetSpreadCount() > 0
                             ? site->FindPageNode(document.GetSpread(document.GetSpreadCount() - 1)->GetPageProperties())
                             : nullptr;
         AddWebPageCmd add(document, master, nullptr, last, false, -1, true, false);
         add.Do();
     }
+}
+
+void BuildPages(DornelDoc& document, const TemplateSpec& spec)
+{
+    AddPages(document, int(spec.pages.size()));
     const SchemeSpec& scheme = spec.schemes.front();
     for (std::size_t i = 0; i < spec.pages.size(); ++i) {
         const PageSpec& page = spec.pages[i];
@@ -231,6 +248,71 @@ bool WriteTemplate(const TemplateSpec& spec, const QString& folder)
     return true;
 }
 
+// The logo template: one logo a page, each of artwork in the scheme's
+// colours, a labelled name and a labelled picture, so that inserting one
+// asks for both.
+struct LogoSpec
+{
+    const char16_t* page;
+    int width;
+    const char16_t* name;
+};
+
+bool WriteLogoTemplate(const QString& folder)
+{
+    const std::vector<SchemeSpec> schemes = {
+        {u"Emblem Ink", {0x102A43, 0x486581, 0xD64545, 0xF0F4F8, 0x829AB1, 0xFFFFFF}},
+        {u"Emblem Leaf", {0x1F3A2D, 0x3F7D58, 0xE9B44C, 0xF1F7ED, 0x9BC53D, 0xFFFFFF}},
+    };
+    const std::vector<LogoSpec> logos = {
+        {u"Badge", 60, u"Northwind"},
+        {u"Banner", 280, u"Blue Harbour"},
+        {u"Seal", 80, u"Old Mill"},
+    };
+    DornelDoc document;
+    document.SetQuiet(true);
+    document.SetDocModel(std::make_unique<DocModelMultiple>());
+    document.GetDocModel()->CreateDefaultSpreads();
+    for (const SchemeSpec& scheme : schemes)
+        document.GetSchemes().push_back(MakeScheme(scheme));
+    document.SetColourScheme(MakeScheme(schemes.front()).get(), 0);
+    AddPages(document, int(logos.size()));
+    ColourScheme* scheme = document.GetColourScheme();
+    for (std::size_t i = 0; i < logos.size(); ++i) {
+        Spread* spread = document.GetSpread(int(i));
+        WebPageProperties* properties = spread->GetPageProperties();
+        properties->SetPageName(CString(logos[i].page));
+        properties->SetTitleText(CString(logos[i].page));
+        auto* logo = new LogoObject;
+        auto* art = new QuickShape;
+        art->SetSize(CSize(logos[i].width * kPx, 60 * kPx));
+        const VorelGDI::CFillSolid fill(SchemeColour(1, scheme));
+        art->SetBrushFill(&fill);
+        logo->AddObject(art, true);
+        auto* picture = new BitmapObject;
+        picture->SetSize(CSize(40 * kPx, 40 * kPx));
+        picture->SetTransform(V2DLtTranslate(10 * kPx, 10 * kPx));
+        picture->SetLabel(u"Picture");
+        logo->AddObject(picture, true);
+        Frame* name = MakeText(document, CRect(70 * kPx, 15 * kPx, 270 * kPx, 45 * kPx),
+                               QString::fromUtf16(logos[i].name), 16000, SchemeColour(2, scheme));
+        name->SetLabel(u"Company Name");
+        logo->AddObject(name, true);
+        logo->SetTransform(V2DLtTranslate(40 * kPx, 40 * kPx));
+        spread->GetNextLayer()->AddObject(logo, true);
+        name->Compose();
+        const VCRect box = logo->GetPathBBox(true);
+        logo->SetNaturalSize(box.Width(), box.Height());
+    }
+    document.GetKeyValues().m_bIsTemplateDocument = true;
+    const QString path = QDir(folder).filePath(QStringLiteral("emblems.tsy"));
+    if (!document.SavePackageFile(CString(path))) {
+        std::fprintf(stderr, "make_design_templates: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
 std::vector<TemplateSpec> Templates()
 {
     return {
@@ -273,6 +355,6 @@ int main(int argc, char** argv)
         for (const TemplateSpec& spec : Templates())
             if (!WriteTemplate(spec, folder))
                 return false;
-        return true;
+        return WriteLogoTemplate(folder);
     });
 }

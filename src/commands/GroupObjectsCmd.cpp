@@ -41,10 +41,9 @@ std::vector<DrawObject*> MembersOnSpread(const Selection& selected, Spread* spre
     }
     return members;
 }
-// Refuses, before anything moves, a grouping that would nest some member
-// deeper than a file may hold: each member goes one level down, inside a
-// group placed where the spread's first selected object is.
-void CheckGroupsFit(Selection& selected)
+} // namespace
+
+void GroupObjectsCmd::CheckGatherFits(Selection& selected)
 {
     for (Spread* spread = selected.GetFirstSpread(); spread; spread = selected.GetNextSpread(spread)) {
         const DrawObject* first = selected.GetFirstObjectOnSpread(spread);
@@ -56,7 +55,6 @@ void CheckGroupsFit(Selection& selected)
         ObjectNesting::CheckFits(ObjectNesting::LevelsAbove(first), 1 + tallest);
     }
 }
-} // namespace
 
 GroupObjectsCmd::GroupObjectsCmd() = default;
 
@@ -96,6 +94,12 @@ GroupObject* GroupObjectsCmd::GroupOnSpread(Selection& stored, Spread* spread, G
     else
         group = new GroupObject;
     m_Groups.push_back(group);
+    GatherOnSpread(stored, spread, group);
+    return group;
+}
+
+void GroupObjectsCmd::GatherOnSpread(Selection& stored, Spread* spread, GroupObject* group)
+{
     DrawObject* first = stored.GetFirstObjectOnSpread(spread);
     DrawObject* reference = first ? first->GetParentDrawObject() : nullptr;
     V2DLtGeneral toReference;
@@ -134,7 +138,6 @@ GroupObject* GroupObjectsCmd::GroupOnSpread(Selection& stored, Spread* spread, G
     }
     group->RebuildPorts();
     group->RecalcWrapOutline();
-    return group;
 }
 
 void GroupObjectsCmd::Redo()
@@ -142,7 +145,7 @@ void GroupObjectsCmd::Redo()
     Selection* stored = GetSelection();
     if (!stored)
         return;
-    CheckGroupsFit(*stored);
+    CheckGatherFits(*stored);
     UpdateViews(SelectionHint::BeforeChange);
 
     m_MemberPositions.CaptureAndRestore(*stored, true);

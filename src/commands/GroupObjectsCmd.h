@@ -27,6 +27,17 @@ public:
     const std::vector<GroupObject*>& GetGroups() const { return m_Groups; }
     bool AreGroupsDetached() const { return m_bGroupsDetached; }
 
+    // Moves the spread's selected objects, in stacking order, into the
+    // group, which takes the place of the first of them; their look on the
+    // page stays. Equally rotated members make a group turned by their
+    // angle around upright members; the group's origin is its box.
+    static void GatherOnSpread(Selection& stored, Spread* spread, GroupObject* group);
+    // Refuses (ObjectNesting), before anything moves, a gathering that would
+    // nest some member deeper than a file may hold: each member goes one
+    // level down, inside a group placed where the spread's first selected
+    // object is.
+    static void CheckGatherFits(Selection& selected);
+
 private:
     void DeleteGroups();
     // Fills the group (a new one when null) with the spread's members.

@@ -94,6 +94,7 @@
 #include "model/shapes/DecorationObject.h"
 #include "model/shapes/HotSpot.h"
 #include "model/shapes/GroupObject.h"
+#include "model/logo/LogoObject.h"
 #include "model/merge/InnerSpread.h"
 #include "model/merge/MergeArea.h"
 #include "model/merge/MergeAreaLayoutManager.h"
@@ -165,6 +166,7 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(Layer));
     Layer::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(GroupObject));
+    CRuntimeClass::Register(RUNTIME_CLASS(LogoObject));
     CRuntimeClass::Register(RUNTIME_CLASS(InnerSpread));
     CRuntimeClass::Register(RUNTIME_CLASS(MergeArea));
     CRuntimeClass::Register(RUNTIME_CLASS(MergeAreaLayoutManager));

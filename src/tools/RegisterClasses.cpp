@@ -3,6 +3,8 @@
 #include "tools/MouseTool.h"
 #include "tools/HtmlPreviewTool.h"
 #include "tools/PanTool.h"
+#include "tools/LogoObjectTool.h"
+#include "tools/LogoPlacementTool.h"
 #include "tools/PlacementTool.h"
 #include "tools/RectTool.h"
 #include "tools/RotateTool.h"
@@ -63,6 +65,8 @@ void RegisterToolsClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(MouseTool));
     CRuntimeClass::Register(RUNTIME_CLASS(PanTool));
     CRuntimeClass::Register(RUNTIME_CLASS(PlacementTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(LogoPlacementTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(LogoObjectTool));
     CRuntimeClass::Register(RUNTIME_CLASS(RectTool));
     CRuntimeClass::Register(RUNTIME_CLASS(RotateTool));
     CRuntimeClass::Register(RUNTIME_CLASS(SelectTool));

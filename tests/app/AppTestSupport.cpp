@@ -53,6 +53,12 @@ std::unique_ptr<DornelApp> AppTestEnvironment::MakeApp(const QStringList& argume
     return app;
 }
 
+void AppTestEnvironment::UseInstalledRegistry()
+{
+    VCAppRegistry::Instance()->SetFiles(m_dir.File(QStringLiteral("user.txt")), VCAppRegistry::DefaultInstallFile());
+    User().Set(CString(), CString(u"Use Startup Wizard"), 0);
+}
+
 VCRegistry& AppTestEnvironment::User()
 {
     return *VCAppRegistry::Instance()->GetRegistry(0);

@@ -23,6 +23,9 @@ public:
     // the test holds stay its own.
     std::unique_ptr<DornelApp> StartProgram();
     VCRegistry& User();
+    // The build's own installation registry in place of the empty one, so
+    // that the shipped design and logo templates are found.
+    void UseInstalledRegistry();
 
     TempDir m_dir;
     ScriptedMessageBoxes m_boxes;

@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QImage>
+#include <QPushButton>
+
 #include "app/DornelApp.h"
 #include "document/MultiDocTemplate.h"
+#include "document/DornelDoc.h"
+#include "document/templates/WizardCategoryHelper.h"
 #include "platform/ui/DialogService.h"
+#include "wizard/WebNewSiteDlg.h"
 #include "wizard/StartupWizardBitmapButton.h"
 #include "wizard/StartupWizardWeb.h"
 #include "AppTestSupport.h"
@@ -19,6 +26,17 @@ void NewEmptySite(QWidget& window)
 {
     auto& wizard = dynamic_cast<StartupWizardWeb&>(window);
     wizard.GetButton(StartupWizardWeb::IDC_NEW_EMPTY)->click();
+}
+
+// The first shipped design template, as the installation's registry names it.
+CString FirstDesign()
+{
+    WizardCategoryHelper catalogue(CString(u"StartupPageWizard"), false);
+    catalogue.Populate();
+    for (const auto& entry : catalogue.GetRootEntries())
+        for (const CString& path : entry->m_files)
+            return path;
+    return CString();
 }
 
 // The program with its own wizard in place of the tests' stand-in.
@@ -70,5 +88,42 @@ TEST(StartupWizardApp, ClosingTheWizardMakesASiteOnlyWhenNoneIsOpen)
     app->OnStartupWizard();
     EXPECT_EQ(OpenSites(*app), 1u);
     EXPECT_EQ(dialogs.GetRemaining(), 0);
+    app->ExitInstance();
+}
+
+// A site made from a design at the first start is the program's first site:
+// numbered 1, and unchanged until the user changes it. The strip buttons
+// show the whole of one state of their picture.
+TEST(StartupWizardApp, ASiteFromADesignIsTheFirstSiteAndUnchanged)
+{
+    AppTestEnvironment env;
+    env.UseInstalledRegistry();
+    auto app = WithItsWizard(env);
+    ScriptedDialogs dialogs;
+    int buttonWidth = 0;
+    int stripWidth = 0;
+    dialogs.AnswerOK([&](QWidget& window) {
+        auto& wizard = dynamic_cast<StartupWizardWeb&>(window);
+        StartupWizardBitmapButton* button = wizard.GetButton(StartupWizardWeb::IDC_DESIGN_TEMPLATE);
+        buttonWidth = button->width();
+        stripWidth = QImage(QStringLiteral(":/pictures/15506.png")).width();
+        button->click();
+    });
+    dialogs.AnswerOK([&](QWidget& window) {
+        auto& chooser = dynamic_cast<WebNewSiteDlg&>(window);
+        const CString design = FirstDesign();
+        ASSERT_FALSE(design.IsEmpty());
+        ASSERT_TRUE(chooser.SelectTemplate(design));
+        chooser.findChild<QPushButton*>(QString::number(IDOK))->click();
+    });
+    ASSERT_TRUE(app->InitInstance());
+    EXPECT_EQ(buttonWidth * 3, stripWidth);
+    ASSERT_EQ(OpenSites(*app), 1u);
+    auto* site = dynamic_cast<DornelDoc*>(app->GetDocTemplate()->GetDocuments().front());
+    ASSERT_NE(site, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(site->GetTitle().ToQString(), QStringLiteral("Site1"));
+    EXPECT_FALSE(site->IsModified());
+    EXPECT_EQ(site->GetFrameTitle().ToQString(), QStringLiteral("Site1"));
     app->ExitInstance();
 }

@@ -251,6 +251,42 @@ void AutoFormatTheTable(RoadProgram& program, const QString& window, const QRect
     SettledView(program);
 }
 
+// Insert > Logo: the logo chooser opens on the shipped logo template,
+// Open takes its first logo, whose texts and picture the parameters dialog
+// asks for; OK gives the logo placing tool, and a click puts the logo on
+// the page. Ctrl+Z takes it away again.
+void InsertLogoStep(RoadProgram& program, const QString& window)
+{
+    const QImage before = SettledView(program);
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+i")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("g")}));
+    const QString chooser = program.WaitForWindow(QStringLiteral("^Insert Logo$"));
+    ASSERT_FALSE(chooser.isEmpty()) << "Insert > Logo opens the logo chooser\n"
+                                    << program.VisibleWindows().toStdString() << program.GetErrors().toStdString();
+    // The first template loads once the chooser shows.
+    program.Settle(2000);
+    ASSERT_TRUE(program.Keys(chooser, {QStringLiteral("Return")}));
+    const QString parameters = program.WaitForWindow(QStringLiteral("^Logo Parameters$"));
+    ASSERT_FALSE(parameters.isEmpty()) << "the logo's texts and picture are asked for\n"
+                                       << program.VisibleWindows().toStdString() << program.GetErrors().toStdString();
+    program.Settle(800);
+    ASSERT_TRUE(program.Keys(parameters, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Logo Parameters$"))) << "OK closes the parameters";
+    SettledView(program);
+    EXPECT_EQ(program.CurrentTool().toStdString(), "LogoPlacementTool") << "the logo waits to be placed";
+    const QPoint corner(kRulers + 60, kRulers + 60);
+    ASSERT_TRUE(program.ClickInView(corner));
+    const QImage placed = SettledView(program);
+    Keep(placed, QStringLiteral("9-logo"));
+    const QRect logoArea(corner, QSize(120, 40));
+    EXPECT_GT(ChangedPixels(placed.copy(logoArea), before.copy(logoArea)), 200) << "the logo shows where it was placed";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    const QImage undone = SettledView(program);
+    Keep(undone, QStringLiteral("9-logo-undone"));
+    EXPECT_LT(ChangedPixels(undone.copy(logoArea), before.copy(logoArea)), 50) << "Ctrl+Z takes the logo away";
+}
+
 // The Text Styles tab, in front in the left field: with "Show All" ticked
 // it lists the site's heading style, which a click gives the paragraph of
 // the text the view shows where the caret is (a caret, not a chosen
@@ -1217,6 +1253,10 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         SettledView(program);
 
         InsertNavigationBar(program, window);
+        if (HasFatalFailure())
+            return;
+
+        InsertLogoStep(program, window);
         if (HasFatalFailure())
             return;
 

@@ -107,6 +107,8 @@ public:
         CRuntimeClass::Register(RUNTIME_CLASS(FixtureBox));
         ClipboardFormatIds::RegisterAll();
         QGuiApplication::clipboard()->clear();
+        // The shipped design and logo templates are registered.
+        m_env.UseInstalledRegistry();
         m_app = wizardMode ? m_env.MakeApp({QStringLiteral("/Wizard")}) : m_env.MakeApp();
         m_app->InstallProgramServices();
         if (!m_app->InitInstance())
@@ -457,10 +459,13 @@ const std::vector<Row>& Rows()
         {57602, "Close closes the site window", {}, SitesChange(), true, false},
         {57603, "Save of an untitled site asks for a name", {}, FileDialogAsked(), true, false},
         {57604, "Save As asks for a name", {}, FileDialogAsked(), true, false},
+        {34340, "Export Logo asks for the logo file", {}, FileDialogAsked()},
         {38521, "Preview Page in the browser", {}, DesktopCall()},
         {38541, "Preview Site in the browser", {}, DesktopCall()},
         {34377, "Publish to Disk Folder asks for the folder", {}, DialogOf("HTMLExportFolderDlg")},
         {34666, "Page from Template shows the template chooser", {}, DialogOf("WebNewSiteDlg")},
+        {34657, "Insert Logo shows the logo chooser", {}, DialogOf("InsertLogoDlg")},
+        {34658, "the logo flyout shows the logo chooser", {}, DialogOf("InsertLogoDlg")},
         {34372, "Site Structure shows the site's page tree", {}, DialogOf("WebSiteStructureDlg")},
         {35305, "Master Page Manager shows the master pages", {}, DialogOf("WebMasterPageMgrDlg")},
         {34358, "Page Security opens the page's sheet", {}, DialogOf("WebPagePropertySheet")},
@@ -663,6 +668,8 @@ const std::vector<Row>& Rows()
         {34052, "Flip Vertical", Selecting({u"A"}), StepOf()},
         {34055, "Lock Object", Selecting({u"A"}), StepOf()},
         {34054, "Group Objects", Selecting({u"A", u"B"}), StepOf()},
+        {34114, "Convert to Logo", Selecting({u"A", u"B"}), StepOf(1245)},
+        {34114, "Convert to Logo needs a selection", {}, StepOf(), false},
         {34050, "Combine Curves", [](Walk& w) {
              w.AddCurve(u"Q", 1000);
              w.AddCurve(u"R", 200000);

@@ -10,13 +10,14 @@
 #include "commands/GlyphObjectCmd.h"
 #include "commands/GroupObjectsCmd.h"
 #include "commands/LockObjectsCmd.h"
+#include "commands/MakeLogoCmd.h"
 #include "commands/SelectionHints.h"
 #include "commands/SplitCurvesCmd.h"
 #include "commands/ThreeDCmd.h"
 #include "commands/TransformSelectionCmd.h"
 #include "commands/UngroupObjectsCmd.h"
-#include "dialogs/text/GlyphObjectPropertiesDlg.h"
 #include "commands/WrapSettingsCmd.h"
+#include "dialogs/text/GlyphObjectPropertiesDlg.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/Layer.h"
@@ -154,10 +155,15 @@ ArrangeCmdTarget::ArrangeCmdTarget()
     for (UINT id : {ID_FLIP_HORIZONTAL, ID_FLIP_VERTICAL})
         map.OnUpdate(id, [this](CCmdUI* ui) { ui->Enable(CanFlip()); });
 
-    // The align and size dialogs, the logo conversion and the layer and
-    // attached-object dialogs come with their own parts of the program.
-    for (UINT id : {ID_ALIGN_OBJECTS, ID_SIZE_OBJECTS, ID_CONVERT_TO_LOGO, ID_ATTACH_TO_TEXT, ID_SEND_TO_LAYER_DIALOG})
+    // The align and size dialogs and the layer and attached-object dialogs
+    // come with their own parts of the program.
+    for (UINT id : {ID_ALIGN_OBJECTS, ID_SIZE_OBJECTS, ID_ATTACH_TO_TEXT, ID_SEND_TO_LAYER_DIALOG})
         map.OnUpdate(id, unavailable);
+    map.OnCommand(ID_CONVERT_TO_LOGO, [this] {
+        if (CanConvertToLogo())
+            RunOnSelection(new MakeLogoCmd);
+    });
+    map.OnUpdate(ID_CONVERT_TO_LOGO, [this](CCmdUI* ui) { ui->Enable(CanConvertToLogo()); });
     map.OnCommand(ID_ATTACHED_PROPERTIES, [this] { OnAttachedProperties(); });
     map.OnUpdate(ID_ATTACHED_PROPERTIES, [this](CCmdUI* ui) { ui->Enable(GlyphOf(GetSingleSelectedObject()) != nullptr); });
 
@@ -286,6 +292,18 @@ bool ArrangeCmdTarget::AllFlippable() const
         return false;
     for (int i = 0; i < selection->GetCount(); ++i)
         if (!selection->GetAt(i)->CapabilityI())
+            return false;
+    return true;
+}
+
+bool ArrangeCmdTarget::CanConvertToLogo()
+{
+    Selection* selection = GetSelection();
+    if (!selection || selection->IsEmpty())
+        return false;
+    // A logo cannot stand in text in place of the objects anchored there.
+    for (int i = 0; i < selection->GetCount(); ++i)
+        if (selection->GetAt(i)->GetAnchorPlaceHolder())
             return false;
     return true;
 }

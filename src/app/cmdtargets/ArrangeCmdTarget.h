@@ -66,6 +66,8 @@ private:
 
     // Runs the command on the view's selection as one step.
     void RunOnSelection(SelectionCmd* command);
+    // Something is selected, and nothing of it is anchored in text.
+    bool CanConvertToLogo();
     DornelView* GetPageView() const;
     DornelDoc* GetDornelDocument() const;
     // The first selected object's spread, else the view's current one.

@@ -74,6 +74,8 @@ private:
     // Export, package, revert and closing.
     void MapDocumentCommands();
     void OnSaveAsPackage();
+    // The selected logo into a logo file of the user's choice.
+    void OnExportLogo();
     void OnUpdateRevert(CCmdUI* ui);
     void OnRevert();
     void OnCloseAll();

@@ -145,7 +145,6 @@ constexpr UINT kInsertMasterPage = 34659;
 constexpr UINT kMissingCallees[] = {
     34670, 34669, // the PDF and desktop-publishing document import into a site document
     34663, // VCUnicowsOleInsertDialog, OlePlaceTool
-    34657, 34658, // InsertLogoDlg, LogoPlacementTool
     35149, 34674, 34607, 34680, // PictureImportDlg, ClipboardManager::InsertFiles
     34675, // the Photo CD dialog
     34676, 34673, // VorelGDI::CTwain
@@ -205,6 +204,7 @@ InsertCmdTarget::InsertCmdTarget()
     MapObjectCommands();
     MapWebObjectCommands();
     MapScriptNavBarCommands();
+    MapLogoCommands();
     MapMissingCommands();
 }
 

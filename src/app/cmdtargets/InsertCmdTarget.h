@@ -36,6 +36,11 @@ private:
     void MapMediaCommands();
     void MapScriptNavBarCommands();
     void MapMissingCommands();
+    // Insert Logo and the logo flyout.
+    void MapLogoCommands();
+    // A logo from the logo templates, recoloured, given its texts and
+    // pictures, and handed to the logo placing tool.
+    void OnInsertLogo();
 
     // The bar sheet for a new bar, placed at the middle of what the view
     // shows as the step "Navigation Bar".

@@ -138,7 +138,8 @@ TEST_F(ArrangeCmdTargetTest, UpdatesFollowTheSelection)
         // Commands whose dialogs or classes come with other parts.
         {"align", {u"A", u"B"}, false, 34045, false},
         {"size", {u"A", u"B"}, false, 34064, false},
-        {"convert to logo", {u"A"}, false, 34114, false},
+        {"convert to logo", {u"A"}, false, 34114, true},
+        {"nothing to convert to a logo", {}, false, 34114, false},
         {"attach to text", {u"A"}, false, 34553, false},
         {"attached properties", {u"A"}, false, 35453, false},
         {"send to a chosen layer", {u"A"}, false, 38120, false},

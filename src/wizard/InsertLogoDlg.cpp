@@ -1,0 +1,407 @@
+#include "wizard/InsertLogoDlg.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSlider>
+#include <QSplitter>
+#include <QTimerEvent>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <algorithm>
+
+#include "document/DornelDoc.h"
+#include "document/ThumbnailCreator.h"
+#include "document/templates/WizardCategoryHelper.h"
+#include "model/ColourScheme.h"
+#include "model/Spread.h"
+#include "model/visitors/EffectsVisitor.h"
+#include "model/webinfo/WebPageProperties.h"
+#include "platform/common/ResourceStrings.h"
+#include "platform/gdi/CLtBitmap.h"
+#include "settings/AppAttributesMgr.h"
+#include "ui/controls/SchemeCombo.h"
+
+namespace {
+
+constexpr int kLoadTimer = 200;
+constexpr int kAllSchemeParts = 7;
+constexpr int kEffectResolution = 96;
+constexpr int kMinGridWidth = 120;
+constexpr UINT kZoomInPicture = 19023;
+constexpr UINT kZoomOutPicture = 19025;
+constexpr UINT kUsers = 6864;
+constexpr int kPathRole = Qt::UserRole + 1;
+
+bool IsBlankPage(const CString& name)
+{
+    return name.ToQString().compare(QLatin1String("___blank"), Qt::CaseInsensitive) == 0;
+}
+
+int SpreadIndex(DornelDoc& document, const Spread* spread)
+{
+    for (int i = 0; i < document.GetSpreadCount(); ++i)
+        if (document.GetSpread(i) == spread)
+            return i;
+    return -1;
+}
+
+} // namespace
+
+InsertLogoDlg::InsertLogoDlg(DornelDoc* site, const CString& registryKey, QWidget* parent)
+    : VUIResizeDlg(IDD, parent), m_pSite(site), m_strRegistryKey(registryKey)
+{
+    setObjectName(QStringLiteral("InsertLogoDlg"));
+    setWindowTitle(tr("Insert Logo"));
+}
+
+InsertLogoDlg::~InsertLogoDlg() = default;
+
+BOOL InsertLogoDlg::OnInitDialog()
+{
+    resize(700, 460);
+    m_pApply = new QCheckBox(tr("&Apply color set:"), this);
+    m_pApply->setObjectName(QString::number(IDC_APPLY_SCHEME));
+    m_pApply->setGeometry(400, 10, 120, 26);
+    m_pApply->setChecked(true);
+    m_pSchemes = new SchemeCombo(this);
+    m_pSchemes->setObjectName(QString::number(IDC_SCHEME));
+    m_pSchemes->setGeometry(520, 10, 170, 26);
+    auto* prompt = new QLabel(tr("Select a design from the list below then select a variation:"), this);
+    prompt->setGeometry(10, 12, 380, 22);
+
+    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->setObjectName(QString::number(IDC_SPLITTER));
+    splitter->setChildrenCollapsible(false);
+    splitter->setGeometry(10, 44, 680, 350);
+    m_pDocumentGrid = new QTreeWidget(splitter);
+    m_pDocumentGrid->setObjectName(QString::number(IDC_DOCUMENT_GRID));
+    m_pDocumentGrid->setHeaderHidden(true);
+    m_pDocumentGrid->setMinimumWidth(kMinGridWidth);
+    m_pPagesGrid = new QListWidget(splitter);
+    m_pPagesGrid->setObjectName(QString::number(IDC_PAGES_GRID));
+    m_pPagesGrid->setViewMode(QListView::IconMode);
+    m_pPagesGrid->setResizeMode(QListView::Adjust);
+    m_pPagesGrid->setMinimumWidth(kMinGridWidth);
+    splitter->setSizes({220, 460});
+
+    auto* zoomOut = new QToolButton(this);
+    zoomOut->setObjectName(QString::number(IDC_ZOOM_OUT));
+    zoomOut->setIcon(QIcon(QStringLiteral(":/pictures/%1.png").arg(kZoomOutPicture)));
+    zoomOut->setGeometry(10, 414, 28, 28);
+    m_pZoom = new QSlider(Qt::Horizontal, this);
+    m_pZoom->setObjectName(QString::number(IDC_ZOOM));
+    m_pZoom->setRange(kMinCell, kMaxCell);
+    m_pZoom->setValue(kDefaultCell);
+    m_pZoom->setTickPosition(QSlider::TicksBelow);
+    m_pZoom->setTickInterval(kDefaultCell - kMinCell);
+    m_pZoom->setGeometry(42, 418, 150, 24);
+    auto* zoomIn = new QToolButton(this);
+    zoomIn->setObjectName(QString::number(IDC_ZOOM_IN));
+    zoomIn->setToolTip(tr("Zoom In"));
+    zoomIn->setIcon(QIcon(QStringLiteral(":/pictures/%1.png").arg(kZoomInPicture)));
+    zoomIn->setGeometry(196, 414, 28, 28);
+    m_pOpen = new QPushButton(tr("Open"), this);
+    m_pOpen->setObjectName(QString::number(IDOK));
+    m_pOpen->setDefault(true);
+    m_pOpen->setGeometry(530, 414, 75, 28);
+    auto* cancel = new QPushButton(tr("Cancel"), this);
+    cancel->setObjectName(QString::number(IDCANCEL));
+    cancel->setGeometry(615, 414, 75, 28);
+
+    connect(m_pOpen, &QPushButton::clicked, this, [this] { OnOK(); });
+    connect(cancel, &QPushButton::clicked, this, [this] { OnCancel(); });
+    connect(zoomIn, &QToolButton::clicked, this, [this] { OnZoomIn(); });
+    connect(zoomOut, &QToolButton::clicked, this, [this] { OnZoomOut(); });
+    connect(m_pZoom, &QSlider::valueChanged, this, [this](int value) { SetCellSize(value); });
+    connect(m_pApply, &QCheckBox::clicked, this, [this] { OnApplySchemeChanged(); });
+    connect(m_pSchemes, &QComboBox::activated, this, [this] { Recolour(); });
+    connect(m_pDocumentGrid, &QTreeWidget::currentItemChanged, this, [this] { OnTemplateSelected(); });
+    connect(m_pPagesGrid, &QListWidget::itemActivated, this, [this] { OnOK(); });
+
+    m_pApply->setEnabled(false);
+    m_pSchemes->setEnabled(false);
+    FillDocumentGrid();
+    if (m_pSite)
+        m_strPreselected = m_pSite->GetPathName();
+    SetCellSize(kDefaultCell);
+
+    RzAddControl(m_pApply, RzMoveX);
+    RzAddControl(m_pSchemes, RzMoveX);
+    RzAddControl(splitter, RzSize);
+    for (QWidget* control : std::initializer_list<QWidget*>{zoomOut, m_pZoom, zoomIn})
+        RzAddControl(control, RzMoveY);
+    for (QWidget* control : std::initializer_list<QWidget*>{m_pOpen, cancel})
+        RzAddControl(control, RzMove);
+
+    if (m_entries.empty()) {
+        for (QWidget* control : std::initializer_list<QWidget*>{m_pDocumentGrid, m_pPagesGrid, zoomIn,
+                                                                zoomOut, m_pSchemes, m_pZoom, m_pOpen})
+            control->setEnabled(false);
+    } else {
+        m_nTimer = startTimer(kLoadTimer);
+    }
+    return TRUE;
+}
+
+void InsertLogoDlg::FillDocumentGrid()
+{
+    m_pCatalogue = std::make_unique<WizardCategoryHelper>(m_strRegistryKey, true);
+    m_pCatalogue->Populate();
+    m_entries.clear();
+    m_pDocumentGrid->clear();
+    auto addCategory = [this](const QString& name, std::vector<TemplateEntry> templates) {
+        if (templates.empty())
+            return;
+        std::sort(templates.begin(), templates.end(), [](const TemplateEntry& a, const TemplateEntry& b) {
+            return a.title.ToQString() < b.title.ToQString();
+        });
+        auto* category = new QTreeWidgetItem(m_pDocumentGrid, {name});
+        category->setFlags(Qt::ItemIsEnabled);
+        category->setExpanded(true);
+        for (const TemplateEntry& entry : templates) {
+            auto* item = new QTreeWidgetItem(category, {entry.title.ToQString()});
+            item->setData(0, kPathRole, entry.path.ToQString());
+            m_entries.push_back(entry);
+        }
+    };
+    std::vector<TemplateEntry> users;
+    for (const CString& file : m_pCatalogue->GetRegisteredFolderFiles())
+        users.push_back({file, CString(QFileInfo(file.ToQString()).completeBaseName()), CString()});
+    addCategory(LoadResString(kUsers).ToQString(), users);
+    for (const auto& category : m_pCatalogue->GetRootEntries()) {
+        if (!category->m_bLogo)
+            continue;
+        std::vector<TemplateEntry> templates;
+        for (std::size_t i = 0; i < category->m_files.size(); ++i)
+            templates.push_back({category->m_files[i], category->m_templateNames[i],
+                                 i < category->m_guids.size() ? category->m_guids[i] : CString()});
+        addCategory(category->m_strName.ToQString(), templates);
+    }
+}
+
+const InsertLogoDlg::TemplateEntry* InsertLogoDlg::FindEntry(const CString& path) const
+{
+    for (const TemplateEntry& entry : m_entries)
+        if (entry.path.ToQString().compare(path.ToQString(), Qt::CaseInsensitive) == 0)
+            return &entry;
+    return nullptr;
+}
+
+bool InsertLogoDlg::SelectTemplate(const CString& path)
+{
+    for (int c = 0; c < m_pDocumentGrid->topLevelItemCount(); ++c) {
+        QTreeWidgetItem* category = m_pDocumentGrid->topLevelItem(c);
+        for (int t = 0; t < category->childCount(); ++t) {
+            QTreeWidgetItem* item = category->child(t);
+            if (item->data(0, kPathRole).toString().compare(path.ToQString(), Qt::CaseInsensitive) == 0) {
+                m_pDocumentGrid->setCurrentItem(item);
+                m_pDocumentGrid->scrollToItem(item);
+                return m_strLoadedPath.ToQString().compare(path.ToQString(), Qt::CaseInsensitive) == 0;
+            }
+        }
+    }
+    return false;
+}
+
+void InsertLogoDlg::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() != m_nTimer || !isVisible())
+        return;
+    killTimer(m_nTimer);
+    m_nTimer = 0;
+    if (!m_strLoadedPath.IsEmpty() || m_entries.empty())
+        return;
+    if (m_strPreselected.IsEmpty() || !SelectTemplate(m_strPreselected))
+        SelectTemplate(m_entries.front().path);
+    m_strPreselected.Empty();
+}
+
+void InsertLogoDlg::OnTemplateSelected()
+{
+    QTreeWidgetItem* item = m_pDocumentGrid->currentItem();
+    if (!item || !item->data(0, kPathRole).isValid())
+        return;
+    const CString path(item->data(0, kPathRole).toString());
+    if (path.ToQString().compare(m_strLoadedPath.ToQString(), Qt::CaseInsensitive) != 0)
+        LoadTemplate(path);
+}
+
+DornelDoc& InsertLogoDlg::PagesSource() const
+{
+    return m_pTemplate->GetWizardDocument() ? *m_pTemplate->GetWizardDocument() : *m_pTemplate;
+}
+
+bool InsertLogoDlg::LoadTemplate(const CString& path)
+{
+    if (m_nTimer) {
+        killTimer(m_nTimer);
+        m_nTimer = 0;
+    }
+    auto document = std::make_unique<DornelDoc>();
+    document->SetQuiet(true);
+    document->SuspendBackgroundWork(true, true, true);
+    if (!document->OnOpenDocument(path))
+        return false;
+    m_pPagesGrid->clear();
+    m_cells.clear();
+    m_pTemplate = std::move(document);
+    m_strLoadedPath = path;
+    m_bTemplateReady = false;
+    FillSchemeCombo();
+    FillPagesGrid();
+    Recolour();
+    m_bTemplateReady = true;
+    return true;
+}
+
+void InsertLogoDlg::FillSchemeCombo()
+{
+    m_pSchemes->clear();
+    m_comboSchemes.clear();
+    if (!m_pTemplate) {
+        m_pApply->setChecked(false);
+        m_pApply->setEnabled(false);
+        m_pSchemes->setEnabled(false);
+        return;
+    }
+    if (m_pTemplate->GetSchemes().empty()) {
+        m_bColourSetForcedOff = true;
+        m_bApplyColourSet = m_bApplyColourSet || m_pApply->isChecked();
+        m_pApply->setChecked(false);
+        m_pApply->setEnabled(false);
+        m_pSchemes->setEnabled(false);
+        return;
+    }
+    if (m_bColourSetForcedOff) {
+        m_pApply->setChecked(m_bApplyColourSet);
+        m_bColourSetForcedOff = false;
+    }
+    m_pApply->setEnabled(true);
+    m_pSchemes->setEnabled(m_pApply->isChecked());
+    CString wanted;
+    if (ColourScheme* own = m_pTemplate->GetColourScheme())
+        wanted = own->GetName();
+    else if (AppAttributesMgr* settings = GetAppAttributes())
+        settings->Get(CString(u"Colour Scheme"), wanted);
+    int chosen = -1;
+    for (const auto& scheme : m_pTemplate->GetSchemes()) {
+        if (!scheme)
+            continue;
+        m_comboSchemes.push_back(scheme);
+        m_pSchemes->AddScheme(scheme.get());
+        if (chosen < 0 && scheme->GetName() == wanted)
+            chosen = int(m_comboSchemes.size()) - 1;
+    }
+    m_pSchemes->setCurrentIndex(std::max(0, chosen));
+}
+
+void InsertLogoDlg::FillPagesGrid()
+{
+    m_pPagesGrid->clear();
+    m_cells.clear();
+    if (!m_pTemplate)
+        return;
+    DornelDoc& source = PagesSource();
+    for (int i = 0; i < source.GetSpreadCount(); ++i) {
+        Spread* spread = source.GetSpread(i);
+        const WebPageProperties* properties = spread ? spread->GetPageProperties() : nullptr;
+        const CString label = properties ? properties->GetPageName() : CString();
+        if (!spread || IsBlankPage(label))
+            continue;
+        auto* item = new QListWidgetItem(label.ToQString(), m_pPagesGrid);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        m_cells.push_back({item, spread});
+        if (i == 0)
+            m_pPagesGrid->setCurrentItem(item);
+    }
+}
+
+void InsertLogoDlg::RedrawPageCells()
+{
+    if (!m_pTemplate)
+        return;
+    DornelDoc& source = PagesSource();
+    ThumbnailCreator thumbnails(source);
+    for (const PageCell& cell : m_cells) {
+        const Kernel::CPtr<VorelGDI::CLtBitmap> picture =
+            thumbnails.CreateSpreadThumbnail(m_nCellSize, true, false, SpreadIndex(source, cell.spread));
+        cell.item->setIcon(picture ? QIcon(QPixmap::fromImage(picture->GetImage())) : QIcon());
+    }
+}
+
+void InsertLogoDlg::OnApplySchemeChanged()
+{
+    m_bApplyColourSet = m_pApply->isChecked();
+    m_pSchemes->setEnabled(m_pApply->isChecked());
+    Recolour();
+}
+
+void InsertLogoDlg::Recolour()
+{
+    if (!m_pTemplate)
+        return;
+    ColourScheme* scheme = nullptr;
+    if (m_pApply->isChecked() && m_pSchemes->currentIndex() >= 0)
+        scheme = m_pSchemes->GetScheme(m_pSchemes->currentIndex());
+    else if (m_pSite)
+        scheme = m_pSite->GetColourScheme();
+    if (scheme) {
+        // The scheme is copied: applying it must not touch the combo's own.
+        const Kernel::CPtr<ColourScheme> copy(scheme->Clone());
+        m_pTemplate->ApplyColourScheme(*copy, kAllSchemeParts);
+        if (DornelDoc* wizard = m_pTemplate->GetWizardDocument())
+            wizard->ApplyColourScheme(*copy, kAllSchemeParts);
+    }
+    EffectsVisitor effects(kEffectResolution, true);
+    effects.VisitDocument(m_pTemplate.get());
+    RedrawPageCells();
+}
+
+void InsertLogoDlg::SetCellSize(int size)
+{
+    size = std::clamp(size, kMinCell, kMaxCell);
+    if (size >= 95 && size <= 104)
+        size = kDefaultCell;
+    const bool changed = size != m_nCellSize;
+    m_nCellSize = size;
+    if (m_pZoom && m_pZoom->value() != size) {
+        const QSignalBlocker quiet(m_pZoom);
+        m_pZoom->setValue(size);
+    }
+    if (m_pPagesGrid)
+        m_pPagesGrid->setIconSize(QSize(size, size));
+    if (m_pDocumentGrid)
+        m_pDocumentGrid->setIconSize(QSize(size / 4, size / 4));
+    if (changed)
+        RedrawPageCells();
+}
+
+void InsertLogoDlg::OnZoomIn()
+{
+    SetCellSize(std::min(kMaxCell, m_nCellSize + kZoomStep));
+}
+
+void InsertLogoDlg::OnZoomOut()
+{
+    SetCellSize(m_nCellSize >= kMinCell + kZoomStep ? m_nCellSize - kZoomStep : kMinCell);
+}
+
+void InsertLogoDlg::OnOK()
+{
+    m_pChosenSpread = nullptr;
+    if (QListWidgetItem* current = m_pPagesGrid->currentItem())
+        for (const PageCell& cell : m_cells)
+            if (cell.item == current)
+                m_pChosenSpread = cell.spread;
+    m_pChosenScheme.Reset();
+    if (m_pSchemes->isEnabled() && m_pSchemes->currentIndex() >= 0)
+        if (ColourScheme* scheme = m_pSchemes->GetScheme(m_pSchemes->currentIndex()))
+            m_pChosenScheme = scheme->Clone();
+    const TemplateEntry* entry = FindEntry(m_strLoadedPath);
+    m_strChosenIdentifier = entry ? entry->identifier : CString();
+    EndDialog(IDOK);
+}

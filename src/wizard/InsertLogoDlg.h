@@ -1,0 +1,132 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/kernel/CPtr.h"
+#include "platform/mfc/CString.h"
+#include "platform/ui/VUIResizeDlg.h"
+
+class ColourScheme;
+class DornelDoc;
+class QCheckBox;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+class QSlider;
+class QTreeWidget;
+class SchemeCombo;
+class Spread;
+class WizardCategoryHelper;
+
+// Picks a logo: a logo template on the left, one of its pages (each holds
+// one logo) on the right, and optionally a colour set that recolours the
+// previews and the inserted logo. The dialog owns the template document;
+// the caller copies the chosen page's logo before it goes.
+class InsertLogoDlg : public VUIResizeDlg
+{
+    Q_OBJECT
+
+public:
+    enum : UINT
+    {
+        IDD = 20217,
+        IDC_DOCUMENT_GRID = 24196,
+        IDC_PAGES_GRID = 24195,
+        IDC_SPLITTER = 25808,
+        IDC_SCHEME = 24539,
+        IDC_APPLY_SCHEME = 24498,
+        IDC_ZOOM = 26706,
+        IDC_ZOOM_IN = 25959,
+        IDC_ZOOM_OUT = 25960,
+        IDC_HELP = 25809
+    };
+    static constexpr int kMinCell = 50;
+    static constexpr int kMaxCell = 450;
+    static constexpr int kDefaultCell = 100;
+    static constexpr int kZoomStep = 20;
+
+    // registryKey names the catalogues of the logo templates ("LogoWizard").
+    InsertLogoDlg(DornelDoc* site, const CString& registryKey, QWidget* parent);
+    ~InsertLogoDlg() override;
+
+    // Results, after Open.
+    DornelDoc* GetTemplateDocument() const { return m_pTemplate.get(); }
+    // The spread of the chosen page cell: the cell keeps its spread, as
+    // blank pages get no cell and cell numbers are not spread numbers.
+    Spread* GetChosenSpread() const { return m_pChosenSpread; }
+    // The scheme to recolour the logo with; null with the box cleared.
+    ColourScheme* GetChosenScheme() const { return m_pChosenScheme.get(); }
+    const CString& GetChosenIdentifier() const { return m_strChosenIdentifier; }
+
+    QTreeWidget* GetDocumentGrid() const { return m_pDocumentGrid; }
+    QListWidget* GetPagesGrid() const { return m_pPagesGrid; }
+    SchemeCombo* GetSchemeCombo() const { return m_pSchemes; }
+    QCheckBox* GetApplyScheme() const { return m_pApply; }
+    QSlider* GetZoomSlider() const { return m_pZoom; }
+    int GetCellSize() const { return m_nCellSize; }
+    const CString& GetLoadedPath() const { return m_strLoadedPath; }
+
+    // Loads the template of that file; false, and the former one kept, when
+    // it does not open.
+    bool LoadTemplate(const CString& path);
+    bool SelectTemplate(const CString& path);
+    // Slider positions 95 to 104 snap to 100.
+    void SetCellSize(int size);
+    void OnZoomIn();
+    void OnZoomOut();
+    void OnApplySchemeChanged();
+    void Recolour();
+
+protected:
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    void timerEvent(QTimerEvent* event) override;
+
+private:
+    struct TemplateEntry
+    {
+        CString path;
+        CString title;
+        CString identifier;
+    };
+    struct PageCell
+    {
+        QListWidgetItem* item;
+        Spread* spread;
+    };
+
+    void FillDocumentGrid();
+    void FillSchemeCombo();
+    void FillPagesGrid();
+    void RedrawPageCells();
+    void OnTemplateSelected();
+    DornelDoc& PagesSource() const;
+    const TemplateEntry* FindEntry(const CString& path) const;
+
+    DornelDoc* m_pSite;
+    CString m_strRegistryKey;
+    int m_nCellSize = kDefaultCell;
+    bool m_bTemplateReady = false;
+    // The box was cleared because the template had no colour sets.
+    bool m_bColourSetForcedOff = false;
+    bool m_bApplyColourSet = true;
+    std::unique_ptr<WizardCategoryHelper> m_pCatalogue;
+    std::vector<TemplateEntry> m_entries;
+    std::unique_ptr<DornelDoc> m_pTemplate;
+    CString m_strLoadedPath;
+    std::vector<PageCell> m_cells;
+    std::vector<Kernel::CPtr<ColourScheme>> m_comboSchemes;
+    Kernel::CPtr<ColourScheme> m_pChosenScheme;
+    Spread* m_pChosenSpread = nullptr;
+    CString m_strChosenIdentifier;
+    CString m_strPreselected;
+    int m_nTimer = 0;
+
+    QTreeWidget* m_pDocumentGrid = nullptr;
+    QListWidget* m_pPagesGrid = nullptr;
+    SchemeCombo* m_pSchemes = nullptr;
+    QCheckBox* m_pApply = nullptr;
+    QSlider* m_pZoom = nullptr;
+    QPushButton* m_pOpen = nullptr;
+};

@@ -1,0 +1,314 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSlider>
+#include <QTreeWidget>
+#include <QWheelEvent>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "document/DornelDoc.h"
+#include "document/templates/WizardCategoryHelper.h"
+#include "model/ColourScheme.h"
+#include "model/Selection.h"
+#include "model/Spread.h"
+#include "model/logo/LogoObject.h"
+#include "model/logo/LogoVisitor.h"
+#include "model/text/Frame.h"
+#include "model/visitors/InfoVisitor.h"
+#include "model/webinfo/WebPageProperties.h"
+#include "ui/controls/SchemeCombo.h"
+#include "wizard/CLogoParamTextElementDlg.h"
+#include "wizard/CLogoParamsChildDlg.h"
+#include "wizard/CLogoParamsDlg.h"
+#include "wizard/InsertLogoDlg.h"
+#include "wizard/PanZoomDoPreviewWnd.h"
+
+namespace {
+
+// The shipped logo template, as the installation's registry names it.
+QString LogoTemplatePath()
+{
+    WizardCategoryHelper catalogue(CString(u"LogoWizard"), false);
+    catalogue.Populate();
+    for (const auto& entry : catalogue.GetRootEntries())
+        for (const CString& path : entry->m_files)
+            if (path.ToQString().endsWith(QLatin1String("emblems.tsy")))
+                return path.ToQString();
+    return QString();
+}
+
+std::unique_ptr<DornelDoc> OpenLogoTemplate()
+{
+    auto document = std::make_unique<DornelDoc>();
+    document->SetQuiet(true);
+    document->SuspendBackgroundWork(true, true, true);
+    if (!document->OnOpenDocument(CString(LogoTemplatePath())))
+        return nullptr;
+    return document;
+}
+
+LogoObject* LogoOnPage(DornelDoc& document, int page)
+{
+    InfoVisitor objects(&document, true, false);
+    objects.VisitSpread(document.GetSpread(page));
+    for (int i = 0; i < objects.Objects.GetCount(); ++i)
+        if (auto* logo = dynamic_cast<LogoObject*>(objects.Objects.GetAt(i)))
+            return logo;
+    return nullptr;
+}
+
+std::vector<std::string> PageCells(QListWidget& grid)
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < grid.count(); ++i)
+        names.push_back(grid.item(i)->text().toStdString());
+    return names;
+}
+
+} // namespace
+
+TEST(InsertLogoDlg, OffersTheShippedLogosAndChoosesThePagesOwnSpread)
+{
+    const QString path = LogoTemplatePath();
+    ASSERT_FALSE(path.isEmpty());
+    InsertLogoDlg dialog(nullptr, CString(u"LogoWizard"), nullptr);
+    ASSERT_TRUE(dialog.InitDialog());
+    ASSERT_TRUE(dialog.GetDocumentGrid()->topLevelItemCount() >= 1);
+    dialog.SelectTemplate(CString(path));
+    ASSERT_EQ(dialog.GetLoadedPath().ToQString(), path);
+    EXPECT_EQ(PageCells(*dialog.GetPagesGrid()), (std::vector<std::string>{"Badge", "Banner", "Seal"}));
+    EXPECT_TRUE(dialog.GetApplyScheme()->isEnabled());
+    EXPECT_EQ(dialog.GetSchemeCombo()->count(), 2);
+
+    dialog.GetPagesGrid()->setCurrentRow(2);
+    dialog.GetSchemeCombo()->setCurrentIndex(1);
+    dialog.findChild<QWidget*>(QString::number(IDOK))->setFocus();
+    QMetaObject::invokeMethod(dialog.findChild<QObject*>(QString::number(IDOK)), "click");
+    ASSERT_TRUE(dialog.IsEnded());
+    DornelDoc* logos = dialog.GetTemplateDocument();
+    ASSERT_NE(logos, nullptr);
+    EXPECT_EQ(dialog.GetChosenSpread(), logos->GetSpread(2));
+    ASSERT_NE(dialog.GetChosenScheme(), nullptr);
+    EXPECT_EQ(dialog.GetChosenScheme()->GetName().ToQString(), QStringLiteral("Emblem Leaf"));
+    EXPECT_FALSE(dialog.GetChosenIdentifier().IsEmpty());
+
+    // With the box cleared no scheme is chosen.
+    InsertLogoDlg plain(nullptr, CString(u"LogoWizard"), nullptr);
+    ASSERT_TRUE(plain.InitDialog());
+    plain.SelectTemplate(CString(path));
+    plain.GetApplyScheme()->click();
+    EXPECT_FALSE(plain.GetSchemeCombo()->isEnabled());
+    QMetaObject::invokeMethod(plain.findChild<QObject*>(QString::number(IDOK)), "click");
+    EXPECT_EQ(plain.GetChosenScheme(), nullptr);
+    EXPECT_EQ(plain.GetChosenSpread(), plain.GetTemplateDocument()->GetSpread(0));
+}
+
+TEST(InsertLogoDlg, TheCellSizeSnapsAndStaysInRange)
+{
+    InsertLogoDlg dialog(nullptr, CString(u"LogoWizard"), nullptr);
+    ASSERT_TRUE(dialog.InitDialog());
+    struct Row
+    {
+        const char* what;
+        int from;
+        int step; // 0 set, 1 zoom in, -1 zoom out
+        int expected;
+    };
+    const Row rows[] = {
+        {"95 snaps", 95, 0, 100},     {"104 snaps", 104, 0, 100},   {"105 stays", 105, 0, 105},
+        {"out from 60", 60, -1, 50},  {"out from 70", 70, -1, 50},  {"out from 90", 90, -1, 70},
+        {"in from 440", 440, 1, 450}, {"in from 300", 300, 1, 320}, {"below the range", 10, 0, 50},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        dialog.GetZoomSlider()->setValue(row.from);
+        if (row.step == 1)
+            dialog.OnZoomIn();
+        else if (row.step == -1)
+            dialog.OnZoomOut();
+        EXPECT_EQ(dialog.GetCellSize(), row.expected);
+        EXPECT_EQ(dialog.GetZoomSlider()->value(), row.expected);
+    }
+}
+
+TEST(LogoParameters, TheShippedLogosAskForTheirNameAndPicture)
+{
+    std::unique_ptr<DornelDoc> logos = OpenLogoTemplate();
+    ASSERT_NE(logos, nullptr);
+    for (int page = 0; page < logos->GetSpreadCount(); ++page) {
+        SCOPED_TRACE(page);
+        LogoObject* logo = LogoOnPage(*logos, page);
+        ASSERT_NE(logo, nullptr);
+        EXPECT_TRUE(HasLogoParameters(logo));
+        LogoVisitor params(false);
+        params.Visit(logo);
+        ASSERT_EQ(params.GetParams().size(), 2u);
+        EXPECT_EQ(params.GetParams()[0].GetName(), CString(u"Picture"));
+        EXPECT_EQ(params.GetParams()[0].GetKind(), int(LogoParam::Picture));
+        EXPECT_EQ(params.GetParams()[1].GetName(), CString(u"Company Name"));
+        EXPECT_EQ(params.GetParams()[1].GetKind(), int(LogoParam::Text));
+    }
+    EXPECT_FALSE(HasLogoParameters(nullptr));
+}
+
+// The same label on two texts and a picture gives a text parameter of both
+// texts and a picture parameter; "Unnamed", no label and a text without
+// text are no parameters.
+TEST(LogoParameters, OneLabelOfTwoKindsIsTwoParameters)
+{
+    std::unique_ptr<DornelDoc> logos = OpenLogoTemplate();
+    ASSERT_NE(logos, nullptr);
+    LogoObject* logo = LogoOnPage(*logos, 0);
+    ASSERT_NE(logo, nullptr);
+    DrawObject* picture = nullptr;
+    DrawObject* text = nullptr;
+    for (Tree* node = logo->GetFirstChild(); node; node = node->GetNextSibling()) {
+        auto* object = dynamic_cast<DrawObject*>(node);
+        if (object && object->GetLabel() == CString(u"Picture"))
+            picture = object;
+        if (object && object->GetLabel() == CString(u"Company Name"))
+            text = object;
+    }
+    ASSERT_NE(picture, nullptr);
+    ASSERT_NE(text, nullptr);
+    std::unique_ptr<DrawObject> second(DrawObject::Duplicate(text));
+    ASSERT_NE(second, nullptr);
+    logo->AddObject(second.release(), true);
+    picture->SetLabel(CString(u"Company Name"));
+    LogoVisitor params(false);
+    params.Visit(logo);
+    ASSERT_EQ(params.GetParams().size(), 2u);
+    EXPECT_EQ(params.GetParams()[0].GetKind(), int(LogoParam::Picture));
+    EXPECT_EQ(params.GetParams()[1].GetKind(), int(LogoParam::Text));
+    EXPECT_EQ(params.GetParams()[1].GetObjects().size(), 2u);
+
+    for (const char16_t* label : {u"Unnamed", u""}) {
+        for (Tree* node = logo->GetFirstChild(); node; node = node->GetNextSibling())
+            if (auto* object = dynamic_cast<DrawObject*>(node))
+                object->SetLabel(CString(label));
+        EXPECT_FALSE(HasLogoParameters(logo)) << QString::fromUtf16(label).toStdString();
+    }
+    // A frame that holds no text yet.
+    auto* blank = new Frame;
+    blank->SetLabel(CString(u"Company Name"));
+    logo->AddObject(blank, true);
+    LogoVisitor empty(false);
+    empty.Visit(logo);
+    EXPECT_TRUE(empty.GetParams().empty()) << "a labelled text without text is no parameter";
+}
+
+TEST(LogoParameters, EditingATextChangesEveryTextOfItAndNothingLeavesASpace)
+{
+    std::unique_ptr<DornelDoc> logos = OpenLogoTemplate();
+    ASSERT_NE(logos, nullptr);
+    LogoObject* logo = LogoOnPage(*logos, 1);
+    ASSERT_NE(logo, nullptr);
+    CLogoParamsDlg dialog(logo, logos.get(), nullptr);
+    ASSERT_TRUE(dialog.InitDialog());
+    ASSERT_EQ(dialog.GetElementList()->GetElements().size(), 2u);
+    auto* text = dynamic_cast<CLogoParamTextElementDlg*>(dialog.GetElementList()->GetElements()[1]);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetEdit()->text(), QStringLiteral("Blue Harbour"));
+    DrawObject* frame = text->GetParam().GetFirstObject();
+    text->GetEdit()->setText(QStringLiteral("Quayside"));
+    text->OnTextChanged();
+    EXPECT_TRUE(frame->GetText().ToQString().startsWith(QStringLiteral("Quayside")));
+    text->GetEdit()->clear();
+    text->OnTextChanged();
+    EXPECT_TRUE(frame->GetText().ToQString().startsWith(QStringLiteral(" ")));
+    EXPECT_FALSE(frame->GetText().ToQString().startsWith(QStringLiteral("Quayside")));
+}
+
+TEST(LogoParamsDlg, ZoomStaysBetweenAnEighthAndEightTimes)
+{
+    std::unique_ptr<DornelDoc> logos = OpenLogoTemplate();
+    ASSERT_NE(logos, nullptr);
+    CLogoParamsDlg dialog(LogoOnPage(*logos, 0), logos.get(), nullptr);
+    ASSERT_TRUE(dialog.InitDialog());
+    auto press = [&](UINT id) {
+        QMetaObject::invokeMethod(dialog.findChild<QObject*>(QString::number(id)), "click");
+    };
+    struct Row
+    {
+        const char* what;
+        double from;
+        UINT button;
+        double expected;
+        const char* text;
+    };
+    const Row rows[] = {
+        {"out at 12.5 %", 0.125, CLogoParamsDlg::IDC_ZOOM_OUT, 0.125, "12%"},
+        {"in from 500 %", 5.0, CLogoParamsDlg::IDC_ZOOM_IN, 8.0, "800%"},
+        {"in from 100 %", 1.0, CLogoParamsDlg::IDC_ZOOM_IN, 2.0, "200%"},
+        {"out from 100 %", 1.0, CLogoParamsDlg::IDC_ZOOM_OUT, 0.5, "50%"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        dialog.SetZoom(row.from);
+        press(row.button);
+        EXPECT_DOUBLE_EQ(dialog.GetZoom(), row.expected);
+        EXPECT_EQ(dialog.GetZoomBox()->currentText().toStdString(), row.text);
+    }
+
+    // Typing a number and Enter zooms to it; what does not start with a
+    // number reads as 0, which is the least zoom.
+    struct Typed
+    {
+        const char* typed;
+        double expected;
+        const char* shown;
+    };
+    for (const Typed& typed : {Typed{"300", 3.0, "300%"}, Typed{"150%", 1.5, "150%"},
+                               Typed{"5000", 8.0, "800%"}, Typed{"abc", 0.125, "12%"}}) {
+        SCOPED_TRACE(typed.typed);
+        dialog.GetZoomBox()->setEditText(QString::fromLatin1(typed.typed));
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(dialog.GetZoomBox()->lineEdit(), &enter);
+        EXPECT_DOUBLE_EQ(dialog.GetZoom(), typed.expected);
+        EXPECT_EQ(dialog.GetZoomBox()->currentText().toStdString(), typed.shown);
+    }
+}
+
+TEST(PanZoomDoPreviewWnd, AZoomOfAtMostOneRecentresAndTheWheelNeedsAButton)
+{
+    std::unique_ptr<DornelDoc> logos = OpenLogoTemplate();
+    ASSERT_NE(logos, nullptr);
+    PanZoomDoPreviewWnd preview;
+    preview.resize(200, 150);
+    preview.Init();
+    preview.SetObject(LogoOnPage(*logos, 0));
+    preview.SetZoom(2.0);
+    preview.UpdateView();
+    // A drag of 20 pixels to the right.
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(50, 50), QPointF(50, 50), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&preview, &press);
+    QMouseEvent move(QEvent::MouseMove, QPointF(70, 50), QPointF(70, 50), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(&preview, &move);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(70, 50), QPointF(70, 50), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&preview, &release);
+    const CPoint panned = preview.GetPanOffset();
+    EXPECT_NE(panned.x, 0);
+    EXPECT_EQ(panned.y, 0);
+    preview.SetZoom(3.0);
+    EXPECT_EQ(preview.GetPanOffset(), panned) << "above 100 % the pan stays";
+    preview.SetZoom(1.0);
+    EXPECT_EQ(preview.GetPanOffset(), CPoint(0, 0)) << "at 100 % the view is centred again";
+
+    int requests = 0;
+    QObject::connect(&preview, &PanZoomDoPreviewWnd::ZoomRequested, [&](double) { ++requests; });
+    QWheelEvent wheel(QPointF(50, 50), QPointF(50, 50), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&preview, &wheel);
+    EXPECT_EQ(requests, 0);
+}
