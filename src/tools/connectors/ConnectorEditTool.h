@@ -6,6 +6,7 @@
 #include "tools/curve/PolyCurveEditTool.h"
 
 class ConnectorEndDragGesture;
+class ConnectorSegmentDragGesture;
 
 // The edit tool of a selected connector: its first and last nodes are its
 // ends, dragged onto another connection point in one step (detach, attach,
@@ -32,6 +33,7 @@ public:
     void HideFeedback() override {}
     void BuildContextToolbar() override;
     bool GetStatusText(CString& text) override;
+    bool GetCursor(QCursor& cursor) override;
     int HitTestAt(const CPoint& client, UINT flags) override;
     void OnHover(UINT flags, const CPoint& client) override;
     void OnPress(UINT flags, const CPoint& client) override;
@@ -56,4 +58,5 @@ private:
 
     int m_nEnd = -1;
     std::unique_ptr<ConnectorEndDragGesture> m_pGesture;
+    std::unique_ptr<ConnectorSegmentDragGesture> m_pSegmentGesture;
 };
