@@ -147,6 +147,13 @@ void PathTextEditTool::SetCurrentPath(int index, bool placeCaret)
         index >= object->GetPath()->GetCount() || index < -1)
         return;
     BeginViewUpdate();
+    ChooseCurrentPath(index, placeCaret);
+    EndViewUpdate();
+}
+
+void PathTextEditTool::ChooseCurrentPath(int index, bool placeCaret)
+{
+    PathTextObject* object = GetPathText();
     m_nCurrentPath = index;
     SetUpTextEditing();
     if (placeCaret) {
@@ -161,7 +168,6 @@ void PathTextEditTool::SetCurrentPath(int index, bool placeCaret)
     }
     UpdateRuler();
     RestrictToCurve(index);
-    EndViewUpdate();
 }
 
 bool PathTextEditTool::PlaceStartAtPoint(int index, const CPoint& paper)
@@ -538,7 +544,9 @@ void PathTextEditTool::Activate()
     m_nCurrentPath = -1;
     m_bSavedPending = false;
     DornelView* view = GetDornelView();
-    SetCurrentPath(m_nHitPath, !(view && view->PointerToolFlag()));
+    // Nothing is drawn yet: the text tool's activation shows the caret.
+    if (object && object->GetPath()->GetCount() > 0 && m_nHitPath < object->GetPath()->GetCount())
+        ChooseCurrentPath(m_nHitPath, !(view && view->PointerToolFlag()));
     Attach(this);
     RestrictToCurve(m_nCurrentPath);
     ArtTextEditTool::Activate();
@@ -568,7 +576,7 @@ int PathTextEditTool::HitTestAt(const CPoint& client, UINT flags)
     // Node handles own the pointer at once; a segment yields to the text's
     // handles and to the text.
     bool curveHit = false;
-    if (!(flags & ViewInput::MK_CONTROL)) {
+    if (!(flags & ViewInput::MK_CONTROL) && !Held(VK_CONTROL)) {
         const int kind = PolyCurveEditor::HitTest(client);
         if (kind == HitNode || kind == HitControl) {
             m_nHitPath = GetHotHandle().curve;
@@ -698,6 +706,15 @@ void PathTextEditTool::OnDragMove(UINT flags)
 void PathTextEditTool::OnDragEnd(UINT flags)
 {
     const int state = GetDragState();
+    // The caret comes back once the step is recorded: shown before, it
+    // would be placed on the text as it stood before the step.
+    if (std::unique_ptr<PathTextHandleGesture> gesture = std::move(m_pHandleGesture)) {
+        gesture->Finish(flags);
+        MouseTool::OnDragEnd(flags);
+        ShowSelection(true);
+        EnterTextEditing();
+        return;
+    }
     if (state >= StateStartHandle) {
         ShowSelection(true);
         if (!IsCurveEditing())
@@ -709,11 +726,6 @@ void PathTextEditTool::OnDragEnd(UINT flags)
         SetDragState(StateOverCurve);
         if (PathTextObject* object = GetPathText())
             object->UpdateAllPaths();
-        return;
-    }
-    if (std::unique_ptr<PathTextHandleGesture> gesture = std::move(m_pHandleGesture)) {
-        gesture->Finish(flags);
-        MouseTool::OnDragEnd(flags);
         return;
     }
     ArtTextEditTool::OnDragEnd(flags);

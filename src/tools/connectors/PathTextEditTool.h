@@ -127,6 +127,8 @@ public:
 
 private:
     void RegisterNodeCommands();
+    // SetCurrentPath's change, outside a view update.
+    void ChooseCurrentPath(int index, bool placeCaret);
     // The edited object's own coordinates to the view's client pixels.
     V2DLtGeneral ObjectToClient(PathTextObject& object);
     // A length of client pixels in the object's own units.

@@ -240,6 +240,10 @@ void TextEditTool::ShowSelection(bool show)
 
 void TextEditTool::Activate()
 {
+    // Activated again without leaving: the caret shown goes first, or it
+    // would stay on the page for good.
+    if (m_bCaretShown)
+        DrawCaret(false);
     m_bTextEditing = false;
     m_bCaretShown = false;
     m_caretPoints.clear();

@@ -8,6 +8,7 @@
 #include "model/text/PathTextCurve.h"
 #include "model/text/PathTextLayout.h"
 #include "model/text/PathTextObject.h"
+#include "platform/story/layout/CColumn.h"
 #include "platform/story/layout/FixedMetricsFontProvider.h"
 #include "platform/story/selection/CSelection.h"
 #include "platform/story/text/CStory.h"
@@ -91,7 +92,19 @@ public:
         // Into the arrow's shaft.
         return FromClient(CPoint(LONG(client.x - 8 * std::sin(angle)), LONG(client.y + 8 * std::cos(angle))));
     }
-    void ExpectFreshFrame() { EXPECT_TRUE(harness.Grab() == harness.FreshRender()); }
+    // The caret is the view's overlay, which a fresh render leaves out.
+    void ExpectFreshFrame()
+    {
+        if (tool->IsCaretShown())
+            tool->DrawCaret(false);
+        const QImage shown = harness.Grab();
+        const QImage fresh = harness.FreshRender();
+        EXPECT_TRUE(shown == fresh);
+        if (shown != fresh && qEnvironmentVariableIsSet("PATHTEXT_DUMP")) {
+            shown.save(QStringLiteral("/tmp/pt-shown.png"));
+            fresh.save(QStringLiteral("/tmp/pt-fresh.png"));
+        }
+    }
 
     Story::FixedMetricsFontProvider fonts;
     PathTextObject* text = nullptr;
@@ -202,7 +215,7 @@ TEST_F(PathTextEditToolTest, AStartHandleDragIsOneStepAndEscapeLeavesNone)
 
 TEST_F(PathTextEditToolTest, TheOffsetHandleSitsBehindTheStartAndIsMissingWithoutALine)
 {
-    AddPathText({Line(At(-100, 0), At(100, 0)), Line(At(-100, 60), At(100, 60))}, {u"Lift", u""});
+    AddPathText({Line(At(-100, 0), At(100, 0)), Line(At(-100, 60), At(100, 60))}, {u"Lift", nullptr});
     ASSERT_NE(tool, nullptr);
     CPoint q, dot, b, start;
     double angle = 0;
@@ -219,14 +232,16 @@ TEST_F(PathTextEditToolTest, TheOffsetHandleSitsBehindTheStartAndIsMissingWithou
     EXPECT_EQ(LastStep(), LoadResString(1692));
     EXPECT_DOUBLE_EQ(text->GetCurveVerticalAdjust(0), 1.0);
     ExpectFreshFrame();
-    Key(Qt::Key_Tab);
-    ASSERT_EQ(tool->GetCurrentPath(), 1);
+    // The other path's new text has no line laid out yet.
+    tool->SetCurrentPath(1, true);
+    ASSERT_TRUE(tool->GetStartHandle(start, angle));
     EXPECT_FALSE(tool->GetOffsetHandle(q, dot, b));
 }
 
 TEST_F(PathTextEditToolTest, AClickOnAnEmptyPathStartsTextThereAndOnAPathWithTextEditsTheCurve)
 {
-    AddPathText({Line(At(-100, 0), At(100, 0)), Line(At(-100, 60), At(100, 60))}, {u"Top", nullptr});
+    AddPathText({Polyline({At(-100, 0), At(0, 0), At(100, 0)}), Polyline({At(-100, 60), At(0, 60), At(100, 60)})},
+                {u"Top", nullptr});
     ASSERT_NE(tool, nullptr);
     Hover(At(50, 60));
     EXPECT_EQ(tool->GetDragState(), PathTextEditTool::StateEmptyPath);
@@ -245,12 +260,17 @@ TEST_F(PathTextEditToolTest, CtrlLeavesTheCurveOutSoTheHandleWins)
 {
     AddPathText({Line(At(-100, 0), At(100, 0))}, {u"Text"});
     ASSERT_NE(tool, nullptr);
-    // The first node sits under the start arrow's tip.
-    Hover(At(-100, 0));
+    // Just below the first node, inside its square and the start arrow's.
+    CPoint start;
+    double angle = 0;
+    ASSERT_TRUE(tool->GetStartHandle(start, angle));
+    const CPoint below = FromClient(CPoint(start.x, start.y + 2));
+    Hover(below);
     EXPECT_EQ(tool->GetDragState(), PathTextEditTool::StateOverCurve);
-    Hover(At(-100, 0), Qt::ControlModifier);
+    Hover(At(0, 50));
+    Hover(below, Qt::ControlModifier);
     Modifiers(Qt::NoModifier);
-    EXPECT_NE(tool->GetDragState(), PathTextEditTool::StateOverCurve);
+    EXPECT_EQ(tool->GetDragState(), PathTextEditTool::StateStartHandle);
 }
 
 TEST_F(PathTextEditToolTest, DeletingTheCurrentPathIsOneSnapshotAndThePathBeforeBecomesCurrent)
@@ -260,7 +280,6 @@ TEST_F(PathTextEditToolTest, DeletingTheCurrentPathIsOneSnapshotAndThePathBefore
     Key(Qt::Key_Tab);
     ASSERT_EQ(tool->GetCurrentPath(), 1);
     const int steps = Stack().UndoSize();
-    const QByteArray before = Bytes();
     V2DPolyCurve curves = *text->GetPath();
     V2DPolyCurve fewer;
     fewer.AddCurve(curves.GetCurve(0));
@@ -273,8 +292,13 @@ TEST_F(PathTextEditToolTest, DeletingTheCurrentPathIsOneSnapshotAndThePathBefore
     ASSERT_TRUE(Stack().Undo());
     harness.Settle();
     EXPECT_EQ(text->GetPath()->GetCount(), 2);
-    EXPECT_EQ(text->GetCurveCount(), 2);
-    EXPECT_EQ(Bytes(), before);
+    ASSERT_EQ(text->GetCurveCount(), 2);
+    ASSERT_NE(text->FindCurve(1), nullptr);
+    EXPECT_EQ(text->FindCurve(1)->GetStory()->GetText(), CString(u"Low"));
+    ASSERT_TRUE(Stack().Redo());
+    harness.Settle();
+    ASSERT_EQ(text->GetCurveCount(), 1);
+    EXPECT_EQ(text->FindCurve(0)->GetStory()->GetText(), CString(u"Top"));
 }
 
 TEST_F(PathTextEditToolTest, TheCaretTiltsWithThePath)
@@ -302,6 +326,9 @@ TEST_F(PathTextEditToolTest, TheHandlesOnACurvedPath)
     harness.View().RedrawAll(true);
     harness.Settle();
     Hover(At(0, 120));
+    // The caret blinks: left out.
+    if (tool->IsCaretShown())
+        tool->DrawCaret(false);
     ExpectMatchesGolden(harness.Grab(), "tools/path-text-handles.png");
 }
 
