@@ -3,6 +3,11 @@
 #include <QCursor>
 
 #include "app/tile/TileEngine.h"
+#include "app/view/DornelView.h"
+#include "commands/CmdTransaction.h"
+#include "commands/LinkCmd.h"
+#include "document/DornelDoc.h"
+#include "model/Selection.h"
 #include "model/Spread.h"
 #include "model/connect/Link.h"
 #include "model/shapes/ConnectorObject.h"
@@ -151,8 +156,10 @@ void ConnectorEditTool::OnDragStart(UINT flags)
         m_pSegmentGesture->Start(flags);
         return;
     }
-    PolyCurveEditTool::OnDragStart(flags);
+    // Detached before the move takes its snapshot, which would put the
+    // links back at every step.
     DetachOnMove();
+    PolyCurveEditTool::OnDragStart(flags);
 }
 
 void ConnectorEditTool::OnDragMove(UINT flags)
@@ -184,6 +191,7 @@ void ConnectorEditTool::OnDragEnd(UINT flags)
         return;
     }
     PolyCurveEditTool::OnDragEnd(flags);
+    m_pMoveTransaction.reset();
     ClearHover();
 }
 
@@ -207,6 +215,8 @@ void ConnectorEditTool::Cancel()
         return;
     }
     PolyCurveEditTool::Cancel();
+    if (std::unique_ptr<CmdTransaction> move = std::move(m_pMoveTransaction))
+        move->Abandon();
 }
 
 void ConnectorEditTool::DeleteSelection()
@@ -237,12 +247,15 @@ void ConnectorEditTool::DrawDragFeedback(VorelGDI::CRenderContextStack& surface)
 
 void ConnectorEditTool::DetachOnMove()
 {
-    if (GetDragState() != StateMoveBand)
-        return;
     ConnectorObject* connector = GetConnector();
-    if (!connector)
+    DornelView* view = GetDornelView();
+    // A press held still before the drag moves it too.
+    const bool moving = GetDragState() == StateMoveBand || GetDragState() == StateHeldMove;
+    if (!moving || !connector || !view || connector->GetLinkCount() == 0)
         return;
-    for (int i = 0; i < connector->GetLinkCount(); ++i)
-        connector->RemoveMirrorLink(connector->GetLink(i));
-    connector->DeleteLinks();
+    m_pMoveTransaction = std::make_unique<CmdTransaction>(view->GetDornelDoc(), true, CString());
+    Selection only(view->GetDornelDoc(), connector);
+    for (const int end : {0, 1})
+        if (end == 0 ? connector->GetStartLink() : connector->GetEndLink())
+            m_pMoveTransaction->DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new LinkCmd(LinkCmd::Detach, end)), &only);
 }

@@ -5,6 +5,7 @@
 #include "tools/connectors/ConnectorEditor.h"
 #include "tools/curve/PolyCurveEditTool.h"
 
+class CmdTransaction;
 class ConnectorEndDragGesture;
 class ConnectorSegmentDragGesture;
 
@@ -53,10 +54,12 @@ public:
     void SwapEndLinks();
 
 private:
-    // The links go, not recorded, when the whole connector moves.
+    // The links go when the whole connector moves: detached in a step that
+    // the move then joins, so that one undo gives both back.
     void DetachOnMove();
 
     int m_nEnd = -1;
     std::unique_ptr<ConnectorEndDragGesture> m_pGesture;
     std::unique_ptr<ConnectorSegmentDragGesture> m_pSegmentGesture;
+    std::unique_ptr<CmdTransaction> m_pMoveTransaction;
 };
