@@ -33,6 +33,8 @@
 #include "platform/story/layout/CColumn.h"
 #include "platform/story/layout/CComposedColumn.h"
 #include "platform/story/layout/CLayPos.h"
+#include "platform/story/layout/CLayout.h"
+#include "platform/story/text/CLogPos.h"
 #include "platform/story/layout/CLinePart.h"
 #include "platform/story/selection/CSelection.h"
 #include "platform/story/text/CStory.h"
@@ -485,6 +487,28 @@ bool PathTextEditTool::GetCaretPoints(const Story::CLayPos& position, CPoint poi
     points[0] = Mapped(toPaper, Turned(placed, angle, 0, -line->GetAscent()));
     points[1] = Mapped(toPaper, Turned(placed, angle, 0, line->GetDescent()));
     return true;
+}
+
+CPoint PathTextEditTool::GetRangeScreenPointOf(const Story::CLogRange& range)
+{
+    PathTextObject* object = GetPathText();
+    Story::CLayout* layout = GetTextLayout();
+    TileEngine* engine = GetTileEngine();
+    PathTextCurve* curve = object ? object->GetCurve(object->FindCurveOfLayout(layout)) : nullptr;
+    if (!curve || !engine || !GetDornelView())
+        return ArtTextEditTool::GetRangeScreenPointOf(range);
+    const V2DLtGeneral toPaper = engine->GetObjectTransform(object, false);
+    std::vector<CPoint> ends;
+    for (const Story::CLogPos& end : {range.GetFrom(), range.GetTo()}) {
+        const Story::CLayPos pos = layout->MapToLayout(end);
+        const CPoint at = pos.GetPos();
+        CPoint placed;
+        if (!pos.HasPosition() ||
+            !curve->GetPlacement(&placed, nullptr, at.x + curve->GetStartDistance(), at.y, 0, 0))
+            return ArtTextEditTool::GetRangeScreenPointOf(range);
+        ends.push_back(Mapped(toPaper, placed));
+    }
+    return RangeScreenPoint(CPoint(std::min(ends[0].x, ends[1].x), std::max(ends[0].y, ends[1].y)));
 }
 
 bool PathTextEditTool::SelectAt(const CPoint& paper, int mode, bool extending, bool multiRange, bool keepInside)

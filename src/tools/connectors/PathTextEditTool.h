@@ -101,6 +101,9 @@ public:
     bool HitTestText(const CPoint& paper, bool multiRange) override;
     bool FindTextPositionAt(const CPoint& paper, Story::CLayPos& found, DrawObject*& object, bool editedOnly) override;
     void OnComposed(Story::CColumn*) override {}
+    // Where a range of the current path's text lies on the screen: its
+    // ends placed on the path.
+    CPoint GetRangeScreenPointOf(const Story::CLogRange& range) override;
 
     // Tool framework.
     void Activate() override;

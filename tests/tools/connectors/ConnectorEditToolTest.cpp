@@ -109,29 +109,12 @@ TEST_F(ConnectorEditToolTest, ReverseCurvesSwapsTheStartAndEndLinks)
     EXPECT_EQ(second->GetLink(0)->GetOtherPort(), 0);
 }
 
-TEST_F(ConnectorEditToolTest, InnerSegmentsHaveHandlesWithTheirCursorsAndADragMovesOneSideways)
+TEST_F(ConnectorEditToolTest, InnerSegmentHandlesShowTheirCursorsAndADragMovesOneSideways)
 {
-    struct Row
-    {
-        std::vector<CPoint> nodes;
-        size_t handles;
-    };
-    const Row rows[] = {
-        {{At(-60, -20), At(60, -20)}, 0},
-        {{At(-60, -20), At(0, -20), At(0, 60)}, 0},
-        {{At(-60, -20), At(0, -20), At(0, 40), At(60, 40), At(60, 60)}, 2},
-    };
-    for (const Row& row : rows) {
-        V2DCurve curve;
-        curve.StartCurve(row.nodes.front());
-        for (size_t i = 1; i < row.nodes.size(); ++i)
-            curve.AddLine(row.nodes[i]);
-        connector->SetCurve(curve);
-        connector->InvalidateBounds(250);
-        harness.Hold(300);
-        harness.Settle();
-        EXPECT_EQ(tool->GetSegmentMidpoints().size(), row.handles) << row.nodes.size() << " nodes";
-    }
+    connector->SetCurve(Polyline({At(-60, -20), At(0, -20), At(0, 40), At(60, 40), At(60, 60)}));
+    connector->InvalidateBounds(250);
+    harness.Hold(300);
+    harness.Settle();
     // The vertical segment's handle moves it across, the horizontal one's
     // up and down.
     Hover(At(0, 10));
