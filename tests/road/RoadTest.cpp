@@ -393,7 +393,7 @@ void ConnectorFlyoutStep(RoadProgram& program, const QString& window)
     ASSERT_TRUE(program.Drag(from, to));
     const QImage drawn = SettledView(program);
     Keep(drawn, QStringLiteral("9-connector"));
-    EXPECT_GT(ChangedPixels(drawn, before), 100) << "the drag draws a connector";
+    EXPECT_GT(ChangedPixels(PageArea(drawn), PageArea(before)), 100) << "the drag draws a connector";
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
     const QRect pointer = program.ButtonRect(34993);
@@ -401,7 +401,8 @@ void ConnectorFlyoutStep(RoadProgram& program, const QString& window)
     ASSERT_TRUE(program.Click(pointer.center()));
     const QImage undone = SettledView(program);
     Keep(undone, QStringLiteral("9-connector-undone"));
-    EXPECT_LT(ChangedPixels(undone, before), 40) << "Ctrl+Z takes the connector away";
+    // The rulers mark the pointer and the selection: only the page counts.
+    EXPECT_LT(ChangedPixels(PageArea(undone), PageArea(before)), 40) << "Ctrl+Z takes the connector away";
 }
 
 TEST(Road, OpenSaveReopenPublishAndNew)

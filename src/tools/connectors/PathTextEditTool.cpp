@@ -49,7 +49,6 @@ namespace {
 
 constexpr double kHalfTurn = 3.14159265358979323846;
 constexpr double kQuarterTurn = kHalfTurn / 2;
-constexpr UINT kClear = 57632;
 constexpr int kOffsetHitHalf = 3;
 constexpr int kOffsetDot = 5;
 constexpr double kLeastLineHeight = 1e-6;
@@ -90,7 +89,7 @@ CPoint Mapped(const V2DLtGeneral& transform, const CPoint& point)
 
 PathTextEditTool::PathTextEditTool()
 {
-    RegisterNodeCommands();
+    AddNodeCommands(GetMessageMap());
 }
 
 PathTextEditTool::~PathTextEditTool()
@@ -98,16 +97,6 @@ PathTextEditTool::~PathTextEditTool()
     m_pHandleGesture.reset();
     m_pOutlineCache.reset();
     m_pOldArea.reset();
-}
-
-void PathTextEditTool::RegisterNodeCommands()
-{
-    for (int i = 0; i < kNodeCommandCount; ++i) {
-        const UINT id = kNodeCommandIds[i];
-        GetMessageMap().OnCommand(id, [this, id] { RunNodeCommand(id); });
-        GetMessageMap().OnUpdate(id, [this, id](CCmdUI* ui) { UpdateNodeCommand(id, ui); });
-    }
-    GetMessageMap().OnCommand(kClear, [this] { DeleteSelectedNodes(); });
 }
 
 PathTextObject* PathTextEditTool::GetPathText()

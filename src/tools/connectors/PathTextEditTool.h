@@ -129,7 +129,6 @@ public:
     void DrawDragFeedback(VorelGDI::CRenderContextStack& surface) override;
 
 private:
-    void RegisterNodeCommands();
     // SetCurrentPath's change, outside a view update.
     void ChooseCurrentPath(int index, bool placeCaret);
     // The edited object's own coordinates to the view's client pixels.
