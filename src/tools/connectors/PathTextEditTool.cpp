@@ -10,6 +10,7 @@
 #include "app/tile/TileEngine.h"
 #include "app/view/DornelView.h"
 #include "app/view/ViewInput.h"
+#include "commands/CmdTransaction.h"
 #include "commands/PathTextEditCmd.h"
 #include "document/DornelDoc.h"
 #include "model/Selection.h"
@@ -371,6 +372,8 @@ void PathTextEditTool::ApplyEdit(int kind, V2DPolyCurve& curves)
         m_bSavedPending = false;
     }
     Kernel::CPtr<SelectionCmd> command;
+    // A whole path deleted: a snapshot, undone as the node deletion it was.
+    bool snapshotOfDeletion = false;
     switch (kind) {
     case EditDeleteNode:
         if (curves.GetCount() == object->GetPath()->GetCount()) {
@@ -388,6 +391,7 @@ void PathTextEditTool::ApplyEdit(int kind, V2DPolyCurve& curves)
                     break;
                 }
             command = new PathTextEditCmd(PathTextEditCmd::ClosePath, *object, m_nCurrentPath, nullptr);
+            snapshotOfDeletion = true;
             if (Story::CSelection* text = GetTextSelectionOfView())
                 text->SetNoPosition();
             object->RemoveSubCurve(removed, curves);
@@ -415,6 +419,13 @@ void PathTextEditTool::ApplyEdit(int kind, V2DPolyCurve& curves)
     default:
         command = new PathTextEditCmd(kind, curves, m_nCurrentPath);
         break;
+    }
+    DornelView* view = GetDornelView();
+    if (snapshotOfDeletion && view) {
+        CmdTransaction transaction(view->GetDornelDoc(), true,
+                                   PolyCurveCmd(EditDeleteNode).GetDescription(100));
+        transaction.DoSelectionCmd(command, selection);
+        return;
     }
     command->Execute(selection, true);
 }

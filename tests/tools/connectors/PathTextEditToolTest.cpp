@@ -97,13 +97,7 @@ public:
     {
         if (tool->IsCaretShown())
             tool->DrawCaret(false);
-        const QImage shown = harness.Grab();
-        const QImage fresh = harness.FreshRender();
-        EXPECT_TRUE(shown == fresh);
-        if (shown != fresh && qEnvironmentVariableIsSet("PATHTEXT_DUMP")) {
-            shown.save(QStringLiteral("/tmp/pt-shown.png"));
-            fresh.save(QStringLiteral("/tmp/pt-fresh.png"));
-        }
+        EXPECT_TRUE(harness.Grab() == harness.FreshRender());
     }
 
     Story::FixedMetricsFontProvider fonts;
@@ -289,6 +283,8 @@ TEST_F(PathTextEditToolTest, DeletingTheCurrentPathIsOneSnapshotAndThePathBefore
     EXPECT_EQ(text->GetPath()->GetCount(), 1);
     EXPECT_EQ(text->GetCurveCount(), 1);
     EXPECT_EQ(Stack().UndoSize(), steps + 1);
+    EXPECT_EQ(LastStep(), PathTextEditCmd(PolyCurveEditor::EditDeleteNode, 0, 0.0).GetDescription(100));
+    EXPECT_NE(LastStep(), LoadResString(1552));
     ASSERT_TRUE(Stack().Undo());
     harness.Settle();
     EXPECT_EQ(text->GetPath()->GetCount(), 2);
