@@ -527,10 +527,27 @@ CURSORS.update({
 
 CURSORS[17000] = (pointer_with(move_cross_badge()), (1, 1), WHITE, BLACK)
 CURSORS[17001] = (pointer_with(ring_badge()), (1, 1), WHITE, BLACK)
+# A connector's inner segment dragged sideways: across a vertical one, up
+# and down a horizontal one.
+CURSORS[17004] = (pointer_with([(double_arrow(15, 24, 31, 24), True)]), (1, 1), WHITE, BLACK)
+CURSORS[17005] = (pointer_with([(double_arrow(24, 15, 24, 31), True)]), (1, 1), WHITE, BLACK)
 
 # A grid's cells dropped between others: an insertion bar with a head at each end.
 CURSORS[17024] = ([([bar(6, 16, 26, 16, 2.0), head(6, 16, 0), head(26, 16, math.pi),
                      bar(16, 9, 16, 23, 1.4)], True)], (16, 16), BLACK, WHITE)
+
+
+# ---- Text on a path: its start and end moved along the path (a stop at
+# the side of the double arrow that the end stands on), its lift from it ----
+
+CURSORS.update({
+    17044: (crosshair() + [([bar(8, 24, 28, 24, 1.4), head(8, 24, math.pi), head(28, 24, 0),
+                             bar(6, 20, 6, 28, 1.8)], True)], (16, 16), BLACK, WHITE),
+    17043: (crosshair() + [([bar(4, 24, 24, 24, 1.4), head(4, 24, math.pi), head(24, 24, 0),
+                             bar(26, 20, 26, 28, 1.8)], True)], (16, 16), BLACK, WHITE),
+    17045: (crosshair() + [([bar(25, 6, 25, 26, 1.4), head(25, 4, -math.pi / 2), head(25, 28, math.pi / 2)],
+                            True)], (16, 16), BLACK, WHITE),
+})
 
 
 def main():

@@ -45,7 +45,8 @@ constexpr UINT kArrangeButtons[] = {34053, 34048, 34063, 34049, 0, 34045, 34064}
 constexpr UINT kViewButtons[] = {35444, 34614, 35443, 0, 35446, 34910, 0, 35438, 35447, 35445, 35450};
 constexpr UINT kWebPropertiesButtons[] = {34646, 34703, 34266, 34311, 35356};
 constexpr UINT kToolsButtons[] = {34993, 35220, 34391, 35279, 34315, 34588};
-constexpr UINT kStandardObjectsButtons[] = {34544, 34068, 34569, 34607, 35225, 35153};
+// The connector tools have no other place on the bars.
+constexpr UINT kStandardObjectsButtons[] = {34544, 34068, 34569, 34607, 35225, 35153, 34105};
 constexpr UINT kContextButtons[] = {57605, 34360, 34353, 34355, 35307, 34354, 35265, 35254};
 constexpr UINT kTableButtons[] = {35082, 35083, 38332, 35081, 0, 35085, 35078, 35086, 35077, 35084, 35080, 35079, 0, 35069};
 

@@ -280,6 +280,8 @@ constexpr UINT kQuickShapes[] = {35206, 35180, 35173, 35210, 35179, 35201, 35171
 constexpr UINT kCurves[] = {35142, 35129, 35127, 35152};
 constexpr UINT kMedia[] = {34686, 34701, 34683, 34705, 34639, 34615, 34655, 34617};
 constexpr UINT kForms[] = {35372, 35363, 35357, 35361, 35366, 35360, 35359, 35364, 35362, 35358, 35365, 35369, 35371};
+// Straight and elbow connectors and the connection points they join.
+constexpr UINT kConnectors[] = {35132, 35133, 35170};
 constexpr UINT kECommerce[] = {34205, 34194};
 constexpr UINT kRss[] = {35223, 35221};
 
@@ -288,7 +290,7 @@ constexpr CommandBarControlTable::PopupToolbarRecord kPopupToolbars[] = {
     {31522, 5907, kTransparency}, {31508, 2305, kEffects},     {31512, 3356, kHyperLinks},
     {31511, 5663, kTextFrames},  {31501, 1291, kArtText},      {31521, 5579, kTable},   {31513, 4593, kPictures},
     {31516, 4819, kQuickShapes}, {31505, 1883, kCurves},       {31514, 3725, kMedia},   {31525, 6816, kForms},
-    {31506, 2216, kECommerce},   {31518, 5138, kRss},
+    {31506, 2216, kECommerce},   {31518, 5138, kRss},         {31502, 1884, kConnectors},
 };
 
 template <class Control> std::unique_ptr<CXTPControl> Make(UINT id, CXTPCommandBar& bar)

@@ -10,6 +10,7 @@
 #include "tools/RotateTool.h"
 #include "tools/SelectTool.h"
 #include "tools/connectors/ConnectorEditTool.h"
+#include "tools/connectors/PathTextEditTool.h"
 #include "tools/connectors/ConnectorTool.h"
 #include "tools/connectors/PortTool.h"
 #include "tools/curve/ArcEditTool.h"
@@ -112,6 +113,7 @@ void RegisterToolsClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(ConnectorTool));
     CRuntimeClass::Register(RUNTIME_CLASS(PortTool));
     CRuntimeClass::Register(RUNTIME_CLASS(ConnectorEditTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(PathTextEditTool));
     CRuntimeClass::Register(RUNTIME_CLASS(ColourPickerTool));
     CRuntimeClass::Register(RUNTIME_CLASS(ImageSelectTool));
     CRuntimeClass::Register(RUNTIME_CLASS(RedEyeTool));

@@ -166,17 +166,17 @@ TEST(ControlTable, EditsAndCombosTakeTheirSizesAndRanges)
 
 TEST(ControlTable, PopupToolbarsAndTheIdsWithout)
 {
-    ASSERT_EQ(Table::GetPopupToolbars().size(), 17u);
+    ASSERT_EQ(Table::GetPopupToolbars().size(), 18u);
     const auto* publish = CMainFrame::FindPopupToolbar(31530);
     ASSERT_NE(publish, nullptr);
     EXPECT_EQ(std::vector<UINT>(publish->buttons.begin(), publish->buttons.end()),
               (std::vector<UINT>{35463, 35464, 35465, 34376, 34349, 0, 34341}));
     EXPECT_EQ(CMainFrame::FindPopupToolbar(31516)->buttons.size(), 35u);
-    for (const UINT missing : {31519u, 31517u, 31502u, 15211u, 15210u, 31504u, 31524u, 31510u})
+    for (const UINT missing : {31519u, 31517u, 15211u, 15210u, 31504u, 31524u, 31510u})
         EXPECT_EQ(CMainFrame::FindPopupToolbar(missing), nullptr) << missing;
     // Every flyout that names a popup toolbar either finds it or is one of
     // those without.
-    const std::set<int> without{31519, 31517, 31502, 15211, 15210, 31504, 31524, 31510};
+    const std::set<int> without{31519, 31517, 15211, 15210, 31504, 31524, 31510};
     for (const Table::ControlRecord& record : Table::GetRecords()) {
         const int popup = record.parameters[Table::kPopupToolbar];
         if (record.kind == Kind::Popup && popup)

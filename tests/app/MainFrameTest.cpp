@@ -348,6 +348,7 @@ TEST(MainFrameTest, ObjectFlyoutsOfferThePlacingTools)
         {34544, {34543, 34542}},
         {34068, {35128, 35155, 35156, 35154}},
         {34607, {35468}},
+        {34105, {35132, 35133, 35170}},
     };
     for (const auto& [id, expected] : flyouts) {
         SCOPED_TRACE(id);

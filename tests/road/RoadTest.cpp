@@ -490,6 +490,36 @@ void EditAFormCheckBox(RoadProgram& program, const QString& window)
     SettledView(program);
 }
 
+// The Connector flyout on the Standard Objects bar: its face chooses the
+// connector tool, a drag across the page draws a connector there, and
+// Ctrl+Z takes it away again; the pointer tool comes back.
+void ConnectorFlyoutStep(RoadProgram& program, const QString& window)
+{
+    const QImage before = SettledView(program);
+    const QRect flyout = program.ButtonRect(34105);
+    ASSERT_FALSE(flyout.isEmpty()) << "the Standard Objects bar shows the Connector flyout";
+    // The face, away from the arrow that opens the flyout.
+    ASSERT_TRUE(program.Click(QPoint(flyout.left() + flyout.width() / 3, flyout.center().y())));
+    SettledView(program);
+    EXPECT_EQ(program.CurrentTool().toStdString(), "ConnectorTool") << "the flyout's face is the connector tool";
+    const QRect view = program.ViewRect();
+    const QPoint from = view.topLeft() + QPoint(kRulers + 40, view.height() - 60);
+    const QPoint to = view.topLeft() + QPoint(kRulers + 240, view.height() - 110);
+    ASSERT_TRUE(program.Drag(from, to));
+    const QImage drawn = SettledView(program);
+    Keep(drawn, QStringLiteral("9-connector"));
+    EXPECT_GT(ChangedPixels(PageArea(drawn), PageArea(before)), 100) << "the drag draws a connector";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    const QRect pointer = program.ButtonRect(34993);
+    ASSERT_FALSE(pointer.isEmpty());
+    ASSERT_TRUE(program.Click(pointer.center()));
+    const QImage undone = SettledView(program);
+    Keep(undone, QStringLiteral("9-connector-undone"));
+    // The rulers mark the pointer and the selection: only the page counts.
+    EXPECT_LT(ChangedPixels(PageArea(undone), PageArea(before)), 40) << "Ctrl+Z takes the connector away";
+}
+
 TEST(Road, OpenSaveReopenPublishAndNew)
 {
     RoadDisplay display;
@@ -1251,6 +1281,10 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         EXPECT_GT(ChangedPixels(allSelected, beforeSelectAll), 60) << "Ctrl+A shows every object's handles";
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
         SettledView(program);
+
+        ConnectorFlyoutStep(program, window);
+        if (HasFatalFailure())
+            return;
 
         InsertNavigationBar(program, window);
         if (HasFatalFailure())

@@ -60,7 +60,9 @@ constexpr ToolChoice kToolChoices[] = {
     {35154, "PathTextBezierTool"},
     {35155, "PathTextFreehandTool"},
     {35156, "PathTextLineTool"},
-    // Straight and elbow connectors: one tool, the type by the command.
+    // Straight and elbow connectors: one tool, the type by the command; the
+    // Connector flyout's own face draws straight ones.
+    {34105, "ConnectorTool"},
     {35132, "ConnectorTool"},
     {35133, "ConnectorTool"},
     {35170, "PortTool"},

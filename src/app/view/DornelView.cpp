@@ -80,6 +80,9 @@ namespace {
 
 Tool* g_pLastContextToolbarTool = nullptr;
 
+// The system's next-window command.
+constexpr UINT kNextWindowCommand = 61504;
+
 // Remembered object points kept for snapping.
 constexpr std::size_t kRememberedPoints = 9;
 
@@ -718,6 +721,14 @@ void DornelView::keyPressEvent(QKeyEvent* event)
     if ((event->key() == Qt::Key_PageDown || event->key() == Qt::Key_PageUp) &&
         !(event->modifiers() & (Qt::AltModifier | Qt::ShiftModifier))) {
         OnCmdMsg(event->key() == Qt::Key_PageDown ? TileEngine::ID_PAGE_NEXT : TileEngine::ID_PAGE_PREVIOUS, CN_COMMAND);
+        event->accept();
+        return;
+    }
+    // Ctrl+Tab is the document window's next-window command, which the
+    // tool may take first.
+    if (event->key() == Qt::Key_Tab && (event->modifiers() & Qt::ControlModifier) &&
+        tool->OnSysCommand(kNextWindowCommand, 0)) {
+        RefreshStatusText();
         event->accept();
         return;
     }

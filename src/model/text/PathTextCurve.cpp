@@ -231,6 +231,11 @@ double PathTextCurve::GetLength() const
     return m_metrics ? m_metrics->GetLength() : 0.0;
 }
 
+bool PathTextCurve::IsClosed() const
+{
+    return m_metrics && m_metrics->IsClosed();
+}
+
 void PathTextCurve::SetEnd(double fraction)
 {
     m_end = Clamp01(fraction);
@@ -241,7 +246,7 @@ void PathTextCurve::SetStart(double fraction)
 {
     m_start = Clamp01(fraction);
     // Text on a closed curve runs once round it, back to its start.
-    if (m_metrics && m_metrics->IsClosed())
+    if (IsClosed())
         SetEnd(fraction);
     else
         UpdateFlowBox();

@@ -77,6 +77,8 @@ public:
     double GetVerticalAdjust() const;
     // Distances in the owner's object coordinates; 0 without a measure.
     double GetLength() const;
+    // Whether the curve the text runs on is closed.
+    bool IsClosed() const;
     double GetStartDistance() const { return GetStart() * GetLength(); }
     double GetEndDistance() const { return GetEnd() * GetLength(); }
     void SetStart(double fraction);

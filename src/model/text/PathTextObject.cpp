@@ -9,6 +9,7 @@
 #include "model/PropertyFunctions.h"
 #include "model/commands/PathTextConnection.h"
 #include "model/settings/PathTextStyles.h"
+#include "model/shapes/ToolClasses.h"
 #include "model/text/ITextLoadContext.h"
 #include "model/text/PathTextAccept.h"
 #include "model/text/PathTextCurve.h"
@@ -175,6 +176,11 @@ V2DLtGeneral PathTextObject::GetTextTransform(const Story::CLayPos& pos) const
     return V2DLtGeneral();
 }
 
+const CRuntimeClass* PathTextObject::GetEditToolClass() const
+{
+    return ToolClasses::Find("PathTextEditTool");
+}
+
 ObjectPosition* PathTextObject::CreatePosition(int mode)
 {
     return new PathTextObjectPosition(this, mode);
@@ -196,7 +202,7 @@ void PathTextObject::Transform(const V2DLtGeneral& transform)
     const VCRect box = VCRect(GetBBox()).Normalized();
     if (std::fabs(box.Width() * sx) >= kSmallestSide && std::fabs(box.Height() * sy) >= kSmallestSide) {
         m_path->Transform(V2DLtScale(sx, sy));
-        RefreshCurves();
+        UpdateAllPaths();
         const double f = std::min(std::fabs(sx), std::fabs(sy));
         auto differs = [](double v) { return std::fabs(std::fabs(v) - 1.0) > kUnitTolerance; };
         if (f > kUnitTolerance && differs(sx) && differs(sy)) {
@@ -208,7 +214,7 @@ void PathTextObject::Transform(const V2DLtGeneral& transform)
                 layout->Compose(true);
         }
     } else {
-        RefreshCurves();
+        UpdateAllPaths();
     }
     DrawObject::Transform(transform);
 }
@@ -262,7 +268,7 @@ PathTextCurve* PathTextObject::CreateCurve(int curveIndex, const PathTextHelper:
     return curve.get();
 }
 
-void PathTextObject::RefreshCurves()
+void PathTextObject::UpdateAllPaths()
 {
     for (const auto& curve : m_curves)
         curve->Refresh();
@@ -328,28 +334,28 @@ void PathTextObject::UpdateCurveFlowBoxes()
         curve->UpdateFlowBox();
 }
 
-void PathTextObject::SetCurveStartAtPoint(int curveIndex, const CPoint& point)
+void PathTextObject::MoveStartTo(int curveIndex, const CPoint& point)
 {
     double distance = 0;
     if (PathTextCurve* curve = FindCurve(curveIndex); curve && curve->GetDistanceAtPoint(&distance, point))
         curve->SetStartDistance(distance);
 }
 
-void PathTextObject::SetCurveEndAtPoint(int curveIndex, const CPoint& point)
+void PathTextObject::MoveEndTo(int curveIndex, const CPoint& point)
 {
     double distance = 0;
     if (PathTextCurve* curve = FindCurve(curveIndex); curve && curve->GetDistanceAtPoint(&distance, point))
         curve->SetEndDistance(distance);
 }
 
-void PathTextObject::SetCurveVerticalAdjustAtPoint(int curveIndex, const CPoint& point)
+void PathTextObject::MoveVerticalOffsetTo(int curveIndex, const CPoint& point)
 {
     if (PathTextCurve* curve = FindCurve(curveIndex))
         curve->SetVerticalAdjustFromPoint(point);
 }
 
-bool PathTextObject::GetCurvePlacement(int curveIndex, CPoint* point, double* angle, double distance, double offset,
-                                       double width, double height) const
+bool PathTextObject::PositionOnPath(int curveIndex, CPoint* point, double* angle, double distance, double offset,
+                                    double width, double height) const
 {
     const PathTextCurve* curve = FindCurve(curveIndex);
     return curve && curve->GetPlacement(point, angle, distance, offset, width, height);
@@ -481,7 +487,32 @@ void PathTextObject::SwapPathData(PathTextObject& other)
 void PathTextObject::SetPath(const V2DPolyCurve& path)
 {
     *m_path = path;
-    RefreshCurves();
+    UpdateAllPaths();
+    InvalidateBounds(InvalidateDelay);
+}
+
+void PathTextObject::RemoveSubCurve(int curveIndex, const V2DPolyCurve& path)
+{
+    std::vector<Kernel::CPtr<PathTextCurve>> kept;
+    for (const auto& curve : m_curves) {
+        if (curve->GetCurveIndex() == curveIndex) {
+            curve->RemoveStoryFromRoot();
+            continue;
+        }
+        if (curve->GetCurveIndex() > curveIndex)
+            curve->SetCurveIndex(curve->GetCurveIndex() - 1);
+        kept.push_back(curve);
+    }
+    m_curves = std::move(kept);
+    *m_path = path;
+    // A curve left past the end of the new path has nothing to run on.
+    std::erase_if(m_curves, [this](const Kernel::CPtr<PathTextCurve>& curve) {
+        if (curve->GetCurveIndex() < m_path->GetCount())
+            return false;
+        curve->RemoveStoryFromRoot();
+        return true;
+    });
+    UpdateAllPaths();
     InvalidateBounds(InvalidateDelay);
 }
 
@@ -524,7 +555,7 @@ bool PathTextObject::IsComposed() const
     return true;
 }
 
-void PathTextObject::Compose()
+void PathTextObject::ComposeAllPaths()
 {
     for (const auto& curve : m_curves)
         curve->ComposeText(true);

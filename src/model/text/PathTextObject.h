@@ -57,7 +57,8 @@ public:
     PathTextCurve* FindCurve(int curveIndex) const;
     PathTextCurve* GetCurve(int listIndex) const;
     int GetCurveCount() const { return int(m_curves.size()); }
-    void RefreshCurves();
+    // Every curve takes its sub-curve from the path again and re-flows.
+    void UpdateAllPaths();
     // By curve index; nothing, or 0, when no curve runs on that sub-curve.
     double GetCurveStart(int curveIndex) const;
     double GetCurveEnd(int curveIndex) const;
@@ -69,12 +70,14 @@ public:
     bool HasCurveText(int listIndex) const;
     void RefreshCurve(int curveIndex);
     void UpdateCurveFlowBoxes();
-    // The start, end or lift where the curve passes nearest the point.
-    void SetCurveStartAtPoint(int curveIndex, const CPoint& point);
-    void SetCurveEndAtPoint(int curveIndex, const CPoint& point);
-    void SetCurveVerticalAdjustAtPoint(int curveIndex, const CPoint& point);
-    bool GetCurvePlacement(int curveIndex, CPoint* point, double* angle, double distance, double offset,
-                           double width, double height) const;
+    // The start, end or lift where the curve passes nearest the point (in
+    // the object's coordinates); the lift is kept as found, read clamped.
+    void MoveStartTo(int curveIndex, const CPoint& point);
+    void MoveEndTo(int curveIndex, const CPoint& point);
+    void MoveVerticalOffsetTo(int curveIndex, const CPoint& point);
+    // Where a glyph of that curve's column lands; false without the curve.
+    bool PositionOnPath(int curveIndex, CPoint* point, double* angle, double distance, double offset, double width,
+                        double height) const;
     bool GetCurveStartPoint(int curveIndex, CPoint* point, double* angle) const;
     bool GetCurveEndPoint(int curveIndex, CPoint* point, double* angle) const;
     bool GetCurveDistanceAtPoint(int curveIndex, double* distance, const CPoint& point) const;
@@ -103,6 +106,9 @@ public:
 
     // Replaces the path's sub-curves and measures every curve again.
     void SetPath(const V2DPolyCurve& path);
+    // The path without its sub-curve at the index: that sub-curve's text
+    // goes and the later curves move down by one.
+    void RemoveSubCurve(int curveIndex, const V2DPolyCurve& path);
     // The sub-curve nearest to the point and the distance along it.
     bool GetPathDistanceAtPoint(double* distance, int* curveIndex, const CPoint& point) const;
     // Whether the drawable, or one inside it, can give text a path.
@@ -118,7 +124,9 @@ public:
     CString GetDescription() const override;
     bool GetContentSize(CSize&) const override { return false; }
     bool IsComposed() const override;
-    void Compose() override;
+    void Compose() override { ComposeAllPaths(); }
+    // Every curve's layout composed.
+    void ComposeAllPaths();
     void Uncompose() override;
     // Kinds 0 and 1 within the path's box, 2 and 3 the path's box.
     CRect GetTextRect(const Story::CLayPos& pos, int kind, bool indented) override;
@@ -138,6 +146,8 @@ public:
     CRect GetTextBox();
 
     int Accept(VisitorObject* visitor) override;
+    // The path text edit tool.
+    const CRuntimeClass* GetEditToolClass() const override;
     ObjectPosition* CreatePosition(int mode) override;
     TreeConnection* Disconnect() override;
     // The position whose caret is nearest the point along the curves.

@@ -50,6 +50,6 @@ void PathTextObjectPosition::Restore(bool compose)
             curve->ComposeText(true);
     }
     if (compose)
-        m_pObject->RefreshCurves();
+        m_pObject->UpdateAllPaths();
     ObjectPosition::Restore(compose);
 }

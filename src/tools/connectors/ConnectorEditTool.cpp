@@ -1,11 +1,20 @@
 #include "tools/connectors/ConnectorEditTool.h"
 
+#include <QCursor>
+
 #include "app/tile/TileEngine.h"
+#include "app/view/DornelView.h"
+#include "commands/CmdTransaction.h"
+#include "commands/LinkCmd.h"
+#include "document/DornelDoc.h"
+#include "model/Selection.h"
 #include "model/Spread.h"
 #include "model/connect/Link.h"
 #include "model/shapes/ConnectorObject.h"
 #include "platform/common/ResourceStrings.h"
+#include "platform/ui/CXTPCursorManager.h"
 #include "tools/gestures/ConnectorEndDragGesture.h"
+#include "tools/gestures/ConnectorSegmentDragGesture.h"
 
 IMPLEMENT_DYNCREATE(ConnectorEditTool, PolyCurveEditTool)
 
@@ -67,11 +76,25 @@ bool ConnectorEditTool::GetStatusText(CString& text)
     return PolyCurveEditTool::GetStatusText(text);
 }
 
+bool ConnectorEditTool::GetCursor(QCursor& cursor)
+{
+    if (const int id = GetSegmentCursor(GetDragState())) {
+        cursor = CXTPCursorManager::LoadCursorW(UINT(id));
+        return true;
+    }
+    return PolyCurveEditTool::GetCursor(cursor);
+}
+
 int ConnectorEditTool::HitTestAt(const CPoint& client, UINT flags)
 {
-    if (m_pGesture)
+    if (m_pGesture || m_pSegmentGesture)
         return GetDragState();
     m_nEnd = -1;
+    if (HitSegmentHandle(client)) {
+        SetHitKind(HitNothing);
+        SetDragState(kSegmentDrag);
+        return kSegmentDrag;
+    }
     const int hit = PolyCurveEditTool::HitTestAt(client, flags);
     ConnectorObject* connector = GetConnector();
     if (hit != kEngineState || !connector || connector->GetSubCurveCount() == 0)
@@ -108,6 +131,10 @@ void ConnectorEditTool::OnPress(UINT flags, const CPoint& client)
         BeginDragInState(kEndDrag, flags, client.x, client.y);
         return;
     }
+    if (GetDragState() == kSegmentDrag && GetSegment() >= 0) {
+        BeginDragInState(kSegmentDrag, flags, client.x, client.y);
+        return;
+    }
     if (GetDragState() == StateMoveBand) {
         SelectTool::OnPress(flags, client);
         return;
@@ -123,14 +150,26 @@ void ConnectorEditTool::OnDragStart(UINT flags)
         m_pGesture->Start(flags);
         return;
     }
-    PolyCurveEditTool::OnDragStart(flags);
+    if (GetDragState() == kSegmentDrag && GetSegment() >= 0 && GetConnector()) {
+        MouseTool::OnDragStart(flags);
+        m_pSegmentGesture = std::make_unique<ConnectorSegmentDragGesture>(*this, GetConnector(), GetSegment());
+        m_pSegmentGesture->Start(flags);
+        return;
+    }
+    // Detached before the move takes its snapshot, which would put the
+    // links back at every step.
     DetachOnMove();
+    PolyCurveEditTool::OnDragStart(flags);
 }
 
 void ConnectorEditTool::OnDragMove(UINT flags)
 {
     if (m_pGesture) {
         m_pGesture->Step(flags);
+        return;
+    }
+    if (m_pSegmentGesture) {
+        m_pSegmentGesture->Step(flags);
         return;
     }
     PolyCurveEditTool::OnDragMove(flags);
@@ -145,12 +184,27 @@ void ConnectorEditTool::OnDragEnd(UINT flags)
         SetDragState(StateNone);
         return;
     }
+    if (std::unique_ptr<ConnectorSegmentDragGesture> gesture = std::move(m_pSegmentGesture)) {
+        gesture->Finish(flags);
+        MouseTool::OnDragEnd(flags);
+        SetDragState(StateNone);
+        return;
+    }
     PolyCurveEditTool::OnDragEnd(flags);
+    m_pMoveTransaction.reset();
     ClearHover();
 }
 
 void ConnectorEditTool::Cancel()
 {
+    if (m_pSegmentGesture) {
+        CancelDrag();
+        m_pSegmentGesture->Cancel();
+        m_pSegmentGesture.reset();
+        SetDragState(StateNone);
+        UpdateCursor();
+        return;
+    }
     if (m_pGesture) {
         m_pGesture->Cancel();
         m_pGesture.reset();
@@ -161,6 +215,8 @@ void ConnectorEditTool::Cancel()
         return;
     }
     PolyCurveEditTool::Cancel();
+    if (std::unique_ptr<CmdTransaction> move = std::move(m_pMoveTransaction))
+        move->Abandon();
 }
 
 void ConnectorEditTool::DeleteSelection()
@@ -172,6 +228,7 @@ void ConnectorEditTool::DeleteSelection()
 void ConnectorEditTool::DrawTransients(VorelGDI::CRenderContextStack& surface, bool invalidate)
 {
     PolyCurveEditTool::DrawTransients(surface, invalidate);
+    DrawSegmentHandles(surface, invalidate);
     DrawPorts(surface, invalidate);
 }
 
@@ -181,17 +238,24 @@ void ConnectorEditTool::DrawDragFeedback(VorelGDI::CRenderContextStack& surface)
         m_pGesture->DrawFeedback(surface);
         return;
     }
+    if (m_pSegmentGesture) {
+        m_pSegmentGesture->DrawFeedback(surface);
+        return;
+    }
     PolyCurveEditTool::DrawDragFeedback(surface);
 }
 
 void ConnectorEditTool::DetachOnMove()
 {
-    if (GetDragState() != StateMoveBand)
-        return;
     ConnectorObject* connector = GetConnector();
-    if (!connector)
+    DornelView* view = GetDornelView();
+    // A press held still before the drag moves it too.
+    const bool moving = GetDragState() == StateMoveBand || GetDragState() == StateHeldMove;
+    if (!moving || !connector || !view || connector->GetLinkCount() == 0)
         return;
-    for (int i = 0; i < connector->GetLinkCount(); ++i)
-        connector->RemoveMirrorLink(connector->GetLink(i));
-    connector->DeleteLinks();
+    m_pMoveTransaction = std::make_unique<CmdTransaction>(view->GetDornelDoc(), true, CString());
+    Selection only(view->GetDornelDoc(), connector);
+    for (const int end : {0, 1})
+        if (end == 0 ? connector->GetStartLink() : connector->GetEndLink())
+            m_pMoveTransaction->DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new LinkCmd(LinkCmd::Detach, end)), &only);
 }

@@ -5,7 +5,9 @@
 #include "tools/connectors/ConnectorEditor.h"
 #include "tools/curve/PolyCurveEditTool.h"
 
+class CmdTransaction;
 class ConnectorEndDragGesture;
+class ConnectorSegmentDragGesture;
 
 // The edit tool of a selected connector: its first and last nodes are its
 // ends, dragged onto another connection point in one step (detach, attach,
@@ -32,6 +34,7 @@ public:
     void HideFeedback() override {}
     void BuildContextToolbar() override;
     bool GetStatusText(CString& text) override;
+    bool GetCursor(QCursor& cursor) override;
     int HitTestAt(const CPoint& client, UINT flags) override;
     void OnHover(UINT flags, const CPoint& client) override;
     void OnPress(UINT flags, const CPoint& client) override;
@@ -51,9 +54,12 @@ public:
     void SwapEndLinks();
 
 private:
-    // The links go, not recorded, when the whole connector moves.
+    // The links go when the whole connector moves: detached in a step that
+    // the move then joins, so that one undo gives both back.
     void DetachOnMove();
 
     int m_nEnd = -1;
     std::unique_ptr<ConnectorEndDragGesture> m_pGesture;
+    std::unique_ptr<ConnectorSegmentDragGesture> m_pSegmentGesture;
+    std::unique_ptr<CmdTransaction> m_pMoveTransaction;
 };

@@ -23,6 +23,11 @@ constexpr UINT kToolbar[] = {34129, 0, 34796, 34797, 0, 34794, 0, 34795, 0, 3479
 // The tool framework's feedback colour and the hot port's.
 const QColor kPortColour(0, 0, 255);
 const QColor kHotColour(255, 0, 0);
+// The segment handles are drawn as the curve engine draws end nodes.
+const QColor kSegmentColour(255, 50, 150);
+constexpr int kSegmentDrag = 33;
+constexpr int kCursorAcross = 17004;
+constexpr int kCursorAlong = 17005;
 
 // A square of the size in pixels centred on the client point.
 QRect Square(const QPoint& centre, int pixels)
@@ -215,6 +220,71 @@ void ConnectorEditor::MoveSegment(V2DCurve& curve, int segment, const CPoint& po
             node.y = point.y;
         curve.SetPoint(index, node);
     }
+}
+
+std::vector<QPoint> ConnectorEditor::GetSegmentHandlePoints() const
+{
+    std::vector<QPoint> points;
+    DornelView* view = dynamic_cast<DornelView*>(m_tool.GetView());
+    TileEngine* engine = view ? view->GetTileEngine() : nullptr;
+    ConnectorObject* connector = GetConnector();
+    if (!view || !engine || !connector)
+        return points;
+    V2DLtGeneral toClient = engine->GetObjectTransform(connector, false);
+    toClient += view->GetPaperToClient();
+    for (CPoint point : GetSegmentMidpoints()) {
+        toClient.ApplyTo(static_cast<POINT&>(point));
+        points.emplace_back(point.x, point.y);
+    }
+    return points;
+}
+
+bool ConnectorEditor::HitSegmentHandle(const CPoint& client)
+{
+    m_nSegment = -1;
+    const std::vector<QPoint> points = GetSegmentHandlePoints();
+    for (size_t i = 0; i < points.size(); ++i) {
+        // From x - 3 to x + 2.
+        const QRect hit(points[i].x() - SegmentHitPixels / 2, points[i].y() - SegmentHitPixels / 2, SegmentHitPixels,
+                        SegmentHitPixels);
+        if (hit.contains(QPoint(client.x, client.y))) {
+            m_nSegment = int(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+int ConnectorEditor::GetSegmentCursor(int dragState) const
+{
+    if (dragState != kSegmentDrag || m_nSegment < 0)
+        return 0;
+    return IsSegmentVertical(m_nSegment) ? kCursorAcross : kCursorAlong;
+}
+
+void ConnectorEditor::DrawSegmentHandles(VorelGDI::CRenderContextStack& surface, bool erase)
+{
+    DornelView* view = dynamic_cast<DornelView*>(m_tool.GetView());
+    const std::vector<QPoint> points = GetSegmentHandlePoints();
+    if (!view || points.empty())
+        return;
+    if (erase) {
+        for (const QPoint& point : points) {
+            const QRect square = Square(point, HandlePixels);
+            view->InvalidateViewRect(
+                CRect(square.left() - 1, square.top() - 1, square.right() + 2, square.bottom() + 2));
+        }
+        return;
+    }
+    auto* screen = dynamic_cast<VorelGDI::CScreenRC*>(&surface);
+    if (!screen || !screen->GetBitmap())
+        return;
+    QPainter painter(&screen->GetBitmap()->GetImage());
+    screen->ClipToDevice(painter);
+    painter.setPen(QPen(kSegmentColour, 1));
+    painter.setBrush(Qt::NoBrush);
+    for (const QPoint& point : points)
+        painter.drawRect(Square(point, HandlePixels).adjusted(0, 0, -1, -1));
 }
 
 void ConnectorEditor::SetEndPoint(V2DCurve& curve, bool last, const CPoint& point)

@@ -9,6 +9,7 @@
 
 class ConnectorObject;
 class QPainter;
+class QPoint;
 class DrawObject;
 class SelectTool;
 class Selection;
@@ -69,6 +70,16 @@ public:
     // its y; the neighbours stretch.
     void MoveSegment(V2DCurve& curve, int segment, const CPoint& point) const;
     static void SetEndPoint(V2DCurve& curve, bool last, const CPoint& point);
+    // The segment whose handle's hit square holds the client point becomes
+    // the segment index (-1 when none); true when one does.
+    bool HitSegmentHandle(const CPoint& client);
+    int GetSegment() const { return m_nSegment; }
+    // While a segment is pressed or dragged (drag state 33): 17004 across a
+    // vertical segment, 17005 along a horizontal one; else 0.
+    int GetSegmentCursor(int dragState) const;
+    // A square like an end handle's at every draggable segment's midpoint;
+    // with erase, their areas are invalidated instead.
+    void DrawSegmentHandles(VorelGDI::CRenderContextStack& surface, bool erase);
     // Moves the end of the working curve (paper space) and, for an elbow,
     // routes it anew from the line between its ends with this tool.
     void MoveWorkingEnd(ConnectorObject& connector, V2DCurve& curve, bool last, const CPoint& point);
@@ -82,8 +93,12 @@ private:
     // Paints the squares, or invalidates them without a painter.
     void ShowPorts(QPainter* painter);
 
+    // The midpoints of the draggable segments in client pixels.
+    std::vector<QPoint> GetSegmentHandlePoints() const;
+
     SelectTool& m_tool;
     std::unique_ptr<Selection> m_pHover;
+    int m_nSegment = -1;
     DrawObject* m_pHotObject = nullptr;
     CPoint m_hotPoint;
 };

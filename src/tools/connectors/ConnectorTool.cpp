@@ -21,7 +21,7 @@ ConnectorTool::~ConnectorTool() = default;
 
 void ConnectorTool::SetChoiceOption(UINT commandId)
 {
-    if (commandId == kStraightCommand)
+    if (commandId == kStraightCommand || commandId == kFlyoutCommand)
         m_nType = ConnectorObject::Straight;
     else if (commandId == kElbowCommand)
         m_nType = ConnectorObject::Elbow;
@@ -29,7 +29,7 @@ void ConnectorTool::SetChoiceOption(UINT commandId)
 
 bool ConnectorTool::IsChoiceOption(UINT commandId) const
 {
-    return (commandId == kStraightCommand && m_nType == ConnectorObject::Straight) ||
+    return ((commandId == kStraightCommand || commandId == kFlyoutCommand) && m_nType == ConnectorObject::Straight) ||
            (commandId == kElbowCommand && m_nType == ConnectorObject::Elbow);
 }
 

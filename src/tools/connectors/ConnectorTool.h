@@ -23,6 +23,8 @@ public:
     };
     static constexpr UINT kStraightCommand = 35132;
     static constexpr UINT kElbowCommand = 35133;
+    // The Connector flyout's own face draws straight connectors.
+    static constexpr UINT kFlyoutCommand = 34105;
     static constexpr int kCursor = 17019;
     static constexpr UINT kStatusText = 2902;
 
@@ -32,7 +34,8 @@ public:
     int GetConnectorType() const { return m_nType; }
     void SetConnectorType(int type) { m_nType = type; }
 
-    // IToolChoiceOption: 35132 draws straight connectors, 35133 elbows.
+    // IToolChoiceOption: 35132 (and the flyout, 34105) draws straight
+    // connectors, 35133 elbows.
     void SetChoiceOption(UINT commandId) override;
     bool IsChoiceOption(UINT commandId) const override;
 

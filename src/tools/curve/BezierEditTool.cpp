@@ -15,7 +15,6 @@ IMPLEMENT_DYNAMIC(BezierEditTool, SelectTool)
 namespace {
 
 constexpr int kDoubleClickState = 10;
-constexpr UINT kClear = 57632;
 constexpr int kDrawnHandle = 6;
 constexpr int kEnlargedHandle = 8;
 
@@ -30,13 +29,8 @@ BezierEditTool::~BezierEditTool() = default;
 
 void BezierEditTool::RegisterNodeCommands()
 {
-    for (int i = 0; i < kNodeCommandCount; ++i) {
-        const UINT id = kNodeCommandIds[i];
-        GetMessageMap().OnCommand(id, [this, id] { RunNodeCommand(id); });
-        GetMessageMap().OnUpdate(id, [this, id](CCmdUI* ui) { UpdateNodeCommand(id, ui); });
-    }
     // Clear has no update of its own: the next target's rule holds.
-    GetMessageMap().OnCommand(kClear, [this] { DeleteSelectedNodes(); });
+    AddNodeCommands(GetMessageMap());
 }
 
 // ---- Engine host ----

@@ -14,6 +14,7 @@
 #include "platform/mfc/Types.h"
 
 class CCmdUI;
+class CMessageMap;
 class CurveGesture;
 class DornelDoc;
 class DornelView;
@@ -180,6 +181,9 @@ public:
     void UpdateNodeCommand(UINT id, CCmdUI* ui);
     // Runs a node command by id; false for an id that is not one.
     bool RunNodeCommand(UINT id);
+    // The host's map runs the node commands with their update rules, and
+    // Clear (57632, no update of its own) deletes the selected nodes.
+    void AddNodeCommands(CMessageMap& map);
     static const UINT kNodeCommandIds[];
     static const int kNodeCommandCount;
 

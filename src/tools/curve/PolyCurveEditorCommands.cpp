@@ -635,6 +635,16 @@ void PolyCurveEditor::SharpenNodeControls(V2DCurve& curve, int node)
             MakeSharp(curve, i);
 }
 
+void PolyCurveEditor::AddNodeCommands(CMessageMap& map)
+{
+    for (int i = 0; i < kNodeCommandCount; ++i) {
+        const UINT id = kNodeCommandIds[i];
+        map.OnCommand(id, [this, id] { RunNodeCommand(id); });
+        map.OnUpdate(id, [this, id](CCmdUI* ui) { UpdateNodeCommand(id, ui); });
+    }
+    map.OnCommand(kClear, [this] { DeleteSelectedNodes(); });
+}
+
 // ---- Commit ----
 
 void PolyCurveEditor::ApplyEdit(int kind, V2DPolyCurve& curves)

@@ -226,11 +226,17 @@ void ArtTextEditTool::OnComposed(Story::CColumn* column)
 
 void ArtTextEditTool::OnLayoutUncomposed(Story::CLayout* layout)
 {
-    if (layout && layout == GetTextLayout() && !m_bHandlesHidden) {
-        BeginViewUpdate();
-        m_bHandlesHidden = true;
-        EndViewUpdate();
-    }
+    if (layout && layout == GetTextLayout())
+        SetHandlesHidden(true);
+}
+
+void ArtTextEditTool::SetHandlesHidden(bool hidden)
+{
+    if (m_bHandlesHidden == hidden)
+        return;
+    BeginViewUpdate();
+    m_bHandlesHidden = hidden;
+    EndViewUpdate();
 }
 
 bool ArtTextEditTool::AreHandlesHidden()
@@ -283,11 +289,7 @@ int ArtTextEditTool::HitTestAt(const CPoint& client, UINT flags)
     ArtTextObject* object = GetArtTextObject();
     if (!object || !object->HasText())
         return TextEditTool::HitTestAt(client, flags);
-    if (m_bHandlesHidden) {
-        BeginViewUpdate();
-        m_bHandlesHidden = false;
-        EndViewUpdate();
-    }
+    SetHandlesHidden(false);
     TextEditTool::HitTestAt(client, flags);
     const int state = GetHitState();
     if (state == StateNone || state == StateSelectedBounds || state == StateLocked)

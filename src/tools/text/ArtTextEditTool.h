@@ -51,6 +51,10 @@ public:
     void AddFillMenuItems(QMenu* menu, const VorelGDI::CFill* fill) override;
     void DrawTransients(VorelGDI::CRenderContextStack& surface, bool invalidate) override;
 
+protected:
+    // Shows or hides the handles inside a view update, when that changes.
+    void SetHandlesHidden(bool hidden);
+
 private:
     CPoint ToText(ArtTextObject* object, const CPoint& paper) const;
     void InitSelection();

@@ -240,9 +240,11 @@ void TextEditTool::ShowSelection(bool show)
 
 void TextEditTool::Activate()
 {
-    m_bTextEditing = false;
+    // Activated again without leaving: the caret shown goes first, or it
+    // would stay on the page for good.
     if (m_bCaretShown)
         DrawCaret(false);
+    m_bTextEditing = false;
     m_bCaretShown = false;
     m_caretPoints.clear();
     SetUpTextEditing();
@@ -653,7 +655,15 @@ CPoint TextEditTool::GetRangeScreenPointOf(const Story::CLogRange& range)
     POINT b{end.GetPos().x, end.GetPos().y};
     transform.ApplyTo(a);
     transform.ApplyTo(b);
-    const CPoint client = view->PaperToClient(CPoint(std::min(a.x, b.x), std::max(a.y, b.y)));
+    return RangeScreenPoint(CPoint(std::min(a.x, b.x), std::max(a.y, b.y)));
+}
+
+CPoint TextEditTool::RangeScreenPoint(const CPoint& paper)
+{
+    DornelView* view = GetDornelView();
+    if (!view)
+        return CPoint(-1, -1);
+    const CPoint client = view->PaperToClient(paper);
     QPoint global = view->viewport()->mapToGlobal(QPoint(client.x, client.y));
     const QRect window(view->mapToGlobal(QPoint(0, 0)), view->size());
     global.setX(std::clamp(global.x(), window.left(), window.right()));

@@ -179,6 +179,9 @@ public:
     static bool IsTextState(int state) { return state >= StateOverSelectedText && state <= StateColumnSelect; }
 
 protected:
+    // The screen point for a range whose lower left is the view paper
+    // point: kept inside the view's window, 4 pixels below.
+    CPoint RangeScreenPoint(const CPoint& paper);
     // Starts the blink timer, or stops it.
     void SetBlinking(bool blinking);
     // The view's client area the caret line covers.

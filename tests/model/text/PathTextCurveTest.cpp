@@ -464,7 +464,7 @@ TEST(PathTextObject, CopyPathDataMakesAWholeCopyThatOutlivesItsOriginal)
     text.object->GetCurve(0)->SetStart(0.5);
     text.object->GetStory(0)->SetText(CString(u"Changed"));
     text.object.reset();
-    copy.RefreshCurves();
+    copy.UpdateAllPaths();
     copy.InvalidateBounds(0);
     ExpectCopyOfTwoRuns(path, &copy);
     EXPECT_FALSE(copy.GetTextBox().IsRectEmpty());

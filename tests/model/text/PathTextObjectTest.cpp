@@ -272,8 +272,8 @@ TEST(PathTextObject, CurveOperationsAtPointsAndByIndex)
     OnPath on({Line(CPoint(0, 0), CPoint(40000, 0))});
     PathTextObject& text = on.text;
     PathTextCurve* curve = text.CreateCurve(0);
-    text.SetCurveStartAtPoint(0, CPoint(10000, 700));
-    text.SetCurveEndAtPoint(0, CPoint(30000, -700));
+    text.MoveStartTo(0, CPoint(10000, 700));
+    text.MoveEndTo(0, CPoint(30000, -700));
     EXPECT_NEAR(text.GetCurveStart(0), 0.25, 1e-6);
     EXPECT_NEAR(text.GetCurveEnd(0), 0.75, 1e-6);
     CPoint start, end;
@@ -283,7 +283,7 @@ TEST(PathTextObject, CurveOperationsAtPointsAndByIndex)
     EXPECT_EQ(end, CPoint(30000, 0));
     EXPECT_FALSE(text.GetCurveStartPoint(1, &start, nullptr));
     // Points on no curve change nothing.
-    text.SetCurveStartAtPoint(1, CPoint(0, 0));
+    text.MoveStartTo(1, CPoint(0, 0));
     EXPECT_EQ(text.FindCurveOfColumn(curve->GetColumn()), 0);
     EXPECT_EQ(text.FindCurveOfLayout(curve->GetFirstLayout()), 0);
     EXPECT_EQ(text.FindCurveOfLayout(nullptr), 1);

@@ -3,6 +3,7 @@
 #include "model/connect/Link.h"
 #include "model/shapes/ConnectorObject.h"
 #include "tools/connectors/ConnectorEditTool.h"
+#include "platform/mfc/CCmdTarget.h"
 
 namespace {
 
@@ -106,6 +107,96 @@ TEST_F(ConnectorEditToolTest, ReverseCurvesSwapsTheStartAndEndLinks)
     EXPECT_EQ(connector->GetEndPoint(), At(-60, -20));
     ASSERT_EQ(second->GetLinkCount(), 1);
     EXPECT_EQ(second->GetLink(0)->GetOtherPort(), 0);
+}
+
+TEST_F(ConnectorEditToolTest, InnerSegmentHandlesShowTheirCursorsAndADragMovesOneSideways)
+{
+    connector->SetCurve(Polyline({At(-60, -20), At(0, -20), At(0, 40), At(60, 40), At(60, 60)}));
+    connector->InvalidateBounds(250);
+    harness.Hold(300);
+    harness.Settle();
+    // The vertical segment's handle moves it across, the horizontal one's
+    // up and down.
+    Hover(At(0, 10));
+    EXPECT_EQ(tool->GetDragState(), ConnectorEditTool::kSegmentDrag);
+    EXPECT_EQ(tool->GetSegmentCursor(tool->GetDragState()), 17004);
+    Hover(At(30, 40));
+    EXPECT_EQ(tool->GetDragState(), ConnectorEditTool::kSegmentDrag);
+    EXPECT_EQ(tool->GetSegmentCursor(tool->GetDragState()), 17005);
+    const int before = Stack().UndoSize();
+    Drag(At(0, 10), At(20, 30));
+    EXPECT_EQ(Stack().UndoSize(), before + 1);
+    const V2DCurve& moved = connector->GetSubCurve(0);
+    EXPECT_EQ(moved.GetPoint(1), At(20, -20));
+    EXPECT_EQ(moved.GetPoint(2), At(20, 40));
+    EXPECT_EQ(moved.GetPoint(0), At(-60, -20));
+    EXPECT_EQ(harness.Grab(), harness.FreshRender());
+    // Escape during a segment drag leaves the shape.
+    Drag(At(30, 40), At(30, 70), Qt::NoModifier, false);
+    Key(Qt::Key_Escape);
+    Release(At(30, 70));
+    EXPECT_EQ(connector->GetSubCurve(0).GetPoint(2), At(20, 40));
+    EXPECT_EQ(Stack().UndoSize(), before + 1);
+}
+
+TEST_F(ConnectorEditToolTest, MovingTheWholeConnectorLetsGoOfItsObjects)
+{
+    // A node in the middle gives the line a segment to press on.
+    connector->SetCurve(Polyline({At(-60, -20), At(0, -20), At(60, -20)}));
+    connector->InvalidateBounds(250);
+    harness.Hold(300);
+    harness.Settle();
+    const int before = Stack().UndoSize();
+    Drag(At(-30, -20), At(-30, 10));
+    EXPECT_EQ(connector->GetLinkCount(), 0);
+    EXPECT_EQ(first->GetLinkCount(), 0);
+    EXPECT_EQ(second->GetLinkCount(), 0);
+    EXPECT_EQ(connector->GetStartPoint(), At(-60, 10));
+    // One step gives the place and the links back.
+    EXPECT_EQ(Stack().UndoSize(), before + 1);
+    ASSERT_TRUE(Stack().Undo());
+    EXPECT_EQ(connector->GetStartPoint(), At(-60, -20));
+    EXPECT_EQ(connector->GetLinkCount(), 2);
+    EXPECT_EQ(first->GetLinkCount(), 1);
+    // Escape during the move leaves it attached.
+    Drag(At(-30, -20), At(-30, 10), Qt::NoModifier, false);
+    Key(Qt::Key_Escape);
+    Release(At(-30, 10));
+    EXPECT_EQ(connector->GetLinkCount(), 2);
+    EXPECT_EQ(second->GetLinkCount(), 1);
+    EXPECT_EQ(Stack().UndoSize(), before);
+}
+
+TEST_F(ConnectorEditToolTest, ACopiedConnectorIsPastedLinkedToTheCopiesOfItsObjects)
+{
+    Selection all(&harness.Document());
+    all.AddObject(first);
+    all.AddObject(second);
+    all.AddObject(connector);
+    harness.UseTool(RUNTIME_CLASS(SelectTool));
+    harness.View().SelectObjects(all, true, false);
+    harness.Settle();
+    ASSERT_TRUE(harness.View().OnCmdMsg(57634, CN_COMMAND));
+    ASSERT_TRUE(harness.View().OnCmdMsg(57637, CN_COMMAND));
+    harness.Hold(300);
+    harness.Settle();
+    Selection* pasted = harness.View().GetSelection();
+    ASSERT_EQ(pasted->GetCount(), 3);
+    ConnectorObject* copy = nullptr;
+    for (int i = 0; i < pasted->GetCount(); ++i)
+        if (auto* found = dynamic_cast<ConnectorObject*>(pasted->GetAt(i)))
+            copy = found;
+    ASSERT_NE(copy, nullptr);
+    ASSERT_NE(copy, connector);
+    ASSERT_NE(copy->GetStartLink(), nullptr);
+    ASSERT_NE(copy->GetEndLink(), nullptr);
+    for (const Link* link : {copy->GetStartLink(), copy->GetEndLink()}) {
+        EXPECT_TRUE(pasted->Contains(link->GetOtherObject()));
+        EXPECT_NE(link->GetOtherObject(), first);
+        EXPECT_NE(link->GetOtherObject(), second);
+    }
+    // The originals keep their own connector.
+    EXPECT_EQ(EndLink()->GetOtherObject(), second);
 }
 
 } // namespace

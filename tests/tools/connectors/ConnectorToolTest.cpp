@@ -1,6 +1,10 @@
 #include "tools/curve/CurveToolFixture.h"
 
+#include "model/GoldenImage.h"
 #include "model/connect/Link.h"
+#include "model/connect/Port.h"
+#include "platform/geom/V2DLtRotate.h"
+#include "platform/geom/V2DLtTranslate.h"
 #include "platform/gdi/CFill.h"
 #include "model/shapes/ConnectorObject.h"
 #include "tools/connectors/ConnectorTool.h"
@@ -127,6 +131,26 @@ TEST_F(ConnectorToolTest, WhileDraggingThePortUnderThePointerIsHotAndDrawnRed)
     Key(Qt::Key_Escape);
     EXPECT_EQ(Stack().UndoSize(), steps);
     EXPECT_EQ(ChildCount(), children);
+}
+
+TEST_F(ConnectorToolTest, TheConnectionPointsAndTheHotPortOverATurnedObject)
+{
+    V2DCurve box;
+    box.AddRect(CRect(-30 * px, -20 * px, 30 * px, 20 * px));
+    PolyCurveObject* turned = AddCurve(box);
+    V2DLtGeneral transform(V2DLtRotate(0.5));
+    transform += V2DLtTranslate(At(0, -90).x, At(0, -90).y);
+    turned->SetTransform(transform);
+    turned->InvalidateBounds(250);
+    harness.Hold(300);
+    harness.View().RedrawAll(true);
+    harness.Settle();
+    ASSERT_GT(turned->GetPortCount(), 0);
+    CPoint corner = turned->GetPort(0)->GetPosition();
+    turned->GetWorldTransform().ApplyTo(static_cast<POINT&>(corner));
+    Hover(CPoint(corner.x + px, corner.y));
+    EXPECT_EQ(tool->GetHotObject(), turned);
+    ExpectMatchesGolden(harness.Grab(), "tools/connector-ports-turned.png");
 }
 
 } // namespace
