@@ -471,10 +471,6 @@ void TextEditTool::DrawCaret(bool show)
         m_caretPoints.clear();
         Story::CSelection* selection = GetTextSelectionOfView();
         if (selection && selection->HasPosition() && selection->IsEmpty() && IsTextEditing()) {
-            // Laid out afresh first: a change made outside the tool leaves
-            // the lines to compose when next shown.
-            if (Story::CLayout* layout = selection->GetLayout(); layout && !layout->IsComposed())
-                layout->ComposeClient();
             const Story::CLayPos pos = GetCaretLayPos(*selection);
             CPoint points[2];
             if (pos.HasPosition() && GetCaretPoints(pos, points))
