@@ -152,10 +152,10 @@ void BasePaginate::AddSheet(PrintPlacementList placements, CropMarkList marks)
     m_CropMarks.push_back(std::move(marks));
 }
 
-bool BasePaginate::AskYesNo(const CString& text)
+bool BasePaginate::AskYesNo(const CString& text, UINT stringId)
 {
     CWinApp* app = CWinApp::Get();
-    return app && app->DoMessageBox(text, MB_YESNO | MB_ICONQUESTION, 0) == IDYES;
+    return app && app->DoMessageBox(text, MB_YESNO | MB_ICONQUESTION, stringId) == IDYES;
 }
 
 int BasePaginate::PrintPositionOf(int pageIndex) const

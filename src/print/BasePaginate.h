@@ -76,7 +76,7 @@ protected:
     bool ClearAndLayout();
     void AddSheet(PrintPlacementList placements, CropMarkList marks);
     // The Yes/No question of a best-fit layout; Yes is true.
-    static bool AskYesNo(const CString& text);
+    static bool AskYesNo(const CString& text, UINT stringId);
     // Page indices: how many groups of consecutive indices share a print
     // position, and the pages collected for page-wise printing.
     int CountPageGroups(const std::vector<int>& indices) const;

@@ -134,7 +134,7 @@ int PaginateFull::Layout(DNDocPrintInfo& printInfo, bool strict)
                 const CString landscape = LoadResString(kIdsLandscape);
                 const CString text = FillPlaceholders(LoadResString(kIdsOrientationQuestion),
                                                       ph <= pw ? portrait : landscape, ph <= pw ? landscape : portrait);
-                printInfo.SetBestFit(AskYesNo(text));
+                printInfo.SetBestFit(AskYesNo(text, kIdsOrientationQuestion));
                 printInfo.SetAskedBestFit(true);
             }
             if (printInfo.GetBestFit()) {

@@ -122,7 +122,7 @@ int PaginateMultiple::Layout(DNDocPrintInfo& info, bool strict)
         const bool paperPortrait = ph >= pw;
         if (turned > normal || (normal == 0 && cellPortrait != paperPortrait)) {
             if (!info.GetAskedBestFit()) {
-                info.SetBestFit(AskYesNo(LoadResString(kIdsRotateQuestion)));
+                info.SetBestFit(AskYesNo(LoadResString(kIdsRotateQuestion), kIdsRotateQuestion));
                 info.SetAskedBestFit(true);
             }
             if (info.GetBestFit()) {

@@ -79,7 +79,7 @@ int PaginateTiled::Layout(DNDocPrintInfo& info, bool)
         // A turn that would leave no room for a tile is no choice.
         if (turned < now && m_nOverlapX < h && m_nOverlapY < w) {
             if (!info.GetAskedBestFit()) {
-                info.SetBestFit(AskYesNo(LoadResString(kIdsTileRotateQuestion)));
+                info.SetBestFit(AskYesNo(LoadResString(kIdsTileRotateQuestion), kIdsTileRotateQuestion));
                 info.SetAskedBestFit(true);
             }
             if (info.GetBestFit()) {

@@ -194,21 +194,35 @@ int TilePrinter::GetSpreadOfSheet(int sheet) const
 
 V2DLtGeneral TilePrinter::GetSheetTransform(int sheet) const
 {
-    const int k = std::max(m_nColumns, 1);
+    return SheetTransform(sheet, m_nColumns, m_nSheetWidth, m_nSheetHeight, AreSheetsTurned());
+}
+
+V2DLtGeneral TilePrinter::SheetTransform(int sheet, int columns, int width, int height, bool turned)
+{
+    const int k = std::max(columns, 1);
     V2DLtGeneral transform;
-    if (AreSheetsTurned()) {
+    if (turned) {
         // A quarter turn exactly, so the sheet stays square to the grid; in
         // this geometry's sense of rotation the turned sheet comes back
         // beside the origin by moving it its height across.
         transform += V2DLtRotate(9000);
-        transform += V2DLtTranslate(double(m_nSheetHeight), 0.0);
-        transform += V2DLtTranslate(double((sheet % k) * (m_nSheetHeight + kSheetGap)),
-                                    double((sheet / k) * (m_nSheetWidth + kSheetGap)));
+        transform += V2DLtTranslate(double(height), 0.0);
+        transform += V2DLtTranslate(double((sheet % k) * (height + kSheetGap)), double((sheet / k) * (width + kSheetGap)));
     } else {
-        transform += V2DLtTranslate(double((sheet % k) * (m_nSheetWidth + kSheetGap)),
-                                    double((sheet / k) * (m_nSheetHeight + kSheetGap)));
+        transform += V2DLtTranslate(double((sheet % k) * (width + kSheetGap)), double((sheet / k) * (height + kSheetGap)));
     }
     return transform;
+}
+
+int TilePrinter::GetSheetAt(const CPoint& point) const
+{
+    for (int i = 0; i < GetSheetCount(); ++i) {
+        RECT rect = CRect(0, 0, m_nSheetWidth, m_nSheetHeight);
+        GetSheetTransform(i).ApplyTo(rect);
+        if (CRect(rect).PtInRect(point))
+            return i;
+    }
+    return -1;
 }
 
 int TilePrinter::GetSpreadIndexAt(const CPoint& point)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -48,8 +49,15 @@ public:
     int GetSheetOfSpread(const Spread* spread) const;
     // The spread number of the sheet's first placement; -1 for none.
     int GetSpreadOfSheet(int sheet) const;
+    // The sheet whose paper holds the point; -1 for none.
+    int GetSheetAt(const CPoint& point) const;
+    int GetCurrentSheet() const { return m_nCurrentSheet; }
+    void SetCurrentSheet(int sheet) { m_nCurrentSheet = std::clamp(sheet, 0, std::max(GetSheetCount() - 1, 0)); }
     // The transform that puts sheet i in its place in the grid.
     V2DLtGeneral GetSheetTransform(int sheet) const;
+    // The same for a grid of that many columns of sheets of that size,
+    // turned or not.
+    static V2DLtGeneral SheetTransform(int sheet, int columns, int width, int height, bool turned);
     BasePaginate* GetPaginator() const { return m_pPaginator.get(); }
     VCPrinter* GetPrinter() const { return m_pPrinter.get(); }
     int GetRows() const { return m_nRows; }
