@@ -39,7 +39,9 @@ double PaginateMultiple::ThumbnailScale(int count, int pw, int ph, int gx, int g
 int PaginateMultiple::Layout(DNDocPrintInfo& info, bool strict)
 {
     const int mode = info.GetPrintOverMode();
-    const int override = info.GetPrintOverride();
+    // The override belongs to mode 4: one left from an earlier choice of
+    // that mode must not turn labels into fitted thumbnails.
+    const int override = mode == DNDocPrintInfo::ModeOverride ? info.GetPrintOverride() : 0;
     const bool fitting = override == DNDocPrintInfo::OverrideFit || override == DNDocPrintInfo::OverrideThumbnails ||
                          override == DNDocPrintInfo::OverrideGrid;
     const CRect hard = m_pPrinter ? m_pPrinter->GetUnprintableMargins(kUnitsPerInch) : CRect(0, 0, 0, 0);

@@ -131,14 +131,14 @@ TEST_F(Paginate, WorkAndTurnPrintsInFoursWithTheLowerCellTurned)
     info.SetWorkAndTurn(true);
     VCPrinter printer = Printer(612, 792);
     PaginateFull paginator(&paged.doc, &info, &printer);
-    ASSERT_TRUE(paginator.CanWorkAndTurn());
     EXPECT_EQ(paginator.PaginateAll(false), 8);
+    ASSERT_TRUE(paginator.CanWorkAndTurn());
     ASSERT_EQ(paginator.GetSheetCount(), 4);
     EXPECT_EQ(PagesOn(paginator, paged.doc, 0), (std::vector<int>{0, 3}));
     EXPECT_EQ(PagesOn(paginator, paged.doc, 1), (std::vector<int>{2, 1}));
-    // Position 7 is past the pages: an empty cell.
+    // Positions 6 and 7 are past the pages: empty cells.
     EXPECT_EQ(PagesOn(paginator, paged.doc, 2), (std::vector<int>{4}));
-    EXPECT_EQ(PagesOn(paginator, paged.doc, 3), (std::vector<int>{6, 5}));
+    EXPECT_EQ(PagesOn(paginator, paged.doc, 3), (std::vector<int>{5}));
     EXPECT_DOUBLE_EQ(paginator.GetSheet(0)[0].m_Transform.GetM11(), 1.0);
     EXPECT_DOUBLE_EQ(paginator.GetSheet(0)[1].m_Transform.GetM11(), -1.0);
     // Turned about its own centre: the lower cell still covers the lower
@@ -177,7 +177,7 @@ TEST_F(Paginate, ChosenPagesPrintInTheirOrderRepeatsIncluded)
     EXPECT_EQ(paginator.PaginatePages({2, 0, 2}, false, false), 3);
     ASSERT_EQ(paginator.GetSheetCount(), 3);
     for (int s = 0; s < 3; ++s)
-        EXPECT_EQ(PagesOn(paginator, paged.doc, s), std::vector<int>{std::vector<int>{2, 0, 2}[std::size_t(s)]}) << s;
+        EXPECT_EQ(PagesOn(paginator, paged.doc, s), (std::vector<int>{std::vector<int>{2, 0, 2}[std::size_t(s)]})) << s;
     EXPECT_EQ(paginator.PaginatePages({}, false, false), 0);
     // A page that does not exist prints nothing.
     EXPECT_EQ(paginator.PaginatePages({7}, false, false), 0);

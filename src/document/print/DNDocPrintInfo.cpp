@@ -156,16 +156,21 @@ void DNDocPrintInfo::Serialize(CArchive& ar)
     int schema = 0;
     VCFF::SerializeSchema(ar, schema);
     if (!ar.IsStoring()) {
-        // Read into a copy: a record cut short or out of range changes
-        // nothing.
+        // Read into a copy: a record cut short changes nothing.
         DNDocPrintInfo read(*this);
         Attributes::Serialize(GetAttributeTable(), ar, read);
-        if (!DNDocPrintInfo(*this).Set(read.m_nFromPage, read.m_nToPage, read.m_nCopies))
-            throw CArchiveException(CArchiveException::badIndex);
+        read.NormaliseRange();
         *this = read;
         return;
     }
     Attributes::Serialize(GetAttributeTable(), ar, *this);
+}
+
+void DNDocPrintInfo::NormaliseRange()
+{
+    m_nFromPage = std::max(m_nFromPage, 1);
+    m_nToPage = std::max(m_nToPage, m_nFromPage - 1);
+    m_nCopies = std::clamp(m_nCopies, 1, kMaxCopies);
 }
 
 void DNDocPrintInfo::SerializeRecord(CArchive& ar, int pageCount)
@@ -213,16 +218,9 @@ void DNDocPrintInfo::LoadForPrinting(CArchive& ar)
 
 bool DNDocPrintInfo::ExchangeProperties(PropertyExchange& ex)
 {
-    DNDocPrintInfo read(*this);
-    if (!Attributes::Exchange(GetAttributeTable(), ex, read))
+    if (!Attributes::Exchange(GetAttributeTable(), ex, *this))
         return false;
-    // A range the object would refuse keeps the one held.
-    if (!DNDocPrintInfo(*this).Set(read.m_nFromPage, read.m_nToPage, read.m_nCopies)) {
-        read.m_nFromPage = m_nFromPage;
-        read.m_nToPage = m_nToPage;
-        read.m_nCopies = m_nCopies;
-    }
-    *this = read;
+    NormaliseRange();
     return true;
 }
 

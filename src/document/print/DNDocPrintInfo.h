@@ -91,8 +91,10 @@ public:
     // The document's print record. Storing writes schema 2 and the whole
     // object. Loading also reads the older records: a zero long (the
     // whole document once, the remembered settings) and schema 1 (version,
-    // first and last page, copies). A record Set would refuse throws
-    // CArchiveException badIndex, another schema badSchema, nothing changed.
+    // first and last page, copies), whose range Set would refuse throws
+    // CArchiveException badIndex; another schema badSchema; nothing
+    // changed either way. The whole object's range is brought into bounds
+    // instead: the rest of its settings are kept.
     void SerializeRecord(CArchive& ar, int pageCount);
     // The object's own archive form: its schema, then every stored row.
     void Serialize(CArchive& ar) override;
@@ -253,6 +255,9 @@ private:
     // The base values; the page range covers that many pages.
     void Init(int pageCount);
     void ReadRemembered();
+    // First page at least 1, last page at least one before it, copies 1
+    // to kMaxCopies.
+    void NormaliseRange();
     void Remember(const char16_t* key, bool value) const;
     void Remember(const char16_t* key, int value) const;
     void Remember(const char16_t* key, const CString& value) const;

@@ -80,7 +80,7 @@ TEST_F(PrintSettings, StoredRecordsOldAndNewAndTheirRefusals)
         }
 }
 
-TEST_F(PrintSettings, TheFullRecordKeepsEveryFieldAndARangeItWouldRefuseIsRefused)
+TEST_F(PrintSettings, TheFullRecordKeepsEveryFieldAndBringsItsRangeIntoBounds)
 {
     DNDocPrintInfo info;
     ASSERT_TRUE(info.Set(2, 3, 5));
@@ -101,7 +101,8 @@ TEST_F(PrintSettings, TheFullRecordKeepsEveryFieldAndARangeItWouldRefuseIsRefuse
     // The merge records belong to the job, not to the file.
     EXPECT_EQ(read.GetDbNumEntriesToPrint(), 1);
 
-    // A stored range the settings would refuse, in the full form.
+    // A stored range the settings would refuse, in the full form: the first
+    // page becomes 1, everything else stays.
     DNDocPrintInfo bad;
     QByteArray bytes = ArchiveBytes([&](CArchive& ar) { bad.SerializeRecord(ar, 3); });
     // Version, first page, ...: the first page is the third long after the
@@ -111,8 +112,9 @@ TEST_F(PrintSettings, TheFullRecordKeepsEveryFieldAndARangeItWouldRefuseIsRefuse
     DNDocPrintInfo target;
     ASSERT_TRUE(target.Set(4, 6, 1));
     EXPECT_EQ(ArchiveLoadCause(bytes, [&](CArchive& ar) { target.SerializeRecord(ar, 3); }),
-              CArchiveException::badIndex);
-    EXPECT_EQ(target.GetFromPage(), 4);
+              CArchiveException::none);
+    EXPECT_EQ(target.GetFromPage(), 1);
+    EXPECT_EQ(target.GetToPage(), bad.GetToPage());
 }
 
 TEST_F(PrintSettings, ANewDocumentStartsFromTheRememberedSettings)
@@ -145,9 +147,11 @@ TEST_F(PrintSettings, ANewDocumentStartsFromTheRememberedSettings)
     job.SetBleedOn(false);
     GetAppAttributes()->Set(CString(u"Print Bleed ON"), true);
     EXPECT_FALSE(DNDocPrintInfo(job).GetBleedOn());
-    // Reinitialising reads them again.
-    next.SetBleed(1);
+    // Reinitialising gives the base values and reads the remembered ones
+    // again.
+    next.SetScale(3.0);
     next.Reinit(4);
+    EXPECT_EQ(next.GetScale(), 1.0);
     EXPECT_EQ(next.GetBleed(), 8504);
     EXPECT_EQ(next.GetToPage(), 4);
 }
