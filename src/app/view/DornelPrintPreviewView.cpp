@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QKeyEvent>
+
 #include "app/Tool.h"
 #include "app/tile/TileEngine.h"
 #include "app/tile/TilePrinter.h"
@@ -90,6 +92,16 @@ void DornelPrintPreviewView::EndPrintPreview()
     VorelACC::SetContext(m_nSavedAcceleratorContext);
     if (m_pPageView)
         m_pPageView->EndPrintPreviewRestore(this);
+}
+
+void DornelPrintPreviewView::keyPressEvent(QKeyEvent* event)
+{
+    if (event->modifiers() == Qt::NoModifier && (event->key() == Qt::Key_PageDown || event->key() == Qt::Key_PageUp)) {
+        StepToSheet(event->key() == Qt::Key_PageDown);
+        event->accept();
+        return;
+    }
+    DornelView::keyPressEvent(event);
 }
 
 void DornelPrintPreviewView::StepToSheet(bool next)

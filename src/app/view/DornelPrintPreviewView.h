@@ -61,6 +61,11 @@ public:
     // none): the engine shows sheets several at a time.
     void OnSheetGridChosen(int column, int row);
 
+protected:
+    // Page Down and Page Up step through the sheets: the preview's shortcut
+    // context carries no keys of its own.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void BuildPreviewMessageMap();
     // Makes the sheet current and scrolls it into view.
