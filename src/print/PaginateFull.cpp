@@ -49,7 +49,8 @@ namespace PrintLayout {
 
 double UsableScale(double scale)
 {
-    return std::isfinite(scale) && scale > 0 ? scale : 1.0;
+    return std::isfinite(scale) && scale > 0 ? std::clamp(scale, DNDocPrintInfo::kMinScale, DNDocPrintInfo::kMaxScale)
+                                             : 1.0;
 }
 
 int Cut(double value)
@@ -97,7 +98,9 @@ bool PaginateFull::CanWorkAndTurn() const
 
 int PaginateFull::CountCells(int room, int gap, int cell, bool strict, bool& failed)
 {
-    const int count = room + gap < 0 ? 0 : (room + gap) / std::max(cell + gap, 1);
+    // A sheet of more than kMaxCells cells a side is no layout anyone asks
+    // for; it would only make the counts overflow.
+    const int count = room + gap < 0 ? 0 : std::min((room + gap) / std::max(cell + gap, 1), kMaxCells);
     if (count > 0)
         return count;
     m_bFits = false;

@@ -14,6 +14,7 @@ public:
 
     int PaginatePages(const std::vector<int>& indices, bool bySpread, bool withMerge) override;
     int PaginateAll(bool withMerge) override;
+    static constexpr int kMaxCells = 1000;
     bool CanWorkAndTurn() const override;
     bool IsMultiUp() const override;
     int Layout(DNDocPrintInfo& printInfo, bool strict) override;

@@ -194,40 +194,44 @@ int PaginateMultiple::Layout(DNDocPrintInfo& info, bool strict)
 
 void PaginateMultiple::ComputeSheetCount(const DNDocPrintInfo& info, bool withMerge)
 {
-    const int pages = std::max(m_nPageCount, 0);
+    // Counted wide: a sheet of many cells times many pages and records
+    // would overflow, and a job of more than kMaxPrintCells cells is cut.
+    using Count = long long;
+    const Count pages = std::max(m_nPageCount, 0);
     m_nRepeat = 1;
-    int records = m_pDocModel ? info.GetDbNumEntriesToPrint() : 1;
-    const int grid = std::max(m_nRows * m_nColumns, 1);
+    Count records = m_pDocModel ? info.GetDbNumEntriesToPrint() : 1;
+    const Count grid = std::max(m_nRows * m_nColumns, 1);
     if (!withMerge && records > 1 && pages > 0 && grid < records * pages)
         records = (pages + grid - 1) / pages;
-    m_nRecords = std::max(records, 1);
-    const int perSheet = std::max(m_nCellsPerSheet, 1);
-    const int blanks = std::max(info.Get_InsertedBlanks(), 0);
-    int cells = m_nRecords * pages;
-    m_nSheetCount = (perSheet + blanks + cells - 1) / perSheet;
+    m_nRecords = int(std::max(records, Count(1)));
+    const Count perSheet = std::max(m_nCellsPerSheet, 1);
+    const Count blanks = std::max(info.Get_InsertedBlanks(), 0);
+    Count cells = m_nRecords * pages;
+    Count sheets = (perSheet + blanks + cells - 1) / perSheet;
     const int mode = info.GetPrintOverMode();
     if (mode == DNDocPrintInfo::ModeLabels || mode == DNDocPrintInfo::ModeMultiple) {
         switch (info.GetPrintMulti()) {
         case DNDocPrintInfo::MultiRepeat: {
-            const int copies = std::max(info.Get_MM_Copies(), 1);
+            const Count copies = std::max(info.Get_MM_Copies(), 1);
             cells = copies * pages * m_nRecords;
-            m_nRepeat = copies;
-            m_nSheetCount = (perSheet + blanks + cells - 1) / perSheet;
+            m_nRepeat = int(copies);
+            sheets = (perSheet + blanks + cells - 1) / perSheet;
             break;
         }
         case DNDocPrintInfo::MultiFillAll:
-            cells = perSheet * m_nSheetCount;
+            cells = perSheet * sheets;
             break;
         case DNDocPrintInfo::MultiFillSheet:
-            m_nRepeat = grid;
+            m_nRepeat = int(grid);
             cells = perSheet * m_nRecords * pages;
-            m_nSheetCount = m_nRecords * pages;
+            sheets = m_nRecords * pages;
             break;
         default:
             break;
         }
     }
-    m_nCellsToPrint = cells;
+    m_nCellsToPrint = int(std::min(cells, Count(kMaxPrintCells)));
+    m_nSheetCount = int(std::min(sheets, (Count(kMaxPrintCells) + perSheet - 1) / perSheet + 1));
 }
 
 int PaginateMultiple::PaginateAll(bool withMerge)

@@ -17,6 +17,7 @@ public:
     int Layout(DNDocPrintInfo& printInfo, bool strict) override;
 
     int GetCellsPerSheet() const { return m_nCellsPerSheet; }
+    static constexpr int kMaxPrintCells = 1000000;
     int GetRepeatCount() const { return m_nRepeat; }
     int GetPageCount() const { return m_nPageCount; }
 

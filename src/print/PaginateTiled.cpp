@@ -17,10 +17,17 @@ constexpr UINT kIdsTileRotateQuestion = 4675;
 
 // The fewest tiles, each advancing by the tile less the overlap, that cover
 // the length.
+// At most kMaxTiles a side: more is no poster anyone prints, only sheets
+// without end.
+constexpr int kMaxTiles = 100;
+
 int TileCount(int paper, int overlap, int length)
 {
-    const int advance = paper - overlap;
-    return advance > 0 ? std::max((paper - 2 * overlap + length - 1) / advance, 0) : 0;
+    const long long advance = (long long)paper - overlap;
+    if (advance <= 0)
+        return 0;
+    const long long count = ((long long)paper - 2LL * overlap + length - 1) / advance;
+    return int(std::clamp(count, 0LL, (long long)kMaxTiles));
 }
 } // namespace
 

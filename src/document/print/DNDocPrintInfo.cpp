@@ -133,6 +133,8 @@ void DNDocPrintInfo::ReadRemembered()
 {
     if (const VCAttributesMgr* settings = GetAppAttributes())
         Attributes::LoadDefaults(GetAttributeTable(), *this, *settings);
+    // The settings file is the user's to edit.
+    NormaliseRange();
 }
 
 void DNDocPrintInfo::Reinit(int pageCount)
@@ -171,6 +173,15 @@ void DNDocPrintInfo::NormaliseRange()
     m_nFromPage = std::max(m_nFromPage, 1);
     m_nToPage = std::max(m_nToPage, m_nFromPage - 1);
     m_nCopies = std::clamp(m_nCopies, 1, kMaxCopies);
+    m_dScale = std::isfinite(m_dScale) ? std::clamp(m_dScale, kMinScale, kMaxScale) : 1.0;
+    for (int* length : {&m_nMarginLeft, &m_nMarginTop, &m_nMarginRight, &m_nMarginBottom, &m_nGapX, &m_nGapY,
+                        &m_nTileOverlap, &m_nBleed, &m_nCropSize, &m_nCropGap})
+        *length = std::clamp(*length, 0, kMaxLength);
+    m_nNumThumbnails = std::clamp(m_nNumThumbnails, 1, kMaxCount);
+    m_nMMCopies = std::clamp(m_nMMCopies, 1, kMaxCount);
+    m_nUpNumX = std::clamp(m_nUpNumX, 1, kMaxGrid);
+    m_nUpNumY = std::clamp(m_nUpNumY, 1, kMaxGrid);
+    m_nInsertedBlanks = std::clamp(m_nInsertedBlanks, 0, kMaxBlanks);
 }
 
 void DNDocPrintInfo::SerializeRecord(CArchive& ar, int pageCount)

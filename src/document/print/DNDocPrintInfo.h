@@ -250,13 +250,23 @@ public:
     const CString& GetJobAuthor() const { return m_strJobAuthor; }
 
     static constexpr int kMaxCopies = 9999;
+    // What a stored or remembered value is brought into: lengths (margins,
+    // gaps, overlap, bleed, crop marks) 0 to 1000 inches, the scale 1 % to
+    // 10,000 %, counts of thumbnails and copies 1 to 1000, of pages across
+    // and down 1 to 100, blank labels 0 to 10,000.
+    static constexpr int kMaxLength = 72000 * 1000;
+    static constexpr double kMinScale = 0.01;
+    static constexpr double kMaxScale = 100.0;
+    static constexpr int kMaxCount = 1000;
+    static constexpr int kMaxGrid = 100;
+    static constexpr int kMaxBlanks = 10000;
 
 private:
     // The base values; the page range covers that many pages.
     void Init(int pageCount);
     void ReadRemembered();
     // First page at least 1, last page at least one before it, copies 1
-    // to kMaxCopies.
+    // to kMaxCopies; the other numbers within their limits.
     void NormaliseRange();
     void Remember(const char16_t* key, bool value) const;
     void Remember(const char16_t* key, int value) const;

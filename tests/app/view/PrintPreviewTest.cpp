@@ -7,7 +7,7 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 
-#include "AppTestSupport.h"
+#include "../AppTestSupport.h"
 #include "app/CMainFrame.h"
 #include "app/CPrintPreviewStatusBar.h"
 #include "app/CTessaryStatusBar.h"
@@ -22,6 +22,7 @@
 #include "platform/mfc/CCmdTarget.h"
 #include "platform/ui/CMDIChildWnd.h"
 #include "platform/ui/VCSystemPrinters.h"
+#include "platform/ui/VUICommandBars.h"
 
 namespace {
 
