@@ -163,6 +163,34 @@ int BasePaginate::PrintPositionOf(int pageIndex) const
     return m_pDocModel ? m_pDocModel->GetSheetOfPage(pageIndex) : -1;
 }
 
+int BasePaginate::SkipUnplaced(const std::vector<int>& indices, int i) const
+{
+    while (i < int(indices.size()) && PrintPositionOf(indices[std::size_t(i)]) == -1)
+        ++i;
+    return i;
+}
+
+void BasePaginate::PlaceNextGroup(const std::vector<int>& indices, int& i, PlacementArray& placements, int bleed,
+                                  bool bySpread) const
+{
+    const int count = int(indices.size());
+    if (i >= count)
+        i = SkipUnplaced(indices, 0);
+    if (i >= count || !m_pDocModel)
+        return;
+    const int position = PrintPositionOf(indices[std::size_t(i)]);
+    int previous = -1;
+    while (i < count && PrintPositionOf(indices[std::size_t(i)]) == position && indices[std::size_t(i)] > previous) {
+        previous = indices[std::size_t(i)];
+        if (bySpread)
+            m_pDocModel->GetPagePlacements(placements, previous, bleed);
+        ++i;
+    }
+    if (!bySpread)
+        m_pDocModel->GetSheetPlacements(placements, position, bleed);
+    i = SkipUnplaced(indices, i);
+}
+
 int BasePaginate::CountPageGroups(const std::vector<int>& indices) const
 {
     int groups = 0;

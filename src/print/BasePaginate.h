@@ -82,6 +82,14 @@ protected:
     int CountPageGroups(const std::vector<int>& indices) const;
     std::vector<int> CollectPages(const std::vector<int>& indices) const;
     int PrintPositionOf(int pageIndex) const;
+    // The first index from i on with a print position (the end for none).
+    int SkipUnplaced(const std::vector<int>& indices, int i) const;
+    // Appends the placements of the group of increasing indices from i on
+    // that share a print position (from the first index again past the
+    // end): each index's own by spread, else the position's; i moves past
+    // the group to the next placed index.
+    void PlaceNextGroup(const std::vector<int>& indices, int& i, PlacementArray& placements, int bleed,
+                        bool bySpread) const;
 
     std::vector<PrintPlacementList> m_Sheets;
     VCBasePrinter* m_pPrinter;

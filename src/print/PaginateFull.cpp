@@ -304,14 +304,7 @@ int PaginateFull::PaginatePages(const std::vector<int>& indices, bool bySpread, 
         return 0;
     const int perSheet = std::max(m_nColumns * m_nRows, 1);
     const int sheets = (cells + perSheet - 1) / perSheet;
-    const int count = int(indices.size());
-    // The first index with a print position.
-    auto skipUnplaced = [&](int i) {
-        while (i < count && PrintPositionOf(indices[std::size_t(i)]) == -1)
-            ++i;
-        return i;
-    };
-    int i = skipUnplaced(0);
+    int i = SkipUnplaced(indices, 0);
     int k = 0;
     for (int s = 0; s < sheets; ++s) {
         PrintPlacementList sheet;
@@ -323,19 +316,7 @@ int PaginateFull::PaginatePages(const std::vector<int>& indices, bool bySpread, 
                 if (m_pDocModel) {
                     if (bySpread) {
                         // Merge records print the groups again from the first.
-                        if (i >= count)
-                            i = skipUnplaced(0);
-                        if (i < count) {
-                            const int position = PrintPositionOf(indices[std::size_t(i)]);
-                            int previous = -1;
-                            while (i < count && PrintPositionOf(indices[std::size_t(i)]) == position &&
-                                   indices[std::size_t(i)] > previous) {
-                                previous = indices[std::size_t(i)];
-                                m_pDocModel->GetPagePlacements(placements, previous, info.GetCurrentBleed());
-                                ++i;
-                            }
-                            i = skipUnplaced(i);
-                        }
+                        PlaceNextGroup(indices, i, placements, info.GetCurrentBleed(), true);
                     } else {
                         const int page = collected[std::size_t(k % groups)];
                         m_pDocModel->GetSheetPlacements(placements, PrintPositionOf(page), info.GetCurrentBleed());

@@ -290,13 +290,7 @@ int PaginateMultiple::PaginatePages(const std::vector<int>& indices, bool bySpre
     const int blanks = std::max(info.Get_InsertedBlanks(), 0);
     const int cells = m_nCellsToPrint;
     const int perSheet = std::max(m_nCellsPerSheet, 1);
-    const int count = int(indices.size());
-    auto skipUnplaced = [&](int i) {
-        while (i < count && PrintPositionOf(indices[std::size_t(i)]) == -1)
-            ++i;
-        return i;
-    };
-    int i = skipUnplaced(0);
+    int i = SkipUnplaced(indices, 0);
     int k = -blanks;
     PlacementArray current;
     for (int s = 0; s < m_nSheetCount; ++s) {
@@ -310,19 +304,7 @@ int PaginateMultiple::PaginatePages(const std::vector<int>& indices, bool bySpre
                     if (k % m_nRepeat == 0) {
                         current.clear();
                         if (bySpread) {
-                            if (i >= count)
-                                i = skipUnplaced(0);
-                            if (i < count) {
-                                const int position = PrintPositionOf(indices[std::size_t(i)]);
-                                int previous = -1;
-                                while (i < count && PrintPositionOf(indices[std::size_t(i)]) == position &&
-                                       indices[std::size_t(i)] > previous) {
-                                    previous = indices[std::size_t(i)];
-                                    m_pDocModel->GetPagePlacements(current, previous, info.GetCurrentBleed());
-                                    ++i;
-                                }
-                                i = skipUnplaced(i);
-                            }
+                            PlaceNextGroup(indices, i, current, info.GetCurrentBleed(), true);
                         } else {
                             const int page = collected[std::size_t((k / m_nRepeat) % groups)];
                             m_pDocModel->GetSheetPlacements(current, PrintPositionOf(page), info.GetCurrentBleed());

@@ -167,30 +167,10 @@ int PaginateTiled::PaginatePages(const std::vector<int>& indices, bool bySpread,
         return 0;
     const int records = withMerge ? info.GetDbNumEntriesToPrint() : 1;
     const int items = groups * records;
-    const int count = int(indices.size());
-    auto skipUnplaced = [&](int i) {
-        while (i < count && PrintPositionOf(indices[std::size_t(i)]) == -1)
-            ++i;
-        return i;
-    };
-    int i = skipUnplaced(0);
+    int i = SkipUnplaced(indices, 0);
     for (int item = 0; item < items; ++item) {
-        if (i >= count)
-            i = skipUnplaced(0);
         PlacementArray placements;
-        if (i < count) {
-            const int position = PrintPositionOf(indices[std::size_t(i)]);
-            int previous = -1;
-            while (i < count && PrintPositionOf(indices[std::size_t(i)]) == position && indices[std::size_t(i)] > previous) {
-                previous = indices[std::size_t(i)];
-                if (bySpread)
-                    m_pDocModel->GetPagePlacements(placements, previous, info.GetCurrentBleed());
-                ++i;
-            }
-            if (!bySpread)
-                m_pDocModel->GetSheetPlacements(placements, position, info.GetCurrentBleed());
-            i = skipUnplaced(i);
-        }
+        PlaceNextGroup(indices, i, placements, info.GetCurrentBleed(), bySpread);
         if (placements.size() == 1 && placements.front().m_pSpread) {
             const CRect pages = placements.front().m_pSpread->GetPagesRect();
             SetPageSize(pages.Width(), pages.Height());

@@ -179,6 +179,9 @@ TEST_F(Paginate, ChosenPagesPrintInTheirOrderRepeatsIncluded)
     for (int s = 0; s < 3; ++s)
         EXPECT_EQ(PagesOn(paginator, paged.doc, s), (std::vector<int>{std::vector<int>{2, 0, 2}[std::size_t(s)]})) << s;
     EXPECT_EQ(paginator.PaginatePages({}, false, false), 0);
+    // By spread: indices that do not increase start a new group.
+    EXPECT_EQ(paginator.PaginatePages({0, 1, 1}, true, false), 3);
+    EXPECT_EQ(PagesOn(paginator, paged.doc, 2), std::vector<int>{1});
     // A page that does not exist prints nothing.
     EXPECT_EQ(paginator.PaginatePages({7}, false, false), 0);
 }
@@ -222,11 +225,13 @@ TEST_F(Paginate, SeveralPerSheetStylesAndBlankLabels)
         EXPECT_EQ(paginator.GetSheetCount(), c.sheets);
         EXPECT_EQ(PagesOn(paginator, paged.doc, 0), c.firstSheet);
         EXPECT_EQ(paginator.GetSheet(0).size(), c.firstSheetCells);
-        if (c.blanks == 3)
+        if (c.blanks == 3) {
             EXPECT_EQ(OriginOf(paginator.GetSheet(0)[0]), CPoint(0, kLabelH)) << "the fourth cell";
-        if (c.style == DNDocPrintInfo::MultiFillSheet)
+        }
+        if (c.style == DNDocPrintInfo::MultiFillSheet) {
             for (int s = 0; s < c.sheets; ++s)
                 EXPECT_EQ(PagesOn(paginator, paged.doc, s), std::vector<int>(21, s));
+        }
     }
 }
 

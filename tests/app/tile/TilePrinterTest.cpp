@@ -11,6 +11,8 @@
 #include "app/tile/PasteboardColour.h"
 #include "app/tile/TilePrinter.h"
 #include "model/ModelServices.h"
+#include "model/docmodel/DocModel.h"
+#include "model/settings/PageSize.h"
 #include "model/shapes/PolyCurveObject.h"
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/gdi/CRenderContextStack.h"
@@ -83,6 +85,7 @@ TEST(TilePrinterTest, APointOnAPageFindsItsSpreadAndTheGapFindsNone)
 {
     PrinterScope letter(LetterPrinter());
     EngineFixture fixture(std::vector<CSize>(2, CSize(kLetterW / 2, kLetterH / 2)));
+    fixture.site.doc.GetDocModel()->SetPageSizeValues(PageSize(CString(u"Half Letter"), kLetterW / 2, kLetterH / 2));
     fixture.engine.SetTileMode(TileEngine::ModePrinter, -1);
     TilePrinter* printer = PrinterModel(fixture.engine);
     ASSERT_NE(printer, nullptr);
@@ -155,6 +158,7 @@ TEST(TilePrinterTest, TwoSheetsThroughThePdfPrinter)
         PrinterScope pdf(PdfA4());
         // Two half-A4 pages, one red square and one blue.
         EngineFixture fixture(std::vector<CSize>(2, CSize(297638, 420945)), 0);
+        fixture.site.doc.GetDocModel()->SetPageSizeValues(PageSize(CString(u"A5"), 297638, 420945));
         for (int i = 0; i < 2; ++i) {
             auto* square = new PolyCurveObject;
             square->SetCurve(ShapeTest::Curves({ShapeTest::Square(111319, 172972, 75000)}));
