@@ -121,6 +121,7 @@
 #include "model/settings/SpreadSecurityAttributes.h"
 #include "model/settings/WebBackgroundInfo.h"
 #include "model/webinfo/WebExportInfo.h"
+#include "document/print/DNDocPrintInfo.h"
 #include "model/docmodel/DocModelFolding.h"
 #include "model/docmodel/DocModelSingle.h"
 #include "model/Page.h"
@@ -1661,6 +1662,31 @@ void DocModelSeeds()
     }
 }
 
+void PrintSettingsSeeds()
+{
+    DNDocPrintInfo labels;
+    labels.SetPrintMode(DNDocPrintInfo::ModeLabels);
+    labels.SetGaps(3600, 7200);
+    labels.Set_InsertedBlanks(2);
+    DNDocPrintInfo tiled;
+    tiled.SetPrintMode(DNDocPrintInfo::ModeTiled);
+    tiled.SetTileOverlap(36000);
+    tiled.SetScale(2.5);
+    DNDocPrintInfo thumbnails;
+    thumbnails.SetPrintMode(DNDocPrintInfo::ModeOverride);
+    thumbnails.SetPrintOverride(DNDocPrintInfo::OverrideThumbnails);
+    thumbnails.SetNumThumbnails(6);
+    thumbnails.SetFillPage(true);
+    const std::pair<const char*, DNDocPrintInfo*> settings[] = {
+        {"labels", &labels}, {"tiled", &tiled}, {"thumbnails", &thumbnails}};
+    for (const auto& [name, info] : settings) {
+        Seed("print_settings", name, Archive([&](CArchive& ar) { info->SerializeRecord(ar, 3); }), 0);
+        Seed("print_settings", (QByteArray(name) + ".xml").constData(), PropertiesObject(*info), 1);
+    }
+    // The older record: a page range and copies.
+    Seed("print_settings", "range", Archive([](CArchive& ar) { ar << LONG(1) << LONG(1) << LONG(2) << LONG(3) << LONG(4); }), 0);
+}
+
 void DocSignatureSeeds()
 {
     DornelDoc document;
@@ -3133,6 +3159,7 @@ int main(int argc, char** argv)
     SiteTreeSeeds();
     SiteFoldersSeeds();
     DocModelSeeds();
+    PrintSettingsSeeds();
     BitmapResourceSeeds();
     BorderSeeds();
     DocSignatureSeeds();

@@ -1,6 +1,7 @@
 #include "app/CChildFrame.h"
 
 #include "app/CMainFrame.h"
+#include "app/view/DornelPrintPreviewView.h"
 #include "app/view/DornelView.h"
 #include "app/DornelApp.h"
 #include "document/DornelDoc.h"
@@ -45,6 +46,9 @@ void CChildFrame::OnMDIActivate(bool activate)
 
 bool CChildFrame::OnClose()
 {
+    // A preview showing here ends first: the window closes on its page view.
+    if (auto* preview = dynamic_cast<DornelPrintPreviewView*>(GetActiveView()))
+        preview->RunCloseProc();
     CView* view = GetActiveView();
     CDocument* document = view ? view->GetDocument() : nullptr;
     if (!document)

@@ -16,6 +16,7 @@
 #include "dialogs/MoreWindowsDlg.h"
 #include "app/CChildFrame.h"
 #include "app/CTessaryStatusBar.h"
+#include "app/CPrintPreviewStatusBar.h"
 #include "app/view/DornelView.h"
 #include "platform/ui/CMDIChildWnd.h"
 #include "app/DNMdiClient.h"
@@ -359,6 +360,36 @@ bool CMainFrame::CreateStatusBar()
     m_pStatusBar = bar;
     setStatusBar(bar);
     return true;
+}
+
+void CMainFrame::OnSetPreviewMode(bool preview, CPrintPreviewState* state)
+{
+    if (preview == (m_pPreviewState != nullptr))
+        return;
+    // Qt's window deletes the bar it replaces, so the normal bar is made
+    // again on the way back; its panes follow the views from then on.
+    if (m_pStatusBar)
+        m_pStatusBar->StopFollowingViews();
+    if (preview) {
+        m_pPreviewState = state;
+        auto* bar = new CPrintPreviewStatusBar;
+        bar->Create(this, kStatusBarId);
+        if (m_pCommandBars)
+            bar->CreatePreviewPanes(*m_pCommandBars);
+        m_pStatusBar = bar;
+        setStatusBar(bar);
+        if (m_pDockTabManager) {
+            m_bStudioShownBeforePreview = m_pDockTabManager->HasShownPane();
+            m_pDockTabManager->ShowAllPanes(false);
+        }
+        return;
+    }
+    m_pPreviewState = nullptr;
+    if (CreateStatusBar() && m_pStatusBar && m_pCommandBars)
+        m_pStatusBar->CreatePanes(*m_pCommandBars, &m_hintManager);
+    ShowStatusBar(true);
+    if (m_pDockTabManager && m_bStudioShownBeforePreview)
+        m_pDockTabManager->ShowAllPanes(true);
 }
 
 bool CMainFrame::InitCommandBars()

@@ -11,6 +11,7 @@
 #include "settings/WindowPlacement.h"
 
 class CTessaryStatusBar;
+struct CPrintPreviewState;
 class DornelView;
 class DNMdiClient;
 class QToolBar;
@@ -140,6 +141,11 @@ public:
     int GetImageAdjustCount() const { return m_nImageAdjustments; }
     bool IsStatusBarVisible() const;
     void ShowStatusBar(bool show);
+    // Print preview on or off: the preview's own status bar in place of
+    // the normal one, and the studio panels hidden while it shows.
+    void OnSetPreviewMode(bool preview, CPrintPreviewState* state);
+    bool IsInPreviewMode() const { return m_pPreviewState != nullptr; }
+    CPrintPreviewState* GetPreviewState() const { return m_pPreviewState; }
 
     // The idle refresh of toolbar states and captions.
     void OnIdleUpdateCmdUI();
@@ -171,6 +177,8 @@ private:
     DNMdiClient* m_pMdiClient = nullptr;
     std::map<UINT, CView*> m_windowList;
     CTessaryStatusBar* m_pStatusBar = nullptr;
+    CPrintPreviewState* m_pPreviewState = nullptr;
+    bool m_bStudioShownBeforePreview = false;
     VUICommandBars* m_pCommandBars = nullptr;
     UITabControlBar* m_pTabBar = nullptr;
     int m_nProgressNesting = 0;

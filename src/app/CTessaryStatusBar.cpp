@@ -96,6 +96,12 @@ bool CTessaryStatusBar::CreatePanes(VUICommandBars& bars, HintManager* hints)
     return true;
 }
 
+void CTessaryStatusBar::SetMessagePane(QWidget* pane)
+{
+    m_pMessagePane = pane;
+    QObject::connect(this, &QStatusBar::messageChanged, m_pMessagePane, [this] { update(m_pMessagePane->geometry()); });
+}
+
 void CTessaryStatusBar::StopFollowingViews()
 {
     m_pSiteListener.reset();

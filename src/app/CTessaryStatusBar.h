@@ -62,6 +62,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // For bars with panes of their own.
+    void AddPaneAction(QAction* action) { m_paneActions << action; }
+    void SetMessagePane(QWidget* pane);
 
 private:
     QProgressBar* m_pProgress = nullptr;

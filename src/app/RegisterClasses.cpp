@@ -8,6 +8,7 @@
 #include "app/studio/CSwatchPropertiesDlg.h"
 #include "app/studio/CTextStylesPropertiesDlg.h"
 #include "app/tile/TileEngine.h"
+#include "app/view/DornelPrintPreviewView.h"
 #include "app/studio/COpacityPropertiesDlg.h"
 
 void RegisterAppClasses()
@@ -15,6 +16,7 @@ void RegisterAppClasses()
     RegisterCommandTargetClasses();
     // The first target of every view's chain.
     CRuntimeClass::Register(RUNTIME_CLASS(TileEngine));
+    CRuntimeClass::Register(RUNTIME_CLASS(DornelPrintPreviewView));
     // The studio tabs whose panels live here, made by class name.
     CRuntimeClass::Register(RUNTIME_CLASS(LayersDockDlg));
     CRuntimeClass::Register(RUNTIME_CLASS(ObjectBrowserDlg));

@@ -342,7 +342,7 @@ void DornelDoc::ExchangeCompoundFields(CArchive& ar)
     // stands as an empty record), then the table-of-contents and index
     // attributes.
     if (schema >= 13) {
-        m_pPrintInfo->Serialize(ar, GetNumPages());
+        m_pPrintInfo->SerializeRecord(ar, GetNumPages());
     } else {
         ExchangeAbsentRecord(ar);
         if (loading)

@@ -1,4 +1,5 @@
 #include "document/DornelDoc.h"
+#include "document/print/DNDocPrintInfo.h"
 #include "document/DocFillTableSolid.h"
 #include "document/TableFormats.h"
 #include "document/web/DocAssetManager.h"
@@ -431,6 +432,13 @@ const std::vector<DornelDoc::PackageKey>& DornelDoc::PackageKeys()
         // Whether the desktop keyring holds the password; never the password.
         {u"WebSiteFTPInfoSAVEPASSWORD", K::Account, 0, nullptr, KeyWhen::FtpInDocument, {}, nullptr, nullptr, nullptr,
          &AccountFlag<&CFTPInfo::IsSavePassword, &CFTPInfo::SetSavePassword>::key},
+        {u"CurrentDocPrintInfo", K::Hook, 0, nullptr, KeyWhen::Always, {}, nullptr,
+         [](DornelDoc& d, IClassProperty* fork) { WriteObjectProperty(fork, u"CurrentDocPrintInfo", d.m_pPrintInfo.get()); },
+         [](DornelDoc& d, IClassProperty* fork) {
+             bool found = false;
+             if (auto print = Kernel::Props::ReadOwnedObject<DNDocPrintInfo>(fork, u"CurrentDocPrintInfo", found))
+                 d.m_pPrintInfo = std::move(print);
+         }},
         {u"TableNameId", K::Int, 0, [](DornelDoc& d) -> Ref { return &d.m_nTableNameId; }},
         {u"WizardSavedPrevious", K::Bool, 0, [](DornelDoc& d) -> Ref { return &d.m_KeyValues.m_bWizardSavedPrevious; },
          KeyWhen::Always, {}, [] { return !IDocumentHost::WizardMode(); }},

@@ -10,6 +10,7 @@
 #include "document/clipboard/ClipboardObjectDuplicator.h"
 #include "document/clipboard/DornelDataSource.h"
 #include "document/PageNumberFormat.h"
+#include "document/print/DNDocPrintInfo.h"
 #include "document/web/DocAsset.h"
 #include "platform/mfc/CObject.h"
 
@@ -24,6 +25,8 @@ void RegisterDocumentClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(DornelDataSource));
     CRuntimeClass::Register(RUNTIME_CLASS(AutoCorrectTable));
     CRuntimeClass::Register(RUNTIME_CLASS(DocAsset));
+    CRuntimeClass::Register(RUNTIME_CLASS(DNDocPrintInfo));
+    DNDocPrintInfo::GetAttributeTable();
     // Duplicates of site objects go the way a paste reads them.
     IObjectDuplicator::Install(&ClipboardObjectDuplicator::Instance());
 }

@@ -386,6 +386,31 @@ void NumberTheParagraphThroughTheDialog(RoadProgram& program, const QString& win
     EXPECT_LT(ChangedPixels(undone.copy(paragraph), plain.copy(paragraph)), 120) << "Ctrl+Z takes the number away";
 }
 
+// File > Print Preview: the printer sheets in place of the page, the
+// preview's zoom tool current; Page Down steps to the next sheet; a second
+// File > Print Preview brings the page back as it was.
+void PrintPreviewStep(RoadProgram& program, const QString& window)
+{
+    const QImage page = SettledView(program);
+    const QString pageTool = program.CurrentTool();
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("w")}));
+    const QImage sheets = SettledView(program);
+    Keep(sheets, QStringLiteral("10-print-preview"));
+    EXPECT_EQ(program.CurrentTool(), QStringLiteral("ZoomTool")) << "the preview shows with its zoom tool";
+    EXPECT_GT(ChangedPixels(sheets, page), 1000) << "the sheets show in place of the page";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Next")}));
+    const QImage next = SettledView(program);
+    Keep(next, QStringLiteral("10-print-preview-next"));
+    EXPECT_EQ(program.CurrentTool(), QStringLiteral("ZoomTool")) << "the next sheet, still in preview";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("w")}));
+    const QImage back = SettledView(program);
+    Keep(back, QStringLiteral("10-print-preview-closed"));
+    EXPECT_EQ(program.CurrentTool(), pageTool) << "the page view is back with its tool";
+    EXPECT_LT(ChangedPixels(back, page), 200) << "the page shows as it did";
+}
+
 // Insert > Navigation Bar: the sheet's catalogue shows the built-in bars
 // with their "Select" buttons; the first one's button picks it and the
 // sheet moves on to its navigation page, whose OK places the bar in the
@@ -1291,6 +1316,10 @@ TEST(Road, OpenSaveReopenPublishAndNew)
             return;
 
         InsertLogoStep(program, window);
+        if (HasFatalFailure())
+            return;
+
+        PrintPreviewStep(program, window);
         if (HasFatalFailure())
             return;
 

@@ -32,7 +32,9 @@
 #include "app/CMainFrame.h"
 #include "app/Tool.h"
 #include "app/cmdtargets/WizardModeCmdTarget.h"
+#include "app/view/DornelPrintPreviewView.h"
 #include "app/view/DornelView.h"
+#include "platform/ui/CMDIChildWnd.h"
 #include "colour/ui/CMListCtrl.h"
 #include "colour/ui/ColourMapperDlg.h"
 #include "document/DornelDoc.h"
@@ -460,6 +462,18 @@ const std::vector<Row>& Rows()
         {57603, "Save of an untitled site asks for a name", {}, FileDialogAsked(), true, false},
         {57604, "Save As asks for a name", {}, FileDialogAsked(), true, false},
         {34340, "Export Logo asks for the logo file", {}, FileDialogAsked()},
+        // The program's own site window shows its printer sheets; the
+        // preview is closed again.
+        {57609, "Print Preview shows the printer sheets in the site window", {},
+         Own("the preview stands in the window and closes again", [](Walk& w) {
+             CMDIChildWnd* child = w.Frame().MDIGetActive();
+             auto* preview = child ? dynamic_cast<DornelPrintPreviewView*>(child->GetActiveView()) : nullptr;
+             if (!preview || !w.Frame().IsInPreviewMode())
+                 return false;
+             w.Frame().OnCmdMsg(DornelPrintPreviewView::ID_PREVIEW_CLOSE, CN_COMMAND);
+             return !w.Frame().IsInPreviewMode() && !dynamic_cast<DornelPrintPreviewView*>(child->GetActiveView());
+         }),
+         true, false},
         {38521, "Preview Page in the browser", {}, DesktopCall()},
         {38541, "Preview Site in the browser", {}, DesktopCall()},
         {34377, "Publish to Disk Folder asks for the folder", {}, DialogOf("HTMLExportFolderDlg")},

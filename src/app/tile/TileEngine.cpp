@@ -13,6 +13,7 @@
 #include "app/tile/TileSingle.h"
 #include "app/tile/TileSingleMaster.h"
 #include "app/tile/TileTiled.h"
+#include "app/tile/TilePrinter.h"
 #include "commands/CmdTransaction.h"
 #include "document/DornelDoc.h"
 #include "document/HintManager.h"
@@ -651,6 +652,9 @@ void TileEngine::SetGrid(int rows, int columns)
     if (m_nMode == ModeLayout) {
         if (auto* layout = dynamic_cast<TileLayout*>(m_pModel.get()))
             layout->SetGrid(rows, columns);
+    } else if (m_nMode == ModePrinter) {
+        if (auto* printer = dynamic_cast<TilePrinter*>(m_pModel.get()))
+            printer->SetSheetGrid(rows, columns, false);
     }
 }
 
@@ -775,8 +779,10 @@ std::unique_ptr<TileModel> TileEngine::CreateModel(int mode)
         return std::make_unique<TileSingleMaster>(this);
     case ModeTiled:
         return std::make_unique<TileTiled>(this);
+    case ModePrinter:
+        return std::make_unique<TilePrinter>(this);
     default:
-        // The printer sheets and the logo canvas come with their own views.
+        // The logo canvas comes with its own view.
         return nullptr;
     }
 }

@@ -1519,6 +1519,8 @@ void DornelView::BuildViewMessageMap()
     map.OnCommand(kNoAction, [] {});
     map.OnCommand(kSelectAllOnLayer, [] {});
     // Find and Replace over the document's stories, once there is text.
+    map.OnCommand(kPrintPreview, [this] { OnFilePrintPreview(); });
+    map.OnUpdate(kPrintPreview, [this](CCmdUI* ui) { ui->Enable(GetDornelDoc() != nullptr); });
     map.OnCommand(kFindReplace, [this] { m_pFindOwner->ShowFindDialog(); });
     map.OnUpdate(kFindReplace, [this](CCmdUI* ui) {
         ui->Enable(FALSE);

@@ -25,6 +25,7 @@
 
 class DornelDoc;
 class DornelDropTarget;
+class DornelPrintPreviewView;
 class HintManager;
 class QContextMenuEvent;
 class QMenu;
@@ -61,6 +62,15 @@ public:
     virtual bool ForwardToolQuery(UINT id, std::intptr_t lParam);
     virtual void EndPrintPreview() {}
     virtual void EndLogoPreview() {}
+    // Print Preview (57609): shows the document's printer sheets in this
+    // view's window in place of the view; a second one closes it.
+    static constexpr UINT kPrintPreview = 57609;
+    void OnFilePrintPreview();
+    // The two ways back from a preview this view started: restoring the
+    // view, and closing (the logo designer's way, which first hands the
+    // preview's guides and canvas colour to its logo).
+    void EndPrintPreviewRestore(DornelPrintPreviewView* preview);
+    void EndPrintPreviewClose(DornelPrintPreviewView* preview);
     virtual void OnInitialLayout() {}
     virtual void InvalidateViewRect(const CRect& client);
     virtual void DiscardInvalidRegions();
@@ -290,7 +300,7 @@ public:
     // right click or the menu key at a screen point ((-1, -1) from the
     // keyboard), and one shown (the tool's, or the view's own for none).
     static void RegisterContextMenus();
-    void OnContextMenuAt(QWidget* window, const QPoint& screen);
+    virtual void OnContextMenuAt(QWidget* window, const QPoint& screen);
     void ShowContextMenu(QMenu* menu, QPoint screen);
     // The named menu, built for this view; null when it cannot be.
     QMenu* GetDefaultContextMenu(const CString& name);
@@ -298,6 +308,15 @@ public:
     QMenu* GetShownContextMenu() const;
 
 protected:
+    // A print preview's set-up: the view listens to the document and has a
+    // selection and a tile engine, its only command target; it has no
+    // rulers.
+    void InitForPreview(DornelDoc* document);
+    void DeleteRulers();
+    bool IsActiveFlag() const { return m_bActive; }
+    void SetActiveFlag(bool active) { m_bActive = active; }
+    void SetInitialUpdateDone() { m_bInitialUpdateDone = true; }
+
     void contextMenuEvent(QContextMenuEvent* event) override;
     // Qt input and painting, each handed on as the tools expect it.
     bool viewportEvent(QEvent* event) override;

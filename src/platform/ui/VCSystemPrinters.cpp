@@ -1,7 +1,11 @@
 #include "platform/ui/VCSystemPrinters.h"
 
+#include <QPageLayout>
 #include <QPageSize>
+#include <QPrinter>
 #include <QPrinterInfo>
+
+#include "platform/common/VCPrinter.h"
 
 #include <cmath>
 #include <mutex>
@@ -28,6 +32,20 @@ std::optional<VCSystemPrinters::Printer> DesktopPrinter()
         paper.heightInches = inches.height();
         printer.papers.push_back(paper);
     }
+    // The paper the printer is set for and the margins its device cannot
+    // print on.
+    QPrinter device(info, QPrinter::HighResolution);
+    const QPageLayout layout = device.pageLayout();
+    const QRectF full = layout.fullRect(QPageLayout::Point);
+    printer.paperWidth = full.width();
+    printer.paperHeight = full.height();
+    const QMarginsF minimum = layout.minimumMargins();
+    const double toPoints = QPageLayout::Point == layout.units() ? 1.0 : 72.0 / 25.4;
+    printer.margins[0] = minimum.left() * toPoints;
+    printer.margins[1] = minimum.top() * toPoints;
+    printer.margins[2] = minimum.right() * toPoints;
+    printer.margins[3] = minimum.bottom() * toPoints;
+    printer.monochrome = info.defaultColorMode() == QPrinter::GrayScale;
     return printer;
 }
 
@@ -52,4 +70,25 @@ void VCSystemPrinters::SetSource(Source source)
 {
     const std::lock_guard<std::mutex> hold(g_lock);
     g_source = std::move(source);
+}
+
+VCSystemPrinters::Printer VCSystemPrinters::GetPdfPrinter()
+{
+    QPrinter device(QPrinter::HighResolution);
+    device.setOutputFormat(QPrinter::PdfFormat);
+    Printer printer;
+    printer.name = CString(u"PDF");
+    const QRectF full = device.pageLayout().fullRect(QPageLayout::Point);
+    printer.paperWidth = full.width();
+    printer.paperHeight = full.height();
+    return printer;
+}
+
+std::unique_ptr<VCPrinter> VCSystemPrinters::CreateCurrentPrinter()
+{
+    const Printer printer = GetCurrentPrinter().value_or(GetPdfPrinter());
+    const bool known = printer.paperWidth > 0 && printer.paperHeight > 0;
+    return std::make_unique<VCPrinter>(printer.name, known ? printer.paperWidth : 612.0,
+                                       known ? printer.paperHeight : 792.0, printer.margins[0], printer.margins[1],
+                                       printer.margins[2], printer.margins[3], printer.monochrome);
 }

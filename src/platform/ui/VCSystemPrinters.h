@@ -1,14 +1,18 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "platform/mfc/CPoint.h"
 #include "platform/mfc/CString.h"
 
-// The printers the desktop offers, as far as page sizes need them: the
-// current (default) printer and the papers it takes.
+class VCPrinter;
+
+// The printers the desktop offers: the current (default) printer, the
+// papers it takes, the paper it is set for and what it cannot print on;
+// with no printer on the desktop, printing goes to Qt's PDF printer.
 class VCSystemPrinters
 {
 public:
@@ -29,11 +33,22 @@ public:
     {
         CString name;
         std::vector<Paper> papers;
+        // The paper it is set for and its unprintable margins (left, top,
+        // right, bottom), in points; a paper of 0 x 0 is Letter.
+        double paperWidth = 0;
+        double paperHeight = 0;
+        double margins[4] = {0, 0, 0, 0};
+        bool monochrome = false;
     };
     using Source = std::function<std::optional<Printer>()>;
 
     // None when the desktop has no printer.
     static std::optional<Printer> GetCurrentPrinter();
+    // Qt's PDF printer: the locale's default paper, no margins.
+    static Printer GetPdfPrinter();
+    // The printer printing and its preview use: the current one, else the
+    // PDF printer.
+    static std::unique_ptr<VCPrinter> CreateCurrentPrinter();
     // Where the printers come from: the desktop's printing system, unless a
     // test gives its own (an empty source puts the desktop's back).
     static void SetSource(Source source);

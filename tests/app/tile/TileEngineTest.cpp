@@ -402,8 +402,8 @@ TEST(TileEngineTest, DropContainers)
 TEST(TileEngineTest, ModesWithoutAModelAnswerSafely)
 {
     EngineFixture f(kThreeSpreads);
-    // The printer sheets come with the print preview's own model.
-    f.engine.SetTileMode(TileEngine::ModePrinter, 0);
+    // The logo canvas comes with the logo designer's own model.
+    f.engine.SetTileMode(TileEngine::ModeLogo, 0);
     EXPECT_EQ(f.engine.GetModel(), nullptr);
     EXPECT_EQ(f.engine.GetSpreadCount(), 0);
     EXPECT_EQ(f.engine.GetCurrentSpread(), nullptr);

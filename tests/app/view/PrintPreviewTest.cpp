@@ -1,0 +1,221 @@
+// Print preview in the started program: opened and closed by File > Print
+// Preview, its status bar, sheet stepping, the sheet grid, zooming and no
+// context menu.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+
+#include "../AppTestSupport.h"
+#include "app/CMainFrame.h"
+#include "app/CPrintPreviewStatusBar.h"
+#include "app/CTessaryStatusBar.h"
+#include "app/DornelApp.h"
+#include "app/tile/TileEngine.h"
+#include "app/tile/TilePrinter.h"
+#include "app/view/DornelPrintPreviewView.h"
+#include "app/view/DornelView.h"
+#include "document/DornelDoc.h"
+#include "model/docmodel/DocModel.h"
+#include "platform/common/VorelACC.h"
+#include "platform/mfc/CCmdTarget.h"
+#include "platform/ui/CMDIChildWnd.h"
+#include "platform/ui/VCSystemPrinters.h"
+#include "platform/ui/VUICommandBars.h"
+
+namespace {
+
+// The program with one site of that many pages, printing to a Letter
+// printer.
+struct PreviewProgram
+{
+    AppTestEnvironment env;
+    std::unique_ptr<DornelApp> app = env.MakeApp();
+    CMainFrame* frame = nullptr;
+
+    explicit PreviewProgram(int pages = 3)
+    {
+        VCSystemPrinters::Printer letter;
+        letter.name = CString(u"Letter");
+        letter.paperWidth = 612;
+        letter.paperHeight = 792;
+        VCSystemPrinters::SetSource([letter] { return std::optional<VCSystemPrinters::Printer>(letter); });
+        if (!app->InitInstance())
+            return;
+        frame = app->GetMainFrame();
+        frame->resize(900, 700);
+        frame->show();
+        Settle();
+        if (DornelView* view = frame->GetActiveDornelView())
+            if (DocModel* model = view->GetDornelDoc()->GetDocModel())
+                while (model->GetDocumentLastPageIndex(false) + 1 < pages)
+                    model->InsertPage(-1, nullptr, nullptr);
+    }
+    ~PreviewProgram()
+    {
+        if (app)
+            app->ExitInstance();
+        VCSystemPrinters::SetSource({});
+    }
+    static void Settle()
+    {
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+    CView* Shown() const
+    {
+        CMDIChildWnd* child = frame->MDIGetActive();
+        return child ? child->GetActiveView() : nullptr;
+    }
+    DornelPrintPreviewView* Preview() const { return dynamic_cast<DornelPrintPreviewView*>(Shown()); }
+    bool Run(UINT id) const
+    {
+        const bool handled = frame->OnCmdMsg(id, CN_COMMAND);
+        Settle();
+        return handled;
+    }
+    TilePrinter* Sheets() const
+    {
+        DornelPrintPreviewView* preview = Preview();
+        TileEngine* engine = preview ? preview->GetTileEngine() : nullptr;
+        return engine ? dynamic_cast<TilePrinter*>(engine->GetModel()) : nullptr;
+    }
+};
+
+} // namespace
+
+TEST(PrintPreview, ASecondPrintPreviewClosesItAndTheNormalBarComesBack)
+{
+    PreviewProgram program;
+    ASSERT_NE(program.frame, nullptr);
+    DornelView* page = program.frame->GetActiveDornelView();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(program.frame->GetMessageBar()->GetSiteCombo(), nullptr);
+
+    ASSERT_TRUE(program.Run(DornelView::kPrintPreview));
+    DornelPrintPreviewView* preview = program.Preview();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->GetPageView(), page);
+    EXPECT_EQ(preview->GetRulerManager(), nullptr) << "no rulers";
+    EXPECT_EQ(VorelACC::GetContext(), DornelPrintPreviewView::kShortcutContext);
+    EXPECT_TRUE(program.frame->IsInPreviewMode());
+    auto* bar = dynamic_cast<CPrintPreviewStatusBar*>(program.frame->GetMessageBar());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->GetSiteCombo(), nullptr);
+    for (UINT id : CPrintPreviewStatusBar::kCommands)
+        EXPECT_NE(bar->GetPane(id), nullptr) << id;
+    EXPECT_EQ(program.Sheets()->GetSheetCount(), 3);
+    // Print Publication waits for printing.
+    QAction* print = program.frame->GetCommandBars()->GetAction(DornelPrintPreviewView::ID_PREVIEW_PRINT);
+    program.frame->OnIdleUpdateCmdUI();
+    EXPECT_FALSE(print->isEnabled());
+
+    ASSERT_TRUE(program.Run(DornelView::kPrintPreview));
+    EXPECT_EQ(program.Shown(), page);
+    EXPECT_FALSE(program.frame->IsInPreviewMode());
+    CTessaryStatusBar* normal = program.frame->GetMessageBar();
+    EXPECT_EQ(dynamic_cast<CPrintPreviewStatusBar*>(normal), nullptr);
+    ASSERT_NE(normal->GetSiteCombo(), nullptr);
+    EXPECT_GT(normal->GetSiteCombo()->count(), 0) << "the combo follows the page view again";
+    EXPECT_TRUE(normal->isVisible());
+
+    // And once more through Close Preview.
+    ASSERT_TRUE(program.Run(DornelView::kPrintPreview));
+    ASSERT_NE(program.Preview(), nullptr);
+    ASSERT_TRUE(program.Run(DornelPrintPreviewView::ID_PREVIEW_CLOSE));
+    EXPECT_EQ(program.Shown(), page);
+}
+
+TEST(PrintPreview, SheetSteppingStopsAtBothEnds)
+{
+    PreviewProgram program(3);
+    ASSERT_NE(program.frame, nullptr);
+    ASSERT_TRUE(program.Run(DornelView::kPrintPreview));
+    TilePrinter* sheets = program.Sheets();
+    ASSERT_NE(sheets, nullptr);
+    ASSERT_EQ(sheets->GetSheetCount(), 3);
+    struct Step
+    {
+        UINT command;
+        int sheet;
+    };
+    const Step steps[] = {
+        {DornelPrintPreviewView::ID_PREVIEW_PREVIOUS, 0}, {DornelPrintPreviewView::ID_PREVIEW_NEXT, 1},
+        {DornelPrintPreviewView::ID_PREVIEW_NEXT, 2},     {DornelPrintPreviewView::ID_PREVIEW_NEXT, 2},
+        {DornelPrintPreviewView::ID_PREVIEW_PREVIOUS, 1}, {DornelPrintPreviewView::ID_PREVIEW_PREVIOUS, 0},
+    };
+    for (const Step& step : steps) {
+        ASSERT_TRUE(program.Run(step.command));
+        EXPECT_EQ(sheets->GetCurrentSheet(), step.sheet) << step.command;
+        // The sheet is in view.
+        CRect shown;
+        EXPECT_TRUE(shown.IntersectRect(program.Preview()->GetVisiblePaperRect(),
+                                        program.Preview()->GetTileEngine()->GetSpreadViewRect()));
+    }
+    program.Run(DornelPrintPreviewView::ID_PREVIEW_CLOSE);
+}
+
+TEST(PrintPreview, AGridChoiceWithoutAnIndexOnlyLaysTheViewOutAgain)
+{
+    PreviewProgram program(4);
+    ASSERT_NE(program.frame, nullptr);
+    ASSERT_TRUE(program.Run(DornelView::kPrintPreview));
+    DornelPrintPreviewView* preview = program.Preview();
+    TilePrinter* sheets = program.Sheets();
+    ASSERT_NE(sheets, nullptr);
+    const CRect paper = preview->GetTileEngine()->GetPaperRect();
+    preview->OnSheetGridChosen(-1, 1);
+    EXPECT_EQ(preview->GetTileEngine()->GetTileMode(), TileEngine::ModePrinter);
+    EXPECT_EQ(preview->GetTileEngine()->GetPaperRect(), paper);
+    preview->OnSheetGridChosen(1, 0);
+    EXPECT_EQ(sheets->GetColumns(), 2);
+    EXPECT_EQ(sheets->GetRows(), 1);
+    EXPECT_NE(preview->GetTileEngine()->GetPaperRect(), paper);
+    program.Run(DornelPrintPreviewView::ID_PREVIEW_CLOSE);
+}
+
+TEST(PrintPreview, ZoomInThenOutComesBackToNearlyTheSameRectangle)
+{
+    PreviewProgram program;
+    ASSERT_NE(program.frame, nullptr);
+    ASSERT_TRUE(program.Run(DornelView::kPrintPreview));
+    DornelPrintPreviewView* preview = program.Preview();
+    const CRect before = preview->GetVisiblePaperRect();
+    ASSERT_TRUE(program.Run(DornelPrintPreviewView::ID_PREVIEW_ZOOM_IN));
+    const CRect in = preview->GetVisiblePaperRect();
+    EXPECT_LT(in.Width(), before.Width() * 9 / 10);
+    ASSERT_TRUE(program.Run(DornelPrintPreviewView::ID_PREVIEW_ZOOM_OUT));
+    const CRect out = preview->GetVisiblePaperRect();
+    // An eighth off each side, then an eighth of the smaller width back on.
+    EXPECT_NEAR(double(out.Width()) / before.Width(), 0.9375, 0.05);
+    ASSERT_TRUE(program.Run(DornelPrintPreviewView::ID_PREVIEW_ACTUAL_SIZE));
+    EXPECT_EQ(preview->GetZoom(), 100);
+    program.Run(DornelPrintPreviewView::ID_PREVIEW_CLOSE);
+}
+
+TEST(PrintPreview, ARightClickShowsNoContextMenu)
+{
+    PreviewProgram program;
+    ASSERT_NE(program.frame, nullptr);
+    ASSERT_TRUE(program.Run(DornelView::kPrintPreview));
+    DornelPrintPreviewView* preview = program.Preview();
+    ASSERT_NE(preview, nullptr);
+    QWidget* viewport = preview->viewport();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 20), viewport->mapToGlobal(QPoint(20, 20)));
+    QCoreApplication::sendEvent(preview, &event);
+    EXPECT_EQ(preview->GetShownContextMenu(), nullptr);
+    program.Run(DornelPrintPreviewView::ID_PREVIEW_CLOSE);
+}
+
+TEST(PrintPreview, ClosingTheWindowEndsThePreviewFirst)
+{
+    PreviewProgram program;
+    ASSERT_NE(program.frame, nullptr);
+    ASSERT_TRUE(program.Run(DornelView::kPrintPreview));
+    CMDIChildWnd* child = program.frame->MDIGetActive();
+    ASSERT_NE(child, nullptr);
+    child->close();
+    PreviewProgram::Settle();
+    EXPECT_FALSE(program.frame->IsInPreviewMode());
+}
