@@ -14,10 +14,17 @@
 #include "platform/common/VorelACC.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/CCmdUI.h"
+#include "model/GoldenImage.h"
+#include "platform/story/atts/Delta.h"
+#include "platform/story/cmds/CCmdApplyParaDelta.h"
+#include "platform/story/cmds/CCmdInsertGlyphs.h"
 #include "platform/story/cmds/CCmdInsertText.h"
+#include "platform/story/glyphs/CGlyphFactory.h"
 #include "platform/story/layout/CColumn.h"
 #include "platform/story/layout/CComposedColumn.h"
 #include "platform/story/layout/CLayout.h"
+#include "platform/story/layout/CLinePart.h"
+#include "platform/story/text/CParagraph.h"
 #include "platform/story/selection/CSelection.h"
 #include "platform/story/text/CRoot.h"
 #include "platform/story/text/CStory.h"
@@ -123,9 +130,14 @@ TEST_F(StoryEditorTest, AnEditOnThePageShowsInTheEditor)
         transaction.DoCmd(Kernel::CPtr<VCCmd>(new Story::CCmdInsertText(CString(u" again"))), &page);
         transaction.FastUpdate();
     }
-    EXPECT_FALSE(control->GetLayout()->IsPublishedCurrent()) << "the editor's layout is its own";
+    // The editor's own layout lays the new words out at its next paint.
     control->repaint();
-    EXPECT_TRUE(control->GetLayout()->IsPublishedCurrent()) << "its next paint composes the change";
+    const auto composed = control->GetColumn()->GetComposed();
+    ASSERT_NE(composed, nullptr);
+    int glyphs = 0;
+    for (const Story::CLinePart& line : composed->lines)
+        glyphs += line.GetEnd() - line.GetFirst();
+    EXPECT_EQ(glyphs, GetStory()->GetParagraph(0)->size()) << "every glyph of \"hello world again\" is laid out";
 }
 
 TEST_F(StoryEditorTest, RemovingTheStoryClosesTheEditor)
@@ -267,12 +279,33 @@ TEST_F(StoryEditorTest, ClosingTheEditorWritesItsOptions)
 {
     StoryFrame* frame = Open(0);
     ASSERT_NE(frame, nullptr);
+    const bool formatted = GetStoryViewOptions().GetShowLayoutMode();
     ASSERT_TRUE(Run(*frame->GetStoryView(), 35050));
-    EXPECT_FALSE(GetStoryViewOptions().GetShowLayoutMode());
+    EXPECT_NE(GetStoryViewOptions().GetShowLayoutMode(), formatted) << "Formatting switches the layout mode";
     frame->close();
     QApplication::processEvents();
-    GetStoryViewOptions().SetDefaults();
-    GetStoryViewOptions().SetShowLayoutMode(true);
+    GetStoryViewOptions().SetShowLayoutMode(formatted);
     ASSERT_TRUE(GetStoryViewOptions().LoadDefaultConfiguration());
-    EXPECT_FALSE(GetStoryViewOptions().GetShowLayoutMode()) << "the switch as it was left";
+    EXPECT_NE(GetStoryViewOptions().GetShowLayoutMode(), formatted) << "the switch as it was left";
+}
+
+TEST_F(StoryEditorTest, GoldenViewWithStyleNamesMarksAndAPageBreakLabel)
+{
+    StoryFrame* frame = Open(5);
+    ASSERT_NE(frame, nullptr);
+    StoryView* view = frame->GetStoryView();
+    // A page break after "hello", then the rest on its own.
+    view->GetMainControl()->ApplyCmd(Kernel::CPtr<VCCmd>(
+        new Story::CCmdInsertGlyphs(Story::CGlyphFactory::GetInstance().GetBreak(Story::Break::Page), true)));
+    // A long style name ends with an ellipsis in the pane.
+    view->GetSelection()->SelectAll();
+    view->GetMainControl()->ApplyCmd(Kernel::CPtr<VCCmd>(new Story::CCmdApplyParaDelta(
+        Story::Delta(Story::ParaString::StyleName, CString(u"Body Text With A Very Long Style Name")).get())));
+    view->GetSelection()->SetCaret(GetStory()->ToLogPos(0));
+    ASSERT_TRUE(Run(*view, 35053));
+    ASSERT_TRUE(Run(*view, kShowSpecial));
+    view->resize(480, 160);
+    view->GetMainControl()->clearFocus();
+    view->GetMainControl()->Compose();
+    ExpectMatchesGolden(view->grab().toImage(), "story-editor/style-pane-marks-page-break.png");
 }

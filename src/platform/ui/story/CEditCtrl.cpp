@@ -58,8 +58,10 @@ void CEditCtrl::SetStory(Story::CStory* story)
         selection->SetLayout(nullptr);
     if (m_layout) {
         m_layout->SetStory(nullptr);
-        if (m_column)
+        if (m_column) {
+            m_column->SetFrame(nullptr);
             m_layout->Remove(m_column.get());
+        }
     }
     m_column = nullptr;
     m_layout = nullptr;
@@ -70,6 +72,7 @@ void CEditCtrl::SetStory(Story::CStory* story)
             m_layout->SetFieldExpander(m_expander);
         m_layout->SetStory(story);
         m_column = NewColumn();
+        m_column->SetFrame(this);
         m_layout->Insert(0, m_column.get());
         UpdateColumnWidth();
         m_layout->FullUpdate();

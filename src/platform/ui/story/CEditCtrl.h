@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/story/layout/CFrame.h"
 #include "platform/ui/story/CBaseCtrl.h"
 
 namespace Story {
@@ -10,8 +11,10 @@ class CRoot;
 namespace VuiStory {
 
 // The edit control of one story: its own layout of the story in one
-// column, recomposed as the story changes through any of its showings.
-class CEditCtrl : public CBaseCtrl
+// column, recomposed as the story changes through any of its showings. It
+// is the column's frame: the story flows on through column, frame and page
+// breaks, which the editor shows as marks.
+class CEditCtrl : public CBaseCtrl, public Story::CFrame
 {
 public:
     explicit CEditCtrl(QWidget* parent = nullptr);
@@ -29,6 +32,8 @@ public:
     // Filters what the layout composes; kept for later stories too.
     void SetFieldExpander(const Kernel::CPtr<Story::CFieldExpander>& expander);
     Story::CFieldExpander* GetFieldExpander() const { return m_expander.get(); }
+
+    bool IsIgnoreColumnBreakRequests() const override { return true; }
 
     // The two client points of the caret line at the position; false when
     // it is not in this control's column.
