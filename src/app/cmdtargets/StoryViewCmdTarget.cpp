@@ -6,6 +6,13 @@
 #include "platform/ui/CFrameWnd.h"
 #include "commands/IWordCountWizard.h"
 #include "document/DornelDoc.h"
+#include "model/text/TextStoryFactory.h"
+#include "platform/common/COleDataObject.h"
+#include "platform/common/VCCmd.h"
+#include "platform/story/cmds/CCmdPaste.h"
+#include "platform/story/selection/CSelection.h"
+#include "platform/story/transfer/CImporter.h"
+#include "text/ui/TextoraEditCtrl.h"
 #include "platform/mfc/CCmdUI.h"
 #include "platform/mfc/CObject.h"
 #include "text/ui/StoryViewCfgOptions.h"
@@ -63,6 +70,8 @@ StoryViewCmdTarget::StoryViewCmdTarget()
         map.OnCommand(id, [] {});
         map.OnUpdate(id, [](CCmdUI* ui) { ui->Enable(TRUE); });
     }
+    map.OnCommand(ID_PASTE, [this] { OnPaste(); });
+    map.OnUpdate(ID_PASTE, [this](CCmdUI* ui) { ui->Enable(CanPaste()); });
     map.OnCommand(ID_WORD_COUNT, [this] { OnWordCount(); });
     map.OnUpdate(ID_WORD_COUNT, [](CCmdUI* ui) { ui->Enable(CRuntimeClass::FromName("WordCountWizard") != nullptr); });
 }
@@ -115,6 +124,35 @@ void StoryViewCmdTarget::OnUpdateShowSpaces(CCmdUI* ui)
     ui->SetCheck(options.GetShowCharsSpaces() ? 1 : 0);
     if (options.GetShowCharsSpecial() && !options.GetShowCharsSpaces())
         SetDropDownExecuteID(ui, ID_SHOW_SPECIAL);
+}
+
+bool StoryViewCmdTarget::CanPaste() const
+{
+    StoryView* view = GetStoryView();
+    Story::CSelection* selection = view ? view->GetSelection() : nullptr;
+    if (!selection || !selection->HasPosition() || !view->GetCurrentLayout())
+        return false;
+    COleDataObject data;
+    if (!data.AttachClipboard())
+        return false;
+    const std::unique_ptr<Story::CImporter> importer = GetTextStoryFactory()->NewImporter(selection->GetRoot());
+    return importer && importer->FindFormat(data);
+}
+
+void StoryViewCmdTarget::OnPaste()
+{
+    StoryView* view = GetStoryView();
+    Story::CSelection* selection = view ? view->GetSelection() : nullptr;
+    if (!selection || !selection->HasPosition() || !view->GetMainControl())
+        return;
+    COleDataObject data;
+    if (!data.AttachClipboard())
+        return;
+    // The clipboard's text in the first form the text takes, one step.
+    const std::unique_ptr<Story::CImporter> importer = GetTextStoryFactory()->NewImporter(selection->GetRoot());
+    Story::CImportFormat* format = importer ? importer->FindFormat(data) : nullptr;
+    if (format)
+        view->GetMainControl()->ApplyCmd(Kernel::CPtr<VCCmd>(new Story::CCmdPaste(*format, data)));
 }
 
 void StoryViewCmdTarget::OnWordCount()

@@ -7,7 +7,7 @@ class StoryView;
 
 // The story editor's own commands: the display switches (style pane,
 // formatting, fields, special characters and spaces), the managers that do
-// nothing here, and the word count. Formatting and text commands go on to
+// nothing here, the word count and pasting text. Formatting and text commands go on to
 // the view's text commands.
 class StoryViewCmdTarget : public DNXTPBaseCmdTarget
 {
@@ -26,6 +26,7 @@ public:
         ID_TEXT_MANAGER = 35273,
         ID_HYPERLINK_MANAGER = 35248,
         ID_WORD_COUNT = 35278,
+        ID_PASTE = 57637,
     };
 
     StoryViewCmdTarget();
@@ -40,4 +41,7 @@ public:
     void OnUpdateShowSpecial(CCmdUI* ui);
     void OnUpdateShowSpaces(CCmdUI* ui);
     void OnWordCount();
+    // The clipboard's text into the editor's text at its selection.
+    bool CanPaste() const;
+    void OnPaste();
 };

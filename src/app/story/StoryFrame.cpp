@@ -24,7 +24,6 @@
 #include "platform/common/VCRegistry.h"
 #include "platform/mfc/CCmdUI.h"
 #include "platform/mfc/CDocTemplate.h"
-#include "platform/ui/CommandIcons.h"
 #include "platform/ui/VUIAcceleratorKeys.h"
 #include "platform/ui/VUICommandBars.h"
 #include "platform/ui/VUIMenuMgr.h"
@@ -44,24 +43,6 @@ constexpr int kTextStoryViewPopup = 1;
 constexpr int kIdlePeriod = 250;
 
 QPointer<StoryFrame> g_open;
-
-// The buttons whose command has its text and icon; separators only
-// between them.
-template <std::size_t N> std::vector<UINT> KnownButtons(const UINT (&ids)[N])
-{
-    std::vector<UINT> known;
-    for (const UINT id : ids) {
-        if (id == 0) {
-            if (!known.empty() && known.back() != 0)
-                known.push_back(0);
-        } else if (!VUICommandBars::CommandTip(id).isEmpty() && !CommandIcons::IconName(id).isEmpty()) {
-            known.push_back(id);
-        }
-    }
-    if (!known.empty() && known.back() == 0)
-        known.pop_back();
-    return known;
-}
 
 } // namespace
 
@@ -158,9 +139,9 @@ bool StoryFrame::BuildCommandBars()
         UINT title;
         UINT barId;
         std::vector<UINT> buttons;
-    } toolbars[] = {{5508, kStandardBar, KnownButtons(kStandardButtons)},
-                    {5667, kTextBar, KnownButtons(kTextButtons)},
-                    {3863, kStoryBar, KnownButtons(kStoryButtons)}};
+    } toolbars[] = {{5508, kStandardBar, VUICommandBars::KnownCommands(kStandardButtons)},
+                    {5667, kTextBar, VUICommandBars::KnownCommands(kTextButtons)},
+                    {3863, kStoryBar, VUICommandBars::KnownCommands(kStoryButtons)}};
     QToolBar* previous = nullptr;
     for (const auto& each : toolbars) {
         QToolBar* bar = bars.Add(LoadResString(each.title), VUICommandBars::Top, each.barId);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTest>
 
 #include "../AppTestSupport.h"
@@ -308,4 +310,21 @@ TEST_F(StoryEditorTest, GoldenViewWithStyleNamesMarksAndAPageBreakLabel)
     view->GetMainControl()->clearFocus();
     view->GetMainControl()->Compose();
     ExpectMatchesGolden(view->grab().toImage(), "story-editor/style-pane-marks-page-break.png");
+}
+
+TEST_F(StoryEditorTest, PasteTakesTheClipboardsTextAtTheCaretAsOneStep)
+{
+    StoryFrame* frame = Open(5);
+    ASSERT_NE(frame, nullptr);
+    StoryView* view = frame->GetStoryView();
+    QGuiApplication::clipboard()->setText(QStringLiteral(", pasted"));
+    ASSERT_TRUE(Run(*view, 57637));
+    EXPECT_EQ(GetStory()->GetText(), CString(u"hello, pasted world"));
+    EXPECT_EQ(m_harness.Document().GetCmdStack()->UndoSize(), 1);
+    ASSERT_TRUE(Run(*view, kUndo));
+    EXPECT_EQ(GetStory()->GetText(), CString(u"hello world"));
+    QGuiApplication::clipboard()->clear();
+    CCmdUI paste(57637);
+    paste.DoUpdate(view, true);
+    EXPECT_FALSE(paste.IsEnabled()) << "nothing to paste";
 }
