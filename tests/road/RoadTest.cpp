@@ -343,16 +343,17 @@ void StoryEditorStep(RoadProgram& program, const QString& window)
     const QImage edited = SettledView(program);
     Keep(edited, QStringLiteral("9-story-editor-typed"));
     const QRect area = text.translated(-kRulers, -kRulers).adjusted(-4, -4, 200, 4 + text.height());
-    EXPECT_GT(ChangedPixels(PageArea(edited).copy(area), PageArea(clicked).copy(area)), 100)
-        << "the word typed in the editor shows in the page's frame";
-    // The editor's typing is the page's undo history.
-    for (int i = 0; i < 6 && ChangedPixels(PageArea(SettledView(program)).copy(area), PageArea(clicked).copy(area)) > 40; ++i)
-        ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const int typed = ChangedPixels(PageArea(edited).copy(area), PageArea(clicked).copy(area));
+    EXPECT_GT(typed, 100) << "the word typed in the editor shows in the page's frame";
+    // The editor's typing is one step of the page's undo history (typed
+    // characters merge into one step).
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
     const QImage undone = SettledView(program);
     Keep(undone, QStringLiteral("9-story-editor-undone"));
-    // The caret blinks: either image may hold it.
-    EXPECT_LT(ChangedPixels(PageArea(undone).copy(area), PageArea(clicked).copy(area)), 40)
-        << "Ctrl+Z takes the editor's word back";
+    // The caret blinks: either image may hold it, at either end of the word.
+    const int left = ChangedPixels(PageArea(undone).copy(area), PageArea(clicked).copy(area));
+    EXPECT_LT(left, 100) << "Ctrl+Z takes the editor's word back";
+    EXPECT_GT(typed, left + 50) << "the word made the difference";
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
     SettledView(program);
 }
