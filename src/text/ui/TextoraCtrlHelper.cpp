@@ -117,5 +117,6 @@ void TextoraCtrlHelper::Render(QImage& target, const CRect& clip, bool notes)
     }
     // The break labels go over the text, on the device.
     QPainter painter(&target);
+    painter.setFont(m_control.font());
     StoryViewRenderer::DrawBreaks(painter, breaks);
 }

@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
+#include <QFont>
+#include <QPalette>
 #include <QGuiApplication>
 #include <QTest>
 
@@ -31,6 +34,7 @@
 #include "platform/story/text/CRoot.h"
 #include "platform/story/text/CStory.h"
 #include "support/view/ViewHarness.h"
+#include "text/autocorrect/AppAutoCorrectCfgOptions.h"
 #include "text/ui/StoryStylePane.h"
 #include "text/ui/StoryViewCfgOptions.h"
 #include "text/ui/TextoraEditCtrl.h"
@@ -49,7 +53,15 @@ class StoryEditorTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // Each editor starts from the reset options, whatever an earlier
+        // test left in the user's file.
+        QFile::remove(GetStoryViewOptions().GetConfigFile().ToQString());
         GetStoryViewOptions().SetDefaults();
+        // The typing below is checked as typed: no AutoCorrect rule runs.
+        for (const Rule& rule : kRules) {
+            m_saved.push_back((GetAutoCorrectOptions().*rule.get)());
+            (GetAutoCorrectOptions().*rule.set)(false);
+        }
         m_pFrame = AddTextFrame(m_harness.Document(), 0, CRect(0, 0, 300000, 100000), m_fonts);
         m_pFrame->SetText(CString(u"hello world"));
         m_harness.Document().GetCmdStack()->Clear();
@@ -59,6 +71,8 @@ protected:
         if (StoryFrame* open = StoryFrame::GetOpen())
             open->close();
         QApplication::processEvents();
+        for (std::size_t i = 0; i < m_saved.size(); ++i)
+            (GetAutoCorrectOptions().*kRules[i].set)(m_saved[i]);
     }
 
     Story::CStory* GetStory() const { return m_pFrame->GetStory(0); }
@@ -82,6 +96,25 @@ protected:
     ViewHarness m_harness;
     Story::FixedMetricsFontProvider m_fonts;
     Frame* m_pFrame = nullptr;
+    struct Rule
+    {
+        bool (AppAutoCorrectCfgOptions::*get)() const;
+        void (AppAutoCorrectCfgOptions::*set)(bool);
+    };
+    static constexpr Rule kRules[] = {
+        {&AppAutoCorrectCfgOptions::GetCorrectTwoInitialCaps, &AppAutoCorrectCfgOptions::SetCorrectTwoInitialCaps},
+        {&AppAutoCorrectCfgOptions::GetCapitaliseFirstLetterOfSentence,
+         &AppAutoCorrectCfgOptions::SetCapitaliseFirstLetterOfSentence},
+        {&AppAutoCorrectCfgOptions::GetCapitaliseDayNames, &AppAutoCorrectCfgOptions::SetCapitaliseDayNames},
+        {&AppAutoCorrectCfgOptions::GetReplaceTextAsYouType, &AppAutoCorrectCfgOptions::SetReplaceTextAsYouType},
+        {&AppAutoCorrectCfgOptions::GetApplySmartQuotes, &AppAutoCorrectCfgOptions::SetApplySmartQuotes},
+        {&AppAutoCorrectCfgOptions::GetReplaceOrdinalsWithSuperscript,
+         &AppAutoCorrectCfgOptions::SetReplaceOrdinalsWithSuperscript},
+        {&AppAutoCorrectCfgOptions::GetReplaceFractionsWithSymbol,
+         &AppAutoCorrectCfgOptions::SetReplaceFractionsWithSymbol},
+        {&AppAutoCorrectCfgOptions::GetCorrectCapsLock, &AppAutoCorrectCfgOptions::SetCorrectCapsLock},
+    };
+    std::vector<bool> m_saved;
 };
 
 } // namespace
@@ -306,6 +339,16 @@ TEST_F(StoryEditorTest, GoldenViewWithStyleNamesMarksAndAPageBreakLabel)
     view->GetSelection()->SetCaret(GetStory()->ToLogPos(0));
     ASSERT_TRUE(Run(*view, 35053));
     ASSERT_TRUE(Run(*view, kShowSpecial));
+    // Colours and the label font of its own, whatever earlier tests set.
+    QPalette colours;
+    colours.setColor(QPalette::Base, Qt::white);
+    colours.setColor(QPalette::Text, Qt::black);
+    colours.setColor(QPalette::Window, QColor(240, 240, 240));
+    colours.setColor(QPalette::Button, QColor(240, 240, 240));
+    colours.setColor(QPalette::Light, Qt::white);
+    colours.setColor(QPalette::Shadow, QColor(105, 105, 105));
+    view->setPalette(colours);
+    view->setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
     view->resize(480, 160);
     view->GetMainControl()->clearFocus();
     view->GetMainControl()->Compose();
