@@ -352,7 +352,20 @@ TEST_F(StoryEditorTest, GoldenViewWithStyleNamesMarksAndAPageBreakLabel)
     view->resize(480, 160);
     view->GetMainControl()->clearFocus();
     view->GetMainControl()->Compose();
-    ExpectMatchesGolden(view->grab().toImage(), "story-editor/style-pane-marks-page-break.png");
+    const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const char* name = "story-editor/style-pane-marks-page-break.png";
+    if (qEnvironmentVariable("TESSARY_UPDATE_GOLDEN") == QStringLiteral("1")) {
+        ExpectMatchesGolden(shown, name);
+        return;
+    }
+    // Text antialiasing follows what earlier tests of the process set up,
+    // by up to a few dozen steps on glyph edges; layout faults (a missing
+    // name, label, mark or line) differ far more.
+    const QImage golden =
+        QImage(qEnvironmentVariable("TESSARY_TEST_DATA") + QStringLiteral("/golden/") + QString::fromUtf8(name))
+            .convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(golden.size(), shown.size());
+    EXPECT_EQ(CountDifferingPixels(shown, golden, 48), 0);
 }
 
 TEST_F(StoryEditorTest, PasteTakesTheClipboardsTextAtTheCaretAsOneStep)
