@@ -3,6 +3,7 @@
 #include "app/CChildFrame.h"
 #include "app/CMainFrame.h"
 #include "app/DNMdiClient.h"
+#include "app/story/StoryFrame.h"
 #include "app/view/DornelView.h"
 
 std::vector<CChildFrame*> AppFrames::FramesOf(const CDocument& document) const
@@ -55,18 +56,23 @@ bool AppFrames::HasViews(const CDocument& document) const
 std::vector<CFrameWnd*> AppFrames::GetViewFrames(const CDocument& document) const
 {
     std::vector<CFrameWnd*> frames;
+    // The story editor first: it closes before the document's last window.
+    if (StoryFrame* story = StoryFrame::GetOpen(); story && story->GetActiveDocument() == &document)
+        frames.push_back(story);
     for (CChildFrame* frame : FramesOf(document))
         frames.push_back(frame);
     return frames;
 }
 
-bool AppFrames::IsStoryFrame(const CFrameWnd* /*frame*/) const
+bool AppFrames::IsStoryFrame(const CFrameWnd* frame) const
 {
-    return false;
+    return dynamic_cast<const StoryFrame*>(frame) != nullptr;
 }
 
 void AppFrames::CloseFrame(CFrameWnd* frame)
 {
     if (auto* child = dynamic_cast<CMDIChildWnd*>(frame))
         child->close();
+    else if (auto* story = dynamic_cast<StoryFrame*>(frame))
+        story->close();
 }

@@ -62,26 +62,6 @@ constexpr int kUndoPopupWidth = 140;
 constexpr int kUndoListMinLines = 1;
 constexpr int kUndoListMaxLines = 6;
 
-// The items whose text and icon have come: a flyout leaves out the
-// commands not built yet rather than show bare numbers, and stays a plain
-// button while none of its items has come.
-std::vector<UINT> KnownCommands(std::span<const UINT> items)
-{
-    std::vector<UINT> known;
-    for (const UINT id : items) {
-        if (id == 0) {
-            // A separator only between items.
-            if (!known.empty() && known.back() != 0)
-                known.push_back(0);
-        } else if (!VUICommandBars::CommandTip(id).isEmpty() && !CommandIcons::IconName(id).isEmpty()) {
-            known.push_back(id);
-        }
-    }
-    if (!known.empty() && known.back() == 0)
-        known.pop_back();
-    return known;
-}
-
 // Flyouts of the bar's buttons from the control table: the undo and redo
 // lists, and the popup toolbars.
 void AddFlyouts(VUICommandBars& bars, QToolBar& bar)
@@ -105,7 +85,8 @@ void AddFlyouts(VUICommandBars& bars, QToolBar& bar)
         const auto* popup = CMainFrame::FindPopupToolbar(UINT(record->parameters[CommandBarControlTable::kPopupToolbar]));
         if (!popup)
             continue;
-        const std::vector<UINT> items = KnownCommands(popup->buttons);
+        // A flyout stays a plain button while none of its items has come.
+        const std::vector<UINT> items = VUICommandBars::KnownCommands(popup->buttons);
         if (!items.empty())
             bars.SetDropDown(bar, id, items.data(), int(items.size()), flags);
     }

@@ -415,6 +415,41 @@ void PrintPreviewStep(RoadProgram& program, const QString& window)
 // with their "Select" buttons; the first one's button picks it and the
 // sheet moves on to its navigation page, whose OK places the bar in the
 // middle of the view; Ctrl+Z takes it away again.
+// Edit > Edit Story (Ctrl+E) on the text of the page: the story editor
+// opens on the frame's story with the caret where it was, a word typed
+// there shows in the page's frame once the editor is closed with Finish
+// (Ctrl+E in the editor), and Ctrl+Z on the page takes the word back.
+void StoryEditorStep(RoadProgram& program, const QString& window)
+{
+    const QImage before = SettledView(program);
+    const QRect text = DarkBox(PageArea(before)).translated(kRulers, kRulers);
+    ASSERT_FALSE(text.isEmpty()) << "the view shows text";
+    ASSERT_TRUE(program.ClickInView(text.center()));
+    const QImage clicked = SettledView(program);
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+e")}));
+    const QString editor = program.WaitForWindow(QStringLiteral(" - Textora$"));
+    ASSERT_FALSE(editor.isEmpty()) << "Ctrl+E opens the story editor\n" << program.VisibleWindows().toStdString();
+    ASSERT_TRUE(program.Type(editor, QStringLiteral("Zebra ")));
+    ASSERT_TRUE(program.Keys(editor, {QStringLiteral("ctrl+e")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral(" - Textora$"))) << "Finish closes the editor";
+    const QImage edited = SettledView(program);
+    Keep(edited, QStringLiteral("9-story-editor-typed"));
+    const QRect area = text.translated(-kRulers, -kRulers).adjusted(-4, -4, 200, 4 + text.height());
+    const int typed = ChangedPixels(PageArea(edited).copy(area), PageArea(clicked).copy(area));
+    EXPECT_GT(typed, 100) << "the word typed in the editor shows in the page's frame";
+    // The editor's typing is one step of the page's undo history (typed
+    // characters merge into one step).
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    Keep(undone, QStringLiteral("9-story-editor-undone"));
+    // The caret blinks: either image may hold it, at either end of the word.
+    const int left = ChangedPixels(PageArea(undone).copy(area), PageArea(clicked).copy(area));
+    EXPECT_LT(left, 100) << "Ctrl+Z takes the editor's word back";
+    EXPECT_GT(typed, left + 50) << "the word made the difference";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    SettledView(program);
+}
+
 void InsertNavigationBar(RoadProgram& program, const QString& window)
 {
     const QImage before = SettledView(program);
@@ -1201,6 +1236,9 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         ASSERT_FALSE(program.WaitForWindow(QStringLiteral("road|mysite")).isEmpty()) << program.GetErrors().toStdString();
         // Before the Transparency step colours the text frame: its words show.
         TextStylesStep(program, window, DarkBox(PageArea(SettledView(program))).translated(kRulers, kRulers));
+        if (HasFatalFailure())
+            return;
+        StoryEditorStep(program, window);
         if (HasFatalFailure())
             return;
         // The Transparency tab, the last of the Swatches group's tabs under

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "app/story/StoryFrame.h"
+#include "app/story/StoryView.h"
+
 #include "web/objects/JavaAppletObject.h"
 #include "web/objects/RolloverObject.h"
 #include "web/objects/SoundObject.h"
@@ -574,6 +577,17 @@ const std::vector<Row>& Rows()
          ProofingWindowShown("Spell Checker")},
         {35257, "Proof Reader shows the proof reader", WithCaretAndNavigator(),
          ProofingWindowShown("Proof Reader")},
+        {34289, "Edit Story opens the story editor on the caret's story", WithCaret(),
+         Own("the story editor shows the story and changes nothing", [](Walk& w) {
+             StoryFrame* editor = StoryFrame::GetOpen();
+             const Story::CSelection* text = w.View().GetTextSelection();
+             const bool shown = editor && editor->isVisible() && text &&
+                                editor->GetStoryView()->GetCurrentStory() == text->GetStory();
+             if (editor)
+                 editor->close();
+             return shown && w.Stack().UndoSize() == 0;
+         })},
+        {34289, "Edit Story needs a text caret", {}, StepOf(), false},
         {34679, "Remote link asks for the picture's address", {}, DialogOf("RemotePictureDlg")},
         {31306, "Edit Rollover opens the rollover's dialog", [](Walk& w) {
              auto* rollover = new RolloverObject;

@@ -29,6 +29,7 @@
 #include "platform/story/text/CRoot.h"
 #include "platform/ui/CXTPControl.h"
 #include "app/CMainFrame.h"
+#include "app/story/StoryFrame.h"
 #include "app/view/DornelView.h"
 #include "app/view/FindReplaceDlgOwner.h"
 #include "document/text/StoryNavigator.h"
@@ -57,7 +58,6 @@ constexpr UINT kWaitingCommands[] = {
     34525, // picture Frame Properties: its dialog
     34311, 35460, // Image Export Options: the web object property sheet
     34278, // Replicate: its dialog
-    34289, // Edit Story: the story editor window
     35087, 34081, // table and calendar auto-formats: their dialog
     34520, 34518, 34519, // page hints: the page-hint editing tool
 };
@@ -120,6 +120,11 @@ GeneralCmdTarget::GeneralCmdTarget()
         ui->Enable(FALSE);
         if (CXTPControl* control = CXTPControl::FromUI(ui))
             control->SetHidden(true);
+    });
+    map.OnCommand(ID_EDIT_STORY, [this] { OnEditStory(); });
+    map.OnUpdate(ID_EDIT_STORY, [this](CCmdUI* ui) {
+        const Story::CSelection* text = GetTextSelection();
+        ui->Enable(GetDornelDocument() && text && text->HasPosition() && text->GetStory());
     });
     map.OnCommand(ID_TEXT_STYLE_PALETTE, [this] { OnTextStylePalette(); });
     map.OnUpdate(ID_TEXT_STYLE_PALETTE, [this](CCmdUI* ui) {
@@ -200,6 +205,17 @@ void GeneralCmdTarget::OnProofingDialog(UINT dialogId)
     dialog->show();
     dialog->raise();
     dialog->activateWindow();
+}
+
+void GeneralCmdTarget::OnEditStory()
+{
+    Story::CSelection* text = GetTextSelection();
+    DornelDoc* document = GetDornelDocument();
+    if (!document || !text || !text->HasPosition() || !text->GetStory())
+        return;
+    // The story under the caret, with the page's selection in it.
+    if (StoryFrame* frame = StoryFrame::OpenStoryEditor(document))
+        frame->SetStory(text->GetStory(), text);
 }
 
 void GeneralCmdTarget::OnTextStylePalette()

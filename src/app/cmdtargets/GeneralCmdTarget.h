@@ -23,6 +23,7 @@ public:
         ID_PICTURE_TOOLBAR_PROPERTIES = 34526,
         ID_EDIT_PHOTO_GALLERY = 34276,
         ID_TEXT_STYLE_PALETTE = 34531,
+        ID_EDIT_STORY = 34289,
         ID_TOOLS_PROOFREADER = 35257,
         ID_TOOLS_SPELLCHECKER = 35269,
         ID_TOOLS_CHECK_SPELLING = 35119,
@@ -34,6 +35,8 @@ public:
     // Makes the one selected object's attributes the document's defaults
     // as one undo step, when it can give them.
     void OnUpdateObjectDefault();
+    // Opens the story editor on the story under the text caret.
+    void OnEditStory();
     // Opens the Text Style Palette; "&Apply" gives the text its style.
     void OnTextStylePalette();
     // Shows the view's Spell Checker or Proof Reader (by template id),

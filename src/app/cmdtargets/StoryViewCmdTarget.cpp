@@ -1,3 +1,171 @@
 #include "app/cmdtargets/StoryViewCmdTarget.h"
 
+#include <memory>
+
+#include "app/story/StoryView.h"
+#include "platform/ui/CFrameWnd.h"
+#include "commands/IWordCountWizard.h"
+#include "document/DornelDoc.h"
+#include "model/text/TextStoryFactory.h"
+#include "platform/common/COleDataObject.h"
+#include "platform/common/VCCmd.h"
+#include "platform/story/cmds/CCmdPaste.h"
+#include "platform/story/selection/CSelection.h"
+#include "platform/story/transfer/CImporter.h"
+#include "text/ui/TextoraEditCtrl.h"
+#include "platform/mfc/CCmdUI.h"
+#include "platform/mfc/CObject.h"
+#include "text/ui/StoryViewCfgOptions.h"
+
 IMPLEMENT_DYNCREATE(StoryViewCmdTarget, DNXTPBaseCmdTarget)
+
+StoryViewCmdTarget::StoryViewCmdTarget()
+{
+    CMessageMap& map = GetMessageMap();
+    map.OnCommand(ID_STYLE_PANE, [this] {
+        if (StoryView* view = GetStoryView())
+            view->ShowStylePane(!GetStoryViewOptions().GetShowStyleNameMode());
+    });
+    map.OnUpdate(ID_STYLE_PANE, [](CCmdUI* ui) {
+        ui->Enable(TRUE);
+        ui->SetCheck(GetStoryViewOptions().GetShowStyleNameMode() ? 1 : 0);
+    });
+    // The note pane never shows here; the command keeps the wish only.
+    map.OnCommand(ID_NOTE_PANE, [this] {
+        if (StoryView* view = GetStoryView())
+            view->ShowNotePane(true);
+    });
+    map.OnUpdate(ID_NOTE_PANE, [this](CCmdUI* ui) {
+        ui->Enable(HasLayout());
+        ui->SetCheck(0);
+    });
+    map.OnCommand(ID_FORMATTING, [this] {
+        StoryViewCfgOptions& options = GetStoryViewOptions();
+        options.SetShowLayoutMode(!options.GetShowLayoutMode());
+        if (StoryView* view = GetStoryView())
+            view->ApplyDisplayOptions();
+    });
+    map.OnUpdate(ID_FORMATTING, [this](CCmdUI* ui) {
+        ui->Enable(HasLayout());
+        ui->SetCheck(GetStoryViewOptions().GetShowLayoutMode() ? 0 : 1);
+    });
+    map.OnCommand(ID_SHOW_FIELDS, [this] {
+        StoryViewCfgOptions& options = GetStoryViewOptions();
+        options.SetIsShowFieldDescriptions(!options.GetIsShowFieldDescriptions());
+        if (StoryView* view = GetStoryView())
+            view->ApplyDisplayOptions();
+    });
+    map.OnUpdate(ID_SHOW_FIELDS, [this](CCmdUI* ui) {
+        ui->Enable(HasLayout());
+        ui->SetCheck(GetStoryViewOptions().GetIsShowFieldDescriptions() ? 1 : 0);
+    });
+    for (const UINT id : {UINT(ID_SHOW_SPECIAL), UINT(ID_SHOW_SPECIAL_SPLIT)}) {
+        map.OnCommand(id, [this] { OnShowSpecial(); });
+        map.OnUpdate(id, [this](CCmdUI* ui) { OnUpdateShowSpecial(ui); });
+    }
+    map.OnCommand(ID_SHOW_SPACES, [this] { OnShowSpaces(); });
+    map.OnUpdate(ID_SHOW_SPACES, [this](CCmdUI* ui) { OnUpdateShowSpaces(ui); });
+    // The managers are the page's; here they do nothing.
+    for (const UINT id : {UINT(ID_TEXT_MANAGER), UINT(ID_HYPERLINK_MANAGER)}) {
+        map.OnCommand(id, [] {});
+        map.OnUpdate(id, [](CCmdUI* ui) { ui->Enable(TRUE); });
+    }
+    map.OnCommand(ID_PASTE, [this] { OnPaste(); });
+    map.OnUpdate(ID_PASTE, [this](CCmdUI* ui) { ui->Enable(CanPaste()); });
+    map.OnCommand(ID_WORD_COUNT, [this] { OnWordCount(); });
+    map.OnUpdate(ID_WORD_COUNT, [](CCmdUI* ui) { ui->Enable(CRuntimeClass::FromName("WordCountWizard") != nullptr); });
+}
+
+StoryView* StoryViewCmdTarget::GetStoryView() const
+{
+    return dynamic_cast<StoryView*>(GetView());
+}
+
+bool StoryViewCmdTarget::HasLayout() const
+{
+    const StoryView* view = GetStoryView();
+    return view && view->GetCurrentLayout();
+}
+
+void StoryViewCmdTarget::OnShowSpecial()
+{
+    StoryViewCfgOptions& options = GetStoryViewOptions();
+    const bool shown = options.GetShowCharsSpecial() && !options.GetShowCharsSpaces();
+    options.SetShowCharsSpecial(!shown);
+    options.SetShowCharsSpaces(false);
+    if (StoryView* view = GetStoryView())
+        view->ApplyDisplayOptions();
+}
+
+void StoryViewCmdTarget::OnShowSpaces()
+{
+    StoryViewCfgOptions& options = GetStoryViewOptions();
+    const bool spaces = options.GetShowCharsSpaces();
+    options.SetShowCharsSpecial(!spaces);
+    options.SetShowCharsSpaces(!spaces);
+    if (StoryView* view = GetStoryView())
+        view->ApplyDisplayOptions();
+}
+
+void StoryViewCmdTarget::OnUpdateShowSpecial(CCmdUI* ui)
+{
+    const StoryViewCfgOptions& options = GetStoryViewOptions();
+    ui->Enable(HasLayout());
+    ui->SetCheck(options.GetShowCharsSpecial() && !options.GetShowCharsSpaces() ? 1 : 0);
+    // The split button wears the face of the state it is in.
+    if (options.GetShowCharsSpaces())
+        SetDropDownExecuteID(ui, ID_SHOW_SPACES);
+}
+
+void StoryViewCmdTarget::OnUpdateShowSpaces(CCmdUI* ui)
+{
+    const StoryViewCfgOptions& options = GetStoryViewOptions();
+    ui->Enable(HasLayout());
+    ui->SetCheck(options.GetShowCharsSpaces() ? 1 : 0);
+    if (options.GetShowCharsSpecial() && !options.GetShowCharsSpaces())
+        SetDropDownExecuteID(ui, ID_SHOW_SPECIAL);
+}
+
+bool StoryViewCmdTarget::CanPaste() const
+{
+    StoryView* view = GetStoryView();
+    Story::CSelection* selection = view ? view->GetSelection() : nullptr;
+    if (!selection || !selection->HasPosition() || !view->GetCurrentLayout())
+        return false;
+    COleDataObject data;
+    if (!data.AttachClipboard())
+        return false;
+    const std::unique_ptr<Story::CImporter> importer = GetTextStoryFactory()->NewImporter(selection->GetRoot());
+    return importer && importer->FindFormat(data);
+}
+
+void StoryViewCmdTarget::OnPaste()
+{
+    StoryView* view = GetStoryView();
+    Story::CSelection* selection = view ? view->GetSelection() : nullptr;
+    if (!selection || !selection->HasPosition() || !view->GetMainControl())
+        return;
+    COleDataObject data;
+    if (!data.AttachClipboard())
+        return;
+    // The clipboard's text in the first form the text takes, one step.
+    const std::unique_ptr<Story::CImporter> importer = GetTextStoryFactory()->NewImporter(selection->GetRoot());
+    Story::CImportFormat* format = importer ? importer->FindFormat(data) : nullptr;
+    if (format)
+        view->GetMainControl()->ApplyCmd(Kernel::CPtr<VCCmd>(new Story::CCmdPaste(*format, data)));
+}
+
+void StoryViewCmdTarget::OnWordCount()
+{
+    StoryView* view = GetStoryView();
+    auto* document = dynamic_cast<DornelDoc*>(GetDocument());
+    if (!view || !document)
+        return;
+    const CRuntimeClass* wizardClass = CRuntimeClass::FromName("WordCountWizard");
+    std::unique_ptr<CObject> made(wizardClass ? wizardClass->CreateObject() : nullptr);
+    auto* wizard = dynamic_cast<IWordCountWizard*>(made.get());
+    if (!wizard)
+        return;
+    wizard->SetContext(document, view->GetCurrentLayout());
+    wizard->Run(view->GetParentFrame() ? view->GetParentFrame()->GetWidget() : view);
+}

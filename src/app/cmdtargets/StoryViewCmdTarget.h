@@ -2,8 +2,46 @@
 
 #include "app/cmdtargets/DNXTPBaseCmdTarget.h"
 
-// The story editor's commands. Its handlers come with the family.
+class CCmdUI;
+class StoryView;
+
+// The story editor's own commands: the display switches (style pane,
+// formatting, fields, special characters and spaces), the managers that do
+// nothing here, the word count and pasting text. Formatting and text commands go on to
+// the view's text commands.
 class StoryViewCmdTarget : public DNXTPBaseCmdTarget
 {
     DECLARE_DYNCREATE(StoryViewCmdTarget)
+
+public:
+    enum : UINT
+    {
+        ID_STYLE_PANE = 35053,
+        ID_NOTE_PANE = 35052,
+        ID_FORMATTING = 35050,
+        ID_SHOW_FIELDS = 35049,
+        ID_SHOW_SPECIAL = 35029,
+        ID_SHOW_SPACES = 35028,
+        ID_SHOW_SPECIAL_SPLIT = 35027,
+        ID_TEXT_MANAGER = 35273,
+        ID_HYPERLINK_MANAGER = 35248,
+        ID_WORD_COUNT = 35278,
+        ID_PASTE = 57637,
+    };
+
+    StoryViewCmdTarget();
+
+    StoryView* GetStoryView() const;
+    bool HasLayout() const;
+
+    // Marks without spaces, then no marks; from spaces, marks without.
+    void OnShowSpecial();
+    // All marks with spaces, or none.
+    void OnShowSpaces();
+    void OnUpdateShowSpecial(CCmdUI* ui);
+    void OnUpdateShowSpaces(CCmdUI* ui);
+    void OnWordCount();
+    // The clipboard's text into the editor's text at its selection.
+    bool CanPaste() const;
+    void OnPaste();
 };

@@ -24,6 +24,8 @@ bool VUIAcceleratorFilter::Governs(QWidget* widget, const VorelACC::Key& key) co
     QWidget* top = widget->window();
     if (m_exempt.contains(top))
         return false;
+    if (m_frames.contains(top))
+        return true;
     if (top == m_window || qobject_cast<QDockWidget*>(top))
         return top == m_window || Owns(top);
     // A modeless window the main window owns (the Find dialog) keeps its
@@ -40,17 +42,25 @@ bool VUIAcceleratorFilter::Owns(const QWidget* top) const
     return false;
 }
 
-int VUIAcceleratorFilter::TakenCommand(const VorelACC::AcceleratorDef& row)
+CCmdTarget& VUIAcceleratorFilter::TargetFor(const QWidget* widget) const
+{
+    if (widget)
+        if (CCmdTarget* target = m_frames.value(widget->window(), nullptr))
+            return *target;
+    return m_target;
+}
+
+int VUIAcceleratorFilter::TakenCommand(const VorelACC::AcceleratorDef& row, CCmdTarget& target)
 {
     // A row that carries a text goes to the context's listeners.
     if (row.m_nParameter)
         return row.m_nCommand;
     const UINT id = UINT(row.m_nCommand);
     CmdHandlerInfo handler;
-    if (!m_target.OnCmdMsg(id, CN_COMMAND, nullptr, &handler))
+    if (!target.OnCmdMsg(id, CN_COMMAND, nullptr, &handler))
         return 0;
     CCmdUI state(id);
-    m_target.OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &state, nullptr);
+    target.OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &state, nullptr);
     return state.IsEnabled() ? row.m_nCommand : 0;
 }
 
@@ -60,15 +70,15 @@ int VUIAcceleratorFilter::CommandFor(QWidget* focus, const QKeyEvent& event)
     if (!Governs(focus, pressed))
         return 0;
     const VorelACC::AcceleratorDef* row = VorelACC::FindAccelerator(pressed);
-    return row ? TakenCommand(*row) : 0;
+    return row ? TakenCommand(*row, TargetFor(focus)) : 0;
 }
 
-void VUIAcceleratorFilter::Send(const VorelACC::AcceleratorDef& row)
+void VUIAcceleratorFilter::Send(const VorelACC::AcceleratorDef& row, CCmdTarget& target)
 {
     if (row.m_nParameter)
         VorelACC::RaiseShortcut(row.m_nCommand, row.m_strDescription);
     else
-        VUICommandBars::DispatchCommand(m_target, UINT(row.m_nCommand));
+        VUICommandBars::DispatchCommand(target, UINT(row.m_nCommand));
 }
 
 bool VUIAcceleratorFilter::eventFilter(QObject* watched, QEvent* event)
@@ -91,9 +101,11 @@ bool VUIAcceleratorFilter::eventFilter(QObject* watched, QEvent* event)
             return true;
         const VorelACC::Key pressed = VorelACC::KeyOfEvent(*key);
         const VorelACC::AcceleratorDef* row = VorelACC::FindAccelerator(pressed);
-        if (!row || !TakenCommand(*row))
+        CCmdTarget& target = TargetFor(widget);
+        if (!row || !TakenCommand(*row, target))
             return false;
         m_pPending = row;
+        m_pPendingTarget = &target;
         m_pendingKey = pressed;
         key->accept();
         return true;
@@ -105,10 +117,12 @@ bool VUIAcceleratorFilter::eventFilter(QObject* watched, QEvent* event)
             return false;
         }
         const VorelACC::AcceleratorDef* row = m_pPending;
+        CCmdTarget& target = m_pPendingTarget ? *m_pPendingTarget : m_target;
         m_pPending = nullptr;
+        m_pPendingTarget = nullptr;
         // The command may have gone away while the key travelled.
-        if (TakenCommand(*row))
-            Send(*row);
+        if (TakenCommand(*row, target))
+            Send(*row, target);
         return true;
     }
     return false;

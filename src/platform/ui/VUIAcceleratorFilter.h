@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QHash>
 #include <QSet>
 
 #include "platform/common/AcceleratorDef.h"
@@ -20,6 +21,10 @@ class VUIAcceleratorFilter : public QObject
 public:
     VUIAcceleratorFilter(QMainWindow& window, CCmdTarget& target);
 
+    // A frame window of its own (the story editor) whose keys the current
+    // context binds too, sent to its own command target.
+    void AddFrame(QWidget* window, CCmdTarget& target) { m_frames.insert(window, &target); }
+    void RemoveFrame(QWidget* window) { m_frames.remove(window); }
     void Exempt(QWidget* window) { m_exempt.insert(window); }
     void Unexempt(QWidget* window) { m_exempt.remove(window); }
     // The command the key sends where the widget is; 0 for none.
@@ -35,12 +40,16 @@ private:
     bool Governs(QWidget* widget, const VorelACC::Key& key) const;
     bool Owns(const QWidget* top) const;
     // The row's command when someone would take it now.
-    int TakenCommand(const VorelACC::AcceleratorDef& row);
-    void Send(const VorelACC::AcceleratorDef& row);
+    int TakenCommand(const VorelACC::AcceleratorDef& row, CCmdTarget& target);
+    void Send(const VorelACC::AcceleratorDef& row, CCmdTarget& target);
+    // The frame's target where the widget is, else the main window's.
+    CCmdTarget& TargetFor(const QWidget* widget) const;
 
     QPointer<QMainWindow> m_window;
     CCmdTarget& m_target;
     QSet<QWidget*> m_exempt;
+    QHash<const QWidget*, CCmdTarget*> m_frames;
+    CCmdTarget* m_pPendingTarget = nullptr;
     // The override taken: its key press sends this row.
     const VorelACC::AcceleratorDef* m_pPending = nullptr;
     VorelACC::Key m_pendingKey;

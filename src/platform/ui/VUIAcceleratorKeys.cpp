@@ -167,6 +167,18 @@ void ReleaseAccelerators()
     SetContexts(nullptr);
 }
 
+void AddFrameWindow(QWidget* window, CCmdTarget& target)
+{
+    if (Filter() && window)
+        Filter()->AddFrame(window, target);
+}
+
+void RemoveFrameWindow(QWidget* window)
+{
+    if (Filter())
+        Filter()->RemoveFrame(window);
+}
+
 void ExemptDialog(QWidget* window)
 {
     if (Filter())

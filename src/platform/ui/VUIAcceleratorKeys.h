@@ -21,6 +21,10 @@ namespace VorelACC {
 void InitAccelerators(Contexts& contexts, QMainWindow& window, CCmdTarget& target);
 // Forgets the window (it is going away).
 void ReleaseAccelerators();
+// A frame window of its own whose keys the contexts bind as the main
+// window's, its commands going to its target; removed before it goes.
+void AddFrameWindow(QWidget* window, CCmdTarget& target);
+void RemoveFrameWindow(QWidget* window);
 // While exempt, a window's keys are its own.
 void ExemptDialog(QWidget* window);
 void UnexemptDialog(QWidget* window);

@@ -108,6 +108,22 @@ bool VUICommandBars::Notify(UINT id, int code, void* data)
     return info.m_lResult != 0;
 }
 
+std::vector<UINT> VUICommandBars::KnownCommands(std::span<const UINT> items)
+{
+    std::vector<UINT> known;
+    for (const UINT id : items) {
+        if (id == 0) {
+            if (!known.empty() && known.back() != 0)
+                known.push_back(0);
+        } else if (!CommandTip(id).isEmpty() && !CommandIcons::IconName(id).isEmpty()) {
+            known.push_back(id);
+        }
+    }
+    if (!known.empty() && known.back() == 0)
+        known.pop_back();
+    return known;
+}
+
 QString VUICommandBars::CommandTip(UINT id)
 {
     return PromptAndTip(id).second;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/mfc/CString.h"
@@ -126,6 +127,10 @@ public:
     // The short prompt of a command (its tooltip); the prompt when the
     // string has one part, empty when the string table has none.
     static QString CommandTip(UINT id);
+    // The items whose text and icon have come (0 a separator, kept only
+    // between items): bars leave out commands not built yet rather than
+    // show bare numbers.
+    static std::vector<UINT> KnownCommands(std::span<const UINT> items);
     // The status-bar prompt of a command.
     static QString CommandPrompt(UINT id);
 

@@ -216,3 +216,38 @@ TEST_F(AcceleratorWindow, MenuItemsShowTheirCommandsKeys)
     EXPECT_EQ(selectAll->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
     EXPECT_EQ(selectAll->shortcutContext(), Qt::WidgetShortcut);
 }
+
+TEST_F(AcceleratorWindow, AFrameWindowOfItsOwnSendsTheContextsKeysToItsOwnTarget)
+{
+    // A second frame the main window owns (the story editor's kind).
+    Frame editor;
+    editor.setParent(&m_frame, Qt::Window);
+    int editorUndo = 0;
+    editor.GetMessageMap().OnCommand(57643, [&editorUndo] { ++editorUndo; });
+    auto* focus = new QWidget(&editor);
+    focus->setFocusPolicy(Qt::StrongFocus);
+    focus->setGeometry(0, 0, 10, 10);
+    editor.show();
+    focus->show();
+    editor.activateWindow();
+    (void)QTest::qWaitForWindowActive(&editor);
+    QApplication::setActiveWindow(&editor);
+    focus->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusObject(), focus);
+    // Before it is registered only its function keys are the main window's.
+    QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(editorUndo, 0);
+    EXPECT_EQ(m_undo, 0);
+    AddFrameWindow(&editor, editor);
+    QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(editorUndo, 1) << "its own target takes the command";
+    EXPECT_EQ(m_undo, 0) << "the main window's does not";
+    // A command only the main window handles is not sent from there.
+    QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(m_selectAll, 0);
+    RemoveFrameWindow(&editor);
+    QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(editorUndo, 1);
+    editor.setParent(nullptr);
+}

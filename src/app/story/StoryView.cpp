@@ -1,0 +1,522 @@
+#include "app/story/StoryView.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPalette>
+#include <QTimer>
+
+#include <algorithm>
+
+#include "app/DornelApp.h"
+#include "app/story/StoryFrame.h"
+#include "app/cmdtargets/StoryViewCmdTarget.h"
+#include "app/cmdtargets/StoryViewUndoCmdTarget.h"
+#include "document/DornelDoc.h"
+#include "platform/common/VorelACC.h"
+#include "platform/mfc/CCmdUI.h"
+#include "platform/story/events/CEventRouter.h"
+#include "platform/story/layout/CLayPos.h"
+#include "platform/story/layout/CLayout.h"
+#include "platform/story/selection/CSelection.h"
+#include "platform/story/text/CRoot.h"
+#include "platform/story/text/CStory.h"
+#include "platform/ui/CFrameWnd.h"
+#include "platform/ui/VUICommandBars.h"
+#include "platform/ui/VUIMenuMgr.h"
+#include "platform/common/ResourceStrings.h"
+#include "text/commands/TextCmdHelper.h"
+#include "text/commands/TextCmdHelperOwner.h"
+#include "text/ui/StoryStylePane.h"
+#include "text/ui/StoryViewCfgOptions.h"
+#include "text/ui/StoryViewExpander.h"
+#include "text/ui/TextoraEditCtrl.h"
+
+namespace {
+constexpr UINT ID_FILE_CLOSE = 57602;
+int g_nStylePaneWidth = StoryView::kDefaultStylePaneWidth;
+int g_nNotePaneHeight = -1;
+// A splitter stays this far from the view's edges.
+constexpr int kSplitterMin = 5;
+} // namespace
+
+// The text commands' view of the editor: its selection, document and caret.
+class StoryView::TextOwner : public TextCmdHelperOwner
+{
+public:
+    explicit TextOwner(StoryView& view) : m_view(view) {}
+    Story::CSelection* GetSelection() override { return m_view.GetSelection(); }
+    DornelDoc* GetDocument() override { return m_view.GetDornelDoc(); }
+    CView* GetView() override { return &m_view; }
+    CPoint GetRangeScreenPoint(const Story::CLogRange& range) override
+    {
+        CPoint top, bottom;
+        Story::CLayout* layout = m_view.GetCurrentLayout();
+        if (!layout)
+            return CPoint(-1, -1);
+        Story::CSelection probe(range.GetFrom(), range.GetFrom());
+        if (!m_view.GetScreenPosition(probe.MapToLayout(layout), top, bottom))
+            return CPoint(-1, -1);
+        const QPoint screen = m_view.GetMainControl()->mapToGlobal(QPoint(bottom.x, bottom.y));
+        return CPoint(screen.x(), screen.y());
+    }
+    void SetCaret(Story::CLayout* layout, const Story::CLayPos& pos) override { m_view.SetCaret(layout, pos); }
+
+private:
+    StoryView& m_view;
+};
+
+int StoryView::GetStylePaneWidthShared()
+{
+    return g_nStylePaneWidth;
+}
+
+int StoryView::GetNotePaneHeightShared()
+{
+    return g_nNotePaneHeight;
+}
+
+StoryView::StoryView(QWidget* parent)
+    : QWidget(parent), m_pTextOwner(std::make_unique<TextOwner>(*this)),
+      m_pSelection(std::make_unique<Story::CSelection>(nullptr, true))
+{
+    setObjectName(QStringLiteral("StoryView"));
+    setFocusPolicy(Qt::StrongFocus);
+    GetStoryViewOptions().LoadDefaultConfiguration();
+    m_pSelection->Show(true);
+    m_pMain = new TextoraEditCtrl(*this, this);
+    m_pStylePane = new StoryStylePane(*m_pMain, this);
+    m_pCmdHelper = std::make_unique<TextCmdHelper>(m_pTextOwner.get());
+    SetZoom(GetStoryViewOptions().GetZoom());
+}
+
+StoryView::~StoryView()
+{
+    OnDestroy();
+}
+
+DornelDoc* StoryView::GetDornelDoc() const
+{
+    return dynamic_cast<DornelDoc*>(GetDocument());
+}
+
+Story::CSelection* StoryView::GetSelection()
+{
+    return m_pSelection.get();
+}
+
+Story::CLayout* StoryView::GetCurrentLayout() const
+{
+    return m_pMain ? m_pMain->GetCurrentLayout() : nullptr;
+}
+
+Story::CStory* StoryView::GetCurrentStory() const
+{
+    return m_pMain ? m_pMain->GetCurrentStory() : nullptr;
+}
+
+Story::CLayout* StoryView::GetLayoutForStory(Story::CStory* story) const
+{
+    return story && m_pMain && story == m_pMain->GetStory() ? m_pMain->GetLayout() : nullptr;
+}
+
+void StoryView::OnInitialUpdate()
+{
+    DornelDoc* document = GetDornelDoc();
+    if (document) {
+        m_pSelection->SetRoot(document->GetStoryRoot());
+        document->AddListener(this);
+        m_pListened = document;
+    }
+    m_pMain->Init();
+    ApplyDisplayOptions();
+    CView::OnInitialUpdate();
+    if (m_targets.IsEmpty()) {
+        m_targets.AddCommandTarget(new StoryViewCmdTarget, document, this);
+        m_targets.AddCommandTarget(new StoryViewUndoCmdTarget, document, this);
+    }
+    ListenToRoot(true);
+    LayoutPanes();
+}
+
+void StoryView::ListenToRoot(bool on)
+{
+    DornelDoc* document = GetDornelDoc();
+    Story::CRoot* root = document ? document->GetStoryRoot() : nullptr;
+    if (!root || !root->GetEventRouter())
+        return;
+    root->GetEventRouter()->RemoveListeners(this);
+    if (!on)
+        return;
+    // The edited story left the document: the editor closes.
+    root->GetEventRouter()->AddListener<Story::CStory>(Story::EventType::RemoveStory, this, [this](Story::CStory* story) {
+        if (!story || story != GetCurrentStory())
+            return;
+        m_pMain->SetStory(nullptr);
+        if (CFrameWnd* frame = GetParentFrame())
+            if (QWidget* window = frame->GetWidget())
+                QTimer::singleShot(0, window, [window] { window->close(); });
+    });
+}
+
+void StoryView::SetStory(Story::CStory* story, const Story::CSelection* selection)
+{
+    if (story && story == GetCurrentStory())
+        return;
+    m_pSelection->Show(false);
+    if (story) {
+        Story::CStory* shown = story->GetFinalOwningStory();
+        m_pMain->SetStory(shown ? shown : story);
+        m_pStylePane->SetRoot(story->GetRoot());
+        ActivateControl(kMainControl);
+        m_pStylePane->SetColumn(m_pMain->GetColumn());
+        m_pStylePane->SetTransform(m_pMain->GetLtColumnToDevice());
+        // Composed for the same kind of target as on the page.
+        Story::CLayout* layout = m_pMain->GetLayout();
+        if (Story::CLayout* page = selection ? selection->GetLayout() : nullptr;
+            page && page->GetStory() == story && layout)
+            layout->SetComposeTarget(page->GetComposeTarget());
+        m_pSelection->SetRoot(story->GetRoot());
+        m_pSelection->SetLayout(layout);
+        bool placed = false;
+        if (selection && selection->HasPosition()) {
+            // Only the ranges in this story come over.
+            std::vector<Story::CLogRange> ranges;
+            for (const Story::CLogRange& range : selection->GetRanges())
+                if (range.GetFrom().GetStory() == story && range.GetTo().GetStory() == story)
+                    ranges.push_back(range);
+            if (ranges.size() == 1) {
+                m_pSelection->SetRange(ranges.front());
+                placed = true;
+            } else if (ranges.size() > 1) {
+                m_pSelection->StartMultiRange();
+                for (const Story::CLogRange& range : ranges)
+                    m_pSelection->AddRange(range);
+                m_pSelection->CompleteMultiRange();
+                placed = true;
+            }
+        }
+        if (!placed)
+            m_pSelection->SetCaret(Story::CLogPos(story, 0, 0));
+        LayoutPanes();
+        m_pMain->Compose();
+        m_pMain->AfterCaretMove();
+    } else {
+        m_pStylePane->SetColumn(nullptr);
+        m_pStylePane->SetRoot(nullptr);
+        m_pSelection->SetNoPosition();
+        m_pSelection->SetLayout(nullptr);
+        m_pMain->SetStory(nullptr);
+    }
+    m_pSelection->Show(true);
+    update();
+}
+
+void StoryView::EnsureCaretOnScreen(const Story::CLayPos& position)
+{
+    if (m_pMain)
+        m_pMain->EnsureCaretOnScreen(position);
+}
+
+bool StoryView::GetScreenPosition(const Story::CLayPos& position, CPoint& top, CPoint& bottom) const
+{
+    return m_pMain && m_pMain->GetPosition(position, top, bottom);
+}
+
+void StoryView::MoveCaretTo(const Story::CLogPos& position)
+{
+    Story::CLayout* layout = GetLayoutForStory(position.GetStory());
+    if (!layout)
+        return;
+    Story::CSelection probe(position, position);
+    SetCaret(layout, probe.MapToLayout(layout));
+}
+
+void StoryView::SetCaret(Story::CLayout* layout, const Story::CLayPos& position)
+{
+    if (!layout || layout != GetCurrentLayout())
+        return;
+    if (position.HasPosition() && m_pSelection->IsEmpty() && m_pSelection->GetCaret() == position.GetLogPos())
+        return;
+    ActivateControl(kMainControl);
+    m_pSelection->SetLayout(layout);
+    if (position.HasPosition())
+        m_pSelection->SetCaret(position.GetLogPos());
+    m_pMain->AfterCaretMove();
+}
+
+void StoryView::SetZoom(double percent)
+{
+    percent = std::clamp(percent, VuiStory::CBaseCtrl::kMinZoom, VuiStory::CBaseCtrl::kMaxZoom);
+    GetStoryViewOptions().SetZoom(percent);
+    if (m_pMain)
+        m_pMain->SetZoom(percent);
+}
+
+void StoryView::ApplyDisplayOptions()
+{
+    if (Story::CLayout* layout = m_pMain ? m_pMain->GetLayout() : nullptr) {
+        // The expander's deltas come from the options as they are now.
+        m_pMain->SetFieldExpander(Kernel::CPtr<Story::CFieldExpander>(new StoryViewExpander));
+        StoryViewExpander::ApplyLayoutFlags(*layout);
+        layout->FullUpdate();
+    }
+    LayoutPanes();
+    RefreshControls();
+}
+
+void StoryView::OnControlTextAreaChanged(VuiStory::CBaseCtrl* control)
+{
+    if (!control || control != m_pMain)
+        return;
+    m_pStylePane->SetTransform(m_pMain->GetLtColumnToDevice());
+    m_pStylePane->SetColumn(m_pMain->GetColumn());
+    m_pStylePane->update();
+}
+
+void StoryView::ShowStylePane(bool on)
+{
+    GetStoryViewOptions().SetShowStyleNameMode(on);
+    LayoutPanes();
+    update();
+}
+
+void StoryView::ShowNotePane(bool on)
+{
+    // The note pane's controls stay hidden here; only the wish is kept.
+    if (on)
+        GetStoryViewOptions().SetIsNotePaneVisible(true);
+}
+
+void StoryView::ActivateControl(int index)
+{
+    if (index != kMainControl)
+        return;
+    m_pMain->OnActivate(m_bActive);
+}
+
+void StoryView::SetStylePaneWidth(int pixels)
+{
+    if (pixels == g_nStylePaneWidth)
+        return;
+    g_nStylePaneWidth = pixels;
+    LayoutPanes();
+    update();
+}
+
+void StoryView::SetNotePaneHeight(int pixels)
+{
+    if (pixels == g_nNotePaneHeight)
+        return;
+    g_nNotePaneHeight = pixels;
+    LayoutPanes();
+    update();
+}
+
+QRect StoryView::GetStyleSplitter() const
+{
+    return QRect(g_nStylePaneWidth, 0, kSplitterWidth, height());
+}
+
+void StoryView::LayoutPanes()
+{
+    if (!m_pMain)
+        return;
+    const QRect r = rect();
+    const bool styles = GetStoryViewOptions().GetShowStyleNameMode();
+    m_pStylePane->setGeometry(r.left(), r.top(), g_nStylePaneWidth - r.left(), r.height());
+    m_pStylePane->setVisible(styles);
+    const int left = styles ? r.left() + g_nStylePaneWidth + kSplitterWidth : r.left();
+    m_pMain->setGeometry(left, r.top(), std::max(0, r.right() + 1 - left), r.height());
+    m_pMain->show();
+    m_pStylePane->SetTransform(m_pMain->GetLtColumnToDevice());
+}
+
+void StoryView::RefreshControls()
+{
+    if (!m_pMain)
+        return;
+    m_pMain->Compose();
+    m_pMain->update();
+    m_pStylePane->update();
+}
+
+void StoryView::OnUpdate(CView* sender, LONG hint, CObject* hintObject)
+{
+    m_targets.OnUpdate(sender, hint, hintObject);
+    RefreshControls();
+}
+
+void StoryView::OnDocumentUpdate(CView* sender, LONG hint, CObject* hintObject)
+{
+    if (sender != this)
+        OnUpdate(sender, hint, hintObject);
+}
+
+void StoryView::OnActivateView(bool activate, CView* activated, CView* deactivated)
+{
+    // The story editor's keys while it is active, the page's again after.
+    if (activate) {
+        const int previous = VorelACC::SetContext(kStoryEditorContext);
+        if (previous != kStoryEditorContext)
+            m_nSavedContext = previous;
+    } else if (m_nSavedContext != -1) {
+        VorelACC::SetContext(m_nSavedContext);
+        m_nSavedContext = -1;
+    }
+    if (activate == m_bActive || m_nDeactivating)
+        return;
+    if (activate)
+        if (DornelApp* app = DornelApp::Get())
+            app->SetActiveTextView(this);
+    m_bActive = activate;
+    m_pMain->OnActivate(activate);
+    if (activate) {
+        ShowAll();
+    } else {
+        ++m_nDeactivating;
+        HideAll();
+        --m_nDeactivating;
+    }
+}
+
+bool StoryView::OnCmdMsg(UINT id, int code, void* extra, CmdHandlerInfo* info)
+{
+    bool handled = m_targets.OnCmdMsg(id, code, extra, info);
+    if (!handled && m_pCmdHelper && m_pSelection)
+        handled = m_pCmdHelper->OnCmdMsg(id, code, extra, info);
+    if (!handled && id == ID_FILE_CLOSE) {
+        if (code == CN_COMMAND && !info) {
+            if (CFrameWnd* frame = GetParentFrame())
+                if (QWidget* window = frame->GetWidget())
+                    QTimer::singleShot(0, window, [window] { window->close(); });
+        } else if (code == CN_UPDATE_COMMAND_UI && extra) {
+            static_cast<CCmdUI*>(extra)->Enable(TRUE);
+        }
+        handled = true;
+    }
+    if (!handled)
+        handled = CView::OnCmdMsg(id, code, extra, info);
+    // What a command changed shows at once.
+    if (handled && code == CN_COMMAND && !info)
+        RefreshControls();
+    return handled;
+}
+
+void StoryView::OnDestroy()
+{
+    if (m_bDestroyed)
+        return;
+    m_bDestroyed = true;
+    if (DornelApp* app = DornelApp::Get())
+        app->ReleaseTextView(this);
+    if (m_nSavedContext != -1) {
+        VorelACC::SetContext(m_nSavedContext);
+        m_nSavedContext = -1;
+    }
+    SetStory(nullptr, nullptr);
+    ListenToRoot(false);
+    if (m_pListened) {
+        m_pListened->RemoveListener(this);
+        m_pListened = nullptr;
+    }
+    m_targets.DestroyCommandTargets();
+    m_pCmdHelper.reset();
+    GetStoryViewOptions().SaveDefaultConfiguration();
+    SetDocument(nullptr);
+}
+
+void StoryView::resizeEvent(QResizeEvent*)
+{
+    LayoutPanes();
+}
+
+void StoryView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QPalette colours = palette();
+    painter.fillRect(rect(), colours.color(QPalette::Window));
+    if (GetStoryViewOptions().GetShowStyleNameMode()) {
+        // Light, face and shadow columns of the splitter.
+        const QRect splitter = GetStyleSplitter();
+        painter.fillRect(QRect(splitter.left(), 0, 1, height()), colours.color(QPalette::Light));
+        painter.fillRect(QRect(splitter.left() + 1, 0, splitter.width() - 2, height()), colours.color(QPalette::Button));
+        painter.fillRect(QRect(splitter.right(), 0, 1, height()), colours.color(QPalette::Shadow));
+    }
+    if (m_nDragMode)
+        painter.fillRect(m_tracker, QBrush(colours.color(QPalette::Text), Qt::Dense4Pattern));
+}
+
+void StoryView::focusInEvent(QFocusEvent*)
+{
+    if (m_pMain)
+        m_pMain->setFocus();
+}
+
+void StoryView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !GetStoryViewOptions().GetShowStyleNameMode())
+        return;
+    const QPoint at = event->position().toPoint();
+    if (!GetStyleSplitter().contains(at))
+        return;
+    m_nDragMode = 1;
+    m_pressPoint = at;
+    m_trackerStart = m_tracker = GetStyleSplitter();
+    update();
+}
+
+void StoryView::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    if (m_nDragMode != 1) {
+        setCursor(GetStoryViewOptions().GetShowStyleNameMode() && GetStyleSplitter().contains(at) ? Qt::SizeHorCursor
+                                                                                                     : Qt::IBeamCursor);
+        return;
+    }
+    // At least 5 pixels, and short of half the view.
+    const int half = width() / 2;
+    const int left = std::clamp(m_trackerStart.left() + (at.x() - m_pressPoint.x()), kSplitterMin, std::max(kSplitterMin, half - 1));
+    m_tracker.moveLeft(left);
+    update();
+}
+
+void StoryView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || m_nDragMode != 1)
+        return;
+    m_nDragMode = 0;
+    SetStylePaneWidth(m_tracker.left());
+    update();
+}
+
+void StoryView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (GetStoryViewOptions().GetShowStyleNameMode() && GetStyleSplitter().contains(event->position().toPoint()))
+        SetStylePaneWidth(kDefaultStylePaneWidth);
+}
+
+void StoryView::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = nullptr;
+    // Over a misspelt word its suggestions come first.
+    if (m_pCmdHelper)
+        menu = m_pCmdHelper->ShowSpellingMenu();
+    auto* frame = dynamic_cast<StoryFrame*>(GetParentFrame());
+    VUICommandBars* bars = frame ? frame->GetCommandBars() : nullptr;
+    if (!bars) {
+        delete menu;
+        return;
+    }
+    QMenu* text = VUIMenuMgr::Instance()->GetDefaultMenuWithGarbageCollect(CString(u"TextStoryView"), *bars, this);
+    if (menu && text) {
+        menu->addSeparator();
+        text->setTitle(LoadResString(3751).ToQString());
+        menu->addMenu(text);
+    } else if (!menu) {
+        menu = text;
+    }
+    if (menu)
+        menu->exec(event->globalPos());
+}

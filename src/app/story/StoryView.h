@@ -1,0 +1,126 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+
+#include "app/cmdtargets/CmdTargetChain.h"
+#include "dialogs/DialogContainer.h"
+#include "document/IDornelDocListener.h"
+#include "platform/mfc/CPoint.h"
+#include "platform/ui/CView.h"
+#include "text/ui/ITextoraCtrlOwner.h"
+
+class DornelDoc;
+class StoryStylePane;
+class TextCmdHelper;
+class TextoraEditCtrl;
+namespace Story {
+class CLayout;
+class CLayPos;
+class CLogPos;
+class CSelection;
+class CStory;
+} // namespace Story
+
+// The story editor's view: one story of the site as flowing text in an
+// edit control, with the style-name pane at its left. Edits reach the
+// document's own stories and undo history at once. It routes the editor's
+// commands (its command targets, then the text commands, then its own),
+// hosts the editor's modeless dialogs and holds the story editor's
+// keyboard context while it is active.
+class StoryView : public QWidget,
+                  public CView,
+                  public DialogContainer,
+                  public ITextoraCtrlOwner,
+                  public IDornelDocListener
+{
+public:
+    // Shared by every story view while the program runs.
+    static constexpr int kDefaultStylePaneWidth = 145;
+    static constexpr int kSplitterWidth = 5;
+    static constexpr int kNoteHeaderHeight = 25;
+    static constexpr int kStoryEditorContext = 3;
+    static constexpr int kMainControl = 2;
+    static int GetStylePaneWidthShared();
+    static int GetNotePaneHeightShared();
+
+    StoryView(QWidget* parent = nullptr);
+    ~StoryView() override;
+    QWidget* GetWidget() override { return this; }
+
+    DornelDoc* GetDornelDoc() const;
+    // Shows the story (its main story for a note), the selection mapped
+    // onto the editor, or the caret at the start without one.
+    void SetStory(Story::CStory* story, const Story::CSelection* selection);
+    Story::CSelection* GetSelection() override;
+    Story::CLayout* GetCurrentLayout() const;
+    Story::CStory* GetCurrentStory() const;
+    Story::CLayout* GetLayoutForStory(Story::CStory* story) const;
+    void EnsureCaretOnScreen(const Story::CLayPos& position);
+    bool GetScreenPosition(const Story::CLayPos& position, CPoint& top, CPoint& bottom) const;
+    void MoveCaretTo(const Story::CLogPos& position);
+    void SetCaret(Story::CLayout* layout, const Story::CLayPos& position);
+
+    void SetZoom(double percent) override;
+    void ApplyDisplayOptions();
+    void OnControlTextAreaChanged(VuiStory::CBaseCtrl* control) override;
+    DornelDoc* GetOwnerDocument() const override { return GetDornelDoc(); }
+    void ShowStylePane(bool on);
+    void ShowNotePane(bool on);
+    void ActivateControl(int index);
+    void SetStylePaneWidth(int pixels);
+    void SetNotePaneHeight(int pixels);
+    // The style splitter, in client pixels.
+    QRect GetStyleSplitter() const;
+
+    TextoraEditCtrl* GetMainControl() const { return m_pMain; }
+    StoryStylePane* GetStylePane() const { return m_pStylePane; }
+    TextCmdHelper* GetTextCmdHelper() const { return m_pCmdHelper.get(); }
+    const CmdTargetChain& GetCommandTargets() const { return m_targets; }
+    bool IsActive() const { return m_bActive; }
+    // The keyboard context the view took over; -1 while it holds none.
+    int GetSavedShortcutContext() const { return m_nSavedContext; }
+
+    void OnInitialUpdate() override;
+    void OnUpdate(CView* sender, LONG hint, CObject* hintObject) override;
+    void OnActivateView(bool activate, CView* activated, CView* deactivated) override;
+    bool OnCmdMsg(UINT id, int code, void* extra = nullptr, CmdHandlerInfo* info = nullptr) override;
+    void OnDocumentUpdate(CView* sender, LONG hint, CObject* hintObject) override;
+    // Lets go of the story, the document and the targets; the options are
+    // written to their file.
+    void OnDestroy();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    class TextOwner;
+    void LayoutPanes();
+    void RefreshControls();
+    void ListenToRoot(bool on);
+
+    std::unique_ptr<TextOwner> m_pTextOwner;
+    std::unique_ptr<TextCmdHelper> m_pCmdHelper;
+    std::unique_ptr<Story::CSelection> m_pSelection;
+    CmdTargetChain m_targets;
+    TextoraEditCtrl* m_pMain = nullptr;
+    StoryStylePane* m_pStylePane = nullptr;
+    DornelDoc* m_pListened = nullptr;
+    bool m_bActive = false;
+    bool m_bDestroyed = false;
+    int m_nDeactivating = 0;
+    int m_nSavedContext = -1;
+    int m_nDragMode = 0;
+    QPoint m_pressPoint;
+    QRect m_tracker;
+    QRect m_trackerStart;
+};
