@@ -315,16 +315,20 @@ bool WebObjectPropSheet::EditInlineObject(DornelDoc* document, GlyphObject* glyp
     return ok;
 }
 
-bool WebObjectPropSheet::EditOnePage(WebObjectBasePage& page, WebExportInfo& settings, QWidget* parent)
+bool WebObjectPropSheet::RunOnePage(WebObjectBasePage& page, WebExportInfo& settings)
 {
-    CPropertySheet sheet(IDS_CAPTION, parent);
-    sheet.setObjectName(QStringLiteral("WebObjectPropSheet"));
-    sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW;
-    sheet.AddPage(&page);
-    const bool ok = sheet.DoModal() == IDOK;
-    sheet.RemovePage(&page);
+    AddPage(&page);
+    const bool ok = CPropertySheet::DoModal() == IDOK;
+    RemovePage(&page);
     if (!ok)
         return false;
+    // New folders of a chosen path are made at once, as a step of their
+    // own: the caller applies the record later in its own step.
+    if (page.GetDocument()) {
+        CmdTransaction folders(page.GetDocument(), LoadResString(IDS_TRANSACTION));
+        if (!page.Prepare(folders))
+            folders.Abandon();
+    }
     bool changed = false;
     page.Apply(settings, changed);
     return changed;
@@ -333,30 +337,34 @@ bool WebObjectPropSheet::EditOnePage(WebObjectBasePage& page, WebExportInfo& set
 bool WebObjectPropSheet::EditImageExportOptions(DornelDoc* document, WebExportInfo& settings,
                                                 const CString& pictureName, QWidget* parent)
 {
-    WebExportImageDlg page(WebExportImageDlg::IDD_BACKGROUND, nullptr, document, nullptr, ImageKind, &settings,
+    WebObjectPropSheet sheet(parent);
+    WebExportImageDlg page(WebExportImageDlg::IDD_BACKGROUND, &sheet, document, nullptr, ImageKind, &settings,
                            WebExportImageDlg::Form::Background, pictureName);
-    return EditOnePage(page, settings, parent);
+    return sheet.RunOnePage(page, settings);
 }
 
 bool WebObjectPropSheet::EditPictureExportInfo(DornelDoc* document, WebExportInfo& settings, QWidget* parent)
 {
-    WebExportImageDlg page(WebExportImageDlg::IDD_BACKGROUND, nullptr, document, nullptr, ImageKind, &settings,
+    WebObjectPropSheet sheet(parent);
+    WebExportImageDlg page(WebExportImageDlg::IDD_BACKGROUND, &sheet, document, nullptr, ImageKind, &settings,
                            WebExportImageDlg::Form::FolderOnly);
-    return EditOnePage(page, settings, parent);
+    return sheet.RunOnePage(page, settings);
 }
 
 bool WebObjectPropSheet::EditRolloverState(DornelDoc* document, RolloverObject* rollover, int state,
                                            WebExportInfo& settings, const CString& fileName, QWidget* parent)
 {
-    WebExportRolloverDlg page(nullptr, document, rollover, state, settings, nullptr, fileName);
-    return EditOnePage(page, settings, parent);
+    WebObjectPropSheet sheet(parent);
+    WebExportRolloverDlg page(&sheet, document, rollover, state, settings, nullptr, fileName);
+    return sheet.RunOnePage(page, settings);
 }
 
 bool WebObjectPropSheet::EditPopupRolloverState(DornelDoc* document, PopupRolloverObject* rollover, int state,
                                                 WebExportInfo& settings, const CString& fileName, QWidget* parent)
 {
-    WebExportPopupRolloverDlg page(nullptr, document, rollover, state, settings, nullptr, fileName);
-    return EditOnePage(page, settings, parent);
+    WebObjectPropSheet sheet(parent);
+    WebExportPopupRolloverDlg page(&sheet, document, rollover, state, settings, nullptr, fileName);
+    return sheet.RunOnePage(page, settings);
 }
 
 std::vector<DrawObject*> WebObjectPropSheet::GatherObjects(DornelDoc* document, IDornelView* view, int scope)
@@ -409,12 +417,12 @@ void WebObjectPropSheet::RunImageExportManager(DornelDoc* document, IDornelView*
 
     int scope = AllPages;
     {
-        CPropertySheet wizard(WebObjectWizardPage::IDD, parent);
-        wizard.setObjectName(QStringLiteral("WebObjectWizardPage"));
+        WebObjectPropSheet wizard(parent);
+        wizard.SetTitle(LoadResString(WebObjectWizardPage::IDD));
         wizard.SetWizardMode();
         WebObjectWizardPage page(selectionOffered);
         wizard.AddPage(&page);
-        const INT_PTR result = wizard.DoModal();
+        const INT_PTR result = wizard.CPropertySheet::DoModal();
         wizard.RemovePage(&page);
         if (result != ID_WIZFINISH && result != IDOK)
             return;

@@ -135,8 +135,9 @@ private:
     // Applies the pages' values as commands of the transaction.
     void ApplyPages(CmdTransaction& transaction, DrawObject* object, bool selectionMode);
     void RemoveObjectPages();
-    // Runs a sheet holding one page over a caller's record.
-    static bool EditOnePage(WebObjectBasePage& page, WebExportInfo& settings, QWidget* parent);
+    // Runs the sheet on one page over a caller's record; true when the
+    // record changed.
+    bool RunOnePage(WebObjectBasePage& page, WebExportInfo& settings);
     void MoveClearOfObject();
 
     DornelDoc* m_pDocument = nullptr;
