@@ -326,6 +326,11 @@ BOOL WebExportImageDlg::OnInitDialog()
         m_Values.path = DefaultFileName();
     ShowValues();
     UpdateControls();
+    // What the controls show is the baseline: leaving the page untouched
+    // changes nothing, whatever defaults filled them.
+    ReadControls();
+    Normalise();
+    m_Read = m_Values;
     return TRUE;
 }
 
@@ -451,6 +456,19 @@ BOOL WebExportImageDlg::OnKillActive()
         return TRUE;
     ReadControls();
     return Validate() && ValidateMore() ? TRUE : FALSE;
+}
+
+void WebExportImageDlg::Normalise()
+{
+    bool isJpeg = false;
+    bool isPng = false;
+    GetFormatFlags(isJpeg, isPng);
+    if (!isPng) {
+        m_Values.pngTransparency = WebExportInfo::TriSiteDefault;
+        m_Values.pngHack = WebExportInfo::TriSiteDefault;
+    }
+    if (!HasNamingOptions())
+        m_Values.namingMode = WebExportInfo::PictureUserFormat;
 }
 
 bool WebExportImageDlg::Validate()

@@ -158,6 +158,9 @@ protected:
 private:
     // The checks of leaving, in order; false stays on the page.
     bool Validate();
+    // The settings an untouched page would leave: no PNG options where PNG
+    // is not written, the given format without naming options.
+    void Normalise();
     bool ValidatePath();
     void ReadControls();
     void ShowValues();

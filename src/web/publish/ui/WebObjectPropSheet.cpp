@@ -180,8 +180,12 @@ bool WebObjectPropSheet::AddObjectPages(DrawObject* object, int firstPage)
 
 void WebObjectPropSheet::RemoveObjectPages()
 {
+    // Taking pages out activates their neighbours; the page the user left
+    // is the one remembered.
+    const int lastKind = m_nLastPageKind;
     for (WebObjectBasePage* page : m_ObjectPages)
         RemovePage(page);
+    m_nLastPageKind = lastKind;
     m_ObjectPages.clear();
     m_OwnedPages.clear();
 }
