@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -183,6 +184,43 @@ void HtmlCodeUndoStep(RoadProgram& program, const QString& window, const QString
     const QRect fragment(kRulers + 340, kRulers + 130, 280, 360);
     EXPECT_LT(ChangedPixels(undone.copy(fragment), before.copy(fragment)), 50)
         << "Ctrl+Z takes the code and the fragment away";
+}
+
+// The placed rollover selected: Edit > Image Export Options opens its
+// sheet on the Normal state's page; "Save in this format" with JPEG, OK.
+// A publish to a new folder writes that state as a JPEG picture; Ctrl+Z
+// twice takes back the folder the publish remembered and the options.
+void ImageExportOptionsStep(RoadProgram& program, const QString& window, const QString& folder)
+{
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+e"), QStringLiteral("i")}));
+    QString sheet = program.WaitForWindow(QStringLiteral("^Image Export Options$"), 3000);
+    if (sheet.isEmpty()) {
+        // The letter is shared in the menu: it moved to the item.
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("Return")}));
+        sheet = program.WaitForWindow(QStringLiteral("^Image Export Options$"));
+    }
+    ASSERT_FALSE(sheet.isEmpty()) << "the item opens the export options\n" << program.VisibleWindows().toStdString();
+    SettledView(program);
+    const QString owner = QStringLiteral("WebObjectPropSheet");
+    ASSERT_TRUE(program.ClickControl(27562, owner)) << "the state page offers a format of one's own";
+    SettledView(program);
+    ASSERT_TRUE(program.ClickControl(27564, owner)) << "JPEG is enabled with that choice";
+    SettledView(program);
+    EXPECT_FALSE(program.ControlRect(24556, owner).isEmpty()) << "the JPEG compression applies";
+    ASSERT_TRUE(program.Keys(sheet, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Image Export Options$"))) << "OK closes the sheet";
+    SettledView(program);
+    PublishToFolder(program, window, folder, true);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    QStringList jpegs;
+    for (QDirIterator it(folder, {QStringLiteral("*.jpg")}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+        jpegs << it.next();
+    EXPECT_FALSE(jpegs.isEmpty()) << "the rollover's picture is published as JPEG";
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+        SettledView(program);
+    }
 }
 
 // The road's table just placed: a click into it edits its cells, AutoFormat
@@ -1097,6 +1135,9 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         const QRect rolloverArea(rolloverCorner + QPoint(5, 5), QSize(30, 15));
         EXPECT_GT(ChangedPixels(withRollover.copy(rolloverArea), beforeRollover.copy(rolloverArea)), 200)
             << "the rollover shows its picture where it was placed";
+        ImageExportOptionsStep(program, window, dir.File(QStringLiteral("published-jpeg")));
+        if (HasFatalFailure())
+            return;
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
         const QImage rolloverUndone = SettledView(program);
         Keep(rolloverUndone, QStringLiteral("9-rollover-undone"));
