@@ -253,26 +253,30 @@ void WebObjectPropSheet::ApplyPages(CmdTransaction& transaction, DrawObject* obj
         page->Finish(transaction);
 }
 
+int WebObjectPropSheet::RunOnObject(CmdTransaction& transaction, DrawObject* object, int firstPage, bool selectionMode)
+{
+    RemoveObjectPages();
+    if (!object || !m_pDocument || !AddObjectPages(object, firstPage)) {
+        RemoveObjectPages();
+        return IDCANCEL;
+    }
+    const int result = RunPages();
+    if (result == IDOK)
+        ApplyPages(transaction, object, selectionMode);
+    RemoveObjectPages();
+    return result;
+}
+
 int WebObjectPropSheet::EditObjectInTransaction(CmdTransaction& transaction, DrawObject* object, bool continueMode,
                                                 int firstPage)
 {
     m_pDocument = transaction.GetDocument();
     m_pObject = object;
     m_bContinueMode = continueMode;
-    if (!object || !m_pDocument)
-        return IDCANCEL;
-    m_bAvoid = true;
-    m_AvoidRect = object->GetWorldBBox();
-    RemoveObjectPages();
-    if (!AddObjectPages(object, firstPage)) {
-        RemoveObjectPages();
-        return IDCANCEL;
-    }
-    const int result = RunPages();
-    if (result == IDOK)
-        ApplyPages(transaction, object, true);
-    RemoveObjectPages();
-    return result;
+    m_bAvoid = object != nullptr;
+    if (object)
+        m_AvoidRect = object->GetWorldBBox();
+    return RunOnObject(transaction, object, firstPage, true);
 }
 
 bool WebObjectPropSheet::EditDocumentObject(CmdTransaction& transaction, DornelDoc* document, DrawObject* object,
@@ -282,18 +286,7 @@ bool WebObjectPropSheet::EditDocumentObject(CmdTransaction& transaction, DornelD
     m_pObject = object;
     m_bContinueMode = false;
     m_bAvoid = false;
-    if (!object || !document)
-        return false;
-    RemoveObjectPages();
-    if (!AddObjectPages(object, firstPage)) {
-        RemoveObjectPages();
-        return false;
-    }
-    const int result = RunPages();
-    if (result == IDOK)
-        ApplyPages(transaction, object, false);
-    RemoveObjectPages();
-    return result == IDOK;
+    return RunOnObject(transaction, object, firstPage, false) == IDOK;
 }
 
 bool WebObjectPropSheet::EditObject(DornelDoc* document, DrawObject* object, int firstPage)

@@ -130,6 +130,9 @@ private:
     // first; false when none applies.
     bool AddObjectPages(DrawObject* object, int firstPage);
     void AddObjectPage(std::unique_ptr<WebObjectBasePage> page, int firstPage);
+    // Pages for the object, the sheet run, the result applied; IDOK or
+    // IDCANCEL.
+    int RunOnObject(CmdTransaction& transaction, DrawObject* object, int firstPage, bool selectionMode);
     // Runs the sheet on the added pages; IDOK or IDCANCEL.
     int RunPages();
     // Applies the pages' values as commands of the transaction.
