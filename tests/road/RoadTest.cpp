@@ -192,13 +192,14 @@ void HtmlCodeUndoStep(RoadProgram& program, const QString& window, const QString
 // twice takes back the folder the publish remembered and the options.
 void ImageExportOptionsStep(RoadProgram& program, const QString& window, const QString& folder)
 {
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+e"), QStringLiteral("i")}));
-    QString sheet = program.WaitForWindow(QStringLiteral("^Image Export Options$"), 3000);
-    if (sheet.isEmpty()) {
-        // The letter is shared in the menu: it moved to the item.
-        ASSERT_TRUE(program.Keys(window, {QStringLiteral("Return")}));
-        sheet = program.WaitForWindow(QStringLiteral("^Image Export Options$"));
-    }
+    // "Repl&icate..." shares the item's letter: the open menu's item is
+    // clicked instead.
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+e")}));
+    SettledView(program);
+    const QRect item = program.ButtonRect(34311);
+    ASSERT_FALSE(item.isEmpty()) << "the Edit menu offers Image Export Options for the selected rollover";
+    ASSERT_TRUE(program.Click(item.center()));
+    const QString sheet = program.WaitForWindow(QStringLiteral("^Image Export Options$"));
     ASSERT_FALSE(sheet.isEmpty()) << "the item opens the export options\n" << program.VisibleWindows().toStdString();
     SettledView(program);
     const QString owner = QStringLiteral("WebObjectPropSheet");
