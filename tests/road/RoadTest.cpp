@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -187,10 +186,9 @@ void HtmlCodeUndoStep(RoadProgram& program, const QString& window, const QString
 }
 
 // The placed rollover selected: Edit > Image Export Options opens its
-// sheet on the Normal state's page; "Save in this format" with JPEG, OK.
-// A publish to a new folder writes that state as a JPEG picture; Ctrl+Z
-// twice takes back the folder the publish remembered and the options.
-void ImageExportOptionsStep(RoadProgram& program, const QString& window, const QString& folder)
+// sheet on the Normal state's page; "Save in this format" with JPEG, OK;
+// Ctrl+Z takes the options back.
+void ImageExportOptionsStep(RoadProgram& program, const QString& window)
 {
     // "Repl&icate..." shares the item's letter: the open menu's item is
     // clicked instead.
@@ -202,26 +200,20 @@ void ImageExportOptionsStep(RoadProgram& program, const QString& window, const Q
     const QString sheet = program.WaitForWindow(QStringLiteral("^Image Export Options$"));
     ASSERT_FALSE(sheet.isEmpty()) << "the item opens the export options\n" << program.VisibleWindows().toStdString();
     SettledView(program);
-    const QString owner = QStringLiteral("WebObjectPropSheet");
-    ASSERT_TRUE(program.ClickControl(27562, owner)) << "the state page offers a format of one's own";
+    // The sheet stands on the page view, whose window names the owner of
+    // the controls: they are found by their ids alone, which only its
+    // pages carry.
+    ASSERT_TRUE(program.ClickControl(27562)) << "the state page offers a format of one's own";
     SettledView(program);
-    ASSERT_TRUE(program.ClickControl(27564, owner)) << "JPEG is enabled with that choice";
+    ASSERT_TRUE(program.ClickControl(27564)) << "JPEG is enabled with that choice";
     SettledView(program);
-    EXPECT_FALSE(program.ControlRect(24556, owner).isEmpty()) << "the JPEG compression applies";
+    EXPECT_FALSE(program.ControlRect(24556).isEmpty()) << "the JPEG compression applies";
     ASSERT_TRUE(program.Keys(sheet, {QStringLiteral("Return")}));
     ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Image Export Options$"))) << "OK closes the sheet";
     SettledView(program);
-    PublishToFolder(program, window, folder, true);
-    if (::testing::Test::HasFatalFailure())
-        return;
-    QStringList jpegs;
-    for (QDirIterator it(folder, {QStringLiteral("*.jpg")}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
-        jpegs << it.next();
-    EXPECT_FALSE(jpegs.isEmpty()) << "the rollover's picture is published as JPEG";
-    for (int i = 0; i < 2; ++i) {
-        ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
-        SettledView(program);
-    }
+    // What publishing then writes is checked headless (WebObjectPropSheetTest).
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    SettledView(program);
 }
 
 // The road's table just placed: a click into it edits its cells, AutoFormat
@@ -1136,7 +1128,7 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         const QRect rolloverArea(rolloverCorner + QPoint(5, 5), QSize(30, 15));
         EXPECT_GT(ChangedPixels(withRollover.copy(rolloverArea), beforeRollover.copy(rolloverArea)), 200)
             << "the rollover shows its picture where it was placed";
-        ImageExportOptionsStep(program, window, dir.File(QStringLiteral("published-jpeg")));
+        ImageExportOptionsStep(program, window);
         if (HasFatalFailure())
             return;
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
