@@ -24,6 +24,13 @@
 #include "web/sitemanager/sheets/WebPagePropertySheet.h"
 #include "web/sitemanager/sheets/WebSitePropertySheet.h"
 #include "web/sitemanager/ui/WebSiteManager.h"
+#include "commands/CmdTransaction.h"
+#include "commands/WebExportInfoDocCmd.h"
+#include "model/text/GlyphObject.h"
+#include "model/webinfo/WebExportInfo.h"
+#include "platform/common/ResourceStrings.h"
+#include "platform/story/text/CParagraph.h"
+#include "web/publish/ui/WebObjectPropSheet.h"
 
 AppWebEditHost::AppWebEditHost(NavigatorMaker makeNavigator, ViewFinder findView)
     : m_makeNavigator(std::move(makeNavigator)), m_findView(std::move(findView)),
@@ -40,8 +47,8 @@ AppWebEditHost::~AppWebEditHost()
 
 bool AppWebEditHost::HasEditor(Editor editor) const
 {
-    // The others wait for their dialogs: the text style sheet, and the RSS, e-commerce, form wizard, object sheet,
-    // marquee, web-service and navigation editors.
+    // The others wait for their dialogs: the text style sheet, and the RSS, e-commerce, form wizard, marquee,
+    // web-service and navigation editors.
     switch (editor) {
     case Editor::PageSheet:
     case Editor::HtmlPage:
@@ -57,6 +64,9 @@ bool AppWebEditHost::HasEditor(Editor editor) const
     case Editor::MasterPageSheet:
     case Editor::HtmlCode:
     case Editor::InlineHtmlCode:
+    case Editor::ObjectSheet:
+    case Editor::InlineObjectSheet:
+    case Editor::PictureExportInfo:
         return true;
     case Editor::SchemeDesigner:
         return HasColourSchemeDesigner();
@@ -177,6 +187,39 @@ bool AppWebEditHost::OpenEditor(StoryNavigator* navigator, Request& request)
             return false;
         WebFormPropertySheet sheet(*form, parent);
         sheet.DoModal();
+        return true;
+    }
+    case Editor::ObjectSheet: {
+        if (!request.object)
+            return false;
+        WebObjectPropSheet sheet(parent);
+        sheet.SetView(view, parent);
+        sheet.EditObject(document, request.object, request.index);
+        return true;
+    }
+    case Editor::InlineObjectSheet: {
+        const Story::CParagraph* paragraph = request.from.HasPosition() ? request.from.GetParagraph() : nullptr;
+        if (!paragraph || request.from.GetIGlyph() >= paragraph->size())
+            return false;
+        auto* glyph = dynamic_cast<GlyphObject*>(
+            const_cast<Story::CGlyph*>((*paragraph)[request.from.GetIGlyph()].GetGlyph()));
+        if (!glyph)
+            return false;
+        WebObjectPropSheet(parent).EditInlineObject(document, glyph);
+        return true;
+    }
+    case Editor::PictureExportInfo: {
+        // A copy is edited; the object takes it as one step.
+        if (!request.object)
+            return false;
+        auto settings = std::make_unique<WebExportInfo>();
+        if (const WebExportInfo* current = request.object->GetWebExportInfo(false))
+            *settings = *current;
+        if (!WebObjectPropSheet::EditPictureExportInfo(document, *settings, parent))
+            return true;
+        CmdTransaction transaction(document, LoadResString(WebObjectPropSheet::IDS_TRANSACTION));
+        transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(
+            new WebExportInfoDocCmd(*request.object->GetWebExportInfo(true), settings.release())));
         return true;
     }
     case Editor::SchemeDesigner:

@@ -18,6 +18,11 @@ void MoveDialogClearOfRange(QWidget& dialog, StoryNavigator& navigator, const St
     for (const CPoint& point : points)
         text |= QRect(point.x, point.y, 1, 1);
     text.adjust(-2, -2, 2, 2);
+    MoveDialogClearOfRect(dialog, text);
+}
+
+void MoveDialogClearOfRect(QWidget& dialog, const QRect& text)
+{
     const QRect frame = dialog.frameGeometry();
     if (!frame.intersects(text))
         return;

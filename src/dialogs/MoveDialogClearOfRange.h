@@ -1,5 +1,6 @@
 #pragma once
 
+class QRect;
 class QWidget;
 class StoryNavigator;
 namespace Story {
@@ -12,3 +13,7 @@ class CLayPos;
 // cannot place either position on screen.
 void MoveDialogClearOfRange(QWidget& dialog, StoryNavigator& navigator, const Story::CLayPos& from,
                             const Story::CLayPos& to);
+
+// Moves the dialog off a rectangle in screen coordinates when it covers it,
+// trying the same places in the same order.
+void MoveDialogClearOfRect(QWidget& dialog, const QRect& area);

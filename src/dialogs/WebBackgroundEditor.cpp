@@ -9,7 +9,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "commands/DialogByName.h"
+#include "commands/IWebExportOptionsDlg.h"
 #include "dialogs/PictureImportDlg.h"
+#include "model/webinfo/WebPathHelpers.h"
 #include "document/DornelDoc.h"
 #include "model/settings/WebBackgroundInfo.h"
 #include "platform/common/ResourceStrings.h"
@@ -26,6 +29,7 @@
 
 namespace {
 
+constexpr const char* kExportOptionsDialog = "WebExportOptionsRequest";
 constexpr UINT kRepeatTexts[] = {6769, 6832, 6979, 6998};
 constexpr UINT kFirstPositionText = 7001;
 constexpr int kPositionCount = 10;
@@ -130,6 +134,7 @@ BOOL WebBackgroundEditor::OnInitDialog()
     m_pExportOptions = new QPushButton(QStringLiteral("Export Options..."), this);
     m_pExportOptions->setObjectName(QString::number(IDC_EXPORT_OPTIONS));
     grid->addWidget(m_pExportOptions, row++, 0, 1, 3);
+    connect(m_pExportOptions, &QPushButton::clicked, this, &WebBackgroundEditor::OnExportOptions);
     layout->addLayout(grid);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, [this] { OnOK(); });
@@ -176,12 +181,21 @@ void WebBackgroundEditor::UpdateEnabling()
     for (QWidget* widget : std::initializer_list<QWidget*>{m_pPath, m_pBrowse, m_pRepeat, m_pPosition, m_pScrolls,
                                                           m_pBackgroundLabel, m_pRepeatLabel, m_pPositionLabel})
         widget->setEnabled(image);
-    // The picture's web export options need the web settings sheet, not
-    // built yet.
-    m_pExportOptions->setEnabled(false);
+    // The sheet lives in a windows library above this one.
+    m_pExportOptions->setEnabled(image && CRuntimeClass::FromName(kExportOptionsDialog) != nullptr);
     const bool custom = image && m_pPosition->currentIndex() == kCustomPosition;
     for (QWidget* widget : std::initializer_list<QWidget*>{m_pX, m_pY, m_pXLabel, m_pYLabel})
         widget->setEnabled(custom);
+}
+
+void WebBackgroundEditor::OnExportOptions()
+{
+    std::unique_ptr<IWebExportOptionsDlg> dialog(CreateDialogByName<IWebExportOptionsDlg>(kExportOptionsDialog));
+    if (!dialog)
+        return;
+    // The record belongs to the background being edited, which OK hands on.
+    const CString name = MakeWebFileName(WebFileNameOptions(), CString(m_pPath->text()));
+    dialog->EditImageExportOptions(m_pDocument, m_pBackground->GetExportInfo(), name, this);
 }
 
 void WebBackgroundEditor::PickColour(VUIColourButton* button)

@@ -68,6 +68,7 @@ public:
 protected:
     BOOL OnInitDialog() override;
     void OnOK() override;
+    void OnExportOptions();
 
 private:
     void LoadBackground();

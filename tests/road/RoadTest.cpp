@@ -216,6 +216,37 @@ void HtmlCodeUndoStep(RoadProgram& program, const QString& window, const QString
         << "Ctrl+Z takes the code and the fragment away";
 }
 
+// The placed rollover selected: Edit > Image Export Options opens its
+// sheet on the Normal state's page; "Save in this format" with JPEG, OK;
+// Ctrl+Z takes the options back.
+void ImageExportOptionsStep(RoadProgram& program, const QString& window)
+{
+    // "Repl&icate..." shares the item's letter: the open menu's item is
+    // clicked instead.
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+e")}));
+    SettledView(program);
+    const QRect item = program.ButtonRect(34311);
+    ASSERT_FALSE(item.isEmpty()) << "the Edit menu offers Image Export Options for the selected rollover";
+    ASSERT_TRUE(program.Click(item.center()));
+    const QString sheet = program.WaitForWindow(QStringLiteral("^Image Export Options$"));
+    ASSERT_FALSE(sheet.isEmpty()) << "the item opens the export options\n" << program.VisibleWindows().toStdString();
+    SettledView(program);
+    // The sheet stands on the page view, whose window names the owner of
+    // the controls: they are found by their ids alone, which only its
+    // pages carry.
+    ASSERT_TRUE(program.ClickControl(27562)) << "the state page offers a format of one's own";
+    SettledView(program);
+    ASSERT_TRUE(program.ClickControl(27564)) << "JPEG is enabled with that choice";
+    SettledView(program);
+    EXPECT_FALSE(program.ControlRect(24556).isEmpty()) << "the JPEG compression applies";
+    ASSERT_TRUE(program.Keys(sheet, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Image Export Options$"))) << "OK closes the sheet";
+    SettledView(program);
+    // What publishing then writes is checked headless (WebObjectPropSheetTest).
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    SettledView(program);
+}
+
 // The road's table just placed: a click into it edits its cells, AutoFormat
 // from the table's context bar, another format of the list, OK; the cells
 // take the format, and Ctrl+Z takes it away again.
@@ -1309,6 +1340,9 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         const QRect rolloverArea(rolloverCorner + QPoint(5, 5), QSize(30, 15));
         EXPECT_GT(ChangedPixels(withRollover.copy(rolloverArea), beforeRollover.copy(rolloverArea)), 200)
             << "the rollover shows its picture where it was placed";
+        ImageExportOptionsStep(program, window);
+        if (HasFatalFailure())
+            return;
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
         const QImage rolloverUndone = SettledView(program);
         Keep(rolloverUndone, QStringLiteral("9-rollover-undone"));

@@ -558,6 +558,9 @@ const std::vector<Row>& Rows()
                     dynamic_cast<const BitmapObject*>(placed) && placed->GetParent();
          })},
         {34970, "Replace Picture needs a picture", Selecting({u"A"}), StepOf(), false},
+        {34311, "Image Export Options opens the selected object's sheet", Selecting({u"A"}), DialogOf("WebObjectPropSheet")},
+        {34311, "Image Export Options needs a selected object", {}, DialogOf("WebObjectPropSheet"), false},
+        {35277, "Image Export Manager asks which objects to visit", {}, DialogOf("WebObjectPropSheet")},
         {34667, "PageHint chooses the page-hint tool", {}, ToolOf("PageHintTool")},
         {35143, "Hotspot chooses the hot-spot tool", {}, ToolOf("HotSpotTool")},
         {34642, "HTML chooses the HTML fragment tool", {}, ToolOf("HTMLFragmentTool")},

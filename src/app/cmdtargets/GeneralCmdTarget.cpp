@@ -41,6 +41,7 @@
 #include "ui/panels/DNDockDialogBase.h"
 #include "web/sitemanager/sheets/WebMasterPagePropertySheet.h"
 #include "web/sitemanager/sheets/WebPagePropertySheet.h"
+#include "web/publish/ui/WebObjectPropSheet.h"
 
 IMPLEMENT_DYNCREATE(GeneralCmdTarget, BaseCmdTarget)
 
@@ -48,6 +49,7 @@ namespace {
 
 constexpr UINT kPageProperties = 35339;
 constexpr UINT kPageNumberFormat = 34521;
+constexpr UINT kImageExportOptions[] = {34311, 35460};
 constexpr UINT ID_COLOR_MAPPER = 34523;
 
 // Commands whose dialog, window, tool or object kind is not built yet.
@@ -56,7 +58,6 @@ constexpr UINT kWaitingCommands[] = {
     34527, // Picture Transparency: its dialog
     31315, // picture properties: the image properties dialog
     34525, // picture Frame Properties: its dialog
-    34311, 35460, // Image Export Options: the web object property sheet
     34278, // Replicate: its dialog
     35087, 34081, // table and calendar auto-formats: their dialog
     34520, 34518, 34519, // page hints: the page-hint editing tool
@@ -142,6 +143,21 @@ GeneralCmdTarget::GeneralCmdTarget()
         map.OnUpdate(id, [this](CCmdUI* ui) { ui->Enable(dynamic_cast<DornelView*>(GetView()) && GetDornelDocument()); });
     for (UINT id : kWaitingCommands)
         map.OnUpdate(id, [](CCmdUI* ui) { ui->Enable(FALSE); });
+    // The selected object's web export options, one step on OK.
+    for (UINT id : kImageExportOptions) {
+        map.OnCommand(id, [this] {
+            DornelView* view = dynamic_cast<DornelView*>(GetView());
+            DrawObject* object = GetSingleSelectedObject();
+            if (!GetDornelDocument() || !WebObjectPropSheet::TakesExportOptions(object))
+                return;
+            WebObjectPropSheet sheet(view ? view->GetWidget() : nullptr);
+            sheet.SetView(view, view ? view->GetWidget() : nullptr);
+            sheet.EditObject(GetDornelDocument(), object, WebObjectPropSheet::NoKind);
+        });
+        map.OnUpdate(id, [this](CCmdUI* ui) {
+            ui->Enable(GetDornelDocument() && WebObjectPropSheet::TakesExportOptions(GetSingleSelectedObject()));
+        });
+    }
     // The document's page-number format, changed as one step when OK gives
     // a different one.
     map.OnCommand(kPageNumberFormat, [this] {

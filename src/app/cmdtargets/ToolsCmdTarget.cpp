@@ -12,6 +12,7 @@
 #include "colour/PaletteFileList.h"
 #include "commands/CmdTransaction.h"
 #include "commands/DialogByName.h"
+#include "web/publish/ui/WebObjectPropSheet.h"
 #include "commands/IDocumentDlg.h"
 #include "commands/ConvertSelectionCmd.h"
 #include "commands/CropCmd.h"
@@ -80,7 +81,6 @@ constexpr UINT kWaitingCommands[] = {
     35262,        // Save Defaults: its dialog
     35265,        // Set User Details: the user-details property sheet
     35241,        // Calendar Event Manager: its dialog
-    35277, 35276, // Image Export Manager: the web object property sheet
     35249, 35274, 35247, 35244, 35238, 35253,
     34112,        // Convert to Curves: its visitor
     34113, 34116, // Convert to Frame and Picture Frame: their visitors
@@ -140,6 +140,15 @@ ToolsCmdTarget::ToolsCmdTarget()
     });
     for (UINT id : kWaitingCommands)
         map.OnUpdate(id, [](CCmdUI* ui) { ui->Enable(FALSE); });
+    // "Image Export Manager" and "Web Export Manager".
+    for (UINT id : {35277u, 35276u}) {
+        map.OnCommand(id, [this] {
+            DornelView* view = dynamic_cast<DornelView*>(GetView());
+            WebObjectPropSheet::RunImageExportManager(GetDornelDocument(), view,
+                                                      view ? view->GetWidget() : nullptr);
+        });
+        map.OnUpdate(id, [this](CCmdUI* ui) { ui->Enable(dynamic_cast<DornelView*>(GetView()) && GetDornelDocument()); });
+    }
     map.OnCommand(ID_COLOUR_SCHEME_DESIGNER, [this] {
         if (dynamic_cast<DornelView*>(GetView()))
             RunColourSchemeDesigner(GetDornelDocument(), false, GetMainFrame());

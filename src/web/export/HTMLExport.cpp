@@ -135,6 +135,11 @@ int FirstPageIndexOf(DornelDoc* document, const Spread* spread)
 }
 } // namespace
 
+WebFileNameOptions HTMLExport::GetNamingOptions(DornelDoc* document)
+{
+    return NamingOptions(document);
+}
+
 HTMLExport::HTMLExport(DornelDoc* document, bool assignIds)
     : m_pDocument(document), m_pWarnings(std::make_unique<WebExportWarningList>())
 {

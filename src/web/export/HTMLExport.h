@@ -11,6 +11,8 @@
 #include <set>
 #include <vector>
 
+#include "model/webinfo/WebPathHelpers.h"
+
 #include "platform/kernel/CPtr.h"
 #include "platform/mfc/CRect.h"
 #include "platform/mfc/CString.h"
@@ -109,6 +111,8 @@ public:
     };
 
     HTMLExport(DornelDoc* document, bool assignIds);
+    // The document's rules for default file names.
+    static WebFileNameOptions GetNamingOptions(DornelDoc* document);
     HTMLExport(DornelDoc* document, const std::vector<int>& pages, const std::vector<WebTreeHtmlPage*>& items);
     virtual ~HTMLExport();
     HTMLExport(const HTMLExport&) = delete;

@@ -94,8 +94,11 @@ PictureOptions GetObjectPictureOptions(DornelDoc* document, DrawObject* object)
         return PictureOptions::FromSite(document);
     // A picture drawn over what lies behind it keeps the site's format
     // rather than taking JPEG from its source file.
+    // The site's folders, so that a folder the user chose is the one written.
+    const PictureOptions::Site site{document ? document->GetWebRootDir() : nullptr,
+                                    HTMLExport::GetNamingOptions(document)};
     return PictureOptions::Resolve(document, object->GetWebExportInfo(false), GetObjectResource(object), false,
-                                   NeedsBackdrop(object), false);
+                                   NeedsBackdrop(object), false, &site);
 }
 
 } // namespace

@@ -35,7 +35,10 @@ bool HTMLExportVisitor::ExportPopupPart(DrawObject* object, VorelGDI::DocResourc
     url.Empty();
     if (!resource)
         return false;
-    const PictureOptions options = PictureOptions::Resolve(m_pDocument, &settings, resource, false, false, false);
+    const PictureOptions::Site site{m_pDocument ? m_pDocument->GetWebRootDir() : nullptr,
+                                    HTMLExport::GetNamingOptions(m_pDocument)};
+    const PictureOptions options =
+        PictureOptions::Resolve(m_pDocument, &settings, resource, false, false, false, &site);
     bool renamed = false;
     CString path;
     const std::unique_ptr<WebEditCommand> action(new WebEditCommandDrawObject(object));

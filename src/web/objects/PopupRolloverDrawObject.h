@@ -21,6 +21,8 @@ public:
     VorelGDI::DocResource* GetPopupResource() const { return m_Picture.GetImage(); }
     void SetImage(VorelGDI::DocResource* resource);
     const WebExportInfo& GetImageExportInfo() const { return m_Picture.GetExportInfo(); }
+    // The record itself, for a command that replaces its contents.
+    WebExportInfo& GetImageExportInfo() { return m_Picture.GetExportInfo(); }
     // Null gives default settings.
     void SetImageExportInfo(const WebExportInfo* settings) { m_Picture.SetExportInfo(settings); }
     const CPoint& GetRelativeOffset() const { return m_RelativeOffset; }

@@ -20,6 +20,7 @@ public:
     VorelGDI::DocResource* GetImage() const { return m_pImage.get(); }
     void SetImage(VorelGDI::DocResource* resource);
     const WebExportInfo& GetExportInfo() const { return m_ExportInfo; }
+    WebExportInfo& GetExportInfo() { return m_ExportInfo; }
     // Null gives default settings.
     void SetExportInfo(const WebExportInfo* settings);
     // The picture's natural size, else the fallback.

@@ -72,6 +72,11 @@ const WebExportInfo& RolloverObject::GetStateExportInfo(int state) const
     return m_ExportInfo[ValidState(state)];
 }
 
+WebExportInfo& RolloverObject::GetStateExportInfo(int state)
+{
+    return m_ExportInfo[ValidState(state)];
+}
+
 void RolloverObject::SetStateExportInfo(int state, const WebExportInfo* settings)
 {
     if (!IsState(state))

@@ -37,6 +37,8 @@ public:
     VorelGDI::DocResource* GetStateResource(int state) const;
     void SetStateImage(int state, VorelGDI::DocResource* resource);
     const WebExportInfo& GetStateExportInfo(int state) const;
+    // The record itself, for a command that replaces its contents.
+    WebExportInfo& GetStateExportInfo(int state);
     // Null gives the state default settings.
     void SetStateExportInfo(int state, const WebExportInfo* settings);
     int GetInitialState() const { return m_nInitialState; }

@@ -12,6 +12,8 @@
 #include <memory>
 #include <utility>
 
+#include "commands/DialogByName.h"
+#include "commands/IWebExportOptionsDlg.h"
 #include "dialogs/PictureImportDlg.h"
 #include "document/DornelDoc.h"
 #include "model/IFilterManager.h"
@@ -20,6 +22,8 @@
 #include "platform/common/VCFileName.h"
 #include "platform/gdi/CColour.h"
 #include "platform/gdi/DocResource.h"
+#include "model/webinfo/WebExportInfo.h"
+#include "model/webinfo/WebPathHelpers.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/mfc/Types.h"
 #include "platform/ui/VUIColourButton.h"
@@ -145,10 +149,11 @@ protected:
         m_pFile->setReadOnly(true);
         m_pBrowse = named(new QPushButton(QStringLiteral("&Browse..."), this), IDC_BROWSE);
         m_pBrowse->setAutoDefault(false);
-        // The picture's own export settings are edited where pictures are
-        // published; that sheet is not part of these windows.
+        // The picture's own export settings, through the sheet of a library
+        // above these windows.
         m_pExportOptions = named(new QPushButton(QStringLiteral("E&xport Options..."), this), IDC_EXPORT_OPTIONS);
         m_pExportOptions->setAutoDefault(false);
+        QObject::connect(m_pExportOptions, &QPushButton::clicked, this, [this] { OnExportOptions(); });
         auto* file = new QHBoxLayout;
         file->addWidget(m_pFile, 1);
         file->addWidget(m_pBrowse);
@@ -188,6 +193,20 @@ private:
     static int PositionItem(int position) { return position == 50 ? 1 : position == 100 ? 2 : 0; }
     static int ItemPosition(int item) { return item == 1 ? 50 : item == 2 ? 100 : 0; }
 
+    void OnExportOptions()
+    {
+        std::unique_ptr<IWebExportOptionsDlg> dialog(
+            CreateDialogByName<IWebExportOptionsDlg>("WebExportOptionsRequest"));
+        if (!dialog)
+            return;
+        auto settings = std::make_unique<WebExportInfo>();
+        if (const WebExportInfo* current = m_pBackground->GetExportInfo())
+            *settings = *current;
+        const CString name = MakeWebFileName(WebFileNameOptions(), CString(m_pFile->text()));
+        if (dialog->EditImageExportOptions(m_pBackgroundDocument, *settings, name, this))
+            m_pBackground->SetExportInfo(settings.release(), true);
+    }
+
     void UpdateEnabling()
     {
         const bool set = m_pSet->isChecked();
@@ -195,7 +214,7 @@ private:
         m_pColour->setEnabled(set);
         m_pUsePicture->setEnabled(set);
         m_pBrowse->setEnabled(picture);
-        m_pExportOptions->setEnabled(false);
+        m_pExportOptions->setEnabled(picture && CRuntimeClass::FromName("WebExportOptionsRequest") != nullptr);
         for (UINT id : {UINT(IDC_REPEAT), UINT(IDC_X), UINT(IDC_Y), UINT(IDC_ATTACHMENT)})
             GetBox(id)->setEnabled(picture);
     }

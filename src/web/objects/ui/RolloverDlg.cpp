@@ -11,6 +11,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "commands/DialogByName.h"
+#include "commands/IWebExportOptionsDlg.h"
 #include "dialogs/PictureImportDlg.h"
 #include "dialogs/hyperlink/WebHyperlinkSetup.h"
 #include "document/DornelDoc.h"
@@ -30,6 +32,7 @@
 
 namespace {
 const CString kEmbedAttribute(u"Rollover Embed");
+constexpr const char* kExportOptionsDialog = "WebExportOptionsRequest";
 constexpr UINT kHistorySection = 4880;
 
 struct StateRow
@@ -100,8 +103,6 @@ BOOL RolloverDlg::OnInitDialog()
         m_Combos[i]->setMinimumContentsLength(30);
         m_Browse[i] = new QPushButton(QString::fromUtf8(kRows[i].browse), this);
         m_Options[i] = new QPushButton(QStringLiteral("Export Options..."), this);
-        // The picture export sheet is not in the program yet.
-        m_Options[i]->setEnabled(false);
         VUIDlgUtils::FillHistory(m_Combos[i], section, CString(kRows[i].history));
         m_Combos[i]->setEditText(m_Paths[i].ToQString());
         m_Checks[i]->setChecked(m_StateOn[i]);
@@ -110,6 +111,7 @@ BOOL RolloverDlg::OnInitDialog()
         grid->addWidget(m_Browse[i], state, 2);
         grid->addWidget(m_Options[i], state, 3);
         connect(m_Browse[i], &QPushButton::clicked, this, [this, state] { OnBrowse(state); });
+        connect(m_Options[i], &QPushButton::clicked, this, [this, state] { OnExportOptions(state); });
         if (state > 0)
             connect(m_Checks[i], &QCheckBox::toggled, this, [this] { UpdateControls(); });
     }
@@ -166,6 +168,7 @@ void RolloverDlg::UpdateControls()
         const std::size_t i = static_cast<std::size_t>(state);
         m_Combos[i]->setEnabled(on);
         m_Browse[i]->setEnabled(on);
+        m_Options[i]->setEnabled(on && CRuntimeClass::FromName(kExportOptionsDialog) != nullptr);
     };
     enableRow(RolloverObject::Normal, true);
     enableRow(RolloverObject::Over, m_Checks[RolloverObject::Over]->isChecked());
@@ -189,6 +192,18 @@ void RolloverDlg::OnBrowse(int state)
     m_bEmbed = dialog.GetEmbed();
     m_pEmbed->setChecked(m_bEmbed);
     m_Combos[static_cast<std::size_t>(state)]->setEditText(dialog.GetPathName().ToQString());
+}
+
+void RolloverDlg::OnExportOptions(int state)
+{
+    ReadControls();
+    std::unique_ptr<IWebExportOptionsDlg> dialog(CreateDialogByName<IWebExportOptionsDlg>(kExportOptionsDialog));
+    if (!dialog)
+        return;
+    const std::size_t i = static_cast<std::size_t>(state);
+    // The state's record is the dialog's own until OK builds the rollover.
+    dialog->EditRolloverState(m_pDocument, const_cast<RolloverObject*>(m_pRollover), state, m_ExportInfo[i],
+                              m_Paths[i], this);
 }
 
 void RolloverDlg::OnSetHyperlink()

@@ -80,6 +80,8 @@ private:
     void ReadControls();
     void UpdateControls();
     void OnBrowse(int state);
+    // The state picture's web export options, kept with the dialog.
+    void OnExportOptions(int state);
     void OnSetHyperlink();
     void ShowLink();
     // The edited rollover's own picture of the state still serves: same

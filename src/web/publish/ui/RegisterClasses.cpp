@@ -1,11 +1,12 @@
 // Adds this library's run-time classes to the by-name registry (an explicit
 // call, because static libraries drop object files nothing references).
 #include "platform/mfc/CObject.h"
+#include "web/publish/ui/WebExportOptionsRequest.h"
 
 void RegisterWebPublishUiClasses()
 {
     const CRuntimeClass* classes[] = {
-        nullptr,
+        RUNTIME_CLASS(WebExportOptionsRequest),
     };
     for (const CRuntimeClass* cls : classes)
         if (cls)

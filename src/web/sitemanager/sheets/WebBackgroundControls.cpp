@@ -14,6 +14,8 @@
 #include "dialogs/PictureImportDlg.h"
 #include "document/DornelDoc.h"
 #include "model/settings/WebBackgroundInfo.h"
+#include "model/webinfo/WebExportInfo.h"
+#include "model/webinfo/WebPathHelpers.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCUnit.h"
 #include "platform/gdi/CRGBColour.h"
@@ -23,6 +25,8 @@
 #include "platform/ui/VUIColourButton.h"
 #include "platform/ui/VUIUnitSpinningEdit.h"
 #include "ui/FillSwatchFlyout.h"
+#include "web/publish/WebFileNaming.h"
+#include "web/publish/ui/WebObjectPropSheet.h"
 
 namespace {
 
@@ -39,6 +43,8 @@ WebBackgroundControls::WebBackgroundControls(DornelDoc* document, QWidget* paren
     : QObject(parent), m_pDocument(document), m_pParent(parent)
 {
 }
+
+WebBackgroundControls::~WebBackgroundControls() = default;
 
 void WebBackgroundControls::Build(QGridLayout* grid, int row, const Ids& ids)
 {
@@ -108,6 +114,7 @@ void WebBackgroundControls::Build(QGridLayout* grid, int row, const Ids& ids)
     connect(m_pOnPage, &QAbstractButton::clicked, this, [this] { OnColourButton(m_pOnPage); });
     connect(m_pBackground, &QAbstractButton::clicked, this, [this] { OnColourButton(m_pBackground); });
     connect(m_pBrowse, &QPushButton::clicked, this, [this] { OnBrowse(); });
+    connect(m_pExportOptions, &QPushButton::clicked, this, [this] { OnExportOptions(); });
     connect(m_pUseImage, &QCheckBox::clicked, this, [this](bool on) {
         if (on && m_pImageFile->text().isEmpty()) {
             OnBrowse();
@@ -134,6 +141,8 @@ void WebBackgroundControls::Load(const WebBackgroundInfo& record)
     m_pImageFile->setText(image ? image->GetFileName().ToQString() : QString());
     m_bEmbed = image ? image->IsEmbedded() : true;
     m_pUseImage->setChecked(image != nullptr);
+    m_pExportInfo = std::make_unique<WebExportInfo>(record.GetExportInfo());
+    m_bExportChanged = false;
     m_pRepeat->setCurrentIndex(std::clamp(record.GetRepeat(), 0, 3));
     m_pPosition->setCurrentIndex(std::clamp(record.GetPosition(), 0, kCustomPosition));
     m_pX->SetValue(record.GetPositionX().GetValue(VCUnit::DocumentUnits));
@@ -154,9 +163,7 @@ void WebBackgroundControls::UpdateEnabling(bool own)
                              static_cast<QWidget*>(m_pScrolls), static_cast<QWidget*>(m_pRepeat),
                              static_cast<QWidget*>(m_pPosition)})
         control->setEnabled(image);
-    // The picture's export settings are edited in the web export options
-    // sheet, which the program does not have yet.
-    m_pExportOptions->setEnabled(false);
+    m_pExportOptions->setEnabled(image);
     const bool custom = image && m_pPosition->currentIndex() == kCustomPosition;
     m_pX->setEnabled(custom);
     m_pY->setEnabled(custom);
@@ -192,8 +199,21 @@ void WebBackgroundControls::OnBrowse()
     emit changed();
 }
 
+void WebBackgroundControls::OnExportOptions()
+{
+    if (!m_pExportInfo)
+        m_pExportInfo = std::make_unique<WebExportInfo>();
+    const CString name = MakeWebFileName(WebFileNamingOptions(m_pDocument), CString(m_pImageFile->text()));
+    if (WebObjectPropSheet::EditImageExportOptions(m_pDocument, *m_pExportInfo, name, m_pParent)) {
+        m_bExportChanged = true;
+        emit changed();
+    }
+}
+
 bool WebBackgroundControls::Store(WebBackgroundInfo& record)
 {
+    if (m_bExportChanged && m_pExportInfo)
+        record.SetExportInfo(new WebExportInfo(*m_pExportInfo));
     record.SetUseColour(!m_pBackground->IsColourNone());
     record.SetColour(m_pBackground->IsColourNone() ? WebBackgroundInfo::kWhite : m_pBackground->GetColour());
     record.SetUsePageColour(!m_pOnPage->IsColourNone());

@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include <memory>
+
 #include "platform/mfc/CString.h"
 #include "platform/mfc/Types.h"
 
@@ -16,6 +18,7 @@ class QWidget;
 class VUIColourButton;
 class VUIUnitSpinningEdit;
 class WebBackgroundInfo;
+class WebExportInfo;
 
 // The colour and picture controls of a page's or master page's own
 // background: the on-page and background colour buttons, the picture with
@@ -40,6 +43,7 @@ public:
     static constexpr int kCustomPosition = 9;
 
     WebBackgroundControls(DornelDoc* document, QWidget* parent);
+    ~WebBackgroundControls() override;
 
     // Adds the controls to the grid from the row.
     void Build(QGridLayout* grid, int row, const Ids& ids);
@@ -53,6 +57,9 @@ public:
 
     void OnColourButton(VUIColourButton* button);
     void OnBrowse();
+    // The picture's web export settings, kept until Store.
+    void OnExportOptions();
+    const WebExportInfo* GetExportInfo() const { return m_pExportInfo.get(); }
     void SetEmbed(bool embed) { m_bEmbed = embed; }
 
     VUIColourButton* m_pOnPage = nullptr;
@@ -76,6 +83,8 @@ private:
     QWidget* m_pParent;
     bool m_bEmbed = true;
     bool m_bOwn = true;
+    std::unique_ptr<WebExportInfo> m_pExportInfo;
+    bool m_bExportChanged = false;
     QLabel* m_pOnPageLabel = nullptr;
     QLabel* m_pBackgroundLabel = nullptr;
 };

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "commands/IWebExportOptionsDlg.h"
+#include "platform/mfc/CObject.h"
+
+// The web export options sheet's single-page forms as the dialogs below
+// this library ask for them by name.
+class WebExportOptionsRequest : public CObject, public IWebExportOptionsDlg
+{
+    DECLARE_DYNCREATE(WebExportOptionsRequest)
+
+public:
+    bool EditImageExportOptions(DornelDoc* document, WebExportInfo& settings, const CString& pictureName,
+                                QWidget* parent) override;
+    bool EditRolloverState(DornelDoc* document, DrawObject* rollover, int state, WebExportInfo& settings,
+                           const CString& fileName, QWidget* parent) override;
+};
