@@ -31,6 +31,7 @@
 #include "platform/ui/CXTPControlStatic.h"
 #include "platform/ui/MenuMnemonics.h"
 #include "platform/ui/VUICommandBars.h"
+#include "platform/ui/VUIMenuResource.h"
 
 namespace {
 
@@ -81,6 +82,28 @@ std::vector<UINT> KnownCommands(std::span<const UINT> items)
     return known;
 }
 
+// The command items of a menu's popup (separators as 0); none without
+// the menu or the popup.
+std::vector<UINT> MenuPopupCommands(UINT menuId, int index)
+{
+    std::vector<UINT> ids;
+    const VUIMenuResource* menu = menuId ? VUIMenuResource::Find(menuId) : nullptr;
+    if (!menu)
+        return ids;
+    int popup = 0;
+    for (const VUIMenuResource::Item& item : menu->GetItems()) {
+        if (item.m_kind != VUIMenuResource::Item::Popup || popup++ != index)
+            continue;
+        for (const VUIMenuResource::Item& child : item.m_children)
+            if (child.m_kind == VUIMenuResource::Item::Command)
+                ids.push_back(child.m_nID);
+            else if (child.m_kind == VUIMenuResource::Item::Separator)
+                ids.push_back(0);
+        break;
+    }
+    return ids;
+}
+
 // Flyouts of the bar's buttons from the control table: the undo and redo
 // lists, and the popup toolbars.
 void AddFlyouts(VUICommandBars& bars, QToolBar& bar)
@@ -102,8 +125,15 @@ void AddFlyouts(VUICommandBars& bars, QToolBar& bar)
             continue;
         }
         const auto* popup = CMainFrame::FindPopupToolbar(UINT(record->parameters[CommandBarControlTable::kPopupToolbar]));
-        if (!popup)
+        if (!popup) {
+            // A flyout of a menu's popup: its command items in order.
+            const std::vector<UINT> items =
+                MenuPopupCommands(UINT(record->parameters[CommandBarControlTable::kPopupMenu]),
+                                  int(record->parameters[CommandBarControlTable::kPopupSubMenu]));
+            if (!items.empty())
+                bars.SetDropDown(bar, id, items.data(), int(items.size()), flags);
             continue;
+        }
         const std::vector<UINT> items = KnownCommands(popup->buttons);
         if (!items.empty())
             bars.SetDropDown(bar, id, items.data(), int(items.size()), flags);

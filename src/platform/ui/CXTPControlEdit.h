@@ -12,12 +12,27 @@ class CXTPControlEdit : public CXTPControl
 {
 public:
     static constexpr int kNotifyCommitted = 100;
+    // The field gained or lost the keyboard focus.
+    static constexpr int kNotifyFocusIn = 0x100;
+    static constexpr int kNotifyFocusOut = 0x200;
 
     using CXTPControl::CXTPControl;
     QWidget* CreateWidget(QWidget* parent) override;
 
     QString GetEditText() const;
     void SetEditText(const QString& text);
+
+    // The field's keyboard focus and selection; without a field (the
+    // control not on a bar yet) there is neither focus nor selection and
+    // the text alone is kept.
+    bool HasFocus() const;
+    void SetFocus();
+    // Start and end of the selection, both the caret without one.
+    void GetSel(int& start, int& end) const;
+    void SetSel(int start, int end);
+    // Replaces the selection as typing does, so the field's undo takes it
+    // back.
+    void ReplaceSel(const QString& text);
 
 protected:
     // The field, made on first use.
@@ -29,6 +44,7 @@ protected:
 
 private:
     void Commit(QLineEdit& edit);
+    void WatchFocus(QLineEdit& edit);
 
     QString m_strText;
 };
