@@ -9,6 +9,7 @@ IMPLEMENT_DYNAMIC(TableCellTextCmd, TableCellAttributeCmd)
 TableCellTextCmd::TableCellTextCmd(const Table::CRange& range, const CString& text)
     : TableCellAttributeCmd(range), m_strText(text)
 {
+    SetSavesInput(true);
 }
 
 CString TableCellTextCmd::GetDescription(int) const

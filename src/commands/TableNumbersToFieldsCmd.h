@@ -9,7 +9,7 @@ class TableNumbersToFieldsCmd : public TableCellAttributeCmd
     DECLARE_DYNAMIC(TableNumbersToFieldsCmd)
 
 public:
-    explicit TableNumbersToFieldsCmd(const Table::CRange& range) : TableCellAttributeCmd(range) {}
+    explicit TableNumbersToFieldsCmd(const Table::CRange& range) : TableCellAttributeCmd(range) { SetSavesInput(true); }
 
     CString GetDescription(int maxLength) const override;
 

@@ -56,9 +56,18 @@ QWidget* CXTPControlEdit::CreateWidget(QWidget* parent)
     return edit;
 }
 
+CXTPControlEdit::~CXTPControlEdit()
+{
+    delete m_pFocusWatcher.data();
+    // The field's signals reach this control no more.
+    if (QLineEdit* edit = GetEdit())
+        QObject::disconnect(edit, nullptr, edit, nullptr);
+}
+
 void CXTPControlEdit::WatchFocus(QLineEdit& edit)
 {
-    edit.installEventFilter(new FocusWatcher(&edit, [this](bool in) { Notify(in ? kNotifyFocusIn : kNotifyFocusOut); }));
+    m_pFocusWatcher = new FocusWatcher(&edit, [this](bool in) { Notify(in ? kNotifyFocusIn : kNotifyFocusOut); });
+    edit.installEventFilter(m_pFocusWatcher);
 }
 
 bool CXTPControlEdit::HasFocus() const
@@ -102,6 +111,12 @@ void CXTPControlEdit::SetSel(int start, int end)
         edit->setSelection(start, end - start);
 }
 
+bool CXTPControlEdit::IsModified() const
+{
+    const QLineEdit* edit = GetEdit();
+    return edit && edit->isModified();
+}
+
 void CXTPControlEdit::ReplaceSel(const QString& text)
 {
     QLineEdit* edit = GetEdit();
@@ -110,6 +125,7 @@ void CXTPControlEdit::ReplaceSel(const QString& text)
         return;
     }
     edit->insert(text);
+    edit->setModified(true);
     m_strText = edit->text();
 }
 

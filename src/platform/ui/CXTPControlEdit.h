@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointer>
+
 #include "platform/ui/CXTPControl.h"
 
 class QLineEdit;
@@ -17,6 +19,8 @@ public:
     static constexpr int kNotifyFocusOut = 0x200;
 
     using CXTPControl::CXTPControl;
+    // The field may outlive the control; it tells it nothing more.
+    ~CXTPControlEdit() override;
     QWidget* CreateWidget(QWidget* parent) override;
 
     QString GetEditText() const;
@@ -33,6 +37,8 @@ public:
     // Replaces the selection as typing does, so the field's undo takes it
     // back.
     void ReplaceSel(const QString& text);
+    // Typed into (or replaced in) since the text was last set or committed.
+    bool IsModified() const;
 
 protected:
     // The field, made on first use.
@@ -47,4 +53,5 @@ private:
     void WatchFocus(QLineEdit& edit);
 
     QString m_strText;
+    QPointer<QObject> m_pFocusWatcher;
 };

@@ -245,7 +245,9 @@ void TableEditTool::OnFormulaFocusOut()
     SetPointing(pointing, pointing);
     CXTPControlEdit* edit = GetFormulaEdit();
     Table::CCell* cell = GetCurrentCell();
-    if (!pointing && !IsMultiCellSelection() && cell && edit && m_bSpreadsheet &&
+    // Only what was typed into the box goes into the cell: a box whose text
+    // was not refreshed since the cell changed must not overwrite it.
+    if (!pointing && !IsMultiCellSelection() && cell && edit && m_bSpreadsheet && edit->IsModified() &&
         CString(edit->GetEditText()) != GetFormulaBarText(cell))
         AcceptFormulaBar();
     ShowSelection(true);
