@@ -1015,6 +1015,8 @@ TEST_F(TableFormulaTest, PointingIntoTheBar)
     // After a reference: no pointing; the click takes the focus away and
     // the formula goes into the current cell.
     TypeInBox(QStringLiteral("=B1+A2"));
+    // The press takes the focus from the box first.
+    BoxWidget().clearFocus();
     Harness().Click(InCell(2, 0));
     Harness().Settle();
     EXPECT_EQ(Box().GetEditText().left(6), QStringLiteral("=B1+A2"));
