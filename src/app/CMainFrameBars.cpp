@@ -27,6 +27,7 @@
 #include "platform/common/VCRegistry.h"
 #include "platform/ui/CXTPCommandBar.h"
 #include "platform/ui/CommandIcons.h"
+#include "platform/ui/CXTPControlEdit.h"
 #include "platform/ui/CXTPControlListBox.h"
 #include "platform/ui/CXTPControlStatic.h"
 #include "platform/ui/MenuMnemonics.h"
@@ -54,6 +55,7 @@ constexpr UINT kECommerceFlyout = 34204;
 constexpr UINT kSmartObjectTool = 35234;
 constexpr UINT kWebObjectsButtons[] = {34808, 34660, 35355, kECommerceFlyout, kSmartObjectTool, 35222, 34642, 35143};
 
+constexpr UINT kFormulaEdit = 38332;
 constexpr UINT kUndo = 57643;
 constexpr UINT kRedo = 57644;
 // The undo and redo popups: a list of the steps over a line saying what
@@ -266,6 +268,9 @@ int CMainFrame::BuildCommandBars()
     // The current tool may make controls of its own for its bar.
     bars.SetToolBarSite(*context, this);
 
+    // The formula bar has a row of its own: beside the table tool's
+    // context bar its buttons would not fit.
+    addToolBarBreak(Qt::TopToolBarArea);
     QToolBar* table = bars.Add(LoadResString(5646), VUICommandBars::Floating, kTableBar);
     if (!Fill(bars, table, kTableButtons))
         return -1;
@@ -312,8 +317,14 @@ std::unique_ptr<CXTPControl> CMainFrame::OnCreateControl(UINT id, CXTPCommandBar
     // comes with the flyouts.
     if (IsUndoPopupItem(id) && !onToolbar)
         return nullptr;
-    if (const auto* record = FindControlRecord(id))
-        return CommandBarControlTable::CreateControl(*record, bar, onToolbar);
+    if (const auto* record = FindControlRecord(id)) {
+        std::unique_ptr<CXTPControl> control = CommandBarControlTable::CreateControl(*record, bar, onToolbar);
+        // The formula bar's box tells the table tool where the focus goes:
+        // a click into the table while a formula is typed points at a cell.
+        if (auto* edit = dynamic_cast<CXTPControlEdit*>(control.get()); edit && id == kFormulaEdit)
+            edit->SetNotifiesFocus(true);
+        return control;
+    }
     return nullptr;
 }
 

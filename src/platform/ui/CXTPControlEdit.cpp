@@ -52,7 +52,8 @@ QWidget* CXTPControlEdit::CreateWidget(QWidget* parent)
             Commit(*edit);
     });
     QObject::connect(edit, &QLineEdit::textEdited, edit, [this] { OnTextTyped(); });
-    WatchFocus(*edit);
+    if (m_bNotifiesFocus)
+        WatchFocus(*edit);
     return edit;
 }
 

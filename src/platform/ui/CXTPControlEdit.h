@@ -14,7 +14,8 @@ class CXTPControlEdit : public CXTPControl
 {
 public:
     static constexpr int kNotifyCommitted = 100;
-    // The field gained or lost the keyboard focus.
+    // The field gained or lost the keyboard focus; told only when asked
+    // for (kinds that check their input tell 256 for a change).
     static constexpr int kNotifyFocusIn = 0x100;
     static constexpr int kNotifyFocusOut = 0x200;
 
@@ -39,6 +40,8 @@ public:
     void ReplaceSel(const QString& text);
     // Typed into (or replaced in) since the text was last set or committed.
     bool IsModified() const;
+    // Before the field is made.
+    void SetNotifiesFocus(bool notifies) { m_bNotifiesFocus = notifies; }
 
 protected:
     // The field, made on first use.
@@ -54,4 +57,5 @@ private:
 
     QString m_strText;
     QPointer<QObject> m_pFocusWatcher;
+    bool m_bNotifiesFocus = false;
 };

@@ -859,6 +859,12 @@ void TableEditTool::DrawReferenceFrames(QPainter& painter)
     }
 }
 
+void TableEditTool::OnRButtonUp(UINT flags, const CPoint& point)
+{
+    SetPointing(false, false);
+    TextEditTool::OnRButtonUp(flags, point);
+}
+
 void TableEditTool::OnDoubleClick(UINT flags, int x, int y)
 {
     const Table::CCell* cell = GetCurrentCell();

@@ -181,6 +181,8 @@ public:
     void OnDragEnd(UINT flags) override;
     void Cancel() override;
     void OnDoubleClick(UINT flags, int x, int y) override;
+    // A right release ends pointing.
+    void OnRButtonUp(UINT flags, const CPoint& point) override;
     void ShowFeedback() override;
     void HideFeedback() override;
     void OnKillFocus(QWidget* next) override;

@@ -724,8 +724,11 @@ public:
     explicit FormulaBarWindow(ViewHarness& harness) : m_routing(harness), m_bars(m_frame, m_routing)
     {
         m_bars.SetBarControlFactory([](UINT id, CXTPCommandBar& bar) -> std::unique_ptr<CXTPControl> {
-            if (id == TableEditTool::kFormulaEdit)
-                return std::make_unique<CXTPControlEdit>(id, &bar);
+            if (id == TableEditTool::kFormulaEdit) {
+                auto edit = std::make_unique<CXTPControlEdit>(id, &bar);
+                edit->SetNotifiesFocus(true);
+                return edit;
+            }
             return nullptr;
         });
         m_bar = m_bars.Add(CString(u"Table"), VUICommandBars::Top, TableEditTool::kFormulaBar);
