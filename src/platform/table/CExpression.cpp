@@ -380,6 +380,14 @@ CValue Finite(double value)
     return std::isfinite(value) ? CValue::Number(value) : CValue::Error(kErrNum);
 }
 
+// x^y and POW(x, y).
+CValue Power(double x, double y)
+{
+    if (x == 0 && y < 0)
+        return CValue::Error(kErrDiv);
+    return Finite(std::pow(x, y));
+}
+
 class Evaluator
 {
 public:
@@ -420,10 +428,7 @@ public:
         case Op::Sub: return Finite(x - y);
         case Op::Mul: return Finite(x * y);
         case Op::Div: return y == 0 ? CValue::Error(kErrDiv) : Finite(x / y);
-        case Op::Pow:
-            if (x == 0 && y < 0)
-                return CValue::Error(kErrDiv);
-            return Finite(std::pow(x, y));
+        case Op::Pow: return Power(x, y);
         default: return CValue::Error(kErrValue);
         }
     }
@@ -557,9 +562,7 @@ private:
                 return b;
             if (!ToNumber(a, x) || !ToNumber(b, y))
                 return CValue::Error(kErrValue);
-            if (x == 0 && y < 0)
-                return CValue::Error(kErrDiv);
-            return Finite(std::pow(x, y));
+            return Power(x, y);
         }
         case Function::And:
         case Function::Or: {
