@@ -268,6 +268,9 @@ int CMainFrame::BuildCommandBars()
     // The current tool may make controls of its own for its bar.
     bars.SetToolBarSite(*context, this);
 
+    // The formula bar has a row of its own: beside the table tool's
+    // context bar its buttons would not fit.
+    addToolBarBreak(Qt::TopToolBarArea);
     QToolBar* table = bars.Add(LoadResString(5646), VUICommandBars::Floating, kTableBar);
     if (!Fill(bars, table, kTableButtons))
         return -1;

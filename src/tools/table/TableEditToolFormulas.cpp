@@ -1,4 +1,3 @@
-#include <QMainWindow>
 #include <QToolBar>
 
 #include <algorithm>
@@ -99,13 +98,7 @@ void TableEditTool::UpdateFormulaBar(bool show)
     if (!bar)
         return;
     TableObject* object = GetTableObject();
-    const bool visible = show && m_bSpreadsheet && !(object && object->IsCalendar());
-    // Shown, the bar has a row of its own: beside the table tool's context
-    // bar its buttons would not fit.
-    if (auto* frame = qobject_cast<QMainWindow*>(bar->parentWidget());
-        visible && frame && frame->toolBarArea(bar) == Qt::TopToolBarArea && !frame->toolBarBreak(bar))
-        frame->insertToolBarBreak(bar);
-    bar->setVisible(visible);
+    bar->setVisible(show && m_bSpreadsheet && !(object && object->IsCalendar()));
 }
 
 void TableEditTool::ToggleSpreadsheet()
