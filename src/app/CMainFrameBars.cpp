@@ -27,10 +27,12 @@
 #include "platform/common/VCRegistry.h"
 #include "platform/ui/CXTPCommandBar.h"
 #include "platform/ui/CommandIcons.h"
+#include "platform/ui/CXTPControlEdit.h"
 #include "platform/ui/CXTPControlListBox.h"
 #include "platform/ui/CXTPControlStatic.h"
 #include "platform/ui/MenuMnemonics.h"
 #include "platform/ui/VUICommandBars.h"
+#include "platform/ui/VUIMenuResource.h"
 
 namespace {
 
@@ -54,6 +56,7 @@ constexpr UINT kECommerceFlyout = 34204;
 constexpr UINT kSmartObjectTool = 35234;
 constexpr UINT kWebObjectsButtons[] = {34808, 34660, 35355, kECommerceFlyout, kSmartObjectTool, 35222, 34642, 35143};
 
+constexpr UINT kFormulaEdit = 38332;
 constexpr UINT kUndo = 57643;
 constexpr UINT kRedo = 57644;
 // The undo and redo popups: a list of the steps over a line saying what
@@ -61,6 +64,28 @@ constexpr UINT kRedo = 57644;
 constexpr int kUndoPopupWidth = 140;
 constexpr int kUndoListMinLines = 1;
 constexpr int kUndoListMaxLines = 6;
+
+// The command items of a menu's popup (separators as 0); none without
+// the menu or the popup.
+std::vector<UINT> MenuPopupCommands(UINT menuId, int index)
+{
+    std::vector<UINT> ids;
+    const VUIMenuResource* menu = menuId ? VUIMenuResource::Find(menuId) : nullptr;
+    if (!menu)
+        return ids;
+    int popup = 0;
+    for (const VUIMenuResource::Item& item : menu->GetItems()) {
+        if (item.m_kind != VUIMenuResource::Item::Popup || popup++ != index)
+            continue;
+        for (const VUIMenuResource::Item& child : item.m_children)
+            if (child.m_kind == VUIMenuResource::Item::Command)
+                ids.push_back(child.m_nID);
+            else if (child.m_kind == VUIMenuResource::Item::Separator)
+                ids.push_back(0);
+        break;
+    }
+    return ids;
+}
 
 // Flyouts of the bar's buttons from the control table: the undo and redo
 // lists, and the popup toolbars.
@@ -83,8 +108,15 @@ void AddFlyouts(VUICommandBars& bars, QToolBar& bar)
             continue;
         }
         const auto* popup = CMainFrame::FindPopupToolbar(UINT(record->parameters[CommandBarControlTable::kPopupToolbar]));
-        if (!popup)
+        if (!popup) {
+            // A flyout of a menu's popup: its command items in order.
+            const std::vector<UINT> items =
+                MenuPopupCommands(UINT(record->parameters[CommandBarControlTable::kPopupMenu]),
+                                  int(record->parameters[CommandBarControlTable::kPopupSubMenu]));
+            if (!items.empty())
+                bars.SetDropDown(bar, id, items.data(), int(items.size()), flags);
             continue;
+        }
         // A flyout stays a plain button while none of its items has come.
         const std::vector<UINT> items = VUICommandBars::KnownCommands(popup->buttons);
         if (!items.empty())
@@ -218,6 +250,9 @@ int CMainFrame::BuildCommandBars()
     // The current tool may make controls of its own for its bar.
     bars.SetToolBarSite(*context, this);
 
+    // The formula bar has a row of its own: beside the table tool's
+    // context bar its buttons would not fit.
+    addToolBarBreak(Qt::TopToolBarArea);
     QToolBar* table = bars.Add(LoadResString(5646), VUICommandBars::Floating, kTableBar);
     if (!Fill(bars, table, kTableButtons))
         return -1;
@@ -264,8 +299,14 @@ std::unique_ptr<CXTPControl> CMainFrame::OnCreateControl(UINT id, CXTPCommandBar
     // comes with the flyouts.
     if (IsUndoPopupItem(id) && !onToolbar)
         return nullptr;
-    if (const auto* record = FindControlRecord(id))
-        return CommandBarControlTable::CreateControl(*record, bar, onToolbar);
+    if (const auto* record = FindControlRecord(id)) {
+        std::unique_ptr<CXTPControl> control = CommandBarControlTable::CreateControl(*record, bar, onToolbar);
+        // The formula bar's box tells the table tool where the focus goes:
+        // a click into the table while a formula is typed points at a cell.
+        if (auto* edit = dynamic_cast<CXTPControlEdit*>(control.get()); edit && id == kFormulaEdit)
+            edit->SetNotifiesFocus(true);
+        return control;
+    }
     return nullptr;
 }
 

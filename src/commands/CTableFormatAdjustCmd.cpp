@@ -12,7 +12,7 @@ CTableFormatAdjustCmd::CTableFormatAdjustCmd(const Table::CRange& range, const T
 
 CString CTableFormatAdjustCmd::GetDescription(int) const
 {
-    return LoadResString(1607);
+    return LoadResString(1724);
 }
 
 void CTableFormatAdjustCmd::Apply(Table::CCell& cell)

@@ -21,13 +21,17 @@ void TableCellStateCmd::SaveStates()
 {
     m_states.Clear();
     if (CTableProxy* table = GetTable())
-        m_states.Save(*table, GetRange());
+        m_states.Save(*table, GetRange(), m_bSavesInput ? Table::CCell::PasteAll : Table::CCell::PasteFormat);
 }
 
 void TableCellStateCmd::Undo()
 {
-    if (CTableProxy* table = GetTable())
+    if (CTableProxy* table = GetTable()) {
         m_states.Restore(*table);
+        // Formulas reading the cells see what they held again.
+        if (m_bSavesInput)
+            table->RefreshChangedCells();
+    }
     RelayoutTable();
 }
 

@@ -23,8 +23,11 @@ public:
 
 protected:
     void SaveStates();
+    // The commands that change what cells hold save it for Undo too.
+    void SetSavesInput(bool saves) { m_bSavesInput = saves; }
 
 private:
     Table::CCellStates m_states;
+    bool m_bSavesInput = false;
     Table::CRange m_range;
 };

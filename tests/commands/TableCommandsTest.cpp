@@ -15,6 +15,10 @@
 #include "commands/TableCellDesignationCmd.h"
 #include "commands/TableCellOrientationCmd.h"
 #include "commands/TableCellVAlignCmd.h"
+#include "commands/CTableFormatAdjustCmd.h"
+#include "commands/TableCellTextCmd.h"
+#include "commands/TableNumbersToFieldsCmd.h"
+#include "platform/table/CTableFormat.h"
 #include "commands/TableClearCmd.h"
 #include "commands/TableDeleteColsCmd.h"
 #include "commands/TableDeleteRowsCmd.h"
@@ -159,6 +163,44 @@ TEST(TableCommandsTest, EachCommandUndoesAndRedoesExactly)
          [](const TableFixture& f) { EXPECT_EQ(Column(f, 3), "D1,D1,D1,D1"); }},
         {"fill right", [](TableFixture&) { return new TableFillCmd(false, Table::CRange(0, 2, 4, 3)); }, {0, 0, 1, 1},
          [](const TableFixture& f) { EXPECT_EQ(f.Text(3, 2), CString(u"A3")); }},
+        // Cells with and without a format before: undo gives each its own.
+        {"number format",
+         [](TableFixture&) {
+             const Table::CTableFormat places(CString(u"0.00"));
+             return new CTableFormatAdjustCmd(Table::CRange(0, 0, 2, 1), &places);
+         },
+         {0, 0, 1, 1},
+         [](const TableFixture& f) {
+             EXPECT_EQ(f.Text(0, 0), CString(u"2.00"));
+             EXPECT_EQ(f.Table().GetCell(1, 0)->GetFormat()->GetPattern(), CString(u"0.00"));
+         },
+         [](TableFixture& f) {
+             f.Table().GetCell(0, 0)->SetText(CString(u"=2"));
+             const Table::CTableFormat percent(CString(u"0%"));
+             f.Table().GetCell(1, 0)->SetFormat(&percent);
+             f.Table().RefreshChangedCells();
+         }},
+        {"remove the number format", [](TableFixture&) { return new CTableFormatAdjustCmd(Table::CRange(0, 0, 1, 1), nullptr); },
+         {0, 0, 1, 1}, [](const TableFixture& f) { EXPECT_EQ(f.Table().GetCell(0, 0)->GetFormat(), nullptr); },
+         [](TableFixture& f) {
+             const Table::CTableFormat percent(CString(u"0%"));
+             f.Table().GetCell(0, 0)->SetFormat(&percent);
+         }},
+        // A formula typed and committed: undo gives the typed text back.
+        {"cell entry", [](TableFixture&) { return new TableCellTextCmd(Table::CRange(3, 3, 4, 4), CString(u"=1+2")); },
+         {3, 3, 4, 4},
+         [](const TableFixture& f) {
+             EXPECT_EQ(f.Table().GetCell(3, 3)->GetFormula(), CString(u"=1+2"));
+             EXPECT_EQ(f.Text(3, 3), CString(u"3"));
+         },
+         [](TableFixture& f) { f.Table().GetCell(3, 3)->SetPlainText(CString(u"=1+2")); }},
+        {"numbers to fields", [](TableFixture&) { return new TableNumbersToFieldsCmd(Table::CRange(0, 0, 4, 1)); }, {0, 0, 1, 1},
+         [](const TableFixture& f) {
+             EXPECT_EQ(f.Table().GetCell(0, 0)->GetFormula(), CString(u"=1.5"));
+             EXPECT_FALSE(f.Table().GetCell(1, 0)->ContainsExpression());
+             EXPECT_EQ(f.Text(1, 0), CString(u"B1"));
+         },
+         [](TableFixture& f) { f.Table().GetCell(0, 0)->SetText(CString(u"1.5")); }},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

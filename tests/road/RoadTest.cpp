@@ -318,6 +318,51 @@ void InsertLogoStep(RoadProgram& program, const QString& window)
     EXPECT_LT(ChangedPixels(undone.copy(logoArea), before.copy(logoArea)), 50) << "Ctrl+Z takes the logo away";
 }
 
+// The road's table: a number typed into its first cell, the formula bar
+// shown by the table's context bar, a currency pattern through its Custom
+// format dialog; the cell shows the number so, and Ctrl+Z takes the
+// format, the field and the typing away again. The bar is hidden after.
+void NumberFormatTheCell(RoadProgram& program, const QString& window, const QRect& tableArea)
+{
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    SettledView(program);
+    const QPoint firstCell(tableArea.left() + 12, tableArea.top() + 8);
+    ASSERT_TRUE(program.ClickInView(firstCell));
+    SettledView(program);
+    EXPECT_EQ(program.CurrentTool().toStdString(), "TableEditTool") << "a click into the table edits its cells";
+    ASSERT_TRUE(program.Type(window, QStringLiteral("1234.5")));
+    const QImage typed = SettledView(program);
+    Keep(typed, QStringLiteral("9-table-number"));
+    const QRect spreadsheet = program.ButtonRect(35088);
+    ASSERT_FALSE(spreadsheet.isEmpty()) << "the table's context bar offers the formula bar";
+    ASSERT_TRUE(program.Click(spreadsheet.center()));
+    SettledView(program);
+    const QRect custom = program.ButtonRect(35079);
+    ASSERT_FALSE(custom.isEmpty()) << "the formula bar shows with its Custom format button";
+    ASSERT_TRUE(program.Click(custom.center()));
+    const QString dialog = program.WaitForWindow(QStringLiteral("^Custom Number Format$"));
+    ASSERT_FALSE(dialog.isEmpty()) << "Custom format asks for the pattern\n" << program.VisibleWindows().toStdString();
+    ASSERT_TRUE(program.Type(dialog, QStringLiteral("$#,##0.00")));
+    ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Custom Number Format$"))) << "OK takes the pattern";
+    const QImage formatted = SettledView(program);
+    Keep(formatted, QStringLiteral("9-table-currency"));
+    const QRect cellArea(tableArea.topLeft(), QSize(tableArea.width() / 2, 18));
+    EXPECT_GT(ChangedPixels(formatted.copy(cellArea), typed.copy(cellArea)), 20)
+        << "the cell shows the number as currency";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    Keep(undone, QStringLiteral("9-table-currency-undone"));
+    EXPECT_GT(ChangedPixels(undone.copy(cellArea), formatted.copy(cellArea)), 20) << "Ctrl+Z takes the format away";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z"), QStringLiteral("ctrl+z")}));
+    SettledView(program);
+    const QRect hide = program.ButtonRect(35088);
+    if (!hide.isEmpty())
+        ASSERT_TRUE(program.Click(hide.center()));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape"), QStringLiteral("Escape")}));
+    SettledView(program);
+}
+
 // The Text Styles tab, in front in the left field: with "Show All" ticked
 // it lists the site's heading style, which a click gives the paragraph of
 // the text the view shows where the caret is (a caret, not a chosen
@@ -1127,6 +1172,9 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         const QRect tableArea(tableCorner, QSize(160, 60));
         EXPECT_FALSE(placed.copy(tableArea) == beforeTable.copy(tableArea)) << "the table shows where it was placed";
         AutoFormatTheTable(program, window, tableArea);
+        if (HasFatalFailure())
+            return;
+        NumberFormatTheCell(program, window, tableArea);
         if (HasFatalFailure())
             return;
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));

@@ -73,8 +73,14 @@ void CCell::Paste(const CCell* source, int flags)
         SetFormat(source->m_format.get());
         UpdateFlowBox();
     }
-    if (flags & PasteText)
-        SetText(source->ContainsExpression() ? source->m_formula : source->GetText());
+    if (flags & PasteText) {
+        // Plain text stays plain, even when it starts with '=' (a formula
+        // typed and not yet committed).
+        if (source->ContainsExpression())
+            SetText(source->m_formula);
+        else
+            SetPlainText(source->GetText());
+    }
 }
 
 CString CCell::GetText() const
@@ -124,6 +130,13 @@ void CCell::SetText(const CString& text)
             m_pTable->OnFormulaChanged(*this);
         return;
     }
+    SetPlainText(text);
+}
+
+void CCell::SetPlainText(const CString& text)
+{
+    if (!m_story)
+        return;
     const bool hadFormula = !m_formula.IsEmpty();
     m_formula.Empty();
     m_expression.reset();

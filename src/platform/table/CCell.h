@@ -79,6 +79,8 @@ public:
     bool HasText() const;
     // Replaces the text; a text starting with '=' is a formula.
     void SetText(const CString& text);
+    // Replaces the text, never read as a formula.
+    void SetPlainText(const CString& text);
 
     // Formulas and their values: error, string or number.
     bool ContainsExpression() const { return !m_formula.IsEmpty(); }

@@ -5,9 +5,9 @@
 
 namespace Table {
 
-void CCellStates::Save(const CTable& table, const CRange& range)
+void CCellStates::Save(const CTable& table, const CRange& range, int what)
 {
-    m_cells.StoreCells(table, range, CCell::PasteFormat);
+    m_cells.StoreCells(table, range, what);
     table.SaveState(m_breaks, m_formulas);
     m_linesX.clear();
     m_linesY.clear();

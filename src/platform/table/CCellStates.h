@@ -14,7 +14,9 @@ namespace Table {
 class CCellStates
 {
 public:
-    void Save(const CTable& table, const CRange& range);
+    // The cells' formatting (CCell::PasteFormat), or with PasteAll their
+    // input too, which Restore then gives back.
+    void Save(const CTable& table, const CRange& range, int what = 1);
     // False when the table no longer holds the block.
     bool Restore(CTable& table);
     void Clear();

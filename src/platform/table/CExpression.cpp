@@ -1,5 +1,6 @@
 #include "platform/table/CExpression.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -20,7 +21,13 @@ const CString kErrNest(u"#NEST!");
 
 enum class Op { Number, String, Cell, Block, RefError, Negate, Plus, Add, Sub, Mul, Div, Pow, Concat, Eq, Ne, Lt, Gt, Le, Ge, Call };
 
-enum class Function { Sum, Average, Min, Max, Count, If, Round, Abs };
+enum class Function
+{
+    Sum, Average, Min, Max, Count, If, Round, Abs,
+    // One number in, one out.
+    Acos, Asin, Atan, Cos, Cosh, Sin, Sinh, Tan, Tanh, Sqrt, Degrees, Radians,
+    And, Or, Not, Concatenate, Pi, Pow
+};
 
 struct FunctionName
 {
@@ -33,6 +40,16 @@ constexpr FunctionName kFunctions[] = {
     {u"SUM", Function::Sum, 1, 255},     {u"AVERAGE", Function::Average, 1, 255}, {u"MIN", Function::Min, 1, 255},
     {u"MAX", Function::Max, 1, 255},     {u"COUNT", Function::Count, 1, 255},     {u"IF", Function::If, 2, 3},
     {u"ROUND", Function::Round, 1, 2},   {u"ABS", Function::Abs, 1, 1},
+    // AVG reads as AVERAGE; formulas are written back with the first name.
+    {u"AVG", Function::Average, 1, 255},
+    {u"ACOS", Function::Acos, 1, 1},     {u"ASIN", Function::Asin, 1, 1},     {u"ATAN", Function::Atan, 1, 1},
+    {u"COS", Function::Cos, 1, 1},       {u"COSH", Function::Cosh, 1, 1},     {u"SIN", Function::Sin, 1, 1},
+    {u"SINH", Function::Sinh, 1, 1},     {u"TAN", Function::Tan, 1, 1},       {u"TANH", Function::Tanh, 1, 1},
+    {u"SQRT", Function::Sqrt, 1, 1},     {u"DEGREES", Function::Degrees, 1, 1},
+    {u"RADIANS", Function::Radians, 1, 1},
+    {u"AND", Function::And, 1, 255},     {u"OR", Function::Or, 1, 255},       {u"NOT", Function::Not, 1, 1},
+    {u"CONCATENATE", Function::Concatenate, 1, 255},
+    {u"PI", Function::Pi, 0, 0},         {u"POW", Function::Pow, 2, 2},
 };
 } // namespace
 
@@ -363,6 +380,14 @@ CValue Finite(double value)
     return std::isfinite(value) ? CValue::Number(value) : CValue::Error(kErrNum);
 }
 
+// x^y and POW(x, y).
+CValue Power(double x, double y)
+{
+    if (x == 0 && y < 0)
+        return CValue::Error(kErrDiv);
+    return Finite(std::pow(x, y));
+}
+
 class Evaluator
 {
 public:
@@ -403,10 +428,7 @@ public:
         case Op::Sub: return Finite(x - y);
         case Op::Mul: return Finite(x * y);
         case Op::Div: return y == 0 ? CValue::Error(kErrDiv) : Finite(x / y);
-        case Op::Pow:
-            if (x == 0 && y < 0)
-                return CValue::Error(kErrDiv);
-            return Finite(std::pow(x, y));
+        case Op::Pow: return Power(x, y);
         default: return CValue::Error(kErrValue);
         }
     }
@@ -507,6 +529,59 @@ private:
             // Halves round away from zero.
             return Finite(std::round(x * scale) / scale);
         }
+        case Function::Pi:
+            return CValue::Number(3.14159265358979323846);
+        case Function::Acos:
+        case Function::Asin:
+        case Function::Atan:
+        case Function::Cos:
+        case Function::Cosh:
+        case Function::Sin:
+        case Function::Sinh:
+        case Function::Tan:
+        case Function::Tanh:
+        case Function::Sqrt:
+        case Function::Degrees:
+        case Function::Radians:
+        case Function::Not: {
+            const CValue v = Eval(*n.args[0]);
+            double x;
+            if (v.IsError())
+                return v;
+            if (!ToNumber(v, x))
+                return CValue::Error(kErrValue);
+            return Unary(n.function, x);
+        }
+        case Function::Pow: {
+            const CValue a = Eval(*n.args[0]);
+            const CValue b = Eval(*n.args[1]);
+            double x, y;
+            if (a.IsError())
+                return a;
+            if (b.IsError())
+                return b;
+            if (!ToNumber(a, x) || !ToNumber(b, y))
+                return CValue::Error(kErrValue);
+            return Power(x, y);
+        }
+        case Function::And:
+        case Function::Or: {
+            if (!Collect(n, numbers, error, false))
+                return error;
+            const bool all = std::all_of(numbers.begin(), numbers.end(), [](double d) { return d != 0; });
+            const bool any = std::any_of(numbers.begin(), numbers.end(), [](double d) { return d != 0; });
+            return CValue::Number((n.function == Function::And ? all : any) ? 1 : 0);
+        }
+        case Function::Concatenate: {
+            QString text;
+            for (const auto& arg : n.args) {
+                const CValue v = Eval(*arg);
+                if (v.IsError())
+                    return v;
+                text += ToText(v).ToQString();
+            }
+            return CValue::String(CString(text));
+        }
         case Function::Count:
             Collect(n, numbers, error, true);
             return CValue::Number(double(numbers.size()));
@@ -534,6 +609,28 @@ private:
             for (double d : numbers)
                 result = n.function == Function::Min ? std::min(result, d) : std::max(result, d);
             return CValue::Number(result);
+        default: return CValue::Error(kErrValue);
+        }
+    }
+
+    // Outside a function's domain (ACOS(2), SQRT(-1)) the value is #NUM!.
+    static CValue Unary(Function function, double x)
+    {
+        constexpr double kPi = 3.14159265358979323846;
+        switch (function) {
+        case Function::Acos: return Finite(std::acos(x));
+        case Function::Asin: return Finite(std::asin(x));
+        case Function::Atan: return Finite(std::atan(x));
+        case Function::Cos: return Finite(std::cos(x));
+        case Function::Cosh: return Finite(std::cosh(x));
+        case Function::Sin: return Finite(std::sin(x));
+        case Function::Sinh: return Finite(std::sinh(x));
+        case Function::Tan: return Finite(std::tan(x));
+        case Function::Tanh: return Finite(std::tanh(x));
+        case Function::Sqrt: return Finite(std::sqrt(x));
+        case Function::Degrees: return Finite(x * 180 / kPi);
+        case Function::Radians: return Finite(x * kPi / 180);
+        case Function::Not: return CValue::Number(x == 0 ? 1 : 0);
         default: return CValue::Error(kErrValue);
         }
     }
@@ -625,8 +722,10 @@ QString Write(const Node& n)
     case Op::Call: {
         QString text;
         for (const FunctionName& f : kFunctions)
-            if (f.function == n.function)
+            if (f.function == n.function) {
                 text = QString::fromUtf16(f.name);
+                break;
+            }
         text += u'(';
         for (size_t i = 0; i < n.args.size(); ++i)
             text += (i ? QStringLiteral(",") : QString()) + Write(*n.args[i]);

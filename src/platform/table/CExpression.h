@@ -13,8 +13,10 @@ namespace Table {
 // A cell formula in our own syntax: numbers ("2.5", "1e3"; never in the
 // user's locale), strings in double quotes ("" for a quote), cell
 // references ("B3") and blocks ("A1:C4"), the operators + - * / ^ & and
-// = <> < > <= >=, parentheses, and the functions SUM, AVERAGE, MIN, MAX,
-// COUNT, IF, ROUND and ABS. A formula text starts with '='.
+// = <> < > <= >=, parentheses, and the functions SUM, AVERAGE (or AVG),
+// MIN, MAX, COUNT, IF, ROUND, ABS, AND, OR, NOT, CONCATENATE, PI, POW,
+// SQRT, DEGREES, RADIANS and the trigonometric ACOS, ASIN, ATAN, COS, COSH,
+// SIN, SINH, TAN, TANH. A formula text starts with '='.
 class CExpression
 {
 public:

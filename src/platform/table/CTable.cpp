@@ -1225,9 +1225,11 @@ void CTable::OnChangeStory(const Story::CChangeStoryEvent& event)
         return;
     }
     // Typed text is the cell's new input: text starting with '=' becomes
-    // its formula, and formulas reading the cell see the new text.
+    // its formula, and formulas reading the cell see the new text. While
+    // characters are being typed the formula is not complete yet: the
+    // editor commits it when the cell is left.
     const CString text = cell->GetText();
-    if (CExpression::IsExpression(text))
+    if (CExpression::IsExpression(text) && !m_bSuppressRefresh)
         cell->SetText(text);
     else
         OnCellTextChanged(*cell);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointer>
+
 #include "platform/ui/CXTPControl.h"
 
 class QLineEdit;
@@ -12,12 +14,34 @@ class CXTPControlEdit : public CXTPControl
 {
 public:
     static constexpr int kNotifyCommitted = 100;
+    // The field gained or lost the keyboard focus; told only when asked
+    // for (kinds that check their input tell 256 for a change).
+    static constexpr int kNotifyFocusIn = 0x100;
+    static constexpr int kNotifyFocusOut = 0x200;
 
     using CXTPControl::CXTPControl;
+    // The field may outlive the control; it tells it nothing more.
+    ~CXTPControlEdit() override;
     QWidget* CreateWidget(QWidget* parent) override;
 
     QString GetEditText() const;
     void SetEditText(const QString& text);
+
+    // The field's keyboard focus and selection; without a field (the
+    // control not on a bar yet) there is neither focus nor selection and
+    // the text alone is kept.
+    bool HasFocus() const;
+    void SetFocus();
+    // Start and end of the selection, both the caret without one.
+    void GetSel(int& start, int& end) const;
+    void SetSel(int start, int end);
+    // Replaces the selection as typing does, so the field's undo takes it
+    // back.
+    void ReplaceSel(const QString& text);
+    // Typed into (or replaced in) since the text was last set or committed.
+    bool IsModified() const;
+    // Before the field is made.
+    void SetNotifiesFocus(bool notifies) { m_bNotifiesFocus = notifies; }
 
 protected:
     // The field, made on first use.
@@ -29,6 +53,9 @@ protected:
 
 private:
     void Commit(QLineEdit& edit);
+    void WatchFocus(QLineEdit& edit);
 
     QString m_strText;
+    QPointer<QObject> m_pFocusWatcher;
+    bool m_bNotifiesFocus = false;
 };

@@ -3,6 +3,7 @@
 #include "tables/ui/TableCellPropertiesRequest.h"
 #include "tables/ui/TableDimensionRequest.h"
 #include "tables/ui/TableInsertRequest.h"
+#include "tables/ui/NumberFormatRequest.h"
 
 // Adds this library's run-time classes to the by-name registry (an explicit
 // call, because static libraries drop object files nothing references).
@@ -13,4 +14,5 @@ void RegisterTablesUiClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(TableAutoFormatRequest));
     CRuntimeClass::Register(RUNTIME_CLASS(TableCellPropertiesRequest));
     CRuntimeClass::Register(RUNTIME_CLASS(TableDimensionRequest));
+    CRuntimeClass::Register(RUNTIME_CLASS(NumberFormatRequest));
 }

@@ -17,6 +17,9 @@
 #include "model/tables/CTableProxy.h"
 #include "model/tables/TableObject.h"
 #include "model/text/TextHitTest.h"
+#include "commands/TableNumbersToFieldsCmd.h"
+#include "platform/table/CExpression.h"
+#include "platform/ui/CXTPControlEdit.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/gdi/CScreenRC.h"
 #include "platform/gdi/CLtBitmap.h"
@@ -29,6 +32,7 @@
 #include "tools/gestures/TableDividerGesture.h"
 #include "tools/gestures/TableFillGesture.h"
 #include "tools/gestures/TableLineSelectGesture.h"
+#include "tools/gestures/TablePointGesture.h"
 #include "tools/table/ColControl.h"
 #include "tools/table/RowControl.h"
 
@@ -56,6 +60,8 @@ bool IsTableState(int state)
 TableEditTool::TableEditTool()
 {
     BuildMessageMap();
+    BuildFormulaMessageMap();
+    BuildNumberFormatMessageMap();
 }
 
 TableEditTool::~TableEditTool() = default;
@@ -368,11 +374,20 @@ void TableEditTool::Activate()
     m_bFirstPressPending = true;
     m_nDivider = m_nRowDivider = m_nColumnDivider = -1;
     m_pendingRange = Table::CRange();
+    SetPointing(false, false);
+    ReadSpreadsheetSetting();
+    UpdateFormulaBar(true);
     TextEditTool::Activate();
 }
 
 void TableEditTool::Deactivate()
 {
+    // A formula typed into the cell and not committed yet is kept as one.
+    if (IsCellFormulaContext() && !IsDragging())
+        CommitCellFormula();
+    WriteSpreadsheetSetting();
+    UpdateFormulaBar(false);
+    SetPointing(false, false);
     InvalidateControls();
     if (Selection* selection = GetSelection())
         if (selection->GetTableSelection())
@@ -435,6 +450,9 @@ int TableEditTool::HitTestAt(const CPoint& client, UINT flags)
         // Every cell is text: a press anywhere in it places the caret.
         if (!IsTextState(GetHitState()) && !IsObjectLevel())
             SetDragState(StateOverText);
+        // While a formula is typed a press points at the cell.
+        if (GetHitState() == StateOverText && IsPointingContext())
+            SetDragState(StatePointReference);
     } else if (IsTableState(GetHitState())) {
         SetDragState(StateNone);
     }
@@ -452,6 +470,16 @@ void TableEditTool::OnPress(UINT flags, const CPoint& client)
             const CPoint current = GetCurrentPosition();
             SelectCells(current.x, current.y, Table::CRange(cell), false, false, true);
         }
+    }
+    // A reference goes into the formula being typed, in the cell or in
+    // the bar.
+    if (!m_bPointing && IsPointingContext())
+        SetPointing(true, IsFormulaEditFocused());
+    if (m_bPointing) {
+        if (!(flags & ViewInput::MK_LBUTTON) || GetHitState() == StateRightPress)
+            SetPointing(false, false);
+        else if (GetHitState() == StateOverText || GetHitState() == StatePointReference)
+            SetDragState(StatePointReference);
     }
     const int state = GetHitState();
     switch (state) {
@@ -478,6 +506,7 @@ void TableEditTool::OnPress(UINT flags, const CPoint& client)
     case StateAddColumns:
     case StateFill:
     case StateMoveCells:
+    case StatePointReference:
         if (IsObjectLevel())
             SetObjectLevel(false, true);
         BeginDragInState(state, flags, client.x, client.y);
@@ -517,6 +546,9 @@ void TableEditTool::OnDragStart(UINT flags)
         break;
     case StateAddColumns:
         m_pGesture = std::make_unique<TableAddLinesGesture>(*this, true);
+        break;
+    case StatePointReference:
+        m_pGesture = std::make_unique<TablePointGesture>(*this);
         break;
     case StateMoveCells:
         // The drag runs here until the drop; the text tool takes no part.
@@ -570,6 +602,10 @@ void TableEditTool::Cancel()
         TextEditTool::Cancel();
         return;
     }
+    if (IsFormulaEditFocused()) {
+        CancelFormulaBar();
+        return;
+    }
     if (!IsObjectLevel()) {
         // All cells, the table as a whole.
         SelectAll();
@@ -600,6 +636,9 @@ bool TableEditTool::SelectAt(const CPoint& paper, int mode, bool extending, bool
         return false;
     const Story::CLayPos result = hit.GetResult();
     Table::CCell* cell = table->GetCell(result.GetColumn());
+    // Leaving a cell by the pointer ends the formula typed into it.
+    if (!extending && cell && cell != GetCurrentCell() && IsCellFormulaContext())
+        CommitCellFormula();
     if (extending && cell && cell->GetStory() != selection->GetCaret().GetStory() && selection->HasPosition()) {
         SetDragState(StateCellRangeDrag);
         const CPoint at = GridCellAt(point);
@@ -762,8 +801,16 @@ void TableEditTool::DrawControls(QPainter& painter)
         if (GetFillHandleRect(fill))
             painter.fillRect(QRectF(fill.left, fill.top, fill.Width(), fill.Height()), QColor(180, 180, 180));
     }
+    DrawReferenceFrames(painter);
+    // The reference pointed at: a thin blue frame.
+    if (!m_pendingRange.IsEmpty() && m_bPointing) {
+        const CRect pending = table->GetRangeBB(m_pendingRange);
+        painter.setPen(QPen(QColor(0, 0, 255), PixelSize()));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(pending.left, pending.top, pending.Width(), pending.Height()));
+    }
     // The fill target: a three-pixel border along the inside of its box.
-    if (!m_pendingRange.IsEmpty()) {
+    if (!m_pendingRange.IsEmpty() && !m_bPointing) {
         const CRect pending = table->GetRangeBB(m_pendingRange);
         const int band = 3 * PixelSize();
         QPen dashed(QColor(90, 90, 90), band, Qt::DotLine);
@@ -781,6 +828,62 @@ void TableEditTool::DrawControls(QPainter& painter)
     if (m_nRowDivider >= 0)
         painter.drawLine(QPointF(box.left, m_nRowDivider), QPointF(box.right, m_nRowDivider));
     painter.restore();
+}
+
+void TableEditTool::DrawReferenceFrames(QPainter& painter)
+{
+    CTableProxy* table = GetTable();
+    const Table::CCell* cell = GetCurrentCell();
+    if (!table || !cell || !cell->ContainsExpression())
+        return;
+    // Hues 0, 35, 60, 90, 220, 275 and 310 degrees at full saturation.
+    static const QColor kColours[] = {
+        QColor::fromHslF(0 / 360.0, 1, 0.5),   QColor::fromHslF(35 / 360.0, 1, 0.5),
+        QColor::fromHslF(60 / 360.0, 1, 0.45), QColor::fromHslF(90 / 360.0, 1, 0.35),
+        QColor::fromHslF(220 / 360.0, 1, 0.5), QColor::fromHslF(275 / 360.0, 1, 0.5),
+        QColor::fromHslF(310 / 360.0, 1, 0.5)};
+    const int pixel = PixelSize();
+    const Table::CExpression expression(cell->GetFormula());
+    int i = 0;
+    for (Table::CRange range : expression.GetReferences()) {
+        range.Clip(table->GetCellRange());
+        if (range.IsEmpty())
+            continue;
+        const CRect box = table->GetRangeBB(range);
+        painter.setPen(QPen(QColor(150, 150, 150), pixel));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(box.left, box.top, box.Width(), box.Height()));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(kColours[i++ % 7]);
+        painter.drawEllipse(QPointF(box.right - 6 * pixel, box.bottom - 6 * pixel), 2.5 * pixel, 2.5 * pixel);
+    }
+}
+
+void TableEditTool::OnRButtonUp(UINT flags, const CPoint& point)
+{
+    SetPointing(false, false);
+    TextEditTool::OnRButtonUp(flags, point);
+}
+
+void TableEditTool::OnDoubleClick(UINT flags, int x, int y)
+{
+    const Table::CCell* cell = GetCurrentCell();
+    CXTPControlEdit* edit = GetFormulaEdit();
+    double number = 0;
+    const bool holdsNumber = cell && (cell->ContainsExpression() || TableNumbersToFieldsCmd::IsPlainNumber(*cell, number));
+    // A formula or number is edited in the bar.
+    if (GetHitState() != StateRotateHandle && !IsMultiCellSelection() && holdsNumber && edit && edit->GetWidget() &&
+        edit->GetWidget()->isVisible()) {
+        if (Story::CSelection* text = GetTextSelectionOfView())
+            text->SetEmpty();
+        SetTextEditing(false);
+        edit->SetEditText(GetFormulaBarText(cell).ToQString());
+        edit->SetFocus();
+        edit->SetSel(0, int(edit->GetEditText().size()));
+        ShowSelection(false);
+        return;
+    }
+    TextEditTool::OnDoubleClick(flags, x, y);
 }
 
 void TableEditTool::DrawTransients(VorelGDI::CRenderContextStack& surface, bool invalidate)

@@ -7,6 +7,7 @@
 
 class CmdTransaction;
 class COleDataObject;
+class CXTPControlEdit;
 class ColControl;
 class RowControl;
 class TableEditControl;
@@ -14,8 +15,12 @@ class TableObject;
 class CTableProxy;
 class QMenu;
 class QPainter;
+class QWidget;
+class CCmdUI;
+struct CmdNotifyInfo;
 namespace Table {
 class CCell;
+class CTableFormat;
 }
 
 // Edits one table in place: selects cells, rows, columns or the whole
@@ -118,6 +123,53 @@ public:
     void SetDimension(bool columns);
     void AutoFormat();
 
+    // The formula bar: toolbar 59406 with the current cell's content in
+    // the edit box of command 38332. Every operation on it does nothing
+    // without the bar or its box.
+    static constexpr UINT kFormulaBar = 59406;
+    static constexpr UINT kFormulaEdit = 38332;
+    CXTPControlEdit* GetFormulaEdit() const;
+    bool IsFormulaEditFocused() const;
+    // "=" and an expression after it.
+    static bool IsFormulaText(const CString& text);
+    bool IsFormulaBarExpression() const;
+    bool CanPointInFormulaBar() const;
+    bool CanPointInCell() const;
+    bool IsCellFormulaContext() const;
+    // Where the keyboard focus is decides: the box, else the cell.
+    bool IsFormulaContext() const;
+    bool IsPointingContext() const;
+    // The formula bar shows while asked for, the spreadsheet switch is on
+    // and the table is no calendar.
+    void UpdateFormulaBar(bool show);
+    bool IsSpreadsheetEnabled() const { return m_bSpreadsheet; }
+    void ToggleSpreadsheet();
+    // What the box shows for the current cell: its formula, else its text.
+    CString GetFormulaBarText(const Table::CCell* cell) const;
+    void AcceptFormulaBar();
+    void CancelFormulaBar();
+    // A formula typed into the current cell becomes the cell's formula.
+    void CommitCellFormula();
+    // Plain numbers of the command range become formulas of the number,
+    // one undo step (none when there are none).
+    void ConvertNumbersToFields();
+    // Pointing: a cell reference goes into the formula being typed.
+    bool IsPointing() const { return m_bPointing; }
+    bool IsPointingIntoBar() const { return m_bPointingIntoBar; }
+    void SetPointing(bool pointing, bool intoBar);
+    void InsertReference(const Table::CRange& range);
+    // The numbers above the cell (else to its left) for SUM and its kin.
+    bool FindSumRange(const Table::CCell* cell, Table::CRange& range) const;
+    bool ScanNumbers(const Table::CCell* cell, CPoint direction, bool skip, Table::CRange& range) const;
+    // The function flyout's face and its items.
+    void PrepareFunctionFlyout();
+    void InsertFunction(UINT id);
+
+    // Number formats of the command range; null takes the format away.
+    void ApplyNumberFormat(const Table::CTableFormat* format);
+    void StepDecimalPlaces(bool increase);
+    void CustomNumberFormat();
+
     // The framework.
     void Activate() override;
     void Deactivate() override;
@@ -128,6 +180,12 @@ public:
     void OnDragMove(UINT flags) override;
     void OnDragEnd(UINT flags) override;
     void Cancel() override;
+    void OnDoubleClick(UINT flags, int x, int y) override;
+    // A right release ends pointing.
+    void OnRButtonUp(UINT flags, const CPoint& point) override;
+    void ShowFeedback() override;
+    void HideFeedback() override;
+    void OnKillFocus(QWidget* next) override;
     void OnKeyDown(UINT key, UINT repeat, UINT flags) override;
     void OnChar(UINT character, UINT repeat, UINT flags) override;
     bool GetCursor(QCursor& cursor) override;
@@ -157,6 +215,17 @@ public:
 
 private:
     void BuildMessageMap();
+    void BuildFormulaMessageMap();
+    void BuildNumberFormatMessageMap();
+    void ReadSpreadsheetSetting();
+    void WriteSpreadsheetSetting() const;
+    // The box's notifications: Enter, focus gained, focus lost.
+    void OnFormulaEnter(CmdNotifyInfo& info);
+    void OnFormulaFocusIn();
+    void OnFormulaFocusOut();
+    void UpdateFormulaEdit(CCmdUI* ui);
+    // The frames of the ranges the current cell's formula reads.
+    void DrawReferenceFrames(QPainter& painter);
     void CreateControls();
     void UpdateControlGeometry();
     void DrawControls(QPainter& painter);
@@ -187,5 +256,7 @@ private:
     CPoint m_dragAnchor;
     std::unique_ptr<CmdTransaction> m_pCellDrag;
     bool m_bSpreadsheet = false;
+    bool m_bPointing = false;
+    bool m_bPointingIntoBar = false;
     std::unique_ptr<class DragGesture> m_pGesture;
 };

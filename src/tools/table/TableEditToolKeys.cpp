@@ -239,12 +239,9 @@ bool TableEditTool::NormaliseThousands()
         all.SetRange(cell->GetStory()->GetAll());
         all.SetLayout(cell->GetLayout());
         transaction.DoCmd(Kernel::CPtr<VCCmd>(new Story::CCmdInsertText(CString(text))), &all);
-        // The grouping comes back as the Comma format.
+        // The grouping comes back as the Comma format, in the same step.
         const Table::CTableFormat comma(CString(u"#,##"), true);
-        Selection* selection = GetSelection();
-        transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new CTableFormatAdjustCmd(
-                                       Table::CRange(CPoint(cell->GetX(), cell->GetY())), &comma)),
-                                   selection);
+        ApplyNumberFormat(&comma);
         transaction.FullUpdate(false);
     }
     return true;
@@ -265,6 +262,8 @@ void TableEditTool::OnKeyDown(UINT key, UINT repeat, UINT flags)
     Story::CStory* story = text && text->HasPosition() ? text->GetCaret().GetStory() : nullptr;
     const int caret = story ? story->ToOffset(text->GetCaret()) : -1;
     const auto leave = [&](auto move) {
+        if (IsFormulaContext())
+            CommitCellFormula();
         NormaliseThousands();
         move();
     };
@@ -272,6 +271,8 @@ void TableEditTool::OnKeyDown(UINT key, UINT repeat, UINT flags)
     case kVkTab:
         if (GetKeyState(VK_CONTROL) < 0)
             break;
+        if (IsFormulaContext())
+            CommitCellFormula();
         NormaliseThousands();
         if (shift)
             MovePrevious(true, false, true);
@@ -319,6 +320,11 @@ void TableEditTool::OnKeyDown(UINT key, UINT repeat, UINT flags)
         break;
     case kVkReturn:
         table->SetSuppressRefresh(false, true);
+        // A formula ends with Enter; no new paragraph.
+        if (IsFormulaContext()) {
+            CommitCellFormula();
+            return;
+        }
         break;
     case kVkDelete:
         if (several && ClearOrDeleteCells()) {
@@ -338,6 +344,9 @@ void TableEditTool::OnChar(UINT character, UINT repeat, UINT flags)
 {
     // Tab moved on at its key-down (Shift+Tab may bring no character).
     if (character == u'\t' && GetTable() && !IsObjectLevel() && GetKeyState(VK_CONTROL) >= 0)
+        return;
+    // The key-down committed the formula.
+    if ((character == u'\r' || character == u'\n') && GetTable() && !IsObjectLevel() && IsFormulaContext())
         return;
     TextEditTool::OnChar(character, repeat, flags);
 }

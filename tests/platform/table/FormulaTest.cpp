@@ -7,6 +7,7 @@
 #include "platform/table/CTableFormat.h"
 #include "platform/table/CTableFormatter.h"
 #include "platform/table/GlyphFieldTableExpression.h"
+#include "platform/story/events/CChangeStoryEvent.h"
 #include "platform/story/layout/CColumn.h"
 #include "platform/story/layout/CComposedColumn.h"
 #include "platform/story/text/CLogGlyphState.h"
@@ -107,6 +108,30 @@ TEST(FormulaTest, FormulaValues)
         {u"=A1:B2", "#VALUE!"},
         {u"=\"open", "#SYNTAX!"},
         {u"=1,5", "#SYNTAX!"},
+        // The function flyout's functions.
+        {u"=AVG(A1:B1)", "2.5"},
+        {u"=SQRT(A1*8)", "4"},
+        {u"=SQRT(-1)", "#NUM!"},
+        {u"=ACOS(2)", "#NUM!"},
+        {u"=ASIN(1)*2=PI()", "1"},
+        {u"=ROUND(ATAN(1)*4,5)", "3.14159"},
+        {u"=COS(0)+SIN(0)+TAN(0)", "1"},
+        {u"=COSH(0)+SINH(0)+TANH(0)", "1"},
+        {u"=DEGREES(PI())", "180"},
+        {u"=RADIANS(180)=PI()", "1"},
+        {u"=POW(A1,10)", "1024"},
+        {u"=POW(0,-1)", "#DIV/0!"},
+        {u"=AND(A1,B1,1)", "1"},
+        {u"=AND(A1:B2)", "1"},
+        {u"=AND(1,0)", "0"},
+        {u"=OR(0,0)", "0"},
+        {u"=OR(0,A2)", "1"},
+        {u"=NOT(0)", "1"},
+        {u"=NOT(A1)", "0"},
+        {u"=NOT(C1)", "#VALUE!"},
+        {u"=CONCATENATE(C1,\"-\",A1,C2)", "'x-22.5'"},
+        {u"=PI(1)", "#VALUE!"},
+        {u"=POW(2)", "#VALUE!"},
     };
     CCell* cell = f.table.GetCell(3, 2);
     for (const auto& [formula, expected] : rows) {
@@ -326,4 +351,44 @@ TEST(FormulaTest, NumberFormats)
     const std::pair<double, int> places[] = {{1, 0}, {1.5, 1}, {1.25, 2}, {0.1 + 0.2, 1}, {1.0 / 3, 10}, {-2.5e-3, 4}};
     for (const auto& [value, count] : places)
         EXPECT_EQ(CTableFormatter::GetAutoDecimalPlaces(value), count) << value;
+}
+
+// AVG is read as AVERAGE, and a formula is written back with the first
+// name of its function.
+TEST(FormulaTest, FunctionsAreWrittenBackByTheirFirstName)
+{
+    const std::pair<const char16_t*, const char16_t*> rows[] = {
+        {u"=avg(A1:B2)", u"=AVERAGE(A1:B2)"},
+        {u"=PI()*2", u"=PI()*2"},
+        {u"=CONCATENATE(A1,\"x\")", u"=CONCATENATE(A1,\"x\")"},
+        {u"=POW(2,3)+SQRT(4)", u"=POW(2,3)+SQRT(4)"},
+    };
+    for (const auto& [typed, written] : rows) {
+        SCOPED_TRACE(QString::fromUtf16(typed).toStdString());
+        const CExpression expression{CString(typed)};
+        EXPECT_TRUE(expression.IsValid());
+        EXPECT_EQ(expression.GetText(), CString(written));
+    }
+}
+
+// A story changed to text starting with '=' makes the cell's formula, but
+// not while characters are being typed (refresh suspended): "=A1+" is no
+// formula yet, and the editor commits it when the cell is left.
+TEST(FormulaTest, TypedFormulasWaitWhileTyping)
+{
+    LocaleScope c(QLocale::c());
+    Fixture f(2, 1);
+    f.SetTexts({{u"2", u""}});
+    CCell* cell = f.table.GetCell(1, 0);
+    f.table.SetSuppressRefresh(true, false);
+    cell->GetStory()->SetText(CString(u"=A1+"));
+    f.table.OnChangeStory(Story::CChangeStoryEvent(cell->GetStory()));
+    EXPECT_FALSE(cell->ContainsExpression());
+    EXPECT_EQ(cell->GetText(), CString(u"=A1+"));
+    f.table.SetSuppressRefresh(false, false);
+    cell->GetStory()->SetText(CString(u"=A1+1"));
+    f.table.OnChangeStory(Story::CChangeStoryEvent(cell->GetStory()));
+    f.table.RefreshChangedCells();
+    ASSERT_TRUE(cell->ContainsExpression());
+    EXPECT_EQ(Show(cell->GetValue()), "3");
 }

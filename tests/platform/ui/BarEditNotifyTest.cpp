@@ -134,3 +134,35 @@ TEST_F(BarEditNotifyTest, AnUntakenCommitRunsTheCommand)
     EXPECT_EQ(Codes(), std::vector<int>{100});
     EXPECT_EQ(m_nRuns, 1);
 }
+
+// Focus comes and goes as notifications only for an edit that asks for
+// them; a field left behind by its control (the bar went first) tells
+// nothing more.
+TEST_F(BarEditNotifyTest, FocusIsToldWhenAskedAndNotAfterTheControl)
+{
+    QLineEdit* plain = Place<CXTPControlEdit>(800);
+    QFocusEvent enter(QEvent::FocusIn, Qt::MouseFocusReason);
+    QCoreApplication::sendEvent(plain, &enter);
+    Leave(*plain);
+    EXPECT_TRUE(m_heard.empty());
+
+    auto watched = std::make_unique<CXTPControlEdit>(801, &m_bar);
+    watched->SetNotifiesFocus(true);
+    auto* field = qobject_cast<QLineEdit*>(watched->CreateWidget(&m_widget));
+    ASSERT_NE(field, nullptr);
+    m_bar.Add(std::move(watched), nullptr);
+    QCoreApplication::sendEvent(field, &enter);
+    Type(*field, QStringLiteral("5"));
+    Leave(*field);
+    EXPECT_EQ(Codes(), (std::vector<int>{CXTPControlEdit::kNotifyFocusIn, CXTPControlEdit::kNotifyFocusOut, 100}));
+
+    m_heard.clear();
+    auto orphan = std::make_unique<CXTPControlEdit>(802);
+    orphan->SetNotifiesFocus(true);
+    std::unique_ptr<QLineEdit> kept(qobject_cast<QLineEdit*>(orphan->CreateWidget(nullptr)));
+    Type(*kept, QStringLiteral("9"));
+    orphan.reset();
+    Leave(*kept);
+    Enter(*kept);
+    EXPECT_TRUE(m_heard.empty());
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "commands/INumberFormatDlg.h"
+#include "platform/mfc/CObject.h"
+
+// The custom number-format dialog as the table edit tool asks for it by
+// name.
+class NumberFormatRequest : public CObject, public INumberFormatDlg
+{
+    DECLARE_DYNCREATE(NumberFormatRequest)
+
+public:
+    bool Run(const CString& pattern, int limit) override;
+    CString GetFormat() const override { return m_strFormat; }
+
+private:
+    CString m_strFormat;
+};
