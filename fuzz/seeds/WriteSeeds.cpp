@@ -1679,7 +1679,10 @@ void PrintSettingsSeeds()
     thumbnails.SetFillPage(true);
     const std::pair<const char*, DNDocPrintInfo*> settings[] = {
         {"labels", &labels}, {"tiled", &tiled}, {"thumbnails", &thumbnails}};
-    for (const auto& [name, info] : settings) {
+    for (const auto& setting : settings) {
+        // Named copies: clang's lambdas cannot capture structured bindings.
+        const char* name = setting.first;
+        DNDocPrintInfo* info = setting.second;
         Seed("print_settings", name, Archive([&](CArchive& ar) { info->SerializeRecord(ar, 3); }), 0);
         Seed("print_settings", (QByteArray(name) + ".xml").constData(), PropertiesObject(*info), 1);
     }

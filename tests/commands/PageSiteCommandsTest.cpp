@@ -880,11 +880,12 @@ TEST(PageSiteCommandsTest, AModelChangeIsNotUndoable)
     DocumentFixture fixture;
     DornelDoc& doc = fixture.GetDocument();
     doc.GetDocModel()->SetPageSizeValues(PageSize(u"Letter", 612000, 792000));
+    const bool bestFit = doc.GetPrintInfo()->GetBestFit();
     Kernel::CPtr<PageSizeCmd> turn(new PageSizeCmd(&doc, false));
     RunStep(doc, turn.get());
     EXPECT_TRUE(turn->CanUndo());
     EXPECT_FALSE(doc.GetDocModel()->IsPortrait());
-    EXPECT_FALSE(doc.GetPrintInfo()->GetBestFit());
+    EXPECT_EQ(doc.GetPrintInfo()->GetBestFit(), bestFit) << "a turn leaves the print settings alone";
     ASSERT_TRUE(doc.GetCmdStack()->Undo());
     EXPECT_TRUE(doc.GetDocModel()->IsPortrait());
 

@@ -121,10 +121,9 @@ TEST_F(WebEditDisplayTest, APageShowsItsSpreadAndATextLinkPutsTheCursorAtItsStar
 
 TEST_F(WebEditDisplayTest, TheProgramOffersOnlyTheEditorsItHas)
 {
-    // The object export sheet is not built: its action offers no edit, and
-    // nothing opens if one is asked for anyway.
+    // The object export sheet is offered; without an object nothing opens.
     WebEditCommandExportOptions exportOptions(nullptr, -1);
-    EXPECT_FALSE(exportOptions.CanEditFromWarnings());
+    EXPECT_TRUE(exportOptions.CanEditFromWarnings());
     ScriptedDialogs dialogs;
     exportOptions.Edit(m_navigator.get());
     EXPECT_TRUE(dialogs.GetShown().empty());
