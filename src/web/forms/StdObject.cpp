@@ -34,6 +34,8 @@ const char16_t kRootName[] = u"document";
 // The compressed property form starts with these bytes; the older archive
 // form never does (it starts with its schema number).
 const QByteArray kPropertyFormMark("TFOZ");
+// A standard object with its pictures unpacks to a few hundred kilobytes.
+constexpr quint32 kMaxUnpackedBytes = 64u * 1024u * 1024u;
 
 } // namespace
 
@@ -135,7 +137,17 @@ bool ReadPropertyForm(IDocument* document, const QByteArray& bytes, StdObject& e
 {
     if (!bytes.startsWith(kPropertyFormMark))
         return false;
-    const QByteArray xml = qUncompress(bytes.mid(kPropertyFormMark.size()));
+    const QByteArray packed = bytes.mid(kPropertyFormMark.size());
+    // The packed form starts with the size it unpacks to: a file that
+    // claims more than a standard object can hold is refused before any
+    // room is taken for it.
+    if (packed.size() < 4)
+        return false;
+    const quint32 claimed = (quint32(uchar(packed[0])) << 24) | (quint32(uchar(packed[1])) << 16) |
+                            (quint32(uchar(packed[2])) << 8) | quint32(uchar(packed[3]));
+    if (claimed > kMaxUnpackedBytes)
+        return false;
+    const QByteArray xml = qUncompress(packed);
     if (xml.isEmpty())
         return false;
     try {
