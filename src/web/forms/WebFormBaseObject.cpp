@@ -85,6 +85,13 @@ bool WebFormBaseObject::HasValidationOrCode() const
     return code && !code->IsEmpty();
 }
 
+int WebFormBaseObject::WholeCount(double value, int least, int most)
+{
+    if (!(value >= least))
+        return least;
+    return value >= most ? std::max(least, most) : static_cast<int>(value);
+}
+
 LOGFONT WebFormBaseObject::CreateControlFont()
 {
     LOGFONT font = GetDefaultGuiFont();

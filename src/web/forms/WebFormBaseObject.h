@@ -57,6 +57,9 @@ public:
     // The width in pixels of the text in the control font.
     static int MeasureControlText(const CString& text, bool boldItalic = false);
     static LONG PixelsToUnits(int pixels) { return pixels * kUnitsPerPixel; }
+    // A count of rows or lines from a stored scale, which can be any
+    // number: bounded to least..most before it becomes whole (NaN: least).
+    static int WholeCount(double value, int least, int most);
 
     // The size the control has at a Scale of 1, in pixels.
     virtual CSize GetNaturalPixelSize() const;

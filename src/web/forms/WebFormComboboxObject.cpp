@@ -222,12 +222,7 @@ int WebFormComboboxObject::GetListWidth() const
 int WebFormComboboxObject::GetRowCount() const
 {
     const double height = kOneRowPixels * GetScale().GetY();
-    const double rows = (height - kFramePixels) / kRowPixels;
-    // A stored scale can be any number: the count is bounded before it
-    // becomes a whole number (NaN gives one row).
-    if (!(rows >= 1))
-        return 1;
-    return std::max(1, static_cast<int>(std::min(rows, static_cast<double>(m_Items.size()))));
+    return WholeCount((height - kFramePixels) / kRowPixels, 1, static_cast<int>(m_Items.size()));
 }
 
 CSize WebFormComboboxObject::GetNaturalPixelSize() const

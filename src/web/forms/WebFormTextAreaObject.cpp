@@ -1,6 +1,7 @@
 #include "web/forms/WebFormTextAreaObject.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "model/PropertyFunctions.h"
@@ -43,7 +44,7 @@ void WebFormTextAreaObject::SetInitialText(const CString& text)
 int WebFormTextAreaObject::GetLineCount() const
 {
     const double height = GetNaturalPixelSize().cy * GetScale().GetY();
-    return std::max(1, static_cast<int>((height - kFramePixels) / kLinePixels));
+    return WholeCount((height - kFramePixels) / kLinePixels, 1, INT_MAX);
 }
 
 CSize WebFormTextAreaObject::GetDefaultSize() const
