@@ -79,21 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             Use(info);
         return 0;
     }
-    IPropHandler* handler = nullptr;
-    Fuzz::Accepted([&] {
-        Fuzz::ReadProperties(input.bytes, [&](VCClassProperty& root) {
-            if (!root.TakeObject(handler, RUNTIME_CLASS(DNDocPrintInfo))) {
-                handler = nullptr;
-                Fuzz::NoteRefusal("no object taken");
-            }
-        });
-    });
-    std::unique_ptr<DNDocPrintInfo> read(dynamic_cast<DNDocPrintInfo*>(handler));
-    if (handler && !read) {
-        Fuzz::Release(handler);
-        return 0;
-    }
-    if (read)
+    if (const std::unique_ptr<DNDocPrintInfo> read = Fuzz::TakeFromProperties<DNDocPrintInfo>(input.bytes))
         Use(*read);
     return 0;
 }
