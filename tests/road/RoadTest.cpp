@@ -518,10 +518,11 @@ void StoryEditorStep(RoadProgram& program, const QString& window)
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
     const QImage undone = SettledView(program);
     Keep(undone, QStringLiteral("9-story-editor-undone"));
-    // The caret blinks: either image may hold it, at either end of the word.
+    // The caret blinks and moves: each image may hold a bar of about a
+    // line's height (some 45 pixels, antialiased 3 wide) at a different place.
     const int left = ChangedPixels(PageArea(undone).copy(area), PageArea(clicked).copy(area));
-    EXPECT_LT(left, 100) << "Ctrl+Z takes the editor's word back";
-    EXPECT_GT(typed, left + 50) << "the word made the difference";
+    EXPECT_LT(left, 2 * 3 * 45) << "Ctrl+Z takes the editor's word back";
+    EXPECT_GT(typed, left * 3) << "the word made the difference";
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
     SettledView(program);
 }
