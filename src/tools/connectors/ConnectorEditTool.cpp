@@ -97,11 +97,14 @@ int ConnectorEditTool::HitTestAt(const CPoint& client, UINT flags)
     }
     const int hit = PolyCurveEditTool::HitTestAt(client, flags);
     ConnectorObject* connector = GetConnector();
-    if (hit != kEngineState || !connector || connector->GetSubCurveCount() == 0)
+    if (!connector || connector->GetSubCurveCount() == 0)
+        return hit;
+    // A straight connector of two nodes has no segment the engine hits.
+    if (hit != kEngineState && !IsOnCurveLine(client))
         return hit;
     const HandleIndex& handle = GetHotHandle();
     const int last = connector->GetSubCurve(0).GetPointCount() - 1;
-    if (GetHitKind() == HitNode && handle.curve == 0 && (handle.node == 0 || handle.node == last)) {
+    if (hit == kEngineState && GetHitKind() == HitNode && handle.curve == 0 && (handle.node == 0 || handle.node == last)) {
         m_nEnd = handle.node == 0 ? 0 : 1;
         SetDragState(kEndDrag);
         return kEndDrag;

@@ -371,11 +371,8 @@ bool PolyCurveEditor::FindJoinTarget(const CPoint& paper, CPoint& target, JoinTa
     return false;
 }
 
-int PolyCurveEditor::SegmentHitTest(const V2DPolyCurve& curves, const CPoint& paper, bool forDoubleClick)
+int PolyCurveEditor::FindSegmentAt(const V2DPolyCurve& curves, const CPoint& paper, V2DCurve::HitInfo& hit)
 {
-    DrawObject* object = GetEditObject();
-    if (object && object->IsLocked())
-        return HitNothing;
     const CPoint point = PaperToObject(paper);
     const CSize tolerancePaper = PixelsToPaper(6);
     // The tolerance in object units: the object transform may scale.
@@ -383,20 +380,39 @@ int PolyCurveEditor::SegmentHitTest(const V2DPolyCurve& curves, const CPoint& pa
     double sx = 1, sy = 1;
     toObject.GetScale(sx, sy);
     const double tolerance = std::max(tolerancePaper.cx * sx, tolerancePaper.cy * sy);
-    for (int c = 0; c < curves.GetCount(); ++c) {
-        const V2DCurve& curve = curves.GetCurve(c);
-        V2DCurve::HitInfo hit;
-        if (!curve.HitTest(point, tolerance, hit) || hit.segment < 0)
-            continue;
-        m_hot = HandleIndex{hit.segment, c};
-        m_dHotParameter = hit.t;
-        if (IsControl(curve, hit.segment + 1))
-            return HitCurvedSegment;
-        if (curve.GetPointCount() > (forDoubleClick ? 1 : 2))
-            return HitStraightSegment;
+    for (int c = 0; c < curves.GetCount(); ++c)
+        if (curves.GetCurve(c).HitTest(point, tolerance, hit) && hit.segment >= 0)
+            return c;
+    return -1;
+}
+
+int PolyCurveEditor::SegmentHitTest(const V2DPolyCurve& curves, const CPoint& paper, bool forDoubleClick)
+{
+    DrawObject* object = GetEditObject();
+    if (object && object->IsLocked())
         return HitNothing;
-    }
+    V2DCurve::HitInfo hit;
+    const int c = FindSegmentAt(curves, paper, hit);
+    if (c < 0)
+        return HitNothing;
+    const V2DCurve& curve = curves.GetCurve(c);
+    m_hot = HandleIndex{hit.segment, c};
+    m_dHotParameter = hit.t;
+    if (IsControl(curve, hit.segment + 1))
+        return HitCurvedSegment;
+    if (curve.GetPointCount() > (forDoubleClick ? 1 : 2))
+        return HitStraightSegment;
     return HitNothing;
+}
+
+bool PolyCurveEditor::IsOnCurveLine(const CPoint& client)
+{
+    V2DPolyCurve curves;
+    DornelView* view = GetView();
+    if (!GetEditObject() || !ReadCurves(curves))
+        return false;
+    V2DCurve::HitInfo hit;
+    return FindSegmentAt(curves, view ? view->ClientToPaper(client) : client, hit) >= 0;
 }
 
 int PolyCurveEditor::HitTest(const CPoint& client, bool forDoubleClick)

@@ -230,6 +230,9 @@ protected:
     CSize PixelsToPaper(int pixels) const;
     // The working curves, else a fresh read; false without curves.
     bool ReadCurves(V2DPolyCurve& out);
+    // Whether the client point lies on the edited object's line, whatever
+    // the handles there (a two-node line has no segment to drag).
+    bool IsOnCurveLine(const CPoint& client);
     // Every curve replaced by what the function makes of its expansion
     // into points (at the given precision) as one edit; the node selection
     // goes, as the nodes are new.
@@ -248,6 +251,8 @@ private:
     bool FindJoinTarget(const CPoint& paper, CPoint& target, JoinTarget& out);
     bool IsEndNode(const V2DPolyCurve& curves, const HandleIndex& handle) const;
     int SegmentHitTest(const V2DPolyCurve& curves, const CPoint& paper, bool forDoubleClick);
+    // The curve whose line passes within a few pixels of the point, or -1.
+    int FindSegmentAt(const V2DPolyCurve& curves, const CPoint& paper, V2DCurve::HitInfo& hit);
     bool UpdateControlType(V2DCurve& curve, int control);
     bool IsCuspHeld();
     void AddSegment();

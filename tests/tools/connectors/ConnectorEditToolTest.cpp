@@ -167,6 +167,22 @@ TEST_F(ConnectorEditToolTest, MovingTheWholeConnectorLetsGoOfItsObjects)
     EXPECT_EQ(Stack().UndoSize(), before);
 }
 
+TEST_F(ConnectorEditToolTest, AStraightConnectorOfTwoNodesIsPressedOnItsLineToMoveIt)
+{
+    // The fixture's line has two nodes only: no segment the curve engine hits.
+    const int before = Stack().UndoSize();
+    Drag(At(0, -20), At(0, 10));
+    EXPECT_EQ(connector->GetStartPoint(), At(-60, 10));
+    EXPECT_EQ(connector->GetLinkCount(), 0);
+    EXPECT_EQ(Stack().UndoSize(), before + 1);
+    ASSERT_TRUE(Stack().Undo());
+    EXPECT_EQ(connector->GetStartPoint(), At(-60, -20));
+    EXPECT_EQ(connector->GetLinkCount(), 2);
+    // Off the line, a press moves nothing.
+    Drag(At(0, 40), At(0, 70));
+    EXPECT_EQ(connector->GetStartPoint(), At(-60, -20));
+}
+
 TEST_F(ConnectorEditToolTest, ACopiedConnectorIsPastedLinkedToTheCopiesOfItsObjects)
 {
     Selection all(&harness.Document());
