@@ -31,13 +31,15 @@
 #include "platform/geom/V2DPolyPolygon.h"
 #include "platform/geom/V2DVector.h"
 #include "platform/mfc/CCmdUI.h"
+#include "platform/story/atts/CGlyphAtts.h"
 #include "platform/story/layout/CColumn.h"
 #include "platform/story/layout/CComposedColumn.h"
 #include "platform/story/layout/CLayPos.h"
 #include "platform/story/layout/CLayout.h"
-#include "platform/story/text/CLogPos.h"
 #include "platform/story/layout/CLinePart.h"
 #include "platform/story/selection/CSelection.h"
+#include "platform/story/text/CLogPos.h"
+#include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CStory.h"
 #include "platform/ui/CRenderClientDC.h"
 #include "platform/ui/CXTPCursorManager.h"
@@ -482,10 +484,26 @@ bool PathTextEditTool::GetCaretPoints(const Story::CLayPos& position, CPoint poi
     if (!object->PositionOnPath(curve->GetCurveIndex(), &placed, &angle, at.x + curve->GetStartDistance(), at.y, 0,
                                 curve->GetCapHeight()))
         return false;
+    // The caret has the height of the text typed there: the attributes'
+    // font in an empty paragraph, or where it is smaller than the line's.
+    int ascent = line->GetAscent();
+    int descent = line->GetDescent();
+    const Story::CSelection* selection = GetTextSelectionOfView();
+    const Kernel::CPtr<const Story::CGlyphAtts> atts = selection ? selection->GetGlyphAtts() : nullptr;
+    const Story::CParagraph* paragraph = position.GetLogPos().GetParagraph();
+    int fontAscent = 0, fontDescent = 0;
+    if (atts && paragraph && position.GetLayout() &&
+        position.GetLayout()->GetFontExtent(*atts, fontAscent, fontDescent)) {
+        const bool emptyParagraph = paragraph->size() <= 1;
+        if (emptyParagraph || fontAscent + fontDescent < ascent + descent) {
+            ascent = fontAscent;
+            descent = fontDescent;
+        }
+    }
     // Across the baseline at the glyph, tilted with the path.
     const V2DLtGeneral toPaper = engine->GetObjectTransform(object, false);
-    points[0] = Mapped(toPaper, Turned(placed, angle, 0, -line->GetAscent()));
-    points[1] = Mapped(toPaper, Turned(placed, angle, 0, line->GetDescent()));
+    points[0] = Mapped(toPaper, Turned(placed, angle, 0, -ascent));
+    points[1] = Mapped(toPaper, Turned(placed, angle, 0, descent));
     return true;
 }
 

@@ -8,7 +8,10 @@
 #include "model/text/PathTextCurve.h"
 #include "model/text/PathTextLayout.h"
 #include "model/text/PathTextObject.h"
+#include "platform/story/atts/CGlyphAtts.h"
+#include "platform/story/atts/CGlyphAttsFlat.h"
 #include "platform/story/layout/CColumn.h"
+#include "platform/story/layout/CLayout.h"
 #include "platform/story/layout/FixedMetricsFontProvider.h"
 #include "platform/story/selection/CSelection.h"
 #include "platform/story/text/CStory.h"
@@ -306,6 +309,33 @@ TEST_F(PathTextEditToolTest, TheCaretTiltsWithThePath)
     // Across a path rising at 45 degrees, the caret leans the same way.
     const double dx = caret[1].x - caret[0].x, dy = caret[1].y - caret[0].y;
     EXPECT_NEAR(std::atan2(dy, dx), -3.14159265 / 4 + 3.14159265 / 2, 0.05);
+}
+
+TEST_F(PathTextEditToolTest, TheCaretHasTheHeightOfTheTextTypedAtIt)
+{
+    // Large text, then small text on the same line: the line is as tall as
+    // the large text, the caret after the small text as tall as that text.
+    AddPathText({Line(At(-150, 0), At(150, 0))}, {u"Big"});
+    ASSERT_NE(tool, nullptr);
+    Story::CStory* story = text->FindCurve(0)->GetStory();
+    Story::CGlyphAttsFlat big, small;
+    big.Set(Story::GlyphInt::Size, 40000);
+    small.Set(Story::GlyphInt::Size, 10000);
+    story->SetText(CString(u"Big"), Story::CGlyphAtts::Make(big));
+    story->InsertText(3, CString(u"small"), Story::CGlyphAtts::Make(small));
+    Story::CLayout* layout = text->FindCurve(0)->GetFirstLayout();
+    layout->FullUpdate();
+    Story::CSelection* selection = harness.View().GetTextSelection();
+    ASSERT_NE(selection, nullptr);
+    const auto caretLength = [&](int offset) {
+        selection->SetCaret(story->ToLogPos(offset));
+        CPoint points[2];
+        EXPECT_TRUE(tool->GetCaretPoints(layout->MapToLayout(story->ToLogPos(offset)), points));
+        return std::hypot(double(points[1].x - points[0].x), double(points[1].y - points[0].y));
+    };
+    const double afterBig = caretLength(2);
+    const double afterSmall = caretLength(8);
+    EXPECT_GT(afterBig, 3.5 * afterSmall) << afterBig << " against " << afterSmall;
 }
 
 TEST_F(PathTextEditToolTest, TheHandlesOnACurvedPath)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <stdexcept>
 
 #include "platform/common/VCFF.h"
@@ -20,6 +21,7 @@
 #include "platform/story/layout/CColumn.h"
 #include "platform/story/layout/CCompositor.h"
 #include "platform/story/layout/CNotePlacer.h"
+#include "platform/story/layout/FontProvider.h"
 #include "platform/story/layout/CFrame.h"
 #include "platform/story/layout/CWrapShape.h"
 #include "platform/story/visitors/CVHitTest.h"
@@ -609,6 +611,21 @@ void StartAt(CCompositionRecord& out, const CCompositionRecord& record, int p)
 }
 
 } // namespace
+
+bool CLayout::GetFontExtent(const CGlyphAtts& atts, int& ascent, int& descent) const
+{
+    if (m_pOwningLayout)
+        return m_pOwningLayout->GetFontExtent(atts, ascent, descent);
+    if (!m_pFonts)
+        return false;
+    // As the compositor resolves the fonts it sets.
+    FontRequest request = FontRequest::FromAtts(atts);
+    request.size = int(std::lround(request.size * m_dScale));
+    const FontMetrics metrics = m_pFonts->GetMetrics(m_pFonts->ResolveRequest(request));
+    ascent = metrics.ascent;
+    descent = metrics.descent;
+    return true;
+}
 
 void CLayout::FastUpdate()
 {

@@ -17,6 +17,7 @@ namespace Story {
 class CColumn;
 class CCompositor;
 class CFieldExpander;
+class CGlyphAtts;
 class CGlyphNote;
 class CGlyphPlaceHolder;
 class CParagraph;
@@ -58,6 +59,9 @@ public:
     // Fonts for composition; a layout without one composes nothing.
     FontProvider* GetFontProvider() const { return m_pFonts; }
     void SetFontProvider(FontProvider* fonts);
+    // The ascent and descent of the attributes' font as this layout sets
+    // it (its fit scale included); false without fonts.
+    bool GetFontExtent(const CGlyphAtts& atts, int& ascent, int& descent) const;
     void SetHyphenator(CHyphenator* hyphenator);
     CHyphenator* GetHyphenator() const { return m_pHyphenator; }
     // Expands fields as they are composed; none leaves them empty.
