@@ -1737,3 +1737,52 @@ void SelectTool::DrawStickinessMarkers(QPainter& painter, DrawObject* object)
     }
     painter.restore();
 }
+
+// ---- Keeping the target in view ----
+
+namespace {
+
+// On each axis on which the box is the smaller, the rectangle moves so that
+// the box lies in its middle; the other axis stays.
+void CentreOnSmallerAxes(CRect& rect, const CRect& box)
+{
+    if (box.Width() < rect.Width())
+        rect.OffsetRect(box.left - (rect.Width() - box.Width()) / 2 - rect.left, 0);
+    if (box.Height() < rect.Height())
+        rect.OffsetRect(0, box.top - (rect.Height() - box.Height()) / 2 - rect.top);
+}
+
+} // namespace
+
+bool SelectTool::CentreBoxInRect(CRect& rect, const CRect& box)
+{
+    const auto inside = [&] {
+        return rect.left <= box.left && box.right <= rect.right && rect.top <= box.top && box.bottom <= rect.bottom;
+    };
+    if (inside())
+        return true;
+    CentreOnSmallerAxes(rect, box);
+    return inside();
+}
+
+bool SelectTool::CentreRectOnTarget(CRect& paper)
+{
+    const Selection* selection = GetSelection();
+    const TileEngine* engine = GetTileEngine();
+    CRect bounds;
+    for (int i = 0; selection && engine && i < selection->GetCount(); ++i) {
+        DrawObject* object = selection->GetAt(i);
+        if (!object)
+            continue;
+        // Through the object's spread placement: a selection may span spreads.
+        CRect box(object->GetBBox(true));
+        box.NormalizeRect();
+        engine->GetObjectTransform(object, false).ApplyTo(box);
+        box.NormalizeRect();
+        bounds = bounds.IsRectEmpty() ? box : bounds | box;
+    }
+    if (bounds.IsRectEmpty())
+        return false;
+    CentreOnSmallerAxes(paper, bounds);
+    return true;
+}

@@ -209,6 +209,13 @@ public:
     void OnUpdate(CView* sender, LONG hint, CObject* hintObject) override;
 
     QMenu* GetContextMenu(CPoint& client) override;
+    // Moves the rectangle to centre the selection, on each axis on which the
+    // selection is the smaller; false without a selection.
+    bool CentreRectOnTarget(CRect& paper) override;
+    // Moves the rectangle, on each axis on which the box is the smaller, so
+    // that the box lies in its middle; answers whether the box then lies
+    // inside (a box already inside leaves the rectangle as it is).
+    static bool CentreBoxInRect(CRect& rect, const CRect& box);
     void AddFillMenuItems(QMenu* menu, const VorelGDI::CFill* fill) override;
 
     // MouseTool.

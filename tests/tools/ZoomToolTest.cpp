@@ -6,9 +6,13 @@
 #include <QMenu>
 #include <QPixmap>
 
+#include <algorithm>
+#include <cstdlib>
 #include <utility>
 
+#include "app/cmdtargets/ViewCmdTarget.h"
 #include "app/view/DornelView.h"
+#include "model/Selection.h"
 #include "platform/mfc/CCmdTarget.h"
 #include "platform/mfc/CCmdUI.h"
 #include "platform/ui/CXTPCursorManager.h"
@@ -209,4 +213,37 @@ TEST_F(ZoomToolTest, EscapeDuringADragKeepsTheZoomAndTheTool)
     // Escape with no drag goes back to the pointer.
     harness.Key(Qt::Key_Escape);
     EXPECT_EQ(harness.CurrentTool()->GetRuntimeClass(), RUNTIME_CLASS(SelectTool));
+}
+
+// Zoom In and a fixed zoom centre the view on the selection; without one
+// they keep the centre of what was shown.
+TEST(ZoomKeepsTheSelection, ZoomsCentreTheViewOnTheSelectedObjects)
+{
+    ViewHarness harness{480, 360};
+    harness.UseTool(RUNTIME_CLASS(SelectTool));
+    DornelView& view = harness.View();
+    const struct
+    {
+        UINT command;
+        bool selected;
+    } cases[] = {{ViewCmdTarget::ID_ZOOM_IN, true}, {ViewCmdTarget::ID_ZOOM_200, true},
+                 {ViewCmdTarget::ID_ZOOM_IN, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.command << (c.selected ? " selected" : " nothing selected"));
+        view.ClearSelection(false);
+        if (c.selected)
+            view.SelectObjects(harness.Site().Select({u"A"}), true, false);
+        view.SetZoom(50, 100);
+        const CPoint object = harness.PaperCentreOf(u"A");
+        view.ScrollTo(CPoint(object.x - 20000, object.y - 20000), true);
+        harness.Settle();
+        const CPoint shown = view.GetVisiblePaperRect().CenterPoint();
+        ASSERT_TRUE(view.OnCmdMsg(c.command, CN_COMMAND, nullptr, nullptr));
+        harness.Settle();
+        const CPoint centre = view.GetVisiblePaperRect().CenterPoint();
+        const CPoint expected = c.selected ? object : shown;
+        const int pixel = 750 * 100 / std::max(view.GetZoom(), 1) + 1;
+        EXPECT_LE(std::abs(centre.x - expected.x), 2 * pixel);
+        EXPECT_LE(std::abs(centre.y - expected.y), 2 * pixel);
+    }
 }

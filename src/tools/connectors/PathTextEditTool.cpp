@@ -466,6 +466,25 @@ DrawObject* PathTextEditTool::GetObjectOfPosition(const Story::CLayPos& position
     return PathOfLayout(position.GetLayout()) >= 0 ? GetPathText() : nullptr;
 }
 
+// A zoomed view keeps the path text of the caret, else the caret point.
+bool PathTextEditTool::CentreRectOnTarget(CRect& paper)
+{
+    TextEditTool::CentreRectOnTarget(paper);
+    Story::CSelection* selection = GetTextSelectionOfView();
+    Story::CLayout* layout = selection ? selection->GetLayout() : nullptr;
+    TileEngine* engine = GetTileEngine();
+    if (!layout || !engine)
+        return true;
+    DrawObject* object = GetObjectOfPosition(layout->MapToLayout(GetCaretToKeep(*selection)));
+    if (!object)
+        return true;
+    CRect box(object->GetBBox(true));
+    box.NormalizeRect();
+    engine->GetObjectTransform(object, false).ApplyTo(box);
+    box.NormalizeRect();
+    return CentreBoxInRect(paper, box) || KeepCaretInRect(paper);
+}
+
 bool PathTextEditTool::GetCaretPoints(const Story::CLayPos& position, CPoint points[2])
 {
     if (TextEditTool::GetCaretPoints(position, points))

@@ -96,6 +96,7 @@ public:
     void SetUpTextEditing() override;
     void OnLayoutUncomposed(Story::CLayout* layout) override;
     bool GetCaretPoints(const Story::CLayPos& position, CPoint points[2]) override;
+    bool CentreRectOnTarget(CRect& paper) override;
     DrawObject* GetObjectOfPosition(const Story::CLayPos& position) override;
     bool SelectAt(const CPoint& paper, int mode, bool extending, bool multiRange, bool keepInside) override;
     bool HitTestText(const CPoint& paper, bool multiRange) override;

@@ -340,6 +340,22 @@ void TableEditTool::SetDividerPosition(bool columns, int position)
     (columns ? m_nColumnDivider : m_nRowDivider) = position;
 }
 
+bool TableEditTool::CentreRectOnTarget(CRect& paper)
+{
+    const bool centred = TextEditTool::CentreRectOnTarget(paper);
+    CTableProxy* table = GetTable();
+    TileEngine* engine = GetTileEngine();
+    const Table::CRange range = GetEditRange();
+    if (!table || !engine || range.IsEmpty())
+        return centred;
+    CRect box = table->GetRangeBB(range);
+    engine->GetObjectTransform(GetTableObject(), true).ApplyTo(box);
+    box.NormalizeRect();
+    if (CentreBoxInRect(paper, box) || IsMultiCellSelection())
+        return true;
+    return KeepCaretInRect(paper);
+}
+
 bool TableEditTool::GetFillHandleRect(CRect& rect) const
 {
     CTableProxy* table = GetTable();

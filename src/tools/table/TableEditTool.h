@@ -71,6 +71,8 @@ public:
     CPoint GetCurrentPosition() const;
     Table::CCell* GetCurrentCell() const;
     bool IsMultiCellSelection() const;
+    // A zoomed view keeps the edit range, else the caret of its one cell.
+    bool CentreRectOnTarget(CRect& paper) override;
     // The whole table in object-selected mode, else the edit range.
     Table::CRange GetCommandRange() const;
 

@@ -163,6 +163,13 @@ bool ArtTextEditTool::IsPositionShown(const Story::CLayPos& position)
     return position.HasPosition() && GetObjectOfPosition(position) != nullptr;
 }
 
+// The caret's column stays in a zoomed view, else the caret point.
+bool ArtTextEditTool::CentreRectOnTarget(CRect& paper)
+{
+    const bool centred = TextEditTool::CentreRectOnTarget(paper);
+    return KeepCaretColumnInRect(paper).value_or(centred);
+}
+
 bool ArtTextEditTool::GetCaretPoints(const Story::CLayPos& position, CPoint points[2])
 {
     if (TextEditTool::GetCaretPoints(position, points))

@@ -368,6 +368,13 @@ DrawObject* FrameEditTool::GetObjectOfPosition(const Story::CLayPos& position)
     return FrameOfPosition(position);
 }
 
+// The caret's column stays in a zoomed view, else the caret point.
+bool FrameEditTool::CentreRectOnTarget(CRect& paper)
+{
+    TextEditTool::CentreRectOnTarget(paper);
+    return KeepCaretColumnInRect(paper).value_or(true);
+}
+
 bool FrameEditTool::GetCaretPoints(const Story::CLayPos& position, CPoint points[2])
 {
     if (TextEditTool::GetCaretPoints(position, points))

@@ -70,6 +70,7 @@ public:
     bool HitTestText(const CPoint& paper, bool multiRange) override;
     bool DeleteIfEmpty() override;
     bool GetCaretPoints(const Story::CLayPos& position, CPoint points[2]) override;
+    bool CentreRectOnTarget(CRect& paper) override;
     bool IsPositionShown(const Story::CLayPos& position) override;
     DrawObject* GetObjectOfPosition(const Story::CLayPos& position) override;
     bool SelectAt(const CPoint& paper, int mode, bool extending, bool multiRange, bool keepInside) override;

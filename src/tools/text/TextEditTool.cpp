@@ -548,6 +548,14 @@ void TextEditTool::OnDraw(Story::CColumn*, const VCRect&, Story::CLayout*) {}
 
 // ---- Keeping the caret in view ----
 
+Story::CLogPos TextEditTool::GetCaretToKeep(const Story::CSelection& selection)
+{
+    Story::CLogPos caret = selection.GetCaret();
+    if (!selection.IsEmpty() && caret == selection.gend() && caret != caret.GetStory()->begin())
+        caret = caret.GetStory()->ToLogPos(caret.GetStory()->ToOffset(caret) - 1);
+    return caret;
+}
+
 bool TextEditTool::KeepCaretInRect(CRect& paper)
 {
     Story::CSelection* selection = GetTextSelectionOfView();
@@ -556,11 +564,8 @@ bool TextEditTool::KeepCaretInRect(CRect& paper)
     Story::CLayout* layout = selection->GetLayout();
     if (!layout)
         return false;
-    Story::CLogPos caret = selection->GetCaret();
-    if (!selection->IsEmpty() && caret == selection->gend() && caret != caret.GetStory()->begin())
-        caret = caret.GetStory()->ToLogPos(caret.GetStory()->ToOffset(caret) - 1);
     CPoint points[2];
-    const Story::CLayPos pos = layout->MapToLayout(caret);
+    const Story::CLayPos pos = layout->MapToLayout(GetCaretToKeep(*selection));
     if (!pos.HasPosition() || !GetCaretPoints(pos, points))
         return false;
     const CPoint centre((points[0].x + points[1].x) / 2, (points[0].y + points[1].y) / 2);
@@ -569,6 +574,25 @@ bool TextEditTool::KeepCaretInRect(CRect& paper)
     if (centre.y < paper.top || centre.y >= paper.bottom)
         paper.OffsetRect(0, centre.y - (paper.top + paper.bottom) / 2);
     return true;
+}
+
+std::optional<bool> TextEditTool::KeepCaretColumnInRect(CRect& paper)
+{
+    Story::CSelection* selection = GetTextSelectionOfView();
+    TileEngine* engine = GetTileEngine();
+    if (!selection || !engine)
+        return std::nullopt;
+    const Story::CLayPos pos = GetCaretLayPos(*selection);
+    Story::CColumn* column = pos.HasPosition() && !pos.IsOverflow() ? pos.GetColumn() : nullptr;
+    DrawObject* object = column ? GetObjectOfPosition(pos) : nullptr;
+    if (!object)
+        return std::nullopt;
+    CRect box = column->GetFlowBox();
+    engine->GetObjectTransform(object, true).ApplyTo(box);
+    box.NormalizeRect();
+    if (CentreBoxInRect(paper, box))
+        return true;
+    return KeepCaretInRect(paper);
 }
 
 void TextEditTool::ScrollCaretIntoView(const Story::CLayPos& position)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/view/ITextInputClient.h"
@@ -21,6 +22,8 @@ namespace Story {
 class CColumn;
 class CControllerKey;
 class CLayPos;
+class CLogPos;
+class CSelection;
 } // namespace Story
 
 // The tool with which the user types into text on the page: it places the
@@ -95,11 +98,19 @@ public:
 
     // Object mode on or off (nothing when already so).
     void SetObjectMode(bool objectMode, bool bracket);
-    // The caret position the tool shows (Part of the display rules: a
+    // The caret position the tool shows (one of the display rules: a
     // selection ending at a line start shows its caret on the line before).
     Story::CLayPos GetCaretLayPos(Story::CSelection& selection);
     void ScrollCaretIntoView(const Story::CLayPos& position);
     bool KeepCaretInRect(CRect& paper);
+    // The caret a view keeps in sight: one glyph back when a selection ends
+    // at it.
+    static Story::CLogPos GetCaretToKeep(const Story::CSelection& selection);
+    // The display caret's column, mapped into view paper, kept inside the
+    // rectangle: centred on the axes on which it is the smaller and, when it
+    // still does not fit, the caret point decides. No answer without a caret
+    // column.
+    std::optional<bool> KeepCaretColumnInRect(CRect& paper);
     // The text state from what lies under the point: selected text (31),
     // text (33), or the state left as it was.
     void HitTestTextState(const CPoint& paper);

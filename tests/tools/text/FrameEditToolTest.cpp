@@ -4,10 +4,15 @@
 
 #include <array>
 
+#include "app/cmdtargets/ViewCmdTarget.h"
+#include "app/tile/TileEngine.h"
 #include "model/Layer.h"
+#include "model/text/ColumnProxy.h"
+#include "platform/mfc/CCmdTarget.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/story/layout/CColumn.h"
 #include "platform/story/layout/CComposedColumn.h"
+#include "platform/story/layout/CLayout.h"
 #include "platform/story/layout/CLinePart.h"
 #include "platform/story/text/CParagraph.h"
 #include "support/story/StoryDump.h"
@@ -282,4 +287,34 @@ TEST_F(TextToolTest, TheCaretFollowsAFormatMadeElsewhereAndLeavesNoStaleBar)
     ASSERT_EQ(after.size(), 2u);
     EXPECT_NEAR(after[0].x - before[0].x, kIndent, 2);
     EXPECT_EQ(View().GetXorOverlay().GetPrimitives().size(), 1u) << "one caret bar, none left behind";
+}
+
+TEST_F(TextToolTest, ZoomingInKeepsTheCaretsColumnInView)
+{
+    // The second frame in two columns, the caret in its second column; the
+    // zoomed view is narrower than the frame and wider than a column, so
+    // centring on the selected frame alone would not show the column.
+    FrameAt(1)->SetColumnCount(2);
+    ClickInto(0, 0);
+    ASSERT_NE(Tool(), nullptr);
+    Type(QStringLiteral("word ").repeated(60));
+    const Story::CColumn* second = FrameAt(1)->GetTextColumns().at(1).get();
+    CRect column = second->GetFlowBox();
+    View().GetTileEngine()->GetObjectTransform(FrameAt(1), true).ApplyTo(column);
+    column.NormalizeRect();
+    Harness().Click(CPoint(column.left + kAdvance * 2 + kAdvance / 4, column.top + kLine / 2));
+    Harness().Settle();
+    ASSERT_EQ(Selected(), FrameAt(1));
+    ASSERT_EQ(FrameAt(0)->GetFrameLayout()->MapToLayout(Text().GetCaret()).GetColumn(), second);
+    View().SetZoom(240, 100);
+    View().ScrollTo(CPoint(kFrameLeft + 600000, kFrameTops[1] + 600000), true);
+    Harness().Settle();
+    ASSERT_TRUE(View().OnCmdMsg(ViewCmdTarget::ID_ZOOM_IN, CN_COMMAND, nullptr, nullptr));
+    Harness().Settle();
+    const CRect visible = View().GetVisiblePaperRect();
+    ASSERT_LT(column.Width(), visible.Width());
+    ASSERT_LT(visible.Width(), kFrameWidth);
+    EXPECT_TRUE(visible.PtInRect(column.TopLeft()) && visible.PtInRect(CPoint(column.right - 1, column.bottom - 1)))
+        << "the zoomed view shows the whole column of the caret";
+    EXPECT_NEAR(visible.CenterPoint().x, column.CenterPoint().x, 2 * 750);
 }
