@@ -1020,6 +1020,11 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         const QRect curveBox = QRect(nodes[0], nodes[2]).united(QRect(nodes[1], QSize(1, 1))).adjusted(-6, -6, 6, 6);
         EXPECT_GT(DarkPixels(drawn.copy(curveBox)), DarkPixels(beforePen.copy(curveBox)) + 60)
             << "the page shows the new line";
+        // The first click after the flyout's menu counts: the first segment,
+        // between the first two nodes (clear of their handles), shows.
+        const QRect firstSegment = QRect(QPoint(nodes[0].x() + 12, nodes[0].y() - 10), QPoint(nodes[1].x() - 12, nodes[1].y() + 10));
+        EXPECT_GT(DarkPixels(drawn.copy(firstSegment)), DarkPixels(beforePen.copy(firstSegment)) + 20)
+            << "three clicks draw two segments";
 
         // Edit > Undo (its item reads "&Undo ..." and is enabled, so its
         // access key runs it) takes the last segment back, Ctrl+Y brings it

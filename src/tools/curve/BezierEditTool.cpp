@@ -101,6 +101,9 @@ void BezierEditTool::OnToolActivated(bool active)
         return;
     const auto* curve = dynamic_cast<const PolyCurveObject*>(GetSingleSelectedObject());
     m_nColourTarget = curve && curve->GetPolyCurve().IsClosed() ? kColourToFill : kColourToLine;
+    // The colour panel applies to what the view names.
+    if (DornelView* view = GetDornelView())
+        view->SetColourTarget(m_nColourTarget);
 }
 
 int BezierEditTool::GetColourTarget()

@@ -167,10 +167,12 @@ TEST_F(CurveFeedbackTest, ScaleHandlesLieOneHandleOutsideTheBox)
 TEST_F(CurveFeedbackTest, ColoursGoToTheFillOfAClosedCurveAndTheLineOfAnOpenOne)
 {
     EXPECT_EQ(edit->GetColourTarget(), BezierEditTool::kColourToLine);
+    EXPECT_EQ(harness.View().GetColourTarget(), BezierEditTool::kColourToLine) << "the view is told";
     auto* shape = AddCurve(Polyline({At(-40, 40), At(40, 40), At(0, 80)}, true));
     Select(shape);
     edit = dynamic_cast<PolyCurveEditTool*>(Use("PolyCurveEditTool"));
     EXPECT_EQ(edit->GetColourTarget(), BezierEditTool::kColourToFill);
+    EXPECT_EQ(harness.View().GetColourTarget(), BezierEditTool::kColourToFill) << "the view is told";
 }
 
 TEST_F(CurveFeedbackTest, TabCyclesAllNodesOrOnlyTheEnds)
