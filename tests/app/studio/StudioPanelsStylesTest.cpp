@@ -386,13 +386,15 @@ TEST_F(StylesPanel, LocateFindsTheObjectsStyleOrSaysItCannot)
     m_boxes[1]->SetObjectStyle(nullptr);
 }
 
-// A style dragged onto an object is given to that object alone, as one
-// step; let go over an empty part of the page it does nothing.
+// A style dragged onto an object is given to that object alone, not to the
+// selection, as one step; let go over an empty part of the page it does
+// nothing.
 TEST_F(StylesPanel, AStyleDroppedOntoAnObjectStylesIt)
 {
     DornelView* view = m_studio.View();
     QWidget* page = view->GetWidget();
-    Select({});
+    // The first box chosen: a drag that counted as a click would style it.
+    Select({0});
     struct Row
     {
         const char* name;
