@@ -38,8 +38,9 @@ constexpr const char16_t* kLastCategory = u"StylesLastCat";
 constexpr const char16_t* kConfirmDelete = u"ObjectStyleConfirmDel";
 constexpr const char16_t* kConfirmCategoryDelete = u"ObjectStyleCatConfirmDel";
 
-// The hints after which the categories are listed again.
-constexpr int kRefillHints[] = {15, 40, 41, 43, 44, 45, 54};
+// The hints after which the categories are listed again: 42 too, which a
+// hidden (deleted) application style sends, else its cell would stay.
+constexpr int kRefillHints[] = {15, 40, 41, 42, 43, 44, 45, 54};
 
 int GetSetting(const char16_t* key)
 {
@@ -213,7 +214,12 @@ void CStylesPropertiesDlg::FillCategoryList()
 
 void CStylesPropertiesDlg::ChooseCategory()
 {
-    int index = m_pCategories->count() > 0 ? 0 : -1;
+    // With no category listed the remembered one stays for the next site.
+    if (m_pCategories->count() == 0) {
+        OnCategorySelected();
+        return;
+    }
+    int index = 0;
     if (!m_strCurrent.isEmpty()) {
         const int found = m_pCategories->findData(m_strCurrent);
         if (found >= 0)
@@ -241,7 +247,6 @@ void CStylesPropertiesDlg::OnCategorySelected()
         return;
     const int index = m_pCategories->currentIndex();
     if (index < 0) {
-        m_strCurrent.clear();
         m_pMenuCell = nullptr;
         m_pGrid->RemoveAll();
         m_sectionChains.clear();
@@ -575,6 +580,9 @@ void CStylesPropertiesDlg::AddCategory(bool sub)
             return;
     }
     const ObStyleCategoryPtr category(new ObStyleCategory(ask.GetName(), own->NewId(), true));
+    // After the categories listed beside it (the lists are numbered in
+    // their order each time they are shown).
+    category->SetOrder(int(sub ? ListSubCategories(own, chain).size() : ListCategories(own).size()));
     {
         CmdTransaction transaction(document, CString());
         transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(

@@ -27,7 +27,7 @@ BOOL ObjectStyleCatNameDlg::OnInitDialog()
     m_pEdit->setText(m_strName.ToQString());
     m_pEdit->selectAll();
     m_pEdit->setFocus(Qt::OtherFocusReason);
-    return FALSE;
+    return TRUE;
 }
 
 void ObjectStyleCatNameDlg::OnOK()

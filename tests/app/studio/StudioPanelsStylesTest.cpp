@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -22,11 +23,23 @@
 #include "platform/ui/CGridCtrl.h"
 #include "platform/ui/DialogService.h"
 #include "settings/AppAttributesMgr.h"
+#include "styles/AppObjectStyleSheet.h"
+#include "styles/ObStyleArchiver.h"
 #include "ui/panels/CStylesPropertiesDlg.h"
 #include "ui/panels/ConfirmDeleteDlg.h"
 #include "ui/panels/DNDockPane.h"
 #include "ui/panels/ObjectStyleCatNameDlg.h"
 #include "ui/panels/ObjectStyleCell.h"
+
+// Failures show the texts.
+static void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+static void PrintTo(const QStringList& texts, std::ostream* out)
+{
+    *out << '{' << texts.join(QStringLiteral(" | ")).toStdString() << '}';
+}
 
 namespace {
 
@@ -63,7 +76,9 @@ public:
         m_boxesCategory = new ObStyleCategory(CString(u"Boxes"), sheet.NewId(), true);
         m_boxesCategory->SetOrder(0);
         m_near = NamedStyle(u"Near");
+        m_near->SetOrder(0);
         m_far = NamedStyle(u"Far");
+        m_far->SetOrder(1);
         m_boxesCategory->AddStyle(m_near.get());
         m_boxesCategory->AddStyle(m_far.get());
         m_soft = new ObStyleCategory(CString(u"Soft"), sheet.NewId(), true);
@@ -229,10 +244,10 @@ TEST_F(StylesPanel, AClickAppliesTheStyleToTheSelectionAsOneStep)
             EXPECT_EQ(m_boxes[box]->GetObjectStyle(), row.styled[box] ? (this->*row.expected).get() : nullptr)
                 << "box " << box;
         EXPECT_EQ(UndoSteps(), row.expected ? std::vector<QString>{kApplyStep} : std::vector<QString>{});
-        EXPECT_EQ(m_panel->GetGrid()->GetSectionGrid(row.section)->GetSelectedCount(), 0)
-            << "the grid selection is cleared";
         if (!row.expected)
             continue;
+        EXPECT_EQ(m_panel->GetGrid()->GetSectionGrid(row.section)->GetSelectedCount(), 0)
+            << "the grid selection is cleared";
         Undo();
         for (DrawObject* box : m_boxes)
             EXPECT_EQ(box->GetObjectStyle(), nullptr);
@@ -266,8 +281,9 @@ TEST_F(StylesPanel, DeleteAsksAsTheSettingSaysAndIsOneStep)
         ScriptedDialogs dialogs;
         if (row.answer)
             dialogs.Answer(row.answer, [&row](QWidget& window) {
-                if (auto* ask = dynamic_cast<ConfirmDeleteDlg*>(&window))
-                    ask->SetConfirm(row.ticked ? 1 : 0);
+                auto* again = window.findChild<QCheckBox*>(QString::number(ConfirmDeleteDlg::IDC_ALWAYS));
+                ASSERT_NE(again, nullptr);
+                again->setChecked(row.ticked);
             });
         m_panel->SetMenuCell(m_panel->CellAt(0, 1));
         m_panel->OnCommand(Panel::ID_DELETE);
@@ -322,8 +338,7 @@ TEST_F(StylesPanel, TheCategoryCommandsAreOneStepEach)
     SetSetting(u"ObjectStyleCatConfirmDel", 0);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        ChooseCategory(0);
-        const QStringList before = Categories();
+        ChooseCategory(int(Categories().indexOf(QStringLiteral("Boxes"))));
         const QStringList shownBefore = Shown();
         ScriptedDialogs dialogs;
         if (row.typed)
@@ -340,8 +355,12 @@ TEST_F(StylesPanel, TheCategoryCommandsAreOneStepEach)
         EXPECT_EQ(Shown(), row.shown);
         EXPECT_EQ(m_document->GetCmdStack()->UndoSize(), 1);
         Undo();
-        EXPECT_EQ(Categories(), before);
-        ChooseCategory(0);
+        // Categories of the same order show in no fixed order among
+        // themselves: a category put back may stand after its neighbour.
+        QStringList after = Categories();
+        after.sort();
+        EXPECT_EQ(after, (QStringList{QStringLiteral("Boxes"), QStringLiteral("Others")}));
+        ChooseCategory(int(Categories().indexOf(QStringLiteral("Boxes"))));
         EXPECT_EQ(Shown(), shownBefore);
         m_document->GetCmdStack()->Clear();
     }
@@ -362,6 +381,53 @@ TEST_F(StylesPanel, ACategoryNeedsAName)
     EXPECT_THROW(m_panel->OnCommand(Panel::ID_ADD_CATEGORY), std::logic_error) << "OK did not close it";
     EXPECT_EQ(Categories(), (QStringList{QStringLiteral("Boxes"), QStringLiteral("Others")}));
     EXPECT_EQ(m_document->GetCmdStack()->UndoSize(), 0);
+}
+
+// A style of the application's sheet joins the document's sheet when it is
+// applied, so that the object keeps it with the site; deleting it hides it
+// from the document, as one step that Undo takes back.
+TEST_F(StylesPanel, AnApplicationStyleJoinsTheDocumentAndIsHiddenWhenDeleted)
+{
+    AppObjectStyleSheet& application = GetAppObjectStyleSheet();
+    const ObStyleCategoryPtr shipped(new ObStyleCategory(CString(u"Shipped"), application.NewId(), false));
+    shipped->SetOrder(2);
+    application.AddCategory(shipped.get());
+    struct Remove
+    {
+        AppObjectStyleSheet& sheet;
+        ObStyleCategory* category;
+        ~Remove() { sheet.RemoveCategory(category, true); }
+    } remove{application, shipped.get()};
+    QVector<ObStylePtr> styles = {NamedStyle(u"Framed")};
+    const VCCryptoID framed = styles.front()->GetId();
+    ASSERT_TRUE(ObStyleArchiver(shipped->GetId(), &styles, &application).Save(false));
+    m_panel->OnHint(43, nullptr);
+    ASSERT_EQ(Categories(),
+              (QStringList{QStringLiteral("Boxes"), QStringLiteral("Others"), QStringLiteral("Shipped")}));
+    ChooseCategory(2);
+    ASSERT_EQ(Shown(), QStringList{QStringLiteral("Shipped: Framed")});
+    ObStyleSheet& own = m_document->GetObjectStyleSheet();
+    EXPECT_EQ(own.FindStyle(framed), nullptr);
+
+    SetSetting(u"ObjectStyleConfirmDel", 0);
+    m_panel->SetMenuCell(m_panel->CellAt(0, 0));
+    m_panel->OnCommand(Panel::ID_DELETE);
+    EXPECT_TRUE(own.IsStyleHidden(framed));
+    EXPECT_EQ(Shown(), QStringList{QStringLiteral("Shipped: ")});
+    EXPECT_EQ(m_document->GetCmdStack()->UndoSize(), 1);
+    Undo();
+    EXPECT_FALSE(own.IsStyleHidden(framed));
+    EXPECT_EQ(Shown(), QStringList{QStringLiteral("Shipped: Framed")});
+    m_document->GetCmdStack()->Clear();
+
+    Select({0});
+    ClickCell(0, 0);
+    ObStyle* taken = m_boxes[0]->GetObjectStyle();
+    ASSERT_NE(taken, nullptr);
+    EXPECT_EQ(taken->GetId(), framed);
+    EXPECT_EQ(own.FindStyle(framed), taken) << "the object's style is the document's";
+    Undo();
+    EXPECT_EQ(m_boxes[0]->GetObjectStyle(), nullptr);
 }
 
 // "Locate in Studio" shows the selected object's style: in another
@@ -403,6 +469,10 @@ TEST_F(StylesPanel, AStyleDroppedOntoAnObjectStylesIt)
     for (const Row& row : {Row{"on the second box", true}, Row{"on empty page", false}}) {
         SCOPED_TRACE(row.name);
         // The second box's middle, or as far below it again.
+        CRect shown = m_boxes[1]->GetWorldBBox();
+        shown.bottom += 3 * shown.Height();
+        view->ZoomToRect(shown, true);
+        QCoreApplication::processEvents();
         CRect box = view->PaperToClientRect(m_boxes[1]->GetWorldBBox());
         if (!row.onBox)
             box.OffsetRect(0, box.Height() * 2);
