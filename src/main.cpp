@@ -35,6 +35,8 @@
 #include "tools/text/StoryPublicationNavigator.h"
 #include "app/view/FindReplaceDlgOwner.h"
 #include "tools/text/TextToolbarCombos.h"
+#include "ui/panels/DNDockPane.h"
+#include "ui/panels/TZDockTabManager.h"
 #include "web/sitecheck/ui/SiteCheckHost.h"
 #include "web/sitemanager/ui/WebSiteManagerChecker.h"
 
@@ -209,6 +211,12 @@ void GrabViewOnSignal(DornelApp& app, const QString& folder)
                         out << "button: " << id << ' ' << at.x() << ' ' << at.y() << ' ' << button->width() << ' '
                             << button->height() << ' ' << (action->isEnabled() ? 1 : 0) << '\n';
                     }
+        // The studio tabs, as buttons of their panels' show commands.
+        if (CMainFrame* frame = app.GetMainFrame(); frame && frame->GetDockTabManager())
+            for (DNDockPane* pane : frame->GetDockTabManager()->GetAllPanes())
+                if (const QRect tab = frame->GetDockTabManager()->GetTabScreenRect(pane); !tab.isEmpty())
+                    out << "button: " << pane->GetCommandId() << ' ' << tab.x() << ' ' << tab.y() << ' '
+                        << tab.width() << ' ' << tab.height() << " 1\n";
         // Controls of panels and open dialogs named by their control id, so
         // that a test can click them; dialogs come last, as they lie on top.
         QList<QWidget*> windows;

@@ -7,6 +7,10 @@
 #include "model/Layer.h"
 #include "model/Spread.h"
 #include "model/docmodel/DocModel.h"
+#include "model/styles/ObStyle.h"
+#include "model/styles/ObStyleAtt_FilterEffect.h"
+#include "model/styles/ObStyleCategory.h"
+#include "model/styles/ObStyleSheet.h"
 #include "model/pictures/BitmapObjectTestSupport.h"
 #include "model/tables/CTableProxy.h"
 #include "model/tables/TableObject.h"
@@ -20,6 +24,8 @@
 #include "platform/gdi/CLineStyleSolid.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtTranslate.h"
+#include "platform/raster/CLayerEffects.h"
+#include "platform/raster/CShadowEffect.h"
 #include "platform/table/BorderApply.h"
 #include "platform/table/CCell.h"
 #include "platform/table/CRange.h"
@@ -115,6 +121,22 @@ bool WriteRoadSite(const QString& path)
         note->SetText(CString(QStringLiteral("This is page %1.").arg(page + 1)));
         Place(note, spread, 60, 60);
         spread.GetNextLayer()->AddObject(note, true);
+    }
+    // An object style with a wide drop shadow, for the Styles tab to apply.
+    {
+        ObStyleSheet& sheet = document.GetObjectStyleSheet();
+        auto* category = new ObStyleCategory(CString(u"Road Styles"), sheet.NewId(), true);
+        CLayerEffects effects;
+        CShadowEffect shadow;
+        shadow.SetAngleAndDistance(0.8, 12.0);
+        effects.SetEffect(shadow);
+        ObStylePtr style(new ObStyle);
+        style->SetLabel(CString(u"Road Shadow"));
+        auto* attribute = new ObStyleAtt_FilterEffect(&effects);
+        style->AddAttribute(attribute);
+        attribute->SyncIdsFromEffects(*style);
+        category->AddStyle(style.get());
+        sheet.AddCategory(category);
     }
     document.SetQuiet(true);
     return document.SavePackageFile(CString(path));

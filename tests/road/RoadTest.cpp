@@ -396,6 +396,38 @@ void TextStylesStep(RoadProgram& program, const QString& window, const QRect& sh
     SettledView(program);
 }
 
+// The Styles tab, behind the Site tab: the text frame the view shows,
+// chosen (a click puts the caret in it, Escape leaves the text with the
+// frame chosen), takes the site's shadow style from a click on its cell;
+// Ctrl+Z takes it back. The Site tab comes to the front again after.
+void ObjectStylesStep(RoadProgram& program, const QString& window, const QRect& shownText)
+{
+    ASSERT_FALSE(shownText.isEmpty()) << "the view shows text";
+    ASSERT_TRUE(program.ClickInView(QPoint(shownText.left() + 60, shownText.center().y())));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    const QImage plain = SettledView(program);
+    const QRect stylesTab = program.ButtonRect(38019);
+    ASSERT_FALSE(stylesTab.isEmpty()) << "the studio shows the Styles tab";
+    ASSERT_TRUE(program.Click(stylesTab.center()));
+    SettledView(program);
+    const QRect grid = program.ControlRect(31010, QStringLiteral("CStylesPropertiesDlg"));
+    ASSERT_FALSE(grid.isEmpty()) << "the Styles tab comes to the front with its grid";
+    // The first cell, below its category's 20-pixel title.
+    ASSERT_TRUE(program.Click(QPoint(grid.left() + 33, grid.top() + 20 + 33)));
+    const QImage styled = SettledView(program);
+    Keep(styled, QStringLiteral("9-object-style"));
+    EXPECT_GT(ChangedPixels(styled, plain), 500) << "the frame takes the style's shadow";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    Keep(undone, QStringLiteral("9-object-style-undone"));
+    EXPECT_LT(ChangedPixels(undone, plain), 150) << "Ctrl+Z takes the shadow away";
+    const QRect siteTab = program.ButtonRect(38011);
+    ASSERT_FALSE(siteTab.isEmpty()) << "the studio shows the Site tab";
+    ASSERT_TRUE(program.Click(siteTab.center()));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    SettledView(program);
+}
+
 } // namespace
 
 // A user's road through the program as `make run` starts it: open a site
@@ -1359,6 +1391,9 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         EXPECT_LT(ChangedPixels(opaqueAgain, coloured), 150) << "Ctrl+Z makes them opaque again";
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
         SettledView(program);
+        ObjectStylesStep(program, window, DarkBox(PageArea(SettledView(program))).translated(kRulers, kRulers));
+        if (HasFatalFailure())
+            return;
 
         // Insert > Web Object > Rollover: the normal picture chosen through
         // the picture chooser, OK, and a click on the page places the

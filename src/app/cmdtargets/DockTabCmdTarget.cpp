@@ -11,6 +11,7 @@
 #include "ui/controls/FontListBox.h"
 #include "ui/panels/CColourPropertiesDlg.h"
 #include "ui/panels/CSchemesPropertiesDlg.h"
+#include "ui/panels/CStylesPropertiesDlg.h"
 #include "ui/panels/DNDockPane.h"
 #include "ui/panels/TZDockTabManager.h"
 
@@ -42,8 +43,8 @@ constexpr UINT kPanelCommands[] = {
     34167, 34189,
     // the pages panel's own
     34859, 34861, 34862,
-    // the style categories
-    34173, 34175, 34177,
+    // the Styles tab's sub-categories, which it neither removes nor renames
+    34175, 34177,
     // designers reached from the panels
     34169, 34168, 34183, 34184, 34185,
 };
@@ -138,14 +139,30 @@ DockTabCmdTarget::DockTabCmdTarget()
                           UINT(CGalleryPropertiesDlg::ID_RENAME_CATEGORY), UINT(CGalleryPropertiesDlg::ID_FIND_DESIGN),
                           UINT(CGalleryPropertiesDlg::ID_ADD_SUBCATEGORY)}) {
         map.OnCommand(id, [this, id] {
-            if (CGalleryPropertiesDlg* gallery = FindGalleryPanel())
+            if (CStylesPropertiesDlg* styles = GetStylesPanel())
+                styles->OnCommand(id);
+            else if (CGalleryPropertiesDlg* gallery = FindGalleryPanel())
                 gallery->OnCommand(id);
         });
         map.OnUpdate(id, [this, id](CCmdUI* ui) {
+            if (CStylesPropertiesDlg* styles = GetStylesPanel()) {
+                ui->Enable(styles->IsCommandEnabled(id));
+                return;
+            }
             CGalleryPropertiesDlg* gallery = FindGalleryPanel();
             ui->Enable(gallery && gallery->IsCommandEnabled(id));
         });
     }
+    // The Styles tab's own sub-category command (the Gallery's has another
+    // number).
+    map.OnCommand(CStylesPropertiesDlg::ID_ADD_SUBCATEGORY, [this] {
+        if (CStylesPropertiesDlg* styles = GetStylesPanel())
+            styles->OnCommand(CStylesPropertiesDlg::ID_ADD_SUBCATEGORY);
+    });
+    map.OnUpdate(CStylesPropertiesDlg::ID_ADD_SUBCATEGORY, [this](CCmdUI* ui) {
+        CStylesPropertiesDlg* styles = GetStylesPanel();
+        ui->Enable(styles && styles->IsCommandEnabled(CStylesPropertiesDlg::ID_ADD_SUBCATEGORY));
+    });
     // The Schemes tab's menu: the designer, after which the tab shows the
     // schemes again.
     map.OnCommand(CSchemesPropertiesDlg::ID_SCHEME_DESIGNER, [this] {
@@ -241,6 +258,12 @@ CGalleryPropertiesDlg* DockTabCmdTarget::FindGalleryPanel() const
     TZDockTabManager* tabs = GetTabs();
     return tabs ? dynamic_cast<CGalleryPropertiesDlg*>(tabs->FindPanelByCommand(CGalleryPropertiesDlg::kCommandId))
                 : nullptr;
+}
+
+CStylesPropertiesDlg* DockTabCmdTarget::GetStylesPanel() const
+{
+    DNDockPane* pane = GetCurrentPane();
+    return pane ? dynamic_cast<CStylesPropertiesDlg*>(pane->GetPanel()) : nullptr;
 }
 
 DNDockDialogSwatches* DockTabCmdTarget::GetSwatchesPanel() const

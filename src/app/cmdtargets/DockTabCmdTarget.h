@@ -7,6 +7,7 @@ class CGalleryPropertiesDlg;
 class DNDockDialogSwatches;
 class CColourPropertiesDlg;
 class CSchemesPropertiesDlg;
+class CStylesPropertiesDlg;
 class DNDockPane;
 class TZDockTabManager;
 
@@ -49,6 +50,9 @@ private:
     // panel wherever it is.
     CGalleryPropertiesDlg* GetGalleryPanel() const;
     CGalleryPropertiesDlg* FindGalleryPanel() const;
+    // The Styles panel when the tab menu was opened on its tab: the
+    // category commands are its own then.
+    CStylesPropertiesDlg* GetStylesPanel() const;
     bool OnFontList(UINT id);
     void OnUpdateFontList(CCmdUI* ui);
 };

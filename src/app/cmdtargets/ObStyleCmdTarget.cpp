@@ -2,15 +2,23 @@
 
 #include <QWidget>
 
+#include "app/CMainFrame.h"
 #include "commands/CmdTransaction.h"
 #include "commands/ObjectStyleApplyCmd.h"
 #include "commands/ObjectStyleDetachCmd.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
+#include "model/IDornelView.h"
+#include "model/Selection.h"
 #include "model/shapes/GroupObject.h"
 #include "model/styles/ObStyle.h"
+#include "model/styles/ObStyleSheet.h"
+#include "platform/ui/MessageBoxService.h"
 #include "platform/ui/CView.h"
 #include "platform/mfc/CCmdUI.h"
+#include "ui/panels/CStylesPropertiesDlg.h"
+#include "ui/panels/DNDockPane.h"
+#include "ui/panels/TZDockTabManager.h"
 
 IMPLEMENT_DYNCREATE(ObStyleCmdTarget, BaseCmdTarget)
 
@@ -23,17 +31,18 @@ enum : UINT
     ID_STYLE_UNLINK = 34888,
 };
 
-// Commands whose dialog or studio tab is not built yet.
+// Commands whose dialog is not built yet.
 constexpr UINT kWaitingCommands[] = {
-    ID_STYLE_CREATE, // the style attribute editor and the Object Styles tab
-    ID_STYLE_LOCATE, // the Object Styles tab
+    ID_STYLE_CREATE, // the style attribute editor
 };
 
 // The Object Styles gallery's notifications.
 constexpr UINT kStyleGallery = 31032;
+constexpr int kDropCode = 263;
 constexpr int kDragCursorCode = 264;
 constexpr int kAppliedCode = 265;
 constexpr long kStyleDropCursor = 17024;
+constexpr UINT IDS_STYLE_NOT_FOUND = 4171;
 
 } // namespace
 
@@ -43,6 +52,10 @@ ObStyleCmdTarget::ObStyleCmdTarget()
     for (UINT id : kWaitingCommands)
         map.OnUpdate(id, [](CCmdUI* ui) { ui->Enable(FALSE); });
     map.OnCommand(ID_STYLE_UNLINK, [this] { OnUnlink(); });
+    map.OnCommand(ID_STYLE_LOCATE, [this] { OnLocate(); });
+    map.OnUpdate(ID_STYLE_LOCATE, [this](CCmdUI* ui) { ui->Enable(HasStyledObject()); });
+    map.OnNotify(kStyleGallery, kDropCode,
+                 [this](CmdNotifyInfo& info) { OnStyleDropped(static_cast<DNDockDialogBase*>(info.m_pData)); });
     map.OnUpdate(ID_STYLE_UNLINK, [this](CCmdUI* ui) { ui->Enable(HasStyledObject()); });
     // No cursor of our own answers the system's "no" cursor.
     map.OnNotify(kStyleGallery, kDragCursorCode,
@@ -77,4 +90,56 @@ void ObStyleCmdTarget::OnUnlink()
         return;
     CmdTransaction transaction(document, CString());
     transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new ObjectStyleDetachCmd(true)), GetSelection());
+}
+
+void ObStyleCmdTarget::OnLocate()
+{
+    const DrawObject* object = GetSingleSelectedObject();
+    ObStyle* style = object ? object->GetObjectStyle() : nullptr;
+    CMainFrame* frame = GetMainFrame();
+    TZDockTabManager* tabs = frame ? frame->GetDockTabManager() : nullptr;
+    if (!style || !tabs)
+        return;
+    auto* panel = dynamic_cast<CStylesPropertiesDlg*>(tabs->FindPanelByCommand(CStylesPropertiesDlg::kCommandId));
+    if (!panel)
+        return;
+    if (DNDockPane* pane = tabs->FindPaneByCommand(CStylesPropertiesDlg::kCommandId))
+        tabs->SetFrontPane(pane);
+    if (!panel->LocateStyle(*style, true)) {
+        CView* view = GetView();
+        MessageBoxService::Show(IDS_STYLE_NOT_FOUND, MB_OK | MB_ICONINFORMATION, view ? view->GetWidget() : nullptr);
+    }
+}
+
+void ObStyleCmdTarget::OnStyleDropped(DNDockDialogBase* panel)
+{
+    auto* styles = dynamic_cast<CStylesPropertiesDlg*>(panel);
+    CStylesPropertiesDlg::DroppedStyle drop;
+    auto* document = dynamic_cast<DornelDoc*>(GetDocument());
+    IDornelView* view = GetDornelView();
+    CView* window = GetView();
+    QWidget* page = window ? window->GetWidget() : nullptr;
+    if (!styles || !styles->GetDroppedStyle(drop) || !document || !view || !page || !drop.window ||
+        (drop.window != page && !page->isAncestorOf(drop.window)))
+        return;
+    const QPoint client = page->mapFromGlobal(drop.screenPoint);
+    Selection hits(document);
+    view->HitTest(hits, view->ClientToPaper(CPoint(client.x(), client.y())));
+    DrawObject* target = nullptr;
+    for (int i = 0; i < hits.GetCount() && !target; ++i)
+        if (!DrawObject::IsKindOfNamed(hits.GetAt(i), "InnerSpread") && !DrawObject::IsKindOfNamed(hits.GetAt(i), "Spread"))
+            target = hits.GetAt(i);
+    if (!target)
+        return;
+    // The objects keep their style with the site: a style the document
+    // lacks joins its sheet in the categories that hold it in the tab.
+    ObStyleSheet& sheet = document->GetObjectStyleSheet();
+    ObStylePtr style(sheet.FindStyle(drop.style->GetId()));
+    if (!style)
+        style = sheet.ImportStyle(drop.chain, *drop.style);
+    if (!style)
+        return;
+    Selection one(document, target);
+    CmdTransaction transaction(document, CString());
+    transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new ObjectStyleApplyCmd(style.get(), window, 1)), &one);
 }

@@ -3,6 +3,7 @@
 #include "app/cmdtargets/BaseCmdTarget.h"
 
 class CCmdUI;
+class DNDockDialogBase;
 class ObStyle;
 
 // The object-style commands of the Format and context menus: making a style
@@ -18,8 +19,12 @@ public:
     // A style the gallery applies: to the one selected object, not a
     // group, while the page has the keyboard focus; one step.
     void OnStyleApplied(ObStyle* style);
+    // A style the Styles tab dropped: to the object under the drop point,
+    // brought into the document's sheet first when it lacks it; one step.
+    void OnStyleDropped(DNDockDialogBase* panel);
 
 private:
     bool HasStyledObject() const;
     void OnUnlink();
+    void OnLocate();
 };

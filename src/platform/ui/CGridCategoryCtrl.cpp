@@ -1,6 +1,7 @@
 #include "platform/ui/CGridCategoryCtrl.h"
 
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -202,8 +203,23 @@ int CGridCategoryCtrl::AddSection(const QString& name, const QString& title)
     grid->SetNotifyHandler([this](CGridCtrl& from, const CGridCtrl::Notify& notify) -> long {
         const int at = SectionOf(&from);
         switch (notify.code) {
+        case CGridCtrl::GN_LBUTTONDOWN:
+            m_pPressedGrid = &from;
+            m_nPressedCell = from.GetCurrentItem();
+            return 0;
+        case CGridCtrl::GN_LBUTTONUP: {
+            // Only a press that landed on a cell of this grid is a click.
+            const bool click = m_pPressedGrid == &from && m_nPressedCell >= 0 &&
+                               m_nPressedCell == from.GetCurrentItem();
+            const int cell = m_nPressedCell;
+            m_pPressedGrid = nullptr;
+            m_nPressedCell = -1;
+            return click ? Send(GCN_CELLCLICK, at, cell, QCursor::pos()) : 0;
+        }
         case CGridCtrl::GN_BEGINDRAG:
             Hover(nullptr);
+            m_pPressedGrid = nullptr;
+            m_nPressedCell = -1;
             return Send(GCN_BEGINDRAG, at, notify.index, notify.screenPoint);
         case CGridCtrl::GN_DRAGCURSOR:
             return Send(GCN_DRAGOVER, at, from.GetCurrentItem(), notify.screenPoint);
@@ -472,6 +488,26 @@ bool CGridCategoryCtrl::HitTest(const QPoint& point, int& section, int& cell) co
     section = -1;
     cell = -1;
     return false;
+}
+
+void CGridCategoryCtrl::ClearSelection()
+{
+    for (auto& section : m_sections)
+        section->grid->ClearSelection();
+}
+
+void CGridCategoryCtrl::SelectCell(int section, int index)
+{
+    ClearSelection();
+    CGridCtrl* grid = GetSectionGrid(section);
+    if (!grid || index < 0 || index >= grid->GetItemCount())
+        return;
+    grid->SelectItem(index);
+    const QRect box = grid->GetItemRect(index);
+    if (!box.isEmpty()) {
+        const QPoint centre = grid->mapTo(m_pContainer, grid->viewport()->mapTo(grid, box.center()));
+        ensureVisible(centre.x(), centre.y(), box.width() / 2, box.height() / 2);
+    }
 }
 
 QRect CGridCategoryCtrl::GetCellScreenRect(int section, int index) const

@@ -31,6 +31,8 @@ public:
     // Notification codes.
     enum : int
     {
+        // A click on a cell (pressed and released on it, not dragged).
+        GCN_CELLCLICK = 0,
         GCN_CONTEXTMENU = 3,
         GCN_BEGINDRAG = 4,
         // On each move of a drag: the owner answers the cursor id that
@@ -97,6 +99,10 @@ public:
     // Where a cell stands; false when it is not in the grid.
     bool FindCell(const CGridCategoryCell* cell, int& section, int& index) const;
     void InvalidateCell(const CGridCategoryCell* cell);
+    // One cell selected in the whole control and scrolled into view; a
+    // place outside the grid only clears the selection.
+    void SelectCell(int section, int index);
+    void ClearSelection();
 
     // Applied to every section's cells (and to the cells added later).
     void SetCellStyle(int style);
@@ -158,6 +164,9 @@ private:
     CGridCategoryCell* m_pHover = nullptr;
     QTimer m_hoverTimer;
     int m_nDropSection = -1;
+    // The section grid and cell the left button went down on.
+    const CGridCtrl* m_pPressedGrid = nullptr;
+    int m_nPressedCell = -1;
 };
 
 } // namespace VorelUiGdi

@@ -297,6 +297,24 @@ QTabBar* DNDockFarm::FindTabBar(const DNDockPane* pane, int* index) const
     return nullptr;
 }
 
+QRect DNDockFarm::GetTabScreenRect(const DNDockPane* pane) const
+{
+    int index = -1;
+    const QTabBar* bar = FindTabBar(pane, &index);
+    if (!bar || !bar->isVisible())
+        return QRect();
+    const QRect tab = bar->tabRect(index);
+    return tab.isEmpty() ? QRect() : QRect(bar->mapToGlobal(tab.topLeft()), tab.size());
+}
+
+std::vector<DNDockPane*> DNDockFarm::GetAllPanes() const
+{
+    std::vector<DNDockPane*> panes;
+    for (const auto& [id, pane] : m_panes)
+        panes.push_back(pane);
+    return panes;
+}
+
 DNDockPane* DNDockFarm::PaneAtTab(const QTabBar& bar, int index) const
 {
     const quintptr data = qvariant_cast<quintptr>(bar.tabData(index));

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 
 #include <map>
 #include <set>
@@ -108,6 +109,10 @@ public:
     std::vector<DNDockPane*> GetShed(DNDockPane* pane) const;
     DNDockPane* GetFrontPane(DNDockPane* pane) const;
     void SetFrontPane(DNDockPane* pane);
+    // Where the pane's tab shows on the screen; empty while it shows none.
+    QRect GetTabScreenRect(const DNDockPane* pane) const;
+    // Every pane, by id.
+    std::vector<DNDockPane*> GetAllPanes() const;
     void CollapseShed(DNDockPane* pane);
     void ExpandShed(DNDockPane* pane);
     bool IsShedCollapsed(DNDockPane* pane) const;

@@ -6,6 +6,7 @@
 #include "ui/panels/CAlignPropertiesDlg.h"
 #include "ui/panels/TransformDockDialog.h"
 #include "ui/panels/CStrokePropertiesDlg.h"
+#include "ui/panels/CStylesPropertiesDlg.h"
 
 // Adds this library's run-time classes to the by-name registry: the tab
 // manager makes the panels by their class names.
@@ -19,4 +20,5 @@ void RegisterUiPanelsClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(CAlignPropertiesDlg));
     CRuntimeClass::Register(RUNTIME_CLASS(TransformDockDialog));
     CRuntimeClass::Register(RUNTIME_CLASS(CStrokePropertiesDlg));
+    CRuntimeClass::Register(RUNTIME_CLASS(CStylesPropertiesDlg));
 }

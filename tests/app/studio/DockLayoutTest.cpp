@@ -97,8 +97,8 @@ TEST(DockLayout, TheMasterPagesTabStartsInTheRightFieldsSecondGroup)
     DNDockPane* objects = studio.TabManager().FindPaneByCommand(38030);
     ASSERT_NE(objects, nullptr) << "the Objects tab";
     const std::vector<DNDockPane*> group = studio.TabManager().GetShed(masters);
-    // Site, Gallery, Schemes, Master Pages, Layers, Objects, Effects.
-    EXPECT_EQ(group.size(), 7u);
+    // Site, Styles, Gallery, Schemes, Master Pages, Layers, Objects, Effects.
+    EXPECT_EQ(group.size(), 8u);
     DNDockPane* schemes = studio.TabManager().FindPaneByCommand(38018);
     EXPECT_NE(std::find(group.begin(), group.end(), schemes), group.end()) << "the Schemes tab is in the group";
     EXPECT_NE(std::find(group.begin(), group.end(), objects), group.end())
@@ -321,8 +321,9 @@ TEST(DockLayout, AGroupsMenuCommandsActOnThatGroup)
     DNDockPane* masters = studio.MasterPages();
     DNDockPane* layers = tabs.GetPane(Tabs::kLayers);
     ASSERT_NE(layers, nullptr);
-    // Site, Gallery, Schemes, Master Pages, Layers, Objects and Effects.
-    ASSERT_EQ(tabs.GetShed(masters).size(), 7u);
+    // Site, Styles, Gallery, Schemes, Master Pages, Layers, Objects and
+    // Effects.
+    ASSERT_EQ(tabs.GetShed(masters).size(), 8u);
     EXPECT_FALSE(studio.Enabled(34165)) << "no group is current before its menu opens";
     tabs.SetCurrentPane(masters);
     struct Step

@@ -42,7 +42,8 @@ TEST(PanelGolden, EachPanelWithoutAView)
                           Case{"TransformDockDialog", {251, 114}, "panels/transform.png"},
                           Case{"CStrokePropertiesDlg", {251, 162}, "panels/line.png"},
                           Case{"CFontPropertiesDlg", {251, 250}, "panels/fonts.png"},
-                          Case{"CTextStylesPropertiesDlg", {251, 250}, "panels/text-styles.png"}}) {
+                          Case{"CTextStylesPropertiesDlg", {251, 250}, "panels/text-styles.png"},
+                          Case{"CStylesPropertiesDlg", {252, 250}, "panels/styles.png"}}) {
         std::unique_ptr<DNDockDialogBase> panel(DNDockDialogBase::Create(c.panelClass, {}));
         ASSERT_NE(panel, nullptr) << c.panelClass;
         panel->InitDialog();

@@ -1,0 +1,171 @@
+#include "ui/panels/ObjectStyleCell.h"
+
+#include <QPainter>
+#include <QPalette>
+
+#include <memory>
+
+#include "commands/SelectionAttributes.h"
+#include "document/DornelDoc.h"
+#include "document/designgallery/RenderObjectsThumbnail.h"
+#include "model/Layer.h"
+#include "model/Selection.h"
+#include "model/Spread.h"
+#include "model/shapes/QuickShape.h"
+#include "platform/common/VCCmdStack.h"
+#include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/CLineStyleSolid.h"
+#include "platform/gdi/CLtBitmap.h"
+#include "platform/geom/V2DLtGeneral.h"
+#include "platform/geom/V2DLtTranslate.h"
+#include "platform/geom/V2DQuickShapeParam.h"
+#include "platform/ui/CGridCategoryCtrl.h"
+
+namespace {
+
+// The sample shape: 50,000 units square, a one-point line, the pen and
+// brush in two blues.
+constexpr LONG kSampleSide = 50000;
+constexpr LONG kSampleLine = 1000;
+constexpr DWORD kSamplePen = 0xBF824D;
+constexpr DWORD kSampleBrush = 0xFFD4AE;
+// A style of preview kind 3 shows on the rounded rectangle.
+constexpr int kAlwaysRectangle = 3;
+
+std::unique_ptr<DornelDoc>& Scratch()
+{
+    static std::unique_ptr<DornelDoc> document;
+    return document;
+}
+
+QuickShape* MakeSample(int kind)
+{
+    auto* shape = new QuickShape;
+    shape->SetShapeType(kind);
+    if (kind == 0)
+        shape->SetParam(0, V2DQuickShapeParam(0, 0, 33, 0));
+    else if (kind == ObjectStyleCell::kPreviewKey)
+        shape->SetParam(0, V2DQuickShapeParam(0, 0, 4, 0));
+    shape->SetSize(CSize(kSampleSide, kSampleSide));
+    const VorelGDI::CLineStyleSolid line(kSampleLine);
+    shape->SetLineStyle(&line);
+    const VorelGDI::CFillSolid pen(kSamplePen, CString(), 255);
+    shape->SetPenFill(&pen);
+    const VorelGDI::CFillSolid brush(kSampleBrush, CString(), 255);
+    shape->SetBrushFill(&brush);
+    return shape;
+}
+
+} // namespace
+
+ObjectStyleCell::ObjectStyleCell(ObStyleSheet* owner, ObStyle* style) : m_pOwner(owner), m_pStyle(style)
+{
+    if (m_pStyle)
+        SetText(m_pStyle->GetLabel().ToQString());
+}
+
+ObjectStyleCell::~ObjectStyleCell() = default;
+
+void ObjectStyleCell::SetStyle(ObStyleSheet* owner, ObStyle* style, bool repaint)
+{
+    if (!owner || !style)
+        return;
+    m_pOwner = owner;
+    m_pStyle = style;
+    SetText(style->GetLabel().ToQString());
+    m_preview = QPixmap();
+    if (repaint)
+        Invalidate();
+}
+
+QString ObjectStyleCell::GetToolTip() const
+{
+    if (!m_pStyle)
+        return QString();
+    CString text;
+    m_pStyle->GetDescription(text);
+    return text.ToQString();
+}
+
+DornelDoc* ObjectStyleCell::ScratchDocument()
+{
+    std::unique_ptr<DornelDoc>& document = Scratch();
+    if (!document) {
+        document = std::make_unique<DornelDoc>();
+        document->SetQuiet(true);
+        document->OnNewDocument();
+        if (!document->GetSpreadOfPage(0))
+            document.reset();
+    }
+    return document.get();
+}
+
+void ObjectStyleCell::ReleaseScratchDocument()
+{
+    Scratch().reset();
+}
+
+QPixmap ObjectStyleCell::RenderPreview(ObStyle& style, int size)
+{
+    DornelDoc* document = ScratchDocument();
+    Spread* spread = document ? document->GetSpreadOfPage(0) : nullptr;
+    Layer* layer = spread ? spread->GetNextLayer() : nullptr;
+    if (!layer)
+        return QPixmap();
+    // The user's scheme colours show as they do in the user's document.
+    if (DornelDoc* own = style.GetDocument(); own && own->GetColourScheme())
+        document->ApplyColourScheme(*own->GetColourScheme(), 7);
+    QuickShape* sample = MakeSample(style.GetPreviewStyle() == kAlwaysRectangle ? 0 : kPreviewKey);
+    layer->AddObject(sample, true);
+    {
+        Selection one(document, sample);
+        SelectionAttributes(one).ApplyObjectStyle(&style);
+    }
+    const Kernel::CPtr<VorelGDI::CLtBitmap> picture = RenderObjectsThumbnail(document, {sample});
+    // The steps that styled the sample hold it: they go before it does.
+    document->GetCmdStack()->Clear();
+    sample->Unlink();
+    delete sample;
+    if (!picture)
+        return QPixmap();
+    return QPixmap::fromImage(
+        picture->GetImage().scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+const QPixmap& ObjectStyleCell::GetPreview()
+{
+    if (!m_preview.isNull() || !m_pStyle)
+        return m_preview;
+    VorelGDI::CBitmap* stored = m_pStyle->FindPreview(kPreviewKey);
+    if (!stored)
+        stored = m_pStyle->GetFirstPreview();
+    if (auto* bitmap = dynamic_cast<VorelGDI::CLtBitmap*>(stored); bitmap && !bitmap->GetImage().isNull()) {
+        m_preview = QPixmap::fromImage(bitmap->GetImage());
+        return m_preview;
+    }
+    m_preview = RenderPreview(*m_pStyle, kPreviewSize);
+    return m_preview;
+}
+
+void ObjectStyleCell::Draw(QPainter& painter, const QRect& cellRect, bool selected)
+{
+    const QPalette palette;
+    QRect box = cellRect;
+    if (selected) {
+        painter.fillRect(box, palette.color(QPalette::Highlight));
+        box.adjust(2, 2, -2, -2);
+    }
+    painter.fillRect(box, palette.color(QPalette::Base));
+    const QPixmap& preview = GetPreview();
+    if (preview.isNull())
+        return;
+    QSize size = preview.size();
+    // Larger pictures are scaled down keeping their proportions.
+    if (size.width() > box.width() || size.height() > box.height())
+        size.scale(box.size(), Qt::KeepAspectRatio);
+    const QRect target(box.center() - QPoint(size.width() / 2, size.height() / 2), size);
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.drawPixmap(target, preview);
+    painter.restore();
+}
