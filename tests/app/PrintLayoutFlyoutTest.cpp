@@ -56,7 +56,9 @@ TEST(PrintLayoutFlyout, TheStatusLineNamesThePagesOrSheetsPicked)
         {DNPrintLayoutFlyout::kSinglePages, DNXTPPrintLayoutFlyout::kChoiceId, -1, -1, "Normal View"},
         {DNPrintLayoutFlyout::kSinglePages, DNPrintLayoutFlyout::kSheetGridId, -1, -1, "Cancel"},
         {DNPrintLayoutFlyout::kSinglePages, DNPrintLayoutFlyout::kSheetGridId, 1, 2, "3 x 2 Sheets"},
-        {DNPrintLayoutFlyout::kSinglePages, DNXTPPrintLayoutFlyout::kChoiceId, 2, 3, "4 x 3 Pages"},
+        {DNPrintLayoutFlyout::kSinglePages, DNXTPPrintLayoutFlyout::kChoiceId, 1, 3, "4 x 2 Pages"},
+        // A cell past the grid selects nothing.
+        {DNPrintLayoutFlyout::kSinglePages, DNXTPPrintLayoutFlyout::kChoiceId, 2, 3, "Normal View"},
         // Facing pages count two to a cell, across or down.
         {DNPrintLayoutFlyout::kFacingSideBySide, DNXTPPrintLayoutFlyout::kChoiceId, 0, 1, "4 x 1 Pages"},
         {DNPrintLayoutFlyout::kFacingAbove, DNXTPPrintLayoutFlyout::kChoiceId, 1, 0, "1 x 4 Pages"},
@@ -131,7 +133,8 @@ TEST(PrintLayoutFlyout, AtTheBottomOfTheScreenItOpensUpwardWithItsStatusLineOnTo
         EXPECT_EQ(open.GetSelectedRow(), 1);
         EXPECT_EQ(open.GetSelectedColumn(), 2);
         Mouse(open, QEvent::MouseButtonPress, open.CellRect(1, 2).center(), Qt::LeftButton);
-        Mouse(open, QEvent::MouseMove, QPoint(10, -5), Qt::LeftButton);
+        // Into the status line on top: one more row.
+        Mouse(open, QEvent::MouseMove, QPoint(10, 10), Qt::LeftButton);
         EXPECT_EQ(open.GetRows(), 3);
         EXPECT_EQ(open.geometry().bottom(), anchor.top() - 1);
     });
@@ -172,9 +175,19 @@ TEST(PrintLayoutFlyout, TheMultiPageButtonsChoiceLaysOutThePageView)
     control.OnSetPopup(true);
     control.OnSetPopup(false);
     EXPECT_EQ(engine->GetTileMode(), TileEngine::ModeSingle) << "nothing picked: the normal view";
+}
 
-    program.Document()->GetDocModel()->SetFacing(true);
-    EXPECT_EQ(DNXTPPrintLayoutFlyout::PageModeOf(program.Document()), DNPrintLayoutFlyout::kFacingSideBySide);
-    program.Document()->GetDocModel()->SetVertical(true);
-    EXPECT_EQ(DNXTPPrintLayoutFlyout::PageModeOf(program.Document()), DNPrintLayoutFlyout::kFacingAbove);
+TEST(PrintLayoutFlyout, FacingPagesCountTwoToACellAcrossOrDown)
+{
+    EXPECT_EQ(DNXTPPrintLayoutFlyout::PageModeOf(nullptr), DNPrintLayoutFlyout::kSinglePages);
+    DornelDoc doc;
+    ASSERT_TRUE(doc.SetDocModel(2, -1, nullptr, false, true));
+    DocModel* model = doc.GetDocModel();
+    while (model->GetDocumentLastPageIndex(false) < 3)
+        model->InsertPage(-1, nullptr, nullptr);
+    EXPECT_EQ(DNXTPPrintLayoutFlyout::PageModeOf(&doc), DNPrintLayoutFlyout::kSinglePages);
+    model->SetFacing(true);
+    EXPECT_EQ(DNXTPPrintLayoutFlyout::PageModeOf(&doc), DNPrintLayoutFlyout::kFacingSideBySide);
+    model->SetVertical(true);
+    EXPECT_EQ(DNXTPPrintLayoutFlyout::PageModeOf(&doc), DNPrintLayoutFlyout::kFacingAbove);
 }

@@ -23,6 +23,7 @@
 #include "platform/common/VorelACC.h"
 #include "platform/mfc/CCmdTarget.h"
 #include "platform/ui/CMDIChildWnd.h"
+#include "platform/ui/CXTPCommandBar.h"
 #include "platform/ui/VCSystemPrinters.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/VUICommandBars.h"
