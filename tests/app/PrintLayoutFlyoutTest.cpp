@@ -145,6 +145,14 @@ TEST(PrintLayoutFlyout, AtTheBottomOfTheScreenItOpensUpwardWithItsStatusLineOnTo
 // pages.
 TEST(PrintLayoutFlyout, TheMultiPageButtonsChoiceLaysOutThePageView)
 {
+    // The grid a choice makes the default for new multi-page views goes
+    // back as it was.
+    struct KeepDefaultGrid
+    {
+        int rows = TileEngine::GetDefaultLayoutRows();
+        int columns = TileEngine::GetDefaultLayoutColumns();
+        ~KeepDefaultGrid() { TileEngine::SetDefaultLayoutGrid(rows, columns); }
+    } keep;
     RunningProgram program;
     ASSERT_TRUE(program.IsStarted());
     DornelView* view = program.View();

@@ -500,10 +500,11 @@ void MultisheetStep(RoadProgram& program, const QString& window)
     ASSERT_FALSE(pane.isEmpty()) << "the Multisheet pane shows, enabled";
     ASSERT_TRUE(program.Click(pane.center()));
     program.GrabView();
-    // The flyout's status line names the flyout's place: cells of 26 pixels
-    // 2 apart from a 2-pixel edge, the 3-pixel inset status line above an
-    // upward grid (whose row 0 is the bottom one) or below a downward one.
-    const QRect status = program.ControlRect(31316, QStringLiteral("DNPrintLayoutFlyout"));
+    // The flyout's status line (control 31316) names the flyout's place:
+    // cells of 26 pixels 2 apart from a 2-pixel edge, the 3-pixel inset
+    // status line above an upward grid (whose row 0 is the bottom one) or
+    // below a downward one.
+    const QRect status = program.ControlRect(31316);
     ASSERT_FALSE(status.isEmpty()) << "Multisheet opens the flyout\n" << program.VisibleWindows().toStdString();
     const bool upward = status.top() < pane.top();
     const QPoint cell(status.left() - 3 + 28 + 2 + 13, upward ? status.top() + 37 : status.top() - 15);
@@ -511,7 +512,7 @@ void MultisheetStep(RoadProgram& program, const QString& window)
     const QImage grid = SettledView(program);
     Keep(grid, QStringLiteral("10-print-preview-2x2"));
     EXPECT_EQ(program.CurrentTool(), QStringLiteral("ZoomTool")) << "still in preview";
-    EXPECT_TRUE(program.ControlRect(31316, QStringLiteral("DNPrintLayoutFlyout")).isEmpty()) << "the flyout closed";
+    EXPECT_TRUE(program.ControlRect(31316).isEmpty()) << "the flyout closed";
     EXPECT_GT(ChangedPixels(grid, single), 1000) << "four sheets show in place of one";
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("w")}));
@@ -689,14 +690,21 @@ void ConnectorFlyoutStep(RoadProgram& program, const QString& window)
     EXPECT_LT(ChangedPixels(PageArea(undone), PageArea(before)), 40) << "Ctrl+Z takes the connector away";
 }
 
+// The road's site, written into the folder; empty when it could not be.
+static QString WriteFixture(TempDir& dir)
+{
+    const QString fixture = dir.File(QStringLiteral("given/road.tsy"));
+    QDir().mkpath(QFileInfo(fixture).path());
+    return WriteRoadSite(fixture) ? fixture : QString();
+}
+
 TEST(Road, OpenSaveReopenPublishAndNew)
 {
     RoadDisplay display;
     ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
     TempDir dir;
-    const QString fixture = dir.File(QStringLiteral("given/road.tsy"));
-    QDir().mkpath(QFileInfo(fixture).path());
-    ASSERT_TRUE(WriteRoadSite(fixture));
+    const QString fixture = WriteFixture(dir);
+    ASSERT_FALSE(fixture.isEmpty());
     if (const QString keep = qEnvironmentVariable("TESSARY_ROAD_KEEP"); !keep.isEmpty())
         QFile::copy(fixture, QDir(keep).filePath(QStringLiteral("road.tsy")));
     const QString home = dir.File(QStringLiteral("home"));
@@ -1511,9 +1519,8 @@ TEST(Road, ToolbarsKeepTheirPlaceBetweenRuns)
     RoadDisplay display;
     ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
     TempDir dir;
-    const QString fixture = dir.File(QStringLiteral("given/road.tsy"));
-    QDir().mkpath(QFileInfo(fixture).path());
-    ASSERT_TRUE(WriteRoadSite(fixture));
+    const QString fixture = WriteFixture(dir);
+    ASSERT_FALSE(fixture.isEmpty());
     const QString home = dir.File(QStringLiteral("home"));
     constexpr unsigned kArrangeBar = 31528;
     const QString docked = QStringLiteral("QToolBar");

@@ -30,7 +30,6 @@
 
 namespace {
 
-constexpr DWORD kBlack = 0x000000;
 constexpr DWORD kWhite = 0xFFFFFF;
 // The hints the canvas follows.
 enum : LONG
@@ -258,20 +257,7 @@ void TileLogo::Draw(VorelGDI::CRenderContextStack& rc, DornelDoc* document)
         return;
     Spread* spread = GetLogoSpread();
     const CRect canvas = GetCanvasRect();
-    const CSize shadow = rc.DPtoLP(CSize(kShadowPixels, kShadowPixels));
-    CRect shadowRect = canvas;
-    shadowRect.OffsetRect(std::abs(shadow.cx), std::abs(shadow.cy));
-    rc.PushPen(VorelGDI::CSurfacePen::Device(kBlack));
-    rc.PushBrush(VorelGDI::CSurfaceBrush(kBlack));
-    rc.Rectangle(shadowRect);
-    rc.PopBrush();
-    rc.PopPen();
-    const DWORD background = m_pBackground ? m_pBackground->GetRGB() : kWhite;
-    rc.PushPen(VorelGDI::CSurfacePen::Device(background));
-    rc.PushBrush(VorelGDI::CSurfaceBrush(background));
-    rc.Rectangle(canvas);
-    rc.PopBrush();
-    rc.PopPen();
+    DrawShadowedPaper(rc, canvas, m_pBackground ? m_pBackground->GetRGB() : kWhite);
 
     DrawGuidePasses(rc, document, spread, false, 0);
     if (m_pLogo) {
@@ -319,16 +305,8 @@ bool TileLogo::HitTestVertex(const CPoint& point, const Selection* exclude, int 
     vertexIndex = 0;
     vertex = point;
     LogoObject* logo = GetLogoObject();
-    if (!logo)
-        return false;
-    HitTestVertexVisitor visitor(GetEngine(), point.x, point.y, exclude, ToleranceInPaper(tolerance));
-    logo->WalkVisitor(&visitor, true);
-    if (!visitor.HitObject)
-        return false;
-    object = visitor.HitObject;
-    vertexIndex = visitor.VertexIndex;
-    vertex = visitor.VertexPoint;
-    return vertex != point;
+    return logo &&
+           VertexHitIn(*logo, point, exclude, ToleranceInPaper(tolerance), object, vertexIndex, vertex);
 }
 
 bool TileLogo::HitTestConnector(Selection& out, const CPoint& point, bool enterGroups, int tolerance,

@@ -28,7 +28,6 @@ public:
     static constexpr int kLogoSpreadKind = 3;
     // Without a logo the paper and content are one inch square.
     static constexpr int kEmptySide = 72000;
-    static constexpr int kShadowPixels = 3;
     static constexpr int kToleranceScreenPixels = 4;
 
     explicit TileLogo(TileEngine* engine);
