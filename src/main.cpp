@@ -217,6 +217,33 @@ void GrabViewOnSignal(DornelApp& app, const QString& folder)
                 if (const QRect tab = frame->GetDockTabManager()->GetTabScreenRect(pane); !tab.isEmpty())
                     out << "button: " << pane->GetCommandId() << ' ' << tab.x() << ' ' << tab.y() << ' '
                         << tab.width() << ' ' << tab.height() << " 1\n";
+        // The toolbars themselves, docked or floating, as controls of the
+        // bar's id owned by "QToolBar".
+        if (CMainFrame* frame = app.GetMainFrame())
+            for (QToolBar* bar : frame->findChildren<QToolBar*>()) {
+                static const QString prefix = QStringLiteral("bar-");
+                bool numbered = false;
+                const QString name = bar->objectName();
+                const UINT id = name.startsWith(prefix) ? name.mid(prefix.size()).toUInt(&numbered) : 0;
+                if (!numbered || !bar->isVisible())
+                    continue;
+                const QPoint at = bar->mapToGlobal(QPoint(0, 0));
+                out << "control: " << id << ' ' << at.x() << ' ' << at.y() << ' ' << bar->width() << ' '
+                    << bar->height() << ' ' << 1 << " QToolBar" << (bar->isFloating() ? "-floating" : "") << '\n';
+            }
+        // The status bar's panes, as buttons of their commands.
+        if (CMainFrame* frame = app.GetMainFrame(); frame && frame->statusBar())
+            for (QToolButton* pane : frame->statusBar()->findChildren<QToolButton*>()) {
+                static const QString prefix = QStringLiteral("pane-");
+                bool numbered = false;
+                const QString name = pane->objectName();
+                const UINT id = name.startsWith(prefix) ? name.mid(prefix.size()).toUInt(&numbered) : 0;
+                if (!numbered || !pane->isVisible())
+                    continue;
+                const QPoint at = pane->mapToGlobal(QPoint(0, 0));
+                out << "button: " << id << ' ' << at.x() << ' ' << at.y() << ' ' << pane->width() << ' '
+                    << pane->height() << ' ' << (pane->isEnabled() ? 1 : 0) << '\n';
+            }
         // Controls of panels and open dialogs named by their control id, so
         // that a test can click them; dialogs come last, as they lie on top.
         QList<QWidget*> windows;

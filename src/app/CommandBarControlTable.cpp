@@ -6,6 +6,7 @@
 #include "app/DNXTPControlLayerList.h"
 #include "app/DNXTPControlWindowList.h"
 #include "app/DNXTPPageSizeComboBox.h"
+#include "app/DNXTPPrintLayoutFlyout.h"
 #include "app/DNXTPZoomComboBox.h"
 #include "platform/ui/CXTPCommandBar.h"
 #include "platform/ui/CXTPControl.h"
@@ -302,8 +303,9 @@ std::unique_ptr<CXTPControl> MakeOfKind(C kind, UINT id, CXTPCommandBar& bar)
 {
     switch (kind) {
     case C::Popup:
-    case C::PrintLayoutFlyout:
         return Make<CXTPControlPopup>(id, bar);
+    case C::PrintLayoutFlyout:
+        return Make<DNXTPPrintLayoutFlyout>(id, bar);
     case C::Label:
         return Make<CXTPControlLabel>(id, bar);
     case C::UnitEdit:

@@ -21,6 +21,7 @@
 #include "app/DNXTPControlLayerList.h"
 #include "app/DNXTPControlWindowList.h"
 #include "app/DNXTPPageSizeComboBox.h"
+#include "app/DNXTPPrintLayoutFlyout.h"
 #include "app/DNXTPZoomComboBox.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/ui/CXTPCommandBar.h"
@@ -45,8 +46,9 @@ bool IsOfKind(const CXTPControl& control, Kind kind)
 {
     switch (kind) {
     case Kind::Popup:
-    case Kind::PrintLayoutFlyout:
         return dynamic_cast<const CXTPControlPopup*>(&control) != nullptr;
+    case Kind::PrintLayoutFlyout:
+        return dynamic_cast<const DNXTPPrintLayoutFlyout*>(&control) != nullptr;
     case Kind::Label:
         return dynamic_cast<const CXTPControlLabel*>(&control) != nullptr;
     case Kind::NumericEdit:

@@ -519,6 +519,39 @@ void PrintPreviewStep(RoadProgram& program, const QString& window)
     EXPECT_LT(ChangedPixels(back, page), 200) << "the page shows as it did";
 }
 
+// Print preview's Multisheet pane opens the sheet-grid flyout above it (the
+// status bar is at the bottom of the screen); a click on the second cell of
+// the second row shows the sheets two by two; the preview is closed again.
+void MultisheetStep(RoadProgram& program, const QString& window)
+{
+    const QImage page = SettledView(program);
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("w")}));
+    const QImage single = SettledView(program);
+    const QRect pane = program.ButtonRect(34950);
+    ASSERT_FALSE(pane.isEmpty()) << "the Multisheet pane shows, enabled";
+    ASSERT_TRUE(program.Click(pane.center()));
+    program.GrabView();
+    // The flyout's status line (control 31316) names the flyout's place:
+    // cells of 26 pixels 2 apart from a 2-pixel edge, the 3-pixel inset
+    // status line above an upward grid (whose row 0 is the bottom one) or
+    // below a downward one.
+    const QRect status = program.ControlRect(31316);
+    ASSERT_FALSE(status.isEmpty()) << "Multisheet opens the flyout\n" << program.VisibleWindows().toStdString();
+    const bool upward = status.top() < pane.top();
+    const QPoint cell(status.left() - 3 + 28 + 2 + 13, upward ? status.top() + 37 : status.top() - 15);
+    ASSERT_TRUE(program.Click(cell));
+    const QImage grid = SettledView(program);
+    Keep(grid, QStringLiteral("10-print-preview-2x2"));
+    EXPECT_EQ(program.CurrentTool(), QStringLiteral("ZoomTool")) << "still in preview";
+    EXPECT_TRUE(program.ControlRect(31316).isEmpty()) << "the flyout closed";
+    EXPECT_GT(ChangedPixels(grid, single), 1000) << "four sheets show in place of one";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("w")}));
+    const QImage back = SettledView(program);
+    EXPECT_LT(ChangedPixels(back, page), 200) << "the page shows as it did";
+}
+
 // Insert > Navigation Bar: the sheet's catalogue shows the built-in bars
 // with their "Select" buttons; the first one's button picks it and the
 // sheet moves on to its navigation page, whose OK places the bar in the
@@ -689,14 +722,21 @@ void ConnectorFlyoutStep(RoadProgram& program, const QString& window)
     EXPECT_LT(ChangedPixels(PageArea(undone), PageArea(before)), 40) << "Ctrl+Z takes the connector away";
 }
 
+// The road's site, written into the folder; empty when it could not be.
+static QString WriteFixture(TempDir& dir)
+{
+    const QString fixture = dir.File(QStringLiteral("given/road.tsy"));
+    QDir().mkpath(QFileInfo(fixture).path());
+    return WriteRoadSite(fixture) ? fixture : QString();
+}
+
 TEST(Road, OpenSaveReopenPublishAndNew)
 {
     RoadDisplay display;
     ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
     TempDir dir;
-    const QString fixture = dir.File(QStringLiteral("given/road.tsy"));
-    QDir().mkpath(QFileInfo(fixture).path());
-    ASSERT_TRUE(WriteRoadSite(fixture));
+    const QString fixture = WriteFixture(dir);
+    ASSERT_FALSE(fixture.isEmpty());
     if (const QString keep = qEnvironmentVariable("TESSARY_ROAD_KEEP"); !keep.isEmpty())
         QFile::copy(fixture, QDir(keep).filePath(QStringLiteral("road.tsy")));
     const QString home = dir.File(QStringLiteral("home"));
@@ -1484,6 +1524,10 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         if (HasFatalFailure())
             return;
 
+        MultisheetStep(program, window);
+        if (HasFatalFailure())
+            return;
+
         // File > New with a site open: the start-up wizard, whose new empty
         // site is a second site, whose name the window shows.
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
@@ -1504,5 +1548,58 @@ TEST(Road, OpenSaveReopenPublishAndNew)
                                                 << program.GetErrors().toStdString();
         EXPECT_EQ(program.GetExitCode(), 0);
         EXPECT_EQ(Bytes(saved), kept) << "No left the file alone";
+    }
+}
+
+// Two runs with the same profile: the first drags the Arrange bar off its
+// dock by its handle, so that it floats over the page, and exits; the
+// second shows it floating where it was left.
+TEST(Road, ToolbarsKeepTheirPlaceBetweenRuns)
+{
+    RoadDisplay display;
+    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
+    TempDir dir;
+    const QString fixture = WriteFixture(dir);
+    ASSERT_FALSE(fixture.isEmpty());
+    const QString home = dir.File(QStringLiteral("home"));
+    constexpr unsigned kArrangeBar = 31528;
+    const QString docked = QStringLiteral("QToolBar");
+    const QString floating = QStringLiteral("QToolBar-floating");
+
+    QRect left;
+    {
+        RoadProgram program(display, home);
+        ASSERT_TRUE(program.Start({fixture}));
+        const QString window = program.WaitForWindow(QStringLiteral("road"));
+        ASSERT_FALSE(window.isEmpty()) << program.GetErrors().toStdString();
+        program.GrabView();
+        const QRect bar = program.ControlRect(kArrangeBar, docked);
+        ASSERT_FALSE(bar.isEmpty()) << "the Arrange bar is docked at first";
+        // The handle leads the bar: at its left end, or its top on a side.
+        const QPoint handle = bar.width() > bar.height() ? QPoint(bar.left() + 4, bar.center().y())
+                                                         : QPoint(bar.center().x(), bar.top() + 4);
+        ASSERT_TRUE(program.Drag(handle, program.ViewRect().center()));
+        program.GrabView();
+        left = program.ControlRect(kArrangeBar, floating);
+        ASSERT_FALSE(left.isEmpty()) << "the dragged bar floats";
+        Keep(program.GrabView(), QStringLiteral("11-bar-floated"));
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("x")}));
+        ASSERT_TRUE(program.WaitForExit(60000)) << program.VisibleWindows().toStdString();
+        EXPECT_EQ(program.GetExitCode(), 0);
+    }
+    {
+        RoadProgram program(display, home);
+        ASSERT_TRUE(program.Start({fixture}));
+        const QString window = program.WaitForWindow(QStringLiteral("road"));
+        ASSERT_FALSE(window.isEmpty()) << program.GetErrors().toStdString();
+        program.GrabView();
+        const QRect again = program.ControlRect(kArrangeBar, floating);
+        ASSERT_FALSE(again.isEmpty()) << "the bar floats again";
+        EXPECT_LE((again.topLeft() - left.topLeft()).manhattanLength(), 4) << "where it was left";
+        EXPECT_EQ(again.size(), left.size());
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("x")}));
+        ASSERT_TRUE(program.WaitForExit(60000)) << program.VisibleWindows().toStdString();
     }
 }

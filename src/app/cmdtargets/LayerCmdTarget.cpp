@@ -4,6 +4,8 @@
 #include "app/cmdtargets/LayerCmdHelper.h"
 #include "app/tile/TileEngine.h"
 #include "app/view/DornelView.h"
+#include "dialogs/LayerPreviewDlg.h"
+#include "platform/ui/CFrameWnd.h"
 #include "model/DrawObject.h"
 #include "model/Layer.h"
 #include "model/LayerInfo.h"
@@ -46,24 +48,35 @@ LayerCmdTarget::LayerCmdTarget()
 
     // The current layer's switches are shown here and set elsewhere.
     for (const SettingCommand& entry : kPrimaryLayerSwitches)
-        map.OnUpdate(entry.id, [this, setting = entry.setting](CCmdUI* ui) { OnUpdatePrimarySetting(ui, setting); });
+        map.OnUpdate(entry.id,
+                     [this, setting = entry.setting](CCmdUI* ui) { OnUpdatePrimarySetting(ui, setting); });
     for (const SettingCommand& entry : kAllLayersSwitches) {
-        map.OnCommand(entry.id, [this, setting = entry.setting] { LayerCmdHelper::SetAllLayers(GetPageView(), setting); });
-        map.OnUpdate(entry.id, [this, setting = entry.setting](CCmdUI* ui) { OnUpdateAllLayers(ui, setting); });
+        map.OnCommand(entry.id, [this, setting = entry.setting] {
+            LayerCmdHelper::SetAllLayers(GetPageView(), setting);
+        });
+        map.OnUpdate(entry.id,
+                     [this, setting = entry.setting](CCmdUI* ui) { OnUpdateAllLayers(ui, setting); });
     }
 
     map.OnCommand(ID_EDIT_ALL_LAYERS, [this] { ToggleEditAllLayers(GetPageView()); });
-    map.OnUpdate(ID_EDIT_ALL_LAYERS, [](CCmdUI* ui) { ui->SetCheck(IsAppSettingOn(kEditAllLayers) ? 1 : 0); });
+    map.OnUpdate(ID_EDIT_ALL_LAYERS,
+                 [](CCmdUI* ui) { ui->SetCheck(IsAppSettingOn(kEditAllLayers) ? 1 : 0); });
     map.OnCommand(ID_PASTE_TO_SOURCE_LAYER, [] { ToggleAppSetting(kPasteToSourceLayer); });
     map.OnUpdate(ID_PASTE_TO_SOURCE_LAYER,
                  [](CCmdUI* ui) { ui->SetCheck(IsAppSettingOn(kPasteToSourceLayer) ? 1 : 0); });
 
     // The layer preview window is not built yet: both previews stay
     // disabled.
-    map.OnCommand(ID_PREVIEW_ACTIVE_LAYER, [] {});
+    // The layer preview panel of the primary layer: opened, switched, or
+    // closed by a second use for the same layer.
+    map.OnCommand(ID_PREVIEW_ACTIVE_LAYER, [this] { OnPreviewActiveLayer(); });
+    map.OnUpdate(ID_PREVIEW_ACTIVE_LAYER, [this](CCmdUI* ui) {
+        DornelView* view = GetPageView();
+        ui->Enable(view && view->GetCurrentSpread());
+    });
+    // The selected row's layer waits for the Layers tab's list.
     map.OnCommand(ID_LAYER_PREVIEW, [] {});
-    for (UINT id : {ID_PREVIEW_ACTIVE_LAYER, ID_LAYER_PREVIEW})
-        map.OnUpdate(id, [](CCmdUI* ui) { ui->Enable(false); });
+    map.OnUpdate(ID_LAYER_PREVIEW, [](CCmdUI* ui) { ui->Enable(false); });
 
     // The commands on the list's selection.
     map.OnCommand(ID_LAYER_INSERT, [this] {
@@ -264,4 +277,16 @@ void LayerCmdTarget::OnUpdateSetMaster(CCmdUI* ui)
         return;
     }
     ui->Enable(first >= 0 && list->GetRowLayerInfo(first) == nullptr);
+}
+
+void LayerCmdTarget::OnPreviewActiveLayer()
+{
+    DornelView* view = GetPageView();
+    Spread* spread = view ? view->GetCurrentSpread() : nullptr;
+    if (!spread)
+        return;
+    CFrameWnd* frame = view->GetParentFrame();
+    LayerPreviewDlg::Toggle(
+        *view, view->GetDornelDoc(), view->GetPrimaryLayer(spread),
+        [view] { return view->GetCurrentSpread(); }, frame ? frame->GetWidget() : nullptr);
 }

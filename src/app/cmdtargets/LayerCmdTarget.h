@@ -66,4 +66,5 @@ private:
     void OnUpdateGotoMaster(CCmdUI* ui);
     void OnUpdateSetMaster(CCmdUI* ui);
     void OnMakeActive();
+    void OnPreviewActiveLayer();
 };

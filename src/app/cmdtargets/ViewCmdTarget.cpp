@@ -14,6 +14,7 @@
 #include "app/CMainFrame.h"
 #include "app/CTessaryStatusBar.h"
 #include "app/SiteComboListener.h"
+#include "app/DNXTPPrintLayoutFlyout.h"
 #include "app/DNXTPZoomComboBox.h"
 #include "app/Tool.h"
 #include "app/tile/TileEngine.h"
@@ -33,6 +34,7 @@
 #include "platform/ui/CFrameWnd.h"
 #include "platform/ui/CXTPControl.h"
 #include "platform/ui/CXTPControlComboBox.h"
+#include "ui/DNPrintLayoutFlyout.h"
 #include "ui/RulerMan.h"
 #include "ui/panels/DNDockPane.h"
 #include "ui/panels/TZDockTabManager.h"
@@ -108,8 +110,14 @@ ViewCmdTarget::ViewCmdTarget()
             view->setFocus();
     });
     map.OnNotify(ID_MULTI_PAGE_FLYOUT, kMultiPageChosen, [this](CmdNotifyInfo& info) {
-        if (const auto* choice = static_cast<const MultiPageChoice*>(info.m_pData))
-            OnMultiPageChoice(choice->rows, choice->columns);
+        if (const auto* flyout = static_cast<const DNPrintLayoutFlyout*>(info.m_pData))
+            OnMultiPageChoice(flyout->GetSelectedRow(), flyout->GetSelectedColumn());
+    });
+    // The button opens its flyout for the document shown.
+    map.OnUpdate(ID_MULTI_PAGE, [this](CCmdUI* ui) {
+        ui->Enable(TRUE);
+        if (auto* control = dynamic_cast<DNXTPPrintLayoutFlyout*>(CXTPControl::FromUI(ui)))
+            control->SetDocument(GetDornelDocument());
     });
 
     map.OnNotify(ID_PAGE_COMBO, kPageComboChosen, [this](CmdNotifyInfo& info) {
@@ -424,8 +432,12 @@ void ViewCmdTarget::OnZoomComboExecuted(CmdNotifyInfo& info)
 void ViewCmdTarget::OnUpdateZoomCombo(CCmdUI* ui)
 {
     ui->Enable(TRUE);
+    ShowZoomInCombo(ui, GetPageView());
+}
+
+void ViewCmdTarget::ShowZoomInCombo(CCmdUI* ui, const DornelView* view)
+{
     auto* combo = dynamic_cast<CXTPControlComboBox*>(CXTPControl::FromUI(ui));
-    const DornelView* view = GetPageView();
     if (!combo || !view)
         return;
     const QComboBox* box = combo->GetComboBox();

@@ -68,13 +68,9 @@ public:
     static constexpr int kComboClosed = 8;
     // The status bar's page list: a page chosen (the list carried along).
     static constexpr int kPageComboChosen = 1;
-    // The multi-page flyout's choice and what it carries (-1: not set).
+    // The multi-page flyout's choice; it carries the flyout, whose selected
+    // row and column are -1 when not set.
     static constexpr int kMultiPageChosen = 1026;
-    struct MultiPageChoice
-    {
-        int rows = -1;
-        int columns = -1;
-    };
     // Pixels of margin around a rectangle zoomed to.
     static constexpr int kZoomMarginPixels = 4;
     // A tenth of an inch kept free beside a page scrolled to.
@@ -97,6 +93,9 @@ public:
     // a percentage.
     void OnZoomComboText(const QString& text);
     void OnMultiPageChoice(int rows, int columns);
+    // The zoom box shows the view's zoom as a percentage, unless it is being
+    // typed into; all of it selected stays selected.
+    static void ShowZoomInCombo(CCmdUI* ui, const DornelView* view);
     // The page of the index in the site's page order.
     void OnPageChosen(int index);
     void OnNextPage();

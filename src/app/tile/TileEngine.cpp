@@ -13,6 +13,7 @@
 #include "app/tile/TileSingle.h"
 #include "app/tile/TileSingleMaster.h"
 #include "app/tile/TileTiled.h"
+#include "app/tile/TileLogo.h"
 #include "app/tile/TilePrinter.h"
 #include "commands/CmdTransaction.h"
 #include "document/DornelDoc.h"
@@ -781,8 +782,9 @@ std::unique_ptr<TileModel> TileEngine::CreateModel(int mode)
         return std::make_unique<TileTiled>(this);
     case ModePrinter:
         return std::make_unique<TilePrinter>(this);
+    case ModeLogo:
+        return std::make_unique<TileLogo>(this);
     default:
-        // The logo canvas comes with its own view.
         return nullptr;
     }
 }

@@ -1,10 +1,13 @@
 #include "app/tile/TileModel.h"
 
+#include <cstdlib>
+
 #include "app/tile/ITileView.h"
 #include "app/tile/TileEngine.h"
 #include "document/DornelDoc.h"
 #include "model/CSnapGrid.h"
 #include "model/DrawObject.h"
+#include "model/Page.h"
 #include "model/Spread.h"
 #include "model/docmodel/DocModel.h"
 #include "model/settings/Layout.h"
@@ -14,13 +17,13 @@
 #include "model/visitors/HitTestVertexVisitor.h"
 #include "model/visitors/InfoVisitor.h"
 #include "model/visitors/SelectAllVisitor.h"
-#include "model/Page.h"
 #include "platform/gdi/CRenderContextStack.h"
+#include "platform/gdi/CSurfaceBrush.h"
+#include "platform/gdi/CSurfacePen.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/ui/V2DScrollView32.h"
 
-namespace
-{
+namespace {
 // Screen pixels of the hit tolerance when the caller leaves it open.
 constexpr int kToleranceScreenPixels = 4;
 } // namespace
@@ -129,17 +132,24 @@ DrawObject* TileModel::GetDropContainer(DrawObject*)
     return nullptr;
 }
 
-bool TileModel::HitTestVertex(const CPoint& point, const Selection* exclude, int tolerance, DrawObject*& object,
-                              int& vertexIndex, CPoint& vertex)
+bool TileModel::HitTestVertex(const CPoint& point, const Selection* exclude, int tolerance,
+                              DrawObject*& object, int& vertexIndex, CPoint& vertex)
 {
     object = nullptr;
     vertexIndex = 0;
     vertex = point;
     Spread* spread = m_pEngine->GetSpreadAtPoint(point);
-    if (!spread)
-        return false;
+    return spread && VertexHitIn(*spread, point, exclude, tolerance, object, vertexIndex, vertex);
+}
+
+bool TileModel::VertexHitIn(Tree& root, const CPoint& point, const Selection* exclude, int tolerance,
+                            DrawObject*& object, int& vertexIndex, CPoint& vertex)
+{
+    object = nullptr;
+    vertexIndex = 0;
+    vertex = point;
     HitTestVertexVisitor visitor(m_pEngine, point.x, point.y, exclude, tolerance);
-    spread->WalkVisitor(&visitor, true);
+    root.WalkVisitor(&visitor, true);
     if (!visitor.HitObject)
         return false;
     object = visitor.HitObject;
@@ -148,8 +158,26 @@ bool TileModel::HitTestVertex(const CPoint& point, const Selection* exclude, int
     return vertex != point;
 }
 
-namespace
+void TileModel::DrawShadowedPaper(VorelGDI::CRenderContextStack& rc, const CRect& rect, DWORD colour)
 {
+    constexpr DWORD kShadow = 0x000000;
+    constexpr int kShadowPixels = 3;
+    const CSize shadow = rc.DPtoLP(CSize(kShadowPixels, kShadowPixels));
+    CRect shadowRect = rect;
+    shadowRect.OffsetRect(std::abs(shadow.cx), std::abs(shadow.cy));
+    rc.PushPen(VorelGDI::CSurfacePen::Device(kShadow));
+    rc.PushBrush(VorelGDI::CSurfaceBrush(kShadow));
+    rc.Rectangle(shadowRect);
+    rc.PopBrush();
+    rc.PopPen();
+    rc.PushPen(VorelGDI::CSurfacePen::Device(colour));
+    rc.PushBrush(VorelGDI::CSurfaceBrush(colour));
+    rc.Rectangle(rect);
+    rc.PopBrush();
+    rc.PopPen();
+}
+
+namespace {
 int PaperTolerance(TileEngine* engine, int tolerance)
 {
     if (tolerance >= 0)
@@ -181,14 +209,15 @@ void VisitSpreadAndPasteboard(TileEngine* engine, Spread* spread, Selection& out
 }
 } // namespace
 
-bool TileModel::HitTestConnector(Selection& out, const CPoint& point, bool enterGroups, int tolerance, int option)
+bool TileModel::HitTestConnector(Selection& out, const CPoint& point, bool enterGroups, int tolerance,
+                                 int option)
 {
     Spread* spread = m_pEngine->GetSpreadAtPoint(point);
     if (!spread)
         return false;
     tolerance = PaperTolerance(m_pEngine, tolerance);
-    VisitSpreadAndPasteboard<ConnectorHitTestPointVisitor>(m_pEngine, spread, out, point, enterGroups, tolerance,
-                                                           option, 1);
+    VisitSpreadAndPasteboard<ConnectorHitTestPointVisitor>(m_pEngine, spread, out, point, enterGroups,
+                                                           tolerance, option, 1);
     return !out.IsEmpty();
 }
 
@@ -198,10 +227,11 @@ bool TileModel::HitTest(Selection& out, const CPoint& point, bool enterGroups, i
     if (!spread)
         return false;
     tolerance = PaperTolerance(m_pEngine, tolerance);
-    VisitSpreadAndPasteboard<HitTestPointVisitor>(m_pEngine, spread, out, point, enterGroups, tolerance, option, 1);
+    VisitSpreadAndPasteboard<HitTestPointVisitor>(m_pEngine, spread, out, point, enterGroups, tolerance,
+                                                  option, 1);
     if (out.IsEmpty())
-        VisitSpreadAndPasteboard<HitTestPointVisitor>(m_pEngine, spread, out, point, enterGroups, tolerance, option,
-                                                      0);
+        VisitSpreadAndPasteboard<HitTestPointVisitor>(m_pEngine, spread, out, point, enterGroups, tolerance,
+                                                      option, 0);
     return !out.IsEmpty();
 }
 
@@ -222,7 +252,8 @@ bool TileModel::HitTestRect(Selection& out, const CRect& rect, bool enterGroups,
     }
     DornelDoc* document = GetDocument();
     if (Spread* pasteboard = document ? document->GetSpecialSpread(0) : nullptr) {
-        HitTestRectVisitor visitor(&out, rect.left, rect.top, rect.right, rect.bottom, enterGroups, 0, 1, nullptr);
+        HitTestRectVisitor visitor(&out, rect.left, rect.top, rect.right, rect.bottom, enterGroups, 0, 1,
+                                   nullptr);
         pasteboard->WalkVisitor(&visitor, false);
     }
     return !out.IsEmpty();
@@ -402,8 +433,8 @@ DrawObject* TileModel::FindInnerSpreadAt(const CRect& rect, const DrawObject* ex
 
 // Drawing steps shared by the page models
 
-void TileModel::DrawPass(TileDrawPass pass, VorelGDI::CRenderContextStack& rc, DornelDoc* document, Spread* spread,
-                         int bleed)
+void TileModel::DrawPass(TileDrawPass pass, VorelGDI::CRenderContextStack& rc, DornelDoc* document,
+                         Spread* spread, int bleed)
 {
     switch (pass) {
     case TileDrawPass::SpecialSpreadBack:
@@ -440,8 +471,8 @@ void TileModel::DrawPass(TileDrawPass pass, VorelGDI::CRenderContextStack& rc, D
     case TileDrawPass::Bleed:
         break;
     case TileDrawPass::MasterLayers:
-        DrawMasterLayers(rc, document, spread, nullptr, !IsCropPreview() && TileEngine::GuidesVisible(), false,
-                         false);
+        DrawMasterLayers(rc, document, spread, nullptr, !IsCropPreview() && TileEngine::GuidesVisible(),
+                         false, false);
         break;
     case TileDrawPass::PageHints:
         spread->DrawPageHints(rc);
@@ -449,8 +480,8 @@ void TileModel::DrawPass(TileDrawPass pass, VorelGDI::CRenderContextStack& rc, D
     }
 }
 
-void TileModel::DrawGuidePasses(VorelGDI::CRenderContextStack& rc, DornelDoc* document, Spread* spread, bool front,
-                                int bleed)
+void TileModel::DrawGuidePasses(VorelGDI::CRenderContextStack& rc, DornelDoc* document, Spread* spread,
+                                bool front, int bleed)
 {
     const bool guides = TileEngine::GuidesVisible() && TileEngine::GuidesToBack() != front;
     if (guides)

@@ -13,6 +13,7 @@ class DrawObject;
 class QImage;
 class Selection;
 class TileEngine;
+class Tree;
 struct VCFraction;
 
 // The steps the page models draw a spread in, front to back in order.
@@ -101,6 +102,13 @@ public:
                           int bleed);
 
 protected:
+    // The rectangle filled with the colour over a black shadow three device
+    // pixels right and down (sheets, the logo canvas).
+    static void DrawShadowedPaper(VorelGDI::CRenderContextStack& rc, const CRect& rect, DWORD colour);
+    // The vertex hit of the visitor's walk over the tree, as HitTestVertex
+    // answers it.
+    bool VertexHitIn(Tree& root, const CPoint& point, const Selection* exclude, int tolerance, DrawObject*& object,
+                     int& vertexIndex, CPoint& vertex);
     // The guides, grid and bleed steps behind (front false) or in front of
     // the layers, as the settings place them.
     void DrawGuidePasses(VorelGDI::CRenderContextStack& rc, DornelDoc* document, Spread* spread, bool front,

@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr DWORD kBlack = 0x000000;
 constexpr DWORD kWhite = 0xFFFFFF;
 // The render-context flag that leaves pictures out.
 constexpr DWORD kSuppressImagesFlag = 4;
@@ -207,9 +206,11 @@ V2DLtGeneral TilePrinter::SheetTransform(int sheet, int columns, int width, int 
         // beside the origin by moving it its height across.
         transform += V2DLtRotate(9000);
         transform += V2DLtTranslate(double(height), 0.0);
-        transform += V2DLtTranslate(double((sheet % k) * (height + kSheetGap)), double((sheet / k) * (width + kSheetGap)));
+        transform += V2DLtTranslate(double((sheet % k) * (height + kSheetGap)),
+                                    double((sheet / k) * (width + kSheetGap)));
     } else {
-        transform += V2DLtTranslate(double((sheet % k) * (width + kSheetGap)), double((sheet / k) * (height + kSheetGap)));
+        transform += V2DLtTranslate(double((sheet % k) * (width + kSheetGap)),
+                                    double((sheet / k) * (height + kSheetGap)));
     }
     return transform;
 }
@@ -329,20 +330,7 @@ void TilePrinter::Draw(VorelGDI::CRenderContextStack& rc, DornelDoc* document)
     for (int i = 0; i < GetSheetCount(); ++i) {
         const V2DLtGeneral sheetTransform = GetSheetTransform(i);
         rc.PushWorldTransform(sheetTransform);
-        // The shadow three device pixels right and down, then the paper.
-        const CSize shadow = rc.DPtoLP(CSize(3, 3));
-        CRect shadowRect = sheetRect;
-        shadowRect.OffsetRect(std::abs(shadow.cx), std::abs(shadow.cy));
-        rc.PushPen(VorelGDI::CSurfacePen::Device(kBlack));
-        rc.PushBrush(VorelGDI::CSurfaceBrush(kBlack));
-        rc.Rectangle(shadowRect);
-        rc.PopBrush();
-        rc.PopPen();
-        rc.PushPen(VorelGDI::CSurfacePen::Device(kWhite));
-        rc.PushBrush(VorelGDI::CSurfaceBrush(kWhite));
-        rc.Rectangle(sheetRect);
-        rc.PopBrush();
-        rc.PopPen();
+        DrawShadowedPaper(rc, sheetRect, kWhite);
         const bool clipped = !m_Printable.IsRectEmpty();
         if (clipped)
             rc.PushClipArea(m_Printable);

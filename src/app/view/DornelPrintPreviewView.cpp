@@ -3,8 +3,13 @@
 #include <algorithm>
 
 #include <QKeyEvent>
+#include <QToolButton>
 
+#include "app/CMainFrame.h"
+#include "app/CTessaryStatusBar.h"
+#include "app/DornelApp.h"
 #include "app/Tool.h"
+#include "app/cmdtargets/ViewCmdTarget.h"
 #include "app/tile/TileEngine.h"
 #include "app/tile/TilePrinter.h"
 #include "model/Spread.h"
@@ -12,6 +17,15 @@
 #include "platform/gdi/CScreenRC.h"
 #include "platform/mfc/CCmdUI.h"
 #include "platform/ui/CPrintPreviewState.h"
+#include "ui/DNPrintLayoutFlyout.h"
+
+namespace {
+
+constexpr UINT kPageIconBitmap = 15058;
+constexpr int kLargestGridRows = 6;
+constexpr int kLargestGridColumns = 8;
+
+} // namespace
 
 IMPLEMENT_DYNCREATE(DornelPrintPreviewView, DornelView)
 
@@ -57,9 +71,18 @@ void DornelPrintPreviewView::BuildPreviewMessageMap()
     map.OnCommand(ID_PREVIEW_ZOOM_OUT, [this] { OnZoomOut(); });
     map.OnCommand(ID_PREVIEW_ZOOM_TOOL,
                   [this] { SetCurrentToolByClass(CRuntimeClass::FromName("ZoomTool"), true, true); });
-    // The sheet-grid flyout is not built yet.
-    map.OnUpdate(ID_PREVIEW_MULTISHEET, [](CCmdUI* ui) { ui->Enable(FALSE); });
+    map.OnCommand(ID_PREVIEW_MULTISHEET, [this] { OnMultisheet(); });
+    map.OnNotify(ID_SHEET_GRID, DNPrintLayoutFlyout::kChosen, [this](CmdNotifyInfo& info) {
+        if (const auto* flyout = static_cast<const DNPrintLayoutFlyout*>(info.m_pData))
+            OnSheetGridChosen(flyout->GetSelectedColumn(), flyout->GetSelectedRow());
+    });
     map.OnCommand(ID_PREVIEW_FIT_PAGE, [this] { OnFitPage(); });
+    // The zoom box shows the preview's zoom; the preview zooms through its
+    // own commands, so the box takes no input meanwhile.
+    map.OnUpdate(ID_ZOOM_COMBO, [this](CCmdUI* ui) {
+        ui->Enable(FALSE);
+        ViewCmdTarget::ShowZoomInCombo(ui, this);
+    });
 }
 
 void DornelPrintPreviewView::OnActivateView(bool activate, CView* activated, CView* deactivated)
@@ -192,4 +215,21 @@ void DornelPrintPreviewView::OnSheetGridChosen(int column, int row)
     if (column != -1 && row != -1)
         engine->SetGrid(row + 1, column + 1);
     RecalcLayout();
+}
+
+void DornelPrintPreviewView::OnMultisheet()
+{
+    DornelApp* app = DornelApp::Get();
+    CMainFrame* frame = app ? app->GetMainFrame() : nullptr;
+    if (!frame)
+        return;
+    // Below the status-bar pane; the flyout itself moves above it when the
+    // screen ends there.
+    QRect anchor;
+    if (CTessaryStatusBar* bar = frame->GetMessageBar())
+        if (auto* pane = bar->findChild<QToolButton*>(QStringLiteral("pane-%1").arg(ID_PREVIEW_MULTISHEET)))
+            anchor = QRect(pane->mapToGlobal(QPoint(0, 0)), pane->size());
+    m_pLayoutFlyout = std::make_unique<DNPrintLayoutFlyout>(kPageIconBitmap, DNPrintLayoutFlyout::kSinglePages);
+    m_pLayoutFlyout->SetGridLimits(kLargestGridRows, kLargestGridColumns);
+    m_pLayoutFlyout->Show(ID_SHEET_GRID, anchor, frame);
 }

@@ -4,6 +4,7 @@
 
 #include "app/view/DornelView.h"
 
+class DNPrintLayoutFlyout;
 struct CPrintPreviewState;
 
 // Print preview: a view whose tile engine shows the document's printer
@@ -31,6 +32,8 @@ public:
         // The control that reports a sheet grid chosen in the flyout.
         ID_SHEET_GRID = 31316,
         ID_FILE_PRINT = 57607,
+        // The zoom box of the View bar.
+        ID_ZOOM_COMBO = 34614,
     };
     // The keyboard-shortcut context of print preview.
     static constexpr int kShortcutContext = 6;
@@ -60,6 +63,10 @@ public:
     // The grid the sheet flyout reports (column and row indexes, -1 for
     // none): the engine shows sheets several at a time.
     void OnSheetGridChosen(int column, int row);
+    // Multisheet: the sheet-grid flyout opens over its status-bar pane.
+    void OnMultisheet();
+    // The flyout shown last; null before the first.
+    DNPrintLayoutFlyout* GetLayoutFlyout() const { return m_pLayoutFlyout.get(); }
 
 protected:
     // Page Down and Page Up step through the sheets: the preview's shortcut
@@ -76,4 +83,5 @@ private:
     std::unique_ptr<CPrintPreviewState> m_pPreviewState;
     DornelView* m_pPageView = nullptr;
     int m_nSavedAcceleratorContext = 0;
+    std::unique_ptr<DNPrintLayoutFlyout> m_pLayoutFlyout;
 };

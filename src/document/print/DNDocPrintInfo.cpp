@@ -168,20 +168,45 @@ void DNDocPrintInfo::Serialize(CArchive& ar)
     Attributes::Serialize(GetAttributeTable(), ar, *this);
 }
 
+int DNDocPrintInfo::BoundLength(int length)
+{
+    return std::clamp(length, 0, kMaxLength);
+}
+
+double DNDocPrintInfo::BoundScale(double scale)
+{
+    return std::isfinite(scale) ? std::clamp(scale, kMinScale, kMaxScale) : 1.0;
+}
+
+int DNDocPrintInfo::BoundCount(int count)
+{
+    return std::clamp(count, 1, kMaxCount);
+}
+
+int DNDocPrintInfo::BoundGrid(int count)
+{
+    return std::clamp(count, 1, kMaxGrid);
+}
+
+int DNDocPrintInfo::BoundBlanks(int count)
+{
+    return std::clamp(count, 0, kMaxBlanks);
+}
+
 void DNDocPrintInfo::NormaliseRange()
 {
     m_nFromPage = std::max(m_nFromPage, 1);
     m_nToPage = std::max(m_nToPage, m_nFromPage - 1);
     m_nCopies = std::clamp(m_nCopies, 1, kMaxCopies);
-    m_dScale = std::isfinite(m_dScale) ? std::clamp(m_dScale, kMinScale, kMaxScale) : 1.0;
+    m_dScale = BoundScale(m_dScale);
     for (int* length : {&m_nMarginLeft, &m_nMarginTop, &m_nMarginRight, &m_nMarginBottom, &m_nGapX, &m_nGapY,
                         &m_nTileOverlap, &m_nBleed, &m_nCropSize, &m_nCropGap})
-        *length = std::clamp(*length, 0, kMaxLength);
-    m_nNumThumbnails = std::clamp(m_nNumThumbnails, 1, kMaxCount);
-    m_nMMCopies = std::clamp(m_nMMCopies, 1, kMaxCount);
-    m_nUpNumX = std::clamp(m_nUpNumX, 1, kMaxGrid);
-    m_nUpNumY = std::clamp(m_nUpNumY, 1, kMaxGrid);
-    m_nInsertedBlanks = std::clamp(m_nInsertedBlanks, 0, kMaxBlanks);
+        *length = BoundLength(*length);
+    m_nNumThumbnails = BoundCount(m_nNumThumbnails);
+    m_nMMCopies = BoundCount(m_nMMCopies);
+    m_nUpNumX = BoundGrid(m_nUpNumX);
+    m_nUpNumY = BoundGrid(m_nUpNumY);
+    m_nInsertedBlanks = BoundBlanks(m_nInsertedBlanks);
 }
 
 void DNDocPrintInfo::SerializeRecord(CArchive& ar, int pageCount)
@@ -253,6 +278,41 @@ void DNDocPrintInfo::Remember(const char16_t* key, const CString& value) const
         settings->Set(CString(key), value);
 }
 
+void DNDocPrintInfo::SetScale(double scale)
+{
+    m_dScale = BoundScale(scale);
+}
+
+void DNDocPrintInfo::SetTileOverlap(int overlap)
+{
+    m_nTileOverlap = BoundLength(overlap);
+}
+
+void DNDocPrintInfo::SetNumThumbnails(int count)
+{
+    m_nNumThumbnails = BoundCount(count);
+}
+
+void DNDocPrintInfo::Set_InsertedBlanks(int count)
+{
+    m_nInsertedBlanks = BoundBlanks(count);
+}
+
+void DNDocPrintInfo::Set_MM_Copies(int count)
+{
+    m_nMMCopies = BoundCount(count);
+}
+
+void DNDocPrintInfo::SetCropSize(int size)
+{
+    m_nCropSize = BoundLength(size);
+}
+
+void DNDocPrintInfo::SetCropGap(int gap)
+{
+    m_nCropGap = BoundLength(gap);
+}
+
 void DNDocPrintInfo::SetPrintMulti(int style)
 {
     m_nPrintMulti = style;
@@ -262,28 +322,28 @@ void DNDocPrintInfo::SetPrintMulti(int style)
 void DNDocPrintInfo::SetMargins(bool automatic, int left, int top, int right, int bottom)
 {
     m_bAutoMargin = automatic;
-    m_nMarginLeft = left;
-    m_nMarginTop = top;
-    m_nMarginRight = right;
-    m_nMarginBottom = bottom;
+    m_nMarginLeft = BoundLength(left);
+    m_nMarginTop = BoundLength(top);
+    m_nMarginRight = BoundLength(right);
+    m_nMarginBottom = BoundLength(bottom);
     Remember(u"Print Auto Margin ON", GetAutoMargin());
 }
 
 void DNDocPrintInfo::SetGaps(int horizontal, int vertical)
 {
-    m_nGapX = horizontal;
-    m_nGapY = vertical;
+    m_nGapX = BoundLength(horizontal);
+    m_nGapY = BoundLength(vertical);
 }
 
 void DNDocPrintInfo::Set_nUpPrint(int across, int down)
 {
-    m_nUpNumX = across;
-    m_nUpNumY = down;
+    m_nUpNumX = BoundGrid(across);
+    m_nUpNumY = BoundGrid(down);
 }
 
 void DNDocPrintInfo::SetBleed(int distance)
 {
-    m_nBleed = distance;
+    m_nBleed = BoundLength(distance);
     Remember(u"Print Bleed Distance", GetBleed());
 }
 

@@ -115,7 +115,7 @@ public:
     int GetPrintMulti() const { return m_nPrintMulti; }
     void SetPrintMulti(int style);
     double GetScale() const { return m_dScale; }
-    void SetScale(double scale) { m_dScale = scale; }
+    void SetScale(double scale);
     bool GetFillPage() const { return m_bFillPage; }
     void SetFillPage(bool fill) { m_bFillPage = fill; }
     bool GetWorkAndTurn() const { return m_bWorkAndTurn; }
@@ -145,18 +145,18 @@ public:
     int GetGapY() const { return m_nGapY; }
     int GetHorizontalGap() const { return m_nGapX; }
     int GetVerticalGap() const { return m_nGapY; }
-    void SetTileOverlap(int overlap) { m_nTileOverlap = overlap; }
+    void SetTileOverlap(int overlap);
     int GetTileOverlap() const { return m_nTileOverlap; }
     void SetTileToPrintableOnly(bool only) { m_bTileToPrintableOnly = only; }
     bool GetTileToPrintableOnly() const { return m_bTileToPrintableOnly; }
-    void SetNumThumbnails(int count) { m_nNumThumbnails = count; }
+    void SetNumThumbnails(int count);
     int GetNumThumbnails() const { return m_nNumThumbnails; }
     void Set_nUpPrint(int across, int down);
     int Get_nUp_NumX() const { return m_nUpNumX; }
     int Get_nUp_NumY() const { return m_nUpNumY; }
-    void Set_InsertedBlanks(int count) { m_nInsertedBlanks = count; }
+    void Set_InsertedBlanks(int count);
     int Get_InsertedBlanks() const { return m_nInsertedBlanks; }
-    void Set_MM_Copies(int count) { m_nMMCopies = count; }
+    void Set_MM_Copies(int count);
     int Get_MM_Copies() const { return m_nMMCopies; }
 
     // Bleed.
@@ -173,9 +173,9 @@ public:
     int GetCrop() const { return m_nCropStyle; }
     bool CropOnAll() const { return m_nCropStyle == CropAll; }
     bool CropOnEdge() const { return m_nCropStyle == CropEdge; }
-    void SetCropSize(int size) { m_nCropSize = size; }
+    void SetCropSize(int size);
     int GetCropSize() const { return m_nCropSize; }
-    void SetCropGap(int gap) { m_nCropGap = gap; }
+    void SetCropGap(int gap);
     int GetCropGap() const { return m_nCropGap; }
     // How far a crop mark reaches beyond the trimmed page.
     int GetCropExtra() const { return m_nCropGap + m_nCropSize; }
@@ -260,6 +260,13 @@ public:
     static constexpr int kMaxCount = 1000;
     static constexpr int kMaxGrid = 100;
     static constexpr int kMaxBlanks = 10000;
+    // Those bounds: every setter and every read goes through them, so what
+    // is set comes back the same after a save.
+    static int BoundLength(int length);
+    static double BoundScale(double scale);
+    static int BoundCount(int count);
+    static int BoundGrid(int count);
+    static int BoundBlanks(int count);
 
 private:
     // The base values; the page range covers that many pages.

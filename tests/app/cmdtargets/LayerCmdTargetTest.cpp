@@ -393,8 +393,9 @@ TEST_F(LayerCmdTargetTest, ListCommandsFollowTheSelectedRows)
         }
         for (std::size_t i = 0; i < std::size(ids); ++i)
             EXPECT_EQ(Update(ids[i]).IsEnabled(), row.enabled[i]) << ids[i];
-        // The previews wait for their window.
-        EXPECT_FALSE(Update(34772).IsEnabled());
+        // The active layer's preview needs no list; the selected row's
+        // waits for the Layers tab's list.
+        EXPECT_TRUE(Update(34772).IsEnabled());
         EXPECT_FALSE(Update(34784).IsEnabled());
     }
 }

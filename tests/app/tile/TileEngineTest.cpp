@@ -402,8 +402,9 @@ TEST(TileEngineTest, DropContainers)
 TEST(TileEngineTest, ModesWithoutAModelAnswerSafely)
 {
     EngineFixture f(kThreeSpreads);
-    // The logo canvas comes with the logo designer's own model.
-    f.engine.SetTileMode(TileEngine::ModeLogo, 0);
+    // A mode no model serves.
+    constexpr int kUnknownMode = 7;
+    f.engine.SetTileMode(kUnknownMode, 0);
     EXPECT_EQ(f.engine.GetModel(), nullptr);
     EXPECT_EQ(f.engine.GetSpreadCount(), 0);
     EXPECT_EQ(f.engine.GetCurrentSpread(), nullptr);

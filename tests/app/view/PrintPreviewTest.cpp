@@ -6,12 +6,14 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QToolBar>
 
 #include "../AppTestSupport.h"
 #include "app/CMainFrame.h"
 #include "app/CPrintPreviewStatusBar.h"
 #include "app/CTessaryStatusBar.h"
 #include "app/DornelApp.h"
+#include "app/DNXTPZoomComboBox.h"
 #include "app/tile/TileEngine.h"
 #include "app/tile/TilePrinter.h"
 #include "app/view/DornelPrintPreviewView.h"
@@ -21,8 +23,11 @@
 #include "platform/common/VorelACC.h"
 #include "platform/mfc/CCmdTarget.h"
 #include "platform/ui/CMDIChildWnd.h"
+#include "platform/ui/CXTPCommandBar.h"
 #include "platform/ui/VCSystemPrinters.h"
+#include "platform/ui/DialogService.h"
 #include "platform/ui/VUICommandBars.h"
+#include "ui/DNPrintLayoutFlyout.h"
 
 namespace {
 
@@ -218,4 +223,76 @@ TEST(PrintPreview, ClosingTheWindowEndsThePreviewFirst)
     child->close();
     PreviewProgram::Settle();
     EXPECT_FALSE(program.frame->IsInPreviewMode());
+}
+
+// Multisheet opens the sheet-grid flyout over its status-bar pane; the grid
+// picked there is the sheets shown, and a flyout closed without a pick
+// changes nothing.
+TEST(PrintPreview, MultisheetShowsTheSheetsPickedInItsFlyout)
+{
+    PreviewProgram program(6);
+    ASSERT_NE(program.frame, nullptr);
+    ASSERT_TRUE(program.Run(DornelView::kPrintPreview));
+    DornelPrintPreviewView* preview = program.Preview();
+    ASSERT_NE(preview, nullptr);
+    QAction* multisheet = program.frame->GetCommandBars()->GetAction(DornelPrintPreviewView::ID_PREVIEW_MULTISHEET);
+    program.frame->OnIdleUpdateCmdUI();
+    EXPECT_TRUE(multisheet->isEnabled());
+
+    ScriptedDialogs dialogs;
+    QString status;
+    dialogs.AnswerCancel([&](QWidget& window) {
+        auto& flyout = dynamic_cast<DNPrintLayoutFlyout&>(window);
+        flyout.Select(1, 2);
+        status = flyout.GetStatusText();
+    });
+    ASSERT_TRUE(program.Run(DornelPrintPreviewView::ID_PREVIEW_MULTISHEET));
+    EXPECT_EQ(status, QStringLiteral("3 x 2 Sheets"));
+    EXPECT_EQ(program.Sheets()->GetColumns(), 1) << "closed without a pick";
+    EXPECT_EQ(program.Sheets()->GetRows(), 1);
+
+    dialogs.AnswerOK([&](QWidget& window) {
+        auto& flyout = dynamic_cast<DNPrintLayoutFlyout&>(window);
+        EXPECT_EQ(flyout.GetCommandId(), DornelPrintPreviewView::ID_SHEET_GRID);
+        EXPECT_EQ(flyout.GetStatusText(), QStringLiteral("Cancel")) << "nothing picked yet";
+        flyout.Select(1, 1);
+    });
+    ASSERT_TRUE(program.Run(DornelPrintPreviewView::ID_PREVIEW_MULTISHEET));
+    EXPECT_EQ(dialogs.GetRemaining(), 0);
+    EXPECT_EQ(program.Sheets()->GetColumns(), 2);
+    EXPECT_EQ(program.Sheets()->GetRows(), 2);
+    EXPECT_EQ(preview->GetTileEngine()->GetTileMode(), TileEngine::ModePrinter);
+    program.Run(DornelPrintPreviewView::ID_PREVIEW_CLOSE);
+}
+
+// The View bar's zoom box shows the preview's zoom while it shows (it was
+// left empty), and the page view's again after it.
+TEST(PrintPreview, TheZoomBoxShowsThePreviewsZoom)
+{
+    PreviewProgram program;
+    ASSERT_NE(program.frame, nullptr);
+    VUICommandBars* bars = program.frame->GetCommandBars();
+    QToolBar* bar = bars->GetToolBar(CMainFrame::kViewBar);
+    ASSERT_NE(bar, nullptr);
+    auto* combo = dynamic_cast<DNXTPZoomComboBox*>(bars->GetCommandBar(*bar)->FindControl(34614));
+    ASSERT_NE(combo, nullptr);
+    DornelView* page = program.frame->GetActiveDornelView();
+    page->SetZoom(75, 100);
+    program.frame->OnIdleUpdateCmdUI();
+    EXPECT_EQ(combo->GetEditText(), QStringLiteral("75%"));
+
+    ASSERT_TRUE(program.Run(DornelView::kPrintPreview));
+    DornelPrintPreviewView* preview = program.Preview();
+    ASSERT_NE(preview, nullptr);
+    ASSERT_TRUE(program.Run(DornelPrintPreviewView::ID_PREVIEW_ACTUAL_SIZE));
+    program.frame->OnIdleUpdateCmdUI();
+    EXPECT_EQ(combo->GetEditText(), QStringLiteral("100%"));
+    ASSERT_TRUE(program.Run(DornelPrintPreviewView::ID_PREVIEW_ZOOM_IN));
+    program.frame->OnIdleUpdateCmdUI();
+    EXPECT_EQ(combo->GetEditText(), DNXTPZoomComboBox::FormatPercent(preview->GetZoom()));
+    EXPECT_NE(combo->GetEditText(), QStringLiteral("100%"));
+
+    ASSERT_TRUE(program.Run(DornelPrintPreviewView::ID_PREVIEW_CLOSE));
+    program.frame->OnIdleUpdateCmdUI();
+    EXPECT_EQ(combo->GetEditText(), QStringLiteral("75%"));
 }

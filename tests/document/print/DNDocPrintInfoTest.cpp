@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
 #include <vector>
 
 #include "document/print/DNDocPrintInfo.h"
@@ -115,6 +117,63 @@ TEST_F(PrintSettings, TheFullRecordKeepsEveryFieldAndBringsItsRangeIntoBounds)
               CArchiveException::none);
     EXPECT_EQ(target.GetFromPage(), 1);
     EXPECT_EQ(target.GetToPage(), bad.GetToPage());
+}
+
+// A value set out of bounds is kept as the bounded value at once, so what
+// was set is what a save and load (either stored form) gives back.
+TEST_F(PrintSettings, SettersBoundTheirValuesSoASaveGivesBackWhatWasSet)
+{
+    constexpr int kLongest = DNDocPrintInfo::kMaxLength;
+    const double kNaN = std::numeric_limits<double>::quiet_NaN();
+    struct Row
+    {
+        const char* what;
+        std::function<void(DNDocPrintInfo&)> set;
+        std::function<double(const DNDocPrintInfo&)> get;
+        double expected;
+    };
+    const Row rows[] = {
+        {"a scale of 0.001", [](DNDocPrintInfo& i) { i.SetScale(0.001); }, &DNDocPrintInfo::GetScale, 0.01},
+        {"a scale of 1e6", [](DNDocPrintInfo& i) { i.SetScale(1e6); }, &DNDocPrintInfo::GetScale, 100.0},
+        {"a scale that is no number", [&](DNDocPrintInfo& i) { i.SetScale(kNaN); }, &DNDocPrintInfo::GetScale, 1.0},
+        {"a scale within bounds", [](DNDocPrintInfo& i) { i.SetScale(2.5); }, &DNDocPrintInfo::GetScale, 2.5},
+        {"a negative left margin", [](DNDocPrintInfo& i) { i.SetMargins(false, -5, 0, 0, 0); },
+         &DNDocPrintInfo::GetMarginLeft, 0},
+        {"a bottom margin past 1000 in", [](DNDocPrintInfo& i) { i.SetMargins(false, 0, 0, 0, kLongest + 1); },
+         &DNDocPrintInfo::GetMarginBottom, kLongest},
+        {"a vertical gap past 1000 in", [](DNDocPrintInfo& i) { i.SetGaps(0, std::numeric_limits<int>::max()); },
+         &DNDocPrintInfo::GetGapY, kLongest},
+        {"a negative tile overlap", [](DNDocPrintInfo& i) { i.SetTileOverlap(-1); }, &DNDocPrintInfo::GetTileOverlap, 0},
+        {"a bleed past 1000 in", [](DNDocPrintInfo& i) { i.SetBleed(kLongest + 7); }, &DNDocPrintInfo::GetBleed,
+         kLongest},
+        {"a negative crop mark size", [](DNDocPrintInfo& i) { i.SetCropSize(-100); }, &DNDocPrintInfo::GetCropSize, 0},
+        {"a crop gap past 1000 in", [](DNDocPrintInfo& i) { i.SetCropGap(kLongest * 2); },
+         &DNDocPrintInfo::GetCropGap, kLongest},
+        {"no thumbnails", [](DNDocPrintInfo& i) { i.SetNumThumbnails(0); }, &DNDocPrintInfo::GetNumThumbnails, 1},
+        {"a million thumbnails", [](DNDocPrintInfo& i) { i.SetNumThumbnails(1000000); },
+         &DNDocPrintInfo::GetNumThumbnails, 1000},
+        {"no copies per page", [](DNDocPrintInfo& i) { i.Set_MM_Copies(0); }, &DNDocPrintInfo::Get_MM_Copies, 1},
+        {"pages across below one", [](DNDocPrintInfo& i) { i.Set_nUpPrint(-3, 2); }, &DNDocPrintInfo::Get_nUp_NumX, 1},
+        {"pages down past the grid", [](DNDocPrintInfo& i) { i.Set_nUpPrint(2, 500); }, &DNDocPrintInfo::Get_nUp_NumY,
+         100},
+        {"negative blank labels", [](DNDocPrintInfo& i) { i.Set_InsertedBlanks(-1); },
+         &DNDocPrintInfo::Get_InsertedBlanks, 0},
+        {"too many blank labels", [](DNDocPrintInfo& i) { i.Set_InsertedBlanks(20000); },
+         &DNDocPrintInfo::Get_InsertedBlanks, 10000},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        DNDocPrintInfo info;
+        row.set(info);
+        EXPECT_EQ(row.get(info), row.expected) << "as set";
+        DNDocPrintInfo read;
+        ArchiveRoundTrip([&](CArchive& ar) { info.SerializeRecord(ar, 3); },
+                         [&](CArchive& ar) { read.SerializeRecord(ar, 3); });
+        EXPECT_EQ(row.get(read), row.get(info)) << "after the print record";
+        const auto package = PropertyRoundTrip<DNDocPrintInfo>(info, true);
+        ASSERT_TRUE(package);
+        EXPECT_EQ(row.get(*package), row.get(info)) << "after the package form";
+    }
 }
 
 TEST_F(PrintSettings, ANewDocumentStartsFromTheRememberedSettings)
