@@ -855,6 +855,29 @@ TEST_F(SitePanel, TheMoveButtonsFollowTheSelectedNode)
     EXPECT_EQ(m_tree->GetRow(1)->depth, 0);
 }
 
+// Turning facing pages on lays the pages out again, which replaces the
+// site's page nodes: the tree shows the new ones, never a freed one.
+TEST_F(SitePanel, ANewPageArrangementLeavesTheTreeOnLiveNodes)
+{
+    m_tree->SelectRow(1);
+    m_document->GetDocModel()->SetFacing(true);
+    m_document->UpdateAllViews(nullptr, 1, nullptr);
+    m_document->UpdateAllViews(nullptr, 13, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_tree->GetRowCount(), SiteNodes());
+    for (int row = 0; row < m_tree->GetRowCount(); ++row) {
+        bool found = false;
+        const std::function<void(Tree*)> walk = [&](Tree* node) {
+            for (; node && !found; node = node->GetNextSibling()) {
+                found = node == m_tree->GetRow(row)->node;
+                walk(node->GetFirstChild());
+            }
+        };
+        walk(m_document->GetFirstSiteNode());
+        EXPECT_TRUE(found) << "row " << row << " shows a node of the site";
+    }
+}
+
 TEST_F(SitePanel, TheToggleShowsFileNamesEverywhere)
 {
     AppAttributesMgr* settings = GetAppAttributes();

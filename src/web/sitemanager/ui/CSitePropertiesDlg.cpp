@@ -384,8 +384,10 @@ void CSitePropertiesDlg::OnHint(int hint, CObject*)
         break;
     case 13:
     case 62:
+        // A repaint only. The view's refresh can come while pages are being
+        // deleted, before the rows let go of their nodes (hint 12 follows).
         m_pTree->update();
-        break;
+        return;
     case 15:
         if (m_pDocument)
             for (int twice = 0; twice < 2; ++twice) {
