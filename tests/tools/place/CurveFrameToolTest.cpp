@@ -3,6 +3,8 @@
 #include "model/text/CurveFrame.h"
 #include "model/text/FrameLayout.h"
 #include "platform/geom/V2DLtTranslate.h"
+#include "platform/mfc/CCmdTarget.h"
+#include "platform/mfc/CCmdUI.h"
 #include "support/document/DocumentDump.h"
 #include "tools/curve/CurveToolFixture.h"
 #include "tools/place/CurveFrameTool.h"
@@ -88,4 +90,26 @@ TEST_F(CurveFrameToolTest, TheCaretInTheTextEditsTextAndAPressOnTheOutlineEditsN
     ASSERT_EQ(tool->GetDragState(), CurveFrameTool::kOverOutline);
     QuickClick(node);
     EXPECT_FALSE(tool->IsEditingText());
+}
+
+// The node commands edit the frame's outline, each as one step: Delete
+// Node on a selected corner leaves three, Undo gives the square back.
+TEST_F(CurveFrameToolTest, NodeCommandsEditTheOutlineAsOneStep)
+{
+    const V2DPolyCurve before = frame->GetCurve();
+    const int nodes = before.GetCurve(0).GetPointCount();
+    const int steps = Stack().UndoSize();
+    const CPoint node(corner.x + side, corner.y + side);
+    Hover(node);
+    QuickClick(node);
+    ASSERT_EQ(tool->GetNodeSelection().size(), 1u);
+    constexpr UINT kDeleteNode = 34127;
+    CCmdUI probe(kDeleteNode);
+    probe.DoUpdate(tool, true);
+    EXPECT_TRUE(probe.IsEnabled());
+    tool->OnCmdMsg(kDeleteNode, CN_COMMAND, nullptr, nullptr);
+    EXPECT_LT(frame->GetCurve().GetCurve(0).GetPointCount(), nodes);
+    EXPECT_EQ(Stack().UndoSize(), steps + 1);
+    ASSERT_TRUE(Stack().Undo());
+    EXPECT_EQ(frame->GetCurve(), before);
 }
