@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QTreeWidgetItem>
 
 #include "SiteManagerSite.h"
 #include "model/Spread.h"
@@ -145,5 +146,27 @@ TEST(WebPageSearchEngListTest, TheSitemapBoxAsksForTheSiteAddressAndCancelUntick
     EXPECT_EQ(document.GetSpread(1)->GetPageProperties()->GetSearchEngineFlags(), pageFlags) << "no page change";
     ASSERT_TRUE(document.GetCmdStack()->Undo());
     EXPECT_EQ(document.GetKeyValues().m_nWebSearchEngineFlags & 0x8, 0);
+    WebSiteManager::ResetRemembered();
+}
+
+// The real dialog's groups hold their pages in the tree's order, each
+// titled from its caption.
+TEST(WebPageSearchEngListTest, ThePageGroupsListTheirPagesInTreeOrder)
+{
+    WebSiteManager::ResetRemembered();
+    SiteManagerSite site;
+    WebSiteManager dialog(&site.GetDocument(), nullptr, 0, 0);
+    dialog.InitDialog();
+    const auto children = [&](WebSiteManager::GroupItem group) {
+        QStringList texts;
+        QTreeWidgetItem* item = dialog.GetGroupItem(group);
+        for (int i = 0; item && i < item->childCount(); ++i)
+            texts << item->child(i)->text(0);
+        return texts;
+    };
+    EXPECT_EQ(children(WebSiteManager::PagePropertiesGroup),
+              (QStringList{"Name", "Redirect", "Transition", "Background", "Sound", "Search", "Search Engine",
+                           "Security"}));
+    EXPECT_EQ(children(WebSiteManager::MasterPagePropertiesGroup), (QStringList{"Background", "Transition"}));
     WebSiteManager::ResetRemembered();
 }
