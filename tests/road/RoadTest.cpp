@@ -491,7 +491,7 @@ void PrintPreviewStep(RoadProgram& program, const QString& window)
 // group; Down through the tree reaches the Search Engine page with its
 // sitemap box; Tab into the list, Right to "Override Site" and Space ticks
 // it for the home page; Close writes it as the page's one step and Ctrl+Z
-// takes it back.
+// takes it back. Then Tools > Anchor Manager opens the Anchor page.
 void SiteManagerSearchEngineStep(RoadProgram& program, const QString& window)
 {
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+t")}));
@@ -515,6 +515,20 @@ void SiteManagerSearchEngineStep(RoadProgram& program, const QString& window)
     SettledView(program);
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
     SettledView(program);
+
+    // Tools > Anchor Manager opens the Site Manager on its Anchor page, with
+    // its page filter; Escape closes it.
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+t")}));
+    SettledView(program);
+    const QRect anchors = program.ButtonRect(35238);
+    ASSERT_FALSE(anchors.isEmpty()) << "the Tools menu lists the Anchor Manager";
+    ASSERT_TRUE(program.Click(anchors.center()));
+    const QString anchorManager = program.WaitForWindow(QStringLiteral("^Site Manager$"));
+    ASSERT_FALSE(anchorManager.isEmpty()) << "the Anchor Manager opens the Site Manager";
+    SettledView(program);
+    EXPECT_FALSE(program.ControlRect(25965).isEmpty()) << "the Anchor page shows its page filter";
+    ASSERT_TRUE(program.Keys(anchorManager, {QStringLiteral("Escape")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Site Manager$"))) << "Escape closes it";
 }
 
 // Insert > Navigation Bar: the sheet's catalogue shows the built-in bars

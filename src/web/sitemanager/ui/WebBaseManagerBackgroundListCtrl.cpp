@@ -338,7 +338,9 @@ bool WebBaseManagerBackgroundListCtrl::CanApplyComboChange(int row, int column, 
         const CString text(source && index >= 0 ? source->itemText(index).trimmed() : QString());
         if (text.IsEmpty()) {
             ShowNoPicture(row);
+            // The choice is refused, but the picture goes when applied.
             cells[UsePictureColumn].value = 0;
+            cells[UsePictureColumn].modified = 1;
             RefreshEnabling(row, IsSchemeAllowed(row), NoneText());
             return false;
         }
@@ -477,13 +479,8 @@ bool WebBaseManagerBackgroundListCtrl::OnDialogButton2(int column, QWidget*)
 
 void WebBaseManagerBackgroundListCtrl::UpdateFooter(int)
 {
-    for (int column = SchemeColumn; column < ColumnCount; ++column) {
-        bool any = false;
-        for (int row = 0; row < GetRowCount(false) && !any; ++row)
-            if (CellState* cells = GetRowCells(row); cells && GetBackgroundData(row))
-                any = cells[column].enabled != 0;
-        GetFooter()->EnableFooterControl(GetHeader()->GetColumnKind(column), GetHeader()->GetColumnSlot(column), any);
-    }
+    for (int column = SchemeColumn; column < ColumnCount; ++column)
+        EnableFooterByRows(column);
 }
 
 void WebBaseManagerBackgroundListCtrl::RefreshFooter()

@@ -169,13 +169,8 @@ void WebPageManagerSearchEngListCtrl::UpdateFooter(int column)
 {
     if (column == FrequencyColumn || column == PriorityColumn)
         return;
-    for (int each = CreateTagsColumn; each < ColumnCount; ++each) {
-        bool any = false;
-        for (int row = 0; row < GetRowCount(false) && !any; ++row)
-            if (CellState* cells = GetRowCells(row); cells && GetSearchEngData(row))
-                any = cells[each].enabled != 0;
-        GetFooter()->EnableFooterControl(GetHeader()->GetColumnKind(each), GetHeader()->GetColumnSlot(each), any);
-    }
+    for (int each = CreateTagsColumn; each < ColumnCount; ++each)
+        EnableFooterByRows(each);
 }
 
 void WebPageManagerSearchEngListCtrl::RefreshFooter()

@@ -235,6 +235,8 @@ bool WebPageManagerSoundListCtrl::CanApplyComboChange(int row, int column, CellS
     const int index = fromFooter && combo ? combo->currentIndex() : cells[column].comboSelection;
     const CString text(source && index >= 0 ? source->itemText(index).trimmed() : QString());
     SwitchSound(row, !text.IsEmpty(), text);
+    // Switched off by an empty choice, the row still writes.
+    cells[IncludeColumn].modified = 1;
     if (!text.IsEmpty())
         cells[column].comboSelection = index;
     if (!fromFooter)
@@ -281,14 +283,8 @@ bool WebPageManagerSoundListCtrl::OnDialogButton0(int column, QWidget*)
 
 void WebPageManagerSoundListCtrl::UpdateFooter(int)
 {
-    for (int column : {LoopColumn, EmbedColumn, ExportColumn}) {
-        bool any = false;
-        for (int row = 0; row < GetRowCount(false) && !any; ++row)
-            if (CellState* cells = GetRowCells(row); cells && GetSoundData(row))
-                any = cells[column].enabled != 0;
-        GetFooter()->EnableFooterControl(GetHeader()->GetColumnKind(column), GetHeader()->GetColumnSlot(column),
-                                         any);
-    }
+    for (int column : {LoopColumn, EmbedColumn, ExportColumn})
+        EnableFooterByRows(column);
 }
 
 void WebPageManagerSoundListCtrl::RefreshFooter()

@@ -94,22 +94,7 @@ void WebSiteManagerAnchor::OnPageChanged(int index)
 
 void WebSiteManagerAnchor::ShowPageButtons(bool show)
 {
-    WebSiteManager* manager = GetManager();
-    if (!manager)
-        return;
-    const struct
-    {
-        int id;
-        const char* text;
-    } buttons[] = {{WebSiteManager::kButton1, "Display"},
-                   {WebSiteManager::kButton2, "Modify"},
-                   {WebSiteManager::kButton3, "Delete"}};
-    for (const auto& b : buttons)
-        if (QPushButton* button = manager->GetPageButton(b.id)) {
-            if (show)
-                button->setText(QString::fromLatin1(b.text));
-            button->setVisible(show);
-        }
+    CaptionPageButtons(show, {"Display", "Modify", "Delete"});
 }
 
 QWidget* WebSiteManagerAnchor::GetFocusControl()

@@ -373,11 +373,7 @@ bool WebSiteManagerAnchorListCtrl::OnDialogButton0(int column, QWidget*)
 
 void WebSiteManagerAnchorListCtrl::UpdateFooter(int)
 {
-    bool any = false;
-    for (int row = 0; row < GetRowCount(false) && !any; ++row)
-        if (AnchorData* data = GetAnchorData(row))
-            any = data->GetCells()[TitleColumn].enabled != 0;
-    GetFooter()->EnableFooterControl(ColumnKind::Edit, 1, any);
+    EnableFooterByRows(TitleColumn);
 }
 
 void WebSiteManagerAnchorListCtrl::RefreshFooter()

@@ -474,6 +474,15 @@ void WebToolsListCtrl::EnableFooter(bool enable)
 }
 
 void WebToolsListCtrl::UpdateFooter(int) {}
+
+void WebToolsListCtrl::EnableFooterByRows(int column)
+{
+    bool any = false;
+    for (int row = 0; row < GetRowCount(false) && !any; ++row)
+        if (CellState* cells = GetRowCells(row))
+            any = cells[column].enabled != 0;
+    m_pFooter->EnableFooterControl(m_pHeader->GetColumnKind(column), m_pHeader->GetColumnSlot(column), any);
+}
 void WebToolsListCtrl::PrepareCombo(int, int) {}
 
 bool WebToolsListCtrl::CanEditCell(int, int)

@@ -148,6 +148,9 @@ public:
     virtual void RefreshFooter();
     virtual void EnableFooter(bool enable);
     virtual void UpdateFooter(int column);
+    // The column's footer control is enabled while any real row has that
+    // cell enabled.
+    void EnableFooterByRows(int column);
     virtual void PrepareCombo(int row, int column);
     virtual bool CanEditCell(int row, int column);
     virtual void OnRowActivated(int row);
