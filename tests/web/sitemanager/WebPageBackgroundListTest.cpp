@@ -46,6 +46,15 @@ void GiveOwnBackground(Spread* spread)
     spread->GetPageProperties()->SetBackgroundInfo(background);
 }
 
+// The dialog shown on its Page Properties page; that page's list.
+WebPageManagerGeneralListCtrl& OpenOnGeneral(WebSiteManager& dialog)
+{
+    dialog.InitDialog();
+    dialog.show();
+    QApplication::processEvents();
+    return *static_cast<WebPageManagerGeneral*>(dialog.GetPages()[0].get())->GetGeneralList();
+}
+
 } // namespace
 
 TEST(WebPageBackgroundListTest, APageOnAMasterKeepsTheSchemeUnlessTheGeneralPageChoseNone)
@@ -54,10 +63,7 @@ TEST(WebPageBackgroundListTest, APageOnAMasterKeepsTheSchemeUnlessTheGeneralPage
     SiteManagerSite site;
     DornelDoc& document = site.GetDocument();
     WebSiteManager dialog(&document, nullptr, 0, 0);
-    dialog.InitDialog();
-    dialog.show();
-    QApplication::processEvents();
-    auto& general = *static_cast<WebPageManagerGeneral*>(dialog.GetPages()[0].get())->GetGeneralList();
+    WebPageManagerGeneralListCtrl& general = OpenOnGeneral(dialog);
     const int aboutKey = general.GetRowKey(1);
     // The user picks "(none)" for About on the General page, not applied.
     general.GetRowCells(RowOfSpread(general, aboutKey))[WebPageManagerGeneralListCtrl::MasterColumn].comboSelection =
@@ -84,11 +90,8 @@ TEST(WebPageBackgroundListTest, ACustomPositionEnablesXAndYAndLeavingTheSchemeEn
     SiteManagerSite site;
     DornelDoc& document = site.GetDocument();
     WebSiteManager dialog(&document, nullptr, 0, 0);
-    dialog.InitDialog();
-    dialog.show();
-    QApplication::processEvents();
     // Home without its master page, as chosen on the General page.
-    auto& general = *static_cast<WebPageManagerGeneral*>(dialog.GetPages()[0].get())->GetGeneralList();
+    WebPageManagerGeneralListCtrl& general = OpenOnGeneral(dialog);
     const int homeKey = general.GetRowKey(0);
     general.GetRowCells(0)[WebPageManagerGeneralListCtrl::MasterColumn].comboSelection = 0;
     dialog.SelectPageById(WebPageManagerBackground::kTemplateId);

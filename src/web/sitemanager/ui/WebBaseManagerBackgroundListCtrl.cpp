@@ -78,36 +78,22 @@ const CString& WebBaseManagerBackgroundListCtrl::NoneText()
 
 void WebBaseManagerBackgroundListCtrl::CreateColumns()
 {
-    const auto& w = ColumnWidths();
-    struct Definition
-    {
-        ColumnKind kind;
-        int slot;
-        const char16_t* title;
-        const char16_t* tip;
-        bool colour;
+    static const ColumnDefinition kColumns[ColumnCount] = {
+        {ColumnKind::CheckBox, 0, u"Page", u"Web site page"},
+        {ColumnKind::CheckBox, 1, u"Scheme Background", u"Use color scheme background settings or set own background"},
+        {ColumnKind::DialogButton, 0, u"Background Color", u"Sets background color", true, true},
+        {ColumnKind::DialogButton, 1, u"On-Page Color", u"Sets on-page color", true, true},
+        {ColumnKind::CheckBox, 2, u"Use Picture", u"Sets background picture for page"},
+        {ColumnKind::ComboBox, 0, u"Picture File", u"Sets background picture file"},
+        {ColumnKind::ComboBox, 1, u"Repeat", u"Set Background Image Repeat Type"},
+        {ColumnKind::ComboBox, 2, u"Scroll", u"Set Background Image Scroll Type"},
+        {ColumnKind::ComboBox, 3, u"Position", u"Set Background Image Position Type"},
+        {ColumnKind::Edit, 0, u"Position X", u"Position X"},
+        {ColumnKind::Edit, 1, u"Position Y", u"Position Y"},
+        {ColumnKind::CheckBox, 3, u"Embed Image", u"Sets image as embedded"},
+        {ColumnKind::DialogButton, 2, u"Export Options", u"Sets export options for image file"},
     };
-    static const Definition kColumns[ColumnCount] = {
-        {ColumnKind::CheckBox, 0, u"Page", u"Web site page", false},
-        {ColumnKind::CheckBox, 1, u"Scheme Background",
-         u"Use color scheme background settings or set own background", false},
-        {ColumnKind::DialogButton, 0, u"Background Color", u"Sets background color", true},
-        {ColumnKind::DialogButton, 1, u"On-Page Color", u"Sets on-page color", true},
-        {ColumnKind::CheckBox, 2, u"Use Picture", u"Sets background picture for page", false},
-        {ColumnKind::ComboBox, 0, u"Picture File", u"Sets background picture file", false},
-        {ColumnKind::ComboBox, 1, u"Repeat", u"Set Background Image Repeat Type", false},
-        {ColumnKind::ComboBox, 2, u"Scroll", u"Set Background Image Scroll Type", false},
-        {ColumnKind::ComboBox, 3, u"Position", u"Set Background Image Position Type", false},
-        {ColumnKind::Edit, 0, u"Position X", u"Position X", false},
-        {ColumnKind::Edit, 1, u"Position Y", u"Position Y", false},
-        {ColumnKind::CheckBox, 3, u"Embed Image", u"Sets image as embedded", false},
-        {ColumnKind::DialogButton, 2, u"Export Options", u"Sets export options for image file", false},
-    };
-    for (int column = 0; column < ColumnCount; ++column) {
-        const Definition& d = kColumns[column];
-        InsertColumn(column, d.kind, d.slot, CString(d.title), 0, w[size_t(column)], CString(d.tip), true, true,
-                     d.colour);
-    }
+    InsertColumns(kColumns, ColumnCount, ColumnWidths().data());
     FillHistory(CreateCombo(0, false), kSection, kHistoryKey);
     CreateCombo(1, false)->addItems({QStringLiteral("None"), QStringLiteral("Horizontal"), QStringLiteral("Vertical"),
                                      QStringLiteral("Tiled")});

@@ -52,15 +52,7 @@ std::array<int, WebPageManagerSearchEngListCtrl::ColumnCount>& WebPageManagerSea
 
 void WebPageManagerSearchEngListCtrl::CreateColumns()
 {
-    const auto& w = ColumnWidths();
-    struct Definition
-    {
-        ColumnKind kind;
-        int slot;
-        const char16_t* title;
-        const char16_t* tip;
-    };
-    static const Definition kColumns[ColumnCount] = {
+    static const ColumnDefinition kColumns[ColumnCount] = {
         {ColumnKind::CheckBox, 0, u"Page", u"Web site page"},
         {ColumnKind::CheckBox, 1, u"Override Site", u"Override site search engine settings"},
         {ColumnKind::CheckBox, 2, u"Create Tags", u"Create robots meta tag"},
@@ -72,11 +64,7 @@ void WebPageManagerSearchEngListCtrl::CreateColumns()
         {ColumnKind::CheckBox, 7, u"Sitemap Priority", u"Display page priority"},
         {ColumnKind::ComboBox, 1, u"Sitemap Priority", u"Sets page priority"},
     };
-    for (int column = 0; column < ColumnCount; ++column) {
-        const Definition& d = kColumns[column];
-        InsertColumn(column, d.kind, d.slot, CString(d.title), 0, w[size_t(column)], CString(d.tip), true, true,
-                     false);
-    }
+    InsertColumns(kColumns, ColumnCount, ColumnWidths().data());
     WebSearchEngineDlg::FillSitemapLists(CreateCombo(0, false), CreateCombo(1, false));
 }
 

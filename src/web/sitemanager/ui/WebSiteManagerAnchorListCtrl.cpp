@@ -88,29 +88,16 @@ void WebSiteManagerAnchorListCtrl::RememberWidths()
 
 void WebSiteManagerAnchorListCtrl::CreateColumns()
 {
-    const auto& w = ColumnWidths();
-    struct Definition
-    {
-        ColumnKind kind;
-        int slot;
-        const char16_t* title;
-        bool footer;
-        const char16_t* tip;
+    static const ColumnDefinition kColumns[ColumnCount] = {
+        {ColumnKind::CheckBox, 0, u"Page", u"Web site page"},
+        {ColumnKind::DialogButton, 0, u"Anchor", u"Sets anchor name"},
+        {ColumnKind::Edit, 0, u"Placed On", u"Page item upon which the anchor has been placed", false},
+        {ColumnKind::CheckBox, 1, u"Include In Navigation", u"Sets whether to include anchor in site navigation"},
+        {ColumnKind::Edit, 1, u"Title", u"Sets the anchor title"},
+        {ColumnKind::CheckBox, 2, u"Separator Before", u"Show a separator before the anchor in navigation bars"},
+        {ColumnKind::CheckBox, 3, u"Separator After", u"Show a separator after the anchor in navigation bars"},
     };
-    static const Definition kColumns[ColumnCount] = {
-        {ColumnKind::CheckBox, 0, u"Page", true, u"Web site page"},
-        {ColumnKind::DialogButton, 0, u"Anchor", true, u"Sets anchor name"},
-        {ColumnKind::Edit, 0, u"Placed On", false, u"Page item upon which the anchor has been placed"},
-        {ColumnKind::CheckBox, 1, u"Include In Navigation", true, u"Sets whether to include anchor in site navigation"},
-        {ColumnKind::Edit, 1, u"Title", true, u"Sets the anchor title"},
-        {ColumnKind::CheckBox, 2, u"Separator Before", true, u"Show a separator before the anchor in navigation bars"},
-        {ColumnKind::CheckBox, 3, u"Separator After", true, u"Show a separator after the anchor in navigation bars"},
-    };
-    for (int column = 0; column < ColumnCount; ++column) {
-        const Definition& d = kColumns[column];
-        InsertColumn(column, d.kind, d.slot, CString(d.title), 0, w[size_t(column)], CString(d.tip), d.footer,
-                     d.footer, false);
-    }
+    InsertColumns(kColumns, ColumnCount, ColumnWidths().data());
 }
 
 WebSiteManagerAnchorListCtrl::AnchorData* WebSiteManagerAnchorListCtrl::GetAnchorData(int row) const

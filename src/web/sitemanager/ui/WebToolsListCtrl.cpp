@@ -475,6 +475,15 @@ void WebToolsListCtrl::EnableFooter(bool enable)
 
 void WebToolsListCtrl::UpdateFooter(int) {}
 
+void WebToolsListCtrl::InsertColumns(const ColumnDefinition* columns, int count, const int* widths)
+{
+    for (int column = 0; column < count; ++column) {
+        const ColumnDefinition& d = columns[column];
+        InsertColumn(column, d.kind, d.slot, CString(d.title), 0, widths[column], CString(d.tip), d.editable,
+                     d.editable, d.showsColour);
+    }
+}
+
 void WebToolsListCtrl::EnableFooterByRows(int column)
 {
     bool any = false;
