@@ -552,6 +552,50 @@ void MultisheetStep(RoadProgram& program, const QString& window)
     EXPECT_LT(ChangedPixels(back, page), 200) << "the page shows as it did";
 }
 
+// Tools > Page Properties opens the Site Manager on its Page Properties
+// group; Down through the tree reaches the Search Engine page with its
+// sitemap box; Tab into the list, Right to "Override Site" and Space ticks
+// it for the home page; Close writes it as the page's one step and Ctrl+Z
+// takes it back. Then Tools > Anchor Manager opens the Anchor page.
+void SiteManagerSearchEngineStep(RoadProgram& program, const QString& window)
+{
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+t")}));
+    SettledView(program);
+    const QRect item = program.ButtonRect(35255);
+    ASSERT_FALSE(item.isEmpty()) << "the Tools menu lists Page Properties";
+    ASSERT_TRUE(program.Click(item.center()));
+    const QString manager = program.WaitForWindow(QStringLiteral("^Site Manager$"));
+    ASSERT_FALSE(manager.isEmpty()) << "the Site Manager opens";
+    QStringList down;
+    for (int i = 0; i < 7; ++i)
+        down << QStringLiteral("Down");
+    ASSERT_TRUE(program.Keys(manager, down));
+    SettledView(program);
+    EXPECT_FALSE(program.ControlRect(24578).isEmpty()) << "the Search Engine page shows its sitemap box";
+    EXPECT_FALSE(program.ControlRect(26693).isEmpty()) << "and the way to the site's settings";
+    ASSERT_TRUE(program.Keys(manager, {QStringLiteral("Tab"), QStringLiteral("Right"), QStringLiteral("space")}));
+    SettledView(program);
+    ASSERT_TRUE(program.ClickControl(24452)) << "Close";
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Site Manager$"))) << "Close ends the Site Manager";
+    SettledView(program);
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    SettledView(program);
+
+    // Tools > Anchor Manager opens the Site Manager on its Anchor page, with
+    // its page filter; Escape closes it.
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+t")}));
+    SettledView(program);
+    const QRect anchors = program.ButtonRect(35238);
+    ASSERT_FALSE(anchors.isEmpty()) << "the Tools menu lists the Anchor Manager";
+    ASSERT_TRUE(program.Click(anchors.center()));
+    const QString anchorManager = program.WaitForWindow(QStringLiteral("^Site Manager$"));
+    ASSERT_FALSE(anchorManager.isEmpty()) << "the Anchor Manager opens the Site Manager";
+    SettledView(program);
+    EXPECT_FALSE(program.ControlRect(25965).isEmpty()) << "the Anchor page shows its page filter";
+    ASSERT_TRUE(program.Keys(anchorManager, {QStringLiteral("Escape")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Site Manager$"))) << "Escape closes it";
+}
+
 // Insert > Navigation Bar: the sheet's catalogue shows the built-in bars
 // with their "Select" buttons; the first one's button picks it and the
 // sheet moves on to its navigation page, whose OK places the bar in the
@@ -1525,6 +1569,10 @@ TEST(Road, OpenSaveReopenPublishAndNew)
             return;
 
         MultisheetStep(program, window);
+        if (HasFatalFailure())
+            return;
+
+        SiteManagerSearchEngineStep(program, window);
         if (HasFatalFailure())
             return;
 

@@ -7,6 +7,7 @@
 #include "app/studio/CSwatchPropertiesDlg.h"
 
 #include "platform/mfc/CCmdUI.h"
+#include "web/sitemanager/ui/CSitePropertiesDlg.h"
 #include "settings/AppAttributesMgr.h"
 #include "ui/controls/FontListBox.h"
 #include "ui/panels/CColourPropertiesDlg.h"
@@ -46,7 +47,7 @@ constexpr UINT kPanelCommands[] = {
     // the Styles tab's sub-categories, which it neither removes nor renames
     34175, 34177,
     // designers reached from the panels
-    34169, 34168, 34183, 34184, 34185,
+    34183, 34184, 34185,
 };
 
 // The swatch commands of the tab menus, forwarded to the swatches panel the
@@ -173,6 +174,18 @@ DockTabCmdTarget::DockTabCmdTarget()
         CSchemesPropertiesDlg* schemes = GetSchemesPanel();
         ui->Enable(schemes && schemes->GetView() && CRuntimeClass::FromName("ColourSchemeDesignerRequest"));
     });
+    // The Site tab's menu: the site structure and the master page manager,
+    // as the tab's own buttons run them.
+    for (const UINT id : {UINT(CSitePropertiesDlg::ID_SITE_STRUCTURE), UINT(CSitePropertiesDlg::ID_MASTER_MANAGER)}) {
+        map.OnCommand(id, [this, id] {
+            if (CSitePropertiesDlg* site = GetSitePanel())
+                site->OnCommand(id);
+        });
+        map.OnUpdate(id, [this, id](CCmdUI* ui) {
+            CSitePropertiesDlg* site = GetSitePanel();
+            ui->Enable(site && site->IsCommandEnabled(id));
+        });
+    }
     // The Colour tab's own menu: the palette and hexadecimal options.
     for (const UINT id : {UINT(CColourPropertiesDlg::ID_ADD_TO_PALETTE), UINT(CColourPropertiesDlg::ID_AUTO_ADD),
                           UINT(CColourPropertiesDlg::ID_HEXADECIMAL)}) {
@@ -236,6 +249,13 @@ CSchemesPropertiesDlg* DockTabCmdTarget::GetSchemesPanel() const
 {
     TZDockTabManager* tabs = GetTabs();
     return tabs ? dynamic_cast<CSchemesPropertiesDlg*>(tabs->FindPanelByCommand(CSchemesPropertiesDlg::kCommandId))
+                : nullptr;
+}
+
+CSitePropertiesDlg* DockTabCmdTarget::GetSitePanel() const
+{
+    TZDockTabManager* tabs = GetTabs();
+    return tabs ? dynamic_cast<CSitePropertiesDlg*>(tabs->FindPanelByCommand(CSitePropertiesDlg::kCommandId))
                 : nullptr;
 }
 

@@ -7,6 +7,7 @@ class CGalleryPropertiesDlg;
 class DNDockDialogSwatches;
 class CColourPropertiesDlg;
 class CSchemesPropertiesDlg;
+class CSitePropertiesDlg;
 class CStylesPropertiesDlg;
 class DNDockPane;
 class TZDockTabManager;
@@ -42,6 +43,7 @@ private:
     TZDockTabManager* GetTabs() const;
     CColourPropertiesDlg* GetColourPanel() const;
     CSchemesPropertiesDlg* GetSchemesPanel() const;
+    CSitePropertiesDlg* GetSitePanel() const;
     // The front pane of the tab group the commands act on, or null.
     DNDockPane* GetCurrentPane() const;
     // The Swatches panel when the tab menu was opened on its tab.

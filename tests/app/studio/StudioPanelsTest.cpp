@@ -897,6 +897,21 @@ TEST_F(SitePanel, TheToggleShowsFileNamesEverywhere)
     EXPECT_EQ(m_tree->GetRowText(0).ToQString(), title);
 }
 
+// The tab's own menu (its tab's right-click menu) reaches the tab through
+// the main frame: Site Structure and Master Page Manager open their dialogs.
+TEST_F(SitePanel, TheTabMenuRunsTheStructureAndMasterDialogs)
+{
+    for (UINT id : {Dlg::ID_SITE_STRUCTURE, Dlg::ID_MASTER_MANAGER})
+        EXPECT_TRUE(m_studio.Enabled(id)) << id;
+    ScriptedDialogs dialogs;
+    dialogs.AnswerCancel();
+    m_studio.Run(Dlg::ID_SITE_STRUCTURE);
+    dialogs.AnswerCancel();
+    m_studio.Run(Dlg::ID_MASTER_MANAGER);
+    EXPECT_EQ(dialogs.GetShown(), (std::vector<QString>{"WebSiteStructureDlg", "WebMasterPageMgrDlg"}));
+    EXPECT_EQ(Stack().UndoSize(), 0);
+}
+
 // Every command of the tab has its dialog now: with a document they are on,
 // the master page ones while a master page is current.
 TEST_F(SitePanel, TheTabsCommandsRunTheirDialogs)

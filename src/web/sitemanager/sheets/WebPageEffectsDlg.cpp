@@ -271,11 +271,10 @@ void WebPageEffectsDlg::UpdateEnabling()
     m_pLoop->setEnabled(sound);
 }
 
-void WebPageEffectsDlg::OnBrowse()
+CString WebPageEffectsDlg::ChooseSoundFile(const CString& current, QWidget*)
 {
     VCFileDialog dialog(true, CString(), CString(), OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, CString(kSoundFilter));
     VCRegistry* registry = VCAppRegistry::Instance() ? VCAppRegistry::Instance()->GetRegistry(0) : nullptr;
-    const CString current(m_pSound->currentText());
     CString folder = current.IsEmpty() ? CString() : CString(QFileInfo(current.ToQString()).absolutePath());
     if (folder.IsEmpty() && registry)
         folder = registry->GetString(CString(kImportSection), CString(u"SoundImportDir"), CString());
@@ -288,11 +287,8 @@ void WebPageEffectsDlg::OnBrowse()
         if (dialog.GetFilters()[i].description == lastType)
             dialog.SetSelectedFilter(int(i));
     if (dialog.DoModal() != IDOK)
-        return;
+        return CString();
     const QString path = dialog.GetPathName().ToQString();
-    if (m_pSound->findText(path) < 0)
-        m_pSound->insertItem(0, path);
-    m_pSound->setCurrentIndex(m_pSound->findText(path));
     if (registry) {
         registry->Set(CString(kImportSection), CString(u"SoundImportDir"),
                                 CString(QFileInfo(path).absolutePath()));
@@ -301,25 +297,55 @@ void WebPageEffectsDlg::OnBrowse()
             registry->Set(CString(kImportSection), CString(u"LastSoundType"),
                                     dialog.GetFilters()[size_t(chosen)].description);
     }
+    return CString(path);
+}
+
+bool WebPageEffectsDlg::ChooseSoundOutput(DornelDoc* document, const CString& caption, const CString& prompt,
+                                          const CString& soundPath, WebOutputFile& output, QWidget* parent)
+{
+    const CString extension(QFileInfo(soundPath.ToQString()).suffix());
+    const CString proposed = MakeWebFileName(WebFileNamingOptions(document), soundPath);
+    WebSiteDirectory* folder = document ? output.GetDirectory(document->GetWebRootDir()) : nullptr;
+    WebDirBrowserDlg dialog(document, caption, prompt, output.GetName(), true, extension, extension, &proposed,
+                            folder, parent);
+    if (DialogService::RunModal(dialog) != IDOK)
+        return false;
+    output.SetDirectory(dialog.GetFolder());
+    output.SetExplicitName(dialog.GetName());
+    return true;
+}
+
+CString WebPageEffectsDlg::ExtensionQuestion(const WebOutputFile& output, const CString& soundPath,
+                                             CString& renamed)
+{
+    const QString outputName = output.GetName().ToQString();
+    const QString soundExtension = QFileInfo(soundPath.ToQString()).suffix();
+    if (outputName.isEmpty() || QFileInfo(outputName).suffix().compare(soundExtension, Qt::CaseInsensitive) == 0)
+        return CString();
+    renamed = CString(QFileInfo(outputName).completeBaseName() + QLatin1Char('.') + soundExtension);
+    QString text = LoadResString(IDS_EXTENSION_MISMATCH).ToQString();
+    text.replace(QStringLiteral("%s"), renamed.ToQString());
+    return CString(text);
+}
+
+void WebPageEffectsDlg::OnBrowse()
+{
+    const QString path = ChooseSoundFile(CString(m_pSound->currentText()), this).ToQString();
+    if (path.isEmpty())
+        return;
+    if (m_pSound->findText(path) < 0)
+        m_pSound->insertItem(0, path);
+    m_pSound->setCurrentIndex(m_pSound->findText(path));
     m_pUseSound->setChecked(!path.isEmpty());
     UpdateEnabling();
 }
 
 void WebPageEffectsDlg::OnExportOptions()
 {
-    const QString path = m_pSound->currentText().trimmed();
-    const CString extension(QFileInfo(path).suffix());
-    const CString proposed = MakeWebFileName(WebFileNamingOptions(m_pDocument), CString(path));
-    WebSiteDirectory* folder =
-        m_pDocument ? m_Sound.GetOutputFile().GetDirectory(m_pDocument->GetWebRootDir()) : nullptr;
-    WebDirBrowserDlg dialog(m_pDocument, GetSheet() ? GetSheet()->GetTitle() : GetCaption(),
-                            LoadResString(IDS_SOUND_PATH_PROMPT), m_Sound.GetOutputFile().GetName(), true, extension,
-                            extension, &proposed, folder, this);
-    if (DialogService::RunModal(dialog) != IDOK)
-        return;
-    m_Sound.GetOutputFile().SetDirectory(dialog.GetFolder());
-    m_Sound.GetOutputFile().SetExplicitName(dialog.GetName());
-    UpdateEnabling();
+    const CString path(m_pSound->currentText().trimmed());
+    if (ChooseSoundOutput(m_pDocument, GetSheet() ? GetSheet()->GetTitle() : GetCaption(),
+                          LoadResString(IDS_SOUND_PATH_PROMPT), path, m_Sound.GetOutputFile(), this))
+        UpdateEnabling();
 }
 
 bool WebPageEffectsDlg::ValidateSound()
@@ -336,16 +362,12 @@ bool WebPageEffectsDlg::ValidateSound()
         InvalidInput(m_pSound, IDS_FILE_MISSING);
         return false;
     }
-    const QString outputName = m_Sound.GetOutputFile().GetName().ToQString();
-    const QString soundExtension = QFileInfo(path.ToQString()).suffix();
-    if (!outputName.isEmpty() && QFileInfo(outputName).suffix().compare(soundExtension, Qt::CaseInsensitive) != 0) {
-        const QString renamed = QFileInfo(outputName).completeBaseName() + QLatin1Char('.') + soundExtension;
-        QString text = LoadResString(IDS_EXTENSION_MISMATCH).ToQString();
-        text.replace(QStringLiteral("%s"), renamed);
-        if (MessageBoxService::ShowText(IDS_EXTENSION_MISMATCH, CString(text), MB_OKCANCEL | MB_ICONQUESTION, this) !=
-            IDOK)
+    CString renamed;
+    const CString question = ExtensionQuestion(m_Sound.GetOutputFile(), path, renamed);
+    if (!question.IsEmpty()) {
+        if (MessageBoxService::ShowText(IDS_EXTENSION_MISMATCH, question, MB_OKCANCEL | MB_ICONQUESTION, this) != IDOK)
             return false;
-        m_Sound.GetOutputFile().SetExplicitName(CString(renamed));
+        m_Sound.GetOutputFile().SetExplicitName(renamed);
     }
     return true;
 }

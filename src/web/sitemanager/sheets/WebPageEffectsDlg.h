@@ -16,6 +16,7 @@ class QPushButton;
 class QSpinBox;
 class Spread;
 class VUIHintCtrl;
+class WebOutputFile;
 class WebPagePropertiesCmd;
 
 // "Effects": the transitions the browser shows when the page is entered
@@ -63,6 +64,15 @@ public:
     void Apply(CmdTransaction& transaction, Spread* spread, WebPagePropertiesCmd* command);
 
     void OnBrowse();
+    // The open-file dialog for a sound, starting at the current file or the
+    // folder used last; empty on Cancel.
+    static CString ChooseSoundFile(const CString& current, QWidget* parent);
+    // The published sound's name and folder in the site; false on Cancel.
+    static bool ChooseSoundOutput(DornelDoc* document, const CString& caption, const CString& prompt,
+                                  const CString& soundPath, WebOutputFile& output, QWidget* parent);
+    // The question to ask when the output's own name has another extension
+    // than the sound (empty when none is needed), with the name it offers.
+    static CString ExtensionQuestion(const WebOutputFile& output, const CString& soundPath, CString& renamed);
     // The sound's output file name and folder in the site.
     void OnExportOptions();
 

@@ -46,14 +46,8 @@ void WebMasterManagerTransitListCtrl::AddMasterPageRow(int row, const CString& n
 
 void WebMasterManagerTransitListCtrl::UpdateFooter(int)
 {
-    for (int column : {EntryDurationColumn, ExitDurationColumn}) {
-        bool any = false;
-        for (int row = 0; row < GetRowCount(false) && !any; ++row)
-            if (CellState* cells = GetRowCells(row); cells && GetTransitionData(row))
-                any = cells[column].enabled != 0;
-        GetFooter()->EnableFooterControl(GetHeader()->GetColumnKind(column),
-                                         GetHeader()->GetColumnSlot(column), any);
-    }
+    for (int column : {EntryDurationColumn, ExitDurationColumn})
+        EnableFooterByRows(column);
 }
 
 void WebMasterManagerTransitListCtrl::SortByColumn(int column, bool ascending)

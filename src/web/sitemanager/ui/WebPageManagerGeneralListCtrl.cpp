@@ -13,15 +13,11 @@
 #include "web/sitemanager/ui/WebToolsFooterCtrl.h"
 #include "web/sitemanager/ui/WebToolsListEditors.h"
 
-namespace {
-
-Spread* FirstLayerMaster(Spread* spread)
+Spread* WebPageManagerGeneralListCtrl::FirstLayerMaster(Spread* spread)
 {
     Layer* layer = spread ? spread->GetNextLayer(nullptr) : nullptr;
     return layer && layer->GetMasterSpreadCount() > 0 ? layer->GetMasterSpread(0) : nullptr;
 }
-
-} // namespace
 
 WebPageManagerGeneralListCtrl::WebPageManagerGeneralListCtrl(QWidget* parent) : WebBaseManagerGeneralListCtrl(parent) {}
 

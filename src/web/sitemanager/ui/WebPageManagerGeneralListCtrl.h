@@ -37,6 +37,8 @@ public:
 
     // The master chosen in the row: 0 for "(none)", else its index + 1.
     int GetChosenMasterIndex(int row) const;
+    // The master page on the spread's first layer; null when none.
+    static Spread* FirstLayerMaster(Spread* spread);
 
 protected:
     int WidthColumn() const override { return WidthCol; }

@@ -74,14 +74,8 @@ void WebPageManagerTransitListCtrl::OnCheckChanged(int row, int column, CellStat
 
 void WebPageManagerTransitListCtrl::UpdateFooter(int)
 {
-    for (int column : {EntryTypeColumn, EntryDurationColumn, ExitTypeColumn, ExitDurationColumn}) {
-        bool any = false;
-        for (int row = 0; row < GetRowCount(false) && !any; ++row)
-            if (CellState* cells = GetRowCells(row); cells && GetTransitionData(row))
-                any = cells[column].enabled != 0;
-        GetFooter()->EnableFooterControl(GetHeader()->GetColumnKind(column),
-                                         GetHeader()->GetColumnSlot(column), any);
-    }
+    for (int column : {EntryTypeColumn, EntryDurationColumn, ExitTypeColumn, ExitDurationColumn})
+        EnableFooterByRows(column);
 }
 
 void WebPageManagerTransitListCtrl::SortByColumn(int column, bool ascending)

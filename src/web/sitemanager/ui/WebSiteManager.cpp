@@ -14,18 +14,25 @@
 #include "platform/common/ResourceStrings.h"
 #include "platform/ui/VUIModalIdleHook.h"
 #include "platform/ui/VUIPageTree.h"
+#include "web/sitemanager/ui/WebMasterManagerBackground.h"
 #include "web/sitemanager/ui/WebMasterManagerGeneral.h"
 #include "web/sitemanager/ui/WebMasterManagerTransition.h"
+#include "web/sitemanager/ui/WebPageManagerBackground.h"
 #include "web/sitemanager/ui/WebPageManagerGeneral.h"
+#include "web/sitemanager/ui/WebPageManagerGeneralListCtrl.h"
 #include "web/sitemanager/ui/WebPageManagerNaming.h"
 #include "web/sitemanager/ui/WebPageManagerRedirect.h"
 #include "web/sitemanager/ui/WebPageManagerSearch.h"
+#include "web/sitemanager/ui/WebPageManagerSearchEng.h"
 #include "web/sitemanager/ui/WebPageManagerSecurity.h"
+#include "web/sitemanager/ui/WebPageManagerSound.h"
 #include "web/sitemanager/ui/WebPageManagerTransition.h"
+#include "web/sitemanager/ui/WebSiteManagerAnchor.h"
 #include "web/sitemanager/ui/WebSiteManagerChecker.h"
 #include "web/sitemanager/ui/WebSiteManagerFile.h"
 #include "web/sitemanager/ui/WebSiteManagerResource.h"
 #include "web/sitemanager/ui/WebSiteManagerPage.h"
+#include "web/sitemanager/ui/WebToolsListCtrl.h"
 
 namespace {
 
@@ -184,15 +191,32 @@ void WebSiteManager::CreatePages()
     AddPage(new WebPageManagerNaming(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), pages);
     AddPage(new WebPageManagerRedirect(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), pages);
     AddPage(new WebPageManagerTransition(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), pages);
+    AddPage(new WebPageManagerBackground(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), pages);
+    AddPage(new WebPageManagerSound(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), pages);
     AddPage(new WebPageManagerSearch(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), pages);
+    AddPage(new WebPageManagerSearchEng(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), pages);
     AddPage(new WebPageManagerSecurity(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), pages);
     QTreeWidgetItem* masters =
         AddPage(new WebMasterManagerGeneral(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), nullptr);
     SetGroupItem(MasterPagePropertiesGroup, masters);
+    AddPage(new WebMasterManagerBackground(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), masters);
     AddPage(new WebMasterManagerTransition(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), masters);
+    AddPage(new WebSiteManagerAnchor(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), nullptr);
     AddPage(new WebSiteManagerResource(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), nullptr);
     AddPage(new WebSiteManagerFile(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), nullptr);
     AddPage(new WebSiteManagerChecker(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), nullptr);
+}
+
+int WebSiteManager::GetChosenMasterIndex(int spreadKey) const
+{
+    auto* general = m_Pages.empty() ? nullptr : dynamic_cast<WebPageManagerGeneral*>(m_Pages.front().get());
+    if (!general)
+        return -1;
+    WebPageManagerGeneralListCtrl* list = general->GetGeneralList();
+    for (int row = 0; row < list->GetRowCount(false); ++row)
+        if (list->GetRowKey(row) == spreadKey)
+            return list->GetChosenMasterIndex(row);
+    return -1;
 }
 
 void WebSiteManager::BuildPages()
@@ -363,14 +387,25 @@ void WebSiteManager::OnClose()
     for (int group = 0; group < 3; ++group)
         if (QTreeWidgetItem* item = m_GroupItems[static_cast<size_t>(group)])
             s_bExpanded[static_cast<size_t>(group)] = item->isExpanded();
+    WebSiteManagerPage* refused = nullptr;
     {
         BackgroundWorkHold hold(m_pDocument, true, true, true);
         for (const auto& page : m_Pages)
         {
             page->OnManagerClose();
-            page->OnPageHide();
+            if (!page->OnPageHide() && !refused)
+                refused = page.get();
         }
-        EndDialog(IDOK);
+        // A page that could not write all its edits (the user stopped it)
+        // keeps the dialog open on it, so they are not lost.
+        if (!refused)
+            EndDialog(IDOK);
+    }
+    if (refused)
+    {
+        WebToolsListCtrl::SetListsBeingDestroyed(false);
+        m_bClosing = false;
+        return;
     }
     m_pIdleHook.reset();
     m_bClosing = false;

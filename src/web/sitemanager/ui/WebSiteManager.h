@@ -54,6 +54,10 @@ public:
 
     // The template of the page type; -1 the page shown last; 0 for none.
     UINT PageTypeToTemplateId(int pageType) const;
+    // The master page the General page holds chosen for the page with the
+    // spread number, not yet applied: 0 for none, the master's index + 1,
+    // -1 without a General page or a row for it.
+    int GetChosenMasterIndex(int spreadKey) const;
     void SelectPageById(UINT templateId);
     QTreeWidgetItem* AddPage(WebSiteManagerPage* page, QTreeWidgetItem* parent);
 

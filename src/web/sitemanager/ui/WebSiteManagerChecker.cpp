@@ -153,20 +153,7 @@ void WebSiteManagerChecker::ShowPageButtons(bool show)
     WebSiteManager* manager = GetManager();
     if (!manager)
         return;
-    const struct
-    {
-        int id;
-        const char* text;
-    } buttons[] = {{WebSiteManager::kButton1, "Display"},
-                   {WebSiteManager::kButton2, "Edit"},
-                   {WebSiteManager::kButton3, "Fix"}};
-    for (const auto& b : buttons)
-        if (QPushButton* button = manager->GetPageButton(b.id))
-        {
-            if (show)
-                button->setText(QString::fromLatin1(b.text));
-            button->setVisible(show);
-        }
+    CaptionPageButtons(show, {"Display", "Edit", "Fix"});
     if (QPushButton* fourth = manager->GetPageButton(WebSiteManager::kButton4))
         fourth->setVisible(false);
 }

@@ -184,22 +184,8 @@ void WebSiteManagerCheckerListCtrl::PlaceError(WebSiteError& problem, CString& p
     spread = problem.GetSpread();
     if (spread && document)
     {
-        if (spread->IsMasterSpread())
-        {
-            pageName = spread->GetPageProperties() ? spread->GetPageProperties()->GetPageName() : CString();
-            image = ImageMasterPage;
-        }
-        else if (document->GetSpreadIndex(spread, false) < 0)
-        {
-            pageName = CString(u"Pasteboard");
-            image = ImagePasteboard;
-        }
-        else
-        {
-            const int page = document->GetSpreadIndex(spread, false);
-            pageName = document->GetPageName(page);
-            image = page == document->GetHomePageIndex() ? ImageHomePage : ImagePage;
-        }
+        int key = 0;
+        PlaceSpread(spread, pageName, image, key);
         return;
     }
     if (WebTree* node = problem.GetSitePage())

@@ -3,6 +3,8 @@
 #include <QPainter>
 
 #include "document/DornelDoc.h"
+#include "model/Spread.h"
+#include "model/webinfo/WebPageProperties.h"
 #include "web/sitemanager/ui/WebToolsCellPainter.h"
 
 namespace CP = WebToolsCellPainter;
@@ -213,6 +215,30 @@ int WebSiteManagerListCtrl::GetSpreadImage(int spreadIndex) const
         pages = m_pDocument->GetPageCount();
     }
     return GetSpreadImage(spreadIndex, masters, pages);
+}
+
+void WebSiteManagerListCtrl::PlaceSpread(const Spread* spread, CString& pageName, int& image, int& key) const
+{
+    DornelDoc* document = m_pDocument;
+    const int masters = document ? document->GetMasterSpreadCount() : 0;
+    const int pages = document ? document->GetSpreadCount() : 0;
+    if (!spread || !document) {
+        pageName = CString(u"Pasteboard");
+        image = ImagePasteboard;
+        key = masters + pages;
+    } else if (spread->IsMasterSpread()) {
+        pageName = spread->GetPageProperties() ? spread->GetPageProperties()->GetPageName() : CString();
+        image = ImageMasterPage;
+        key = document->GetMasterIndex(spread);
+    } else if (const int page = document->GetSpreadIndex(spread, false); page < 0) {
+        pageName = CString(u"Pasteboard");
+        image = ImagePasteboard;
+        key = masters + pages;
+    } else {
+        pageName = document->GetPageName(page);
+        image = page == document->GetHomePageIndex() ? ImageHomePage : ImagePage;
+        key = masters + page;
+    }
 }
 
 void WebSiteManagerListCtrl::ReleaseRows()

@@ -6,6 +6,7 @@
 
 class CView;
 class DornelDoc;
+class Spread;
 
 // The record behind every row of a site list: its cell block and whether
 // it is one of the two blank rows; derived lists add what they show.
@@ -96,6 +97,10 @@ public:
     // pages, then the pasteboard.
     static int GetSpreadImage(int spreadIndex, int masterCount, int pageCount);
     int GetSpreadImage(int spreadIndex) const;
+    // The page name and image of a spread (a master, a page or the
+    // pasteboard), with its key: masters first, then pages, then the
+    // pasteboard.
+    void PlaceSpread(const Spread* spread, CString& pageName, int& image, int& key) const;
     WebSiteManagerListCtrlData* GetRowData(int row) const;
 
     DornelDoc* GetDocument() const { return m_pDocument; }

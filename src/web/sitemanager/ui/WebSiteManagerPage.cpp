@@ -56,6 +56,19 @@ void WebSiteManagerPage::ShowPageButtons(bool show)
     remove->setVisible(show);
 }
 
+void WebSiteManagerPage::CaptionPageButtons(bool show, std::initializer_list<const char*> captions)
+{
+    if (!m_pManager)
+        return;
+    int id = WebSiteManager::kButton1;
+    for (const char* caption : captions)
+        if (QPushButton* button = m_pManager->GetPageButton(id++)) {
+            if (show)
+                button->setText(QString::fromLatin1(caption));
+            button->setVisible(show);
+        }
+}
+
 void WebSiteManagerPage::FocusPageButtonsTarget()
 {
     if (QWidget* control = GetFocusControl())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include "platform/ui/VUIPageDlg.h"
 #include "platform/ui/VUIResizeDlgUtils.h"
 
@@ -49,6 +51,8 @@ public:
     WebSiteManager* GetManager() const { return m_pManager; }
 
 protected:
+    // Shows (or hides) the first page buttons with the captions, in order.
+    void CaptionPageButtons(bool show, std::initializer_list<const char*> captions);
     bool focusNextPrevChild(bool next) override;
     void keyPressEvent(QKeyEvent* event) override;
     void FocusPageButtonsTarget();

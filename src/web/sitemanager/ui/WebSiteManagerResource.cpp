@@ -107,23 +107,7 @@ void WebSiteManagerResource::OnPageChanged(int index)
 
 void WebSiteManagerResource::ShowPageButtons(bool show)
 {
-    WebSiteManager* manager = GetManager();
-    if (!manager)
-        return;
-    const struct
-    {
-        int id;
-        const char* text;
-    } buttons[] = {{WebSiteManager::kButton1, "Display"},
-                   {WebSiteManager::kButton2, "Edit"},
-                   {WebSiteManager::kButton3, "&Update"},
-                   {WebSiteManager::kButton4, "Resample"}};
-    for (const auto& b : buttons)
-        if (QPushButton* button = manager->GetPageButton(b.id)) {
-            if (show)
-                button->setText(QString::fromLatin1(b.text));
-            button->setVisible(show);
-        }
+    CaptionPageButtons(show, {"Display", "Edit", "&Update", "Resample"});
 }
 
 void WebSiteManagerResource::EnablePageButtons(bool)

@@ -474,6 +474,24 @@ void WebToolsListCtrl::EnableFooter(bool enable)
 }
 
 void WebToolsListCtrl::UpdateFooter(int) {}
+
+void WebToolsListCtrl::InsertColumns(const ColumnDefinition* columns, int count, const int* widths)
+{
+    for (int column = 0; column < count; ++column) {
+        const ColumnDefinition& d = columns[column];
+        InsertColumn(column, d.kind, d.slot, CString(d.title), 0, widths[column], CString(d.tip), d.editable,
+                     d.editable, d.showsColour);
+    }
+}
+
+void WebToolsListCtrl::EnableFooterByRows(int column)
+{
+    bool any = false;
+    for (int row = 0; row < GetRowCount(false) && !any; ++row)
+        if (CellState* cells = GetRowCells(row))
+            any = cells[column].enabled != 0;
+    m_pFooter->EnableFooterControl(m_pHeader->GetColumnKind(column), m_pHeader->GetColumnSlot(column), any);
+}
 void WebToolsListCtrl::PrepareCombo(int, int) {}
 
 bool WebToolsListCtrl::CanEditCell(int, int)

@@ -109,6 +109,19 @@ public:
     virtual void EnableList(bool enable);
     virtual void InsertColumn(int column, ColumnKind kind, int slot, const CString& heading, int format, int width,
                               const CString& tooltip, bool footerEditable, bool inPlaceEditable, bool showsColour);
+    // One row of a list's column table: editable in the footer and in
+    // place unless told otherwise.
+    struct ColumnDefinition
+    {
+        ColumnKind kind;
+        int slot;
+        const char16_t* title;
+        const char16_t* tip;
+        bool editable = true;
+        bool showsColour = false;
+    };
+    // Inserts the columns of the table with their widths, in order.
+    void InsertColumns(const ColumnDefinition* columns, int count, const int* widths);
     // Takes the column out with its footer control and header record.
     virtual void DeleteColumn(int column);
     virtual bool SharesFirstColumnWidth() const { return true; }
@@ -148,6 +161,9 @@ public:
     virtual void RefreshFooter();
     virtual void EnableFooter(bool enable);
     virtual void UpdateFooter(int column);
+    // The column's footer control is enabled while any real row has that
+    // cell enabled.
+    void EnableFooterByRows(int column);
     virtual void PrepareCombo(int row, int column);
     virtual bool CanEditCell(int row, int column);
     virtual void OnRowActivated(int row);
