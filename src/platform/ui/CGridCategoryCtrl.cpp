@@ -202,6 +202,8 @@ int CGridCategoryCtrl::AddSection(const QString& name, const QString& title)
     grid->SetNotifyHandler([this](CGridCtrl& from, const CGridCtrl::Notify& notify) -> long {
         const int at = SectionOf(&from);
         switch (notify.code) {
+        case CGridCtrl::GN_SELCHANGE:
+            return Send(GCN_SELCHANGE, at, notify.index, notify.screenPoint);
         case CGridCtrl::GN_BEGINDRAG:
             Hover(nullptr);
             return Send(GCN_BEGINDRAG, at, notify.index, notify.screenPoint);

@@ -31,6 +31,8 @@ public:
     // Notification codes.
     enum : int
     {
+        // The current cell of a section changed (a click, the keys).
+        GCN_SELCHANGE = 0,
         GCN_CONTEXTMENU = 3,
         GCN_BEGINDRAG = 4,
         // On each move of a drag: the owner answers the cursor id that
