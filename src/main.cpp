@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QStringList>
+#include <QTabBar>
 #include <QStatusBar>
 #include <QTextStream>
 #include <QTimer>
@@ -32,6 +33,7 @@
 #include "platform/ui/CMDIChildWnd.h"
 #include "platform/ui/CommandIcons.h"
 #include "tools/text/AppTextCmdServices.h"
+#include "ui/panels/DNDockPane.h"
 #include "tools/text/StoryPublicationNavigator.h"
 #include "app/view/FindReplaceDlgOwner.h"
 #include "tools/text/TextToolbarCombos.h"
@@ -209,6 +211,23 @@ void GrabViewOnSignal(DornelApp& app, const QString& folder)
                         out << "button: " << id << ' ' << at.x() << ' ' << at.y() << ' ' << button->width() << ' '
                             << button->height() << ' ' << (action->isEnabled() ? 1 : 0) << '\n';
                     }
+        // The tabs of the studio's docked groups, as buttons of their panels'
+        // show/hide commands.
+        if (CMainFrame* frame = app.GetMainFrame()) {
+            const QList<DNDockPane*> panes = frame->findChildren<DNDockPane*>();
+            for (QTabBar* bar : frame->findChildren<QTabBar*>(Qt::FindDirectChildrenOnly)) {
+                if (!bar->isVisible())
+                    continue;
+                for (int i = 0; i < bar->count(); ++i)
+                    for (DNDockPane* pane : panes)
+                        if (pane->windowTitle() == bar->tabText(i) && pane->GetCommandId() != 0) {
+                            const QRect place = bar->tabRect(i);
+                            const QPoint at = bar->mapToGlobal(place.topLeft());
+                            out << "button: " << pane->GetCommandId() << ' ' << at.x() << ' ' << at.y() << ' '
+                                << place.width() << ' ' << place.height() << " 1\n";
+                        }
+            }
+        }
         // Controls of panels and open dialogs named by their control id, so
         // that a test can click them; dialogs come last, as they lie on top.
         QList<QWidget*> windows;

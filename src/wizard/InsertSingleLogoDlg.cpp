@@ -1,7 +1,7 @@
 #include "wizard/InsertSingleLogoDlg.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -102,6 +102,8 @@ InsertSingleLogoDlg::InsertSingleLogoDlg(const CString& designPath, ColourScheme
 
 InsertSingleLogoDlg::~InsertSingleLogoDlg()
 {
+    // The children go after this: their focus changes must not reach it.
+    disconnect(qApp, nullptr, this, nullptr);
     StopThread();
 }
 
@@ -241,6 +243,17 @@ BOOL InsertSingleLogoDlg::OnInitDialog()
     connect(m_pPreview, &PanZoomDoPreviewWnd::ZoomRequested, this, [this](double zoom) {
         SetZoom(zoom);
         UpdateZoomText();
+    });
+    // The thumbnails are drawn from the logos the parameters change: no
+    // drawing while they are edited, and drawn again once editing ends.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* from, QWidget* to) {
+        const auto inParameters = [this](QWidget* widget) {
+            return widget && m_pParameters && m_pParameters->isAncestorOf(widget);
+        };
+        if (inParameters(to) && !inParameters(from))
+            StopThread();
+        else if (inParameters(from) && !inParameters(to) && !IsEnded())
+            Populate(false);
     });
     connect(m_pApply, &QCheckBox::clicked, this, [this] { OnColourSetChanged(); });
     connect(m_pSchemes, &QComboBox::activated, this, [this] { OnColourSetChanged(); });
