@@ -342,6 +342,13 @@ void LogoGalleryStep(RoadProgram& program, const QString& window)
     ASSERT_FALSE(tab.isEmpty()) << "the Gallery tab shows in its group";
     ASSERT_TRUE(program.Click(tab.center()));
     SettledView(program);
+    // "My Designs" comes first; the logo category is the next entry.
+    const QRect categories = program.ControlRect(31143, QStringLiteral("CGalleryPropertiesDlg"));
+    ASSERT_FALSE(categories.isEmpty()) << "the Gallery tab shows its categories";
+    ASSERT_TRUE(program.Click(categories.center()));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape"), QStringLiteral("Down")}));
+    program.Settle(1500);
+    SettledView(program);
     const QRect grid = program.ControlRect(31005, QStringLiteral("CGalleryPropertiesDlg"));
     ASSERT_FALSE(grid.isEmpty()) << "the Gallery tab shows its designs";
     // The first cell of the first section, under its 20-pixel title.

@@ -521,5 +521,46 @@ TEST_F(LogoGalleryPanel, ALogoDesignDroppedOnThePageIsChosenAndInsertedInOneStep
     EXPECT_EQ(ChildCount(*layer), before);
 }
 
+// A logo of the logo catalogue dropped on the panel is kept as a logo
+// design (its identifier, no objects); a logo without one is kept as its
+// objects, like any other design.
+TEST_F(LogoGalleryPanel, ADroppedCatalogueLogoIsKeptAsALogoDesign)
+{
+    const int entry = m_panel->GetCategoryCombo()->findText(QStringLiteral("My Designs"));
+    ASSERT_GE(entry, 0);
+    m_panel->GetCategoryCombo()->setCurrentIndex(entry);
+    m_panel->WaitForLoad();
+    GetAppAttributes()->Set(CString(u"PortfolioDesPrompt"), 0);
+    DornelDoc* document = m_studio.Document();
+    Layer* layer = m_studio.View()->GetPrimaryLayer(m_studio.View()->GetCurrentSpread());
+    ASSERT_NE(layer, nullptr);
+    const CString guid(u"{6E1C5A0B-2F4D-4C1E-9A57-0B3E2D1F4B01}");
+    ASSERT_FALSE(Panel::LogoDesignFile(guid).isEmpty()) << "the shipped catalogue lists it";
+    const QString file = m_folder.user + QStringLiteral("My Designs/My Designs.gallery");
+    for (const bool catalogued : {true, false}) {
+        SCOPED_TRACE(catalogued);
+        auto* logo = new LogoObject;
+        logo->AddObject(Box(40000), true);
+        if (catalogued)
+            logo->SetIdentifier(guid);
+        layer->AddObject(logo, true);
+        std::unique_ptr<COleDataSource> source(ClipboardManager::CreateCopyData(document, Selection(document, logo)));
+        ASSERT_NE(source, nullptr);
+        std::unique_ptr<QMimeData> mime(source->CreateMimeData());
+        COleDataObject data;
+        data.Attach(mime.get());
+        ASSERT_TRUE(m_panel->AddDroppedDesign(&data, CPoint(20, 60)));
+        Kernel::CPtr<GalleryCategory> written = LoadCategoryArchive(CString(file), nullptr);
+        ASSERT_TRUE(written);
+        GalleryItem* design = written->GetItem(written->GetItemCount() - 1);
+        ASSERT_NE(design, nullptr);
+        auto* asLogo = dynamic_cast<LogoGalleryItem*>(design);
+        EXPECT_EQ(asLogo != nullptr, catalogued);
+        EXPECT_EQ(design->GetObjects().empty(), catalogued);
+        if (asLogo)
+            EXPECT_EQ(asLogo->GetGUID(), guid);
+    }
+}
+
 } // namespace
 
