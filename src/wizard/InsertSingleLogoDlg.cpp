@@ -46,7 +46,7 @@ const char* const kZooms[] = {"25%", "50%", "75%", "100%", "150%", "200%", "400%
 // The template's places, in pixels of the dialog's 445 by 264 units.
 const QRect kVariationsRect(10, 11, 144, 375);
 const QRect kApplyRect(162, 8, 130, 24);
-const QRect kSchemeRect(296, 8, 188, 24);
+const QRect kSchemeRect(296, 8, 240, 24);
 const QRect kPreviewRect(162, 39, 322, 314);
 const QRect kZoomOutRect(162, 359, 28, 24);
 const QRect kZoomBoxRect(194, 359, 90, 24);
@@ -349,7 +349,7 @@ void InsertSingleLogoDlg::Populate(bool initial)
     }
     if (initial && !m_variations.empty()) {
         if (VorelUiGdi::CGridCtrl* grid = m_pGrid->GetSectionGrid(0))
-            grid->SetCurrentItem(0);
+            grid->SelectItem(0);
         m_pChosen = m_variations.front().logo;
         m_pPreview->SetObject(m_pChosen);
         UpdateZoomText();

@@ -86,6 +86,26 @@ std::vector<std::string> PageCells(QListWidget& grid)
     return names;
 }
 
+// A zoom typed into the box and Enter: the zoom then and the box's text.
+struct TypedZoom
+{
+    const char* typed;
+    double expected;
+    const char* shown;
+};
+
+template <class Dialog> void CheckTypedZooms(Dialog& dialog, std::initializer_list<TypedZoom> rows)
+{
+    for (const TypedZoom& typed : rows) {
+        SCOPED_TRACE(typed.typed);
+        dialog.GetZoomBox()->setEditText(QString::fromLatin1(typed.typed));
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(dialog.GetZoomBox()->lineEdit(), &enter);
+        EXPECT_DOUBLE_EQ(dialog.GetZoom(), typed.expected);
+        EXPECT_EQ(dialog.GetZoomBox()->currentText().toStdString(), typed.shown);
+    }
+}
+
 } // namespace
 
 TEST(InsertLogoDlg, OffersTheShippedLogosAndChoosesThePagesOwnSpread)
@@ -273,21 +293,7 @@ TEST(LogoParamsDlg, ZoomStaysBetweenAnEighthAndEightTimes)
 
     // Typing a number and Enter zooms to it; what does not start with a
     // number reads as 0, which is the least zoom.
-    struct Typed
-    {
-        const char* typed;
-        double expected;
-        const char* shown;
-    };
-    for (const Typed& typed : {Typed{"300", 3.0, "300%"}, Typed{"150%", 1.5, "150%"},
-                               Typed{"5000", 8.0, "800%"}, Typed{"abc", 0.125, "12%"}}) {
-        SCOPED_TRACE(typed.typed);
-        dialog.GetZoomBox()->setEditText(QString::fromLatin1(typed.typed));
-        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QCoreApplication::sendEvent(dialog.GetZoomBox()->lineEdit(), &enter);
-        EXPECT_DOUBLE_EQ(dialog.GetZoom(), typed.expected);
-        EXPECT_EQ(dialog.GetZoomBox()->currentText().toStdString(), typed.shown);
-    }
+    CheckTypedZooms(dialog, {{"300", 3.0, "300%"}, {"150%", 1.5, "150%"}, {"5000", 8.0, "800%"}, {"abc", 0.125, "12%"}});
 }
 
 TEST(PanZoomDoPreviewWnd, AZoomOfAtMostOneRecentresAndTheWheelNeedsAButton)
@@ -514,21 +520,7 @@ TEST(InsertSingleLogoDlg, TheZoomBoxTakesTypedPercentagesWithinLimits)
 {
     InsertSingleLogoDlg dialog(CString(LogoTemplatePath()), nullptr, nullptr);
     ASSERT_TRUE(dialog.InitDialog());
-    struct Typed
-    {
-        const char* typed;
-        double expected;
-        const char* shown;
-    };
-    for (const Typed& typed : {Typed{"250", 2.5, "250"}, Typed{"250%", 2.5, "250"}, Typed{"1000", 8.0, "800"},
-                               Typed{"5", 0.125, "12"}}) {
-        SCOPED_TRACE(typed.typed);
-        dialog.GetZoomBox()->setEditText(QString::fromLatin1(typed.typed));
-        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QCoreApplication::sendEvent(dialog.GetZoomBox()->lineEdit(), &enter);
-        EXPECT_DOUBLE_EQ(dialog.GetZoom(), typed.expected);
-        EXPECT_EQ(dialog.GetZoomBox()->currentText().toStdString(), typed.shown);
-    }
+    CheckTypedZooms(dialog, {{"250", 2.5, "250"}, {"250%", 2.5, "250"}, {"1000", 8.0, "800"}, {"5", 0.125, "12"}});
     dialog.findChild<QToolButton*>(QString::number(InsertSingleLogoDlg::IDC_ZOOM_OUT))->click();
     EXPECT_DOUBLE_EQ(dialog.GetZoom(), 0.125);
 }

@@ -118,6 +118,23 @@ struct GalleryFolders
     QString extra;
 };
 
+// The Gallery tab brought to the front of its group and loaded.
+Panel* FrontGalleryPanel(StartedStudio& studio)
+{
+    DNDockPane* pane = studio.TabManager().FindPaneByCommand(Panel::kCommandId);
+    if (!pane)
+        return nullptr;
+    studio.TabManager().SetFrontPane(pane);
+    auto* panel = dynamic_cast<Panel*>(studio.TabManager().FindPanelByCommand(Panel::kCommandId));
+    if (!panel)
+        return nullptr;
+    panel->resize(251, 400);
+    panel->OnPaneShown();
+    QCoreApplication::processEvents();
+    panel->WaitForLoad();
+    return panel;
+}
+
 // The started program with the Gallery tab in front of its group.
 class GalleryPanel : public ::testing::Test
 {
@@ -125,15 +142,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_studio.IsStarted());
-        DNDockPane* pane = m_studio.TabManager().FindPaneByCommand(Panel::kCommandId);
-        ASSERT_NE(pane, nullptr);
-        m_studio.TabManager().SetFrontPane(pane);
-        m_panel = dynamic_cast<Panel*>(m_studio.TabManager().FindPanelByCommand(Panel::kCommandId));
+        m_panel = FrontGalleryPanel(m_studio);
         ASSERT_NE(m_panel, nullptr);
-        m_panel->resize(251, 400);
-        m_panel->OnPaneShown();
-        QCoreApplication::processEvents();
-        m_panel->WaitForLoad();
         ASSERT_EQ(m_panel->GetUserFolder(), m_folders.user);
     }
     void TearDown() override { m_env.m_boxes.Answer(IDNO); }
@@ -434,15 +444,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_studio.IsStarted());
-        DNDockPane* pane = m_studio.TabManager().FindPaneByCommand(Panel::kCommandId);
-        ASSERT_NE(pane, nullptr);
-        m_studio.TabManager().SetFrontPane(pane);
-        m_panel = dynamic_cast<Panel*>(m_studio.TabManager().FindPanelByCommand(Panel::kCommandId));
+        m_panel = FrontGalleryPanel(m_studio);
         ASSERT_NE(m_panel, nullptr);
-        m_panel->resize(251, 400);
-        m_panel->OnPaneShown();
-        QCoreApplication::processEvents();
-        m_panel->WaitForLoad();
     }
     void TearDown() override { m_env.m_boxes.Answer(IDNO); }
 
