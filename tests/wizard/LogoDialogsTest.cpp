@@ -524,3 +524,32 @@ TEST(InsertSingleLogoDlg, TheZoomBoxTakesTypedPercentagesWithinLimits)
     dialog.findChild<QToolButton*>(QString::number(InsertSingleLogoDlg::IDC_ZOOM_OUT))->click();
     EXPECT_DOUBLE_EQ(dialog.GetZoom(), 0.125);
 }
+
+// A template without colour sets clears and disables the box; the next one
+// with sets ticks it again. A first page named "___blank" gets no cell, and
+// then no page is chosen at first.
+TEST(InsertLogoDlg, ATemplateWithoutSetsClearsTheBoxAndABlankFirstPageSelectsNone)
+{
+    TempDir dir;
+    const QString plain = WriteDesign(dir, 3, false, true);
+    ASSERT_FALSE(plain.isEmpty());
+    std::unique_ptr<DornelDoc> blank = OpenLogoTemplate();
+    ASSERT_NE(blank, nullptr);
+    blank->GetSpread(0)->GetPageProperties()->SetPageName(CString(u"___BLANK"));
+    const QString blankFirst = dir.File(QStringLiteral("blank-first.tsy"));
+    ASSERT_TRUE(blank->SavePackageFile(CString(blankFirst)));
+
+    InsertLogoDlg dialog(nullptr, CString(u"LogoWizard"), nullptr);
+    ASSERT_TRUE(dialog.InitDialog());
+    ASSERT_TRUE(dialog.LoadTemplate(CString(plain)));
+    EXPECT_FALSE(dialog.GetApplyScheme()->isChecked());
+    EXPECT_FALSE(dialog.GetApplyScheme()->isEnabled());
+    EXPECT_FALSE(dialog.GetSchemeCombo()->isEnabled());
+    ASSERT_TRUE(dialog.LoadTemplate(CString(LogoTemplatePath())));
+    EXPECT_TRUE(dialog.GetApplyScheme()->isChecked()) << "ticked again, as it was";
+    EXPECT_TRUE(dialog.GetApplyScheme()->isEnabled());
+
+    ASSERT_TRUE(dialog.LoadTemplate(CString(blankFirst)));
+    EXPECT_EQ(PageCells(*dialog.GetPagesGrid()), (std::vector<std::string>{"Banner", "Seal"}));
+    EXPECT_EQ(dialog.GetPagesGrid()->currentItem(), nullptr);
+}
