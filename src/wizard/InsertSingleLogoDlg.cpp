@@ -177,6 +177,7 @@ BOOL InsertSingleLogoDlg::OnInitDialog()
     m_pPreview = new PanZoomDoPreviewWnd(this);
     m_pPreview->setObjectName(QString::number(IDC_PREVIEW));
     m_pPreview->setGeometry(kPreviewRect);
+    m_pPreview->SetUpright(true);
     m_pPreview->Init();
 
     m_pZoomOut = new QToolButton(this);

@@ -43,6 +43,8 @@
 #include "wizard/InsertLogoDlg.h"
 #include "wizard/InsertSingleLogoDlg.h"
 #include "wizard/PanZoomDoPreviewWnd.h"
+#include "platform/geom/V2DLtRotate.h"
+#include "platform/geom/V2DLtTranslate.h"
 
 namespace {
 
@@ -552,4 +554,34 @@ TEST(InsertLogoDlg, ATemplateWithoutSetsClearsTheBoxAndABlankFirstPageSelectsNon
     ASSERT_TRUE(dialog.LoadTemplate(CString(blankFirst)));
     EXPECT_EQ(PageCells(*dialog.GetPagesGrid()), (std::vector<std::string>{"Banner", "Seal"}));
     EXPECT_EQ(dialog.GetPagesGrid()->currentItem(), nullptr);
+}
+
+// Upright, a turned logo is measured and drawn as it stood before the turn,
+// about its own centre; otherwise its turned box is shown.
+TEST(PanZoomDoPreviewWnd, UprightUndoesTheObjectsRotation)
+{
+    std::unique_ptr<DornelDoc> logos = OpenLogoTemplate();
+    ASSERT_NE(logos, nullptr);
+    LogoObject* logo = LogoOnPage(*logos, 1);
+    ASSERT_NE(logo, nullptr);
+    PanZoomDoPreviewWnd straight;
+    straight.SetObject(logo);
+    const CRect before = straight.GetContentRect();
+    const CPoint centre = before.CenterPoint();
+    V2DLtGeneral turn(V2DLtTranslate(-centre.x, -centre.y));
+    turn += V2DLtRotate(30.0 * 3.14159265358979 / 180.0);
+    turn += V2DLtTranslate(centre.x, centre.y);
+    logo->ApplyTransform(turn, 0);
+
+    PanZoomDoPreviewWnd turned;
+    turned.SetObject(logo);
+    EXPECT_GT(turned.GetContentRect().Height(), before.Height() + 1000);
+    PanZoomDoPreviewWnd upright;
+    upright.SetUpright(true);
+    upright.SetObject(logo);
+    const CRect shown = upright.GetContentRect();
+    EXPECT_NEAR(shown.Width(), before.Width(), 2);
+    EXPECT_NEAR(shown.Height(), before.Height(), 2);
+    EXPECT_NEAR(shown.CenterPoint().x, centre.x, 2);
+    EXPECT_NEAR(shown.CenterPoint().y, centre.y, 2);
 }
