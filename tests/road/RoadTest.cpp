@@ -320,19 +320,24 @@ void InsertLogoStep(RoadProgram& program, const QString& window)
     EXPECT_LT(ChangedPixels(undone.copy(logoArea), before.copy(logoArea)), 50) << "Ctrl+Z takes the logo away";
 }
 
-// The logo catalogue as the user's own gallery of logo designs, written
-// with the program's own command (Convert Logos To Gallery) into the home
-// the road's program starts in.
+// The logo catalogue made a gallery with the program's own command
+// (Convert Logos To Gallery), kept among the user's own designs ("My
+// Designs", the category the Gallery tab shows first) in the home the
+// road's program starts in.
 void WriteLogoGallery(const TempDir& dir, const QString& home)
 {
     VCAppRegistry::Instance()->SetFiles(dir.File(QStringLiteral("writer-user.txt")),
                                         VCAppRegistry::DefaultInstallFile());
-    const QString gallery = QDir(home).filePath(QStringLiteral("XDG_CONFIG_HOME/tessary/Gallery"));
-    ASSERT_EQ(WizardModeCmdTarget::ConvertLogosToGallery(gallery), 1);
+    const QString converted = dir.File(QStringLiteral("converted"));
+    ASSERT_EQ(WizardModeCmdTarget::ConvertLogosToGallery(converted), 1);
+    const QString mine = QDir(home).filePath(QStringLiteral("XDG_CONFIG_HOME/tessary/Gallery/My Designs"));
+    ASSERT_TRUE(QDir().mkpath(mine));
+    ASSERT_TRUE(QFile::copy(QDir(converted).filePath(QStringLiteral("Logos/Simple.gallery")),
+                            QDir(mine).filePath(QStringLiteral("Logos.gallery"))));
 }
 
-// The Gallery tab brought to the front, its logo design dragged onto the
-// page: the single logo dialog offers its variations, OK inserts the
+// The Gallery tab brought to the front, the logo design among the user's
+// designs dragged onto the page: the single logo dialog offers its variations, OK inserts the
 // first where it was dropped, and Ctrl+Z takes it away. The Site tab is
 // brought back after.
 void LogoGalleryStep(RoadProgram& program, const QString& window)
@@ -342,11 +347,6 @@ void LogoGalleryStep(RoadProgram& program, const QString& window)
     ASSERT_FALSE(tab.isEmpty()) << "the Gallery tab shows in its group";
     ASSERT_TRUE(program.Click(tab.center()));
     SettledView(program);
-    // "My Designs" comes first; the logo category is the next entry.
-    const QRect categories = program.ControlRect(31143, QStringLiteral("CGalleryPropertiesDlg"));
-    ASSERT_FALSE(categories.isEmpty()) << "the Gallery tab shows its categories";
-    ASSERT_TRUE(program.Click(categories.center()));
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape"), QStringLiteral("Down")}));
     program.Settle(1500);
     SettledView(program);
     const QRect grid = program.ControlRect(31005, QStringLiteral("CGalleryPropertiesDlg"));
@@ -357,6 +357,9 @@ void LogoGalleryStep(RoadProgram& program, const QString& window)
     const QPoint drop = view.topLeft() + QPoint(kRulers + 220, kRulers + 200);
     ASSERT_TRUE(program.Drag(design, drop));
     const QString chooser = program.WaitForWindow(QStringLiteral("^Insert Logo$"));
+    if (chooser.isEmpty())
+        if (const QString keep = qEnvironmentVariable("TESSARY_ROAD_KEEP"); !keep.isEmpty())
+            program.SaveScreen(QDir(keep).filePath(QStringLiteral("9-gallery-logo-screen.png")));
     ASSERT_FALSE(chooser.isEmpty()) << "dropping a logo design offers its variations\n"
                                     << program.VisibleWindows().toStdString() << program.GetErrors().toStdString();
     program.Settle(1500);
