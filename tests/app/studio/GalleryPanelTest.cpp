@@ -15,6 +15,7 @@
 #include "app/cmdtargets/WizardModeCmdTarget.h"
 #include "document/designgallery/LogoGalleryItem.h"
 #include "model/logo/LogoObject.h"
+#include "model/text/Frame.h"
 #include "wizard/InsertSingleLogoDlg.h"
 #include "document/clipboard/ClipboardManager.h"
 #include "document/designgallery/GalleryArchive.h"
@@ -519,6 +520,15 @@ TEST_F(LogoGalleryPanel, ALogoDesignDroppedOnThePageIsChosenAndInsertedInOneStep
             logo = found;
     ASSERT_NE(logo, nullptr);
     EXPECT_EQ(logo->GetDocument(), document);
+    // Its name is laid out, so it shows at once.
+    int frames = 0;
+    for (Tree* child = logo->GetFirstChild(); child; child = child->GetNextSibling())
+        if (auto* frame = dynamic_cast<::Frame*>(child)) {
+            ++frames;
+            EXPECT_TRUE(frame->IsComposed());
+            EXPECT_TRUE(frame->GetText().ToQString().startsWith(QStringLiteral("Blue Harbour")));
+        }
+    EXPECT_EQ(frames, 1);
     m_studio.Run(kUndo);
     QCoreApplication::processEvents();
     EXPECT_EQ(ChildCount(*layer), before);
