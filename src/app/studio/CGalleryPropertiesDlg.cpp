@@ -30,6 +30,7 @@
 #include "document/designgallery/LogoGalleryItem.h"
 #include "document/templates/WizardCategoryHelper.h"
 #include "model/ColourScheme.h"
+#include "model/logo/ComposeTextVisitor.h"
 #include "model/logo/LogoObject.h"
 #include "model/DrawObject.h"
 #include "model/Layer.h"
@@ -1198,6 +1199,9 @@ void CGalleryPropertiesDlg::InsertLogoDesign(DornelView& view, const CString& gu
     logo->SetNaturalSize(natural.Width(), natural.Height());
     if (ColourScheme* scheme = dialog.GetChosenScheme())
         ReplaceSiteSchemeColours(*document, *logo, *scheme);
+    // The texts are laid out again in their new colours.
+    ComposeTextVisitor compose;
+    compose.WalkGroup(logo.get());
 
     // Its top-left corner at the drop point, on the spread under it.
     const QPoint client = view.GetWidget()->mapFromGlobal(screen);
