@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QStringList>
+#include <QTabBar>
 #include <QStatusBar>
 #include <QTextStream>
 #include <QTimer>
@@ -32,6 +33,7 @@
 #include "platform/ui/CMDIChildWnd.h"
 #include "platform/ui/CommandIcons.h"
 #include "tools/text/AppTextCmdServices.h"
+#include "ui/panels/DNDockPane.h"
 #include "tools/text/StoryPublicationNavigator.h"
 #include "app/view/FindReplaceDlgOwner.h"
 #include "tools/text/TextToolbarCombos.h"

@@ -15,6 +15,7 @@
 #include "model/connect/Port.h"
 #include "model/settings/Layout.h"
 #include "model/visitors/Visitor.h"
+#include "model/LogoSpread.h"
 #include "platform/geom/V2DCurve.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DPolyCurve.h"
@@ -378,6 +379,25 @@ SnapDistances SnapOnSpreadWithExclusions(ISnapView& view, Spread* spread, CPoint
     };
     if (search.IsFinished())
         return done();
+
+    // The logo spread's centre lines are its guides, the horizontal one
+    // first; each alignment with one is marked across the pages.
+    if (const auto* logo = dynamic_cast<const LogoSpread*>(spread)) {
+        const CRect pages = logo->GetPagesRect();
+        for (const int axis : {0, 1})
+            for (int i = 0; i < logo->GetCentreGuideCount(axis); ++i) {
+                LONG at = 0;
+                if (!logo->GetCentreGuide(axis, i, at) || !logo->IsCentreGuideActive(axis, at))
+                    continue;
+                const bool taken = axis == 1 ? search.TryX(at) : search.TryY(at);
+                if (taken && sink)
+                    sink->AddPointToPointGuide(axis == 1 ? CPoint(at, pages.top) : CPoint(pages.left, at),
+                                               axis == 1 ? CPoint(at, pages.bottom) : CPoint(pages.right, at), spread,
+                                               UINT(std::abs(at - (axis == 1 ? search.origin.x : search.origin.y))));
+                if (search.IsFinished())
+                    return done();
+            }
+    }
 
     // Ruler guides of the visible layers, horizontal ones first.
     if ((kinds & kRulerGuides) && view.AreGuidesVisible())

@@ -24,14 +24,6 @@ constexpr UINT kZoomOutTip = 6902;
 constexpr UINT kZoomPictures = 15364;
 const char* const kZooms[] = {"25%", "50%", "75%", "100%", "150%", "200%", "400%", "800%"};
 
-QIcon StripImage(int index)
-{
-    const QImage strip(QStringLiteral(":/pictures/%1.png").arg(kZoomPictures));
-    if (strip.isNull())
-        return QIcon();
-    return QIcon(QPixmap::fromImage(strip.copy(index * 16, 0, 16, strip.height())));
-}
-
 } // namespace
 
 CLogoParamsDlg::CLogoParamsDlg(LogoObject* logo, DornelDoc* document, QWidget* parent)
@@ -46,6 +38,14 @@ CLogoParamsDlg::CLogoParamsDlg(LogoObject* logo, DornelDoc* document, QWidget* p
 }
 
 CLogoParamsDlg::~CLogoParamsDlg() = default;
+
+QIcon CLogoParamsDlg::ZoomImage(int index)
+{
+    const QImage strip(QStringLiteral(":/pictures/%1.png").arg(kZoomPictures));
+    if (strip.isNull())
+        return QIcon();
+    return QIcon(QPixmap::fromImage(strip.copy(index * 16, 0, 16, strip.height())));
+}
 
 BOOL CLogoParamsDlg::OnInitDialog()
 {
@@ -70,7 +70,7 @@ BOOL CLogoParamsDlg::OnInitDialog()
     auto* zoomOut = new QToolButton(this);
     zoomOut->setObjectName(QString::number(IDC_ZOOM_OUT));
     zoomOut->setToolTip(LoadResString(kZoomOutTip).ToQString());
-    zoomOut->setIcon(StripImage(1));
+    zoomOut->setIcon(ZoomImage(1));
     zoomOut->setGeometry(240, 268, 28, 26);
     m_pZoomBox = new QComboBox(this);
     m_pZoomBox->setObjectName(QString::number(IDC_ZOOM));
@@ -83,7 +83,7 @@ BOOL CLogoParamsDlg::OnInitDialog()
     auto* zoomIn = new QToolButton(this);
     zoomIn->setObjectName(QString::number(IDC_ZOOM_IN));
     zoomIn->setToolTip(LoadResString(kZoomInTip).ToQString());
-    zoomIn->setIcon(StripImage(0));
+    zoomIn->setIcon(ZoomImage(0));
     zoomIn->setGeometry(366, 268, 28, 26);
     auto* line = new QFrame(this);
     line->setObjectName(QString::number(IDC_LINE));

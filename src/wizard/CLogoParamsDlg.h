@@ -8,6 +8,7 @@ class DornelDoc;
 class LogoObject;
 class PanZoomDoPreviewWnd;
 class QComboBox;
+class QIcon;
 
 // Asks for the texts and pictures of a logo copied from a template, beside
 // a preview the user zooms (12.5 % to 800 %) and pans. Edits change the
@@ -42,6 +43,8 @@ public:
     void ZoomFromText(const QString& text);
     // "%d%" of the zoom, all of it selected.
     void UpdateZoomText();
+    // Image 0 (zoom in) or 1 (zoom out) of the zoom buttons' strip.
+    static QIcon ZoomImage(int index);
     // The leading decimal number of the text, 0 when there is none.
     static double LeadingNumber(const QString& text);
 

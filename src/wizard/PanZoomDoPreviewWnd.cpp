@@ -8,6 +8,7 @@
 
 #include "model/DrawObject.h"
 #include "platform/gdi/CRenderContextStack.h"
+#include "platform/geom/V2DLtRotate.h"
 #include "platform/geom/V2DLtScale.h"
 #include "platform/geom/V2DLtTranslate.h"
 
@@ -34,12 +35,37 @@ void PanZoomDoPreviewWnd::SetObject(DrawObject* object)
     m_rcContent = CRect();
     if (object) {
         RECT box = object->GetVisibleBBox(true);
-        object->GetLocalTransform().ApplyTo(box);
+        ObjectTransform().ApplyTo(box);
         m_rcContent = CRect(VCRect(box).Normalized());
     }
     m_nContentWidth = m_rcContent.Width();
     m_nContentHeight = m_rcContent.Height();
     UpdatePreview();
+}
+
+V2DLtGeneral PanZoomDoPreviewWnd::ObjectTransform() const
+{
+    const V2DLtGeneral local = m_pObject ? m_pObject->GetLocalTransform() : V2DLtGeneral();
+    if (!m_bUpright || !m_pObject)
+        return local;
+    RECT box = m_pObject->GetVisibleBBox(true);
+    local.ApplyTo(box);
+    const VCRect placed = VCRect(box).Normalized();
+    const double cx = (double(placed.left) + placed.right) / 2;
+    const double cy = (double(placed.top) + placed.bottom) / 2;
+    V2DLtTranslate translation;
+    V2DLtScale scale;
+    V2DLtRotate rotation;
+    double shear = 0;
+    local.Decompose(translation, scale, rotation, shear);
+    V2DLtGeneral upright(local);
+    upright += V2DLtTranslate(-cx, -cy);
+    upright += V2DLtRotate(-rotation.GetAngle());
+    // A mirrored object carries its flip in the x factor.
+    if (scale.GetX() < 0)
+        upright += V2DLtScale(-1, 1);
+    upright += V2DLtTranslate(cx, cy);
+    return upright;
 }
 
 void PanZoomDoPreviewWnd::SetZoom(double zoom)
@@ -99,7 +125,7 @@ void PanZoomDoPreviewWnd::Draw()
     VorelGDI::CRenderContextStack* context = GetRenderContext();
     if (!context || !m_pObject)
         return;
-    context->PushWorldTransform(m_pObject->GetLocalTransform());
+    context->PushWorldTransform(ObjectTransform());
     m_pObject->Render(*context);
     context->PopWorldTransform();
 }

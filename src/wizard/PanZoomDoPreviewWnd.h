@@ -22,6 +22,10 @@ public:
     // Measures the object's visible box and redraws it; not owned.
     void SetObject(DrawObject* object);
     DrawObject* GetObject() const { return m_pObject; }
+    // Draws the object with its own rotation and flip undone about its
+    // centre (set before SetObject).
+    void SetUpright(bool upright) { m_bUpright = upright; }
+    bool IsUpright() const { return m_bUpright; }
     // At 1 or less the pan is reset, so the whole object is centred again.
     void SetZoom(double zoom);
     double GetZoom() const { return m_dZoom; }
@@ -48,12 +52,15 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    // The object's own transform, upright when asked.
+    V2DLtGeneral ObjectTransform() const;
     // The drag so far in document units.
     void DragInDocument(double& x, double& y) const;
 
     DrawObject* m_pObject = nullptr;
     CRect m_rcContent;
     bool m_bPanning = true;
+    bool m_bUpright = false;
     bool m_bDragging = false;
     LONG m_nContentWidth = 0;
     LONG m_nContentHeight = 0;

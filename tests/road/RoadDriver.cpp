@@ -214,6 +214,14 @@ bool RoadProgram::ClickInView(const QPoint& pixel)
     return !m_viewRect.isEmpty() && Click(m_viewRect.topLeft() + pixel);
 }
 
+bool RoadProgram::SaveScreen(const QString& path)
+{
+    QProcess import;
+    import.start(QStringLiteral("import"),
+                 {QStringLiteral("-display"), m_display.GetName(), QStringLiteral("-window"), QStringLiteral("root"), path});
+    return import.waitForFinished(20000) && import.exitCode() == 0;
+}
+
 void RoadProgram::Settle(int milliseconds)
 {
     const QDeadlineTimer deadline(milliseconds);

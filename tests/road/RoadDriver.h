@@ -82,6 +82,8 @@ public:
     // Clicks at a point of the window's own area (the start-up wizard's
     // picture buttons have no keys).
     bool ClickInWindow(const QString& window, const QPoint& pixel);
+    // The whole screen into a PNG file, for a failure's record.
+    bool SaveScreen(const QString& path);
     // Lets the program settle after input (its event queue drains).
     void Settle(int milliseconds = 400);
 

@@ -9,6 +9,8 @@
 #include <QRect>
 
 #include "RoadDriver.h"
+#include "app/cmdtargets/WizardModeCmdTarget.h"
+#include "platform/common/VCAppRegistry.h"
 #include "RoadFixture.h"
 #include "support/TempDir.h"
 #include "support/web/HtmlValidation.h"
@@ -316,6 +318,66 @@ void InsertLogoStep(RoadProgram& program, const QString& window)
     const QImage undone = SettledView(program);
     Keep(undone, QStringLiteral("9-logo-undone"));
     EXPECT_LT(ChangedPixels(undone.copy(logoArea), before.copy(logoArea)), 50) << "Ctrl+Z takes the logo away";
+}
+
+// The logo catalogue made a gallery with the program's own command
+// (Convert Logos To Gallery), kept among the user's own designs ("My
+// Designs", the category the Gallery tab shows first) in the home the
+// road's program starts in.
+void WriteLogoGallery(const TempDir& dir, const QString& home)
+{
+    VCAppRegistry::Instance()->SetFiles(dir.File(QStringLiteral("writer-user.txt")),
+                                        VCAppRegistry::DefaultInstallFile());
+    const QString converted = dir.File(QStringLiteral("converted"));
+    ASSERT_EQ(WizardModeCmdTarget::ConvertLogosToGallery(converted), 1);
+    const QString mine = QDir(home).filePath(QStringLiteral("XDG_CONFIG_HOME/tessary/Gallery/My Designs"));
+    ASSERT_TRUE(QDir().mkpath(mine));
+    ASSERT_TRUE(QFile::copy(QDir(converted).filePath(QStringLiteral("Logos/Simple.gallery")),
+                            QDir(mine).filePath(QStringLiteral("Logos.gallery"))));
+}
+
+// The Gallery tab brought to the front, the logo design among the user's
+// designs dragged onto the page: the single logo dialog offers its variations, OK inserts the
+// first where it was dropped, and Ctrl+Z takes it away. The Site tab is
+// brought back after.
+void LogoGalleryStep(RoadProgram& program, const QString& window)
+{
+    const QImage before = SettledView(program);
+    const QRect tab = program.ButtonRect(38006);
+    ASSERT_FALSE(tab.isEmpty()) << "the Gallery tab shows in its group";
+    ASSERT_TRUE(program.Click(tab.center()));
+    SettledView(program);
+    program.Settle(1500);
+    SettledView(program);
+    const QRect grid = program.ControlRect(31005, QStringLiteral("CGalleryPropertiesDlg"));
+    ASSERT_FALSE(grid.isEmpty()) << "the Gallery tab shows its designs";
+    // The first cell of the first section, under its 20-pixel title.
+    const QPoint design = grid.topLeft() + QPoint(32, 20 + 32);
+    const QRect view = program.ViewRect();
+    const QPoint drop = view.topLeft() + QPoint(kRulers + 220, kRulers + 200);
+    ASSERT_TRUE(program.Drag(design, drop));
+    const QString chooser = program.WaitForWindow(QStringLiteral("^Insert Logo$"));
+    if (chooser.isEmpty())
+        if (const QString keep = qEnvironmentVariable("TESSARY_ROAD_KEEP"); !keep.isEmpty())
+            program.SaveScreen(QDir(keep).filePath(QStringLiteral("9-gallery-logo-screen.png")));
+    ASSERT_FALSE(chooser.isEmpty()) << "dropping a logo design offers its variations\n"
+                                    << program.VisibleWindows().toStdString() << program.GetErrors().toStdString();
+    program.Settle(1500);
+    ASSERT_TRUE(program.Keys(chooser, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Insert Logo$"))) << "OK closes the dialog";
+    const QImage placed = SettledView(program);
+    Keep(placed, QStringLiteral("9-gallery-logo"));
+    const QRect logoArea(drop - view.topLeft(), QSize(120, 60));
+    EXPECT_GT(ChangedPixels(placed.copy(logoArea), before.copy(logoArea)), 200) << "the logo stands where it was dropped";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    const QImage undone = SettledView(program);
+    Keep(undone, QStringLiteral("9-gallery-logo-undone"));
+    EXPECT_LT(ChangedPixels(undone.copy(logoArea), before.copy(logoArea)), 50) << "Ctrl+Z takes the logo away";
+    const QRect site = program.ButtonRect(38011);
+    if (!site.isEmpty())
+        ASSERT_TRUE(program.Click(site.center()));
+    SettledView(program);
 }
 
 // The road's table: a number typed into its first cell, the formula bar
@@ -784,6 +846,9 @@ TEST(Road, OpenSaveReopenPublishAndNew)
     if (const QString keep = qEnvironmentVariable("TESSARY_ROAD_KEEP"); !keep.isEmpty())
         QFile::copy(fixture, QDir(keep).filePath(QStringLiteral("road.tsy")));
     const QString home = dir.File(QStringLiteral("home"));
+    WriteLogoGallery(dir, home);
+    if (HasFatalFailure())
+        return;
     const QString savedFolder = dir.File(QStringLiteral("saved"));
     QDir().mkpath(savedFolder);
     const QString saved = QDir(savedFolder).filePath(QStringLiteral("mysite.tsy"));
@@ -1561,6 +1626,10 @@ TEST(Road, OpenSaveReopenPublishAndNew)
             return;
 
         InsertLogoStep(program, window);
+        if (HasFatalFailure())
+            return;
+
+        LogoGalleryStep(program, window);
         if (HasFatalFailure())
             return;
 

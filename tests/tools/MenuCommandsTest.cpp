@@ -35,6 +35,8 @@
 #include "app/CMainFrame.h"
 #include "app/Tool.h"
 #include "app/cmdtargets/WizardModeCmdTarget.h"
+#include "platform/common/ResourceStrings.h"
+#include "platform/common/VCAppUserFile.h"
 #include "app/view/DornelPrintPreviewView.h"
 #include "app/view/DornelView.h"
 #include "platform/ui/CMDIChildWnd.h"
@@ -794,6 +796,13 @@ const std::vector<Row>& Rows()
         {31423, "Load Script NavBar Template asks for a file", {}, FileDialogAsked()},
         {31424, "Save Script NavBar Template asks for a name", {}, FileDialogAsked()},
         {31403, "Convert Old Gallery Files asks for a folder", {}, DialogOf("VUIBrowseForFolder")},
+        {31402, "Convert Logos To Gallery writes the logo categories into the gallery folder", {},
+         Own("the shipped logo category's gallery file", [](Walk&) {
+             const QString gallery = VCAppUserFile::GetUserRegFolder(LoadResString(4865) + CString(u"\\Gallery"),
+                                                                     CString(u"Program"), CString(u"Gallery"))
+                                         .ToQString();
+             return QFile::exists(gallery + QStringLiteral("/Logos/Simple.gallery"));
+         })},
         {31414, "Normalize Gallery Paths asks for a folder", {}, DialogOf("VUIBrowseForFolder")},
         {31427, "Check Gallery Paths asks for a folder", {}, DialogOf("VUIBrowseForFolder")},
         {31417, "Save Standard Form Object asks for a name", [](Walk& w) {

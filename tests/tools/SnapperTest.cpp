@@ -10,6 +10,7 @@
 #include "model/CSnapGrid.h"
 #include "model/DrawObject.h"
 #include "model/Layer.h"
+#include "model/LogoSpread.h"
 #include "model/LayerInfo.h"
 #include "model/Selection.h"
 #include "model/Page.h"
@@ -569,4 +570,46 @@ TEST(SnapperTest, ConnectorEndsTakePortsAndOutlinesOfObjectsNotDragged)
     CPoint local(325000 + limit.cx / 3, 300000);
     ASSERT_TRUE(Snapper::SnapConnectorSpreadPoint(view, spread, local, Snapper::kObjectOutlines, 0, 3, false, &snapped));
     EXPECT_EQ(local, CPoint(325000, 300000));
+}
+
+// On the logo spread its two centre lines are guides: a point near the
+// centre in x and y takes both, each marked as a line across the pages.
+TEST(SnapperTest, TheLogoSpreadsCentreLinesAreItsGuides)
+{
+    ViewHarness harness;
+    SnapSettings restore;
+    DornelView& view = harness.View();
+    view.SetSnapping(true);
+    auto* tool = static_cast<MouseTool*>(harness.UseTool(RUNTIME_CLASS(MouseTool)));
+    auto* logo = dynamic_cast<LogoSpread*>(harness.Document().GetSpecialSpread(3));
+    ASSERT_NE(logo, nullptr);
+    logo->InsertPage(new Page(CRect(0, 0, 300000, 200000)), nullptr, 0);
+    LONG x = 0;
+    LONG y = 0;
+    EXPECT_EQ(logo->GetCentreGuideCount(0), 1);
+    EXPECT_EQ(logo->GetCentreGuideCount(1), 1);
+    ASSERT_TRUE(logo->GetCentreGuide(1, 0, x));
+    ASSERT_TRUE(logo->GetCentreGuide(0, 0, y));
+    EXPECT_EQ(CPoint(x, y), CPoint(150000, 100000));
+    EXPECT_FALSE(logo->GetCentreGuide(0, 1, y)) << "one guide an axis";
+
+    const CSize limit = view.GetSnapDistance();
+    CPoint point(150000 + limit.cx / 2, 100000 - limit.cy / 2);
+    const Snapper::SnapDistances found =
+        Snapper::SnapOnSpread(view, logo, point, UINT(limit.cx), UINT(limit.cy), 0, 3, 0);
+    EXPECT_EQ(point, CPoint(150000, 100000)) << "no other kind is asked for";
+    EXPECT_EQ(found.x, UINT(limit.cx / 2));
+    ASSERT_EQ(tool->GetGuides().size(), 2u);
+    for (const SnapFeedback& line : tool->GetGuides()) {
+        EXPECT_EQ(line.GetSpread(), logo);
+        if (line.IsVertical())
+            EXPECT_EQ(std::make_pair(line.start, line.end), std::make_pair(CPoint(150000, 0), CPoint(150000, 200000)));
+        else
+            EXPECT_EQ(std::make_pair(line.start, line.end), std::make_pair(CPoint(0, 100000), CPoint(300000, 100000)));
+    }
+    // Farther than the distance nothing is taken.
+    point = CPoint(150000 + 3 * limit.cx, 100000 + 3 * limit.cy);
+    const CPoint far = point;
+    Snapper::SnapOnSpread(view, logo, point, UINT(limit.cx), UINT(limit.cy), 0, 3, 0);
+    EXPECT_EQ(point, far);
 }

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSlider>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QWheelEvent>
 
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/AddWebPageCmd.h"
 #include "document/DornelDoc.h"
 #include "document/templates/WizardCategoryHelper.h"
 #include "model/ColourScheme.h"
@@ -24,12 +26,25 @@
 #include "model/text/Frame.h"
 #include "model/visitors/InfoVisitor.h"
 #include "model/webinfo/WebPageProperties.h"
+#include "model/Layer.h"
+#include "model/site/WebSiteDocPage.h"
+#include "model/site/WebSiteProperties.h"
+#include "platform/ui/CGridCategoryCtrl.h"
+#include "platform/ui/CGridCtrl.h"
+#include "platform/gdi/CColour.h"
+#include "settings/ColourSchemeTable.h"
+#include "support/TempDir.h"
+#include "ui/controls/ComboBoxWithReturn.h"
+#include "wizard/CLogoParamsChildDlg.h"
 #include "ui/controls/SchemeCombo.h"
 #include "wizard/CLogoParamTextElementDlg.h"
 #include "wizard/CLogoParamsChildDlg.h"
 #include "wizard/CLogoParamsDlg.h"
 #include "wizard/InsertLogoDlg.h"
+#include "wizard/InsertSingleLogoDlg.h"
 #include "wizard/PanZoomDoPreviewWnd.h"
+#include "platform/geom/V2DLtRotate.h"
+#include "platform/geom/V2DLtTranslate.h"
 
 namespace {
 
@@ -71,6 +86,26 @@ std::vector<std::string> PageCells(QListWidget& grid)
     for (int i = 0; i < grid.count(); ++i)
         names.push_back(grid.item(i)->text().toStdString());
     return names;
+}
+
+// A zoom typed into the box and Enter: the zoom then and the box's text.
+struct TypedZoom
+{
+    const char* typed;
+    double expected;
+    const char* shown;
+};
+
+template <class Dialog> void CheckTypedZooms(Dialog& dialog, std::initializer_list<TypedZoom> rows)
+{
+    for (const TypedZoom& typed : rows) {
+        SCOPED_TRACE(typed.typed);
+        dialog.GetZoomBox()->setEditText(QString::fromLatin1(typed.typed));
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(dialog.GetZoomBox()->lineEdit(), &enter);
+        EXPECT_DOUBLE_EQ(dialog.GetZoom(), typed.expected);
+        EXPECT_EQ(dialog.GetZoomBox()->currentText().toStdString(), typed.shown);
+    }
 }
 
 } // namespace
@@ -260,21 +295,7 @@ TEST(LogoParamsDlg, ZoomStaysBetweenAnEighthAndEightTimes)
 
     // Typing a number and Enter zooms to it; what does not start with a
     // number reads as 0, which is the least zoom.
-    struct Typed
-    {
-        const char* typed;
-        double expected;
-        const char* shown;
-    };
-    for (const Typed& typed : {Typed{"300", 3.0, "300%"}, Typed{"150%", 1.5, "150%"},
-                               Typed{"5000", 8.0, "800%"}, Typed{"abc", 0.125, "12%"}}) {
-        SCOPED_TRACE(typed.typed);
-        dialog.GetZoomBox()->setEditText(QString::fromLatin1(typed.typed));
-        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QCoreApplication::sendEvent(dialog.GetZoomBox()->lineEdit(), &enter);
-        EXPECT_DOUBLE_EQ(dialog.GetZoom(), typed.expected);
-        EXPECT_EQ(dialog.GetZoomBox()->currentText().toStdString(), typed.shown);
-    }
+    CheckTypedZooms(dialog, {{"300", 3.0, "300%"}, {"150%", 1.5, "150%"}, {"5000", 8.0, "800%"}, {"abc", 0.125, "12%"}});
 }
 
 TEST(PanZoomDoPreviewWnd, AZoomOfAtMostOneRecentresAndTheWheelNeedsAButton)
@@ -311,4 +332,256 @@ TEST(PanZoomDoPreviewWnd, AZoomOfAtMostOneRecentresAndTheWheelNeedsAButton)
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(&preview, &wheel);
     EXPECT_EQ(requests, 0);
+}
+
+namespace {
+
+// A logo design made from the shipped template: the logos of the pages
+// beyond the first variations are taken away (a page whose first object is
+// no logo is no variation), pages are added holding copies of the first
+// logo up to the count, and labels and colour sets go when asked.
+QString WriteDesign(const TempDir& dir, int variations, bool keepSets, bool keepLabels)
+{
+    std::unique_ptr<DornelDoc> design = OpenLogoTemplate();
+    if (!design)
+        return QString();
+    LogoObject* first = LogoOnPage(*design, 0);
+    while (design->GetSpreadCount() < variations) {
+        const int last = design->GetSpreadCount() - 1;
+        WebTree* node = design->GetWebSiteProperties()->FindPageNode(design->GetSpread(last)->GetPageProperties());
+        AddWebPageCmd add(*design, design->GetMasterSpread(0), nullptr, node, false, -1, true, false);
+        add.Do();
+        design->GetSpread(last + 1)->GetNextLayer()->AddObject(DrawObject::Duplicate(first), true);
+    }
+    for (int i = variations; i < design->GetSpreadCount(); ++i)
+        if (LogoObject* logo = LogoOnPage(*design, i))
+            logo->DisconnectAndDelete();
+    if (!keepSets)
+        design->GetSchemes().clear();
+    if (!keepLabels) {
+        InfoVisitor objects(design.get(), true, false);
+        objects.VisitSpread(design->GetSpread(0));
+        for (int i = 0; i < objects.Objects.GetCount(); ++i)
+            objects.Objects.GetAt(i)->SetLabel(u"");
+    }
+    const QString path = dir.File(QStringLiteral("design-%1.tsy").arg(variations));
+    return design->SavePackageFile(CString(path)) ? path : QString();
+}
+
+Kernel::CPtr<ColourScheme> SiteScheme()
+{
+    return MakeDefaultColourScheme();
+}
+
+} // namespace
+
+// The shipped design: its three pages are variations drawn in the grid, the
+// first chosen with its name and picture to fill in; a colour set chosen
+// recolours the design, and with the box cleared the caller's scheme comes
+// back and no set is returned.
+TEST(InsertSingleLogoDlg, TheShippedDesignOffersVariationsSetsAndParameters)
+{
+    const Kernel::CPtr<ColourScheme> site = SiteScheme();
+    InsertSingleLogoDlg dialog(CString(LogoTemplatePath()), site.get(), nullptr);
+    ASSERT_TRUE(dialog.OpenDesign());
+    EXPECT_FALSE(dialog.HasNothingToChoose());
+    ASSERT_TRUE(dialog.InitDialog());
+    EXPECT_EQ(dialog.GetLayout(), InsertSingleLogoDlg::kTemplate);
+    ASSERT_EQ(dialog.GetGrid()->GetCellCount(0), 3);
+    DornelDoc& design = *dialog.GetDesignDocument();
+    EXPECT_EQ(dialog.GetChosenLogo(), LogoOnPage(design, 0));
+    EXPECT_EQ(dialog.GetParametersPage()->GetElements().size(), 2u);
+    EXPECT_EQ(dialog.GetSchemeCombo()->count(), 2);
+    EXPECT_TRUE(dialog.GetApplyScheme()->isChecked());
+    EXPECT_TRUE(dialog.GetSchemeCombo()->isEnabled());
+
+    dialog.WaitForThumbnails();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(dialog.HasThumbnail(i)) << i;
+
+    // The third cell chosen, zoomed back to 100 %.
+    dialog.SetZoom(4.0);
+    VorelUiGdi::CGridCtrl* cells = dialog.GetGrid()->GetSectionGrid(0);
+    ASSERT_NE(cells, nullptr);
+    dialog.show();
+    QCoreApplication::processEvents();
+    const QPoint third = cells->GetItemRect(2).center();
+    QMouseEvent press(QEvent::MouseButtonPress, third, cells->viewport()->mapToGlobal(third), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(cells->viewport(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, third, cells->viewport()->mapToGlobal(third), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(cells->viewport(), &release);
+    EXPECT_EQ(dialog.GetChosenLogo(), LogoOnPage(design, 2));
+    EXPECT_DOUBLE_EQ(dialog.GetZoom(), 1.0);
+    EXPECT_EQ(dialog.GetZoomBox()->currentText().toStdString(), "100");
+
+    // A set chosen: the design's colours become the set's.
+    dialog.GetSchemeCombo()->setCurrentIndex(1);
+    dialog.OnColourSetChanged();
+    ColourScheme* leaf = dialog.GetSchemeCombo()->GetScheme(1);
+    EXPECT_TRUE(design.GetColourScheme()->GetColour(1)->GetRGB() == leaf->GetColour(1)->GetRGB());
+    dialog.WaitForThumbnails();
+    EXPECT_TRUE(dialog.HasThumbnail(2));
+
+    // The box cleared: the site's colours again.
+    dialog.GetApplyScheme()->click();
+    EXPECT_FALSE(dialog.GetSchemeCombo()->isEnabled());
+    EXPECT_TRUE(design.GetColourScheme()->GetColour(1)->GetRGB() == site->GetColour(1)->GetRGB());
+    QMetaObject::invokeMethod(dialog.findChild<QObject*>(QString::number(IDOK)), "click");
+    ASSERT_TRUE(dialog.IsEnded());
+    EXPECT_EQ(dialog.GetChosenScheme(), nullptr);
+    EXPECT_EQ(dialog.GetChosenLogo(), LogoOnPage(design, 2));
+
+    // Ticked again, OK returns a copy of the set.
+    InsertSingleLogoDlg coloured(CString(LogoTemplatePath()), site.get(), nullptr);
+    ASSERT_TRUE(coloured.InitDialog());
+    coloured.GetSchemeCombo()->setCurrentIndex(1);
+    coloured.OnColourSetChanged();
+    QMetaObject::invokeMethod(coloured.findChild<QObject*>(QString::number(IDOK)), "click");
+    ASSERT_NE(coloured.GetChosenScheme(), nullptr);
+    EXPECT_EQ(coloured.GetChosenScheme()->GetName().ToQString(), QStringLiteral("Emblem Leaf"));
+    EXPECT_NE(coloured.GetChosenScheme(), coloured.GetSchemeCombo()->GetScheme(1));
+}
+
+// One variation hides the grid and narrows the dialog by its width; more
+// than eight widen the grid to the preview's size beside it.
+TEST(InsertSingleLogoDlg, TheLayoutFollowsTheNumberOfVariations)
+{
+    TempDir dir;
+    struct Row
+    {
+        int variations;
+        int layout;
+    };
+    int templateWidth = 0;
+    for (const Row& row : {Row{3, InsertSingleLogoDlg::kTemplate}, Row{1, InsertSingleLogoDlg::kCompact},
+                           Row{9, InsertSingleLogoDlg::kWide}}) {
+        SCOPED_TRACE(row.variations);
+        const QString path = WriteDesign(dir, row.variations, true, true);
+        ASSERT_FALSE(path.isEmpty());
+        InsertSingleLogoDlg dialog{CString(path), nullptr, nullptr};
+        ASSERT_TRUE(dialog.InitDialog());
+        EXPECT_EQ(dialog.GetVariationCount(), row.variations);
+        EXPECT_EQ(dialog.GetLayout(), row.layout);
+        EXPECT_EQ(dialog.GetGrid()->GetCellCount(0), row.variations);
+        const QRect grid = dialog.GetGrid()->geometry();
+        const QRect preview = dialog.GetPreview()->geometry();
+        if (row.layout == InsertSingleLogoDlg::kTemplate) {
+            templateWidth = dialog.width();
+            EXPECT_LT(grid.right(), preview.left());
+        } else if (row.layout == InsertSingleLogoDlg::kCompact) {
+            EXPECT_TRUE(dialog.GetGrid()->isHidden());
+            EXPECT_EQ(dialog.width(), templateWidth - grid.width());
+            EXPECT_LT(preview.left(), grid.width());
+        } else {
+            EXPECT_EQ(grid.size(), preview.size());
+            EXPECT_EQ(preview.left(), grid.right() + 1 + 5);
+            EXPECT_GT(dialog.width(), templateWidth);
+            EXPECT_LE(dialog.GetParametersPage()->geometry().right(), dialog.width());
+        }
+        dialog.WaitForThumbnails();
+        EXPECT_TRUE(dialog.HasThumbnail(row.variations - 1));
+    }
+}
+
+// One variation with no colour set and no parameter is the answer at once:
+// nothing is shown, and the logo is there to take. With a parameter or a
+// colour set there is something to choose.
+TEST(InsertSingleLogoDlg, ABareSingleVariationIsChosenWithoutShowing)
+{
+    TempDir dir;
+    struct Row
+    {
+        bool sets;
+        bool labels;
+        bool bare;
+    };
+    for (const Row& row : {Row{false, false, true}, Row{true, false, false}, Row{false, true, false}}) {
+        SCOPED_TRACE(testing::Message() << row.sets << row.labels);
+        const QString path = WriteDesign(dir, 1, row.sets, row.labels);
+        ASSERT_FALSE(path.isEmpty());
+        InsertSingleLogoDlg dialog(CString(path), nullptr, nullptr);
+        ASSERT_TRUE(dialog.OpenDesign());
+        EXPECT_EQ(dialog.HasNothingToChoose(), row.bare);
+        if (!row.bare)
+            continue;
+        EXPECT_EQ(dialog.DoModal(), IDOK);
+        EXPECT_FALSE(dialog.IsInitialised()) << "nothing was shown";
+        EXPECT_EQ(dialog.GetChosenLogo(), LogoOnPage(*dialog.GetDesignDocument(), 0));
+    }
+    // A file that is no design gives nothing to insert.
+    InsertSingleLogoDlg missing(CString(dir.File(QStringLiteral("none.tsy"))), nullptr, nullptr);
+    EXPECT_EQ(missing.DoModal(), IDCANCEL);
+    EXPECT_EQ(missing.GetChosenLogo(), nullptr);
+}
+
+// A typed zoom and Enter, with or without a per-cent sign; beyond the
+// limits the box shows the limit.
+TEST(InsertSingleLogoDlg, TheZoomBoxTakesTypedPercentagesWithinLimits)
+{
+    InsertSingleLogoDlg dialog(CString(LogoTemplatePath()), nullptr, nullptr);
+    ASSERT_TRUE(dialog.InitDialog());
+    CheckTypedZooms(dialog, {{"250", 2.5, "250"}, {"250%", 2.5, "250"}, {"1000", 8.0, "800"}, {"5", 0.125, "12"}});
+    dialog.findChild<QToolButton*>(QString::number(InsertSingleLogoDlg::IDC_ZOOM_OUT))->click();
+    EXPECT_DOUBLE_EQ(dialog.GetZoom(), 0.125);
+}
+
+// A template without colour sets clears and disables the box; the next one
+// with sets ticks it again. A first page named "___blank" gets no cell, and
+// then no page is chosen at first.
+TEST(InsertLogoDlg, ATemplateWithoutSetsClearsTheBoxAndABlankFirstPageSelectsNone)
+{
+    TempDir dir;
+    const QString plain = WriteDesign(dir, 3, false, true);
+    ASSERT_FALSE(plain.isEmpty());
+    std::unique_ptr<DornelDoc> blank = OpenLogoTemplate();
+    ASSERT_NE(blank, nullptr);
+    blank->GetSpread(0)->GetPageProperties()->SetPageName(CString(u"___BLANK"));
+    const QString blankFirst = dir.File(QStringLiteral("blank-first.tsy"));
+    ASSERT_TRUE(blank->SavePackageFile(CString(blankFirst)));
+
+    InsertLogoDlg dialog(nullptr, CString(u"LogoWizard"), nullptr);
+    ASSERT_TRUE(dialog.InitDialog());
+    ASSERT_TRUE(dialog.LoadTemplate(CString(plain)));
+    EXPECT_FALSE(dialog.GetApplyScheme()->isChecked());
+    EXPECT_FALSE(dialog.GetApplyScheme()->isEnabled());
+    EXPECT_FALSE(dialog.GetSchemeCombo()->isEnabled());
+    ASSERT_TRUE(dialog.LoadTemplate(CString(LogoTemplatePath())));
+    EXPECT_TRUE(dialog.GetApplyScheme()->isChecked()) << "ticked again, as it was";
+    EXPECT_TRUE(dialog.GetApplyScheme()->isEnabled());
+
+    ASSERT_TRUE(dialog.LoadTemplate(CString(blankFirst)));
+    EXPECT_EQ(PageCells(*dialog.GetPagesGrid()), (std::vector<std::string>{"Banner", "Seal"}));
+    EXPECT_EQ(dialog.GetPagesGrid()->currentItem(), nullptr);
+}
+
+// Upright, a turned logo is measured and drawn as it stood before the turn,
+// about its own centre; otherwise its turned box is shown.
+TEST(PanZoomDoPreviewWnd, UprightUndoesTheObjectsRotation)
+{
+    std::unique_ptr<DornelDoc> logos = OpenLogoTemplate();
+    ASSERT_NE(logos, nullptr);
+    LogoObject* logo = LogoOnPage(*logos, 1);
+    ASSERT_NE(logo, nullptr);
+    PanZoomDoPreviewWnd straight;
+    straight.SetObject(logo);
+    const CRect before = straight.GetContentRect();
+    const CPoint centre = before.CenterPoint();
+    V2DLtGeneral turn(V2DLtTranslate(-centre.x, -centre.y));
+    turn += V2DLtRotate(30.0 * 3.14159265358979 / 180.0);
+    turn += V2DLtTranslate(centre.x, centre.y);
+    logo->ApplyTransform(turn, 0);
+
+    PanZoomDoPreviewWnd turned;
+    turned.SetObject(logo);
+    EXPECT_GT(turned.GetContentRect().Height(), before.Height() + 1000);
+    PanZoomDoPreviewWnd upright;
+    upright.SetUpright(true);
+    upright.SetObject(logo);
+    const CRect shown = upright.GetContentRect();
+    EXPECT_NEAR(shown.Width(), before.Width(), 2);
+    EXPECT_NEAR(shown.Height(), before.Height(), 2);
+    EXPECT_NEAR(shown.CenterPoint().x, centre.x, 2);
+    EXPECT_NEAR(shown.CenterPoint().y, centre.y, 2);
 }

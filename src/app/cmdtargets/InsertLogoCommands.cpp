@@ -6,23 +6,20 @@
 #include "app/CMainFrame.h"
 #include "app/DornelApp.h"
 #include "app/IPlacementTool.h"
+#include "app/LogoForSite.h"
 #include "app/Tool.h"
 #include "app/view/DornelView.h"
 #include "document/DornelDoc.h"
 #include "model/ColourScheme.h"
-#include "model/IObjectDuplicator.h"
-#include "model/Selection.h"
 #include "model/Spread.h"
 #include "model/logo/LogoObject.h"
 #include "model/logo/LogoVisitor.h"
-#include "model/visitors/DNColourReplaceVisitor.h"
 #include "model/visitors/InfoVisitor.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/mfc/CCmdUI.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/ui/MessageBoxService.h"
-#include "settings/SchemeColour.h"
 #include "wizard/CLogoParamsDlg.h"
 #include "wizard/InsertLogoDlg.h"
 
@@ -32,7 +29,6 @@ constexpr UINT ID_INSERT_LOGO = 34657;
 constexpr UINT ID_LOGO_FLYOUT = 34658;
 constexpr UINT kNotALogoTemplate = 3525;
 constexpr int kInstallationRegistry = 2;
-constexpr int kSchemeColours = 11;
 
 // The logo templates are registered with the installation.
 bool HasLogoTemplates()
@@ -90,35 +86,16 @@ void InsertCmdTarget::OnInsertLogo()
                                     MB_OK | MB_ICONWARNING, app ? app->GetMainFrame() : nullptr);
         return;
     }
-    // A copy made for the site as a paste makes it: its canvas state, its
-    // pictures and its references to the site's scheme come with it.
-    const Selection source(&logos, chosen);
-    Selection copies(site);
-    IObjectDuplicator* duplicator = IObjectDuplicator::Get();
-    if (duplicator && duplicator->Handles(site))
-        duplicator->DuplicateObjects(copies, source, &logos);
-    else if (DrawObject* copy = DrawObject::DuplicateThroughDocument(site, chosen))
-        copies.AddObject(copy);
-    std::unique_ptr<LogoObject> logo(copies.GetCount() == 1 ? dynamic_cast<LogoObject*>(copies.GetAt(0))
-                                                            : nullptr);
+    std::unique_ptr<LogoObject> logo = CopyLogoForSite(*site, logos, *chosen);
     if (!logo) {
-        for (int i = 0; i < copies.GetCount(); ++i)
-            delete copies.GetAt(i);
         MessageBoxService::ShowText(kNotALogoTemplate, LoadResString(kNotALogoTemplate),
                                     MB_OK | MB_ICONWARNING, app ? app->GetMainFrame() : nullptr);
         return;
     }
     logo->InvalidateBounds(DrawObject::InvalidateDelay);
     // The site's scheme colours give way to the chosen set's.
-    ColourScheme* own = site->GetColourScheme();
-    if (ColourScheme* scheme = dialog.GetChosenScheme(); scheme && own) {
-        DNColourReplaceVisitor recolour;
-        for (int i = 0; i < kSchemeColours; ++i) {
-            const SchemeColour reference(i, own);
-            recolour.AddReplacement(&reference, scheme->GetColour(UINT(i)));
-        }
-        recolour.WalkSubtree(logo.get());
-    }
+    if (ColourScheme* scheme = dialog.GetChosenScheme())
+        ReplaceSiteSchemeColours(*site, *logo, *scheme);
     if (HasLogoParameters(logo.get())) {
         CLogoParamsDlg parameters(logo.get(), site, app ? app->GetMainFrame() : nullptr);
         if (parameters.DoModal() != IDOK)

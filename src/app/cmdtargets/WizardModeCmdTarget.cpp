@@ -11,6 +11,9 @@
 #include "document/designgallery/GalleryArchive.h"
 #include "document/designgallery/GalleryCategory.h"
 #include "document/designgallery/GalleryItem.h"
+#include "document/designgallery/LogoGalleryItem.h"
+#include "document/templates/WizardCategoryHelper.h"
+#include "model/logo/LogoObject.h"
 #include "document/TypefaceVisitor.h"
 #include "model/Layer.h"
 #include "model/visitors/ResourceVisitor.h"
@@ -54,6 +57,7 @@ enum : UINT
     ID_EMBED_ALL_RESOURCES = 31425,
     ID_NORMALISE_GALLERIES = 31414,
     ID_CHECK_GALLERIES = 31427,
+    ID_CONVERT_LOGOS = 31402,
     IDS_DIRECTORIES = 4865,
     // The site files' extension.
     IDS_DOCUMENT_EXTENSION = 2379,
@@ -76,7 +80,6 @@ constexpr UINT kWaitingCommands[] = {
     31418, // DrawObject Label: the label dialog
     31400, // Generate Images From SMFs: its dialog
     31426, // Reset picture frame: the pictures' replacement without a picture
-    31402, // Convert Logos To Gallery: the gallery model and logo objects
     31410, // Edit Script NavBar: the script navigation bar object
     31422, // Wizard XML Editor: the template XML editor
 };
@@ -108,6 +111,8 @@ WizardModeCmdTarget::WizardModeCmdTarget()
     map.OnCommand(ID_EMBED_ALL_RESOURCES, [this] { OnEmbedAllResources(); });
     for (const UINT id : {ID_NORMALISE_GALLERIES, ID_CHECK_GALLERIES, ID_EMBED_ALL_RESOURCES})
         map.OnUpdate(id, [](CCmdUI* ui) { ui->Enable(TRUE); });
+    map.OnCommand(ID_CONVERT_LOGOS, [this] { OnConvertLogosToGallery(); });
+    map.OnUpdate(ID_CONVERT_LOGOS, [](CCmdUI* ui) { ui->Enable(TRUE); });
     map.OnCommand(ID_DOCUMENT_SCHEMES, [this] { OnDocumentSchemes(); });
     map.OnUpdate(ID_DOCUMENT_SCHEMES, [this](CCmdUI* ui) {
         ui->Enable(dynamic_cast<DornelDoc*>(GetDocument()) && CRuntimeClass::FromName(kDocumentSchemesDialog));
@@ -419,4 +424,48 @@ void WizardModeCmdTarget::OnConvertOldGalleryFiles()
         return;
     ConvertOldGalleryFiles(browse.GetFolder().ToQString());
     MessageBoxService::ShowText(IDS_DONE, CString(u"Done"), MB_OK);
+}
+
+int WizardModeCmdTarget::ConvertLogosToGallery(const QString& galleryFolder)
+{
+    WizardCategoryHelper catalogue(CString(u"LogoWizard"), false);
+    catalogue.Populate();
+    const QDir logos(QDir(galleryFolder).filePath(QStringLiteral("Logos")));
+    DornelDoc scratch;
+    scratch.SetQuiet(true);
+    int written = 0;
+    for (const auto& entry : catalogue.GetRootEntries()) {
+        Kernel::CPtr<GalleryCategory> category(new GalleryCategory(entry->m_strName));
+        const std::size_t count = entry->m_files.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            CString name = i < entry->m_templateNames.size() ? entry->m_templateNames[i] : CString();
+            if (name.ToQString() == QLatin1String("none"))
+                name = count > 1 ? CString(QStringLiteral("%1 %2").arg(entry->m_strName.ToQString()).arg(i + 1))
+                                 : entry->m_strName;
+            auto document = std::make_unique<DornelDoc>();
+            document->SetQuiet(true);
+            document->SuspendBackgroundWork(true, true, true);
+            if (!document->OnOpenDocument(entry->m_files[i]) || document->GetSpreadCount() == 0)
+                continue;
+            Layer* first = document->GetSpread(0)->GetNextLayer();
+            Tree* object = first ? first->GetFirstChild() : nullptr;
+            // A template without artwork ends the run: nothing more is written.
+            if (!object)
+                return written;
+            Kernel::CPtr<LogoGalleryItem> item(
+                new LogoGalleryItem(name, i < entry->m_guids.size() ? entry->m_guids[i] : CString()));
+            if (auto* logo = dynamic_cast<LogoObject*>(object))
+                item->SetLogo(document.get(), logo);
+            category->AddItem(item.get());
+        }
+        const QString path = logos.filePath(entry->m_strName.ToQString() + QStringLiteral(".gallery"));
+        if (SaveCategoryArchive(CString(path), *category, &scratch))
+            ++written;
+    }
+    return written;
+}
+
+void WizardModeCmdTarget::OnConvertLogosToGallery()
+{
+    ConvertLogosToGallery(GalleryFolder());
 }

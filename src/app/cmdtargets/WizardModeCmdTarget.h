@@ -35,6 +35,7 @@ private:
     void OnNormaliseGalleries();
     void OnCheckGalleries();
     void OnEmbedAllResources();
+    void OnConvertLogosToGallery();
 
 public:
     // Every site file under the folder, found at any depth, as a gallery
@@ -57,6 +58,11 @@ public:
     // after its file. Files whose linked pictures are missing are listed in
     // missing. False when the gallery file cannot be written.
     static bool EmbedAllResources(const QString& folder, std::vector<CString>& missing);
+    // The logo catalogue as gallery files in the gallery folder's "Logos"
+    // sub-folder: one file a category, one logo design a template, shown
+    // by the logo its first page holds first. A template whose first layer
+    // is empty ends the run. Answers how many files were written.
+    static int ConvertLogosToGallery(const QString& galleryFolder);
 
 private:
     // The template's own colour schemes, then hint 24.

@@ -10,6 +10,9 @@
 
 #include <algorithm>
 
+#include "app/CMainFrame.h"
+#include "app/DornelApp.h"
+#include "app/LogoForSite.h"
 #include "app/studio/DockPortfolioDropTarget.h"
 #include "app/tile/TileEngine.h"
 #include "app/view/DornelView.h"
@@ -24,6 +27,11 @@
 #include "document/designgallery/GalleryCategory.h"
 #include "document/designgallery/GalleryItem.h"
 #include "document/designgallery/GalleryLoadPreviewThread.h"
+#include "document/designgallery/LogoGalleryItem.h"
+#include "document/templates/WizardCategoryHelper.h"
+#include "model/ColourScheme.h"
+#include "model/logo/ComposeTextVisitor.h"
+#include "model/logo/LogoObject.h"
 #include "model/DrawObject.h"
 #include "model/Layer.h"
 #include "model/Selection.h"
@@ -38,6 +46,7 @@
 #include "platform/common/VCAssertFailed.h"
 #include "platform/common/VCCompressionArchive.h"
 #include "platform/common/VCRegistry.h"
+#include "wizard/InsertSingleLogoDlg.h"
 #include "platform/gdi/CLtBitmap.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/kernel/PropertyValues.h"
@@ -673,13 +682,24 @@ bool CGalleryPropertiesDlg::AddDroppedDesign(COleDataObject* data, const CPoint&
         objects.DeleteObjects();
         return false;
     }
-    Kernel::CPtr<GalleryItem> item(new GalleryItem(name));
-    for (int i = 0; i < int(objects.GetSize()); ++i)
-        item->AddObject(objects.GetObject(i));
+    Kernel::CPtr<GalleryItem> item;
+    auto* logo = objects.GetSize() == 1 ? dynamic_cast<LogoObject*>(objects.GetObject(0)) : nullptr;
+    if (logo && !logo->GetIdentifier().IsEmpty()) {
+        // A logo of the logo catalogue is kept as its identifier: dropped
+        // again, its design's variations are offered.
+        auto* design = new LogoGalleryItem(name, logo->GetIdentifier());
+        design->SetLogo(document, logo);
+        item = design;
+        objects.DeleteObjects();
+    } else {
+        item = new GalleryItem(name);
+        for (int i = 0; i < int(objects.GetSize()); ++i)
+            item->AddObject(objects.GetObject(i));
+        // Movies are not played here, so a Flash design's preview is drawn
+        // at once like any other.
+        item->RenderPreviewAlways(document);
+    }
     objects.RemoveAll();
-    // Movies are not played here, so a Flash design's preview is drawn at
-    // once like any other.
-    item->RenderPreviewAlways(document);
     file->AddItem(item.get());
     if (!SaveCategoryArchive(CString(path), *file, m_pHiddenDocument.get()))
         return false;
@@ -1092,9 +1112,11 @@ void CGalleryPropertiesDlg::OnDropOnPage(int section, int cell)
     Kernel::Props::ReadString(entry, u"GUID", guid);
     std::vector<DrawObject*> objects = GalleryItem::ReadObjects(entry);
     reader.Close();
-    // A logo design waits for the logo dialog: nothing is placed.
-    if (objects.empty())
+    if (objects.empty()) {
+        if (!guid.IsEmpty())
+            InsertLogoDesign(*view, guid, screen);
         return;
+    }
     if (objects.size() == 1) {
         if (auto* frame = dynamic_cast<DecorationObject*>(objects.front())) {
             if (DrawObject* picture = FramePictureAt(*view, screen)) {
@@ -1146,4 +1168,65 @@ void CGalleryPropertiesDlg::OnDropOnPage(int section, int cell)
     view->SelectObjects(placed, true, false);
     document->UpdateAllViews(nullptr, kHintSelection, &placed);
     view->GetWidget()->setFocus(Qt::OtherFocusReason);
+}
+
+QString CGalleryPropertiesDlg::LogoDesignFile(const CString& guid)
+{
+    WizardCategoryHelper catalogue(CString(u"LogoWizard"), false);
+    catalogue.Populate();
+    for (const auto& entry : catalogue.GetRootEntries())
+        for (std::size_t i = 0; i < entry->m_files.size() && i < entry->m_guids.size(); ++i)
+            if (entry->m_guids[i].ToQString().compare(guid.ToQString(), Qt::CaseInsensitive) == 0)
+                return entry->m_files[i].ToQString();
+    return QString();
+}
+
+void CGalleryPropertiesDlg::InsertLogoDesign(DornelView& view, const CString& guid, const QPoint& screen)
+{
+    DornelDoc* document = view.GetDornelDoc();
+    const QString file = LogoDesignFile(guid);
+    if (!document || file.isEmpty())
+        return;
+    DornelApp* app = DornelApp::Get();
+    InsertSingleLogoDlg dialog(CString(file), document->GetColourScheme(), app ? app->GetMainFrame() : nullptr);
+    if (dialog.DoModal() != IDOK || !dialog.GetChosenLogo())
+        return;
+    std::unique_ptr<LogoObject> logo = CopyLogoForSite(*document, *dialog.GetDesignDocument(), *dialog.GetChosenLogo());
+    if (!logo)
+        return;
+    logo->InvalidateBounds(DrawObject::InvalidateDelay);
+    const VCRect natural = logo->GetBBox(true);
+    logo->SetNaturalSize(natural.Width(), natural.Height());
+    if (ColourScheme* scheme = dialog.GetChosenScheme())
+        ReplaceSiteSchemeColours(*document, *logo, *scheme);
+    // The texts are laid out again in their new colours.
+    ComposeTextVisitor compose;
+    compose.WalkGroup(logo.get());
+
+    // Its top-left corner at the drop point, on the spread under it.
+    const QPoint client = view.GetWidget()->mapFromGlobal(screen);
+    const CPoint paper = view.ClientToPaper(CPoint(client.x(), client.y()));
+    TileEngine* engine = view.GetTileEngine();
+    Spread* spread = engine ? engine->GetSpreadAtPoint(paper) : nullptr;
+    if (!spread)
+        spread = view.GetCurrentSpread();
+    Layer* layer = spread ? view.GetPrimaryLayer(spread) : nullptr;
+    if (!layer)
+        return;
+    CPoint onSpread = paper;
+    if (engine)
+        engine->GetSpreadTransform(spread).GetInverse().ApplyTo(onSpread);
+    CRect box(logo->GetBBox(true));
+    logo->GetWorldTransform().ApplyTo(box);
+    box.NormalizeRect();
+    logo->ApplyTransform(V2DLtGeneral(1, 0, 0, 1, onSpread.x - box.left, onSpread.y - box.top), 0);
+    Selection placed(document);
+    placed.AddObject(logo.get(), true);
+    {
+        CmdTransaction transaction(document, CString());
+        transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new InsertObject(logo.release(), layer, false)));
+    }
+    view.SelectObjects(placed, true, false);
+    document->UpdateAllViews(nullptr, kHintSelection, &placed);
+    view.GetWidget()->setFocus(Qt::OtherFocusReason);
 }

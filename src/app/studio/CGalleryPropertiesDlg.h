@@ -139,6 +139,9 @@ public:
     void WaitForLoad();
     bool IsSearchMode() const { return m_bSearchMode; }
     int GetDragState() const { return m_nDragState; }
+    // The logo design file that the logo catalogue lists under the
+    // identifier; empty when it lists none.
+    static QString LogoDesignFile(const CString& guid);
     // Whether a path lies in the user's gallery folder.
     bool IsUsersPath(const QString& path) const;
 
@@ -173,6 +176,9 @@ private:
     DornelView* ViewUnder(QWidget* window) const;
     long OnDragOverPage(int section, int cell, const QPoint& screen);
     void OnDropOnPage(int section, int cell);
+    // A logo design: its variations in the single logo dialog, the chosen
+    // one inserted at the point.
+    void InsertLogoDesign(DornelView& view, const CString& guid, const QPoint& screen);
     void Highlight(DrawObject* object);
     DrawObject* FramePictureAt(DornelView& view, const QPoint& screen) const;
 

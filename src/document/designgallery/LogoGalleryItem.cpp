@@ -14,6 +14,12 @@ LogoGalleryItem::LogoGalleryItem(const CString& name, const CString& guid) : Gal
 
 LogoGalleryItem::~LogoGalleryItem() = default;
 
+void LogoGalleryItem::SetLogo(DornelDoc* document, DrawObject* logo)
+{
+    if (logo)
+        SetPreviewFromObjects(document, {logo});
+}
+
 bool LogoGalleryItem::GetProperties(IClassProperty* node)
 {
     if (!GalleryItem::GetProperties(node))

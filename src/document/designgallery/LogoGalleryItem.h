@@ -14,6 +14,9 @@ public:
     ~LogoGalleryItem() override;
 
     const CString& GetGUID() const { return m_strGUID; }
+    // The design shows that logo (of that document) as its preview; the
+    // logo itself is not kept.
+    void SetLogo(DornelDoc* document, DrawObject* logo);
 
     bool GetProperties(IClassProperty* node) override;
     bool SetProperties(IClassProperty* node) override;

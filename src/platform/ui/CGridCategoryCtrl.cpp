@@ -216,6 +216,8 @@ int CGridCategoryCtrl::AddSection(const QString& name, const QString& title)
             m_nPressedCell = -1;
             return click ? Send(GCN_CELLCLICK, at, cell, QCursor::pos()) : 0;
         }
+        case CGridCtrl::GN_SELCHANGE:
+            return Send(GCN_SELCHANGE, at, notify.index, notify.screenPoint);
         case CGridCtrl::GN_BEGINDRAG:
             Hover(nullptr);
             m_pPressedGrid = nullptr;

@@ -33,6 +33,8 @@ public:
     {
         // A click on a cell (pressed and released on it, not dragged).
         GCN_CELLCLICK = 0,
+        // The current cell of a section changed (a click, the keys).
+        GCN_SELCHANGE = 1,
         GCN_CONTEXTMENU = 3,
         GCN_BEGINDRAG = 4,
         // On each move of a drag: the owner answers the cursor id that

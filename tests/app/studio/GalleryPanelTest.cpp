@@ -12,6 +12,11 @@
 
 #include "StartedStudio.h"
 #include "app/studio/CGalleryPropertiesDlg.h"
+#include "app/cmdtargets/WizardModeCmdTarget.h"
+#include "document/designgallery/LogoGalleryItem.h"
+#include "model/logo/LogoObject.h"
+#include "model/text/Frame.h"
+#include "wizard/InsertSingleLogoDlg.h"
 #include "document/clipboard/ClipboardManager.h"
 #include "document/designgallery/GalleryArchive.h"
 #include "model/Selection.h"
@@ -114,6 +119,23 @@ struct GalleryFolders
     QString extra;
 };
 
+// The Gallery tab brought to the front of its group and loaded.
+Panel* FrontGalleryPanel(StartedStudio& studio)
+{
+    DNDockPane* pane = studio.TabManager().FindPaneByCommand(Panel::kCommandId);
+    if (!pane)
+        return nullptr;
+    studio.TabManager().SetFrontPane(pane);
+    auto* panel = dynamic_cast<Panel*>(studio.TabManager().FindPanelByCommand(Panel::kCommandId));
+    if (!panel)
+        return nullptr;
+    panel->resize(251, 400);
+    panel->OnPaneShown();
+    QCoreApplication::processEvents();
+    panel->WaitForLoad();
+    return panel;
+}
+
 // The started program with the Gallery tab in front of its group.
 class GalleryPanel : public ::testing::Test
 {
@@ -121,15 +143,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_studio.IsStarted());
-        DNDockPane* pane = m_studio.TabManager().FindPaneByCommand(Panel::kCommandId);
-        ASSERT_NE(pane, nullptr);
-        m_studio.TabManager().SetFrontPane(pane);
-        m_panel = dynamic_cast<Panel*>(m_studio.TabManager().FindPanelByCommand(Panel::kCommandId));
+        m_panel = FrontGalleryPanel(m_studio);
         ASSERT_NE(m_panel, nullptr);
-        m_panel->resize(251, 400);
-        m_panel->OnPaneShown();
-        QCoreApplication::processEvents();
-        m_panel->WaitForLoad();
         ASSERT_EQ(m_panel->GetUserFolder(), m_folders.user);
     }
     void TearDown() override { m_env.m_boxes.Answer(IDNO); }
@@ -407,6 +422,157 @@ TEST_F(GalleryPanel, EnsureSubcategoryAndAddDesign)
     ASSERT_TRUE(written);
     ASSERT_EQ(written->GetItemCount(), 1);
     EXPECT_EQ(written->GetItem(0)->GetObjects().size(), 1u);
+}
+
+// The logo catalogue converted into the user's gallery (as Convert Logos
+// To Gallery writes it) before the program starts with the installation's
+// registry, which registers the logo designs.
+struct LogoGalleryFolder
+{
+    explicit LogoGalleryFolder(AppTestEnvironment& env)
+        : user(Slash(VCAppUserFile::GetUserFolderName().ToQString() + QStringLiteral("/Gallery")))
+    {
+        env.UseInstalledRegistry();
+        written = WizardModeCmdTarget::ConvertLogosToGallery(user);
+    }
+    QString user;
+    int written = 0;
+};
+
+class LogoGalleryPanel : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_studio.IsStarted());
+        m_panel = FrontGalleryPanel(m_studio);
+        ASSERT_NE(m_panel, nullptr);
+    }
+    void TearDown() override { m_env.m_boxes.Answer(IDNO); }
+
+    // The first design of the grid dragged onto the middle of the page.
+    void DropFirstDesign()
+    {
+        QWidget* page = m_studio.View()->GetWidget();
+        VorelUiGdi::CGridCtrl* grid = m_panel->GetGrid()->GetSectionGrid(0);
+        ASSERT_NE(grid, nullptr);
+        const QPoint target = grid->viewport()->mapFromGlobal(page->mapToGlobal(page->rect().center()));
+        const QPoint start = grid->GetItemRect(0).center();
+        QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, start);
+        QTest::mouseMove(grid->viewport(), start + QPoint(8, 0));
+        QTest::mouseMove(grid->viewport(), target);
+        QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, target);
+        QCoreApplication::processEvents();
+    }
+
+    AppTestEnvironment m_env;
+    LogoGalleryFolder m_folder{m_env};
+    StartedStudio m_studio{m_env};
+    Panel* m_panel = nullptr;
+};
+
+// The shipped logo category becomes a gallery of logo designs that refer to
+// the catalogue; one dropped on the page offers its variations in the
+// single logo dialog, and the variation chosen there is inserted at the
+// drop point in one step that Undo takes back. Cancel inserts nothing.
+TEST_F(LogoGalleryPanel, ALogoDesignDroppedOnThePageIsChosenAndInsertedInOneStep)
+{
+    ASSERT_EQ(m_folder.written, 1);
+    Kernel::CPtr<GalleryCategory> written =
+        LoadCategoryArchive(CString(m_folder.user + QStringLiteral("Logos/Simple.gallery")), nullptr);
+    ASSERT_TRUE(written);
+    ASSERT_EQ(written->GetItemCount(), 1);
+    auto* design = dynamic_cast<LogoGalleryItem*>(written->GetItem(0));
+    ASSERT_NE(design, nullptr);
+    EXPECT_EQ(design->GetName(), CString(u"Emblems"));
+    EXPECT_FALSE(Panel::LogoDesignFile(design->GetGUID()).isEmpty());
+    EXPECT_TRUE(design->GetPreview(false)) << "the first page's logo is its preview";
+
+    const int entry = m_panel->GetCategoryCombo()->findText(QStringLiteral("Logos"));
+    ASSERT_GE(entry, 0);
+    m_panel->GetCategoryCombo()->setCurrentIndex(entry);
+    m_panel->WaitForLoad();
+    ASSERT_EQ(m_panel->GetGrid()->GetCellCount(0), 1);
+
+    DornelDoc* document = m_studio.Document();
+    ASSERT_NE(document, nullptr);
+    document->GetCmdStack()->Clear();
+    Layer* layer = m_studio.View()->GetPrimaryLayer(m_studio.View()->GetCurrentSpread());
+    ASSERT_NE(layer, nullptr);
+    const int before = ChildCount(*layer);
+
+    ScriptedDialogs dialogs;
+    dialogs.AnswerCancel();
+    DropFirstDesign();
+    EXPECT_EQ(dialogs.GetShown(), (std::vector<QString>{QStringLiteral("InsertSingleLogoDlg")}));
+    EXPECT_EQ(ChildCount(*layer), before) << "Cancel inserts nothing";
+
+    dialogs.AnswerOK([](QWidget& window) {
+        auto& dialog = dynamic_cast<InsertSingleLogoDlg&>(window);
+        dialog.ChooseVariation(1);
+    });
+    DropFirstDesign();
+    ASSERT_EQ(ChildCount(*layer), before + 1);
+    EXPECT_EQ(document->GetCmdStack()->UndoSize(), 1);
+    LogoObject* logo = nullptr;
+    for (Tree* child = layer->GetFirstChild(); child; child = child->GetNextSibling())
+        if (auto* found = dynamic_cast<LogoObject*>(child))
+            logo = found;
+    ASSERT_NE(logo, nullptr);
+    EXPECT_EQ(logo->GetDocument(), document);
+    // Its name is laid out, so it shows at once.
+    int frames = 0;
+    for (Tree* child = logo->GetFirstChild(); child; child = child->GetNextSibling())
+        if (auto* frame = dynamic_cast<::Frame*>(child)) {
+            ++frames;
+            EXPECT_TRUE(frame->IsComposed());
+            EXPECT_TRUE(frame->GetText().ToQString().startsWith(QStringLiteral("Blue Harbour")));
+        }
+    EXPECT_EQ(frames, 1);
+    m_studio.Run(kUndo);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ChildCount(*layer), before);
+}
+
+// A logo of the logo catalogue dropped on the panel is kept as a logo
+// design (its identifier, no objects); a logo without one is kept as its
+// objects, like any other design.
+TEST_F(LogoGalleryPanel, ADroppedCatalogueLogoIsKeptAsALogoDesign)
+{
+    const int entry = m_panel->GetCategoryCombo()->findText(QStringLiteral("My Designs"));
+    ASSERT_GE(entry, 0);
+    m_panel->GetCategoryCombo()->setCurrentIndex(entry);
+    m_panel->WaitForLoad();
+    GetAppAttributes()->Set(CString(u"PortfolioDesPrompt"), 0);
+    DornelDoc* document = m_studio.Document();
+    Layer* layer = m_studio.View()->GetPrimaryLayer(m_studio.View()->GetCurrentSpread());
+    ASSERT_NE(layer, nullptr);
+    const CString guid(u"{6E1C5A0B-2F4D-4C1E-9A57-0B3E2D1F4B01}");
+    ASSERT_FALSE(Panel::LogoDesignFile(guid).isEmpty()) << "the shipped catalogue lists it";
+    const QString file = m_folder.user + QStringLiteral("My Designs/My Designs.gallery");
+    for (const bool catalogued : {true, false}) {
+        SCOPED_TRACE(catalogued);
+        auto* logo = new LogoObject;
+        logo->AddObject(Box(40000), true);
+        if (catalogued)
+            logo->SetIdentifier(guid);
+        layer->AddObject(logo, true);
+        std::unique_ptr<COleDataSource> source(ClipboardManager::CreateCopyData(document, Selection(document, logo)));
+        ASSERT_NE(source, nullptr);
+        std::unique_ptr<QMimeData> mime(source->CreateMimeData());
+        COleDataObject data;
+        data.Attach(mime.get());
+        ASSERT_TRUE(m_panel->AddDroppedDesign(&data, CPoint(20, 60)));
+        Kernel::CPtr<GalleryCategory> written = LoadCategoryArchive(CString(file), nullptr);
+        ASSERT_TRUE(written);
+        GalleryItem* design = written->GetItem(written->GetItemCount() - 1);
+        ASSERT_NE(design, nullptr);
+        auto* asLogo = dynamic_cast<LogoGalleryItem*>(design);
+        EXPECT_EQ(asLogo != nullptr, catalogued);
+        EXPECT_EQ(design->GetObjects().empty(), catalogued);
+        if (asLogo)
+            EXPECT_EQ(asLogo->GetGUID(), guid);
+    }
 }
 
 } // namespace
