@@ -6,7 +6,6 @@
 #include "commands/CmdTransaction.h"
 #include "commands/TableCellApplyGlyphDeltaCmd.h"
 #include "commands/TableCellDesignationCmd.h"
-#include "commands/TableClearCmd.h"
 #include "commands/TableResizeCellsCmd.h"
 #include "commands/TableDeleteColsCmd.h"
 #include "commands/TableDeleteRowsCmd.h"
@@ -265,9 +264,12 @@ void CalendarBuilder::ResizeAndClear(int rows, int columns) const
     const int t = TitleRows();
     if (!table || table->GetRowCount() <= t)
         return;
+    // Cell by cell through the text engine, whose undo gives each story
+    // back exactly; formatting stays.
     auto transaction = OpenTransaction();
-    RunTableCommand(new TableClearCmd(false, Table::CRange(0, t, table->GetColumnCount(), table->GetRowCount())),
-                    transaction.get());
+    for (int y = t; y < table->GetRowCount(); ++y)
+        for (int x = 0; x < table->GetColumnCount(); ++x)
+            ClearCell(Cell(x, y), transaction.get());
 }
 
 int CalendarBuilder::NumberShare() const
