@@ -58,5 +58,6 @@ BOOL CalendarOptionsStylePage::OnKillActive()
 LRESULT CalendarOptionsStylePage::OnWizardNext()
 {
     // The day lists have no square options.
+    OnKillActive();
     return m_pSheet->Options().calendarType >= 2 ? LRESULT(CalendarOptionsGeneralPage::IDD) : 0;
 }
