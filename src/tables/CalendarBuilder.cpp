@@ -18,7 +18,11 @@
 #include "model/tables/CalendarDates.h"
 #include "model/tables/CalendarTableObject.h"
 #include "model/tables/GlyphFieldCalendarDate.h"
+#include "model/tables/GlyphFieldCalendarEvent.h"
 #include "model/text/TextExtentRenderer.h"
+#include "platform/story/glyphs/CGlyphEop.h"
+#include "tables/CalendarEventDeleter.h"
+#include "tables/CalendarEventSelector.h"
 #include "platform/kernel/CPtr.h"
 #include "platform/story/atts/Delta.h"
 #include "platform/story/cmds/CCmdApplyGlyphDelta.h"
@@ -28,6 +32,8 @@
 #include "platform/story/layout/CColumn.h"
 #include "platform/story/layout/CLayout.h"
 #include "platform/story/selection/CSelection.h"
+#include "platform/story/atts/CGlyphAtts.h"
+#include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CStory.h"
 #include "platform/table/CCell.h"
 
@@ -124,9 +130,10 @@ void CalendarBuilder::ClearCell(Table::CCell* cell, CmdTransaction* transaction)
 
 void CalendarBuilder::ApplySize(const Table::CRange& range, int size, CmdTransaction* transaction) const
 {
-    if (range.IsEmpty() || size <= 0)
+    const Table::CRange cells = Clipped(range);
+    if (cells.IsEmpty() || size <= 0)
         return;
-    RunTableCommand(new TableCellApplyGlyphDeltaCmd(Story::Delta(Story::GlyphInt::Size, size), range), transaction);
+    RunTableCommand(new TableCellApplyGlyphDeltaCmd(Story::Delta(Story::GlyphInt::Size, size), cells), transaction);
 }
 
 void CalendarBuilder::ApplyTitleSize(int size, CmdTransaction* transaction) const
@@ -138,8 +145,18 @@ void CalendarBuilder::ApplyTitleSize(int size, CmdTransaction* transaction) cons
 
 void CalendarBuilder::Designate(const Table::CRange& range, int designation, CmdTransaction* transaction) const
 {
-    if (!range.IsEmpty())
-        RunTableCommand(new TableCellDesignationCmd(designation, range), transaction);
+    const Table::CRange cells = Clipped(range);
+    if (!cells.IsEmpty())
+        RunTableCommand(new TableCellDesignationCmd(designation, cells), transaction);
+}
+
+Table::CRange CalendarBuilder::Clipped(const Table::CRange& range) const
+{
+    // A stored table need not have the grid its settings describe.
+    CTableProxy* table = m_pCalendar->GetTable();
+    Table::CRange cells = range;
+    cells.Clip(table ? table->GetCellRange() : Table::CRange());
+    return cells;
 }
 
 Table::CCell* CalendarBuilder::Cell(int x, int y) const
@@ -250,6 +267,75 @@ int CalendarBuilder::FitStoryTextSize(int x, int y, int size, bool heightOnly) c
     selection.SetRange(story->GetAll());
     selection.SetLayout(cell->GetLayout());
     return FitTextSize(x, y, selection, size, heightOnly);
+}
+
+void CalendarBuilder::AppendGlyph(CmdTransaction* transaction, Table::CCell* cell,
+                                  Kernel::CPtr<const Story::CGlyph> glyph) const
+{
+    Story::CStory* story = cell ? cell->GetStory() : nullptr;
+    if (!story)
+        return;
+    std::vector<Kernel::CPtr<const Story::CGlyph>> glyphs;
+    if (!story->IsClientEmpty())
+        glyphs.emplace_back(new Story::CGlyphEop);
+    glyphs.push_back(glyph);
+    Kernel::CPtr<Story::CCmd> command(new Story::CCmdInsertGlyphs(std::move(glyphs), false));
+    Story::CSelection end(story->GetLast(), story->GetLast());
+    end.SetCaretToLast();
+    end.SetLayout(cell->GetLayout());
+    if (transaction)
+        transaction->DoCmd(Kernel::CPtr<VCCmd>(command.get()), &end);
+    else
+        command->Do(&end);
+}
+
+namespace {
+
+// The font size of the cell's first event field.
+int EventSize(const Table::CCell* cell)
+{
+    const Story::CStory* story = cell ? cell->GetStory() : nullptr;
+    for (int p = 0; story && p < story->GetParagraphCount(); ++p)
+        for (const auto& state : *story->GetParagraph(p))
+            if (dynamic_cast<const GlyphFieldCalendarEvent*>(state.GetGlyph()) && state.GetAtts())
+                return state.GetAtts()->Get(Story::GlyphInt::Size);
+    return 0;
+}
+
+} // namespace
+
+int CalendarBuilder::SetDayEvents(int day, const std::vector<CString>& holidays, const std::vector<CString>& personal,
+                                  int size) const
+{
+    int x = 0, y = 0;
+    if (!m_pCalendar->GetCellOfDay(day, x, y) || !Cell(x, y))
+        return 0;
+    auto* document = dynamic_cast<DornelDoc*>(m_pCalendar->GetDocument());
+    CalendarEventDeleter().DeleteEvents(document, Cell(x, y));
+    auto transaction = OpenTransaction();
+    bool written = false;
+    for (const auto* texts : {&holidays, &personal})
+        for (const CString& text : *texts) {
+            const bool user = texts == &personal;
+            QString shown = text.ToQString();
+            shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+            AppendGlyph(transaction.get(), Cell(x, y),
+                        Kernel::CPtr<const Story::CGlyph>(new GlyphFieldCalendarEvent(user, CString(shown))));
+            written = true;
+        }
+    if (!written)
+        return 0;
+    CalendarEventSelector selector;
+    Story::CSelection& events = selector.Select(Cell(x, y));
+    if (size <= 0)
+        size = EventSize(Cell(x, y));
+    size = FitTextSize(x, y, events, size, true);
+    Kernel::CPtr<Story::CCmd> apply(new Story::CCmdApplyGlyphDelta(Story::Delta(Story::GlyphInt::Size, size).get()));
+    if (transaction)
+        transaction->DoCmd(Kernel::CPtr<VCCmd>(apply.get()), &events);
+    else
+        apply->Do(&events);
+    return size;
 }
 
 void CalendarBuilder::Recompose() const

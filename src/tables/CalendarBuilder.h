@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/tables/ICalendarBuilder.h"
+#include "platform/kernel/CPtr.h"
 #include "platform/mfc/CString.h"
 #include "platform/table/CRange.h"
 
@@ -13,6 +14,7 @@ class DornelDoc;
 class SelectionCmd;
 namespace Story {
 class CCmd;
+class CGlyph;
 class CSelection;
 } // namespace Story
 namespace Table {
@@ -56,6 +58,8 @@ public:
     void ApplyTitleSize(int size, CmdTransaction* transaction) const;
     void Designate(const Table::CRange& range, int designation, CmdTransaction* transaction) const;
     Table::CCell* Cell(int x, int y) const;
+    // The part of the range the table has.
+    Table::CRange Clipped(const Table::CRange& range) const;
 
     // The grid and text helpers of the calendar.
     void ResizeGrid(int rows, int columns) const;
@@ -64,6 +68,13 @@ public:
     // which the selected text fits its cell; widths count unless heightOnly.
     int FitTextSize(int x, int y, Story::CSelection& selection, int size, bool heightOnly) const;
     int FitStoryTextSize(int x, int y, int size, bool heightOnly) const;
+    // Adds the glyph at the end of the cell's story, after a paragraph end
+    // when the story is not empty.
+    void AppendGlyph(CmdTransaction* transaction, Table::CCell* cell, Kernel::CPtr<const Story::CGlyph> glyph) const;
+    // Replaces the event fields of the day's cell by the texts and fits
+    // their size (0 takes theirs); the size used, 0 when none was written.
+    int SetDayEvents(int day, const std::vector<CString>& holidays, const std::vector<CString>& personal,
+                     int size) const;
     // Re-lays out the whole table.
     void Recompose() const;
     // Resizes the grid and empties every cell from the title down, keeping

@@ -88,6 +88,6 @@ void CalendarBuilderSquareDaysLeft::FitText()
     const Table::CRange dateCells(1, t, columns, rows);
     ApplySize(dateCells, dates, transaction.get());
     if (c->GetRoomForText())
-        RunTableCommand(new TableCellVAlignCmd(0, dateCells), transaction.get());
+        RunTableCommand(new TableCellVAlignCmd(0, Clipped(dateCells)), transaction.get());
     Recompose();
 }

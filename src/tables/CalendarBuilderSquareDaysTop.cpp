@@ -86,6 +86,6 @@ void CalendarBuilderSquareDaysTop::FitText()
     const Table::CRange dateCells(0, t + 1, 7, rows);
     ApplySize(dateCells, dates, transaction.get());
     if (c->GetRoomForText())
-        RunTableCommand(new TableCellVAlignCmd(0, dateCells), transaction.get());
+        RunTableCommand(new TableCellVAlignCmd(0, Clipped(dateCells)), transaction.get());
     Recompose();
 }

@@ -23,7 +23,10 @@
 #include "support/RoundTrip.h"
 #include "support/document/DocumentDump.h"
 #include "support/document/DocumentFixture.h"
+#include "platform/story/selection/CSelection.h"
 #include "tables/CalendarBuilderMultiColumn.h"
+#include "tables/CalendarBuilderSquareDaysTop.h"
+#include "tables/CalendarDateSelector.h"
 
 void RegisterTablesClasses();
 
@@ -409,4 +412,50 @@ TEST(CalendarStoreTest, AutoFormatDefaults)
     ASSERT_TRUE(archived);
     EXPECT_EQ(archived->GetVAlign(), Story::VAlign::Top);
     EXPECT_TRUE(archived->IsVAlignValid());
+}
+
+// A calendar outside any document builds directly, with nothing recorded.
+TEST(CalendarGridTest, BuildsWithoutADocument)
+{
+    RegisterTablesClasses();
+    CalendarTableObject calendar;
+    calendar.SetYear(2024);
+    calendar.SetMonth(1);
+    calendar.SetSize(calendar.GetDefaultSize());
+    calendar.CreateContent(nullptr);
+    ASSERT_EQ(calendar.GetTable()->GetRowCount(), 7);
+    EXPECT_EQ(DatesIn(calendar.GetTable()->GetCell(3, 2)), "1");
+    EXPECT_EQ(DatesIn(calendar.GetTable()->GetCell(3, 6)), "29");
+}
+
+// Events go into the day's cell as fields after the date; writing them
+// again replaces them, and no texts remove them.
+TEST(CalendarEventsTest, SetDayEventsReplacesTheDaysEvents)
+{
+    CalendarFixture f;
+    CalendarSettings s;
+    CalendarTableObject* calendar = f.Make(s);
+    CalendarBuilderSquareDaysTop builder(calendar);
+    Table::CCell* cell = calendar->GetTable()->GetCell(3, 2); // 1 February 2024
+    auto events = [&] {
+        std::string texts;
+        Story::CStory* story = cell->GetStory();
+        for (int p = 0; p < story->GetParagraphCount(); ++p)
+            for (const auto& state : *story->GetParagraph(p))
+                if (auto* event = dynamic_cast<const GlyphFieldCalendarEvent*>(state.GetGlyph()))
+                    texts += event->GetEventText().ToQString().toStdString() + (event->IsUserEvent() ? "*" : "") + ";";
+        return texts;
+    };
+    EXPECT_GT(builder.SetDayEvents(0, {CString(u"Holiday\r\nTwo lines")}, {CString(u"Mine")}, 0), 0);
+    EXPECT_EQ(events(), "Holiday\nTwo lines;Mine*;");
+    EXPECT_EQ(DatesIn(cell), "1");
+    EXPECT_EQ(cell->GetStory()->GetParagraphCount(), 3);
+    EXPECT_GT(builder.SetDayEvents(0, {}, {CString(u"Other")}, 8000), 0);
+    EXPECT_EQ(events(), "Other*;");
+    EXPECT_EQ(builder.SetDayEvents(0, {}, {}, 0), 0);
+    EXPECT_EQ(events(), "");
+    EXPECT_EQ(DatesIn(cell), "1");
+    EXPECT_EQ(cell->GetStory()->GetParagraphCount(), 1) << "the paragraph ends go with the events";
+    CalendarDateSelector dates;
+    EXPECT_FALSE(dates.Select(cell).IsEmpty());
 }
