@@ -36,5 +36,6 @@ struct CalendarOptions
     // locale and both event switches together), and the format when the
     // calendar has none or another.
     Kernel::CPtr<CalendarTableCmd> MakeEditCommand(const CalendarTableObject& calendar,
-                                                   const Table::TableFormat* format, DornelDoc* document) const;
+                                                   const Table::TableFormat* format,
+                                                   DornelDoc* document) const;
 };

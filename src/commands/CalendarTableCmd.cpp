@@ -32,8 +32,8 @@ constexpr int kStages[CalendarTableCmd::SettingCount] = {
 bool AskToReapply()
 {
     CWinApp* app = CWinApp::Get();
-    return !app ||
-           app->DoMessageBox(LoadResString(kReapplyQuestion), MB_YESNO | MB_ICONQUESTION, kReapplyQuestion) == IDYES;
+    return !app || app->DoMessageBox(LoadResString(kReapplyQuestion), MB_YESNO | MB_ICONQUESTION,
+                                     kReapplyQuestion) == IDYES;
 }
 
 } // namespace
@@ -71,40 +71,81 @@ CalendarTableObject* CalendarTableCmd::GetCalendar() const
 int CalendarTableCmd::Read(const CalendarTableObject& calendar, Setting setting)
 {
     switch (setting) {
-    case Lcid: return int(calendar.GetLcid());
-    case PublicHolidays: return calendar.GetPublicHolidays() ? 1 : 0;
-    case PersonalEvents: return calendar.GetPersonalEvents() ? 1 : 0;
-    case CalendarType: return calendar.GetCalendarType();
-    case Year: return calendar.GetYear();
-    case Month: return calendar.GetMonth();
-    case StartDay: return calendar.GetStartDay();
-    case DayLen: return calendar.GetDayLen();
-    case RoomForText: return calendar.GetRoomForText() ? 1 : 0;
-    case ShowMonthName: return calendar.GetShowMonthName() ? 1 : 0;
-    case ShowYear: return calendar.GetShowYear() ? 1 : 0;
-    case ShowOrdinals: return calendar.GetShowOrdinals() ? 1 : 0;
-    case LimitToFiveWeeks: return calendar.GetLimitToFiveWeeks() ? 1 : 0;
-    default: return -1;
+    case Lcid:
+        return int(calendar.GetLcid());
+    case PublicHolidays:
+        return calendar.GetPublicHolidays() ? 1 : 0;
+    case PersonalEvents:
+        return calendar.GetPersonalEvents() ? 1 : 0;
+    case CalendarType:
+        return calendar.GetCalendarType();
+    case Year:
+        return calendar.GetYear();
+    case Month:
+        return calendar.GetMonth();
+    case StartDay:
+        return calendar.GetStartDay();
+    case DayLen:
+        return calendar.GetDayLen();
+    case RoomForText:
+        return calendar.GetRoomForText() ? 1 : 0;
+    case ShowMonthName:
+        return calendar.GetShowMonthName() ? 1 : 0;
+    case ShowYear:
+        return calendar.GetShowYear() ? 1 : 0;
+    case ShowOrdinals:
+        return calendar.GetShowOrdinals() ? 1 : 0;
+    case LimitToFiveWeeks:
+        return calendar.GetLimitToFiveWeeks() ? 1 : 0;
+    default:
+        return -1;
     }
 }
 
 void CalendarTableCmd::Write(CalendarTableObject& calendar, Setting setting, int value)
 {
     switch (setting) {
-    case Lcid: calendar.SetLcid(DWORD(value)); break;
-    case PublicHolidays: calendar.SetPublicHolidays(value != 0); break;
-    case PersonalEvents: calendar.SetPersonalEvents(value != 0); break;
-    case CalendarType: calendar.SetCalendarType(value); break;
-    case Year: calendar.SetYear(value); break;
-    case Month: calendar.SetMonth(value); break;
-    case StartDay: calendar.SetStartDay(value); break;
-    case DayLen: calendar.SetDayLen(value); break;
-    case RoomForText: calendar.SetRoomForText(value != 0); break;
-    case ShowMonthName: calendar.SetShowMonthName(value == 1); break;
-    case ShowYear: calendar.SetShowYear(value == 1); break;
-    case ShowOrdinals: calendar.SetShowOrdinals(value == 1); break;
-    case LimitToFiveWeeks: calendar.SetLimitToFiveWeeks(value != 0); break;
-    default: break;
+    case Lcid:
+        calendar.SetLcid(DWORD(value));
+        break;
+    case PublicHolidays:
+        calendar.SetPublicHolidays(value != 0);
+        break;
+    case PersonalEvents:
+        calendar.SetPersonalEvents(value != 0);
+        break;
+    case CalendarType:
+        calendar.SetCalendarType(value);
+        break;
+    case Year:
+        calendar.SetYear(value);
+        break;
+    case Month:
+        calendar.SetMonth(value);
+        break;
+    case StartDay:
+        calendar.SetStartDay(value);
+        break;
+    case DayLen:
+        calendar.SetDayLen(value);
+        break;
+    case RoomForText:
+        calendar.SetRoomForText(value != 0);
+        break;
+    case ShowMonthName:
+        calendar.SetShowMonthName(value == 1);
+        break;
+    case ShowYear:
+        calendar.SetShowYear(value == 1);
+        break;
+    case ShowOrdinals:
+        calendar.SetShowOrdinals(value == 1);
+        break;
+    case LimitToFiveWeeks:
+        calendar.SetLimitToFiveWeeks(value != 0);
+        break;
+    default:
+        break;
     }
 }
 
@@ -167,7 +208,8 @@ bool CalendarTableCmd::EditWithOptionsSheet(DornelDoc* document, Selection* sele
     auto* calendar = selection ? dynamic_cast<CalendarTableObject*>(selection->GetSingleObject()) : nullptr;
     if (!document || !calendar)
         return false;
-    std::unique_ptr<ICalendarOptionsSheet> sheet(CreateDialogByName<ICalendarOptionsSheet>("CalendarOptionsRequest"));
+    std::unique_ptr<ICalendarOptionsSheet> sheet(
+        CreateDialogByName<ICalendarOptionsSheet>("CalendarOptionsRequest"));
     if (!sheet)
         return false;
     sheet->SetDocument(document, false);

@@ -6,12 +6,12 @@
 #include "commands/CmdTransaction.h"
 #include "commands/TableCellApplyGlyphDeltaCmd.h"
 #include "commands/TableCellDesignationCmd.h"
-#include "commands/TableResizeCellsCmd.h"
 #include "commands/TableDeleteColsCmd.h"
 #include "commands/TableDeleteRowsCmd.h"
 #include "commands/TableInsertColsCmd.h"
 #include "commands/TableInsertRowsCmd.h"
 #include "commands/TableMergeCellsCmd.h"
+#include "commands/TableResizeCellsCmd.h"
 #include "document/DornelDoc.h"
 #include "model/Selection.h"
 #include "model/tables/CTableProxy.h"
@@ -20,22 +20,22 @@
 #include "model/tables/GlyphFieldCalendarDate.h"
 #include "model/tables/GlyphFieldCalendarEvent.h"
 #include "model/text/TextExtentRenderer.h"
-#include "platform/story/glyphs/CGlyphEop.h"
-#include "tables/CalendarEventDeleter.h"
-#include "tables/CalendarEventSelector.h"
 #include "platform/kernel/CPtr.h"
+#include "platform/story/atts/CGlyphAtts.h"
 #include "platform/story/atts/Delta.h"
 #include "platform/story/cmds/CCmdApplyGlyphDelta.h"
 #include "platform/story/cmds/CCmdDeleteText.h"
 #include "platform/story/cmds/CCmdInsertGlyphs.h"
 #include "platform/story/cmds/CCmdInsertText.h"
+#include "platform/story/glyphs/CGlyphEop.h"
 #include "platform/story/layout/CColumn.h"
 #include "platform/story/layout/CLayout.h"
 #include "platform/story/selection/CSelection.h"
-#include "platform/story/atts/CGlyphAtts.h"
 #include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CStory.h"
 #include "platform/table/CCell.h"
+#include "tables/CalendarEventDeleter.h"
+#include "tables/CalendarEventSelector.h"
 
 namespace {
 constexpr int kFitPrecision = 100;
@@ -93,7 +93,8 @@ void CalendarBuilder::RunTableCommand(SelectionCmd* command, CmdTransaction* tra
     command->Do(&selection);
 }
 
-void CalendarBuilder::RunCellCommand(Story::CCmd* command, Table::CCell* cell, CmdTransaction* transaction) const
+void CalendarBuilder::RunCellCommand(Story::CCmd* command, Table::CCell* cell,
+                                     CmdTransaction* transaction) const
 {
     Kernel::CPtr<Story::CCmd> held(command);
     Story::CStory* story = cell ? cell->GetStory() : nullptr;
@@ -133,17 +134,19 @@ void CalendarBuilder::ApplySize(const Table::CRange& range, int size, CmdTransac
     const Table::CRange cells = Clipped(range);
     if (cells.IsEmpty() || size <= 0)
         return;
-    RunTableCommand(new TableCellApplyGlyphDeltaCmd(Story::Delta(Story::GlyphInt::Size, size), cells), transaction);
+    RunTableCommand(new TableCellApplyGlyphDeltaCmd(Story::Delta(Story::GlyphInt::Size, size), cells),
+                    transaction);
 }
 
 void CalendarBuilder::ApplyTitleSize(int size, CmdTransaction* transaction) const
 {
     if (size > 0)
-        RunCellCommand(new Story::CCmdApplyGlyphDelta(Story::Delta(Story::GlyphInt::Size, size).get()), Cell(0, 0),
-                       transaction);
+        RunCellCommand(new Story::CCmdApplyGlyphDelta(Story::Delta(Story::GlyphInt::Size, size).get()),
+                       Cell(0, 0), transaction);
 }
 
-void CalendarBuilder::Designate(const Table::CRange& range, int designation, CmdTransaction* transaction) const
+void CalendarBuilder::Designate(const Table::CRange& range, int designation,
+                                CmdTransaction* transaction) const
 {
     const Table::CRange cells = Clipped(range);
     if (!cells.IsEmpty())
@@ -186,8 +189,9 @@ void CalendarBuilder::ResizeGrid(int rows, int columns) const
     else if (haveRows < rows)
         RunTableCommand(new TableInsertRowsCmd(rows - haveRows, haveRows, true), transaction.get());
     if (IsTitleShown())
-        RunTableCommand(new TableMergeCellsCmd(document, true, Table::CRange(0, 0, table->GetColumnCount(), 1)),
-                        transaction.get());
+        RunTableCommand(
+            new TableMergeCellsCmd(document, true, Table::CRange(0, 0, table->GetColumnCount(), 1)),
+            transaction.get());
 }
 
 void CalendarBuilder::AddTitleRow() const
@@ -207,7 +211,8 @@ void CalendarBuilder::AddTitleRow() const
 
 bool CalendarBuilder::TextFits(int x, int y, Story::CSelection& selection, int size, bool heightOnly) const
 {
-    Kernel::CPtr<Story::CCmd> apply(new Story::CCmdApplyGlyphDelta(Story::Delta(Story::GlyphInt::Size, size).get()));
+    Kernel::CPtr<Story::CCmd> apply(
+        new Story::CCmdApplyGlyphDelta(Story::Delta(Story::GlyphInt::Size, size).get()));
     apply->Do(&selection);
     Table::CCell* cell = Cell(x, y);
     Story::CLayout* layout = cell ? cell->GetLayout() : nullptr;
@@ -304,8 +309,8 @@ int EventSize(const Table::CCell* cell)
 
 } // namespace
 
-int CalendarBuilder::SetDayEvents(int day, const std::vector<CString>& holidays, const std::vector<CString>& personal,
-                                  int size) const
+int CalendarBuilder::SetDayEvents(int day, const std::vector<CString>& holidays,
+                                  const std::vector<CString>& personal, int size) const
 {
     int x = 0, y = 0;
     if (!m_pCalendar->GetCellOfDay(day, x, y) || !Cell(x, y))
@@ -330,7 +335,8 @@ int CalendarBuilder::SetDayEvents(int day, const std::vector<CString>& holidays,
     if (size <= 0)
         size = EventSize(Cell(x, y));
     size = FitTextSize(x, y, events, size, true);
-    Kernel::CPtr<Story::CCmd> apply(new Story::CCmdApplyGlyphDelta(Story::Delta(Story::GlyphInt::Size, size).get()));
+    Kernel::CPtr<Story::CCmd> apply(
+        new Story::CCmdApplyGlyphDelta(Story::Delta(Story::GlyphInt::Size, size).get()));
     if (transaction)
         transaction->DoCmd(Kernel::CPtr<VCCmd>(apply.get()), &events);
     else

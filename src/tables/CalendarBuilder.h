@@ -70,7 +70,8 @@ public:
     int FitStoryTextSize(int x, int y, int size, bool heightOnly) const;
     // Adds the glyph at the end of the cell's story, after a paragraph end
     // when the story is not empty.
-    void AppendGlyph(CmdTransaction* transaction, Table::CCell* cell, Kernel::CPtr<const Story::CGlyph> glyph) const;
+    void AppendGlyph(CmdTransaction* transaction, Table::CCell* cell,
+                     Kernel::CPtr<const Story::CGlyph> glyph) const;
     // Replaces the event fields of the day's cell by the texts and fits
     // their size (0 takes theirs); the size used, 0 when none was written.
     int SetDayEvents(int day, const std::vector<CString>& holidays, const std::vector<CString>& personal,

@@ -18,7 +18,8 @@ std::unique_ptr<ICalendarBuilder> MakeCalendarBuilder(CalendarTableObject& calen
     case CalendarTableObject::TwoColumns:
     case CalendarTableObject::ThreeColumns:
     case CalendarTableObject::FourColumns:
-        return std::make_unique<CalendarBuilderMultiColumn>(&calendar, type - CalendarTableObject::TwoColumns + 2);
+        return std::make_unique<CalendarBuilderMultiColumn>(&calendar,
+                                                            type - CalendarTableObject::TwoColumns + 2);
     default:
         return nullptr;
     }

@@ -65,7 +65,10 @@ void CalendarBuilderMultiColumn::ApplyDesignations()
         for (int y = t; y < GetRowCount(); ++y) {
             const int part = x % 4;
             const int day = (y - t) + (x / 4) * k;
-            const int designation = part == 3 || day >= n ? 0 : DesignationOf((w1 + day) % 7, part == 0 ? 1 : part == 1 ? 0 : 2);
+            const int designation = part == 3 || day >= n ? 0
+                                                          : DesignationOf((w1 + day) % 7, part == 0   ? 1
+                                                                                          : part == 1 ? 0
+                                                                                                      : 2);
             Designate(Table::CRange(x, y, x + 1, y + 1), designation, transaction.get());
         }
 }

@@ -15,7 +15,8 @@ int CalendarBuilderSquareDaysLeft::GetRowCount() const
 int CalendarBuilderSquareDaysLeft::GetColumnCount() const
 {
     const CalendarTableObject* c = GetObject();
-    return CalendarDates::GetWeekCount(c->GetYear(), c->GetMonth(), c->GetStartDay(), c->GetLimitToFiveWeeks(), 7) +
+    return CalendarDates::GetWeekCount(c->GetYear(), c->GetMonth(), c->GetStartDay(),
+                                       c->GetLimitToFiveWeeks(), 7) +
            1;
 }
 

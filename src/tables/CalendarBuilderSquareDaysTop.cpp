@@ -11,7 +11,8 @@
 int CalendarBuilderSquareDaysTop::GetRowCount() const
 {
     const CalendarTableObject* c = GetObject();
-    return CalendarDates::GetWeekCount(c->GetYear(), c->GetMonth(), c->GetStartDay(), c->GetLimitToFiveWeeks(), 7) +
+    return CalendarDates::GetWeekCount(c->GetYear(), c->GetMonth(), c->GetStartDay(),
+                                       c->GetLimitToFiveWeeks(), 7) +
            1 + TitleRows();
 }
 

@@ -8,7 +8,9 @@
 #include "platform/story/text/CStory.h"
 #include "platform/table/CCell.h"
 
-CalendarFieldVisitor::CalendarFieldVisitor() : m_selection(std::make_unique<Story::CSelection>(nullptr)) {}
+CalendarFieldVisitor::CalendarFieldVisitor() : m_selection(std::make_unique<Story::CSelection>(nullptr))
+{
+}
 
 CalendarFieldVisitor::~CalendarFieldVisitor() = default;
 
@@ -39,12 +41,14 @@ void CalendarFieldVisitor::VisitField(Story::CGlyphField& glyph, const Story::CL
             from = Story::CLogPos(m_pStory, m_nPara, m_nGlyph - 1);
         else if (m_nGlyph == 0 && m_nPara > 0) {
             const Story::CParagraph& previous = *m_pStory->GetParagraph(m_nPara - 1);
-            if (previous.size() > 0 && dynamic_cast<const Story::CGlyphEop*>(previous[previous.size() - 1].GetGlyph()))
+            if (previous.size() > 0 &&
+                dynamic_cast<const Story::CGlyphEop*>(previous[previous.size() - 1].GetGlyph()))
                 from = Story::CLogPos(m_pStory, m_nPara - 1, previous.size() - 1);
         }
     } else {
         int first = m_nGlyph;
-        while (first > 0 && paragraph[first - 1].GetGlyph() && paragraph[first - 1].GetGlyph()->IsWhiteSpace())
+        while (first > 0 && paragraph[first - 1].GetGlyph() &&
+               paragraph[first - 1].GetGlyph()->IsWhiteSpace())
             --first;
         from = Story::CLogPos(m_pStory, m_nPara, first);
     }

@@ -86,29 +86,30 @@ void CalendarAutoFormat::Serialize(CArchive& ar)
     m_vAlign = Story::VAlign::Type(align);
 }
 
-bool CalendarAutoFormat::GetProperties(IClassProperty* node)
+void CalendarAutoFormat::ExchangeProperties(PropertyExchange& ex)
 {
-    PropertyExchange ex(node, PropertyExchange::Store);
     ExchangeObject(ex, u"Fill", m_fill);
     ExchangeObject(ex, u"Trans", m_trans);
     ExchangeObject(ex, u"GlyphAtts", m_glyphAtts);
     ExchangeObject(ex, u"ParaAtts", m_paraAtts);
     Kernel::Props::Exchange(ex, u"VAlignValid", m_bVAlignValid, false);
-    ExchangeEnum(ex, u"VAlign", m_vAlign, Story::VAlign::Center);
+    // Read, a missing or unknown name is the centre.
+    int align = ex.IsLoading() ? int(Story::VAlign::Center) : int(m_vAlign);
+    ExchangeEnumOrDefault(ex, u"VAlign", align, Story::VAlign::Center,
+                          Kernel::EnumTraits<Story::VAlign::Type>::c_names);
+    m_vAlign = Story::VAlign::Type(align);
+}
+
+bool CalendarAutoFormat::GetProperties(IClassProperty* node)
+{
+    PropertyExchange ex(node, PropertyExchange::Store);
+    ExchangeProperties(ex);
     return true;
 }
 
 bool CalendarAutoFormat::SetProperties(IClassProperty* node)
 {
     PropertyExchange ex(node, PropertyExchange::Load);
-    ExchangeObject(ex, u"Fill", m_fill);
-    ExchangeObject(ex, u"Trans", m_trans);
-    ExchangeObject(ex, u"GlyphAtts", m_glyphAtts);
-    ExchangeObject(ex, u"ParaAtts", m_paraAtts);
-    Kernel::Props::Exchange(ex, u"VAlignValid", m_bVAlignValid, false);
-    // A missing or unknown name is the centre.
-    m_vAlign = Story::VAlign::Center;
-    ExchangeEnumOrDefault(ex, u"VAlign", reinterpret_cast<int&>(m_vAlign), Story::VAlign::Center,
-                          Kernel::EnumTraits<Story::VAlign::Type>::c_names);
+    ExchangeProperties(ex);
     return true;
 }

@@ -5,6 +5,7 @@
 #include "platform/common/VCObject.h"
 #include "platform/story/layout/VAlignTypes.h"
 
+class PropertyExchange;
 namespace VorelGDI {
 class CFill;
 }
@@ -46,6 +47,8 @@ public:
     bool SetProperties(IClassProperty* node) override;
 
 private:
+    void ExchangeProperties(PropertyExchange& ex);
+
     std::unique_ptr<VorelGDI::CFill> m_fill;
     std::unique_ptr<VorelGDI::CFill> m_trans;
     std::unique_ptr<Story::CGlyphAttsFlat> m_glyphAtts;

@@ -7,7 +7,8 @@ namespace CalendarDates {
 namespace {
 
 constexpr int kDaysPerMonth[kMonthCount] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-constexpr UINT kMonthNames[kMonthCount] = {3528, 2398, 3709, 1234, 3724, 3551, 3550, 1295, 5429, 4269, 3995, 1894};
+constexpr UINT kMonthNames[kMonthCount] = {3528, 2398, 3709, 1234, 3724, 3551,
+                                           3550, 1295, 5429, 4269, 3995, 1894};
 constexpr UINT kDayNames[kWeekdayCount] = {3825, 5912, 6845, 5733, 2713, 5336, 5548};
 constexpr int kFebruary = 1;
 

@@ -14,8 +14,14 @@ constexpr int kWeekdayCount = 7;
 // Empty for a month or weekday out of range.
 CString GetMonthName(int month);
 CString GetDayName(int weekday);
-inline int GetMonthCount() { return kMonthCount; }
-inline int GetWeekdayCount() { return kWeekdayCount; }
+inline int GetMonthCount()
+{
+    return kMonthCount;
+}
+inline int GetWeekdayCount()
+{
+    return kWeekdayCount;
+}
 
 bool IsLeapYear(int year);
 // 0 for a month out of range.

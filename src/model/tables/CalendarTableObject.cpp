@@ -13,11 +13,11 @@
 #include "platform/common/VCFF.h"
 #include "platform/common/VCTranslate.h"
 #include "platform/gdi/CFill.h"
-#include "platform/story/atts/CGlyphAttsFlat.h"
-#include "platform/story/atts/CParaAttsFlat.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/kernel/PropertyValues.h"
 #include "platform/mfc/CArchive.h"
+#include "platform/story/atts/CGlyphAttsFlat.h"
+#include "platform/story/atts/CParaAttsFlat.h"
 
 IMPLEMENT_SERIAL(CalendarTableObject, TableObject, VERSIONABLE_SCHEMA | 8)
 TESSARY_VISIT_ACCEPT(CalendarTableObject)
@@ -56,7 +56,8 @@ CalendarTableObject::CalendarTableObject()
     m_nLcid = kDefaultLcid;
 }
 
-CalendarTableObject::CalendarTableObject(const CalendarTableObject& other) : IPropHandler(), TableObject(other)
+CalendarTableObject::CalendarTableObject(const CalendarTableObject& other)
+    : IPropHandler(), TableObject(other)
 {
     CopyCalendarSettings(other);
 }
@@ -359,7 +360,8 @@ void CalendarTableObject::Serialize(CArchive& ar)
     if (ar.IsStoring())
         return;
     // Months and weekdays index the name and day tables.
-    if (month < 0 || month >= CalendarDates::kMonthCount || startDay < 0 || startDay >= CalendarDates::kWeekdayCount)
+    if (month < 0 || month >= CalendarDates::kMonthCount || startDay < 0 ||
+        startDay >= CalendarDates::kWeekdayCount)
         throw CArchiveException(CArchiveException::badIndex);
     m_nMonth = month;
     m_nYear = year;
@@ -404,7 +406,8 @@ void CalendarTableObject::ReadAutoFormatsProperty(IClassProperty* node)
         IClassProperty* first = item->FindChild(CString(u"_first"));
         CVariant stored;
         int key = 0;
-        if (!first || !first->GetValue(u"_value", stored) || !Kernel::Props::ReadInt(first, u"_value", key, 0))
+        if (!first || !first->GetValue(u"_value", stored) ||
+            !Kernel::Props::ReadInt(first, u"_value", key, 0))
             continue;
         if (m_autoFormats.count(key))
             continue;

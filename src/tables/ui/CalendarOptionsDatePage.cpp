@@ -14,7 +14,8 @@
 #include "tables/ui/CalendarOptionsSheet.h"
 
 CalendarOptionsDatePage::CalendarOptionsDatePage(CalendarOptionsSheet* sheet)
-    : CPropertyPage(IDD, sheet->IsWizardSheet() ? UINT(CalendarOptionsSheet::IDS_CAPTION) : UINT(IDS_CAPTION)),
+    : CPropertyPage(IDD,
+                    sheet->IsWizardSheet() ? UINT(CalendarOptionsSheet::IDS_CAPTION) : UINT(IDS_CAPTION)),
       m_pSheet(sheet)
 {
     m_psp.dwFlags &= ~DWORD(PSP_HASHELP);
@@ -34,7 +35,8 @@ BOOL CalendarOptionsDatePage::OnInitDialog()
     m_pMonths = new QButtonGroup(this);
     auto* grid = new QGridLayout;
     for (int month = 0; month < CalendarDates::kMonthCount; ++month) {
-        auto* button = new QRadioButton(QStringLiteral("&") + CalendarDates::GetMonthName(month).ToQString(), this);
+        auto* button =
+            new QRadioButton(QStringLiteral("&") + CalendarDates::GetMonthName(month).ToQString(), this);
         button->setObjectName(month == 0    ? QString::number(IDC_JANUARY)
                               : month == 11 ? QString::number(IDC_DECEMBER)
                                             : QStringLiteral("month%1").arg(month));

@@ -14,7 +14,8 @@ constexpr DWORD kDefaultRegion = 2057;
 } // namespace
 
 CalendarOptionsEventsPage::CalendarOptionsEventsPage(CalendarOptionsSheet* sheet)
-    : CPropertyPage(IDD, sheet->IsWizardSheet() ? UINT(CalendarOptionsSheet::IDS_CAPTION) : UINT(IDS_CAPTION)),
+    : CPropertyPage(IDD,
+                    sheet->IsWizardSheet() ? UINT(CalendarOptionsSheet::IDS_CAPTION) : UINT(IDS_CAPTION)),
       m_pSheet(sheet)
 {
     m_psp.dwFlags &= ~DWORD(PSP_HASHELP);

@@ -13,7 +13,8 @@
 #include "ui/TablePreviewWnd.h"
 
 CalendarOptionsFormatPage::CalendarOptionsFormatPage(CalendarOptionsSheet* sheet)
-    : CPropertyPage(IDD, sheet->IsWizardSheet() ? UINT(CalendarOptionsSheet::IDS_CAPTION) : UINT(IDS_CAPTION)),
+    : CPropertyPage(IDD,
+                    sheet->IsWizardSheet() ? UINT(CalendarOptionsSheet::IDS_CAPTION) : UINT(IDS_CAPTION)),
       m_pSheet(sheet)
 {
     m_psp.dwFlags &= ~DWORD(PSP_HASHELP);

@@ -23,19 +23,20 @@ public:
 
     // The caption is the page's in properties mode, the wizard's otherwise.
     explicit CalendarOptionsFormatPage(CalendarOptionsSheet* sheet);
+    ~CalendarOptionsFormatPage() override;
 
     BOOL OnSetActive() override;
     BOOL OnKillActive() override;
-    ~CalendarOptionsFormatPage() override;
     BOOL OnWizardFinish() override;
+
 protected:
     BOOL OnInitDialog() override;
 
 private:
-    CalendarOptionsSheet* m_pSheet;
     void OnSelectFormat();
     void ShowPreview();
 
+    CalendarOptionsSheet* m_pSheet;
     std::unique_ptr<TableFormatPicker> m_pPicker;
     std::unique_ptr<CalendarTableObject> m_pPreview;
 };

@@ -10,7 +10,8 @@
 #include "tables/ui/CalendarOptionsStylePage.h"
 
 CalendarOptionsGeneralPage::CalendarOptionsGeneralPage(CalendarOptionsSheet* sheet)
-    : CPropertyPage(IDD, sheet->IsWizardSheet() ? UINT(CalendarOptionsSheet::IDS_CAPTION) : UINT(IDS_CAPTION)),
+    : CPropertyPage(IDD,
+                    sheet->IsWizardSheet() ? UINT(CalendarOptionsSheet::IDS_CAPTION) : UINT(IDS_CAPTION)),
       m_pSheet(sheet)
 {
     m_psp.dwFlags &= ~DWORD(PSP_HASHELP);
@@ -28,7 +29,8 @@ BOOL CalendarOptionsGeneralPage::OnInitDialog()
     };
     m_pMonthName = check(IDC_MONTH_NAME, "Display the &month name", m_pSheet->Options().showMonthName);
     m_pYear = check(IDC_SHOW_YEAR, "Display the &year", m_pSheet->Options().showYear);
-    auto group = [&](const char* title, std::initializer_list<std::pair<UINT, const char*>> entries, int chosen) {
+    auto group = [&](const char* title, std::initializer_list<std::pair<UINT, const char*>> entries,
+                     int chosen) {
         auto* box = new QGroupBox(QString::fromLatin1(title), this);
         auto* boxLayout = new QVBoxLayout(box);
         auto* buttons = new QButtonGroup(this);
@@ -44,12 +46,14 @@ BOOL CalendarOptionsGeneralPage::OnInitDialog()
         layout->addWidget(box);
         return buttons;
     };
-    m_pDayNames = group("Day names",
-                        {{IDC_INITIALS, "Just &Initials"}, {IDC_ABBREVIATED, "&Abbreviated"}, {IDC_FULL_NAME, "&Full name"}},
-                        m_pSheet->GetDayNameChoice());
-    m_pDates = group("Dates",
-                     {{IDC_CARDINAL, "As &cardinal numbers 1, 2, 3"}, {IDC_ORDINAL, "As &ordinal numbers 1st, 2nd, 3rd"}},
-                     m_pSheet->GetDateChoice());
+    m_pDayNames = group(
+        "Day names",
+        {{IDC_INITIALS, "Just &Initials"}, {IDC_ABBREVIATED, "&Abbreviated"}, {IDC_FULL_NAME, "&Full name"}},
+        m_pSheet->GetDayNameChoice());
+    m_pDates = group(
+        "Dates",
+        {{IDC_CARDINAL, "As &cardinal numbers 1, 2, 3"}, {IDC_ORDINAL, "As &ordinal numbers 1st, 2nd, 3rd"}},
+        m_pSheet->GetDateChoice());
     layout->addStretch();
     return TRUE;
 }

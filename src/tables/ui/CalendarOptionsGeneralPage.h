@@ -31,6 +31,7 @@ public:
     BOOL OnSetActive() override;
     BOOL OnKillActive() override;
     LRESULT OnWizardBack() override;
+
 protected:
     BOOL OnInitDialog() override;
 

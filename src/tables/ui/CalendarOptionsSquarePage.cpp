@@ -11,7 +11,8 @@
 #include "tables/ui/CalendarOptionsSheet.h"
 
 CalendarOptionsSquarePage::CalendarOptionsSquarePage(CalendarOptionsSheet* sheet)
-    : CPropertyPage(IDD, sheet->IsWizardSheet() ? UINT(CalendarOptionsSheet::IDS_CAPTION) : UINT(IDS_CAPTION)),
+    : CPropertyPage(IDD,
+                    sheet->IsWizardSheet() ? UINT(CalendarOptionsSheet::IDS_CAPTION) : UINT(IDS_CAPTION)),
       m_pSheet(sheet)
 {
     m_psp.dwFlags &= ~DWORD(PSP_HASHELP);

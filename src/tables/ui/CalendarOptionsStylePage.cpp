@@ -8,7 +8,8 @@
 #include "tables/ui/CalendarOptionsSheet.h"
 
 CalendarOptionsStylePage::CalendarOptionsStylePage(CalendarOptionsSheet* sheet)
-    : CPropertyPage(IDD, sheet->IsWizardSheet() ? UINT(CalendarOptionsSheet::IDS_CAPTION) : UINT(IDS_CAPTION)),
+    : CPropertyPage(IDD,
+                    sheet->IsWizardSheet() ? UINT(CalendarOptionsSheet::IDS_CAPTION) : UINT(IDS_CAPTION)),
       m_pSheet(sheet)
 {
     m_psp.dwFlags &= ~DWORD(PSP_HASHELP);

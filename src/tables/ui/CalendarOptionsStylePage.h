@@ -29,6 +29,7 @@ public:
     BOOL OnSetActive() override;
     BOOL OnKillActive() override;
     LRESULT OnWizardNext() override;
+
 protected:
     BOOL OnInitDialog() override;
 

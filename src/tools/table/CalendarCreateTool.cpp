@@ -42,7 +42,8 @@ void CalendarCreateTool::CreateCalendarInRect(Spread* spread, const CRect& rect,
     Layer* layer = view && spread ? view->GetPrimaryLayer(spread) : nullptr;
     if (!document || !layer)
         return;
-    std::unique_ptr<ICalendarOptionsSheet> sheet(CreateDialogByName<ICalendarOptionsSheet>("CalendarOptionsRequest"));
+    std::unique_ptr<ICalendarOptionsSheet> sheet(
+        CreateDialogByName<ICalendarOptionsSheet>("CalendarOptionsRequest"));
     if (!sheet)
         return;
     sheet->SetDocument(document, true);

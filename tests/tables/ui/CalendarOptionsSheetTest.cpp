@@ -80,7 +80,8 @@ TEST(CalendarOptionsSheetTest, WizardSkipsTheSquareOptionsForDayLists)
         Control<QRadioButton>(*sheet.GetActivePage(), CalendarOptionsStylePage::IDC_SINGLE)->setChecked(true);
         sheet.PressButton(PSBTN_NEXT);
         ASSERT_EQ(sheet.GetActiveIndex(), 3) << "Next goes past the square options";
-        Control<QRadioButton>(*sheet.GetActivePage(), CalendarOptionsGeneralPage::IDC_FULL_NAME)->setChecked(true);
+        Control<QRadioButton>(*sheet.GetActivePage(), CalendarOptionsGeneralPage::IDC_FULL_NAME)
+            ->setChecked(true);
         sheet.PressButton(PSBTN_BACK);
         EXPECT_EQ(sheet.GetActiveIndex(), 1) << "Back comes straight back to the style";
         sheet.PressButton(PSBTN_NEXT);
@@ -148,12 +149,14 @@ TEST(CalendarOptionsSheetTest, ChoicesAndPropertiesMode)
     scripted.AnswerCancel([&](QWidget& window) {
         EXPECT_EQ(window.windowTitle(), QStringLiteral("Calendar Properties"));
         ASSERT_TRUE(sheet.SetActivePage(2));
-        QComboBox* start = Control<QComboBox>(*sheet.GetActivePage(), CalendarOptionsSquarePage::IDC_START_DAY);
+        QComboBox* start =
+            Control<QComboBox>(*sheet.GetActivePage(), CalendarOptionsSquarePage::IDC_START_DAY);
         ASSERT_TRUE(start);
         EXPECT_FALSE(start->isEnabled());
         EXPECT_EQ(start->count(), 7);
         EXPECT_EQ(start->itemText(0), QStringLiteral("Monday"));
-        EXPECT_FALSE(Control<QCheckBox>(*sheet.GetActivePage(), CalendarOptionsSquarePage::IDC_FIVE_WEEKS)->isEnabled());
+        EXPECT_FALSE(Control<QCheckBox>(*sheet.GetActivePage(), CalendarOptionsSquarePage::IDC_FIVE_WEEKS)
+                         ->isEnabled());
     });
     EXPECT_EQ(sheet.DoModal(), IDCANCEL);
 }
@@ -188,7 +191,8 @@ TEST(CalendarOptionsSheetTest, EditingTheCalendarIsOneStep)
         scripted.AnswerOK([&](QWidget& window) {
             auto* sheet = dynamic_cast<CalendarOptionsSheet*>(&window);
             ASSERT_TRUE(sheet);
-            Control<QRadioButton>(*sheet->GetActivePage(), CalendarOptionsDatePage::IDC_DECEMBER)->setChecked(true);
+            Control<QRadioButton>(*sheet->GetActivePage(), CalendarOptionsDatePage::IDC_DECEMBER)
+                ->setChecked(true);
         });
         EXPECT_TRUE(CalendarTableCmd::EditWithOptionsSheet(&document, &selection));
     }

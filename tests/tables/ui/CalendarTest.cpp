@@ -17,13 +17,13 @@
 #include "model/tables/GlyphFieldCalendarDate.h"
 #include "model/tables/GlyphFieldCalendarEvent.h"
 #include "platform/common/VCCmdStack.h"
+#include "platform/story/selection/CSelection.h"
 #include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CStory.h"
 #include "platform/table/CCell.h"
 #include "support/RoundTrip.h"
 #include "support/document/DocumentDump.h"
 #include "support/document/DocumentFixture.h"
-#include "platform/story/selection/CSelection.h"
 #include "tables/CalendarBuilderMultiColumn.h"
 #include "tables/CalendarBuilderSquareDaysTop.h"
 #include "tables/CalendarDateSelector.h"
@@ -112,9 +112,11 @@ TEST(CalendarDatesTest, AgreesWithQDate)
     for (int year = 1800; year <= 2400; ++year)
         for (int month = 0; month < 12; ++month) {
             const QDate first(year, month + 1, 1);
-            ASSERT_EQ(CalendarDates::GetDaysInMonth(year, month), first.daysInMonth()) << year << "/" << month;
+            ASSERT_EQ(CalendarDates::GetDaysInMonth(year, month), first.daysInMonth())
+                << year << "/" << month;
             for (int start = 0; start < 7; ++start)
-                ASSERT_EQ(CalendarDates::GetFirstWeekday(year, month, start), (Weekday(first) - start + 7) % 7)
+                ASSERT_EQ(CalendarDates::GetFirstWeekday(year, month, start),
+                          (Weekday(first) - start + 7) % 7)
                     << year << "/" << month << " from " << start;
         }
 }
@@ -151,10 +153,11 @@ TEST(CalendarFieldTest, DateTexts)
         int date;
         bool ordinal;
         const char* text;
-    } rows[] = {{0, false, "1"}, {0, true, "1st"}, {21, true, "22nd"}, {30, true, "31st"},
+    } rows[] = {{0, false, "1"},    {0, true, "1st"}, {21, true, "22nd"}, {30, true, "31st"},
                 {11, true, "12th"}, {2, true, "3rd"}, {31, true, "32"}};
     for (const Row& row : rows)
-        EXPECT_EQ(GlyphFieldCalendarDate(row.date, row.ordinal).GetDateText().ToQString().toStdString(), row.text);
+        EXPECT_EQ(GlyphFieldCalendarDate(row.date, row.ordinal).GetDateText().ToQString().toStdString(),
+                  row.text);
 }
 
 TEST(CalendarFieldTest, FieldsRoundTripAndCompare)
@@ -184,8 +187,9 @@ TEST(CalendarGridTest, SquareDaysTopShowsTheRightDays)
     {
         int year, month, startDay;
         bool title;
-    } rows[] = {{2024, 1, monday, true}, {2024, 1, sunday, true}, {2021, 1, monday, false}, {2000, 1, sunday, true},
-                {2020, 10, monday, true}, {1900, 1, monday, false}, {2026, 11, sunday, true}};
+    } rows[] = {{2024, 1, monday, true}, {2024, 1, sunday, true},  {2021, 1, monday, false},
+                {2000, 1, sunday, true}, {2020, 10, monday, true}, {1900, 1, monday, false},
+                {2026, 11, sunday, true}};
     for (const Row& row : rows) {
         CalendarFixture f;
         CalendarSettings s;
@@ -205,10 +209,12 @@ TEST(CalendarGridTest, SquareDaysTopShowsTheRightDays)
         EXPECT_EQ(calendar->HasTitleRow(), row.title);
         if (row.title)
             EXPECT_EQ(TextOf(table.GetCell(0, 0)),
-                      (QLocale(QLocale::English).monthName(row.month + 1) + " " + QString::number(row.year)).toStdString());
+                      (QLocale(QLocale::English).monthName(row.month + 1) + " " + QString::number(row.year))
+                          .toStdString());
         for (int i = 0; i < 7; ++i) {
             const int weekday = (row.startDay + i) % 7;
-            EXPECT_EQ(TextOf(table.GetCell(i, t)), QLocale(QLocale::English).dayName(weekday + 1).left(1).toStdString());
+            EXPECT_EQ(TextOf(table.GetCell(i, t)),
+                      QLocale(QLocale::English).dayName(weekday + 1).left(1).toStdString());
             const int designation = weekday == 5 ? 4 : weekday == 6 ? 7 : 1;
             EXPECT_EQ(table.GetCell(i, t)->GetDesignation(), designation);
             EXPECT_EQ(table.GetCell(i, t + 1)->GetDesignation(), designation + 1);
@@ -217,7 +223,8 @@ TEST(CalendarGridTest, SquareDaysTopShowsTheRightDays)
             for (int i = 0; i < 7; ++i) {
                 const QDate day = first.addDays(week * 7 + i - f0);
                 const std::string expected = day.month() == first.month() ? std::to_string(day.day()) : "";
-                EXPECT_EQ(DatesIn(table.GetCell(i, t + 1 + week)), expected) << "cell " << i << "," << t + 1 + week;
+                EXPECT_EQ(DatesIn(table.GetCell(i, t + 1 + week)), expected)
+                    << "cell " << i << "," << t + 1 + week;
             }
     }
 }
@@ -255,10 +262,8 @@ TEST(CalendarGridTest, DayListAndDaysLeftLayouts)
         int dateColumn, dateRow; // of the 17th
     } rows[] = {
         // February 2024: starts on a Thursday, 29 days.
-        {CalendarTableObject::SquareDaysLeft, 8, 6, 3, 6},
-        {CalendarTableObject::SingleColumn, 30, 3, 0, 17},
-        {CalendarTableObject::TwoColumns, 17, 7, 4, 1},
-        {CalendarTableObject::ThreeColumns, 12, 11, 4, 6},
+        {CalendarTableObject::SquareDaysLeft, 8, 6, 3, 6}, {CalendarTableObject::SingleColumn, 30, 3, 0, 17},
+        {CalendarTableObject::TwoColumns, 17, 7, 4, 1},    {CalendarTableObject::ThreeColumns, 12, 11, 4, 6},
         {CalendarTableObject::FourColumns, 9, 15, 8, 1},
     };
     for (const Row& row : rows) {
@@ -443,7 +448,8 @@ TEST(CalendarEventsTest, SetDayEventsReplacesTheDaysEvents)
         for (int p = 0; p < story->GetParagraphCount(); ++p)
             for (const auto& state : *story->GetParagraph(p))
                 if (auto* event = dynamic_cast<const GlyphFieldCalendarEvent*>(state.GetGlyph()))
-                    texts += event->GetEventText().ToQString().toStdString() + (event->IsUserEvent() ? "*" : "") + ";";
+                    texts += event->GetEventText().ToQString().toStdString() +
+                             (event->IsUserEvent() ? "*" : "") + ";";
         return texts;
     };
     EXPECT_GT(builder.SetDayEvents(0, {CString(u"Holiday\r\nTwo lines")}, {CString(u"Mine")}, 0), 0);
