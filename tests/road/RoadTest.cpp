@@ -650,9 +650,16 @@ void CalendarStep(RoadProgram& program, const QString& window)
     const QString wizard = program.WaitForWindow(QStringLiteral("^Calendar Wizard$"));
     ASSERT_FALSE(wizard.isEmpty()) << "a click opens the calendar wizard\n" << program.VisibleWindows().toStdString();
     // Next through the date, style, options, general and events pages, then
-    // Finish on the format page.
-    for (int page = 0; page < 6; ++page)
-        ASSERT_TRUE(program.Keys(wizard, {QStringLiteral("Return")}));
+    // Finish on the format page (the wizard's buttons by their ids).
+    constexpr unsigned kNext = 12324, kFinish = 12325;
+    for (int page = 0; page < 5; ++page) {
+        program.Settle(500);
+        program.GrabView();
+        ASSERT_TRUE(program.ClickControl(kNext)) << "Next shows on page " << page;
+    }
+    program.Settle(500);
+    program.GrabView();
+    ASSERT_TRUE(program.ClickControl(kFinish)) << "Finish shows on the format page";
     ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Calendar Wizard$"))) << "Finish closes the wizard";
     const QImage placed = SettledView(program);
     Keep(placed, QStringLiteral("9-calendar"));
