@@ -271,6 +271,7 @@
 #include "model/tables/CTableProxy.h"
 #include "model/tables/TableCellProxy.h"
 #include "model/tables/TableObject.h"
+#include "model/tables/CalendarTableObject.h"
 #include "model/text/PathTextCurve.h"
 #include "model/text/PathTextObject.h"
 #include "platform/geom/V2DArrayPoint.h"
@@ -1976,6 +1977,28 @@ void TableObjectSeeds()
     RefusedSeed("tree_archive", "table-object-cell-code-cut", coded.left(coded.size() - 4), 0);
 }
 
+// Calendars: a built month in both stored forms (dates as field glyphs,
+// designations 0 to 9), one cut short and one with a month out of range.
+void CalendarSeeds()
+{
+    CalendarTableObject calendar;
+    calendar.SetYear(2024);
+    calendar.SetMonth(1);
+    calendar.SetStartDay(6);
+    calendar.SetCalendarType(CalendarTableObject::SquareDaysLeft);
+    calendar.SetLimitToFiveWeeks(true);
+    calendar.SetShowOrdinals(true);
+    calendar.SetLcid(1031);
+    calendar.SetSize(calendar.GetDefaultSize());
+    calendar.CreateContent(nullptr);
+    const QByteArray whole = ArchiveObject(&calendar);
+    Seed("tree_archive", "calendar-object", whole, 0);
+    Seed("property_xml", "calendar-object.xml", PropertiesObject(calendar), 0);
+    RefusedSeed("tree_archive", "calendar-object-cut", whole.left(whole.size() - 3), 0);
+    calendar.SetMonth(12);
+    RefusedSeed("tree_archive", "calendar-object-month-12", ArchiveObject(&calendar), 0);
+}
+
 // Clipboard text: a block with an empty cell, a formula and Windows line
 // ends, ragged rows, UTF-16 with a character beyond the basic plane, and a
 // single cell.
@@ -3140,6 +3163,7 @@ int main(int argc, char** argv)
     StorySeeds();
     TableSeeds();
     TableObjectSeeds();
+    CalendarSeeds();
     TabbedTextSeeds();
     TableClipboardSeeds();
     TextImportSeeds();

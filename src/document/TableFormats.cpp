@@ -97,6 +97,14 @@ void TableFormats::AddBuiltInFormats(Table::TableFormats& formats)
         if (entry.footerRows)
             format->SetCellFormat(Table::Designation::Footer,
                                   Style(u"Footer", entry.lineColour, kThin, entry.headerFill));
+        // A calendar's title and day names take the heading's look, its
+        // numbers and notes the body's.
+        if (entry.calendar)
+            for (int designation = 0; designation <= Table::Designation::LastCalendar; ++designation) {
+                const bool heading = designation == 0 || designation % 3 == 1;
+                format->SetCellFormat(designation, heading ? Style(u"Header", entry.lineColour, kThin, entry.headerFill)
+                                                           : Style(u"Body", entry.lineColour, kThin, entry.bodyFill));
+            }
         formats.Replace(std::move(format));
     }
 }

@@ -48,6 +48,10 @@
 #include "model/tables/CTableProxy.h"
 #include "model/tables/TableLayout.h"
 #include "model/tables/TableObject.h"
+#include "model/tables/CalendarAutoFormat.h"
+#include "model/tables/CalendarTableObject.h"
+#include "model/tables/GlyphFieldCalendarDate.h"
+#include "model/tables/GlyphFieldCalendarEvent.h"
 #include "model/text/Frame.h"
 #include "model/text/FrameLayout.h"
 #include "model/text/GlyphFieldDateTime.h"
@@ -218,6 +222,10 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(PathTextObject));
     CRuntimeClass::Register(RUNTIME_CLASS(ArtTextObject));
     CRuntimeClass::Register(RUNTIME_CLASS(TableObject));
+    CRuntimeClass::Register(RUNTIME_CLASS(CalendarTableObject));
+    CRuntimeClass::Register(RUNTIME_CLASS(CalendarAutoFormat));
+    CRuntimeClass::Register(RUNTIME_CLASS(GlyphFieldCalendarDate));
+    CRuntimeClass::Register(RUNTIME_CLASS(GlyphFieldCalendarEvent));
     CRuntimeClass::Register(RUNTIME_CLASS(CTableProxy));
     CRuntimeClass::Register(RUNTIME_CLASS(CStoryProxy));
     CRuntimeClass::Register(RUNTIME_CLASS(PolyCurveObject));

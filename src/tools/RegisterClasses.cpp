@@ -33,6 +33,7 @@
 #include "tools/shape/QSTextTool.h"
 #include "tools/shape/RegularCropTool.h"
 #include "tools/text/ArtTextEditTool.h"
+#include "tools/table/CalendarCreateTool.h"
 #include "tools/table/HtmlTableTool.h"
 #include "tools/table/TableEditTool.h"
 #include "tools/table/TableTool.h"
@@ -122,6 +123,7 @@ void RegisterToolsClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(TableEditTool));
     CRuntimeClass::Register(RUNTIME_CLASS(TableTool));
     CRuntimeClass::Register(RUNTIME_CLASS(HtmlTableTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(CalendarCreateTool));
     CRuntimeClass::Register(RUNTIME_CLASS(HtmlPreviewTool));
     CRuntimeClass::Register(RUNTIME_CLASS(ScriptNavBarTool));
 }

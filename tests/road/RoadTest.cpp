@@ -801,6 +801,49 @@ void EditAFormCheckBox(RoadProgram& program, const QString& window)
 // The Connector flyout on the Standard Objects bar: its face chooses the
 // connector tool, a drag across the page draws a connector there, and
 // Ctrl+Z takes it away again; the pointer tool comes back.
+// The calendar item of the table flyout: a click on the page opens the
+// calendar wizard, Finish through its pages places this month's calendar
+// there, and Ctrl+Z takes it away.
+void CalendarStep(RoadProgram& program, const QString& window)
+{
+    const QImage before = SettledView(program);
+    const QRect tableFlyout = program.ButtonRect(34569);
+    ASSERT_FALSE(tableFlyout.isEmpty()) << "the Standard Objects bar shows the table flyout";
+    ASSERT_TRUE(program.Click(QPoint(tableFlyout.right() - 3, tableFlyout.center().y())));
+    SettledView(program);
+    const QRect calendarItem = program.ButtonRect(35130);
+    ASSERT_FALSE(calendarItem.isEmpty()) << "the flyout lists the calendar";
+    ASSERT_TRUE(program.Click(calendarItem.center()));
+    SettledView(program);
+    EXPECT_EQ(program.CurrentTool().toStdString(), "CalendarCreateTool") << "the item chooses the calendar tool";
+    const QPoint corner(kRulers + 240, kRulers + 60);
+    ASSERT_TRUE(program.ClickInView(corner));
+    const QString wizard = program.WaitForWindow(QStringLiteral("^Calendar Wizard$"));
+    ASSERT_FALSE(wizard.isEmpty()) << "a click opens the calendar wizard\n" << program.VisibleWindows().toStdString();
+    // Next through the date, style, options, general and events pages, then
+    // Finish on the format page (the wizard's buttons by their ids).
+    constexpr unsigned kNext = 12324, kFinish = 12325;
+    for (int page = 0; page < 5; ++page) {
+        program.Settle(500);
+        program.GrabView();
+        ASSERT_TRUE(program.ClickControl(kNext)) << "Next shows on page " << page;
+    }
+    program.Settle(500);
+    program.GrabView();
+    ASSERT_TRUE(program.ClickControl(kFinish)) << "Finish shows on the format page";
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Calendar Wizard$"))) << "Finish closes the wizard";
+    const QImage placed = SettledView(program);
+    Keep(placed, QStringLiteral("9-calendar"));
+    const QRect area(corner, QSize(150, 120));
+    EXPECT_GT(ChangedPixels(placed.copy(area), before.copy(area)), 200) << "the calendar shows where it was placed";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    Keep(undone, QStringLiteral("9-calendar-undone"));
+    EXPECT_LT(ChangedPixels(undone.copy(area), before.copy(area)), 20) << "Ctrl+Z takes the calendar away";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    SettledView(program);
+}
+
 void ConnectorFlyoutStep(RoadProgram& program, const QString& window)
 {
     const QImage before = SettledView(program);
@@ -1642,6 +1685,10 @@ TEST(Road, OpenSaveReopenPublishAndNew)
             return;
 
         SiteManagerSearchEngineStep(program, window);
+        if (HasFatalFailure())
+            return;
+
+        CalendarStep(program, window);
         if (HasFatalFailure())
             return;
 

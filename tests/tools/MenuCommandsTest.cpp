@@ -48,6 +48,7 @@
 #include "model/ModelServices.h"
 #include "document/MultiDocTemplate.h"
 #include "model/Selection.h"
+#include "model/tables/CalendarTableObject.h"
 #include "document/text/StoryRoot.h"
 #include "model/Hyperlink.h"
 #include "model/Layer.h"
@@ -623,6 +624,14 @@ const std::vector<Row>& Rows()
              w.View().SelectObject(video, true);
          }, DialogOf("WebYoutubeDlg")},
         {34696, "Insert Table chooses the table tool, which asks for the table", {}, ToolOf("TableTool")},
+        {34225, "Edit Calendar opens the selected calendar's options", [](Walk& w) {
+             auto* calendar = new CalendarTableObject;
+             calendar->FitToRect(CRect(300000, 100000, 516000, 280000), false);
+             calendar->CreateContent(&w.Doc());
+             w.View().GetCurrentSpread()->GetNextLayer()->AddObject(calendar, false);
+             w.View().SelectObject(calendar, true);
+         }, DialogOf("CalendarOptionsSheet")},
+        {34225, "Edit Calendar needs a calendar", Selecting({u"A"}), DialogOf("CalendarOptionsSheet"), false},
         {34966, "Remove Hyperlink", [](Walk& w) {
              auto* link = new Hyperlink;
              link->SetURL(CString(u"https://example.org/"));

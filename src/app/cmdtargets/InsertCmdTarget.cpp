@@ -6,6 +6,8 @@
 
 #include "app/IPlacementTool.h"
 #include "app/ITableTool.h"
+#include "commands/CalendarTableCmd.h"
+#include "model/tables/CalendarTableObject.h"
 #include "app/Tool.h"
 #include "app/cmdtargets/ToolByName.h"
 #include "app/cmdtargets/WaitCursor.h"
@@ -138,6 +140,7 @@ constexpr UINT kInsertTable = 34696;
 constexpr UINT kInsertTemplatePage = 34666;
 constexpr UINT kInsertPage = 34665;
 constexpr UINT kInsertMasterPage = 34659;
+constexpr UINT kEditCalendar = 34225;
 
 
 // Commands whose callee (dialog, tool or object class) the program does
@@ -151,7 +154,6 @@ constexpr UINT kMissingCallees[] = {
     34616, // AnimatedGIFObject
     34698, // InsertTextDlg
     34641, // HeadFootSheet
-    34225, // CalendarWizard, CalendarOptionsSheet
     31420, // TableImportFormatNative
     // Web objects.
     34683, // ShockwaveDlg, VCSWFHeader
@@ -374,6 +376,17 @@ void InsertCmdTarget::MapToolCommands()
             tool->InsertTableAtCentre();
     });
     map.OnUpdate(kInsertTable, [this](CCmdUI* ui) { ui->Enable(CRuntimeClass::FromName("TableTool") && GetPageView()); });
+    // Edit Calendar: the options sheet on the selected table calendar.
+    map.OnCommand(kEditCalendar, [this] {
+        DornelView* view = GetPageView();
+        if (view)
+            CalendarTableCmd::EditWithOptionsSheet(view->GetDornelDoc(), view->GetSelection());
+    });
+    map.OnUpdate(kEditCalendar, [this](CCmdUI* ui) {
+        DornelView* view = GetPageView();
+        Selection* selection = view ? view->GetSelection() : nullptr;
+        ui->Enable(selection && dynamic_cast<CalendarTableObject*>(selection->GetSingleObject()));
+    });
     map.OnCommand(ID_INSERT_HTMLFRAGMENT, [this] { OnInsertHtmlCode(); });
     // Page...: a blank page placed by the page the view shows.
     map.OnCommand(kInsertPage, [this] {

@@ -448,7 +448,7 @@ void SerializeBorder(CArchive& ar, CCellBorder& border)
 bool CCell::HasValidSettings() const
 {
     const auto inRange = [](long v) { return v >= 0 && v <= kMaxMargin; };
-    return m_nVAlign >= 0 && m_nVAlign <= 3 && m_nDesignation >= 0 && m_nDesignation <= Designation::LastColumn &&
+    return m_nVAlign >= 0 && m_nVAlign <= 3 && m_nDesignation >= 0 && m_nDesignation <= Designation::LastCalendar &&
            m_nRotation >= 0 && m_nRotation < 36000 && inRange(m_margins.left) && inRange(m_margins.top) &&
            inRange(m_margins.right) && inRange(m_margins.bottom) && inRange(m_nMinWidth) && inRange(m_nMinHeight);
 }

@@ -37,7 +37,10 @@ enum Type : int
     Header = 1,
     Footer = 2,
     FirstColumn = 3,
-    LastColumn = 4
+    LastColumn = 4,
+    // Calendars: 0 the title, 1 to 9 the headings, numbers and notes of
+    // weekdays, Saturdays and Sundays.
+    LastCalendar = 9
 };
 }
 

@@ -17,6 +17,7 @@ CString NewGuid()
     return CString(QUuid::createUuid().toString(QUuid::WithBraces).toUpper());
 }
 constexpr int kDesignations = Designation::LastColumn + 1;
+constexpr int kCalendarDesignations = Designation::LastCalendar + 1;
 } // namespace
 
 TableFormat::TableFormat(const CString& name) : TableFormat(name, NewGuid()) {}
@@ -41,16 +42,27 @@ void TableFormat::SetHeaderFooterRows(int header, int footer)
     m_nFooterRows = std::max(footer, 0);
 }
 
+void TableFormat::SetCalendarFormat(bool calendar)
+{
+    m_bCalendar = calendar;
+    m_cellFormats.resize(size_t(GetDesignationCount()));
+}
+
+int TableFormat::GetDesignationCount() const
+{
+    return m_bCalendar ? kCalendarDesignations : kDesignations;
+}
+
 const CellFormat& TableFormat::GetCellFormat(int designation) const
 {
-    if (designation < 0 || designation >= kDesignations)
+    if (designation < 0 || designation >= int(m_cellFormats.size()))
         designation = Designation::Body;
     return m_cellFormats[size_t(designation)];
 }
 
 void TableFormat::SetCellFormat(int designation, const CellFormat& format)
 {
-    if (designation >= 0 && designation < kDesignations)
+    if (designation >= 0 && designation < int(m_cellFormats.size()))
         m_cellFormats[size_t(designation)] = format;
 }
 
@@ -60,6 +72,11 @@ void TableFormat::ApplyTo(CTable& table) const
     for (int y = 0; y < rows; ++y)
         for (int x = 0; x < table.GetColumnCount(); ++x) {
             CCell* cell = table.GetCell(x, y);
+            // Calendar cells keep the designation their layout gave them.
+            if (m_bCalendar) {
+                GetCellFormat(cell->GetDesignation()).ApplyTo(*cell);
+                continue;
+            }
             int designation = Designation::Body;
             if (y < m_nHeaderRows)
                 designation = Designation::Header;
@@ -75,10 +92,8 @@ bool TableFormat::ExchangeProperties(PropertyExchange& ex)
     using Kernel::Props::Exchange;
     TableFormat read(*this);
     TableFormat& target = ex.IsStoring() ? *this : read;
-    if (ex.IsLoading()) {
+    if (ex.IsLoading())
         read.m_strGuid.Empty();
-        read.m_cellFormats.assign(size_t(kDesignations), CellFormat());
-    }
     if (!Exchange(ex, CString(u"Name"), target.m_strName) || !Exchange(ex, CString(u"Comment"), target.m_strComment) ||
         !Exchange(ex, CString(u"Guid"), target.m_strGuid) ||
         !Exchange(ex, CString(u"Protected"), target.m_bProtected, false) ||
@@ -86,8 +101,10 @@ bool TableFormat::ExchangeProperties(PropertyExchange& ex)
         !Exchange(ex, CString(u"HeaderRows"), target.m_nHeaderRows, 0) ||
         !Exchange(ex, CString(u"FooterRows"), target.m_nFooterRows, 0))
         return false;
+    if (ex.IsLoading())
+        read.m_cellFormats.assign(size_t(read.GetDesignationCount()), CellFormat());
     if (ex.IsStoring()) {
-        for (int designation = 0; designation < kDesignations; ++designation) {
+        for (int designation = 0; designation < int(m_cellFormats.size()); ++designation) {
             PropertyExchange child = ex.Child(ex.GetNode()->AddChild(CString(u"CellFormat")));
             int stored = designation;
             Exchange(child, CString(u"Designation"), stored, -1);
@@ -101,14 +118,15 @@ bool TableFormat::ExchangeProperties(PropertyExchange& ex)
         return false;
     QVector<IClassProperty*> children;
     ex.GetNode()->GetChildren(CString(u"CellFormat"), children);
-    if (children.size() > kDesignations)
+    const int count = read.GetDesignationCount();
+    if (children.size() > count)
         return false;
-    std::vector<bool> seen(size_t(kDesignations), false);
+    std::vector<bool> seen(size_t(count), false);
     for (IClassProperty* node : children) {
         PropertyExchange child = ex.Child(node);
         int designation = -1;
         if (!Exchange(child, CString(u"Designation"), designation, -1) || designation < 0 ||
-            designation >= kDesignations || seen[size_t(designation)])
+            designation >= count || seen[size_t(designation)])
             return false;
         seen[size_t(designation)] = true;
         if (!read.m_cellFormats[size_t(designation)].ExchangeProperties(child))

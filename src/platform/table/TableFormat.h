@@ -36,7 +36,9 @@ public:
     bool IsProtected() const { return m_bProtected; }
     void SetProtected(bool isProtected) { m_bProtected = isProtected; }
     bool IsCalendarFormat() const { return m_bCalendar; }
-    void SetCalendarFormat(bool calendar) { m_bCalendar = calendar; }
+    // A calendar format has a style for each calendar designation.
+    void SetCalendarFormat(bool calendar);
+    int GetDesignationCount() const;
     // Header rows at the top, footer rows at the bottom.
     int GetHeaderRows() const { return m_nHeaderRows; }
     int GetFooterRows() const { return m_nFooterRows; }

@@ -1,3 +1,4 @@
+#include "tables/ui/CalendarOptionsRequest.h"
 #include "tables/ui/CreateTableRequest.h"
 #include "tables/ui/TableAutoFormatRequest.h"
 #include "tables/ui/TableCellPropertiesRequest.h"
@@ -10,6 +11,7 @@
 void RegisterTablesUiClasses()
 {
     CRuntimeClass::Register(RUNTIME_CLASS(CreateTableRequest));
+    CRuntimeClass::Register(RUNTIME_CLASS(CalendarOptionsRequest));
     CRuntimeClass::Register(RUNTIME_CLASS(TableInsertRequest));
     CRuntimeClass::Register(RUNTIME_CLASS(TableAutoFormatRequest));
     CRuntimeClass::Register(RUNTIME_CLASS(TableCellPropertiesRequest));

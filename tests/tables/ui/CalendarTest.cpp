@@ -1,0 +1,467 @@
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QLocale>
+
+#include <string>
+
+#include "commands/CmdTransaction.h"
+#include "document/DornelDoc.h"
+#include "model/Layer.h"
+#include "model/Spread.h"
+#include "model/SpreadArray.h"
+#include "model/tables/CTableProxy.h"
+#include "model/tables/CalendarAutoFormat.h"
+#include "model/tables/CalendarDates.h"
+#include "model/tables/CalendarTableObject.h"
+#include "model/tables/GlyphFieldCalendarDate.h"
+#include "model/tables/GlyphFieldCalendarEvent.h"
+#include "platform/common/VCCmdStack.h"
+#include "platform/story/selection/CSelection.h"
+#include "platform/story/text/CParagraph.h"
+#include "platform/story/text/CStory.h"
+#include "platform/table/CCell.h"
+#include "support/RoundTrip.h"
+#include "support/document/DocumentDump.h"
+#include "support/document/DocumentFixture.h"
+#include "tables/CalendarBuilderMultiColumn.h"
+#include "tables/CalendarBuilderSquareDaysTop.h"
+#include "tables/CalendarDateSelector.h"
+
+void RegisterTablesClasses();
+
+namespace {
+
+// QDate's weekday (1 Monday) as the calendar's (0 Monday).
+int Weekday(const QDate& date)
+{
+    return date.dayOfWeek() - 1;
+}
+
+// The date fields of the cell's story, as "day+1" texts joined by commas.
+std::string DatesIn(const Table::CCell* cell)
+{
+    std::string dates;
+    Story::CStory* story = cell ? cell->GetStory() : nullptr;
+    for (int p = 0; story && p < story->GetParagraphCount(); ++p)
+        for (const auto& state : *story->GetParagraph(p))
+            if (auto* date = dynamic_cast<const GlyphFieldCalendarDate*>(state.GetGlyph()))
+                dates += (dates.empty() ? "" : ",") + date->GetDateText().ToQString().toStdString();
+    return dates;
+}
+
+std::string TextOf(const Table::CCell* cell)
+{
+    return cell ? cell->GetText().ToQString().toStdString() : std::string("<none>");
+}
+
+// Every cell's designation, text and date fields, row by row.
+std::string GridDump(const CalendarTableObject& calendar)
+{
+    const CTableProxy& table = *calendar.GetTable();
+    std::string dump = std::to_string(table.GetColumnCount()) + "x" + std::to_string(table.GetRowCount());
+    for (int y = 0; y < table.GetRowCount(); ++y)
+        for (int x = 0; x < table.GetColumnCount(); ++x) {
+            const Table::CCell* cell = table.GetCell(x, y);
+            dump += "|" + std::to_string(cell->GetDesignation()) + ":" + TextOf(cell) + ":" + DatesIn(cell);
+        }
+    return dump;
+}
+
+struct CalendarSettings
+{
+    int year = 2024;
+    int month = 1;
+    int startDay = 0;
+    int type = CalendarTableObject::SquareDaysTop;
+    bool title = true;
+    bool limit = false;
+    int dayLen = 1;
+};
+
+struct CalendarFixture : DocumentFixture
+{
+    CalendarFixture() { RegisterTablesClasses(); }
+
+    // A calendar made as the creation tool makes it, outside the document,
+    // then added to the first page.
+    CalendarTableObject* Make(const CalendarSettings& s)
+    {
+        auto* calendar = new CalendarTableObject;
+        calendar->SetYear(s.year);
+        calendar->SetMonth(s.month);
+        calendar->SetStartDay(s.startDay);
+        calendar->SetCalendarType(s.type);
+        calendar->SetShowMonthName(s.title);
+        calendar->SetShowYear(s.title);
+        calendar->SetLimitToFiveWeeks(s.limit);
+        calendar->SetDayLen(s.dayLen);
+        calendar->SetSize(calendar->GetDefaultSize());
+        calendar->CreateContent(&GetDocument());
+        GetDocument().GetSpreads().GetAt(0)->GetNextLayer()->AddObject(calendar, true);
+        return calendar;
+    }
+};
+
+} // namespace
+
+// The arithmetic agrees with QDate on every month from 1800 to 2400 and
+// every start day.
+TEST(CalendarDatesTest, AgreesWithQDate)
+{
+    for (int year = 1800; year <= 2400; ++year)
+        for (int month = 0; month < 12; ++month) {
+            const QDate first(year, month + 1, 1);
+            ASSERT_EQ(CalendarDates::GetDaysInMonth(year, month), first.daysInMonth())
+                << year << "/" << month;
+            for (int start = 0; start < 7; ++start)
+                ASSERT_EQ(CalendarDates::GetFirstWeekday(year, month, start),
+                          (Weekday(first) - start + 7) % 7)
+                    << year << "/" << month << " from " << start;
+        }
+}
+
+TEST(CalendarDatesTest, EdgeCases)
+{
+    struct Row
+    {
+        const char* what;
+        int answer;
+        int expected;
+    } rows[] = {
+        {"1 January 2000 was a Saturday", CalendarDates::GetFirstWeekday(2000, 0, 0), 5},
+        {"weeks from Sunday", CalendarDates::GetFirstWeekday(2000, 0, 6), 6},
+        {"1900 is no leap year", CalendarDates::GetDaysInMonth(1900, 1), 28},
+        {"2000 is one", CalendarDates::GetDaysInMonth(2000, 1), 29},
+        {"2008 is one", CalendarDates::GetDaysInMonth(2008, 1), 29},
+        {"February 2021 from Monday: four rows", CalendarDates::GetWeekCount(2021, 1, 0, false, 7), 4},
+        {"30 days from column 6: six rows", CalendarDates::GetWeekCount(2020, 10, 0, false, 7), 6},
+        {"limited to five", CalendarDates::GetWeekCount(2020, 10, 0, true, 7), 5},
+        {"a month out of range has no days", CalendarDates::GetDaysInMonth(2020, 12), 0},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(row.answer, row.expected) << row.what;
+    EXPECT_EQ(CalendarDates::GetMonthName(0).ToQString(), QStringLiteral("January"));
+    EXPECT_EQ(CalendarDates::GetDayName(6).ToQString(), QStringLiteral("Sunday"));
+    EXPECT_TRUE(CalendarDates::GetMonthName(12).IsEmpty());
+}
+
+TEST(CalendarFieldTest, DateTexts)
+{
+    struct Row
+    {
+        int date;
+        bool ordinal;
+        const char* text;
+    } rows[] = {{0, false, "1"},    {0, true, "1st"}, {21, true, "22nd"}, {30, true, "31st"},
+                {11, true, "12th"}, {2, true, "3rd"}, {31, true, "32"}};
+    for (const Row& row : rows)
+        EXPECT_EQ(GlyphFieldCalendarDate(row.date, row.ordinal).GetDateText().ToQString().toStdString(),
+                  row.text);
+}
+
+TEST(CalendarFieldTest, FieldsRoundTripAndCompare)
+{
+    GlyphFieldCalendarEvent holiday(false, CString(u"New Year\nHoliday"));
+    auto read = ArchiveObjectRoundTrip<GlyphFieldCalendarEvent>(holiday);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->GetEventText(), holiday.GetEventText());
+    EXPECT_FALSE(read->IsUserEvent());
+    GlyphFieldCalendarDate date(21, true);
+    auto props = PropertyRoundTrip<GlyphFieldCalendarDate>(date, false);
+    ASSERT_TRUE(props);
+    EXPECT_EQ(props->GetDate(), 21);
+    EXPECT_TRUE(props->IsOrdinal());
+}
+
+// Each date cell of the weekdays-top layout shows the day QDate puts there,
+// for leap and common Februaries, 31-day months and both locales' first
+// weekday.
+TEST(CalendarGridTest, SquareDaysTopShowsTheRightDays)
+{
+    const int monday = QLocale(QLocale::German, QLocale::Germany).firstDayOfWeek() - 1;
+    const int sunday = QLocale(QLocale::English, QLocale::UnitedStates).firstDayOfWeek() - 1;
+    ASSERT_EQ(monday, 0);
+    ASSERT_EQ(sunday, 6);
+    struct Row
+    {
+        int year, month, startDay;
+        bool title;
+    } rows[] = {{2024, 1, monday, true}, {2024, 1, sunday, true},  {2021, 1, monday, false},
+                {2000, 1, sunday, true}, {2020, 10, monday, true}, {1900, 1, monday, false},
+                {2026, 11, sunday, true}};
+    for (const Row& row : rows) {
+        CalendarFixture f;
+        CalendarSettings s;
+        s.year = row.year;
+        s.month = row.month;
+        s.startDay = row.startDay;
+        s.title = row.title;
+        CalendarTableObject* calendar = f.Make(s);
+        CTableProxy& table = *calendar->GetTable();
+        const int t = row.title ? 1 : 0;
+        const QDate first(row.year, row.month + 1, 1);
+        const int f0 = (Weekday(first) - row.startDay + 7) % 7;
+        const int weeks = (f0 + first.daysInMonth() + 6) / 7;
+        SCOPED_TRACE(testing::Message() << row.year << "/" << row.month << " from " << row.startDay);
+        ASSERT_EQ(table.GetColumnCount(), 7);
+        ASSERT_EQ(table.GetRowCount(), weeks + 1 + t);
+        EXPECT_EQ(calendar->HasTitleRow(), row.title);
+        if (row.title)
+            EXPECT_EQ(TextOf(table.GetCell(0, 0)),
+                      (QLocale(QLocale::English).monthName(row.month + 1) + " " + QString::number(row.year))
+                          .toStdString());
+        for (int i = 0; i < 7; ++i) {
+            const int weekday = (row.startDay + i) % 7;
+            EXPECT_EQ(TextOf(table.GetCell(i, t)),
+                      QLocale(QLocale::English).dayName(weekday + 1).left(1).toStdString());
+            const int designation = weekday == 5 ? 4 : weekday == 6 ? 7 : 1;
+            EXPECT_EQ(table.GetCell(i, t)->GetDesignation(), designation);
+            EXPECT_EQ(table.GetCell(i, t + 1)->GetDesignation(), designation + 1);
+        }
+        for (int week = 0; week < weeks; ++week)
+            for (int i = 0; i < 7; ++i) {
+                const QDate day = first.addDays(week * 7 + i - f0);
+                const std::string expected = day.month() == first.month() ? std::to_string(day.day()) : "";
+                EXPECT_EQ(DatesIn(table.GetCell(i, t + 1 + week)), expected)
+                    << "cell " << i << "," << t + 1 + week;
+            }
+    }
+}
+
+// A 31-day month whose 1st falls in the last column folds its 30th and 31st
+// into the first week row when limited to five weeks.
+TEST(CalendarGridTest, FiveWeekFold)
+{
+    CalendarFixture f;
+    CalendarSettings s;
+    s.year = 2026;
+    s.month = 2; // 1 March 2026 is a Sunday.
+    s.limit = true;
+    ASSERT_EQ(CalendarDates::GetFirstWeekday(2026, 2, 0), 6);
+    CalendarTableObject* calendar = f.Make(s);
+    CTableProxy& table = *calendar->GetTable();
+    EXPECT_EQ(table.GetRowCount(), 7);
+    EXPECT_EQ(DatesIn(table.GetCell(0, 2)), "30");
+    EXPECT_EQ(DatesIn(table.GetCell(1, 2)), "31");
+    EXPECT_EQ(DatesIn(table.GetCell(6, 2)), "1");
+    int day = -1;
+    EXPECT_TRUE(calendar->GetDayOfCell(0, 2, day));
+    EXPECT_EQ(day, 29);
+    EXPECT_TRUE(calendar->GetDayOfCell(1, 2, day));
+    EXPECT_EQ(day, 30);
+}
+
+// The other layouts: grid sizes and where each day's date stands.
+TEST(CalendarGridTest, DayListAndDaysLeftLayouts)
+{
+    struct Row
+    {
+        int type;
+        int rows, columns;
+        int dateColumn, dateRow; // of the 17th
+    } rows[] = {
+        // February 2024: starts on a Thursday, 29 days.
+        {CalendarTableObject::SquareDaysLeft, 8, 6, 3, 6}, {CalendarTableObject::SingleColumn, 30, 3, 0, 17},
+        {CalendarTableObject::TwoColumns, 17, 7, 4, 1},    {CalendarTableObject::ThreeColumns, 12, 11, 4, 6},
+        {CalendarTableObject::FourColumns, 9, 15, 8, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.type);
+        CalendarFixture f;
+        CalendarSettings s;
+        s.type = row.type;
+        CalendarTableObject* calendar = f.Make(s);
+        CTableProxy& table = *calendar->GetTable();
+        ASSERT_EQ(table.GetRowCount(), row.rows);
+        ASSERT_EQ(table.GetColumnCount(), row.columns);
+        EXPECT_TRUE(calendar->HasTitleRow());
+        EXPECT_EQ(DatesIn(table.GetCell(row.dateColumn, row.dateRow)), "17");
+    }
+}
+
+// Every day of 24 months maps to a cell and back, in every layout.
+TEST(CalendarGridTest, CellOfDayAndDayOfCellRoundTrip)
+{
+    for (int type = 0; type < CalendarTableObject::kTypeCount; ++type)
+        for (bool limit : {false, true}) {
+            CalendarFixture f;
+            CalendarSettings s;
+            s.type = type;
+            s.limit = limit;
+            CalendarTableObject* calendar = f.Make(s);
+            for (int m = 0; m < 24; ++m) {
+                calendar->SetYear(2023 + m / 12);
+                calendar->SetMonth(m % 12);
+                calendar->SetStartDay(m % 7);
+                const int n = CalendarDates::GetDaysInMonth(calendar->GetYear(), calendar->GetMonth());
+                for (int d = 0; d < n; ++d) {
+                    int x = -1, y = -1, back = -1;
+                    ASSERT_TRUE(calendar->GetCellOfDay(d, x, y));
+                    ASSERT_TRUE(calendar->GetDayOfCell(x, y, back)) << type << " " << m << " " << d;
+                    EXPECT_EQ(back, d) << "type " << type << " month " << m << " cell " << x << "," << y;
+                }
+            }
+        }
+    CalendarTableObject calendar;
+    calendar.SetCalendarType(6);
+    int x = 0, y = 0;
+    EXPECT_FALSE(calendar.GetCellOfDay(0, x, y));
+    EXPECT_FALSE(calendar.GetDayOfCell(0, 0, x));
+}
+
+TEST(CalendarGridTest, MultiColumnBoundaries)
+{
+    CalendarTableObject calendar;
+    calendar.SetDayLen(0);
+    CalendarBuilderMultiColumn builder(&calendar, 2);
+    const double expected[] = {9.09, 27.27, 47.73, 52.27, 61.36, 79.55, 100};
+    const auto percents = builder.GetBoundaryPercents();
+    ASSERT_EQ(percents.size(), std::size(expected));
+    for (size_t i = 0; i < percents.size(); ++i)
+        EXPECT_NEAR(percents[i], expected[i], 0.01);
+}
+
+// A calendar in the document changes month in undoable steps, and undo gives
+// the former month back exactly.
+TEST(CalendarGridTest, RebuildingIsUndoable)
+{
+    CalendarFixture f;
+    CalendarSettings s;
+    CalendarTableObject* calendar = f.Make(s);
+    const std::string before = GridDump(*calendar);
+    {
+        CmdTransaction transaction(&f.GetDocument(), CString());
+        calendar->SetMonth(2); // 1 March 2024 was a Friday.
+        calendar->Restructure(false);
+        calendar->ApplyDesignations();
+        calendar->WriteText(true);
+    }
+    EXPECT_EQ(DatesIn(calendar->GetTable()->GetCell(4, 2)), "1");
+    EXPECT_NE(GridDump(*calendar), before);
+    ASSERT_TRUE(f.GetDocument().GetCmdStack()->Undo());
+    calendar->SetMonth(1);
+    EXPECT_EQ(GridDump(*calendar), before);
+    EXPECT_EQ(DatesIn(calendar->GetTable()->GetCell(3, 2)), "1");
+}
+
+// Both stored forms keep every setting; a month or start day out of range
+// is refused by the archive and ignored by the property reader.
+TEST(CalendarStoreTest, StoredFormsKeepTheSettings)
+{
+    CalendarFixture f;
+    CalendarSettings s;
+    s.type = CalendarTableObject::SquareDaysLeft;
+    s.startDay = 6;
+    s.limit = true;
+    CalendarTableObject* calendar = f.Make(s);
+    calendar->SetDayLen(3);
+    calendar->SetShowOrdinals(true);
+    calendar->SetPublicHolidays(true);
+    calendar->SetLcid(1031);
+    calendar->SetAutoFormatName(CString(u"Classic"));
+    // The property form reads the format's name but does not write it.
+    auto check = [&](const CalendarTableObject* read, bool withName = true) {
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->GetYear(), 2024);
+        EXPECT_EQ(read->GetMonth(), 1);
+        EXPECT_EQ(read->GetStartDay(), 6);
+        EXPECT_EQ(read->GetDayLen(), 3);
+        EXPECT_EQ(read->GetCalendarType(), 1);
+        EXPECT_TRUE(read->GetShowOrdinals());
+        EXPECT_TRUE(read->GetPublicHolidays());
+        EXPECT_FALSE(read->GetPersonalEvents());
+        EXPECT_TRUE(read->GetLimitToFiveWeeks());
+        EXPECT_EQ(read->GetLcid(), DWORD(1031));
+        EXPECT_EQ(read->GetAutoFormatName(), withName ? CString(u"Classic") : CString());
+    };
+    CDocument* document = &f.GetDocument();
+    auto archived = [&] {
+        const QByteArray bytes = ArchiveBytes([&](CArchive& ar) { ar.WriteObject(calendar); }, document);
+        return ArchiveReadObject<CalendarTableObject>(bytes, document);
+    };
+    check(archived().get());
+    check(PropertyRoundTrip<CalendarTableObject>(*calendar, false).get(), false);
+
+    CalendarTableObject* clone = static_cast<CalendarTableObject*>(calendar->Clone());
+    check(clone);
+    delete clone;
+
+    for (auto [month, startDay] : {std::pair{12, 0}, std::pair{-1, 0}, std::pair{0, 7}}) {
+        calendar->SetMonth(month);
+        calendar->SetStartDay(startDay);
+        EXPECT_EQ(ArchiveCause([&] { archived(); }), CArchiveException::badIndex) << month << " " << startDay;
+        auto props = PropertyRoundTrip<CalendarTableObject>(*calendar, false);
+        ASSERT_TRUE(props);
+        EXPECT_GE(props->GetMonth(), 0);
+        EXPECT_LT(props->GetMonth(), 12);
+        EXPECT_GE(props->GetStartDay(), 0);
+        EXPECT_LT(props->GetStartDay(), 7);
+    }
+    calendar->SetMonth(1);
+    calendar->SetStartDay(6);
+}
+
+TEST(CalendarStoreTest, AutoFormatDefaults)
+{
+    CalendarAutoFormat format;
+    auto read = PropertyRoundTrip<CalendarAutoFormat>(format, false);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->GetVAlign(), Story::VAlign::Center);
+    EXPECT_FALSE(read->IsVAlignValid());
+    CalendarAutoFormat copy(format);
+    EXPECT_FALSE(copy.GetFill() || copy.GetTrans() || copy.GetGlyphAtts() || copy.GetParaAtts());
+    int align = 0;
+    format.SetStoredVAlign(&align);
+    auto archived = ArchiveObjectRoundTrip<CalendarAutoFormat>(format);
+    ASSERT_TRUE(archived);
+    EXPECT_EQ(archived->GetVAlign(), Story::VAlign::Top);
+    EXPECT_TRUE(archived->IsVAlignValid());
+}
+
+// A calendar outside any document builds directly, with nothing recorded.
+TEST(CalendarGridTest, BuildsWithoutADocument)
+{
+    RegisterTablesClasses();
+    CalendarTableObject calendar;
+    calendar.SetYear(2024);
+    calendar.SetMonth(1);
+    calendar.SetSize(calendar.GetDefaultSize());
+    calendar.CreateContent(nullptr);
+    ASSERT_EQ(calendar.GetTable()->GetRowCount(), 7);
+    EXPECT_EQ(DatesIn(calendar.GetTable()->GetCell(3, 2)), "1");
+    EXPECT_EQ(DatesIn(calendar.GetTable()->GetCell(3, 6)), "29");
+}
+
+// Events go into the day's cell as fields after the date; writing them
+// again replaces them, and no texts remove them.
+TEST(CalendarEventsTest, SetDayEventsReplacesTheDaysEvents)
+{
+    CalendarFixture f;
+    CalendarSettings s;
+    CalendarTableObject* calendar = f.Make(s);
+    CalendarBuilderSquareDaysTop builder(calendar);
+    Table::CCell* cell = calendar->GetTable()->GetCell(3, 2); // 1 February 2024
+    auto events = [&] {
+        std::string texts;
+        Story::CStory* story = cell->GetStory();
+        for (int p = 0; p < story->GetParagraphCount(); ++p)
+            for (const auto& state : *story->GetParagraph(p))
+                if (auto* event = dynamic_cast<const GlyphFieldCalendarEvent*>(state.GetGlyph()))
+                    texts += event->GetEventText().ToQString().toStdString() +
+                             (event->IsUserEvent() ? "*" : "") + ";";
+        return texts;
+    };
+    EXPECT_GT(builder.SetDayEvents(0, {CString(u"Holiday\r\nTwo lines")}, {CString(u"Mine")}, 0), 0);
+    EXPECT_EQ(events(), "Holiday\nTwo lines;Mine*;");
+    EXPECT_EQ(DatesIn(cell), "1");
+    EXPECT_EQ(cell->GetStory()->GetParagraphCount(), 3);
+    EXPECT_GT(builder.SetDayEvents(0, {}, {CString(u"Other")}, 8000), 0);
+    EXPECT_EQ(events(), "Other*;");
+    EXPECT_EQ(builder.SetDayEvents(0, {}, {}, 0), 0);
+    EXPECT_EQ(events(), "");
+    EXPECT_EQ(DatesIn(cell), "1");
+    EXPECT_EQ(cell->GetStory()->GetParagraphCount(), 1) << "the paragraph ends go with the events";
+    CalendarDateSelector dates;
+    EXPECT_FALSE(dates.Select(cell).IsEmpty());
+}
