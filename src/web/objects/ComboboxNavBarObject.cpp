@@ -1,8 +1,5 @@
 #include "web/objects/ComboboxNavBarObject.h"
 
-#include <QCursor>
-#include <QGuiApplication>
-
 #include <memory>
 
 #include "document/DornelDoc.h"
@@ -17,6 +14,7 @@
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/kernel/PropertyExchange.h"
 #include "platform/mfc/CArchive.h"
+#include "web/objects/RebuildWaitCursor.h"
 #include "web/forms/WebFormButtonObject.h"
 #include "web/forms/WebFormComboboxObject.h"
 
@@ -30,27 +28,6 @@ constexpr UINT kGoLabel = 6286;
 constexpr int kInvalidateDelay = 250;
 // A document without a site tree.
 constexpr int kNoSiteMode = 2;
-
-// The wait cursor while the bar is rebuilt, where there is a screen.
-class RebuildCursor
-{
-public:
-    RebuildCursor() : m_bShown(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
-    {
-        if (m_bShown)
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~RebuildCursor()
-    {
-        if (m_bShown)
-            QGuiApplication::restoreOverrideCursor();
-    }
-    RebuildCursor(const RebuildCursor&) = delete;
-    RebuildCursor& operator=(const RebuildCursor&) = delete;
-
-private:
-    bool m_bShown;
-};
 
 WebFormComboboxObject::Item MakeItem(const CString& name, bool selected, bool disabled)
 {
@@ -136,7 +113,7 @@ DrawObject* ComboboxNavBarObject::Clone() const
 
 bool ComboboxNavBarObject::Regenerate()
 {
-    const RebuildCursor cursor;
+    const RebuildWaitCursor cursor;
     DornelDoc* document = GetDornelDoc();
     if (!document)
         return false;
