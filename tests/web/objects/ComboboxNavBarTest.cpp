@@ -8,6 +8,7 @@
 #include "NavSiteFixture.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
+#include "model/webinfo/WebPageProperties.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtScale.h"
 #include "platform/geom/V2DLtTranslate.h"
@@ -135,4 +136,18 @@ TEST(ComboboxNavBar, StoredFormsKeepTheThreeFlags)
     const auto defaults = PropertyRoundTrip<ComboboxNavBarObject>(plain, false);
     ASSERT_NE(defaults, nullptr);
     EXPECT_TRUE(defaults->GetIncludeChildren() && defaults->GetIndentChildren() && defaults->GetIncludeButton());
+}
+
+// A page renamed makes the bar stale; its next refresh lists the new name.
+TEST(ComboboxNavBar, RenamingAPageRegeneratesTheList)
+{
+    NavSiteFixture site;
+    ComboboxNavBarObject* bar = PlaceBar(site, F::About, false, true, false);
+    ASSERT_TRUE(bar->UpdateGenerated());
+    site.PageSpread(F::Team)->GetPageProperties()->SetPageName(CString(u"Crew"));
+    site.doc.UpdateAllViews(nullptr, 60, nullptr);
+    EXPECT_FALSE(bar->IsUpToDate());
+    ASSERT_TRUE(bar->UpdateGenerated());
+    const std::vector<std::string> expected = {"Welcome", "About*", "Crew", "Contact", "Services", "Blog"};
+    EXPECT_EQ(Entries(*bar), expected);
 }
