@@ -627,7 +627,7 @@ void EditAFormCheckBox(RoadProgram& program, const QString& window)
     SettledView(program);
 }
 
-// The form flyout's face runs the form wizard: a new form designed there
+// The form flyout's wizard item runs the form wizard: a new form designed there
 // (a submit button added on the contents page, Next, Finish) is placed with
 // a click and shows on the page; Ctrl+Z takes it away again.
 void FormWizardStep(RoadProgram& program, const QString& window)
@@ -635,10 +635,15 @@ void FormWizardStep(RoadProgram& program, const QString& window)
     const QImage before = SettledView(program);
     const QRect formFlyout = program.ButtonRect(35355);
     ASSERT_FALSE(formFlyout.isEmpty()) << "the Standard Objects bar shows the form flyout";
-    // The face, away from the arrow that opens the flyout.
-    ASSERT_TRUE(program.Click(QPoint(formFlyout.left() + formFlyout.width() / 3, formFlyout.center().y())));
+    // The flyout's first item builds a form with the wizard (with no form
+    // selected, a new one).
+    ASSERT_TRUE(program.Click(QPoint(formFlyout.right() - 3, formFlyout.center().y())));
+    SettledView(program);
+    const QRect wizardItem = program.ButtonRect(35372);
+    ASSERT_FALSE(wizardItem.isEmpty()) << "the flyout lists the form wizard";
+    ASSERT_TRUE(program.Click(wizardItem.center()));
     const QString wizard = program.WaitForWindow(QStringLiteral("^Form Wizard$"));
-    ASSERT_FALSE(wizard.isEmpty()) << "the face opens the form wizard\n" << program.VisibleWindows().toStdString();
+    ASSERT_FALSE(wizard.isEmpty()) << "the item opens the form wizard\n" << program.VisibleWindows().toStdString();
     SettledView(program);
     // The wizard's buttons by their command ids: Next, then Finish.
     constexpr unsigned kNext = 0x3024;

@@ -152,8 +152,10 @@ WebFormWizContents::WebFormWizContents(WebFormWizard& wizard) : CPropertyPage(ID
 
 WebFormWizContents::~WebFormWizContents()
 {
-    // The committed items own what the finished wizard put in no form.
-    ClearList(false);
+    // Applying hands the rows' objects to the form; rows still here (a
+    // wizard cancelled after Next) went into none.
+    for (WebFormWizContentItem& row : m_Rows)
+        delete row.object;
 }
 
 QPushButton* WebFormWizContents::GetButton(UINT id) const

@@ -227,3 +227,35 @@ TEST(FormWizard, TheNewControlDialogChecksNamesAndGroups)
     EXPECT_FALSE(label.GetNameEdit()->isEnabled());
     EXPECT_FALSE(label.GetEditControlButton()->isEnabled());
 }
+
+// Cancelled on the submission page, a reopened form keeps every control as
+// it was, and nothing is left over (the sanitizer sees every object go).
+TEST(FormWizard, CancelAfterNextChangesNothing)
+{
+    DocumentFixture fixture;
+    DornelDoc& document = fixture.GetDocument();
+    WebFormObject* form = BuildForm(document).release();
+    ASSERT_NE(form, nullptr);
+    document.GetSpreadOfPage(0)->GetNextLayer()->AddObject(form, true);
+    WebFormWizVisitor before;
+    before.Collect(form);
+    const int steps = document.GetCmdStack()->UndoSize();
+    {
+        WebFormWizard wizard(&document, document.GetSpreadOfPage(0));
+        wizard.LoadForm(form);
+        ScriptedDialogs script;
+        script.AnswerCancel([](QWidget& window) {
+            auto& shown = static_cast<WebFormWizard&>(window);
+            shown.GetContentsPage().DeleteSelected();
+            shown.PressButton(PSBTN_NEXT);
+            EXPECT_EQ(shown.GetActiveIndex(), 3);
+        });
+        EXPECT_EQ(wizard.DoModal(), IDCANCEL);
+    }
+    WebFormWizVisitor after;
+    after.Collect(form);
+    EXPECT_EQ(after.GetLocations().size(), before.GetLocations().size());
+    for (size_t i = 0; i < after.GetLocations().size(); ++i)
+        EXPECT_EQ(after.GetLocations()[i].GetDrawObject(), before.GetLocations()[i].GetDrawObject());
+    EXPECT_EQ(document.GetCmdStack()->UndoSize(), steps);
+}
