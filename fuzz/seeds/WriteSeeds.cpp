@@ -84,6 +84,7 @@
 #include "web/navbars/options/ScriptNavBarOptionSwitch.h"
 #include "web/navbars/options/ScriptNavBarOptionTreeRoot.h"
 #include "web/navbars/assets/NavTreeDocAsset.h"
+#include "web/objects/ComboboxNavBarObject.h"
 #include "web/objects/SiteMapNavBarObject.h"
 #include "web/objects/AnimatedMarqueeObject.h"
 #include "web/objects/HTMLFragmentObject.h"
@@ -2955,6 +2956,11 @@ void NavBarSeeds()
     Seed("navbars", "custom-map.xml", PropertiesObject(custom), 1);
     custom.SetFactoryType(NavBarObject::MultiLevel);
     Seed("navbars", "multi-level-map", ArchiveObject(&custom), 0);
+
+    ComboboxNavBarObject combo(NavBarObject::Custom, true, false, true, false, true, NavBarObject::AnchorCenter,
+                               list->Clone(), HyperlinkTarget(), true, false, false);
+    Seed("navbars", "combo-bar", ArchiveObject(&combo), 9);
+    Seed("navbars", "combo-bar.xml", PropertiesObject(combo), 10);
 
     Kernel::CPtr<NavTreeDocAsset> asset(new NavTreeDocAsset);
     auto* tree = new NavTree(list.get());

@@ -1,9 +1,10 @@
 // Navigation bars, their link lists and shared assets, by the first byte
-// (modulo 9): 0 a site map from the archive form, 1 one from property XML,
+// (modulo 11): 0 a site map from the archive form, 1 one from property XML,
 // 2 a custom link list from its archive form, 3 one from its property form,
 // 4 a navigation tree asset from property XML, 5 a document's asset list
 // from property XML, 6 a script bar from property XML, 7 an option tree
-// from property XML, 8 a style asset from property XML. What is accepted
+// from property XML, 8 a style asset from property XML, 9 a drop-down bar
+// from the archive form, 10 one from property XML. What is accepted
 // is stored again in both forms, copied, and, as a bar, placed on a page of
 // a small site and rebuilt for every navigation kind; option trees and
 // styles are published into text.
@@ -30,6 +31,7 @@
 #include "web/navbars/assets/NavTreeDocAsset.h"
 #include "web/navbars/assets/NavTreeNaming.h"
 #include "web/objects/GeneratedObjectRefresh.h"
+#include "web/objects/ComboboxNavBarObject.h"
 #include "web/objects/SiteMapNavBarObject.h"
 
 namespace {
@@ -81,6 +83,25 @@ void UseBar(std::unique_ptr<SiteMapNavBarObject> bar)
         bar->SetNumColumns(4);
     DornelDoc document;
     SiteMapNavBarObject* placed = bar.release();
+    PlaceOnSmallSite(document, placed);
+    for (int kind = 0; kind < kKinds; ++kind) {
+        placed->SetFactoryType(kind);
+        placed->ResetGenerated();
+        RefreshGeneratedObjects(&document);
+    }
+    Fuzz::StoreArchive(placed);
+}
+
+// A drop-down bar stored again, copied, and built for every kind on a site.
+void UseComboBar(std::unique_ptr<ComboboxNavBarObject> bar)
+{
+    Fuzz::StoreArchive(bar.get());
+    Fuzz::StoreProperties(*bar);
+    std::unique_ptr<DrawObject> copy(bar->Clone());
+    if (bar->GetCustomTree())
+        UseTree(*bar->GetCustomTree());
+    DornelDoc document;
+    ComboboxNavBarObject* placed = bar.release();
     PlaceOnSmallSite(document, placed);
     for (int kind = 0; kind < kKinds; ++kind) {
         placed->SetFactoryType(kind);
@@ -163,7 +184,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     Fuzz::Start();
     const Fuzz::Input input(data, size);
-    switch (input.selector % 9) {
+    switch (input.selector % 11) {
     case 0: {
         std::unique_ptr<SiteMapNavBarObject> read;
         if (Fuzz::Accepted([&] {
@@ -179,6 +200,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     case 1:
         if (auto read = Fuzz::TakeFromProperties<SiteMapNavBarObject>(input.bytes))
             UseBar(std::move(read));
+        break;
+    case 9: {
+        std::unique_ptr<ComboboxNavBarObject> read;
+        if (Fuzz::Accepted([&] {
+                Fuzz::ReadArchive(input.bytes, [&](CArchive& ar) {
+                    read.reset(
+                        static_cast<ComboboxNavBarObject*>(ar.ReadObject(RUNTIME_CLASS(ComboboxNavBarObject))));
+                });
+            }) &&
+            read)
+            UseComboBar(std::move(read));
+        break;
+    }
+    case 10:
+        if (auto read = Fuzz::TakeFromProperties<ComboboxNavBarObject>(input.bytes))
+            UseComboBar(std::move(read));
         break;
     case 2: {
         auto tree = std::make_unique<HyperlinkTree>();

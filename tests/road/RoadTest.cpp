@@ -798,6 +798,51 @@ void EditAFormCheckBox(RoadProgram& program, const QString& window)
     SettledView(program);
 }
 
+// The form flyout's wizard item runs the form wizard: a new form designed there
+// (a submit button added on the contents page, Next, Finish) is placed with
+// a click and shows on the page; Ctrl+Z takes it away again.
+void FormWizardStep(RoadProgram& program, const QString& window)
+{
+    const QImage before = SettledView(program);
+    const QRect formFlyout = program.ButtonRect(35355);
+    ASSERT_FALSE(formFlyout.isEmpty()) << "the Standard Objects bar shows the form flyout";
+    // The flyout's first item builds a form with the wizard (with no form
+    // selected, a new one).
+    ASSERT_TRUE(program.Click(QPoint(formFlyout.right() - 3, formFlyout.center().y())));
+    SettledView(program);
+    const QRect wizardItem = program.ButtonRect(35372);
+    ASSERT_FALSE(wizardItem.isEmpty()) << "the flyout lists the form wizard";
+    ASSERT_TRUE(program.Click(wizardItem.center()));
+    const QString wizard = program.WaitForWindow(QStringLiteral("^Form Wizard$"));
+    ASSERT_FALSE(wizard.isEmpty()) << "the item opens the form wizard\n" << program.VisibleWindows().toStdString();
+    SettledView(program);
+    // The wizard's buttons by their command ids: Next, then Finish.
+    constexpr unsigned kNext = 0x3024;
+    constexpr unsigned kFinish = 0x3025;
+    ASSERT_TRUE(program.ClickControl(kNext)) << "the start page goes on to the contents";
+    SettledView(program);
+    ASSERT_TRUE(program.ClickControl(27527)) << "the contents page adds a submit button";
+    SettledView(program);
+    ASSERT_TRUE(program.ClickControl(kNext)) << "the contents go on to the submission page";
+    SettledView(program);
+    ASSERT_TRUE(program.ClickControl(kFinish));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Form Wizard$"))) << "Finish closes the wizard";
+    SettledView(program);
+    EXPECT_EQ(program.CurrentTool().toStdString(), "WebFormTool") << "the built form goes to the form tool";
+    const QPoint corner(kRulers + 300, kRulers + 150);
+    ASSERT_TRUE(program.ClickInView(corner));
+    const QImage placed = SettledView(program);
+    Keep(placed, QStringLiteral("9-form-wizard"));
+    const QRect area(corner, QSize(80, 40));
+    EXPECT_GT(ChangedPixels(placed.copy(area), before.copy(area)), 100) << "the form shows where it was placed";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    Keep(undone, QStringLiteral("9-form-wizard-undone"));
+    EXPECT_LT(ChangedPixels(undone.copy(area), before.copy(area)), 20) << "Ctrl+Z takes the form away";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    SettledView(program);
+}
+
 // The Connector flyout on the Standard Objects bar: its face chooses the
 // connector tool, a drag across the page draws a connector there, and
 // Ctrl+Z takes it away again; the pointer tool comes back.
@@ -1689,6 +1734,10 @@ TEST(Road, OpenSaveReopenPublishAndNew)
             return;
 
         CalendarStep(program, window);
+        if (HasFatalFailure())
+            return;
+
+        FormWizardStep(program, window);
         if (HasFatalFailure())
             return;
 

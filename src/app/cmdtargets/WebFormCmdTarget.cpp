@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 #include "app/IWebFormTool.h"
 #include "app/DornelApp.h"
 #include "app/IWebTabOrderTool.h"
@@ -43,6 +45,7 @@
 #include "web/forms/ui/WebFormStdObjectNameDlg.h"
 #include "web/forms/ui/WebFormTextAreaEditDlg.h"
 #include "web/forms/ui/WebFormPropertySheet.h"
+#include "web/forms/ui/WebFormWizard.h"
 
 IMPLEMENT_DYNCREATE(WebFormCmdTarget, BaseCmdTarget)
 
@@ -50,6 +53,9 @@ namespace {
 
 constexpr UINT ID_NEW_BLANK_FORM = 35363;
 constexpr UINT ID_FORM_FLYOUT = 35355;
+constexpr UINT ID_FORM_WIZARD = 35367;
+constexpr UINT ID_FORM_WIZARD_ON_SELECTION = 35372;
+constexpr UINT IDS_EDIT_FORM_PROPERTIES = 1587;
 constexpr UINT ID_EDIT_FORM = 35352;
 constexpr UINT ID_EDIT_TEXT_FIELD = 35350;
 constexpr UINT ID_EDIT_FORM_OBJECT = 35369;
@@ -108,10 +114,16 @@ WebFormCmdTarget::WebFormCmdTarget()
 {
     CMessageMap& map = GetMessageMap();
     map.OnCommand(ID_NEW_BLANK_FORM, [this] { OnNewBlankForm(); });
-    // The flyout's face starts the form wizard, whose blank-form choice this
-    // is; until the wizard is in the program the face makes the blank form.
-    map.OnCommand(ID_FORM_FLYOUT, [this] { OnNewBlankForm(); });
-    map.OnUpdate(ID_FORM_FLYOUT, [](CCmdUI* ui) { ui->Enable(TRUE); });
+    // The flyout's face starts the form wizard.
+    for (UINT id : {ID_FORM_WIZARD, ID_FORM_FLYOUT}) {
+        map.OnCommand(id, [this] { OnFormWizard(); });
+        map.OnUpdate(id, [](CCmdUI* ui) { ui->Enable(TRUE); });
+    }
+    map.OnCommand(ID_FORM_WIZARD_ON_SELECTION, [this] { OnFormWizardOnSelection(); });
+    map.OnUpdate(ID_FORM_WIZARD_ON_SELECTION, [this](CCmdUI* ui) {
+        ui->Enable(TRUE);
+        ui->SetCheck(IsHoldingNewControl(RUNTIME_CLASS(WebFormObject)) ? 1 : 0);
+    });
     map.OnUpdate(ID_NEW_BLANK_FORM,
                  [this](CCmdUI* ui) { ui->SetCheck(IsHoldingNewControl(RUNTIME_CLASS(WebFormObject)) ? 1 : 0); });
     for (const ControlCommand& control : kControls) {
@@ -218,6 +230,44 @@ void WebFormCmdTarget::OnNewBlankForm()
     if (!form->GetNextLayer(nullptr))
         form->AppendChild(new Layer);
     tool->SetNewObject(form, true, false);
+}
+
+void WebFormCmdTarget::OnFormWizard()
+{
+    DornelDoc* document = GetDornelDocument();
+    DornelView* view = GetPageView();
+    if (!document || !view)
+        return;
+    WebFormWizard wizard(document, view->GetCurrentSpread(), DialogParent(view));
+    if (wizard.DoModal() != ID_WIZFINISH)
+        return;
+    if (wizard.GetResult() == WebFormWizard::ResultBlankForm) {
+        OnNewBlankForm();
+        return;
+    }
+    if (wizard.GetResult() != WebFormWizard::ResultPlaceForm)
+        return;
+    std::unique_ptr<WebFormObject> form(wizard.BuildNewForm());
+    if (IWebFormTool* tool = form ? TakeFormTool() : nullptr)
+        tool->SetNewObject(form.release(), false, true);
+}
+
+void WebFormCmdTarget::OnFormWizardOnSelection()
+{
+    auto* form = dynamic_cast<WebFormObject*>(GetSingleSelectedObject());
+    DornelDoc* document = GetDornelDocument();
+    DornelView* view = GetPageView();
+    if (!form || !document || !view) {
+        OnFormWizard();
+        return;
+    }
+    WebFormWizard wizard(document, view->GetCurrentSpread(), DialogParent(view));
+    wizard.LoadForm(form);
+    if (wizard.DoModal() != ID_WIZFINISH)
+        return;
+    CmdTransaction transaction(document, LoadResString(IDS_EDIT_FORM_PROPERTIES));
+    wizard.Apply(&transaction);
+    transaction.FullUpdate(false);
 }
 
 void WebFormCmdTarget::OnInsertControl(const CRuntimeClass* controlClass)

@@ -28,6 +28,9 @@ private:
     IWebFormTool* CurrentFormTool() const;
 
     void OnNewBlankForm();
+    // The form wizard for a new form, or on the selected form.
+    void OnFormWizard();
+    void OnFormWizardOnSelection();
     void OnInsertControl(const CRuntimeClass* controlClass);
     // With the caret in an HTML text frame, objects go into its text.
     bool CanInsertIntoText() const;

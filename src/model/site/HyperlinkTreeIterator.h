@@ -37,6 +37,8 @@ public:
     // False for an entry that stands in for a missing page and links nowhere.
     virtual bool HasTarget();
     virtual HyperlinkTree* GetRoot();
+    // The entry of the page the links are built for; null when none.
+    HyperlinkTree* GetCurrentEntry() const { return m_pCurrent; }
 
     bool IsForExport() const { return m_bForExport; }
 

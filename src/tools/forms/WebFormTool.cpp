@@ -33,6 +33,17 @@ void WebFormTool::SetNewObject(DrawObject* object, bool newControl, bool prepare
     m_bPrepared = prepared;
 }
 
+void WebFormTool::GetDefaultSize(CSize& size)
+{
+    PlacementTool::GetDefaultSize(size);
+    DrawObject* object = GetPlacementObject();
+    if (!m_bPrepared || !object)
+        return;
+    const CRect box = object->GetBBox(true);
+    if (!box.IsRectEmpty())
+        size = CSize(box.Width(), box.Height());
+}
+
 bool WebFormTool::PlacesAtOnce()
 {
     if (m_bPrepared)

@@ -30,6 +30,8 @@ public:
 
     // PlacementTool.
     bool PlacesAtPress() override { return PlacesAtOnce(); }
+    // A prepared object keeps the size it was built with.
+    void GetDefaultSize(CSize& size) override;
     void BeforeInsert(DrawObject& object, const CRect& placed) override;
     void AfterInsert(DrawObject& placed) override;
     // Shift does not square a form or a control.

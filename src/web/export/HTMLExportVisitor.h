@@ -19,6 +19,7 @@ class DornelDoc;
 class HTMLAnnotationListOwner;
 class HTMLExport;
 class Hyperlink;
+class HyperlinkTree;
 struct PictureOptions;
 class WebEditCommand;
 class WebExportInfo;
@@ -119,6 +120,20 @@ public:
     int VisitFrame(Frame* frame) override;
     // A site map: its generated frames, each as a div of HTML text.
     int VisitSiteMapNavBarObject(SiteMapNavBarObject* map) override;
+    // The jump menu: a select element of page links and the script that
+    // opens the chosen one (HTMLExportVisitorJumpMenu.cpp).
+    int VisitComboboxNavBarObject(ComboboxNavBarObject* bar) override;
+    // The node, its sub-pages when shown, and its following siblings, into
+    // the three lists; the current node's index into selected.
+    struct JumpMenuLinks
+    {
+        std::vector<CString> hrefs;
+        std::vector<CString> targets;
+        std::vector<CString> labels;
+        int selected = -1;
+    };
+    void CollectJumpMenuLinks(ComboboxNavBarObject* bar, HyperlinkTree* node, HyperlinkTree* current,
+                              JumpMenuLinks& links);
     // The bar's container, scripts, styles, options literal, tree and
     // constructor call (HTMLExportVisitorNavBars.cpp).
     int VisitScriptNavBarObject(ScriptNavBarObject* bar) override;

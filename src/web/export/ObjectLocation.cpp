@@ -25,9 +25,16 @@ DrawObject* ObjectLocation::GetDrawObject() const
 {
     if (m_pPageObject)
         return m_pPageObject;
+    const GlyphObject* glyph = GetGlyph();
+    return glyph ? glyph->GetDrawObject() : nullptr;
+}
+
+GlyphObject* ObjectLocation::GetGlyph() const
+{
+    if (m_pPageObject)
+        return nullptr;
     Story::CParagraph* paragraph = m_Position.HasPosition() ? m_Position.GetParagraph() : nullptr;
     if (!paragraph || m_Position.GetIGlyph() < 0 || m_Position.GetIGlyph() >= paragraph->size())
         return nullptr;
-    const auto* glyph = dynamic_cast<const GlyphObject*>((*paragraph)[m_Position.GetIGlyph()].GetGlyph());
-    return glyph ? glyph->GetDrawObject() : nullptr;
+    return dynamic_cast<GlyphObject*>(const_cast<Story::CGlyph*>((*paragraph)[m_Position.GetIGlyph()].GetGlyph()));
 }

@@ -3,6 +3,7 @@
 #include "platform/story/text/CLogPos.h"
 
 class DrawObject;
+class GlyphObject;
 class TextObject;
 namespace Story {
 class CStory;
@@ -29,6 +30,8 @@ public:
     const Story::CLogPos& GetTextPosition() const { return m_Position; }
     // The object on the page, or the one placed in text at the position.
     DrawObject* GetDrawObject() const;
+    // The glyph that anchors the object in text; null for a page object.
+    GlyphObject* GetGlyph() const;
 
 private:
     DrawObject* m_pPageObject = nullptr;

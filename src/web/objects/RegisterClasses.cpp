@@ -17,6 +17,7 @@
 #include "web/objects/PopupRolloverDrawObject.h"
 #include "web/objects/PopupRolloverObject.h"
 #include "web/objects/PopupRolloverTextObject.h"
+#include "web/objects/ComboboxNavBarObject.h"
 #include "web/objects/RemotePictureObject.h"
 #include "web/objects/RolloverObject.h"
 #include "web/objects/SiteMapNavBarObject.h"
@@ -29,6 +30,7 @@ void RegisterWebObjectsClasses()
 {
     const CRuntimeClass* classes[] = {
         RUNTIME_CLASS(SiteMapNavBarObject),
+        RUNTIME_CLASS(ComboboxNavBarObject),
         RUNTIME_CLASS(IFrameObject),
         RUNTIME_CLASS(JavaAppletObject),
         RUNTIME_CLASS(JavaParamPair),

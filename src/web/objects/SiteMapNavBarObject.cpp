@@ -1,8 +1,5 @@
 #include "web/objects/SiteMapNavBarObject.h"
 
-#include <QCursor>
-#include <QGuiApplication>
-
 #include <algorithm>
 #include <memory>
 
@@ -25,6 +22,7 @@
 #include "platform/kernel/IClassProperty.h"
 #include "platform/kernel/PropertyExchange.h"
 #include "platform/mfc/CArchive.h"
+#include "web/objects/RebuildWaitCursor.h"
 #include "platform/mfc/CException.h"
 #include "platform/mfc/StringFormat.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
@@ -50,27 +48,6 @@ constexpr int kInvalidateDelay = 250;
 constexpr int kDeepestStyledLevel = 2;
 // Far beyond any page, well inside the text engine's lengths.
 constexpr qint64 kLongestIndent = 1 << 28;
-
-// The wait cursor while the map is rebuilt, where there is a screen.
-class RebuildCursor
-{
-public:
-    RebuildCursor() : m_bShown(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
-    {
-        if (m_bShown)
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~RebuildCursor()
-    {
-        if (m_bShown)
-            QGuiApplication::restoreOverrideCursor();
-    }
-    RebuildCursor(const RebuildCursor&) = delete;
-    RebuildCursor& operator=(const RebuildCursor&) = delete;
-
-private:
-    bool m_bShown;
-};
 
 CString LevelKey(const char16_t* base, int level)
 {
@@ -371,7 +348,7 @@ bool SiteMapNavBarObject::AddBlock(Columns& columns, HyperlinkTree* entry, const
 
 bool SiteMapNavBarObject::Regenerate()
 {
-    const RebuildCursor cursor;
+    const RebuildWaitCursor cursor;
     DornelDoc* document = GetDornelDoc();
     if (!document || !GetSpread() || !document->GetStoryRoot())
         return false;

@@ -102,6 +102,26 @@ TEST_F(WebFormToolTest, AClickedBlankFormGetsASubmitButtonInItsCorner)
     EXPECT_EQ(form->GetParent(), nullptr) << "Undo takes the form and its button away";
 }
 
+// A prepared form (the wizard's, a standard one) is placed at the size it
+// was built with, not at a form's natural size.
+TEST_F(WebFormToolTest, APreparedFormKeepsItsSize)
+{
+    auto* form = new WebFormObject;
+    form->AppendChild(new Layer);
+    form->FitToRect(CRect(0, 0, 61000, 23000), false);
+    harness.UseTool(RUNTIME_CLASS(WebFormTool));
+    auto* tool = dynamic_cast<WebFormTool*>(harness.CurrentTool());
+    ASSERT_NE(tool, nullptr);
+    tool->SetNewObject(form, false, true);
+    harness.Click(Blank());
+    harness.Settle();
+    ASSERT_EQ(form->GetParent() != nullptr, true) << "the click places the form";
+    const CRect box = form->GetBBox(true);
+    EXPECT_EQ(box.Width(), 61000);
+    EXPECT_EQ(box.Height(), 23000);
+    EXPECT_EQ(form->GetLastLayer()->GetFirstChild(), nullptr) << "a prepared form gets no second button";
+}
+
 // A form dragged out smaller than the button has no room for one.
 TEST_F(WebFormToolTest, AFormDraggedSmallerThanItsButtonGetsNone)
 {

@@ -1,0 +1,242 @@
+#include "web/forms/ui/WebFormLayoutMgr.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "commands/CmdTransaction.h"
+#include "commands/TransformSelectionCmd.h"
+#include "document/DornelDoc.h"
+#include "model/DrawObject.h"
+#include "model/Selection.h"
+#include "model/text/Frame.h"
+#include "platform/common/VCFF.h"
+#include "platform/geom/V2DLtScale.h"
+#include "platform/geom/V2DLtTranslate.h"
+#include "platform/mfc/CArchive.h"
+#include "web/forms/WebFormButtonObject.h"
+#include "web/forms/WebFormSizeVisitor.h"
+#include "web/forms/ui/WebFormWizVisitor.h"
+
+IMPLEMENT_DYNCREATE(WebFormLayoutMgr, WebFormLayoutMgrBase)
+
+namespace {
+
+constexpr int kSchema = 1;
+constexpr int S = WebFormLayoutMgrBase::kSpacing;
+
+CSize BoxSize(DrawObject& object)
+{
+    const CRect box(object.GetBBox(true));
+    return CSize(box.Width(), box.Height());
+}
+
+CPoint Translation(const DrawObject& object)
+{
+    const V2DLtGeneral transform = object.GetLocalTransform();
+    return CPoint(static_cast<int>(std::lround(transform.GetDx())), static_cast<int>(std::lround(transform.GetDy())));
+}
+
+} // namespace
+
+void WebFormLayoutMgr::Serialize(CArchive& ar)
+{
+    VCFF::SerializeSchema(ar, kSchema, kSchema);
+    WebFormLayoutMgrBase::Serialize(ar);
+}
+
+void WebFormLayoutMgr::Setup(DornelDoc* document, CmdTransaction* transaction, DrawObject* form)
+{
+    WebFormLayoutMgrBase::Setup(document, transaction, form);
+    ResetFlow();
+}
+
+void WebFormLayoutMgr::ResetFlow()
+{
+    m_nX = S;
+    m_nY = S;
+    m_nRowWidth = S;
+    m_nTotalHeight = S;
+    m_nRowHeight = 0;
+    m_nWidestLabel = 0;
+    m_nWidestControl = 0;
+}
+
+CRect WebFormLayoutMgr::FlowPlace(const CSize& size)
+{
+    const int w = size.cx;
+    const int h = size.cy;
+    // A wide item stays on the current row, widening it.
+    if (w + S > m_nRowWidth)
+        m_nRowWidth = m_nX + w;
+    if (m_nX + w > m_nRowWidth) {
+        m_nX = S;
+        m_nY += m_nRowHeight + S;
+        m_nRowHeight = 0;
+    }
+    const CRect rect(m_nX, m_nY, m_nX + w, m_nY + h);
+    m_nX += w + S;
+    m_nRowHeight = std::max(m_nRowHeight, h);
+    return rect;
+}
+
+CSize WebFormLayoutMgr::GetFlowSize() const
+{
+    return CSize(m_nRowWidth + S, m_nTotalHeight + S);
+}
+
+void WebFormLayoutMgr::FitForm()
+{
+    DrawObject* form = GetForm();
+    if (!form)
+        return;
+    CSize size = GetFlowSize();
+    if (GetTransaction()) {
+        const CSize present = BoxSize(*form);
+        size.cx = std::max(size.cx, present.cx);
+        size.cy = std::max(size.cy, present.cy);
+    }
+    ResizeForm(form, size);
+}
+
+void WebFormLayoutMgr::ResizeForm(DrawObject* form, const CSize& size)
+{
+    if (!form)
+        return;
+    const CSize box = BoxSize(*form);
+    if (box.cx <= 0 || box.cy <= 0 || size.cx <= 0 || size.cy <= 0)
+        return;
+    const CPoint at = Translation(*form);
+    const V2DLtGeneral toOrigin(V2DLtTranslate(-at.x, -at.y));
+    const V2DLtGeneral scale(V2DLtScale(double(size.cx) / box.cx, double(size.cy) / box.cy));
+    const V2DLtGeneral back(V2DLtTranslate(at.x, at.y));
+    if (CmdTransaction* transaction = GetTransaction()) {
+        Selection selection(GetDocument(), form);
+        const struct
+        {
+            int kind;
+            const V2DLtGeneral& matrix;
+        } steps[] = {{TransformSelectionCmd::Move, toOrigin},
+                     {TransformSelectionCmd::Resize, scale},
+                     {TransformSelectionCmd::Move, back}};
+        for (const auto& step : steps) {
+            Kernel::CPtr<TransformSelectionCmd> command(new TransformSelectionCmd(step.kind, step.matrix, false));
+            command->SetReselect(false);
+            transaction->DoSelectionCmd(Kernel::CPtr<SelectionCmd>(command.get()), &selection);
+        }
+        return;
+    }
+    // Directly the form takes the size in place (its scale becomes its size).
+    form->FitToRect(CRect(at, size), false);
+    form->InvalidateBounds(kInvalidateDelay);
+}
+
+void WebFormLayoutMgr::LayoutAll()
+{
+    if (!IsReady())
+        return;
+    WebFormWizVisitor visitor;
+    visitor.Collect(GetForm());
+    const int n = visitor.GetCount();
+    const auto& locations = visitor.GetLocations();
+    const auto& labels = visitor.GetLabels();
+
+    int trailing = 0;
+    for (int i = n - 1; i >= 0 && trailing < kMostTrailingButtons; --i) {
+        if (labels[i] || !dynamic_cast<WebFormButtonObject*>(locations[i].GetDrawObject()))
+            break;
+        ++trailing;
+    }
+    const int mainRows = n - trailing;
+
+    std::vector<CSize> labelSizes(n, CSize(0, 0));
+    bool anyLabel = false;
+    m_nWidestLabel = 0;
+    m_nWidestControl = 0;
+    for (int i = 0; i < mainRows; ++i) {
+        if (labels[i]) {
+            anyLabel = true;
+            labelSizes[i] = MeasureText(labels[i]);
+            m_nWidestLabel = std::max<int>(m_nWidestLabel, labelSizes[i].cx);
+        }
+        if (DrawObject* control = locations[i].GetDrawObject())
+            m_nWidestControl = std::max<int>(m_nWidestControl, std::max<int>(BoxSize(*control).cx, kMinControlWidth));
+    }
+    const int column = anyLabel ? m_nWidestLabel + 3 * S : S;
+    int y = S;
+    for (int i = 0; i < mainRows; ++i) {
+        if (labels[i])
+            PlaceObject(labels[i], CRect(CPoint(S, y), labelSizes[i]));
+        DrawObject* control = locations[i].GetDrawObject();
+        if (!control)
+            continue;
+        const CSize size = BoxSize(*control);
+        if (locations[i].GetPageObject())
+            PlaceObject(control, CRect(column, y, column + std::max<int>(size.cx, kMinControlWidth), y + size.cy));
+        y += size.cy + S;
+    }
+    int x = S;
+    int bottom = y;
+    for (int i = mainRows; i < n; ++i) {
+        DrawObject* button = locations[i].GetPageObject();
+        if (!button)
+            continue;
+        const CSize size = BoxSize(*button);
+        const int width = std::max<int>(size.cx, kMinControlWidth);
+        PlaceObject(button, CRect(x, y, x + width, y + size.cy));
+        x += width + S;
+        bottom = std::max(bottom, y + static_cast<int>(size.cy));
+    }
+    m_nRowWidth = std::max(column + m_nWidestControl, x);
+    m_nTotalHeight = bottom + S;
+    FitForm();
+    OrderObjects();
+}
+
+void WebFormLayoutMgr::PlaceNew()
+{
+    if (!IsReady())
+        return;
+    ResetFlow();
+    const CSize present = BoxSize(*GetForm());
+    m_nRowWidth = present.cx - S;
+    m_nTotalHeight = present.cy - S;
+    WebFormWizVisitor visitor;
+    visitor.Collect(GetForm());
+    for (int i = 0; i < visitor.GetCount(); ++i) {
+        m_nX = S;
+        m_nY = m_nTotalHeight;
+        m_nRowHeight = 0;
+        if (Frame* label = visitor.GetLabels()[i]; label && IsCreated(label))
+            PlaceObject(label, FlowPlace(MeasureText(label)));
+        if (DrawObject* control = visitor.GetLocations()[i].GetDrawObject(); control && IsCreated(control)) {
+            const CSize size = BoxSize(*control);
+            PlaceObject(control, FlowPlace(CSize(std::max<int>(size.cx, kMinControlWidth), size.cy)));
+        }
+        m_nTotalHeight = m_nY + m_nRowHeight;
+    }
+    WebFormSizeVisitor bounds;
+    bounds.Walk(GetForm());
+    const CRect& reach = bounds.GetRect();
+    if (!reach.IsRectEmpty()) {
+        m_nRowWidth = std::max<int>(m_nRowWidth, reach.right);
+        m_nTotalHeight = std::max<int>(m_nTotalHeight, reach.bottom);
+    }
+    FitForm();
+    OrderObjects();
+}
+
+void WebFormLayoutMgr::OrderObjects()
+{
+    if (!GetForm())
+        return;
+    WebFormWizVisitor visitor;
+    visitor.Collect(GetForm());
+    for (int i = 0; i < visitor.GetCount(); ++i) {
+        DrawObject* control = visitor.GetLocations()[i].GetPageObject();
+        if (!control)
+            continue;
+        if (Frame* label = visitor.GetLabels()[i])
+            BringToFront(label);
+        BringToFront(control);
+    }
+}

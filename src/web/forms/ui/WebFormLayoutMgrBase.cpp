@@ -1,0 +1,420 @@
+#include "web/forms/ui/WebFormLayoutMgrBase.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "commands/ArrangeSelectionCmd.h"
+#include "commands/CmdTransaction.h"
+#include "commands/DeleteCmd.h"
+#include "commands/InsertObject.h"
+#include "commands/ReplaceGlyphObjectCmd.h"
+#include "commands/TransformSelectionCmd.h"
+#include "document/DornelDoc.h"
+#include "model/Layer.h"
+#include "model/Selection.h"
+#include "model/Spread.h"
+#include "model/text/Frame.h"
+#include "model/text/GlyphObject.h"
+#include "platform/common/VCFF.h"
+#include "platform/geom/V2DLtTranslate.h"
+#include "platform/mfc/CArchive.h"
+#include "platform/story/atts/AttTypes.h"
+#include "platform/story/atts/CParaAttsDelta.h"
+#include "platform/story/cmds/CCmdApplyParaDelta.h"
+#include "platform/story/cmds/CCmdDeleteText.h"
+#include "platform/story/cmds/CCmdInsertText.h"
+#include "platform/story/layout/CColumn.h"
+#include "platform/story/layout/CComposedColumn.h"
+#include "platform/story/layout/CLinePart.h"
+#include "platform/story/selection/CSelection.h"
+#include "platform/story/text/CStory.h"
+#include "web/export/ObjectLocation.h"
+
+IMPLEMENT_DYNCREATE(WebFormLayoutMgrBase, VCObject)
+
+namespace {
+
+constexpr int kSchema = 1;
+// Wide and high enough that no label breaks while it is measured.
+constexpr int kMeasureSide = 10000000;
+// The description the text engine's replacement gives in place of an empty one.
+constexpr UINT kReplaceDescription = 0;
+
+Story::CStory* StoryOf(Frame* frame)
+{
+    return frame ? frame->GetStory(0) : nullptr;
+}
+
+// The object's translation, as a point.
+CPoint Translation(const DrawObject& object)
+{
+    const V2DLtGeneral transform = object.GetLocalTransform();
+    return CPoint(static_cast<int>(std::lround(transform.GetDx())), static_cast<int>(std::lround(transform.GetDy())));
+}
+
+// A change of an object's own transform as the transform commands take it
+// (in spread space, through its parent's world transform).
+V2DLtGeneral InSpreadSpace(const DrawObject& object, const V2DLtGeneral& localChange)
+{
+    const DrawObject* parent = object.GetParentDrawObject();
+    if (!parent)
+        return localChange;
+    const V2DLtGeneral toSpread = parent->GetWorldTransform();
+    if (toSpread.IsIdentity() || !toSpread.IsInvertible())
+        return localChange;
+    return toSpread.GetInverse() + localChange + toSpread;
+}
+
+void RunTransform(CmdTransaction& transaction, DornelDoc* document, DrawObject& object, int kind,
+                  const V2DLtGeneral& localChange)
+{
+    Selection selection(document, &object);
+    Kernel::CPtr<TransformSelectionCmd> command(
+        new TransformSelectionCmd(kind, InSpreadSpace(object, localChange), false));
+    command->SetReselect(false);
+    transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(command.get()), &selection);
+}
+
+// The object's box in its parent's coordinates.
+CRect PlacedBox(DrawObject& object)
+{
+    RECT box = object.GetBBox(true);
+    object.GetLocalTransform().ApplyTo(box);
+    CRect placed(box);
+    placed.NormalizeRect();
+    return placed;
+}
+
+} // namespace
+
+void WebFormLayoutMgrBase::Serialize(CArchive& ar)
+{
+    VCFF::SerializeSchema(ar, kSchema, kSchema);
+}
+
+void WebFormLayoutMgrBase::Setup(DornelDoc* document, CmdTransaction* transaction, DrawObject* form)
+{
+    m_pDocument = document;
+    m_pTransaction = transaction;
+    m_pForm = form;
+    auto* spread = dynamic_cast<Spread*>(form);
+    m_pLayer = spread ? spread->GetLastLayer() : nullptr;
+    m_Created.clear();
+}
+
+void WebFormLayoutMgrBase::Clear()
+{
+    m_pDocument = nullptr;
+    m_pForm = nullptr;
+    m_pLayer = nullptr;
+    m_pTransaction = nullptr;
+}
+
+bool WebFormLayoutMgrBase::IsReady() const
+{
+    return m_pDocument && m_pForm && m_pLayer;
+}
+
+void WebFormLayoutMgrBase::Layout(bool resetSize, bool full)
+{
+    if (!m_pForm)
+        return;
+    if (resetSize) {
+        const CSize size = m_pForm->GetDefaultSize();
+        m_pForm->FitToRect(CRect(0, 0, size.cx, size.cy), false);
+    }
+    if (full)
+        LayoutAll();
+    else
+        PlaceNew();
+}
+
+void WebFormLayoutMgrBase::AddObject(DrawObject* object, bool remember)
+{
+    if (!object)
+        return;
+    if (remember)
+        m_Created.push_back(object);
+    InsertObjectInLayer(m_pTransaction, m_pDocument, m_pLayer, object);
+}
+
+bool WebFormLayoutMgrBase::IsCreated(const DrawObject* object) const
+{
+    return object && std::find(m_Created.begin(), m_Created.end(), object) != m_Created.end();
+}
+
+void WebFormLayoutMgrBase::PlaceObject(DrawObject* object, const CRect& rect)
+{
+    SetObjectRect(m_pTransaction, m_pDocument, object, rect);
+}
+
+void WebFormLayoutMgrBase::BringToFront(DrawObject* object)
+{
+    if (!object)
+        return;
+    if (m_pTransaction) {
+        Selection selection(m_pDocument, object);
+        m_pTransaction->DoSelectionCmd(
+            Kernel::CPtr<SelectionCmd>(new ArrangeSelectionCmd(ArrangeSelectionCmd::BringToFront)), &selection);
+        return;
+    }
+    Tree* parent = object->GetParent();
+    if (!parent)
+        return;
+    object->Unlink();
+    parent->AppendChild(object);
+}
+
+Frame* WebFormLayoutMgrBase::CreateTextFrame(const CString& text, bool remember)
+{
+    if (text.IsEmpty() || !m_pDocument)
+        return nullptr;
+    auto* frame = new Frame;
+    frame->AttachStoryLayout(m_pDocument->GetStoryRoot(), nullptr);
+    frame->SetStoryProxyFlag(true);
+    const CSize size = frame->GetDefaultSize();
+    const CRect rect(0, 0, size.cx, size.cy);
+    frame->ApplyDefaultAttributes(m_pDocument->GetAttributesMgr(), rect);
+    frame->SetComposeTarget(m_pDocument->GetDocumentMode() == 1 ? 1 : 0);
+    frame->FitToRect(rect, false);
+    if (frame->HasNoColumns())
+        frame->SetColumnCount(1);
+    if (Story::CStory* story = StoryOf(frame)) {
+        Story::CSelection selection(story->ToLogPos(0), story->GetLast());
+        Story::CCmdInsertText insert(text, 1, false);
+        insert.Do(&selection);
+    }
+    AddObject(frame, remember);
+    return frame;
+}
+
+Frame* WebFormLayoutMgrBase::SetLabelText(Frame* frame, const CString& text)
+{
+    if (!frame)
+        return CreateTextFrame(text, true);
+    if (text.IsEmpty()) {
+        DeleteObject(m_pTransaction, m_pDocument, frame);
+        return nullptr;
+    }
+    Story::CStory* story = StoryOf(frame);
+    if (!story)
+        return frame;
+    Story::CSelection selection(story->ToLogPos(0), story->GetLast());
+    Kernel::CPtr<Story::CCmdInsertText> insert(new Story::CCmdInsertText(text, 1, false));
+    if (m_pTransaction)
+        m_pTransaction->DoCmd(Kernel::CPtr<VCCmd>(insert.get()), &selection);
+    else
+        insert->Do(&selection);
+    frame->InvalidateBounds(kInvalidateDelay);
+    return frame;
+}
+
+void WebFormLayoutMgrBase::SetParagraphAttribute(Frame* frame, int value)
+{
+    Story::CStory* story = StoryOf(frame);
+    if (!story)
+        return;
+    Kernel::CPtr<Story::CParaAttsDelta> delta(new Story::CParaAttsDelta);
+    delta->Add(Story::ParaInt::Alignment, value);
+    Story::CSelection selection(story->ToLogPos(0), story->GetLast());
+    Kernel::CPtr<Story::CCmdApplyParaDelta> apply(new Story::CCmdApplyParaDelta(delta.get()));
+    if (m_pTransaction)
+        m_pTransaction->DoCmd(Kernel::CPtr<VCCmd>(apply.get()), &selection);
+    else
+        apply->Do(&selection);
+}
+
+CSize WebFormLayoutMgrBase::Measure(Frame* frame, const CSize& area, bool keepWidth)
+{
+    Story::CStory* story = StoryOf(frame);
+    if (!story || story->IsClientEmpty())
+        return CSize(keepWidth ? area.cx : 0, 0);
+    SetParagraphAttribute(frame, 0);
+    const CSize oldSize = frame->GetSize();
+    const V2DLtGeneral oldTransform = frame->GetTransform();
+    frame->SetSize(area);
+    frame->LayoutColumns();
+    frame->Compose();
+    CSize size(0, 0);
+    const Story::CColumn* column = frame->GetFirstColumn();
+    const auto composed = column ? column->GetComposed() : nullptr;
+    if (composed && !composed->lines.empty()) {
+        // The set glyphs across, the lines' bands down.
+        CRect lines;
+        bool first = true;
+        for (const Story::CLinePart& line : composed->lines) {
+            const CRect content = line.GetContentRect();
+            const CRect band(content.left, line.GetLineRect().top, content.right, line.GetLineRect().bottom);
+            lines = first ? band : (lines | band);
+            first = false;
+        }
+        size.cx = lines.Width() + 2 * std::max<LONG>(0, lines.left);
+        size.cy = lines.Height() + 2 * std::max<LONG>(0, lines.top);
+    }
+    frame->SetSize(oldSize);
+    frame->LayoutColumns();
+    frame->SetTransform(oldTransform);
+    frame->Compose();
+    frame->InvalidateBounds(kInvalidateDelay);
+    if (keepWidth)
+        size.cx = area.cx;
+    return size;
+}
+
+CSize WebFormLayoutMgrBase::MeasureText(Frame* frame)
+{
+    return Measure(frame, CSize(kMeasureSide, kMeasureSide), false);
+}
+
+CSize WebFormLayoutMgrBase::MeasureTextInWidth(Frame* frame, int width)
+{
+    return Measure(frame, CSize(std::max(1, width), kMeasureSide), true);
+}
+
+void WebFormLayoutMgrBase::ReplaceObject(const ObjectLocation* location, DrawObject* newObject, bool sizeFromOld)
+{
+    if (!location || !location->IsValid()) {
+        AddObject(newObject, true);
+        return;
+    }
+    if (!newObject) {
+        DeleteLocatedObject(m_pTransaction, m_pDocument, *location);
+        return;
+    }
+    if (DrawObject* old = location->GetPageObject()) {
+        CRect rect((sizeFromOld ? old : newObject)->GetBBox(true));
+        const CPoint at = Translation(*old);
+        rect.OffsetRect(at.x - rect.left, at.y - rect.top);
+        AddObject(newObject, false);
+        PlaceObject(newObject, rect);
+        DeleteObject(m_pTransaction, m_pDocument, old);
+        return;
+    }
+    ReplaceInText(m_pTransaction, m_pDocument, *location, newObject);
+}
+
+void WebFormLayoutMgrBase::ReplaceInText(CmdTransaction* transaction, DornelDoc* document,
+                                         const ObjectLocation& location, DrawObject* newObject)
+{
+    GlyphObject* glyph = location.GetGlyph();
+    if (!glyph)
+        return;
+    if (transaction) {
+        transaction->DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new ReplaceGlyphObjectCmd(
+            location.GetContainer(), location.GetStory(), glyph, newObject, kReplaceDescription)));
+        return;
+    }
+    delete glyph->SetDrawObject(newObject);
+    (void)document;
+}
+
+void WebFormLayoutMgrBase::DeleteObject(CmdTransaction* transaction, DornelDoc* document, DrawObject* object)
+{
+    if (!object)
+        return;
+    if (transaction) {
+        Selection selection(document, object);
+        transaction->DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new DeleteCmd), &selection);
+        return;
+    }
+    object->DisconnectAndDelete();
+}
+
+void WebFormLayoutMgrBase::DeleteLocatedObject(CmdTransaction* transaction, DornelDoc* document,
+                                               const ObjectLocation& location)
+{
+    if (!location.IsValid())
+        return;
+    if (DrawObject* object = location.GetPageObject()) {
+        DeleteObject(transaction, document, object);
+        return;
+    }
+    // Without commands an object in text stays where it is.
+    Story::CStory* story = location.GetStory();
+    if (!transaction || !story)
+        return;
+    const int offset = story->ToOffset(location.GetTextPosition());
+    Story::CSelection selection(story->ToLogPos(offset), story->ToLogPos(offset + 1));
+    transaction->DoCmd(Kernel::CPtr<VCCmd>(new Story::CCmdDeleteText), &selection);
+}
+
+void WebFormLayoutMgrBase::InsertObjectInLayer(CmdTransaction* transaction, DornelDoc*, Layer* layer,
+                                               DrawObject* object)
+{
+    if (!layer || !object)
+        return;
+    if (transaction) {
+        transaction->DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new InsertObject(object, layer, false)));
+        return;
+    }
+    layer->AppendChild(object);
+}
+
+void WebFormLayoutMgrBase::SetObjectRect(CmdTransaction* transaction, DornelDoc* document, DrawObject* object,
+                                         const CRect& rect)
+{
+    if (!object)
+        return;
+    const V2DLtGeneral present = object->GetLocalTransform();
+    const V2DLtGeneral undo = present.IsInvertible() ? present.GetInverse() : V2DLtGeneral();
+    const CSize goal(std::max(1, rect.Width()), std::max(1, rect.Height()));
+    // Back to its own axes, scaled to the size about its corner, then moved:
+    // an object that keeps its own size (or rounds it) still lands on the
+    // rectangle's corner.
+    if (transaction) {
+        RunTransform(*transaction, document, *object, TransformSelectionCmd::Move, undo);
+        const CRect own = PlacedBox(*object);
+        if (!own.IsRectEmpty() && own.Size() != goal)
+            RunTransform(*transaction, document, *object, TransformSelectionCmd::Resize,
+                         V2DLtGeneral(CRect(own.TopLeft(), goal), own));
+        const CRect sized = PlacedBox(*object);
+        if (sized.TopLeft() != rect.TopLeft())
+            RunTransform(*transaction, document, *object, TransformSelectionCmd::Move,
+                         V2DLtGeneral(V2DLtTranslate(rect.left - sized.left, rect.top - sized.top)));
+        return;
+    }
+    object->ApplyTransform(undo, 0);
+    for (int round = 0; round < TransformSelectionCmd::MaxResizeRounds; ++round) {
+        const CRect current = PlacedBox(*object);
+        if (current.IsRectEmpty() || current.Size() == goal)
+            break;
+        object->ApplyTransform(V2DLtGeneral(CRect(current.TopLeft(), goal), current), 0);
+        if (PlacedBox(*object).Size() == current.Size())
+            break;
+    }
+    const CRect sized = PlacedBox(*object);
+    object->ApplyTransform(V2DLtGeneral(V2DLtTranslate(rect.left - sized.left, rect.top - sized.top)), 0);
+    object->InvalidateBounds(kInvalidateDelay);
+}
+
+void WebFormLayoutMgrBase::ReplaceLocatedObject(CmdTransaction* transaction, DornelDoc* document,
+                                                const ObjectLocation& location, DrawObject* newObject,
+                                                bool sizeFromOld)
+{
+    if (!location.IsValid() || !newObject) {
+        if (location.IsValid())
+            DeleteLocatedObject(transaction, document, location);
+        return;
+    }
+    DrawObject* old = location.GetPageObject();
+    if (!old) {
+        ReplaceInText(transaction, document, location, newObject);
+        return;
+    }
+    CRect rect((sizeFromOld ? old : newObject)->GetBBox(true));
+    const CPoint at = Translation(*old);
+    rect.OffsetRect(at.x - rect.left, at.y - rect.top);
+    Kernel::CPtr<DocumentCmd> insert(new InsertObject(newObject, old, InsertObject::AfterTarget, false));
+    if (transaction)
+        transaction->DoDocumentCmd(insert);
+    else
+        insert->Do();
+    SetObjectRect(transaction, document, newObject, rect);
+    DeleteObject(transaction, document, old);
+}
+
+CString WebFormLayoutMgrBase::GetFrameText(Frame* frame)
+{
+    Story::CStory* story = StoryOf(frame);
+    return story ? story->GetText() : CString();
+}
