@@ -2,8 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QRegularExpression>
 #include <QString>
 #include <QTemporaryDir>
@@ -12,6 +10,7 @@
 #include "model/ColourScheme.h"
 #include "model/IDornelDoc.h"
 #include "model/PropertyFunctions.h"
+#include "model/links/ScriptText.h"
 #include "model/visitors/VisitAccept.h"
 #include "model/visitors/VisitorObject.h"
 #include "platform/common/ResourceStrings.h"
@@ -69,6 +68,13 @@ QString CssName(const CString& name)
     QString text = name.ToQString();
     text.remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9 _-]")));
     return text;
+}
+
+// A quoted script string that holds nothing that could end it or the
+// script element.
+QString ScriptString(const CString& text)
+{
+    return u'"' + EscapeScriptText(text).ToQString() + u'"';
 }
 
 QString Points(double size)
@@ -157,18 +163,13 @@ QByteArray SiteSearchObject::WritePreviewPage() const
     QStringList words, pages, links, extracts;
     for (int i = 0; i < 6; ++i) {
         words << QStringLiteral("\" Lorem \"");
-        pages << QString::fromLatin1(QJsonDocument(QJsonArray{LoadResString(kSamplePages[i]).ToQString()})
-                                         .toJson(QJsonDocument::Compact))
-                     .mid(1)
-                     .chopped(1);
+        pages << ScriptString(LoadResString(kSamplePages[i]));
         links << QStringLiteral("\"index.html\"");
         extracts << QStringLiteral("\"%1\"").arg(QString::fromLatin1(kSampleExtracts[i]));
     }
     page += QStringLiteral("var wordMap = [%1];\nvar pageMap = [%2];\nvar linkMap = [%3];\nvar preMap = [%4];\n")
                 .arg(words.join(u','), pages.join(u','), links.join(u','), extracts.join(u','));
-    const QString heading = QString::fromLatin1(
-        QJsonDocument(QJsonArray{GetResultsText().ToQString()}).toJson(QJsonDocument::Compact));
-    page += QStringLiteral("var headingText = %1[0];\n").arg(heading);
+    page += QStringLiteral("var headingText = %1;\n").arg(ScriptString(GetResultsText()));
     page += QStringLiteral("function doNav(ind) { parent.window.location.href = linkMap[ind]; }\n");
     page += QStringLiteral(
                 "function tzDoSearch() {\n"
