@@ -1,11 +1,7 @@
 #include "web/objects/SiteSearchObject.h"
 
-#include <QDir>
-#include <QFile>
 #include <QRegularExpression>
 #include <QString>
-#include <QTemporaryDir>
-#include <QUrl>
 
 #include "model/ColourScheme.h"
 #include "model/IDornelDoc.h"
@@ -215,22 +211,12 @@ DrawObject* SiteSearchObject::UpdatePreview(int resolution, bool force)
         const VCRect box = GetBaseBBox(true);
         const int width = box.Width() / kUnitsPerPixel;
         const int height = box.Height() / kUnitsPerPixel;
-        // The page lives in a folder of its own, which goes with it.
-        QTemporaryDir folder;
-        const QString path = QDir(folder.path()).filePath(QStringLiteral("preview.html"));
-        QFile file(path);
-        if (width > 0 && height > 0 && folder.isValid() && file.open(QIODevice::WriteOnly)) {
-            file.write(WritePreviewPage());
-            file.close();
-            // Two passes, over white and over black, give the page's
-            // transparency; the second asks for its black background.
-            QUrl address = QUrl::fromLocalFile(path);
-            address.setQuery(QStringLiteral("bgcolor=white"));
-            m_pPreview = HostedPreviews::Render(address.toString(), width, height, true);
-            if (m_pPreview)
-                if (IDornelDoc* document = GetDocument())
-                    document->UpdateAllViews(nullptr, 0, nullptr);
-        }
+        // Two passes, over white and over black, give the page's
+        // transparency; the second asks for its black background.
+        m_pPreview = HostedPreviews::RenderPage(WritePreviewPage(), width, height, true, QStringLiteral("bgcolor=white"));
+        if (m_pPreview)
+            if (IDornelDoc* document = GetDocument())
+                document->UpdateAllViews(nullptr, 0, nullptr);
     }
     return IFrameObject::UpdatePreview(resolution, force);
 }
@@ -291,11 +277,8 @@ void SiteSearchObject::Serialize(CArchive& ar)
     }
 }
 
-bool SiteSearchObject::GetProperties(IClassProperty* node)
+void SiteSearchObject::ExchangeSearchProperties(PropertyExchange& ex)
 {
-    if (!IFrameObject::GetProperties(node))
-        return false;
-    PropertyExchange ex(node, PropertyExchange::Store);
     Exchange(ex, u"FontSize", m_dFontSize, kDefaultSize);
     Exchange(ex, u"FontFace", m_strFontFace, kDefaultFace);
     Exchange(ex, u"FontColour", m_FontColour, DWORD(0));
@@ -305,10 +288,24 @@ bool SiteSearchObject::GetProperties(IClassProperty* node)
     Exchange(ex, u"Scheme", m_bScheme, true);
     Exchange(ex, u"LinkScheme", m_bLinkScheme, true);
     Exchange(ex, u"NewWindow", m_bNewWindow, true);
-    if (m_pPreview)
-        WriteObjectProperty(node, u"Preview", m_pPreview.get());
+    if (ex.IsLoading()) {
+        m_pPreview = nullptr;
+        VorelGDI::BitmapResource* preview = nullptr;
+        if (ReadObjectProperty(ex.GetNode(), u"Preview", preview) && preview)
+            m_pPreview = Kernel::CPtr<VorelGDI::BitmapResource>(preview);
+    } else if (m_pPreview) {
+        WriteObjectProperty(ex.GetNode(), u"Preview", m_pPreview.get());
+    }
     Exchange(ex, u"UseCustomText", m_bUseCustomText, false);
     Exchange(ex, u"CustomText", m_strCustomText, CString());
+}
+
+bool SiteSearchObject::GetProperties(IClassProperty* node)
+{
+    if (!IFrameObject::GetProperties(node))
+        return false;
+    PropertyExchange ex(node, PropertyExchange::Store);
+    ExchangeSearchProperties(ex);
     return true;
 }
 
@@ -317,21 +314,7 @@ bool SiteSearchObject::SetProperties(IClassProperty* node)
     if (!IFrameObject::SetProperties(node))
         return false;
     PropertyExchange ex(node, PropertyExchange::Load);
-    Exchange(ex, u"FontSize", m_dFontSize, kDefaultSize);
-    Exchange(ex, u"FontFace", m_strFontFace, kDefaultFace);
-    Exchange(ex, u"FontColour", m_FontColour, DWORD(0));
-    Exchange(ex, u"LinkFontSize", m_dLinkFontSize, kDefaultSize);
-    Exchange(ex, u"LinkFontFace", m_strLinkFontFace, kDefaultFace);
-    Exchange(ex, u"LinkFontColour", m_LinkFontColour, kNavy);
-    Exchange(ex, u"Scheme", m_bScheme, true);
-    Exchange(ex, u"LinkScheme", m_bLinkScheme, true);
-    Exchange(ex, u"NewWindow", m_bNewWindow, true);
-    m_pPreview = nullptr;
-    VorelGDI::BitmapResource* preview = nullptr;
-    if (ReadObjectProperty(node, u"Preview", preview) && preview)
-        m_pPreview = Kernel::CPtr<VorelGDI::BitmapResource>(preview);
-    Exchange(ex, u"UseCustomText", m_bUseCustomText, false);
-    Exchange(ex, u"CustomText", m_strCustomText, CString());
+    ExchangeSearchProperties(ex);
     if (!VCFontMap::IsInstalled(m_strLinkFontFace))
         m_strLinkFontFace = kDefaultFace;
     if (!VCFontMap::IsInstalled(m_strFontFace))

@@ -79,6 +79,8 @@ public:
     bool SetProperties(IClassProperty* node) override;
 
 private:
+    void ExchangeSearchProperties(PropertyExchange& ex);
+
     double m_dFontSize = 10.0;
     CString m_strFontFace;
     DWORD m_FontColour = 0;

@@ -327,16 +327,22 @@ void SiteSearchQueryObject::Serialize(CArchive& ar)
         InvalidateBounds(InvalidateDelay);
 }
 
+void SiteSearchQueryObject::ExchangeQueryProperties(PropertyExchange& ex)
+{
+    Exchange(ex, u"SpreadID", m_nResultsPage, 0);
+    Exchange(ex, u"FrameName", m_strFrameName, CString());
+    ExchangeEnum(ex, u"BtnAlignment", m_nButtonAlignment, AlignInline, kAlignmentNames);
+    m_nButtonAlignment = std::clamp(m_nButtonAlignment, int(AlignInline), int(AlignRight));
+    Exchange(ex, u"UseCustomText", m_bUseCustomText, false);
+    Exchange(ex, u"CustomText", m_strCustomText, CString());
+}
+
 bool SiteSearchQueryObject::GetProperties(IClassProperty* node)
 {
     if (!DrawObject::GetProperties(node))
         return false;
     PropertyExchange ex(node, PropertyExchange::Store);
-    Exchange(ex, u"SpreadID", m_nResultsPage, 0);
-    Exchange(ex, u"FrameName", m_strFrameName, CString());
-    ExchangeEnum(ex, u"BtnAlignment", m_nButtonAlignment, AlignInline, kAlignmentNames);
-    Exchange(ex, u"UseCustomText", m_bUseCustomText, false);
-    Exchange(ex, u"CustomText", m_strCustomText, CString());
+    ExchangeQueryProperties(ex);
     return true;
 }
 
@@ -345,12 +351,7 @@ bool SiteSearchQueryObject::SetProperties(IClassProperty* node)
     if (!DrawObject::SetProperties(node))
         return false;
     PropertyExchange ex(node, PropertyExchange::Load);
-    Exchange(ex, u"SpreadID", m_nResultsPage, 0);
-    Exchange(ex, u"FrameName", m_strFrameName, CString());
-    ExchangeEnum(ex, u"BtnAlignment", m_nButtonAlignment, AlignInline, kAlignmentNames);
-    m_nButtonAlignment = std::clamp(m_nButtonAlignment, int(AlignInline), int(AlignRight));
-    Exchange(ex, u"UseCustomText", m_bUseCustomText, false);
-    Exchange(ex, u"CustomText", m_strCustomText, CString());
+    ExchangeQueryProperties(ex);
     InvalidateBounds(InvalidateDelay);
     RebuildPorts();
     return true;

@@ -2,6 +2,8 @@
 
 #include "model/DrawObject.h"
 
+class PropertyExchange;
+
 // The search box of a site search: a text field and a Search button that
 // send the visitor's words to a results object (SiteSearchObject) named by
 // its page and its HTML id. The box is 250 pixels wide and one row high
@@ -83,6 +85,7 @@ public:
 
 private:
     void AddCodePlacements();
+    void ExchangeQueryProperties(PropertyExchange& ex);
 
     int m_nResultsPage = 0;
     CString m_strFrameName;

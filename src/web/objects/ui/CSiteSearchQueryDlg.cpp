@@ -9,7 +9,6 @@
 
 #include "document/DornelDoc.h"
 #include "model/visitors/ActiveIFrameVisitor.h"
-#include "model/webinfo/HtmlIdAllocator.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/ui/DialogButtons.h"
 #include "platform/ui/MessageBoxService.h"
@@ -68,9 +67,9 @@ BOOL CSiteSearchQueryDlg::OnInitDialog()
         visitor.SetShowPagesAsFilenames(fileNames);
         visitor.VisitDocument(m_pDocument);
         for (const ActiveIFrameVisitor::Entry& entry : visitor.GetSearchObjects()) {
-            // A results object is found by its HTML id: one without gets one.
-            if (entry.Object && entry.Object->GetObjectID().IsEmpty() && m_pDocument->GetHtmlIds())
-                m_pDocument->GetHtmlIds()->AssignId(entry.Object);
+            // A box finds its results by their HTML id; the dialog changes
+            // nothing, so one without an id (inserted ones have theirs) is
+            // not offered.
             if (!entry.Object || entry.Object->GetObjectID().IsEmpty())
                 continue;
             m_Entries.push_back(Target{entry.Object->GetObjectID(), entry.PageIndex});

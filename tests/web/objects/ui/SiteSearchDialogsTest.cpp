@@ -17,6 +17,7 @@
 #include "platform/mfc/DialogResults.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/MessageBoxService.h"
+#include "platform/ui/VUIColourButton.h"
 #include "platform/ui/VUIUnitCombo.h"
 #include "support/document/DocumentFixture.h"
 #include "web/objects/SiteSearchObject.h"
@@ -64,7 +65,7 @@ TEST(SiteSearchQueryDlg, ABoxWithoutTargetTakesTheFirstResultsAndAnEditedOneKeep
     DocumentFixture fixture;
     DornelDoc& document = fixture.GetDocument();
     AddResults(document, 1, u"site_search_results_1");
-    AddResults(document, 2, nullptr);
+    SiteSearchObject* unnamed = AddResults(document, 2, nullptr);
     const struct
     {
         const char16_t* target;
@@ -84,13 +85,12 @@ TEST(SiteSearchQueryDlg, ABoxWithoutTargetTakesTheFirstResultsAndAnEditedOneKeep
         CSiteSearchQueryDlg dialog(&old, &document);
         ScriptedDialogs script;
         script.AnswerOK([&](QWidget&) {
-            ASSERT_EQ(dialog.GetResultsCombo()->count(), 3) << "None and both results objects";
+            ASSERT_EQ(dialog.GetResultsCombo()->count(), 2) << "None and the results object with an id";
             EXPECT_EQ(dialog.GetResultsCombo()->currentIndex(), row.selected);
             EXPECT_TRUE(dialog.GetResultsCombo()->itemText(1).endsWith(QStringLiteral(" : site_search_results_1")));
-            EXPECT_FALSE(dialog.GetResultsCombo()->itemText(2).endsWith(QStringLiteral(" : ")))
-                << "a results object without an id is given one";
         });
         ASSERT_EQ(dialog.DoModal(), IDOK);
+        EXPECT_TRUE(unnamed->GetObjectID().IsEmpty()) << "the dialog changes no object";
         std::unique_ptr<SiteSearchQueryObject> query(dialog.CreateObject());
         EXPECT_EQ(query->GetFrameName(), CString(u"site_search_results_1"));
         EXPECT_EQ(query->GetResultsPage(), document.GetSpreadOfPage(1)->GetSpreadNumber());
