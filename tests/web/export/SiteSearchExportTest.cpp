@@ -200,21 +200,27 @@ TEST(SiteSearchInBrowser, AttackLinesAsTermsAndTitlesStayText)
     for (const QString& attack : attacks) {
         SCOPED_TRACE(attack.toStdString());
         SearchSite site(attack, QStringLiteral("Harbour lights ") + attack, QStringLiteral("Mountain views"));
+        site.results->SetUseCustomText(true);
+        site.results->SetCustomText(CString(attack));
+        site.results->SetFontFace(CString(attack));
+        site.results->SetLinkFontFace(CString(attack));
+        site.query->SetUseCustomText(true);
+        site.query->SetCustomText(CString(attack));
         TempDir out;
         ASSERT_TRUE(site.Publish(out.Path()));
         EXPECT_TRUE(IsValidHtml401(QDir(out.Path()).filePath(QStringLiteral("index.html"))));
-        // The page's title as a result, shown as it was typed.
+        // The page's title as a result and the results text, shown as typed.
         const QString found = SearchInChromium(out.Path(), QStringLiteral("harbour"));
         if (found.isEmpty())
             GTEST_SKIP() << "Chromium is missing";
         EXPECT_EQ(found.toStdString(),
-                  (attack + QStringLiteral("=page2.html#1 result(s) found for search term: harbour#0 others"))
+                  (attack + QStringLiteral("=page2.html#1 ") + attack + QStringLiteral(" harbour#0 others"))
                       .toStdString());
         // The line as the terms: shown as text, without its double quotes.
         QString terms = attack;
         terms.remove(u'"');
         const QString searched = SearchInChromium(out.Path(), attack);
-        EXPECT_TRUE(searched.endsWith(QStringLiteral(" result(s) found for search term: ") + terms +
+        EXPECT_TRUE(searched.endsWith(u' ' + attack + u' ' + terms +
                                       QStringLiteral("#0 others")))
             << searched.toStdString();
     }
