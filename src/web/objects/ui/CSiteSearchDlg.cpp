@@ -149,19 +149,27 @@ void CSiteSearchDlg::OnColour(bool links)
     }
 }
 
+bool CSiteSearchDlg::ReadCustomText(QCheckBox& check, QLineEdit& edit, UINT messageId, QWidget* parent, bool& use,
+                                    CString& text)
+{
+    use = check.isChecked();
+    if (!use) {
+        text.Empty();
+        return true;
+    }
+    if (edit.text().isEmpty()) {
+        MessageBoxService::ShowText(messageId, CString(kNoCustomText), MB_OK | MB_ICONWARNING, parent);
+        edit.setFocus();
+        return false;
+    }
+    text = CString(edit.text());
+    return true;
+}
+
 void CSiteSearchDlg::OnOK()
 {
-    m_bUseCustom = m_pUseCustom->isChecked();
-    if (m_bUseCustom) {
-        if (m_pCustomText->text().isEmpty()) {
-            MessageBoxService::ShowText(kNoCustomTextMessage, CString(kNoCustomText), MB_OK | MB_ICONWARNING, this);
-            m_pCustomText->setFocus();
-            return;
-        }
-        m_strCustom = CString(m_pCustomText->text());
-    } else {
-        m_strCustom.Empty();
-    }
+    if (!ReadCustomText(*m_pUseCustom, *m_pCustomText, kNoCustomTextMessage, this, m_bUseCustom, m_strCustom))
+        return;
     m_strFont = CString(m_pFont->currentText().trimmed());
     m_strLinkFont = CString(m_pLinkFont->currentText().trimmed());
     double units = 0;

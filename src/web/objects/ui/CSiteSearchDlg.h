@@ -53,6 +53,11 @@ public:
     // The fill-colour flyout under the button; a chosen colour is kept.
     void OnColour(bool links);
 
+    // The custom text while its box is ticked (else none); a ticked box
+    // with an empty edit shows the message and answers false.
+    static bool ReadCustomText(QCheckBox& check, QLineEdit& edit, UINT messageId, QWidget* parent, bool& use,
+                               CString& text);
+
 protected:
     BOOL OnInitDialog() override;
     void OnOK() override;

@@ -11,12 +11,11 @@
 #include "model/visitors/ActiveIFrameVisitor.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/ui/DialogButtons.h"
-#include "platform/ui/MessageBoxService.h"
 #include "settings/AppAttributesMgr.h"
 #include "web/objects/SiteSearchQueryObject.h"
+#include "web/objects/ui/CSiteSearchDlg.h"
 
 namespace {
-constexpr const char16_t* kNoCustomText = u"Please supply the custom text for the search button.";
 constexpr UINT kNoCustomTextMessage = 20087;
 constexpr const char16_t* kAlignments[] = {u"Inline", u"Left", u"Center", u"Right"};
 } // namespace
@@ -99,15 +98,9 @@ BOOL CSiteSearchQueryDlg::OnInitDialog()
 
 void CSiteSearchQueryDlg::OnOK()
 {
-    m_bUseCustom = m_pUseCustom->isChecked();
-    if (m_bUseCustom) {
-        if (m_pCustomText->text().isEmpty()) {
-            MessageBoxService::ShowText(kNoCustomTextMessage, CString(kNoCustomText), MB_OK | MB_ICONWARNING, this);
-            m_pCustomText->setFocus();
-            return;
-        }
-        m_strCustom = CString(m_pCustomText->text());
-    }
+    if (!CSiteSearchDlg::ReadCustomText(*m_pUseCustom, *m_pCustomText, kNoCustomTextMessage, this, m_bUseCustom,
+                                        m_strCustom))
+        return;
     const int entry = m_pResults->currentData().toInt();
     m_Target = entry >= 0 && entry < int(m_Entries.size()) ? m_Entries[size_t(entry)] : Target{};
     m_nAlignment = std::max(0, m_pAlignment->currentIndex());
@@ -121,6 +114,6 @@ SiteSearchQueryObject* CSiteSearchQueryDlg::CreateObject() const
     query->SetResultsPage(m_Target.PageIndex);
     query->SetButtonAlignment(m_nAlignment);
     query->SetUseCustomText(m_bUseCustom);
-    query->SetCustomText(m_bUseCustom ? m_strCustom : CString());
+    query->SetCustomText(m_strCustom);
     return query;
 }
