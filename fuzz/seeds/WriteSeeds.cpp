@@ -94,6 +94,8 @@
 #include "web/objects/SoundObject.h"
 #include "web/objects/VideoObject.h"
 #include "web/objects/YoutubeObject.h"
+#include "web/objects/SiteSearchObject.h"
+#include "web/objects/SiteSearchQueryObject.h"
 #include "web/objects/PopupRolloverObject.h"
 #include "web/forms/StdObject.h"
 #include "web/forms/WebFormButtonObject.h"
@@ -2866,6 +2868,20 @@ void WebObjectSeeds()
     youtube.SetAutoPlay(true);
     Seed("web_objects", "youtube", ArchiveObject(&youtube), 20);
     Seed("web_objects", "youtube.xml", PropertiesObject(youtube), 21);
+
+    SiteSearchObject results;
+    results.SetFontFace(CString(u"DejaVu Serif"));
+    results.SetLinkScheme(false);
+    results.SetUseCustomText(true);
+    results.SetCustomText(CString(u"pages found for"));
+    Seed("web_objects", "site-search-results", ArchiveObject(&results), 22);
+    Seed("web_objects", "site-search-results.xml", PropertiesObject(results), 23);
+    SiteSearchQueryObject query;
+    query.SetFrameName(CString(u"site_search_results_1"));
+    query.SetResultsPage(1);
+    query.SetButtonAlignment(SiteSearchQueryObject::AlignRight);
+    Seed("web_objects", "site-search-box", ArchiveObject(&query), 24);
+    Seed("web_objects", "site-search-box.xml", PropertiesObject(query), 25);
 }
 
 // Flash movie headers, plain and compressed, as a writer lays them out.

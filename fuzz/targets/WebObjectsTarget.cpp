@@ -20,6 +20,8 @@
 #include "web/objects/SoundObject.h"
 #include "web/objects/VideoObject.h"
 #include "web/objects/YoutubeObject.h"
+#include "web/objects/SiteSearchObject.h"
+#include "web/objects/SiteSearchQueryObject.h"
 
 namespace {
 
@@ -35,6 +37,8 @@ const CRuntimeClass* const kClasses[] = {
     RUNTIME_CLASS(PopupRolloverObject),
     RUNTIME_CLASS(VideoObject),
     RUNTIME_CLASS(YoutubeObject),
+    RUNTIME_CLASS(SiteSearchObject),
+    RUNTIME_CLASS(SiteSearchQueryObject),
 };
 constexpr int kClassCount = static_cast<int>(sizeof(kClasses) / sizeof(kClasses[0]));
 
@@ -63,6 +67,12 @@ void Use(std::unique_ptr<DrawObject> object)
     if (auto* video = dynamic_cast<YoutubeObject*>(object.get())) {
         (void)video->GetPlayerUrl();
         (void)video->WritePreviewPage(425, 344);
+    }
+    if (auto* results = dynamic_cast<SiteSearchObject*>(object.get()))
+        (void)results->WritePreviewPage();
+    if (auto* query = dynamic_cast<SiteSearchQueryObject*>(object.get())) {
+        CRect field, button;
+        query->GetLayout(query->GetBBox(true), field, button);
     }
     if (auto* video = dynamic_cast<VideoObject*>(object.get()))
         video->RemoveVideoResources(1, video->GetVideoResources().GetSize() - 1);

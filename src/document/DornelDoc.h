@@ -333,6 +333,14 @@ public:
     int GetHomePageIndex();
 
     void GetPageNames(std::vector<CString>& names, bool masters);
+    // Per page spread, in order (pages left out of the site search would be
+    // skipped unless includeAll; no page is left out yet): a space, then each
+    // distinct word of more than three characters of the page's stories
+    // followed by a space, in lower case.
+    std::vector<CString> GetPageKeywords(bool includeAll);
+    // Per page spread: the first 200 characters of its stories' text, with
+    // no CR, LF as a space, and no apostrophes, double quotes or backslashes.
+    std::vector<CString> GetPageSummaries(bool includeAll);
     // index.<ext>, else page<n>.<ext>, the first such name no page of the
     // site root stores.
     CString GetDefaultPageFileName(int number);

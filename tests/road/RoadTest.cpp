@@ -194,6 +194,37 @@ void YoutubeStep(RoadProgram& program, const QString& window)
     SettledView(program);
 }
 
+// Insert > Web Object > Site Search Box: its dialog, OK, and a click on the
+// page places the search box; Ctrl+Z takes it away again.
+void SiteSearchBoxStep(RoadProgram& program, const QString& window)
+{
+    const QImage before = SettledView(program);
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+i")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("w")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("x")}));
+    const QString dialog = program.WaitForWindow(QStringLiteral("^Site Search Object$"));
+    ASSERT_FALSE(dialog.isEmpty()) << "the item asks where the box sends its queries\n"
+                                   << program.VisibleWindows().toStdString();
+    ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Site Search Object$"))) << "OK closes the dialog";
+    SettledView(program);
+    EXPECT_EQ(program.CurrentTool().toStdString(), "PlacementTool") << "the box waits to be placed";
+    const QPoint corner(kRulers + 320, kRulers + 200);
+    ASSERT_TRUE(program.ClickInView(corner));
+    const QImage placed = SettledView(program);
+    Keep(placed, QStringLiteral("9-site-search-box"));
+    // The field and its button, a row of the box's height at any zoom the
+    // road uses.
+    const QRect area(corner + QPoint(2, 2), QSize(100, 8));
+    EXPECT_GT(ChangedPixels(placed.copy(area), before.copy(area)), 100) << "the box shows where it was placed";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    Keep(undone, QStringLiteral("9-site-search-box-undone"));
+    EXPECT_LT(ChangedPixels(undone.copy(area), before.copy(area)), 20) << "Ctrl+Z takes the box away";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    SettledView(program);
+}
+
 // After a publish to a new folder: one page carries the fragment's code.
 // Ctrl+Z three times takes back the folder the publish remembered, the
 // code and the fragment: the page is as it was.
@@ -1678,6 +1709,10 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         SettledView(program);
 
         YoutubeStep(program, window);
+        if (HasFatalFailure())
+            return;
+
+        SiteSearchBoxStep(program, window);
         if (HasFatalFailure())
             return;
 

@@ -8,6 +8,8 @@
 #include "web/objects/SoundObject.h"
 #include "web/objects/VideoObject.h"
 #include "web/objects/YoutubeObject.h"
+#include "web/objects/SiteSearchObject.h"
+#include "web/objects/SiteSearchQueryObject.h"
 
 #include "model/text/GlyphObject.h"
 #include "platform/story/text/CLogGlyphState.h"
@@ -623,6 +625,20 @@ const std::vector<Row>& Rows()
              w.View().GetCurrentSpread()->GetNextLayer()->AddObject(video, false);
              w.View().SelectObject(video, true);
          }, DialogOf("WebYoutubeDlg")},
+        {35600, "Site Search Results asks how the results look", {}, DialogOf("CSiteSearchDlg")},
+        {35601, "Site Search Box asks where its queries go", {}, DialogOf("CSiteSearchQueryDlg")},
+        {35602, "Edit Site Search Results opens the results' dialog", [](Walk& w) {
+             auto* results = new SiteSearchObject;
+             results->FitToRect(CRect(300000, 100000, 375000, 150000), false);
+             w.View().GetCurrentSpread()->GetNextLayer()->AddObject(results, false);
+             w.View().SelectObject(results, true);
+         }, DialogOf("CSiteSearchDlg")},
+        {35603, "Edit Site Search Box opens the box's dialog", [](Walk& w) {
+             auto* query = new SiteSearchQueryObject;
+             query->FitToRect(CRect(300000, 100000, 487500, 116500), false);
+             w.View().GetCurrentSpread()->GetNextLayer()->AddObject(query, false);
+             w.View().SelectObject(query, true);
+         }, DialogOf("CSiteSearchQueryDlg")},
         {34696, "Insert Table chooses the table tool, which asks for the table", {}, ToolOf("TableTool")},
         {34225, "Edit Calendar opens the selected calendar's options", [](Walk& w) {
              auto* calendar = new CalendarTableObject;

@@ -28,6 +28,11 @@
 #include "web/objects/ui/SoundDlg.h"
 #include "web/objects/ui/VideoDlg.h"
 #include "web/objects/ui/WebYoutubeDlg.h"
+#include "model/webinfo/HtmlIdAllocator.h"
+#include "web/objects/SiteSearchObject.h"
+#include "web/objects/SiteSearchQueryObject.h"
+#include "web/objects/ui/CSiteSearchDlg.h"
+#include "web/objects/ui/CSiteSearchQueryDlg.h"
 #include "commands/ImagePreviewCommand.h"
 #include "commands/ObjectAnchorCmd.h"
 #include "commands/PlaceholderTextFiller.h"
@@ -104,6 +109,10 @@ enum : UINT
     ID_EDIT_VIDEO = 31307,
     ID_FLASH_PROPERTIES = 34285,
     ID_EDIT_YOUTUBE = 34706,
+    ID_INSERT_SITE_SEARCH_RESULTS = 35600,
+    ID_INSERT_SITE_SEARCH_QUERY = 35601,
+    ID_EDIT_SITE_SEARCH_RESULTS = 35602,
+    ID_EDIT_SITE_SEARCH_QUERY = 35603,
     ID_REFRESH_NAVBAR_PREVIEW = 35494,
     ID_LET_NAVBAR_EXCEPTIONS_THROUGH = 35495,
     ID_INSERT_NAVBAR = 34660,
@@ -655,6 +664,59 @@ void InsertCmdTarget::MapWebObjectCommands()
         ui->Enable(dynamic_cast<RolloverObject*>(GetSingleSelectedObject()) != nullptr);
     });
     MapMediaCommands();
+    MapSiteSearchCommands();
+}
+
+// ---- Site search ----
+
+void InsertCmdTarget::MapSiteSearchCommands()
+{
+    CMessageMap& map = GetMessageMap();
+    map.OnCommand(ID_INSERT_SITE_SEARCH_RESULTS, [this] {
+        DornelDoc* document = GetDornelDocument();
+        DornelView* view = GetPageView();
+        if (!document || !view)
+            return;
+        CSiteSearchDlg dialog(document, nullptr, view->GetWidget());
+        if (dialog.DoModal() != IDOK)
+            return;
+        SiteSearchObject* results = dialog.CreateObject();
+        // Query boxes name the results by their HTML id from the start.
+        if (HtmlIdAllocator* ids = document->GetHtmlIds())
+            ids->AssignId(results);
+        PlaceNewObject(results);
+    });
+    map.OnUpdate(ID_INSERT_SITE_SEARCH_RESULTS, [this](CCmdUI* ui) {
+        ui->Enable(IsWebDocument());
+        ui->SetCheck(IsPlacingObjectOfClass(RUNTIME_CLASS(SiteSearchObject)));
+    });
+    map.OnCommand(ID_INSERT_SITE_SEARCH_QUERY, [this] {
+        DornelDoc* document = GetDornelDocument();
+        DornelView* view = GetPageView();
+        if (!document || !view)
+            return;
+        CSiteSearchQueryDlg dialog(nullptr, document, view->GetWidget());
+        if (dialog.DoModal() == IDOK)
+            PlaceNewObject(dialog.CreateObject());
+    });
+    map.OnUpdate(ID_INSERT_SITE_SEARCH_QUERY, [this](CCmdUI* ui) {
+        ui->Enable(IsWebDocument());
+        ui->SetCheck(IsPlacingObjectOfClass(RUNTIME_CLASS(SiteSearchQueryObject)));
+    });
+    map.OnCommand(ID_EDIT_SITE_SEARCH_RESULTS, [this] {
+        if (auto* results = dynamic_cast<SiteSearchObject*>(GetSingleSelectedObject()))
+            WebObjectEditor(GetDornelDocument()).EditSiteSearch(GetPageView(), results, nullptr);
+    });
+    map.OnUpdate(ID_EDIT_SITE_SEARCH_RESULTS, [this](CCmdUI* ui) {
+        ui->Enable(dynamic_cast<SiteSearchObject*>(GetSingleSelectedObject()) != nullptr);
+    });
+    map.OnCommand(ID_EDIT_SITE_SEARCH_QUERY, [this] {
+        if (auto* query = dynamic_cast<SiteSearchQueryObject*>(GetSingleSelectedObject()))
+            WebObjectEditor(GetDornelDocument()).EditSiteSearchQuery(GetPageView(), query, nullptr);
+    });
+    map.OnUpdate(ID_EDIT_SITE_SEARCH_QUERY, [this](CCmdUI* ui) {
+        ui->Enable(dynamic_cast<SiteSearchQueryObject*>(GetSingleSelectedObject()) != nullptr);
+    });
 }
 
 void InsertCmdTarget::MapMediaCommands()

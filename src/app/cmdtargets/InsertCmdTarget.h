@@ -34,6 +34,8 @@ private:
     void MapWebObjectCommands();
     // Sounds, videos and hosted videos: their inserts and edits.
     void MapMediaCommands();
+    // The site search results area and query box: inserts and edits.
+    void MapSiteSearchCommands();
     void MapScriptNavBarCommands();
     void MapMissingCommands();
     // Insert Logo and the logo flyout.

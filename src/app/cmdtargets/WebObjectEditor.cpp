@@ -39,6 +39,10 @@
 #include "web/objects/ui/SoundDlg.h"
 #include "web/objects/ui/VideoDlg.h"
 #include "web/objects/ui/WebYoutubeDlg.h"
+#include "web/objects/SiteSearchObject.h"
+#include "web/objects/SiteSearchQueryObject.h"
+#include "web/objects/ui/CSiteSearchDlg.h"
+#include "web/objects/ui/CSiteSearchQueryDlg.h"
 
 namespace {
 
@@ -54,6 +58,8 @@ enum : UINT
     IDS_EDIT_SOUND = 5501,
     IDS_EDIT_VIDEO = 5973,
     IDS_EDIT_YOUTUBE = 6892,
+    IDS_SITE_SEARCH_QUERY = 1980,
+    IDS_SITE_SEARCH_RESULTS = 1981,
 };
 
 // The edit command of each kind, the first match winning; kinds this
@@ -95,6 +101,8 @@ constexpr EditCommand kEditCommands[] = {
     {"WebFormRadioObject", 35353},
     {"WebFormFileObject", 35351},
     {"WebFormComboboxObject", 35349},
+    {"SiteSearchObject", 35602},
+    {"SiteSearchQueryObject", 35603},
 };
 
 bool TakesAnotherPicture(const DrawObject* object)
@@ -144,6 +152,10 @@ bool WebObjectEditor::EditObject(DornelView* view, DrawObject* object, DrawObjec
         return EditVideo(view, video, made);
     if (auto* video = dynamic_cast<YoutubeObject*>(object))
         return EditYoutube(view, video, made);
+    if (auto* results = dynamic_cast<SiteSearchObject*>(object))
+        return EditSiteSearch(view, results, made);
+    if (auto* query = dynamic_cast<SiteSearchQueryObject*>(object))
+        return EditSiteSearchQuery(view, query, made);
     return false;
 }
 
@@ -345,4 +357,24 @@ bool WebObjectEditor::EditYoutube(DornelView* view, YoutubeObject* video, DrawOb
     if (dialog.DoModal() != IDOK)
         return false;
     return ReplaceAsOneStep(view, *video, dialog.CreateObject(), IDS_EDIT_YOUTUBE, made);
+}
+
+bool WebObjectEditor::EditSiteSearch(DornelView* view, SiteSearchObject* results, DrawObject** made)
+{
+    if (!view || !results || !m_pDocument)
+        return false;
+    CSiteSearchDlg dialog(m_pDocument, results, view->GetWidget());
+    if (dialog.DoModal() != IDOK)
+        return false;
+    return ReplaceAsOneStep(view, *results, dialog.CreateObject(), IDS_SITE_SEARCH_RESULTS, made);
+}
+
+bool WebObjectEditor::EditSiteSearchQuery(DornelView* view, SiteSearchQueryObject* query, DrawObject** made)
+{
+    if (!view || !query || !m_pDocument)
+        return false;
+    CSiteSearchQueryDlg dialog(query, m_pDocument, view->GetWidget());
+    if (dialog.DoModal() != IDOK)
+        return false;
+    return ReplaceAsOneStep(view, *query, dialog.CreateObject(), IDS_SITE_SEARCH_QUERY, made);
 }

@@ -15,6 +15,8 @@ class RolloverObject;
 class SoundObject;
 class VideoObject;
 class YoutubeObject;
+class SiteSearchObject;
+class SiteSearchQueryObject;
 
 // Edits a selected web object through the dialog that fits it and records
 // the result as one step; it also answers which menu command edits an
@@ -64,6 +66,10 @@ public:
     // The video-service dialog on the object, as the step "Edit YouTube
     // Video".
     bool EditYoutube(DornelView* view, YoutubeObject* video, DrawObject** made);
+    // The site search results dialog, or the query box's, on the object, as
+    // one step named after the object.
+    bool EditSiteSearch(DornelView* view, SiteSearchObject* results, DrawObject** made);
+    bool EditSiteSearchQuery(DornelView* view, SiteSearchQueryObject* query, DrawObject** made);
 
     // A script bar in its property sheet (the type designer is asked for
     // with wizard, and is not here); after OK the sheet's bar takes the old

@@ -7,31 +7,42 @@
 
 class DrawObject;
 
-// Collects, over a whole document, the inline frames and site-search
-// objects placed on each page, with the names of their pages. Neither kind
-// of object exists in this program yet, so the lists stay empty; the walk
-// and the page names are in place for them.
+// Collects, page by page over a whole document, the site-search results
+// objects (collect flag) with the page each shows on, its name as the user
+// sees it and the object's HTML id. Objects of a master spread count on
+// every page that uses the master. The inline frames that links open in
+// are asked for with the collect flag clear; they are not collected yet.
 class ActiveIFrameVisitor : public Visitor
 {
 public:
     struct Entry
     {
-        DrawObject* Object = nullptr;
+        int PageIndex = -1;
         CString PageName;
+        DrawObject* Object = nullptr;
+        CString FrameName;
     };
 
-    ActiveIFrameVisitor(int flags, int options) : m_nFlags(flags), m_nOptions(options) {}
+    ActiveIFrameVisitor(int collectSearchObjects, int skipInlineFrames)
+        : m_bCollectSearchObjects(collectSearchObjects != 0), m_bSkipInlineFrames(skipInlineFrames != 0)
+    {
+    }
 
-    int VisitDocumentSpread(Spread* spread) override;
-    int VisitDrawObject(DrawObject* object) override;
+    // The application setting "Web UI Show Pages As Filenames": pages are
+    // then named by their output paths.
+    void SetShowPagesAsFilenames(bool on) { m_bShowPagesAsFilenames = on; }
+
+    int VisitDocument(IDornelDoc* document) override;
+    int VisitSiteSearchObject(SiteSearchObject* object) override;
 
     const std::vector<Entry>& GetFrames() const { return m_Frames; }
     const std::vector<Entry>& GetSearchObjects() const { return m_SearchObjects; }
 
 private:
-    int m_nFlags;
-    int m_nOptions;
-    CString m_strPageName;
+    bool m_bCollectSearchObjects;
+    bool m_bSkipInlineFrames;
+    bool m_bShowPagesAsFilenames = false;
+    Spread* m_pCurrentSpread = nullptr;
     std::vector<Entry> m_Frames;
     std::vector<Entry> m_SearchObjects;
 };

@@ -374,6 +374,12 @@ public:
     void WritePageStyleBlock(Spread* page, bool includeMasters);
     // The style block, the scripts the body asked for and "</head>".
     void WriteHeadEnd(Spread* page, bool includeMasters);
+    // The site's search index and script, jsSiteSearch.js in the scripts
+    // folder, written and linked.
+    void WriteSiteSearchScript();
+    // The script's text over the four per-page lists.
+    static CString BuildSiteSearchScript(const std::vector<CString>& words, const std::vector<CString>& titles,
+                                         const std::vector<CString>& links, const std::vector<CString>& previews);
     // The CSS class for a style name: letters and digits kept, blanks, '.'
     // and '-' as '-', others as '_', "S" before a leading non-letter, then
     // "%s-<suffix>", or "%s-<suffix>%d" from 0 while the name is taken.

@@ -293,6 +293,8 @@ void HTMLExport::WriteHeadEnd(Spread* page, bool includeMasters)
         UseScriptLibrary(kMenusScript);
     if (scripts.frameScript)
         UseScriptLibrary(kFrameScript);
+    if (scripts.siteSearch)
+        WriteSiteSearchScript();
     if (!scripts.documentReadyCode.IsEmpty())
     {
         head.Write(CString(u"\r\n<script type=\"text/javascript\">\r\n"));

@@ -152,6 +152,7 @@ public:
     int VisitWebFormComboboxObject(WebFormComboboxObject* control) override;
     // ---- web page objects (HTMLExportVisitorWebObjects.cpp)
     int VisitIFrameObject(IFrameObject* frame) override;
+    int VisitSiteSearchQueryObject(SiteSearchQueryObject* query) override;
     int VisitJavaAppletObject(JavaAppletObject* applet) override;
     int VisitAnimatedMarqueeObject(AnimatedMarqueeObject* marquee) override;
     int VisitHTMLFragmentObject(HTMLFragmentObject* fragment) override;
@@ -245,6 +246,8 @@ public:
     // ---- helpers of every writer
     void WriteObjectComment(const HTMLAnnotationListOwner* owner);
     void WriteIdAttribute(DrawObject* object, bool withName, bool force);
+    // The results page's call that fills a site search results frame.
+    void WriteSiteSearchCall(SiteSearchObject* search);
     CString GetBorderCss(const DrawObject* object) const;
     // A script name not yet handed out on this page.
     CString MakeScriptName(const CString& name);

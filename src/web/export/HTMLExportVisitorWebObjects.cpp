@@ -24,6 +24,7 @@
 #include "web/objects/HTMLFragmentObject.h"
 #include "web/objects/IFrameObject.h"
 #include "web/objects/JavaAppletObject.h"
+#include "web/objects/SiteSearchObject.h"
 
 namespace {
 
@@ -94,7 +95,9 @@ int HTMLExportVisitor::VisitIFrameObject(IFrameObject* frame)
     body->Write(CString(u"</iframe>"));
     body->Write(CString(u"\r\n"));
     m_pExporter->EndObjectDiv(frame, HTMLExport::DivNoCodeItems);
-    if (frame->GetActive() && !DrawObject::IsKindOfNamed(frame, "SiteSearchObject")) {
+    if (auto* search = dynamic_cast<SiteSearchObject*>(frame)) {
+        WriteSiteSearchCall(search);
+    } else if (frame->GetActive()) {
         m_pExporter->GetPageScripts().frameScript = true;
         body->WriteFormat(u"<script type=\"text/javascript\">GetFrameUrl('%s');</script>\r\n",
                           EscapeForContext(frame->GetObjectID(), EscapeContext::ScriptString, codePage));

@@ -1,5 +1,10 @@
 #include "web/objects/HostedPreviews.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QUrl>
+
 #include "platform/common/ResourceStrings.h"
 #include "platform/gdi/BitmapResource.h"
 #include "platform/mfc/CWinApp.h"
@@ -69,6 +74,24 @@ Kernel::CPtr<VorelGDI::BitmapResource> Render(const QString& address, int width,
         return nullptr;
     }
     return picture;
+}
+
+Kernel::CPtr<VorelGDI::BitmapResource> RenderPage(const QByteArray& page, int width, int height, bool twoPass,
+                                                  const QString& query)
+{
+    if (width <= 0 || height <= 0 || !HasRenderer())
+        return nullptr;
+    QTemporaryDir folder;
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("preview.html"));
+    QFile file(path);
+    if (!folder.isValid() || !file.open(QIODevice::WriteOnly))
+        return nullptr;
+    file.write(page);
+    file.close();
+    QUrl address = QUrl::fromLocalFile(path);
+    if (!query.isEmpty())
+        address.setQuery(query);
+    return Render(address.toString(), width, height, twoPass);
 }
 
 } // namespace HostedPreviews

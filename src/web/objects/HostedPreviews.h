@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include <QByteArray>
 #include <QString>
 
 #include "platform/kernel/CPtr.h"
@@ -33,5 +34,9 @@ bool AreEnabled();
 // The installed renderer's picture. A page that never finished turns
 // further previews off and says so.
 Kernel::CPtr<VorelGDI::BitmapResource> Render(const QString& address, int width, int height, bool twoPass);
+// The same for a page the object writes itself: it lives in a folder of
+// its own while it renders; the query, when given, goes on its address.
+Kernel::CPtr<VorelGDI::BitmapResource> RenderPage(const QByteArray& page, int width, int height, bool twoPass,
+                                                  const QString& query = QString());
 
 } // namespace HostedPreviews

@@ -21,6 +21,8 @@
 #include "web/objects/RemotePictureObject.h"
 #include "web/objects/RolloverObject.h"
 #include "web/objects/SiteMapNavBarObject.h"
+#include "web/objects/SiteSearchObject.h"
+#include "web/objects/SiteSearchQueryObject.h"
 #include "web/objects/SoundObject.h"
 #include "web/objects/VideoObject.h"
 #include "web/objects/VideoParamPair.h"
@@ -49,6 +51,8 @@ void RegisterWebObjectsClasses()
         RUNTIME_CLASS(PopupRolloverObject),
         RUNTIME_CLASS(PopupRolloverDrawObject),
         RUNTIME_CLASS(PopupRolloverTextObject),
+        RUNTIME_CLASS(SiteSearchObject),
+        RUNTIME_CLASS(SiteSearchQueryObject),
     };
     for (const CRuntimeClass* cls : classes)
         if (cls)

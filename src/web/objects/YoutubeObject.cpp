@@ -1,9 +1,6 @@
 #include "web/objects/YoutubeObject.h"
 
 #include <QByteArray>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QUrl>
 
 #include "model/IDornelDoc.h"
@@ -215,14 +212,8 @@ DrawObject* YoutubeObject::UpdatePreview(int resolution, bool force)
         const VCRect box = GetBaseBBox(true);
         const int width = box.Width() / kUnitsPerPixel;
         const int height = box.Height() / kUnitsPerPixel;
-        // The page lives in a folder of its own, which goes with it.
-        QTemporaryDir folder;
-        const QString path = QDir(folder.path()).filePath(QStringLiteral("preview.html"));
-        QFile file(path);
-        if (width > 0 && height > 0 && folder.isValid() && file.open(QIODevice::WriteOnly)) {
-            file.write(WritePreviewPage(width, height));
-            file.close();
-            m_pPreview = HostedPreviews::Render(QUrl::fromLocalFile(path).toString(), width, height, false);
+        if (width > 0 && height > 0) {
+            m_pPreview = HostedPreviews::RenderPage(WritePreviewPage(width, height), width, height, false);
             m_bPreviewShows = m_pPreview && ShowsSomething(*m_pPreview);
             if (m_pPreview)
                 if (IDornelDoc* document = GetDocument())

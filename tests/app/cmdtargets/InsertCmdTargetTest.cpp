@@ -22,6 +22,8 @@
 #include "web/objects/SoundObject.h"
 #include "web/objects/VideoObject.h"
 #include "web/objects/YoutubeObject.h"
+#include "web/objects/SiteSearchObject.h"
+#include "web/objects/SiteSearchQueryObject.h"
 #include "web/objects/ui/SoundDlg.h"
 #include "web/objects/ui/VideoDlg.h"
 #include "web/objects/ui/WebYoutubeDlg.h"
@@ -612,7 +614,7 @@ TEST_F(InsertCmdTargetTest, AttachHtmlOpensTheCodeEditorAndHtmlTheFragmentTool)
     EXPECT_STREQ(m_view.View().GetCurrentTool()->GetRuntimeClass()->m_lpszClassName, "HTMLFragmentTool");
 }
 
-// Sound, Video and YouTube Video: Cancel places nothing; OK hands the
+// Sound, Video, YouTube Video and the site search results and box: Cancel places nothing; OK hands the
 // dialog's object to the placing tool, and nothing is a step yet.
 TEST_F(InsertCmdTargetTest, MediaInsertsPlaceTheirDialogsObject)
 {
@@ -643,6 +645,8 @@ TEST_F(InsertCmdTargetTest, MediaInsertsPlaceTheirDialogsObject)
          [](QWidget& window) {
              window.findChild<QLineEdit*>(QString::number(WebYoutubeDlg::IDC_ADDRESS))->setText(QStringLiteral("abc"));
          }},
+        {35600, RUNTIME_CLASS(SiteSearchObject), [](QWidget&) {}},
+        {35601, RUNTIME_CLASS(SiteSearchQueryObject), [](QWidget&) {}},
     };
     const QByteArray before = Bytes();
     for (const auto& row : rows) {

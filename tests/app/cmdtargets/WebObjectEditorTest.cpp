@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+
 #include <QFile>
 #include <QImage>
 
@@ -21,6 +23,10 @@
 #include "web/objects/YoutubeObject.h"
 #include "web/objects/ui/VideoDlg.h"
 #include "web/objects/ui/WebYoutubeDlg.h"
+#include "web/objects/SiteSearchObject.h"
+#include "web/objects/SiteSearchQueryObject.h"
+#include "web/objects/ui/CSiteSearchDlg.h"
+#include "web/objects/ui/CSiteSearchQueryDlg.h"
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -162,6 +168,24 @@ TEST_F(WebObjectEditorTest, MediaEditsAreOneStepAndCancelChangesNothing)
          [](const DrawObject* made) {
              const auto* video = dynamic_cast<const VideoObject*>(made);
              return video && video->GetHyperlink() && video->GetHyperlink()->GetURL() == CString(u"http://example.com/b.mp4");
+         }},
+        {"site search results", 35602, 1981, [] () -> DrawObject* { return new SiteSearchObject; },
+         [](QWidget& window) {
+             window.findChild<QCheckBox*>(QString::number(CSiteSearchDlg::IDC_NEW_WINDOW))->setChecked(false);
+         },
+         [](const DrawObject* made) {
+             const auto* results = dynamic_cast<const SiteSearchObject*>(made);
+             return results && !results->GetNewWindow();
+         }},
+        {"site search box", 35603, 1980, [] () -> DrawObject* { return new SiteSearchQueryObject; },
+         [](QWidget& window) {
+             window.findChild<QCheckBox*>(QString::number(CSiteSearchQueryDlg::IDC_USE_CUSTOM))->setChecked(true);
+             window.findChild<QLineEdit*>(QString::number(CSiteSearchQueryDlg::IDC_CUSTOM_TEXT))
+                 ->setText(QStringLiteral("Find"));
+         },
+         [](const DrawObject* made) {
+             const auto* query = dynamic_cast<const SiteSearchQueryObject*>(made);
+             return query && query->GetButtonLabel() == CString(u"Find");
          }},
     };
     for (const auto& row : rows) {

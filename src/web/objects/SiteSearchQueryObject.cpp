@@ -1,0 +1,358 @@
+#include "web/objects/SiteSearchQueryObject.h"
+
+#include <algorithm>
+
+#include "model/PropertyFunctions.h"
+#include "model/visitors/VisitAccept.h"
+#include "model/visitors/VisitorObject.h"
+#include "platform/common/ResourceStrings.h"
+#include "platform/common/VCFF.h"
+#include "platform/gdi/CBitmapRC.h"
+#include "platform/gdi/CColour.h"
+#include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/CRenderContextStack.h"
+#include "platform/gdi/CSurfaceBrush.h"
+#include "platform/gdi/CSurfacePen.h"
+#include "platform/gdi/FrameControls.h"
+#include "platform/gdi/LOGFONT.h"
+#include "platform/geom/V2DLtGeneral.h"
+#include "platform/geom/V2DLtScale.h"
+#include "platform/kernel/EnumName.h"
+#include "platform/kernel/PropertyExchange.h"
+#include "platform/mfc/CArchive.h"
+
+IMPLEMENT_SERIAL(SiteSearchQueryObject, DrawObject, VERSIONABLE_SCHEMA | 1)
+
+namespace {
+constexpr UINT kDescription = 1980;
+constexpr UINT kExportPrefix = 5456;
+constexpr UINT kSearchLabel = 5395;
+constexpr int kUnitsPerPixel = 750;
+constexpr int kLabelFontHeight = 13500;
+constexpr int kLabelInset = 2250;
+constexpr int kCodePlacements[] = {9809, 9810, 9811, 9812};
+
+constexpr Kernel::EnumName kAlignmentNames[] = {
+    {SiteSearchQueryObject::AlignInline, u"Inline"},
+    {SiteSearchQueryObject::AlignLeft, u"Left"},
+    {SiteSearchQueryObject::AlignCentre, u"Centre"},
+    {SiteSearchQueryObject::AlignRight, u"Right"},
+};
+
+LOGFONT LabelFont()
+{
+    LOGFONT font = GetDefaultGuiFont();
+    font.lfHeight = kLabelFontHeight;
+    font.lfCharSet = DEFAULT_CHARSET;
+    return font;
+}
+
+void FillBox(VorelGDI::CRenderContextStack& context, const CRect& box, DWORD colour)
+{
+    context.PushPen(VorelGDI::CSurfacePen(VorelGDI::CSurfacePen::Null, 0, 0));
+    context.PushBrush(VorelGDI::CSurfaceBrush(colour));
+    context.Rectangle(box);
+    context.PopBrush();
+    context.PopPen();
+}
+} // namespace
+
+TESSARY_VISIT_ACCEPT(SiteSearchQueryObject)
+
+SiteSearchQueryObject::SiteSearchQueryObject()
+{
+    AddCodePlacements();
+}
+
+SiteSearchQueryObject::SiteSearchQueryObject(const SiteSearchQueryObject& other) : DrawObject()
+{
+    CopySiteSearchQuerySettings(other);
+    AddCodePlacements();
+}
+
+SiteSearchQueryObject::~SiteSearchQueryObject() = default;
+
+void SiteSearchQueryObject::AddCodePlacements()
+{
+    for (int placement : kCodePlacements)
+        if (!FindAnnotation(placement))
+            AddAnnotation(placement);
+}
+
+void SiteSearchQueryObject::CopySiteSearchQuerySettings(const SiteSearchQueryObject& other)
+{
+    if (&other == this)
+        return;
+    DrawObject::CopyFrom(&other);
+    m_nResultsPage = other.m_nResultsPage;
+    m_strFrameName = other.m_strFrameName;
+    m_nButtonAlignment = other.m_nButtonAlignment;
+    m_bUseCustomText = other.m_bUseCustomText;
+    m_strCustomText = other.m_strCustomText;
+    InvalidateBounds(InvalidateDelay);
+}
+
+void SiteSearchQueryObject::SetButtonAlignment(int alignment)
+{
+    m_nButtonAlignment = std::clamp(alignment, int(AlignInline), int(AlignRight));
+    InvalidateBounds(InvalidateDelay);
+}
+
+CString SiteSearchQueryObject::GetAlignmentName(int alignment)
+{
+    return Kernel::GetEnumName(kAlignmentNames, alignment);
+}
+
+CString SiteSearchQueryObject::GetButtonLabel() const
+{
+    return m_bUseCustomText ? m_strCustomText : LoadResString(kSearchLabel);
+}
+
+int SiteSearchQueryObject::GetButtonWidth() const
+{
+    VorelGDI::CBitmapRC screen(1, 1);
+    LOGFONT font = GetDefaultGuiFont();
+    font.lfHeight = 18 * kUnitsPerPixel;
+    font.lfCharSet = DEFAULT_CHARSET;
+    screen.PushFont(font);
+    const LONG width = screen.GetTextExtent(GetButtonLabel()).cx;
+    screen.PopFont();
+    return static_cast<int>((width + kUnitsPerPixel - 1) / kUnitsPerPixel) + 40;
+}
+
+void SiteSearchQueryObject::GetLayout(const CRect& box, CRect& field, CRect& button) const
+{
+    const int w = GetButtonWidth();
+    field = box;
+    button = box;
+    if (m_nButtonAlignment == AlignInline) {
+        field.right = box.right - w * kUnitsPerPixel;
+        button.left = field.right;
+        return;
+    }
+    field.bottom = box.top + kRowHeight;
+    button.top = field.bottom;
+    switch (m_nButtonAlignment) {
+    case AlignLeft:
+        button.left = box.left;
+        button.right = box.left + w * kUnitsPerPixel;
+        break;
+    case AlignCentre: {
+        const int centre = box.CenterPoint().x;
+        button.left = centre - (w / 2) * kUnitsPerPixel;
+        button.right = centre + (w / 2) * kUnitsPerPixel;
+        break;
+    }
+    default:
+        button.left = box.right - w * kUnitsPerPixel;
+        break;
+    }
+}
+
+void SiteSearchQueryObject::FitToRect(const CRect& rect, bool)
+{
+    CRect target = rect;
+    target.NormalizeRect();
+    const CSize size = GetDefaultSize();
+    target.right = target.left + std::max<LONG>(target.Width(), kMinimumPixels * kUnitsPerPixel);
+    target.bottom = target.top + size.cy;
+    SetTransform(V2DLtGeneral());
+    ResetScale();
+    DrawObject::ApplyTransform(V2DLtGeneral(target, CRect(0, 0, size.cx, size.cy)), 0);
+}
+
+CSize SiteSearchQueryObject::GetDefaultSize() const
+{
+    return CSize(kWidth, m_nButtonAlignment == AlignInline ? kRowHeight : 2 * kRowHeight);
+}
+
+bool SiteSearchQueryObject::CanCrop() const
+{
+    return false;
+}
+
+bool SiteSearchQueryObject::CanHaveLayerEffects() const
+{
+    return false;
+}
+
+bool SiteSearchQueryObject::SuitsFixedGraphic() const
+{
+    return false;
+}
+
+bool SiteSearchQueryObject::CanHaveFill() const
+{
+    return false;
+}
+
+bool SiteSearchQueryObject::CanHaveTransparency() const
+{
+    return false;
+}
+
+bool SiteSearchQueryObject::CanRotate()
+{
+    return false;
+}
+
+bool SiteSearchQueryObject::HasHeight()
+{
+    return false;
+}
+
+CString SiteSearchQueryObject::GetDescription() const
+{
+    return LoadResString(kDescription);
+}
+
+void SiteSearchQueryObject::CopyFrom(const DrawObject* other)
+{
+    if (const auto* query = dynamic_cast<const SiteSearchQueryObject*>(other))
+        CopySiteSearchQuerySettings(*query);
+    else
+        DrawObject::CopyFrom(other);
+}
+
+void SiteSearchQueryObject::ApplyTransform(const V2DLtGeneral& transform, int flags)
+{
+    V2DLtBase::Matrix m = transform.GetMatrix();
+    // Mirrored, or narrower than the smallest box: left as it is.
+    if (m.m11 < 0 || m.m22 < 0)
+        return;
+    if (m.m11 < 1 && GetBBox(true).Width() * m.m11 < kMinimumPixels * kUnitsPerPixel)
+        return;
+    // The height is the rows'; only the width follows.
+    if (m.m22 != 1) {
+        m.m22 = 1;
+        if (flags)
+            m.dy = 0;
+    }
+    DrawObject::ApplyTransform(V2DLtGeneral(m.m11, m.m12, m.m21, m.m22, m.dx, m.dy), flags);
+}
+
+void SiteSearchQueryObject::Transform(const V2DLtGeneral& transform)
+{
+    double sx = 1;
+    double sy = 1;
+    transform.GetScale(sx, sy);
+    ApplyScale(V2DLtScale(sx, 1));
+    RecalcWrapOutline();
+}
+
+int SiteSearchQueryObject::Render(VorelGDI::CRenderContextStack& context)
+{
+    const CRect box = GetBBox(true);
+    CRect field, button;
+    GetLayout(box, field, button);
+    const bool active = !m_strFrameName.IsEmpty();
+    FillBox(context, field, active ? VorelGDI::MakeColourWord(255, 255, 255)
+                                   : VorelGDI::MakeColourWord(235, 235, 228));
+    RECT edge = field;
+    DrawEdge(context, edge, EDGE_SUNKEN, BF_RECT);
+    FillBox(context, button, VorelGDI::MakeColourWord(255, 255, 255));
+    RECT face = button;
+    DrawFrameControl(context, face, DFC_BUTTON, DFCS_BUTTONPUSH | (active ? 0 : DFCS_INACTIVE));
+    CRect label = button;
+    label.DeflateRect(kLabelInset, 0);
+    if (label.Width() > 0 && label.Height() > 0) {
+        context.PushClipArea(label);
+        context.PushFont(LabelFont());
+        context.PushBrush(VorelGDI::CFillSolid(active ? VorelGDI::MakeColourWord(0, 0, 0)
+                                                      : VorelGDI::MakeColourWord(172, 168, 153)));
+        context.TextOutW(label.CenterPoint(), GetButtonLabel(),
+                         VorelGDI::CRenderContextStack::AlignCentre | VorelGDI::CRenderContextStack::AlignMiddle);
+        context.PopBrush();
+        context.PopFont();
+        context.PopClipArea();
+    }
+    RenderFormMarker(context);
+    return 0;
+}
+
+bool SiteSearchQueryObject::CanHaveLineAndBorder() const
+{
+    return false;
+}
+
+bool SiteSearchQueryObject::CanHaveBorder() const
+{
+    return false;
+}
+
+bool SiteSearchQueryObject::CanHaveLineStyle() const
+{
+    return false;
+}
+
+bool SiteSearchQueryObject::CapabilityN() const
+{
+    return false;
+}
+
+DrawObject* SiteSearchQueryObject::Clone() const
+{
+    return new SiteSearchQueryObject(*this);
+}
+
+void SiteSearchQueryObject::RecalcBoundingBoxes()
+{
+    DrawObject::RecalcBoundingBoxes();
+    const CSize size = GetDefaultSize();
+    RECT box{0, 0, size.cx, size.cy};
+    V2DLtScale(GetScale().GetX(), 1).ApplyTo(box);
+    m_rcBBox = m_rcBaseBBox = m_rcVisibleBBox = VCRect(box).Normalized();
+    m_bBoundsValid = true;
+}
+
+UINT SiteSearchQueryObject::GetExportPrefixId() const
+{
+    return kExportPrefix;
+}
+
+void SiteSearchQueryObject::Serialize(CArchive& ar)
+{
+    const int schema = VCFF::SerializeSchema(ar, 0, kSchema);
+    VCFF::SerializeAsWord(ar, m_nResultsPage);
+    VCFF::Serialize(ar, m_strFrameName);
+    if (ar.IsLoading())
+        m_nButtonAlignment = AlignInline;
+    if (schema >= 2) {
+        VCFF::SerializeAsWord(ar, m_nButtonAlignment);
+        if (ar.IsLoading())
+            m_nButtonAlignment = std::clamp(m_nButtonAlignment, int(AlignInline), int(AlignRight));
+    }
+    DrawObject::Serialize(ar);
+    if (ar.IsLoading())
+        InvalidateBounds(InvalidateDelay);
+}
+
+void SiteSearchQueryObject::ExchangeQueryProperties(PropertyExchange& ex)
+{
+    Exchange(ex, u"SpreadID", m_nResultsPage, 0);
+    Exchange(ex, u"FrameName", m_strFrameName, CString());
+    ExchangeEnum(ex, u"BtnAlignment", m_nButtonAlignment, AlignInline, kAlignmentNames);
+    m_nButtonAlignment = std::clamp(m_nButtonAlignment, int(AlignInline), int(AlignRight));
+    Exchange(ex, u"UseCustomText", m_bUseCustomText, false);
+    Exchange(ex, u"CustomText", m_strCustomText, CString());
+}
+
+bool SiteSearchQueryObject::GetProperties(IClassProperty* node)
+{
+    if (!DrawObject::GetProperties(node))
+        return false;
+    PropertyExchange ex(node, PropertyExchange::Store);
+    ExchangeQueryProperties(ex);
+    return true;
+}
+
+bool SiteSearchQueryObject::SetProperties(IClassProperty* node)
+{
+    if (!DrawObject::SetProperties(node))
+        return false;
+    PropertyExchange ex(node, PropertyExchange::Load);
+    ExchangeQueryProperties(ex);
+    InvalidateBounds(InvalidateDelay);
+    RebuildPorts();
+    return true;
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "model/DrawObject.h"
+
+class PropertyExchange;
+
+// The search box of a site search: a text field and a Search button that
+// send the visitor's words to a results object (SiteSearchObject) named by
+// its page and its HTML id. The box is 250 pixels wide and one row high
+// with the button inline, two rows with the button on a row of its own;
+// only its width changes.
+//
+// Stored forms: docs/formats.md "Site search objects".
+class SiteSearchQueryObject : public DrawObject
+{
+    DECLARE_SERIAL(SiteSearchQueryObject)
+
+public:
+    enum ButtonAlignment
+    {
+        AlignInline = 0,
+        AlignLeft = 1,
+        AlignCentre = 2,
+        AlignRight = 3
+    };
+
+    static constexpr int kSchema = 2;
+    static constexpr int kWidth = 187500;
+    static constexpr int kRowHeight = 16500;
+    // Narrower than this the box is not made.
+    static constexpr int kMinimumPixels = 70;
+
+    SiteSearchQueryObject();
+    SiteSearchQueryObject(const SiteSearchQueryObject& other);
+    ~SiteSearchQueryObject() override;
+
+    // The page (spread number) and HTML id of the results object.
+    int GetResultsPage() const { return m_nResultsPage; }
+    void SetResultsPage(int page) { m_nResultsPage = page; }
+    const CString& GetFrameName() const { return m_strFrameName; }
+    void SetFrameName(const CString& name) { m_strFrameName = name; }
+    int GetButtonAlignment() const { return m_nButtonAlignment; }
+    void SetButtonAlignment(int alignment);
+    bool GetUseCustomText() const { return m_bUseCustomText; }
+    void SetUseCustomText(bool on) { m_bUseCustomText = on; }
+    const CString& GetCustomText() const { return m_strCustomText; }
+    void SetCustomText(const CString& text) { m_strCustomText = text; }
+
+    // "Search", or the custom text while it is used.
+    CString GetButtonLabel() const;
+    // The label's width in the default GUI font 18 pixels high, plus 40.
+    int GetButtonWidth() const;
+    // The text field and the button in object units, within the box.
+    void GetLayout(const CRect& box, CRect& field, CRect& button) const;
+    static CString GetAlignmentName(int alignment);
+
+    virtual void CopySiteSearchQuerySettings(const SiteSearchQueryObject& other);
+
+    // DrawObject operations.
+    int Accept(VisitorObject* visitor) override;
+    void FitToRect(const CRect& rect, bool applyDefaults) override;
+    CSize GetDefaultSize() const override;
+    bool CanCrop() const override;
+    bool CanHaveLayerEffects() const override;
+    bool SuitsFixedGraphic() const override;
+    bool CanHaveFill() const override;
+    bool CanHaveTransparency() const override;
+    bool CanRotate() override;
+    bool HasHeight() override;
+    CString GetDescription() const override;
+    void CopyFrom(const DrawObject* other) override;
+    void ApplyTransform(const V2DLtGeneral& transform, int flags) override;
+    void Transform(const V2DLtGeneral& transform) override;
+    int Render(VorelGDI::CRenderContextStack& context) override;
+    bool CanHaveLineAndBorder() const override;
+    bool CanHaveBorder() const override;
+    bool CanHaveLineStyle() const override;
+    bool CapabilityN() const override;
+    DrawObject* Clone() const override;
+    void RecalcBoundingBoxes() override;
+    UINT GetExportPrefixId() const override;
+    void Serialize(CArchive& ar) override;
+    bool GetProperties(IClassProperty* node) override;
+    bool SetProperties(IClassProperty* node) override;
+
+private:
+    void AddCodePlacements();
+    void ExchangeQueryProperties(PropertyExchange& ex);
+
+    int m_nResultsPage = 0;
+    CString m_strFrameName;
+    int m_nButtonAlignment = AlignInline;
+    bool m_bUseCustomText = false;
+    CString m_strCustomText;
+};
