@@ -169,7 +169,13 @@ TEST(CGridCategoryCtrl, ButtonsTellTheOwnerAndAnEmptyGridDrawsItsHint)
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, CGridCategoryCell::GetButtonRect(cell).center());
     const std::vector<Fixture::Told> expected = {{CGridCategoryCtrl::GCN_BUTTONCLICK, a, -1},
                                                  {CGridCategoryCtrl::GCN_BUTTONCLICK, a, 0}};
-    EXPECT_EQ(f.told, expected);
+    // The press on the cell's button also makes it the current cell; that
+    // is told apart.
+    std::vector<Fixture::Told> buttons;
+    for (const Fixture::Told& told : f.told)
+        if (told.code != CGridCategoryCtrl::GCN_SELCHANGE)
+            buttons.push_back(told);
+    EXPECT_EQ(buttons, expected);
     EXPECT_EQ(f.grid->GetSectionState(a), DWORD(CGridCategoryCtrl::kExpanded)) << "the button does not fold";
 }
 
