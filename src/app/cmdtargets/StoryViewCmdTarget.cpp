@@ -3,6 +3,10 @@
 #include <memory>
 
 #include "app/story/StoryView.h"
+#include "app/story/StoryViewNavigator.h"
+#include "dialogs/proofing/ProofReaderDlg.h"
+#include "dialogs/proofing/ProofingDialogOpener.h"
+#include "dialogs/proofing/SpellCheckerDlg.h"
 #include "platform/ui/CFrameWnd.h"
 #include "commands/IWordCountWizard.h"
 #include "document/DornelDoc.h"
@@ -72,6 +76,12 @@ StoryViewCmdTarget::StoryViewCmdTarget()
     }
     map.OnCommand(ID_PASTE, [this] { OnPaste(); });
     map.OnUpdate(ID_PASTE, [this](CCmdUI* ui) { ui->Enable(CanPaste()); });
+    map.OnUpdate(ID_FIND_REPLACE, [this](CCmdUI* ui) { ui->Enable(HasLayout()); });
+    map.OnCommand(ID_PROOF_READER, [this] { OnProofingDialog(ProofReaderDlg::IDD); });
+    for (const UINT id : {UINT(ID_SPELL_CHECKER), UINT(ID_SPELL_CHECKER_OTHER)})
+        map.OnCommand(id, [this] { OnProofingDialog(SpellCheckerDlg::IDD); });
+    for (const UINT id : {UINT(ID_PROOF_READER), UINT(ID_SPELL_CHECKER), UINT(ID_SPELL_CHECKER_OTHER)})
+        map.OnUpdate(id, [](CCmdUI* ui) { ui->Enable(TRUE); });
     map.OnCommand(ID_WORD_COUNT, [this] { OnWordCount(); });
     map.OnUpdate(ID_WORD_COUNT, [](CCmdUI* ui) { ui->Enable(CRuntimeClass::FromName("WordCountWizard") != nullptr); });
 }
@@ -168,4 +178,15 @@ void StoryViewCmdTarget::OnWordCount()
         return;
     wizard->SetContext(document, view->GetCurrentLayout());
     wizard->Run(view->GetParentFrame() ? view->GetParentFrame()->GetWidget() : view);
+}
+
+void StoryViewCmdTarget::OnProofingDialog(UINT dialogId)
+{
+    StoryView* view = GetStoryView();
+    auto* document = dynamic_cast<DornelDoc*>(GetDocument());
+    if (!view || !document)
+        return;
+    CFrameWnd* frame = view->GetParentFrame();
+    ProofingDialogOpener::Open(dialogId, *view, frame ? frame->GetWidget() : view->window(),
+                               [document, view] { return std::make_unique<StoryViewNavigator>(document, view); }, true);
 }

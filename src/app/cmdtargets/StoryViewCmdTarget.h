@@ -7,8 +7,9 @@ class StoryView;
 
 // The story editor's own commands: the display switches (style pane,
 // formatting, fields, special characters and spaces), the managers that do
-// nothing here, the word count and pasting text. Formatting and text commands go on to
-// the view's text commands.
+// nothing here, the word count, the Spell Checker and the Proof Reader,
+// pasting text and whether Find and Replace can start. Formatting and text
+// commands go on to the view's text commands.
 class StoryViewCmdTarget : public DNXTPBaseCmdTarget
 {
     DECLARE_DYNCREATE(StoryViewCmdTarget)
@@ -27,6 +28,10 @@ public:
         ID_HYPERLINK_MANAGER = 35248,
         ID_WORD_COUNT = 35278,
         ID_PASTE = 57637,
+        ID_FIND_REPLACE = 34247,
+        ID_PROOF_READER = 35257,
+        ID_SPELL_CHECKER = 35269,
+        ID_SPELL_CHECKER_OTHER = 35119,
     };
 
     StoryViewCmdTarget();
@@ -41,6 +46,9 @@ public:
     void OnUpdateShowSpecial(CCmdUI* ui);
     void OnUpdateShowSpaces(CCmdUI* ui);
     void OnWordCount();
+    // The view's own dialog of that template, brought forward or started
+    // on the editor's text.
+    void OnProofingDialog(UINT dialogId);
     // The clipboard's text into the editor's text at its selection.
     bool CanPaste() const;
     void OnPaste();
