@@ -15,7 +15,9 @@
 #include "platform/common/VCCmd.h"
 #include "platform/story/cmds/CCmdPaste.h"
 #include "platform/story/selection/CSelection.h"
+#include "platform/story/transfer/CImportFormat.h"
 #include "platform/story/transfer/CImporter.h"
+#include "platform/ui/VCUnicowsOlePasteSpecialDialog.h"
 #include "text/ui/TextoraEditCtrl.h"
 #include "platform/mfc/CCmdUI.h"
 #include "platform/mfc/CObject.h"
@@ -76,6 +78,8 @@ StoryViewCmdTarget::StoryViewCmdTarget()
     }
     map.OnCommand(ID_PASTE, [this] { OnPaste(); });
     map.OnUpdate(ID_PASTE, [this](CCmdUI* ui) { ui->Enable(CanPaste()); });
+    map.OnCommand(ID_PASTE_SPECIAL, [this] { OnPasteSpecial(); });
+    map.OnUpdate(ID_PASTE_SPECIAL, [this](CCmdUI* ui) { ui->Enable(CanPaste()); });
     map.OnUpdate(ID_FIND_REPLACE, [this](CCmdUI* ui) { ui->Enable(HasLayout()); });
     map.OnCommand(ID_PROOF_READER, [this] { OnProofingDialog(ProofReaderDlg::IDD); });
     for (const UINT id : {UINT(ID_SPELL_CHECKER), UINT(ID_SPELL_CHECKER_OTHER)})
@@ -161,6 +165,33 @@ void StoryViewCmdTarget::OnPaste()
     // The clipboard's text in the first form the text takes, one step.
     const std::unique_ptr<Story::CImporter> importer = GetTextStoryFactory()->NewImporter(selection->GetRoot());
     Story::CImportFormat* format = importer ? importer->FindFormat(data) : nullptr;
+    if (format)
+        view->GetMainControl()->ApplyCmd(Kernel::CPtr<VCCmd>(new Story::CCmdPaste(*format, data)));
+}
+
+void StoryViewCmdTarget::OnPasteSpecial()
+{
+    StoryView* view = GetStoryView();
+    Story::CSelection* selection = view ? view->GetSelection() : nullptr;
+    if (!selection || !selection->HasPosition() || !view->GetMainControl())
+        return;
+    COleDataObject data;
+    if (!data.AttachClipboard())
+        return;
+    const std::unique_ptr<Story::CImporter> importer = GetTextStoryFactory()->NewImporter(selection->GetRoot());
+    if (!importer)
+        return;
+    CFrameWnd* frame = view->GetParentFrame();
+    VCUnicowsOlePasteSpecialDialog dialog(frame ? frame->GetWidget() : view);
+    const std::vector<Story::CImporter::Entry> entries = importer->GetOleEntries();
+    for (int index = 0; index < int(entries.size()); ++index)
+        if (const Story::CImportFormat* format = importer->FromOle(index); format && format->IsAvailable(data))
+            dialog.AddEntry({entries[std::size_t(index)].format, entries[std::size_t(index)].description.ToQString(),
+                             index});
+    if (dialog.GetEntries().empty() || dialog.DoModal() != IDOK)
+        return;
+    const VCUnicowsOlePasteSpecialDialog::Entry* chosen = dialog.GetChosen();
+    Story::CImportFormat* format = chosen ? importer->FromOle(chosen->index) : nullptr;
     if (format)
         view->GetMainControl()->ApplyCmd(Kernel::CPtr<VCCmd>(new Story::CCmdPaste(*format, data)));
 }

@@ -8,7 +8,8 @@ class StoryView;
 // The story editor's own commands: the display switches (style pane,
 // formatting, fields, special characters and spaces), the managers that do
 // nothing here, the word count, the Spell Checker and the Proof Reader,
-// pasting text and whether Find and Replace can start. Formatting and text
+// pasting text (plainly or in a chosen form) and whether Find and Replace
+// can start. Formatting and text
 // commands go on to the view's text commands.
 class StoryViewCmdTarget : public DNXTPBaseCmdTarget
 {
@@ -28,6 +29,7 @@ public:
         ID_HYPERLINK_MANAGER = 35248,
         ID_WORD_COUNT = 35278,
         ID_PASTE = 57637,
+        ID_PASTE_SPECIAL = 57639,
         ID_FIND_REPLACE = 34247,
         ID_PROOF_READER = 35257,
         ID_SPELL_CHECKER = 35269,
@@ -52,4 +54,7 @@ public:
     // The clipboard's text into the editor's text at its selection.
     bool CanPaste() const;
     void OnPaste();
+    // The text forms the clipboard offers, one chosen in the dialog and
+    // pasted as one step.
+    void OnPasteSpecial();
 };

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListView>
+#include <QListWidget>
 #include <QMenu>
 #include <QTest>
 #include <QToolBar>
@@ -25,6 +26,7 @@
 #include "platform/story/style/CStyle.h"
 #include "platform/story/style/CStyleSheet.h"
 #include "platform/ui/CXTPCommandBar.h"
+#include "platform/ui/DialogService.h"
 #include "platform/ui/CXTPControlListBox.h"
 #include "platform/ui/CXTPControlPopup.h"
 #include "platform/ui/VUICommandBars.h"
@@ -614,4 +616,28 @@ TEST_F(StoryEditorTest, TheSpellCheckerFromTheEditorIsItsOwnAndComesBackWhenAske
     EXPECT_EQ(navigator.GetStoryLayout(GetStory()), view->GetCurrentLayout());
     EXPECT_FALSE(navigator.IsRangeHidden(GetStory(), GetStory()->ToLogPos(0), GetStory()->ToLogPos(5)));
     EXPECT_EQ(navigator.GetObjectAt(GetStory()->ToLogPos(0)), nullptr);
+}
+
+TEST_F(StoryEditorTest, PasteSpecialOffersTheTextFormsAndPastesTheChosenOneAsOneStep)
+{
+    StoryFrame* frame = Open(5);
+    ASSERT_NE(frame, nullptr);
+    StoryView* view = frame->GetStoryView();
+    QGuiApplication::clipboard()->setText(QStringLiteral(", special"));
+    ScriptedDialogs dialogs;
+    QStringList offered;
+    dialogs.AnswerCancel([&offered](QWidget& window) {
+        auto* list = window.findChild<QListWidget*>();
+        ASSERT_NE(list, nullptr);
+        for (int i = 0; i < list->count(); ++i)
+            offered << list->item(i)->text();
+    });
+    ASSERT_TRUE(Run(*view, 57639));
+    EXPECT_FALSE(offered.isEmpty()) << "the clipboard's text is offered";
+    EXPECT_EQ(GetStory()->GetText(), CString(u"hello world")) << "Cancel pastes nothing";
+    dialogs.AnswerOK([](QWidget& window) { window.findChild<QListWidget*>()->setCurrentRow(0); });
+    ASSERT_TRUE(Run(*view, 57639));
+    EXPECT_EQ(dialogs.GetRemaining(), 0);
+    EXPECT_EQ(GetStory()->GetText(), CString(u"hello, special world"));
+    EXPECT_EQ(m_harness.Document().GetCmdStack()->UndoSize(), 1);
 }
