@@ -59,6 +59,7 @@
 #include "text/autocorrect/AppAutoCorrectCfgOptions.h"
 #include "text/ui/StoryStylePane.h"
 #include "text/ui/StoryViewCfgOptions.h"
+#include "settings/AppAttributesMgr.h"
 #include "text/ui/TextoraEditCtrl.h"
 
 namespace {
@@ -414,12 +415,12 @@ QComboBox* Box(StoryFrame& frame, UINT id)
     return frame.findChild<QComboBox*>(QStringLiteral("combo-%1").arg(id));
 }
 
-// Types into the box's edit and presses Enter there.
+// Types into the box and presses Enter there, as the keyboard does.
 void Enter(QComboBox& box, const QString& text)
 {
     box.lineEdit()->selectAll();
-    QTest::keyClicks(box.lineEdit(), text);
-    QTest::keyClick(box.lineEdit(), Qt::Key_Return);
+    QTest::keyClicks(&box, text);
+    QTest::keyClick(&box, Qt::Key_Return);
 }
 
 // Chooses the row of the text from the open list.
@@ -458,10 +459,25 @@ TEST_F(StoryEditorTest, TheBarsShowTheTextBoxesTheFormattingButtonsAndTheDropDow
 TEST_F(StoryEditorTest, AStyleAndAFontChosenInTheEditorsBoxesAreStepsOfThePagesStory)
 {
     m_harness.Document().GetStoryRoot()->GetStyleSheet()->Add(Story::CStyle(CString(u"Body"), true));
+    // The list names every style of the sheet, not only those used.
+    AppAttributesMgr* settings = GetAppAttributes();
+    ASSERT_NE(settings, nullptr);
+    int showAll = 0;
+    settings->Get(CString(u"Show All Text Styles"), showAll);
+    settings->Set(CString(u"Show All Text Styles"), 1);
+    struct Restore
+    {
+        AppAttributesMgr* settings;
+        int value;
+        ~Restore() { settings->Set(CString(u"Show All Text Styles"), value); }
+    } restore{settings, showAll};
     StoryFrame* frame = Open(0);
     ASSERT_NE(frame, nullptr);
     StoryView* view = frame->GetStoryView();
     view->GetSelection()->SetRange(GetStory()->ToLogPos(0), GetStory()->ToLogPos(5));
+    const CString face = view->GetTextCmdHelper()->GetGlyphAttsRange()->Get(Story::GlyphString::FontName);
+    const QString chosenFace =
+        face == CString(u"DejaVu Serif") ? QStringLiteral("DejaVu Sans Mono") : QStringLiteral("DejaVu Serif");
     VCCmdStack* stack = m_harness.Document().GetCmdStack();
     const int steps = stack->UndoSize();
 
@@ -473,9 +489,8 @@ TEST_F(StoryEditorTest, AStyleAndAFontChosenInTheEditorsBoxesAreStepsOfThePagesS
 
     QComboBox* font = Box(*frame, 35108);
     ASSERT_NE(font, nullptr);
-    Enter(*font, QStringLiteral("DejaVu Serif"));
-    EXPECT_EQ(view->GetTextCmdHelper()->GetGlyphAttsRange()->Get(Story::GlyphString::FontName),
-              CString(u"DejaVu Serif"));
+    Enter(*font, chosenFace);
+    EXPECT_EQ(view->GetTextCmdHelper()->GetGlyphAttsRange()->Get(Story::GlyphString::FontName), CString(chosenFace));
     EXPECT_EQ(stack->UndoSize(), steps + 2);
 
     // The idle update shows the selection's font in the editor's own box;
@@ -483,13 +498,12 @@ TEST_F(StoryEditorTest, AStyleAndAFontChosenInTheEditorsBoxesAreStepsOfThePagesS
     font->clearFocus();
     view->GetMainControl()->setFocus();
     frame->OnIdleUpdateCmdUI();
-    EXPECT_EQ(font->currentText(), QStringLiteral("DejaVu Serif"));
+    EXPECT_EQ(font->currentText(), chosenFace);
     EXPECT_EQ(ITextToolbarCombo::Find(35108), nullptr);
 
     // Undo in the editor takes each back.
     ASSERT_TRUE(Run(*view, kUndo));
-    EXPECT_NE(view->GetTextCmdHelper()->GetGlyphAttsRange()->Get(Story::GlyphString::FontName),
-              CString(u"DejaVu Serif"));
+    EXPECT_EQ(view->GetTextCmdHelper()->GetGlyphAttsRange()->Get(Story::GlyphString::FontName), face);
     ASSERT_TRUE(Run(*view, kUndo));
     EXPECT_NE(GetStory()->GetParagraph(0)->GetStyleName(), CString(u"Body"));
     EXPECT_EQ(stack->UndoSize(), steps);
