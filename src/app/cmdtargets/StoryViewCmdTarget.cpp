@@ -153,7 +153,7 @@ bool StoryViewCmdTarget::CanPaste() const
     return importer && importer->FindFormat(data);
 }
 
-void StoryViewCmdTarget::OnPaste()
+void StoryViewCmdTarget::PasteAs(const FormatChooser& choose)
 {
     StoryView* view = GetStoryView();
     Story::CSelection* selection = view ? view->GetSelection() : nullptr;
@@ -162,38 +162,35 @@ void StoryViewCmdTarget::OnPaste()
     COleDataObject data;
     if (!data.AttachClipboard())
         return;
-    // The clipboard's text in the first form the text takes, one step.
     const std::unique_ptr<Story::CImporter> importer = GetTextStoryFactory()->NewImporter(selection->GetRoot());
-    Story::CImportFormat* format = importer ? importer->FindFormat(data) : nullptr;
+    Story::CImportFormat* format = importer ? choose(*importer, data) : nullptr;
     if (format)
         view->GetMainControl()->ApplyCmd(Kernel::CPtr<VCCmd>(new Story::CCmdPaste(*format, data)));
+}
+
+void StoryViewCmdTarget::OnPaste()
+{
+    // The clipboard's text in the first form the text takes, one step.
+    PasteAs([](Story::CImporter& importer, const COleDataObject& data) { return importer.FindFormat(data); });
 }
 
 void StoryViewCmdTarget::OnPasteSpecial()
 {
     StoryView* view = GetStoryView();
-    Story::CSelection* selection = view ? view->GetSelection() : nullptr;
-    if (!selection || !selection->HasPosition() || !view->GetMainControl())
-        return;
-    COleDataObject data;
-    if (!data.AttachClipboard())
-        return;
-    const std::unique_ptr<Story::CImporter> importer = GetTextStoryFactory()->NewImporter(selection->GetRoot());
-    if (!importer)
-        return;
-    CFrameWnd* frame = view->GetParentFrame();
-    VCUnicowsOlePasteSpecialDialog dialog(frame ? frame->GetWidget() : view);
-    const std::vector<Story::CImporter::Entry> entries = importer->GetOleEntries();
-    for (int index = 0; index < int(entries.size()); ++index)
-        if (const Story::CImportFormat* format = importer->FromOle(index); format && format->IsAvailable(data))
-            dialog.AddEntry({entries[std::size_t(index)].format, entries[std::size_t(index)].description.ToQString(),
-                             index});
-    if (dialog.GetEntries().empty() || dialog.DoModal() != IDOK)
-        return;
-    const VCUnicowsOlePasteSpecialDialog::Entry* chosen = dialog.GetChosen();
-    Story::CImportFormat* format = chosen ? importer->FromOle(chosen->index) : nullptr;
-    if (format)
-        view->GetMainControl()->ApplyCmd(Kernel::CPtr<VCCmd>(new Story::CCmdPaste(*format, data)));
+    CFrameWnd* frame = view ? view->GetParentFrame() : nullptr;
+    QWidget* parent = frame ? frame->GetWidget() : view;
+    PasteAs([parent](Story::CImporter& importer, const COleDataObject& data) -> Story::CImportFormat* {
+        VCUnicowsOlePasteSpecialDialog dialog(parent);
+        const std::vector<Story::CImporter::Entry> entries = importer.GetOleEntries();
+        for (int index = 0; index < int(entries.size()); ++index)
+            if (const Story::CImportFormat* format = importer.FromOle(index); format && format->IsAvailable(data))
+                dialog.AddEntry({entries[std::size_t(index)].format,
+                                 entries[std::size_t(index)].description.ToQString(), index});
+        if (dialog.GetEntries().empty() || dialog.DoModal() != IDOK)
+            return nullptr;
+        const VCUnicowsOlePasteSpecialDialog::Entry* chosen = dialog.GetChosen();
+        return chosen ? importer.FromOle(chosen->index) : nullptr;
+    });
 }
 
 void StoryViewCmdTarget::OnWordCount()

@@ -1,9 +1,16 @@
 #pragma once
 
+#include <functional>
+
 #include "app/cmdtargets/DNXTPBaseCmdTarget.h"
 
 class CCmdUI;
+class COleDataObject;
 class StoryView;
+namespace Story {
+class CImporter;
+class CImportFormat;
+} // namespace Story
 
 // The story editor's own commands: the display switches (style pane,
 // formatting, fields, special characters and spaces), the managers that do
@@ -51,6 +58,12 @@ public:
     // The view's own dialog of that template, brought forward or started
     // on the editor's text.
     void OnProofingDialog(UINT dialogId);
+
+private:
+    // The clipboard pasted at the editor's selection as one step, in the
+    // form chosen; nothing when none is.
+    using FormatChooser = std::function<Story::CImportFormat*(Story::CImporter& importer, const COleDataObject& data)>;
+    void PasteAs(const FormatChooser& choose);
     // The clipboard's text into the editor's text at its selection.
     bool CanPaste() const;
     void OnPaste();

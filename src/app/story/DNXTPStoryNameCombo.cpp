@@ -1,10 +1,6 @@
 #include "app/story/DNXTPStoryNameCombo.h"
 
-#include <QComboBox>
-#include <QLineEdit>
 #include <QRegularExpression>
-
-#include "platform/ui/CXTPComboBoxWindow.h"
 
 #include <algorithm>
 
@@ -19,29 +15,7 @@ constexpr UINT kStrUntitled = 5522;
 
 } // namespace
 
-DNXTPStoryNameCombo::DNXTPStoryNameCombo(UINT id, CXTPCommandBar* parent) : CXTPControlComboBox(id, parent)
-{
-    SetEditable(true);
-}
-
-QWidget* DNXTPStoryNameCombo::CreateWidget(QWidget* parent)
-{
-    if (GetWidget())
-        return GetWidget();
-    // The list opening and closing go to the target as they are.
-    SetNotifyHandler([this](CXTPControlComboBox&, int code) {
-        if (code == CXTPComboBoxWindow::kNotifyDropDown || code == CXTPComboBoxWindow::kNotifyCloseUp)
-            Notify(code);
-    });
-    QWidget* widget = CXTPControlComboBox::CreateWidget(parent);
-    if (QComboBox* box = GetComboBox()) {
-        box->setFixedWidth(kWidth);
-        box->setInsertPolicy(QComboBox::NoInsert);
-        if (QLineEdit* edit = box->lineEdit())
-            QObject::connect(edit, &QLineEdit::returnPressed, edit, [this] { Notify(kNotifyExecute); });
-    }
-    return widget;
-}
+DNXTPStoryNameCombo::DNXTPStoryNameCombo(UINT id, CXTPCommandBar* parent) : DNXTPStoryBarCombo(id, parent, kWidth) {}
 
 QString DNXTPStoryNameCombo::ItemText(int number, const QString& name)
 {
@@ -91,9 +65,4 @@ QString DNXTPStoryNameCombo::GetEnteredName() const
     if (prefix.match(text).hasMatch())
         text = text.mid(4);
     return text;
-}
-
-void DNXTPStoryNameCombo::OnChosen()
-{
-    Notify(kNotifySelectionChanged);
 }
