@@ -409,8 +409,10 @@ bool StoryView::OnCmdMsg(UINT id, int code, void* extra, CmdHandlerInfo* info)
         handled = m_pCmdHelper->OnCmdMsg(id, code, extra, info);
     // The command shows the view's own find dialog; its update is the
     // editor's command target's.
-    if (!handled && id == ID_FIND_REPLACE && code == CN_COMMAND && !info && m_pFindOwner) {
-        m_pFindOwner->ShowFindDialog();
+    if (!handled && id == ID_FIND_REPLACE && code == CN_COMMAND && m_pFindOwner) {
+        // A probe for a handler (the keys ask first) only hears there is one.
+        if (!info)
+            m_pFindOwner->ShowFindDialog();
         handled = true;
     }
     if (!handled && id == ID_FILE_CLOSE) {

@@ -582,6 +582,11 @@ TEST_F(StoryEditorTest, FindFromTheEditorSelectsInItsTextAndReplaceIsOneStep)
         StoryFrame* frame = Open(0);
         ASSERT_NE(frame, nullptr);
         StoryView* view = frame->GetStoryView();
+        // Ctrl+F asks for a handler first: it is there, and shows nothing yet.
+        CmdHandlerInfo handler;
+        EXPECT_TRUE(view->OnCmdMsg(34247, CN_COMMAND, nullptr, &handler));
+        const FindReplaceToolDlg* waiting = view->GetFindOwner().GetFindDialog();
+        EXPECT_TRUE(!waiting || !waiting->isVisible());
         ASSERT_TRUE(Run(*view, 34247));
         FindReplaceToolDlg* dialog = view->GetFindOwner().GetFindDialog();
         ASSERT_NE(dialog, nullptr);
