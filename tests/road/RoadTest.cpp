@@ -509,6 +509,28 @@ void StoryEditorStep(RoadProgram& program, const QString& window)
     const QString editor = program.WaitForWindow(QStringLiteral(" - Textora$"));
     ASSERT_FALSE(editor.isEmpty()) << "Ctrl+E opens the story editor\n" << program.VisibleWindows().toStdString();
     ASSERT_TRUE(program.Type(editor, QStringLiteral("Zebra ")));
+    // Find and Replace from the editor finds the word typed there, forward
+    // from the story's start.
+    ASSERT_TRUE(program.Keys(editor, {QStringLiteral("ctrl+Home"), QStringLiteral("ctrl+f")}));
+    const QString find = program.WaitForWindow(QStringLiteral("^Find and Replace$"));
+    ASSERT_FALSE(find.isEmpty()) << "Ctrl+F in the editor opens Find and Replace\n"
+                                 << program.VisibleWindows().toStdString();
+    ASSERT_TRUE(program.Type(find, QStringLiteral("Zebra")));
+    ASSERT_TRUE(program.Keys(find, {QStringLiteral("Return")}));
+    // A message would say the word was not found, or the search wrapped.
+    const QString message = program.WaitForWindow(QStringLiteral("^Tessary$"), 1500);
+    EXPECT_TRUE(message.isEmpty()) << "the word is found";
+    if (!message.isEmpty())
+        ASSERT_TRUE(program.Keys(message, {QStringLiteral("Escape")}));
+    ASSERT_TRUE(program.Keys(find, {QStringLiteral("Escape")}));
+    EXPECT_TRUE(program.WaitForWindowGone(QStringLiteral("^Find and Replace$")));
+    // F7 in the editor opens its Spell Checker; Escape closes it.
+    ASSERT_TRUE(program.Keys(editor, {QStringLiteral("F7")}));
+    const QString checker = program.WaitForWindow(QStringLiteral("^Spell Checker"));
+    ASSERT_FALSE(checker.isEmpty()) << "F7 in the editor opens the Spell Checker\n"
+                                    << program.VisibleWindows().toStdString();
+    ASSERT_TRUE(program.Keys(checker, {QStringLiteral("Escape")}));
+    EXPECT_TRUE(program.WaitForWindowGone(QStringLiteral("^Spell Checker")));
     // The whole story in another font, typed into the editor's own box
     // (the grab lists the editor's bars before the main window's).
     ASSERT_TRUE(program.Keys(editor, {QStringLiteral("ctrl+a")}));
@@ -519,24 +541,6 @@ void StoryEditorStep(RoadProgram& program, const QString& window)
     ASSERT_TRUE(program.Keys(editor, {QStringLiteral("ctrl+a")}));
     ASSERT_TRUE(program.Type(editor, QStringLiteral("DejaVu Serif")));
     ASSERT_TRUE(program.Keys(editor, {QStringLiteral("Return")}));
-    // Find and Replace from the editor finds the word typed there, forward
-    // from the story's start.
-    ASSERT_TRUE(program.Keys(editor, {QStringLiteral("ctrl+Home"), QStringLiteral("ctrl+f")}));
-    const QString find = program.WaitForWindow(QStringLiteral("^Find and Replace$"));
-    ASSERT_FALSE(find.isEmpty()) << "Ctrl+F in the editor opens Find and Replace\n"
-                                 << program.VisibleWindows().toStdString();
-    ASSERT_TRUE(program.Type(find, QStringLiteral("Zebra")));
-    ASSERT_TRUE(program.Keys(find, {QStringLiteral("Return")}));
-    EXPECT_TRUE(program.WaitForWindow(QStringLiteral("^Tessary$"), 1500).isEmpty()) << "the word is found";
-    ASSERT_TRUE(program.Keys(find, {QStringLiteral("Escape")}));
-    EXPECT_TRUE(program.WaitForWindowGone(QStringLiteral("^Find and Replace$")));
-    // F7 in the editor opens its Spell Checker; Escape closes it.
-    ASSERT_TRUE(program.Keys(editor, {QStringLiteral("F7")}));
-    const QString checker = program.WaitForWindow(QStringLiteral("^Spell Checker"));
-    ASSERT_FALSE(checker.isEmpty()) << "F7 in the editor opens the Spell Checker\n"
-                                    << program.VisibleWindows().toStdString();
-    ASSERT_TRUE(program.Keys(checker, {QStringLiteral("Escape")}));
-    EXPECT_TRUE(program.WaitForWindowGone(QStringLiteral("^Spell Checker")));
     ASSERT_TRUE(program.Keys(editor, {QStringLiteral("ctrl+e")}));
     ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral(" - Textora$"))) << "Finish closes the editor";
     const QImage edited = SettledView(program);
