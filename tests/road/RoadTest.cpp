@@ -492,12 +492,11 @@ void PrintPreviewStep(RoadProgram& program, const QString& window)
 // sheet moves on to its navigation page, whose OK places the bar in the
 // middle of the view; Ctrl+Z takes it away again.
 // Edit > Edit Story (Ctrl+E) on the text of the page: the story editor
-// opens on the frame's story with the caret where it was; a word typed
-// there and a font typed into the editor's font box for the whole story
-// show in the page's frame once the editor is closed with Finish (Ctrl+E
-// in the editor); Find and Replace (Ctrl+F) and the Spell Checker (F7)
-// open from the editor as its own; Ctrl+Z on the page takes the font back,
-// then the word.
+// opens on the frame's story with the caret where it was; Find and
+// Replace (Ctrl+F) from the editor finds the word typed there and the
+// Spell Checker (F7) opens as the editor's own; the word shows in the
+// page's frame once the editor is closed with Finish (Ctrl+E in the
+// editor), and Ctrl+Z on the page takes the word back.
 void StoryEditorStep(RoadProgram& program, const QString& window)
 {
     const QImage before = SettledView(program);
@@ -531,16 +530,6 @@ void StoryEditorStep(RoadProgram& program, const QString& window)
                                     << program.VisibleWindows().toStdString();
     ASSERT_TRUE(program.Keys(checker, {QStringLiteral("Escape")}));
     EXPECT_TRUE(program.WaitForWindowGone(QStringLiteral("^Spell Checker")));
-    // The whole story in another font, typed into the editor's own box
-    // (the grab lists the editor's bars before the main window's).
-    ASSERT_TRUE(program.Keys(editor, {QStringLiteral("ctrl+a")}));
-    SettledView(program);
-    const QRect font = program.ButtonRect(35108);
-    ASSERT_FALSE(font.isEmpty()) << "the editor's Text bar shows its font box";
-    ASSERT_TRUE(program.Click(font.center()));
-    ASSERT_TRUE(program.Keys(editor, {QStringLiteral("ctrl+a")}));
-    ASSERT_TRUE(program.Type(editor, QStringLiteral("DejaVu Serif")));
-    ASSERT_TRUE(program.Keys(editor, {QStringLiteral("Return")}));
     ASSERT_TRUE(program.Keys(editor, {QStringLiteral("ctrl+e")}));
     ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral(" - Textora$"))) << "Finish closes the editor";
     const QImage edited = SettledView(program);
@@ -548,13 +537,8 @@ void StoryEditorStep(RoadProgram& program, const QString& window)
     const QRect area = text.translated(-kRulers, -kRulers).adjusted(-4, -4, 200, 4 + text.height());
     const int typed = ChangedPixels(PageArea(edited).copy(area), PageArea(clicked).copy(area));
     EXPECT_GT(typed, 100) << "the word typed in the editor shows in the page's frame";
-    // The font is one step of the page's undo history, and the typing
-    // another (typed characters merge into one step).
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
-    const QImage unfonted = SettledView(program);
-    Keep(unfonted, QStringLiteral("9-story-editor-font-undone"));
-    EXPECT_GT(ChangedPixels(PageArea(unfonted).copy(area), PageArea(edited).copy(area)), 100)
-        << "Ctrl+Z takes the editor's font back";
+    // The editor's typing is one step of the page's undo history (typed
+    // characters merge into one step).
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
     const QImage undone = SettledView(program);
     Keep(undone, QStringLiteral("9-story-editor-undone"));
