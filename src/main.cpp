@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QToolButton>
 #include <QSocketNotifier>
+#include <QMainWindow>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QScreen>
@@ -36,9 +37,9 @@
 #include "ui/panels/DNDockPane.h"
 #include "tools/text/StoryPublicationNavigator.h"
 #include "app/view/FindReplaceDlgOwner.h"
-#include "tools/text/TextToolbarCombos.h"
-#include "ui/panels/DNDockPane.h"
 #include "ui/panels/TZDockTabManager.h"
+#include "app/TextToolbarCombos.h"
+#include "app/story/StoryFrame.h"
 #include "web/sitecheck/ui/SiteCheckHost.h"
 #include "web/sitemanager/ui/WebSiteManagerChecker.h"
 
@@ -199,7 +200,13 @@ void GrabViewOnSignal(DornelApp& app, const QString& folder)
             if (const Tool* tool = view->GetCurrentTool())
                 out << "tool: " << tool->GetRuntimeClass()->m_lpszClassName << '\n';
         }
+        // The story editor's bars first: its window lies over the main one.
+        QList<QMainWindow*> frames;
+        if (StoryFrame* editor = StoryFrame::GetOpen(); editor && editor->isVisible())
+            frames.append(editor);
         if (CMainFrame* frame = app.GetMainFrame())
+            frames.append(frame);
+        for (QMainWindow* frame : frames)
             for (QToolBar* bar : frame->findChildren<QToolBar*>())
                 for (QAction* action : bar->actions())
                     if (QWidget* button = bar->widgetForAction(action); button && button->isVisible() &&

@@ -28,8 +28,6 @@
 #include "platform/ui/CXTPCommandBar.h"
 #include "platform/ui/CommandIcons.h"
 #include "platform/ui/CXTPControlEdit.h"
-#include "platform/ui/CXTPControlListBox.h"
-#include "platform/ui/CXTPControlStatic.h"
 #include "platform/ui/MenuMnemonics.h"
 #include "platform/ui/VUICommandBars.h"
 #include "platform/ui/VUIMenuResource.h"
@@ -59,11 +57,6 @@ constexpr UINT kWebObjectsButtons[] = {34808, 34660, 35355, kECommerceFlyout, kS
 constexpr UINT kFormulaEdit = 38332;
 constexpr UINT kUndo = 57643;
 constexpr UINT kRedo = 57644;
-// The undo and redo popups: a list of the steps over a line saying what
-// choosing there does, both this wide.
-constexpr int kUndoPopupWidth = 140;
-constexpr int kUndoListMinLines = 1;
-constexpr int kUndoListMaxLines = 6;
 
 // The command items of a menu's popup (separators as 0); none without
 // the menu or the popup.
@@ -160,20 +153,7 @@ int CMainFrame::BuildCommandBars()
     bars.SetControlFactory([](UINT id, CXTPCommandBar& bar) -> std::unique_ptr<CXTPControl> {
         if (DNXTPControlBrowserList::IsListId(id))
             return std::make_unique<DNXTPControlBrowserList>(id, &bar);
-        // The undo popup: first the list of steps, then the line below it.
-        if (IsUndoPopupItem(id)) {
-            if (!bar.FindControl(id)) {
-                auto list = std::make_unique<CXTPControlListBox>(id, &bar);
-                list->SetLinesMinMax(kUndoListMinLines, kUndoListMaxLines);
-                list->SetMultiplSel(true);
-                list->SetWidth(kUndoPopupWidth);
-                return list;
-            }
-            auto text = std::make_unique<CXTPControlStatic>(id, &bar);
-            text->SetWidth(kUndoPopupWidth);
-            return text;
-        }
-        return nullptr;
+        return CommandBarControlTable::CreateUndoPopupControl(id, bar);
     });
     bars.SetBarControlFactory([this](UINT id, CXTPCommandBar& bar) { return OnCreateControl(id, bar, true); });
     bars.SetControlCreated([this](CXTPControl& control, bool onToolbar) { OnControlCreated(control, onToolbar); });

@@ -14,6 +14,8 @@
 #include "platform/ui/CXTPControlComboBox.h"
 #include "platform/ui/CXTPControlEdit.h"
 #include "platform/ui/CXTPControlLabel.h"
+#include "platform/ui/CXTPControlListBox.h"
+#include "platform/ui/CXTPControlStatic.h"
 #include "platform/ui/CXTPControlPopup.h"
 #include "platform/ui/CXTPNumericEdit.h"
 #include "platform/ui/CXTPUnitEdit.h"
@@ -397,4 +399,26 @@ DWORD CommandBarControlTable::FlyoutUserFlags(const ControlRecord& record)
     if (record.parameters[kNotOnToolbarFlag])
         flags &= ~DWORD(1);
     return flags;
+}
+
+std::unique_ptr<CXTPControl> CommandBarControlTable::CreateUndoPopupControl(UINT id, CXTPCommandBar& bar)
+{
+    constexpr UINT kUndo = 57643;
+    constexpr UINT kRedo = 57644;
+    // Both this wide; the list shows one to six steps.
+    constexpr int kWidth = 140;
+    constexpr int kMinLines = 1;
+    constexpr int kMaxLines = 6;
+    if (id != kUndo && id != kRedo)
+        return nullptr;
+    if (!bar.FindControl(id)) {
+        auto list = std::make_unique<CXTPControlListBox>(id, &bar);
+        list->SetLinesMinMax(kMinLines, kMaxLines);
+        list->SetMultiplSel(true);
+        list->SetWidth(kWidth);
+        return list;
+    }
+    auto text = std::make_unique<CXTPControlStatic>(id, &bar);
+    text->SetWidth(kWidth);
+    return text;
 }

@@ -88,4 +88,8 @@ public:
     // The user flags of a flyout on a toolbar: it adopts the item last
     // chosen unless its record keeps its own command.
     static DWORD FlyoutUserFlags(const ControlRecord& record);
+    // The items of the undo and redo popups: first the list of steps, then
+    // the line below it saying what choosing there does. Null for another
+    // id.
+    static std::unique_ptr<CXTPControl> CreateUndoPopupControl(UINT id, CXTPCommandBar& bar);
 };

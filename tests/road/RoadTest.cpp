@@ -694,9 +694,11 @@ void SiteManagerSearchEngineStep(RoadProgram& program, const QString& window)
 // sheet moves on to its navigation page, whose OK places the bar in the
 // middle of the view; Ctrl+Z takes it away again.
 // Edit > Edit Story (Ctrl+E) on the text of the page: the story editor
-// opens on the frame's story with the caret where it was, a word typed
-// there shows in the page's frame once the editor is closed with Finish
-// (Ctrl+E in the editor), and Ctrl+Z on the page takes the word back.
+// opens on the frame's story with the caret where it was; Find and
+// Replace (Ctrl+F) from the editor finds the word typed there and the
+// Spell Checker (F7) opens as the editor's own; the word shows in the
+// page's frame once the editor is closed with Finish (Ctrl+E in the
+// editor), and Ctrl+Z on the page takes the word back.
 void StoryEditorStep(RoadProgram& program, const QString& window)
 {
     const QImage before = SettledView(program);
@@ -708,6 +710,28 @@ void StoryEditorStep(RoadProgram& program, const QString& window)
     const QString editor = program.WaitForWindow(QStringLiteral(" - Textora$"));
     ASSERT_FALSE(editor.isEmpty()) << "Ctrl+E opens the story editor\n" << program.VisibleWindows().toStdString();
     ASSERT_TRUE(program.Type(editor, QStringLiteral("Zebra ")));
+    // Find and Replace from the editor finds the word typed there, forward
+    // from the story's start.
+    ASSERT_TRUE(program.Keys(editor, {QStringLiteral("ctrl+Home"), QStringLiteral("ctrl+f")}));
+    const QString find = program.WaitForWindow(QStringLiteral("^Find and Replace$"));
+    ASSERT_FALSE(find.isEmpty()) << "Ctrl+F in the editor opens Find and Replace\n"
+                                 << program.VisibleWindows().toStdString();
+    ASSERT_TRUE(program.Type(find, QStringLiteral("Zebra")));
+    ASSERT_TRUE(program.Keys(find, {QStringLiteral("Return")}));
+    // A message would say the word was not found, or the search wrapped.
+    const QString message = program.WaitForWindow(QStringLiteral("^Tessary$"), 1500);
+    EXPECT_TRUE(message.isEmpty()) << "the word is found";
+    if (!message.isEmpty())
+        ASSERT_TRUE(program.Keys(message, {QStringLiteral("Escape")}));
+    ASSERT_TRUE(program.Keys(find, {QStringLiteral("Escape")}));
+    EXPECT_TRUE(program.WaitForWindowGone(QStringLiteral("^Find and Replace$")));
+    // F7 in the editor opens its Spell Checker; Escape closes it.
+    ASSERT_TRUE(program.Keys(editor, {QStringLiteral("F7")}));
+    const QString checker = program.WaitForWindow(QStringLiteral("^Spell Checker"));
+    ASSERT_FALSE(checker.isEmpty()) << "F7 in the editor opens the Spell Checker\n"
+                                    << program.VisibleWindows().toStdString();
+    ASSERT_TRUE(program.Keys(checker, {QStringLiteral("Escape")}));
+    EXPECT_TRUE(program.WaitForWindowGone(QStringLiteral("^Spell Checker")));
     ASSERT_TRUE(program.Keys(editor, {QStringLiteral("ctrl+e")}));
     ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral(" - Textora$"))) << "Finish closes the editor";
     const QImage edited = SettledView(program);

@@ -10,6 +10,7 @@
 #include "commands/SelectionAttributes.h"
 #include "dialogs/PageNumberFormatDlg.h"
 #include "dialogs/proofing/ProofReaderDlg.h"
+#include "dialogs/proofing/ProofingDialogOpener.h"
 #include "dialogs/proofing/SpellCheckerDlg.h"
 #include "document/DocSummary.h"
 #include "document/DornelDoc.h"
@@ -33,7 +34,6 @@
 #include "app/view/DornelView.h"
 #include "app/view/FindReplaceDlgOwner.h"
 #include "document/text/StoryNavigator.h"
-#include "settings/AppAttributesMgr.h"
 #include "model/IDornelView.h"
 #include "model/Selection.h"
 #include "model/Spread.h"
@@ -200,27 +200,8 @@ void GeneralCmdTarget::OnProofingDialog(UINT dialogId)
     DornelDoc* document = GetDornelDocument();
     if (!view || !document)
         return;
-    BaseDialog* dialog = view->FindDialog(dialogId);
-    if (!dialog) {
-        std::unique_ptr<StoryNavigator> navigator = FindReplaceDlgOwner::MakePageNavigator(document, view);
-        if (!navigator)
-            return;
-        int zoom = 0;
-        GetAppAttributes()->Get(CString(u"Allow ProofReader Zoom"), zoom);
-        navigator->SetZoomToText(zoom != 0);
-        QWidget* frame = view->window();
-        if (dialogId == ProofReaderDlg::IDD)
-            dialog = new ProofReaderDlg(std::move(navigator), view, frame);
-        else
-            dialog = new SpellCheckerDlg(std::move(navigator), view, frame);
-        view->AddDialog(dialog, frame);
-        // A dialog that could not start has left the container.
-        if (view->FindDialog(dialogId) != dialog)
-            return;
-    }
-    dialog->show();
-    dialog->raise();
-    dialog->activateWindow();
+    ProofingDialogOpener::Open(dialogId, *view, view->window(),
+                               [document, view] { return FindReplaceDlgOwner::MakePageNavigator(document, view); });
 }
 
 void GeneralCmdTarget::OnEditStory()

@@ -3,6 +3,10 @@
 #include <memory>
 
 #include "app/story/StoryView.h"
+#include "app/story/StoryViewNavigator.h"
+#include "dialogs/proofing/ProofReaderDlg.h"
+#include "dialogs/proofing/ProofingDialogOpener.h"
+#include "dialogs/proofing/SpellCheckerDlg.h"
 #include "platform/ui/CFrameWnd.h"
 #include "commands/IWordCountWizard.h"
 #include "document/DornelDoc.h"
@@ -11,7 +15,9 @@
 #include "platform/common/VCCmd.h"
 #include "platform/story/cmds/CCmdPaste.h"
 #include "platform/story/selection/CSelection.h"
+#include "platform/story/transfer/CImportFormat.h"
 #include "platform/story/transfer/CImporter.h"
+#include "platform/ui/VCUnicowsOlePasteSpecialDialog.h"
 #include "text/ui/TextoraEditCtrl.h"
 #include "platform/mfc/CCmdUI.h"
 #include "platform/mfc/CObject.h"
@@ -72,6 +78,14 @@ StoryViewCmdTarget::StoryViewCmdTarget()
     }
     map.OnCommand(ID_PASTE, [this] { OnPaste(); });
     map.OnUpdate(ID_PASTE, [this](CCmdUI* ui) { ui->Enable(CanPaste()); });
+    map.OnCommand(ID_PASTE_SPECIAL, [this] { OnPasteSpecial(); });
+    map.OnUpdate(ID_PASTE_SPECIAL, [this](CCmdUI* ui) { ui->Enable(CanPaste()); });
+    map.OnUpdate(ID_FIND_REPLACE, [this](CCmdUI* ui) { ui->Enable(HasLayout()); });
+    map.OnCommand(ID_PROOF_READER, [this] { OnProofingDialog(ProofReaderDlg::IDD); });
+    for (const UINT id : {UINT(ID_SPELL_CHECKER), UINT(ID_SPELL_CHECKER_OTHER)})
+        map.OnCommand(id, [this] { OnProofingDialog(SpellCheckerDlg::IDD); });
+    for (const UINT id : {UINT(ID_PROOF_READER), UINT(ID_SPELL_CHECKER), UINT(ID_SPELL_CHECKER_OTHER)})
+        map.OnUpdate(id, [](CCmdUI* ui) { ui->Enable(TRUE); });
     map.OnCommand(ID_WORD_COUNT, [this] { OnWordCount(); });
     map.OnUpdate(ID_WORD_COUNT, [](CCmdUI* ui) { ui->Enable(CRuntimeClass::FromName("WordCountWizard") != nullptr); });
 }
@@ -139,7 +153,7 @@ bool StoryViewCmdTarget::CanPaste() const
     return importer && importer->FindFormat(data);
 }
 
-void StoryViewCmdTarget::OnPaste()
+void StoryViewCmdTarget::PasteAs(const FormatChooser& choose)
 {
     StoryView* view = GetStoryView();
     Story::CSelection* selection = view ? view->GetSelection() : nullptr;
@@ -148,11 +162,35 @@ void StoryViewCmdTarget::OnPaste()
     COleDataObject data;
     if (!data.AttachClipboard())
         return;
-    // The clipboard's text in the first form the text takes, one step.
     const std::unique_ptr<Story::CImporter> importer = GetTextStoryFactory()->NewImporter(selection->GetRoot());
-    Story::CImportFormat* format = importer ? importer->FindFormat(data) : nullptr;
+    Story::CImportFormat* format = importer ? choose(*importer, data) : nullptr;
     if (format)
         view->GetMainControl()->ApplyCmd(Kernel::CPtr<VCCmd>(new Story::CCmdPaste(*format, data)));
+}
+
+void StoryViewCmdTarget::OnPaste()
+{
+    // The clipboard's text in the first form the text takes, one step.
+    PasteAs([](Story::CImporter& importer, const COleDataObject& data) { return importer.FindFormat(data); });
+}
+
+void StoryViewCmdTarget::OnPasteSpecial()
+{
+    StoryView* view = GetStoryView();
+    CFrameWnd* frame = view ? view->GetParentFrame() : nullptr;
+    QWidget* parent = frame ? frame->GetWidget() : view;
+    PasteAs([parent](Story::CImporter& importer, const COleDataObject& data) -> Story::CImportFormat* {
+        VCUnicowsOlePasteSpecialDialog dialog(parent);
+        const std::vector<Story::CImporter::Entry> entries = importer.GetOleEntries();
+        for (int index = 0; index < int(entries.size()); ++index)
+            if (const Story::CImportFormat* format = importer.FromOle(index); format && format->IsAvailable(data))
+                dialog.AddEntry({entries[std::size_t(index)].format,
+                                 entries[std::size_t(index)].description.ToQString(), index});
+        if (dialog.GetEntries().empty() || dialog.DoModal() != IDOK)
+            return nullptr;
+        const VCUnicowsOlePasteSpecialDialog::Entry* chosen = dialog.GetChosen();
+        return chosen ? importer.FromOle(chosen->index) : nullptr;
+    });
 }
 
 void StoryViewCmdTarget::OnWordCount()
@@ -168,4 +206,15 @@ void StoryViewCmdTarget::OnWordCount()
         return;
     wizard->SetContext(document, view->GetCurrentLayout());
     wizard->Run(view->GetParentFrame() ? view->GetParentFrame()->GetWidget() : view);
+}
+
+void StoryViewCmdTarget::OnProofingDialog(UINT dialogId)
+{
+    StoryView* view = GetStoryView();
+    auto* document = dynamic_cast<DornelDoc*>(GetDocument());
+    if (!view || !document)
+        return;
+    CFrameWnd* frame = view->GetParentFrame();
+    ProofingDialogOpener::Open(dialogId, *view, frame ? frame->GetWidget() : view->window(),
+                               [document, view] { return std::make_unique<StoryViewNavigator>(document, view); }, true);
 }

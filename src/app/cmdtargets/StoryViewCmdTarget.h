@@ -1,14 +1,23 @@
 #pragma once
 
+#include <functional>
+
 #include "app/cmdtargets/DNXTPBaseCmdTarget.h"
 
 class CCmdUI;
+class COleDataObject;
 class StoryView;
+namespace Story {
+class CImporter;
+class CImportFormat;
+} // namespace Story
 
 // The story editor's own commands: the display switches (style pane,
 // formatting, fields, special characters and spaces), the managers that do
-// nothing here, the word count and pasting text. Formatting and text commands go on to
-// the view's text commands.
+// nothing here, the word count, the Spell Checker and the Proof Reader,
+// pasting text (plainly or in a chosen form) and whether Find and Replace
+// can start. Formatting and text
+// commands go on to the view's text commands.
 class StoryViewCmdTarget : public DNXTPBaseCmdTarget
 {
     DECLARE_DYNCREATE(StoryViewCmdTarget)
@@ -27,6 +36,11 @@ public:
         ID_HYPERLINK_MANAGER = 35248,
         ID_WORD_COUNT = 35278,
         ID_PASTE = 57637,
+        ID_PASTE_SPECIAL = 57639,
+        ID_FIND_REPLACE = 34247,
+        ID_PROOF_READER = 35257,
+        ID_SPELL_CHECKER = 35269,
+        ID_SPELL_CHECKER_OTHER = 35119,
     };
 
     StoryViewCmdTarget();
@@ -41,7 +55,19 @@ public:
     void OnUpdateShowSpecial(CCmdUI* ui);
     void OnUpdateShowSpaces(CCmdUI* ui);
     void OnWordCount();
+    // The view's own dialog of that template, brought forward or started
+    // on the editor's text.
+    void OnProofingDialog(UINT dialogId);
+
+private:
+    // The clipboard pasted at the editor's selection as one step, in the
+    // form chosen; nothing when none is.
+    using FormatChooser = std::function<Story::CImportFormat*(Story::CImporter& importer, const COleDataObject& data)>;
+    void PasteAs(const FormatChooser& choose);
     // The clipboard's text into the editor's text at its selection.
     bool CanPaste() const;
     void OnPaste();
+    // The text forms the clipboard offers, one chosen in the dialog and
+    // pasted as one step.
+    void OnPasteSpecial();
 };

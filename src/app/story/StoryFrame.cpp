@@ -16,6 +16,10 @@
 #include <vector>
 
 #include "app/CMainFrame.h"
+#include "app/CommandBarControlTable.h"
+#include "app/TextToolbarCombos.h"
+#include "app/story/DNXTPStoryNameCombo.h"
+#include "app/story/DNXTPStoryZoomCombo.h"
 #include "app/DornelApp.h"
 #include "app/story/StoryView.h"
 #include "document/DornelDoc.h"
@@ -24,6 +28,8 @@
 #include "platform/common/VCRegistry.h"
 #include "platform/mfc/CCmdUI.h"
 #include "platform/mfc/CDocTemplate.h"
+#include "platform/ui/CXTPCommandBar.h"
+#include "platform/ui/CXTPControl.h"
 #include "platform/ui/VUIAcceleratorKeys.h"
 #include "platform/ui/VUICommandBars.h"
 #include "platform/ui/VUIMenuMgr.h"
@@ -35,6 +41,13 @@ constexpr UINT kStandardButtons[] = {57603, 0, 57635, 57634, 57637, 0, 57643, 57
 constexpr UINT kTextButtons[] = {35112, 35108, 35111, 0,     34224, 34259, 34307, 0,     34222,
                                  34219, 34223, 34221, 0,     34505, 34517, 0,     34230, 34252};
 constexpr UINT kStoryButtons[] = {35047, 35048, 35053, 35050, 35027, 35049, 0, 35278, 35269, 0, 34104, 35435};
+constexpr UINT kUndo = 57643;
+constexpr UINT kRedo = 57644;
+constexpr UINT kShowMarks = 35027;
+constexpr UINT kStoryCombo = 35047;
+constexpr UINT kZoomCombo = 35048;
+// The marks button drops its two states.
+constexpr UINT kShowMarksItems[] = {35029, 35028};
 constexpr UINT kFirstToolbarCommand = 59392;
 constexpr UINT kLastToolbarCommand = 59647;
 constexpr UINT kDisabledCommand = 37101;
@@ -132,30 +145,85 @@ int StoryFrame::OnCreate()
 bool StoryFrame::BuildCommandBars()
 {
     VUICommandBars& bars = *m_pCommandBars;
+    bars.SetControlFactory(
+        [](UINT id, CXTPCommandBar& bar) { return CommandBarControlTable::CreateUndoPopupControl(id, bar); });
+    // The Story bar's boxes: the stories and the zoom.
+    bars.SetBarControlFactory([](UINT id, CXTPCommandBar& bar) -> std::unique_ptr<CXTPControl> {
+        if (id == kStoryCombo)
+            return std::make_unique<DNXTPStoryNameCombo>(id, &bar);
+        if (id == kZoomCombo)
+            return std::make_unique<DNXTPStoryZoomCombo>(id, &bar);
+        return nullptr;
+    });
+    // What the boxes do goes to the editor's view through the frame.
+    m_pCombos = std::make_unique<TextToolbarCombos>(
+        [this](UINT id, int code, CmdNotifyInfo& info) { OnCmdMsg(id, code, &info); }, TextToolbarCombos::Bar::Window);
     if (!bars.SetMenu(LoadResString(3748), kResourceId))
         return false;
-    const struct
-    {
-        UINT title;
-        UINT barId;
-        std::vector<UINT> buttons;
-    } toolbars[] = {{5508, kStandardBar, VUICommandBars::KnownCommands(kStandardButtons)},
-                    {5667, kTextBar, VUICommandBars::KnownCommands(kTextButtons)},
-                    {3863, kStoryBar, VUICommandBars::KnownCommands(kStoryButtons)}};
-    QToolBar* previous = nullptr;
-    for (const auto& each : toolbars) {
-        QToolBar* bar = bars.Add(LoadResString(each.title), VUICommandBars::Top, each.barId);
-        if (!bar)
+    QToolBar* standard = bars.Add(LoadResString(5508), VUICommandBars::Top, kStandardBar);
+    QToolBar* text = bars.Add(LoadResString(5667), VUICommandBars::Top, kTextBar);
+    QToolBar* story = bars.Add(LoadResString(3863), VUICommandBars::Top, kStoryBar);
+    if (!standard || !text || !story)
+        return false;
+    // A bar whose commands have not come yet stays empty.
+    for (const auto& [bar, buttons] : {std::pair{standard, VUICommandBars::KnownCommands(kStandardButtons)},
+                                      std::pair{story, VUICommandBars::KnownCommands(kStoryButtons)}})
+        if (!buttons.empty() && !bars.SetButtons(*bar, buttons.data(), int(buttons.size())))
             return false;
-        // A bar whose commands have not come yet stays empty.
-        if (!each.buttons.empty() && !bars.SetButtons(*bar, each.buttons.data(), int(each.buttons.size())))
+    if (!FillTextBar(*text) || !AddDropDowns(*standard, *story))
+        return false;
+    // Text sits to the right of Standard.
+    bars.DockRightOf(*text, *standard);
+    return true;
+}
+
+bool StoryFrame::FillTextBar(QToolBar& bar)
+{
+    // The boxes are controls, not buttons: they need no icon.
+    std::vector<UINT> buttons;
+    for (const UINT id : kTextButtons) {
+        if (!TextToolbarCombos::IsComboId(id)) {
+            buttons.push_back(id);
+            continue;
+        }
+        QAction* box = m_pCombos->CreateControl(id, &bar);
+        if (!box)
             return false;
-        // Text sits to the right of Standard.
-        if (each.barId == kTextBar && previous)
-            bars.DockRightOf(*bar, *previous);
-        previous = bar;
+        box->setToolTip(VUICommandBars::CommandTip(id));
+        bar.addAction(box);
+    }
+    const std::vector<UINT> known = VUICommandBars::KnownCommands(buttons);
+    if (known.empty())
+        return true;
+    if (!bar.actions().isEmpty())
+        bar.addSeparator();
+    return m_pCommandBars->SetButtons(bar, known.data(), int(known.size()));
+}
+
+bool StoryFrame::AddDropDowns(QToolBar& standard, QToolBar& story)
+{
+    VUICommandBars& bars = *m_pCommandBars;
+    for (const UINT id : {kUndo, kRedo, kShowMarks}) {
+        QToolBar& bar = id == kShowMarks ? story : standard;
+        const CXTPCommandBar* commandBar = bars.GetCommandBar(bar);
+        const auto* record = CommandBarControlTable::FindControlRecord(id);
+        // A button left out for want of its texts has no drop-down either.
+        if (!commandBar || !commandBar->FindControl(id) || !record)
+            continue;
+        const DWORD flags = CommandBarControlTable::FlyoutUserFlags(*record);
+        const UINT history[] = {id, id};
+        const bool made = id == kShowMarks
+                              ? bars.SetDropDown(bar, id, kShowMarksItems, int(std::size(kShowMarksItems)), flags)
+                              : bars.SetDropDown(bar, id, history, int(std::size(history)), flags);
+        if (!made)
+            return false;
     }
     return true;
+}
+
+ITextToolbarCombo::Finder StoryFrame::GetComboFinder() const
+{
+    return m_pCombos ? m_pCombos->GetFinder() : ITextToolbarCombo::Finder();
 }
 
 void StoryFrame::PlaceWindow()
@@ -252,10 +320,20 @@ bool StoryFrame::event(QEvent* event)
     if (m_pView && !m_bClosed) {
         if (event->type() == QEvent::WindowActivate)
             m_pView->OnActivateView(true, m_pView, nullptr);
-        else if (event->type() == QEvent::WindowDeactivate)
+        else if (event->type() == QEvent::WindowDeactivate && !OwnsActiveWindow())
             m_pView->OnActivateView(false, nullptr, m_pView);
     }
     return QMainWindow::event(event);
+}
+
+bool StoryFrame::OwnsActiveWindow() const
+{
+    // Its own dialogs (find, spelling) take the activation from the frame
+    // while the editor stays the one they work for.
+    for (const QWidget* window = QApplication::activeWindow(); window; window = window->parentWidget())
+        if (window == this)
+            return true;
+    return false;
 }
 
 void StoryFrame::closeEvent(QCloseEvent* event)

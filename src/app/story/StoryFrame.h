@@ -2,11 +2,16 @@
 
 #include <QMainWindow>
 
+#include <memory>
+
 #include "platform/ui/CFrameWnd.h"
+#include "text/commands/ITextToolbarCombo.h"
 
 class DornelDoc;
 class QLabel;
+class QToolBar;
 class StoryView;
+class TextToolbarCombos;
 class VUICommandBars;
 namespace Story {
 class CSelection;
@@ -44,6 +49,9 @@ public:
     DornelDoc* GetDornelDoc() const;
     StoryView* GetStoryView() const { return m_pView; }
     VUICommandBars* GetCommandBars() const { return m_pCommandBars; }
+    // The style, font and size boxes of the Text bar, which the text
+    // commands drive while the editor's commands run.
+    ITextToolbarCombo::Finder GetComboFinder() const;
     // Passes both to the story view.
     void SetStory(Story::CStory* story, const Story::CSelection* selection);
 
@@ -66,9 +74,16 @@ protected:
 
 private:
     bool BuildCommandBars();
+    // The Text bar: its boxes, then its buttons.
+    bool FillTextBar(QToolBar& bar);
+    // The active window is this one or one it owns.
+    bool OwnsActiveWindow() const;
+    // Undo and Redo drop their histories; the marks button its two states.
+    bool AddDropDowns(QToolBar& standard, QToolBar& story);
 
     StoryView* m_pView = nullptr;
     VUICommandBars* m_pCommandBars = nullptr;
+    std::unique_ptr<TextToolbarCombos> m_pCombos;
     QLabel* m_pCaps = nullptr;
     QLabel* m_pNum = nullptr;
     bool m_bClosed = false;

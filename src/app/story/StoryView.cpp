@@ -10,7 +10,10 @@
 #include <algorithm>
 
 #include "app/DornelApp.h"
+#include "app/story/DNXTPStoryNameCombo.h"
+#include "app/story/DNXTPStoryZoomCombo.h"
 #include "app/story/StoryFrame.h"
+#include "app/story/StoryViewFindOwner.h"
 #include "app/cmdtargets/StoryViewCmdTarget.h"
 #include "app/cmdtargets/StoryViewUndoCmdTarget.h"
 #include "document/DornelDoc.h"
@@ -23,6 +26,7 @@
 #include "platform/story/text/CRoot.h"
 #include "platform/story/text/CStory.h"
 #include "platform/ui/CFrameWnd.h"
+#include "platform/ui/CXTPControlCmdUI.h"
 #include "platform/ui/VUICommandBars.h"
 #include "platform/ui/VUIMenuMgr.h"
 #include "platform/common/ResourceStrings.h"
@@ -35,6 +39,12 @@
 
 namespace {
 constexpr UINT ID_FILE_CLOSE = 57602;
+constexpr UINT ID_FIND_REPLACE = 34247;
+constexpr UINT ID_STORY_COMBO = 35047;
+constexpr UINT ID_ZOOM_COMBO = 35048;
+// The box notifications the view hears.
+constexpr int kComboDropDown = 7;
+constexpr int kComboCloseUp = 8;
 int g_nStylePaneWidth = StoryView::kDefaultStylePaneWidth;
 int g_nNotePaneHeight = -1;
 // A splitter stays this far from the view's edges.
@@ -88,6 +98,7 @@ StoryView::StoryView(QWidget* parent)
     m_pMain = new TextoraEditCtrl(*this, this);
     m_pStylePane = new StoryStylePane(*m_pMain, this);
     m_pCmdHelper = std::make_unique<TextCmdHelper>(m_pTextOwner.get());
+    m_pFindOwner = std::make_unique<StoryViewFindOwner>(*this);
     SetZoom(GetStoryViewOptions().GetZoom());
 }
 
@@ -350,6 +361,8 @@ void StoryView::OnUpdate(CView* sender, LONG hint, CObject* hintObject)
 
 void StoryView::OnDocumentUpdate(CView* sender, LONG hint, CObject* hintObject)
 {
+    if (m_pFindOwner)
+        m_pFindOwner->OnDocumentUpdate(hint);
     if (sender != this)
         OnUpdate(sender, hint, hintObject);
 }
@@ -372,6 +385,9 @@ void StoryView::OnActivateView(bool activate, CView* activated, CView* deactivat
             app->SetActiveTextView(this);
     m_bActive = activate;
     m_pMain->OnActivate(activate);
+    // The engine searches from the active view.
+    if (m_pFindOwner)
+        m_pFindOwner->AttachFindDialog(activate);
     if (activate) {
         ShowAll();
     } else {
@@ -383,9 +399,22 @@ void StoryView::OnActivateView(bool activate, CView* activated, CView* deactivat
 
 bool StoryView::OnCmdMsg(UINT id, int code, void* extra, CmdHandlerInfo* info)
 {
+    // The text commands drive the editor's own style, font and size boxes.
+    auto* frame = dynamic_cast<StoryFrame*>(GetParentFrame());
+    const ITextToolbarCombo::ScopedFinder boxes(frame ? frame->GetComboFinder() : ITextToolbarCombo::Finder());
+    if (!info && OnStoryBarControl(id, code, extra))
+        return true;
     bool handled = m_targets.OnCmdMsg(id, code, extra, info);
     if (!handled && m_pCmdHelper && m_pSelection)
         handled = m_pCmdHelper->OnCmdMsg(id, code, extra, info);
+    // The command shows the view's own find dialog; its update is the
+    // editor's command target's.
+    if (!handled && id == ID_FIND_REPLACE && code == CN_COMMAND && m_pFindOwner) {
+        // A probe for a handler (the keys ask first) only hears there is one.
+        if (!info)
+            m_pFindOwner->ShowFindDialog();
+        handled = true;
+    }
     if (!handled && id == ID_FILE_CLOSE) {
         if (code == CN_COMMAND && !info) {
             if (CFrameWnd* frame = GetParentFrame())
@@ -402,6 +431,77 @@ bool StoryView::OnCmdMsg(UINT id, int code, void* extra, CmdHandlerInfo* info)
     if (handled && code == CN_COMMAND && !info)
         RefreshControls();
     return handled;
+}
+
+bool StoryView::OnStoryBarControl(UINT id, int code, void* extra)
+{
+    if ((id != ID_STORY_COMBO && id != ID_ZOOM_COMBO) || !extra || code == CN_COMMAND)
+        return false;
+    CXTPControl* control = nullptr;
+    CCmdUI* ui = nullptr;
+    if (code == CN_UPDATE_COMMAND_UI) {
+        ui = static_cast<CCmdUI*>(extra);
+        if (auto* bar = dynamic_cast<CXTPControlCmdUI*>(ui))
+            control = bar->GetControl();
+    } else {
+        control = static_cast<CXTPControl*>(static_cast<CmdNotifyInfo*>(extra)->m_pData);
+    }
+    if (id == ID_ZOOM_COMBO) {
+        auto* zoom = dynamic_cast<DNXTPStoryZoomCombo*>(control);
+        if (ui) {
+            ui->Enable(m_pMain && m_pMain->GetStory());
+            if (zoom && !zoom->HasFocus())
+                zoom->SetValue(GetStoryViewOptions().GetZoom());
+        } else if (zoom && (code == DNXTPStoryZoomCombo::kNotifyExecute ||
+                            code == DNXTPStoryZoomCombo::kNotifySelectionChanged)) {
+            SetZoom(zoom->GetValue());
+            zoom->SetValue(GetStoryViewOptions().GetZoom());
+            FocusText();
+        } else if (code == kComboCloseUp) {
+            FocusText();
+        }
+        return true;
+    }
+    auto* names = dynamic_cast<DNXTPStoryNameCombo*>(control);
+    Story::CStory* shown = m_pMain ? m_pMain->GetStory() : nullptr;
+    if (ui) {
+        ui->Enable(TRUE);
+        if (!names || names->IsEditing() || names->IsDroppedDown() || names->GetSelectedStory() == shown)
+            return true;
+        if (!shown) {
+            names->SetCurSel(-1);
+            names->SetEditText(QString());
+        } else if (!names->SelectStory(shown)) {
+            names->Fill(GetDornelDoc());
+            names->SelectStory(shown);
+        }
+        return true;
+    }
+    if (!names)
+        return true;
+    if (code == kComboDropDown) {
+        names->Fill(GetDornelDoc());
+        names->SelectStory(shown);
+    } else if (code == kComboCloseUp) {
+        FocusText();
+    } else if (code == DNXTPStoryNameCombo::kNotifySelectionChanged) {
+        Story::CStory* chosen = names->GetSelectedStory();
+        Story::CStory* current = GetCurrentStory();
+        if (chosen && current && current->GetFinalOwningStory() != chosen)
+            SetStory(chosen, nullptr);
+        FocusText();
+    } else if (code == DNXTPStoryNameCombo::kNotifyExecute && shown) {
+        // A name typed and Enter: the story shown takes it.
+        shown->SetName(CString(names->GetEnteredName()));
+        FocusText();
+    }
+    return true;
+}
+
+void StoryView::FocusText()
+{
+    if (m_pMain)
+        m_pMain->setFocus();
 }
 
 void StoryView::OnDestroy()
@@ -423,6 +523,7 @@ void StoryView::OnDestroy()
     }
     m_targets.DestroyCommandTargets();
     m_pCmdHelper.reset();
+    m_pFindOwner.reset();
     GetStoryViewOptions().SaveDefaultConfiguration();
     SetDocument(nullptr);
 }

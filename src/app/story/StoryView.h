@@ -14,6 +14,7 @@
 
 class DornelDoc;
 class StoryStylePane;
+class StoryViewFindOwner;
 class TextCmdHelper;
 class TextoraEditCtrl;
 namespace Story {
@@ -79,6 +80,8 @@ public:
     StoryStylePane* GetStylePane() const { return m_pStylePane; }
     TextCmdHelper* GetTextCmdHelper() const { return m_pCmdHelper.get(); }
     const CmdTargetChain& GetCommandTargets() const { return m_targets; }
+    // The view's Find and Replace: its dialog and what the engine asks.
+    StoryViewFindOwner& GetFindOwner() const { return *m_pFindOwner; }
     bool IsActive() const { return m_bActive; }
     // The keyboard context the view took over; -1 while it holds none.
     int GetSavedShortcutContext() const { return m_nSavedContext; }
@@ -104,12 +107,17 @@ protected:
 
 private:
     class TextOwner;
+    // The Story and Zoom boxes of the frame's Story bar: their updates and
+    // what the user does with them. False for another command.
+    bool OnStoryBarControl(UINT id, int code, void* extra);
+    void FocusText();
     void LayoutPanes();
     void RefreshControls();
     void ListenToRoot(bool on);
 
     std::unique_ptr<TextOwner> m_pTextOwner;
     std::unique_ptr<TextCmdHelper> m_pCmdHelper;
+    std::unique_ptr<StoryViewFindOwner> m_pFindOwner;
     std::unique_ptr<Story::CSelection> m_pSelection;
     CmdTargetChain m_targets;
     TextoraEditCtrl* m_pMain = nullptr;

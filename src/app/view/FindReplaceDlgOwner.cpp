@@ -1,7 +1,5 @@
 #include "app/view/FindReplaceDlgOwner.h"
 
-#include <QApplication>
-
 #include "app/view/DornelView.h"
 #include "document/DornelDoc.h"
 #include "document/text/StoryNavigator.h"
@@ -9,8 +7,6 @@
 #include "model/Selection.h"
 #include "platform/story/selection/CSelection.h"
 #include "platform/story/text/CRoot.h"
-#include "text/find/FindReplaceTool.h"
-#include "text/ui/FindReplaceToolDlg.h"
 
 namespace {
 
@@ -27,67 +23,7 @@ void FindReplaceDlgOwner::SetNavigatorMaker(NavigatorMaker maker)
     Maker() = std::move(maker);
 }
 
-FindReplaceDlgOwner::FindReplaceDlgOwner(DornelView& view) : m_view(view) {}
-
-FindReplaceDlgOwner::~FindReplaceDlgOwner()
-{
-    if (m_pDialog) {
-        m_pDialog->Attach(false);
-        delete m_pDialog.data();
-    }
-    if (FindReplaceTool* engine = FindReplaceTool::Get())
-        engine->ForgetView(this);
-}
-
-FindReplaceToolDlg* FindReplaceDlgOwner::Dialog()
-{
-    FindReplaceTool* engine = FindReplaceTool::Get();
-    if (!m_pDialog && engine) {
-        m_pDialog = new FindReplaceToolDlg(this, engine, m_view.window());
-        if (m_bAttached)
-            m_pDialog->Attach(true);
-    }
-    return m_pDialog.data();
-}
-
-bool FindReplaceDlgOwner::CanShowFindDialog() const
-{
-    const DornelDoc* document = m_view.GetDornelDoc();
-    const Story::CRoot* root = document ? document->GetStoryRoot() : nullptr;
-    return FindReplaceTool::Get() && root && root->GetStoryCount() > 0;
-}
-
-void FindReplaceDlgOwner::ShowFindDialog()
-{
-    if (FindReplaceToolDlg* dialog = Dialog()) {
-        // The command comes to the active view, whose dialog is the one the
-        // engine listens to.
-        m_bAttached = true;
-        dialog->Attach(true);
-        dialog->Show(true);
-    }
-}
-
-void FindReplaceDlgOwner::AttachFindDialog(bool attach)
-{
-    m_bAttached = attach;
-    if (m_pDialog)
-        m_pDialog->Attach(attach);
-    else if (attach && FindReplaceTool::Get())
-        Dialog();
-}
-
-void FindReplaceDlgOwner::ShowFindDialogWithView(bool show)
-{
-    if (m_pDialog)
-        m_pDialog->ShowWithView(show);
-}
-
-void FindReplaceDlgOwner::OnDocumentUpdate(long hint)
-{
-    if (m_pDialog && m_pDialog->isVisible() && (hint == 0 || hint == 3 || hint == 16))
-        m_pDialog->OnDocumentChanged();
-}
+FindReplaceDlgOwner::FindReplaceDlgOwner(DornelView& view) : FindReplaceDlgHost(view), m_view(view) {}
 
 DornelDoc* FindReplaceDlgOwner::GetFindDocument()
 {
@@ -132,9 +68,4 @@ bool FindReplaceDlgOwner::IsEditingText()
 void FindReplaceDlgOwner::FocusFindView()
 {
     m_view.setFocus();
-}
-
-void FindReplaceDlgOwner::Beep()
-{
-    QApplication::beep();
 }

@@ -8,6 +8,12 @@ ITextToolbarCombo::Finder& TheFinder()
     return finder;
 }
 
+ITextToolbarCombo::Finder& TheScopedFinder()
+{
+    static ITextToolbarCombo::Finder finder;
+    return finder;
+}
+
 } // namespace
 
 void ITextToolbarCombo::SetFinder(Finder finder)
@@ -17,5 +23,17 @@ void ITextToolbarCombo::SetFinder(Finder finder)
 
 ITextToolbarCombo* ITextToolbarCombo::Find(UINT id)
 {
+    if (TheScopedFinder())
+        return TheScopedFinder()(id);
     return TheFinder() ? TheFinder()(id) : nullptr;
+}
+
+ITextToolbarCombo::ScopedFinder::ScopedFinder(Finder finder) : m_previous(std::move(TheScopedFinder()))
+{
+    TheScopedFinder() = std::move(finder);
+}
+
+ITextToolbarCombo::ScopedFinder::~ScopedFinder()
+{
+    TheScopedFinder() = std::move(m_previous);
 }

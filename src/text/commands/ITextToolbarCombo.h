@@ -48,5 +48,20 @@ public:
     using Finder = std::function<ITextToolbarCombo*(UINT id)>;
     static void SetFinder(Finder finder);
     // The combo of that id on the text toolbar; null when none is shown.
+    // While a scoped finder lives, it answers instead.
     static ITextToolbarCombo* Find(UINT id);
+
+    // A window with text boxes of its own (the story editor) answers for
+    // its commands while they run; the one before comes back after.
+    class ScopedFinder
+    {
+    public:
+        explicit ScopedFinder(Finder finder);
+        ~ScopedFinder();
+        ScopedFinder(const ScopedFinder&) = delete;
+        ScopedFinder& operator=(const ScopedFinder&) = delete;
+
+    private:
+        Finder m_previous;
+    };
 };

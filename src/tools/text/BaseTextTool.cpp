@@ -20,7 +20,7 @@
 #include "platform/story/text/CStory.h"
 #include "text/commands/TextCmdHelper.h"
 #include "text/commands/TextCmdHelperOwner.h"
-#include "tools/text/TextToolbarCombos.h"
+#include "app/TextToolbarCombos.h"
 
 IMPLEMENT_DYNAMIC(BaseTextTool, SelectTool)
 

@@ -5,13 +5,35 @@
 #include <QFile>
 #include <QFont>
 #include <QPalette>
+#include <QComboBox>
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QMenu>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 
 #include "../AppTestSupport.h"
 #include "../TextFrames.h"
 #include "app/story/StoryFrame.h"
 #include "app/story/StoryView.h"
+#include "app/story/StoryViewFindOwner.h"
+#include "app/story/StoryViewNavigator.h"
+#include "dialogs/proofing/SpellCheckerDlg.h"
+#include "platform/story/atts/CGlyphAttsRange.h"
+#include "platform/story/style/CStyle.h"
+#include "platform/story/style/CStyleSheet.h"
+#include "platform/ui/CXTPCommandBar.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/CXTPControlListBox.h"
+#include "platform/ui/CXTPControlPopup.h"
+#include "platform/ui/VUICommandBars.h"
+#include "text/commands/ITextToolbarCombo.h"
+#include "text/commands/TextCmdHelper.h"
+#include "text/find/FindReplaceTool.h"
+#include "text/ui/FindReplaceToolDlg.h"
 #include "commands/CmdTransaction.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCCmdStack.h"
@@ -37,6 +59,7 @@
 #include "text/autocorrect/AppAutoCorrectCfgOptions.h"
 #include "text/ui/StoryStylePane.h"
 #include "text/ui/StoryViewCfgOptions.h"
+#include "settings/AppAttributesMgr.h"
 #include "text/ui/TextoraEditCtrl.h"
 
 namespace {
@@ -383,4 +406,257 @@ TEST_F(StoryEditorTest, PasteTakesTheClipboardsTextAtTheCaretAsOneStep)
     CCmdUI paste(57637);
     paste.DoUpdate(view, true);
     EXPECT_FALSE(paste.IsEnabled()) << "nothing to paste";
+}
+
+namespace {
+
+QComboBox* Box(StoryFrame& frame, UINT id)
+{
+    return frame.findChild<QComboBox*>(QStringLiteral("combo-%1").arg(id));
+}
+
+// Types into the box and presses Enter there, as the keyboard does.
+void Enter(QComboBox& box, const QString& text)
+{
+    box.lineEdit()->selectAll();
+    QTest::keyClicks(&box, text);
+    QTest::keyClick(&box, Qt::Key_Return);
+}
+
+// Chooses the row of the text from the open list.
+void Choose(QComboBox& box, const QString& text)
+{
+    box.showPopup();
+    const int row = box.findText(text);
+    ASSERT_GE(row, 0) << text.toStdString();
+    box.view()->setCurrentIndex(box.model()->index(row, 0));
+    QTest::keyClick(box.view(), Qt::Key_Return);
+}
+
+} // namespace
+
+TEST_F(StoryEditorTest, TheBarsShowTheTextBoxesTheFormattingButtonsAndTheDropDowns)
+{
+    StoryFrame* frame = Open(0);
+    ASSERT_NE(frame, nullptr);
+    VUICommandBars* bars = frame->GetCommandBars();
+    QToolBar* text = bars->GetToolBar(StoryFrame::kTextBar);
+    ASSERT_NE(text, nullptr);
+    for (const UINT id : {35112u, 35108u, 35111u, 35047u, 35048u})
+        EXPECT_NE(Box(*frame, id), nullptr) << id;
+    // Every formatting button of the Text bar shows, with its icon.
+    QList<UINT> shown;
+    for (QAction* action : text->actions())
+        if (!action->isSeparator() && !action->icon().isNull())
+            shown << action->data().toUInt();
+    for (const UINT id : {34224u, 34259u, 34307u, 34222u, 34219u, 34223u, 34221u, 34505u, 34517u, 34230u, 34252u})
+        EXPECT_TRUE(shown.contains(id)) << id;
+    // Undo and Redo drop their histories, the marks button its two states.
+    for (const UINT id : {kUndo, kRedo, 35027u})
+        EXPECT_NE(frame->findChild<QToolButton*>(QStringLiteral("dropdown-%1").arg(id)), nullptr) << id;
+}
+
+TEST_F(StoryEditorTest, AStyleAndAFontChosenInTheEditorsBoxesAreStepsOfThePagesStory)
+{
+    m_harness.Document().GetStoryRoot()->GetStyleSheet()->Add(Story::CStyle(CString(u"Body"), true));
+    // The list names every style of the sheet, not only those used.
+    AppAttributesMgr* settings = GetAppAttributes();
+    ASSERT_NE(settings, nullptr);
+    int showAll = 0;
+    settings->Get(CString(u"Show All Text Styles"), showAll);
+    settings->Set(CString(u"Show All Text Styles"), 1);
+    struct Restore
+    {
+        AppAttributesMgr* settings;
+        int value;
+        ~Restore() { settings->Set(CString(u"Show All Text Styles"), value); }
+    } restore{settings, showAll};
+    StoryFrame* frame = Open(0);
+    ASSERT_NE(frame, nullptr);
+    StoryView* view = frame->GetStoryView();
+    view->GetSelection()->SetRange(GetStory()->ToLogPos(0), GetStory()->ToLogPos(5));
+    const CString face = view->GetTextCmdHelper()->GetGlyphAttsRange()->Get(Story::GlyphString::FontName);
+    const QString chosenFace =
+        face == CString(u"DejaVu Serif") ? QStringLiteral("DejaVu Sans Mono") : QStringLiteral("DejaVu Serif");
+    VCCmdStack* stack = m_harness.Document().GetCmdStack();
+    const int steps = stack->UndoSize();
+
+    QComboBox* style = Box(*frame, 35112);
+    ASSERT_NE(style, nullptr);
+    Choose(*style, QStringLiteral("Body"));
+    EXPECT_EQ(GetStory()->GetParagraph(0)->GetStyleName(), CString(u"Body")) << "the page's story has the style";
+    EXPECT_EQ(stack->UndoSize(), steps + 1);
+
+    QComboBox* font = Box(*frame, 35108);
+    ASSERT_NE(font, nullptr);
+    Enter(*font, chosenFace);
+    EXPECT_EQ(view->GetTextCmdHelper()->GetGlyphAttsRange()->Get(Story::GlyphString::FontName), CString(chosenFace));
+    EXPECT_EQ(stack->UndoSize(), steps + 2);
+
+    // The idle update shows the selection's font in the editor's own box;
+    // outside the editor's commands no box is found.
+    font->clearFocus();
+    view->GetMainControl()->setFocus();
+    frame->OnIdleUpdateCmdUI();
+    EXPECT_EQ(font->currentText(), chosenFace);
+    EXPECT_EQ(ITextToolbarCombo::Find(35108), nullptr);
+
+    // Undo in the editor takes each back.
+    ASSERT_TRUE(Run(*view, kUndo));
+    EXPECT_EQ(view->GetTextCmdHelper()->GetGlyphAttsRange()->Get(Story::GlyphString::FontName), face);
+    ASSERT_TRUE(Run(*view, kUndo));
+    EXPECT_NE(GetStory()->GetParagraph(0)->GetStyleName(), CString(u"Body"));
+    EXPECT_EQ(stack->UndoSize(), steps);
+}
+
+TEST_F(StoryEditorTest, TheUndoListOfTheEditorUndoesTheChosenSteps)
+{
+    StoryFrame* frame = Open(11);
+    ASSERT_NE(frame, nullptr);
+    StoryView* view = frame->GetStoryView();
+    for (const char16_t* word : {u" one", u" two", u" three"}) {
+        CmdTransaction transaction(&m_harness.Document(), CString(word));
+        transaction.DoCmd(Kernel::CPtr<VCCmd>(new Story::CCmdInsertText(CString(word))), view->GetSelection());
+    }
+    ASSERT_EQ(GetStory()->GetText(), CString(u"hello world one two three"));
+    VUICommandBars* bars = frame->GetCommandBars();
+    CXTPCommandBar* standard = bars->GetCommandBar(*bars->GetToolBar(StoryFrame::kStandardBar));
+    auto* undo = dynamic_cast<CXTPControlPopup*>(standard->FindControl(kUndo));
+    ASSERT_NE(undo, nullptr);
+    auto* list = dynamic_cast<CXTPControlListBox*>(undo->GetCommandBar()->GetAt(0));
+    ASSERT_NE(list, nullptr);
+    auto* menu = static_cast<QMenu*>(undo->GetCommandBar()->GetWidget());
+    menu->popup(QPoint(0, 0));
+    QCoreApplication::processEvents();
+    ASSERT_GE(list->GetEntries().size(), 3);
+    EXPECT_EQ(list->GetEntries().mid(0, 3), (QStringList{QStringLiteral(" three"), QStringLiteral(" two"),
+                                                         QStringLiteral(" one")}));
+    list->PointAt(1);
+    emit list->GetList()->itemClicked(list->GetList()->item(1));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(GetStory()->GetText(), CString(u"hello world one")) << "two steps undone at once";
+}
+
+TEST_F(StoryEditorTest, TheStoryAndZoomBoxesSwitchRenameAndZoom)
+{
+    Frame* second = AddTextFrame(m_harness.Document(), 0, CRect(0, 200000, 300000, 300000), m_fonts);
+    second->SetText(CString(u"second story"));
+    StoryFrame* frame = Open(0);
+    ASSERT_NE(frame, nullptr);
+    StoryView* view = frame->GetStoryView();
+    QComboBox* stories = Box(*frame, 35047);
+    ASSERT_NE(stories, nullptr);
+    frame->OnIdleUpdateCmdUI();
+    EXPECT_EQ(stories->currentText(), QStringLiteral("  1-hello world"));
+
+    // The list names every story; choosing one switches the editor.
+    Choose(*stories, QStringLiteral("  2-second story"));
+    EXPECT_EQ(view->GetMainControl()->GetStory(), second->GetStory(0));
+
+    // A name typed and entered becomes the shown story's name.
+    Enter(*stories, QStringLiteral("Harbour"));
+    EXPECT_EQ(second->GetStory(0)->GetName(), CString(u"Harbour"));
+
+    // The zoom box: a typed zoom within the limits, a chosen one as listed.
+    QComboBox* zoom = Box(*frame, 35048);
+    ASSERT_NE(zoom, nullptr);
+    const struct
+    {
+        QString typed;
+        double held;
+    } rows[] = {{QStringLiteral("137"), 137}, {QStringLiteral("2"), 4}, {QStringLiteral("9000%"), 5000}};
+    for (const auto& row : rows) {
+        Enter(*zoom, row.typed);
+        EXPECT_EQ(GetStoryViewOptions().GetZoom(), row.held) << row.typed.toStdString();
+        EXPECT_EQ(view->GetMainControl()->GetZoom(), row.held) << row.typed.toStdString();
+    }
+    Choose(*zoom, QStringLiteral("150%"));
+    EXPECT_EQ(GetStoryViewOptions().GetZoom(), 150);
+}
+
+TEST_F(StoryEditorTest, FindFromTheEditorSelectsInItsTextAndReplaceIsOneStep)
+{
+    FindReplaceTool engine;
+    FindReplaceTool::Set(&engine);
+    {
+        StoryFrame* frame = Open(0);
+        ASSERT_NE(frame, nullptr);
+        StoryView* view = frame->GetStoryView();
+        // Ctrl+F asks for a handler first: it is there, and shows nothing yet.
+        CmdHandlerInfo handler;
+        EXPECT_TRUE(view->OnCmdMsg(34247, CN_COMMAND, nullptr, &handler));
+        const FindReplaceToolDlg* waiting = view->GetFindOwner().GetFindDialog();
+        EXPECT_TRUE(!waiting || !waiting->isVisible());
+        ASSERT_TRUE(Run(*view, 34247));
+        FindReplaceToolDlg* dialog = view->GetFindOwner().GetFindDialog();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(engine.GetListener(), dialog) << "the editor's dialog drives the engine";
+
+        ASSERT_TRUE(engine.SetFindText(CString(u"world"), false));
+        ASSERT_TRUE(engine.FindFromDialog(true, false));
+        const Story::CSelection* selection = view->GetSelection();
+        EXPECT_EQ(selection->GetLayout(), view->GetCurrentLayout()) << "the match is selected in the editor";
+        EXPECT_EQ(selection->GetRanges().front().GetFrom(), GetStory()->ToLogPos(6));
+        EXPECT_EQ(selection->GetRanges().front().GetTo(), GetStory()->ToLogPos(11));
+
+        // Replace changes the page's story as one step that Undo takes back.
+        VCCmdStack* stack = m_harness.Document().GetCmdStack();
+        const int steps = stack->UndoSize();
+        ASSERT_TRUE(engine.SetReplaceText(CString(u"harbour"), nullptr, nullptr));
+        engine.Replace(false);
+        EXPECT_EQ(GetStory()->GetText(), CString(u"hello harbour"));
+        EXPECT_EQ(stack->UndoSize(), steps + 1);
+        ASSERT_TRUE(Run(*view, kUndo));
+        EXPECT_EQ(GetStory()->GetText(), CString(u"hello world"));
+        frame->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    FindReplaceTool::Set(nullptr);
+}
+
+TEST_F(StoryEditorTest, TheSpellCheckerFromTheEditorIsItsOwnAndComesBackWhenAskedAgain)
+{
+    StoryFrame* frame = Open(0);
+    ASSERT_NE(frame, nullptr);
+    StoryView* view = frame->GetStoryView();
+    ASSERT_TRUE(Run(*view, 35269));
+    auto* dialog = dynamic_cast<SpellCheckerDlg*>(view->FindDialog(SpellCheckerDlg::IDD));
+    ASSERT_NE(dialog, nullptr) << "the editor hosts its Spell Checker";
+    EXPECT_NE(dynamic_cast<StoryViewNavigator*>(dialog->GetNavigator()), nullptr) << "it walks the editor's text";
+    ASSERT_TRUE(Run(*view, 35269));
+    EXPECT_EQ(view->FindDialog(SpellCheckerDlg::IDD), dialog);
+    EXPECT_EQ(view->GetDialogCount(), 1) << "asked again, the same dialog comes forward";
+
+    // The navigator selects in the editor and can switch it to a story.
+    StoryViewNavigator navigator(&m_harness.Document(), view);
+    ASSERT_TRUE(navigator.SelectRange(GetStory()->ToLogPos(0), GetStory()->ToLogPos(5)));
+    EXPECT_EQ(view->GetSelection()->GetRanges().front().GetTo(), GetStory()->ToLogPos(5));
+    EXPECT_EQ(navigator.GetStoryLayout(GetStory()), view->GetCurrentLayout());
+    EXPECT_FALSE(navigator.IsRangeHidden(GetStory(), GetStory()->ToLogPos(0), GetStory()->ToLogPos(5)));
+    EXPECT_EQ(navigator.GetObjectAt(GetStory()->ToLogPos(0)), nullptr);
+}
+
+TEST_F(StoryEditorTest, PasteSpecialOffersTheTextFormsAndPastesTheChosenOneAsOneStep)
+{
+    StoryFrame* frame = Open(5);
+    ASSERT_NE(frame, nullptr);
+    StoryView* view = frame->GetStoryView();
+    QGuiApplication::clipboard()->setText(QStringLiteral(", special"));
+    ScriptedDialogs dialogs;
+    QStringList offered;
+    dialogs.AnswerCancel([&offered](QWidget& window) {
+        auto* list = window.findChild<QListWidget*>();
+        ASSERT_NE(list, nullptr);
+        for (int i = 0; i < list->count(); ++i)
+            offered << list->item(i)->text();
+    });
+    ASSERT_TRUE(Run(*view, 57639));
+    EXPECT_FALSE(offered.isEmpty()) << "the clipboard's text is offered";
+    EXPECT_EQ(GetStory()->GetText(), CString(u"hello world")) << "Cancel pastes nothing";
+    dialogs.AnswerOK([](QWidget& window) { window.findChild<QListWidget*>()->setCurrentRow(0); });
+    ASSERT_TRUE(Run(*view, 57639));
+    EXPECT_EQ(dialogs.GetRemaining(), 0);
+    EXPECT_EQ(GetStory()->GetText(), CString(u"hello, special world"));
+    EXPECT_EQ(m_harness.Document().GetCmdStack()->UndoSize(), 1);
 }

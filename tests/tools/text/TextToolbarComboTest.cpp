@@ -26,7 +26,7 @@
 #include "text/commands/ITextCmdServices.h"
 #include "text/commands/TextCmdHelper.h"
 #include "tools/text/AppTextCmdServices.h"
-#include "tools/text/TextToolbarCombos.h"
+#include "app/TextToolbarCombos.h"
 #include "ui/DNFontSizeToolbarCombo.h"
 
 using namespace TextToolTests;

@@ -353,6 +353,23 @@ void CStory::InsertText(int offset, const CString& text, const Kernel::CPtr<cons
     Insert(offset, MakeStates(text, atts));
 }
 
+CString CStory::GetDisplayName(int characters) const
+{
+    if (GetParagraphCount() == 0 || characters <= 0)
+        return CString();
+    // The name ends at the first paragraph's end or line break, so only
+    // that paragraph's first glyphs are read, not its whole text.
+    const CParagraph& first = *GetParagraph(0);
+    QString text;
+    for (int index = 0; index < first.size() && text.size() < characters && !text.contains(u'\n'); ++index)
+        if (const CGlyph* glyph = first[index].GetGlyph(); !glyph->IsEop())
+            text += glyph->GetText().ToQString();
+    qsizetype end = text.indexOf(u'\n');
+    if (end < 0)
+        end = text.size();
+    return CString(text.left(std::min<qsizetype>(end, characters)));
+}
+
 CString CStory::GetText() const
 {
     QString text;

@@ -89,6 +89,9 @@ public:
     bool RemoveFromRoot();
     const CString& GetName() const { return m_strName; }
     void SetName(const CString& name) { m_strName = name; }
+    // What lists of stories show: the start of the first paragraph, up to
+    // its first line break and at most the count of characters long.
+    CString GetDisplayName(int characters) const;
     bool IsTemporary() const { return m_bTemporary; }
     void SetIsTemporary(bool temporary) { m_bTemporary = temporary; }
     bool IsSpellCheckEnabled() const { return m_bSpellCheck; }

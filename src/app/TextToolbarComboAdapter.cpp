@@ -1,4 +1,4 @@
-#include "tools/text/TextToolbarComboAdapter.h"
+#include "app/TextToolbarComboAdapter.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "tools/text/TextToolbarCombos.h"
+#include "app/TextToolbarCombos.h"
 
 #include <QToolBar>
 #include <QWidgetAction>
@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "platform/mfc/CCmdTarget.h"
-#include "tools/text/TextToolbarComboAdapter.h"
+#include "app/TextToolbarComboAdapter.h"
 #include "ui/DNFontFaceToolbarCombo.h"
 #include "ui/DNFontSizeToolbarCombo.h"
 #include "ui/DNFontStyleToolbarCombo.h"
@@ -41,7 +41,7 @@ struct TextToolbarCombos::Box
     bool shown = false;
 };
 
-TextToolbarCombos::TextToolbarCombos(Sender sender) : m_send(std::move(sender)) {}
+TextToolbarCombos::TextToolbarCombos(Sender sender, Bar bar) : m_send(std::move(sender)), m_bar(bar) {}
 
 TextToolbarCombos::~TextToolbarCombos()
 {
@@ -95,7 +95,8 @@ QAction* TextToolbarCombos::CreateControl(UINT id, QToolBar* bar)
     QWidget* window = box->combo->CreateWidget(bar);
     box->action->setDefaultWidget(window);
     box->shown = true;
-    g_pShown = this;
+    if (m_bar == Bar::Context)
+        g_pShown = this;
     return box->action.get();
 }
 
@@ -120,6 +121,11 @@ TextToolbarComboAdapter* TextToolbarCombos::GetAdapter(UINT id) const
 {
     const Box* box = BoxOf(id);
     return box && box->shown ? box->adapter.get() : nullptr;
+}
+
+ITextToolbarCombo::Finder TextToolbarCombos::GetFinder() const
+{
+    return [this](UINT id) -> ITextToolbarCombo* { return GetAdapter(id); };
 }
 
 void TextToolbarCombos::InstallFinder()

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/mfc/Types.h"
+#include "text/commands/ITextToolbarCombo.h"
 
 class CXTPControlComboBox;
 class QAction;
@@ -13,10 +14,12 @@ class TextToolbarComboAdapter;
 struct CmdNotifyInfo;
 
 // The font face, font size and text style boxes of one text tool's context
-// toolbar. The tool makes them as its bar is built; what the user does
-// with a box goes, as that box's notification, to the sender (the tool's
-// view), and the text commands find the boxes of the bar now shown
-// through the finder that the program installs.
+// toolbar, or of a window's own text bar (the story editor's). The tool
+// makes them as its bar is built; what the user does with a box goes, as
+// that box's notification, to the sender (the tool's view), and the text
+// commands find the boxes of the context bar now shown through the finder
+// that the program installs. A window's own boxes are found through
+// GetFinder while its commands run.
 class TextToolbarCombos
 {
 public:
@@ -28,7 +31,14 @@ public:
     };
     using Sender = std::function<void(UINT id, int code, CmdNotifyInfo& info)>;
 
-    explicit TextToolbarCombos(Sender sender);
+    // Boxes of the context bar (the finder finds them) or of a window's
+    // own bar.
+    enum class Bar
+    {
+        Context,
+        Window,
+    };
+    explicit TextToolbarCombos(Sender sender, Bar bar = Bar::Context);
     ~TextToolbarCombos();
     TextToolbarCombos(const TextToolbarCombos&) = delete;
     TextToolbarCombos& operator=(const TextToolbarCombos&) = delete;
@@ -43,6 +53,8 @@ public:
     // The box of the id while it shows on a bar; null otherwise.
     CXTPControlComboBox* GetCombo(UINT id) const;
     TextToolbarComboAdapter* GetAdapter(UINT id) const;
+    // Finds these boxes while they show.
+    ITextToolbarCombo::Finder GetFinder() const;
 
     // Lets the text commands find the boxes of the bar shown now.
     static void InstallFinder();
@@ -53,5 +65,6 @@ private:
     Box* BoxOf(UINT id) const;
 
     Sender m_send;
+    Bar m_bar;
     std::unique_ptr<Box> m_boxes[3];
 };
