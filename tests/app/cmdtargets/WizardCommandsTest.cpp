@@ -76,9 +76,10 @@ TEST_F(WizardCommandsTest, UnlinkTakesTheObjectOffItsStyle)
     EXPECT_EQ(c.Find(u"A")->GetObjectStyle(), nullptr);
     ASSERT_TRUE(c.Stack().Undo());
     EXPECT_EQ(c.Find(u"A")->GetObjectStyle(), style.get());
-    // Create and Locate wait for the style editor and the studio tab.
+    // Create waits for the style editor; Locate finds the style in the
+    // Styles tab.
     EXPECT_FALSE(c.Update(34886).enabled);
-    EXPECT_FALSE(c.Update(34887).enabled);
+    EXPECT_TRUE(c.Update(34887).enabled);
 }
 
 } // namespace
