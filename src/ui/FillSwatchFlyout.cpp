@@ -6,6 +6,7 @@
 #include "platform/gdi/CColour.h"
 #include "platform/gdi/CFillNone.h"
 #include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/CRGBColour.h"
 #include "platform/mfc/CObject.h"
 #include "platform/mfc/DialogResults.h"
 #include "settings/AppFillTables.h"
@@ -24,6 +25,19 @@ FillSwatchFlyout::FillSwatchFlyout(DornelDoc* owner, int, int, int showScheme, i
 }
 
 FillSwatchFlyout::~FillSwatchFlyout() = default;
+
+bool FillSwatchFlyout::PickColour(DornelDoc* owner, UINT id, COLORREF& colour, const QPoint& screen, QWidget* parent)
+{
+    FillSwatchFlyout flyout(owner, 1, 1, 0, 0, 0);
+    const VorelGDI::CRGBColour current(colour, CString(), 0, 255);
+    flyout.Init(id, CRect(0, 0, 136, 136), parent, &current);
+    flyout.TrackFlyout(screen.x(), screen.y(), parent);
+    const VorelGDI::CColour* chosen = flyout.GetChosenColour();
+    if (!chosen)
+        return false;
+    colour = chosen->GetRGB();
+    return true;
+}
 
 void FillSwatchFlyout::Init(UINT id, const CRect& size, QWidget* notify, const VorelGDI::CColour* initial)
 {

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include <QPoint>
+
 #include "platform/ui/CFillSwatchFlyoutBase.h"
 
 class DornelDoc;
@@ -28,6 +30,11 @@ public:
     // The control id, the flyout's size, the window told of a pick and the
     // initial colour (may be null; the chosen colour starts as a copy).
     void Init(UINT id, const CRect& size, QWidget* notify, const VorelGDI::CColour* initial);
+
+    // The flyout of a plain colour button (no scheme, no "none"), opened at
+    // the screen point from the colour; true with the colour replaced when
+    // one was picked.
+    static bool PickColour(DornelDoc* owner, UINT id, COLORREF& colour, const QPoint& screen, QWidget* parent);
 
     // Kept by the flyout; null when none.
     const VorelGDI::CColour* GetChosenColour() const { return m_pChosenColour.get(); }

@@ -14,7 +14,6 @@
 #include "platform/common/VCAppRegistry.h"
 #include "platform/gdi/CFillLinear.h"
 #include "platform/gdi/CLtBitmap.h"
-#include "platform/gdi/CRGBColour.h"
 #include "platform/geom/V2DLtScale.h"
 #include "platform/kernel/CGradient.h"
 #include "platform/raster/CBlurredAlphaEffect.h"
@@ -310,14 +309,10 @@ DornelLayerEffectsDlg::TakePickedBitmap(Kernel::CPtr<VorelGDI::CLtBitmap> bitmap
 
 bool DornelLayerEffectsDlg::PickColour(COLORREF& colour, int x, int y)
 {
-    FillSwatchFlyout flyout(m_pDocument, 1, 1, 0, 0, 0);
-    const VorelGDI::CRGBColour current(colour, CString(), 0, 255);
-    flyout.Init(1, CRect(0, 0, 136, 136), this, &current);
-    flyout.TrackFlyout(x, y, this);
-    const VorelGDI::CColour* chosen = flyout.GetChosenColour();
-    if (!chosen || chosen->GetRGB() == (colour & 0xFFFFFF))
+    COLORREF picked = colour;
+    if (!FillSwatchFlyout::PickColour(m_pDocument, 1, picked, QPoint(x, y), this) || picked == (colour & 0xFFFFFF))
         return false;
-    colour = chosen->GetRGB();
+    colour = picked;
     return true;
 }
 

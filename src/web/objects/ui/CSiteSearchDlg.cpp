@@ -8,7 +8,6 @@
 #include <QVBoxLayout>
 
 #include "platform/common/VCUnit.h"
-#include "platform/gdi/CRGBColour.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/ui/CFontPreviewCombo.h"
 #include "platform/ui/DialogButtons.h"
@@ -138,15 +137,9 @@ void CSiteSearchDlg::OnColour(bool links)
 {
     VUIColourButton* button = GetColourButton(links);
     DWORD& colour = links ? m_LinkColour : m_Colour;
-    FillSwatchFlyout flyout(m_pDocument, 1, 1, 0, 0, 0);
-    const VorelGDI::CRGBColour current(colour, CString(), 0, 255);
-    flyout.Init(button->objectName().toUInt(), CRect(0, 0, 136, 136), this, &current);
     const QPoint corner = button->mapToGlobal(QPoint(button->width() - 34, button->height()));
-    flyout.TrackFlyout(corner.x(), corner.y(), this);
-    if (const VorelGDI::CColour* chosen = flyout.GetChosenColour()) {
-        colour = chosen->GetRGB();
+    if (FillSwatchFlyout::PickColour(m_pDocument, button->objectName().toUInt(), colour, corner, this))
         button->SetColour(colour);
-    }
 }
 
 bool CSiteSearchDlg::ReadCustomText(QCheckBox& check, QLineEdit& edit, UINT messageId, QWidget* parent, bool& use,

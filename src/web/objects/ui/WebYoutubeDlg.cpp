@@ -7,7 +7,6 @@
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
-#include "platform/gdi/CRGBColour.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/ui/DialogButtons.h"
 #include "platform/ui/MessageBoxService.h"
@@ -168,15 +167,9 @@ void WebYoutubeDlg::OnColour(int index)
 {
     VUIColourButton* button = GetColourButton(index);
     DWORD& colour = index == 0 ? m_Colour1 : m_Colour2;
-    FillSwatchFlyout flyout(m_pDocument, 1, 1, 0, 0, 0);
-    const VorelGDI::CRGBColour current(colour, CString(), 0, 255);
-    flyout.Init(button->objectName().toUInt(), CRect(0, 0, 136, 136), this, &current);
     const QPoint corner = button->mapToGlobal(QPoint(button->width() - 34, button->height()));
-    flyout.TrackFlyout(corner.x(), corner.y(), this);
-    if (const VorelGDI::CColour* chosen = flyout.GetChosenColour()) {
-        colour = chosen->GetRGB();
+    if (FillSwatchFlyout::PickColour(m_pDocument, button->objectName().toUInt(), colour, corner, this))
         button->SetColour(colour);
-    }
 }
 
 void WebYoutubeDlg::OnOK()
