@@ -136,6 +136,9 @@ public:
     // The dragged layout guide at the point (from its page's top-left).
     virtual void DrawLayoutGuideFeedback(VorelGDI::CRenderContextStack& surface, const CPoint& point);
     virtual void XorLayoutGuideFeedback(const CPoint&) {}
+    // Feedback drawn while the dragged objects stand where the drag puts
+    // them (their outlines are drawn then too).
+    virtual void DrawOnDraggedObjects(VorelGDI::CRenderContextStack&) {}
     virtual void GetObjectHint(CString& text);
     virtual bool IsButtonShown(int hitState);
     virtual bool IsButtonActive(int) { return false; }

@@ -1038,8 +1038,12 @@ void PathTextEditTool::DrawDragFeedback(VorelGDI::CRenderContextStack& surface)
     if (state == StateNone || state == MouseTool::kPan)
         return;
     if (state < StateOverSelectedText) {
+        // A move, resize or turn draws the outlines where the object is
+        // taken; another drag of the select tool leaves it in place.
+        m_bDrewOnDragged = false;
         ArtTextEditTool::DrawDragFeedback(surface);
-        DrawGlyphOutlines(surface, true);
+        if (!m_bDrewOnDragged)
+            DrawMovedOutlines(surface);
         return;
     }
     if (state == StateCurveDrag) {
@@ -1053,6 +1057,29 @@ void PathTextEditTool::DrawDragFeedback(VorelGDI::CRenderContextStack& surface)
         return;
     }
     ArtTextEditTool::DrawDragFeedback(surface);
+}
+
+void PathTextEditTool::DrawOnDraggedObjects(VorelGDI::CRenderContextStack& surface)
+{
+    if (GetDragState() >= StateOverSelectedText || !GetPathText())
+        return;
+    m_bDrewOnDragged = true;
+    DrawMovedOutlines(surface);
+}
+
+void PathTextEditTool::DrawMovedOutlines(VorelGDI::CRenderContextStack& surface)
+{
+    // As with the glyphs, the erasing pass draws what the showing pass drew.
+    std::unique_ptr<V2DPolyCurve> outline = std::move(m_pPathOutlineCache);
+    const bool showing = !outline;
+    if (showing) {
+        outline = std::make_unique<V2DPolyCurve>();
+        ReadCurvesOnPaper(*outline);
+    }
+    DrawDraggedOutline(surface, *outline);
+    if (showing)
+        m_pPathOutlineCache = std::move(outline);
+    DrawGlyphOutlines(surface, true);
 }
 
 void PathTextEditTool::DrawDragArrows(VorelGDI::CRenderContextStack& surface)

@@ -128,6 +128,7 @@ public:
     void SnapMovePoint(CPoint& paper) override { ConstrainDragPoint(paper); }
     void DrawTransients(VorelGDI::CRenderContextStack& surface, bool invalidate) override;
     void DrawDragFeedback(VorelGDI::CRenderContextStack& surface) override;
+    void DrawOnDraggedObjects(VorelGDI::CRenderContextStack& surface) override;
 
 private:
     // SetCurrentPath's change, outside a view update.
@@ -142,6 +143,8 @@ private:
     bool IsCurrentPathOpen();
     void DrawPathHandles(VorelGDI::CRenderContextStack& surface, bool invalidate);
     void DrawGlyphOutlines(VorelGDI::CRenderContextStack& surface, bool allPaths);
+    // The path's outline where the object stands, with the glyphs' outlines.
+    void DrawMovedOutlines(VorelGDI::CRenderContextStack& surface);
     void DrawDragArrows(VorelGDI::CRenderContextStack& surface);
     // The path index of the curve whose story holds the layout, else -1.
     int PathOfLayout(const Story::CLayout* layout);
@@ -155,6 +158,10 @@ private:
     double m_dSavedOffset = 0;
     bool m_bSavedPending = false;
     std::unique_ptr<V2DPolyPolygon> m_pOutlineCache;
+    // The path's outline as last drawn, kept for the pass that erases it.
+    std::unique_ptr<V2DPolyCurve> m_pPathOutlineCache;
+    // Whether the select tool's drag drew the outlines on the moved objects.
+    bool m_bDrewOnDragged = false;
     std::unique_ptr<SpreadRect> m_pOldArea;
     std::unique_ptr<PathTextHandleGesture> m_pHandleGesture;
 };

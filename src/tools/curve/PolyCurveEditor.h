@@ -230,6 +230,10 @@ protected:
     CSize PixelsToPaper(int pixels) const;
     // The working curves, else a fresh read; false without curves.
     bool ReadCurves(V2DPolyCurve& out);
+    // The same curves mapped onto the paper.
+    bool ReadCurvesOnPaper(V2DPolyCurve& out);
+    // The curves' outline as the drag feedback shows it: dotted, exclusive-or.
+    static void DrawDraggedOutline(VorelGDI::CRenderContextStack& surface, const V2DPolyCurve& onPaper);
     // Whether the client point lies on the edited object's line, whatever
     // the handles there (a two-node line has no segment to drag).
     bool IsOnCurveLine(const CPoint& client);

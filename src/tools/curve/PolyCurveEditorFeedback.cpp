@@ -174,6 +174,32 @@ void PolyCurveEditor::DrawPiece(VorelGDI::CRenderContextStack& surface, const V2
     }
 }
 
+bool PolyCurveEditor::ReadCurvesOnPaper(V2DPolyCurve& out)
+{
+    if (!ReadCurves(out))
+        return false;
+    out.Transform(GetObjectToPaper());
+    return true;
+}
+
+void PolyCurveEditor::DrawDraggedOutline(VorelGDI::CRenderContextStack& surface, const V2DPolyCurve& onPaper)
+{
+    // Dotted, in the outline's colour: a solid piece drawn over it must not
+    // take it away again.
+    auto* client = dynamic_cast<CRenderClientDC*>(&surface);
+    if (client) {
+        client->SetXorColour(kOutlineColour);
+        client->SetDotted(true);
+    }
+    surface.PushPen(VorelGDI::CSurfacePen(VorelGDI::CSurfacePen::Solid, 0, kOutlineColour));
+    surface.PushBrush(VorelGDI::CFillNone());
+    surface.DrawPolyCurve(onPaper);
+    surface.PopBrush();
+    surface.PopPen();
+    if (client)
+        client->SetDotted(false);
+}
+
 void PolyCurveEditor::DrawDragFeedback(VorelGDI::CRenderContextStack& surface)
 {
     if (!m_pWorking)
@@ -186,20 +212,11 @@ void PolyCurveEditor::DrawDragFeedback(VorelGDI::CRenderContextStack& surface)
     DrawObject* object = GetEditObject();
     const VorelGDI::CFill* fill = object ? object->GetBrushFill() : nullptr;
     if (!object || !fill || fill->IsNone()) {
-        // Dotted, in the outline's colour: the solid piece drawn over it
-        // must not take it away again.
-        auto* client = dynamic_cast<CRenderClientDC*>(&surface);
-        if (client) {
-            client->SetXorColour(kOutlineColour);
-            client->SetDotted(true);
-        }
         V2DPolyCurve outline = *m_pWorking;
         outline.Transform(toPaper);
-        surface.DrawPolyCurve(outline);
-        if (client) {
-            client->SetDotted(false);
+        DrawDraggedOutline(surface, outline);
+        if (auto* client = dynamic_cast<CRenderClientDC*>(&surface))
             client->SetXorColour(kDragColour);
-        }
     }
     const V2DPolyCurve& curves = *m_pWorking;
     switch (m_nHitKind) {

@@ -148,6 +148,7 @@ void TransformGesture::DrawFeedback(VorelGDI::CRenderContextStack& surface)
     if (!solid)
         m_reference.RestoreAll(false);
     DrawOutlines(surface);
+    Tool().DrawOnDraggedObjects(surface);
     if (!solid)
         m_drag.RestoreAll(false);
 }

@@ -1,5 +1,6 @@
 #include "tools/curve/CurveToolFixture.h"
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -298,6 +299,36 @@ TEST_F(PathTextEditToolTest, DeletingTheCurrentPathIsOneSnapshotAndThePathBefore
     harness.Settle();
     ASSERT_EQ(text->GetCurveCount(), 1);
     EXPECT_EQ(text->FindCurve(0)->GetStory()->GetText(), CString(u"Top"));
+}
+
+TEST_F(PathTextEditToolTest, AResizeShowsThePathWhereTheDragTakesIt)
+{
+    AddPathText({Line(At(-100, 0), At(100, 0))}, {u"Te"});
+    ASSERT_NE(tool, nullptr);
+    CRect bounds;
+    std::array<CRect, 8> handles;
+    tool->GetHandleRects(bounds, *harness.View().GetSelection(), handles, true);
+    // The top right corner: far from the path's end node.
+    CPoint corner = handles[0].CenterPoint();
+    for (const CRect& handle : handles) {
+        const CPoint centre = handle.CenterPoint();
+        if (centre.x >= corner.x && centre.y <= corner.y)
+            corner = centre;
+    }
+    const QImage before = harness.Grab();
+    // Stretched to the right only: the path stays on its row, 60 pixels longer.
+    const CPoint stretch = At(60, 0) - At(0, 0);
+    Drag(corner, corner + stretch, Qt::NoModifier, false);
+    const QImage during = harness.Grab();
+    const QPoint from = harness.ToClient(Paper(At(115, 0))), to = harness.ToClient(Paper(At(145, 0)));
+    int changed = 0;
+    for (int x = from.x(); x <= to.x(); ++x)
+        for (int y = from.y() - 1; y <= from.y() + 1; ++y)
+            changed += during.pixel(x, y) != before.pixel(x, y);
+    EXPECT_GT(changed, 8) << "nothing drawn along the stretched path";
+    Key(Qt::Key_Escape);
+    Release(corner + stretch);
+    ExpectFreshFrame();
 }
 
 TEST_F(PathTextEditToolTest, TheCaretTiltsWithThePath)
