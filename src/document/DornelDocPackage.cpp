@@ -39,7 +39,9 @@
 #include "model/site/WebSiteDocPage.h"
 #include "model/styles/ObStyleSheet.h"
 #include "model/text/FrameLayout.h"
+#include "model/visitors/ConnectorValidateVisitor.h"
 #include "model/visitors/InfoVisitor.h"
+#include "model/visitors/PictureFrameUpdateVisitor.h"
 #include "model/visitors/TableFormatVisitor.h"
 #include "platform/common/AtomicReplace.h"
 #include "platform/common/DeferredRelease.h"
@@ -704,6 +706,10 @@ void DornelDoc::ReadDocumentProperties(IClassProperty* fork, int expectedCount)
         if (loaded < expectedCount)
             m_pForkStore->AddLoadProblem(FormatCountProblem(expectedCount, loaded));
     }
+    // Picture frames placed the older way are fitted again, and connectors
+    // find their objects by where their ports lie (links are not stored).
+    PictureFrameUpdateVisitor().VisitDocument(this);
+    ConnectorValidateVisitor().VisitDocument(this);
     m_bContentReady = true;
 }
 

@@ -30,6 +30,7 @@
 #include "model/ModelServices.h"
 #include "model/DrawObject.h"
 #include "model/Layer.h"
+#include "model/connect/ConnectorFixture.h"
 #include "model/pictures/BitmapObject.h"
 #include "model/resources/ResourceManager.h"
 #include "model/tables/TableObject.h"
@@ -319,6 +320,44 @@ TEST_F(PackageTest, ADocumentComesBackWholeThroughItsPackage)
     EXPECT_FALSE(first.bytes.at(QStringLiteral("document.xml")).contains("Secret-Password-42"));
     for (const auto& [member, bytes] : first.bytes)
         EXPECT_FALSE(bytes.contains("Secret-Password-42")) << member.toStdString();
+}
+
+// Links are not stored: a connector whose end lies on an object's port is
+// joined to it again when the site is opened (else every connector came
+// loose from its objects once the site was closed).
+TEST_F(PackageTest, AConnectorWhoseEndMeetsAPortIsJoinedToItWhenOpened)
+{
+    DocumentFixture fixture;
+    DornelDoc& doc = fixture.GetDocument();
+    doc.SetQuiet(true);
+    auto* layer = dynamic_cast<Layer*>(fixture.Find(u"K")->GetParent());
+    ASSERT_NE(layer, nullptr);
+    PolyCurveObject* box = ConnectorTests::MakeRect(CRect(100000, 100000, 200000, 200000));
+    box->SetLabel(CString(u"box"));
+    layer->AppendChild(box);
+    box->GetBBox(true);
+    // From the box's top right corner out into the page.
+    ConnectorObject* connector =
+        ConnectorTests::MakeConnector(CPoint(200000, 100000), CPoint(400000, 300000), ConnectorObject::Straight);
+    connector->SetLabel(CString(u"connector"));
+    layer->AppendChild(connector);
+    connector->GetBBox(true);
+    ASSERT_EQ(connector->GetLinkCount(), 0);
+    const QString path = File("joined.tsy");
+    ASSERT_TRUE(doc.SavePackageFile(CString(path)));
+
+    DocumentFixture opened;
+    opened.GetDocument().SetQuiet(true);
+    ASSERT_TRUE(opened.GetDocument().OpenPackage(CString(path)));
+    auto* read = dynamic_cast<ConnectorObject*>(opened.Find(u"connector"));
+    DrawObject* readBox = opened.Find(u"box");
+    ASSERT_NE(read, nullptr);
+    ASSERT_NE(readBox, nullptr);
+    ASSERT_EQ(read->GetLinkCount(), 1);
+    EXPECT_EQ(read->GetLink(0)->GetPort(), 0);
+    EXPECT_EQ(read->GetLink(0)->GetOtherObject(), readBox);
+    ASSERT_EQ(readBox->GetLinkCount(), 1);
+    EXPECT_FALSE(opened.GetDocument().IsModified());
 }
 
 // A site of many pages is read on several threads where its pages allow:
