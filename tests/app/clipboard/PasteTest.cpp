@@ -4,6 +4,7 @@
 #include <QMimeData>
 #include <QUrl>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "import/DNFilterManager.h"
 #include "model/DrawObject.h"
 #include "model/Layer.h"
+#include "model/connect/ConnectorFixture.h"
 #include "model/LayerInfo.h"
 #include "model/ModelServices.h"
 #include "model/Selection.h"
@@ -158,6 +160,46 @@ TEST_F(PasteTest, OwnObjectsLandCentredInTheViewAsOneStep)
     EXPECT_TRUE(Doc().GetCmdStack()->Undo());
     EXPECT_PRED_FORMAT2(DocumentDump::SameDump, beforeDump, DumpDocument(Doc()));
     EXPECT_EQ(AllObjects(Doc()).size(), before.size());
+}
+
+// A connector copied with the two objects it joins comes out joined to the
+// copies, not to the originals.
+TEST_F(PasteTest, APastedConnectorJoinsThePastedObjects)
+{
+    auto* layer = dynamic_cast<Layer*>(m_view.Site().Find(u"A")->GetParent());
+    ASSERT_NE(layer, nullptr);
+    PolyCurveObject* left = ConnectorTests::MakeRect(CRect(100000, 100000, 200000, 200000));
+    PolyCurveObject* right = ConnectorTests::MakeRect(CRect(400000, 300000, 500000, 400000));
+    ConnectorObject* connector =
+        ConnectorTests::MakeConnector(CPoint(200000, 100000), CPoint(400000, 300000), ConnectorObject::Straight);
+    left->SetLabel(CString(u"left"));
+    right->SetLabel(CString(u"right"));
+    connector->SetLabel(CString(u"connector"));
+    for (DrawObject* object : std::initializer_list<DrawObject*>{left, right, connector}) {
+        layer->AppendChild(object);
+        object->GetBBox(true);
+    }
+    ConnectorTests::Join(connector, 0, left, 1, CPoint(200000, 100000));
+    ConnectorTests::Join(connector, 1, right, 0, CPoint(400000, 300000));
+    std::unique_ptr<QMimeData> copied = Copy({u"left", u"right", u"connector"});
+    const std::vector<DrawObject*> before = AllObjects(Doc());
+
+    ASSERT_TRUE(Paste(*copied, ClipboardManager::kPastePage));
+    const std::vector<DrawObject*> added = Added(Doc(), before);
+    ASSERT_EQ(added.size(), 3u);
+    ConnectorObject* pasted = nullptr;
+    for (DrawObject* object : added)
+        if (auto* found = dynamic_cast<ConnectorObject*>(object))
+            pasted = found;
+    ASSERT_NE(pasted, nullptr);
+    ASSERT_GE(pasted->GetLinkCount(), 2);
+    for (int i = 0; i < pasted->GetLinkCount(); ++i) {
+        DrawObject* other = pasted->GetLink(i)->GetOtherObject();
+        EXPECT_NE(std::find(added.begin(), added.end(), other), added.end()) << "joined to an original";
+    }
+    // The originals keep only their own connector.
+    EXPECT_EQ(left->GetLinkCount(), 1);
+    EXPECT_EQ(right->GetLinkCount(), 1);
 }
 
 // Paste In Place keeps the copies where the originals stand while that
