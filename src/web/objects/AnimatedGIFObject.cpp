@@ -220,6 +220,11 @@ DrawObject* AnimatedGIFObject::Clone() const
     return new AnimatedGIFObject(*this);
 }
 
+void AnimatedGIFObject::CreatePorts(PortArray& ports)
+{
+    AddDefaultPorts(ports);
+}
+
 void AnimatedGIFObject::RecalcBoundingBoxes()
 {
     DrawObject::RecalcBoundingBoxes();

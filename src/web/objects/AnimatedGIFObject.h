@@ -59,6 +59,8 @@ public:
     bool CapabilityN() const override;
     DrawObject* Clone() const override;
     void RecalcBoundingBoxes() override;
+    // Connectors join it at the middles of its box's sides.
+    void CreatePorts(PortArray& ports) override;
     UINT GetExportPrefixId() const override;
     void Serialize(CArchive& ar) override;
     bool GetProperties(IClassProperty* node) override;

@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "model/connect/Port.h"
 #include "model/Hyperlink.h"
 #include "model/webinfo/HtmlPlaceholders.h"
 #include "platform/common/ResourceStrings.h"
@@ -522,6 +524,21 @@ TEST(AnimatedGif, ThePictureGivesTheSizeAndTheDescription)
     EXPECT_EQ(frameless.GetSize(), CSize(100, 100));
 }
 
+TEST(AnimatedGif, ConnectorsJoinItAtTheMiddlesOfItsSides)
+{
+    Kernel::CPtr<AnimatedGIFResource> gif = ProgramGif(true);
+    AnimatedGIFObject object(gif.get());
+    const CRect box(object.GetBBox(true));
+    ASSERT_EQ(object.GetDefaultPortCount(), 4);
+    std::vector<CPoint> ports;
+    for (int i = 0; i < object.GetPortCount(); ++i)
+        ports.push_back(object.GetPort(i)->GetPosition());
+    const CPoint centre = box.CenterPoint();
+    for (const CPoint& side : {CPoint(centre.x, box.top), CPoint(centre.x, box.bottom), CPoint(box.left, centre.y),
+                               CPoint(box.right, centre.y)})
+        EXPECT_NE(std::find(ports.begin(), ports.end(), side), ports.end()) << side.x << "," << side.y;
+}
+
 TEST(AnimatedGif, OnlyAnotherAnimatedGifReplacesThePicture)
 {
     Kernel::CPtr<AnimatedGIFResource> first = ProgramGif(true);
@@ -539,8 +556,11 @@ TEST(AnimatedGifStoredForms, EverySchemaKeepsThePicture)
     Kernel::CPtr<AnimatedGIFResource> gif = ProgramGif(true);
     for (int schema : {2, 4}) {
         SCOPED_TRACE(schema);
+        // The object's ports name it: the written and the read object are
+        // mapped to the same place in the archive.
         const QByteArray bytes = ArchiveBytes([&](CArchive& ar) {
             AnimatedGIFObject drawable;
+            ar.MapObject(&drawable);
             drawable.DrawObject::Serialize(ar);
             int stored = schema;
             VCFF::SerializeSchema(ar, stored);
@@ -552,7 +572,11 @@ TEST(AnimatedGifStoredForms, EverySchemaKeepsThePicture)
             }
         });
         AnimatedGIFObject read;
-        EXPECT_EQ(ArchiveLoad(bytes, [&](CArchive& ar) { read.Serialize(ar); }), 0);
+        EXPECT_EQ(ArchiveLoad(bytes, [&](CArchive& ar) {
+                      ar.MapObject(&read);
+                      read.Serialize(ar);
+                  }),
+                  0);
         ASSERT_TRUE(read.GetResource());
         EXPECT_EQ(read.GetResource()->GetWidth(), gif->GetWidth());
     }
