@@ -9,6 +9,7 @@
 #include "model/Layer.h"
 #include "model/Selection.h"
 #include "model/Spread.h"
+#include "model/connect/ConnectorFixture.h"
 #include "model/SpreadArray.h"
 #include "model/shapes/QuickShape.h"
 #include "platform/common/VCCmdStack.h"
@@ -153,4 +154,54 @@ TEST_F(CtrlDragTest, ACancelledOrUnmovedCopyDragLeavesNothing)
     CtrlDrag(CPoint(0, 0));
     EXPECT_EQ(ObjectCount(), fixtureObjects + 2);
     EXPECT_EQ(harness.Document().GetCmdStack()->UndoSize(), 0);
+}
+
+// A connector copied with the two boxes it joins is joined to the copies;
+// the originals keep their own connector only.
+TEST_F(CtrlDragTest, ACopiedConnectorJoinsTheCopiedBoxes)
+{
+    const VorelGDI::CFillSolid fill(0x30C080u);
+    PolyCurveObject* from = ConnectorTests::MakeRect(CRect(300000, 100000, 360000, 160000));
+    PolyCurveObject* to = ConnectorTests::MakeRect(CRect(450000, 100000, 510000, 160000));
+    ConnectorObject* connector =
+        ConnectorTests::MakeConnector(CPoint(360000, 100000), CPoint(450000, 100000), ConnectorObject::Straight);
+    for (DrawObject* object : std::initializer_list<DrawObject*>{from, to, connector}) {
+        object->SetBrushFill(&fill);
+        layer->AppendChild(object);
+        object->GetBBox(true);
+    }
+    ConnectorTests::Join(connector, 0, from, 1, CPoint(360000, 100000));
+    ConnectorTests::Join(connector, 1, to, 0, CPoint(450000, 100000));
+    harness.View().RedrawAll(true);
+    Selection three(&harness.Document());
+    for (DrawObject* object : std::initializer_list<DrawObject*>{from, to, connector})
+        three.AddCollectedObject(object);
+    harness.View().SelectObjects(three, true, false);
+    harness.Settle();
+
+    const CPoint start = Centre(from), end(start.x, start.y + 150000);
+    SetScriptedModifiers(Qt::ControlModifier);
+    harness.PointerAt(start);
+    harness.MoveTo(start);
+    harness.Settle();
+    harness.QueueMove(end);
+    harness.Press(start, Qt::LeftButton, Qt::ControlModifier);
+    harness.MoveTo(CPoint(start.x, start.y + 75000));
+    harness.MoveTo(end);
+    harness.Release(end, Qt::LeftButton, Qt::ControlModifier);
+    harness.Settle();
+
+    const Selection& copies = *harness.View().GetSelection();
+    ASSERT_EQ(copies.GetCount(), 3);
+    ConnectorObject* copied = nullptr;
+    for (int i = 0; i < copies.GetCount(); ++i)
+        if (auto* found = dynamic_cast<ConnectorObject*>(copies.GetAt(i)))
+            copied = found;
+    ASSERT_NE(copied, nullptr);
+    ASSERT_NE(copied, connector);
+    ASSERT_GE(copied->GetLinkCount(), 2);
+    for (int i = 0; i < copied->GetLinkCount(); ++i)
+        EXPECT_TRUE(copies.Contains(copied->GetLink(i)->GetOtherObject())) << "joined to an original";
+    EXPECT_EQ(from->GetLinkCount(), 1);
+    EXPECT_EQ(to->GetLinkCount(), 1);
 }
