@@ -23,8 +23,7 @@ constexpr unsigned Packed(unsigned width, unsigned height)
 
 CXTPControl* ControlOf(CCmdUI* ui)
 {
-    auto* control = dynamic_cast<CXTPControlCmdUI*>(ui);
-    return control ? control->GetControl() : nullptr;
+    return CXTPControlCmdUI::ControlOf(ui);
 }
 }  // namespace
 

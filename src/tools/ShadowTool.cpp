@@ -3,8 +3,13 @@
 #include <QCursor>
 #include <QPainter>
 
+#include <QComboBox>
+#include <QTimer>
+#include <QWidget>
+
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "app/tile/TileEngine.h"
 #include "app/view/DornelView.h"
@@ -22,7 +27,11 @@
 #include "platform/gdi/CScreenRC.h"
 #include "platform/mfc/CCmdUI.h"
 #include "platform/mfc/DialogResults.h"
+#include "platform/ui/CXTPComboBoxWindow.h"
+#include "platform/ui/CXTPControlCmdUI.h"
+#include "platform/ui/CXTPControlComboBox.h"
 #include "platform/ui/CXTPCursorManager.h"
+#include "platform/ui/CXTPUnitEdit.h"
 #include "tools/gestures/ShadowGesture.h"
 
 IMPLEMENT_DYNCREATE(ShadowTool, SelectTool)
@@ -32,6 +41,10 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 // Shadow lengths are in 96ths of an inch.
 constexpr double kUnitsPerPixel = 750;
+// The Distance and Blur boxes show points.
+constexpr double kUnitsPerPoint = 1000;
+// The lock list's items, in the order of the locks.
+constexpr UINT kLockNames[] = {5443, 5444, 5445, 5446, 5442};
 constexpr double kMaxBlur = 200;
 constexpr int kHandlePixels = 6;
 constexpr int kHitPixels = 12;
@@ -805,6 +818,58 @@ void ShadowTool::RegisterCommands()
     map.OnCommand(kShadowColour, [this] { ChooseShadowColour(); });
     map.OnCommand(kMoreColours, [this] { ChooseShadowColour(); });
     map.OnUpdate(kRemove, [this](CCmdUI* ui) { ui->Enable(GetSingleObject() && GetParams().GetOn()); });
-    for (const UINT id : {kAngle, kBlur, kDistance, kIntensity, kOpacity, kShearX, kShearY, kLock, kShadowColour})
-        map.OnUpdate(id, [](CCmdUI* ui) { ui->Enable(TRUE); });
+    map.OnUpdate(kShadowColour, [](CCmdUI* ui) { ui->Enable(TRUE); });
+    // The boxes show the shadow unless they are being typed in; a typed
+    // value and a committed one both apply, and the repeats of one box
+    // make one step.
+    for (const UINT id : {kAngle, kBlur, kDistance, kIntensity, kOpacity, kShearX, kShearY}) {
+        map.OnUpdate(id, [this, id](CCmdUI* ui) {
+            ui->Enable(TRUE);
+            auto* edit = dynamic_cast<CXTPUnitEdit*>(CXTPControlCmdUI::ControlOf(ui));
+            if (edit && !(edit->GetWidget() && edit->GetWidget()->hasFocus()))
+                edit->SetValue(ShownValue(id));
+        });
+        for (const int code : {int(CXTPControlEdit::kNotifyCommitted), CXTPUnitEdit::kNotifyChanging})
+            map.OnNotify(id, code, [this, id](CmdNotifyInfo& info) {
+                const auto* edit = dynamic_cast<const CXTPUnitEdit*>(static_cast<CXTPControl*>(info.m_pData));
+                double value = 0;
+                if (edit && edit->GetValue(value) && std::fabs(value - ShownValue(id)) > 1e-9)
+                    EditParameter(id, id == kDistance || id == kBlur ? value * kUnitsPerPoint : value);
+                info.m_lResult = 1;
+            });
+    }
+    // The lock list, filled once, shows the lock.
+    map.OnUpdate(kLock, [this](CCmdUI* ui) {
+        ui->Enable(TRUE);
+        auto* box = dynamic_cast<CXTPControlComboBox*>(CXTPControlCmdUI::ControlOf(ui));
+        if (!box)
+            return;
+        if (box->GetCount() != int(std::size(kLockNames))) {
+            box->ResetContent();
+            for (const UINT name : kLockNames)
+                box->AddString(LoadResString(name).ToQString());
+        }
+        box->SetCurSel(std::max(m_nLock, int(LockCentre)));
+    });
+    for (const int code : {int(CXTPComboBoxWindow::kNotifyCloseUp), int(CXTPComboBoxWindow::kNotifyChosen),
+                           int(CXTPControl::kNotifyExecuted)})
+        map.OnNotify(kLock, code, [this](CmdNotifyInfo& info) {
+            const auto* box = dynamic_cast<const CXTPControlComboBox*>(static_cast<CXTPControl*>(info.m_pData));
+            // The list's own row: the control learns of the choice after
+            // its notification.
+            const auto* list = box ? qobject_cast<const QComboBox*>(box->GetWidget()) : nullptr;
+            const int chosen = list ? list->currentIndex() : box ? box->GetCurSel() : -1;
+            // Changing the lock rebuilds the bar, list and all: not while the
+            // list is telling of the choice.
+            if (chosen >= 0 && chosen != m_nLock)
+                if (DornelView* view = GetDornelView())
+                    QTimer::singleShot(0, view, [this, chosen] { ChangeLock(chosen); });
+            info.m_lResult = 1;
+        });
+}
+
+double ShadowTool::ShownValue(UINT id)
+{
+    const double value = GetParameterValue(id);
+    return id == kDistance || id == kBlur ? value / kUnitsPerPoint : value;
 }

@@ -60,6 +60,8 @@ public:
     // A value typed into one of the context toolbar's boxes (angle in
     // degrees, distance and blur in paper units, the rest in percent).
     void EditParameter(UINT id, double value);
+    // What the parameter's box shows (Distance and Blur in points).
+    double ShownValue(UINT id);
     // The value a context toolbar box shows.
     double GetParameterValue(UINT id);
     // An item of the Lock list.

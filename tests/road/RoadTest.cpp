@@ -521,6 +521,45 @@ void ObjectStylesStep(RoadProgram& program, const QString& window, const QRect& 
     SettledView(program);
 }
 
+// The Effects flyout's shadow tool on the selected curve: a drag makes its
+// shadow; 20 typed into the bar's Opacity box and Enter make it lighter;
+// Ctrl+Z twice and the pointer give the page back.
+void ShadowToolbarStep(RoadProgram& program, const QString& window, const QPoint& onCurve)
+{
+    const QImage plain = SettledView(program);
+    const QRect effectsFlyout = program.ButtonRect(34315);
+    ASSERT_FALSE(effectsFlyout.isEmpty()) << "the Tools bar shows the Effects flyout";
+    ASSERT_TRUE(program.Click(QPoint(effectsFlyout.right() - 3, effectsFlyout.center().y())));
+    SettledView(program);
+    const QRect shadowTool = program.ButtonRect(35224);
+    ASSERT_FALSE(shadowTool.isEmpty()) << "the flyout offers the shadow tool for the curve";
+    ASSERT_TRUE(program.Click(shadowTool.center()));
+    SettledView(program);
+    EXPECT_EQ(program.CurrentTool().toStdString(), "ShadowTool");
+    const QPoint from = program.ViewRect().topLeft() + onCurve;
+    ASSERT_TRUE(program.Drag(from, from + QPoint(30, 30)));
+    const QImage shadowed = SettledView(program);
+    Keep(shadowed, QStringLiteral("9-shadow-made"));
+    EXPECT_GT(ChangedPixels(PageArea(shadowed), PageArea(plain)), 30) << "the drag gives the curve a shadow";
+    const QRect opacity = program.ButtonRect(35019);
+    ASSERT_FALSE(opacity.isEmpty()) << "the shadow tool's bar shows the Opacity box";
+    ASSERT_TRUE(program.Click(opacity.center()));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+a")}));
+    ASSERT_TRUE(program.Type(window, QStringLiteral("20")));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Return")}));
+    const QImage lighter = SettledView(program);
+    Keep(lighter, QStringLiteral("9-shadow-lighter"));
+    EXPECT_GT(ChangedPixels(PageArea(lighter), PageArea(shadowed)), 15) << "the shadow is drawn lighter";
+    // Enter gave the keyboard back to the view.
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QRect pointer = program.ButtonRect(34993);
+    ASSERT_FALSE(pointer.isEmpty());
+    ASSERT_TRUE(program.Click(pointer.center()));
+    const QImage undone = SettledView(program);
+    Keep(undone, QStringLiteral("9-shadow-undone"));
+    EXPECT_LT(ChangedPixels(PageArea(undone), PageArea(plain)), 40) << "Ctrl+Z twice takes the shadow away";
+}
 } // namespace
 
 // A user's road through the program as `make run` starts it: open a site
@@ -1400,6 +1439,9 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         Keep(still, QStringLiteral("9-effects-closed"));
         EXPECT_NEAR(DarkPixels(still.copy(curveBox)), DarkPixels(flipped.copy(curveBox)), 20)
             << "the curve is drawn as before";
+        ShadowToolbarStep(program, window, nodes[1]);
+        if (HasFatalFailure())
+            return;
 
         // The Line tab, left of the Transparency tab: the pen's curve, chosen
         // by a click on its first segment (which its flip left in place),

@@ -11,3 +11,9 @@ UINT CXTPControlCmdUI::GetCommandID() const
 {
     return m_control.GetCommandID();
 }
+
+CXTPControl* CXTPControlCmdUI::ControlOf(CCmdUI* ui)
+{
+    auto* control = dynamic_cast<CXTPControlCmdUI*>(ui);
+    return control ? control->GetControl() : nullptr;
+}

@@ -13,6 +13,9 @@ public:
     explicit CXTPControlCmdUI(CXTPControl& control);
 
     CXTPControl* GetControl() const { return &m_control; }
+    // The control an update request is about, or null when it is not a
+    // control's.
+    static CXTPControl* ControlOf(CCmdUI* ui);
     UINT GetCommandID() const override;
 
 private:

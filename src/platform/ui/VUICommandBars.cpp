@@ -94,10 +94,12 @@ void VUICommandBars::DispatchCommand(CCmdTarget& target, UINT id)
 
 void VUICommandBars::Execute(CCmdTarget& target, CXTPControl& control)
 {
+    // The target may rebuild the bar when it hears of the execution.
+    const UINT command = control.GetCommandID();
     CmdNotifyInfo info;
     info.m_pData = &control;
     Send(target, control.GetID(), CXTPControl::kNotifyExecuted, &info);
-    DispatchCommand(target, control.GetCommandID());
+    DispatchCommand(target, command);
 }
 
 bool VUICommandBars::Notify(UINT id, int code, void* data)

@@ -127,8 +127,7 @@ int BodySize(const ThreeDObject& object)
 
 CXTPControl* ControlOf(CCmdUI* ui)
 {
-    auto* control = dynamic_cast<CXTPControlCmdUI*>(ui);
-    return control ? control->GetControl() : nullptr;
+    return CXTPControlCmdUI::ControlOf(ui);
 }
 
 } // namespace

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolBar>
+#include <QWidgetAction>
+
+#include <cmath>
+#include <memory>
+
+#include "AppTestSupport.h"
+#include "app/CMainFrame.h"
+#include "app/DornelApp.h"
+#include "app/view/DornelView.h"
+#include "commands/DropShadowParams.h"
+#include "document/DornelDoc.h"
+#include "model/Layer.h"
+#include "model/Spread.h"
+#include "model/SpreadArray.h"
+#include "model/shapes/QuickShape.h"
+#include "platform/common/VCCmdStack.h"
+#include "platform/gdi/CFillSolid.h"
+#include "platform/geom/V2DLtTranslate.h"
+#include "support/view/ViewHarness.h"
+#include "tools/SelectTool.h"
+#include "tools/ShadowTool.h"
+
+namespace {
+
+// The shadow tool's bar in the main frame, on a selected square whose
+// shadow the tool has just made.
+class ShadowToolbarTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_app = m_env.MakeApp();
+        ASSERT_TRUE(m_app->InitInstance());
+        m_bar = m_app->GetMainFrame()->GetContextToolbar();
+        ASSERT_NE(m_bar, nullptr);
+        m_view = std::make_unique<ViewHarness>();
+        m_square = new QuickShape;
+        m_square->SetShapeType(0);
+        m_square->SetSize(CSize(120000, 120000));
+        m_square->SetTransform(V2DLtGeneral(V2DLtTranslate(200000, 250000)));
+        const VorelGDI::CFillSolid fill(0x3080C0u);
+        m_square->SetBrushFill(&fill);
+        m_view->Document().GetSpreads().GetAt(0)->GetNextLayer()->AppendChild(m_square);
+        m_view->UseTool(RUNTIME_CLASS(SelectTool));
+        m_view->View().SelectObject(m_square, true);
+        m_tool = dynamic_cast<ShadowTool*>(m_view->UseTool(RUNTIME_CLASS(ShadowTool)));
+        ASSERT_NE(m_tool, nullptr);
+        m_tool->ChangeLock(ShadowTool::LockCentre);
+        m_view->Document().GetCmdStack()->Clear();
+        m_routed = std::make_unique<RoutedToView>(*m_app, m_view->View());
+        m_view->View().UpdateContextToolbar(m_tool, true);
+        m_app->GetMainFrame()->OnIdleUpdateCmdUI();
+    }
+    void TearDown() override
+    {
+        m_routed.reset();
+        m_view.reset();
+        m_app->ExitInstance();
+    }
+    template <class Widget>
+    Widget* WidgetOf(UINT id)
+    {
+        for (QAction* action : m_bar->actions())
+            if (action->property("commandId").toUInt() == id)
+                if (auto* hosted = qobject_cast<QWidgetAction*>(action); hosted && hosted->defaultWidget()) {
+                    if (auto* widget = qobject_cast<Widget*>(hosted->defaultWidget()))
+                        return widget;
+                    return hosted->defaultWidget()->template findChild<Widget*>();
+                }
+        return nullptr;
+    }
+    void Type(UINT id, const QString& text)
+    {
+        QLineEdit* edit = WidgetOf<QLineEdit>(id);
+        ASSERT_NE(edit, nullptr) << id;
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+        m_view->Settle();
+    }
+    DropShadowParams Shadow() const
+    {
+        DropShadowParams params;
+        params.ReadFrom(*m_square);
+        return params;
+    }
+
+    AppTestEnvironment m_env;
+    std::unique_ptr<DornelApp> m_app;
+    QToolBar* m_bar = nullptr;
+    std::unique_ptr<ViewHarness> m_view;
+    std::unique_ptr<RoutedToView> m_routed;
+    QuickShape* m_square = nullptr;
+    ShadowTool* m_tool = nullptr;
+};
+
+} // namespace
+
+TEST_F(ShadowToolbarTest, TheBoxesShowTheShadowAndTypedValuesChangeIt)
+{
+    // Opacity and angle as percent and degrees; the distance in points.
+    const DropShadowParams made = Shadow();
+    QLineEdit* opacity = WidgetOf<QLineEdit>(35019);
+    QLineEdit* angle = WidgetOf<QLineEdit>(35008);
+    QLineEdit* distance = WidgetOf<QLineEdit>(35012);
+    ASSERT_TRUE(opacity && angle && distance);
+    EXPECT_NEAR(opacity->text().toDouble(), made.GetOpacity() * 100, 1e-3);
+    EXPECT_EQ(angle->text(), QStringLiteral("135"));
+    EXPECT_NEAR(distance->text().toDouble(), made.GetDistance() * 0.75, 1e-3);
+
+    // Three values typed into one box are one step; another box a second.
+    Type(35019, QStringLiteral("30"));
+    Type(35019, QStringLiteral("40"));
+    EXPECT_NEAR(Shadow().GetOpacity(), 0.4, 1e-9);
+    Type(35010, QStringLiteral("6"));
+    EXPECT_NEAR(Shadow().GetBlur(), 8, 1e-9) << "6 points are 8 pixels";
+    EXPECT_EQ(m_view->Document().GetCmdStack()->UndoSize(), 2);
+    ASSERT_TRUE(m_view->Document().GetCmdStack()->Undo());
+    ASSERT_TRUE(m_view->Document().GetCmdStack()->Undo());
+    EXPECT_NEAR(Shadow().GetOpacity(), made.GetOpacity(), 1e-9);
+}
+
+TEST_F(ShadowToolbarTest, TheLockListLocksTheShadowToAnEdge)
+{
+    auto* box = WidgetOf<QComboBox>(35017);
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->count(), 5);
+    EXPECT_EQ(box->itemText(0), QStringLiteral("Center"));
+    EXPECT_EQ(box->itemText(4), QStringLiteral("Bottom"));
+    EXPECT_EQ(box->currentIndex(), int(ShadowTool::LockCentre));
+    box->setCurrentIndex(int(ShadowTool::LockRight));
+    emit box->activated(int(ShadowTool::LockRight));
+    QCoreApplication::processEvents();
+    m_view->Settle();
+    EXPECT_EQ(Shadow().GetLock(), ShadowTool::LockRight);
+    EXPECT_EQ(m_tool->GetLock(), int(ShadowTool::LockRight));
+    EXPECT_EQ(m_view->Document().GetCmdStack()->UndoSize(), 1);
+    // The bar now offers the shear of a shadow locked to a side.
+    EXPECT_NE(WidgetOf<QLineEdit>(35024), nullptr);
+    EXPECT_EQ(WidgetOf<QLineEdit>(35008), nullptr);
+}
