@@ -185,7 +185,7 @@ void HTMLExportVisitor::CollectLinkAreas(LinkAreaList& areas, DrawObject* object
         GetOutlinePolygon(item, own);
         toPicture(own);
 
-        const Hyperlink* link = item->CanHaveHyperlink() ? item->GetHyperlink() : nullptr;
+        const Hyperlink* link = item->GetHyperlink();
         if (!link)
             for (DrawObject* group = item->GetParentGroup(); group; group = group->GetParentGroup())
                 if (!inRun(group) && group->GetHyperlink())

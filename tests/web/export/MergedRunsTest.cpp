@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "model/Hyperlink.h"
+#include "model/shapes/GroupObject.h"
 #include "model/shapes/HotSpot.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "platform/geom/V2DArrayPoint.h"
@@ -15,6 +16,7 @@
 #include "support/web/BrowserDom.h"
 #include "support/web/HtmlValidation.h"
 #include "web/export/OnePageSite.h"
+#include "web/export/WebPictureVisitor.h"
 #include "web/forms/WebFormObject.h"
 
 namespace {
@@ -285,5 +287,49 @@ TEST(MergedRunsTest, AttackStringsInAreaTitlesStayText)
         ASSERT_TRUE(match.hasMatch()) << areas[0].toStdString();
         EXPECT_EQ(Unescape(match.captured(1)), attack) << areas[0].toStdString();
         EXPECT_TRUE(IsValidHtml401(dir.File(QStringLiteral("index.html")))) << attack.toStdString();
+    }
+}
+
+// The picture wizard's list: what is published as a picture, and, when
+// asked, without the members of a group drawn as one picture.
+TEST(MergedRunsTest, NextPictureStepsOverMembersOfGroupsDrawnAsOnePicture)
+{
+    OnePageSite site;
+    auto* group = new GroupObject;
+    group->GetWebExportInfo(true)->SetTreeOutputType(2);
+    for (int left : {0, 60}) {
+        auto* box = new QuickShape;
+        box->SetShapeType(0);
+        box->SetSize(CSize(40 * kPx, 40 * kPx));
+        box->SetTransform(V2DLtTranslate(left * kPx, 0));
+        group->AppendChild(box);
+    }
+    group->SetTransform(V2DLtTranslate(100 * kPx, 100 * kPx));
+    site.Add(group);
+    QuickShape* loose = site.AddBox(400, 400, 50, 50, 0x0000FF);
+    auto* spot = new HotSpot;
+    spot->SetPolygon(V2DArrayPoint(CRect(0, 0, 30 * kPx, 30 * kPx), true));
+    site.Add(spot);
+
+    WebPictureVisitor pictures(&site.GetDocument());
+    pictures.VisitSpread(site.GetSpread());
+    ASSERT_EQ(pictures.GetPictures().size(), 4u) << "the group, its two members and the loose box";
+    struct Case
+    {
+        bool skipMerged;
+        std::vector<DrawObject*> walked;
+    };
+    DrawObject* first = static_cast<DrawObject*>(group->GetFirstChild());
+    DrawObject* second = static_cast<DrawObject*>(first->GetNextSibling());
+    const Case cases[] = {
+        {true, {group, loose}},
+        {false, {group, first, second, loose}},
+    };
+    for (const Case& c : cases) {
+        std::vector<DrawObject*> walked;
+        int index = 0;
+        while (DrawObject* next = pictures.NextPicture(index, c.skipMerged))
+            walked.push_back(next);
+        EXPECT_EQ(walked, c.walked) << c.skipMerged;
     }
 }

@@ -59,6 +59,7 @@ public:
 
     void Add(DrawObject* object) { m_pSpread->GetNextLayer()->AddObject(object, true); }
     Layer* GetLayer() { return m_pSpread->GetNextLayer(); }
+    Spread* GetSpread() { return m_pSpread; }
 
     // Publishes the page into the folder; the page's markup.
     QString Publish(const TempDir& dir)
