@@ -216,13 +216,13 @@ void HTMLExportVisitor::CollectLinkAreas(LinkAreaList& areas, DrawObject* object
             if (!text.IsEmpty())
                 areas.AddArea(visible, nullptr, text,
                               std::make_unique<WebEditCommandExportOptions>(item, kExportOptionsTextPage), false);
-            // Links in the flattened text, each where its lines lie.
+            // Links in the flattened text, each where its lines lie (text
+            // along a path has no lines to place them by).
             HyperLinkVisitor links(m_pDocument, 1, false, true);
+            const bool alongPath = dynamic_cast<PathTextObject*>(item) != nullptr;
             if (auto* table = dynamic_cast<TableObject*>(item))
                 links.ClearAndVisitTable(table);
-            else if (auto* path = dynamic_cast<PathTextObject*>(item))
-                links.ClearAndVisitPathText(path);
-            else if (auto* art = dynamic_cast<ArtTextObject*>(item))
+            else if (auto* art = dynamic_cast<ArtTextObject*>(item); art && !alongPath)
                 links.ClearAndVisitArtText(art);
             else if (auto* frame = dynamic_cast<Frame*>(item))
                 links.ClearAndVisitFrame(frame);
