@@ -113,14 +113,13 @@ void HTMLExportVisitor::WriteMergedRuns(const HTMLExportOptimiseVisitor& optimis
         m_pMergeRun = &objects;
         m_bPictureWithoutText = textOver;
         {
-            const auto restore = qScopeGuard([this] {
-                m_pMergeRun = nullptr;
-                m_bPictureWithoutText = false;
-            });
+            const auto restore = qScopeGuard([this] { m_pMergeRun = nullptr; });
             const QUuid format = run->IsJpeg() ? VorelGDI::CLtBitmap::JpegContainerFormat : QUuid();
             const CRect rect = run->GetRect();
             WritePicture(top, format, 0, &rect);
         }
+        // The text's columns know from the flag that its picture has its id.
+        const auto restore = qScopeGuard([this] { m_bPictureWithoutText = false; });
         if (textOver) {
             auto* text = static_cast<TextObject*>(top);
             auto* table = dynamic_cast<TableObject*>(top);

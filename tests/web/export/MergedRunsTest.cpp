@@ -6,7 +6,17 @@
 
 #include <functional>
 
+#include "document/DornelDoc.h"
 #include "model/Hyperlink.h"
+#include "model/text/Frame.h"
+#include "platform/gdi/CFillSolid.h"
+#include "platform/geom/V2DLtGeneral.h"
+#include "platform/geom/V2DLtRotate.h"
+#include "platform/story/atts/AttTypes.h"
+#include "platform/story/atts/CGlyphAttsDelta.h"
+#include "platform/story/atts/CHyperLinkAtt.h"
+#include "platform/story/text/CParagraph.h"
+#include "platform/story/text/CStory.h"
 #include "model/shapes/GroupObject.h"
 #include "model/shapes/HotSpot.h"
 #include "model/webinfo/WebExportInfo.h"
@@ -331,5 +341,53 @@ TEST(MergedRunsTest, NextPictureStepsOverMembersOfGroupsDrawnAsOnePicture)
         while (DrawObject* next = pictures.NextPicture(index, c.skipMerged))
             walked.push_back(next);
         EXPECT_EQ(walked, c.walked) << c.skipMerged;
+    }
+}
+
+// Links inside text keep their places: text drawn into the picture gives
+// areas for them; text written as HTML over the picture carries its own
+// links and gives none.
+TEST(MergedRunsTest, TextLinksBecomeAreasOnlyWhenTheTextIsDrawn)
+{
+    struct Case
+    {
+        const char* what;
+        bool rotated;
+        bool area;
+    };
+    const Case cases[] = {
+        {"text written as HTML over the box", false, false},
+        {"turned text, drawn into the picture", true, true},
+    };
+    for (const Case& c : cases) {
+        OnePageSite site;
+        DornelDoc& document = site.GetDocument();
+        site.AddBox(100, 100, 240, 160, 0x00FFFF);
+        auto* text = new Frame;
+        text->AttachStoryLayout(document.GetStoryRoot(), nullptr);
+        text->SetSize(CSize(200 * kPx, 60 * kPx));
+        text->SetColumnCount(1);
+        text->SetText(CString(u"go there now"));
+        const VorelGDI::CFillSolid fill(0xFFFFFF);
+        text->SetBrushFill(&fill);
+        const Kernel::CPtr<Story::CHyperLinkAtt> link(new Story::CHyperLinkAtt(Story::GlyphHyperLink::Url));
+        link->SetString(CString(u"http://example.org/word"));
+        Story::CGlyphAttsDelta linked;
+        linked.Add(Story::GlyphAtt::HyperLink, Kernel::CPtr<const Story::CAtt>(link.get()));
+        text->GetStory(0)->GetParagraph(0)->ApplyGlyphDelta(3, 8, linked);
+        V2DLtGeneral place = c.rotated ? V2DLtGeneral(V2DLtRotate(1000)) : V2DLtGeneral();
+        place += V2DLtTranslate(120 * kPx, 140 * kPx);
+        text->SetTransform(place);
+        site.Add(text);
+        TempDir dir;
+        const QString page = site.Publish(dir);
+        EXPECT_EQ(ImagesOf(page).size(), 1) << c.what << "\n" << page.toStdString();
+        const QStringList areas = AreasOf(page);
+        EXPECT_EQ(areas.size(), c.area ? 1 : 0) << c.what << "\n" << page.toStdString();
+        if (c.area && !areas.isEmpty())
+            EXPECT_TRUE(areas[0].contains(QStringLiteral("href=\"http://example.org/word\""))) << areas[0].toStdString();
+        // Either way the link leads from the page once.
+        EXPECT_EQ(page.count(QStringLiteral("http://example.org/word")), 1) << c.what << "\n" << page.toStdString();
+        EXPECT_TRUE(IsValidHtml401(dir.File(QStringLiteral("index.html")))) << c.what;
     }
 }
