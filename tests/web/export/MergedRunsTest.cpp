@@ -17,6 +17,9 @@
 #include "platform/story/atts/CHyperLinkAtt.h"
 #include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CStory.h"
+#include "platform/raster/CLayerEffects.h"
+#include "platform/raster/CShadowEffect.h"
+#include "web/objects/IFrameObject.h"
 #include "model/shapes/GroupObject.h"
 #include "model/shapes/HotSpot.h"
 #include "model/webinfo/WebExportInfo.h"
@@ -390,4 +393,34 @@ TEST(MergedRunsTest, TextLinksBecomeAreasOnlyWhenTheTextIsDrawn)
         EXPECT_EQ(page.count(QStringLiteral("http://example.org/word")), 1) << c.what << "\n" << page.toStdString();
         EXPECT_TRUE(IsValidHtml401(dir.File(QStringLiteral("index.html")))) << c.what;
     }
+}
+
+// A group drawn whole for its effects, though one of its members is no
+// fixed graphic, is written as one picture with a warning that says so.
+TEST(MergedRunsTest, AGroupWithEffectsOverAFrameOfAnotherPageWarns)
+{
+    OnePageSite site;
+    auto* group = new GroupObject;
+    group->GetWebExportInfo(true)->SetTreeOutputType(1);
+    auto* box = new QuickShape;
+    box->SetShapeType(0);
+    box->SetSize(CSize(40 * kPx, 40 * kPx));
+    group->AppendChild(box);
+    auto* frame = new IFrameObject;
+    frame->FitToRect(CRect(50 * kPx, 0, 90 * kPx, 40 * kPx), false);
+    group->AppendChild(frame);
+    group->SetTransform(V2DLtTranslate(100 * kPx, 100 * kPx));
+    CShadowEffect shadow;
+    shadow.SetAngleAndDistance(0.75, 6);
+    group->GetEffects(true)->SetEffect(shadow);
+    site.Add(group);
+    TempDir dir;
+    const QString page = site.Publish(dir);
+    EXPECT_EQ(ImagesOf(page).size(), 1) << page.toStdString();
+    EXPECT_FALSE(page.contains(QStringLiteral("<iframe"))) << page.toStdString();
+    const std::vector<std::pair<int, CString>> warned{
+        {5, CString(u"A group object is being written as a single graphic. It contains one or more objects that are "
+                    u"not suitable for drawing as fixed graphics and so will not work correctly.")}};
+    EXPECT_EQ(site.GetWarnings(), warned);
+    EXPECT_TRUE(IsValidHtml401(dir.File(QStringLiteral("index.html"))));
 }
