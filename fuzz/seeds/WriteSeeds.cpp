@@ -133,6 +133,7 @@
 #include "model/forms/NameValueList.h"
 #include "model/links/ECommActionInfo.h"
 #include "model/webinfo/WebPopupInfo.h"
+#include "web/export/WebNavMenuProperties.h"
 #include "document/DocSignature.h"
 #include "platform/common/VCFFStorage.h"
 #include "model/resources/ResourceManager.h"
@@ -1524,6 +1525,42 @@ void BorderSeeds()
 }
 
 } // namespace
+
+// Navigation-menu settings in both forms: with colours and a font, with
+// the defaults, and an archive of the oldest form that names its font by
+// a word.
+void NavMenuSettingsSeeds()
+{
+    WebNavMenuProperties menu;
+    menu.SetFontName(u"Verdana");
+    menu.m_nTextStyle = 3;
+    menu.m_nFirstPopup = 2;
+    const VorelGDI::CRGBColour red(0x0000FF);
+    const VorelGDI::CRGBColour grey(0x808080);
+    menu.SetColour(WebNavMenuProperties::BorderColour, &red);
+    menu.SetColour(WebNavMenuProperties::MenuColour, &grey);
+    Seed("nav_menu_settings", "coloured", ArchiveObject(&menu), 0);
+    Seed("nav_menu_settings", "coloured.xml", PropertiesObject(menu), 1);
+    WebNavMenuProperties plain;
+    Seed("nav_menu_settings", "defaults", ArchiveObject(&plain), 0);
+    Seed("nav_menu_settings", "defaults.xml", PropertiesObject(plain), 1);
+    // Schema 3: opacity, enabled, border and font size, then the font word
+    // (7: the third installed font), then the seven colours (none).
+    Seed("nav_menu_settings", "schema-3", Archive([](CArchive& ar) {
+             ar.WriteClass(RUNTIME_CLASS(WebNavMenuProperties));
+             VCFF::SerializeSchema(ar, 0, 3);
+             LONG opacity = 80;
+             bool enabled = true;
+             int border = 2, size = 8500, font = 7;
+             VCFF::Serialize(ar, opacity);
+             VCFF::Serialize(ar, enabled);
+             VCFF::SerializeAsWord(ar, border);
+             VCFF::SerializeAsWord(ar, size);
+             VCFF::SerializeAsWord(ar, font);
+             for (int i = 0; i < WebNavMenuProperties::ColourCount; ++i)
+                 ar.WriteObject(nullptr);
+         }), 0);
+}
 
 void LinkSeeds()
 {
@@ -3200,6 +3237,7 @@ int main(int argc, char** argv)
     ColourSchemeSeeds();
     PictureSeeds();
     LinkSeeds();
+    NavMenuSettingsSeeds();
     PageHintSeeds();
     ClipboardSeeds();
     FillThumbnailSeeds();

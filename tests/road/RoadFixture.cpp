@@ -2,8 +2,11 @@
 
 #include <QString>
 
+#include <utility>
+
 #include "document/DornelDoc.h"
 #include "model/ColourScheme.h"
+#include "model/Hyperlink.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
 #include "model/docmodel/DocModel.h"
@@ -12,10 +15,12 @@
 #include "model/styles/ObStyleCategory.h"
 #include "model/styles/ObStyleSheet.h"
 #include "model/pictures/BitmapObjectTestSupport.h"
+#include "model/shapes/QuickShape.h"
 #include "model/tables/CTableProxy.h"
 #include "model/tables/TableObject.h"
 #include "model/text/Frame.h"
 #include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/CLineStyleNone.h"
 #include "platform/story/atts/AttTypes.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
 #include "platform/story/style/CStyle.h"
@@ -121,6 +126,29 @@ bool WriteRoadSite(const QString& path)
         note->SetText(CString(QStringLiteral("This is page %1.").arg(page + 1)));
         Place(note, spread, 60, 60);
         spread.GetNextLayer()->AddObject(note, true);
+    }
+    // Page 2: two linked boxes, the second mostly over the first, which the
+    // site publishes as one picture with an area for each link.
+    {
+        Spread& second = *document.GetSpreadOfPage(1);
+        const std::pair<int, const char16_t*> boxes[] = {{400, u"http://example.org/road-lower"},
+                                                         {420, u"http://example.org/road-upper"}};
+        DWORD colour = 0xF0D0A0;
+        for (const auto& [left, url] : boxes) {
+            auto* box = new QuickShape;
+            box->SetShapeType(0);
+            box->SetSize(CSize(120 * kPx, 100 * kPx));
+            const VorelGDI::CFillSolid fill(colour);
+            box->SetBrushFill(&fill);
+            const VorelGDI::CLineStyleNone none;
+            box->SetLineStyle(&none);
+            auto* link = new Hyperlink;
+            link->SetURL(CString(url));
+            box->SetHyperlink(link);
+            Place(box, second, left, left + 10);
+            second.GetNextLayer()->AddObject(box, true);
+            colour = 0xA0F0D0;
+        }
     }
     // An object style with a wide drop shadow, for the Styles tab to apply.
     {

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QRect>
+#include <QRegularExpression>
 
 #include "RoadDriver.h"
 #include "app/cmdtargets/WizardModeCmdTarget.h"
@@ -247,6 +248,26 @@ void HtmlCodeUndoStep(RoadProgram& program, const QString& window, const QString
     const QRect fragment(kRulers + 340, kRulers + 130, 280, 360);
     EXPECT_LT(ChangedPixels(undone.copy(fragment), before.copy(fragment)), 50)
         << "Ctrl+Z takes the code and the fragment away";
+}
+
+// The site's second page holds two linked boxes, one mostly over the
+// other: the publish wrote them as one picture file whose map leads to
+// both links.
+void MergedPicturesStep(const QString& folder)
+{
+    QString merged;
+    for (const QString& name : QDir(folder).entryList({QStringLiteral("*.html")}, QDir::Files))
+        if (const QByteArray page = Bytes(QDir(folder).filePath(name)); page.contains("road-upper"))
+            merged = QString::fromUtf8(page);
+    ASSERT_FALSE(merged.isEmpty()) << "a page carries the boxes' links";
+    static const QRegularExpression image(QStringLiteral("<img src=\"([^\"]*)\"[^>]* usemap=\"#(map\\d+)\""));
+    const QRegularExpressionMatch match = image.match(merged);
+    ASSERT_TRUE(match.hasMatch()) << "the boxes are one picture with a map\n" << merged.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(QDir(folder).filePath(match.captured(1)))) << "its file is written";
+    EXPECT_EQ(merged.count(QStringLiteral("<img ")), 1) << "one picture on the page: " << merged.toStdString();
+    EXPECT_EQ(merged.count(QStringLiteral("<area ")), 2) << "an area for each link";
+    EXPECT_TRUE(merged.contains(QStringLiteral("href=\"http://example.org/road-lower\"")));
+    EXPECT_TRUE(merged.contains(QStringLiteral("href=\"http://example.org/road-upper\"")));
 }
 
 // The placed rollover selected: Edit > Image Export Options opens its
@@ -1793,6 +1814,7 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         if (HasFatalFailure())
             return;
         HtmlCodeUndoStep(program, window, dir.File(QStringLiteral("published-again")), beforeCode);
+        MergedPicturesStep(dir.File(QStringLiteral("published-again")));
         if (HasFatalFailure())
             return;
 

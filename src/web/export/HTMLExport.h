@@ -33,6 +33,7 @@ class HTMLAnnotationListOwner;
 class HTMLExportFile;
 class HTMLExportTarget;
 class HTMLExportVisitor;
+class LinkAreaList;
 class HtmlTempExportData;
 class Hyperlink;
 class Spread;
@@ -299,6 +300,9 @@ public:
     // The start tag of a link with the address as typed, or, without an
     // address, of a span; true when a link was opened.
     bool WriteLinkOrSpanStart(const Hyperlink* link, const CString& extraAttributes, WebEditCommand* command);
+    // The map of a flattened picture's areas into the body, the last area
+    // first; its name ("map" and the page's map counter).
+    CString WriteImageMap(const LinkAreaList& areas);
 
     // The address of the current page's parent, first child, previous or
     // next page (an outside link node by its own link), or of the browser's

@@ -165,7 +165,8 @@ bool HTMLExportGlyphObjectVisitor::IsInlineWriter() const
 // ---------------------------------------------------------------- the image element
 
 void HTMLExportGlyphObjectVisitor::WriteImageElement(DrawObject* object, const CRect& pixels,
-                                                     const CString& imagePath, bool, int flags, const CString*,
+                                                     const CString& imagePath, bool, int flags,
+                                                     const LinkAreaList*, const CString*,
                                                      const CString* extraAttributes)
 {
     if (!object)

@@ -38,7 +38,7 @@ public:
     void CollectObjectsBelow(DrawObject* object, const CRect& rect, std::vector<DrawObject*>& objects) override;
     Story::CLogPos GetTextPosition() const override;
     void WriteImageElement(DrawObject* object, const CRect& pixels, const CString& imagePath, bool pngFixAllowed,
-                           int flags, const CString* name = nullptr,
+                           int flags, const LinkAreaList* areas = nullptr, const CString* name = nullptr,
                            const CString* extraAttributes = nullptr) override;
     CObject* GetCodeItemOwner(CObject* owner) override;
     DrawObject* GetHostObject(DrawObject* object) override;

@@ -137,19 +137,6 @@ bool HTMLExportVisitor::SaveBitmapOutsideLock(const VorelGDI::CLtBitmap& bitmap,
     return RunOutsideDrawingLock(path, [&] { return SaveBitmap(bitmap, path, format, jpegCompression); });
 }
 
-int HTMLExportVisitor::VisitSpread(Spread* spread)
-{
-    m_bMapScriptWritten = false;
-    // Merged picture runs come with the optimising walk; until then every
-    // mode writes the objects one by one.
-    return Visitor::VisitSpread(spread);
-}
-
-int HTMLExportVisitor::WalkSubtree(Tree* node)
-{
-    return Visitor::WalkSubtree(node);
-}
-
 int HTMLExportVisitor::VisitNode(Tree* node)
 {
     EnsureDrawingLock();

@@ -20,6 +20,8 @@ class HTMLAnnotationListOwner;
 class HTMLExport;
 class Hyperlink;
 class HyperlinkTree;
+class HTMLExportOptimiseVisitor;
+class LinkAreaList;
 struct PictureOptions;
 class WebEditCommand;
 class WebExportInfo;
@@ -202,9 +204,11 @@ public:
     // The placeholder words of an alternative or title text replaced by
     // the object's, page's and site's values, unescaped.
     CString ExpandTextPlaceholders(const CString& text, DrawObject* object, const CRect& pixels);
+    // With link areas the picture takes their anchor name, whole-picture
+    // link and image map.
     virtual void WriteImageElement(DrawObject* object, const CRect& pixels, const CString& imagePath,
-                                   bool pngFixAllowed, int flags, const CString* name = nullptr,
-                                   const CString* extraAttributes = nullptr);
+                                   bool pngFixAllowed, int flags, const LinkAreaList* areas = nullptr,
+                                   const CString* name = nullptr, const CString* extraAttributes = nullptr);
     // Draws the current page's background into the surface.
     virtual void DrawPageBackground(VorelGDI::CRenderContextStack& surface, DrawObject* object);
     // The context code items are written with.
@@ -300,6 +304,16 @@ public:
     // was drawn (it stays empty when the resource's own file was used).
     bool WriteResourcePicture(DrawObject* object, CString* renderedWebPath = nullptr);
     int VisitGroup(DrawObject* group);
+
+    // ---- merged runs (HTMLExportVisitorMergedRuns.cpp)
+    // Whether page, layer and group walks go through the optimiser.
+    bool IsOptimisingWalk() const;
+    // Each run the optimiser found: one object through its own visit, more
+    // as one picture of the run (with the top object's text over it).
+    void WriteMergedRuns(const HTMLExportOptimiseVisitor& optimiser);
+    // The links, titles and anchors of the objects that show in the
+    // picture (page pixels), in picture pixels.
+    void CollectLinkAreas(LinkAreaList& areas, DrawObject* object, const CRect& picture);
     // The frame every control shares around its element.
     int WriteFormControl(WebFormBaseObject* control, const std::function<void(const CRect&)>& writeElement);
     // A control's text as an attribute value or element content: escaped,
@@ -367,7 +381,9 @@ public:
 protected:
     // The image's title and alternative text (the settings' or the
     // defaults), placeholders expanded, escaped.
-    void WriteTitleAndAlt(DrawObject* object, const WebExportInfo* settings, const CRect& pixels);
+    // A picture with link areas takes the title of its whole-picture link.
+    void WriteTitleAndAlt(DrawObject* object, const WebExportInfo* settings, const CRect& pixels,
+                          const CString* areasTitle = nullptr);
     // Opens the object's link; false when nothing was written.
     bool WriteLinkStart(DrawObject* object, const Hyperlink* link, const CString& extra);
     // The object drawn as its picture, with its comment, code files and

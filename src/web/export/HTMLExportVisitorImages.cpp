@@ -26,6 +26,7 @@
 #include "web/export/HTMLExportTarget.h"
 #include "web/export/HtmlEscape.h"
 #include "web/export/HtmlTextHelpers.h"
+#include "web/export/LinkAreaList.h"
 
 namespace {
 
@@ -44,8 +45,8 @@ constexpr int kWarningSurface = 8;
 } // namespace
 
 void HTMLExportVisitor::WriteImageElement(DrawObject* object, const CRect& pixels, const CString& imagePath,
-                                          bool pngFixAllowed, int flags, const CString* name,
-                                          const CString* extraAttributes)
+                                          bool pngFixAllowed, int flags, const LinkAreaList* areas,
+                                          const CString* name, const CString* extraAttributes)
 {
     (void)pngFixAllowed;
     if (!object)
@@ -61,14 +62,18 @@ void HTMLExportVisitor::WriteImageElement(DrawObject* object, const CRect& pixel
     }
     m_pExporter->BeginObjectDiv(pixels, object, object, flags, CString(), CString());
 
-    const CString& anchor = object->GetAnchorName();
+    const bool withAreas = areas && !areas->IsEmpty();
+    const CString& anchor = withAreas ? areas->GetAnchorName() : object->GetAnchorName();
     if (!anchor.IsEmpty())
         body->WriteFormat(u"<a name=\"%s\"></a>\r\n",
                           EscapeForContext(anchor, EscapeContext::Attribute, codePage));
 
     bool openedLink = false;
     CString heldAttributes;
-    if (const Hyperlink* link = GetLinkOfSelfOrAncestor(object)) {
+    CString mapName;
+    if (withAreas && areas->HasAreas())
+        mapName = m_pExporter->WriteImageMap(*areas);
+    if (const Hyperlink* link = areas ? areas->GetWholeLink() : GetLinkOfSelfOrAncestor(object)) {
         openedLink = WriteLinkStart(object, link, extraAttributes ? *extraAttributes : CString());
     } else if (name && extraAttributes) {
         heldAttributes = *extraAttributes;
@@ -93,9 +98,13 @@ void HTMLExportVisitor::WriteImageElement(DrawObject* object, const CRect& pixel
         if (WebExportInfo* groupSettings = group->GetWebExportInfo(false);
             groupSettings && groupSettings->GetTreeOutputType() == kSingleGraphic)
             settings = groupSettings;
-    WriteTitleAndAlt(object, settings, pixels);
+    // The whole-picture link's title, when there is one: an anchor alone
+    // does not take the picture's own title away.
+    WriteTitleAndAlt(object, settings, pixels, withAreas && areas->GetWholeLink() ? &areas->GetWholeText() : nullptr);
     if (!heldAttributes.IsEmpty())
         body->WriteFormat(u" %s", heldAttributes);
+    if (!mapName.IsEmpty())
+        body->WriteFormat(u" usemap=\"#%s\"", EscapeForContext(mapName, EscapeContext::Attribute, codePage));
     // The transparency work-around of old browsers was an attribute HTML 4
     // does not have: nothing is written for it; the setting stays.
     if (codeItems)
@@ -108,12 +117,15 @@ void HTMLExportVisitor::WriteImageElement(DrawObject* object, const CRect& pixel
         body->WriteAnnotation(object, kPlacementPostamble, context, CString(u"\r\n"));
 }
 
-void HTMLExportVisitor::WriteTitleAndAlt(DrawObject* object, const WebExportInfo* settings, const CRect& pixels)
+void HTMLExportVisitor::WriteTitleAndAlt(DrawObject* object, const WebExportInfo* settings, const CRect& pixels,
+                                         const CString* areasTitle)
 {
     const CString alt = ExpandTextPlaceholders(
         settings && !settings->GetUseDefaultAltText() ? settings->GetAltText() : GetAltText(m_pDocument, object, true),
         object, pixels);
-    const CString title = settings ? ExpandTextPlaceholders(settings->GetTitleText(), object, pixels) : CString();
+    const CString title = areasTitle ? *areasTitle
+                          : settings ? ExpandTextPlaceholders(settings->GetTitleText(), object, pixels)
+                                     : CString();
     const UINT codePage = m_pExporter->GetCodePage();
     m_pExporter->GetBodyTarget()->WriteFormat(u" title=\"%s\" alt=\"%s\"",
                                               EscapeForContext(title, EscapeContext::Attribute, codePage),

@@ -2,6 +2,8 @@
 // files and the picture route every drawn object takes.
 
 #include "web/export/HTMLExportVisitor.h"
+#include "web/export/HTMLExportOptimiseVisitor.h"
+#include "web/export/LinkAreaList.h"
 
 #include <QDir>
 #include <QFile>
@@ -439,7 +441,13 @@ bool HTMLExportVisitor::WritePicture(DrawObject* object, const QUuid& formatOver
     CRect pixels;
     if (linkRect ? !ClipToPage(*linkRect, pixels, false) : !GetPictureRect(object, pixels))
         return false;
-    // The link areas of flattened pictures come with image maps.
+    // What the picture shows keeps its links, titles and anchors.
+    LinkAreaList areas;
+    const bool withAreas = !name && !object->GetAnchorPlaceHolder() && !IsInlineWriter();
+    if (withAreas) {
+        CollectLinkAreas(areas, object, pixels);
+        areas.KeepWithin(CRect(0, 0, pixels.Width(), pixels.Height()));
+    }
     CString url;
     if (!readyPath) {
         PictureOptions options = PictureOptions::FromSite(m_pDocument);
@@ -454,7 +462,7 @@ bool HTMLExportVisitor::WritePicture(DrawObject* object, const QUuid& formatOver
         url = *readyPath;
     }
     WriteImageElement(object, pixels, url, m_pDocument->GetWebPictureOptions()->GetExportTransparentPNGs(),
-                      flags, name, extraAttributes);
+                      flags, withAreas ? &areas : nullptr, name, extraAttributes);
     return true;
 }
 
@@ -602,6 +610,12 @@ int HTMLExportVisitor::VisitGroup(DrawObject* group)
             m_pExporter->GetWarnings().Add(kWarningGroup, LoadResString(kGroupAsOneGraphic),
                                            new WebEditCommandExportOptions(group, 1));
         mode = GroupSingleGraphic;
+    }
+    if (mode == GroupOptimised && !IsInlineWriter()) {
+        HTMLExportOptimiseVisitor optimiser(this, false);
+        optimiser.RunGroup(group);
+        WriteMergedRuns(optimiser);
+        return Visitor::SkipChildren;
     }
     if (mode != GroupSingleGraphic)
         return Visitor::Continue;

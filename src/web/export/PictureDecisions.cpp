@@ -16,6 +16,10 @@
 #include "model/resources/AnimatedGIFResource.h"
 #include "model/resources/ResourceHelpers.h"
 #include "model/shapes/GroupObject.h"
+#include "model/shapes/HotSpot.h"
+#include "model/shapes/PolyCurveObject.h"
+#include "model/text/CurveFrame.h"
+#include "model/text/ShapedFrame.h"
 #include "model/shapes/QuickShape.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "platform/gdi/BitmapResource.h"
@@ -26,6 +30,7 @@
 #include "platform/gdi/CTransparencyNone.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DPolyPolygon.h"
+#include "platform/geom/V2DShapeMan.h"
 #include "platform/kernel/RefRawData.h"
 
 namespace {
@@ -400,4 +405,78 @@ bool IsOutlineItsRectangle(const std::vector<CPoint>& polygon, const CRect& pixe
     const auto within = [](long value, long low, long high) { return value >= low && value <= high; };
     return within(box.left, -2, 1) && within(box.top, -2, 1) && std::abs(box.right - pixels.Width()) <= 2 &&
            std::abs(box.bottom - pixels.Height()) <= 2;
+}
+
+bool IsRectanglePolygon(const std::vector<CPoint>& polygon)
+{
+    return polygon.size() >= 4 && IsAxisRectangle(polygon);
+}
+
+namespace {
+
+void AddClosed(V2DPolyPolygon& out, std::vector<CPoint> points, const V2DLtGeneral& transform)
+{
+    if (points.size() < 3)
+        return;
+    if (points.front() != points.back())
+        points.push_back(points.front());
+    transform.ApplyTo(points.data(), static_cast<int>(points.size()));
+    out.AddPolygon(points.data(), static_cast<int>(points.size()));
+}
+
+void AddFirstPolygon(V2DPolyPolygon& out, const V2DOutline& outline, const V2DLtGeneral& transform)
+{
+    if (outline.IsEmpty() || outline.GetPolygons(0).IsEmpty())
+        return;
+    const V2DArrayPoint first = outline.GetPolygons(0).GetPolygon(0);
+    AddClosed(out, std::vector<CPoint>(first.GetData(), first.GetData() + first.GetSize()), transform);
+}
+
+void AddBox(V2DPolyPolygon& out, const CRect& box, const V2DLtGeneral& transform)
+{
+    AddClosed(out, {CPoint(box.left, box.top), CPoint(box.right, box.top), CPoint(box.right, box.bottom),
+                    CPoint(box.left, box.bottom)},
+              transform);
+}
+
+} // namespace
+
+void GetOutlinePolygon(DrawObject* object, V2DPolyPolygon& out)
+{
+    if (!object)
+        return;
+    const V2DLtGeneral world = object->GetWorldTransform();
+    if (dynamic_cast<GroupObject*>(object)) {
+        V2DPolyPolygon members;
+        for (Tree* child = object->GetFirstChild(); child; child = child->GetNextSibling())
+            if (auto* member = dynamic_cast<DrawObject*>(child)) {
+                V2DPolyPolygon outline;
+                GetOutlinePolygon(member, outline);
+                if (members.IsEmpty())
+                    members = outline;
+                else if (!outline.IsEmpty())
+                    V2DShapeMan::GpcPolygonClip(members, outline, members, V2DShapeMan::Union);
+            }
+        out += members;
+        return;
+    }
+    const std::size_t before = out.GetTotalPointCount();
+    if (auto* shape = dynamic_cast<QuickShape*>(object)) {
+        AddFirstPolygon(out, shape->GetShapeOutline(), world);
+    } else if (auto* curve = dynamic_cast<PolyCurveObject*>(object)) {
+        const V2DPolyPolygon& flat = curve->GetFlattenedOutline();
+        for (int i = 0; i < flat.GetCount(); ++i) {
+            const V2DArrayPoint polygon = flat.GetPolygon(i);
+            AddClosed(out, std::vector<CPoint>(polygon.GetData(), polygon.GetData() + polygon.GetSize()), world);
+        }
+    } else if (auto* shaped = dynamic_cast<ShapedFrame*>(object)) {
+        AddFirstPolygon(out, shaped->GetShapeOutline(), world);
+    } else if (auto* curveFrame = dynamic_cast<CurveFrame*>(object)) {
+        AddFirstPolygon(out, curveFrame->GetCurveOutline(), world);
+    } else if (auto* spot = dynamic_cast<HotSpot*>(object)) {
+        const V2DArrayPoint& polygon = spot->GetPolygon();
+        AddClosed(out, std::vector<CPoint>(polygon.GetData(), polygon.GetData() + polygon.GetSize()), world);
+    }
+    if (std::size_t(out.GetTotalPointCount()) == before)
+        AddBox(out, CRect(object->GetBaseBBox(true)), world);
 }

@@ -8,6 +8,7 @@
 #include "platform/mfc/CRect.h"
 
 class DrawObject;
+class V2DPolyPolygon;
 class WebExportInfo;
 
 namespace VorelGDI {
@@ -68,3 +69,12 @@ bool UseAlphaSurface(const QUuid& format, bool opaque, bool transparentPng);
 // Whether a closed polygon (in picture pixels) is the picture's rectangle
 // itself, within a pixel or two.
 bool IsOutlineItsRectangle(const std::vector<CPoint>& polygon, const CRect& pixels);
+
+// The object's outline as closed polygons in spread coordinates: a shape's
+// first polygon, a curve's flattened outline, a shaped or curve frame's
+// frame outline, a hot spot's polygon, the union of a group's members, and
+// the base box of anything else.
+void GetOutlinePolygon(DrawObject* object, V2DPolyPolygon& out);
+
+// Whether a closed polygon is an axis-aligned rectangle.
+bool IsRectanglePolygon(const std::vector<CPoint>& polygon);

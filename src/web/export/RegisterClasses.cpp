@@ -1,11 +1,12 @@
 // Adds this library's run-time classes to the by-name registry (an explicit
 // call, because static libraries drop object files nothing references).
 #include "platform/mfc/CObject.h"
+#include "web/export/WebNavMenuProperties.h"
 
 void RegisterWebExportClasses()
 {
     const CRuntimeClass* classes[] = {
-        nullptr,
+        RUNTIME_CLASS(WebNavMenuProperties),
     };
     for (const CRuntimeClass* cls : classes)
         if (cls)
