@@ -41,6 +41,29 @@
 #include "platform/story/selection/CSelection.h"
 #include "platform/ui/DialogService.h"
 #include "tools/text/StoryPublicationNavigator.h"
+#include "document/web/DocAssetManager.h"
+#include "model/Layer.h"
+#include "model/site/HyperlinkTree.h"
+#include "model/site/WebTree.h"
+#include "model/site/WebTreeHtmlPage.h"
+#include "model/webinfo/WebEditCommandEditHTML.h"
+#include "model/webinfo/WebEditCommandFormWizard.h"
+#include "model/webinfo/WebEditCommandHtmlPage.h"
+#include "model/webinfo/WebEditCommandNavBarStyleDocAsset.h"
+#include "model/webinfo/WebEditCommandNavTreeDocAsset.h"
+#include "platform/ui/CPropertySheet.h"
+#include "web/forms/WebFormButtonObject.h"
+#include "web/forms/WebFormEditObject.h"
+#include "web/forms/WebFormObject.h"
+#include "web/forms/ui/WebFormWizContents.h"
+#include "web/forms/ui/WebFormWizard.h"
+#include "web/navbars/assets/NavBarStyle.h"
+#include "web/navbars/assets/NavBarStyleDocAsset.h"
+#include "web/navbars/assets/NavTree.h"
+#include "web/navbars/assets/NavTreeDocAsset.h"
+#include "web/navbars/options/ScriptNavBarOptionTree.h"
+#include "web/navbars/ui/NavBarStyleEditDlgCDialog.h"
+#include "web/navbars/ui/NavTreeEditDlgCDialog.h"
 
 using namespace TextToolTests;
 
@@ -331,4 +354,128 @@ TEST_F(WebEditDisplayTest, ATextLinkIsEditedOverItsWholeRunAsOneStep)
     EXPECT_EQ(again.GetShown().size(), 1u);
     EXPECT_EQ(UndoCount(), steps + 1);
     EXPECT_FALSE(LinkedAt(*Story(), 1));
+}
+
+namespace {
+
+// A form on the third spread with an edit box and a submit button in it.
+WebFormObject* AddForm(DrawObject* after, WebFormButtonObject*& button)
+{
+    auto* form = new WebFormObject;
+    form->SetFormName(CString(u"contact"));
+    form->FitToRect(CRect(2000, 30000, 60000, 60000), false);
+    auto* layer = new Layer;
+    form->AppendChild(layer);
+    auto* name = new WebFormEditObject;
+    name->SetName(CString(u"name"));
+    name->FitToRect(CRect(3000, 31000, 30000, 38000), false);
+    layer->AppendChild(name);
+    button = new WebFormButtonObject;
+    button->SetButtonType(WebFormButtonType::Submit);
+    button->SetName(CString(u"send"));
+    button->FitToRect(CRect(3000, 40000, 30000, 48000), false);
+    layer->AppendChild(button);
+    after->InsertAfter(form);
+    return form;
+}
+
+} // namespace
+
+TEST_F(WebEditDisplayTest, EditOpensTheEditorsOfFormsNavigationAssetsHtmlAndExportOptions)
+{
+    WebFormButtonObject* button = nullptr;
+    WebFormObject* form = AddForm(Harness().Site().Find(u"K"), button);
+    Harness().Settle();
+    DocAssetManager* assets = DocAssetManager::Of(&Document());
+    Kernel::CPtr<NavTreeDocAsset> tree(new NavTreeDocAsset(assets));
+    {
+        std::unique_ptr<HyperlinkTree> links(new HyperlinkTree);
+        auto* navTree = new NavTree(links.get());
+        navTree->SetName(CString(u"Menu"));
+        tree->SetNavTree(navTree, true);
+    }
+    Kernel::CPtr<NavBarStyleDocAsset> style(new NavBarStyleDocAsset(assets));
+    {
+        auto* barStyle = new NavBarStyle;
+        barStyle->SetName(CString(u"Blue"));
+        barStyle->SetOptionTree(new ScriptNavBarOptionTree, true);
+        style->SetStyle(barStyle, true);
+    }
+    WebTree* htmlPage = new WebTreeHtmlPage(&Document(), 7);
+    htmlPage->SetTitle(CString(u"Imported"));
+    Document().GetFirstSiteNode()->AppendSibling(htmlPage);
+    DrawObject* box = Harness().Site().Find(u"E");
+    struct Case
+    {
+        const char* name;
+        std::function<WebEditCommand*()> make;
+        const char* window;
+        // Checks the window opened on the action's source.
+        std::function<void(QWidget&)> check;
+        DrawObject* selected;
+    };
+    const Case cases[] = {
+        {"form control", [button] { return new WebEditCommandFormWizard(button); }, "WebFormWizard",
+         [form](QWidget& window) {
+             auto& wizard = dynamic_cast<WebFormWizard&>(window);
+             EXPECT_EQ(wizard.GetForm(), form);
+             EXPECT_FALSE(wizard.IsNewForm());
+             const WebFormWizContents& contents = wizard.GetContentsPage();
+             const int row = contents.GetSelectedRow();
+             ASSERT_GE(row, 0);
+             EXPECT_EQ(contents.GetRows()[row].object->GetName(), CString(u"send")) << "the control's row is chosen";
+         },
+         button},
+        {"navigation tree", [this, tree] { return new WebEditCommandNavTreeDocAsset(&Document(), tree); },
+         "NavTreeEditDlgCDialog",
+         [](QWidget& window) {
+             EXPECT_EQ(dynamic_cast<NavTreeEditDlgCDialog&>(window).GetNameEdit()->text(), QStringLiteral("Menu"));
+         },
+         nullptr},
+        {"navigation bar style", [this, style] { return new WebEditCommandNavBarStyleDocAsset(&Document(), style); },
+         "NavBarStyleEditDlgCDialog",
+         [](QWidget& window) {
+             EXPECT_EQ(dynamic_cast<NavBarStyleEditDlgCDialog&>(window).GetNameEdit()->text(), QStringLiteral("Blue"));
+         },
+         nullptr},
+        {"html page", [htmlPage] { return new WebEditCommandHtmlPage(htmlPage); }, "WebHtmlPageDlg", {}, nullptr},
+        {"object html", [box] { return new WebEditCommandEditHTML(box, box); }, "HtmlCodeDlg", {}, box},
+        {"export options", [box] { return new WebEditCommandExportOptions(box, -1); }, "WebObjectPropSheet", {},
+         box},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::unique_ptr<WebEditCommand> action(c.make());
+        ASSERT_TRUE(action->CanEdit());
+        ScriptedDialogs dialogs;
+        dialogs.AnswerCancel(c.check);
+        const int steps = UndoCount();
+        action->Edit(m_navigator.get());
+        Harness().Settle();
+        ASSERT_EQ(dialogs.GetShown().size(), 1u);
+        EXPECT_EQ(dialogs.GetShown()[0].toStdString(), c.window);
+        EXPECT_EQ(UndoCount(), steps);
+        if (c.selected)
+            EXPECT_EQ(Selected(), c.selected);
+    }
+}
+
+TEST_F(WebEditDisplayTest, TheFormWizardsFinishIsOneStepOnTheForm)
+{
+    WebFormButtonObject* button = nullptr;
+    WebFormObject* form = AddForm(Harness().Site().Find(u"K"), button);
+    Harness().Settle();
+    WebEditCommandFormWizard action(button);
+    ScriptedDialogs dialogs;
+    dialogs.Answer(ID_WIZFINISH, [](QWidget& window) {
+        // The chosen row (the button) goes; the edit box stays.
+        dynamic_cast<WebFormWizard&>(window).GetContentsPage().DeleteSelected();
+    });
+    const int steps = UndoCount();
+    action.Edit(m_navigator.get());
+    Harness().Settle();
+    ASSERT_EQ(UndoCount(), steps + 1);
+    EXPECT_EQ(Document().GetCmdStack()->GetUndoDescription(0, 100), LoadResString(1587));
+    ASSERT_NE(form->GetNextLayer(nullptr), nullptr);
+    EXPECT_EQ(form->GetNextLayer(nullptr)->GetChildCount(), 1);
 }
