@@ -14,6 +14,7 @@
 #include "model/pictures/BitmapObjectTestSupport.h"
 #include "model/tables/CTableProxy.h"
 #include "model/tables/TableObject.h"
+#include "model/webinfo/WebPageProperties.h"
 #include "model/text/Frame.h"
 #include "platform/gdi/CFillSolid.h"
 #include "platform/story/atts/AttTypes.h"
@@ -138,6 +139,30 @@ bool WriteRoadSite(const QString& path)
         category->AddStyle(style.get());
         sheet.AddCategory(category);
     }
+    document.SetQuiet(true);
+    return document.SavePackageFile(CString(path));
+}
+
+bool WriteSiteWithRefusedPageName(const QString& path)
+{
+    DornelDoc document;
+    document.OnNewDocument();
+    while (document.GetNumPages() < 2)
+        document.GetDocModel()->InsertPage(-1, nullptr, nullptr);
+    for (int page = 0; page < 2; ++page) {
+        Spread& spread = *document.GetSpreadOfPage(page);
+        auto* note = new Frame;
+        note->AttachStoryLayout(document.GetStoryRoot(), nullptr);
+        note->SetSize(CSize(300 * kPx, 60 * kPx));
+        note->SetColumnCount(1);
+        note->SetText(CString(QStringLiteral("This is page %1.").arg(page + 1)));
+        Place(note, spread, 60, 60);
+        spread.GetNextLayer()->AddObject(note, true);
+    }
+    WebPageProperties* first = document.GetSpreadOfPage(0)->GetPageProperties();
+    if (!first)
+        return false;
+    first->SetFileName(CString(u"what?.html"));
     document.SetQuiet(true);
     return document.SavePackageFile(CString(path));
 }

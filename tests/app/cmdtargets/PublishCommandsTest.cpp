@@ -98,8 +98,11 @@ TEST_F(PublishCommands, AnUpdateGoesUnderTheExecuteIdWhenItIsAboveZero)
     m_pDropDown->SetExecuteID(34378);
     ScriptedDialogs script;
     script.AnswerCancel();
+    script.AnswerCancel();
     EXPECT_TRUE(m_pFrame->OnCmdMsg(35462, CN_COMMAND));
-    EXPECT_EQ(script.GetShown(), std::vector<QString>{QStringLiteral("HTMLExportWebDlg")})
+    // With no account stored the hosting offer comes first.
+    EXPECT_EQ(script.GetShown(),
+              (std::vector<QString>{QStringLiteral("CHostingInfomercial"), QStringLiteral("HTMLExportWebDlg")}))
         << "the first use runs Publish to Web";
 }
 

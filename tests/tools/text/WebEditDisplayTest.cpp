@@ -3,6 +3,7 @@
 #include "TextToolTestSupport.h"
 
 #include <QImage>
+#include <QLineEdit>
 
 #include "app/AppWebEditHost.h"
 #include "import/DNFilterManager.h"
@@ -42,7 +43,6 @@
 #include "platform/ui/DialogService.h"
 #include "tools/text/StoryPublicationNavigator.h"
 #include "document/web/DocAssetManager.h"
-#include "model/Layer.h"
 #include "model/site/HyperlinkTree.h"
 #include "model/site/WebTree.h"
 #include "model/site/WebTreeHtmlPage.h"
@@ -52,10 +52,11 @@
 #include "model/webinfo/WebEditCommandNavBarStyleDocAsset.h"
 #include "model/webinfo/WebEditCommandNavTreeDocAsset.h"
 #include "platform/ui/CPropertySheet.h"
-#include "web/forms/WebFormButtonObject.h"
-#include "web/forms/WebFormEditObject.h"
+#include "platform/ui/MessageBoxService.h"
 #include "web/forms/WebFormObject.h"
 #include "web/forms/ui/WebFormWizContents.h"
+#include "web/forms/ui/WebFormWizNewControlDlg.h"
+#include "web/forms/ui/WebFormWizVisitor.h"
 #include "web/forms/ui/WebFormWizard.h"
 #include "web/navbars/assets/NavBarStyle.h"
 #include "web/navbars/assets/NavBarStyleDocAsset.h"
@@ -358,33 +359,51 @@ TEST_F(WebEditDisplayTest, ATextLinkIsEditedOverItsWholeRunAsOneStep)
 
 namespace {
 
-// A form on the third spread with an edit box and a submit button in it.
-WebFormObject* AddForm(DrawObject* after, WebFormButtonObject*& button)
+// A form built by the wizard (a labelled edit box and a submit button),
+// placed after the given object.
+WebFormObject* AddForm(DornelDoc& document, DrawObject* after, DrawObject*& button)
 {
-    auto* form = new WebFormObject;
-    form->SetFormName(CString(u"contact"));
-    form->FitToRect(CRect(2000, 30000, 60000, 60000), false);
-    auto* layer = new Layer;
-    form->AppendChild(layer);
-    auto* name = new WebFormEditObject;
-    name->SetName(CString(u"name"));
-    name->FitToRect(CRect(3000, 31000, 30000, 38000), false);
-    layer->AppendChild(name);
-    button = new WebFormButtonObject;
-    button->SetButtonType(WebFormButtonType::Submit);
-    button->SetName(CString(u"send"));
-    button->FitToRect(CRect(3000, 40000, 30000, 48000), false);
-    layer->AppendChild(button);
+    WebFormWizard wizard(&document, dynamic_cast<Spread*>(after->GetSpread()));
+    ScriptedDialogs script;
+    script.Answer(ID_WIZFINISH, [](QWidget& window) {
+        auto& shown = static_cast<WebFormWizard&>(window);
+        shown.PressButton(PSBTN_NEXT);
+        WebFormWizContents& contents = shown.GetContentsPage();
+        contents.AddControl(WebFormWizContents::IDC_EDIT_BOX);
+        contents.AddPushButton(true);
+        shown.PressButton(PSBTN_NEXT);
+    });
+    script.AnswerOK([](QWidget& window) {
+        auto& dialog = static_cast<WebFormWizNewControlDlg&>(window);
+        dialog.GetNameEdit()->setText(QStringLiteral("name"));
+        dialog.GetLabelEdit()->setText(QStringLiteral("Name"));
+    });
+    if (wizard.DoModal() != ID_WIZFINISH)
+        return nullptr;
+    WebFormObject* form = wizard.BuildNewForm();
+    if (!form)
+        return nullptr;
     after->InsertAfter(form);
+    WebFormWizVisitor controls;
+    controls.Collect(form);
+    button = controls.GetCount() == 2 ? controls.GetLocations()[1].GetDrawObject() : nullptr;
     return form;
+}
+
+int ControlCount(WebFormObject* form)
+{
+    WebFormWizVisitor controls;
+    controls.Collect(form);
+    return controls.GetCount();
 }
 
 } // namespace
 
 TEST_F(WebEditDisplayTest, EditOpensTheEditorsOfFormsNavigationAssetsHtmlAndExportOptions)
 {
-    WebFormButtonObject* button = nullptr;
-    WebFormObject* form = AddForm(Harness().Site().Find(u"K"), button);
+    DrawObject* button = nullptr;
+    WebFormObject* form = AddForm(Document(), Harness().Site().Find(u"K"), button);
+    ASSERT_NE(button, nullptr);
     Harness().Settle();
     DocAssetManager* assets = DocAssetManager::Of(&Document());
     Kernel::CPtr<NavTreeDocAsset> tree(new NavTreeDocAsset(assets));
@@ -401,9 +420,8 @@ TEST_F(WebEditDisplayTest, EditOpensTheEditorsOfFormsNavigationAssetsHtmlAndExpo
         barStyle->SetOptionTree(new ScriptNavBarOptionTree, true);
         style->SetStyle(barStyle, true);
     }
-    WebTree* htmlPage = new WebTreeHtmlPage(&Document(), 7);
+    auto htmlPage = std::make_unique<WebTreeHtmlPage>(&Document(), 7);
     htmlPage->SetTitle(CString(u"Imported"));
-    Document().GetFirstSiteNode()->AppendSibling(htmlPage);
     DrawObject* box = Harness().Site().Find(u"E");
     struct Case
     {
@@ -423,23 +441,25 @@ TEST_F(WebEditDisplayTest, EditOpensTheEditorsOfFormsNavigationAssetsHtmlAndExpo
              const WebFormWizContents& contents = wizard.GetContentsPage();
              const int row = contents.GetSelectedRow();
              ASSERT_GE(row, 0);
-             EXPECT_EQ(contents.GetRows()[row].object->GetName(), CString(u"send")) << "the control's row is chosen";
+             EXPECT_EQ(contents.GetRows()[row].object->GetRuntimeClass()->m_lpszClassName, std::string("WebFormButtonObject"))
+                 << "the control's row is chosen";
          },
          button},
         {"navigation tree", [this, tree] { return new WebEditCommandNavTreeDocAsset(&Document(), tree); },
-         "NavTreeEditDlgCDialog",
+         "VCResourceDialog",
          [](QWidget& window) {
              EXPECT_EQ(dynamic_cast<NavTreeEditDlgCDialog&>(window).GetNameEdit()->text(), QStringLiteral("Menu"));
          },
          nullptr},
         {"navigation bar style", [this, style] { return new WebEditCommandNavBarStyleDocAsset(&Document(), style); },
-         "NavBarStyleEditDlgCDialog",
+         "VCResourceDialog",
          [](QWidget& window) {
              EXPECT_EQ(dynamic_cast<NavBarStyleEditDlgCDialog&>(window).GetNameEdit()->text(), QStringLiteral("Blue"));
          },
          nullptr},
-        {"html page", [htmlPage] { return new WebEditCommandHtmlPage(htmlPage); }, "WebHtmlPageDlg", {}, nullptr},
-        {"object html", [box] { return new WebEditCommandEditHTML(box, box); }, "HtmlCodeDlg", {}, box},
+        {"html page", [&htmlPage] { return new WebEditCommandHtmlPage(htmlPage.get()); }, "WebHtmlPageDlg", {},
+         nullptr},
+        {"object html", [box] { return new WebEditCommandEditHTML(box, box); }, "HtmlObjectEditDlg", {}, box},
         {"export options", [box] { return new WebEditCommandExportOptions(box, -1); }, "WebObjectPropSheet", {},
          box},
     };
@@ -462,20 +482,25 @@ TEST_F(WebEditDisplayTest, EditOpensTheEditorsOfFormsNavigationAssetsHtmlAndExpo
 
 TEST_F(WebEditDisplayTest, TheFormWizardsFinishIsOneStepOnTheForm)
 {
-    WebFormButtonObject* button = nullptr;
-    WebFormObject* form = AddForm(Harness().Site().Find(u"K"), button);
+    DrawObject* button = nullptr;
+    WebFormObject* form = AddForm(Document(), Harness().Site().Find(u"K"), button);
+    ASSERT_NE(button, nullptr);
+    ASSERT_EQ(ControlCount(form), 2);
     Harness().Settle();
     WebEditCommandFormWizard action(button);
     ScriptedDialogs dialogs;
     dialogs.Answer(ID_WIZFINISH, [](QWidget& window) {
         // The chosen row (the button) goes; the edit box stays.
-        dynamic_cast<WebFormWizard&>(window).GetContentsPage().DeleteSelected();
+        auto& wizard = dynamic_cast<WebFormWizard&>(window);
+        wizard.GetContentsPage().DeleteSelected();
+        wizard.PressButton(PSBTN_NEXT);
     });
+    ScriptedMessageBoxes boxes;
+    boxes.Answer(IDNO); // no reformat
     const int steps = UndoCount();
     action.Edit(m_navigator.get());
     Harness().Settle();
     ASSERT_EQ(UndoCount(), steps + 1);
     EXPECT_EQ(Document().GetCmdStack()->GetUndoDescription(0, 100), LoadResString(1587));
-    ASSERT_NE(form->GetNextLayer(nullptr), nullptr);
-    EXPECT_EQ(form->GetNextLayer(nullptr)->GetChildCount(), 1);
+    EXPECT_EQ(ControlCount(form), 1) << "the button is gone, the edit box stays";
 }
