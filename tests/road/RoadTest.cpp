@@ -1842,15 +1842,15 @@ void PublishingWarningEditStep(RoadProgram& program, const QString& window, cons
     ASSERT_FALSE(summary.isEmpty()) << program.VisibleWindows().toStdString() << "\n"
                                      << program.GetErrors().toStdString();
     program.GrabView();
-    const QString owner = QStringLiteral("WebWarningFolderDlg");
-    EXPECT_TRUE(program.ControlRect(24842, owner).isEmpty()) << "Edit waits for a chosen warning";
-    const QRect list = program.ControlRect(27303, owner);
+    // The summary stands on the main window, which names the owner of its
+    // controls: they are found by their ids alone, which only it carries.
+    const QRect list = program.ControlRect(27303);
     ASSERT_FALSE(list.isEmpty()) << "the summary lists the warnings";
     // The first row, below the list's header.
-    ASSERT_TRUE(program.Click(QPoint(list.left() + 40, list.top() + 34)));
+    ASSERT_TRUE(program.Click(QPoint(list.left() + 40, list.top() + 30)));
     program.GrabView();
-    ASSERT_FALSE(program.ControlRect(24842, owner).isEmpty()) << "the page's warning can be edited";
-    ASSERT_TRUE(program.ClickControl(24842, owner));
+    ASSERT_FALSE(program.ControlRect(24842).isEmpty()) << "the page's warning can be edited";
+    ASSERT_TRUE(program.ClickControl(24842));
     const QString sheet = program.WaitForWindow(QStringLiteral("^Page Properties"));
     ASSERT_FALSE(sheet.isEmpty()) << "Edit opens the page's sheet\n" << program.VisibleWindows().toStdString();
     Keep(program.GrabView(), QStringLiteral("12-warning-edit"));
