@@ -55,6 +55,19 @@ void Place(DrawObject* object, const Spread& spread, int left, int top)
     object->SetTransform(V2DLtGeneral(V2DLtTranslate(page.left + left * kPx, page.top + top * kPx)));
 }
 
+// "This is page n." near the page's top left corner.
+void AddPageNote(DornelDoc& document, int page)
+{
+    Spread& spread = *document.GetSpreadOfPage(page);
+    auto* note = new Frame;
+    note->AttachStoryLayout(document.GetStoryRoot(), nullptr);
+    note->SetSize(CSize(300 * kPx, 60 * kPx));
+    note->SetColumnCount(1);
+    note->SetText(CString(QStringLiteral("This is page %1.").arg(page + 1)));
+    Place(note, spread, 60, 60);
+    spread.GetNextLayer()->AddObject(note, true);
+}
+
 } // namespace
 
 bool WriteRoadSite(const QString& path)
@@ -113,16 +126,8 @@ bool WriteRoadSite(const QString& path)
     Place(table, first, 40, 380);
 
     // Pages 2 and 3: a line of text each, so that every page has something.
-    for (int page = 1; page < 3; ++page) {
-        Spread& spread = *document.GetSpreadOfPage(page);
-        auto* note = new Frame;
-        note->AttachStoryLayout(document.GetStoryRoot(), nullptr);
-        note->SetSize(CSize(300 * kPx, 60 * kPx));
-        note->SetColumnCount(1);
-        note->SetText(CString(QStringLiteral("This is page %1.").arg(page + 1)));
-        Place(note, spread, 60, 60);
-        spread.GetNextLayer()->AddObject(note, true);
-    }
+    for (int page = 1; page < 3; ++page)
+        AddPageNote(document, page);
     // An object style with a wide drop shadow, for the Styles tab to apply.
     {
         ObStyleSheet& sheet = document.GetObjectStyleSheet();
@@ -149,16 +154,8 @@ bool WriteSiteWithRefusedPageName(const QString& path)
     document.OnNewDocument();
     while (document.GetNumPages() < 2)
         document.GetDocModel()->InsertPage(-1, nullptr, nullptr);
-    for (int page = 0; page < 2; ++page) {
-        Spread& spread = *document.GetSpreadOfPage(page);
-        auto* note = new Frame;
-        note->AttachStoryLayout(document.GetStoryRoot(), nullptr);
-        note->SetSize(CSize(300 * kPx, 60 * kPx));
-        note->SetColumnCount(1);
-        note->SetText(CString(QStringLiteral("This is page %1.").arg(page + 1)));
-        Place(note, spread, 60, 60);
-        spread.GetNextLayer()->AddObject(note, true);
-    }
+    for (int page = 0; page < 2; ++page)
+        AddPageNote(document, page);
     WebPageProperties* first = document.GetSpreadOfPage(0)->GetPageProperties();
     if (!first)
         return false;

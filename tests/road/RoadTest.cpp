@@ -98,12 +98,9 @@ QByteArray Bytes(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// File > Publish to Disk Folder into a folder not made yet: the folder
-// typed into the dialog, Yes to making it, the summary closed. Every page
-// written is complete and valid HTML 4.01. Once a site was published the
-// dialog starts with its pages to choose; tickPublishAll ticks "Publish All
-// Pages" then.
-void PublishToFolder(RoadProgram& program, const QString& window, const QString& folder, bool tickPublishAll)
+// The publish up to its summary, whose window it gives.
+void PublishUpToTheSummary(RoadProgram& program, const QString& window, const QString& folder, bool tickPublishAll,
+                           QString& summary)
 {
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("d")}));
@@ -118,9 +115,22 @@ void PublishToFolder(RoadProgram& program, const QString& window, const QString&
     ASSERT_FALSE(makeIt.isEmpty()) << "the program offers to make the folder: "
                                     << program.VisibleWindows().toStdString();
     ASSERT_TRUE(program.Keys(makeIt, {QStringLiteral("alt+y")}));
-    const QString summary = program.WaitForWindow(QStringLiteral("^Web Site Publishing$"), 180000);
+    summary = program.WaitForWindow(QStringLiteral("^Web Site Publishing$"), 180000);
     ASSERT_FALSE(summary.isEmpty()) << program.VisibleWindows().toStdString() << "\n"
                                      << program.GetErrors().toStdString();
+}
+
+// File > Publish to Disk Folder into a folder not made yet: the folder
+// typed into the dialog, Yes to making it, the summary closed. Every page
+// written is complete and valid HTML 4.01. Once a site was published the
+// dialog starts with its pages to choose; tickPublishAll ticks "Publish All
+// Pages" then.
+void PublishToFolder(RoadProgram& program, const QString& window, const QString& folder, bool tickPublishAll)
+{
+    QString summary;
+    PublishUpToTheSummary(program, window, folder, tickPublishAll, summary);
+    if (::testing::Test::HasFatalFailure())
+        return;
     ASSERT_TRUE(program.Keys(summary, {QStringLiteral("Escape")}));
     ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Web Site Publishing$")));
 
@@ -1829,18 +1839,10 @@ TEST(Road, OpenSaveReopenPublishAndNew)
 // the sheet and then the summary, the site as it was.
 void PublishingWarningEditStep(RoadProgram& program, const QString& window, const QString& folder)
 {
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("d")}));
-    const QString dialog = program.WaitForWindow(QStringLiteral("^Publish To Disk Folder$"));
-    ASSERT_FALSE(dialog.isEmpty()) << "the folder dialog opens";
-    ASSERT_TRUE(program.Type(dialog, folder));
-    ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Return")}));
-    const QString makeIt = program.WaitForWindow(QStringLiteral("^Tessary$"));
-    ASSERT_FALSE(makeIt.isEmpty()) << program.VisibleWindows().toStdString();
-    ASSERT_TRUE(program.Keys(makeIt, {QStringLiteral("alt+y")}));
-    const QString summary = program.WaitForWindow(QStringLiteral("^Web Site Publishing$"), 180000);
-    ASSERT_FALSE(summary.isEmpty()) << program.VisibleWindows().toStdString() << "\n"
-                                     << program.GetErrors().toStdString();
+    QString summary;
+    PublishUpToTheSummary(program, window, folder, false, summary);
+    if (::testing::Test::HasFatalFailure())
+        return;
     program.GrabView();
     // The summary stands on the main window, which names the owner of its
     // controls: they are found by their ids alone, which only it carries.

@@ -93,6 +93,23 @@ public:
     }
 
 protected:
+    // Edit opens the one window named (the check runs on it, then Cancel),
+    // records nothing, and leaves the source selected when given.
+    void ExpectEditOpens(WebEditCommand& action, const char* window, const ScriptedDialogs::Action& check,
+                         DrawObject* selected)
+    {
+        ScriptedDialogs dialogs;
+        dialogs.AnswerCancel(check);
+        const int steps = UndoCount();
+        action.Edit(m_navigator.get());
+        Harness().Settle();
+        ASSERT_EQ(dialogs.GetShown().size(), 1u);
+        EXPECT_EQ(dialogs.GetShown()[0].toStdString(), window);
+        EXPECT_EQ(UndoCount(), steps);
+        if (selected)
+            EXPECT_EQ(Selected(), selected);
+    }
+
     std::unique_ptr<AppWebEditHost> m_host;
     std::unique_ptr<StoryNavigator> m_navigator;
 };
@@ -264,16 +281,7 @@ TEST_F(WebEditDisplayTest, EditOpensTheSourcesEditorAndCancelChangesNothing)
         SCOPED_TRACE(c.name);
         const std::unique_ptr<WebEditCommand> action(c.make());
         ASSERT_TRUE(action->CanEditFromWarnings());
-        ScriptedDialogs dialogs;
-        dialogs.AnswerCancel();
-        const int steps = UndoCount();
-        action->Edit(m_navigator.get());
-        Harness().Settle();
-        ASSERT_EQ(dialogs.GetShown().size(), 1u);
-        EXPECT_EQ(dialogs.GetShown()[0].toStdString(), c.window);
-        EXPECT_EQ(UndoCount(), steps);
-        if (c.selected)
-            EXPECT_EQ(Selected(), c.selected);
+        ExpectEditOpens(*action, c.window, {}, c.selected);
     }
 }
 
@@ -467,16 +475,7 @@ TEST_F(WebEditDisplayTest, EditOpensTheEditorsOfFormsNavigationAssetsHtmlAndExpo
         SCOPED_TRACE(c.name);
         const std::unique_ptr<WebEditCommand> action(c.make());
         ASSERT_TRUE(action->CanEdit());
-        ScriptedDialogs dialogs;
-        dialogs.AnswerCancel(c.check);
-        const int steps = UndoCount();
-        action->Edit(m_navigator.get());
-        Harness().Settle();
-        ASSERT_EQ(dialogs.GetShown().size(), 1u);
-        EXPECT_EQ(dialogs.GetShown()[0].toStdString(), c.window);
-        EXPECT_EQ(UndoCount(), steps);
-        if (c.selected)
-            EXPECT_EQ(Selected(), c.selected);
+        ExpectEditOpens(*action, c.window, c.check, c.selected);
     }
 }
 
