@@ -188,6 +188,7 @@
 #include "settings/KeyFontMap.h"
 #include "settings/RecentFileList.h"
 #include "platform/inet/CSiteListFile.h"
+#include "platform/inet/HostingStatusAnswer.h"
 #include "settings/KeyStory.h"
 #include "platform/story/atts/CListAtt.h"
 #include "platform/story/atts/CListAtts.h"
@@ -1226,6 +1227,17 @@ void PageHintSeeds()
 
 // The upload's list as the uploader writes it, and one with the lines a
 // server could send that are not entries.
+// Status answers as the hosting service writes them: ready, not ready,
+// and one cut through its element.
+void HostingStatusSeeds()
+{
+    const QByteArray ready = QByteArrayLiteral("<?xml version=\"1.0\"?>\n<status>") +
+                             HostingStatusAnswer::ReadyElement() + QByteArrayLiteral("</status>\n");
+    Seed("hosting_status", "ready", ready);
+    Seed("hosting_status", "pending", QByteArrayLiteral("<?xml version=\"1.0\"?>\n<status><result code=\"PENDING\"/></status>\n"));
+    Seed("hosting_status", "cut", ready.left(ready.size() - 20));
+}
+
 void SiteListSeeds()
 {
     CSiteListFile::Entries entries;
@@ -3243,6 +3255,7 @@ int main(int argc, char** argv)
     FillThumbnailSeeds();
     SettingsArchiveSeeds();
     SiteListSeeds();
+    HostingStatusSeeds();
     SiteTreeSeeds();
     SiteFoldersSeeds();
     DocModelSeeds();

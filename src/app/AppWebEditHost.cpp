@@ -25,6 +25,10 @@
 #include "web/sitemanager/sheets/WebSitePropertySheet.h"
 #include "web/sitemanager/ui/WebSiteManager.h"
 #include "commands/CmdTransaction.h"
+#include "commands/DialogByName.h"
+#include "document/web/DocAsset.h"
+#include "web/forms/ui/WebFormWizard.h"
+#include "web/navbars/assets/INavBarAssetEditDlg.h"
 #include "commands/WebExportInfoDocCmd.h"
 #include "model/text/GlyphObject.h"
 #include "model/webinfo/WebExportInfo.h"
@@ -47,8 +51,9 @@ AppWebEditHost::~AppWebEditHost()
 
 bool AppWebEditHost::HasEditor(Editor editor) const
 {
-    // The others wait for their dialogs: the text style sheet, and the RSS, e-commerce, form wizard, marquee,
-    // web-service and navigation editors.
+    // The others wait for their dialogs: the text style sheet, the marquee's property sheet, the RSS feed
+    // manager, image and enclosure dialogs and its link page, the RSS button dialog, the e-commerce
+    // configuration wizard and the web-service dialog.
     switch (editor) {
     case Editor::PageSheet:
     case Editor::HtmlPage:
@@ -67,6 +72,9 @@ bool AppWebEditHost::HasEditor(Editor editor) const
     case Editor::ObjectSheet:
     case Editor::InlineObjectSheet:
     case Editor::PictureExportInfo:
+    case Editor::FormWizard:
+    case Editor::NavTreeEditor:
+    case Editor::NavBarStyleEditor:
         return true;
     case Editor::SchemeDesigner:
         return HasColourSchemeDesigner();
@@ -220,6 +228,24 @@ bool AppWebEditHost::OpenEditor(StoryNavigator* navigator, Request& request)
         CmdTransaction transaction(document, LoadResString(WebObjectPropSheet::IDS_TRANSACTION));
         transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(
             new WebExportInfoDocCmd(*request.object->GetWebExportInfo(true), settings.release())));
+        return true;
+    }
+    case Editor::FormWizard: {
+        // The wizard edits the form that holds the control, the control's row chosen.
+        auto* form = request.object ? dynamic_cast<WebFormObject*>(request.object->GetWebFormObject()) : nullptr;
+        if (!form)
+            return false;
+        WebFormWizard::EditForm(document, dynamic_cast<Spread*>(form->GetSpread()), form, request.object, parent);
+        return true;
+    }
+    case Editor::NavTreeEditor:
+    case Editor::NavBarStyleEditor: {
+        auto* asset = dynamic_cast<DocAsset*>(request.asset);
+        std::unique_ptr<INavBarAssetEditDlg> dialog(CreateDialogByName<INavBarAssetEditDlg>(
+            request.editor == Editor::NavTreeEditor ? "NavTreeEditDlgCDialog" : "NavBarStyleEditDlgCDialog"));
+        if (!asset || !dialog)
+            return false;
+        dialog->EditAsset(document, asset, parent);
         return true;
     }
     case Editor::SchemeDesigner:

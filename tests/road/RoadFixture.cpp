@@ -18,6 +18,7 @@
 #include "model/shapes/QuickShape.h"
 #include "model/tables/CTableProxy.h"
 #include "model/tables/TableObject.h"
+#include "model/webinfo/WebPageProperties.h"
 #include "model/text/Frame.h"
 #include "platform/gdi/CFillSolid.h"
 #include "platform/gdi/CLineStyleNone.h"
@@ -57,6 +58,19 @@ void Place(DrawObject* object, const Spread& spread, int left, int top)
 {
     const CRect page = spread.GetPageRect(0);
     object->SetTransform(V2DLtGeneral(V2DLtTranslate(page.left + left * kPx, page.top + top * kPx)));
+}
+
+// "This is page n." near the page's top left corner.
+void AddPageNote(DornelDoc& document, int page)
+{
+    Spread& spread = *document.GetSpreadOfPage(page);
+    auto* note = new Frame;
+    note->AttachStoryLayout(document.GetStoryRoot(), nullptr);
+    note->SetSize(CSize(300 * kPx, 60 * kPx));
+    note->SetColumnCount(1);
+    note->SetText(CString(QStringLiteral("This is page %1.").arg(page + 1)));
+    Place(note, spread, 60, 60);
+    spread.GetNextLayer()->AddObject(note, true);
 }
 
 } // namespace
@@ -117,16 +131,8 @@ bool WriteRoadSite(const QString& path)
     Place(table, first, 40, 380);
 
     // Pages 2 and 3: a line of text each, so that every page has something.
-    for (int page = 1; page < 3; ++page) {
-        Spread& spread = *document.GetSpreadOfPage(page);
-        auto* note = new Frame;
-        note->AttachStoryLayout(document.GetStoryRoot(), nullptr);
-        note->SetSize(CSize(300 * kPx, 60 * kPx));
-        note->SetColumnCount(1);
-        note->SetText(CString(QStringLiteral("This is page %1.").arg(page + 1)));
-        Place(note, spread, 60, 60);
-        spread.GetNextLayer()->AddObject(note, true);
-    }
+    for (int page = 1; page < 3; ++page)
+        AddPageNote(document, page);
     // Page 2: two linked boxes, the second mostly over the first, which the
     // site publishes as one picture with an area for each link.
     {
@@ -166,6 +172,22 @@ bool WriteRoadSite(const QString& path)
         category->AddStyle(style.get());
         sheet.AddCategory(category);
     }
+    document.SetQuiet(true);
+    return document.SavePackageFile(CString(path));
+}
+
+bool WriteSiteWithRefusedPageName(const QString& path)
+{
+    DornelDoc document;
+    document.OnNewDocument();
+    while (document.GetNumPages() < 2)
+        document.GetDocModel()->InsertPage(-1, nullptr, nullptr);
+    for (int page = 0; page < 2; ++page)
+        AddPageNote(document, page);
+    WebPageProperties* first = document.GetSpreadOfPage(0)->GetPageProperties();
+    if (!first)
+        return false;
+    first->SetFileName(CString(u"what?.html"));
     document.SetQuiet(true);
     return document.SavePackageFile(CString(path));
 }

@@ -5,3 +5,7 @@ class QString;
 // The site the road opens: three pages, the first with text in two
 // columns, a picture and a table; saved by the program's own writer.
 bool WriteRoadSite(const QString& path);
+
+// A site of two pages whose first page asks for a file name no site may
+// use, so that publishing warns about it.
+bool WriteSiteWithRefusedPageName(const QString& path);

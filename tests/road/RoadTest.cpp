@@ -99,12 +99,9 @@ QByteArray Bytes(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// File > Publish to Disk Folder into a folder not made yet: the folder
-// typed into the dialog, Yes to making it, the summary closed. Every page
-// written is complete and valid HTML 4.01. Once a site was published the
-// dialog starts with its pages to choose; tickPublishAll ticks "Publish All
-// Pages" then.
-void PublishToFolder(RoadProgram& program, const QString& window, const QString& folder, bool tickPublishAll)
+// The publish up to its summary, whose window it gives.
+void PublishUpToTheSummary(RoadProgram& program, const QString& window, const QString& folder, bool tickPublishAll,
+                           QString& summary)
 {
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("d")}));
@@ -119,9 +116,22 @@ void PublishToFolder(RoadProgram& program, const QString& window, const QString&
     ASSERT_FALSE(makeIt.isEmpty()) << "the program offers to make the folder: "
                                     << program.VisibleWindows().toStdString();
     ASSERT_TRUE(program.Keys(makeIt, {QStringLiteral("alt+y")}));
-    const QString summary = program.WaitForWindow(QStringLiteral("^Web Site Publishing$"), 180000);
+    summary = program.WaitForWindow(QStringLiteral("^Web Site Publishing$"), 180000);
     ASSERT_FALSE(summary.isEmpty()) << program.VisibleWindows().toStdString() << "\n"
                                      << program.GetErrors().toStdString();
+}
+
+// File > Publish to Disk Folder into a folder not made yet: the folder
+// typed into the dialog, Yes to making it, the summary closed. Every page
+// written is complete and valid HTML 4.01. Once a site was published the
+// dialog starts with its pages to choose; tickPublishAll ticks "Publish All
+// Pages" then.
+void PublishToFolder(RoadProgram& program, const QString& window, const QString& folder, bool tickPublishAll)
+{
+    QString summary;
+    PublishUpToTheSummary(program, window, folder, tickPublishAll, summary);
+    if (::testing::Test::HasFatalFailure())
+        return;
     ASSERT_TRUE(program.Keys(summary, {QStringLiteral("Escape")}));
     ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Web Site Publishing$")));
 
@@ -1679,7 +1689,7 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         ASSERT_TRUE(program.Keys(pageSheet, {QStringLiteral("alt+p"), QStringLiteral("ctrl+a")}));
         ASSERT_TRUE(program.Type(pageSheet, QStringLiteral("Road Title")));
         ASSERT_TRUE(program.Keys(pageSheet, {QStringLiteral("Return")}));
-        ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Page Properties$"))) << "OK closes the sheet";
+        ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Page Properties"))) << "OK closes the sheet";
         ASSERT_TRUE(program.Keys(structure, {QStringLiteral("Escape")}));
         ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Site Structure$")));
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
@@ -1885,6 +1895,62 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         EXPECT_EQ(program.GetExitCode(), 0);
         EXPECT_EQ(Bytes(saved), kept) << "No left the file alone";
     }
+}
+
+// File > Publish to Disk Folder of a site whose first page asks for a file
+// name no site may use: the summary lists the warning; choosing it enables
+// Edit, which shows the page and opens its Page Properties; Escape closes
+// the sheet and then the summary, the site as it was.
+void PublishingWarningEditStep(RoadProgram& program, const QString& window, const QString& folder)
+{
+    QString summary;
+    PublishUpToTheSummary(program, window, folder, false, summary);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    program.GrabView();
+    // The summary stands on the main window, which names the owner of its
+    // controls: they are found by their ids alone, which only it carries.
+    const QRect list = program.ControlRect(27303);
+    ASSERT_FALSE(list.isEmpty()) << "the summary lists the warnings";
+    // The first row, below the list's header.
+    ASSERT_TRUE(program.Click(QPoint(list.left() + 40, list.top() + 30)));
+    program.GrabView();
+    ASSERT_FALSE(program.ControlRect(24842).isEmpty()) << "the page's warning can be edited";
+    ASSERT_TRUE(program.ClickControl(24842));
+    const QString sheet = program.WaitForWindow(QStringLiteral("^Page Properties"));
+    ASSERT_FALSE(sheet.isEmpty()) << "Edit opens the page's sheet\n" << program.VisibleWindows().toStdString();
+    Keep(program.GrabView(), QStringLiteral("12-warning-edit"));
+    ASSERT_TRUE(program.Keys(sheet, {QStringLiteral("Escape")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Page Properties"))) << "Escape closes the sheet";
+    ASSERT_FALSE(program.WaitForWindow(QStringLiteral("^Web Site Publishing$")).isEmpty()) << "the summary stays";
+    ASSERT_TRUE(program.Keys(summary, {QStringLiteral("Escape")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Web Site Publishing$")));
+    EXPECT_FALSE(QDir(folder).entryList({QStringLiteral("*.html")}, QDir::Files).isEmpty()) << "the site was written";
+}
+
+TEST(Road, APublishingWarningLeadsToItsEditor)
+{
+    RoadDisplay display;
+    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
+    TempDir dir;
+    const QString fixture = dir.File(QStringLiteral("given/warned.tsy"));
+    QDir().mkpath(QFileInfo(fixture).path());
+    ASSERT_TRUE(WriteSiteWithRefusedPageName(fixture));
+    RoadProgram program(display, dir.File(QStringLiteral("home")));
+    ASSERT_TRUE(program.Start({fixture}));
+    const QString window = program.WaitForWindow(QStringLiteral("warned"));
+    ASSERT_FALSE(window.isEmpty()) << program.GetErrors().toStdString();
+    program.GrabView();
+    PublishingWarningEditStep(program, window, dir.File(QStringLiteral("published")));
+    if (HasFatalFailure())
+        return;
+    // Publishing recorded its time: Exit asks, and No leaves the file.
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("x")}));
+    const QString question = program.WaitForWindow(QStringLiteral("^Tessary$"));
+    ASSERT_FALSE(question.isEmpty()) << program.VisibleWindows().toStdString();
+    ASSERT_TRUE(program.Keys(question, {QStringLiteral("alt+n")}));
+    ASSERT_TRUE(program.WaitForExit(60000)) << program.VisibleWindows().toStdString();
 }
 
 // Two runs with the same profile: the first drags the Arrange bar off its

@@ -495,8 +495,17 @@ const std::vector<Row>& Rows()
         {35339, "Page Properties opens the page's sheet", {}, DialogOf("WebPagePropertySheet")},
         {34665, "Insert Page asks in the new page's sheet", {}, DialogOf("WebPagePropertySheet")},
         {34659, "Insert Master Page asks in the master page sheet", {}, DialogOf("WebMasterPagePropertySheet")},
+        // With no account stored the web commands offer hosting first (No Thanks).
+        {34378, "Publish to Web offers hosting, then asks for the pages and account",
+         [](Walk& w) { w.m_dialogs.AnswerCancel(); }, DialogOf("HTMLExportWebDlg")},
+        {34583, "Quick Publish offers hosting, then asks for its configuration",
+         [](Walk& w) { w.m_dialogs.AnswerCancel(); }, DialogOf("QuickPublishDlg")},
+        {34376, "Quick Publish Configuration shows its dialog", {}, DialogOf("QuickPublishDlg")},
         // The drop-down repeats the last publish command (to the web at first).
-        {35462, "Publish Site asks what its last publish command asks", [](Walk& w) { w.m_dialogs.AnswerCancel(); },
+        {35462, "Publish Site asks what its last publish command asks", [](Walk& w) {
+             w.m_dialogs.AnswerCancel();
+             w.m_dialogs.AnswerCancel();
+         },
          Own("the dialog of a publish command", [](Walk& w) {
              const auto& shown = w.m_dialogs.GetShown();
              if (shown.empty())

@@ -31,6 +31,7 @@
 #include "platform/ui/MessageBoxService.h"
 #include "document/DocumentKeyValues.h"
 #include "platform/inet/FTPAccountManager.h"
+#include "platform/ui/CHostingInfomercial.h"
 #include "web/export/HTMLExport.h"
 #include "web/export/PublishSiteToWeb.h"
 #include "web/export/WebAbsoluteLinkVisitor.h"
@@ -188,6 +189,18 @@ void FileCmdTarget::OnPublishToWebItem()
     OnPublishToWeb();
 }
 
+void FileCmdTarget::OfferHosting()
+{
+    std::vector<CFTPInfo> accounts;
+    FTPAccountManager::Instance()->LoadFTPAccountDetails(&accounts);
+    if (!accounts.empty() || IsHostingOfferSuppressed())
+        return;
+    // "Setup Hosting" leads to the web-service sign-up, which this program
+    // does not have: either answer goes on to publish.
+    CHostingInfomercial offer(GetMainFrame());
+    offer.DoModal();
+}
+
 void FileCmdTarget::OnPublishToWeb()
 {
     DornelDoc* document = GetDornelDoc();
@@ -195,6 +208,7 @@ void FileCmdTarget::OnPublishToWeb()
     DornelView* view = GetPageView();
     if (!document || !view)
         return;
+    OfferHosting();
     WebAbsoluteLinkVisitor links(document);
     if (!links.CheckSiteUrl(false, [this, document] { return AskSiteUrl(document, IDS_SITE_URL_NEEDED); }))
         return;
@@ -231,6 +245,7 @@ void FileCmdTarget::OnQuickPublish()
     FTPAccountManager::Instance()->SetFTPInfoContainer(document);
     if (!document)
         return;
+    OfferHosting();
     QWidget* owner = GetMainFrame();
     while (!IsQuickPublishConfigured(document)) {
         QuickPublishDlg configuration(document, owner);

@@ -68,6 +68,9 @@ private:
     // Whether quick publish has what it needs: an account with a name and
     // a password, and a browser.
     static bool IsQuickPublishConfigured(DornelDoc* document);
+    // Before publishing with no account stored: the hosting offer, unless
+    // the user asked never to see it again. Publishing goes on either way.
+    void OfferHosting();
 
     static UINT s_nLastPublishCommand;
 

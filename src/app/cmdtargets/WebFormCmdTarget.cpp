@@ -55,7 +55,6 @@ constexpr UINT ID_NEW_BLANK_FORM = 35363;
 constexpr UINT ID_FORM_FLYOUT = 35355;
 constexpr UINT ID_FORM_WIZARD = 35367;
 constexpr UINT ID_FORM_WIZARD_ON_SELECTION = 35372;
-constexpr UINT IDS_EDIT_FORM_PROPERTIES = 1587;
 constexpr UINT ID_EDIT_FORM = 35352;
 constexpr UINT ID_EDIT_TEXT_FIELD = 35350;
 constexpr UINT ID_EDIT_FORM_OBJECT = 35369;
@@ -261,13 +260,7 @@ void WebFormCmdTarget::OnFormWizardOnSelection()
         OnFormWizard();
         return;
     }
-    WebFormWizard wizard(document, view->GetCurrentSpread(), DialogParent(view));
-    wizard.LoadForm(form);
-    if (wizard.DoModal() != ID_WIZFINISH)
-        return;
-    CmdTransaction transaction(document, LoadResString(IDS_EDIT_FORM_PROPERTIES));
-    wizard.Apply(&transaction);
-    transaction.FullUpdate(false);
+    WebFormWizard::EditForm(document, view->GetCurrentSpread(), form, nullptr, DialogParent(view));
 }
 
 void WebFormCmdTarget::OnInsertControl(const CRuntimeClass* controlClass)

@@ -266,6 +266,9 @@ bool CInetSession::Run(Transfer& transfer)
             curl_easy_setopt(curl, CURLOPT_APPEND, 1L);
     } else if (transfer.noBody) {
         curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+        // The size comes back as header text through the write callback,
+        // which would otherwise print it on the program's output.
+        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Discard);
     } else {
         curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, transfer.received ? CollectBytes : Discard);
         curl_easy_setopt(curl, CURLOPT_WRITEDATA, transfer.received);

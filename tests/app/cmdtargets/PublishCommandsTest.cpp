@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -14,7 +15,9 @@
 #include "app/cmdtargets/FileCmdTarget.h"
 #include "app/view/DornelView.h"
 #include "document/DornelDoc.h"
+#include "platform/inet/FTPAccountManager.h"
 #include "platform/mfc/DialogResults.h"
+#include "platform/ui/CHostingInfomercial.h"
 #include "platform/ui/CMDIChildWnd.h"
 #include "platform/ui/CXTPCommandBar.h"
 #include "platform/ui/CXTPControlCmdUI.h"
@@ -95,8 +98,11 @@ TEST_F(PublishCommands, AnUpdateGoesUnderTheExecuteIdWhenItIsAboveZero)
     m_pDropDown->SetExecuteID(34378);
     ScriptedDialogs script;
     script.AnswerCancel();
+    script.AnswerCancel();
     EXPECT_TRUE(m_pFrame->OnCmdMsg(35462, CN_COMMAND));
-    EXPECT_EQ(script.GetShown(), std::vector<QString>{QStringLiteral("HTMLExportWebDlg")})
+    // With no account stored the hosting offer comes first.
+    EXPECT_EQ(script.GetShown(),
+              (std::vector<QString>{QStringLiteral("CHostingInfomercial"), QStringLiteral("HTMLExportWebDlg")}))
         << "the first use runs Publish to Web";
 }
 
@@ -161,6 +167,49 @@ TEST_F(PublishCommands, PublishToDiskFolderIsEnabledOnlyInDocumentMode1)
     script.AnswerCancel();
     VUICommandBars::DispatchCommand(*m_pFrame, 34377);
     EXPECT_EQ(script.GetShown().size(), 1u) << "the command itself runs when sent";
+}
+
+// With no publishing account stored, Publish to Web and Quick Publish
+// first offer hosting; either answer goes on to publish, and "Don't show
+// this again" stops the offer. A stored account stops it too.
+TEST_F(PublishCommands, WithNoAccountStoredTheHostingOfferComesFirst)
+{
+    const QString offer = QStringLiteral("CHostingInfomercial");
+    const auto tick = [](QWidget& window) {
+        window.findChild<QCheckBox*>(QString::number(CHostingInfomercial::IDC_DONT_SHOW))->click();
+    };
+    {
+        ScriptedDialogs script;
+        script.AnswerCancel();
+        script.AnswerCancel();
+        VUICommandBars::DispatchCommand(*m_pFrame, 34378);
+        EXPECT_EQ(script.GetShown(), (std::vector<QString>{offer, QStringLiteral("HTMLExportWebDlg")}));
+    }
+    {
+        ScriptedDialogs script;
+        script.AnswerOK(tick);
+        script.AnswerCancel();
+        VUICommandBars::DispatchCommand(*m_pFrame, 34375);
+        EXPECT_EQ(script.GetShown(), (std::vector<QString>{offer, QStringLiteral("QuickPublishDlg")}));
+    }
+    for (UINT id : {34378u, 34375u}) {
+        ScriptedDialogs script;
+        script.AnswerCancel();
+        VUICommandBars::DispatchCommand(*m_pFrame, id);
+        ASSERT_EQ(script.GetShown().size(), 1u) << id;
+        EXPECT_NE(script.GetShown()[0], offer) << "stopped for good";
+    }
+    m_env.User().Set(CHostingInfomercial::SettingsKey(), CString(CHostingInfomercial::kSuppressValue), 0);
+    CFTPInfo account;
+    account.SetFriendlyName(u"Stored");
+    account.SetServer(u"127.0.0.1");
+    account.SetUserName(u"me");
+    ASSERT_TRUE(FTPAccountManager::Instance()->SaveAccountDetails({account}));
+    ScriptedDialogs script;
+    script.AnswerCancel();
+    VUICommandBars::DispatchCommand(*m_pFrame, 34378);
+    EXPECT_EQ(script.GetShown(), (std::vector<QString>{QStringLiteral("HTMLExportWebDlg")}));
+    FTPAccountManager::Instance()->SetFTPInfoContainer(nullptr);
 }
 
 // Without a site address View site online asks for it (6013): Cancel

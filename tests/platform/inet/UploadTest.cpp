@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -198,6 +202,29 @@ TEST_P(Upload, SendsWhatChangedAndTheListLast)
     onServer = Files(ServerSite());
     onServer.erase(QStringLiteral("TessaryDb.txt"));
     EXPECT_EQ(onServer, Files(site.dir.Path()));
+}
+
+// The program's standard output carries what other programs read from it
+// (the road's window dumps): the size checks of an upload write nothing
+// there.
+TEST_P(Upload, WritesNothingToTheProgramsOutput)
+{
+    LocalSite site;
+    const CInetUploadOptions options = Incremental();
+    TempDir out;
+    const QByteArray captured = QFile::encodeName(out.File(QStringLiteral("stdout.txt")));
+    std::fflush(stdout);
+    const int saved = ::dup(STDOUT_FILENO);
+    const int file = ::open(captured.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(file, 0);
+    ::dup2(file, STDOUT_FILENO);
+    ::close(file);
+    const int uploaded = site.Upload(server->Account(), host, &options);
+    std::fflush(stdout);
+    ::dup2(saved, STDOUT_FILENO);
+    ::close(saved);
+    ASSERT_EQ(uploaded, 1) << CFTPUtils::GetLastError().toStdString();
+    EXPECT_EQ(Read(QString::fromLocal8Bit(captured)).toStdString(), "");
 }
 
 // A removed page goes on a full upload that deletes unused files; a

@@ -3,6 +3,7 @@
 #include "TextToolTestSupport.h"
 
 #include <QImage>
+#include <QLineEdit>
 
 #include "app/AppWebEditHost.h"
 #include "import/DNFilterManager.h"
@@ -41,6 +42,29 @@
 #include "platform/story/selection/CSelection.h"
 #include "platform/ui/DialogService.h"
 #include "tools/text/StoryPublicationNavigator.h"
+#include "document/web/DocAssetManager.h"
+#include "model/site/HyperlinkTree.h"
+#include "model/site/WebTree.h"
+#include "model/site/WebTreeHtmlPage.h"
+#include "model/webinfo/WebEditCommandEditHTML.h"
+#include "model/webinfo/WebEditCommandFormWizard.h"
+#include "model/webinfo/WebEditCommandHtmlPage.h"
+#include "model/webinfo/WebEditCommandNavBarStyleDocAsset.h"
+#include "model/webinfo/WebEditCommandNavTreeDocAsset.h"
+#include "platform/ui/CPropertySheet.h"
+#include "platform/ui/MessageBoxService.h"
+#include "web/forms/WebFormObject.h"
+#include "web/forms/ui/WebFormWizContents.h"
+#include "web/forms/ui/WebFormWizNewControlDlg.h"
+#include "web/forms/ui/WebFormWizVisitor.h"
+#include "web/forms/ui/WebFormWizard.h"
+#include "web/navbars/assets/NavBarStyle.h"
+#include "web/navbars/assets/NavBarStyleDocAsset.h"
+#include "web/navbars/assets/NavTree.h"
+#include "web/navbars/assets/NavTreeDocAsset.h"
+#include "web/navbars/options/ScriptNavBarOptionTree.h"
+#include "web/navbars/ui/NavBarStyleEditDlgCDialog.h"
+#include "web/navbars/ui/NavTreeEditDlgCDialog.h"
 
 using namespace TextToolTests;
 
@@ -69,6 +93,23 @@ public:
     }
 
 protected:
+    // Edit opens the one window named (the check runs on it, then Cancel),
+    // records nothing, and leaves the source selected when given.
+    void ExpectEditOpens(WebEditCommand& action, const char* window, const ScriptedDialogs::Action& check,
+                         DrawObject* selected)
+    {
+        ScriptedDialogs dialogs;
+        dialogs.AnswerCancel(check);
+        const int steps = UndoCount();
+        action.Edit(m_navigator.get());
+        Harness().Settle();
+        ASSERT_EQ(dialogs.GetShown().size(), 1u);
+        EXPECT_EQ(dialogs.GetShown()[0].toStdString(), window);
+        EXPECT_EQ(UndoCount(), steps);
+        if (selected)
+            EXPECT_EQ(Selected(), selected);
+    }
+
     std::unique_ptr<AppWebEditHost> m_host;
     std::unique_ptr<StoryNavigator> m_navigator;
 };
@@ -240,16 +281,7 @@ TEST_F(WebEditDisplayTest, EditOpensTheSourcesEditorAndCancelChangesNothing)
         SCOPED_TRACE(c.name);
         const std::unique_ptr<WebEditCommand> action(c.make());
         ASSERT_TRUE(action->CanEditFromWarnings());
-        ScriptedDialogs dialogs;
-        dialogs.AnswerCancel();
-        const int steps = UndoCount();
-        action->Edit(m_navigator.get());
-        Harness().Settle();
-        ASSERT_EQ(dialogs.GetShown().size(), 1u);
-        EXPECT_EQ(dialogs.GetShown()[0].toStdString(), c.window);
-        EXPECT_EQ(UndoCount(), steps);
-        if (c.selected)
-            EXPECT_EQ(Selected(), c.selected);
+        ExpectEditOpens(*action, c.window, {}, c.selected);
     }
 }
 
@@ -331,4 +363,143 @@ TEST_F(WebEditDisplayTest, ATextLinkIsEditedOverItsWholeRunAsOneStep)
     EXPECT_EQ(again.GetShown().size(), 1u);
     EXPECT_EQ(UndoCount(), steps + 1);
     EXPECT_FALSE(LinkedAt(*Story(), 1));
+}
+
+namespace {
+
+// A form built by the wizard (a labelled edit box and a submit button),
+// placed after the given object.
+WebFormObject* AddForm(DornelDoc& document, DrawObject* after, DrawObject*& button)
+{
+    WebFormWizard wizard(&document, dynamic_cast<Spread*>(after->GetSpread()));
+    ScriptedDialogs script;
+    script.Answer(ID_WIZFINISH, [](QWidget& window) {
+        auto& shown = static_cast<WebFormWizard&>(window);
+        shown.PressButton(PSBTN_NEXT);
+        WebFormWizContents& contents = shown.GetContentsPage();
+        contents.AddControl(WebFormWizContents::IDC_EDIT_BOX);
+        contents.AddPushButton(true);
+        shown.PressButton(PSBTN_NEXT);
+    });
+    script.AnswerOK([](QWidget& window) {
+        auto& dialog = static_cast<WebFormWizNewControlDlg&>(window);
+        dialog.GetNameEdit()->setText(QStringLiteral("name"));
+        dialog.GetLabelEdit()->setText(QStringLiteral("Name"));
+    });
+    if (wizard.DoModal() != ID_WIZFINISH)
+        return nullptr;
+    WebFormObject* form = wizard.BuildNewForm();
+    if (!form)
+        return nullptr;
+    after->InsertAfter(form);
+    WebFormWizVisitor controls;
+    controls.Collect(form);
+    button = controls.GetCount() == 2 ? controls.GetLocations()[1].GetDrawObject() : nullptr;
+    return form;
+}
+
+int ControlCount(WebFormObject* form)
+{
+    WebFormWizVisitor controls;
+    controls.Collect(form);
+    return controls.GetCount();
+}
+
+} // namespace
+
+TEST_F(WebEditDisplayTest, EditOpensTheEditorsOfFormsNavigationAssetsHtmlAndExportOptions)
+{
+    DrawObject* button = nullptr;
+    WebFormObject* form = AddForm(Document(), Harness().Site().Find(u"K"), button);
+    ASSERT_NE(button, nullptr);
+    Harness().Settle();
+    DocAssetManager* assets = DocAssetManager::Of(&Document());
+    Kernel::CPtr<NavTreeDocAsset> tree(new NavTreeDocAsset(assets));
+    {
+        std::unique_ptr<HyperlinkTree> links(new HyperlinkTree);
+        auto* navTree = new NavTree(links.get());
+        navTree->SetName(CString(u"Menu"));
+        tree->SetNavTree(navTree, true);
+    }
+    Kernel::CPtr<NavBarStyleDocAsset> style(new NavBarStyleDocAsset(assets));
+    {
+        auto* barStyle = new NavBarStyle;
+        barStyle->SetName(CString(u"Blue"));
+        barStyle->SetOptionTree(new ScriptNavBarOptionTree, true);
+        style->SetStyle(barStyle, true);
+    }
+    auto htmlPage = std::make_unique<WebTreeHtmlPage>(&Document(), 7);
+    htmlPage->SetTitle(CString(u"Imported"));
+    DrawObject* box = Harness().Site().Find(u"E");
+    struct Case
+    {
+        const char* name;
+        std::function<WebEditCommand*()> make;
+        const char* window;
+        // Checks the window opened on the action's source.
+        std::function<void(QWidget&)> check;
+        DrawObject* selected;
+    };
+    const Case cases[] = {
+        {"form control", [button] { return new WebEditCommandFormWizard(button); }, "WebFormWizard",
+         [form](QWidget& window) {
+             auto& wizard = dynamic_cast<WebFormWizard&>(window);
+             EXPECT_EQ(wizard.GetForm(), form);
+             EXPECT_FALSE(wizard.IsNewForm());
+             const WebFormWizContents& contents = wizard.GetContentsPage();
+             const int row = contents.GetSelectedRow();
+             ASSERT_GE(row, 0);
+             EXPECT_EQ(contents.GetRows()[row].object->GetRuntimeClass()->m_lpszClassName, std::string("WebFormButtonObject"))
+                 << "the control's row is chosen";
+         },
+         button},
+        {"navigation tree", [this, tree] { return new WebEditCommandNavTreeDocAsset(&Document(), tree); },
+         "VCResourceDialog",
+         [](QWidget& window) {
+             EXPECT_EQ(dynamic_cast<NavTreeEditDlgCDialog&>(window).GetNameEdit()->text(), QStringLiteral("Menu"));
+         },
+         nullptr},
+        {"navigation bar style", [this, style] { return new WebEditCommandNavBarStyleDocAsset(&Document(), style); },
+         "VCResourceDialog",
+         [](QWidget& window) {
+             EXPECT_EQ(dynamic_cast<NavBarStyleEditDlgCDialog&>(window).GetNameEdit()->text(), QStringLiteral("Blue"));
+         },
+         nullptr},
+        {"html page", [&htmlPage] { return new WebEditCommandHtmlPage(htmlPage.get()); }, "WebHtmlPageDlg", {},
+         nullptr},
+        {"object html", [box] { return new WebEditCommandEditHTML(box, box); }, "HtmlObjectEditDlg", {}, box},
+        {"export options", [box] { return new WebEditCommandExportOptions(box, -1); }, "WebObjectPropSheet", {},
+         box},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::unique_ptr<WebEditCommand> action(c.make());
+        ASSERT_TRUE(action->CanEdit());
+        ExpectEditOpens(*action, c.window, c.check, c.selected);
+    }
+}
+
+TEST_F(WebEditDisplayTest, TheFormWizardsFinishIsOneStepOnTheForm)
+{
+    DrawObject* button = nullptr;
+    WebFormObject* form = AddForm(Document(), Harness().Site().Find(u"K"), button);
+    ASSERT_NE(button, nullptr);
+    ASSERT_EQ(ControlCount(form), 2);
+    Harness().Settle();
+    WebEditCommandFormWizard action(button);
+    ScriptedDialogs dialogs;
+    dialogs.Answer(ID_WIZFINISH, [](QWidget& window) {
+        // The chosen row (the button) goes; the edit box stays.
+        auto& wizard = dynamic_cast<WebFormWizard&>(window);
+        wizard.GetContentsPage().DeleteSelected();
+        wizard.PressButton(PSBTN_NEXT);
+    });
+    ScriptedMessageBoxes boxes;
+    boxes.Answer(IDNO); // no reformat
+    const int steps = UndoCount();
+    action.Edit(m_navigator.get());
+    Harness().Settle();
+    ASSERT_EQ(UndoCount(), steps + 1);
+    EXPECT_EQ(Document().GetCmdStack()->GetUndoDescription(0, 100), LoadResString(1587));
+    EXPECT_EQ(ControlCount(form), 1) << "the button is gone, the edit box stays";
 }

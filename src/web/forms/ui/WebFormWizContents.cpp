@@ -233,11 +233,14 @@ void WebFormWizContents::LoadForm(WebFormObject* form)
 void WebFormWizContents::FillList()
 {
     m_Rows.clear();
+    int preselected = -1;
     for (const WebFormWizContentItem& committed : m_Committed) {
         WebFormWizContentItem row = committed;
         row.object = DrawObject::Duplicate(committed.object);
         if (!row.object)
             continue;
+        if (m_pPreselected && committed.object == m_pPreselected)
+            preselected = static_cast<int>(m_Rows.size());
         m_Rows.push_back(row);
     }
     for (const NameValueList::Pair& pair : m_Hidden.GetPairs()) {
@@ -249,6 +252,11 @@ void WebFormWizContents::FillList()
     m_Wizard.SetChanged(false);
     m_bFilled = true;
     ShowRows();
+    if (preselected >= 0) {
+        SelectRow(preselected);
+        UpdateButtons();
+    }
+    m_pPreselected = nullptr;
 }
 
 void WebFormWizContents::ShowRows()

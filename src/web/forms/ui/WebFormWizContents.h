@@ -58,6 +58,8 @@ public:
     ~WebFormWizContents() override;
 
     void LoadForm(WebFormObject* form);
+    // The row of this loaded control is selected when the list first fills.
+    void SetPreselected(DrawObject* control) { m_pPreselected = control; }
     // Commits the list; false when the user keeps the page (6784 No).
     bool Commit();
     void ApplyContents(CmdTransaction* transaction, WebFormObject& form, EditWebFormCmd* command,
@@ -110,6 +112,7 @@ private:
     std::vector<WebFormWizContentItem> m_Rows; // the list, each row owning its object
     NameValueList m_Hidden;
     bool m_bFilled = false;
+    DrawObject* m_pPreselected = nullptr;
     QTreeWidget* m_pList = nullptr;
     std::vector<std::pair<UINT, QPushButton*>> m_Buttons;
 };

@@ -54,6 +54,27 @@ void WebFormWizard::LoadForm(WebFormObject* form)
     m_pSubmission->LoadFromForm(form);
 }
 
+void WebFormWizard::PreselectControl(DrawObject* control)
+{
+    m_pContents->SetPreselected(control);
+}
+
+bool WebFormWizard::EditForm(DornelDoc* document, Spread* spread, WebFormObject* form, DrawObject* control,
+                             QWidget* parent)
+{
+    if (!document || !form)
+        return false;
+    WebFormWizard wizard(document, spread, parent);
+    wizard.LoadForm(form);
+    wizard.PreselectControl(control);
+    if (wizard.DoModal() != ID_WIZFINISH)
+        return false;
+    CmdTransaction transaction(document, LoadResString(IDS_EDIT_FORM_PROPERTIES));
+    wizard.Apply(&transaction);
+    transaction.FullUpdate(false);
+    return true;
+}
+
 void WebFormWizard::SetStandardForm(WebFormObject* form)
 {
     m_bHasStandardForm = form != nullptr;

@@ -6,6 +6,7 @@
 
 class CmdTransaction;
 class DornelDoc;
+class DrawObject;
 class Spread;
 class WebFormActionDlg;
 class WebFormObject;
@@ -31,6 +32,7 @@ public:
     {
         IDS_REFORMAT = 6791,
         IDS_CAPTION = 35367,
+        IDS_EDIT_FORM_PROPERTIES = 1587,
     };
 
     WebFormWizard(DornelDoc* document, Spread* spread, QWidget* parent = nullptr);
@@ -38,6 +40,12 @@ public:
 
     // An existing form: its contents and submission settings.
     void LoadForm(WebFormObject* form);
+    // The contents list opens with this control of the loaded form selected.
+    void PreselectControl(DrawObject* control);
+    // Runs the wizard on an existing form; on Finish its changes are one
+    // step ("Edit Form Properties"). False when cancelled.
+    static bool EditForm(DornelDoc* document, Spread* spread, WebFormObject* form, DrawObject* control,
+                         QWidget* parent);
     // The chosen standard form (or none); the one held before is deleted.
     void SetStandardForm(WebFormObject* form);
     INT_PTR DoModal() override;

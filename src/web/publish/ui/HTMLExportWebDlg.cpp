@@ -17,6 +17,7 @@
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCAsyncHttpSocket.h"
 #include "platform/common/VCRegistry.h"
+#include "platform/inet/HostingStatusAnswer.h"
 #include "platform/inet/FTPAccountManager.h"
 #include "platform/inet/FTPInfoContainer.h"
 #include "platform/mfc/DialogResults.h"
@@ -36,7 +37,6 @@ QRect g_SavedRect;
 
 const CString kHostingDomain(u"HostingDomain");
 const CString kHostingControlHost(u"HostingControlHost");
-const QByteArray kReady = "<result code=\"SUCCESS\"/>";
 
 template <typename Widget> Widget* Named(Widget* widget, UINT id)
 {
@@ -321,7 +321,7 @@ void HTMLExportWebDlg::OnStatusError(const VCHttpSocketErrorEventArgs&)
 
 void HTMLExportWebDlg::OnStatusDataReceived(const VCHttpSocketDataReceivedEventArgs& args)
 {
-    if (args.data.contains(kReady))
+    if (HostingStatusAnswer::IsReady(args.data))
         FinishOK();
     else
         MessageBoxService::Show(IDS_NOT_READY, MB_OK, this);
