@@ -528,20 +528,30 @@ void ObjectStylesStep(RoadProgram& program, const QString& window, const QRect& 
 // to a folder, Exit and save; start again, open it through File > Open,
 // see the same page, go to the third, publish again, make a second site,
 // Exit without saving.
+// Tools > Color Scheme Designer, its window once it shows (empty when it
+// does not); the controls' places are grabbed.
+static QString OpenSchemeDesigner(RoadProgram& program, const QString& window)
+{
+    if (!program.Keys(window, {QStringLiteral("alt+t")}))
+        return {};
+    SettledView(program);
+    const QRect designerItem = program.ButtonRect(35263);
+    EXPECT_FALSE(designerItem.isEmpty()) << "the Tools menu lists the Color Scheme Designer";
+    if (designerItem.isEmpty() || !program.Click(designerItem.center()))
+        return {};
+    const QString designer = program.WaitForWindow(QStringLiteral("Color Scheme Designer$"));
+    program.Settle(1000);
+    program.GrabView();
+    return designer;
+}
+
 // Tools > Color Scheme Designer: a base colour typed, populated into the
 // scheme and OK recolour the table's head row (a scheme colour); Ctrl+Z
 // gives the page back as it was.
 static void ColourSchemeStep(RoadProgram& program, const QString& window, const QImage& before)
 {
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+t")}));
-    SettledView(program);
-    const QRect designerItem = program.ButtonRect(35263);
-    ASSERT_FALSE(designerItem.isEmpty()) << "the Tools menu lists the Color Scheme Designer";
-    ASSERT_TRUE(program.Click(designerItem.center()));
-    const QString designer = program.WaitForWindow(QStringLiteral("Color Scheme Designer$"));
+    const QString designer = OpenSchemeDesigner(program, window);
     ASSERT_FALSE(designer.isEmpty()) << "the designer opens\n" << program.VisibleWindows().toStdString();
-    program.Settle(1000);
-    program.GrabView();
     ASSERT_TRUE(program.ClickControl(24783)) << "the base colour box shows";
     ASSERT_TRUE(program.Keys(designer, {QStringLiteral("ctrl+a")}));
     ASSERT_TRUE(program.Type(designer, QStringLiteral("00C000")));
@@ -566,15 +576,8 @@ static void ColourSchemeStep(RoadProgram& program, const QString& window, const 
 // takes that scheme's colour, and Ctrl+Z gives the page back.
 static void PickSchemeFromListStep(RoadProgram& program, const QString& window, const QImage& before)
 {
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+t")}));
-    SettledView(program);
-    const QRect designerItem = program.ButtonRect(35263);
-    ASSERT_FALSE(designerItem.isEmpty()) << "the Tools menu lists the Color Scheme Designer";
-    ASSERT_TRUE(program.Click(designerItem.center()));
-    const QString designer = program.WaitForWindow(QStringLiteral("Color Scheme Designer$"));
+    const QString designer = OpenSchemeDesigner(program, window);
     ASSERT_FALSE(designer.isEmpty()) << "the designer opens\n" << program.VisibleWindows().toStdString();
-    program.Settle(1000);
-    program.GrabView();
     ASSERT_TRUE(program.ClickControl(24783)) << "the base colour box shows";
     ASSERT_TRUE(program.Keys(designer, {QStringLiteral("ctrl+Tab")}));
     program.GrabView();

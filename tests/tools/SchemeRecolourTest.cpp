@@ -27,6 +27,8 @@
 #include "model/text/ArtTextLayout.h"
 #include "model/text/ArtTextObject.h"
 #include "model/text/ColourAtt.h"
+#include "model/text/PathTextCurve.h"
+#include "model/text/PathTextObject.h"
 #include "model/Page.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/gdi/CColourMapper.h"
@@ -39,9 +41,12 @@
 #include "platform/gdi/MetafileResource.h"
 #include "platform/raster/CLayerEffects.h"
 #include "platform/raster/CShadowEffect.h"
+#include "platform/geom/V2DCurve.h"
 #include "platform/geom/V2DLtTranslate.h"
+#include "platform/geom/V2DPolyCurve.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
 #include "platform/story/atts/CHyperLinkAtt.h"
+#include "platform/story/atts/Delta.h"
 #include "platform/story/cmds/CCmdApplyGlyphDelta.h"
 #include "platform/table/BorderApply.h"
 #include "platform/table/CRange.h"
@@ -157,6 +162,36 @@ ArtTextObject* AddArtText(DornelDoc& document, Layer& layer, Story::FixedMetrics
     return art;
 }
 
+// Large text along an arch, in a scheme colour.
+PathTextObject* AddPathText(DornelDoc& document, Layer& layer, const ColourOf& colour)
+{
+    V2DCurve arch;
+    arch.StartCurve(CPoint(0, 45000), V2DCurve::Smooth);
+    arch.AddCubic(CPoint(45000, -15000), CPoint(180000, -15000), CPoint(225000, 45000), V2DCurve::Smooth,
+                  V2DCurve::Smooth);
+    V2DPolyCurve path;
+    path.AddCurve(arch);
+    auto* object = new PathTextObject(path);
+    object->SetStoryRootCache(document.GetStoryRoot());
+    PathTextCurve* curve = object->CreateCurve(0);
+    EXPECT_NE(curve, nullptr);
+    if (!curve) {
+        delete object;
+        return nullptr;
+    }
+    Story::CStory& story = *curve->GetStory();
+    story.SetText(CString(u"along the path"));
+    Story::CGlyphAttsDelta delta = *Story::Delta(Story::GlyphInt::Size, 30000);
+    delta.Add(Story::GlyphAtt::Colour, Kernel::CPtr<const Story::CAtt>(new ColourAtt(*colour(1, -40))));
+    Story::CSelection range(story.ToLogPos(0), story.ToLogPos(story.GetText().GetLength()));
+    Story::CCmdApplyGlyphDelta command(&delta);
+    command.Do(&range);
+    curve->ComposeText(true);
+    object->SetTransform(V2DLtGeneral(V2DLtTranslate(340000, 300000)));
+    layer.AppendChild(object);
+    return object;
+}
+
 // One object of each kind the page draws in scheme colours: a solid fill
 // and line, the three gradient kinds with scheme stops, tints, a group and
 // a table's cells and borders.
@@ -246,6 +281,8 @@ protected:
         m_built.push_back(AddMappedPicture(PageLayer(), colour));
         m_built.push_back(AddLogo(PageLayer(), colour));
         m_built.push_back(AddArtText(Document(), PageLayer(), m_fonts, colour));
+        if (PathTextObject* path = AddPathText(Document(), PageLayer(), colour))
+            m_built.push_back(path);
         // The frame's text in a scheme colour too, its first word a link
         // drawn in the scheme's hyperlink colour.
         Story::CGlyphAttsDelta delta;
@@ -253,6 +290,12 @@ protected:
         Story::CSelection range(Story()->ToLogPos(0), Story()->ToLogPos(Story()->GetText().GetLength()));
         Story::CCmdApplyGlyphDelta command(&delta);
         command.Do(&range);
+        // The second word highlighted in a scheme colour.
+        Story::CGlyphAttsDelta marked;
+        marked.Add(Story::GlyphAtt::Highlight, Kernel::CPtr<const Story::CAtt>(new ColourAtt(*colour(4, 0))));
+        Story::CSelection second(Story()->ToLogPos(7), Story()->ToLogPos(14));
+        Story::CCmdApplyGlyphDelta highlight(&marked);
+        highlight.Do(&second);
         auto* link = new Story::CHyperLinkAtt(Story::GlyphHyperLink::Url);
         link->SetUsingHyperLinkColour(true);
         Story::CGlyphAttsDelta linked;
@@ -326,6 +369,8 @@ TEST_F(SchemeRecolour, EachSchemeDrawsThePageInItsOwnColours)
         {"table body tint", [](const ColourScheme& s) { return Tinted(s, 4, 50); }, CRect(20000, 200000, 200000, 240000), 500},
         {"group member tint", [](const ColourScheme& s) { return Tinted(s, 3, 60); }, CRect(240000, 20000, 300000, 160000), 1500},
         {"frame text", [](const ColourScheme& s) { return Tinted(s, 2, -20); }, CRect(320000, 100000, 500000, 136000), 20},
+        {"frame text highlight", [](const ColourScheme& s) { return Tinted(s, 4, 0); }, CRect(320000, 100000, 500000, 136000), 100},
+        {"path text", [](const ColourScheme& s) { return Tinted(s, 1, -40); }, CRect(330000, 270000, 580000, 360000), 50},
         {"hyperlink colour", [](const ColourScheme& s) { return Tinted(s, ColourScheme::Hyperlink, 0); }, CRect(320000, 100000, 500000, 136000), 10},
         {"object under a shadow", [](const ColourScheme& s) { return Tinted(s, 1, 30); }, CRect(20000, 250000, 90000, 290000), 2500},
         {"picture colour mapped to entry 4", [](const ColourScheme& s) { return Tinted(s, 3, -40); }, CRect(100000, 250000, 190000, 295000), 1000},

@@ -142,6 +142,8 @@ TEST(CGridCategoryCtrl, ADoubleClickIsToldAndASelectedCellMovesInItsSection)
     ASSERT_GE(f.told.size(), 2u);
     EXPECT_EQ(f.told[f.told.size() - 2], (Fixture::Told{CGridCategoryCtrl::GCN_SELCHANGE, a, 1}));
     EXPECT_EQ(f.told.back(), (Fixture::Told{CGridCategoryCtrl::GCN_DBLCLK, a, 1}));
+    // The test library keeps the button down after its double click.
+    QTest::mouseRelease(cells.viewport(), Qt::LeftButton, {}, cells.GetItemRect(1).center());
 
     CGridCategoryCell* second = f.grid->GetCell(a, 1);
     int section = -2;
