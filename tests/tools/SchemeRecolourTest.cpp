@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/view/DornelView.h"
+#include "model/GoldenImage.h"
 #include "commands/CmdTransaction.h"
 #include "commands/SchemeCmd.h"
 #include "document/DornelDoc.h"
@@ -399,6 +400,8 @@ TEST_F(SchemeRecolour, EachSchemeDrawsThePageInItsOwnColours)
         }
         const QImage recoloured = Render();
         EXPECT_NE(recoloured, before) << "the scheme changed nothing on the page";
+        const std::string golden = "schemes/page-" + scheme->GetName().ToQString().toLower().toStdString() + ".png";
+        ExpectMatchesGolden(recoloured, golden.c_str());
         for (const KindRow& row : rows)
             EXPECT_GE(CountPixels(recoloured, row.colour(*scheme), ClientRect(row.paper)), row.pixels)
                 << row.kind << " does not show in the scheme's colour";
