@@ -46,7 +46,7 @@ void SchemeCmd::Exchange()
     if (m_pScheme)
         m_document.ApplyColourScheme(*m_pScheme, m_nParts);
     else
-        m_document.SetColourScheme(nullptr, m_document.GetColourSchemeState());
+        m_document.SetColourScheme(nullptr, 0);
     m_pScheme = before;
     m_document.UpdateAllViews(nullptr, kHintColourScheme, m_document.GetColourScheme());
     m_document.NotifyExportCache(kExportCacheAll, nullptr);

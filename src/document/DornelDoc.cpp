@@ -90,6 +90,10 @@ IMPLEMENT_DYNCREATE(DornelDoc, COleDocument)
 
 namespace {
 
+// The scheme state in which the pages are drawn in the site's scheme: a
+// site that holds a scheme (read with it, or given one) has it in force.
+constexpr int kColourSchemeInForce = 1;
+
 const char16_t* const kUndoLevels = u"Undo/Redo Levels";
 constexpr int kDefaultUndoLevels = 99;
 constexpr LONG kHintTextWrap = 17;
@@ -466,8 +470,11 @@ void DornelDoc::SetColourScheme(ColourScheme* scheme, int state)
 
 void DornelDoc::ApplyColourScheme(const ColourScheme& scheme, UINT parts)
 {
-    if (!m_pColourScheme)
+    if (!m_pColourScheme) {
         m_pColourScheme = new ColourScheme;
+        // A site that gains a scheme draws its pages in it.
+        m_nColourSchemeState = kColourSchemeInForce;
+    }
     m_pColourScheme->CopyParts(scheme, parts);
 }
 

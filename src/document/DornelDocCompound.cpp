@@ -41,6 +41,10 @@
 
 namespace {
 
+// The scheme state in which the pages are drawn in the site's scheme: a
+// site that holds a scheme (read with it, or given one) has it in force.
+constexpr int kColourSchemeInForce = 1;
+
 // Schema 54 adds one field this program reads but never writes.
 constexpr int kNewestReadableSchema = 54;
 constexpr UINT kSignatureStreamName = 5519;
@@ -336,7 +340,7 @@ void DornelDoc::ExchangeCompoundFields(CArchive& ar)
         ar.WriteObject(m_pColourScheme.get());
     } else {
         Kernel::CPtr<ColourScheme> scheme(static_cast<ColourScheme*>(ar.ReadNewObject(RUNTIME_CLASS(ColourScheme))));
-        SetColourScheme(scheme.get(), m_nColourSchemeState);
+        SetColourScheme(scheme.get(), scheme ? kColourSchemeInForce : 0);
     }
     // Print settings (the older base form below schema 13 is not read: it
     // stands as an empty record), then the table-of-contents and index

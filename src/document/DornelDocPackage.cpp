@@ -71,6 +71,10 @@
 
 namespace {
 
+// The scheme state in which the pages are drawn in the site's scheme: a
+// site that holds a scheme (read with it, or given one) has it in force.
+constexpr int kColourSchemeInForce = 1;
+
 // The site tree's pages read copies of their spreads' page settings in
 // this form: each node takes its own spread's settings back, matched in
 // order by file and page name, so that the tree and the pages stay one.
@@ -355,8 +359,10 @@ const std::vector<DornelDoc::PackageKey>& DornelDoc::PackageKeys()
          [](DornelDoc& d, IClassProperty* fork) {
              bool found = false;
              std::unique_ptr<ColourScheme> scheme = Kernel::Props::ReadOwnedObject<ColourScheme>(fork, u"CurrentScheme", found);
-             if (scheme)
+             if (scheme) {
                  d.m_pColourScheme = scheme.release();
+                 d.m_nColourSchemeState = kColourSchemeInForce;
+             }
          }},
         // The document's own palette; a site without one keeps the palette
         // it started with.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "document/DornelDoc.h"
+#include "model/ColourScheme.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
 #include "model/docmodel/DocModelMultiple.h"
@@ -22,6 +23,7 @@
 #include "model/text/ShapedFrame.h"
 #include "platform/gdi/CFillSolid.h"
 #include "platform/gdi/CLineStyleSolid.h"
+#include "platform/gdi/CRGBColour.h"
 #include "platform/gdi/CRenderContextStack.h"
 #include "platform/geom/V2DCurve.h"
 #include "platform/geom/V2DLtGeneral.h"
@@ -200,6 +202,16 @@ const std::vector<Case>& Cases()
              table->Recompose();
              Place(table, spread, 40, 60);
          }},
+        // The page shows the site scheme's background colour, in force
+        // again once the site is read.
+        {"the scheme's page background",
+         [](DornelDoc& document, Spread&, Layer&) {
+             ColourScheme scheme;
+             const VorelGDI::CRGBColour dark(0x402010u);
+             scheme.SetColour(ColourScheme::Background, &dark);
+             document.ApplyColourScheme(scheme, 7);
+         },
+         false},
         {"a picture",
          [](DornelDoc&, Spread& spread, Layer& layer) {
              const auto resource = BitmapTests::Embedded(BitmapTests::Photo(160, 120));

@@ -598,20 +598,30 @@ void ShadowToolbarStep(RoadProgram& program, const QString& window, const QPoint
 // to a folder, Exit and save; start again, open it through File > Open,
 // see the same page, go to the third, publish again, make a second site,
 // Exit without saving.
+// Tools > Color Scheme Designer, its window once it shows (empty when it
+// does not); the controls' places are grabbed.
+static QString OpenSchemeDesigner(RoadProgram& program, const QString& window)
+{
+    if (!program.Keys(window, {QStringLiteral("alt+t")}))
+        return {};
+    SettledView(program);
+    const QRect designerItem = program.ButtonRect(35263);
+    EXPECT_FALSE(designerItem.isEmpty()) << "the Tools menu lists the Color Scheme Designer";
+    if (designerItem.isEmpty() || !program.Click(designerItem.center()))
+        return {};
+    const QString designer = program.WaitForWindow(QStringLiteral("Color Scheme Designer$"));
+    program.Settle(1000);
+    program.GrabView();
+    return designer;
+}
+
 // Tools > Color Scheme Designer: a base colour typed, populated into the
 // scheme and OK recolour the table's head row (a scheme colour); Ctrl+Z
 // gives the page back as it was.
 static void ColourSchemeStep(RoadProgram& program, const QString& window, const QImage& before)
 {
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+t")}));
-    SettledView(program);
-    const QRect designerItem = program.ButtonRect(35263);
-    ASSERT_FALSE(designerItem.isEmpty()) << "the Tools menu lists the Color Scheme Designer";
-    ASSERT_TRUE(program.Click(designerItem.center()));
-    const QString designer = program.WaitForWindow(QStringLiteral("Color Scheme Designer$"));
+    const QString designer = OpenSchemeDesigner(program, window);
     ASSERT_FALSE(designer.isEmpty()) << "the designer opens\n" << program.VisibleWindows().toStdString();
-    program.Settle(1000);
-    program.GrabView();
     ASSERT_TRUE(program.ClickControl(24783)) << "the base colour box shows";
     ASSERT_TRUE(program.Keys(designer, {QStringLiteral("ctrl+a")}));
     ASSERT_TRUE(program.Type(designer, QStringLiteral("00C000")));
@@ -625,6 +635,34 @@ static void ColourSchemeStep(RoadProgram& program, const QString& window, const 
     const QImage recoloured = SettledView(program);
     Keep(recoloured, QStringLiteral("3-scheme"));
     EXPECT_NE(recoloured, before) << "the table's head row takes the new scheme";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    EXPECT_TRUE(undone == before) << "Ctrl+Z gives the page back";
+}
+
+// The designer again, on its "Color Schemes" page (Ctrl+Tab from the
+// spread page): the application's first scheme picked in the list under
+// the empty "Document" category and loaded, then OK; the table's head row
+// takes that scheme's colour, and Ctrl+Z gives the page back.
+static void PickSchemeFromListStep(RoadProgram& program, const QString& window, const QImage& before)
+{
+    const QString designer = OpenSchemeDesigner(program, window);
+    ASSERT_FALSE(designer.isEmpty()) << "the designer opens\n" << program.VisibleWindows().toStdString();
+    ASSERT_TRUE(program.ClickControl(24783)) << "the base colour box shows";
+    ASSERT_TRUE(program.Keys(designer, {QStringLiteral("ctrl+Tab")}));
+    program.GrabView();
+    const QRect list = program.ControlRect(26587);
+    ASSERT_FALSE(list.isEmpty()) << "Ctrl+Tab shows the list of schemes";
+    // Two 20-pixel category titles ("Document" holds no scheme), then the
+    // first application scheme's row.
+    ASSERT_TRUE(program.Click(QPoint(list.left() + 60, list.top() + 40 + 20)));
+    ASSERT_TRUE(program.ClickControl(24266)) << "the Load button shows";
+    program.GrabView();
+    ASSERT_TRUE(program.ClickControl(1)) << "the OK button shows";
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("Color Scheme Designer$"))) << "OK closes the designer";
+    const QImage recoloured = SettledView(program);
+    Keep(recoloured, QStringLiteral("3-scheme-from-list"));
+    EXPECT_GT(ChangedPixels(recoloured, before), 200) << "the table's head row takes the picked scheme";
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
     const QImage undone = SettledView(program);
     EXPECT_TRUE(undone == before) << "Ctrl+Z gives the page back";
@@ -1168,6 +1206,9 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         EXPECT_TRUE(reopened == before) << "the reopened page draws as it did before the save";
 
         ColourSchemeStep(program, window, reopened);
+        if (HasFatalFailure())
+            return;
+        PickSchemeFromListStep(program, window, reopened);
         if (HasFatalFailure())
             return;
 

@@ -11,10 +11,13 @@
 #include <vector>
 
 #include "app/view/DornelView.h"
+#include "model/GoldenImage.h"
 #include "commands/CmdTransaction.h"
 #include "commands/SchemeCmd.h"
 #include "document/DornelDoc.h"
 #include "model/ColourScheme.h"
+#include "model/logo/LogoObject.h"
+#include "model/pictures/MetaFileObject.h"
 #include "model/shapes/GroupObject.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
@@ -22,20 +25,34 @@
 #include "model/shapes/QuickShape.h"
 #include "model/tables/CTableProxy.h"
 #include "model/tables/TableObject.h"
+#include "model/text/ArtTextLayout.h"
+#include "model/text/ArtTextObject.h"
 #include "model/text/ColourAtt.h"
+#include "model/text/PathTextCurve.h"
+#include "model/text/PathTextObject.h"
+#include "model/Page.h"
 #include "platform/common/VCCmdStack.h"
+#include "platform/gdi/CColourMapper.h"
 #include "platform/gdi/CFillConical.h"
 #include "platform/gdi/CFillEllipse.h"
 #include "platform/gdi/CFillLinear.h"
 #include "platform/gdi/CFillSolid.h"
 #include "platform/gdi/CLineStyleSolid.h"
 #include "platform/gdi/CRGBColour.h"
+#include "platform/gdi/MetafileResource.h"
+#include "platform/raster/CLayerEffects.h"
+#include "platform/raster/CShadowEffect.h"
+#include "platform/geom/V2DCurve.h"
 #include "platform/geom/V2DLtTranslate.h"
+#include "platform/geom/V2DPolyCurve.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
+#include "platform/story/atts/CHyperLinkAtt.h"
+#include "platform/story/atts/Delta.h"
 #include "platform/story/cmds/CCmdApplyGlyphDelta.h"
 #include "platform/table/BorderApply.h"
 #include "platform/table/CRange.h"
 #include "settings/SchemeColour.h"
+#include "support/MetafileWriter.h"
 
 namespace {
 
@@ -83,6 +100,99 @@ TableObject* AddTable(DornelDoc& document, Layer& layer, const ColourOf& colour)
     return table;
 }
 
+// A shape in a scheme colour under a shadow: the object is drawn through
+// its effects' cached picture, which a new scheme must not leave stale.
+QuickShape* AddShadowedShape(Layer& layer, const ColourOf& colour)
+{
+    QuickShape* shape = AddShape(layer, 0, 20000, 250000, 70000, 40000);
+    shape->SetBrushFill(std::make_unique<VorelGDI::CFillSolid>(*colour(1, 30)).get());
+    CShadowEffect shadow;
+    shadow.SetEnabled(true);
+    shadow.SetAngleAndDistance(0.75, 4);
+    shadow.SetRadius(3);
+    shape->GetEffects(true)->SetEffect(shadow);
+    return shape;
+}
+
+// A drawing whose red is mapped onto a scheme colour.
+MetaFileObject* AddMappedPicture(Layer& layer, const ColourOf& colour)
+{
+    Kernel::CPtr<VorelGDI::MetafileResource> resource(new VorelGDI::MetafileResource);
+    const QByteArray bytes = MetafileWriter::SampleWmf();
+    EXPECT_TRUE(resource->Create(bytes.constData(), bytes.size(), nullptr));
+    resource->SetFileName(CString(u"drawing.wmf"));
+    auto* picture = new MetaFileObject(resource.get());
+    layer.AppendChild(picture);
+    picture->FitToRect(CRect(100000, 250000, 190000, 295000), false);
+    VorelGDI::CColourMapper mapper;
+    if (const VorelGDI::CColourMapper* own = picture->GetColourMapper())
+        mapper = *own;
+    mapper.SetMapping(VorelGDI::MakeColourWord(255, 0, 0), *colour(3, -40));
+    picture->SetColourMapper(&mapper);
+    return picture;
+}
+
+LogoObject* AddLogo(Layer& layer, const ColourOf& colour)
+{
+    auto* logo = new LogoObject;
+    layer.AppendChild(logo);
+    QuickShape* mark = AddShape(layer, 1, 200000, 250000, 55000, 45000);
+    mark->SetBrushFill(std::make_unique<VorelGDI::CFillSolid>(*colour(4, -30)).get());
+    mark->Unlink();
+    logo->AppendChild(mark);
+    return logo;
+}
+
+ArtTextObject* AddArtText(DornelDoc& document, Layer& layer, Story::FixedMetricsFontProvider& fonts,
+                          const ColourOf& colour)
+{
+    auto* art = new ArtTextObject;
+    art->CreateStory(document.GetStoryRoot());
+    art->GetArtLayout()->SetFontProvider(&fonts);
+    Story::CStory& story = *art->GetArtStory();
+    story.SetText(CString(u"Heading"));
+    art->SetTextSize(48000);
+    Story::CGlyphAttsDelta delta;
+    delta.Add(Story::GlyphAtt::Colour, Kernel::CPtr<const Story::CAtt>(new ColourAtt(*colour(0, 40))));
+    Story::CSelection range(story.ToLogPos(0), story.ToLogPos(story.GetText().GetLength()));
+    Story::CCmdApplyGlyphDelta command(&delta);
+    command.Do(&range);
+    art->SetTransform(V2DLtGeneral(V2DLtTranslate(340000, 75000)));
+    layer.AppendChild(art);
+    art->GetArtLayout()->Compose(true);
+    return art;
+}
+
+// Large text along an arch, in a scheme colour.
+PathTextObject* AddPathText(DornelDoc& document, Layer& layer, const ColourOf& colour)
+{
+    V2DCurve arch;
+    arch.StartCurve(CPoint(0, 45000), V2DCurve::Smooth);
+    arch.AddCubic(CPoint(45000, -15000), CPoint(180000, -15000), CPoint(225000, 45000), V2DCurve::Smooth,
+                  V2DCurve::Smooth);
+    V2DPolyCurve path;
+    path.AddCurve(arch);
+    auto* object = new PathTextObject(path);
+    object->SetStoryRootCache(document.GetStoryRoot());
+    PathTextCurve* curve = object->CreateCurve(0);
+    EXPECT_NE(curve, nullptr);
+    if (!curve) {
+        delete object;
+        return nullptr;
+    }
+    Story::CStory& story = *curve->GetStory();
+    story.SetText(CString(u"along the path"));
+    Story::CGlyphAttsDelta delta = *Story::Delta(Story::GlyphInt::Size, 30000);
+    delta.Add(Story::GlyphAtt::Colour, Kernel::CPtr<const Story::CAtt>(new ColourAtt(*colour(1, -40))));
+    Story::CSelection range(story.ToLogPos(0), story.ToLogPos(story.GetText().GetLength()));
+    Story::CCmdApplyGlyphDelta command(&delta);
+    command.Do(&range);
+    curve->ComposeText(true);
+    object->SetTransform(V2DLtGeneral(V2DLtTranslate(340000, 300000)));
+    layer.AppendChild(object);
+    return object;
+}
+
 // One object of each kind the page draws in scheme colours: a solid fill
 // and line, the three gradient kinds with scheme stops, tints, a group and
 // a table's cells and borders.
@@ -118,22 +228,47 @@ std::vector<DrawObject*> BuildPage(DornelDoc& document, Layer& layer, const Colo
     return {box, linear, ellipse, cone, group, table};
 }
 
-// A scheme of five colours of its own, with every other entry kept.
-std::unique_ptr<ColourScheme> SchemeOf(const ColourScheme& base, const CString& name, std::vector<DWORD> colours)
+// A scheme of eleven colours of its own, the page drawn in its background
+// colour or in its on-page colour.
+std::unique_ptr<ColourScheme> SchemeOf(const CString& name, const std::vector<DWORD>& colours, bool onPageColour)
 {
     auto scheme = std::make_unique<ColourScheme>();
-    *scheme = base;
     scheme->SetName(name);
     for (std::size_t i = 0; i < colours.size(); ++i) {
         const VorelGDI::CRGBColour colour(colours[i]);
         scheme->SetColour(UINT(i), &colour);
     }
+    scheme->SetTransparentPageBackground(!onPageColour);
     return scheme;
+}
+
+QRgb Tinted(const ColourScheme& scheme, UINT index, short tint)
+{
+    std::unique_ptr<VorelGDI::CColour> colour(scheme.GetColour(index)->Clone());
+    colour->SetTint(tint);
+    return colour->ToQColor().rgb();
+}
+
+int CountPixels(const QImage& image, QRgb colour, const QRect& area)
+{
+    int count = 0;
+    const QRect inside = area.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            count += (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF) ? 1 : 0;
+    return count;
 }
 
 class SchemeRecolour : public TextToolTests::TextToolTest
 {
 protected:
+    void SetUp() override
+    {
+        TextToolTest::SetUp();
+        // Room for every kind: the page's upper half at full size.
+        View().resize(820, 560);
+        Harness().Settle();
+    }
     Layer& PageLayer() { return *Document().GetSpreads().GetAt(0)->GetNextLayer(); }
     QImage Render()
     {
@@ -143,12 +278,32 @@ protected:
     void Build(const ColourOf& colour)
     {
         m_built = BuildPage(Document(), PageLayer(), colour);
-        // The frame's text in a scheme colour too.
+        m_built.push_back(AddShadowedShape(PageLayer(), colour));
+        m_built.push_back(AddMappedPicture(PageLayer(), colour));
+        m_built.push_back(AddLogo(PageLayer(), colour));
+        m_built.push_back(AddArtText(Document(), PageLayer(), m_fonts, colour));
+        if (PathTextObject* path = AddPathText(Document(), PageLayer(), colour))
+            m_built.push_back(path);
+        // The frame's text in a scheme colour too, its first word a link
+        // drawn in the scheme's hyperlink colour.
         Story::CGlyphAttsDelta delta;
         delta.Add(Story::GlyphAtt::Colour, Kernel::CPtr<const Story::CAtt>(new ColourAtt(*colour(2, -20))));
         Story::CSelection range(Story()->ToLogPos(0), Story()->ToLogPos(Story()->GetText().GetLength()));
         Story::CCmdApplyGlyphDelta command(&delta);
         command.Do(&range);
+        // The second word highlighted in a scheme colour.
+        Story::CGlyphAttsDelta marked;
+        marked.Add(Story::GlyphAtt::Highlight, Kernel::CPtr<const Story::CAtt>(new ColourAtt(*colour(4, 0))));
+        Story::CSelection second(Story()->ToLogPos(7), Story()->ToLogPos(14));
+        Story::CCmdApplyGlyphDelta highlight(&marked);
+        highlight.Do(&second);
+        auto* link = new Story::CHyperLinkAtt(Story::GlyphHyperLink::Url);
+        link->SetUsingHyperLinkColour(true);
+        Story::CGlyphAttsDelta linked;
+        linked.Add(Story::GlyphAtt::HyperLink, Kernel::CPtr<const Story::CAtt>(link));
+        Story::CSelection word(Story()->ToLogPos(0), Story()->ToLogPos(6));
+        Story::CCmdApplyGlyphDelta linkCommand(&linked);
+        linkCommand.Do(&word);
         FrameAt(0)->GetFrameLayout()->FullUpdate();
     }
     void ClearPage()
@@ -164,8 +319,23 @@ protected:
         ClearPage();
         TextToolTest::TearDown();
     }
+    // The view's pixels over a rectangle of the paper.
+    QRect ClientRect(const CRect& paper)
+    {
+        return QRect(Harness().ToClient(paper.TopLeft()), Harness().ToClient(paper.BottomRight())).normalized();
+    }
 
     std::vector<DrawObject*> m_built;
+};
+
+// Where each kind shows in the scheme's colours: the colour it takes, the
+// part of the page it covers and how many pixels there show it at least.
+struct KindRow
+{
+    const char* kind;
+    std::function<QRgb(const ColourScheme&)> colour;
+    CRect paper;
+    int pixels;
 };
 
 TEST_F(SchemeRecolour, EachSchemeDrawsThePageInItsOwnColours)
@@ -173,15 +343,44 @@ TEST_F(SchemeRecolour, EachSchemeDrawsThePageInItsOwnColours)
     DornelDoc& document = Document();
     Story()->SetText(CString(u"Scheme colours reach the text."));
     // The site starts with a scheme of its own.
-    const ColourScheme blank;
-    const std::unique_ptr<ColourScheme> original =
-        SchemeOf(blank, u"Site", {0x203040u, 0x405060u, 0x6080A0u, 0xA0C0E0u, 0xE0E0E0u});
+    const std::unique_ptr<ColourScheme> original = SchemeOf(
+        u"Site",
+        {0x203040u, 0x405060u, 0x6080A0u, 0xA0C0E0u, 0xE0E0E0u, 0x102030u, 0x302010u, 0xF0F8F0u, 0x203020u,
+         0x302030u, 0xF8F0F0u},
+        false);
     document.ApplyColourScheme(*original, 7);
     ASSERT_NE(document.GetColourScheme(), nullptr);
     std::vector<std::unique_ptr<ColourScheme>> schemes;
-    schemes.push_back(SchemeOf(*original, u"Sunrise", {0x0040FFu, 0x00C0FFu, 0x2080FFu, 0x80E0FFu, 0x102040u}));
-    schemes.push_back(SchemeOf(*original, u"Harbour", {0x804000u, 0xC08040u, 0x404040u, 0xF0F0F0u, 0x000000u}));
-    schemes.push_back(SchemeOf(*original, u"Greys", {0x808080u, 0x808080u, 0xFFFFFFu, 0x000000u, 0x7F7F7Fu}));
+    schemes.push_back(SchemeOf(u"Sunrise",
+                               {0x0040FFu, 0x00C0FFu, 0x2080FFu, 0x80E0FFu, 0x102040u, 0xC02000u, 0x800080u,
+                                0xD0F0FFu, 0x008000u, 0x0000C0u, 0xE0FFE0u},
+                               false));
+    schemes.push_back(SchemeOf(u"Harbour",
+                               {0x804000u, 0xC08040u, 0x404040u, 0xF0F0F0u, 0x000000u, 0x00A000u, 0x0060A0u,
+                                0xFFE0C0u, 0xA00000u, 0x00A0A0u, 0xC0FFFFu},
+                               true));
+    schemes.push_back(SchemeOf(u"Greys",
+                               {0x808080u, 0x808080u, 0xFFFFFFu, 0x000000u, 0x7F7F7Fu, 0x0000FFu, 0x00FF00u,
+                                0xE8E8E8u, 0xFF0000u, 0xFF00FFu, 0xD8D8D8u},
+                               false));
+
+    const KindRow rows[] = {
+        {"quick shape fill", [](const ColourScheme& s) { return Tinted(s, 0, 0); }, CRect(20000, 20000, 110000, 80000), 1500},
+        {"table head row", [](const ColourScheme& s) { return Tinted(s, 3, 0); }, CRect(20000, 180000, 200000, 200000), 500},
+        {"table body tint", [](const ColourScheme& s) { return Tinted(s, 4, 50); }, CRect(20000, 200000, 200000, 240000), 500},
+        {"group member tint", [](const ColourScheme& s) { return Tinted(s, 3, 60); }, CRect(240000, 20000, 300000, 160000), 1500},
+        {"frame text", [](const ColourScheme& s) { return Tinted(s, 2, -20); }, CRect(320000, 100000, 500000, 136000), 20},
+        {"frame text highlight", [](const ColourScheme& s) { return Tinted(s, 4, 0); }, CRect(320000, 100000, 500000, 136000), 100},
+        {"path text", [](const ColourScheme& s) { return Tinted(s, 1, -40); }, CRect(330000, 270000, 580000, 360000), 50},
+        {"hyperlink colour", [](const ColourScheme& s) { return Tinted(s, ColourScheme::Hyperlink, 0); }, CRect(320000, 100000, 500000, 136000), 10},
+        {"object under a shadow", [](const ColourScheme& s) { return Tinted(s, 1, 30); }, CRect(20000, 250000, 90000, 290000), 2500},
+        {"picture colour mapped to entry 4", [](const ColourScheme& s) { return Tinted(s, 3, -40); }, CRect(100000, 250000, 190000, 295000), 1000},
+        {"logo", [](const ColourScheme& s) { return Tinted(s, 4, -30); }, CRect(200000, 250000, 255000, 295000), 1500},
+        {"art text", [](const ColourScheme& s) { return Tinted(s, 0, 40); }, CRect(340000, 20000, 600000, 100000), 100},
+        {"page background", [](const ColourScheme& s) {
+             return Tinted(s, s.GetTransparentPageBackground() ? ColourScheme::Background : ColourScheme::PageBackground, 0);
+         }, CRect(262000, 250000, 310000, 292000), 2500},
+    };
 
     const ColourOf byReference = [&document](int index, short tint) {
         auto colour = std::make_unique<SchemeColour>(index, document.GetColourScheme());
@@ -201,24 +400,11 @@ TEST_F(SchemeRecolour, EachSchemeDrawsThePageInItsOwnColours)
         }
         const QImage recoloured = Render();
         EXPECT_NE(recoloured, before) << "the scheme changed nothing on the page";
-        // The text is drawn in the new scheme's colour.
-        std::unique_ptr<VorelGDI::CColour> textColour(scheme->GetColour(2)->Clone());
-        textColour->SetTint(-20);
-        const QColor text = textColour->ToQColor();
-        int textPixels = 0;
-        for (int y = 0; y < recoloured.height(); ++y)
-            for (int x = 0; x < recoloured.width(); ++x)
-                textPixels += QColor(recoloured.pixel(x, y)).rgb() == text.rgb() ? 1 : 0;
-        EXPECT_GT(textPixels, 20) << "the text shows in the scheme's colour";
-        // The table's body shows in its tint of the new scheme's entry 4.
-        std::unique_ptr<VorelGDI::CColour> bodyColour(scheme->GetColour(4)->Clone());
-        bodyColour->SetTint(50);
-        const QRgb body = bodyColour->ToQColor().rgb();
-        int bodyPixels = 0;
-        for (int y = 0; y < recoloured.height(); ++y)
-            for (int x = 0; x < recoloured.width(); ++x)
-                bodyPixels += QColor(recoloured.pixel(x, y)).rgb() == body ? 1 : 0;
-        EXPECT_GT(bodyPixels, 500) << "the table's cells show in the scheme's colour";
+        const std::string golden = "schemes/page-" + scheme->GetName().ToQString().toLower().toStdString() + ".png";
+        ExpectMatchesGolden(recoloured, golden.c_str());
+        for (const KindRow& row : rows)
+            EXPECT_GE(CountPixels(recoloured, row.colour(*scheme), ClientRect(row.paper)), row.pixels)
+                << row.kind << " does not show in the scheme's colour";
 
         // The same page built in the colours the scheme resolves to.
         ClearPage();

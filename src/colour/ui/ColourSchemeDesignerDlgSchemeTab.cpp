@@ -13,6 +13,7 @@
 #include "platform/common/ResourceStrings.h"
 #include "platform/ui/MessageBoxService.h"
 #include "settings/AppColourSchemeTable.h"
+#include "ui/previews/ColourSchemeCell.h"
 
 namespace {
 
@@ -83,8 +84,8 @@ void ColourSchemeDesignerDlgSchemeTab::FillSchemeList()
     if (!m_pList)
         return;
     m_pList->RemoveAll();
-    QTreeWidgetItem* documentSchemes = m_pList->AddCategory(QStringLiteral("Document"));
-    QTreeWidgetItem* applicationSchemes = m_pList->AddCategory(QStringLiteral("Application"));
+    const int documentSchemes = m_pList->AddCategory(QStringLiteral("Document"));
+    const int applicationSchemes = m_pList->AddCategory(QStringLiteral("Application"));
     if (m_pDocument)
         for (const Kernel::CPtr<ColourScheme>& scheme : m_pDocument->GetSchemes())
             if (scheme)
@@ -93,11 +94,8 @@ void ColourSchemeDesignerDlgSchemeTab::FillSchemeList()
     for (int i = 0; i < table.GetCount(); ++i)
         if (ColourScheme* scheme = table.GetAt(i))
             m_pList->AddScheme(applicationSchemes, scheme);
-    if (QTreeWidgetItem* current = m_pList->FindSchemeCell(m_strCurrentName)) {
-        m_pList->setCurrentItem(current);
-        current->setSelected(true);
-        m_pList->scrollToItem(current);
-    }
+    if (const ColourSchemeCell* current = FindSchemeCell(*m_pList, m_strCurrentName))
+        m_pList->SelectSchemeCell(current);
 }
 
 ColourScheme* ColourSchemeDesignerDlgSchemeTab::FindScheme(const CString& name)

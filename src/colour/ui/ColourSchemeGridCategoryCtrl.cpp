@@ -1,92 +1,62 @@
 #include "colour/ui/ColourSchemeGridCategoryCtrl.h"
 
-#include <QMouseEvent>
-#include <QPainter>
-
 #include "colour/ui/ColourSchemeDesignerDlgSchemeTab.h"
-#include "model/ColourScheme.h"
-#include "platform/gdi/CColour.h"
+#include "ui/previews/ColourSchemeCell.h"
 
-namespace {
-
-constexpr int kSchemeRole = Qt::UserRole + 1;
-
-// A strip of the scheme's five main colours, for the cell's icon.
-QIcon SchemeStrip(const ColourScheme& scheme)
+ColourSchemeGridCategoryCtrl::ColourSchemeGridCategoryCtrl(QWidget* parent) : CGridCategoryCtrl(parent)
 {
-    QPixmap strip(5 * 12, 12);
-    strip.fill(Qt::white);
-    QPainter painter(&strip);
-    for (UINT i = 0; i < ColourScheme::kMainColourCount; ++i)
-        if (const VorelGDI::CColour* colour = scheme.GetColour(i))
-            painter.fillRect(int(i) * 12, 0, 12, 12, colour->ToQColor());
-    painter.end();
-    return QIcon(strip);
+    SetCellStyle(VorelUiGdi::CGridCategoryCell::kListStyle);
+    SetCellSize(0, ColourSchemeCell::GetRowHeight(true));
+    SetNotifyHandler([this](CGridCategoryCtrl&, const Notify& notify) { return OnNotify(notify); });
 }
 
-} // namespace
-
-ColourSchemeGridCategoryCtrl::ColourSchemeGridCategoryCtrl(QWidget* parent) : QTreeWidget(parent)
+int ColourSchemeGridCategoryCtrl::AddCategory(const QString& name)
 {
-    setHeaderHidden(true);
-    setColumnCount(1);
-    setIconSize(QSize(60, 12));
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    return AddSection(name);
 }
 
-QTreeWidgetItem* ColourSchemeGridCategoryCtrl::AddCategory(const QString& title)
+ColourSchemeCell* ColourSchemeGridCategoryCtrl::AddScheme(int category, ColourScheme* scheme)
 {
-    auto* category = new QTreeWidgetItem(this, {title});
-    category->setFlags(Qt::ItemIsEnabled);
-    category->setExpanded(true);
-    return category;
-}
-
-QTreeWidgetItem* ColourSchemeGridCategoryCtrl::AddScheme(QTreeWidgetItem* category, ColourScheme* scheme)
-{
-    auto* cell = new QTreeWidgetItem(category, {scheme->GetName().ToQString()});
-    cell->setData(0, kSchemeRole, QVariant::fromValue(static_cast<void*>(scheme)));
-    cell->setIcon(0, SchemeStrip(*scheme));
-    category->setExpanded(true);
+    auto* cell = new ColourSchemeCell(scheme, true);
+    if (AddCell(category, cell) < 0)
+        return nullptr;
+    // The grid gives every cell its style; the scheme rows are list rows.
+    cell->SetCellStyle(VorelUiGdi::CGridCategoryCell::kListStyle);
     return cell;
 }
 
-void ColourSchemeGridCategoryCtrl::RefreshCell(QTreeWidgetItem* cell)
+ColourSchemeCell* ColourSchemeGridCategoryCtrl::GetSelectedSchemeCell() const
 {
-    if (const ColourScheme* scheme = SchemeOf(cell)) {
-        cell->setText(0, scheme->GetName().ToQString());
-        cell->setIcon(0, SchemeStrip(*scheme));
-    }
-}
-
-ColourScheme* ColourSchemeGridCategoryCtrl::SchemeOf(const QTreeWidgetItem* item)
-{
-    return item ? static_cast<ColourScheme*>(item->data(0, kSchemeRole).value<void*>()) : nullptr;
+    return dynamic_cast<ColourSchemeCell*>(GetSelectedCell());
 }
 
 ColourScheme* ColourSchemeGridCategoryCtrl::GetSelectedScheme() const
 {
-    const QList<QTreeWidgetItem*> selected = selectedItems();
-    return selected.isEmpty() ? nullptr : SchemeOf(selected.front());
+    const ColourSchemeCell* cell = GetSelectedSchemeCell();
+    return cell ? cell->GetScheme() : nullptr;
 }
 
-QTreeWidgetItem* ColourSchemeGridCategoryCtrl::FindSchemeCell(const CString& name) const
+void ColourSchemeGridCategoryCtrl::SelectSchemeCell(const ColourSchemeCell* cell)
 {
-    for (int c = 0; c < topLevelItemCount(); ++c) {
-        QTreeWidgetItem* category = topLevelItem(c);
-        for (int i = 0; i < category->childCount(); ++i) {
-            QTreeWidgetItem* cell = category->child(i);
-            const ColourScheme* scheme = SchemeOf(cell);
-            if (scheme && scheme->GetName().ToQString() == name.ToQString())
-                return cell;
-        }
+    int section = -1;
+    int index = -1;
+    if (cell && FindCell(cell, section, index))
+        SelectCell(section, index);
+    else
+        ClearSelection();
+}
+
+long ColourSchemeGridCategoryCtrl::OnNotify(const Notify& notify)
+{
+    switch (notify.code) {
+    case GCN_SELCHANGE:
+        emit schemeSelected();
+        return 0;
+    case GCN_DBLCLK:
+        if (m_pTab && dynamic_cast<ColourSchemeCell*>(notify.pCell))
+            m_pTab->OnLoad();
+        return 0;
+    default:
+        return 0;
     }
-    return nullptr;
-}
-
-void ColourSchemeGridCategoryCtrl::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    QTreeWidget::mouseDoubleClickEvent(event);
-    if (m_pTab && SchemeOf(itemAt(event->position().toPoint())))
-        m_pTab->OnLoad();
 }

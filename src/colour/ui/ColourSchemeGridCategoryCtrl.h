@@ -1,15 +1,18 @@
 #pragma once
 
-#include <QTreeWidget>
+#include <QString>
 
-#include "platform/mfc/CString.h"
+#include "platform/ui/CGridCategoryCtrl.h"
 
 class ColourScheme;
+class ColourSchemeCell;
 class ColourSchemeDesignerDlgSchemeTab;
 
-// The designer's list of schemes under their categories ("Document",
-// "Application"); a double click loads the scheme.
-class ColourSchemeGridCategoryCtrl : public QTreeWidget
+// A list of colour schemes under their categories, one detailed scheme
+// cell to a row. A double click loads the scheme into the designer's tab
+// (when the list belongs to one); a change of the selected cell is told by
+// schemeSelected.
+class ColourSchemeGridCategoryCtrl : public VorelUiGdi::CGridCategoryCtrl
 {
     Q_OBJECT
 
@@ -17,20 +20,21 @@ public:
     explicit ColourSchemeGridCategoryCtrl(QWidget* parent = nullptr);
 
     void SetTab(ColourSchemeDesignerDlgSchemeTab* tab) { m_pTab = tab; }
-    void RemoveAll() { clear(); }
-    QTreeWidgetItem* AddCategory(const QString& title);
-    QTreeWidgetItem* AddScheme(QTreeWidgetItem* category, ColourScheme* scheme);
-    static ColourScheme* SchemeOf(const QTreeWidgetItem* item);
-    // Shows the cell's scheme again after it changed.
-    static void RefreshCell(QTreeWidgetItem* cell);
+    // A category whose cells are the large scheme rows.
+    int AddCategory(const QString& name);
+    // A cell for the scheme at the end of the category (it keeps the
+    // scheme alive while it stands).
+    ColourSchemeCell* AddScheme(int category, ColourScheme* scheme);
+    ColourSchemeCell* GetSelectedSchemeCell() const;
     ColourScheme* GetSelectedScheme() const;
-    // The first cell, category by category, whose scheme bears exactly the
-    // name (case counts); null when none.
-    QTreeWidgetItem* FindSchemeCell(const CString& name) const;
+    // Selects the cell and scrolls it into view; null clears the selection.
+    void SelectSchemeCell(const ColourSchemeCell* cell);
 
-protected:
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
+signals:
+    void schemeSelected();
 
 private:
+    long OnNotify(const Notify& notify);
+
     ColourSchemeDesignerDlgSchemeTab* m_pTab = nullptr;
 };

@@ -20,6 +20,7 @@
 #include "settings/AppColourSchemeTable.h"
 #include "ui/FillSwatchFlyout.h"
 #include "ui/controls/SchemeCombo.h"
+#include "ui/previews/ColourSchemeCell.h"
 
 namespace {
 
@@ -57,8 +58,9 @@ BOOL DocumentColourSchemeManager::OnInitDialog()
     auto* layout = new QHBoxLayout(this);
     m_pGrid = new ColourSchemeGridCategoryCtrl(this);
     m_pGrid->setObjectName(QString::number(IDC_GRID));
-    m_pGrid->AddCategory(QStringLiteral("Document"));
-    connect(m_pGrid, &QTreeWidget::itemSelectionChanged, this, &DocumentColourSchemeManager::OnSelectCell);
+    m_pGrid->setMinimumWidth(190);
+    m_nCategory = m_pGrid->AddCategory(QStringLiteral("Document"));
+    connect(m_pGrid, &ColourSchemeGridCategoryCtrl::schemeSelected, this, &DocumentColourSchemeManager::OnSelectCell);
     layout->addWidget(m_pGrid, 1);
 
     auto* right = new QVBoxLayout;
@@ -134,15 +136,15 @@ BOOL DocumentColourSchemeManager::OnInitDialog()
     return TRUE;
 }
 
-QTreeWidgetItem* DocumentColourSchemeManager::Category() const
+ColourSchemeCell* DocumentColourSchemeManager::AddCell(ColourScheme* scheme)
 {
-    return m_pGrid->topLevelItem(0);
+    return m_pGrid->AddScheme(m_nCategory, scheme);
 }
 
-QTreeWidgetItem* DocumentColourSchemeManager::AddCell(ColourScheme* scheme)
+void DocumentColourSchemeManager::SelectAndShow(const ColourSchemeCell* cell)
 {
-    m_cellSchemes.emplace_back(scheme);
-    return m_pGrid->AddScheme(Category(), scheme);
+    m_pGrid->SelectSchemeCell(cell);
+    OnSelectCell();
 }
 
 ColourScheme* DocumentColourSchemeManager::GetSelectedScheme() const
@@ -219,18 +221,18 @@ void DocumentColourSchemeManager::OnUpdateOrNew()
         else if (slot == ColourScheme::PageBackground)
             m_pBackground->SetUsePageColour(!m_buttons[std::size_t(i)]->IsColourNone());
     }
-    if (QTreeWidgetItem* cell = m_pGrid->FindSchemeCell(name)) {
-        ColourScheme* scheme = ColourSchemeGridCategoryCtrl::SchemeOf(cell);
+    if (ColourSchemeCell* cell = FindSchemeCell(*m_pGrid, name)) {
+        ColourScheme* scheme = cell->GetScheme();
         scheme->ApplyPageBackground(*m_pBackground);
         SetSlotsFromButtons(*scheme);
-        m_pGrid->RefreshCell(cell);
+        cell->Invalidate();
         return;
     }
     Kernel::CPtr<ColourScheme> scheme(new ColourScheme());
     scheme->ApplyPageBackground(*m_pBackground);
     scheme->SetName(name);
     SetSlotsFromButtons(*scheme);
-    m_pGrid->setCurrentItem(AddCell(scheme.get()));
+    SelectAndShow(AddCell(scheme.get()));
 }
 
 void DocumentColourSchemeManager::OnRename()
@@ -240,31 +242,24 @@ void DocumentColourSchemeManager::OnRename()
     if (!scheme || name.IsEmpty())
         return;
     scheme->SetName(name);
-    if (QTreeWidgetItem* cell = m_pGrid->currentItem())
-        m_pGrid->RefreshCell(cell);
+    m_pGrid->GetSelectedSchemeCell()->Invalidate();
 }
 
 void DocumentColourSchemeManager::OnDelete()
 {
-    QTreeWidgetItem* cell = m_pGrid->currentItem();
-    if (!cell || !ColourSchemeGridCategoryCtrl::SchemeOf(cell))
-        return;
-    delete cell;
+    int section = -1;
+    int index = -1;
+    // Removing the cell releases its hold on the scheme.
+    if (m_pGrid->GetSelectedSchemeCell() && m_pGrid->GetSelectedCell(section, index))
+        m_pGrid->RemoveCell(section, index);
 }
 
 void DocumentColourSchemeManager::OnMove(int step)
 {
-    QTreeWidgetItem* cell = m_pGrid->currentItem();
-    if (!cell || !ColourSchemeGridCategoryCtrl::SchemeOf(cell))
-        return;
-    QTreeWidgetItem* category = Category();
-    const int from = category->indexOfChild(cell);
-    const int to = from + step;
-    if (to < 0 || to >= category->childCount())
-        return;
-    category->takeChild(from);
-    category->insertChild(to, cell);
-    m_pGrid->setCurrentItem(cell);
+    int section = -1;
+    int index = -1;
+    if (m_pGrid->GetSelectedSchemeCell() && m_pGrid->GetSelectedCell(section, index))
+        m_pGrid->MoveCell(section, index, step);
 }
 
 void DocumentColourSchemeManager::OnCopyToDocument()
@@ -274,7 +269,7 @@ void DocumentColourSchemeManager::OnCopyToDocument()
     if (!scheme)
         return;
     Kernel::CPtr<ColourScheme> copy(scheme->Clone());
-    m_pGrid->setCurrentItem(AddCell(copy.get()));
+    SelectAndShow(AddCell(copy.get()));
 }
 
 void DocumentColourSchemeManager::OnOK()
@@ -282,10 +277,10 @@ void DocumentColourSchemeManager::OnOK()
     if (m_pDocument) {
         std::vector<Kernel::CPtr<ColourScheme>>& schemes = m_pDocument->GetSchemes();
         schemes.clear();
-        QTreeWidgetItem* category = Category();
-        for (int i = 0; i < category->childCount(); ++i)
-            if (ColourScheme* scheme = ColourSchemeGridCategoryCtrl::SchemeOf(category->child(i)))
-                schemes.emplace_back(scheme);
+        for (int i = 0; i < m_pGrid->GetCellCount(m_nCategory); ++i)
+            if (const auto* cell = dynamic_cast<ColourSchemeCell*>(m_pGrid->GetCell(m_nCategory, i));
+                cell && cell->GetScheme())
+                schemes.emplace_back(cell->GetScheme());
     }
     EndDialog(IDOK);
 }

@@ -9,10 +9,10 @@
 #include "platform/mfc/CString.h"
 #include "platform/ui/VCResourceDialog.h"
 
+class ColourSchemeCell;
 class ColourSchemeGridCategoryCtrl;
 class DornelDoc;
 class QLineEdit;
-class QTreeWidgetItem;
 class SchemeCombo;
 class VUIColourButton;
 class WebBackgroundInfo;
@@ -69,17 +69,17 @@ protected:
     void OnOK() override;
 
 private:
-    QTreeWidgetItem* Category() const;
-    QTreeWidgetItem* AddCell(ColourScheme* scheme);
+    ColourSchemeCell* AddCell(ColourScheme* scheme);
+    // Selects the cell and shows its scheme on the buttons.
+    void SelectAndShow(const ColourSchemeCell* cell);
     void SetSlotsFromButtons(ColourScheme& scheme) const;
     static bool MayShowNoColour(UINT slot);
 
     DornelDoc* m_pDocument;
     std::unique_ptr<WebBackgroundInfo> m_pBackground;
     ColourSchemeGridCategoryCtrl* m_pGrid = nullptr;
+    int m_nCategory = -1;
     QLineEdit* m_pName = nullptr;
     std::array<VUIColourButton*, ColourScheme::kColourCount> m_buttons{};
     SchemeCombo* m_pApplicationSchemes = nullptr;
-    // The cells' schemes, kept alive while the dialog lives.
-    std::vector<Kernel::CPtr<ColourScheme>> m_cellSchemes;
 };

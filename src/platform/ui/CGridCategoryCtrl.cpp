@@ -31,6 +31,14 @@ public:
         viewport()->setMouseTracking(true);
         setMouseTracking(true);
     }
+    // The one cell to the place the step leads to.
+    void MoveCell(int index, int step)
+    {
+        SelectItem(index);
+        int insertAt = step > 0 ? index + step + 1 : index + step;
+        MoveSelectedCells(insertAt);
+        Refresh(true);
+    }
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override
@@ -218,6 +226,8 @@ int CGridCategoryCtrl::AddSection(const QString& name, const QString& title)
         }
         case CGridCtrl::GN_SELCHANGE:
             return Send(GCN_SELCHANGE, at, notify.index, notify.screenPoint);
+        case CGridCtrl::GN_DBLCLK:
+            return Send(GCN_DBLCLK, at, notify.index, QCursor::pos());
         case CGridCtrl::GN_BEGINDRAG:
             Hover(nullptr);
             m_pPressedGrid = nullptr;
@@ -510,6 +520,41 @@ void CGridCategoryCtrl::SelectCell(int section, int index)
         const QPoint centre = grid->mapTo(m_pContainer, grid->viewport()->mapTo(grid, box.center()));
         ensureVisible(centre.x(), centre.y(), box.width() / 2, box.height() / 2);
     }
+}
+
+bool CGridCategoryCtrl::GetSelectedCell(int& section, int& index) const
+{
+    for (int s = 0; s < GetSectionCount(); ++s) {
+        const std::vector<int> selected = m_sections[std::size_t(s)]->grid->GetSelectedItems();
+        if (!selected.empty()) {
+            section = s;
+            index = selected.front();
+            return true;
+        }
+    }
+    section = -1;
+    index = -1;
+    return false;
+}
+
+CGridCategoryCell* CGridCategoryCtrl::GetSelectedCell() const
+{
+    int section = -1;
+    int index = -1;
+    return GetSelectedCell(section, index) ? GetCell(section, index) : nullptr;
+}
+
+int CGridCategoryCtrl::MoveCell(int section, int index, int step)
+{
+    std::lock_guard lock(m_lock);
+    const int count = GetCellCount(section);
+    const int target = index + step;
+    if (index < 0 || index >= count || target < 0 || target >= count)
+        return -1;
+    Hover(nullptr);
+    ClearSelection();
+    m_sections[std::size_t(section)]->grid->MoveCell(index, step);
+    return target;
 }
 
 QRect CGridCategoryCtrl::GetCellScreenRect(int section, int index) const

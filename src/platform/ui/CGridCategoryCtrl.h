@@ -35,6 +35,8 @@ public:
         GCN_CELLCLICK = 0,
         // The current cell of a section changed (a click, the keys).
         GCN_SELCHANGE = 1,
+        // A double click on a cell (told after its GCN_SELCHANGE).
+        GCN_DBLCLK = 2,
         GCN_CONTEXTMENU = 3,
         GCN_BEGINDRAG = 4,
         // On each move of a drag: the owner answers the cursor id that
@@ -105,6 +107,12 @@ public:
     // place outside the grid only clears the selection.
     void SelectCell(int section, int index);
     void ClearSelection();
+    // The selected cell and where it stands; false (and null) when none is.
+    bool GetSelectedCell(int& section, int& index) const;
+    CGridCategoryCell* GetSelectedCell() const;
+    // Moves the cell by the step within its section, keeping it selected;
+    // answers its new index, or -1 when it would leave the section.
+    int MoveCell(int section, int index, int step);
 
     // Applied to every section's cells (and to the cells added later).
     void SetCellStyle(int style);

@@ -8,6 +8,7 @@
 
 #include "model/ColourScheme.h"
 #include "platform/gdi/CColour.h"
+#include "platform/ui/CGridCategoryCtrl.h"
 
 namespace {
 
@@ -132,4 +133,14 @@ void ColourSchemeCell::DrawList(QPainter& painter, const QRect& rect, bool selec
     painter.setPen(SchemeColour(*m_pScheme, 6));
     painter.drawText(QPoint(rect.left() + 24, linkTop + line + 2), QStringLiteral("Followed Hyperlink"));
     painter.restore();
+}
+
+ColourSchemeCell* FindSchemeCell(const VorelUiGdi::CGridCategoryCtrl& grid, const CString& name)
+{
+    for (int section = 0; section < grid.GetSectionCount(); ++section)
+        for (int index = 0; index < grid.GetCellCount(section); ++index)
+            if (VorelUiGdi::CGridCategoryCell* cell = grid.GetCell(section, index);
+                ColourSchemeCell::MatchesName(cell, name))
+                return static_cast<ColourSchemeCell*>(cell);
+    return nullptr;
 }

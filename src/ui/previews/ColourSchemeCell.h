@@ -7,6 +7,10 @@
 
 class ColourScheme;
 
+namespace VorelUiGdi {
+class CGridCategoryCtrl;
+}
+
 // A colour scheme in a list of schemes: its name and its eleven colours
 // on one line, or, in detailed mode, the name in bold over the colours and
 // the two link colours shown on the scheme's page colour.
@@ -39,3 +43,7 @@ private:
     bool m_bDetailed;
     Kernel::CPtr<ColourScheme> m_pScheme;
 };
+
+// The first scheme cell, section by section and cell by cell, whose scheme
+// bears exactly that name (case counts); null when none does.
+ColourSchemeCell* FindSchemeCell(const VorelUiGdi::CGridCategoryCtrl& grid, const CString& name);

@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 #include <QTabWidget>
-#include <QTreeWidget>
+#include <QTest>
 
 #include "colour/ui/ColourSchemeDesignerDlg.h"
 #include "colour/ui/ColourSchemeDesignerDlgColourTab.h"
@@ -20,12 +20,14 @@
 #include "platform/common/VCCmdStack.h"
 #include "platform/common/VCRegistry.h"
 #include "platform/gdi/CRGBColour.h"
+#include "platform/ui/CGridCtrl.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/MessageBoxService.h"
 #include "settings/AppColourSchemeTable.h"
 #include "support/TempDir.h"
 #include "support/document/DocumentDump.h"
 #include "support/document/DocumentFixture.h"
+#include "ui/previews/ColourSchemeCell.h"
 
 namespace {
 
@@ -194,7 +196,7 @@ TEST_F(SchemeDesigner, SaveOverwritesANameThatDiffersOnlyInCase)
 
     // Save of the selected application scheme asks before it overwrites.
     ColourSchemeGridCategoryCtrl& list = *tab.GetList();
-    list.setCurrentItem(list.FindSchemeCell(CString(u"OCEAN")));
+    list.SelectSchemeCell(FindSchemeCell(list, CString(u"OCEAN")));
     Change(*dialog, 0x00FF00);
     ScriptedMessageBoxes again;
     again.Answer(IDNO);
@@ -211,7 +213,7 @@ TEST_F(SchemeDesigner, LoadWithChangesAsksUntilTheyAreSavedOrDropped)
     ColourSchemeDesignerDlgSchemeTab& tab = *dialog->GetSchemeTab();
     ColourSchemeGridCategoryCtrl& list = *tab.GetList();
     Change(*dialog, 0x0000FF);
-    QTreeWidgetItem* ocean = list.FindSchemeCell(CString(u"Ocean"));
+    ColourSchemeCell* ocean = FindSchemeCell(list, CString(u"Ocean"));
     ASSERT_NE(ocean, nullptr);
     {
         // Yes saves as a new name; Cancel on the name leaves it modified,
@@ -221,7 +223,7 @@ TEST_F(SchemeDesigner, LoadWithChangesAsksUntilTheyAreSavedOrDropped)
         boxes.Answer(IDYES);
         dialogs.AnswerCancel();
         boxes.Answer(IDNO);
-        list.setCurrentItem(ocean);
+        list.SelectSchemeCell(ocean);
         tab.OnLoad();
         EXPECT_EQ(boxes.GetShown().size(), 2u);
         EXPECT_EQ(dialogs.GetShown().size(), 1u);
@@ -246,7 +248,7 @@ TEST_F(SchemeDesigner, ADocumentSchemeCannotBeDeleted)
     ColourSchemeGridCategoryCtrl& list = *tab.GetList();
     {
         ScriptedMessageBoxes boxes;
-        list.setCurrentItem(list.FindSchemeCell(CString(u"Template")));
+        list.SelectSchemeCell(FindSchemeCell(list, CString(u"Template")));
         tab.OnDelete();
         ASSERT_EQ(boxes.GetShown().size(), 1u);
         EXPECT_EQ(boxes.GetShown()[0].text, CString(u"The Template scheme is a template and cannot be deleted."));
@@ -254,10 +256,37 @@ TEST_F(SchemeDesigner, ADocumentSchemeCannotBeDeleted)
     }
     ScriptedMessageBoxes boxes;
     boxes.Answer(IDYES);
-    list.setCurrentItem(list.FindSchemeCell(CString(u"Ocean")));
+    list.SelectSchemeCell(FindSchemeCell(list, CString(u"Ocean")));
     tab.OnDelete();
     EXPECT_EQ(GetAppColourSchemeTable().GetCount(), 0);
-    EXPECT_EQ(list.FindSchemeCell(CString(u"Ocean")), nullptr);
+    EXPECT_EQ(FindSchemeCell(list, CString(u"Ocean")), nullptr);
+}
+
+// The list: both categories, the site's scheme selected, and a double
+// click on a cell loads its scheme and previews it on the site.
+TEST_F(SchemeDesigner, TheListSelectsTheSiteSchemeAndADoubleClickLoads)
+{
+    auto dialog = Open(true);
+    dialog->resize(760, 520);
+    dialog->show();
+    QCoreApplication::processEvents();
+    ColourSchemeGridCategoryCtrl& list = *dialog->GetSchemeTab()->GetList();
+    ASSERT_EQ(list.GetSectionCount(), 2);
+    EXPECT_EQ(list.GetSectionName(0), QStringLiteral("Document"));
+    EXPECT_EQ(list.GetSectionName(1), QStringLiteral("Application"));
+    EXPECT_EQ(list.GetCellCount(0), 1);
+    EXPECT_EQ(list.GetCellCount(1), 1);
+    ASSERT_NE(list.GetSelectedSchemeCell(), nullptr);
+    EXPECT_EQ(list.GetSelectedScheme(), GetAppColourSchemeTable().GetAt(0)) << "the site's scheme is Ocean";
+
+    VorelUiGdi::CGridCtrl& documentCells = *list.GetSectionGrid(0);
+    const QRect box = documentCells.GetItemRect(0);
+    ASSERT_FALSE(box.isEmpty());
+    QTest::mouseDClick(documentCells.viewport(), Qt::LeftButton, {}, box.center());
+    EXPECT_EQ(list.GetSelectedScheme()->GetName(), CString(u"Template"));
+    EXPECT_EQ(SlotOf(dialog->GetScheme(), 0), 0x003366u);
+    EXPECT_EQ(SlotOf(Doc().GetColourScheme(), 0), 0x003366u) << "the loaded scheme is previewed";
+    EXPECT_FALSE(dialog->IsModified());
 }
 
 TEST_F(SchemeDesigner, FirstUseIsPureRedAndTheBaseColourIsKept)

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
-#include <QTreeWidget>
+#include <QTest>
 
 #include "colour/ui/ColourSchemeGridCategoryCtrl.h"
 #include "colour/ui/DocumentColourSchemeManager.h"
@@ -15,6 +15,8 @@
 #include "support/document/DocumentFixture.h"
 #include "ui/FillSwatchFlyout.h"
 #include "ui/controls/SchemeCombo.h"
+#include "ui/previews/ColourSchemeCell.h"
+#include "platform/ui/CGridCtrl.h"
 
 namespace {
 
@@ -48,8 +50,15 @@ protected:
         m_first = MakeScheme(u"First", 0x100000);
         m_second = MakeScheme(u"Second", 0x200000);
         Doc().GetSchemes() = {m_first, m_second};
+        Open();
+    }
+    void Open()
+    {
         m_dialog = std::make_unique<DocumentColourSchemeManager>(&Doc());
         m_dialog->InitDialog();
+        m_dialog->resize(700, 500);
+        m_dialog->show();
+        QCoreApplication::processEvents();
     }
     void TearDown() override
     {
@@ -57,9 +66,20 @@ protected:
         GetAppColourSchemeTable().CopyFrom(m_saved);
     }
     DornelDoc& Doc() { return m_fixture.GetDocument(); }
-    QTreeWidgetItem* Cell(int index) const { return m_dialog->GetGrid()->topLevelItem(0)->child(index); }
-    int CellCount() const { return m_dialog->GetGrid()->topLevelItem(0)->childCount(); }
-    void Select(int index) const { m_dialog->GetGrid()->setCurrentItem(Cell(index)); }
+    ColourScheme* Cell(int index) const
+    {
+        const auto* cell = dynamic_cast<ColourSchemeCell*>(m_dialog->GetGrid()->GetCell(0, index));
+        return cell ? cell->GetScheme() : nullptr;
+    }
+    int CellCount() const { return m_dialog->GetGrid()->GetCellCount(0); }
+    // A click on the cell, as the user selects it.
+    void Select(int index) const
+    {
+        VorelUiGdi::CGridCtrl& cells = *m_dialog->GetGrid()->GetSectionGrid(0);
+        const QRect box = cells.GetItemRect(index);
+        ASSERT_FALSE(box.isEmpty()) << "cell " << index << " is not shown";
+        QTest::mouseClick(cells.viewport(), Qt::LeftButton, {}, box.center());
+    }
     std::vector<CString> DocumentNames() { 
         std::vector<CString> names;
         for (const auto& scheme : Doc().GetSchemes())
@@ -109,8 +129,8 @@ TEST_F(TemplateSchemes, UpdateOrNewByExactName)
     m_dialog->GetNameEdit()->setText(QStringLiteral("FIRST"));
     m_dialog->OnUpdateOrNew();
     ASSERT_EQ(CellCount(), 3);
-    EXPECT_EQ(ColourSchemeGridCategoryCtrl::SchemeOf(Cell(2))->GetName(), CString(u"FIRST"));
-    EXPECT_EQ(m_dialog->GetSelectedScheme(), ColourSchemeGridCategoryCtrl::SchemeOf(Cell(2)));
+    EXPECT_EQ(Cell(2)->GetName(), CString(u"FIRST"));
+    EXPECT_EQ(m_dialog->GetSelectedScheme(), Cell(2));
     m_dialog->GetNameEdit()->setText(QString());
     m_dialog->OnUpdateOrNew();
     EXPECT_EQ(CellCount(), 3) << "an empty name does nothing";
@@ -131,8 +151,7 @@ TEST_F(TemplateSchemes, CloseWritesTheListAndCancelLeavesIt)
     EXPECT_EQ(DocumentNames(), (std::vector<CString>{CString(u"First"), CString(u"Second")}));
     EXPECT_EQ(SlotOf(m_second.get(), 0), 0x222222u);
 
-    m_dialog = std::make_unique<DocumentColourSchemeManager>(&Doc());
-    m_dialog->InitDialog();
+    Open();
     Select(1);
     m_dialog->OnMove(-1);
     m_dialog->OnCopyToDocument();
@@ -150,9 +169,8 @@ TEST_F(TemplateSchemes, RenameDeleteAndTheEndsOfTheList)
     m_dialog->GetNameEdit()->setText(QStringLiteral("Renamed"));
     m_dialog->OnRename();
     EXPECT_EQ(m_first->GetName(), CString(u"Renamed"));
-    EXPECT_EQ(Cell(0)->text(0), QStringLiteral("Renamed"));
     m_dialog->OnMove(-1);
-    EXPECT_EQ(ColourSchemeGridCategoryCtrl::SchemeOf(Cell(0)), m_first.get()) << "the first cannot move up";
+    EXPECT_EQ(Cell(0), m_first.get()) << "the first cannot move up";
     m_dialog->OnDelete();
     EXPECT_EQ(CellCount(), 1);
     m_dialog->accept();

@@ -126,6 +126,50 @@ TEST(CGridCategoryCtrl, SectionsWrapTheirCellsAndFindThem)
     EXPECT_EQ(f.grid->GetCellCount(a), 6);
 }
 
+// A double click on a cell is told after its selection change; the
+// selected cell moves one place within its section, never out of it.
+TEST(CGridCategoryCtrl, ADoubleClickIsToldAndASelectedCellMovesInItsSection)
+{
+    Fixture f;
+    const int a = f.grid->AddSection(QStringLiteral("A"));
+    const int b = f.grid->AddSection(QStringLiteral("B"));
+    for (int i = 0; i < 3; ++i)
+        f.grid->AddCell(a, new HoverCell(f.log, QString::number(i)));
+    f.grid->AddCell(b, new HoverCell(f.log, QStringLiteral("b")));
+    QCoreApplication::processEvents();
+    VorelUiGdi::CGridCtrl& cells = *f.grid->GetSectionGrid(a);
+    QTest::mouseDClick(cells.viewport(), Qt::LeftButton, {}, cells.GetItemRect(1).center());
+    ASSERT_GE(f.told.size(), 2u);
+    EXPECT_EQ(f.told[f.told.size() - 2], (Fixture::Told{CGridCategoryCtrl::GCN_SELCHANGE, a, 1}));
+    EXPECT_EQ(f.told.back(), (Fixture::Told{CGridCategoryCtrl::GCN_DBLCLK, a, 1}));
+    // The test library keeps the button down after its double click.
+    QTest::mouseRelease(cells.viewport(), Qt::LeftButton, {}, cells.GetItemRect(1).center());
+
+    CGridCategoryCell* second = f.grid->GetCell(a, 1);
+    int section = -2;
+    int index = -2;
+    ASSERT_TRUE(f.grid->GetSelectedCell(section, index));
+    EXPECT_EQ(section, a);
+    EXPECT_EQ(index, 1);
+    struct Case
+    {
+        int from;
+        int step;
+        int answer;
+        int place; // where the cell then stands
+    };
+    for (const Case c : {Case{1, 1, 2, 2}, Case{2, 1, -1, 2}, Case{2, -2, 0, 0}, Case{0, -1, -1, 0}}) {
+        EXPECT_EQ(f.grid->MoveCell(a, c.from, c.step), c.answer) << c.from << " " << c.step;
+        EXPECT_EQ(f.grid->GetCell(a, c.place), second) << c.from << " " << c.step;
+        EXPECT_EQ(f.grid->GetCellCount(a), 3);
+    }
+    EXPECT_EQ(f.grid->GetSelectedCell(), second) << "the moved cell stays selected";
+    EXPECT_EQ(f.grid->GetCellCount(b), 1);
+    f.grid->ClearSelection();
+    EXPECT_FALSE(f.grid->GetSelectedCell(section, index));
+    EXPECT_EQ(f.grid->GetSelectedCell(), nullptr);
+}
+
 // The pointer resting on a cell starts its hover and leaving it ends it;
 // a cell removed while hovered ends its hover before it goes.
 TEST(CGridCategoryCtrl, HoverStartsAndEndsOnTheCellUnderThePointer)
