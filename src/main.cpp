@@ -30,6 +30,11 @@
 #include "platform/gdi/BitmapResource.h"
 #include "platform/mfc/CObject.h"
 #include "web/objects/HostedPreviews.h"
+#include "web/navbars/NavBarPreviewQueue.h"
+#include "web/export/FlashSecurityManager.h"
+#include "platform/ui/MessageBoxService.h"
+#include "web/navbars/ui/NavBarPreviewRenderer.h"
+#include "platform/common/ResourceStrings.h"
 #include "web/objects/IWebServiceObject.h"
 #include "platform/ui/CMDIChildWnd.h"
 #include "platform/ui/CommandIcons.h"
@@ -341,6 +346,12 @@ int main(int argc, char** argv)
             timedOut = generator.IsTimedOut();
             return generator.GetPreviewResource();
         });
+        // Script bars on the page show pictures their hidden browser takes.
+        NavBarPreviewRenderer navBarPreviews(DornelApp::PreviewFolderRoot() + QLatin1Char('/')
+                                             + LoadResStringWithPlaceholders(7123).ToQString());
+        NavBarPreviewQueue::InstallRenderer(&navBarPreviews);
+        FlashSecurityManager::InstallNotifier(
+            [](QWidget* parent) { MessageBoxService::Show(7122, MB_OK | MB_ICONWARNING, parent); });
         HostedPreviews::InstallBusyQuery([] {
             CMainFrame* frame = DornelApp::Get() ? DornelApp::Get()->GetMainFrame() : nullptr;
             DornelView* view = frame ? frame->GetActiveDornelView() : nullptr;
@@ -361,6 +372,7 @@ int main(int argc, char** argv)
     }
     TextToolbarCombos::RemoveFinder();
     HostedPreviews::InstallRenderer({});
+    FlashSecurityManager::InstallNotifier({});
     HtmlCodeFileOptions::Uninstall();
     HostedPreviews::InstallBusyQuery({});
     ModelServices::SetFilterManager(nullptr);
