@@ -32,6 +32,7 @@
 #include "web/objects/HostedPreviews.h"
 #include "web/navbars/NavBarPreviewQueue.h"
 #include "web/export/FlashSecurityManager.h"
+#include "web/export/ui/FlashSecurityManagerDlg.h"
 #include "platform/ui/MessageBoxService.h"
 #include "web/navbars/ui/NavBarPreviewRenderer.h"
 #include "platform/common/ResourceStrings.h"
@@ -350,6 +351,11 @@ int main(int argc, char** argv)
         NavBarPreviewRenderer navBarPreviews(DornelApp::PreviewFolderRoot() + QLatin1Char('/')
                                              + LoadResStringWithPlaceholders(7123).ToQString());
         NavBarPreviewQueue::InstallRenderer(&navBarPreviews);
+        FlashSecurityManager::InstallAsker([](QWidget* parent) {
+            FlashSecurityManagerDlg dialog(FlashSecurityManager::GetSetting(), parent);
+            dialog.DoModal();
+            return dialog.GetChoice();
+        });
         FlashSecurityManager::InstallNotifier(
             [](QWidget* parent) { MessageBoxService::Show(7122, MB_OK | MB_ICONWARNING, parent); });
         HostedPreviews::InstallBusyQuery([] {
@@ -373,6 +379,7 @@ int main(int argc, char** argv)
     TextToolbarCombos::RemoveFinder();
     HostedPreviews::InstallRenderer({});
     FlashSecurityManager::InstallNotifier({});
+    FlashSecurityManager::InstallAsker({});
     HtmlCodeFileOptions::Uninstall();
     HostedPreviews::InstallBusyQuery({});
     ModelServices::SetFilterManager(nullptr);

@@ -20,6 +20,7 @@
 #include <functional>
 
 #include "../../objects/NavSiteFixture.h"
+#include "InstalledNavBars.h"
 #include "model/Layer.h"
 #include "model/ModelServices.h"
 #include "model/Spread.h"
@@ -47,12 +48,6 @@ namespace {
 
 using F = NavSiteFixture;
 
-QString Resources()
-{
-    return QDir::cleanPath(QString::fromLocal8Bit(std::getenv("TESSARY_TEST_DATA")) +
-                           QStringLiteral("/../../resources"));
-}
-
 bool WaitFor(const std::function<bool()>& done, int milliseconds = 60000)
 {
     QElapsedTimer timer;
@@ -69,36 +64,6 @@ QByteArray ReadAll(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// The installation's script and bar folders, as shipped.
-class InstalledNavBars
-{
-public:
-    InstalledNavBars()
-    {
-        const QString install = m_dir.File(QStringLiteral("share/registry.txt"));
-        VCRegistry registry(0);
-        EXPECT_TRUE(registry.Open(install));
-        EXPECT_TRUE(registry.Set(u"Directories", u"JAVASCRIPTDIR", CString(Resources() + QStringLiteral("/scripts"))));
-        EXPECT_TRUE(
-            registry.Set(u"Directories", u"ScriptNavBarDir", CString(Resources() + QStringLiteral("/navbars"))));
-        VCAppRegistry::Instance()->SetFiles(m_dir.File(QStringLiteral("user/registry.txt")), install);
-    }
-    ~InstalledNavBars()
-    {
-        VCAppRegistry::Instance()->SetFiles(VCAppRegistry::DefaultUserFile(), VCAppRegistry::DefaultInstallFile());
-    }
-
-private:
-    TempDir m_dir;
-};
-
-Kernel::CPtr<FileResource> ScriptFile(const QString& path)
-{
-    Kernel::CPtr<FileResource> script(new FileResource);
-    EXPECT_TRUE(script->Create(CString(path), true, nullptr));
-    return script;
 }
 
 // A tab bar of the site's top level, 400 by 40 pixels, on the page.
