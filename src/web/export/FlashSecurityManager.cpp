@@ -1,6 +1,7 @@
 #include "web/export/FlashSecurityManager.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -87,8 +88,10 @@ bool FlashSecurityManager::WriteTrustFile()
     const QString path = GetTrustFilePath();
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return false;
-    // Written beside and renamed into place: a link standing there is
-    // replaced, never followed.
+    // A link standing there goes first: the file is written in its own
+    // place, never where a link leads. It is written beside and renamed in.
+    if (QFileInfo(path).isSymLink() && !QFile::remove(path))
+        return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;

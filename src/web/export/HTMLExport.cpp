@@ -7,6 +7,7 @@
 #include <QSet>
 #include <QUrl>
 #include <atomic>
+#include <functional>
 #include <thread>
 
 #include "document/DocumentKeyValues.h"
@@ -81,41 +82,41 @@ constexpr UINT kFileRenamed = 6720;
 constexpr UINT kUpperCaseName = 6996;
 constexpr UINT kUpperCaseDontAsk = 6997;
 
-// Whether a master page holds a navigation bar whose links depend on the
-// page it is shown on.
-bool HoldsPageBar(Tree* node)
+// Whether the node or one below it is such an object.
+bool HoldsObject(Tree* node, const std::function<bool(Tree*)>& is)
 {
-    if (auto* bar = dynamic_cast<NavBarObject*>(node); bar && bar->DependsOnCurrentPage())
+    if (is(node))
         return true;
     for (Tree* child = node->GetFirstChild(); child; child = child->GetNextSibling())
-        if (HoldsPageBar(child))
+        if (HoldsObject(child, is))
             return true;
     return false;
 }
 
-// Whether a script bar is published as markup its no-script script makes
-// in the hidden browser, which runs on the application's thread only.
-bool HoldsStaticBar(Tree* node)
+// A navigation bar whose links depend on the page it is shown on.
+bool IsPageBar(Tree* node)
 {
-    if (auto* bar = dynamic_cast<ScriptNavBarObject*>(node)) {
-        const ScriptNavBarOptionTreeRoot* options = bar->GetOptionTree();
-        if (GetTreeBoolOption(options, CString(u"ExportStatic"), false) ||
-            GetTreeBoolOption(options, CString(u"ExportNoScript"), false))
-            return true;
-    }
-    for (Tree* child = node->GetFirstChild(); child; child = child->GetNextSibling())
-        if (HoldsStaticBar(child))
-            return true;
-    return false;
+    auto* bar = dynamic_cast<NavBarObject*>(node);
+    return bar && bar->DependsOnCurrentPage();
+}
+
+// A script bar published as the markup its no-script script makes in the
+// hidden browser, which runs on the application's thread only.
+bool IsStaticBar(Tree* node)
+{
+    auto* bar = dynamic_cast<ScriptNavBarObject*>(node);
+    const ScriptNavBarOptionTreeRoot* options = bar ? bar->GetOptionTree() : nullptr;
+    return options && (GetTreeBoolOption(options, CString(u"ExportStatic"), false) ||
+                       GetTreeBoolOption(options, CString(u"ExportNoScript"), false));
 }
 
 bool DocumentHoldsStaticBars(DornelDoc* document)
 {
     for (int i = 0; i < document->GetSpreadCount(); ++i)
-        if (Spread* spread = document->GetSpread(i); spread && HoldsStaticBar(spread))
+        if (Spread* spread = document->GetSpread(i); spread && HoldsObject(spread, IsStaticBar))
             return true;
     for (int i = 0; i < document->GetMasterSpreadCount(); ++i)
-        if (Spread* master = document->GetMasterSpread(i); master && HoldsStaticBar(master))
+        if (Spread* master = document->GetMasterSpread(i); master && HoldsObject(master, IsStaticBar))
             return true;
     return false;
 }
@@ -123,7 +124,7 @@ bool DocumentHoldsStaticBars(DornelDoc* document)
 bool MastersHoldPageBars(DornelDoc* document)
 {
     for (int i = 0; i < document->GetMasterSpreadCount(); ++i)
-        if (Spread* master = document->GetMasterSpread(i); master && HoldsPageBar(master))
+        if (Spread* master = document->GetMasterSpread(i); master && HoldsObject(master, IsPageBar))
             return true;
     return false;
 }

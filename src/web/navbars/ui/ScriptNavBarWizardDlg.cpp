@@ -165,24 +165,23 @@ BOOL ScriptNavBarWizardDlg::OnInitDialog()
                                                             m_pOtherDelete})
         control->setEnabled(false);
 
-    auto* options = new QGroupBox(QStringLiteral("Options"), this);
-    auto* optionsLayout = new QHBoxLayout(options);
-    m_pUsesOptions = new QCheckBox(QStringLiteral("Add options to this NavBar"), options);
-    m_pUsesOptions->setObjectName(QString::number(IDC_USES_OPTIONS));
-    m_pEditOptions = new QPushButton(QStringLiteral("&Edit Options"), options);
-    m_pEditOptions->setObjectName(QString::number(IDC_EDIT_OPTIONS));
-    optionsLayout->addWidget(m_pUsesOptions);
-    optionsLayout->addWidget(m_pEditOptions);
-    layout->addWidget(options);
-    auto* style = new QGroupBox(QStringLiteral("Style"), this);
-    auto* styleLayout = new QHBoxLayout(style);
-    m_pUsesStyle = new QCheckBox(QStringLiteral("This NavBar uses a Style"), style);
-    m_pUsesStyle->setObjectName(QString::number(IDC_USES_STYLE));
-    m_pEditStyle = new QPushButton(QStringLiteral("&Edit Style"), style);
-    m_pEditStyle->setObjectName(QString::number(IDC_EDIT_STYLE));
-    styleLayout->addWidget(m_pUsesStyle);
-    styleLayout->addWidget(m_pEditStyle);
-    layout->addWidget(style);
+    // A check box and the designer it enables, in a group.
+    const auto addGroup = [&](const char* title, UINT checkId, const char* check, UINT buttonId,
+                              const char* button, QCheckBox*& checkBox, QPushButton*& pushButton) {
+        auto* group = new QGroupBox(QString::fromLatin1(title), this);
+        auto* row = new QHBoxLayout(group);
+        checkBox = new QCheckBox(QString::fromLatin1(check), group);
+        checkBox->setObjectName(QString::number(checkId));
+        pushButton = new QPushButton(QString::fromLatin1(button), group);
+        pushButton->setObjectName(QString::number(buttonId));
+        row->addWidget(checkBox);
+        row->addWidget(pushButton);
+        layout->addWidget(group);
+    };
+    addGroup("Options", IDC_USES_OPTIONS, "Add options to this NavBar", IDC_EDIT_OPTIONS, "&Edit Options",
+             m_pUsesOptions, m_pEditOptions);
+    addGroup("Style", IDC_USES_STYLE, "This NavBar uses a Style", IDC_EDIT_STYLE, "&Edit Style", m_pUsesStyle,
+             m_pEditStyle);
     layout->addWidget(MakeOkCancelButtons(*this));
 
     WriteControls();

@@ -20,7 +20,7 @@
 #include <functional>
 
 #include "../../objects/NavSiteFixture.h"
-#include "InstalledNavBars.h"
+#include "support/web/InstalledNavBars.h"
 #include "model/Layer.h"
 #include "model/ModelServices.h"
 #include "model/Spread.h"
@@ -47,18 +47,6 @@
 namespace {
 
 using F = NavSiteFixture;
-
-bool WaitFor(const std::function<bool()>& done, int milliseconds = 60000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > milliseconds)
-            return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
 
 QByteArray ReadAll(const QString& path)
 {

@@ -26,6 +26,7 @@
 #include "platform/ui/DialogService.h"
 #include "platform/ui/MessageBoxService.h"
 #include "support/WebEngineTestSetup.h"
+#include "support/web/InstalledNavBars.h"
 #include "web/navbars/ScriptNavBarObject.h"
 #include "web/navbars/assets/NavBarStyle.h"
 #include "web/navbars/assets/NavBarStyleDocAsset.h"
@@ -39,18 +40,6 @@
 #include "web/navbars/ui/ScriptNavBarTypePage.h"
 
 namespace {
-
-bool WaitFor(const std::function<bool()>& done, int milliseconds = 60000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > milliseconds)
-            return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
 
 int AssetCount(DornelDoc& doc)
 {

@@ -10,7 +10,7 @@
 #include <QPushButton>
 
 #include "../../objects/NavSiteFixture.h"
-#include "InstalledNavBars.h"
+#include "support/web/InstalledNavBars.h"
 #include "document/web/DocAssetManager.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
@@ -92,10 +92,13 @@ TEST_F(ScriptNavBarWizardDlgTest, TheTypeNameMustBeAnIdentifierAndTheCategoryANu
         ScriptedMessageBoxes boxes;
         std::unique_ptr<D> dialog = Open(bar, c.name);
         dialog->GetEdit(D::IDC_CATEGORY_ID)->setText(QString::fromUtf16(c.category));
+        // Accepted, the new name meets the (unused) style of the old type.
+        if (!c.message)
+            boxes.Answer(IDNO);
         dialog->accept();
         if (!c.message) {
             EXPECT_TRUE(dialog->IsEnded()) << Utf8(CString(c.name));
-            EXPECT_TRUE(boxes.GetShown().empty());
+            EXPECT_EQ(boxes.GetShown().size(), 1u);
             std::unique_ptr<ScriptNavBarObject> made(dialog->CreateNavBar());
             EXPECT_EQ(made->GetScriptName(), CString(u"nav_bar2"));
             EXPECT_EQ(made->GetCategoryId(), 0);
@@ -129,7 +132,7 @@ TEST_F(ScriptNavBarWizardDlgTest, ANoScriptFileWithoutItsOptionAskedYesGivesABar
     ScriptNavBarOptionTreeRoot tree;
     bar->SetOptionTree(&tree);
     ScriptedMessageBoxes boxes;
-    std::unique_ptr<D> dialog = Open(bar, u"nav_bar2");
+    std::unique_ptr<D> dialog = Open(bar, u"TzTabs");
     EXPECT_TRUE(dialog->GetUsesOptions()->isChecked());
     dialog->GetUsesOptions()->click();
     EXPECT_FALSE(dialog->GetButton(D::IDC_EDIT_OPTIONS)->isEnabled());

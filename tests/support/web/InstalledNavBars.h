@@ -1,9 +1,15 @@
 #pragma once
 
+// Test helpers for script bars: the shipped script and bar folders as the
+// installation's, embedded script files, and waiting for the browser.
+
+#include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QString>
 
 #include <cstdlib>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -50,4 +56,17 @@ inline Kernel::CPtr<FileResource> ScriptFile(const QString& path)
     Kernel::CPtr<FileResource> script(new FileResource);
     EXPECT_TRUE(script->Create(CString(path), true, nullptr));
     return script;
+}
+
+// Lets events run until done answers true; false after the time.
+inline bool WaitFor(const std::function<bool()>& done, int milliseconds = 60000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > milliseconds)
+            return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
 }
