@@ -30,6 +30,12 @@
 #include "platform/gdi/BitmapResource.h"
 #include "platform/mfc/CObject.h"
 #include "web/objects/HostedPreviews.h"
+#include "web/navbars/NavBarPreviewQueue.h"
+#include "web/export/FlashSecurityManager.h"
+#include "web/export/ui/FlashSecurityManagerDlg.h"
+#include "platform/ui/MessageBoxService.h"
+#include "web/navbars/ui/NavBarPreviewRenderer.h"
+#include "platform/common/ResourceStrings.h"
 #include "web/objects/IWebServiceObject.h"
 #include "platform/ui/CMDIChildWnd.h"
 #include "platform/ui/CommandIcons.h"
@@ -341,6 +347,17 @@ int main(int argc, char** argv)
             timedOut = generator.IsTimedOut();
             return generator.GetPreviewResource();
         });
+        // Script bars on the page show pictures their hidden browser takes.
+        NavBarPreviewRenderer navBarPreviews(DornelApp::PreviewFolderRoot() + QLatin1Char('/')
+                                             + LoadResStringWithPlaceholders(7123).ToQString());
+        NavBarPreviewQueue::InstallRenderer(&navBarPreviews);
+        FlashSecurityManager::InstallAsker([](QWidget* parent) {
+            FlashSecurityManagerDlg dialog(FlashSecurityManager::GetSetting(), parent);
+            dialog.DoModal();
+            return dialog.GetChoice();
+        });
+        FlashSecurityManager::InstallNotifier(
+            [](QWidget* parent) { MessageBoxService::Show(7122, MB_OK | MB_ICONWARNING, parent); });
         HostedPreviews::InstallBusyQuery([] {
             CMainFrame* frame = DornelApp::Get() ? DornelApp::Get()->GetMainFrame() : nullptr;
             DornelView* view = frame ? frame->GetActiveDornelView() : nullptr;
@@ -361,6 +378,8 @@ int main(int argc, char** argv)
     }
     TextToolbarCombos::RemoveFinder();
     HostedPreviews::InstallRenderer({});
+    FlashSecurityManager::InstallNotifier({});
+    FlashSecurityManager::InstallAsker({});
     HtmlCodeFileOptions::Uninstall();
     HostedPreviews::InstallBusyQuery({});
     ModelServices::SetFilterManager(nullptr);

@@ -1,6 +1,8 @@
 #include "app/DornelApp.h"
 
 #include "app/AppShortcutContexts.h"
+#include "web/navbars/NavBarPreviewQueue.h"
+#include "web/export/FlashSecurityManager.h"
 #include "text/autocorrect/AppAutoCorrectCfgOptions.h"
 #include "text/find/FindReplaceTool.h"
 
@@ -619,6 +621,10 @@ BOOL DornelApp::InitInstance()
     if (!opened)
         return FALSE;
     Step(34);
+    // Flash bars may play from the preview folder.
+    FlashSecurityManager::Get().SetPreviewFolder(PreviewFolderRoot() + QLatin1Char('/') +
+                                                 LoadResStringWithPlaceholders(7123).ToQString());
+    FlashSecurityManager::Get().WriteTrustFile();
     // The system's packages update the program, so this check never asks
     // for the window to close; it stands where an update would be found.
     if (HelpCmdTarget::CheckForProductUpdate(true))
@@ -759,6 +765,8 @@ BOOL DornelApp::OnIdle(long count)
                 return TRUE;
         }
     }
+    // One script bar's picture a pass.
+    NavBarPreviewQueue::Get().OnIdle();
     VUIMenuMgr::Instance()->OnIdle(count);
     return CWinApp::OnIdle(count);
 }

@@ -861,9 +861,10 @@ void StoryEditorStep(RoadProgram& program, const QString& window)
     SettledView(program);
 }
 
-void InsertNavigationBar(RoadProgram& program, const QString& window)
+// Navigation Bar button, the sheet, the first "Select" of its catalogue and
+// OK: a new bar stands selected on the page.
+void PlaceNavigationBarThroughTheSheet(RoadProgram& program)
 {
-    const QImage before = SettledView(program);
     const QRect insert = program.ButtonRect(34660);
     ASSERT_FALSE(insert.isEmpty()) << "the Navigation Bar button shows";
     ASSERT_TRUE(program.Click(insert.center()));
@@ -890,6 +891,14 @@ void InsertNavigationBar(RoadProgram& program, const QString& window)
     ASSERT_FALSE(program.ControlRect(25786, owner).isEmpty()) << "a Select button moves on to the navigation page";
     ASSERT_TRUE(program.ClickControl(1, owner));
     ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Navigation Bar Settings$"))) << "OK closes the sheet";
+}
+
+void InsertNavigationBar(RoadProgram& program, const QString& window)
+{
+    const QImage before = SettledView(program);
+    PlaceNavigationBarThroughTheSheet(program);
+    if (::testing::Test::HasFatalFailure())
+        return;
     const QImage placed = SettledView(program);
     Keep(placed, QStringLiteral("9-navigation-bar"));
     // The rulers mark the selection's extent: only the page area counts.
@@ -909,6 +918,39 @@ void InsertNavigationBar(RoadProgram& program, const QString& window)
     ASSERT_FALSE(barBox.isEmpty()) << "Ctrl+Z changes the view";
     EXPECT_LT(ChangedPixels(undonePage.copy(barBox), PageArea(before).copy(barBox)), 200)
         << "Ctrl+Z takes the bar away";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    SettledView(program);
+}
+
+// A placed bar shows its placeholder until the hidden browser has taken
+// its picture in idle time; then the picture stands in its place (the
+// placeholder's violet is gone). Ctrl+Z takes the bar away again.
+void NavigationBarPreviewStep(RoadProgram& program, const QString& window)
+{
+    const QImage before = SettledView(program);
+    PlaceNavigationBarThroughTheSheet(program);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    const auto violet = [](const QImage& view) {
+        int count = 0;
+        for (int y = 0; y < view.height(); ++y)
+            for (int x = 0; x < view.width(); ++x) {
+                const QRgb p = view.pixel(x, y);
+                if (std::abs(qRed(p) - 152) < 24 && qGreen(p) < 40 && qBlue(p) > 220)
+                    ++count;
+            }
+        return count;
+    };
+    QImage shown = PageArea(SettledView(program));
+    for (int i = 0; i < 30 && violet(shown) > 20; ++i) {
+        program.Settle(1000);
+        shown = PageArea(SettledView(program));
+    }
+    Keep(shown, QStringLiteral("9-navigation-bar-preview"));
+    EXPECT_LE(violet(shown), 20) << "the bar's picture has replaced its placeholder";
+    EXPECT_GT(ChangedPixels(shown, PageArea(before)), 500) << "the picture shows on the page";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    SettledView(program);
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
     SettledView(program);
 }
@@ -1884,6 +1926,10 @@ TEST(Road, OpenSaveReopenPublishAndNew)
             return;
 
         InsertNavigationBar(program, window);
+        if (HasFatalFailure())
+            return;
+
+        NavigationBarPreviewStep(program, window);
         if (HasFatalFailure())
             return;
 

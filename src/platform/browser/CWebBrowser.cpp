@@ -25,11 +25,24 @@ QString ChannelScript()
     QFile client(QStringLiteral(":/qtwebchannel/qwebchannel.js"));
     if (!client.open(QIODevice::ReadOnly))
         return {};
+    // The channel connects after the page's first scripts have run: calls
+    // made before then wait in a stand-in and reach the program, in order,
+    // once it is there.
     return QString::fromUtf8(client.readAll()) + QStringLiteral(
         "\n(function () {\n"
         "  if (typeof qt === 'undefined' || !qt.webChannelTransport) return;\n"
+        "  var waiting = [];\n"
+        "  window.external = new Proxy({}, { get: function (target, name) {\n"
+        "    if (typeof name !== 'string' || name === 'then') return undefined;\n"
+        "    return function () { waiting.push([name, Array.prototype.slice.call(arguments)]); };\n"
+        "  } });\n"
         "  new QWebChannel(qt.webChannelTransport, function (channel) {\n"
-        "    window.external = channel.objects.external;\n"
+        "    var external = channel.objects.external;\n"
+        "    window.external = external;\n"
+        "    waiting.forEach(function (call) {\n"
+        "      if (typeof external[call[0]] === 'function') external[call[0]].apply(external, call[1]);\n"
+        "    });\n"
+        "    waiting = [];\n"
         "    window.dispatchEvent(new Event('externalready'));\n"
         "  });\n"
         "})();\n");
@@ -141,6 +154,11 @@ bool CWebBrowser::IsAllowedUrl(const QUrl& url) const
 bool CWebBrowser::IsInAllowedFolder(const QUrl& url) const
 {
     return m_pGuard->IsInsideFolder(url);
+}
+
+void CWebBrowser::SetLocalOnly(bool on)
+{
+    m_pGuard->SetLocalOnly(on);
 }
 
 void CWebBrowser::SetNavigateFilter(NavigateFilter filter)

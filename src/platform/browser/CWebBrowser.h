@@ -53,6 +53,8 @@ public:
     bool IsAllowedUrl(const QUrl& url) const;
     // Whether the URL is a file inside the allowed folder.
     bool IsInAllowedFolder(const QUrl& url) const;
+    // Pages may reach nothing beyond the allowed folder: no network.
+    void SetLocalOnly(bool on);
 
     // Called before each navigation; false cancels it.
     void SetNavigateFilter(NavigateFilter filter);

@@ -55,9 +55,13 @@ bool LocalFileUrlGuard::IsInsideFolder(const QUrl& url) const
 
 bool LocalFileUrlGuard::Allows(const QUrl& url) const
 {
-    if (url.scheme().compare(QLatin1String("file"), Qt::CaseInsensitive) != 0)
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("file"))
+        return IsInsideFolder(url);
+    if (!m_bLocalOnly)
         return true;
-    return IsInsideFolder(url);
+    return scheme == QLatin1String("data") || scheme == QLatin1String("about") || scheme == QLatin1String("blob") ||
+           scheme == QLatin1String("qrc");
 }
 
 void LocalFileUrlGuard::interceptRequest(QWebEngineUrlRequestInfo& info)

@@ -7,7 +7,8 @@
 // Keeps a page's file requests inside one folder: every request for a file
 // URL elsewhere (a link, a frame, a picture, a script's fetch) is blocked,
 // and a link inside the folder that leads out through a symbolic link too.
-// Without a folder no file URL loads. Other schemes pass.
+// Without a folder no file URL loads. Other schemes pass unless the guard
+// is local only.
 class LocalFileUrlGuard : public QWebEngineUrlRequestInterceptor
 {
     Q_OBJECT
@@ -17,6 +18,10 @@ public:
 
     void SetFolder(const QString& folder);
     QString GetFolder() const { return m_folder; }
+    // Local only: the network is refused too (every scheme but the
+    // folder's files and the page's own data).
+    void SetLocalOnly(bool on) { m_bLocalOnly = on; }
+    bool IsLocalOnly() const { return m_bLocalOnly; }
 
     bool Allows(const QUrl& url) const;
     // A file URL, or a local path, inside the folder.
@@ -29,4 +34,5 @@ signals:
 
 private:
     QString m_folder;  // canonical, without a trailing separator
+    bool m_bLocalOnly = false;
 };

@@ -1,17 +1,21 @@
 #include "web/export/HTMLExport.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QSet>
 #include <QUrl>
 #include <atomic>
+#include <functional>
 #include <thread>
 
 #include "document/DocumentKeyValues.h"
 #include "document/DornelDoc.h"
 #include "document/web/GeneratedObjectUpdateMgr.h"
 #include "web/objects/NavBarObject.h"
+#include "web/navbars/ScriptNavBarObject.h"
+#include "web/navbars/options/ScriptNavBarOptionTreeRoot.h"
 #include "document/IDocumentHost.h"
 #include "document/web/CRSSFeeds.h"
 #include "document/web/HtmlTempExportData.h"
@@ -78,14 +82,41 @@ constexpr UINT kFileRenamed = 6720;
 constexpr UINT kUpperCaseName = 6996;
 constexpr UINT kUpperCaseDontAsk = 6997;
 
-// Whether a master page holds a navigation bar whose links depend on the
-// page it is shown on.
-bool HoldsPageBar(Tree* node)
+// Whether the node or one below it is such an object.
+bool HoldsObject(Tree* node, const std::function<bool(Tree*)>& is)
 {
-    if (auto* bar = dynamic_cast<NavBarObject*>(node); bar && bar->DependsOnCurrentPage())
+    if (is(node))
         return true;
     for (Tree* child = node->GetFirstChild(); child; child = child->GetNextSibling())
-        if (HoldsPageBar(child))
+        if (HoldsObject(child, is))
+            return true;
+    return false;
+}
+
+// A navigation bar whose links depend on the page it is shown on.
+bool IsPageBar(Tree* node)
+{
+    auto* bar = dynamic_cast<NavBarObject*>(node);
+    return bar && bar->DependsOnCurrentPage();
+}
+
+// A script bar published as the markup its no-script script makes in the
+// hidden browser, which runs on the application's thread only.
+bool IsStaticBar(Tree* node)
+{
+    auto* bar = dynamic_cast<ScriptNavBarObject*>(node);
+    const ScriptNavBarOptionTreeRoot* options = bar ? bar->GetOptionTree() : nullptr;
+    return options && (GetTreeBoolOption(options, CString(u"ExportStatic"), false) ||
+                       GetTreeBoolOption(options, CString(u"ExportNoScript"), false));
+}
+
+bool DocumentHoldsStaticBars(DornelDoc* document)
+{
+    for (int i = 0; i < document->GetSpreadCount(); ++i)
+        if (Spread* spread = document->GetSpread(i); spread && HoldsObject(spread, IsStaticBar))
+            return true;
+    for (int i = 0; i < document->GetMasterSpreadCount(); ++i)
+        if (Spread* master = document->GetMasterSpread(i); master && HoldsObject(master, IsStaticBar))
             return true;
     return false;
 }
@@ -93,7 +124,7 @@ bool HoldsPageBar(Tree* node)
 bool MastersHoldPageBars(DornelDoc* document)
 {
     for (int i = 0; i < document->GetMasterSpreadCount(); ++i)
-        if (Spread* master = document->GetMasterSpread(i); master && HoldsPageBar(master))
+        if (Spread* master = document->GetMasterSpread(i); master && HoldsObject(master, IsPageBar))
             return true;
     return false;
 }
@@ -463,7 +494,7 @@ bool HTMLExport::ExportSite(const HTMLExportRequest& request)
         // A master's bar lists the links of the page it is drawn for, so it
         // is rebuilt for each page as that page is written, on this thread.
         const int threads = m_nThreadCount;
-        if (MastersHoldPageBars(m_pDocument))
+        if (MastersHoldPageBars(m_pDocument) || DocumentHoldsStaticBars(m_pDocument))
             m_nThreadCount = 1;
         allWritten = ExportChosenPages(visitor);
         m_nThreadCount = threads;
@@ -1042,6 +1073,54 @@ bool HTMLExport::ExportObjectToTargets(DrawObject* object, HTMLExportTarget* hea
     const int result = object->Accept(&visitor);
     EndSingleObject();
     return result != 2;
+}
+
+bool HTMLExport::ExportObjectForPreview(CString& pagePath, const CString& folder, Spread* page, DrawObject* object,
+                                        int mode)
+{
+    pagePath.Empty();
+    if (!m_pDocument || !page || !object || folder.IsEmpty())
+        return false;
+    if (object->GetObjectID().IsEmpty())
+        if (HtmlIdAllocator* ids = m_pDocument->GetHtmlIds())
+            ids->AssignId(object);
+    m_bInteractive = false;
+    m_bNotObjectPreview = false;
+    m_nMode = mode;
+    // A bar on a master is seen on the first page.
+    int index = page->IsMasterSpread() ? 0 : FirstPageIndexOf(m_pDocument, page);
+    MakePageCurrent(std::max(0, index));
+    if (!page->IsMasterSpread())
+        m_pCurrentPage = page;
+    ResetPageState();
+    SetOutputFolder(folder);
+    SetCurrentPage(m_nCurrentPageIndex);
+    CString path;
+    if (!GetOutputPath(GetCurrentPageFileName(), path))
+        return false;
+    QFile::remove(path.ToQString());
+    HTMLExportVisitor visitor(this, HTMLExportVisitor::GetSiteOptimisation(m_pDocument));
+    int error = 0;
+    auto pageFile = std::make_unique<HTMLExportFile>(&visitor, this, path, GetCodePage(), false,
+                                                     HTMLExportTarget::kDefaultWidth, error);
+    auto bodyFile = std::make_unique<HTMLExportFile>(&visitor, this, GetCodePage(), true,
+                                                     HTMLExportTarget::kDefaultWidth);
+    if (error)
+        return false;
+    SetTargets(pageFile.get(), bodyFile.get());
+    SetPageColourScheme(m_pCurrentPage, false);
+    WriteHead();
+    WriteBody(&visitor);
+    object->Accept(&visitor);
+    WriteHeadEnd(m_pCurrentPage, false);
+    WritePageEnd();
+    JoinBodyFile();
+    SetTargets(nullptr, nullptr);
+    ClearPageColourScheme();
+    if (!pageFile->Close())
+        return false;
+    pagePath = path;
+    return true;
 }
 
 bool HTMLExport::ExportInlineObjectToTargets(DrawObject* textObject, CObject* placeholder, HTMLExportTarget* head,

@@ -221,6 +221,13 @@ public:
     void SetCurrentObject(DrawObject* object, CObject* placement, Spread* spread);
     DrawObject* GetCurrentObject() const { return m_pCurrentObject; }
     bool ExportObjectToTargets(DrawObject* object, HTMLExportTarget* head, HTMLExportTarget* body);
+    // A page of its own for one object (modes 7 to 9: a bar's preview, its
+    // no-script or static rendering) under the folder, as if it stood on
+    // the page: the page's head, body and scheme with that one object in
+    // it. The object gets an HTML id when it has none. The page's path, or
+    // false (path empty) when it could not be written.
+    bool ExportObjectForPreview(CString& pagePath, const CString& folder, Spread* page, DrawObject* object,
+                                int mode);
     bool ExportInlineObjectToTargets(DrawObject* textObject, CObject* placeholder, HTMLExportTarget* head,
                                      HTMLExportTarget* body);
     // One cell of a table object, as the table is published: a "td" of the

@@ -99,7 +99,7 @@ bool HTMLExport::PublishToDisk(const CString& folder, CString& homePagePath)
         m_pDocument->GetSummary().GetSummaryInfo().SetPublishTime(COleDateTime::GetCurrentTime());
         homePagePath = GetOutputFolder() + GetHomePageFileName();
         if (m_bFlashFileCopied && m_bOutsideLinkWritten)
-            FlashSecurityManager::Get().OfferTrust(nullptr);
+            FlashSecurityManager::Get().AskAfterPublish(nullptr);
         return true;
     } catch (const CException& error) {
         ReportExportFailure(m_Progress, &error);

@@ -6,6 +6,7 @@
 #include "document/DornelDoc.h"
 #include "model/forms/NameValueList.h"
 #include "model/links/ScriptText.h"
+#include "model/Spread.h"
 #include "model/visitors/Visitor.h"
 #include "model/webinfo/WebEditCommandDrawObject.h"
 #include "model/webinfo/WebExportWarningList.h"
@@ -18,6 +19,7 @@
 #include "web/export/HtmlTextHelpers.h"
 #include "web/export/NavBarExportServices.h"
 #include "web/navbars/NavBarExceptionSwitch.h"
+#include "web/navbars/NavBarPreviewQueue.h"
 #include "web/navbars/ScriptNavBarObject.h"
 #include "web/navbars/assets/NavBarStyle.h"
 #include "web/navbars/assets/NavBarStyleDocAsset.h"
@@ -236,11 +238,17 @@ int HTMLExportVisitor::VisitScriptNavBarObject(ScriptNavBarObject* bar)
     }
     const CString navigationScript = FormatScriptObject(navigation, true, false);
 
+    // The template finds its container by the id it is given.
     if (!noDiv)
-        exporter.BeginObjectDiv(pixels, bar, bar, 0, CString(), styleClass);
+        exporter.BeginObjectDiv(pixels, bar, bar, HTMLExport::DivWriteId, CString(), styleClass, barId);
     if (exportStatic) {
-        // Static markup needs the hidden browser of the editing layer.
-        exporter.GetWarnings().AddWarning(kNavBarWarning, LoadResString(kNavBarErrorText), edit.Clone());
+        // The markup the bar's no-script script writes in the hidden browser.
+        CString markup;
+        if (NavBarPreviewQueue::Get().RenderStatic(exporter.GetDocument(), bar, exporter.GetCurrentPage(), markup,
+                                                   false))
+            body->Write(markup);
+        else
+            exporter.GetWarnings().AddWarning(kNavBarWarning, LoadResString(kNavBarErrorText), edit.Clone());
     } else {
         // The template authors' switch, which only wizard mode turns on.
         const bool letThrough = NavBarExceptionSwitch::IsOn();
@@ -311,6 +319,15 @@ int HTMLExportVisitor::VisitScriptNavBarObject(ScriptNavBarObject* bar)
                                 u"document.body.style.backgroundColor='#000000';external.NavPreviewComplete(true);});"
                                 u"\r\n"));
         body->Write(CString(u"--></script>\r\n"));
+    }
+    const bool previewPage = preview || noScript || mode == HTMLExport::ModeNavBarPreview;
+    if (!previewPage && GetTreeBoolOption(options, CString(u"ExportNoScript"), false)) {
+        CString markup;
+        if (NavBarPreviewQueue::Get().RenderStatic(exporter.GetDocument(), bar, exporter.GetCurrentPage(), markup,
+                                                   true))
+            body->Write(u"<noscript>\r\n" + markup + u"</noscript>\r\n");
+        else
+            exporter.GetWarnings().AddWarning(kNavBarWarning, LoadResString(kNavBarErrorText), edit.Clone());
     }
     if (!noDiv)
         exporter.EndObjectDiv(bar, 0);

@@ -64,7 +64,7 @@ bool NavBarPreviewQueue::IsQueued(const ScriptNavBarObject* bar) const
 
 bool NavBarPreviewQueue::OnIdle()
 {
-    if (m_Entries.empty() || !g_pRenderer || HostedPreviews::IsActiveToolBusy())
+    if (m_Entries.empty() || !g_pRenderer || g_pRenderer->IsBusy() || HostedPreviews::IsActiveToolBusy())
         return false;
     const Entry entry = m_Entries.front();
     m_Entries.erase(m_Entries.begin());
@@ -74,4 +74,23 @@ bool NavBarPreviewQueue::OnIdle()
     entry.bar->SetPreviewBusy(false);
     entry.bar->SetPreview(nullptr);
     return false;
+}
+
+bool NavBarPreviewQueue::RenderNow(ScriptNavBarObject* bar)
+{
+    if (!bar || !g_pRenderer || !OnQueueThread() || bar->IsPreviewBusy())
+        return false;
+    DrawObject* page = bar->GetSpread();
+    std::erase_if(m_Entries, [bar](const Entry& entry) { return entry.bar == bar; });
+    if (!bar->GetDocument() || !page)
+        return false;
+    return g_pRenderer->RenderNow(*bar, page);
+}
+
+bool NavBarPreviewQueue::RenderStatic(IDornelDoc* document, ScriptNavBarObject* bar, DrawObject* page,
+                                      CString& markup, bool noScript)
+{
+    if (!document || !bar || !page || !bar->GetDocument() || !g_pRenderer || !OnQueueThread())
+        return false;
+    return g_pRenderer->RenderStatic(document, *bar, page, markup, noScript);
 }

@@ -2,7 +2,10 @@
 
 #include <vector>
 
+#include "platform/mfc/CString.h"
+
 class DrawObject;
+class IDornelDoc;
 class ScriptNavBarObject;
 
 // What makes the picture of a script bar: the editing layer renders the
@@ -18,6 +21,17 @@ public:
     virtual bool StartPreview(ScriptNavBarObject& bar, DrawObject* page) = 0;
     // The bar goes away or changed: a preview being made for it is dropped.
     virtual void CancelPreview(ScriptNavBarObject& bar) = 0;
+    // A preview is being made: no other starts meanwhile.
+    virtual bool IsBusy() const { return false; }
+    // Makes the bar's preview before answering; false when it could not.
+    virtual bool RenderNow(ScriptNavBarObject& /*bar*/, DrawObject* /*page*/) { return false; }
+    // The markup the bar's no-script script writes for the page (mode 8
+    // with noScript, else 9), added to markup; false when it failed.
+    virtual bool RenderStatic(IDornelDoc* /*document*/, ScriptNavBarObject& /*bar*/, DrawObject* /*page*/,
+                              CString& /*markup*/, bool /*noScript*/)
+    {
+        return false;
+    }
 };
 
 // Bars waiting for a fresh preview, taken one at a time in idle time.
@@ -35,9 +49,16 @@ public:
     void Remove(ScriptNavBarObject* bar);
     bool IsQueued(const ScriptNavBarObject* bar) const;
     int GetCount() const { return static_cast<int>(m_Entries.size()); }
-    // Starts the first waiting bar's preview unless a tool is busy or no
-    // renderer is installed; true when one was started.
+    // Starts the first waiting bar's preview unless a tool is busy, the
+    // renderer is busy or none is installed; true when one was started.
     bool OnIdle();
+    // The bar's preview, made at once (it leaves the queue).
+    bool RenderNow(ScriptNavBarObject* bar);
+    // The bar as static markup for the page being published: false when
+    // the bar, its document or the page is missing, or the rendering
+    // failed (no renderer, not on the application's thread).
+    bool RenderStatic(IDornelDoc* document, ScriptNavBarObject* bar, DrawObject* page, CString& markup,
+                      bool noScript);
 
 private:
     struct Entry

@@ -78,3 +78,34 @@ TEST(LocalFileUrlGuardTest, WithoutAFolderNoFileLoads)
     EXPECT_TRUE(guard.Allows(QUrl::fromLocalFile(root.File(QStringLiteral("index.html")))));
 }
 }  // namespace
+
+TEST(LocalFileUrlGuardTest, LocalOnlyRefusesTheNetworkAndKeepsThePagesOwnData)
+{
+    TempDir root;
+    WriteFile(root.File(QStringLiteral("site/index.html")));
+    LocalFileUrlGuard guard;
+    guard.SetFolder(root.File(QStringLiteral("site")));
+    const struct
+    {
+        const char* url;
+        bool open;
+        bool localOnly;
+    } cases[] = {
+        {"https://example.org/x.js", true, false},
+        {"http://example.org/", true, false},
+        {"ws://example.org/", true, false},
+        {"data:text/plain,x", true, true},
+        {"about:blank", true, true},
+        {"blob:null/1234", true, true},
+    };
+    for (const auto& c : cases) {
+        const QUrl url(QString::fromLatin1(c.url));
+        guard.SetLocalOnly(false);
+        EXPECT_EQ(guard.Allows(url), c.open) << c.url;
+        guard.SetLocalOnly(true);
+        EXPECT_EQ(guard.Allows(url), c.localOnly) << c.url;
+    }
+    guard.SetLocalOnly(true);
+    EXPECT_TRUE(guard.Allows(QUrl::fromLocalFile(root.File(QStringLiteral("site/index.html")))));
+    EXPECT_FALSE(guard.Allows(QUrl::fromLocalFile(root.File(QStringLiteral("other.html")))));
+}

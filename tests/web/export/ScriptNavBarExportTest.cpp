@@ -20,6 +20,7 @@
 #include "model/webinfo/WebExportWarningList.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "platform/common/VCAppRegistry.h"
+#include "support/web/InstalledNavBars.h"
 #include "platform/common/VCRegistry.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtTranslate.h"
@@ -39,33 +40,6 @@
 namespace {
 
 using F = NavSiteFixture;
-
-QString Resources()
-{
-    return QDir::cleanPath(QString::fromLocal8Bit(std::getenv("TESSARY_TEST_DATA")) + QStringLiteral("/../../resources"));
-}
-
-// The installation's script and navigation-bar folders as shipped.
-class InstalledNavBars
-{
-public:
-    InstalledNavBars()
-    {
-        const QString install = m_dir.File(QStringLiteral("share/registry.txt"));
-        VCRegistry registry(0);
-        EXPECT_TRUE(registry.Open(install));
-        EXPECT_TRUE(registry.Set(u"Directories", u"JAVASCRIPTDIR", CString(Resources() + QStringLiteral("/scripts"))));
-        EXPECT_TRUE(registry.Set(u"Directories", u"ScriptNavBarDir", CString(Resources() + QStringLiteral("/navbars"))));
-        VCAppRegistry::Instance()->SetFiles(m_dir.File(QStringLiteral("user/registry.txt")), install);
-    }
-    ~InstalledNavBars()
-    {
-        VCAppRegistry::Instance()->SetFiles(VCAppRegistry::DefaultUserFile(), VCAppRegistry::DefaultInstallFile());
-    }
-
-private:
-    TempDir m_dir;
-};
 
 // The links in the DOM, in order, as "text -> address".
 QStringList Links(const QString& dom)

@@ -37,6 +37,8 @@ CWebBrowser* ScriptNavBarPropPage::CreatePreviewWindow()
     m_pPreview = new CWebBrowser(this);
     m_pPreview->setObjectName(QStringLiteral("27864"));
     m_pPreview->setMinimumSize(300, 90);
+    // The pages shown are the program's own: they reach no network.
+    m_pPreview->SetLocalOnly(true);
     return m_pPreview;
 }
 

@@ -13,6 +13,7 @@
 #include "document/DornelDoc.h"
 #include "model/visitors/DrawObjectListVisitor.h"
 #include "platform/browser/CCustomOccManager.h"
+#include "platform/mfc/MessageClock.h"
 #include "platform/browser/CWebBrowser.h"
 #include "platform/ui/MessageBoxService.h"
 #include "web/navbars/ScriptNavBarObject.h"
@@ -45,10 +46,7 @@ ScriptNavBarTypePage::ScriptNavBarTypePage(ScriptNavBarPropSheet* sheet)
     m_pLoadThread = std::make_unique<ScriptNavBarPageLoadThread>(this, GetNavBarTypesFolder(), CurrentCategory());
     m_pPreviewThread = std::make_unique<ScriptNavBarPagePreviewThread>(this);
     m_ProgressTimer.setInterval(kProgressInterval);
-    m_PreviewLimit.setInterval(kPreviewLimit);
-    m_PreviewLimit.setSingleShot(true);
     connect(&m_ProgressTimer, &QTimer::timeout, this, [this] { OnProgressTimer(); });
-    connect(&m_PreviewLimit, &QTimer::timeout, this, [this] { OnPreviewTimeLimit(); });
 }
 
 ScriptNavBarTypePage::~ScriptNavBarTypePage()
@@ -212,7 +210,16 @@ void ScriptNavBarTypePage::StartPreview(const DrawObjectArray& bars, bool progre
     m_bPreviewing = true;
     UpdateControls();
     m_pPreviewThread->Start();
-    m_PreviewLimit.start();
+    StopPreviewLimit();
+    // On the message clock, so a test's clock can run it out.
+    m_nPreviewLimit = MessageClock::Get().StartTimer(kPreviewLimit, [this] { OnPreviewTimeLimit(); });
+}
+
+void ScriptNavBarTypePage::StopPreviewLimit()
+{
+    if (m_nPreviewLimit)
+        MessageClock::Get().KillTimer(m_nPreviewLimit);
+    m_nPreviewLimit = 0;
 }
 
 void ScriptNavBarTypePage::UpdateControls()
@@ -294,14 +301,14 @@ void ScriptNavBarTypePage::EndPreviewing()
 
 void ScriptNavBarTypePage::OnPreviewDone()
 {
-    m_PreviewLimit.stop();
+    StopPreviewLimit();
     ShowPreviewFile(m_pPreviewThread->GetResultPath());
     EndPreviewing();
 }
 
 void ScriptNavBarTypePage::OnPreviewTimeLimit()
 {
-    m_PreviewLimit.stop();
+    StopPreviewLimit();
     if (m_pPreviewThread->IsExecuting()) {
         m_pPreviewThread->Abort();
         m_pPreviewThread->WaitUntilFinished();
@@ -372,7 +379,7 @@ void ScriptNavBarTypePage::SelectNavBar(int index)
 void ScriptNavBarTypePage::StopThreads()
 {
     m_ProgressTimer.stop();
-    m_PreviewLimit.stop();
+    StopPreviewLimit();
     if (m_pLoadThread) {
         m_pLoadThread->DetachPage();
         if (m_pLoadThread->IsExecuting())

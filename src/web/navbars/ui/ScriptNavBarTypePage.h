@@ -85,6 +85,7 @@ private:
     void ShowPreviewFile(const CString& path);
     void DropTemporaryStyle();
     void OnProgressTimer();
+    void StopPreviewLimit();
     void OnPreviewTimeLimit();
     void EndPreviewing();
     void HideProgress();
@@ -94,7 +95,8 @@ private:
     std::unique_ptr<ScriptNavBarPageLoadThread> m_pLoadThread;
     std::unique_ptr<ScriptNavBarPagePreviewThread> m_pPreviewThread;
     QTimer m_ProgressTimer;
-    QTimer m_PreviewLimit;
+    // The message clock's timer of the preview's time limit; 0 when none.
+    int m_nPreviewLimit = 0;
     bool m_bActivated = false;
     bool m_bCatalogueStarted = false;
     bool m_bNewBar = false;

@@ -23,9 +23,11 @@
 #include "model/site/HyperlinkTreeIteratorFactoryInterface.h"
 #include "platform/browser/CCustomOccManager.h"
 #include "platform/common/VCCmdStack.h"
+#include "platform/mfc/MessageClock.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/MessageBoxService.h"
 #include "support/WebEngineTestSetup.h"
+#include "support/web/InstalledNavBars.h"
 #include "web/navbars/ScriptNavBarObject.h"
 #include "web/navbars/assets/NavBarStyle.h"
 #include "web/navbars/assets/NavBarStyleDocAsset.h"
@@ -39,18 +41,6 @@
 #include "web/navbars/ui/ScriptNavBarTypePage.h"
 
 namespace {
-
-bool WaitFor(const std::function<bool()>& done, int milliseconds = 60000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > milliseconds)
-            return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
 
 int AssetCount(DornelDoc& doc)
 {
@@ -342,3 +332,26 @@ TEST_F(ScriptNavBarPropSheetTest, ACheckedPageNameReachesTheBarAndIsRememberedFo
 }
 
 } // namespace
+
+TEST_F(ScriptNavBarPropSheetTest, TheCataloguePreviewsTimeLimitRunsOnTheMessageClock)
+{
+    NavSiteFixture site;
+    ScriptedClock clock;
+    MessageClock::Install(&clock);
+    ScriptedDialogs dialogs;
+    dialogs.AnswerCancel([&](QWidget& window) {
+        auto& sheet = dynamic_cast<ScriptNavBarPropSheet&>(window);
+        ScriptNavBarTypePage* types = sheet.GetTypePage();
+        // The limit starts with the candidates' preview.
+        ASSERT_TRUE(WaitFor([&] { return clock.GetTimerCount() > 0; })) << "the preview started its limit";
+        EXPECT_TRUE(types->IsBusy());
+        clock.Advance(ScriptNavBarTypePage::kPreviewLimit - 1);
+        EXPECT_EQ(clock.GetTimerCount(), 1) << "not yet";
+        clock.Advance(1);
+        EXPECT_EQ(clock.GetTimerCount(), 0);
+        ASSERT_TRUE(WaitFor([&] { return !types->IsBusy(); })) << "the page goes on without the preview";
+    });
+    ScriptNavBarPropSheet sheet(&site.doc, nullptr, nullptr, nullptr);
+    EXPECT_EQ(sheet.DoModal(), IDCANCEL);
+    MessageClock::Install(nullptr);
+}
