@@ -521,6 +521,60 @@ void ObjectStylesStep(RoadProgram& program, const QString& window, const QRect& 
     SettledView(program);
 }
 
+// The Styles tab's cell menu > Edit... on the style the page's text frame
+// wears: its glow ticked in the attribute editor, OK; the frame takes the
+// glow. Ctrl+Z takes the edit back, a second Ctrl+Z the style.
+void ObjectStyleEditStep(RoadProgram& program, const QString& window, const QRect& shownText)
+{
+    ASSERT_FALSE(shownText.isEmpty()) << "the view shows text";
+    ASSERT_TRUE(program.ClickInView(QPoint(shownText.left() + 60, shownText.center().y())));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    const QImage plain = SettledView(program);
+    const QRect stylesTab = program.ButtonRect(38019);
+    ASSERT_FALSE(stylesTab.isEmpty()) << "the studio shows the Styles tab";
+    ASSERT_TRUE(program.Click(stylesTab.center()));
+    SettledView(program);
+    const QRect grid = program.ControlRect(31010, QStringLiteral("CStylesPropertiesDlg"));
+    ASSERT_FALSE(grid.isEmpty()) << "the Styles tab comes to the front with its grid";
+    const QPoint cell(grid.left() + 33, grid.top() + 20 + 33);
+    ASSERT_TRUE(program.Click(cell));
+    const QImage styled = SettledView(program);
+    ASSERT_GT(ChangedPixels(styled, plain), 500) << "the frame takes the style";
+    ASSERT_TRUE(program.Click(cell, 3));
+    SettledView(program);
+    const QRect editItem = program.ButtonRect(34898);
+    ASSERT_FALSE(editItem.isEmpty()) << "the cell menu offers Edit...";
+    ASSERT_TRUE(program.Click(editItem.center()));
+    const QString editor = program.WaitForWindow(QStringLiteral("^Style Attributes Editor$"));
+    ASSERT_FALSE(editor.isEmpty()) << "Edit... opens the attribute editor\n" << program.VisibleWindows().toStdString();
+    program.Settle(800);
+    program.GrabView();
+    // The tree's first row chosen, the glow's row found by its name and
+    // ticked with the space bar.
+    const QRect tree = program.ControlRect(25884, QStringLiteral("ObStyleAttsEditDlg"));
+    ASSERT_FALSE(tree.isEmpty()) << "the editor shows its attribute tree";
+    ASSERT_TRUE(program.Click(QPoint(tree.left() + 60, tree.top() + 8)));
+    ASSERT_TRUE(program.Type(editor, QStringLiteral("Outer")));
+    ASSERT_TRUE(program.Keys(editor, {QStringLiteral("space")}));
+    program.GrabView();
+    ASSERT_TRUE(program.ClickControl(1, QStringLiteral("ObStyleAttsEditDlg"))) << "the OK button shows";
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Style Attributes Editor$"))) << "OK closes the editor";
+    const QImage edited = SettledView(program);
+    Keep(edited, QStringLiteral("9-object-style-edited"));
+    EXPECT_GT(ChangedPixels(edited, styled), 300) << "the styled frame takes the glow the style now defines";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage editUndone = SettledView(program);
+    EXPECT_LT(ChangedPixels(editUndone, styled), 150) << "Ctrl+Z takes the edit back";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    EXPECT_LT(ChangedPixels(undone, plain), 150) << "a second Ctrl+Z takes the style away";
+    const QRect siteTab = program.ButtonRect(38011);
+    ASSERT_FALSE(siteTab.isEmpty()) << "the studio shows the Site tab";
+    ASSERT_TRUE(program.Click(siteTab.center()));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    SettledView(program);
+}
+
 } // namespace
 
 // A user's road through the program as `make run` starts it: open a site
@@ -1684,6 +1738,10 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
         SettledView(program);
         ObjectStylesStep(program, window, DarkBox(PageArea(SettledView(program))).translated(kRulers, kRulers));
+        if (HasFatalFailure())
+            return;
+        ObjectStyleEditStep(program, window,
+                            DarkBox(PageArea(SettledView(program))).translated(kRulers, kRulers));
         if (HasFatalFailure())
             return;
 
