@@ -267,8 +267,9 @@ TEST_F(ObjectStyleEditing, TheCategoryFieldAndTheStartPage)
         Editor editor(*m_near, m_document, nullptr, &row.path);
         editor.InitDialog();
         EXPECT_EQ(editor.GetCategoryEdit()->text(), row.text);
-        if (!row.pathAfter.isEmpty())
+        if (!row.pathAfter.isEmpty()) {
             EXPECT_EQ(editor.GetPath(), row.pathAfter);
+        }
         EXPECT_TRUE(editor.GetCategoryEdit()->isReadOnly());
     }
     Selection box(m_document, m_boxes[0]);
@@ -515,8 +516,10 @@ TEST_F(ObjectStyleEditing, TheManagerOrganisesTheCategories)
         EXPECT_EQ(shipped->GetName(), CString(u"Shipped"));
         EXPECT_EQ(manager.GetMainList()->item(2)->text(), QStringLiteral("Delivered"));
         EXPECT_EQ(m_document->GetCmdStack()->UndoSize(), 1);
+        // The document's copy goes again (it hid the application's).
         m_document->GetCmdStack()->Clear();
         own.RemoveCategory(copy, true);
+        own.UnhideCategory(shipped->GetId());
 
         // Remove it: hidden in this document, still in the application's.
         manager.GetMainList()->setCurrentRow(2);
