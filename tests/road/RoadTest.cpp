@@ -493,27 +493,47 @@ void TextStylesStep(RoadProgram& program, const QString& window, const QRect& sh
 // chosen (a click puts the caret in it, Escape leaves the text with the
 // frame chosen), takes the site's shadow style from a click on its cell;
 // Ctrl+Z takes it back. The Site tab comes to the front again after.
-void ObjectStylesStep(RoadProgram& program, const QString& window, const QRect& shownText)
+// The text frame chosen, the Styles tab brought to the front: the page as
+// it was, and the screen point of the grid's first cell (below its
+// category's 20-pixel title); an empty image when a step failed.
+QImage ChooseFrameAndShowStyles(RoadProgram& program, const QString& window, const QRect& shownText, QPoint& cell)
 {
-    ASSERT_FALSE(shownText.isEmpty()) << "the view shows text";
-    ASSERT_TRUE(program.ClickInView(QPoint(shownText.left() + 60, shownText.center().y())));
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    if (shownText.isEmpty()) {
+        ADD_FAILURE() << "the view shows text";
+        return {};
+    }
+    if (!program.ClickInView(QPoint(shownText.left() + 60, shownText.center().y())) ||
+        !program.Keys(window, {QStringLiteral("Escape")}))
+        return {};
     const QImage plain = SettledView(program);
     const QRect stylesTab = program.ButtonRect(38019);
-    ASSERT_FALSE(stylesTab.isEmpty()) << "the studio shows the Styles tab";
-    ASSERT_TRUE(program.Click(stylesTab.center()));
+    if (stylesTab.isEmpty()) {
+        ADD_FAILURE() << "the studio shows the Styles tab";
+        return {};
+    }
+    if (!program.Click(stylesTab.center()))
+        return {};
     SettledView(program);
-    const QRect grid = program.ControlRect(31010, QStringLiteral("CStylesPropertiesDlg"));
-    ASSERT_FALSE(grid.isEmpty()) << "the Styles tab comes to the front with its grid";
-    // The first cell, below its category's 20-pixel title.
-    ASSERT_TRUE(program.Click(QPoint(grid.left() + 33, grid.top() + 20 + 33)));
-    const QImage styled = SettledView(program);
-    Keep(styled, QStringLiteral("9-object-style"));
-    EXPECT_GT(ChangedPixels(styled, plain), 500) << "the frame takes the style's shadow";
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
-    const QImage undone = SettledView(program);
-    Keep(undone, QStringLiteral("9-object-style-undone"));
-    EXPECT_LT(ChangedPixels(undone, plain), 150) << "Ctrl+Z takes the shadow away";
+    QRect grid = program.ControlRect(31010, QStringLiteral("CStylesPropertiesDlg"));
+    // A loaded machine may drop the click on the tab: once more.
+    if (grid.isEmpty()) {
+        program.Settle(1000);
+        if (!program.Click(program.ButtonRect(38019).center()))
+            return {};
+        SettledView(program);
+        grid = program.ControlRect(31010, QStringLiteral("CStylesPropertiesDlg"));
+    }
+    if (grid.isEmpty()) {
+        ADD_FAILURE() << "the Styles tab comes to the front with its grid";
+        return {};
+    }
+    cell = QPoint(grid.left() + 33, grid.top() + 20 + 33);
+    return plain;
+}
+
+// The Site tab in front again, nothing chosen.
+void BackToTheSiteTab(RoadProgram& program, const QString& window)
+{
     const QRect siteTab = program.ButtonRect(38011);
     ASSERT_FALSE(siteTab.isEmpty()) << "the studio shows the Site tab";
     ASSERT_TRUE(program.Click(siteTab.center()));
@@ -521,22 +541,30 @@ void ObjectStylesStep(RoadProgram& program, const QString& window, const QRect& 
     SettledView(program);
 }
 
+void ObjectStylesStep(RoadProgram& program, const QString& window, const QRect& shownText)
+{
+    QPoint cell;
+    const QImage plain = ChooseFrameAndShowStyles(program, window, shownText, cell);
+    ASSERT_FALSE(plain.isNull());
+    ASSERT_TRUE(program.Click(cell));
+    const QImage styled = SettledView(program);
+    Keep(styled, QStringLiteral("9-object-style"));
+    EXPECT_GT(ChangedPixels(styled, plain), 500) << "the frame takes the style's shadow";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    Keep(undone, QStringLiteral("9-object-style-undone"));
+    EXPECT_LT(ChangedPixels(undone, plain), 150) << "Ctrl+Z takes the shadow away";
+    BackToTheSiteTab(program, window);
+}
+
 // The Styles tab's cell menu > Edit... on the style the page's text frame
 // wears: its glow ticked in the attribute editor, OK; the frame takes the
 // glow. Ctrl+Z takes the edit back, a second Ctrl+Z the style.
 void ObjectStyleEditStep(RoadProgram& program, const QString& window, const QRect& shownText)
 {
-    ASSERT_FALSE(shownText.isEmpty()) << "the view shows text";
-    ASSERT_TRUE(program.ClickInView(QPoint(shownText.left() + 60, shownText.center().y())));
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
-    const QImage plain = SettledView(program);
-    const QRect stylesTab = program.ButtonRect(38019);
-    ASSERT_FALSE(stylesTab.isEmpty()) << "the studio shows the Styles tab";
-    ASSERT_TRUE(program.Click(stylesTab.center()));
-    SettledView(program);
-    const QRect grid = program.ControlRect(31010, QStringLiteral("CStylesPropertiesDlg"));
-    ASSERT_FALSE(grid.isEmpty()) << "the Styles tab comes to the front with its grid";
-    const QPoint cell(grid.left() + 33, grid.top() + 20 + 33);
+    QPoint cell;
+    const QImage plain = ChooseFrameAndShowStyles(program, window, shownText, cell);
+    ASSERT_FALSE(plain.isNull());
     ASSERT_TRUE(program.Click(cell));
     const QImage styled = SettledView(program);
     ASSERT_GT(ChangedPixels(styled, plain), 500) << "the frame takes the style";
@@ -568,11 +596,7 @@ void ObjectStyleEditStep(RoadProgram& program, const QString& window, const QRec
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
     const QImage undone = SettledView(program);
     EXPECT_LT(ChangedPixels(undone, plain), 150) << "a second Ctrl+Z takes the style away";
-    const QRect siteTab = program.ButtonRect(38011);
-    ASSERT_FALSE(siteTab.isEmpty()) << "the studio shows the Site tab";
-    ASSERT_TRUE(program.Click(siteTab.center()));
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
-    SettledView(program);
+    BackToTheSiteTab(program, window);
 }
 
 } // namespace

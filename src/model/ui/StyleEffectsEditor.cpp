@@ -10,37 +10,16 @@
 #include "model/Selection.h"
 #include "model/Spread.h"
 #include "model/shapes/QuickShape.h"
+#include "model/styles/StyleSampleShape.h"
 #include "model/ui/DornelLayerEffectsDlg.h"
 #include "platform/common/VCCmdStack.h"
-#include "platform/gdi/CFillSolid.h"
-#include "platform/gdi/CLineStyleSolid.h"
-#include "platform/geom/V2DQuickShapeParam.h"
 #include "platform/raster/CLayerEffects.h"
 
 namespace {
 
+// The effects are edited on a rounded rectangle, black on light grey.
 constexpr int kSampleKind = 15;
-constexpr int kSampleParams[] = {3, 615, 400, 30};
-constexpr LONG kSampleSide = 100000;
-constexpr LONG kSampleLine = 1000;
-constexpr DWORD kSamplePen = 0x000000;
-constexpr DWORD kSampleBrush = 0xEBEBEB;
-
-QuickShape* MakeSample()
-{
-    auto* shape = new QuickShape;
-    shape->SetShapeType(kSampleKind);
-    for (int i = 0; i < 4; ++i)
-        shape->SetParam(i, V2DQuickShapeParam(0, 0, kSampleParams[i], 0));
-    shape->SetSize(CSize(kSampleSide, kSampleSide));
-    const VorelGDI::CLineStyleSolid line(kSampleLine);
-    shape->SetLineStyle(&line);
-    const VorelGDI::CFillSolid pen(kSamplePen, CString(), 255);
-    shape->SetPenFill(&pen);
-    const VorelGDI::CFillSolid brush(kSampleBrush, CString(), 255);
-    shape->SetBrushFill(&brush);
-    return shape;
-}
+constexpr StyleSampleLook kSampleLook{100000, 1000, 0x000000, 0xEBEBEB};
 
 } // namespace
 
@@ -53,7 +32,7 @@ bool EditStyleEffects(DornelDoc*, CLayerEffects& effects)
     Layer* layer = spread ? spread->GetNextLayer() : nullptr;
     if (!layer)
         return false;
-    QuickShape* sample = MakeSample();
+    QuickShape* sample = MakeStyleSampleShape(kSampleKind, kSampleLook);
     if (CLayerEffects* own = sample->GetEffects(true))
         *own = effects;
     layer->AddObject(sample, true);

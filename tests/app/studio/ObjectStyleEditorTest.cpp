@@ -242,6 +242,14 @@ TEST_F(ObjectStyleEditing, TheTreeTicksAsTheStyleDefinesAndSpreadsEachChange)
         EXPECT_FALSE(edited.Defines(kGlowOpacity)) << "a disabled attribute is never defined";
     }
     EXPECT_TRUE(m_far->Defines(kShadow)) << "the editor works on a copy";
+    // The keyboard: a row found by its first letters, the space bar ticks.
+    tree->setCurrentItem(tree->topLevelItem(0));
+    Tick(tree->FindItemById(kGlow), false);
+    QTest::keyClicks(tree, QStringLiteral("Outer"));
+    EXPECT_EQ(tree->currentItem(), tree->FindItemById(kGlow));
+    QTest::keyClick(tree, Qt::Key_Space);
+    EXPECT_TRUE(IsTicked(tree->FindItemById(kGlow)));
+    EXPECT_TRUE(edited.Defines(kGlow));
 }
 
 // The category field names the sub-category; a main category alone stands
