@@ -489,102 +489,36 @@ void TextStylesStep(RoadProgram& program, const QString& window, const QRect& sh
     SettledView(program);
 }
 
-// The Styles tab, behind the Site tab: the text frame the view shows,
-// chosen (a click puts the caret in it, Escape leaves the text with the
-// frame chosen), takes the site's shadow style from a click on its cell;
-// Ctrl+Z takes it back. The Site tab comes to the front again after.
-// The text frame chosen, the Styles tab brought to the front: the page as
-// it was, and the screen point of the grid's first cell (below its
-// category's 20-pixel title); an empty image when a step failed.
-QImage ChooseFrameAndShowStyles(RoadProgram& program, const QString& window, const QRect& shownText, QPoint& cell)
+// The Styles tab's cell menu > Edit... on the style the frame now wears:
+// its glow ticked in the attribute editor (the row found by typing, ticked
+// with the space bar), OK; the frame takes the glow, and Ctrl+Z takes the
+// edit back.
+void EditTheAppliedStyle(RoadProgram& program, const QString& window, const QPoint& cell, const QImage& styled)
 {
-    if (shownText.isEmpty()) {
-        ADD_FAILURE() << "the view shows text";
-        return {};
-    }
-    if (!program.ClickInView(QPoint(shownText.left() + 60, shownText.center().y())) ||
-        !program.Keys(window, {QStringLiteral("Escape")}))
-        return {};
-    const QImage plain = SettledView(program);
-    const QRect stylesTab = program.ButtonRect(38019);
-    if (stylesTab.isEmpty()) {
-        ADD_FAILURE() << "the studio shows the Styles tab";
-        return {};
-    }
-    if (!program.Click(stylesTab.center()))
-        return {};
-    SettledView(program);
-    QRect grid = program.ControlRect(31010, QStringLiteral("CStylesPropertiesDlg"));
-    // A loaded machine may drop the click on the tab: once more.
-    if (grid.isEmpty()) {
-        program.Settle(1000);
-        if (!program.Click(program.ButtonRect(38019).center()))
-            return {};
-        SettledView(program);
-        grid = program.ControlRect(31010, QStringLiteral("CStylesPropertiesDlg"));
-    }
-    if (grid.isEmpty()) {
-        ADD_FAILURE() << "the Styles tab comes to the front with its grid";
-        return {};
-    }
-    cell = QPoint(grid.left() + 33, grid.top() + 20 + 33);
-    return plain;
-}
-
-// The Site tab in front again, nothing chosen.
-void BackToTheSiteTab(RoadProgram& program, const QString& window)
-{
-    const QRect siteTab = program.ButtonRect(38011);
-    ASSERT_FALSE(siteTab.isEmpty()) << "the studio shows the Site tab";
-    ASSERT_TRUE(program.Click(siteTab.center()));
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
-    SettledView(program);
-}
-
-void ObjectStylesStep(RoadProgram& program, const QString& window, const QRect& shownText)
-{
-    QPoint cell;
-    const QImage plain = ChooseFrameAndShowStyles(program, window, shownText, cell);
-    ASSERT_FALSE(plain.isNull());
-    ASSERT_TRUE(program.Click(cell));
-    const QImage styled = SettledView(program);
-    Keep(styled, QStringLiteral("9-object-style"));
-    EXPECT_GT(ChangedPixels(styled, plain), 500) << "the frame takes the style's shadow";
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
-    const QImage undone = SettledView(program);
-    Keep(undone, QStringLiteral("9-object-style-undone"));
-    EXPECT_LT(ChangedPixels(undone, plain), 150) << "Ctrl+Z takes the shadow away";
-    BackToTheSiteTab(program, window);
-}
-
-// The Styles tab's cell menu > Edit... on the style the page's text frame
-// wears: its glow ticked in the attribute editor, OK; the frame takes the
-// glow. Ctrl+Z takes the edit back, a second Ctrl+Z the style.
-void ObjectStyleEditStep(RoadProgram& program, const QString& window, const QRect& shownText)
-{
-    QPoint cell;
-    const QImage plain = ChooseFrameAndShowStyles(program, window, shownText, cell);
-    ASSERT_FALSE(plain.isNull());
-    ASSERT_TRUE(program.Click(cell));
-    const QImage styled = SettledView(program);
-    ASSERT_GT(ChangedPixels(styled, plain), 500) << "the frame takes the style";
+    const auto screen = [&program](const char* name) {
+        if (const QString keep = qEnvironmentVariable("TESSARY_ROAD_KEEP"); !keep.isEmpty())
+            program.SaveScreen(QDir(keep).filePath(QString::fromLatin1(name)));
+    };
     ASSERT_TRUE(program.Click(cell, 3));
     SettledView(program);
     const QRect editItem = program.ButtonRect(34898);
+    if (editItem.isEmpty())
+        screen("9-object-style-menu-screen.png");
     ASSERT_FALSE(editItem.isEmpty()) << "the cell menu offers Edit...";
     ASSERT_TRUE(program.Click(editItem.center()));
     const QString editor = program.WaitForWindow(QStringLiteral("^Style Attributes Editor$"));
-    ASSERT_FALSE(editor.isEmpty()) << "Edit... opens the attribute editor\n" << program.VisibleWindows().toStdString();
+    ASSERT_FALSE(editor.isEmpty()) << "Edit... opens the attribute editor\n"
+                                   << program.VisibleWindows().toStdString() << program.GetErrors().toStdString();
     program.Settle(800);
     program.GrabView();
-    // The tree's first row chosen, the glow's row found by its name and
-    // ticked with the space bar.
     const QRect tree = program.ControlRect(25884, QStringLiteral("ObStyleAttsEditDlg"));
     ASSERT_FALSE(tree.isEmpty()) << "the editor shows its attribute tree";
     ASSERT_TRUE(program.Click(QPoint(tree.left() + 60, tree.top() + 8)));
     ASSERT_TRUE(program.Type(editor, QStringLiteral("Outer")));
     ASSERT_TRUE(program.Keys(editor, {QStringLiteral("space")}));
+    program.Settle(400);
     program.GrabView();
+    screen("9-object-style-editor-screen.png");
     ASSERT_TRUE(program.ClickControl(1, QStringLiteral("ObStyleAttsEditDlg"))) << "the OK button shows";
     ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Style Attributes Editor$"))) << "OK closes the editor";
     const QImage edited = SettledView(program);
@@ -593,10 +527,43 @@ void ObjectStyleEditStep(RoadProgram& program, const QString& window, const QRec
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
     const QImage editUndone = SettledView(program);
     EXPECT_LT(ChangedPixels(editUndone, styled), 150) << "Ctrl+Z takes the edit back";
+}
+
+// The Styles tab, behind the Site tab: the text frame the view shows,
+// chosen (a click puts the caret in it, Escape leaves the text with the
+// frame chosen), takes the site's shadow style from a click on its cell;
+// the cell menu's Edit... changes the style (undone again); Ctrl+Z takes
+// the style back. The Site tab comes to the front again after.
+void ObjectStylesStep(RoadProgram& program, const QString& window, const QRect& shownText)
+{
+    ASSERT_FALSE(shownText.isEmpty()) << "the view shows text";
+    ASSERT_TRUE(program.ClickInView(QPoint(shownText.left() + 60, shownText.center().y())));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    const QImage plain = SettledView(program);
+    const QRect stylesTab = program.ButtonRect(38019);
+    ASSERT_FALSE(stylesTab.isEmpty()) << "the studio shows the Styles tab";
+    ASSERT_TRUE(program.Click(stylesTab.center()));
+    SettledView(program);
+    const QRect grid = program.ControlRect(31010, QStringLiteral("CStylesPropertiesDlg"));
+    ASSERT_FALSE(grid.isEmpty()) << "the Styles tab comes to the front with its grid";
+    // The first cell, below its category's 20-pixel title.
+    const QPoint cell(grid.left() + 33, grid.top() + 20 + 33);
+    ASSERT_TRUE(program.Click(cell));
+    const QImage styled = SettledView(program);
+    Keep(styled, QStringLiteral("9-object-style"));
+    EXPECT_GT(ChangedPixels(styled, plain), 500) << "the frame takes the style's shadow";
+    EditTheAppliedStyle(program, window, cell, styled);
+    if (::testing::Test::HasFatalFailure())
+        return;
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
     const QImage undone = SettledView(program);
-    EXPECT_LT(ChangedPixels(undone, plain), 150) << "a second Ctrl+Z takes the style away";
-    BackToTheSiteTab(program, window);
+    Keep(undone, QStringLiteral("9-object-style-undone"));
+    EXPECT_LT(ChangedPixels(undone, plain), 150) << "Ctrl+Z takes the shadow away";
+    const QRect siteTab = program.ButtonRect(38011);
+    ASSERT_FALSE(siteTab.isEmpty()) << "the studio shows the Site tab";
+    ASSERT_TRUE(program.Click(siteTab.center()));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    SettledView(program);
 }
 
 } // namespace
@@ -1762,10 +1729,6 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
         SettledView(program);
         ObjectStylesStep(program, window, DarkBox(PageArea(SettledView(program))).translated(kRulers, kRulers));
-        if (HasFatalFailure())
-            return;
-        ObjectStyleEditStep(program, window,
-                            DarkBox(PageArea(SettledView(program))).translated(kRulers, kRulers));
         if (HasFatalFailure())
             return;
 
