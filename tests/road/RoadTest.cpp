@@ -509,17 +509,14 @@ void EditTheAppliedStyle(RoadProgram& program, const QString& window, const QPoi
     const QString editor = program.WaitForWindow(QStringLiteral("^Style Attributes Editor$"));
     ASSERT_FALSE(editor.isEmpty()) << "Edit... opens the attribute editor\n"
                                    << program.VisibleWindows().toStdString() << program.GetErrors().toStdString();
-    program.Settle(800);
-    program.GrabView();
-    const QRect tree = program.ControlRect(25884, QStringLiteral("ObStyleAttsEditDlg"));
-    ASSERT_FALSE(tree.isEmpty()) << "the editor shows its attribute tree";
-    ASSERT_TRUE(program.Click(QPoint(tree.left() + 60, tree.top() + 8)));
+    // The tree has the keyboard: the glow's row found by its name, ticked
+    // with the space bar; Return is OK.
+    program.Settle(1000);
     ASSERT_TRUE(program.Type(editor, QStringLiteral("Outer")));
     ASSERT_TRUE(program.Keys(editor, {QStringLiteral("space")}));
     program.Settle(400);
-    program.GrabView();
     screen("9-object-style-editor-screen.png");
-    ASSERT_TRUE(program.ClickControl(1, QStringLiteral("ObStyleAttsEditDlg"))) << "the OK button shows";
+    ASSERT_TRUE(program.Keys(editor, {QStringLiteral("Return")}));
     ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Style Attributes Editor$"))) << "OK closes the editor";
     const QImage edited = SettledView(program);
     Keep(edited, QStringLiteral("9-object-style-edited"));

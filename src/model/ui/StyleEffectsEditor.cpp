@@ -10,7 +10,7 @@
 #include "model/Selection.h"
 #include "model/Spread.h"
 #include "model/shapes/QuickShape.h"
-#include "model/styles/StyleSampleShape.h"
+#include "model/shapes/StyleSampleShape.h"
 #include "model/ui/DornelLayerEffectsDlg.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/raster/CLayerEffects.h"

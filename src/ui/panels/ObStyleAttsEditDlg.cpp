@@ -164,6 +164,11 @@ BOOL ObStyleAttsEditDlg::OnInitDialog()
         preview->SetStyle(m_pStyle.get());
     m_pTabs->setCurrentIndex(m_nStartPage);
     ShowPage(m_nStartPage);
+    // The tree has the keyboard: a row is found by typing its name and
+    // ticked with the space bar.
+    if (m_pTree->topLevelItemCount() > 0)
+        m_pTree->setCurrentItem(m_pTree->topLevelItem(0));
+    m_pTree->setFocus(Qt::OtherFocusReason);
     UpdateEditButton();
     return TRUE;
 }

@@ -12,7 +12,7 @@
 #include "model/Selection.h"
 #include "model/Spread.h"
 #include "model/shapes/QuickShape.h"
-#include "model/styles/StyleSampleShape.h"
+#include "model/shapes/StyleSampleShape.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/gdi/CFillSolid.h"
 #include "platform/gdi/CLineStyleSolid.h"

@@ -294,8 +294,9 @@ TEST_F(ObjectStyleEditing, TheCategoryFieldAndTheStartPage)
     ObStyleAttPreview* preview = onBox.GetPreview(Editor::IDC_PREVIEW_ART_TEXT);
     preview->resize(120, 120);
     EXPECT_FALSE(preview->GetPicture().isNull());
-    // Edit waits for a row whose attribute has a dialog.
-    onBox.GetTree()->setCurrentItem(onBox.GetTree()->topLevelItem(0));
+    // The tree opens on its first row, which has no dialog: Edit waits for
+    // a row whose attribute has one.
+    EXPECT_EQ(onBox.GetTree()->currentItem(), onBox.GetTree()->topLevelItem(0));
     EXPECT_FALSE(onBox.GetEditButton()->isEnabled());
     onBox.GetTree()->setCurrentItem(onBox.GetTree()->FindItemById(kShadow));
     EXPECT_TRUE(onBox.GetEditButton()->isEnabled());

@@ -1,4 +1,4 @@
-#include "model/styles/StyleSampleShape.h"
+#include "model/shapes/StyleSampleShape.h"
 
 #include "model/shapes/QuickShape.h"
 #include "platform/gdi/CFillSolid.h"
