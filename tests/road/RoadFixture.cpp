@@ -31,6 +31,7 @@
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/raster/CLayerEffects.h"
+#include "platform/raster/COuterGlowEffect.h"
 #include "platform/raster/CShadowEffect.h"
 #include "platform/table/BorderApply.h"
 #include "platform/table/CCell.h"
@@ -164,11 +165,17 @@ bool WriteRoadSite(const QString& path)
         CShadowEffect shadow;
         shadow.SetAngleAndDistance(0.8, 12.0);
         effects.SetEffect(shadow);
+        // A glow the style carries but does not define: the attribute
+        // editor's step ticks it.
+        COuterGlowEffect glow;
+        glow.SetRadius(12.0);
+        effects.SetEffect(glow);
         ObStylePtr style(new ObStyle);
         style->SetLabel(CString(u"Road Shadow"));
         auto* attribute = new ObStyleAtt_FilterEffect(&effects);
         style->AddAttribute(attribute);
         attribute->SyncIdsFromEffects(*style);
+        style->GetDefinedIds().RemoveRange(475, 481);
         category->AddStyle(style.get());
         sheet.AddCategory(category);
     }

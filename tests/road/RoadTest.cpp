@@ -520,10 +520,48 @@ void TextStylesStep(RoadProgram& program, const QString& window, const QRect& sh
     SettledView(program);
 }
 
+// The Styles tab's cell menu > Edit... on the style the frame now wears:
+// its glow ticked in the attribute editor (the row found by typing, ticked
+// with the space bar), OK; the frame takes the glow, and Ctrl+Z takes the
+// edit back.
+void EditTheAppliedStyle(RoadProgram& program, const QString& window, const QPoint& cell, const QImage& styled)
+{
+    const auto screen = [&program](const char* name) {
+        if (const QString keep = qEnvironmentVariable("TESSARY_ROAD_KEEP"); !keep.isEmpty())
+            program.SaveScreen(QDir(keep).filePath(QString::fromLatin1(name)));
+    };
+    ASSERT_TRUE(program.Click(cell, 3));
+    SettledView(program);
+    const QRect editItem = program.ButtonRect(34898);
+    if (editItem.isEmpty())
+        screen("9-object-style-menu-screen.png");
+    ASSERT_FALSE(editItem.isEmpty()) << "the cell menu offers Edit...";
+    ASSERT_TRUE(program.Click(editItem.center()));
+    const QString editor = program.WaitForWindow(QStringLiteral("^Style Attributes Editor$"));
+    ASSERT_FALSE(editor.isEmpty()) << "Edit... opens the attribute editor\n"
+                                   << program.VisibleWindows().toStdString() << program.GetErrors().toStdString();
+    // The tree has the keyboard: the glow's row found by its name, ticked
+    // with the space bar; Return is OK.
+    program.Settle(1000);
+    ASSERT_TRUE(program.Type(editor, QStringLiteral("Outer")));
+    ASSERT_TRUE(program.Keys(editor, {QStringLiteral("space")}));
+    program.Settle(400);
+    screen("9-object-style-editor-screen.png");
+    ASSERT_TRUE(program.Keys(editor, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Style Attributes Editor$"))) << "OK closes the editor";
+    const QImage edited = SettledView(program);
+    Keep(edited, QStringLiteral("9-object-style-edited"));
+    EXPECT_GT(ChangedPixels(edited, styled), 300) << "the styled frame takes the glow the style now defines";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage editUndone = SettledView(program);
+    EXPECT_LT(ChangedPixels(editUndone, styled), 150) << "Ctrl+Z takes the edit back";
+}
+
 // The Styles tab, behind the Site tab: the text frame the view shows,
 // chosen (a click puts the caret in it, Escape leaves the text with the
 // frame chosen), takes the site's shadow style from a click on its cell;
-// Ctrl+Z takes it back. The Site tab comes to the front again after.
+// the cell menu's Edit... changes the style (undone again); Ctrl+Z takes
+// the style back. The Site tab comes to the front again after.
 void ObjectStylesStep(RoadProgram& program, const QString& window, const QRect& shownText)
 {
     ASSERT_FALSE(shownText.isEmpty()) << "the view shows text";
@@ -537,10 +575,14 @@ void ObjectStylesStep(RoadProgram& program, const QString& window, const QRect& 
     const QRect grid = program.ControlRect(31010, QStringLiteral("CStylesPropertiesDlg"));
     ASSERT_FALSE(grid.isEmpty()) << "the Styles tab comes to the front with its grid";
     // The first cell, below its category's 20-pixel title.
-    ASSERT_TRUE(program.Click(QPoint(grid.left() + 33, grid.top() + 20 + 33)));
+    const QPoint cell(grid.left() + 33, grid.top() + 20 + 33);
+    ASSERT_TRUE(program.Click(cell));
     const QImage styled = SettledView(program);
     Keep(styled, QStringLiteral("9-object-style"));
     EXPECT_GT(ChangedPixels(styled, plain), 500) << "the frame takes the style's shadow";
+    EditTheAppliedStyle(program, window, cell, styled);
+    if (::testing::Test::HasFatalFailure())
+        return;
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
     const QImage undone = SettledView(program);
     Keep(undone, QStringLiteral("9-object-style-undone"));

@@ -5,6 +5,8 @@
 #include "app/studio/CFontPropertiesDlg.h"
 #include "app/studio/CGalleryPropertiesDlg.h"
 #include "app/studio/CSwatchPropertiesDlg.h"
+#include "document/DornelDoc.h"
+#include "platform/ui/CView.h"
 
 #include "platform/mfc/CCmdUI.h"
 #include "web/sitemanager/ui/CSitePropertiesDlg.h"
@@ -14,11 +16,15 @@
 #include "ui/panels/CSchemesPropertiesDlg.h"
 #include "ui/panels/CStylesPropertiesDlg.h"
 #include "ui/panels/DNDockPane.h"
+#include "ui/panels/ObjectStylesManager.h"
 #include "ui/panels/TZDockTabManager.h"
 
 IMPLEMENT_DYNCREATE(DockTabCmdTarget, BaseCmdTarget)
 
 namespace {
+
+// Sent after the object styles manager: the views list the styles again.
+constexpr LONG kStylesReloadHint = 54;
 
 // Settings stored as numbers: any value but 0 is on, and a toggle always
 // gives 0 or 1.
@@ -40,8 +46,8 @@ constexpr NumberToggle kBoolToggles[] = {
 // What the panels' own menus do: the panels that have such menus are not
 // built, so these stay disabled.
 constexpr UINT kPanelCommands[] = {
-    // studio options, object styles manager
-    34167, 34189,
+    // studio options
+    34167,
     // the pages panel's own
     34859, 34861, 34862,
     // the Styles tab's sub-categories, which it neither removes nor renames
@@ -154,6 +160,10 @@ DockTabCmdTarget::DockTabCmdTarget()
             ui->Enable(gallery && gallery->IsCommandEnabled(id));
         });
     }
+    // The object styles manager, then every view reloads the styles.
+    map.OnCommand(ID_OBJECT_STYLES_MANAGER, [this] { OnObjectStylesManager(); });
+    map.OnUpdate(ID_OBJECT_STYLES_MANAGER,
+                 [this](CCmdUI* ui) { ui->Enable(dynamic_cast<DornelDoc*>(GetDocument()) != nullptr); });
     // The Styles tab's own sub-category command (the Gallery's has another
     // number).
     map.OnCommand(CStylesPropertiesDlg::ID_ADD_SUBCATEGORY, [this] {
@@ -310,6 +320,20 @@ CString DockTabCmdTarget::FontListSetting(UINT id)
     default:
         return CString();
     }
+}
+
+void DockTabCmdTarget::OnObjectStylesManager()
+{
+    auto* document = dynamic_cast<DornelDoc*>(GetDocument());
+    if (!document)
+        return;
+    CView* view = GetView();
+    QWidget* page = view ? view->GetWidget() : nullptr;
+    {
+        ObjectStylesManager manager(document, page ? page->window() : nullptr);
+        manager.DoModal();
+    }
+    document->UpdateAllViews(nullptr, kStylesReloadHint, nullptr);
 }
 
 bool DockTabCmdTarget::OnFontList(UINT id)

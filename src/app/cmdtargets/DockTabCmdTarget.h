@@ -32,6 +32,7 @@ public:
         ID_COLLAPSE_SHED = 34165,
         ID_EXPAND_SHED = 31359,
         ID_TAB_HELP = 2053,
+        ID_OBJECT_STYLES_MANAGER = 34189,
     };
 
     DockTabCmdTarget();
@@ -55,6 +56,7 @@ private:
     // The Styles panel when the tab menu was opened on its tab: the
     // category commands are its own then.
     CStylesPropertiesDlg* GetStylesPanel() const;
+    void OnObjectStylesManager();
     bool OnFontList(UINT id);
     void OnUpdateFontList(CCmdUI* ui);
 };

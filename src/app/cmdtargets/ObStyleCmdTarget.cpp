@@ -6,18 +6,21 @@
 #include "commands/CmdTransaction.h"
 #include "commands/ObjectStyleApplyCmd.h"
 #include "commands/ObjectStyleDetachCmd.h"
+#include "commands/ObjectStyleSheetCmd.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/IDornelView.h"
 #include "model/Selection.h"
 #include "model/shapes/GroupObject.h"
 #include "model/styles/ObStyle.h"
+#include "model/styles/ObStyleCategory.h"
 #include "model/styles/ObStyleSheet.h"
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/CView.h"
 #include "platform/mfc/CCmdUI.h"
 #include "ui/panels/CStylesPropertiesDlg.h"
 #include "ui/panels/DNDockPane.h"
+#include "ui/panels/ObStyleAttsEditDlg.h"
 #include "ui/panels/TZDockTabManager.h"
 
 IMPLEMENT_DYNCREATE(ObStyleCmdTarget, BaseCmdTarget)
@@ -31,11 +34,6 @@ enum : UINT
     ID_STYLE_UNLINK = 34888,
 };
 
-// Commands whose dialog is not built yet.
-constexpr UINT kWaitingCommands[] = {
-    ID_STYLE_CREATE, // the style attribute editor
-};
-
 // The Object Styles gallery's notifications.
 constexpr UINT kStyleGallery = 31032;
 constexpr int kDropCode = 263;
@@ -43,14 +41,18 @@ constexpr int kDragCursorCode = 264;
 constexpr int kAppliedCode = 265;
 constexpr long kStyleDropCursor = 17024;
 constexpr UINT IDS_STYLE_NOT_FOUND = 4171;
+constexpr LONG kCategoryAddedHint = 43;
 
 } // namespace
 
 ObStyleCmdTarget::ObStyleCmdTarget()
 {
     CMessageMap& map = GetMessageMap();
-    for (UINT id : kWaitingCommands)
-        map.OnUpdate(id, [](CCmdUI* ui) { ui->Enable(FALSE); });
+    map.OnCommand(ID_STYLE_CREATE, [this] { OnCreate(); });
+    map.OnUpdate(ID_STYLE_CREATE, [this](CCmdUI* ui) {
+        const DrawObject* object = GetSingleSelectedObject();
+        ui->Enable(object && !dynamic_cast<const GroupObject*>(object));
+    });
     map.OnCommand(ID_STYLE_UNLINK, [this] { OnUnlink(); });
     map.OnCommand(ID_STYLE_LOCATE, [this] { OnLocate(); });
     map.OnUpdate(ID_STYLE_LOCATE, [this](CCmdUI* ui) { ui->Enable(HasStyledObject()); });
@@ -142,4 +144,39 @@ void ObStyleCmdTarget::OnStyleDropped(DNDockDialogBase* panel)
     Selection one(document, target);
     CmdTransaction transaction(document, CString());
     transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new ObjectStyleApplyCmd(style.get(), window, 1)), &one);
+}
+
+void ObStyleCmdTarget::OnCreate()
+{
+    auto* document = dynamic_cast<DornelDoc*>(GetDocument());
+    Selection* selection = GetSelection();
+    const DrawObject* object = GetSingleSelectedObject();
+    if (!document || !selection || !object || dynamic_cast<const GroupObject*>(object))
+        return;
+    const ObStylePtr style(new ObStyle(selection, IsSelectionMultiple()));
+    CView* view = GetView();
+    QWidget* page = view ? view->GetWidget() : nullptr;
+    ObStyleAttsEditDlg editor(*style, document, selection, nullptr, page ? page->window() : nullptr);
+    if (editor.DoModal() != IDOK || !editor.GetStyle())
+        return;
+    style->CopyFrom(*editor.GetStyle());
+    style->SetLabel(editor.GetName());
+    style->SetPreviewStyle(DWORD(editor.GetPreviewType()));
+    style->ClearPreviews();
+    ObStyleSheet& sheet = document->GetObjectStyleSheet();
+    ObStyleCategory* category = nullptr;
+    if (!editor.GetPath().isEmpty())
+        category = sheet.EnsureCategoryPath(editor.GetPath());
+    if (!category) {
+        const bool existed = sheet.GetDefaultCategory(false) != nullptr;
+        category = sheet.GetDefaultCategory(true);
+        if (category && !existed)
+            document->UpdateAllViews(nullptr, kCategoryAddedHint, nullptr);
+    }
+    if (!category)
+        return;
+    CmdTransaction transaction(document, CString());
+    transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(
+        new ObjectStyleSheetCmd(style.get(), ObjectStyleSheetCmd::AddStyle, document, category)));
+    transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new ObjectStyleApplyCmd(style.get(), view, 0)), selection);
 }

@@ -24,6 +24,9 @@ public:
     void OnStyleDropped(DNDockDialogBase* panel);
 
 private:
+    // A style made of the selected object, named and filed in the
+    // attribute editor, added and given to the object as one step.
+    void OnCreate();
     bool HasStyledObject() const;
     void OnUnlink();
     void OnLocate();

@@ -1,9 +1,16 @@
 #include "model/styles/ObStyle.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "model/PropertyFunctions.h"
+#include "model/DrawObject.h"
+#include "model/Selection.h"
 #include "model/styles/ObStyleAtt.h"
+#include "model/styles/ObStyleAtt_FilterEffect.h"
+#include "model/styles/ObStyleEditTree.h"
+#include "platform/common/VCRect.h"
+#include "platform/raster/CLayerEffects.h"
 #include "platform/common/VCFF.h"
 #include "platform/common/VCTranslate.h"
 #include "platform/gdi/CBitmapRC.h"
@@ -99,6 +106,49 @@ void ObStyle::ClearAttributes()
 {
     DeleteAttributes();
     Reset();
+}
+
+ObStyle::ObStyle(Selection* selection, bool wholeObjects)
+{
+    CaptureFromSelection(selection, wholeObjects);
+}
+
+void ObStyle::CaptureFromSelection(Selection* selection, bool)
+{
+    ClearAttributes();
+    DrawObject* source = selection && selection->GetCount() > 0 ? selection->GetAt(0) : nullptr;
+    if (!source)
+        return;
+    const VCRect box = source->GetBBox(true);
+    auto* effects = new ObStyleAtt_FilterEffect(source->GetEffects());
+    effects->SetReferenceRect(box);
+    AddAttribute(effects);
+    effects->SyncIdsFromEffects(*this);
+}
+
+void ObStyle::FillEditTree(ObStyleEditTree& tree)
+{
+    struct Root
+    {
+        const char16_t* text;
+        std::initializer_list<int> kinds;
+    };
+    const Root roots[] = {
+        {u"General",
+         {ObStyleKind::BrushFill, ObStyleKind::BrushTransparency, ObStyleKind::LineFill, ObStyleKind::LineStyle,
+          ObStyleKind::Border, ObStyleKind::Decoration}},
+        {u"Text", {ObStyleKind::GlyphAtts, ObStyleKind::ParaAtts}},
+        {u"Filter Effects", {ObStyleKind::Warp, ObStyleKind::ThreeD, ObStyleKind::FilterEffect}},
+    };
+    for (const Root& root : roots) {
+        ObStyleEditTree::Item item = tree.AddItem(CString(root.text), nullptr, false, nullptr);
+        if (!item)
+            continue;
+        for (int kind : root.kinds)
+            if (ObStyleAtt* attribute = FindAttribute(kind))
+                attribute->AddToTree(tree, *this, item);
+        tree.ExpandItem(item);
+    }
 }
 
 void ObStyle::Reset()

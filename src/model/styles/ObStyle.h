@@ -15,7 +15,9 @@
 
 class DornelDoc;
 class ObStyleAtt;
+class ObStyleEditTree;
 class PropertyExchange;
+class Selection;
 
 namespace VorelGDI {
 class CBitmapRC;
@@ -38,6 +40,8 @@ public:
     ObStyle();
     // A copy of the source, with the source's id.
     explicit ObStyle(const ObStyle& source);
+    // Captured from the selection (see CaptureFromSelection).
+    ObStyle(Selection* selection, bool wholeObjects);
     ObStyle& operator=(const ObStyle&) = delete;
     ~ObStyle() override;
 
@@ -48,6 +52,11 @@ public:
     virtual void ClearAttributes();
     // Back to an empty style with a new id; the attributes are deleted.
     virtual void Reset();
+    // Replaces the whole style by what the first selected object carries:
+    // its layer effects (their reference rectangle its bounding box), the
+    // ids of its enabled effects defined. Nothing more for an empty
+    // selection.
+    virtual void CaptureFromSelection(Selection* selection, bool wholeObjects);
     // The pixel rectangle (right and bottom inclusive) of the bitmap's ink:
     // pixels whose mean colour channel is below 245. Inverted (empty) when
     // there is none or no bitmap.
@@ -84,6 +93,9 @@ public:
     // The tooltip text: the label and " : ", then up to nine entries
     // naming what the style defines.
     void GetDescription(CString& text) const;
+    // The attribute editor's rows: "General", "Text" and "Filter Effects",
+    // each holding the rows of the kinds it groups that the style holds.
+    void FillEditTree(ObStyleEditTree& tree);
 
     const VCCryptoID& GetId() const { return m_Id; }
     void SetId(const VCCryptoID& id) { m_Id = id; }

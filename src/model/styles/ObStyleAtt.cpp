@@ -69,6 +69,15 @@ ObStyleAtt* ObStyleAtt::CreateCopy() const
     return nullptr;
 }
 
+void ObStyleAtt::AddToTree(ObStyleEditTree&, const ObStyle&, void*)
+{
+}
+
+bool ObStyleAtt::Edit(ObStyle&)
+{
+    return false;
+}
+
 ObStyleAtt* ObStyleAtt::Clone() const
 {
     if (ObStyleAtt* copy = CreateCopy())
@@ -152,6 +161,11 @@ void ObStyleAtt_Component::UpdateFrom(const ObStyleAtt_Component* other)
 {
     if (other)
         m_nKindId = other->m_nKindId;
+}
+
+bool ObStyleAtt_Component::Edit(ObStyle& style)
+{
+    return m_pParent && m_pParent->Edit(style);
 }
 
 void ObStyleAtt_Component::Serialize(CArchive& ar)

@@ -4,6 +4,7 @@
 #include "platform/mfc/CString.h"
 
 class ObStyle;
+class ObStyleEditTree;
 class Selection;
 class SelectionCmd;
 
@@ -58,6 +59,12 @@ public:
     virtual bool IsEditable() const;
     // A new attribute equal to this one, or null (the base).
     virtual ObStyleAtt* CreateCopy() const;
+    // Adds the attribute's rows to the attribute editor's tree under the
+    // parent; nothing here.
+    virtual void AddToTree(ObStyleEditTree& tree, const ObStyle& style, void* parent);
+    // Opens the kind's own dialog on the value, the style's document given
+    // to it; true when the value changed. False here.
+    virtual bool Edit(ObStyle& style);
 
     // CreateCopy, else a new object of the run-time class given this one's
     // CopyFrom; null when neither works.
@@ -104,6 +111,8 @@ public:
     virtual CString GetValueText() const;
     // Takes the other's id when there is another.
     virtual void UpdateFrom(const ObStyleAtt_Component* other);
+    // The parent's Edit; false without a parent.
+    bool Edit(ObStyle& style) override;
 
     // Schema 1, the base record, then the parent as an object reference.
     void Serialize(CArchive& ar) override;

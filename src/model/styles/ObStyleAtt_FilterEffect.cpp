@@ -9,6 +9,7 @@
 #include "model/PropertyFunctions.h"
 #include "model/Selection.h"
 #include "model/styles/ObStyle.h"
+#include "model/styles/ObStyleEditTree.h"
 #include "platform/common/VCFF.h"
 #include "platform/common/VCRect.h"
 #include "platform/kernel/IClassProperty.h"
@@ -965,6 +966,80 @@ SelectionCmd* ObStyleAtt_FilterEffect::CreateSelectionCommand(const ObStyle& sty
 void ObStyleAtt_FilterEffect::SetEffectsCommandMaker(EffectsCommandMaker maker)
 {
     g_makeEffectsCommand = maker;
+}
+
+namespace {
+
+ObStyleAtt_FilterEffect::EffectsEditor g_editEffects = nullptr;
+
+// The rows that open a group (the rows after them go inside it) and the
+// ids that close the innermost open group (they show no row).
+constexpr int kGroupOpeners[] = {401, 415, 425, 450, 475, 500, 501, 525, 550, 560, 575, 576, 577, 625,
+                                 635, 650, 675, 676, 700, 725, 750, 751, 775, 791, 800, 810, 825};
+constexpr int kGroupClosers[] = {414, 420, 436, 456, 481, 508, 532, 533, 554, 570, 587, 628, 629, 638,
+                                 657, 686, 708, 709, 734, 756, 790, 797, 802, 803, 804, 816, 828};
+constexpr int kTreeSkipped[] = {400, 829};
+
+template <std::size_t N>
+bool Among(int id, const int (&ids)[N])
+{
+    return std::find(std::begin(ids), std::end(ids), id) != std::end(ids);
+}
+
+} // namespace
+
+void ObStyleAtt_FilterEffect::SetEffectsEditor(EffectsEditor editor)
+{
+    g_editEffects = editor;
+}
+
+void ObStyleAtt_FilterEffect::AddToTree(ObStyleEditTree& tree, const ObStyle& style, void* parent)
+{
+    ObStyleEditTree::Item group = tree.AddItem(CString(u"Filter Effects"), parent, false, nullptr);
+    if (!group)
+        return;
+    // An attribute made straight from a set of effects has no rows yet.
+    if (m_Components.empty())
+        BuildComponents();
+    bool childChecked = false;
+    for (const auto& component : m_Components) {
+        const int id = component->GetKindId();
+        if (Among(id, kTreeSkipped))
+            continue;
+        if (Among(id, kGroupClosers)) {
+            if (childChecked) {
+                for (ObStyleEditTree::Item item = group; item; item = tree.GetParentItem(item))
+                    if (!tree.IsItemChecked(item))
+                        tree.SetItemChecked(item, true);
+            }
+            if (ObStyleEditTree::Item above = tree.GetParentItem(group))
+                group = above;
+            childChecked = false;
+            continue;
+        }
+        const bool checked = style.Defines(id);
+        ObStyleEditTree::Item item = tree.AddItem(component->GetLabel(), group, checked, component.get());
+        if (!item)
+            continue;
+        if (Among(id, kGroupOpeners))
+            group = item;
+        else if (checked)
+            childChecked = true;
+    }
+    tree.ExpandItem(group);
+}
+
+bool ObStyleAtt_FilterEffect::Edit(ObStyle& style)
+{
+    if (!g_editEffects)
+        return false;
+    CLayerEffects effects;
+    if (m_pEffects)
+        effects = *m_pEffects;
+    if (!g_editEffects(style.GetDocument(), effects))
+        return false;
+    SetLayerEffects(&effects);
+    return true;
 }
 
 void ObStyleAtt_FilterEffect::Serialize(CArchive& ar)

@@ -7,6 +7,7 @@
 #include "platform/mfc/CRect.h"
 
 class CLayerEffects;
+class DornelDoc;
 class DrawObject;
 class ObStyleAtt_FilterEffect;
 class PropertyExchange;
@@ -75,6 +76,13 @@ public:
     void AppendDescription(CString& text, const ObStyle& style) const override;
     bool IsEqual(const ObStyleAtt* other) const override;
     ObStyleAtt* CreateCopy() const override;
+    // "Filter Effects" under the parent, then one row per component in
+    // their groups, checked as the style defines them; a group with a
+    // checked row is checked too.
+    void AddToTree(ObStyleEditTree& tree, const ObStyle& style, void* parent) override;
+    // The effects dialog on a sample shape carrying these effects; on OK
+    // the attribute takes the shape's effects. False without an editor.
+    bool Edit(ObStyle& style) override;
 
     // Adds to the style's ids every id of each enabled effect, removes
     // those of each disabled one; nothing without effects.
@@ -100,6 +108,10 @@ public:
     // by the commands library, which owns that command.
     using EffectsCommandMaker = SelectionCmd* (*)(const CLayerEffects& effects, const CRect& referenceRect);
     static void SetEffectsCommandMaker(EffectsCommandMaker maker);
+    // Edits a set of layer effects in the effects dialog; set by the
+    // library that owns that dialog.
+    using EffectsEditor = bool (*)(DornelDoc* document, CLayerEffects& effects);
+    static void SetEffectsEditor(EffectsEditor editor);
 
     // Schema 2: the object record, the rectangle, the effects, the
     // components.

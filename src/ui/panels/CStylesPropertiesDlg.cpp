@@ -8,11 +8,13 @@
 #include "commands/CmdTransaction.h"
 #include "commands/ObjectStyleApplyCmd.h"
 #include "commands/ObjectStyleSheetCmd.h"
+#include "document/HintManager.h"
 #include "document/DornelDoc.h"
 #include "model/Selection.h"
 #include "model/styles/ObStyle.h"
 #include "model/styles/ObStyleCategory.h"
 #include "model/styles/ObStyleSheet.h"
+#include "model/visitors/ObjectStyleVisitor.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/mfc/CCmdTarget.h"
 #include "platform/ui/CGridCategoryCtrl.h"
@@ -21,6 +23,7 @@
 #include "ui/panels/ConfirmDeleteDlg.h"
 #include "ui/panels/DockMenus.h"
 #include "ui/panels/DockTabManager.h"
+#include "ui/panels/ObStyleAttsEditDlg.h"
 #include "ui/panels/ObjectStyleCatNameDlg.h"
 #include "ui/panels/ObjectStyleCell.h"
 
@@ -492,10 +495,9 @@ bool CStylesPropertiesDlg::IsCommandEnabled(UINT id) const
         return styled;
     case ID_CONFIRM_DELETE:
         return true;
-    // The style attribute editor they open is not built.
     case ID_EDIT:
     case ID_COPY:
-        return false;
+        return styled;
     case ID_ADD_CATEGORY:
         return GetViewDocument() != nullptr;
     case ID_ADD_SUBCATEGORY:
@@ -520,6 +522,12 @@ void CStylesPropertiesDlg::OnCommand(UINT id)
         break;
     case ID_DELETE:
         DeleteStyle(*m_pMenuCell);
+        break;
+    case ID_EDIT:
+        EditStyle(*m_pMenuCell);
+        break;
+    case ID_COPY:
+        CopyStyle(*m_pMenuCell);
         break;
     case ID_ADD_CATEGORY:
         AddCategory(false);
@@ -637,4 +645,118 @@ void CStylesPropertiesDlg::DeleteCategory()
     if (ownCategory)
         transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(
             new ObjectStyleSheetCmd(ownCategory.get(), ObjectStyleSheetCmd::DeleteCategory, document, nullptr)));
+}
+
+QVector<VCCryptoID> CStylesPropertiesDlg::ChainOfCell(ObjectStyleCell& cell) const
+{
+    int section = -1;
+    int index = -1;
+    if (m_pGrid->FindCell(&cell, section, index) && section < m_sectionChains.size())
+        return m_sectionChains[section];
+    return GetCurrentCategoryChain();
+}
+
+void CStylesPropertiesDlg::SelectStyleCell(const VCCryptoID& style)
+{
+    int section = -1;
+    int index = -1;
+    if (FindCell(style, &section, &index))
+        m_pGrid->SelectCell(section, index);
+}
+
+namespace {
+
+HintManager* HintsOf(DockTabManager* manager)
+{
+    return manager ? const_cast<HintManager*>(manager->GetHintManager()) : nullptr;
+}
+
+} // namespace
+
+void CStylesPropertiesDlg::EditStyle(ObjectStyleCell& cell)
+{
+    DornelDoc* document = GetViewDocument();
+    ObStyleSheet* own = GetDocumentSheet();
+    const ObStylePtr shown(cell.GetStyle());
+    if (!document || !own || !shown)
+        return;
+    const QVector<VCCryptoID> chain = ChainOfCell(cell);
+    ObStyleAttsEditDlg editor(*shown, document, GetSelection(), &chain, this, HintsOf(GetTabManager()));
+    if (editor.DoModal() != IDOK)
+        return;
+    // What the document's objects take: the document's own copy.
+    const ObStylePtr resolved(ResolveForDocument(cell));
+    if (!resolved)
+        return;
+    const ObStyle& edited = *editor.GetStyle();
+    const bool attributesChanged =
+        !resolved->IsEqual(edited) || resolved->GetPreviewStyle() != DWORD(editor.GetPreviewType());
+    const bool renamed = resolved->GetLabel() != editor.GetName();
+    QVector<VCCryptoID> oldPath;
+    own->GetStylePath(resolved->GetId(), oldPath);
+    const bool moved = !editor.GetPath().isEmpty() && editor.GetPath() != oldPath;
+    if (!attributesChanged && !renamed && !moved)
+        return;
+    m_pMenuCell = nullptr;
+    {
+        CmdTransaction transaction(document, CString());
+        if (attributesChanged) {
+            const ObStylePtr settings(new ObStyle(edited));
+            settings->SetLabel(resolved->GetLabel());
+            settings->SetPreviewStyle(DWORD(editor.GetPreviewType()));
+            settings->ClearPreviews();
+            transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new ObjectStyleSheetCmd(
+                resolved.get(), ObjectStyleSheetCmd::EditStyleFirst, document, settings.get())));
+        }
+        if (renamed)
+            transaction.DoDocumentCmd(
+                Kernel::CPtr<DocumentCmd>(new ObjectStyleSheetCmd(resolved.get(), document, editor.GetName())));
+        if (moved)
+            if (ObStyleCategory* from = own->FindCategory(oldPath); from && own->EnsureCategoryPath(editor.GetPath()))
+                transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(
+                    new ObjectStyleSheetCmd(resolved.get(), document, from, editor.GetPath())));
+        // The objects that follow the style take its new attributes.
+        if (attributesChanged) {
+            Selection users(document);
+            ObjectStyleVisitor visitor(resolved.get(), nullptr, &users, false);
+            visitor.VisitDocument(document);
+            if (users.GetCount() > 0)
+                transaction.DoSelectionCmd(
+                    Kernel::CPtr<SelectionCmd>(new ObjectStyleApplyCmd(resolved.get(), m_pView, 0)), &users);
+        }
+    }
+    FillCategoryList();
+    ChooseCategory();
+    SelectStyleCell(resolved->GetId());
+}
+
+void CStylesPropertiesDlg::CopyStyle(ObjectStyleCell& cell)
+{
+    DornelDoc* document = GetViewDocument();
+    ObStyleSheet* own = GetDocumentSheet();
+    if (!document || !own || !cell.GetStyle())
+        return;
+    ObStylePtr copy(new ObStyle(*cell.GetStyle()));
+    // A style of its own, not a second entry of the one copied.
+    copy->SetId(own->NewId());
+    copy->SetLabel(CString(QStringLiteral("Copy of ") + cell.GetStyle()->GetLabel().ToQString()));
+    const QVector<VCCryptoID> chain = ChainOfCell(cell);
+    ObStyleAttsEditDlg editor(*copy, document, GetSelection(), &chain, this, HintsOf(GetTabManager()));
+    if (editor.DoModal() != IDOK)
+        return;
+    ObStyleCategory* category = editor.GetPath().isEmpty() ? own->GetDefaultCategory(true)
+                                                           : own->EnsureCategoryPath(editor.GetPath());
+    if (!category)
+        return;
+    const ObStylePtr added(editor.GetStyle());
+    added->SetLabel(editor.GetName());
+    added->SetPreviewStyle(DWORD(editor.GetPreviewType()));
+    added->ClearPreviews();
+    m_pMenuCell = nullptr;
+    {
+        CmdTransaction transaction(document, CString());
+        transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(
+            new ObjectStyleSheetCmd(added.get(), ObjectStyleSheetCmd::AddStyle, document, category)));
+    }
+    SelectStyleCell(added->GetId());
 }

@@ -131,6 +131,14 @@ private:
     // The style the cell stands for, as the document's sheet holds it.
     ObStyle* ResolveForDocument(ObjectStyleCell& cell);
     void DeleteStyle(ObjectStyleCell& cell);
+    // The attribute editor on the cell's style: its changes (attributes,
+    // name, category) as one step, the objects that use it following.
+    void EditStyle(ObjectStyleCell& cell);
+    // The attribute editor on a copy named "Copy of ...": on OK the copy
+    // joins the chosen category as one step.
+    void CopyStyle(ObjectStyleCell& cell);
+    QVector<VCCryptoID> ChainOfCell(ObjectStyleCell& cell) const;
+    void SelectStyleCell(const VCCryptoID& style);
     void AddCategory(bool sub);
     void RenameCategory();
     void DeleteCategory();

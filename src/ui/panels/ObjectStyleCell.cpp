@@ -12,6 +12,7 @@
 #include "model/Selection.h"
 #include "model/Spread.h"
 #include "model/shapes/QuickShape.h"
+#include "model/shapes/StyleSampleShape.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/gdi/CFillSolid.h"
 #include "platform/gdi/CLineStyleSolid.h"
@@ -40,20 +41,7 @@ std::unique_ptr<DornelDoc>& Scratch()
 
 QuickShape* MakeSample(int kind)
 {
-    auto* shape = new QuickShape;
-    shape->SetShapeType(kind);
-    if (kind == 0)
-        shape->SetParam(0, V2DQuickShapeParam(0, 0, 33, 0));
-    else if (kind == ObjectStyleCell::kPreviewKey)
-        shape->SetParam(0, V2DQuickShapeParam(0, 0, 4, 0));
-    shape->SetSize(CSize(kSampleSide, kSampleSide));
-    const VorelGDI::CLineStyleSolid line(kSampleLine);
-    shape->SetLineStyle(&line);
-    const VorelGDI::CFillSolid pen(kSamplePen, CString(), 255);
-    shape->SetPenFill(&pen);
-    const VorelGDI::CFillSolid brush(kSampleBrush, CString(), 255);
-    shape->SetBrushFill(&brush);
-    return shape;
+    return MakeStyleSampleShape(kind, {kSampleSide, kSampleLine, kSamplePen, kSampleBrush});
 }
 
 } // namespace

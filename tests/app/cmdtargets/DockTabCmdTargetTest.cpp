@@ -86,7 +86,7 @@ TEST_F(DockTabCmdTargetTest, FontListCategoriesShowChosenUntilTakenOff)
 // The tab groups and panels are not built: what acts on them is disabled.
 TEST_F(DockTabCmdTargetTest, PanelCommandsAreDisabledWithoutPanels)
 {
-    for (UINT id : {34164u, 31359u, 34165u, 34167u, 34189u, 2053u, 34859u, 34182u, 34180u, 34154u, 34156u, 34176u,
+    for (UINT id : {34164u, 31359u, 34165u, 34167u, 2053u, 34859u, 34182u, 34180u, 34154u, 34156u, 34176u,
                     34162u, 34168u, 34185u})
         EXPECT_FALSE(m_commands.Enabled(id)) << id;
 }

@@ -76,9 +76,9 @@ TEST_F(WizardCommandsTest, UnlinkTakesTheObjectOffItsStyle)
     EXPECT_EQ(c.Find(u"A")->GetObjectStyle(), nullptr);
     ASSERT_TRUE(c.Stack().Undo());
     EXPECT_EQ(c.Find(u"A")->GetObjectStyle(), style.get());
-    // Create waits for the style editor; Locate finds the style in the
-    // Styles tab.
-    EXPECT_FALSE(c.Update(34886).enabled);
+    // Create makes a style of the one object; Locate finds the style in
+    // the Styles tab.
+    EXPECT_TRUE(c.Update(34886).enabled);
     EXPECT_TRUE(c.Update(34887).enabled);
 }
 

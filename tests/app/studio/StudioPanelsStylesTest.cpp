@@ -307,9 +307,9 @@ TEST_F(StylesPanel, DeleteAsksAsTheSettingSaysAndIsOneStep)
     for (QAction* action : menu->actions()) {
         if (action->text() == QStringLiteral("C&onfirm on Delete"))
             EXPECT_TRUE(action->isChecked());
-        // The attribute editor they open is not there.
+        // The attribute editor opens on the cell's style.
         if (action->text() == QStringLiteral("&Edit...") || action->text() == QStringLiteral("&Copy..."))
-            EXPECT_FALSE(action->isEnabled());
+            EXPECT_TRUE(action->isEnabled());
     }
     m_panel->OnCommand(Panel::ID_CONFIRM_DELETE);
     EXPECT_EQ(Setting(u"ObjectStyleConfirmDel"), 0);

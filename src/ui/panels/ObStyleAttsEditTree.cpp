@@ -1,0 +1,193 @@
+#include "ui/panels/ObStyleAttsEditTree.h"
+
+#include <QHeaderView>
+#include <QPalette>
+
+#include "model/styles/ObStyleAtt.h"
+
+namespace {
+
+constexpr int kLabelColumn = 0;
+constexpr int kValueColumn = 1;
+constexpr int kAttributeRole = Qt::UserRole + 1;
+
+QTreeWidgetItem* ItemOf(ObStyleEditTree::Item item)
+{
+    return static_cast<QTreeWidgetItem*>(item);
+}
+
+bool IsTicked(const QTreeWidgetItem* item)
+{
+    return item->checkState(kLabelColumn) == Qt::Checked;
+}
+
+} // namespace
+
+ObStyleAttsEditTree::ObStyleAttsEditTree(QWidget* parent) : QTreeWidget(parent)
+{
+    setObjectName(QString::number(IDC_TREE));
+    setColumnCount(2);
+    setHeaderHidden(true);
+    header()->setSectionResizeMode(kLabelColumn, QHeaderView::Stretch);
+    header()->setSectionResizeMode(kValueColumn, QHeaderView::ResizeToContents);
+    header()->setStretchLastSection(false);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(this, &QTreeWidget::itemChanged, this, &ObStyleAttsEditTree::OnItemChanged);
+}
+
+ObStyleAttsEditTree::~ObStyleAttsEditTree() = default;
+
+ObStyleAtt* ObStyleAttsEditTree::AttributeOf(const QTreeWidgetItem* item)
+{
+    return item ? static_cast<ObStyleAtt*>(item->data(kLabelColumn, kAttributeRole).value<void*>()) : nullptr;
+}
+
+void ObStyleAttsEditTree::SetStyle(ObStyle* style)
+{
+    m_bUpdating = true;
+    m_pStyle = style;
+    clear();
+    if (m_pStyle)
+        m_pStyle->FillEditTree(*this);
+    // Every ticked row's ancestors are ticked.
+    for (QTreeWidgetItemIterator it(this); *it; ++it)
+        if (IsTicked(*it))
+            for (QTreeWidgetItem* up = (*it)->parent(); up; up = up->parent())
+                up->setCheckState(kLabelColumn, Qt::Checked);
+    m_bUpdating = false;
+    if (topLevelItemCount() > 0)
+        scrollToItem(topLevelItem(0));
+}
+
+void ObStyleAttsEditTree::RefreshValues()
+{
+    m_bUpdating = true;
+    for (QTreeWidgetItemIterator it(this); *it; ++it)
+        ShowValue(*it);
+    m_bUpdating = false;
+    viewport()->update();
+}
+
+QTreeWidgetItem* ObStyleAttsEditTree::FindItemById(int id) const
+{
+    for (QTreeWidgetItemIterator it(const_cast<ObStyleAttsEditTree*>(this)); *it; ++it)
+        if (ObStyleAtt* attribute = AttributeOf(*it); attribute && attribute->GetKindId() == id)
+            return *it;
+    return nullptr;
+}
+
+ObStyleEditTree::Item ObStyleAttsEditTree::AddItem(const CString& text, Item parent, bool checked,
+                                                    ObStyleAtt* attribute)
+{
+    auto* item = parent ? new QTreeWidgetItem(ItemOf(parent)) : new QTreeWidgetItem(this);
+    item->setText(kLabelColumn, text.ToQString());
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    item->setData(kLabelColumn, kAttributeRole, QVariant::fromValue(static_cast<void*>(attribute)));
+    item->setCheckState(kLabelColumn, checked ? Qt::Checked : Qt::Unchecked);
+    // The top rows head their groups.
+    if (!parent) {
+        const QPalette palette;
+        for (int column : {kLabelColumn, kValueColumn})
+            item->setBackground(column, palette.color(QPalette::Button));
+    }
+    ShowValue(item);
+    return item;
+}
+
+ObStyleEditTree::Item ObStyleAttsEditTree::GetParentItem(Item item) const
+{
+    return item ? ItemOf(item)->parent() : nullptr;
+}
+
+bool ObStyleAttsEditTree::IsItemChecked(Item item) const
+{
+    return item && IsTicked(ItemOf(item));
+}
+
+void ObStyleAttsEditTree::SetItemChecked(Item item, bool checked)
+{
+    if (item)
+        ItemOf(item)->setCheckState(kLabelColumn, checked ? Qt::Checked : Qt::Unchecked);
+}
+
+void ObStyleAttsEditTree::ExpandItem(Item item)
+{
+    if (item)
+        ItemOf(item)->setExpanded(true);
+}
+
+void ObStyleAttsEditTree::ShowValue(QTreeWidgetItem* item)
+{
+    const ObStyleAtt* attribute = AttributeOf(item);
+    if (!attribute || !item->parent())
+        return;
+    if (const auto* component = dynamic_cast<const ObStyleAtt_Component*>(attribute))
+        item->setText(kValueColumn, component->GetValueText().ToQString());
+    // A disabled attribute shows grey.
+    const QPalette palette;
+    const QColor text = palette.color(attribute->IsEnabled() ? QPalette::Active : QPalette::Disabled,
+                                      QPalette::Text);
+    for (int column : {kLabelColumn, kValueColumn})
+        item->setForeground(column, text);
+}
+
+void ObStyleAttsEditTree::OnItemChanged(QTreeWidgetItem* item, int column)
+{
+    if (m_bUpdating || column != kLabelColumn || !item)
+        return;
+    m_bUpdating = true;
+    const bool checked = IsTicked(item);
+    const ObStyleAtt* attribute = AttributeOf(item);
+    if (!attribute || attribute->IsEnabled())
+        SpreadCheck(item, checked);
+    // A disabled attribute is put back (and the rows below it with it).
+    if (attribute && !attribute->IsEnabled()) {
+        item->setCheckState(kLabelColumn, Qt::Unchecked);
+        if (checked)
+            SetSubtree(item, false);
+    }
+    RebuildDefinedIds();
+    m_bUpdating = false;
+    if (m_onChanged)
+        m_onChanged();
+}
+
+void ObStyleAttsEditTree::SpreadCheck(QTreeWidgetItem* item, bool checked)
+{
+    if (checked) {
+        for (QTreeWidgetItem* up = item->parent(); up; up = up->parent())
+            up->setCheckState(kLabelColumn, Qt::Checked);
+    } else {
+        for (QTreeWidgetItem* up = item->parent(); up; up = up->parent()) {
+            bool anyTicked = false;
+            for (int i = 0; i < up->childCount() && !anyTicked; ++i)
+                anyTicked = IsTicked(up->child(i));
+            if (anyTicked)
+                break;
+            up->setCheckState(kLabelColumn, Qt::Unchecked);
+        }
+    }
+    SetSubtree(item, checked);
+}
+
+void ObStyleAttsEditTree::SetSubtree(QTreeWidgetItem* item, bool checked)
+{
+    for (int i = 0; i < item->childCount(); ++i) {
+        QTreeWidgetItem* child = item->child(i);
+        const ObStyleAtt* attribute = AttributeOf(child);
+        const bool enabled = !attribute || attribute->IsEnabled();
+        child->setCheckState(kLabelColumn, checked && enabled ? Qt::Checked : Qt::Unchecked);
+        SetSubtree(child, checked);
+    }
+}
+
+void ObStyleAttsEditTree::RebuildDefinedIds()
+{
+    if (!m_pStyle)
+        return;
+    ObStyleAttBools& ids = m_pStyle->GetDefinedIds();
+    ids.Clear();
+    for (QTreeWidgetItemIterator it(this); *it; ++it)
+        if (ObStyleAtt* attribute = AttributeOf(*it); attribute && IsTicked(*it))
+            ids.Add(attribute->GetKindId());
+}
