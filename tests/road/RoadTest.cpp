@@ -623,12 +623,15 @@ void ShadowToolbarStep(RoadProgram& program, const QString& window, const QPoint
     const QImage lighter = SettledView(program);
     Keep(lighter, QStringLiteral("9-shadow-lighter"));
     EXPECT_GT(ChangedPixels(PageArea(lighter), PageArea(shadowed)), 15) << "the shadow is drawn lighter";
-    // Enter gave the keyboard back to the view.
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    // The pointer, and a click on the curve, give the keyboard back to the
+    // view (the box keeps it after Enter).
     const QRect pointer = program.ButtonRect(34993);
     ASSERT_FALSE(pointer.isEmpty());
     ASSERT_TRUE(program.Click(pointer.center()));
+    ASSERT_TRUE(program.ClickInView(onCurve));
+    SettledView(program);
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
     const QImage undone = SettledView(program);
     Keep(undone, QStringLiteral("9-shadow-undone"));
     EXPECT_LT(ChangedPixels(PageArea(undone), PageArea(plain)), 40) << "Ctrl+Z twice takes the shadow away";
