@@ -25,6 +25,7 @@
 #include "model/text/Frame.h"
 #include "model/text/GlyphObject.h"
 #include "model/text/LineStyleAtt.h"
+#include "model/text/ListAttBuilders.h"
 #include "model/webinfo/HtmlIdAllocator.h"
 #include "platform/gdi/CColour.h"
 #include "platform/gdi/CFill.h"
@@ -170,8 +171,10 @@ void HtmlTextFixVisitor::FixList(Story::CStory& story, int index)
     const Story::CListAtt* list = atts ? GetCurrentListAtt(*atts) : nullptr;
     if (!list)
         return;
-    Kernel::CPtr<Story::CListAtt> standard = MakeStandardListAtt(ListStyleTypeOf(*list), IsListInside(*atts));
-    if (!standard)
+    // The plain list of the CSS type the list shows as.
+    Kernel::CPtr<Story::CListAtt> standard(new Story::CListAtt);
+    if (!MakeWebListAtt(ListStyleTypeOf(*list), IsListInside(*atts) ? ListLayout::Tab : ListLayout::Hanging,
+                        *standard))
         return;
     const int paragraphLeft = atts->Get(Story::ParaInt::LeftIndent);
     int left = paragraphLeft;

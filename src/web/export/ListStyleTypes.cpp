@@ -1,19 +1,11 @@
 #include "web/export/ListStyleTypes.h"
 
-#include "platform/common/ResourceStrings.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
 #include "platform/story/atts/CListAtt.h"
 #include "platform/story/atts/CListAtts.h"
 #include "platform/story/atts/CParaAtts.h"
 
 namespace {
-
-constexpr UINT IdsBulletFace = 6857;  // "Wingdings"
-constexpr UINT IdsCircleFace = 5737;  // "Times New Roman"
-constexpr int kInsideTab = 11250;
-constexpr int kOutsideLeft = 36000;
-constexpr int kBulletHang = -11250;
-constexpr int kNumberHang = -9000;
 
 // A bullet character of a symbol font, by the font's name.
 int SymbolBulletType(const QString& font, char16_t c)
@@ -110,40 +102,3 @@ bool IsListInside(const Story::CParaAtts& atts)
     return atts.Get(Story::ParaInt::FirstIndent) >= 0;
 }
 
-Kernel::CPtr<Story::CListAtt> MakeStandardListAtt(int type, bool inside)
-{
-    if (type < 1 || type > 8)
-        return {};
-    Kernel::CPtr<Story::CListAtt> list;
-    if (type <= 3) {
-        list = Kernel::CPtr<Story::CListAtt>(new Story::CListAtt(Story::ParaList::Bullet));
-        const char16_t bullets[] = {0xF09F, 0xF0A7, 0x25CB};
-        const bool circle = type == 3;
-        list->SetMarker({{CString(QString(QChar(bullets[type - 1]))), -1}});
-        list->SetAlignment(Story::Align::Left);
-        Kernel::CPtr<Story::CGlyphAttsDelta> font(new Story::CGlyphAttsDelta);
-        font->Add(Story::GlyphString::FontName, LoadResString(circle ? IdsCircleFace : IdsBulletFace));
-        font->Add(Story::GlyphInt::CharSet, circle ? 1 : 2);
-        list->SetGlyphAttsDelta(font.get());
-        if (!inside) {
-            list->SetFirstIndent(kBulletHang);
-            list->SetLeftIndent(kOutsideLeft);
-        }
-    } else {
-        list = Kernel::CPtr<Story::CListAtt>(new Story::CListAtt(Story::ParaList::Number));
-        const int formats[] = {Story::NumberFormat::Decimal, Story::NumberFormat::UpperLetter,
-                               Story::NumberFormat::LowerLetter, Story::NumberFormat::UpperRoman,
-                               Story::NumberFormat::LowerRoman};
-        list->SetNumberFormat(formats[type - 4]);
-        list->SetMarker({{CString(), 0}, {CString(u"."), -1}});
-        list->SetStartNumber(1);
-        if (!inside) {
-            list->SetAlignment(Story::Align::Right);
-            list->SetFirstIndent(kNumberHang);
-            list->SetLeftIndent(kOutsideLeft);
-        }
-    }
-    if (inside)
-        list->SetTabPosition(kInsideTab);
-    return list;
-}

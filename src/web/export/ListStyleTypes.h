@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/kernel/CPtr.h"
-
 namespace Story {
 class CListAtt;
 class CParaAtts;
@@ -16,10 +14,6 @@ const char16_t* ListStyleTypeName(int type);
 const char16_t* ListStylePositionName(int position);
 // A list whose first-line indent is 0 or more sits inside the text.
 bool IsListInside(const Story::CParaAtts& atts);
-// The plain list of a CSS type number: a bullet (disc, square, circle) or
-// a number followed by "." starting at 1; null for 0 or a type outside 1
-// to 8.
-Kernel::CPtr<Story::CListAtt> MakeStandardListAtt(int type, bool inside);
 // The list attribute of the paragraph's own list level; null when the
 // paragraph belongs to no list.
 const Story::CListAtt* GetCurrentListAtt(const Story::CParaAtts& atts);
