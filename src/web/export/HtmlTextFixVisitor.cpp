@@ -172,10 +172,15 @@ void HtmlTextFixVisitor::FixList(Story::CStory& story, int index)
     if (!list)
         return;
     // The plain list of the CSS type the list shows as.
+    const bool inside = IsListInside(*atts);
     Kernel::CPtr<Story::CListAtt> standard(new Story::CListAtt);
-    if (!MakeWebListAtt(ListStyleTypeOf(*list), IsListInside(*atts) ? ListLayout::Tab : ListLayout::Hanging,
-                        *standard))
+    if (!MakeWebListAtt(ListStyleTypeOf(*list), inside ? ListLayout::Tab : ListLayout::Hanging, *standard))
         return;
+    // An inside list keeps its marker in the text's first line.
+    if (inside) {
+        standard->SetFirstIndent(0);
+        standard->SetLeftIndent(0);
+    }
     const int paragraphLeft = atts->Get(Story::ParaInt::LeftIndent);
     int left = paragraphLeft;
     if (standard->GetFirstIndent() < 0 && -standard->GetFirstIndent() >= paragraphLeft)
