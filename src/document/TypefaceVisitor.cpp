@@ -49,6 +49,15 @@ void SetWeight(TypefaceVisitor::UsedTypeface& typeface, int weight)
     typeface.semibold = weight > 450 && weight < 700;
 }
 
+// An embedded font not read into a font object yet is judged by its data.
+bool EmbeddedPermitsExtraction(const VCFontMap& map, const CString& face)
+{
+    if (const VCEmbeddedFont* font = map.GetEmbeddedFont(face))
+        return font->PermitsExtraction();
+    VCEmbeddedFont read;
+    return !read.Load(map.GetEmbeddedData(face)) || read.PermitsExtraction();
+}
+
 } // namespace
 
 bool TypefaceVisitor::UsedTypeface::IsAvailable() const
@@ -227,9 +236,9 @@ void TypefaceVisitor::CheckFace(UsedTypeface& typeface) const
         typeface.kind = VCEmbeddedFont::KindTrueType; // a twin face of another name stands for it
     typeface.embedded = false;
     typeface.restricted = false;
-    if (const VCEmbeddedFont* font = m_pFontMap->GetEmbeddedFont(typeface.name)) {
+    if (m_pFontMap->IsEmbedded(typeface.name)) {
         typeface.embedded = true;
-        typeface.restricted = !font->PermitsExtraction();
+        typeface.restricted = !EmbeddedPermitsExtraction(*m_pFontMap, typeface.name);
         return;
     }
     if (typeface.kind == VCEmbeddedFont::KindNotInstalled)

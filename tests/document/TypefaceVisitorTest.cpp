@@ -74,15 +74,15 @@ TEST(TypefaceVisitorTest, DocumentRecordsFacesWithStyleAndStatus)
     DocumentFixture fixture;
     DornelDoc& document = fixture.GetDocument();
     Frame* frame = AddFrame(document, 0,
-                            {{u"one ", u"Arial", 700, false},
-                             {u"two ", u"arial", 700, false},
-                             {u"three ", u"Arial", 400, false},
+                            {{u"one ", u"Absent Face", 700, false},
+                             {u"two ", u"absent face", 700, false},
+                             {u"three ", u"Absent Face", 400, false},
                              {u"four ", u"DejaVu Sans", 300, true},
                              {u"five", u"DejaVu Serif", 600, false}});
     TypefaceVisitor visitor(1, false);
     visitor.VisitDocument(&document);
 
-    EXPECT_EQ(StyleTexts(visitor), (std::vector<QString>{QStringLiteral("Arial Bold"), QStringLiteral("Arial"),
+    EXPECT_EQ(StyleTexts(visitor), (std::vector<QString>{QStringLiteral("Absent Face Bold"), QStringLiteral("Absent Face"),
                                                          QStringLiteral("DejaVu Sans Light Italic"),
                                                          QStringLiteral("DejaVu Serif Semibold")}));
     const auto& records = visitor.GetTypefaces();
@@ -103,7 +103,7 @@ TEST(TypefaceVisitorTest, DocumentRecordsFacesWithStyleAndStatus)
     std::vector<CString> names;
     visitor.GetNames(names);
     ASSERT_EQ(names.size(), 3u);
-    EXPECT_EQ(names[0], CString(u"Arial"));
+    EXPECT_EQ(names[0], CString(u"Absent Face"));
     EXPECT_EQ(names[2], CString(u"DejaVu Serif"));
 }
 

@@ -689,6 +689,29 @@ void SiteManagerSearchEngineStep(RoadProgram& program, const QString& window)
     ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Site Manager$"))) << "Escape closes it";
 }
 
+// Tools > Font Manager opens the Site Manager on its Font page, whose list
+// shows the site's faces under the page filter; Tab takes the focus into
+// the list, Space ticks the first face, and Close ends the dialog (the
+// page changes nothing by itself).
+void SiteManagerFontStep(RoadProgram& program, const QString& window)
+{
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+t")}));
+    SettledView(program);
+    const QRect item = program.ButtonRect(35247);
+    ASSERT_FALSE(item.isEmpty()) << "the Tools menu lists the Font Manager";
+    ASSERT_TRUE(program.Click(item.center()));
+    const QString manager = program.WaitForWindow(QStringLiteral("^Site Manager$"));
+    ASSERT_FALSE(manager.isEmpty()) << "the Font Manager opens the Site Manager";
+    SettledView(program);
+    EXPECT_FALSE(program.ControlRect(25965).isEmpty()) << "the Font page shows its page filter";
+    EXPECT_FALSE(program.ControlRect(25969).isEmpty()) << "and its list";
+    ASSERT_TRUE(program.Keys(manager, {QStringLiteral("Tab"), QStringLiteral("space")}));
+    SettledView(program);
+    ASSERT_TRUE(program.ClickControl(24452)) << "Close";
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Site Manager$"))) << "Close ends the Site Manager";
+    SettledView(program);
+}
+
 // Insert > Navigation Bar: the sheet's catalogue shows the built-in bars
 // with their "Select" buttons; the first one's button picks it and the
 // sheet moves on to its navigation page, whose OK places the bar in the
@@ -1789,6 +1812,10 @@ TEST(Road, OpenSaveReopenPublishAndNew)
             return;
 
         SiteManagerSearchEngineStep(program, window);
+        if (HasFatalFailure())
+            return;
+
+        SiteManagerFontStep(program, window);
         if (HasFatalFailure())
             return;
 

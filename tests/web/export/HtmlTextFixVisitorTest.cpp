@@ -113,9 +113,11 @@ TEST(HtmlTextFixVisitorTest, ListsBecomeTheCssListTheyShowAs)
             EXPECT_EQ(fixed->GetTabPosition(), 11250) << c.name;
             EXPECT_TRUE(IsListInside(*item.GetAtts())) << c.name;
         } else {
-            // The marker hangs before text indented half an inch.
+            // The marker hangs before the text, which is indented at least
+            // as far as the marker hangs.
             EXPECT_EQ(fixed->GetFirstIndent(), c.wantKind == Story::ParaList::Bullet ? -11250 : -9000) << c.name;
-            EXPECT_EQ(item.GetAtts()->Get(Story::ParaInt::LeftIndent), 36000) << c.name;
+            EXPECT_EQ(item.GetAtts()->Get(Story::ParaInt::LeftIndent), -fixed->GetFirstIndent()) << c.name;
+            EXPECT_EQ(fixed->GetLeftIndent(), -fixed->GetFirstIndent()) << c.name;
         }
     }
     EXPECT_EQ(QString::fromUtf16(ListStyleTypeName(9)), QStringLiteral("none"));

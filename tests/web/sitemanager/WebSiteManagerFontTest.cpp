@@ -8,6 +8,7 @@
 
 #include "SiteManagerSite.h"
 #include "dialogs/FontMapperDlg.h"
+#include "document/text/StoryRoot.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
 #include "model/text/Frame.h"
