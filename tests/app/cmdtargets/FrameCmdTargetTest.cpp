@@ -275,6 +275,8 @@ TEST_F(FrameCmdTargetTest, WithoutAFrameEverythingIsDisabled)
 // holding a form control asks first, and Cancel records nothing.
 TEST_F(FrameCmdTargetTest, HtmlCompatibilitySwitchesInOneStepAndAsksBeforeRemovingControls)
 {
+    m_pLoose->SetText(CString(u"loose words"));
+    m_pLoose->GetFrameLayout()->FullUpdate();
     Select(m_pLoose);
     const std::string creative = DumpDocument(Doc());
     const int steps = m_commands.Steps();
