@@ -106,13 +106,15 @@ void TypefaceVisitor::VisitRun(Story::CParagraph& paragraph, int first, int last
         return;
     const Story::CGlyph* glyph = paragraph[first].GetGlyph();
     const Story::CGlyphAtts* atts = paragraph[first].GetAtts();
-    if (!atts || (glyph && glyph->IsEop()))
+    if (!atts)
         return;
     const CString name = atts->Get(Story::GlyphString::FontName);
     const int weight = atts->Get(Story::GlyphInt::Weight);
     const bool italic = atts->Get(Story::GlyphBool::Italic);
+    // The story form counts the face an empty paragraph would type in; the
+    // document form only what the text shows.
     AddFace(name, weight, italic);
-    if (!m_bDocumentForm || name.ToQString().trimmed().isEmpty())
+    if (!m_bDocumentForm || name.ToQString().trimmed().isEmpty() || (glyph && glyph->IsEop()))
         return;
 
     UsedTypeface record;
