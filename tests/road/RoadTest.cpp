@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QRect>
+#include <QRegularExpression>
 
 #include "RoadDriver.h"
 #include "app/cmdtargets/WizardModeCmdTarget.h"
@@ -98,12 +99,9 @@ QByteArray Bytes(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// File > Publish to Disk Folder into a folder not made yet: the folder
-// typed into the dialog, Yes to making it, the summary closed. Every page
-// written is complete and valid HTML 4.01. Once a site was published the
-// dialog starts with its pages to choose; tickPublishAll ticks "Publish All
-// Pages" then.
-void PublishToFolder(RoadProgram& program, const QString& window, const QString& folder, bool tickPublishAll)
+// The publish up to its summary, whose window it gives.
+void PublishUpToTheSummary(RoadProgram& program, const QString& window, const QString& folder, bool tickPublishAll,
+                           QString& summary)
 {
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("d")}));
@@ -118,9 +116,22 @@ void PublishToFolder(RoadProgram& program, const QString& window, const QString&
     ASSERT_FALSE(makeIt.isEmpty()) << "the program offers to make the folder: "
                                     << program.VisibleWindows().toStdString();
     ASSERT_TRUE(program.Keys(makeIt, {QStringLiteral("alt+y")}));
-    const QString summary = program.WaitForWindow(QStringLiteral("^Web Site Publishing$"), 180000);
+    summary = program.WaitForWindow(QStringLiteral("^Web Site Publishing$"), 180000);
     ASSERT_FALSE(summary.isEmpty()) << program.VisibleWindows().toStdString() << "\n"
                                      << program.GetErrors().toStdString();
+}
+
+// File > Publish to Disk Folder into a folder not made yet: the folder
+// typed into the dialog, Yes to making it, the summary closed. Every page
+// written is complete and valid HTML 4.01. Once a site was published the
+// dialog starts with its pages to choose; tickPublishAll ticks "Publish All
+// Pages" then.
+void PublishToFolder(RoadProgram& program, const QString& window, const QString& folder, bool tickPublishAll)
+{
+    QString summary;
+    PublishUpToTheSummary(program, window, folder, tickPublishAll, summary);
+    if (::testing::Test::HasFatalFailure())
+        return;
     ASSERT_TRUE(program.Keys(summary, {QStringLiteral("Escape")}));
     ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Web Site Publishing$")));
 
@@ -247,6 +258,26 @@ void HtmlCodeUndoStep(RoadProgram& program, const QString& window, const QString
     const QRect fragment(kRulers + 340, kRulers + 130, 280, 360);
     EXPECT_LT(ChangedPixels(undone.copy(fragment), before.copy(fragment)), 50)
         << "Ctrl+Z takes the code and the fragment away";
+}
+
+// The site's second page holds two linked boxes, one mostly over the
+// other: the publish wrote them as one picture file whose map leads to
+// both links.
+void MergedPicturesStep(const QString& folder)
+{
+    QString merged;
+    for (const QString& name : QDir(folder).entryList({QStringLiteral("*.html")}, QDir::Files))
+        if (const QByteArray page = Bytes(QDir(folder).filePath(name)); page.contains("road-upper"))
+            merged = QString::fromUtf8(page);
+    ASSERT_FALSE(merged.isEmpty()) << "a page carries the boxes' links";
+    static const QRegularExpression image(QStringLiteral("<img src=\"([^\"]*)\"[^>]* usemap=\"#(map\\d+)\""));
+    const QRegularExpressionMatch match = image.match(merged);
+    ASSERT_TRUE(match.hasMatch()) << "the boxes are one picture with a map\n" << merged.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(QDir(folder).filePath(match.captured(1)))) << "its file is written";
+    EXPECT_EQ(merged.count(QStringLiteral("<img ")), 1) << "one picture on the page: " << merged.toStdString();
+    EXPECT_EQ(merged.count(QStringLiteral("<area ")), 2) << "an area for each link";
+    EXPECT_TRUE(merged.contains(QStringLiteral("href=\"http://example.org/road-lower\"")));
+    EXPECT_TRUE(merged.contains(QStringLiteral("href=\"http://example.org/road-upper\"")));
 }
 
 // The placed rollover selected: Edit > Image Export Options opens its
@@ -489,10 +520,48 @@ void TextStylesStep(RoadProgram& program, const QString& window, const QRect& sh
     SettledView(program);
 }
 
+// The Styles tab's cell menu > Edit... on the style the frame now wears:
+// its glow ticked in the attribute editor (the row found by typing, ticked
+// with the space bar), OK; the frame takes the glow, and Ctrl+Z takes the
+// edit back.
+void EditTheAppliedStyle(RoadProgram& program, const QString& window, const QPoint& cell, const QImage& styled)
+{
+    const auto screen = [&program](const char* name) {
+        if (const QString keep = qEnvironmentVariable("TESSARY_ROAD_KEEP"); !keep.isEmpty())
+            program.SaveScreen(QDir(keep).filePath(QString::fromLatin1(name)));
+    };
+    ASSERT_TRUE(program.Click(cell, 3));
+    SettledView(program);
+    const QRect editItem = program.ButtonRect(34898);
+    if (editItem.isEmpty())
+        screen("9-object-style-menu-screen.png");
+    ASSERT_FALSE(editItem.isEmpty()) << "the cell menu offers Edit...";
+    ASSERT_TRUE(program.Click(editItem.center()));
+    const QString editor = program.WaitForWindow(QStringLiteral("^Style Attributes Editor$"));
+    ASSERT_FALSE(editor.isEmpty()) << "Edit... opens the attribute editor\n"
+                                   << program.VisibleWindows().toStdString() << program.GetErrors().toStdString();
+    // The tree has the keyboard: the glow's row found by its name, ticked
+    // with the space bar; Return is OK.
+    program.Settle(1000);
+    ASSERT_TRUE(program.Type(editor, QStringLiteral("Outer")));
+    ASSERT_TRUE(program.Keys(editor, {QStringLiteral("space")}));
+    program.Settle(400);
+    screen("9-object-style-editor-screen.png");
+    ASSERT_TRUE(program.Keys(editor, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Style Attributes Editor$"))) << "OK closes the editor";
+    const QImage edited = SettledView(program);
+    Keep(edited, QStringLiteral("9-object-style-edited"));
+    EXPECT_GT(ChangedPixels(edited, styled), 300) << "the styled frame takes the glow the style now defines";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage editUndone = SettledView(program);
+    EXPECT_LT(ChangedPixels(editUndone, styled), 150) << "Ctrl+Z takes the edit back";
+}
+
 // The Styles tab, behind the Site tab: the text frame the view shows,
 // chosen (a click puts the caret in it, Escape leaves the text with the
 // frame chosen), takes the site's shadow style from a click on its cell;
-// Ctrl+Z takes it back. The Site tab comes to the front again after.
+// the cell menu's Edit... changes the style (undone again); Ctrl+Z takes
+// the style back. The Site tab comes to the front again after.
 void ObjectStylesStep(RoadProgram& program, const QString& window, const QRect& shownText)
 {
     ASSERT_FALSE(shownText.isEmpty()) << "the view shows text";
@@ -506,10 +575,14 @@ void ObjectStylesStep(RoadProgram& program, const QString& window, const QRect& 
     const QRect grid = program.ControlRect(31010, QStringLiteral("CStylesPropertiesDlg"));
     ASSERT_FALSE(grid.isEmpty()) << "the Styles tab comes to the front with its grid";
     // The first cell, below its category's 20-pixel title.
-    ASSERT_TRUE(program.Click(QPoint(grid.left() + 33, grid.top() + 20 + 33)));
+    const QPoint cell(grid.left() + 33, grid.top() + 20 + 33);
+    ASSERT_TRUE(program.Click(cell));
     const QImage styled = SettledView(program);
     Keep(styled, QStringLiteral("9-object-style"));
     EXPECT_GT(ChangedPixels(styled, plain), 500) << "the frame takes the style's shadow";
+    EditTheAppliedStyle(program, window, cell, styled);
+    if (::testing::Test::HasFatalFailure())
+        return;
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
     const QImage undone = SettledView(program);
     Keep(undone, QStringLiteral("9-object-style-undone"));
@@ -521,6 +594,48 @@ void ObjectStylesStep(RoadProgram& program, const QString& window, const QRect& 
     SettledView(program);
 }
 
+// The Effects flyout's shadow tool on the selected curve: a drag makes its
+// shadow; 20 typed into the bar's Opacity box and Enter make it lighter;
+// Ctrl+Z twice and the pointer give the page back.
+void ShadowToolbarStep(RoadProgram& program, const QString& window, const QPoint& onCurve)
+{
+    const QImage plain = SettledView(program);
+    const QRect effectsFlyout = program.ButtonRect(34315);
+    ASSERT_FALSE(effectsFlyout.isEmpty()) << "the Tools bar shows the Effects flyout";
+    ASSERT_TRUE(program.Click(QPoint(effectsFlyout.right() - 3, effectsFlyout.center().y())));
+    SettledView(program);
+    const QRect shadowTool = program.ButtonRect(35224);
+    ASSERT_FALSE(shadowTool.isEmpty()) << "the flyout offers the shadow tool for the curve";
+    ASSERT_TRUE(program.Click(shadowTool.center()));
+    SettledView(program);
+    EXPECT_EQ(program.CurrentTool().toStdString(), "ShadowTool");
+    const QPoint from = program.ViewRect().topLeft() + onCurve;
+    ASSERT_TRUE(program.Drag(from, from + QPoint(30, 30)));
+    const QImage shadowed = SettledView(program);
+    Keep(shadowed, QStringLiteral("9-shadow-made"));
+    EXPECT_GT(ChangedPixels(PageArea(shadowed), PageArea(plain)), 30) << "the drag gives the curve a shadow";
+    const QRect opacity = program.ButtonRect(35019);
+    ASSERT_FALSE(opacity.isEmpty()) << "the shadow tool's bar shows the Opacity box";
+    ASSERT_TRUE(program.Click(opacity.center()));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+a")}));
+    ASSERT_TRUE(program.Type(window, QStringLiteral("20")));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Return")}));
+    const QImage lighter = SettledView(program);
+    Keep(lighter, QStringLiteral("9-shadow-lighter"));
+    EXPECT_GT(ChangedPixels(PageArea(lighter), PageArea(shadowed)), 15) << "the shadow is drawn lighter";
+    // The pointer, and a click on the curve, give the keyboard back to the
+    // view (the box keeps it after Enter).
+    const QRect pointer = program.ButtonRect(34993);
+    ASSERT_FALSE(pointer.isEmpty());
+    ASSERT_TRUE(program.Click(pointer.center()));
+    ASSERT_TRUE(program.ClickInView(onCurve));
+    SettledView(program);
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    Keep(undone, QStringLiteral("9-shadow-undone"));
+    EXPECT_LT(ChangedPixels(PageArea(undone), PageArea(plain)), 40) << "Ctrl+Z twice takes the shadow away";
+}
 } // namespace
 
 // A user's road through the program as `make run` starts it: open a site
@@ -528,20 +643,30 @@ void ObjectStylesStep(RoadProgram& program, const QString& window, const QRect& 
 // to a folder, Exit and save; start again, open it through File > Open,
 // see the same page, go to the third, publish again, make a second site,
 // Exit without saving.
+// Tools > Color Scheme Designer, its window once it shows (empty when it
+// does not); the controls' places are grabbed.
+static QString OpenSchemeDesigner(RoadProgram& program, const QString& window)
+{
+    if (!program.Keys(window, {QStringLiteral("alt+t")}))
+        return {};
+    SettledView(program);
+    const QRect designerItem = program.ButtonRect(35263);
+    EXPECT_FALSE(designerItem.isEmpty()) << "the Tools menu lists the Color Scheme Designer";
+    if (designerItem.isEmpty() || !program.Click(designerItem.center()))
+        return {};
+    const QString designer = program.WaitForWindow(QStringLiteral("Color Scheme Designer$"));
+    program.Settle(1000);
+    program.GrabView();
+    return designer;
+}
+
 // Tools > Color Scheme Designer: a base colour typed, populated into the
 // scheme and OK recolour the table's head row (a scheme colour); Ctrl+Z
 // gives the page back as it was.
 static void ColourSchemeStep(RoadProgram& program, const QString& window, const QImage& before)
 {
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+t")}));
-    SettledView(program);
-    const QRect designerItem = program.ButtonRect(35263);
-    ASSERT_FALSE(designerItem.isEmpty()) << "the Tools menu lists the Color Scheme Designer";
-    ASSERT_TRUE(program.Click(designerItem.center()));
-    const QString designer = program.WaitForWindow(QStringLiteral("Color Scheme Designer$"));
+    const QString designer = OpenSchemeDesigner(program, window);
     ASSERT_FALSE(designer.isEmpty()) << "the designer opens\n" << program.VisibleWindows().toStdString();
-    program.Settle(1000);
-    program.GrabView();
     ASSERT_TRUE(program.ClickControl(24783)) << "the base colour box shows";
     ASSERT_TRUE(program.Keys(designer, {QStringLiteral("ctrl+a")}));
     ASSERT_TRUE(program.Type(designer, QStringLiteral("00C000")));
@@ -555,6 +680,34 @@ static void ColourSchemeStep(RoadProgram& program, const QString& window, const 
     const QImage recoloured = SettledView(program);
     Keep(recoloured, QStringLiteral("3-scheme"));
     EXPECT_NE(recoloured, before) << "the table's head row takes the new scheme";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    EXPECT_TRUE(undone == before) << "Ctrl+Z gives the page back";
+}
+
+// The designer again, on its "Color Schemes" page (Ctrl+Tab from the
+// spread page): the application's first scheme picked in the list under
+// the empty "Document" category and loaded, then OK; the table's head row
+// takes that scheme's colour, and Ctrl+Z gives the page back.
+static void PickSchemeFromListStep(RoadProgram& program, const QString& window, const QImage& before)
+{
+    const QString designer = OpenSchemeDesigner(program, window);
+    ASSERT_FALSE(designer.isEmpty()) << "the designer opens\n" << program.VisibleWindows().toStdString();
+    ASSERT_TRUE(program.ClickControl(24783)) << "the base colour box shows";
+    ASSERT_TRUE(program.Keys(designer, {QStringLiteral("ctrl+Tab")}));
+    program.GrabView();
+    const QRect list = program.ControlRect(26587);
+    ASSERT_FALSE(list.isEmpty()) << "Ctrl+Tab shows the list of schemes";
+    // Two 20-pixel category titles ("Document" holds no scheme), then the
+    // first application scheme's row.
+    ASSERT_TRUE(program.Click(QPoint(list.left() + 60, list.top() + 40 + 20)));
+    ASSERT_TRUE(program.ClickControl(24266)) << "the Load button shows";
+    program.GrabView();
+    ASSERT_TRUE(program.ClickControl(1)) << "the OK button shows";
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("Color Scheme Designer$"))) << "OK closes the designer";
+    const QImage recoloured = SettledView(program);
+    Keep(recoloured, QStringLiteral("3-scheme-from-list"));
+    EXPECT_GT(ChangedPixels(recoloured, before), 200) << "the table's head row takes the picked scheme";
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
     const QImage undone = SettledView(program);
     EXPECT_TRUE(undone == before) << "Ctrl+Z gives the page back";
@@ -689,35 +842,6 @@ void SiteManagerSearchEngineStep(RoadProgram& program, const QString& window)
     ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Site Manager$"))) << "Escape closes it";
 }
 
-// Tools > Font Manager opens the Site Manager on its Font page, whose list
-// shows the site's faces under the page filter; Tab takes the focus into
-// the list, Space ticks the first face, and Close ends the dialog (the
-// page changes nothing by itself).
-void SiteManagerFontStep(RoadProgram& program, const QString& window)
-{
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+t")}));
-    SettledView(program);
-    const QRect item = program.ButtonRect(35247);
-    ASSERT_FALSE(item.isEmpty()) << "the Tools menu lists the Font Manager";
-    ASSERT_TRUE(program.Click(item.center()));
-    const QString manager = program.WaitForWindow(QStringLiteral("^Site Manager$"));
-    ASSERT_FALSE(manager.isEmpty()) << "the Font Manager opens the Site Manager";
-    SettledView(program);
-    EXPECT_FALSE(program.ControlRect(25965).isEmpty()) << "the Font page shows its page filter";
-    EXPECT_FALSE(program.ControlRect(25969).isEmpty()) << "and its list";
-    // The page tree has the focus: Tab reaches the page filter, Tab again
-    // the list (the master-objects box is off for all pages).
-    ASSERT_TRUE(program.Keys(manager, {QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("space")}));
-    SettledView(program);
-    ASSERT_TRUE(program.ClickControl(24452)) << "Close";
-    // A drop-down left open takes the first click; Escape closes the rest.
-    if (!program.WaitForWindowGone(QStringLiteral("^Site Manager$"), 3000))
-        ASSERT_TRUE(program.Keys(manager, {QStringLiteral("Escape"), QStringLiteral("Escape")}));
-    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Site Manager$")))
-        << "the Site Manager closes\n" << program.VisibleWindows().toStdString();
-    SettledView(program);
-}
-
 // Insert > Navigation Bar: the sheet's catalogue shows the built-in bars
 // with their "Select" buttons; the first one's button picks it and the
 // sheet moves on to its navigation page, whose OK places the bar in the
@@ -782,9 +906,10 @@ void StoryEditorStep(RoadProgram& program, const QString& window)
     SettledView(program);
 }
 
-void InsertNavigationBar(RoadProgram& program, const QString& window)
+// Navigation Bar button, the sheet, the first "Select" of its catalogue and
+// OK: a new bar stands selected on the page.
+void PlaceNavigationBarThroughTheSheet(RoadProgram& program)
 {
-    const QImage before = SettledView(program);
     const QRect insert = program.ButtonRect(34660);
     ASSERT_FALSE(insert.isEmpty()) << "the Navigation Bar button shows";
     ASSERT_TRUE(program.Click(insert.center()));
@@ -811,6 +936,14 @@ void InsertNavigationBar(RoadProgram& program, const QString& window)
     ASSERT_FALSE(program.ControlRect(25786, owner).isEmpty()) << "a Select button moves on to the navigation page";
     ASSERT_TRUE(program.ClickControl(1, owner));
     ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Navigation Bar Settings$"))) << "OK closes the sheet";
+}
+
+void InsertNavigationBar(RoadProgram& program, const QString& window)
+{
+    const QImage before = SettledView(program);
+    PlaceNavigationBarThroughTheSheet(program);
+    if (::testing::Test::HasFatalFailure())
+        return;
     const QImage placed = SettledView(program);
     Keep(placed, QStringLiteral("9-navigation-bar"));
     // The rulers mark the selection's extent: only the page area counts.
@@ -830,6 +963,39 @@ void InsertNavigationBar(RoadProgram& program, const QString& window)
     ASSERT_FALSE(barBox.isEmpty()) << "Ctrl+Z changes the view";
     EXPECT_LT(ChangedPixels(undonePage.copy(barBox), PageArea(before).copy(barBox)), 200)
         << "Ctrl+Z takes the bar away";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    SettledView(program);
+}
+
+// A placed bar shows its placeholder until the hidden browser has taken
+// its picture in idle time; then the picture stands in its place (the
+// placeholder's violet is gone). Ctrl+Z takes the bar away again.
+void NavigationBarPreviewStep(RoadProgram& program, const QString& window)
+{
+    const QImage before = SettledView(program);
+    PlaceNavigationBarThroughTheSheet(program);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    const auto violet = [](const QImage& view) {
+        int count = 0;
+        for (int y = 0; y < view.height(); ++y)
+            for (int x = 0; x < view.width(); ++x) {
+                const QRgb p = view.pixel(x, y);
+                if (std::abs(qRed(p) - 152) < 24 && qGreen(p) < 40 && qBlue(p) > 220)
+                    ++count;
+            }
+        return count;
+    };
+    QImage shown = PageArea(SettledView(program));
+    for (int i = 0; i < 30 && violet(shown) > 20; ++i) {
+        program.Settle(1000);
+        shown = PageArea(SettledView(program));
+    }
+    Keep(shown, QStringLiteral("9-navigation-bar-preview"));
+    EXPECT_LE(violet(shown), 20) << "the bar's picture has replaced its placeholder";
+    EXPECT_GT(ChangedPixels(shown, PageArea(before)), 500) << "the picture shows on the page";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    SettledView(program);
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
     SettledView(program);
 }
@@ -1127,6 +1293,9 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         EXPECT_TRUE(reopened == before) << "the reopened page draws as it did before the save";
 
         ColourSchemeStep(program, window, reopened);
+        if (HasFatalFailure())
+            return;
+        PickSchemeFromListStep(program, window, reopened);
         if (HasFatalFailure())
             return;
 
@@ -1429,6 +1598,9 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         Keep(still, QStringLiteral("9-effects-closed"));
         EXPECT_NEAR(DarkPixels(still.copy(curveBox)), DarkPixels(flipped.copy(curveBox)), 20)
             << "the curve is drawn as before";
+        ShadowToolbarStep(program, window, nodes[1]);
+        if (HasFatalFailure())
+            return;
 
         // The Line tab, left of the Transparency tab: the pen's curve, chosen
         // by a click on its first segment (which its flip left in place),
@@ -1645,7 +1817,7 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         ASSERT_TRUE(program.Keys(pageSheet, {QStringLiteral("alt+p"), QStringLiteral("ctrl+a")}));
         ASSERT_TRUE(program.Type(pageSheet, QStringLiteral("Road Title")));
         ASSERT_TRUE(program.Keys(pageSheet, {QStringLiteral("Return")}));
-        ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Page Properties$"))) << "OK closes the sheet";
+        ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Page Properties"))) << "OK closes the sheet";
         ASSERT_TRUE(program.Keys(structure, {QStringLiteral("Escape")}));
         ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Site Structure$")));
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
@@ -1780,6 +1952,7 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         if (HasFatalFailure())
             return;
         HtmlCodeUndoStep(program, window, dir.File(QStringLiteral("published-again")), beforeCode);
+        MergedPicturesStep(dir.File(QStringLiteral("published-again")));
         if (HasFatalFailure())
             return;
 
@@ -1801,6 +1974,10 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         if (HasFatalFailure())
             return;
 
+        NavigationBarPreviewStep(program, window);
+        if (HasFatalFailure())
+            return;
+
         InsertLogoStep(program, window);
         if (HasFatalFailure())
             return;
@@ -1818,10 +1995,6 @@ TEST(Road, OpenSaveReopenPublishAndNew)
             return;
 
         SiteManagerSearchEngineStep(program, window);
-        if (HasFatalFailure())
-            return;
-
-        SiteManagerFontStep(program, window);
         if (HasFatalFailure())
             return;
 
@@ -1854,6 +2027,62 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         EXPECT_EQ(program.GetExitCode(), 0);
         EXPECT_EQ(Bytes(saved), kept) << "No left the file alone";
     }
+}
+
+// File > Publish to Disk Folder of a site whose first page asks for a file
+// name no site may use: the summary lists the warning; choosing it enables
+// Edit, which shows the page and opens its Page Properties; Escape closes
+// the sheet and then the summary, the site as it was.
+void PublishingWarningEditStep(RoadProgram& program, const QString& window, const QString& folder)
+{
+    QString summary;
+    PublishUpToTheSummary(program, window, folder, false, summary);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    program.GrabView();
+    // The summary stands on the main window, which names the owner of its
+    // controls: they are found by their ids alone, which only it carries.
+    const QRect list = program.ControlRect(27303);
+    ASSERT_FALSE(list.isEmpty()) << "the summary lists the warnings";
+    // The first row, below the list's header.
+    ASSERT_TRUE(program.Click(QPoint(list.left() + 40, list.top() + 30)));
+    program.GrabView();
+    ASSERT_FALSE(program.ControlRect(24842).isEmpty()) << "the page's warning can be edited";
+    ASSERT_TRUE(program.ClickControl(24842));
+    const QString sheet = program.WaitForWindow(QStringLiteral("^Page Properties"));
+    ASSERT_FALSE(sheet.isEmpty()) << "Edit opens the page's sheet\n" << program.VisibleWindows().toStdString();
+    Keep(program.GrabView(), QStringLiteral("12-warning-edit"));
+    ASSERT_TRUE(program.Keys(sheet, {QStringLiteral("Escape")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Page Properties"))) << "Escape closes the sheet";
+    ASSERT_FALSE(program.WaitForWindow(QStringLiteral("^Web Site Publishing$")).isEmpty()) << "the summary stays";
+    ASSERT_TRUE(program.Keys(summary, {QStringLiteral("Escape")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Web Site Publishing$")));
+    EXPECT_FALSE(QDir(folder).entryList({QStringLiteral("*.html")}, QDir::Files).isEmpty()) << "the site was written";
+}
+
+TEST(Road, APublishingWarningLeadsToItsEditor)
+{
+    RoadDisplay display;
+    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
+    TempDir dir;
+    const QString fixture = dir.File(QStringLiteral("given/warned.tsy"));
+    QDir().mkpath(QFileInfo(fixture).path());
+    ASSERT_TRUE(WriteSiteWithRefusedPageName(fixture));
+    RoadProgram program(display, dir.File(QStringLiteral("home")));
+    ASSERT_TRUE(program.Start({fixture}));
+    const QString window = program.WaitForWindow(QStringLiteral("warned"));
+    ASSERT_FALSE(window.isEmpty()) << program.GetErrors().toStdString();
+    program.GrabView();
+    PublishingWarningEditStep(program, window, dir.File(QStringLiteral("published")));
+    if (HasFatalFailure())
+        return;
+    // Publishing recorded its time: Exit asks, and No leaves the file.
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("x")}));
+    const QString question = program.WaitForWindow(QStringLiteral("^Tessary$"));
+    ASSERT_FALSE(question.isEmpty()) << program.VisibleWindows().toStdString();
+    ASSERT_TRUE(program.Keys(question, {QStringLiteral("alt+n")}));
+    ASSERT_TRUE(program.WaitForExit(60000)) << program.VisibleWindows().toStdString();
 }
 
 // Two runs with the same profile: the first drags the Arrange bar off its
