@@ -1,6 +1,6 @@
 #include "text/ListPresetSet.h"
 
-#include "text/ListAttBuilders.h"
+#include "model/text/ListAttBuilders.h"
 
 #include <stdexcept>
 

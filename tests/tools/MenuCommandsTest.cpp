@@ -706,6 +706,7 @@ const std::vector<Row>& Rows()
         {34573, "HTML Text Overflow Overflow", [](Walk& w) { w.AddTextFrameWithCaret()->SetStoryProxyFlag(true); }, StepOf()},
         {34572, "HTML Text Overflow Fixed", [](Walk& w) { w.AddTextFrameWithCaret()->SetStoryProxyFlag(true); }, StepOf()},
         {34570, "HTML Text Overflow Auto", [](Walk& w) { w.AddTextFrameWithCaret()->SetStoryProxyFlag(true); }, StepOf()},
+        {35110, "Ensure HTML Compatible makes the frame HTML text", [](Walk& w) { w.AddTextFrameWithCaret(); }, StepOf()},
         // An object with an id: cancelling the dialog leaves it as it was.
         {34266, "ID opens the id dialog for the selected object", [](Walk& w) {
              w.Find(u"A")->SetObjectID(CString(u"box"));
@@ -759,6 +760,7 @@ const std::vector<Row>& Rows()
         {35259, "Resource Manager opens the Site Manager", [](Walk& w) { w.m_dialogs.AnswerCancel(); }, SiteManagerShown()},
         {35245, "File Manager opens the Site Manager", [](Walk& w) { w.m_dialogs.AnswerCancel(); }, SiteManagerShown()},
         {35238, "Anchor Manager opens the Site Manager", [](Walk& w) { w.m_dialogs.AnswerCancel(); }, SiteManagerShown()},
+        {35247, "Font Manager opens the Site Manager", [](Walk& w) { w.m_dialogs.AnswerCancel(); }, SiteManagerShown()},
         {35267, "Site Checker opens the Site Manager", [](Walk& w) { w.m_dialogs.AnswerCancel(); }, SiteManagerShown()},
         // Cancelled, the designer leaves the site as it was.
         {35263, "Color Scheme Designer opens the designer", {}, DialogOf("ColourSchemeDesignerDlg")},

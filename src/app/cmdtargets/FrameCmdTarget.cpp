@@ -1,5 +1,7 @@
 #include "app/cmdtargets/FrameCmdTarget.h"
 
+#include <cmath>
+
 #include <QWidget>
 
 #include "app/Tool.h"
@@ -9,23 +11,40 @@
 #include "commands/FrameCmd.h"
 #include "commands/FrameConnectionCmd.h"
 #include "commands/FrameMarginsCmd.h"
+#include "commands/SelectionHints.h"
 #include "document/DornelDoc.h"
 #include "model/Selection.h"
 #include "model/Spread.h"
+#include "model/SpreadRect.h"
 #include "model/text/Frame.h"
 #include "model/text/FrameLayout.h"
 #include "platform/common/ResourceStrings.h"
+#include "platform/common/VCUnit.h"
 #include "platform/mfc/CCmdUI.h"
 #include "platform/story/layout/CColumn.h"
 #include "platform/story/layout/CLayPos.h"
 #include "platform/story/selection/CSelection.h"
 #include "platform/ui/CXTPNumericEdit.h"
+#include "platform/ui/MessageBoxService.h"
+#include "web/export/HtmlTextFixVisitor.h"
 
 IMPLEMENT_DYNCREATE(FrameCmdTarget, BaseCmdTarget)
 
 namespace {
 
 constexpr UINT IDS_SET_TEXT_OVERFLOW = 1730;
+constexpr UINT IDS_REMOVE_HTML_COMPATIBILITY = 1728;
+constexpr UINT IDS_SET_HTML_COMPATIBLE = 1729;
+constexpr UINT IDS_HTML_ONLY_OBJECTS = 6215;
+
+// A frame's box grown on every side by so many screen pixels, in page units.
+CRect GrownByPixels(Frame& frame, int pixels)
+{
+    const int grow = int(std::lround(pixels * VCUnit::GetAppUpi() / VCUnit::GetUnitsPerInch(VCUnit::Pixels)));
+    CRect box(frame.GetBBox(true));
+    box.InflateRect(grow, grow);
+    return box;
+}
 
 // The tool that links frames lives in a library above this one.
 const CRuntimeClass* FrameConnectToolClass()
@@ -101,12 +120,10 @@ FrameCmdTarget::FrameCmdTarget()
     map.OnUpdate(ID_FORMAT_COLUMNS, [this](CCmdUI* ui) { OnUpdateColumns(ui); });
     map.OnNotify(ID_FORMAT_COLUMNS, kControlExecuted, [this](CmdNotifyInfo& info) { OnColumnsExecuted(info); });
 
-    // Switching HTML compatibility needs the visitor that adapts a frame's
-    // text to HTML, which is not built yet: the state shows, the command
-    // is disabled.
+    map.OnCommand(ID_TEXT_OPTION_HTML, [this] { OnToggleHtml(); });
     map.OnUpdate(ID_TEXT_OPTION_HTML, [this](CCmdUI* ui) {
         const Frame* frame = GetSelectedFrame();
-        ui->Enable(FALSE);
+        ui->Enable(frame && !IsSharedStory(*frame));
         ui->SetCheck(frame && frame->IsHtmlFrame() ? 1 : 0);
     });
 
@@ -243,4 +260,51 @@ bool FrameCmdTarget::OnOverflowOption(UINT id)
     CmdTransaction transaction(document, LoadResString(IDS_SET_TEXT_OVERFLOW));
     transaction.DoSelectionCmd(command, GetSelection());
     return true;
+}
+
+void FrameCmdTarget::OnToggleHtml()
+{
+    Frame* frame = GetSelectedFrame();
+    auto* document = dynamic_cast<DornelDoc*>(GetDocument());
+    Selection* selection = GetSelection();
+    if (!frame || IsSharedStory(*frame) || !document || !selection)
+        return;
+    document->UpdateAllViews(nullptr, SelectionHint::BeforeChange, selection);
+    const bool wasHtml = frame->IsHtmlFrame();
+    {
+        CmdTransaction transaction(document, CString());
+        HtmlTextFixVisitor fixes(document, &transaction);
+        if (wasHtml) {
+            transaction.SetDescription(LoadResString(IDS_REMOVE_HTML_COMPATIBILITY), true);
+            if (fixes.ScanFrame(frame, true)) {
+                QWidget* parent = GetPageView() ? GetPageView()->GetWidget() : nullptr;
+                if (MessageBoxService::Show(IDS_HTML_ONLY_OBJECTS, MB_OKCANCEL | MB_ICONWARNING, parent) != IDOK) {
+                    transaction.Abandon();
+                    document->UpdateAllViews(nullptr, SelectionHint::AfterChange, selection);
+                    return;
+                }
+                HtmlTextFixVisitor removal(document, &transaction);
+                removal.ScanFrame(frame, false);
+            }
+        } else {
+            transaction.SetDescription(LoadResString(IDS_SET_HTML_COMPATIBLE), true);
+            fixes.MakeFrameHtmlCompatible(frame, false);
+        }
+        // A frame leaving HTML is redrawn with a margin of 7 pixels, one
+        // becoming HTML with 6.
+        CRect redraw = wasHtml ? GrownByPixels(*frame, 7) : CRect();
+        Kernel::CPtr<FrameCmd> command(new FrameCmd);
+        command->SetHtmlFrame(!wasHtml);
+        transaction.DoSelectionCmd(command, selection);
+        frame->InvalidateBounds(DrawObject::InvalidateDelay);
+        frame->Uncompose();
+        if (frame->IsHtmlFrame())
+            redraw = GrownByPixels(*frame, 6);
+        if (!redraw.IsRectEmpty())
+            if (auto* spread = dynamic_cast<Spread*>(frame->GetSpread())) {
+                SpreadRect area(spread, redraw.left, redraw.top, redraw.right, redraw.bottom);
+                document->UpdateAllViews(nullptr, 10, &area);
+            }
+        document->UpdateAllViews(nullptr, SelectionHint::AfterChange, selection);
+    }
 }

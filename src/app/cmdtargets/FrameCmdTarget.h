@@ -53,4 +53,5 @@ private:
     void OnColumnsExecuted(CmdNotifyInfo& info);
     void OnUpdateColumns(CCmdUI* ui);
     bool OnOverflowOption(UINT id);
+    void OnToggleHtml();
 };

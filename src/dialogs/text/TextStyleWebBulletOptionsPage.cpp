@@ -27,7 +27,7 @@
 #include "platform/ui/VUIColourButton.h"
 #include "platform/ui/VUIUnitEdit.h"
 #include "platform/ui/VUIUnitSpin.h"
-#include "text/ListAttBuilders.h"
+#include "model/text/ListAttBuilders.h"
 #include "ui/FillSwatchFlyout.h"
 #include "web/export/ListStyleTypes.h"
 

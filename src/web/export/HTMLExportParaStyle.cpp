@@ -89,8 +89,8 @@ CString HTMLExportParaStyle::GetDeclarations(UINT codePage) const
         // The marker's indent is not scaled, and always in pixels.
         css.AppendFormat(u"padding-left:%.1fpx;\r\n",
                          HTMLExportCharStyle::ToCssLength(atts.Get(ParaInt::LeftIndent), true));
-        if (atts.Get(ParaInt::FirstIndent) >= 0)
-            css.Append(u"list-style-position: inside;\r\n");
+        if (IsListInside(atts))
+            css.AppendFormat(u"list-style-position: %s;\r\n", ListStylePositionName(1));
         css.Append(MakeMarkerStyle()->GetDeclarations(codePage));
     }
     if (m_nListKind & ListItem) {

@@ -91,3 +91,14 @@ const Story::CListAtt* GetCurrentListAtt(const Story::CParaAtts& atts)
     const Story::CListAtt* list = lists->GetAt(atts.Get(Story::ParaInt::ListLevel));
     return list && list->GetType() != Story::ParaList::None ? list : nullptr;
 }
+
+const char16_t* ListStylePositionName(int position)
+{
+    return position == 1 ? u"inside" : u"outside";
+}
+
+bool IsListInside(const Story::CParaAtts& atts)
+{
+    return atts.Get(Story::ParaInt::FirstIndent) >= 0;
+}
+

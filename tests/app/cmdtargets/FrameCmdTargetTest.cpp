@@ -14,14 +14,17 @@
 #include "model/Spread.h"
 #include "model/text/Frame.h"
 #include "model/text/FrameLayout.h"
+#include "model/text/GlyphObject.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/story/layout/FixedMetricsFontProvider.h"
 #include "platform/story/selection/CSelection.h"
 #include "platform/story/text/CStory.h"
 #include "platform/ui/CXTPControlCmdUI.h"
 #include "platform/ui/CXTPNumericEdit.h"
+#include "platform/ui/MessageBoxService.h"
 #include "support/document/DocumentDump.h"
 #include "support/view/ViewHarness.h"
+#include "web/forms/WebFormEditObject.h"
 
 namespace {
 
@@ -259,13 +262,57 @@ TEST_F(FrameCmdTargetTest, WithoutAFrameEverythingIsDisabled)
         }
         EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DumpDocument(Doc()));
     }
-    // A story over two frames cannot be switched, and neither can any
-    // frame until the HTML text fixes exist; setup waits for its dialog.
+    // A story over two frames cannot be switched; setup waits for its
+    // dialog.
     for (Frame* frame : {m_pFirst, m_pLoose}) {
         Select(frame);
-        EXPECT_FALSE(m_commands.Enabled(Ids::ID_TEXT_OPTION_HTML));
+        EXPECT_EQ(m_commands.Enabled(Ids::ID_TEXT_OPTION_HTML), frame == m_pLoose);
         EXPECT_FALSE(m_commands.Enabled(Ids::ID_FORMAT_FRAMESETUP));
     }
+}
+
+// Ensure HTML Compatible switches the frame in one step each way; a frame
+// holding a form control asks first, and Cancel records nothing.
+TEST_F(FrameCmdTargetTest, HtmlCompatibilitySwitchesInOneStepAndAsksBeforeRemovingControls)
+{
+    m_pLoose->SetText(CString(u"loose words"));
+    m_pLoose->GetFrameLayout()->FullUpdate();
+    Select(m_pLoose);
+    const std::string creative = DumpDocument(Doc());
+    const int steps = m_commands.Steps();
+    m_commands.Run(Ids::ID_TEXT_OPTION_HTML);
+    EXPECT_TRUE(m_pLoose->IsHtmlFrame());
+    EXPECT_EQ(m_commands.Checked(Ids::ID_TEXT_OPTION_HTML), 1);
+    EXPECT_EQ(m_commands.Steps(), steps + 1);
+    EXPECT_EQ(m_commands.LastStep(), LoadResString(1729));
+    const std::string html = DumpDocument(Doc());
+    DocumentDump::ExpectUndoRedo(Doc(), creative, html);
+
+    // A form control in the HTML text.
+    Story::CStory* story = m_pLoose->GetStory(0);
+    auto* glyph = new GlyphObject(new WebFormEditObject, &Doc());
+    story->Insert(1, {Story::CLogGlyphState(Kernel::CPtr<const Story::CGlyph>(glyph), story->GetState(0).GetAttsPtr())});
+    const int length = story->GetParagraph(0)->size();
+    const std::string withControl = DumpDocument(Doc());
+    {
+        ScriptedMessageBoxes boxes;
+        boxes.Answer(IDCANCEL);
+        m_commands.Run(Ids::ID_TEXT_OPTION_HTML);
+        EXPECT_EQ(boxes.GetShownIds(), std::vector<UINT>{6215});
+    }
+    EXPECT_TRUE(m_pLoose->IsHtmlFrame());
+    EXPECT_EQ(m_commands.Steps(), steps + 1);
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, withControl, DumpDocument(Doc()));
+    {
+        ScriptedMessageBoxes boxes;
+        boxes.Answer(IDOK);
+        m_commands.Run(Ids::ID_TEXT_OPTION_HTML);
+    }
+    EXPECT_FALSE(m_pLoose->IsHtmlFrame());
+    EXPECT_EQ(story->GetParagraph(0)->size(), length - 1);
+    EXPECT_EQ(m_commands.Steps(), steps + 2);
+    EXPECT_EQ(m_commands.LastStep(), LoadResString(1728));
+    DocumentDump::ExpectUndoRedo(Doc(), withControl, DumpDocument(Doc()));
 }
 
 } // namespace

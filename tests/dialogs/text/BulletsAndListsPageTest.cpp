@@ -39,7 +39,7 @@
 #include "platform/ui/VUIUnitEdit.h"
 #include "settings/AppAttributesMgr.h"
 #include "support/document/DocumentFixture.h"
-#include "text/ListAttBuilders.h"
+#include "model/text/ListAttBuilders.h"
 #include "text/ListPresetSet.h"
 #include "ui/previews/StoryPreviewPara.h"
 #include "ListParagraphs.h"

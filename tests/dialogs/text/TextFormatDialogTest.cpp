@@ -47,7 +47,7 @@
 #include "platform/story/atts/CListAtts.h"
 #include "platform/story/atts/RtfDefaults.h"
 #include "platform/ui/VUIBitmapRadioManager.h"
-#include "text/ListAttBuilders.h"
+#include "model/text/ListAttBuilders.h"
 #include "platform/story/text/CRoot.h"
 #include "platform/story/text/CStory.h"
 #include "platform/ui/CFontPreviewCombo.h"

@@ -1,50 +1,20 @@
 #include "web/sitemanager/ui/WebSiteManagerAnchor.h"
 
-#include <QCheckBox>
-#include <QGridLayout>
-#include <QLabel>
-#include <QPushButton>
-
-#include "web/sitemanager/ui/WebSiteManager.h"
 #include "web/sitemanager/ui/WebSiteManagerAnchorListCtrl.h"
-#include "web/sitemanager/ui/WebTreeComboEx.h"
 
 namespace {
 
 // Kept for the life of the process, never stored.
-int s_nPageCount = -1;
-int s_nPageSelection = 0;
+WebSiteManagerSpreadFilterPage::Remembered s_Remembered;
 
 } // namespace
 
 WebSiteManagerAnchor::WebSiteManagerAnchor(DornelDoc* document, CView* view, int currentSpreadIndex,
                                            WebSiteManager* manager)
-    : WebSiteManagerListCtrlPage(document, view, currentSpreadIndex, kTemplateId, manager),
-      m_pPageCombo(new WebTreeComboEx(this)),
-      m_pIncludeMaster(new QCheckBox(QStringLiteral("Include Master Page Objects"), this)),
+    : WebSiteManagerSpreadFilterPage(document, view, currentSpreadIndex, kTemplateId, manager, s_Remembered),
       m_pList(new WebSiteManagerAnchorListCtrl(this))
 {
-    m_pPageCombo->setObjectName(QString::number(kPageCombo));
-    m_pIncludeMaster->setObjectName(QString::number(kIncludeMaster));
-    auto* layout = new QGridLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new QLabel(QStringLiteral("Page:"), this), 0, 0);
-    layout->addWidget(m_pPageCombo, 0, 1);
-    layout->addWidget(m_pIncludeMaster, 0, 2);
-    layout->setColumnStretch(1, 1);
-    layout->addWidget(m_pList, 1, 0, 1, 3);
-    m_pList->SetOwner(this);
-    RzAddControl(m_pPageCombo, StretchWidth);
-    RzAddControl(m_pIncludeMaster, FollowRight);
-    RzAddControl(m_pList, StretchWidth | StretchHeight);
-    setTabOrder(m_pPageCombo, m_pIncludeMaster);
-    setTabOrder(m_pIncludeMaster, m_pList);
-    m_pIncludeMaster->setEnabled(false);
-    connect(m_pPageCombo, &QComboBox::currentIndexChanged, this, [this](int index) { OnPageChanged(index); });
-    connect(m_pIncludeMaster, &QCheckBox::toggled, this, [this](bool on) {
-        if (!m_bFilling)
-            m_pList->SetIncludeMaster(on);
-    });
+    PlaceList(m_pList);
 }
 
 WebSiteManagerAnchor::~WebSiteManagerAnchor()
@@ -56,8 +26,7 @@ WebSiteManagerAnchor::~WebSiteManagerAnchor()
 
 void WebSiteManagerAnchor::ResetRemembered()
 {
-    s_nPageCount = -1;
-    s_nPageSelection = 0;
+    s_Remembered = Remembered();
 }
 
 WebSiteManagerListCtrl* WebSiteManagerAnchor::GetSiteList() const
@@ -65,49 +34,28 @@ WebSiteManagerListCtrl* WebSiteManagerAnchor::GetSiteList() const
     return m_pList;
 }
 
-void WebSiteManagerAnchor::LoadList(bool first)
+void WebSiteManagerAnchor::ShowRowsOf(Spread* filter)
 {
-    m_bFilling = true;
-    m_pPageCombo->Fill(GetDocument(), s_nPageCount, s_nPageSelection);
-    m_bFilling = false;
-    WebSiteManagerListCtrlPage::LoadList(first);
-    m_pList->ShowAnchorRows(m_pPageCombo->GetSelectedSpread());
-    m_pIncludeMaster->setEnabled(m_pList->PageHasMaster());
+    m_pList->ShowAnchorRows(filter);
+}
+
+void WebSiteManagerAnchor::SetIncludeMaster(bool include)
+{
+    m_pList->SetIncludeMaster(include);
+}
+
+bool WebSiteManagerAnchor::FilterHasMaster() const
+{
+    return m_pList->PageHasMaster();
 }
 
 BOOL WebSiteManagerAnchor::OnPageHide()
 {
     m_pList->RememberWidths();
-    return WebSiteManagerListCtrlPage::OnPageHide();
-}
-
-void WebSiteManagerAnchor::OnPageChanged(int index)
-{
-    if (m_bFilling || index < 0)
-        return;
-    s_nPageSelection = index;
-    s_nPageCount = m_pPageCombo->count();
-    m_pList->ShowAnchorRows(m_pPageCombo->GetSelectedSpread());
-    m_pIncludeMaster->setEnabled(m_pList->PageHasMaster());
-    EnablePageButtons(false);
+    return WebSiteManagerSpreadFilterPage::OnPageHide();
 }
 
 void WebSiteManagerAnchor::ShowPageButtons(bool show)
 {
     CaptionPageButtons(show, {"Display", "Modify", "Delete"});
-}
-
-QWidget* WebSiteManagerAnchor::GetFocusControl()
-{
-    return m_pPageCombo;
-}
-
-QWidget* WebSiteManagerAnchor::GetControlBeforeList()
-{
-    return m_pIncludeMaster->isEnabled() ? static_cast<QWidget*>(m_pIncludeMaster) : m_pPageCombo;
-}
-
-bool WebSiteManagerAnchor::IsFirstControlFocused() const
-{
-    return m_pPageCombo->hasFocus();
 }

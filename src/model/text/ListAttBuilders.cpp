@@ -1,4 +1,4 @@
-#include "text/ListAttBuilders.h"
+#include "model/text/ListAttBuilders.h"
 
 #include <string_view>
 
