@@ -42,6 +42,7 @@
 #include "app/story/StoryFrame.h"
 #include "web/sitecheck/ui/SiteCheckHost.h"
 #include "web/sitemanager/ui/WebSiteManagerChecker.h"
+#include "tables/CalendarEventManager.h"
 
 #include <csignal>
 
@@ -358,6 +359,8 @@ int main(int argc, char** argv)
                 GrabViewOnSignal(app, folder);
             result = app.Run();
         }
+        // Events still unsaved are written while the registry is there.
+        SaveCalendarEvents();
     }
     TextToolbarCombos::RemoveFinder();
     HostedPreviews::InstallRenderer({});

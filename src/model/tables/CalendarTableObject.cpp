@@ -122,6 +122,12 @@ void CalendarTableObject::WriteText(bool fitSizes)
         builder->FitText();
 }
 
+void CalendarTableObject::WriteEvents()
+{
+    if (ICalendarBuilder* builder = GetBuilder())
+        builder->WriteEvents(m_bPublicHolidays, m_bPersonalEvents, int(m_nLcid));
+}
+
 void CalendarTableObject::ApplyTableFormat(const Table::TableFormat* format, bool reapply)
 {
     if (!format && reapply)
