@@ -944,6 +944,103 @@ void CalendarStep(RoadProgram& program, const QString& window)
     SettledView(program);
 }
 
+// Tools > Calendar Event Manager: a personal event made for today in the
+// list page and saved; a calendar made with personal events shows it in a
+// day (against the same calendar without them); the month box on the
+// calendar's bar shows another month; Ctrl+Z takes the month back, then
+// the calendar away.
+void CalendarEventsStep(RoadProgram& program, const QString& window)
+{
+    const QImage before = SettledView(program);
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+t")}));
+    SettledView(program);
+    const QRect managerItem = program.ButtonRect(35241);
+    ASSERT_FALSE(managerItem.isEmpty()) << "the Tools menu lists the Calendar Event Manager";
+    ASSERT_TRUE(program.Click(managerItem.center()));
+    const QString manager = program.WaitForWindow(QStringLiteral("^Calendar Event Manager$"));
+    ASSERT_FALSE(manager.isEmpty()) << "the event manager opens\n" << program.VisibleWindows().toStdString();
+    program.Settle(500);
+    program.GrabView();
+    ASSERT_TRUE(program.ClickControl(25801)) << "the list page offers New";
+    const QString event = program.WaitForWindow(QStringLiteral("^Calendar Event$"));
+    ASSERT_FALSE(event.isEmpty()) << "New opens the event dialog";
+    program.Settle(500);
+    ASSERT_TRUE(program.Type(event, QStringLiteral("Road party")));
+    program.GrabView();
+    ASSERT_TRUE(program.ClickControl(1)) << "the event dialog's OK";
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Calendar Event$")));
+    program.Settle(500);
+    program.GrabView();
+    ASSERT_TRUE(program.ClickControl(26567)) << "Save is enabled after the new event";
+    program.Settle(300);
+    program.GrabView();
+    ASSERT_TRUE(program.ClickControl(24452)) << "Close";
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Calendar Event Manager$"))) << "Close closes it unasked";
+
+    // This month's calendar, with or without the personal events.
+    const QPoint corner(kRulers + 240, kRulers + 60);
+    const QRect area(corner, QSize(300, 220));
+    auto makeCalendar = [&](bool personal) {
+        const QRect tableFlyout = program.ButtonRect(34569);
+        ASSERT_FALSE(tableFlyout.isEmpty());
+        ASSERT_TRUE(program.Click(QPoint(tableFlyout.right() - 3, tableFlyout.center().y())));
+        SettledView(program);
+        const QRect calendarItem = program.ButtonRect(35130);
+        ASSERT_FALSE(calendarItem.isEmpty());
+        ASSERT_TRUE(program.Click(calendarItem.center()));
+        SettledView(program);
+        ASSERT_TRUE(program.ClickInView(corner));
+        ASSERT_FALSE(program.WaitForWindow(QStringLiteral("^Calendar Wizard$")).isEmpty());
+        constexpr unsigned kNext = 12324, kFinish = 12325, kPersonal = 26091;
+        for (int page = 0; page < 5; ++page) {
+            program.Settle(500);
+            program.GrabView();
+            // The events page is the fifth.
+            if (page == 4 && personal) {
+                ASSERT_TRUE(program.ClickControl(kPersonal)) << "the events page offers personal events";
+            }
+            ASSERT_TRUE(program.ClickControl(kNext));
+        }
+        program.Settle(500);
+        program.GrabView();
+        ASSERT_TRUE(program.ClickControl(kFinish));
+        ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Calendar Wizard$")));
+    };
+    makeCalendar(false);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    const QImage plain = SettledView(program);
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    SettledView(program);
+    makeCalendar(true);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    const QImage withEvent = SettledView(program);
+    Keep(withEvent, QStringLiteral("9-calendar-event"));
+    EXPECT_GT(ChangedPixels(withEvent.copy(area), plain.copy(area)), 20) << "the event shows in today's cell";
+
+    const QRect month = program.ButtonRect(31355);
+    ASSERT_FALSE(month.isEmpty()) << "the selected calendar's bar shows the month box";
+    ASSERT_TRUE(program.Click(month.center()));
+    program.Settle(500);
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Down"), QStringLiteral("Return")}));
+    const QString question = program.WaitForWindow(QStringLiteral("^Tessary$"));
+    ASSERT_FALSE(question.isEmpty()) << "another month asks whether to apply the format again";
+    ASSERT_TRUE(program.Keys(question, {QStringLiteral("alt+n")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Tessary$")));
+    const QImage moved = SettledView(program);
+    Keep(moved, QStringLiteral("9-calendar-month"));
+    EXPECT_GT(ChangedPixels(moved.copy(area), withEvent.copy(area)), 200) << "the calendar shows another month";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage back = SettledView(program);
+    EXPECT_LT(ChangedPixels(back.copy(area), withEvent.copy(area)), 40) << "Ctrl+Z gives the month back";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    EXPECT_LT(ChangedPixels(undone.copy(area), before.copy(area)), 20) << "Ctrl+Z takes the calendar away";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    SettledView(program);
+}
+
 void ConnectorFlyoutStep(RoadProgram& program, const QString& window)
 {
     const QImage before = SettledView(program);
@@ -1793,6 +1890,10 @@ TEST(Road, OpenSaveReopenPublishAndNew)
             return;
 
         CalendarStep(program, window);
+        if (HasFatalFailure())
+            return;
+
+        CalendarEventsStep(program, window);
         if (HasFatalFailure())
             return;
 

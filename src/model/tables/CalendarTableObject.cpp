@@ -262,7 +262,7 @@ CString CalendarTableObject::GetTypeName() const
 
 const CRuntimeClass* CalendarTableObject::GetEditToolClass() const
 {
-    return TableObject::GetEditToolClass();
+    return ToolClasses::Find("CalendarEditTool");
 }
 
 void CalendarTableObject::CopyFrom(const DrawObject* other)
