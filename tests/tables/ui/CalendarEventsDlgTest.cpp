@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "MessageAnswers.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -31,20 +33,6 @@ void RegisterTablesClasses();
 
 namespace {
 
-class Answers : public CWinApp
-{
-public:
-    explicit Answers(int answer) : m_nAnswer(answer) {}
-    int DoMessageBox(const CString&, UINT, UINT promptId) override
-    {
-        asked.push_back(promptId);
-        return m_nAnswer;
-    }
-    std::vector<UINT> asked;
-
-private:
-    int m_nAnswer;
-};
 
 void Press(QWidget& widget, int key)
 {
@@ -163,7 +151,7 @@ TEST(CalendarWndTest, FlyoutStepsTheMonth)
 // OK needs a description; the text keeps its line breaks as "\r\n".
 TEST(CalendarEventDlgTest, NeedsADescription)
 {
-    Answers answers(IDOK);
+    MessageAnswers answers(IDOK);
     CalendarEventDlg dialog(true);
     dialog.GetEvent().SetDate(CalendarEvent::MakeDate(2026, 7, 4));
     ScriptedDialogs scripted;
@@ -189,7 +177,7 @@ TEST(CalendarEventsDlgTest, ListPageEditsThePersonalEvents)
 {
     StoreFixture store;
     DocumentFixture site;
-    Answers answers(IDNO);
+    MessageAnswers answers(IDNO);
     CalendarEventsDlg dialog(&site.GetDocument());
     ScriptedDialogs scripted;
     scripted.AnswerOK([&](QWidget&) {
