@@ -218,6 +218,9 @@ void GrabViewOnSignal(DornelApp& app, const QString& folder)
                         static const QString dropDown = QStringLiteral("dropdown-");
                         if (id == 0 && button->objectName().startsWith(dropDown))
                             id = button->objectName().mid(dropDown.size()).toUInt();
+                        // A box or an edit on a context bar carries its command as a property.
+                        if (id == 0)
+                            id = action->property("commandId").toUInt();
                         out << "button: " << id << ' ' << at.x() << ' ' << at.y() << ' ' << button->width() << ' '
                             << button->height() << ' ' << (action->isEnabled() ? 1 : 0) << '\n';
                     }

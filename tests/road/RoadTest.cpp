@@ -977,9 +977,10 @@ void CalendarEventsStep(RoadProgram& program, const QString& window)
     ASSERT_TRUE(program.ClickControl(24452)) << "Close";
     ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Calendar Event Manager$"))) << "Close closes it unasked";
 
-    // This month's calendar, with or without the personal events.
-    const QPoint corner(kRulers + 240, kRulers + 60);
-    const QRect area(corner, QSize(300, 220));
+    // This month's calendar, with or without the personal events, dragged
+    // large enough for an event's text to fit its day.
+    const QPoint corner(kRulers + 60, kRulers + 40);
+    const QRect area(corner, QSize(560, 420));
     auto makeCalendar = [&](bool personal) {
         const QRect tableFlyout = program.ButtonRect(34569);
         ASSERT_FALSE(tableFlyout.isEmpty());
@@ -989,7 +990,8 @@ void CalendarEventsStep(RoadProgram& program, const QString& window)
         ASSERT_FALSE(calendarItem.isEmpty());
         ASSERT_TRUE(program.Click(calendarItem.center()));
         SettledView(program);
-        ASSERT_TRUE(program.ClickInView(corner));
+        ASSERT_TRUE(program.Drag(program.ViewRect().topLeft() + corner,
+                                 program.ViewRect().topLeft() + area.bottomRight()));
         ASSERT_FALSE(program.WaitForWindow(QStringLiteral("^Calendar Wizard$")).isEmpty());
         constexpr unsigned kNext = 12324, kFinish = 12325, kPersonal = 26091;
         for (int page = 0; page < 5; ++page) {
@@ -1021,9 +1023,8 @@ void CalendarEventsStep(RoadProgram& program, const QString& window)
 
     const QRect month = program.ButtonRect(31355);
     ASSERT_FALSE(month.isEmpty()) << "the selected calendar's bar shows the month box";
-    ASSERT_TRUE(program.Click(month.center()));
-    program.Settle(500);
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Down"), QStringLiteral("Return")}));
+    // The wheel over the box moves it a month back (on from January).
+    ASSERT_TRUE(program.Click(month.center(), QDate::currentDate().month() == 1 ? 5 : 4));
     const QString question = program.WaitForWindow(QStringLiteral("^Tessary$"));
     ASSERT_FALSE(question.isEmpty()) << "another month asks whether to apply the format again";
     ASSERT_TRUE(program.Keys(question, {QStringLiteral("alt+n")}));
