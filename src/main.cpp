@@ -48,6 +48,7 @@
 #include "app/story/StoryFrame.h"
 #include "web/sitecheck/ui/SiteCheckHost.h"
 #include "web/sitemanager/ui/WebSiteManagerChecker.h"
+#include "tables/CalendarEventManager.h"
 
 #include <csignal>
 
@@ -223,6 +224,9 @@ void GrabViewOnSignal(DornelApp& app, const QString& folder)
                         static const QString dropDown = QStringLiteral("dropdown-");
                         if (id == 0 && button->objectName().startsWith(dropDown))
                             id = button->objectName().mid(dropDown.size()).toUInt();
+                        // A box or an edit on a context bar carries its command as a property.
+                        if (id == 0)
+                            id = action->property("commandId").toUInt();
                         out << "button: " << id << ' ' << at.x() << ' ' << at.y() << ' ' << button->width() << ' '
                             << button->height() << ' ' << (action->isEnabled() ? 1 : 0) << '\n';
                     }
@@ -375,6 +379,8 @@ int main(int argc, char** argv)
                 GrabViewOnSignal(app, folder);
             result = app.Run();
         }
+        // Events still unsaved are written while the registry is there.
+        SaveCalendarEvents();
     }
     TextToolbarCombos::RemoveFinder();
     HostedPreviews::InstallRenderer({});

@@ -196,6 +196,8 @@
 #include "platform/gdi/VCFontMap.h"
 #include "settings/AppColourSchemeTable.h"
 #include "settings/SettingsArchive.h"
+#include "tables/CalendarEvent.h"
+#include "tables/CalendarEventManager.h"
 #include "model/webinfo/WebOutputFile.h"
 #include "model/webinfo/WebSiteDirectory.h"
 #include "model/Selection.h"
@@ -3215,6 +3217,39 @@ void UserTableFormatsSeeds()
     Seed("user_table_formats", "formats", SettingsArchive::SaveToBytes(static_cast<Table::TableFormats&>(formats)), 0);
 }
 
+// The calendar events: a store with a weekday rule, codes and a line
+// break in both forms, a cut store, and a holiday table.
+void CalendarEventsSeeds()
+{
+    CalendarEventManager store;
+    auto* party = new CalendarEvent;
+    party->SetDate(CalendarEvent::MakeDate(2024, 2, 29));
+    party->SetText(CString(u"Two\r\nlines"));
+    party->SetYearly(true);
+    party->SetCountryCodes(CString(u"2057,1033"));
+    store.AddEvent(party);
+    auto* rule = new CalendarEvent;
+    rule->SetDate(CalendarEvent::MakeDate(2000, 5, 29));
+    rule->SetText(CString(u"Last Monday"));
+    rule->SetYearly(true);
+    rule->SetLiteral(0);
+    store.AddEvent(rule);
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        store.Serialize(ar);
+        ar.Close();
+    }
+    const QByteArray archive = file.Detach();
+    Seed("calendar_events", "store", archive, 0);
+    RefusedSeed("calendar_events", "store-cut", archive.left(archive.size() - 5), 0);
+    Seed("calendar_events", "snapshot", SettingsArchive::SaveToBytes(store), 1);
+    Seed("calendar_events", "holidays",
+         QByteArray("tessary-registry 1\nkey 24:Default Events\\Christmas\nstring 12:Display Name 9:Christmas\n"
+                    "string 12:Country Code 9:2057,1033\nstring 4:Date 16:2512200026122000\nint 6:Repeat 1;\n"),
+         2);
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -3300,5 +3335,6 @@ int main(int argc, char** argv)
     AutoCorrectSeeds();
     StoryEditorOptionsSeeds();
     UserTableFormatsSeeds();
+    CalendarEventsSeeds();
     return g_failed ? 1 : 0;
 }

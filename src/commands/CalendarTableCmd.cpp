@@ -200,6 +200,7 @@ bool CalendarTableCmd::ExecuteAndRebuild(Kernel::CPtr<CalendarTableCmd> command,
         calendar->ApplyTableFormat(command->GetAutoFormat(), reapply);
         calendar->WriteText(reapply);
     }
+    calendar->WriteEvents();
     return reapply;
 }
 

@@ -36,6 +36,7 @@
 #include "platform/table/CCell.h"
 #include "tables/CalendarEventDeleter.h"
 #include "tables/CalendarEventSelector.h"
+#include "tables/CalendarTextVisitor.h"
 
 namespace {
 constexpr int kFitPrecision = 100;
@@ -296,18 +297,49 @@ void CalendarBuilder::AppendGlyph(CmdTransaction* transaction, Table::CCell* cel
 
 namespace {
 
-// The font size of the cell's first event field.
-int EventSize(const Table::CCell* cell)
+// The font size of the cell's first field of the kind; 0 without one.
+template <typename Field> int FieldSize(const Table::CCell* cell)
 {
     const Story::CStory* story = cell ? cell->GetStory() : nullptr;
     for (int p = 0; story && p < story->GetParagraphCount(); ++p)
         for (const auto& state : *story->GetParagraph(p))
-            if (dynamic_cast<const GlyphFieldCalendarEvent*>(state.GetGlyph()) && state.GetAtts())
+            if (dynamic_cast<const Field*>(state.GetGlyph()) && state.GetAtts())
                 return state.GetAtts()->Get(Story::GlyphInt::Size);
     return 0;
 }
 
 } // namespace
+
+int CalendarBuilder::GetDateSize(int day) const
+{
+    int x = 0, y = 0;
+    if (!m_pCalendar->GetCellOfDay(day, x, y))
+        return 0;
+    return FieldSize<GlyphFieldCalendarDate>(Cell(x, y));
+}
+
+void CalendarBuilder::ApplyEventSize(int day, int size) const
+{
+    int x = 0, y = 0;
+    if (size <= 0 || !m_pCalendar->GetCellOfDay(day, x, y) || !Cell(x, y))
+        return;
+    CalendarEventSelector selector;
+    Story::CSelection& events = selector.Select(Cell(x, y));
+    if (events.IsEmpty())
+        return;
+    auto transaction = OpenTransaction();
+    Kernel::CPtr<Story::CCmd> apply(
+        new Story::CCmdApplyGlyphDelta(Story::Delta(Story::GlyphInt::Size, size).get()));
+    if (transaction)
+        transaction->DoCmd(Kernel::CPtr<VCCmd>(apply.get()), &events);
+    else
+        apply->Do(&events);
+}
+
+void CalendarBuilder::WriteEvents(bool holidays, bool personal, int region)
+{
+    CalendarTextVisitor(holidays, personal, region).Run(m_pCalendar);
+}
 
 int CalendarBuilder::SetDayEvents(int day, const std::vector<CString>& holidays,
                                   const std::vector<CString>& personal, int size) const
@@ -333,7 +365,7 @@ int CalendarBuilder::SetDayEvents(int day, const std::vector<CString>& holidays,
     CalendarEventSelector selector;
     Story::CSelection& events = selector.Select(Cell(x, y));
     if (size <= 0)
-        size = EventSize(Cell(x, y));
+        size = FieldSize<GlyphFieldCalendarEvent>(Cell(x, y));
     size = FitTextSize(x, y, events, size, true);
     Kernel::CPtr<Story::CCmd> apply(
         new Story::CCmdApplyGlyphDelta(Story::Delta(Story::GlyphInt::Size, size).get()));

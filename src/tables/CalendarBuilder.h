@@ -76,6 +76,12 @@ public:
     // their size (0 takes theirs); the size used, 0 when none was written.
     int SetDayEvents(int day, const std::vector<CString>& holidays, const std::vector<CString>& personal,
                      int size) const;
+    // The size of the day's date text (0 without one), and the size given to
+    // the day's event texts.
+    int GetDateSize(int day) const;
+    void ApplyEventSize(int day, int size) const;
+    // Regenerates the events of every day from the event store.
+    void WriteEvents(bool holidays, bool personal, int region) override;
     // Re-lays out the whole table.
     void Recompose() const;
     // Resizes the grid and empties every cell from the title down, keeping

@@ -34,6 +34,8 @@
 #include "tools/shape/RegularCropTool.h"
 #include "tools/text/ArtTextEditTool.h"
 #include "tools/table/CalendarCreateTool.h"
+#include "tools/table/CalendarEditTool.h"
+#include "tools/table/CalendarObjectTool.h"
 #include "tools/table/HtmlTableTool.h"
 #include "tools/table/TableEditTool.h"
 #include "tools/table/TableTool.h"
@@ -124,6 +126,8 @@ void RegisterToolsClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(TableTool));
     CRuntimeClass::Register(RUNTIME_CLASS(HtmlTableTool));
     CRuntimeClass::Register(RUNTIME_CLASS(CalendarCreateTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(CalendarEditTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(CalendarObjectTool));
     CRuntimeClass::Register(RUNTIME_CLASS(HtmlPreviewTool));
     CRuntimeClass::Register(RUNTIME_CLASS(ScriptNavBarTool));
 }

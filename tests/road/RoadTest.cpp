@@ -1139,6 +1139,73 @@ void CalendarStep(RoadProgram& program, const QString& window)
     SettledView(program);
 }
 
+// Tools > Calendar Event Manager: a personal event made for today in the
+// list page and saved; then a calendar made with personal events shows
+// where it was placed, and Ctrl+Z takes it away.
+void CalendarEventsStep(RoadProgram& program, const QString& window)
+{
+    const QImage before = SettledView(program);
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+t")}));
+    SettledView(program);
+    const QRect managerItem = program.ButtonRect(35241);
+    ASSERT_FALSE(managerItem.isEmpty()) << "the Tools menu lists the Calendar Event Manager";
+    ASSERT_TRUE(program.Click(managerItem.center()));
+    const QString manager = program.WaitForWindow(QStringLiteral("^Calendar Event Manager$"));
+    ASSERT_FALSE(manager.isEmpty()) << "the event manager opens\n" << program.VisibleWindows().toStdString();
+    program.Settle(500);
+    program.GrabView();
+    ASSERT_TRUE(program.ClickControl(25801)) << "the list page offers New";
+    const QString event = program.WaitForWindow(QStringLiteral("^Calendar Event$"));
+    ASSERT_FALSE(event.isEmpty()) << "New opens the event dialog";
+    program.Settle(500);
+    ASSERT_TRUE(program.Type(event, QStringLiteral("Road party")));
+    program.GrabView();
+    ASSERT_TRUE(program.ClickControl(1)) << "the event dialog's OK";
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Calendar Event$"))) << "a described event closes it";
+    program.Settle(500);
+    program.GrabView();
+    ASSERT_TRUE(program.ClickControl(26567)) << "Save is enabled after the new event";
+    program.Settle(300);
+    program.GrabView();
+    ASSERT_TRUE(program.ClickControl(24452)) << "Close";
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Calendar Event Manager$"))) << "Close closes it unasked";
+
+    const QRect tableFlyout = program.ButtonRect(34569);
+    ASSERT_FALSE(tableFlyout.isEmpty());
+    ASSERT_TRUE(program.Click(QPoint(tableFlyout.right() - 3, tableFlyout.center().y())));
+    SettledView(program);
+    const QRect calendarItem = program.ButtonRect(35130);
+    ASSERT_FALSE(calendarItem.isEmpty());
+    ASSERT_TRUE(program.Click(calendarItem.center()));
+    SettledView(program);
+    const QPoint corner(kRulers + 240, kRulers + 60);
+    ASSERT_TRUE(program.ClickInView(corner));
+    ASSERT_FALSE(program.WaitForWindow(QStringLiteral("^Calendar Wizard$")).isEmpty());
+    constexpr unsigned kNext = 12324, kFinish = 12325, kPersonal = 26091;
+    for (int page = 0; page < 5; ++page) {
+        program.Settle(500);
+        program.GrabView();
+        // The events page is the fifth.
+        if (page == 4) {
+            ASSERT_TRUE(program.ClickControl(kPersonal)) << "the events page offers personal events";
+        }
+        ASSERT_TRUE(program.ClickControl(kNext));
+    }
+    program.Settle(500);
+    program.GrabView();
+    ASSERT_TRUE(program.ClickControl(kFinish));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Calendar Wizard$")));
+    const QImage placed = SettledView(program);
+    Keep(placed, QStringLiteral("9-calendar-events"));
+    const QRect area(corner, QSize(150, 120));
+    EXPECT_GT(ChangedPixels(placed.copy(area), before.copy(area)), 200) << "the calendar shows where it was placed";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    EXPECT_LT(ChangedPixels(undone.copy(area), before.copy(area)), 20) << "Ctrl+Z takes the calendar away";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    SettledView(program);
+}
+
 void ConnectorFlyoutStep(RoadProgram& program, const QString& window)
 {
     const QImage before = SettledView(program);
@@ -1999,6 +2066,10 @@ TEST(Road, OpenSaveReopenPublishAndNew)
             return;
 
         CalendarStep(program, window);
+        if (HasFatalFailure())
+            return;
+
+        CalendarEventsStep(program, window);
         if (HasFatalFailure())
             return;
 

@@ -765,6 +765,7 @@ const std::vector<Row>& Rows()
         // Cancelled, the designer leaves the site as it was.
         {35263, "Color Scheme Designer opens the designer", {}, DialogOf("ColourSchemeDesignerDlg")},
         {35243, "Palette Manager opens the palette manager", {}, DialogOf("PaletteManager")},
+        {35241, "Calendar Event Manager opens the event manager", {}, DialogOf("CalendarEventsDlg")},
         {34523, "Color Mapper opens the mapper for a metafile picture", [](Walk& w) { w.AddMetafilePicture(); },
          DialogOf("ColourMapperDlg")},
         {34523, "Color Mapper's OK gives the picture its mapping as one step", [](Walk& w) {

@@ -64,6 +64,7 @@ enum : UINT
     ID_LAYOUT_CHECKER = 35251,
     ID_COLOUR_SCHEME_DESIGNER = 35263,
     ID_PALETTE_MANAGER = 35243,
+    ID_CALENDAR_EVENTS = 35241,
     IDS_UNABLE_TO_OPEN_FILE = 1438,
     IDS_CROP_TO_SHAPE = 1563,
     IDS_FIT_TEXT_TO_CURVE = 34469,
@@ -80,7 +81,6 @@ constexpr UINT kWaitingCommands[] = {
     35254, 37101, // Options and Customize: the options dialogs
     35262,        // Save Defaults: its dialog
     35265,        // Set User Details: the user-details property sheet
-    35241,        // Calendar Event Manager: its dialog
     35249, 35274, 35244, 35253,
     34112,        // Convert to Curves: its visitor
     34113, 34116, // Convert to Frame and Picture Frame: their visitors
@@ -166,6 +166,16 @@ ToolsCmdTarget::ToolsCmdTarget()
     });
     map.OnUpdate(ID_PALETTE_MANAGER, [this](CCmdUI* ui) {
         ui->Enable(GetDornelDocument() && CRuntimeClass::FromName("PaletteManagerRequest"));
+    });
+    map.OnCommand(ID_CALENDAR_EVENTS, [this] {
+        std::unique_ptr<IDocumentDlg> dialog(CreateDialogByName<IDocumentDlg>("CalendarEventsRequest"));
+        if (!dialog)
+            return;
+        dialog->SetUp(GetDornelDocument());
+        dialog->Run(GetMainFrame());
+    });
+    map.OnUpdate(ID_CALENDAR_EVENTS, [this](CCmdUI* ui) {
+        ui->Enable(GetDornelDocument() && CRuntimeClass::FromName("CalendarEventsRequest"));
     });
     for (UINT id = PaletteFileList::kFirstCommand; id <= PaletteFileList::kLastCommand; ++id) {
         map.OnCommand(id, [this, id] { OnPaletteFile(id); });

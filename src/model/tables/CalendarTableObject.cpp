@@ -122,6 +122,12 @@ void CalendarTableObject::WriteText(bool fitSizes)
         builder->FitText();
 }
 
+void CalendarTableObject::WriteEvents()
+{
+    if (ICalendarBuilder* builder = GetBuilder())
+        builder->WriteEvents(m_bPublicHolidays, m_bPersonalEvents, int(m_nLcid));
+}
+
 void CalendarTableObject::ApplyTableFormat(const Table::TableFormat* format, bool reapply)
 {
     if (!format && reapply)
@@ -256,7 +262,7 @@ CString CalendarTableObject::GetTypeName() const
 
 const CRuntimeClass* CalendarTableObject::GetEditToolClass() const
 {
-    return TableObject::GetEditToolClass();
+    return ToolClasses::Find("CalendarEditTool");
 }
 
 void CalendarTableObject::CopyFrom(const DrawObject* other)

@@ -75,6 +75,8 @@ public:
     void ApplyDesignations();
     void WriteText(bool fitSizes);
     void ApplyTableFormat(const Table::TableFormat* format, bool reapply);
+    // The events its settings ask for, from the program's event store.
+    void WriteEvents();
     // The order of a new calendar: grid, designations, format, size, texts.
     void CreateContent(IDornelDoc* document);
 

@@ -20,6 +20,8 @@ public:
     virtual void FitText() = 0;
     virtual void ApplyDesignations() = 0;
     virtual void ApplyTableFormat(const Table::TableFormat* format, bool reapply) = 0;
+    // The holidays and personal events of the region written into the days.
+    virtual void WriteEvents(bool holidays, bool personal, int region) = 0;
     virtual int GetRowCount() const = 0;
     virtual int GetColumnCount() const = 0;
 };

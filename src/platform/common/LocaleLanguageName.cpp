@@ -2,6 +2,7 @@
 
 #include <unicode/uloc.h>
 
+#include <QLocale>
 #include <QString>
 
 CString GetLocaleLanguageName(int languageId)
@@ -24,4 +25,10 @@ CString GetLocaleLanguageName(int languageId)
     if (U_FAILURE(status) || nameLength <= 0)
         return CString();
     return CString(QString::fromUtf16(reinterpret_cast<const char16_t*>(name), nameLength));
+}
+
+int GetUserDefaultLanguageId()
+{
+    const QByteArray name = QLocale::system().name().toLatin1();
+    return name.isEmpty() ? 0 : static_cast<int>(uloc_getLCID(name.constData()));
 }

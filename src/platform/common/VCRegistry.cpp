@@ -8,6 +8,8 @@
 #include <limits>
 
 #include "platform/common/AtomicReplace.h"
+#include "platform/mfc/CArchive.h"
+#include "platform/mfc/CMemFile.h"
 
 namespace {
 
@@ -294,6 +296,33 @@ bool VCRegistry::Get(const CString& key, const CString& name, QByteArray& bytes)
     if (!value || value->m_type != ValueType::Binary)
         return false;
     bytes = value->m_bytes;
+    return true;
+}
+
+bool VCRegistry::SetClass(const CString& key, const CString& name, CObject& object)
+{
+    CMemFile memory;
+    {
+        CArchive ar(&memory, CArchive::store);
+        object.Serialize(ar);
+        ar.Close();
+    }
+    return Set(key, name, memory.Detach());
+}
+
+bool VCRegistry::GetClass(const CString& key, const CString& name, CObject& object) const
+{
+    QByteArray bytes;
+    if (!Get(key, name, bytes))
+        return false;
+    CMemFile memory(bytes);
+    try {
+        CArchive ar(&memory, CArchive::load);
+        object.Serialize(ar);
+        ar.Close();
+    } catch (const CException&) {
+        return false;
+    }
     return true;
 }
 

@@ -8,6 +8,8 @@
 
 #include "platform/mfc/CString.h"
 
+class CObject;
+
 // One registry of the application: 0 the user's, 2 the installation's.
 // Values live under keys (section paths such as "Settings\\Something") by
 // name; each keeps its type: a string, an integer or raw bytes. Keys and
@@ -46,6 +48,12 @@ public:
     bool Set(const CString& key, const CString& name, const CString& value);
     bool Set(const CString& key, const CString& name, int value);
     bool Set(const CString& key, const CString& name, const QByteArray& bytes);
+
+    // An object's archive form kept as raw bytes. GetClass reads it into the
+    // object; false when the value is missing or does not read whole (the
+    // object then holds what was read before the fault).
+    bool SetClass(const CString& key, const CString& name, CObject& object);
+    bool GetClass(const CString& key, const CString& name, CObject& object) const;
 
     // The keys directly under key ("" for the top), in stored order.
     std::vector<CString> GetKeyList(const CString& key) const;

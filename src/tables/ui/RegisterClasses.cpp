@@ -1,3 +1,4 @@
+#include "tables/ui/CalendarEventsRequest.h"
 #include "tables/ui/CalendarOptionsRequest.h"
 #include "tables/ui/CreateTableRequest.h"
 #include "tables/ui/TableAutoFormatRequest.h"
@@ -12,6 +13,7 @@ void RegisterTablesUiClasses()
 {
     CRuntimeClass::Register(RUNTIME_CLASS(CreateTableRequest));
     CRuntimeClass::Register(RUNTIME_CLASS(CalendarOptionsRequest));
+    CRuntimeClass::Register(RUNTIME_CLASS(CalendarEventsRequest));
     CRuntimeClass::Register(RUNTIME_CLASS(TableInsertRequest));
     CRuntimeClass::Register(RUNTIME_CLASS(TableAutoFormatRequest));
     CRuntimeClass::Register(RUNTIME_CLASS(TableCellPropertiesRequest));

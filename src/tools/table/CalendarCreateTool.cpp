@@ -64,6 +64,7 @@ void CalendarCreateTool::CreateCalendarInRect(Spread* spread, const CRect& rect,
     CmdTransaction transaction(document, CString());
     CalendarTableObject* inserted = calendar.release();
     transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new InsertObject(inserted, layer, false)));
+    inserted->WriteEvents();
     view->SelectObject(inserted, true);
 }
 

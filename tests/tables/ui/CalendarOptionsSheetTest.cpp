@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "MessageAnswers.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
@@ -37,21 +39,6 @@ template <typename Widget> Widget* Control(QWidget& window, UINT id)
     return window.findChild<Widget*>(QString::number(id));
 }
 
-// Answers every message box and remembers which were asked.
-class Answers : public CWinApp
-{
-public:
-    explicit Answers(int answer) : m_nAnswer(answer) {}
-    int DoMessageBox(const CString&, UINT, UINT promptId) override
-    {
-        asked.push_back(promptId);
-        return m_nAnswer;
-    }
-    std::vector<UINT> asked;
-
-private:
-    int m_nAnswer;
-};
 
 // Every cell's text, row by row.
 std::string Texts(const CalendarTableObject& calendar)
@@ -102,7 +89,7 @@ TEST(CalendarOptionsSheetTest, WizardSkipsTheSquareOptionsForDayLists)
 TEST(CalendarOptionsSheetTest, YearsOutOfRangeStayOnTheDatePage)
 {
     DocumentFixture site;
-    Answers answers(IDOK);
+    MessageAnswers answers(IDOK);
     CalendarOptionsSheet sheet(&site.GetDocument(), true);
     ScriptedDialogs scripted;
     scripted.AnswerCancel([&](QWidget&) {
@@ -179,7 +166,7 @@ TEST(CalendarOptionsSheetTest, EditingTheCalendarIsOneStep)
     document.GetSpreads().GetAt(0)->GetNextLayer()->AddObject(calendar, true);
     Selection selection(&document, calendar);
     const std::string february = Texts(*calendar);
-    Answers answers(IDYES);
+    MessageAnswers answers(IDYES);
     {
         ScriptedDialogs scripted;
         scripted.AnswerCancel();

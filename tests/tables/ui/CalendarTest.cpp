@@ -17,6 +17,7 @@
 #include "model/tables/GlyphFieldCalendarDate.h"
 #include "model/tables/GlyphFieldCalendarEvent.h"
 #include "platform/common/VCCmdStack.h"
+#include "platform/story/atts/CGlyphAtts.h"
 #include "platform/story/selection/CSelection.h"
 #include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CStory.h"
@@ -27,6 +28,12 @@
 #include "tables/CalendarBuilderMultiColumn.h"
 #include "tables/CalendarBuilderSquareDaysTop.h"
 #include "tables/CalendarDateSelector.h"
+#include "tables/CalendarEvent.h"
+#include "tables/CalendarEventManager.h"
+#include "tables/CalendarGetEventsVisitor.h"
+#include "tables/CalendarTextVisitor.h"
+#include "tables/CalendarsGetYearVisitor.h"
+#include "tables/CalendarsSetYearVisitor.h"
 
 void RegisterTablesClasses();
 
@@ -464,4 +471,189 @@ TEST(CalendarEventsTest, SetDayEventsReplacesTheDaysEvents)
     EXPECT_EQ(cell->GetStory()->GetParagraphCount(), 1) << "the paragraph ends go with the events";
     CalendarDateSelector dates;
     EXPECT_FALSE(dates.Select(cell).IsEmpty());
+}
+
+namespace {
+
+// The event fields of the cell: "text" for a holiday, "text*" for a
+// personal event, each with its size, joined by semicolons.
+std::string EventsIn(const Table::CCell* cell, std::vector<int>* sizes = nullptr)
+{
+    std::string texts;
+    Story::CStory* story = cell ? cell->GetStory() : nullptr;
+    for (int p = 0; story && p < story->GetParagraphCount(); ++p)
+        for (const auto& state : *story->GetParagraph(p))
+            if (auto* event = dynamic_cast<const GlyphFieldCalendarEvent*>(state.GetGlyph())) {
+                texts += event->GetEventText().ToQString().toStdString() + (event->IsUserEvent() ? "*" : "") + ";";
+                if (sizes && state.GetAtts())
+                    sizes->push_back(state.GetAtts()->Get(Story::GlyphInt::Size));
+            }
+    return texts;
+}
+
+CalendarEvent* Event(const QDate& date, const char16_t* text, bool yearly, const char16_t* codes = u"")
+{
+    auto* event = new CalendarEvent;
+    event->SetDate(CalendarEvent::MakeDate(date));
+    event->SetText(CString(text));
+    event->SetYearly(yearly);
+    event->SetCountryCodes(CString(codes));
+    return event;
+}
+
+// The day each cell shows, with its events, for every cell that has some.
+std::string DaysWithEvents(const CalendarTableObject& calendar)
+{
+    std::string found;
+    const CTableProxy& table = *calendar.GetTable();
+    for (int y = 0; y < table.GetRowCount(); ++y)
+        for (int x = 0; x < table.GetColumnCount(); ++x) {
+            const std::string events = EventsIn(table.GetCell(x, y));
+            if (events.empty())
+                continue;
+            int day = -1;
+            calendar.GetDayOfCell(x, y, day);
+            found += std::to_string(day + 1) + "=" + events + " ";
+        }
+    return found;
+}
+
+} // namespace
+
+// Holidays and personal events land in the days QDate gives them, across
+// layouts, first weekdays, leap and common Februaries and 31-day months;
+// all event texts of a calendar share the smallest size; events no longer
+// in the store leave their days.
+TEST(CalendarTextVisitorTest, WritesEventsIntoTheirDays)
+{
+    CalendarEventManager store;
+    // Yearly on the 29th of February, the last Monday of May (a weekday
+    // rule), and on the 31st of every month it names: March, once.
+    store.AddEvent(Event(QDate(2000, 2, 29), u"Leap", true));
+    CalendarEvent* lastMonday = Event(QDate(2000, 5, 29), u"Last Monday", true);
+    lastMonday->SetLiteral(0);
+    store.AddEvent(lastMonday);
+    store.AddEvent(Event(QDate(2024, 3, 31), u"Once", false));
+    store.AddEvent(Event(QDate(2000, 3, 1), u"Elsewhere", true, u"1031"));
+    struct Case
+    {
+        int year, month, startDay, type;
+        const char* expected;
+    } cases[] = {
+        {2024, 1, 0, CalendarTableObject::SquareDaysTop, "29=Leap*; "},
+        {2023, 1, 6, CalendarTableObject::SquareDaysTop, ""},
+        {2024, 1, 6, CalendarTableObject::SquareDaysLeft, "29=Leap*; "},
+        {2024, 2, 0, CalendarTableObject::SquareDaysTop, "31=Once*; "},
+        {2025, 2, 0, CalendarTableObject::SingleColumn, ""},
+        {2024, 4, 0, CalendarTableObject::SquareDaysTop, "27=Last Monday*; "},
+        {2025, 4, 6, CalendarTableObject::TwoColumns, "26=Last Monday*; "},
+        {2026, 4, 0, CalendarTableObject::FourColumns, "25=Last Monday*; "},
+        {2024, 2, 0, CalendarTableObject::ThreeColumns, "31=Once*; "},
+    };
+    for (const Case& c : cases) {
+        CalendarFixture f;
+        CalendarSettings s;
+        s.year = c.year;
+        s.month = c.month;
+        s.startDay = c.startDay;
+        s.type = c.type;
+        CalendarTableObject* calendar = f.Make(s);
+        CalendarTextVisitor(true, true, 2057, &store).Run(calendar);
+        EXPECT_EQ(DaysWithEvents(*calendar), c.expected) << c.year << "-" << c.month + 1 << " type " << c.type;
+        if (c.type <= CalendarTableObject::SquareDaysLeft && *c.expected) {
+            // The event sits in the cell whose date field shows that day.
+            int day = std::atoi(c.expected) - 1, x = 0, y = 0;
+            ASSERT_TRUE(calendar->GetCellOfDay(day, x, y));
+            EXPECT_EQ(DatesIn(calendar->GetTable()->GetCell(x, y)), std::to_string(day + 1));
+        }
+    }
+
+    // Several days: one size for all, and a region's own holidays only.
+    CalendarEventManager month;
+    month.AddEvent(Event(QDate(2024, 3, 4), u"Short", false));
+    month.AddEvent(Event(QDate(2024, 3, 5), u"A much longer text that needs a smaller size to fit the day", false));
+    month.AddEvent(Event(QDate(2024, 3, 6), u"Regional", false, u"1031"));
+    CalendarFixture f;
+    CalendarSettings s;
+    s.month = 2;
+    CalendarTableObject* calendar = f.Make(s);
+    CalendarTextVisitor(false, true, 2057, &month).Run(calendar);
+    EXPECT_EQ(DaysWithEvents(*calendar),
+              "4=Short*; 5=A much longer text that needs a smaller size to fit the day*; ");
+    std::vector<int> sizes;
+    for (int day : {3, 4}) {
+        int x = 0, y = 0;
+        ASSERT_TRUE(calendar->GetCellOfDay(day, x, y));
+        EventsIn(calendar->GetTable()->GetCell(x, y), &sizes);
+    }
+    ASSERT_EQ(sizes.size(), 2u);
+    EXPECT_EQ(sizes[0], sizes[1]);
+    EXPECT_GT(sizes[0], 0);
+    CalendarTextVisitor(false, true, 1031, &month).Run(calendar);
+    EXPECT_NE(DaysWithEvents(*calendar).find("6=Regional*;"), std::string::npos);
+    // Holidays only now: the personal events leave.
+    CalendarTextVisitor(true, false, 2057, &month).Run(calendar);
+    EXPECT_EQ(DaysWithEvents(*calendar), "");
+}
+
+// The personal events written into a document come back dated on their
+// days and marked as the document's; holidays do not; duplicates drop.
+TEST(CalendarTextVisitorTest, EventsReadBackFromTheDocument)
+{
+    CalendarEventManager written;
+    written.AddEvent(Event(QDate(2024, 2, 14), u"Two\r\nlines", false));
+    CalendarFixture f;
+    CalendarSettings s;
+    CalendarTableObject* calendar = f.Make(s);
+    CalendarTextVisitor(false, true, 2057, &written).Run(calendar);
+    CalendarBuilderSquareDaysTop builder(calendar);
+    builder.SetDayEvents(0, {CString(u"Holiday")}, {CString(u"Mine")}, 0);
+
+    CalendarEventManager store;
+    store.ImportFromDocument(&f.GetDocument());
+    store.ImportFromDocument(&f.GetDocument());
+    std::vector<CalendarEvent*> events;
+    store.GetUserEvents(events);
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(CalendarEvent::ToQDate(events[0]->GetDate()), QDate(2024, 2, 1));
+    EXPECT_EQ(events[0]->GetText(), CString(u"Mine"));
+    EXPECT_EQ(CalendarEvent::ToQDate(events[1]->GetDate()), QDate(2024, 2, 14));
+    EXPECT_EQ(events[1]->GetText(), CString(u"Two\r\nlines"));
+    EXPECT_EQ(events[1]->GetSource(), CalendarEvent::Document);
+}
+
+// The year visitors: the most common year, and a move that keeps the
+// calendars' distance, undone as one step.
+TEST(CalendarYearVisitorTest, MovesEveryCalendarByTheBaseYear)
+{
+    CalendarFixture f;
+    std::vector<CalendarTableObject*> calendars;
+    for (int year : {2009, 2010, 2009, 2010, 2009}) {
+        CalendarSettings s;
+        s.year = year;
+        calendars.push_back(f.Make(s));
+    }
+    CalendarsGetYearVisitor years;
+    years.VisitDocument(&f.GetDocument());
+    EXPECT_EQ(years.GetCount(), 5);
+    EXPECT_EQ(years.GetMostCommonYear(), 2009);
+    EXPECT_EQ(CalendarsGetYearVisitor().GetMostCommonYear(), 0);
+
+    const std::string before = GridDump(*calendars[1]);
+    {
+        CalendarsSetYearVisitor move(2009, 2012, false, false);
+        move.VisitDocument(&f.GetDocument());
+        EXPECT_EQ(move.GetProgress().GetRange(), 5);
+        EXPECT_EQ(move.GetProgress().GetPosition(), 5);
+    }
+    for (size_t i = 0; i < calendars.size(); ++i)
+        EXPECT_EQ(calendars[i]->GetYear(), i % 2 ? 2013 : 2012);
+    // 1 February 2013 was a Friday.
+    int x = 0, y = 0;
+    ASSERT_TRUE(calendars[1]->GetCellOfDay(0, x, y));
+    EXPECT_EQ(x, 4);
+    EXPECT_EQ(DatesIn(calendars[1]->GetTable()->GetCell(x, y)), "1");
+    ASSERT_TRUE(f.GetDocument().GetCmdStack()->Undo());
+    EXPECT_EQ(calendars[1]->GetYear(), 2010);
+    EXPECT_EQ(GridDump(*calendars[1]), before);
 }

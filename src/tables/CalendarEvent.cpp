@@ -1,0 +1,318 @@
+#include "tables/CalendarEvent.h"
+
+#include <QDateTime>
+
+#include <cmath>
+#include <limits>
+
+#include "model/tables/CalendarDates.h"
+#include "platform/common/VCFF.h"
+#include "platform/kernel/EnumName.h"
+#include "platform/kernel/PropertyValues.h"
+#include "platform/mfc/CArchive.h"
+
+IMPLEMENT_SERIAL(CalendarEvent, VCObject, 1)
+
+namespace {
+
+constexpr Kernel::EnumName kSourceNames[] = {
+    {CalendarEvent::Registry, u"Registry"},
+    {CalendarEvent::Document, u"Document"},
+};
+
+const QDate& Epoch()
+{
+    static const QDate epoch(1899, 12, 30);
+    return epoch;
+}
+
+constexpr int kLastYear = 9999;
+
+// The parts a calendar reads from a date; -1 each for an invalid one.
+struct DateParts
+{
+    int year = -1;
+    int month = -1; // 1 to 12
+    int day = -1;
+    int weekday = -1;
+    // The same weekday once more in the month would fall after its end.
+    bool IsLastOfMonth() const { return day + 7 > CalendarDates::GetDaysInMonth(year, month - 1); }
+    int WeekOfMonth() const { return (day - 1) / 7; }
+};
+
+DateParts PartsOf(const COleDateTime& date)
+{
+    DateParts parts;
+    const QDate d = CalendarEvent::ToQDate(date);
+    if (!d.isValid())
+        return parts;
+    parts.year = d.year();
+    parts.month = d.month();
+    parts.day = d.day();
+    parts.weekday = d.dayOfWeek();
+    return parts;
+}
+
+QDateTime Now()
+{
+    return COleDateTime::GetCurrentDateTime().toLocalTime();
+}
+
+QDateTime AtMidnight(const QDate& date)
+{
+    return QDateTime(date, QTime(0, 0));
+}
+
+} // namespace
+
+CalendarEvent::CalendarEvent() : m_date(MakeDate(Now().date())) {}
+
+CalendarEvent::CalendarEvent(const CalendarEvent& other)
+    : VCObject(), m_date(other.m_date), m_strText(other.m_strText), m_bYearly(other.m_bYearly),
+      m_nLiteral(other.m_nLiteral), m_strCountryCodes(other.m_strCountryCodes), m_source(other.m_source)
+{
+}
+
+CalendarEvent::~CalendarEvent() = default;
+
+void CalendarEvent::CopyFrom(const CalendarEvent& other)
+{
+    m_date = other.m_date;
+    m_strText = other.m_strText;
+    m_bYearly = other.m_bYearly;
+    m_nLiteral = other.m_nLiteral;
+    m_strCountryCodes = other.m_strCountryCodes;
+    m_source = other.m_source;
+}
+
+bool CalendarEvent::IsEqual(const CalendarEvent& other) const
+{
+    return DatesEqual(m_date, other.m_date) && m_strText == other.m_strText && m_bYearly == other.m_bYearly &&
+           m_nLiteral == other.m_nLiteral && m_strCountryCodes == other.m_strCountryCodes &&
+           m_source == other.m_source;
+}
+
+void CalendarEvent::SetText(const CString& text)
+{
+    m_strText = text;
+    m_strDisplayText.Empty();
+}
+
+const CString& CalendarEvent::GetDisplayText() const
+{
+    if (m_strDisplayText.IsEmpty()) {
+        m_strDisplayText = m_strText;
+        m_strDisplayText.Replace(CString(u"\r\n"), CString(u" "));
+    }
+    return m_strDisplayText;
+}
+
+void CalendarEvent::SetCountryCodes(const CString& codes)
+{
+    m_strCountryCodes = codes;
+    ParseCountryCodes();
+}
+
+void CalendarEvent::ParseCountryCodes()
+{
+    m_regions.clear();
+    for (const QString& piece : m_strCountryCodes.ToQString().split(QLatin1Char(','))) {
+        if (piece.isEmpty())
+            continue;
+        // Leading digits only, as the installation's table was always read.
+        int value = 0;
+        int i = 0;
+        const QString trimmed = piece.trimmed();
+        bool negative = false;
+        if (i < trimmed.size() && (trimmed[i] == QLatin1Char('-') || trimmed[i] == QLatin1Char('+')))
+            negative = trimmed[i++] == QLatin1Char('-');
+        for (; i < trimmed.size() && trimmed[i].isDigit() && trimmed[i].unicode() < 128; ++i)
+            value = value > (std::numeric_limits<int>::max() - 9) / 10 ? value : value * 10 + (trimmed[i].unicode() - '0');
+        m_regions.push_back(negative ? -value : value);
+    }
+}
+
+bool CalendarEvent::AppliesToRegion(int code) const
+{
+    if (m_regions.empty())
+        return true;
+    for (int region : m_regions)
+        if (region == code)
+            return true;
+    return false;
+}
+
+bool CalendarEvent::EventOnDateInRegion(const COleDateTime& date, int code) const
+{
+    if (!m_strCountryCodes.IsEmpty() && !AppliesToRegion(code))
+        return false;
+    return OccursOn(date);
+}
+
+bool CalendarEvent::EventInRegion(int code) const
+{
+    return m_strCountryCodes.IsEmpty() || AppliesToRegion(code);
+}
+
+bool CalendarEvent::OccursOn(const COleDateTime& date) const
+{
+    const DateParts e = PartsOf(m_date);
+    const DateParts d = PartsOf(date);
+    // An impossible date falls on no day.
+    if (e.year < 0 || d.year < 0)
+        return false;
+    if (DatesEqual(m_date, date))
+        return true;
+    if (!m_bYearly || e.month != d.month)
+        return false;
+    if (m_nLiteral != 0)
+        return e.day == d.day;
+    if (e.weekday != d.weekday)
+        return false;
+    if (e.IsLastOfMonth())
+        return d.IsLastOfMonth();
+    return e.WeekOfMonth() == d.WeekOfMonth();
+}
+
+bool CalendarEvent::GetNextOccurrence(COleDateTime& next) const
+{
+    const DateParts e = PartsOf(m_date);
+    if (e.year < 0)
+        return false;
+    const QDateTime now = Now();
+    if (m_nLiteral != 0) {
+        if (!m_bYearly) {
+            if (AtMidnight(ToQDate(m_date)) <= now)
+                return false;
+            next = m_date;
+            return true;
+        }
+        // Year by year; a 29 February waits for the next leap year.
+        for (int year = e.year; year <= kLastYear; ++year) {
+            const QDate candidate(year, e.month, e.day);
+            if (candidate.isValid() && AtMidnight(candidate) >= now) {
+                next = MakeDate(candidate);
+                return true;
+            }
+        }
+        return false;
+    }
+    const bool last = e.IsLastOfMonth();
+    const int week = e.WeekOfMonth();
+    for (int year = e.year; year <= kLastYear; ++year) {
+        QDate candidate;
+        if (last) {
+            candidate = QDate(year, e.month, 1).addMonths(1).addDays(-1);
+            while (candidate.dayOfWeek() != e.weekday)
+                candidate = candidate.addDays(-1);
+            if (AtMidnight(candidate) < now)
+                continue;
+        } else {
+            candidate = QDate(year, e.month, 1).addDays(7 * week);
+            while (candidate.dayOfWeek() != e.weekday)
+                candidate = candidate.addDays(1);
+            if (AtMidnight(candidate) <= now)
+                continue;
+        }
+        next = MakeDate(candidate);
+        return true;
+    }
+    return false;
+}
+
+COleDateTime CalendarEvent::MakeDate(int year, int month, int day)
+{
+    return MakeDate(QDate(year, month, day));
+}
+
+COleDateTime CalendarEvent::MakeDate(const QDate& date)
+{
+    COleDateTime result;
+    if (!date.isValid()) {
+        result.SetStatus(COleDateTime::invalid);
+        return result;
+    }
+    result.m_dt = double(Epoch().daysTo(date));
+    return result;
+}
+
+QDate CalendarEvent::ToQDate(const COleDateTime& date)
+{
+    if (date.GetStatus() != COleDateTime::valid || !std::isfinite(date.m_dt) || std::fabs(date.m_dt) > 3.0e6)
+        return QDate();
+    // The whole days; before the epoch the fraction counts away from zero.
+    const qint64 days = qint64(date.m_dt >= 0 ? std::floor(date.m_dt) : std::ceil(date.m_dt));
+    return Epoch().addDays(days);
+}
+
+bool CalendarEvent::DatesEqual(const COleDateTime& a, const COleDateTime& b)
+{
+    if (a.GetStatus() == COleDateTime::null && b.GetStatus() == COleDateTime::null)
+        return true;
+    return a.GetStatus() == COleDateTime::valid && b.GetStatus() == COleDateTime::valid && a.m_dt == b.m_dt;
+}
+
+// Schema 1: the date, the text, yearly, literal, a reserved empty string,
+// the source; from 1 the country codes.
+void CalendarEvent::Serialize(CArchive& ar)
+{
+    int schema = VCFF::SerializeSchema(ar, 0, kSchema);
+    CString reserved;
+    if (ar.IsStoring()) {
+        ar << m_date << m_strText << BYTE(m_bYearly ? 1 : 0) << LONG(m_nLiteral) << reserved << LONG(m_source);
+        ar << m_strCountryCodes;
+        return;
+    }
+    BYTE yearly = 0;
+    LONG literal = 1, source = 0;
+    COleDateTime date;
+    CString text;
+    ar >> date >> text >> yearly >> literal >> reserved >> source;
+    m_date = date;
+    SetText(text);
+    m_bYearly = yearly != 0;
+    m_nLiteral = literal;
+    m_source = source == Document ? Document : Registry;
+    if (schema >= 1) {
+        CString codes;
+        ar >> codes;
+        SetCountryCodes(codes);
+    }
+}
+
+bool CalendarEvent::GetProperties(IClassProperty* node)
+{
+    node->SetValue(CString(u"DT"), CVariant(m_date.m_dt));
+    PropertyExchange ex(node, PropertyExchange::Store);
+    Kernel::Props::Exchange(ex, u"Test", m_strText);
+    Kernel::Props::Exchange(ex, u"RecurYearly", m_bYearly, false);
+    Kernel::Props::Exchange(ex, u"Literal", m_nLiteral, 1);
+    if (m_source != Registry || node->WritesAllValues())
+        node->SetValue(CString(u"Source"), CVariant(Kernel::GetEnumName(kSourceNames, int(m_source))));
+    Kernel::Props::Exchange(ex, u"CountryCodes", m_strCountryCodes);
+    return true;
+}
+
+bool CalendarEvent::SetProperties(IClassProperty* node)
+{
+    PropertyExchange ex(node, PropertyExchange::Load);
+    double date = m_date.m_dt;
+    if (Kernel::Props::ReadDouble(node, u"DT", date, 0.0) && std::isfinite(date)) {
+        m_date.m_dt = date;
+        m_date.SetStatus(COleDateTime::valid);
+    }
+    CString text = m_strText;
+    Kernel::Props::Exchange(ex, u"Test", text);
+    SetText(text);
+    Kernel::Props::Exchange(ex, u"RecurYearly", m_bYearly, false);
+    Kernel::Props::Exchange(ex, u"Literal", m_nLiteral, 1);
+    CString source;
+    Kernel::Props::ReadString(node, u"Source", source);
+    m_source = Source(Kernel::GetEnumFromName(kSourceNames, source, Registry));
+    // Parsed too: codes without their regions would let the event show in
+    // every region once read back.
+    CString codes = m_strCountryCodes;
+    Kernel::Props::Exchange(ex, u"CountryCodes", codes);
+    SetCountryCodes(codes);
+    return true;
+}
