@@ -16,7 +16,6 @@
 #include <QStandardPaths>
 
 #include "app/AppDocumentDialogs.h"
-#include "app/AppSiteOutputChooser.h"
 #include "app/AppDocumentHost.h"
 #include "app/preview/AppHtmlPreviewHost.h"
 #include "app/AppModelUIServices.h"
@@ -160,8 +159,6 @@ DornelApp::~DornelApp()
         VCFileDialog::SetRunner(nullptr);
     if (m_pDocumentDialogs && IDocumentDialogs::Get() == m_pDocumentDialogs.get())
         IDocumentDialogs::Set(nullptr);
-    if (m_pSiteOutputChooser && ISiteOutputChooser::Get() == m_pSiteOutputChooser.get())
-        ISiteOutputChooser::Set(nullptr);
     if (m_pResourcePrompts && IResourcePrompts::Get() == m_pResourcePrompts.get())
         IResourcePrompts::Set(nullptr);
     if (m_pAutoFlowPrompt && IAutoFlowPrompts::Get() == m_pAutoFlowPrompt.get())
@@ -213,10 +210,6 @@ void DornelApp::InstallProgramServices()
     if (!IDocumentDialogs::Get()) {
         m_pDocumentDialogs = std::make_unique<AppDocumentDialogs>(*this);
         IDocumentDialogs::Set(m_pDocumentDialogs.get());
-    }
-    if (!ISiteOutputChooser::Get()) {
-        m_pSiteOutputChooser = std::make_unique<AppSiteOutputChooser>();
-        ISiteOutputChooser::Set(m_pSiteOutputChooser.get());
     }
     // The in-program preview's windows in the main frame.
     if (!IHtmlPreviewHost::Get()) {

@@ -12,7 +12,6 @@ class CCmdUI;
 class ColourScheme;
 class CCustomCommandLineInfo;
 class AppDocumentDialogs;
-class AppSiteOutputChooser;
 class AppDocumentHost;
 class AutoFlowFrameSizePrompt;
 class InsertDocumentSizePrompt;
@@ -201,7 +200,6 @@ private:
     std::unique_ptr<AppHtmlPreviewHost> m_pPreviewHost;
     std::unique_ptr<FileDialogService> m_pFileDialogs;
     std::unique_ptr<AppDocumentDialogs> m_pDocumentDialogs;
-    std::unique_ptr<AppSiteOutputChooser> m_pSiteOutputChooser;
     std::unique_ptr<ResourcePromptsService> m_pResourcePrompts;
     std::unique_ptr<AutoFlowFrameSizePrompt> m_pAutoFlowPrompt;
     std::unique_ptr<InsertDocumentSizePrompt> m_pInsertDocumentPrompt;

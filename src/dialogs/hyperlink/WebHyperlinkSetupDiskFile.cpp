@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "dialogs/ISiteOutputChooser.h"
+#include "commands/IWebExportOptionsDlg.h"
 #include "dialogs/hyperlink/WebHyperlinkSetup.h"
 #include "document/DornelDoc.h"
 #include "model/Hyperlink.h"
@@ -104,7 +104,7 @@ void WebHyperlinkSetupDiskFile::OnInitPage()
     m_pEmbed->setChecked(EmbedFlag());
     fields->addRow(m_pEmbed);
     m_pExportOptions = Named(new QPushButton(DialogText(IDC_EXPORT_OPTIONS), box), IDC_EXPORT_OPTIONS);
-    m_pExportOptions->setEnabled(ISiteOutputChooser::Get() != nullptr && IsAvailable());
+    m_pExportOptions->setEnabled(CanChooseOutput() && IsAvailable());
     ShowExportPath();
     fields->addRow(m_pExportOptions);
     m_pAbsolute = Named(new QCheckBox(DialogText(IDC_ABSOLUTE), box), IDC_ABSOLUTE);
@@ -130,7 +130,7 @@ void WebHyperlinkSetupDiskFile::OnInitPage()
 
 void WebHyperlinkSetupDiskFile::OnExportOptions()
 {
-    ISiteOutputChooser* chooser = ISiteOutputChooser::Get();
+    std::unique_ptr<IWebExportOptionsDlg> chooser = MakeOutputChooser();
     if (!chooser || !GetDocument())
         return;
     const WebFileNameOptions options = HTMLExport::GetNamingOptions(GetDocument());

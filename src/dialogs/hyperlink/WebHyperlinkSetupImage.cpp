@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "dialogs/ISiteOutputChooser.h"
+#include "commands/IWebExportOptionsDlg.h"
 #include "model/Hyperlink.h"
 #include "model/resources/ResourceOutputPair.h"
 #include "model/text/HyperLinkAttProxy.h"
@@ -55,7 +55,7 @@ void WebHyperlinkSetupImage::OnInitPage()
     const bool enabled = IsAvailable() && !m_bMergeField;
     m_pImage->setEnabled(enabled);
     m_pAbsolute->setEnabled(enabled);
-    m_pExportOptions->setEnabled(enabled && ISiteOutputChooser::Get() != nullptr);
+    m_pExportOptions->setEnabled(enabled && CanChooseOutput());
     if (IsAvailable())
         ShowExportPath();
     connect(m_pExportOptions, &QPushButton::clicked, this, [this] { OnExportOptions(); });
@@ -63,7 +63,7 @@ void WebHyperlinkSetupImage::OnInitPage()
 
 void WebHyperlinkSetupImage::OnExportOptions()
 {
-    ISiteOutputChooser* chooser = ISiteOutputChooser::Get();
+    std::unique_ptr<IWebExportOptionsDlg> chooser = MakeOutputChooser();
     if (!chooser || !GetDocument())
         return;
     // The web's picture formats, and the picture's own.

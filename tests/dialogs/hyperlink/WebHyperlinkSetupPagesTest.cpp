@@ -10,7 +10,7 @@
 
 #include <memory>
 
-#include "dialogs/ISiteOutputChooser.h"
+#include "commands/IWebExportOptionsDlg.h"
 #include "dialogs/WebPopupSettingsDlg.h"
 #include "dialogs/hyperlink/HyperlinkDialogFixture.h"
 #include "dialogs/hyperlink/WebEmailDlg.h"
@@ -618,26 +618,47 @@ TEST(WebHyperlinkSetupPages, NamedWindowsAreOfferedFromTheSitesLinks)
     }
 }
 
-// The site folder chooser as the user leaves it: it records what it was
-// given and names the file.
-class NamingChooser : public ISiteOutputChooser
+// What the site folder chooser was given last, and the name it gives.
+struct ChooserScript
 {
-public:
-    NamingChooser() { ISiteOutputChooser::Set(this); }
-    ~NamingChooser() override { ISiteOutputChooser::Set(nullptr); }
-    bool ChooseOutputFile(DornelDoc*, WebOutputFile& output, const CString& proposed, const CString& allowed,
-                          const CString&, const CString& prompt, QWidget*) override
-    {
-        Proposed = proposed.ToQString();
-        Allowed = allowed.ToQString();
-        Prompt = prompt.ToQString();
-        output.SetExplicitName(CString(u"chosen-name"));
-        return true;
-    }
     QString Proposed;
     QString Allowed;
     QString Prompt;
 };
+ChooserScript* g_chooser = nullptr;
+
+// The export options request under the program's name for it: its folder
+// chooser names the file as the user would.
+class ScriptedExportOptionsRequest : public CObject, public IWebExportOptionsDlg
+{
+    DECLARE_DYNCREATE(ScriptedExportOptionsRequest)
+public:
+    bool EditImageExportOptions(DornelDoc*, WebExportInfo&, const CString&, QWidget*) override { return false; }
+    bool EditRolloverState(DornelDoc*, DrawObject*, int, WebExportInfo&, const CString&, QWidget*) override
+    {
+        return false;
+    }
+    bool ChooseOutputFile(DornelDoc*, WebOutputFile& output, const CString& proposed, const CString& allowed,
+                          const CString&, const CString& prompt, QWidget*) override
+    {
+        if (!g_chooser)
+            return false;
+        *g_chooser = {proposed.ToQString(), allowed.ToQString(), prompt.ToQString()};
+        output.SetExplicitName(CString(u"chosen-name"));
+        return true;
+    }
+};
+IMPLEMENT_DYNCREATE(ScriptedExportOptionsRequest, CObject)
+
+void RegisterScriptedExportOptions()
+{
+    static const CRuntimeClass named = [] {
+        CRuntimeClass cls = *RUNTIME_CLASS(ScriptedExportOptionsRequest);
+        cls.m_lpszClassName = "WebExportOptionsRequest";
+        return cls;
+    }();
+    CRuntimeClass::Register(&named);
+}
 
 // "E&xport Options..." on the File and Picture pages asks the site folder
 // chooser, when the program has one, for the name the file is published
@@ -646,13 +667,15 @@ TEST(WebHyperlinkSetupPages, ExportOptionsNameThePublishedFile)
 {
     HyperlinkDialogFixture site;
     const QString file = site.MakeFile(QStringLiteral("Spring Brochure.pdf"), QByteArray("%PDF-1.4"));
-    {
+    if (!CRuntimeClass::FromName("WebExportOptionsRequest")) {
         WebHyperlinkSetup dialog(&site.GetDocument(), nullptr, 0);
         ASSERT_TRUE(dialog.InitDialog());
         auto* page = Selected<WebHyperlinkSetupDiskFile>(dialog, QStringLiteral("File"));
         EXPECT_FALSE(page->GetExportOptionsButton()->isEnabled()) << "no chooser, no button";
     }
-    NamingChooser chooser;
+    RegisterScriptedExportOptions();
+    ChooserScript chooser;
+    g_chooser = &chooser;
     {
         WebHyperlinkSetup dialog(&site.GetDocument(), nullptr, 0);
         ASSERT_TRUE(dialog.InitDialog());
@@ -679,6 +702,7 @@ TEST(WebHyperlinkSetupPages, ExportOptionsNameThePublishedFile)
     std::unique_ptr<Hyperlink> link = Confirm(dialog);
     ASSERT_NE(link, nullptr);
     EXPECT_EQ(link->GetOutputFile().GetName(), CString(u"chosen-name"));
+    g_chooser = nullptr;
 }
 
 } // namespace
