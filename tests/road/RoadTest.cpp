@@ -915,8 +915,10 @@ void HyperlinkStep(RoadProgram& program, const QString& window, const QString& e
 {
     const QRect shownText = DarkBox(PageArea(SettledView(program))).translated(kRulers, kRulers);
     ASSERT_FALSE(shownText.isEmpty()) << "the view shows text";
-    ASSERT_TRUE(program.ClickInView(QPoint(shownText.left() + 60, shownText.center().y())));
+    const QPoint inWord(shownText.left() + 60, shownText.center().y());
+    ASSERT_TRUE(program.ClickInView(inWord));
     const QImage plain = SettledView(program);
+    Keep(plain, QStringLiteral("9-hyperlink-before"));
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+k")}));
     const QString dialog = program.WaitForWindow(QStringLiteral("^Hyperlinks$"));
     ASSERT_FALSE(dialog.isEmpty()) << "Ctrl+K opens the hyperlink dialog\n" << program.VisibleWindows().toStdString();
@@ -934,12 +936,16 @@ void HyperlinkStep(RoadProgram& program, const QString& window, const QString& e
     const QImage linked = SettledView(program);
     Keep(linked, QStringLiteral("9-hyperlink"));
 
-    PublishToFolder(program, window, folder, true);
+    // The dialog keeps "Publish All Pages" from the earlier publish.
+    PublishToFolder(program, window, folder, false);
     if (::testing::Test::HasFatalFailure())
         return;
     EXPECT_EQ(PublishedLinks(folder), PublishedLinks(earlier) + 1) << "the linked word is published as a link";
 
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    SettledView(program);
+    // The word stays chosen after Undo: the caret is put back where it was.
+    ASSERT_TRUE(program.ClickInView(inWord));
     const QImage undone = SettledView(program);
     Keep(undone, QStringLiteral("9-hyperlink-undone"));
     // The caret blinks in the text: either image may hold it.
