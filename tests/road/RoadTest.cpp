@@ -909,8 +909,9 @@ int PublishedLinks(const QString& folder)
 
 // The caret in a word of the page's text, Insert > Hyperlink (Ctrl+K): the
 // dialog's Site Page kind, picked by typing its name into the kinds, and OK
-// link the word to a page of the site. The published site carries one link
-// more than before; Ctrl+Z takes the link off the word again.
+// link the word to a page of the site, and Ctrl+Z takes the link off again.
+// Given back (Ctrl+Y), the published site carries one link more than
+// before.
 void HyperlinkStep(RoadProgram& program, const QString& window, const QString& earlier, const QString& folder)
 {
     const QRect shownText = DarkBox(PageArea(SettledView(program))).translated(kRulers, kRulers);
@@ -935,12 +936,7 @@ void HyperlinkStep(RoadProgram& program, const QString& window, const QString& e
     ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Hyperlinks$"))) << "OK closes the dialog";
     const QImage linked = SettledView(program);
     Keep(linked, QStringLiteral("9-hyperlink"));
-
-    // The dialog keeps "Publish All Pages" from the earlier publish.
-    PublishToFolder(program, window, folder, false);
-    if (::testing::Test::HasFatalFailure())
-        return;
-    EXPECT_EQ(PublishedLinks(folder), PublishedLinks(earlier) + 1) << "the linked word is published as a link";
+    EXPECT_GT(ChangedPixels(linked, plain), 150) << "the linked word shows as a link";
 
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
     SettledView(program);
@@ -950,6 +946,19 @@ void HyperlinkStep(RoadProgram& program, const QString& window, const QString& e
     Keep(undone, QStringLiteral("9-hyperlink-undone"));
     // The caret blinks in the text: either image may hold it.
     EXPECT_LT(ChangedPixels(undone, plain), 150) << "Ctrl+Z takes the link off the word";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+y")}));
+    SettledView(program);
+
+    // The dialog keeps "Publish All Pages" from the earlier publish.
+    PublishToFolder(program, window, folder, false);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    EXPECT_EQ(PublishedLinks(folder), PublishedLinks(earlier) + 1) << "the linked word is published as a link";
+    // Publishing is a step of its own; then the link.
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+        SettledView(program);
+    }
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
     SettledView(program);
 }
