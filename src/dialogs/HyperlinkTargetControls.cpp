@@ -2,6 +2,9 @@
 
 #include <QComboBox>
 
+#include "web/export/WebHyperlinkTargetVisitor.h"
+#include "web/objects/IFrameObject.h"
+
 namespace {
 
 struct TargetEntry
@@ -38,6 +41,35 @@ HyperlinkTargetControls::HyperlinkTargetControls(QComboBox* typeCombo, QComboBox
     : m_pType(typeCombo), m_pName(nameCombo), m_bOfferDefault(offerDefault),
       m_nType(offerDefault ? HyperlinkTarget::Default : HyperlinkTarget::Self)
 {
+}
+
+HyperlinkTargetControls::~HyperlinkTargetControls() = default;
+
+void HyperlinkTargetControls::SetLinkSource(DornelDoc* document, Spread* spread)
+{
+    m_pDocument = document;
+    m_pSpread = spread;
+    m_pTargets.reset();
+}
+
+QStringList HyperlinkTargetControls::ListedNames(int type)
+{
+    QStringList names;
+    if (!m_pDocument || !TakesName(type))
+        return names;
+    if (!m_pTargets) {
+        m_pTargets = std::make_unique<WebHyperlinkTargetVisitor>(m_pDocument, m_pSpread, true);
+        m_pTargets->Run();
+    }
+    if (type == HyperlinkTarget::Named) {
+        for (const CString& name : m_pTargets->GetTargetNames())
+            names.append(name.ToQString());
+    } else {
+        for (IFrameObject* frame : m_pTargets->GetFrames())
+            if (!frame->GetObjectID().IsEmpty())
+                names.append(frame->GetObjectID().ToQString());
+    }
+    return names;
 }
 
 void HyperlinkTargetControls::OnInitDialog()
@@ -88,10 +120,16 @@ void HyperlinkTargetControls::OnTargetTypeChanged()
     m_nShownType = type;
     m_pName->clear();
     m_pName->setEnabled(m_bWindowEnabled && m_pType->isEnabled() && TakesName(type));
-    // The site's named windows and frames would be listed here; the editor
-    // keeps no list of them yet, so the name is typed.
-    m_pName->setEditText(TakesName(type) ? m_strRemembered[type - HyperlinkTarget::Named].ToQString()
-                                         : QString::fromUtf16(FixedName(type)));
+    if (!TakesName(type)) {
+        m_pName->setEditText(QString::fromUtf16(FixedName(type)));
+        return;
+    }
+    m_pName->addItems(ListedNames(type));
+    const QString remembered = m_strRemembered[type - HyperlinkTarget::Named].ToQString();
+    if (remembered.isEmpty() && m_pName->count() > 0)
+        m_pName->setCurrentIndex(0);
+    else
+        m_pName->setEditText(remembered);
 }
 
 void HyperlinkTargetControls::Show(bool show)

@@ -1093,6 +1093,68 @@ void FormWizardStep(RoadProgram& program, const QString& window)
     SettledView(program);
 }
 
+// The links a published folder's pages carry.
+int PublishedLinks(const QString& folder)
+{
+    int links = 0;
+    for (const QString& name : QDir(folder).entryList({QStringLiteral("*.html")}, QDir::Files))
+        links += Bytes(QDir(folder).filePath(name)).count("<a href=\"");
+    return links;
+}
+
+// The caret in a word of the page's text, Insert > Hyperlink (Ctrl+K): the
+// dialog's Site Page kind, picked by typing its name into the kinds, and OK
+// link the word to a page of the site, and Ctrl+Z takes the link off again.
+// Given back (Ctrl+Y), the published site carries one link more than
+// before.
+void HyperlinkStep(RoadProgram& program, const QString& window, const QString& earlier, const QString& folder)
+{
+    const QRect shownText = DarkBox(PageArea(SettledView(program))).translated(kRulers, kRulers);
+    ASSERT_FALSE(shownText.isEmpty()) << "the view shows text";
+    ASSERT_TRUE(program.ClickInView(QPoint(shownText.left() + 60, shownText.center().y())));
+    const QImage plain = SettledView(program);
+    Keep(plain, QStringLiteral("9-hyperlink-before"));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+k")}));
+    const QString dialog = program.WaitForWindow(QStringLiteral("^Hyperlinks$"));
+    ASSERT_FALSE(dialog.isEmpty()) << "Ctrl+K opens the hyperlink dialog\n" << program.VisibleWindows().toStdString();
+    SettledView(program);
+    const QRect kinds = program.ControlRect(27542);
+    ASSERT_FALSE(kinds.isEmpty()) << "the dialog lists the kinds of link";
+    // The root row, then the kind's name typed: the list finds it.
+    ASSERT_TRUE(program.Click(QPoint(kinds.left() + 40, kinds.top() + 10)));
+    ASSERT_TRUE(program.Type(dialog, QStringLiteral("Site P")));
+    program.Settle(500);
+    program.GrabView();
+    EXPECT_FALSE(program.ControlRect(25985).isEmpty()) << "the Site Page kind shows its page list";
+    ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Hyperlinks$"))) << "OK closes the dialog";
+    const QImage linked = SettledView(program);
+    Keep(linked, QStringLiteral("9-hyperlink"));
+    EXPECT_GT(ChangedPixels(linked, plain), 150) << "the linked word shows as a link";
+
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    Keep(undone, QStringLiteral("9-hyperlink-undone"));
+    // The word stays chosen after Undo, as it was once linked: only its
+    // link colour and underline go.
+    EXPECT_GT(ChangedPixels(undone, linked), 40) << "Ctrl+Z takes the link off the word";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+y")}));
+    SettledView(program);
+
+    // The dialog keeps "Publish All Pages" from the earlier publish.
+    PublishToFolder(program, window, folder, false);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    EXPECT_EQ(PublishedLinks(folder), PublishedLinks(earlier) + 1) << "the linked word is published as a link";
+    // Publishing is a step of its own; then the link.
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+        SettledView(program);
+    }
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    SettledView(program);
+}
+
 // The Connector flyout on the Standard Objects bar: its face chooses the
 // connector tool, a drag across the page draws a connector there, and
 // Ctrl+Z takes it away again; the pointer tool comes back.
@@ -2074,6 +2136,11 @@ TEST(Road, OpenSaveReopenPublishAndNew)
             return;
 
         FormWizardStep(program, window);
+        if (HasFatalFailure())
+            return;
+
+        HyperlinkStep(program, window, dir.File(QStringLiteral("published-again")),
+                      dir.File(QStringLiteral("published-linked")));
         if (HasFatalFailure())
             return;
 

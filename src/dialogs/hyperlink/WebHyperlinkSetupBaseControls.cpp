@@ -128,6 +128,8 @@ void WebHyperlinkSetupBaseControls::OnInitPanel()
     grid->addWidget(m_pDescription, row, 1, 1, 2);
 
     m_pTargetPicker = std::make_unique<HyperlinkTargetControls>(m_pTargetType, m_pTargetName, false);
+    if (WebHyperlinkSetup* dialog = GetDialog())
+        m_pTargetPicker->SetLinkSource(dialog->GetDocument(), dialog->GetSourceSpread());
     m_pTargetPicker->SetTarget(m_Target);
     m_pTargetPicker->OnInitDialog();
     m_pUsePopup->setChecked(m_bUsePopup);

@@ -92,6 +92,7 @@ public:
     QCheckBox* GetUsePopupBox() const { return m_pUsePopup; }
     QPushButton* GetPopupSettingsButton() const { return m_pPopupSettings; }
     QComboBox* GetTargetTypeCombo() const { return m_pTargetType; }
+    QComboBox* GetTargetNameCombo() const { return m_pTargetName; }
     QComboBox* GetTitleCombo() const { return m_pTitle; }
     QLineEdit* GetAccessKeyEdit() const { return m_pAccessKey; }
 

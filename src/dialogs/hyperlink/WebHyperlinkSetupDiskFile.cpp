@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "commands/IWebExportOptionsDlg.h"
 #include "dialogs/hyperlink/WebHyperlinkSetup.h"
 #include "document/DornelDoc.h"
 #include "model/Hyperlink.h"
@@ -18,6 +19,7 @@
 #include "model/resources/ResourceOutputPair.h"
 #include "model/text/HyperLinkAttProxy.h"
 #include "model/webinfo/WebOutputFile.h"
+#include "model/webinfo/WebPathHelpers.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCFileDialog.h"
 #include "platform/gdi/DocResource.h"
@@ -25,12 +27,14 @@
 #include "platform/ui/DialogText.h"
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/VUIDlgUtils.h"
+#include "web/export/HTMLExport.h"
 
 namespace {
 
 enum : UINT
 {
     IDS_WEB_SECTION = 4880,
+    IDS_CHOOSE_LINKED_FILE = 6712,
     IDS_ALL_FILES = 61442,
 };
 
@@ -100,12 +104,8 @@ void WebHyperlinkSetupDiskFile::OnInitPage()
     m_pEmbed->setChecked(EmbedFlag());
     fields->addRow(m_pEmbed);
     m_pExportOptions = Named(new QPushButton(DialogText(IDC_EXPORT_OPTIONS), box), IDC_EXPORT_OPTIONS);
-    // The site folder chooser is not part of the program yet; the file is
-    // published under its default name.
-    m_pExportOptions->setEnabled(false);
-    const CString outputPath = m_pOutputFile->GetStoredPathName();
-    if (!outputPath.IsEmpty())
-        m_pExportOptions->setToolTip(outputPath.ToQString());
+    m_pExportOptions->setEnabled(CanChooseOutput() && IsAvailable());
+    ShowExportPath();
     fields->addRow(m_pExportOptions);
     m_pAbsolute = Named(new QCheckBox(DialogText(IDC_ABSOLUTE), box), IDC_ABSOLUTE);
     m_pAbsolute->setChecked(m_bExportAbsolute);
@@ -125,6 +125,26 @@ void WebHyperlinkSetupDiskFile::OnInitPage()
     }
     connect(m_pEmbed, &QCheckBox::toggled, this, [](bool on) { EmbedFlag() = on; });
     connect(m_pBrowse, &QPushButton::clicked, this, [this] { OnBrowse(); });
+    connect(m_pExportOptions, &QPushButton::clicked, this, [this] { OnExportOptions(); });
+}
+
+void WebHyperlinkSetupDiskFile::OnExportOptions()
+{
+    std::unique_ptr<IWebExportOptionsDlg> chooser = MakeOutputChooser();
+    if (!chooser || !GetDocument())
+        return;
+    const WebFileNameOptions options = HTMLExport::GetNamingOptions(GetDocument());
+    const CString fallback = MakeWebFileName(options, CString(m_pPath->currentText().trimmed()));
+    const CString proposed = m_pOutputFile->GetFileName(options, fallback);
+    if (chooser->ChooseOutputFile(GetDocument(), *m_pOutputFile, proposed, CString(), GetTitle(),
+                                  LoadResString(IDS_CHOOSE_LINKED_FILE), window()))
+        ShowExportPath();
+}
+
+void WebHyperlinkSetupDiskFile::ShowExportPath()
+{
+    const CString path = m_pOutputFile->GetStoredPathName();
+    m_pExportOptions->setToolTip(path.IsEmpty() ? QString() : path.ToQString());
 }
 
 void WebHyperlinkSetupDiskFile::OnBrowse()

@@ -60,12 +60,17 @@ public:
     QComboBox* GetPathCombo() const { return m_pPath; }
     QCheckBox* GetEmbedBox() const { return m_pEmbed; }
     QPushButton* GetBrowseButton() const { return m_pBrowse; }
+    QPushButton* GetExportOptionsButton() const { return m_pExportOptions; }
 
 protected:
     void OnInitPage() override;
 
 private:
     void OnBrowse();
+    // The site folder and name the file is published under.
+    void OnExportOptions();
+    // The tip shows the chosen site path, when there is one.
+    void ShowExportPath();
     // The page's resource when it still stands for the path, embedded.
     bool KeepsEmbeddedResource(const CString& path) const;
     Kernel::CPtr<VorelGDI::DocResource> GetResource();

@@ -7,12 +7,16 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "commands/IWebExportOptionsDlg.h"
 #include "model/Hyperlink.h"
 #include "model/resources/ResourceOutputPair.h"
 #include "model/text/HyperLinkAttProxy.h"
 #include "model/webinfo/WebOutputFile.h"
+#include "model/webinfo/WebPathHelpers.h"
 #include "platform/gdi/DocResource.h"
+#include "platform/common/ResourceStrings.h"
 #include "platform/ui/DialogText.h"
+#include "web/export/HTMLExport.h"
 
 WebHyperlinkSetupImage::WebHyperlinkSetupImage(DornelDoc* document, WebHyperlinkSetup* dialog)
     : WebHyperlinkSetupPage(document, IDD, dialog), m_pOutputFile(std::make_unique<WebOutputFile>())
@@ -51,12 +55,33 @@ void WebHyperlinkSetupImage::OnInitPage()
     const bool enabled = IsAvailable() && !m_bMergeField;
     m_pImage->setEnabled(enabled);
     m_pAbsolute->setEnabled(enabled);
-    // The site folder chooser is not part of the program yet; the picture
-    // is published under its default name.
-    m_pExportOptions->setEnabled(false);
+    m_pExportOptions->setEnabled(enabled && CanChooseOutput());
+    if (IsAvailable())
+        ShowExportPath();
+    connect(m_pExportOptions, &QPushButton::clicked, this, [this] { OnExportOptions(); });
+}
+
+void WebHyperlinkSetupImage::OnExportOptions()
+{
+    std::unique_ptr<IWebExportOptionsDlg> chooser = MakeOutputChooser();
+    if (!chooser || !GetDocument())
+        return;
+    // The web's picture formats, and the picture's own.
+    QString allowed = QStringLiteral("png;gif;jpg;jpeg");
+    const QString own = QFileInfo(m_strPictureTitle.ToQString()).suffix().toLower();
+    if (!own.isEmpty() && !allowed.split(u';').contains(own))
+        allowed += u';' + own;
+    const WebFileNameOptions options = HTMLExport::GetNamingOptions(GetDocument());
+    const CString proposed = m_pOutputFile->GetFileName(options, MakeWebFileName(options, m_strPictureTitle));
+    if (chooser->ChooseOutputFile(GetDocument(), *m_pOutputFile, proposed, CString(allowed), GetTitle(),
+                                  LoadResString(IDS_CHOOSE_LINKED_FILE), window()))
+        ShowExportPath();
+}
+
+void WebHyperlinkSetupImage::ShowExportPath()
+{
     const CString path = m_pOutputFile->GetStoredPathName();
-    if (IsAvailable() && !path.IsEmpty())
-        m_pExportOptions->setToolTip(path.ToQString());
+    m_pExportOptions->setToolTip(path.IsEmpty() ? QString() : path.ToQString());
 }
 
 void WebHyperlinkSetupImage::LoadLink(const Hyperlink* link)

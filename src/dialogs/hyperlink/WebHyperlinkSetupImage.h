@@ -28,6 +28,7 @@ public:
         IDC_IMAGE = 25203,
         IDC_EXPORT_OPTIONS = 25190,
         IDC_ABSOLUTE = 24377,
+        IDS_CHOOSE_LINKED_FILE = 6712,
     };
 
     WebHyperlinkSetupImage(DornelDoc* document, WebHyperlinkSetup* dialog);
@@ -56,6 +57,10 @@ protected:
     void OnInitPage() override;
 
 private:
+    // The site folder and name the full-size picture is published under.
+    void OnExportOptions();
+    void ShowExportPath();
+
     std::unique_ptr<WebOutputFile> m_pOutputFile;
     Kernel::CPtr<VorelGDI::DocResource> m_pResource;
     CString m_strPictureTitle;

@@ -66,6 +66,8 @@ void WebHyperlinkSetupOffsiteControls::OnInitPanel()
     grid->addWidget(m_pDescription, 4, 1, 1, 2);
 
     m_pTargetPicker = std::make_unique<HyperlinkTargetControls>(m_pTargetType, m_pTargetName, true);
+    if (WebHyperlinkSetup* dialog = GetDialog())
+        m_pTargetPicker->SetLinkSource(dialog->GetDocument(), dialog->GetSourceSpread());
     m_pTargetPicker->SetTarget(m_Target);
     m_pTargetPicker->OnInitDialog();
     m_pInNavigation->setChecked(m_bInNavigation);

@@ -2,6 +2,8 @@
 
 #include <QGroupBox>
 
+#include "commands/DialogByName.h"
+#include "commands/IWebExportOptionsDlg.h"
 #include "dialogs/hyperlink/WebHyperlinkSetup.h"
 #include "model/site/HyperlinkTree.h"
 #include "platform/common/ResourceStrings.h"
@@ -16,7 +18,19 @@ enum : UINT
     IDS_FRAME_CONTENTS = 3360,
 };
 
+constexpr const char* kExportOptionsRequest = "WebExportOptionsRequest";
+
 } // namespace
+
+std::unique_ptr<IWebExportOptionsDlg> WebHyperlinkSetupPage::MakeOutputChooser()
+{
+    return std::unique_ptr<IWebExportOptionsDlg>(CreateDialogByName<IWebExportOptionsDlg>(kExportOptionsRequest));
+}
+
+bool WebHyperlinkSetupPage::CanChooseOutput()
+{
+    return CRuntimeClass::FromName(kExportOptionsRequest) != nullptr;
+}
 
 WebHyperlinkSetupPage::WebHyperlinkSetupPage(DornelDoc* document, UINT templateId, WebHyperlinkSetup* dialog)
     : m_pDocument(document), m_nTemplateId(templateId), m_pDialog(dialog)

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 #include "platform/mfc/CString.h"
 #include "platform/mfc/Types.h"
 
@@ -9,6 +11,7 @@ class DornelDoc;
 class Hyperlink;
 class HyperlinkTree;
 class HyperLinkAttProxy;
+class IWebExportOptionsDlg;
 class QGroupBox;
 class WebHyperlinkSetup;
 
@@ -70,6 +73,11 @@ protected:
     virtual void OnInitPage() = 0;
     // The group box every page has, relabelled in mode 2.
     QGroupBox* MakeGroupBox();
+    // The site folder chooser of the export options, which lives above the
+    // dialogs and is asked for by name; null (and the pages' "E&xport
+    // Options..." off) when the program has none.
+    static std::unique_ptr<IWebExportOptionsDlg> MakeOutputChooser();
+    static bool CanChooseOutput();
     // Controls are found by their ids.
     template <typename W> static W* Named(W* widget, UINT id)
     {

@@ -87,6 +87,12 @@ int CompleteHyperlinkVisitor::VisitTextObject(TextObject* object)
         return 0;
     if (const int result = VisitHtmlCode(*object))
         return result;
+    // A text object's own link is a link like any other: left out, an
+    // anchor rename or a page move would leave a frame's link behind.
+    if (Hyperlink* link = object->GetHyperlink()) {
+        if (const int result = VisitObjectLink(*object, *link))
+            return result;
+    }
     TextResult = 0;
     if (!VisitStoriesPerObject)
         return 0;

@@ -36,7 +36,8 @@ public:
     int Run();
 
     int VisitDrawObject(DrawObject* object) override;
-    // Frames, tables, artistic text and text on a path.
+    // Frames, tables, artistic text and text on a path: the object's own
+    // link, then (per object) the links in its text.
     int VisitTextObject(TextObject* object) override;
     // The theme-graphic store holds no links of the document's own.
     int VisitThemeGraphicMgr(ThemeGraphicMgr* store) override;

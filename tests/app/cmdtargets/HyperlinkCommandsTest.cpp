@@ -13,6 +13,11 @@
 #include <string>
 
 #include "app/view/DornelView.h"
+#include "commands/CmdTransaction.h"
+#include "commands/DeletePageCmd.h"
+#include "commands/InsertPageCmd.h"
+#include "commands/MovePageCmd.h"
+#include "commands/ObjectAnchorCmd.h"
 #include "dialogs/hyperlink/WebEmailDlg.h"
 #include "dialogs/hyperlink/WebHyperlinkSetup.h"
 #include "dialogs/hyperlink/WebHyperlinkSetupDiskFile.h"
@@ -30,6 +35,7 @@
 #include "model/shapes/QuickShape.h"
 #include "model/text/Frame.h"
 #include "model/text/FrameLayout.h"
+#include "model/text/GlyphObject.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/gdi/DocResource.h"
 #include "platform/mfc/CCmdUI.h"
@@ -37,11 +43,13 @@
 #include "platform/story/atts/CHyperLinkAtt.h"
 #include "platform/story/layout/FixedMetricsFontProvider.h"
 #include "platform/story/selection/CSelection.h"
+#include "platform/story/text/CLogGlyphState.h"
 #include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CStory.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/MessageBoxService.h"
 #include "support/ArchiveBytes.h"
+#include "support/document/DocumentDump.h"
 #include "support/TempDir.h"
 #include "support/view/ViewHarness.h"
 
@@ -307,6 +315,151 @@ TEST_F(HyperlinkCommandsTest, CancelChangesNothingAndRemoveTakesTheLinkOff)
     EXPECT_EQ(m_pShape->GetHyperlink(), nullptr);
     ASSERT_TRUE(Stack().Undo());
     EXPECT_TRUE(Bytes() == before);
+}
+
+std::string Describe(const Hyperlink* link)
+{
+    if (!link || link->GetType() == Hyperlink::NoLink)
+        return "none";
+    if (link->GetType() == Hyperlink::Anchor)
+        return "anchor " + link->GetText().ToQString().toStdString();
+    return "page " + std::to_string(link->GetTargetPage());
+}
+
+// Links made through the dialog follow the site: a page inserted before,
+// moved over or deleted under them, and an anchor renamed. Each edit is one
+// step that repairs every link with it; Undo gives the links back, Redo the
+// repaired ones. (The commands' own undo, byte for byte, is tested headless
+// with the page and site commands.)
+TEST_F(HyperlinkCommandsTest, LinksMadeThroughTheDialogFollowPageAndAnchorEdits)
+{
+    DrawObject* target = m_view.Site().Find(u"E");
+    ASSERT_NE(target, nullptr);
+    auto* box = new QuickShape;
+    box->SetShapeType(0);
+    box->FitToRect(CRect(400000, 100000, 472000, 172000), false);
+    m_view.View().GetCurrentSpread()->GetNextLayer()->AddObject(box, false);
+    const int lastPage = Doc().GetPageCount() - 1;
+    ASSERT_EQ(lastPage, 2);
+    {
+        CmdTransaction transaction(&Doc(), CString(u"Insert Anchor"));
+        Selection selection(&Doc(), target);
+        transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new ObjectAnchorCmd(CString(u"offers"), 0)),
+                                   &selection);
+    }
+    // The page link on the shape, the anchor link on the box.
+    ScriptedDialogs script;
+    SelectShape();
+    script.AnswerOK([](QWidget& w) {
+        auto* page = Pick<WebHyperlinkSetupSitePage>(w, QStringLiteral("Site Page"));
+        page->GetPageCombo()->setCurrentIndex(page->GetPageCombo()->count() - 1);
+    });
+    ASSERT_TRUE(Run(kHyperlink));
+    m_view.View().SelectObject(box, true);
+    script.AnswerOK([](QWidget& w) {
+        auto* page = Pick<WebHyperlinkSetupSitePage>(w, QStringLiteral("Anchor"));
+        page->GetPageCombo()->setCurrentIndex(1);
+        const int offers = page->GetAnchorCombo()->findText(QStringLiteral("offers"));
+        ASSERT_GE(offers, 0);
+        page->GetAnchorCombo()->setCurrentIndex(offers);
+    });
+    ASSERT_TRUE(Run(kHyperlink));
+    ASSERT_EQ(script.GetRemaining(), 0);
+    ASSERT_EQ(Describe(m_pShape->GetHyperlink()), "page 2");
+    ASSERT_EQ(Describe(box->GetHyperlink()), "anchor 1#offers");
+
+    struct Edit
+    {
+        const char* name;
+        std::function<void()> run;
+        std::string shape;
+        std::string box;
+    };
+    DornelDoc* doc = &Doc();
+    const Edit edits[] = {
+        {"the last page moved first",
+         [doc] {
+             CmdTransaction transaction(doc, CString());
+             transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new MovePageCmd(doc, 2, 0)));
+         },
+         "page 0", "anchor 2#offers"},
+        {"a page inserted first",
+         [doc] {
+             CmdTransaction transaction(doc, CString());
+             transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new InsertPageCmd(doc, nullptr, 0, -1, 0, 1, true)));
+         },
+         "page 3", "anchor 2#offers"},
+        {"the linked page deleted",
+         [doc] {
+             CmdTransaction transaction(doc, CString());
+             transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new DeletePageCmd(doc, 2, 1, true)));
+         },
+         "none", "anchor 1#offers"},
+        {"the anchor renamed",
+         [doc, target] {
+             CmdTransaction transaction(doc, CString(u"Modify Anchor"));
+             Selection selection(doc, target);
+             transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new ObjectAnchorCmd(CString(u"deals"))),
+                                        &selection);
+         },
+         "page 2", "anchor 1#deals"},
+    };
+    for (const Edit& edit : edits) {
+        SCOPED_TRACE(edit.name);
+        const int steps = Stack().UndoSize();
+        edit.run();
+        ASSERT_EQ(Stack().UndoSize(), steps + 1);
+        EXPECT_EQ(Describe(m_pShape->GetHyperlink()), edit.shape);
+        EXPECT_EQ(Describe(box->GetHyperlink()), edit.box);
+        ASSERT_TRUE(Stack().Undo());
+        EXPECT_EQ(Describe(m_pShape->GetHyperlink()), "page 2");
+        EXPECT_EQ(Describe(box->GetHyperlink()), "anchor 1#offers");
+        ASSERT_TRUE(Stack().Redo());
+        EXPECT_EQ(Describe(m_pShape->GetHyperlink()), edit.shape);
+        EXPECT_EQ(Describe(box->GetHyperlink()), edit.box);
+        ASSERT_TRUE(Stack().Undo());
+    }
+}
+
+// An object anchored in the frame's text through its placeholder glyph is
+// chosen and linked through the dialog like any other, and its link follows
+// a page moved over the page it links to.
+TEST_F(HyperlinkCommandsTest, AnObjectAnchoredInTextGetsAndKeepsItsLink)
+{
+    auto* inlined = new QuickShape;
+    inlined->SetShapeType(0);
+    inlined->FitToRect(CRect(0, 0, 7200, 7200), false);
+    m_pFrame->AppendChild(inlined);
+    Kernel::CPtr<GlyphObject> glyph(new GlyphObject(inlined, GlyphObject::Anchoring::Inline));
+    TextStory()->Insert(6, {Story::CLogGlyphState(Kernel::CPtr<const Story::CGlyph>(glyph.get()),
+                                                  TextStory()->GetState(0).GetAttsPtr())});
+    m_pFrame->GetFrameLayout()->FullUpdate();
+    ASSERT_EQ(inlined->GetAnchorPlaceHolder(), glyph.get());
+
+    m_view.View().SelectObject(inlined, true);
+    ASSERT_TRUE(Enabled(kHyperlink));
+    ScriptedDialogs script;
+    script.AnswerOK([](QWidget& w) {
+        auto* page = Pick<WebHyperlinkSetupSitePage>(w, QStringLiteral("Site Page"));
+        page->GetPageCombo()->setCurrentIndex(page->GetPageCombo()->count() - 1);
+    });
+    const std::string before = DocumentDump::DumpDocument(Doc());
+    ASSERT_TRUE(Run(kHyperlink));
+    EXPECT_EQ(script.GetRemaining(), 0);
+    EXPECT_EQ(LastStep(), "Insert Hyperlink");
+    EXPECT_EQ(Describe(inlined->GetHyperlink()), "page 2");
+    EXPECT_EQ(m_pFrame->GetHyperlink(), nullptr) << "the frame keeps no link of its own";
+    DocumentDump::ExpectUndoRedo(Doc(), before, DocumentDump::DumpDocument(Doc()));
+
+    {
+        CmdTransaction transaction(&Doc(), CString());
+        transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new MovePageCmd(&Doc(), 2, 0)));
+    }
+    EXPECT_EQ(Describe(inlined->GetHyperlink()), "page 0");
+    ASSERT_TRUE(Stack().Undo());
+    EXPECT_EQ(Describe(inlined->GetHyperlink()), "page 2");
+    EXPECT_EQ(inlined->GetAnchorPlaceHolder(), glyph.get()) << "still anchored in the text";
+    glyph.Reset();
 }
 
 } // namespace

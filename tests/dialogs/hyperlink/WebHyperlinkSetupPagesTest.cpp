@@ -10,12 +10,14 @@
 
 #include <memory>
 
+#include "commands/IWebExportOptionsDlg.h"
 #include "dialogs/WebPopupSettingsDlg.h"
 #include "dialogs/hyperlink/HyperlinkDialogFixture.h"
 #include "dialogs/hyperlink/WebEmailDlg.h"
 #include "dialogs/hyperlink/WebHyperlinkSetup.h"
 #include "dialogs/hyperlink/WebHyperlinkSetupBaseControls.h"
 #include "dialogs/hyperlink/WebHyperlinkSetupDiskFile.h"
+#include "dialogs/hyperlink/WebHyperlinkSetupImage.h"
 #include "dialogs/hyperlink/WebHyperlinkSetupInternetEmail.h"
 #include "dialogs/hyperlink/WebHyperlinkSetupInternetPage.h"
 #include "dialogs/hyperlink/WebHyperlinkSetupNavElement.h"
@@ -25,7 +27,10 @@
 #include "document/DornelDoc.h"
 #include "model/Hyperlink.h"
 #include "model/links/MailtoLink.h"
+#include "model/webinfo/WebOutputFile.h"
 #include "model/text/HyperLinkAttProxy.h"
+#include "model/Spread.h"
+#include "support/document/DocumentFixture.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/gdi/DocResource.h"
 #include "platform/ui/DialogService.h"
@@ -578,6 +583,126 @@ TEST(WebHyperlinkSetupPages, BlankNamedWindowIsANewWindow)
     std::unique_ptr<Hyperlink> link = Confirm(dialog);
     ASSERT_NE(link, nullptr);
     EXPECT_EQ(link->m_Target.GetTargetType(), HyperlinkTarget::New);
+}
+
+// A named window is picked from the windows the site's links already open
+// in, on any page.
+TEST(WebHyperlinkSetupPages, NamedWindowsAreOfferedFromTheSitesLinks)
+{
+    HyperlinkDialogFixture site;
+    DornelDoc& document = site.GetDocument();
+    auto* named = new Hyperlink;
+    named->SetURL(CString(u"https://example.org/"));
+    named->m_Target = HyperlinkTarget(HyperlinkTarget::Named, u"catalogue");
+    site.GetSite().Find(u"A")->SetHyperlink(named);
+    auto* form = new Hyperlink;
+    form->SetURL(CString(u"https://example.org/b"));
+    form->m_Target = HyperlinkTarget(HyperlinkTarget::Named, u"basket");
+    site.GetSite().Find(u"K")->SetHyperlink(form);
+    {
+        WebHyperlinkSetup dialog(&document, document.GetSpread(1), 0);
+        ASSERT_TRUE(dialog.InitDialog());
+        Selected<WebHyperlinkSetupInternetPage>(dialog, QStringLiteral("Internet Page"));
+        WebHyperlinkSetupBaseControls* panel = dialog.GetBaseControls();
+        QComboBox* type = panel->GetTargetTypeCombo();
+        type->setCurrentIndex(type->findData(int(HyperlinkTarget::Named)));
+        QComboBox* names = panel->GetTargetNameCombo();
+        ASSERT_EQ(names->count(), 2);
+        EXPECT_EQ(names->itemText(0), QStringLiteral("catalogue"));
+        EXPECT_EQ(names->itemText(1), QStringLiteral("basket"));
+        EXPECT_EQ(names->currentText(), QStringLiteral("catalogue"));
+        std::unique_ptr<Hyperlink> link = Confirm(dialog);
+        ASSERT_NE(link, nullptr);
+        EXPECT_EQ(link->m_Target.GetTargetType(), HyperlinkTarget::Named);
+        EXPECT_EQ(link->m_Target.GetTargetName(), CString(u"catalogue"));
+    }
+}
+
+// What the site folder chooser was given last, and the name it gives.
+struct ChooserScript
+{
+    QString Proposed;
+    QString Allowed;
+    QString Prompt;
+};
+ChooserScript* g_chooser = nullptr;
+
+// The export options request under the program's name for it: its folder
+// chooser names the file as the user would.
+class ScriptedExportOptionsRequest : public CObject, public IWebExportOptionsDlg
+{
+    DECLARE_DYNCREATE(ScriptedExportOptionsRequest)
+public:
+    bool EditImageExportOptions(DornelDoc*, WebExportInfo&, const CString&, QWidget*) override { return false; }
+    bool EditRolloverState(DornelDoc*, DrawObject*, int, WebExportInfo&, const CString&, QWidget*) override
+    {
+        return false;
+    }
+    bool ChooseOutputFile(DornelDoc*, WebOutputFile& output, const CString& proposed, const CString& allowed,
+                          const CString&, const CString& prompt, QWidget*) override
+    {
+        if (!g_chooser)
+            return false;
+        *g_chooser = {proposed.ToQString(), allowed.ToQString(), prompt.ToQString()};
+        output.SetExplicitName(CString(u"chosen-name"));
+        return true;
+    }
+};
+IMPLEMENT_DYNCREATE(ScriptedExportOptionsRequest, CObject)
+
+void RegisterScriptedExportOptions()
+{
+    static const CRuntimeClass named = [] {
+        CRuntimeClass cls = *RUNTIME_CLASS(ScriptedExportOptionsRequest);
+        cls.m_lpszClassName = "WebExportOptionsRequest";
+        return cls;
+    }();
+    CRuntimeClass::Register(&named);
+}
+
+// "E&xport Options..." on the File and Picture pages asks the site folder
+// chooser, when the program has one, for the name the file is published
+// under; the link keeps it and the button's tip shows it.
+TEST(WebHyperlinkSetupPages, ExportOptionsNameThePublishedFile)
+{
+    HyperlinkDialogFixture site;
+    const QString file = site.MakeFile(QStringLiteral("Spring Brochure.pdf"), QByteArray("%PDF-1.4"));
+    if (!CRuntimeClass::FromName("WebExportOptionsRequest")) {
+        WebHyperlinkSetup dialog(&site.GetDocument(), nullptr, 0);
+        ASSERT_TRUE(dialog.InitDialog());
+        auto* page = Selected<WebHyperlinkSetupDiskFile>(dialog, QStringLiteral("File"));
+        EXPECT_FALSE(page->GetExportOptionsButton()->isEnabled()) << "no chooser, no button";
+    }
+    RegisterScriptedExportOptions();
+    ChooserScript chooser;
+    g_chooser = &chooser;
+    {
+        WebHyperlinkSetup dialog(&site.GetDocument(), nullptr, 0);
+        ASSERT_TRUE(dialog.InitDialog());
+        auto* page = Selected<WebHyperlinkSetupDiskFile>(dialog, QStringLiteral("File"));
+        Type(page->GetPathCombo(), file);
+        ASSERT_TRUE(page->GetExportOptionsButton()->isEnabled());
+        page->GetExportOptionsButton()->click();
+        EXPECT_EQ(chooser.Proposed, QStringLiteral("Spring Brochure.pdf"));
+        EXPECT_EQ(chooser.Allowed, QString()) << "the file keeps its extension";
+        EXPECT_EQ(chooser.Prompt, QStringLiteral("Choose the website name and path of the linked file:"));
+        EXPECT_TRUE(page->GetExportOptionsButton()->toolTip().contains(QStringLiteral("chosen-name")));
+        std::unique_ptr<Hyperlink> link = Confirm(dialog);
+        ASSERT_NE(link, nullptr);
+        EXPECT_EQ(link->GetOutputFile().GetName(), CString(u"chosen-name"));
+    }
+    WebHyperlinkSetup dialog(&site.GetDocument(), nullptr, 0);
+    dialog.AddImagePage(CString(u"/pictures/Shop Front.TIF"));
+    ASSERT_TRUE(dialog.InitDialog());
+    auto* page = Selected<WebHyperlinkSetupImage>(dialog, QStringLiteral("Picture"));
+    ASSERT_TRUE(page->GetExportOptionsButton()->isEnabled());
+    page->GetExportOptionsButton()->click();
+    EXPECT_EQ(chooser.Proposed, QStringLiteral("Shop Front.TIF"));
+    EXPECT_EQ(chooser.Allowed, QStringLiteral("png;gif;jpg;jpeg;tif"));
+    std::unique_ptr<Hyperlink> link = Confirm(dialog);
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->GetOutputFile().GetName(), CString(u"chosen-name"));
+    g_chooser = nullptr;
 }
 
 } // namespace

@@ -103,6 +103,21 @@ TEST(CompleteHyperlinkVisitorTest, TextLinksComeWithTheirFrameOrAfterAllObjects)
     }
 }
 
+// A text object reports its own link as the objects do, before the links
+// of its text.
+TEST(CompleteHyperlinkVisitorTest, ATextObjectReportsItsOwnLinkBeforeItsText)
+{
+    for (const bool perObject : {true, false}) {
+        SCOPED_TRACE(perObject);
+        LinkTestDocument doc;
+        Frame* frame = doc.AddText(doc.PageSpread(0), u"one two", 0, 3, TextPageLink(u"7"));
+        frame->SetHyperlink(PageLink(4));
+        RecordingVisitor visitor(&doc, perObject);
+        visitor.Run();
+        EXPECT_EQ(visitor.Seen, (std::vector<std::string>{"object 2 4", "text 2 7"}));
+    }
+}
+
 // The framework's layer rule holds for this visitor's own users: objects on
 // a non-printing layer are not visited, their text comes only from the root.
 TEST(CompleteHyperlinkVisitorTest, ANonPrintingLayerIsNotWalked)

@@ -261,6 +261,33 @@ TEST(HyperlinkUpdateVisitorTest, RenamingAnAnchorOnAPageRenamesOnlyLinksToThatPa
     EXPECT_EQ(Describe(other->GetHyperlink()), "5 4 top");
 }
 
+// A text frame's own link follows a page move and an anchor rename as an
+// object's does, beside the links in its text.
+TEST(HyperlinkUpdateVisitorTest, ATextFramesOwnLinkFollowsLikeAnyObjectLink)
+{
+    LinkTestDocument doc;
+    Frame* page = doc.AddText(doc.PageSpread(0), u"see page", 0, 0, nullptr);
+    page->SetHyperlink(PageLink(5));
+    Frame* anchor = doc.AddText(doc.PageSpread(1), u"see top", 0, 0, nullptr);
+    anchor->SetHyperlink(AnchorLink(3, u"top"));
+    {
+        HyperlinkUpdateVisitor visitor(&doc);
+        visitor.SetPageMoved(5, 2);
+        visitor.Apply();
+        EXPECT_EQ(Describe(page->GetHyperlink()), "2 2");
+        EXPECT_EQ(Describe(anchor->GetHyperlink()), "5 4 top");
+        visitor.Revert();
+        EXPECT_EQ(Describe(page->GetHyperlink()), "2 5");
+        EXPECT_EQ(Describe(anchor->GetHyperlink()), "5 3 top");
+    }
+    HyperlinkUpdateVisitor visitor(&doc);
+    visitor.SetAnchorRenamed(doc.PageSpread(3), u"top", u"head");
+    visitor.Apply();
+    EXPECT_EQ(Describe(anchor->GetHyperlink()), "5 3 head");
+    visitor.Revert();
+    EXPECT_EQ(Describe(anchor->GetHyperlink()), "5 3 top");
+}
+
 struct RemovalRow
 {
     bool removeLinks;

@@ -19,6 +19,7 @@
 #include "support/TempDir.h"
 #include "support/document/DocumentFixture.h"
 #include "support/web/AttackStrings.h"
+#include "support/web/BrowserDom.h"
 #include "support/web/HtmlValidation.h"
 #include "support/web/SitePublish.h"
 #include "web/export/HTMLExport.h"
@@ -113,30 +114,47 @@ TEST(DialogLinksExport, EachKindIsPublishedWithItsAddress)
         << hrefs.join(u' ').toStdString();
 }
 
+// A page with an address link and an e-mail link whose fields and titles
+// hold the text, published into the folder; the page's path.
+QString PublishLinksWith(const QString& text, const QString& folder)
+{
+    DocumentFixture fixture;
+    DornelDoc& document = fixture.GetDocument();
+    // As the dialog would store them: the address only when its scheme
+    // runs no script; the document may still carry one read from a file.
+    auto* url = new Hyperlink;
+    url->SetURL(CString(text));
+    url->m_strTitle = CString(text);
+    AddLinkedShape(document, 40000, url);
+    auto* mail = new Hyperlink;
+    mail->SetEmail(TypedMail(text.toUtf8().constData(), text.toUtf8().constData()).Compose());
+    mail->m_strTitle = CString(text);
+    AddLinkedShape(document, 120000, mail);
+    if (!PublishSiteOnAllCores(document, folder))
+        return QString();
+    return QDir(folder).filePath(QStringLiteral("index.html"));
+}
+
 // The attack lines, typed into an address, an e-mail subject and a title:
 // script addresses are refused where they are typed (and again when a
-// document carries one), and nothing else leaves its attribute.
+// document carries one), and nothing else leaves its attribute. The
+// browser builds the same elements and attributes as from plain words,
+// follows no script address and keeps the page's title.
 TEST(DialogLinksExport, AttackStringsStayInsideTheirLinks)
 {
     const QStringList attacks = AttackStrings();
     ASSERT_FALSE(attacks.isEmpty());
+    TempDir clean;
+    const QString cleanIndex = PublishLinksWith(QStringLiteral("https://example.org/plain"), clean.Path());
+    ASSERT_FALSE(cleanIndex.isEmpty());
+    const QString cleanDom = DumpDomWithChromium(cleanIndex);
+    ASSERT_FALSE(cleanDom.isEmpty()) << "chromium did not run";
+    const QString cleanShape = DomStructure(cleanDom).join(u' ');
     for (const QString& attack : attacks) {
         const std::string where = attack.toStdString();
-        DocumentFixture fixture;
-        DornelDoc& document = fixture.GetDocument();
-        // As the dialog would store them: the address only when its scheme
-        // runs no script; the document may still carry one read from a file.
-        auto* url = new Hyperlink;
-        url->SetURL(CString(attack));
-        url->m_strTitle = CString(attack);
-        AddLinkedShape(document, 40000, url);
-        auto* mail = new Hyperlink;
-        mail->SetEmail(TypedMail(attack.toUtf8().constData(), attack.toUtf8().constData()).Compose());
-        mail->m_strTitle = CString(attack);
-        AddLinkedShape(document, 120000, mail);
         TempDir out;
-        ASSERT_TRUE(PublishSiteOnAllCores(document, out.Path())) << where;
-        const QString index = QDir(out.Path()).filePath(QStringLiteral("index.html"));
+        const QString index = PublishLinksWith(attack, out.Path());
+        ASSERT_FALSE(index.isEmpty()) << where;
         EXPECT_TRUE(IsValidHtml401(index)) << where;
         const QByteArray page = ReadAll(index);
         for (const QString& href : Hrefs(page))
@@ -144,6 +162,14 @@ TEST(DialogLinksExport, AttackStringsStayInsideTheirLinks)
         for (const char* escaped : {"<img src=x", "onerror=\"", "onmouseover=\"", "onload=\"", "onfocus='"})
             EXPECT_FALSE(page.contains(escaped)) << where << ": " << escaped;
         EXPECT_FALSE(page.contains("<script>document")) << where;
+
+        const QString dom = DumpDomWithChromium(index);
+        ASSERT_FALSE(dom.isEmpty()) << where;
+        for (const QString& href : Hrefs(dom.toUtf8()))
+            EXPECT_FALSE(href.trimmed().startsWith(QStringLiteral("javascript:"), Qt::CaseInsensitive))
+                << where << ": " << href.toStdString();
+        EXPECT_EQ(DomTitle(dom), DomTitle(cleanDom)) << where;
+        EXPECT_EQ(DomStructure(dom).join(u' ').toStdString(), cleanShape.toStdString()) << where;
     }
 }
 

@@ -217,15 +217,17 @@ void WebDirBrowserDlg::OnNewFolder()
 }
 
 bool WebDirBrowserDlg::ChooseOutputFile(DornelDoc* document, WebOutputFile& output, const CString& proposed,
-                                        const CString& title, const CString& prompt, QWidget* parent)
+                                        const CString& title, const CString& prompt, QWidget* parent,
+                                        const CString& allowedExtensions)
 {
     if (!document)
         return false;
     WebSiteDirectory* root = document->GetWebRootDir();
     WebSiteDirectory* folder = root ? output.GetDirectory(root) : nullptr;
     const CString extension(QFileInfo(proposed.ToQString()).suffix());
-    WebDirBrowserDlg dialog(document, title, prompt, proposed, false, extension, extension, &proposed,
-                            folder ? folder : root, parent);
+    const bool listed = !allowedExtensions.IsEmpty();
+    WebDirBrowserDlg dialog(document, title, prompt, proposed, listed, listed ? allowedExtensions : extension,
+                            extension, &proposed, folder ? folder : root, parent);
     if (DialogService::RunModal(dialog) != IDOK)
         return false;
     const WebSiteDirectory* chosen = dialog.GetFolder();

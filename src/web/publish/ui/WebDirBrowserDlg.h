@@ -48,10 +48,12 @@ public:
     ~WebDirBrowserDlg() override;
 
     // Where a published file goes: the chooser opens on the output
-    // setting's folder with the proposed name (its extension fixed); on OK
-    // the chosen folder and name go into the setting.
+    // setting's folder with the proposed name (its extension fixed, or one
+    // of the allowed list, "png;gif"); on OK the chosen folder and name go
+    // into the setting.
     static bool ChooseOutputFile(DornelDoc* document, WebOutputFile& output, const CString& proposed,
-                                 const CString& title, const CString& prompt, QWidget* parent);
+                                 const CString& title, const CString& prompt, QWidget* parent,
+                                 const CString& allowedExtensions = CString());
 
     // After OK: the folder, and the name (empty for the default name).
     WebSiteDirectory* GetFolder() const { return m_pFolder; }

@@ -1,6 +1,7 @@
 #include "web/publish/ui/WebExportOptionsRequest.h"
 
 #include "web/objects/RolloverObject.h"
+#include "web/publish/ui/WebDirBrowserDlg.h"
 #include "web/publish/ui/WebObjectPropSheet.h"
 
 IMPLEMENT_DYNCREATE(WebExportOptionsRequest, CObject)
@@ -16,4 +17,11 @@ bool WebExportOptionsRequest::EditRolloverState(DornelDoc* document, DrawObject*
 {
     return WebObjectPropSheet::EditRolloverState(document, dynamic_cast<RolloverObject*>(rollover), state, settings,
                                                  fileName, parent);
+}
+
+bool WebExportOptionsRequest::ChooseOutputFile(DornelDoc* document, WebOutputFile& output, const CString& proposed,
+                                               const CString& allowedExtensions, const CString& title,
+                                               const CString& prompt, QWidget* parent)
+{
+    return WebDirBrowserDlg::ChooseOutputFile(document, output, proposed, title, prompt, parent, allowedExtensions);
 }

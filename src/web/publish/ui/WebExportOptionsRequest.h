@@ -14,4 +14,7 @@ public:
                                 QWidget* parent) override;
     bool EditRolloverState(DornelDoc* document, DrawObject* rollover, int state, WebExportInfo& settings,
                            const CString& fileName, QWidget* parent) override;
+    bool ChooseOutputFile(DornelDoc* document, WebOutputFile& output, const CString& proposed,
+                          const CString& allowedExtensions, const CString& title, const CString& prompt,
+                          QWidget* parent) override;
 };
