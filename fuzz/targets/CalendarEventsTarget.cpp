@@ -27,11 +27,21 @@ void Exercise(const CalendarEvent& event)
     (void)event.GetDisplayText();
 }
 
+// Events a document brought in live only while the program runs: the
+// store never writes them back.
+std::vector<CalendarEvent*> StoredEvents(CalendarEventManager& manager)
+{
+    std::vector<CalendarEvent*> events, stored;
+    manager.GetUserEvents(events);
+    for (CalendarEvent* event : events)
+        if (event->GetSource() != CalendarEvent::Document)
+            stored.push_back(event);
+    return stored;
+}
+
 bool SameEvents(CalendarEventManager& a, CalendarEventManager& b)
 {
-    std::vector<CalendarEvent*> first, second;
-    a.GetUserEvents(first);
-    b.GetUserEvents(second);
+    const std::vector<CalendarEvent*> first = StoredEvents(a), second = StoredEvents(b);
     if (first.size() != second.size())
         return false;
     for (size_t i = 0; i < first.size(); ++i)

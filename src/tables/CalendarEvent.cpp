@@ -247,9 +247,10 @@ QDate CalendarEvent::ToQDate(const COleDateTime& date)
 
 bool CalendarEvent::DatesEqual(const COleDateTime& a, const COleDateTime& b)
 {
-    if (a.GetStatus() == COleDateTime::null && b.GetStatus() == COleDateTime::null)
-        return true;
-    return a.GetStatus() == COleDateTime::valid && b.GetStatus() == COleDateTime::valid && a.m_dt == b.m_dt;
+    // Dates that are not valid carry no day to compare: only their status.
+    if (a.GetStatus() != COleDateTime::valid || b.GetStatus() != COleDateTime::valid)
+        return a.GetStatus() == b.GetStatus();
+    return a.m_dt == b.m_dt;
 }
 
 // Schema 1: the date, the text, yearly, literal, a reserved empty string,

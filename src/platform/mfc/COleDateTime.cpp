@@ -109,7 +109,10 @@ CArchive& operator>>(CArchive& ar, COleDateTime& time)
     LONG status = 0;
     double date = 0;
     ar >> status >> date;
-    if (status < COleDateTime::valid || status > COleDateTime::null)
+    // A status that is none of the three, or a valid date that is no
+    // number, is refused.
+    if (status < COleDateTime::valid || status > COleDateTime::null ||
+        (status == COleDateTime::valid && !std::isfinite(date)))
         throw CArchiveException(CArchiveException::badIndex);
     time.m_status = static_cast<COleDateTime::DateTimeStatus>(status);
     time.m_dt = date;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <QDateTime>
 #include <QLocale>
 
@@ -112,6 +114,14 @@ TEST(COleDateTimeTest, TheArchiveHoldsTheStatusThenTheDate)
         EXPECT_EQ(CauseOf([&] { LoadBytes(unknown, [&](CArchive& ar) { ar >> read; }); }),
                   CArchiveException::badIndex)
             << status;
+        EXPECT_EQ(read, COleDateTime(7.0));
+    }
+    // A valid date that is no number is refused too.
+    for (const double date : {std::nan(""), HUGE_VAL}) {
+        const QByteArray notANumber = StoredBytes([&](CArchive& ar) { ar << LONG(COleDateTime::valid) << date; });
+        COleDateTime read(7.0);
+        EXPECT_EQ(CauseOf([&] { LoadBytes(notANumber, [&](CArchive& ar) { ar >> read; }); }),
+                  CArchiveException::badIndex);
         EXPECT_EQ(read, COleDateTime(7.0));
     }
     // Cut off inside the date.

@@ -271,6 +271,13 @@ TEST(CalendarEventTest, CopiesAndForms)
     EXPECT_FALSE(copy.IsEqual(event));
     copy.CopyFrom(event);
     EXPECT_TRUE(copy.IsEqual(event));
+    // Dates that are not valid compare by their status alone (an event read
+    // with one must equal itself written and read again).
+    COleDateTime invalid(3.5), otherInvalid(9.0);
+    invalid.SetStatus(COleDateTime::invalid);
+    otherInvalid.SetStatus(COleDateTime::invalid);
+    EXPECT_TRUE(CalendarEvent::DatesEqual(invalid, otherInvalid));
+    EXPECT_FALSE(CalendarEvent::DatesEqual(invalid, Day(2024, 2, 29)));
 }
 
 // The user events go through the registry store and the snapshot: events
