@@ -241,12 +241,15 @@ void NavBarPreviewDlg::PaintBackground(const QString& colour, std::function<void
             .arg(colour));
     const int run = m_nRun;
     QPointer<NavBarPreviewDlg> self(this);
+    // The poll holds itself only through the answer it waits for, so it
+    // goes once the page has painted or the dialog has gone.
     auto poll = std::make_shared<std::function<void()>>();
-    *poll = [self, run, then, poll] {
+    const std::weak_ptr<std::function<void()>> weak = poll;
+    *poll = [self, run, then, weak] {
         if (!self || run != self->m_nRun)
             return;
         self->m_pBrowser->RunScript(QStringLiteral("window.tessaryPainted===true"),
-                                    [self, run, then, poll](const QVariant& painted) {
+                                    [self, run, then, poll = weak.lock()](const QVariant& painted) {
                                         if (!self || run != self->m_nRun)
                                             return;
                                         if (painted.toBool())
