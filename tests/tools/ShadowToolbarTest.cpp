@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "AppTestSupport.h"
+#include "tools/ContextBarWidgets.h"
 #include "app/CMainFrame.h"
 #include "app/DornelApp.h"
 #include "app/view/DornelView.h"
@@ -68,14 +69,7 @@ protected:
     template <class Widget>
     Widget* WidgetOf(UINT id)
     {
-        for (QAction* action : m_bar->actions())
-            if (action->property("commandId").toUInt() == id)
-                if (auto* hosted = qobject_cast<QWidgetAction*>(action); hosted && hosted->defaultWidget()) {
-                    if (auto* widget = qobject_cast<Widget*>(hosted->defaultWidget()))
-                        return widget;
-                    return hosted->defaultWidget()->template findChild<Widget*>();
-                }
-        return nullptr;
+        return ContextBarWidget<Widget>(*m_bar, id);
     }
     void Type(UINT id, const QString& text)
     {

@@ -46,7 +46,10 @@ void CRuntimeClass::Register(const CRuntimeClass* cls)
         return;
     Registry& registry = TheRegistry();
     std::lock_guard lock(registry.mutex);
-    registry.byName.emplace(cls->m_lpszClassName, cls);
+    // The last class registered under a name answers for it: the program
+    // registers each of its classes once, and a test's scripted stand-in
+    // registered later takes the real class's place.
+    registry.byName.insert_or_assign(cls->m_lpszClassName, cls);
 }
 
 const CRuntimeClass* CRuntimeClass::FromName(const char* name)

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "AppTestSupport.h"
+#include "tools/ContextBarWidgets.h"
 #include "app/CMainFrame.h"
 #include "app/DornelApp.h"
 #include "app/view/DornelView.h"
@@ -79,17 +80,7 @@ protected:
         m_view.reset();
         m_app->ExitInstance();
     }
-    QLineEdit* EditOf(UINT id)
-    {
-        for (QAction* action : m_bar->actions())
-            if (action->property("commandId").toUInt() == id)
-                if (auto* hosted = qobject_cast<QWidgetAction*>(action); hosted && hosted->defaultWidget()) {
-                    if (auto* edit = qobject_cast<QLineEdit*>(hosted->defaultWidget()))
-                        return edit;
-                    return hosted->defaultWidget()->findChild<QLineEdit*>();
-                }
-        return nullptr;
-    }
+    QLineEdit* EditOf(UINT id) { return ContextBarWidget<QLineEdit>(*m_bar, id); }
 
     AppTestEnvironment m_env;
     std::unique_ptr<DornelApp> m_app;
