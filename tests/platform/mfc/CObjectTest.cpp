@@ -59,9 +59,12 @@ TEST_F(CRuntimeClassTest, RegistryFindsClassesByName)
     EXPECT_EQ(CRuntimeClass::FromName("NoSuchClass"), nullptr);
     EXPECT_EQ(CRuntimeClass::FromName(nullptr), nullptr);
 
+    // A class registered later under a taken name answers for it (a
+    // test's stand-in for a dialog); registering the first again puts it back.
     CRuntimeClass::Register(&kImpostor);
-    EXPECT_EQ(CRuntimeClass::FromName("RegistryAnimal"), RUNTIME_CLASS(RegistryAnimal))
-        << "the first one stays";
+    EXPECT_EQ(CRuntimeClass::FromName("RegistryAnimal"), &kImpostor) << "the last one answers";
+    CRuntimeClass::Register(RUNTIME_CLASS(RegistryAnimal));
+    EXPECT_EQ(CRuntimeClass::FromName("RegistryAnimal"), RUNTIME_CLASS(RegistryAnimal));
 }
 
 TEST_F(CRuntimeClassTest, CreateObjectOnlyForCreatableClasses)
