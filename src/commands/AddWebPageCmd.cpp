@@ -187,6 +187,7 @@ void AddWebPageCmd::Do()
 {
     if (!m_pSite)
         return;
+    m_NamesBefore.Capture(m_Document);
     if (!m_pNode) {
         // Read before the page is made, while the template's index still
         // names it.
@@ -210,6 +211,7 @@ void AddWebPageCmd::Do()
     m_bPlaced = true;
     m_bUndone = false;
     m_Document.EnsurePageNames(false);
+    m_NamesAfter.Capture(m_Document);
     PagesHint(kHintPagesInserted);
     Hint(kHintSiteTree);
 }
@@ -227,6 +229,7 @@ void AddWebPageCmd::Undo()
         m_PagePosition.Remove();
     if (m_bAsChild && m_pReference)
         m_pReference->SetChildAdded(m_nReferenceChildAdded);
+    m_NamesBefore.Restore(m_Document);
     m_bUndone = true;
     PagesHint(kHintPagesDeleted);
     Hint(kHintSiteTree);
@@ -241,6 +244,7 @@ void AddWebPageCmd::Redo()
     m_pConnection->Reconnect();
     SetChildAdded();
     m_bUndone = false;
+    m_NamesAfter.Restore(m_Document);
     PagesHint(kHintPagesInserted);
     Hint(kHintSiteTree);
 }

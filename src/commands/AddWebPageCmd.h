@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "commands/PageNamesRecord.h"
 #include "commands/WebPageCmd.h"
 #include "model/PagePosition.h"
 
@@ -70,4 +71,6 @@ private:
     BYTE m_nReferenceChildAdded = 0;
     // Do got as far as placing the node.
     bool m_bPlaced = false;
+    PageNamesRecord m_NamesBefore;
+    PageNamesRecord m_NamesAfter;
 };

@@ -45,6 +45,7 @@ void CloneSpreadCmd::Do()
     if (!model || !m_pSourceSpread)
         return;
     m_bUndone = false;
+    m_NamesBefore.Capture(*m_pDocument);
     const int index = m_pDocument->GetSpreadCount();
     m_nIndex = index;
     // A page index equal to the number of spreads is the end only when each
@@ -82,6 +83,8 @@ void CloneSpreadCmd::Do()
     m_pNewSpread->ScalePages(size.Width(), size.Height());
     CopyLayers();
     m_pNewSpread->NotifyReturnedToDocument();
+    m_pDocument->EnsurePageNames(false);
+    m_NamesAfter.Capture(*m_pDocument);
     SendHints(PageHint::PagesInserted);
 }
 
@@ -104,7 +107,6 @@ void CloneSpreadCmd::CopyLayers()
 
 void CloneSpreadCmd::SendHints(LONG pagesHint)
 {
-    m_pDocument->EnsurePageNames(false);
     PagesHint pages(m_pDocument, false, m_nIndex, 1);
     m_pDocument->UpdateAllViews(nullptr, pagesHint, &pages);
     m_pDocument->UpdateAllViews(nullptr, PageHint::SitePages, nullptr);
@@ -125,6 +127,7 @@ void CloneSpreadCmd::Undo()
     m_Position.Remove();
     m_FillerPosition.Remove();
     m_pNewSpread->NotifyDetachedFromDocument();
+    m_NamesBefore.Restore(*m_pDocument);
     SendHints(PageHint::PagesDeleted);
 }
 
@@ -137,6 +140,7 @@ void CloneSpreadCmd::Redo()
     if (m_pNodeConnection)
         m_pNodeConnection->Reconnect();
     m_bUndone = false;
+    m_NamesAfter.Restore(*m_pDocument);
     SendHints(PageHint::PagesInserted);
     m_pNewSpread->NotifyReturnedToDocument();
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "commands/DocumentCmd.h"
+#include "commands/PageNamesRecord.h"
 #include "model/PagePosition.h"
 
 class DornelDoc;
@@ -41,4 +42,6 @@ private:
     // empty, so that the clone's spread keeps the pages in pairs.
     PagePosition m_FillerPosition;
     int m_nIndex = -1;
+    PageNamesRecord m_NamesBefore;
+    PageNamesRecord m_NamesAfter;
 };

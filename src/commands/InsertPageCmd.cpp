@@ -81,6 +81,7 @@ void InsertPageCmd::Do()
     DocModel* model = GetModel();
     if (m_nCount < 1 || !model)
         return;
+    m_NamesBefore.Capture(*m_pDocument);
 
     // Everything of the source is read before the first insertion, while
     // its index still names it.
@@ -149,6 +150,7 @@ void InsertPageCmd::Do()
 
     if (m_bUpdateLinks)
         m_LinkUpdater.Apply();
+    m_NamesAfter.Capture(*m_pDocument);
     SendPagesHint(false, PageHint::PagesInserted);
 }
 
@@ -263,6 +265,7 @@ void InsertPageCmd::Undo()
     DisconnectObjects();
     if (m_bUpdateLinks)
         m_LinkUpdater.Revert();
+    m_NamesBefore.Restore(*m_pDocument);
     m_bPagesHeld = true;
     SendPagesHint(false, PageHint::PagesDeleted);
 }
@@ -278,6 +281,7 @@ void InsertPageCmd::Redo()
     AddGuidesAgain();
     if (m_bUpdateLinks)
         m_LinkUpdater.Reapply();
+    m_NamesAfter.Restore(*m_pDocument);
     m_bPagesHeld = false;
     SendPagesHint(false, PageHint::PagesInserted);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "commands/PageCmd.h"
+#include "commands/PageNamesRecord.h"
 #include "model/commands/Connections.h"
 #include "model/visitors/HyperlinkUpdateVisitor.h"
 
@@ -70,6 +71,8 @@ private:
     int m_nCopyFlags;
     Spread* m_pSourceSpread = nullptr;
     HyperlinkUpdateVisitor m_LinkUpdater;
+    PageNamesRecord m_NamesBefore;
+    PageNamesRecord m_NamesAfter;
     bool m_bUpdateLinks;
     bool m_bPagesHeld = false;
     std::vector<AddedGuide> m_AddedGuides;

@@ -1,6 +1,8 @@
 // The context toolbar of the 3-D tool: its pages, the values they edit and
 // the steps those edits make.
+#include <QComboBox>
 #include <QLineEdit>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -543,13 +545,23 @@ void ThreeDTool::RegisterToolbarCommands()
                 box->SetCurSel(GetListSelection(id));
             }
         });
-        map.OnNotify(id, CXTPControlEdit::kNotifyCommitted, [this, id](CmdNotifyInfo& info) {
-            const auto* box = dynamic_cast<const CXTPControlComboBox*>(static_cast<CXTPControl*>(info.m_pData));
-            const auto items = GetListItems(id);
-            if (box && box->GetCurSel() >= 0 && box->GetCurSel() < int(items.size()))
-                ChooseListItem(id, items[std::size_t(box->GetCurSel())].second);
-            info.m_lResult = 1;
-        });
+        // A choice made in the list reaches the tool as the control's
+        // execution; an editable list also reports its committed choice.
+        for (const int code : {int(CXTPControlEdit::kNotifyCommitted), int(CXTPControl::kNotifyExecuted)})
+            map.OnNotify(id, code, [this, id](CmdNotifyInfo& info) {
+                const auto* box = dynamic_cast<const CXTPControlComboBox*>(static_cast<CXTPControl*>(info.m_pData));
+                const auto* list = box ? qobject_cast<const QComboBox*>(box->GetWidget()) : nullptr;
+                const int chosen = list ? list->currentIndex() : box ? box->GetCurSel() : -1;
+                const auto items = GetListItems(id);
+                // Choosing a page rebuilds the bar, this list with it: not
+                // while the list is telling of the choice.
+                if (chosen >= 0 && chosen < int(items.size()))
+                    if (DornelView* view = GetDornelView())
+                        QTimer::singleShot(0, view, [this, id, data = items[std::size_t(chosen)].second] {
+                            ChooseListItem(id, data);
+                        });
+                info.m_lResult = 1;
+            });
     }
     // The numeric edits: the value shown unless it is being typed; a typed
     // value and a committed one both apply.

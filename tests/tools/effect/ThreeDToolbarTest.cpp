@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <QToolBar>
@@ -125,5 +127,36 @@ TEST_F(ThreeDToolbarTest, AValueTypedIntoTheBarTurnsTheSolid)
     QTest::keyClick(edit, Qt::Key_Return);
     m_view->Settle();
     EXPECT_NEAR(m_solid->GetParameters().GetRotationX(), 25, 1e-9);
+    EXPECT_EQ(m_view->Document().GetCmdStack()->UndoSize(), 1);
+}
+
+// The lists are chosen from as the user does, in their own windows: the page
+// list turns the bar to that page, the profile list bevels the solid in one
+// step (both were never heard from the bar).
+TEST_F(ThreeDToolbarTest, AChoiceInTheBarsListsReachesTheTool)
+{
+    const auto choose = [this](UINT id, int row) {
+        m_app->GetMainFrame()->OnIdleUpdateCmdUI();
+        auto* box = ContextBarWidget<QComboBox>(*m_bar, id);
+        ASSERT_NE(box, nullptr) << id;
+        ASSERT_GT(box->count(), row) << id;
+        box->setCurrentIndex(row);
+        emit box->activated(row);
+        QCoreApplication::processEvents();
+        m_view->Settle();
+        m_view->View().UpdateContextToolbar(m_tool, true);
+    };
+    choose(34745, ThreeDTool::PageView);
+    EXPECT_NE(EditOf(34749), nullptr) << "the view page's rotation edits";
+    EXPECT_EQ(EditOf(34714), nullptr);
+
+    choose(34745, ThreeDTool::PageBevel);
+    m_app->GetMainFrame()->OnIdleUpdateCmdUI();
+    const int kind = m_solid->GetParameters().GetBevelKind();
+    auto* profiles = ContextBarWidget<QComboBox>(*m_bar, 31308);
+    ASSERT_NE(profiles, nullptr);
+    const int other = profiles->currentIndex() == 0 ? 1 : 0;
+    choose(31308, other);
+    EXPECT_NE(m_solid->GetParameters().GetBevelKind(), kind);
     EXPECT_EQ(m_view->Document().GetCmdStack()->UndoSize(), 1);
 }
