@@ -50,6 +50,13 @@
 #include "platform/table/CTableFormat.h"
 #include "support/document/DocumentDump.h"
 #include "support/document/DocumentFixture.h"
+#include "model/text/ColourAtt.h"
+#include "platform/gdi/CFillSolid.h"
+#include "platform/story/atts/AttTypes.h"
+#include "platform/story/atts/CGlyphAttsDelta.h"
+#include "platform/story/atts/CParaAttsDelta.h"
+#include "platform/story/text/CParagraph.h"
+#include "platform/story/text/CStory.h"
 #include "TableCommandFixture.h"
 
 namespace {
@@ -461,4 +468,50 @@ TEST(TableCommandsTest, CopyAndPasteThroughTheClipboard)
     f.Run(new TablePasteCmd(false, true, true), Table::CRange(2, 3, 3, 4));
     EXPECT_EQ(f.Text(2, 3), CString(u"one"));
     EXPECT_EQ(f.Text(3, 3), CString(u"two"));
+}
+
+// Undo gives cleared or overwritten cells their text as it was formatted:
+// the runs' colour, the paragraph's format and the empty cell's end (they
+// came back as plain text in the default font).
+TEST(TableCommandsTest, UndoGivesCellsBackTheirFormattedText)
+{
+    struct Row
+    {
+        const char* name;
+        std::function<SelectionCmd*()> make;
+        Table::CRange cells;
+    };
+    const Row rows[] = {
+        {"clear text", [] { return new TableClearCmd(false, Table::CRange()); }, {0, 0, 2, 2}},
+        {"clear text and formatting", [] { return new TableClearCmd(true, Table::CRange()); }, {0, 0, 2, 2}},
+        {"fill right", [] { return new TableFillCmd(false, Table::CRange(0, 0, 4, 1)); }, {0, 0, 4, 1}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TableFixture f;
+        Story::CStory* story = f.Table().GetCell(1, 0)->GetStory();
+        ASSERT_NE(story, nullptr);
+        f.Table().GetCell(1, 0)->SetText(CString(u"red\nsecond"));
+        Story::CGlyphAttsDelta red;
+        red.Add(Story::GlyphAtt::Colour,
+                Kernel::CPtr<const Story::CAtt>(new ColourAtt(VorelGDI::CFillSolid(DWORD(0x0000C8)))));
+        story->ApplyDelta(red);
+        Story::CParaAttsDelta centred;
+        centred.Add(Story::ParaInt::Alignment, 2);
+        story->SetDeltas(&centred, nullptr);
+        const auto glyphAtts = story->GetState(0).GetAttsPtr();
+        const auto endAtts = story->GetState(story->size() - 1).GetAttsPtr();
+        const auto firstParagraph = story->GetParagraph(0)->GetAttsPtr();
+        ASSERT_EQ(story->GetParagraphCount(), 2);
+
+        f.Run(row.make(), row.cells);
+        ASSERT_TRUE(f.Stack().Undo());
+        story = f.Table().GetCell(1, 0)->GetStory();
+        EXPECT_EQ(f.Text(1, 0), CString(u"red\nsecond"));
+        ASSERT_EQ(story->GetParagraphCount(), 2);
+        EXPECT_TRUE(*story->GetState(0).GetAtts() == *glyphAtts);
+        EXPECT_TRUE(*story->GetState(story->size() - 1).GetAtts() == *endAtts);
+        EXPECT_TRUE(*story->GetParagraph(0)->GetAtts() == *firstParagraph);
+        EXPECT_EQ(story->GetParagraph(0)->GetAtts()->Get(Story::ParaInt::Alignment), 2);
+    }
 }

@@ -3,6 +3,7 @@
 #include "platform/gdi/CRenderContextStack.h"
 #include "platform/gdi/CTransparencyFlat.h"
 #include "platform/story/text/CLogGlyphState.h"
+#include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CStory.h"
 #include "platform/table/GlyphFieldTableExpression.h"
 
@@ -17,6 +18,7 @@
 #include "platform/story/layout/CColumn.h"
 #include "platform/story/layout/CLayout.h"
 #include "platform/story/text/CRoot.h"
+#include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CStory.h"
 #include "platform/table/CFactory.h"
 #include "platform/table/CCellConnection.h"
@@ -80,6 +82,39 @@ void CCell::Paste(const CCell* source, int flags)
             SetText(source->m_formula);
         else
             SetPlainText(source->GetText());
+    }
+}
+
+void CCell::RestoreText(const CCell& stored)
+{
+    if (&stored == this)
+        return;
+    if (!m_story || !stored.m_story || stored.ContainsExpression()) {
+        Paste(&stored, PasteText);
+        return;
+    }
+    const bool hadFormula = !m_formula.IsEmpty();
+    m_formula.Empty();
+    m_expression.reset();
+    m_value = CValue();
+    // A copy, since glyphs that change in place stand in one story only;
+    // its paragraph formats are read before its ends are taken out.
+    const Kernel::CPtr<Story::CStory> copy = stored.m_story->Clone();
+    std::vector<Kernel::CPtr<const Story::CParaAtts>> paragraphs;
+    for (int i = 0; i < copy->GetParagraphCount(); ++i)
+        paragraphs.push_back(copy->GetParagraph(i)->GetAttsPtr());
+    const Story::CLogGlyphState lastEnd = copy->GetState(copy->size() - 1);
+    const std::vector<Story::CLogGlyphState> states = copy->Delete(0, copy->size() - 1);
+    m_story->Delete(0, m_story->size() - 1);
+    m_story->Insert(0, states);
+    for (int i = 0; i < m_story->GetParagraphCount() && i < int(paragraphs.size()); ++i)
+        m_story->GetParagraph(i)->SetAtts(paragraphs[std::size_t(i)]);
+    Story::CParagraph* last = m_story->GetParagraph(m_story->GetParagraphCount() - 1);
+    last->SetGlyphAtts(last->size() - 1, last->size(), lastEnd.GetAttsPtr());
+    if (m_pTable) {
+        if (hadFormula)
+            m_pTable->OnFormulaChanged(*this);
+        m_pTable->OnCellTextChanged(*this);
     }
 }
 

@@ -70,6 +70,9 @@ public:
         PasteAll = 3
     };
     virtual void Paste(const CCell* source, int flags = PasteAll);
+    // Gives the cell the stored copy's text as it was: runs and paragraph
+    // formats with it (undo of a change to the cell's text).
+    void RestoreText(const CCell& stored);
 
     CTable* GetTable() const { return m_pTable; }
     int GetX() const { return m_x; }

@@ -38,7 +38,9 @@ bool CUndoCells::RestoreCells(CTable& table, CUndoCells* replaced)
             const CCell* stored = m_cells[i++].get();
             const bool right = x == m_range.GetX2(), below = y == m_range.GetY2();
             if (!right && !below) {
-                cell->Paste(stored, m_nWhat);
+                cell->Paste(stored, m_nWhat & ~CCell::PasteText);
+                if (m_nWhat & CCell::PasteText)
+                    cell->RestoreText(*stored);
                 continue;
             }
             // Past the block only the edge borders belong to it.
