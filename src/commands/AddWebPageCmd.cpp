@@ -211,7 +211,7 @@ void AddWebPageCmd::Do()
     m_bPlaced = true;
     m_bUndone = false;
     m_Document.EnsurePageNames(false);
-    m_NamesAfter.Capture(m_Document);
+    m_NamesAfter.CaptureSamePages(m_Document, m_NamesBefore);
     PagesHint(kHintPagesInserted);
     Hint(kHintSiteTree);
 }

@@ -84,7 +84,7 @@ void CloneSpreadCmd::Do()
     CopyLayers();
     m_pNewSpread->NotifyReturnedToDocument();
     m_pDocument->EnsurePageNames(false);
-    m_NamesAfter.Capture(*m_pDocument);
+    m_NamesAfter.CaptureSamePages(*m_pDocument, m_NamesBefore);
     SendHints(PageHint::PagesInserted);
 }
 

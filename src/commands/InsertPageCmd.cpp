@@ -150,7 +150,7 @@ void InsertPageCmd::Do()
 
     if (m_bUpdateLinks)
         m_LinkUpdater.Apply();
-    m_NamesAfter.Capture(*m_pDocument);
+    m_NamesAfter.CaptureSamePages(*m_pDocument, m_NamesBefore);
     SendPagesHint(false, PageHint::PagesInserted);
 }
 

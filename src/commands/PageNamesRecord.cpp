@@ -24,6 +24,18 @@ void PageNamesRecord::Capture(DornelDoc& document)
     });
 }
 
+void PageNamesRecord::CaptureSamePages(DornelDoc& document, const PageNamesRecord& earlier)
+{
+    m_Entries.clear();
+    ForEachPageProperties(document, [this, &earlier](WebPageProperties* properties) {
+        for (const Entry& entry : earlier.m_Entries)
+            if (entry.properties == properties) {
+                m_Entries.push_back({properties, properties->GetPageName(), properties->GetFileName()});
+                return;
+            }
+    });
+}
+
 void PageNamesRecord::Restore(DornelDoc& document) const
 {
     // Only pages still in the document are touched: a recorded page may have

@@ -14,6 +14,9 @@ class PageNamesRecord
 {
 public:
     void Capture(DornelDoc& document);
+    // The present names of the pages the earlier record holds: pages the
+    // step made keep their own names through Undo and Redo.
+    void CaptureSamePages(DornelDoc& document, const PageNamesRecord& earlier);
     // Gives each recorded page its recorded names (pages no longer in the
     // document are skipped).
     void Restore(DornelDoc& document) const;
