@@ -32,6 +32,7 @@
 #include "web/sitemanager/ui/WebSiteManagerChecker.h"
 #include "web/sitemanager/ui/WebSiteManagerFile.h"
 #include "web/sitemanager/ui/WebSiteManagerResource.h"
+#include "web/sitemanager/ui/WebSiteManagerText.h"
 #include "web/sitemanager/ui/WebSiteManagerPage.h"
 #include "web/sitemanager/ui/WebToolsListCtrl.h"
 
@@ -204,6 +205,7 @@ void WebSiteManager::CreatePages()
     AddPage(new WebMasterManagerTransition(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), masters);
     AddPage(new WebSiteManagerAnchor(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), nullptr);
     AddPage(new WebSiteManagerResource(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), nullptr);
+    AddPage(new WebSiteManagerText(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), nullptr);
     AddPage(new WebSiteManagerFont(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), nullptr);
     AddPage(new WebSiteManagerFile(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), nullptr);
     AddPage(new WebSiteManagerChecker(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), nullptr);
