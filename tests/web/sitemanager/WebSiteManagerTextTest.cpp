@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QTest>
 
 #include "SiteManagerSite.h"
 #include "commands/DornelCmdStack.h"
@@ -15,6 +16,7 @@
 #include "model/tables/TableObject.h"
 #include "model/text/Frame.h"
 #include "model/text/FrameLayout.h"
+#include "platform/gdi/VCFont.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/story/atts/CGlyphAtts.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
@@ -109,7 +111,8 @@ struct OpenPage
     // Types into the row's in-place edit and commits it.
     void Type(int row, int column, const QString& text)
     {
-        list->OpenCellEditor(row, column);
+        list->scrollTo(list->model()->index(row, column));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->GetCellRect(row, column).center());
         ASSERT_TRUE(list->GetInPlaceEdit()->isVisible());
         list->GetInPlaceEdit()->setText(text);
         list->CommitEditors();
@@ -146,6 +149,7 @@ TEST(WebSiteManagerTextTest, EachStoryIsOneRowShowingItsNameTextFacesAndSize)
     EXPECT_EQ(open.Cell(intro, Texts::PageColumn), QStringLiteral("Home"));
     EXPECT_EQ(open.Cell(intro, Texts::StoryNameColumn), QStringLiteral("Intro"));
     EXPECT_EQ(open.Cell(intro, Texts::EditStoryColumn), QStringLiteral("Welcome home\u00B6Second line"));
+    EXPECT_EQ(Texts::PreviewOf(*CellStory(text.table)).ToQString(), QStringLiteral("Cell words"));
     EXPECT_EQ(open.Cell(intro, Texts::FontTypeColumn), QStringLiteral("DejaVu Sans"));
     EXPECT_EQ(open.Cell(intro, Texts::FontSizeColumn), QStringLiteral("12.0 pt"));
     EXPECT_EQ(open.Cell(text.other->GetStory(0), Texts::FontTypeColumn), QStringLiteral("?Absent Face"));
@@ -231,10 +235,9 @@ TEST(WebSiteManagerTextTest, TypefaceAndStyleFromTheFooterAreOneStepForTheTicked
     Story::CStory* other = text.other->GetStory(0);
     const int steps = text.site.UndoCount();
 
-    VCFont font;
     LOGFONT face;
     face.lfFaceName = CString(u"DejaVu Serif");
-    font = VCFont(face);
+    const VCFont font(face, false, 0);
     open.list->SetFont({open.RowOf(intro), open.RowOf(other)}, font);
     EXPECT_EQ(open.Cell(intro, Texts::FontTypeColumn), QStringLiteral("DejaVu Serif"));
     EXPECT_EQ(open.Cell(other, Texts::FontTypeColumn), QStringLiteral("DejaVu Serif"));
@@ -254,8 +257,8 @@ TEST(WebSiteManagerTextTest, TypefaceAndStyleFromTheFooterAreOneStepForTheTicked
 
     ASSERT_TRUE(open.document.GetCmdStack()->Undo());
     ASSERT_TRUE(open.document.GetCmdStack()->Undo());
-    open.list->Rebuild();
-    EXPECT_EQ(open.Cell(intro, Texts::FontTypeColumn), QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(open.list->TypefacesOf(*intro).ToQString(), QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(open.list->TypefacesOf(*other).ToQString(), QStringLiteral("?Absent Face"));
 }
 
 TEST(WebSiteManagerTextTest, HtmlCompatibilitySwitchesAFrameAndATableInOneStep)
@@ -314,4 +317,18 @@ TEST(WebSiteManagerTextTest, SortingByPageSizeAndNameOrdersBothWays)
     EXPECT_EQ(names, sorted);
     // The two blank rows stay last.
     EXPECT_EQ(open.list->GetItemCount(), open.list->GetRowCount(false) + Texts::BlankRowCount);
+}
+
+TEST(WebSiteManagerTextTest, TheStoryEditorGoingRefreshesTheRowsAndKeepsTheTicks)
+{
+    TextSite text;
+    OpenPage open(text.site);
+    ASSERT_TRUE(open.list);
+    Story::CStory* other = text.other->GetStory(0);
+    open.Tick(other);
+    other->SetText(CString(u"Edited words"), Story::CGlyphAtts::GetDefault());
+    open.page->OnHint(WebSiteManagerText::kStoryEditorGone);
+    EXPECT_EQ(open.Cell(other, Texts::EditStoryColumn), QStringLiteral("Edited words"));
+    EXPECT_TRUE(open.list->IsRowTicked(open.RowOf(other)));
+    EXPECT_TRUE(open.list->IsListEnabled());
 }

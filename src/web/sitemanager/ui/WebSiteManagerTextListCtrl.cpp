@@ -380,7 +380,12 @@ CString WebSiteManagerTextListCtrl::ShownName(const Story::CStory& story)
 CString WebSiteManagerTextListCtrl::PreviewOf(const Story::CStory& story)
 {
     QString preview;
-    for (int p = 0; p + 1 < story.GetParagraphCount(); ++p) {
+    // The story's end paragraph counts when it holds text: a story of one
+    // paragraph would otherwise show nothing.
+    int count = story.GetParagraphCount();
+    if (count > 1 && story.GetParagraph(count - 1)->GetText().IsEmpty())
+        --count;
+    for (int p = 0; p < count; ++p) {
         if (preview.size() > kPreviewLength - 2)
             break;
         if (!preview.isEmpty())
@@ -393,18 +398,27 @@ CString WebSiteManagerTextListCtrl::PreviewOf(const Story::CStory& story)
 
 CString WebSiteManagerTextListCtrl::TypefacesOf(Story::CStory& story) const
 {
-    TypefaceVisitor faces(0);
-    faces.Story::CVisitorLogical::VisitStory(story);
+    // The document form: only faces the text shows, not the one an empty
+    // paragraph end would type in.
     const VCFontMap* map = GetDocument() ? GetDocument()->GetFontMap() : nullptr;
+    TypefaceVisitor faces(0, false);
+    faces.SetFontMap(map);
+    faces.Story::CVisitorLogical::VisitStory(story);
+    std::vector<QString> names;
+    for (const TypefaceVisitor::UsedTypeface& used : faces.GetTypefaces()) {
+        const QString name = used.name.ToQString();
+        if (std::find(names.begin(), names.end(), name) == names.end())
+            names.push_back(name);
+    }
     CString text;
-    for (const TypefaceVisitor::UsedTypeface& used : faces.GetUsedTypefaces()) {
+    for (const QString& name : names) {
         if (!text.IsEmpty())
             text += u", ";
-        if (!VCFontMap::IsInstalled(used.name))
+        if (!VCFontMap::IsInstalled(CString(name)))
             text += u"?";
-        else if (map && map->GetMap(used.name))
+        else if (map && map->GetMap(CString(name)))
             text += u"!";
-        text += used.name;
+        text += CString(name);
     }
     return text.IsEmpty() ? kNoFontsUsed : text;
 }
@@ -705,6 +719,8 @@ void WebSiteManagerTextListCtrl::EditStory(int row)
     if (!data || !host || !host->HasEditor(IWebEditHost::Editor::StoryEditor))
         return;
     CommitEditors();
+    // The editor's close must show what was typed in it.
+    m_bRebuild = true;
     IWebEditHost::Request request;
     request.editor = IWebEditHost::Editor::StoryEditor;
     request.from = Story::CLogPos(data->story.get(), 0, 0);
