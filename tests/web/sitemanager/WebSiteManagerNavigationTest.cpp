@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 
 #include "SiteManagerSite.h"
 #include "commands/DornelCmdStack.h"
@@ -16,10 +17,15 @@
 #include "web/navbars/assets/NavTree.h"
 #include "web/navbars/assets/NavTreeDocAsset.h"
 #include "web/sitemanager/ui/WebSiteManager.h"
+#include "model/Layer.h"
+#include "model/Spread.h"
+#include "web/sitemanager/ui/WebSiteManagerNavBar.h"
+#include "web/sitemanager/ui/WebSiteManagerNavBarListCtrl.h"
 #include "web/sitemanager/ui/WebSiteManagerNavBarStyle.h"
 #include "web/sitemanager/ui/WebSiteManagerNavBarStyleListCtrl.h"
 #include "web/sitemanager/ui/WebSiteManagerNavTree.h"
 #include "web/sitemanager/ui/WebSiteManagerNavTreeListCtrl.h"
+#include "web/sitemanager/ui/WebToolsListEditors.h"
 
 namespace {
 
@@ -35,6 +41,16 @@ Kernel::CPtr<NavBarStyleDocAsset> AddStyle(DornelDoc& document, const char16_t* 
     asset->SetStyle(style, true);
     DocAssetManager::Of(&document)->Add(asset.get());
     return asset;
+}
+
+ScriptNavBarObject* PlaceBar(Spread* spread, const char16_t* description)
+{
+    auto* bar = new ScriptNavBarObject;
+    bar->SetScriptName(CString(u"tabs"));
+    bar->SetNavBarDescription(CString(description));
+    spread->GetNextLayer()->AddObject(bar, true);
+    bar->OnReturnedToDocument();
+    return bar;
 }
 
 Kernel::CPtr<NavTreeDocAsset> AddTree(DornelDoc& document, const char16_t* name, const char16_t* id)
@@ -169,4 +185,78 @@ TEST(WebSiteManagerNavigationTest, TreesShowTheirScriptPathsSortedAgainstTheHead
     list->SortByColumn(Trees::NameColumn, false);
     EXPECT_EQ(list->GetItemText(0, Trees::NameColumn), CString(u"Beta"));
     EXPECT_EQ(list->GetItemText(0, Trees::UsersColumn), CString(u"0"));
+}
+
+TEST(WebSiteManagerNavigationTest, TreeAndStyleOfSeveralBarsAreOneStepWhenThePageIsLeft)
+{
+    SiteManagerSite site;
+    DornelDoc& document = site.GetDocument();
+    Kernel::CPtr<NavBarStyleDocAsset> blue = AddStyle(document, u"Blue");
+    Kernel::CPtr<NavBarStyleDocAsset> green = AddStyle(document, u"Green");
+    Kernel::CPtr<NavTreeDocAsset> tree = AddTree(document, u"Main links", u"customNavTree1");
+    ScriptNavBarObject* home = PlaceBar(site.SpreadNamed(QStringLiteral("Home")), u"Home bar");
+    ScriptNavBarObject* about = PlaceBar(site.SpreadNamed(QStringLiteral("About")), u"About bar");
+    home->SetNavBarStyleDocAsset(blue.get());
+    about->SetNavBarStyleDocAsset(blue.get());
+    const int homeKind = home->GetFactoryType();
+    OpenPage<WebSiteManagerNavBar> open(site, WebSiteManagerNavBar::kTemplateId);
+    ASSERT_TRUE(open.page);
+    WebSiteManagerNavBarListCtrl* list = open.page->GetNavBarList();
+    ASSERT_EQ(list->GetRowCount(false), 2);
+    EXPECT_EQ(list->GetItemText(list->FindRow(home), WebSiteManagerNavBarListCtrl::StyleColumn), CString(u"Blue"));
+
+    // The custom entry of the tree sets kind 10 and the tree; "Home" kind 5.
+    using L = WebSiteManagerNavBarListCtrl;
+    const auto choose = [&](ScriptNavBarObject* bar, int column, const QString& text) {
+        const int row = list->FindRow(bar);
+        list->PrepareComboFor(row, column);
+        QComboBox* combo = list->GetCombo(column == L::TreeColumn ? 0 : 1);
+        const int index = combo->findText(text);
+        ASSERT_GE(index, 0) << text.toStdString();
+        CellState* cells = list->GetRowCells(row);
+        cells[column].comboSelection = index;
+        list->ApplyComboFor(row, column, cells);
+    };
+    choose(home, L::TreeColumn, QStringLiteral("Custom:Main links"));
+    choose(about, L::TreeColumn, QStringLiteral("Home"));
+    choose(about, L::StyleColumn, QStringLiteral("Green"));
+    EXPECT_EQ(home->GetFactoryType(), homeKind) << "nothing is written before the page is left";
+
+    const int steps = site.UndoCount();
+    ASSERT_TRUE(open.page->OnPageHide());
+    EXPECT_EQ(site.UndoCount(), steps + 1);
+    EXPECT_EQ(document.GetCmdStack()->GetUndoDescription(0, 200).ToQString(),
+              QStringLiteral("Set Site Manager- Navigation Bar"));
+    EXPECT_EQ(home->GetFactoryType(), L::kCustomKind);
+    EXPECT_EQ(home->GetNavTreeDocAsset(), tree.get());
+    EXPECT_EQ(about->GetFactoryType(), 5);
+    EXPECT_EQ(about->GetNavBarStyleDocAsset(), green.get());
+    EXPECT_EQ(home->GetNavBarStyleDocAsset(), blue.get());
+
+    ASSERT_TRUE(document.GetCmdStack()->Undo());
+    EXPECT_EQ(home->GetFactoryType(), homeKind);
+    EXPECT_EQ(about->GetNavBarStyleDocAsset(), blue.get());
+}
+
+TEST(WebSiteManagerNavigationTest, ThePageFilterShowsOnePagesBarsAndItsMastersOnRequest)
+{
+    SiteManagerSite site;
+    DornelDoc& document = site.GetDocument();
+    PlaceBar(site.SpreadNamed(QStringLiteral("Home")), u"Home bar");
+    PlaceBar(site.SpreadNamed(QStringLiteral("About")), u"About bar");
+    Spread* master = document.GetMasterSpread(0);
+    ASSERT_TRUE(master);
+    PlaceBar(master, u"Master bar");
+    OpenPage<WebSiteManagerNavBar> open(site, WebSiteManagerNavBar::kTemplateId);
+    ASSERT_TRUE(open.page);
+    WebSiteManagerNavBarListCtrl* list = open.page->GetNavBarList();
+    EXPECT_EQ(list->GetRowCount(false), 3) << "All Pages";
+    list->ShowNavBarRows(site.SpreadNamed(QStringLiteral("About")));
+    EXPECT_EQ(list->GetRowCount(false), 1);
+    EXPECT_TRUE(list->PageHasMaster());
+    list->SetIncludeMaster(true);
+    EXPECT_EQ(list->GetRowCount(false), 2);
+    list->ShowNavBarRows(master);
+    EXPECT_EQ(list->GetRowCount(false), 1);
+    EXPECT_FALSE(list->PageHasMaster());
 }

@@ -31,6 +31,7 @@
 #include "web/sitemanager/ui/WebSiteManagerFont.h"
 #include "web/sitemanager/ui/WebSiteManagerChecker.h"
 #include "web/sitemanager/ui/WebSiteManagerFile.h"
+#include "web/sitemanager/ui/WebSiteManagerNavBar.h"
 #include "web/sitemanager/ui/WebSiteManagerNavBarStyle.h"
 #include "web/sitemanager/ui/WebSiteManagerNavTree.h"
 #include "web/sitemanager/ui/WebSiteManagerNavigation.h"
@@ -210,6 +211,7 @@ void WebSiteManager::CreatePages()
     QTreeWidgetItem* navigation =
         AddPage(new WebSiteManagerNavigation(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), nullptr);
     SetGroupItem(NavigationGroup, navigation);
+    AddPage(new WebSiteManagerNavBar(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), navigation);
     AddPage(new WebSiteManagerNavTree(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), navigation);
     AddPage(new WebSiteManagerNavBarStyle(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), navigation);
     AddPage(new WebSiteManagerResource(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), nullptr);
