@@ -1,7 +1,6 @@
 #include "web/sitemanager/ui/WebSiteManagerNavBarStyleListCtrl.h"
 
 #include <QContextMenuEvent>
-#include <QMenu>
 
 #include "web/navbars/assets/NavBarStyle.h"
 #include "web/navbars/assets/NavBarStyleDocAsset.h"
@@ -45,21 +44,14 @@ CString WebSiteManagerNavBarStyleListCtrl::GetAssetName(const DocAsset& asset) c
 void WebSiteManagerNavBarStyleListCtrl::contextMenuEvent(QContextMenuEvent* event)
 {
     int row = -1;
-    int column = 0;
-    if (!HitTestCell(viewport()->mapFrom(this, event->pos()), row, column) || !GetAssetData(row))
-        return;
-    SetContextRow(row);
-    QMenu menu(this);
-    const auto add = [&](int command, const char* text, bool enabled) {
-        QAction* action = menu.addAction(QString::fromLatin1(text));
-        action->setData(command);
-        action->setEnabled(enabled);
-    };
-    add(CmdModify, "&Modify", true);
-    add(CmdCopy, "&Copy", true);
-    add(CmdDelete, "Dele&te", CanDeleteRow(row));
-    QAction* chosen = menu.exec(event->globalPos());
-    switch (chosen ? chosen->data().toInt() : 0) {
+    const int command = TrackRowMenu(event, [this](int row) {
+        return std::vector<RowMenuItem>{
+            {CmdModify, "&Modify", true},
+            {CmdCopy, "&Copy", true},
+            {CmdDelete, "Dele&te", CanDeleteRow(row)}
+        };
+    }, row);
+    switch (command) {
     case CmdModify:
         ModifyRow(row);
         break;

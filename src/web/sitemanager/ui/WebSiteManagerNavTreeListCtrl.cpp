@@ -1,7 +1,6 @@
 #include "web/sitemanager/ui/WebSiteManagerNavTreeListCtrl.h"
 
 #include <QContextMenuEvent>
-#include <QMenu>
 
 #include <memory>
 
@@ -157,25 +156,17 @@ bool WebSiteManagerNavTreeListCtrl::OnDialogButton0(int column, QWidget*)
 void WebSiteManagerNavTreeListCtrl::contextMenuEvent(QContextMenuEvent* event)
 {
     int row = -1;
-    int column = 0;
-    if (!HitTestCell(viewport()->mapFrom(this, event->pos()), row, column) || !GetAssetData(row))
-        return;
-    SetContextRow(row);
-    const bool ticked = IsRowTicked(row);
-    QMenu menu(this);
-    const auto add = [&](int command, const char* text, bool enabled) {
-        QAction* action = menu.addAction(QString::fromLatin1(text));
-        action->setData(command);
-        action->setEnabled(enabled);
-    };
-    add(CmdSelectRow, "&Select Row", !ticked);
-    add(CmdDeselectRow, "D&eselect Row", ticked);
-    menu.addSeparator();
-    add(CmdModify, "&Modify", true);
-    add(CmdCopy, "&Copy", true);
-    add(CmdDelete, "Dele&te", CanDeleteRow(row));
-    QAction* chosen = menu.exec(event->globalPos());
-    switch (chosen ? chosen->data().toInt() : 0) {
+    const int command = TrackRowMenu(event, [this](int row) {
+        return std::vector<RowMenuItem>{
+            {CmdSelectRow, "&Select Row", !IsRowTicked(row)},
+            {CmdDeselectRow, "D&eselect Row", IsRowTicked(row)},
+            {0, nullptr, false},
+            {CmdModify, "&Modify", true},
+            {CmdCopy, "&Copy", true},
+            {CmdDelete, "Dele&te", CanDeleteRow(row)}
+        };
+    }, row);
+    switch (command) {
     case CmdSelectRow:
         TickContextRow();
         break;

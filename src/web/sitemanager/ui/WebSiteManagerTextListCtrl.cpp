@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QContextMenuEvent>
-#include <QMenu>
 
 #include <algorithm>
 #include <cmath>
@@ -958,24 +957,16 @@ void WebSiteManagerTextListCtrl::SortByColumn(int column, bool ascending)
 void WebSiteManagerTextListCtrl::contextMenuEvent(QContextMenuEvent* event)
 {
     int row = -1;
-    int column = 0;
-    if (!HitTestCell(viewport()->mapFrom(this, event->pos()), row, column) || !GetTextData(row))
-        return;
-    SetContextRow(row);
-    const bool ticked = IsRowTicked(row);
-    QMenu menu(this);
-    const auto add = [&](int command, const char* text, bool enabled) {
-        QAction* action = menu.addAction(QString::fromLatin1(text));
-        action->setData(command);
-        action->setEnabled(enabled);
-    };
-    add(CmdSelectRow, "&Select Row", !ticked);
-    add(CmdDeselectRow, "D&eselect Row", ticked);
-    menu.addSeparator();
-    add(CmdDisplay, "&Display", true);
-    add(CmdModify, "&Modify", true);
-    QAction* chosen = menu.exec(event->globalPos());
-    switch (chosen ? chosen->data().toInt() : 0) {
+    const int command = TrackRowMenu(event, [this](int row) {
+        return std::vector<RowMenuItem>{
+            {CmdSelectRow, "&Select Row", !IsRowTicked(row)},
+            {CmdDeselectRow, "D&eselect Row", IsRowTicked(row)},
+            {0, nullptr, false},
+            {CmdDisplay, "&Display", true},
+            {CmdModify, "&Modify", true}
+        };
+    }, row);
+    switch (command) {
     case CmdSelectRow:
         TickContextRow();
         break;
