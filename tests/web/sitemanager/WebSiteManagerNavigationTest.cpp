@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QTreeWidgetItem>
 
 #include "SiteManagerSite.h"
 #include "commands/DornelCmdStack.h"
@@ -249,6 +250,14 @@ TEST(WebSiteManagerNavigationTest, ThePageFilterShowsOnePagesBarsAndItsMastersOn
     PlaceBar(master, u"Master bar");
     OpenPage<WebSiteManagerNavBar> open(site, WebSiteManagerNavBar::kTemplateId);
     ASSERT_TRUE(open.page);
+    // The section's group and its three pages, in order.
+    QTreeWidgetItem* group = open.dialog.GetGroupItem(WebSiteManager::NavigationGroup);
+    ASSERT_TRUE(group);
+    EXPECT_EQ(group->text(0), QStringLiteral("Navigation"));
+    ASSERT_EQ(group->childCount(), 3);
+    EXPECT_EQ(group->child(0)->text(0), QStringLiteral("Navigation Bar"));
+    EXPECT_EQ(group->child(1)->text(0), QStringLiteral("Navigation Tree"));
+    EXPECT_EQ(group->child(2)->text(0), QStringLiteral("Navigation Bar Style"));
     WebSiteManagerNavBarListCtrl* list = open.page->GetNavBarList();
     EXPECT_EQ(list->GetRowCount(false), 3) << "All Pages";
     list->ShowNavBarRows(site.SpreadNamed(QStringLiteral("About")));

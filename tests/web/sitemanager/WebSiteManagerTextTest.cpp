@@ -144,6 +144,7 @@ TEST(WebSiteManagerTextTest, EachStoryIsOneRowShowingItsNameTextFacesAndSize)
     TextSite text;
     OpenPage open(text.site);
     ASSERT_TRUE(open.list);
+    EXPECT_EQ(open.page->GetTitle().ToQString(), QStringLiteral("Text"));
     EXPECT_EQ(open.list->GetRowCount(false), 3);
     Story::CStory* intro = text.intro->GetStory(0);
     EXPECT_EQ(open.Cell(intro, Texts::PageColumn), QStringLiteral("Home"));
