@@ -4,6 +4,7 @@
 
 #include "app/CMainFrame.h"
 #include "app/DornelApp.h"
+#include "app/story/StoryFrame.h"
 #include "app/cmdtargets/ColourSchemeDesignerCommand.h"
 #include "app/cmdtargets/WebObjectEditor.h"
 #include "app/view/DornelView.h"
@@ -75,6 +76,7 @@ bool AppWebEditHost::HasEditor(Editor editor) const
     case Editor::FormWizard:
     case Editor::NavTreeEditor:
     case Editor::NavBarStyleEditor:
+    case Editor::StoryEditor:
         return true;
     case Editor::SchemeDesigner:
         return HasColourSchemeDesigner();
@@ -248,6 +250,16 @@ bool AppWebEditHost::OpenEditor(StoryNavigator* navigator, Request& request)
         dialog->EditAsset(document, asset, parent);
         return true;
     }
+    case Editor::StoryEditor: {
+        Story::CStory* story = request.from.GetStory();
+        StoryFrame* frame = story ? StoryFrame::OpenStoryEditor(document) : nullptr;
+        if (!frame)
+            return false;
+        frame->SetStory(story, nullptr);
+        frame->activateWindow();
+        frame->setFocus();
+        return true;
+    }
     case Editor::SchemeDesigner:
         // Modal on the active view, as the designer's commands open it.
         RunColourSchemeDesigner(document, false, parent);
@@ -255,6 +267,18 @@ bool AppWebEditHost::OpenEditor(StoryNavigator* navigator, Request& request)
     default:
         return false;
     }
+}
+
+bool AppWebEditHost::IsStoryEditorOpen(DornelDoc* document) const
+{
+    const StoryFrame* frame = StoryFrame::GetOpen();
+    return frame && document && frame->GetDornelDoc() == document;
+}
+
+void AppWebEditHost::CloseStoryEditor(DornelDoc* document)
+{
+    if (StoryFrame* frame = StoryFrame::GetOpen(); frame && frame->GetDornelDoc() == document)
+        frame->close();
 }
 
 UINT AppWebEditHost::GetEditCommandId(const DrawObject* object) const

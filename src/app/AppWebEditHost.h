@@ -28,6 +28,8 @@ public:
     bool OpenEditor(StoryNavigator* navigator, Request& request) override;
     UINT GetEditCommandId(const DrawObject* object) const override;
     void PostCommand(UINT id) override;
+    bool IsStoryEditorOpen(DornelDoc* document) const override;
+    void CloseStoryEditor(DornelDoc* document) override;
     std::unique_ptr<StoryNavigator> MakeNavigator(DornelDoc* document) override;
 
 private:

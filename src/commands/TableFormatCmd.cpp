@@ -58,11 +58,19 @@ TableFormatCmd::TableFormatCmd(Kernel::CPtr<TableAutoFormat> autoFormat, const T
 {
 }
 
+Kernel::CPtr<TableFormatCmd> TableFormatCmd::MakeHtmlTable(bool html)
+{
+    Kernel::CPtr<TableFormatCmd> command(new TableFormatCmd(Table::CRange(), nullptr, false));
+    command->m_nMode = HtmlTable;
+    command->m_bHtmlTable = html;
+    return command;
+}
+
 TableFormatCmd::~TableFormatCmd() = default;
 
 CString TableFormatCmd::GetDescription(int) const
 {
-    return LoadResString(m_nMode == FillsAndBorders ? kCellFormattingText : kAutoFormatText);
+    return LoadResString(m_nMode == AutoFormat ? kAutoFormatText : kCellFormattingText);
 }
 
 void TableFormatCmd::SetFillParts(bool fill, bool transparency)
@@ -98,6 +106,14 @@ void TableFormatCmd::Redo()
     CTableProxy* table = GetTable();
     if (!object || !table)
         return;
+    if (m_nMode == HtmlTable) {
+        UpdateViews(SelectionHint::BeforeChange);
+        m_bWasHtmlTable = object->IsHtmlTable();
+        object->SetHtmlTable(m_bHtmlTable);
+        object->InvalidateBounds(DrawObject::InvalidateDelay);
+        UpdateViews(SelectionHint::AfterChange);
+        return;
+    }
     if (m_range.IsEmpty()) {
         const Table::CRange selected = GetCellRange();
         m_range = m_nMode != AutoFormat && !selected.IsEmpty() ? selected : table->GetCellRange();
@@ -140,7 +156,10 @@ void TableFormatCmd::Undo()
     if (!object)
         return;
     UpdateViews(SelectionHint::BeforeChange);
-    m_snapshot.Restore(*object);
+    if (m_nMode == HtmlTable)
+        object->SetHtmlTable(m_bWasHtmlTable);
+    else
+        m_snapshot.Restore(*object);
     if (m_nMode == AutoFormat)
         RelayoutTable();
     object->InvalidateBounds(DrawObject::InvalidateDelay);

@@ -22,6 +22,7 @@ public:
     {
         FillsAndBorders = 0,
         AutoFormat = 1,
+        HtmlTable = 2,
     };
     static constexpr int kBorders = 6;
     using Fills = std::array<const VorelGDI::CFill*, kBorders>;
@@ -39,6 +40,9 @@ public:
     TableFormatCmd(const Table::CRange& range, const VorelGDI::CFill* fill, bool apply);
     // Always the whole table when the range is empty.
     TableFormatCmd(Kernel::CPtr<TableAutoFormat> autoFormat, const Table::CRange& range);
+    // Makes the table an HTML table or a drawn one; the cells keep their
+    // formatting.
+    static Kernel::CPtr<TableFormatCmd> MakeHtmlTable(bool html);
     ~TableFormatCmd() override;
 
     CString GetDescription(int maxLength) const override;
@@ -67,4 +71,6 @@ private:
     bool m_bApplyOption = true;
     bool m_bSetBrushFill = true;
     bool m_bSetTransparency = true;
+    bool m_bHtmlTable = false;
+    bool m_bWasHtmlTable = false;
 };

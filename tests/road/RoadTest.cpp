@@ -842,6 +842,37 @@ void SiteManagerSearchEngineStep(RoadProgram& program, const QString& window)
     ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Site Manager$"))) << "Escape closes it";
 }
 
+// Tools > Text Manager opens the Site Manager on its Text page: the page
+// filter and the story list show; a click on the first row, Tab to Auto
+// Name, Space to clear it and Tab into Story Name lets a name be typed,
+// which Return gives the story; Close ends the Site Manager and Ctrl+Z on
+// the page takes the name back.
+void SiteManagerTextStep(RoadProgram& program, const QString& window)
+{
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+t")}));
+    SettledView(program);
+    const QRect item = program.ButtonRect(35274);
+    ASSERT_FALSE(item.isEmpty()) << "the Tools menu lists the Text Manager";
+    ASSERT_TRUE(program.Click(item.center()));
+    const QString manager = program.WaitForWindow(QStringLiteral("^Site Manager$"));
+    ASSERT_FALSE(manager.isEmpty()) << "the Text Manager opens the Site Manager";
+    SettledView(program);
+    EXPECT_FALSE(program.ControlRect(25965).isEmpty()) << "the Text page shows its page filter";
+    const QRect list = program.ControlRect(25969);
+    ASSERT_FALSE(list.isEmpty()) << "and its list of stories";
+    // The first row's page name, under the heading and right of its box.
+    ASSERT_TRUE(program.Click(QPoint(list.left() + 60, list.top() + 30)));
+    ASSERT_TRUE(program.Keys(manager, {QStringLiteral("Tab"), QStringLiteral("space"), QStringLiteral("Tab")}));
+    ASSERT_TRUE(program.Type(manager, QStringLiteral("Road story")));
+    ASSERT_TRUE(program.Keys(manager, {QStringLiteral("Return")}));
+    SettledView(program);
+    ASSERT_TRUE(program.ClickControl(24452)) << "Close";
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Site Manager$"))) << "Close ends the Site Manager";
+    SettledView(program);
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    SettledView(program);
+}
+
 // Insert > Navigation Bar: the sheet's catalogue shows the built-in bars
 // with their "Select" buttons; the first one's button picks it and the
 // sheet moves on to its navigation page, whose OK places the bar in the
@@ -2141,6 +2172,10 @@ TEST(Road, OpenSaveReopenPublishAndNew)
 
         HyperlinkStep(program, window, dir.File(QStringLiteral("published-again")),
                       dir.File(QStringLiteral("published-linked")));
+        if (HasFatalFailure())
+            return;
+
+        SiteManagerTextStep(program, window);
         if (HasFatalFailure())
             return;
 

@@ -63,6 +63,7 @@ public:
         WebService,        // an object of the web-resources service
         NavTreeEditor,     // a navigation tree asset
         NavBarStyleEditor, // a navigation-bar style asset
+        StoryEditor,       // the story editor window on a story (from), left open
     };
 
     // What an action hands to the editor it opens; each editor reads the
@@ -106,6 +107,10 @@ public:
     // sent to the main window to run later through the command road.
     virtual UINT GetEditCommandId(const DrawObject* object) const = 0;
     virtual void PostCommand(UINT id) = 0;
+    // The story editor window: whether it is open on the document, and
+    // closing it (its view first takes what is being typed).
+    virtual bool IsStoryEditorOpen(DornelDoc*) const { return false; }
+    virtual void CloseStoryEditor(DornelDoc*) {}
 
     // A navigator on the document and the main window's page view, for the
     // windows that list actions; null without a view.

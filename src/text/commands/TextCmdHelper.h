@@ -42,6 +42,8 @@ class TextCmdHelper : public CCmdTarget, public VorelACC::Listener
 {
     DECLARE_DYNAMIC(TextCmdHelper)
 public:
+    // The object-style attributes that a character change overrides.
+    static ObStyleAttBools DetachedStyleIds(const Story::CGlyphAttsDelta* delta);
     // The text shortcut context this helper listens to.
     static constexpr int kTextShortcutContext = 31312;
 

@@ -114,24 +114,6 @@ const CString& Description(UINT id)
     return found->second;
 }
 
-// The object-style attributes that a character change overrides.
-ObStyleAttBools DetachedStyleIds(const CGlyphAttsDelta* delta)
-{
-    ObStyleAttBools ids;
-    if (!delta)
-        return ids;
-    if (delta->Contains(CAttKey(GlyphString::FontName)))
-        ids.Add(107);
-    if (delta->Contains(CAttKey(GlyphAtt::Colour)))
-        ids.Add(102);
-    if (delta->Contains(CAttKey(GlyphAtt::LineColour)))
-        ids.Add(3);
-    if (delta->Contains(CAttKey(GlyphAtt::OutlineStyle)))
-        ids.AddRange(51, 61);
-    if (delta->Contains(CAttKey(GlyphAtt::Transparency)))
-        ids.Add(2);
-    return ids;
-}
 
 // Tells the owner around a marked change, on every way out.
 class UpdatingAttributes
@@ -165,6 +147,24 @@ BaseLayout* LayoutOf(StoryRoot* root, const CLogRange& range)
 }
 
 } // namespace
+
+ObStyleAttBools TextCmdHelper::DetachedStyleIds(const CGlyphAttsDelta* delta)
+{
+    ObStyleAttBools ids;
+    if (!delta)
+        return ids;
+    if (delta->Contains(CAttKey(GlyphString::FontName)))
+        ids.Add(107);
+    if (delta->Contains(CAttKey(GlyphAtt::Colour)))
+        ids.Add(102);
+    if (delta->Contains(CAttKey(GlyphAtt::LineColour)))
+        ids.Add(3);
+    if (delta->Contains(CAttKey(GlyphAtt::OutlineStyle)))
+        ids.AddRange(51, 61);
+    if (delta->Contains(CAttKey(GlyphAtt::Transparency)))
+        ids.Add(2);
+    return ids;
+}
 
 void TextCmdHelper::MapFormattingCommands()
 {

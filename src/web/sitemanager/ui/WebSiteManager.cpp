@@ -31,7 +31,12 @@
 #include "web/sitemanager/ui/WebSiteManagerFont.h"
 #include "web/sitemanager/ui/WebSiteManagerChecker.h"
 #include "web/sitemanager/ui/WebSiteManagerFile.h"
+#include "web/sitemanager/ui/WebSiteManagerNavBar.h"
+#include "web/sitemanager/ui/WebSiteManagerNavBarStyle.h"
+#include "web/sitemanager/ui/WebSiteManagerNavTree.h"
+#include "web/sitemanager/ui/WebSiteManagerNavigation.h"
 #include "web/sitemanager/ui/WebSiteManagerResource.h"
+#include "web/sitemanager/ui/WebSiteManagerText.h"
 #include "web/sitemanager/ui/WebSiteManagerPage.h"
 #include "web/sitemanager/ui/WebToolsListCtrl.h"
 
@@ -203,7 +208,14 @@ void WebSiteManager::CreatePages()
     AddPage(new WebMasterManagerBackground(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), masters);
     AddPage(new WebMasterManagerTransition(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), masters);
     AddPage(new WebSiteManagerAnchor(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), nullptr);
+    QTreeWidgetItem* navigation =
+        AddPage(new WebSiteManagerNavigation(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), nullptr);
+    SetGroupItem(NavigationGroup, navigation);
+    AddPage(new WebSiteManagerNavBar(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), navigation);
+    AddPage(new WebSiteManagerNavTree(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), navigation);
+    AddPage(new WebSiteManagerNavBarStyle(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), navigation);
     AddPage(new WebSiteManagerResource(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), nullptr);
+    AddPage(new WebSiteManagerText(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), nullptr);
     AddPage(new WebSiteManagerFont(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), nullptr);
     AddPage(new WebSiteManagerFile(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), nullptr);
     AddPage(new WebSiteManagerChecker(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), nullptr);

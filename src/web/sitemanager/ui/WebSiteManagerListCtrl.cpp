@@ -1,5 +1,8 @@
 #include "web/sitemanager/ui/WebSiteManagerListCtrl.h"
 
+#include <QContextMenuEvent>
+#include <QMenu>
+
 #include <QPainter>
 
 #include "document/DornelDoc.h"
@@ -248,4 +251,27 @@ void WebSiteManagerListCtrl::ReleaseRows()
     for (int row = 0; row < GetItemCount(); ++row)
         SetItemData(row, nullptr);
     SetListsBeingDestroyed(true);
+}
+
+int WebSiteManagerListCtrl::TrackRowMenu(QContextMenuEvent* event,
+                                         const std::function<std::vector<RowMenuItem>(int row)>& items, int& row)
+{
+    int column = 0;
+    row = -1;
+    if (!HitTestCell(viewport()->mapFrom(this, event->pos()), row, column) || row < 0 ||
+        row >= GetRowCount(false) || !GetRowData(row) || GetRowData(row)->IsBlank())
+        return 0;
+    SetContextRow(row);
+    QMenu menu(this);
+    for (const RowMenuItem& item : items(row)) {
+        if (!item.command) {
+            menu.addSeparator();
+            continue;
+        }
+        QAction* action = menu.addAction(QString::fromLatin1(item.text));
+        action->setData(item.command);
+        action->setEnabled(item.enabled);
+    }
+    QAction* chosen = menu.exec(event->globalPos());
+    return chosen ? chosen->data().toInt() : 0;
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "web/sitemanager/ui/WebToolsListCtrl.h"
 
 class CView;
 class DornelDoc;
+class QContextMenuEvent;
 class Spread;
 
 // The record behind every row of a site list: its cell block and whether
@@ -110,6 +112,19 @@ public:
 
     // Frees the rows' records before the list goes, when its page was shown.
     void ReleaseRows();
+
+    // One entry of a row's context menu; command 0 is a separator.
+    struct RowMenuItem
+    {
+        int command;
+        const char* text;
+        bool enabled;
+    };
+    // The row under the mouse (a real row, else no menu) becomes the
+    // context row and the items for it open at the mouse; the command
+    // chosen, 0 for none.
+    int TrackRowMenu(QContextMenuEvent* event, const std::function<std::vector<RowMenuItem>(int row)>& items,
+                     int& row);
 
 protected:
     static int s_nSiteSharedFirstColumnWidth;
