@@ -100,7 +100,7 @@ public:
     void SetMapWidth(int width) { m_nMapWidth = width; }
     int GetMapHeight() const { return m_nMapHeight; }
     void SetMapHeight(int height) { m_nMapHeight = height; }
-    const CSize& GetNaturalSize() const { return m_NaturalSize; }
+    const CSize& GetStoredNaturalSize() const { return m_NaturalSize; }
     void SetNaturalSize(int width, int height) { m_NaturalSize = CSize(width, height); }
     VorelGDI::BitmapResource* GetPreview() const { return m_pPreview.get(); }
 

@@ -25,8 +25,10 @@ GoogleMapsObject* PlaceMap(TextExportFixture& page, int index)
 {
     auto* map = new GoogleMapsObject;
     map->SetObjectID(CString(QStringLiteral("map_%1").arg(index)));
-    const LONG top = 20 + 110 * index;
-    map->FitToRect(CRect(10 * kPixel, top * kPixel, 210 * kPixel, (top + 100) * kPixel), false);
+    // Four to a row, so that twenty stay on the page.
+    const LONG left = 10 + 210 * (index % 4);
+    const LONG top = 20 + 110 * (index / 4);
+    map->FitToRect(CRect(left * kPixel, top * kPixel, (left + 200) * kPixel, (top + 100) * kPixel), false);
     map->UpdatePreview(0, false);
     page.fixture.GetDocument().GetSpreadOfPage(0)->GetNextLayer()->AddObject(map, true);
     return map;
@@ -153,6 +155,7 @@ TEST(MapMarkup, OutsideTextsStayTextInEveryField)
         EXPECT_EQ(DomTitle(doms[1]).toStdString(), "kept");
         EXPECT_EQ(DomStructure(doms[1]), DomStructure(doms[0])) << doms[1].toStdString();
         if (keyed)
-            EXPECT_EQ(doms[1].count(QStringLiteral("class=\"info\"")), attacks.size()) << "every marker's window";
+            EXPECT_EQ(doms[1].count(QStringLiteral("class=\"info\"")), attacks.size())
+                << "every marker's window\n" << doms[1].toStdString();
     }
 }

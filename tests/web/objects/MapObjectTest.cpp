@@ -311,7 +311,9 @@ TEST(MapMarkup, TheIdStaysInsideItsNamesAndStrings)
     GoogleMapsObject map;
     const CString id(u"x'); alert(1); ('");
     const QString block = Text(map.BuildScriptBlock(id));
-    EXPECT_FALSE(block.contains(u"alert(1);")) << block.toStdString();
+    EXPECT_FALSE(block.contains(u"x'")) << block.toStdString();
+    EXPECT_EQ(block.count(u'\''), Text(map.BuildScriptBlock(CString(u"plain"))).count(u'\''))
+        << "only the page's own quotes";
     EXPECT_TRUE(block.contains(u"DoLoadx____alert_1_____"));
     EXPECT_FALSE(Text(map.BuildInnerDiv(id)).contains(u"x'"));
 }
