@@ -465,41 +465,7 @@ bool GoogleMapsObject::GetProperties(IClassProperty* node)
     if (!DrawObject::GetProperties(node))
         return false;
     PropertyExchange ex(node, PropertyExchange::Store);
-    Exchange(ex, u"GoogleMapsInfo", m_strGoogleMapsInfo);
-    Exchange(ex, u"MapLocationSearch", m_strMapLocationSearch);
-    Exchange(ex, u"MapLatitude", m_strMapLatitude);
-    Exchange(ex, u"MapLongitude", m_strMapLongitude);
-    Exchange(ex, u"MapZoom", m_strMapZoom);
-    Exchange(ex, u"MapType", m_strMapType);
-    ExchangeAlways(ex, u"HasMapMarker", m_bHasMapMarker, false);
-    Exchange(ex, u"MapMarkerLatitude", m_strMapMarkerLatitude);
-    Exchange(ex, u"MapMarkerLongitude", m_strMapMarkerLongitude);
-    Exchange(ex, u"MapMarkerText", m_strMapMarkerText);
-    int count = int(m_Markers.size());
-    ExchangeAlways(ex, u"MapMarkerQuantity", count, 0);
-    for (int i = 0; i < count; ++i) {
-        GoogleMapsMarker& marker = m_Markers[std::size_t(i)];
-        const QString prefix = QStringLiteral("Marker_%1_").arg(i);
-        const auto key = [&prefix](const char16_t* name) { return (prefix + QString::fromUtf16(name)).toStdU16String(); };
-        CString name = marker.GetName(), latitude = marker.GetLatitude(), longitude = marker.GetLongitude(),
-                text = marker.GetText();
-        bool format = marker.GetFormatText();
-        Exchange(ex, key(u"MapMarkerName").c_str(), name);
-        Exchange(ex, key(u"MapMarkerLatitude").c_str(), latitude);
-        Exchange(ex, key(u"MapMarkerLongitude").c_str(), longitude);
-        Exchange(ex, key(u"MapMarkerText").c_str(), text);
-        ExchangeAlways(ex, key(u"MapMarkerFormatText").c_str(), format, true);
-    }
-    ExchangeAlways(ex, u"HasNavigationControl", m_bHasNavigationControl, true);
-    ExchangeEnum(ex, u"NavigationControlType", m_nNavigationControlType, FullNavigationControl,
-                 kNavigationControlNames);
-    Exchange(ex, u"NavigationControlTypeString", m_strNavigationControlTypeString, CString(u"FULL"));
-    ExchangeAlways(ex, u"HasMapTypeControl", m_bHasMapTypeControl, true);
-    ExchangeEnum(ex, u"MapTypeControlType", m_nMapTypeControlType, BarMapTypeControl, kMapTypeControlNames);
-    Exchange(ex, u"MapTypeControlTypeString", m_strMapTypeControlTypeString, CString(u"BAR"));
-    ExchangeAlways(ex, u"EnableMouseScrollWheelZoom", m_bEnableMouseScrollWheelZoom, false);
-    Exchange(ex, u"MapWidth", m_nMapWidth, 425);
-    Exchange(ex, u"MapHeight", m_nMapHeight, 355);
+    ExchangeSettings(ex);
     return true;
 }
 
@@ -512,6 +478,15 @@ bool GoogleMapsObject::SetProperties(IClassProperty* node)
                           &m_strMapZoom, &m_strMapType, &m_strMapMarkerLatitude, &m_strMapMarkerLongitude,
                           &m_strMapMarkerText})
         text->Empty();
+    ExchangeSettings(ex);
+    m_pPreview = nullptr;
+    RecalcWrapOutline();
+    RebuildPorts();
+    return true;
+}
+
+void GoogleMapsObject::ExchangeSettings(PropertyExchange& ex)
+{
     Exchange(ex, u"GoogleMapsInfo", m_strGoogleMapsInfo);
     Exchange(ex, u"MapLocationSearch", m_strMapLocationSearch);
     Exchange(ex, u"MapLatitude", m_strMapLatitude);
@@ -522,19 +497,25 @@ bool GoogleMapsObject::SetProperties(IClassProperty* node)
     Exchange(ex, u"MapMarkerLatitude", m_strMapMarkerLatitude);
     Exchange(ex, u"MapMarkerLongitude", m_strMapMarkerLongitude);
     Exchange(ex, u"MapMarkerText", m_strMapMarkerText);
-    int count = 0;
+    int count = ex.IsStoring() ? int(m_Markers.size()) : 0;
     ExchangeAlways(ex, u"MapMarkerQuantity", count, 0);
+    // Read markers come after the ones the object holds.
+    const std::size_t first = ex.IsStoring() ? 0 : m_Markers.size();
     for (int i = 0; i < count; ++i) {
+        if (ex.IsLoading())
+            m_Markers.emplace_back();
+        GoogleMapsMarker& marker = m_Markers[first + std::size_t(i)];
         const QString prefix = QStringLiteral("Marker_%1_").arg(i);
         const auto key = [&prefix](const char16_t* name) { return (prefix + QString::fromUtf16(name)).toStdU16String(); };
-        CString name, latitude, longitude, text;
-        bool format = true;
+        CString name = marker.GetName(), latitude = marker.GetLatitude(), longitude = marker.GetLongitude(),
+                text = marker.GetText();
+        bool format = ex.IsStoring() ? marker.GetFormatText() : true;
         Exchange(ex, key(u"MapMarkerName").c_str(), name);
         Exchange(ex, key(u"MapMarkerLatitude").c_str(), latitude);
         Exchange(ex, key(u"MapMarkerLongitude").c_str(), longitude);
         Exchange(ex, key(u"MapMarkerText").c_str(), text);
         ExchangeAlways(ex, key(u"MapMarkerFormatText").c_str(), format, true);
-        m_Markers.emplace_back(name, latitude, longitude, text, format);
+        marker = GoogleMapsMarker(name, latitude, longitude, text, format);
     }
     ExchangeAlways(ex, u"HasNavigationControl", m_bHasNavigationControl, true);
     ExchangeEnum(ex, u"NavigationControlType", m_nNavigationControlType, FullNavigationControl,
@@ -546,8 +527,4 @@ bool GoogleMapsObject::SetProperties(IClassProperty* node)
     ExchangeAlways(ex, u"EnableMouseScrollWheelZoom", m_bEnableMouseScrollWheelZoom, false);
     Exchange(ex, u"MapWidth", m_nMapWidth, 425);
     Exchange(ex, u"MapHeight", m_nMapHeight, 355);
-    m_pPreview = nullptr;
-    RecalcWrapOutline();
-    RebuildPorts();
-    return true;
 }

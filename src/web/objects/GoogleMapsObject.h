@@ -8,6 +8,7 @@
 #include "platform/kernel/EnumName.h"
 #include "web/objects/GoogleMapsMarker.h"
 
+class PropertyExchange;
 class QByteArray;
 
 namespace VorelGDI {
@@ -158,6 +159,9 @@ public:
     bool SetProperties(IClassProperty* node) override;
 
 private:
+    // Both directions of the property form after the drawable's keys.
+    void ExchangeSettings(PropertyExchange& ex);
+
     CString m_strGoogleMapsInfo;
     CString m_strMapLocationSearch;
     CString m_strMapLatitude;

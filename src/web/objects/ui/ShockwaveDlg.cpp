@@ -23,7 +23,6 @@
 #include "model/resources/ResourceHelpers.h"
 #include "model/resources/ResourceManager.h"
 #include "model/webinfo/WebOutputFile.h"
-#include "model/webinfo/WebSiteDirectory.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCFileDialog.h"
@@ -32,15 +31,13 @@
 #include "platform/gdi/BitmapResource.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/ui/DialogButtons.h"
-#include "platform/ui/DialogService.h"
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/VUIDlgUtils.h"
 #include "web/objects/MediaObjectLink.h"
 #include "web/objects/VideoObject.h"
 #include "web/objects/VideoParamPair.h"
 #include "web/objects/ui/CShockwaveParamDlg.h"
-#include "web/publish/WebFileNaming.h"
-#include "web/publish/ui/WebDirBrowserDlg.h"
+#include "web/objects/ui/MediaOutputFileChoice.h"
 
 namespace {
 const CString kHistorySection(u"Web");
@@ -303,13 +300,8 @@ void ShockwaveDlg::UpdateButtons()
     GetControl(IDC_PARAM_UP)->setEnabled(one && rows[0] > 0);
     GetControl(IDC_PARAM_DOWN)->setEnabled(one && rows[0] < m_pParams->topLevelItemCount() - 1);
     // The tip says where the movie is published.
-    QString tip;
-    const QString typed = m_pFile->currentText().trimmed();
-    if (m_pDocument && !typed.isEmpty())
-        tip = m_pOutputFile
-                  ->GetPathName(m_pDocument->GetWebRootDir(), WebFileNamingOptions(m_pDocument),
-                                MakeWebFileName(WebFileNamingOptions(m_pDocument), CString(QFileInfo(typed).fileName())))
-                  .ToQString();
+    const QString tip =
+        MediaOutputFileChoice::GetPublishedPath(m_pDocument, *m_pOutputFile, m_pFile->currentText()).ToQString();
     m_pExportOptions->setToolTip(tip);
 }
 
@@ -335,23 +327,9 @@ void ShockwaveDlg::OnBrowse()
 
 void ShockwaveDlg::OnExportOptions()
 {
-    if (!m_pDocument)
-        return;
-    const QString path = m_pFile->currentText().trimmed();
-    CString extension(QFileInfo(path).suffix());
-    if (extension.IsEmpty())
-        extension = CString(u"swf");
-    const CString proposed = MakeWebFileName(WebFileNamingOptions(m_pDocument), CString(QFileInfo(path).fileName()));
-    WebSiteDirectory* root = m_pDocument->GetWebRootDir();
-    WebSiteDirectory* folder = root ? m_pOutputFile->GetDirectory(root) : nullptr;
-    WebDirBrowserDlg dialog(m_pDocument, CString(windowTitle()), LoadResString(IDS_OUTPUT_PROMPT),
-                            m_pOutputFile->GetName(), true, extension, extension, &proposed, folder ? folder : root,
-                            this);
-    if (DialogService::RunModal(dialog) != IDOK)
-        return;
-    m_pOutputFile->SetDirectory(dialog.GetFolder());
-    m_pOutputFile->SetExplicitName(dialog.GetName());
-    UpdateButtons();
+    if (MediaOutputFileChoice::Choose(m_pDocument, this, IDS_OUTPUT_PROMPT, m_pFile->currentText(), CString(u"swf"),
+                                      *m_pOutputFile))
+        UpdateButtons();
 }
 
 void ShockwaveDlg::OnAddFiles()
