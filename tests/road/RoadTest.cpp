@@ -249,7 +249,9 @@ void FlashStep(RoadProgram& program, const QString& window, const QString& movie
     const QImage before = SettledView(program);
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+i")}));
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("w")}));
+    // "RSS &Feed" shares the letter: it picks the item, Return runs it.
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("f")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Return")}));
     const QString dialog = program.WaitForWindow(QStringLiteral("^Flash$"));
     ASSERT_FALSE(dialog.isEmpty()) << "the item asks for the movie\n" << program.VisibleWindows().toStdString();
     ASSERT_TRUE(program.Type(dialog, moviePath));
