@@ -94,6 +94,7 @@
 #include "web/objects/SoundObject.h"
 #include "web/objects/VideoObject.h"
 #include "web/objects/YoutubeObject.h"
+#include "web/objects/GoogleMapsObject.h"
 #include "web/objects/SiteSearchObject.h"
 #include "web/objects/SiteSearchQueryObject.h"
 #include "web/objects/PopupRolloverObject.h"
@@ -2933,6 +2934,17 @@ void WebObjectSeeds()
     query.SetButtonAlignment(SiteSearchQueryObject::AlignRight);
     Seed("web_objects", "site-search-box", ArchiveObject(&query), 24);
     Seed("web_objects", "site-search-box.xml", PropertiesObject(query), 25);
+
+    GoogleMapsObject map;
+    map.SetMapLatitude(CString(u"55.95"));
+    map.SetMapLongitude(CString(u"-3.19"));
+    map.SetMapZoom(CString(u"12"));
+    map.SetMapType(CString(u"2"));
+    map.SetNavigationControlType(GoogleMapsObject::CompactNavigationControl);
+    map.AddMarker(GoogleMapsMarker(CString(u"Castle"), CString(u"55.948"), CString(u"-3.199"),
+                                   CString(u"Up the\nhill"), true));
+    Seed("web_objects", "map", ArchiveObject(&map), 26);
+    Seed("web_objects", "map.xml", PropertiesObject(map), 27);
 }
 
 // Flash movie headers, plain and compressed, as a writer lays them out.

@@ -20,6 +20,7 @@
 #include "web/objects/SoundObject.h"
 #include "web/objects/VideoObject.h"
 #include "web/objects/YoutubeObject.h"
+#include "web/objects/GoogleMapsObject.h"
 #include "web/objects/SiteSearchObject.h"
 #include "web/objects/SiteSearchQueryObject.h"
 
@@ -39,6 +40,7 @@ const CRuntimeClass* const kClasses[] = {
     RUNTIME_CLASS(YoutubeObject),
     RUNTIME_CLASS(SiteSearchObject),
     RUNTIME_CLASS(SiteSearchQueryObject),
+    RUNTIME_CLASS(GoogleMapsObject),
 };
 constexpr int kClassCount = static_cast<int>(sizeof(kClasses) / sizeof(kClasses[0]));
 
@@ -73,6 +75,12 @@ void Use(std::unique_ptr<DrawObject> object)
     if (auto* query = dynamic_cast<SiteSearchQueryObject*>(object.get())) {
         CRect field, button;
         query->GetLayout(query->GetBBox(true), field, button);
+    }
+    if (auto* map = dynamic_cast<GoogleMapsObject*>(object.get())) {
+        (void)map->BuildScriptBlock(map->GetMapLocationSearch());
+        (void)map->BuildInnerDiv(map->GetGoogleMapsInfo());
+        (void)map->BuildApiScript(map->GetMapZoom());
+        (void)map->WritePreviewPage();
     }
     if (auto* video = dynamic_cast<VideoObject*>(object.get()))
         video->RemoveVideoResources(1, video->GetVideoResources().GetSize() - 1);

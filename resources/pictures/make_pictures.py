@@ -347,6 +347,18 @@ def video_service():
     return c
 
 
+def map_sheet():
+    """A folded map with a marker pin: the map object's placeholder."""
+    c = Canvas(32, 32, WHITE)
+    c.rect(2, 6, 30, 28, LIGHT)
+    c.rect(2, 16, 30, 18, GREY)
+    c.rect(12, 6, 14, 28, GREY)
+    c.frame(2, 6, 30, 28, DARK)
+    c.disc(20, 11, 4, RED)
+    c.rect(19, 14, 21, 21, RED)
+    return c
+
+
 def small_button(kind):
     c = Canvas(16, 16, WHITE)
     if kind == "in":
@@ -385,6 +397,7 @@ PICTURES = {
     "15205.gif": gif(film(1)),
     "15206.gif": gif(film(2)),
     "15207.gif": gif(video_service()),
+    "15157.gif": gif(map_sheet()),
     "15455.png": png(player(GREEN)),
     "15456.png": png(globe(False)),
     "15201.gif": gif(speaker(0)),

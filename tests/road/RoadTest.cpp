@@ -15,6 +15,7 @@
 #include "RoadFixture.h"
 #include "support/TempDir.h"
 #include "support/web/HtmlValidation.h"
+#include "../platform/common/SwfFixture.h"
 
 namespace {
 
@@ -232,6 +233,42 @@ void SiteSearchBoxStep(RoadProgram& program, const QString& window)
     const QImage undone = SettledView(program);
     Keep(undone, QStringLiteral("9-site-search-box-undone"));
     EXPECT_LT(ChangedPixels(undone.copy(area), before.copy(area)), 20) << "Ctrl+Z takes the box away";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    SettledView(program);
+}
+
+// Insert > Web Object > Flash: the movie's path typed, OK, and a click on
+// the page places the movie at its stage size; Ctrl+Z takes it away again.
+void FlashStep(RoadProgram& program, const QString& window, const QString& moviePath)
+{
+    {
+        QFile movie(moviePath);
+        ASSERT_TRUE(movie.open(QIODevice::WriteOnly));
+        movie.write(MakeSwfHeader(550, 400, true));
+    }
+    const QImage before = SettledView(program);
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+i")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("w")}));
+    // "RSS &Feed" shares the letter: it picks the item, Return runs it.
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("f")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Return")}));
+    const QString dialog = program.WaitForWindow(QStringLiteral("^Flash$"));
+    ASSERT_FALSE(dialog.isEmpty()) << "the item asks for the movie\n" << program.VisibleWindows().toStdString();
+    ASSERT_TRUE(program.Type(dialog, moviePath));
+    ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Flash$"))) << "OK takes the movie";
+    SettledView(program);
+    EXPECT_EQ(program.CurrentTool().toStdString(), "PlacementTool") << "the movie waits to be placed";
+    const QPoint corner(kRulers + 320, kRulers + 200);
+    ASSERT_TRUE(program.ClickInView(corner));
+    const QImage placed = SettledView(program);
+    Keep(placed, QStringLiteral("9-flash"));
+    const QRect area(corner + QPoint(2, 2), QSize(80, 60));
+    EXPECT_GT(ChangedPixels(placed.copy(area), before.copy(area)), 200) << "the movie shows where it was placed";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    Keep(undone, QStringLiteral("9-flash-undone"));
+    EXPECT_LT(ChangedPixels(undone.copy(area), before.copy(area)), 20) << "Ctrl+Z takes the movie away";
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
     SettledView(program);
 }
@@ -2098,6 +2135,10 @@ TEST(Road, OpenSaveReopenPublishAndNew)
             return;
 
         SiteSearchBoxStep(program, window);
+        if (HasFatalFailure())
+            return;
+
+        FlashStep(program, window, dir.File(QStringLiteral("road-movie.swf")));
         if (HasFatalFailure())
             return;
 

@@ -616,6 +616,14 @@ const std::vector<Row>& Rows()
         {34808, "the Media flyout asks for a sound", {}, DialogOf("SoundDlg")},
         {34701, "Video asks for the video", {}, DialogOf("VideoDlg")},
         {34705, "YouTube Video asks for the video's id", {}, DialogOf("WebYoutubeDlg")},
+        {34683, "Flash asks for the movie", {}, DialogOf("ShockwaveDlg")},
+        {34285, "Flash Properties opens the movie's dialog", [](Walk& w) {
+             auto* movie = new VideoObject;
+             movie->SetIsShockwaveFile(true);
+             movie->FitToRect(CRect(300000, 100000, 375000, 150000), false);
+             w.View().GetCurrentSpread()->GetNextLayer()->AddObject(movie, false);
+             w.View().SelectObject(movie, true);
+         }, DialogOf("ShockwaveDlg")},
         {34687, "Edit Sound opens the sound's dialog", [](Walk& w) {
              auto* sound = new SoundObject;
              sound->FitToRect(CRect(300000, 100000, 375000, 150000), false);

@@ -25,6 +25,7 @@
 #include "web/objects/SoundObject.h"
 #include "web/objects/VideoObject.h"
 #include "web/objects/YoutubeObject.h"
+#include "web/objects/ui/ShockwaveDlg.h"
 #include "web/objects/ui/SoundDlg.h"
 #include "web/objects/ui/VideoDlg.h"
 #include "web/objects/ui/WebYoutubeDlg.h"
@@ -58,6 +59,10 @@
 #include "model/webinfo/AnchorInfo.h"
 #include "model/webinfo/IAnchorDlg.h"
 #include "platform/common/ResourceStrings.h"
+#include "platform/common/VCSWFHeader.h"
+#include "platform/gdi/DocResource.h"
+#include "platform/kernel/RefRawData.h"
+#include "platform/ui/MessageBoxService.h"
 #include "platform/mfc/CCmdUI.h"
 #include "platform/story/selection/CSelection.h"
 #include "model/IDornelView.h"
@@ -108,6 +113,7 @@ enum : UINT
     ID_EDIT_SOUND = 34687,
     ID_EDIT_VIDEO = 31307,
     ID_FLASH_PROPERTIES = 34285,
+    ID_INSERT_SHOCKWAVE = 34683,
     ID_EDIT_YOUTUBE = 34706,
     ID_INSERT_SITE_SEARCH_RESULTS = 35600,
     ID_INSERT_SITE_SEARCH_QUERY = 35601,
@@ -137,6 +143,9 @@ constexpr UINT IDS_MODIFY_ANCHOR = 1521;
 constexpr UINT IDS_PAGE_INFO = 3501;
 constexpr UINT IDS_CHANGE_PREVIEW_MODE = 3374;
 constexpr UINT IDS_NAVIGATION_BAR = 3462;
+constexpr UINT IDS_FLASH_NOT_OPENED = 5558;
+// Document units per pixel at 96 pixels per inch.
+constexpr int kUnitsPerPixel = 750;
 constexpr int kCustomNavTreeKind = 10;
 
 // Anchors changed.
@@ -165,7 +174,6 @@ constexpr UINT kMissingCallees[] = {
     34641, // HeadFootSheet
     31420, // TableImportFormatNative
     // Web objects.
-    34683, // ShockwaveDlg, VCSWFHeader
     34639, // GoogleMapsDlg, GoogleMapsObject
     34615, // AnimatedGIFImportDlg, AnimatedGIFObject
     34617, // the marquee property sheet, AnimatedMarqueeObject
@@ -177,7 +185,6 @@ constexpr UINT kMissingCallees[] = {
     35260, // RSSFeedManagerDlg, RSSFeedsCmd
     35234, // CWebServiceDlg, IWebServiceObject
     // Editing and playback of web objects.
-    34285, // ShockwaveDlg: a Flash movie's own dialog
     34618, 31305, // WebObjectEditor
     34640, // GoogleMapsDlg
     34631, // the imported rollover's edit dialog
@@ -767,6 +774,16 @@ void InsertCmdTarget::MapMediaCommands()
         ui->Enable(IsWebDocument());
         ui->SetCheck(IsPlacingObjectOfClass(RUNTIME_CLASS(YoutubeObject)));
     });
+    map.OnCommand(ID_INSERT_SHOCKWAVE, [this] { OnInsertFlash(); });
+    map.OnUpdate(ID_INSERT_SHOCKWAVE, [this](CCmdUI* ui) {
+        ui->Enable(IsWebDocument());
+        ui->SetCheck(IsPlacingObjectOfClass(RUNTIME_CLASS(VideoObject)));
+    });
+    map.OnCommand(ID_FLASH_PROPERTIES, [this] {
+        if (auto* video = dynamic_cast<VideoObject*>(GetSingleSelectedObject()))
+            WebObjectEditor(GetDornelDocument()).EditVideo(GetPageView(), video, nullptr);
+    });
+    map.OnUpdate(ID_FLASH_PROPERTIES, [](CCmdUI* ui) { ui->Enable(TRUE); });
     map.OnCommand(ID_EDIT_SOUND, [this] {
         if (auto* sound = dynamic_cast<SoundObject*>(GetSingleSelectedObject()))
             WebObjectEditor(GetDornelDocument()).EditSound(GetPageView(), sound, nullptr);
@@ -779,6 +796,33 @@ void InsertCmdTarget::MapMediaCommands()
         if (auto* video = dynamic_cast<YoutubeObject*>(GetSingleSelectedObject()))
             WebObjectEditor(GetDornelDocument()).EditYoutube(GetPageView(), video, nullptr);
     });
+}
+
+void InsertCmdTarget::OnInsertFlash()
+{
+    DornelDoc* document = GetDornelDocument();
+    DornelView* view = GetPageView();
+    if (!document || !view)
+        return;
+    ShockwaveDlg dialog(document, nullptr, view->GetWidget());
+    if (dialog.DoModal() != IDOK)
+        return;
+    std::unique_ptr<VideoObject> movie(dialog.CreateObject());
+    if (!movie)
+        return;
+    // The movie's stage size from its header decides the object's size.
+    const VorelGDI::DocResource* file = movie->GetMediaFile();
+    VCSWFHeader header;
+    const bool read = file && (file->GetResourceData() ? header.Parse(file->GetResourceData()->GetBytes())
+                                                       : header.ParseFile(file->GetFileName().ToQString()));
+    if (!read) {
+        MessageBoxService::Show(IDS_FLASH_NOT_OPENED, MB_OK | MB_ICONWARNING, view->GetWidget());
+        return;
+    }
+    const CSize size(header.GetWidth() * kUnitsPerPixel, header.GetHeight() * kUnitsPerPixel);
+    movie->SetDefaultSize(size);
+    movie->FitToRect(CRect(CPoint(0, 0), size), false);
+    PlaceNewObject(movie.release());
 }
 
 // ---- Script navigation bars ----

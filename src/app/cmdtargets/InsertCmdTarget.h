@@ -47,6 +47,8 @@ private:
     // The bar sheet for a new bar, placed at the middle of what the view
     // shows as the step "Navigation Bar".
     void OnInsertNavBar();
+    // Flash...: the movie sized by its header, handed to the placing tool.
+    void OnInsertFlash();
 
     void OnFillWithPlaceholderText();
     void OnRemoveHyperlink();

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "app/cmdtargets/WaitCursor.h"
 #include "app/view/DornelView.h"
 #include "commands/CmdTransaction.h"
 #include "commands/ReplaceGlyphObjectCmd.h"
@@ -36,6 +37,7 @@
 #include "web/objects/SoundObject.h"
 #include "web/objects/VideoObject.h"
 #include "web/objects/YoutubeObject.h"
+#include "web/objects/ui/ShockwaveDlg.h"
 #include "web/objects/ui/SoundDlg.h"
 #include "web/objects/ui/VideoDlg.h"
 #include "web/objects/ui/WebYoutubeDlg.h"
@@ -57,6 +59,7 @@ enum : UINT
     IDS_EDIT_ROLLOVER = 5115,
     IDS_EDIT_SOUND = 5501,
     IDS_EDIT_VIDEO = 5973,
+    IDS_EDIT_FLASH = 5573,
     IDS_EDIT_YOUTUBE = 6892,
     IDS_SITE_SEARCH_QUERY = 1980,
     IDS_SITE_SEARCH_RESULTS = 1981,
@@ -337,8 +340,10 @@ bool WebObjectEditor::EditSound(DornelView* view, SoundObject* sound, DrawObject
 
 bool WebObjectEditor::EditVideo(DornelView* view, VideoObject* video, DrawObject** made)
 {
-    if (!view || !video || !m_pDocument || video->GetIsShockwaveFile())
+    if (!view || !video || !m_pDocument)
         return false;
+    if (video->GetIsShockwaveFile())
+        return EditFlash(view, video, made);
     VideoDlg dialog(m_pDocument, view->GetWidget());
     dialog.SetObject(video);
     if (dialog.DoModal() != IDOK)
@@ -347,6 +352,24 @@ bool WebObjectEditor::EditVideo(DornelView* view, VideoObject* video, DrawObject
     if (!replacement)
         return false;
     return ReplaceAsOneStep(view, *video, replacement, IDS_EDIT_VIDEO, made);
+}
+
+bool WebObjectEditor::EditFlash(DornelView* view, VideoObject* movie, DrawObject** made)
+{
+    ShockwaveDlg dialog(m_pDocument, movie, view->GetWidget());
+    if (dialog.DoModal() != IDOK)
+        return false;
+    VideoObject* replacement = nullptr;
+    {
+        WaitCursor wait;
+        replacement = dialog.CreateObject();
+    }
+    if (!replacement)
+        return false;
+    ReplaceAsOneStep(view, *movie, replacement, IDS_EDIT_FLASH, made);
+    replacement->InvalidatePreview(0);
+    replacement->UpdatePreview(0, true);
+    return true;
 }
 
 bool WebObjectEditor::EditYoutube(DornelView* view, YoutubeObject* video, DrawObject** made)

@@ -61,8 +61,11 @@ public:
     // when cancelled or the sound file cannot be loaded.
     bool EditSound(DornelView* view, SoundObject* sound, DrawObject** made);
     // The video dialog on the video, as EditSound, as the step "Edit
-    // Video". A Flash movie has a dialog of its own, not here: false.
+    // Video"; a Flash movie goes to EditFlash.
     bool EditVideo(DornelView* view, VideoObject* video, DrawObject** made);
+    // The Flash dialog on the movie, as the step "Edit Flash"; the new
+    // movie's preview is made again.
+    bool EditFlash(DornelView* view, VideoObject* movie, DrawObject** made);
     // The video-service dialog on the object, as the step "Edit YouTube
     // Video".
     bool EditYoutube(DornelView* view, YoutubeObject* video, DrawObject** made);

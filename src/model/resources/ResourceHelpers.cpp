@@ -500,6 +500,12 @@ Kernel::CPtr<VorelGDI::BitmapResource> GetVideoServicePlaceholderBitmap()
     return SharedPlaceholder(&service);
 }
 
+Kernel::CPtr<VorelGDI::BitmapResource> GetMapPlaceholderBitmap()
+{
+    static const Placeholder map{15157, IdsGifType, u"googlemaps.gif", 0};
+    return SharedPlaceholder(&map);
+}
+
 Kernel::CPtr<VorelGDI::BitmapResource> GetAppletPlaceholderBitmap()
 {
     static const Placeholder applet{15158, IdsGifType, u"Applet.gif", 0};

@@ -96,6 +96,8 @@ Kernel::CPtr<VorelGDI::BitmapResource> GetSoundPlaceholderBitmap(int displayType
 Kernel::CPtr<VorelGDI::BitmapResource> GetAppletPlaceholderBitmap();
 // What a hosted video shows before its player's preview is made.
 Kernel::CPtr<VorelGDI::BitmapResource> GetVideoServicePlaceholderBitmap();
+// The picture every map object draws until it has a preview.
+Kernel::CPtr<VorelGDI::BitmapResource> GetMapPlaceholderBitmap();
 Kernel::CPtr<VorelGDI::BitmapResource> GetRemotePicturePlaceholderBitmap();
 
 // ---------------------------------------------------------------- placement

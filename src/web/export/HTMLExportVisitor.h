@@ -161,6 +161,8 @@ public:
     int VisitSoundObject(SoundObject* sound) override;
     int VisitVideoObject(VideoObject* video) override;
     int VisitYoutubeObject(YoutubeObject* video) override;
+    // Maps (HTMLExportVisitorMaps.cpp).
+    int VisitGoogleMapsObject(GoogleMapsObject* map) override;
     // A picture shown from its address (HTMLExportVisitorRemotePictures.cpp).
     int VisitRemotePictureObject(RemotePictureObject* picture) override;
     // Pop-up rollovers (HTMLExportVisitorPopupRollovers.cpp).

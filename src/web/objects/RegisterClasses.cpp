@@ -27,6 +27,7 @@
 #include "web/objects/VideoObject.h"
 #include "web/objects/VideoParamPair.h"
 #include "web/objects/YoutubeObject.h"
+#include "web/objects/GoogleMapsObject.h"
 
 void RegisterWebObjectsClasses()
 {
@@ -45,6 +46,7 @@ void RegisterWebObjectsClasses()
         RUNTIME_CLASS(VideoObject),
         RUNTIME_CLASS(VideoParamPair),
         RUNTIME_CLASS(YoutubeObject),
+        RUNTIME_CLASS(GoogleMapsObject),
         RUNTIME_CLASS(RolloverObject),
         RUNTIME_CLASS(RemotePictureObject),
         RUNTIME_CLASS(PopupRolloverBaseObject),

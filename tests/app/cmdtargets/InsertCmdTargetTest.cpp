@@ -26,6 +26,10 @@
 #include "web/objects/SiteSearchQueryObject.h"
 #include "web/objects/ui/SoundDlg.h"
 #include "web/objects/ui/VideoDlg.h"
+#include "web/objects/ui/ShockwaveDlg.h"
+#include "app/IPlacementTool.h"
+#include "platform/ui/MessageBoxService.h"
+#include "../../platform/common/SwfFixture.h"
 #include "web/objects/ui/WebYoutubeDlg.h"
 #include <QComboBox>
 #include <QLineEdit>
@@ -406,7 +410,7 @@ TEST_F(InsertCmdTargetTest, CommandsWithoutTheirCalleeAreDisabledAndChangeNothin
 {
     PutCaret(m_pFrame, 0);
     const UINT ids[] = {34670, 34669, 34663, 34696, 35149, 34680, 34675, 34673,
-                        34970, 34698, 34641, 34683, 34639,
+                        34970, 34698, 34641, 34639,
                         34615, 34617, 34630, 35221, 35157, 34677, 35223,
                         35260, 35234, 34935, 35046, 34981};
     const QByteArray before = Bytes();
@@ -667,6 +671,82 @@ TEST_F(InsertCmdTargetTest, MediaInsertsPlaceTheirDialogsObject)
         }
     }
     EXPECT_EQ(Steps(), 0);
+}
+
+// Flash...: the movie goes to the placing tool at its stage size, 750 units
+// a pixel; a file that is no movie is refused with its message. Flash
+// Properties edits the movie as one step.
+TEST_F(InsertCmdTargetTest, AFlashMovieIsPlacedAtItsStageSizeAndEditedAsOneStep)
+{
+    TempDir folder;
+    const auto write = [&folder](const char* name, const QByteArray& bytes) {
+        QFile file(folder.File(QString::fromLatin1(name)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return folder.File(QString::fromLatin1(name));
+    };
+    const QString movie = write("stage.swf", MakeSwfHeader(550, 400, true));
+    const QString bad = write("bad.swf", "FWS not a movie");
+    const auto choose = [](const QString& path) {
+        return [path](QWidget& window) { static_cast<ShockwaveDlg&>(window).GetFileCombo()->setEditText(path); };
+    };
+    EXPECT_TRUE(Enabled(34683));
+    const QByteArray before = Bytes();
+    {
+        ScriptedDialogs script;
+        ScriptedMessageBoxes boxes;
+        script.AnswerCancel();
+        script.AnswerOK(choose(bad));
+        ASSERT_TRUE(Run(34683));
+        ASSERT_TRUE(Run(34683));
+        EXPECT_EQ(boxes.GetShownIds(), std::vector<UINT>{5558});
+        EXPECT_FALSE(Target().IsPlacingObjectOfClass(RUNTIME_CLASS(VideoObject)));
+    }
+    EXPECT_TRUE(Bytes() == before);
+    if (CRuntimeClass::FromName("PlacementTool")) {
+        ScriptedDialogs script;
+        script.AnswerOK(choose(movie));
+        ASSERT_TRUE(Run(34683));
+        ASSERT_TRUE(Target().IsPlacingObjectOfClass(RUNTIME_CLASS(VideoObject)));
+        EXPECT_EQ(Update(34683).GetCheck(), 1);
+        auto* placement = dynamic_cast<IPlacementTool*>(m_view.View().GetCurrentTool());
+        auto* placed = placement ? dynamic_cast<VideoObject*>(placement->GetPlacementObject()) : nullptr;
+        ASSERT_TRUE(placed);
+        EXPECT_TRUE(placed->GetIsShockwaveFile());
+        EXPECT_EQ(placed->GetDefaultSize(), CSize(412500, 300000));
+        EXPECT_EQ(placed->GetBBox(true).Size(), CSize(412500, 300000));
+    }
+    EXPECT_EQ(Steps(), 0);
+
+    auto* flash = new VideoObject;
+    flash->SetIsShockwaveFile(true);
+    flash->FitToRect(CRect(10000, 10000, 85000, 60000), false);
+    m_view.View().GetCurrentSpread()->GetNextLayer()->AddObject(flash, true);
+    m_view.View().SelectObject(flash, true);
+    EXPECT_TRUE(Enabled(34285));
+    const QByteArray placed = Bytes();
+    {
+        ScriptedDialogs script;
+        script.AnswerCancel();
+        ASSERT_TRUE(Run(34285));
+    }
+    EXPECT_EQ(Steps(), 0);
+    EXPECT_TRUE(Bytes() == placed);
+    {
+        ScriptedDialogs script;
+        script.AnswerOK(choose(movie));
+        ASSERT_TRUE(Run(34285));
+        EXPECT_EQ(script.GetShown(), std::vector<QString>{QStringLiteral("ShockwaveDlg")});
+    }
+    EXPECT_EQ(Steps(), 1);
+    EXPECT_EQ(LastStep(), "Edit Flash");
+    auto* edited = dynamic_cast<VideoObject*>(m_view.View().GetSelection()->GetSingleObject());
+    ASSERT_TRUE(edited && edited != flash);
+    ASSERT_TRUE(edited->GetMediaFile());
+    EXPECT_EQ(edited->GetMediaFile()->GetFileName().ToQString(), movie);
+    EXPECT_EQ(edited->GetBBox(true), flash->GetBBox(true));
+    ASSERT_TRUE(Doc().GetCmdStack()->Undo());
+    EXPECT_TRUE(Bytes() == placed);
 }
 
 TEST_F(InsertCmdTargetTest, AJavaAppletIsPlacedAndEditedThroughItsDialog)

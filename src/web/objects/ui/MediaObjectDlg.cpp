@@ -23,7 +23,6 @@
 #include "model/resources/ResourceManager.h"
 #include "model/webinfo/WebOutputFile.h"
 #include "model/webinfo/WebPathHelpers.h"
-#include "model/webinfo/WebSiteDirectory.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCFileDialog.h"
@@ -32,13 +31,11 @@
 #include "platform/gdi/DocResource.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/ui/DialogButtons.h"
-#include "platform/ui/DialogService.h"
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/VUIDlgUtils.h"
 #include "settings/AppAttributesMgr.h"
 #include "web/objects/MediaObjectLink.h"
-#include "web/publish/WebFileNaming.h"
-#include "web/publish/ui/WebDirBrowserDlg.h"
+#include "web/objects/ui/MediaOutputFileChoice.h"
 
 namespace {
 constexpr const char16_t* kHistorySection = u"Web";
@@ -310,13 +307,8 @@ void MediaObjectDlg::UpdateEnabling()
     m_pPictureBrowse->setEnabled(picture);
     m_pEmbedPicture->setEnabled(picture);
     // The tip says where the file is published.
-    QString tip;
-    if (m_pDocument && !m_pFileCombo->currentText().isEmpty())
-        tip = m_pOutputFile
-                  ->GetPathName(m_pDocument->GetWebRootDir(), WebFileNamingOptions(m_pDocument),
-                                MakeWebFileName(WebFileNamingOptions(m_pDocument),
-                                                CString(QFileInfo(m_pFileCombo->currentText()).fileName())))
-                  .ToQString();
+    const QString tip =
+        MediaOutputFileChoice::GetPublishedPath(m_pDocument, *m_pOutputFile, m_pFileCombo->currentText()).ToQString();
     m_pExportOptions->setToolTip(tip);
 }
 
@@ -374,21 +366,9 @@ void MediaObjectDlg::OnPaste()
 
 void MediaObjectDlg::OnExportOptions()
 {
-    if (!m_pDocument)
-        return;
-    const QString path = m_pFileCombo->currentText().trimmed();
-    const CString extension(QFileInfo(path).suffix());
-    const CString proposed = MakeWebFileName(WebFileNamingOptions(m_pDocument), CString(QFileInfo(path).fileName()));
-    WebSiteDirectory* root = m_pDocument->GetWebRootDir();
-    WebSiteDirectory* folder = root ? m_pOutputFile->GetDirectory(root) : nullptr;
-    WebDirBrowserDlg dialog(m_pDocument, CString(windowTitle()), LoadResString(m_Texts.outputPrompt),
-                            m_pOutputFile->GetName(), true, extension, extension, &proposed, folder ? folder : root,
-                            this);
-    if (DialogService::RunModal(dialog) != IDOK)
-        return;
-    m_pOutputFile->SetDirectory(dialog.GetFolder());
-    m_pOutputFile->SetExplicitName(dialog.GetName());
-    UpdateEnabling();
+    if (MediaOutputFileChoice::Choose(m_pDocument, this, m_Texts.outputPrompt, m_pFileCombo->currentText(), CString(),
+                                      *m_pOutputFile))
+        UpdateEnabling();
 }
 
 bool MediaObjectDlg::IsUsable(const CString& path, const VorelGDI::DocResource* held, bool embed)
