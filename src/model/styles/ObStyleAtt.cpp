@@ -45,6 +45,16 @@ bool ObStyleAtt::IsEnabled() const
     return true;
 }
 
+CString ObStyleAtt::GetValueCellText() const
+{
+    return CString();
+}
+
+CString ObStyleAtt_Component::GetValueCellText() const
+{
+    return GetValueText();
+}
+
 bool ObStyleAtt::IsDefinedIn(const ObStyle& style) const
 {
     return style.Defines(m_nKindId);

@@ -57,6 +57,8 @@ public:
     // Not null, and the same object or the same class and kind id.
     virtual bool IsEqual(const ObStyleAtt* other) const;
     virtual bool IsEditable() const;
+    // The text of the row's value cell in the editor; empty here.
+    virtual CString GetValueCellText() const;
     // A new attribute equal to this one, or null (the base).
     virtual ObStyleAtt* CreateCopy() const;
     // Adds the attribute's rows to the attribute editor's tree under the
@@ -113,6 +115,8 @@ public:
     virtual void UpdateFrom(const ObStyleAtt_Component* other);
     // The parent's Edit; false without a parent.
     bool Edit(ObStyle& style) override;
+    // GetValueText.
+    CString GetValueCellText() const override;
 
     // Schema 1, the base record, then the parent as an object reference.
     void Serialize(CArchive& ar) override;

@@ -121,8 +121,7 @@ void ObStyleAttsEditTree::ShowValue(QTreeWidgetItem* item)
     const ObStyleAtt* attribute = AttributeOf(item);
     if (!attribute || !item->parent())
         return;
-    if (const auto* component = dynamic_cast<const ObStyleAtt_Component*>(attribute))
-        item->setText(kValueColumn, component->GetValueText().ToQString());
+    item->setText(kValueColumn, attribute->GetValueCellText().ToQString());
     // A disabled attribute shows grey.
     const QPalette palette;
     const QColor text = palette.color(attribute->IsEnabled() ? QPalette::Active : QPalette::Disabled,
