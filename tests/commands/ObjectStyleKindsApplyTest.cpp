@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "CommandTestSupport.h"
+#include "TextResourceRows.h"
 #include "commands/CmdTransaction.h"
 #include "commands/ObjectStyleApplyCmd.h"
 #include "document/DornelDoc.h"
@@ -12,6 +13,11 @@
 #include "model/Selection.h"
 #include "model/styles/ObStyle.h"
 #include "model/styles/ObStyleAtt_LineStyle.h"
+#include "model/styles/ObStyleAtt_Text_GlyphAtts.h"
+#include "model/text/Frame.h"
+#include "platform/story/atts/AttTypes.h"
+#include "platform/story/atts/CGlyphAtts.h"
+#include "platform/story/selection/CSelection.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/common/VCRect.h"
 #include "platform/gdi/CFillLinear.h"
@@ -136,4 +142,34 @@ TEST(ObjectStyleKindsApplyTest, OnlyTheDefinedIdsReachTheObject)
         EXPECT_EQ(b->GetLineStyle()->GetCap() == 2, c.takesCap);
         EXPECT_EQ(b->GetLineStyle()->GetWidth() == 3000, c.takesWeight);
     }
+}
+
+// A style that defines only the font face gives a frame's text that face
+// and keeps its size, as one step that undoes exactly.
+TEST(ObjectStyleKindsApplyTest, TextAttributesReachAllTheFramesTextAtObjectLevel)
+{
+    DocumentFixture fixture;
+    Frame* frame = AddTextFrame(fixture, u"the art of war");
+    auto* glyphs = new ObStyleAtt_Text_GlyphAtts;
+    glyphs->GetFlat().Set(Story::GlyphString::FontName, CString(u"Road Serif"));
+    glyphs->GetFlat().Set(Story::GlyphInt::Size, 40000);
+    ObStylePtr style(new ObStyle);
+    style->AddAttribute(glyphs);
+    style->GetDefinedIds().Add(107);
+
+    // The attributes new text at the end of the frame's text would take.
+    auto glyphAt = [&](int) {
+        Story::CSelection all;
+        frame->AddTextToSelection(&all, 255);
+        Kernel::CPtr<const Story::CGlyphAtts> atts = all.GetGlyphAtts();
+        return atts;
+    };
+    const int sizeBefore = glyphAt(0)->Get(Story::GlyphInt::Size);
+    const std::string before = DocumentDump::DumpDocument(fixture.GetDocument());
+    Apply(fixture, style.get(), {u"T"});
+    EXPECT_EQ(Stack(fixture).UndoSize(), 1);
+    EXPECT_EQ(glyphAt(0)->Get(Story::GlyphString::FontName).ToUtf8().toStdString(), "Road Serif");
+    EXPECT_EQ(glyphAt(0)->Get(Story::GlyphInt::Size), sizeBefore);
+    ASSERT_TRUE(Stack(fixture).Undo());
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(fixture.GetDocument()));
 }

@@ -13,7 +13,11 @@
 #include "model/styles/ObStyleAtt_FilterEffect.h"
 #include "model/styles/ObStyleAtt_LineFill.h"
 #include "model/styles/ObStyleAtt_LineStyle.h"
+#include "model/styles/ObStyleAtt_Text_GlyphAtts.h"
+#include "model/styles/ObStyleAtt_Text_ParaAtts.h"
 #include "model/styles/ObStyleAtt_Warp.h"
+#include "model/text/TextObject.h"
+#include "platform/story/atts/CGlyphAtts.h"
 #include "model/pictures/PictureFieldObject.h"
 #include "model/shapes/DecorationObject.h"
 #include "model/shapes/WarpObject.h"
@@ -143,6 +147,12 @@ VorelGDI::CFill* FillRelativeToControl(const VorelGDI::CFill* fill, const CRect&
     return copy;
 }
 
+// The text ids a style captured from selected text defines; without a
+// text selection only the text's fill.
+constexpr int kFirstTextId = 101;
+constexpr int kLastTextId = 304;
+constexpr int kTextFillId = 102;
+
 // The line-style components a captured object style defines.
 constexpr int kCapturedLineIds[] = {52, 53, 54, 55, 56, 57, 58, 60, 61, 63};
 
@@ -187,6 +197,19 @@ void ObStyle::CaptureFromSelection(Selection* selection, bool wholeObjects)
     if (wholeObjects)
         decoration = target->GetFrontDecoration() ? target->GetFrontDecoration() : target->GetBackDecoration();
     AddAttribute(new ObStyleAtt_Decoration(dynamic_cast<const DecorationObject*>(decoration)));
+    // The text's attributes: the selected text's characters, else the
+    // defaults of the object's story.
+    if (auto* textObject = dynamic_cast<TextObject*>(target)) {
+        const Story::CStory* story = textObject->GetStory(0);
+        if (textSelected) {
+            const Kernel::CPtr<const Story::CGlyphAtts> atts = text->GetGlyphAtts();
+            AddAttribute(new ObStyleAtt_Text_GlyphAtts(ObStyleKind::GlyphAtts, atts.get()));
+        } else if (story) {
+            AddAttribute(new ObStyleAtt_Text_GlyphAtts(story, ObStyleKind::GlyphAtts));
+        }
+        if (story)
+            AddAttribute(new ObStyleAtt_Text_ParaAtts(story, ObStyleKind::ParaAtts));
+    }
     AddAttribute(new ObStyleAtt_Warp(source));
     auto* effects = new ObStyleAtt_FilterEffect(source->GetEffects());
     effects->SetReferenceRect(CRect(source->GetBBox(true)));
@@ -202,6 +225,12 @@ void ObStyle::CaptureFromSelection(Selection* selection, bool wholeObjects)
     }
     if (decoration)
         m_DefinedIds.Add(ObStyleKind::Decoration);
+    if (HasAttribute(ObStyleKind::GlyphAtts)) {
+        if (textSelected)
+            m_DefinedIds.AddRange(kFirstTextId, kLastTextId);
+        else
+            m_DefinedIds.Add(kTextFillId);
+    }
     effects->SyncIdsFromEffects(*this);
 }
 

@@ -5,6 +5,10 @@
 
 class ObStyle;
 class ObStyleEditTree;
+
+namespace Story {
+class CCmd;
+}
 class Selection;
 class SelectionCmd;
 
@@ -48,6 +52,9 @@ public:
     // objects (the caller owns it), or null when there is nothing to apply,
     // no selection, or the style does not define the attribute.
     virtual SelectionCmd* CreateSelectionCommand(const ObStyle& style, Selection* selection) const;
+    // The text engine's command that applies this attribute to selected
+    // text (the caller owns it); null when build is false, and here.
+    virtual Story::CCmd* CreateApplyCommand(const ObStyle& style, bool build) const;
     // Appends the kind's name to a style description.
     virtual void AppendDescription(CString& text, const ObStyle& style) const;
     // Whether the attribute editor shows the item as usable.
@@ -72,6 +79,10 @@ public:
     // CopyFrom; null when neither works.
     ObStyleAtt* Clone() const;
 
+    // Under the parent, the child of that text (ticked when checked asks
+    // for it, never unticked), else a new row; null without a parent.
+    static void* AddTreeItem(ObStyleEditTree& tree, const CString& text, void* parent, bool checked,
+                             ObStyleAtt* attribute);
     // The label and value column widths of an editor row of the width.
     static void SplitCellColumns(int width, int& labelWidth, int& valueWidth);
 

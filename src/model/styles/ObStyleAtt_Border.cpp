@@ -73,7 +73,7 @@ SelectionCmd* ObStyleAtt_Border::CreateSelectionCommand(const ObStyle& style, Se
 
 void ObStyleAtt_Border::AddToTree(ObStyleEditTree& tree, const ObStyle& style, void* parent)
 {
-    tree.AddItem(CString(u"Border"), parent, style.Defines(m_nKindId), this);
+    AddTreeItem(tree, CString(u"Border"), parent, style.Defines(m_nKindId), this);
 }
 
 void ObStyleAtt_Border::AppendDescription(CString& text, const ObStyle&) const

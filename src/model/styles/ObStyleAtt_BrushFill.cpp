@@ -3,7 +3,12 @@
 #include "model/styles/ObStyle.h"
 #include "model/styles/ObStyleAttCommandMakers.h"
 #include "platform/gdi/CFill.h"
+#include "model/text/ColourAtt.h"
+#include "platform/gdi/CFillNone.h"
 #include "platform/mfc/CRect.h"
+#include "platform/story/atts/AttTypes.h"
+#include "platform/story/atts/CGlyphAttsDelta.h"
+#include "platform/story/cmds/CCmdApplyGlyphDelta.h"
 
 IMPLEMENT_SERIAL(ObStyleAtt_BrushFill, ObStyleAtt_Fill, VERSIONABLE_SCHEMA | 10)
 
@@ -30,6 +35,17 @@ SelectionCmd* ObStyleAtt_BrushFill::CreateSelectionCommand(const ObStyle& style,
     if (!m_pFill || !selection || !style.Defines(m_nKindId) || !make)
         return nullptr;
     return make(*m_pFill, VorelGDI::CFill::GetDefaultControlRect());
+}
+
+Story::CCmd* ObStyleAtt_BrushFill::CreateApplyCommand(const ObStyle& style, bool build) const
+{
+    if (!m_pFill || !build)
+        return nullptr;
+    const VorelGDI::CFillNone none;
+    const VorelGDI::CFill& fill = style.Defines(m_nKindId) ? *m_pFill : static_cast<const VorelGDI::CFill&>(none);
+    Story::CGlyphAttsDelta delta;
+    delta.Add(Story::GlyphAtt::Highlight, Kernel::CPtr<const Story::CAtt>(new ColourAtt(fill)));
+    return new Story::CCmdApplyGlyphDelta(&delta);
 }
 
 void ObStyleAtt_BrushFill::AppendDescription(CString& text, const ObStyle&) const

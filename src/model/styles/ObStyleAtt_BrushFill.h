@@ -17,6 +17,9 @@ public:
 
     ObStyleAtt* CreateCopy() const override;
     SelectionCmd* CreateSelectionCommand(const ObStyle& style, Selection* selection) const override;
+    // Glyph attribute 2 of selected text (an empty fill when the style does not
+    // define the kind).
+    Story::CCmd* CreateApplyCommand(const ObStyle& style, bool build) const override;
     void AppendDescription(CString& text, const ObStyle& style) const override;
     // No dialog edits the value here.
     bool IsEditable() const override { return false; }

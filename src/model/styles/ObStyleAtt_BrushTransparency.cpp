@@ -3,7 +3,12 @@
 #include "model/styles/ObStyle.h"
 #include "model/styles/ObStyleAttCommandMakers.h"
 #include "platform/gdi/CFill.h"
+#include "model/text/TransparencyAtt.h"
+#include "platform/gdi/CFillNone.h"
 #include "platform/mfc/CRect.h"
+#include "platform/story/atts/AttTypes.h"
+#include "platform/story/atts/CGlyphAttsDelta.h"
+#include "platform/story/cmds/CCmdApplyGlyphDelta.h"
 
 IMPLEMENT_SERIAL(ObStyleAtt_BrushTransparency, ObStyleAtt_Fill, VERSIONABLE_SCHEMA | 10)
 
@@ -30,6 +35,15 @@ SelectionCmd* ObStyleAtt_BrushTransparency::CreateSelectionCommand(const ObStyle
     if (!m_pFill || !selection || !style.Defines(m_nKindId) || !make)
         return nullptr;
     return make(*m_pFill, VorelGDI::CFill::GetDefaultControlRect());
+}
+
+Story::CCmd* ObStyleAtt_BrushTransparency::CreateApplyCommand(const ObStyle& style, bool build) const
+{
+    if (!m_pFill || !build || !style.Defines(m_nKindId))
+        return nullptr;
+    Story::CGlyphAttsDelta delta;
+    delta.Add(Story::GlyphAtt::Transparency, Kernel::CPtr<const Story::CAtt>(new TransparencyAtt(*m_pFill)));
+    return new Story::CCmdApplyGlyphDelta(&delta);
 }
 
 void ObStyleAtt_BrushTransparency::AppendDescription(CString& text, const ObStyle&) const

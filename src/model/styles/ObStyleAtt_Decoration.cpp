@@ -73,7 +73,7 @@ SelectionCmd* ObStyleAtt_Decoration::CreateSelectionCommand(const ObStyle& style
 
 void ObStyleAtt_Decoration::AddToTree(ObStyleEditTree& tree, const ObStyle& style, void* parent)
 {
-    tree.AddItem(CString(u"Border"), parent, style.Defines(m_nKindId), this);
+    AddTreeItem(tree, CString(u"Border"), parent, style.Defines(m_nKindId), this);
 }
 
 void ObStyleAtt_Decoration::AppendDescription(CString& text, const ObStyle&) const

@@ -3,7 +3,12 @@
 #include "model/styles/ObStyle.h"
 #include "model/styles/ObStyleAttCommandMakers.h"
 #include "platform/gdi/CFill.h"
+#include "model/text/ColourAtt.h"
+#include "platform/gdi/CFillNone.h"
 #include "platform/mfc/CRect.h"
+#include "platform/story/atts/AttTypes.h"
+#include "platform/story/atts/CGlyphAttsDelta.h"
+#include "platform/story/cmds/CCmdApplyGlyphDelta.h"
 
 IMPLEMENT_SERIAL(ObStyleAtt_LineFill, ObStyleAtt_Fill, VERSIONABLE_SCHEMA | 10)
 
@@ -30,6 +35,15 @@ SelectionCmd* ObStyleAtt_LineFill::CreateSelectionCommand(const ObStyle& style, 
     if (!m_pFill || !selection || !style.Defines(m_nKindId) || !make)
         return nullptr;
     return make(*m_pFill, CRect());
+}
+
+Story::CCmd* ObStyleAtt_LineFill::CreateApplyCommand(const ObStyle& style, bool build) const
+{
+    if (!m_pFill || !build || !style.Defines(m_nKindId))
+        return nullptr;
+    Story::CGlyphAttsDelta delta;
+    delta.Add(Story::GlyphAtt::LineColour, Kernel::CPtr<const Story::CAtt>(new ColourAtt(*m_pFill)));
+    return new Story::CCmdApplyGlyphDelta(&delta);
 }
 
 void ObStyleAtt_LineFill::AppendDescription(CString& text, const ObStyle&) const

@@ -17,6 +17,8 @@ public:
 
     ObStyleAtt* CreateCopy() const override;
     SelectionCmd* CreateSelectionCommand(const ObStyle& style, Selection* selection) const override;
+    // Glyph attribute 8 of selected text, when the style defines the kind.
+    Story::CCmd* CreateApplyCommand(const ObStyle& style, bool build) const override;
     void AppendDescription(CString& text, const ObStyle& style) const override;
     // No dialog edits the value here.
     bool IsEditable() const override { return false; }

@@ -9,7 +9,11 @@
 #include "platform/common/VCFF.h"
 #include "platform/gdi/CLineStyle.h"
 #include "platform/kernel/IClassProperty.h"
+#include "model/text/LineStyleAtt.h"
 #include "platform/mfc/CArchive.h"
+#include "platform/story/atts/AttTypes.h"
+#include "platform/story/atts/CGlyphAttsDelta.h"
+#include "platform/story/cmds/CCmdApplyGlyphDelta.h"
 
 IMPLEMENT_SERIAL(ObStyleAtt_LineStyle, ObStyleAtt, VERSIONABLE_SCHEMA | 10)
 
@@ -135,6 +139,15 @@ SelectionCmd* ObStyleAtt_LineStyle::CreateSelectionCommand(const ObStyle& style,
     if (!m_pLineStyle || !selection || mask == 0 || !make)
         return nullptr;
     return make(*m_pLineStyle, mask, m_rcReference);
+}
+
+Story::CCmd* ObStyleAtt_LineStyle::CreateApplyCommand(const ObStyle& style, bool build) const
+{
+    if (!m_pLineStyle || !build || GetComponentMask(style) == 0)
+        return nullptr;
+    Story::CGlyphAttsDelta delta;
+    delta.Add(Story::GlyphAtt::OutlineStyle, Kernel::CPtr<const Story::CAtt>(new LineStyleAtt(*m_pLineStyle)));
+    return new Story::CCmdApplyGlyphDelta(&delta);
 }
 
 void ObStyleAtt_LineStyle::AddToTree(ObStyleEditTree& tree, const ObStyle& style, void* parent)

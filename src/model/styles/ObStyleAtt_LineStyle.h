@@ -49,6 +49,9 @@ public:
     ObStyleAtt& CopyFrom(const ObStyleAtt& other) override;
     // Null without a line style, a selection or a defined component.
     SelectionCmd* CreateSelectionCommand(const ObStyle& style, Selection* selection) const override;
+    // Glyph attribute 7 of selected text: the whole line style, when the
+    // style defines a component.
+    Story::CCmd* CreateApplyCommand(const ObStyle& style, bool build) const override;
     // "Line Style", then one row per component; ticked when one is.
     void AddToTree(ObStyleEditTree& tree, const ObStyle& style, void* parent) override;
     void AppendDescription(CString& text, const ObStyle& style) const override;

@@ -13,6 +13,12 @@
 #include "model/styles/ObStyleAtt_Border.h"
 #include "model/styles/ObStyleAtt_Decoration.h"
 #include "model/styles/ObStyleAtt_Warp.h"
+#include "model/styles/ObStyleAtt_Text.h"
+#include "model/styles/ObStyleAtt_Text_GlyphAtts.h"
+#include "model/styles/ObStyleAtt_Text_ParaAtts.h"
+#include "model/styles/ObStyleAtt_TextComponent.h"
+#include "model/styles/ObStyleAtt_TextComponent_GlyphAtts.h"
+#include "model/styles/ObStyleAtt_TextComponent_ParaAtts.h"
 #include "model/styles/ObStyleCategory.h"
 #include "model/styles/ObStyleSheet.h"
 #include "platform/mfc/CObject.h"
@@ -35,6 +41,12 @@ void RegisterObjectStyleClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(ObStyleAtt_Border));
     CRuntimeClass::Register(RUNTIME_CLASS(ObStyleAtt_Decoration));
     CRuntimeClass::Register(RUNTIME_CLASS(ObStyleAtt_Warp));
+    CRuntimeClass::Register(RUNTIME_CLASS(ObStyleAtt_Text));
+    CRuntimeClass::Register(RUNTIME_CLASS(ObStyleAtt_Text_GlyphAtts));
+    CRuntimeClass::Register(RUNTIME_CLASS(ObStyleAtt_Text_ParaAtts));
+    CRuntimeClass::Register(RUNTIME_CLASS(ObStyleAtt_TextComponent));
+    CRuntimeClass::Register(RUNTIME_CLASS(ObStyleAtt_TextComponent_GlyphAtts));
+    CRuntimeClass::Register(RUNTIME_CLASS(ObStyleAtt_TextComponent_ParaAtts));
     CRuntimeClass::Register(RUNTIME_CLASS(ObStyleCategoryParent));
     CRuntimeClass::Register(RUNTIME_CLASS(ObStyleCategory));
     CRuntimeClass::Register(RUNTIME_CLASS(ObStyleSheet));

@@ -99,6 +99,18 @@ ObStyleEditTree::Item ObStyleAttsEditTree::GetParentItem(Item item) const
     return item ? ItemOf(item)->parent() : nullptr;
 }
 
+ObStyleEditTree::Item ObStyleAttsEditTree::FindChild(Item parent, const CString& text) const
+{
+    const QString wanted = text.ToQString();
+    const int count = parent ? ItemOf(parent)->childCount() : topLevelItemCount();
+    for (int i = 0; i < count; ++i) {
+        QTreeWidgetItem* child = parent ? ItemOf(parent)->child(i) : topLevelItem(i);
+        if (child->text(kLabelColumn) == wanted)
+            return child;
+    }
+    return nullptr;
+}
+
 bool ObStyleAttsEditTree::IsItemChecked(Item item) const
 {
     return item && IsTicked(ItemOf(item));

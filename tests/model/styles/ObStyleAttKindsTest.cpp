@@ -70,6 +70,13 @@ public:
         return rows.back().get();
     }
     Item GetParentItem(Item item) const override { return static_cast<Row*>(item)->parent; }
+    Item FindChild(Item parent, const CString& text) const override
+    {
+        for (const auto& row : rows)
+            if (row->parent == parent && row->text == text)
+                return row.get();
+        return nullptr;
+    }
     bool IsItemChecked(Item item) const override { return static_cast<Row*>(item)->checked; }
     void SetItemChecked(Item item, bool checked) override { static_cast<Row*>(item)->checked = checked; }
     void ExpandItem(Item) override {}
