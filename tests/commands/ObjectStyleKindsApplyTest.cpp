@@ -15,6 +15,7 @@
 #include "model/styles/ObStyleAtt_LineStyle.h"
 #include "model/styles/ObStyleAtt_Text_GlyphAtts.h"
 #include "model/text/Frame.h"
+#include "model/text/FrameLayout.h"
 #include "platform/story/atts/AttTypes.h"
 #include "platform/story/atts/CGlyphAtts.h"
 #include "platform/story/selection/CSelection.h"
@@ -150,6 +151,8 @@ TEST(ObjectStyleKindsApplyTest, TextAttributesReachAllTheFramesTextAtObjectLevel
 {
     DocumentFixture fixture;
     Frame* frame = AddTextFrame(fixture, u"the art of war");
+    frame->GetFrameLayout()->Compose();
+    ASSERT_TRUE(frame->HasText());
     auto* glyphs = new ObStyleAtt_Text_GlyphAtts;
     glyphs->GetFlat().Set(Story::GlyphString::FontName, CString(u"Road Serif"));
     glyphs->GetFlat().Set(Story::GlyphInt::Size, 40000);

@@ -5,6 +5,7 @@
 #include "model/PropertyFunctions.h"
 #include "model/styles/ObStyle.h"
 #include "model/styles/ObStyleAttCommandMakers.h"
+#include "model/styles/ObStyleComponentList.h"
 #include "model/styles/ObStyleEditTree.h"
 #include "platform/common/VCFF.h"
 #include "platform/gdi/CLineStyle.h"
@@ -21,8 +22,6 @@ namespace {
 constexpr int kSchema = 1;
 constexpr const char16_t* kReferenceKey = u"ScalableSource";
 constexpr const char16_t* kLineStyleKey = u"LineStyle";
-constexpr const char16_t* kComponentsKey = u"Components";
-constexpr const char16_t* kItemKey = u"_item";
 // Added to every mask that takes something: the copy starts from the
 // template.
 constexpr unsigned kFromTemplateBit = 0x020;
@@ -212,25 +211,14 @@ void ObStyleAtt_LineStyle::Serialize(CArchive& ar)
     m_rcReference = rect;
     if (ar.IsStoring()) {
         ar.WriteObject(m_pLineStyle.get());
-        ar << static_cast<DWORD>(m_Components.size());
-        for (const auto& component : m_Components)
-            ar.WriteObject(component.get());
-        return;
+    } else {
+        m_pLineStyle.reset();
+        m_pLineStyle.reset(
+            static_cast<VorelGDI::CLineStyle*>(ar.ReadNewObject(RUNTIME_CLASS(VorelGDI::CLineStyle))));
     }
-    m_pLineStyle.reset();
-    m_pLineStyle.reset(
-        static_cast<VorelGDI::CLineStyle*>(ar.ReadNewObject(RUNTIME_CLASS(VorelGDI::CLineStyle))));
-    m_Components.clear();
-    DWORD count = 0;
-    ar >> count;
-    // Entry by entry: a damaged count ends at the end of the archive.
-    for (DWORD i = 0; i < count; ++i) {
-        std::unique_ptr<ObStyleAtt_LineStyleComponent> component(static_cast<ObStyleAtt_LineStyleComponent*>(
-            ar.ReadNewObject(RUNTIME_CLASS(ObStyleAtt_LineStyleComponent))));
-        if (component)
-            m_Components.push_back(std::move(component));
-    }
-    AdoptComponents();
+    ObStyleComponentList::Serialize(ar, m_Components, RUNTIME_CLASS(ObStyleAtt_LineStyleComponent));
+    if (ar.IsLoading())
+        AdoptComponents();
 }
 
 bool ObStyleAtt_LineStyle::GetProperties(IClassProperty* node)
@@ -240,9 +228,7 @@ bool ObStyleAtt_LineStyle::GetProperties(IClassProperty* node)
     RECT rect = m_rcReference;
     Exchange(ex, kReferenceKey, rect, CRect());
     ExchangeObject(ex, kLineStyleKey, m_pLineStyle);
-    IClassProperty* list = node->AddChild(kComponentsKey);
-    for (const auto& component : m_Components)
-        WriteObjectProperty(list, kItemKey, component.get(), kWriteObjectAlways);
+    ObStyleComponentList::Write(node, m_Components);
     return true;
 }
 
@@ -254,18 +240,8 @@ bool ObStyleAtt_LineStyle::SetProperties(IClassProperty* node)
     Exchange(ex, kReferenceKey, rect, CRect());
     m_rcReference = rect;
     ExchangeObject(ex, kLineStyleKey, m_pLineStyle);
-    if (IClassProperty* list = node->FindChild(kComponentsKey)) {
-        m_Components.clear();
-        QVector<IClassProperty*> items;
-        list->GetChildren(kItemKey, items);
-        for (IClassProperty* item : items) {
-            ObStyleAtt_LineStyleComponent* component = nullptr;
-            ReadObjectProperty(item, nullptr, component);
-            if (component)
-                m_Components.emplace_back(component);
-            else
-                ok = false;
-        }
+    if (node->FindChild(u"Components")) {
+        ok = ObStyleComponentList::Read(node, m_Components) && ok;
         AdoptComponents();
     }
     return ok;

@@ -1,6 +1,7 @@
 #include "model/styles/ObStyleAtt_Text.h"
 
 #include "model/PropertyFunctions.h"
+#include "model/styles/ObStyleComponentList.h"
 #include "platform/common/VCFF.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/mfc/CArchive.h"
@@ -10,8 +11,6 @@ IMPLEMENT_SERIAL(ObStyleAtt_Text, ObStyleAtt, VERSIONABLE_SCHEMA | 10)
 namespace {
 constexpr int kSchema = 2;
 constexpr int kEmptyKind = 100;
-constexpr const char16_t* kComponentsKey = u"Components";
-constexpr const char16_t* kItemKey = u"_item";
 constexpr int kTextFillId = 102;
 constexpr int kTextHighlightId = 127;
 } // namespace
@@ -88,22 +87,9 @@ void ObStyleAtt_Text::Serialize(CArchive& ar)
 {
     const int schema = VCFF::SerializeSchema(ar, 1, kSchema);
     ObStyleAtt::Serialize(ar);
-    if (ar.IsStoring()) {
-        ar << static_cast<DWORD>(m_Components.size());
-        for (const auto& component : m_Components)
-            ar.WriteObject(component.get());
+    ObStyleComponentList::Serialize(ar, m_Components, RUNTIME_CLASS(ObStyleAtt_TextComponent));
+    if (ar.IsStoring())
         return;
-    }
-    m_Components.clear();
-    DWORD count = 0;
-    ar >> count;
-    // Entry by entry: a damaged count ends at the end of the archive.
-    for (DWORD i = 0; i < count; ++i) {
-        std::unique_ptr<ObStyleAtt_TextComponent> component(static_cast<ObStyleAtt_TextComponent*>(
-            ar.ReadNewObject(RUNTIME_CLASS(ObStyleAtt_TextComponent))));
-        if (component)
-            m_Components.push_back(std::move(component));
-    }
     if (schema == 1) {
         for (std::size_t i = 0; i + 1 < m_Components.size(); ++i) {
             if (m_Components[i]->GetKindId() != kTextFillId)
@@ -126,27 +112,15 @@ void ObStyleAtt_Text::Serialize(CArchive& ar)
 bool ObStyleAtt_Text::GetProperties(IClassProperty* node)
 {
     ObStyleAtt::GetProperties(node);
-    IClassProperty* list = node->AddChild(kComponentsKey);
-    for (const auto& component : m_Components)
-        WriteObjectProperty(list, kItemKey, component.get(), kWriteObjectAlways);
+    ObStyleComponentList::Write(node, m_Components);
     return true;
 }
 
 bool ObStyleAtt_Text::SetProperties(IClassProperty* node)
 {
     bool ok = ObStyleAtt::SetProperties(node);
-    if (IClassProperty* list = node->FindChild(kComponentsKey)) {
-        m_Components.clear();
-        QVector<IClassProperty*> items;
-        list->GetChildren(kItemKey, items);
-        for (IClassProperty* item : items) {
-            ObStyleAtt_TextComponent* component = nullptr;
-            ReadObjectProperty(item, nullptr, component);
-            if (component)
-                m_Components.emplace_back(component);
-            else
-                ok = false;
-        }
+    if (node->FindChild(u"Components")) {
+        ok = ObStyleComponentList::Read(node, m_Components) && ok;
         AdoptComponents();
     }
     return ok;
