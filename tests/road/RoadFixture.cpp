@@ -177,6 +177,12 @@ bool WriteRoadSite(const QString& path)
         style->AddAttribute(attribute);
         attribute->SyncIdsFromEffects(*style);
         style->GetDefinedIds().RemoveRange(475, 481);
+        // The styles show in the order of their ids: the shadow first.
+        VCCryptoID first = VCCryptoID::GenerateId();
+        VCCryptoID second = VCCryptoID::GenerateId();
+        if (second < first)
+            std::swap(first, second);
+        style->SetId(first);
         category->AddStyle(style.get());
         // A style captured from a filled shape with a thick line, as
         // Create captures it: its fill, line colour and line style defined.
@@ -192,6 +198,7 @@ bool WriteRoadSite(const QString& path)
         Selection captured(nullptr, &shape);
         ObStylePtr filled(new ObStyle(&captured, true));
         filled->SetLabel(CString(u"Road Fill"));
+        filled->SetId(second);
         category->AddStyle(filled.get());
         sheet.AddCategory(category);
     }
