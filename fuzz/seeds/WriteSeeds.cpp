@@ -208,6 +208,9 @@
 #include "model/Tree.h"
 #include "model/styles/ObStyle.h"
 #include "model/styles/ObStyleAtt.h"
+#include "model/styles/ObStyleAtt_Border.h"
+#include "model/styles/ObStyleAtt_Text_GlyphAtts.h"
+#include "model/styles/ObStyleAtt_Text_ParaAtts.h"
 #include "model/styles/ObStyleCategory.h"
 #include "model/styles/ObStyleSheet.h"
 #include "platform/common/VCAppRegistry.h"
@@ -931,6 +934,25 @@ void StyleSheetSeeds()
         style->SetEdited(kind == 1);
         style->SetUsed(kind == 2);
         (kind == 1 ? shapes : round)->AddStyle(style.get());
+    }
+    // A style captured from a shape with a gradient and a line, with the
+    // text kinds and a border beside: every kind of attribute.
+    {
+        QuickShape shape;
+        shape.FitToRect(CRect(0, 0, 36000, 18000), false);
+        VorelGDI::CFillLinear gradient;
+        gradient.SetDefaultControls(CRect(0, 0, 36000, 18000));
+        shape.SetBrushFill(&gradient);
+        const VorelGDI::CLineStyleSolid line(2000);
+        shape.SetLineStyle(&line);
+        Selection one(nullptr, &shape);
+        ObStylePtr captured(new ObStyle(&one, true));
+        captured->SetLabel(u"Captured");
+        captured->AddAttribute(new ObStyleAtt_Text_GlyphAtts);
+        captured->AddAttribute(new ObStyleAtt_Text_ParaAtts);
+        captured->AddAttribute(new ObStyleAtt_Border(nullptr));
+        captured->SetEdited(true);
+        shapes->AddStyle(captured.get());
     }
     sheet.HideStyle(VCCryptoID::GenerateId());
     sheet.HideCategory(round->GetId());

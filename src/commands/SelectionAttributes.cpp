@@ -16,6 +16,8 @@
 #include "model/tables/CTableProxy.h"
 #include "model/tables/TableObject.h"
 #include "model/styles/ObStyleAtt.h"
+#include "model/styles/ObStyleAtt_Text_GlyphAtts.h"
+#include "model/styles/ObStyleAtt_Text_ParaAtts.h"
 #include "model/text/ArtTextObject.h"
 #include "model/text/ColourAtt.h"
 #include "platform/common/ResourceStrings.h"
@@ -26,6 +28,8 @@
 #include "platform/story/atts/CGlyphAttsDelta.h"
 #include "platform/story/atts/CGlyphAttsRange.h"
 #include "platform/story/cmds/CCmdApplyGlyphDelta.h"
+#include "platform/story/cmds/CCmdApplyParaDelta.h"
+#include "platform/story/atts/CParaAttsDelta.h"
 #include "platform/story/selection/CSelection.h"
 #include "platform/table/CSelection.h"
 
@@ -75,6 +79,8 @@ void SelectionAttributes::ApplyObjectStyleTo(DrawObject& object, ObStyle& style,
 {
     const bool textLevel = object.HasText() && !AppliesToObjects();
     const bool artText = dynamic_cast<ArtTextObject*>(&object) != nullptr;
+    if (object.HasText())
+        ApplyTextAttributes(object, style, transaction);
     Selection single(m_selection.GetDocument(), &object);
     for (int i = 0; i < style.GetAttributeCount(); ++i) {
         const ObStyleAtt* attribute = style.GetAttribute(i);
@@ -94,6 +100,33 @@ void SelectionAttributes::ApplyObjectStyleTo(DrawObject& object, ObStyle& style,
             single = *own;
     }
     transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new ObStyleCmd(textLevel ? nullptr : &style)), &single);
+}
+
+void SelectionAttributes::ApplyTextAttributes(DrawObject& object, const ObStyle& style, CmdTransaction& transaction)
+{
+    const auto* glyphs = dynamic_cast<const ObStyleAtt_Text_GlyphAtts*>(style.FindAttribute(ObStyleKind::GlyphAtts));
+    const auto* paras = dynamic_cast<const ObStyleAtt_Text_ParaAtts*>(style.FindAttribute(ObStyleKind::ParaAtts));
+    const bool takesGlyphs = glyphs && glyphs->HasAnyDefined(style);
+    const bool takesParas = paras && paras->HasAnyDefined(style);
+    if (!takesGlyphs && !takesParas)
+        return;
+    // The selected text, or all the object's text at object level.
+    Story::CSelection all;
+    Story::CSelection* text = m_selection.GetTextSelection();
+    if (AppliesToObjects() || !text || !text->HasPosition() || text->IsEmpty()) {
+        object.AddTextToSelection(&all, 255);
+        text = &all;
+    }
+    if (takesGlyphs) {
+        Story::CGlyphAttsDelta delta;
+        glyphs->FillGlyphDelta(style, &delta);
+        transaction.DoCmd(Kernel::CPtr<VCCmd>(new Story::CCmdApplyGlyphDelta(&delta)), text);
+    }
+    if (takesParas) {
+        Story::CParaAttsDelta delta;
+        paras->FillParaDelta(style, &delta);
+        transaction.DoCmd(Kernel::CPtr<VCCmd>(new Story::CCmdApplyParaDelta(&delta)), text);
+    }
 }
 
 namespace {

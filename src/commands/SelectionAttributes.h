@@ -73,6 +73,9 @@ public:
     void ApplyLineStyle(const VorelGDI::CLineStyle& lineStyle, unsigned mask);
 
 private:
+    // The style's defined character and paragraph attributes onto the
+    // selected text, or all the object's text at object level.
+    void ApplyTextAttributes(DrawObject& object, const ObStyle& style, CmdTransaction& transaction);
     void ApplyObjectStyleTo(DrawObject& object, ObStyle& style, CmdTransaction& transaction);
 
     Selection& m_selection;

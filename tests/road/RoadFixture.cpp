@@ -10,6 +10,7 @@
 #include "model/Layer.h"
 #include "model/Spread.h"
 #include "model/docmodel/DocModel.h"
+#include "model/Selection.h"
 #include "model/styles/ObStyle.h"
 #include "model/styles/ObStyleAtt_FilterEffect.h"
 #include "model/styles/ObStyleCategory.h"
@@ -176,7 +177,29 @@ bool WriteRoadSite(const QString& path)
         style->AddAttribute(attribute);
         attribute->SyncIdsFromEffects(*style);
         style->GetDefinedIds().RemoveRange(475, 481);
+        // The styles show in the order of their ids: the shadow first.
+        VCCryptoID first = VCCryptoID::GenerateId();
+        VCCryptoID second = VCCryptoID::GenerateId();
+        if (second < first)
+            std::swap(first, second);
+        style->SetId(first);
         category->AddStyle(style.get());
+        // A style captured from a filled shape with a thick line, as
+        // Create captures it: its fill, line colour and line style defined.
+        QuickShape shape;
+        shape.SetShapeType(0);
+        shape.SetSize(CSize(120 * kPx, 100 * kPx));
+        const VorelGDI::CFillSolid fill(0x3050E0);
+        shape.SetBrushFill(&fill);
+        const VorelGDI::CFillSolid blue(0xA02010);
+        shape.SetPenFill(&blue);
+        const VorelGDI::CLineStyleSolid thick(6000);
+        shape.SetLineStyle(&thick);
+        Selection captured(nullptr, &shape);
+        ObStylePtr filled(new ObStyle(&captured, true));
+        filled->SetLabel(CString(u"Road Fill"));
+        filled->SetId(second);
+        category->AddStyle(filled.get());
         sheet.AddCategory(category);
     }
     document.SetQuiet(true);

@@ -599,6 +599,25 @@ void EditTheAppliedStyle(RoadProgram& program, const QString& window, const QPoi
 // frame chosen), takes the site's shadow style from a click on its cell;
 // the cell menu's Edit... changes the style (undone again); Ctrl+Z takes
 // the style back. The Site tab comes to the front again after.
+// The site's second style, "Road Fill", was captured from a filled shape
+// with a thick line: its cell gives the selected frame that fill and line,
+// and Ctrl+Z gives the frame back as it was.
+void ApplyTheCapturedFillStyle(RoadProgram& program, const QString& window, const QRect& grid, const QImage& plain)
+{
+    constexpr int kCell = 66;
+    // The second cell: beside the first when the grid has room for two.
+    const QPoint cell = grid.width() >= 2 * kCell + 16 ? QPoint(grid.left() + kCell + kCell / 2, grid.top() + 20 + kCell / 2)
+                                                       : QPoint(grid.left() + kCell / 2, grid.top() + 20 + kCell + kCell / 2);
+    ASSERT_TRUE(program.Click(cell));
+    const QImage filled = SettledView(program);
+    Keep(filled, QStringLiteral("9-object-style-fill"));
+    EXPECT_GT(ChangedPixels(filled, plain), 3000) << "the frame takes the captured fill and line";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    Keep(undone, QStringLiteral("9-object-style-fill-undone"));
+    EXPECT_LT(ChangedPixels(undone, plain), 150) << "Ctrl+Z takes the fill and line away";
+}
+
 void ObjectStylesStep(RoadProgram& program, const QString& window, const QRect& shownText)
 {
     ASSERT_FALSE(shownText.isEmpty()) << "the view shows text";
@@ -624,6 +643,9 @@ void ObjectStylesStep(RoadProgram& program, const QString& window, const QRect& 
     const QImage undone = SettledView(program);
     Keep(undone, QStringLiteral("9-object-style-undone"));
     EXPECT_LT(ChangedPixels(undone, plain), 150) << "Ctrl+Z takes the shadow away";
+    ApplyTheCapturedFillStyle(program, window, grid, plain);
+    if (::testing::Test::HasFatalFailure())
+        return;
     const QRect siteTab = program.ButtonRect(38011);
     ASSERT_FALSE(siteTab.isEmpty()) << "the studio shows the Site tab";
     ASSERT_TRUE(program.Click(siteTab.center()));

@@ -7,7 +7,26 @@
 #include "model/DrawObject.h"
 #include "model/Selection.h"
 #include "model/styles/ObStyleAtt.h"
+#include "model/styles/ObStyleAtt_BrushFill.h"
+#include "model/styles/ObStyleAtt_BrushTransparency.h"
+#include "model/styles/ObStyleAtt_Decoration.h"
 #include "model/styles/ObStyleAtt_FilterEffect.h"
+#include "model/styles/ObStyleAtt_LineFill.h"
+#include "model/styles/ObStyleAtt_LineStyle.h"
+#include "model/styles/ObStyleAtt_Text_GlyphAtts.h"
+#include "model/styles/ObStyleAtt_Text_ParaAtts.h"
+#include "model/styles/ObStyleAtt_Warp.h"
+#include "model/text/TextObject.h"
+#include "platform/story/atts/CGlyphAtts.h"
+#include "model/pictures/PictureFieldObject.h"
+#include "model/shapes/DecorationObject.h"
+#include "model/shapes/WarpObject.h"
+#include "model/text/ArtTextObject.h"
+#include "platform/gdi/CFillNone.h"
+#include "platform/gdi/CLineStyleNone.h"
+#include "platform/gdi/CTransparencyNone.h"
+#include "platform/geom/V2DLtGeneral.h"
+#include "platform/story/selection/CSelection.h"
 #include "model/styles/ObStyleEditTree.h"
 #include "platform/common/VCRect.h"
 #include "platform/raster/CLayerEffects.h"
@@ -113,16 +132,105 @@ ObStyle::ObStyle(Selection* selection, bool wholeObjects)
     CaptureFromSelection(selection, wholeObjects);
 }
 
-void ObStyle::CaptureFromSelection(Selection* selection, bool)
+namespace {
+
+// A copy of the fill mapped from the box onto the fills' default control
+// rectangle, so that a stored gradient does not depend on the object's
+// size and place; an empty fill of the kind for none.
+VorelGDI::CFill* FillRelativeToControl(const VorelGDI::CFill* fill, const CRect& box, bool transparency)
+{
+    if (!fill)
+        return transparency ? static_cast<VorelGDI::CFill*>(new VorelGDI::CTransparencyNone)
+                            : static_cast<VorelGDI::CFill*>(new VorelGDI::CFillNone);
+    VorelGDI::CFill* copy = fill->Clone();
+    copy->Transform(V2DLtGeneral(VorelGDI::CFill::GetDefaultControlRect(), box));
+    return copy;
+}
+
+// The text ids a style captured from selected text defines; without a
+// text selection only the text's fill.
+constexpr int kFirstTextId = 101;
+constexpr int kLastTextId = 304;
+constexpr int kTextFillId = 102;
+
+// The line-style components a captured object style defines.
+constexpr int kCapturedLineIds[] = {52, 53, 54, 55, 56, 57, 58, 60, 61, 63};
+
+} // namespace
+
+void ObStyle::CaptureFromSelection(Selection* selection, bool wholeObjects)
 {
     ClearAttributes();
     DrawObject* source = selection && selection->GetCount() > 0 ? selection->GetAt(0) : nullptr;
     if (!source)
         return;
-    const VCRect box = source->GetBBox(true);
+    DrawObject* target = source->GetContentObject();
+    if (!target || dynamic_cast<PictureFieldObject*>(source))
+        target = source;
+    const Story::CSelection* text = selection->GetCount() == 1 ? selection->GetTextSelection() : nullptr;
+    const bool textSelected = text && text->HasPosition();
+    const bool artText = dynamic_cast<ArtTextObject*>(target) != nullptr;
+    // Text selected inside a frame gives the text's values only; the
+    // values of artistic text are its characters', which text styles
+    // capture, so both start from the empty values here.
+    const bool objectValues = !artText && (!textSelected || wholeObjects);
+    const CRect box(target->GetBBox(true));
+
+    AddAttribute(new ObStyleAtt_BrushFill(
+        std::unique_ptr<VorelGDI::CFill>(FillRelativeToControl(objectValues ? target->GetBrushFill() : nullptr,
+                                                               box, false))
+            .get()));
+    AddAttribute(new ObStyleAtt_BrushTransparency(
+        std::unique_ptr<VorelGDI::CFill>(
+            FillRelativeToControl(objectValues ? target->GetBrushTransparency() : nullptr, box, true))
+            .get()));
+    AddAttribute(new ObStyleAtt_LineFill(
+        std::unique_ptr<VorelGDI::CFill>(FillRelativeToControl(objectValues ? target->GetPenFill() : nullptr,
+                                                               box, false))
+            .get()));
+    const VorelGDI::CLineStyleNone noLine;
+    const VorelGDI::CLineStyle* line = objectValues && target->GetLineStyle() ? target->GetLineStyle() : &noLine;
+    auto* lineStyle = new ObStyleAtt_LineStyle(line);
+    lineStyle->SetReferenceRect(box);
+    AddAttribute(lineStyle);
+    const DrawObject* decoration = nullptr;
+    if (wholeObjects)
+        decoration = target->GetFrontDecoration() ? target->GetFrontDecoration() : target->GetBackDecoration();
+    AddAttribute(new ObStyleAtt_Decoration(dynamic_cast<const DecorationObject*>(decoration)));
+    // The text's attributes: the selected text's characters, else the
+    // defaults of the object's story.
+    if (auto* textObject = dynamic_cast<TextObject*>(target)) {
+        const Story::CStory* story = textObject->GetStory(0);
+        if (textSelected) {
+            const Kernel::CPtr<const Story::CGlyphAtts> atts = text->GetGlyphAtts();
+            AddAttribute(new ObStyleAtt_Text_GlyphAtts(ObStyleKind::GlyphAtts, atts.get()));
+        } else if (story) {
+            AddAttribute(new ObStyleAtt_Text_GlyphAtts(story, ObStyleKind::GlyphAtts));
+        }
+        if (story)
+            AddAttribute(new ObStyleAtt_Text_ParaAtts(story, ObStyleKind::ParaAtts));
+    }
+    AddAttribute(new ObStyleAtt_Warp(source));
     auto* effects = new ObStyleAtt_FilterEffect(source->GetEffects());
-    effects->SetReferenceRect(box);
+    effects->SetReferenceRect(CRect(source->GetBBox(true)));
     AddAttribute(effects);
+
+    if (objectValues) {
+        for (int id : {ObStyleKind::BrushFill, ObStyleKind::BrushTransparency, ObStyleKind::LineFill})
+            m_DefinedIds.Add(id);
+        for (int id : kCapturedLineIds)
+            m_DefinedIds.Add(id);
+        if (dynamic_cast<WarpObject*>(source))
+            m_DefinedIds.Add(ObStyleKind::Warp);
+    }
+    if (decoration)
+        m_DefinedIds.Add(ObStyleKind::Decoration);
+    if (HasAttribute(ObStyleKind::GlyphAtts)) {
+        if (textSelected)
+            m_DefinedIds.AddRange(kFirstTextId, kLastTextId);
+        else
+            m_DefinedIds.Add(kTextFillId);
+    }
     effects->SyncIdsFromEffects(*this);
 }
 

@@ -53,8 +53,10 @@ public:
     // Back to an empty style with a new id; the attributes are deleted.
     virtual void Reset();
     // Replaces the whole style by what the first selected object carries:
-    // its layer effects (their reference rectangle its bounding box), the
-    // ids of its enabled effects defined. Nothing more for an empty
+    // its fill, transparency and line colour (relative to the fills'
+    // default control rectangle), line style, decoration (whole objects
+    // only), warp and layer effects. Artistic text, and text selected in a
+    // frame, define none of the object's values. Nothing more for an empty
     // selection.
     virtual void CaptureFromSelection(Selection* selection, bool wholeObjects);
     // The pixel rectangle (right and bottom inclusive) of the bitmap's ink:

@@ -4,6 +4,7 @@
 
 #include "model/PropertyFunctions.h"
 #include "model/styles/ObStyle.h"
+#include "model/styles/ObStyleEditTree.h"
 #include "platform/common/VCFF.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/mfc/CArchive.h"
@@ -43,6 +44,34 @@ void ObStyleAtt::AppendDescription(CString&, const ObStyle&) const
 bool ObStyleAtt::IsEnabled() const
 {
     return true;
+}
+
+Story::CCmd* ObStyleAtt::CreateApplyCommand(const ObStyle&, bool) const
+{
+    return nullptr;
+}
+
+void* ObStyleAtt::AddTreeItem(ObStyleEditTree& tree, const CString& text, void* parent, bool checked,
+                              ObStyleAtt* attribute)
+{
+    if (!parent)
+        return nullptr;
+    if (ObStyleEditTree::Item child = tree.FindChild(parent, text)) {
+        if (checked && !tree.IsItemChecked(child))
+            tree.SetItemChecked(child, true);
+        return child;
+    }
+    return tree.AddItem(text, parent, checked, attribute);
+}
+
+CString ObStyleAtt::GetValueCellText() const
+{
+    return CString();
+}
+
+CString ObStyleAtt_Component::GetValueCellText() const
+{
+    return GetValueText();
 }
 
 bool ObStyleAtt::IsDefinedIn(const ObStyle& style) const

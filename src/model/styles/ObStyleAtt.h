@@ -5,6 +5,10 @@
 
 class ObStyle;
 class ObStyleEditTree;
+
+namespace Story {
+class CCmd;
+}
 class Selection;
 class SelectionCmd;
 
@@ -48,6 +52,9 @@ public:
     // objects (the caller owns it), or null when there is nothing to apply,
     // no selection, or the style does not define the attribute.
     virtual SelectionCmd* CreateSelectionCommand(const ObStyle& style, Selection* selection) const;
+    // The text engine's command that applies this attribute to selected
+    // text (the caller owns it); null when build is false, and here.
+    virtual Story::CCmd* CreateApplyCommand(const ObStyle& style, bool build) const;
     // Appends the kind's name to a style description.
     virtual void AppendDescription(CString& text, const ObStyle& style) const;
     // Whether the attribute editor shows the item as usable.
@@ -57,6 +64,8 @@ public:
     // Not null, and the same object or the same class and kind id.
     virtual bool IsEqual(const ObStyleAtt* other) const;
     virtual bool IsEditable() const;
+    // The text of the row's value cell in the editor; empty here.
+    virtual CString GetValueCellText() const;
     // A new attribute equal to this one, or null (the base).
     virtual ObStyleAtt* CreateCopy() const;
     // Adds the attribute's rows to the attribute editor's tree under the
@@ -70,6 +79,10 @@ public:
     // CopyFrom; null when neither works.
     ObStyleAtt* Clone() const;
 
+    // Under the parent, the child of that text (ticked when checked asks
+    // for it, never unticked), else a new row; null without a parent.
+    static void* AddTreeItem(ObStyleEditTree& tree, const CString& text, void* parent, bool checked,
+                             ObStyleAtt* attribute);
     // The label and value column widths of an editor row of the width.
     static void SplitCellColumns(int width, int& labelWidth, int& valueWidth);
 
@@ -113,6 +126,8 @@ public:
     virtual void UpdateFrom(const ObStyleAtt_Component* other);
     // The parent's Edit; false without a parent.
     bool Edit(ObStyle& style) override;
+    // GetValueText.
+    CString GetValueCellText() const override;
 
     // Schema 1, the base record, then the parent as an object reference.
     void Serialize(CArchive& ar) override;

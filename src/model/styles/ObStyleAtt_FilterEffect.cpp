@@ -9,6 +9,7 @@
 #include "model/PropertyFunctions.h"
 #include "model/Selection.h"
 #include "model/styles/ObStyle.h"
+#include "model/styles/ObStyleComponentList.h"
 #include "model/styles/ObStyleEditTree.h"
 #include "platform/common/VCFF.h"
 #include "platform/common/VCRect.h"
@@ -34,7 +35,6 @@ constexpr int kEmptyComponentId = 402;
 constexpr const char16_t* kReferenceKey = u"ScalableSource";
 constexpr const char16_t* kEffectsKey = u"LayerEffects";
 constexpr const char16_t* kComponentsKey = u"Components";
-constexpr const char16_t* kItemKey = u"_item";
 constexpr const char16_t* kDescription = u"FilterEffects";
 
 // The ids a style may define for filter effects.
@@ -804,11 +804,6 @@ void ObStyleAtt_FilterEffect::SetReferenceRect(const CRect& rect)
     BuildComponents();
 }
 
-void ObStyleAtt_FilterEffect::DeleteComponents()
-{
-    m_Components.clear();
-}
-
 void ObStyleAtt_FilterEffect::AdoptComponents()
 {
     for (const auto& component : m_Components)
@@ -1051,23 +1046,12 @@ void ObStyleAtt_FilterEffect::Serialize(CArchive& ar)
     m_rcReference = rect;
     if (ar.IsStoring()) {
         ar.WriteObject(m_pEffects.get());
-        ar << static_cast<DWORD>(m_Components.size());
-        for (const auto& component : m_Components)
-            ar.WriteObject(component.get());
+        ObStyleComponentList::Serialize(ar, m_Components, RUNTIME_CLASS(ObStyleAtt_FilterEffectComponent));
         return;
     }
     m_pEffects.reset();
     m_pEffects.reset(static_cast<CLayerEffects*>(ar.ReadNewObject(RUNTIME_CLASS(CLayerEffects))));
-    DeleteComponents();
-    DWORD count = 0;
-    ar >> count;
-    for (DWORD i = 0; i < count; ++i) {
-        std::unique_ptr<ObStyleAtt_FilterEffectComponent> component(
-            static_cast<ObStyleAtt_FilterEffectComponent*>(
-                ar.ReadNewObject(RUNTIME_CLASS(ObStyleAtt_FilterEffectComponent))));
-        if (component)
-            m_Components.push_back(std::move(component));
-    }
+    ObStyleComponentList::Serialize(ar, m_Components, RUNTIME_CLASS(ObStyleAtt_FilterEffectComponent));
     AdoptComponents();
     if (schema == 1) {
         for (std::size_t i = 0; i < m_Components.size(); ++i) {
@@ -1097,9 +1081,7 @@ bool ObStyleAtt_FilterEffect::GetProperties(IClassProperty* node)
     ObStyleAtt_Object::GetProperties(node);
     PropertyExchange ex(node, PropertyExchange::Store);
     ExchangeProperties(ex);
-    IClassProperty* list = node->AddChild(kComponentsKey);
-    for (const auto& component : m_Components)
-        WriteObjectProperty(list, kItemKey, component.get(), kWriteObjectAlways);
+    ObStyleComponentList::Write(node, m_Components);
     return true;
 }
 
@@ -1108,18 +1090,8 @@ bool ObStyleAtt_FilterEffect::SetProperties(IClassProperty* node)
     bool ok = ObStyleAtt_Object::SetProperties(node);
     PropertyExchange ex(node, PropertyExchange::Load);
     ExchangeProperties(ex);
-    if (IClassProperty* list = node->FindChild(kComponentsKey)) {
-        DeleteComponents();
-        QVector<IClassProperty*> items;
-        list->GetChildren(kItemKey, items);
-        for (IClassProperty* item : items) {
-            ObStyleAtt_FilterEffectComponent* component = nullptr;
-            ReadObjectProperty(item, nullptr, component);
-            if (component)
-                m_Components.emplace_back(component);
-            else
-                ok = false;
-        }
+    if (node->FindChild(kComponentsKey)) {
+        ok = ObStyleComponentList::Read(node, m_Components) && ok;
         AdoptComponents();
     }
     return ok;

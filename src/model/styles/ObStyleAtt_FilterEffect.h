@@ -124,7 +124,6 @@ private:
     // The rectangle and the effects, each once for both directions; the
     // components that follow differ by direction.
     bool ExchangeProperties(PropertyExchange& ex);
-    void DeleteComponents();
     void AdoptComponents();
 
     std::unique_ptr<CLayerEffects> m_pEffects;

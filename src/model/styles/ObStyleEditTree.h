@@ -18,6 +18,8 @@ public:
     // the tree refuses it.
     virtual Item AddItem(const CString& text, Item parent, bool checked, ObStyleAtt* attribute) = 0;
     virtual Item GetParentItem(Item item) const = 0;
+    // The first child of the parent with exactly that text, or null.
+    virtual Item FindChild(Item parent, const CString& text) const = 0;
     virtual bool IsItemChecked(Item item) const = 0;
     virtual void SetItemChecked(Item item, bool checked) = 0;
     virtual void ExpandItem(Item item) = 0;

@@ -3,6 +3,22 @@
 #include "model/styles/ObStyleAtt.h"
 #include "model/styles/ObStyleAttBools.h"
 #include "model/styles/ObStyleAtt_FilterEffect.h"
+#include "model/styles/ObStyleAtt_Fill.h"
+#include "model/styles/ObStyleAtt_BrushFill.h"
+#include "model/styles/ObStyleAtt_BrushTransparency.h"
+#include "model/styles/ObStyleAtt_LineFill.h"
+#include "model/styles/ObStyleAtt_LineTransparency.h"
+#include "model/styles/ObStyleAtt_LineStyle.h"
+#include "model/styles/ObStyleAtt_LineStyleComponent.h"
+#include "model/styles/ObStyleAtt_Border.h"
+#include "model/styles/ObStyleAtt_Decoration.h"
+#include "model/styles/ObStyleAtt_Warp.h"
+#include "model/styles/ObStyleAtt_Text.h"
+#include "model/styles/ObStyleAtt_Text_GlyphAtts.h"
+#include "model/styles/ObStyleAtt_Text_ParaAtts.h"
+#include "model/styles/ObStyleAtt_TextComponent.h"
+#include "model/styles/ObStyleAtt_TextComponent_GlyphAtts.h"
+#include "model/styles/ObStyleAtt_TextComponent_ParaAtts.h"
 #include "model/styles/ObStyleCategory.h"
 #include "model/styles/ObStyleSheet.h"
 #include "platform/mfc/CObject.h"
@@ -15,6 +31,22 @@ void RegisterObjectStyleClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(ObStyleAtt_Object));
     CRuntimeClass::Register(RUNTIME_CLASS(ObStyleAtt_FilterEffect));
     CRuntimeClass::Register(RUNTIME_CLASS(ObStyleAtt_FilterEffectComponent));
+    CRuntimeClass::Register(RUNTIME_CLASS(ObStyleAtt_Fill));
+    CRuntimeClass::Register(RUNTIME_CLASS(ObStyleAtt_BrushFill));
+    CRuntimeClass::Register(RUNTIME_CLASS(ObStyleAtt_BrushTransparency));
+    CRuntimeClass::Register(RUNTIME_CLASS(ObStyleAtt_LineFill));
+    CRuntimeClass::Register(RUNTIME_CLASS(ObStyleAtt_LineTransparency));
+    CRuntimeClass::Register(RUNTIME_CLASS(ObStyleAtt_LineStyle));
+    CRuntimeClass::Register(RUNTIME_CLASS(ObStyleAtt_LineStyleComponent));
+    CRuntimeClass::Register(RUNTIME_CLASS(ObStyleAtt_Border));
+    CRuntimeClass::Register(RUNTIME_CLASS(ObStyleAtt_Decoration));
+    CRuntimeClass::Register(RUNTIME_CLASS(ObStyleAtt_Warp));
+    CRuntimeClass::Register(RUNTIME_CLASS(ObStyleAtt_Text));
+    CRuntimeClass::Register(RUNTIME_CLASS(ObStyleAtt_Text_GlyphAtts));
+    CRuntimeClass::Register(RUNTIME_CLASS(ObStyleAtt_Text_ParaAtts));
+    CRuntimeClass::Register(RUNTIME_CLASS(ObStyleAtt_TextComponent));
+    CRuntimeClass::Register(RUNTIME_CLASS(ObStyleAtt_TextComponent_GlyphAtts));
+    CRuntimeClass::Register(RUNTIME_CLASS(ObStyleAtt_TextComponent_ParaAtts));
     CRuntimeClass::Register(RUNTIME_CLASS(ObStyleCategoryParent));
     CRuntimeClass::Register(RUNTIME_CLASS(ObStyleCategory));
     CRuntimeClass::Register(RUNTIME_CLASS(ObStyleSheet));

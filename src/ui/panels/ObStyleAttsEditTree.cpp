@@ -99,6 +99,18 @@ ObStyleEditTree::Item ObStyleAttsEditTree::GetParentItem(Item item) const
     return item ? ItemOf(item)->parent() : nullptr;
 }
 
+ObStyleEditTree::Item ObStyleAttsEditTree::FindChild(Item parent, const CString& text) const
+{
+    const QString wanted = text.ToQString();
+    const int count = parent ? ItemOf(parent)->childCount() : topLevelItemCount();
+    for (int i = 0; i < count; ++i) {
+        QTreeWidgetItem* child = parent ? ItemOf(parent)->child(i) : topLevelItem(i);
+        if (child->text(kLabelColumn) == wanted)
+            return child;
+    }
+    return nullptr;
+}
+
 bool ObStyleAttsEditTree::IsItemChecked(Item item) const
 {
     return item && IsTicked(ItemOf(item));
@@ -121,8 +133,7 @@ void ObStyleAttsEditTree::ShowValue(QTreeWidgetItem* item)
     const ObStyleAtt* attribute = AttributeOf(item);
     if (!attribute || !item->parent())
         return;
-    if (const auto* component = dynamic_cast<const ObStyleAtt_Component*>(attribute))
-        item->setText(kValueColumn, component->GetValueText().ToQString());
+    item->setText(kValueColumn, attribute->GetValueCellText().ToQString());
     // A disabled attribute shows grey.
     const QPalette palette;
     const QColor text = palette.color(attribute->IsEnabled() ? QPalette::Active : QPalette::Disabled,

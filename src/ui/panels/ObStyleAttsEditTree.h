@@ -44,6 +44,7 @@ public:
     // ObStyleEditTree
     Item AddItem(const CString& text, Item parent, bool checked, ObStyleAtt* attribute) override;
     Item GetParentItem(Item item) const override;
+    Item FindChild(Item parent, const CString& text) const override;
     bool IsItemChecked(Item item) const override;
     void SetItemChecked(Item item, bool checked) override;
     void ExpandItem(Item item) override;

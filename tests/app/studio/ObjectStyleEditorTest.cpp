@@ -36,6 +36,8 @@
 #include "ui/panels/ObStyleAttsEditTree.h"
 #include "ui/panels/ObStyleBrowseDlg.h"
 #include "ui/panels/ObjectStyleCatNameDlg.h"
+#include "ui/panels/ObjectStyleFontDlg.h"
+#include "platform/ui/CFontPreviewCombo.h"
 #include "ui/panels/ObjectStyleCell.h"
 #include "ui/panels/ObjectStylesManager.h"
 
@@ -585,3 +587,35 @@ TEST(ObjectStylesManagerEmpty, OpensEmptyWithoutCategories)
 }
 
 } // namespace
+
+// The style font dialog opens on the initial face, takes a face chosen in
+// the list, and takes a face typed exactly as listed (its entry chosen, the
+// typed text left unselected); other typing changes nothing.
+TEST(ObjectStyleFontDialog, TakesTheChosenOrExactlyTypedFace)
+{
+    ObjectStyleFontDlg probe{CString()};
+    probe.InitDialog();
+    ASSERT_GE(probe.GetCombo()->count(), 2) << "the test fonts are installed";
+    const QString first = probe.GetCombo()->itemText(0);
+    const QString second = probe.GetCombo()->itemText(1);
+
+    ObjectStyleFontDlg dialog{CString(second)};
+    dialog.InitDialog();
+    CFontPreviewCombo* combo = dialog.GetCombo();
+    EXPECT_EQ(combo->currentText(), second);
+    EXPECT_EQ(dialog.GetFace().ToQString(), second);
+    combo->setCurrentIndex(0);
+    EXPECT_EQ(dialog.GetFace().ToQString(), first);
+
+    QLineEdit* edit = combo->lineEdit();
+    ASSERT_NE(edit, nullptr);
+    edit->clear();
+    emit edit->textEdited(QStringLiteral("no such face"));
+    EXPECT_EQ(dialog.GetFace().ToQString(), first);
+    edit->setText(second);
+    edit->selectAll();
+    emit edit->textEdited(second);
+    EXPECT_EQ(combo->currentIndex(), 1);
+    EXPECT_EQ(dialog.GetFace().ToQString(), second);
+    EXPECT_FALSE(edit->hasSelectedText());
+}

@@ -1,0 +1,7 @@
+#include "model/styles/ObStyleAttCommandMakers.h"
+
+ObStyleAttCommandMakers& ObStyleAttCommandMakers::Get()
+{
+    static ObStyleAttCommandMakers makers;
+    return makers;
+}

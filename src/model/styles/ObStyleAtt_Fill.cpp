@@ -1,0 +1,129 @@
+#include "model/styles/ObStyleAtt_Fill.h"
+
+#include "model/PropertyFunctions.h"
+#include "model/styles/ObStyle.h"
+#include "model/styles/ObStyleEditTree.h"
+#include "platform/common/VCFF.h"
+#include "platform/gdi/CColour.h"
+#include "platform/gdi/CFill.h"
+#include "platform/gdi/CFillBitmap.h"
+#include "platform/gdi/CFillGradient.h"
+#include "platform/gdi/CFillSolid.h"
+#include "platform/kernel/IClassProperty.h"
+#include "platform/mfc/CArchive.h"
+
+IMPLEMENT_SERIAL(ObStyleAtt_Fill, ObStyleAtt, VERSIONABLE_SCHEMA | 10)
+
+namespace {
+constexpr const char16_t* kFillKey = u"fill";
+constexpr int kSchema = 1;
+} // namespace
+
+ObStyleAtt_Fill::ObStyleAtt_Fill() = default;
+
+ObStyleAtt_Fill::ObStyleAtt_Fill(const VorelGDI::CFill* fill, int kindId)
+    : ObStyleAtt(kindId), m_pFill(fill ? fill->Clone() : nullptr)
+{
+}
+
+ObStyleAtt_Fill::ObStyleAtt_Fill(const ObStyleAtt_Fill& other) : ObStyleAtt()
+{
+    CopyValuesFrom(other);
+}
+
+ObStyleAtt_Fill::~ObStyleAtt_Fill() = default;
+
+void ObStyleAtt_Fill::CopyValuesFrom(const ObStyleAtt_Fill& other)
+{
+    if (&other == this)
+        return;
+    m_nKindId = other.m_nKindId;
+    m_pFill.reset(other.m_pFill ? other.m_pFill->Clone() : nullptr);
+}
+
+void ObStyleAtt_Fill::SetFill(VorelGDI::CFill* fill)
+{
+    m_pFill.reset(fill);
+}
+
+ObStyleAtt& ObStyleAtt_Fill::CopyFrom(const ObStyleAtt& other)
+{
+    if (const auto* fill = dynamic_cast<const ObStyleAtt_Fill*>(&other))
+        CopyValuesFrom(*fill);
+    else
+        ObStyleAtt::CopyFrom(other);
+    return *this;
+}
+
+void ObStyleAtt_Fill::AppendDescription(CString& text, const ObStyle&) const
+{
+    text += u"Fill";
+}
+
+bool ObStyleAtt_Fill::IsEqual(const ObStyleAtt* other) const
+{
+    if (!ObStyleAtt::IsEqual(other))
+        return false;
+    const auto* fill = dynamic_cast<const ObStyleAtt_Fill*>(other);
+    if (!fill)
+        return false;
+    if (!m_pFill || !fill->m_pFill)
+        return !m_pFill && !fill->m_pFill;
+    return *m_pFill == *fill->m_pFill;
+}
+
+CString ObStyleAtt_Fill::FillValueText(const VorelGDI::CFill* fill)
+{
+    if (!fill || fill->IsNone())
+        return CString(u"None");
+    if (const auto* solid = dynamic_cast<const VorelGDI::CFillSolid*>(fill))
+        return solid->GetColour().GetName();
+    if (dynamic_cast<const VorelGDI::CFillBitmap*>(fill))
+        return CString(u"Bitmap");
+    if (dynamic_cast<const VorelGDI::CFillGradient*>(fill))
+        return CString(u"Gradient");
+    return CString(u"Fill");
+}
+
+CString ObStyleAtt_Fill::GetValueCellText() const
+{
+    return FillValueText(m_pFill.get());
+}
+
+CString ObStyleAtt_Fill::GetTreeText() const
+{
+    return CString(u"Fill");
+}
+
+void ObStyleAtt_Fill::AddToTree(ObStyleEditTree& tree, const ObStyle& style, void* parent)
+{
+    tree.AddItem(GetTreeText(), parent, style.Defines(m_nKindId), this);
+}
+
+void ObStyleAtt_Fill::Serialize(CArchive& ar)
+{
+    VCFF::SerializeSchema(ar, kSchema, kSchema);
+    ObStyleAtt::Serialize(ar);
+    if (ar.IsStoring()) {
+        ar.WriteObject(m_pFill.get());
+        return;
+    }
+    m_pFill.reset();
+    m_pFill.reset(static_cast<VorelGDI::CFill*>(ar.ReadNewObject(RUNTIME_CLASS(VorelGDI::CFill))));
+}
+
+bool ObStyleAtt_Fill::GetProperties(IClassProperty* node)
+{
+    ObStyleAtt::GetProperties(node);
+    PropertyExchange ex(node, PropertyExchange::Store);
+    ExchangeObject(ex, kFillKey, m_pFill);
+    return true;
+}
+
+bool ObStyleAtt_Fill::SetProperties(IClassProperty* node)
+{
+    const bool ok = ObStyleAtt::SetProperties(node);
+    PropertyExchange ex(node, PropertyExchange::Load);
+    ExchangeObject(ex, kFillKey, m_pFill);
+    return ok;
+}

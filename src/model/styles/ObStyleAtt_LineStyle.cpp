@@ -1,0 +1,248 @@
+#include "model/styles/ObStyleAtt_LineStyle.h"
+
+#include <algorithm>
+
+#include "model/PropertyFunctions.h"
+#include "model/styles/ObStyle.h"
+#include "model/styles/ObStyleAttCommandMakers.h"
+#include "model/styles/ObStyleComponentList.h"
+#include "model/styles/ObStyleEditTree.h"
+#include "platform/common/VCFF.h"
+#include "platform/gdi/CLineStyle.h"
+#include "platform/kernel/IClassProperty.h"
+#include "model/text/LineStyleAtt.h"
+#include "platform/mfc/CArchive.h"
+#include "platform/story/atts/AttTypes.h"
+#include "platform/story/atts/CGlyphAttsDelta.h"
+#include "platform/story/cmds/CCmdApplyGlyphDelta.h"
+
+IMPLEMENT_SERIAL(ObStyleAtt_LineStyle, ObStyleAtt, VERSIONABLE_SCHEMA | 10)
+
+namespace {
+constexpr int kSchema = 1;
+constexpr const char16_t* kReferenceKey = u"ScalableSource";
+constexpr const char16_t* kLineStyleKey = u"LineStyle";
+// Added to every mask that takes something: the copy starts from the
+// template.
+constexpr unsigned kFromTemplateBit = 0x020;
+
+struct MaskBit
+{
+    int id;
+    unsigned bit;
+};
+constexpr MaskBit kMaskBits[] = {{52, 0x001}, {53, 0x002}, {54, 0x004}, {55, 0x008}, {56, 0x010},
+                                 {57, 0x040}, {58, 0x200}, {60, 0x100}, {61, 0x080}, {63, 0x800}};
+} // namespace
+
+ObStyleAtt_LineStyle::ObStyleAtt_LineStyle() : ObStyleAtt(ObStyleKind::LineStyle)
+{
+}
+
+ObStyleAtt_LineStyle::ObStyleAtt_LineStyle(const VorelGDI::CLineStyle* lineStyle, int kindId)
+    : ObStyleAtt(kindId), m_pLineStyle(lineStyle ? lineStyle->Clone() : nullptr)
+{
+}
+
+ObStyleAtt_LineStyle::ObStyleAtt_LineStyle(const ObStyleAtt_LineStyle& other) : ObStyleAtt()
+{
+    CopyValuesFrom(other);
+}
+
+ObStyleAtt_LineStyle::~ObStyleAtt_LineStyle() = default;
+
+unsigned ObStyleAtt_LineStyle::MaskBitOf(int componentId)
+{
+    for (const MaskBit& entry : kMaskBits)
+        if (entry.id == componentId)
+            return entry.bit;
+    return 0;
+}
+
+ObStyleAtt_LineStyleComponent* ObStyleAtt_LineStyle::GetComponent(int index) const
+{
+    return index >= 0 && index < GetComponentCount() ? m_Components[static_cast<std::size_t>(index)].get()
+                                                     : nullptr;
+}
+
+void ObStyleAtt_LineStyle::CopyValuesFrom(const ObStyleAtt_LineStyle& other)
+{
+    if (&other == this)
+        return;
+    m_nKindId = other.m_nKindId;
+    m_pLineStyle.reset(other.m_pLineStyle ? other.m_pLineStyle->Clone() : nullptr);
+    m_rcReference = other.m_rcReference;
+    if (m_Components.empty())
+        BuildComponents();
+    for (const auto& theirs : other.m_Components) {
+        for (const auto& ours : m_Components) {
+            if (ours->GetKindId() == theirs->GetKindId()) {
+                ours->UpdateFrom(theirs.get());
+                break;
+            }
+        }
+    }
+}
+
+void ObStyleAtt_LineStyle::BuildComponents()
+{
+    for (int id : kComponentIds)
+        m_Components.push_back(std::make_unique<ObStyleAtt_LineStyleComponent>(this, id));
+}
+
+unsigned ObStyleAtt_LineStyle::GetComponentMask(const ObStyle& style) const
+{
+    unsigned mask = 0;
+    for (const MaskBit& entry : kMaskBits)
+        if (style.Defines(entry.id))
+            mask |= entry.bit;
+    return mask ? mask | kFromTemplateBit : 0;
+}
+
+void ObStyleAtt_LineStyle::SetComponentMask(ObStyle& style, unsigned mask) const
+{
+    ObStyleAttBools& ids = style.GetDefinedIds();
+    for (const MaskBit& entry : kMaskBits) {
+        if (mask & entry.bit)
+            ids.Add(entry.id);
+        else
+            ids.Remove(entry.id);
+    }
+}
+
+void ObStyleAtt_LineStyle::SetReferenceRect(const CRect& rect)
+{
+    m_rcReference = rect;
+    BuildComponents();
+}
+
+void ObStyleAtt_LineStyle::AdoptComponents()
+{
+    for (const auto& component : m_Components)
+        component->SetParent(this);
+}
+
+ObStyleAtt& ObStyleAtt_LineStyle::CopyFrom(const ObStyleAtt& other)
+{
+    if (const auto* line = dynamic_cast<const ObStyleAtt_LineStyle*>(&other))
+        CopyValuesFrom(*line);
+    else
+        ObStyleAtt::CopyFrom(other);
+    return *this;
+}
+
+SelectionCmd* ObStyleAtt_LineStyle::CreateSelectionCommand(const ObStyle& style, Selection* selection) const
+{
+    const auto make = ObStyleAttCommandMakers::Get().lineStyle;
+    const unsigned mask = GetComponentMask(style);
+    if (!m_pLineStyle || !selection || mask == 0 || !make)
+        return nullptr;
+    return make(*m_pLineStyle, mask, m_rcReference);
+}
+
+Story::CCmd* ObStyleAtt_LineStyle::CreateApplyCommand(const ObStyle& style, bool build) const
+{
+    if (!m_pLineStyle || !build || GetComponentMask(style) == 0)
+        return nullptr;
+    Story::CGlyphAttsDelta delta;
+    delta.Add(Story::GlyphAtt::OutlineStyle, Kernel::CPtr<const Story::CAtt>(new LineStyleAtt(*m_pLineStyle)));
+    return new Story::CCmdApplyGlyphDelta(&delta);
+}
+
+void ObStyleAtt_LineStyle::AddToTree(ObStyleEditTree& tree, const ObStyle& style, void* parent)
+{
+    ObStyleEditTree::Item item = tree.AddItem(CString(u"Line Style"), parent, false, this);
+    if (!item)
+        return;
+    if (m_Components.empty())
+        BuildComponents();
+    bool anyChecked = false;
+    for (const auto& component : m_Components) {
+        const bool checked = style.Defines(component->GetKindId());
+        tree.AddItem(component->GetLabel(), item, checked, component.get());
+        anyChecked = anyChecked || checked;
+    }
+    if (anyChecked)
+        tree.SetItemChecked(item, true);
+}
+
+void ObStyleAtt_LineStyle::AppendDescription(CString& text, const ObStyle&) const
+{
+    text += u"Line Style";
+}
+
+bool ObStyleAtt_LineStyle::IsEqual(const ObStyleAtt* other) const
+{
+    if (!ObStyleAtt::IsEqual(other))
+        return false;
+    if (other == this)
+        return true;
+    const auto* line = dynamic_cast<const ObStyleAtt_LineStyle*>(other);
+    if (!line || line->m_rcReference != m_rcReference || line->m_Components.size() != m_Components.size())
+        return false;
+    if (!m_pLineStyle || !line->m_pLineStyle) {
+        if (m_pLineStyle || line->m_pLineStyle)
+            return false;
+    } else if (*m_pLineStyle != *line->m_pLineStyle) {
+        return false;
+    }
+    return std::all_of(line->m_Components.cbegin(), line->m_Components.cend(), [&](const auto& theirs) {
+        return std::any_of(m_Components.cbegin(), m_Components.cend(),
+                           [&](const auto& ours) { return ours->GetKindId() == theirs->GetKindId(); });
+    });
+}
+
+ObStyleAtt* ObStyleAtt_LineStyle::CreateCopy() const
+{
+    return new ObStyleAtt_LineStyle(*this);
+}
+
+CString ObStyleAtt_LineStyle::GetValueCellText() const
+{
+    return !m_pLineStyle || m_pLineStyle->IsNone() ? CString(u"None") : CString();
+}
+
+void ObStyleAtt_LineStyle::Serialize(CArchive& ar)
+{
+    VCFF::SerializeSchema(ar, kSchema, kSchema);
+    ObStyleAtt::Serialize(ar);
+    RECT rect = m_rcReference;
+    VCFF::Serialize(ar, rect);
+    m_rcReference = rect;
+    if (ar.IsStoring()) {
+        ar.WriteObject(m_pLineStyle.get());
+    } else {
+        m_pLineStyle.reset();
+        m_pLineStyle.reset(
+            static_cast<VorelGDI::CLineStyle*>(ar.ReadNewObject(RUNTIME_CLASS(VorelGDI::CLineStyle))));
+    }
+    ObStyleComponentList::Serialize(ar, m_Components, RUNTIME_CLASS(ObStyleAtt_LineStyleComponent));
+    if (ar.IsLoading())
+        AdoptComponents();
+}
+
+bool ObStyleAtt_LineStyle::GetProperties(IClassProperty* node)
+{
+    ObStyleAtt::GetProperties(node);
+    PropertyExchange ex(node, PropertyExchange::Store);
+    RECT rect = m_rcReference;
+    Exchange(ex, kReferenceKey, rect, CRect());
+    ExchangeObject(ex, kLineStyleKey, m_pLineStyle);
+    ObStyleComponentList::Write(node, m_Components);
+    return true;
+}
+
+bool ObStyleAtt_LineStyle::SetProperties(IClassProperty* node)
+{
+    bool ok = ObStyleAtt::SetProperties(node);
+    PropertyExchange ex(node, PropertyExchange::Load);
+    RECT rect = m_rcReference;
+    Exchange(ex, kReferenceKey, rect, CRect());
+    m_rcReference = rect;
+    ExchangeObject(ex, kLineStyleKey, m_pLineStyle);
+    if (node->FindChild(u"Components")) {
+        ok = ObStyleComponentList::Read(node, m_Components) && ok;
+        AdoptComponents();
+    }
+    return ok;
+}

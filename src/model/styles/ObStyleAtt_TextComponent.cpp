@@ -1,0 +1,61 @@
+#include "model/styles/ObStyleAtt_TextComponent.h"
+
+#include "model/PropertyFunctions.h"
+#include "platform/common/VCFF.h"
+#include "platform/kernel/IClassProperty.h"
+#include "platform/mfc/CArchive.h"
+
+IMPLEMENT_SERIAL(ObStyleAtt_TextComponent, ObStyleAtt_Component, VERSIONABLE_SCHEMA | 10)
+
+namespace {
+constexpr int kSchema = 1;
+constexpr const char16_t* kAdvancedKey = u"Advanced";
+// The id a component made by its run-time class starts with.
+constexpr int kEmptyId = 100;
+} // namespace
+
+ObStyleAtt_TextComponent::ObStyleAtt_TextComponent() : ObStyleAtt_Component(nullptr, kEmptyId)
+{
+}
+
+void ObStyleAtt_TextComponent::CopyFrom(const ObStyleAtt_TextComponent& other)
+{
+    CopyId(other);
+    m_bAdvanced = other.m_bAdvanced;
+}
+
+bool ObStyleAtt_TextComponent::IsEqual(const ObStyleAtt* other) const
+{
+    if (!ObStyleAtt_Component::IsEqual(other))
+        return false;
+    const auto* component = dynamic_cast<const ObStyleAtt_TextComponent*>(other);
+    return component && component->m_bAdvanced == m_bAdvanced;
+}
+
+ObStyleAtt* ObStyleAtt_TextComponent::CreateCopy() const
+{
+    return new ObStyleAtt_TextComponent(nullptr, m_nKindId, m_bAdvanced);
+}
+
+void ObStyleAtt_TextComponent::Serialize(CArchive& ar)
+{
+    VCFF::SerializeSchema(ar, kSchema, kSchema);
+    ObStyleAtt_Component::Serialize(ar);
+    VCFF::SerializeAsBool(ar, m_bAdvanced);
+}
+
+bool ObStyleAtt_TextComponent::GetProperties(IClassProperty* node)
+{
+    ObStyleAtt_Component::GetProperties(node);
+    PropertyExchange ex(node, PropertyExchange::Store);
+    Exchange(ex, kAdvancedKey, m_bAdvanced, true);
+    return true;
+}
+
+bool ObStyleAtt_TextComponent::SetProperties(IClassProperty* node)
+{
+    const bool ok = ObStyleAtt_Component::SetProperties(node);
+    PropertyExchange ex(node, PropertyExchange::Load);
+    Exchange(ex, kAdvancedKey, m_bAdvanced, true);
+    return ok;
+}

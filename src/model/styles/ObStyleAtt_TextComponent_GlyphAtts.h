@@ -1,0 +1,35 @@
+#pragma once
+
+#include "model/styles/ObStyleAtt_TextComponent.h"
+
+namespace Story {
+class CGlyphAttsDelta;
+}
+
+// A character property of a style's text (its id names which), read from
+// and applied from the owning attribute's flat character attributes.
+class ObStyleAtt_TextComponent_GlyphAtts : public ObStyleAtt_TextComponent
+{
+    DECLARE_SERIAL(ObStyleAtt_TextComponent_GlyphAtts)
+
+public:
+    ObStyleAtt_TextComponent_GlyphAtts();
+    ObStyleAtt_TextComponent_GlyphAtts(ObStyleAtt* owner, int componentId, bool advanced)
+        : ObStyleAtt_TextComponent(owner, componentId, advanced)
+    {
+    }
+    ~ObStyleAtt_TextComponent_GlyphAtts() override = default;
+
+    void Assign(const ObStyleAtt_TextComponent& other) { CopyFrom(other); }
+    bool IsGlyphComponent() const override { return true; }
+    CString GetLabel() const override;
+    // Empty when the owner is of another kind.
+    CString GetValueText() const override;
+    ObStyleAtt* CreateCopy() const override;
+    // Copies the property's values from the owner into the delta; nothing
+    // when the owner is of another kind.
+    void ApplyToDelta(Story::CGlyphAttsDelta& delta) const;
+
+    // Schema 1, then the text component record.
+    void Serialize(CArchive& ar) override;
+};

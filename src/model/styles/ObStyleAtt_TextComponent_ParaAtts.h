@@ -1,0 +1,35 @@
+#pragma once
+
+#include "model/styles/ObStyleAtt_TextComponent.h"
+
+namespace Story {
+class CParaAttsDelta;
+}
+
+// A paragraph property of a style's text (its id names which), read from
+// and applied from the owning attribute's flat paragraph attributes.
+class ObStyleAtt_TextComponent_ParaAtts : public ObStyleAtt_TextComponent
+{
+    DECLARE_SERIAL(ObStyleAtt_TextComponent_ParaAtts)
+
+public:
+    ObStyleAtt_TextComponent_ParaAtts();
+    ObStyleAtt_TextComponent_ParaAtts(ObStyleAtt* owner, int componentId, bool advanced)
+        : ObStyleAtt_TextComponent(owner, componentId, advanced)
+    {
+    }
+    ~ObStyleAtt_TextComponent_ParaAtts() override = default;
+
+    void Assign(const ObStyleAtt_TextComponent& other) { CopyFrom(other); }
+    bool IsParaComponent() const override { return true; }
+    CString GetLabel() const override;
+    // Empty when the owner is of another kind.
+    CString GetValueText() const override;
+    ObStyleAtt* CreateCopy() const override;
+    // Copies the property's values from the owner into the delta; nothing
+    // when the owner is of another kind.
+    void ApplyToDelta(Story::CParaAttsDelta& delta) const;
+
+    // Schema 1, then the text component record.
+    void Serialize(CArchive& ar) override;
+};

@@ -1,0 +1,191 @@
+#include "model/styles/ObStyleAtt_Text_ParaAtts.h"
+
+#include "model/PropertyFunctions.h"
+#include "model/styles/ObStyle.h"
+#include "model/styles/ObStyleAtt_TextComponent_ParaAtts.h"
+#include "model/styles/ObStyleEditTree.h"
+#include "platform/common/VCFF.h"
+#include "platform/kernel/IClassProperty.h"
+#include "platform/mfc/CArchive.h"
+#include "platform/story/atts/CParaAtts.h"
+#include "platform/story/atts/CParaAttsDelta.h"
+#include "platform/story/cmds/CCmdApplyParaDelta.h"
+#include "platform/story/style/CStyleSheet.h"
+#include "platform/story/text/CRoot.h"
+#include "platform/story/text/CStory.h"
+
+IMPLEMENT_SERIAL(ObStyleAtt_Text_ParaAtts, ObStyleAtt_Text, VERSIONABLE_SCHEMA | 10)
+
+namespace {
+constexpr int kSchema = 2;
+constexpr const char16_t* kFlatKey = u"ParaAtts";
+
+struct Row
+{
+    int id;
+    bool advanced;
+    bool listed;
+};
+// id, advanced, listed in the editor's tree.
+constexpr Row kRows[] = {{202, false, true}, {203, true, true}, {204, true, true}, {205, true, true},
+                         {276, true, true},  {277, true, true}, {278, true, true}, {251, true, true},
+                         {252, true, true},  {253, true, true}, {226, true, true}, {227, true, true},
+                         {228, true, true},  {301, true, true}, {302, true, true}};
+
+// The group under "Paragraph" an advanced component goes in.
+const char16_t* GroupOf(int id)
+{
+    if (id >= 202 && id <= 205)
+        return u"Alignment";
+    if (id >= 226 && id <= 228)
+        return u"Bullets & Numbering";
+    if (id >= 251 && id <= 253)
+        return u"DropCap";
+    if (id >= 276 && id <= 278)
+        return u"Spacing";
+    if (id >= 301 && id <= 302)
+        return u"Misc";
+    return nullptr;
+}
+} // namespace
+
+ObStyleAtt_Text_ParaAtts::ObStyleAtt_Text_ParaAtts() : ObStyleAtt_Text(ObStyleKind::ParaAtts)
+{
+    BuildComponents();
+}
+
+ObStyleAtt_Text_ParaAtts::ObStyleAtt_Text_ParaAtts(int kindId, const Story::CParaAtts* atts) : ObStyleAtt_Text(kindId)
+{
+    if (atts)
+        m_Flat = Story::CParaAttsFlat(*atts);
+    BuildComponents();
+}
+
+ObStyleAtt_Text_ParaAtts::ObStyleAtt_Text_ParaAtts(const Story::CStory* story, int kindId) : ObStyleAtt_Text(kindId)
+{
+    const Story::CRoot* root = story ? story->GetRoot() : nullptr;
+    const Story::CStyleSheet* sheet = root ? root->GetStyleSheet() : nullptr;
+    if (sheet) {
+        if (const Kernel::CPtr<const Story::CParaAtts> defaults = sheet->ResolveParaAtts(sheet->GetDefaultParaStyleName()))
+            m_Flat = Story::CParaAttsFlat(*defaults);
+    }
+    BuildComponents();
+}
+
+ObStyleAtt_Text_ParaAtts::ObStyleAtt_Text_ParaAtts(const ObStyleAtt_Text_ParaAtts& other) : ObStyleAtt_Text(other)
+{
+    Assign(other);
+}
+
+void ObStyleAtt_Text_ParaAtts::Assign(const ObStyleAtt_Text_ParaAtts& other)
+{
+    CopyValuesFrom(other);
+    m_Flat = other.m_Flat;
+}
+
+void ObStyleAtt_Text_ParaAtts::BuildComponents()
+{
+    if (!m_Components.empty())
+        return;
+    for (const Row& row : kRows)
+        m_Components.push_back(std::make_unique<ObStyleAtt_TextComponent_ParaAtts>(this, row.id, row.advanced));
+}
+
+bool ObStyleAtt_Text_ParaAtts::HasAnyDefined(const ObStyle& style) const
+{
+    for (const Row& row : kRows)
+        if (style.Defines(row.id))
+            return true;
+    return false;
+}
+
+ObStyleAtt& ObStyleAtt_Text_ParaAtts::CopyFrom(const ObStyleAtt& other)
+{
+    if (const auto* text = dynamic_cast<const ObStyleAtt_Text_ParaAtts*>(&other))
+        Assign(*text);
+    else
+        ObStyleAtt_Text::CopyFrom(other);
+    return *this;
+}
+
+void ObStyleAtt_Text_ParaAtts::FillParaDelta(const ObStyle& style, Story::CParaAttsDelta* delta) const
+{
+    if (!delta)
+        return;
+    for (const auto& component : m_Components) {
+        const auto* own = dynamic_cast<const ObStyleAtt_TextComponent_ParaAtts*>(component.get());
+        if (own && style.Defines(own->GetKindId()))
+            own->ApplyToDelta(*delta);
+    }
+}
+
+Story::CCmd* ObStyleAtt_Text_ParaAtts::CreateApplyCommand(const ObStyle& style, bool build) const
+{
+    if (!build)
+        return nullptr;
+    Story::CParaAttsDelta delta;
+    FillParaDelta(style, &delta);
+    return new Story::CCmdApplyParaDelta(&delta);
+}
+
+void ObStyleAtt_Text_ParaAtts::AddToTree(ObStyleEditTree& tree, const ObStyle& style, void* parent)
+{
+    ObStyleEditTree::Item advanced = AddTreeItem(tree, CString(u"Advanced"), parent, false, nullptr);
+    ObStyleEditTree::Item paragraph =
+        advanced ? AddTreeItem(tree, CString(u"Paragraph"), advanced, false, nullptr) : nullptr;
+    if (!parent || !paragraph)
+        return;
+    for (const char16_t* group : {u"Alignment", u"Bullets & Numbering", u"DropCap", u"Spacing", u"Misc"})
+        AddTreeItem(tree, CString(group), paragraph, false, nullptr);
+    for (const Row& row : kRows) {
+        ObStyleAtt_TextComponent* component = FindComponent(row.id);
+        if (!component)
+            continue;
+        const bool checked = style.Defines(row.id);
+        ObStyleEditTree::Item under = parent;
+        if (component->IsAdvanced()) {
+            const char16_t* group = GroupOf(row.id);
+            under = group ? tree.FindChild(paragraph, CString(group)) : paragraph;
+        }
+        tree.AddItem(component->GetLabel(), under ? under : paragraph, checked, component);
+    }
+}
+
+bool ObStyleAtt_Text_ParaAtts::IsEqual(const ObStyleAtt* other) const
+{
+    if (!ObStyleAtt_Text::IsEqual(other))
+        return false;
+    const auto* text = dynamic_cast<const ObStyleAtt_Text_ParaAtts*>(other);
+    return text && text->m_Flat == m_Flat;
+}
+
+ObStyleAtt* ObStyleAtt_Text_ParaAtts::CreateCopy() const
+{
+    return new ObStyleAtt_Text_ParaAtts(*this);
+}
+
+void ObStyleAtt_Text_ParaAtts::Serialize(CArchive& ar)
+{
+    const int schema = VCFF::SerializeSchema(ar, kSchema, kSchema);
+    (void)schema;
+    ObStyleAtt_Text::Serialize(ar);
+    bool hasValue = true;
+    VCFF::SerializeAsBool(ar, hasValue);
+    if (hasValue)
+        m_Flat.Serialize(ar);
+}
+
+bool ObStyleAtt_Text_ParaAtts::GetProperties(IClassProperty* node)
+{
+    ObStyleAtt_Text::GetProperties(node);
+    WriteEmbeddedProperties(node, &m_Flat, kFlatKey);
+    return true;
+}
+
+bool ObStyleAtt_Text_ParaAtts::SetProperties(IClassProperty* node)
+{
+    bool ok = ObStyleAtt_Text::SetProperties(node);
+    if (IClassProperty* flat = node->FindChild(kFlatKey))
+        ok = m_Flat.SetProperties(flat) && ok;
+    return ok;
+}

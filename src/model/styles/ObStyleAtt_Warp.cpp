@@ -1,0 +1,157 @@
+#include "model/styles/ObStyleAtt_Warp.h"
+
+#include "model/DrawObject.h"
+#include "model/PropertyFunctions.h"
+#include "model/Selection.h"
+#include "model/shapes/WarpObject.h"
+#include "model/styles/ObStyle.h"
+#include "model/styles/ObStyleAttCommandMakers.h"
+#include "model/styles/ObStyleEditTree.h"
+#include "platform/common/VCFF.h"
+#include "platform/common/VCRect.h"
+#include "platform/gdi/CWarpMesh.h"
+#include "platform/kernel/IClassProperty.h"
+#include "platform/mfc/CArchive.h"
+
+IMPLEMENT_SERIAL(ObStyleAtt_Warp, ObStyleAtt_Object, VERSIONABLE_SCHEMA | 10)
+
+namespace {
+constexpr int kSchema = 1;
+constexpr const char16_t* kMeshKey = u"Mesh";
+
+// What the stored forms carry for "no mesh": one cell over an empty box.
+VorelGDI::CWarpMesh EmptyMesh()
+{
+    VorelGDI::CWarpMesh mesh;
+    mesh.Create(1, 1, CRect(), true);
+    return mesh;
+}
+} // namespace
+
+ObStyleAtt_Warp::ObStyleAtt_Warp() : ObStyleAtt_Object(ObStyleKind::Warp)
+{
+}
+
+ObStyleAtt_Warp::ObStyleAtt_Warp(const DrawObject* object, int kindId) : ObStyleAtt_Object(kindId)
+{
+    while (object) {
+        if (const auto* warp = dynamic_cast<const WarpObject*>(object)) {
+            SetMesh(warp->GetMesh());
+            break;
+        }
+        const DrawObject* content = object->GetContentObject();
+        object = content == object ? nullptr : content;
+    }
+}
+
+ObStyleAtt_Warp::ObStyleAtt_Warp(const ObStyleAtt_Warp& other) : ObStyleAtt_Object()
+{
+    CopyValuesFrom(other);
+}
+
+ObStyleAtt_Warp::~ObStyleAtt_Warp() = default;
+
+void ObStyleAtt_Warp::SetMesh(const VorelGDI::CWarpMesh* mesh)
+{
+    m_pMesh.reset(mesh ? new VorelGDI::CWarpMesh(*mesh) : nullptr);
+}
+
+void ObStyleAtt_Warp::CopyValuesFrom(const ObStyleAtt_Warp& other)
+{
+    if (&other == this)
+        return;
+    m_nKindId = other.m_nKindId;
+    SetMesh(other.m_pMesh.get());
+}
+
+ObStyleAtt& ObStyleAtt_Warp::CopyFrom(const ObStyleAtt& other)
+{
+    if (const auto* warp = dynamic_cast<const ObStyleAtt_Warp*>(&other))
+        CopyValuesFrom(*warp);
+    else
+        ObStyleAtt_Object::CopyFrom(other);
+    return *this;
+}
+
+SelectionCmd* ObStyleAtt_Warp::CreateSelectionCommand(const ObStyle& style, Selection* selection) const
+{
+    const auto make = ObStyleAttCommandMakers::Get().warp;
+    if (!style.Defines(m_nKindId) || !selection || selection->GetCount() != 1 || !make)
+        return nullptr;
+    if (!m_pMesh)
+        return make(nullptr, *selection);
+    VorelGDI::CWarpMesh mesh(*m_pMesh);
+    DrawObject* object = selection->GetAt(0);
+    if (!object)
+        return nullptr;
+    mesh.SetSrcBBox(CRect(object->GetBBox(true)), true);
+    return make(&mesh, *selection);
+}
+
+void ObStyleAtt_Warp::AddToTree(ObStyleEditTree& tree, const ObStyle& style, void* parent)
+{
+    tree.AddItem(CString(u"Warp"), parent, style.Defines(m_nKindId), this);
+}
+
+void ObStyleAtt_Warp::AppendDescription(CString& text, const ObStyle&) const
+{
+    text += u"Warp";
+}
+
+bool ObStyleAtt_Warp::IsEqual(const ObStyleAtt* other) const
+{
+    if (!ObStyleAtt_Object::IsEqual(other))
+        return false;
+    const auto* warp = dynamic_cast<const ObStyleAtt_Warp*>(other);
+    if (!warp)
+        return false;
+    if (!m_pMesh || !warp->m_pMesh)
+        return !m_pMesh && !warp->m_pMesh;
+    return *m_pMesh == *warp->m_pMesh;
+}
+
+ObStyleAtt* ObStyleAtt_Warp::CreateCopy() const
+{
+    return new ObStyleAtt_Warp(*this);
+}
+
+CString ObStyleAtt_Warp::GetValueCellText() const
+{
+    return m_pMesh ? CString() : CString(u"None");
+}
+
+void ObStyleAtt_Warp::Serialize(CArchive& ar)
+{
+    VCFF::SerializeSchema(ar, kSchema, kSchema);
+    ObStyleAtt_Object::Serialize(ar);
+    if (ar.IsStoring()) {
+        // The stand-in is written, never kept: held, it would warp the
+        // objects the style is applied to instead of unwarping them.
+        VorelGDI::CWarpMesh stored = m_pMesh ? *m_pMesh : EmptyMesh();
+        stored.Serialize(ar);
+        return;
+    }
+    auto mesh = std::make_unique<VorelGDI::CWarpMesh>(EmptyMesh());
+    mesh->Serialize(ar);
+    m_pMesh.reset(*mesh == EmptyMesh() ? nullptr : mesh.release());
+}
+
+bool ObStyleAtt_Warp::GetProperties(IClassProperty* node)
+{
+    ObStyleAtt_Object::GetProperties(node);
+    VorelGDI::CWarpMesh stored = m_pMesh ? *m_pMesh : EmptyMesh();
+    WriteObjectProperty(node, kMeshKey, &stored, kWriteObjectAlways);
+    return true;
+}
+
+bool ObStyleAtt_Warp::SetProperties(IClassProperty* node)
+{
+    const bool ok = ObStyleAtt_Object::SetProperties(node);
+    VorelGDI::CWarpMesh* read = nullptr;
+    ReadObjectProperty(node, kMeshKey, read);
+    std::unique_ptr<VorelGDI::CWarpMesh> mesh(read);
+    if (mesh && *mesh == EmptyMesh())
+        mesh.reset();
+    m_pMesh = std::move(mesh);
+    return ok;
+}
