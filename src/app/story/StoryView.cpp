@@ -16,6 +16,7 @@
 #include "app/story/StoryViewFindOwner.h"
 #include "app/cmdtargets/StoryViewCmdTarget.h"
 #include "app/cmdtargets/StoryViewUndoCmdTarget.h"
+#include "dialogs/InsertSymbolDlg.h"
 #include "document/DornelDoc.h"
 #include "platform/common/VorelACC.h"
 #include "platform/mfc/CCmdUI.h"
@@ -42,6 +43,9 @@ constexpr UINT ID_FILE_CLOSE = 57602;
 constexpr UINT ID_FIND_REPLACE = 34247;
 constexpr UINT ID_STORY_COMBO = 35047;
 constexpr UINT ID_ZOOM_COMBO = 35048;
+// The picker's command and its notification that carries a chosen symbol.
+constexpr UINT kInsertSymbolPicker = 20222;
+constexpr int kSymbolChosen = 262;
 // The box notifications the view hears.
 constexpr int kComboDropDown = 7;
 constexpr int kComboCloseUp = 8;
@@ -72,6 +76,7 @@ public:
         return CPoint(screen.x(), screen.y());
     }
     void SetCaret(Story::CLayout* layout, const Story::CLayPos& pos) override { m_view.SetCaret(layout, pos); }
+    InsertSymbolDlgOwner* GetInsertSymbolDlgOwner() override { return &m_view; }
 
 private:
     StoryView& m_view;
@@ -363,6 +368,8 @@ void StoryView::OnDocumentUpdate(CView* sender, LONG hint, CObject* hintObject)
 {
     if (m_pFindOwner)
         m_pFindOwner->OnDocumentUpdate(hint);
+    if (m_pSymbolDlg)
+        m_pSymbolDlg->OnDocumentHint(hint);
     if (sender != this)
         OnUpdate(sender, hint, hintObject);
 }
@@ -388,6 +395,8 @@ void StoryView::OnActivateView(bool activate, CView* activated, CView* deactivat
     // The engine searches from the active view.
     if (m_pFindOwner)
         m_pFindOwner->AttachFindDialog(activate);
+    if (m_pSymbolDlg)
+        m_pSymbolDlg->OnViewActivated(activate);
     if (activate) {
         ShowAll();
     } else {
@@ -395,6 +404,35 @@ void StoryView::OnActivateView(bool activate, CView* activated, CView* deactivat
         HideAll();
         --m_nDeactivating;
     }
+}
+
+IInsertSymbolDlg* StoryView::GetInsertSymbolDlg()
+{
+    if (!m_pSymbolDlg && !m_bDestroyed) {
+        m_pSymbolDlg = new InsertSymbolDlg(this, window());
+        m_pSymbolDlg->InitDialog();
+        m_pSymbolDlg->OnViewActivated(m_bActive);
+    }
+    return m_pSymbolDlg.data();
+}
+
+InsertSymbolDlg* StoryView::GetInsertSymbolWindow() const
+{
+    return m_pSymbolDlg.data();
+}
+
+bool StoryView::InsertSymbol(const ::InsertSymbol& symbol)
+{
+    CmdNotifyInfo info;
+    info.m_pData = const_cast<::InsertSymbol*>(&symbol);
+    OnCmdMsg(kInsertSymbolPicker, kSymbolChosen, &info, nullptr);
+    return info.m_lResult != 0;
+}
+
+VCFontMap* StoryView::GetFontMap()
+{
+    const DornelDoc* document = GetDornelDoc();
+    return document ? document->GetFontMap() : nullptr;
 }
 
 bool StoryView::OnCmdMsg(UINT id, int code, void* extra, CmdHandlerInfo* info)
@@ -524,6 +562,7 @@ void StoryView::OnDestroy()
     m_targets.DestroyCommandTargets();
     m_pCmdHelper.reset();
     m_pFindOwner.reset();
+    delete m_pSymbolDlg.data();
     GetStoryViewOptions().SaveDefaultConfiguration();
     SetDocument(nullptr);
 }

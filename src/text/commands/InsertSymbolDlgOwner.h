@@ -1,0 +1,20 @@
+#pragma once
+
+struct InsertSymbol;
+class IInsertSymbolDlg;
+class VCFontMap;
+
+// A text view that keeps a modeless Insert Symbol window: the page view and
+// the story editor's view.
+class InsertSymbolDlgOwner
+{
+public:
+    virtual ~InsertSymbolDlgOwner() = default;
+    // The view's window, made when first asked for.
+    virtual IInsertSymbolDlg* GetInsertSymbolDlg() = 0;
+    // Inserts the character in its face at the text cursor; true when done.
+    virtual bool InsertSymbol(const ::InsertSymbol& symbol) = 0;
+    virtual bool CanInsertSymbol() { return true; }
+    // The document's fonts, for its embedded faces; null for none.
+    virtual VCFontMap* GetFontMap() { return nullptr; }
+};
