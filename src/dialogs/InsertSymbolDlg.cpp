@@ -170,7 +170,9 @@ BOOL InsertSymbolDlg::OnInitDialog()
     LayoutControls();
     if (m_bModal) {
         SharedState& shared = Shared();
-        const CString face = !shared.lastModalFace.IsEmpty() ? shared.lastModalFace : shared.shownFont;
+        const CString face = !m_strPresetFace.IsEmpty()         ? m_strPresetFace
+                             : !shared.lastModalFace.IsEmpty() ? shared.lastModalFace
+                                                               : shared.shownFont;
         SelectFontByName(face);
         if (m_chPreset)
             m_pPicker->SelectChar(m_chPreset, false);

@@ -63,6 +63,8 @@ public:
     bool IsModal() const { return m_bModal; }
     // The character the modal chooser starts on.
     void SetPresetChar(char16_t character) { m_chPreset = character; }
+    // The face the modal chooser starts on, over the last one picked.
+    void SetPresetFace(const CString& faceName) { m_strPresetFace = faceName; }
     // After a modal OK: the character and face chosen.
     const InsertSymbol& GetChosenSymbol() const { return m_chosen; }
 
@@ -140,4 +142,5 @@ private:
     CharRangeSet m_charSet;
     InsertSymbol m_chosen;
     char16_t m_chPreset = 0;
+    CString m_strPresetFace;
 };
