@@ -170,9 +170,12 @@ BOOL InsertSymbolDlg::OnInitDialog()
     LayoutControls();
     if (m_bModal) {
         SharedState& shared = Shared();
-        const CString face = !m_strPresetFace.IsEmpty()         ? m_strPresetFace
-                             : !shared.lastModalFace.IsEmpty() ? shared.lastModalFace
-                                                               : shared.shownFont;
+        CString face = !m_strPresetFace.IsEmpty()         ? m_strPresetFace
+                       : !shared.lastModalFace.IsEmpty() ? shared.lastModalFace
+                                                         : shared.shownFont;
+        // The first use anywhere starts on the face the program's own texts use.
+        if (face.IsEmpty())
+            face = GetDefaultGuiFont().lfFaceName;
         SelectFontByName(face);
         if (m_chPreset)
             m_pPicker->SelectChar(m_chPreset, false);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/common/PackedPropertyForm.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCClassProperty.h"
 #include "platform/common/VCClassPropertySession.h"
@@ -21,9 +22,6 @@ const char16_t kRootName[] = u"document";
 const char16_t kItemName[] = u"_item";
 const char16_t kCharKey[] = u"Char";
 const char16_t kFontKey[] = u"FontItem";
-// The packed property form starts with these bytes; the older archive form
-// starts with its schema number.
-const QByteArray kPropertyFormMark("TFOZ");
 // Sixty-four symbols take a few kilobytes; a value claiming more is refused
 // before room is taken for it.
 constexpr quint32 kMaxUnpackedBytes = 1024u * 1024u;
@@ -117,7 +115,7 @@ QByteArray SymbolHistoryList::Write()
         IClassProperty* root = session.GetRoot()->AddChild(kRootName);
         if (!root || !GetProperties(root))
             return QByteArray();
-        return kPropertyFormMark + qCompress(VCPropertyXml::Write(*session.GetRoot()));
+        return PackedPropertyForm::Pack(VCPropertyXml::Write(*session.GetRoot()));
     } catch (const std::exception&) {
         return QByteArray();
     }
@@ -126,16 +124,9 @@ QByteArray SymbolHistoryList::Write()
 bool SymbolHistoryList::Read(const QByteArray& bytes)
 {
     m_items.clear();
-    if (bytes.startsWith(kPropertyFormMark)) {
-        const QByteArray packed = bytes.mid(kPropertyFormMark.size());
-        if (packed.size() < 4)
-            return false;
-        const quint32 claimed = (quint32(uchar(packed[0])) << 24) | (quint32(uchar(packed[1])) << 16) |
-                                (quint32(uchar(packed[2])) << 8) | quint32(uchar(packed[3]));
-        if (claimed > kMaxUnpackedBytes)
-            return false;
-        const QByteArray xml = qUncompress(packed);
-        if (xml.isEmpty())
+    if (PackedPropertyForm::IsPacked(bytes)) {
+        QByteArray xml;
+        if (!PackedPropertyForm::Unpack(bytes, kMaxUnpackedBytes, xml))
             return false;
         try {
             VCClassPropertySession session(nullptr, false, true);

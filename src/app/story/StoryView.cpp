@@ -43,9 +43,6 @@ constexpr UINT ID_FILE_CLOSE = 57602;
 constexpr UINT ID_FIND_REPLACE = 34247;
 constexpr UINT ID_STORY_COMBO = 35047;
 constexpr UINT ID_ZOOM_COMBO = 35048;
-// The picker's command and its notification that carries a chosen symbol.
-constexpr UINT kInsertSymbolPicker = 20222;
-constexpr int kSymbolChosen = 262;
 // The box notifications the view hears.
 constexpr int kComboDropDown = 7;
 constexpr int kComboCloseUp = 8;
@@ -423,10 +420,7 @@ InsertSymbolDlg* StoryView::GetInsertSymbolWindow() const
 
 bool StoryView::InsertSymbol(const ::InsertSymbol& symbol)
 {
-    CmdNotifyInfo info;
-    info.m_pData = const_cast<::InsertSymbol*>(&symbol);
-    OnCmdMsg(kInsertSymbolPicker, kSymbolChosen, &info, nullptr);
-    return info.m_lResult != 0;
+    return OfferToCommands(*this, symbol);
 }
 
 VCFontMap* StoryView::GetFontMap()

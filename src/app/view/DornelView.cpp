@@ -84,9 +84,6 @@ Tool* g_pLastContextToolbarTool = nullptr;
 // The system's next-window command.
 constexpr UINT kNextWindowCommand = 61504;
 
-// The picker's command and its notification that carries a chosen symbol.
-constexpr UINT kInsertSymbolPicker = 20222;
-constexpr int kSymbolChosen = 262;
 
 // Remembered object points kept for snapping.
 constexpr std::size_t kRememberedPoints = 9;
@@ -344,10 +341,7 @@ InsertSymbolDlg* DornelView::GetInsertSymbolWindow() const
 
 bool DornelView::InsertSymbol(const ::InsertSymbol& symbol)
 {
-    CmdNotifyInfo info;
-    info.m_pData = const_cast<::InsertSymbol*>(&symbol);
-    OnCmdMsg(kInsertSymbolPicker, kSymbolChosen, &info, nullptr);
-    return info.m_lResult != 0;
+    return OfferToCommands(*this, symbol);
 }
 
 bool DornelView::CanInsertSymbol()

@@ -1,6 +1,7 @@
 #pragma once
 
 struct InsertSymbol;
+class CCmdTarget;
 class IInsertSymbolDlg;
 class VCFontMap;
 
@@ -17,4 +18,9 @@ public:
     virtual bool CanInsertSymbol() { return true; }
     // The document's fonts, for its embedded faces; null for none.
     virtual VCFontMap* GetFontMap() { return nullptr; }
+
+protected:
+    // The symbol as the picker's notification to the view's command
+    // routing; true when a handler took it.
+    static bool OfferToCommands(CCmdTarget& view, const ::InsertSymbol& symbol);
 };
