@@ -444,6 +444,9 @@ void InsertSymbolDlg::ShowToolWindow(bool show)
 {
     InitDialog();
     Shared().showWindow = show;
+    // Shown before any face was asked for (mixed faces at the caret).
+    if (show && !m_bFilled)
+        SelectFontByName(!Shared().shownFont.IsEmpty() ? Shared().shownFont : GetDefaultGuiFont().lfFaceName);
     setVisible(show);
     if (show) {
         raise();
