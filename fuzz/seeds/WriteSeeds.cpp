@@ -338,6 +338,7 @@
 #include "platform/story/selection/CSelection.h"
 #include "text/autocorrect/AppAutoCorrectCfgOptions.h"
 #include "text/ui/StoryViewCfgOptions.h"
+#include "ui/SymbolHistoryList.h"
 #include "document/TableFormats.h"
 #include "platform/table/TableFormat.h"
 
@@ -3238,6 +3239,23 @@ void StoryEditorOptionsSeeds()
     Seed("story_editor_options", "changed", SettingsArchive::SaveToBytes(options));
 }
 
+// The recent symbols: two symbols in the packed form and in the older
+// archive form.
+void SymbolHistorySeeds()
+{
+    SymbolHistoryList list;
+    list.Add(FontListItem::FromFaceName(CString(u"DejaVu Serif")), 0x263A);
+    list.Add(FontListItem::FromFaceName(CString(u"DejaVu Sans")), u'Q');
+    Seed("symbol_history", "packed", list.Write());
+    CMemFile file;
+    {
+        CArchive out(&file, CArchive::store);
+        list.Serialize(out);
+        out.Close();
+    }
+    Seed("symbol_history", "archive", file.GetBuffer());
+}
+
 // The user's table format file: the built-in formats and one of the
 // user's own, a calendar format among them.
 void UserTableFormatsSeeds()
@@ -3368,6 +3386,7 @@ int main(int argc, char** argv)
     FindSeeds();
     AutoCorrectSeeds();
     StoryEditorOptionsSeeds();
+    SymbolHistorySeeds();
     UserTableFormatsSeeds();
     CalendarEventsSeeds();
     return g_failed ? 1 : 0;

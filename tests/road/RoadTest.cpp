@@ -996,6 +996,41 @@ void StoryEditorStep(RoadProgram& program, const QString& window)
     SettledView(program);
 }
 
+// Ctrl+Shift+S (insert other character) while a text frame is edited:
+// the Insert Symbol window opens with the grid focused; a typed "W" selects
+// that character and each Return inserts it at the caret. Close hides the
+// window, and Ctrl+Z takes each insertion back.
+void InsertSymbolStep(RoadProgram& program, const QString& window)
+{
+    const QImage before = SettledView(program);
+    const QRect text = DarkBox(PageArea(before)).translated(kRulers, kRulers);
+    ASSERT_FALSE(text.isEmpty()) << "the view shows text";
+    ASSERT_TRUE(program.ClickInView(text.center()));
+    const QImage clicked = SettledView(program);
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+shift+s")}));
+    const QString symbols = program.WaitForWindow(QStringLiteral("^Insert Symbol$"));
+    ASSERT_FALSE(symbols.isEmpty()) << "Ctrl+Shift+S opens Insert Symbol\n" << program.VisibleWindows().toStdString()
+                                    << program.GetErrors().toStdString();
+    ASSERT_TRUE(program.Type(symbols, QStringLiteral("W")));
+    ASSERT_TRUE(program.Keys(symbols, {QStringLiteral("Return"), QStringLiteral("Return"), QStringLiteral("Return")}));
+    const QImage inserted = SettledView(program);
+    Keep(inserted, QStringLiteral("9-insert-symbol"));
+    const QRect area = text.translated(-kRulers, -kRulers).adjusted(-40, -4, 200, 4 + text.height());
+    const int changed = ChangedPixels(PageArea(inserted).copy(area), PageArea(clicked).copy(area));
+    EXPECT_GT(changed, 150) << "three W's stand at the caret";
+    ASSERT_TRUE(program.Keys(symbols, {QStringLiteral("Escape")}));
+    EXPECT_TRUE(program.WaitForWindowGone(QStringLiteral("^Insert Symbol$"))) << "Close hides the window";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z"), QStringLiteral("ctrl+z"), QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    Keep(undone, QStringLiteral("9-insert-symbol-undone"));
+    const int left = ChangedPixels(PageArea(undone).copy(area), PageArea(clicked).copy(area));
+    // The caret blinks: a bar of a line's height may differ.
+    EXPECT_LT(left, 2 * 3 * 45) << "Ctrl+Z takes the symbols back";
+    EXPECT_GT(changed, left * 3) << "the symbols made the difference";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    SettledView(program);
+}
+
 // Navigation Bar button, the sheet, the first "Select" of its catalogue and
 // OK: a new bar stands selected on the page.
 void PlaceNavigationBarThroughTheSheet(RoadProgram& program)
@@ -2068,6 +2103,9 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         if (HasFatalFailure())
             return;
         StoryEditorStep(program, window);
+        if (HasFatalFailure())
+            return;
+        InsertSymbolStep(program, window);
         if (HasFatalFailure())
             return;
         // The Transparency tab, the last of the Swatches group's tabs under

@@ -50,6 +50,7 @@ public:
     void SetCaret(Story::CLayout*, const Story::CLayPos&) override {}
     void SetUpdatingAttributes(bool updating) override { m_updating.push_back(updating); }
     void SetSelectingAll(bool selecting) override { m_selectingAll.push_back(selecting); }
+    InsertSymbolDlgOwner* GetInsertSymbolDlgOwner() override { return m_pSymbolOwner; }
 
     // Runs the command through the owner's road; true when someone took it.
     bool Command(UINT id) { return OnCmdMsg(id, CN_COMMAND); }
@@ -70,6 +71,7 @@ public:
     int m_nObjectDeletes = 0;
     bool m_bObjects = false;
     bool m_bNoSelection = false;
+    InsertSymbolDlgOwner* m_pSymbolOwner = nullptr;
 };
 
 // One text frame on the fixture's first page with its own story, laid out

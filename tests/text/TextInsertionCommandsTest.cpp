@@ -4,7 +4,9 @@
 #include "model/text/HyperLinkAttProxy.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
 #include "platform/story/atts/CHyperLinkAtt.h"
+#include "text/commands/IInsertSymbolDlg.h"
 #include "text/commands/InsertSymbol.h"
+#include "text/commands/InsertSymbolDlgOwner.h"
 #include "TextCmdFixture.h"
 
 TEST(TextInsertionCommandsTest, EachSpecialCharacterGoesInAtTheCaretAsOneStep)
@@ -128,4 +130,44 @@ TEST(TextInsertionCommandsTest, ASymbolFromThePickerBringsItsFont)
     ASSERT_EQ(doc.Stack().UndoSize(), 1);
     ASSERT_TRUE(doc.Stack().Undo());
     EXPECT_EQ(doc.Text(), CString(u"ab"));
+}
+
+namespace {
+
+// A view's Insert Symbol window as the command sees it.
+class RecordingSymbolWindow : public IInsertSymbolDlg, public InsertSymbolDlgOwner
+{
+public:
+    void SelectFontByName(const CString& faceName) override { m_faces.push_back(faceName); }
+    void ShowToolWindow(bool show) override { m_shown.push_back(show); }
+    void OnViewActivated(bool) override {}
+    void ShowIfWanted(bool) override {}
+    void RedrawHistory() override {}
+    IInsertSymbolDlg* GetInsertSymbolDlg() override { return this; }
+    bool InsertSymbol(const ::InsertSymbol&) override { return false; }
+
+    std::vector<CString> m_faces;
+    std::vector<bool> m_shown;
+};
+
+} // namespace
+
+TEST(TextInsertionCommandsTest, OtherShowsTheViewsSymbolWindowWithTheFaceAtTheCaret)
+{
+    TextCmdDocument doc(u"ab");
+    doc.Select(1, 1);
+    EXPECT_FALSE(doc.owner->Update(34694).IsEnabled()) << "a view without the window";
+    RecordingSymbolWindow window;
+    doc.owner->m_pSymbolOwner = &window;
+    ASSERT_TRUE(doc.owner->Update(34694).IsEnabled());
+    InsertSymbol symbol{U'\u263A', CString(u"DejaVu Serif")};
+    CmdNotifyInfo info;
+    info.m_pData = &symbol;
+    ASSERT_TRUE(doc.owner->OnCmdMsg(20222, 262, &info));
+    doc.Select(2, 2);
+    EXPECT_TRUE(doc.owner->Command(34694));
+    ASSERT_EQ(window.m_faces.size(), 1u);
+    EXPECT_EQ(window.m_faces[0], CString(u"DejaVu Serif")) << "the face of the character before the caret";
+    EXPECT_EQ(window.m_shown, std::vector<bool>{true});
+    EXPECT_EQ(doc.Stack().UndoSize(), 1) << "showing the window changes nothing";
 }

@@ -16,6 +16,7 @@
 #include "app/story/StoryViewFindOwner.h"
 #include "app/cmdtargets/StoryViewCmdTarget.h"
 #include "app/cmdtargets/StoryViewUndoCmdTarget.h"
+#include "dialogs/InsertSymbolDlg.h"
 #include "document/DornelDoc.h"
 #include "platform/common/VorelACC.h"
 #include "platform/mfc/CCmdUI.h"
@@ -72,6 +73,7 @@ public:
         return CPoint(screen.x(), screen.y());
     }
     void SetCaret(Story::CLayout* layout, const Story::CLayPos& pos) override { m_view.SetCaret(layout, pos); }
+    InsertSymbolDlgOwner* GetInsertSymbolDlgOwner() override { return &m_view; }
 
 private:
     StoryView& m_view;
@@ -363,6 +365,8 @@ void StoryView::OnDocumentUpdate(CView* sender, LONG hint, CObject* hintObject)
 {
     if (m_pFindOwner)
         m_pFindOwner->OnDocumentUpdate(hint);
+    if (m_pSymbolDlg)
+        m_pSymbolDlg->OnDocumentHint(hint);
     if (sender != this)
         OnUpdate(sender, hint, hintObject);
 }
@@ -388,6 +392,8 @@ void StoryView::OnActivateView(bool activate, CView* activated, CView* deactivat
     // The engine searches from the active view.
     if (m_pFindOwner)
         m_pFindOwner->AttachFindDialog(activate);
+    if (m_pSymbolDlg)
+        m_pSymbolDlg->OnViewActivated(activate);
     if (activate) {
         ShowAll();
     } else {
@@ -395,6 +401,32 @@ void StoryView::OnActivateView(bool activate, CView* activated, CView* deactivat
         HideAll();
         --m_nDeactivating;
     }
+}
+
+IInsertSymbolDlg* StoryView::GetInsertSymbolDlg()
+{
+    if (!m_pSymbolDlg && !m_bDestroyed) {
+        m_pSymbolDlg = new InsertSymbolDlg(this, window());
+        m_pSymbolDlg->InitDialog();
+        m_pSymbolDlg->OnViewActivated(m_bActive);
+    }
+    return m_pSymbolDlg.data();
+}
+
+InsertSymbolDlg* StoryView::GetInsertSymbolWindow() const
+{
+    return m_pSymbolDlg.data();
+}
+
+bool StoryView::InsertSymbol(const ::InsertSymbol& symbol)
+{
+    return OfferToCommands(*this, symbol);
+}
+
+VCFontMap* StoryView::GetFontMap()
+{
+    const DornelDoc* document = GetDornelDoc();
+    return document ? document->GetFontMap() : nullptr;
 }
 
 bool StoryView::OnCmdMsg(UINT id, int code, void* extra, CmdHandlerInfo* info)
@@ -524,6 +556,7 @@ void StoryView::OnDestroy()
     m_targets.DestroyCommandTargets();
     m_pCmdHelper.reset();
     m_pFindOwner.reset();
+    delete m_pSymbolDlg.data();
     GetStoryViewOptions().SaveDefaultConfiguration();
     SetDocument(nullptr);
 }

@@ -10,9 +10,11 @@
 #include "document/IDornelDocListener.h"
 #include "platform/mfc/CPoint.h"
 #include "platform/ui/CView.h"
+#include "text/commands/InsertSymbolDlgOwner.h"
 #include "text/ui/ITextoraCtrlOwner.h"
 
 class DornelDoc;
+class InsertSymbolDlg;
 class StoryStylePane;
 class StoryViewFindOwner;
 class TextCmdHelper;
@@ -35,7 +37,8 @@ class StoryView : public QWidget,
                   public CView,
                   public DialogContainer,
                   public ITextoraCtrlOwner,
-                  public IDornelDocListener
+                  public IDornelDocListener,
+                  public InsertSymbolDlgOwner
 {
 public:
     // Shared by every story view while the program runs.
@@ -90,6 +93,13 @@ public:
     void OnUpdate(CView* sender, LONG hint, CObject* hintObject) override;
     void OnActivateView(bool activate, CView* activated, CView* deactivated) override;
     bool OnCmdMsg(UINT id, int code, void* extra = nullptr, CmdHandlerInfo* info = nullptr) override;
+    // InsertSymbolDlgOwner: the symbol goes to the text commands as the
+    // picker's notification.
+    IInsertSymbolDlg* GetInsertSymbolDlg() override;
+    bool InsertSymbol(const ::InsertSymbol& symbol) override;
+    VCFontMap* GetFontMap() override;
+    // Null until the window is first asked for.
+    InsertSymbolDlg* GetInsertSymbolWindow() const;
     void OnDocumentUpdate(CView* sender, LONG hint, CObject* hintObject) override;
     // Lets go of the story, the document and the targets; the options are
     // written to their file.
@@ -118,6 +128,8 @@ private:
     std::unique_ptr<TextOwner> m_pTextOwner;
     std::unique_ptr<TextCmdHelper> m_pCmdHelper;
     std::unique_ptr<StoryViewFindOwner> m_pFindOwner;
+    // The view's Insert Symbol window; its parent window may go first.
+    QPointer<InsertSymbolDlg> m_pSymbolDlg;
     std::unique_ptr<Story::CSelection> m_pSelection;
     CmdTargetChain m_targets;
     TextoraEditCtrl* m_pMain = nullptr;

@@ -1,5 +1,6 @@
 #include "app/view/DornelView.h"
 #include "app/view/FindReplaceDlgOwner.h"
+#include "dialogs/InsertSymbolDlg.h"
 #include "document/web/HtmlPreviewManager.h"
 #include "model/site/WebSiteDocPage.h"
 #include "app/view/DornelDropTarget.h"
@@ -82,6 +83,7 @@ Tool* g_pLastContextToolbarTool = nullptr;
 
 // The system's next-window command.
 constexpr UINT kNextWindowCommand = 61504;
+
 
 // Remembered object points kept for snapping.
 constexpr std::size_t kRememberedPoints = 9;
@@ -167,6 +169,7 @@ DornelView::~DornelView()
         timer.first->KillTimer(timer.second);
     m_timers.clear();
     m_pFindOwner.reset();
+    delete m_pSymbolDlg.data();
     if (DornelApp* app = DornelApp::Get())
         app->ReleaseTextView(this);
     if (m_pListenedDoc)
@@ -321,6 +324,38 @@ bool DornelView::OnCmdMsg(UINT id, int code, void* extra, CmdHandlerInfo* info)
     return handled || V2DScrollView32::OnCmdMsg(id, code, extra, info);
 }
 
+IInsertSymbolDlg* DornelView::GetInsertSymbolDlg()
+{
+    if (!m_pSymbolDlg) {
+        m_pSymbolDlg = new InsertSymbolDlg(this, window());
+        m_pSymbolDlg->InitDialog();
+        m_pSymbolDlg->OnViewActivated(m_bActive);
+    }
+    return m_pSymbolDlg.data();
+}
+
+InsertSymbolDlg* DornelView::GetInsertSymbolWindow() const
+{
+    return m_pSymbolDlg.data();
+}
+
+bool DornelView::InsertSymbol(const ::InsertSymbol& symbol)
+{
+    return OfferToCommands(*this, symbol);
+}
+
+bool DornelView::CanInsertSymbol()
+{
+    const Selection* selection = GetSelection();
+    return selection && !selection->IsEmpty();
+}
+
+VCFontMap* DornelView::GetFontMap()
+{
+    const DornelDoc* document = GetDornelDoc();
+    return document ? document->GetFontMap() : nullptr;
+}
+
 void DornelView::OnActivateView(bool activate, CView* activated, CView* deactivated)
 {
     V2DScrollView32::OnActivateView(activate, activated, deactivated);
@@ -337,6 +372,8 @@ void DornelView::OnActivateView(bool activate, CView* activated, CView* deactiva
             return;
         m_bActive = true;
         m_pFindOwner->AttachFindDialog(true);
+        if (m_pSymbolDlg)
+            m_pSymbolDlg->OnViewActivated(true);
         ShowAll();
         ResetRenderContextRect(true);
         SetCurrentLayer(GetPrimaryLayerInfo());
@@ -345,6 +382,8 @@ void DornelView::OnActivateView(bool activate, CView* activated, CView* deactiva
     } else {
         HideAll();
         m_pFindOwner->AttachFindDialog(false);
+        if (m_pSymbolDlg)
+            m_pSymbolDlg->OnViewActivated(false);
         if (tool)
             BeginToolUpdate();
         if (m_pRulerMan)
@@ -1779,6 +1818,8 @@ void DornelView::OnUpdate(CView* sender, LONG hint, CObject* hintObject)
     if (!m_bInitialUpdateDone)
         return;
     m_pFindOwner->OnDocumentUpdate(hint);
+    if (m_pSymbolDlg)
+        m_pSymbolDlg->OnDocumentHint(hint);
     Tool* tool = GetCurrentTool();
     if (hint >= 6 && hint <= 9)
         ValidateChangedLinks(hintObject);

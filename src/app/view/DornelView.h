@@ -13,6 +13,7 @@
 #include "app/cmdtargets/CmdTargetChain.h"
 #include "app/tile/ITileView.h"
 #include "dialogs/DialogContainer.h"
+#include "text/commands/InsertSymbolDlgOwner.h"
 #include "app/view/CViewRenderer.h"
 #include "document/IDornelDocListener.h"
 #include "model/IDornelView.h"
@@ -39,6 +40,7 @@ class VCCmdStack;
 // tools and the chain of command targets, and draws the pages into an
 // off-screen bitmap that only re-renders what became invalid.
 class FindReplaceDlgOwner;
+class InsertSymbolDlg;
 
 class DornelView : public V2DScrollView32,
                    public IDornelView,
@@ -46,7 +48,8 @@ class DornelView : public V2DScrollView32,
                    public IDornelDocListener,
                    public ISnapView,
                    public RulerOwner,
-                   public DialogContainer
+                   public DialogContainer,
+                   public InsertSymbolDlgOwner
 {
     DECLARE_DYNCREATE(DornelView)
 
@@ -83,6 +86,14 @@ public:
     // The document's broadcast of a change.
     void OnDocumentUpdate(CView* sender, LONG hint, CObject* hintObject) override;
     bool OnCmdMsg(UINT id, int code, void* extra = nullptr, CmdHandlerInfo* info = nullptr) override;
+    // InsertSymbolDlgOwner: the symbol goes to the text commands as the
+    // picker's notification; text takes one while an object is selected.
+    IInsertSymbolDlg* GetInsertSymbolDlg() override;
+    bool InsertSymbol(const ::InsertSymbol& symbol) override;
+    bool CanInsertSymbol() override;
+    VCFontMap* GetFontMap() override;
+    // Null until the window is first asked for.
+    InsertSymbolDlg* GetInsertSymbolWindow() const;
     // The targets of the chain; the second call creates nothing.
     void CreateCommandTargets();
     void AddCommandTarget(VCBaseCommandTarget* target);
@@ -423,4 +434,7 @@ private:
     std::unique_ptr<DornelDropTarget> m_pDropTarget;
     // The view's Find and Replace dialog and its side of the engine.
     std::unique_ptr<FindReplaceDlgOwner> m_pFindOwner;
+    // The view's Insert Symbol window: a child of the view's window, which
+    // may go first at exit.
+    QPointer<InsertSymbolDlg> m_pSymbolDlg;
 };

@@ -11,10 +11,12 @@
 
 #include <algorithm>
 
+#include "dialogs/InsertSymbolDlg.h"
 #include "model/text/ColourAtt.h"
 #include "platform/gdi/CColour.h"
 #include "platform/gdi/LOGFONT.h"
 #include "platform/gdi/VCFont.h"
+#include "platform/gdi/VCInstalledFonts.h"
 #include "platform/story/atts/CListAtt.h"
 #include "platform/story/atts/CListAtts.h"
 #include "platform/story/atts/CParaAttsFlat.h"
@@ -128,9 +130,8 @@ BOOL TextStyleBulletDetails::OnInitDialog()
             UpdatePreview();
         }
     });
-    // Any character of any font comes from the symbol picker, which the
-    // program does not have yet.
-    m_pSymbol->setEnabled(false);
+    connect(m_pSymbol, &QPushButton::clicked, this, [this] { OnSymbol(); });
+    m_pSymbol->setEnabled(m_nSelected != 0);
     return TRUE;
 }
 
@@ -229,7 +230,8 @@ void TextStyleBulletDetails::SelectSlot(int slot)
     update(GetCellRect(slot));
     const bool bullet = slot != 0;
     for (QWidget* control : std::initializer_list<QWidget*>{m_pBulletIndent, m_pBulletIndentSpin, m_pTabStop,
-                                                            m_pTabStopSpin, m_pTextIndent, m_pTextIndentSpin})
+                                                            m_pTabStopSpin, m_pTextIndent, m_pTextIndentSpin,
+                                                            m_pSymbol})
         control->setEnabled(bullet);
     ShowMarkerSize(m_pSize, *m_symbols[size_t(slot)].delta);
     ShowMarkerColour(m_pColour, *m_symbols[size_t(slot)].delta);
@@ -250,6 +252,34 @@ void TextStyleBulletDetails::Exchange(bool save)
     SetUnitValue(m_pBulletIndent, m_nBulletIndent, true);
     SetUnitValue(m_pTabStop, m_nTabStop, true);
     SetUnitValue(m_pTextIndent, m_nTextIndent, true);
+}
+
+void TextStyleBulletDetails::OnSymbol()
+{
+    if (m_nSelected <= 0)
+        return;
+    Symbol& symbol = m_symbols[size_t(m_nSelected)];
+    CAttValue value;
+    const CString face = symbol.delta->Get(CAttKey(GlyphString::FontName), value) ? value.GetString()
+                                                                                  : CString(DialogText(6857));
+    InsertSymbolDlg chooser(this);
+    chooser.SetPresetFace(face);
+    chooser.SetPresetChar(symbol.character);
+    if (chooser.DoModal() != IDOK || !chooser.GetChosenSymbol().m_character)
+        return;
+    const InsertSymbol& chosen = chooser.GetChosenSymbol();
+    // The slot's own delta, so that a paragraph's list read before keeps its.
+    Kernel::CPtr<CGlyphAttsDelta> delta(new CGlyphAttsDelta(*symbol.delta));
+    delta->Add(GlyphString::FontName, chosen.m_strFaceName);
+    LOGFONT installed;
+    delta->Add(GlyphInt::CharSet,
+               int(VCInstalledFonts::GetLogFont(chosen.m_strFaceName, installed) ? installed.lfCharSet
+                                                                                   : DEFAULT_CHARSET));
+    symbol.delta = delta;
+    symbol.character = char16_t(chosen.m_character);
+    ShowMarkerColour(m_pColour, *symbol.delta);
+    update(GetCellRect(m_nSelected));
+    UpdatePreview();
 }
 
 QRect TextStyleBulletDetails::GetCellRect(int slot) const

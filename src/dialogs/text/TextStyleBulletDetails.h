@@ -73,6 +73,8 @@ private:
     int FindOrInsert(const Story::CListAtt* list);
     void Exchange(bool save);
     void PaintCell(QPainter& painter, int slot) const;
+    // Any character of any font for the selected slot.
+    void OnSymbol();
 
     std::array<Symbol, kSlots> m_symbols;
     int m_nSelected = 0;

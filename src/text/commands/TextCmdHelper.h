@@ -98,6 +98,8 @@ public:
     void InsertCharacter(char32_t character);
     // Applies the symbol's face, then inserts its character.
     void InsertSymbolFromPicker(const InsertSymbol& symbol);
+    // The view's Insert Symbol window, showing the face at the caret.
+    void ShowInsertSymbol();
     // Widens the selection over the whole run of the link it lies in.
     void ExtendSelectionToHyperlink();
     // Links the selection, the word at the caret, or new link text at the

@@ -32,6 +32,8 @@
 #include "platform/story/text/CStory.h"
 #include "text/commands/IFootnotesSheet.h"
 #include "text/commands/IInsertIndexDlg.h"
+#include "text/commands/IInsertSymbolDlg.h"
+#include "text/commands/InsertSymbolDlgOwner.h"
 #include "text/commands/InsertSymbol.h"
 #include "text/commands/TextCmdDialogs.h"
 #include "text/commands/TextCmdHelper.h"
@@ -88,6 +90,7 @@ enum : UINT
     kStrInsertHyperlink = 1622,
     kStrModifyHyperlink = 1654,
     kSymbolPicker = 20222,
+    kInsertOtherSymbol = 34694,
     kStrRemoveHyperlink = 1698,
 };
 
@@ -219,6 +222,15 @@ void TextCmdHelper::MapInsertionCommands()
                                ? dynamic_cast<const CHyperLinkAtt*>(range->Get(GlyphAtt::HyperLink))
                                : nullptr;
         ui->Enable(link && link->GetType() != GlyphHyperLink::None);
+    });
+
+    map.OnCommand(kInsertOtherSymbol, [this] { ShowInsertSymbol(); });
+    map.OnUpdate(kInsertOtherSymbol, [this](CCmdUI* ui) {
+        if (!IsTextObjectEditing()) {
+            ui->ContinueRouting();
+            return;
+        }
+        ui->Enable(m_pOwner->GetInsertSymbolDlgOwner() != nullptr);
     });
 
     map.OnNotify(kSymbolPicker, kSymbolChosen, [this](CmdNotifyInfo& info) {
@@ -401,6 +413,18 @@ void TextCmdHelper::InsertSymbolFromPicker(const InsertSymbol& symbol)
     ApplyGlyphDelta(&font, false, &transaction, selection);
     selection->SetCaret(selection->gend());
     transaction.FastUpdate();
+}
+
+void TextCmdHelper::ShowInsertSymbol()
+{
+    InsertSymbolDlgOwner* owner = m_pOwner->GetInsertSymbolDlgOwner();
+    IInsertSymbolDlg* dialog = owner ? owner->GetInsertSymbolDlg() : nullptr;
+    if (!dialog)
+        return;
+    const Kernel::CPtr<CGlyphAttsRange> range = GetGlyphAttsRange();
+    if (range && !range->IsEmpty() && !range->IsMixed(CAttKey(GlyphString::FontName)))
+        dialog->SelectFontByName(range->Get(GlyphString::FontName));
+    dialog->ShowToolWindow(true);
 }
 
 void TextCmdHelper::ExtendSelectionToHyperlink()

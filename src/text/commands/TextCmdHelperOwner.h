@@ -5,6 +5,7 @@
 class CView;
 class DornelDoc;
 class IDornelView;
+class InsertSymbolDlgOwner;
 namespace Story {
 class CLayout;
 class CLayPos;
@@ -38,4 +39,7 @@ public:
     // The view as a page view, with its object selection; null for a view
     // that shows no pages (the story editor).
     virtual IDornelView* GetDornelView() { return nullptr; }
+    // The view as the keeper of an Insert Symbol window; the page view is
+    // one, and a view that is not a page view answers for itself.
+    virtual InsertSymbolDlgOwner* GetInsertSymbolDlgOwner();
 };

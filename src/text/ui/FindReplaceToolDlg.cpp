@@ -1,5 +1,7 @@
 #include "text/ui/FindReplaceToolDlg.h"
 
+#include "dialogs/InsertSymbolDlg.h"
+
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -599,7 +601,7 @@ QMenu* FindReplaceToolDlg::BuildExtraMenu(bool findBox)
     QMenu* special = m_pExtraMenu->addMenu(QStringLiteral("Special &Character"));
     for (const Code& code : kSpecialCodes)
         add(special, code.id, QString::fromUtf16(CodeName(code.id)));
-    add(special, kCmdOtherSymbol, QStringLiteral("Other..."))->setEnabled(false);
+    add(special, kCmdOtherSymbol, QStringLiteral("Other..."));
     if (findBox) {
         QMenu* patterns = m_pExtraMenu->addMenu(QStringLiteral("&Regular Expression"));
         for (const Code& code : kPatternCodes)
@@ -622,6 +624,18 @@ void FindReplaceToolDlg::OnExtraCommand(UINT id)
             pattern = pattern || c.id == id;
         if (m_bMenuForFind && pattern)
             GetCheck(IDC_REGEXP)->setChecked(true);
+        return;
+    }
+    if (id == kCmdOtherSymbol) {
+        // Any character, chosen in the modal Insert Symbol dialog, as its
+        // code.
+        InsertSymbolDlg chooser(this);
+        if (chooser.DoModal() == IDOK && chooser.GetChosenSymbol().m_character) {
+            CString code;
+            code.Format(u"^U+%04X", unsigned(chooser.GetChosenSymbol().m_character));
+            InsertCode(code);
+        }
+        box->setFocus();
         return;
     }
     if (id == kCmdHyperlink || id == kCmdMissingFonts) {

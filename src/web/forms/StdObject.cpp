@@ -10,6 +10,7 @@
 #include "model/DrawObject.h"
 #include "model/PropertyFunctions.h"
 #include "platform/common/AtomicReplace.h"
+#include "platform/common/PackedPropertyForm.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCClassProperty.h"
@@ -31,9 +32,6 @@ namespace {
 constexpr int kSchema = 1;
 constexpr UINT kDirectoriesSection = 4865;
 const char16_t kRootName[] = u"document";
-// The compressed property form starts with these bytes; the older archive
-// form never does (it starts with its schema number).
-const QByteArray kPropertyFormMark("TFOZ");
 // A standard object with its pictures unpacks to a few hundred kilobytes.
 constexpr quint32 kMaxUnpackedBytes = 64u * 1024u * 1024u;
 
@@ -135,20 +133,8 @@ DrawObject* StandAlone(DrawObject* object)
 
 bool ReadPropertyForm(IDocument* document, const QByteArray& bytes, StdObject& entry)
 {
-    if (!bytes.startsWith(kPropertyFormMark))
-        return false;
-    const QByteArray packed = bytes.mid(kPropertyFormMark.size());
-    // The packed form starts with the size it unpacks to: a file that
-    // claims more than a standard object can hold is refused before any
-    // room is taken for it.
-    if (packed.size() < 4)
-        return false;
-    const quint32 claimed = (quint32(uchar(packed[0])) << 24) | (quint32(uchar(packed[1])) << 16) |
-                            (quint32(uchar(packed[2])) << 8) | quint32(uchar(packed[3]));
-    if (claimed > kMaxUnpackedBytes)
-        return false;
-    const QByteArray xml = qUncompress(packed);
-    if (xml.isEmpty())
+    QByteArray xml;
+    if (!PackedPropertyForm::Unpack(bytes, kMaxUnpackedBytes, xml))
         return false;
     try {
         VCClassPropertySession session(document, false, true);
@@ -212,7 +198,7 @@ bool WriteStandardObjectFile(IDocument* document, const CString& path, const CSt
         VCClassPropertySession session(document, false, false);
         IClassProperty* root = session.GetRoot()->AddChild(kRootName);
         if (root && entry.GetProperties(root))
-            bytes = kPropertyFormMark + qCompress(VCPropertyXml::Write(*session.GetRoot()));
+            bytes = PackedPropertyForm::Pack(VCPropertyXml::Write(*session.GetRoot()));
     } catch (const std::exception&) {
         bytes.clear();
     }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/InsertSymbolDlg.h"
 #include "dialogs/text/StoryPreviewButton.h"
 #include "dialogs/text/TextStyleBulletDetails.h"
 #include "dialogs/text/TextStyleBulletNumbers.h"
@@ -38,7 +39,11 @@
 #include "platform/ui/VUIUnitCombo.h"
 #include "platform/ui/VUIUnitEdit.h"
 #include "settings/AppAttributesMgr.h"
+#include "platform/common/VCAppRegistry.h"
+#include "platform/gdi/VCFontMap.h"
+#include "support/TempDir.h"
 #include "support/document/DocumentFixture.h"
+#include "ui/SymbolPickerCtrl.h"
 #include "model/text/ListAttBuilders.h"
 #include "text/ListPresetSet.h"
 #include "ui/previews/StoryPreviewPara.h"
@@ -487,6 +492,46 @@ TEST_F(BulletsAndListsPageTest, BulletDetails)
         ASSERT_NE(list->GetGlyphAttsDelta(), nullptr);
         EXPECT_FALSE(list->GetGlyphAttsDelta()->Get(CAttKey(GlyphInt::Size), value));
         EXPECT_TRUE(list->GetGlyphAttsDelta()->Get(CAttKey(GlyphString::FontName), value));
+    }
+    {
+        SCOPED_TRACE("Symbol... puts any character of any face into the slot; None has no symbol to change");
+        TempDir dir;
+        VCAppRegistry::Instance()->SetFiles(dir.File(QStringLiteral("user.txt")), dir.File(QStringLiteral("install.txt")));
+        InsertSymbolDlg::ResetSharedState();
+        QString shownFace;
+        const CParaAttsDelta written = RunForDelta(
+            WithList(MakeBulletListAtt(0xF0FE, CString(u"Wingdings"), ListLayout::Hanging)),
+            [&](TextStyleOptionsManager& d) {
+                auto* details = Current<TextStyleBulletDetails>(d);
+                auto* button = details->findChild<QPushButton*>(QStringLiteral("24237"));
+                ASSERT_NE(button, nullptr);
+                details->SelectSlot(0);
+                EXPECT_FALSE(button->isEnabled());
+                // Slot 4 holds Times New Roman's white circle after the
+                // paragraph's own bullet went first.
+                details->SelectSlot(4);
+                ASSERT_TRUE(button->isEnabled());
+                ScriptedDialogs chooser;
+                chooser.AnswerOK([&](QWidget& window) {
+                    auto& symbols = static_cast<InsertSymbolDlg&>(window);
+                    shownFace = symbols.GetFontBox()->currentText();
+                    EXPECT_EQ(symbols.GetPicker()->GetSelectedChar(), 0x25CB) << "it opens on the slot's character";
+                    symbols.GetPicker()->SelectChar(u'Z', false);
+                });
+                button->click();
+                EXPECT_EQ(details->GetSymbol(4).character, u'Z');
+            });
+        LOGFONT times;
+        times.lfFaceName = CString(u"Times New Roman");
+        EXPECT_EQ(shownFace, VCFontMap().GetClosestInstalled(times).ToQString()) << "the face that draws the slot's";
+        const CListAtt* list = FirstListOf(written);
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->GetMarkerText(), CString(u"Z"));
+        CAttValue value;
+        ASSERT_TRUE(list->GetGlyphAttsDelta()->Get(CAttKey(GlyphString::FontName), value));
+        EXPECT_EQ(value.GetString().ToQString(), shownFace);
+        InsertSymbolDlg::ResetSharedState();
+        VCAppRegistry::Instance()->SetFiles(VCAppRegistry::DefaultUserFile(), VCAppRegistry::DefaultInstallFile());
     }
 }
 

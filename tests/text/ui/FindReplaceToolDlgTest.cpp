@@ -8,7 +8,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "dialogs/InsertSymbolDlg.h"
+#include "platform/common/VCAppRegistry.h"
+#include "platform/ui/DialogService.h"
 #include "platform/ui/MessageBoxService.h"
+#include "support/TempDir.h"
+#include "ui/SymbolPickerCtrl.h"
 #include "text/find/FindReplaceTool.h"
 #include "text/find/FindTestDocument.h"
 #include "text/ui/FindReplaceToolDlg.h"
@@ -185,6 +190,32 @@ TEST_F(FindDialogFixture, EachBoxOffersItsOwnCodes)
     dialog->BuildExtraMenu(false);
     dialog->OnExtraCommand(34451);
     EXPECT_EQ(dialog->GetReplaceBox()->currentText(), QStringLiteral("^Bp"));
+}
+
+// "Other..." chooses any character in the modal Insert Symbol dialog and
+// puts in its code; a cancelled choice puts in nothing.
+TEST_F(FindDialogFixture, OtherPutsInTheCodeOfAChosenCharacter)
+{
+    TempDir dir;
+    VCAppRegistry::Instance()->SetFiles(dir.File(QStringLiteral("user.txt")), dir.File(QStringLiteral("install.txt")));
+    InsertSymbolDlg::ResetSharedState();
+    QMenu* replace = dialog->BuildExtraMenu(false);
+    QAction* other = replace->findChild<QAction*>(QStringLiteral("34463"));
+    ASSERT_NE(other, nullptr);
+    EXPECT_TRUE(other->isEnabled());
+    ScriptedDialogs dialogs;
+    dialogs.AnswerOK([](QWidget& window) {
+        static_cast<InsertSymbolDlg&>(window).GetPicker()->SelectChar(0x263A, false);
+    });
+    dialog->GetReplaceBox()->setEditText(QStringLiteral("x"));
+    dialog->OnExtraCommand(34463);
+    EXPECT_EQ(dialog->GetReplaceBox()->currentText(), QStringLiteral("x^U+263A"));
+    dialogs.AnswerCancel();
+    dialog->OnExtraCommand(34463);
+    EXPECT_EQ(dialog->GetReplaceBox()->currentText(), QStringLiteral("x^U+263A"));
+    EXPECT_EQ(dialogs.GetRemaining(), 0);
+    InsertSymbolDlg::ResetSharedState();
+    VCAppRegistry::Instance()->SetFiles(VCAppRegistry::DefaultUserFile(), VCAppRegistry::DefaultInstallFile());
 }
 
 TEST_F(FindDialogFixture, TheButtonsDriveTheEngineAndShowItsReports)
