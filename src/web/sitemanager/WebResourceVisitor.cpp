@@ -25,6 +25,7 @@
 #include "model/text/HyperLinkAttProxy.h"
 #include "model/text/StoryLayoutList.h"
 #include "model/text/TextObject.h"
+#include "model/webinfo/WebFileVisitor.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "platform/gdi/DocResource.h"
 #include "platform/story/atts/CGlyphAtts.h"
@@ -58,7 +59,6 @@
 namespace {
 
 constexpr int kFileLink = WebResourceListItem::kFileLink;
-constexpr int kDatabaseFileLink = Story::GlyphHyperLink::DatabaseFile;
 constexpr int kPasteboard = 0;
 
 bool IsFileLink(const Hyperlink* link)
@@ -71,17 +71,6 @@ bool IsKindOfNamed(const CObject* object, const char* name)
 {
     const CRuntimeClass* cls = CRuntimeClass::FromName(name);
     return object && cls && object->GetRuntimeClass()->IsDerivedFrom(cls);
-}
-
-const HyperLinkAttProxy* LinkOf(const Story::CLogGlyphState& state)
-{
-    const Story::CGlyphAtts* atts = state.GetAtts();
-    return atts ? dynamic_cast<const HyperLinkAttProxy*>(atts->Get(Story::GlyphAtt::HyperLink)) : nullptr;
-}
-
-bool SameLink(const HyperLinkAttProxy* a, const HyperLinkAttProxy* b)
-{
-    return a == b || (a && b && *static_cast<const Story::CAtt*>(a) == *b);
 }
 
 } // namespace
@@ -292,45 +281,12 @@ void WebResourceVisitor::VisitStory(Story::CStory& story)
 {
     // Linked runs first: one row for a run however many paragraphs or
     // attribute changes it spans.
-    const int paragraphs = story.GetParagraphCount();
-    for (int p = 0; p < paragraphs; ++p) {
-        const Story::CParagraph* paragraph = story.GetParagraph(p);
-        for (int g = 0; paragraph && g < paragraph->size();) {
-            const HyperLinkAttProxy* link = LinkOf((*paragraph)[g]);
-            if (!link || (link->GetType() != kFileLink && link->GetType() != kDatabaseFileLink)) {
-                ++g;
-                continue;
-            }
-            const Story::CLogPos start(&story, p, g);
-            int endPara = p;
-            int endGlyph = g + 1;
-            for (;;) {
-                const Story::CParagraph* at = story.GetParagraph(endPara);
-                if (endGlyph >= at->size()) {
-                    if (endPara + 1 >= paragraphs)
-                        break;
-                    ++endPara;
-                    endGlyph = 0;
-                    continue;
-                }
-                if (!SameLink(LinkOf((*at)[endGlyph]), link))
-                    break;
-                ++endGlyph;
-            }
-            VisitTextHyperlink(start, Story::CLogPos(&story, endPara, endGlyph), *link);
-            if (endPara != p) {
-                p = endPara;
-                paragraph = story.GetParagraph(p);
-            }
-            g = endGlyph;
-        }
-    }
-    for (int p = 0; p < paragraphs; ++p) {
-        const Story::CParagraph* paragraph = story.GetParagraph(p);
-        for (int g = 0; paragraph && g < paragraph->size(); ++g)
-            if (dynamic_cast<const GlyphObject*>((*paragraph)[g].GetGlyph()))
-                CollectGlyphObject(Story::CLogPos(&story, p, g));
-    }
+    WebFileVisitor::ForEachTextLinkRun(
+        story, [this](const Story::CLogPos& start, const Story::CLogPos& end, const HyperLinkAttProxy& link) {
+            VisitTextHyperlink(start, end, link);
+        });
+    WebFileVisitor::ForEachInlineObject(
+        story, [this](const Story::CLogPos& position) { CollectGlyphObject(position); });
 }
 
 int WebResourceVisitor::VisitSpread(Spread* spread)
