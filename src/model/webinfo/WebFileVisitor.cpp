@@ -8,10 +8,15 @@
 #include "model/tables/CTableProxy.h"
 #include "model/tables/TableCellProxy.h"
 #include "model/tables/TableObject.h"
+#include "model/text/BaseLayout.h"
 #include "model/text/GlyphObject.h"
 #include "model/text/HyperLinkAttProxy.h"
+#include "model/text/StoryLayoutList.h"
+#include "model/text/TextObject.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "platform/story/atts/CGlyphAtts.h"
+#include "platform/story/layout/CLayPos.h"
+#include "platform/story/layout/CLayout.h"
 #include "platform/story/text/CLogGlyphState.h"
 #include "platform/story/text/CLogPos.h"
 #include "platform/story/text/CParagraph.h"
@@ -190,4 +195,25 @@ void WebFileVisitor::ForEachInlineObject(Story::CStory& story,
             if (dynamic_cast<const GlyphObject*>((*paragraph)[g].GetGlyph()))
                 handler(Story::CLogPos(&story, p, g));
     }
+}
+
+TextObject* WebFileVisitor::FindTextObjectAt(IDornelDoc* document, const Story::CLogPos& position)
+{
+    StoryLayoutList* layouts = document ? StoryLayoutList::Of(document->GetStoryRoot()) : nullptr;
+    if (!layouts || !position.GetStory())
+        return nullptr;
+    const auto found = layouts->GetLayouts(position.GetStory());
+    if (found.empty())
+        return nullptr;
+    const Story::CLayPos at = found.front()->MapToLayout(position);
+    return at.GetColumn() ? GetColumnTextObject(at.GetColumn()) : nullptr;
+}
+
+DrawObject* WebFileVisitor::InlineObjectAt(const Story::CLogPos& position)
+{
+    const Story::CParagraph* paragraph = position.GetParagraph();
+    if (!paragraph || position.GetIGlyph() < 0 || position.GetIGlyph() >= paragraph->size())
+        return nullptr;
+    const auto* glyph = dynamic_cast<const GlyphObject*>((*paragraph)[position.GetIGlyph()].GetGlyph());
+    return glyph ? glyph->GetDrawObject() : nullptr;
 }

@@ -11,6 +11,7 @@ class HTMLAnnotationListOwner;
 class HyperLinkAttProxy;
 class IDornelDoc;
 class TableObject;
+class TextObject;
 class WebExportInfo;
 class WebFileTreeItem;
 class WebSiteDirectoryConnection;
@@ -90,6 +91,11 @@ public:
     void VisitCell(Table::CCell& cell) override;
 
     IDornelDoc* GetDocumentBase() const { return m_pDocument; }
+    // The text object that shows a story position; null when none does
+    // (overflowed text).
+    static TextObject* FindTextObjectAt(IDornelDoc* document, const Story::CLogPos& position);
+    // The object placed inline at a story position; null for other glyphs.
+    static DrawObject* InlineObjectAt(const Story::CLogPos& position);
     // Set once the site's global navigation tree file has been reported.
     bool IsNavTreeListed() const { return m_bNavTreeListed; }
     void SetNavTreeListed() { m_bNavTreeListed = true; }

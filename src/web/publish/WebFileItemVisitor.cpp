@@ -8,36 +8,52 @@
 #include "model/Spread.h"
 #include "model/pictures/PictureObject.h"
 #include "model/resources/ResourceOutputPair.h"
+#include "model/resources/AnimatedGIFResource.h"
 #include "model/resources/ResourceOutputPairList.h"
 #include "model/settings/WebBackgroundImageInfo.h"
 #include "model/settings/WebBackgroundInfo.h"
 #include "model/site/HyperlinkTree.h"
 #include "model/site/WebTree.h"
 #include "model/site/WebTreeExternalLink.h"
+#include "model/text/HyperLinkAttProxy.h"
+#include "model/text/TextObject.h"
 #include "model/webinfo/HTMLAnnotationListOwner.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "model/webinfo/WebOutputFile.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "platform/gdi/DocResource.h"
+#include "web/navbars/ScriptNavBarObject.h"
 #include "web/navbars/assets/NavTree.h"
 #include "web/navbars/assets/NavTreeDocAsset.h"
+#include "web/objects/AnimatedGIFObject.h"
+#include "web/objects/AnimatedMarqueeObject.h"
 #include "web/objects/IFrameObject.h"
+#include "web/objects/JavaAppletObject.h"
 #include "web/objects/NavBarObject.h"
+#include "web/objects/RolloverObject.h"
 #include "web/objects/SoundObject.h"
 #include "web/objects/VideoObject.h"
+#include "web/publish/WebFileTreeItemAnimatedGIF.h"
 #include "web/publish/WebFileTreeItemAnnoResource.h"
+#include "web/publish/WebFileTreeItemAnnoResourceGlyphObject.h"
 #include "web/publish/WebFileTreeItemBkImage.h"
 #include "web/publish/WebFileTreeItemBkSound.h"
 #include "web/publish/WebFileTreeItemCustomNavBarHyperlinkedFile.h"
 #include "web/publish/WebFileTreeItemDrawObject.h"
 #include "web/publish/WebFileTreeItemFavIcon.h"
+#include "web/publish/WebFileTreeItemGlobalNavTree.h"
+#include "web/publish/WebFileTreeItemGlyphObject.h"
 #include "web/publish/WebFileTreeItemHyperlinkedFile.h"
+#include "web/publish/WebFileTreeItemHyperlinkedTextFile.h"
 #include "web/publish/WebFileTreeItemIFrame.h"
+#include "web/publish/WebFileTreeItemJavaAppletClass.h"
+#include "web/publish/WebFileTreeItemJavaAppletResource.h"
 #include "web/publish/WebFileTreeItemNavTree.h"
 #include "web/publish/WebFileTreeItemNavTreeHyperlinkedFile.h"
 #include "web/publish/WebFileTreeItemOffsitePage.h"
 #include "web/publish/WebFileTreeItemRedirect.h"
 #include "web/publish/WebFileTreeItemRobot.h"
+#include "web/publish/WebFileTreeItemRolloverResource.h"
 #include "web/publish/WebFileTreeItemSchemeBkImage.h"
 #include "web/publish/WebFileTreeItemSiteResource.h"
 #include "web/publish/WebFileTreeItemSitemap.h"
@@ -51,6 +67,9 @@ constexpr int kFileLink = 4;
 // The site's search-engine flags that ask for robots.txt and sitemap.xml.
 constexpr int kRobotsFlag = 4;
 constexpr int kSitemapFlag = 8;
+// Bar kinds that carry their own tree rather than the site's.
+constexpr int kOwnTreeBarFirst = 9;
+constexpr int kOwnTreeBarLast = 10;
 
 bool IsFileLink(const Hyperlink* link)
 {
@@ -307,4 +326,99 @@ int WebFileItemVisitor::VisitFlashPhotoGalleryObject(FlashPhotoGalleryObject*)
 int WebFileItemVisitor::VisitFlashSlideGalleryObject(FlashSlideGalleryObject*)
 {
     return SkipChildren;
+}
+
+void WebFileItemVisitor::VisitTextLink(const Story::CLogPos& start, const Story::CLogPos& end,
+                                       const HyperLinkAttProxy& link)
+{
+    // Database links in text list only inside a merge area, which text
+    // frames do not stand in here.
+    if (link.GetType() != Story::GlyphHyperLink::File || !link.GetTargetFile().GetResource())
+        return;
+    auto& target = const_cast<ResourceOutputPair&>(link.GetTargetFile());
+    auto* item = new WebFileTreeItemHyperlinkedTextFile(m_pDocument, &target.GetOutputFile(),
+                                                        target.GetResource().get(),
+                                                        FindTextObjectAt(m_pDocument, start), start, end);
+    AddOutputFile(&target.GetOutputFile(), item);
+}
+
+void WebFileItemVisitor::AddGlyphObjectFiles(const Story::CLogPos& position)
+{
+    DrawObject* object = InlineObjectAt(position);
+    if (!object)
+        return;
+    VorelGDI::DocResource* resource = nullptr;
+    if (auto* picture = dynamic_cast<PictureObject*>(object))
+        resource = picture->GetResource();
+    else if (auto* gif = dynamic_cast<AnimatedGIFObject*>(object))
+        resource = gif->GetResource();
+    WebExportInfo* info = object->GetWebExportInfo(false);
+    if (resource && HasExportFile(info, resource))
+        AddExportInfoFile(info, new WebFileTreeItemGlyphObject(m_pDocument, position, object, resource));
+    AddGlyphHtmlCodeResources(position);
+}
+
+void WebFileItemVisitor::AddGlyphHtmlCodeResources(const Story::CLogPos& position)
+{
+    DrawObject* object = InlineObjectAt(position);
+    if (!object)
+        return;
+    for (int i = 0; i < object->GetResourceCount(); ++i)
+        if (ResourceOutputPair* pair = object->GetResource(i); pair && pair->GetResource())
+            AddOutputFile(&pair->GetOutputFile(),
+                          new WebFileTreeItemAnnoResourceGlyphObject(m_pDocument, position, object, i));
+}
+
+int WebFileItemVisitor::VisitScriptNavBarObject(ScriptNavBarObject* bar)
+{
+    if (!bar)
+        return 0;
+    const int kind = bar->GetFactoryType();
+    if (!IsNavTreeListed() && (kind < kOwnTreeBarFirst || kind > kOwnTreeBarLast)) {
+        if (WebOutputFile* file = m_pDocument ? m_pDocument->GetGlobalNavTreeOutputFile() : nullptr) {
+            AddOutputFile(file, new WebFileTreeItemGlobalNavTree(m_pDocument, file));
+            SetNavTreeListed();
+        }
+    }
+    return VisitNavBarObject(bar);
+}
+
+int WebFileItemVisitor::VisitJavaAppletObject(JavaAppletObject* applet)
+{
+    // Without its class an applet publishes nothing, not even its picture.
+    if (!applet || !applet->GetResource())
+        return 0;
+    WebSiteDirectoryConnection* file = &applet->GetClassResourcePair().GetOutputFile();
+    AddOutputFile(file, new WebFileTreeItemJavaAppletClass(m_pDocument, applet));
+    for (int i = 0; i < applet->GetJavaResources().GetSize(); ++i)
+        if (applet->GetJavaResources()[i])
+            AddOutputFile(file, new WebFileTreeItemJavaAppletResource(m_pDocument, applet, i));
+    return VisitDrawObject(applet);
+}
+
+int WebFileItemVisitor::VisitAnimatedMarqueeObject(AnimatedMarqueeObject* marquee)
+{
+    // A marquee is drawn by the page, not by an applet class of its own.
+    return VisitDrawObject(marquee);
+}
+
+int WebFileItemVisitor::VisitAnimatedGIFObject(AnimatedGIFObject* object)
+{
+    if (object && HasExportFile(object->GetWebExportInfo(false), object->GetResource()))
+        AddExportInfoFile(object->GetWebExportInfo(false),
+                          new WebFileTreeItemAnimatedGIF(m_pDocument, object));
+    return VisitDrawObject(object);
+}
+
+int WebFileItemVisitor::VisitRolloverObject(RolloverObject* rollover)
+{
+    if (!rollover)
+        return 0;
+    for (int state = 0; state < RolloverObject::StateCount; ++state) {
+        VorelGDI::DocResource* resource = rollover->GetStateResource(state);
+        if (resource && HasExportFile(&rollover->GetStateExportInfo(state), resource))
+            AddExportInfoFile(&rollover->GetStateExportInfo(state),
+                              new WebFileTreeItemRolloverResource(m_pDocument, rollover, state));
+    }
+    return AddObjectFiles(rollover, false, nullptr);
 }

@@ -36,6 +36,10 @@ public:
     void AddObjectPicture(DrawObject* object, VorelGDI::DocResource* resource) override;
     void AddObjectLinkFiles(DrawObject* object) override;
     void AddHtmlCodeResources(DrawObject* object, HTMLAnnotationListOwner* owner) override;
+    void AddGlyphObjectFiles(const Story::CLogPos& position) override;
+    void AddGlyphHtmlCodeResources(const Story::CLogPos& position) override;
+    void VisitTextLink(const Story::CLogPos& start, const Story::CLogPos& end,
+                       const HyperLinkAttProxy& link) override;
     void AddNavTree(NavTreeDocAsset* asset);
     // The entry, its first child's subtree, then its next sibling's.
     void AddNavTreeLinks(NavTreeDocAsset* asset, HyperlinkTree* entry);
@@ -45,6 +49,11 @@ public:
     int VisitSoundObject(SoundObject* object) override;
     int VisitVideoObject(VideoObject* object) override;
     int VisitNavBarObject(NavBarObject* bar) override;
+    int VisitScriptNavBarObject(ScriptNavBarObject* bar) override;
+    int VisitJavaAppletObject(JavaAppletObject* applet) override;
+    int VisitAnimatedMarqueeObject(AnimatedMarqueeObject* marquee) override;
+    int VisitAnimatedGIFObject(AnimatedGIFObject* object) override;
+    int VisitRolloverObject(RolloverObject* rollover) override;
     int VisitPhotoGalleryObject(PhotoGalleryObject* object) override;
     int VisitFlashPhotoGalleryObject(FlashPhotoGalleryObject* object) override;
     int VisitFlashSlideGalleryObject(FlashSlideGalleryObject* object) override;

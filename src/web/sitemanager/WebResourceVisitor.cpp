@@ -233,14 +233,7 @@ void WebResourceVisitor::CollectAnnotationResources(DrawObject* object, HTMLAnno
 
 TextObject* WebResourceVisitor::FindTextObjectAt(const Story::CLogPos& position) const
 {
-    StoryLayoutList* layouts = m_pDocument ? StoryLayoutList::Of(m_pDocument->GetStoryRoot()) : nullptr;
-    if (!layouts || !position.GetStory())
-        return nullptr;
-    const auto found = layouts->GetLayouts(position.GetStory());
-    if (found.empty())
-        return nullptr;
-    const Story::CLayPos at = found.front()->MapToLayout(position);
-    return at.GetColumn() ? GetColumnTextObject(at.GetColumn()) : nullptr;
+    return WebFileVisitor::FindTextObjectAt(m_pDocument, position);
 }
 
 void WebResourceVisitor::CollectGlyphObject(const Story::CLogPos& position)

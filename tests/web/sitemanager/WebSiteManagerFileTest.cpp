@@ -9,6 +9,7 @@
 
 #include <functional>
 
+#include "../export/PageTextObjects.h"
 #include "ResourceSite.h"
 #include "SiteManagerSite.h"
 #include "commands/CmdTransaction.h"
@@ -39,12 +40,17 @@
 #include "platform/ui/FileDialogService.h"
 #include "platform/ui/MessageBoxService.h"
 #include "support/TempDir.h"
+#include "web/navbars/ScriptNavBarObject.h"
 #include "web/navbars/assets/NavTree.h"
 #include "web/navbars/assets/NavTreeDocAsset.h"
+#include "web/objects/JavaAppletObject.h"
+#include "web/objects/RolloverObject.h"
 #include "web/objects/SiteMapNavBarObject.h"
 #include "web/publish/WebFileTreeItem.h"
 #include "web/publish/WebFileTreeItemDir.h"
+#include "web/publish/WebFileTreeItemHyperlinkedTextFile.h"
 #include "web/publish/WebFileTreeItemSitemap.h"
+#include "web/publish/WebFileTreeItemSpread.h"
 #include "web/publish/WebFileUpdateVisitor.h"
 #include "web/sitemanager/ui/WebFileManagerTree.h"
 #include "web/sitemanager/ui/WebSiteManager.h"
@@ -589,4 +595,74 @@ TEST_F(FilePage, TheSitemapsNameNeedsSomethingBeforeItsExtension)
             EXPECT_EQ(sitemap.GetName(), CString(row.name));
     }
     EXPECT_FALSE(sitemap.CanMove());
+}
+
+TEST_F(FilePage, TextLinksInlinePicturesAppletsRolloversAndScriptBarsListTheirFiles)
+{
+    SiteManagerSite site;
+    DornelDoc& document = site.GetDocument();
+    const auto file = [](const char16_t* path) {
+        Kernel::CPtr<FileResource> resource(new FileResource);
+        resource->Create(CString(path), false, nullptr);
+        return resource;
+    };
+    Frame* frame = AddTextFrame(document, 0, CRect(72000, 72000, 400000, 200000),
+                                QStringLiteral("Download the brochure now"));
+    Kernel::CPtr<FileResource> brochure = file(u"/nowhere/brochure.pdf");
+    ResourceSite::LinkText(frame, 0, 12, brochure.get());
+    ResourceSite::AddInlinePicture(
+        document, frame, 20,
+        ResourceSite::Embedded(document, ResourceSite::PngBytes(6, 6, 30), QStringLiteral("inline.png"))
+            .get());
+
+    auto* lost = new JavaAppletObject;
+    lost->SetSize(CSize(10000, 10000));
+    document.GetSpread(0)->GetNextLayer()->AddObject(lost, true);
+    auto* clock = new JavaAppletObject;
+    clock->SetSize(CSize(10000, 10000));
+    clock->SetClassResource(Kernel::CPtr<VorelGDI::DocResource>(file(u"/nowhere/Clock.class").get()));
+    clock->GetJavaResources().Add(file(u"/nowhere/face.dat"));
+    document.GetSpread(0)->GetNextLayer()->AddObject(clock, true);
+
+    auto* rollover = new RolloverObject;
+    rollover->SetSize(CSize(10000, 10000));
+    rollover->SetStateImage(
+        RolloverObject::Normal,
+        ResourceSite::Embedded(document, ResourceSite::PngBytes(5, 5, 10), QStringLiteral("normal.png"))
+            .get());
+    rollover->SetStateImage(
+        RolloverObject::Over,
+        ResourceSite::Embedded(document, ResourceSite::PngBytes(5, 5, 60), QStringLiteral("over.png")).get());
+    document.GetSpread(1)->GetNextLayer()->AddObject(rollover, true);
+
+    for (int page : {0, 1}) {
+        auto* bar = new ScriptNavBarObject;
+        bar->SetSize(CSize(20000, 5000));
+        document.GetSpread(page)->GetNextLayer()->AddObject(bar, true);
+    }
+
+    WebFileUpdateVisitor visitor(&document);
+    ASSERT_EQ(visitor.Run(), 0);
+    std::vector<QString> listed;
+    for (const auto& entry : visitor.GetItems())
+        if (entry.item && !entry.item->IsKindOf(RUNTIME_CLASS(WebFileTreeItemSpread)))
+            listed.push_back(QString::fromLatin1(entry.item->GetRuntimeClass()->m_lpszClassName) +
+                             QStringLiteral(": ") + entry.item->GetName().ToQString());
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, (std::vector<QString>{
+                          u"WebFileTreeItemGlobalNavTree: global_navtree.js"_qs,
+                          u"WebFileTreeItemGlyphObject: inline.png"_qs,
+                          u"WebFileTreeItemHyperlinkedTextFile: brochure.pdf"_qs,
+                          u"WebFileTreeItemJavaAppletClass: Clock.class"_qs,
+                          u"WebFileTreeItemJavaAppletResource: face.dat"_qs,
+                          u"WebFileTreeItemRolloverResource: normal.png"_qs,
+                          u"WebFileTreeItemRolloverResource: over.png"_qs,
+                      }))
+        << "two script bars share one tree file; an applet without its class and an inline picture's frame "
+           "list nothing more";
+    for (const auto& entry : visitor.GetItems())
+        if (entry.item && entry.item->IsKindOf(RUNTIME_CLASS(WebFileTreeItemHyperlinkedTextFile))) {
+            EXPECT_TRUE(entry.item->GetDescription().ToQString().startsWith(u"File linked from text in "_qs));
+            EXPECT_FALSE(entry.item->CanMove()) << "a shared text attribute is not changed in place";
+        }
 }
