@@ -5,6 +5,7 @@
 #include "model/Spread.h"
 #include "model/site/WebSiteProperties.h"
 #include "model/site/WebTree.h"
+#include "model/site/WebTreeExternalLink.h"
 #include "model/tables/CTableProxy.h"
 #include "model/tables/TableCellProxy.h"
 #include "model/tables/TableObject.h"
@@ -87,10 +88,23 @@ int WebFileVisitor::Run()
         AddPageRedirect(spread);
         Spread* master = spread->GetMaster();
         AddPageBackground(master ? master : spread);
+        if (m_bEverySpread)
+            continue;
         if (const int result = VisitSpreadWithMasters(spread))
             return result;
     }
-    return 0;
+    return m_bEverySpread ? VisitDocument(m_pDocument) : 0;
+}
+
+void WebFileVisitor::AddSiteTreeLinks(WebTree* node)
+{
+    // Siblings in a loop, children by recursion. Imported HTML pages
+    // publish nothing of their own here.
+    for (; node; node = static_cast<WebTree*>(node->GetNextSibling())) {
+        if (auto* external = dynamic_cast<WebTreeExternalLink*>(node))
+            AddOffsitePage(external);
+        AddSiteTreeLinks(static_cast<WebTree*>(node->GetFirstChild()));
+    }
 }
 
 void WebFileVisitor::AddPageFiles(Spread* page)

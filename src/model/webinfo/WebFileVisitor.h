@@ -68,8 +68,9 @@ public:
     virtual void AddSitemap() {}
     virtual void AddRobots() {}
     virtual void AddDocAssets() {}
-    // The node, everything below it and its following siblings.
-    virtual void AddSiteTreeLinks(WebTree*) {}
+    // The off-site links of the node, everything below it and its
+    // following siblings.
+    virtual void AddSiteTreeLinks(WebTree* node);
     // One off-site link of the site tree.
     virtual void AddOffsitePage(WebTreeExternalLink*) {}
     // 0; an inline object reports nothing here (the text walk lists it).
@@ -109,8 +110,15 @@ public:
     static void ForEachInlineObject(Story::CStory& story,
                                     const std::function<void(const Story::CLogPos&)>& handler);
 
+protected:
+    // Objects of every spread (masters, pages, the pasteboard), once each,
+    // rather than each page with the masters it shows: for a walk that
+    // must reach every reference, used or not.
+    void SetWalkEverySpread() { m_bEverySpread = true; }
+
 private:
     IDornelDoc* m_pDocument;
+    bool m_bEverySpread = false;
     TableObject* m_pTable = nullptr;
     bool m_bNavTreeListed = false;
 };

@@ -7,8 +7,8 @@
 #include "model/Hyperlink.h"
 #include "model/Spread.h"
 #include "model/pictures/PictureObject.h"
-#include "model/resources/ResourceOutputPair.h"
 #include "model/resources/AnimatedGIFResource.h"
+#include "model/resources/ResourceOutputPair.h"
 #include "model/resources/ResourceOutputPairList.h"
 #include "model/settings/WebBackgroundImageInfo.h"
 #include "model/settings/WebBackgroundInfo.h"
@@ -234,16 +234,6 @@ void WebFileItemVisitor::AddCustomNavBarLinks(NavBarObject* bar, HyperlinkTree* 
             AddOutputFile(OutputFileOf(entry->GetHyperlink()),
                           new WebFileTreeItemCustomNavBarHyperlinkedFile(m_pDocument, bar, entry));
         AddCustomNavBarLinks(bar, entry->GetFirstItem());
-    }
-}
-
-void WebFileItemVisitor::AddSiteTreeLinks(WebTree* node)
-{
-    for (; node; node = static_cast<WebTree*>(node->GetNextSibling())) {
-        // Imported HTML pages publish nothing of their own here.
-        if (auto* external = dynamic_cast<WebTreeExternalLink*>(node))
-            AddOffsitePage(external);
-        AddSiteTreeLinks(static_cast<WebTree*>(node->GetFirstChild()));
     }
 }
 

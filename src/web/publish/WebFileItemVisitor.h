@@ -31,7 +31,6 @@ public:
     void AddSitemap() override;
     void AddRobots() override;
     void AddDocAssets() override;
-    void AddSiteTreeLinks(WebTree* node) override;
     void AddOffsitePage(WebTreeExternalLink* node) override;
     void AddObjectPicture(DrawObject* object, VorelGDI::DocResource* resource) override;
     void AddObjectLinkFiles(DrawObject* object) override;

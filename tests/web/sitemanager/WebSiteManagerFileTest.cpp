@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 
 #include <functional>
 
@@ -14,6 +15,7 @@
 #include "SiteManagerSite.h"
 #include "commands/CmdTransaction.h"
 #include "commands/EditWebSiteDirectoryCmd.h"
+#include "document/text/StoryNavigator.h"
 #include "document/web/DocAssetManager.h"
 #include "model/Hyperlink.h"
 #include "model/Layer.h"
@@ -28,6 +30,7 @@
 #include "model/shapes/QuickShape.h"
 #include "model/site/HyperlinkTree.h"
 #include "model/site/WebTreeExternalLink.h"
+#include "model/webinfo/IWebEditHost.h"
 #include "model/webinfo/WebEditCommandHyperlink.h"
 #include "model/webinfo/WebEditCommandMasterSpread.h"
 #include "model/webinfo/WebEditCommandSitemapFile.h"
@@ -665,4 +668,77 @@ TEST_F(FilePage, TextLinksInlinePicturesAppletsRolloversAndScriptBarsListTheirFi
             EXPECT_TRUE(entry.item->GetDescription().ToQString().startsWith(u"File linked from text in "_qs));
             EXPECT_FALSE(entry.item->CanMove()) << "a shared text attribute is not changed in place";
         }
+}
+
+namespace {
+
+// The editors, as the file rows' actions reach them: each run of one is
+// written down, and the editor of a page moves the page's sound into the
+// site root, as its dialog would on OK.
+struct MovingSoundEditor : IWebEditHost
+{
+    MovingSoundEditor() { IWebEditHost::Set(this); }
+    ~MovingSoundEditor() override { IWebEditHost::Set(nullptr); }
+    bool HasEditor(Editor) const override { return true; }
+    bool ShowObject(StoryNavigator*, DrawObject*) override { return true; }
+    bool ShowSpread(StoryNavigator*, Spread*) override
+    {
+        ++shown;
+        return true;
+    }
+    bool GoToPosition(StoryNavigator*, const Story::CLogPos&) override { return true; }
+    bool OpenEditor(StoryNavigator*, Request& request) override
+    {
+        ++edited;
+        if (request.spread && request.spread->GetPageProperties()) {
+            WebPageProperties* page = request.spread->GetPageProperties();
+            ResourceOutputPair sound(page->GetSound());
+            sound.GetOutputFile().SetDirectory(nullptr);
+            page->SetSound(sound);
+        }
+        return true;
+    }
+    UINT GetEditCommandId(const DrawObject*) const override { return 0; }
+    void PostCommand(UINT) override {}
+    std::unique_ptr<StoryNavigator> MakeNavigator(DornelDoc*) override { return nullptr; }
+    int shown = 0;
+    int edited = 0;
+};
+
+} // namespace
+
+TEST_F(FilePage, ModifyOpensTheRowsEditorAndRebuildsTheRowsOfItsSource)
+{
+    PublishingSite published;
+    MovingSoundEditor editors;
+    OpenFiles open(published.site);
+    QTreeWidgetItem* about = open.Child(open.Root(), u"about"_qs);
+    ASSERT_TRUE(about);
+    open.Tree().setCurrentItem(open.Child(about, u"tune.wav"_qs));
+    open.Page().UpdateButtons();
+    QPushButton* modify = open.dialog.GetPageButton(WebSiteManager::kButton2);
+    ASSERT_TRUE(modify);
+    EXPECT_TRUE(modify->isEnabled()) << "a background sound leads to its page's properties";
+
+    open.Page().OnPageButton2();
+    EXPECT_EQ(editors.edited, 1);
+    EXPECT_EQ(open.Labels(about), std::vector<QString>{u"team.html"_qs})
+        << "the sound left the page's folder";
+    QTreeWidgetItem* moved = open.Child(open.Root(), u"tune.wav"_qs);
+    ASSERT_TRUE(moved) << "and stands where it now publishes";
+    EXPECT_EQ(open.Tree().currentItem(), moved) << "the edited row stays selected";
+    int sounds = 0;
+    std::function<void(QTreeWidgetItem*)> count = [&](QTreeWidgetItem* row) {
+        sounds += row->text(0) == u"tune.wav";
+        for (int i = 0; i < row->childCount(); ++i)
+            count(row->child(i));
+    };
+    count(open.Root());
+    EXPECT_EQ(sounds, 1) << "no row is left behind";
+
+    // A folder has no source to lead to.
+    open.Tree().setCurrentItem(about);
+    open.Page().UpdateButtons();
+    EXPECT_FALSE(modify->isEnabled());
+    EXPECT_FALSE(open.dialog.GetPageButton(WebSiteManager::kButton1)->isEnabled());
 }
