@@ -75,7 +75,7 @@ bool IsKindOfNamed(const CObject* object, const char* name)
 
 } // namespace
 
-WebResourceVisitor::WebResourceVisitor(DornelDoc* document) : m_pDocument(document)
+WebResourceVisitor::WebResourceVisitor(DornelDoc* document) : WebFileVisitor(document), m_pDocument(document)
 {
 }
 
@@ -167,11 +167,7 @@ void WebResourceVisitor::CollectNavBarTree(NavBarObject* bar, HyperlinkTree* nod
 
 void WebResourceVisitor::CollectSiteTree(WebTree* node)
 {
-    for (; node; node = static_cast<WebTree*>(node->GetNextSibling())) {
-        if (auto* external = dynamic_cast<WebTreeExternalLink*>(node))
-            CollectOffsitePage(external);
-        CollectSiteTree(static_cast<WebTree*>(node->GetFirstChild()));
-    }
+    AddSiteTreeLinks(node);
 }
 
 void WebResourceVisitor::CollectOffsitePage(WebTreeExternalLink* node)
@@ -258,6 +254,12 @@ void WebResourceVisitor::CollectGlyphAnnotations(const Story::CLogPos& position)
             AddRow(new WebResourceListItemAnnoResourceGlyphObject(m_pDocument, position, i, text));
 }
 
+void WebResourceVisitor::VisitTextLink(const Story::CLogPos& start, const Story::CLogPos& end,
+                                       const HyperLinkAttProxy& link)
+{
+    VisitTextHyperlink(start, end, link);
+}
+
 void WebResourceVisitor::VisitTextHyperlink(const Story::CLogPos& start, const Story::CLogPos& end,
                                             const Story::CHyperLinkAtt& link)
 {
@@ -268,18 +270,6 @@ void WebResourceVisitor::VisitTextHyperlink(const Story::CLogPos& start, const S
         return;
     if (TextObject* text = FindTextObjectAt(start))
         AddRow(new WebResourceListItemTextHyperlink(m_pDocument, text, start, end));
-}
-
-void WebResourceVisitor::VisitStory(Story::CStory& story)
-{
-    // Linked runs first: one row for a run however many paragraphs or
-    // attribute changes it spans.
-    WebFileVisitor::ForEachTextLinkRun(
-        story, [this](const Story::CLogPos& start, const Story::CLogPos& end, const HyperLinkAttProxy& link) {
-            VisitTextHyperlink(start, end, link);
-        });
-    WebFileVisitor::ForEachInlineObject(
-        story, [this](const Story::CLogPos& position) { CollectGlyphObject(position); });
 }
 
 int WebResourceVisitor::VisitSpread(Spread* spread)
@@ -334,22 +324,6 @@ int WebResourceVisitor::VisitEPSObject(EPSObject* object)
     if (object && object->GetResource())
         AddRow(new WebResourceListItemEPSObject(m_pDocument, object));
     return VisitDrawObject(object);
-}
-
-int WebResourceVisitor::VisitTableObject(TableObject* table)
-{
-    if (table && table->GetTable()) {
-        m_pTable = table;
-        VisitTable(*table->GetTable());
-        m_pTable = nullptr;
-    }
-    return VisitDrawObject(table);
-}
-
-void WebResourceVisitor::VisitCell(Table::CCell& cell)
-{
-    if (auto* proxy = dynamic_cast<TableCellProxy*>(&cell))
-        CollectAnnotationResources(m_pTable, proxy);
 }
 
 int WebResourceVisitor::VisitNavBarObject(NavBarObject* bar)

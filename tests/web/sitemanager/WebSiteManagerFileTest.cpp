@@ -31,6 +31,7 @@
 #include "model/site/HyperlinkTree.h"
 #include "model/site/WebTreeExternalLink.h"
 #include "model/webinfo/IWebEditHost.h"
+#include "model/webinfo/WebEditCommandDrawObject.h"
 #include "model/webinfo/WebEditCommandHyperlink.h"
 #include "model/webinfo/WebEditCommandMasterSpread.h"
 #include "model/webinfo/WebEditCommandSitemapFile.h"
@@ -55,6 +56,8 @@
 #include "web/publish/WebFileTreeItemSitemap.h"
 #include "web/publish/WebFileTreeItemSpread.h"
 #include "web/publish/WebFileUpdateVisitor.h"
+#include "web/sitemanager/WebResourceListItem.h"
+#include "web/sitemanager/WebResourceUpdateVisitor.h"
 #include "web/sitemanager/ui/WebFileManagerTree.h"
 #include "web/sitemanager/ui/WebSiteManager.h"
 #include "web/sitemanager/ui/WebSiteManagerFile.h"
@@ -741,4 +744,27 @@ TEST_F(FilePage, ModifyOpensTheRowsEditorAndRebuildsTheRowsOfItsSource)
     open.Page().UpdateButtons();
     EXPECT_FALSE(modify->isEnabled());
     EXPECT_FALSE(open.dialog.GetPageButton(WebSiteManager::kButton1)->isEnabled());
+}
+
+TEST_F(FilePage, AnEditActionsResourceRowsAreThoseOfItsOwnSource)
+{
+    PublishingSite published;
+    const auto rows = [&](WebEditCommand& action) {
+        WebResourceUpdateVisitor visitor(&published.document);
+        action.AddResources(visitor);
+        std::vector<QString> described;
+        for (const auto& row : visitor.GetRows())
+            described.push_back(ResourceSite::Describe(*row).section(u':', 0, 0));
+        return described;
+    };
+    WebEditCommandSpread page(published.page, 0);
+    std::vector<QString> pageRows{u"WebResourceListItemBkSound"_qs};
+    if (!published.page->GetMaster())
+        pageRows.push_back(u"WebResourceListItemBkImage"_qs);
+    EXPECT_EQ(rows(page), pageRows) << "the page's sound (and its own background)";
+    WebEditCommandDrawObject bar(published.bar);
+    EXPECT_EQ(rows(bar), std::vector<QString>{u"WebResourceListCustomNavBarHyperlinkedFile"_qs})
+        << "an object's action walks the object";
+    WebEditCommandSitemapFile sitemap(&published.document);
+    EXPECT_TRUE(rows(sitemap).empty()) << "the sitemap is written, not a resource";
 }
