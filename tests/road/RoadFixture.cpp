@@ -188,14 +188,20 @@ bool WriteRoadSite(const QString& path)
     return document.SavePackageFile(CString(path));
 }
 
-bool WriteSiteWithRefusedPageName(const QString& path)
+// A new site of two pages, each with its note.
+void StartTwoPageSite(DornelDoc& document)
 {
-    DornelDoc document;
     document.OnNewDocument();
     while (document.GetNumPages() < 2)
         document.GetDocModel()->InsertPage(-1, nullptr, nullptr);
     for (int page = 0; page < 2; ++page)
         AddPageNote(document, page);
+}
+
+bool WriteSiteWithRefusedPageName(const QString& path)
+{
+    DornelDoc document;
+    StartTwoPageSite(document);
     WebPageProperties* first = document.GetSpreadOfPage(0)->GetPageProperties();
     if (!first)
         return false;
@@ -211,11 +217,7 @@ bool WriteSiteWithBackgroundSound(const QString& path, const QString& soundPath)
         return false;
     sound.close();
     DornelDoc document;
-    document.OnNewDocument();
-    while (document.GetNumPages() < 2)
-        document.GetDocModel()->InsertPage(-1, nullptr, nullptr);
-    for (int page = 0; page < 2; ++page)
-        AddPageNote(document, page);
+    StartTwoPageSite(document);
     WebPageProperties* second = document.GetSpreadOfPage(1)->GetPageProperties();
     auto tune =
         document.GetResourceManager()->FindOrImportResource(CString(soundPath), true, RUNTIME_CLASS(SoundResource));

@@ -2223,8 +2223,8 @@ TEST(Road, APublishingWarningLeadsToItsEditor)
     ASSERT_TRUE(program.WaitForExit(60000)) << program.VisibleWindows().toStdString();
 }
 
-// Tools > File Manager opens the Site Manager on its Files page; typing
-// the sound's name picks the row of the page's background sound, whose
+// Tools > File Manager opens the Site Manager on its Files page; Tab and
+// the sound's name pick the row of the page's background sound, whose
 // Modify leads to that page's Page Properties; Escape closes the sheet and
 // then the Site Manager.
 void FilesPageSoundStep(RoadProgram& program, const QString& window)
@@ -2236,11 +2236,16 @@ void FilesPageSoundStep(RoadProgram& program, const QString& window)
     ASSERT_TRUE(program.Click(item.center()));
     const QString manager = program.WaitForWindow(QStringLiteral("^Site Manager$"));
     ASSERT_FALSE(manager.isEmpty()) << "the File Manager opens the Site Manager";
-    program.GrabView();
+    SettledView(program);
+    // Modify is listed once enabled: the root row, chosen at first, leads
+    // nowhere.
     constexpr unsigned kModify = 26696;
-    ASSERT_FALSE(program.ControlRect(kModify).isEmpty()) << "the Files page shows Modify";
+    EXPECT_TRUE(program.ControlRect(kModify).isEmpty()) << "a folder has no source to modify";
+    // Tab from the page tree into the file tree, where typing picks a row.
+    ASSERT_TRUE(program.Keys(manager, {QStringLiteral("Tab")}));
     ASSERT_TRUE(program.Type(manager, QStringLiteral("tune")));
-    Keep(program.GrabView(), QStringLiteral("13-files-sound"));
+    Keep(SettledView(program), QStringLiteral("13-files-sound"));
+    ASSERT_FALSE(program.ControlRect(kModify).isEmpty()) << "the sound's row leads to its source";
     ASSERT_TRUE(program.ClickControl(kModify));
     const QString sheet = program.WaitForWindow(QStringLiteral("^Page Properties"));
     ASSERT_FALSE(sheet.isEmpty()) << "the sound's row leads to its page\n" << program.VisibleWindows().toStdString();

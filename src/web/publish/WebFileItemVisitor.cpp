@@ -194,16 +194,20 @@ void WebFileItemVisitor::AddRobots()
     AddOutputFile(&inRoot, new WebFileTreeItemRobot(m_pDocument));
 }
 
+std::vector<Kernel::CPtr<NavTreeDocAsset>> WebFileItemVisitor::NavTreeAssetsOf(DornelDoc* document)
+{
+    std::vector<Kernel::CPtr<NavTreeDocAsset>> trees;
+    if (DocAssetManager* assets = document ? DocAssetManager::Of(document) : nullptr)
+        for (const Kernel::CPtr<DocAsset>& asset : assets->GetAssets())
+            if (auto* tree = dynamic_cast<NavTreeDocAsset*>(asset.get()))
+                trees.emplace_back(tree);
+    return trees;
+}
+
 void WebFileItemVisitor::AddDocAssets()
 {
-    DocAssetManager* assets = m_pDocument ? DocAssetManager::Of(m_pDocument) : nullptr;
-    if (!assets)
-        return;
-    // A copy: an item holds its asset, and the list must not move under us.
-    const std::vector<Kernel::CPtr<DocAsset>> list = assets->GetAssets();
-    for (const Kernel::CPtr<DocAsset>& asset : list)
-        if (auto* tree = dynamic_cast<NavTreeDocAsset*>(asset.get()))
-            AddNavTree(tree);
+    for (const Kernel::CPtr<NavTreeDocAsset>& tree : NavTreeAssetsOf(m_pDocument))
+        AddNavTree(tree.get());
 }
 
 void WebFileItemVisitor::AddNavTree(NavTreeDocAsset* asset)

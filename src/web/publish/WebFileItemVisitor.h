@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "model/webinfo/WebFileVisitor.h"
+#include "platform/kernel/CPtr.h"
 
 class DornelDoc;
 class HyperlinkTree;
@@ -40,6 +43,9 @@ public:
     void VisitTextLink(const Story::CLogPos& start, const Story::CLogPos& end,
                        const HyperLinkAttProxy& link) override;
     void AddNavTree(NavTreeDocAsset* asset);
+    // The document's navigation-tree assets in order, held: an item or row
+    // holds its asset, and the document's list must not move under a walk.
+    static std::vector<Kernel::CPtr<NavTreeDocAsset>> NavTreeAssetsOf(DornelDoc* document);
     // The entry, its first child's subtree, then its next sibling's.
     void AddNavTreeLinks(NavTreeDocAsset* asset, HyperlinkTree* entry);
     void AddCustomNavBarLinks(NavBarObject* bar, HyperlinkTree* entry);

@@ -21,18 +21,8 @@ bool WebFileTreeItemGlobalNavTree::Rename(const CString& name, const NameTaken&,
 {
     CString trimmed = name;
     trimmed.Trim();
-    if (trimmed.IsEmpty()) {
-        if (warn)
-            warn(IdsNameMissing, CString());
+    if (!CheckFixedExtensionName(trimmed, IdsNameMissing, IdsNothingBeforeExtension, warn))
         return false;
-    }
-    if (!CheckPublishedName(name, warn))
-        return false;
-    if (trimmed.Find(u'.') == 0) {
-        if (warn)
-            warn(IdsNothingBeforeExtension, CString());
-        return false;
-    }
     DornelDoc* document = GetDocument();
     if (!document || !GetOutputFile())
         return false;

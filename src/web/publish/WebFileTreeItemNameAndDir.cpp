@@ -46,3 +46,21 @@ bool WebFileTreeItemNameAndDir::MoveTo(WebSiteDirectory* folder, const Warn&)
     transaction.FastUpdate();
     return true;
 }
+
+bool WebFileTreeItemNameAndDir::CheckFixedExtensionName(const CString& trimmed, UINT missingId,
+                                                        UINT nothingBeforeId, const Warn& warn)
+{
+    if (trimmed.IsEmpty()) {
+        if (warn)
+            warn(missingId, CString());
+        return false;
+    }
+    if (!CheckPublishedName(trimmed, warn))
+        return false;
+    if (trimmed.Find(u'.') == 0) {
+        if (warn)
+            warn(nothingBeforeId, CString());
+        return false;
+    }
+    return true;
+}

@@ -23,6 +23,13 @@ public:
     bool Rename(const CString& name, const NameTaken& taken, const Warn& warn) override;
     bool MoveTo(WebSiteDirectory* folder, const Warn& warn) override;
 
+protected:
+    // A file whose name keeps its extension: not empty once trimmed, one
+    // plain name, and something before the extension. Warns with the
+    // string of the test that fails.
+    static bool CheckFixedExtensionName(const CString& trimmed, UINT missingId, UINT nothingBeforeId,
+                                        const Warn& warn);
+
 private:
     WebOutputFile* m_pFile;
     CString m_strDefaultName;

@@ -16,18 +16,8 @@ bool WebFileTreeItemSitemap::Rename(const CString& name, const NameTaken& taken,
 {
     CString trimmed = name;
     trimmed.Trim();
-    if (trimmed.IsEmpty()) {
-        if (warn)
-            warn(IdsNameMissing, CString());
+    if (!CheckFixedExtensionName(trimmed, IdsNameMissing, IdsNothingBeforeExtension, warn))
         return false;
-    }
-    if (!CheckPublishedName(trimmed, warn))
-        return false;
-    if (trimmed.Find(u'.') == 0) {
-        if (warn)
-            warn(IdsNothingBeforeExtension, CString());
-        return false;
-    }
     return WebFileTreeItemNameAndDir::Rename(trimmed, taken, warn);
 }
 

@@ -37,6 +37,7 @@
 #include "web/navbars/assets/NavTree.h"
 #include "web/navbars/assets/NavTreeDocAsset.h"
 #include "web/objects/NavBarObject.h"
+#include "web/publish/WebFileItemVisitor.h"
 #include "web/sitemanager/WebResourceListCustomNavBarHyperlinkedFile.h"
 #include "web/sitemanager/WebResourceListItemAnnoResource.h"
 #include "web/sitemanager/WebResourceListItemAnnoResourceGlyphObject.h"
@@ -128,14 +129,8 @@ void WebResourceVisitor::CollectSiteResources()
 
 void WebResourceVisitor::CollectDocAssets()
 {
-    DocAssetManager* assets = m_pDocument ? DocAssetManager::Of(m_pDocument) : nullptr;
-    if (!assets)
-        return;
-    // A copy: a row holds its asset, and the list must not move under us.
-    const std::vector<Kernel::CPtr<DocAsset>> list = assets->GetAssets();
-    for (const Kernel::CPtr<DocAsset>& asset : list)
-        if (auto* tree = dynamic_cast<NavTreeDocAsset*>(asset.get()))
-            CollectNavTreeAsset(tree);
+    for (const Kernel::CPtr<NavTreeDocAsset>& tree : WebFileItemVisitor::NavTreeAssetsOf(m_pDocument))
+        CollectNavTreeAsset(tree.get());
 }
 
 void WebResourceVisitor::CollectNavTreeAsset(NavTreeDocAsset* asset)
