@@ -30,6 +30,9 @@
 #include "model/shapes/QuickShape.h"
 #include "model/site/HyperlinkTree.h"
 #include "model/site/WebTreeExternalLink.h"
+#include "model/tables/CTableProxy.h"
+#include "model/tables/TableCellProxy.h"
+#include "model/tables/TableObject.h"
 #include "model/webinfo/IWebEditHost.h"
 #include "model/webinfo/WebEditCommandDrawObject.h"
 #include "model/webinfo/WebEditCommandHyperlink.h"
@@ -767,4 +770,33 @@ TEST_F(FilePage, AnEditActionsResourceRowsAreThoseOfItsOwnSource)
         << "an object's action walks the object";
     WebEditCommandSitemapFile sitemap(&published.document);
     EXPECT_TRUE(rows(sitemap).empty()) << "the sitemap is written, not a resource";
+}
+
+TEST_F(FilePage, ATableCellsHtmlCodeFileIsListedAndFollowsItsRenamedFolder)
+{
+    SiteManagerSite site;
+    DornelDoc& document = site.GetDocument();
+    WebSiteDirectory* img = AddFolder(document, document.GetWebRootDir(), u"img");
+    TableObject* table =
+        AddMergedTable(document, 0, CRect(72000, 72000, 300000, 200000), QStringLiteral("Cell"));
+    auto* cell = dynamic_cast<TableCellProxy*>(table->GetTable()->GetCell(0, 0));
+    ASSERT_TRUE(cell);
+    Kernel::CPtr<FileResource> script(new FileResource);
+    script->Create(CString(u"/nowhere/widget.js"), false, nullptr);
+    WebOutputFile inImg(img);
+    cell->AddResource(Kernel::CPtr<VorelGDI::DocResource>(script.get()), &inImg);
+
+    OpenFiles open(site);
+    EXPECT_EQ(open.Labels(open.Child(open.Root(), u"img"_qs)), std::vector<QString>{u"widget.js"_qs});
+    open.dialog.close();
+
+    auto rename = Kernel::CPtr<EditWebSiteDirectoryCmd>(new EditWebSiteDirectoryCmd(document));
+    ASSERT_TRUE(rename->SetRename(img, CString(u"code")));
+    {
+        CmdTransaction transaction(&document, CString());
+        transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(rename.get()));
+    }
+    EXPECT_EQ(cell->GetResource(0)->GetOutputFile().GetSavedPath(), CString(u"code/"));
+    document.GetCmdStack()->Undo();
+    EXPECT_EQ(cell->GetResource(0)->GetOutputFile().GetSavedPath(), CString(u"img/"));
 }
