@@ -7,8 +7,8 @@
 #include "model/webinfo/WebEditCommandSpread.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/mfc/StringFormat.h"
 #include "platform/gdi/DocResource.h"
+#include "platform/mfc/StringFormat.h"
 
 IMPLEMENT_DYNAMIC(WebFileTreeItemBkImage, WebFileTreeItemExportInfo)
 
@@ -28,7 +28,7 @@ WebFileTreeItemBkImage::WebFileTreeItemBkImage(DornelDoc* document, Spread* spre
                                 BackgroundOf(spread) ? BackgroundOf(spread)->GetImage().get() : nullptr),
       m_pSpread(spread)
 {
-    if (spread && spread->GetSpreadNumber() < 0)
+    if (spread && spread->IsMasterSpread())
         SetEditAction(new WebEditCommandMasterSpread(spread));
     else
         SetEditAction(new WebEditCommandSpread(spread, 2));
@@ -36,8 +36,15 @@ WebFileTreeItemBkImage::WebFileTreeItemBkImage(DornelDoc* document, Spread* spre
 
 CString WebFileTreeItemBkImage::GetDescription() const
 {
-    const WebPageProperties* page = m_pSpread ? m_pSpread->GetPageProperties() : nullptr;
     CString text;
-    text.Format(LoadResString(IdsDescription), page ? page->GetPageName() : CString());
+    text.Format(LoadResString(IdsDescription), OwnerName(m_pSpread));
     return text;
+}
+
+CString WebFileTreeItemBkImage::OwnerName(const Spread* spread)
+{
+    if (spread && spread->IsMasterSpread())
+        return spread->GetMasterSpreadName();
+    const WebPageProperties* page = spread ? spread->GetPageProperties() : nullptr;
+    return page ? page->GetPageName() : CString();
 }

@@ -16,6 +16,8 @@ public:
 
     Spread* GetSpread() const { return m_pSpread; }
     CString GetDescription() const override;
+    // The master page's name, or the page's.
+    static CString OwnerName(const Spread* spread);
 
 private:
     Spread* m_pSpread;
