@@ -29,12 +29,12 @@ class DocResource;
 
 // The walk that lists every file a site publishes. The site keeps no such
 // list: it is worked out from the document whenever someone asks. Each
-// source of a published file has its report operation here; they report
-// nothing in this library, because the rows they make (file-tree items)
-// live above it: a subclass makes them and hands each, with the setting
-// that places the file, to one of the two pure operations. The edit
-// actions call the report operations one by one to list what their own
-// source publishes.
+// source of a published file has its report operation here, reporting
+// nothing in this library: a subclass decides what a report becomes (a
+// file-tree item handed with the setting that places the file to one of
+// the two pure operations, a rewritten folder path, a resource row). The
+// edit actions call the report operations one by one to list what their
+// own source publishes.
 class WebFileVisitor : public Visitor, public Table::CVisitorLayout, public Story::CVisitorLogical
 {
 public:
