@@ -1,5 +1,6 @@
 #include "RoadFixture.h"
 
+#include <QFile>
 #include <QString>
 
 #include <utility>
@@ -16,9 +17,13 @@
 #include "model/styles/ObStyleCategory.h"
 #include "model/styles/ObStyleSheet.h"
 #include "model/pictures/BitmapObjectTestSupport.h"
+#include "model/resources/ResourceManager.h"
+#include "model/resources/ResourceOutputPair.h"
+#include "model/resources/SoundResource.h"
 #include "model/shapes/QuickShape.h"
 #include "model/tables/CTableProxy.h"
 #include "model/tables/TableObject.h"
+#include "model/webinfo/WebOutputFile.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "model/text/Frame.h"
 #include "platform/gdi/CFillSolid.h"
@@ -206,18 +211,43 @@ bool WriteRoadSite(const QString& path)
     return document.SavePackageFile(CString(path));
 }
 
-bool WriteSiteWithRefusedPageName(const QString& path)
+// A new site of two pages, each with its note.
+void StartTwoPageSite(DornelDoc& document)
 {
-    DornelDoc document;
     document.OnNewDocument();
     while (document.GetNumPages() < 2)
         document.GetDocModel()->InsertPage(-1, nullptr, nullptr);
     for (int page = 0; page < 2; ++page)
         AddPageNote(document, page);
+}
+
+bool WriteSiteWithRefusedPageName(const QString& path)
+{
+    DornelDoc document;
+    StartTwoPageSite(document);
     WebPageProperties* first = document.GetSpreadOfPage(0)->GetPageProperties();
     if (!first)
         return false;
     first->SetFileName(CString(u"what?.html"));
+    document.SetQuiet(true);
+    return document.SavePackageFile(CString(path));
+}
+
+bool WriteSiteWithBackgroundSound(const QString& path, const QString& soundPath)
+{
+    QFile sound(soundPath);
+    if (!sound.open(QIODevice::WriteOnly) || sound.write("RIFF....WAVEfmt ") < 0)
+        return false;
+    sound.close();
+    DornelDoc document;
+    StartTwoPageSite(document);
+    WebPageProperties* second = document.GetSpreadOfPage(1)->GetPageProperties();
+    auto tune =
+        document.GetResourceManager()->FindOrImportResource(CString(soundPath), true, RUNTIME_CLASS(SoundResource));
+    if (!second || !tune)
+        return false;
+    WebOutputFile inRoot;
+    second->SetSound(ResourceOutputPair(tune, &inRoot));
     document.SetQuiet(true);
     return document.SavePackageFile(CString(path));
 }

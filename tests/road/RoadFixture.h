@@ -9,3 +9,7 @@ bool WriteRoadSite(const QString& path);
 // A site of two pages whose first page asks for a file name no site may
 // use, so that publishing warns about it.
 bool WriteSiteWithRefusedPageName(const QString& path);
+
+// A site of two pages whose second page plays a background sound, the
+// sound file beside the site; the sound publishes into the site root.
+bool WriteSiteWithBackgroundSound(const QString& path, const QString& soundPath);

@@ -2359,6 +2359,64 @@ TEST(Road, APublishingWarningLeadsToItsEditor)
     ASSERT_TRUE(program.WaitForExit(60000)) << program.VisibleWindows().toStdString();
 }
 
+// Tools > File Manager opens the Site Manager on its Files page; Tab and
+// the sound's name pick the row of the page's background sound, whose
+// Modify leads to that page's Page Properties; Escape closes the sheet and
+// then the Site Manager.
+void FilesPageSoundStep(RoadProgram& program, const QString& window)
+{
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+t")}));
+    program.GrabView();
+    const QRect item = program.ButtonRect(35245);
+    ASSERT_FALSE(item.isEmpty()) << "the Tools menu lists the File Manager";
+    ASSERT_TRUE(program.Click(item.center()));
+    const QString manager = program.WaitForWindow(QStringLiteral("^Site Manager$"));
+    ASSERT_FALSE(manager.isEmpty()) << "the File Manager opens the Site Manager";
+    SettledView(program);
+    // Modify is listed once enabled: the root row, chosen at first, leads
+    // nowhere.
+    constexpr unsigned kModify = 26696;
+    EXPECT_TRUE(program.ControlRect(kModify).isEmpty()) << "a folder has no source to modify";
+    // Tab from the page tree into the file tree, where typing picks a row.
+    ASSERT_TRUE(program.Keys(manager, {QStringLiteral("Tab")}));
+    ASSERT_TRUE(program.Type(manager, QStringLiteral("tune")));
+    Keep(SettledView(program), QStringLiteral("13-files-sound"));
+    ASSERT_FALSE(program.ControlRect(kModify).isEmpty()) << "the sound's row leads to its source";
+    ASSERT_TRUE(program.ClickControl(kModify));
+    const QString sheet = program.WaitForWindow(QStringLiteral("^Page Properties"));
+    ASSERT_FALSE(sheet.isEmpty()) << "the sound's row leads to its page\n" << program.VisibleWindows().toStdString();
+    ASSERT_TRUE(program.Keys(sheet, {QStringLiteral("Escape")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Page Properties"))) << "Escape closes the sheet";
+    ASSERT_FALSE(program.WaitForWindow(QStringLiteral("^Site Manager$")).isEmpty()) << "the Site Manager stays";
+    ASSERT_TRUE(program.Keys(manager, {QStringLiteral("Escape")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Site Manager$"))) << "Escape closes it";
+}
+
+TEST(Road, TheFilesPageListsABackgroundSound)
+{
+    RoadDisplay display;
+    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
+    TempDir dir;
+    const QString fixture = dir.File(QStringLiteral("given/sounding.tsy"));
+    QDir().mkpath(QFileInfo(fixture).path());
+    ASSERT_TRUE(WriteSiteWithBackgroundSound(fixture, dir.File(QStringLiteral("given/tune.wav"))));
+    RoadProgram program(display, dir.File(QStringLiteral("home")));
+    ASSERT_TRUE(program.Start({fixture}));
+    const QString window = program.WaitForWindow(QStringLiteral("sounding"));
+    ASSERT_FALSE(window.isEmpty()) << program.GetErrors().toStdString();
+    program.GrabView();
+    FilesPageSoundStep(program, window);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("x")}));
+    // Opening the Files page gives objects their HTML ids, which may ask
+    // about saving; No leaves the file.
+    if (const QString question = program.WaitForWindow(QStringLiteral("^Tessary$"), 3000); !question.isEmpty())
+        ASSERT_TRUE(program.Keys(question, {QStringLiteral("alt+n")}));
+    ASSERT_TRUE(program.WaitForExit(60000)) << program.VisibleWindows().toStdString();
+}
+
 // Two runs with the same profile: the first drags the Arrange bar off its
 // dock by its handle, so that it floats over the page, and exits; the
 // second shows it floating where it was left.

@@ -1,35 +1,46 @@
 #pragma once
 
-#include <set>
-
-#include "model/visitors/Visitor.h"
+#include "model/webinfo/WebFileVisitor.h"
 #include "platform/mfc/CString.h"
 
 class DornelDoc;
+class Hyperlink;
 class WebSiteDirectoryConnection;
-
-namespace Story {
-class CStory;
-}
 
 // Rewrites the saved folder path of every output file of the site whose
 // path starts with a folder's old web path, when that folder gets a new
 // name or another place: what was published into the folder follows it.
-// The files of objects on non-printing layers follow too, so that none is
-// left pointing at a folder that is gone.
-class WebFileDirUpdateVisitor : public Visitor
+// It walks every spread, the files of objects on non-printing layers and
+// settings the site does not use at the moment too, so that none is left
+// pointing at a folder that is gone.
+class WebFileDirUpdateVisitor : public WebFileVisitor
 {
 public:
     // Paths in the saved form, such as "tzimages/old/".
     WebFileDirUpdateVisitor(DornelDoc& document, const CString& oldPath, const CString& newPath);
     ~WebFileDirUpdateVisitor() override = default;
 
-    // The document's own files, the site tree, the pages, then every
-    // object and the text links of its stories.
-    void Run();
+    int Run() override;
 
-    int VisitDrawObject(DrawObject* object) override;
-    int VisitTextObject(TextObject* object) override;
+    void AddOutputFile(WebSiteDirectoryConnection* outputFile, WebFileTreeItem* item) override;
+    void AddExportInfoFile(WebExportInfo* exportInfo, WebFileTreeItem* item) override;
+    // Text link attributes are shared values: a changed copy goes onto the
+    // link's run.
+    void VisitTextLink(const Story::CLogPos& start, const Story::CLogPos& end,
+                       const HyperLinkAttProxy& link) override;
+
+    void AddPageHtmlFile(Spread* page) override;
+    void AddPageSound(Spread* page) override;
+    void AddPageRedirect(Spread* page) override;
+    void AddFavIcon() override;
+    void AddSiteResources() override;
+    void AddSitemap() override;
+    void AddOffsitePage(WebTreeExternalLink* node) override;
+    void AddObjectPicture(DrawObject* object, VorelGDI::DocResource* resource) override;
+    void AddObjectLinkFiles(DrawObject* object) override;
+    void AddHtmlCodeResources(DrawObject* object, HTMLAnnotationListOwner* owner) override;
+    // An object in text: its settings, its HTML code's files and its link.
+    void AddGlyphObjectFiles(const Story::CLogPos& position) override;
 
     // The output file's path, when it lies in the old folder. Every folder
     // reference of the walk arrives here.
@@ -42,11 +53,11 @@ protected:
     void CountUpdate() const { ++m_nUpdated; }
 
 private:
-    void UpdateTextLinks(Story::CStory& story);
+    // A link's output file is read and given back: the link keeps its own.
+    void UpdateLinkFile(Hyperlink* link) const;
 
     DornelDoc& m_Document;
     CString m_strOldPath;
     CString m_strNewPath;
     mutable int m_nUpdated = 0;
-    std::set<const Story::CStory*> m_Stories;
 };

@@ -48,12 +48,13 @@ bool WebEditCommand::CanEditResource() const
     return Answers(EditsResource) && CanRunEdit();
 }
 
-void WebEditCommand::EditResource(StoryNavigator*, WebResourceVisitor&)
+void WebEditCommand::EditResource(StoryNavigator*, WebFileVisitor&)
 {
 }
 
-void WebEditCommand::AddResources(WebResourceVisitor&)
+void WebEditCommand::AddResources(WebFileVisitor& visitor)
 {
+    AddOutputFiles(visitor);
 }
 
 bool WebEditCommand::GetEditor(Editor& editor) const

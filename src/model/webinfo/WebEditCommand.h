@@ -4,7 +4,6 @@
 
 class StoryNavigator;
 class WebFileVisitor;
-class WebResourceVisitor;
 
 // The small action that leads from a row the user sees (a warning, an
 // output file, a resource, a site-checker error) back to its source in the
@@ -35,8 +34,11 @@ public:
     virtual void AddOutputFiles(WebFileVisitor& visitor);
     virtual bool CanEditResource() const;
     // Edit, then the source's resource rows again.
-    virtual void EditResource(StoryNavigator* navigator, WebResourceVisitor& visitor);
-    virtual void AddResources(WebResourceVisitor& visitor);
+    virtual void EditResource(StoryNavigator* navigator, WebFileVisitor& visitor);
+    // The resource rows of the source: the resource list's visitor takes
+    // the same reports of the source as the file tree's, so the kinds'
+    // AddOutputFiles serves both.
+    virtual void AddResources(WebFileVisitor& visitor);
 
 protected:
     // The tests a kind answers yes, before asking whether the program can

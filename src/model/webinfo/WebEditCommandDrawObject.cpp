@@ -1,6 +1,7 @@
 #include "model/webinfo/WebEditCommandDrawObject.h"
 
 #include "model/DrawObject.h"
+#include "model/webinfo/WebFileVisitor.h"
 
 WebEditCommandDrawObject::WebEditCommandDrawObject(DrawObject* object)
     : WebEditCommand(Shows | Edits | EditsResource), m_pObject(object)
@@ -64,9 +65,18 @@ bool WebEditCommandDrawObject::CanEditResource() const
     return HasEditor(Editor::ObjectInPlace);
 }
 
-void WebEditCommandDrawObject::EditResource(StoryNavigator* navigator, WebResourceVisitor&)
+void WebEditCommandDrawObject::EditResource(StoryNavigator* navigator, WebFileVisitor& visitor)
 {
-    EditInPlace(navigator);
+    DrawObject* made = nullptr;
+    EditInPlace(navigator, &made);
+    if (DrawObject* walked = made ? made : m_pObject)
+        visitor.Walk(walked);
+}
+
+void WebEditCommandDrawObject::AddOutputFiles(WebFileVisitor& visitor)
+{
+    if (m_pObject)
+        visitor.Walk(m_pObject);
 }
 
 bool WebEditCommandDrawObject::EditInPlace(StoryNavigator* navigator, DrawObject** made)

@@ -17,7 +17,10 @@ public:
     bool CanEditFromFileTree() const override;
     void EditFromFileTree(StoryNavigator* navigator) override;
     bool CanEditResource() const override;
-    void EditResource(StoryNavigator* navigator, WebResourceVisitor& visitor) override;
+    // Edits, then walks the object (or the one that replaced it).
+    void EditResource(StoryNavigator* navigator, WebFileVisitor& visitor) override;
+    // The object's own files: the object walked with the visitor.
+    void AddOutputFiles(WebFileVisitor& visitor) override;
 
     DrawObject* GetObject() const { return m_pObject; }
     // The classes whose editor works on the object where it stands.

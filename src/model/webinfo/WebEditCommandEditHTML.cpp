@@ -1,4 +1,7 @@
 #include "model/webinfo/WebEditCommandEditHTML.h"
+#include "model/webinfo/HTMLAnnotationListOwner.h"
+#include "platform/mfc/CObject.h"
+#include "model/webinfo/WebFileVisitor.h"
 
 WebEditCommandEditHTML::WebEditCommandEditHTML(DrawObject* object, CObject* owner)
     : WebEditCommand(Shows | EditsEverywhere, Editor::HtmlCode), m_pObject(object), m_pOwner(owner)
@@ -23,4 +26,9 @@ void WebEditCommandEditHTML::Edit(StoryNavigator* navigator)
     request.object = m_pObject;
     request.owner = m_pOwner;
     Open(navigator, request);
+}
+
+void WebEditCommandEditHTML::AddOutputFiles(WebFileVisitor& visitor)
+{
+    visitor.AddHtmlCodeResources(m_pObject, dynamic_cast<HTMLAnnotationListOwner*>(m_pOwner));
 }

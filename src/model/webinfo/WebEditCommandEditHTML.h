@@ -13,6 +13,7 @@ public:
     WebEditCommandEditHTML(DrawObject* object, CObject* owner);
 
     WebEditCommandEditHTML* Clone() const override;
+    void AddOutputFiles(WebFileVisitor& visitor) override;
     void Display(StoryNavigator* navigator) override;
     void Edit(StoryNavigator* navigator) override;
 

@@ -1,4 +1,5 @@
 #include "model/webinfo/WebEditCommandEditHTMLGlyphObject.h"
+#include "model/webinfo/WebFileVisitor.h"
 
 WebEditCommandEditHTMLGlyphObject::WebEditCommandEditHTMLGlyphObject(const Story::CLogPos& position)
     : WebEditCommand(Shows | EditsEverywhere, Editor::InlineHtmlCode), m_position(position)
@@ -23,4 +24,9 @@ void WebEditCommandEditHTMLGlyphObject::Edit(StoryNavigator* navigator)
     request.editor = Editor::InlineHtmlCode;
     request.from = m_position;
     Open(navigator, request);
+}
+
+void WebEditCommandEditHTMLGlyphObject::AddOutputFiles(WebFileVisitor& visitor)
+{
+    visitor.AddGlyphHtmlCodeResources(m_position);
 }

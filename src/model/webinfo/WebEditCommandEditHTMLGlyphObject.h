@@ -10,6 +10,7 @@ public:
     explicit WebEditCommandEditHTMLGlyphObject(const Story::CLogPos& position);
 
     WebEditCommandEditHTMLGlyphObject* Clone() const override;
+    void AddOutputFiles(WebFileVisitor& visitor) override;
     void Display(StoryNavigator* navigator) override;
     void Edit(StoryNavigator* navigator) override;
 

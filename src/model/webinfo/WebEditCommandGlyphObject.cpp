@@ -2,6 +2,7 @@
 
 #include "model/DrawObject.h"
 #include "model/text/GlyphObject.h"
+#include "model/webinfo/WebFileVisitor.h"
 #include "platform/story/text/CParagraph.h"
 
 WebEditCommandGlyphObject::WebEditCommandGlyphObject(const Story::CLogPos& position)
@@ -54,4 +55,9 @@ void WebEditCommandGlyphObject::Edit(StoryNavigator* navigator)
 bool WebEditCommandGlyphObject::CanEditResource() const
 {
     return CanEdit();
+}
+
+void WebEditCommandGlyphObject::AddOutputFiles(WebFileVisitor& visitor)
+{
+    visitor.AddGlyphObjectFiles(m_position);
 }

@@ -10,6 +10,7 @@ public:
     explicit WebEditCommandGlyphObject(const Story::CLogPos& position);
 
     WebEditCommandGlyphObject* Clone() const override;
+    void AddOutputFiles(WebFileVisitor& visitor) override;
     void Display(StoryNavigator* navigator) override;
     bool CanEdit() const override;
     void Edit(StoryNavigator* navigator) override;

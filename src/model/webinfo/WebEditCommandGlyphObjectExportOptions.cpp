@@ -1,4 +1,5 @@
 #include "model/webinfo/WebEditCommandGlyphObjectExportOptions.h"
+#include "model/webinfo/WebFileVisitor.h"
 
 WebEditCommandGlyphObjectExportOptions::WebEditCommandGlyphObjectExportOptions(const Story::CLogPos& position)
     : WebEditCommand(Shows | Edits | EditsFromWarnings | EditsFromFileTree, Editor::InlineObjectSheet),
@@ -24,4 +25,9 @@ void WebEditCommandGlyphObjectExportOptions::Edit(StoryNavigator* navigator)
     request.editor = Editor::InlineObjectSheet;
     request.from = m_position;
     Open(navigator, request);
+}
+
+void WebEditCommandGlyphObjectExportOptions::AddOutputFiles(WebFileVisitor& visitor)
+{
+    visitor.AddGlyphObjectFiles(m_position);
 }

@@ -10,6 +10,7 @@ public:
     explicit WebEditCommandGlyphObjectExportOptions(const Story::CLogPos& position);
 
     WebEditCommandGlyphObjectExportOptions* Clone() const override;
+    void AddOutputFiles(WebFileVisitor& visitor) override;
     void Display(StoryNavigator* navigator) override;
     void Edit(StoryNavigator* navigator) override;
 

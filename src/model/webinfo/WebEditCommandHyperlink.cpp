@@ -1,4 +1,5 @@
 #include "model/webinfo/WebEditCommandHyperlink.h"
+#include "model/webinfo/WebFileVisitor.h"
 
 WebEditCommandHyperlink::WebEditCommandHyperlink(DrawObject* object)
     : WebEditCommand(Shows | EditsEverywhere, Editor::ObjectHyperlink), m_pObject(object)
@@ -22,4 +23,9 @@ void WebEditCommandHyperlink::Edit(StoryNavigator* navigator)
     request.editor = Editor::ObjectHyperlink;
     request.object = m_pObject;
     Open(navigator, request);
+}
+
+void WebEditCommandHyperlink::AddOutputFiles(WebFileVisitor& visitor)
+{
+    visitor.AddObjectLinkFiles(m_pObject);
 }

@@ -10,6 +10,7 @@ public:
     explicit WebEditCommandHyperlink(DrawObject* object);
 
     WebEditCommandHyperlink* Clone() const override;
+    void AddOutputFiles(WebFileVisitor& visitor) override;
     void Display(StoryNavigator* navigator) override;
     void Edit(StoryNavigator* navigator) override;
 

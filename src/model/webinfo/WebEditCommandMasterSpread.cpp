@@ -1,4 +1,5 @@
 #include "model/webinfo/WebEditCommandMasterSpread.h"
+#include "model/webinfo/WebFileVisitor.h"
 
 WebEditCommandMasterSpread::WebEditCommandMasterSpread(Spread* spread)
     : WebEditCommand(Shows | EditsEverywhere, Editor::MasterPageSheet), m_pSpread(spread)
@@ -28,4 +29,9 @@ void WebEditCommandMasterSpread::Edit(StoryNavigator* navigator)
 void WebEditCommandMasterSpread::EditFromFileTree(StoryNavigator* navigator)
 {
     Edit(navigator);
+}
+
+void WebEditCommandMasterSpread::AddOutputFiles(WebFileVisitor& visitor)
+{
+    visitor.AddPageBackground(m_pSpread);
 }

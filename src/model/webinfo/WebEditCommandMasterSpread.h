@@ -12,6 +12,7 @@ public:
     explicit WebEditCommandMasterSpread(Spread* spread);
 
     WebEditCommandMasterSpread* Clone() const override;
+    void AddOutputFiles(WebFileVisitor& visitor) override;
     void Display(StoryNavigator* navigator) override;
     void Edit(StoryNavigator* navigator) override;
     void EditFromFileTree(StoryNavigator* navigator) override;

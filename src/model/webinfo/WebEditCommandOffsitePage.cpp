@@ -1,4 +1,5 @@
 #include "model/webinfo/WebEditCommandOffsitePage.h"
+#include "model/webinfo/WebFileVisitor.h"
 
 WebEditCommandOffsitePage::WebEditCommandOffsitePage(WebTreeExternalLink* node)
     : WebEditCommand(EditsEverywhere, Editor::OffsiteLink), m_pNode(node)
@@ -16,4 +17,9 @@ void WebEditCommandOffsitePage::Edit(StoryNavigator* navigator)
     request.editor = Editor::OffsiteLink;
     request.externalLink = m_pNode;
     Open(navigator, request);
+}
+
+void WebEditCommandOffsitePage::AddOutputFiles(WebFileVisitor& visitor)
+{
+    visitor.AddOffsitePage(m_pNode);
 }

@@ -12,6 +12,7 @@ public:
     explicit WebEditCommandOffsitePage(WebTreeExternalLink* node);
 
     WebEditCommandOffsitePage* Clone() const override;
+    void AddOutputFiles(WebFileVisitor& visitor) override;
     void Edit(StoryNavigator* navigator) override;
 
     WebTreeExternalLink* GetNode() const { return m_pNode; }

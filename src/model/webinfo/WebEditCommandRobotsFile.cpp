@@ -1,4 +1,5 @@
 #include "model/webinfo/WebEditCommandRobotsFile.h"
+#include "model/webinfo/WebFileVisitor.h"
 
 WebEditCommandRobotsFile::WebEditCommandRobotsFile(DornelDoc* document)
     : WebEditCommand(Edits | EditsFromWarnings | EditsFromFileTree, Editor::SiteProperties),
@@ -17,4 +18,11 @@ void WebEditCommandRobotsFile::Edit(StoryNavigator* navigator)
     request.editor = Editor::SiteProperties;
     request.index = kSearchEnginePage;
     Open(navigator, request);
+}
+
+void WebEditCommandRobotsFile::AddOutputFiles(WebFileVisitor& visitor)
+{
+    // Both files are set on the same page of the site's settings.
+    visitor.AddSitemap();
+    visitor.AddRobots();
 }

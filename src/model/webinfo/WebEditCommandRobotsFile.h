@@ -12,6 +12,7 @@ public:
     explicit WebEditCommandRobotsFile(DornelDoc* document);
 
     WebEditCommandRobotsFile* Clone() const override;
+    void AddOutputFiles(WebFileVisitor& visitor) override;
     void Edit(StoryNavigator* navigator) override;
     static constexpr int kSearchEnginePage = 6;
 

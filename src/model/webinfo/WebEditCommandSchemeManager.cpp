@@ -1,4 +1,5 @@
 #include "model/webinfo/WebEditCommandSchemeManager.h"
+#include "model/webinfo/WebFileVisitor.h"
 
 WebEditCommandSchemeManager::WebEditCommandSchemeManager(DornelDoc* document)
     : WebEditCommand(EditsEverywhere, Editor::SchemeDesigner), m_pDocument(document)
@@ -15,4 +16,9 @@ void WebEditCommandSchemeManager::Edit(StoryNavigator* navigator)
     IWebEditHost::Request request;
     request.editor = Editor::SchemeDesigner;
     Open(navigator, request);
+}
+
+void WebEditCommandSchemeManager::AddOutputFiles(WebFileVisitor& visitor)
+{
+    visitor.AddSchemeBackground();
 }

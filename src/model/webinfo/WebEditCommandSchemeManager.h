@@ -11,6 +11,7 @@ public:
     explicit WebEditCommandSchemeManager(DornelDoc* document);
 
     WebEditCommandSchemeManager* Clone() const override;
+    void AddOutputFiles(WebFileVisitor& visitor) override;
     void Edit(StoryNavigator* navigator) override;
 
     DornelDoc* GetDocument() const { return m_pDocument; }

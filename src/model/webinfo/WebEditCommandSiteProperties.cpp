@@ -1,4 +1,5 @@
 #include "model/webinfo/WebEditCommandSiteProperties.h"
+#include "model/webinfo/WebFileVisitor.h"
 
 WebEditCommandSiteProperties::WebEditCommandSiteProperties(int page)
     : WebEditCommand(EditsEverywhere, Editor::SiteProperties), m_nPage(page)
@@ -16,4 +17,9 @@ void WebEditCommandSiteProperties::Edit(StoryNavigator* navigator)
     request.editor = Editor::SiteProperties;
     request.index = m_nPage;
     Open(navigator, request);
+}
+
+void WebEditCommandSiteProperties::AddOutputFiles(WebFileVisitor& visitor)
+{
+    visitor.AddFavIcon();
 }

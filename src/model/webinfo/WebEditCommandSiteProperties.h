@@ -9,6 +9,7 @@ public:
     explicit WebEditCommandSiteProperties(int page);
 
     WebEditCommandSiteProperties* Clone() const override;
+    void AddOutputFiles(WebFileVisitor& visitor) override;
     void Edit(StoryNavigator* navigator) override;
 
     int GetPage() const { return m_nPage; }

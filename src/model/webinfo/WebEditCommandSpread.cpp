@@ -1,4 +1,5 @@
 #include "model/webinfo/WebEditCommandSpread.h"
+#include "model/webinfo/WebFileVisitor.h"
 
 WebEditCommandSpread::WebEditCommandSpread(::Spread* spread, int page)
     : WebEditCommand(Shows | EditsEverywhere, Editor::PageSheet), m_pSpread(spread), m_nPage(page)
@@ -29,4 +30,9 @@ void WebEditCommandSpread::Edit(StoryNavigator* navigator)
 void WebEditCommandSpread::EditFromFileTree(StoryNavigator* navigator)
 {
     Edit(navigator);
+}
+
+void WebEditCommandSpread::AddOutputFiles(WebFileVisitor& visitor)
+{
+    visitor.AddPageFiles(m_pSpread);
 }

@@ -12,6 +12,7 @@ public:
     WebEditCommandSpread(::Spread* spread, int page);
 
     WebEditCommandSpread* Clone() const override;
+    void AddOutputFiles(WebFileVisitor& visitor) override;
     void Display(StoryNavigator* navigator) override;
     void Edit(StoryNavigator* navigator) override;
     void EditFromFileTree(StoryNavigator* navigator) override;

@@ -8,6 +8,7 @@
 #include "model/text/GlyphObject.h"
 #include "model/webinfo/WebEditCommand.h"
 #include "model/webinfo/WebEditCommandEditHTMLGlyphObject.h"
+#include "model/webinfo/WebFileVisitor.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/StringFormat.h"
 #include "platform/story/text/CParagraph.h"
@@ -25,11 +26,7 @@ WebResourceListItemAnnoResourceGlyphObject::WebResourceListItemAnnoResourceGlyph
 
 DrawObject* WebResourceListItemAnnoResourceGlyphObject::InlineObjectAt(const Story::CLogPos& position)
 {
-    const Story::CParagraph* paragraph = position.GetParagraph();
-    if (!paragraph || position.GetIGlyph() < 0 || position.GetIGlyph() >= paragraph->size())
-        return nullptr;
-    const auto* glyph = dynamic_cast<const GlyphObject*>((*paragraph)[position.GetIGlyph()].GetGlyph());
-    return glyph ? glyph->GetDrawObject() : nullptr;
+    return WebFileVisitor::InlineObjectAt(position);
 }
 
 VorelGDI::DocResource* WebResourceListItemAnnoResourceGlyphObject::GetResource() const

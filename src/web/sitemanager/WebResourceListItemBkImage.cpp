@@ -14,6 +14,7 @@
 #include "platform/common/ResourceStrings.h"
 #include "platform/gdi/DocResource.h"
 #include "platform/mfc/StringFormat.h"
+#include "web/publish/WebFileTreeItemBkImage.h"
 #include "web/sitemanager/WebResourceVisitor.h"
 
 IMPLEMENT_DYNAMIC(WebResourceListItemBkImage, WebResourceListItem)
@@ -51,12 +52,7 @@ bool WebResourceListItemBkImage::IsSameAs(const WebResourceListItem* other) cons
 
 void WebResourceListItemBkImage::GetUsage(CString& usage) const
 {
-    CString name;
-    if (m_pSpread && m_pSpread->IsMasterSpread())
-        name = m_pSpread->GetMasterSpreadName();
-    else if (const WebPageProperties* page = m_pSpread ? m_pSpread->GetPageProperties() : nullptr)
-        name = page->GetPageName();
-    usage.Format(LoadResString(IdsUsage), name);
+    usage.Format(LoadResString(IdsUsage), WebFileTreeItemBkImage::OwnerName(m_pSpread));
 }
 
 void WebResourceListItemBkImage::Replace(CmdTransaction& transaction, VorelGDI::DocResource* resource,

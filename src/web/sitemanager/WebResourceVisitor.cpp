@@ -25,6 +25,7 @@
 #include "model/text/HyperLinkAttProxy.h"
 #include "model/text/StoryLayoutList.h"
 #include "model/text/TextObject.h"
+#include "model/webinfo/WebFileVisitor.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "platform/gdi/DocResource.h"
 #include "platform/story/atts/CGlyphAtts.h"
@@ -36,6 +37,7 @@
 #include "web/navbars/assets/NavTree.h"
 #include "web/navbars/assets/NavTreeDocAsset.h"
 #include "web/objects/NavBarObject.h"
+#include "web/publish/WebFileItemVisitor.h"
 #include "web/sitemanager/WebResourceListCustomNavBarHyperlinkedFile.h"
 #include "web/sitemanager/WebResourceListItemAnnoResource.h"
 #include "web/sitemanager/WebResourceListItemAnnoResourceGlyphObject.h"
@@ -58,7 +60,6 @@
 namespace {
 
 constexpr int kFileLink = WebResourceListItem::kFileLink;
-constexpr int kDatabaseFileLink = Story::GlyphHyperLink::DatabaseFile;
 constexpr int kPasteboard = 0;
 
 bool IsFileLink(const Hyperlink* link)
@@ -73,20 +74,9 @@ bool IsKindOfNamed(const CObject* object, const char* name)
     return object && cls && object->GetRuntimeClass()->IsDerivedFrom(cls);
 }
 
-const HyperLinkAttProxy* LinkOf(const Story::CLogGlyphState& state)
-{
-    const Story::CGlyphAtts* atts = state.GetAtts();
-    return atts ? dynamic_cast<const HyperLinkAttProxy*>(atts->Get(Story::GlyphAtt::HyperLink)) : nullptr;
-}
-
-bool SameLink(const HyperLinkAttProxy* a, const HyperLinkAttProxy* b)
-{
-    return a == b || (a && b && *static_cast<const Story::CAtt*>(a) == *b);
-}
-
 } // namespace
 
-WebResourceVisitor::WebResourceVisitor(DornelDoc* document) : m_pDocument(document)
+WebResourceVisitor::WebResourceVisitor(DornelDoc* document) : WebFileVisitor(document), m_pDocument(document)
 {
 }
 
@@ -139,14 +129,8 @@ void WebResourceVisitor::CollectSiteResources()
 
 void WebResourceVisitor::CollectDocAssets()
 {
-    DocAssetManager* assets = m_pDocument ? DocAssetManager::Of(m_pDocument) : nullptr;
-    if (!assets)
-        return;
-    // A copy: a row holds its asset, and the list must not move under us.
-    const std::vector<Kernel::CPtr<DocAsset>> list = assets->GetAssets();
-    for (const Kernel::CPtr<DocAsset>& asset : list)
-        if (auto* tree = dynamic_cast<NavTreeDocAsset*>(asset.get()))
-            CollectNavTreeAsset(tree);
+    for (const Kernel::CPtr<NavTreeDocAsset>& tree : WebFileItemVisitor::NavTreeAssetsOf(m_pDocument))
+        CollectNavTreeAsset(tree.get());
 }
 
 void WebResourceVisitor::CollectNavTreeAsset(NavTreeDocAsset* asset)
@@ -178,11 +162,7 @@ void WebResourceVisitor::CollectNavBarTree(NavBarObject* bar, HyperlinkTree* nod
 
 void WebResourceVisitor::CollectSiteTree(WebTree* node)
 {
-    for (; node; node = static_cast<WebTree*>(node->GetNextSibling())) {
-        if (auto* external = dynamic_cast<WebTreeExternalLink*>(node))
-            CollectOffsitePage(external);
-        CollectSiteTree(static_cast<WebTree*>(node->GetFirstChild()));
-    }
+    AddSiteTreeLinks(node);
 }
 
 void WebResourceVisitor::CollectOffsitePage(WebTreeExternalLink* node)
@@ -244,14 +224,7 @@ void WebResourceVisitor::CollectAnnotationResources(DrawObject* object, HTMLAnno
 
 TextObject* WebResourceVisitor::FindTextObjectAt(const Story::CLogPos& position) const
 {
-    StoryLayoutList* layouts = m_pDocument ? StoryLayoutList::Of(m_pDocument->GetStoryRoot()) : nullptr;
-    if (!layouts || !position.GetStory())
-        return nullptr;
-    const auto found = layouts->GetLayouts(position.GetStory());
-    if (found.empty())
-        return nullptr;
-    const Story::CLayPos at = found.front()->MapToLayout(position);
-    return at.GetColumn() ? GetColumnTextObject(at.GetColumn()) : nullptr;
+    return WebFileVisitor::FindTextObjectAt(m_pDocument, position);
 }
 
 void WebResourceVisitor::CollectGlyphObject(const Story::CLogPos& position)
@@ -276,6 +249,12 @@ void WebResourceVisitor::CollectGlyphAnnotations(const Story::CLogPos& position)
             AddRow(new WebResourceListItemAnnoResourceGlyphObject(m_pDocument, position, i, text));
 }
 
+void WebResourceVisitor::VisitTextLink(const Story::CLogPos& start, const Story::CLogPos& end,
+                                       const HyperLinkAttProxy& link)
+{
+    VisitTextHyperlink(start, end, link);
+}
+
 void WebResourceVisitor::VisitTextHyperlink(const Story::CLogPos& start, const Story::CLogPos& end,
                                             const Story::CHyperLinkAtt& link)
 {
@@ -286,51 +265,6 @@ void WebResourceVisitor::VisitTextHyperlink(const Story::CLogPos& start, const S
         return;
     if (TextObject* text = FindTextObjectAt(start))
         AddRow(new WebResourceListItemTextHyperlink(m_pDocument, text, start, end));
-}
-
-void WebResourceVisitor::VisitStory(Story::CStory& story)
-{
-    // Linked runs first: one row for a run however many paragraphs or
-    // attribute changes it spans.
-    const int paragraphs = story.GetParagraphCount();
-    for (int p = 0; p < paragraphs; ++p) {
-        const Story::CParagraph* paragraph = story.GetParagraph(p);
-        for (int g = 0; paragraph && g < paragraph->size();) {
-            const HyperLinkAttProxy* link = LinkOf((*paragraph)[g]);
-            if (!link || (link->GetType() != kFileLink && link->GetType() != kDatabaseFileLink)) {
-                ++g;
-                continue;
-            }
-            const Story::CLogPos start(&story, p, g);
-            int endPara = p;
-            int endGlyph = g + 1;
-            for (;;) {
-                const Story::CParagraph* at = story.GetParagraph(endPara);
-                if (endGlyph >= at->size()) {
-                    if (endPara + 1 >= paragraphs)
-                        break;
-                    ++endPara;
-                    endGlyph = 0;
-                    continue;
-                }
-                if (!SameLink(LinkOf((*at)[endGlyph]), link))
-                    break;
-                ++endGlyph;
-            }
-            VisitTextHyperlink(start, Story::CLogPos(&story, endPara, endGlyph), *link);
-            if (endPara != p) {
-                p = endPara;
-                paragraph = story.GetParagraph(p);
-            }
-            g = endGlyph;
-        }
-    }
-    for (int p = 0; p < paragraphs; ++p) {
-        const Story::CParagraph* paragraph = story.GetParagraph(p);
-        for (int g = 0; paragraph && g < paragraph->size(); ++g)
-            if (dynamic_cast<const GlyphObject*>((*paragraph)[g].GetGlyph()))
-                CollectGlyphObject(Story::CLogPos(&story, p, g));
-    }
 }
 
 int WebResourceVisitor::VisitSpread(Spread* spread)
@@ -385,22 +319,6 @@ int WebResourceVisitor::VisitEPSObject(EPSObject* object)
     if (object && object->GetResource())
         AddRow(new WebResourceListItemEPSObject(m_pDocument, object));
     return VisitDrawObject(object);
-}
-
-int WebResourceVisitor::VisitTableObject(TableObject* table)
-{
-    if (table && table->GetTable()) {
-        m_pTable = table;
-        VisitTable(*table->GetTable());
-        m_pTable = nullptr;
-    }
-    return VisitDrawObject(table);
-}
-
-void WebResourceVisitor::VisitCell(Table::CCell& cell)
-{
-    if (auto* proxy = dynamic_cast<TableCellProxy*>(&cell))
-        CollectAnnotationResources(m_pTable, proxy);
 }
 
 int WebResourceVisitor::VisitNavBarObject(NavBarObject* bar)

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "model/visitors/Visitor.h"
-#include "platform/story/visitors/CVisitorLogical.h"
-#include "platform/table/CVisitorLayout.h"
+#include "model/webinfo/WebFileVisitor.h"
 
 class DornelDoc;
 class DrawObject;
@@ -24,9 +22,10 @@ class CHyperLinkAtt;
 // backgrounds and sounds, the site's own files. It keeps no rows: each goes
 // to AddRow, and the subclass decides who owns it. The collecting
 // operations are public one by one, so that a source that has just been
-// edited can be collected again alone. Layers that do not print give no
-// rows, as in every walk.
-class WebResourceVisitor : public Visitor, public Table::CVisitorLayout, public Story::CVisitorLogical
+// edited can be collected again alone, and an edit action's report of its
+// own source arrives at them. Layers that do not print give no rows, as in
+// every walk.
+class WebResourceVisitor : public WebFileVisitor
 {
 public:
     explicit WebResourceVisitor(DornelDoc* document);
@@ -38,7 +37,6 @@ public:
     int VisitSMetaFileObject(SMetaFileObject* object) override;
     int VisitMetaFileObject(MetaFileObject* object) override;
     int VisitEPSObject(EPSObject* object) override;
-    int VisitTableObject(TableObject* table) override;
     int VisitNavBarObject(NavBarObject* bar) override;
     int VisitSpread(Spread* spread) override;
 
@@ -67,10 +65,30 @@ public:
     void CollectGlyphObject(const Story::CLogPos& position);
     void CollectGlyphAnnotations(const Story::CLogPos& position);
 
-    // The story pass: linked runs, then inline objects.
-    using Story::CVisitorLogical::VisitStory;
-    void VisitStory(Story::CStory& story) override;
-    void VisitCell(Table::CCell& cell) override;
+    // What a source publishes, as resource rows; the file-tree items of the
+    // walk are not this visitor's.
+    void AddOutputFile(WebSiteDirectoryConnection*, WebFileTreeItem*) override {}
+    void AddExportInfoFile(WebExportInfo*, WebFileTreeItem*) override {}
+    void VisitTextLink(const Story::CLogPos& start, const Story::CLogPos& end,
+                       const HyperLinkAttProxy& link) override;
+    void AddPageSound(Spread* page) override { CollectBackgroundSound(page); }
+    void AddPageRedirect(Spread* page) override { CollectRedirect(page); }
+    void AddPageBackground(Spread* spread) override { CollectBackgroundImage(spread); }
+    void AddSchemeBackground() override { CollectSchemeBackground(); }
+    void AddFavIcon() override { CollectFavIcon(); }
+    void AddSiteResources() override { CollectSiteResources(); }
+    void AddDocAssets() override { CollectDocAssets(); }
+    void AddOffsitePage(WebTreeExternalLink* node) override { CollectOffsitePage(node); }
+    void AddObjectLinkFiles(DrawObject* object) override { CollectObjectHyperlink(object); }
+    void AddHtmlCodeResources(DrawObject* object, HTMLAnnotationListOwner* owner) override
+    {
+        CollectAnnotationResources(object, owner);
+    }
+    void AddGlyphObjectFiles(const Story::CLogPos& position) override { CollectGlyphObject(position); }
+    void AddGlyphHtmlCodeResources(const Story::CLogPos& position) override
+    {
+        CollectGlyphAnnotations(position);
+    }
 
     DornelDoc* GetDocument() const { return m_pDocument; }
     // The text object that shows a story position; null when none does.
@@ -83,5 +101,4 @@ private:
     void CollectNavTreeLinks(NavTreeDocAsset* asset, HyperlinkTree* node);
 
     DornelDoc* m_pDocument;
-    TableObject* m_pTable = nullptr;
 };

@@ -6,20 +6,39 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 
 #include <functional>
 
+#include "../export/PageTextObjects.h"
+#include "ResourceSite.h"
 #include "SiteManagerSite.h"
 #include "commands/CmdTransaction.h"
 #include "commands/EditWebSiteDirectoryCmd.h"
+#include "document/text/StoryNavigator.h"
+#include "document/web/DocAssetManager.h"
 #include "model/Hyperlink.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
+#include "model/pictures/BitmapObject.h"
 #include "model/resources/FileResource.h"
+#include "model/resources/ResourceManager.h"
 #include "model/resources/ResourceOutputPair.h"
 #include "model/resources/ResourceOutputPairList.h"
+#include "model/resources/SoundResource.h"
+#include "model/settings/WebBackgroundInfo.h"
 #include "model/shapes/QuickShape.h"
+#include "model/site/HyperlinkTree.h"
 #include "model/site/WebTreeExternalLink.h"
+#include "model/tables/CTableProxy.h"
+#include "model/tables/TableCellProxy.h"
+#include "model/tables/TableObject.h"
+#include "model/webinfo/IWebEditHost.h"
+#include "model/webinfo/WebEditCommandDrawObject.h"
+#include "model/webinfo/WebEditCommandHyperlink.h"
+#include "model/webinfo/WebEditCommandMasterSpread.h"
+#include "model/webinfo/WebEditCommandSitemapFile.h"
+#include "model/webinfo/WebEditCommandSpread.h"
 #include "model/webinfo/WebOutputFile.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "model/webinfo/WebSiteDirectory.h"
@@ -28,8 +47,20 @@
 #include "platform/ui/FileDialogService.h"
 #include "platform/ui/MessageBoxService.h"
 #include "support/TempDir.h"
+#include "web/navbars/ScriptNavBarObject.h"
+#include "web/navbars/assets/NavTree.h"
+#include "web/navbars/assets/NavTreeDocAsset.h"
+#include "web/objects/JavaAppletObject.h"
+#include "web/objects/RolloverObject.h"
+#include "web/objects/SiteMapNavBarObject.h"
 #include "web/publish/WebFileTreeItem.h"
 #include "web/publish/WebFileTreeItemDir.h"
+#include "web/publish/WebFileTreeItemHyperlinkedTextFile.h"
+#include "web/publish/WebFileTreeItemSitemap.h"
+#include "web/publish/WebFileTreeItemSpread.h"
+#include "web/publish/WebFileUpdateVisitor.h"
+#include "web/sitemanager/WebResourceListItem.h"
+#include "web/sitemanager/WebResourceUpdateVisitor.h"
 #include "web/sitemanager/ui/WebFileManagerTree.h"
 #include "web/sitemanager/ui/WebSiteManager.h"
 #include "web/sitemanager/ui/WebSiteManagerFile.h"
@@ -382,4 +413,390 @@ TEST_F(FilePage, TheTreeShowsTheFilesLinksAndSettingsPublish)
     EXPECT_EQ(site.UndoCount(), steps + 1);
     document.GetCmdStack()->Undo();
     EXPECT_EQ(shape->GetHyperlink()->GetOutputFile().GetDirectory(document.GetWebRootDir()), docs);
+}
+
+namespace {
+
+// A site publishing one file of each common source: a page in a sub-folder
+// with a background sound, a picture on the master, a background picture,
+// a navigation tree with a linked file, a navigation bar linking a file,
+// and the sitemap.
+struct PublishingSite
+{
+    PublishingSite() : document(site.GetDocument())
+    {
+        about = document.GetWebRootDir()->FindChild(CString(u"about"));
+        if (!about) {
+            auto command = Kernel::CPtr<EditWebSiteDirectoryCmd>(new EditWebSiteDirectoryCmd(document));
+            command->SetAdd(document.GetWebRootDir(), CString(u"about"));
+            CmdTransaction transaction(&document, CString());
+            transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(command.get()));
+            about = document.GetWebRootDir()->FindChild(CString(u"about"));
+        }
+        page = document.GetSpread(1);
+        page->GetPageProperties()->GetDirectoryConnection().SetDirectory(about);
+        page->GetPageProperties()->SetFileName(CString(u"team"));
+
+        QFile sound(files.File(QStringLiteral("tune.wav")));
+        sound.open(QIODevice::WriteOnly);
+        sound.write("RIFF....WAVEfmt ");
+        sound.close();
+        auto tune = document.GetResourceManager()->FindOrImportResource(CString(files.File(u"tune.wav"_qs)),
+                                                                        true, RUNTIME_CLASS(SoundResource));
+        WebOutputFile inAbout(about);
+        page->GetPageProperties()->SetSound(ResourceOutputPair(tune, &inAbout));
+
+        logo = ResourceSite::AddPicture(
+            document.GetMasterSpread(0),
+            ResourceSite::Embedded(document, ResourceSite::PngBytes(8, 8, 90), QStringLiteral("logo.png"))
+                .get());
+        Spread* backed = page->GetMaster() ? page->GetMaster() : page;
+        auto* background = new WebBackgroundInfo;
+        background->SetInUse(true);
+        background->SetImage(Kernel::CPtr<VorelGDI::DocResource>(
+            ResourceSite::Embedded(document, ResourceSite::PngBytes(4, 4, 200), QStringLiteral("paper.png"))
+                .get()));
+        backed->GetPageProperties()->SetBackgroundInfo(background);
+
+        auto* entry = new HyperlinkTree;
+        entry->SetTitle(CString(u"Price list"));
+        entry->GetHyperlink().SetFile(File(u"/nowhere/prices.pdf").get(), CString());
+        auto* tree = new NavTree(entry);
+        delete entry;
+        tree->SetName(CString(u"Menu"));
+        tree->SetId(CString(u"menutree"));
+        asset = Kernel::CPtr<NavTreeDocAsset>(new NavTreeDocAsset);
+        asset->SetNavTree(tree, true);
+        DocAssetManager::Of(&document)->Add(asset.get());
+
+        bar = new SiteMapNavBarObject;
+        bar->SetSize(CSize(20000, 5000));
+        auto* barEntry = new HyperlinkTree;
+        barEntry->SetTitle(CString(u"Forms"));
+        barEntry->GetHyperlink().SetFile(File(u"/nowhere/forms.zip").get(), CString());
+        bar->SetCustomTree(barEntry);
+        document.GetSpread(0)->GetNextLayer()->AddObject(bar, true);
+
+        document.GetKeyValues().m_nWebSearchEngineFlags |= kSitemapFlag;
+    }
+
+    static Kernel::CPtr<FileResource> File(const char16_t* path)
+    {
+        Kernel::CPtr<FileResource> resource(new FileResource);
+        resource->Create(CString(path), false, nullptr);
+        return resource;
+    }
+
+    static constexpr int kSitemapFlag = 8;
+    SiteManagerSite site;
+    DornelDoc& document;
+    TempDir files;
+    WebSiteDirectory* about = nullptr;
+    Spread* page = nullptr;
+    BitmapObject* logo = nullptr;
+    Kernel::CPtr<NavTreeDocAsset> asset;
+    SiteMapNavBarObject* bar = nullptr;
+};
+
+} // namespace
+
+TEST_F(FilePage, EveryOutputFileOfTheSiteStandsInItsFolderWithItsKind)
+{
+    PublishingSite published;
+    OpenFiles open(published.site);
+    QTreeWidgetItem* about = open.Child(open.Root(), u"about"_qs);
+    ASSERT_TRUE(about);
+    EXPECT_EQ(open.Labels(about), (std::vector<QString>{u"team.html"_qs, u"tune.wav"_qs}))
+        << "the page and its sound publish into the page's folder";
+    const struct
+    {
+        const char16_t* label;
+        const char* kind;
+        const char* description;
+        int image;
+    } rows[] = {
+        {u"tune.wav", "WebFileTreeItemBkSound", "Background sound for page ", 2},
+        {u"logo.png", "WebFileTreeItemDrawObject", "Object ", 2},
+        {u"paper.png", "WebFileTreeItemBkImage", "Background image for ", 2},
+        {u"menutree.js", "WebFileTreeItemNavTree", "Navigation tree Menu", 2},
+        {u"prices.pdf", "WebFileTreeItemNavTreeHyperlinkedFile", "File linked from navigation tree Menu", 2},
+        {u"forms.zip", "WebFileTreeItemCustomNavBarHyperlinkedFile", "File linked from ", 2},
+        {u"sitemap.xml", "WebFileTreeItemSitemap", "Search Engine Sitemap File", 10},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(QString::fromUtf16(row.label).toStdString());
+        QTreeWidgetItem* found =
+            open.Child(row.label == std::u16string_view(u"tune.wav") ? about : open.Root(),
+                       QString::fromUtf16(row.label));
+        ASSERT_TRUE(found);
+        const WebFileTreeItem* item = WebFileTreeCtrl::ItemOf(found);
+        EXPECT_STREQ(item->GetRuntimeClass()->m_lpszClassName, row.kind);
+        EXPECT_TRUE(item->GetDescription().ToQString().startsWith(QString::fromUtf8(row.description)))
+            << item->GetDescription().ToQString().toStdString();
+        EXPECT_EQ(item->GetImage(), row.image);
+        EXPECT_TRUE(item->GetEditAction()) << "each row leads back to its source";
+    }
+    // The master's picture shows on every page; the site publishes it once.
+    int logos = 0;
+    for (const QString& label : open.Labels(open.Root()))
+        logos += label == u"logo.png";
+    EXPECT_EQ(logos, 1);
+}
+
+TEST_F(FilePage, ASourcesEditActionListsOnlyWhatThatSourcePublishes)
+{
+    PublishingSite published;
+    const auto listed = [&](WebEditCommand& action) {
+        WebFileUpdateVisitor visitor(&published.document);
+        action.AddOutputFiles(visitor);
+        std::vector<std::pair<QString, const WebSiteDirectory*>> names;
+        for (const auto& entry : visitor.GetItems())
+            names.emplace_back(entry.item ? entry.item->GetName().ToQString() : QString(), entry.folder);
+        return names;
+    };
+    WebEditCommandSpread pageAction(published.page, 0);
+    using Listed = std::vector<std::pair<QString, const WebSiteDirectory*>>;
+    Spread* master = published.page->GetMaster();
+    Listed pageFiles{{u"team.html"_qs, published.about}, {u"tune.wav"_qs, published.about}};
+    if (!master)
+        pageFiles.emplace_back(u"paper.png"_qs, nullptr);
+    EXPECT_EQ(listed(pageAction), pageFiles);
+    if (master) {
+        WebEditCommandMasterSpread masterAction(master);
+        EXPECT_EQ(listed(masterAction), (Listed{{u"paper.png"_qs, nullptr}}))
+            << "a picture the export places has no folder of its own";
+    }
+    WebEditCommandSitemapFile sitemap(&published.document);
+    EXPECT_EQ(listed(sitemap), (Listed{{u"sitemap.xml"_qs, published.document.GetWebRootDir()}}))
+        << "no robots.txt while the site writes none";
+    published.document.GetKeyValues().m_nWebSearchEngineFlags |= WebSiteManagerFile::kRobotsFlag;
+    EXPECT_EQ(listed(sitemap).size(), 2u)
+        << "the sitemap's action lists robots.txt too, once the site writes it";
+    WebEditCommandHyperlink noLink(published.logo);
+    EXPECT_TRUE(listed(noLink).empty());
+}
+
+TEST_F(FilePage, TheSitemapsNameNeedsSomethingBeforeItsExtension)
+{
+    PublishingSite published;
+    WebFileTreeItemSitemap sitemap(&published.document, published.document.GetSitemapOutputFile());
+    const struct
+    {
+        const char16_t* name;
+        UINT warning;
+    } cases[] = {
+        {u"", WebFileTreeItemSitemap::IdsNameMissing},
+        {u"   ", WebFileTreeItemSitemap::IdsNameMissing},
+        {u".xml", WebFileTreeItemSitemap::IdsNothingBeforeExtension},
+        {u"a/b.xml", WebFileTreeItem::IdsInvalidName},
+        {u"site.xml", 0},
+        {u"sitemap.txt", 0},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(QString::fromUtf16(row.name).toStdString());
+        std::vector<UINT> shown;
+        const bool renamed = sitemap.Rename(
+            CString(row.name), [](const CString&) { return false; },
+            [&](UINT id, const CString&) { shown.push_back(id); });
+        EXPECT_EQ(renamed, row.warning == 0);
+        EXPECT_EQ(shown, row.warning ? std::vector<UINT>{row.warning} : std::vector<UINT>{});
+        if (renamed)
+            EXPECT_EQ(sitemap.GetName(), CString(row.name));
+    }
+    EXPECT_FALSE(sitemap.CanMove());
+}
+
+TEST_F(FilePage, TextLinksInlinePicturesAppletsRolloversAndScriptBarsListTheirFiles)
+{
+    SiteManagerSite site;
+    DornelDoc& document = site.GetDocument();
+    const auto file = [](const char16_t* path) {
+        Kernel::CPtr<FileResource> resource(new FileResource);
+        resource->Create(CString(path), false, nullptr);
+        return resource;
+    };
+    Frame* frame = AddTextFrame(document, 0, CRect(72000, 72000, 400000, 200000),
+                                QStringLiteral("Download the brochure now"));
+    Kernel::CPtr<FileResource> brochure = file(u"/nowhere/brochure.pdf");
+    ResourceSite::LinkText(frame, 0, 12, brochure.get());
+    ResourceSite::AddInlinePicture(
+        document, frame, 20,
+        ResourceSite::Embedded(document, ResourceSite::PngBytes(6, 6, 30), QStringLiteral("inline.png"))
+            .get());
+
+    auto* lost = new JavaAppletObject;
+    lost->SetSize(CSize(10000, 10000));
+    document.GetSpread(0)->GetNextLayer()->AddObject(lost, true);
+    auto* clock = new JavaAppletObject;
+    clock->SetSize(CSize(10000, 10000));
+    clock->SetClassResource(Kernel::CPtr<VorelGDI::DocResource>(file(u"/nowhere/Clock.class").get()));
+    clock->GetJavaResources().Add(file(u"/nowhere/face.dat"));
+    document.GetSpread(0)->GetNextLayer()->AddObject(clock, true);
+
+    auto* rollover = new RolloverObject;
+    rollover->SetSize(CSize(10000, 10000));
+    rollover->SetStateImage(
+        RolloverObject::Normal,
+        ResourceSite::Embedded(document, ResourceSite::PngBytes(5, 5, 10), QStringLiteral("normal.png"))
+            .get());
+    rollover->SetStateImage(
+        RolloverObject::Over,
+        ResourceSite::Embedded(document, ResourceSite::PngBytes(5, 5, 60), QStringLiteral("over.png")).get());
+    document.GetSpread(1)->GetNextLayer()->AddObject(rollover, true);
+
+    for (int page : {0, 1}) {
+        auto* bar = new ScriptNavBarObject;
+        bar->SetSize(CSize(20000, 5000));
+        document.GetSpread(page)->GetNextLayer()->AddObject(bar, true);
+    }
+
+    WebFileUpdateVisitor visitor(&document);
+    ASSERT_EQ(visitor.Run(), 0);
+    std::vector<QString> listed;
+    for (const auto& entry : visitor.GetItems())
+        if (entry.item && !entry.item->IsKindOf(RUNTIME_CLASS(WebFileTreeItemSpread)))
+            listed.push_back(QString::fromLatin1(entry.item->GetRuntimeClass()->m_lpszClassName) +
+                             QStringLiteral(": ") + entry.item->GetName().ToQString());
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, (std::vector<QString>{
+                          u"WebFileTreeItemGlobalNavTree: global_navtree.js"_qs,
+                          u"WebFileTreeItemGlyphObject: inline.png"_qs,
+                          u"WebFileTreeItemHyperlinkedTextFile: brochure.pdf"_qs,
+                          u"WebFileTreeItemJavaAppletClass: Clock.class"_qs,
+                          u"WebFileTreeItemJavaAppletResource: face.dat"_qs,
+                          u"WebFileTreeItemRolloverResource: normal.png"_qs,
+                          u"WebFileTreeItemRolloverResource: over.png"_qs,
+                      }))
+        << "two script bars share one tree file; an applet without its class and an inline picture's frame "
+           "list nothing more";
+    for (const auto& entry : visitor.GetItems())
+        if (entry.item && entry.item->IsKindOf(RUNTIME_CLASS(WebFileTreeItemHyperlinkedTextFile))) {
+            EXPECT_TRUE(entry.item->GetDescription().ToQString().startsWith(u"File linked from text in "_qs));
+            EXPECT_FALSE(entry.item->CanMove()) << "a shared text attribute is not changed in place";
+        }
+}
+
+namespace {
+
+// The editors, as the file rows' actions reach them: each run of one is
+// written down, and the editor of a page moves the page's sound into the
+// site root, as its dialog would on OK.
+struct MovingSoundEditor : IWebEditHost
+{
+    MovingSoundEditor() { IWebEditHost::Set(this); }
+    ~MovingSoundEditor() override { IWebEditHost::Set(nullptr); }
+    bool HasEditor(Editor) const override { return true; }
+    bool ShowObject(StoryNavigator*, DrawObject*) override { return true; }
+    bool ShowSpread(StoryNavigator*, Spread*) override
+    {
+        ++shown;
+        return true;
+    }
+    bool GoToPosition(StoryNavigator*, const Story::CLogPos&) override { return true; }
+    bool OpenEditor(StoryNavigator*, Request& request) override
+    {
+        ++edited;
+        if (request.spread && request.spread->GetPageProperties()) {
+            WebPageProperties* page = request.spread->GetPageProperties();
+            ResourceOutputPair sound(page->GetSound());
+            sound.GetOutputFile().SetDirectory(nullptr);
+            page->SetSound(sound);
+        }
+        return true;
+    }
+    UINT GetEditCommandId(const DrawObject*) const override { return 0; }
+    void PostCommand(UINT) override {}
+    std::unique_ptr<StoryNavigator> MakeNavigator(DornelDoc*) override { return nullptr; }
+    int shown = 0;
+    int edited = 0;
+};
+
+} // namespace
+
+TEST_F(FilePage, ModifyOpensTheRowsEditorAndRebuildsTheRowsOfItsSource)
+{
+    PublishingSite published;
+    MovingSoundEditor editors;
+    OpenFiles open(published.site);
+    QTreeWidgetItem* about = open.Child(open.Root(), u"about"_qs);
+    ASSERT_TRUE(about);
+    open.Tree().setCurrentItem(open.Child(about, u"tune.wav"_qs));
+    open.Page().UpdateButtons();
+    QPushButton* modify = open.dialog.GetPageButton(WebSiteManager::kButton2);
+    ASSERT_TRUE(modify);
+    EXPECT_TRUE(modify->isEnabled()) << "a background sound leads to its page's properties";
+
+    open.Page().OnPageButton2();
+    EXPECT_EQ(editors.edited, 1);
+    EXPECT_EQ(open.Labels(about), std::vector<QString>{u"team.html"_qs})
+        << "the sound left the page's folder";
+    QTreeWidgetItem* moved = open.Child(open.Root(), u"tune.wav"_qs);
+    ASSERT_TRUE(moved) << "and stands where it now publishes";
+    EXPECT_EQ(open.Tree().currentItem(), moved) << "the edited row stays selected";
+    int sounds = 0;
+    std::function<void(QTreeWidgetItem*)> count = [&](QTreeWidgetItem* row) {
+        sounds += row->text(0) == u"tune.wav";
+        for (int i = 0; i < row->childCount(); ++i)
+            count(row->child(i));
+    };
+    count(open.Root());
+    EXPECT_EQ(sounds, 1) << "no row is left behind";
+
+    // A folder has no source to lead to.
+    open.Tree().setCurrentItem(about);
+    open.Page().UpdateButtons();
+    EXPECT_FALSE(modify->isEnabled());
+    EXPECT_FALSE(open.dialog.GetPageButton(WebSiteManager::kButton1)->isEnabled());
+}
+
+TEST_F(FilePage, AnEditActionsResourceRowsAreThoseOfItsOwnSource)
+{
+    PublishingSite published;
+    const auto rows = [&](WebEditCommand& action) {
+        WebResourceUpdateVisitor visitor(&published.document);
+        action.AddResources(visitor);
+        std::vector<QString> described;
+        for (const auto& row : visitor.GetRows())
+            described.push_back(ResourceSite::Describe(*row).section(u':', 0, 0));
+        return described;
+    };
+    WebEditCommandSpread page(published.page, 0);
+    std::vector<QString> pageRows{u"WebResourceListItemBkSound"_qs};
+    if (!published.page->GetMaster())
+        pageRows.push_back(u"WebResourceListItemBkImage"_qs);
+    EXPECT_EQ(rows(page), pageRows) << "the page's sound (and its own background)";
+    WebEditCommandDrawObject bar(published.bar);
+    EXPECT_EQ(rows(bar), std::vector<QString>{u"WebResourceListCustomNavBarHyperlinkedFile"_qs})
+        << "an object's action walks the object";
+    WebEditCommandSitemapFile sitemap(&published.document);
+    EXPECT_TRUE(rows(sitemap).empty()) << "the sitemap is written, not a resource";
+}
+
+TEST_F(FilePage, ATableCellsHtmlCodeFileIsListedAndFollowsItsRenamedFolder)
+{
+    SiteManagerSite site;
+    DornelDoc& document = site.GetDocument();
+    WebSiteDirectory* img = AddFolder(document, document.GetWebRootDir(), u"img");
+    TableObject* table =
+        AddMergedTable(document, 0, CRect(72000, 72000, 300000, 200000), QStringLiteral("Cell"));
+    auto* cell = dynamic_cast<TableCellProxy*>(table->GetTable()->GetCell(0, 0));
+    ASSERT_TRUE(cell);
+    Kernel::CPtr<FileResource> script(new FileResource);
+    script->Create(CString(u"/nowhere/widget.js"), false, nullptr);
+    WebOutputFile inImg(img);
+    cell->AddResource(Kernel::CPtr<VorelGDI::DocResource>(script.get()), &inImg);
+
+    OpenFiles open(site);
+    EXPECT_EQ(open.Labels(open.Child(open.Root(), u"img"_qs)), std::vector<QString>{u"widget.js"_qs});
+    open.dialog.close();
+
+    auto rename = Kernel::CPtr<EditWebSiteDirectoryCmd>(new EditWebSiteDirectoryCmd(document));
+    ASSERT_TRUE(rename->SetRename(img, CString(u"code")));
+    {
+        CmdTransaction transaction(&document, CString());
+        transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(rename.get()));
+    }
+    EXPECT_EQ(cell->GetResource(0)->GetOutputFile().GetSavedPath(), CString(u"code/"));
+    document.GetCmdStack()->Undo();
+    EXPECT_EQ(cell->GetResource(0)->GetOutputFile().GetSavedPath(), CString(u"img/"));
 }

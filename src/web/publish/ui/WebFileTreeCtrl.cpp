@@ -5,15 +5,20 @@
 #include <QPixmap>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 
 #include "document/DornelDoc.h"
+#include "model/webinfo/WebEditCommand.h"
 #include "model/webinfo/WebSiteDirectory.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/StringFormat.h"
 #include "platform/ui/MessageBoxService.h"
 #include "web/publish/WebFileTreeItem.h"
 #include "web/publish/WebFileTreeItemDir.h"
+#include "web/publish/WebFileTreeItemSpread.h"
+#include "web/publish/WebFileUpdateVisitor.h"
 #include "web/publish/ui/FileExtensionChecker.h"
 
 namespace {
@@ -529,4 +534,66 @@ void WebFileTreeCtrl::ClearAll()
     for (int i = 0; i < topLevelItemCount(); ++i)
         FreeAllItemData(topLevelItem(i));
     clear();
+}
+
+void WebFileTreeCtrl::EditItem(StoryNavigator* navigator, WebFileTreeItem& item)
+{
+    WebEditCommand* action = item.GetEditAction();
+    if (!action)
+        return;
+    // The item goes with its row below: what is needed of it is kept now,
+    // and the action runs from a copy.
+    const CString description = item.GetDescription();
+    const auto* page = dynamic_cast<const WebFileTreeItemSpread*>(&item);
+    const int pageIndex = page ? page->GetPageIndex() : 999;
+    std::unique_ptr<WebEditCommand> edit(action->Clone());
+
+    std::vector<QTreeWidgetItem*> before;
+    {
+        WebFileUpdateVisitor rows(m_pDocument);
+        edit->AddOutputFiles(rows);
+        for (const auto& record : rows.GetItems())
+            if (record.item)
+                if (QTreeWidgetItem* row = FindFileItem(record.folder, *record.item);
+                    row && std::find(before.begin(), before.end(), row) == before.end())
+                    before.push_back(row);
+    }
+    edit->EditFromFileTree(navigator);
+    for (int i = 0; i < topLevelItemCount(); ++i)
+        SyncFolder(topLevelItem(i), true, false);
+
+    WebFileUpdateVisitor after(m_pDocument);
+    edit->AddOutputFiles(after);
+    std::vector<QTreeWidgetItem*> parents;
+    const auto remember = [&parents](QTreeWidgetItem* parent) {
+        if (parent && std::find(parents.begin(), parents.end(), parent) == parents.end())
+            parents.push_back(parent);
+    };
+    for (QTreeWidgetItem* row : before) {
+        remember(row->parent());
+        FreeItemData(row);
+        delete row;
+    }
+    QTreeWidgetItem* selected = nullptr;
+    for (auto& record : after.GetItems()) {
+        if (!record.item)
+            continue;
+        const auto* newPage = dynamic_cast<const WebFileTreeItemSpread*>(record.item.get());
+        const bool chosen = newPage ? newPage->GetPageIndex() == pageIndex
+                                    : pageIndex == 999 && record.item->GetDescription() == description;
+        QTreeWidgetItem* row =
+            AddFileItem(record.folder ? record.folder : m_pDocument->GetWebRootDir(), record.item.release());
+        if (!row)
+            continue;
+        if (chosen)
+            selected = row;
+        remember(row->parent());
+    }
+    for (QTreeWidgetItem* parent : parents) {
+        SortChildren(parent);
+        parent->setExpanded(true);
+    }
+    // Sorting takes the rows out and back: the selection comes last.
+    if (selected)
+        setCurrentItem(selected);
 }

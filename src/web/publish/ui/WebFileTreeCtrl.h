@@ -10,6 +10,7 @@
 #include "platform/ui/VUIImageList.h"
 
 class DornelDoc;
+class StoryNavigator;
 class WebFileTreeItem;
 class WebSiteDirectory;
 
@@ -68,6 +69,10 @@ public:
     // The typed label: checked, then carried out by the row's item.
     void EndLabelEdit(QTreeWidgetItem* row, const CString& typed);
 
+    // Runs the row item's edit action from the tree, then rebuilds the rows
+    // of what its source publishes, before and after, so that renamed or
+    // moved files show where they now go; the edited row stays selected.
+    void EditItem(StoryNavigator* navigator, WebFileTreeItem& item);
     static WebFileTreeItem* ItemOf(const QTreeWidgetItem* row);
     // The folder a row stands for (a file row: its parent's).
     WebSiteDirectory* FolderOf(QTreeWidgetItem* row) const;

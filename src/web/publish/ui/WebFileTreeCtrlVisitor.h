@@ -1,31 +1,22 @@
 #pragma once
 
-#include "model/visitors/Visitor.h"
+#include "web/publish/WebFileItemVisitor.h"
 
-class DornelDoc;
 class WebFileTreeCtrl;
-class WebSiteDirectory;
-class WebSiteDirectoryConnection;
-class WebTree;
 
-// Fills a file tree with the published files it knows, each under the
-// folder it is published into (the root when its folder is gone): every
-// page's HTML file, the robots file, the site's icon and the files the
-// user added, files that off-site entries, page redirects and objects link
-// to, and the files objects' HTML code carries.
-class WebFileTreeCtrlVisitor : public Visitor
+// Fills a file tree with every file the site publishes, each under the
+// folder it is published into (the root when its folder is gone, and for
+// pictures whose place the export decides), then sorts each folder.
+class WebFileTreeCtrlVisitor : public WebFileItemVisitor
 {
 public:
     WebFileTreeCtrlVisitor(DornelDoc* document, WebFileTreeCtrl& tree);
 
-    void Run();
+    int Run() override;
 
-    int VisitDrawObject(DrawObject* object) override;
+    void AddOutputFile(WebSiteDirectoryConnection* outputFile, WebFileTreeItem* item) override;
+    void AddExportInfoFile(WebExportInfo* exportInfo, WebFileTreeItem* item) override;
 
 private:
-    const WebSiteDirectory* FolderOf(const WebSiteDirectoryConnection& file) const;
-    void CollectSiteTree(WebTree* node);
-
-    DornelDoc* m_pDocument;
     WebFileTreeCtrl& m_Tree;
 };

@@ -10,16 +10,20 @@
 #include <QVBoxLayout>
 
 #include <functional>
+#include <memory>
 
 #include "commands/CmdTransaction.h"
 #include "commands/EditSiteResourceListCmd.h"
 #include "commands/EditWebSiteDirectoryCmd.h"
 #include "document/DornelDoc.h"
+#include "document/text/StoryNavigator.h"
 #include "model/resources/FileResource.h"
 #include "model/resources/ResourceManager.h"
 #include "model/resources/ResourceOutputPair.h"
 #include "model/resources/ResourceOutputPairList.h"
 #include "model/webinfo/HtmlIdAllocator.h"
+#include "model/webinfo/IWebEditHost.h"
+#include "model/webinfo/WebEditCommand.h"
 #include "model/webinfo/WebOutputFile.h"
 #include "model/webinfo/WebSiteDirectory.h"
 #include "platform/common/ResourceStrings.h"
@@ -201,14 +205,40 @@ void WebSiteManagerFile::ShowPageButtons(bool show)
         }
 }
 
-void WebSiteManagerFile::EnablePageButtons(bool)
+void WebSiteManagerFile::EnablePageButtons(bool enable)
 {
-    // Showing or editing a file's source waits for the edit actions'
-    // editors.
-    if (WebSiteManager* manager = GetManager())
-        for (int id : {WebSiteManager::kButton1, WebSiteManager::kButton2})
-            if (QPushButton* button = manager->GetPageButton(id))
-                button->setEnabled(false);
+    WebSiteManager* manager = GetManager();
+    if (!manager)
+        return;
+    const WebFileTreeItem* item = WebFileTreeCtrl::ItemOf(m_pTree->currentItem());
+    const WebEditCommand* action = item ? item->GetEditAction() : nullptr;
+    if (QPushButton* display = manager->GetPageButton(WebSiteManager::kButton1))
+        display->setEnabled(enable && action && action->CanDisplay());
+    if (QPushButton* modify = manager->GetPageButton(WebSiteManager::kButton2))
+        modify->setEnabled(enable && action && action->CanEditFromFileTree());
+}
+
+void WebSiteManagerFile::OnPageButton1()
+{
+    WebFileTreeItem* item = WebFileTreeCtrl::ItemOf(m_pTree->currentItem());
+    WebEditCommand* action = item ? item->GetEditAction() : nullptr;
+    IWebEditHost* host = IWebEditHost::Get();
+    if (!action || !action->CanDisplay() || !host || !GetDocument())
+        return;
+    if (std::unique_ptr<StoryNavigator> navigator = host->MakeNavigator(GetDocument()))
+        action->Display(navigator.get());
+}
+
+void WebSiteManagerFile::OnPageButton2()
+{
+    WebFileTreeItem* item = WebFileTreeCtrl::ItemOf(m_pTree->currentItem());
+    WebEditCommand* action = item ? item->GetEditAction() : nullptr;
+    IWebEditHost* host = IWebEditHost::Get();
+    if (!action || !action->CanEditFromFileTree() || !host || !GetDocument())
+        return;
+    std::unique_ptr<StoryNavigator> navigator = host->MakeNavigator(GetDocument());
+    m_pTree->EditItem(navigator.get(), *item);
+    UpdateButtons();
 }
 
 QWidget* WebSiteManagerFile::GetFocusControl()

@@ -57,6 +57,10 @@ public:
     BOOL OnPageHide() override;
     void ShowPageButtons(bool show) override;
     void EnablePageButtons(bool enable) override;
+    // Display shows the selected file's source; Modify opens its editor and
+    // rebuilds the rows of what it publishes.
+    void OnPageButton1() override;
+    void OnPageButton2() override;
     void ShowHelp() override {}
     QWidget* GetFocusControl() override;
     QWidget* GetLastFocusControl() override;

@@ -1,0 +1,418 @@
+#include "web/publish/WebFileItemVisitor.h"
+
+#include "document/DornelDoc.h"
+#include "document/web/DocAssetManager.h"
+#include "model/ColourScheme.h"
+#include "model/DrawObject.h"
+#include "model/Hyperlink.h"
+#include "model/Spread.h"
+#include "model/pictures/PictureObject.h"
+#include "model/resources/AnimatedGIFResource.h"
+#include "model/resources/ResourceOutputPair.h"
+#include "model/resources/ResourceOutputPairList.h"
+#include "model/settings/WebBackgroundImageInfo.h"
+#include "model/settings/WebBackgroundInfo.h"
+#include "model/site/HyperlinkTree.h"
+#include "model/site/WebTree.h"
+#include "model/site/WebTreeExternalLink.h"
+#include "model/text/HyperLinkAttProxy.h"
+#include "model/text/TextObject.h"
+#include "model/webinfo/HTMLAnnotationListOwner.h"
+#include "model/webinfo/WebExportInfo.h"
+#include "model/webinfo/WebOutputFile.h"
+#include "model/webinfo/WebPageProperties.h"
+#include "platform/gdi/DocResource.h"
+#include "web/navbars/ScriptNavBarObject.h"
+#include "web/navbars/assets/NavTree.h"
+#include "web/navbars/assets/NavTreeDocAsset.h"
+#include "web/objects/AnimatedGIFObject.h"
+#include "web/objects/AnimatedMarqueeObject.h"
+#include "web/objects/IFrameObject.h"
+#include "web/objects/JavaAppletObject.h"
+#include "web/objects/NavBarObject.h"
+#include "web/objects/RolloverObject.h"
+#include "web/objects/SoundObject.h"
+#include "web/objects/VideoObject.h"
+#include "web/publish/WebFileTreeItemAnimatedGIF.h"
+#include "web/publish/WebFileTreeItemAnnoResource.h"
+#include "web/publish/WebFileTreeItemAnnoResourceGlyphObject.h"
+#include "web/publish/WebFileTreeItemBkImage.h"
+#include "web/publish/WebFileTreeItemBkSound.h"
+#include "web/publish/WebFileTreeItemCustomNavBarHyperlinkedFile.h"
+#include "web/publish/WebFileTreeItemDrawObject.h"
+#include "web/publish/WebFileTreeItemFavIcon.h"
+#include "web/publish/WebFileTreeItemGlobalNavTree.h"
+#include "web/publish/WebFileTreeItemGlyphObject.h"
+#include "web/publish/WebFileTreeItemHyperlinkedFile.h"
+#include "web/publish/WebFileTreeItemHyperlinkedTextFile.h"
+#include "web/publish/WebFileTreeItemIFrame.h"
+#include "web/publish/WebFileTreeItemJavaAppletClass.h"
+#include "web/publish/WebFileTreeItemJavaAppletResource.h"
+#include "web/publish/WebFileTreeItemNavTree.h"
+#include "web/publish/WebFileTreeItemNavTreeHyperlinkedFile.h"
+#include "web/publish/WebFileTreeItemOffsitePage.h"
+#include "web/publish/WebFileTreeItemRedirect.h"
+#include "web/publish/WebFileTreeItemRobot.h"
+#include "web/publish/WebFileTreeItemRolloverResource.h"
+#include "web/publish/WebFileTreeItemSchemeBkImage.h"
+#include "web/publish/WebFileTreeItemSiteResource.h"
+#include "web/publish/WebFileTreeItemSitemap.h"
+#include "web/publish/WebFileTreeItemSound.h"
+#include "web/publish/WebFileTreeItemSpread.h"
+#include "web/publish/WebFileTreeItemVideo.h"
+
+namespace {
+
+constexpr int kFileLink = 4;
+// The site's search-engine flags that ask for robots.txt and sitemap.xml.
+constexpr int kRobotsFlag = 4;
+constexpr int kSitemapFlag = 8;
+// Bar kinds that carry their own tree rather than the site's.
+constexpr int kOwnTreeBarFirst = 9;
+constexpr int kOwnTreeBarLast = 10;
+
+bool IsFileLink(const Hyperlink* link)
+{
+    return link && link->GetType() == kFileLink && link->GetLinkFile();
+}
+
+// Display types that show no picture of their own: the object is played
+// or linked without one.
+bool ShowsPicture(int displayType)
+{
+    return displayType < 4 || displayType > 6;
+}
+
+// A link owns its output file and gives it out read-only; the walk's
+// receivers may rewrite it in place.
+WebSiteDirectoryConnection* OutputFileOf(const Hyperlink& link)
+{
+    return const_cast<WebOutputFile*>(&link.GetOutputFile());
+}
+
+} // namespace
+
+WebFileItemVisitor::WebFileItemVisitor(DornelDoc* document) : WebFileVisitor(document), m_pDocument(document)
+{
+}
+
+bool WebFileItemVisitor::HasExportFile(const WebExportInfo* exportInfo,
+                                       const VorelGDI::DocResource* resource) const
+{
+    return !WebFileTreeItemExportInfo::ResolveFileName(m_pDocument, exportInfo, resource).IsEmpty();
+}
+
+const WebSiteDirectory* WebFileItemVisitor::FolderOf(const WebSiteDirectoryConnection* file) const
+{
+    return file && m_pDocument ? file->GetDirectory(m_pDocument->GetWebRootDir()) : nullptr;
+}
+
+void WebFileItemVisitor::AddPageHtmlFile(Spread* page)
+{
+    WebPageProperties* properties = page ? page->GetPageProperties() : nullptr;
+    if (!properties || !m_pDocument)
+        return;
+    int index = -1;
+    for (int i = 0; i < m_pDocument->GetSpreadCount() && index < 0; ++i)
+        if (m_pDocument->GetSpread(i) == page)
+            index = i;
+    if (index >= 0)
+        AddOutputFile(&properties->GetDirectoryConnection(),
+                      new WebFileTreeItemSpread(m_pDocument, page, index));
+}
+
+void WebFileItemVisitor::AddPageSound(Spread* page)
+{
+    WebPageProperties* properties = page ? page->GetPageProperties() : nullptr;
+    if (!properties || !properties->GetSound().GetResource())
+        return;
+    auto* item = new WebFileTreeItemBkSound(m_pDocument, page);
+    AddOutputFile(item->GetOutputFile(), item);
+}
+
+void WebFileItemVisitor::AddPageRedirect(Spread* page)
+{
+    const WebPageProperties* properties = page ? page->GetPageProperties() : nullptr;
+    const Hyperlink* redirect = properties ? properties->GetRedirectLink() : nullptr;
+    if (IsFileLink(redirect))
+        AddOutputFile(OutputFileOf(*redirect), new WebFileTreeItemRedirect(m_pDocument, page));
+}
+
+void WebFileItemVisitor::AddPageBackground(Spread* spread)
+{
+    WebPageProperties* properties = spread ? spread->GetPageProperties() : nullptr;
+    WebBackgroundInfo* background = properties ? properties->GetBackgroundInfo() : nullptr;
+    if (!background || !background->GetInUse() || !background->GetImage() ||
+        !HasExportFile(&background->GetExportInfo(), background->GetImage().get()))
+        return;
+    AddExportInfoFile(&background->GetExportInfo(), new WebFileTreeItemBkImage(m_pDocument, spread));
+}
+
+void WebFileItemVisitor::AddSchemeBackground()
+{
+    ColourScheme* scheme = m_pDocument ? m_pDocument->GetColourScheme() : nullptr;
+    if (!scheme || !scheme->GetPictureBackground())
+        return;
+    WebExportInfo* info = &scheme->GetPictureBackgroundInfo().GetExportInfo();
+    if (HasExportFile(info, scheme->GetPictureBackground()))
+        AddExportInfoFile(info, new WebFileTreeItemSchemeBkImage(m_pDocument));
+}
+
+void WebFileItemVisitor::AddFavIcon()
+{
+    ResourceOutputPair* icon = m_pDocument ? m_pDocument->GetFavIcon() : nullptr;
+    if (icon && icon->GetResource())
+        AddOutputFile(&icon->GetOutputFile(), new WebFileTreeItemFavIcon(m_pDocument, &icon->GetOutputFile(),
+                                                                         icon->GetResource().get()));
+}
+
+void WebFileItemVisitor::AddSiteResources()
+{
+    ResourceOutputPairList* list = m_pDocument ? m_pDocument->GetSiteResources() : nullptr;
+    if (!list)
+        return;
+    for (int i = 0; i < list->GetSize(); ++i)
+        if (ResourceOutputPair* pair = list->GetAt(i); pair && pair->GetResource())
+            AddOutputFile(&pair->GetOutputFile(), new WebFileTreeItemSiteResource(m_pDocument, pair));
+}
+
+void WebFileItemVisitor::AddSitemap()
+{
+    if (!m_pDocument || !(m_pDocument->GetKeyValues().m_nWebSearchEngineFlags & kSitemapFlag))
+        return;
+    if (WebOutputFile* file = m_pDocument->GetSitemapOutputFile())
+        AddOutputFile(file, new WebFileTreeItemSitemap(m_pDocument, file));
+}
+
+void WebFileItemVisitor::AddRobots()
+{
+    if (!m_pDocument || !(m_pDocument->GetKeyValues().m_nWebSearchEngineFlags & kRobotsFlag))
+        return;
+    // robots.txt always stands in the root: a file of no folder, which the
+    // receiver must not keep.
+    WebOutputFile inRoot;
+    AddOutputFile(&inRoot, new WebFileTreeItemRobot(m_pDocument));
+}
+
+std::vector<Kernel::CPtr<NavTreeDocAsset>> WebFileItemVisitor::NavTreeAssetsOf(DornelDoc* document)
+{
+    std::vector<Kernel::CPtr<NavTreeDocAsset>> trees;
+    if (DocAssetManager* assets = document ? DocAssetManager::Of(document) : nullptr)
+        for (const Kernel::CPtr<DocAsset>& asset : assets->GetAssets())
+            if (auto* tree = dynamic_cast<NavTreeDocAsset*>(asset.get()))
+                trees.emplace_back(tree);
+    return trees;
+}
+
+void WebFileItemVisitor::AddDocAssets()
+{
+    for (const Kernel::CPtr<NavTreeDocAsset>& tree : NavTreeAssetsOf(m_pDocument))
+        AddNavTree(tree.get());
+}
+
+void WebFileItemVisitor::AddNavTree(NavTreeDocAsset* asset)
+{
+    NavTree* tree = asset ? asset->GetNavTree() : nullptr;
+    if (!tree)
+        return;
+    AddOutputFile(&tree->GetOutputFile(), new WebFileTreeItemNavTree(m_pDocument, asset));
+    AddNavTreeLinks(asset, const_cast<HyperlinkTree*>(tree->GetTree()));
+}
+
+void WebFileItemVisitor::AddNavTreeLinks(NavTreeDocAsset* asset, HyperlinkTree* entry)
+{
+    // Siblings in a loop, children by recursion: long lists do not deepen
+    // the stack.
+    for (; entry; entry = entry->GetNextItem()) {
+        if (IsFileLink(&entry->GetHyperlink()))
+            AddOutputFile(OutputFileOf(entry->GetHyperlink()),
+                          new WebFileTreeItemNavTreeHyperlinkedFile(m_pDocument, asset, entry));
+        AddNavTreeLinks(asset, entry->GetFirstItem());
+    }
+}
+
+void WebFileItemVisitor::AddCustomNavBarLinks(NavBarObject* bar, HyperlinkTree* entry)
+{
+    for (; entry; entry = entry->GetNextItem()) {
+        if (IsFileLink(&entry->GetHyperlink()))
+            AddOutputFile(OutputFileOf(entry->GetHyperlink()),
+                          new WebFileTreeItemCustomNavBarHyperlinkedFile(m_pDocument, bar, entry));
+        AddCustomNavBarLinks(bar, entry->GetFirstItem());
+    }
+}
+
+void WebFileItemVisitor::AddOffsitePage(WebTreeExternalLink* node)
+{
+    if (node && IsFileLink(node->GetHyperlink()))
+        AddOutputFile(OutputFileOf(*node->GetHyperlink()), new WebFileTreeItemOffsitePage(m_pDocument, node));
+}
+
+void WebFileItemVisitor::AddObjectPicture(DrawObject* object, VorelGDI::DocResource* resource)
+{
+    WebExportInfo* info = object ? object->GetWebExportInfo(false) : nullptr;
+    if (HasExportFile(info, resource))
+        AddExportInfoFile(info, new WebFileTreeItemDrawObject(m_pDocument, object, resource));
+}
+
+void WebFileItemVisitor::AddObjectLinkFiles(DrawObject* object)
+{
+    const Hyperlink* link = object ? object->GetHyperlink() : nullptr;
+    if (!IsFileLink(link))
+        return;
+    WebFileTreeItem* item = nullptr;
+    if (dynamic_cast<SoundObject*>(object))
+        item = new WebFileTreeItemSound(m_pDocument, object);
+    else if (dynamic_cast<VideoObject*>(object))
+        item = new WebFileTreeItemVideo(m_pDocument, object);
+    else if (dynamic_cast<IFrameObject*>(object))
+        item = new WebFileTreeItemIFrame(m_pDocument, object);
+    else
+        item = new WebFileTreeItemHyperlinkedFile(m_pDocument, object);
+    AddOutputFile(OutputFileOf(*link), item);
+}
+
+void WebFileItemVisitor::AddHtmlCodeResources(DrawObject* object, HTMLAnnotationListOwner* owner)
+{
+    if (!owner)
+        return;
+    for (int i = 0; i < owner->GetResourceCount(); ++i)
+        if (ResourceOutputPair* pair = owner->GetResource(i); pair && pair->GetResource())
+            AddOutputFile(&pair->GetOutputFile(),
+                          new WebFileTreeItemAnnoResource(m_pDocument, object, owner, i));
+}
+
+int WebFileItemVisitor::VisitPictureObject(PictureObject* object)
+{
+    return AddObjectFiles(object, true, object ? object->GetResource() : nullptr);
+}
+
+int WebFileItemVisitor::VisitSoundObject(SoundObject* object)
+{
+    return AddObjectFiles(object, object && ShowsPicture(object->GetDisplayType()),
+                          object ? object->GetIconResource() : nullptr);
+}
+
+int WebFileItemVisitor::VisitVideoObject(VideoObject* object)
+{
+    return AddObjectFiles(object, object && ShowsPicture(object->GetDisplayType()),
+                          object ? object->GetIconResource() : nullptr);
+}
+
+int WebFileItemVisitor::VisitNavBarObject(NavBarObject* bar)
+{
+    if (bar)
+        AddCustomNavBarLinks(bar, bar->GetCustomTree());
+    // The bar's buttons are made from the site: nothing of them is listed.
+    return SkipChildren;
+}
+
+// Galleries publish pictures of their own making, which are not listed.
+int WebFileItemVisitor::VisitPhotoGalleryObject(PhotoGalleryObject*)
+{
+    return SkipChildren;
+}
+
+int WebFileItemVisitor::VisitFlashPhotoGalleryObject(FlashPhotoGalleryObject*)
+{
+    return SkipChildren;
+}
+
+int WebFileItemVisitor::VisitFlashSlideGalleryObject(FlashSlideGalleryObject*)
+{
+    return SkipChildren;
+}
+
+void WebFileItemVisitor::VisitTextLink(const Story::CLogPos& start, const Story::CLogPos& end,
+                                       const HyperLinkAttProxy& link)
+{
+    // Database links in text list only inside a merge area, which text
+    // frames do not stand in here.
+    if (link.GetType() != Story::GlyphHyperLink::File || !link.GetTargetFile().GetResource())
+        return;
+    auto& target = const_cast<ResourceOutputPair&>(link.GetTargetFile());
+    auto* item = new WebFileTreeItemHyperlinkedTextFile(m_pDocument, &target.GetOutputFile(),
+                                                        target.GetResource().get(),
+                                                        FindTextObjectAt(m_pDocument, start), start, end);
+    AddOutputFile(&target.GetOutputFile(), item);
+}
+
+void WebFileItemVisitor::AddGlyphObjectFiles(const Story::CLogPos& position)
+{
+    DrawObject* object = InlineObjectAt(position);
+    if (!object)
+        return;
+    VorelGDI::DocResource* resource = nullptr;
+    if (auto* picture = dynamic_cast<PictureObject*>(object))
+        resource = picture->GetResource();
+    else if (auto* gif = dynamic_cast<AnimatedGIFObject*>(object))
+        resource = gif->GetResource();
+    WebExportInfo* info = object->GetWebExportInfo(false);
+    if (resource && HasExportFile(info, resource))
+        AddExportInfoFile(info, new WebFileTreeItemGlyphObject(m_pDocument, position, object, resource));
+    AddGlyphHtmlCodeResources(position);
+}
+
+void WebFileItemVisitor::AddGlyphHtmlCodeResources(const Story::CLogPos& position)
+{
+    DrawObject* object = InlineObjectAt(position);
+    if (!object)
+        return;
+    for (int i = 0; i < object->GetResourceCount(); ++i)
+        if (ResourceOutputPair* pair = object->GetResource(i); pair && pair->GetResource())
+            AddOutputFile(&pair->GetOutputFile(),
+                          new WebFileTreeItemAnnoResourceGlyphObject(m_pDocument, position, object, i));
+}
+
+int WebFileItemVisitor::VisitScriptNavBarObject(ScriptNavBarObject* bar)
+{
+    if (!bar)
+        return 0;
+    const int kind = bar->GetFactoryType();
+    if (!IsNavTreeListed() && (kind < kOwnTreeBarFirst || kind > kOwnTreeBarLast)) {
+        if (WebOutputFile* file = m_pDocument ? m_pDocument->GetGlobalNavTreeOutputFile() : nullptr) {
+            AddOutputFile(file, new WebFileTreeItemGlobalNavTree(m_pDocument, file));
+            SetNavTreeListed();
+        }
+    }
+    return VisitNavBarObject(bar);
+}
+
+int WebFileItemVisitor::VisitJavaAppletObject(JavaAppletObject* applet)
+{
+    // Without its class an applet publishes nothing, not even its picture.
+    if (!applet || !applet->GetResource())
+        return 0;
+    WebSiteDirectoryConnection* file = &applet->GetClassResourcePair().GetOutputFile();
+    AddOutputFile(file, new WebFileTreeItemJavaAppletClass(m_pDocument, applet));
+    for (int i = 0; i < applet->GetJavaResources().GetSize(); ++i)
+        if (applet->GetJavaResources()[i])
+            AddOutputFile(file, new WebFileTreeItemJavaAppletResource(m_pDocument, applet, i));
+    return VisitDrawObject(applet);
+}
+
+int WebFileItemVisitor::VisitAnimatedMarqueeObject(AnimatedMarqueeObject* marquee)
+{
+    // A marquee is drawn by the page, not by an applet class of its own.
+    return VisitDrawObject(marquee);
+}
+
+int WebFileItemVisitor::VisitAnimatedGIFObject(AnimatedGIFObject* object)
+{
+    if (object && HasExportFile(object->GetWebExportInfo(false), object->GetResource()))
+        AddExportInfoFile(object->GetWebExportInfo(false),
+                          new WebFileTreeItemAnimatedGIF(m_pDocument, object));
+    return VisitDrawObject(object);
+}
+
+int WebFileItemVisitor::VisitRolloverObject(RolloverObject* rollover)
+{
+    if (!rollover)
+        return 0;
+    for (int state = 0; state < RolloverObject::StateCount; ++state) {
+        VorelGDI::DocResource* resource = rollover->GetStateResource(state);
+        if (resource && HasExportFile(&rollover->GetStateExportInfo(state), resource))
+            AddExportInfoFile(&rollover->GetStateExportInfo(state),
+                              new WebFileTreeItemRolloverResource(m_pDocument, rollover, state));
+    }
+    return AddObjectFiles(rollover, false, nullptr);
+}
