@@ -1,4 +1,4 @@
-#include "web/sitemanager/ui/WebTreeComboEx.h"
+#include "dialogs/WebTreeComboEx.h"
 
 #include <functional>
 
