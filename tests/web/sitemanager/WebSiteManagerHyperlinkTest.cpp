@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+
+#include <functional>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QTreeWidget>
 
 #include "SiteManagerSite.h"
 #include "document/text/StoryRoot.h"
@@ -30,6 +33,10 @@
 #include "platform/story/layout/FixedMetricsFontProvider.h"
 #include "platform/story/selection/CSelection.h"
 #include "platform/story/text/CStory.h"
+#include "dialogs/hyperlink/WebHyperlinkSetup.h"
+#include "dialogs/hyperlink/WebHyperlinkSetupInternetPage.h"
+#include "model/site/WebTreeExternalLink.h"
+#include "platform/ui/DialogService.h"
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/VUIDlgUtils.h"
 #include "support/TempDir.h"
@@ -343,6 +350,94 @@ TEST(WebSiteManagerHyperlinkTest, DeleteAndTicksOverARefill)
         EXPECT_EQ(open.list->IsRowTicked(row),
                   open.list->GetItemText(row, Links::LinkedToColumn).ToQString() == QStringLiteral("URL: http://two.example/"))
             << row;
+}
+
+namespace {
+
+// Chooses the kind in the hyperlink dialog's tree.
+void PickKind(QWidget& window, const QString& kind)
+{
+    auto& dialog = dynamic_cast<WebHyperlinkSetup&>(window);
+    QTreeWidgetItem* root = dialog.GetTree()->topLevelItem(0);
+    for (int i = 0; i < root->childCount(); ++i)
+        if (root->child(i)->text(0) == kind)
+            dialog.GetTree()->setCurrentItem(root->child(i));
+}
+
+} // namespace
+
+// Modify opens the hyperlink dialog on the row's link through the dialog
+// service: OK takes the new link into the row, applied when the page is
+// left; "No Hyperlink" takes the row out as Delete does. Deleting an
+// off-site link's row leaves the node in the site tree with its target
+// cleared.
+TEST(WebSiteManagerHyperlinkTest, ModifyThroughTheDialogAndOffsiteDelete)
+{
+    Reset reset;
+    SiteManagerSite site;
+    DornelDoc& document = site.GetDocument();
+    HotSpot* spot = AddSpot(document, 1, u"http://old.example/");
+    document.GetCmdStack()->Clear();
+    OpenPage open(site);
+    open.Kind(Links::ObjectLinks);
+    ASSERT_EQ(open.list->GetRowCount(false), 1);
+    {
+        ScriptedDialogs dialogs;
+        dialogs.AnswerOK([](QWidget& window) {
+            PickKind(window, QStringLiteral("Internet Page"));
+            auto* page = dynamic_cast<WebHyperlinkSetupInternetPage*>(
+                dynamic_cast<WebHyperlinkSetup&>(window).GetSelectedPage());
+            ASSERT_NE(page, nullptr);
+            EXPECT_EQ(page->GetUrlCombo()->currentText(), QStringLiteral("http://old.example/")) << "the row's link";
+            page->GetUrlCombo()->setEditText(QStringLiteral("http://new.example/"));
+        });
+        open.list->ModifyLink(0);
+        EXPECT_EQ(dialogs.GetRemaining(), 0);
+    }
+    EXPECT_EQ(open.list->GetItemText(0, Links::LinkedToColumn).ToQString(), QStringLiteral("URL: http://new.example/"));
+    EXPECT_EQ(spot->GetHyperlink()->GetURL().ToQString(), QStringLiteral("http://old.example/"));
+    {
+        ScriptedDialogs dialogs;
+        dialogs.AnswerCancel();
+        open.list->ModifyLink(0);
+    }
+    EXPECT_EQ(open.list->GetItemText(0, Links::LinkedToColumn).ToQString(), QStringLiteral("URL: http://new.example/"))
+        << "Cancel changes nothing";
+
+    open.Kind(Links::NavigationTree);
+    ASSERT_EQ(open.list->GetRowCount(false), 1);
+    open.list->DeleteLink(0);
+    EXPECT_EQ(open.list->GetRowCount(false), 0);
+    open.Leave();
+    EXPECT_EQ(site.UndoCount(), 1);
+    EXPECT_EQ(spot->GetHyperlink()->GetURL().ToQString(), QStringLiteral("http://new.example/"));
+    WebTreeExternalLink* offsite = nullptr;
+    std::function<void(Tree*)> find = [&](Tree* node) {
+        for (; node && !offsite; node = node->GetNextSibling()) {
+            offsite = dynamic_cast<WebTreeExternalLink*>(node);
+            find(node->GetFirstChild());
+        }
+    };
+    find(document.GetFirstSiteNode());
+    ASSERT_NE(offsite, nullptr) << "the node stays in the tree";
+    ASSERT_NE(offsite->GetHyperlink(), nullptr);
+    EXPECT_EQ(offsite->GetHyperlink()->GetType(), Hyperlink::NoLink);
+    ASSERT_TRUE(document.GetCmdStack()->Undo());
+    EXPECT_EQ(spot->GetHyperlink()->GetURL().ToQString(), QStringLiteral("http://old.example/"));
+    EXPECT_EQ(offsite->GetHyperlink()->GetURL().ToQString(), QStringLiteral("http://example.com/"));
+
+    // "No Hyperlink" in the dialog removes the row.
+    open.dialog.SelectPageById(WebSiteManagerHyperlink::kTemplateId);
+    open.Kind(Links::ObjectLinks);
+    ASSERT_EQ(open.list->GetRowCount(false), 1);
+    {
+        ScriptedDialogs dialogs;
+        dialogs.AnswerOK([](QWidget& window) { PickKind(window, QStringLiteral("No Hyperlink")); });
+        open.list->ModifyLink(0);
+    }
+    EXPECT_EQ(open.list->GetRowCount(false), 0);
+    open.Leave();
+    EXPECT_EQ(spot->GetHyperlink(), nullptr);
 }
 
 // Replace over the ticked rows: whole-word matching drops "http://" and
