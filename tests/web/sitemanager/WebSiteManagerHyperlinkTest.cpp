@@ -40,6 +40,7 @@
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/VUIDlgUtils.h"
 #include "support/TempDir.h"
+#include "web/objects/IFrameObject.h"
 #include "web/sitemanager/ui/LinkTypeComboEx.h"
 #include "web/sitemanager/ui/WebHyperlinkManagerSearchReplaceDlg.h"
 #include "web/sitemanager/ui/WebSiteManager.h"
@@ -438,6 +439,44 @@ TEST(WebSiteManagerHyperlinkTest, ModifyThroughTheDialogAndOffsiteDelete)
     EXPECT_EQ(open.list->GetRowCount(false), 0);
     open.Leave();
     EXPECT_EQ(spot->GetHyperlink(), nullptr);
+}
+
+// A document frame's options are edited on a copy and go to the frame as
+// one edit of the object when the page is left.
+TEST(WebSiteManagerHyperlinkTest, DocumentFrameOptionsEditACopy)
+{
+    Reset reset;
+    SiteManagerSite site;
+    DornelDoc& document = site.GetDocument();
+    auto* frame = new IFrameObject;
+    frame->SetSize(CSize(100000, 100000));
+    document.GetSpread(1)->GetNextLayer()->AddObject(frame, true);
+    auto* link = new Hyperlink;
+    link->SetSitePage(2);
+    frame->SetHyperlink(link);
+    frame->SetBorder(true);
+    frame->SetScrollingType(0);
+    document.GetCmdStack()->Clear();
+    OpenPage open(site);
+    open.Kind(Links::DocumentFrames);
+    ASSERT_EQ(open.list->GetRowCount(false), 1);
+    CellState* cells = open.list->GetRowCells(0);
+    EXPECT_EQ(cells[Links::ShowBorderColumn].value, 1);
+    EXPECT_EQ(open.list->GetItemText(0, Links::ScrollBarsColumn).ToQString(), QStringLiteral("Auto"));
+    cells[Links::ShowBorderColumn].value = 0;
+    open.list->OnCheckChanged(0, Links::ShowBorderColumn, cells, 0, false, true);
+    cells[Links::ScrollBarsColumn].comboSelection = 2;
+    ASSERT_TRUE(open.list->CanApplyComboChange(0, Links::ScrollBarsColumn, cells, false, nullptr));
+    EXPECT_TRUE(frame->GetBorder()) << "the frame waits for the page to be left";
+    open.Leave();
+    EXPECT_EQ(site.UndoCount(), 1);
+    EXPECT_FALSE(frame->GetBorder());
+    EXPECT_EQ(frame->GetScrollingType(), 2);
+    ASSERT_NE(frame->GetHyperlink(), nullptr);
+    EXPECT_EQ(frame->GetHyperlink()->GetLinkPage(), 2);
+    ASSERT_TRUE(document.GetCmdStack()->Undo());
+    EXPECT_TRUE(frame->GetBorder());
+    EXPECT_EQ(frame->GetScrollingType(), 0);
 }
 
 // Replace over the ticked rows: whole-word matching drops "http://" and

@@ -1247,6 +1247,8 @@ void WebSiteManagerHyperlinkListCtrl::ApplyChanges(CmdTransaction& transaction)
         data->modified = false;
         if (data->kind == DocumentFrames && data->object && data->frameCopy) {
             auto* copy = static_cast<IFrameObject*>(data->frameCopy->Clone());
+            // Setting a link leaves the old one to the caller.
+            std::unique_ptr<Hyperlink> former(copy->GetHyperlink());
             copy->SetHyperlink(data->link ? data->link->Clone() : nullptr);
             Selection selection(document, data->object);
             transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new EditObjectCmd(
