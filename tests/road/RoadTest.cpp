@@ -1156,9 +1156,9 @@ void HyperlinkStep(RoadProgram& program, const QString& window, const QString& e
 }
 
 // A word of the page linked (Ctrl+K, Site Page), then Tools > Hyperlink
-// Manager opens the Site Manager on its Hyperlink page: Tab to the page
-// filter, Tab to the kind filter, Down twice to "Text Links", Tab into the
-// list, Right to "Underlined" and Space take the underline off the link.
+// Manager opens the Site Manager on its Hyperlink page: the kind filter
+// set to "Text Links" by its keys, Tab through the link's cells to
+// "Underlined" and Space take the underline off the link.
 // Close writes it as one step, which the view shows; Ctrl+Z brings the
 // underline back and a second Ctrl+Z takes the link away.
 void SiteManagerHyperlinkStep(RoadProgram& program, const QString& window)
@@ -1191,15 +1191,22 @@ void SiteManagerHyperlinkStep(RoadProgram& program, const QString& window)
     SettledView(program);
     EXPECT_FALSE(program.ControlRect(25965).isEmpty()) << "the Hyperlink page shows its page filter";
     EXPECT_FALSE(program.ControlRect(27165).isEmpty()) << "and its kind filter";
-    QStringList keys = {QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Down"), QStringLiteral("Down"),
-                        QStringLiteral("Tab")};
+    // A click on the first row's Hyperlink cell puts the list in focus;
+    // Shift+Tab twice leaves it for the kind filter.
+    const QRect list = program.ControlRect(25969);
+    ASSERT_FALSE(list.isEmpty()) << "the Hyperlink page shows its list";
+    ASSERT_TRUE(program.Click(QPoint(list.left() + 150, list.top() + 31)));
+    QStringList keys = {QStringLiteral("shift+Tab"), QStringLiteral("shift+Tab"), QStringLiteral("Down"),
+                        QStringLiteral("Down"), QStringLiteral("Tab")};
+    // Tab moves through the row's cells to "Underlined"; Space unticks it.
     for (int i = 0; i < 11; ++i)
-        keys << QStringLiteral("Right");
+        keys << QStringLiteral("Tab");
     keys << QStringLiteral("space");
     ASSERT_TRUE(program.Keys(manager, keys));
     Keep(SettledView(program), QStringLiteral("9-hyperlink-manager-page"));
     ASSERT_TRUE(program.ClickControl(24452)) << "Close";
-    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Site Manager$"))) << "Close ends the Site Manager";
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Site Manager$")))
+        << "Close ends the Site Manager\n" << program.VisibleWindows().toStdString();
     const QImage edited = SettledView(program);
     Keep(edited, QStringLiteral("9-hyperlink-manager-edited"));
     EXPECT_GT(ChangedPixels(edited, linked), 20) << "the link loses its underline";

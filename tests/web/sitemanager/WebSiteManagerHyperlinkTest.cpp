@@ -5,7 +5,6 @@
 
 #include <QApplication>
 
-#include <functional>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -13,8 +12,11 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTreeWidget>
+#include <functional>
 
 #include "SiteManagerSite.h"
+#include "dialogs/hyperlink/WebHyperlinkSetup.h"
+#include "dialogs/hyperlink/WebHyperlinkSetupInternetPage.h"
 #include "document/text/StoryRoot.h"
 #include "model/Hyperlink.h"
 #include "model/Layer.h"
@@ -22,6 +24,7 @@
 #include "model/resources/FileResource.h"
 #include "model/resources/ResourceManager.h"
 #include "model/shapes/HotSpot.h"
+#include "model/site/WebTreeExternalLink.h"
 #include "model/text/Frame.h"
 #include "model/text/FrameLayout.h"
 #include "model/text/HyperLinkAttProxy.h"
@@ -33,9 +36,6 @@
 #include "platform/story/layout/FixedMetricsFontProvider.h"
 #include "platform/story/selection/CSelection.h"
 #include "platform/story/text/CStory.h"
-#include "dialogs/hyperlink/WebHyperlinkSetup.h"
-#include "dialogs/hyperlink/WebHyperlinkSetupInternetPage.h"
-#include "model/site/WebTreeExternalLink.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/VUIDlgUtils.h"
@@ -197,8 +197,8 @@ TEST(WebSiteManagerHyperlinkTest, KindFiltersShowTheirRowsAndColumns)
         QStringList headings;
     };
     const QStringList common = {"Page", "Hyperlink", "Linked To"};
-    const QStringList targets = {"Target Type", "Target Name", "Active Frame", "Use Popup", "Popup Settings",
-                                 "Access Key"};
+    const QStringList targets = {"Target Type", "Target Name",    "Active Frame",
+                                 "Use Popup",   "Popup Settings", "Access Key"};
     const Row rows[] = {
         {Links::AllLinks, 3, common},
         {Links::ObjectLinks, 1, common + targets},
@@ -216,7 +216,8 @@ TEST(WebSiteManagerHyperlinkTest, KindFiltersShowTheirRowsAndColumns)
     open.Kind(Links::TextLinks);
     ASSERT_EQ(open.list->GetRowCount(false), 1);
     EXPECT_EQ(open.list->GetItemText(0, Links::HyperlinkColumn).ToQString(), QStringLiteral("Text \"more\""));
-    EXPECT_EQ(open.list->GetItemText(0, Links::LinkedToColumn).ToQString(), QStringLiteral("URL: http://example.net/"));
+    EXPECT_EQ(open.list->GetItemText(0, Links::LinkedToColumn).ToQString(),
+              QStringLiteral("URL: http://example.net/"));
     open.Kind(Links::NavigationTree);
     EXPECT_EQ(open.list->GetItemText(0, Links::PageColumn).ToQString(), QStringLiteral("Elsewhere"));
 
@@ -253,7 +254,8 @@ TEST(WebSiteManagerHyperlinkTest, CellEnablesFollowTheLink)
     EXPECT_EQ(urlCells[Links::TargetNameColumn].enabled, 0) << "same window has no name";
     for (int column = Links::TargetTypeColumn; column <= Links::PopupSettingsColumn; ++column)
         EXPECT_EQ(mailCells[column].enabled, 0) << column;
-    EXPECT_EQ(open.list->GetItemText(url, Links::AccessKeyColumn).ToQString(), QStringLiteral("No Access Key"));
+    EXPECT_EQ(open.list->GetItemText(url, Links::AccessKeyColumn).ToQString(),
+              QStringLiteral("No Access Key"));
 }
 
 // In-place edits stay in the rows until the page is left, then go to the
@@ -295,11 +297,13 @@ TEST(WebSiteManagerHyperlinkTest, EditsAreOneStepWhenThePageIsLeft)
     open.EditCell(0, Links::TitleColumn, QStringLiteral("  More  "));
     cells = open.list->GetRowCells(0);
     open.list->OnCheckChanged(0, Links::UnderlinedColumn, cells, 0, false, true);
-    EXPECT_EQ(TextLinkAt(frame, 6)->IsUnderlined(), true) << "the story's attribute is never changed in place";
+    EXPECT_EQ(TextLinkAt(frame, 6)->IsUnderlined(), true)
+        << "the story's attribute is never changed in place";
 
     open.Leave();
     ASSERT_EQ(site.UndoCount(), 1);
-    EXPECT_EQ(document.GetCmdStack()->GetUndoDescription(0, 200).ToQString(), QStringLiteral("Set Site Manager - Hyperlink"));
+    EXPECT_EQ(document.GetCmdStack()->GetUndoDescription(0, 200).ToQString(),
+              QStringLiteral("Set Site Manager - Hyperlink"));
     EXPECT_EQ(spot->GetHyperlink()->m_cAccessKey, u'K');
     EXPECT_EQ(spot->GetHyperlink()->GetWindowTarget().GetTargetType(), HyperlinkTarget::New);
     const auto* text = dynamic_cast<const HyperLinkAttProxy*>(TextLinkAt(frame, 6));
@@ -349,7 +353,8 @@ TEST(WebSiteManagerHyperlinkTest, DeleteAndTicksOverARefill)
     ASSERT_EQ(open.list->GetRowCount(false), 3);
     for (int row = 0; row < 3; ++row)
         EXPECT_EQ(open.list->IsRowTicked(row),
-                  open.list->GetItemText(row, Links::LinkedToColumn).ToQString() == QStringLiteral("URL: http://two.example/"))
+                  open.list->GetItemText(row, Links::LinkedToColumn).ToQString() ==
+                      QStringLiteral("URL: http://two.example/"))
             << row;
 }
 
@@ -389,20 +394,23 @@ TEST(WebSiteManagerHyperlinkTest, ModifyThroughTheDialogAndOffsiteDelete)
             auto* page = dynamic_cast<WebHyperlinkSetupInternetPage*>(
                 dynamic_cast<WebHyperlinkSetup&>(window).GetSelectedPage());
             ASSERT_NE(page, nullptr);
-            EXPECT_EQ(page->GetUrlCombo()->currentText(), QStringLiteral("http://old.example/")) << "the row's link";
+            EXPECT_EQ(page->GetUrlCombo()->currentText(), QStringLiteral("http://old.example/"))
+                << "the row's link";
             page->GetUrlCombo()->setEditText(QStringLiteral("http://new.example/"));
         });
         open.list->ModifyLink(0);
         EXPECT_EQ(dialogs.GetRemaining(), 0);
     }
-    EXPECT_EQ(open.list->GetItemText(0, Links::LinkedToColumn).ToQString(), QStringLiteral("URL: http://new.example/"));
+    EXPECT_EQ(open.list->GetItemText(0, Links::LinkedToColumn).ToQString(),
+              QStringLiteral("URL: http://new.example/"));
     EXPECT_EQ(spot->GetHyperlink()->GetURL().ToQString(), QStringLiteral("http://old.example/"));
     {
         ScriptedDialogs dialogs;
         dialogs.AnswerCancel();
         open.list->ModifyLink(0);
     }
-    EXPECT_EQ(open.list->GetItemText(0, Links::LinkedToColumn).ToQString(), QStringLiteral("URL: http://new.example/"))
+    EXPECT_EQ(open.list->GetItemText(0, Links::LinkedToColumn).ToQString(),
+              QStringLiteral("URL: http://new.example/"))
         << "Cancel changes nothing";
 
     open.Kind(Links::NavigationTree);
@@ -507,8 +515,8 @@ TEST(WebSiteManagerHyperlinkTest, FindAndReplaceOverTheRows)
     document.GetSpread(1)->GetNextLayer()->AddObject(fileSpot, true);
     {
         auto* link = new Hyperlink;
-        Kernel::CPtr<VorelGDI::DocResource> resource =
-            document.GetResourceManager()->FindOrImportResource(CString(old), false, RUNTIME_CLASS(FileResource));
+        Kernel::CPtr<VorelGDI::DocResource> resource = document.GetResourceManager()->FindOrImportResource(
+            CString(old), false, RUNTIME_CLASS(FileResource));
         ASSERT_TRUE(resource);
         link->SetFile(resource.get(), CString());
         fileSpot->SetHyperlink(link);
@@ -532,10 +540,12 @@ TEST(WebSiteManagerHyperlinkTest, FindAndReplaceOverTheRows)
         {WebHyperlinkManagerSearchReplaceDlg::UrlLinks, true, "example.org/", "http://example.com/", 1,
          "URL: http://example.com/", 0},
         {WebHyperlinkManagerSearchReplaceDlg::UrlLinks, false, "old", "new", 0, "Mail: old@example.org", 0},
-        {WebHyperlinkManagerSearchReplaceDlg::MailLinks, false, "Mail: old", "Mail: new", 1, "Mail: new@example.org", 0},
+        {WebHyperlinkManagerSearchReplaceDlg::MailLinks, false, "Mail: old", "Mail: new", 1,
+         "Mail: new@example.org", 0},
         {WebHyperlinkManagerSearchReplaceDlg::FileLinks, false, "old.pdf", "missing.pdf", 0, "File: " + old,
          WebHyperlinkManagerSearchReplaceDlg::IDS_LOAD_FAILED},
-        {WebHyperlinkManagerSearchReplaceDlg::FileLinks, false, "old.pdf", "new.pdf", 1, "File: " + existing, 0},
+        {WebHyperlinkManagerSearchReplaceDlg::FileLinks, false, "old.pdf", "new.pdf", 1, "File: " + existing,
+         0},
     };
     for (const Row& row : rows) {
         ScriptedMessageBoxes boxes;
@@ -590,7 +600,8 @@ TEST(WebHyperlinkManagerSearchReplaceDlgTest, AnchorsAndEmptyTexts)
         dialog.GetReplaceCombo()->setEditText(QStringLiteral("Page 1#nowhere"));
         boxes.Answer(IDNO);
         dialog.OnReplace();
-        EXPECT_EQ(boxes.GetShownIds(), std::vector<UINT>{WebHyperlinkManagerSearchReplaceDlg::IDS_ANCHOR_MISSING});
+        EXPECT_EQ(boxes.GetShownIds(),
+                  std::vector<UINT>{WebHyperlinkManagerSearchReplaceDlg::IDS_ANCHOR_MISSING});
         EXPECT_EQ(data->link->GetText().ToQString(), QStringLiteral("0#top"));
         EXPECT_FALSE(dialog.HasChanged());
     }
@@ -630,7 +641,8 @@ TEST(WebHyperlinkManagerSearchReplaceDlgTest, HistoriesKeepTen)
     WebHyperlinkManagerSearchReplaceDlg dialog(&site.GetDocument(), open.list);
     dialog.InitDialog();
     for (int i = 0; i < 12; ++i)
-        dialog.SaveHistories(CString(QStringLiteral("find %1").arg(i)), CString(QStringLiteral("with %1").arg(i)));
+        dialog.SaveHistories(CString(QStringLiteral("find %1").arg(i)),
+                             CString(QStringLiteral("with %1").arg(i)));
     const std::vector<CString> finds =
         VUIDlgUtils::LoadHistory(CString(u"Web"), CString(u"WebSearchTextHyperlink%d"));
     const std::vector<CString> withs =

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "document/DornelDoc.h"
+#include "model/DrawObject.h"
 #include "model/Hyperlink.h"
 #include "model/resources/FileResource.h"
 #include "model/resources/ResourceManager.h"
@@ -14,7 +15,6 @@
 #include "model/text/HyperLinkAttProxy.h"
 #include "model/visitors/GlyphAnchorVisitor.h"
 #include "model/visitors/ObjectAnchorVisitor.h"
-#include "model/DrawObject.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/gdi/DocResource.h"
 #include "platform/mfc/StringFormat.h"
@@ -65,11 +65,10 @@ bool AnchorExists(DornelDoc* document, const CString& name)
 
 } // namespace
 
-WebHyperlinkManagerSearchReplaceDlg::WebHyperlinkManagerSearchReplaceDlg(DornelDoc* document,
-                                                                         WebSiteManagerHyperlinkListCtrl* list,
-                                                                         QWidget* parent)
-    : WebSiteManagerSearchReplaceDlg(IDD, document, false, u"WebSearchTextHyperlink%d", u"WebReplaceHyperlinkParam%d",
-                                     parent),
+WebHyperlinkManagerSearchReplaceDlg::WebHyperlinkManagerSearchReplaceDlg(
+    DornelDoc* document, WebSiteManagerHyperlinkListCtrl* list, QWidget* parent)
+    : WebSiteManagerSearchReplaceDlg(IDD, document, false, u"WebSearchTextHyperlink%d",
+                                     u"WebReplaceHyperlinkParam%d", parent),
       m_pList(list), m_pLookIn(new QComboBox(this)),
       m_pWholeWord(new QCheckBox(QStringLiteral("Match whole word"), this))
 {
@@ -156,8 +155,8 @@ CString WebHyperlinkManagerSearchReplaceDlg::NormaliseAnchor(const CString& text
     return CString(cleaned);
 }
 
-int WebHyperlinkManagerSearchReplaceDlg::ReplaceInRows(const CString& find, const CString& replace, int lookIn,
-                                                       bool wholeWord, CString& missingFile)
+int WebHyperlinkManagerSearchReplaceDlg::ReplaceInRows(const CString& find, const CString& replace,
+                                                       int lookIn, bool wholeWord, CString& missingFile)
 {
     using Data = WebSiteManagerHyperlinkListCtrl::HyperlinkData;
     DornelDoc* document = GetDocument();
@@ -175,7 +174,8 @@ int WebHyperlinkManagerSearchReplaceDlg::ReplaceInRows(const CString& find, cons
         if (text)
             current = row->textAttribute->GetString().ToQString();
         else if (type == Hyperlink::File)
-            current = row->link->GetLinkFile() ? row->link->GetLinkFile()->GetFileName().ToQString() : QString();
+            current =
+                row->link->GetLinkFile() ? row->link->GetLinkFile()->GetFileName().ToQString() : QString();
         else
             current = row->link->GetText().ToQString();
         QString changed;

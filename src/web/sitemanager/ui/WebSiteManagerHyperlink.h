@@ -19,7 +19,8 @@ public:
     static constexpr int kList = 25969;
     static constexpr int kHelpContext = 76;
 
-    WebSiteManagerHyperlink(DornelDoc* document, CView* view, int currentSpreadIndex, WebSiteManager* manager);
+    WebSiteManagerHyperlink(DornelDoc* document, CView* view, int currentSpreadIndex,
+                            WebSiteManager* manager);
     ~WebSiteManagerHyperlink() override;
 
     WebSiteManagerListCtrl* GetSiteList() const override;

@@ -169,11 +169,15 @@ HyperlinkTarget TargetOf(const HyperlinkData& data)
 
 } // namespace
 
-WebSiteManagerHyperlinkListCtrl::HyperlinkData::HyperlinkData() : WebSiteManagerListCtrlData(MaxColumns, 0, false) {}
+WebSiteManagerHyperlinkListCtrl::HyperlinkData::HyperlinkData()
+    : WebSiteManagerListCtrlData(MaxColumns, 0, false)
+{
+}
 
 WebSiteManagerHyperlinkListCtrl::HyperlinkData::~HyperlinkData() = default;
 
-bool WebSiteManagerHyperlinkListCtrl::HyperlinkData::RefersToSame(const WebSiteManagerListCtrlData& other) const
+bool WebSiteManagerHyperlinkListCtrl::HyperlinkData::RefersToSame(
+    const WebSiteManagerListCtrlData& other) const
 {
     const auto* data = dynamic_cast<const HyperlinkData*>(&other);
     if (!data)
@@ -185,7 +189,8 @@ bool WebSiteManagerHyperlinkListCtrl::HyperlinkData::RefersToSame(const WebSiteM
     return object && object == data->object && internalIndex == data->internalIndex;
 }
 
-WebSiteManagerHyperlinkListCtrl::WebSiteManagerHyperlinkListCtrl(QWidget* parent) : WebSiteManagerListCtrl(parent)
+WebSiteManagerHyperlinkListCtrl::WebSiteManagerHyperlinkListCtrl(QWidget* parent)
+    : WebSiteManagerListCtrl(parent)
 {
 }
 
@@ -195,7 +200,8 @@ WebSiteManagerHyperlinkListCtrl::~WebSiteManagerHyperlinkListCtrl()
     FreeRowData();
 }
 
-std::array<std::array<int, WebSiteManagerHyperlinkListCtrl::MaxColumns>, WebSiteManagerHyperlinkListCtrl::KindCount>&
+std::array<std::array<int, WebSiteManagerHyperlinkListCtrl::MaxColumns>,
+           WebSiteManagerHyperlinkListCtrl::KindCount>&
 WebSiteManagerHyperlinkListCtrl::ColumnWidths()
 {
     static std::array<std::array<int, MaxColumns>, KindCount> widths;
@@ -312,7 +318,8 @@ void WebSiteManagerHyperlinkListCtrl::BuildColumns(int kind)
     if (built) {
         if (auto* edit = dynamic_cast<QLineEdit*>(GetFooter()->GetFooterControl(ColumnKind::Edit, 0)))
             edit->setText(QStringLiteral("Hyperlink"));
-        if (auto* button = dynamic_cast<QAbstractButton*>(GetFooter()->GetFooterControl(ColumnKind::DialogButton, 0)))
+        if (auto* button =
+                dynamic_cast<QAbstractButton*>(GetFooter()->GetFooterControl(ColumnKind::DialogButton, 0)))
             button->setText(QStringLiteral("Find and Replace"));
         LayoutFooter();
     }
@@ -345,7 +352,8 @@ int WebSiteManagerHyperlinkListCtrl::FillActiveFrames(QComboBox& combo)
         LendPendingFrameValues(false);
         for (const ActiveIFrameVisitor::Entry& entry : visitor.GetFrames()) {
             m_Frames.push_back({entry.PageIndex, entry.FrameName});
-            combo.addItem(QStringLiteral("%1 : %2").arg(entry.PageName.ToQString(), entry.FrameName.ToQString()));
+            combo.addItem(
+                QStringLiteral("%1 : %2").arg(entry.PageName.ToQString(), entry.FrameName.ToQString()));
         }
     }
     combo.insertItem(0, QStringLiteral("None"));
@@ -366,7 +374,8 @@ void WebSiteManagerHyperlinkListCtrl::PrepareCombo(int row, int column)
     const int ownPage = document && data->spread && !data->spread->IsMasterSpread()
                             ? document->GetSpreadIndex(data->spread, false)
                             : -1;
-    QComboBox* footer = GetFooter() ? dynamic_cast<QComboBox*>(GetFooter()->GetColumnControl(ActiveFrameColumn)) : nullptr;
+    QComboBox* footer =
+        GetFooter() ? dynamic_cast<QComboBox*>(GetFooter()->GetColumnControl(ActiveFrameColumn)) : nullptr;
     combo->addItem(QStringLiteral("None"));
     const HyperlinkTarget target = TargetOf(*data);
     int selection = 0;
@@ -376,8 +385,9 @@ void WebSiteManagerHyperlinkListCtrl::PrepareCombo(int row, int column)
             continue;
         m_CellFrames.push_back(m_Frames[i]);
         combo->addItem(footer && int(i) + 1 < footer->count() ? footer->itemText(int(i) + 1)
-                                                                : m_Frames[i].frameName.ToQString());
-        if (target.GetActiveFramePage() == m_Frames[i].pageIndex && target.GetActiveFrame() == m_Frames[i].frameName)
+                                                              : m_Frames[i].frameName.ToQString());
+        if (target.GetActiveFramePage() == m_Frames[i].pageIndex &&
+            target.GetActiveFrame() == m_Frames[i].frameName)
             selection = combo->count() - 1;
     }
     if (CellState* cells = data->GetCells())
@@ -413,7 +423,8 @@ void WebSiteManagerHyperlinkListCtrl::Collect()
         if (const auto* proxy = dynamic_cast<const HyperLinkAttProxy*>(found.link.get())) {
             data->textAttribute = Kernel::CPtr<HyperLinkAttProxy>(new HyperLinkAttProxy(*proxy));
             data->usePopup = proxy->GetPopupType() != 0;
-            data->picturePopup = proxy->GetType() == Hyperlink::Image && proxy->GetPopupType() == Hyperlink::PopupImage;
+            data->picturePopup =
+                proxy->GetType() == Hyperlink::Image && proxy->GetPopupType() == Hyperlink::PopupImage;
             if (proxy->GetPopupInfo())
                 *data->popup = *proxy->GetPopupInfo();
         } else {
@@ -476,7 +487,8 @@ void WebSiteManagerHyperlinkListCtrl::Collect()
     int nodeIndex = 0;
     std::function<void(Tree*)> walk = [&](Tree* node) {
         for (; node; node = node->GetNextSibling()) {
-            if (auto* external = dynamic_cast<WebTreeExternalLink*>(node); external && external->GetHyperlink()) {
+            if (auto* external = dynamic_cast<WebTreeExternalLink*>(node);
+                external && external->GetHyperlink()) {
                 auto data = std::make_unique<HyperlinkData>();
                 data->kind = NavigationTree;
                 data->offsite = external;
@@ -600,7 +612,8 @@ void WebSiteManagerHyperlinkListCtrl::AddLinkRow(HyperlinkData& data)
     const int row = InsertRow(GetItemCount(), &data, data.pageName, image);
     CString description;
     if (data.kind == TextLinks) {
-        description = CString(u"Text \"") + Story::CVGlyphToCString::GetText(data.start, data.end) + CString(u"\"");
+        description =
+            CString(u"Text \"") + Story::CVGlyphToCString::GetText(data.start, data.end) + CString(u"\"");
     } else if (data.kind == NavigationTree) {
         description = CString(u"Offsite Link");
     } else if (data.object) {
@@ -615,7 +628,8 @@ CString WebSiteManagerHyperlinkListCtrl::LinkedToText(const HyperlinkData& data)
     // The list's own form of an e-mail target, which find and replace
     // accepts pasted back.
     if (LinkTypeOf(data) == Hyperlink::Email)
-        return CString(u"Mail: ") + (data.kind == TextLinks ? data.textAttribute->GetString() : data.link->GetEmail());
+        return CString(u"Mail: ") +
+               (data.kind == TextLinks ? data.textAttribute->GetString() : data.link->GetEmail());
     CString text;
     if (data.kind == TextLinks) {
         if (data.textAttribute) {
@@ -695,8 +709,9 @@ void WebSiteManagerHyperlinkListCtrl::RefreshCells(int row)
         const HyperlinkTarget target = TargetOf(*data);
         const int type = target.GetTargetType();
         QComboBox* combo = GetCombo(0);
-        const int index = combo ? combo->findData(type == HyperlinkTarget::IFrame ? int(HyperlinkTarget::Named) : type)
-                                : -1;
+        const int index =
+            combo ? combo->findData(type == HyperlinkTarget::IFrame ? int(HyperlinkTarget::Named) : type)
+                  : -1;
         cells[TargetTypeColumn].comboSelection = index;
         SetItemText(row, TargetTypeColumn, TargetTypeText(type));
         CString name = target.GetTargetName();
@@ -718,25 +733,28 @@ void WebSiteManagerHyperlinkListCtrl::RefreshCells(int row)
         const bool targetless = IsTargetless(*data);
         const bool marquee = IsMarquee(data->object);
         cells[TargetTypeColumn].enabled = !targetless && !marquee;
-        const bool named = data->kind == TextLinks ? (type == HyperlinkTarget::Named || type == HyperlinkTarget::Default)
-                                                   : (type == HyperlinkTarget::Named || type == HyperlinkTarget::IFrame);
+        const bool named = data->kind == TextLinks
+                               ? (type == HyperlinkTarget::Named || type == HyperlinkTarget::Default)
+                               : (type == HyperlinkTarget::Named || type == HyperlinkTarget::IFrame);
         cells[TargetNameColumn].enabled = !targetless && !marquee && named;
         cells[ActiveFrameColumn].enabled = !targetless && !marquee && m_nActiveFrames > 0;
         if (m_nKind == NavigationTree) {
             cells[NavigationColumn].value = data->includeInNavigation ? 1 : 0;
             SetItemText(row, NavigationColumn, CString(u"Navigation"));
         } else {
-            const bool popupAllowed = !targetless && !marquee && (type == HyperlinkTarget::New || type == HyperlinkTarget::Named);
+            const bool popupAllowed =
+                !targetless && !marquee && (type == HyperlinkTarget::New || type == HyperlinkTarget::Named);
             cells[UsePopupColumn].enabled = popupAllowed;
             cells[UsePopupColumn].value = data->usePopup ? 1 : 0;
             SetItemText(row, UsePopupColumn, CString(u"Use Popup"));
             cells[PopupSettingsColumn].enabled = popupAllowed && data->usePopup;
-            const bool hasSettings =
-                data->kind == TextLinks ? data->textAttribute && data->textAttribute->GetPopupInfo()
-                                        : data->link && data->link->GetPopupInfo();
+            const bool hasSettings = data->kind == TextLinks
+                                         ? data->textAttribute && data->textAttribute->GetPopupInfo()
+                                         : data->link && data->link->GetPopupInfo();
             SetItemText(row, PopupSettingsColumn, CString(hasSettings ? u"Popup" : u"No Popup"));
-            const char16_t key = data->kind == TextLinks ? (data->textAttribute ? data->textAttribute->m_cAccessKey : 0)
-                                                         : (data->link ? data->link->m_cAccessKey : 0);
+            const char16_t key = data->kind == TextLinks
+                                     ? (data->textAttribute ? data->textAttribute->m_cAccessKey : 0)
+                                     : (data->link ? data->link->m_cAccessKey : 0);
             SetItemText(row, AccessKeyColumn, key ? CString(QString(QChar(key))) : CString(u"No Access Key"));
             cells[AccessKeyColumn].enabled = !marquee;
             if (m_nKind == TextLinks && data->textAttribute) {
@@ -877,8 +895,8 @@ void WebSiteManagerHyperlinkListCtrl::OnCheckChanged(int row, int column, CellSt
         UpdateFooter(column);
 }
 
-bool WebSiteManagerHyperlinkListCtrl::CanApplyComboChange(int row, int column, CellState* cells, bool fromFooter,
-                                                          QComboBox* combo)
+bool WebSiteManagerHyperlinkListCtrl::CanApplyComboChange(int row, int column, CellState* cells,
+                                                          bool fromFooter, QComboBox* combo)
 {
     HyperlinkData* data = GetLinkData(row);
     if (!data || !cells)
@@ -1111,7 +1129,8 @@ void WebSiteManagerHyperlinkListCtrl::DisplayLink(int row)
 {
     HyperlinkData* data = GetLinkData(row);
     IWebEditHost* host = IWebEditHost::Get();
-    std::unique_ptr<StoryNavigator> navigator = host && GetDocument() ? host->MakeNavigator(GetDocument()) : nullptr;
+    std::unique_ptr<StoryNavigator> navigator =
+        host && GetDocument() ? host->MakeNavigator(GetDocument()) : nullptr;
     if (!data || !navigator)
         return;
     if (data->kind == TextLinks) {
@@ -1136,7 +1155,8 @@ void WebSiteManagerHyperlinkListCtrl::FindAndReplace()
         Rebuild();
 }
 
-int WebSiteManagerHyperlinkListCtrl::CompareRows(const HyperlinkData& a, const HyperlinkData& b, int column) const
+int WebSiteManagerHyperlinkListCtrl::CompareRows(const HyperlinkData& a, const HyperlinkData& b,
+                                                 int column) const
 {
     const HyperlinkTarget ta = TargetOf(a);
     const HyperlinkTarget tb = TargetOf(b);
@@ -1229,7 +1249,8 @@ void WebSiteManagerHyperlinkListCtrl::SortByColumn(int column, bool ascending)
         int result = 0;
         if (CompareBlankRows(a, b, result))
             return result;
-        const int c = CompareRows(static_cast<const HyperlinkData&>(*a), static_cast<const HyperlinkData&>(*b), column);
+        const int c =
+            CompareRows(static_cast<const HyperlinkData&>(*a), static_cast<const HyperlinkData&>(*b), column);
         return ascending ? c : -c;
     });
 }
@@ -1259,7 +1280,8 @@ void WebSiteManagerHyperlinkListCtrl::ApplyChanges(CmdTransaction& transaction)
             Hyperlink* link = data->link ? data->link->Clone() : nullptr;
             if (data->internalIndex >= 0)
                 transaction.DoSelectionCmd(
-                    Kernel::CPtr<SelectionCmd>(new InternalHyperlinkCmd(data->internalIndex, link)), &selection);
+                    Kernel::CPtr<SelectionCmd>(new InternalHyperlinkCmd(data->internalIndex, link)),
+                    &selection);
             else
                 transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new HyperlinkCmd(link)), &selection);
         } else if (data->kind == NavigationTree && data->offsite) {
@@ -1286,32 +1308,12 @@ void WebSiteManagerHyperlinkListCtrl::ApplyChanges(CmdTransaction& transaction)
 void WebSiteManagerHyperlinkListCtrl::contextMenuEvent(QContextMenuEvent* event)
 {
     int row = -1;
-    int column = 0;
-    if (!HitTestCell(viewport()->mapFrom(this, event->pos()), row, column) || !GetLinkData(row))
+    const int command =
+        RunRowMenu(event, CmdSelectRow, CmdDeselectRow,
+                   {{CmdDisplay, "&Display"}, {CmdModify, "&Modify"}, {CmdDelete, "Dele&te"}}, row);
+    if (!GetLinkData(row))
         return;
-    SetContextRow(row);
-    const bool ticked = IsRowTicked(row);
-    QMenu menu(this);
-    menu.setObjectName(QStringLiteral("TessaryHyperlinkMgr"));
-    const auto add = [&](int command, const char* text, bool enabled) {
-        QAction* action = menu.addAction(QString::fromLatin1(text));
-        action->setData(command);
-        action->setEnabled(enabled);
-    };
-    add(CmdSelectRow, "&Select Row", !ticked);
-    add(CmdDeselectRow, "D&eselect Row", ticked);
-    menu.addSeparator();
-    add(CmdDisplay, "&Display", true);
-    add(CmdModify, "&Modify", true);
-    add(CmdDelete, "Dele&te", true);
-    QAction* chosen = menu.exec(event->globalPos());
-    switch (chosen ? chosen->data().toInt() : 0) {
-    case CmdSelectRow:
-        TickContextRow();
-        break;
-    case CmdDeselectRow:
-        UntickContextRow();
-        break;
+    switch (command) {
     case CmdDisplay:
         DisplayLink(row);
         break;

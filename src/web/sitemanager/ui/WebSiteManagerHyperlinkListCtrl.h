@@ -120,8 +120,10 @@ public:
     void KeepTickedRows() override;
     void SortByColumn(int column, bool ascending) override;
     void ApplyChanges(CmdTransaction& transaction) override;
-    void OnCheckChanged(int row, int column, CellState* cells, int value, bool fromFooter, bool first) override;
-    bool CanApplyComboChange(int row, int column, CellState* cells, bool fromFooter, QComboBox* combo) override;
+    void OnCheckChanged(int row, int column, CellState* cells, int value, bool fromFooter,
+                        bool first) override;
+    bool CanApplyComboChange(int row, int column, CellState* cells, bool fromFooter,
+                             QComboBox* combo) override;
     bool CanApplyFooterText(int row, int column, CellState* cells, const CString& text) override;
     void PrepareCombo(int row, int column) override;
     void UpdateFooter(int column) override;

@@ -1,5 +1,7 @@
 #include "web/sitemanager/ui/WebSiteManagerListCtrl.h"
 
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QPainter>
 
 #include "document/DornelDoc.h"
@@ -248,4 +250,38 @@ void WebSiteManagerListCtrl::ReleaseRows()
     for (int row = 0; row < GetItemCount(); ++row)
         SetItemData(row, nullptr);
     SetListsBeingDestroyed(true);
+}
+
+int WebSiteManagerListCtrl::RunRowMenu(QContextMenuEvent* event, int selectCommand, int deselectCommand,
+                                       std::initializer_list<RowMenuItem> items, int& row)
+{
+    int column = 0;
+    row = -1;
+    if (!HitTestCell(viewport()->mapFrom(this, event->pos()), row, column) || !GetRowData(row) ||
+        GetRowData(row)->IsBlank()) {
+        row = -1;
+        return 0;
+    }
+    SetContextRow(row);
+    const bool ticked = IsRowTicked(row);
+    QMenu menu(this);
+    const auto add = [&](int command, const char* text, bool enabled) {
+        QAction* action = menu.addAction(QString::fromLatin1(text));
+        action->setData(command);
+        action->setEnabled(enabled);
+    };
+    add(selectCommand, "&Select Row", !ticked);
+    add(deselectCommand, "D&eselect Row", ticked);
+    menu.addSeparator();
+    for (const RowMenuItem& item : items)
+        add(item.command, item.text, true);
+    QAction* chosen = menu.exec(event->globalPos());
+    const int command = chosen ? chosen->data().toInt() : 0;
+    if (command == selectCommand)
+        TickContextRow();
+    else if (command == deselectCommand)
+        UntickContextRow();
+    else
+        return command;
+    return 0;
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <initializer_list>
 #include <vector>
 
 #include "web/sitemanager/ui/WebToolsListCtrl.h"
 
 class CView;
+class QContextMenuEvent;
 class DornelDoc;
 class Spread;
 
@@ -110,6 +112,18 @@ public:
 
     // Frees the rows' records before the list goes, when its page was shown.
     void ReleaseRows();
+
+    struct RowMenuItem
+    {
+        int command;
+        const char* text;
+    };
+    // The row menu at the event: the list's select and deselect entries
+    // (each greyed where it would do nothing, and answered here), then the
+    // list's own items. The list's command chosen, else 0; row is the row
+    // under the mouse, -1 for none (no menu then).
+    int RunRowMenu(QContextMenuEvent* event, int selectCommand, int deselectCommand,
+                   std::initializer_list<RowMenuItem> items, int& row);
 
 protected:
     static int s_nSiteSharedFirstColumnWidth;

@@ -26,13 +26,14 @@ QComboBox* MakeHistoryCombo(QWidget* parent, UINT id)
 
 } // namespace
 
-WebSiteManagerSearchReplaceDlg::WebSiteManagerSearchReplaceDlg(UINT templateId, DornelDoc* document, bool text,
-                                                               const char16_t* findHistory,
-                                                               const char16_t* replaceHistory, QWidget* parent)
-    : VCResourceDialog(templateId, parent), m_pDocument(document), m_bText(text), m_strFindHistory(findHistory),
-      m_strReplaceHistory(replaceHistory), m_pFind(MakeHistoryCombo(this, IDC_FIND)),
-      m_pReplace(MakeHistoryCombo(this, IDC_REPLACE_WITH)), m_pExtra(new QVBoxLayout),
-      m_pReplaceButton(new QPushButton(QStringLiteral("Replace"), this)),
+WebSiteManagerSearchReplaceDlg::WebSiteManagerSearchReplaceDlg(UINT templateId, DornelDoc* document,
+                                                               bool text, const char16_t* findHistory,
+                                                               const char16_t* replaceHistory,
+                                                               QWidget* parent)
+    : VCResourceDialog(templateId, parent), m_pDocument(document), m_bText(text),
+      m_strFindHistory(findHistory), m_strReplaceHistory(replaceHistory),
+      m_pFind(MakeHistoryCombo(this, IDC_FIND)), m_pReplace(MakeHistoryCombo(this, IDC_REPLACE_WITH)),
+      m_pExtra(new QVBoxLayout), m_pReplaceButton(new QPushButton(QStringLiteral("Replace"), this)),
       m_pClose(new QPushButton(QStringLiteral("Close"), this))
 {
     setWindowTitle(QStringLiteral("Find and Replace"));
@@ -43,7 +44,8 @@ WebSiteManagerSearchReplaceDlg::WebSiteManagerSearchReplaceDlg(UINT templateId, 
     layout->addLayout(fields);
     layout->addLayout(m_pExtra);
     auto* note = new QLabel(
-        QStringLiteral("(Find and Replace, is case sensitive. Please use the correct upper and lower case letters.)"),
+        QStringLiteral(
+            "(Find and Replace, is case sensitive. Please use the correct upper and lower case letters.)"),
         this);
     note->setWordWrap(true);
     layout->addWidget(note);
@@ -86,5 +88,6 @@ bool WebSiteManagerSearchReplaceDlg::ReadTexts(CString& find, CString& replace)
 void WebSiteManagerSearchReplaceDlg::SaveHistories(const CString& find, const CString& replace)
 {
     VUIDlgUtils::SaveHistory(find, kHistorySection, m_strFindHistory, VUIDlgUtils::kMaxHistory, m_pFind);
-    VUIDlgUtils::SaveHistory(replace, kHistorySection, m_strReplaceHistory, VUIDlgUtils::kMaxHistory, m_pReplace);
+    VUIDlgUtils::SaveHistory(replace, kHistorySection, m_strReplaceHistory, VUIDlgUtils::kMaxHistory,
+                             m_pReplace);
 }

@@ -42,8 +42,9 @@ public:
     virtual void OnReplace() = 0;
 
 protected:
-    WebSiteManagerSearchReplaceDlg(UINT templateId, DornelDoc* document, bool text, const char16_t* findHistory,
-                                   const char16_t* replaceHistory, QWidget* parent);
+    WebSiteManagerSearchReplaceDlg(UINT templateId, DornelDoc* document, bool text,
+                                   const char16_t* findHistory, const char16_t* replaceHistory,
+                                   QWidget* parent);
     BOOL OnInitDialog() override;
     // Where a derived box puts its own controls, above the note.
     QVBoxLayout* GetExtraArea() const { return m_pExtra; }

@@ -6,9 +6,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-WebSiteManagerSearchReplaceResultsDlg::WebSiteManagerSearchReplaceResultsDlg(const CString& searched, int count,
-                                                                             int kind, QWidget* parent)
-    : VCResourceDialog(IDD, parent), m_pLabel(new QLabel(QStringLiteral("The following text was not found:"), this)),
+WebSiteManagerSearchReplaceResultsDlg::WebSiteManagerSearchReplaceResultsDlg(const CString& searched,
+                                                                             int count, int kind,
+                                                                             QWidget* parent)
+    : VCResourceDialog(IDD, parent),
+      m_pLabel(new QLabel(QStringLiteral("The following text was not found:"), this)),
       m_pText(new QLabel(this)), m_pAlways(new QCheckBox(QStringLiteral("Always show this message"), this))
 {
     setWindowTitle(QStringLiteral("Find and Replace Results"));
@@ -20,7 +22,8 @@ WebSiteManagerSearchReplaceResultsDlg::WebSiteManagerSearchReplaceResultsDlg(con
         m_pLabel->setText(QStringLiteral("%1 %2").arg(count).arg(QStringLiteral("occurrence(s) replaced")));
     } else {
         if (kind >= 0 && kind < 4)
-            m_pLabel->setText(QStringLiteral("The following %1 was not found:").arg(QString::fromLatin1(kKinds[kind])));
+            m_pLabel->setText(
+                QStringLiteral("The following %1 was not found:").arg(QString::fromLatin1(kKinds[kind])));
         m_pText->setText(searched.ToQString());
     }
     m_pAlways->setChecked(AlwaysShow());

@@ -21,7 +21,8 @@ public:
         IDC_ALWAYS = 24394,
     };
     // kind: 0 URL, 1 e-mail, 2 file, 3 anchor; -1 for text.
-    WebSiteManagerSearchReplaceResultsDlg(const CString& searched, int count, int kind, QWidget* parent = nullptr);
+    WebSiteManagerSearchReplaceResultsDlg(const CString& searched, int count, int kind,
+                                          QWidget* parent = nullptr);
 
     static bool& AlwaysShow();
     QLabel* GetLabel() const { return m_pLabel; }

@@ -15,14 +15,16 @@ std::vector<Kernel::CPtr<const Story::CGlyph>> GlyphsOf(const QString& text)
     Story::CGlyphFactory& factory = Story::CGlyphFactory::GetInstance();
     std::vector<Kernel::CPtr<const Story::CGlyph>> glyphs;
     for (char32_t c : text.toUcs4())
-        glyphs.push_back(c == U'\n' ? factory.GetEop() : (c == U'\t' ? factory.GetTab() : factory.GetChar(c)));
+        glyphs.push_back(c == U'\n' ? factory.GetEop()
+                                    : (c == U'\t' ? factory.GetTab() : factory.GetChar(c)));
     return glyphs;
 }
 
 } // namespace
 
 WebTextManagerSearchReplaceDlg::WebTextManagerSearchReplaceDlg(DornelDoc* document, QWidget* parent)
-    : WebSiteManagerSearchReplaceDlg(IDD, document, true, u"WebSearchTextParam%d", u"WebReplaceTextParam%d", parent)
+    : WebSiteManagerSearchReplaceDlg(IDD, document, true, u"WebSearchTextParam%d", u"WebReplaceTextParam%d",
+                                     parent)
 {
 }
 
@@ -57,7 +59,8 @@ int WebTextManagerSearchReplaceDlg::ReplaceInStories(const CString& find, const 
             QString changed = text;
             changed.replace(what, with);
             Story::CSelection selection(story->begin(), story->GetLast());
-            transaction.DoCmd(Kernel::CPtr<VCCmd>(new Story::CCmdInsertGlyphs(GlyphsOf(changed), true)), &selection);
+            transaction.DoCmd(Kernel::CPtr<VCCmd>(new Story::CCmdInsertGlyphs(GlyphsOf(changed), true)),
+                              &selection);
         }
     }
     if (total > 0) {
