@@ -588,6 +588,7 @@ void WebSiteManagerHyperlinkListCtrl::Rebuild(int pageKey, int kind)
     SortByColumn(GetHeader()->GetSortColumn(), GetHeader()->GetSortAscending());
     UpdateTickCount(true);
     RefreshFooter();
+    viewport()->update();
     m_bRefreshing = false;
 }
 
@@ -620,7 +621,7 @@ void WebSiteManagerHyperlinkListCtrl::AddLinkRow(HyperlinkData& data)
         description = data.object->GetDescription();
     }
     SetItemText(row, HyperlinkColumn, description);
-    RefreshCells(row);
+    RefreshCells(row, false);
 }
 
 CString WebSiteManagerHyperlinkListCtrl::LinkedToText(const HyperlinkData& data) const
@@ -687,7 +688,7 @@ bool WebSiteManagerHyperlinkListCtrl::IsTargetless(const HyperlinkData& data) co
     return data.kind == TextLinks && type == Hyperlink::TitleOnly;
 }
 
-void WebSiteManagerHyperlinkListCtrl::RefreshCells(int row)
+void WebSiteManagerHyperlinkListCtrl::RefreshCells(int row, bool redraw)
 {
     HyperlinkData* data = GetLinkData(row);
     if (!data)
@@ -740,6 +741,9 @@ void WebSiteManagerHyperlinkListCtrl::RefreshCells(int row)
         cells[ActiveFrameColumn].enabled = !targetless && !marquee && m_nActiveFrames > 0;
         if (m_nKind == NavigationTree) {
             cells[NavigationColumn].value = data->includeInNavigation ? 1 : 0;
+            // The off-site command carries the node's name and link only, so
+            // a changed navigation flag would be lost when the page is left.
+            cells[NavigationColumn].enabled = 0;
             SetItemText(row, NavigationColumn, CString(u"Navigation"));
         } else {
             const bool popupAllowed =
@@ -771,7 +775,9 @@ void WebSiteManagerHyperlinkListCtrl::RefreshCells(int row)
         }
     }
     (void)columns;
-    RedrawRow(row);
+    // A rebuild repaints once for all its rows.
+    if (redraw)
+        RedrawRow(row);
 }
 
 HyperLinkAttProxy* WebSiteManagerHyperlinkListCtrl::EditAttribute(HyperlinkData& data)

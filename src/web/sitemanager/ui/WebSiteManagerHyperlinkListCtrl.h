@@ -174,7 +174,7 @@ private:
     void FillTargetCombo(QComboBox& combo) const;
     int FillActiveFrames(QComboBox& combo);
     void AddLinkRow(HyperlinkData& data);
-    void RefreshCells(int row);
+    void RefreshCells(int row, bool redraw = true);
     void SetTargetName(HyperlinkData& data, const CString& name);
     void SetTargetType(HyperlinkData& data, int type);
     bool SetActiveFrame(HyperlinkData& data, const ActiveIFrameData* frame);
