@@ -1155,72 +1155,6 @@ void HyperlinkStep(RoadProgram& program, const QString& window, const QString& e
     SettledView(program);
 }
 
-// A word of the page linked (Ctrl+K, Site Page), then Tools > Hyperlink
-// Manager opens the Site Manager on its Hyperlink page: the kind filter
-// set to "Text Links" by its keys, Tab through the link's cells to
-// "Underlined" and Space take the underline off the link.
-// Close writes it as one step, which the view shows; Ctrl+Z brings the
-// underline back and a second Ctrl+Z takes the link away.
-void SiteManagerHyperlinkStep(RoadProgram& program, const QString& window)
-{
-    const QRect shownText = DarkBox(PageArea(SettledView(program))).translated(kRulers, kRulers);
-    ASSERT_FALSE(shownText.isEmpty()) << "the view shows text";
-    ASSERT_TRUE(program.ClickInView(QPoint(shownText.left() + 60, shownText.center().y())));
-    SettledView(program);
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+k")}));
-    const QString dialog = program.WaitForWindow(QStringLiteral("^Hyperlinks$"));
-    ASSERT_FALSE(dialog.isEmpty()) << "Ctrl+K opens the hyperlink dialog\n" << program.VisibleWindows().toStdString();
-    SettledView(program);
-    const QRect kinds = program.ControlRect(27542);
-    ASSERT_FALSE(kinds.isEmpty()) << "the dialog lists the kinds of link";
-    ASSERT_TRUE(program.Click(QPoint(kinds.left() + 40, kinds.top() + 10)));
-    ASSERT_TRUE(program.Type(dialog, QStringLiteral("Site P")));
-    program.Settle(500);
-    ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Return")}));
-    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Hyperlinks$"))) << "OK closes the dialog";
-    const QImage linked = SettledView(program);
-    Keep(linked, QStringLiteral("9-hyperlink-manager-linked"));
-
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+t")}));
-    SettledView(program);
-    const QRect item = program.ButtonRect(35249);
-    ASSERT_FALSE(item.isEmpty()) << "the Tools menu lists the Hyperlink Manager";
-    ASSERT_TRUE(program.Click(item.center()));
-    const QString manager = program.WaitForWindow(QStringLiteral("^Site Manager$"));
-    ASSERT_FALSE(manager.isEmpty()) << "the Hyperlink Manager opens the Site Manager";
-    SettledView(program);
-    EXPECT_FALSE(program.ControlRect(25965).isEmpty()) << "the Hyperlink page shows its page filter";
-    EXPECT_FALSE(program.ControlRect(27165).isEmpty()) << "and its kind filter";
-    // A click on the first row's Hyperlink cell puts the list in focus;
-    // Shift+Tab twice leaves it for the kind filter.
-    const QRect list = program.ControlRect(25969);
-    ASSERT_FALSE(list.isEmpty()) << "the Hyperlink page shows its list";
-    ASSERT_TRUE(program.Click(QPoint(list.left() + 150, list.top() + 31)));
-    QStringList keys = {QStringLiteral("shift+Tab"), QStringLiteral("shift+Tab"), QStringLiteral("Down"),
-                        QStringLiteral("Down"), QStringLiteral("Tab")};
-    // Tab moves through the row's cells to "Underlined"; Space unticks it.
-    for (int i = 0; i < 11; ++i)
-        keys << QStringLiteral("Tab");
-    keys << QStringLiteral("space");
-    ASSERT_TRUE(program.Keys(manager, keys));
-    Keep(SettledView(program), QStringLiteral("9-hyperlink-manager-page"));
-    ASSERT_TRUE(program.ClickControl(24452)) << "Close";
-    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Site Manager$")))
-        << "Close ends the Site Manager\n" << program.VisibleWindows().toStdString();
-    const QImage edited = SettledView(program);
-    Keep(edited, QStringLiteral("9-hyperlink-manager-edited"));
-    EXPECT_GT(ChangedPixels(edited, linked), 20) << "the link loses its underline";
-
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
-    const QImage undone = SettledView(program);
-    Keep(undone, QStringLiteral("9-hyperlink-manager-undone"));
-    EXPECT_GT(ChangedPixels(undone, edited), 20) << "Ctrl+Z brings the underline back";
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
-    SettledView(program);
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
-    SettledView(program);
-}
-
 // The Connector flyout on the Standard Objects bar: its face chooses the
 // connector tool, a drag across the page draws a connector there, and
 // Ctrl+Z takes it away again; the pointer tool comes back.
@@ -2207,10 +2141,6 @@ TEST(Road, OpenSaveReopenPublishAndNew)
 
         HyperlinkStep(program, window, dir.File(QStringLiteral("published-again")),
                       dir.File(QStringLiteral("published-linked")));
-        if (HasFatalFailure())
-            return;
-
-        SiteManagerHyperlinkStep(program, window);
         if (HasFatalFailure())
             return;
 

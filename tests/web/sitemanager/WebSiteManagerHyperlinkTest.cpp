@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
 #include <functional>
@@ -315,6 +316,30 @@ TEST(WebSiteManagerHyperlinkTest, EditsAreOneStepWhenThePageIsLeft)
     EXPECT_EQ(spot->GetHyperlink()->m_cAccessKey, 0);
     EXPECT_EQ(spot->GetHyperlink()->GetWindowTarget().GetTargetType(), HyperlinkTarget::Self);
     EXPECT_TRUE(TextLinkAt(frame, 6)->IsUnderlined());
+}
+
+// Close on the Hyperlink page applies the pending edits and ends the Site
+// Manager.
+TEST(WebSiteManagerHyperlinkTest, CloseAppliesAndEnds)
+{
+    Reset reset;
+    SiteManagerSite site;
+    DornelDoc& document = site.GetDocument();
+    Frame* frame = AddFrame(document, 2, u"read more here");
+    LinkText(frame, 5, 9, Story::GlyphHyperLink::PageIndex, u"1");
+    document.GetCmdStack()->Clear();
+    OpenPage open(site);
+    open.Kind(Links::TextLinks);
+    ASSERT_EQ(open.list->GetRowCount(false), 1);
+    CellState* cells = open.list->GetRowCells(0);
+    ASSERT_EQ(cells[Links::UnderlinedColumn].enabled, 1);
+    cells[Links::UnderlinedColumn].value = 0;
+    open.list->OnCheckChanged(0, Links::UnderlinedColumn, cells, 0, false, true);
+    open.dialog.GetCloseButton()->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(open.dialog.isVisible()) << "Close ends the Site Manager";
+    EXPECT_EQ(site.UndoCount(), 1);
+    EXPECT_FALSE(TextLinkAt(frame, 6)->IsUnderlined());
 }
 
 // Delete takes the row out at once; leaving the page removes the link and
