@@ -6,6 +6,9 @@
 //   150 ms and within 3x);
 // - filling the File page's tree against a plain QTreeView over a
 //   QStandardItemModel of the same items (aim under 200 ms and within 3x).
+// - filling the Hyperlink list over 1,000 pages with five linked hot spots
+//   each (5,000 links) against an InfoVisitor walk of the same site (aim
+//   within 4x).
 // Each reference is timed in the same run, so the ratios compare like
 // with like on this machine.
 #include <benchmark/benchmark.h>
@@ -23,9 +26,11 @@
 #include "document/DornelDoc.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
+#include "model/Hyperlink.h"
 #include "model/docmodel/DocModelMultiple.h"
 #include "model/pictures/BitmapObject.h"
 #include "model/resources/ResourceManager.h"
+#include "model/shapes/HotSpot.h"
 #include "model/visitors/InfoVisitor.h"
 #include "platform/gdi/BitmapResource.h"
 #include "platform/geom/V2DLtGeneral.h"
@@ -34,6 +39,7 @@
 #include "web/sitemanager/WebResourceListItem.h"
 #include "web/sitemanager/WebResourceUpdateVisitor.h"
 #include "web/sitemanager/ui/WebFileManagerTree.h"
+#include "web/sitemanager/ui/WebSiteManagerHyperlinkListCtrl.h"
 #include "web/sitemanager/ui/WebSiteManagerResourceListCtrl.h"
 
 namespace {
@@ -78,6 +84,35 @@ struct PictureSite
 PictureSite& Site()
 {
     static PictureSite site;
+    return site;
+}
+
+constexpr int kLinksPerPage = 5;
+
+struct LinkSite
+{
+    LinkSite()
+    {
+        document.SetDocModel(std::make_unique<DocModelMultiple>());
+        document.GetDocModel()->CreateDefaultSpreads();
+        while (document.GetNumPages() < kPages)
+            document.GetDocModel()->InsertPage(-1, nullptr, nullptr);
+        for (int page = 0; page < document.GetSpreadCount(); ++page)
+            for (int i = 0; i < kLinksPerPage; ++i) {
+                auto* spot = new HotSpot;
+                spot->SetTransform(V2DLtGeneral(V2DLtTranslate(72000 * (i + 1), 72000)));
+                document.GetSpread(page)->GetNextLayer()->AddObject(spot, true);
+                auto* link = new Hyperlink;
+                link->SetURL(CString(QStringLiteral("http://example.org/%1/%2").arg(page).arg(i)));
+                spot->SetHyperlink(link);
+            }
+    }
+    DornelDoc document;
+};
+
+LinkSite& Links()
+{
+    static LinkSite site;
     return site;
 }
 
@@ -197,5 +232,37 @@ void BM_FileTreeFillAgainstAPlainTreeView(benchmark::State& state)
     state.counters["vs_reference"] = perRun / referenceMs;
 }
 BENCHMARK(BM_FileTreeFillAgainstAPlainTreeView)->Unit(benchmark::kMillisecond);
+
+void BM_HyperlinkListFillAgainstAnInfoWalk(benchmark::State& state)
+{
+    BenchApplication();
+    DornelDoc& document = Links().document;
+    WebSiteManagerHyperlinkListCtrl list;
+    list.resize(900, 500);
+    list.PresetFilters(WebSiteManagerHyperlinkListCtrl::kAllPages, WebSiteManagerHyperlinkListCtrl::ObjectLinks);
+    list.InitForDocument(&document, nullptr, true);
+    double fillMs = 0;
+    QElapsedTimer timer;
+    for (auto _ : state) {
+        timer.start();
+        list.InitForDocument(&document, nullptr, false);
+        fillMs += MsOf(timer);
+    }
+    constexpr int kRounds = 5;
+    int objects = 0;
+    timer.start();
+    for (int i = 0; i < kRounds; ++i) {
+        InfoVisitor walk(&document, true, false);
+        walk.VisitDocument(&document);
+        objects = walk.ObjectCount;
+    }
+    const double referenceMs = MsOf(timer) / kRounds;
+    const double perRun = fillMs / static_cast<double>(state.iterations());
+    state.counters["rows"] = list.GetRowCount(false);
+    state.counters["objects"] = objects;
+    state.counters["reference_ms"] = referenceMs;
+    state.counters["vs_reference"] = perRun / referenceMs;
+}
+BENCHMARK(BM_HyperlinkListFillAgainstAnInfoWalk)->Unit(benchmark::kMillisecond);
 
 } // namespace

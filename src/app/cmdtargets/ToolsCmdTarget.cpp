@@ -81,7 +81,7 @@ constexpr UINT kWaitingCommands[] = {
     35254, 37101, // Options and Customize: the options dialogs
     35262,        // Save Defaults: its dialog
     35265,        // Set User Details: the user-details property sheet
-    35249, 35244,
+    35244,        // E-Commerce Manager: its page
     34112,        // Convert to Curves: its visitor
     34113, 34116, // Convert to Frame and Picture Frame: their visitors
     34561,        // Fit Hotspot to Shape: its command
@@ -185,7 +185,8 @@ ToolsCmdTarget::ToolsCmdTarget()
     // built yet falls back to Page Properties.
     const std::pair<UINT, int> siteManagerPages[] = {{35268, -1}, {35255, 0},  {35266, 0}, {35252, 9},
                                                      {35250, 12}, {35259, 15}, {35238, 19}, {35245, 21},
-                                                     {35267, 22}, {35247, 17}, {35274, 16}, {35253, 20}};
+                                                     {35267, 22}, {35247, 17}, {35274, 16}, {35253, 20},
+                                                     {35249, 14}};
     for (const auto& [id, pageType] : siteManagerPages) {
         map.OnCommand(id, [this, pageType] { OnSiteManager(pageType); });
         map.OnUpdate(id, [this](CCmdUI* ui) { OnUpdateSiteManager(ui); });

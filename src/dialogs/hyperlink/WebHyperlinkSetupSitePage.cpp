@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "dialogs/WebTreeComboEx.h"
 #include "dialogs/hyperlink/WebHyperlinkSetup.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
@@ -29,18 +30,6 @@
 #include "platform/ui/VUIDlgUtils.h"
 
 namespace {
-
-constexpr int kKindRole = Qt::UserRole;
-constexpr int kValueRole = Qt::UserRole + 1;
-
-void CollectHtmlPages(const Tree* node, std::vector<const WebTreeHtmlPage*>& pages)
-{
-    for (const Tree* child = node ? node->GetFirstChild() : nullptr; child; child = child->GetNextSibling()) {
-        if (const auto* page = dynamic_cast<const WebTreeHtmlPage*>(child))
-            pages.push_back(page);
-        CollectHtmlPages(child, pages);
-    }
-}
 
 QIcon AnchorImage(bool inRepeatingArea)
 {
@@ -78,7 +67,7 @@ void WebHyperlinkSetupSitePage::OnInitPage()
     auto* layout = new QVBoxLayout(this);
     QGroupBox* box = MakeGroupBox();
     auto* fields = new QFormLayout(box);
-    m_pPage = Named(new QComboBox(box), IDC_PAGE);
+    m_pPage = Named(new WebTreeComboEx(box), IDC_PAGE);
     m_pPage->setEditable(true);
     m_pPage->setInsertPolicy(QComboBox::NoInsert);
     fields->addRow(DialogText(IDC_PAGE), m_pPage);
@@ -143,33 +132,22 @@ void WebHyperlinkSetupSitePage::OnInitPage()
 
 void WebHyperlinkSetupSitePage::FillPageCombo()
 {
-    m_pPage->clear();
-    DornelDoc* document = GetDocument();
-    if (!document)
-        return;
-    for (int i = 0; i < document->GetPageCount(); ++i) {
-        m_pPage->addItem(static_cast<const ILinkDocument*>(document)->GetPageName(i).ToQString());
-        m_pPage->setItemData(i, int(PageEntry), kKindRole);
-        m_pPage->setItemData(i, i, kValueRole);
-    }
-    std::vector<const WebTreeHtmlPage*> pages;
-    if (WebSiteProperties* site = document->GetWebSiteProperties())
-        CollectHtmlPages(site->GetRoot(), pages);
-    for (const WebTreeHtmlPage* page : pages) {
-        const int index = m_pPage->count();
-        m_pPage->addItem(page->GetTitle().ToQString());
-        m_pPage->setItemData(index, int(HtmlPageEntry), kKindRole);
-        m_pPage->setItemData(index, page->GetId(), kValueRole);
-    }
+    m_pPage->Populate(GetDocument());
 }
 
 void WebHyperlinkSetupSitePage::SelectEntry(int kind, int value)
 {
-    for (int i = 0; i < m_pPage->count(); ++i)
-        if (m_pPage->itemData(i, kKindRole).toInt() == kind && m_pPage->itemData(i, kValueRole).toInt() == value) {
-            m_pPage->setCurrentIndex(i);
+    if (kind == PageEntry) {
+        m_pPage->SelectPageIndex(value);
+        return;
+    }
+    for (int i = 0; i < m_pPage->count(); ++i) {
+        m_pPage->setCurrentIndex(i);
+        if (const auto* html = dynamic_cast<const WebTreeHtmlPage*>(m_pPage->GetSelectedNode());
+            html && html->GetId() == value)
             return;
-        }
+    }
+    m_pPage->setCurrentIndex(-1);
 }
 
 bool WebHyperlinkSetupSitePage::GetSelectedEntry(int& kind, int& value) const
@@ -177,8 +155,16 @@ bool WebHyperlinkSetupSitePage::GetSelectedEntry(int& kind, int& value) const
     const int index = m_pPage ? m_pPage->currentIndex() : -1;
     if (index < 0 || m_pPage->itemText(index) != m_pPage->currentText())
         return false;
-    kind = m_pPage->itemData(index, kKindRole).toInt();
-    value = m_pPage->itemData(index, kValueRole).toInt();
+    if (const auto* html = dynamic_cast<const WebTreeHtmlPage*>(m_pPage->GetSelectedNode())) {
+        kind = HtmlPageEntry;
+        value = html->GetId();
+        return true;
+    }
+    const int page = m_pPage->GetSelectedPage();
+    if (page < 0)
+        return false;
+    kind = PageEntry;
+    value = page;
     return true;
 }
 
@@ -193,9 +179,10 @@ bool WebHyperlinkSetupSitePage::ReadPage(int& pageIndex) const
         }
     const QString text = m_pPage->currentText();
     const int pages = GetDocument() ? GetDocument()->GetPageCount() : 0;
+    // Entries are indented by their depth in the site tree.
     for (int i = 0; i < m_pPage->count(); ++i)
-        if (m_pPage->itemText(i) == text && m_pPage->itemData(i, kKindRole).toInt() == PageEntry) {
-            pageIndex = i;
+        if (m_pPage->itemText(i).trimmed() == text.trimmed() && m_pPage->GetPageIndexOfEntry(i) >= 0) {
+            pageIndex = m_pPage->GetPageIndexOfEntry(i);
             return true;
         }
     bool number = false;

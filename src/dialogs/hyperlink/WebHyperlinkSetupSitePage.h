@@ -6,6 +6,7 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class Spread;
+class WebTreeComboEx;
 
 // A page of the site (type 2), an HTML page of the site tree (type 7), or
 // in its anchor form a named anchor on a page (type 5), optionally bound to
@@ -62,7 +63,7 @@ public:
     bool m_bExportAbsolute = false;
     CString m_strAnchorName;
 
-    QComboBox* GetPageCombo() const { return m_pPage; }
+    WebTreeComboEx* GetPageCombo() const { return m_pPage; }
     QComboBox* GetAnchorCombo() const { return m_pAnchor; }
     QComboBox* GetRecordCombo() const { return m_pRecord; }
     QLineEdit* GetRecordNumberEdit() const { return m_pRecordNumber; }
@@ -93,7 +94,7 @@ private:
     bool m_bAnchor;
     bool m_bFormAction;
     int m_nType = 2;
-    QComboBox* m_pPage = nullptr;
+    WebTreeComboEx* m_pPage = nullptr;
     QComboBox* m_pAnchor = nullptr;
     QComboBox* m_pRecord = nullptr;
     QLineEdit* m_pRecordNumber = nullptr;

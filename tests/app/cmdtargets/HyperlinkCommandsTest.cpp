@@ -18,6 +18,7 @@
 #include "commands/InsertPageCmd.h"
 #include "commands/MovePageCmd.h"
 #include "commands/ObjectAnchorCmd.h"
+#include "dialogs/WebTreeComboEx.h"
 #include "dialogs/hyperlink/WebEmailDlg.h"
 #include "dialogs/hyperlink/WebHyperlinkSetup.h"
 #include "dialogs/hyperlink/WebHyperlinkSetupDiskFile.h"

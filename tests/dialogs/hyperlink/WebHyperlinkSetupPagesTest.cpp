@@ -12,6 +12,7 @@
 
 #include "commands/IWebExportOptionsDlg.h"
 #include "dialogs/WebPopupSettingsDlg.h"
+#include "dialogs/WebTreeComboEx.h"
 #include "dialogs/hyperlink/HyperlinkDialogFixture.h"
 #include "dialogs/hyperlink/WebEmailDlg.h"
 #include "dialogs/hyperlink/WebHyperlinkSetup.h"
@@ -30,6 +31,9 @@
 #include "model/webinfo/WebOutputFile.h"
 #include "model/text/HyperLinkAttProxy.h"
 #include "model/Spread.h"
+#include "model/site/WebSiteDocPage.h"
+#include "model/site/WebSiteProperties.h"
+#include "model/site/WebTreeHtmlPage.h"
 #include "support/document/DocumentFixture.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/gdi/DocResource.h"
@@ -241,6 +245,77 @@ TEST(WebHyperlinkSetupPages, AnchorNamesAreChecked)
             EXPECT_EQ(boxes.GetShownIds(), std::vector<UINT>{row.message}) << row.name;
         }
     }
+}
+
+// The page combo is the site tree: a page moved under another is listed
+// (indented) under it and still links to its own page index; an HTML page of
+// the tree makes a type-7 link; typing a listed name finds its page.
+TEST(WebHyperlinkSetupPages, SitePageComboFollowsTheSiteTree)
+{
+    HyperlinkDialogFixture site;
+    DornelDoc& document = site.GetDocument();
+    WebSiteProperties* properties = document.GetWebSiteProperties();
+    // The tree: the first page with the third under it, then the second,
+    // then an HTML page.
+    std::vector<WebSiteDocPage*> nodes;
+    for (int i = 0; i < 3; ++i) {
+        WebSiteDocPage* node = document.FindSitePage(document.GetSpreadOfPage(i));
+        if (!node) {
+            node = new WebSiteDocPage;
+            node->SetPageProperties(document.GetSpreadOfPage(i)->GetPageProperties());
+        } else {
+            properties->RemoveNode(node);
+        }
+        nodes.push_back(node);
+    }
+    properties->AddNode(nodes[0], nullptr, false, true);
+    properties->AddNode(nodes[2], nodes[0], true, true);
+    properties->AddNode(nodes[1], nodes[0], false, false);
+    auto* html = new WebTreeHtmlPage(&document, 7);
+    properties->AddNode(html, nodes[1], false, false);
+
+    WebHyperlinkSetup dialog(&document, nullptr, 0);
+    ASSERT_TRUE(dialog.InitDialog());
+    auto* page = Selected<WebHyperlinkSetupSitePage>(dialog, QStringLiteral("Site Page"));
+    WebTreeComboEx* combo = page->GetPageCombo();
+    ASSERT_EQ(combo->count(), 4);
+    const QString thirdName = static_cast<const ILinkDocument&>(document).GetPageName(2).ToQString();
+    EXPECT_EQ(combo->itemText(1), QStringLiteral("   ") + thirdName);
+    EXPECT_EQ(combo->itemText(3), html->GetTitle().ToQString());
+    struct Row
+    {
+        int entry;
+        int type;
+        int page;
+    };
+    const Row rows[] = {{0, Hyperlink::SitePage, 0}, {1, Hyperlink::SitePage, 2}, {2, Hyperlink::SitePage, 1},
+                        {3, Hyperlink::HtmlPageItem, 7}};
+    for (const Row& row : rows) {
+        WebHyperlinkSetup again(&document, nullptr, 0);
+        ASSERT_TRUE(again.InitDialog());
+        auto* sitePage = Selected<WebHyperlinkSetupSitePage>(again, QStringLiteral("Site Page"));
+        sitePage->GetPageCombo()->setCurrentIndex(row.entry);
+        std::unique_ptr<Hyperlink> link = Confirm(again);
+        ASSERT_NE(link, nullptr) << row.entry;
+        EXPECT_EQ(link->GetType(), row.type) << row.entry;
+        EXPECT_EQ(link->GetLinkPage(), row.page) << row.entry;
+    }
+    // The name typed without its indent is the moved page.
+    WebHyperlinkSetup typed(&document, nullptr, 0);
+    ASSERT_TRUE(typed.InitDialog());
+    Type(Selected<WebHyperlinkSetupSitePage>(typed, QStringLiteral("Site Page"))->GetPageCombo(), thirdName);
+    std::unique_ptr<Hyperlink> link = Confirm(typed);
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->GetLinkPage(), 2);
+    // A link to the moved page opens on its entry.
+    Hyperlink toThird;
+    toThird.SetSitePage(2);
+    WebHyperlinkSetup reopened(&document, nullptr, 0);
+    reopened.SetHyperlink(&toThird);
+    ASSERT_TRUE(reopened.InitDialog());
+    auto* shown = dynamic_cast<WebHyperlinkSetupSitePage*>(reopened.GetSelectedPage());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->GetPageCombo()->currentIndex(), 1);
 }
 
 // A site-page link to a page that is gone since opens on the last page.

@@ -35,7 +35,7 @@
 #include "web/sitemanager/ui/WebSiteManager.h"
 #include "web/sitemanager/ui/WebSiteManagerChecker.h"
 #include "web/sitemanager/ui/WebSiteManagerCheckerListCtrl.h"
-#include "web/sitemanager/ui/WebTreeComboEx.h"
+#include "dialogs/WebTreeComboEx.h"
 
 using List = WebSiteManagerCheckerListCtrl;
 

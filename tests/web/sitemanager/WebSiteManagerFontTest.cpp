@@ -23,7 +23,7 @@
 #include "web/sitemanager/ui/WebSiteManager.h"
 #include "web/sitemanager/ui/WebSiteManagerFont.h"
 #include "web/sitemanager/ui/WebSiteManagerFontListCtrl.h"
-#include "web/sitemanager/ui/WebTreeComboEx.h"
+#include "dialogs/WebTreeComboEx.h"
 
 namespace {
 

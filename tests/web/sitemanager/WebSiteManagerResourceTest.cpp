@@ -25,7 +25,7 @@
 #include "web/sitemanager/ui/WebSiteManager.h"
 #include "web/sitemanager/ui/WebSiteManagerResource.h"
 #include "web/sitemanager/ui/WebSiteManagerResourceListCtrl.h"
-#include "web/sitemanager/ui/WebTreeComboEx.h"
+#include "dialogs/WebTreeComboEx.h"
 
 using namespace ResourceSite;
 using List = WebSiteManagerResourceListCtrl;

@@ -29,6 +29,7 @@
 #include "web/sitemanager/ui/WebPageManagerTransition.h"
 #include "web/sitemanager/ui/WebSiteManagerAnchor.h"
 #include "web/sitemanager/ui/WebSiteManagerFont.h"
+#include "web/sitemanager/ui/WebSiteManagerHyperlink.h"
 #include "web/sitemanager/ui/WebSiteManagerChecker.h"
 #include "web/sitemanager/ui/WebSiteManagerFile.h"
 #include "web/sitemanager/ui/WebSiteManagerNavBar.h"
@@ -208,6 +209,7 @@ void WebSiteManager::CreatePages()
     AddPage(new WebMasterManagerBackground(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), masters);
     AddPage(new WebMasterManagerTransition(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), masters);
     AddPage(new WebSiteManagerAnchor(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), nullptr);
+    AddPage(new WebSiteManagerHyperlink(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), nullptr);
     QTreeWidgetItem* navigation =
         AddPage(new WebSiteManagerNavigation(m_pDocument, m_pView, m_nCurrentSpreadIndex, this), nullptr);
     SetGroupItem(NavigationGroup, navigation);

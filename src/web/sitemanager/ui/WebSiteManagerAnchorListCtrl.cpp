@@ -557,31 +557,12 @@ void WebSiteManagerAnchorListCtrl::ApplyChanges(CmdTransaction& transaction)
 void WebSiteManagerAnchorListCtrl::contextMenuEvent(QContextMenuEvent* event)
 {
     int row = -1;
-    int column = 0;
-    if (!HitTestCell(viewport()->mapFrom(this, event->pos()), row, column) || !GetAnchorData(row))
+    const int command =
+        RunRowMenu(event, CmdSelectRow, CmdDeselectRow,
+                   {{CmdDisplay, "&Display"}, {CmdModify, "&Modify"}, {CmdDelete, "Dele&te"}}, row);
+    if (!GetAnchorData(row))
         return;
-    SetContextRow(row);
-    const bool ticked = IsRowTicked(row);
-    QMenu menu(this);
-    const auto add = [&](int command, const char* text, bool enabled) {
-        QAction* action = menu.addAction(QString::fromLatin1(text));
-        action->setData(command);
-        action->setEnabled(enabled);
-    };
-    add(CmdSelectRow, "&Select Row", !ticked);
-    add(CmdDeselectRow, "D&eselect Row", ticked);
-    menu.addSeparator();
-    add(CmdDisplay, "&Display", true);
-    add(CmdModify, "&Modify", true);
-    add(CmdDelete, "Dele&te", true);
-    QAction* chosen = menu.exec(event->globalPos());
-    switch (chosen ? chosen->data().toInt() : 0) {
-    case CmdSelectRow:
-        TickContextRow();
-        break;
-    case CmdDeselectRow:
-        UntickContextRow();
-        break;
+    switch (command) {
     case CmdDisplay:
         DisplayAnchor(row);
         break;

@@ -17,7 +17,7 @@
 #include "web/sitemanager/ui/ErrorTypeComboEx.h"
 #include "web/sitemanager/ui/WebSiteManager.h"
 #include "web/sitemanager/ui/WebSiteManagerCheckerListCtrl.h"
-#include "web/sitemanager/ui/WebTreeComboEx.h"
+#include "dialogs/WebTreeComboEx.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 
 #include <QContextMenuEvent>
 #include <QMenu>
-
 #include <QPainter>
 
 #include "document/DornelDoc.h"
@@ -259,8 +258,10 @@ int WebSiteManagerListCtrl::TrackRowMenu(QContextMenuEvent* event,
     int column = 0;
     row = -1;
     if (!HitTestCell(viewport()->mapFrom(this, event->pos()), row, column) || row < 0 ||
-        row >= GetRowCount(false) || !GetRowData(row) || GetRowData(row)->IsBlank())
+        row >= GetRowCount(false) || !GetRowData(row) || GetRowData(row)->IsBlank()) {
+        row = -1;
         return 0;
+    }
     SetContextRow(row);
     QMenu menu(this);
     for (const RowMenuItem& item : items(row)) {
@@ -274,4 +275,27 @@ int WebSiteManagerListCtrl::TrackRowMenu(QContextMenuEvent* event,
     }
     QAction* chosen = menu.exec(event->globalPos());
     return chosen ? chosen->data().toInt() : 0;
+}
+
+int WebSiteManagerListCtrl::RunRowMenu(QContextMenuEvent* event, int selectCommand, int deselectCommand,
+                                       std::initializer_list<RowMenuItem> items, int& row)
+{
+    const int command = TrackRowMenu(
+        event,
+        [&](int at) {
+            const bool ticked = IsRowTicked(at);
+            std::vector<RowMenuItem> entries = {{selectCommand, "&Select Row", !ticked},
+                                                {deselectCommand, "D&eselect Row", ticked},
+                                                {0, "", true}};
+            entries.insert(entries.end(), items.begin(), items.end());
+            return entries;
+        },
+        row);
+    if (command == selectCommand)
+        TickContextRow();
+    else if (command == deselectCommand)
+        UntickContextRow();
+    else
+        return command;
+    return 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 #include "web/sitemanager/ui/WebToolsListCtrl.h"
@@ -118,13 +119,19 @@ public:
     {
         int command;
         const char* text;
-        bool enabled;
+        bool enabled = true;
     };
     // The row under the mouse (a real row, else no menu) becomes the
     // context row and the items for it open at the mouse; the command
     // chosen, 0 for none.
     int TrackRowMenu(QContextMenuEvent* event, const std::function<std::vector<RowMenuItem>(int row)>& items,
                      int& row);
+    // The row menu at the event: the list's select and deselect entries
+    // (each greyed where it would do nothing, and answered here), then the
+    // list's own items. The list's command chosen, else 0; row is the row
+    // under the mouse, -1 for none (no menu then).
+    int RunRowMenu(QContextMenuEvent* event, int selectCommand, int deselectCommand,
+                   std::initializer_list<RowMenuItem> items, int& row);
 
 protected:
     static int s_nSiteSharedFirstColumnWidth;

@@ -8,7 +8,7 @@
 #include "web/sitemanager/ui/ResTypeComboEx.h"
 #include "web/sitemanager/ui/WebSiteManager.h"
 #include "web/sitemanager/ui/WebSiteManagerResourceListCtrl.h"
-#include "web/sitemanager/ui/WebTreeComboEx.h"
+#include "dialogs/WebTreeComboEx.h"
 
 namespace {
 

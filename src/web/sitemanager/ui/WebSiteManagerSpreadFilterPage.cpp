@@ -5,7 +5,7 @@
 #include <QLabel>
 
 #include "web/sitemanager/ui/WebSiteManagerListCtrl.h"
-#include "web/sitemanager/ui/WebTreeComboEx.h"
+#include "dialogs/WebTreeComboEx.h"
 
 WebSiteManagerSpreadFilterPage::WebSiteManagerSpreadFilterPage(DornelDoc* document, CView* view,
                                                                int currentSpreadIndex, UINT templateId,

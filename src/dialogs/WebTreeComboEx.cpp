@@ -1,0 +1,176 @@
+#include "dialogs/WebTreeComboEx.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "document/DornelDoc.h"
+#include "model/Spread.h"
+#include "model/site/WebSiteDocPage.h"
+#include "model/site/WebTreeHtmlPage.h"
+#include "model/webinfo/WebPageProperties.h"
+#include "platform/common/ResourceStrings.h"
+#include "settings/AppAttributesMgr.h"
+
+WebTreeComboEx::WebTreeComboEx(QWidget* parent) : QComboBox(parent)
+{
+    setMaxVisibleItems(20);
+}
+
+void WebTreeComboEx::Fill(DornelDoc* document, int& rememberedCount, int& rememberedSelection)
+{
+    m_pDocument = document;
+    clear();
+    m_Spreads.clear();
+    m_Nodes.clear();
+    const auto add = [this](const QString& text, Spread* spread) {
+        addItem(text);
+        m_Spreads.push_back(spread);
+        m_Nodes.push_back(nullptr);
+    };
+    add(QStringLiteral("All Pages"), nullptr);
+    if (document) {
+        for (int i = 0; i < document->GetMasterSpreadCount(); ++i)
+            if (Spread* master = document->GetMasterSpread(i))
+                add(master->GetMasterSpreadName().ToQString(), master);
+        std::function<void(Tree*, int)> walk = [&](Tree* node, int depth) {
+            for (; node; node = node->GetNextSibling()) {
+                if (auto* page = dynamic_cast<WebSiteDocPage*>(node))
+                    for (int i = 0; i < document->GetSpreadCount(); ++i)
+                        if (Spread* spread = document->GetSpread(i);
+                            spread && spread->GetPageProperties() == page->GetPageProperties()) {
+                            add(QString(depth * 3, u' ') +
+                                    page->GetPageProperties()->GetPageName().ToQString(),
+                                spread);
+                            m_Nodes.back() = node;
+                            break;
+                        }
+                walk(node->GetFirstChild(), depth + 1);
+            }
+        };
+        walk(document->GetFirstSiteNode(), 0);
+        add(LoadResString(IdsPasteboard).ToQString(), document->GetSpecialSpread(0));
+    }
+    if (count() != rememberedCount) {
+        rememberedCount = count();
+        rememberedSelection = 0;
+    }
+    setCurrentIndex(std::clamp(rememberedSelection, 0, count() - 1));
+}
+
+Spread* WebTreeComboEx::GetSelectedSpread() const
+{
+    const int index = currentIndex();
+    return index >= 0 && index < int(m_Spreads.size()) ? m_Spreads[size_t(index)] : nullptr;
+}
+
+void WebTreeComboEx::Populate(DornelDoc* document)
+{
+    m_pDocument = document;
+    clear();
+    m_Spreads.clear();
+    m_Nodes.clear();
+    if (!document)
+        return;
+    bool fileNames = false;
+    if (AppAttributesMgr* attributes = GetAppAttributes())
+        attributes->Get(CString(u"Web UI Show Pages As Filenames"), fileNames);
+    std::function<void(Tree*, int)> walk = [&](Tree* node, int depth) {
+        for (; node; node = node->GetNextSibling()) {
+            const QString indent(depth * 3, u' ');
+            if (auto* page = dynamic_cast<WebSiteDocPage*>(node)) {
+                for (int i = 0; i < document->GetPageCount(); ++i)
+                    if (Spread* spread = document->GetSpreadOfPage(i);
+                        spread && spread->GetPageProperties() == page->GetPageProperties()) {
+                        const WebPageProperties* properties = page->GetPageProperties();
+                        // The document names a page that has no name of its own.
+                        addItem(indent + (fileNames ? properties->GetOutputPath() : document->GetPageName(i))
+                                             .ToQString());
+                        m_Spreads.push_back(spread);
+                        m_Nodes.push_back(node);
+                        break;
+                    }
+            } else if (auto* html = dynamic_cast<WebTreeHtmlPage*>(node)) {
+                addItem(indent + (fileNames ? html->GetFileName() : html->GetTitle()).ToQString());
+                m_Spreads.push_back(nullptr);
+                m_Nodes.push_back(node);
+            }
+            walk(node->GetFirstChild(), depth + 1);
+        }
+    };
+    walk(document->GetFirstSiteNode(), 0);
+    // A page the site tree does not hold can still be linked to.
+    for (int i = 0; i < document->GetPageCount(); ++i) {
+        Spread* spread = document->GetSpreadOfPage(i);
+        if (!spread || std::find(m_Spreads.begin(), m_Spreads.end(), spread) != m_Spreads.end())
+            continue;
+        addItem((fileNames && spread->GetPageProperties() ? spread->GetPageProperties()->GetOutputPath()
+                                                          : document->GetPageName(i))
+                    .ToQString());
+        m_Spreads.push_back(spread);
+        m_Nodes.push_back(nullptr);
+    }
+    setCurrentIndex(count() > 0 ? 0 : -1);
+}
+
+Tree* WebTreeComboEx::GetSelectedNode() const
+{
+    const int index = currentIndex();
+    return index >= 0 && index < int(m_Nodes.size()) ? m_Nodes[size_t(index)] : nullptr;
+}
+
+void WebTreeComboEx::SelectItemByData(const Tree* node)
+{
+    for (size_t i = 0; i < m_Nodes.size(); ++i)
+        if (node && m_Nodes[i] == node) {
+            setCurrentIndex(int(i));
+            return;
+        }
+    setCurrentIndex(count() > 0 ? 0 : -1);
+}
+
+bool WebTreeComboEx::SelectPageIndex(int pageIndex)
+{
+    for (int i = 0; i < count(); ++i)
+        if (GetPageIndexOfEntry(i) == pageIndex && pageIndex >= 0) {
+            setCurrentIndex(i);
+            return true;
+        }
+    return false;
+}
+
+int WebTreeComboEx::GetPageIndexOfEntry(int entry) const
+{
+    if (!m_pDocument || entry < 0 || entry >= int(m_Spreads.size()) || !m_Spreads[size_t(entry)] ||
+        dynamic_cast<WebTreeHtmlPage*>(m_Nodes[size_t(entry)]))
+        return -1;
+    for (int i = 0; i < m_pDocument->GetPageCount(); ++i)
+        if (m_pDocument->GetSpreadOfPage(i) == m_Spreads[size_t(entry)])
+            return i;
+    return -1;
+}
+
+int WebTreeComboEx::GetSelectedPage(bool* master) const
+{
+    if (master)
+        *master = false;
+    const int index = currentIndex();
+    if (index < 0 || index >= int(m_Spreads.size()))
+        return -1;
+    Spread* spread = m_Spreads[size_t(index)];
+    Tree* node = m_Nodes[size_t(index)];
+    if (dynamic_cast<WebTreeHtmlPage*>(node))
+        return -4;
+    if (!spread)
+        return -2;
+    if (const int page = GetPageIndexOfEntry(index); page >= 0)
+        return page;
+    if (spread->IsMasterSpread() && m_pDocument) {
+        for (int i = 0; i < m_pDocument->GetMasterSpreadCount(); ++i)
+            if (m_pDocument->GetMasterSpread(i) == spread) {
+                if (master)
+                    *master = true;
+                return i;
+            }
+    }
+    return -1;
+}

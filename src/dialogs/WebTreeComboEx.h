@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QComboBox>
+
+#include <vector>
+
+class DornelDoc;
+class Spread;
+class Tree;
+
+// The page filter of the Site Manager's site-wide lists: "All Pages", the
+// master pages by name, the site's pages in site-tree order (indented by
+// depth), then "Pasteboard".
+class WebTreeComboEx : public QComboBox
+{
+    Q_OBJECT
+
+public:
+    static constexpr unsigned IdsPasteboard = 4401;
+
+    explicit WebTreeComboEx(QWidget* parent = nullptr);
+
+    // Fills the combo for the document; the remembered selection comes
+    // back when the entry count is the remembered one, else "All Pages".
+    void Fill(DornelDoc* document, int& rememberedCount, int& rememberedSelection);
+    // Null for "All Pages" or no selection; the master, page or pasteboard
+    // spread otherwise.
+    Spread* GetSelectedSpread() const;
+
+    // The site tree alone: every page and HTML page in site-tree order,
+    // indented by depth, named by title or by file name as the setting
+    // "Web UI Show Pages As Filenames" says; the first entry is selected.
+    void Populate(DornelDoc* document);
+    // The site-tree node of the selection (a page or an HTML page), else null.
+    Tree* GetSelectedNode() const;
+    // Selects the entry of that node, else the first entry.
+    void SelectItemByData(const Tree* node);
+    // Selects the entry of the document page with that index; false when
+    // no entry shows it.
+    bool SelectPageIndex(int pageIndex);
+    // The page index of the selected page, -1 for no selection, -2 for
+    // "All Pages", -4 for an HTML page; a master entry gives its index with
+    // the flag set.
+    int GetSelectedPage(bool* master = nullptr) const;
+    // The document page index an entry shows, -1 when it shows none.
+    int GetPageIndexOfEntry(int entry) const;
+
+private:
+    DornelDoc* m_pDocument = nullptr;
+    // The spread of each entry (null for "All Pages").
+    std::vector<Spread*> m_Spreads;
+    // The site-tree node of each entry (null for fixed entries).
+    std::vector<Tree*> m_Nodes;
+};

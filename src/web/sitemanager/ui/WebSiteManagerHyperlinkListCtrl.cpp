@@ -1,0 +1,1335 @@
+#include "web/sitemanager/ui/WebSiteManagerHyperlinkListCtrl.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+
+#include <functional>
+
+#include "commands/CmdTransaction.h"
+#include "commands/EditObjectCmd.h"
+#include "commands/HyperlinkCmd.h"
+#include "commands/InternalHyperlinkCmd.h"
+#include "commands/ModifyOffsiteLinkCmd.h"
+#include "dialogs/WebPopupSettingsDlg.h"
+#include "dialogs/hyperlink/WebHyperlinkSetup.h"
+#include "dialogs/hyperlink/WebHyperlinkSetupIFrameControls.h"
+#include "document/DornelDoc.h"
+#include "document/text/StoryNavigator.h"
+#include "model/DrawObject.h"
+#include "model/Hyperlink.h"
+#include "model/Selection.h"
+#include "model/Spread.h"
+#include "model/site/WebTreeExternalLink.h"
+#include "model/text/HyperLinkAttProxy.h"
+#include "model/text/HyperLinkVisitor.h"
+#include "model/visitors/ActiveIFrameVisitor.h"
+#include "model/visitors/ObjectHyperlinkVisitor.h"
+#include "model/webinfo/IWebEditHost.h"
+#include "model/webinfo/WebPopupInfo.h"
+#include "platform/mfc/StringFormat.h"
+#include "platform/story/atts/CGlyphAttsDelta.h"
+#include "platform/story/atts/CHyperLinkAtt.h"
+#include "platform/story/cmds/CCmdApplyGlyphDelta.h"
+#include "platform/story/selection/CSelection.h"
+#include "platform/story/visitors/CVGlyphToCString.h"
+#include "platform/ui/DialogService.h"
+#include "web/objects/IFrameObject.h"
+#include "web/sitemanager/ui/WebHyperlinkManagerSearchReplaceDlg.h"
+#include "web/sitemanager/ui/WebToolsFooterCtrl.h"
+#include "web/sitemanager/ui/WebToolsHeaderCtrl.h"
+#include "web/sitemanager/ui/WebToolsListEditors.h"
+
+namespace {
+
+using Definition = WebToolsListCtrl::ColumnDefinition;
+
+// Columns 0 to 2 of every filter.
+const Definition kCommonColumns[] = {
+    {ColumnKind::CheckBox, 0, u"Page", u"Web site page"},
+    {ColumnKind::Edit, 0, u"Hyperlink", u"Object associated with hyperlink", false},
+    {ColumnKind::DialogButton, 0, u"Linked To", u"Configures hyperlink"},
+};
+
+const Definition kObjectColumns[] = {
+    {ColumnKind::ComboBox, 0, u"Target Type", u"Sets target window type"},
+    {ColumnKind::Edit, 2, u"Target Name", u"Sets target window name"},
+    {ColumnKind::ComboBox, 1, u"Active Frame", u"Sets up an active document frame"},
+    {ColumnKind::CheckBox, 1, u"Use Popup", u"Use JavaScript popup code"},
+    {ColumnKind::DialogButton, 1, u"Popup Settings", u"Sets the parameters of the popup window"},
+    {ColumnKind::Edit, 3, u"Access Key", u"Sets the access key of the hyperlink"},
+};
+
+const Definition kTextColumns[] = {
+    {ColumnKind::Edit, 4, u"Title", u"Sets title text for hyperlink"},
+    {ColumnKind::CheckBox, 2, u"Standard Colors", u"Use the scheme hyperlink colors"},
+    {ColumnKind::CheckBox, 3, u"Underlined", u"Underline the hyperlink text"},
+};
+
+const Definition kFrameColumns[] = {
+    {ColumnKind::CheckBox, 1, u"Active Document", u"Display active document frame"},
+    {ColumnKind::CheckBox, 2, u"Show Border", u"Display borders for IFrames"},
+    {ColumnKind::ComboBox, 0, u"Scroll Bars", u"Sets the scroll bar mode for IFrames"},
+};
+
+const Definition kOffsiteColumns[] = {
+    {ColumnKind::ComboBox, 0, u"Target Type", u"Sets target window type"},
+    {ColumnKind::Edit, 2, u"Target Name", u"Sets target window name"},
+    {ColumnKind::ComboBox, 1, u"Active Frame Name", u"Sets name of active document frame"},
+    {ColumnKind::CheckBox, 1, u"Navigation", u"Include in navigation"},
+};
+
+// The filter's own columns after the common three.
+std::vector<Definition> FilterColumns(int kind)
+{
+    std::vector<Definition> columns;
+    switch (kind) {
+    case WebSiteManagerHyperlinkListCtrl::ObjectLinks:
+        columns.assign(std::begin(kObjectColumns), std::end(kObjectColumns));
+        break;
+    case WebSiteManagerHyperlinkListCtrl::TextLinks:
+        columns.assign(std::begin(kObjectColumns), std::end(kObjectColumns));
+        columns.insert(columns.end(), std::begin(kTextColumns), std::end(kTextColumns));
+        break;
+    case WebSiteManagerHyperlinkListCtrl::DocumentFrames:
+        columns.assign(std::begin(kFrameColumns), std::end(kFrameColumns));
+        break;
+    case WebSiteManagerHyperlinkListCtrl::NavigationTree:
+        columns.assign(std::begin(kOffsiteColumns), std::end(kOffsiteColumns));
+        break;
+    default:
+        break;
+    }
+    return columns;
+}
+
+// Target types in the order the Target Type combo lists them.
+const int kTargetOrder[] = {HyperlinkTarget::Self, HyperlinkTarget::New, HyperlinkTarget::Top,
+                            HyperlinkTarget::Parent, HyperlinkTarget::Named};
+
+int ThreeWay(int a, int b)
+{
+    return a < b ? -1 : (a > b ? 1 : 0);
+}
+
+int ThreeWay(const CString& a, const CString& b)
+{
+    const int c = a.Compare(b);
+    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+// Set before unset.
+int OnFirst(bool a, bool b)
+{
+    return ThreeWay(b ? 1 : 0, a ? 1 : 0);
+}
+
+bool IsPhotoGallery(const DrawObject* object)
+{
+    for (const char* name : {"PhotoGalleryObject", "FlashPhotoGalleryObject", "FlashSlideGalleryObject"})
+        if (object->IsKindOf(CRuntimeClass::FromName(name)))
+            return true;
+    return false;
+}
+
+bool IsMarquee(const DrawObject* object)
+{
+    return object && object->IsKindOf(CRuntimeClass::FromName("AnimatedMarqueeObject"));
+}
+
+// Every object holding links of its own elements.
+class IndexedLinkVisitor : public Visitor
+{
+public:
+    int VisitDrawObject(DrawObject* object) override
+    {
+        if (object && object->GetIndexedHyperlinkCount() > 0)
+            objects.push_back(object);
+        return Visitor::VisitDrawObject(object);
+    }
+    std::vector<DrawObject*> objects;
+};
+
+} // namespace
+
+using HyperlinkData = WebSiteManagerHyperlinkListCtrl::HyperlinkData;
+
+namespace {
+
+HyperlinkTarget TargetOf(const HyperlinkData& data)
+{
+    HyperlinkTarget target;
+    if (data.kind == WebSiteManagerHyperlinkListCtrl::TextLinks) {
+        if (data.textAttribute)
+            data.textAttribute->GetTarget(target);
+    } else if (data.link) {
+        target = data.link->GetWindowTarget();
+    }
+    return target;
+}
+
+} // namespace
+
+WebSiteManagerHyperlinkListCtrl::HyperlinkData::HyperlinkData()
+    : WebSiteManagerListCtrlData(MaxColumns, 0, false)
+{
+}
+
+WebSiteManagerHyperlinkListCtrl::HyperlinkData::~HyperlinkData() = default;
+
+bool WebSiteManagerHyperlinkListCtrl::HyperlinkData::RefersToSame(
+    const WebSiteManagerListCtrlData& other) const
+{
+    const auto* data = dynamic_cast<const HyperlinkData*>(&other);
+    if (!data)
+        return false;
+    if (hasRange && data->hasRange)
+        return start == data->start && end == data->end;
+    if (offsite || data->offsite)
+        return offsite == data->offsite;
+    return object && object == data->object && internalIndex == data->internalIndex;
+}
+
+WebSiteManagerHyperlinkListCtrl::WebSiteManagerHyperlinkListCtrl(QWidget* parent)
+    : WebSiteManagerListCtrl(parent)
+{
+}
+
+WebSiteManagerHyperlinkListCtrl::~WebSiteManagerHyperlinkListCtrl()
+{
+    LendPendingFrameValues(false);
+    FreeRowData();
+}
+
+std::array<std::array<int, WebSiteManagerHyperlinkListCtrl::MaxColumns>,
+           WebSiteManagerHyperlinkListCtrl::KindCount>&
+WebSiteManagerHyperlinkListCtrl::ColumnWidths()
+{
+    static std::array<std::array<int, MaxColumns>, KindCount> widths;
+    static bool set = false;
+    if (!set) {
+        set = true;
+        ResetRemembered();
+    }
+    return widths;
+}
+
+void WebSiteManagerHyperlinkListCtrl::ResetRemembered()
+{
+    static const std::array<std::array<int, MaxColumns>, KindCount> kDefaults = {{
+        {105, 160, 160, 10, 10, 10, 10, 10, 10, 10, 10, 10},
+        {105, 160, 160, 150, 87, 105, 95, 97, 95, 10, 10, 10},
+        {105, 160, 160, 150, 87, 105, 95, 97, 95, 120, 130, 100},
+        {105, 105, 160, 125, 105, 75, 10, 10, 10, 10, 10, 10},
+        {105, 70, 160, 130, 87, 125, 95, 10, 10, 10, 10, 10},
+    }};
+    ColumnWidths() = kDefaults;
+}
+
+void WebSiteManagerHyperlinkListCtrl::RememberWidths()
+{
+    if (m_nKind < 0 || GetColumnCount() < 3)
+        return;
+    auto& widths = ColumnWidths();
+    for (int column = 0; column < 3; ++column) {
+        const int width = column == 0 ? GetSharedFirstColumnWidth() : columnWidth(column);
+        for (auto& row : widths)
+            row[size_t(column)] = width;
+    }
+    for (int column = 3; column < GetColumnCount() && column < MaxColumns; ++column)
+        widths[size_t(m_nKind)][size_t(column)] = columnWidth(column);
+}
+
+void WebSiteManagerHyperlinkListCtrl::CreateColumns()
+{
+    const auto& widths = ColumnWidths()[size_t(m_nPresetKind)];
+    InsertColumns(kCommonColumns, 3, widths.data());
+    m_nKind = -1;
+    BuildColumns(m_nPresetKind);
+}
+
+void WebSiteManagerHyperlinkListCtrl::FillTargetCombo(QComboBox& combo) const
+{
+    combo.clear();
+    if (m_nKind == NavigationTree)
+        combo.addItem(TargetTypeText(HyperlinkTarget::Default).ToQString(), int(HyperlinkTarget::Default));
+    for (int type : kTargetOrder)
+        combo.addItem(TargetTypeText(type).ToQString(), type);
+}
+
+void WebSiteManagerHyperlinkListCtrl::BuildColumns(int kind)
+{
+    CommitEditors();
+    const bool built = GetFooter() && GetFooter()->IsBuilt();
+    if (m_nKind >= 0 && GetColumnCount() >= 3)
+        RememberWidths();
+    m_nKind = kind;
+    while (GetColumnCount() > 3)
+        DeleteColumn(GetColumnCount() - 1);
+    const auto& widths = ColumnWidths()[size_t(kind)];
+    for (int column = 0; column < 3 && column < GetColumnCount(); ++column)
+        setColumnWidth(column, widths[size_t(column)]);
+    if (GetColumnCount() > 0)
+        SetSharedFirstColumnWidth(widths[0]);
+    const std::vector<Definition> columns = FilterColumns(kind);
+    for (size_t i = 0; i < columns.size(); ++i) {
+        const Definition& d = columns[i];
+        const int column = int(i) + 3;
+        InsertColumn(column, d.kind, d.slot, CString(d.title), 0, widths[size_t(column)], CString(d.tip),
+                     !(kind != DocumentFrames && column == AccessKeyColumn), d.editable, d.showsColour);
+    }
+    if (kind == DocumentFrames) {
+        WTLCCombo* scroll = CreateCombo(0, false);
+        for (const char* text : {"Auto", "Yes", "No"})
+            scroll->addItem(QString::fromLatin1(text));
+    } else if (kind != AllLinks) {
+        FillTargetCombo(*CreateCombo(0, false));
+        CreateCombo(1, false);
+    }
+    if (built) {
+        for (int column = 3; column < GetColumnCount(); ++column)
+            GetFooter()->CreateFooterControl(column, GetHeader()->GetColumnKind(column),
+                                             GetHeader()->GetColumnSlot(column));
+        for (int column = 3; column < GetColumnCount(); ++column) {
+            QWidget* control = GetFooter()->GetColumnControl(column);
+            const ColumnKind columnKind = GetHeader()->GetColumnKind(column);
+            if (auto* combo = dynamic_cast<QComboBox*>(control)) {
+                combo->clear();
+                if (WTLCCombo* inPlace = GetCombo(GetHeader()->GetColumnSlot(column)))
+                    for (int i = 0; i < inPlace->count(); ++i)
+                        combo->addItem(inPlace->itemText(i));
+            } else if (auto* button = dynamic_cast<QAbstractButton*>(control);
+                       button && columnKind != ColumnKind::Edit) {
+                button->setText(GetHeader()->GetHeadingText(column).ToQString());
+            }
+        }
+    }
+    // The footer's Active Frame lists every frame of the site.
+    if (kind == ObjectLinks || kind == TextLinks || kind == NavigationTree) {
+        WTLCCombo* frames = GetCombo(1);
+        m_nActiveFrames = FillActiveFrames(*frames);
+        if (built)
+            if (auto* footer = dynamic_cast<QComboBox*>(GetFooter()->GetColumnControl(ActiveFrameColumn))) {
+                footer->clear();
+                for (int i = 0; i < frames->count(); ++i)
+                    footer->addItem(frames->itemText(i));
+                footer->setEnabled(m_nActiveFrames > 0);
+            }
+    }
+    if (built) {
+        if (auto* edit = dynamic_cast<QLineEdit*>(GetFooter()->GetFooterControl(ColumnKind::Edit, 0)))
+            edit->setText(QStringLiteral("Hyperlink"));
+        if (auto* button =
+                dynamic_cast<QAbstractButton*>(GetFooter()->GetFooterControl(ColumnKind::DialogButton, 0)))
+            button->setText(QStringLiteral("Find and Replace"));
+        LayoutFooter();
+    }
+}
+
+void WebSiteManagerHyperlinkListCtrl::LendPendingFrameValues(bool lend)
+{
+    for (const auto& [frame, own] : m_LentFrames)
+        frame->SetActive(own);
+    m_LentFrames.clear();
+    if (!lend)
+        return;
+    for (const auto& data : m_AllRows)
+        if (auto* frame = dynamic_cast<IFrameObject*>(data->object); frame && data->frameCopy) {
+            m_LentFrames.emplace_back(frame, frame->GetActive());
+            frame->SetActive(data->frameCopy->GetActive());
+        }
+}
+
+int WebSiteManagerHyperlinkListCtrl::FillActiveFrames(QComboBox& combo)
+{
+    combo.clear();
+    m_Frames.clear();
+    if (DornelDoc* document = GetDocument()) {
+        // The walk must see the pending Active Document edits.
+        LendPendingFrameValues(true);
+        ActiveIFrameVisitor visitor(0, 0);
+        visitor.SetShowPagesAsFilenames(ShowsPagesAsFilenames());
+        visitor.VisitDocument(document);
+        LendPendingFrameValues(false);
+        for (const ActiveIFrameVisitor::Entry& entry : visitor.GetFrames()) {
+            m_Frames.push_back({entry.PageIndex, entry.FrameName});
+            combo.addItem(
+                QStringLiteral("%1 : %2").arg(entry.PageName.ToQString(), entry.FrameName.ToQString()));
+        }
+    }
+    combo.insertItem(0, QStringLiteral("None"));
+    return int(m_Frames.size());
+}
+
+void WebSiteManagerHyperlinkListCtrl::PrepareCombo(int row, int column)
+{
+    HyperlinkData* data = GetLinkData(row);
+    if (!data || column != ActiveFrameColumn || m_nKind == DocumentFrames || m_nKind == AllLinks)
+        return;
+    WTLCCombo* combo = GetCombo(1);
+    if (!combo)
+        return;
+    combo->clear();
+    m_CellFrames.clear();
+    DornelDoc* document = GetDocument();
+    const int ownPage = document && data->spread && !data->spread->IsMasterSpread()
+                            ? document->GetSpreadIndex(data->spread, false)
+                            : -1;
+    QComboBox* footer =
+        GetFooter() ? dynamic_cast<QComboBox*>(GetFooter()->GetColumnControl(ActiveFrameColumn)) : nullptr;
+    combo->addItem(QStringLiteral("None"));
+    const HyperlinkTarget target = TargetOf(*data);
+    int selection = 0;
+    for (size_t i = 0; i < m_Frames.size(); ++i) {
+        // A link cannot show its own page in a frame of that page.
+        if (data->kind != NavigationTree && ownPage >= 0 && m_Frames[i].pageIndex == ownPage)
+            continue;
+        m_CellFrames.push_back(m_Frames[i]);
+        combo->addItem(footer && int(i) + 1 < footer->count() ? footer->itemText(int(i) + 1)
+                                                              : m_Frames[i].frameName.ToQString());
+        if (target.GetActiveFramePage() == m_Frames[i].pageIndex &&
+            target.GetActiveFrame() == m_Frames[i].frameName)
+            selection = combo->count() - 1;
+    }
+    if (CellState* cells = data->GetCells())
+        cells[column].comboSelection = selection;
+}
+
+HyperlinkData* WebSiteManagerHyperlinkListCtrl::GetLinkData(int row) const
+{
+    auto* data = GetRowData(row);
+    return data && !data->IsBlank() ? dynamic_cast<HyperlinkData*>(data) : nullptr;
+}
+
+void WebSiteManagerHyperlinkListCtrl::Collect()
+{
+    DornelDoc* document = GetDocument();
+    if (!document)
+        return;
+    int image = 0;
+    // 1. Links in text.
+    HyperLinkVisitor text(document, 1, true, false);
+    text.Run(document);
+    for (const TextLink& found : text.links) {
+        if (!found.link || !found.start.HasPosition())
+            continue;
+        auto data = std::make_unique<HyperlinkData>();
+        data->kind = TextLinks;
+        data->hasRange = true;
+        data->start = found.start.GetLogPos();
+        data->end = found.end.GetLogPos();
+        DrawObject* frame = found.GetColumn() ? document->GetFrameOfColumn(found.GetColumn()) : nullptr;
+        data->spread = frame ? dynamic_cast<Spread*>(frame->GetSpread()) : nullptr;
+        data->popup = std::make_unique<WebPopupInfo>();
+        if (const auto* proxy = dynamic_cast<const HyperLinkAttProxy*>(found.link.get())) {
+            data->textAttribute = Kernel::CPtr<HyperLinkAttProxy>(new HyperLinkAttProxy(*proxy));
+            data->usePopup = proxy->GetPopupType() != 0;
+            data->picturePopup =
+                proxy->GetType() == Hyperlink::Image && proxy->GetPopupType() == Hyperlink::PopupImage;
+            if (proxy->GetPopupInfo())
+                *data->popup = *proxy->GetPopupInfo();
+        } else {
+            // A plain engine attribute is edited like any other.
+            data->textAttribute = Kernel::CPtr<HyperLinkAttProxy>(new HyperLinkAttProxy(*found.link));
+        }
+        PlaceSpread(data->spread, data->pageName, image, data->key);
+        m_AllRows.push_back(std::move(data));
+    }
+    // 2. Links on objects; document frames.
+    ObjectHyperlinkVisitor objects;
+    objects.Collect(document);
+    for (INT_PTR i = 0; i < objects.Objects.GetSize(); ++i) {
+        DrawObject* object = objects.Objects[i];
+        if (!object || !object->GetHyperlink() || IsPhotoGallery(object))
+            continue;
+        auto data = std::make_unique<HyperlinkData>();
+        data->object = object;
+        data->link.reset(object->GetHyperlink()->Clone());
+        if (auto* frame = dynamic_cast<IFrameObject*>(object)) {
+            data->kind = DocumentFrames;
+            data->frameCopy.reset(static_cast<IFrameObject*>(frame->Clone()));
+        } else {
+            data->kind = ObjectLinks;
+        }
+        data->usePopup = data->link->GetPopupType() != 0;
+        data->picturePopup = data->link->GetPopupType() == Hyperlink::PopupImage;
+        data->popup = std::make_unique<WebPopupInfo>();
+        if (data->link->GetPopupInfo())
+            *data->popup = *data->link->GetPopupInfo();
+        data->spread = dynamic_cast<Spread*>(object->GetSpread());
+        PlaceSpread(data->spread, data->pageName, image, data->key);
+        m_AllRows.push_back(std::move(data));
+    }
+    // 3. Links of the elements inside objects.
+    IndexedLinkVisitor indexed;
+    indexed.VisitDocument(document);
+    for (DrawObject* object : indexed.objects)
+        for (int index = 0; index < object->GetIndexedHyperlinkCount(); ++index) {
+            Hyperlink* link = object->GetIndexedHyperlink(index);
+            if (!link || IsPhotoGallery(object))
+                continue;
+            auto data = std::make_unique<HyperlinkData>();
+            data->kind = ObjectLinks;
+            data->object = object;
+            data->internalIndex = index;
+            data->link.reset(link->Clone());
+            data->usePopup = link->GetPopupType() != 0;
+            data->picturePopup = link->GetPopupType() == Hyperlink::PopupImage;
+            data->popup = std::make_unique<WebPopupInfo>();
+            if (link->GetPopupInfo())
+                *data->popup = *link->GetPopupInfo();
+            data->spread = dynamic_cast<Spread*>(object->GetSpread());
+            PlaceSpread(data->spread, data->pageName, image, data->key);
+            m_AllRows.push_back(std::move(data));
+        }
+    // 4. Off-site links of the site tree.
+    const int masters = document->GetMasterSpreadCount();
+    const int pages = document->GetSpreadCount();
+    int nodeIndex = 0;
+    std::function<void(Tree*)> walk = [&](Tree* node) {
+        for (; node; node = node->GetNextSibling()) {
+            if (auto* external = dynamic_cast<WebTreeExternalLink*>(node);
+                external && external->GetHyperlink()) {
+                auto data = std::make_unique<HyperlinkData>();
+                data->kind = NavigationTree;
+                data->offsite = external;
+                data->link.reset(external->GetHyperlink()->Clone());
+                data->pageName = external->GetTitle();
+                data->offsiteName = external->GetTitle();
+                data->includeInNavigation = external->IsInNavigation();
+                data->key = masters + pages + nodeIndex;
+                data->popup = std::make_unique<WebPopupInfo>();
+                m_AllRows.push_back(std::move(data));
+            }
+            ++nodeIndex;
+            walk(node->GetFirstChild());
+        }
+    };
+    walk(document->GetFirstSiteNode());
+}
+
+void WebSiteManagerHyperlinkListCtrl::InitForDocument(DornelDoc* document, CView* view, bool firstActivation)
+{
+    if (firstActivation)
+        WebSiteManagerListCtrl::InitForDocument(document, view, firstActivation);
+    else
+        KeepTickedRows();
+    Collect();
+    if (firstActivation)
+        BuildFooter();
+    // The active frames are found again with the rows.
+    BuildColumns(m_nPresetKind);
+    Rebuild(m_nPageKey, m_nPresetKind);
+    if (firstActivation)
+        UpdateTickCount(true);
+    else
+        RestoreTicks();
+    RefreshFooter();
+    UpdateCheckHeaders();
+}
+
+void WebSiteManagerHyperlinkListCtrl::PresetFilters(int pageKey, int kind)
+{
+    m_nPageKey = pageKey;
+    m_nPresetKind = std::clamp(kind, 0, KindCount - 1);
+}
+
+void WebSiteManagerHyperlinkListCtrl::KeepTickedRows()
+{
+    CommitEditors();
+    m_KeptRows.clear();
+    ClearRows();
+    FreeBlankRows();
+    for (auto& row : m_AllRows)
+        if (row->GetCells()[TickColumn].value)
+            m_KeptRows.push_back(std::move(row));
+    m_AllRows.clear();
+}
+
+void WebSiteManagerHyperlinkListCtrl::RestoreTicks()
+{
+    for (const auto& kept : m_KeptRows)
+        for (const auto& row : m_AllRows)
+            if (row->RefersToSame(*kept)) {
+                row->GetCells()[TickColumn].value = 1;
+                break;
+            }
+    m_KeptRows.clear();
+    UpdateTickCount(true);
+    viewport()->update();
+}
+
+void WebSiteManagerHyperlinkListCtrl::FreeRowData()
+{
+    for (int row = 0; row < GetItemCount(); ++row)
+        if (GetLinkData(row))
+            SetItemData(row, nullptr);
+    m_AllRows.clear();
+    m_KeptRows.clear();
+}
+
+void WebSiteManagerHyperlinkListCtrl::Rebuild(int pageKey, int kind)
+{
+    CommitEditors();
+    m_bRefreshing = true;
+    m_nPageKey = pageKey;
+    kind = std::clamp(kind, 0, KindCount - 1);
+    if (kind != m_nKind && GetColumnCount() >= 3)
+        BuildColumns(kind);
+    m_nKind = kind;
+    m_nPresetKind = kind;
+    FreeBlankRows();
+    for (int row = 0; row < GetItemCount(); ++row)
+        SetItemData(row, nullptr);
+    DeleteAllItems();
+    for (const auto& data : m_AllRows)
+        if ((pageKey == kAllPages || data->key == pageKey) && (kind == AllLinks || data->kind == kind))
+            AddLinkRow(*data);
+    AddBlankRows(GetItemCount());
+    SortByColumn(GetHeader()->GetSortColumn(), GetHeader()->GetSortAscending());
+    UpdateTickCount(true);
+    RefreshFooter();
+    viewport()->update();
+    m_bRefreshing = false;
+}
+
+int WebSiteManagerHyperlinkListCtrl::LinkTypeOf(const HyperlinkData& data)
+{
+    if (data.kind == TextLinks)
+        return data.textAttribute ? data.textAttribute->GetType() : 0;
+    return data.link ? data.link->GetType() : 0;
+}
+
+void WebSiteManagerHyperlinkListCtrl::AddLinkRow(HyperlinkData& data)
+{
+    if (LinkTypeOf(data) == Hyperlink::NoLink)
+        return;
+    int image = 0;
+    CString name;
+    int key = 0;
+    if (data.kind == NavigationTree)
+        image = ImageExternalLink;
+    else
+        PlaceSpread(data.spread, name, image, key);
+    const int row = InsertRow(GetItemCount(), &data, data.pageName, image);
+    CString description;
+    if (data.kind == TextLinks) {
+        description =
+            CString(u"Text \"") + Story::CVGlyphToCString::GetText(data.start, data.end) + CString(u"\"");
+    } else if (data.kind == NavigationTree) {
+        description = CString(u"Offsite Link");
+    } else if (data.object) {
+        description = data.object->GetDescription();
+    }
+    SetItemText(row, HyperlinkColumn, description);
+    RefreshCells(row, false);
+}
+
+CString WebSiteManagerHyperlinkListCtrl::LinkedToText(const HyperlinkData& data) const
+{
+    // The list's own form of an e-mail target, which find and replace
+    // accepts pasted back.
+    if (LinkTypeOf(data) == Hyperlink::Email)
+        return CString(u"Mail: ") +
+               (data.kind == TextLinks ? data.textAttribute->GetString() : data.link->GetEmail());
+    CString text;
+    if (data.kind == TextLinks) {
+        if (data.textAttribute) {
+            std::unique_ptr<Hyperlink> link(new Hyperlink);
+            link->SetType(data.textAttribute->GetType());
+            const CString stored = data.textAttribute->GetString();
+            switch (data.textAttribute->GetType()) {
+            case Hyperlink::SitePage:
+                link->SetSitePage(stored.ToQString().toInt());
+                break;
+            case Hyperlink::HtmlPageItem:
+                link->SetSitePageIndex(stored.ToQString().toInt());
+                break;
+            case Hyperlink::TitleOnly:
+                link->SetTitleOnly();
+                link->m_strTitle = data.textAttribute->m_strTitle;
+                break;
+            default:
+                link->SetLinkText(stored);
+                break;
+            }
+            if (data.textAttribute->GetType() == Hyperlink::File)
+                return CString(u"File: ") + stored;
+            link->GetDescription(text, GetDocument(), false);
+        }
+    } else if (data.link) {
+        data.link->GetDescription(text, GetDocument(), false);
+    }
+    return text;
+}
+
+CString WebSiteManagerHyperlinkListCtrl::TargetTypeText(int type)
+{
+    switch (type) {
+    case HyperlinkTarget::Self:
+        return CString(u"Same Window");
+    case HyperlinkTarget::Parent:
+        return CString(u"Parent Frame");
+    case HyperlinkTarget::Top:
+        return CString(u"Top of Current Window");
+    case HyperlinkTarget::New:
+        return CString(u"New Window");
+    case HyperlinkTarget::Default:
+        return CString(u"Default");
+    default:
+        return CString(u"Named Window");
+    }
+}
+
+bool WebSiteManagerHyperlinkListCtrl::IsTargetless(const HyperlinkData& data) const
+{
+    const int type = LinkTypeOf(data);
+    if (type == Hyperlink::Email || type == Hyperlink::ECommerce)
+        return true;
+    return data.kind == TextLinks && type == Hyperlink::TitleOnly;
+}
+
+void WebSiteManagerHyperlinkListCtrl::RefreshCells(int row, bool redraw)
+{
+    HyperlinkData* data = GetLinkData(row);
+    if (!data)
+        return;
+    CellState* cells = data->GetCells();
+    SetItemText(row, LinkedToColumn, LinkedToText(*data));
+    cells[HyperlinkColumn].enabled = 0;
+    const int columns = GetColumnCount();
+    if (m_nKind == DocumentFrames && data->frameCopy) {
+        cells[ActiveDocumentColumn].value = data->frameCopy->GetActive() ? 1 : 0;
+        cells[ShowBorderColumn].value = data->frameCopy->GetBorder() ? 1 : 0;
+        const int scroll = std::clamp(data->frameCopy->GetScrollingType(), 0, 2);
+        cells[ScrollBarsColumn].comboSelection = scroll;
+        static const char16_t* kScroll[] = {u"Auto", u"Yes", u"No"};
+        SetItemText(row, ScrollBarsColumn, CString(kScroll[scroll]));
+        SetItemText(row, ActiveDocumentColumn, CString(u"Active Document"));
+        SetItemText(row, ShowBorderColumn, CString(u"Show Border"));
+    } else if (m_nKind == ObjectLinks || m_nKind == TextLinks || m_nKind == NavigationTree) {
+        const HyperlinkTarget target = TargetOf(*data);
+        const int type = target.GetTargetType();
+        QComboBox* combo = GetCombo(0);
+        const int index =
+            combo ? combo->findData(type == HyperlinkTarget::IFrame ? int(HyperlinkTarget::Named) : type)
+                  : -1;
+        cells[TargetTypeColumn].comboSelection = index;
+        SetItemText(row, TargetTypeColumn, TargetTypeText(type));
+        CString name = target.GetTargetName();
+        if (data->kind == TextLinks && data->textAttribute &&
+            (data->textAttribute->GetTargetString().IsEmpty() || type == HyperlinkTarget::IFrame))
+            name = target.GetActiveFrame();
+        else if (data->kind == TextLinks && data->textAttribute)
+            name = data->textAttribute->GetTargetString();
+        SetItemText(row, TargetNameColumn, name);
+        CString frame(u"None");
+        cells[ActiveFrameColumn].comboSelection = 0;
+        for (size_t i = 0; i < m_Frames.size(); ++i)
+            if (target.GetActiveFramePage() == m_Frames[i].pageIndex && !target.GetActiveFrame().IsEmpty() &&
+                target.GetActiveFrame() == m_Frames[i].frameName) {
+                frame = m_Frames[i].frameName;
+                cells[ActiveFrameColumn].comboSelection = int(i) + 1;
+            }
+        SetItemText(row, ActiveFrameColumn, frame);
+        const bool targetless = IsTargetless(*data);
+        const bool marquee = IsMarquee(data->object);
+        cells[TargetTypeColumn].enabled = !targetless && !marquee;
+        const bool named = data->kind == TextLinks
+                               ? (type == HyperlinkTarget::Named || type == HyperlinkTarget::Default)
+                               : (type == HyperlinkTarget::Named || type == HyperlinkTarget::IFrame);
+        cells[TargetNameColumn].enabled = !targetless && !marquee && named;
+        cells[ActiveFrameColumn].enabled = !targetless && !marquee && m_nActiveFrames > 0;
+        if (m_nKind == NavigationTree) {
+            cells[NavigationColumn].value = data->includeInNavigation ? 1 : 0;
+            // The off-site command carries the node's name and link only, so
+            // a changed navigation flag would be lost when the page is left.
+            cells[NavigationColumn].enabled = 0;
+            SetItemText(row, NavigationColumn, CString(u"Navigation"));
+        } else {
+            const bool popupAllowed =
+                !targetless && !marquee && (type == HyperlinkTarget::New || type == HyperlinkTarget::Named);
+            cells[UsePopupColumn].enabled = popupAllowed;
+            cells[UsePopupColumn].value = data->usePopup ? 1 : 0;
+            SetItemText(row, UsePopupColumn, CString(u"Use Popup"));
+            cells[PopupSettingsColumn].enabled = popupAllowed && data->usePopup;
+            const bool hasSettings = data->kind == TextLinks
+                                         ? data->textAttribute && data->textAttribute->GetPopupInfo()
+                                         : data->link && data->link->GetPopupInfo();
+            SetItemText(row, PopupSettingsColumn, CString(hasSettings ? u"Popup" : u"No Popup"));
+            const char16_t key = data->kind == TextLinks
+                                     ? (data->textAttribute ? data->textAttribute->m_cAccessKey : 0)
+                                     : (data->link ? data->link->m_cAccessKey : 0);
+            SetItemText(row, AccessKeyColumn, key ? CString(QString(QChar(key))) : CString(u"No Access Key"));
+            cells[AccessKeyColumn].enabled = !marquee;
+            if (m_nKind == TextLinks && data->textAttribute) {
+                const bool plain = LinkTypeOf(*data) != Hyperlink::TitleOnly;
+                cells[AccessKeyColumn].enabled = plain;
+                SetItemText(row, TitleColumn, data->textAttribute->m_strTitle);
+                cells[StandardColoursColumn].value = data->textAttribute->IsUsingHyperLinkColour() ? 1 : 0;
+                cells[UnderlinedColumn].value = data->textAttribute->IsUnderlined() ? 1 : 0;
+                cells[StandardColoursColumn].enabled = plain;
+                cells[UnderlinedColumn].enabled = plain;
+                SetItemText(row, StandardColoursColumn, CString(u"Standard Colors"));
+                SetItemText(row, UnderlinedColumn, CString(u"Underlined"));
+            }
+        }
+    }
+    (void)columns;
+    // A rebuild repaints once for all its rows.
+    if (redraw)
+        RedrawRow(row);
+}
+
+HyperLinkAttProxy* WebSiteManagerHyperlinkListCtrl::EditAttribute(HyperlinkData& data)
+{
+    // Never the attribute the story holds: an edited copy.
+    auto* copy = data.textAttribute ? new HyperLinkAttProxy(*data.textAttribute) : new HyperLinkAttProxy();
+    data.textAttribute = Kernel::CPtr<HyperLinkAttProxy>(copy);
+    data.modified = true;
+    return copy;
+}
+
+void WebSiteManagerHyperlinkListCtrl::SetTargetName(HyperlinkData& data, const CString& name)
+{
+    if (name.IsEmpty())
+        return;
+    if (data.kind == TextLinks) {
+        HyperLinkAttProxy* attribute = EditAttribute(data);
+        HyperlinkTarget target;
+        attribute->GetTarget(target);
+        target.SetTargetName(name);
+        attribute->SetTarget(target);
+        attribute->SetTargetString(name);
+    } else if (data.link) {
+        data.link->m_Target.SetTargetName(name);
+        data.modified = true;
+    }
+}
+
+void WebSiteManagerHyperlinkListCtrl::SetTargetType(HyperlinkData& data, int type)
+{
+    if (data.kind == TextLinks) {
+        HyperLinkAttProxy* attribute = EditAttribute(data);
+        HyperlinkTarget target;
+        attribute->GetTarget(target);
+        target.SetTargetType(type < 7 ? type : HyperlinkTarget::Self);
+        if (target.GetTargetType() == HyperlinkTarget::Named && target.GetTargetName().IsEmpty())
+            target.SetTargetName(CString(u"Named"));
+        attribute->SetTarget(target);
+        if (target.GetTargetType() == HyperlinkTarget::Named)
+            attribute->SetTargetString(target.GetTargetName());
+    } else if (data.link) {
+        data.link->m_Target.SetTargetType(type);
+        data.modified = true;
+    }
+}
+
+bool WebSiteManagerHyperlinkListCtrl::SetActiveFrame(HyperlinkData& data, const ActiveIFrameData* frame)
+{
+    DornelDoc* document = GetDocument();
+    if (frame && data.kind != NavigationTree && document && data.spread && !data.spread->IsMasterSpread() &&
+        document->GetSpreadIndex(data.spread, false) == frame->pageIndex)
+        return false;
+    const int page = frame ? frame->pageIndex : -1;
+    const CString name = frame ? frame->frameName : CString();
+    if (data.kind == TextLinks) {
+        HyperLinkAttProxy* attribute = EditAttribute(data);
+        HyperlinkTarget target;
+        attribute->GetTarget(target);
+        target.SetActiveFramePage(page);
+        target.SetActiveFrame(name);
+        attribute->SetTarget(target);
+    } else if (data.link) {
+        data.link->m_Target.SetActiveFramePage(page);
+        data.link->m_Target.SetActiveFrame(name);
+        data.modified = true;
+    }
+    return true;
+}
+
+void WebSiteManagerHyperlinkListCtrl::SetUsePopup(HyperlinkData& data, bool on)
+{
+    data.usePopup = on;
+    const int type = on ? (data.picturePopup ? Hyperlink::PopupImage : Hyperlink::PopupFixed) : 0;
+    if (data.kind == TextLinks)
+        EditAttribute(data)->SetPopup(type, on ? data.popup.get() : nullptr);
+    else if (data.link) {
+        data.link->SetPopup(type, on ? data.popup.get() : nullptr);
+        data.modified = true;
+    }
+}
+
+void WebSiteManagerHyperlinkListCtrl::SetPopupSettings(HyperlinkData& data, const WebPopupInfo& settings)
+{
+    *data.popup = settings;
+    if (data.kind == TextLinks) {
+        HyperLinkAttProxy* attribute = EditAttribute(data);
+        attribute->SetPopup(attribute->GetPopupType(), data.popup.get());
+    } else if (data.link && data.link->GetPopupInfo()) {
+        data.link->SetPopup(data.link->GetPopupType(), data.popup.get());
+        data.modified = true;
+    }
+}
+
+void WebSiteManagerHyperlinkListCtrl::OnCheckChanged(int row, int column, CellState* cells, int value,
+                                                     bool fromFooter, bool)
+{
+    HyperlinkData* data = GetLinkData(row);
+    if (!data || !cells || column == TickColumn) {
+        if (!fromFooter)
+            RefreshFooter();
+        return;
+    }
+    if (m_nKind == DocumentFrames && data->frameCopy) {
+        if (column == ActiveDocumentColumn)
+            data->frameCopy->SetActive(value != 0);
+        else if (column == ShowBorderColumn)
+            data->frameCopy->SetBorder(value != 0);
+        data->modified = true;
+    } else if (m_nKind == NavigationTree && column == NavigationColumn) {
+        data->includeInNavigation = value != 0;
+        data->modified = true;
+    } else if (column == UsePopupColumn) {
+        SetUsePopup(*data, value != 0);
+    } else if (column == StandardColoursColumn && m_nKind == TextLinks) {
+        EditAttribute(*data)->SetUsingHyperLinkColour(value != 0);
+    } else if (column == UnderlinedColumn && m_nKind == TextLinks) {
+        EditAttribute(*data)->SetUnderlined(value != 0);
+    }
+    RefreshCells(row);
+    if (!fromFooter)
+        UpdateFooter(column);
+}
+
+bool WebSiteManagerHyperlinkListCtrl::CanApplyComboChange(int row, int column, CellState* cells,
+                                                          bool fromFooter, QComboBox* combo)
+{
+    HyperlinkData* data = GetLinkData(row);
+    if (!data || !cells)
+        return false;
+    const int index = fromFooter && combo ? combo->currentIndex() : cells[column].comboSelection;
+    if (index < 0)
+        return false;
+    if (m_nKind == DocumentFrames) {
+        if (column != ScrollBarsColumn || !data->frameCopy)
+            return false;
+        data->frameCopy->SetScrollingType(std::clamp(index, 0, 2));
+        data->modified = true;
+    } else if (column == TargetTypeColumn) {
+        QComboBox* types = GetCombo(0);
+        if (!types || index >= types->count())
+            return false;
+        SetTargetType(*data, types->itemData(index).toInt());
+    } else if (column == ActiveFrameColumn) {
+        const std::vector<ActiveIFrameData>& frames = fromFooter ? m_Frames : m_CellFrames;
+        if (index > int(frames.size()))
+            return false;
+        if (!SetActiveFrame(*data, index == 0 ? nullptr : &frames[size_t(index - 1)]))
+            return false;
+    } else {
+        return false;
+    }
+    RefreshCells(row);
+    if (!fromFooter)
+        UpdateFooter(column);
+    return true;
+}
+
+bool WebSiteManagerHyperlinkListCtrl::ValidateText2(CString& text)
+{
+    HyperlinkData* data = GetLinkData(GetEditRow());
+    text = CString(text.ToQString().trimmed());
+    if (!data || text.IsEmpty())
+        return false;
+    SetTargetName(*data, text);
+    return true;
+}
+
+bool WebSiteManagerHyperlinkListCtrl::ValidateText3(CString& text)
+{
+    HyperlinkData* data = GetLinkData(GetEditRow());
+    const QString key = text.ToQString().trimmed().toUpper();
+    if (!data || key.size() != 1)
+        return false;
+    if (data->kind == TextLinks)
+        EditAttribute(*data)->m_cAccessKey = key.at(0).unicode();
+    else if (data->link) {
+        data->link->m_cAccessKey = key.at(0).unicode();
+        data->modified = true;
+    }
+    text = CString(key);
+    return true;
+}
+
+bool WebSiteManagerHyperlinkListCtrl::ValidateText4(CString& text)
+{
+    HyperlinkData* data = GetLinkData(GetEditRow());
+    if (!data || data->kind != TextLinks)
+        return false;
+    text = CString(text.ToQString().trimmed());
+    EditAttribute(*data)->m_strTitle = text;
+    return true;
+}
+
+bool WebSiteManagerHyperlinkListCtrl::CanApplyFooterText(int row, int column, CellState*, const CString& text)
+{
+    HyperlinkData* data = GetLinkData(row);
+    if (!data || m_bRefreshing)
+        return false;
+    const CString trimmed(text.ToQString().trimmed());
+    if (column == TargetNameColumn && m_nKind != DocumentFrames && m_nKind != AllLinks) {
+        if (trimmed.IsEmpty())
+            return false;
+        SetTargetName(*data, trimmed);
+        return true;
+    }
+    if (column == TitleColumn && m_nKind == TextLinks) {
+        EditAttribute(*data)->m_strTitle = trimmed;
+        return true;
+    }
+    return false;
+}
+
+bool WebSiteManagerHyperlinkListCtrl::OnDialogButton0(int column, QWidget*)
+{
+    if (column == InPlaceButtonId)
+        ModifyLink(GetEditRow());
+    else
+        FindAndReplace();
+    return true;
+}
+
+bool WebSiteManagerHyperlinkListCtrl::OnDialogButton1(int column, QWidget*)
+{
+    CommitEditors();
+    if (column == InPlaceButtonId) {
+        HyperlinkData* data = GetLinkData(GetEditRow());
+        if (!data)
+            return true;
+        WebPopupSettingsDlg dialog(data->picturePopup, this);
+        dialog.SetSettings(*data->popup);
+        if (dialog.DoModal() == IDOK) {
+            SetPopupSettings(*data, dialog.GetSettings());
+            RefreshCells(GetEditRow());
+        }
+        return true;
+    }
+    WebPopupSettingsDlg dialog(false, this);
+    if (dialog.DoModal() != IDOK)
+        return true;
+    const WebPopupInfo settings = dialog.GetSettings();
+    for (int row = 0; row < GetRowCount(false); ++row) {
+        HyperlinkData* data = GetLinkData(row);
+        if (!data || !IsRowTicked(row) || !data->GetCells()[PopupSettingsColumn].enabled)
+            continue;
+        const bool has = data->kind == TextLinks ? data->textAttribute && data->textAttribute->GetPopupInfo()
+                                                 : data->link && data->link->GetPopupInfo();
+        if (has) {
+            SetPopupSettings(*data, settings);
+            RefreshCells(row);
+        }
+    }
+    return true;
+}
+
+void WebSiteManagerHyperlinkListCtrl::UpdateFooter(int)
+{
+    if (!GetFooter() || !GetFooter()->IsBuilt())
+        return;
+    for (int column = 3; column < GetColumnCount(); ++column)
+        EnableFooterByRows(column);
+    if (m_nKind != DocumentFrames && m_nKind != AllLinks && m_nActiveFrames == 0)
+        GetFooter()->EnableFooterControl(ColumnKind::ComboBox, 1, false);
+}
+
+void WebSiteManagerHyperlinkListCtrl::RefreshFooter()
+{
+    UpdateFooter(PageColumn);
+}
+
+void WebSiteManagerHyperlinkListCtrl::TakeDialogLink(HyperlinkData& data, Hyperlink* link)
+{
+    data.link.reset(link);
+    data.modified = true;
+    if (data.link && data.link->GetType() == Hyperlink::NoLink)
+        data.link.reset();
+    if (data.link) {
+        data.usePopup = data.link->GetPopupType() != 0;
+        data.picturePopup = data.link->GetPopupType() == Hyperlink::PopupImage;
+        if (data.link->GetPopupInfo())
+            *data.popup = *data.link->GetPopupInfo();
+    }
+}
+
+void WebSiteManagerHyperlinkListCtrl::ModifyLink(int row)
+{
+    CommitEditors();
+    HyperlinkData* data = GetLinkData(row);
+    DornelDoc* document = GetDocument();
+    if (!data || !document)
+        return;
+    bool removed = false;
+    LendPendingFrameValues(true);
+    if (data->kind == TextLinks) {
+        DrawObject* frame = nullptr;
+        if (IWebEditHost* host = IWebEditHost::Get())
+            if (std::unique_ptr<StoryNavigator> navigator = host->MakeNavigator(document))
+                frame = navigator->GetObjectAt(data->start);
+        WebHyperlinkSetup dialog(document, data->spread, 0, this);
+        dialog.AddTitleOnlyPage();
+        if (frame)
+            dialog.SetSourcePage(frame, LinkTypeOf(*data));
+        dialog.SetTextHyperlink(data->textAttribute.get());
+        if (dialog.DoModal() == IDOK) {
+            data->textAttribute = Kernel::CPtr<HyperLinkAttProxy>(dialog.CreateTextHyperlink());
+            if (!data->textAttribute)
+                data->textAttribute = Kernel::CPtr<HyperLinkAttProxy>(new HyperLinkAttProxy());
+            data->modified = true;
+            removed = data->textAttribute->GetType() == Hyperlink::NoLink;
+        }
+    } else if (data->kind == NavigationTree) {
+        WebHyperlinkSetup dialog(document, nullptr, 3, this);
+        dialog.SetHyperlink(data->link.get());
+        if (dialog.DoModal() == IDOK) {
+            TakeDialogLink(*data, dialog.CreateHyperlink());
+            removed = !data->link;
+        }
+    } else if (data->kind == DocumentFrames) {
+        WebHyperlinkSetup dialog(document, data->spread, 2, this);
+        dialog.SetHyperlink(data->link.get());
+        if (dialog.DoModal() == IDOK) {
+            TakeDialogLink(*data, dialog.CreateHyperlink());
+            removed = !data->link;
+        }
+    } else {
+        WebHyperlinkSetup dialog(document, data->spread, 0, this);
+        dialog.SetSourcePage(data->object, LinkTypeOf(*data));
+        dialog.SetHyperlink(data->link.get());
+        if (dialog.DoModal() == IDOK) {
+            TakeDialogLink(*data, dialog.CreateHyperlink());
+            removed = !data->link;
+        }
+    }
+    LendPendingFrameValues(false);
+    if (removed)
+        Rebuild();
+    else
+        RefreshCells(row);
+}
+
+void WebSiteManagerHyperlinkListCtrl::DeleteLink(int row)
+{
+    CommitEditors();
+    HyperlinkData* data = GetLinkData(row);
+    if (!data)
+        return;
+    if (data->kind == TextLinks)
+        EditAttribute(*data)->SetType(Hyperlink::NoLink);
+    else
+        data->link.reset();
+    data->modified = true;
+    Rebuild();
+}
+
+void WebSiteManagerHyperlinkListCtrl::DisplayLink(int row)
+{
+    HyperlinkData* data = GetLinkData(row);
+    IWebEditHost* host = IWebEditHost::Get();
+    std::unique_ptr<StoryNavigator> navigator =
+        host && GetDocument() ? host->MakeNavigator(GetDocument()) : nullptr;
+    if (!data || !navigator)
+        return;
+    if (data->kind == TextLinks) {
+        if (!(data->start == data->end))
+            navigator->SelectRange(data->start, data->end);
+    } else if (data->object) {
+        navigator->ShowObject(data->object);
+    }
+}
+
+void WebSiteManagerHyperlinkListCtrl::FindAndReplace()
+{
+    CommitEditors();
+    if (GetRowCount(false) == 0 || !GetDocument())
+        return;
+    WebHyperlinkManagerSearchReplaceDlg dialog(GetDocument(), this);
+    for (int row = 0; row < GetRowCount(false); ++row)
+        if (HyperlinkData* data = GetLinkData(row); data && IsRowTicked(row))
+            dialog.AddRow(data);
+    dialog.DoModal();
+    if (dialog.HasChanged())
+        Rebuild();
+}
+
+int WebSiteManagerHyperlinkListCtrl::CompareRows(const HyperlinkData& a, const HyperlinkData& b,
+                                                 int column) const
+{
+    const HyperlinkTarget ta = TargetOf(a);
+    const HyperlinkTarget tb = TargetOf(b);
+    switch (column) {
+    case PageColumn:
+        if (a.key < 0 && b.key < 0)
+            return ThreeWay(b.key, a.key);
+        return ThreeWay(a.key, b.key);
+    case HyperlinkColumn:
+    case LinkedToColumn: {
+        const int ra = RowOfData(&a);
+        const int rb = RowOfData(&b);
+        return ThreeWay(GetItemText(ra, column), GetItemText(rb, column));
+    }
+    default:
+        break;
+    }
+    if (m_nKind == DocumentFrames) {
+        if (!a.frameCopy || !b.frameCopy)
+            return 0;
+        if (column == ActiveDocumentColumn)
+            return OnFirst(a.frameCopy->GetActive(), b.frameCopy->GetActive());
+        if (column == ShowBorderColumn)
+            return OnFirst(a.frameCopy->GetBorder(), b.frameCopy->GetBorder());
+        return ThreeWay(a.frameCopy->GetScrollingType(), b.frameCopy->GetScrollingType());
+    }
+    switch (column) {
+    case TargetTypeColumn:
+        return ThreeWay(ta.GetTargetType(), tb.GetTargetType());
+    case TargetNameColumn:
+        if (ta.GetTargetName().IsEmpty() && tb.GetTargetName().IsEmpty())
+            return ThreeWay(ta.GetTargetType(), tb.GetTargetType());
+        return ThreeWay(ta.GetTargetName(), tb.GetTargetName());
+    case ActiveFrameColumn: {
+        const bool fa = !ta.GetActiveFrame().IsEmpty();
+        const bool fb = !tb.GetActiveFrame().IsEmpty();
+        if (fa != fb)
+            return fa ? 1 : -1;
+        return ThreeWay(ta.GetActiveFrame(), tb.GetActiveFrame());
+    }
+    case 6:
+        if (m_nKind == NavigationTree)
+            return OnFirst(a.includeInNavigation, b.includeInNavigation);
+        return OnFirst(a.usePopup, b.usePopup);
+    case PopupSettingsColumn: {
+        const bool pa = a.link ? a.link->GetPopupInfo() != nullptr
+                               : a.textAttribute && a.textAttribute->GetPopupInfo() != nullptr;
+        const bool pb = b.link ? b.link->GetPopupInfo() != nullptr
+                               : b.textAttribute && b.textAttribute->GetPopupInfo() != nullptr;
+        return ThreeWay(pa ? 1 : 0, pb ? 1 : 0);
+    }
+    case AccessKeyColumn: {
+        const int ka = a.link ? a.link->m_cAccessKey : (a.textAttribute ? a.textAttribute->m_cAccessKey : 0);
+        const int kb = b.link ? b.link->m_cAccessKey : (b.textAttribute ? b.textAttribute->m_cAccessKey : 0);
+        return ThreeWay(ka, kb);
+    }
+    case TitleColumn:
+        if (!a.textAttribute || !b.textAttribute)
+            return 0;
+        return ThreeWay(a.textAttribute->m_strTitle, b.textAttribute->m_strTitle);
+    case StandardColoursColumn:
+        if (!a.textAttribute || !b.textAttribute)
+            return 0;
+        return OnFirst(a.textAttribute->IsUsingHyperLinkColour(), b.textAttribute->IsUsingHyperLinkColour());
+    case UnderlinedColumn:
+        if (!a.textAttribute || !b.textAttribute)
+            return 0;
+        return OnFirst(a.textAttribute->IsUnderlined(), b.textAttribute->IsUnderlined());
+    default:
+        return 0;
+    }
+}
+
+int WebSiteManagerHyperlinkListCtrl::RowOfData(const HyperlinkData* data) const
+{
+    for (int row = 0; row < GetItemCount(); ++row)
+        if (GetRowData(row) == data)
+            return row;
+    return -1;
+}
+
+void WebSiteManagerHyperlinkListCtrl::SortByColumn(int column, bool ascending)
+{
+    if (column < 0 || column >= GetColumnCount())
+        column = PageColumn;
+    // Texts are read before the rows move.
+    SortItems([this, column, ascending](void* x, void* y) {
+        auto* a = static_cast<WebSiteManagerListCtrlData*>(x);
+        auto* b = static_cast<WebSiteManagerListCtrlData*>(y);
+        int result = 0;
+        if (CompareBlankRows(a, b, result))
+            return result;
+        const int c =
+            CompareRows(static_cast<const HyperlinkData&>(*a), static_cast<const HyperlinkData&>(*b), column);
+        return ascending ? c : -c;
+    });
+}
+
+void WebSiteManagerHyperlinkListCtrl::ApplyChanges(CmdTransaction& transaction)
+{
+    CommitEditors();
+    DornelDoc* document = GetDocument();
+    if (!document)
+        return;
+    transaction.SetDescription(CString(u"Set Site Manager - Hyperlink"), true);
+    for (const auto& data : m_AllRows) {
+        if (!data->modified)
+            continue;
+        data->modified = false;
+        if (data->kind == DocumentFrames && data->object && data->frameCopy) {
+            auto* copy = static_cast<IFrameObject*>(data->frameCopy->Clone());
+            // Setting a link leaves the old one to the caller.
+            std::unique_ptr<Hyperlink> former(copy->GetHyperlink());
+            copy->SetHyperlink(data->link ? data->link->Clone() : nullptr);
+            Selection selection(document, data->object);
+            transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new EditObjectCmd(
+                                           copy, data->object, CString(u"Edit Framed Document Object"))),
+                                       &selection);
+        } else if (data->kind == ObjectLinks && data->object) {
+            Selection selection(document, data->object);
+            Hyperlink* link = data->link ? data->link->Clone() : nullptr;
+            if (data->internalIndex >= 0)
+                transaction.DoSelectionCmd(
+                    Kernel::CPtr<SelectionCmd>(new InternalHyperlinkCmd(data->internalIndex, link)),
+                    &selection);
+            else
+                transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new HyperlinkCmd(link)), &selection);
+        } else if (data->kind == NavigationTree && data->offsite) {
+            auto* command = new ModifyOffsiteLinkCmd(*document, *data->offsite);
+            Hyperlink* link = data->link ? data->link->Clone() : nullptr;
+            if (!link) {
+                // The node stays in the tree with its target cleared.
+                link = data->offsite->GetHyperlink() ? data->offsite->GetHyperlink()->Clone() : new Hyperlink;
+                link->Clear();
+            }
+            command->SetLink(link);
+            command->SetText(data->offsiteName);
+            transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(command));
+        } else if (data->kind == TextLinks && data->hasRange && data->textAttribute) {
+            Story::CSelection selection(data->start, data->end);
+            Story::CGlyphAttsDelta delta;
+            delta.Add(Story::GlyphAtt::HyperLink,
+                      Kernel::CPtr<const Story::CAtt>(new HyperLinkAttProxy(*data->textAttribute)));
+            transaction.DoCmd(Kernel::CPtr<VCCmd>(new Story::CCmdApplyGlyphDelta(&delta)), &selection);
+        }
+    }
+}
+
+void WebSiteManagerHyperlinkListCtrl::contextMenuEvent(QContextMenuEvent* event)
+{
+    int row = -1;
+    const int command =
+        RunRowMenu(event, CmdSelectRow, CmdDeselectRow,
+                   {{CmdDisplay, "&Display"}, {CmdModify, "&Modify"}, {CmdDelete, "Dele&te"}}, row);
+    if (!GetLinkData(row))
+        return;
+    switch (command) {
+    case CmdDisplay:
+        DisplayLink(row);
+        break;
+    case CmdModify:
+        ModifyLink(row);
+        break;
+    case CmdDelete:
+        DeleteLink(row);
+        break;
+    default:
+        break;
+    }
+}

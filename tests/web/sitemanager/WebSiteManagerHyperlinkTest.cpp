@@ -1,0 +1,732 @@
+// The Hyperlink page: the kind filters and their columns, widths kept per
+// filter, in-place edits applied as one step, Delete, ticks kept over a
+// refill; and the find-and-replace boxes of the link and text lists.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+#include <functional>
+
+#include "SiteManagerSite.h"
+#include "dialogs/hyperlink/WebHyperlinkSetup.h"
+#include "dialogs/hyperlink/WebHyperlinkSetupInternetPage.h"
+#include "document/text/StoryRoot.h"
+#include "model/Hyperlink.h"
+#include "model/Layer.h"
+#include "model/Spread.h"
+#include "model/resources/FileResource.h"
+#include "model/resources/ResourceManager.h"
+#include "model/shapes/HotSpot.h"
+#include "model/site/WebTreeExternalLink.h"
+#include "model/text/Frame.h"
+#include "model/text/FrameLayout.h"
+#include "model/text/HyperLinkAttProxy.h"
+#include "platform/common/VCCmdStack.h"
+#include "platform/geom/V2DLtTranslate.h"
+#include "platform/story/atts/CGlyphAttsDelta.h"
+#include "platform/story/atts/CGlyphAttsRange.h"
+#include "platform/story/cmds/CCmdApplyGlyphDelta.h"
+#include "platform/story/layout/FixedMetricsFontProvider.h"
+#include "platform/story/selection/CSelection.h"
+#include "platform/story/text/CStory.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/VUIDlgUtils.h"
+#include "support/TempDir.h"
+#include "web/objects/IFrameObject.h"
+#include "web/sitemanager/ui/LinkTypeComboEx.h"
+#include "web/sitemanager/ui/WebHyperlinkManagerSearchReplaceDlg.h"
+#include "web/sitemanager/ui/WebSiteManager.h"
+#include "web/sitemanager/ui/WebSiteManagerHyperlink.h"
+#include "web/sitemanager/ui/WebSiteManagerHyperlinkListCtrl.h"
+#include "web/sitemanager/ui/WebSiteManagerSearchReplaceResultsDlg.h"
+#include "web/sitemanager/ui/WebTextManagerSearchReplaceDlg.h"
+#include "web/sitemanager/ui/WebToolsHeaderCtrl.h"
+#include "web/sitemanager/ui/WebToolsListEditors.h"
+
+namespace {
+
+using Links = WebSiteManagerHyperlinkListCtrl;
+
+Story::FixedMetricsFontProvider& Fonts()
+{
+    static Story::FixedMetricsFontProvider fonts;
+    return fonts;
+}
+
+Frame* AddFrame(DornelDoc& document, int spread, const char16_t* text)
+{
+    auto* frame = new Frame;
+    frame->SetSize(CSize(200000, 100000));
+    frame->SetTransform(V2DLtTranslate(50000, 100000));
+    document.GetSpread(spread)->GetNextLayer()->AddObject(frame, true);
+    frame->AttachStoryLayout(&document.GetTextRoot(), nullptr);
+    frame->SetColumnCount(1);
+    frame->GetFrameLayout()->SetFontProvider(&Fonts());
+    frame->SetText(CString(text));
+    frame->Compose();
+    return frame;
+}
+
+// The characters from..to of the frame's text link to the address.
+void LinkText(Frame* frame, int from, int to, int type, const char16_t* target)
+{
+    Kernel::CPtr<HyperLinkAttProxy> link(new HyperLinkAttProxy(type));
+    link->SetString(CString(target));
+    Story::CGlyphAttsDelta delta;
+    delta.Add(Story::GlyphAtt::HyperLink, Kernel::CPtr<const Story::CAtt>(link.get()));
+    Story::CStory* story = frame->GetStory(0);
+    Story::CSelection selection(story->ToLogPos(from), story->ToLogPos(to));
+    Story::CCmdApplyGlyphDelta command(&delta);
+    command.Do(&selection);
+    frame->Uncompose();
+    frame->Compose();
+}
+
+const Story::CHyperLinkAtt* TextLinkAt(Frame* frame, int at)
+{
+    Story::CStory* story = frame->GetStory(0);
+    return dynamic_cast<const Story::CHyperLinkAtt*>(
+        story->GetState(at).GetAtts()->Get(Story::GlyphAtt::HyperLink));
+}
+
+HotSpot* AddSpot(DornelDoc& document, int spread, const char16_t* url, int type = Hyperlink::InternetPage)
+{
+    auto* spot = new HotSpot;
+    document.GetSpread(spread)->GetNextLayer()->AddObject(spot, true);
+    auto* link = new Hyperlink;
+    if (type == Hyperlink::Email)
+        link->SetEmail(CString(url));
+    else
+        link->SetURL(CString(url));
+    spot->SetHyperlink(link);
+    return spot;
+}
+
+struct OpenPage
+{
+    explicit OpenPage(SiteManagerSite& site) : document(site.GetDocument()), dialog(&document, nullptr, 0, 14)
+    {
+        dialog.InitDialog();
+        dialog.resize(1900, 700);
+        dialog.show();
+        QApplication::processEvents();
+        page = dynamic_cast<WebSiteManagerHyperlink*>(dialog.GetCurrentPage());
+        list = page ? page->GetHyperlinkList() : nullptr;
+    }
+    void Kind(int kind)
+    {
+        page->GetKindCombo()->setCurrentIndex(kind);
+        QApplication::processEvents();
+    }
+    QStringList Headings() const
+    {
+        QStringList headings;
+        for (int column = 0; column < list->GetColumnCount(); ++column)
+            headings << list->GetHeader()->GetHeadingText(column).ToQString();
+        return headings;
+    }
+    int RowOf(const QString& linkedTo) const
+    {
+        for (int row = 0; row < list->GetRowCount(false); ++row)
+            if (list->GetItemText(row, Links::LinkedToColumn).ToQString() == linkedTo)
+                return row;
+        return -1;
+    }
+    void Leave() { dialog.SelectPageById(20657); }
+    // Types into the cell's in-place edit, as the user does.
+    void EditCell(int row, int column, const QString& text)
+    {
+        const QRect cell = list->GetCellRect(row, column);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+        QApplication::processEvents();
+        if (QLineEdit* edit = list->GetInPlaceEdit(); edit && edit->isVisible())
+            edit->setText(text);
+        list->CommitEditors();
+    }
+    DornelDoc& document;
+    WebSiteManager dialog;
+    WebSiteManagerHyperlink* page = nullptr;
+    Links* list = nullptr;
+};
+
+struct Reset
+{
+    Reset()
+    {
+        WebSiteManager::ResetRemembered();
+        WebSiteManagerHyperlink::ResetRemembered();
+        WebSiteManagerSearchReplaceResultsDlg::AlwaysShow() = false;
+        WebHyperlinkManagerSearchReplaceDlg::StoredLookIn() = 0;
+        WebHyperlinkManagerSearchReplaceDlg::StoredWholeWord() = true;
+    }
+    ~Reset()
+    {
+        WebSiteManagerHyperlink::ResetRemembered();
+        WebSiteManagerSearchReplaceResultsDlg::AlwaysShow() = true;
+    }
+};
+
+} // namespace
+
+// Each kind filter shows its rows and its own columns after the common
+// three; a width dragged in one filter comes back with that filter.
+TEST(WebSiteManagerHyperlinkTest, KindFiltersShowTheirRowsAndColumns)
+{
+    Reset reset;
+    SiteManagerSite site;
+    DornelDoc& document = site.GetDocument();
+    AddSpot(document, 1, u"http://www.example.org/");
+    Frame* frame = AddFrame(document, 2, u"read more here");
+    LinkText(frame, 5, 9, Story::GlyphHyperLink::Url, u"http://example.net/");
+    OpenPage open(site);
+    ASSERT_NE(open.list, nullptr);
+    EXPECT_EQ(open.dialog.GetCurrentPage()->GetID(), WebSiteManagerHyperlink::kTemplateId);
+
+    struct Row
+    {
+        int kind;
+        int rows;
+        QStringList headings;
+    };
+    const QStringList common = {"Page", "Hyperlink", "Linked To"};
+    const QStringList targets = {"Target Type", "Target Name",    "Active Frame",
+                                 "Use Popup",   "Popup Settings", "Access Key"};
+    const Row rows[] = {
+        {Links::AllLinks, 3, common},
+        {Links::ObjectLinks, 1, common + targets},
+        {Links::TextLinks, 1, common + targets + QStringList{"Title", "Standard Colors", "Underlined"}},
+        {Links::DocumentFrames, 0, common + QStringList{"Active Document", "Show Border", "Scroll Bars"}},
+        {Links::NavigationTree, 1,
+         common + QStringList{"Target Type", "Target Name", "Active Frame Name", "Navigation"}},
+    };
+    for (const Row& row : rows) {
+        open.Kind(row.kind);
+        EXPECT_EQ(open.list->GetKind(), row.kind);
+        EXPECT_EQ(open.Headings(), row.headings) << row.kind;
+        EXPECT_EQ(open.list->GetRowCount(false), row.rows) << row.kind;
+    }
+    open.Kind(Links::TextLinks);
+    ASSERT_EQ(open.list->GetRowCount(false), 1);
+    EXPECT_EQ(open.list->GetItemText(0, Links::HyperlinkColumn).ToQString(), QStringLiteral("Text \"more\""));
+    EXPECT_EQ(open.list->GetItemText(0, Links::LinkedToColumn).ToQString(),
+              QStringLiteral("URL: http://example.net/"));
+    open.Kind(Links::NavigationTree);
+    EXPECT_EQ(open.list->GetItemText(0, Links::PageColumn).ToQString(), QStringLiteral("Elsewhere"));
+
+    // Widths are remembered per filter.
+    open.Kind(Links::ObjectLinks);
+    open.list->setColumnWidth(Links::TargetTypeColumn, 222);
+    open.Kind(Links::TextLinks);
+    EXPECT_EQ(open.list->columnWidth(Links::TargetTypeColumn), 150);
+    open.Kind(Links::ObjectLinks);
+    EXPECT_EQ(open.list->columnWidth(Links::TargetTypeColumn), 222);
+}
+
+// A site without document frames: every Active Frame cell is disabled. An
+// e-mail link has no target cells.
+TEST(WebSiteManagerHyperlinkTest, CellEnablesFollowTheLink)
+{
+    Reset reset;
+    SiteManagerSite site;
+    DornelDoc& document = site.GetDocument();
+    AddSpot(document, 1, u"http://example.org/");
+    AddSpot(document, 1, u"someone@example.org", Hyperlink::Email);
+    OpenPage open(site);
+    open.Kind(Links::ObjectLinks);
+    ASSERT_EQ(open.list->GetRowCount(false), 2);
+    EXPECT_EQ(open.list->GetActiveFrameCount(), 0);
+    const int url = open.RowOf(QStringLiteral("URL: http://example.org/"));
+    const int mail = open.RowOf(QStringLiteral("Mail: someone@example.org"));
+    ASSERT_GE(url, 0);
+    ASSERT_GE(mail, 0);
+    const CellState* urlCells = open.list->GetRowCells(url);
+    const CellState* mailCells = open.list->GetRowCells(mail);
+    EXPECT_EQ(urlCells[Links::ActiveFrameColumn].enabled, 0);
+    EXPECT_EQ(urlCells[Links::TargetTypeColumn].enabled, 1);
+    EXPECT_EQ(urlCells[Links::TargetNameColumn].enabled, 0) << "same window has no name";
+    for (int column = Links::TargetTypeColumn; column <= Links::PopupSettingsColumn; ++column)
+        EXPECT_EQ(mailCells[column].enabled, 0) << column;
+    EXPECT_EQ(open.list->GetItemText(url, Links::AccessKeyColumn).ToQString(),
+              QStringLiteral("No Access Key"));
+}
+
+// In-place edits stay in the rows until the page is left, then go to the
+// document as one step; an access key must be one character.
+TEST(WebSiteManagerHyperlinkTest, EditsAreOneStepWhenThePageIsLeft)
+{
+    Reset reset;
+    SiteManagerSite site;
+    DornelDoc& document = site.GetDocument();
+    HotSpot* spot = AddSpot(document, 1, u"http://example.org/");
+    Frame* frame = AddFrame(document, 2, u"read more here");
+    LinkText(frame, 5, 9, Story::GlyphHyperLink::Url, u"http://example.net/");
+    document.GetCmdStack()->Clear();
+    OpenPage open(site);
+    open.Kind(Links::ObjectLinks);
+    Links::HyperlinkData* data = open.list->GetLinkData(0);
+    ASSERT_NE(data, nullptr);
+
+    struct Key
+    {
+        const char* typed;
+        char16_t stored;
+    };
+    const Key keys[] = {{"ab", 0}, {"  ", 0}, {" k ", u'K'}, {"xy", u'K'}};
+    for (const Key& key : keys) {
+        open.EditCell(0, Links::AccessKeyColumn, QString::fromLatin1(key.typed));
+        EXPECT_EQ(data->link->m_cAccessKey, key.stored) << key.typed;
+    }
+    EXPECT_EQ(open.list->GetItemText(0, Links::AccessKeyColumn).ToQString(), QStringLiteral("K"));
+    // Target type "New Window" from the cell combo.
+    CellState* cells = open.list->GetRowCells(0);
+    cells[Links::TargetTypeColumn].comboSelection = 1;
+    ASSERT_TRUE(open.list->CanApplyComboChange(0, Links::TargetTypeColumn, cells, false, nullptr));
+    EXPECT_EQ(open.list->GetRowCells(0)[Links::UsePopupColumn].enabled, 1) << "a new window may be a popup";
+    EXPECT_EQ(spot->GetHyperlink()->m_cAccessKey, 0) << "nothing reaches the document before leaving";
+
+    open.Kind(Links::TextLinks);
+    ASSERT_EQ(open.list->GetRowCount(false), 1);
+    open.EditCell(0, Links::TitleColumn, QStringLiteral("  More  "));
+    cells = open.list->GetRowCells(0);
+    open.list->OnCheckChanged(0, Links::UnderlinedColumn, cells, 0, false, true);
+    EXPECT_EQ(TextLinkAt(frame, 6)->IsUnderlined(), true)
+        << "the story's attribute is never changed in place";
+
+    open.Leave();
+    ASSERT_EQ(site.UndoCount(), 1);
+    EXPECT_EQ(document.GetCmdStack()->GetUndoDescription(0, 200).ToQString(),
+              QStringLiteral("Set Site Manager - Hyperlink"));
+    EXPECT_EQ(spot->GetHyperlink()->m_cAccessKey, u'K');
+    EXPECT_EQ(spot->GetHyperlink()->GetWindowTarget().GetTargetType(), HyperlinkTarget::New);
+    const auto* text = dynamic_cast<const HyperLinkAttProxy*>(TextLinkAt(frame, 6));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->m_strTitle.ToQString(), QStringLiteral("More"));
+    EXPECT_FALSE(text->IsUnderlined());
+    EXPECT_EQ(text->GetString().ToQString(), QStringLiteral("http://example.net/"));
+    ASSERT_TRUE(document.GetCmdStack()->Undo());
+    EXPECT_EQ(spot->GetHyperlink()->m_cAccessKey, 0);
+    EXPECT_EQ(spot->GetHyperlink()->GetWindowTarget().GetTargetType(), HyperlinkTarget::Self);
+    EXPECT_TRUE(TextLinkAt(frame, 6)->IsUnderlined());
+}
+
+// Close on the Hyperlink page applies the pending edits and ends the Site
+// Manager.
+TEST(WebSiteManagerHyperlinkTest, CloseAppliesAndEnds)
+{
+    Reset reset;
+    SiteManagerSite site;
+    DornelDoc& document = site.GetDocument();
+    Frame* frame = AddFrame(document, 2, u"read more here");
+    LinkText(frame, 5, 9, Story::GlyphHyperLink::PageIndex, u"1");
+    document.GetCmdStack()->Clear();
+    OpenPage open(site);
+    open.Kind(Links::TextLinks);
+    ASSERT_EQ(open.list->GetRowCount(false), 1);
+    CellState* cells = open.list->GetRowCells(0);
+    ASSERT_EQ(cells[Links::UnderlinedColumn].enabled, 1);
+    cells[Links::UnderlinedColumn].value = 0;
+    open.list->OnCheckChanged(0, Links::UnderlinedColumn, cells, 0, false, true);
+    open.dialog.GetCloseButton()->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(open.dialog.isVisible()) << "Close ends the Site Manager";
+    EXPECT_EQ(site.UndoCount(), 1);
+    EXPECT_FALSE(TextLinkAt(frame, 6)->IsUnderlined());
+}
+
+// Delete takes the row out at once; leaving the page removes the link and
+// Undo brings it back. Ticks survive leaving and a new link.
+TEST(WebSiteManagerHyperlinkTest, DeleteAndTicksOverARefill)
+{
+    Reset reset;
+    SiteManagerSite site;
+    DornelDoc& document = site.GetDocument();
+    HotSpot* first = AddSpot(document, 1, u"http://one.example/");
+    AddSpot(document, 1, u"http://two.example/");
+    document.GetCmdStack()->Clear();
+    {
+        OpenPage open(site);
+        open.Kind(Links::ObjectLinks);
+        ASSERT_EQ(open.list->GetRowCount(false), 2);
+        open.list->DeleteLink(open.RowOf(QStringLiteral("URL: http://one.example/")));
+        EXPECT_EQ(open.list->GetRowCount(false), 1);
+        EXPECT_EQ(open.RowOf(QStringLiteral("URL: http://one.example/")), -1);
+        EXPECT_NE(first->GetHyperlink(), nullptr);
+        open.Leave();
+        EXPECT_EQ(first->GetHyperlink(), nullptr);
+        ASSERT_TRUE(document.GetCmdStack()->Undo());
+        ASSERT_NE(first->GetHyperlink(), nullptr);
+        EXPECT_EQ(first->GetHyperlink()->GetURL().ToQString(), QStringLiteral("http://one.example/"));
+    }
+    OpenPage open(site);
+    open.Kind(Links::ObjectLinks);
+    const int two = open.RowOf(QStringLiteral("URL: http://two.example/"));
+    ASSERT_GE(two, 0);
+    open.list->GetRowCells(two)[Links::PageColumn].value = 1;
+    open.Leave();
+    AddSpot(document, 1, u"http://three.example/");
+    open.dialog.SelectPageById(WebSiteManagerHyperlink::kTemplateId);
+    QApplication::processEvents();
+    ASSERT_EQ(open.list->GetRowCount(false), 3);
+    for (int row = 0; row < 3; ++row)
+        EXPECT_EQ(open.list->IsRowTicked(row),
+                  open.list->GetItemText(row, Links::LinkedToColumn).ToQString() ==
+                      QStringLiteral("URL: http://two.example/"))
+            << row;
+}
+
+namespace {
+
+// Chooses the kind in the hyperlink dialog's tree.
+void PickKind(QWidget& window, const QString& kind)
+{
+    auto& dialog = dynamic_cast<WebHyperlinkSetup&>(window);
+    QTreeWidgetItem* root = dialog.GetTree()->topLevelItem(0);
+    for (int i = 0; i < root->childCount(); ++i)
+        if (root->child(i)->text(0) == kind)
+            dialog.GetTree()->setCurrentItem(root->child(i));
+}
+
+} // namespace
+
+// Modify opens the hyperlink dialog on the row's link through the dialog
+// service: OK takes the new link into the row, applied when the page is
+// left; "No Hyperlink" takes the row out as Delete does. Deleting an
+// off-site link's row leaves the node in the site tree with its target
+// cleared.
+TEST(WebSiteManagerHyperlinkTest, ModifyThroughTheDialogAndOffsiteDelete)
+{
+    Reset reset;
+    SiteManagerSite site;
+    DornelDoc& document = site.GetDocument();
+    HotSpot* spot = AddSpot(document, 1, u"http://old.example/");
+    document.GetCmdStack()->Clear();
+    OpenPage open(site);
+    open.Kind(Links::ObjectLinks);
+    ASSERT_EQ(open.list->GetRowCount(false), 1);
+    {
+        ScriptedDialogs dialogs;
+        dialogs.AnswerOK([](QWidget& window) {
+            PickKind(window, QStringLiteral("Internet Page"));
+            auto* page = dynamic_cast<WebHyperlinkSetupInternetPage*>(
+                dynamic_cast<WebHyperlinkSetup&>(window).GetSelectedPage());
+            ASSERT_NE(page, nullptr);
+            EXPECT_EQ(page->GetUrlCombo()->currentText(), QStringLiteral("http://old.example/"))
+                << "the row's link";
+            page->GetUrlCombo()->setEditText(QStringLiteral("http://new.example/"));
+        });
+        open.list->ModifyLink(0);
+        EXPECT_EQ(dialogs.GetRemaining(), 0);
+    }
+    EXPECT_EQ(open.list->GetItemText(0, Links::LinkedToColumn).ToQString(),
+              QStringLiteral("URL: http://new.example/"));
+    EXPECT_EQ(spot->GetHyperlink()->GetURL().ToQString(), QStringLiteral("http://old.example/"));
+    {
+        ScriptedDialogs dialogs;
+        dialogs.AnswerCancel();
+        open.list->ModifyLink(0);
+    }
+    EXPECT_EQ(open.list->GetItemText(0, Links::LinkedToColumn).ToQString(),
+              QStringLiteral("URL: http://new.example/"))
+        << "Cancel changes nothing";
+
+    open.Kind(Links::NavigationTree);
+    ASSERT_EQ(open.list->GetRowCount(false), 1);
+    open.list->DeleteLink(0);
+    EXPECT_EQ(open.list->GetRowCount(false), 0);
+    open.Leave();
+    EXPECT_EQ(site.UndoCount(), 1);
+    EXPECT_EQ(spot->GetHyperlink()->GetURL().ToQString(), QStringLiteral("http://new.example/"));
+    WebTreeExternalLink* offsite = nullptr;
+    std::function<void(Tree*)> find = [&](Tree* node) {
+        for (; node && !offsite; node = node->GetNextSibling()) {
+            offsite = dynamic_cast<WebTreeExternalLink*>(node);
+            find(node->GetFirstChild());
+        }
+    };
+    find(document.GetFirstSiteNode());
+    ASSERT_NE(offsite, nullptr) << "the node stays in the tree";
+    ASSERT_NE(offsite->GetHyperlink(), nullptr);
+    EXPECT_EQ(offsite->GetHyperlink()->GetType(), Hyperlink::NoLink);
+    ASSERT_TRUE(document.GetCmdStack()->Undo());
+    EXPECT_EQ(spot->GetHyperlink()->GetURL().ToQString(), QStringLiteral("http://old.example/"));
+    EXPECT_EQ(offsite->GetHyperlink()->GetURL().ToQString(), QStringLiteral("http://example.com/"));
+
+    // "No Hyperlink" in the dialog removes the row.
+    open.dialog.SelectPageById(WebSiteManagerHyperlink::kTemplateId);
+    open.Kind(Links::ObjectLinks);
+    ASSERT_EQ(open.list->GetRowCount(false), 1);
+    {
+        ScriptedDialogs dialogs;
+        dialogs.AnswerOK([](QWidget& window) { PickKind(window, QStringLiteral("No Hyperlink")); });
+        open.list->ModifyLink(0);
+    }
+    EXPECT_EQ(open.list->GetRowCount(false), 0);
+    open.Leave();
+    EXPECT_EQ(spot->GetHyperlink(), nullptr);
+}
+
+// A document frame's options are edited on a copy and go to the frame as
+// one edit of the object when the page is left.
+TEST(WebSiteManagerHyperlinkTest, DocumentFrameOptionsEditACopy)
+{
+    Reset reset;
+    SiteManagerSite site;
+    DornelDoc& document = site.GetDocument();
+    auto* frame = new IFrameObject;
+    frame->SetSize(CSize(100000, 100000));
+    document.GetSpread(1)->GetNextLayer()->AddObject(frame, true);
+    auto* link = new Hyperlink;
+    link->SetSitePage(2);
+    frame->SetHyperlink(link);
+    frame->SetBorder(true);
+    frame->SetScrollingType(0);
+    document.GetCmdStack()->Clear();
+    OpenPage open(site);
+    open.Kind(Links::DocumentFrames);
+    ASSERT_EQ(open.list->GetRowCount(false), 1);
+    CellState* cells = open.list->GetRowCells(0);
+    EXPECT_EQ(cells[Links::ShowBorderColumn].value, 1);
+    EXPECT_EQ(open.list->GetItemText(0, Links::ScrollBarsColumn).ToQString(), QStringLiteral("Auto"));
+    cells[Links::ShowBorderColumn].value = 0;
+    open.list->OnCheckChanged(0, Links::ShowBorderColumn, cells, 0, false, true);
+    cells[Links::ScrollBarsColumn].comboSelection = 2;
+    ASSERT_TRUE(open.list->CanApplyComboChange(0, Links::ScrollBarsColumn, cells, false, nullptr));
+    EXPECT_TRUE(frame->GetBorder()) << "the frame waits for the page to be left";
+    open.Leave();
+    EXPECT_EQ(site.UndoCount(), 1);
+    EXPECT_FALSE(frame->GetBorder());
+    EXPECT_EQ(frame->GetScrollingType(), 2);
+    ASSERT_NE(frame->GetHyperlink(), nullptr);
+    EXPECT_EQ(frame->GetHyperlink()->GetLinkPage(), 2);
+    ASSERT_TRUE(document.GetCmdStack()->Undo());
+    EXPECT_TRUE(frame->GetBorder());
+    EXPECT_EQ(frame->GetScrollingType(), 0);
+}
+
+// Replace over the ticked rows: whole-word matching drops "http://" and
+// "www."; a pasted "Mail: " prefix is dropped; kinds other than the Look in
+// one are skipped; a file name that gives no resource is not counted, its
+// link stays and the user is told which file.
+TEST(WebSiteManagerHyperlinkTest, FindAndReplaceOverTheRows)
+{
+    Reset reset;
+    SiteManagerSite site;
+    DornelDoc& document = site.GetDocument();
+    TempDir dir;
+    const QString existing = dir.File(QStringLiteral("new.pdf"));
+    {
+        QFile file(existing);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("data");
+    }
+    const QString old = dir.File(QStringLiteral("old.pdf"));
+    {
+        QFile file(old);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("old");
+    }
+    AddSpot(document, 1, u"http://www.example.org/");
+    AddSpot(document, 1, u"old@example.org", Hyperlink::Email);
+    auto* fileSpot = new HotSpot;
+    document.GetSpread(1)->GetNextLayer()->AddObject(fileSpot, true);
+    {
+        auto* link = new Hyperlink;
+        Kernel::CPtr<VorelGDI::DocResource> resource = document.GetResourceManager()->FindOrImportResource(
+            CString(old), false, RUNTIME_CLASS(FileResource));
+        ASSERT_TRUE(resource);
+        link->SetFile(resource.get(), CString());
+        fileSpot->SetHyperlink(link);
+    }
+    OpenPage open(site);
+    open.Kind(Links::ObjectLinks);
+    ASSERT_EQ(open.list->GetRowCount(false), 3);
+
+    struct Row
+    {
+        int lookIn;
+        bool wholeWord;
+        QString find;
+        QString replace;
+        int count;
+        QString expected; // the Linked To text of the changed row
+        UINT message;     // the box shown, 0 for none
+    };
+    const QString missing = dir.File(QStringLiteral("missing.pdf"));
+    const Row rows[] = {
+        {WebHyperlinkManagerSearchReplaceDlg::UrlLinks, true, "example.org/", "http://example.com/", 1,
+         "URL: http://example.com/", 0},
+        {WebHyperlinkManagerSearchReplaceDlg::UrlLinks, false, "old", "new", 0, "Mail: old@example.org", 0},
+        {WebHyperlinkManagerSearchReplaceDlg::MailLinks, false, "Mail: old", "Mail: new", 1,
+         "Mail: new@example.org", 0},
+        {WebHyperlinkManagerSearchReplaceDlg::FileLinks, false, "old.pdf", "missing.pdf", 0, "File: " + old,
+         WebHyperlinkManagerSearchReplaceDlg::IDS_LOAD_FAILED},
+        {WebHyperlinkManagerSearchReplaceDlg::FileLinks, false, "old.pdf", "new.pdf", 1, "File: " + existing,
+         0},
+    };
+    for (const Row& row : rows) {
+        ScriptedMessageBoxes boxes;
+        WebHyperlinkManagerSearchReplaceDlg dialog(&document, open.list);
+        for (int r = 0; r < open.list->GetRowCount(false); ++r)
+            dialog.AddRow(open.list->GetLinkData(r));
+        dialog.InitDialog();
+        dialog.GetLookInCombo()->setCurrentIndex(row.lookIn);
+        dialog.GetWholeWordBox()->setChecked(row.wholeWord);
+        dialog.GetFindCombo()->setEditText(row.find);
+        dialog.GetReplaceCombo()->setEditText(row.replace);
+        dialog.OnReplace();
+        EXPECT_EQ(dialog.HasChanged(), row.count > 0) << row.find.toStdString();
+        EXPECT_GE(open.RowOf(row.expected), 0) << row.expected.toStdString();
+        EXPECT_EQ(boxes.GetShownIds(), row.message ? std::vector<UINT>{row.message} : std::vector<UINT>{})
+            << row.find.toStdString();
+        if (row.message)
+            EXPECT_TRUE(boxes.GetShown().front().text.ToQString().contains(missing)) << "names the file";
+    }
+    (void)missing;
+}
+
+// Anchor Links always match whole and ask before using an anchor the
+// document lacks; No leaves everything as it was. Empty texts are refused.
+TEST(WebHyperlinkManagerSearchReplaceDlgTest, AnchorsAndEmptyTexts)
+{
+    Reset reset;
+    SiteManagerSite site;
+    DornelDoc& document = site.GetDocument();
+    auto* spot = new HotSpot;
+    document.GetSpread(1)->GetNextLayer()->AddObject(spot, true);
+    auto* link = new Hyperlink;
+    link->SetAnchor(0, CString(u"top"));
+    spot->SetHyperlink(link);
+    OpenPage open(site);
+    open.Kind(Links::ObjectLinks);
+    ASSERT_EQ(open.list->GetRowCount(false), 1);
+    Links::HyperlinkData* data = open.list->GetLinkData(0);
+
+    WebHyperlinkManagerSearchReplaceDlg dialog(&document, open.list);
+    dialog.AddRow(data);
+    dialog.InitDialog();
+    dialog.GetLookInCombo()->setCurrentIndex(WebHyperlinkManagerSearchReplaceDlg::AnchorLinks);
+    EXPECT_FALSE(dialog.GetWholeWordBox()->isEnabled());
+    EXPECT_TRUE(dialog.GetWholeWordBox()->isChecked());
+    dialog.GetLookInCombo()->setCurrentIndex(WebHyperlinkManagerSearchReplaceDlg::UrlLinks);
+    EXPECT_TRUE(dialog.GetWholeWordBox()->isEnabled());
+    dialog.GetLookInCombo()->setCurrentIndex(WebHyperlinkManagerSearchReplaceDlg::AnchorLinks);
+    {
+        ScriptedMessageBoxes boxes;
+        dialog.GetFindCombo()->setEditText(QStringLiteral("Anchor: Page 1#top"));
+        dialog.GetReplaceCombo()->setEditText(QStringLiteral("Page 1#nowhere"));
+        boxes.Answer(IDNO);
+        dialog.OnReplace();
+        EXPECT_EQ(boxes.GetShownIds(),
+                  std::vector<UINT>{WebHyperlinkManagerSearchReplaceDlg::IDS_ANCHOR_MISSING});
+        EXPECT_EQ(data->link->GetText().ToQString(), QStringLiteral("0#top"));
+        EXPECT_FALSE(dialog.HasChanged());
+    }
+    {
+        ScriptedMessageBoxes boxes;
+        boxes.Answer(IDYES);
+        dialog.OnReplace();
+        EXPECT_EQ(data->link->GetText().ToQString(), QStringLiteral("0#nowhere"));
+        EXPECT_TRUE(dialog.HasChanged());
+    }
+    EXPECT_EQ(WebHyperlinkManagerSearchReplaceDlg::NormaliseAnchor(CString(u"Page 3#news")).ToQString(),
+              QStringLiteral("2#news"));
+    EXPECT_EQ(WebHyperlinkManagerSearchReplaceDlg::CleanText(CString(u"  File: a.pdf ")).ToQString(),
+              QStringLiteral("a.pdf"));
+    const struct
+    {
+        const char* find;
+        const char* replace;
+        UINT message;
+    } empties[] = {{"", "x", WebSiteManagerSearchReplaceDlg::IDS_NEED_FIND},
+                   {"x", "", WebSiteManagerSearchReplaceDlg::IDS_NEED_REPLACE}};
+    for (const auto& empty : empties) {
+        ScriptedMessageBoxes boxes;
+        dialog.GetFindCombo()->setEditText(QString::fromLatin1(empty.find));
+        dialog.GetReplaceCombo()->setEditText(QString::fromLatin1(empty.replace));
+        dialog.OnReplace();
+        EXPECT_EQ(boxes.GetShownIds(), std::vector<UINT>{empty.message});
+    }
+}
+
+// The two histories keep the last ten entries under their own names.
+TEST(WebHyperlinkManagerSearchReplaceDlgTest, HistoriesKeepTen)
+{
+    Reset reset;
+    SiteManagerSite site;
+    OpenPage open(site);
+    WebHyperlinkManagerSearchReplaceDlg dialog(&site.GetDocument(), open.list);
+    dialog.InitDialog();
+    for (int i = 0; i < 12; ++i)
+        dialog.SaveHistories(CString(QStringLiteral("find %1").arg(i)),
+                             CString(QStringLiteral("with %1").arg(i)));
+    const std::vector<CString> finds =
+        VUIDlgUtils::LoadHistory(CString(u"Web"), CString(u"WebSearchTextHyperlink%d"));
+    const std::vector<CString> withs =
+        VUIDlgUtils::LoadHistory(CString(u"Web"), CString(u"WebReplaceHyperlinkParam%d"));
+    ASSERT_EQ(finds.size(), 10u);
+    ASSERT_EQ(withs.size(), 10u);
+    EXPECT_EQ(finds.front().ToQString(), QStringLiteral("find 11"));
+    EXPECT_EQ(withs.back().ToQString(), QStringLiteral("with 2"));
+}
+
+// Text replacement counts occurrences, not stories; a story without the
+// text takes no step; one Replace is one "Replace Text" step.
+TEST(WebTextManagerSearchReplaceDlgTest, ReplacesOccurrencesInOneStep)
+{
+    Reset reset;
+    SiteManagerSite site;
+    DornelDoc& document = site.GetDocument();
+    Frame* one = AddFrame(document, 1, u"cat and cat");
+    Frame* two = AddFrame(document, 2, u"dog");
+    LinkText(one, 8, 11, Story::GlyphHyperLink::Url, u"http://example.org/");
+    document.GetCmdStack()->Clear();
+    WebTextManagerSearchReplaceDlg dialog(&document);
+    dialog.AddStory(one->GetStory(0));
+    dialog.AddStory(two->GetStory(0));
+    dialog.InitDialog();
+    EXPECT_EQ(dialog.ReplaceInStories(CString(u"cat"), CString(u"bird")), 2);
+    EXPECT_EQ(one->GetStory(0)->GetText().ToQString(), QStringLiteral("bird and bird"));
+    EXPECT_EQ(two->GetStory(0)->GetText().ToQString(), QStringLiteral("dog"));
+    EXPECT_NE(TextLinkAt(one, 10), nullptr) << "the rest of the story keeps its formatting";
+    EXPECT_EQ(site.UndoCount(), 1);
+    EXPECT_EQ(document.GetCmdStack()->GetUndoDescription(0, 200).ToQString(), QStringLiteral("Replace Text"));
+    EXPECT_EQ(dialog.ReplaceInStories(CString(u"fish"), CString(u"bird")), 0);
+    EXPECT_EQ(site.UndoCount(), 1) << "nothing found, no step";
+    ASSERT_TRUE(document.GetCmdStack()->Undo());
+    EXPECT_EQ(one->GetStory(0)->GetText().ToQString(), QStringLiteral("cat and cat"));
+}
+
+// The results box: a count, or what was not found by kind.
+TEST(WebSiteManagerSearchReplaceResultsDlgTest, SaysWhatHappened)
+{
+    const struct
+    {
+        int count;
+        int kind;
+        const char* label;
+        const char* text;
+    } rows[] = {{3, 0, "3 occurrence(s) replaced", ""},
+                {0, 1, "The following Email was not found:", "abc"},
+                {0, 3, "The following Anchor was not found:", "abc"},
+                {0, -1, "The following text was not found:", "abc"}};
+    for (const auto& row : rows) {
+        WebSiteManagerSearchReplaceResultsDlg box(CString(u"abc"), row.count, row.kind);
+        EXPECT_EQ(box.GetLabel()->text(), QString::fromLatin1(row.label));
+        EXPECT_EQ(box.GetText()->text(), QString::fromLatin1(row.text));
+    }
+    WebSiteManagerSearchReplaceResultsDlg::AlwaysShow() = true;
+    WebSiteManagerSearchReplaceResultsDlg box(CString(u"abc"), 0, 0);
+    box.GetAlwaysBox()->setChecked(false);
+    box.accept();
+    EXPECT_FALSE(WebSiteManagerSearchReplaceResultsDlg::AlwaysShow());
+    WebSiteManagerSearchReplaceResultsDlg::AlwaysShow() = true;
+}
