@@ -7,14 +7,13 @@
 
 #include <memory>
 
-#include "commands/DialogByName.h"
+#include "dialogs/WebTreeComboEx.h"
 #include "document/DornelDoc.h"
 #include "document/HintManager.h"
 #include "document/HintObjectNotify.h"
 #include "model/webinfo/IWebEditHost.h"
-#include "web/sitemanager/ui/ITextManagerSearchReplaceDlg.h"
 #include "web/sitemanager/ui/WebSiteManagerTextListCtrl.h"
-#include "web/sitemanager/ui/WebTreeComboEx.h"
+#include "web/sitemanager/ui/WebTextManagerSearchReplaceDlg.h"
 
 namespace {
 
@@ -138,16 +137,12 @@ bool WebSiteManagerText::eventFilter(QObject* watched, QEvent* event)
 
 void WebSiteManagerText::FindAndReplace()
 {
-    if (m_pList->GetRowCount(false) == 0)
+    if (m_pList->GetRowCount(false) == 0 || !GetDocument())
         return;
-    std::unique_ptr<ITextManagerSearchReplaceDlg> dialog(
-        CreateDialogByName<ITextManagerSearchReplaceDlg>(ITextManagerSearchReplaceDlg::kClassName));
-    if (!dialog)
-        return;
-    std::vector<Story::CStory*> stories;
+    WebTextManagerSearchReplaceDlg dialog(GetDocument(), this);
     for (int row = 0; row < m_pList->GetRowCount(false); ++row)
         if (WebSiteManagerTextListCtrl::TextData* data = m_pList->GetTextData(row);
             data && data->GetCells()[WebSiteManagerListCtrl::TickColumn].value)
-            stories.push_back(data->story.get());
-    dialog->Run(GetDocument(), stories, this);
+            dialog.AddStory(data->story.get());
+    dialog.DoModal();
 }
