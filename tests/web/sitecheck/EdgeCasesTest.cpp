@@ -13,9 +13,12 @@
 #include "platform/gdi/BitmapResource.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtTranslate.h"
+#include "model/Layer.h"
+#include "model/site/HyperlinkTree.h"
 #include "web/forms/WebFormEditObject.h"
 #include "web/forms/WebFormObject.h"
 #include "web/forms/WebFormRadioObject.h"
+#include "web/objects/ComboboxNavBarObject.h"
 #include "web/sitecheck/WebSiteChecker.h"
 #include "web/sitecheck/WebSiteError.h"
 
@@ -146,4 +149,52 @@ TEST(EdgeCasesTest, APageNoLinkReachesIsReported)
     LinkedBox(site, site.GetDocument().GetSpreadCount() - 1, self, 0);
     site.Check(engine);
     EXPECT_EQ(site.Of(3).size(), 1u);
+}
+
+// A page only a navigation bar leads to is reached when the bar stands on
+// another page or on a master other pages share; a bar on the page itself
+// does not count.
+TEST(EdgeCasesTest, NavigationBarsReachPages)
+{
+    enum Place
+    {
+        OnHome,
+        OnItself,
+        OnMaster,
+        CustomOnHome,
+    };
+    const struct
+    {
+        Place place;
+        bool reported;
+    } cases[] = {{OnHome, false}, {OnItself, true}, {OnMaster, false}, {CustomOnHome, false}};
+    for (const auto& c : cases)
+    {
+        CheckerSite site;
+        DornelDoc& document = site.GetDocument();
+        document.GetDocModel()->InsertPage(-1, nullptr, document.GetMasterSpread(0));
+        const int last = document.GetSpreadCount() - 1;
+        auto* bar = new ComboboxNavBarObject;
+        bar->ApplyTransform(V2DLtGeneral(V2DLtTranslate(36000, 600000)), 0);
+        if (c.place == CustomOnHome)
+        {
+            // The list names only the new page.
+            auto* entry = new HyperlinkTree;
+            Hyperlink link;
+            link.SetSitePage(last);
+            entry->SetHyperlink(link);
+            bar->SetFactoryType(NavBarObject::Custom);
+            bar->SetCustomTree(entry);
+        }
+        if (c.place == OnMaster)
+            document.GetMasterSpread(0)->GetNextLayer()->AddObject(bar, true);
+        else
+            site.Add(c.place == OnItself ? last : 0, bar);
+        WebSiteChecker engine(&document, false);
+        site.Check(engine);
+        size_t unreachable = 0;
+        for (WebSiteError* problem : site.Of(3))
+            unreachable += problem->GetSpread() == site.Page(last) ? 1 : 0;
+        EXPECT_EQ(unreachable, c.reported ? 1u : 0u) << "place " << c.place;
+    }
 }
