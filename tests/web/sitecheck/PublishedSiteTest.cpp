@@ -114,10 +114,11 @@ TEST(PublishedSiteTest, FixedSitePublishesValidPagesWithUniqueIds)
     ASSERT_TRUE(PublishSiteOnAllCores(document, before.Path() + QLatin1Char('/')));
     const QStringList first = Pages(before.Path());
     ASSERT_EQ(first.size(), kPages);
-    int repeatedBefore = 0;
+    bool repeatedBefore = false;
     for (const QString& page : first)
-        repeatedBefore += RepeatedIds(DumpDomWithChromium(page)).isEmpty() ? 0 : 1;
-    EXPECT_GT(repeatedBefore, 0) << "the twin ids reach the published pages";
+        if (!repeatedBefore)
+            repeatedBefore = !RepeatedIds(DumpDomWithChromium(page)).isEmpty();
+    EXPECT_TRUE(repeatedBefore) << "the twin ids reach the published pages";
 
     // Every kind found with a fix is fixed whole, each as one step.
     {
