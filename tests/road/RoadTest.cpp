@@ -1109,6 +1109,7 @@ int PublishedLinks(const QString& folder)
 void SiteCheckerFixStep(RoadProgram& program, const QString& window, const QString& shots)
 {
     constexpr unsigned kCheckerList = 25969;
+    constexpr unsigned kStart = 25979;
     constexpr unsigned kFixPageButton = 26697;
     constexpr unsigned kFixButton = 24251;
     const auto screen = [&program, &shots](const QString& name) {
@@ -1128,8 +1129,8 @@ void SiteCheckerFixStep(RoadProgram& program, const QString& window, const QStri
         manager = program.WaitForWindow(QStringLiteral("^Site Manager$"));
         if (manager.isEmpty())
             return QImage();
-        EXPECT_TRUE(program.Keys(manager, {QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
-                                           QStringLiteral("Tab"), QStringLiteral("space")}));
+        SettledView(program);
+        EXPECT_TRUE(program.ClickControl(kStart)) << "the page shows Start";
         SettledView(program);
         const QRect list = program.ControlRect(kCheckerList);
         EXPECT_FALSE(list.isEmpty()) << "the page shows its list";
@@ -1145,9 +1146,10 @@ void SiteCheckerFixStep(RoadProgram& program, const QString& window, const QStri
     const QImage found = scan(QStringLiteral("9-site-checker-found"), manager);
     ASSERT_FALSE(manager.isEmpty()) << "the Site Manager opens on the Site Checker page";
     ASSERT_FALSE(found.isNull());
-    // From Start into the list; Down moves from row to row until the page's
-    // Fix button is enabled.
-    ASSERT_TRUE(program.Keys(manager, {QStringLiteral("Tab"), QStringLiteral("Home")}));
+    // A click on the first row's page name, then Down from row to row until
+    // the page's Fix button is enabled.
+    const QRect list = program.ControlRect(kCheckerList);
+    ASSERT_TRUE(program.Click(QPoint(list.left() + 60, list.top() + 28)));
     SettledView(program);
     for (int row = 0; row < 40 && program.ControlRect(kFixPageButton).isEmpty(); ++row) {
         ASSERT_TRUE(program.Keys(manager, {QStringLiteral("Down")}));

@@ -107,6 +107,14 @@ void AddLink(CheckerSite& site, int page, const CString& url, int slot)
     site.Add(page, box);
 }
 
+// Links on page 1 to an answer, a missing page and a closed port.
+void AddServerLinks(CheckerSite& site, LinkServer& server)
+{
+    AddLink(site, 1, server.Url("/ok"), 0);
+    AddLink(site, 1, server.Url("/missing"), 1);
+    AddLink(site, 1, server.Url("/away"), 2);
+}
+
 } // namespace
 
 TEST_F(ExternalLinksTest, AnyAnswerIsReachableAndNoAnswerIsBroken)
@@ -126,9 +134,7 @@ TEST_F(ExternalLinksTest, FullScanReportsTheBrokenLinksOnly)
 {
     LinkServer server;
     CheckerSite site;
-    AddLink(site, 1, server.Url("/ok"), 0);
-    AddLink(site, 1, server.Url("/missing"), 1);
-    AddLink(site, 1, server.Url("/away"), 2);
+    AddServerLinks(site, server);
     AddLink(site, 2, CString(u"file:///etc/passwd"), 0);
     WebSiteChecker engine(&site.GetDocument(), true);
     engine.CreateDetectors();
@@ -218,9 +224,7 @@ TEST_F(ExternalLinksTest, ProgressStepsAndCancelEndsTheLinkTest)
 {
     LinkServer server;
     CheckerSite site;
-    AddLink(site, 1, server.Url("/ok"), 0);
-    AddLink(site, 1, server.Url("/missing"), 1);
-    AddLink(site, 1, server.Url("/away"), 2);
+    AddServerLinks(site, server);
     RecordedProgress status;
     DornelDoc& document = site.GetDocument();
     document.SetProgress(&status);
