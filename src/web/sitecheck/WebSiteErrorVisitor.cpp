@@ -1,4 +1,8 @@
 #include "web/sitecheck/WebSiteErrorVisitor.h"
+#include "web/sitecheck/WebSiteErrorUnusedText.h"
+#include "web/sitecheck/WebSiteErrorArtTextEffects.h"
+#include "platform/story/layout/CLayout.h"
+#include "model/visitors/DrawObjectListVisitor.h"
 
 #include <algorithm>
 #include <cmath>
@@ -266,6 +270,8 @@ bool WebSiteErrorVisitor::Run(DornelDoc* document)
     if (!document)
         return true;
 
+    TestUnusedText();
+
     // HTML pages of the site tree, in tree order.
     std::vector<WebTreeHtmlPage*> htmlPages;
     document->GetHtmlPageNodes(htmlPages);
@@ -329,6 +335,30 @@ bool WebSiteErrorVisitor::Run(DornelDoc* document)
     TestBlankLinks(links);
     TestResources();
     return TestExternalLinks(links);
+}
+
+void WebSiteErrorVisitor::TestUnusedText()
+{
+    // Each story's layout once: the frames of a chain share it.
+    DrawObjectListVisitor frames(RUNTIME_CLASS(Frame));
+    for (int i = 0; i < m_pDocument->GetSpreadCount(); ++i)
+        frames.Walk(m_pDocument->GetSpread(i));
+    for (int i = 0; i < m_pDocument->GetMasterSpreadCount(); ++i)
+        frames.Walk(m_pDocument->GetMasterSpread(i));
+    std::vector<Story::CLayout*> seen;
+    for (INT_PTR i = 0; i < frames.Objects.GetSize(); ++i)
+    {
+        auto* frame = static_cast<Frame*>(frames.Objects.GetAt(i));
+        if (frame->IsHtmlFrame() && frame->GetHtmlTextOverflowOption() != 0)
+            continue;
+        Story::CLayout* layout = frame->GetLayout(0);
+        if (!layout || std::find(seen.begin(), seen.end(), layout) != seen.end())
+            continue;
+        seen.push_back(layout);
+        if (ColumnHoldsVisibleText(layout->GetOverflowColumn()))
+            m_pEngine->GetUnusedTextDetector()->AddError(
+                new WebSiteErrorUnusedText(m_pDocument, IsEnabled(22), SpreadOf(frame), frame));
+    }
 }
 
 void WebSiteErrorVisitor::TestResources()
@@ -445,6 +475,9 @@ int WebSiteErrorVisitor::VisitTextObject(TextObject* object)
             m_pEngine->GetRotatedTextDetector()->AddError(new WebSiteErrorRotatedText(document, IsEnabled(19), spread, object));
         if (object->HasClipArea())
             m_pEngine->GetCroppedTextDetector()->AddError(new WebSiteErrorCroppedText(document, IsEnabled(20), spread, object));
+        if (auto* art = dynamic_cast<ArtTextObject*>(object); art && (art->HasEnabledEffects() || ArtTextNeedsDrawing(art)))
+            m_pEngine->GetArtTextEffectsDetector()->AddError(
+                new WebSiteErrorArtTextEffects(document, IsEnabled(21), spread, object));
         if (!object->IsHtmlText() && !IsTextUnobstructed(document, object))
             m_pEngine->GetOverlappedTextDetector()->AddError(
                 new WebSiteErrorOverlappedText(document, IsEnabled(23), spread, object));

@@ -15,6 +15,7 @@
 #include "platform/geom/V2DLtTranslate.h"
 #include "model/Layer.h"
 #include "model/site/HyperlinkTree.h"
+#include "model/text/Frame.h"
 #include "web/forms/WebFormEditObject.h"
 #include "web/forms/WebFormObject.h"
 #include "web/forms/WebFormRadioObject.h"
@@ -196,5 +197,40 @@ TEST(EdgeCasesTest, NavigationBarsReachPages)
         for (WebSiteError* problem : site.Of(3))
             unreachable += problem->GetSpread() == site.Page(last) ? 1 : 0;
         EXPECT_EQ(unreachable, c.reported ? 1u : 0u) << "place " << c.place;
+    }
+}
+
+// Text left over is reported once a story; spaces left over are not, nor is
+// HTML text whose overflow is not hidden.
+TEST(EdgeCasesTest, TextLeftOverAfterTheLastFrame)
+{
+    const struct
+    {
+        const char* name;
+        QString text;
+        int htmlOverflow; // -1: creative text
+        bool reported;
+    } cases[] = {
+        {"fits", QStringLiteral("Short"), -1, false},
+        {"words over", QStringLiteral("Far more words than this small frame can ever show at once"), -1, true},
+        {"spaces over", QStringLiteral("Short") + QString(200, QLatin1Char(' ')), -1, false},
+        {"hidden HTML overflow", QStringLiteral("Far more words than this small frame can ever show at once"), 0, true},
+        {"scrolled HTML overflow", QStringLiteral("Far more words than this small frame can ever show at once"), 1,
+         false},
+    };
+    for (const auto& c : cases)
+    {
+        CheckerSite site;
+        Frame* frame = site.AddText(1, c.text, CRect(36000, 36000, 90000, 50000));
+        if (c.htmlOverflow >= 0)
+        {
+            frame->SetStoryProxyFlag(true);
+            frame->SetHtmlTextOverflowOption(c.htmlOverflow);
+        }
+        WebSiteChecker engine(&site.GetDocument(), false);
+        site.Check(engine);
+        EXPECT_EQ(site.Of(22).size(), c.reported ? 1u : 0u) << c.name;
+        if (c.reported && site.Of(22).size() == 1u)
+            EXPECT_EQ(site.Of(22)[0]->GetObject(), frame) << c.name;
     }
 }

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeWidgetItem>
 
 #include "SiteManagerSite.h"
 #include "commands/CmdTransaction.h"
@@ -151,6 +152,8 @@ TEST_F(CheckerPage, ACleanSiteHasNoProblems)
     SiteManagerSite site;
     LinkEveryPage(site);
     OpenChecker open(site);
+    ASSERT_NE(open.Page().GetTreeItem(), nullptr);
+    EXPECT_EQ(open.Page().GetTreeItem()->text(0), QStringLiteral("Site Checker")) << "the tree names the page";
     EXPECT_EQ(open.Description(), QStringLiteral("Press 'Start' to scan for site problems"));
     open.Start();
     EXPECT_EQ(open.Rows().GetRowCount(false), 0);
