@@ -1227,6 +1227,86 @@ int PublishedLinks(const QString& folder)
     return links;
 }
 
+// Tools > Site Checker, Quick Scan: the first problem with a fix is
+// chosen with the arrow keys, and the Fix dialog's Fix applies it; a rescan
+// lists the site otherwise, and once Ctrl+Z on the page has taken the fix
+// back, a rescan lists it as before.
+void SiteCheckerFixStep(RoadProgram& program, const QString& window, const QString& shots)
+{
+    constexpr unsigned kCheckerList = 25969;
+    constexpr unsigned kStart = 25979;
+    constexpr unsigned kFixPageButton = 26697;
+    constexpr unsigned kFixButton = 24251;
+    const auto screen = [&program, &shots](const QString& name) {
+        const QString path = QDir(shots).filePath(name + QStringLiteral(".png"));
+        program.SaveScreen(path);
+        if (const QString keep = qEnvironmentVariable("TESSARY_ROAD_KEEP"); !keep.isEmpty())
+            QFile::copy(path, QDir(keep).filePath(name + QStringLiteral(".png")));
+        return QImage(path).convertToFormat(QImage::Format_RGB32);
+    };
+    // Opens the checker, scans, and answers the list as the screen shows it.
+    const auto scan = [&](const QString& name, QString& manager) {
+        EXPECT_TRUE(program.Keys(window, {QStringLiteral("alt+t")}));
+        SettledView(program);
+        const QRect item = program.ButtonRect(35267);
+        EXPECT_FALSE(item.isEmpty()) << "the Tools menu lists the Site Checker";
+        EXPECT_TRUE(!item.isEmpty() && program.Click(item.center()));
+        manager = program.WaitForWindow(QStringLiteral("^Site Manager$"));
+        if (manager.isEmpty())
+            return QImage();
+        SettledView(program);
+        EXPECT_TRUE(program.ClickControl(kStart)) << "the page shows Start";
+        SettledView(program);
+        const QRect list = program.ControlRect(kCheckerList);
+        EXPECT_FALSE(list.isEmpty()) << "the page shows its list";
+        return list.isEmpty() ? QImage() : screen(name).copy(list);
+    };
+    const auto close = [&](const QString& manager) {
+        EXPECT_TRUE(program.Keys(manager, {QStringLiteral("Escape")}));
+        EXPECT_TRUE(program.WaitForWindowGone(QStringLiteral("^Site Manager$"))) << "Escape closes it";
+        SettledView(program);
+    };
+
+    QString manager;
+    const QImage found = scan(QStringLiteral("9-site-checker-found"), manager);
+    ASSERT_FALSE(manager.isEmpty()) << "the Site Manager opens on the Site Checker page";
+    ASSERT_FALSE(found.isNull());
+    // A click on the first row's page name, then Down from row to row until
+    // the page's Fix button is enabled.
+    const QRect list = program.ControlRect(kCheckerList);
+    ASSERT_TRUE(program.Click(QPoint(list.left() + 60, list.top() + 28)));
+    SettledView(program);
+    for (int row = 0; row < 40 && program.ControlRect(kFixPageButton).isEmpty(); ++row) {
+        ASSERT_TRUE(program.Keys(manager, {QStringLiteral("Down")}));
+        SettledView(program);
+    }
+    if (program.ControlRect(kFixPageButton).isEmpty())
+        screen(QStringLiteral("9-site-checker-no-fix"));
+    ASSERT_FALSE(program.ControlRect(kFixPageButton).isEmpty()) << "a problem of the site has a fix";
+    ASSERT_TRUE(program.ClickControl(kFixPageButton));
+    const QString fix = program.WaitForWindow(QStringLiteral("^Fix$"));
+    ASSERT_FALSE(fix.isEmpty()) << "Fix opens the Fix dialog";
+    SettledView(program);
+    ASSERT_TRUE(program.ClickControl(kFixButton)) << "the dialog offers the fix";
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Fix$"))) << "Fix applies it and closes the dialog";
+    SettledView(program);
+    close(manager);
+    if (::testing::Test::HasFatalFailure())
+        return;
+
+    const QImage fixed = scan(QStringLiteral("9-site-checker-fixed"), manager);
+    ASSERT_FALSE(fixed.isNull());
+    EXPECT_GT(ChangedPixels(fixed, found), 50) << "the fixed problem is no longer listed";
+    close(manager);
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    SettledView(program);
+
+    const QImage undone = scan(QStringLiteral("9-site-checker-undone"), manager);
+    ASSERT_FALSE(undone.isNull());
+    EXPECT_LT(ChangedPixels(undone, found), 20) << "after Ctrl+Z the rescan lists the site as before";
+    close(manager);
+}
+
 // The caret in a word of the page's text, Insert > Hyperlink (Ctrl+K): the
 // dialog's Site Page kind, picked by typing its name into the kinds, and OK
 // link the word to a page of the site, and Ctrl+Z takes the link off again.
@@ -2277,6 +2357,10 @@ TEST(Road, OpenSaveReopenPublishAndNew)
             return;
 
         SiteManagerTextStep(program, window);
+        if (HasFatalFailure())
+            return;
+
+        SiteCheckerFixStep(program, window, dir.Path());
         if (HasFatalFailure())
             return;
 

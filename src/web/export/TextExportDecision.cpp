@@ -29,6 +29,7 @@
 #include "platform/gdi/CLineStyle.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/story/layout/CColumn.h"
+#include "platform/story/layout/CComposedColumn.h"
 #include "platform/story/layout/CLayPos.h"
 #include "platform/story/layout/CLayout.h"
 #include "platform/story/layout/CWrapShape.h"
@@ -225,6 +226,27 @@ bool HasUnexportableRun(TextObject* object)
 }
 
 } // namespace
+
+bool ColumnHoldsVisibleText(Story::CColumn* column)
+{
+    if (!column)
+        return false;
+    if (!column->IsComposed())
+        column->Compose(true);
+    const auto composed = column->GetComposed();
+    if (!composed)
+        return false;
+    for (const Story::CLinePart& line : composed->lines)
+    {
+        const Story::CParagraph* paragraph = line.GetParagraph();
+        if (!paragraph)
+            continue;
+        const QString part = paragraph->GetText().ToQString().mid(line.GetFirst(), line.GetEnd() - line.GetFirst());
+        if (!part.trimmed().isEmpty())
+            return true;
+    }
+    return false;
+}
 
 bool ArtTextNeedsDrawing(ArtTextObject* art)
 {

@@ -9,6 +9,9 @@ class DornelDoc;
 class DrawObject;
 class Spread;
 class TextObject;
+namespace Story {
+class CColumn;
+}
 
 // What the page writer knows while it asks whether text goes out as HTML.
 struct TextExportContext
@@ -40,6 +43,10 @@ void CollectTextLineRects(TextObject* object, std::vector<CRect>& rects,
 // Whether an object inline in text stays clear of the lines around it
 // (true as well for an object that is not inline).
 bool InlineObjectFitsText(DrawObject* object);
+
+// Whether the column, composed when it is not yet, holds a character other
+// than white space (text left over in an overflow column).
+bool ColumnHoldsVisibleText(Story::CColumn* column);
 
 // Whether the artistic text has to be drawn as a picture: justified
 // artistic alignment, glyph outlines, or a fill a browser cannot paint.

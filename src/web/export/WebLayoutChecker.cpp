@@ -104,24 +104,7 @@ bool HasLeftoverText(TextObject* text)
         return false;
     if (!last->IsComposed())
         last->Compose(true);
-    Story::CColumn* next = last->GetNextColumn();
-    if (!next)
-        return false;
-    if (!next->IsComposed())
-        next->Compose(true);
-    const auto composed = next->GetComposed();
-    if (!composed)
-        return false;
-    for (const Story::CLinePart& line : composed->lines)
-    {
-        const Story::CParagraph* paragraph = line.GetParagraph();
-        if (!paragraph)
-            continue;
-        const QString part = paragraph->GetText().ToQString().mid(line.GetFirst(), line.GetEnd() - line.GetFirst());
-        if (!part.trimmed().isEmpty())
-            return true;
-    }
-    return false;
+    return ColumnHoldsVisibleText(last->GetNextColumn());
 }
 
 template <class Check>

@@ -5,13 +5,19 @@
 #include "model/DrawObject.h"
 #include "model/Hyperlink.h"
 #include "model/Spread.h"
+#include "model/site/HyperlinkTree.h"
+#include "model/site/HyperlinkTreeIterator.h"
+#include "model/site/WebTree.h"
 #include "model/text/HyperLinkAttProxy.h"
 #include "model/text/TextObject.h"
 #include "model/visitors/DrawObjectListVisitor.h"
 #include "platform/story/atts/CHyperLinkAtt.h"
 #include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CStory.h"
+#include "web/navbars/ScriptNavBarObject.h"
 #include "web/objects/AnimatedMarqueeObject.h"
+#include "web/objects/ComboboxNavBarObject.h"
+#include "web/objects/NavBarObject.h"
 
 namespace {
 Spread* SpreadOf(DrawObject* object)
@@ -27,6 +33,51 @@ WebSiteErrorHyperlinkVisitor::WebSiteErrorHyperlinkVisitor(DornelDoc* document, 
 }
 
 WebSiteErrorHyperlinkVisitor::~WebSiteErrorHyperlinkVisitor() = default;
+
+WebSiteErrorHyperlinkVisitor::HyperlinkTreeData::HyperlinkTreeData() = default;
+WebSiteErrorHyperlinkVisitor::HyperlinkTreeData::HyperlinkTreeData(HyperlinkTreeData&&) noexcept = default;
+WebSiteErrorHyperlinkVisitor::HyperlinkTreeData::~HyperlinkTreeData() = default;
+
+int WebSiteErrorHyperlinkVisitor::VisitNavBarObject(NavBarObject* bar)
+{
+    Spread* spread = SpreadOf(bar);
+    if (m_pDocument && spread)
+    {
+        // A bar on a master shows the links of the site's first page.
+        WebSiteDocPage* page = nullptr;
+        if (spread->IsMasterSpread())
+        {
+            const int first = m_pDocument->GetFirstSitePageIndex(m_pDocument->GetSiteRoot());
+            page = first < 0 ? nullptr : m_pDocument->FindSitePage(m_pDocument->GetSpread(first));
+        }
+        else
+            page = m_pDocument->FindSitePage(spread);
+        bool withChildren = false;
+        if (const auto* script = dynamic_cast<const ScriptNavBarObject*>(bar))
+            withChildren = script->GetIncludeChildren();
+        else if (const auto* combo = dynamic_cast<const ComboboxNavBarObject*>(bar))
+            withChildren = combo->GetIncludeChildren();
+        std::unique_ptr<HyperlinkTreeIterator> it(bar->BuildLinkTree(m_pDocument, page, false));
+        for (; it && it->Current(); it->Next())
+        {
+            const HyperlinkTree* entry = it->Current();
+            // The entry alone with what lies below it: a first entry's Clone
+            // would bring the entries after it too.
+            auto copy = std::make_unique<HyperlinkTree>();
+            copy->AssignEntry(*entry);
+            for (const Tree* child = entry->GetFirstChild(); child; child = child->GetNextSibling())
+                copy->AppendChild(static_cast<const HyperlinkTree*>(child)->Clone());
+            HyperlinkTreeData data;
+            data.node = std::move(copy);
+            data.bar = bar;
+            data.spread = spread;
+            data.onMaster = spread->IsMasterSpread();
+            data.withChildren = withChildren;
+            m_TreeLinks.push_back(std::move(data));
+        }
+    }
+    return CompleteHyperlinkVisitor::VisitNavBarObject(bar);
+}
 
 int WebSiteErrorHyperlinkVisitor::VisitDrawObject(DrawObject* object)
 {

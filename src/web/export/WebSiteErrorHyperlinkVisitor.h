@@ -10,6 +10,8 @@ class DornelDoc;
 class DrawObject;
 class Hyperlink;
 class HyperLinkAttProxy;
+class HyperlinkTree;
+class NavBarObject;
 class Spread;
 class StoryNavigator;
 class TextObject;
@@ -38,15 +40,31 @@ public:
         Story::CLogPos end;
     };
 
+    // One entry a navigation bar shows, copied with the entries below it.
+    struct HyperlinkTreeData
+    {
+        HyperlinkTreeData();
+        HyperlinkTreeData(HyperlinkTreeData&&) noexcept;
+        ~HyperlinkTreeData();
+        std::unique_ptr<HyperlinkTree> node;
+        NavBarObject* bar = nullptr;
+        Spread* spread = nullptr;
+        bool onMaster = false;
+        // Whether the bar shows the entries below this one.
+        bool withChildren = false;
+    };
+
     WebSiteErrorHyperlinkVisitor(DornelDoc* document, StoryNavigator* navigator, bool visitTextPerObject);
     ~WebSiteErrorHyperlinkVisitor() override;
 
     int VisitDrawObject(DrawObject* object) override;
+    int VisitNavBarObject(NavBarObject* bar) override;
     int VisitObjectLink(DrawObject& object, Hyperlink& link) override;
     int VisitTextRun(Story::CParagraph& paragraph, int first, int last) override;
 
     const std::vector<HyperlinkData>& GetObjectLinks() const { return m_ObjectLinks; }
     const std::vector<std::unique_ptr<HyperlinkAttData>>& GetTextLinks() const { return m_TextLinks; }
+    const std::vector<HyperlinkTreeData>& GetTreeLinks() const { return m_TreeLinks; }
 
 private:
     void AddObjectLink(DrawObject& object, Hyperlink& link, int index);
@@ -57,5 +75,6 @@ private:
     StoryNavigator* m_pNavigator;
     std::vector<HyperlinkData> m_ObjectLinks;
     std::vector<std::unique_ptr<HyperlinkAttData>> m_TextLinks;
+    std::vector<HyperlinkTreeData> m_TreeLinks;
     std::vector<std::pair<Story::CStory*, TextObject*>> m_StoryObjects;
 };

@@ -20,3 +20,33 @@ int ISiteCheckHost::Question(UINT stringId, const CString& text, UINT type)
 {
     return g_pHost ? g_pHost->Ask(stringId, text, type) : IDNO;
 }
+
+void ISiteCheckHost::BeginProgress(const CString&, int)
+{
+}
+
+bool ISiteCheckHost::StepProgress(const CString&, int)
+{
+    return true;
+}
+
+void ISiteCheckHost::EndProgress()
+{
+}
+
+void ISiteCheckHost::OpenProgress(const CString& title, int steps)
+{
+    if (g_pHost)
+        g_pHost->BeginProgress(title, steps);
+}
+
+bool ISiteCheckHost::Progress(const CString& text, int step)
+{
+    return g_pHost ? g_pHost->StepProgress(text, step) : true;
+}
+
+void ISiteCheckHost::CloseProgress()
+{
+    if (g_pHost)
+        g_pHost->EndProgress();
+}

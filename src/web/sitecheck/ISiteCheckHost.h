@@ -22,8 +22,19 @@ public:
     // when cancelled.
     virtual bool ReplaceFonts(const std::vector<CString>& fonts, std::map<CString, CString>& replacements) = 0;
 
+    // The progress window of a long step of a scan (links tested, pages
+    // estimated): opened over a number of steps, told each step's text, and
+    // closed. StepProgress answers false once the user cancelled. Without a
+    // window nothing shows and nothing is cancelled.
+    virtual void BeginProgress(const CString& title, int steps);
+    virtual bool StepProgress(const CString& text, int step);
+    virtual void EndProgress();
+
     static ISiteCheckHost* Get();
     // Not owned; null removes it.
     static void Set(ISiteCheckHost* host);
     static int Question(UINT stringId, const CString& text, UINT type);
+    static void OpenProgress(const CString& title, int steps);
+    static bool Progress(const CString& text, int step);
+    static void CloseProgress();
 };

@@ -1,4 +1,8 @@
 #include "web/sitecheck/WebSiteErrorVisitor.h"
+#include "web/sitecheck/WebSiteErrorUnusedText.h"
+#include "web/sitecheck/WebSiteErrorArtTextEffects.h"
+#include "platform/story/layout/CLayout.h"
+#include "model/visitors/DrawObjectListVisitor.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +16,7 @@
 #include "model/Layer.h"
 #include "model/Spread.h"
 #include "model/forms/WebFormObjectInfo.h"
+#include "model/site/HyperlinkTree.h"
 #include "model/pictures/PictureObject.h"
 #include "model/resources/ResourceManager.h"
 #include "model/shapes/GroupObject.h"
@@ -27,7 +32,10 @@
 #include "model/webinfo/WebPageProperties.h"
 #include "model/webinfo/WebPictureOptions.h"
 #include "model/webinfo/WebSiteDirectory.h"
+#include "document/DNProgress.h"
 #include "platform/common/ResourceStrings.h"
+#include "platform/mfc/StringFormat.h"
+#include "web/sitecheck/ISiteCheckHost.h"
 #include "platform/gdi/DocResource.h"
 #include "platform/inet/InetUrl.h"
 #include "platform/mfc/CException.h"
@@ -131,6 +139,10 @@
 namespace {
 constexpr int HtmlPageNumber = 9999;
 constexpr qint64 LargePageBytes = 204800;
+constexpr UINT kScanningString = 6185;
+constexpr UINT kEstimatingString = 7125;
+constexpr UINT kProgressTitleString = 7126;
+constexpr UINT kValidatingString = 7127;
 
 Spread* SpreadOf(DrawObject* object)
 {
@@ -194,6 +206,32 @@ bool IsCovered(DrawObject* object, Spread* spread)
     return false;
 }
 
+// An entry a bar shows, or one below it when the bar shows those too,
+// whose link passes the test.
+bool BarLeadsTo(const WebSiteErrorHyperlinkVisitor::HyperlinkTreeData& data,
+                const std::function<bool(const Hyperlink&)>& test)
+{
+    if (!data.node)
+        return false;
+    if (test(data.node->GetHyperlink()))
+        return true;
+    if (!data.withChildren)
+        return false;
+    std::vector<const HyperlinkTree*> pending;
+    for (HyperlinkTree* child = data.node->GetFirstItem(); child; child = child->GetNextItem())
+        pending.push_back(child);
+    while (!pending.empty())
+    {
+        const HyperlinkTree* entry = pending.back();
+        pending.pop_back();
+        if (test(entry->GetHyperlink()))
+            return true;
+        for (const Tree* child = entry->GetFirstChild(); child; child = child->GetNextSibling())
+            pending.push_back(static_cast<const HyperlinkTree*>(child));
+    }
+    return false;
+}
+
 std::vector<int> FirstMasters(DornelDoc* document, Spread* spread)
 {
     std::vector<int> masters;
@@ -232,6 +270,8 @@ bool WebSiteErrorVisitor::Run(DornelDoc* document)
     if (!document)
         return true;
 
+    TestUnusedText();
+
     // HTML pages of the site tree, in tree order.
     std::vector<WebTreeHtmlPage*> htmlPages;
     document->GetHtmlPageNodes(htmlPages);
@@ -247,18 +287,32 @@ bool WebSiteErrorVisitor::Run(DornelDoc* document)
         record.node = node;
         m_PageRecords.push_back(record);
     }
+    // One step a page and a master, one for the hyphen pass; shown by the
+    // window's progress when it has one.
+    DNProgress quiet;
+    DNProgress& progress = document->GetProgress() ? *document->GetProgress() : quiet;
+    progress.SetRange(0, document->GetSpreadCount() + document->GetMasterSpreadCount() + 1, 1);
+    progress.SetStatusBar(LoadResString(kScanningString));
+    progress.Start();
     for (int i = 0; i < document->GetSpreadCount(); ++i)
+    {
+        progress.Step();
         VisitPageSpread(document->GetSpread(i), i);
+    }
     for (int i = 0; i < document->GetMasterSpreadCount(); ++i)
     {
+        progress.Step();
         m_pCurrentSpread = document->GetMasterSpread(i);
         m_nCurrentSpreadNumber = i;
         if (m_pCurrentSpread)
             m_pCurrentSpread->WalkVisitor(this, false);
     }
     m_pCurrentSpread = nullptr;
+    progress.Step();
     if (IsEnabled(24))
         TestHyphens();
+    progress.Finish();
+    progress.SetStatusBar(CString());
 
     WebSiteErrorHyperlinkVisitor links(document, m_pNavigator, false);
     links.Run();
@@ -281,6 +335,30 @@ bool WebSiteErrorVisitor::Run(DornelDoc* document)
     TestBlankLinks(links);
     TestResources();
     return TestExternalLinks(links);
+}
+
+void WebSiteErrorVisitor::TestUnusedText()
+{
+    // Each story's layout once: the frames of a chain share it.
+    DrawObjectListVisitor frames(RUNTIME_CLASS(Frame));
+    for (int i = 0; i < m_pDocument->GetSpreadCount(); ++i)
+        frames.Walk(m_pDocument->GetSpread(i));
+    for (int i = 0; i < m_pDocument->GetMasterSpreadCount(); ++i)
+        frames.Walk(m_pDocument->GetMasterSpread(i));
+    std::vector<Story::CLayout*> seen;
+    for (INT_PTR i = 0; i < frames.Objects.GetSize(); ++i)
+    {
+        auto* frame = static_cast<Frame*>(frames.Objects.GetAt(i));
+        if (frame->IsHtmlFrame() && frame->GetHtmlTextOverflowOption() != 0)
+            continue;
+        Story::CLayout* layout = frame->GetLayout(0);
+        if (!layout || std::find(seen.begin(), seen.end(), layout) != seen.end())
+            continue;
+        seen.push_back(layout);
+        if (ColumnHoldsVisibleText(layout->GetOverflowColumn()))
+            m_pEngine->GetUnusedTextDetector()->AddError(
+                new WebSiteErrorUnusedText(m_pDocument, IsEnabled(22), SpreadOf(frame), frame));
+    }
 }
 
 void WebSiteErrorVisitor::TestResources()
@@ -397,6 +475,9 @@ int WebSiteErrorVisitor::VisitTextObject(TextObject* object)
             m_pEngine->GetRotatedTextDetector()->AddError(new WebSiteErrorRotatedText(document, IsEnabled(19), spread, object));
         if (object->HasClipArea())
             m_pEngine->GetCroppedTextDetector()->AddError(new WebSiteErrorCroppedText(document, IsEnabled(20), spread, object));
+        if (auto* art = dynamic_cast<ArtTextObject*>(object); art && (art->HasEnabledEffects() || ArtTextNeedsDrawing(art)))
+            m_pEngine->GetArtTextEffectsDetector()->AddError(
+                new WebSiteErrorArtTextEffects(document, IsEnabled(21), spread, object));
         if (!object->IsHtmlText() && !IsTextUnobstructed(document, object))
             m_pEngine->GetOverlappedTextDetector()->AddError(
                 new WebSiteErrorOverlappedText(document, IsEnabled(23), spread, object));
@@ -554,6 +635,11 @@ void WebSiteErrorVisitor::TestUnreachablePages(const WebSiteErrorHyperlinkVisito
         if (page.kind == 1)
         {
             const auto* node = dynamic_cast<WebTreeHtmlPage*>(page.node);
+            for (const auto& data : links.GetTreeLinks())
+                if (node && !reached)
+                    reached = BarLeadsTo(data, [&](const Hyperlink& link) {
+                        return link.GetType() == Hyperlink::HtmlPageItem && link.GetLinkPage() == node->GetId();
+                    });
             for (const auto& data : links.GetObjectLinks())
                 if (data.link->GetType() == Hyperlink::HtmlPageItem && node &&
                     data.link->GetLinkPage() == node->GetId())
@@ -574,6 +660,11 @@ void WebSiteErrorVisitor::TestUnreachablePages(const WebSiteErrorHyperlinkVisito
                 return sharesMaster(page);
             return m_pDocument->GetSpreadIndex(from, false) != page.number;
         };
+        for (const auto& data : links.GetTreeLinks())
+            if (!reached && BarLeadsTo(data, [&](const Hyperlink& link) {
+                    return link.GetType() == Hyperlink::SitePage && link.GetTargetPage() == page.number;
+                }))
+                reached = counts(data.spread);
         for (const auto& data : links.GetObjectLinks())
             if (!reached && data.link->GetType() == Hyperlink::SitePage && data.link->GetTargetPage() == page.number)
                 reached = counts(data.spread);
@@ -680,8 +771,15 @@ void WebSiteErrorVisitor::TestPageSizes()
         }
     };
     collect(site->GetRoot()->GetFirstChild());
+    ISiteCheckHost::OpenProgress(LoadResString(kProgressTitleString), static_cast<int>(nodes.size()));
+    int step = 0;
     for (WebTree* node : nodes)
     {
+        ++step;
+        // Cancel leaves the pages not yet estimated unreported.
+        if (!ISiteCheckHost::Progress(
+                CString(FormatChecked(LoadResString(kEstimatingString), {step, static_cast<int>(nodes.size())})), step))
+            break;
         std::vector<int> pages;
         std::vector<WebTreeHtmlPage*> items;
         Spread* spread = nullptr;
@@ -716,6 +814,7 @@ void WebSiteErrorVisitor::TestPageSizes()
             m_pEngine->GetLargePageSizeDetector()->AddError(
                 new WebSiteErrorLargePageSize(m_pDocument, IsEnabled(16), spread, node, size));
     }
+    ISiteCheckHost::CloseProgress();
 }
 
 bool WebSiteErrorVisitor::TestExternalLinks(const WebSiteErrorHyperlinkVisitor& links)
@@ -724,14 +823,37 @@ bool WebSiteErrorVisitor::TestExternalLinks(const WebSiteErrorHyperlinkVisitor& 
         return true;
     if (!InetUrl::InternetGetConnectedState())
         return false;
+    const int total = static_cast<int>(links.GetObjectLinks().size() + links.GetTextLinks().size());
+    int step = 0;
+    // Cancel ends the test as if there were no connection.
+    auto advance = [&] {
+        ++step;
+        return ISiteCheckHost::Progress(CString(FormatChecked(LoadResString(kValidatingString), {step, total})), step);
+    };
+    ISiteCheckHost::OpenProgress(LoadResString(kProgressTitleString), total);
     for (const auto& data : links.GetObjectLinks())
+    {
+        if (!advance())
+        {
+            ISiteCheckHost::CloseProgress();
+            return false;
+        }
         if (data.link->GetType() == Hyperlink::InternetPage && !InetUrl::InternetOpenUrlW(data.link->GetURL()))
             m_pEngine->GetInvalidExternalLinkDetector()->AddError(new WebSiteErrorInvalidExternalLink(
                 m_pDocument, IsEnabled(0), data.spread, data.object, data.link->GetURL(), data.itemIndex));
+    }
     for (const auto& data : links.GetTextLinks())
+    {
+        if (!advance())
+        {
+            ISiteCheckHost::CloseProgress();
+            return false;
+        }
         if (data->link->GetType() == Story::GlyphHyperLink::Url && !InetUrl::InternetOpenUrlW(data->link->GetString()))
             m_pEngine->GetInvalidExternalLinkDetector()->AddError(new WebSiteErrorInvalidExternalLink(
                 m_pDocument, IsEnabled(0), data->spread, data->paragraph, data->start, data->end,
                 data->link->GetString()));
+    }
+    ISiteCheckHost::CloseProgress();
     return true;
 }

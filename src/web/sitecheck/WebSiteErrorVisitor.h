@@ -59,6 +59,8 @@ private:
     void TestRssLinks(const WebSiteErrorHyperlinkVisitor& links);
     void TestLinkOverlaps(const WebSiteErrorHyperlinkVisitor& links);
     void TestBlankLinks(const WebSiteErrorHyperlinkVisitor& links);
+    // Stories whose text does not all fit their frames (kind 22).
+    void TestUnusedText();
     // Resources whose files changed since they were read (kind 11).
     void TestResources();
     void TestHyphens();

@@ -49,6 +49,24 @@ bool ScriptedCheckHost::ReplaceFonts(const std::vector<CString>& fonts, std::map
     return true;
 }
 
+void ScriptedCheckHost::BeginProgress(const CString& title, int steps)
+{
+    progress.push_back({title.ToQString(), steps, {}, false});
+}
+
+bool ScriptedCheckHost::StepProgress(const CString& text, int step)
+{
+    if (!progress.empty())
+        progress.back().texts.push_back(text.ToQString());
+    return cancelAtStep == 0 || step < cancelAtStep;
+}
+
+void ScriptedCheckHost::EndProgress()
+{
+    if (!progress.empty())
+        progress.back().closed = true;
+}
+
 CheckerSite::CheckerSite(int pages)
 {
     VCAppRegistry::Instance()->SetFiles(m_Dir.File(QStringLiteral("user.txt")),

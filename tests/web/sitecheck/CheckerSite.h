@@ -28,6 +28,22 @@ class ScriptedCheckHost : public ISiteCheckHost
 public:
     int Ask(UINT stringId, const CString& text, UINT type) override;
     bool ReplaceFonts(const std::vector<CString>& fonts, std::map<CString, CString>& replacements) override;
+    void BeginProgress(const CString& title, int steps) override;
+    bool StepProgress(const CString& text, int step) override;
+    void EndProgress() override;
+
+    // Each progress window opened: its title, steps, step texts, and
+    // whether it was closed.
+    struct ProgressLog
+    {
+        QString title;
+        int steps = 0;
+        std::vector<QString> texts;
+        bool closed = false;
+    };
+    std::vector<ProgressLog> progress;
+    // Cancel is pressed at this step (0: never).
+    int cancelAtStep = 0;
 
     int answer = 6; // IDYES
     bool fontsOk = true;

@@ -13,9 +13,13 @@
 #include "platform/gdi/BitmapResource.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtTranslate.h"
+#include "model/Layer.h"
+#include "model/site/HyperlinkTree.h"
+#include "model/text/Frame.h"
 #include "web/forms/WebFormEditObject.h"
 #include "web/forms/WebFormObject.h"
 #include "web/forms/WebFormRadioObject.h"
+#include "web/objects/ComboboxNavBarObject.h"
 #include "web/sitecheck/WebSiteChecker.h"
 #include "web/sitecheck/WebSiteError.h"
 
@@ -146,4 +150,87 @@ TEST(EdgeCasesTest, APageNoLinkReachesIsReported)
     LinkedBox(site, site.GetDocument().GetSpreadCount() - 1, self, 0);
     site.Check(engine);
     EXPECT_EQ(site.Of(3).size(), 1u);
+}
+
+// A page only a navigation bar leads to is reached when the bar stands on
+// another page or on a master other pages share; a bar on the page itself
+// does not count.
+TEST(EdgeCasesTest, NavigationBarsReachPages)
+{
+    enum Place
+    {
+        OnHome,
+        OnItself,
+        OnMaster,
+        CustomOnHome,
+    };
+    const struct
+    {
+        Place place;
+        bool reported;
+    } cases[] = {{OnHome, false}, {OnItself, true}, {OnMaster, false}, {CustomOnHome, false}};
+    for (const auto& c : cases)
+    {
+        CheckerSite site;
+        DornelDoc& document = site.GetDocument();
+        document.GetDocModel()->InsertPage(-1, nullptr, document.GetMasterSpread(0));
+        const int last = document.GetSpreadCount() - 1;
+        auto* bar = new ComboboxNavBarObject;
+        bar->ApplyTransform(V2DLtGeneral(V2DLtTranslate(36000, 600000)), 0);
+        if (c.place == CustomOnHome)
+        {
+            // The list names only the new page.
+            auto* entry = new HyperlinkTree;
+            Hyperlink link;
+            link.SetSitePage(last);
+            entry->SetHyperlink(link);
+            bar->SetFactoryType(NavBarObject::Custom);
+            bar->SetCustomTree(entry);
+        }
+        if (c.place == OnMaster)
+            document.GetMasterSpread(0)->GetNextLayer()->AddObject(bar, true);
+        else
+            site.Add(c.place == OnItself ? last : 0, bar);
+        WebSiteChecker engine(&document, false);
+        site.Check(engine);
+        size_t unreachable = 0;
+        for (WebSiteError* problem : site.Of(3))
+            unreachable += problem->GetSpread() == site.Page(last) ? 1 : 0;
+        EXPECT_EQ(unreachable, c.reported ? 1u : 0u) << "place " << c.place;
+    }
+}
+
+// Text left over is reported once a story; spaces left over are not, nor is
+// HTML text whose overflow is not hidden.
+TEST(EdgeCasesTest, TextLeftOverAfterTheLastFrame)
+{
+    const struct
+    {
+        const char* name;
+        QString text;
+        int htmlOverflow; // -1: creative text
+        bool reported;
+    } cases[] = {
+        {"fits", QStringLiteral("Short"), -1, false},
+        {"words over", QStringLiteral("Far more words than this small frame can ever show at once"), -1, true},
+        {"spaces over", QStringLiteral("Short") + QString(200, QLatin1Char(' ')), -1, false},
+        {"hidden HTML overflow", QStringLiteral("Far more words than this small frame can ever show at once"), 0, true},
+        {"scrolled HTML overflow", QStringLiteral("Far more words than this small frame can ever show at once"), 1,
+         false},
+    };
+    for (const auto& c : cases)
+    {
+        CheckerSite site;
+        Frame* frame = site.AddText(1, c.text, CRect(36000, 36000, 90000, 50000));
+        if (c.htmlOverflow >= 0)
+        {
+            frame->SetStoryProxyFlag(true);
+            frame->SetHtmlTextOverflowOption(c.htmlOverflow);
+        }
+        WebSiteChecker engine(&site.GetDocument(), false);
+        site.Check(engine);
+        EXPECT_EQ(site.Of(22).size(), c.reported ? 1u : 0u) << c.name;
+        if (c.reported && site.Of(22).size() == 1u)
+            EXPECT_EQ(site.Of(22)[0]->GetObject(), frame) << c.name;
+    }
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "CheckerSite.h"
+#include "document/DNProgress.h"
 #include "model/Hyperlink.h"
 #include "model/shapes/QuickShape.h"
 #include "platform/inet/InetUrl.h"
@@ -106,6 +107,14 @@ void AddLink(CheckerSite& site, int page, const CString& url, int slot)
     site.Add(page, box);
 }
 
+// Links on page 1 to an answer, a missing page and a closed port.
+void AddServerLinks(CheckerSite& site, LinkServer& server)
+{
+    AddLink(site, 1, server.Url("/ok"), 0);
+    AddLink(site, 1, server.Url("/missing"), 1);
+    AddLink(site, 1, server.Url("/away"), 2);
+}
+
 } // namespace
 
 TEST_F(ExternalLinksTest, AnyAnswerIsReachableAndNoAnswerIsBroken)
@@ -125,9 +134,7 @@ TEST_F(ExternalLinksTest, FullScanReportsTheBrokenLinksOnly)
 {
     LinkServer server;
     CheckerSite site;
-    AddLink(site, 1, server.Url("/ok"), 0);
-    AddLink(site, 1, server.Url("/missing"), 1);
-    AddLink(site, 1, server.Url("/away"), 2);
+    AddServerLinks(site, server);
     AddLink(site, 2, CString(u"file:///etc/passwd"), 0);
     WebSiteChecker engine(&site.GetDocument(), true);
     engine.CreateDetectors();
@@ -180,4 +187,91 @@ TEST_F(ExternalLinksTest, NoConnectionEndsTheRunFalse)
     for (int i = 0; i < engine.GetProblemCount(); ++i)
         delete engine.GetProblem(i);
     engine.ClearProblems();
+}
+
+namespace {
+// The scan's own progress as the window's status bar would get it.
+class RecordedProgress : public DNProgress
+{
+public:
+    void SetText(const CString& text) override
+    {
+        texts.push_back(text.ToQString());
+        DNProgress::SetText(text);
+    }
+    void SetPosition(int position) override
+    {
+        positions.push_back(position);
+        DNProgress::SetPosition(position);
+    }
+    std::vector<QString> texts;
+    std::vector<int> positions;
+};
+
+void DeleteProblems(WebSiteChecker& engine)
+{
+    for (int i = 0; i < engine.GetProblemCount(); ++i)
+        delete engine.GetProblem(i);
+    engine.ClearProblems();
+}
+} // namespace
+
+// A Full Scan steps the status bar once a page, once a master and once for
+// the hyphen pass, then shows a window for the page sizes and one for the
+// links, a step each; Cancel in the links' window ends the test there and
+// the run counts as without a connection.
+TEST_F(ExternalLinksTest, ProgressStepsAndCancelEndsTheLinkTest)
+{
+    LinkServer server;
+    CheckerSite site;
+    AddServerLinks(site, server);
+    RecordedProgress status;
+    DornelDoc& document = site.GetDocument();
+    document.SetProgress(&status);
+    WebSiteChecker engine(&document, true);
+    engine.CreateDetectors();
+    WebSiteErrorVisitor visitor(nullptr, &engine);
+    EXPECT_TRUE(visitor.Run(&document));
+    DeleteProblems(engine);
+
+    const int steps = document.GetSpreadCount() + document.GetMasterSpreadCount() + 1;
+    EXPECT_EQ(status.GetRange(), steps);
+    EXPECT_EQ(status.GetPosition(), steps);
+    EXPECT_EQ(status.positions, [&] {
+        std::vector<int> expected;
+        for (int i = 0; i <= steps; ++i)
+            expected.push_back(i);
+        expected.push_back(steps); // finished
+        return expected;
+    }());
+    ASSERT_EQ(status.texts.size(), 2u);
+    EXPECT_EQ(status.texts[0], QStringLiteral("Scanning for problems..."));
+    EXPECT_TRUE(status.texts[1].isEmpty()) << "the caption is cleared at the end";
+
+    const auto& windows = site.Host().progress;
+    ASSERT_EQ(windows.size(), 2u);
+    EXPECT_EQ(windows[0].title, QStringLiteral("Site Checker"));
+    EXPECT_EQ(windows[0].steps, 3);
+    EXPECT_EQ(windows[0].texts, (std::vector<QString>{QStringLiteral("Estimating Page Size: 1/3"),
+                                                      QStringLiteral("Estimating Page Size: 2/3"),
+                                                      QStringLiteral("Estimating Page Size: 3/3")}));
+    EXPECT_TRUE(windows[0].closed);
+    // Two links of the home page to the other pages, three to the server.
+    EXPECT_EQ(windows[1].title, QStringLiteral("Site Checker"));
+    EXPECT_EQ(windows[1].steps, 5);
+    ASSERT_EQ(windows[1].texts.size(), 5u);
+    EXPECT_EQ(windows[1].texts.front(), QStringLiteral("Validating External Link: 1/5"));
+    EXPECT_EQ(windows[1].texts.back(), QStringLiteral("Validating External Link: 5/5"));
+    EXPECT_TRUE(windows[1].closed);
+
+    // Cancel at the fourth link: only the first address was asked.
+    site.Host().progress.clear();
+    site.Host().cancelAtStep = 4;
+    const int before = server.requests;
+    EXPECT_FALSE(visitor.Run(&document));
+    EXPECT_EQ(server.requests - before, 1);
+    ASSERT_EQ(site.Host().progress.size(), 2u);
+    EXPECT_TRUE(site.Host().progress[1].closed) << "the window closes when cancelled";
+    DeleteProblems(engine);
+    document.SetProgress(nullptr);
 }

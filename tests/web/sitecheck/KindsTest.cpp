@@ -9,17 +9,23 @@
 #include "model/Spread.h"
 #include "model/forms/WebFormObjectInfo.h"
 #include "model/shapes/QuickShape.h"
+#include "model/text/ArtTextObject.h"
+#include "model/text/ColourAtt.h"
 #include "model/text/Frame.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "model/webinfo/WebSiteDirectory.h"
 #include "model/site/WebTreeHtmlPage.h"
+#include "platform/gdi/CFillLinear.h"
 #include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/CRGBColour.h"
+#include "platform/geom/V2DLtTranslate.h"
 #include "platform/geom/V2DCurve.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DPolyCurve.h"
 #include "platform/geom/V2DLtRotate.h"
 #include "platform/story/atts/CGlyphAtts.h"
+#include "platform/story/atts/CGlyphAttsDelta.h"
 #include "platform/story/atts/CHyperLinkAtt.h"
 #include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CStory.h"
@@ -204,6 +210,34 @@ std::vector<KindCase> Cases()
              EXPECT_EQ(object->GetWebExportInfo(false)->GetWebErrorAction() & 4u, 4u);
          },
          [](CheckerSite&, DrawObject* object) { EXPECT_FALSE(object->HasClipArea()); }},
+        {21,
+         [](CheckerSite& s) {
+             // A gradient no browser paints on text.
+             auto* art = new ArtTextObject;
+             art->CreateStory(s.GetDocument().GetStoryRoot());
+             art->GetArtStory()->SetText(CString(u"Shiny"));
+             VorelGDI::ColourIntPairs pairs;
+             pairs.Add(0, VorelGDI::CRGBColour(0x000000));
+             pairs.Add(10000, VorelGDI::CRGBColour(0xFFFFFF));
+             Story::CGlyphAttsDelta delta;
+             delta.Add(Story::GlyphAtt::Colour,
+                       Kernel::CPtr<const Story::CAtt>(new ColourAtt(VorelGDI::CFillLinear(pairs))));
+             art->ApplyGlyphDelta(delta);
+             art->SetTransform(V2DLtTranslate(50000, 100000));
+             s.Add(1, art);
+             return art;
+         },
+         "Text (Shiny) has graphical attributes applied", 2, false, true, false, true, false,
+         [](CheckerSite&, DrawObject* object) {
+             EXPECT_EQ(object->GetWebExportInfo(false)->GetWebErrorAction() & 8u, 8u);
+         },
+         nullptr},
+        {22,
+         [](CheckerSite& s) {
+             return s.AddText(1, QStringLiteral("Far more words than this small frame can ever show at once"),
+                              CRect(36000, 36000, 90000, 50000));
+         },
+         "Story contains unused text", 2, false, true, false, false, false, nullptr, nullptr},
         {23,
          [](CheckerSite& s) { return s.AddCoveredText(1); },
          "Text has been overlapped", 2, false, true, false, true, true,

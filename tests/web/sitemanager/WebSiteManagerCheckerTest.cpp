@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeWidgetItem>
 
 #include "SiteManagerSite.h"
 #include "commands/CmdTransaction.h"
@@ -22,6 +23,7 @@
 #include "platform/mfc/DialogResults.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/MessageBoxService.h"
+#include "platform/ui/VUIProgressDlg.h"
 #include "web/forms/WebFormButtonObject.h"
 #include "web/publish/ui/HTMLExportFolderDlg.h"
 #include "web/sitecheck/WebSiteChecker.h"
@@ -29,6 +31,7 @@
 #include "web/sitecheck/WebSiteErrorDetector.h"
 #include "web/sitecheck/ui/WebSiteErrorFilterDlg.h"
 #include "web/sitecheck/ui/WebSiteErrorFilterListCtrl.h"
+#include "web/sitecheck/ui/SiteCheckHost.h"
 #include "web/sitecheck/ui/WebSiteErrorFixDlg.h"
 #include "web/sitemanager/ui/ErrorFilterButton.h"
 #include "web/sitemanager/ui/ErrorTypeComboEx.h"
@@ -149,6 +152,8 @@ TEST_F(CheckerPage, ACleanSiteHasNoProblems)
     SiteManagerSite site;
     LinkEveryPage(site);
     OpenChecker open(site);
+    ASSERT_NE(open.Page().GetTreeItem(), nullptr);
+    EXPECT_EQ(open.Page().GetTreeItem()->text(0), QStringLiteral("Site Checker")) << "the tree names the page";
     EXPECT_EQ(open.Description(), QStringLiteral("Press 'Start' to scan for site problems"));
     open.Start();
     EXPECT_EQ(open.Rows().GetRowCount(false), 0);
@@ -443,4 +448,40 @@ TEST_F(CheckerPage, ThePublishDialogsOpenTheChecker)
     ASSERT_EQ(dialogs.GetShown().size(), 1u);
     EXPECT_EQ(pageShown, 1) << "the Site Manager opens on the Site Checker page";
     HTMLExportBaseDlg::SetSiteCheckerOpener({});
+}
+
+// The program's progress window for the long steps of a scan: it shows each
+// step, and once Cancel is pressed the next step answers so; closing it
+// takes it away.
+TEST(SiteCheckProgress, CancelIsAnsweredAtTheNextStep)
+{
+    auto shown = [] {
+        VUIProgressDlg* found = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* dialog = dynamic_cast<VUIProgressDlg*>(widget); dialog && dialog->isVisible())
+                found = dialog;
+        return found;
+    };
+    SiteCheckHost host;
+    host.BeginProgress(CString(u"Site Checker"), 3);
+    VUIProgressDlg* dialog = shown();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Site Checker"));
+    EXPECT_TRUE(host.StepProgress(CString(u"Validating External Link: 1/3"), 1));
+    EXPECT_EQ(dialog->GetStepText(), QStringLiteral("Validating External Link: 1/3"));
+    EXPECT_EQ(dialog->GetStep(), 1);
+    QPushButton* cancel = nullptr;
+    for (QPushButton* button : dialog->findChildren<QPushButton*>())
+        if (button->text().remove(QLatin1Char('&')) == QStringLiteral("Cancel"))
+            cancel = button;
+    ASSERT_NE(cancel, nullptr);
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    EXPECT_FALSE(host.StepProgress(CString(u"Validating External Link: 2/3"), 2));
+    EXPECT_TRUE(dialog->isVisible()) << "the window stays until the task ends";
+    host.EndProgress();
+    EXPECT_EQ(shown(), nullptr);
+    // A new window starts uncancelled.
+    host.BeginProgress(CString(u"Site Checker"), 1);
+    EXPECT_TRUE(host.StepProgress(CString(u"Estimating Page Size: 1/1"), 1));
+    host.EndProgress();
 }
