@@ -74,6 +74,7 @@
 #include "web/navbars/assets/NavBarStyleDocAsset.h"
 #include "web/navbars/assets/NavTree.h"
 #include "web/navbars/assets/NavTreeDocAsset.h"
+#include "web/navbars/ui/NavBarStyleWizardDlg.h"
 #include "web/navbars/ui/ScriptNavBarPropSheet.h"
 
 IMPLEMENT_DYNCREATE(InsertCmdTarget, BaseCmdTarget)
@@ -119,6 +120,7 @@ enum : UINT
     ID_EDIT_NAVBAR = 34263,
     ID_EDIT_NAVBAR_STYLE = 34264,
     ID_EDIT_NAVBAR_TREE = 35475,
+    ID_WIZARD_EDIT_NAVBAR_STYLE = 35493,
     ID_PICTURE_FRAME_EMPTY = 35468,
     ID_PICTURE_FRAME_FIRST = 35158,
     ID_PICTURE_FRAME_LAST = 35169,
@@ -182,7 +184,6 @@ constexpr UINT kMissingCallees[] = {
     34640, // GoogleMapsDlg
     34631, // the imported rollover's edit dialog
     34288, 35030, // SiteMapNavBarDlg, SiteMapNavBarObject
-    35493, // NavBarStyleWizardDlg
     34279, // CRSSDialog, IRSSObject
     34280, // RSSFeedObjectDlg, RSSFeedObject
     34310, 34806, // CWebServiceDlg, IWebServiceObject
@@ -833,6 +834,16 @@ void InsertCmdTarget::MapScriptNavBarCommands()
         auto* bar = dynamic_cast<ScriptNavBarObject*>(GetSingleSelectedObject());
         ui->Enable(bar && bar->GetFactoryType() == kCustomNavTreeKind && bar->GetNavTree());
     });
+    // Only for template authors; the style's users redraw themselves.
+    map.OnCommand(ID_WIZARD_EDIT_NAVBAR_STYLE, [this] {
+        const DornelApp* app = DornelApp::Get();
+        auto* bar = dynamic_cast<ScriptNavBarObject*>(GetSingleSelectedObject());
+        NavBarStyleDocAsset* asset = bar ? bar->GetNavBarStyleDocAsset() : nullptr;
+        DornelView* view = GetPageView();
+        if (app && app->IsWizardMode() && asset && asset->GetStyle())
+            DesignStyleAsset(GetDornelDocument(), asset, view ? view->GetWidget() : nullptr);
+    });
+    map.OnUpdate(ID_WIZARD_EDIT_NAVBAR_STYLE, [](CCmdUI* ui) { ui->Enable(TRUE); });
     map.OnCommand(ID_LET_NAVBAR_EXCEPTIONS_THROUGH, [] {
         const DornelApp* app = DornelApp::Get();
         if (app && app->IsWizardMode())
