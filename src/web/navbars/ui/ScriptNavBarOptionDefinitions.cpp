@@ -21,6 +21,7 @@
 #include "web/navbars/options/ScriptNavBarOptionResourceFile.h"
 #include "web/navbars/options/ScriptNavBarOptionRolloverBorder.h"
 #include "web/navbars/options/ScriptNavBarOptionRolloverPadding.h"
+#include "web/navbars/options/ScriptNavBarOptionSlidingDoors.h"
 #include "web/navbars/options/ScriptNavBarOptionString.h"
 #include "web/navbars/options/ScriptNavBarOptionSwitch.h"
 #include "web/navbars/options/ScriptNavBarOptionTextDecoration.h"
@@ -44,6 +45,7 @@
 #include "web/navbars/ui/ScriptNavBarOptionWizardResourceFileDlg.h"
 #include "web/navbars/ui/ScriptNavBarOptionWizardRolloverBorderDlg.h"
 #include "web/navbars/ui/ScriptNavBarOptionWizardRolloverPaddingDlg.h"
+#include "web/navbars/ui/ScriptNavBarOptionWizardSlidingDoorsDlg.h"
 #include "web/navbars/ui/ScriptNavBarOptionWizardStringDlg.h"
 #include "web/navbars/ui/ScriptNavBarOptionWizardSwitchDlg.h"
 #include "web/navbars/ui/ScriptNavBarOptionWizardTextDecorationDlg.h"
@@ -108,6 +110,8 @@ const std::map<const CRuntimeClass*, Runner>& DefinitionTable()
          Definition<ScriptNavBarOptionWizardImageDlg, ScriptNavBarOptionImage>()},
         {RUNTIME_CLASS(ScriptNavBarOptionTextStyle),
          Definition<ScriptNavBarOptionWizardTextStyleDlg, ScriptNavBarOptionTextStyle>()},
+        {RUNTIME_CLASS(ScriptNavBarOptionSlidingDoors),
+         Definition<ScriptNavBarOptionWizardSlidingDoorsDlg, ScriptNavBarOptionSlidingDoors>()},
         {RUNTIME_CLASS(ScriptNavBarOptionArray),
          Definition<ScriptNavBarOptionWizardArrayDlg, ScriptNavBarOptionArray>()},
     };

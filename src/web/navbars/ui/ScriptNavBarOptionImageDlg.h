@@ -15,6 +15,7 @@
 #include "commands/IWebExportOptionsDlg.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "model/webinfo/WebPathHelpers.h"
+#include "platform/common/ResourceStrings.h"
 #include "platform/common/VCFileName.h"
 #include "platform/gdi/DocResource.h"
 #include "platform/kernel/CPtr.h"
@@ -87,7 +88,7 @@ public:
         m_pResult = nullptr;
         if (!name.IsEmpty()) {
             m_pResult = ChooseNavBarPicture(m_pImageDocument, name, EmbedSetting(), m_pStart.get());
-            VUIDlgUtils::SaveHistory(name, NavBarPictureHistorySection(), CString(u"ScriptNavBarImage%d"),
+            VUIDlgUtils::SaveHistory(name, NavBarPictureHistorySection(), LoadResString(4960),
                                      VUIDlgUtils::kMaxHistory, m_pFile);
         }
         return true;
@@ -104,7 +105,7 @@ protected:
         m_pFile = named(new QComboBox(this), IDC_FILE);
         m_pFile->setEditable(true);
         m_pFile->setMinimumContentsLength(30);
-        VUIDlgUtils::FillHistory(m_pFile, NavBarPictureHistorySection(), CString(u"ScriptNavBarImage%d"));
+        VUIDlgUtils::FillHistory(m_pFile, NavBarPictureHistorySection(), LoadResString(4960));
         const QString start = m_pStart ? m_pStart->GetFileName().ToQString() : QString();
         const int found = start.isEmpty() ? -1 : m_pFile->findText(start);
         m_pFile->setCurrentIndex(found);

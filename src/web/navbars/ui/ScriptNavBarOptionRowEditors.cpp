@@ -31,6 +31,7 @@
 #include "web/navbars/options/ScriptNavBarOptionRolloverBorder.h"
 #include "web/navbars/options/ScriptNavBarOptionRolloverPadding.h"
 #include "web/navbars/options/ScriptNavBarOptionSeparator.h"
+#include "web/navbars/options/ScriptNavBarOptionSlidingDoors.h"
 #include "web/navbars/options/ScriptNavBarOptionString.h"
 #include "web/navbars/options/ScriptNavBarOptionSwitch.h"
 #include "web/navbars/options/ScriptNavBarOptionTextDecoration.h"
@@ -48,6 +49,7 @@
 #include "web/navbars/ui/EditableListCtrlItemPixelDistance.h"
 #include "web/navbars/ui/EditableListCtrlItemRolloverBorder.h"
 #include "web/navbars/ui/EditableListCtrlItemRolloverPadding.h"
+#include "web/navbars/ui/EditableListCtrlItemSlidingDoors.h"
 #include "web/navbars/ui/EditableListCtrlItemTextDecoration.h"
 #include "web/navbars/ui/EditableListCtrlItemTextStyle.h"
 #include "web/navbars/ui/EditableListCtrlItemUnderline.h"
@@ -345,6 +347,20 @@ bool ApplyTextStyle(ScriptNavBarOptionTextStyle& option, EditableListCtrlItemTex
     return true;
 }
 
+EditableListCtrlItem* CreateSlidingDoors(ScriptNavBarOptionSlidingDoors& option, IDornelDoc*)
+{
+    return new EditableListCtrlItemSlidingDoors(option.GetDisplayLabel(), option.GetImageLeft().get(),
+                                                &option.GetExportInfoLeft(), option.GetImageRight().get(),
+                                                &option.GetExportInfoRight(), option.GetTextHeight());
+}
+bool ApplySlidingDoors(ScriptNavBarOptionSlidingDoors& option, EditableListCtrlItemSlidingDoors& item)
+{
+    option.SetImageLeft(item.GetPicture(0), item.GetExportInfo(0));
+    option.SetImageRight(item.GetPicture(1), item.GetExportInfo(1));
+    option.SetTextHeight(item.GetTextHeight());
+    return true;
+}
+
 } // namespace
 
 void RegisterScriptNavBarOptionRowEditors()
@@ -373,4 +389,5 @@ void RegisterScriptNavBarOptionRowEditors()
     RegisterRow(&CreateArray, &ApplyArray);
     RegisterRow(&CreateImage, &ApplyImage);
     RegisterRow(&CreateTextStyle, &ApplyTextStyle);
+    RegisterRow(&CreateSlidingDoors, &ApplySlidingDoors);
 }
