@@ -279,8 +279,8 @@ private:
     void SelectFont()
     {
         const QString face = m_Working.GetFont().ToQString();
-        int found = m_pFont->findText(face, Qt::MatchExactly);
-        if (found < 0 && ScriptNavBarTextStyleFontFilter() != 0) {
+        int found = face.isEmpty() ? -1 : m_pFont->findText(face, Qt::MatchExactly);
+        if (found < 0 && !face.isEmpty() && ScriptNavBarTextStyleFontFilter() != 0) {
             ApplyFontFilter(0);
             found = m_pFont->findText(face, Qt::MatchExactly);
         }
