@@ -67,6 +67,7 @@
 #include "web/navbars/NavBarExceptionSwitch.h"
 #include "web/navbars/ScriptNavBarObject.h"
 #include "app/tile/TileEngine.h"
+#include "app/cmdtargets/ViewCentreLayer.h"
 #include "commands/InsertObject.h"
 #include "model/Layer.h"
 #include "web/navbars/assets/INavBarAssetEditDlg.h"
@@ -869,17 +870,10 @@ void InsertCmdTarget::OnInsertNavBar()
     std::unique_ptr<ScriptNavBarObject> bar(accepted ? sheet.CreateBar() : nullptr);
     if (!bar)
         return;
-    const QRect client = view->viewport()->rect();
-    CPoint centre = view->ClientToPaper(CPoint(client.width() / 2, client.height() / 2));
-    TileEngine* engine = view->GetTileEngine();
-    Spread* spread = engine ? engine->GetSpreadAtPoint(centre) : nullptr;
-    if (!spread)
-        spread = view->GetCurrentSpread();
-    Layer* layer = spread ? view->GetPrimaryLayer(spread) : nullptr;
+    CPoint centre;
+    Layer* layer = FindLayerAtViewCentre(*view, centre);
     if (!layer)
         return;
-    if (engine)
-        engine->GetSpreadTransform(spread).GetInverse().ApplyTo(centre);
     CRect box(bar->GetBBox(true));
     bar->GetWorldTransform().ApplyTo(box);
     box.NormalizeRect();

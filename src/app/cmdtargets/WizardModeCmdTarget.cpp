@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "app/CMainFrame.h"
-#include "app/tile/TileEngine.h"
+#include "app/cmdtargets/ViewCentreLayer.h"
 #include "app/cmdtargets/WebObjectEditor.h"
 #include "app/view/DornelView.h"
 #include "commands/CmdTransaction.h"
@@ -152,17 +152,10 @@ void WizardModeCmdTarget::OnEditScriptNavBar()
     auto* bar = dynamic_cast<ScriptNavBarObject*>(GetSingleSelectedObject());
     if (!bar) {
         // A new bar to design, its corner at the centre of what is shown.
-        const QRect client = view->viewport()->rect();
-        CPoint centre = view->ClientToPaper(CPoint(client.width() / 2, client.height() / 2));
-        TileEngine* engine = view->GetTileEngine();
-        Spread* spread = engine ? engine->GetSpreadAtPoint(centre) : nullptr;
-        if (!spread)
-            spread = view->GetCurrentSpread();
-        Layer* layer = spread ? view->GetPrimaryLayer(spread) : nullptr;
+        CPoint centre;
+        Layer* layer = FindLayerAtViewCentre(*view, centre);
         if (!layer)
             return;
-        if (engine)
-            engine->GetSpreadTransform(spread).GetInverse().ApplyTo(centre);
         bar = new ScriptNavBarObject;
         bar->ApplyTransform(V2DLtGeneral(1, 0, 0, 1, centre.x, centre.y), 0);
         view->ClearSelection(false);
