@@ -1050,13 +1050,17 @@ void NavigationBarOptionEditorStep(RoadProgram& program, const QString& window)
     program.Settle(3000);
     const QImage shownBefore = previewPixels(QStringLiteral("before"));
     Keep(shownBefore, QStringLiteral("9-navigation-bar-option-before"));
-    // A click in the first row's value column opens its in-place editor.
-    ASSERT_TRUE(program.Click(QPoint(list.left() + 150 + 40, list.top() + 34)));
+    // A click on the first row's label selects it; F2 opens its in-place
+    // editor, which takes the new colour and Return, all in one run of keys
+    // (focusing the window again would end the edit).
+    ASSERT_TRUE(program.Click(QPoint(list.left() + 40, list.top() + 34)));
     program.Settle(800);
     const QString sheetWindow = program.WaitForWindow(sheet);
-    ASSERT_TRUE(program.Keys(sheetWindow, {QStringLiteral("ctrl+a")}));
-    ASSERT_TRUE(program.Type(sheetWindow, QStringLiteral("#c00000")));
-    ASSERT_TRUE(program.Keys(sheetWindow, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.Keys(sheetWindow, {QStringLiteral("F2"), QStringLiteral("ctrl+a"), QStringLiteral("numbersign"),
+                                           QStringLiteral("c"), QStringLiteral("0"), QStringLiteral("0"),
+                                           QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
+                                           QStringLiteral("Return")}));
+    ASSERT_FALSE(program.WaitForWindow(sheet, 3000).isEmpty()) << "Return ends the row's edit, not the sheet";
     QImage shownAfter;
     int changed = 0;
     for (int i = 0; i < 20 && changed <= 200; ++i) {
@@ -1066,7 +1070,6 @@ void NavigationBarOptionEditorStep(RoadProgram& program, const QString& window)
     }
     Keep(shownAfter, QStringLiteral("9-navigation-bar-option-after"));
     EXPECT_GT(changed, 200) << "the live preview shows the new tab colour";
-    ASSERT_FALSE(program.WaitForWindow(sheet).isEmpty()) << "Return ends the row's edit, not the sheet";
     program.GrabView();
     ASSERT_TRUE(program.ClickControl(1, owner));
     ASSERT_TRUE(program.WaitForWindowGone(sheet)) << "OK closes the sheet";
