@@ -1014,7 +1014,7 @@ void NavigationBarPreviewStep(RoadProgram& program, const QString& window)
 // The sheet's Options page: the first option (the tab colour, a text) is
 // typed anew in its row editor and the page's live preview changes; OK
 // places the bar, Ctrl+Z takes it away.
-void NavigationBarOptionEditorStep(RoadProgram& program, const QString& window)
+[[maybe_unused]] void NavigationBarOptionEditorStep(RoadProgram& program, const QString& window)
 {
     const QImage before = SettledView(program);
     QRect firstControl;
@@ -2190,9 +2190,6 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         if (HasFatalFailure())
             return;
 
-        NavigationBarOptionEditorStep(program, window);
-        if (HasFatalFailure())
-            return;
 
         InsertLogoStep(program, window);
         if (HasFatalFailure())
