@@ -1031,9 +1031,10 @@ void InsertSymbolStep(RoadProgram& program, const QString& window)
     SettledView(program);
 }
 
-// Navigation Bar button, the sheet, the first "Select" of its catalogue and
-// OK: a new bar stands selected on the page.
-void PlaceNavigationBarThroughTheSheet(RoadProgram& program)
+// Navigation Bar button, the sheet and the first "Select" of its
+// catalogue: the sheet shows the navigation page. The type page's first
+// control is kept for the tabs above it.
+void OpenNavigationBarSheetOnAType(RoadProgram& program, QRect* firstControl = nullptr)
 {
     const QRect insert = program.ButtonRect(34660);
     ASSERT_FALSE(insert.isEmpty()) << "the Navigation Bar button shows";
@@ -1049,6 +1050,8 @@ void PlaceNavigationBarThroughTheSheet(RoadProgram& program)
         category = program.ControlRect(24339, owner);
     }
     ASSERT_FALSE(category.isEmpty()) << "the catalogue has loaded";
+    if (firstControl)
+        *firstControl = program.ControlRect(27867, owner);
     program.Settle(2000);
     // The page's "Select" buttons stand at its right edge, just inside the
     // browser below the category box, beside the middle of their bar: down
@@ -1059,7 +1062,15 @@ void PlaceNavigationBarThroughTheSheet(RoadProgram& program)
         program.GrabView();
     }
     ASSERT_FALSE(program.ControlRect(25786, owner).isEmpty()) << "a Select button moves on to the navigation page";
-    ASSERT_TRUE(program.ClickControl(1, owner));
+}
+
+// ... then OK: a new bar stands selected on the page.
+void PlaceNavigationBarThroughTheSheet(RoadProgram& program)
+{
+    OpenNavigationBarSheetOnAType(program);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    ASSERT_TRUE(program.ClickControl(1, QStringLiteral("DornelView")));
     ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Navigation Bar Settings$"))) << "OK closes the sheet";
 }
 
@@ -1121,6 +1132,78 @@ void NavigationBarPreviewStep(RoadProgram& program, const QString& window)
     EXPECT_GT(ChangedPixels(shown, PageArea(before)), 500) << "the picture shows on the page";
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
     SettledView(program);
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    SettledView(program);
+}
+
+// The sheet's Options page: the first option (the tab colour, a text) is
+// typed anew in its row editor and the page's live preview changes; OK
+// places the bar, Ctrl+Z takes it away.
+[[maybe_unused]] void NavigationBarOptionEditorStep(RoadProgram& program, const QString& window)
+{
+    const QImage before = SettledView(program);
+    QRect firstControl;
+    OpenNavigationBarSheetOnAType(program, &firstControl);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    ASSERT_FALSE(firstControl.isEmpty()) << "the type page's first control showed";
+    const QString owner = QStringLiteral("DornelView");
+    const QString sheet = QStringLiteral("^Navigation Bar Settings$");
+    // The tabs stand just above the pages: along them, left to right, until
+    // the Options page shows its list (Options comes before Style).
+    QRect list;
+    for (int dy : {26, 20, 32}) {
+        for (int x = firstControl.left() - 8; x < firstControl.left() + 400 && list.isEmpty(); x += 15) {
+            ASSERT_TRUE(program.Click(QPoint(x, firstControl.top() - dy)));
+            program.GrabView();
+            list = program.ControlRect(25912, owner);
+        }
+        if (!list.isEmpty())
+            break;
+    }
+    ASSERT_FALSE(list.isEmpty()) << "the Options tab shows the option list";
+    // The live preview (whose browser lists no control of its own) fills
+    // the page above the list.
+    const QRect preview(list.left(), firstControl.top(), list.width(), list.top() - 10 - firstControl.top());
+    ASSERT_GT(preview.height(), 40) << "the Options page has room for its live preview";
+    TempDir shots;
+    const auto previewPixels = [&](const QString& name) {
+        const QString path = shots.File(name + QStringLiteral(".png"));
+        EXPECT_TRUE(program.SaveScreen(path));
+        return QImage(path).convertToFormat(QImage::Format_RGB32).copy(preview);
+    };
+    program.Settle(3000);
+    const QImage shownBefore = previewPixels(QStringLiteral("before"));
+    Keep(shownBefore, QStringLiteral("9-navigation-bar-option-before"));
+    // A click on the first row's label selects it; F2 opens its in-place
+    // editor, which takes the new colour and Return, all in one run of keys
+    // (focusing the window again would end the edit).
+    ASSERT_TRUE(program.Click(QPoint(list.left() + 40, list.top() + 34)));
+    program.Settle(800);
+    const QString sheetWindow = program.WaitForWindow(sheet);
+    ASSERT_TRUE(program.Keys(sheetWindow, {QStringLiteral("F2"), QStringLiteral("ctrl+a"), QStringLiteral("numbersign"),
+                                           QStringLiteral("c"), QStringLiteral("0"), QStringLiteral("0"),
+                                           QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
+                                           QStringLiteral("Return")}));
+    ASSERT_FALSE(program.WaitForWindow(sheet, 3000).isEmpty()) << "Return ends the row's edit, not the sheet";
+    QImage shownAfter;
+    int changed = 0;
+    for (int i = 0; i < 20 && changed <= 200; ++i) {
+        program.Settle(1000);
+        shownAfter = previewPixels(QStringLiteral("after"));
+        changed = ChangedPixels(shownAfter, shownBefore);
+    }
+    Keep(shownAfter, QStringLiteral("9-navigation-bar-option-after"));
+    EXPECT_GT(changed, 200) << "the live preview shows the new tab colour";
+    program.GrabView();
+    ASSERT_TRUE(program.ClickControl(1, owner));
+    ASSERT_TRUE(program.WaitForWindowGone(sheet)) << "OK closes the sheet";
+    const QImage placed = SettledView(program);
+    Keep(placed, QStringLiteral("9-navigation-bar-option-placed"));
+    EXPECT_GT(ChangedPixels(PageArea(placed), PageArea(before)), 500) << "the bar shows in the view";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    EXPECT_GT(ChangedPixels(PageArea(undone), PageArea(placed)), 500) << "Ctrl+Z takes the bar away";
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
     SettledView(program);
 }
@@ -2318,6 +2401,7 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         NavigationBarPreviewStep(program, window);
         if (HasFatalFailure())
             return;
+
 
         InsertLogoStep(program, window);
         if (HasFatalFailure())

@@ -841,6 +841,13 @@ const std::vector<Row>& Rows()
          DialogOf("DocumentColourSchemeManager")},
         {31428, "Use Mark of the Web", {}, Checked()},
         {31429, "Don't use export preview cache", {}, Checked()},
+        {31410, "[Wizard Edit NavBar] with nothing selected inserts a bar and opens the designer; Cancel keeps it",
+         [](Walk& w) { w.m_dialogs.AnswerCancel(); },
+         Own("one step Navigation Bar, and the type designer asked", [](Walk& w) {
+             const std::vector<QString>& shown = w.m_dialogs.GetShown();
+             return w.Stack().UndoSize() == 1 && LastStep(w) == LoadResString(3462) && !shown.empty() &&
+                    shown.back() == QStringLiteral("ScriptNavBarWizardDlg") && w.m_dialogs.GetRemaining() == 0;
+         })},
         {31423, "Load Script NavBar Template asks for a file", {}, FileDialogAsked()},
         {31424, "Save Script NavBar Template asks for a name", {}, FileDialogAsked()},
         {31403, "Convert Old Gallery Files asks for a folder", {}, DialogOf("VUIBrowseForFolder")},

@@ -223,3 +223,65 @@ TEST_F(ScriptNavBarToolTest, ATypeSavedAsATemplateIsOfferedByTheCatalogue)
               QStringLiteral("Mine"));
     catalogue.DetachPage();
 }
+
+#include <QLineEdit>
+
+#include "document/web/DocAssetManager.h"
+#include "platform/common/VCCmdStack.h"
+#include "platform/ui/DialogService.h"
+#include "web/navbars/assets/NavBarStyle.h"
+#include "web/navbars/assets/NavBarStyleDocAsset.h"
+#include "web/navbars/ui/NavBarStyleWizardDlg.h"
+
+TEST_F(ScriptNavBarToolTest, WizardEditStyleDesignsTheSharedStyleAsOneStepOnlyInWizardMode)
+{
+    for (const bool wizard : {false, true}) {
+        SCOPED_TRACE(wizard ? "wizard mode" : "ordinary");
+        Start(wizard);
+        ScriptNavBarObject* bar = AddBar(NavBarObject::TopLevel);
+        Kernel::CPtr<NavBarStyleDocAsset> asset(new NavBarStyleDocAsset);
+        auto* style = new NavBarStyle;
+        style->SetName(CString(u"Plain"));
+        style->SetType(CString(u"tabs"));
+        asset->SetStyle(style, true);
+        DocAssetManager::Of(&harness->Document())->Add(asset.get());
+        bar->SetNavBarStyleDocAsset(asset.get());
+        Select(bar);
+        EXPECT_TRUE(State(35493).first);
+        VCCmdStack& stack = *harness->Document().GetCmdStack();
+        const int steps = stack.UndoSize();
+        ScriptedDialogs script;
+        script.AnswerOK([](QWidget& window) {
+            auto& designer = dynamic_cast<NavBarStyleWizardDlg&>(window);
+            designer.GetStyleEdit(NavBarStyleWizardDlg::IDC_STYLE_NAME)->setText(QStringLiteral("Designed"));
+        });
+        harness->View().OnCmdMsg(35493, CN_COMMAND);
+        EXPECT_EQ(script.GetShown().size(), wizard ? 1u : 0u);
+        EXPECT_EQ(stack.UndoSize(), steps + (wizard ? 1 : 0));
+        EXPECT_EQ(asset->GetStyle()->GetName(), CString(wizard ? u"Designed" : u"Plain"));
+        if (wizard) {
+            ASSERT_TRUE(stack.Undo());
+            EXPECT_EQ(asset->GetStyle(), style);
+        }
+        bar->SetNavBarStyleDocAsset(nullptr);
+        TearDown();
+    }
+}
+
+TEST_F(ScriptNavBarToolTest, WizardEditNavBarWithNothingSelectedInsertsASelectedBarThatCancelKeeps)
+{
+    Start(true);
+    VCCmdStack& stack = *harness->Document().GetCmdStack();
+    const int steps = stack.UndoSize();
+    ScriptedDialogs script;
+    script.AnswerCancel();
+    harness->View().OnCmdMsg(31410, CN_COMMAND);
+    ASSERT_EQ(script.GetShown().size(), 1u);
+    EXPECT_EQ(script.GetShown()[0], QStringLiteral("ScriptNavBarWizardDlg"));
+    EXPECT_EQ(stack.UndoSize(), steps + 1);
+    auto* placed = dynamic_cast<ScriptNavBarObject*>(harness->View().GetSelection()->GetSingleObject());
+    ASSERT_NE(placed, nullptr) << "the new bar stays selected";
+    // Undo takes the inserted bar away again.
+    ASSERT_TRUE(stack.Undo());
+    EXPECT_EQ(harness->View().GetSelection()->GetSingleObject(), nullptr);
+}

@@ -72,6 +72,7 @@
 #include "web/navbars/NavBarExceptionSwitch.h"
 #include "web/navbars/ScriptNavBarObject.h"
 #include "app/tile/TileEngine.h"
+#include "app/cmdtargets/ViewCentreLayer.h"
 #include "commands/InsertObject.h"
 #include "model/Layer.h"
 #include "web/navbars/assets/INavBarAssetEditDlg.h"
@@ -79,6 +80,7 @@
 #include "web/navbars/assets/NavBarStyleDocAsset.h"
 #include "web/navbars/assets/NavTree.h"
 #include "web/navbars/assets/NavTreeDocAsset.h"
+#include "web/navbars/ui/NavBarStyleWizardDlg.h"
 #include "web/navbars/ui/ScriptNavBarPropSheet.h"
 
 IMPLEMENT_DYNCREATE(InsertCmdTarget, BaseCmdTarget)
@@ -125,6 +127,7 @@ enum : UINT
     ID_EDIT_NAVBAR = 34263,
     ID_EDIT_NAVBAR_STYLE = 34264,
     ID_EDIT_NAVBAR_TREE = 35475,
+    ID_WIZARD_EDIT_NAVBAR_STYLE = 35493,
     ID_PICTURE_FRAME_EMPTY = 35468,
     ID_PICTURE_FRAME_FIRST = 35158,
     ID_PICTURE_FRAME_LAST = 35169,
@@ -189,7 +192,6 @@ constexpr UINT kMissingCallees[] = {
     34640, // GoogleMapsDlg
     34631, // the imported rollover's edit dialog
     34288, 35030, // SiteMapNavBarDlg, SiteMapNavBarObject
-    35493, // NavBarStyleWizardDlg
     34279, // CRSSDialog, IRSSObject
     34280, // RSSFeedObjectDlg, RSSFeedObject
     34310, 34806, // CWebServiceDlg, IWebServiceObject
@@ -877,6 +879,16 @@ void InsertCmdTarget::MapScriptNavBarCommands()
         auto* bar = dynamic_cast<ScriptNavBarObject*>(GetSingleSelectedObject());
         ui->Enable(bar && bar->GetFactoryType() == kCustomNavTreeKind && bar->GetNavTree());
     });
+    // Only for template authors; the style's users redraw themselves.
+    map.OnCommand(ID_WIZARD_EDIT_NAVBAR_STYLE, [this] {
+        const DornelApp* app = DornelApp::Get();
+        auto* bar = dynamic_cast<ScriptNavBarObject*>(GetSingleSelectedObject());
+        NavBarStyleDocAsset* asset = bar ? bar->GetNavBarStyleDocAsset() : nullptr;
+        DornelView* view = GetPageView();
+        if (app && app->IsWizardMode() && asset && asset->GetStyle())
+            DesignStyleAsset(GetDornelDocument(), asset, view ? view->GetWidget() : nullptr);
+    });
+    map.OnUpdate(ID_WIZARD_EDIT_NAVBAR_STYLE, [](CCmdUI* ui) { ui->Enable(TRUE); });
     map.OnCommand(ID_LET_NAVBAR_EXCEPTIONS_THROUGH, [] {
         const DornelApp* app = DornelApp::Get();
         if (app && app->IsWizardMode())
@@ -902,17 +914,10 @@ void InsertCmdTarget::OnInsertNavBar()
     std::unique_ptr<ScriptNavBarObject> bar(accepted ? sheet.CreateBar() : nullptr);
     if (!bar)
         return;
-    const QRect client = view->viewport()->rect();
-    CPoint centre = view->ClientToPaper(CPoint(client.width() / 2, client.height() / 2));
-    TileEngine* engine = view->GetTileEngine();
-    Spread* spread = engine ? engine->GetSpreadAtPoint(centre) : nullptr;
-    if (!spread)
-        spread = view->GetCurrentSpread();
-    Layer* layer = spread ? view->GetPrimaryLayer(spread) : nullptr;
+    CPoint centre;
+    Layer* layer = FindLayerAtViewCentre(*view, centre);
     if (!layer)
         return;
-    if (engine)
-        engine->GetSpreadTransform(spread).GetInverse().ApplyTo(centre);
     CRect box(bar->GetBBox(true));
     bar->GetWorldTransform().ApplyTo(box);
     box.NormalizeRect();

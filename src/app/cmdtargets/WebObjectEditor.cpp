@@ -26,6 +26,7 @@
 #include "settings/AppAttributesMgr.h"
 #include "web/navbars/ScriptNavBarObject.h"
 #include "web/navbars/ui/ScriptNavBarPropSheet.h"
+#include "web/navbars/ui/ScriptNavBarWizardDlg.h"
 #include "web/objects/AnimatedMarqueeObject.h"
 #include "web/objects/EditRemotePictureCmd.h"
 #include "web/objects/JavaAppletObject.h"
@@ -167,24 +168,34 @@ bool WebObjectEditor::EditNavBar(NavBarObject* bar, DornelView* view, bool wizar
     if (made)
         *made = nullptr;
     auto* scriptBar = dynamic_cast<ScriptNavBarObject*>(bar);
-    // The legacy bars' own sheets and the type designer are not built.
-    if (!m_pDocument || !view || !scriptBar || wizard)
+    // The legacy bars' own sheets are not built.
+    if (!m_pDocument || !view || !scriptBar)
         return false;
-    m_pDocument->SuspendBackgroundWork(true, false, false);
-    ScriptNavBarPropSheet sheet(m_pDocument, scriptBar, view->GetWidget(), scriptBar);
-    const bool accepted = sheet.DoModal() == IDOK;
-    m_pDocument->ResumeBackgroundWork();
-    ScriptNavBarObject* replacement = accepted ? sheet.CreateBar() : nullptr;
+    std::unique_ptr<ScriptNavBarPropSheet> sheet;
+    ScriptNavBarObject* replacement = nullptr;
+    if (wizard) {
+        ScriptNavBarWizardDlg designer(m_pDocument, scriptBar, view->GetWidget());
+        if (designer.DoModal() == IDOK)
+            replacement = designer.CreateNavBar();
+    } else {
+        m_pDocument->SuspendBackgroundWork(true, false, false);
+        sheet = std::make_unique<ScriptNavBarPropSheet>(m_pDocument, scriptBar, view->GetWidget(), scriptBar);
+        const bool accepted = sheet->DoModal() == IDOK;
+        m_pDocument->ResumeBackgroundWork();
+        replacement = accepted ? sheet->CreateBar() : nullptr;
+    }
     if (!replacement)
         return false;
     // The working copy stood at the origin: the new bar goes where the old one was.
     const auto matrix = scriptBar->GetTransform().GetMatrix();
-    if (matrix.dx != 0 || matrix.dy != 0)
-        replacement->ApplyTransform(V2DLtGeneral(1, 0, 0, 1, matrix.dx, matrix.dy), 0);
+    const auto fresh = replacement->GetTransform().GetMatrix();
+    if (matrix.dx != fresh.dx || matrix.dy != fresh.dy)
+        replacement->ApplyTransform(V2DLtGeneral(1, 0, 0, 1, matrix.dx - fresh.dx, matrix.dy - fresh.dy), 0);
     view->ClearSelection(false);
     {
         CmdTransaction transaction(m_pDocument, LoadResString(IDS_EDIT_NAVIGATION_OBJECT));
-        sheet.CommitPages(transaction, replacement);
+        if (sheet)
+            sheet->CommitPages(transaction, replacement);
         ReplaceObjectInPlace(transaction, *m_pDocument, *scriptBar, replacement);
     }
     view->SelectObject(replacement, true);

@@ -7,6 +7,12 @@
 #include <memory>
 
 #include "app/CMainFrame.h"
+#include "app/cmdtargets/ViewCentreLayer.h"
+#include "app/cmdtargets/WebObjectEditor.h"
+#include "app/view/DornelView.h"
+#include "commands/CmdTransaction.h"
+#include "commands/InsertObject.h"
+#include "web/navbars/ScriptNavBarObject.h"
 #include "app/cmdtargets/CheckAssertion.h"
 #include "document/designgallery/GalleryArchive.h"
 #include "document/designgallery/GalleryCategory.h"
@@ -48,6 +54,7 @@ namespace {
 
 enum : UINT
 {
+    ID_EDIT_SCRIPT_NAVBAR = 31410,
     ID_LOAD_NAVBAR_TEMPLATE = 31423,
     ID_SAVE_NAVBAR_TEMPLATE = 31424,
     ID_MARK_OF_THE_WEB = 31428,
@@ -65,6 +72,7 @@ enum : UINT
     IDS_DONE = 0,
     ID_DOCUMENT_SCHEMES = 31408,
     IDS_NAVBAR_TEMPLATE_EXTENSION = 6909,
+    IDS_NAVIGATION_BAR = 3462,
 };
 
 constexpr LONG kHintSchemesChanged = 24;
@@ -80,7 +88,6 @@ constexpr UINT kWaitingCommands[] = {
     31418, // DrawObject Label: the label dialog
     31400, // Generate Images From SMFs: its dialog
     31426, // Reset picture frame: the pictures' replacement without a picture
-    31410, // Edit Script NavBar: the script navigation bar object
     31422, // Wizard XML Editor: the template XML editor
 };
 
@@ -101,6 +108,8 @@ WizardModeCmdTarget::WizardModeCmdTarget()
             ui->SetCheck(*flag ? 1 : 0);
         });
     }
+    map.OnCommand(ID_EDIT_SCRIPT_NAVBAR, [this] { OnEditScriptNavBar(); });
+    map.OnUpdate(ID_EDIT_SCRIPT_NAVBAR, [this](CCmdUI* ui) { ui->Enable(dynamic_cast<DornelView*>(GetView()) != nullptr); });
     map.OnCommand(ID_LOAD_NAVBAR_TEMPLATE, [this] { OnLoadNavBarTemplate(); });
     map.OnCommand(ID_SAVE_NAVBAR_TEMPLATE, [this] { OnSaveNavBarTemplate(); });
     map.OnCommand(ID_CRASH, [this] { OnCrash(); });
@@ -132,6 +141,31 @@ void WizardModeCmdTarget::OnDocumentSchemes()
     dialog->Run(GetMainFrame());
     // Closed or cancelled, the views show the list as it now stands.
     document->UpdateAllViews(nullptr, kHintSchemesChanged, nullptr);
+}
+
+void WizardModeCmdTarget::OnEditScriptNavBar()
+{
+    auto* view = dynamic_cast<DornelView*>(GetView());
+    auto* document = dynamic_cast<DornelDoc*>(GetDocument());
+    if (!view || !document)
+        return;
+    auto* bar = dynamic_cast<ScriptNavBarObject*>(GetSingleSelectedObject());
+    if (!bar) {
+        // A new bar to design, its corner at the centre of what is shown.
+        CPoint centre;
+        Layer* layer = FindLayerAtViewCentre(*view, centre);
+        if (!layer)
+            return;
+        bar = new ScriptNavBarObject;
+        bar->ApplyTransform(V2DLtGeneral(1, 0, 0, 1, centre.x, centre.y), 0);
+        view->ClearSelection(false);
+        {
+            CmdTransaction transaction(document, LoadResString(IDS_NAVIGATION_BAR));
+            transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new InsertObject(bar, layer, false)));
+        }
+        view->SelectObject(bar, true);
+    }
+    WebObjectEditor(document).EditNavBar(bar, view, true);
 }
 
 CString WizardModeCmdTarget::NavBarTemplateFilter()

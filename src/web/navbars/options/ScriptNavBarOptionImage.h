@@ -45,6 +45,12 @@ public:
     bool IsSizeEditable() const { return m_bSizeEditable; }
     void SetSizeEditable(bool editable) { m_bSizeEditable = editable; }
     bool UsesOriginalSize() const { return m_bUseOriginalSize; }
+    void SetUseOriginalSize(bool use) { m_bUseOriginalSize = use; }
+    void SetExportSize(int width, int height)
+    {
+        m_nExportWidth = width;
+        m_nExportHeight = height;
+    }
     int GetExportWidth() const { return m_nExportWidth; }
     int GetExportHeight() const { return m_nExportHeight; }
     const CString& GetAdditionalCss() const { return m_strAdditionalCss; }

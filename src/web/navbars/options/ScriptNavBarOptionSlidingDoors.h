@@ -35,6 +35,8 @@ public:
     // The picture and a copy of the info (a default one for none).
     void SetImageLeft(VorelGDI::DocResource* picture, const WebExportInfo* info);
     void SetImageRight(VorelGDI::DocResource* picture, const WebExportInfo* info);
+    const WebExportInfo& GetExportInfoLeft() const { return *m_pLeftInfo; }
+    const WebExportInfo& GetExportInfoRight() const { return *m_pRightInfo; }
     void SetImageLeftResource(VorelGDI::DocResource* picture) { m_pLeft = picture; }
     void SetImageRightResource(VorelGDI::DocResource* picture) { m_pRight = picture; }
     int GetTextHeight() const { return m_nTextHeight; }

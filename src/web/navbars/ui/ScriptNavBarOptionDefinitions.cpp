@@ -3,6 +3,7 @@
 #include <map>
 
 #include "document/DornelDoc.h"
+#include "web/navbars/options/ScriptNavBarOptionArray.h"
 #include "web/navbars/options/ScriptNavBarOptionBackground.h"
 #include "web/navbars/options/ScriptNavBarOptionBool.h"
 #include "web/navbars/options/ScriptNavBarOptionBorder.h"
@@ -12,6 +13,7 @@
 #include "web/navbars/options/ScriptNavBarOptionFixedStyle.h"
 #include "web/navbars/options/ScriptNavBarOptionFontCombo.h"
 #include "web/navbars/options/ScriptNavBarOptionHR.h"
+#include "web/navbars/options/ScriptNavBarOptionImage.h"
 #include "web/navbars/options/ScriptNavBarOptionInt.h"
 #include "web/navbars/options/ScriptNavBarOptionMarginPadding.h"
 #include "web/navbars/options/ScriptNavBarOptionOpacity.h"
@@ -19,9 +21,13 @@
 #include "web/navbars/options/ScriptNavBarOptionResourceFile.h"
 #include "web/navbars/options/ScriptNavBarOptionRolloverBorder.h"
 #include "web/navbars/options/ScriptNavBarOptionRolloverPadding.h"
+#include "web/navbars/options/ScriptNavBarOptionSlidingDoors.h"
 #include "web/navbars/options/ScriptNavBarOptionString.h"
+#include "web/navbars/options/ScriptNavBarOptionSwitch.h"
 #include "web/navbars/options/ScriptNavBarOptionTextDecoration.h"
+#include "web/navbars/options/ScriptNavBarOptionTextStyle.h"
 #include "web/navbars/options/ScriptNavBarOptionUnderline.h"
+#include "web/navbars/ui/ScriptNavBarOptionWizardArrayDlg.h"
 #include "web/navbars/ui/ScriptNavBarOptionWizardBackgroundDlg.h"
 #include "web/navbars/ui/ScriptNavBarOptionWizardBoolDlg.h"
 #include "web/navbars/ui/ScriptNavBarOptionWizardBorderDlg.h"
@@ -31,6 +37,7 @@
 #include "web/navbars/ui/ScriptNavBarOptionWizardFixedStyleDlg.h"
 #include "web/navbars/ui/ScriptNavBarOptionWizardFontComboDlg.h"
 #include "web/navbars/ui/ScriptNavBarOptionWizardHRDlg.h"
+#include "web/navbars/ui/ScriptNavBarOptionWizardImageDlg.h"
 #include "web/navbars/ui/ScriptNavBarOptionWizardIntDlg.h"
 #include "web/navbars/ui/ScriptNavBarOptionWizardMarginPaddingDlg.h"
 #include "web/navbars/ui/ScriptNavBarOptionWizardOpacityDlg.h"
@@ -38,8 +45,11 @@
 #include "web/navbars/ui/ScriptNavBarOptionWizardResourceFileDlg.h"
 #include "web/navbars/ui/ScriptNavBarOptionWizardRolloverBorderDlg.h"
 #include "web/navbars/ui/ScriptNavBarOptionWizardRolloverPaddingDlg.h"
+#include "web/navbars/ui/ScriptNavBarOptionWizardSlidingDoorsDlg.h"
 #include "web/navbars/ui/ScriptNavBarOptionWizardStringDlg.h"
+#include "web/navbars/ui/ScriptNavBarOptionWizardSwitchDlg.h"
 #include "web/navbars/ui/ScriptNavBarOptionWizardTextDecorationDlg.h"
+#include "web/navbars/ui/ScriptNavBarOptionWizardTextStyleDlg.h"
 #include "web/navbars/ui/ScriptNavBarOptionWizardUnderlineDlg.h"
 
 namespace {
@@ -94,6 +104,16 @@ const std::map<const CRuntimeClass*, Runner>& DefinitionTable()
          Definition<ScriptNavBarOptionWizardUnderlineDlg, ScriptNavBarOptionUnderline>()},
         {RUNTIME_CLASS(ScriptNavBarOptionTextDecoration),
          Definition<ScriptNavBarOptionWizardTextDecorationDlg, ScriptNavBarOptionTextDecoration>()},
+        {RUNTIME_CLASS(ScriptNavBarOptionSwitch),
+         Definition<ScriptNavBarOptionWizardSwitchDlg, ScriptNavBarOptionSwitch>()},
+        {RUNTIME_CLASS(ScriptNavBarOptionImage),
+         Definition<ScriptNavBarOptionWizardImageDlg, ScriptNavBarOptionImage>()},
+        {RUNTIME_CLASS(ScriptNavBarOptionTextStyle),
+         Definition<ScriptNavBarOptionWizardTextStyleDlg, ScriptNavBarOptionTextStyle>()},
+        {RUNTIME_CLASS(ScriptNavBarOptionSlidingDoors),
+         Definition<ScriptNavBarOptionWizardSlidingDoorsDlg, ScriptNavBarOptionSlidingDoors>()},
+        {RUNTIME_CLASS(ScriptNavBarOptionArray),
+         Definition<ScriptNavBarOptionWizardArrayDlg, ScriptNavBarOptionArray>()},
     };
     return table;
 }

@@ -11,6 +11,7 @@
 #include "ui/controls/EditableListCtrlItemSeparator.h"
 #include "ui/controls/EditableListCtrlItemStringArray.h"
 #include "web/navbars/options/NavBarResources.h"
+#include "web/navbars/options/ScriptNavBarOptionArray.h"
 #include "web/navbars/options/ScriptNavBarOptionBackground.h"
 #include "web/navbars/options/ScriptNavBarOptionBool.h"
 #include "web/navbars/options/ScriptNavBarOptionBorder.h"
@@ -21,6 +22,7 @@
 #include "web/navbars/options/ScriptNavBarOptionFixedStyle.h"
 #include "web/navbars/options/ScriptNavBarOptionFontCombo.h"
 #include "web/navbars/options/ScriptNavBarOptionHR.h"
+#include "web/navbars/options/ScriptNavBarOptionImage.h"
 #include "web/navbars/options/ScriptNavBarOptionInt.h"
 #include "web/navbars/options/ScriptNavBarOptionMarginPadding.h"
 #include "web/navbars/options/ScriptNavBarOptionOpacity.h"
@@ -29,8 +31,11 @@
 #include "web/navbars/options/ScriptNavBarOptionRolloverBorder.h"
 #include "web/navbars/options/ScriptNavBarOptionRolloverPadding.h"
 #include "web/navbars/options/ScriptNavBarOptionSeparator.h"
+#include "web/navbars/options/ScriptNavBarOptionSlidingDoors.h"
 #include "web/navbars/options/ScriptNavBarOptionString.h"
+#include "web/navbars/options/ScriptNavBarOptionSwitch.h"
 #include "web/navbars/options/ScriptNavBarOptionTextDecoration.h"
+#include "web/navbars/options/ScriptNavBarOptionTextStyle.h"
 #include "web/navbars/options/ScriptNavBarOptionUnderline.h"
 #include "web/navbars/ui/EditableListCtrlItemBackground.h"
 #include "web/navbars/ui/EditableListCtrlItemBorder.h"
@@ -38,11 +43,15 @@
 #include "web/navbars/ui/EditableListCtrlItemFixedStyle.h"
 #include "web/navbars/ui/EditableListCtrlItemFont.h"
 #include "web/navbars/ui/EditableListCtrlItemHR.h"
+#include "web/navbars/ui/EditableListCtrlItemImage.h"
 #include "web/navbars/ui/EditableListCtrlItemMarginPadding.h"
+#include "web/navbars/ui/EditableListCtrlItemOptionArray.h"
 #include "web/navbars/ui/EditableListCtrlItemPixelDistance.h"
 #include "web/navbars/ui/EditableListCtrlItemRolloverBorder.h"
 #include "web/navbars/ui/EditableListCtrlItemRolloverPadding.h"
+#include "web/navbars/ui/EditableListCtrlItemSlidingDoors.h"
 #include "web/navbars/ui/EditableListCtrlItemTextDecoration.h"
+#include "web/navbars/ui/EditableListCtrlItemTextStyle.h"
 #include "web/navbars/ui/EditableListCtrlItemUnderline.h"
 #include "web/navbars/ui/ScriptNavBarOptionDefinitions.h"
 
@@ -284,6 +293,74 @@ bool ApplyFixedStyle(ScriptNavBarOptionFixedStyle& option, EditableListCtrlItemF
     return true;
 }
 
+// The plain description labels a switch's row: a hidden switch shows no
+// hidden mark.
+EditableListCtrlItem* CreateSwitch(ScriptNavBarOptionSwitch& option, IDornelDoc*)
+{
+    std::vector<CString> groups;
+    const ScriptNavBarOptionTreeRoot& tree = option.GetOptionTree();
+    for (int i = 0; i < tree.GetGroupCount(); ++i)
+        groups.push_back(tree.GetGroupAt(i)->GetDescription());
+    return new EditableListCtrlItemStringArray(option.GetDescription(), groups, option.GetIndex());
+}
+bool ApplySwitch(ScriptNavBarOptionSwitch& option, EditableListCtrlItemStringArray& item)
+{
+    // Of two groups with one description the first is chosen.
+    option.SetIndex(item.GetSelectedIndex());
+    return true;
+}
+
+EditableListCtrlItem* CreateArray(ScriptNavBarOptionArray& option, IDornelDoc*)
+{
+    return new EditableListCtrlItemOptionArray(option.GetDisplayLabel(), option.GetBaseOption(),
+                                               &option.GetElements());
+}
+bool ApplyArray(ScriptNavBarOptionArray& option, EditableListCtrlItemOptionArray& item)
+{
+    option.GetElements().Clear();
+    if (const ScriptNavBarOptionList* elements = item.GetElements())
+        for (int i = 0; i < elements->GetCount(); ++i)
+            option.GetElements().AppendClone(*elements->GetAt(i));
+    return true;
+}
+
+EditableListCtrlItem* CreateImage(ScriptNavBarOptionImage& option, IDornelDoc*)
+{
+    return new EditableListCtrlItemImage(option.GetDisplayLabel(), option.GetImage().get(), &option.GetExportInfo(),
+                                         option.IsSizeEditable(), option.UsesOriginalSize(),
+                                         option.GetExportWidth(), option.GetExportHeight());
+}
+bool ApplyImage(ScriptNavBarOptionImage& option, EditableListCtrlItemImage& item)
+{
+    option.SetImage(item.GetPicture(), item.GetExportInfo(), item.UsesOriginalSize(), item.GetWidth(),
+                    item.GetHeight());
+    return true;
+}
+
+EditableListCtrlItem* CreateTextStyle(ScriptNavBarOptionTextStyle& option, IDornelDoc*)
+{
+    return new EditableListCtrlItemTextStyle(option.GetDisplayLabel(), option.GetStyle(), option.GetEnableFlags());
+}
+bool ApplyTextStyle(ScriptNavBarOptionTextStyle& option, EditableListCtrlItemTextStyle& item)
+{
+    option.SetStyle(item.GetStyle());
+    return true;
+}
+
+EditableListCtrlItem* CreateSlidingDoors(ScriptNavBarOptionSlidingDoors& option, IDornelDoc*)
+{
+    return new EditableListCtrlItemSlidingDoors(option.GetDisplayLabel(), option.GetImageLeft().get(),
+                                                &option.GetExportInfoLeft(), option.GetImageRight().get(),
+                                                &option.GetExportInfoRight(), option.GetTextHeight());
+}
+bool ApplySlidingDoors(ScriptNavBarOptionSlidingDoors& option, EditableListCtrlItemSlidingDoors& item)
+{
+    option.SetImageLeft(item.GetPicture(0), item.GetExportInfo(0));
+    option.SetImageRight(item.GetPicture(1), item.GetExportInfo(1));
+    option.SetTextHeight(item.GetTextHeight());
+    return true;
+}
+
 } // namespace
 
 void RegisterScriptNavBarOptionRowEditors()
@@ -308,4 +385,9 @@ void RegisterScriptNavBarOptionRowEditors()
     RegisterRow(&CreateBackground, &ApplyBackground);
     RegisterRow(&CreateRolloverBorder, &ApplyRolloverBorder);
     RegisterRow(&CreateFixedStyle, &ApplyFixedStyle);
+    RegisterRow(&CreateSwitch, &ApplySwitch);
+    RegisterRow(&CreateArray, &ApplyArray);
+    RegisterRow(&CreateImage, &ApplyImage);
+    RegisterRow(&CreateTextStyle, &ApplyTextStyle);
+    RegisterRow(&CreateSlidingDoors, &ApplySlidingDoors);
 }

@@ -295,7 +295,18 @@ protected:
     BOOL OnInitDialog() override
     {
         const BOOL answer = Base::OnInitDialog();
-        m_pMainLayout = new QVBoxLayout(this);
+        // Over the definition base the base's controls and buttons stand
+        // already: the designer goes between them.
+        m_pMainLayout = qobject_cast<QVBoxLayout*>(this->layout());
+        const bool nested = m_pMainLayout != nullptr;
+        if (!nested)
+            m_pMainLayout = new QVBoxLayout(this);
+        const auto place = [this, nested](QLayout* part, int stretch) {
+            if (nested)
+                m_pMainLayout->insertLayout(m_pMainLayout->count() - 1, part, stretch);
+            else
+                m_pMainLayout->addLayout(part, stretch);
+        };
         m_pSimple = new QCheckBox(QStringLiteral("Simple List"), this);
         m_pSimple->setObjectName(QString::number(IDC_SIMPLE));
         m_pSimple->setChecked(m_pRoot->IsSimple());
@@ -306,7 +317,7 @@ protected:
         checks->addWidget(m_pSimple);
         checks->addWidget(m_pInlineCss);
         checks->addStretch(1);
-        m_pMainLayout->addLayout(checks);
+        place(checks, 0);
         m_pGroups = new QTreeWidget(this);
         m_pGroups->setObjectName(QString::number(IDC_GROUPS));
         m_pGroups->setHeaderHidden(true);
@@ -336,7 +347,7 @@ protected:
                                  {IDC_OPTION_UP, "&Up", &ScriptNavBarOptionTreeWizardDlg::OnOptionUp},
                                  {IDC_OPTION_DOWN, "D&own", &ScriptNavBarOptionTreeWizardDlg::OnOptionDown}}),
                          3);
-        m_pMainLayout->addLayout(panes, 1);
+        place(panes, 1);
         QObject::connect(m_pSimple, &QCheckBox::clicked, this, [this] { OnSimpleChanged(); });
         QObject::connect(m_pGroups, &QTreeWidget::currentItemChanged, this,
                          [this](QTreeWidgetItem* current) { ShowGroup(current ? GroupOf(current) : nullptr); });

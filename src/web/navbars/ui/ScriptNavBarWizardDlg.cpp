@@ -22,6 +22,9 @@
 #include "web/navbars/options/NavBarResources.h"
 #include "web/navbars/options/ScriptNavBarOptionBool.h"
 #include "web/navbars/options/ScriptNavBarOptionTreeRoot.h"
+#include "commands/CmdTransaction.h"
+#include "web/navbars/assets/NavBarStyleEditCmd.h"
+#include "web/navbars/ui/NavBarStyleWizardDlg.h"
 #include "web/navbars/ui/ScriptNavBarOptionTreeWizardCDialog.h"
 
 namespace {
@@ -194,6 +197,7 @@ BOOL ScriptNavBarWizardDlg::OnInitDialog()
         UpdateControls();
     });
     connect(m_pEditOptions, &QPushButton::clicked, this, [this] { OnEditOptions(); });
+    connect(m_pEditStyle, &QPushButton::clicked, this, [this] { OnEditStyle(); });
     UpdateControls();
     return TRUE;
 }
@@ -229,8 +233,21 @@ void ScriptNavBarWizardDlg::ReadControls()
 void ScriptNavBarWizardDlg::UpdateControls()
 {
     m_pEditOptions->setEnabled(m_bUsesOptions);
-    // The style designer is not built: a style is kept or left out only.
-    m_pEditStyle->setEnabled(false);
+    m_pEditStyle->setEnabled(m_bUsesStyle);
+}
+
+void ScriptNavBarWizardDlg::OnEditStyle()
+{
+    ReadControls();
+    if (!m_pStyleAsset || !m_pDocument)
+        return;
+    NavBarStyleWizardDlg designer(m_pDocument, m_pStyleAsset->GetStyle(), this);
+    if (designer.DoModal() != IDOK)
+        return;
+    // A step of its own, whatever becomes of the designer.
+    CmdTransaction transaction(m_pDocument, CString());
+    transaction.DoDocumentCmd(
+        Kernel::CPtr<DocumentCmd>(new NavBarStyleEditCmd(m_pStyleAsset.get(), designer.GetStyle()->Clone())));
 }
 
 void ScriptNavBarWizardDlg::OnEditOptions()

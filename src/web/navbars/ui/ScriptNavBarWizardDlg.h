@@ -76,6 +76,7 @@ private:
     void WriteControls();
     void UpdateControls();
     void OnEditOptions();
+    void OnEditStyle();
     bool Ask(const CString& question);
 
     DornelDoc* m_pDocument;

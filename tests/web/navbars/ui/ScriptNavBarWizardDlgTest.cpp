@@ -190,3 +190,39 @@ TEST_F(ScriptNavBarWizardDlgTest, ClearingTheStyleGivesABarWithoutOne)
     EXPECT_FALSE(made->GetNavBarStyleDocAsset());
     EXPECT_TRUE(boxes.GetShown().empty());
 }
+
+#include "platform/common/VCCmdStack.h"
+#include "platform/ui/DialogService.h"
+#include "web/navbars/ui/NavBarStyleWizardDlg.h"
+
+TEST_F(ScriptNavBarWizardDlgTest, EditStyleIsAStepOfItsOwnWhateverBecomesOfTheDesigner)
+{
+    ScriptNavBarObject* bar = PlaceBar();
+    Kernel::CPtr<NavBarStyleDocAsset> asset = SharedStyle(u"TzTabs");
+    bar->SetNavBarStyleDocAsset(asset.get());
+    NavBarStyle* before = asset->GetStyle();
+    VCCmdStack& stack = *m_site.doc.GetCmdStack();
+    const int steps = stack.UndoSize();
+    std::unique_ptr<D> dialog = Open(bar, u"TzTabs");
+    QPushButton* edit = dialog->GetButton(D::IDC_EDIT_STYLE);
+    EXPECT_TRUE(edit->isEnabled());
+    dialog->GetUsesStyle()->click();
+    EXPECT_FALSE(edit->isEnabled()) << "Edit Style follows the style check box";
+    dialog->GetUsesStyle()->click();
+    ScriptedDialogs script;
+    script.AnswerOK([](QWidget& window) {
+        auto& designer = dynamic_cast<NavBarStyleWizardDlg&>(window);
+        EXPECT_EQ(designer.GetStyleEdit(NavBarStyleWizardDlg::IDC_STYLE_NAME)->text(), QStringLiteral("Shared"));
+        designer.GetStyleEdit(NavBarStyleWizardDlg::IDC_STYLE_NAME)->setText(QStringLiteral("Designed"));
+    });
+    edit->click();
+    EXPECT_EQ(script.GetRemaining(), 0);
+    // The designer is cancelled: the style's change stays, undoable alone.
+    dialog->reject();
+    EXPECT_EQ(stack.UndoSize(), steps + 1);
+    EXPECT_EQ(asset->GetStyle()->GetName(), CString(u"Designed"));
+    EXPECT_EQ(bar->GetNavBarStyle(), asset->GetStyle());
+    ASSERT_TRUE(stack.Undo());
+    EXPECT_EQ(asset->GetStyle(), before);
+    EXPECT_EQ(before->GetName(), CString(u"Shared"));
+}

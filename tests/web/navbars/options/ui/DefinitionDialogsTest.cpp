@@ -31,6 +31,11 @@
 #include "web/navbars/options/ScriptNavBarOptionFixedStyle.h"
 #include "web/navbars/options/ScriptNavBarOptionFontCombo.h"
 #include "web/navbars/options/ScriptNavBarOptionHR.h"
+#include "web/navbars/options/ScriptNavBarOptionImage.h"
+#include "web/navbars/options/ScriptNavBarOptionSlidingDoors.h"
+#include "web/navbars/options/ScriptNavBarOptionTextStyle.h"
+#include "web/navbars/options/ScriptNavBarOptionArray.h"
+#include "web/navbars/options/ScriptNavBarOptionSwitch.h"
 #include "web/navbars/options/ScriptNavBarOptionInt.h"
 #include "web/navbars/options/ScriptNavBarOptionMarginPadding.h"
 #include "web/navbars/options/ScriptNavBarOptionOpacity.h"
@@ -113,6 +118,9 @@ TEST(OptionDefinitionDialog, OffersExactlyTheMethodsOfItsType)
          QStringList{QStringLiteral("CSS"), QStringLiteral("CSS File")}},
         {"RolloverPadding", [] { return new ScriptNavBarOptionRolloverPadding; },
          QStringList{QStringLiteral("CSS"), QStringLiteral("CSS File")}},
+        {"Image", [] { return new ScriptNavBarOptionImage; }, kFour},
+        {"SlidingDoors", [] { return new ScriptNavBarOptionSlidingDoors; }, kFour},
+        {"TextStyle", [] { return new ScriptNavBarOptionTextStyle; }, kFour.mid(1)},
     };
     for (const MaskCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -128,6 +136,24 @@ TEST(OptionDefinitionDialog, OffersExactlyTheMethodsOfItsType)
                           kFour.contains(box->itemText(i)) ? kFour.indexOf(box->itemText(i)) : 4);
             }
             EXPECT_EQ(offered, c.methods);
+        });
+        EXPECT_FALSE(option->EditDefinition(nullptr, nullptr));
+        EXPECT_EQ(script.GetRemaining(), 0);
+    }
+    // The array takes its base option's method and the switch is always
+    // Normal: neither offers a choice.
+    const std::vector<std::pair<const char*, std::function<ScriptNavBarOption*()>>> boxless = {
+        {"Array", [] { return new ScriptNavBarOptionArray; }},
+        {"Switch", [] { return new ScriptNavBarOptionSwitch; }},
+    };
+    for (const auto& [name, make] : boxless) {
+        SCOPED_TRACE(name);
+        std::unique_ptr<ScriptNavBarOption> option(make());
+        ScriptedDialogs script;
+        script.AnswerCancel([&](QWidget& window) {
+            EXPECT_EQ(window.windowTitle(), option->GetTypeName().ToQString());
+            EXPECT_EQ(window.findChild<QComboBox*>(QString::number(ScriptNavBarOptionWizardBaseDlg::IDC_EXPORT_METHOD)),
+                      nullptr);
         });
         EXPECT_FALSE(option->EditDefinition(nullptr, nullptr));
         EXPECT_EQ(script.GetRemaining(), 0);

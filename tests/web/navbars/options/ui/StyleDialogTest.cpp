@@ -198,3 +198,67 @@ TEST(NavBarAssetDialogs, MadeByNameEditTheirOwnKindOfAsset)
 }
 
 } // namespace
+
+#include "web/navbars/ui/NavBarStyleWizardDlg.h"
+
+namespace {
+
+TEST(NavBarStyleWizardDialog, NameAndTypeAreRequiredAndOkRecordsTheDesignedStyle)
+{
+    NavSiteFixture site;
+    Kernel::CPtr<NavBarStyleDocAsset> asset = StyleAsset(site);
+    NavBarStyle* before = asset->GetStyle();
+    ScriptedMessageBoxes boxes;
+    ScriptedDialogs script;
+    script.AnswerOK([&](QWidget& window) {
+        auto& dialog = dynamic_cast<NavBarStyleWizardDlg&>(window);
+        EXPECT_EQ(window.windowTitle(), QStringLiteral("Navigation Bar Style (Wizard-Mode)"));
+        QLineEdit* name = dialog.GetStyleEdit(NavBarStyleWizardDlg::IDC_STYLE_NAME);
+        QLineEdit* type = dialog.GetStyleEdit(NavBarStyleWizardDlg::IDC_STYLE_TYPE);
+        EXPECT_EQ(name->text(), QStringLiteral("Blue"));
+        EXPECT_EQ(type->text(), QStringLiteral("tabs"));
+        // The designer shows the style's groups.
+        EXPECT_EQ(dialog.GetGroupTree()->topLevelItem(0)->childCount(), 3);
+        struct Refusal
+        {
+            const char* name;
+            const char* type;
+            const char16_t* text;
+        };
+        for (const Refusal& r : {Refusal{"  ", "tabs", u"Enter the name of the navbar style"},
+                                 Refusal{"Green", " ", u"Enter the navbar type of the navbar style"}}) {
+            name->setText(QString::fromLatin1(r.name));
+            type->setText(QString::fromLatin1(r.type));
+            dialog.accept();
+            EXPECT_FALSE(dialog.IsEnded());
+            ASSERT_FALSE(boxes.GetShown().empty());
+            EXPECT_EQ(boxes.GetShown().back().text, CString(r.text));
+        }
+        name->setText(QStringLiteral(" Green "));
+        type->setText(QStringLiteral("pills"));
+        dialog.GetStyleEdit(NavBarStyleWizardDlg::IDC_STYLE_ID)->setText(QStringLiteral(" pills7"));
+        // A group of the designer's copy goes.
+        dialog.GetGroupTree()->setCurrentItem(dialog.GetGroupTree()->topLevelItem(0)->child(2));
+        dialog.OnGroupDelete();
+    });
+    VCCmdStack& stack = *site.doc.GetCmdStack();
+    const int steps = stack.UndoSize();
+    ASSERT_TRUE(DesignStyleAsset(&site.doc, asset.get(), nullptr));
+    EXPECT_EQ(stack.UndoSize(), steps + 1);
+    const NavBarStyle* designed = asset->GetStyle();
+    EXPECT_EQ(designed->GetName(), CString(u"Green"));
+    EXPECT_EQ(designed->GetType(), CString(u"pills"));
+    // The id as typed.
+    EXPECT_EQ(designed->GetId(), CString(u" pills7"));
+    EXPECT_EQ(designed->GetOptionTree()->GetGroupCount(), 2);
+    ASSERT_TRUE(stack.Undo());
+    EXPECT_EQ(asset->GetStyle(), before);
+    EXPECT_EQ(before->GetOptionTree()->GetGroupCount(), 3);
+    // Cancel records nothing.
+    ScriptedDialogs cancel;
+    cancel.AnswerCancel();
+    EXPECT_FALSE(DesignStyleAsset(&site.doc, asset.get(), nullptr));
+    EXPECT_EQ(stack.UndoSize(), steps);
+}
+
+} // namespace
