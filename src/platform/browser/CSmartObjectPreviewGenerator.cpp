@@ -7,6 +7,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "platform/browser/CWebBrowser.h"
 #include "platform/gdi/BitmapResource.h"
 #include "platform/gdi/CLtBitmap.h"
@@ -129,6 +131,21 @@ void CSmartObjectPreviewGenerator::OnTimeout()
     done(0);
 }
 
+namespace {
+
+// A channel lighter over white than over black lets the background through by the difference.
+int ChannelAlpha(int overWhite, int overBlack)
+{
+    return overBlack < overWhite ? 255 - (overWhite - overBlack) : 255;
+}
+
+int ChannelValue(int overBlack, int alpha)
+{
+    return alpha != 0 ? std::min(255, overBlack * 255 / alpha) : 255;
+}
+
+} // namespace
+
 QImage CSmartObjectPreviewGenerator::CombineCaptures(const QImage& white, const QImage& black)
 {
     if (white.isNull() || black.isNull() || white.size() != black.size())
@@ -136,20 +153,19 @@ QImage CSmartObjectPreviewGenerator::CombineCaptures(const QImage& white, const 
     const QImage w = white.convertToFormat(QImage::Format_ARGB32);
     const QImage b = black.convertToFormat(QImage::Format_ARGB32);
     QImage result(w.size(), QImage::Format_ARGB32);
+    if (result.isNull())
+        return QImage();
     for (int y = 0; y < w.height(); ++y) {
         const QRgb* wl = reinterpret_cast<const QRgb*>(w.constScanLine(y));
         const QRgb* bl = reinterpret_cast<const QRgb*>(b.constScanLine(y));
         QRgb* out = reinterpret_cast<QRgb*>(result.scanLine(y));
         for (int x = 0; x < w.width(); ++x) {
-            const int wc[3] = {qRed(wl[x]), qGreen(wl[x]), qBlue(wl[x])};
-            const int bc[3] = {qRed(bl[x]), qGreen(bl[x]), qBlue(bl[x])};
-            int channel[3];
-            int alpha = 255;
-            for (int c = 0; c < 3; ++c) {
-                alpha = wc[c] > bc[c] ? 255 - (wc[c] - bc[c]) : 255;
-                channel[c] = alpha == 0 ? 255 : std::min(255, bc[c] * 255 / alpha);
-            }
-            out[x] = qRgba(channel[0], channel[1], channel[2], alpha);
+            const int redAlpha = ChannelAlpha(qRed(wl[x]), qRed(bl[x]));
+            const int greenAlpha = ChannelAlpha(qGreen(wl[x]), qGreen(bl[x]));
+            const int blueAlpha = ChannelAlpha(qBlue(wl[x]), qBlue(bl[x]));
+            // The pixel's alpha is the red channel's: the last byte of a device-independent pixel.
+            out[x] = qRgba(ChannelValue(qRed(bl[x]), redAlpha), ChannelValue(qGreen(bl[x]), greenAlpha),
+                           ChannelValue(qBlue(bl[x]), blueAlpha), redAlpha);
         }
     }
     return result;

@@ -47,8 +47,10 @@ public:
     // No completion came in time: the caller turns further previews off.
     bool IsTimedOut() const { return m_bTimedOut; }
 
-    // Combines a capture over white and one over black: alpha 255 - (w - b)
-    // where the white one is lighter, the colour b * 255 / alpha.
+    // Combines a capture over white and one over black, channel by channel:
+    // alpha 255 - (w - b) where the white one is lighter, the value
+    // b * 255 / alpha (255 at alpha 0); the pixel takes the red channel's
+    // alpha. Null when the two do not match.
     static QImage CombineCaptures(const QImage& white, const QImage& black);
 
 public slots:

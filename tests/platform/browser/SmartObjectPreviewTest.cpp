@@ -62,18 +62,23 @@ TEST_F(SmartObjectPreviewTest, APageThatNeverReportsGivesNoPicture)
 
 TEST(SmartObjectPreviewCombine, WhiteAndBlackCapturesGiveTheAlpha)
 {
-    QImage white(1, 3, QImage::Format_ARGB32);
-    QImage black(1, 3, QImage::Format_ARGB32);
-    // Opaque grey, fully transparent, half-transparent black.
+    QImage white(1, 4, QImage::Format_ARGB32);
+    QImage black(1, 4, QImage::Format_ARGB32);
+    // Opaque grey, fully transparent, half-transparent black, and a pixel
+    // whose red channel alone lets the background through.
     white.setPixel(0, 0, qRgb(100, 100, 100));
     black.setPixel(0, 0, qRgb(100, 100, 100));
     white.setPixel(0, 1, qRgb(255, 255, 255));
     black.setPixel(0, 1, qRgb(0, 0, 0));
     white.setPixel(0, 2, qRgb(128, 128, 128));
     black.setPixel(0, 2, qRgb(0, 0, 0));
+    white.setPixel(0, 3, qRgb(255, 40, 200));
+    black.setPixel(0, 3, qRgb(0, 40, 200));
     const QImage combined = CSmartObjectPreviewGenerator::CombineCaptures(white, black);
     EXPECT_EQ(combined.pixel(0, 0), qRgba(100, 100, 100, 255));
     EXPECT_EQ(qAlpha(combined.pixel(0, 1)), 0);
     EXPECT_EQ(qAlpha(combined.pixel(0, 2)), 127);
     EXPECT_EQ(qRed(combined.pixel(0, 2)), 0);
+    // The pixel takes the red channel's alpha.
+    EXPECT_EQ(combined.pixel(0, 3), qRgba(255, 40, 200, 0));
 }

@@ -14,6 +14,7 @@
 #include "model/ModelServices.h"
 #include "model/Spread.h"
 #include "platform/browser/CCustomOccManager.h"
+#include "platform/browser/CSmartObjectPreviewGenerator.h"
 #include "platform/browser/CWebBrowser.h"
 #include "platform/browser/RenderControlToBitmap.h"
 #include "platform/common/ResourceStrings.h"
@@ -32,16 +33,6 @@ constexpr int kPaintSettleMs = 60;
 constexpr int kPaintPollMs = 20;
 // Where the window stands: off every screen, so it is never seen.
 constexpr int kOffScreen = -20000;
-
-int ChannelAlpha(int light, int dark)
-{
-    return dark < light ? 255 + (dark - light) : 255;
-}
-
-int ChannelValue(int dark, int alpha)
-{
-    return alpha != 0 ? std::min(255, dark * 255 / alpha) : 255;
-}
 
 } // namespace
 
@@ -298,7 +289,7 @@ void NavBarPreviewDlg::TakePreview()
 {
     if (!m_pBar)
         return;
-    const QImage composed = m_bFailed ? QImage() : ComposePreview(m_FirstPicture, m_SecondPicture);
+    const QImage composed = m_bFailed ? QImage() : CSmartObjectPreviewGenerator::CombineCaptures(m_FirstPicture, m_SecondPicture);
     if (composed.isNull()) {
         m_pBar->SetPreview(nullptr);
         return;
@@ -309,26 +300,3 @@ void NavBarPreviewDlg::TakePreview()
     m_pBar->SetPreview(resource.get());
 }
 
-QImage NavBarPreviewDlg::ComposePreview(const QImage& light, const QImage& dark)
-{
-    if (light.isNull() || dark.isNull() || light.size() != dark.size())
-        return QImage();
-    const QImage first = light.convertToFormat(QImage::Format_ARGB32);
-    const QImage second = dark.convertToFormat(QImage::Format_ARGB32);
-    QImage composed(first.size(), QImage::Format_ARGB32);
-    if (composed.isNull())
-        return QImage();
-    for (int y = 0; y < first.height(); ++y) {
-        const auto* l = reinterpret_cast<const QRgb*>(first.constScanLine(y));
-        const auto* d = reinterpret_cast<const QRgb*>(second.constScanLine(y));
-        auto* out = reinterpret_cast<QRgb*>(composed.scanLine(y));
-        for (int x = 0; x < first.width(); ++x) {
-            const int redAlpha = ChannelAlpha(qRed(l[x]), qRed(d[x]));
-            const int greenAlpha = ChannelAlpha(qGreen(l[x]), qGreen(d[x]));
-            const int blueAlpha = ChannelAlpha(qBlue(l[x]), qBlue(d[x]));
-            out[x] = qRgba(ChannelValue(qRed(d[x]), redAlpha), ChannelValue(qGreen(d[x]), greenAlpha),
-                           ChannelValue(qBlue(d[x]), blueAlpha), redAlpha);
-        }
-    }
-    return composed;
-}

@@ -75,12 +75,6 @@ public:
     const QImage& GetFirstPicture() const { return m_FirstPicture; }
     const QImage& GetSecondPicture() const { return m_SecondPicture; }
 
-    // The picture of the page on a light background and on black, pixel by
-    // pixel: each channel's alpha is 255 + (D - L) where the dark one is
-    // darker, its value D * 255 / alpha (255 at alpha 0); the pixel takes
-    // the red channel's alpha. Null when the two do not match.
-    static QImage ComposePreview(const QImage& light, const QImage& dark);
-
     // IHostedPageCalls.
     void NavPreviewComplete(bool second) override;
 

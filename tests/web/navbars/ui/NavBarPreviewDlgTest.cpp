@@ -22,6 +22,7 @@
 #include "../../objects/NavSiteFixture.h"
 #include "support/web/InstalledNavBars.h"
 #include "model/Layer.h"
+#include "platform/browser/CSmartObjectPreviewGenerator.h"
 #include "model/ModelServices.h"
 #include "model/Spread.h"
 #include "model/resources/FileResource.h"
@@ -185,11 +186,11 @@ TEST(NavBarPreviewCompose, LightAndDarkPhotographsGiveColourAndTransparency)
         QImage dark(1, 1, QImage::Format_ARGB32);
         light.setPixel(0, 0, c.light);
         dark.setPixel(0, 0, c.dark);
-        const QImage composed = NavBarPreviewDlg::ComposePreview(light, dark);
+        const QImage composed = CSmartObjectPreviewGenerator::CombineCaptures(light, dark);
         ASSERT_FALSE(composed.isNull());
         EXPECT_EQ(composed.pixel(0, 0), c.composed) << std::hex << c.light << " over " << c.dark;
     }
-    EXPECT_TRUE(NavBarPreviewDlg::ComposePreview(QImage(2, 2, QImage::Format_ARGB32),
+    EXPECT_TRUE(CSmartObjectPreviewGenerator::CombineCaptures(QImage(2, 2, QImage::Format_ARGB32),
                                                  QImage(3, 2, QImage::Format_ARGB32))
                     .isNull());
 }
