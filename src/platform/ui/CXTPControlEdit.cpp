@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include <QApplication>
 #include <QEvent>
 #include <QLineEdit>
 
@@ -46,7 +47,18 @@ QWidget* CXTPControlEdit::CreateWidget(QWidget* parent)
     SetUpEdit(*edit);
     // Enter commits always; leaving the field only when something was typed
     // since the last commit, so passing through it changes nothing.
-    QObject::connect(edit, &QLineEdit::returnPressed, edit, [this, edit] { Commit(*edit); });
+    m_focusChanged = QObject::connect(qApp, &QApplication::focusChanged, edit, [this, edit](QWidget* before, QWidget* now) {
+        if (now == edit && before && before != edit)
+            m_pFocusBefore = before;
+    });
+    QObject::connect(edit, &QLineEdit::returnPressed, edit, [this, edit] {
+        // Read before the commit: its target may rebuild the bar, and this control with it.
+        const QPointer<QWidget> before = m_pFocusBefore;
+        const QPointer<QLineEdit> field = edit;
+        Commit(*edit);
+        if (before && field && field->hasFocus() && before->isVisible() && before->isEnabled())
+            before->setFocus(Qt::OtherFocusReason);
+    });
     QObject::connect(edit, &QLineEdit::editingFinished, edit, [this, edit] {
         if (edit->isModified())
             Commit(*edit);
@@ -60,6 +72,7 @@ QWidget* CXTPControlEdit::CreateWidget(QWidget* parent)
 CXTPControlEdit::~CXTPControlEdit()
 {
     delete m_pFocusWatcher.data();
+    QObject::disconnect(m_focusChanged);
     // The field's signals reach this control no more.
     if (QLineEdit* edit = GetEdit())
         QObject::disconnect(edit, nullptr, edit, nullptr);

@@ -57,5 +57,9 @@ private:
 
     QString m_strText;
     QPointer<QObject> m_pFocusWatcher;
+    // The window that had the focus before the field: Enter hands it back,
+    // so the next key (Ctrl+Z) reaches the page, not the field.
+    QPointer<QWidget> m_pFocusBefore;
+    QMetaObject::Connection m_focusChanged;
     bool m_bNotifiesFocus = false;
 };

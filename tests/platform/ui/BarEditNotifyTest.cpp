@@ -2,6 +2,7 @@
 // told, and when.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -165,4 +166,38 @@ TEST_F(BarEditNotifyTest, FocusIsToldWhenAskedAndNotAfterTheControl)
     Leave(*kept);
     Enter(*kept);
     EXPECT_TRUE(m_heard.empty());
+}
+
+// Enter hands the focus back to the window that had it before the field,
+// so the next key (Ctrl+Z) reaches the page and not the field's own undo;
+// leaving by Tab moves it where Tab goes.
+TEST_F(BarEditNotifyTest, EnterGivesTheFocusBackToThePage)
+{
+    QWidget window;
+    auto* page = new QWidget(&window);
+    page->setFocusPolicy(Qt::StrongFocus);
+    m_widget.setParent(&window);
+    QLineEdit* edit = Place<CXTPUnitEdit>(900);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    page->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(page->hasFocus());
+
+    edit->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(edit->hasFocus());
+    Type(*edit, QStringLiteral("3"));
+    Enter(*edit);
+    EXPECT_EQ(Codes().back(), 100);
+    EXPECT_TRUE(page->hasFocus()) << "the page has the keys again";
+
+    // A page gone since: the focus stays in the field.
+    edit->setFocus();
+    QCoreApplication::processEvents();
+    delete page;
+    Type(*edit, QStringLiteral("4"));
+    Enter(*edit);
+    EXPECT_TRUE(edit->hasFocus());
+    m_widget.setParent(nullptr);
 }
