@@ -20,6 +20,7 @@
 #include "dialogs/hyperlink/WebHyperlinkSetupInternetPage.h"
 #include "document/text/StoryRoot.h"
 #include "model/Hyperlink.h"
+#include "model/docmodel/DocModel.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
 #include "model/resources/FileResource.h"
@@ -229,6 +230,29 @@ TEST(WebSiteManagerHyperlinkTest, KindFiltersShowTheirRowsAndColumns)
     EXPECT_EQ(open.list->columnWidth(Links::TargetTypeColumn), 150);
     open.Kind(Links::ObjectLinks);
     EXPECT_EQ(open.list->columnWidth(Links::TargetTypeColumn), 222);
+}
+
+// A link on a master page is listed under the master page's name, the one
+// the other lists show, and sorts before the site's pages.
+TEST(WebSiteManagerHyperlinkTest, AMasterPagesLinkNamesItsMasterPage)
+{
+    Reset reset;
+    SiteManagerSite site;
+    DornelDoc& document = site.GetDocument();
+    auto* spot = new HotSpot;
+    document.GetMasterSpread(0)->GetNextLayer()->AddObject(spot, true);
+    auto* link = new Hyperlink;
+    link->SetURL(CString(u"http://master.example.org/"));
+    spot->SetHyperlink(link);
+    AddSpot(document, 1, u"http://www.example.org/");
+    OpenPage open(site);
+    ASSERT_NE(open.list, nullptr);
+    open.Kind(Links::ObjectLinks);
+    const int row = open.RowOf(QStringLiteral("URL: http://master.example.org/"));
+    ASSERT_GE(row, 0);
+    const QString expected = document.GetDocModel()->GetMasterPageName(0, true).ToQString();
+    ASSERT_FALSE(expected.isEmpty());
+    EXPECT_EQ(open.list->GetItemText(row, Links::PageColumn).ToQString(), expected);
 }
 
 // A site without document frames: every Active Frame cell is disabled. An

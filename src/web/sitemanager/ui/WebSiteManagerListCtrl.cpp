@@ -6,6 +6,7 @@
 
 #include "document/DornelDoc.h"
 #include "model/Spread.h"
+#include "model/docmodel/DocModel.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "web/sitemanager/ui/WebToolsCellPainter.h"
 
@@ -229,9 +230,11 @@ void WebSiteManagerListCtrl::PlaceSpread(const Spread* spread, CString& pageName
         image = ImagePasteboard;
         key = masters + pages;
     } else if (spread->IsMasterSpread()) {
-        pageName = spread->GetPageProperties() ? spread->GetPageProperties()->GetPageName() : CString();
-        image = ImageMasterPage;
         key = document->GetMasterIndex(spread);
+        // Master pages have no page properties of their own: the name the other lists give them.
+        const DocModel* model = document->GetDocModel();
+        pageName = model ? model->GetMasterPageName(key, true) : CString();
+        image = ImageMasterPage;
     } else if (const int page = document->GetSpreadIndex(spread, false); page < 0) {
         pageName = CString(u"Pasteboard");
         image = ImagePasteboard;
