@@ -36,7 +36,7 @@ public:
     Spread* ContextSpread;
     bool Found = false;
 
-private:
+protected:
     // 1, with Found set, when the page spread at the index starts with the
     // sought page.
     int PageMatches(int pageIndex);

@@ -18,7 +18,6 @@
 #include "model/text/Frame.h"
 #include "model/text/HyperLinkAttProxy.h"
 #include "model/text/TextObject.h"
-#include "model/visitors/FindHyperlinkVisitor.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "model/webinfo/WebOutputFile.h"
 #include "model/webinfo/WebSiteDirectory.h"
@@ -29,6 +28,7 @@
 #include "platform/story/cmds/CCmdApplyGlyphDelta.h"
 #include "platform/story/layout/CColumn.h"
 #include "platform/story/layout/CComposedColumn.h"
+#include "web/navbars/FindNavBarHyperlinkVisitor.h"
 #include "platform/story/selection/CSelection.h"
 #include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CStory.h"
@@ -351,13 +351,13 @@ bool WebLayoutChecker::IsPageReachable(Page* page)
         Spread* other = document->GetSpreadOfPage(index);
         if (!other || FirstPageOf(other) == page)
             continue;
-        FindHyperlinkVisitor onPage(document, page);
+        FindNavBarHyperlinkVisitor onPage(document, page);
         onPage.VisitSpread(other);
         if (onPage.Found)
             return true;
         for (Spread* master : CollectFirstMasters(other))
         {
-            FindHyperlinkVisitor onMaster(document, page, other);
+            FindNavBarHyperlinkVisitor onMaster(document, page, other);
             onMaster.VisitSpread(master);
             if (onMaster.Found)
                 return true;

@@ -20,6 +20,7 @@
 #include "platform/gdi/CFillSolid.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtRotate.h"
+#include "platform/geom/V2DLtTranslate.h"
 #include "platform/story/atts/CGlyphAtts.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
 #include "platform/story/glyphs/CGlyphAnchor.h"
@@ -33,6 +34,7 @@
 #include "web/forms/WebFormEditObject.h"
 #include "web/forms/WebFormObject.h"
 #include "web/forms/WebFormRadioObject.h"
+#include "web/objects/ComboboxNavBarObject.h"
 
 namespace {
 
@@ -430,6 +432,27 @@ TEST(LayoutCheckerTest, AnAnchorInTextOfThePageSatisfiesALink)
     WebLayoutChecker checker(&site.GetDocument());
     checker.Run(AllChecks(site));
     EXPECT_TRUE(Of(checker, Kind::MissingAnchor).empty()) << ::testing::PrintToString(Kinds(checker));
+}
+
+// A page that only a navigation bar links to is reached: from the bar on
+// another page, or on a master page that another page uses.
+TEST(LayoutCheckerTest, APageLinkedFromANavigationBarIsReached)
+{
+    for (const bool onMaster : {false, true})
+    {
+        CheckerSite site;
+        Unlink(site, 2);
+        auto* bar = new ComboboxNavBarObject;
+        bar->ApplyTransform(V2DLtGeneral(V2DLtTranslate(36000, 600000)), 0);
+        if (onMaster)
+            site.GetDocument().GetMasterSpread(0)->GetNextLayer()->AddObject(bar, true);
+        else
+            site.Add(1, bar);
+        WebLayoutChecker checker(&site.GetDocument());
+        checker.Run(AllChecks(site));
+        EXPECT_TRUE(Of(checker, Kind::UnreachablePage).empty())
+            << (onMaster ? "on the master" : "on page 1") << ::testing::PrintToString(Kinds(checker));
+    }
 }
 
 TEST(LayoutCheckerTest, CancelledFontChoiceChangesNothing)
