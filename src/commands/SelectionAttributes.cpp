@@ -119,12 +119,12 @@ void SelectionAttributes::ApplyTextAttributes(DrawObject& object, const ObStyle&
     }
     if (takesGlyphs) {
         Story::CGlyphAttsDelta delta;
-        glyphs->FillGlyphDelta(style, &delta);
+        glyphs->FillDelta(style, &delta);
         transaction.DoCmd(Kernel::CPtr<VCCmd>(new Story::CCmdApplyGlyphDelta(&delta)), text);
     }
     if (takesParas) {
         Story::CParaAttsDelta delta;
-        paras->FillParaDelta(style, &delta);
+        paras->FillDelta(style, &delta);
         transaction.DoCmd(Kernel::CPtr<VCCmd>(new Story::CCmdApplyParaDelta(&delta)), text);
     }
 }

@@ -17,8 +17,6 @@
 IMPLEMENT_SERIAL(ObStyleAtt_Text_GlyphAtts, ObStyleAtt_Text, VERSIONABLE_SCHEMA | 10)
 
 namespace {
-constexpr int kSchema = 2;
-constexpr const char16_t* kFlatKey = u"GlyphAtts";
 
 struct Row
 {
@@ -35,19 +33,19 @@ constexpr Row kRows[] = {{102, false, true}, {127, false, false}, {107, false, t
                          {124, true, true},  {125, true, true}};
 } // namespace
 
-ObStyleAtt_Text_GlyphAtts::ObStyleAtt_Text_GlyphAtts() : ObStyleAtt_Text(ObStyleKind::GlyphAtts)
+ObStyleAtt_Text_GlyphAtts::ObStyleAtt_Text_GlyphAtts() : ObStyleAttTextFlat(ObStyleKind::GlyphAtts, nullptr)
 {
     BuildComponents();
 }
 
-ObStyleAtt_Text_GlyphAtts::ObStyleAtt_Text_GlyphAtts(int kindId, const Story::CGlyphAtts* atts) : ObStyleAtt_Text(kindId)
+ObStyleAtt_Text_GlyphAtts::ObStyleAtt_Text_GlyphAtts(int kindId, const Story::CGlyphAtts* atts)
+    : ObStyleAttTextFlat(kindId, atts)
 {
-    if (atts)
-        m_Flat = Story::CGlyphAttsFlat(*atts);
     BuildComponents();
 }
 
-ObStyleAtt_Text_GlyphAtts::ObStyleAtt_Text_GlyphAtts(const Story::CStory* story, int kindId) : ObStyleAtt_Text(kindId)
+ObStyleAtt_Text_GlyphAtts::ObStyleAtt_Text_GlyphAtts(const Story::CStory* story, int kindId)
+    : ObStyleAttTextFlat(kindId, nullptr)
 {
     const Story::CRoot* root = story ? story->GetRoot() : nullptr;
     const Story::CStyleSheet* sheet = root ? root->GetStyleSheet() : nullptr;
@@ -58,15 +56,10 @@ ObStyleAtt_Text_GlyphAtts::ObStyleAtt_Text_GlyphAtts(const Story::CStory* story,
     BuildComponents();
 }
 
-ObStyleAtt_Text_GlyphAtts::ObStyleAtt_Text_GlyphAtts(const ObStyleAtt_Text_GlyphAtts& other) : ObStyleAtt_Text(other)
+ObStyleAtt_Text_GlyphAtts::ObStyleAtt_Text_GlyphAtts(const ObStyleAtt_Text_GlyphAtts& other)
+    : ObStyleAttTextFlat(other)
 {
     Assign(other);
-}
-
-void ObStyleAtt_Text_GlyphAtts::Assign(const ObStyleAtt_Text_GlyphAtts& other)
-{
-    CopyValuesFrom(other);
-    m_Flat = other.m_Flat;
 }
 
 void ObStyleAtt_Text_GlyphAtts::BuildComponents()
@@ -83,35 +76,6 @@ bool ObStyleAtt_Text_GlyphAtts::HasAnyDefined(const ObStyle& style) const
         if (style.Defines(id))
             return true;
     return false;
-}
-
-ObStyleAtt& ObStyleAtt_Text_GlyphAtts::CopyFrom(const ObStyleAtt& other)
-{
-    if (const auto* text = dynamic_cast<const ObStyleAtt_Text_GlyphAtts*>(&other))
-        Assign(*text);
-    else
-        ObStyleAtt_Text::CopyFrom(other);
-    return *this;
-}
-
-void ObStyleAtt_Text_GlyphAtts::FillGlyphDelta(const ObStyle& style, Story::CGlyphAttsDelta* delta) const
-{
-    if (!delta)
-        return;
-    for (const auto& component : m_Components) {
-        const auto* own = dynamic_cast<const ObStyleAtt_TextComponent_GlyphAtts*>(component.get());
-        if (own && style.Defines(own->GetKindId()))
-            own->ApplyToDelta(*delta);
-    }
-}
-
-Story::CCmd* ObStyleAtt_Text_GlyphAtts::CreateApplyCommand(const ObStyle& style, bool build) const
-{
-    if (!build)
-        return nullptr;
-    Story::CGlyphAttsDelta delta;
-    FillGlyphDelta(style, &delta);
-    return new Story::CCmdApplyGlyphDelta(&delta);
 }
 
 void ObStyleAtt_Text_GlyphAtts::AddToTree(ObStyleEditTree& tree, const ObStyle& style, void* parent)
@@ -136,41 +100,3 @@ void ObStyleAtt_Text_GlyphAtts::AddToTree(ObStyleEditTree& tree, const ObStyle& 
     }
 }
 
-bool ObStyleAtt_Text_GlyphAtts::IsEqual(const ObStyleAtt* other) const
-{
-    if (!ObStyleAtt_Text::IsEqual(other))
-        return false;
-    const auto* text = dynamic_cast<const ObStyleAtt_Text_GlyphAtts*>(other);
-    return text && text->m_Flat == m_Flat;
-}
-
-ObStyleAtt* ObStyleAtt_Text_GlyphAtts::CreateCopy() const
-{
-    return new ObStyleAtt_Text_GlyphAtts(*this);
-}
-
-void ObStyleAtt_Text_GlyphAtts::Serialize(CArchive& ar)
-{
-    const int schema = VCFF::SerializeSchema(ar, kSchema, kSchema);
-    (void)schema;
-    ObStyleAtt_Text::Serialize(ar);
-    bool hasValue = true;
-    VCFF::SerializeAsBool(ar, hasValue);
-    if (hasValue)
-        m_Flat.Serialize(ar);
-}
-
-bool ObStyleAtt_Text_GlyphAtts::GetProperties(IClassProperty* node)
-{
-    ObStyleAtt_Text::GetProperties(node);
-    WriteEmbeddedProperties(node, &m_Flat, kFlatKey);
-    return true;
-}
-
-bool ObStyleAtt_Text_GlyphAtts::SetProperties(IClassProperty* node)
-{
-    bool ok = ObStyleAtt_Text::SetProperties(node);
-    if (IClassProperty* flat = node->FindChild(kFlatKey))
-        ok = m_Flat.SetProperties(flat) && ok;
-    return ok;
-}

@@ -17,8 +17,6 @@
 IMPLEMENT_SERIAL(ObStyleAtt_Text_ParaAtts, ObStyleAtt_Text, VERSIONABLE_SCHEMA | 10)
 
 namespace {
-constexpr int kSchema = 2;
-constexpr const char16_t* kFlatKey = u"ParaAtts";
 
 struct Row
 {
@@ -49,19 +47,19 @@ const char16_t* GroupOf(int id)
 }
 } // namespace
 
-ObStyleAtt_Text_ParaAtts::ObStyleAtt_Text_ParaAtts() : ObStyleAtt_Text(ObStyleKind::ParaAtts)
+ObStyleAtt_Text_ParaAtts::ObStyleAtt_Text_ParaAtts() : ObStyleAttTextFlat(ObStyleKind::ParaAtts, nullptr)
 {
     BuildComponents();
 }
 
-ObStyleAtt_Text_ParaAtts::ObStyleAtt_Text_ParaAtts(int kindId, const Story::CParaAtts* atts) : ObStyleAtt_Text(kindId)
+ObStyleAtt_Text_ParaAtts::ObStyleAtt_Text_ParaAtts(int kindId, const Story::CParaAtts* atts)
+    : ObStyleAttTextFlat(kindId, atts)
 {
-    if (atts)
-        m_Flat = Story::CParaAttsFlat(*atts);
     BuildComponents();
 }
 
-ObStyleAtt_Text_ParaAtts::ObStyleAtt_Text_ParaAtts(const Story::CStory* story, int kindId) : ObStyleAtt_Text(kindId)
+ObStyleAtt_Text_ParaAtts::ObStyleAtt_Text_ParaAtts(const Story::CStory* story, int kindId)
+    : ObStyleAttTextFlat(kindId, nullptr)
 {
     const Story::CRoot* root = story ? story->GetRoot() : nullptr;
     const Story::CStyleSheet* sheet = root ? root->GetStyleSheet() : nullptr;
@@ -72,15 +70,10 @@ ObStyleAtt_Text_ParaAtts::ObStyleAtt_Text_ParaAtts(const Story::CStory* story, i
     BuildComponents();
 }
 
-ObStyleAtt_Text_ParaAtts::ObStyleAtt_Text_ParaAtts(const ObStyleAtt_Text_ParaAtts& other) : ObStyleAtt_Text(other)
+ObStyleAtt_Text_ParaAtts::ObStyleAtt_Text_ParaAtts(const ObStyleAtt_Text_ParaAtts& other)
+    : ObStyleAttTextFlat(other)
 {
     Assign(other);
-}
-
-void ObStyleAtt_Text_ParaAtts::Assign(const ObStyleAtt_Text_ParaAtts& other)
-{
-    CopyValuesFrom(other);
-    m_Flat = other.m_Flat;
 }
 
 void ObStyleAtt_Text_ParaAtts::BuildComponents()
@@ -97,35 +90,6 @@ bool ObStyleAtt_Text_ParaAtts::HasAnyDefined(const ObStyle& style) const
         if (style.Defines(row.id))
             return true;
     return false;
-}
-
-ObStyleAtt& ObStyleAtt_Text_ParaAtts::CopyFrom(const ObStyleAtt& other)
-{
-    if (const auto* text = dynamic_cast<const ObStyleAtt_Text_ParaAtts*>(&other))
-        Assign(*text);
-    else
-        ObStyleAtt_Text::CopyFrom(other);
-    return *this;
-}
-
-void ObStyleAtt_Text_ParaAtts::FillParaDelta(const ObStyle& style, Story::CParaAttsDelta* delta) const
-{
-    if (!delta)
-        return;
-    for (const auto& component : m_Components) {
-        const auto* own = dynamic_cast<const ObStyleAtt_TextComponent_ParaAtts*>(component.get());
-        if (own && style.Defines(own->GetKindId()))
-            own->ApplyToDelta(*delta);
-    }
-}
-
-Story::CCmd* ObStyleAtt_Text_ParaAtts::CreateApplyCommand(const ObStyle& style, bool build) const
-{
-    if (!build)
-        return nullptr;
-    Story::CParaAttsDelta delta;
-    FillParaDelta(style, &delta);
-    return new Story::CCmdApplyParaDelta(&delta);
 }
 
 void ObStyleAtt_Text_ParaAtts::AddToTree(ObStyleEditTree& tree, const ObStyle& style, void* parent)
@@ -151,41 +115,3 @@ void ObStyleAtt_Text_ParaAtts::AddToTree(ObStyleEditTree& tree, const ObStyle& s
     }
 }
 
-bool ObStyleAtt_Text_ParaAtts::IsEqual(const ObStyleAtt* other) const
-{
-    if (!ObStyleAtt_Text::IsEqual(other))
-        return false;
-    const auto* text = dynamic_cast<const ObStyleAtt_Text_ParaAtts*>(other);
-    return text && text->m_Flat == m_Flat;
-}
-
-ObStyleAtt* ObStyleAtt_Text_ParaAtts::CreateCopy() const
-{
-    return new ObStyleAtt_Text_ParaAtts(*this);
-}
-
-void ObStyleAtt_Text_ParaAtts::Serialize(CArchive& ar)
-{
-    const int schema = VCFF::SerializeSchema(ar, kSchema, kSchema);
-    (void)schema;
-    ObStyleAtt_Text::Serialize(ar);
-    bool hasValue = true;
-    VCFF::SerializeAsBool(ar, hasValue);
-    if (hasValue)
-        m_Flat.Serialize(ar);
-}
-
-bool ObStyleAtt_Text_ParaAtts::GetProperties(IClassProperty* node)
-{
-    ObStyleAtt_Text::GetProperties(node);
-    WriteEmbeddedProperties(node, &m_Flat, kFlatKey);
-    return true;
-}
-
-bool ObStyleAtt_Text_ParaAtts::SetProperties(IClassProperty* node)
-{
-    bool ok = ObStyleAtt_Text::SetProperties(node);
-    if (IClassProperty* flat = node->FindChild(kFlatKey))
-        ok = m_Flat.SetProperties(flat) && ok;
-    return ok;
-}

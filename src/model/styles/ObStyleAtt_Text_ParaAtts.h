@@ -1,17 +1,21 @@
 #pragma once
 
-#include "model/styles/ObStyleAtt_Text.h"
+#include "model/styles/ObStyleAttTextFlat.h"
+#include "model/styles/ObStyleAtt_TextComponent_ParaAtts.h"
+#include "platform/story/atts/CParaAttsDelta.h"
 #include "platform/story/atts/CParaAttsFlat.h"
+#include "platform/story/cmds/CCmdApplyParaDelta.h"
 
 namespace Story {
 class CParaAtts;
-class CParaAttsDelta;
 class CStory;
 } // namespace Story
 
 // The paragraph attributes of a style (kind 200): a complete flat set,
 // of which the style's defined components are applied.
-class ObStyleAtt_Text_ParaAtts : public ObStyleAtt_Text
+class ObStyleAtt_Text_ParaAtts
+    : public ObStyleAttTextFlat<ObStyleAtt_Text_ParaAtts, Story::CParaAttsFlat, Story::CParaAtts, Story::CParaAttsDelta,
+                                ObStyleAtt_TextComponent_ParaAtts, Story::CCmdApplyParaDelta>
 {
     DECLARE_SERIAL(ObStyleAtt_Text_ParaAtts)
 
@@ -24,30 +28,9 @@ public:
     ObStyleAtt_Text_ParaAtts(const ObStyleAtt_Text_ParaAtts& other);
     ~ObStyleAtt_Text_ParaAtts() override = default;
 
-    // CopyValuesFrom, then the flat set.
-    void Assign(const ObStyleAtt_Text_ParaAtts& other);
-    const Story::CParaAttsFlat& GetFlat() const { return m_Flat; }
-    Story::CParaAttsFlat& GetFlat() { return m_Flat; }
-    // Each component the style defines, in order, puts its values into the
-    // delta; a null delta takes nothing.
-    void FillParaDelta(const ObStyle& style, Story::CParaAttsDelta* delta) const;
+    static constexpr const char16_t* kFlatKey = u"ParaAtts";
 
     void BuildComponents() override;
     bool HasAnyDefined(const ObStyle& style) const override;
-    ObStyleAtt& CopyFrom(const ObStyleAtt& other) override;
-    // The text engine's command applying the defined components.
-    Story::CCmd* CreateApplyCommand(const ObStyle& style, bool build) const override;
     void AddToTree(ObStyleEditTree& tree, const ObStyle& style, void* parent) override;
-    // The components, then equal flat sets.
-    bool IsEqual(const ObStyleAtt* other) const override;
-    ObStyleAtt* CreateCopy() const override;
-
-    // Schema 2: the text record, a flag that a value follows, the flat set.
-    void Serialize(CArchive& ar) override;
-    // "ParaAtts".
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
-
-private:
-    Story::CParaAttsFlat m_Flat;
 };
