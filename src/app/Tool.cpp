@@ -269,6 +269,12 @@ void Tool::ClearContextToolbar()
             continue;
         const UINT id = control->property(kIdProperty).toUInt();
         OnContextControlRemoved(ContextControlRemoved{id, control, CString()});
+        // A popup made for this bar goes with it: it may call back into the
+        // tool that made it. Later, since a pick in it may be what cleared the bar.
+        if (QMenu* popup = control->menu(); popup && popup->parent() == bar) {
+            control->setMenu(nullptr);
+            popup->deleteLater();
+        }
         // A control hosting a window of its own takes it along.
         if (auto* hosting = qobject_cast<QWidgetAction*>(control))
             if (QWidget* window = hosting->defaultWidget()) {

@@ -39,6 +39,7 @@
 #include "platform/ui/KeyState.h"
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/VUICommandBars.h"
+#include "tools/ColourPopup.h"
 #include "settings/AppAttributesMgr.h"
 #include "ui/RulerMan.h"
 
@@ -776,28 +777,13 @@ bool MouseTool::CreateContextControl(ContextControlCreate* record)
 {
     if (!record || record->id != kCanvasColour)
         return false;
-    // A colour popup: the scheme colours, the palette colours (each its own
-    // group) and the button for more colours.
-    DornelApp* app = DornelApp::Get();
-    CMainFrame* frame = app ? app->GetMainFrame() : nullptr;
-    VUICommandBars* bars = frame ? frame->GetCommandBars() : nullptr;
-    if (!bars)
-        return false;
-    QAction* control = bars->GetAction(kCanvasColour);
-    auto* popup = new QMenu(record->bar);
-    popup->setObjectName(QString::number(kCanvasColour));
-    popup->addSeparator();
-    popup->addAction(bars->GetAction(31303));
-    popup->addSeparator();
-    popup->addAction(bars->GetAction(31302));
-    popup->addAction(bars->GetAction(9949));
-    control->setMenu(popup);
-    control->setProperty("controlStyle", 3);
-    control->setProperty("userFlags", QVariant::fromValue<uint>(kCanvasColourFlag));
-    record->control = control;
-    record->type = ContextControlCreate::kPopup;
-    record->style = 3;
-    return true;
+    // Nothing takes a canvas colour picked here: the grids only show.
+    ColourPopupHooks hooks;
+    hooks.document = [this]() -> DornelDoc* {
+        DornelView* view = GetDornelView();
+        return view ? view->GetDornelDoc() : nullptr;
+    };
+    return CreateColourPopup(record, kCanvasColourFlag, ColourPopupCaption::None, std::move(hooks));
 }
 
 void MouseTool::OnContextControlCreated(ContextControlCreate* record)

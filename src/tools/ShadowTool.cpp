@@ -21,9 +21,10 @@
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/Selection.h"
-#include "platform/gdi/CRGBColour.h"
 #include "platform/common/ResourceStrings.h"
+#include "platform/gdi/CFillSolid.h"
 #include "platform/gdi/CLtBitmap.h"
+#include "platform/gdi/CRGBColour.h"
 #include "platform/gdi/CScreenRC.h"
 #include "platform/mfc/CCmdUI.h"
 #include "platform/mfc/DialogResults.h"
@@ -32,6 +33,8 @@
 #include "platform/ui/CXTPControlComboBox.h"
 #include "platform/ui/CXTPCursorManager.h"
 #include "platform/ui/CXTPUnitEdit.h"
+#include "platform/ui/ContextControlCreate.h"
+#include "tools/ColourPopup.h"
 #include "tools/gestures/ShadowGesture.h"
 
 IMPLEMENT_DYNCREATE(ShadowTool, SelectTool)
@@ -48,6 +51,8 @@ constexpr UINT kLockNames[] = {5443, 5444, 5445, 5446, 5442};
 constexpr double kMaxBlur = 200;
 constexpr int kHandlePixels = 6;
 constexpr int kHitPixels = 12;
+// The colour popup takes over the item last chosen from it once made.
+constexpr DWORD kAdoptsChosenItemFlag = 4;
 constexpr UINT kPanCursor = 15217;
 constexpr UINT kCursorNoShadow = 17054;
 constexpr UINT kCursorShadow = 17055;
@@ -561,7 +566,20 @@ void ShadowTool::ChooseShadowColour()
     ColourManager chooser(view->GetDornelDoc(), &start, view);
     if (chooser.DoModal() != IDOK)
         return;
-    const DWORD colour = chooser.GetNewColour().GetRGB();
+    SetShadowColour(chooser.GetNewColour().GetRGB());
+}
+
+void ShadowTool::PickShadowColour(const VorelGDI::CFill& picked)
+{
+    const auto* solid = dynamic_cast<const VorelGDI::CFillSolid*>(&picked);
+    if (!solid || !GetSingleObject())
+        return;
+    // A shaded cell gives its shaded colour.
+    SetShadowColour(VorelGDI::CColour::GetTintedRGB(solid->GetColour().GetTintedRGB(), solid->GetShade()));
+}
+
+void ShadowTool::SetShadowColour(DWORD colour)
+{
     m_bBusy = true;
     ForgetCommand();
     GetParams().SetOn(true);
@@ -809,6 +827,31 @@ void ShadowTool::BuildContextToolbar()
     default:
         break;
     }
+}
+
+bool ShadowTool::CreateContextControl(ContextControlCreate* record)
+{
+    if (!record || record->id != kShadowColour)
+        return SelectTool::CreateContextControl(record);
+    ColourPopupHooks hooks;
+    hooks.document = [this]() -> DornelDoc* {
+        DornelView* view = GetDornelView();
+        return view ? view->GetDornelDoc() : nullptr;
+    };
+    hooks.picked = [this](const VorelGDI::CFill& picked) { PickShadowColour(picked); };
+    hooks.shown = [this]() -> std::unique_ptr<VorelGDI::CFill> {
+        return std::make_unique<VorelGDI::CFillSolid>(GetParams().GetColour());
+    };
+    return CreateColourPopup(record, kAdoptsChosenItemFlag, ColourPopupCaption::TearOffCaption, std::move(hooks));
+}
+
+void ShadowTool::OnContextControlCreated(ContextControlCreate* record)
+{
+    SelectTool::OnContextControlCreated(record);
+    if (!record || record->id != kShadowColour || !record->control)
+        return;
+    const uint flags = record->control->property("userFlags").toUInt();
+    record->control->setProperty("userFlags", QVariant::fromValue<uint>(flags & ~kAdoptsChosenItemFlag));
 }
 
 void ShadowTool::RegisterCommands()

@@ -71,6 +71,9 @@ public:
     // The colour chooser on the shadow colour; an accepted colour becomes
     // the shadow's, as a step of its own.
     void ChooseShadowColour();
+    // A colour picked in the shadow colour popup, as a step of its own;
+    // only a solid colour is taken.
+    void PickShadowColour(const VorelGDI::CFill& picked);
 
     // Added operation: the document's stories changed.
     virtual void OnStoryRootEvent();
@@ -93,8 +96,12 @@ public:
     bool GetCursor(QCursor& cursor) override;
     bool GetStatusText(CString& text) override;
     void BuildContextToolbar() override;
+    bool CreateContextControl(ContextControlCreate* record) override;
+    void OnContextControlCreated(ContextControlCreate* record) override;
 
 private:
+    // Makes the colour the shadow's, as a step of its own.
+    void SetShadowColour(DWORD colour);
     DrawObject* GetSingleObject() const;
     // The selected object's box in its own coordinates.
     CRect GetObjectBox() const;

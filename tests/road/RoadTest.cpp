@@ -682,18 +682,34 @@ void ShadowToolbarStep(RoadProgram& program, const QString& window, const QPoint
     const QImage lighter = SettledView(program);
     Keep(lighter, QStringLiteral("9-shadow-lighter"));
     EXPECT_GT(ChangedPixels(PageArea(lighter), PageArea(shadowed)), 15) << "the shadow is drawn lighter";
-    // The pointer, and a click on the curve, give the keyboard back to the
-    // view (the box keeps it after Enter).
+    // The Shadow Color popup's arrow opens the site's scheme and palette
+    // grids; the palette's first colour (the cell after "None") colours
+    // the shadow.
+    const QRect shadowColour = program.ButtonRect(35014);
+    ASSERT_FALSE(shadowColour.isEmpty()) << "the shadow tool's bar shows Shadow Color";
+    ASSERT_TRUE(program.Click(QPoint(shadowColour.right() - 3, shadowColour.center().y())));
+    SettledView(program);
+    ASSERT_FALSE(program.ButtonRect(31303).isEmpty()) << "the popup shows the scheme colours";
+    const QRect palette = program.ButtonRect(31302);
+    ASSERT_FALSE(palette.isEmpty()) << "the popup shows the palette colours";
+    // A grid is its caption, rows of 18 pixels and 6 pixels of margin.
+    const int rows = (palette.height() - 6 - 17 + 9) / 18;
+    ASSERT_TRUE(program.Click(palette.topLeft() + QPoint(2 + 18 + 9, palette.height() - 18 * rows + 7)));
+    const QImage coloured = SettledView(program);
+    Keep(coloured, QStringLiteral("9-shadow-coloured"));
+    EXPECT_TRUE(program.ButtonRect(31302).isEmpty()) << "the pick closes the popup";
+    EXPECT_GT(ChangedPixels(PageArea(coloured), PageArea(lighter)), 15) << "the shadow takes the colour";
+    // The pointer, and a click on the curve, leave the curve selected.
     const QRect pointer = program.ButtonRect(34993);
     ASSERT_FALSE(pointer.isEmpty());
     ASSERT_TRUE(program.Click(pointer.center()));
     ASSERT_TRUE(program.ClickInView(onCurve));
     SettledView(program);
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    for (int step = 0; step < 3; ++step)
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
     const QImage undone = SettledView(program);
     Keep(undone, QStringLiteral("9-shadow-undone"));
-    EXPECT_LT(ChangedPixels(PageArea(undone), PageArea(plain)), 40) << "Ctrl+Z twice takes the shadow away";
+    EXPECT_LT(ChangedPixels(PageArea(undone), PageArea(plain)), 40) << "Ctrl+Z three times takes the shadow away";
 }
 } // namespace
 

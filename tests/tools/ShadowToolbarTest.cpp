@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 #include <QToolBar>
 #include <QWidgetAction>
@@ -24,6 +25,8 @@
 #include "model/shapes/QuickShape.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/gdi/CFillSolid.h"
+#include "document/DocFillTableSolid.h"
+#include "settings/FillTable.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "support/view/ViewHarness.h"
 #include "tools/SelectTool.h"
@@ -141,4 +144,57 @@ TEST_F(ShadowToolbarTest, TheLockListLocksTheShadowToAnEdge)
     // The bar now offers the shear of a shadow locked to a side.
     EXPECT_NE(WidgetOf<QLineEdit>(35024), nullptr);
     EXPECT_EQ(WidgetOf<QLineEdit>(35008), nullptr);
+}
+
+// The shadow colour popup, a tear-off titled "Shadow Color", holds the
+// site's scheme and palette grids; a colour clicked in a grid becomes the
+// shadow's as one step, and the grid marks it the next time it opens.
+TEST_F(ShadowToolbarTest, AColourPickedInThePopupColoursTheShadow)
+{
+    QAction* colour = nullptr;
+    for (QAction* action : m_bar->actions())
+        if (action->property("commandId").toUInt() == 35014)
+            colour = action;
+    ASSERT_NE(colour, nullptr);
+    QMenu* popup = colour->menu();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->isTearOffEnabled());
+    EXPECT_EQ(popup->title(), QStringLiteral("Shadow Color"));
+    EXPECT_EQ(colour->property("userFlags").toUInt() & 4u, 0u);
+
+    FillTable* palette = m_view->Document().GetColourTable();
+    palette->Clear();
+    palette->Add(VorelGDI::CFillSolid(0x2040A0u));
+    palette->Add(VorelGDI::CFillSolid(0x10C010u));
+    popup->popup(QPoint(0, 0));
+    QCoreApplication::processEvents();
+    auto* grid = popup->findChild<QWidget*>(QStringLiteral("colour-selector-31302"));
+    ASSERT_NE(grid, nullptr);
+    ASSERT_NE(popup->findChild<QWidget*>(QStringLiteral("colour-selector-31303")), nullptr);
+    // "None", then the two palette colours: the third cell.
+    const int captionBottom = grid->height() - (18 + 4) - 2;
+    const QPoint third(2 * 18 + 2 + 9, captionBottom + 4 + 9);
+    QTest::mouseMove(grid, third);
+    QTest::mouseClick(grid, Qt::LeftButton, {}, third);
+    QCoreApplication::processEvents();
+    m_view->Settle();
+    EXPECT_FALSE(popup->isVisible()) << "a pick closes the popup";
+    EXPECT_EQ(Shadow().GetColour(), 0x10C010u);
+    EXPECT_EQ(m_view->Document().GetCmdStack()->UndoSize(), 1);
+
+    // None is no colour: the shadow keeps its own.
+    popup = colour->menu();
+    ASSERT_NE(popup, nullptr);
+    popup->popup(QPoint(0, 0));
+    QCoreApplication::processEvents();
+    grid = popup->findChild<QWidget*>(QStringLiteral("colour-selector-31302"));
+    ASSERT_NE(grid, nullptr);
+    const QPoint none(2 + 9, captionBottom + 4 + 9);
+    QTest::mouseMove(grid, none);
+    QTest::mouseClick(grid, Qt::LeftButton, {}, none);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Shadow().GetColour(), 0x10C010u);
+    EXPECT_EQ(m_view->Document().GetCmdStack()->UndoSize(), 1);
+    ASSERT_TRUE(m_view->Document().GetCmdStack()->Undo());
+    EXPECT_NE(Shadow().GetColour(), 0x10C010u);
 }

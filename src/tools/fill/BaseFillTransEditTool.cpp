@@ -49,6 +49,7 @@
 #include "tools/fill/FillEditConical.h"
 #include "tools/fill/FillEditEllipse.h"
 #include "tools/fill/FillEditLinear.h"
+#include "tools/ColourPopup.h"
 
 IMPLEMENT_DYNAMIC(BaseFillTransEditTool, SelectTool)
 
@@ -883,29 +884,18 @@ bool BaseFillTransEditTool::CreateContextControl(ContextControlCreate* record)
 {
     if (!record || IsTransparencyMode() || (record->id != kFillStart && record->id != kFillColour && record->id != kFillEnd))
         return SelectTool::CreateContextControl(record);
-    DornelApp* app = DornelApp::Get();
-    CMainFrame* frame = app ? app->GetMainFrame() : nullptr;
-    VUICommandBars* bars = frame ? frame->GetCommandBars() : nullptr;
-    if (!bars)
-        return false;
-    QAction* control = bars->GetAction(record->id);
-    auto* popup = new QMenu(record->bar);
-    popup->setObjectName(QString::number(record->id));
-    // The caption is the tooltip part of the command's string.
-    const QString text = LoadResString(record->id).ToQString();
-    popup->setTitle(text.mid(text.indexOf('\n') + 1));
-    popup->addSeparator();
-    popup->addAction(bars->GetAction(kSchemeColours));
-    popup->addSeparator();
-    popup->addAction(bars->GetAction(kPaletteColours));
-    popup->addAction(bars->GetAction(kMoreColours));
-    control->setMenu(popup);
-    control->setProperty("controlStyle", 3);
-    control->setProperty("userFlags", QVariant::fromValue<uint>(kColourButtonFlag));
-    record->control = control;
-    record->type = ContextControlCreate::kPopup;
-    record->style = 3;
-    return true;
+    const UINT id = record->id;
+    ColourPopupHooks hooks;
+    hooks.document = [this]() -> DornelDoc* {
+        DornelView* view = GetDornelView();
+        return view ? view->GetDornelDoc() : nullptr;
+    };
+    hooks.picked = [this, id](const VorelGDI::CFill& picked) { OnPopupColourPicked(id, picked); };
+    hooks.shown = [this, id]() -> std::unique_ptr<VorelGDI::CFill> {
+        const std::unique_ptr<VorelGDI::CColour> colour = GetColourForCommand(id);
+        return colour ? std::make_unique<VorelGDI::CFillSolid>(*colour) : nullptr;
+    };
+    return CreateColourPopup(record, kColourButtonFlag, ColourPopupCaption::Caption, std::move(hooks));
 }
 
 void BaseFillTransEditTool::OnContextControlCreated(ContextControlCreate* record)
