@@ -683,8 +683,8 @@ void ShadowToolbarStep(RoadProgram& program, const QString& window, const QPoint
     Keep(lighter, QStringLiteral("9-shadow-lighter"));
     EXPECT_GT(ChangedPixels(PageArea(lighter), PageArea(shadowed)), 15) << "the shadow is drawn lighter";
     // The Shadow Color popup's arrow opens the site's scheme and palette
-    // grids; the palette's first colour (the cell after "None") colours
-    // the shadow.
+    // grids; a palette colour (the fourth cell: "None", then the default
+    // palette's black, white and cyan) colours the shadow.
     const QRect shadowColour = program.ButtonRect(35014);
     ASSERT_FALSE(shadowColour.isEmpty()) << "the shadow tool's bar shows Shadow Color";
     ASSERT_TRUE(program.Click(QPoint(shadowColour.right() - 3, shadowColour.center().y())));
@@ -694,7 +694,7 @@ void ShadowToolbarStep(RoadProgram& program, const QString& window, const QPoint
     ASSERT_FALSE(palette.isEmpty()) << "the popup shows the palette colours";
     // A grid is its caption, rows of 18 pixels and 6 pixels of margin.
     const int rows = (palette.height() - 6 - 17 + 9) / 18;
-    ASSERT_TRUE(program.Click(palette.topLeft() + QPoint(2 + 18 + 9, palette.height() - 18 * rows + 7)));
+    ASSERT_TRUE(program.Click(palette.topLeft() + QPoint(2 + 3 * 18 + 9, palette.height() - 18 * rows + 7)));
     const QImage coloured = SettledView(program);
     Keep(coloured, QStringLiteral("9-shadow-coloured"));
     EXPECT_TRUE(program.ButtonRect(31302).isEmpty()) << "the pick closes the popup";
@@ -922,16 +922,27 @@ void SiteManagerSearchEngineStep(RoadProgram& program, const QString& window)
 // Name, Space to clear it and Tab into Story Name lets a name be typed,
 // which Return gives the story; Close ends the Site Manager and Ctrl+Z on
 // the page takes the name back.
+// Tools > the Site Manager entry of the command: the Site Manager's window,
+// once it shows (empty when it does not).
+QString OpenSiteManagerFromTools(RoadProgram& program, const QString& window, unsigned command, const char* entry)
+{
+    if (!program.Keys(window, {QStringLiteral("alt+t")}))
+        return {};
+    SettledView(program);
+    const QRect item = program.ButtonRect(command);
+    EXPECT_FALSE(item.isEmpty()) << "the Tools menu lists the " << entry;
+    if (item.isEmpty() || !program.Click(item.center()))
+        return {};
+    const QString manager = program.WaitForWindow(QStringLiteral("^Site Manager$"));
+    EXPECT_FALSE(manager.isEmpty()) << "the " << entry << " opens the Site Manager";
+    SettledView(program);
+    return manager;
+}
+
 void SiteManagerTextStep(RoadProgram& program, const QString& window)
 {
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+t")}));
-    SettledView(program);
-    const QRect item = program.ButtonRect(35274);
-    ASSERT_FALSE(item.isEmpty()) << "the Tools menu lists the Text Manager";
-    ASSERT_TRUE(program.Click(item.center()));
-    const QString manager = program.WaitForWindow(QStringLiteral("^Site Manager$"));
-    ASSERT_FALSE(manager.isEmpty()) << "the Text Manager opens the Site Manager";
-    SettledView(program);
+    const QString manager = OpenSiteManagerFromTools(program, window, 35274, "Text Manager");
+    ASSERT_FALSE(manager.isEmpty());
     EXPECT_FALSE(program.ControlRect(25965).isEmpty()) << "the Text page shows its page filter";
     const QRect list = program.ControlRect(25969);
     ASSERT_FALSE(list.isEmpty()) << "and its list of stories";
@@ -945,6 +956,23 @@ void SiteManagerTextStep(RoadProgram& program, const QString& window)
     ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Site Manager$"))) << "Close ends the Site Manager";
     SettledView(program);
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    SettledView(program);
+}
+
+// Tools > Hyperlink Manager: the Site Manager opens on its Hyperlink page,
+// with the link kinds and the list of the site's links; Close ends it.
+void SiteManagerHyperlinkStep(RoadProgram& program, const QString& window)
+{
+    ASSERT_FALSE(OpenSiteManagerFromTools(program, window, 35249, "Hyperlink Manager").isEmpty());
+    EXPECT_FALSE(program.ControlRect(27165).isEmpty()) << "the Hyperlink page shows its link kinds";
+    const QRect list = program.ControlRect(25969);
+    EXPECT_FALSE(list.isEmpty()) << "and its list of links";
+    // A click on the first row selects it and changes nothing.
+    if (!list.isEmpty())
+        ASSERT_TRUE(program.Click(QPoint(list.left() + 60, list.top() + 30)));
+    SettledView(program);
+    ASSERT_TRUE(program.ClickControl(24452)) << "Close";
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Site Manager$"))) << "Close ends the Site Manager";
     SettledView(program);
 }
 
@@ -2457,6 +2485,10 @@ TEST(Road, OpenSaveReopenPublishAndNew)
             return;
 
         SiteManagerTextStep(program, window);
+        if (HasFatalFailure())
+            return;
+
+        SiteManagerHyperlinkStep(program, window);
         if (HasFatalFailure())
             return;
 
