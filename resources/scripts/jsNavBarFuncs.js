@@ -2,7 +2,9 @@
 // program writes and picks, for one page, the entries a bar of each kind
 // lists. Every entry is an object with sTitle, sUrl, sTarget and the flags
 // the program wrote, and its children in childArray; a picked list is an
-// object of the same form, so templates walk both alike.
+// object of the same form, so templates walk both alike. One tree file
+// serves the whole site, so its addresses are the site root's (kept in
+// sSiteUrl); sUrl is made relative to the page that reads them.
 var TzNavBar = (function () {
     "use strict";
 
@@ -13,11 +15,51 @@ var TzNavBar = (function () {
     // Links each node to its parent, so that levels can be walked upwards.
     function link(node, parent) {
         node.parentNode = parent;
+        if (node.sUrl !== undefined)
+            node.sSiteUrl = node.sUrl;
         var children = node.childArray || [];
         node.childArray = children;
         for (var i = 0; i < children.length; i++)
             link(children[i], node);
         return node;
+    }
+
+    // A site address as the page reads it: the folders the two share are
+    // left out and "../" climbs out of the page's others. Addresses with a
+    // scheme, from the server's root, or of a place on the page stay.
+    function fromPage(url, page) {
+        if (typeof url !== "string" || typeof page !== "string" || url === "" ||
+            /^[a-z][a-z0-9+.\-]*:/i.test(url) || /^[\/#?]/.test(url) || /^[a-z][a-z0-9+.\-]*:/i.test(page))
+            return url;
+        var folders = [];
+        var pageParts = page.split("/");
+        for (var f = 0; f + 1 < pageParts.length; f++)
+            if (pageParts[f] !== "")
+                folders.push(pageParts[f]);
+        var parts = url.split("/");
+        var shared = 0;
+        while (shared < folders.length && shared + 1 < parts.length && folders[shared] === parts[shared])
+            shared++;
+        var out = "";
+        for (var up = shared; up < folders.length; up++)
+            out += "../";
+        return out + parts.slice(shared).join("/");
+    }
+
+    // Every entry's address for the page the params name; done again only
+    // for another page.
+    function localise(tree, params) {
+        var page = params ? params.m_sThisPageUrl : undefined;
+        if (!tree || tree.sLocalisedFor === page)
+            return;
+        tree.sLocalisedFor = page;
+        (function walk(nodes) {
+            for (var i = 0; i < nodes.length; i++) {
+                if (nodes[i].sSiteUrl !== undefined)
+                    nodes[i].sUrl = fromPage(nodes[i].sSiteUrl, page);
+                walk(nodes[i].childArray || []);
+            }
+        })(tree.childArray || []);
     }
 
     function shown(node) {
@@ -47,7 +89,7 @@ var TzNavBar = (function () {
         var found = null;
         (function walk(nodes) {
             for (var i = 0; i < nodes.length && !found; i++) {
-                if (shown(nodes[i]) && nodes[i].sUrl === url)
+                if (shown(nodes[i]) && nodes[i].sSiteUrl === url)
                     found = nodes[i];
                 else
                     walk(nodes[i].childArray);
@@ -127,11 +169,13 @@ var TzNavBar = (function () {
         getNavTreeTopLevel: function (tree, params) {
             if (!tree)
                 return null;
+            localise(tree, params);
             return levelOf(pages(tree.childArray), tree, current(tree, params), params);
         },
         getNavTreeParentLevel: function (tree, params) {
             if (!tree)
                 return null;
+            localise(tree, params);
             var node = current(tree, params);
             var parent = node ? node.parentNode : null;
             return levelOf(siblings(parent && parent.sUrl !== undefined ? parent : node, tree), tree, node, params);
@@ -139,18 +183,21 @@ var TzNavBar = (function () {
         getNavTreeSameLevel: function (tree, params) {
             if (!tree)
                 return null;
+            localise(tree, params);
             var node = current(tree, params);
             return levelOf(siblings(node, tree), tree, node, params);
         },
         getNavTreeChildLevel: function (tree, params) {
             if (!tree)
                 return null;
+            localise(tree, params);
             var node = current(tree, params);
             return levelOf(node ? pages(node.childArray) : [], tree, node, params);
         },
         getNavTreePrevNext: function (tree, params, previous, next) {
             if (!tree)
                 return null;
+            localise(tree, params);
             var node = current(tree, params);
             var entries = [];
             var before = previous ? named(neighbour(node, tree, -1), params && params.m_sPrevName, params) : null;
@@ -164,12 +211,14 @@ var TzNavBar = (function () {
         getNavTreeHome: function (tree, params) {
             if (!tree)
                 return null;
+            localise(tree, params);
             var first = named(home(tree), params && params.m_sHomeName, params);
             return list(first ? [first] : []);
         },
         getNavTreeUp: function (tree, params) {
             if (!tree)
                 return null;
+            localise(tree, params);
             var node = current(tree, params);
             var parent = node && node.parentNode && node.parentNode.sUrl !== undefined ? node.parentNode : null;
             var up = named(parent, params && params.m_sUpName, params);
@@ -181,11 +230,13 @@ var TzNavBar = (function () {
         getNavTreeCustom: function (tree, params) {
             if (!tree)
                 return null;
+            localise(tree, params);
             return list(pages(tree.childArray));
         },
         getNavTreeBreadcrumb: function (tree, params) {
             if (!tree)
                 return null;
+            localise(tree, params);
             var path = [];
             for (var node = current(tree, params); node && node.sUrl !== undefined; node = node.parentNode)
                 path.unshift(node);
@@ -194,10 +245,14 @@ var TzNavBar = (function () {
         getNavTreeAnchor: function (tree, params) {
             if (!tree)
                 return null;
+            localise(tree, params);
             return list(anchors(current(tree, params)));
         },
         getNavTreeMultiLevel: function (tree, params) {
-            return tree ? list(pages(tree.childArray)) : null;
+            if (!tree)
+                return null;
+            localise(tree, params);
+            return list(pages(tree.childArray));
         },
         // What a template throws when it cannot build its bar.
         getErrorObj: function (message) {

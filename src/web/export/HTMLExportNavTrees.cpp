@@ -55,6 +55,25 @@ void HTMLExport::AddNavigationLinkParams(const Hyperlink& link, NameValueList& p
         params.AppendValue(CString(u"sTarget"), JsQuote(target));
 }
 
+CString HTMLExport::WriteNavTreeFromSiteRoot(const CString& variable, const HyperlinkTree* first)
+{
+    // The page being written is put back however the writing ends.
+    struct RestorePage
+    {
+        HTMLExport& exporter;
+        CString path;
+        int index;
+        ~RestorePage()
+        {
+            exporter.m_Paths[PathPage] = path;
+            exporter.m_nCurrentPageIndex = index;
+        }
+    } restore{*this, m_Paths[PathPage], m_nCurrentPageIndex};
+    m_Paths[PathPage] = CString();
+    m_nCurrentPageIndex = -1;
+    return NavTreeScriptWriter(*this).Write(variable, first, false);
+}
+
 HTMLExport& HTMLExport::NavTreeOwner()
 {
     HTMLExport* owner = this;
@@ -86,7 +105,7 @@ void HTMLExport::WriteNavTreeScript()
         }
     }
     std::unique_ptr<HyperlinkTree> tree(BuildSiteLinkTree(m_pDocument));
-    if (WriteTextFile(path, NavTreeScriptWriter(*this).Write(CString(kGlobalVariable), tree.get(), false))) {
+    if (WriteTextFile(path, WriteNavTreeFromSiteRoot(CString(kGlobalVariable), tree.get()))) {
         AddWrittenFile(path);
         owner.m_nNavTreeStamp = count;
     }
@@ -109,7 +128,7 @@ bool HTMLExport::WriteNavBarTreeFile(NavTreeDocAsset* asset, CString& variable, 
     // that it is always a script identifier.
     const CString base = tree->GetId().IsEmpty() ? CString(u"navtree") : tree->GetId();
     variable = IsValidScriptIdentifier(base) ? base : CString(u"navtree");
-    const CString text = NavTreeScriptWriter(*this).Write(variable, tree->GetTree(), false);
+    const CString text = WriteNavTreeFromSiteRoot(variable, tree->GetTree());
     // Equal trees share one file; a tree that would take another's file
     // name is written under a new one.
     const CString folder = GetScriptsWebPath();

@@ -8,8 +8,13 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
+#include <QBuffer>
+#include <QImage>
+#include <QUrl>
 
 #include <cstdlib>
+#include <map>
+#include <memory>
 #include <vector>
 
 #include "../objects/NavSiteFixture.h"
@@ -17,8 +22,14 @@
 #include "model/Layer.h"
 #include "model/Spread.h"
 #include "model/resources/FileResource.h"
+#include "model/webinfo/WebExportInfo.h"
+#include "platform/gdi/BitmapResource.h"
+#include "web/navbars/options/ScriptNavBarOptionImage.h"
 #include "model/webinfo/WebExportWarningList.h"
 #include "model/webinfo/WebPageProperties.h"
+#include "model/webinfo/WebSiteDirectory.h"
+#include "model/Hyperlink.h"
+#include "model/site/HyperlinkTreeIterator.h"
 #include "platform/common/VCAppRegistry.h"
 #include "support/web/InstalledNavBars.h"
 #include "platform/common/VCRegistry.h"
@@ -256,5 +267,168 @@ TEST(ScriptNavBarExport, TheAuthorsSwitchLetsTheScriptsExceptionsThrough)
         ASSERT_TRUE(page.contains("new TzListBar("));
         EXPECT_EQ(page.contains("try {"), !letThrough) << page.toStdString();
         EXPECT_EQ(page.contains("} catch(e){"), !letThrough);
+    }
+}
+
+namespace {
+
+// The links of the bar whose container has the id, up to the next bar's
+// container (the ids run in placement order), as "text -> address" with
+// the address resolved against the page; "text" for one without.
+QStringList BarLinks(const QString& dom, const QString& pagePath, const QString& id, const QString& nextId)
+{
+    const qsizetype start = dom.indexOf(u"id=\"" + id + u"\"");
+    if (start < 0)
+        return {QStringLiteral("(no container)")};
+    const qsizetype end = nextId.isEmpty() ? dom.size() : dom.indexOf(u"id=\"" + nextId + u"\"", start);
+    const QString part = dom.mid(start, end < 0 ? -1 : end - start);
+    static const QRegularExpression anchor(QStringLiteral("<a([^>]*)>([^<]*)</a>"));
+    static const QRegularExpression href(QStringLiteral("href=\"([^\"]*)\""));
+    const QUrl page = QUrl::fromLocalFile(pagePath);
+    QStringList out;
+    for (auto it = anchor.globalMatch(part); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QRegularExpressionMatch address = href.match(m.captured(1));
+        out << (address.hasMatch() ? m.captured(2) + QStringLiteral(" -> ") +
+                                         page.resolved(QUrl(address.captured(1))).toString()
+                                   : m.captured(2));
+    }
+    return out;
+}
+
+} // namespace
+
+// One tree file serves the whole site: a bar on a page one or two folders
+// down links every entry to its own page, and finds the page it is on, as
+// the C++ iterators of its kind list them for that page.
+TEST(ScriptNavBarExport, BarsOnPagesInSubFoldersLinkWhatTheirKindPicks)
+{
+    InstalledNavBars installed;
+    NavSiteFixture site;
+    auto* sub = new WebSiteDirectory(site.doc.GetWebRootDir(), CString(u"sub"));
+    auto* deep = new WebSiteDirectory(sub, CString(u"deep"));
+    site.PageSpread(F::About)->GetPageProperties()->SetDirectory(sub);
+    site.PageSpread(F::Team)->GetPageProperties()->SetDirectory(deep);
+    site.PageSpread(F::Contact)->GetPageProperties()->SetDirectory(deep);
+    site.doc.UpdateAllViews(nullptr, 60, nullptr);
+
+    const int pages[] = {F::Welcome, F::About, F::Team, F::Contact, F::Services};
+    const int kinds[] = {NavBarObject::TopLevel,   NavBarObject::ParentLevel, NavBarObject::SameLevel,
+                         NavBarObject::PreviousAndNext, NavBarObject::ChildLevel, NavBarObject::Home,
+                         NavBarObject::Previous,   NavBarObject::Next,        NavBarObject::Up,
+                         NavBarObject::Breadcrumb, NavBarObject::Anchor,      NavBarObject::MultiLevel};
+    std::map<int, std::vector<ScriptNavBarObject*>> bars;
+    for (int page : pages) {
+        int row = 0;
+        for (int kind : kinds) {
+            ScriptNavBarObject* bar = PlaceBar(site.PageSpread(page), kind, row++);
+            bar->SetObjectID(CString(QStringLiteral("bar%1").arg(kind)));
+            // Only the entries the kind picks, without their children.
+            bar->SetIncludeChildren(false);
+            bars[page].push_back(bar);
+        }
+    }
+    TempDir out;
+    ASSERT_TRUE(Publish(site.doc, out.Path()));
+    std::vector<CString> names;
+    std::vector<CString> folders;
+    site.doc.GetPageFileNames(names, &folders);
+    const auto path = [&](int index) { return QDir(out.Path()).filePath((folders[index] + names[index]).ToQString()); };
+    ASSERT_EQ(folders[F::Team], CString(u"sub/deep/"));
+    ASSERT_EQ(folders[F::About], CString(u"sub/"));
+
+    for (int page : pages) {
+        SCOPED_TRACE(path(page).toStdString());
+        ASSERT_TRUE(IsValidHtml401(path(page)));
+        const QString dom = DumpDomWithChromium(path(page));
+        ASSERT_FALSE(dom.isEmpty()) << "chromium did not run";
+        for (size_t i = 0; i < bars[page].size(); ++i) {
+            ScriptNavBarObject* bar = bars[page][i];
+            SCOPED_TRACE(bar->GetFactoryType());
+            // What the iterator of the kind gives, each entry's address as
+            // the file it names.
+            QStringList expected;
+            std::unique_ptr<HyperlinkTreeIterator> it(bar->BuildLinkTree(&site.doc, site.Node(page), true));
+            for (int guard = 0; it && it->Current() && guard < 100; ++guard, it->Next()) {
+                const Hyperlink& link = it->Current()->GetHyperlink();
+                QString target;
+                if (link.GetType() == Hyperlink::SitePage)
+                    target = QUrl::fromLocalFile(path(link.GetLinkPage())).toString();
+                else if (link.GetType() == Hyperlink::Anchor) {
+                    int anchorPage = 0;
+                    CString name;
+                    link.ParseAnchor(anchorPage, name);
+                    target = QUrl::fromLocalFile(path(anchorPage)).toString() + u'#' + name.ToQString();
+                } else
+                    target = link.GetURL().ToQString();
+                expected << (it->HasTarget() ? it->GetLabel().ToQString() + QStringLiteral(" -> ") + target
+                                             : it->GetLabel().ToQString());
+            }
+            const QString next = i + 1 < bars[page].size() ? bars[page][i + 1]->GetObjectID().ToQString() : QString();
+            EXPECT_EQ(BarLinks(dom, path(page), bar->GetObjectID().ToQString(), next), expected);
+        }
+    }
+}
+
+// An image option is published by its own export settings: the format
+// they choose, and the size the option asks for when it is not the
+// picture's own.
+TEST(ScriptNavBarExport, ImageOptionsPublishByTheirOwnExportSettings)
+{
+    struct Case
+    {
+        const char* what;
+        int picType; // 1 GIF, 2 JPEG, 3 PNG
+        bool originalSize;
+        QSize exported;
+        const char* suffix;
+    };
+    const Case cases[] = {
+        {"JPEG at its own size", 2, true, QSize(40, 30), "jpg"},
+        {"PNG made smaller", 3, false, QSize(10, 8), "png"},
+        {"GIF made larger", 1, false, QSize(64, 50), "gif"},
+    };
+    InstalledNavBars installed;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NavSiteFixture site;
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(QColor(200, 40, 40));
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "PNG");
+        Kernel::CPtr<VorelGDI::BitmapResource> resource(new VorelGDI::BitmapResource);
+        ASSERT_TRUE(resource->Create(bytes.constData(), bytes.size(), nullptr));
+        resource->SetFileName(CString(u"button.png"));
+
+        ScriptNavBarObject* bar = PlaceBar(site.PageSpread(F::About), NavBarObject::TopLevel, 0);
+        WebExportInfo info;
+        info.SetWebPictureOption(1);
+        info.SetWebPicType(c.picType);
+        auto* option = new ScriptNavBarOptionImage;
+        option->SetName(CString(u"sButton"));
+        option->SetImage(resource.get(), &info, c.originalSize, c.exported.width(), c.exported.height());
+        auto* tree = new ScriptNavBarOptionTreeRoot(*bar->GetOptionTree());
+        tree->GetOptionList().Append(option);
+        bar->SetOptionTree(tree);
+        delete tree;
+
+        TempDir out;
+        ASSERT_TRUE(Publish(site.doc, out.Path()));
+        QStringList written;
+        for (QDirIterator it(out.Path(), {QStringLiteral("*.") + QLatin1String(c.suffix)}, QDir::Files,
+                             QDirIterator::Subdirectories);
+             it.hasNext();)
+            written << it.next();
+        ASSERT_EQ(written.size(), 1) << written.join(u' ').toStdString();
+        const QImage image(written.first());
+        EXPECT_EQ(image.size(), c.exported);
+        std::vector<CString> names;
+        std::vector<CString> folders;
+        site.doc.GetPageFileNames(names, &folders);
+        const QByteArray page =
+            ReadAll(QDir(out.Path()).filePath((folders[F::About] + names[F::About]).ToQString()));
+        EXPECT_TRUE(page.contains(QFileInfo(written.first()).fileName().toUtf8())) << page.toStdString();
     }
 }
