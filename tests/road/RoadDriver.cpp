@@ -169,6 +169,15 @@ bool RoadProgram::Type(const QString& window, const QString& text)
     return done;
 }
 
+bool RoadProgram::TypeAtFocus(const QString& text, const QStringList& keys)
+{
+    QStringList arguments{QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"), text,
+                          QStringLiteral("sleep"), QStringLiteral("0.5"), QStringLiteral("key"),
+                          QStringLiteral("--delay"), QStringLiteral("300")};
+    arguments << keys;
+    return RunAndSettle(arguments);
+}
+
 QImage RoadProgram::GrabView()
 {
     Settle(800);

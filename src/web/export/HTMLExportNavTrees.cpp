@@ -32,6 +32,7 @@ namespace {
 constexpr const char16_t* kGlobalVariable = u"global_navtree";
 constexpr const char16_t* kDefaultTreeFile = u"defaultnavtree.js";
 constexpr UINT kRenamedText = 6720;
+constexpr UINT kDefaultTreeScriptName = 3943;
 
 bool WriteTextFile(const CString& path, const CString& text)
 {
@@ -104,7 +105,11 @@ void HTMLExport::WriteNavTreeScript()
             return;
         }
     }
-    std::unique_ptr<HyperlinkTree> tree(BuildSiteLinkTree(m_pDocument));
+    // With the anchors in navigation: the anchor bars and the bars that
+    // list anchors pick them from the same file.
+    HyperlinkTree* home = nullptr;
+    HyperlinkTree* current = nullptr;
+    std::unique_ptr<HyperlinkTree> tree(BuildNavLinkTree(m_pDocument, true, nullptr, home, current, true, true));
     if (WriteTextFile(path, WriteNavTreeFromSiteRoot(CString(kGlobalVariable), tree.get()))) {
         AddWrittenFile(path);
         owner.m_nNavTreeStamp = count;
@@ -132,7 +137,10 @@ bool HTMLExport::WriteNavBarTreeFile(NavTreeDocAsset* asset, CString& variable, 
     // Equal trees share one file; a tree that would take another's file
     // name is written under a new one.
     const CString folder = GetScriptsWebPath();
-    const CString requested = tree->GetScriptFileName();
+    // A file name made from an id that is no identifier could leave the
+    // folder or read as another address: such a tree takes the default name.
+    const CString requested =
+        variable == tree->GetId() ? tree->GetScriptFileName() : LoadResString(kDefaultTreeScriptName);
     CString fileName = requested;
     CString webPath;
     for (int n = 1;; ++n) {

@@ -5,6 +5,7 @@
 
 #include "document/DornelDoc.h"
 #include "model/forms/NameValueList.h"
+#include "model/site/HyperlinkTreeIteratorFactoryInterface.h"
 #include "model/links/ScriptText.h"
 #include "model/Spread.h"
 #include "model/visitors/Visitor.h"
@@ -90,26 +91,6 @@ const char16_t* TreeFunction(int kind)
 CString Flag(bool on)
 {
     return CString(on ? u"true" : u"false");
-}
-
-// Which links of the kind the bar's settings may add.
-bool OffersHome(int kind)
-{
-    return kind == NavBarObject::TopLevel || kind == NavBarObject::ParentLevel || kind == NavBarObject::SameLevel ||
-           kind == NavBarObject::ChildLevel || kind == NavBarObject::PreviousAndNext ||
-           kind == NavBarObject::Previous || kind == NavBarObject::Next || kind == NavBarObject::Up ||
-           kind == NavBarObject::Breadcrumb;
-}
-
-bool OffersParent(int kind)
-{
-    return kind == NavBarObject::SameLevel || kind == NavBarObject::ChildLevel;
-}
-
-bool OffersLevels(int kind)
-{
-    return kind == NavBarObject::TopLevel || kind == NavBarObject::ParentLevel || kind == NavBarObject::SameLevel ||
-           kind == NavBarObject::ChildLevel || kind == NavBarObject::Custom || kind == NavBarObject::MultiLevel;
 }
 
 } // namespace
@@ -227,27 +208,32 @@ int HTMLExportVisitor::VisitScriptNavBarObject(ScriptNavBarObject* bar)
         const CString target = bar->GetTarget().GetTargetString();
         if (!target.IsEmpty())
             navigation.AppendValue(CString(u"m_sNavBarTarget"), JsQuote(target));
-        if (OffersHome(kind))
+        // The settings the kind takes, as its iterator in the program reads them.
+        const std::unique_ptr<HyperlinkTreeIteratorFactoryInterface> factory(
+            CreateHyperlinkTreeIteratorFactory(kind));
+        if (factory->SupportsIncludeHome())
             navigation.AppendValue(CString(u"m_bIncludeHome"), Flag(bar->GetIncludeHome()));
-        if (OffersParent(kind))
+        if (factory->SupportsIncludeParent())
             navigation.AppendValue(CString(u"m_bIncludeParent"), Flag(bar->GetIncludeParent()));
-        if (OffersLevels(kind))
+        if (factory->SupportsIncludeAnchors())
             navigation.AppendValue(CString(u"m_bIncludeAnchors"), Flag(bar->GetIncludeAnchors()));
         navigation.AppendValue(CString(u"m_bFlash"), Flag(bar->IsFlash()));
-        if (OffersLevels(kind) && supportsChildren)
+        if (factory->SupportsSubLevels() && supportsChildren)
             navigation.AppendValue(CString(u"m_bIncludeChildren"), Flag(bar->GetIncludeChildren()));
-        navigation.AppendValue(CString(u"m_bHideCurrent"), Flag(bar->GetHideCurrent()));
-        const bool named = supportsNamed && bar->GetNamed();
-        if (supportsNamed)
+        if (factory->SupportsHideCurrent())
+            navigation.AppendValue(CString(u"m_bHideCurrent"), Flag(bar->GetHideCurrent()));
+        const bool named = factory->SupportsNamed() && supportsNamed && bar->GetNamed();
+        if (factory->SupportsNamed() && supportsNamed)
             navigation.AppendValue(CString(u"m_bNamed"), Flag(named));
         if (!named) {
-            if (kind == NavBarObject::Home || (OffersHome(kind) && bar->GetIncludeHome()))
+            const bool previousAndNext = kind == NavBarObject::PreviousAndNext;
+            if (kind == NavBarObject::Home || (factory->SupportsIncludeHome() && bar->GetIncludeHome()))
                 navigation.AppendValue(CString(u"m_sHomeName"), JsQuote(bar->GetHomeText()));
-            if (kind == NavBarObject::Up)
+            if (kind == NavBarObject::Up || (previousAndNext && bar->GetIncludeParent()))
                 navigation.AppendValue(CString(u"m_sUpName"), JsQuote(bar->GetUpText()));
-            if (kind == NavBarObject::PreviousAndNext || kind == NavBarObject::Previous)
+            if (previousAndNext || kind == NavBarObject::Previous)
                 navigation.AppendValue(CString(u"m_sPrevName"), JsQuote(bar->GetPrevText()));
-            if (kind == NavBarObject::PreviousAndNext || kind == NavBarObject::Next)
+            if (previousAndNext || kind == NavBarObject::Next)
                 navigation.AppendValue(CString(u"m_sNextName"), JsQuote(bar->GetNextText()));
         }
         if (kind == NavBarObject::Custom)
