@@ -171,11 +171,13 @@ bool RoadProgram::Type(const QString& window, const QString& text)
 
 bool RoadProgram::TypeAtFocus(const QString& text, const QStringList& keys)
 {
-    QStringList arguments{QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"), text,
-                          QStringLiteral("sleep"), QStringLiteral("0.5"), QStringLiteral("key"),
-                          QStringLiteral("--delay"), QStringLiteral("300")};
+    // "type" takes every argument after it as text: the keys are a run of
+    // their own.
+    if (!RunAndSettle({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"), text}))
+        return false;
+    QStringList arguments{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("300")};
     arguments << keys;
-    return RunAndSettle(arguments);
+    return keys.isEmpty() || RunAndSettle(arguments);
 }
 
 QImage RoadProgram::GrabView()

@@ -1183,9 +1183,7 @@ void NavigationBarOptionEditorStep(RoadProgram& program, const QString& window)
     const QImage cellBefore = screen(QStringLiteral("cell-before")).copy(cell);
     ASSERT_TRUE(program.Click(value));
     program.Settle(800);
-    const QImage fullEditing = screen(QStringLiteral("cell-editing"));
-    Keep(fullEditing, QStringLiteral("9-navigation-bar-option-editing-full"));
-    const QImage cellEditing = fullEditing.copy(cell);
+    const QImage cellEditing = screen(QStringLiteral("cell-editing")).copy(cell);
     Keep(cellEditing, QStringLiteral("9-navigation-bar-option-editing"));
     EXPECT_GT(ChangedPixels(cellEditing, cellBefore), 20) << "the click opens the row's editor";
     ASSERT_TRUE(program.TypeAtFocus(QStringLiteral("#c00000"), {QStringLiteral("Return")}));
@@ -2644,20 +2642,4 @@ TEST(Road, ToolbarsKeepTheirPlaceBetweenRuns)
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("x")}));
         ASSERT_TRUE(program.WaitForExit(60000)) << program.VisibleWindows().toStdString();
     }
-}
-
-TEST(Road, ScratchNavOptions)
-{
-    RoadDisplay display;
-    ASSERT_TRUE(display.IsRunning());
-    TempDir dir;
-    const QString fixture = WriteFixture(dir);
-    const QString home = dir.File(QStringLiteral("home"));
-    WriteLogoGallery(dir, home);
-    RoadProgram program(display, home);
-    ASSERT_TRUE(program.Start({fixture}));
-    const QString window = program.WaitForWindow(QStringLiteral("road"));
-    ASSERT_FALSE(window.isEmpty());
-    program.GrabView();
-    NavigationBarOptionEditorStep(program, window);
 }

@@ -14,6 +14,7 @@
 #include "model/Hyperlink.h"
 #include "model/forms/NameValueList.h"
 #include "model/links/ScriptText.h"
+#include "model/links/ScriptUrl.h"
 #include "model/site/HyperlinkTree.h"
 #include "model/site/SiteNavigation.h"
 #include "model/webinfo/WebEditCommand.h"
@@ -47,6 +48,11 @@ void HTMLExport::AddNavigationLinkParams(const Hyperlink& link, NameValueList& p
     CString target;
     CString attributes;
     ResolveHyperlink(&link, href, target, attributes, nullptr, false, false);
+    // A script address from an opened or pasted document would run when the
+    // entry is followed: as in the page's own links it becomes "#", with
+    // the same warning.
+    if (IsScriptUrl(href))
+        href = EscapeUrlAttribute(href);
     if (link.GetType() == Hyperlink::Anchor)
         params.AppendValue(CString(u"bIsAnchor"), CString(u"true"));
     if (!target.IsEmpty())

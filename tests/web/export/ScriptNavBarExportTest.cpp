@@ -577,6 +577,14 @@ TEST(ScriptNavBarExport, AttackLinesInEveryTextStayText)
         const QString dom = DumpDomWithChromium(page);
         ASSERT_FALSE(dom.isEmpty()) << where;
         EXPECT_EQ(DomTitle(dom), QStringLiteral("Nav bars")) << where;
+        // No entry's address runs script when it is followed.
+        static const QRegularExpression href(QStringLiteral("href=\"([^\"]*)\""));
+        for (auto it = href.globalMatch(dom); it.hasNext();) {
+            const QString address = it.next().captured(1).trimmed();
+            EXPECT_FALSE(address.startsWith(QStringLiteral("javascript:"), Qt::CaseInsensitive) &&
+                         address != QStringLiteral("javascript:history.back()"))
+                << where << ": " << address.toStdString();
+        }
         EXPECT_EQ(DomStructure(dom).join(u' ').toStdString(), cleanShape.toStdString()) << where;
     }
 }
