@@ -169,6 +169,17 @@ bool RoadProgram::Type(const QString& window, const QString& text)
     return done;
 }
 
+bool RoadProgram::TypeAtFocus(const QString& text, const QStringList& keys)
+{
+    // "type" takes every argument after it as text: the keys are a run of
+    // their own.
+    if (!RunAndSettle({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"), text}))
+        return false;
+    QStringList arguments{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("300")};
+    arguments << keys;
+    return keys.isEmpty() || RunAndSettle(arguments);
+}
+
 QImage RoadProgram::GrabView()
 {
     Settle(800);

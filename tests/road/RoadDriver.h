@@ -57,6 +57,10 @@ public:
     bool Keys(const QString& window, const QStringList& keys);
     // Types the text into the focused window.
     bool Type(const QString& window, const QString& text);
+    // Types the text, then presses the keys, where the keyboard focus is
+    // now, without focusing a window first: an in-place editor that ends
+    // when its window loses the focus keeps it.
+    bool TypeAtFocus(const QString& text, const QStringList& keys);
     // What the X server shows of the active page view, taken by the
     // program itself.
     QImage GrabView();

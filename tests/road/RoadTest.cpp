@@ -1180,10 +1180,11 @@ void NavigationBarPreviewStep(RoadProgram& program, const QString& window)
     SettledView(program);
 }
 
-// The sheet's Options page: the first option (the tab colour, a text) is
-// typed anew in its row editor and the page's live preview changes; OK
-// places the bar, Ctrl+Z takes it away.
-[[maybe_unused]] void NavigationBarOptionEditorStep(RoadProgram& program, const QString& window)
+// The sheet's Options page: a click on the first option's value (the tab
+// colour, a text) opens its in-place editor, which takes the new colour and
+// Return where the focus is; the page's live preview changes. OK places the
+// bar, Ctrl+Z takes it away.
+void NavigationBarOptionEditorStep(RoadProgram& program, const QString& window)
 {
     const QImage before = SettledView(program);
     QRect firstControl;
@@ -1211,30 +1212,31 @@ void NavigationBarPreviewStep(RoadProgram& program, const QString& window)
     const QRect preview(list.left(), firstControl.top(), list.width(), list.top() - 10 - firstControl.top());
     ASSERT_GT(preview.height(), 40) << "the Options page has room for its live preview";
     TempDir shots;
-    const auto previewPixels = [&](const QString& name) {
+    const auto screen = [&](const QString& name) {
         const QString path = shots.File(name + QStringLiteral(".png"));
         EXPECT_TRUE(program.SaveScreen(path));
-        return QImage(path).convertToFormat(QImage::Format_RGB32).copy(preview);
+        return QImage(path).convertToFormat(QImage::Format_RGB32);
     };
     program.Settle(3000);
-    const QImage shownBefore = previewPixels(QStringLiteral("before"));
+    const QImage shownBefore = screen(QStringLiteral("before")).copy(preview);
     Keep(shownBefore, QStringLiteral("9-navigation-bar-option-before"));
-    // A click on the first row's label selects it; F2 opens its in-place
-    // editor, which takes the new colour and Return, all in one run of keys
-    // (focusing the window again would end the edit).
-    ASSERT_TRUE(program.Click(QPoint(list.left() + 40, list.top() + 34)));
+    // The first row's value cell, below the list's header: one click opens
+    // its editor with the text chosen and the focus in it.
+    const QPoint value(list.left() + 150 + 40, list.top() + 22);
+    const QRect cell(value.x() - 38, value.y() - 9, 110, 18);
+    const QImage cellBefore = screen(QStringLiteral("cell-before")).copy(cell);
+    ASSERT_TRUE(program.Click(value));
     program.Settle(800);
-    const QString sheetWindow = program.WaitForWindow(sheet);
-    ASSERT_TRUE(program.Keys(sheetWindow, {QStringLiteral("F2"), QStringLiteral("ctrl+a"), QStringLiteral("numbersign"),
-                                           QStringLiteral("c"), QStringLiteral("0"), QStringLiteral("0"),
-                                           QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
-                                           QStringLiteral("Return")}));
+    const QImage cellEditing = screen(QStringLiteral("cell-editing")).copy(cell);
+    Keep(cellEditing, QStringLiteral("9-navigation-bar-option-editing"));
+    EXPECT_GT(ChangedPixels(cellEditing, cellBefore), 20) << "the click opens the row's editor";
+    ASSERT_TRUE(program.TypeAtFocus(QStringLiteral("#c00000"), {QStringLiteral("Return")}));
     ASSERT_FALSE(program.WaitForWindow(sheet, 3000).isEmpty()) << "Return ends the row's edit, not the sheet";
     QImage shownAfter;
     int changed = 0;
     for (int i = 0; i < 20 && changed <= 200; ++i) {
         program.Settle(1000);
-        shownAfter = previewPixels(QStringLiteral("after"));
+        shownAfter = screen(QStringLiteral("after")).copy(preview);
         changed = ChangedPixels(shownAfter, shownBefore);
     }
     Keep(shownAfter, QStringLiteral("9-navigation-bar-option-after"));
@@ -2493,6 +2495,10 @@ TEST(Road, OpenSaveReopenPublishAndNew)
             return;
 
         SiteCheckerFixStep(program, window, dir.Path());
+        if (HasFatalFailure())
+            return;
+
+        NavigationBarOptionEditorStep(program, window);
         if (HasFatalFailure())
             return;
 

@@ -821,6 +821,14 @@ CString HTMLExport::GetPageUrl(int pageIndex) const
     return MakeLinkUrl(GetPageFileName(pageIndex), CString(), AbsoluteLinksApply(), true);
 }
 
+CString HTMLExport::GetNavTreePageUrl() const
+{
+    // As ResolveHyperlink writes a link to the page from the site's root.
+    const bool absolute =
+        IsPublishedOutput() && m_pDocument && m_pDocument->GetKeyValues().m_bForceAbsoluteLinks;
+    return MakeLinkUrl(EncodeUrlPath(GetPageFileName(m_nCurrentPageIndex)), CString(), absolute, false);
+}
+
 CString HTMLExport::GetTreeNodeFileName(WebTree* node)
 {
     if (auto* page = dynamic_cast<WebSiteDocPage*>(node)) {

@@ -36,6 +36,7 @@ class HTMLExportVisitor;
 class LinkAreaList;
 class HtmlTempExportData;
 class Hyperlink;
+class HyperlinkTree;
 class Spread;
 class Tree;
 class NavTreeDocAsset;
@@ -366,6 +367,9 @@ public:
     // A custom tree's script file, written once an export, and its element
     // on the page; the variable that holds it. False without a tree.
     bool WriteNavBarTreeFile(NavTreeDocAsset* asset, CString& variable, WebEditCommand* command);
+    // The address the bars' library finds the page by in the tree files:
+    // from the site's root, as their own addresses are.
+    CString GetNavTreePageUrl() const;
     void UseNavBarFunctions();
     void UseJQuery();
     void UseJQueryTimers();
@@ -530,6 +534,9 @@ private:
     // in the export that started them, under its lock.
     std::mutex m_NavTreeLock;
     HTMLExport& NavTreeOwner();
+    // A tree file's script, its addresses resolved from the site's root with
+    // no page current: one file serves pages in every folder.
+    CString WriteNavTreeFromSiteRoot(const CString& variable, const HyperlinkTree* first);
     CString m_Paths[PathEntryCount];
     // Per-page flags.
     bool m_bErrorSuppressionWritten = false;

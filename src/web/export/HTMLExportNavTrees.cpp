@@ -14,6 +14,7 @@
 #include "model/Hyperlink.h"
 #include "model/forms/NameValueList.h"
 #include "model/links/ScriptText.h"
+#include "model/links/ScriptUrl.h"
 #include "model/site/HyperlinkTree.h"
 #include "model/site/SiteNavigation.h"
 #include "model/webinfo/WebEditCommand.h"
@@ -32,6 +33,7 @@ namespace {
 constexpr const char16_t* kGlobalVariable = u"global_navtree";
 constexpr const char16_t* kDefaultTreeFile = u"defaultnavtree.js";
 constexpr UINT kRenamedText = 6720;
+constexpr UINT kDefaultTreeScriptName = 3943;
 
 bool WriteTextFile(const CString& path, const CString& text)
 {
@@ -46,6 +48,11 @@ void HTMLExport::AddNavigationLinkParams(const Hyperlink& link, NameValueList& p
     CString target;
     CString attributes;
     ResolveHyperlink(&link, href, target, attributes, nullptr, false, false);
+    // A script address from an opened or pasted document would run when the
+    // entry is followed: as in the page's own links it becomes "#", with
+    // the same warning.
+    if (IsScriptUrl(href))
+        href = EscapeUrlAttribute(href);
     if (link.GetType() == Hyperlink::Anchor)
         params.AppendValue(CString(u"bIsAnchor"), CString(u"true"));
     if (!target.IsEmpty())
@@ -53,6 +60,25 @@ void HTMLExport::AddNavigationLinkParams(const Hyperlink& link, NameValueList& p
     params.AppendValue(CString(u"sUrl"), JsQuote(href));
     if (!target.IsEmpty())
         params.AppendValue(CString(u"sTarget"), JsQuote(target));
+}
+
+CString HTMLExport::WriteNavTreeFromSiteRoot(const CString& variable, const HyperlinkTree* first)
+{
+    // The page being written is put back however the writing ends.
+    struct RestorePage
+    {
+        HTMLExport& exporter;
+        CString path;
+        int index;
+        ~RestorePage()
+        {
+            exporter.m_Paths[PathPage] = path;
+            exporter.m_nCurrentPageIndex = index;
+        }
+    } restore{*this, m_Paths[PathPage], m_nCurrentPageIndex};
+    m_Paths[PathPage] = CString();
+    m_nCurrentPageIndex = -1;
+    return NavTreeScriptWriter(*this).Write(variable, first, false);
 }
 
 HTMLExport& HTMLExport::NavTreeOwner()
@@ -85,8 +111,12 @@ void HTMLExport::WriteNavTreeScript()
             return;
         }
     }
-    std::unique_ptr<HyperlinkTree> tree(BuildSiteLinkTree(m_pDocument));
-    if (WriteTextFile(path, NavTreeScriptWriter(*this).Write(CString(kGlobalVariable), tree.get(), false))) {
+    // With the anchors in navigation: the anchor bars and the bars that
+    // list anchors pick them from the same file.
+    HyperlinkTree* home = nullptr;
+    HyperlinkTree* current = nullptr;
+    std::unique_ptr<HyperlinkTree> tree(BuildNavLinkTree(m_pDocument, true, nullptr, home, current, true, true));
+    if (WriteTextFile(path, WriteNavTreeFromSiteRoot(CString(kGlobalVariable), tree.get()))) {
         AddWrittenFile(path);
         owner.m_nNavTreeStamp = count;
     }
@@ -109,11 +139,14 @@ bool HTMLExport::WriteNavBarTreeFile(NavTreeDocAsset* asset, CString& variable, 
     // that it is always a script identifier.
     const CString base = tree->GetId().IsEmpty() ? CString(u"navtree") : tree->GetId();
     variable = IsValidScriptIdentifier(base) ? base : CString(u"navtree");
-    const CString text = NavTreeScriptWriter(*this).Write(variable, tree->GetTree(), false);
+    const CString text = WriteNavTreeFromSiteRoot(variable, tree->GetTree());
     // Equal trees share one file; a tree that would take another's file
     // name is written under a new one.
     const CString folder = GetScriptsWebPath();
-    const CString requested = tree->GetScriptFileName();
+    // A file name made from an id that is no identifier could leave the
+    // folder or read as another address: such a tree takes the default name.
+    const CString requested =
+        variable == tree->GetId() ? tree->GetScriptFileName() : LoadResString(kDefaultTreeScriptName);
     CString fileName = requested;
     CString webPath;
     for (int n = 1;; ++n) {

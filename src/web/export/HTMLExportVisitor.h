@@ -139,6 +139,12 @@ public:
     // The bar's container, scripts, styles, options literal, tree and
     // constructor call (HTMLExportVisitorNavBars.cpp).
     int VisitScriptNavBarObject(ScriptNavBarObject* bar) override;
+    // A picture of a bar's option as an image file of the site, by the
+    // option's own export settings, at the wanted pixel size (none: its own
+    // size). The written path, empty when nothing was written; a file that
+    // took another name is warned about with the action.
+    CString ExportOptionImage(VorelGDI::DocResource* resource, const WebExportInfo& info, const CSize* wanted,
+                              const WebEditCommand* action, bool& renamed);
     int VisitTableObject(TableObject* table) override;
     int VisitArtTextObject(ArtTextObject* text) override;
     int VisitECommDummyObject(ECommDummyObject* object) override;

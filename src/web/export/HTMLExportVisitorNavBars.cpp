@@ -5,6 +5,7 @@
 
 #include "document/DornelDoc.h"
 #include "model/forms/NameValueList.h"
+#include "model/site/HyperlinkTreeIteratorFactoryInterface.h"
 #include "model/links/ScriptText.h"
 #include "model/Spread.h"
 #include "model/visitors/Visitor.h"
@@ -30,6 +31,19 @@
 #include "web/navbars/options/NavBarScriptText.h"
 #include "web/navbars/options/ScriptNavBarOptionTreeRoot.h"
 
+#include <QFileInfo>
+
+#include <algorithm>
+
+#include "model/resources/ResourceHelpers.h"
+#include "model/webinfo/PictureOptions.h"
+#include "model/webinfo/WebPictureOptions.h"
+#include "platform/gdi/BitmapResource.h"
+#include "platform/gdi/CAlphaBitmapRC.h"
+#include "platform/gdi/CLtBitmap.h"
+#include "web/export/ExportUnits.h"
+#include "web/export/PictureDecisions.h"
+
 namespace {
 
 enum : int
@@ -43,6 +57,10 @@ constexpr UINT kNavBarErrorText = 6729;
 constexpr UINT kTreeUnreadable = 7078;
 constexpr UINT kGenerationError = 7079;
 constexpr UINT kBackText = 3876;
+constexpr int kSurfaceWarning = 8;
+constexpr UINT kSurfaceFailed = 6718;
+constexpr UINT kFileRenamed = 6720;
+constexpr int kUnitsPerPixel = 750;
 
 const char16_t* TreeFunction(int kind)
 {
@@ -73,26 +91,6 @@ const char16_t* TreeFunction(int kind)
 CString Flag(bool on)
 {
     return CString(on ? u"true" : u"false");
-}
-
-// Which links of the kind the bar's settings may add.
-bool OffersHome(int kind)
-{
-    return kind == NavBarObject::TopLevel || kind == NavBarObject::ParentLevel || kind == NavBarObject::SameLevel ||
-           kind == NavBarObject::ChildLevel || kind == NavBarObject::PreviousAndNext ||
-           kind == NavBarObject::Previous || kind == NavBarObject::Next || kind == NavBarObject::Up ||
-           kind == NavBarObject::Breadcrumb;
-}
-
-bool OffersParent(int kind)
-{
-    return kind == NavBarObject::SameLevel || kind == NavBarObject::ChildLevel;
-}
-
-bool OffersLevels(int kind)
-{
-    return kind == NavBarObject::TopLevel || kind == NavBarObject::ParentLevel || kind == NavBarObject::SameLevel ||
-           kind == NavBarObject::ChildLevel || kind == NavBarObject::Custom || kind == NavBarObject::MultiLevel;
 }
 
 } // namespace
@@ -204,33 +202,38 @@ int HTMLExportVisitor::VisitScriptNavBarObject(ScriptNavBarObject* bar)
     // The navigation parameters the library picks the entries by.
     NameValueList navigation;
     if (kind != NavBarObject::Back) {
-        navigation.AppendValue(CString(u"m_sThisPageUrl"), JsQuote(exporter.GetRelativeUrl(exporter.GetCurrentPageFileName())));
+        navigation.AppendValue(CString(u"m_sThisPageUrl"), JsQuote(exporter.GetNavTreePageUrl()));
         if (exporter.AbsoluteLinksApply())
             navigation.AppendValue(CString(u"m_bAbsoluteLinks"), CString(u"true"));
         const CString target = bar->GetTarget().GetTargetString();
         if (!target.IsEmpty())
             navigation.AppendValue(CString(u"m_sNavBarTarget"), JsQuote(target));
-        if (OffersHome(kind))
+        // The settings the kind takes, as its iterator in the program reads them.
+        const std::unique_ptr<HyperlinkTreeIteratorFactoryInterface> factory(
+            CreateHyperlinkTreeIteratorFactory(kind));
+        if (factory->SupportsIncludeHome())
             navigation.AppendValue(CString(u"m_bIncludeHome"), Flag(bar->GetIncludeHome()));
-        if (OffersParent(kind))
+        if (factory->SupportsIncludeParent())
             navigation.AppendValue(CString(u"m_bIncludeParent"), Flag(bar->GetIncludeParent()));
-        if (OffersLevels(kind))
+        if (factory->SupportsIncludeAnchors())
             navigation.AppendValue(CString(u"m_bIncludeAnchors"), Flag(bar->GetIncludeAnchors()));
         navigation.AppendValue(CString(u"m_bFlash"), Flag(bar->IsFlash()));
-        if (OffersLevels(kind) && supportsChildren)
+        if (factory->SupportsSubLevels() && supportsChildren)
             navigation.AppendValue(CString(u"m_bIncludeChildren"), Flag(bar->GetIncludeChildren()));
-        navigation.AppendValue(CString(u"m_bHideCurrent"), Flag(bar->GetHideCurrent()));
-        const bool named = supportsNamed && bar->GetNamed();
-        if (supportsNamed)
+        if (factory->SupportsHideCurrent())
+            navigation.AppendValue(CString(u"m_bHideCurrent"), Flag(bar->GetHideCurrent()));
+        const bool named = factory->SupportsNamed() && supportsNamed && bar->GetNamed();
+        if (factory->SupportsNamed() && supportsNamed)
             navigation.AppendValue(CString(u"m_bNamed"), Flag(named));
         if (!named) {
-            if (kind == NavBarObject::Home || (OffersHome(kind) && bar->GetIncludeHome()))
+            const bool previousAndNext = kind == NavBarObject::PreviousAndNext;
+            if (kind == NavBarObject::Home || (factory->SupportsIncludeHome() && bar->GetIncludeHome()))
                 navigation.AppendValue(CString(u"m_sHomeName"), JsQuote(bar->GetHomeText()));
-            if (kind == NavBarObject::Up)
+            if (kind == NavBarObject::Up || (previousAndNext && bar->GetIncludeParent()))
                 navigation.AppendValue(CString(u"m_sUpName"), JsQuote(bar->GetUpText()));
-            if (kind == NavBarObject::PreviousAndNext || kind == NavBarObject::Previous)
+            if (previousAndNext || kind == NavBarObject::Previous)
                 navigation.AppendValue(CString(u"m_sPrevName"), JsQuote(bar->GetPrevText()));
-            if (kind == NavBarObject::PreviousAndNext || kind == NavBarObject::Next)
+            if (previousAndNext || kind == NavBarObject::Next)
                 navigation.AppendValue(CString(u"m_sNextName"), JsQuote(bar->GetNextText()));
         }
         if (kind == NavBarObject::Custom)
@@ -334,4 +337,53 @@ int HTMLExportVisitor::VisitScriptNavBarObject(ScriptNavBarObject* bar)
     body->WriteAnnotation(bar, kPostamble, context, CString(u"\r\n"));
     EndObject();
     return Visitor::SkipChildren;
+}
+
+CString HTMLExportVisitor::ExportOptionImage(VorelGDI::DocResource* resource, const WebExportInfo& info,
+                                             const CSize* wanted, const WebEditCommand* action, bool& renamed)
+{
+    renamed = false;
+    CSize units;
+    if (!resource || !GetResourceSize(resource, false, units))
+        return CString();
+    const CSize natural(std::max(1, UnitsToPixels(units.cx)), std::max(1, UnitsToPixels(units.cy)));
+    const CSize size = wanted && wanted->cx > 0 && wanted->cy > 0 ? *wanted : natural;
+    const PictureOptions::Site site{m_pDocument ? m_pDocument->GetWebRootDir() : nullptr,
+                                    HTMLExport::GetNamingOptions(m_pDocument)};
+    const PictureOptions options = PictureOptions::Resolve(m_pDocument, &info, resource, false, false, false, &site);
+    CString path;
+    if (size == natural) {
+        // The picture's own file serves when it already is the format asked for.
+        const bool copy = CanUseOriginalForFormat(
+            options.format, resource, m_pDocument->GetWebPictureOptions()->GetDontResampleIfSimilarSize());
+        ExportResourceImage(path, resource, copy, options, renamed, action, false);
+    } else {
+        const CRect pixels(0, 0, size.cx, size.cy);
+        auto surface = CreateSurface(pixels, UseAlphaSurface(options.format, false, options.transparent),
+                                     options.resampleFilter);
+        if (!surface) {
+            m_pExporter->GetWarnings().Add(kSurfaceWarning, LoadResString(kSurfaceFailed),
+                                           action ? action->Clone() : nullptr);
+            return CString();
+        }
+        // A GIF keeps the site's transparent colour where the picture shows none.
+        if (options.format == VorelGDI::CLtBitmap::GifContainerFormat)
+            FillTransparentColour(*surface, pixels);
+        DrawResource(*surface, resource, CRect(0, 0, size.cx * kUnitsPerPixel, size.cy * kUnitsPerPixel));
+        if (auto* alpha = dynamic_cast<VorelGDI::CAlphaBitmapRC*>(surface.get()))
+            alpha->SetBitmapAlpha();
+        Kernel::CPtr<VorelGDI::CLtBitmap> bitmap = surface->DetachBitmap();
+        bitmap->SetResolution(96, 96);
+        // The resized picture is a resource of its own, written as any is.
+        Kernel::CPtr<VorelGDI::BitmapResource> resized(new VorelGDI::BitmapResource(resource->GetManager()));
+        resized->Attach(Kernel::CPtr<VorelGDI::CBitmap>(bitmap.get()), false);
+        resized->SetFileName(resource->GetFileName());
+        ExportResourceImage(path, resized.get(), false, options, renamed, action, false);
+    }
+    if (renamed) {
+        CString text;
+        text.Format(LoadResString(kFileRenamed), options.fileName, CString(QFileInfo(path.ToQString()).fileName()));
+        m_pExporter->GetWarnings().Add(WebExportWarningList::kRenamed, text, action ? action->Clone() : nullptr);
+    }
+    return path;
 }

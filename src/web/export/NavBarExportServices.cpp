@@ -2,7 +2,6 @@
 
 #include "document/DornelDoc.h"
 #include "model/links/ScriptText.h"
-#include "model/webinfo/PictureOptions.h"
 #include "platform/common/VCFileName.h"
 #include "platform/gdi/DocResource.h"
 #include "web/export/HTMLExport.h"
@@ -14,17 +13,14 @@ WebExportWarningList& NavBarExportServices::GetWarnings()
     return m_Exporter.GetWarnings();
 }
 
-CString NavBarExportServices::ExportPicture(VorelGDI::DocResource* picture, const WebExportInfo&, int, int,
-                                            const WebEditCommand* command, CString& requested, bool& renamed)
+CString NavBarExportServices::ExportPicture(VorelGDI::DocResource* picture, const WebExportInfo& info, int width,
+                                            int height, const WebEditCommand* command, CString& requested,
+                                            bool& renamed)
 {
     renamed = false;
     requested = picture ? VCFileName::GetFileTitle(picture->GetFileName()) : CString();
-    CString path;
-    if (!picture ||
-        !m_Visitor.ExportResourceImage(path, picture, true, PictureOptions::FromSite(m_Exporter.GetDocument()),
-                                       renamed, command, false))
-        return CString();
-    return path;
+    const CSize size(width, height);
+    return m_Visitor.ExportOptionImage(picture, info, width > 0 && height > 0 ? &size : nullptr, command, renamed);
 }
 
 CString NavBarExportServices::ExportResourceFile(VorelGDI::DocResource* resource)

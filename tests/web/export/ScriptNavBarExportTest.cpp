@@ -8,8 +8,13 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
+#include <QBuffer>
+#include <QImage>
+#include <QUrl>
 
 #include <cstdlib>
+#include <map>
+#include <memory>
 #include <vector>
 
 #include "../objects/NavSiteFixture.h"
@@ -17,14 +22,29 @@
 #include "model/Layer.h"
 #include "model/Spread.h"
 #include "model/resources/FileResource.h"
+#include "model/webinfo/WebExportInfo.h"
+#include "platform/gdi/BitmapResource.h"
+#include "web/navbars/options/ScriptNavBarOptionImage.h"
+#include "model/site/WebSiteProperties.h"
+#include "model/site/WebTreeExternalLink.h"
+#include "platform/mfc/CStringArray.h"
+#include "web/navbars/assets/NavBarStyle.h"
+#include "web/navbars/assets/NavBarStyleDocAsset.h"
+#include "web/navbars/options/ScriptNavBarOptionCombo.h"
+#include "web/navbars/options/ScriptNavBarOptionFontCombo.h"
+#include "web/navbars/options/ScriptNavBarOptionTree.h"
 #include "model/webinfo/WebExportWarningList.h"
 #include "model/webinfo/WebPageProperties.h"
+#include "model/webinfo/WebSiteDirectory.h"
+#include "model/Hyperlink.h"
+#include "model/site/HyperlinkTreeIterator.h"
 #include "platform/common/VCAppRegistry.h"
 #include "support/web/InstalledNavBars.h"
 #include "platform/common/VCRegistry.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "support/TempDir.h"
+#include "support/web/AttackStrings.h"
 #include "support/web/BrowserDom.h"
 #include "support/web/HtmlValidation.h"
 #include "web/export/HTMLExport.h"
@@ -256,5 +276,315 @@ TEST(ScriptNavBarExport, TheAuthorsSwitchLetsTheScriptsExceptionsThrough)
         ASSERT_TRUE(page.contains("new TzListBar("));
         EXPECT_EQ(page.contains("try {"), !letThrough) << page.toStdString();
         EXPECT_EQ(page.contains("} catch(e){"), !letThrough);
+    }
+}
+
+namespace {
+
+// The links of the bar whose container has the id, up to the next bar's
+// container (the ids run in placement order), as "text -> address" with
+// the address resolved against the page; "text" for one without.
+QStringList BarLinks(const QString& dom, const QString& pagePath, const QString& id, const QString& nextId)
+{
+    const qsizetype start = dom.indexOf(QStringLiteral("id=\"") + id + u'"');
+    if (start < 0)
+        return {QStringLiteral("(no container)")};
+    const qsizetype end = nextId.isEmpty() ? dom.size() : dom.indexOf(QStringLiteral("id=\"") + nextId + u'"', start);
+    const QString part = dom.mid(start, end < 0 ? -1 : end - start);
+    static const QRegularExpression anchor(QStringLiteral("<a([^>]*)>([^<]*)</a>"));
+    static const QRegularExpression href(QStringLiteral("href=\"([^\"]*)\""));
+    const QUrl page = QUrl::fromLocalFile(pagePath);
+    QStringList out;
+    for (auto it = anchor.globalMatch(part); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QRegularExpressionMatch address = href.match(m.captured(1));
+        out << (address.hasMatch() ? m.captured(2) + QStringLiteral(" -> ") +
+                                         page.resolved(QUrl(address.captured(1))).toString()
+                                   : m.captured(2));
+    }
+    return out;
+}
+
+} // namespace
+
+// One tree file serves the whole site: a bar on a page one or two folders
+// down links every entry to its own page, and finds the page it is on, as
+// the C++ iterators of its kind list them for that page.
+TEST(ScriptNavBarExport, BarsOnPagesInSubFoldersLinkWhatTheirKindPicks)
+{
+    InstalledNavBars installed;
+    // The bars' settings as letters: H home, P parent, A anchors, C hide
+    // current, N named.
+    for (const QString settings : {QString(), QStringLiteral("HPC"), QStringLiteral("NA")}) {
+        SCOPED_TRACE(settings.toStdString());
+        NavSiteFixture site;
+        auto* sub = new WebSiteDirectory(site.doc.GetWebRootDir(), CString(u"sub"));
+        auto* deep = new WebSiteDirectory(sub, CString(u"deep"));
+        site.PageSpread(F::About)->GetPageProperties()->SetDirectory(sub);
+        site.PageSpread(F::Team)->GetPageProperties()->SetDirectory(deep);
+        site.PageSpread(F::Contact)->GetPageProperties()->SetDirectory(deep);
+        site.doc.UpdateAllViews(nullptr, 60, nullptr);
+
+        const int pages[] = {F::Welcome, F::About, F::Team, F::Contact, F::Services};
+        const int kinds[] = {NavBarObject::TopLevel,   NavBarObject::ParentLevel, NavBarObject::SameLevel,
+                             NavBarObject::PreviousAndNext, NavBarObject::ChildLevel, NavBarObject::Home,
+                             NavBarObject::Previous,   NavBarObject::Next,        NavBarObject::Up,
+                             NavBarObject::Breadcrumb, NavBarObject::Anchor,      NavBarObject::MultiLevel};
+        std::map<int, std::vector<ScriptNavBarObject*>> bars;
+        for (int page : pages) {
+            int row = 0;
+            for (int kind : kinds) {
+                ScriptNavBarObject* bar = PlaceBar(site.PageSpread(page), kind, row++);
+                bar->SetObjectID(CString(QStringLiteral("bar%1").arg(kind)));
+                // Only the entries the kind picks, without their children.
+                bar->SetIncludeChildren(false);
+                bar->SetIncludeHome(settings.contains(u'H'));
+                bar->SetIncludeParent(settings.contains(u'P'));
+                bar->SetIncludeAnchors(settings.contains(u'A'));
+                bar->SetHideCurrent(settings.contains(u'C'));
+                bar->SetNamed(settings.contains(u'N'));
+                bars[page].push_back(bar);
+            }
+        }
+        TempDir out;
+        ASSERT_TRUE(Publish(site.doc, out.Path()));
+        std::vector<CString> names;
+        std::vector<CString> folders;
+        site.doc.GetPageFileNames(names, &folders);
+        const auto path = [&](int index) {
+            return QDir(out.Path()).filePath((folders[index] + names[index]).ToQString());
+        };
+        ASSERT_EQ(folders[F::Team], CString(u"sub/deep/"));
+        ASSERT_EQ(folders[F::About], CString(u"sub/"));
+
+        for (int page : pages) {
+            SCOPED_TRACE(path(page).toStdString());
+            ASSERT_TRUE(IsValidHtml401(path(page)));
+            const QString dom = DumpDomWithChromium(path(page));
+            ASSERT_FALSE(dom.isEmpty()) << "chromium did not run";
+            for (size_t i = 0; i < bars[page].size(); ++i) {
+                ScriptNavBarObject* bar = bars[page][i];
+                SCOPED_TRACE(bar->GetFactoryType());
+                // What the iterator of the kind gives, each entry's address
+                // as the file it names.
+                QStringList expected;
+                std::unique_ptr<HyperlinkTreeIterator> it(bar->BuildLinkTree(&site.doc, site.Node(page), true));
+                for (int guard = 0; it && it->Current() && guard < 100; ++guard, it->Next()) {
+                    const Hyperlink& link = it->Current()->GetHyperlink();
+                    QString target;
+                    if (link.GetType() == Hyperlink::SitePage)
+                        target = QUrl::fromLocalFile(path(link.GetLinkPage())).toString();
+                    else if (link.GetType() == Hyperlink::Anchor) {
+                        int anchorPage = 0;
+                        CString name;
+                        link.ParseAnchor(anchorPage, name);
+                        target = QUrl::fromLocalFile(path(anchorPage)).toString() + u'#' + name.ToQString();
+                    } else
+                        target = link.GetURL().ToQString();
+                    expected << (it->HasTarget() ? it->GetLabel().ToQString() + QStringLiteral(" -> ") + target
+                                                 : it->GetLabel().ToQString());
+                }
+                const QString next =
+                    i + 1 < bars[page].size() ? bars[page][i + 1]->GetObjectID().ToQString() : QString();
+                EXPECT_EQ(
+                    BarLinks(dom, path(page), bar->GetObjectID().ToQString(), next).join(u'\n').toStdString(),
+                    expected.join(u'\n').toStdString());
+            }
+        }
+    }
+}
+
+// An image option is published by its own export settings: the format
+// they choose, and the size the option asks for when it is not the
+// picture's own.
+TEST(ScriptNavBarExport, ImageOptionsPublishByTheirOwnExportSettings)
+{
+    struct Case
+    {
+        const char* what;
+        int picType; // 1 GIF, 2 JPEG, 3 PNG
+        bool originalSize;
+        QSize exported;
+        const char* suffix;
+    };
+    const Case cases[] = {
+        {"JPEG at its own size", 2, true, QSize(40, 30), "jpg"},
+        {"PNG made smaller", 3, false, QSize(10, 8), "png"},
+        {"GIF made larger", 1, false, QSize(64, 50), "gif"},
+    };
+    InstalledNavBars installed;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NavSiteFixture site;
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(QColor(200, 40, 40));
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "PNG");
+        Kernel::CPtr<VorelGDI::BitmapResource> resource(new VorelGDI::BitmapResource);
+        ASSERT_TRUE(resource->Create(bytes.constData(), bytes.size(), nullptr));
+        resource->SetFileName(CString(u"button.png"));
+
+        ScriptNavBarObject* bar = PlaceBar(site.PageSpread(F::About), NavBarObject::TopLevel, 0);
+        WebExportInfo info;
+        info.SetWebPictureOption(1);
+        info.SetWebPicType(c.picType);
+        auto* option = new ScriptNavBarOptionImage;
+        option->SetName(CString(u"sButton"));
+        option->SetImage(resource.get(), &info, c.originalSize, c.exported.width(), c.exported.height());
+        auto* tree = new ScriptNavBarOptionTreeRoot(*bar->GetOptionTree());
+        tree->GetOptionList().Append(option);
+        bar->SetOptionTree(tree);
+        delete tree;
+
+        TempDir out;
+        ASSERT_TRUE(Publish(site.doc, out.Path()));
+        std::vector<CString> names;
+        std::vector<CString> folders;
+        site.doc.GetPageFileNames(names, &folders);
+        const QByteArray page =
+            ReadAll(QDir(out.Path()).filePath((folders[F::About] + names[F::About]).ToQString()));
+        // The one image file of that format that the bar's options name.
+        QStringList written;
+        for (QDirIterator it(out.Path(), {QStringLiteral("*.") + QLatin1String(c.suffix)}, QDir::Files,
+                             QDirIterator::Subdirectories);
+             it.hasNext();) {
+            const QString file = it.next();
+            if (page.contains(QFileInfo(file).fileName().toUtf8()))
+                written << file;
+        }
+        ASSERT_EQ(written.size(), 1) << written.join(u' ').toStdString() << "\n" << page.toStdString();
+        EXPECT_EQ(QImage(written.first()).size(), c.exported);
+    }
+}
+
+namespace {
+
+// A site whose every text that reaches a bar's output is the text: page
+// names, the other pages' titles, the outside link's address and title,
+// string, combo and font values, the bars' own link texts, the style's and
+// the custom tree's names and ids, a group's name and the bars' HTML ids.
+// The About page's own title stays plain. Its path, empty on failure.
+QString PublishBarsWith(const QString& text, const QString& folder)
+{
+    NavSiteFixture site;
+    const CString typed(text);
+    for (int page = 0; page < F::PageCount; ++page) {
+        WebPageProperties* properties = site.PageSpread(page)->GetPageProperties();
+        properties->SetPageName(typed + u" " + properties->GetPageName());
+        properties->SetUseTitle(true);
+        properties->SetTitleText(page == F::About ? CString(u"Nav bars") : typed);
+    }
+    for (Tree* node = site.doc.GetWebSiteProperties()->GetRoot()->GetFirstChild(); node;
+         node = node->GetNextSibling())
+        if (auto* outside = dynamic_cast<WebTreeExternalLink*>(node)) {
+            outside->GetHyperlink()->SetURL(typed);
+            outside->SetTitle(typed);
+        }
+    site.doc.UpdateAllViews(nullptr, 60, nullptr);
+
+    // The style: its values as CSS under its class, a group of its own.
+    auto* style = new NavBarStyle;
+    style->SetName(typed);
+    style->SetId(typed);
+    style->SetType(CString(u"listbar"));
+    auto* styleTree = new ScriptNavBarOptionTreeRoot;
+    styleTree->GetOptionList().Append(new ScriptNavBarOptionString(
+        CString(u"color"), CString(u"Colour"), false, true, ScriptNavBarExportMethod::CSSFile, typed));
+    styleTree->GetOptionList().Append(new ScriptNavBarOptionFontCombo(
+        CString(u"font-family"), CString(u"Font"), false, true, ScriptNavBarExportMethod::CSSFile, typed));
+    auto* group = new ScriptNavBarOptionTree;
+    group->SetName(typed);
+    group->GetOptionList().Append(new ScriptNavBarOptionString(CString(u"label"), CString(u"Label"), false, true,
+                                                               ScriptNavBarExportMethod::Normal, typed));
+    styleTree->AppendChild(group);
+    style->SetOptionTree(styleTree, true);
+    Kernel::CPtr<NavBarStyleDocAsset> styleAsset(new NavBarStyleDocAsset);
+    styleAsset->SetStyle(style, true);
+
+    auto* entry = new HyperlinkTree;
+    entry->GetHyperlink().SetURL(typed);
+    entry->SetTitle(typed);
+    std::unique_ptr<HyperlinkTree> links(entry);
+    auto* tree = new NavTree(links.get());
+    tree->SetName(typed);
+    tree->SetId(typed);
+    Kernel::CPtr<NavTreeDocAsset> treeAsset(new NavTreeDocAsset);
+    treeAsset->SetNavTree(tree, true);
+
+    const int kinds[] = {NavBarObject::TopLevel, NavBarObject::Home, NavBarObject::PreviousAndNext,
+                         NavBarObject::Up,       NavBarObject::Back, NavBarObject::Custom};
+    int row = 0;
+    for (int kind : kinds) {
+        ScriptNavBarObject* bar = PlaceBar(site.PageSpread(F::About), kind, row++);
+        bar->SetObjectID(typed);
+        bar->SetNamed(false);
+        bar->SetIncludeHome(true);
+        bar->SetCustomHomeText(typed);
+        bar->SetCustomPrevText(typed);
+        bar->SetCustomNextText(typed);
+        bar->SetCustomUpText(typed);
+        bar->SetCustomBackText(typed);
+        bar->SetNavBarStyleDocAsset(styleAsset.get());
+        if (kind == NavBarObject::Custom)
+            bar->SetNavTreeDocAsset(treeAsset.get());
+        auto* options = new ScriptNavBarOptionTreeRoot(*bar->GetOptionTree());
+        options->GetOptionList().Append(new ScriptNavBarOptionString(
+            CString(u"caption"), CString(u"Caption"), false, true, ScriptNavBarExportMethod::Normal, typed));
+        CStringArray values;
+        values.Add(CString(u"first"));
+        values.Add(typed);
+        options->GetOptionList().Append(new ScriptNavBarOptionCombo(
+            CString(u"choice"), CString(u"Choice"), false, true, ScriptNavBarExportMethod::Normal, values, 1));
+        options->GetOptionList().Append(new ScriptNavBarOptionFontCombo(
+            CString(u"font"), CString(u"Font"), false, true, ScriptNavBarExportMethod::Normal, typed));
+        bar->SetOptionTree(options);
+        delete options;
+    }
+    if (!Publish(site.doc, folder))
+        return QString();
+    std::vector<CString> names;
+    std::vector<CString> folders;
+    site.doc.GetPageFileNames(names, &folders);
+    return QDir(folder).filePath((folders[F::About] + names[F::About]).ToQString());
+}
+
+} // namespace
+
+// Every attack line in every text of the bars: the page validates, and the
+// browser builds the same elements and attributes as from plain words,
+// runs none of the line's script and keeps the page's title.
+TEST(ScriptNavBarExport, AttackLinesInEveryTextStayText)
+{
+    InstalledNavBars installed;
+    const QStringList attacks = AttackStrings();
+    ASSERT_FALSE(attacks.isEmpty());
+    TempDir clean;
+    const QString cleanPage = PublishBarsWith(QStringLiteral("Plain words"), clean.Path());
+    ASSERT_FALSE(cleanPage.isEmpty());
+    ASSERT_TRUE(IsValidHtml401(cleanPage));
+    const QString cleanDom = DumpDomWithChromium(cleanPage);
+    ASSERT_FALSE(cleanDom.isEmpty()) << "chromium did not run";
+    ASSERT_EQ(DomTitle(cleanDom), QStringLiteral("Nav bars"));
+    const QString cleanShape = DomStructure(cleanDom).join(u' ');
+    for (const QString& attack : attacks) {
+        const std::string where = attack.toStdString();
+        TempDir out;
+        const QString page = PublishBarsWith(attack, out.Path());
+        ASSERT_FALSE(page.isEmpty()) << where;
+        EXPECT_TRUE(IsValidHtml401(page)) << where << "\n" << ReadAll(page).toStdString();
+        const QString dom = DumpDomWithChromium(page);
+        ASSERT_FALSE(dom.isEmpty()) << where;
+        EXPECT_EQ(DomTitle(dom), QStringLiteral("Nav bars")) << where;
+        // No entry's address runs script when it is followed.
+        static const QRegularExpression href(QStringLiteral("href=\"([^\"]*)\""));
+        for (auto it = href.globalMatch(dom); it.hasNext();) {
+            const QString address = it.next().captured(1).trimmed();
+            EXPECT_FALSE(address.startsWith(QStringLiteral("javascript:"), Qt::CaseInsensitive) &&
+                         address != QStringLiteral("javascript:history.back()"))
+                << where << ": " << address.toStdString();
+        }
+        EXPECT_EQ(DomStructure(dom).join(u' ').toStdString(), cleanShape.toStdString()) << where;
     }
 }

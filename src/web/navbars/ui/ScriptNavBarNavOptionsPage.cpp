@@ -52,9 +52,11 @@ BOOL ScriptNavBarNavOptionsPage::OnInitDialog()
     return answer;
 }
 
-void ScriptNavBarNavOptionsPage::OnGroupShown(bool /*flag*/)
+void ScriptNavBarNavOptionsPage::OnGroupShown(bool flag)
 {
-    GetOptionListCtrl()->SetEmptyMessage(true, LoadResString(IDS_NO_OPTIONS));
+    // The text for a group without options; the flag says whether to show
+    // it now (never with options listed: the message row takes every click).
+    GetOptionListCtrl()->SetEmptyMessage(flag, LoadResString(IDS_NO_OPTIONS));
 }
 
 void ScriptNavBarNavOptionsPage::OnOptionEdited()

@@ -135,9 +135,11 @@ BOOL ScriptNavBarStylePage::OnInitDialog()
     return answer;
 }
 
-void ScriptNavBarStylePage::OnGroupShown(bool /*flag*/)
+void ScriptNavBarStylePage::OnGroupShown(bool flag)
 {
-    GetOptionListCtrl()->SetEmptyMessage(true, LoadResString(IDS_NO_OPTIONS));
+    // The text for a group without options; the flag says whether to show
+    // it now (never with options listed: the message row takes every click).
+    GetOptionListCtrl()->SetEmptyMessage(flag, LoadResString(IDS_NO_OPTIONS));
 }
 
 void ScriptNavBarStylePage::OnOptionEdited()

@@ -3,7 +3,6 @@
 #include "model/links/ScriptText.h"
 #include "model/settings/WebBackgroundImageInfo.h"
 #include "model/webinfo/WebExportInfo.h"
-#include "model/webinfo/WebExportWarningList.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCFileName.h"
 #include "platform/kernel/IClassProperty.h"
@@ -18,7 +17,6 @@ IMPLEMENT_PROPERTY_EXCHANGE(ScriptNavBarBackground)
 
 namespace {
 constexpr const char16_t* kPictureKey = u"Picture";
-constexpr UINT kRenamedText = 6720;
 } // namespace
 
 ScriptNavBarBackground::ScriptNavBarBackground() : m_pExportInfo(std::make_unique<WebExportInfo>())
@@ -126,12 +124,8 @@ CString ScriptNavBarBackground::GetCssValue(ScriptNavBarExportMethod method, INa
         CString requested;
         bool renamed = false;
         const WebExportInfo info = m_pExportInfo ? *m_pExportInfo : WebExportInfo();
+        // The exporter warns of a file that took another name.
         const CString path = exporter->ExportPicture(m_pPicture.get(), info, 0, 0, command, requested, renamed);
-        if (renamed) {
-            CString text;
-            text.Format(LoadResString(kRenamedText), requested, VCFileName::GetFileTitle(path));
-            AddNavBarWarning(exporter, WebExportWarningList::kRenamed, text, command);
-        }
         const CString url = MakeExportUrl(method, exporter, path);
         css += u"url('" + url + u"') " + GetRepeatCss(m_nRepeat) + u" " + GetAttachmentCss(m_nAttachment) + u" " +
                FormatNavBarText(u"%d%% %d%%", m_nXPosition, m_nYPosition);

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QRadioButton>
 
 #include <functional>
@@ -33,7 +35,11 @@
 #include "web/navbars/assets/NavBarStyleDocAsset.h"
 #include "web/navbars/assets/NavTree.h"
 #include "web/navbars/assets/NavTreeDocAsset.h"
+#include "platform/ui/VUIInPlaceListEdit.h"
+#include "web/navbars/options/ScriptNavBarOptionString.h"
 #include "web/navbars/options/ScriptNavBarOptionTreeRoot.h"
+#include "web/navbars/ui/ScriptNavBarNavOptionsPage.h"
+#include "web/navbars/ui/ScriptNavBarOptionListCtrl.h"
 #include "web/navbars/ui/ScriptNavBarNameDlg.h"
 #include "web/navbars/ui/ScriptNavBarNavTreePage.h"
 #include "web/navbars/ui/ScriptNavBarPropSheet.h"
@@ -354,4 +360,46 @@ TEST_F(ScriptNavBarPropSheetTest, TheCataloguePreviewsTimeLimitRunsOnTheMessageC
     ScriptNavBarPropSheet sheet(&site.doc, nullptr, nullptr, nullptr);
     EXPECT_EQ(sheet.DoModal(), IDCANCEL);
     MessageClock::Install(nullptr);
+}
+
+// The Options page lists the bar's options as rows that a click edits:
+// not the "no options" text, which would take every click. The value typed
+// reaches the bar the sheet makes.
+TEST_F(ScriptNavBarPropSheetTest, TheOptionsPageListsTheBarsOptionsAndAClickEditsOne)
+{
+    NavSiteFixture site;
+    ScriptNavBarObject* edited = PlaceBar(site, 0);
+    auto* tree = new ScriptNavBarOptionTreeRoot;
+    tree->GetOptionList().Append(new ScriptNavBarOptionString(CString(u"sTabColour"), CString(u"Tab colour"), false,
+                                                              true, ScriptNavBarExportMethod::Normal,
+                                                              CString(u"#1f4e79")));
+    edited->SetOptionTree(tree);
+    delete tree;
+    ScriptedDialogs dialogs;
+    dialogs.AnswerOK([&](QWidget& window) {
+        auto& sheet = dynamic_cast<ScriptNavBarPropSheet&>(window);
+        ASSERT_NE(sheet.GetOptionsPage(), nullptr);
+        ASSERT_TRUE(sheet.SetActivePage(sheet.GetOptionsPage()));
+        ScriptNavBarOptionListCtrl* list = sheet.GetOptionsPage()->GetOptionListCtrl();
+        ASSERT_NE(list, nullptr);
+        EXPECT_FALSE(list->IsMessageMode()) << "a bar with options shows them";
+        ASSERT_EQ(list->GetItemCount(), 1);
+        const QPoint value = list->GetCellRect(0, list->GetValueColumn()).center();
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(value), list->viewport()->mapToGlobal(QPointF(value)),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(list->viewport(), &press);
+        auto* editor = list->viewport()->findChild<VUIInPlaceListEdit*>();
+        ASSERT_NE(editor, nullptr) << "the click opens the row's editor";
+        editor->setText(QStringLiteral("#c00000"));
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(editor, &enter);
+    });
+    ScriptNavBarPropSheet sheet(&site.doc, edited, nullptr, edited);
+    ASSERT_EQ(sheet.DoModal(), IDOK);
+    std::unique_ptr<ScriptNavBarObject> bar(sheet.CreateBar());
+    ASSERT_NE(bar, nullptr);
+    const auto* option =
+        dynamic_cast<const ScriptNavBarOptionString*>(bar->GetOptionTree()->GetOptionList().Find(CString(u"sTabColour")));
+    ASSERT_NE(option, nullptr);
+    EXPECT_EQ(Utf8(option->GetValue()), "#c00000");
 }
