@@ -393,6 +393,8 @@ protected:
     int WriteObjectAsPicture(DrawObject* object);
 
 private:
+    // The map areas of text drawn into a picture.
+    struct FlattenedText;
     // The page walk's hold on the drawing lock; null outside a walk.
     std::unique_lock<std::recursive_mutex>* m_pDrawingHold = nullptr;
     // Runs the work with the walk's drawing lock let go, for work that reads
