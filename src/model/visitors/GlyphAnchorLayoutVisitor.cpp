@@ -1,10 +1,9 @@
 #include "model/visitors/GlyphAnchorLayoutVisitor.h"
 
-#include "model/tables/CTableProxy.h"
 #include "model/tables/TableObject.h"
 #include "model/text/ArtTextObject.h"
-#include "model/text/ColumnProxy.h"
 #include "model/text/Frame.h"
+#include "model/text/TextLayoutWalk.h"
 #include "platform/story/glyphs/CGlyphAnchor.h"
 #include "platform/story/layout/CColumn.h"
 #include "platform/story/layout/CLayout.h"
@@ -29,12 +28,7 @@ int GlyphAnchorLayoutVisitor::VisitFrame(Frame* frame)
     if (!frame)
         return 0;
     frame->Compose();
-    for (const auto& column : frame->GetTextColumns())
-        if (column)
-            VisitColumn(*column);
-    for (const auto& column : frame->GetNoteColumns())
-        if (column && column->GetLayout())
-            VisitLayout(*column->GetLayout());
+    VisitFrameColumns(*this, *frame);
     return 0;
 }
 
@@ -47,19 +41,16 @@ int GlyphAnchorLayoutVisitor::VisitArtText(ArtTextObject* object)
 
 int GlyphAnchorLayoutVisitor::VisitTable(TableObject* table)
 {
-    const CTableProxy* grid = table ? table->GetTable() : nullptr;
-    if (!grid)
+    if (!table)
         return 0;
-    for (int y = 0; y < grid->GetRowCount(); ++y)
-        for (int x = 0; x < grid->GetColumnCount(); ++x) {
-            Table::CCell* cell = grid->GetCell(x, y);
-            Story::CLayout* layout = cell ? cell->GetLayout() : nullptr;
-            if (!layout)
-                continue;
-            m_pCell = cell;
-            VisitLayout(*layout);
-            m_pCell = nullptr;
-        }
+    ForEachTableCell(*table, [this](Table::CCell* cell) {
+        Story::CLayout* layout = cell ? cell->GetLayout() : nullptr;
+        if (!layout)
+            return;
+        m_pCell = cell;
+        VisitLayout(*layout);
+        m_pCell = nullptr;
+    });
     return 0;
 }
 

@@ -47,24 +47,39 @@ quint32 ChecksumOfGeneratedName(const CString& webPath)
     return match.hasMatch() ? match.captured(1).toUInt(nullptr, 16) : 0;
 }
 
-// Makes the entry fit the picture's options (its extension, a name in the
-// cache's folder); true when what it holds no longer serves them.
-bool PrepareCacheEntry(VorelGDI::CExportCacheData& cache, CExportCache& store, const CString& extension, int quality,
-                       qint64 sourceTime)
+// A bitmap's cache entry made to fit its picture's options (its extension,
+// a name in the cache's folder), with what a current file must match.
+struct CacheEntry
 {
-    bool stale = false;
+    VorelGDI::CExportCacheData* data;
+    int quality;
+    qint64 sourceTime;
+    // What it holds no longer serves the options.
+    bool stale;
+};
+
+CacheEntry PrepareCacheEntry(BitmapObject* bitmap, CExportCache& store, const PictureOptions& options,
+                             const VorelGDI::DocResource* resource)
+{
+    if (!bitmap->GetExportCacheData())
+        bitmap->SetExportCachePath(store.GetFolder());
+    VorelGDI::CExportCacheData& cache = *bitmap->GetExportCacheData();
+    CacheEntry entry{&cache, IsJpegFormat(options.format) ? options.jpegCompression : -1, SourceFileTime(resource),
+                     false};
+    const CString extension = GetImageFormatExtension(options.format);
     if (cache.GetExtension() != extension) {
         cache.SetExtension(extension);
-        stale = true;
+        entry.stale = true;
     }
     if (cache.GetFileName().IsEmpty()) {
         store.AssignFileName(cache);
-        stale = true;
+        entry.stale = true;
     } else {
         cache.SetCachePath(store.GetFolder());
     }
-    return stale || !cache.IsCurrent() || cache.GetChecksum() == 0 || cache.GetQuality() != quality ||
-           cache.GetSourceTime() != sourceTime || cache.GetCheckedCacheFile().isEmpty();
+    entry.stale = entry.stale || !cache.IsCurrent() || cache.GetChecksum() == 0 || cache.GetQuality() != entry.quality ||
+                  cache.GetSourceTime() != entry.sourceTime || cache.GetCheckedCacheFile().isEmpty();
+    return entry;
 }
 
 // Drops the entry's file before it is made again; its cached path.
@@ -107,13 +122,9 @@ void HTMLExportVisitor::WriteCachedBitmap(BitmapObject* bitmap)
         return;
     }
     CExportCache& store = m_pDocument->UseExportCache();
-    if (!bitmap->GetExportCacheData())
-        bitmap->SetExportCachePath(store.GetFolder());
-    VorelGDI::CExportCacheData* cache = bitmap->GetExportCacheData();
-    const int quality = IsJpegFormat(options.format) ? options.jpegCompression : -1;
-    const qint64 sourceTime = SourceFileTime(GetObjectResource(object));
-    if (!PrepareCacheEntry(*cache, store, GetImageFormatExtension(options.format), quality, sourceTime) &&
-        ReuseCachedBitmap(object, *cache, options))
+    const CacheEntry entry = PrepareCacheEntry(bitmap, store, options, GetObjectResource(object));
+    VorelGDI::CExportCacheData* cache = entry.data;
+    if (!entry.stale && ReuseCachedBitmap(object, *cache, options))
         return;
 
     const QString cached = ClearCacheEntry(*cache, store);
@@ -123,7 +134,8 @@ void HTMLExportVisitor::WriteCachedBitmap(BitmapObject* bitmap)
     CString file;
     if (drawn.IsEmpty() || !ChecksumOfGeneratedName(drawn))
         return;
-    if (!m_pExporter->GetOutputPath(drawn, file) || !KeepDrawnFile(*cache, cached, drawn, file, quality, sourceTime))
+    if (!m_pExporter->GetOutputPath(drawn, file) ||
+        !KeepDrawnFile(*cache, cached, drawn, file, entry.quality, entry.sourceTime))
         store.Queue(bitmap, dynamic_cast<Spread*>(object->GetSpread()));
 }
 
@@ -136,12 +148,9 @@ bool HTMLExportVisitor::WriteBitmapToCache(BitmapObject* bitmap)
         !GetObjectRect(object, pixels))
         return false;
     CExportCache& store = m_pDocument->UseExportCache();
-    if (!bitmap->GetExportCacheData())
-        bitmap->SetExportCachePath(store.GetFolder());
-    VorelGDI::CExportCacheData* cache = bitmap->GetExportCacheData();
-    const int quality = IsJpegFormat(options.format) ? options.jpegCompression : -1;
-    const qint64 sourceTime = SourceFileTime(GetObjectResource(object));
-    if (!PrepareCacheEntry(*cache, store, GetImageFormatExtension(options.format), quality, sourceTime))
+    const CacheEntry entry = PrepareCacheEntry(bitmap, store, options, GetObjectResource(object));
+    VorelGDI::CExportCacheData* cache = entry.data;
+    if (!entry.stale)
         return true;
     bool mergedBehind = false;
     if (!DrawsResourcePicture(object, pixels, options, mergedBehind)) {
@@ -155,7 +164,7 @@ bool HTMLExportVisitor::WriteBitmapToCache(BitmapObject* bitmap)
         RenderToImageFile(object, nullptr, pixels, options, mergedBehind ? 0 : RenderObjectOnly, renamed, true);
     CString file;
     return !drawn.IsEmpty() && m_pExporter->GetOutputPath(drawn, file) &&
-           KeepDrawnFile(*cache, cached, drawn, file, quality, sourceTime);
+           KeepDrawnFile(*cache, cached, drawn, file, entry.quality, entry.sourceTime);
 }
 
 bool HTMLExportVisitor::ReuseCachedBitmap(DrawObject* object, const VorelGDI::CExportCacheData& cache,
