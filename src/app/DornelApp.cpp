@@ -227,11 +227,13 @@ void DornelApp::InstallProgramServices()
     }
     // Bitmaps handed to an export cache are drawn ahead of the export while
     // the UI thread waits for events.
+    // Without the UI thread's hold no worker may touch a document.
     if (!DocumentWorkLock::IsInstalled()) {
-        m_bOwnsExportCacheWorkers = true;
         DocumentWorkLock::InstallOnUiThread();
-        CExportCache::SetWorkerFactory(
-            [](CExportCache& cache) { return std::make_unique<CExportCacheThread>(cache); });
+        m_bOwnsExportCacheWorkers = DocumentWorkLock::IsInstalled();
+        if (m_bOwnsExportCacheWorkers)
+            CExportCache::SetWorkerFactory(
+                [](CExportCache& cache) { return std::make_unique<CExportCacheThread>(cache); });
     }
     // The start-up wizard over the main window.
     if (!m_services.runStartupWizard) {

@@ -78,7 +78,13 @@ bool CExportCacheThread::DrawOne(CObject* object, Spread* spread)
     // The queue keeps plain pointers: a bitmap is drawn only while its
     // page and the document still hold it, and is compared, never read,
     // before that is known.
-    const int page = PageOfSpread(*document, spread);
+    // Handed over without its page: the page that holds it.
+    int page = PageOfSpread(*document, spread);
+    for (int p = 0; !spread && p < document->GetPageCount(); ++p)
+        if (FindQueued(document->GetSpreadOfPage(p), object)) {
+            spread = document->GetSpreadOfPage(p);
+            page = p;
+        }
     if (page < 0)
         return false;
     auto* bitmap = dynamic_cast<BitmapObject*>(FindQueued(spread, object));

@@ -187,6 +187,15 @@ TEST(BitmapCacheTest, TheWorkerDrawsAQueuedPictureAheadOfTheExport)
     TempDir out;
     EXPECT_EQ(site.Publish(out), expected);
     EXPECT_EQ(ReadAll(out.File(expected)), kMarker);
+
+    // Handed over without its page, it is found on the page that holds it.
+    CachedPhotoSite unplaced;
+    CExportCacheThread other(unplaced.Document().UseExportCache());
+    unplaced.Document().UseExportCache().Queue(unplaced.Picture(), nullptr);
+    ASSERT_TRUE(other.Start());
+    ASSERT_TRUE(other.WaitUntilFinished(60000));
+    EXPECT_EQ(other.GetDrawnCount(), 1);
+    EXPECT_TRUE(unplaced.Cache().IsCurrent());
 }
 
 // Work that cannot be done now is left as it was: held back, stopped while
