@@ -32,6 +32,8 @@
 #include "document/DornelDoc.h"
 #include "document/MultiDocTemplate.h"
 #include "document/clipboard/ClipboardFormatIds.h"
+#include "document/DocumentWorkLock.h"
+#include "document/gallery/CExportCache.h"
 #include "model/ModelServices.h"
 #include "model/resources/ResourcePrompts.h"
 #include "commands/ui/AutoFlowFrameSizeDlg.h"
@@ -60,6 +62,7 @@
 #include "settings/CCustomCommandLineInfo.h"
 #include "settings/RecentFileList.h"
 #include "styles/AppObjectStyleSheet.h"
+#include "web/export/CExportCacheThread.h"
 
 #include <cerrno>
 
@@ -180,6 +183,10 @@ DornelApp::~DornelApp()
         for (CDocument* document : documents)
             document->OnCloseDocument();
     }
+    if (m_bOwnsExportCacheWorkers) {
+        CExportCache::SetWorkerFactory({});
+        DocumentWorkLock::Uninstall();
+    }
     if (g_pDornelApp == this)
         g_pDornelApp = nullptr;
 }
@@ -217,6 +224,16 @@ void DornelApp::InstallProgramServices()
     if (!IHtmlPreviewHost::Get()) {
         m_pPreviewHost = std::make_unique<AppHtmlPreviewHost>([this] { return GetMainFrame(); });
         IHtmlPreviewHost::Set(m_pPreviewHost.get());
+    }
+    // Bitmaps handed to an export cache are drawn ahead of the export while
+    // the UI thread waits for events.
+    // Without the UI thread's hold no worker may touch a document.
+    if (!DocumentWorkLock::IsInstalled()) {
+        DocumentWorkLock::InstallOnUiThread();
+        m_bOwnsExportCacheWorkers = DocumentWorkLock::IsInstalled();
+        if (m_bOwnsExportCacheWorkers)
+            CExportCache::SetWorkerFactory(
+                [](CExportCache& cache) { return std::make_unique<CExportCacheThread>(cache); });
     }
     // The start-up wizard over the main window.
     if (!m_services.runStartupWizard) {

@@ -219,6 +219,7 @@ private:
     bool m_bPanoseOpen = false;
     bool m_bLocalisationLoaded = false;
     bool m_bOwnsPackageReporter = false;
+    bool m_bOwnsExportCacheWorkers = false;
     int m_nSettingsSaves = 0;
     std::vector<int> m_startupSteps;
     std::vector<int> m_exitSteps;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/mfc/CString.h"
 
 // The progress of a long load, save or export. This base keeps the state
@@ -29,12 +32,36 @@ public:
         m_bRunning = true;
         SetPosition(0);
     }
-    void Step() { SetPosition(m_nPosition + m_nStep); }
+    void Step()
+    {
+        if (m_nested.empty())
+            SetPosition(m_nPosition + m_nStep);
+        else
+            m_nested.back().Advance(1);
+    }
     void Finish()
     {
+        m_nested.clear();
         m_bRunning = false;
         SetPosition(m_nHigh);
     }
+
+    // A part of the work that counts its own steps, worth share steps of
+    // whatever it is part of: however many steps it takes, it moves this
+    // progress by share at its end.
+    void BeginNested(int share = 1) { m_nested.push_back({std::max(0, share), 0}); }
+    void EndNested()
+    {
+        if (m_nested.empty())
+            return;
+        const int share = m_nested.back().share;
+        m_nested.pop_back();
+        if (m_nested.empty())
+            SetPosition(m_nPosition + share * m_nStep);
+        else
+            m_nested.back().Advance(share);
+    }
+    int GetNestingDepth() const { return int(m_nested.size()); }
 
     const CString& GetText() const { return m_strText; }
     int GetRange() const { return m_nHigh; }
@@ -42,10 +69,18 @@ public:
     bool IsRunning() const { return m_bRunning; }
 
 private:
+    struct Nested
+    {
+        int share;
+        int done;
+        void Advance(int steps) { done = std::min(done + steps, share); }
+    };
+
     CString m_strText;
     int m_nLow = 0;
     int m_nHigh = 0;
     int m_nStep = 1;
     int m_nPosition = 0;
     bool m_bRunning = false;
+    std::vector<Nested> m_nested;
 };

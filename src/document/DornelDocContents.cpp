@@ -231,8 +231,12 @@ CString NewCacheFolderName(const char16_t* kind)
 
 CExportCache& DornelDoc::UseExportCache()
 {
-    if (!m_pExportCache)
+    if (!m_pExportCache) {
         m_pExportCache = std::make_unique<CExportCache>(this, CacheFolder::Create(NewCacheFolderName(u"export")));
+        // Made during a suspension (an export's first bitmap): held as well.
+        if (m_suspension.Get().exportCache > 0)
+            m_pExportCache->Hold(false);
+    }
     return *m_pExportCache;
 }
 

@@ -137,6 +137,9 @@ public:
     const NameValueList* GetNameValueList() const { return m_pNameValueList.get(); }
     int GetNavAction() const { return m_nNavAction; }
     int GetUserDataIndex() const { return m_nUserDataIndex; }
+    // The title a published link shows; its placeholders are expanded
+    // where it is written.
+    const CString& GetTitle() const { return m_strTitle; }
 
     // Kind 5 with a text: the leading number and what follows the first
     // "#" (the whole text without one); otherwise 0 and empty.

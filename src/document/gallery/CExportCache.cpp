@@ -8,22 +8,101 @@
 
 #include <algorithm>
 
+#include "platform/common/VCWorkerThread.h"
 #include "platform/gdi/CExportCacheData.h"
+
+namespace {
+
+CExportCache::WorkerFactory& Factory()
+{
+    static CExportCache::WorkerFactory factory;
+    return factory;
+}
+
+} // namespace
+
+CExportCache::CExportCache(DornelDoc* document, const CString& folder) : m_pDocument(document), m_strFolder(folder)
+{
+}
+
+CExportCache::~CExportCache()
+{
+    if (m_pWorker) {
+        m_pWorker->Abort();
+        m_pWorker->WaitUntilFinished();
+        m_pWorker.reset();
+    }
+}
+
+void CExportCache::SetWorkerFactory(WorkerFactory factory)
+{
+    Factory() = std::move(factory);
+}
+
+void CExportCache::StartWorker()
+{
+    if (m_bHeld || m_bStopped)
+        return;
+    {
+        const std::lock_guard<std::mutex> lock(m_queueLock);
+        if (m_pending.empty())
+            return;
+    }
+    const std::lock_guard<std::mutex> starting(m_workerLock);
+    if (!m_pWorker && Factory())
+        m_pWorker = Factory()(*this);
+    if (m_pWorker && !m_pWorker->IsExecuting())
+        m_pWorker->Start();
+}
+
+void CExportCache::Hold(bool stop)
+{
+    m_bHeld = true;
+    m_bStopped = m_bStopped || stop;
+    // Work under way is given up: what it took goes back to the queue.
+    if (stop && m_pWorker) {
+        m_pWorker->Abort();
+        m_pWorker->WaitUntilFinished();
+    }
+}
+
+void CExportCache::Release()
+{
+    m_bHeld = m_bStopped = false;
+    StartWorker();
+}
+
+void CExportCache::Restart()
+{
+    m_bStopped = false;
+    StartWorker();
+}
 
 void CExportCache::Queue(CObject* object, Spread* spread)
 {
     if (!object)
         return;
-    for (Pending& pending : m_pending)
-        if (pending.object == object) {
-            pending.spread = spread;
-            return;
-        }
-    m_pending.push_back({object, spread});
+    {
+        const std::lock_guard<std::mutex> lock(m_queueLock);
+        const auto known = std::find_if(m_pending.begin(), m_pending.end(),
+                                        [&](const Pending& pending) { return pending.object == object; });
+        if (known != m_pending.end())
+            known->spread = spread;
+        else
+            m_pending.push_back({object, spread});
+    }
+    StartWorker();
+}
+
+std::vector<CExportCache::Pending> CExportCache::GetPending() const
+{
+    const std::lock_guard<std::mutex> lock(m_queueLock);
+    return m_pending;
 }
 
 bool CExportCache::TakeNext(Pending& next)
 {
+    const std::lock_guard<std::mutex> lock(m_queueLock);
     if (m_pending.empty())
         return false;
     next = m_pending.front();
@@ -31,8 +110,17 @@ bool CExportCache::TakeNext(Pending& next)
     return true;
 }
 
+void CExportCache::PutBack(const Pending& pending)
+{
+    const std::lock_guard<std::mutex> lock(m_queueLock);
+    if (std::none_of(m_pending.begin(), m_pending.end(),
+                     [&](const Pending& queued) { return queued.object == pending.object; }))
+        m_pending.insert(m_pending.begin(), pending);
+}
+
 void CExportCache::Forget(CObject* object)
 {
+    const std::lock_guard<std::mutex> lock(m_queueLock);
     std::erase_if(m_pending, [&](const Pending& pending) { return pending.object == object; });
 }
 

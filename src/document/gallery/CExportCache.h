@@ -2,6 +2,10 @@
 
 #include <QImage>
 
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <vector>
 
 #include "platform/mfc/CString.h"
@@ -9,16 +13,30 @@
 class CObject;
 class DornelDoc;
 class Spread;
+class VCWorkerThread;
 namespace VorelGDI {
 class CExportCacheData;
 }
 
 // The cache of the document's exported bitmaps, kept in a folder of its
-// own (stored as "ExportCachePath").
+// own (stored as "ExportCachePath"). Objects handed over are drawn into it
+// in the background by a worker of the kind installed at start-up (none
+// without one: the export then draws them itself).
 class CExportCache
 {
 public:
-    CExportCache(DornelDoc* document, const CString& folder) : m_pDocument(document), m_strFolder(folder) {}
+    using WorkerFactory = std::function<std::unique_ptr<VCWorkerThread>(CExportCache& cache)>;
+
+    CExportCache(DornelDoc* document, const CString& folder);
+    // Stops the worker and waits for it.
+    ~CExportCache();
+    CExportCache(const CExportCache&) = delete;
+    CExportCache& operator=(const CExportCache&) = delete;
+
+    static void SetWorkerFactory(WorkerFactory factory);
+    // Starts the worker when there is pending work and nothing holds it.
+    void StartWorker();
+    VCWorkerThread* GetWorker() const { return m_pWorker.get(); }
 
     DornelDoc* GetDocument() const { return m_pDocument; }
     const CString& GetFolder() const { return m_strFolder; }
@@ -28,15 +46,11 @@ public:
 
     // Work held back while the document is busy; with stop, work under way
     // is abandoned too.
-    void Hold(bool stop)
-    {
-        m_bHeld = true;
-        m_bStopped = m_bStopped || stop;
-    }
-    void Release() { m_bHeld = m_bStopped = false; }
+    void Hold(bool stop);
+    void Release();
     // Work stopped for a suspension starts again (still held while
     // suspensions remain).
-    void Restart() { m_bStopped = false; }
+    void Restart();
     bool IsHeld() const { return m_bHeld; }
     bool IsStopped() const { return m_bStopped; }
 
@@ -57,10 +71,13 @@ public:
         CObject* object = nullptr;
         Spread* spread = nullptr;
     };
+    // Any thread may hand work over or take it.
     void Queue(CObject* object, Spread* spread);
-    const std::vector<Pending>& GetPending() const { return m_pending; }
+    std::vector<Pending> GetPending() const;
     // Takes the oldest pending object; false when there is none.
     bool TakeNext(Pending& next);
+    // Puts work taken but not done back in front.
+    void PutBack(const Pending& pending);
     // Forgets a pending object (it is going away).
     void Forget(CObject* object);
 
@@ -75,12 +92,16 @@ public:
 
 private:
     DornelDoc* m_pDocument;
+    mutable std::mutex m_queueLock;
     std::vector<Pending> m_pending;
+    // Page writers of an export hand work over from threads of their own.
+    std::mutex m_workerLock;
+    std::unique_ptr<VCWorkerThread> m_pWorker;
     int m_nNextName = 1;
     CString m_strFolder;
     CString m_strSecondPath;
-    bool m_bHeld = false;
-    bool m_bStopped = false;
+    std::atomic<bool> m_bHeld{false};
+    std::atomic<bool> m_bStopped{false};
     int m_nLastNotice = -1;
     CObject* m_pLastNoticeObject = nullptr;
 };

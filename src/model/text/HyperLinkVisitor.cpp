@@ -6,6 +6,7 @@
 #include "model/text/ColumnProxy.h"
 #include "model/text/Frame.h"
 #include "model/text/PathTextObject.h"
+#include "model/text/TextLayoutWalk.h"
 #include "platform/story/atts/CGlyphAtts.h"
 #include "platform/story/atts/CHyperLinkAtt.h"
 #include "platform/story/layout/CColumn.h"
@@ -53,12 +54,7 @@ int HyperLinkVisitor::VisitFrame(Frame* frame)
         layout->Compose(true);
     else
         frame->Compose();
-    for (const auto& column : frame->GetTextColumns())
-        if (column)
-            VisitColumn(*column);
-    for (const auto& column : frame->GetNoteColumns())
-        if (column && column->GetLayout())
-            VisitLayout(*column->GetLayout());
+    VisitFrameColumns(*this, *frame);
     if (composeAll && layout && !frame->GetNextFrame())
         if (Story::CColumn* overflow = layout->GetOverflowColumn())
             VisitColumn(*overflow);
@@ -67,12 +63,8 @@ int HyperLinkVisitor::VisitFrame(Frame* frame)
 
 int HyperLinkVisitor::VisitTableObject(TableObject* table)
 {
-    const CTableProxy* grid = table ? table->GetTable() : nullptr;
-    if (!grid)
-        return 0;
-    for (int y = 0; y < grid->GetRowCount(); ++y)
-        for (int x = 0; x < grid->GetColumnCount(); ++x)
-            VisitCell(grid->GetCell(x, y));
+    if (table)
+        ForEachTableCell(*table, [this](Table::CCell* cell) { VisitCell(cell); });
     return 0;
 }
 

@@ -1,5 +1,9 @@
 #include "web/export/HTMLExportGlyphObjectVisitor.h"
 
+#include <QScopeGuard>
+
+#include "document/DNProgress.h"
+
 #include <algorithm>
 
 #include "model/DrawObject.h"
@@ -61,6 +65,10 @@ bool HTMLExportGlyphObjectVisitor::WriteInText(HTMLExport& exporter, TextObject*
         return false;
     HTMLExportGlyphObjectVisitor visitor(&exporter, GetSiteOptimisation(exporter.GetDocument()), textObject,
                                          &glyph, context, glyph.GetLayPos());
+    // The object counts as one object of the page, whatever it holds.
+    DNProgress& progress = exporter.GetProgress();
+    progress.BeginNested();
+    const QScopeGuard ended([&progress] { progress.EndNested(); });
     visitor.WalkSubtree(object);
     return true;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "model/DrawObject.h"
 #include "model/Hyperlink.h"
 #include "platform/geom/V2DGeometry.h"
 #include "platform/mfc/StringFormat.h"
@@ -12,6 +13,13 @@
 #include "web/export/HtmlEscape.h"
 #include "web/export/LinkAreaList.h"
 #include "web/export/PictureDecisions.h"
+
+namespace {
+
+// An area's own code, written inside its tag.
+constexpr int kPlacementInLink = 9806;
+
+} // namespace
 
 CString HTMLExport::WriteImageMap(const LinkAreaList& areas)
 {
@@ -78,6 +86,9 @@ CString HTMLExport::WriteImageMap(const LinkAreaList& areas)
             body->WriteFormat(u" %s alt=\"\"", linkText);
             if (!title.IsEmpty())
                 body->WriteFormat(u" title=\"%s\"", EscapeForContext(title, EscapeContext::Attribute, codePage));
+            if (area.source)
+                body->WriteAnnotationWithPrefix(CString(u" "), area.source, kPlacementInLink,
+                                                const_cast<DrawObject*>(area.source), CString());
             body->Write(CString(u">\r\n"));
         }
     }

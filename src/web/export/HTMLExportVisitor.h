@@ -311,6 +311,10 @@ public:
     // renderedWebPath, when given, receives the site path of a picture that
     // was drawn (it stays empty when the resource's own file was used).
     bool WriteResourcePicture(DrawObject* object, CString* renderedWebPath = nullptr);
+    // Whether the picture's resource is drawn rather than its own file
+    // copied; mergedBehind when it is drawn with what lies under it.
+    bool DrawsResourcePicture(DrawObject* object, const CRect& pixels, const PictureOptions& options,
+                              bool& mergedBehind);
     int VisitGroup(DrawObject* group);
 
     // ---- merged runs (HTMLExportVisitorMergedRuns.cpp)
@@ -399,6 +403,8 @@ protected:
     int WriteObjectAsPicture(DrawObject* object);
 
 private:
+    // The map areas of text drawn into a picture.
+    struct FlattenedText;
     // The page walk's hold on the drawing lock; null outside a walk.
     std::unique_lock<std::recursive_mutex>* m_pDrawingHold = nullptr;
     // Runs the work with the walk's drawing lock let go, for work that reads
@@ -428,6 +434,14 @@ private:
     // A bitmap through its export cache: the drawn file of the last export
     // is copied into the site while nothing it was drawn from changed.
     void WriteCachedBitmap(BitmapObject* bitmap);
+
+public:
+    // The export cache's background work: the bitmap drawn into the
+    // cache's folder, as an export would draw it, without any page; true
+    // when the cache now holds a current file for it.
+    bool WriteBitmapToCache(BitmapObject* bitmap);
+
+private:
     // The cached file copied into the site and its element written; false
     // when it cannot serve.
     bool ReuseCachedBitmap(DrawObject* object, const VorelGDI::CExportCacheData& cache,

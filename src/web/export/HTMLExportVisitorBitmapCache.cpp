@@ -47,6 +47,68 @@ quint32 ChecksumOfGeneratedName(const CString& webPath)
     return match.hasMatch() ? match.captured(1).toUInt(nullptr, 16) : 0;
 }
 
+// A bitmap's cache entry made to fit its picture's options (its extension,
+// a name in the cache's folder), with what a current file must match.
+struct CacheEntry
+{
+    VorelGDI::CExportCacheData* data;
+    int quality;
+    qint64 sourceTime;
+    // What it holds no longer serves the options.
+    bool stale;
+};
+
+CacheEntry PrepareCacheEntry(BitmapObject* bitmap, CExportCache& store, const PictureOptions& options,
+                             const VorelGDI::DocResource* resource)
+{
+    if (!bitmap->GetExportCacheData())
+        bitmap->SetExportCachePath(store.GetFolder());
+    VorelGDI::CExportCacheData& cache = *bitmap->GetExportCacheData();
+    CacheEntry entry{&cache, IsJpegFormat(options.format) ? options.jpegCompression : -1, SourceFileTime(resource),
+                     false};
+    const CString extension = GetImageFormatExtension(options.format);
+    if (cache.GetExtension() != extension) {
+        cache.SetExtension(extension);
+        entry.stale = true;
+    }
+    if (cache.GetFileName().IsEmpty()) {
+        store.AssignFileName(cache);
+        entry.stale = true;
+    } else {
+        cache.SetCachePath(store.GetFolder());
+    }
+    entry.stale = entry.stale || !cache.IsCurrent() || cache.GetChecksum() == 0 || cache.GetQuality() != entry.quality ||
+                  cache.GetSourceTime() != entry.sourceTime || cache.GetCheckedCacheFile().isEmpty();
+    return entry;
+}
+
+// Drops the entry's file before it is made again; its cached path.
+QString ClearCacheEntry(VorelGDI::CExportCacheData& cache, const CExportCache& store)
+{
+    const QString cached = cache.GetFullPath().ToQString();
+    if (!cached.isEmpty())
+        QFile::remove(cached);
+    QDir().mkpath(store.GetFolder().ToQString());
+    cache.Reset();
+    return cached;
+}
+
+// Keeps a copy of the drawn file (named by its checksum) as the entry's.
+bool KeepDrawnFile(VorelGDI::CExportCacheData& cache, const QString& cached, const CString& drawnWebPath,
+                   const CString& drawnFile, int quality, qint64 sourceTime)
+{
+    const quint32 checksum = ChecksumOfGeneratedName(drawnWebPath);
+    if (!checksum || cached.isEmpty() || !QFile::exists(drawnFile.ToQString()) ||
+        !QFile::copy(drawnFile.ToQString(), cached))
+        return false;
+    cache.SetChecksum(checksum);
+    cache.SetQuality(quality);
+    cache.SetSourceTime(sourceTime);
+    cache.SetStatus(VorelGDI::CExportCacheData::StatusRendered);
+    cache.SetCurrent(true);
+    return true;
+}
+
 } // namespace
 
 void HTMLExportVisitor::WriteCachedBitmap(BitmapObject* bitmap)
@@ -60,50 +122,49 @@ void HTMLExportVisitor::WriteCachedBitmap(BitmapObject* bitmap)
         return;
     }
     CExportCache& store = m_pDocument->UseExportCache();
-    if (!bitmap->GetExportCacheData())
-        bitmap->SetExportCachePath(store.GetFolder());
-    VorelGDI::CExportCacheData* cache = bitmap->GetExportCacheData();
-    const CString extension = GetImageFormatExtension(options.format);
-    const int quality = IsJpegFormat(options.format) ? options.jpegCompression : -1;
-    const qint64 sourceTime = SourceFileTime(GetObjectResource(object));
-    bool rebuild = false;
-    if (cache->GetExtension() != extension) {
-        cache->SetExtension(extension);
-        rebuild = true;
-    }
-    if (cache->GetFileName().IsEmpty()) {
-        store.AssignFileName(*cache);
-        rebuild = true;
-    } else {
-        cache->SetCachePath(store.GetFolder());
-    }
-    rebuild = rebuild || !cache->IsCurrent() || cache->GetChecksum() == 0 || cache->GetQuality() != quality ||
-              cache->GetSourceTime() != sourceTime || cache->GetCheckedCacheFile().isEmpty();
-    if (!rebuild && ReuseCachedBitmap(object, *cache, options))
+    const CacheEntry entry = PrepareCacheEntry(bitmap, store, options, GetObjectResource(object));
+    VorelGDI::CExportCacheData* cache = entry.data;
+    if (!entry.stale && ReuseCachedBitmap(object, *cache, options))
         return;
 
-    const QString cached = cache->GetFullPath().ToQString();
-    if (!cached.isEmpty())
-        QFile::remove(cached);
-    QDir().mkpath(store.GetFolder().ToQString());
-    cache->Reset();
+    const QString cached = ClearCacheEntry(*cache, store);
     CString drawn;
     WriteResourcePicture(object, &drawn);
     // Only a drawn picture is kept: the source's own file is copied anyway.
     CString file;
-    const quint32 checksum = ChecksumOfGeneratedName(drawn);
-    if (drawn.IsEmpty() || !checksum)
+    if (drawn.IsEmpty() || !ChecksumOfGeneratedName(drawn))
         return;
-    if (!m_pExporter->GetOutputPath(drawn, file) || !QFile::exists(file.ToQString()) || cached.isEmpty() ||
-        !QFile::copy(file.ToQString(), cached)) {
+    if (!m_pExporter->GetOutputPath(drawn, file) ||
+        !KeepDrawnFile(*cache, cached, drawn, file, entry.quality, entry.sourceTime))
         store.Queue(bitmap, dynamic_cast<Spread*>(object->GetSpread()));
-        return;
+}
+
+bool HTMLExportVisitor::WriteBitmapToCache(BitmapObject* bitmap)
+{
+    DrawObject* object = VisitAsParent<DrawObject>(bitmap);
+    const PictureOptions options = GetPictureOptions(object);
+    CRect pixels;
+    if (!bitmap || !m_pDocument || !options.fileName.IsEmpty() || !GetObjectResource(object) ||
+        !GetObjectRect(object, pixels))
+        return false;
+    CExportCache& store = m_pDocument->UseExportCache();
+    const CacheEntry entry = PrepareCacheEntry(bitmap, store, options, GetObjectResource(object));
+    VorelGDI::CExportCacheData* cache = entry.data;
+    if (!entry.stale)
+        return true;
+    bool mergedBehind = false;
+    if (!DrawsResourcePicture(object, pixels, options, mergedBehind)) {
+        // The export copies the picture's own file: nothing to keep.
+        cache->SetStatus(VorelGDI::CExportCacheData::StatusPlainBitmap);
+        return false;
     }
-    cache->SetChecksum(checksum);
-    cache->SetQuality(quality);
-    cache->SetSourceTime(sourceTime);
-    cache->SetStatus(VorelGDI::CExportCacheData::StatusRendered);
-    cache->SetCurrent(true);
+    const QString cached = ClearCacheEntry(*cache, store);
+    bool renamed = false;
+    const CString drawn =
+        RenderToImageFile(object, nullptr, pixels, options, mergedBehind ? 0 : RenderObjectOnly, renamed, true);
+    CString file;
+    return !drawn.IsEmpty() && m_pExporter->GetOutputPath(drawn, file) &&
+           KeepDrawnFile(*cache, cached, drawn, file, entry.quality, entry.sourceTime);
 }
 
 bool HTMLExportVisitor::ReuseCachedBitmap(DrawObject* object, const VorelGDI::CExportCacheData& cache,

@@ -146,11 +146,24 @@ bool HTMLExportVisitor::WriteLinkStart(DrawObject* object, const Hyperlink* link
 {
     CString href, target, attributes;
     WebEditCommandHyperlink command(object);
-    if (!m_pExporter->ResolveHyperlink(link, href, target, attributes, &command, false, false) ||
-        href.IsEmpty())
+    if (!link)
         return false;
+    m_pExporter->ResolveHyperlink(link, href, target, attributes, &command, false, false);
+    CString title = link->GetTitle();
+    if (!title.IsEmpty()) {
+        HtmlPlaceholderExpander expander(m_pExporter, m_pDocument);
+        expander.SetCodePage(m_pExporter->GetCodePage());
+        expander.Expand(title, object, nullptr, 0, HtmlPlaceholderExpander::PlainText);
+    }
     const UINT codePage = m_pExporter->GetCodePage();
     HTMLExportTarget* body = m_pExporter->GetBodyTarget();
+    if (href.IsEmpty()) {
+        // A link that is only a title still shows it.
+        if (link->GetType() != Hyperlink::TitleOnly)
+            return false;
+        body->WriteFormat(u"<a title=\"%s\">", EscapeForContext(title, EscapeContext::Attribute, codePage));
+        return true;
+    }
     body->WriteFormat(u"<a href=\"%s\"",
                       EscapeForContext(href, EscapeContext::Url, codePage, m_pExporter->GetWarnings()));
     // The resolved attributes carry the target (none for "_self", the
@@ -159,6 +172,8 @@ bool HTMLExportVisitor::WriteLinkStart(DrawObject* object, const Hyperlink* link
         body->WriteFormat(u"%s%s", CString(attributes.GetAt(0) == u' ' ? u"" : u" "), attributes);
     if (!extra.IsEmpty())
         body->WriteFormat(u" %s", extra);
+    if (!title.IsEmpty())
+        body->WriteFormat(u" title=\"%s\"", EscapeForContext(title, EscapeContext::Attribute, codePage));
     body->WriteAnnotationWithPrefix(CString(u" "), object, kPlacementInLink, GetCodeItemOwner(object), CString());
     body->Write(CString(u">"));
     return true;

@@ -5,6 +5,8 @@
 
 #include <QScopeGuard>
 
+#include <functional>
+
 #include <algorithm>
 #include <utility>
 
@@ -18,7 +20,10 @@
 #include "model/text/ArtTextObject.h"
 #include "model/text/Frame.h"
 #include "model/text/HyperLinkVisitor.h"
+#include "model/text/PathTextBBox.h"
 #include "model/text/PathTextObject.h"
+#include "model/visitors/GlyphAnchorLayoutVisitor.h"
+#include "model/visitors/GlyphAnchorVisitor.h"
 #include "model/webinfo/WebEditCommandExportOptions.h"
 #include "model/webinfo/WebEditCommandHyperlink.h"
 #include "model/webinfo/WebEditCommandStoryHyperlink.h"
@@ -27,12 +32,16 @@
 #include "platform/geom/V2DArrayPoint.h"
 #include "platform/geom/V2DShapeMan.h"
 #include "platform/story/atts/CHyperLinkAtt.h"
+#include "platform/story/glyphs/CGlyphAnchor.h"
+#include "platform/story/layout/CLayout.h"
+#include "platform/story/text/CStory.h"
 #include "platform/table/CCell.h"
 #include "model/tables/CTableProxy.h"
 #include "web/export/ExportUnits.h"
 #include "web/export/HTMLExport.h"
 #include "web/export/HTMLExportOptimiseVisitor.h"
 #include "web/export/HTMLExportTableVisitor.h"
+#include "web/export/GlyphObjectListVisitor.h"
 #include "web/export/LinkAreaList.h"
 #include "web/export/ObjectOverlaps.h"
 #include "web/export/OptimObjectList.h"
@@ -59,6 +68,213 @@ std::vector<std::vector<CPoint>> RingsOf(const V2DPolyPolygon& polygons)
     }
     return rings;
 }
+
+// Rings in a text object's own space (or a cell's) placed onto page units.
+V2DPolyPolygon PlaceRings(const V2DPolyPolygon& local, const V2DLtGeneral& placing)
+{
+    V2DPolyPolygon placed;
+    for (const std::vector<CPoint>& ring : RingsOf(local)) {
+        std::vector<CPoint> points = ring;
+        if (points.empty())
+            continue;
+        placing.ApplyTo(points.data(), static_cast<int>(points.size()));
+        points.push_back(points.front());
+        placed.AddPolygon(points.data(), static_cast<int>(points.size()));
+    }
+    return placed;
+}
+
+V2DPolyPolygon RectRing(const CRect& rect)
+{
+    V2DPolyPolygon ring;
+    const POINT corners[4] = {{rect.left, rect.top}, {rect.right, rect.top}, {rect.right, rect.bottom},
+                              {rect.left, rect.bottom}};
+    ring.AddPolygon(corners, 4);
+    return ring;
+}
+
+// The union of every ring of the set.
+V2DPolyPolygon UnionOfRings(const V2DPolyPolygon& rings)
+{
+    V2DPolyPolygon merged;
+    for (const std::vector<CPoint>& ring : RingsOf(rings)) {
+        V2DPolyPolygon one;
+        one.AddPolygon(ring.data(), static_cast<int>(ring.size()));
+        if (merged.IsEmpty())
+            merged = one;
+        else
+            V2DShapeMan::GpcPolygonClip(merged, one, merged, V2DShapeMan::Union);
+    }
+    return merged;
+}
+
+} // namespace
+
+// What a text object drawn into a picture adds to its map: the areas of
+// its links, the titles of pictures placed in it and its anchors, each
+// where its text lies.
+struct HTMLExportVisitor::FlattenedText
+{
+    HTMLExportVisitor& visitor;
+    LinkAreaList& areas;
+    TextObject* item;
+    const V2DPolyPolygon& visible;
+    // Page units onto picture pixels, clipped to the picture.
+    const std::function<void(V2DPolyPolygon&)>& toPicture;
+    const CRect& pageRect;
+    const CRect& picture;
+
+    // The top-left of the box of rings placed on the page, in picture
+    // pixels (unclipped: an anchor is a point).
+    CPoint AnchorPoint(const V2DPolyPolygon& placed) const
+    {
+        const CRect box = placed.GetBBox();
+        return CPoint(UnitsToPixels(box.left - pageRect.left) - picture.left,
+                      UnitsToPixels(box.top - pageRect.top) - picture.top);
+    }
+
+    void AddLinkArea(V2DPolyPolygon shape, const TextLink& run) const
+    {
+        toPicture(shape);
+        V2DShapeMan::GpcPolygonClip(shape, visible, shape, V2DShapeMan::Intersection);
+        if (shape.IsEmpty())
+            return;
+        const CString name = visitor.ExpandTextPlaceholders(run.link->GetString(), item, picture);
+        areas.AddTextLinkArea(shape, run.link, name,
+                              std::make_unique<WebEditCommandStoryHyperlink>(item, run.start.GetLogPos(),
+                                                                             run.end.GetLogPos()));
+    }
+
+    void AddTitleArea(V2DPolyPolygon shape, DrawObject* object, const CString& title) const
+    {
+        toPicture(shape);
+        V2DShapeMan::GpcPolygonClip(shape, visible, shape, V2DShapeMan::Intersection);
+        if (!shape.IsEmpty())
+            areas.AddArea(shape, nullptr, title,
+                          std::unique_ptr<WebEditCommand>(visitor.MakeExportOptionsAction(object)), false);
+    }
+
+    CString TitleOf(DrawObject* object) const
+    {
+        const WebExportInfo* settings = object ? object->GetWebExportInfo(false) : nullptr;
+        return settings && !settings->GetTitleText().IsEmpty()
+                   ? visitor.ExpandTextPlaceholders(settings->GetTitleText(), object, picture)
+                   : CString();
+    }
+
+    // Frames, artistic text and tables: links by their lines, pictures
+    // placed in the text where they stand, anchors by their glyphs.
+    void AddLaidOutAreas() const
+    {
+        HyperLinkVisitor links(visitor.m_pDocument, 1, false, true);
+        if (auto* table = dynamic_cast<TableObject*>(item))
+            links.ClearAndVisitTable(table);
+        else if (auto* art = dynamic_cast<ArtTextObject*>(item))
+            links.ClearAndVisitArtText(art);
+        else if (auto* frame = dynamic_cast<Frame*>(item))
+            links.ClearAndVisitFrame(frame);
+        for (const TextLink& run : links.links)
+            if (run.link && !run.area.IsEmpty())
+                AddLinkArea(PlaceRings(run.area, Placing(run.cell)), run);
+
+        GlyphObjectListVisitor placed;
+        placed.VisitTextObject(item);
+        for (const ObjectLocation& location : placed.GetLocations()) {
+            DrawObject* object = location.GetGlyph() ? location.GetDrawObject() : nullptr;
+            const CString title = TitleOf(object);
+            if (title.IsEmpty())
+                continue;
+            V2DPolyPolygon outline;
+            GetOutlinePolygon(object, outline);
+            AddTitleArea(outline, object, title);
+        }
+
+        GlyphAnchorLayoutVisitor anchors;
+        anchors.VisitTextObject(item);
+        for (const GlyphAnchorLayoutVisitor::Anchor& anchor : anchors.Anchors)
+            areas.AddAnchor(AnchorPoint(PlaceRings(RectRing(anchor.Rect), Placing(anchor.Cell))),
+                            anchor.Glyph->GetAnchorName());
+    }
+
+    // Text along a path: each link, placed picture and anchor measured
+    // along the curve its layout follows.
+    void AddPathTextAreas(PathTextObject& path) const
+    {
+        const V2DLtGeneral placing = path.GetWorldTransform();
+        HyperLinkVisitor links(visitor.m_pDocument, 1, false, false);
+        links.ClearAndVisitPathText(&path);
+        for (const TextLink& run : links.links) {
+            if (!run.link || !run.layout)
+                continue;
+            const Story::CLayRange range(run.layout->MapToLayout(run.start.GetLogPos()),
+                                         run.layout->MapToLayout(run.end.GetLogPos()));
+            PathTextBBox measure(&path, &range, true);
+            measure.MeasureRange(range);
+            const V2DPolyPolygon shape = UnionOfRings(measure.GetAreas());
+            if (!shape.IsEmpty())
+                AddLinkArea(PlaceRings(shape, placing), run);
+        }
+
+        GlyphObjectListVisitor placed;
+        placed.VisitTextObject(&path);
+        for (const ObjectLocation& location : placed.GetLocations()) {
+            DrawObject* object = location.GetGlyph() ? location.GetDrawObject() : nullptr;
+            const CString title = TitleOf(object);
+            CRect box;
+            if (!title.IsEmpty() && MeasureGlyph(path, location.GetTextPosition(), false, box))
+                AddTitleArea(PlaceRings(RectRing(box), placing), object, title);
+        }
+
+        GlyphAnchorVisitor anchors;
+        for (int s = 0; Story::CStory* story = path.GetStory(s); ++s)
+            anchors.VisitStory(*story);
+        for (const GlyphAnchorVisitor::Anchor& anchor : anchors.Anchors) {
+            // An anchor draws nothing: where it has no box of its own, the
+            // glyph after it shows where it stands.
+            CRect box;
+            const Story::CLogPos& at = anchor.Position;
+            if (anchor.Glyph &&
+                (MeasureGlyph(path, at, true, box) ||
+                 MeasureGlyph(path, Story::CLogPos(at.GetStory(), at.GetIPara(), at.GetIGlyph() + 1), false, box)))
+                areas.AddAnchor(AnchorPoint(PlaceRings(RectRing(box), placing)), anchor.Glyph->GetAnchorName());
+        }
+    }
+
+    // The box the glyph at the position takes on its curve, in the
+    // object's space; false when it is not laid out.
+    static bool MeasureGlyph(PathTextObject& path, const Story::CLogPos& at, bool linksOnly, CRect& box)
+    {
+        for (int i = 0; i < path.GetCurveCount(); ++i) {
+            Story::CLayout* layout = path.GetLayout(i);
+            if (!layout || layout->GetStory() != at.GetStory())
+                continue;
+            const Story::CLayPos from = layout->MapToLayout(at);
+            if (!from.HasPosition())
+                continue;
+            const Story::CLayPos to = layout->MapToLayout(
+                Story::CLogPos(at.GetStory(), at.GetIPara(), at.GetIGlyph() + 1));
+            const Story::CLayRange range(from, to);
+            PathTextBBox measure(&path, &range, linksOnly);
+            measure.MeasureRange(range);
+            if (measure.GetRects().empty())
+                continue;
+            box = measure.GetRects().front();
+            for (const CRect& rect : measure.GetRects())
+                box |= rect;
+            return true;
+        }
+        return false;
+    }
+
+    V2DLtGeneral Placing(const Table::CCell* cell) const
+    {
+        V2DLtGeneral placing = cell ? V2DLtGeneral(cell->GetTransform()) : V2DLtGeneral();
+        placing += item->GetWorldTransform();
+        return placing;
+    }
+};
+
+namespace {
 
 } // namespace
 
@@ -166,7 +382,7 @@ void HTMLExportVisitor::CollectLinkAreas(LinkAreaList& areas, DrawObject* object
     const POINT corners[4] = {{0, 0}, {picture.Width(), 0}, {picture.Width(), picture.Height()}, {0, picture.Height()}};
     clip.AddPolygon(corners, 4);
     // Spread units onto picture pixels.
-    const auto toPicture = [&](V2DPolyPolygon& polygons) {
+    const std::function<void(V2DPolyPolygon&)> toPicture = [&](V2DPolyPolygon& polygons) {
         CPoint* points = polygons.GetPointData();
         for (int i = 0; i < polygons.GetTotalPointCount(); ++i) {
             points[i].x = UnitsToPixels(points[i].x - pageRect.left) - picture.left;
@@ -185,10 +401,13 @@ void HTMLExportVisitor::CollectLinkAreas(LinkAreaList& areas, DrawObject* object
         toPicture(own);
 
         const Hyperlink* link = item->GetHyperlink();
+        const DrawObject* linkOwner = item;
         if (!link)
             for (DrawObject* group = item->GetParentGroup(); group; group = group->GetParentGroup())
-                if (!inRun(group) && group->GetHyperlink())
+                if (!inRun(group) && group->GetHyperlink()) {
                     link = group->GetHyperlink();
+                    linkOwner = group;
+                }
         if (link && link->GetType() == Hyperlink::NoLink)
             link = nullptr;
         const WebExportInfo* settings = item->GetWebExportInfo(false);
@@ -205,7 +424,7 @@ void HTMLExportVisitor::CollectLinkAreas(LinkAreaList& areas, DrawObject* object
         if (link && !htmlOver && !visible.IsEmpty()) {
             const std::vector<std::vector<CPoint>> rings = RingsOf(visible);
             const bool whole = rings.size() == 1 && IsOutlineItsRectangle(rings.front(), picture);
-            areas.AddArea(visible, link, text, std::make_unique<WebEditCommandHyperlink>(item), whole);
+            areas.AddArea(visible, link, text, std::make_unique<WebEditCommandHyperlink>(item), whole, linkOwner);
         }
         if (!item->GetAnchorName().IsEmpty() && !own.IsEmpty()) {
             const CRect box = own.GetBBox();
@@ -215,38 +434,12 @@ void HTMLExportVisitor::CollectLinkAreas(LinkAreaList& areas, DrawObject* object
             if (!text.IsEmpty())
                 areas.AddArea(visible, nullptr, text,
                               std::make_unique<WebEditCommandExportOptions>(item, kExportOptionsTextPage), false);
-            // Links in the flattened text, each where its lines lie (text
-            // along a path has no lines to place them by).
-            HyperLinkVisitor links(m_pDocument, 1, false, true);
-            const bool alongPath = dynamic_cast<PathTextObject*>(item) != nullptr;
-            if (auto* table = dynamic_cast<TableObject*>(item))
-                links.ClearAndVisitTable(table);
-            else if (auto* art = dynamic_cast<ArtTextObject*>(item); art && !alongPath)
-                links.ClearAndVisitArtText(art);
-            else if (auto* frame = dynamic_cast<Frame*>(item))
-                links.ClearAndVisitFrame(frame);
-            for (TextLink& run : links.links) {
-                if (!run.link || run.area.IsEmpty())
-                    continue;
-                V2DPolyPolygon shape;
-                V2DLtGeneral placing = run.cell ? V2DLtGeneral(run.cell->GetTransform()) : V2DLtGeneral();
-                placing += item->GetWorldTransform();
-                for (const std::vector<CPoint>& ring : RingsOf(run.area)) {
-                    std::vector<CPoint> points = ring;
-                    placing.ApplyTo(points.data(), static_cast<int>(points.size()));
-                    points.push_back(points.front());
-                    shape.AddPolygon(points.data(), static_cast<int>(points.size()));
-                }
-                toPicture(shape);
-                V2DShapeMan::GpcPolygonClip(shape, visible, shape, V2DShapeMan::Intersection);
-                if (shape.IsEmpty())
-                    continue;
-                CString name = run.link->GetString();
-                name = ExpandTextPlaceholders(name, item, picture);
-                areas.AddTextLinkArea(shape, run.link, name,
-                                      std::make_unique<WebEditCommandStoryHyperlink>(
-                                          item, run.start.GetLogPos(), run.end.GetLogPos()));
-            }
+            const FlattenedText flattened{*this, areas, static_cast<TextObject*>(item), visible, toPicture,
+                                          pageRect, picture};
+            if (auto* path = dynamic_cast<PathTextObject*>(item))
+                flattened.AddPathTextAreas(*path);
+            else
+                flattened.AddLaidOutAreas();
         }
         if (!own.IsEmpty() && !dynamic_cast<GroupObject*>(item)) {
             if (above.IsEmpty())

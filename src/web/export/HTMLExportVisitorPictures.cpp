@@ -557,6 +557,18 @@ void HTMLExportVisitor::WarnRenamed(DrawObject* object, const CString& from, con
     m_pExporter->GetWarnings().Add(kWarningRenamed, text, MakeExportOptionsAction(object));
 }
 
+bool HTMLExportVisitor::DrawsResourcePicture(DrawObject* object, const CRect& pixels, const PictureOptions& options,
+                                             bool& mergedBehind)
+{
+    std::vector<DrawObject*> below;
+    CollectObjectsBelow(object, object->GetWorldBBox(), below);
+    mergedBehind = IsMergedWithBackground(object) && below.size() > 1;
+    return mergedBehind ||
+           !CanUseOriginalForFormat(options.format, GetObjectResource(object),
+                                    m_pDocument->GetWebPictureOptions()->GetDontResampleIfSimilarSize()) ||
+           NeedsDrawing(object) || !CanUseResourceAtRect(object, object->GetWebExportInfo(false), pixels);
+}
+
 bool HTMLExportVisitor::WriteResourcePicture(DrawObject* object, CString* renderedWebPath)
 {
     VorelGDI::DocResource* resource = GetObjectResource(object);
@@ -564,19 +576,15 @@ bool HTMLExportVisitor::WriteResourcePicture(DrawObject* object, CString* render
     if (!resource || !GetObjectRect(object, pixels))
         return false;
     const PictureOptions options = GetPictureOptions(object);
-    std::vector<DrawObject*> below;
-    CollectObjectsBelow(object, object->GetWorldBBox(), below);
-    const bool mergedBehind = IsMergedWithBackground(object) && below.size() > 1;
+    bool mergedBehind = false;
+    const bool draw = DrawsResourcePicture(object, pixels, options, mergedBehind);
     WebExportInfo* info = object->GetWebExportInfo(false);
     CString path;
     bool renamed = false;
     // After its copy, a page's own picture is written on without the lock:
     // its element reads the object, its link and its settings alone.
     const QScopeGuard relockNow([this] { m_bRelockLater = false; });
-    if (!mergedBehind &&
-        CanUseOriginalForFormat(options.format, resource,
-                                m_pDocument->GetWebPictureOptions()->GetDontResampleIfSimilarSize()) &&
-        !NeedsDrawing(object) && CanUseResourceAtRect(object, info, pixels)) {
+    if (!draw) {
         const std::unique_ptr<WebEditCommand> action(MakeExportOptionsAction(object));
         m_bRelockLater = IsOnOwnPage(object);
         ExportResourceImage(path, resource, true, options, renamed, action.get(), false);

@@ -82,7 +82,8 @@ constexpr const char16_t* kVideoExtensions[] = {u"asf", u"asr", u"asx",  u"avi",
                                                 u"movie", u"mp2", u"mp4", u"mpa", u"mpe", u"mpeg", u"mpg", u"mpv2",
                                                 u"qt",  u"rv",  u"swf",  u"wmx", u"wmv", u"wvx"};
 
-constexpr const char16_t* kGenericFamilies[] = {u"Cursive", u"Fantasy", u"Monospace", u"Sans-Serif", u"Serif"};
+// CSS keywords, written exactly so wherever a family is published.
+constexpr const char16_t* kGenericFamilies[] = {u"cursive", u"fantasy", u"monospace", u"sans-serif", u"serif"};
 constexpr const char16_t* kSampleFaces[] = {u"Comic Sans MS", u"Impact", u"Courier New", u"Arial", u"Times New Roman"};
 constexpr const char16_t* kMonths[] = {u"Jan", u"Feb", u"Mar", u"Apr", u"May", u"Jun",
                                        u"Jul", u"Aug", u"Sep", u"Oct", u"Nov", u"Dec"};

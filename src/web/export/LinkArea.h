@@ -8,6 +8,7 @@
 #include "platform/story/atts/CHyperLinkAtt.h"
 #include "platform/mfc/CString.h"
 
+class DrawObject;
 class Hyperlink;
 
 // One clickable part of a flattened picture, or an anchor on it; points
@@ -28,6 +29,9 @@ struct LinkArea
     CString text;
     CString name;
     std::unique_ptr<WebEditCommand> action;
+    // The object whose link the area is; its in-link code item goes on
+    // the area. Null for links and titles inside text.
+    const DrawObject* source = nullptr;
 
     bool IsLinked() const { return kind == Polygon && (link || textLink); }
 };

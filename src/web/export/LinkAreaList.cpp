@@ -6,7 +6,7 @@
 #include "platform/story/atts/CHyperLinkAtt.h"
 
 void LinkAreaList::AddArea(V2DPolyPolygon polygon, const Hyperlink* link, const CString& text,
-                           std::unique_ptr<WebEditCommand> action, bool whole)
+                           std::unique_ptr<WebEditCommand> action, bool whole, const DrawObject* source)
 {
     if (whole) {
         if (!m_pWholeLink) {
@@ -21,6 +21,7 @@ void LinkAreaList::AddArea(V2DPolyPolygon polygon, const Hyperlink* link, const 
     area->link = link;
     area->text = text;
     area->action = std::move(action);
+    area->source = source;
     m_Areas.push_back(std::move(area));
 }
 

@@ -17,7 +17,7 @@ public:
     // A polygon area; with whole set the link is the picture's own instead,
     // when it has none yet (a later whole-picture link is dropped).
     void AddArea(V2DPolyPolygon polygon, const Hyperlink* link, const CString& text,
-                 std::unique_ptr<WebEditCommand> action, bool whole);
+                 std::unique_ptr<WebEditCommand> action, bool whole, const DrawObject* source = nullptr);
     void AddTextLinkArea(V2DPolyPolygon polygon, Kernel::CPtr<const Story::CHyperLinkAtt> link,
                          const CString& name, std::unique_ptr<WebEditCommand> action);
     // An anchor within a pixel of the picture's corner names the picture

@@ -2,12 +2,6 @@
 
 #include "model/text/TextObject.h"
 
-int ObjectIdCheckVisitor::OnObject(DrawObject*, const ObjectLocation& location)
-{
-    m_Locations.push_back(location);
-    return 0;
-}
-
 bool ObjectIdCheckVisitor::WalksTextOf(TextObject* object) const
 {
     return object && object->IsHtmlText();

@@ -1,24 +1,11 @@
 #pragma once
 
-#include <vector>
-
-#include "web/export/GlyphObjectVisitor.h"
-
-using ObjectLocationArray = std::vector<ObjectLocation>;
+#include "web/export/GlyphObjectListVisitor.h"
 
 // Lists every object of a walk with where it stands, for the HTML id
 // checks; in text only the stories of HTML text are looked into.
-class ObjectIdCheckVisitor : public GlyphObjectVisitor
+class ObjectIdCheckVisitor : public GlyphObjectListVisitor
 {
-public:
-    ObjectIdCheckVisitor() : GlyphObjectVisitor(0) {}
-
-    const ObjectLocationArray& GetLocations() const { return m_Locations; }
-
 protected:
-    int OnObject(DrawObject* object, const ObjectLocation& location) override;
     bool WalksTextOf(TextObject* object) const override;
-
-private:
-    ObjectLocationArray m_Locations;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/story/text/CLogPos.h"
 
 class DrawObject;
@@ -38,3 +40,5 @@ private:
     TextObject* m_pContainer = nullptr;
     Story::CLogPos m_Position;
 };
+
+using ObjectLocationArray = std::vector<ObjectLocation>;

@@ -24,6 +24,8 @@
 #include "support/web/HtmlValidation.h"
 #include "web/export/ExportTestFiles.h"
 #include "web/export/HTMLExport.h"
+#include "web/export/CExportCacheThread.h"
+#include "document/DocumentWorkLock.h"
 
 namespace {
 
@@ -78,6 +80,16 @@ public:
         return cache ? cache->GetCheckedCacheFile() : QString();
     }
     const VorelGDI::CExportCacheData& Cache() const { return *m_pPicture->GetExportCacheData(); }
+    DornelDoc& Document() { return m_document; }
+    BitmapObject* Picture() const { return m_pPicture; }
+    Spread* FirstPage() { return m_document.GetSpreadOfPage(0); }
+    // Hands the picture to the cache and lets a worker draw what is queued.
+    void QueueAndDraw(CExportCacheThread& worker)
+    {
+        Document().UseExportCache().Queue(m_pPicture, FirstPage());
+        ASSERT_TRUE(worker.Start());
+        ASSERT_TRUE(worker.WaitUntilFinished(60000));
+    }
 
 private:
     TempDir m_cache;
@@ -144,5 +156,109 @@ TEST(BitmapCacheTest, ChangedQualityOrALostCacheFileDrawsThePictureAgain)
         EXPECT_FALSE(QImage::fromData(written).isNull()) << c.what;
         ASSERT_FALSE(site.CacheFile().isEmpty()) << c.what;
         EXPECT_EQ(ReadAll(site.CacheFile()), written) << c.what;
+    }
+}
+
+// The cache's worker draws a queued picture into the cache ahead of the
+// export, which then copies that file without drawing it again.
+TEST(BitmapCacheTest, TheWorkerDrawsAQueuedPictureAheadOfTheExport)
+{
+    CachedPhotoSite site;
+    CExportCache& cache = site.Document().UseExportCache();
+    CExportCacheThread worker(cache);
+    site.QueueAndDraw(worker);
+    EXPECT_FALSE(worker.HasFailed());
+    EXPECT_EQ(worker.GetDrawnCount(), 1);
+    EXPECT_TRUE(cache.GetPending().empty());
+    ASSERT_FALSE(site.CacheFile().isEmpty());
+    EXPECT_TRUE(site.Cache().IsCurrent());
+    EXPECT_EQ(site.Cache().GetQuality(), 75);
+    EXPECT_FALSE(QImage::fromData(ReadAll(site.CacheFile())).isNull());
+    // Nothing of the worker's own drawing is left beside the cache.
+    EXPECT_EQ(QDir(cache.GetFolder().ToQString()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{QFileInfo(site.CacheFile()).fileName()});
+
+    // The export draws the same picture under the same name, so it takes
+    // the cached file (here marked) as it stands.
+    TempDir drawn;
+    CachedPhotoSite fresh;
+    const QString expected = fresh.Publish(drawn);
+    WriteFile(site.CacheFile(), kMarker);
+    TempDir out;
+    EXPECT_EQ(site.Publish(out), expected);
+    EXPECT_EQ(ReadAll(out.File(expected)), kMarker);
+
+    // Handed over without its page, it is found on the page that holds it.
+    CachedPhotoSite unplaced;
+    CExportCacheThread other(unplaced.Document().UseExportCache());
+    unplaced.Document().UseExportCache().Queue(unplaced.Picture(), nullptr);
+    ASSERT_TRUE(other.Start());
+    ASSERT_TRUE(other.WaitUntilFinished(60000));
+    EXPECT_EQ(other.GetDrawnCount(), 1);
+    EXPECT_TRUE(unplaced.Cache().IsCurrent());
+}
+
+// Work that cannot be done now is left as it was: held back, stopped while
+// it waits for the documents, or about a picture no longer on its page
+// (taken away, or deleted: its queued address is never read).
+TEST(BitmapCacheTest, TheWorkerLeavesWorkItCannotDoUntouched)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(CachedPhotoSite&, CExportCacheThread&)> run;
+        size_t stillQueued;
+    };
+    const Case cases[] = {
+        {"the cache is held",
+         [](CachedPhotoSite& site, CExportCacheThread& worker) {
+             site.Document().UseExportCache().Hold(false);
+             site.QueueAndDraw(worker);
+         },
+         1},
+        {"stopped while the documents are busy",
+         [](CachedPhotoSite& site, CExportCacheThread& worker) {
+             const std::lock_guard<std::recursive_timed_mutex> busy(DocumentWorkLock::GetMutex());
+             site.Document().UseExportCache().Queue(site.Picture(), site.FirstPage());
+             ASSERT_TRUE(worker.Start());
+             worker.Abort();
+             ASSERT_TRUE(worker.WaitUntilFinished(60000));
+         },
+         1},
+        {"the picture was taken off its page",
+         [](CachedPhotoSite& site, CExportCacheThread& worker) {
+             BitmapObject* picture = site.Picture();
+             site.Document().UseExportCache().Queue(picture, site.FirstPage());
+             picture->Unlink();
+             ASSERT_TRUE(worker.Start());
+             ASSERT_TRUE(worker.WaitUntilFinished(60000));
+             delete picture;
+         },
+         0},
+        {"the picture was deleted",
+         [](CachedPhotoSite& site, CExportCacheThread& worker) {
+             BitmapObject* picture = site.Picture();
+             site.Document().UseExportCache().Queue(picture, site.FirstPage());
+             picture->Unlink();
+             delete picture;
+             ASSERT_TRUE(worker.Start());
+             ASSERT_TRUE(worker.WaitUntilFinished(60000));
+         },
+         0},
+    };
+    for (const Case& c : cases) {
+        CachedPhotoSite site;
+        CExportCache& cache = site.Document().UseExportCache();
+        {
+            CExportCacheThread worker(cache);
+            c.run(site, worker);
+            EXPECT_FALSE(worker.HasFailed()) << c.what;
+            EXPECT_EQ(worker.GetDrawnCount(), 0) << c.what;
+        }
+        EXPECT_EQ(cache.GetPending().size(), c.stillQueued) << c.what;
+        EXPECT_TRUE(QDir(cache.GetFolder().ToQString())
+                        .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
+                        .isEmpty())
+            << c.what;
     }
 }

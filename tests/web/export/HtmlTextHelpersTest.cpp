@@ -149,7 +149,10 @@ TEST(HtmlTextHelpers, TextShapes)
     ASSERT_EQ(tokens.GetSize(), 3);
     EXPECT_EQ(Utf8(tokens[0]) + Utf8(tokens[1]) + Utf8(tokens[2]), "abc");
 
-    EXPECT_EQ(Utf8(GetGenericFontFamily(3)), "Sans-Serif");
+    // The CSS keywords as CSS spells them.
+    const char* const families[] = {"cursive", "fantasy", "monospace", "sans-serif", "serif"};
+    for (int kind = 0; kind < 5; ++kind)
+        EXPECT_EQ(Utf8(GetGenericFontFamily(kind)), families[kind]) << kind;
     EXPECT_EQ(Utf8(GetSampleFontForFamily(0)), "Comic Sans MS");
     EXPECT_TRUE(GetGenericFontFamily(5).IsEmpty());
     EXPECT_TRUE(GetSampleFontForFamily(-1).IsEmpty());

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QRegularExpression>
 
+#include "document/DNProgress.h"
 #include "document/text/ObjectMoveQueue.h"
 #include "model/Hyperlink.h"
 #include "model/resources/FileResource.h"
@@ -238,4 +239,40 @@ TEST(InlineObjectsTest, SingleInlineObjectExport)
     EXPECT_EQ(body.Text.count(u"<img "), 1) << body.Text.toStdString();
     EXPECT_TRUE(body.Text.contains(u"vertical-align:")) << body.Text.toStdString();
     (void)other;
+}
+
+// An object in text is one step of the export's progress, however its
+// writer counts: a part nested in the text's own work.
+TEST(InlineObjectsTest, AnObjectInTextIsOneStepOfTheProgress)
+{
+    TextExportFixture page;
+    DornelDoc& document = page.fixture.GetDocument();
+    Frame* frame = AddTextFrame(document, 0, kBox, QStringLiteral("Before after"));
+    AddObjectInText(document, frame, 3, false);
+    AddObjectInText(document, frame, 9, true);
+    DNProgress& progress = page.exporter.GetProgress();
+    progress.SetRange(0, 100, 1);
+    progress.Start();
+    HTMLExportVisitor visitor(&page.exporter, 1);
+    frame->Accept(&visitor);
+    EXPECT_EQ(progress.GetNestingDepth(), 0);
+    // The frame and its two objects.
+    EXPECT_EQ(progress.GetPosition(), 3);
+
+    // A nested part that steps more than its share moves the whole only
+    // by its share, and one inside another counts within it.
+    DNProgress counted;
+    counted.SetRange(0, 10, 1);
+    counted.Start();
+    counted.BeginNested(2);
+    for (int i = 0; i < 5; ++i)
+        counted.Step();
+    counted.BeginNested();
+    counted.Step();
+    counted.EndNested();
+    EXPECT_EQ(counted.GetPosition(), 0);
+    counted.EndNested();
+    EXPECT_EQ(counted.GetPosition(), 2);
+    counted.EndNested();
+    EXPECT_EQ(counted.GetPosition(), 2);
 }

@@ -9,6 +9,12 @@
 #include "document/DornelDoc.h"
 #include "model/Hyperlink.h"
 #include "model/text/Frame.h"
+#include "model/text/PathTextCurve.h"
+#include "model/text/PathTextObject.h"
+#include "platform/story/glyphs/CGlyphAnchor.h"
+#include "platform/story/text/CLogGlyphState.h"
+#include "support/document/SquarePath.h"
+#include "web/export/PageTextObjects.h"
 #include "platform/gdi/CFillSolid.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtRotate.h"
@@ -87,6 +93,54 @@ QString Unescape(QString text)
         .replace(QStringLiteral("&lt;"), QStringLiteral("<"))
         .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
         .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+}
+
+void LinkGlyphs(Story::CStory* story, int from, int to, const char16_t* url)
+{
+    const Kernel::CPtr<Story::CHyperLinkAtt> link(new Story::CHyperLinkAtt(Story::GlyphHyperLink::Url));
+    link->SetString(CString(url));
+    Story::CGlyphAttsDelta linked;
+    linked.Add(Story::GlyphAtt::HyperLink, Kernel::CPtr<const Story::CAtt>(link.get()));
+    story->GetParagraph(0)->ApplyGlyphDelta(from, to, linked);
+}
+
+void AddTextAnchor(Story::CStory* story, int at, const char16_t* name)
+{
+    story->Insert(at, {Story::CLogGlyphState(Kernel::CPtr<const Story::CGlyph>(new Story::CGlyphAnchor(name, 1)),
+                                             story->GetState(std::max(0, at - 1)).GetAttsPtr())});
+}
+
+// Text along the top of a square path, over whatever lies below it.
+PathTextObject* AddPathText(OnePageSite& site, int left, int top, const char16_t* words)
+{
+    auto* text = new PathTextObject(SquarePath(200 * kPx));
+    text->SetStoryRootCache(site.GetDocument().GetStoryRoot());
+    text->CreateCurve(0)->GetStory()->SetText(CString(words));
+    text->SetTransform(V2DLtTranslate(left * kPx, top * kPx));
+    site.Add(text);
+    return text;
+}
+
+// A frame turned a little, so that it is drawn into the picture below it.
+Frame* AddTurnedFrame(OnePageSite& site, const char16_t* words)
+{
+    auto* text = new Frame;
+    text->AttachStoryLayout(site.GetDocument().GetStoryRoot(), nullptr);
+    text->SetSize(CSize(200 * kPx, 60 * kPx));
+    text->SetColumnCount(1);
+    text->SetText(CString(words));
+    V2DLtGeneral place = V2DLtGeneral(V2DLtRotate(1000));
+    place += V2DLtTranslate(120 * kPx, 140 * kPx);
+    text->SetTransform(place);
+    site.Add(text);
+    return text;
+}
+
+void SetCode(DrawObject* object, int placement, const char16_t* code)
+{
+    if (!object->FindAnnotation(placement))
+        object->AddAnnotation(placement);
+    *object->FindAnnotation(placement) = CString(code);
 }
 
 QStringList PictureFiles(const TempDir& dir)
@@ -423,4 +477,130 @@ TEST(MergedRunsTest, AGroupWithEffectsOverAFrameOfAnotherPageWarns)
                     u"not suitable for drawing as fixed graphics and so will not work correctly.")}};
     EXPECT_EQ(site.GetWarnings(), warned);
     EXPECT_TRUE(IsValidHtml401(dir.File(QStringLiteral("index.html"))));
+}
+
+// Text drawn into a picture keeps, where its text lies, its links, the
+// titles of pictures placed in it and its anchors; along a path they are
+// measured on the curve.
+TEST(MergedRunsTest, TextDrawnIntoAPictureKeepsItsLinksPicturesAndAnchors)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(OnePageSite&)> build;
+        const char* area; // the one area, as a pattern
+    };
+    const Case cases[] = {
+        {"a link along a path",
+         [](OnePageSite& site) {
+             PathTextObject* text = AddPathText(site, 120, 160, u"go there now");
+             LinkGlyphs(text->GetStory(0), 3, 8, u"http://example.org/along");
+         },
+         "<area shape=\"(rect|poly)\" coords=\"[0-9,]+\" href=\"http://example.org/along\" alt=\"\">"},
+        {"an anchor along a path",
+         [](OnePageSite& site) { AddTextAnchor(AddPathText(site, 120, 160, u"go there now")->GetStory(0), 3, u"along"); },
+         "<area shape=\"rect\" coords=\"([0-9]+),([0-9]+),[0-9]+,[0-9]+\" id=\"along\" alt=\"\" nohref>"},
+        {"a titled picture in turned text",
+         [](OnePageSite& site) {
+             Frame* text = AddTurnedFrame(site, u"go there now");
+             AddObjectInText(site.GetDocument(), text, 3, false)
+                 ->GetWebExportInfo(true)
+                 ->SetTitleText(CString(u"Small picture"));
+         },
+         "<area shape=\"(rect|poly)\" coords=\"[0-9,]+\" nohref alt=\"\" title=\"Small picture\">"},
+        {"an anchor in turned text",
+         [](OnePageSite& site) { AddTextAnchor(AddTurnedFrame(site, u"go there now")->GetStory(0), 3, u"intext"); },
+         "<area shape=\"rect\" coords=\"([0-9]+),([0-9]+),[0-9]+,[0-9]+\" id=\"intext\" alt=\"\" nohref>"},
+    };
+    for (const Case& c : cases) {
+        OnePageSite site;
+        site.AddBox(100, 100, 300, 200, 0x00FFFF);
+        c.build(site);
+        TempDir dir;
+        const QString page = site.Publish(dir);
+        ASSERT_EQ(ImagesOf(page).size(), 1) << c.what << "\n" << page.toStdString();
+        const QStringList areas = AreasOf(page);
+        ASSERT_EQ(areas.size(), 1) << c.what << "\n" << page.toStdString();
+        const QRegularExpressionMatch match =
+            QRegularExpression(QStringLiteral("^%1$").arg(QString::fromUtf8(c.area))).match(areas[0]);
+        EXPECT_TRUE(match.hasMatch()) << c.what << ": " << areas[0].toStdString();
+        // Where the text stands, well inside the picture (not at its corner).
+        const QStringList coords = QRegularExpression(QStringLiteral("coords=\"([0-9,]+)\""))
+                                       .match(areas[0])
+                                       .captured(1)
+                                       .split(u',');
+        for (int i = 0; i + 1 < coords.size(); i += 2) {
+            EXPECT_GE(coords[i].toInt(), 15) << c.what << ": " << areas[0].toStdString();
+            EXPECT_LE(coords[i].toInt(), 300) << c.what << ": " << areas[0].toStdString();
+            EXPECT_GE(coords[i + 1].toInt(), 15) << c.what << ": " << areas[0].toStdString();
+            EXPECT_LE(coords[i + 1].toInt(), 200) << c.what << ": " << areas[0].toStdString();
+        }
+        EXPECT_TRUE(IsValidHtml401(dir.File(QStringLiteral("index.html")))) << c.what;
+    }
+}
+
+// An object's link keeps its title and its own in-link code on the
+// picture's link and on its area of the map; a link that is only a title
+// still shows it.
+TEST(MergedRunsTest, ObjectLinksCarryTheirTitlesAndTheirOwnCode)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(OnePageSite&)> build;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"areas with the code of the group whose link they take",
+         [](OnePageSite& site) {
+             auto* group = new GroupObject;
+             for (int left : {0, 20}) {
+                 auto* box = new QuickShape;
+                 box->SetShapeType(0);
+                 box->SetSize(CSize(100 * kPx, 100 * kPx));
+                 box->SetTransform(V2DLtTranslate(left * kPx, left / 2 * kPx));
+                 const VorelGDI::CFillSolid fill(0x0000FFu + DWORD(left));
+                 box->SetBrushFill(&fill);
+                 group->AppendChild(box);
+             }
+             group->SetTransform(V2DLtTranslate(100 * kPx, 100 * kPx));
+             LinkTo(group, u"http://example.org/group");
+             SetCode(group, 9806, u"tabindex=\"3\"");
+             site.Add(group);
+         },
+         QStringLiteral("<area shape=\"rect\" coords=\"20,10,120,110\" href=\"http://example.org/group\" alt=\"\" "
+                        "tabindex=\"3\">")},
+        {"an object written alone with its code on its link",
+         [](OnePageSite& site) {
+             QuickShape* box = site.AddBox(120, 110, 100, 100, 0x00FF00);
+             LinkTo(box, u"http://example.org/alone");
+             SetCode(box, 9806, u"tabindex=\"5\"");
+         },
+         QStringLiteral("<a href=\"http://example.org/alone\" tabindex=\"5\"><img ")},
+        {"a whole-picture link with its title and code",
+         [](OnePageSite& site) {
+             QuickShape* box = site.AddBox(100, 100, 100, 100, 0x0000FF);
+             LinkTo(box, u"http://example.org/whole");
+             box->GetHyperlink()->m_strTitle = CString(u"Whole <one> & \"all\"");
+             SetCode(box, 9806, u"tabindex=\"4\"");
+         },
+         QStringLiteral("<a href=\"http://example.org/whole\" title=\"Whole &lt;one&gt; &amp; &quot;all&quot;\" "
+                        "tabindex=\"4\">")},
+        {"a link that is only a title",
+         [](OnePageSite& site) {
+             auto* link = new Hyperlink;
+             link->SetTitleOnly();
+             link->m_strTitle = CString(u"Just a title");
+             site.AddBox(100, 100, 100, 100, 0x0000FF)->SetHyperlink(link);
+         },
+         QStringLiteral("<a title=\"Just a title\"><img ")},
+    };
+    for (const Case& c : cases) {
+        OnePageSite site;
+        c.build(site);
+        TempDir dir;
+        const QString page = site.Publish(dir);
+        EXPECT_TRUE(page.contains(c.expected)) << c.what << "\n" << page.toStdString();
+        EXPECT_TRUE(IsValidHtml401(dir.File(QStringLiteral("index.html")))) << c.what;
+    }
 }

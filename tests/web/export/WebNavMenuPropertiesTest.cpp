@@ -139,8 +139,8 @@ TEST(WebNavMenuPropertiesTest, OldArchivesNameTheirFontByAWord)
         CString font;
     };
     std::vector<Case> cases = {
-        {3, 3, GetGenericFontFamily(3)},
-        {1, 4, GetGenericFontFamily(4)},
+        {3, 3, CString(u"sans-serif")},
+        {1, 4, CString(u"serif")},
         {3, 5 + int(installed.size()), CString(u"Times New Roman")},
     };
     if (installed.size() >= 3)

@@ -1,0 +1,106 @@
+#include "web/export/CExportCacheThread.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <mutex>
+
+#include "document/DocumentWorkLock.h"
+#include "document/DornelDoc.h"
+#include "document/gallery/CExportCache.h"
+#include "model/Spread.h"
+#include "model/pictures/BitmapObject.h"
+#include "model/Tree.h"
+#include "web/export/HTMLExport.h"
+#include "web/export/HTMLExportVisitor.h"
+
+namespace {
+
+// The first page the spread holds; -1 when the document has it no more.
+int PageOfSpread(DornelDoc& document, const Spread* spread)
+{
+    for (int page = 0; spread && page < document.GetPageCount(); ++page)
+        if (document.GetSpreadOfPage(page) == spread)
+            return page;
+    return -1;
+}
+
+// The live node at a queued address under the root, found without
+// reading through the address.
+Tree* FindQueued(Tree* root, const CObject* queued)
+{
+    for (Tree* child = root ? root->GetFirstChild() : nullptr; child; child = child->GetNextSibling()) {
+        if (static_cast<const CObject*>(child) == queued)
+            return child;
+        if (Tree* inner = FindQueued(child, queued))
+            return inner;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+CExportCacheThread::~CExportCacheThread()
+{
+    Abort();
+    WaitUntilFinished();
+}
+
+bool CExportCacheThread::ShouldStop() const
+{
+    return IsStopRequested() || m_cache.IsHeld() || m_cache.IsStopped();
+}
+
+void CExportCacheThread::Execute()
+{
+    while (!ShouldStop()) {
+        const std::unique_lock<std::recursive_timed_mutex> documents =
+            DocumentWorkLock::AcquireForWorker([this] { return ShouldStop(); });
+        if (!documents.owns_lock())
+            return;
+        CExportCache::Pending next;
+        if (!m_cache.TakeNext(next))
+            return;
+        if (ShouldStop()) {
+            m_cache.PutBack(next);
+            return;
+        }
+        if (DrawOne(next.object, next.spread))
+            ++m_nDrawn;
+    }
+}
+
+bool CExportCacheThread::DrawOne(CObject* object, Spread* spread)
+{
+    DornelDoc* document = m_cache.GetDocument();
+    if (!document || !object)
+        return false;
+    // The queue keeps plain pointers: a bitmap is drawn only while its
+    // page and the document still hold it, and is compared, never read,
+    // before that is known.
+    // Handed over without its page: the page that holds it.
+    int page = PageOfSpread(*document, spread);
+    for (int p = 0; !spread && p < document->GetPageCount(); ++p)
+        if (FindQueued(document->GetSpreadOfPage(p), object)) {
+            spread = document->GetSpreadOfPage(p);
+            page = p;
+        }
+    if (page < 0)
+        return false;
+    auto* bitmap = dynamic_cast<BitmapObject*>(FindQueued(spread, object));
+    if (!bitmap)
+        return false;
+    // An export of its own, into a folder of its own beside the cache, so
+    // that the drawn file is taken from where no site lies.
+    QTemporaryDir scratch(QDir(m_cache.GetFolder().ToQString()).filePath(QStringLiteral(".drawing-XXXXXX")));
+    if (!scratch.isValid())
+        return false;
+    HTMLExport exporter(document, false);
+    exporter.SetMode(HTMLExport::ModePublishFolder);
+    exporter.SetOutputFolder(CString(scratch.path()));
+    exporter.MakePageCurrent(page);
+    HTMLExportVisitor visitor(&exporter, HTMLExportVisitor::GetSiteOptimisation(document), nullptr, true);
+    // Page writers of an export read objects under the drawing lock too.
+    const std::lock_guard<std::recursive_mutex> drawing(HTMLExportVisitor::GetDrawingLock());
+    return visitor.WriteBitmapToCache(bitmap);
+}
