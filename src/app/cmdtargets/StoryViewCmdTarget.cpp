@@ -9,6 +9,10 @@
 #include "dialogs/proofing/SpellCheckerDlg.h"
 #include "platform/ui/CFrameWnd.h"
 #include "commands/IWordCountWizard.h"
+#include "dialogs/text/GlyphObjectPropertiesDlg.h"
+#include "model/Selection.h"
+#include "model/text/GlyphObject.h"
+#include "platform/story/text/CParagraph.h"
 #include "document/DornelDoc.h"
 #include "model/text/TextStoryFactory.h"
 #include "platform/common/COleDataObject.h"
@@ -86,6 +90,10 @@ StoryViewCmdTarget::StoryViewCmdTarget()
         map.OnCommand(id, [this] { OnProofingDialog(SpellCheckerDlg::IDD); });
     for (const UINT id : {UINT(ID_PROOF_READER), UINT(ID_SPELL_CHECKER), UINT(ID_SPELL_CHECKER_OTHER)})
         map.OnUpdate(id, [](CCmdUI* ui) { ui->Enable(TRUE); });
+    for (const UINT id : {UINT(ID_ANCHOR_OBJECT), UINT(ID_ATTACH_TO_TEXT)}) {
+        map.OnCommand(id, [this] { OnAttachedProperties(); });
+        map.OnUpdate(id, [this](CCmdUI* ui) { ui->Enable(GetAttachedObject() != nullptr); });
+    }
     map.OnCommand(ID_WORD_COUNT, [this] { OnWordCount(); });
     map.OnUpdate(ID_WORD_COUNT, [](CCmdUI* ui) { ui->Enable(CRuntimeClass::FromName("WordCountWizard") != nullptr); });
 }
@@ -217,4 +225,32 @@ void StoryViewCmdTarget::OnProofingDialog(UINT dialogId)
     CFrameWnd* frame = view->GetParentFrame();
     ProofingDialogOpener::Open(dialogId, *view, frame ? frame->GetWidget() : view->window(),
                                [document, view] { return std::make_unique<StoryViewNavigator>(document, view); }, true);
+}
+
+GlyphObject* StoryViewCmdTarget::GetAttachedObject() const
+{
+    StoryView* view = GetStoryView();
+    const Story::CSelection* selection = view ? view->GetSelection() : nullptr;
+    if (!selection || !selection->HasPosition())
+        return nullptr;
+    const Story::CLogPos first = selection->gbegin();
+    const Story::CParagraph* paragraph = first.GetParagraph();
+    if (!paragraph || first.GetIGlyph() >= paragraph->size())
+        return nullptr;
+    auto* glyph = dynamic_cast<GlyphObject*>(const_cast<Story::CGlyph*>((*paragraph)[first.GetIGlyph()].GetGlyph()));
+    return glyph && glyph->GetDrawObject() ? glyph : nullptr;
+}
+
+void StoryViewCmdTarget::OnAttachedProperties()
+{
+    StoryView* view = GetStoryView();
+    auto* document = dynamic_cast<DornelDoc*>(GetDocument());
+    GlyphObject* glyph = GetAttachedObject();
+    if (!view || !document || !glyph)
+        return;
+    Selection selection(document, glyph->GetDrawObject());
+    CFrameWnd* frame = view->GetParentFrame();
+    // The editor shows no page, so an object cannot leave the text here.
+    GlyphObjectPropertiesDlg::EditAttachedObject(frame ? frame->GetWidget() : view, *document, *glyph, selection,
+                                                 false);
 }

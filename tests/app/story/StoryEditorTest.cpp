@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFont>
 #include <QPalette>
+#include <QLabel>
+#include <QRadioButton>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -52,6 +54,9 @@
 #include "platform/story/layout/CLayout.h"
 #include "platform/story/layout/CLinePart.h"
 #include "platform/story/text/CParagraph.h"
+#include "platform/story/text/CLogGlyphState.h"
+#include "model/text/GlyphObject.h"
+#include "support/TestShape.h"
 #include "platform/story/selection/CSelection.h"
 #include "platform/story/text/CRoot.h"
 #include "platform/story/text/CStory.h"
@@ -659,4 +664,51 @@ TEST_F(StoryEditorTest, PasteSpecialOffersTheTextFormsAndPastesTheChosenOneAsOne
     EXPECT_EQ(dialogs.GetRemaining(), 0);
     EXPECT_EQ(GetStory()->GetText(), CString(u"hello, special world"));
     EXPECT_EQ(m_harness.Document().GetCmdStack()->UndoSize(), 1);
+}
+
+// An object placed in the text, first in the editor's selection: Attached
+// Properties opens without the detach choice and with the note that
+// floating objects do not show here; floating it is one step that the
+// editor's Undo takes back. Elsewhere in the text both commands are off.
+TEST_F(StoryEditorTest, AttachedPropertiesOfTheObjectAtTheSelectionAreOneStep)
+{
+    auto* box = new TestShape(VCRect(0, 0, 20000, 6000));
+    m_pFrame->InsertAfter(box);
+    Kernel::CPtr<GlyphObject> glyph(new GlyphObject(box, GlyphObject::Anchoring::Inline));
+    GetStory()->Insert(1, {Story::CLogGlyphState(Kernel::CPtr<const Story::CGlyph>(glyph.get()),
+                                                 GetStory()->GetState(0).GetAttsPtr())});
+    m_harness.Document().GetCmdStack()->Clear();
+    StoryFrame* frame = Open(4);
+    ASSERT_NE(frame, nullptr);
+    StoryView* view = frame->GetStoryView();
+    for (const UINT id : {34553u, 35453u}) {
+        CCmdUI ui(id);
+        ui.DoUpdate(view, true);
+        EXPECT_FALSE(ui.IsEnabled()) << id << ": no object at the caret";
+    }
+    // The object and the word after it, selected from the object on.
+    view->GetSelection()->SetRange(Story::CLogRange(GetStory()->ToLogPos(1), GetStory()->ToLogPos(4)));
+    ScriptedDialogs dialogs;
+    bool detachEnabled = true;
+    bool noteShown = false;
+    dialogs.AnswerCancel([](QWidget& window) {
+        window.findChild<QRadioButton*>(QStringLiteral("24989"))->click();
+    });
+    dialogs.AnswerOK([&](QWidget& window) {
+        detachEnabled = window.findChild<QRadioButton*>(QStringLiteral("24639"))->isEnabled();
+        noteShown = !window.findChild<QLabel*>(QStringLiteral("25273"))->isHidden();
+        auto* floating = window.findChild<QRadioButton*>(QStringLiteral("24989"));
+        QTest::mouseClick(floating, Qt::LeftButton, {}, QPoint(6, floating->height() / 2));
+    });
+    ASSERT_TRUE(Run(*view, 35453));
+    EXPECT_FALSE(glyph->GetSettings().isFloating) << "Cancel changes nothing";
+    EXPECT_EQ(m_harness.Document().GetCmdStack()->UndoSize(), 0);
+    ASSERT_TRUE(Run(*view, 34553));
+    EXPECT_EQ(dialogs.GetRemaining(), 0);
+    EXPECT_FALSE(detachEnabled);
+    EXPECT_TRUE(noteShown);
+    EXPECT_TRUE(glyph->GetSettings().isFloating);
+    EXPECT_EQ(m_harness.Document().GetCmdStack()->UndoSize(), 1);
+    ASSERT_TRUE(Run(*view, kUndo));
+    EXPECT_FALSE(glyph->GetSettings().isFloating);
 }
