@@ -420,12 +420,13 @@ QComboBox* Box(StoryFrame& frame, UINT id)
     return frame.findChild<QComboBox*>(QStringLiteral("combo-%1").arg(id));
 }
 
-// Types into the box and presses Enter there, as the keyboard does.
+// Types into the box and presses Enter there, as the keyboard does: the
+// keys go to its edit part, which holds the focus.
 void Enter(QComboBox& box, const QString& text)
 {
     box.lineEdit()->selectAll();
-    QTest::keyClicks(&box, text);
-    QTest::keyClick(&box, Qt::Key_Return);
+    QTest::keyClicks(box.lineEdit(), text);
+    QTest::keyClick(box.lineEdit(), Qt::Key_Return);
 }
 
 // Chooses the row of the text from the open list.
