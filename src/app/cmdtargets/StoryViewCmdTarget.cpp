@@ -8,7 +8,13 @@
 #include "dialogs/proofing/ProofingDialogOpener.h"
 #include "dialogs/proofing/SpellCheckerDlg.h"
 #include "platform/ui/CFrameWnd.h"
+#include "app/cmdtargets/WaitCursor.h"
 #include "commands/IWordCountWizard.h"
+#include "dialogs/InsertTextDlg.h"
+#include "platform/common/ResourceStrings.h"
+#include "platform/mfc/DialogResults.h"
+#include "platform/story/cmds/CCmdImportFile.h"
+#include "platform/ui/MessageBoxService.h"
 #include "dialogs/text/GlyphObjectPropertiesDlg.h"
 #include "model/Selection.h"
 #include "model/text/GlyphObject.h"
@@ -28,6 +34,11 @@
 #include "text/ui/StoryViewCfgOptions.h"
 
 IMPLEMENT_DYNCREATE(StoryViewCmdTarget, DNXTPBaseCmdTarget)
+
+namespace {
+// "Failed to open file."
+constexpr UINT kFailedToOpenFile = 5676;
+} // namespace
 
 StoryViewCmdTarget::StoryViewCmdTarget()
 {
@@ -90,6 +101,11 @@ StoryViewCmdTarget::StoryViewCmdTarget()
         map.OnCommand(id, [this] { OnProofingDialog(SpellCheckerDlg::IDD); });
     for (const UINT id : {UINT(ID_PROOF_READER), UINT(ID_SPELL_CHECKER), UINT(ID_SPELL_CHECKER_OTHER)})
         map.OnUpdate(id, [](CCmdUI* ui) { ui->Enable(TRUE); });
+    map.OnCommand(ID_IMPORT_TEXT, [this] { OnImportText(); });
+    map.OnUpdate(ID_IMPORT_TEXT, [this](CCmdUI* ui) {
+        StoryView* view = GetStoryView();
+        ui->Enable(view && view->GetSelection() && view->GetSelection()->HasPosition());
+    });
     for (const UINT id : {UINT(ID_ANCHOR_OBJECT), UINT(ID_ATTACH_TO_TEXT)}) {
         map.OnCommand(id, [this] { OnAttachedProperties(); });
         map.OnUpdate(id, [this](CCmdUI* ui) { ui->Enable(GetAttachedObject() != nullptr); });
@@ -253,4 +269,34 @@ void StoryViewCmdTarget::OnAttachedProperties()
     // The editor shows no page, so an object cannot leave the text here.
     GlyphObjectPropertiesDlg::EditAttachedObject(frame ? frame->GetWidget() : view, *document, *glyph, selection,
                                                  false);
+}
+
+void StoryViewCmdTarget::OnImportText()
+{
+    StoryView* view = GetStoryView();
+    auto* document = dynamic_cast<DornelDoc*>(GetDocument());
+    Story::CSelection* selection = view ? view->GetSelection() : nullptr;
+    if (!document || !selection || !selection->HasPosition())
+        return;
+    // No text filters are registered here: the engine's formats only.
+    InsertTextDlg dialog(document, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST);
+    if (dialog.DoModal() != IDOK)
+        return;
+    CFrameWnd* frame = view->GetParentFrame();
+    QWidget* parent = frame ? frame->GetWidget() : view;
+    Story::CImportFormat* format = dialog.GetImportFormat();
+    if (!format) {
+        if (dialog.GetErrorId() != 0)
+            MessageBoxService::Show(dialog.GetErrorId(), MB_OK | MB_ICONWARNING, parent);
+        return;
+    }
+    WaitCursor wait;
+    Kernel::CPtr<Story::CCmdImportFile> command(new Story::CCmdImportFile(dialog.GetImportPath(), *format));
+    if (!command->HasText()) {
+        MessageBoxService::Show(kFailedToOpenFile, MB_OK | MB_ICONWARNING, parent);
+        return;
+    }
+    // Through the control, as typing is: one step, then laid out anew.
+    if (TextoraEditCtrl* control = view->GetMainControl())
+        control->ApplyCmd(Kernel::CPtr<VCCmd>(command.get()));
 }

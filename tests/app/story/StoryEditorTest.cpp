@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QFont>
 #include <QPalette>
@@ -29,6 +30,7 @@
 #include "platform/story/style/CStyleSheet.h"
 #include "platform/ui/CXTPCommandBar.h"
 #include "platform/ui/DialogService.h"
+#include "platform/ui/FileDialogService.h"
 #include "platform/ui/CXTPControlListBox.h"
 #include "platform/ui/CXTPControlPopup.h"
 #include "platform/ui/VUICommandBars.h"
@@ -712,4 +714,67 @@ TEST_F(StoryEditorTest, AttachedPropertiesOfTheObjectAtTheSelectionAreOneStep)
     EXPECT_EQ(m_harness.Document().GetCmdStack()->UndoSize(), 1);
     ASSERT_TRUE(Run(*view, kUndo));
     EXPECT_FALSE(glyph->GetSettings().isFloating);
+}
+
+// Import Text: a text file chosen in the dialog goes over the editor's
+// selection as one step that Undo takes back, with the folder and choices
+// remembered; "Ignore line wrapping" joins the writer's wrapped lines. A
+// file no format reads gets its message and changes nothing.
+TEST_F(StoryEditorTest, ImportTextPutsTheFileOverTheSelectionAsOneStep)
+{
+    const QString text = m_env.m_dir.File(QStringLiteral("notes.txt"));
+    {
+        QFile file(text);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("big\r\nred\r\n\r\nfox");
+    }
+    const QString rich = m_env.m_dir.File(QStringLiteral("notes.rtf"));
+    {
+        QFile file(rich);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("{\\rtf1 big}");
+    }
+    StoryFrame* frame = Open(6);
+    ASSERT_NE(frame, nullptr);
+    StoryView* view = frame->GetStoryView();
+    view->GetSelection()->SetRange(GetStory()->ToLogPos(6), GetStory()->ToLogPos(11));
+    VCCmdStack* stack = m_harness.Document().GetCmdStack();
+
+    ScriptedFileDialogs files;
+    files.AnswerPath(CString(text));
+    ASSERT_TRUE(Run(*view, 34698));
+    ASSERT_EQ(files.GetAsked().size(), 1u);
+    const VCFileDialog& asked = files.GetAsked()[0];
+    ASSERT_GE(asked.GetFilters().size(), 3u);
+    EXPECT_EQ(asked.GetFilters()[size_t(asked.GetSelectedFilterIndex())].description, CString(u"All Text Files"));
+    EXPECT_EQ(asked.GetCheckBoxText(), CString(u"Retain &format"));
+    ASSERT_EQ(asked.GetExtraCheckBoxes().size(), 1u);
+    const VCFileDialog::CheckBoxRule& plainOnly = asked.GetExtraCheckBoxes()[0].enabled;
+    EXPECT_TRUE(plainOnly(CString(u"a.txt"), -1));
+    EXPECT_FALSE(plainOnly(CString(u"a.rtf"), -1)) << "no plain text in a rich text file";
+    EXPECT_EQ(GetStory()->GetText(), CString(u"hello big\nred\n\nfox"));
+    EXPECT_EQ(stack->UndoSize(), 1);
+    EXPECT_EQ(m_env.User().GetString(CString(u"TextFilters"), CString(u"TextImportDir")),
+              CString(QDir::toNativeSeparators(m_env.m_dir.Path())));
+    ASSERT_TRUE(Run(*view, kUndo));
+    EXPECT_EQ(GetStory()->GetText(), CString(u"hello world"));
+
+    // Asked to ignore line wrapping, the wrapped line joins its paragraph.
+    m_env.User().Set(CString(u"TextFilters"), CString(u"Ignore Returns"), 1);
+    view->GetSelection()->SetCaret(GetStory()->ToLogPos(0));
+    files.AnswerPath(CString(text));
+    ASSERT_TRUE(Run(*view, 34698));
+    EXPECT_EQ(GetStory()->GetText(), CString(u"big red\nfoxhello world"));
+    ASSERT_TRUE(Run(*view, kUndo));
+
+    const int before = stack->UndoSize();
+    files.AnswerPath(CString(rich));
+    ASSERT_TRUE(Run(*view, 34698));
+    EXPECT_EQ(m_env.m_boxes.GetShownIds(), std::vector<UINT>{5675u});
+    EXPECT_EQ(GetStory()->GetText(), CString(u"hello world"));
+    EXPECT_EQ(stack->UndoSize(), before);
+    files.AnswerCancel();
+    ASSERT_TRUE(Run(*view, 34698));
+    EXPECT_EQ(stack->UndoSize(), before);
+    EXPECT_EQ(files.GetRemaining(), 0);
 }

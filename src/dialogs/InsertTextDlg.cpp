@@ -1,0 +1,107 @@
+#include "dialogs/InsertTextDlg.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "document/DornelDoc.h"
+#include "model/text/TextStoryFactory.h"
+#include "platform/common/ResourceStrings.h"
+#include "platform/common/VCAppRegistry.h"
+#include "platform/common/VCRegistry.h"
+#include "platform/mfc/DialogResults.h"
+#include "platform/story/text/CRoot.h"
+#include "platform/story/transfer/CImportFormat.h"
+#include "platform/story/transfer/CImportFormatPlainText.h"
+#include "platform/story/transfer/CImporter.h"
+
+namespace {
+
+const char16_t* const kRetainFormat = u"Retain Format";
+const char16_t* const kIgnoreReturns = u"Ignore Returns";
+constexpr UINT kAllFiles = 61442;
+
+CString Section()
+{
+    return LoadResString(InsertTextDlg::IDS_TEXT_FILTERS_SECTION);
+}
+
+} // namespace
+
+InsertTextDlg::InsertTextDlg(DornelDoc* document, DWORD flags) : VCFileDialog(true, CString(), CString(), flags)
+{
+    Story::CRoot* root = document ? document->GetStoryRoot() : nullptr;
+    if (root)
+        m_pImporter = GetTextStoryFactory()->NewImporter(root);
+    // The engine's file formats, then all of them together, then all files.
+    QStringList patterns;
+    if (m_pImporter) {
+        for (Story::CImportFormat* format : m_pImporter->GetFileFormats()) {
+            const QString pattern = format->GetFilePattern().ToQString();
+            if (m_nPlainFilter < 0 && dynamic_cast<const Story::CImportFormatPlainText*>(format))
+                m_nPlainFilter = int(GetFilters().size());
+            AddFilter(CString(format->GetDescription().ToQString().section(u'\n', 0, 0)), CString(pattern));
+            if (!patterns.contains(pattern))
+                patterns << pattern;
+        }
+    }
+    AddFilter(LoadResString(IDS_ALL_TEXT_FILES), CString(patterns.join(u';')));
+    SetSelectedFilter(int(GetFilters().size()) - 1);
+    AddFilter(LoadResString(kAllFiles), CString(u"*.*"));
+    const VCRegistry* registry = VCAppRegistry::User();
+    const bool retain = registry ? registry->GetBool(Section(), CString(kRetainFormat), true) : true;
+    const bool ignore = registry ? registry->GetBool(Section(), CString(kIgnoreReturns), false) : false;
+    if (registry)
+        SetInitialDir(registry->GetString(Section(), LoadResString(IDS_IMPORT_DIR_VALUE)));
+    SetCheckBox(LoadResString(IDS_RETAIN_FORMAT), retain);
+    m_nIgnoreBox = AddCheckBox(LoadResString(IDS_IGNORE_LINE_WRAPPING), ignore,
+                               [this](const CString& name, int filter) { return IsPlainText(name, filter); });
+}
+
+InsertTextDlg::~InsertTextDlg() = default;
+
+bool InsertTextDlg::IsPlainText(const CString& fileName, int filter) const
+{
+    if (!m_pImporter)
+        return false;
+    CString probe = fileName;
+    if (QFileInfo(fileName.ToQString()).suffix().isEmpty() && filter >= 0 && filter < int(GetFilters().size())) {
+        // The filter's first pattern stands for the name.
+        const QString pattern = GetFilters()[size_t(filter)].patterns.ToQString().section(u';', 0, 0).trimmed();
+        probe = CString(QStringLiteral("file") + pattern.mid(pattern.indexOf(u'.')));
+    }
+    return dynamic_cast<const Story::CImportFormatPlainText*>(m_pImporter->FindFileFormat(probe)) != nullptr;
+}
+
+int InsertTextDlg::DoModal()
+{
+    const int result = VCFileDialog::DoModal();
+    if (result != IDOK)
+        return result;
+    const CString path = GetPathName();
+    if (VCRegistry* registry = VCAppRegistry::User()) {
+        registry->Set(Section(), LoadResString(IDS_IMPORT_DIR_VALUE),
+                      CString(QDir::toNativeSeparators(QFileInfo(path.ToQString()).absolutePath())));
+        registry->Set(Section(), CString(kRetainFormat), IsRetainFormat() ? 1 : 0);
+        registry->Set(Section(), CString(kIgnoreReturns), IsIgnoreReturns() ? 1 : 0);
+    }
+    m_nErrorId = IDS_CONVERSION_FAILED;
+    m_pFormat = nullptr;
+    m_strImportPath = path;
+    Story::CImportFormat* found = m_pImporter ? m_pImporter->FindFileFormat(path) : nullptr;
+    if (found) {
+        m_pFormat = Kernel::CPtr<Story::CImportFormat>(found->Clone());
+    } else if (GetSelectedFilterIndex() == m_nPlainFilter && m_pImporter && m_pImporter->FindPlainFormat()) {
+        // Plain text asked for: any file is read as such.
+        m_pFormat = Kernel::CPtr<Story::CImportFormat>(new Story::CImportFormatPlainText(0));
+    } else {
+        // No text filter could convert it.
+        m_nErrorId = IDS_UNKNOWN_TYPE_NO_FILTERS;
+        return result;
+    }
+    if (auto* plain = dynamic_cast<Story::CImportFormatPlainText*>(m_pFormat.get())) {
+        plain->SetRetainFormatting(IsRetainFormat());
+        plain->SetSkipSoftLineBreaks(IsIgnoreReturns());
+    }
+    m_nErrorId = 0;
+    return result;
+}
