@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 
 #include "document/DornelDoc.h"
 #include "model/text/TextStoryFactory.h"
@@ -9,6 +10,8 @@
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCRegistry.h"
 #include "platform/mfc/DialogResults.h"
+#include "platform/story/cmds/CCmdImportFile.h"
+#include "platform/ui/MessageBoxService.h"
 #include "platform/story/text/CRoot.h"
 #include "platform/story/transfer/CImportFormat.h"
 #include "platform/story/transfer/CImportFormatPlainText.h"
@@ -58,6 +61,27 @@ InsertTextDlg::InsertTextDlg(DornelDoc* document, DWORD flags) : VCFileDialog(tr
 }
 
 InsertTextDlg::~InsertTextDlg() = default;
+
+Kernel::CPtr<Story::CCmdImportFile> InsertTextDlg::AskForImport(DornelDoc* document, QWidget* parent)
+{
+    InsertTextDlg dialog(document, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST);
+    if (dialog.DoModal() != IDOK)
+        return nullptr;
+    const Story::CImportFormat* format = dialog.GetImportFormat();
+    if (!format) {
+        if (dialog.GetErrorId() != 0)
+            MessageBoxService::Show(dialog.GetErrorId(), MB_OK | MB_ICONWARNING, parent);
+        return nullptr;
+    }
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    Kernel::CPtr<Story::CCmdImportFile> import(new Story::CCmdImportFile(dialog.GetImportPath(), *format));
+    QGuiApplication::restoreOverrideCursor();
+    if (!import->HasText()) {
+        MessageBoxService::Show(IDS_FAILED_TO_OPEN, MB_OK | MB_ICONWARNING, parent);
+        return nullptr;
+    }
+    return import;
+}
 
 bool InsertTextDlg::IsPlainText(const CString& fileName, int filter) const
 {

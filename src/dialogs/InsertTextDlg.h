@@ -6,7 +6,9 @@
 #include "platform/common/VCFileDialog.h"
 
 class DornelDoc;
+class QWidget;
 namespace Story {
+class CCmdImportFile;
 class CImporter;
 class CImportFormat;
 } // namespace Story
@@ -29,10 +31,16 @@ public:
         IDS_RETAIN_FORMAT = 27031,
         IDS_IGNORE_LINE_WRAPPING = 27030,
         IDS_IMPORT_DIR_VALUE = 4983,
+        IDS_FAILED_TO_OPEN = 5676,
     };
 
     InsertTextDlg(DornelDoc* document, DWORD flags);
     ~InsertTextDlg() override;
+
+    // The dialog run for the document and the chosen file read: the
+    // import to run, null after Cancel or when the file cannot be read in
+    // any format (its message shown over the parent).
+    static Kernel::CPtr<Story::CCmdImportFile> AskForImport(DornelDoc* document, QWidget* parent);
 
     // On OK the choices are stored and the format found; Cancel touches
     // nothing.

@@ -996,6 +996,49 @@ void StoryEditorStep(RoadProgram& program, const QString& window)
     SettledView(program);
 }
 
+// The story editor's Insert > Text File (Ctrl+T): the file chosen in the
+// file dialog goes in at the caret and shows in the page's frame after
+// Finish; one Ctrl+Z on the page takes it back.
+void StoryEditorImportTextStep(RoadProgram& program, const QString& window, const QString& textFile)
+{
+    const QImage before = SettledView(program);
+    const QRect text = DarkBox(PageArea(before)).translated(kRulers, kRulers);
+    ASSERT_FALSE(text.isEmpty()) << "the view shows text";
+    ASSERT_TRUE(program.ClickInView(text.center()));
+    const QImage clicked = SettledView(program);
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+e")}));
+    const QString editor = program.WaitForWindow(QStringLiteral(" - Textora$"));
+    ASSERT_FALSE(editor.isEmpty()) << "Ctrl+E opens the story editor\n" << program.VisibleWindows().toStdString();
+    ASSERT_TRUE(program.Keys(editor, {QStringLiteral("ctrl+t")}));
+    const QString files = program.WaitForWindow(QStringLiteral("^Open$"));
+    ASSERT_FALSE(files.isEmpty()) << "Ctrl+T in the editor asks for the text file\n"
+                                  << program.VisibleWindows().toStdString();
+    ASSERT_TRUE(program.Type(files, textFile));
+    ASSERT_TRUE(program.Keys(files, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Open$")));
+    // A message would say the file was not read.
+    const QString message = program.WaitForWindow(QStringLiteral("^Tessary$"), 1500);
+    EXPECT_TRUE(message.isEmpty()) << "the file is read";
+    if (!message.isEmpty())
+        ASSERT_TRUE(program.Keys(message, {QStringLiteral("Escape")}));
+    ASSERT_TRUE(program.Keys(editor, {QStringLiteral("ctrl+e")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral(" - Textora$"))) << "Finish closes the editor";
+    const QImage imported = SettledView(program);
+    Keep(imported, QStringLiteral("9-story-editor-import-text"));
+    const QRect area = text.translated(-kRulers, -kRulers).adjusted(-4, -4, 200, 4 + text.height());
+    const int changed = ChangedPixels(PageArea(imported).copy(area), PageArea(clicked).copy(area));
+    EXPECT_GT(changed, 100) << "the file's text shows in the page's frame";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    Keep(undone, QStringLiteral("9-story-editor-import-text-undone"));
+    // The caret blinks: either image may hold its bar.
+    const int left = ChangedPixels(PageArea(undone).copy(area), PageArea(clicked).copy(area));
+    EXPECT_LT(left, 2 * 3 * 45) << "Ctrl+Z takes the imported text back";
+    EXPECT_GT(changed, left * 3) << "the import made the difference";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    SettledView(program);
+}
+
 // Ctrl+Shift+S (insert other character) while a text frame is edited:
 // the Insert Symbol window opens with the grid focused; a typed "W" selects
 // that character and each Return inserts it at the caret. Close hides the
@@ -2266,6 +2309,15 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         if (HasFatalFailure())
             return;
         StoryEditorStep(program, window);
+        if (HasFatalFailure())
+            return;
+        {
+            const QString textFile = dir.File(QStringLiteral("import.txt"));
+            QFile file(textFile);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("Quagga Quagga ");
+        }
+        StoryEditorImportTextStep(program, window, dir.File(QStringLiteral("import.txt")));
         if (HasFatalFailure())
             return;
         InsertSymbolStep(program, window);

@@ -8,13 +8,9 @@
 #include "dialogs/proofing/ProofingDialogOpener.h"
 #include "dialogs/proofing/SpellCheckerDlg.h"
 #include "platform/ui/CFrameWnd.h"
-#include "app/cmdtargets/WaitCursor.h"
 #include "commands/IWordCountWizard.h"
 #include "dialogs/InsertTextDlg.h"
-#include "platform/common/ResourceStrings.h"
-#include "platform/mfc/DialogResults.h"
 #include "platform/story/cmds/CCmdImportFile.h"
-#include "platform/ui/MessageBoxService.h"
 #include "dialogs/text/GlyphObjectPropertiesDlg.h"
 #include "model/Selection.h"
 #include "model/text/GlyphObject.h"
@@ -23,6 +19,7 @@
 #include "model/text/TextStoryFactory.h"
 #include "platform/common/COleDataObject.h"
 #include "platform/common/VCCmd.h"
+#include "platform/mfc/DialogResults.h"
 #include "platform/story/cmds/CCmdPaste.h"
 #include "platform/story/selection/CSelection.h"
 #include "platform/story/transfer/CImportFormat.h"
@@ -35,10 +32,6 @@
 
 IMPLEMENT_DYNCREATE(StoryViewCmdTarget, DNXTPBaseCmdTarget)
 
-namespace {
-// "Failed to open file."
-constexpr UINT kFailedToOpenFile = 5676;
-} // namespace
 
 StoryViewCmdTarget::StoryViewCmdTarget()
 {
@@ -278,25 +271,10 @@ void StoryViewCmdTarget::OnImportText()
     Story::CSelection* selection = view ? view->GetSelection() : nullptr;
     if (!document || !selection || !selection->HasPosition())
         return;
-    // No text filters are registered here: the engine's formats only.
-    InsertTextDlg dialog(document, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST);
-    if (dialog.DoModal() != IDOK)
-        return;
     CFrameWnd* frame = view->GetParentFrame();
-    QWidget* parent = frame ? frame->GetWidget() : view;
-    Story::CImportFormat* format = dialog.GetImportFormat();
-    if (!format) {
-        if (dialog.GetErrorId() != 0)
-            MessageBoxService::Show(dialog.GetErrorId(), MB_OK | MB_ICONWARNING, parent);
-        return;
-    }
-    WaitCursor wait;
-    Kernel::CPtr<Story::CCmdImportFile> command(new Story::CCmdImportFile(dialog.GetImportPath(), *format));
-    if (!command->HasText()) {
-        MessageBoxService::Show(kFailedToOpenFile, MB_OK | MB_ICONWARNING, parent);
-        return;
-    }
+    const Kernel::CPtr<Story::CCmdImportFile> import =
+        InsertTextDlg::AskForImport(document, frame ? frame->GetWidget() : view);
     // Through the control, as typing is: one step, then laid out anew.
-    if (TextoraEditCtrl* control = view->GetMainControl())
-        control->ApplyCmd(Kernel::CPtr<VCCmd>(command.get()));
+    if (TextoraEditCtrl* control = import ? view->GetMainControl() : nullptr)
+        control->ApplyCmd(Kernel::CPtr<VCCmd>(import.get()));
 }

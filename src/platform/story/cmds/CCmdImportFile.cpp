@@ -11,15 +11,18 @@ namespace Story {
 IMPLEMENT_DYNAMIC(CCmdImportFile, CCmdInsertStory)
 
 CCmdImportFile::CCmdImportFile(const CString& path, const CImportFormat& format)
-    : CCmdImportFile(Read(path, format).get())
+    : CCmdImportFile(Read(path, format).get(), path)
 {
 }
 
-CCmdImportFile::CCmdImportFile(CStory* text) : CCmdInsertStory(text), m_pText(text), m_bHasText(text != nullptr) {}
+CCmdImportFile::CCmdImportFile(CStory* text, const CString& path)
+    : CCmdInsertStory(text), m_pText(text), m_bHasText(text != nullptr), m_strPath(path)
+{
+}
 
 CCmd* CCmdImportFile::BaseClone() const
 {
-    return new CCmdImportFile(m_pText.get());
+    return new CCmdImportFile(m_pText.get(), m_strPath);
 }
 
 CString CCmdImportFile::PlainText(const QByteArray& bytes, int codePage, bool skipSoftBreaks)

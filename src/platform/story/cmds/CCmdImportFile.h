@@ -24,6 +24,7 @@ public:
     // False when the file could not be read (missing, unreadable, too
     // large) or held nothing in the format: running changes nothing.
     bool HasText() const { return m_bHasText; }
+    const CString& GetPath() const { return m_strPath; }
     CCmd* BaseClone() const override;
 
     // Plain text as a file holds it, its line ends kept as paragraph ends;
@@ -32,11 +33,12 @@ public:
     static CString PlainText(const QByteArray& bytes, int codePage, bool skipSoftBreaks);
 
 private:
-    explicit CCmdImportFile(CStory* text);
+    CCmdImportFile(CStory* text, const CString& path);
     static Kernel::CPtr<CStory> Read(const CString& path, const CImportFormat& format);
 
     Kernel::CPtr<CStory> m_pText;
     bool m_bHasText;
+    CString m_strPath;
 };
 
 } // namespace Story
