@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QCursor>
 #include <QGuiApplication>
 
 #include "document/DornelDoc.h"
@@ -73,7 +74,7 @@ Kernel::CPtr<Story::CCmdImportFile> InsertTextDlg::AskForImport(DornelDoc* docum
             MessageBoxService::Show(dialog.GetErrorId(), MB_OK | MB_ICONWARNING, parent);
         return nullptr;
     }
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     Kernel::CPtr<Story::CCmdImportFile> import(new Story::CCmdImportFile(dialog.GetImportPath(), *format));
     QGuiApplication::restoreOverrideCursor();
     if (!import->HasText()) {

@@ -1,9 +1,12 @@
 #include "platform/gdi/VCFontMap.h"
 
+#include "platform/gdi/VCFontFace.h"
+
 #include <QFontDatabase>
 #include <QHash>
 #include <QStringList>
 #include <algorithm>
+#include <mutex>
 #include <stdexcept>
 
 namespace {
@@ -185,9 +188,22 @@ char32_t VCFontMap::GetSymbolStandIn(const CString& faceName, char32_t c)
         return c;
     const char32_t code = c >= 0xF020 && c <= 0xF0FF ? c - 0xF000 : c;
     const auto found = code <= 0xFF ? table->constFind(char16_t(code)) : table->constEnd();
-    if (found == table->constEnd() || IsInstalled(faceName))
+    if (found == table->constEnd())
         return c;
-    return found.value();
+    // Asked for every marker laid out, on preview threads too: whether the
+    // face is installed is kept until fonts are installed or removed.
+    static std::mutex guard;
+    static unsigned generation = 0;
+    static QHash<QString, bool> installed;
+    const std::lock_guard<std::mutex> lock(guard);
+    if (generation != VorelGDI::VCFontFace::GetDatabaseGeneration()) {
+        generation = VorelGDI::VCFontFace::GetDatabaseGeneration();
+        installed.clear();
+    }
+    auto known = installed.constFind(face);
+    if (known == installed.constEnd())
+        known = installed.insert(face, IsInstalled(faceName));
+    return known.value() ? c : found.value();
 }
 
 CString VCFontMap::GetDefaultSubstitute(const CString& faceName)

@@ -24,6 +24,20 @@ std::u16string Decoded(const QByteArray& bytes, UINT codePage = CCmdBaseImport::
     return CCmdBaseImport::DecodePlainText(bytes, codePage).ToQString().toStdU16String();
 }
 
+// "head tail" in a root, "tail" selected.
+struct Target
+{
+    Target()
+    {
+        root.Append(story);
+        story->SetText(CString(u"head tail"));
+        selection.SetRange(story->ToLogPos(5), story->ToLogPos(9));
+    }
+    CRoot root;
+    Kernel::CPtr<CStory> story{new CStory};
+    CSelection selection{&root};
+};
+
 } // namespace
 
 TEST(TextImportTest, TheEncodingIsTakenFromTheMarkerOrTheBytes)
@@ -57,12 +71,9 @@ TEST(TextImportTest, TheEncodingIsTakenFromTheMarkerOrTheBytes)
 // characters no glyph stands for (NUL); one Undo takes all of it back.
 TEST(TextImportTest, ImportReplacesTheSelectionAndUndoesAsOneStep)
 {
-    CRoot root;
-    Kernel::CPtr<CStory> story(new CStory);
-    root.Append(story);
-    story->SetText(CString(u"head tail"));
-    CSelection selection(&root);
-    selection.SetRange(story->ToLogPos(5), story->ToLogPos(9));
+    Target target;
+    CStory* story = target.story.get();
+    CSelection& selection = target.selection;
 
     VCCmdStack stack(10);
     stack.Open(CString());
@@ -112,18 +123,17 @@ TEST(TextImportTest, AFileImportReadsTheFileOnceAndRefusesWhatItCannotRead)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("new\nlines");
     }
-    CRoot root;
-    Kernel::CPtr<CStory> story(new CStory);
-    root.Append(story);
-    story->SetText(CString(u"head tail"));
-    CSelection selection(&root);
-    selection.SetRange(story->ToLogPos(5), story->ToLogPos(9));
-    VCCmdStack stack;
+    Target target;
+    CStory* story = target.story.get();
+    CSelection& selection = target.selection;
+    VCCmdStack stack(4);
     const CImportFormatPlainText format(65001);
     Kernel::CPtr<CCmdImportFile> command(new CCmdImportFile(CString(path), format));
     ASSERT_TRUE(command->HasText());
     ASSERT_TRUE(QFile::remove(path));
+    stack.Open(CString());
     stack.AddDo(&selection, Kernel::CPtr<VCCmd>(command.get()));
+    stack.Close();
     EXPECT_EQ(story->GetText(), CString(u"head new\nlines"));
     stack.Undo();
     EXPECT_EQ(story->GetText(), CString(u"head tail"));

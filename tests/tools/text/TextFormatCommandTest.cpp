@@ -215,8 +215,8 @@ TEST_F(TextFormatCommandTest, TheCaretFollowsTheTextPastANewListMarker)
         ASSERT_FALSE(line->GetGenerated().empty()) << "the paragraph shows a marker";
         CRect caret;
         ASSERT_TRUE(Tool()->GetInputCaretRect(caret));
-        EXPECT_EQ(caret.left, kFrameLeft + line->GetGlyphX(0));
-        EXPECT_GT(caret.left, kFrameLeft + line->GetGeneratedX().back());
+        EXPECT_EQ(caret.left, TextToolTests::kFrameLeft + line->GetGlyphX(0));
+        EXPECT_GT(caret.left, TextToolTests::kFrameLeft + line->GetGeneratedX().back());
         Document().GetCmdStack()->Undo();
         Harness().Settle();
     }

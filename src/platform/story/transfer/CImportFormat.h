@@ -31,7 +31,7 @@ public:
     // the data is not offered or cannot be read.
     Kernel::CPtr<CStory> Import(const COleDataObject& data) const;
     // The same from a file's bytes, for a format that reads files.
-    Kernel::CPtr<CStory> ImportBytes(const QByteArray& data) const { return ReadStory(data); }
+    Kernel::CPtr<CStory> ImportBytes(const QByteArray& data) const;
     virtual CImportFormat* Clone() const = 0;
 
 protected:
