@@ -35,7 +35,7 @@ InsertTextDlg::InsertTextDlg(DornelDoc* document, DWORD flags) : VCFileDialog(tr
 {
     Story::CRoot* root = document ? document->GetStoryRoot() : nullptr;
     if (root)
-        m_pImporter = GetTextStoryFactory()->NewImporter(root);
+        m_pImporter = std::shared_ptr<Story::CImporter>(GetTextStoryFactory()->NewImporter(root));
     // The engine's file formats, then all of them together, then all files.
     QStringList patterns;
     if (m_pImporter) {
@@ -57,8 +57,12 @@ InsertTextDlg::InsertTextDlg(DornelDoc* document, DWORD flags) : VCFileDialog(tr
     if (registry)
         SetInitialDir(registry->GetString(Section(), LoadResString(IDS_IMPORT_DIR_VALUE)));
     SetCheckBox(LoadResString(IDS_RETAIN_FORMAT), retain);
-    m_nIgnoreBox = AddCheckBox(LoadResString(IDS_IGNORE_LINE_WRAPPING), ignore,
-                               [this](const CString& name, int filter) { return IsPlainText(name, filter); });
+    CheckBoxRule plainOnly;
+    if (m_pImporter)
+        plainOnly = [importer = m_pImporter, filters = GetFilters()](const CString& name, int filter) {
+            return IsPlainText(*importer, filters, name, filter);
+        };
+    m_nIgnoreBox = AddCheckBox(LoadResString(IDS_IGNORE_LINE_WRAPPING), ignore, std::move(plainOnly));
 }
 
 InsertTextDlg::~InsertTextDlg() = default;
@@ -84,17 +88,16 @@ Kernel::CPtr<Story::CCmdImportFile> InsertTextDlg::AskForImport(DornelDoc* docum
     return import;
 }
 
-bool InsertTextDlg::IsPlainText(const CString& fileName, int filter) const
+bool InsertTextDlg::IsPlainText(const Story::CImporter& importer, const std::vector<Filter>& filters,
+                                const CString& fileName, int filter)
 {
-    if (!m_pImporter)
-        return false;
     CString probe = fileName;
-    if (QFileInfo(fileName.ToQString()).suffix().isEmpty() && filter >= 0 && filter < int(GetFilters().size())) {
+    if (QFileInfo(fileName.ToQString()).suffix().isEmpty() && filter >= 0 && filter < int(filters.size())) {
         // The filter's first pattern stands for the name.
-        const QString pattern = GetFilters()[size_t(filter)].patterns.ToQString().section(u';', 0, 0).trimmed();
+        const QString pattern = filters[size_t(filter)].patterns.ToQString().section(u';', 0, 0).trimmed();
         probe = CString(QStringLiteral("file") + pattern.mid(pattern.indexOf(u'.')));
     }
-    return dynamic_cast<const Story::CImportFormatPlainText*>(m_pImporter->FindFileFormat(probe)) != nullptr;
+    return dynamic_cast<const Story::CImportFormatPlainText*>(importer.FindFileFormat(probe)) != nullptr;
 }
 
 int InsertTextDlg::DoModal()

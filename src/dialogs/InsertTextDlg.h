@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/kernel/CPtr.h"
 #include "platform/common/VCFileDialog.h"
@@ -60,9 +61,11 @@ public:
 private:
     // Whether the file name (or, with none typed, the filter's own
     // extension) is read as plain text.
-    bool IsPlainText(const CString& fileName, int filter) const;
+    static bool IsPlainText(const Story::CImporter& importer, const std::vector<Filter>& filters,
+                            const CString& fileName, int filter);
 
-    std::unique_ptr<Story::CImporter> m_pImporter;
+    // Shared with the check box's rule, which copies of the dialog keep.
+    std::shared_ptr<Story::CImporter> m_pImporter;
     Kernel::CPtr<Story::CImportFormat> m_pFormat;
     CString m_strImportPath;
     UINT m_nErrorId = 0;
