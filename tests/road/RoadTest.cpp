@@ -976,6 +976,51 @@ void SiteManagerHyperlinkStep(RoadProgram& program, const QString& window)
     SettledView(program);
 }
 
+// The page's text clicked and the story editor opened on its story.
+struct StoryEditorVisit
+{
+    QRect text;
+    QImage clicked;
+    QString editor;
+};
+
+// A click in the page's text, then Ctrl+E opens the story editor there.
+void OpenStoryEditorOnText(RoadProgram& program, const QString& window, StoryEditorVisit& visit)
+{
+    const QImage before = SettledView(program);
+    visit.text = DarkBox(PageArea(before)).translated(kRulers, kRulers);
+    ASSERT_FALSE(visit.text.isEmpty()) << "the view shows text";
+    ASSERT_TRUE(program.ClickInView(visit.text.center()));
+    visit.clicked = SettledView(program);
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+e")}));
+    visit.editor = program.WaitForWindow(QStringLiteral(" - Textora$"));
+    ASSERT_FALSE(visit.editor.isEmpty()) << "Ctrl+E opens the story editor\n" << program.VisibleWindows().toStdString();
+}
+
+// Finish (Ctrl+E in the editor) closes it; what was done there shows in
+// the page's frame, and one Ctrl+Z on the page takes it back.
+void FinishStoryEditorAndUndo(RoadProgram& program, const QString& window, const StoryEditorVisit& visit,
+                              const QString& keep)
+{
+    ASSERT_TRUE(program.Keys(visit.editor, {QStringLiteral("ctrl+e")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral(" - Textora$"))) << "Finish closes the editor";
+    const QImage edited = SettledView(program);
+    Keep(edited, keep);
+    const QRect area = visit.text.translated(-kRulers, -kRulers).adjusted(-4, -4, 200, 4 + visit.text.height());
+    const int changed = ChangedPixels(PageArea(edited).copy(area), PageArea(visit.clicked).copy(area));
+    EXPECT_GT(changed, 100) << "the editor's change shows in the page's frame";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    Keep(undone, keep + QStringLiteral("-undone"));
+    // The caret blinks and moves: each image may hold a bar of about a
+    // line's height (some 45 pixels, antialiased 3 wide) at a different place.
+    const int left = ChangedPixels(PageArea(undone).copy(area), PageArea(visit.clicked).copy(area));
+    EXPECT_LT(left, 2 * 3 * 45) << "Ctrl+Z takes the editor's change back";
+    EXPECT_GT(changed, left * 3) << "the editor's change made the difference";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    SettledView(program);
+}
+
 // Insert > Navigation Bar: the sheet's catalogue shows the built-in bars
 // with their "Select" buttons; the first one's button picks it and the
 // sheet moves on to its navigation page, whose OK places the bar in the
@@ -988,14 +1033,11 @@ void SiteManagerHyperlinkStep(RoadProgram& program, const QString& window)
 // editor), and Ctrl+Z on the page takes the word back.
 void StoryEditorStep(RoadProgram& program, const QString& window)
 {
-    const QImage before = SettledView(program);
-    const QRect text = DarkBox(PageArea(before)).translated(kRulers, kRulers);
-    ASSERT_FALSE(text.isEmpty()) << "the view shows text";
-    ASSERT_TRUE(program.ClickInView(text.center()));
-    const QImage clicked = SettledView(program);
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+e")}));
-    const QString editor = program.WaitForWindow(QStringLiteral(" - Textora$"));
-    ASSERT_FALSE(editor.isEmpty()) << "Ctrl+E opens the story editor\n" << program.VisibleWindows().toStdString();
+    StoryEditorVisit visit;
+    OpenStoryEditorOnText(program, window, visit);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    const QString& editor = visit.editor;
     ASSERT_TRUE(program.Type(editor, QStringLiteral("Zebra ")));
     // Find and Replace from the editor finds the word typed there, forward
     // from the story's start.
@@ -1019,25 +1061,33 @@ void StoryEditorStep(RoadProgram& program, const QString& window)
                                     << program.VisibleWindows().toStdString();
     ASSERT_TRUE(program.Keys(checker, {QStringLiteral("Escape")}));
     EXPECT_TRUE(program.WaitForWindowGone(QStringLiteral("^Spell Checker")));
-    ASSERT_TRUE(program.Keys(editor, {QStringLiteral("ctrl+e")}));
-    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral(" - Textora$"))) << "Finish closes the editor";
-    const QImage edited = SettledView(program);
-    Keep(edited, QStringLiteral("9-story-editor-typed"));
-    const QRect area = text.translated(-kRulers, -kRulers).adjusted(-4, -4, 200, 4 + text.height());
-    const int typed = ChangedPixels(PageArea(edited).copy(area), PageArea(clicked).copy(area));
-    EXPECT_GT(typed, 100) << "the word typed in the editor shows in the page's frame";
     // The editor's typing is one step of the page's undo history (typed
     // characters merge into one step).
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
-    const QImage undone = SettledView(program);
-    Keep(undone, QStringLiteral("9-story-editor-undone"));
-    // The caret blinks and moves: each image may hold a bar of about a
-    // line's height (some 45 pixels, antialiased 3 wide) at a different place.
-    const int left = ChangedPixels(PageArea(undone).copy(area), PageArea(clicked).copy(area));
-    EXPECT_LT(left, 2 * 3 * 45) << "Ctrl+Z takes the editor's word back";
-    EXPECT_GT(typed, left * 3) << "the word made the difference";
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
-    SettledView(program);
+    FinishStoryEditorAndUndo(program, window, visit, QStringLiteral("9-story-editor-typed"));
+}
+
+// The story editor's Insert > Text File (Ctrl+T): the file chosen in the
+// file dialog goes in at the caret and shows in the page's frame after
+// Finish; one Ctrl+Z on the page takes it back.
+void StoryEditorImportTextStep(RoadProgram& program, const QString& window, const QString& textFile)
+{
+    StoryEditorVisit visit;
+    OpenStoryEditorOnText(program, window, visit);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    ASSERT_TRUE(program.Keys(visit.editor, {QStringLiteral("ctrl+t")}));
+    const QString files = program.WaitForWindow(QStringLiteral("^Open$"));
+    ASSERT_FALSE(files.isEmpty()) << "Ctrl+T in the editor asks for the text file\n"
+                                  << program.VisibleWindows().toStdString();
+    ASSERT_TRUE(program.Type(files, textFile));
+    ASSERT_TRUE(program.Keys(files, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Open$")));
+    // A message would say the file was not read.
+    const QString message = program.WaitForWindow(QStringLiteral("^Tessary$"), 1500);
+    EXPECT_TRUE(message.isEmpty()) << "the file is read";
+    if (!message.isEmpty())
+        ASSERT_TRUE(program.Keys(message, {QStringLiteral("Escape")}));
+    FinishStoryEditorAndUndo(program, window, visit, QStringLiteral("9-story-editor-import-text"));
 }
 
 // Ctrl+Shift+S (insert other character) while a text frame is edited:
@@ -2312,6 +2362,15 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         if (HasFatalFailure())
             return;
         StoryEditorStep(program, window);
+        if (HasFatalFailure())
+            return;
+        {
+            const QString textFile = dir.File(QStringLiteral("import.txt"));
+            QFile file(textFile);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("Quagga Quagga ");
+        }
+        StoryEditorImportTextStep(program, window, dir.File(QStringLiteral("import.txt")));
         if (HasFatalFailure())
             return;
         InsertSymbolStep(program, window);

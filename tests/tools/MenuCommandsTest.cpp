@@ -562,6 +562,15 @@ const std::vector<Row>& Rows()
         {35041, "Ruler Marks", {}, Checked()},
         // Insert
         {34634, "Fill with Placeholder Text", WithCaret(), StepOf()},
+        {34698, "Text File puts the chosen file's text into the frame at the caret", [](Walk& w) {
+             WithCaret()(w);
+             const QString path = w.m_env.m_dir.File(QStringLiteral("imported.txt"));
+             QFile file(path);
+             if (file.open(QIODevice::WriteOnly))
+                 file.write("imported words");
+             file.close();
+             w.m_files.AnswerPath(CString(path));
+         }, StepOf()},
         {34970, "Replace Picture with another file", [](Walk& w) {
              w.AddPicture();
              w.m_files.AnswerPath(CString(QString::fromLocal8Bit(qgetenv("TESSARY_TEST_DATA")) +

@@ -518,25 +518,11 @@ void ArrangeCmdTarget::OnAttachedProperties()
     DornelDoc* document = GetDornelDocument();
     if (!glyph || !selection || !document)
         return;
-    VCAttributesMgr* store = document->GetAttributesMgr();
     // Moving an object out of its text onto the page is not offered here
     // yet: the dialog's detach choice stays off.
     DornelView* view = GetPageView();
-    GlyphObjectPropertiesDlg dialog(view ? view->GetWidget() : nullptr, document->GetDefaultUnits(), false);
-    dialog.SetObject(glyph->GetSettings(), object);
-    dialog.SetDefaultsStore(store);
-    if (dialog.DoModal() != IDOK || dialog.GetMode() == GlyphObjectPropertiesDlg::Detach)
-        return;
-    if (store)
-        dialog.SaveDefaults(*store);
-    // Nothing changed records nothing.
-    if (dialog.GetSettings() == glyph->GetSettings() && !dialog.IsWrapChanged())
-        return;
-    CmdTransaction transaction(document, CString());
-    transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new GlyphObjectCmd(dialog.GetSettings())), selection);
-    if (dialog.IsWrapChanged())
-        transaction.DoSelectionCmd(
-            Kernel::CPtr<SelectionCmd>(new WrapSettingsCmd(dialog.GetWrapOutline(), dialog.IsCropToWrap())), selection);
+    GlyphObjectPropertiesDlg::EditAttachedObject(view ? view->GetWidget() : nullptr, *document, *glyph, *selection,
+                                                 false);
 }
 
 void ArrangeCmdTarget::OnWrap(long style)

@@ -1,5 +1,7 @@
 #include "app/cmdtargets/InsertCmdTarget.h"
 
+#include <QFileInfo>
+
 #include <QGuiApplication>
 
 #include <memory>
@@ -38,6 +40,9 @@
 #include "commands/ObjectAnchorCmd.h"
 #include "commands/PlaceholderTextFiller.h"
 #include "commands/TextFieldInsert.h"
+#include "commands/TextImportCmd.h"
+#include "dialogs/InsertTextDlg.h"
+#include "platform/story/cmds/CCmdImportFile.h"
 #include "dialogs/hyperlink/HyperlinkEditor.h"
 #include "document/DornelDoc.h"
 #include "settings/AppAttributesMgr.h"
@@ -90,6 +95,7 @@ namespace {
 enum : UINT
 {
     ID_INSERT_FILLER_TEXT = 34634,
+    ID_IMPORT_TEXT_FILE = 34698,
     ID_REMOVE_HYPERLINK = 34966,
     ID_REPLACE_PICTURE = 34970,
     ID_INSERT_HYPERLINK = 34646,
@@ -173,7 +179,6 @@ constexpr UINT kMissingCallees[] = {
     34675, // the Photo CD dialog
     34676, 34673, // VorelGDI::CTwain
     34616, // AnimatedGIFObject
-    34698, // InsertTextDlg
     34641, // HeadFootSheet
     31420, // TableImportFormatNative
     // Web objects.
@@ -290,6 +295,7 @@ bool InsertCmdTarget::IsPlacingObjectOfClass(const CRuntimeClass* objectClass) c
 void InsertCmdTarget::MapTextCommands()
 {
     CMessageMap& map = GetMessageMap();
+    map.OnCommand(ID_IMPORT_TEXT_FILE, [this] { OnImportText(); });
     map.OnCommand(ID_INSERT_FILLER_TEXT, [this] { OnFillWithPlaceholderText(); });
     map.OnUpdate(ID_INSERT_FILLER_TEXT, [this](CCmdUI* ui) {
         ui->Enable(dynamic_cast<Frame*>(GetSingleSelectedObject()) && HasCaret());
@@ -935,6 +941,33 @@ void InsertCmdTarget::OnInsertNavBar()
 }
 
 // ---- Commands waiting for their callee ----
+
+void InsertCmdTarget::OnImportText()
+{
+    DornelView* view = GetPageView();
+    DornelDoc* document = GetDornelDocument();
+    if (!view || !document)
+        return;
+    const Kernel::CPtr<Story::CCmdImportFile> import = InsertTextDlg::AskForImport(document, view->GetWidget());
+    if (!import)
+        return;
+    auto* command = new TextImportCmd(document, view);
+    Kernel::CPtr<DocumentCmd> held(command);
+    Selection* selected = view->GetSelection();
+    auto* frame = selected ? dynamic_cast<Frame*>(selected->GetSingleObject()) : nullptr;
+    if (!command->SetTarget(frame)) {
+        // Nothing can take the text: the selection is shown again.
+        if (selected) {
+            const Selection shown(*selected);
+            view->SelectObjects(shown, true, false);
+        }
+        return;
+    }
+    command->SetImport(Kernel::CPtr<Story::CCmd>(import.get()),
+                       CString(QFileInfo(import->GetPath().ToQString()).fileName()));
+    CmdTransaction transaction(document, CString());
+    transaction.DoDocumentCmd(held);
+}
 
 void InsertCmdTarget::MapMissingCommands()
 {

@@ -51,6 +51,9 @@ private:
     void OnInsertFlash();
 
     void OnFillWithPlaceholderText();
+    // A text file into the selected frame (or one found on the spread),
+    // flowing on where it does not fit, as one step.
+    void OnImportText();
     void OnRemoveHyperlink();
     void OnAnchor();
     void OnDisplayPreview();

@@ -9,10 +9,17 @@
 #include "dialogs/proofing/SpellCheckerDlg.h"
 #include "platform/ui/CFrameWnd.h"
 #include "commands/IWordCountWizard.h"
+#include "dialogs/InsertTextDlg.h"
+#include "platform/story/cmds/CCmdImportFile.h"
+#include "dialogs/text/GlyphObjectPropertiesDlg.h"
+#include "model/Selection.h"
+#include "model/text/GlyphObject.h"
+#include "platform/story/text/CParagraph.h"
 #include "document/DornelDoc.h"
 #include "model/text/TextStoryFactory.h"
 #include "platform/common/COleDataObject.h"
 #include "platform/common/VCCmd.h"
+#include "platform/mfc/DialogResults.h"
 #include "platform/story/cmds/CCmdPaste.h"
 #include "platform/story/selection/CSelection.h"
 #include "platform/story/transfer/CImportFormat.h"
@@ -24,6 +31,7 @@
 #include "text/ui/StoryViewCfgOptions.h"
 
 IMPLEMENT_DYNCREATE(StoryViewCmdTarget, DNXTPBaseCmdTarget)
+
 
 StoryViewCmdTarget::StoryViewCmdTarget()
 {
@@ -86,6 +94,15 @@ StoryViewCmdTarget::StoryViewCmdTarget()
         map.OnCommand(id, [this] { OnProofingDialog(SpellCheckerDlg::IDD); });
     for (const UINT id : {UINT(ID_PROOF_READER), UINT(ID_SPELL_CHECKER), UINT(ID_SPELL_CHECKER_OTHER)})
         map.OnUpdate(id, [](CCmdUI* ui) { ui->Enable(TRUE); });
+    map.OnCommand(ID_IMPORT_TEXT, [this] { OnImportText(); });
+    map.OnUpdate(ID_IMPORT_TEXT, [this](CCmdUI* ui) {
+        StoryView* view = GetStoryView();
+        ui->Enable(view && view->GetSelection() && view->GetSelection()->HasPosition());
+    });
+    for (const UINT id : {UINT(ID_ANCHOR_OBJECT), UINT(ID_ATTACH_TO_TEXT)}) {
+        map.OnCommand(id, [this] { OnAttachedProperties(); });
+        map.OnUpdate(id, [this](CCmdUI* ui) { ui->Enable(GetAttachedObject() != nullptr); });
+    }
     map.OnCommand(ID_WORD_COUNT, [this] { OnWordCount(); });
     map.OnUpdate(ID_WORD_COUNT, [](CCmdUI* ui) { ui->Enable(CRuntimeClass::FromName("WordCountWizard") != nullptr); });
 }
@@ -217,4 +234,47 @@ void StoryViewCmdTarget::OnProofingDialog(UINT dialogId)
     CFrameWnd* frame = view->GetParentFrame();
     ProofingDialogOpener::Open(dialogId, *view, frame ? frame->GetWidget() : view->window(),
                                [document, view] { return std::make_unique<StoryViewNavigator>(document, view); }, true);
+}
+
+GlyphObject* StoryViewCmdTarget::GetAttachedObject() const
+{
+    StoryView* view = GetStoryView();
+    const Story::CSelection* selection = view ? view->GetSelection() : nullptr;
+    if (!selection || !selection->HasPosition())
+        return nullptr;
+    const Story::CLogPos first = selection->gbegin();
+    const Story::CParagraph* paragraph = first.GetParagraph();
+    if (!paragraph || first.GetIGlyph() >= paragraph->size())
+        return nullptr;
+    auto* glyph = dynamic_cast<GlyphObject*>(const_cast<Story::CGlyph*>((*paragraph)[first.GetIGlyph()].GetGlyph()));
+    return glyph && glyph->GetDrawObject() ? glyph : nullptr;
+}
+
+void StoryViewCmdTarget::OnAttachedProperties()
+{
+    StoryView* view = GetStoryView();
+    auto* document = dynamic_cast<DornelDoc*>(GetDocument());
+    GlyphObject* glyph = GetAttachedObject();
+    if (!view || !document || !glyph)
+        return;
+    Selection selection(document, glyph->GetDrawObject());
+    CFrameWnd* frame = view->GetParentFrame();
+    // The editor shows no page, so an object cannot leave the text here.
+    GlyphObjectPropertiesDlg::EditAttachedObject(frame ? frame->GetWidget() : view, *document, *glyph, selection,
+                                                 false);
+}
+
+void StoryViewCmdTarget::OnImportText()
+{
+    StoryView* view = GetStoryView();
+    auto* document = dynamic_cast<DornelDoc*>(GetDocument());
+    Story::CSelection* selection = view ? view->GetSelection() : nullptr;
+    if (!document || !selection || !selection->HasPosition())
+        return;
+    CFrameWnd* frame = view->GetParentFrame();
+    const Kernel::CPtr<Story::CCmdImportFile> import =
+        InsertTextDlg::AskForImport(document, frame ? frame->GetWidget() : view);
+    // Through the control, as typing is: one step, then laid out anew.
+    if (TextoraEditCtrl* control = import ? view->GetMainControl() : nullptr)
+        control->ApplyCmd(Kernel::CPtr<VCCmd>(import.get()));
 }

@@ -5,6 +5,7 @@
 #include "app/cmdtargets/DNXTPBaseCmdTarget.h"
 
 class CCmdUI;
+class GlyphObject;
 class COleDataObject;
 class StoryView;
 namespace Story {
@@ -15,8 +16,9 @@ class CImportFormat;
 // The story editor's own commands: the display switches (style pane,
 // formatting, fields, special characters and spaces), the managers that do
 // nothing here, the word count, the Spell Checker and the Proof Reader,
-// pasting text (plainly or in a chosen form) and whether Find and Replace
-// can start. Formatting and text
+// importing a text file, pasting text (plainly or in a chosen form), whether Find and Replace
+// can start and the properties of an object placed in the text. Formatting
+// and text
 // commands go on to the view's text commands.
 class StoryViewCmdTarget : public DNXTPBaseCmdTarget
 {
@@ -41,6 +43,9 @@ public:
         ID_PROOF_READER = 35257,
         ID_SPELL_CHECKER = 35269,
         ID_SPELL_CHECKER_OTHER = 35119,
+        ID_IMPORT_TEXT = 34698,
+        ID_ANCHOR_OBJECT = 34553,
+        ID_ATTACH_TO_TEXT = 35453,
     };
 
     StoryViewCmdTarget();
@@ -58,6 +63,14 @@ public:
     // The view's own dialog of that template, brought forward or started
     // on the editor's text.
     void OnProofingDialog(UINT dialogId);
+    // The object placed in the text at the start of the editor's
+    // selection; null when the first glyph there is no such object.
+    GlyphObject* GetAttachedObject() const;
+    // Its properties edited; an OK that changes them is one step.
+    void OnAttachedProperties();
+    // A text file chosen and put over the editor's selection as one step;
+    // a file no format reads gets its message and changes nothing.
+    void OnImportText();
 
 private:
     // The clipboard pasted at the editor's selection as one step, in the

@@ -14,7 +14,14 @@
 #include <cmath>
 #include <limits>
 
+#include "commands/CmdTransaction.h"
+#include "commands/GlyphObjectCmd.h"
+#include "commands/WrapSettingsCmd.h"
+#include "document/DornelDoc.h"
 #include "model/DrawObject.h"
+#include "model/Selection.h"
+#include "model/text/GlyphObject.h"
+#include "platform/common/VCAttributesMgr.h"
 #include "platform/common/VCUnit.h"
 #include "platform/ui/DialogButtons.h"
 #include "platform/ui/DialogText.h"
@@ -97,6 +104,27 @@ void GlyphObjectPropertiesDlg::SetObject(const GlyphObjectSettings& settings, co
         m_outline = object->GetWrapOutline();
         m_bCropToWrap = object->IsCropToWrap();
     }
+}
+
+void GlyphObjectPropertiesDlg::EditAttachedObject(QWidget* parent, DornelDoc& document, GlyphObject& glyph,
+                                                  Selection& selection, bool allowDetach)
+{
+    VCAttributesMgr* store = document.GetAttributesMgr();
+    GlyphObjectPropertiesDlg dialog(parent, document.GetDefaultUnits(), allowDetach);
+    dialog.SetObject(glyph.GetSettings(), glyph.GetDrawObject());
+    dialog.SetDefaultsStore(store);
+    if (dialog.DoModal() != IDOK || dialog.GetMode() == Detach)
+        return;
+    if (store)
+        dialog.SaveDefaults(*store);
+    // An OK that changes nothing records nothing.
+    if (dialog.GetSettings() == glyph.GetSettings() && !dialog.IsWrapChanged())
+        return;
+    CmdTransaction transaction(&document, CString());
+    transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new GlyphObjectCmd(dialog.GetSettings())), &selection);
+    if (dialog.IsWrapChanged())
+        transaction.DoSelectionCmd(
+            Kernel::CPtr<SelectionCmd>(new WrapSettingsCmd(dialog.GetWrapOutline(), dialog.IsCropToWrap())), &selection);
 }
 
 void GlyphObjectPropertiesDlg::SaveDefaults(VCAttributesMgr& store) const

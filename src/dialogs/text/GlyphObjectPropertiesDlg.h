@@ -4,7 +4,10 @@
 #include "model/text/GlyphObjectSettings.h"
 #include "platform/ui/VCResourceDialog.h"
 
+class DornelDoc;
 class DrawObject;
+class GlyphObject;
+class Selection;
 class QAbstractButton;
 class QButtonGroup;
 class QCheckBox;
@@ -39,6 +42,12 @@ public:
     // Lengths show in the unit (a VCUnit kind).
     GlyphObjectPropertiesDlg(QWidget* parent, int unit, bool allowDetach);
     ~GlyphObjectPropertiesDlg() override;
+
+    // The dialog run on the attached object for the document; an OK that
+    // keeps it in the text and changes something is one step on the
+    // selection of its draw object, with the defaults stored first.
+    static void EditAttachedObject(QWidget* parent, DornelDoc& document, GlyphObject& glyph, Selection& selection,
+                                   bool allowDetach);
 
     void SetObject(const GlyphObjectSettings& settings, const DrawObject* object);
     void SetDefaultsStore(const VCAttributesMgr* store) { m_pDefaults = store; }

@@ -87,6 +87,34 @@ public:
     bool IsChecked() const { return m_bChecked; }
     void SetChecked(bool checked) { m_bChecked = checked; }
 
+    // More check boxes under that one. A box with a rule can be used only
+    // while the rule allows it for the file name typed (empty while none
+    // is) and the chosen filter; the runner asks again whenever either
+    // changes. Runners set their states after OK.
+    using CheckBoxRule = std::function<bool(const CString& fileName, int filter)>;
+    struct ExtraCheckBox
+    {
+        CString text;
+        bool checked = false;
+        CheckBoxRule enabled;
+    };
+    // Answers the box's index.
+    int AddCheckBox(const CString& text, bool checked, CheckBoxRule enabled = {})
+    {
+        m_extraBoxes.push_back({text, checked, std::move(enabled)});
+        return int(m_extraBoxes.size()) - 1;
+    }
+    const std::vector<ExtraCheckBox>& GetExtraCheckBoxes() const { return m_extraBoxes; }
+    bool IsExtraChecked(int index) const
+    {
+        return index >= 0 && index < int(m_extraBoxes.size()) && m_extraBoxes[size_t(index)].checked;
+    }
+    void SetExtraChecked(int index, bool checked)
+    {
+        if (index >= 0 && index < int(m_extraBoxes.size()))
+            m_extraBoxes[size_t(index)].checked = checked;
+    }
+
     // Makes the picture a preview pane shows for the file at a path, a
     // null image for none. Runners call it on a thread of their own, so it
     // must read the file only. A dialog without one has no preview pane.
@@ -121,5 +149,6 @@ private:
     std::vector<CString> m_results;
     CString m_strCheckBox;
     bool m_bChecked = false;
+    std::vector<ExtraCheckBox> m_extraBoxes;
     PreviewMaker m_makePreview;
 };

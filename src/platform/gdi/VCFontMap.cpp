@@ -1,9 +1,12 @@
 #include "platform/gdi/VCFontMap.h"
 
+#include "platform/gdi/VCFontFace.h"
+
 #include <QFontDatabase>
 #include <QHash>
 #include <QStringList>
 #include <algorithm>
+#include <mutex>
 #include <stdexcept>
 
 namespace {
@@ -161,6 +164,46 @@ CString VCFontMap::GetClosestInstalled(const LOGFONT& font) const
             if (IsInstalled(map->Get(i).GetFaceName()))
                 return map->Get(i).GetFaceName();
     return GetDefaultSubstitute(font.lfFaceName);
+}
+
+char32_t VCFontMap::GetSymbolStandIn(const CString& faceName, char32_t c)
+{
+    // The symbols lists and bullets are made of.
+    static const QHash<char16_t, char32_t> wingdings = {
+        {0x6C, 0x25CF}, {0x6D, 0x274D}, {0x6E, 0x25A0}, {0x6F, 0x25A1}, {0x70, 0x25FB}, {0x71, 0x2751},
+        {0x72, 0x2752}, {0x73, 0x2B27}, {0x74, 0x29EB}, {0x75, 0x25C6}, {0x76, 0x2756}, {0x77, 0x2B25},
+        {0x9E, 0x00B7}, {0x9F, 0x2022}, {0xA0, 0x25AA}, {0xA1, 0x25CB}, {0xA4, 0x25C9}, {0xA5, 0x25CE},
+        {0xA7, 0x25AA}, {0xA8, 0x25FB}, {0xAA, 0x2726}, {0xAB, 0x2605}, {0xAC, 0x2736}, {0xAD, 0x2734},
+        {0xAE, 0x2739}, {0xAF, 0x2735}, {0xD8, 0x27A2}, {0xE8, 0x2794}, {0xF0, 0x21E8}, {0xFB, 0x2718},
+        {0xFC, 0x2714}, {0xFD, 0x2612}, {0xFE, 0x2611},
+    };
+    static const QHash<char16_t, char32_t> symbol = {
+        {0xA7, 0x2663}, {0xA8, 0x2666}, {0xA9, 0x2665}, {0xAA, 0x2660}, {0xB0, 0x00B0},
+        {0xB7, 0x2022}, {0xD7, 0x22C5}, {0xE0, 0x25CA},
+    };
+    const QString face = Folded(faceName);
+    const QHash<char16_t, char32_t>* table =
+        face == u"wingdings" ? &wingdings : face == u"symbol" ? &symbol : nullptr;
+    if (!table)
+        return c;
+    const char32_t code = c >= 0xF020 && c <= 0xF0FF ? c - 0xF000 : c;
+    const auto found = code <= 0xFF ? table->constFind(char16_t(code)) : table->constEnd();
+    if (found == table->constEnd())
+        return c;
+    // Asked for every marker laid out, on preview threads too: whether the
+    // face is installed is kept until fonts are installed or removed.
+    static std::mutex guard;
+    static unsigned generation = 0;
+    static QHash<QString, bool> installed;
+    const std::lock_guard<std::mutex> lock(guard);
+    if (generation != VorelGDI::VCFontFace::GetDatabaseGeneration()) {
+        generation = VorelGDI::VCFontFace::GetDatabaseGeneration();
+        installed.clear();
+    }
+    auto known = installed.constFind(face);
+    if (known == installed.constEnd())
+        known = installed.insert(face, IsInstalled(faceName));
+    return known.value() ? c : found.value();
 }
 
 CString VCFontMap::GetDefaultSubstitute(const CString& faceName)

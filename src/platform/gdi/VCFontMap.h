@@ -107,6 +107,12 @@ public:
     CString GetClosestInstalled(const LOGFONT& font) const;
     // The free font the program draws a missing face with.
     static CString GetDefaultSubstitute(const CString& faceName);
+    // A symbol face's character (Wingdings, Symbol; by its own code or in
+    // the private area U+F020..U+F0FF where such text keeps it) as the
+    // Unicode character that looks like it, for drawing with another face
+    // when the symbol face is not installed. Any other character, or a
+    // face that is installed or no symbol face, gives the character itself.
+    static char32_t GetSymbolStandIn(const CString& faceName, char32_t c);
 
     // Fonts carried by the document, by face name.
     bool HasEmbedded() const { return !m_embedded.empty(); }

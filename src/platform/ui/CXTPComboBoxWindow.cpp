@@ -28,8 +28,13 @@ void CXTPComboBoxWindow::SetEditable(bool editable)
 {
     setEditable(editable);
     // A typed entry is handed over as typed, never added to the list.
-    if (lineEdit())
+    if (lineEdit()) {
         setInsertPolicy(QComboBox::NoInsert);
+        // The keyboard gives Enter to the edit part, which would choose the
+        // matching row itself and then pass the key on to the box: Enter is
+        // handled once, by the box.
+        lineEdit()->installEventFilter(this);
+    }
 }
 
 void CXTPComboBoxWindow::Tell(int code)
@@ -90,6 +95,13 @@ void CXTPComboBoxWindow::focusOutEvent(QFocusEvent* event)
 
 bool CXTPComboBoxWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == lineEdit() && event->type() == QEvent::KeyPress && !m_bDropped) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            keyPressEvent(key);
+            return true;
+        }
+    }
     if (watched == view()->viewport()) {
         switch (event->type()) {
         case QEvent::MouseMove: {

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QLineEdit>
 #include <QRegularExpression>
 
 #include <stdexcept>
@@ -84,6 +85,29 @@ void FileDialogService::AddExtras(QFileDialog& window, const VCFileDialog& dialo
         box->setChecked(dialog.IsChecked());
         grid->addWidget(box, grid->rowCount(), 1, 1, grid->columnCount() - 1);
     }
+    const std::vector<VCFileDialog::ExtraCheckBox>& extras = dialog.GetExtraCheckBoxes();
+    std::vector<std::pair<QCheckBox*, VCFileDialog::CheckBoxRule>> ruled;
+    for (std::size_t i = 0; i < extras.size(); ++i) {
+        auto* box = new QCheckBox(extras[i].text.ToQString(), &window);
+        box->setObjectName(kCheckBoxName + QString::number(i + 1));
+        box->setChecked(extras[i].checked);
+        grid->addWidget(box, grid->rowCount(), 1, 1, grid->columnCount() - 1);
+        if (extras[i].enabled)
+            ruled.emplace_back(box, extras[i].enabled);
+    }
+    if (!ruled.empty()) {
+        auto* name = window.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        const auto refresh = [&window, name, ruled] {
+            const int filter = static_cast<int>(window.nameFilters().indexOf(window.selectedNameFilter()));
+            const CString typed(name ? name->text() : QString());
+            for (const auto& [box, rule] : ruled)
+                box->setEnabled(rule(typed, filter));
+        };
+        refresh();
+        QObject::connect(&window, &QFileDialog::filterSelected, &window, refresh);
+        if (name)
+            QObject::connect(name, &QLineEdit::textChanged, &window, refresh);
+    }
     if (dialog.GetPreviewMaker()) {
         auto* pane = new FilePreviewPane(dialog.GetPreviewMaker(), &window);
         grid->addWidget(pane, 0, grid->columnCount(), grid->rowCount(), 1, Qt::AlignTop);
@@ -105,6 +129,9 @@ int FileDialogService::Run(VCFileDialog& dialog)
         dialog.SetSelectedFilter(selected);
     if (const auto* box = window.findChild<QCheckBox*>(kCheckBoxName))
         dialog.SetChecked(box->isChecked());
+    for (int i = 0; i < int(dialog.GetExtraCheckBoxes().size()); ++i)
+        if (const auto* box = window.findChild<QCheckBox*>(kCheckBoxName + QString::number(i + 1)))
+            dialog.SetExtraChecked(i, box->isChecked());
     dialog.SetResults(std::move(paths));
     return IDOK;
 }

@@ -410,7 +410,7 @@ TEST_F(InsertCmdTargetTest, CommandsWithoutTheirCalleeAreDisabledAndChangeNothin
 {
     PutCaret(m_pFrame, 0);
     const UINT ids[] = {34670, 34669, 34663, 34696, 35149, 34680, 34675, 34673,
-                        34970, 34698, 34641, 34639,
+                        34970, 34641, 34639,
                         34615, 34617, 34630, 35221, 35157, 34677, 35223,
                         35260, 35234, 34935, 35046, 34981};
     const QByteArray before = Bytes();

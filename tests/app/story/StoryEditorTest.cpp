@@ -2,9 +2,12 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QFont>
 #include <QPalette>
+#include <QLabel>
+#include <QRadioButton>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -27,6 +30,7 @@
 #include "platform/story/style/CStyleSheet.h"
 #include "platform/ui/CXTPCommandBar.h"
 #include "platform/ui/DialogService.h"
+#include "platform/ui/FileDialogService.h"
 #include "platform/ui/CXTPControlListBox.h"
 #include "platform/ui/CXTPControlPopup.h"
 #include "platform/ui/VUICommandBars.h"
@@ -52,6 +56,9 @@
 #include "platform/story/layout/CLayout.h"
 #include "platform/story/layout/CLinePart.h"
 #include "platform/story/text/CParagraph.h"
+#include "platform/story/text/CLogGlyphState.h"
+#include "model/text/GlyphObject.h"
+#include "support/TestShape.h"
 #include "platform/story/selection/CSelection.h"
 #include "platform/story/text/CRoot.h"
 #include "platform/story/text/CStory.h"
@@ -415,12 +422,13 @@ QComboBox* Box(StoryFrame& frame, UINT id)
     return frame.findChild<QComboBox*>(QStringLiteral("combo-%1").arg(id));
 }
 
-// Types into the box and presses Enter there, as the keyboard does.
+// Types into the box and presses Enter there, as the keyboard does: the
+// keys go to its edit part, which holds the focus.
 void Enter(QComboBox& box, const QString& text)
 {
     box.lineEdit()->selectAll();
-    QTest::keyClicks(&box, text);
-    QTest::keyClick(&box, Qt::Key_Return);
+    QTest::keyClicks(box.lineEdit(), text);
+    QTest::keyClick(box.lineEdit(), Qt::Key_Return);
 }
 
 // Chooses the row of the text from the open list.
@@ -659,4 +667,114 @@ TEST_F(StoryEditorTest, PasteSpecialOffersTheTextFormsAndPastesTheChosenOneAsOne
     EXPECT_EQ(dialogs.GetRemaining(), 0);
     EXPECT_EQ(GetStory()->GetText(), CString(u"hello, special world"));
     EXPECT_EQ(m_harness.Document().GetCmdStack()->UndoSize(), 1);
+}
+
+// An object placed in the text, first in the editor's selection: Attached
+// Properties opens without the detach choice and with the note that
+// floating objects do not show here; floating it is one step that the
+// editor's Undo takes back. Elsewhere in the text both commands are off.
+TEST_F(StoryEditorTest, AttachedPropertiesOfTheObjectAtTheSelectionAreOneStep)
+{
+    auto* box = new TestShape(VCRect(0, 0, 20000, 6000));
+    m_pFrame->InsertAfter(box);
+    Kernel::CPtr<GlyphObject> glyph(new GlyphObject(box, GlyphObject::Anchoring::Inline));
+    GetStory()->Insert(1, {Story::CLogGlyphState(Kernel::CPtr<const Story::CGlyph>(glyph.get()),
+                                                 GetStory()->GetState(0).GetAttsPtr())});
+    m_harness.Document().GetCmdStack()->Clear();
+    StoryFrame* frame = Open(4);
+    ASSERT_NE(frame, nullptr);
+    StoryView* view = frame->GetStoryView();
+    for (const UINT id : {34553u, 35453u}) {
+        CCmdUI ui(id);
+        ui.DoUpdate(view, true);
+        EXPECT_FALSE(ui.IsEnabled()) << id << ": no object at the caret";
+    }
+    // The object and the word after it, selected from the object on.
+    view->GetSelection()->SetRange(Story::CLogRange(GetStory()->ToLogPos(1), GetStory()->ToLogPos(4)));
+    ScriptedDialogs dialogs;
+    bool detachEnabled = true;
+    bool noteShown = false;
+    dialogs.AnswerCancel([](QWidget& window) {
+        window.findChild<QRadioButton*>(QStringLiteral("24989"))->click();
+    });
+    dialogs.AnswerOK([&](QWidget& window) {
+        detachEnabled = window.findChild<QRadioButton*>(QStringLiteral("24639"))->isEnabled();
+        noteShown = !window.findChild<QLabel*>(QStringLiteral("25273"))->isHidden();
+        auto* floating = window.findChild<QRadioButton*>(QStringLiteral("24989"));
+        QTest::mouseClick(floating, Qt::LeftButton, {}, QPoint(6, floating->height() / 2));
+    });
+    ASSERT_TRUE(Run(*view, 35453));
+    EXPECT_FALSE(glyph->GetSettings().isFloating) << "Cancel changes nothing";
+    EXPECT_EQ(m_harness.Document().GetCmdStack()->UndoSize(), 0);
+    ASSERT_TRUE(Run(*view, 34553));
+    EXPECT_EQ(dialogs.GetRemaining(), 0);
+    EXPECT_FALSE(detachEnabled);
+    EXPECT_TRUE(noteShown);
+    EXPECT_TRUE(glyph->GetSettings().isFloating);
+    EXPECT_EQ(m_harness.Document().GetCmdStack()->UndoSize(), 1);
+    ASSERT_TRUE(Run(*view, kUndo));
+    EXPECT_FALSE(glyph->GetSettings().isFloating);
+}
+
+// Import Text: a text file chosen in the dialog goes over the editor's
+// selection as one step that Undo takes back, with the folder and choices
+// remembered; "Ignore line wrapping" joins the writer's wrapped lines. A
+// file no format reads gets its message and changes nothing.
+TEST_F(StoryEditorTest, ImportTextPutsTheFileOverTheSelectionAsOneStep)
+{
+    const QString text = m_env.m_dir.File(QStringLiteral("notes.txt"));
+    {
+        QFile file(text);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("big\r\nred\r\n\r\nfox");
+    }
+    const QString rich = m_env.m_dir.File(QStringLiteral("notes.rtf"));
+    {
+        QFile file(rich);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("{\\rtf1 big}");
+    }
+    StoryFrame* frame = Open(6);
+    ASSERT_NE(frame, nullptr);
+    StoryView* view = frame->GetStoryView();
+    view->GetSelection()->SetRange(GetStory()->ToLogPos(6), GetStory()->ToLogPos(11));
+    VCCmdStack* stack = m_harness.Document().GetCmdStack();
+
+    ScriptedFileDialogs files;
+    files.AnswerPath(CString(text));
+    ASSERT_TRUE(Run(*view, 34698));
+    ASSERT_EQ(files.GetAsked().size(), 1u);
+    const VCFileDialog& asked = files.GetAsked()[0];
+    ASSERT_GE(asked.GetFilters().size(), 3u);
+    EXPECT_EQ(asked.GetFilters()[size_t(asked.GetSelectedFilterIndex())].description, CString(u"All Text Files"));
+    EXPECT_EQ(asked.GetCheckBoxText(), CString(u"Retain &format"));
+    ASSERT_EQ(asked.GetExtraCheckBoxes().size(), 1u);
+    const VCFileDialog::CheckBoxRule& plainOnly = asked.GetExtraCheckBoxes()[0].enabled;
+    EXPECT_TRUE(plainOnly(CString(u"a.txt"), -1));
+    EXPECT_FALSE(plainOnly(CString(u"a.rtf"), -1)) << "no plain text in a rich text file";
+    EXPECT_EQ(GetStory()->GetText(), CString(u"hello big\nred\n\nfox"));
+    EXPECT_EQ(stack->UndoSize(), 1);
+    EXPECT_EQ(m_env.User().GetString(CString(u"TextFilters"), CString(u"TextImportDir")),
+              CString(QDir::toNativeSeparators(m_env.m_dir.Path())));
+    ASSERT_TRUE(Run(*view, kUndo));
+    EXPECT_EQ(GetStory()->GetText(), CString(u"hello world"));
+
+    // Asked to ignore line wrapping, the wrapped line joins its paragraph.
+    m_env.User().Set(CString(u"TextFilters"), CString(u"Ignore Returns"), 1);
+    view->GetSelection()->SetCaret(GetStory()->ToLogPos(0));
+    files.AnswerPath(CString(text));
+    ASSERT_TRUE(Run(*view, 34698));
+    EXPECT_EQ(GetStory()->GetText(), CString(u"big red\nfoxhello world"));
+    ASSERT_TRUE(Run(*view, kUndo));
+
+    const int before = stack->UndoSize();
+    files.AnswerPath(CString(rich));
+    ASSERT_TRUE(Run(*view, 34698));
+    EXPECT_EQ(m_env.m_boxes.GetShownIds(), std::vector<UINT>{5675u});
+    EXPECT_EQ(GetStory()->GetText(), CString(u"hello world"));
+    EXPECT_EQ(stack->UndoSize(), before);
+    files.AnswerCancel();
+    ASSERT_TRUE(Run(*view, 34698));
+    EXPECT_EQ(stack->UndoSize(), before);
+    EXPECT_EQ(files.GetRemaining(), 0);
 }

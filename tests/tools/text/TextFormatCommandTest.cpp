@@ -28,6 +28,8 @@
 #include "support/TestShape.h"
 #include <QRadioButton>
 #include "support/story/StoryDump.h"
+#include "platform/story/layout/CLinePart.h"
+#include "platform/story/layout/CLayout.h"
 
 namespace {
 
@@ -194,6 +196,30 @@ TEST_F(TextFormatCommandTest, AttachedPropertiesFloatAnObjectInOneStep)
     EXPECT_TRUE(glyph->GetSettings().isFloating);
     Document().GetCmdStack()->Undo();
     EXPECT_FALSE(glyph->GetSettings().isFloating);
+}
+
+// A list applied with the caret at its paragraph's start: the caret
+// stands where the text now starts, after the marker, not where the
+// marker is.
+TEST_F(TextFormatCommandTest, TheCaretFollowsTheTextPastANewListMarker)
+{
+    for (const UINT command : {34505u, 34517u}) {
+        SCOPED_TRACE(command);
+        Text().SetCaret(Story::CLogPos(Story(), 0, 0));
+        Harness().Settle();
+        ASSERT_TRUE(Run(command));
+        Harness().Settle();
+        const Story::CLayPos at = FrameAt(0)->GetFrameLayout()->MapToLayout(Text().GetCaret());
+        const Story::CLinePart* line = at.GetLine();
+        ASSERT_TRUE(line);
+        ASSERT_FALSE(line->GetGenerated().empty()) << "the paragraph shows a marker";
+        CRect caret;
+        ASSERT_TRUE(Tool()->GetInputCaretRect(caret));
+        EXPECT_EQ(caret.left, TextToolTests::kFrameLeft + line->GetGlyphX(0));
+        EXPECT_GT(caret.left, TextToolTests::kFrameLeft + line->GetGeneratedX().back());
+        Document().GetCmdStack()->Undo();
+        Harness().Settle();
+    }
 }
 
 } // namespace

@@ -90,9 +90,11 @@ public:
     {
         QComboBox* box = Box(id);
         ASSERT_NE(box, nullptr);
+        // As the keyboard does: the keys go to the edit part, which holds
+        // the focus.
         box->lineEdit()->selectAll();
-        QTest::keyClicks(box, text);
-        QTest::keyClick(box, Qt::Key_Return);
+        QTest::keyClicks(box->lineEdit(), text);
+        QTest::keyClick(box->lineEdit(), Qt::Key_Return);
         Harness().Settle();
     }
     // The centre of the list row that shows the text.

@@ -6,6 +6,7 @@
 #include <climits>
 #include <cmath>
 
+#include "platform/gdi/VCFontMap.h"
 #include "platform/story/atts/AttTypes.h"
 #include "platform/story/atts/CGlyphAtts.h"
 #include "platform/story/atts/CDropCapAtts.h"
@@ -1127,7 +1128,13 @@ CComposeCursor CCompositor::ComposeLines(CParagraph& paragraph, const std::vecto
             const Kernel::CPtr<const CGlyphAtts> markerAtts = paragraph[0].GetAtts()->ApplyToCopy(flag);
             m_madeAtts.push_back(markerAtts);
             const FontInfo& font = GetFont(markerAtts.get());
-            const QList<uint> codes = text.toUcs4();
+            // A symbol face's bullet shows as its look-alike when the face
+            // is missing, never as a box.
+            const CString face = markerAtts->Get(GlyphString::FontName);
+            QList<uint> codes = text.toUcs4();
+            for (uint& c : codes)
+                c = uint(VCFontMap::GetSymbolStandIn(face, char32_t(c)));
+            text = QString::fromUcs4(reinterpret_cast<const char32_t*>(codes.constData()), codes.size());
             for (uint c : codes)
                 marker.emplace_back(CGlyphFactory::GetInstance().GetChar(char32_t(c)), markerAtts);
             markerShaped = ShapeGenerated(marker, shapedMarker);

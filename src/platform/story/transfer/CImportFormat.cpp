@@ -20,4 +20,9 @@ Kernel::CPtr<CStory> CImportFormat::Import(const COleDataObject& data) const
     return ReadStory(data.GetGlobalData(GetClipboardFormat()));
 }
 
+Kernel::CPtr<CStory> CImportFormat::ImportBytes(const QByteArray& data) const
+{
+    return ReadStory(data);
+}
+
 } // namespace Story

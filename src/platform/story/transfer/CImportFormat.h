@@ -30,6 +30,8 @@ public:
     // A new story, in no root, holding the text the data carries; null when
     // the data is not offered or cannot be read.
     Kernel::CPtr<CStory> Import(const COleDataObject& data) const;
+    // The same from a file's bytes, for a format that reads files.
+    Kernel::CPtr<CStory> ImportBytes(const QByteArray& data) const;
     virtual CImportFormat* Clone() const = 0;
 
 protected:

@@ -25,7 +25,8 @@ public:
     CRoot* GetRoot() const { return m_pRoot; }
     // The importer holds the format.
     void AddFormat(CImportFormat* format);
-    // The engine's own forms after those added: plain Unicode text (no rich
+    // The engine's own forms after those added: plain Unicode text, and
+    // plain-text files in the desktop's code page and in UTF-8 (no rich
     // text form is read yet, so the flag changes nothing).
     void AddDefaultFormats(bool withRtf);
 
@@ -33,6 +34,16 @@ public:
     CImportFormat* FindFormat(const COleDataObject& data) const;
     // The format of that clipboard format; null when none.
     CImportFormat* FindFormat(CLIPFORMAT format) const;
+    // The first format that reads files of the path's extension; null
+    // when none does.
+    CImportFormat* FindFileFormat(const CString& path) const;
+    // The plain-text format, whatever the file's name; null when the list
+    // has none.
+    CImportFormat* FindPlainFormat() const;
+    // The formats that read files, each once: the clipboard's forms that
+    // also read files, then those that read files only.
+    std::vector<CImportFormat*> GetFileFormats() const;
+
     // The format at that place of the list (Paste Special's entries).
     CImportFormat* FromOle(int index) const;
     int GetFormatCount() const { return int(m_formats.size()); }
@@ -48,6 +59,8 @@ public:
 private:
     CRoot* m_pRoot;
     std::vector<Kernel::CPtr<CImportFormat>> m_formats;
+    // Formats that read files but no clipboard data.
+    std::vector<Kernel::CPtr<CImportFormat>> m_fileFormats;
 };
 
 } // namespace Story

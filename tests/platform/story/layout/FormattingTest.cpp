@@ -251,6 +251,38 @@ TEST(Formatting, ListMarkersTakeTheListsCharacterAttributes)
     EXPECT_NE((*line.GetParagraph())[0].GetAtts()->Get(GlyphInt::Size), 20000);
 }
 
+// A symbol face's bullet, the face not installed, shows as the character
+// that looks like it; other faces keep the character as stored.
+TEST(Formatting, MissingSymbolFaceBulletsShowAsTheirLookAlikes)
+{
+    const struct
+    {
+        const char16_t* face;
+        char32_t stored;
+        char32_t shown;
+    } cases[] = {
+        {u"Wingdings", 0xF09F, 0x2022}, {u"wingdings", 0xF0A7, 0x25AA}, {u"Wingdings", 0x76, 0x2756},
+        {u"Symbol", 0xF0B7, 0x2022},    {u"Wingdings", 0xF001, 0xF001}, {u"Marker Face", 0xF09F, 0xF09F},
+        {u"Wingdings", 0x2022, 0x2022},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.face).toStdString() + " " + std::to_string(unsigned(c.stored)));
+        Kernel::CPtr<CListAtts> lists(new CListAtts);
+        const Kernel::CPtr<CListAtt> bullets(new CListAtt(ParaList::Bullet));
+        const QString stored = QString::fromUcs4(&c.stored, 1);
+        bullets->SetMarker({{CString(stored), -1}});
+        CGlyphAttsDelta marker;
+        marker.Add(GlyphString::FontName, CString(c.face));
+        bullets->SetGlyphAttsDelta(&marker);
+        lists->SetAt(0, bullets.get());
+        OneColumn<> one({QStringLiteral("text")}, 400000, 1000000,
+                        [&](CParaAttsDelta& d) { d.Add(ParaAtt::List, Kernel::CPtr<const CAtt>(lists.get())); });
+        ASSERT_EQ(one.Lines().size(), 1u);
+        ASSERT_EQ(one.Lines()[0].GetGenerated().size(), 1u);
+        EXPECT_EQ(one.Lines()[0].GetGenerated()[0].GetGlyph()->Get(), c.shown);
+    }
+}
+
 // A stored marker holding a tab or a NUL still lays out: what no character
 // glyph stands for is left out of it.
 TEST(Formatting, ListMarkerTextWithoutGlyphsIsLeftOut)
