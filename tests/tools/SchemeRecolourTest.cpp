@@ -22,6 +22,7 @@
 #include "model/pictures/MetaFileObject.h"
 #include "model/shapes/DecorationObject.h"
 #include "model/shapes/GroupObject.h"
+#include "model/shapes/ShapeTestSupport.h"
 #include "model/Layer.h"
 #include "model/ModelClock.h"
 #include "model/Spread.h"
@@ -45,8 +46,6 @@
 #include "platform/gdi/CFillSolid.h"
 #include "platform/gdi/CLineStyleSolid.h"
 #include "platform/gdi/CRGBColour.h"
-#include "platform/gdi/CLtBitmap.h"
-#include "platform/gdi/VOZBitmapResource.h"
 #include "platform/gdi/MetafileResource.h"
 #include "platform/raster/CFeatherEffect.h"
 #include "platform/raster/CLayerEffects.h"
@@ -178,15 +177,7 @@ QuickShape* AddDecoratedShape(Layer& layer, const ColourOf& colour)
 {
     QuickShape* shape = AddShape(layer, 0, 225000, 318000, 80000, 32000);
     shape->SetBrushFill(std::make_unique<VorelGDI::CFillSolid>(*colour(1, 20)).get());
-    QImage tiles(30, 30, QImage::Format_ARGB32);
-    for (int y = 0; y < 30; ++y)
-        for (int x = 0; x < 30; ++x) {
-            const int tile = (y / 10) * 3 + x / 10;
-            tiles.setPixel(x, y, qRgb(20 + tile * 25, 240 - tile * 20, (tile * 70) % 256));
-        }
-    Kernel::CPtr<VorelGDI::VOZBitmapResource> art(new VorelGDI::VOZBitmapResource);
-    EXPECT_TRUE(art->CreateFromBitmap(Kernel::CPtr<VorelGDI::CBitmap>(new VorelGDI::CLtBitmap(tiles)), 3, 3));
-    DecorationObject decoration(art.get());
+    DecorationObject decoration(ShapeTest::TileResource().get());
     decoration.SetWeight(7000);
     decoration.FitTo(CRect(0, 0, 80000, 32000));
     shape->SetFrontDecoration(&decoration);
