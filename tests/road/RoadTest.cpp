@@ -719,16 +719,15 @@ static QString OpenSchemeDesigner(RoadProgram& program, const QString& window)
     return designer;
 }
 
-// Tools > Color Scheme Designer: a base colour typed, populated into the
-// scheme and OK recolour the table's head row (a scheme colour); Ctrl+Z
-// gives the page back as it was.
-static void ColourSchemeStep(RoadProgram& program, const QString& window, const QImage& before)
+// The designer: the base colour typed (six hexadecimal digits), populated
+// into the scheme, OK.
+static void PopulateSchemeFromBase(RoadProgram& program, const QString& window, const QString& base)
 {
     const QString designer = OpenSchemeDesigner(program, window);
     ASSERT_FALSE(designer.isEmpty()) << "the designer opens\n" << program.VisibleWindows().toStdString();
     ASSERT_TRUE(program.ClickControl(24783)) << "the base colour box shows";
     ASSERT_TRUE(program.Keys(designer, {QStringLiteral("ctrl+a")}));
-    ASSERT_TRUE(program.Type(designer, QStringLiteral("00C000")));
+    ASSERT_TRUE(program.Type(designer, base));
     ASSERT_TRUE(program.ClickControl(24265)) << "the Populate button shows";
     // OK is enabled once the scheme has changed.
     program.GrabView();
@@ -736,6 +735,16 @@ static void ColourSchemeStep(RoadProgram& program, const QString& window, const 
     // designer's: no panel control has the id 1.
     ASSERT_TRUE(program.ClickControl(1)) << "the OK button shows";
     ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("Color Scheme Designer$"))) << "OK closes the designer";
+}
+
+// Tools > Color Scheme Designer: a base colour typed, populated into the
+// scheme and OK recolour the table's head row (a scheme colour); Ctrl+Z
+// gives the page back as it was.
+static void ColourSchemeStep(RoadProgram& program, const QString& window, const QImage& before)
+{
+    PopulateSchemeFromBase(program, window, QStringLiteral("00C000"));
+    if (::testing::Test::HasFatalFailure())
+        return;
     const QImage recoloured = SettledView(program);
     Keep(recoloured, QStringLiteral("3-scheme"));
     EXPECT_NE(recoloured, before) << "the table's head row takes the new scheme";
@@ -797,15 +806,9 @@ static void CellTextSchemeStep(RoadProgram& program, const QString& window, cons
     int blue = 0;
     const QRect text = PixelsOfColour(before, kRoadCellTextColour, blue);
     ASSERT_GT(blue, 30) << "the table's second row shows its text in the scheme's dark blue";
-    const QString designer = OpenSchemeDesigner(program, window);
-    ASSERT_FALSE(designer.isEmpty()) << "the designer opens\n" << program.VisibleWindows().toStdString();
-    ASSERT_TRUE(program.ClickControl(24783)) << "the base colour box shows";
-    ASSERT_TRUE(program.Keys(designer, {QStringLiteral("ctrl+a")}));
-    ASSERT_TRUE(program.Type(designer, QStringLiteral("C00000")));
-    ASSERT_TRUE(program.ClickControl(24265)) << "the Populate button shows";
-    program.GrabView();
-    ASSERT_TRUE(program.ClickControl(1)) << "the OK button shows";
-    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("Color Scheme Designer$"))) << "OK closes the designer";
+    PopulateSchemeFromBase(program, window, QStringLiteral("C00000"));
+    if (::testing::Test::HasFatalFailure())
+        return;
     const QImage recoloured = SettledView(program);
     Keep(recoloured, QStringLiteral("3-scheme-cell-text"));
     int left = 0;

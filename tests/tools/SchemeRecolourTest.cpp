@@ -133,16 +133,23 @@ QuickShape* AddShadowedShape(Layer& layer, const ColourOf& colour)
     return shape;
 }
 
-// A drawing whose red is mapped onto a scheme colour.
-MetaFileObject* AddMappedPicture(Layer& layer, const ColourOf& colour)
+// The sample drawing (red, green and blue shapes) fitted to the rectangle.
+MetaFileObject* AddDrawing(Layer& layer, const char16_t* name, const CRect& rect)
 {
     Kernel::CPtr<VorelGDI::MetafileResource> resource(new VorelGDI::MetafileResource);
     const QByteArray bytes = MetafileWriter::SampleWmf();
     EXPECT_TRUE(resource->Create(bytes.constData(), bytes.size(), nullptr));
-    resource->SetFileName(CString(u"drawing.wmf"));
+    resource->SetFileName(CString(name));
     auto* picture = new MetaFileObject(resource.get());
     layer.AppendChild(picture);
-    picture->FitToRect(CRect(100000, 250000, 190000, 295000), false);
+    picture->FitToRect(rect, false);
+    return picture;
+}
+
+// A drawing whose red is mapped onto a scheme colour.
+MetaFileObject* AddMappedPicture(Layer& layer, const ColourOf& colour)
+{
+    MetaFileObject* picture = AddDrawing(layer, u"drawing.wmf", CRect(100000, 250000, 190000, 295000));
     VorelGDI::CColourMapper mapper;
     if (const VorelGDI::CColourMapper* own = picture->GetColourMapper())
         mapper = *own;
@@ -156,13 +163,7 @@ MetaFileObject* AddMappedPicture(Layer& layer, const ColourOf& colour)
 // changes.
 MetaFileObject* AddBorderedPicture(Layer& layer, const ColourOf& colour)
 {
-    Kernel::CPtr<VorelGDI::MetafileResource> resource(new VorelGDI::MetafileResource);
-    const QByteArray bytes = MetafileWriter::SampleWmf();
-    EXPECT_TRUE(resource->Create(bytes.constData(), bytes.size(), nullptr));
-    resource->SetFileName(CString(u"framed.wmf"));
-    auto* picture = new MetaFileObject(resource.get());
-    layer.AppendChild(picture);
-    picture->FitToRect(CRect(235000, 185000, 300000, 232000), false);
+    MetaFileObject* picture = AddDrawing(layer, u"framed.wmf", CRect(235000, 185000, 300000, 232000));
     picture->SetPenFill(std::make_unique<VorelGDI::CFillSolid>(*colour(2, -30)).get());
     picture->SetLineStyle(std::make_unique<VorelGDI::CLineStyleSolid>(3000).get());
     const Border checker(u"Checker", 9000);
