@@ -57,6 +57,7 @@
 #include "document/EmbeddedFonts.h"
 #include "document/TypefaceVisitor.h"
 #include "model/ColourScheme.h"
+#include "model/visitors/EffectsVisitor.h"
 #include "model/resources/ResourcePrompts.h"
 #include "model/LogoSpread.h"
 #include "model/PasteboardSpread.h"
@@ -98,6 +99,7 @@ const char16_t* const kUndoLevels = u"Undo/Redo Levels";
 constexpr int kDefaultUndoLevels = 99;
 constexpr LONG kHintTextWrap = 17;
 constexpr LONG kHintRelayText = 34;
+constexpr LONG kHintSchemeColours = 21;
 // Pages inserted and deleted.
 constexpr LONG kHintPageInserted = 11;
 constexpr LONG kHintPageDeleted = 12;
@@ -369,6 +371,10 @@ void DornelDoc::UpdateAllViews(CView* sender, LONG hint, CObject* hintObject)
         m_pStoryRoot->OnFontMapChanged();
         return;
     }
+    // Effects and 3-D objects are drawn from pictures made in the old
+    // scheme's colours.
+    if (hint == kHintSchemeColours)
+        EffectsVisitor::RefreshColours(this);
     if (hint == kHintPageInserted || hint == kHintPageDeleted)
         m_pSummary->UpdatePageCount();
     if (hint == kHintSpreadLeaving)

@@ -25,8 +25,10 @@
 #include "model/tables/TableObject.h"
 #include "model/webinfo/WebOutputFile.h"
 #include "model/webinfo/WebPageProperties.h"
+#include "model/text/ColourAtt.h"
 #include "model/text/Frame.h"
 #include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/CRGBColour.h"
 #include "platform/gdi/CLineStyleNone.h"
 #include "platform/story/atts/AttTypes.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
@@ -127,6 +129,8 @@ bool WriteRoadSite(const QString& path)
     // so that a new scheme shows on the page.
     if (!document.GetColourScheme()) {
         ColourScheme site;
+        const VorelGDI::CRGBColour darkBlue(kRoadCellTextColour);
+        site.SetColour(0, &darkBlue);
         site.SetColour(1, &yellow.GetColour());
         document.ApplyColourScheme(site, 7);
     }
@@ -134,6 +138,15 @@ bool WriteRoadSite(const QString& path)
     cells.SetFill(Table::CRange(0, 0, 3, 1), &head, nullptr, true);
     for (int column = 0; column < 3; ++column)
         cells.GetCell(column, 0)->SetText(CString(QStringLiteral("Head %1").arg(column + 1)));
+    // The second row's text in the scheme's main colour (dark blue here).
+    for (int column = 0; column < 3; ++column) {
+        Table::CCell& cell = *cells.GetCell(column, 1);
+        cell.SetText(CString(QStringLiteral("Cell %1").arg(column + 1)));
+        Story::CGlyphAttsDelta delta;
+        delta.Add(Story::GlyphAtt::Colour,
+                  Kernel::CPtr<const Story::CAtt>(new ColourAtt(SchemeColour(0, document.GetColourScheme()))));
+        cell.GetStory()->ApplyDelta(delta);
+    }
     table->Recompose();
     Place(table, first, 40, 380);
 

@@ -1,6 +1,12 @@
 #pragma once
 
+#include <cstdint>
+
 class QString;
+
+// The colour word (red in the low byte) of the scheme entry the road
+// site's table writes its second row in.
+constexpr std::uint32_t kRoadCellTextColour = 0x802000;
 
 // The site the road opens: three pages, the first with text in two
 // columns, a picture and a table; saved by the program's own writer.

@@ -735,16 +735,15 @@ static QString OpenSchemeDesigner(RoadProgram& program, const QString& window)
     return designer;
 }
 
-// Tools > Color Scheme Designer: a base colour typed, populated into the
-// scheme and OK recolour the table's head row (a scheme colour); Ctrl+Z
-// gives the page back as it was.
-static void ColourSchemeStep(RoadProgram& program, const QString& window, const QImage& before)
+// The designer: the base colour typed (six hexadecimal digits), populated
+// into the scheme, OK.
+static void PopulateSchemeFromBase(RoadProgram& program, const QString& window, const QString& base)
 {
     const QString designer = OpenSchemeDesigner(program, window);
     ASSERT_FALSE(designer.isEmpty()) << "the designer opens\n" << program.VisibleWindows().toStdString();
     ASSERT_TRUE(program.ClickControl(24783)) << "the base colour box shows";
     ASSERT_TRUE(program.Keys(designer, {QStringLiteral("ctrl+a")}));
-    ASSERT_TRUE(program.Type(designer, QStringLiteral("00C000")));
+    ASSERT_TRUE(program.Type(designer, base));
     ASSERT_TRUE(program.ClickControl(24265)) << "the Populate button shows";
     // OK is enabled once the scheme has changed.
     program.GrabView();
@@ -752,6 +751,16 @@ static void ColourSchemeStep(RoadProgram& program, const QString& window, const 
     // designer's: no panel control has the id 1.
     ASSERT_TRUE(program.ClickControl(1)) << "the OK button shows";
     ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("Color Scheme Designer$"))) << "OK closes the designer";
+}
+
+// Tools > Color Scheme Designer: a base colour typed, populated into the
+// scheme and OK recolour the table's head row (a scheme colour); Ctrl+Z
+// gives the page back as it was.
+static void ColourSchemeStep(RoadProgram& program, const QString& window, const QImage& before)
+{
+    PopulateSchemeFromBase(program, window, QStringLiteral("00C000"));
+    if (::testing::Test::HasFatalFailure())
+        return;
     const QImage recoloured = SettledView(program);
     Keep(recoloured, QStringLiteral("3-scheme"));
     EXPECT_NE(recoloured, before) << "the table's head row takes the new scheme";
@@ -783,6 +792,45 @@ static void PickSchemeFromListStep(RoadProgram& program, const QString& window, 
     const QImage recoloured = SettledView(program);
     Keep(recoloured, QStringLiteral("3-scheme-from-list"));
     EXPECT_GT(ChangedPixels(recoloured, before), 200) << "the table's head row takes the picked scheme";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    EXPECT_TRUE(undone == before) << "Ctrl+Z gives the page back";
+}
+
+// The view's pixels of exactly the colour word (red in the low byte), and
+// the box around them.
+static QRect PixelsOfColour(const QImage& image, std::uint32_t word, int& count)
+{
+    const QRgb wanted = qRgb(int(word & 0xFF), int((word >> 8) & 0xFF), int((word >> 16) & 0xFF));
+    QRect box;
+    count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) == (wanted & 0xFFFFFF)) {
+                ++count;
+                box |= QRect(x, y, 1, 1);
+            }
+    return box;
+}
+
+// The designer once more: a red base colour, populated and OK. The text of
+// the table's second row, in the scheme's main colour, is drawn in the new
+// one: none of its dark blue is left where it stood. Ctrl+Z gives the page
+// back.
+static void CellTextSchemeStep(RoadProgram& program, const QString& window, const QImage& before)
+{
+    int blue = 0;
+    const QRect text = PixelsOfColour(before, kRoadCellTextColour, blue);
+    ASSERT_GT(blue, 30) << "the table's second row shows its text in the scheme's dark blue";
+    PopulateSchemeFromBase(program, window, QStringLiteral("C00000"));
+    if (::testing::Test::HasFatalFailure())
+        return;
+    const QImage recoloured = SettledView(program);
+    Keep(recoloured, QStringLiteral("3-scheme-cell-text"));
+    int left = 0;
+    PixelsOfColour(recoloured.copy(text), kRoadCellTextColour, left);
+    EXPECT_EQ(left, 0) << "the cell text keeps its old colour";
+    EXPECT_GT(ChangedPixels(recoloured.copy(text), before.copy(text)), blue / 2) << "the cell text is drawn anew";
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
     const QImage undone = SettledView(program);
     EXPECT_TRUE(undone == before) << "Ctrl+Z gives the page back";
@@ -1809,6 +1857,9 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         if (HasFatalFailure())
             return;
         PickSchemeFromListStep(program, window, reopened);
+        if (HasFatalFailure())
+            return;
+        CellTextSchemeStep(program, window, reopened);
         if (HasFatalFailure())
             return;
 

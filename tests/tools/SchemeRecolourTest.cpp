@@ -4,6 +4,7 @@
 #include "text/TextToolTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <QDir>
 #include <QImage>
 
 #include <functional>
@@ -15,14 +16,19 @@
 #include "commands/CmdTransaction.h"
 #include "commands/SchemeCmd.h"
 #include "document/DornelDoc.h"
+#include "model/Border.h"
 #include "model/ColourScheme.h"
 #include "model/logo/LogoObject.h"
 #include "model/pictures/MetaFileObject.h"
+#include "model/shapes/DecorationObject.h"
 #include "model/shapes/GroupObject.h"
+#include "model/shapes/ShapeTestSupport.h"
 #include "model/Layer.h"
+#include "model/ModelClock.h"
 #include "model/Spread.h"
 #include "model/SpreadArray.h"
 #include "model/shapes/QuickShape.h"
+#include "model/shapes/ThreeDObject.h"
 #include "model/tables/CTableProxy.h"
 #include "model/tables/TableObject.h"
 #include "model/text/ArtTextLayout.h"
@@ -31,6 +37,7 @@
 #include "model/text/PathTextCurve.h"
 #include "model/text/PathTextObject.h"
 #include "model/Page.h"
+#include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/gdi/CColourMapper.h"
 #include "platform/gdi/CFillConical.h"
@@ -40,6 +47,7 @@
 #include "platform/gdi/CLineStyleSolid.h"
 #include "platform/gdi/CRGBColour.h"
 #include "platform/gdi/MetafileResource.h"
+#include "platform/raster/CFeatherEffect.h"
 #include "platform/raster/CLayerEffects.h"
 #include "platform/raster/CShadowEffect.h"
 #include "platform/geom/V2DCurve.h"
@@ -50,9 +58,12 @@
 #include "platform/story/atts/Delta.h"
 #include "platform/story/cmds/CCmdApplyGlyphDelta.h"
 #include "platform/table/BorderApply.h"
+#include "platform/table/CCell.h"
 #include "platform/table/CRange.h"
+#include "platform/threed/Parameters.h"
 #include "settings/SchemeColour.h"
 #include "support/MetafileWriter.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -95,6 +106,14 @@ TableObject* AddTable(DornelDoc& document, Layer& layer, const ColourOf& colour)
     cells.SetFill(Table::CRange(0, 0, 3, 1), &head, nullptr, true);
     const VorelGDI::CFillSolid body(*colour(4, 50));
     cells.SetFill(Table::CRange(0, 1, 3, 3), &body, nullptr, true);
+    // The body's text in a darker shade of another entry.
+    for (int column = 0; column < 3; ++column) {
+        Table::CCell& cell = *cells.GetCell(column, 1);
+        cell.SetText(CString(u"Wd"));
+        Story::CGlyphAttsDelta delta = *Story::Delta(Story::GlyphInt::Size, 11000);
+        delta.Add(Story::GlyphAtt::Colour, Kernel::CPtr<const Story::CAtt>(new ColourAtt(*colour(0, -20))));
+        cell.GetStory()->ApplyDelta(delta);
+    }
     table->Recompose();
     table->SetTransform(V2DLtGeneral(V2DLtTranslate(20000, 180000)));
     return table;
@@ -114,22 +133,91 @@ QuickShape* AddShadowedShape(Layer& layer, const ColourOf& colour)
     return shape;
 }
 
-// A drawing whose red is mapped onto a scheme colour.
-MetaFileObject* AddMappedPicture(Layer& layer, const ColourOf& colour)
+// The sample drawing (red, green and blue shapes) fitted to the rectangle.
+MetaFileObject* AddDrawing(Layer& layer, const char16_t* name, const CRect& rect)
 {
     Kernel::CPtr<VorelGDI::MetafileResource> resource(new VorelGDI::MetafileResource);
     const QByteArray bytes = MetafileWriter::SampleWmf();
     EXPECT_TRUE(resource->Create(bytes.constData(), bytes.size(), nullptr));
-    resource->SetFileName(CString(u"drawing.wmf"));
+    resource->SetFileName(CString(name));
     auto* picture = new MetaFileObject(resource.get());
     layer.AppendChild(picture);
-    picture->FitToRect(CRect(100000, 250000, 190000, 295000), false);
+    picture->FitToRect(rect, false);
+    return picture;
+}
+
+// A drawing whose red is mapped onto a scheme colour.
+MetaFileObject* AddMappedPicture(Layer& layer, const ColourOf& colour)
+{
+    MetaFileObject* picture = AddDrawing(layer, u"drawing.wmf", CRect(100000, 250000, 190000, 295000));
     VorelGDI::CColourMapper mapper;
     if (const VorelGDI::CColourMapper* own = picture->GetColourMapper())
         mapper = *own;
     mapper.SetMapping(VorelGDI::MakeColourWord(255, 0, 0), *colour(3, -40));
     picture->SetColourMapper(&mapper);
     return picture;
+}
+
+// A drawing framed by a line in a scheme colour and by a border design.
+// The design's pieces are pictures of their own colours, which no scheme
+// changes.
+MetaFileObject* AddBorderedPicture(Layer& layer, const ColourOf& colour)
+{
+    MetaFileObject* picture = AddDrawing(layer, u"framed.wmf", CRect(235000, 185000, 300000, 232000));
+    picture->SetPenFill(std::make_unique<VorelGDI::CFillSolid>(*colour(2, -30)).get());
+    picture->SetLineStyle(std::make_unique<VorelGDI::CLineStyleSolid>(3000).get());
+    const Border checker(u"Checker", 9000);
+    EXPECT_TRUE(checker.HasPieces()) << "the shipped border designs are not found";
+    picture->SetBorder(&checker);
+    return picture;
+}
+
+// Border art of nine tiles of fixed colours in front of a shape in a scheme
+// colour.
+QuickShape* AddDecoratedShape(Layer& layer, const ColourOf& colour)
+{
+    QuickShape* shape = AddShape(layer, 0, 225000, 318000, 80000, 32000);
+    shape->SetBrushFill(std::make_unique<VorelGDI::CFillSolid>(*colour(1, 20)).get());
+    DecorationObject decoration(ShapeTest::TileResource().get());
+    decoration.SetWeight(7000);
+    decoration.FitTo(CRect(0, 0, 80000, 32000));
+    shape->SetFrontDecoration(&decoration);
+    shape->InvalidateBounds(0);
+    return shape;
+}
+
+// A 3-D body around a square in a scheme colour: drawn from the 3-D
+// library's cached rendering.
+ThreeDObject* AddThreeD(Layer& layer, const ColourOf& colour)
+{
+    auto* threeD = new ThreeDObject;
+    auto* content = new QuickShape;
+    content->SetShapeType(0);
+    content->SetSize(CSize(45000, 45000));
+    content->SetBrushFill(std::make_unique<VorelGDI::CFillSolid>(*colour(2, 0)).get());
+    threeD->AppendChild(content);
+    V3dApplet::Parameters parameters;
+    parameters.SetBevelKind(V3dApplet::Parameters::BevelFlat);
+    parameters.SetLength(1, 6000);
+    parameters.SetLength(2, 6000);
+    threeD->SetParameters(parameters);
+    threeD->UpdateEffects(content);
+    threeD->SetTransform(V2DLtGeneral(V2DLtTranslate(530000, 125000)));
+    layer.AppendChild(threeD);
+    return threeD;
+}
+
+// A shape whose edge is feathered: the effect's picture holds the shape's
+// own pixels, so a new scheme must have it made again.
+QuickShape* AddFeatheredShape(Layer& layer, const ColourOf& colour)
+{
+    QuickShape* shape = AddShape(layer, 0, 525000, 205000, 65000, 45000);
+    shape->SetBrushFill(std::make_unique<VorelGDI::CFillSolid>(*colour(3, -20)).get());
+    CFeatherEffect feather;
+    feather.SetEnabled(true);
+    feather.SetBlur(4);
+    shape->GetEffects(true)->SetEffect(feather);
+    return shape;
 }
 
 LogoObject* AddLogo(Layer& layer, const ColourOf& colour)
@@ -264,15 +352,29 @@ class SchemeRecolour : public TextToolTests::TextToolTest
 protected:
     void SetUp() override
     {
+        // The shipped border designs, with a user registry of the test's own.
+        const QString data = qEnvironmentVariable("TESSARY_TEST_DATA", QStringLiteral("."));
+        VCAppRegistry::Instance()->SetFiles(m_registryDir.File(QStringLiteral("user.txt")),
+                                            QDir(data).filePath(QStringLiteral("../../resources/registry.txt")));
         TextToolTest::SetUp();
         // Room for every kind: the page's upper half at full size.
         View().resize(820, 560);
         Harness().Settle();
     }
     Layer& PageLayer() { return *Document().GetSpreads().GetAt(0)->GetNextLayer(); }
+    // What the view shows once the program's idle work has made the stale
+    // previews (effects, 3-D renderings) again.
     QImage Render()
     {
         Harness().Settle();
+        // Previews wait a while after each change; the clock moves on a
+        // little with every idle step, as it would between them.
+        for (int step = 0; step < 1000; ++step) {
+            ModelClock::Advance(300);
+            if (!Document().IdleStep())
+                break;
+        }
+        ModelClock::Reset();
         return Harness().FreshRender();
     }
     void Build(const ColourOf& colour)
@@ -281,6 +383,10 @@ protected:
         m_built.push_back(AddShadowedShape(PageLayer(), colour));
         m_built.push_back(AddMappedPicture(PageLayer(), colour));
         m_built.push_back(AddLogo(PageLayer(), colour));
+        m_built.push_back(AddBorderedPicture(PageLayer(), colour));
+        m_built.push_back(AddDecoratedShape(PageLayer(), colour));
+        m_built.push_back(AddThreeD(PageLayer(), colour));
+        m_built.push_back(AddFeatheredShape(PageLayer(), colour));
         m_built.push_back(AddArtText(Document(), PageLayer(), m_fonts, colour));
         if (PathTextObject* path = AddPathText(Document(), PageLayer(), colour))
             m_built.push_back(path);
@@ -291,9 +397,9 @@ protected:
         Story::CSelection range(Story()->ToLogPos(0), Story()->ToLogPos(Story()->GetText().GetLength()));
         Story::CCmdApplyGlyphDelta command(&delta);
         command.Do(&range);
-        // The second word highlighted in a scheme colour.
+        // The second word highlighted in a tint of a scheme colour.
         Story::CGlyphAttsDelta marked;
-        marked.Add(Story::GlyphAtt::Highlight, Kernel::CPtr<const Story::CAtt>(new ColourAtt(*colour(4, 0))));
+        marked.Add(Story::GlyphAtt::Highlight, Kernel::CPtr<const Story::CAtt>(new ColourAtt(*colour(4, 40))));
         Story::CSelection second(Story()->ToLogPos(7), Story()->ToLogPos(14));
         Story::CCmdApplyGlyphDelta highlight(&marked);
         highlight.Do(&second);
@@ -318,6 +424,7 @@ protected:
     {
         ClearPage();
         TextToolTest::TearDown();
+        VCAppRegistry::Instance()->SetFiles(VCAppRegistry::DefaultUserFile(), VCAppRegistry::DefaultInstallFile());
     }
     // The view's pixels over a rectangle of the paper.
     QRect ClientRect(const CRect& paper)
@@ -325,6 +432,7 @@ protected:
         return QRect(Harness().ToClient(paper.TopLeft()), Harness().ToClient(paper.BottomRight())).normalized();
     }
 
+    TempDir m_registryDir;
     std::vector<DrawObject*> m_built;
 };
 
@@ -370,7 +478,11 @@ TEST_F(SchemeRecolour, EachSchemeDrawsThePageInItsOwnColours)
         {"table body tint", [](const ColourScheme& s) { return Tinted(s, 4, 50); }, CRect(20000, 200000, 200000, 240000), 500},
         {"group member tint", [](const ColourScheme& s) { return Tinted(s, 3, 60); }, CRect(240000, 20000, 300000, 160000), 1500},
         {"frame text", [](const ColourScheme& s) { return Tinted(s, 2, -20); }, CRect(320000, 100000, 500000, 136000), 20},
-        {"frame text highlight", [](const ColourScheme& s) { return Tinted(s, 4, 0); }, CRect(320000, 100000, 500000, 136000), 100},
+        {"frame text highlight in a tint", [](const ColourScheme& s) { return Tinted(s, 4, 40); }, CRect(320000, 100000, 500000, 136000), 100},
+        {"table cell text", [](const ColourScheme& s) { return Tinted(s, 0, -20); }, CRect(20000, 200000, 200000, 240000), 30},
+        {"picture line beside a border design", [](const ColourScheme& s) { return Tinted(s, 2, -30); }, CRect(230000, 180000, 305000, 237000), 150},
+        {"shape under border art", [](const ColourScheme& s) { return Tinted(s, 1, 20); }, CRect(232000, 325000, 298000, 343000), 800},
+        {"feathered shape", [](const ColourScheme& s) { return Tinted(s, 3, -20); }, CRect(525000, 205000, 590000, 250000), 1200},
         {"path text", [](const ColourScheme& s) { return Tinted(s, 1, -40); }, CRect(330000, 270000, 580000, 360000), 50},
         {"hyperlink colour", [](const ColourScheme& s) { return Tinted(s, ColourScheme::Hyperlink, 0); }, CRect(320000, 100000, 500000, 136000), 10},
         {"object under a shadow", [](const ColourScheme& s) { return Tinted(s, 1, 30); }, CRect(20000, 250000, 90000, 290000), 2500},
@@ -405,6 +517,18 @@ TEST_F(SchemeRecolour, EachSchemeDrawsThePageInItsOwnColours)
         for (const KindRow& row : rows)
             EXPECT_GE(CountPixels(recoloured, row.colour(*scheme), ClientRect(row.paper)), row.pixels)
                 << row.kind << " does not show in the scheme's colour";
+        // A border design and border art are pictures of their own colours
+        // (both opaque here), which the scheme leaves as they were.
+        const std::pair<const char*, CRect> ownColours[] = {
+            {"border design", CRect(238500, 200000, 242000, 220000)},
+            {"border art", CRect(219000, 322000, 224000, 346000)},
+        };
+        for (const auto& [kind, paper] : ownColours)
+            EXPECT_EQ(recoloured.copy(ClientRect(paper)), before.copy(ClientRect(paper))) << kind << " changed";
+        // The 3-D body is lit, so it shows shades of its colour rather than
+        // the colour: it must at least be drawn again.
+        const QRect body = ClientRect(CRect(520000, 115000, 605000, 200000));
+        EXPECT_NE(recoloured.copy(body), before.copy(body)) << "the 3-D object is drawn from its old rendering";
 
         // The same page built in the colours the scheme resolves to.
         ClearPage();

@@ -59,7 +59,9 @@ void ColourAtt::SetFill(const VorelGDI::CFill* fill)
 
 DWORD ColourAtt::GetRGB() const
 {
-    return m_pColour ? m_pColour->GetRGB() : 0;
+    // The colour shown: a tinted colour (a tint of a scheme colour, say)
+    // shows its tint.
+    return m_pColour ? m_pColour->GetTintedRGB() : 0;
 }
 
 DWORD ColourAtt::SetRGB(DWORD rgb)

@@ -109,7 +109,7 @@ const CHyperLinkAtt* HyperLinkOf(const CGlyphAtts* atts)
 std::optional<DWORD> ColourOf(const CAtt* att)
 {
     if (const auto* colour = dynamic_cast<const ColourAtt*>(att); colour && colour->GetColour())
-        return colour->GetColour()->GetRGB();
+        return colour->GetColour()->GetTintedRGB();
     if (const auto* plain = dynamic_cast<const CColorAtt*>(att))
         return plain->GetRGB();
     return std::nullopt;

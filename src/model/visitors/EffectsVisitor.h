@@ -2,15 +2,23 @@
 
 #include "model/visitors/Visitor.h"
 
+class Spread;
+
 // Brings the effects of the walked objects to a target resolution and, when
-// the colour scheme changed, to the new scheme. Only the 3-D objects' part
-// is here; other drawables take the drawable entry.
+// the colour scheme changed, to the new scheme: layer effects and 3-D
+// objects are drawn from cached pictures, which either change makes stale.
 class EffectsVisitor : public Visitor
 {
 public:
     // A target of 0 leaves the resolutions alone.
     EffectsVisitor(int targetResolution, bool colourSchemeChanged);
 
+    // The walks with a resolution, or after a scheme change.
+    static void ApplyResolution(IDornelDoc* document, int resolution);
+    static void ApplyResolutionToSpread(Spread* spread, int resolution);
+    static void RefreshColours(IDornelDoc* document);
+
+    int VisitDrawObject(DrawObject* object) override;
     int VisitThreeDObject(ThreeDObject* object) override;
 
 private:

@@ -146,7 +146,7 @@ void HTMLExportSimpleTableVisitor::WriteTableBackground()
     HTMLExport& exporter = *m_visitor.GetExporter();
     HTMLExportTarget& body = *exporter.GetBodyTarget();
     if (const VorelGDI::CFillSolid* solid = SolidFill(fill)) {
-        body.WriteFormat(u"background-color:#%06x;", ToHtmlRgb(solid->GetColour().GetRGB()));
+        body.WriteFormat(u"background-color:#%06x;", ToHtmlRgb(solid->GetColour().GetTintedRGB()));
         return;
     }
     CRect output;
@@ -245,7 +245,7 @@ void HTMLExportSimpleTableVisitor::VisitCell(Table::CCell& cell)
         WriteCellBorders(cell, *last);
         const VorelGDI::CFill* fill = cell.GetBrushFill();
         if (const VorelGDI::CFillSolid* solid = SolidFill(fill)) {
-            body.WriteFormat(u" background-color:#%06x;", ToHtmlRgb(solid->GetColour().GetRGB()));
+            body.WriteFormat(u" background-color:#%06x;", ToHtmlRgb(solid->GetColour().GetTintedRGB()));
         } else if (!IsNoFill(fill)) {
             const CString path = RenderCellBackground(cell);
             if (!path.IsEmpty())
@@ -354,7 +354,7 @@ CString HTMLExportSimpleTableVisitor::FormatBorder(const Table::CCellBorder& bor
         return CString();
     // Our line styles are plain strokes: every visible border is solid.
     CString value;
-    value.Format(u"%dpx %s #%06x", width, u"solid", ToHtmlRgb(solid->GetColour().GetRGB()));
+    value.Format(u"%dpx %s #%06x", width, u"solid", ToHtmlRgb(solid->GetColour().GetTintedRGB()));
     return value;
 }
 

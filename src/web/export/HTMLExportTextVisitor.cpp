@@ -70,7 +70,7 @@ CString RuleCss(const CAtt* att, const char16_t* side)
     const int offset = int(rule->GetGap() / kUnitsPerPixel);
     CString colour;
     if (const auto* solid = dynamic_cast<const VorelGDI::CFillSolid*>(fill))
-        colour = FormatHtmlColour(solid->GetColour().GetRGB());
+        colour = FormatHtmlColour(solid->GetColour().GetTintedRGB());
     CString css;
     css.Format(u"border-%s: %dpx solid %s;padding-%s:%dpx;", CString(side), width, colour, CString(side),
                offset);

@@ -345,7 +345,7 @@ CString HTMLExportVisitor::GetBorderCss(const DrawObject* object) const
         return CString();
     // Our line styles are all solid strokes.
     CString value;
-    value.Format(u"%dpx %s #%06x", width, CString(u"solid"), ToHtmlRgb(fill->GetColour().GetRGB()));
+    value.Format(u"%dpx %s #%06x", width, CString(u"solid"), ToHtmlRgb(fill->GetColour().GetTintedRGB()));
     if (sides == kAllSides)
         return CString(u" border: ") + value + CString(u";");
     CString css;

@@ -207,7 +207,7 @@ CString HTMLExportVisitor::GetBackgroundCss(DrawObject* object)
         return CString();
     if (const auto* solid = dynamic_cast<const VorelGDI::CFillSolid*>(fill)) {
         CString css;
-        css.Format(u" background-color:#%06x;", ToHtmlRgb(solid->GetColour().GetRGB()));
+        css.Format(u" background-color:#%06x;", ToHtmlRgb(solid->GetColour().GetTintedRGB()));
         return css;
     }
     const CString path = WriteFillImage(object);
