@@ -83,7 +83,7 @@ protected:
     {
         const VorelGDI::CFillSolid fill(colour);
         const VorelGDI::CFill* own = Find(label)->GetBrushFill();
-        return own && own->IsEqual(fill);
+        return own && *own == fill;
     }
     int Steps() { return Doc().GetCmdStack()->UndoSize(); }
     static QString StyleType() { return ClipboardFormats::MimeType(ClipboardFormatIds::ObjectStyle); }
@@ -203,7 +203,7 @@ TEST_F(ClipboardStyleTest, StyleDataFromOutsideIsCheckedBeforeUse)
     const Row rows[] = {
         {"package", packaged, true},
         {"older archive", olderForm, true},
-        {"noise", QByteArray("PK\x03\x04 not really a package", 30), false},
+        {"noise", QByteArray("PK\x03\x04", 4) + " not really a package", false},
         {"cut package", packaged.left(packaged.size() / 2), false},
         {"empty", QByteArray(), false},
     };
@@ -230,6 +230,9 @@ TEST_F(ClipboardStyleTest, PasteFormatPlusNamesTheStyleAndAppliesIt)
     Select({u"A"});
     ASSERT_TRUE(Run(kCopy));
     Select({u"B"});
+    // The default category the style joins is made as Create Object Style
+    // makes it, outside the step.
+    ASSERT_TRUE(Doc().GetObjectStyleSheet().GetDefaultCategory(true));
     const std::string before = DumpDocument(Doc());
     {
         ScriptedDialogs dialogs;
