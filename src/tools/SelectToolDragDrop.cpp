@@ -19,8 +19,12 @@ void SelectTool::DragSelectionOut(UINT flags)
     DornelDoc* document = view ? view->GetDornelDoc() : nullptr;
     Selection* selection = GetSelection();
     auto* move = dynamic_cast<MoveGesture*>(m_pGesture.get());
-    if (!view || !document || !selection || !move)
+    if (!view || !document || !selection || !move) {
+        // Nothing to drag as data: the drag stays in the view.
+        if (m_pGesture)
+            m_pGesture->Start(flags);
         return;
+    }
     CmdTransaction transaction(document, true, CString());
     // Ctrl copies first (refused for a repeating area); the positions the
     // drag starts from are taken.
