@@ -954,6 +954,12 @@ void StyleSheetSeeds()
         captured->AddAttribute(new ObStyleAtt_Border(nullptr));
         captured->SetEdited(true);
         shapes->AddStyle(captured.get());
+        // The same look as Copy puts it on the clipboard, and in the older
+        // archive of one style.
+        ObStylePtr copied(new ObStyle(*captured));
+        copied->SetTemporary(true);
+        Seed("clipboard_style", "style.zip", copied->GetClipboardData(), 0);
+        Seed("clipboard_style", "style-archive", ArchiveObject(copied.get()), 0);
     }
     sheet.HideStyle(VCCryptoID::GenerateId());
     sheet.HideCategory(round->GetId());

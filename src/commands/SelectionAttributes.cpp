@@ -75,6 +75,13 @@ void SelectionAttributes::ApplyObjectStyle(ObStyle* style)
     transaction.FullUpdate(false);
 }
 
+Kernel::CPtr<ObStyle> SelectionAttributes::CreateObjectStyle() const
+{
+    if (m_selection.IsEmpty())
+        return {};
+    return Kernel::CPtr<ObStyle>(new ObStyle(&m_selection, AppliesToObjects()));
+}
+
 void SelectionAttributes::ApplyObjectStyleTo(DrawObject& object, ObStyle& style, CmdTransaction& transaction)
 {
     const bool textLevel = object.HasText() && !AppliesToObjects();
@@ -99,7 +106,10 @@ void SelectionAttributes::ApplyObjectStyleTo(DrawObject& object, ObStyle& style,
         if (const Selection* own = command->GetSelection())
             single = *own;
     }
-    transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new ObStyleCmd(textLevel ? nullptr : &style)), &single);
+    // A temporary style (one from the clipboard that no sheet holds) gives
+    // its look, not itself.
+    const bool keepsStyle = !textLevel && !style.IsTemporary();
+    transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new ObStyleCmd(keepsStyle ? &style : nullptr)), &single);
 }
 
 void SelectionAttributes::ApplyTextAttributes(DrawObject& object, const ObStyle& style, CmdTransaction& transaction)

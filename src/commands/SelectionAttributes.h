@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/kernel/CPtr.h"
+
 class CmdTransaction;
 class CRect;
 class ISelectionAttributesPanel;
@@ -9,6 +11,7 @@ class CLineStyle;
 }
 class DrawObject;
 class ObStyle;
+
 class Selection;
 class SelectionCmd;
 class TableObject;
@@ -38,6 +41,9 @@ public:
     // only); the text is composed again at the end. Text attributes of a
     // style go to the text once styles carry them.
     void ApplyObjectStyle(ObStyle* style);
+    // A new style captured from the selection, from whole objects when
+    // attributes go to them; null for an empty selection.
+    Kernel::CPtr<ObStyle> CreateObjectStyle() const;
 
     // Tells the panel the selection's fills: the first selected object's
     // that can take a fill gives the brush, the first that can take a line

@@ -146,6 +146,8 @@ public:
     int GetDragState() const { return m_nDragState; }
     void SetDragState(int state) { m_nDragState = state; }
     bool IsFeedbackEnabled() const { return m_bFeedbackEnabled; }
+    // A drag that left the view turned it off; the next drag draws again.
+    void EnableFeedback() { m_bFeedbackEnabled = true; }
     const CPoint& GetDragStart() const { return m_dragStart; }
     const CPoint& GetDragPoint() const { return m_dragPoint; }
     const CPoint& GetPreviousDragPoint() const { return m_previousDragPoint; }

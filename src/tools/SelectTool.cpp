@@ -38,6 +38,7 @@
 #include "platform/mfc/StringFormat.h"
 #include "platform/ui/CRenderClientDC.h"
 #include "platform/ui/CXTPCursorManager.h"
+#include "platform/ui/DragDropService.h"
 #include "platform/ui/KeyState.h"
 #include "tools/shape/PageHintViewAdapter.h"
 #include "tools/gestures/DragGesture.h"
@@ -1211,10 +1212,16 @@ void SelectTool::OnDragStart(UINT flags)
     Selection* selection = GetSelection();
     m_bSpansSpreads = selection && selection->SpansSpreads();
     MouseTool::OnDragStart(flags);
-    m_pGesture = DragGesture::Create(GetHitState(), *this);
+    const int state = GetHitState();
+    m_pGesture = DragGesture::Create(state, *this);
+    m_lastDragPoint = GetDragPoint();
+    const bool movesSelection = state == StateSelectedBounds || state == StateMoveBand || state == StateHeldMove;
+    if (movesSelection && m_pGesture && DragDropService::IsAvailable()) {
+        DragSelectionOut(flags);
+        return;
+    }
     if (m_pGesture)
         m_pGesture->Start(flags);
-    m_lastDragPoint = GetDragPoint();
 }
 
 void SelectTool::OnDragMove(UINT flags)

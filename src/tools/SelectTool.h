@@ -257,6 +257,10 @@ protected:
 
 private:
     void RegisterCommands();
+    // The move of the selection as a drag of its data, which the view takes
+    // back through its drop target, another view or another program takes
+    // as a copy or a move, or nobody takes: one step in this document.
+    void DragSelectionOut(UINT flags);
     // The spread under the point where guides can be hit there (shown and
     // not locked), with the point on it; null otherwise.
     Spread* GetGuideSpreadAt(const CPoint& paper, CPoint& local);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include <QDir>
 #include <QFile>
@@ -1727,6 +1728,80 @@ void ConnectorFlyoutStep(RoadProgram& program, const QString& window)
     EXPECT_LT(ChangedPixels(PageArea(undone), PageArea(before)), 40) << "Ctrl+Z takes the connector away";
 }
 
+// The box round the pixels of about that colour.
+QRect ColourBox(const QImage& image, QRgb colour)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (std::abs(qRed(pixel) - qRed(colour)) < 8 && std::abs(qGreen(pixel) - qGreen(colour)) < 8 &&
+                std::abs(qBlue(pixel) - qBlue(colour)) < 8)
+                box |= QRect(x, y, 1, 1);
+        }
+    return box;
+}
+
+// Page 2's boxes: Ctrl+C on the upper (green) box and Ctrl+Shift+V (Paste
+// Format) on the lower (blue) one paints the lower one green; the upper
+// box dragged down with the pointer moves there (the drag of the selection
+// as data, dropped on its own view); Ctrl+Z twice gives the page back.
+void PasteFormatAndDragStep(RoadProgram& program, const QString& window)
+{
+    constexpr QRgb kLower = qRgb(0xA0, 0xD0, 0xF0);
+    constexpr QRgb kUpper = qRgb(0xD0, 0xF0, 0xA0);
+    const QRect pointer = program.ButtonRect(34993);
+    ASSERT_FALSE(pointer.isEmpty());
+    ASSERT_TRUE(program.Click(pointer.center()));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Prior"), QStringLiteral("Prior"), QStringLiteral("Prior"),
+                                      QStringLiteral("Next")}));
+    const QImage before = SettledView(program);
+    Keep(before, QStringLiteral("11-boxes"));
+    const QRect upper = ColourBox(before, kUpper);
+    const QRect lower = ColourBox(before, kLower);
+    ASSERT_GT(upper.width(), 20) << "page 2 shows its upper box";
+    ASSERT_GT(lower.width(), 10) << "and the part of the lower box beside it";
+    // The lower box shows in a strip left of and above the upper one. Each
+    // click starts from no selection: a click on a selected object would
+    // select the one below it.
+    const QPoint onUpper = upper.center();
+    const QPoint onLower(lower.left() + 3, (lower.top() + lower.bottom()) / 2);
+    ASSERT_LT(onLower.x(), upper.left() - 10) << "the lower box shows beside the upper one";
+    ASSERT_TRUE(program.ClickInView(onUpper));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+c")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    ASSERT_TRUE(program.ClickInView(onLower));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+shift+v")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    const QImage painted = SettledView(program);
+    Keep(painted, QStringLiteral("11-paste-format"));
+    const QRect stillBlue = ColourBox(painted, kLower);
+    EXPECT_LT(stillBlue.width() * stillBlue.height(), lower.width() * lower.height() / 4)
+        << "Paste Format gives the lower box the upper one's colour";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage unpainted = SettledView(program);
+    Keep(unpainted, QStringLiteral("11-paste-format-undone"));
+    EXPECT_EQ(ColourBox(unpainted, kLower), lower) << "Ctrl+Z gives the lower box its colour back";
+
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    ASSERT_TRUE(program.ClickInView(onUpper));
+    SettledView(program);
+    const QPoint from = program.ViewRect().topLeft() + onUpper;
+    ASSERT_TRUE(program.Drag(from, from + QPoint(0, 90)));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    const QImage dragged = SettledView(program);
+    Keep(dragged, QStringLiteral("11-dragged"));
+    const QRect moved = ColourBox(dragged, kUpper);
+    EXPECT_GT(moved.top(), upper.top() + 60) << "the dragged box moves with the pointer";
+    EXPECT_EQ(moved.left(), upper.left()) << "straight down";
+    EXPECT_GT(ColourBox(dragged, kLower).width(), lower.width() - 4) << "the lower box stays";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage back = SettledView(program);
+    Keep(back, QStringLiteral("11-drag-undone"));
+    EXPECT_EQ(ColourBox(back, kUpper), upper) << "Ctrl+Z puts the box back";
+}
+
 // The road's site, written into the folder; empty when it could not be.
 static QString WriteFixture(TempDir& dir)
 {
@@ -2744,6 +2819,29 @@ TEST(Road, TheFilesPageListsABackgroundSound)
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("x")}));
     // Opening the Files page gives objects their HTML ids, which may ask
     // about saving; No leaves the file.
+    if (const QString question = program.WaitForWindow(QStringLiteral("^Tessary$"), 3000); !question.isEmpty())
+        ASSERT_TRUE(program.Keys(question, {QStringLiteral("alt+n")}));
+    ASSERT_TRUE(program.WaitForExit(60000)) << program.VisibleWindows().toStdString();
+}
+
+// The road's site on its own: page 2's boxes take a pasted look and a drag.
+TEST(Road, PageTwoBoxesTakeAPastedLookAndADrag)
+{
+    RoadDisplay display;
+    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
+    TempDir dir;
+    const QString fixture = WriteFixture(dir);
+    ASSERT_FALSE(fixture.isEmpty());
+    RoadProgram program(display, dir.File(QStringLiteral("home")));
+    ASSERT_TRUE(program.Start({fixture}));
+    const QString window = program.WaitForWindow(QStringLiteral("road"));
+    ASSERT_FALSE(window.isEmpty()) << program.GetErrors().toStdString();
+    program.GrabView();
+    PasteFormatAndDragStep(program, window);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("x")}));
     if (const QString question = program.WaitForWindow(QStringLiteral("^Tessary$"), 3000); !question.isEmpty())
         ASSERT_TRUE(program.Keys(question, {QStringLiteral("alt+n")}));
     ASSERT_TRUE(program.WaitForExit(60000)) << program.VisibleWindows().toStdString();

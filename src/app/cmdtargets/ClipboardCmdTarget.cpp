@@ -4,15 +4,21 @@
 
 #include "app/view/DornelView.h"
 #include "app/view/ViewPasteTarget.h"
+#include "commands/CmdTransaction.h"
 #include "commands/DeleteCmd.h"
+#include "commands/ObjectStyleSheetCmd.h"
+#include "commands/SelectionAttributes.h"
 #include "commands/clipboard/ClipboardPaste.h"
 #include "document/DornelDoc.h"
+#include "document/clipboard/ClipboardFormatIds.h"
 #include "model/DrawObject.h"
 #include "model/Layer.h"
 #include "model/LayerInfo.h"
 #include "model/Selection.h"
 #include "model/Spread.h"
 #include "model/shapes/ThreeDObject.h"
+#include "model/styles/ObStyle.h"
+#include "model/styles/ObStyleSheet.h"
 #include "model/text/TextObject.h"
 #include "platform/common/COleDataObject.h"
 #include "platform/common/COleDataSource.h"
@@ -22,6 +28,7 @@
 #include "platform/story/selection/CSelection.h"
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/VCUnicowsOlePasteSpecialDialog.h"
+#include "ui/panels/ObStyleAttsEditDlg.h"
 
 IMPLEMENT_DYNCREATE(ClipboardCmdTarget, BaseCmdTarget)
 
@@ -37,12 +44,15 @@ enum : UINT
     ID_EDIT_PASTE_LINK = 57638,
     ID_EDIT_PASTE_SPECIAL = 57639,
     ID_EDIT_PASTE_IN_PLACE = 34274,
+    ID_EDIT_PASTE_FORMAT = 34272,
+    ID_EDIT_PASTE_FORMAT_PLUS = 34273,
     ID_PAGE_HINT_DELETE = 34269,
     ID_PAGE_HINT_COPY = 34270,
     ID_PAGE_HINT_CUT = 34271,
 };
 
 constexpr UINT IDS_LAYER_LOCKED = 1432;
+constexpr UINT IDS_APPLY_OBJECT_STYLE = 1525;
 
 } // namespace
 
@@ -56,6 +66,10 @@ ClipboardCmdTarget::ClipboardCmdTarget()
     map.OnCommand(ID_EDIT_PASTE_IN_PLACE, [this] { OnPasteInPlace(); });
     map.OnCommand(ID_EDIT_PASTE_LINK, [this] { OnPasteLink(); });
     map.OnCommand(ID_EDIT_PASTE_SPECIAL, [this] { OnPasteSpecial(); });
+    map.OnCommand(ID_EDIT_PASTE_FORMAT, [this] { OnPasteFormat(); });
+    map.OnCommand(ID_EDIT_PASTE_FORMAT_PLUS, [this] { OnPasteFormatPlus(); });
+    for (UINT id : {ID_EDIT_PASTE_FORMAT, ID_EDIT_PASTE_FORMAT_PLUS})
+        map.OnUpdate(id, [this](CCmdUI* ui) { OnUpdatePasteFormat(ui); });
     for (UINT id : {ID_EDIT_COPY, ID_EDIT_CUT, ID_EDIT_CLEAR})
         map.OnUpdate(id, [this](CCmdUI* ui) { OnUpdateHasSelection(ui); });
     for (UINT id : {ID_EDIT_PASTE, ID_EDIT_PASTE_SPECIAL})
@@ -109,6 +123,109 @@ void ClipboardCmdTarget::OnCopy()
     }
     if (COleDataSource* source = CreateCopyData(document, copied))
         source->SetClipboard();
+    CopySelectionStyle();
+}
+
+int ClipboardCmdTarget::GetStyleLevelMode() const
+{
+    Story::CSelection* text = GetTextSelection();
+    return text && text->HasPosition() && text->IsEmpty() ? 1 : 0;
+}
+
+void ClipboardCmdTarget::CopySelectionStyle()
+{
+    Selection* selection = GetSelection();
+    if (!selection || selection->IsEmpty())
+        return;
+    ClipboardFormatIds::RegisterAll();
+    Kernel::CPtr<ObStyle> style = SelectionAttributes(*selection, GetStyleLevelMode()).CreateObjectStyle();
+    if (!style)
+        return;
+    // No sheet holds it: pasted, it gives its look and no style.
+    style->SetTemporary(true);
+    style->CopyToClipboard(ClipboardFormatIds::ObjectStyle);
+}
+
+Kernel::CPtr<ObStyle> ClipboardCmdTarget::GetClipboardStyle() const
+{
+    ClipboardFormatIds::RegisterAll();
+    COleDataObject clipboard;
+    if (!clipboard.AttachClipboard() || !clipboard.IsDataAvailable(ClipboardFormatIds::ObjectStyle))
+        return {};
+    Kernel::CPtr<ObStyle> style = ObStyle::ReadClipboardData(clipboard.GetGlobalData(ClipboardFormatIds::ObjectStyle));
+    if (!style)
+        return {};
+    if (DornelDoc* document = GetDornelDocument())
+        if (Kernel::CPtr<ObStyle> own = document->GetObjectStyleSheet().ResolveStyle(*style))
+            return own;
+    return style;
+}
+
+void ClipboardCmdTarget::OnUpdatePasteFormat(CCmdUI* ui)
+{
+    Selection* selection = GetSelection();
+    bool enable = selection && !selection->IsEmpty();
+    if (enable) {
+        ClipboardFormatIds::RegisterAll();
+        COleDataObject clipboard;
+        enable = clipboard.AttachClipboard() && clipboard.IsDataAvailable(ClipboardFormatIds::ObjectStyle);
+    }
+    // Forms, repeating areas and form controls take no style.
+    if (enable) {
+        bool takesStyle = false;
+        for (int i = 0; i < selection->GetCount() && !takesStyle; ++i) {
+            const DrawObject* object = selection->GetAt(i);
+            takesStyle = !DrawObject::IsKindOfNamed(object, "InnerSpread") &&
+                         !DrawObject::IsKindOfNamed(object, "WebFormBaseObject");
+        }
+        enable = takesStyle;
+    }
+    ui->Enable(enable);
+}
+
+void ClipboardCmdTarget::OnPasteFormat()
+{
+    Selection* selection = GetSelection();
+    if (!selection || selection->IsEmpty())
+        return;
+    if (Kernel::CPtr<ObStyle> style = GetClipboardStyle())
+        SelectionAttributes(*selection).ApplyObjectStyle(style.get());
+}
+
+void ClipboardCmdTarget::OnPasteFormatPlus()
+{
+    Selection* selection = GetSelection();
+    DornelDoc* document = GetDornelDocument();
+    DornelView* view = GetPageView();
+    if (!selection || selection->IsEmpty() || !document)
+        return;
+    Kernel::CPtr<ObStyle> style = GetClipboardStyle();
+    if (!style)
+        return;
+    QWidget* page = view ? view->GetWidget() : nullptr;
+    ObStyleAttsEditDlg editor(*style, document, selection, nullptr, page ? page->window() : nullptr);
+    if (editor.DoModal() != IDOK || !editor.GetStyle())
+        return;
+    Kernel::CPtr<ObStyle> edited(new ObStyle(*editor.GetStyle()));
+    edited->SetLabel(editor.GetName());
+    // The edited look replaces the clipboard's, as a copy would leave it.
+    {
+        Kernel::CPtr<ObStyle> copy(new ObStyle(*edited));
+        copy->SetTemporary(true);
+        ClipboardFormatIds::RegisterAll();
+        copy->CopyToClipboard(ClipboardFormatIds::ObjectStyle);
+    }
+    // Named, it joins the document's styles in the same step as it is
+    // applied.
+    edited->SetTemporary(false);
+    edited->SetId(VCCryptoID::GenerateId());
+    ObStyleSheet& sheet = document->GetObjectStyleSheet();
+    ObStyleCategory* category = sheet.GetDefaultCategory(true);
+    CmdTransaction transaction(document, LoadResString(IDS_APPLY_OBJECT_STYLE));
+    if (category)
+        transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(
+            new ObjectStyleSheetCmd(edited.get(), ObjectStyleSheetCmd::AddStyle, document, category)));
+    SelectionAttributes(*selection, GetStyleLevelMode()).ApplyObjectStyle(edited.get());
 }
 
 void ClipboardCmdTarget::OnCut()

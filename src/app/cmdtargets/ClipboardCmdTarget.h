@@ -2,11 +2,13 @@
 
 #include "app/cmdtargets/BaseCmdTarget.h"
 #include "document/clipboard/ClipboardManager.h"
+#include "platform/kernel/CPtr.h"
 
 class CCmdUI;
 class COleDataObject;
 class DornelDoc;
 class DornelView;
+class ObStyle;
 
 // Cut, copy, clear and the pastes of page objects. While a text tool is
 // current the tool answers these ids first, so text never comes here.
@@ -35,6 +37,11 @@ public:
     // may join the current spread.
     bool CheckRepeatingArea(const COleDataObject* data, CLIPFORMAT format);
 
+    // The style on the clipboard, resolved for the document: an equal
+    // style of its sheets, else the clipboard's own; null when the
+    // clipboard holds none.
+    Kernel::CPtr<ObStyle> GetClipboardStyle() const;
+
 protected:
     void Init() override {}
 
@@ -47,6 +54,14 @@ private:
     void OnPasteLink();
     void OnPasteSpecial();
     void OnUpdateHasSelection(CCmdUI* ui);
+    // The look of the selection goes with every copy.
+    void CopySelectionStyle();
+    void OnPasteFormat();
+    void OnPasteFormatPlus();
+    void OnUpdatePasteFormat(CCmdUI* ui);
+    // Attributes go to whole objects while the text selection is only a
+    // caret.
+    int GetStyleLevelMode() const;
 
     DornelView* GetPageView() const;
     DornelDoc* GetDornelDocument() const;

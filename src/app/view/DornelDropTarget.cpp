@@ -95,6 +95,7 @@ DROPEFFECT DornelDropTarget::OnDragEnter(QWidget*, COleDataObject* data, DWORD k
     ClipboardFormatIds::RegisterAll();
     if (!m_pView || !data)
         return DROPEFFECT_NONE;
+    m_bDragOver = true;
     ExamineData(*data);
     if (GetClipboardFormatList().IsAvailable(data)) {
         m_bAccepted = true;
@@ -209,6 +210,7 @@ void DornelDropTarget::OnDragLeave(QWidget* window)
     // A picture that leaves takes its highlight with it.
     ClearHover();
     m_bAccepted = false;
+    m_bDragOver = false;
     COleDropTarget::OnDragLeave(window);
 }
 
@@ -236,6 +238,7 @@ int DornelDropTarget::DropDocumentFile(const COleDataObject& data)
 
 bool DornelDropTarget::OnDrop(QWidget*, COleDataObject* data, DROPEFFECT effect, CPoint point)
 {
+    m_bDragOver = false;
     if (!m_pView || !data)
         return false;
     ClipboardFormatIds::RegisterAll();

@@ -37,6 +37,8 @@ public:
 
     DrawObject* GetHoverObject() const { return m_pHoverObject; }
     bool IsAccepted() const { return m_bAccepted; }
+    // A drag is over the view: from its entry until it leaves or drops.
+    bool IsDragOver() const { return m_bDragOver; }
 
 private:
     void ExamineData(const COleDataObject& data);
@@ -54,6 +56,7 @@ private:
 
     DornelView* m_pView = nullptr;
     bool m_bAccepted = false;
+    bool m_bDragOver = false;
     DropTargets m_targets;
     bool m_bSingleImportableFile = false;
     DrawObject* m_pHoverObject = nullptr;

@@ -355,8 +355,8 @@ bool ClipboardPaste::CanPasteInPlace(const COleDataObject* data, DornelDoc* docu
     if (!data)
         return false;
     // Only our own objects have a place to go back to. Our copies also
-    // carry a picture of themselves for other programs, which does not
-    // count against them.
+    // carry a picture of themselves for other programs and their look for
+    // Paste Format, which do not count against them.
     const ClipboardFormatList& list = GetClipboardFormatList();
     bool ours = false;
     for (CLIPFORMAT format : OfferedFormats(*data)) {
@@ -364,7 +364,7 @@ bool ClipboardPaste::CanPasteInPlace(const COleDataObject* data, DornelDoc* docu
             ours = true;
             continue;
         }
-        if (format != CF_DIB && format != CF_BITMAP)
+        if (format != CF_DIB && format != CF_BITMAP && format != ClipboardFormatIds::ObjectStyle)
             return false;
     }
     return ours && CanPaste(data, document, flags);

@@ -283,19 +283,23 @@ void ClipboardManager::RenderCopyFormats(COleDataSource& source, DornelDoc* docu
     if (WriteNativePackage(document, selection, package, false))
         source.CacheGlobalData(ClipboardFormatIds::Native, package.Detach());
 
+    QByteArray picture;
+    if (RenderCopyPicture(document, selection, picture))
+        source.CacheGlobalData(CF_DIB, picture);
+}
+
+bool ClipboardManager::RenderCopyPicture(DornelDoc* document, const Selection& selection, QByteArray& png)
+{
     if (const BitmapObject* picture = UndecoratedBitmap(selection.GetSingleObject())) {
-        const QByteArray own = OwnBitmap(*picture);
-        if (!own.isEmpty()) {
-            source.CacheGlobalData(CF_DIB, own);
-            return;
-        }
+        png = OwnBitmap(*picture);
+        if (!png.isEmpty())
+            return true;
     }
     QImage rendered;
-    if (RenderSelectionBitmap(document, selection, rendered)) {
-        const QByteArray png = EncodePng(rendered);
-        if (!png.isEmpty())
-            source.CacheGlobalData(CF_DIB, png);
-    }
+    if (!RenderSelectionBitmap(document, selection, rendered))
+        return false;
+    png = EncodePng(rendered);
+    return !png.isEmpty();
 }
 
 bool ClipboardManager::RenderSelectionBitmap(DornelDoc* document, const Selection& selection, QImage& image)

@@ -15,6 +15,7 @@ class CPageHint;
 class CStringArray;
 class ObStyle;
 class COleDataSource;
+class QByteArray;
 class QImage;
 class DornelDoc;
 class IClassProperty;
@@ -112,6 +113,10 @@ public:
     // 96-dpi drawing of the selection. A format that cannot be made is left
     // out; the others still go on.
     static void RenderCopyFormats(COleDataSource& source, DornelDoc* document, const Selection& selection);
+    // The picture other programs get of the selection (PNG bytes): a plain
+    // picture's own pixels, else the 96-dpi drawing; false when neither
+    // can be made.
+    static bool RenderCopyPicture(DornelDoc* document, const Selection& selection, QByteArray& png);
     // The selection drawn on white at 96 dpi (750 units a pixel, each side
     // rounded up) in 24 bits; false when there is nothing to draw, or it
     // would take more than kMaxRenderedBitmapBytes or cannot be allocated.

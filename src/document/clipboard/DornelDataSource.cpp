@@ -31,6 +31,12 @@ void DornelDataSource::DelayRenderNative()
     DelayRenderFileData(ClipboardFormatIds::Native);
 }
 
+void DornelDataSource::DelayRenderPicture()
+{
+    if (m_pSelection)
+        DelayRenderData(CF_DIB);
+}
+
 bool DornelDataSource::OnRenderFileData(CLIPFORMAT format, CFile* file)
 {
     if (format == ClipboardFormatIds::Native && format != 0 && m_pSelection && file)
@@ -40,5 +46,7 @@ bool DornelDataSource::OnRenderFileData(CLIPFORMAT format, CFile* file)
 
 bool DornelDataSource::OnRenderData(CLIPFORMAT format, QByteArray& data)
 {
+    if (format == CF_DIB && m_pSelection)
+        return ClipboardManager::RenderCopyPicture(m_pDocument, *m_pSelection, data);
     return COleDataSource::OnRenderData(format, data);
 }

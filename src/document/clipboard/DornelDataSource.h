@@ -18,6 +18,9 @@ public:
 
     // Offers our format for rendering on demand, when there is a selection.
     void DelayRenderNative();
+    // Offers the selection's picture (CF_DIB as PNG) for other programs,
+    // rendered on demand, when there is a selection.
+    void DelayRenderPicture();
 
     Selection* GetSelection() const { return m_pSelection; }
     DornelDoc* GetDocument() const { return m_pDocument; }

@@ -5,6 +5,7 @@
 #include <QVector>
 
 #include "model/styles/ObStyleAttBools.h"
+#include "platform/common/ClipboardFormats.h"
 #include "platform/common/VCCryptoID.h"
 #include "platform/common/VCObject.h"
 #include "platform/gdi/CBitmap.h"
@@ -14,6 +15,7 @@
 #include "platform/mfc/CString.h"
 
 class DornelDoc;
+class QByteArray;
 class ObStyleAtt;
 class ObStyleEditTree;
 class PropertyExchange;
@@ -134,6 +136,19 @@ public:
     void RemovePreview(int key);
     void ClearPreviews();
     const PreviewMap& GetPreviews() const { return m_Previews; }
+
+    // The style in its named-property form, into the format on the
+    // clipboard: added to our own data there, which keeps its other
+    // formats; when another program owns the clipboard the style replaces
+    // its data. False when the style could not be written.
+    bool CopyToClipboard(CLIPFORMAT format);
+    // The bytes CopyToClipboard puts there (a compressed archive whose
+    // fork "document" holds the style); empty when it could not be written.
+    QByteArray GetClipboardData();
+    // The style in clipboard data: a compressed archive whose root fork
+    // names the style's class, else an archive holding one style object.
+    // Null for anything else, or data that cannot be read whole.
+    static Kernel::CPtr<ObStyle> ReadClipboardData(const QByteArray& data);
 
     // Schema 5; reads schemas 3 to 5.
     void Serialize(CArchive& ar) override;

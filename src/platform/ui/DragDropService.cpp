@@ -6,12 +6,15 @@
 #include <QDragLeaveEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QGuiApplication>
 #include <QMimeData>
+#include <QObject>
 #include <QWidget>
 
 #include <memory>
 
 #include "platform/common/COleDataSource.h"
+#include "platform/ui/COleDropSource.h"
 
 namespace {
 
@@ -24,7 +27,8 @@ DROPEFFECT Taken(const QDropEvent& event)
 
 } // namespace
 
-DROPEFFECT DragDropService::DoDragDrop(COleDataSource& source, DROPEFFECT allowed, QWidget* dragSource)
+DROPEFFECT DragDropService::DoDragDrop(COleDataSource& source, DROPEFFECT allowed, QWidget* dragSource,
+                                      COleDropSource* dropSource)
 {
     if (ScriptedDrag* script = g_pScript) {
         ++script->m_nDrags;
@@ -32,27 +36,65 @@ DROPEFFECT DragDropService::DoDragDrop(COleDataSource& source, DROPEFFECT allowe
         if (!script->m_pTarget)
             return DROPEFFECT_NONE;
         return ScriptedDrag::Deliver(script->m_pTarget, data.get(), allowed, script->m_steps, script->m_bDrop,
-                                     &script->m_feedback);
+                                     &script->m_feedback, dropSource, &script->m_ownCursors);
     }
     if (!dragSource)
         return DROPEFFECT_NONE;
     auto* drag = new QDrag(dragSource);
     drag->setMimeData(source.CreateMimeData());
+    // The desktop ends the drag on release and cancels it on Escape, as the
+    // base drop source would; the cursor is the source's to choose.
+    QMetaObject::Connection cursor;
+    if (dropSource)
+        cursor = QObject::connect(drag, &QDrag::actionChanged, dragSource, [dropSource, dragSource](Qt::DropAction action) {
+            if (dropSource->GiveFeedback(DropEffect::FromAction(action)) == COleDropSource::Continue &&
+                QGuiApplication::overrideCursor())
+                QGuiApplication::changeOverrideCursor(dragSource->cursor());
+        });
     const Qt::DropActions actions = DropEffect::ToActions(allowed);
     const Qt::DropAction preferred = (allowed & DROPEFFECT_MOVE) ? Qt::MoveAction : DropEffect::ToAction(allowed);
     const Qt::DropAction done = drag->exec(actions, preferred);
+    // The drop source goes when this call returns; the drag lives on a
+    // little.
+    QObject::disconnect(cursor);
     drag->deleteLater();
     return DropEffect::FromAction(done);
 }
 
+bool DragDropService::IsAvailable()
+{
+    if (g_pScript)
+        return true;
+    const QString platform = QGuiApplication::platformName();
+    return !platform.isEmpty() && platform != u"offscreen" && platform != u"minimal";
+}
+
 DROPEFFECT ScriptedDrag::Deliver(QWidget* target, const QMimeData* data, DROPEFFECT allowed,
-                                 const std::vector<Step>& steps, bool drop, std::vector<DROPEFFECT>* feedback)
+                                 const std::vector<Step>& steps, bool drop, std::vector<DROPEFFECT>* feedback,
+                                 COleDropSource* dropSource, std::vector<bool>* ownCursors)
 {
     if (!target || steps.empty())
         return DROPEFFECT_NONE;
     const Qt::DropActions actions = DropEffect::ToActions(allowed);
+    bool entered = false;
     for (size_t i = 0; i < steps.size(); ++i) {
         const Step& step = steps[i];
+        if (dropSource) {
+            const DWORD keys = DropEffect::KeyState(step.modifiers, step.buttons);
+            const COleDropSource::Answer next = dropSource->QueryContinueDrag(step.escape, keys);
+            if (next == COleDropSource::CancelDrag) {
+                if (entered) {
+                    QDragLeaveEvent leave;
+                    QCoreApplication::sendEvent(target, &leave);
+                }
+                return DROPEFFECT_NONE;
+            }
+            if (next == COleDropSource::Drop && entered) {
+                QDropEvent dropEvent(step.position, actions, data, step.buttons, step.modifiers);
+                QCoreApplication::sendEvent(target, &dropEvent);
+                return Taken(dropEvent);
+            }
+        }
         DROPEFFECT answer = DROPEFFECT_NONE;
         if (i == 0) {
             QDragEnterEvent enter(step.position, actions, data, step.buttons, step.modifiers);
@@ -60,6 +102,7 @@ DROPEFFECT ScriptedDrag::Deliver(QWidget* target, const QMimeData* data, DROPEFF
             if (!enter.isAccepted())
                 return DROPEFFECT_NONE;
             answer = enter.dropAction() == Qt::IgnoreAction ? DROPEFFECT_NONE : Taken(enter);
+            entered = true;
         } else {
             QDragMoveEvent move(step.position, actions, data, step.buttons, step.modifiers);
             QCoreApplication::sendEvent(target, &move);
@@ -67,6 +110,11 @@ DROPEFFECT ScriptedDrag::Deliver(QWidget* target, const QMimeData* data, DROPEFF
         }
         if (feedback)
             feedback->push_back(answer);
+        if (dropSource) {
+            const bool own = dropSource->GiveFeedback(answer) == COleDropSource::Continue;
+            if (ownCursors)
+                ownCursors->push_back(own);
+        }
     }
     const Step& last = steps.back();
     if (!drop) {

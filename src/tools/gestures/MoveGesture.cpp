@@ -80,6 +80,23 @@ void MoveGesture::Start(UINT flags)
     TransformGesture::Start(flags);
 }
 
+void MoveGesture::EndMovedOut()
+{
+    constexpr LONG kHintBeforeChange = 6;
+    constexpr LONG kHintAfterChange = 7;
+    Selection* selection = GetSelection();
+    DornelDoc* document = View() ? View()->GetDornelDoc() : nullptr;
+    if (document && selection)
+        document->UpdateAllViews(nullptr, kHintBeforeChange, selection);
+    RestoreDragPositions(true);
+    if (document && selection)
+        document->UpdateAllViews(nullptr, kHintAfterChange, selection);
+    // The copies' part closes with them in it.
+    m_pCopying.reset();
+    m_pOriginals.reset();
+    CloseViewUpdate();
+}
+
 void MoveGesture::Cancel()
 {
     TransformGesture::Cancel();

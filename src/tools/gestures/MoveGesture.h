@@ -22,6 +22,10 @@ public:
 
     // One step of the drag (true) or its end (false).
     void Move(bool inProgress);
+    // The objects were dropped in another window: they go back where they
+    // stood, and the copies a Ctrl drag made stay selected, for the caller
+    // to delete with the originals' step.
+    void EndMovedOut();
 
 protected:
     void RunEntryPoint(bool inProgress) override;
