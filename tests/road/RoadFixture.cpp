@@ -17,6 +17,8 @@
 #include "model/styles/ObStyleCategory.h"
 #include "model/styles/ObStyleSheet.h"
 #include "model/pictures/BitmapObjectTestSupport.h"
+#include "model/pictures/CalendarObject.h"
+#include "model/settings/CalendarData.h"
 #include "model/resources/ResourceManager.h"
 #include "model/resources/ResourceOutputPair.h"
 #include "model/resources/SoundResource.h"
@@ -248,6 +250,25 @@ bool WriteSiteWithBackgroundSound(const QString& path, const QString& soundPath)
         return false;
     WebOutputFile inRoot;
     second->SetSound(ResourceOutputPair(tune, &inRoot));
+    document.SetQuiet(true);
+    return document.SavePackageFile(CString(path));
+}
+
+bool WriteSiteWithPictureCalendar(const QString& path)
+{
+    DornelDoc document;
+    StartTwoPageSite(document);
+    Spread& spread = *document.GetSpreadOfPage(0);
+    auto* calendar = new CalendarObject;
+    CalendarData style;
+    style.Parse(CString(u"1,-,Arial,Arial,Arial,0,0,0,0,ffffff,1"));
+    style.SetStyleName(CString(u"Plain White"));
+    calendar->ApplyStyle(style);
+    calendar->SetYear(2030);
+    calendar->SetMonth(0);
+    calendar->FitToRect(CRect(0, 0, 240 * kPx, 200 * kPx), false);
+    Place(calendar, spread, 200, 120);
+    spread.GetNextLayer()->AddObject(calendar, true);
     document.SetQuiet(true);
     return document.SavePackageFile(CString(path));
 }

@@ -2527,6 +2527,69 @@ TEST(Road, APublishingWarningLeadsToItsEditor)
     ASSERT_TRUE(program.WaitForExit(60000)) << program.VisibleWindows().toStdString();
 }
 
+// A site whose page holds a picture calendar: End selects it (the last
+// object of the page), Return opens the calendar wizard, December chosen
+// on the date step and Finish through the steps shows December on the
+// page, and Ctrl+Z gives January back.
+void PictureCalendarWizardStep(RoadProgram& program, const QString& window)
+{
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    SettledView(program);
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("End")}));
+    const QImage before = SettledView(program);
+    EXPECT_EQ(program.CurrentTool().toStdString(), "CalendarObjectTool") << "the selected calendar's own tool";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Return")}));
+    const QString wizard = program.WaitForWindow(QStringLiteral("^Calendar Wizard$"));
+    ASSERT_FALSE(wizard.isEmpty()) << "Return opens the calendar wizard\n" << program.VisibleWindows().toStdString();
+    constexpr unsigned kNext = 12324, kFinish = 12325, kDecember = 24613;
+    for (int step = 1; step < 6; ++step) {
+        program.Settle(500);
+        program.GrabView();
+        if (step == 2) {
+            ASSERT_TRUE(program.ClickControl(kDecember)) << "the date step lists the months";
+        }
+        ASSERT_TRUE(program.ClickControl(kNext)) << "Next shows on step " << step;
+    }
+    program.Settle(500);
+    program.GrabView();
+    ASSERT_TRUE(program.ClickControl(kFinish)) << "Finish shows on the last step";
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Calendar Wizard$"))) << "Finish closes the wizard";
+    const QImage edited = SettledView(program);
+    Keep(edited, QStringLiteral("9-picture-calendar"));
+    EXPECT_GT(ChangedPixels(PageArea(edited), PageArea(before)), 200) << "the calendar shows December";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    Keep(undone, QStringLiteral("9-picture-calendar-undone"));
+    EXPECT_LT(ChangedPixels(PageArea(undone), PageArea(before)), 20) << "Ctrl+Z gives January back";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    SettledView(program);
+}
+
+TEST(Road, APictureCalendarIsEditedThroughTheWizard)
+{
+    RoadDisplay display;
+    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
+    TempDir dir;
+    const QString fixture = dir.File(QStringLiteral("given/calendar.tsy"));
+    QDir().mkpath(QFileInfo(fixture).path());
+    ASSERT_TRUE(WriteSiteWithPictureCalendar(fixture));
+    RoadProgram program(display, dir.File(QStringLiteral("home")));
+    ASSERT_TRUE(program.Start({fixture}));
+    const QString window = program.WaitForWindow(QStringLiteral("calendar"));
+    ASSERT_FALSE(window.isEmpty()) << program.GetErrors().toStdString();
+    program.GrabView();
+    PictureCalendarWizardStep(program, window);
+    if (HasFatalFailure())
+        return;
+    // Exit; should it ask about changes, No leaves the file.
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("x")}));
+    const QString question = program.WaitForWindow(QStringLiteral("^Tessary$"), 5000);
+    if (!question.isEmpty())
+        ASSERT_TRUE(program.Keys(question, {QStringLiteral("alt+n")}));
+    ASSERT_TRUE(program.WaitForExit(60000)) << program.VisibleWindows().toStdString();
+}
+
 // Tools > File Manager opens the Site Manager on its Files page; Tab and
 // the sound's name pick the row of the page's background sound, whose
 // Modify leads to that page's Page Properties; Escape closes the sheet and

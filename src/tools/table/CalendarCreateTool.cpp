@@ -83,8 +83,13 @@ void CalendarCreateTool::OnDragEnd(UINT flags)
     }
     CreateCalendarInRect(spread, GetDragRectOnSpread(true), IsDragRectEmpty());
     view->ActivateCurrentTool(true, true);
-    if (auto* select = dynamic_cast<SelectTool*>(view->GetCurrentTool()))
+    // The calendar was selected while this tool was current, so the
+    // pointer has not yet handed it to the calendar's own tool (whose bar
+    // carries the month and year boxes): hand it over now.
+    if (auto* select = dynamic_cast<SelectTool*>(view->GetCurrentTool())) {
         select->SetObjectLevel(true, true);
+        select->GetSelectionToolClass();
+    }
 }
 
 bool CalendarCreateTool::GetCursor(QCursor& cursor)
