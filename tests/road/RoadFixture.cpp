@@ -24,6 +24,7 @@
 #include "model/resources/SoundResource.h"
 #include "model/shapes/QuickShape.h"
 #include "model/tables/CTableProxy.h"
+#include "model/tables/CalendarTableObject.h"
 #include "model/tables/TableObject.h"
 #include "model/webinfo/WebOutputFile.h"
 #include "model/webinfo/WebPageProperties.h"
@@ -45,6 +46,8 @@
 #include "platform/table/CCell.h"
 #include "platform/table/CRange.h"
 #include "settings/SchemeColour.h"
+
+void RegisterTablesClasses();
 
 namespace {
 
@@ -256,6 +259,8 @@ bool WriteSiteWithBackgroundSound(const QString& path, const QString& soundPath)
 
 bool WriteSiteWithPictureCalendar(const QString& path)
 {
+    // The table calendar is built by the tables library's builders.
+    RegisterTablesClasses();
     DornelDoc document;
     StartTwoPageSite(document);
     Spread& spread = *document.GetSpreadOfPage(0);
@@ -268,6 +273,14 @@ bool WriteSiteWithPictureCalendar(const QString& path)
     calendar->SetMonth(0);
     calendar->FitToRect(CRect(0, 0, 240 * kPx, 200 * kPx), false);
     Place(calendar, spread, 200, 120);
+    // The picture calendar is the page's last object.
+    auto* table = new CalendarTableObject;
+    table->SetYear(2024);
+    table->SetMonth(1);
+    table->SetSize(table->GetDefaultSize());
+    table->CreateContent(&document);
+    Place(table, spread, 60, 380);
+    spread.GetNextLayer()->AddObject(table, true);
     spread.GetNextLayer()->AddObject(calendar, true);
     document.SetQuiet(true);
     return document.SavePackageFile(CString(path));

@@ -15,5 +15,6 @@ bool WriteSiteWithRefusedPageName(const QString& path);
 bool WriteSiteWithBackgroundSound(const QString& path, const QString& soundPath);
 
 // A site of two pages whose first page holds a picture calendar of
-// January 2030 in the "Plain White" style, near the page's top left.
+// January 2030 in the "Plain White" style, near the page's top left, and
+// below it a table calendar of February 2024.
 bool WriteSiteWithPictureCalendar(const QString& path);

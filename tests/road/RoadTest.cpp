@@ -1449,7 +1449,7 @@ void HyperlinkStep(RoadProgram& program, const QString& window, const QString& e
 // The calendar item of the table flyout: a click on the page opens the
 // calendar wizard, Finish through its pages places this month's calendar
 // there, and Ctrl+Z takes it away.
-void CalendarStep(RoadProgram& program, const QString& window)
+void CalendarStep(RoadProgram& program, const QString& window, QImage* placedOut = nullptr)
 {
     const QImage before = SettledView(program);
     const QRect tableFlyout = program.ButtonRect(34569);
@@ -1479,6 +1479,8 @@ void CalendarStep(RoadProgram& program, const QString& window)
     ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Calendar Wizard$"))) << "Finish closes the wizard";
     const QImage placed = SettledView(program);
     Keep(placed, QStringLiteral("9-calendar"));
+    if (placedOut)
+        *placedOut = placed;
     const QRect area(corner, QSize(150, 120));
     EXPECT_GT(ChangedPixels(placed.copy(area), before.copy(area)), 200) << "the calendar shows where it was placed";
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
@@ -1491,8 +1493,10 @@ void CalendarStep(RoadProgram& program, const QString& window)
 
 // Tools > Calendar Event Manager: a personal event made for today in the
 // list page and saved; then a calendar made with personal events shows
-// where it was placed, and Ctrl+Z takes it away.
-void CalendarEventsStep(RoadProgram& program, const QString& window)
+// where it was placed, with the event (unlike the same calendar made
+// without), selected with its own bar of month and year boxes, and Ctrl+Z
+// takes it away.
+void CalendarEventsStep(RoadProgram& program, const QString& window, const QImage& withoutEvents)
 {
     const QImage before = SettledView(program);
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+t")}));
@@ -1535,9 +1539,12 @@ void CalendarEventsStep(RoadProgram& program, const QString& window)
     for (int page = 0; page < 5; ++page) {
         program.Settle(500);
         program.GrabView();
-        // The events page is the fifth.
+        // The events page is the fifth; its box is ticked by its square,
+        // at the left (the box's row is wider than what takes a click).
         if (page == 4) {
-            ASSERT_TRUE(program.ClickControl(kPersonal)) << "the events page offers personal events";
+            const QRect personal = program.ControlRect(kPersonal);
+            ASSERT_FALSE(personal.isEmpty()) << "the events page offers personal events";
+            ASSERT_TRUE(program.Click(QPoint(personal.left() + 7, personal.center().y())));
         }
         ASSERT_TRUE(program.ClickControl(kNext));
     }
@@ -1549,6 +1556,12 @@ void CalendarEventsStep(RoadProgram& program, const QString& window)
     Keep(placed, QStringLiteral("9-calendar-events"));
     const QRect area(corner, QSize(150, 120));
     EXPECT_GT(ChangedPixels(placed.copy(area), before.copy(area)), 200) << "the calendar shows where it was placed";
+    if (!withoutEvents.isNull()) {
+        const QRect whole(corner, QSize(300, 260));
+        EXPECT_GT(ChangedPixels(placed.copy(whole), withoutEvents.copy(whole)), 10) << "today's event shows";
+    }
+    EXPECT_EQ(program.CurrentTool().toStdString(), "CalendarEditTool") << "the new calendar's own tool";
+    EXPECT_FALSE(program.ButtonRect(31355).isEmpty()) << "its bar shows the month box";
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
     const QImage undone = SettledView(program);
     EXPECT_LT(ChangedPixels(undone.copy(area), before.copy(area)), 20) << "Ctrl+Z takes the calendar away";
@@ -2423,11 +2436,12 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         if (HasFatalFailure())
             return;
 
-        CalendarStep(program, window);
+        QImage calendarWithoutEvents;
+        CalendarStep(program, window, &calendarWithoutEvents);
         if (HasFatalFailure())
             return;
 
-        CalendarEventsStep(program, window);
+        CalendarEventsStep(program, window, calendarWithoutEvents);
         if (HasFatalFailure())
             return;
 
@@ -2565,6 +2579,35 @@ void PictureCalendarWizardStep(RoadProgram& program, const QString& window)
     SettledView(program);
 }
 
+// Set User Details (its button) on a site with a table calendar: the sheet's
+// calendar page, "Next year" and Update move the calendar to next year
+// (its title changes), and Ctrl+Z gives it its year back.
+void UserDetailsCalendarYearStep(RoadProgram& program, const QString& window)
+{
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    const QImage before = SettledView(program);
+    const QRect item = program.ButtonRect(35265);
+    ASSERT_FALSE(item.isEmpty()) << "Set User Details is offered for a site with calendars";
+    ASSERT_TRUE(program.Click(item.center()));
+    const QString sheet = program.WaitForWindow(QStringLiteral("^User Details$"));
+    ASSERT_FALSE(sheet.isEmpty()) << "the user-details sheet opens\n" << program.VisibleWindows().toStdString();
+    program.Settle(500);
+    program.GrabView();
+    const QRect next = program.ControlRect(25815);
+    ASSERT_FALSE(next.isEmpty()) << "the calendar page offers next year";
+    ASSERT_TRUE(program.Click(QPoint(next.left() + 7, next.center().y())));
+    program.Settle(300);
+    program.GrabView();
+    ASSERT_TRUE(program.ClickControl(1)) << "Update";
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^User Details$"))) << "Update closes the sheet";
+    const QImage moved = SettledView(program);
+    Keep(moved, QStringLiteral("9-user-details-calendar"));
+    EXPECT_GT(ChangedPixels(PageArea(moved), PageArea(before)), 20) << "the calendar shows next year";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    EXPECT_LT(ChangedPixels(PageArea(undone), PageArea(before)), 20) << "Ctrl+Z gives the year back";
+}
+
 TEST(Road, APictureCalendarIsEditedThroughTheWizard)
 {
     RoadDisplay display;
@@ -2579,6 +2622,9 @@ TEST(Road, APictureCalendarIsEditedThroughTheWizard)
     ASSERT_FALSE(window.isEmpty()) << program.GetErrors().toStdString();
     program.GrabView();
     PictureCalendarWizardStep(program, window);
+    if (HasFatalFailure())
+        return;
+    UserDetailsCalendarYearStep(program, window);
     if (HasFatalFailure())
         return;
     // Exit; should it ask about changes, No leaves the file.
