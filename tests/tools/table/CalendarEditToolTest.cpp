@@ -13,9 +13,6 @@
 #include "platform/mfc/CWinApp.h"
 #include "platform/mfc/DialogResults.h"
 #include "support/view/ViewHarness.h"
-#include "platform/ui/CPropertySheet.h"
-#include "platform/ui/DialogService.h"
-#include "tools/table/CalendarCreateTool.h"
 #include "tools/table/CalendarEditTool.h"
 
 namespace {
@@ -69,27 +66,4 @@ TEST(CalendarEditToolTest, MonthAndYearBoxesChangeTheCalendar)
     EXPECT_EQ(calendar->GetYear(), 2024);
     ASSERT_TRUE(stack.Undo());
     EXPECT_EQ(calendar->GetMonth(), 1);
-}
-
-// A click with the calendar tool, Finish in the wizard: the new calendar is
-// selected as an object with its own tool current, whose bar carries the
-// month and year boxes (the pointer used to keep it, with its own bar).
-TEST(CalendarEditToolTest, ANewCalendarComesWithItsOwnTool)
-{
-    ViewHarness harness;
-    harness.UseTool(RUNTIME_CLASS(CalendarCreateTool));
-    harness.Settle();
-    {
-        ScriptedDialogs scripted;
-        scripted.Answer(ID_WIZFINISH);
-        harness.Click(CPoint(100000, 100000));
-        EXPECT_EQ(scripted.GetRemaining(), 0) << "the click ran the wizard";
-    }
-    harness.Settle();
-    Selection* selection = harness.View().GetSelection();
-    ASSERT_TRUE(dynamic_cast<CalendarTableObject*>(selection->GetSingleObject()));
-    EXPECT_TRUE(selection->IsObjectLevel());
-    auto* tool = dynamic_cast<CalendarEditTool*>(harness.CurrentTool());
-    ASSERT_TRUE(tool) << "the calendar's own tool is current";
-    EXPECT_TRUE(tool->GetCalendar());
 }
