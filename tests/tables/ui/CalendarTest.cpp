@@ -637,11 +637,16 @@ TEST(CalendarTextVisitorTest, AnEventShowsInAClickSizedCalendar)
     EXPECT_GE(sizes[0], 2000) << "the event's size";
     const QImage a = draw(plain), b = draw(withEvent);
     ASSERT_EQ(a.size(), b.size());
-    int changed = 0;
-    for (int py = 0; py < a.height(); ++py)
-        for (int px = 0; px < a.width(); ++px)
-            changed += a.pixel(px, py) != b.pixel(px, py) ? 1 : 0;
-    EXPECT_GT(changed, 20) << "the event draws";
+    // The day keeps its date and gains the event: more ink, not a day
+    // drawn empty (a cell shown from its layout before the event came).
+    auto ink = [](const QImage& image) {
+        int count = 0;
+        for (int py = 0; py < image.height(); ++py)
+            for (int px = 0; px < image.width(); ++px)
+                count += qGray(image.pixel(px, py)) < 160 ? 1 : 0;
+        return count;
+    };
+    EXPECT_GT(ink(b), ink(a) + 5) << "the event draws beside the date";
 }
 
 // The personal events written into a document come back dated on their
