@@ -282,6 +282,8 @@
 #include "model/tables/CTableProxy.h"
 #include "model/tables/TableCellProxy.h"
 #include "model/tables/TableObject.h"
+#include "model/pictures/CalendarObject.h"
+#include "model/settings/CalendarData.h"
 #include "model/tables/CalendarTableObject.h"
 #include "model/text/PathTextCurve.h"
 #include "model/text/PathTextObject.h"
@@ -2081,6 +2083,26 @@ void CalendarSeeds()
     RefusedSeed("tree_archive", "calendar-object-cut", whole.left(whole.size() - 3), 0);
     calendar.SetMonth(12);
     RefusedSeed("tree_archive", "calendar-object-month-12", ArchiveObject(&calendar), 0);
+
+    // The picture calendar: its style (colours, fill, fonts, picture name)
+    // and settings; one with a start day out of range.
+    CalendarObject picture;
+    CalendarData style;
+    style.Parse(CString(u"2,Gold Frame.wmf,Serif,Sans,Mono,ff0000,0,ff0000,808080,ffffff,0"));
+    style.SetStyleName(CString(u"Gold Frame"));
+    const VorelGDI::CFillSolid recolour(0x00AA00);
+    style.SetMetafileFill(&recolour);
+    picture.ApplyStyle(style);
+    picture.FitToRect(CRect(0, 0, 180000, 150000), false);
+    picture.SetYear(2031);
+    picture.SetMonth(7);
+    picture.SetStartDay(6);
+    picture.SetDayLength(2);
+    picture.SetRoomForText(false);
+    Seed("tree_archive", "picture-calendar", ArchiveObject(&picture), 0);
+    Seed("property_xml", "picture-calendar.xml", PropertiesObject(picture), 0);
+    picture.SetStartDay(7);
+    RefusedSeed("tree_archive", "picture-calendar-start-day-7", ArchiveObject(&picture), 0);
 }
 
 // Clipboard text: a block with an empty cell, a formula and Windows line

@@ -77,6 +77,7 @@
 #include "model/pictures/PdfObject.h"
 #include "model/pictures/PictureFieldObject.h"
 #include "model/pictures/BitmapObject.h"
+#include "model/pictures/CalendarObject.h"
 #include "model/pictures/PictureObject.h"
 #include "model/pictures/SMetaFileObject.h"
 #include "model/resources/ResourceHelpers.h"
@@ -237,7 +238,8 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(EPSObject));
     CRuntimeClass::Register(RUNTIME_CLASS(PdfObject));
     CRuntimeClass::Register(RUNTIME_CLASS(PictureFieldObject));
-    for (const char* kind : {"MetaFileObject", "SMetaFileObject", "EPSObject"})
+    CRuntimeClass::Register(RUNTIME_CLASS(CalendarObject));
+    for (const char* kind : {"MetaFileObject", "SMetaFileObject", "EPSObject", "CalendarObject"})
         SetObjectResourceAccessor(kind, [](const DrawObject* object) {
             return static_cast<const PictureObject*>(object)->GetResource();
         });

@@ -71,6 +71,8 @@ int CalendarTextVisitor::VisitCalendarTableObject(CalendarTableObject* calendar)
         for (int day = 0; day < days; ++day)
             if (written[size_t(day)])
                 builder->ApplyEventSize(day, std::max(1, smallest));
+    // The days are drawn from their layouts: lay them out with the events.
+    calendar->Recompose();
     m_progress.Step();
     return Continue;
 }

@@ -5,12 +5,6 @@
 #include "model/DrawObject.h"
 #include "platform/gdi/CRenderContextStack.h"
 
-namespace {
-
-constexpr int kMargin = 4; // pixels round the sample
-
-} // namespace
-
 TablePreviewWnd::TablePreviewWnd(QWidget* parent) : CPreviewWnd(parent) {}
 
 void TablePreviewWnd::SetPreviewObject(DrawObject* object)
@@ -25,8 +19,8 @@ V2DLtGeneral TablePreviewWnd::GetTransform() const
         return V2DLtGeneral();
     const CRect box = m_pObject->GetWorldBBox();
     const CRect area = GetPreviewRect();
-    const int width = std::max(1, area.Width() - 2 * kMargin);
-    const int height = std::max(1, area.Height() - 2 * kMargin);
+    const int width = std::max(1, area.Width() - 2 * m_nMargin);
+    const int height = std::max(1, area.Height() - 2 * m_nMargin);
     if (box.Width() <= 0 || box.Height() <= 0)
         return V2DLtGeneral();
     const double scale = std::min(double(width) / box.Width(), double(height) / box.Height());

@@ -16,10 +16,13 @@ public:
     // Drops the drawing resources, makes them again and keeps the object.
     void SetPreviewObject(DrawObject* object);
     DrawObject* GetPreviewObject() const { return m_pObject; }
+    // Pixels kept free round the sample.
+    void SetMargin(int pixels) { m_nMargin = pixels; }
 
     V2DLtGeneral GetTransform() const override;
     void Draw() override;
 
 private:
     DrawObject* m_pObject = nullptr;
+    int m_nMargin = 4;
 };

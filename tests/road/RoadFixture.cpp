@@ -17,11 +17,14 @@
 #include "model/styles/ObStyleCategory.h"
 #include "model/styles/ObStyleSheet.h"
 #include "model/pictures/BitmapObjectTestSupport.h"
+#include "model/pictures/CalendarObject.h"
+#include "model/settings/CalendarData.h"
 #include "model/resources/ResourceManager.h"
 #include "model/resources/ResourceOutputPair.h"
 #include "model/resources/SoundResource.h"
 #include "model/shapes/QuickShape.h"
 #include "model/tables/CTableProxy.h"
+#include "model/tables/CalendarTableObject.h"
 #include "model/tables/TableObject.h"
 #include "model/webinfo/WebOutputFile.h"
 #include "model/webinfo/WebPageProperties.h"
@@ -45,6 +48,8 @@
 #include "platform/table/CCell.h"
 #include "platform/table/CRange.h"
 #include "settings/SchemeColour.h"
+
+void RegisterTablesClasses();
 
 namespace {
 
@@ -261,6 +266,35 @@ bool WriteSiteWithBackgroundSound(const QString& path, const QString& soundPath)
         return false;
     WebOutputFile inRoot;
     second->SetSound(ResourceOutputPair(tune, &inRoot));
+    document.SetQuiet(true);
+    return document.SavePackageFile(CString(path));
+}
+
+bool WriteSiteWithPictureCalendar(const QString& path)
+{
+    // The table calendar is built by the tables library's builders.
+    RegisterTablesClasses();
+    DornelDoc document;
+    StartTwoPageSite(document);
+    Spread& spread = *document.GetSpreadOfPage(0);
+    auto* calendar = new CalendarObject;
+    CalendarData style;
+    style.Parse(CString(u"1,-,Arial,Arial,Arial,0,0,0,0,ffffff,1"));
+    style.SetStyleName(CString(u"Plain White"));
+    calendar->ApplyStyle(style);
+    calendar->SetYear(2030);
+    calendar->SetMonth(0);
+    calendar->FitToRect(CRect(0, 0, 240 * kPx, 200 * kPx), false);
+    Place(calendar, spread, 200, 120);
+    // The picture calendar is the page's last object.
+    auto* table = new CalendarTableObject;
+    table->SetYear(2024);
+    table->SetMonth(1);
+    table->SetSize(table->GetDefaultSize());
+    table->CreateContent(&document);
+    Place(table, spread, 60, 380);
+    spread.GetNextLayer()->AddObject(table, true);
+    spread.GetNextLayer()->AddObject(calendar, true);
     document.SetQuiet(true);
     return document.SavePackageFile(CString(path));
 }

@@ -19,3 +19,8 @@ bool WriteSiteWithRefusedPageName(const QString& path);
 // A site of two pages whose second page plays a background sound, the
 // sound file beside the site; the sound publishes into the site root.
 bool WriteSiteWithBackgroundSound(const QString& path, const QString& soundPath);
+
+// A site of two pages whose first page holds a picture calendar of
+// January 2030 in the "Plain White" style, near the page's top left, and
+// below it a table calendar of February 2024.
+bool WriteSiteWithPictureCalendar(const QString& path);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -1594,7 +1595,7 @@ void HyperlinkStep(RoadProgram& program, const QString& window, const QString& e
 // The calendar item of the table flyout: a click on the page opens the
 // calendar wizard, Finish through its pages places this month's calendar
 // there, and Ctrl+Z takes it away.
-void CalendarStep(RoadProgram& program, const QString& window)
+void CalendarStep(RoadProgram& program, const QString& window, QImage* placedOut = nullptr)
 {
     const QImage before = SettledView(program);
     const QRect tableFlyout = program.ButtonRect(34569);
@@ -1624,6 +1625,8 @@ void CalendarStep(RoadProgram& program, const QString& window)
     ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Calendar Wizard$"))) << "Finish closes the wizard";
     const QImage placed = SettledView(program);
     Keep(placed, QStringLiteral("9-calendar"));
+    if (placedOut)
+        *placedOut = placed;
     const QRect area(corner, QSize(150, 120));
     EXPECT_GT(ChangedPixels(placed.copy(area), before.copy(area)), 200) << "the calendar shows where it was placed";
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
@@ -1636,8 +1639,10 @@ void CalendarStep(RoadProgram& program, const QString& window)
 
 // Tools > Calendar Event Manager: a personal event made for today in the
 // list page and saved; then a calendar made with personal events shows
-// where it was placed, and Ctrl+Z takes it away.
-void CalendarEventsStep(RoadProgram& program, const QString& window)
+// where it was placed, with the event (unlike the same calendar made
+// without), selected with its own bar of month and year boxes, and Ctrl+Z
+// takes it away.
+void CalendarEventsStep(RoadProgram& program, const QString& window, const QImage& withoutEvents)
 {
     const QImage before = SettledView(program);
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+t")}));
@@ -1680,9 +1685,12 @@ void CalendarEventsStep(RoadProgram& program, const QString& window)
     for (int page = 0; page < 5; ++page) {
         program.Settle(500);
         program.GrabView();
-        // The events page is the fifth.
+        // The events page is the fifth; its box is ticked by its square,
+        // at the left (the box's row is wider than what takes a click).
         if (page == 4) {
-            ASSERT_TRUE(program.ClickControl(kPersonal)) << "the events page offers personal events";
+            const QRect personal = program.ControlRect(kPersonal);
+            ASSERT_FALSE(personal.isEmpty()) << "the events page offers personal events";
+            ASSERT_TRUE(program.Click(QPoint(personal.left() + 7, personal.center().y())));
         }
         ASSERT_TRUE(program.ClickControl(kNext));
     }
@@ -1694,6 +1702,12 @@ void CalendarEventsStep(RoadProgram& program, const QString& window)
     Keep(placed, QStringLiteral("9-calendar-events"));
     const QRect area(corner, QSize(150, 120));
     EXPECT_GT(ChangedPixels(placed.copy(area), before.copy(area)), 200) << "the calendar shows where it was placed";
+    // Today's event, when its column is in the view (the road's view shows
+    // Monday to Thursday whole).
+    if (!withoutEvents.isNull() && QDate::currentDate().dayOfWeek() <= 4)
+        EXPECT_GT(ChangedPixels(placed, withoutEvents), 10) << "today's event shows";
+    EXPECT_EQ(program.CurrentTool().toStdString(), "CalendarEditTool") << "the new calendar's own tool";
+    EXPECT_FALSE(program.ButtonRect(31355).isEmpty()) << "its bar shows the month box";
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
     const QImage undone = SettledView(program);
     EXPECT_LT(ChangedPixels(undone.copy(area), before.copy(area)), 20) << "Ctrl+Z takes the calendar away";
@@ -2654,11 +2668,12 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         if (HasFatalFailure())
             return;
 
-        CalendarStep(program, window);
+        QImage calendarWithoutEvents;
+        CalendarStep(program, window, &calendarWithoutEvents);
         if (HasFatalFailure())
             return;
 
-        CalendarEventsStep(program, window);
+        CalendarEventsStep(program, window, calendarWithoutEvents);
         if (HasFatalFailure())
             return;
 
@@ -2763,6 +2778,101 @@ TEST(Road, APublishingWarningLeadsToItsEditor)
     const QString question = program.WaitForWindow(QStringLiteral("^Tessary$"));
     ASSERT_FALSE(question.isEmpty()) << program.VisibleWindows().toStdString();
     ASSERT_TRUE(program.Keys(question, {QStringLiteral("alt+n")}));
+    ASSERT_TRUE(program.WaitForExit(60000)) << program.VisibleWindows().toStdString();
+}
+
+// A site whose page holds a picture calendar: End selects it (the last
+// object of the page), Return opens the calendar wizard, December chosen
+// on the date step and Finish through the steps shows December on the
+// page, and Ctrl+Z gives January back.
+void PictureCalendarWizardStep(RoadProgram& program, const QString& window)
+{
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    SettledView(program);
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("End")}));
+    const QImage before = SettledView(program);
+    EXPECT_EQ(program.CurrentTool().toStdString(), "CalendarObjectTool") << "the selected calendar's own tool";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Return")}));
+    const QString wizard = program.WaitForWindow(QStringLiteral("^Calendar Wizard$"));
+    ASSERT_FALSE(wizard.isEmpty()) << "Return opens the calendar wizard\n" << program.VisibleWindows().toStdString();
+    constexpr unsigned kNext = 12324, kFinish = 12325, kDecember = 24613;
+    for (int step = 1; step < 6; ++step) {
+        program.Settle(500);
+        program.GrabView();
+        if (step == 2) {
+            ASSERT_TRUE(program.ClickControl(kDecember)) << "the date step lists the months";
+        }
+        ASSERT_TRUE(program.ClickControl(kNext)) << "Next shows on step " << step;
+    }
+    program.Settle(500);
+    program.GrabView();
+    ASSERT_TRUE(program.ClickControl(kFinish)) << "Finish shows on the last step";
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Calendar Wizard$"))) << "Finish closes the wizard";
+    const QImage edited = SettledView(program);
+    Keep(edited, QStringLiteral("9-picture-calendar"));
+    EXPECT_GT(ChangedPixels(PageArea(edited), PageArea(before)), 200) << "the calendar shows December";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    Keep(undone, QStringLiteral("9-picture-calendar-undone"));
+    EXPECT_LT(ChangedPixels(PageArea(undone), PageArea(before)), 20) << "Ctrl+Z gives January back";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    SettledView(program);
+}
+
+// Set User Details (its button) on a site with a table calendar: the sheet's
+// calendar page, "Next year" and Update move the calendar to next year
+// (its title changes), and Ctrl+Z gives it its year back.
+void UserDetailsCalendarYearStep(RoadProgram& program, const QString& window)
+{
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    const QImage before = SettledView(program);
+    const QRect item = program.ButtonRect(35265);
+    ASSERT_FALSE(item.isEmpty()) << "Set User Details is offered for a site with calendars";
+    ASSERT_TRUE(program.Click(item.center()));
+    const QString sheet = program.WaitForWindow(QStringLiteral("^User Details$"));
+    ASSERT_FALSE(sheet.isEmpty()) << "the user-details sheet opens\n" << program.VisibleWindows().toStdString();
+    program.Settle(500);
+    program.GrabView();
+    const QRect next = program.ControlRect(25815);
+    ASSERT_FALSE(next.isEmpty()) << "the calendar page offers next year";
+    ASSERT_TRUE(program.Click(QPoint(next.left() + 7, next.center().y())));
+    program.Settle(300);
+    program.GrabView();
+    ASSERT_TRUE(program.ClickControl(1)) << "Update";
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^User Details$"))) << "Update closes the sheet";
+    const QImage moved = SettledView(program);
+    Keep(moved, QStringLiteral("9-user-details-calendar"));
+    EXPECT_GT(ChangedPixels(PageArea(moved), PageArea(before)), 20) << "the calendar shows next year";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    EXPECT_LT(ChangedPixels(PageArea(undone), PageArea(before)), 20) << "Ctrl+Z gives the year back";
+}
+
+TEST(Road, APictureCalendarIsEditedThroughTheWizard)
+{
+    RoadDisplay display;
+    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
+    TempDir dir;
+    const QString fixture = dir.File(QStringLiteral("given/calendar.tsy"));
+    QDir().mkpath(QFileInfo(fixture).path());
+    ASSERT_TRUE(WriteSiteWithPictureCalendar(fixture));
+    RoadProgram program(display, dir.File(QStringLiteral("home")));
+    ASSERT_TRUE(program.Start({fixture}));
+    const QString window = program.WaitForWindow(QStringLiteral("calendar"));
+    ASSERT_FALSE(window.isEmpty()) << program.GetErrors().toStdString();
+    program.GrabView();
+    PictureCalendarWizardStep(program, window);
+    if (HasFatalFailure())
+        return;
+    UserDetailsCalendarYearStep(program, window);
+    if (HasFatalFailure())
+        return;
+    // Exit; should it ask about changes, No leaves the file.
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("x")}));
+    const QString question = program.WaitForWindow(QStringLiteral("^Tessary$"), 5000);
+    if (!question.isEmpty())
+        ASSERT_TRUE(program.Keys(question, {QStringLiteral("alt+n")}));
     ASSERT_TRUE(program.WaitForExit(60000)) << program.VisibleWindows().toStdString();
 }
 

@@ -786,6 +786,8 @@ const std::vector<Row>& Rows()
         {35263, "Color Scheme Designer opens the designer", {}, DialogOf("ColourSchemeDesignerDlg")},
         {35243, "Palette Manager opens the palette manager", {}, DialogOf("PaletteManager")},
         {35241, "Calendar Event Manager opens the event manager", {}, DialogOf("CalendarEventsDlg")},
+        {35265, "Set User Details has no page yet for a site without calendars", {}, DialogOf("UserDetailsPropSheet"),
+         false},
         {34523, "Color Mapper opens the mapper for a metafile picture", [](Walk& w) { w.AddMetafilePicture(); },
          DialogOf("ColourMapperDlg")},
         {34523, "Color Mapper's OK gives the picture its mapping as one step", [](Walk& w) {

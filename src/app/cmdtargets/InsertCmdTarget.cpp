@@ -9,6 +9,8 @@
 #include "app/IPlacementTool.h"
 #include "app/ITableTool.h"
 #include "commands/CalendarTableCmd.h"
+#include "commands/PictureCalendarEdit.h"
+#include "model/pictures/CalendarObject.h"
 #include "model/tables/CalendarTableObject.h"
 #include "app/Tool.h"
 #include "app/cmdtargets/ToolByName.h"
@@ -400,16 +402,23 @@ void InsertCmdTarget::MapToolCommands()
             tool->InsertTableAtCentre();
     });
     map.OnUpdate(kInsertTable, [this](CCmdUI* ui) { ui->Enable(CRuntimeClass::FromName("TableTool") && GetPageView()); });
-    // Edit Calendar: the options sheet on the selected table calendar.
+    // Edit Calendar: the options sheet on a selected table calendar, the
+    // calendar wizard on a picture calendar.
     map.OnCommand(kEditCalendar, [this] {
         DornelView* view = GetPageView();
-        if (view)
-            CalendarTableCmd::EditWithOptionsSheet(view->GetDornelDoc(), view->GetSelection());
+        if (!view)
+            return;
+        Selection* selection = view->GetSelection();
+        if (selection && dynamic_cast<CalendarObject*>(selection->GetSingleObject()))
+            PictureCalendarEdit::EditWithWizard(view->GetDornelDoc(), selection);
+        else
+            CalendarTableCmd::EditWithOptionsSheet(view->GetDornelDoc(), selection);
     });
     map.OnUpdate(kEditCalendar, [this](CCmdUI* ui) {
         DornelView* view = GetPageView();
         Selection* selection = view ? view->GetSelection() : nullptr;
-        ui->Enable(selection && dynamic_cast<CalendarTableObject*>(selection->GetSingleObject()));
+        DrawObject* single = selection ? selection->GetSingleObject() : nullptr;
+        ui->Enable(dynamic_cast<CalendarTableObject*>(single) || dynamic_cast<CalendarObject*>(single));
     });
     map.OnCommand(ID_INSERT_HTMLFRAGMENT, [this] { OnInsertHtmlCode(); });
     // Page...: a blank page placed by the page the view shows.

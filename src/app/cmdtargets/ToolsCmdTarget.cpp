@@ -19,6 +19,7 @@
 #include "commands/DecorationCmd.h"
 #include "commands/DeleteCmd.h"
 #include "commands/PathTextEditCmd.h"
+#include "dialogs/UserDetailsPropSheet.h"
 #include "document/DNProgress.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
@@ -65,6 +66,7 @@ enum : UINT
     ID_COLOUR_SCHEME_DESIGNER = 35263,
     ID_PALETTE_MANAGER = 35243,
     ID_CALENDAR_EVENTS = 35241,
+    ID_SET_USER_DETAILS = 35265,
     IDS_UNABLE_TO_OPEN_FILE = 1438,
     IDS_CROP_TO_SHAPE = 1563,
     IDS_FIT_TEXT_TO_CURVE = 34469,
@@ -80,7 +82,6 @@ constexpr double kTextScaleStep = 1.02;
 constexpr UINT kWaitingCommands[] = {
     35254, 37101, // Options and Customize: the options dialogs
     35262,        // Save Defaults: its dialog
-    35265,        // Set User Details: the user-details property sheet
     35244,        // E-Commerce Manager: its page
     34112,        // Convert to Curves: its visitor
     34113, 34116, // Convert to Frame and Picture Frame: their visitors
@@ -177,6 +178,14 @@ ToolsCmdTarget::ToolsCmdTarget()
     map.OnUpdate(ID_CALENDAR_EVENTS, [this](CCmdUI* ui) {
         ui->Enable(GetDornelDocument() && CRuntimeClass::FromName("CalendarEventsRequest"));
     });
+    // Set User Details: the sheet of the pages that belong for the site
+    // (so far the calendar page, for a site with calendars).
+    map.OnCommand(ID_SET_USER_DETAILS, [this] {
+        UserDetailsPropSheet sheet(GetDornelDocument(), GetMainFrame());
+        sheet.RunAndApply();
+    });
+    map.OnUpdate(ID_SET_USER_DETAILS,
+                 [this](CCmdUI* ui) { ui->Enable(UserDetailsPropSheet::HasPagesFor(GetDornelDocument())); });
     for (UINT id = PaletteFileList::kFirstCommand; id <= PaletteFileList::kLastCommand; ++id) {
         map.OnCommand(id, [this, id] { OnPaletteFile(id); });
         map.OnUpdate(id, [this](CCmdUI* ui) { PaletteFileList::Instance().OnUpdateCommand(ui, GetDornelDocument()); });

@@ -1,5 +1,7 @@
 #include "tables/ui/CalendarEventsRequest.h"
 #include "tables/ui/CalendarOptionsRequest.h"
+#include "tables/ui/CalendarWizardRequest.h"
+#include "tables/ui/CalendarDetailsYearRequest.h"
 #include "tables/ui/CreateTableRequest.h"
 #include "tables/ui/TableAutoFormatRequest.h"
 #include "tables/ui/TableCellPropertiesRequest.h"
@@ -13,6 +15,8 @@ void RegisterTablesUiClasses()
 {
     CRuntimeClass::Register(RUNTIME_CLASS(CreateTableRequest));
     CRuntimeClass::Register(RUNTIME_CLASS(CalendarOptionsRequest));
+    CRuntimeClass::Register(RUNTIME_CLASS(CalendarWizardRequest));
+    CRuntimeClass::Register(RUNTIME_CLASS(CalendarDetailsYearRequest));
     CRuntimeClass::Register(RUNTIME_CLASS(CalendarEventsRequest));
     CRuntimeClass::Register(RUNTIME_CLASS(TableInsertRequest));
     CRuntimeClass::Register(RUNTIME_CLASS(TableAutoFormatRequest));

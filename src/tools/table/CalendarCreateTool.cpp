@@ -83,8 +83,16 @@ void CalendarCreateTool::OnDragEnd(UINT flags)
     }
     CreateCalendarInRect(spread, GetDragRectOnSpread(true), IsDragRectEmpty());
     view->ActivateCurrentTool(true, true);
+    // The calendar was selected while this tool was current, so the
+    // pointer has not yet handed it to the calendar's own tool: hand it
+    // over now, with the calendar as a whole, and show that tool's bar of
+    // the whole calendar (the month and year boxes).
     if (auto* select = dynamic_cast<SelectTool*>(view->GetCurrentTool()))
-        select->SetObjectLevel(true, true);
+        select->GetSelectionToolClass();
+    if (auto* current = dynamic_cast<SelectTool*>(view->GetCurrentTool())) {
+        current->SetObjectLevel(true, true);
+        current->RefreshContextToolbar(true);
+    }
 }
 
 bool CalendarCreateTool::GetCursor(QCursor& cursor)

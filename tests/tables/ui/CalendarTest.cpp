@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "MessageAnswers.h"
+
 #include <QDate>
+#include <QImage>
 #include <QLocale>
 
 #include <string>
@@ -16,7 +19,13 @@
 #include "model/tables/CalendarTableObject.h"
 #include "model/tables/GlyphFieldCalendarDate.h"
 #include "model/tables/GlyphFieldCalendarEvent.h"
+#include "model/text/Frame.h"
+#include "model/text/GlyphFieldWizardString.h"
+#include "model/text/ReplaceWizardFieldGlyph.h"
+#include "platform/story/cmds/CCmdInsertGlyphs.h"
 #include "platform/common/VCCmdStack.h"
+#include "platform/mfc/DialogResults.h"
+#include "platform/gdi/CRenderContextStack.h"
 #include "platform/story/atts/CGlyphAtts.h"
 #include "platform/story/selection/CSelection.h"
 #include "platform/story/text/CParagraph.h"
@@ -34,6 +43,7 @@
 #include "tables/CalendarTextVisitor.h"
 #include "tables/CalendarsGetYearVisitor.h"
 #include "tables/CalendarsSetYearVisitor.h"
+#include "tables/UpdateCalendarsCmd.h"
 
 void RegisterTablesClasses();
 
@@ -596,6 +606,49 @@ TEST(CalendarTextVisitorTest, WritesEventsIntoTheirDays)
     EXPECT_EQ(DaysWithEvents(*calendar), "");
 }
 
+// A calendar of the size a click makes shows a personal event: the day
+// with the event draws differently from the same calendar without it, and
+// the event's text is not fitted down to nothing.
+TEST(CalendarTextVisitorTest, AnEventShowsInAClickSizedCalendar)
+{
+    CalendarEventManager store;
+    store.AddEvent(Event(QDate(2024, 2, 14), u"Road party", false));
+    auto draw = [](CalendarTableObject* calendar) {
+        const CSize size = calendar->GetSize();
+        QImage image(size.cx / 750 + 4, size.cy / 750 + 4, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        VorelGDI::CRenderContextStack context(image, 96);
+        context.PushWorldTransform(calendar->GetLocalTransform());
+        calendar->Render(context);
+        context.PopWorldTransform();
+        return image;
+    };
+    CalendarFixture f;
+    CalendarSettings s;
+    CalendarTableObject* plain = f.Make(s);
+    CalendarTableObject* withEvent = f.Make(s);
+    CalendarTextVisitor(false, true, 2057, &store).Run(withEvent);
+    int x = 0, y = 0;
+    ASSERT_TRUE(withEvent->GetCellOfDay(13, x, y));
+    std::vector<int> sizes;
+    EXPECT_EQ(EventsIn(withEvent->GetTable()->GetCell(x, y), &sizes), "Road party*;");
+    ASSERT_EQ(sizes.size(), 1u);
+    // A point is 1000 units; below two points nothing readable is drawn.
+    EXPECT_GE(sizes[0], 2000) << "the event's size";
+    const QImage a = draw(plain), b = draw(withEvent);
+    ASSERT_EQ(a.size(), b.size());
+    // The day keeps its date and gains the event: more ink, not a day
+    // drawn empty (a cell shown from its layout before the event came).
+    auto ink = [](const QImage& image) {
+        int count = 0;
+        for (int py = 0; py < image.height(); ++py)
+            for (int px = 0; px < image.width(); ++px)
+                count += qGray(image.pixel(px, py)) < 160 ? 1 : 0;
+        return count;
+    };
+    EXPECT_GT(ink(b), ink(a) + 5) << "the event draws beside the date";
+}
+
 // The personal events written into a document come back dated on their
 // days and marked as the document's; holidays do not; duplicates drop.
 TEST(CalendarTextVisitorTest, EventsReadBackFromTheDocument)
@@ -656,4 +709,125 @@ TEST(CalendarYearVisitorTest, MovesEveryCalendarByTheBaseYear)
     ASSERT_TRUE(f.GetDocument().GetCmdStack()->Undo());
     EXPECT_EQ(calendars[1]->GetYear(), 2010);
     EXPECT_EQ(GridDump(*calendars[1]), before);
+}
+
+namespace {
+
+// A text frame on the first page whose text ends in a "Calendar Year"
+// wizard field (the name in another case) and a field of another name.
+struct YearFields
+{
+    explicit YearFields(DornelDoc& document)
+    {
+        frame = new Frame;
+        frame->AttachStoryLayout(document.GetStoryRoot(), nullptr);
+        frame->SetSize(CSize(200000, 50000));
+        frame->SetText(CString(u"Year "));
+        document.GetSpreads().GetAt(0)->GetNextLayer()->AddObject(frame, true);
+        Story::CStory* story = frame->GetStory(0);
+        std::vector<Kernel::CPtr<const Story::CGlyph>> glyphs;
+        year = new GlyphFieldWizardString(CString(u"calendar year"), CString(u"2005"));
+        other = new GlyphFieldWizardString(CString(u"Your name"), CString(u"Ada"));
+        glyphs.emplace_back(year);
+        glyphs.emplace_back(other);
+        Story::CSelection end(story->GetLast(), story->GetLast());
+        end.SetCaretToLast();
+        end.SetLayout(frame->GetLayout(0));
+        Kernel::CPtr<Story::CCmd>(new Story::CCmdInsertGlyphs(std::move(glyphs), false))->Do(&end);
+    }
+    // The fields as the story holds them now.
+    std::string Values() const
+    {
+        std::string values;
+        Story::CStory* story = frame->GetStory(0);
+        for (int p = 0; p < story->GetParagraphCount(); ++p)
+            for (const auto& state : *story->GetParagraph(p))
+                if (auto* field = dynamic_cast<const GlyphFieldWizardString*>(state.GetGlyph()))
+                    values += field->GetValue().ToQString().toStdString() + ";";
+        return values;
+    }
+    Frame* frame = nullptr;
+    GlyphFieldWizardString* year = nullptr;
+    GlyphFieldWizardString* other = nullptr;
+};
+
+} // namespace
+
+// Calendars of 2005 (two) and 2006 moved to 2010 become 2010 and 2011 in
+// one step with the "Calendar Year" fields; undo gives every year back and
+// the fields the old year; the re-apply question is asked once.
+TEST(CalendarUpdateCmdTest, YearsMoveTogetherAndUndo)
+{
+    CalendarFixture f;
+    MessageAnswers answers(IDNO);
+    CalendarSettings s;
+    s.year = 2005;
+    CalendarTableObject* a = f.Make(s);
+    CalendarTableObject* b = f.Make(s);
+    s.year = 2006;
+    CalendarTableObject* c = f.Make(s);
+    YearFields fields(f.GetDocument());
+    VCCmdStack& stack = *f.GetDocument().GetCmdStack();
+    const int steps = stack.UndoSize();
+    {
+        CmdTransaction transaction(&f.GetDocument(), CString());
+        transaction.DoDocumentCmd(
+            Kernel::CPtr<DocumentCmd>(new UpdateCalendarsCmd(&f.GetDocument(), 2010, false, false, 2057, true, true)));
+    }
+    EXPECT_EQ(stack.UndoSize(), steps + 1) << "one step";
+    EXPECT_EQ(a->GetYear(), 2010);
+    EXPECT_EQ(b->GetYear(), 2010);
+    EXPECT_EQ(c->GetYear(), 2011);
+    EXPECT_EQ(answers.asked, std::vector<UINT>{4822}) << "asked once";
+    EXPECT_EQ(fields.Values(), "2010;Ada;");
+    EXPECT_EQ(stack.GetUndoDescription(0, 100).ToQString(), QStringLiteral("Update Calendars"));
+    ASSERT_TRUE(stack.Undo());
+    EXPECT_EQ(a->GetYear(), 2005);
+    EXPECT_EQ(c->GetYear(), 2006);
+    EXPECT_EQ(fields.Values(), "2005;Ada;");
+    ASSERT_TRUE(stack.Redo());
+    EXPECT_EQ(c->GetYear(), 2011);
+    EXPECT_EQ(fields.Values(), "2010;Ada;");
+    EXPECT_EQ(answers.asked.size(), 1u) << "undo and redo replay the rebuilds without asking";
+}
+
+// Without calendars the old year is 0: the fields take the new year, and
+// undo writes "0".
+TEST(CalendarUpdateCmdTest, ADocumentWithoutCalendarsOnlySetsTheFields)
+{
+    CalendarFixture f;
+    YearFields fields(f.GetDocument());
+    UpdateCalendarsYearsCmd command(&f.GetDocument(), 2030, false, false);
+    command.Redo();
+    EXPECT_EQ(command.GetOldYear(), 0);
+    EXPECT_EQ(fields.Values(), "2030;Ada;");
+    command.Undo();
+    EXPECT_EQ(fields.Values(), "0;Ada;");
+    // An empty value changes no field.
+    ReplaceWizardFieldGlyph replace;
+    replace.ReplaceAll(f.GetDocument(), CString(u"CALENDAR YEAR"), CString());
+    EXPECT_EQ(fields.Values(), "0;Ada;");
+    EXPECT_EQ(replace.GetMatchStart().GetStory(), fields.frame->GetStory(0)) << "the match is kept";
+}
+
+// The events command writes the store's events into every calendar, in
+// the step that runs it.
+TEST(CalendarUpdateCmdTest, EventsAreWrittenIntoEveryCalendar)
+{
+    CalendarFixture f;
+    CalendarSettings s;
+    CalendarTableObject* calendar = f.Make(s);
+    CalendarEventManager& store = GetCalendarEventManager();
+    CalendarEvent* event = Event(QDate(2024, 2, 20), u"Update party", false);
+    ASSERT_TRUE(store.AddEvent(event));
+    {
+        CmdTransaction transaction(&f.GetDocument(), CString());
+        transaction.DoDocumentCmd(
+            Kernel::CPtr<DocumentCmd>(new UpdateCalendarsEventsCmd(&f.GetDocument(), false, true, 2057)));
+    }
+    EXPECT_EQ(DaysWithEvents(*calendar), "20=Update party*; ");
+    store.RemoveEvent(event);
+    delete event;
+    ASSERT_TRUE(f.GetDocument().GetCmdStack()->Undo());
+    EXPECT_EQ(DaysWithEvents(*calendar), "") << "undo takes the events out again";
 }
