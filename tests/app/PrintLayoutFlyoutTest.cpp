@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <functional>
 
@@ -173,6 +174,8 @@ TEST(PrintLayoutFlyout, TheMultiPageButtonsChoiceLaysOutThePageView)
     EXPECT_EQ(control->GetFlyout(), nullptr);
     program.Frame()->OnIdleUpdateCmdUI();
     EXPECT_EQ(control->GetDocument(), program.Document());
+    ASSERT_NE(control->GetButton(), nullptr);
+    EXPECT_TRUE(control->GetButton()->isEnabled()) << "the button is enabled on the bar";
 
     ScriptedDialogs dialogs;
     dialogs.AnswerOK([](QWidget& window) { dynamic_cast<DNPrintLayoutFlyout&>(window).Select(0, 1); });

@@ -1618,41 +1618,30 @@ void MultiPageStep(RoadProgram& program)
     EXPECT_LT(ChangedPixels(back, page), 200) << "the page shows as it did";
 }
 
-// The Layers tab's menu (a right click on its tab) offers Preview Active
-// Layer, which shows the layer preview panel in the page window; the same
-// item again closes it. The Site tab is brought back after.
-void LayerPreviewStep(RoadProgram& program)
+// View > Preview Active Layer shows the layer preview panel in the page
+// window; the same item again closes it.
+void LayerPreviewStep(RoadProgram& program, const QString& window)
 {
-    const QRect tab = program.ButtonRect(38015);
-    ASSERT_FALSE(tab.isEmpty()) << "the Layers tab shows in its group";
-    ASSERT_TRUE(program.Click(tab.center()));
     const QImage page = SettledView(program);
-    const auto previewItem = [&program]() -> QRect {
-        const QRect layers = program.ButtonRect(38015);
-        if (layers.isEmpty() || !program.Click(layers.center(), 3))
+    const auto previewItem = [&program, &window]() -> QRect {
+        if (!program.Keys(window, {QStringLiteral("alt+v")}))
             return QRect();
         SettledView(program);
         return program.ButtonRect(34772);
     };
     QRect item = previewItem();
-    ASSERT_FALSE(item.isEmpty()) << "the Layers tab's menu lists Preview Active Layer";
+    ASSERT_FALSE(item.isEmpty()) << "the View menu lists Preview Active Layer";
     ASSERT_TRUE(program.Click(item.center()));
     const QImage shown = SettledView(program);
     Keep(shown, QStringLiteral("12-layer-preview"));
-    ASSERT_FALSE(program.ControlRect(31055).isEmpty())
-        << "the layer preview panel shows\n"
-        << program.VisibleWindows().toStdString();
+    ASSERT_FALSE(program.ControlRect(31055).isEmpty()) << "the layer preview panel shows\n"
+                                                       << program.VisibleWindows().toStdString();
     item = previewItem();
-    ASSERT_FALSE(item.isEmpty()) << "the menu again";
+    ASSERT_FALSE(item.isEmpty()) << "the View menu again";
     ASSERT_TRUE(program.Click(item.center()));
     const QImage closed = SettledView(program);
-    EXPECT_TRUE(program.ControlRect(31055).isEmpty())
-        << "the same item again closes the panel";
+    EXPECT_TRUE(program.ControlRect(31055).isEmpty()) << "the same item again closes the panel";
     EXPECT_LT(ChangedPixels(closed, page), 200) << "the page shows as it did";
-    const QRect site = program.ButtonRect(38011);
-    if (!site.isEmpty())
-        ASSERT_TRUE(program.Click(site.center()));
-    SettledView(program);
 }
 
 static QString WriteFixture(TempDir& dir)
@@ -2530,7 +2519,7 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         if (HasFatalFailure())
             return;
 
-        LayerPreviewStep(program);
+        LayerPreviewStep(program, window);
         if (HasFatalFailure())
             return;
 
