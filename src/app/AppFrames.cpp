@@ -5,6 +5,7 @@
 #include "app/DNMdiClient.h"
 #include "app/story/StoryFrame.h"
 #include "app/view/DornelView.h"
+#include "document/HintManager.h"
 
 std::vector<CChildFrame*> AppFrames::FramesOf(const CDocument& document) const
 {
@@ -75,4 +76,30 @@ void AppFrames::CloseFrame(CFrameWnd* frame)
         child->close();
     else if (auto* story = dynamic_cast<StoryFrame*>(frame))
         story->close();
+}
+
+void AppFrames::SwapViews(CDocument& first, CDocument& second, bool oneWay)
+{
+    if (&first == &second)
+        return;
+    const std::vector<CChildFrame*> firsts = FramesOf(first);
+    const std::vector<CChildFrame*> seconds = oneWay ? std::vector<CChildFrame*>() : FramesOf(second);
+    CMDIChildWnd* active = m_pMainFrame ? m_pMainFrame->MDIGetActive() : nullptr;
+    const auto move = [this, active](CChildFrame* frame, CDocument& to) {
+        CView* view = frame->GetActiveView();
+        // The panels follow the active window's document: they let go of
+        // the old one first.
+        if (frame == active && m_pMainFrame)
+            m_pMainFrame->GetHintManager().BroadcastViewDeactivate(view);
+        view->SetDocument(&to);
+        if (auto* page = dynamic_cast<DornelView*>(view))
+            page->ShowSwappedDocument();
+        frame->OnUpdateFrameTitle(true);
+        if (frame == active && m_pMainFrame)
+            m_pMainFrame->GetHintManager().BroadcastViewActivate(view);
+    };
+    for (CChildFrame* frame : firsts)
+        move(frame, second);
+    for (CChildFrame* frame : seconds)
+        move(frame, first);
 }

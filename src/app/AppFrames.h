@@ -20,6 +20,7 @@ public:
     std::vector<CFrameWnd*> GetViewFrames(const CDocument& document) const override;
     bool IsStoryFrame(const CFrameWnd* frame) const override;
     void CloseFrame(CFrameWnd* frame) override;
+    void SwapViews(CDocument& first, CDocument& second, bool oneWay) override;
 
 private:
     std::vector<CChildFrame*> FramesOf(const CDocument& document) const;

@@ -42,7 +42,8 @@ constexpr UINT kPreviewItems[] = {DNXTPControlBrowserList::ID_PREVIEW_PAGE, DNXT
 // The Preview button keeps its own command, which repeats the last preview.
 constexpr DWORD kKeepsOwnCommandFlags = 1;
 constexpr UINT kArrangeButtons[] = {34053, 34048, 34063, 34049, 0, 34045, 34064};
-constexpr UINT kViewButtons[] = {35444, 34614, 35443, 0, 35446, 34910, 0, 35438, 35447, 35445, 35450};
+// The Multi-page flyout has no other place on the bars.
+constexpr UINT kViewButtons[] = {35444, 34614, 35443, 0, 35446, 34910, 0, 35438, 35447, 35445, 35450, 0, 35449};
 constexpr UINT kWebPropertiesButtons[] = {34646, 34703, 34266, 34311, 35356};
 constexpr UINT kToolsButtons[] = {34993, 35220, 34391, 35279, 34315, 34588};
 // The connector tools have no other place on the bars.

@@ -5,6 +5,8 @@
 #include <QResizeEvent>
 #include <QScreen>
 
+#include <utility>
+
 #include "dialogs/DialogContainer.h"
 #include "document/DornelDoc.h"
 #include "model/Layer.h"
@@ -171,5 +173,8 @@ void LayerPreviewDlg::OnDocumentUpdate(CView*, LONG hint, CObject*)
 void LayerPreviewDlg::OnDestroy()
 {
     s_LastRect = RzSavePosition(this);
+    // The panel is deleted later; its document may close before that.
+    if (DornelDoc* document = std::exchange(m_pDocument, nullptr))
+        document->RemoveListener(this);
     BaseDialog::OnDestroy();
 }

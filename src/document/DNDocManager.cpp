@@ -24,6 +24,7 @@ constexpr UINT kDocumentExtension = 2379;
 constexpr UINT kDocumentFilter = 2490;
 constexpr UINT kOldDocumentFilter = 2491;
 constexpr UINT kTemplateFilter = 2492;
+constexpr UINT kTemplateSaveFilter = 2473;
 constexpr UINT kAllFilesFilter = 61442;
 constexpr UINT kFailedToOpen = 61697;
 constexpr UINT kAbandonChanges = 5104;
@@ -126,25 +127,51 @@ CDocument* DNDocManager::OpenDocumentFile(const CString* path)
     return open;
 }
 
+void DNDocManager::AddTemplateFilter(VCFileDialog& dialog, CDocTemplate& docTemplate, CString* extension)
+{
+    CString name;
+    CString ext;
+    if (!docTemplate.GetDocString(ext, CDocTemplate::filterExt) ||
+        !docTemplate.GetDocString(name, CDocTemplate::filterName) || name.IsEmpty() || ext.IsEmpty())
+        return;
+    if (extension) {
+        QString bare = ext.ToQString();
+        if (bare.startsWith(QLatin1Char('.')))
+            bare.remove(0, 1);
+        *extension = CString(bare);
+    }
+    dialog.AddFilter(name, Pattern(ext));
+}
+
 bool DNDocManager::PromptSaveFileName(CString& fileName, UINT titleId, DWORD flags, bool open,
                                       CDocTemplate* docTemplate)
 {
+    return PromptSaveFileName(fileName, titleId, flags, open, docTemplate, false);
+}
+
+bool DNDocManager::PromptSaveFileName(CString& fileName, UINT titleId, DWORD flags, bool open,
+                                      CDocTemplate* docTemplate, bool addTemplateFilter)
+{
+    // The given template's extension, else the first template's, is added
+    // to a typed name without one.
     CString extension;
-    if (docTemplate)
+    VCFileDialog filters(open);
+    if (docTemplate) {
         docTemplate->GetDocString(extension, CDocTemplate::filterExt);
+        AddTemplateFilter(filters, *docTemplate, nullptr);
+    } else {
+        for (const auto& each : GetTemplates())
+            AddTemplateFilter(filters, *each, extension.IsEmpty() ? &extension : nullptr);
+    }
     const QFileInfo given(fileName.ToQString());
     const QString givenExtension = given.suffix();
     VCFileDialog dialog(open, extension, CString(given.fileName()), flags);
     dialog.SetTitle(LoadResStringWithPlaceholders(titleId));
-    for (const auto& each : GetTemplates()) {
-        if (docTemplate && each.get() != docTemplate)
-            continue;
-        CString name;
-        CString ext;
-        if (each->GetDocString(name, CDocTemplate::filterName) && each->GetDocString(ext, CDocTemplate::filterExt) &&
-            !name.IsEmpty() && !ext.IsEmpty())
-            dialog.AddFilter(name, Pattern(ext));
-    }
+    for (const VCFileDialog::Filter& filter : filters.GetFilters())
+        dialog.AddFilter(filter.description, filter.patterns);
+    if (addTemplateFilter)
+        dialog.AddFilter(LoadResStringWithPlaceholders(kTemplateSaveFilter),
+                         Pattern(LoadResStringWithPlaceholders(kTemplateExtension)));
     if (IDocumentHost::WizardMode())
         dialog.AddFilter(CString(u"Zip Archive (*.zip)"), CString(u"*.zip"));
     dialog.AddFilter(LoadResString(kAllFilesFilter), CString(u"*.*"));

@@ -2,6 +2,8 @@
 
 #include "platform/mfc/CDocManager.h"
 
+class VCFileDialog;
+
 // The program's document manager: its open dialog opens the chosen files
 // itself (several at once, optionally untitled), and a file that is open
 // already is offered a revert when it has unsaved changes.
@@ -17,6 +19,12 @@ public:
     // Cancel.
     bool PromptSaveFileName(CString& fileName, UINT titleId, DWORD flags, bool open,
                             CDocTemplate* docTemplate) override;
+    // The same, offering the design-template filter as well when asked.
+    bool PromptSaveFileName(CString& fileName, UINT titleId, DWORD flags, bool open, CDocTemplate* docTemplate,
+                            bool addTemplateFilter);
+    // The template's filter (name and extension from its document string),
+    // when it has both; the extension without its dot goes out when asked.
+    static void AddTemplateFilter(VCFileDialog& dialog, CDocTemplate& docTemplate, CString* extension);
 
     // The path as the shell may pass it: a quoted path loses its leading
     // quotation mark and is cut at its last one.

@@ -627,6 +627,14 @@ public:
     // The design-template sub-document saved under "wizard/" (mode 4).
     DornelDoc* GetWizardDocument() const { return m_pWizardDocument.get(); }
     void SetWizardDocument(std::unique_ptr<DornelDoc> document);
+    // A new, empty sub-document in mode 4 in place of any earlier one (whose
+    // windows come back here first), linked both ways, sharing this
+    // document's template without being listed by it, titled with
+    // " (Wizard)" after this document's title. Not yet initialised.
+    DornelDoc* CreateWizardDocument();
+    // The windows of this document show its sub-document or owner, and
+    // theirs show this one; nothing without either.
+    void SwapViewsWithWizard();
     // True while the auto-save writes its backup: the file forms leave the
     // revision and the preview alone then.
     bool IsAutoSaving() const override { return m_bAutoSaving; }

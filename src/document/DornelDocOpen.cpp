@@ -216,6 +216,9 @@ void DornelDoc::OnCloseDocument()
         return;
     // A design-template sub-document is closed with its owner.
     if (GetDocumentMode() == 4 && m_pWizardOwner) {
+        // Its windows go back to the owner, which closes them with itself.
+        if (CDocTemplate::IFrames* frames = CDocTemplate::GetFrames())
+            frames->SwapViews(*this, *m_pWizardOwner, true);
         m_pWizardOwner->OnCloseDocument();
         return;
     }
@@ -230,6 +233,12 @@ bool DornelDoc::CanCloseFrame(CFrameWnd* frame)
 {
     if (IsCloseAnswered())
         return true;
+    // A sub-document is saved with its owner, and closes with it.
+    if (GetDocumentMode() == 4 && m_pWizardOwner) {
+        if (IsModified())
+            m_pWizardOwner->SetModifiedFlag(true);
+        return m_pWizardOwner->SaveModified();
+    }
     CDocTemplate::IFrames* frames = CDocTemplate::GetFrames();
     if (!frames || frames->IsStoryFrame(frame))
         return CDocument::CanCloseFrame(frame);

@@ -61,6 +61,7 @@
 #include "platform/gdi/VCSideStore.h"
 #include "platform/kernel/DocumentLimitException.h"
 #include "platform/kernel/PropertyValues.h"
+#include "platform/mfc/CDocTemplate.h"
 #include "platform/mfc/CException.h"
 #include "platform/mfc/CMemFile.h"
 #include "platform/mfc/DialogResults.h"
@@ -949,6 +950,27 @@ void DornelDoc::SetWizardDocument(std::unique_ptr<DornelDoc> document)
     m_pWizardDocument = std::move(document);
     if (m_pWizardDocument)
         m_pWizardDocument->m_pWizardOwner = this;
+}
+
+DornelDoc* DornelDoc::CreateWizardDocument()
+{
+    // A window still showing the old sub-document must not outlive it.
+    if (m_pWizardDocument)
+        if (CDocTemplate::IFrames* frames = CDocTemplate::GetFrames())
+            frames->SwapViews(*m_pWizardDocument, *this, true);
+    auto wizard = std::make_unique<DornelDoc>();
+    wizard->SetDocumentMode(kWizardSubDocument);
+    wizard->SetDocTemplate(GetDocTemplate());
+    wizard->SetTitle(GetTitle() + CString(u" (Wizard)"));
+    SetWizardDocument(std::move(wizard));
+    return m_pWizardDocument.get();
+}
+
+void DornelDoc::SwapViewsWithWizard()
+{
+    DornelDoc* other = m_nDocumentMode == kWizardSubDocument ? m_pWizardOwner : m_pWizardDocument.get();
+    if (CDocTemplate::IFrames* frames = CDocTemplate::GetFrames(); frames && other)
+        frames->SwapViews(*this, *other, false);
 }
 
 // --- loading

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 
+#include "document/DocSummary.h"
 #include "document/DornelDoc.h"
 #include "document/ThumbnailCreator.h"
 #include "document/templates/WizardCategoryHelper.h"
@@ -21,6 +22,7 @@
 #include "model/visitors/EffectsVisitor.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "platform/common/ResourceStrings.h"
+#include "platform/common/VCCompressionArchive.h"
 #include "platform/gdi/CLtBitmap.h"
 #include "settings/AppAttributesMgr.h"
 #include "ui/controls/SchemeCombo.h"
@@ -70,10 +72,11 @@ BOOL InsertLogoDlg::OnInitDialog()
     m_pSchemes = new SchemeCombo(this);
     m_pSchemes->setObjectName(QString::number(IDC_SCHEME));
     m_pSchemes->setGeometry(520, 10, 170, 26);
-    auto* prompt = new QLabel(tr("Select a design from the list below then select a variation:"), this);
-    prompt->setGeometry(10, 12, 380, 22);
+    m_pPrompt = new QLabel(tr("Select a design from the list below then select a variation:"), this);
+    m_pPrompt->setGeometry(10, 12, 380, 22);
 
     auto* splitter = new QSplitter(Qt::Horizontal, this);
+    m_pSplitter = splitter;
     splitter->setObjectName(QString::number(IDC_SPLITTER));
     splitter->setChildrenCollapsible(false);
     splitter->setGeometry(10, 44, 680, 350);
@@ -121,6 +124,7 @@ BOOL InsertLogoDlg::OnInitDialog()
     connect(m_pSchemes, &QComboBox::activated, this, [this] { Recolour(); });
     connect(m_pDocumentGrid, &QTreeWidget::currentItemChanged, this, [this] { OnTemplateSelected(); });
     connect(m_pPagesGrid, &QListWidget::itemActivated, this, [this] { OnOK(); });
+    connect(splitter, &QSplitter::splitterMoved, this, [this](int position) { OnSplitterMoved(position); });
 
     m_pApply->setEnabled(false);
     m_pSchemes->setEnabled(false);
@@ -136,6 +140,13 @@ BOOL InsertLogoDlg::OnInitDialog()
         RzAddControl(control, RzMoveY);
     for (QWidget* control : std::initializer_list<QWidget*>{m_pOpen, cancel})
         RzAddControl(control, RzMove);
+    m_applyStart = m_pApply->geometry();
+    m_schemesStart = m_pSchemes->geometry();
+    m_nStartWidth = width();
+    m_nSplitterPosition = splitter->sizes().value(0, -1);
+    // Where the last dialog of the run was closed.
+    if (s_rememberedRect.isValid())
+        setGeometry(s_rememberedRect);
 
     if (m_entries.empty()) {
         for (QWidget* control : std::initializer_list<QWidget*>{m_pDocumentGrid, m_pPagesGrid, zoomIn,
@@ -145,6 +156,66 @@ BOOL InsertLogoDlg::OnInitDialog()
         m_nTimer = startTimer(kLoadTimer);
     }
     return TRUE;
+}
+
+QRect InsertLogoDlg::s_rememberedRect;
+
+namespace {
+
+// A template's cell shows the preview its file keeps; none for a file
+// without one.
+QIcon TemplatePreview(const CString& path)
+{
+    if (!VCCompressionArchive::IsArchiveFile(path))
+        return QIcon();
+    VCCompressionArchive archive;
+    if (archive.OpenArchive(path) < 0)
+        return QIcon();
+    const QImage preview = DocSummary::ReadPackagePreview(archive);
+    archive.CloseArchive(true);
+    return preview.isNull() ? QIcon() : QIcon(QPixmap::fromImage(preview));
+}
+
+} // namespace
+
+void InsertLogoDlg::OnSplitterMoved(int position)
+{
+    if (m_nSplitterPosition >= 0)
+        m_nSplitterShift += position - m_nSplitterPosition;
+    m_nSplitterPosition = position;
+    PlaceSchemeControls();
+}
+
+void InsertLogoDlg::OnSize(int width, int height)
+{
+    VUIResizeDlg::OnSize(width, height);
+    // A resize moves the handle without a drag.
+    if (m_pSplitter)
+        m_nSplitterPosition = m_pSplitter->sizes().value(0, -1);
+    PlaceSchemeControls();
+}
+
+void InsertLogoDlg::PlaceSchemeControls()
+{
+    if (!m_pApply || !m_pSchemes || m_nStartWidth <= 0)
+        return;
+    // Where the resizing rules put them, moved by the drag, but never past
+    // the dialog's margins.
+    const int dx = width() - m_nStartWidth;
+    const int margin = m_nStartWidth - 1 - m_schemesStart.right();
+    int shift = m_nSplitterShift;
+    shift = std::min(shift, width() - margin - 1 - (m_schemesStart.right() + dx));
+    shift = std::max(shift, margin - (m_applyStart.left() + dx));
+    m_pApply->move(m_applyStart.topLeft() + QPoint(dx + shift, 0));
+    m_pSchemes->move(m_schemesStart.topLeft() + QPoint(dx + shift, 0));
+    if (m_pPrompt)
+        m_pPrompt->setFixedWidth(std::max(0, m_pApply->x() - m_pPrompt->x() - margin));
+}
+
+void InsertLogoDlg::OnCancel()
+{
+    s_rememberedRect = geometry();
+    VUIResizeDlg::OnCancel();
 }
 
 void InsertLogoDlg::FillDocumentGrid()
@@ -165,6 +236,7 @@ void InsertLogoDlg::FillDocumentGrid()
         for (const TemplateEntry& entry : templates) {
             auto* item = new QTreeWidgetItem(category, {entry.title.ToQString()});
             item->setData(0, kPathRole, entry.path.ToQString());
+            item->setIcon(0, TemplatePreview(entry.path));
             m_entries.push_back(entry);
         }
     };
@@ -403,5 +475,6 @@ void InsertLogoDlg::OnOK()
             m_pChosenScheme = scheme->Clone();
     const TemplateEntry* entry = FindEntry(m_strLoadedPath);
     m_strChosenIdentifier = entry ? entry->identifier : CString();
+    s_rememberedRect = geometry();
     EndDialog(IDOK);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QRect>
+
 #include <memory>
 #include <vector>
 
@@ -10,10 +12,12 @@
 class ColourScheme;
 class DornelDoc;
 class QCheckBox;
+class QLabel;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
 class QSlider;
+class QSplitter;
 class QTreeWidget;
 class SchemeCombo;
 class Spread;
@@ -77,10 +81,19 @@ public:
     void OnZoomOut();
     void OnApplySchemeChanged();
     void Recolour();
+    // The splitter dragged to this position: the colour set's box and its
+    // check box move with the pages grid's edge, kept inside the dialog.
+    void OnSplitterMoved(int position);
+    QSplitter* GetSplitter() const { return m_pSplitter; }
+    // Where the last dialog of the run closed; invalid before the first.
+    static QRect GetRememberedRect() { return s_rememberedRect; }
+    static void ForgetRememberedRect() { s_rememberedRect = QRect(); }
 
 protected:
     BOOL OnInitDialog() override;
     void OnOK() override;
+    void OnCancel() override;
+    void OnSize(int width, int height) override;
     void timerEvent(QTimerEvent* event) override;
 
 private:
@@ -101,6 +114,9 @@ private:
     void FillPagesGrid();
     void RedrawPageCells();
     void OnTemplateSelected();
+    // The colour-set controls at their place for the dialog's size, moved
+    // by the splitter's drag.
+    void PlaceSchemeControls();
     DornelDoc& PagesSource() const;
     const TemplateEntry* FindEntry(const CString& path) const;
 
@@ -123,6 +139,16 @@ private:
     CString m_strPreselected;
     int m_nTimer = 0;
 
+    // The splitter's drag since the dialog opened, and where its handle
+    // was last.
+    int m_nSplitterShift = 0;
+    int m_nSplitterPosition = -1;
+    QRect m_applyStart, m_schemesStart;
+    int m_nStartWidth = 0;
+    static QRect s_rememberedRect;
+
+    QSplitter* m_pSplitter = nullptr;
+    QLabel* m_pPrompt = nullptr;
     QTreeWidget* m_pDocumentGrid = nullptr;
     QListWidget* m_pPagesGrid = nullptr;
     SchemeCombo* m_pSchemes = nullptr;

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <functional>
 
@@ -18,6 +20,7 @@
 #include "model/docmodel/DocModel.h"
 #include "platform/ui/CXTPCommandBar.h"
 #include "platform/ui/DialogService.h"
+#include "platform/ui/VUICommandBars.h"
 #include "ui/DNPrintLayoutFlyout.h"
 
 namespace {
@@ -157,22 +160,31 @@ TEST(PrintLayoutFlyout, TheMultiPageButtonsChoiceLaysOutThePageView)
     ASSERT_TRUE(program.IsStarted());
     DornelView* view = program.View();
     ASSERT_NE(view, nullptr);
-    CXTPCommandBar bar(CXTPCommandBar::Type::Toolbar);
-    DNXTPPrintLayoutFlyout control(ViewCmdTarget::ID_MULTI_PAGE, &bar);
+    // The View bar carries the button; the idle update hands it the site.
+    VUICommandBars* bars = program.Frame()->GetCommandBars();
+    QToolBar* viewBar = bars->GetToolBar(CMainFrame::kViewBar);
+    ASSERT_NE(viewBar, nullptr);
+    auto* control =
+        dynamic_cast<DNXTPPrintLayoutFlyout*>(bars->GetCommandBar(*viewBar)->FindControl(ViewCmdTarget::ID_MULTI_PAGE));
+    ASSERT_NE(control, nullptr);
     // Without a document the button opens nothing.
-    control.OnSetPopup(true);
-    control.OnSetPopup(false);
-    EXPECT_EQ(control.GetFlyout(), nullptr);
-    control.SetDocument(program.Document());
+    control->SetDocument(nullptr);
+    control->OnSetPopup(true);
+    control->OnSetPopup(false);
+    EXPECT_EQ(control->GetFlyout(), nullptr);
+    program.Frame()->OnIdleUpdateCmdUI();
+    EXPECT_EQ(control->GetDocument(), program.Document());
+    ASSERT_NE(control->GetButton(), nullptr);
+    EXPECT_TRUE(control->GetButton()->isEnabled()) << "the button is enabled on the bar";
 
     ScriptedDialogs dialogs;
     dialogs.AnswerOK([](QWidget& window) { dynamic_cast<DNPrintLayoutFlyout&>(window).Select(0, 1); });
-    control.OnSetPopup(true);
+    control->OnSetPopup(true);
     // Once per opening.
-    control.OnSetPopup(true);
-    control.OnSetPopup(false);
-    ASSERT_NE(control.GetFlyout(), nullptr);
-    EXPECT_EQ(control.GetFlyout()->GetCommandId(), DNXTPPrintLayoutFlyout::kChoiceId);
+    control->OnSetPopup(true);
+    control->OnSetPopup(false);
+    ASSERT_NE(control->GetFlyout(), nullptr);
+    EXPECT_EQ(control->GetFlyout()->GetCommandId(), DNXTPPrintLayoutFlyout::kChoiceId);
     EXPECT_EQ(dialogs.GetRemaining(), 0);
     TileEngine* engine = view->GetTileEngine();
     EXPECT_EQ(engine->GetTileMode(), TileEngine::ModeLayout);
@@ -180,8 +192,8 @@ TEST(PrintLayoutFlyout, TheMultiPageButtonsChoiceLaysOutThePageView)
     EXPECT_EQ(TileEngine::GetDefaultLayoutColumns(), 2);
 
     dialogs.AnswerOK([](QWidget&) {});
-    control.OnSetPopup(true);
-    control.OnSetPopup(false);
+    control->OnSetPopup(true);
+    control->OnSetPopup(false);
     EXPECT_EQ(engine->GetTileMode(), TileEngine::ModeSingle) << "nothing picked: the normal view";
 }
 

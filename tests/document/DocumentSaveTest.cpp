@@ -13,8 +13,10 @@
 #include "document/DornelDoc.h"
 #include "document/IDocumentHost.h"
 #include "document/MultiDocTemplate.h"
+#include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCFFSummaryInfo.h"
+#include "platform/common/VCFileDialog.h"
 #include "platform/mfc/CDocManager.h"
 #include "platform/mfc/DialogResults.h"
 #include "support/TempDir.h"
@@ -406,4 +408,42 @@ TEST_F(DocumentSave, TheSaveDialogStartsWhereTheLastFileOfItsKindWent)
     EXPECT_EQ(dialogs.asked[0].GetFileName().ToQString(), QStringLiteral("first.tsy"));
     EXPECT_EQ(dialogs.asked[1].GetInitialDir().ToQString(), chosenFolder) << "where the last site went";
     EXPECT_EQ(dialogs.asked[2].GetInitialDir().ToQString(), dir.File(QStringLiteral("here"))) << "its own folder";
+}
+
+// The save dialog's filters: the given template's alone, or every
+// template's with the first one's extension for typed names; the
+// design-template filter when asked; all files last.
+TEST_F(DocumentSave, TheSaveDialogOffersTheTemplatesFiltersAndTheDesignTemplateWhenAsked)
+{
+    struct Row
+    {
+        const char* what;
+        bool givenTemplate;
+        bool addTemplateFilter;
+        std::vector<QString> patterns;
+    };
+    const QString site = QStringLiteral("*.") + LoadResStringWithPlaceholders(2379).ToQString();
+    const QString design = QStringLiteral("*.") + LoadResStringWithPlaceholders(2374).ToQString();
+    const Row rows[] = {
+        {"the given template", true, false, {site, QStringLiteral("*.*")}},
+        {"every template", false, false, {site, QStringLiteral("*.*")}},
+        {"with the design templates", true, true, {site, design, QStringLiteral("*.*")}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        dialogs.asked.clear();
+        CString name(u"named");
+        dialogs.answers.push_back({});
+        EXPECT_FALSE(manager.PromptSaveFileName(name, 61443, 0, false, row.givenTemplate ? docTemplate : nullptr,
+                                                row.addTemplateFilter));
+        ASSERT_EQ(dialogs.asked.size(), 1u);
+        std::vector<QString> patterns;
+        for (const VCFileDialog::Filter& filter : dialogs.asked[0].GetFilters())
+            patterns.push_back(filter.patterns.ToQString());
+        EXPECT_EQ(patterns, row.patterns);
+        EXPECT_EQ(dialogs.asked[0].GetDefaultExtension().ToQString(), site.mid(2)) << "typed names get the site's";
+        if (row.addTemplateFilter)
+            EXPECT_EQ(dialogs.asked[0].GetFilters()[1].description.ToQString(),
+                      LoadResStringWithPlaceholders(2473).ToQString());
+    }
 }

@@ -1816,6 +1816,57 @@ void PasteFormatAndDragStep(RoadProgram& program, const QString& window)
     EXPECT_EQ(ColourBox(back, kUpper), upper) << "Ctrl+Z puts the box back";
 }
 
+// The View bar's Multi-page button opens the page-grid flyout below it; a
+// click on the second cell of the second row shows the pages two by two.
+// The grid stays: in the started program the flyout reports no "nothing
+// picked" (neither a press on the button nor a release off the grid).
+void MultiPageStep(RoadProgram& program)
+{
+    const QImage page = SettledView(program);
+    const QRect button = program.ButtonRect(35449);
+    ASSERT_FALSE(button.isEmpty()) << "the View bar shows Multi-page";
+    ASSERT_TRUE(program.Click(button.center()));
+    program.GrabView();
+    // The flyout's status line (control 31324): cells of 26 pixels 2 apart
+    // from a 2-pixel edge, the 3-pixel inset status line below a downward
+    // grid or above an upward one.
+    const QRect status = program.ControlRect(31324);
+    ASSERT_FALSE(status.isEmpty()) << "Multi-page opens the flyout\n" << program.VisibleWindows().toStdString();
+    const bool upward = status.top() < button.top();
+    const QPoint cell(status.left() - 3 + 28 + 2 + 13, upward ? status.top() + 37 : status.top() - 15);
+    ASSERT_TRUE(program.Click(cell));
+    const QImage grid = SettledView(program);
+    Keep(grid, QStringLiteral("12-multi-page-2x2"));
+    EXPECT_TRUE(program.ControlRect(31324).isEmpty()) << "the flyout closed";
+    EXPECT_GT(ChangedPixels(grid, page), 1000) << "the pages show in a grid";
+}
+
+// View > Preview Active Layer shows the layer preview panel in the page
+// window; the same item again closes it.
+void LayerPreviewStep(RoadProgram& program, const QString& window)
+{
+    const QImage page = SettledView(program);
+    const auto previewItem = [&program, &window]() -> QRect {
+        if (!program.Keys(window, {QStringLiteral("alt+v")}))
+            return QRect();
+        SettledView(program);
+        return program.ButtonRect(34772);
+    };
+    QRect item = previewItem();
+    ASSERT_FALSE(item.isEmpty()) << "the View menu lists Preview Active Layer";
+    ASSERT_TRUE(program.Click(item.center()));
+    const QImage shown = SettledView(program);
+    Keep(shown, QStringLiteral("12-layer-preview"));
+    ASSERT_FALSE(program.ControlRect(31055).isEmpty()) << "the layer preview panel shows\n"
+                                                       << program.VisibleWindows().toStdString();
+    item = previewItem();
+    ASSERT_FALSE(item.isEmpty()) << "the View menu again";
+    ASSERT_TRUE(program.Click(item.center()));
+    const QImage closed = SettledView(program);
+    EXPECT_TRUE(program.ControlRect(31055).isEmpty()) << "the same item again closes the panel";
+    EXPECT_LT(ChangedPixels(closed, page), 200) << "the page shows as it did";
+}
+
 // The road's site, written into the folder; empty when it could not be.
 static QString WriteFixture(TempDir& dir)
 {
@@ -1917,6 +1968,13 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         ASSERT_FALSE(window.isEmpty()) << "a new site is open" << program.VisibleWindows().toStdString()
                                        << program.GetErrors().toStdString();
         EXPECT_TRUE(program.WaitForWindowGone(QStringLiteral("^Startup Wizard$"))) << "the wizard has closed";
+        // The first site of the run, and not changed yet: "Site1", no " *".
+        EXPECT_FALSE(program.WaitForWindow(QStringLiteral("^Site1 - "), 3000).isEmpty())
+            << program.VisibleWindows().toStdString();
+        if (const QString keep = qEnvironmentVariable("TESSARY_ROAD_KEEP"); !keep.isEmpty()) {
+            SettledView(program);
+            program.SaveScreen(QDir(keep).filePath(QStringLiteral("3-template-site-screen.png")));
+        }
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("c")}));
         ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Site[0-9]+ - "))) << "File > Close closes it";
@@ -2699,6 +2757,14 @@ TEST(Road, OpenSaveReopenPublishAndNew)
             return;
 
         NavigationBarOptionEditorStep(program, window);
+        if (HasFatalFailure())
+            return;
+
+        MultiPageStep(program);
+        if (HasFatalFailure())
+            return;
+
+        LayerPreviewStep(program, window);
         if (HasFatalFailure())
             return;
 

@@ -44,6 +44,7 @@
 #include "platform/ui/CMDIChildWnd.h"
 #include "colour/ui/CMListCtrl.h"
 #include "colour/ui/ColourMapperDlg.h"
+#include "dialogs/LayerPreviewDlg.h"
 #include "document/DornelDoc.h"
 #include "document/clipboard/ClipboardFormatIds.h"
 #include "import/DNFilterManager.h"
@@ -560,6 +561,15 @@ const std::vector<Row>& Rows()
         {35039, "Grid Dots", {}, Checked()},
         {35040, "Ruler Guides", {}, Checked()},
         {35041, "Ruler Marks", {}, Checked()},
+        {34784, "Preview Layer needs one layer row selected in the Layers tab", {}, Checked(), false},
+        {34772, "Preview Active Layer", {}, Own("the panel shows the primary layer in the page window", [](Walk& w) {
+             auto* panel = dynamic_cast<LayerPreviewDlg*>(w.View().FindDialog(LayerPreviewDlg::kTemplateId));
+             const bool shown =
+                 panel && panel->GetLayer() == w.View().GetPrimaryLayer(w.View().GetCurrentSpread());
+             if (panel)
+                 panel->close();
+             return shown && w.Stack().UndoSize() == 0;
+         })},
         // Insert
         {34634, "Fill with Placeholder Text", WithCaret(), StepOf()},
         {34698, "Text File puts the chosen file's text into the frame at the caret", [](Walk& w) {

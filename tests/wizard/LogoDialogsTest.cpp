@@ -4,9 +4,11 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSlider>
+#include <QSplitter>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QWheelEvent>
@@ -584,4 +586,56 @@ TEST(PanZoomDoPreviewWnd, UprightUndoesTheObjectsRotation)
     EXPECT_NEAR(shown.Height(), before.Height(), 2);
     EXPECT_NEAR(shown.CenterPoint().x, centre.x, 2);
     EXPECT_NEAR(shown.CenterPoint().y, centre.y, 2);
+}
+
+// A template's cell shows its file's preview; a dialog opens where the last
+// one of the run closed; the colour-set box moves with the splitter's drag
+// but stays inside the dialog.
+TEST(InsertLogoDlg, TemplateCellsShowPreviewsAndTheBoxFollowsTheSplitter)
+{
+    InsertLogoDlg::ForgetRememberedRect();
+    const QString path = LogoTemplatePath();
+    ASSERT_FALSE(path.isEmpty());
+    QRect closedAt;
+    {
+        InsertLogoDlg dialog(nullptr, CString(u"LogoWizard"), nullptr);
+        ASSERT_TRUE(dialog.InitDialog());
+        dialog.show();
+        QTreeWidgetItem* cell = nullptr;
+        for (int c = 0; c < dialog.GetDocumentGrid()->topLevelItemCount() && !cell; ++c)
+            for (int t = 0; t < dialog.GetDocumentGrid()->topLevelItem(c)->childCount(); ++t)
+                if (dialog.GetDocumentGrid()->topLevelItem(c)->child(t)->data(0, Qt::UserRole + 1).toString() == path)
+                    cell = dialog.GetDocumentGrid()->topLevelItem(c)->child(t);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_FALSE(cell->icon(0).isNull()) << "the template's cell shows its preview";
+
+        QSplitter* splitter = dialog.GetSplitter();
+        ASSERT_NE(splitter, nullptr);
+        const int boxAt = dialog.GetSchemeCombo()->x();
+        const int checkAt = dialog.GetApplyScheme()->x();
+        const int first = splitter->sizes().value(0);
+        // Narrower on the left: the box moves left by as much.
+        splitter->setSizes({first - 60, splitter->sizes().value(1) + 60});
+        dialog.OnSplitterMoved(first - 60);
+        EXPECT_EQ(dialog.GetSchemeCombo()->x(), boxAt - 60);
+        EXPECT_EQ(dialog.GetApplyScheme()->x(), checkAt - 60);
+        // Wider than the box can follow: it stops at the dialog's margin.
+        dialog.OnSplitterMoved(first + 400);
+        EXPECT_LE(dialog.GetSchemeCombo()->geometry().right(), dialog.width() - 1);
+        EXPECT_EQ(dialog.GetSchemeCombo()->x(), boxAt) << "no further right than it started";
+        for (QLabel* label : dialog.findChildren<QLabel*>())
+            if (label->text().startsWith(QStringLiteral("Select a design")))
+                EXPECT_LE(label->geometry().right(), dialog.GetApplyScheme()->x()) << "the prompt makes room";
+
+        dialog.resize(820, 520);
+        dialog.move(dialog.pos() + QPoint(31, 17));
+        closedAt = dialog.geometry();
+        QMetaObject::invokeMethod(dialog.findChild<QObject*>(QString::number(IDCANCEL)), "click");
+        ASSERT_TRUE(dialog.IsEnded());
+    }
+    EXPECT_EQ(InsertLogoDlg::GetRememberedRect(), closedAt);
+    InsertLogoDlg again(nullptr, CString(u"LogoWizard"), nullptr);
+    ASSERT_TRUE(again.InitDialog());
+    EXPECT_EQ(again.geometry(), closedAt) << "where the last one closed";
+    InsertLogoDlg::ForgetRememberedRect();
 }

@@ -65,18 +65,16 @@ LayerCmdTarget::LayerCmdTarget()
     map.OnUpdate(ID_PASTE_TO_SOURCE_LAYER,
                  [](CCmdUI* ui) { ui->SetCheck(IsAppSettingOn(kPasteToSourceLayer) ? 1 : 0); });
 
-    // The layer preview window is not built yet: both previews stay
-    // disabled.
-    // The layer preview panel of the primary layer: opened, switched, or
-    // closed by a second use for the same layer.
+    // The layer preview panel of the primary layer, or of the list's first
+    // selected layer: opened, switched, or closed by a second use for the
+    // same layer.
     map.OnCommand(ID_PREVIEW_ACTIVE_LAYER, [this] { OnPreviewActiveLayer(); });
     map.OnUpdate(ID_PREVIEW_ACTIVE_LAYER, [this](CCmdUI* ui) {
         DornelView* view = GetPageView();
         ui->Enable(view && view->GetCurrentSpread());
     });
-    // The selected row's layer waits for the Layers tab's list.
-    map.OnCommand(ID_LAYER_PREVIEW, [] {});
-    map.OnUpdate(ID_LAYER_PREVIEW, [](CCmdUI* ui) { ui->Enable(false); });
+    map.OnCommand(ID_LAYER_PREVIEW, [this] { OnPreviewSelectedLayer(); });
+    map.OnUpdate(ID_LAYER_PREVIEW, [this](CCmdUI* ui) { ui->Enable(GetSelectedLayerCount() == 1); });
 
     // The commands on the list's selection.
     map.OnCommand(ID_LAYER_INSERT, [this] {
@@ -283,10 +281,29 @@ void LayerCmdTarget::OnPreviewActiveLayer()
 {
     DornelView* view = GetPageView();
     Spread* spread = view ? view->GetCurrentSpread() : nullptr;
-    if (!spread)
+    if (spread)
+        TogglePreview(*view, view->GetPrimaryLayer(spread));
+}
+
+void LayerCmdTarget::OnPreviewSelectedLayer()
+{
+    DornelView* view = GetPageView();
+    ILayersList* list = GetList();
+    Spread* spread = view ? view->GetCurrentSpread() : nullptr;
+    if (!list || !spread || list->GetSelectedLayerCount() != 1)
         return;
-    CFrameWnd* frame = view->GetParentFrame();
+    const int row = list->GetFirstSelectedLayerRow();
+    if (Layer* layer = row >= 0 ? spread->FindLayer(list->GetRowLayerInfo(row)) : nullptr)
+        TogglePreview(*view, layer);
+}
+
+void LayerCmdTarget::TogglePreview(DornelView& view, Layer* layer)
+{
+    if (!layer)
+        return;
+    CFrameWnd* frame = view.GetParentFrame();
+    DornelView* shown = &view;
     LayerPreviewDlg::Toggle(
-        *view, view->GetDornelDoc(), view->GetPrimaryLayer(spread),
-        [view] { return view->GetCurrentSpread(); }, frame ? frame->GetWidget() : nullptr);
+        view, view.GetDornelDoc(), layer, [shown] { return shown->GetCurrentSpread(); },
+        frame ? frame->GetWidget() : nullptr);
 }

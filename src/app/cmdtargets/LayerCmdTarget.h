@@ -5,6 +5,7 @@
 class CCmdUI;
 class DornelView;
 class ILayersList;
+class Layer;
 class LayerInfo;
 class Spread;
 
@@ -67,4 +68,6 @@ private:
     void OnUpdateSetMaster(CCmdUI* ui);
     void OnMakeActive();
     void OnPreviewActiveLayer();
+    void OnPreviewSelectedLayer();
+    void TogglePreview(DornelView& view, Layer* layer);
 };

@@ -233,7 +233,7 @@ ViewCmdTarget::ViewCmdTarget()
     for (const UINT id : {ID_SAVE_WORKSPACE, ID_LOAD_WORKSPACE, ID_DEFAULT_WORKSPACE})
         map.OnUpdate(id, [this](CCmdUI* ui) { ui->Enable(GetDockTabs() != nullptr); });
     // What stands on dialogs that are not here yet stays disabled.
-    for (const UINT id : {ID_GO_TO_PAGE, ID_MASTER_PAGE_MANAGER, ID_MULTI_PAGE})
+    for (const UINT id : {ID_GO_TO_PAGE, ID_MASTER_PAGE_MANAGER})
         map.OnUpdate(id, [](CCmdUI* ui) { ui->Enable(FALSE); });
 
     map.OnCommand(ID_VIEW_CLOSE, [this] {

@@ -72,6 +72,15 @@ void TileEngine::SetOwner(DornelDoc* document, ITileView* view)
     m_pView = view;
 }
 
+void TileEngine::ChangeDocument(DornelDoc* document, ITileView* view)
+{
+    if (document == m_pDocument)
+        return;
+    SetOwner(document, view);
+    m_pModel.reset();
+    Init();
+}
+
 void TileEngine::BuildMessageMap()
 {
     CMessageMap& map = GetMessageMap();

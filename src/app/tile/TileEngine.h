@@ -85,6 +85,8 @@ public:
     // Made by the view's command-target chain, it takes the chain's document
     // and view as its owners first.
     void Init() override;
+    // The view now shows another document: the engine starts over on it.
+    void ChangeDocument(DornelDoc* document, ITileView* view);
     void OnUpdate(CView* sender, LONG hint, CObject* object) override;
     virtual bool IsNotTiled() const { return m_nMode != ModeTiled; }
     void SetTileMode(int mode, int spreadIndex);

@@ -1560,6 +1560,7 @@ void DornelView::BuildViewMessageMap()
     // Find and Replace over the document's stories, once there is text.
     map.OnCommand(kPrintPreview, [this] { OnFilePrintPreview(); });
     map.OnUpdate(kPrintPreview, [this](CCmdUI* ui) { ui->Enable(GetDornelDoc() != nullptr); });
+    BuildWizardMessageMap();
     map.OnCommand(kFindReplace, [this] { m_pFindOwner->ShowFindDialog(); });
     map.OnUpdate(kFindReplace, [this](CCmdUI* ui) {
         ui->Enable(FALSE);

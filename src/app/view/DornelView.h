@@ -34,6 +34,9 @@ class LayerInfo;
 class MessageClock;
 class RulerMan;
 class VCCmdStack;
+namespace Story {
+class CLayout;
+} // namespace Story
 
 // The window of a document frame that shows the site's pages and is the
 // hub of page editing: it owns the page arrangement, the selection, the
@@ -145,6 +148,21 @@ public:
     // Lets the UI thread handle what is waiting for it (for the window, or
     // for all), one at a time, until nothing is left.
     static void RunPendingMessages(QWidget* window = nullptr);
+    // The layout of the text the current tool edits, when that is a text
+    // tool; null otherwise. Find and Replace starts from it.
+    Story::CLayout* GetTextToolScope() const;
+
+    // The design-template sub-document (DornelViewWizard.cpp): 31419 moves
+    // the view to or from it, 31404 builds it from every page; both only in
+    // wizard mode.
+    static constexpr UINT ID_EDIT_WIZARD_DOCUMENT = 31419;
+    static constexpr UINT ID_BUILD_WIZARD_DOCUMENT = 31404;
+    void OnEditWizardDocument();
+    void OnBuildWizardDocument();
+    // The view shows another document now: a new selection, the targets
+    // and the page arrangement on it, then the first hints and the default
+    // tool.
+    void ShowSwappedDocument();
 
     // Rulers: null when the view has none.
     RulerMan* GetRulerManager() const { return m_pRulerMan.get(); }
@@ -382,6 +400,7 @@ private:
     void ReplaceRulersAndRenderContext();
     // The commands the view itself answers, after its tool and targets.
     void BuildViewMessageMap();
+    void BuildWizardMessageMap();
     void CopyRulerOriginToGrid();
     // A ruler's point in the client area.
     CPoint RulerToClient(const Ruler* ruler, int x, int y) const;

@@ -62,7 +62,7 @@ bool FindReplaceDlgOwner::IsEditingText()
 {
     // A text tool edits the text selection in a layout of its own.
     const Story::CSelection* selection = m_view.GetTextSelection();
-    return selection && selection->HasPosition() && selection->GetLayout();
+    return m_view.GetTextToolScope() && selection && selection->HasPosition();
 }
 
 void FindReplaceDlgOwner::FocusFindView()

@@ -59,6 +59,10 @@ public:
         // A story editor's frame (as opposed to a page window's).
         virtual bool IsStoryFrame(const CFrameWnd* frame) const = 0;
         virtual void CloseFrame(CFrameWnd* frame) = 0;
+        // The page windows of the first document show the second and those
+        // of the second the first (a design-template sub-document and its
+        // owner); with oneWay only the first's move. Story windows stay.
+        virtual void SwapViews(CDocument& /*first*/, CDocument& /*second*/, bool /*oneWay*/) {}
     };
     // Not owned; null removes them.
     static void SetFrames(IFrames* frames);

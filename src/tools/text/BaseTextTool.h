@@ -47,6 +47,7 @@ public:
     TextCmdHelper* GetTextCmdHelper() const override { return m_pCmdHelper.get(); }
     // The layout being edited; null when none.
     virtual Story::CLayout* GetTextLayout() = 0;
+    Story::CLayout* GetTextScope() override { return GetTextLayout(); }
 
     // The text owner's side: the view's text selection (null without one),
     // the framework's object mode and deletion, and the caret placed at a

@@ -15,6 +15,7 @@
 #include "app/cmdtargets/LayerCmdHelper.h"
 #include "app/dialogs/LayerOptionsDlg.h"
 #include "app/dialogs/LayerPropertiesDlg.h"
+#include "dialogs/LayerPreviewDlg.h"
 #include "app/tile/TileEngine.h"
 #include "app/view/DornelView.h"
 #include "document/DornelDoc.h"
@@ -394,9 +395,9 @@ TEST_F(LayerCmdTargetTest, ListCommandsFollowTheSelectedRows)
         for (std::size_t i = 0; i < std::size(ids); ++i)
             EXPECT_EQ(Update(ids[i]).IsEnabled(), row.enabled[i]) << ids[i];
         // The active layer's preview needs no list; the selected row's
-        // waits for the Layers tab's list.
+        // needs exactly one layer row.
         EXPECT_TRUE(Update(34772).IsEnabled());
-        EXPECT_FALSE(Update(34784).IsEnabled());
+        EXPECT_EQ(Update(34784).IsEnabled(), row.list && row.selected.size() == 1);
     }
 }
 
@@ -753,3 +754,25 @@ TEST_F(LayerCmdTargetTest, ToggleFlipsOneSettingOfALayer)
 }
 
 } // namespace
+
+// Preview Layer shows the panel for the list's selected layer, not the
+// primary one; a second use for the same layer closes it.
+TEST_F(LayerCmdTargetTest, PreviewLayerShowsTheSelectedRowsLayer)
+{
+    MakeLayers({{u"Layer 1"}, {u"Layer 2"}, {u"Layer 3"}});
+    StudioLayersList list(View());
+    list.SelectNames({CString(u"Layer 2")});
+    Layer* second = nullptr;
+    for (Layer* layer = Current().GetNextLayer(); layer; layer = Current().GetNextLayer(layer))
+        if (layer->GetInfo()->GetName() == CString(u"Layer 2"))
+            second = layer;
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(View().GetPrimaryLayer(&Current()), second);
+
+    ASSERT_TRUE(Run(34784));
+    auto* panel = dynamic_cast<LayerPreviewDlg*>(View().FindDialog(LayerPreviewDlg::kTemplateId));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->GetLayer(), second);
+    ASSERT_TRUE(Run(34784));
+    EXPECT_EQ(View().FindDialog(LayerPreviewDlg::kTemplateId), nullptr) << "the same layer again closes it";
+}

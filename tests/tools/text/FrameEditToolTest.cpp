@@ -318,3 +318,17 @@ TEST_F(TextToolTest, ZoomingInKeepsTheCaretsColumnInView)
         << "the zoomed view shows the whole column of the caret";
     EXPECT_NEAR(visible.CenterPoint().x, column.CenterPoint().x, 2 * 750);
 }
+
+// Find and Replace starts from the layout the text tool edits: the view
+// answers it while the frame's text tool is current, and none with the
+// pointer.
+TEST_F(TextToolTest, TheViewsTextToolScopeIsTheEditedFramesLayout)
+{
+    EXPECT_EQ(View().GetTextToolScope(), nullptr) << "the pointer edits no text";
+    ClickInto(0, 0);
+    ASSERT_TRUE(Tool());
+    EXPECT_NE(View().GetTextToolScope(), nullptr);
+    EXPECT_EQ(View().GetTextToolScope(), Tool()->GetTextLayout());
+    Harness().UseTool(RUNTIME_CLASS(SelectTool));
+    EXPECT_EQ(View().GetTextToolScope(), nullptr);
+}
