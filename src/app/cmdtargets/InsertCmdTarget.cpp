@@ -17,6 +17,7 @@
 #include "commands/DialogByName.h"
 #include "web/objects/AnimatedMarqueeObject.h"
 #include "web/objects/JavaAppletObject.h"
+#include "web/objects/ui/AnimatedMarqueeDlg.h"
 #include "web/objects/ui/JavaAppletDlg.h"
 #include "web/objects/RolloverObject.h"
 #include "web/objects/ui/RolloverDlg.h"
@@ -105,6 +106,8 @@ enum : UINT
     ID_TOOL_HOTSPOT = 35143,
     ID_INSERT_JAVA_APPLET = 34655,
     ID_EDIT_JAVA_APPLET = 34656,
+    ID_INSERT_ANIMATED_MARQUEE = 34617,
+    ID_EDIT_ANIMATED_MARQUEE = 34618,
     ID_INSERT_ROLLOVER = 34681,
     ID_EDIT_ROLLOVER = 31306,
     ID_INSERT_REMOTE_PICTURE = 34679,
@@ -179,7 +182,6 @@ constexpr UINT kMissingCallees[] = {
     // Web objects.
     34639, // GoogleMapsDlg, GoogleMapsObject
     34615, // AnimatedGIFImportDlg, AnimatedGIFObject
-    34617, // the marquee property sheet, AnimatedMarqueeObject
     34630, // PVRolloverDlg, PVRolloverObject
     35221, // CRSSDialog, IRSSObject
     35157, 34671, // CGalleryDlg
@@ -188,7 +190,7 @@ constexpr UINT kMissingCallees[] = {
     35260, // RSSFeedManagerDlg, RSSFeedsCmd
     35234, // CWebServiceDlg, IWebServiceObject
     // Editing and playback of web objects.
-    34618, 31305, // WebObjectEditor
+    31305, // WebObjectEditor
     34640, // GoogleMapsDlg
     34631, // the imported rollover's edit dialog
     34288, 35030, // SiteMapNavBarDlg, SiteMapNavBarObject
@@ -638,6 +640,23 @@ void InsertCmdTarget::MapWebObjectCommands()
         if (!applet || dynamic_cast<AnimatedMarqueeObject*>(single))
             return;
         WebObjectEditor(GetDornelDocument()).EditJavaApplet(GetPageView(), applet, nullptr);
+    });
+    map.OnCommand(ID_INSERT_ANIMATED_MARQUEE, [this] {
+        DornelDoc* document = GetDornelDocument();
+        DornelView* view = GetPageView();
+        if (!document || !view)
+            return;
+        AnimatedMarqueeDlg sheet(document, view->GetCurrentSpread(), nullptr, -1, view->GetWidget());
+        if (sheet.DoModal() == IDOK)
+            PlaceNewObject(sheet.CreateObject());
+    });
+    map.OnUpdate(ID_INSERT_ANIMATED_MARQUEE, [this](CCmdUI* ui) {
+        ui->Enable(IsWebDocument());
+        ui->SetCheck(IsPlacingObjectOfClass(RUNTIME_CLASS(AnimatedMarqueeObject)));
+    });
+    map.OnCommand(ID_EDIT_ANIMATED_MARQUEE, [this] {
+        if (auto* marquee = dynamic_cast<AnimatedMarqueeObject*>(GetSingleSelectedObject()))
+            WebObjectEditor(GetDornelDocument()).EditAnimatedMarquee(marquee, GetPageView(), -1);
     });
     map.OnCommand(ID_INSERT_ROLLOVER, [this] {
         DornelDoc* document = GetDornelDocument();
