@@ -18,6 +18,8 @@
 #include "web/objects/AnimatedMarqueeObject.h"
 #include "web/objects/JavaAppletObject.h"
 #include "web/objects/ui/AnimatedMarqueeDlg.h"
+#include "web/objects/GoogleMapsObject.h"
+#include "web/objects/ui/GoogleMapsDlg.h"
 #include "web/objects/ui/JavaAppletDlg.h"
 #include "web/objects/RolloverObject.h"
 #include "web/objects/ui/RolloverDlg.h"
@@ -108,6 +110,8 @@ enum : UINT
     ID_EDIT_JAVA_APPLET = 34656,
     ID_INSERT_ANIMATED_MARQUEE = 34617,
     ID_EDIT_ANIMATED_MARQUEE = 34618,
+    ID_INSERT_GOOGLE_MAP = 34639,
+    ID_EDIT_GOOGLE_MAP = 34640,
     ID_INSERT_ROLLOVER = 34681,
     ID_EDIT_ROLLOVER = 31306,
     ID_INSERT_REMOTE_PICTURE = 34679,
@@ -180,7 +184,6 @@ constexpr UINT kMissingCallees[] = {
     34641, // HeadFootSheet
     31420, // TableImportFormatNative
     // Web objects.
-    34639, // GoogleMapsDlg, GoogleMapsObject
     34615, // AnimatedGIFImportDlg, AnimatedGIFObject
     34630, // PVRolloverDlg, PVRolloverObject
     35221, // CRSSDialog, IRSSObject
@@ -191,7 +194,6 @@ constexpr UINT kMissingCallees[] = {
     35234, // CWebServiceDlg, IWebServiceObject
     // Editing and playback of web objects.
     31305, // WebObjectEditor
-    34640, // GoogleMapsDlg
     34631, // the imported rollover's edit dialog
     34288, 35030, // SiteMapNavBarDlg, SiteMapNavBarObject
     34279, // CRSSDialog, IRSSObject
@@ -816,6 +818,23 @@ void InsertCmdTarget::MapMediaCommands()
     map.OnCommand(ID_EDIT_YOUTUBE, [this] {
         if (auto* video = dynamic_cast<YoutubeObject*>(GetSingleSelectedObject()))
             WebObjectEditor(GetDornelDocument()).EditYoutube(GetPageView(), video, nullptr);
+    });
+    map.OnCommand(ID_INSERT_GOOGLE_MAP, [this] {
+        DornelDoc* document = GetDornelDocument();
+        DornelView* view = GetPageView();
+        if (!document || !view)
+            return;
+        GoogleMapsDlg dialog(document, nullptr, view->GetWidget());
+        if (dialog.DoModal() == IDOK)
+            PlaceNewObject(dialog.CreateObject());
+    });
+    map.OnUpdate(ID_INSERT_GOOGLE_MAP, [this](CCmdUI* ui) {
+        ui->Enable(IsWebDocument());
+        ui->SetCheck(IsPlacingObjectOfClass(RUNTIME_CLASS(GoogleMapsObject)));
+    });
+    map.OnCommand(ID_EDIT_GOOGLE_MAP, [this] {
+        if (auto* mapObject = dynamic_cast<GoogleMapsObject*>(GetSingleSelectedObject()))
+            WebObjectEditor(GetDornelDocument()).EditGoogleMap(GetPageView(), mapObject, nullptr);
     });
 }
 

@@ -33,6 +33,8 @@
 #include "web/objects/RemotePictureObject.h"
 #include "web/objects/RolloverObject.h"
 #include "web/objects/ui/AnimatedMarqueeDlg.h"
+#include "web/objects/GoogleMapsObject.h"
+#include "web/objects/ui/GoogleMapsDlg.h"
 #include "web/objects/ui/JavaAppletDlg.h"
 #include "web/objects/ui/RemotePictureDlg.h"
 #include "web/objects/ui/RolloverDlg.h"
@@ -58,6 +60,7 @@ enum : UINT
     IDS_REPLACE_PICTURE = 5040,
     IDS_EDIT_JAVA_APPLET = 3531,
     IDS_EDIT_ANIMATED_MARQUEE = 1146,
+    IDS_EDIT_GOOGLE_MAP = 2843,
     IDS_EDIT_NAVIGATION_OBJECT = 5705,
     IDS_EDIT_ROLLOVER = 5115,
     IDS_EDIT_SOUND = 5501,
@@ -407,6 +410,16 @@ bool WebObjectEditor::EditYoutube(DornelView* view, YoutubeObject* video, DrawOb
     if (dialog.DoModal() != IDOK)
         return false;
     return ReplaceAsOneStep(view, *video, dialog.CreateObject(), IDS_EDIT_YOUTUBE, made);
+}
+
+bool WebObjectEditor::EditGoogleMap(DornelView* view, GoogleMapsObject* map, DrawObject** made)
+{
+    if (!view || !map || !m_pDocument)
+        return false;
+    GoogleMapsDlg dialog(m_pDocument, map, view->GetWidget());
+    if (dialog.DoModal() != IDOK)
+        return false;
+    return ReplaceAsOneStep(view, *map, dialog.CreateObject(), IDS_EDIT_GOOGLE_MAP, made);
 }
 
 bool WebObjectEditor::EditSiteSearch(DornelView* view, SiteSearchObject* results, DrawObject** made)

@@ -10,6 +10,7 @@ namespace Story {
 class CLogPos;
 }
 class AnimatedMarqueeObject;
+class GoogleMapsObject;
 class JavaAppletObject;
 class NavBarObject;
 class RolloverObject;
@@ -75,6 +76,8 @@ public:
     // The video-service dialog on the object, as the step "Edit YouTube
     // Video".
     bool EditYoutube(DornelView* view, YoutubeObject* video, DrawObject** made);
+    // The map editor on the map, as the step "Edit Google Map".
+    bool EditGoogleMap(DornelView* view, GoogleMapsObject* map, DrawObject** made);
     // The site search results dialog, or the query box's, on the object, as
     // one step named after the object.
     bool EditSiteSearch(DornelView* view, SiteSearchObject* results, DrawObject** made);

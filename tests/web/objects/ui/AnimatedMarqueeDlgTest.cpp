@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTest>
 #include <QTreeWidget>
 
 #include "dialogs/hyperlink/WebHyperlinkSetup.h"
@@ -56,8 +55,7 @@ void LinkTo(QWidget& window, const QString& url)
             dialog.GetTree()->setCurrentItem(root->child(i));
     auto* page = dynamic_cast<WebHyperlinkSetupInternetPage*>(dialog.GetSelectedPage());
     ASSERT_TRUE(page);
-    page->GetUrlCombo()->lineEdit()->selectAll();
-    QTest::keyClicks(page->GetUrlCombo()->lineEdit(), url);
+    page->GetUrlCombo()->setEditText(url);
 }
 
 void PickNoLink(QWidget& window)
