@@ -273,6 +273,45 @@ void FlashStep(RoadProgram& program, const QString& window, const QString& movie
     SettledView(program);
 }
 
+// Insert > Web Object > Animated Marquee: a line typed into the sheet, OK,
+// a click places the marquee (its band and text show), Ctrl+Z takes it
+// away.
+void AnimatedMarqueeStep(RoadProgram& program, const QString& window)
+{
+    const QImage before = SettledView(program);
+    const QString title = QStringLiteral("^Insert Animated Marquee$");
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+i")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("w")}));
+    // "&Animated GIF..." shares the letter: "a" may only pick an item, and
+    // Return then runs it.
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("a")}));
+    QString sheet = program.WaitForWindow(title, 2000);
+    for (int tries = 0; sheet.isEmpty() && tries < 2; ++tries) {
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("Return")}));
+        sheet = program.WaitForWindow(title, 2000);
+        if (sheet.isEmpty())
+            ASSERT_TRUE(program.Keys(window, {QStringLiteral("a")}));
+    }
+    ASSERT_FALSE(sheet.isEmpty()) << "the item opens the marquee sheet\n" << program.VisibleWindows().toStdString();
+    ASSERT_TRUE(program.Type(sheet, QStringLiteral("Road marquee")));
+    ASSERT_TRUE(program.Keys(sheet, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(title)) << "OK takes the line";
+    SettledView(program);
+    EXPECT_EQ(program.CurrentTool().toStdString(), "PlacementTool") << "the marquee waits to be placed";
+    const QPoint corner(kRulers + 300, kRulers + 260);
+    ASSERT_TRUE(program.ClickInView(corner));
+    const QImage placed = SettledView(program);
+    Keep(placed, QStringLiteral("9-marquee"));
+    const QRect area(corner + QPoint(2, 2), QSize(120, 40));
+    EXPECT_GT(ChangedPixels(placed.copy(area), before.copy(area)), 1000) << "the marquee's band shows where it was placed";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    Keep(undone, QStringLiteral("9-marquee-undone"));
+    EXPECT_LT(ChangedPixels(undone.copy(area), before.copy(area)), 20) << "Ctrl+Z takes the marquee away";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    SettledView(program);
+}
+
 // After a publish to a new folder: one page carries the fragment's code.
 // Ctrl+Z three times takes back the folder the publish remembered, the
 // code and the fragment: the page is as it was.
@@ -2362,6 +2401,10 @@ TEST(Road, OpenSaveReopenPublishAndNew)
             return;
 
         FlashStep(program, window, dir.File(QStringLiteral("road-movie.swf")));
+        if (HasFatalFailure())
+            return;
+
+        AnimatedMarqueeStep(program, window);
         if (HasFatalFailure())
             return;
 

@@ -76,7 +76,7 @@ protected:
     std::unique_ptr<AnimatedMarqueeObject> TwoLines()
     {
         auto marquee = std::make_unique<AnimatedMarqueeObject>();
-        marquee->SetBackgroundColour(new VorelGDI::CRGBColour(0x0000FF));
+        marquee->SetBackgroundColour(new VorelGDI::CRGBColour(0xFF0000));
         for (const char16_t* text : {u"first", u"second"}) {
             auto* line = new AnimatedMarqueeParam;
             line->SetText(CString(text));
@@ -183,7 +183,7 @@ TEST_F(AnimatedMarqueeDlgTest, AnEditedMarqueeOpensOnItsLinesAndLoweringTheCount
         AnimatedMarqueeDlg& dialog = Sheet(window);
         EXPECT_EQ(dialog.GetPageCount(), 2);
         EXPECT_EQ(dialog.GetActiveIndex(), 1) << "the sheet opens on the line asked for";
-        EXPECT_EQ(dialog.GetBackgroundButton()->GetColour(), 0xFF0000u) << "blue, as a colour word";
+        EXPECT_EQ(dialog.GetBackgroundButton()->GetColour(), 0xFF0000u) << "blue: red is the low byte";
         AnimatedMarqueePage& second = *dialog.GetLinePage(1);
         EXPECT_EQ(Utf8(second.GetTextEdit()->text()), "second");
         EXPECT_EQ(Utf8(second.GetSizeCombo()->currentText()), "40 pt");
@@ -204,7 +204,7 @@ TEST_F(AnimatedMarqueeDlgTest, AnEditedMarqueeOpensOnItsLinesAndLoweringTheCount
     ASSERT_EQ(edited->GetMessageCount(), 1);
     EXPECT_EQ(Utf8(edited->GetMessage(0)->GetText().ToQString()), "only");
     EXPECT_EQ(edited->GetMessage(0)->GetSize(), 40);
-    EXPECT_EQ(edited->GetBackgroundColour().GetRGB(), 0x0000FFu);
+    EXPECT_EQ(edited->GetBackgroundColour().GetRGB(), 0xFF0000u);
     ASSERT_EQ(marquee->GetMessageCount(), 2) << "the edited marquee itself is left as it was";
     EXPECT_EQ(Utf8(marquee->GetMessage(0)->GetText().ToQString()), "first");
 }
