@@ -175,6 +175,28 @@ void HtmlCodeStep(RoadProgram& program, const QString& window, QImage& before)
     EXPECT_GT(ChangedPixels(placed.copy(fragment), before.copy(fragment)), 5000) << "the fragment shows on the page";
 }
 
+// After an insert dialog's OK: the object waits in the placing tool, a
+// click at the corner places it (the area, an offset from the corner, shows
+// more than shown changed pixels), Ctrl+Z takes it away and Escape leaves
+// the tool. The pictures are kept as name and name-undone.
+void PlaceThenUndo(RoadProgram& program, const QString& window, const QImage& before, const QPoint& corner,
+                   const QRect& offsetArea, int shown, const QString& name, const std::string& what)
+{
+    SettledView(program);
+    EXPECT_EQ(program.CurrentTool().toStdString(), "PlacementTool") << what << " waits to be placed";
+    ASSERT_TRUE(program.ClickInView(corner));
+    const QImage placed = SettledView(program);
+    Keep(placed, name);
+    const QRect area = offsetArea.translated(corner);
+    EXPECT_GT(ChangedPixels(placed.copy(area), before.copy(area)), shown) << what << " shows where it was placed";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    Keep(undone, name + QStringLiteral("-undone"));
+    EXPECT_LT(ChangedPixels(undone.copy(area), before.copy(area)), 20) << "Ctrl+Z takes " << what << " away";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    SettledView(program);
+}
+
 // Insert > Web Object > YouTube Video: the dialog takes a link to the
 // video, OK, and a click on the page places the player's placeholder;
 // Ctrl+Z takes it away again.
@@ -189,21 +211,9 @@ void YoutubeStep(RoadProgram& program, const QString& window)
     ASSERT_TRUE(program.Type(dialog, QStringLiteral("http://www.youtube.com/watch?v=oGKQZY-uHMI&t=3")));
     ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Return")}));
     ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Embed YouTube Video$"))) << "OK takes the video's id";
-    SettledView(program);
-    EXPECT_EQ(program.CurrentTool().toStdString(), "PlacementTool") << "the video waits to be placed";
-    const QPoint corner(kRulers + 320, kRulers + 200);
-    ASSERT_TRUE(program.ClickInView(corner));
-    const QImage placed = SettledView(program);
-    Keep(placed, QStringLiteral("9-youtube"));
     // Inside the placeholder's red at any zoom the road uses.
-    const QRect area(corner + QPoint(40, 80), QSize(60, 30));
-    EXPECT_GT(ChangedPixels(placed.copy(area), before.copy(area)), 500) << "the placeholder shows where it was placed";
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
-    const QImage undone = SettledView(program);
-    Keep(undone, QStringLiteral("9-youtube-undone"));
-    EXPECT_LT(ChangedPixels(undone.copy(area), before.copy(area)), 20) << "Ctrl+Z takes the video away";
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
-    SettledView(program);
+    PlaceThenUndo(program, window, before, QPoint(kRulers + 320, kRulers + 200), QRect(40, 80, 60, 30), 500,
+                  QStringLiteral("9-youtube"), "the video");
 }
 
 // Insert > Web Object > Site Search Box: its dialog, OK, and a click on the
@@ -219,22 +229,10 @@ void SiteSearchBoxStep(RoadProgram& program, const QString& window)
                                    << program.VisibleWindows().toStdString();
     ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Return")}));
     ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Site Search Object$"))) << "OK closes the dialog";
-    SettledView(program);
-    EXPECT_EQ(program.CurrentTool().toStdString(), "PlacementTool") << "the box waits to be placed";
-    const QPoint corner(kRulers + 320, kRulers + 200);
-    ASSERT_TRUE(program.ClickInView(corner));
-    const QImage placed = SettledView(program);
-    Keep(placed, QStringLiteral("9-site-search-box"));
     // The field and its button, a row of the box's height at any zoom the
     // road uses.
-    const QRect area(corner + QPoint(2, 2), QSize(100, 8));
-    EXPECT_GT(ChangedPixels(placed.copy(area), before.copy(area)), 100) << "the box shows where it was placed";
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
-    const QImage undone = SettledView(program);
-    Keep(undone, QStringLiteral("9-site-search-box-undone"));
-    EXPECT_LT(ChangedPixels(undone.copy(area), before.copy(area)), 20) << "Ctrl+Z takes the box away";
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
-    SettledView(program);
+    PlaceThenUndo(program, window, before, QPoint(kRulers + 320, kRulers + 200), QRect(2, 2, 100, 8), 100,
+                  QStringLiteral("9-site-search-box"), "the box");
 }
 
 // Insert > Web Object > Flash: the movie's path typed, OK, and a click on
@@ -257,20 +255,8 @@ void FlashStep(RoadProgram& program, const QString& window, const QString& movie
     ASSERT_TRUE(program.Type(dialog, moviePath));
     ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Return")}));
     ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Flash$"))) << "OK takes the movie";
-    SettledView(program);
-    EXPECT_EQ(program.CurrentTool().toStdString(), "PlacementTool") << "the movie waits to be placed";
-    const QPoint corner(kRulers + 320, kRulers + 200);
-    ASSERT_TRUE(program.ClickInView(corner));
-    const QImage placed = SettledView(program);
-    Keep(placed, QStringLiteral("9-flash"));
-    const QRect area(corner + QPoint(2, 2), QSize(80, 60));
-    EXPECT_GT(ChangedPixels(placed.copy(area), before.copy(area)), 200) << "the movie shows where it was placed";
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
-    const QImage undone = SettledView(program);
-    Keep(undone, QStringLiteral("9-flash-undone"));
-    EXPECT_LT(ChangedPixels(undone.copy(area), before.copy(area)), 20) << "Ctrl+Z takes the movie away";
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
-    SettledView(program);
+    PlaceThenUndo(program, window, before, QPoint(kRulers + 320, kRulers + 200), QRect(2, 2, 80, 60), 200,
+                  QStringLiteral("9-flash"), "the movie");
 }
 
 // Insert > Web Object > Animated Marquee: a line typed into the sheet, OK,
@@ -296,20 +282,8 @@ void AnimatedMarqueeStep(RoadProgram& program, const QString& window)
     ASSERT_TRUE(program.Type(sheet, QStringLiteral("Road marquee")));
     ASSERT_TRUE(program.Keys(sheet, {QStringLiteral("Return")}));
     ASSERT_TRUE(program.WaitForWindowGone(title)) << "OK takes the line";
-    SettledView(program);
-    EXPECT_EQ(program.CurrentTool().toStdString(), "PlacementTool") << "the marquee waits to be placed";
-    const QPoint corner(kRulers + 300, kRulers + 260);
-    ASSERT_TRUE(program.ClickInView(corner));
-    const QImage placed = SettledView(program);
-    Keep(placed, QStringLiteral("9-marquee"));
-    const QRect area(corner + QPoint(2, 2), QSize(120, 40));
-    EXPECT_GT(ChangedPixels(placed.copy(area), before.copy(area)), 1000) << "the marquee's band shows where it was placed";
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
-    const QImage undone = SettledView(program);
-    Keep(undone, QStringLiteral("9-marquee-undone"));
-    EXPECT_LT(ChangedPixels(undone.copy(area), before.copy(area)), 20) << "Ctrl+Z takes the marquee away";
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
-    SettledView(program);
+    PlaceThenUndo(program, window, before, QPoint(kRulers + 300, kRulers + 260), QRect(2, 2, 120, 40), 1000,
+                  QStringLiteral("9-marquee"), "the marquee");
 }
 
 // After a publish to a new folder: one page carries the fragment's code.

@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTreeWidget>
 
 #include "dialogs/hyperlink/WebHyperlinkSetup.h"
 #include "dialogs/hyperlink/WebHyperlinkSetupInternetPage.h"
@@ -20,6 +19,7 @@
 #include "platform/ui/DialogService.h"
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/VUIColourButton.h"
+#include "support/dialogs/PickLinkKind.h"
 #include "support/document/DocumentFixture.h"
 #include "web/objects/AnimatedMarqueeObject.h"
 #include "web/objects/AnimatedMarqueeParam.h"
@@ -48,23 +48,9 @@ AnimatedMarqueePage& Line(AnimatedMarqueeDlg& sheet, int index)
 // Picks "Internet Page" in the hyperlink dialog and types the address.
 void LinkTo(QWidget& window, const QString& url)
 {
-    auto& dialog = static_cast<WebHyperlinkSetup&>(window);
-    QTreeWidgetItem* root = dialog.GetTree()->topLevelItem(0);
-    for (int i = 0; i < root->childCount(); ++i)
-        if (root->child(i)->text(0) == QStringLiteral("Internet Page"))
-            dialog.GetTree()->setCurrentItem(root->child(i));
-    auto* page = dynamic_cast<WebHyperlinkSetupInternetPage*>(dialog.GetSelectedPage());
+    auto* page = dynamic_cast<WebHyperlinkSetupInternetPage*>(PickLinkKind(window, QStringLiteral("Internet Page")));
     ASSERT_TRUE(page);
     page->GetUrlCombo()->setEditText(url);
-}
-
-void PickNoLink(QWidget& window)
-{
-    auto& dialog = static_cast<WebHyperlinkSetup&>(window);
-    QTreeWidgetItem* root = dialog.GetTree()->topLevelItem(0);
-    for (int i = 0; i < root->childCount(); ++i)
-        if (root->child(i)->text(0) == QStringLiteral("No Hyperlink"))
-            dialog.GetTree()->setCurrentItem(root->child(i));
 }
 
 class AnimatedMarqueeDlgTest : public ::testing::Test
@@ -221,7 +207,7 @@ TEST_F(AnimatedMarqueeDlgTest, TheLinkButtonSetsAndRemovesALinesLink)
         first.GetLinkButton()->click();
         EXPECT_EQ(Utf8(first.GetLinkEdit()->text()), "URL: http://tessary.test/");
         AnimatedMarqueePage& second = Line(dialog, 1);
-        script.AnswerOK([](QWidget& links) { PickNoLink(links); });
+        script.AnswerOK([](QWidget& links) { PickLinkKind(links, QStringLiteral("No Hyperlink")); });
         second.GetLinkButton()->click();
         EXPECT_EQ(Utf8(second.GetLinkEdit()->text()), "No Hyperlink.");
         script.AnswerCancel();

@@ -20,6 +20,7 @@
 #include "platform/ui/DesktopService.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/MessageBoxService.h"
+#include "support/WebEngineTestSetup.h"
 #include "support/document/DocumentFixture.h"
 #include "web/objects/GoogleMapsAdvancedVisitor.h"
 #include "web/objects/GoogleMapsMarker.h"
@@ -86,6 +87,7 @@ GoogleMapsObject* MapWithMarkers(int count)
 class GoogleMapsDlgTest : public ::testing::Test
 {
 protected:
+    static void SetUpTestSuite() { AllowWebEngineAsRoot(); }
     DornelDoc& Doc() { return fixture.GetDocument(); }
     DocumentFixture fixture;
 };
