@@ -268,16 +268,13 @@ void AnimatedMarqueeStep(RoadProgram& program, const QString& window)
     const QString title = QStringLiteral("^Insert Animated Marquee$");
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+i")}));
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("w")}));
-    // "&Animated GIF..." shares the letter: "a" may only pick an item, and
-    // Return then runs it.
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("a")}));
-    QString sheet = program.WaitForWindow(title, 2000);
-    for (int tries = 0; sheet.isEmpty() && tries < 2; ++tries) {
-        ASSERT_TRUE(program.Keys(window, {QStringLiteral("Return")}));
-        sheet = program.WaitForWindow(title, 2000);
-        if (sheet.isEmpty())
-            ASSERT_TRUE(program.Keys(window, {QStringLiteral("a")}));
-    }
+    // "&Animated GIF..." shares the letter and, disabled, takes it without
+    // passing it on: "r" picks "&Rollover..." (it shares its letter too, so
+    // nothing runs), the item above it is the marquee's.
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("r")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Up")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Return")}));
+    const QString sheet = program.WaitForWindow(title);
     ASSERT_FALSE(sheet.isEmpty()) << "the item opens the marquee sheet\n" << program.VisibleWindows().toStdString();
     ASSERT_TRUE(program.Type(sheet, QStringLiteral("Road marquee")));
     ASSERT_TRUE(program.Keys(sheet, {QStringLiteral("Return")}));

@@ -248,6 +248,13 @@ BOOL AnimatedMarqueePage::OnSetActive()
     return CPropertyPage::OnSetActive();
 }
 
+void AnimatedMarqueePage::showEvent(QShowEvent* event)
+{
+    CPropertyPage::showEvent(event);
+    if (m_pText)
+        m_pText->setFocus();
+}
+
 void AnimatedMarqueePage::LoadParam()
 {
     const AnimatedMarqueeParam& param = *m_pParam;

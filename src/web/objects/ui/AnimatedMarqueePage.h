@@ -75,6 +75,8 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
+    // The line's text takes the keys when the page shows.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void LoadParam();
