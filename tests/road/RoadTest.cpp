@@ -279,7 +279,8 @@ void AnimatedMarqueeStep(RoadProgram& program, const QString& window)
     ASSERT_TRUE(program.Type(sheet, QStringLiteral("Road marquee")));
     ASSERT_TRUE(program.Keys(sheet, {QStringLiteral("Return")}));
     ASSERT_TRUE(program.WaitForWindowGone(title)) << "OK takes the line";
-    PlaceThenUndo(program, window, before, QPoint(kRulers + 300, kRulers + 260), QRect(2, 2, 120, 40), 1000,
+    // Where the other web objects go: on the page at any zoom the road uses.
+    PlaceThenUndo(program, window, before, QPoint(kRulers + 320, kRulers + 200), QRect(2, 2, 100, 30), 1000,
                   QStringLiteral("9-marquee"), "the marquee");
 }
 
