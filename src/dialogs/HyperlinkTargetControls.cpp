@@ -1,7 +1,13 @@
 #include "dialogs/HyperlinkTargetControls.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 
+#include "document/DornelDoc.h"
+#include "model/Spread.h"
+#include "model/visitors/ActiveIFrameVisitor.h"
+#include "settings/AppAttributesMgr.h"
 #include "web/export/WebHyperlinkTargetVisitor.h"
 #include "web/objects/IFrameObject.h"
 
@@ -35,6 +41,10 @@ bool TakesName(int type)
     return type == HyperlinkTarget::Named || type == HyperlinkTarget::IFrame;
 }
 
+// The frame combo's entries other than frames.
+constexpr int kNoFrame = -1;
+constexpr int kDefaultFrame = -2;
+
 } // namespace
 
 HyperlinkTargetControls::HyperlinkTargetControls(QComboBox* typeCombo, QComboBox* nameCombo, bool offerDefault)
@@ -50,6 +60,80 @@ void HyperlinkTargetControls::SetLinkSource(DornelDoc* document, Spread* spread)
     m_pDocument = document;
     m_pSpread = spread;
     m_pTargets.reset();
+    m_pFrameList.reset();
+}
+
+void HyperlinkTargetControls::SetFrameControls(QLabel* label, QComboBox* frames, QCheckBox* check,
+                                               bool offerDefaultFrame, bool skipOwnPage)
+{
+    m_pFrameLabel = frames ? label : nullptr;
+    m_pFrames = frames;
+    m_pFrameCheck = frames ? check : nullptr;
+    m_bOfferDefaultFrame = offerDefaultFrame;
+    m_bSkipOwnPage = skipOwnPage;
+    if (m_pFrames)
+        QObject::connect(m_pFrames, &QComboBox::currentIndexChanged, m_pFrames, [this] { UpdateFrameEnabling(); });
+}
+
+void HyperlinkTargetControls::FillFrames()
+{
+    if (!m_pFrames)
+        return;
+    const QSignalBlocker block(m_pFrames);
+    m_pFrames->clear();
+    if (!m_pFrameList) {
+        m_pFrameList = std::make_unique<ActiveIFrameVisitor>(0, 0);
+        bool asFiles = false;
+        if (AppAttributesMgr* attributes = GetAppAttributes())
+            attributes->Get(CString(u"Web UI Show Pages As Filenames"), asFiles);
+        m_pFrameList->SetShowPagesAsFilenames(asFiles);
+        if (m_pDocument)
+            m_pFrameList->VisitDocument(m_pDocument);
+    }
+    const int ownPage = m_pSpread && !m_pSpread->IsMasterSpread() ? m_pSpread->GetSpreadNumber() : -1;
+    if (m_bOfferDefaultFrame)
+        m_pFrames->addItem(QStringLiteral("Default"), kDefaultFrame);
+    m_pFrames->addItem(QStringLiteral("None"), kNoFrame);
+    int selected = m_nFramePage < 0 ? m_pFrames->findData(m_nFramePage) : -1;
+    const std::vector<ActiveIFrameVisitor::Entry>& frames = m_pFrameList->GetFrames();
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        const ActiveIFrameVisitor::Entry& frame = frames[i];
+        if (m_bSkipOwnPage && frame.PageIndex == ownPage)
+            continue;
+        m_pFrames->addItem(QStringLiteral("%1 : %2").arg(frame.PageName.ToQString(), frame.FrameName.ToQString()),
+                           int(i));
+        if (m_nFramePage >= 0 && frame.PageIndex == m_nFramePage && frame.FrameName == m_strActiveFrame)
+            selected = m_pFrames->count() - 1;
+    }
+    if (selected < 0) {
+        m_nFramePage = kNoFrame;
+        selected = 0;
+    }
+    m_pFrames->setCurrentIndex(selected);
+    if (m_pFrameCheck)
+        m_pFrameCheck->setChecked(m_bFrameCheck);
+}
+
+void HyperlinkTargetControls::EnableFrameControls(bool enable)
+{
+    m_bFrameEnabled = enable;
+    UpdateFrameEnabling();
+}
+
+void HyperlinkTargetControls::UpdateFrameEnabling()
+{
+    if (!m_bInitialised || !m_pFrames)
+        return;
+    // "None" and "Default" alone leave nothing to choose.
+    bool anyFrame = false;
+    for (int i = 0; i < m_pFrames->count() && !anyFrame; ++i)
+        anyFrame = m_pFrames->itemData(i).toInt() >= 0;
+    const bool frames = m_bFrameEnabled && anyFrame;
+    m_pFrames->setEnabled(frames);
+    if (m_pFrameLabel)
+        m_pFrameLabel->setEnabled(frames);
+    if (m_pFrameCheck)
+        m_pFrameCheck->setEnabled(frames && m_pFrames->currentData().toInt() >= 0);
 }
 
 QStringList HyperlinkTargetControls::ListedNames(int type)
@@ -74,6 +158,11 @@ QStringList HyperlinkTargetControls::ListedNames(int type)
 
 void HyperlinkTargetControls::OnInitDialog()
 {
+    if (m_pFrames) {
+        FillFrames();
+        m_bInitialised = true;
+        UpdateFrameEnabling();
+    }
     if (!m_pType || !m_pName)
         return;
     m_pType->blockSignals(true);
@@ -99,6 +188,9 @@ void HyperlinkTargetControls::SetTarget(const HyperlinkTarget& target)
     m_nType = target.GetTargetType();
     m_strName = target.GetTargetName();
     m_strActiveFrame = target.GetActiveFrame();
+    // The frame is found again by its page and name, so that opening and
+    // confirming keeps the frame the link already had.
+    m_nFramePage = target.GetActiveFramePage();
     if (m_bInitialised)
         OnInitDialog();
 }
@@ -152,7 +244,25 @@ void HyperlinkTargetControls::EnableWindowControls(bool enable)
 
 void HyperlinkTargetControls::OnOK()
 {
-    if (!m_bInitialised || !m_pType || !m_pName)
+    if (!m_bInitialised)
+        return;
+    if (m_pFrames) {
+        m_nFramePage = kNoFrame;
+        if (m_bFrameEnabled) {
+            const int data = m_pFrames->currentData().toInt();
+            const std::vector<ActiveIFrameVisitor::Entry>& frames = m_pFrameList->GetFrames();
+            if (data < 0 || std::size_t(data) >= frames.size()) {
+                m_nFramePage = data < 0 ? data : kNoFrame;
+                m_strActiveFrame.Empty();
+            } else {
+                m_nFramePage = frames[std::size_t(data)].PageIndex;
+                m_strActiveFrame = frames[std::size_t(data)].FrameName;
+            }
+        }
+        if (m_pFrameCheck)
+            m_bFrameCheck = m_nFramePage >= 0 && m_pFrameCheck->isChecked();
+    }
+    if (!m_pType || !m_pName)
         return;
     m_nType = GetSelectedType();
     m_strName.Empty();
@@ -165,6 +275,7 @@ void HyperlinkTargetControls::OnOK()
 
 HyperlinkTarget HyperlinkTargetControls::GetTarget() const
 {
-    HyperlinkTarget target(m_nType, m_strName.GetString(), -1, m_strActiveFrame.GetString());
+    HyperlinkTarget target(m_nType, m_strName.GetString(), m_pFrames ? m_nFramePage : -1,
+                           m_strActiveFrame.GetString());
     return target;
 }

@@ -177,6 +177,28 @@ void HtmlCodeStep(RoadProgram& program, const QString& window, QImage& before)
     EXPECT_GT(ChangedPixels(placed.copy(fragment), before.copy(fragment)), 5000) << "the fragment shows on the page";
 }
 
+// After an insert dialog's OK: the object waits in the placing tool, a
+// click at the corner places it (the area, an offset from the corner, shows
+// more than shown changed pixels), Ctrl+Z takes it away and Escape leaves
+// the tool. The pictures are kept as name and name-undone.
+void PlaceThenUndo(RoadProgram& program, const QString& window, const QImage& before, const QPoint& corner,
+                   const QRect& offsetArea, int shown, const QString& name, const std::string& what)
+{
+    SettledView(program);
+    EXPECT_EQ(program.CurrentTool().toStdString(), "PlacementTool") << what << " waits to be placed";
+    ASSERT_TRUE(program.ClickInView(corner));
+    const QImage placed = SettledView(program);
+    Keep(placed, name);
+    const QRect area = offsetArea.translated(corner);
+    EXPECT_GT(ChangedPixels(placed.copy(area), before.copy(area)), shown) << what << " shows where it was placed";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    Keep(undone, name + QStringLiteral("-undone"));
+    EXPECT_LT(ChangedPixels(undone.copy(area), before.copy(area)), 20) << "Ctrl+Z takes " << what << " away";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    SettledView(program);
+}
+
 // Insert > Web Object > YouTube Video: the dialog takes a link to the
 // video, OK, and a click on the page places the player's placeholder;
 // Ctrl+Z takes it away again.
@@ -191,21 +213,9 @@ void YoutubeStep(RoadProgram& program, const QString& window)
     ASSERT_TRUE(program.Type(dialog, QStringLiteral("http://www.youtube.com/watch?v=oGKQZY-uHMI&t=3")));
     ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Return")}));
     ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Embed YouTube Video$"))) << "OK takes the video's id";
-    SettledView(program);
-    EXPECT_EQ(program.CurrentTool().toStdString(), "PlacementTool") << "the video waits to be placed";
-    const QPoint corner(kRulers + 320, kRulers + 200);
-    ASSERT_TRUE(program.ClickInView(corner));
-    const QImage placed = SettledView(program);
-    Keep(placed, QStringLiteral("9-youtube"));
     // Inside the placeholder's red at any zoom the road uses.
-    const QRect area(corner + QPoint(40, 80), QSize(60, 30));
-    EXPECT_GT(ChangedPixels(placed.copy(area), before.copy(area)), 500) << "the placeholder shows where it was placed";
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
-    const QImage undone = SettledView(program);
-    Keep(undone, QStringLiteral("9-youtube-undone"));
-    EXPECT_LT(ChangedPixels(undone.copy(area), before.copy(area)), 20) << "Ctrl+Z takes the video away";
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
-    SettledView(program);
+    PlaceThenUndo(program, window, before, QPoint(kRulers + 320, kRulers + 200), QRect(40, 80, 60, 30), 500,
+                  QStringLiteral("9-youtube"), "the video");
 }
 
 // Insert > Web Object > Site Search Box: its dialog, OK, and a click on the
@@ -221,22 +231,10 @@ void SiteSearchBoxStep(RoadProgram& program, const QString& window)
                                    << program.VisibleWindows().toStdString();
     ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Return")}));
     ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Site Search Object$"))) << "OK closes the dialog";
-    SettledView(program);
-    EXPECT_EQ(program.CurrentTool().toStdString(), "PlacementTool") << "the box waits to be placed";
-    const QPoint corner(kRulers + 320, kRulers + 200);
-    ASSERT_TRUE(program.ClickInView(corner));
-    const QImage placed = SettledView(program);
-    Keep(placed, QStringLiteral("9-site-search-box"));
     // The field and its button, a row of the box's height at any zoom the
     // road uses.
-    const QRect area(corner + QPoint(2, 2), QSize(100, 8));
-    EXPECT_GT(ChangedPixels(placed.copy(area), before.copy(area)), 100) << "the box shows where it was placed";
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
-    const QImage undone = SettledView(program);
-    Keep(undone, QStringLiteral("9-site-search-box-undone"));
-    EXPECT_LT(ChangedPixels(undone.copy(area), before.copy(area)), 20) << "Ctrl+Z takes the box away";
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
-    SettledView(program);
+    PlaceThenUndo(program, window, before, QPoint(kRulers + 320, kRulers + 200), QRect(2, 2, 100, 8), 100,
+                  QStringLiteral("9-site-search-box"), "the box");
 }
 
 // Insert > Web Object > Flash: the movie's path typed, OK, and a click on
@@ -259,20 +257,33 @@ void FlashStep(RoadProgram& program, const QString& window, const QString& movie
     ASSERT_TRUE(program.Type(dialog, moviePath));
     ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Return")}));
     ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Flash$"))) << "OK takes the movie";
-    SettledView(program);
-    EXPECT_EQ(program.CurrentTool().toStdString(), "PlacementTool") << "the movie waits to be placed";
-    const QPoint corner(kRulers + 320, kRulers + 200);
-    ASSERT_TRUE(program.ClickInView(corner));
-    const QImage placed = SettledView(program);
-    Keep(placed, QStringLiteral("9-flash"));
-    const QRect area(corner + QPoint(2, 2), QSize(80, 60));
-    EXPECT_GT(ChangedPixels(placed.copy(area), before.copy(area)), 200) << "the movie shows where it was placed";
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
-    const QImage undone = SettledView(program);
-    Keep(undone, QStringLiteral("9-flash-undone"));
-    EXPECT_LT(ChangedPixels(undone.copy(area), before.copy(area)), 20) << "Ctrl+Z takes the movie away";
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
-    SettledView(program);
+    PlaceThenUndo(program, window, before, QPoint(kRulers + 320, kRulers + 200), QRect(2, 2, 80, 60), 200,
+                  QStringLiteral("9-flash"), "the movie");
+}
+
+// Insert > Web Object > Animated Marquee: a line typed into the sheet, OK,
+// a click places the marquee (its band and text show), Ctrl+Z takes it
+// away.
+void AnimatedMarqueeStep(RoadProgram& program, const QString& window)
+{
+    const QImage before = SettledView(program);
+    const QString title = QStringLiteral("^Insert Animated Marquee$");
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+i")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("w")}));
+    // "&Animated GIF..." shares the letter and, disabled, takes it without
+    // passing it on: "r" picks "&Rollover..." (it shares its letter too, so
+    // nothing runs), the item above it is the marquee's.
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("r")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Up")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Return")}));
+    const QString sheet = program.WaitForWindow(title);
+    ASSERT_FALSE(sheet.isEmpty()) << "the item opens the marquee sheet\n" << program.VisibleWindows().toStdString();
+    ASSERT_TRUE(program.Type(sheet, QStringLiteral("Road marquee")));
+    ASSERT_TRUE(program.Keys(sheet, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(title)) << "OK takes the line";
+    // Where the other web objects go: on the page at any zoom the road uses.
+    PlaceThenUndo(program, window, before, QPoint(kRulers + 320, kRulers + 200), QRect(2, 2, 100, 30), 1000,
+                  QStringLiteral("9-marquee"), "the marquee");
 }
 
 // After a publish to a new folder: one page carries the fragment's code.
@@ -2665,6 +2676,10 @@ TEST(Road, OpenSaveReopenPublishAndNew)
             return;
 
         FlashStep(program, window, dir.File(QStringLiteral("road-movie.swf")));
+        if (HasFatalFailure())
+            return;
+
+        AnimatedMarqueeStep(program, window);
         if (HasFatalFailure())
             return;
 

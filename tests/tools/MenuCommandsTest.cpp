@@ -3,6 +3,8 @@
 #include "app/story/StoryFrame.h"
 #include "app/story/StoryView.h"
 
+#include "web/objects/AnimatedMarqueeObject.h"
+#include "web/objects/GoogleMapsObject.h"
 #include "web/objects/JavaAppletObject.h"
 #include "web/objects/RolloverObject.h"
 #include "web/objects/SoundObject.h"
@@ -607,6 +609,21 @@ const std::vector<Row>& Rows()
              w.View().GetCurrentSpread()->GetNextLayer()->AddObject(applet, false);
              w.View().SelectObject(applet, true);
          }, DialogOf("JavaAppletDlg")},
+        {34617, "Animated Marquee opens the marquee sheet", {}, DialogOf("AnimatedMarqueeDlg")},
+        {34618, "Edit Animated Marquee opens the sheet on the marquee", [](Walk& w) {
+             auto* marquee = new AnimatedMarqueeObject;
+             marquee->AddMessage(new AnimatedMarqueeParam);
+             marquee->FitToRect(CRect(300000, 100000, 375000, 150000), false);
+             w.View().GetCurrentSpread()->GetNextLayer()->AddObject(marquee, false);
+             w.View().SelectObject(marquee, true);
+         }, DialogOf("AnimatedMarqueeDlg")},
+        {34639, "Google Map opens the map editor", {}, DialogOf("GoogleMapsDlg")},
+        {34640, "Edit Google Map opens the map editor on the map", [](Walk& w) {
+             auto* map = new GoogleMapsObject;
+             map->FitToRect(CRect(300000, 100000, 375000, 150000), false);
+             w.View().GetCurrentSpread()->GetNextLayer()->AddObject(map, false);
+             w.View().SelectObject(map, true);
+         }, DialogOf("GoogleMapsDlg")},
         {34681, "Rollover asks for the rollover's pictures", {}, DialogOf("RolloverDlg")},
         {34660, "Navigation Bar opens the bar's settings", {}, DialogOf("ScriptNavBarPropSheet")},
         {35269, "Spell Checker shows the checker", WithCaretAndNavigator(),

@@ -21,6 +21,9 @@
 #include "commands/DialogByName.h"
 #include "web/objects/AnimatedMarqueeObject.h"
 #include "web/objects/JavaAppletObject.h"
+#include "web/objects/ui/AnimatedMarqueeDlg.h"
+#include "web/objects/GoogleMapsObject.h"
+#include "web/objects/ui/GoogleMapsDlg.h"
 #include "web/objects/ui/JavaAppletDlg.h"
 #include "web/objects/RolloverObject.h"
 #include "web/objects/ui/RolloverDlg.h"
@@ -113,6 +116,10 @@ enum : UINT
     ID_TOOL_HOTSPOT = 35143,
     ID_INSERT_JAVA_APPLET = 34655,
     ID_EDIT_JAVA_APPLET = 34656,
+    ID_INSERT_ANIMATED_MARQUEE = 34617,
+    ID_EDIT_ANIMATED_MARQUEE = 34618,
+    ID_INSERT_GOOGLE_MAP = 34639,
+    ID_EDIT_GOOGLE_MAP = 34640,
     ID_INSERT_ROLLOVER = 34681,
     ID_EDIT_ROLLOVER = 31306,
     ID_INSERT_REMOTE_PICTURE = 34679,
@@ -184,9 +191,7 @@ constexpr UINT kMissingCallees[] = {
     34641, // HeadFootSheet
     31420, // TableImportFormatNative
     // Web objects.
-    34639, // GoogleMapsDlg, GoogleMapsObject
     34615, // AnimatedGIFImportDlg, AnimatedGIFObject
-    34617, // the marquee property sheet, AnimatedMarqueeObject
     34630, // PVRolloverDlg, PVRolloverObject
     35221, // CRSSDialog, IRSSObject
     35157, 34671, // CGalleryDlg
@@ -195,8 +200,7 @@ constexpr UINT kMissingCallees[] = {
     35260, // RSSFeedManagerDlg, RSSFeedsCmd
     35234, // CWebServiceDlg, IWebServiceObject
     // Editing and playback of web objects.
-    34618, 31305, // WebObjectEditor
-    34640, // GoogleMapsDlg
+    31305, // WebObjectEditor
     34631, // the imported rollover's edit dialog
     34288, 35030, // SiteMapNavBarDlg, SiteMapNavBarObject
     34279, // CRSSDialog, IRSSObject
@@ -654,6 +658,23 @@ void InsertCmdTarget::MapWebObjectCommands()
             return;
         WebObjectEditor(GetDornelDocument()).EditJavaApplet(GetPageView(), applet, nullptr);
     });
+    map.OnCommand(ID_INSERT_ANIMATED_MARQUEE, [this] {
+        DornelDoc* document = GetDornelDocument();
+        DornelView* view = GetPageView();
+        if (!document || !view)
+            return;
+        AnimatedMarqueeDlg sheet(document, view->GetCurrentSpread(), nullptr, -1, view->GetWidget());
+        if (sheet.DoModal() == IDOK)
+            PlaceNewObject(sheet.CreateObject());
+    });
+    map.OnUpdate(ID_INSERT_ANIMATED_MARQUEE, [this](CCmdUI* ui) {
+        ui->Enable(IsWebDocument());
+        ui->SetCheck(IsPlacingObjectOfClass(RUNTIME_CLASS(AnimatedMarqueeObject)));
+    });
+    map.OnCommand(ID_EDIT_ANIMATED_MARQUEE, [this] {
+        if (auto* marquee = dynamic_cast<AnimatedMarqueeObject*>(GetSingleSelectedObject()))
+            WebObjectEditor(GetDornelDocument()).EditAnimatedMarquee(marquee, GetPageView(), -1);
+    });
     map.OnCommand(ID_INSERT_ROLLOVER, [this] {
         DornelDoc* document = GetDornelDocument();
         DornelView* view = GetPageView();
@@ -812,6 +833,23 @@ void InsertCmdTarget::MapMediaCommands()
     map.OnCommand(ID_EDIT_YOUTUBE, [this] {
         if (auto* video = dynamic_cast<YoutubeObject*>(GetSingleSelectedObject()))
             WebObjectEditor(GetDornelDocument()).EditYoutube(GetPageView(), video, nullptr);
+    });
+    map.OnCommand(ID_INSERT_GOOGLE_MAP, [this] {
+        DornelDoc* document = GetDornelDocument();
+        DornelView* view = GetPageView();
+        if (!document || !view)
+            return;
+        GoogleMapsDlg dialog(document, nullptr, view->GetWidget());
+        if (dialog.DoModal() == IDOK)
+            PlaceNewObject(dialog.CreateObject());
+    });
+    map.OnUpdate(ID_INSERT_GOOGLE_MAP, [this](CCmdUI* ui) {
+        ui->Enable(IsWebDocument());
+        ui->SetCheck(IsPlacingObjectOfClass(RUNTIME_CLASS(GoogleMapsObject)));
+    });
+    map.OnCommand(ID_EDIT_GOOGLE_MAP, [this] {
+        if (auto* mapObject = dynamic_cast<GoogleMapsObject*>(GetSingleSelectedObject()))
+            WebObjectEditor(GetDornelDocument()).EditGoogleMap(GetPageView(), mapObject, nullptr);
     });
 }
 

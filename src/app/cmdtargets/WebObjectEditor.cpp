@@ -32,6 +32,9 @@
 #include "web/objects/JavaAppletObject.h"
 #include "web/objects/RemotePictureObject.h"
 #include "web/objects/RolloverObject.h"
+#include "web/objects/ui/AnimatedMarqueeDlg.h"
+#include "web/objects/GoogleMapsObject.h"
+#include "web/objects/ui/GoogleMapsDlg.h"
 #include "web/objects/ui/JavaAppletDlg.h"
 #include "web/objects/ui/RemotePictureDlg.h"
 #include "web/objects/ui/RolloverDlg.h"
@@ -56,6 +59,8 @@ enum : UINT
     IDS_CANNOT_PLACE_PICTURE = 1433,
     IDS_REPLACE_PICTURE = 5040,
     IDS_EDIT_JAVA_APPLET = 3531,
+    IDS_EDIT_ANIMATED_MARQUEE = 1146,
+    IDS_EDIT_GOOGLE_MAP = 2843,
     IDS_EDIT_NAVIGATION_OBJECT = 5705,
     IDS_EDIT_ROLLOVER = 5115,
     IDS_EDIT_SOUND = 5501,
@@ -143,8 +148,9 @@ bool WebObjectEditor::EditObject(DornelView* view, DrawObject* object, DrawObjec
     // The editors of the other web objects come with those objects.
     if (TakesAnotherPicture(object))
         return ReplacePictureObject(object, view, made);
-    if (auto* applet = dynamic_cast<JavaAppletObject*>(object);
-        applet && !dynamic_cast<AnimatedMarqueeObject*>(object))
+    if (auto* marquee = dynamic_cast<AnimatedMarqueeObject*>(object))
+        return EditAnimatedMarquee(marquee, view, -1, made);
+    if (auto* applet = dynamic_cast<JavaAppletObject*>(object))
         return EditJavaApplet(view, applet, made);
     if (auto* bar = dynamic_cast<NavBarObject*>(object))
         return EditNavBar(bar, view, false, made);
@@ -321,6 +327,19 @@ bool WebObjectEditor::EditJavaApplet(DornelView* view, JavaAppletObject* applet,
     return ReplaceAsOneStep(view, *applet, replacement, IDS_EDIT_JAVA_APPLET, made);
 }
 
+bool WebObjectEditor::EditAnimatedMarquee(AnimatedMarqueeObject* marquee, DornelView* view, int page,
+                                          DrawObject** made)
+{
+    if (made)
+        *made = nullptr;
+    if (!view || !marquee || !m_pDocument)
+        return false;
+    AnimatedMarqueeDlg sheet(m_pDocument, view->GetCurrentSpread(), marquee, page, view->GetWidget());
+    if (sheet.DoModal() != IDOK)
+        return false;
+    return ReplaceAsOneStep(view, *marquee, sheet.CreateObject(), IDS_EDIT_ANIMATED_MARQUEE, made);
+}
+
 bool WebObjectEditor::EditRollover(DornelView* view, RolloverObject* rollover, DrawObject** made)
 {
     if (!view || !rollover || !m_pDocument)
@@ -391,6 +410,16 @@ bool WebObjectEditor::EditYoutube(DornelView* view, YoutubeObject* video, DrawOb
     if (dialog.DoModal() != IDOK)
         return false;
     return ReplaceAsOneStep(view, *video, dialog.CreateObject(), IDS_EDIT_YOUTUBE, made);
+}
+
+bool WebObjectEditor::EditGoogleMap(DornelView* view, GoogleMapsObject* map, DrawObject** made)
+{
+    if (!view || !map || !m_pDocument)
+        return false;
+    GoogleMapsDlg dialog(m_pDocument, map, view->GetWidget());
+    if (dialog.DoModal() != IDOK)
+        return false;
+    return ReplaceAsOneStep(view, *map, dialog.CreateObject(), IDS_EDIT_GOOGLE_MAP, made);
 }
 
 bool WebObjectEditor::EditSiteSearch(DornelView* view, SiteSearchObject* results, DrawObject** made)

@@ -9,6 +9,8 @@ class GlyphObject;
 namespace Story {
 class CLogPos;
 }
+class AnimatedMarqueeObject;
+class GoogleMapsObject;
 class JavaAppletObject;
 class NavBarObject;
 class RolloverObject;
@@ -51,6 +53,11 @@ public:
     // takes the old one's place as the step "Edit Java Applet" and is
     // selected. False when cancelled or the class file cannot be loaded.
     bool EditJavaApplet(DornelView* view, JavaAppletObject* applet, DrawObject** made);
+    // The marquee sheet on copies of the marquee's lines, opened on the line
+    // page (-1: the first); after OK the marquee it describes takes the old
+    // one's place as the step "Edit Animated Marquee" and is selected.
+    bool EditAnimatedMarquee(AnimatedMarqueeObject* marquee, DornelView* view, int page,
+                             DrawObject** made = nullptr);
     // The rollover dialog on the rollover; after OK the rollover it
     // describes takes the old one's place as the step "Edit Rollover" and is
     // selected. False when cancelled or a picture cannot be loaded.
@@ -69,6 +76,8 @@ public:
     // The video-service dialog on the object, as the step "Edit YouTube
     // Video".
     bool EditYoutube(DornelView* view, YoutubeObject* video, DrawObject** made);
+    // The map editor on the map, as the step "Edit Google Map".
+    bool EditGoogleMap(DornelView* view, GoogleMapsObject* map, DrawObject** made);
     // The site search results dialog, or the query box's, on the object, as
     // one step named after the object.
     bool EditSiteSearch(DornelView* view, SiteSearchObject* results, DrawObject** made);

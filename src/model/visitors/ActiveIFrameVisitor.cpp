@@ -3,6 +3,7 @@
 #include "model/DrawObject.h"
 #include "model/IDornelDoc.h"
 #include "model/Spread.h"
+#include "model/webinfo/IActiveDocumentFrame.h"
 #include "model/webinfo/WebPageProperties.h"
 
 int ActiveIFrameVisitor::VisitDocument(IDornelDoc* document)
@@ -18,18 +19,32 @@ int ActiveIFrameVisitor::VisitDocument(IDornelDoc* document)
     return 0;
 }
 
-int ActiveIFrameVisitor::VisitSiteSearchObject(SiteSearchObject* object)
+void ActiveIFrameVisitor::Record(DrawObject* object, std::vector<Entry>& into) const
 {
     const WebPageProperties* properties = m_pCurrentSpread ? m_pCurrentSpread->GetPageProperties() : nullptr;
-    if (!m_bCollectSearchObjects || !properties)
-        return 0;
-    // The visit chain shares the object's address with its drawable.
-    auto* drawable = reinterpret_cast<DrawObject*>(object);
+    if (!properties)
+        return;
     Entry entry;
     entry.PageIndex = m_pCurrentSpread->GetSpreadNumber();
     entry.PageName = m_bShowPagesAsFilenames ? properties->GetOutputPath() : properties->GetPageName();
-    entry.Object = drawable;
-    entry.FrameName = drawable->GetObjectID();
-    m_SearchObjects.push_back(entry);
+    entry.Object = object;
+    entry.FrameName = object->GetObjectID();
+    into.push_back(entry);
+}
+
+int ActiveIFrameVisitor::VisitIFrameObject(IFrameObject* frame)
+{
+    // The visit chain shares the object's address with its drawable.
+    auto* drawable = reinterpret_cast<DrawObject*>(frame);
+    const auto* active = dynamic_cast<const IActiveDocumentFrame*>(drawable);
+    if (!m_bSkipInlineFrames && active && active->IsActiveDocumentFrame())
+        Record(drawable, m_Frames);
+    return 0;
+}
+
+int ActiveIFrameVisitor::VisitSiteSearchObject(SiteSearchObject* object)
+{
+    if (m_bCollectSearchObjects)
+        Record(reinterpret_cast<DrawObject*>(object), m_SearchObjects);
     return 0;
 }

@@ -1,6 +1,8 @@
 #include "platform/browser/CWebBrowser.h"
 
 #include <QContextMenuEvent>
+#include <QEventLoop>
+#include <QTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QWebChannel>
@@ -9,6 +11,8 @@
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
+
+#include <memory>
 
 #include "platform/browser/CWebBrowserPage.h"
 #include "platform/browser/LocalFileUrlGuard.h"
@@ -172,6 +176,62 @@ void CWebBrowser::RunScript(const QString& script, std::function<void(const QVar
         m_pPage->runJavaScript(script, [done = std::move(done)](const QVariant& result) { done(result); });
     else
         m_pPage->runJavaScript(script);
+}
+
+bool CWebBrowser::RunScriptAndWait(const QString& script, QVariant& result, int milliseconds)
+{
+    QEventLoop loop;
+    bool answered = false;
+    // The page may answer after this call gave up: the answer then finds
+    // the flag gone and is dropped.
+    auto alive = std::make_shared<bool>(true);
+    m_pPage->runJavaScript(script, [&, alive](const QVariant& value) {
+        if (!*alive)
+            return;
+        result = value;
+        answered = true;
+        loop.quit();
+    });
+    if (!answered) {
+        QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    *alive = false;
+    return answered;
+}
+
+namespace
+{
+// Waits for the browser's next Loaded after start has run.
+bool WaitForLoaded(CWebBrowser* browser, const std::function<void()>& start, int milliseconds)
+{
+    QEventLoop loop;
+    bool finished = false;
+    bool succeeded = false;
+    const QMetaObject::Connection connection =
+        QObject::connect(browser, &CWebBrowser::Loaded, &loop, [&](bool ok) {
+            finished = true;
+            succeeded = ok;
+            loop.quit();
+        });
+    start();
+    if (!finished) {
+        QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    QObject::disconnect(connection);
+    return finished && succeeded;
+}
+}
+
+bool CWebBrowser::NavigateAndWait(const QUrl& url, int milliseconds)
+{
+    return WaitForLoaded(this, [&] { Navigate(url); }, milliseconds);
+}
+
+bool CWebBrowser::SetHtmlAndWait(const QString& html, const QUrl& baseUrl, int milliseconds)
+{
+    return WaitForLoaded(this, [&] { m_pPage->setHtml(html, baseUrl); }, milliseconds);
 }
 
 void CWebBrowser::SetExternalObject(QObject* object)

@@ -61,6 +61,14 @@ public:
 
     // Runs a script in the page; the result reaches done (when given).
     void RunScript(const QString& script, std::function<void(const QVariant&)> done = {});
+    // Runs the script and waits for its result, handling the program's
+    // events meanwhile; false when no result came within the time.
+    bool RunScriptAndWait(const QString& script, QVariant& result, int milliseconds);
+    // Loads the address (or the page text with its base address) and waits
+    // until the page has finished loading; false when it failed or the
+    // time ran out.
+    bool NavigateAndWait(const QUrl& url, int milliseconds);
+    bool SetHtmlAndWait(const QString& html, const QUrl& baseUrl, int milliseconds);
 
     // The object hosted pages call as "window.external" (its slots and
     // invokable methods), offered only to pages from the allowed folder,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/DrawObject.h"
+#include "model/webinfo/IActiveDocumentFrame.h"
 
 class PropertyExchange;
 
@@ -10,7 +11,7 @@ class PropertyExchange;
 // The hosted web-service, feed and site-search objects build on it.
 //
 // Stored forms: docs/formats.md "Inline frames".
-class IFrameObject : public DrawObject
+class IFrameObject : public DrawObject, public IActiveDocumentFrame
 {
     DECLARE_SERIAL(IFrameObject)
 
@@ -36,6 +37,7 @@ public:
     void SetScrollingType(int type) { m_nScrollingType = type; }
     bool GetActive() const { return m_bActive; }
     void SetActive(bool on) { m_bActive = on; }
+    bool IsActiveDocumentFrame() const override { return m_bActive; }
 
     // The drawable part and the four settings; derived frames add theirs.
     virtual void CopyIFrame(const IFrameObject& other);

@@ -34,7 +34,13 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include "web/objects/AnimatedMarqueeObject.h"
+#include "web/objects/GoogleMapsObject.h"
 #include "web/objects/JavaAppletObject.h"
+#include "web/objects/ui/AnimatedMarqueeDlg.h"
+#include "web/objects/ui/AnimatedMarqueePage.h"
+#include "web/objects/ui/GoogleMapsDlg.h"
+#include <QPlainTextEdit>
 #include "web/objects/ui/JavaAppletDlg.h"
 #include "document/DornelDoc.h"
 #include "document/TextGenerator.h"
@@ -410,8 +416,8 @@ TEST_F(InsertCmdTargetTest, CommandsWithoutTheirCalleeAreDisabledAndChangeNothin
 {
     PutCaret(m_pFrame, 0);
     const UINT ids[] = {34670, 34669, 34663, 34696, 35149, 34680, 34675, 34673,
-                        34970, 34641, 34639,
-                        34615, 34617, 34630, 35221, 35157, 34677, 35223,
+                        34970, 34641,
+                        34615, 34630, 35221, 35157, 34677, 35223,
                         35260, 35234, 34935, 35046, 34981};
     const QByteArray before = Bytes();
     for (UINT id : ids) {
@@ -791,6 +797,119 @@ TEST_F(InsertCmdTargetTest, AJavaAppletIsPlacedAndEditedThroughItsDialog)
     }
     EXPECT_EQ(Steps(), 1);
     EXPECT_EQ(LastStep(), "Edit Java Applet");
+    ASSERT_TRUE(Doc().GetCmdStack()->Undo());
+    EXPECT_TRUE(Bytes() == placed);
+}
+
+// Insert > Animated Marquee: Cancel places nothing; OK hands a marquee of
+// the typed lines to the placing tool. Editing one is one step "Edit
+// Animated Marquee", Cancel changes nothing, Undo gives the marquee back.
+TEST_F(InsertCmdTargetTest, AMarqueeIsPlacedFromItsSheetAndEditedAsOneStep)
+{
+    Doc().SetDocMode(1);
+    EXPECT_TRUE(Enabled(34617));
+    const QByteArray before = Bytes();
+    {
+        ScriptedDialogs script;
+        script.AnswerCancel();
+        ASSERT_TRUE(Run(34617));
+        EXPECT_FALSE(Target().IsPlacingObjectOfClass(RUNTIME_CLASS(AnimatedMarqueeObject)));
+    }
+    EXPECT_TRUE(Bytes() == before);
+    if (CRuntimeClass::FromName("PlacementTool")) {
+        ScriptedDialogs script;
+        ScriptedMessageBoxes boxes;
+        script.AnswerOK([](QWidget& window) {
+            auto& sheet = static_cast<AnimatedMarqueeDlg&>(window);
+            ASSERT_TRUE(sheet.SetActivePage(0));
+            sheet.GetLinePage(0)->GetTextEdit()->setText(QStringLiteral("Open all week"));
+        });
+        ASSERT_TRUE(Run(34617));
+        ASSERT_TRUE(Target().IsPlacingObjectOfClass(RUNTIME_CLASS(AnimatedMarqueeObject)));
+        EXPECT_EQ(Update(34617).GetCheck(), 1);
+        auto* placement = dynamic_cast<IPlacementTool*>(m_view.View().GetCurrentTool());
+        auto* placed = placement ? dynamic_cast<AnimatedMarqueeObject*>(placement->GetPlacementObject()) : nullptr;
+        ASSERT_TRUE(placed);
+        ASSERT_EQ(placed->GetMessageCount(), 1);
+        EXPECT_EQ(placed->GetMessage(0)->GetText().ToQString().toStdString(), "Open all week");
+    }
+    EXPECT_EQ(Steps(), 0);
+
+    auto* marquee = new AnimatedMarqueeObject;
+    auto* line = new AnimatedMarqueeParam;
+    line->SetText(CString(u"old"));
+    marquee->AddMessage(line);
+    marquee->FitToRect(CRect(10000, 10000, 226000, 82000), false);
+    m_view.View().GetCurrentSpread()->GetNextLayer()->AddObject(marquee, true);
+    m_view.View().SelectObject(marquee, true);
+    const QByteArray placed = Bytes();
+    {
+        ScriptedDialogs script;
+        script.AnswerCancel();
+        ASSERT_TRUE(Run(34618));
+    }
+    EXPECT_EQ(Steps(), 0);
+    EXPECT_TRUE(Bytes() == placed);
+    {
+        ScriptedDialogs script;
+        script.AnswerOK([](QWidget& window) {
+            auto& sheet = static_cast<AnimatedMarqueeDlg&>(window);
+            ASSERT_TRUE(sheet.SetActivePage(0));
+            sheet.GetLinePage(0)->GetTextEdit()->setText(QStringLiteral("new"));
+        });
+        ASSERT_TRUE(Run(34618));
+    }
+    EXPECT_EQ(Steps(), 1);
+    EXPECT_EQ(LastStep(), "Edit Animated Marquee");
+    auto* edited = dynamic_cast<AnimatedMarqueeObject*>(m_view.View().GetSelection()->GetSingleObject());
+    ASSERT_TRUE(edited && edited != marquee);
+    EXPECT_EQ(edited->GetMessage(0)->GetText().ToQString().toStdString(), "new");
+    EXPECT_EQ(edited->GetBBox(true), marquee->GetBBox(true));
+    ASSERT_TRUE(Doc().GetCmdStack()->Undo());
+    EXPECT_TRUE(Bytes() == placed);
+}
+
+// Insert > Google Map hands the editor's map to the placing tool; Edit
+// Google Map replaces the map as one step, and Undo gives it back.
+TEST_F(InsertCmdTargetTest, AMapIsPlacedFromItsEditorAndEditedAsOneStep)
+{
+    Doc().SetDocMode(1);
+    EXPECT_TRUE(Enabled(34639));
+    const QByteArray before = Bytes();
+    {
+        ScriptedDialogs script;
+        script.AnswerCancel();
+        ASSERT_TRUE(Run(34639));
+    }
+    EXPECT_TRUE(Bytes() == before);
+    if (CRuntimeClass::FromName("PlacementTool")) {
+        ScriptedDialogs script;
+        script.AnswerOK();
+        ASSERT_TRUE(Run(34639));
+        EXPECT_TRUE(Target().IsPlacingObjectOfClass(RUNTIME_CLASS(GoogleMapsObject)));
+        EXPECT_EQ(Update(34639).GetCheck(), 1);
+    }
+    EXPECT_EQ(Steps(), 0);
+
+    auto* map = new GoogleMapsObject;
+    map->SetMapZoom(CString(u"7"));
+    map->FitToRect(CRect(10000, 10000, 328750, 276250), false);
+    m_view.View().GetCurrentSpread()->GetNextLayer()->AddObject(map, true);
+    m_view.View().SelectObject(map, true);
+    const QByteArray placed = Bytes();
+    {
+        ScriptedDialogs script;
+        script.AnswerOK([](QWidget& window) {
+            static_cast<GoogleMapsDlg&>(window).GetControl(GoogleMapsDlg::IDC_WHEEL_ZOOM)->setProperty("checked", true);
+        });
+        ASSERT_TRUE(Run(34640));
+    }
+    EXPECT_EQ(Steps(), 1);
+    EXPECT_EQ(LastStep(), "Edit Google Map");
+    auto* edited = dynamic_cast<GoogleMapsObject*>(m_view.View().GetSelection()->GetSingleObject());
+    ASSERT_TRUE(edited && edited != map);
+    EXPECT_TRUE(edited->GetEnableMouseScrollWheelZoom());
+    EXPECT_EQ(edited->GetMapZoom().ToQString().toStdString(), "7");
     ASSERT_TRUE(Doc().GetCmdStack()->Undo());
     EXPECT_TRUE(Bytes() == placed);
 }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "support/dialogs/PickLinkKind.h"
 #include "import/DNFilterManager.h"
 #include "model/pictures/PictureObject.h"
 #include "model/shapes/DecorationObject.h"
@@ -323,12 +324,8 @@ TEST_F(PlacementToolsTest, APlacedHotSpotGetsItsLinkAtOnce)
     Choose<HotSpotTool>();
     ScriptedDialogs dialogs;
     dialogs.AnswerOK([](QWidget& window) {
-        auto& dialog = static_cast<WebHyperlinkSetup&>(window);
-        QTreeWidgetItem* root = dialog.GetTree()->topLevelItem(0);
-        for (int i = 0; i < root->childCount(); ++i)
-            if (root->child(i)->text(0) == QStringLiteral("Internet Page"))
-                dialog.GetTree()->setCurrentItem(root->child(i));
-        auto* page = dynamic_cast<WebHyperlinkSetupInternetPage*>(dialog.GetSelectedPage());
+        auto* page =
+            dynamic_cast<WebHyperlinkSetupInternetPage*>(PickLinkKind(window, QStringLiteral("Internet Page")));
         ASSERT_NE(page, nullptr);
         page->GetUrlCombo()->setEditText(QStringLiteral("https://example.org/map"));
     });

@@ -22,6 +22,7 @@
 #include "support/RoundTrip.h"
 #include "support/document/DocumentFixture.h"
 #include "web/objects/HostedPreviews.h"
+#include "web/objects/IFrameObject.h"
 #include "web/objects/SiteSearchObject.h"
 #include "web/objects/SiteSearchQueryObject.h"
 
@@ -310,4 +311,40 @@ TEST(ActiveIFrameVisitor, ResultsObjectsAreListedPerPageWhetherActiveOrNot)
     ActiveIFrameVisitor frames(0, 0);
     frames.VisitDocument(&document);
     EXPECT_TRUE(frames.GetSearchObjects().empty());
+}
+
+TEST(ActiveIFrameVisitor, ActiveInlineFramesAreListedWithTheirPageAndId)
+{
+    DocumentFixture fixture;
+    DornelDoc& document = fixture.GetDocument();
+    const auto frame = [&document](int page, const char16_t* id, bool active) {
+        auto* object = new IFrameObject;
+        object->SetObjectID(CString(id));
+        object->SetActive(active);
+        document.GetSpreadOfPage(page)->GetNextLayer()->AddObject(object, true);
+        return object;
+    };
+    IFrameObject* news = frame(1, u"news", true);
+    frame(1, u"adverts", false);
+    IFrameObject* side = frame(2, u"side", true);
+    auto* results = new SiteSearchObject;
+    results->SetObjectID(CString(u"site_search_results_1"));
+    results->SetActive(true);
+    document.GetSpreadOfPage(2)->GetNextLayer()->AddObject(results, true);
+
+    ActiveIFrameVisitor visitor(0, 0);
+    visitor.VisitDocument(&document);
+    const auto& frames = visitor.GetFrames();
+    ASSERT_EQ(frames.size(), 2u) << "inactive frames and results objects are not link targets";
+    EXPECT_EQ(frames[0].Object, news);
+    EXPECT_EQ(Utf8(frames[0].FrameName), "news");
+    EXPECT_EQ(frames[0].PageIndex, document.GetSpreadOfPage(1)->GetSpreadNumber());
+    EXPECT_EQ(Utf8(frames[0].PageName), Utf8(document.GetSpreadOfPage(1)->GetPageProperties()->GetPageName()));
+    EXPECT_EQ(frames[1].Object, side);
+    EXPECT_EQ(frames[1].PageIndex, document.GetSpreadOfPage(2)->GetSpreadNumber());
+
+    ActiveIFrameVisitor searchOnly(1, 1);
+    searchOnly.VisitDocument(&document);
+    EXPECT_TRUE(searchOnly.GetFrames().empty()) << "the results walk leaves the frames out";
+    EXPECT_EQ(searchOnly.GetSearchObjects().size(), 1u);
 }

@@ -21,6 +21,7 @@
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/VUIDlgUtils.h"
 #include "web/export/EnsureSiteFolders.h"
+#include "web/objects/GoogleMapsAdvancedVisitor.h"
 #include "web/publish/ui/FileExtensionChecker.h"
 #include "web/publish/ui/WebDirBrowserDlg.h"
 #include "web/sitemanager/sheets/SitePathParts.h"
@@ -101,7 +102,15 @@ BOOL WebSiteFeaturesDlg::OnInitDialog()
     layout->addStretch(1);
 
     OnAdvancedMaps();
-    connect(m_pAdvancedMaps, &QCheckBox::clicked, this, [this] { OnAdvancedMaps(); });
+    connect(m_pAdvancedMaps, &QCheckBox::clicked, this, [this] {
+        // A map with more markers than plain maps show keeps advanced maps on.
+        if (!m_pAdvancedMaps->isChecked() && m_pDocument &&
+            GoogleMapsAdvancedVisitor().Run(m_pDocument, nullptr, false)) {
+            m_pAdvancedMaps->setChecked(true);
+            MessageBoxService::Show(IDS_MAP_HAS_MANY_MARKERS, MB_OK | MB_ICONINFORMATION, this);
+        }
+        OnAdvancedMaps();
+    });
     connect(m_pGetMapsKey, &QPushButton::clicked, this, [this] { OnGetMapsKey(); });
     connect(m_pChangeNavTreeFile, &QPushButton::clicked, this, [this] { OnChangeNavTreeFile(); });
     return TRUE;
@@ -109,8 +118,6 @@ BOOL WebSiteFeaturesDlg::OnInitDialog()
 
 void WebSiteFeaturesDlg::OnAdvancedMaps()
 {
-    // The program has no map object yet, so no map can hold more markers
-    // than the plain mode shows, and the box may always be cleared.
     const bool on = m_pAdvancedMaps->isChecked();
     m_pMapsKey->setEnabled(on);
     m_pGetMapsKey->setEnabled(on);

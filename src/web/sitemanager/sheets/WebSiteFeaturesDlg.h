@@ -35,6 +35,7 @@ public:
         IDS_NAME_MISSING = 6317,
         IDS_CREATE_FOLDER = 53000,
         IDS_MAPS_KEY_NEEDED = 6665,
+        IDS_MAP_HAS_MANY_MARKERS = 5998,
     };
 
     explicit WebSiteFeaturesDlg(DornelDoc* document);

@@ -39,6 +39,9 @@
 #include "web/sitemanager/sheets/WebSitePropertySheet.h"
 #include "web/sitemanager/sheets/WebSitePublishingDlg.h"
 #include "web/sitemanager/sheets/WebSitemapFileDlg.h"
+#include "model/Layer.h"
+#include "web/objects/GoogleMapsMarker.h"
+#include "web/objects/GoogleMapsObject.h"
 
 namespace {
 
@@ -248,6 +251,28 @@ TEST(WebSitePropertySheetTest, OkWithoutChangesAddsNoStep)
     }));
     EXPECT_EQ(site.UndoCount(), 0);
     EXPECT_EQ(site.GetDocument().GetDocModel()->GetPageSize(), size) << "pixels that round back to the same size";
+}
+
+TEST(WebSitePropertySheetTest, AdvancedMapsStayOnWhileAMapHasMoreThanTenMarkers)
+{
+    Sheet::ForgetRememberedPage();
+    SiteManagerSite site;
+    site.GetDocument().GetKeyValues().m_bHasMapsKey = true;
+    site.GetDocument().GetKeyValues().m_strMapsKey = CString(u"key");
+    auto* map = new GoogleMapsObject;
+    for (int i = 0; i < 11; ++i)
+        map->AddMarker(GoogleMapsMarker(CString(QStringLiteral("m%1").arg(i)), CString(u"1"), CString(u"2"),
+                                        CString(), false));
+    site.GetDocument().GetSpreadOfPage(0)->GetNextLayer()->AddObject(map, true);
+    ScriptedMessageBoxes boxes;
+    EXPECT_TRUE(RunSheet(site.GetDocument(), true, [](Sheet& s) {
+        s.SetActivePage(Sheet::FeaturesPage);
+        s.GetFeaturesPage().GetAdvancedMapsBox()->click();
+        EXPECT_TRUE(s.GetFeaturesPage().GetAdvancedMapsBox()->isChecked());
+        EXPECT_TRUE(s.GetFeaturesPage().GetMapsKeyEdit()->isEnabled());
+    }));
+    EXPECT_EQ(boxes.GetShownIds(), std::vector<UINT>{WebSiteFeaturesDlg::IDS_MAP_HAS_MANY_MARKERS});
+    EXPECT_TRUE(Keys(site).m_bHasMapsKey);
 }
 
 TEST(WebSitePropertySheetTest, TheDefaultPageSizeIsSetButNotUndone)
