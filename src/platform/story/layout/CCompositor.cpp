@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <limits>
 #include <climits>
 #include <cmath>
 
@@ -646,7 +647,8 @@ void CCompositor::ExpandField(const CParagraph& paragraph, int i, Glyph& out)
             out.descent = std::max(out.descent, font.metrics.descent);
         }
         field.advances.push_back(adv);
-        out.advance += adv;
+        // Sizes read from a file can be absurd: the sum stops at the largest width.
+        out.advance = int(std::min<long long>(std::numeric_limits<int>::max(), (long long)out.advance + adv));
         m_madeAtts.push_back(g.GetAttsPtr());
     }
     field.shaped = ShapeGenerated(shown, field.shaping);
