@@ -52,8 +52,6 @@ constexpr LONG kHintSpreadChanging = 64;
 constexpr LONG kHintRedrawAll = 0;
 constexpr int kFirstPageHintSchema = 2;
 constexpr int kFirstPagePropertiesObjectSchema = 3;
-constexpr int kColourSchemeInForce = 1;
-constexpr int kDrawModeWithoutScheme = 5;
 
 // The HTML insertion points of a page, in the order the owner lists them.
 constexpr int kAnnotationIds[] = {6809, 6810, 6811, 6812, 6813, 6814, 6815, 6816, 6817, 6818,
@@ -703,66 +701,6 @@ WebPageProperties* Spread::GetDrawingPageProperties(int pageIndex)
     return master ? master->GetPageProperties() : GetPageProperties();
 }
 
-void Spread::DrawPages(VorelGDI::CRenderContextStack& context, int bleed)
-{
-    const ColourScheme* scheme = nullptr;
-    if (m_pDocument && m_pDocument->GetColourSchemeState() == kColourSchemeInForce &&
-        context.GetDrawMode() != kDrawModeWithoutScheme)
-        scheme = m_pDocument->GetColourScheme();
-    const CRect all = GetPagesBounds();
-    auto outside = [&](LONG x, LONG y) { return !PtInRect(all, CPoint(x, y)); };
-    for (int i = 0; i < GetPageCount(); ++i) {
-        Page* page = m_Pages[static_cast<std::size_t>(i)];
-        const CRect rect = page->GetRect();
-        const CPoint centre = rect.CenterPoint();
-        CRect grown = rect;
-        if (outside(rect.left - bleed, centre.y))
-            grown.left -= bleed;
-        if (outside(rect.right + bleed, centre.y))
-            grown.right += bleed;
-        if (outside(centre.x, rect.top - bleed))
-            grown.top -= bleed;
-        if (outside(centre.x, rect.bottom + bleed))
-            grown.bottom += bleed;
-        const WebPageProperties* properties = scheme ? GetDrawingPageProperties(i) : nullptr;
-        const WebBackgroundInfo* own = properties ? properties->GetBackgroundInfo() : nullptr;
-        if (own && own->GetInUse()) {
-            const Kernel::CPtr<ColourScheme> copy(scheme->Clone());
-            copy->ApplyPageBackground(*own);
-            page->DrawPaper(context, copy.get(), grown);
-        } else {
-            page->DrawPaper(context, scheme, grown);
-        }
-    }
-}
-
-void Spread::DrawPapers(VorelGDI::CRenderContextStack& context)
-{
-    for (Page* page : m_Pages)
-        page->DrawPaper(context);
-}
-
-void Spread::DrawMargins(VorelGDI::CRenderContextStack& context)
-{
-    for (Page* page : m_Pages)
-        page->DrawMargins(context);
-}
-
-void Spread::RenderWithMasters(VorelGDI::CRenderContextStack& context)
-{
-    const int mode = context.GetDrawMode();
-    for (Layer* layer = GetNextLayer(); layer; layer = GetNextLayer(layer)) {
-        const LayerInfo* info = layer->GetInfo();
-        const bool drawn = mode == VorelGDI::CRenderContext::DrawModeHTMLPicture ||
-                           (info->m_Visible && (info->m_Printable || mode == VorelGDI::CRenderContext::DrawModeScreen));
-        if (!drawn)
-            continue;
-        for (int i = 0; i < GetPageCount(); ++i)
-            Page::DrawMaster(context, layer->GetMasterSpread(static_cast<unsigned>(i)), GetSpreadNumber(), -1);
-        layer->Render(context);
-    }
-}
-
 void Spread::SelectAll(Selection& selection)
 {
     selection.Clear();
@@ -981,15 +919,6 @@ bool Spread::IsCentred() const
 
 // ---------------------------------------------------------------- guides
 
-void Spread::DrawGuides(VorelGDI::CRenderContextStack& context, const CRect& rect)
-{
-    const CRect across = rect.IsRectEmpty() ? GetPagesRect() : rect;
-    for (Layer* layer = GetNextLayer(); layer; layer = GetNextLayer(layer)) {
-        if (layer->GetInfo()->m_Visible)
-            layer->DrawGuides(context, across);
-    }
-}
-
 bool Spread::FindGuideAt(bool vertical, int x, int y, int tolerance, Layer*& found, int& index)
 {
     const int wanted = vertical ? x : y;
@@ -1043,14 +972,6 @@ void Spread::ApplyMasterHeights()
 }
 
 // ---------------------------------------------------------------- page hints
-
-void Spread::DrawPageHints(VorelGDI::CRenderContextStack& context)
-{
-    // Drawn without a view: the window is laid out in the spread's own
-    // terms, and no edit control is made.
-    for (const auto& hint : m_PageHints)
-        hint->Draw(&context, nullptr);
-}
 
 void Spread::NotifyPageHintsChanged()
 {
