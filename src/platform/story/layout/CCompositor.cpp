@@ -1088,6 +1088,330 @@ CComposeCursor CCompositor::ComposeParagraph(CParagraph& paragraph, const CCompo
     return end;
 }
 
+CCompositor::ListMarker CCompositor::ShapeListMarker(CParagraph& paragraph, const CParaAtts& atts, int listNumber)
+{
+    ListMarker result;
+    const auto* lists = dynamic_cast<const CListAtts*>(atts.Get(ParaAtt::List));
+    if (!lists)
+        return result;
+    const int level = std::clamp(atts.Get(ParaInt::ListLevel), 0, CListAtt::kMaxLevels - 1);
+    const CListAtt* list = lists->GetAt(level);
+    if (!list || list->GetType() == ParaList::None)
+        return result;
+    std::vector<CString> numbers(size_t(level + 1));
+    numbers[size_t(level)] = CNumberFormatter::Get(list->GetNumberFormat(), list->GetStartNumber() + listNumber - 1);
+    QString text;
+    // A stored marker may hold a tab, a NUL or a lone surrogate: no
+    // character glyph stands for those.
+    for (const char32_t c : list->GetMarkerText(numbers).ToQString().toUcs4())
+        if (IsValidTextChar(c))
+            text += QString::fromUcs4(&c, 1);
+    if (text.isEmpty())
+        text = list->GetType() == ParaList::Bullet ? QString(QChar(0x2022)) : numbers[size_t(level)].ToQString() + u'.';
+    // The marker is in the list's own face, size and colour where
+    // the list gives them, else in those of the paragraph's text.
+    CGlyphAttsDelta flag;
+    if (const CGlyphAttsDelta* own = list->GetGlyphAttsDelta())
+        flag.Merge(*own);
+    flag.Add(GlyphBool::IgnorableAtLineStart, true);
+    const Kernel::CPtr<const CGlyphAtts> markerAtts = paragraph[0].GetAtts()->ApplyToCopy(flag);
+    m_madeAtts.push_back(markerAtts);
+    const FontInfo& font = GetFont(markerAtts.get());
+    // A symbol face's bullet shows as its look-alike when the face
+    // is missing, never as a box.
+    const CString face = markerAtts->Get(GlyphString::FontName);
+    QList<uint> codes = text.toUcs4();
+    for (uint& c : codes)
+        c = uint(VCFontMap::GetSymbolStandIn(face, char32_t(c)));
+    text = QString::fromUcs4(reinterpret_cast<const char32_t*>(codes.constData()), codes.size());
+    for (uint c : codes)
+        result.glyphs.emplace_back(CGlyphFactory::GetInstance().GetChar(char32_t(c)), markerAtts);
+    result.isShaped = ShapeGenerated(result.glyphs, result.shaped);
+    if (result.isShaped) {
+        result.advances = result.shaped.advances;
+    } else {
+        const ShapedRun run = m_fonts.Shape(text, font.handle, ShapeOptions());
+        result.advances.assign(size_t(codes.size()), 0);
+        std::vector<int> unitCode;
+        for (int k = 0; k < codes.size(); ++k)
+            for (int u = 0; u < (codes[k] > 0xFFFF ? 2 : 1); ++u)
+                unitCode.push_back(k);
+        for (const ShapedGlyph& g : run.glyphs)
+            if (g.cluster >= 0 && size_t(g.cluster) < unitCode.size())
+                result.advances[size_t(unitCode[size_t(g.cluster)])] += g.advance;
+    }
+    for (int a : result.advances)
+        result.width += a;
+    result.width += font.metrics.emSize / 2;
+    return result;
+}
+
+CCompositor::DropCap CCompositor::ShapeDropCap(CParagraph& paragraph, const std::vector<Glyph>& glyphs,
+                                               const CParaAtts& atts)
+{
+    DropCap drop;
+    const int n = int(glyphs.size());
+    if (!atts.Get(ParaBool::DropCap) || atts.Get(ParaInt::DropCapLines) <= 1 || n <= 1)
+        return drop;
+    const Glyph& g0 = glyphs[0];
+    drop.lines = std::min(atts.Get(ParaInt::DropCapLines), 32);
+    drop.end = std::clamp(atts.Get(ParaInt::DropCapMode), 1, 16);
+    while (drop.end > 1 && glyphs[size_t(drop.end - 1)].kind != Glyph::Char)
+        --drop.end;
+    while (drop.end < n && glyphs[size_t(drop.end)].inCluster)
+        ++drop.end;
+    if (glyphs[0].kind != Glyph::Char || drop.end >= n) {
+        drop.lines = 0;
+        return drop;
+    }
+    const int line = LineHeight(atts, g0.ascent, g0.descent, g0.size);
+    const int natural = std::max(g0.ascent, 1);
+    // The cap's ascent reaches from the last line's baseline to the
+    // first line's ascent.
+    const double scale = double((long long)(drop.lines - 1) * line + g0.ascent) / natural;
+    Kernel::CPtr<const CGlyphAtts> base = paragraph[0].GetAttsPtr();
+    if (const auto* cap = dynamic_cast<const CDropCapAtts*>(atts.Get(ParaAtt::DropCap)))
+        if (const CGlyphAttsDelta* own = cap->GetGlyphAttsDelta())
+            base = base->ApplyToCopy(*own);
+    CGlyphAttsDelta size;
+    size.Add(GlyphInt::Size, int(std::lround(paragraph[0].GetAtts()->Get(GlyphInt::Size) * scale)));
+    const Kernel::CPtr<const CGlyphAtts> capAtts = base->ApplyToCopy(size);
+    m_madeAtts.push_back(capAtts);
+    const FontInfo& font = GetFont(capAtts.get());
+    drop.ascent = font.metrics.ascent;
+    drop.descent = font.metrics.descent;
+    drop.atts = capAtts;
+    // Letters that join are shaped together, as a word ended after
+    // them.
+    std::vector<CLogGlyphState> cap;
+    for (int k = 0; k < drop.end; ++k)
+        cap.emplace_back(paragraph[k].GetGlyphPtr(), capAtts);
+    drop.isShaped = ShapeGenerated(cap, drop.shaped);
+    for (int k = 0; k < drop.end; ++k) {
+        const char32_t c = glyphs[size_t(k)].ch;
+        const int adv = drop.isShaped ? drop.shaped.advances[size_t(k)]
+                                      : m_fonts.Shape(QString::fromUcs4(&c, 1), font.handle, ShapeOptions()).advance;
+        drop.advances.push_back(adv);
+        drop.width += adv;
+    }
+    drop.gap = std::max(atts.Get(ParaInt::DropCapGap), 0);
+    return drop;
+}
+
+bool CCompositor::FitLine(const std::vector<Glyph>& glyphs, int g, CSpans spans, const CSpan& extent, int top,
+                          int column, int minWidth, int columnLeft, bool inOverflow, const CParaAtts& atts,
+                          bool hyphenate, std::vector<Part>& parts, int& next, int& h)
+{
+    const int n = int(glyphs.size());
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        parts.clear();
+        next = g;
+        for (const CSpan& s : spans) {
+            if (next >= n)
+                break;
+            Part p;
+            const int end = FillPart(glyphs, next, s.left, s.right, columnLeft, atts, hyphenate, p, false);
+            if (end == next)
+                continue;
+            parts.push_back(std::move(p));
+            next = end;
+            if (parts.back().hardEnd)
+                break;
+        }
+        if (parts.empty()) {
+            int widest = 0;
+            for (const CSpan& s : spans)
+                widest = std::max(widest, s.Width());
+            if (widest >= extent.Width() || inOverflow || Shapes(column).empty()) {
+                Part p;
+                next = FillPart(glyphs, g, spans[0].left, spans[0].right, columnLeft, atts, hyphenate, p, true);
+                parts.push_back(std::move(p));
+            } else {
+                return false;
+            }
+        }
+        int ascent = 0, descent = 0, size = 0;
+        for (const Part& p : parts)
+            for (int k = p.first; k < p.end; ++k) {
+                ascent = std::max(ascent, glyphs[size_t(k)].ascent);
+                descent = std::max(descent, glyphs[size_t(k)].descent);
+                size = std::max(size, glyphs[size_t(k)].size);
+            }
+        const int real = LineHeight(atts, ascent, descent, size);
+        if (real <= h || attempt == 2) {
+            h = std::max(real, attempt == 2 ? h : real);
+            break;
+        }
+        CSpans taller = Bands(extent, top, top + real, column, minWidth);
+        h = real;
+        if (taller == spans || taller.empty())
+            break;
+        spans = std::move(taller);
+    }
+    return true;
+}
+
+CLinePart CCompositor::MakeDropCapLine(CParagraph& paragraph, const DropCap& drop, int left, int top,
+                                       int baseline) const
+{
+    CLinePart cap;
+    cap.m_pParagraph = &paragraph;
+    cap.m_nStamp = paragraph.GetStamp();
+    cap.m_nFirst = 0;
+    cap.m_nEnd = drop.end;
+    cap.m_nBaseline = Snap(baseline);
+    cap.m_nAscent = drop.ascent;
+    cap.m_nDescent = drop.descent;
+    cap.m_lineRect = CRect(left, top, left + drop.width, baseline + drop.descent);
+    cap.m_nWholeLine = 0;
+    cap.m_bLastInWholeLine = false;
+    cap.m_bStartsPara = true;
+    cap.m_nX = Snap(left);
+    long long cx = left;
+    for (size_t k = 0; k < drop.advances.size(); ++k) {
+        const long long at = drop.isShaped ? (long long)left + drop.shaped.offsets[k] : cx;
+        cap.m_glyphX.push_back(Snap(int(at)));
+        cap.m_advances.push_back(drop.advances[k]);
+        cap.m_justify.push_back(0);
+        cx += drop.advances[k];
+    }
+    cap.m_nUsedWidth = drop.width;
+    cap.m_dropCapAtts = drop.atts;
+    if (drop.isShaped) {
+        // The cap's glyphs are its first: generated indices are
+        // the paragraph's.
+        if (std::any_of(drop.shaped.levels.begin(), drop.shaped.levels.end(), [](std::uint8_t l) { return l; }))
+            cap.m_levels = drop.shaped.levels;
+        cap.m_clusterOf = drop.shaped.clusterOf;
+        cap.m_caretSteps = drop.shaped.caretSteps;
+        cap.m_clusters = drop.shaped.shaping.clusters;
+        cap.m_shaped = drop.shaped.shaping.glyphs;
+    }
+    return cap;
+}
+
+CLinePart CCompositor::MakeLine(CParagraph& paragraph, const std::vector<Glyph>& glyphs, const Part& p,
+                                const LineFrame& frame, const ListMarker* marker, long long& endX) const
+{
+    CLinePart line;
+    line.m_pParagraph = &paragraph;
+    line.m_nStamp = paragraph.GetStamp();
+    line.m_nFirst = p.first;
+    line.m_nEnd = p.end;
+    line.m_nBaseline = frame.baseline;
+    line.m_nAscent = frame.ascent;
+    line.m_nDescent = frame.descent;
+    line.m_nInternalLeading = frame.leading;
+    line.m_lineRect = CRect(p.left, frame.top, p.right, frame.top + frame.height);
+    line.m_nWholeLine = frame.wholeLine;
+    line.m_bLastInWholeLine = frame.lastInWholeLine;
+    line.m_bStartsPara = p.first == 0 || (frame.dropLines > 0 && p.first == frame.dropEnd && frame.wholeLine == 0);
+    line.m_bEndsPara = p.eop;
+    line.m_bHyphenated = p.hyphenated;
+    line.m_leaders = p.leaders;
+    // The natural width leaves out trailing spaces and the end.
+    int lastInk = p.end;
+    while (lastInk > p.first && (glyphs[size_t(lastInk - 1)].kind == Glyph::Space ||
+                                 glyphs[size_t(lastInk - 1)].kind == Glyph::HardEnd ||
+                                 glyphs[size_t(lastInk - 1)].kind == Glyph::Eop))
+        --lastInk;
+    long long width = 0;
+    for (int k = p.first; k < lastInk; ++k)
+        width += p.advances[size_t(k - p.first)];
+    if (p.hyphenated)
+        width += glyphs[size_t(std::max(p.end - 1, p.first))].hyphenAdvance;
+    const long long free = (long long)p.right - p.left - width;
+    long long offset = 0;
+    std::vector<int> justify(p.advances.size(), 0);
+    const bool lastOfLine = p.hardEnd && (p.eop || p.hardType == Break::Line);
+    const int align = frame.align;
+    if (free > 0) {
+        if (align == 1)
+            offset = free / 2;
+        else if (align == 2)
+            offset = free;
+        else if ((align == 3 && !lastOfLine) || align == 4) {
+            std::vector<int> spaces;
+            for (int k = p.first; k < lastInk; ++k)
+                if (glyphs[size_t(k)].kind == Glyph::Space)
+                    spaces.push_back(k - p.first);
+            if (!spaces.empty()) {
+                const long long each = free / (long long)spaces.size();
+                long long rest = free - each * (long long)spaces.size();
+                for (int s : spaces) {
+                    justify[size_t(s)] = int(each + (rest > 0 ? 1 : 0));
+                    if (rest > 0)
+                        --rest;
+                }
+            }
+        }
+    }
+    long long x = p.left + offset;
+    if (marker)
+        AddGenerated(line, marker->glyphs, marker->advances, marker->isShaped ? &marker->shaped : nullptr,
+                     frame.markerX);
+    line.m_nX = Snap(int(std::clamp<long long>(x, INT_MIN, INT_MAX)));
+    // Where each field's text went: it moves with its glyph.
+    std::vector<std::pair<int, size_t>> fieldsAt;
+    for (size_t k = 0; k < p.advances.size(); ++k) {
+        if (auto field = m_fields.find(p.first + int(k)); field != m_fields.end()) {
+            const FieldText& shown = field->second;
+            fieldsAt.emplace_back(p.first + int(k), line.m_generated.size());
+            AddGenerated(line, shown.shown, shown.advances, shown.shaped ? &shown.shaping : nullptr, x);
+        }
+        line.m_glyphX.push_back(Snap(int(std::clamp<long long>(x, INT_MIN, INT_MAX))));
+        const int adv = p.advances[k] + justify[k];
+        line.m_advances.push_back(adv);
+        x += adv;
+    }
+    if (!m_levels.empty()) {
+        const std::vector<int> logicalX = line.m_glyphX;
+        PlaceVisually(line, p, glyphs);
+        for (size_t f = 0; f < fieldsAt.size(); ++f) {
+            const size_t k = size_t(fieldsAt[f].first - p.first);
+            const long long shift = (long long)line.m_glyphX[k] - logicalX[k];
+            const size_t end = f + 1 < fieldsAt.size() ? fieldsAt[f + 1].second : line.m_generated.size();
+            for (size_t j = fieldsAt[f].second; j < end; ++j)
+                line.m_generatedX[j] = int(std::clamp<long long>(line.m_generatedX[j] + shift, INT_MIN, INT_MAX));
+        }
+    }
+    if (!m_shaping.clusters.empty() || p.head || p.tail)
+        AttachClusters(line, glyphs, {p.head.get(), p.tail.get()});
+    line.m_justify = std::move(justify);
+    line.m_nUsedWidth = int(std::clamp<long long>(width, 0, INT_MAX));
+    endX = x;
+    return line;
+}
+
+CCompositor::ObjectsPlaced CCompositor::PlaceLineObjects(CParagraph& paragraph, int g, int next, const Area& area,
+                                                         const CComposeCursor& cur, int overflow, int top, int h,
+                                                         const std::vector<CComposedLine>& out, size_t lineStart)
+{
+    bool redo = false, moveOn = false;
+    for (int k = g; k < next && !redo && !moveOn; ++k) {
+        CGlyphPlaceHolder* holder = const_cast<CGlyph*>(paragraph[k].GetGlyph())->AsPlaceHolder();
+        m_bObjects = m_bObjects || holder;
+        if (!holder || !area.column)
+            continue;
+        size_t part = lineStart;
+        while (part + 1 < out.size() && out[part].part->GetEnd() <= k)
+            ++part;
+        const CLayout* layout = area.column->GetLayout();
+        CWrapShape* known = holder->GetLayoutInfo(layout);
+        int effect = known ? int(OnPlacedEffect::WrapShapeStored)
+                           : holder->OnPlaced(CLayPos(const_cast<CLayout*>(layout), cur.column, k,
+                                                      out[part].part.get()));
+        if (effect == OnPlacedEffect::WrapShapeStored && (known || (known = holder->GetLayoutInfo(layout)))) {
+            if (AddFloating(cur.column, known))
+                redo = known->MeetsBand(top, top + h);
+        } else if (effect == OnPlacedEffect::DoesNotFit && !cur.atTop && cur.column < overflow &&
+                   m_movedOn.insert({holder, cur.column}).second) {
+            moveOn = true;
+        }
+    }
+    return moveOn ? ObjectsPlaced::MoveOn : redo ? ObjectsPlaced::Redo : ObjectsPlaced::Done;
+}
+
 CComposeCursor CCompositor::ComposeLines(CParagraph& paragraph, const std::vector<Glyph>& glyphs,
                                          CComposeCursor cur, std::vector<CComposedLine>& out,
                                          const std::set<int>& breaks, int listNumber)
@@ -1102,115 +1426,10 @@ CComposeCursor CCompositor::ComposeLines(CParagraph& paragraph, const std::vecto
     const bool hyphenate = atts.Get(ParaBool::Hyphenate);
 
     // The list marker, set at the start of the first line.
-    std::vector<CLogGlyphState> marker;
-    std::vector<int> markerAdvances;
-    GeneratedText shapedMarker;
-    bool markerShaped = false;
-    int markerWidth = 0;
-    if (const auto* lists = dynamic_cast<const CListAtts*>(atts.Get(ParaAtt::List))) {
-        const int level = std::clamp(atts.Get(ParaInt::ListLevel), 0, CListAtt::kMaxLevels - 1);
-        const CListAtt* list = lists->GetAt(level);
-        if (list && list->GetType() != ParaList::None) {
-            std::vector<CString> numbers(size_t(level + 1));
-            numbers[size_t(level)] = CNumberFormatter::Get(list->GetNumberFormat(), list->GetStartNumber() + listNumber - 1);
-            QString text;
-            // A stored marker may hold a tab, a NUL or a lone surrogate: no
-            // character glyph stands for those.
-            for (const char32_t c : list->GetMarkerText(numbers).ToQString().toUcs4())
-                if (IsValidTextChar(c))
-                    text += QString::fromUcs4(&c, 1);
-            if (text.isEmpty())
-                text = list->GetType() == ParaList::Bullet ? QString(QChar(0x2022)) : numbers[size_t(level)].ToQString() + u'.';
-            // The marker is in the list's own face, size and colour where
-            // the list gives them, else in those of the paragraph's text.
-            CGlyphAttsDelta flag;
-            if (const CGlyphAttsDelta* own = list->GetGlyphAttsDelta())
-                flag.Merge(*own);
-            flag.Add(GlyphBool::IgnorableAtLineStart, true);
-            const Kernel::CPtr<const CGlyphAtts> markerAtts = paragraph[0].GetAtts()->ApplyToCopy(flag);
-            m_madeAtts.push_back(markerAtts);
-            const FontInfo& font = GetFont(markerAtts.get());
-            // A symbol face's bullet shows as its look-alike when the face
-            // is missing, never as a box.
-            const CString face = markerAtts->Get(GlyphString::FontName);
-            QList<uint> codes = text.toUcs4();
-            for (uint& c : codes)
-                c = uint(VCFontMap::GetSymbolStandIn(face, char32_t(c)));
-            text = QString::fromUcs4(reinterpret_cast<const char32_t*>(codes.constData()), codes.size());
-            for (uint c : codes)
-                marker.emplace_back(CGlyphFactory::GetInstance().GetChar(char32_t(c)), markerAtts);
-            markerShaped = ShapeGenerated(marker, shapedMarker);
-            if (markerShaped) {
-                markerAdvances = shapedMarker.advances;
-            } else {
-                const ShapedRun run = m_fonts.Shape(text, font.handle, ShapeOptions());
-                markerAdvances.assign(size_t(codes.size()), 0);
-                std::vector<int> unitCode;
-                for (int k = 0; k < codes.size(); ++k)
-                    for (int u = 0; u < (codes[k] > 0xFFFF ? 2 : 1); ++u)
-                        unitCode.push_back(k);
-                for (const ShapedGlyph& g : run.glyphs)
-                    if (g.cluster >= 0 && size_t(g.cluster) < unitCode.size())
-                        markerAdvances[size_t(unitCode[size_t(g.cluster)])] += g.advance;
-            }
-            for (int a : markerAdvances)
-                markerWidth += a;
-            markerWidth += font.metrics.emSize / 2;
-        }
-    }
-
-    // A drop cap: the first glyphs, sized to span `dropLines` lines, set
+    ListMarker marker = ShapeListMarker(paragraph, atts, listNumber);
+    // A drop cap: the first glyphs, sized to span `drop.lines` lines, set
     // in a part of their own left of those lines.
-    int dropLines = 0, dropEnd = 0, dropWidth = 0, dropGap = 0;
-    std::vector<int> dropAdvances;
-    int dropAscent = 0, dropDescent = 0;
-    Kernel::CPtr<const CGlyphAtts> dropCapAtts;
-    GeneratedText shapedCap;
-    bool dropShaped = false;
-    if (atts.Get(ParaBool::DropCap) && atts.Get(ParaInt::DropCapLines) > 1 && n > 1) {
-        const Glyph& g0 = glyphs[0];
-        dropLines = std::min(atts.Get(ParaInt::DropCapLines), 32);
-        dropEnd = std::clamp(atts.Get(ParaInt::DropCapMode), 1, 16);
-        while (dropEnd > 1 && glyphs[size_t(dropEnd - 1)].kind != Glyph::Char)
-            --dropEnd;
-        while (dropEnd < n && glyphs[size_t(dropEnd)].inCluster)
-            ++dropEnd;
-        if (glyphs[0].kind != Glyph::Char || dropEnd >= n) {
-            dropLines = 0;
-        } else {
-            const int line = LineHeight(atts, g0.ascent, g0.descent, g0.size);
-            const int natural = std::max(g0.ascent, 1);
-            // The cap's ascent reaches from the last line's baseline to the
-            // first line's ascent.
-            const double scale = double((long long)(dropLines - 1) * line + g0.ascent) / natural;
-            Kernel::CPtr<const CGlyphAtts> base = paragraph[0].GetAttsPtr();
-            if (const auto* cap = dynamic_cast<const CDropCapAtts*>(atts.Get(ParaAtt::DropCap)))
-                if (const CGlyphAttsDelta* own = cap->GetGlyphAttsDelta())
-                    base = base->ApplyToCopy(*own);
-            CGlyphAttsDelta size;
-            size.Add(GlyphInt::Size, int(std::lround(paragraph[0].GetAtts()->Get(GlyphInt::Size) * scale)));
-            const Kernel::CPtr<const CGlyphAtts> capAtts = base->ApplyToCopy(size);
-            m_madeAtts.push_back(capAtts);
-            const FontInfo& font = GetFont(capAtts.get());
-            dropAscent = font.metrics.ascent;
-            dropDescent = font.metrics.descent;
-            dropCapAtts = capAtts;
-            // Letters that join are shaped together, as a word ended after
-            // them.
-            std::vector<CLogGlyphState> cap;
-            for (int k = 0; k < dropEnd; ++k)
-                cap.emplace_back(paragraph[k].GetGlyphPtr(), capAtts);
-            dropShaped = ShapeGenerated(cap, shapedCap);
-            for (int k = 0; k < dropEnd; ++k) {
-                const char32_t c = glyphs[size_t(k)].ch;
-                const int adv = dropShaped ? shapedCap.advances[size_t(k)]
-                                           : m_fonts.Shape(QString::fromUcs4(&c, 1), font.handle, ShapeOptions()).advance;
-                dropAdvances.push_back(adv);
-                dropWidth += adv;
-            }
-            dropGap = std::max(atts.Get(ParaInt::DropCapGap), 0);
-        }
-    }
+    DropCap drop = ShapeDropCap(paragraph, glyphs, atts);
 
     // Carrying on along the line the paragraph before ended on: no space
     // before, indent, list marker or drop cap.
@@ -1218,16 +1437,15 @@ CComposeCursor CCompositor::ComposeLines(CParagraph& paragraph, const std::vecto
     int runOnX = cur.runOnX;
     cur.runOn = false;
     if (runOn) {
-        marker.clear();
-        dropLines = 0;
+        marker.glyphs.clear();
+        drop.lines = 0;
     } else if (!cur.atTop) {
         cur.y += std::max(atts.Get(ParaInt::SpaceBefore), 0);
     }
     int lastTop = cur.y;
     long long lineEndX = 0;
-    int g = dropLines > 0 ? dropEnd : 0;
+    int g = drop.lines > 0 ? drop.end : 0;
     int wholeLine = 0;
-    int dropBaseline = 0;
     while (g < n) {
         if (g > 0 && breaks.count(g) && !cur.atTop)
             cur = NextColumn(cur, Break::Column);
@@ -1247,11 +1465,11 @@ CComposeCursor CCompositor::ComposeLines(CParagraph& paragraph, const std::vecto
         if (firstLine && runOn && !cur.atTop && runOnX < extent.right)
             extent.left = std::max(extent.left, runOnX);
         const int capLeft = extent.left;
-        if (wholeLine < dropLines)
-            extent.left += dropWidth + dropGap;
-        int markerX = extent.left;
-        if (firstLine && !marker.empty())
-            extent.left = std::max(extent.left + markerWidth, area.box.left + leftIndent);
+        if (wholeLine < drop.lines)
+            extent.left += drop.width + drop.gap;
+        const int markerX = extent.left;
+        if (firstLine && !marker.glyphs.empty())
+            extent.left = std::max(extent.left + marker.width, area.box.left + leftIndent);
         const int minWidth = std::max(1, std::min(std::max(g0.size, 3600), extent.Width()));
         CSpans spans = Bands(extent, top, top + h, cur.column, minWidth);
         if (spans.empty()) {
@@ -1268,54 +1486,8 @@ CComposeCursor CCompositor::ComposeLines(CParagraph& paragraph, const std::vecto
         }
         std::vector<Part> parts;
         int next = g;
-        bool moved = false;
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            parts.clear();
-            next = g;
-            for (const CSpan& s : spans) {
-                if (next >= n)
-                    break;
-                Part p;
-                const int end = FillPart(glyphs, next, s.left, s.right, area.box.left, atts, hyphenate, p, false);
-                if (end == next)
-                    continue;
-                parts.push_back(std::move(p));
-                next = end;
-                if (parts.back().hardEnd)
-                    break;
-            }
-            if (parts.empty()) {
-                int widest = 0;
-                for (const CSpan& s : spans)
-                    widest = std::max(widest, s.Width());
-                if (widest >= extent.Width() || inOverflow || Shapes(cur.column).empty()) {
-                    Part p;
-                    next = FillPart(glyphs, g, spans[0].left, spans[0].right, area.box.left, atts, hyphenate, p, true);
-                    parts.push_back(std::move(p));
-                } else {
-                    moved = true;
-                    break;
-                }
-            }
-            int ascent = 0, descent = 0, size = 0;
-            for (const Part& p : parts)
-                for (int k = p.first; k < p.end; ++k) {
-                    ascent = std::max(ascent, glyphs[size_t(k)].ascent);
-                    descent = std::max(descent, glyphs[size_t(k)].descent);
-                    size = std::max(size, glyphs[size_t(k)].size);
-                }
-            const int real = LineHeight(atts, ascent, descent, size);
-            if (real <= h || attempt == 2) {
-                h = std::max(real, attempt == 2 ? h : real);
-                break;
-            }
-            CSpans taller = Bands(extent, top, top + real, cur.column, minWidth);
-            h = real;
-            if (taller == spans || taller.empty())
-                break;
-            spans = std::move(taller);
-        }
-        if (moved) {
+        if (!FitLine(glyphs, g, std::move(spans), extent, top, cur.column, minWidth, area.box.left, inOverflow, atts,
+                     hyphenate, parts, next, h)) {
             cur.y = std::min(CBandIntervals::GetNextEventY(top, Shapes(cur.column)), top + std::max(1, h / 4));
             continue;
         }
@@ -1329,170 +1501,42 @@ CComposeCursor CCompositor::ComposeLines(CParagraph& paragraph, const std::vecto
             continue;
         }
 
-        int ascent = 0, descent = 0, leading = 0;
+        LineFrame frame;
         for (const Part& p : parts)
             for (int k = p.first; k < p.end; ++k) {
-                ascent = std::max(ascent, glyphs[size_t(k)].ascent);
-                descent = std::max(descent, glyphs[size_t(k)].descent);
-                leading = std::max(leading, glyphs[size_t(k)].leading);
+                frame.ascent = std::max(frame.ascent, glyphs[size_t(k)].ascent);
+                frame.descent = std::max(frame.descent, glyphs[size_t(k)].descent);
+                frame.leading = std::max(frame.leading, glyphs[size_t(k)].leading);
             }
-        const int baseline = Snap(top + h - descent);
+        frame.baseline = Snap(top + h - frame.descent);
+        frame.top = top;
+        frame.height = h;
+        frame.wholeLine = wholeLine;
+        frame.dropLines = drop.lines;
+        frame.dropEnd = drop.end;
+        frame.align = align;
+        frame.markerX = markerX;
         const size_t lineStart = out.size();
-        if (wholeLine == 0 && dropLines > 0) {
+        if (wholeLine == 0 && drop.lines > 0) {
             // The cap stands on the baseline of its last line.
-            dropBaseline = baseline + (dropLines - 1) * h;
-            CLinePart cap;
-            cap.m_pParagraph = &paragraph;
-            cap.m_nStamp = paragraph.GetStamp();
-            cap.m_nFirst = 0;
-            cap.m_nEnd = dropEnd;
-            cap.m_nBaseline = Snap(dropBaseline);
-            cap.m_nAscent = dropAscent;
-            cap.m_nDescent = dropDescent;
-            cap.m_lineRect = CRect(capLeft, top, capLeft + dropWidth, dropBaseline + dropDescent);
-            cap.m_nWholeLine = 0;
-            cap.m_bLastInWholeLine = false;
-            cap.m_bStartsPara = true;
-            cap.m_nX = Snap(capLeft);
-            long long cx = capLeft;
-            for (size_t k = 0; k < dropAdvances.size(); ++k) {
-                const long long at = dropShaped ? (long long)capLeft + shapedCap.offsets[k] : cx;
-                cap.m_glyphX.push_back(Snap(int(at)));
-                cap.m_advances.push_back(dropAdvances[k]);
-                cap.m_justify.push_back(0);
-                cx += dropAdvances[k];
-            }
-            cap.m_nUsedWidth = dropWidth;
-            cap.m_dropCapAtts = dropCapAtts;
-            if (dropShaped) {
-                // The cap's glyphs are its first: generated indices are
-                // the paragraph's.
-                if (std::any_of(shapedCap.levels.begin(), shapedCap.levels.end(), [](std::uint8_t l) { return l; }))
-                    cap.m_levels = shapedCap.levels;
-                cap.m_clusterOf = shapedCap.clusterOf;
-                cap.m_caretSteps = shapedCap.caretSteps;
-                cap.m_clusters = shapedCap.shaping.clusters;
-                cap.m_shaped = shapedCap.shaping.glyphs;
-            }
-            out.push_back({cur.column, std::make_shared<const CLinePart>(std::move(cap))});
+            const int dropBaseline = frame.baseline + (drop.lines - 1) * h;
+            out.push_back({cur.column, std::make_shared<const CLinePart>(
+                                           MakeDropCapLine(paragraph, drop, capLeft, top, dropBaseline))});
         }
         for (size_t pi = 0; pi < parts.size(); ++pi) {
-            const Part& p = parts[pi];
-            CLinePart line;
-            line.m_pParagraph = &paragraph;
-            line.m_nStamp = paragraph.GetStamp();
-            line.m_nFirst = p.first;
-            line.m_nEnd = p.end;
-            line.m_nBaseline = baseline;
-            line.m_nAscent = ascent;
-            line.m_nDescent = descent;
-            line.m_nInternalLeading = leading;
-            line.m_lineRect = CRect(p.left, top, p.right, top + h);
-            line.m_nWholeLine = wholeLine;
-            line.m_bLastInWholeLine = pi + 1 == parts.size();
-            line.m_bStartsPara = p.first == 0 || (dropLines > 0 && p.first == dropEnd && wholeLine == 0);
-            line.m_bEndsPara = p.eop;
-            line.m_bHyphenated = p.hyphenated;
-            line.m_leaders = p.leaders;
-            // The natural width leaves out trailing spaces and the end.
-            int lastInk = p.end;
-            while (lastInk > p.first && (glyphs[size_t(lastInk - 1)].kind == Glyph::Space ||
-                                         glyphs[size_t(lastInk - 1)].kind == Glyph::HardEnd ||
-                                         glyphs[size_t(lastInk - 1)].kind == Glyph::Eop))
-                --lastInk;
-            long long width = 0;
-            for (int k = p.first; k < lastInk; ++k)
-                width += p.advances[size_t(k - p.first)];
-            if (p.hyphenated)
-                width += glyphs[size_t(std::max(p.end - 1, p.first))].hyphenAdvance;
-            const long long free = (long long)p.right - p.left - width;
-            long long offset = 0;
-            std::vector<int> justify(p.advances.size(), 0);
-            const bool lastOfLine = p.hardEnd && (p.eop || p.hardType == Break::Line);
-            if (free > 0) {
-                if (align == 1)
-                    offset = free / 2;
-                else if (align == 2)
-                    offset = free;
-                else if ((align == 3 && !lastOfLine) || align == 4) {
-                    std::vector<int> spaces;
-                    for (int k = p.first; k < lastInk; ++k)
-                        if (glyphs[size_t(k)].kind == Glyph::Space)
-                            spaces.push_back(k - p.first);
-                    if (!spaces.empty()) {
-                        const long long each = free / (long long)spaces.size();
-                        long long rest = free - each * (long long)spaces.size();
-                        for (int s : spaces) {
-                            justify[size_t(s)] = int(each + (rest > 0 ? 1 : 0));
-                            if (rest > 0)
-                                --rest;
-                        }
-                    }
-                }
-            }
-            long long x = p.left + offset;
-            if (pi == 0 && firstLine && !marker.empty() && dropLines == 0)
-                AddGenerated(line, marker, markerAdvances, markerShaped ? &shapedMarker : nullptr, markerX);
-            line.m_nX = Snap(int(std::clamp<long long>(x, INT_MIN, INT_MAX)));
-            // Where each field's text went: it moves with its glyph.
-            std::vector<std::pair<int, size_t>> fieldsAt;
-            for (size_t k = 0; k < p.advances.size(); ++k) {
-                if (auto field = m_fields.find(p.first + int(k)); field != m_fields.end()) {
-                    const FieldText& shown = field->second;
-                    fieldsAt.emplace_back(p.first + int(k), line.m_generated.size());
-                    AddGenerated(line, shown.shown, shown.advances, shown.shaped ? &shown.shaping : nullptr, x);
-                }
-                line.m_glyphX.push_back(Snap(int(std::clamp<long long>(x, INT_MIN, INT_MAX))));
-                const int adv = p.advances[k] + justify[k];
-                line.m_advances.push_back(adv);
-                x += adv;
-            }
-            if (!m_levels.empty()) {
-                const std::vector<int> logicalX = line.m_glyphX;
-                PlaceVisually(line, p, glyphs);
-                for (size_t f = 0; f < fieldsAt.size(); ++f) {
-                    const size_t k = size_t(fieldsAt[f].first - p.first);
-                    const long long shift = (long long)line.m_glyphX[k] - logicalX[k];
-                    const size_t end = f + 1 < fieldsAt.size() ? fieldsAt[f + 1].second : line.m_generated.size();
-                    for (size_t j = fieldsAt[f].second; j < end; ++j)
-                        line.m_generatedX[j] = int(std::clamp<long long>(line.m_generatedX[j] + shift, INT_MIN, INT_MAX));
-                }
-            }
-            if (!m_shaping.clusters.empty() || p.head || p.tail)
-                AttachClusters(line, glyphs, {p.head.get(), p.tail.get()});
-            line.m_justify = std::move(justify);
-            line.m_nUsedWidth = int(std::clamp<long long>(width, 0, INT_MAX));
-            lineEndX = x;
-            out.push_back({cur.column, std::make_shared<const CLinePart>(std::move(line))});
+            frame.lastInWholeLine = pi + 1 == parts.size();
+            const bool withMarker = pi == 0 && firstLine && !marker.glyphs.empty() && drop.lines == 0;
+            out.push_back({cur.column, std::make_shared<const CLinePart>(MakeLine(
+                                           paragraph, glyphs, parts[pi], frame, withMarker ? &marker : nullptr,
+                                           lineEndX))});
         }
         // Objects in the line are told where they stand. One that does not
         // fit takes its line on to the next column, once per column; one
         // that floats hands a shape the rest of the column flows around.
-        bool redo = false, moveOn = false;
-        for (int k = g; k < next && !redo && !moveOn; ++k) {
-            CGlyphPlaceHolder* holder = const_cast<CGlyph*>(paragraph[k].GetGlyph())->AsPlaceHolder();
-            m_bObjects = m_bObjects || holder;
-            if (!holder || !area.column)
-                continue;
-            size_t part = lineStart;
-            while (part + 1 < out.size() && out[part].part->GetEnd() <= k)
-                ++part;
-            const CLayout* layout = area.column->GetLayout();
-            CWrapShape* known = holder->GetLayoutInfo(layout);
-            int effect = known ? int(OnPlacedEffect::WrapShapeStored)
-                               : holder->OnPlaced(CLayPos(const_cast<CLayout*>(layout), cur.column, k,
-                                                          out[part].part.get()));
-            if (effect == OnPlacedEffect::WrapShapeStored && (known || (known = holder->GetLayoutInfo(layout)))) {
-                if (AddFloating(cur.column, known))
-                    redo = known->MeetsBand(top, top + h);
-            } else if (effect == OnPlacedEffect::DoesNotFit && !cur.atTop && cur.column < overflow &&
-                       m_movedOn.insert({holder, cur.column}).second) {
-                moveOn = true;
-            }
-        }
-        if (redo || moveOn) {
+        const ObjectsPlaced placed = PlaceLineObjects(paragraph, g, next, area, cur, overflow, top, h, out, lineStart);
+        if (placed != ObjectsPlaced::Done) {
             out.resize(lineStart);
-            if (moveOn)
+            if (placed == ObjectsPlaced::MoveOn)
                 cur = NextColumn(cur, Break::Column);
             continue;
         }

@@ -171,6 +171,71 @@ private:
     // before each glyph index in `breaks`.
     CComposeCursor ComposeLines(CParagraph& paragraph, const std::vector<Glyph>& glyphs, CComposeCursor cur,
                                 std::vector<CComposedLine>& out, const std::set<int>& breaks, int listNumber);
+
+    // A list's marker, shaped in its own attributes; no glyphs when the
+    // paragraph is not in a list.
+    struct ListMarker
+    {
+        std::vector<CLogGlyphState> glyphs;
+        std::vector<int> advances;
+        GeneratedText shaped;
+        bool isShaped = false;
+        int width = 0; // with the gap before the text
+    };
+    ListMarker ShapeListMarker(CParagraph& paragraph, const CParaAtts& atts, int listNumber);
+    // A drop cap: glyphs [0, end) enlarged to span `lines` lines; none
+    // when lines is 0.
+    struct DropCap
+    {
+        int lines = 0;
+        int end = 0;
+        int width = 0;
+        int gap = 0;
+        std::vector<int> advances;
+        int ascent = 0;
+        int descent = 0;
+        Kernel::CPtr<const CGlyphAtts> atts;
+        GeneratedText shaped;
+        bool isShaped = false;
+    };
+    DropCap ShapeDropCap(CParagraph& paragraph, const std::vector<Glyph>& glyphs, const CParaAtts& atts);
+    // Fits the glyphs from g into the band's stretches, trying a taller
+    // band when the line's own height needs one; false when nothing fits
+    // and the line must move down past a wrap shape. h is the line's height.
+    bool FitLine(const std::vector<Glyph>& glyphs, int g, CSpans spans, const CSpan& extent, int top, int column,
+                 int minWidth, int columnLeft, bool inOverflow, const CParaAtts& atts, bool hyphenate,
+                 std::vector<Part>& parts, int& next, int& h);
+    // What the parts of one whole line share.
+    struct LineFrame
+    {
+        int top = 0;
+        int height = 0;
+        int baseline = 0;
+        int ascent = 0;
+        int descent = 0;
+        int leading = 0;
+        int wholeLine = 0;
+        bool lastInWholeLine = false;
+        int dropLines = 0;
+        int dropEnd = 0;
+        int align = 0;
+        int markerX = 0;
+    };
+    CLinePart MakeDropCapLine(CParagraph& paragraph, const DropCap& drop, int left, int top, int baseline) const;
+    // One part of a line, aligned and justified, with the marker when one
+    // is given; endX is where its last glyph ends.
+    CLinePart MakeLine(CParagraph& paragraph, const std::vector<Glyph>& glyphs, const Part& part,
+                       const LineFrame& frame, const ListMarker* marker, long long& endX) const;
+    // Tells the objects of glyphs [g, next) where their line put them.
+    enum class ObjectsPlaced
+    {
+        Done,
+        Redo,   // a floating object now shapes the line's band
+        MoveOn, // an object does not fit: the line goes to the next column
+    };
+    ObjectsPlaced PlaceLineObjects(CParagraph& paragraph, int g, int next, const Area& area,
+                                   const CComposeCursor& cur, int overflow, int top, int h,
+                                   const std::vector<CComposedLine>& out, size_t lineStart);
     // Fills one stretch from glyph g; answers the end.
     int FillPart(const std::vector<Glyph>& glyphs, int g, int left, int right, int columnLeft,
                  const CParaAtts& atts, bool hyphenate, Part& part, bool emergency);
