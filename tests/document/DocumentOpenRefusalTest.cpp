@@ -26,25 +26,12 @@ constexpr UINT kFailedToOpen = 61697;
 constexpr UINT kNotADocument = 2081;
 constexpr UINT kLoadFailed = 2083;
 
-QByteArray ReadBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
-
 // Every file of the folder, hidden ones too, with its bytes.
 std::map<QString, QByteArray> FolderBytes(const QString& folder)
 {
     std::map<QString, QByteArray> files;
     for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System))
-        files[name] = ReadBytes(QDir(folder).filePath(name));
+        files[name] = ReadAll(QDir(folder).filePath(name));
     return files;
 }
 
@@ -155,14 +142,14 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"TruncatedPackage",
                 [](const QString& path, const QString&) {
                     SavePackage(path);
-                    const QByteArray whole = ReadBytes(path);
-                    WriteBytes(path, whole.left(whole.size() / 2));
+                    const QByteArray whole = ReadAll(path);
+                    WriteAll(path, whole.left(whole.size() / 2));
                 },
                 kFailedToOpen, u"The package is cut short"},
         Refusal{"DamagedMember",
                 [](const QString& path, const QString&) {
                     SavePackage(path);
-                    WriteBytes(path, DamageMember(ReadBytes(path), "document.xml"));
+                    WriteAll(path, DamageMember(ReadAll(path), "document.xml"));
                 },
                 kNotADocument, u"The part \"document.xml\" of the package cannot be read: the package is damaged"},
         Refusal{"ForeignZip",
@@ -177,9 +164,9 @@ INSTANTIATE_TEST_SUITE_P(
                 [](const QString& path, const QString& folder) {
                     const QString sound = QDir(folder).filePath(QStringLiteral("sound.tsy"));
                     SaveCompoundFile(sound);
-                    const QByteArray newer = WithNewerSignature(ReadBytes(sound));
+                    const QByteArray newer = WithNewerSignature(ReadAll(sound));
                     ASSERT_FALSE(newer.isEmpty());
-                    WriteBytes(path, newer);
+                    WriteAll(path, newer);
                 },
                 kLoadFailed, u"It was made by a newer version of the program: it needs version 1351"},
         Refusal{"OverALimit",
@@ -191,8 +178,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"CompoundFileCutShort",
                 [](const QString& path, const QString&) {
                     SaveCompoundFile(path);
-                    const QByteArray whole = ReadBytes(path);
-                    WriteBytes(path, whole.left(whole.size() / 2));
+                    const QByteArray whole = ReadAll(path);
+                    WriteAll(path, whole.left(whole.size() / 2));
                 },
                 kFailedToOpen, u"The compound file is cut short"}),
     [](const auto& info) { return std::string(info.param.name); });

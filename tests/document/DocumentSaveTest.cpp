@@ -27,12 +27,6 @@ constexpr UINT kChangedOnDisk = 2470;
 constexpr UINT kOpenAlready = 2471;
 constexpr UINT kReadOnly = 2472;
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // The version question of the application.
 class VersionHost : public IDocumentHost
 {

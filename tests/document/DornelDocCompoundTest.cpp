@@ -56,7 +56,6 @@ constexpr UINT kNotADocument = 2081;
 constexpr UINT kLoadFailed = 2083;
 constexpr UINT kFailedToOpen = 61697;
 
-
 class ModeHost : public IDocumentHost
 {
 public:
@@ -83,19 +82,6 @@ std::string Bools(std::initializer_list<bool> values)
     for (bool value : values)
         out += value ? '1' : '0';
     return out;
-}
-
-QByteArray ReadFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
 }
 
 std::unique_ptr<DornelDoc> RoundTrip(DornelDoc& document, const QString& path, int schema = DornelDoc::kCompoundSchema)
@@ -388,7 +374,7 @@ TEST(DornelDocCompound, TheFtpPasswordNeverReachesTheFile)
     const QString path = dir.File(QStringLiteral("account.tzd"));
     std::unique_ptr<DornelDoc> read = RoundTrip(*document, path);
     ASSERT_TRUE(read);
-    const QByteArray bytes = ReadFile(path);
+    const QByteArray bytes = ReadAll(path);
     const QString secret = QStringLiteral("Secret-Password-42");
     EXPECT_FALSE(bytes.contains(secret.toUtf8()));
     EXPECT_FALSE(bytes.contains(QByteArray(reinterpret_cast<const char*>(secret.utf16()), secret.size() * 2)));
@@ -641,7 +627,7 @@ TEST(DornelDocCompound, BadFilesAreRefusedWithTheirMessage)
     EXPECT_FALSE(fixture.GetDocument().SaveToNewCompoundFile(good)) << "a document without a page model";
     fixture.GetDocument().SetDocModel(std::make_unique<DocModelMultiple>());
     ASSERT_TRUE(fixture.GetDocument().SaveToNewCompoundFile(good));
-    const QByteArray sound = ReadFile(good);
+    const QByteArray sound = ReadAll(good);
     std::unique_ptr<VCFFStorage> soundStorage = VCFFStorage::FromBytes(sound);
     ASSERT_TRUE(soundStorage);
     const QByteArray contents = soundStorage->GetStreamData(u"contents");
@@ -697,7 +683,7 @@ TEST(DornelDocCompound, BadFilesAreRefusedWithTheirMessage)
     const std::string untouched = DocumentDump::DumpDocument(fixture.GetDocument());
     for (const auto& c : cases) {
         const QString path = dir.File(QString::fromLatin1(c.name));
-        WriteFile(path, c.file);
+        WriteAll(path, c.file);
         RecordedMessages prompts;
         EXPECT_FALSE(DornelDoc::LoadCompoundFile(path)) << c.name;
         EXPECT_EQ(prompts.shown, std::vector<UINT>{c.message}) << c.name;
@@ -711,7 +697,7 @@ TEST(DornelDocCompound, StorageFileTest)
     const QString document = dir.File(QStringLiteral("doc.tzd"));
     ASSERT_TRUE(MakePagedDocument()->SaveToNewCompoundFile(document));
     const QString unsigned_ = dir.File(QStringLiteral("unsigned.tzd"));
-    WriteFile(unsigned_, WithStream(ReadFile(document), u"Signature", nullptr));
+    WriteAll(unsigned_, WithStream(ReadAll(document), u"Signature", nullptr));
     const QString package = dir.File(QStringLiteral("package.tzd"));
     {
         VCCompressionArchive archive;
@@ -720,9 +706,9 @@ TEST(DornelDocCompound, StorageFileTest)
         ASSERT_TRUE(archive.CloseArchive());
     }
     const QString garbage = dir.File(QStringLiteral("garbage"));
-    WriteFile(garbage, QByteArray(100, '\x01'));
+    WriteAll(garbage, QByteArray(100, '\x01'));
     const QString zero = dir.File(QStringLiteral("zero"));
-    WriteFile(zero, QByteArray());
+    WriteAll(zero, QByteArray());
     // Only a compound file whose signature is valid is of kind 1.
     const struct
     {
@@ -750,12 +736,12 @@ TEST(DornelDocCompound, FailedSaveKeepsTheFileAndTheRoot)
     ASSERT_TRUE(document->SaveToNewCompoundFile(path));
     VCFFStorage* root = document->GetRootStorage();
     root->OpenStorage(u"ResourceStorage", true)->SetStreamData(u"r1", QByteArray("resource"));
-    const QByteArray before = ReadFile(path);
+    const QByteArray before = ReadAll(path);
 
     // Text cannot be kept in this form yet: the save refuses.
     document->GetStoryRoot()->NewStory();
     EXPECT_FALSE(document->SaveToNewCompoundFile(path));
-    EXPECT_EQ(ReadFile(path), before);
+    EXPECT_EQ(ReadAll(path), before);
     EXPECT_EQ(document->GetRootStorage(), root);
     EXPECT_FALSE(document->SaveToNewCompoundFile(dir.File(QStringLiteral("missing/x.tzd"))));
 
@@ -789,13 +775,13 @@ TEST(DornelDocCompound, MovingToATemporaryStorageUnbindsTheFile)
     EXPECT_EQ(document->GetResourceManager()->GetResourceStorage(), nullptr);
     ASSERT_TRUE(document->SaveToNewCompoundFile(path));
     document->GetRootStorage()->OpenStorage(u"ResourceStorage", true)->SetStreamData(u"r", QByteArray("1"));
-    const QByteArray before = ReadFile(path);
+    const QByteArray before = ReadAll(path);
     ASSERT_TRUE(document->MoveStorageToTemporaryFile());
     EXPECT_TRUE(document->IsInTempStorage());
     EXPECT_TRUE(document->GetRootStorage()->GetPath().IsEmpty());
     EXPECT_EQ(document->GetRootStorage()->OpenStorage(u"ResourceStorage", false)->GetStreamData(u"r"), QByteArray("1"));
     EXPECT_TRUE(document->GetRootStorage()->Commit(1));
-    EXPECT_EQ(ReadFile(path), before);
+    EXPECT_EQ(ReadAll(path), before);
     ASSERT_TRUE(document->SaveToNewCompoundFile(path));
     EXPECT_FALSE(document->IsInTempStorage());
 }

@@ -33,13 +33,6 @@ bool CanWrite(const char* format)
     return QImageWriter::supportedImageFormats().contains(format);
 }
 
-void WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
 // Colour distance allowing for lossy formats.
 bool Near(QRgb actual, QColor expected, int tolerance)
 {
@@ -98,7 +91,7 @@ TEST(FilterManager, ReadsEachFormatFromARealFile)
         }
         const QString path = dir.File(QStringLiteral("picture.") + QString::fromLatin1(c.extension));
         const QImage image = Quadrants(40, 30, false);
-        WriteFile(path, gif   ? TestPictures::EncodeGif(image)
+        WriteAll(path, gif   ? TestPictures::EncodeGif(image)
                         : tga ? TestPictures::EncodeTga(image)
                               : Encode(image, c.writer));
 
@@ -121,7 +114,7 @@ TEST(FilterManager, ReadsEachFormatFromARealFile)
     }
     // Also a picture whose name says nothing: generic loading goes by content.
     const QString unnamed = dir.File(QStringLiteral("picture.dat"));
-    WriteFile(unnamed, TestPictures::EncodeGif(Quadrants(40, 30, false)));
+    WriteAll(unnamed, TestPictures::EncodeGif(Quadrants(40, 30, false)));
     CPtr<CLtBitmap> byContent = manager.LoadBitmap(CString(unnamed));
     ASSERT_TRUE(byContent);
     ExpectQuadrants(*byContent, 0);
@@ -200,7 +193,7 @@ TEST(FilterManager, RefusesDamagedAndOversizedPictures)
         SCOPED_TRACE(c.name);
         EXPECT_FALSE(manager.LoadBitmapFromMemory(c.bytes));
         const QString path = dir.File(QString::fromLatin1(c.name).replace(' ', '_').replace(',', '_'));
-        WriteFile(path, c.bytes);
+        WriteAll(path, c.bytes);
         EXPECT_FALSE(manager.LoadBitmap(CString(path)));
         for (const ImportFilter& filter : manager.GetImportFilters())
             EXPECT_FALSE(manager.LoadBitmapFromMemory(c.bytes, &filter)) << filter.GetName().ToQString().toStdString();

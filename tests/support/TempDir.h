@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -14,3 +15,9 @@ public:
 private:
     QTemporaryDir m_dir;
 };
+
+// The file's bytes; empty when it cannot be read.
+QByteArray ReadAll(const QString& path);
+// Writes the bytes as the whole file, making its folder; a failure fails the
+// test.
+void WriteAll(const QString& path, const QByteArray& bytes);

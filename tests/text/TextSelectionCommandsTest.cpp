@@ -334,12 +334,6 @@ void UseScriptedExportDialog()
     CRuntimeClass::Register(&named);
 }
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 } // namespace
 
 TEST(TextSelectionCommandsTest, ExportTextWritesTheSelectionOrTheStoryIntoTheChosenFile)

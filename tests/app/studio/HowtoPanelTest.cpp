@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "support/TempDir.h"
 #include "../AppTestSupport.h"
 #include "app/studio/CHowtoPropertiesDlg.h"
 #include "platform/browser/CWebBrowser.h"
@@ -17,23 +18,15 @@ namespace {
 using Panel = CHowtoPropertiesDlg;
 constexpr int kLoadWait = 30000;
 
-void WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 // A how-to home of two pages, named by the installation's registry.
 struct HowtoHome
 {
     explicit HowtoHome(AppTestEnvironment& env) : folder(env.m_dir.File(QStringLiteral("howto")))
     {
         AllowWebEngineAsRoot();
-        WriteFile(folder + QStringLiteral("/index.html"),
+        WriteAll(folder + QStringLiteral("/index.html"),
                   "<html><body><a id='next' href='two.html'>next</a><img id='pic' src='x.png'></body></html>");
-        WriteFile(folder + QStringLiteral("/two.html"), "<html><body>two</body></html>");
+        WriteAll(folder + QStringLiteral("/two.html"), "<html><body>two</body></html>");
         QFile install(env.m_dir.File(QStringLiteral("install.txt")));
         install.open(QIODevice::WriteOnly);
         const QString home = folder + QStringLiteral("/index.html");

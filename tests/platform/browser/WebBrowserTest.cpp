@@ -12,14 +12,6 @@ namespace
 {
 constexpr int kLoadWait = 30000;
 
-void WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 // What a hosted page reports to the program.
 class ExternalRecorder : public QObject
 {
@@ -45,12 +37,12 @@ protected:
     void SetUp() override
     {
         m_site = m_root.File(QStringLiteral("site"));
-        WriteFile(m_root.File(QStringLiteral("secret.txt")), "outside secret");
-        WriteFile(m_site + QStringLiteral("/data.txt"), "inside data");
-        WriteFile(m_site + QStringLiteral("/index.html"),
+        WriteAll(m_root.File(QStringLiteral("secret.txt")), "outside secret");
+        WriteAll(m_site + QStringLiteral("/data.txt"), "inside data");
+        WriteAll(m_site + QStringLiteral("/index.html"),
                   "<html><head><title>Home</title></head><body>"
                   "<a id='next' href='page2.html'>next</a></body></html>");
-        WriteFile(m_site + QStringLiteral("/page2.html"), "<html><head><title>Two</title></head><body></body></html>");
+        WriteAll(m_site + QStringLiteral("/page2.html"), "<html><head><title>Two</title></head><body></body></html>");
         m_browser.resize(640, 480);
         m_browser.SetAllowedFolder(m_site);
     }
@@ -169,7 +161,7 @@ TEST_F(WebBrowserTest, TheNavigateFilterSeesEachNavigationAndMayCancelIt)
 
 TEST_F(WebBrowserTest, AHostedPageCallsTheExternalObject)
 {
-    WriteFile(m_site + QStringLiteral("/hosted.html"),
+    WriteAll(m_site + QStringLiteral("/hosted.html"),
               "<html><body><script>"
               "window.addEventListener('externalready', function () { window.external.Report('hello'); });"
               "</script></body></html>");
@@ -183,7 +175,7 @@ TEST_F(WebBrowserTest, AHostedPageCallsTheExternalObject)
 }
 TEST_F(WebBrowserTest, APageAttachingItsLoadHandlerTheOldWayHasItRun)
 {
-    WriteFile(m_site + QStringLiteral("/old.html"),
+    WriteAll(m_site + QStringLiteral("/old.html"),
               "<html><head><title>Old</title><script type='text/javascript'>"
               "window.attachEvent('onload', function (event) { document.title = 'loaded ' + event.type; });"
               "</script></head><body></body></html>");

@@ -11,6 +11,7 @@
 #include <zip.h>
 #include <zlib.h>
 
+#include "support/TempDir.h"
 #include "platform/common/VCClassProperty.h"
 #include "platform/common/VCClassPropertySession.h"
 #include "platform/common/VCCompressionArchive.h"
@@ -73,13 +74,6 @@ QByteArray ReadBytes(const QString& path)
     return file.readAll();
 }
 
-void WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
 // A package in memory with the given members, stored uncompressed so that
 // tests can find and damage their bytes.
 QByteArray MakePackage(const std::vector<std::pair<QString, QByteArray>>& members,
@@ -109,7 +103,6 @@ void PatchHeaders(QByteArray& bytes, int localOffset, int centralOffset, quint32
     for (qsizetype at = bytes.indexOf("PK\x01\x02"); at >= 0; at = bytes.indexOf("PK\x01\x02", at + 4))
         PutLE32(bytes, at + centralOffset, value);
 }
-
 
 // Text of the given size that compresses as a package's forks do: lines of
 // markup with numbers that vary.
@@ -275,7 +268,7 @@ TEST_F(PackageTest, IsArchiveFileTellsPackagesFromOtherFiles)
     };
     for (const Case& c : cases) {
         const QString path = Path(c.name);
-        WriteBytes(path, c.bytes);
+        WriteAll(path, c.bytes);
         EXPECT_EQ(Archive::IsArchiveFile(CString(path)), c.isArchive) << c.name;
         CMemFile file(c.bytes);
         EXPECT_EQ(Archive::IsArchiveFile(file), c.isArchive) << c.name;
@@ -318,7 +311,7 @@ TEST_F(PackageTest, FailedPackageIsNotWrittenOverTheOldFile)
 {
     const QString path = Path("site.tsy");
     const QByteArray old = MakePackage({{u"document.xml"_qs, QByteArray("old")}});
-    WriteBytes(path, old);
+    WriteAll(path, old);
     Archive archive;
     ASSERT_EQ(archive.CreateArchive(CString(path)), Archive::kOk);
     EXPECT_EQ(archive.AddFile(u"document.xml", "new", 3), Archive::kOk);
@@ -373,7 +366,7 @@ TEST_F(PackageTest, TheDirectoryIsCheckedBeforeAnythingIsInflated)
         EXPECT_EQ(archive.OpenArchive(&file), c.status);
         EXPECT_EQ(archive.GetExpandedSize(), 0);
         const QString path = Path("declared.tsy");
-        WriteBytes(path, c.package);
+        WriteAll(path, c.package);
         Archive fromPath;
         EXPECT_EQ(fromPath.OpenArchive(CString(path)), c.status);
     }

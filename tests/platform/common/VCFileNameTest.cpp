@@ -56,13 +56,6 @@ void WriteFile(const QString& path, const std::function<void(CArchive&)>& write)
     ar.Close();
 }
 
-void WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 class VCFileNameTest : public ::testing::Test
 {
 protected:
@@ -95,8 +88,8 @@ TEST_F(VCFileNameTest, PackageIsToldByContentNotByName)
     }
     const QString legacy = m_dir.File("effects.zip");
     WriteFile(legacy, [](CArchive& ar) { ar.WriteClass(RUNTIME_CLASS(LegacyThing)); });
-    WriteBytes(m_dir.File("short.zip"), "PK");
-    WriteBytes(m_dir.File("empty.zip"), QByteArray());
+    WriteAll(m_dir.File("short.zip"), "PK");
+    WriteAll(m_dir.File("empty.zip"), QByteArray());
 
     EXPECT_TRUE(VCFileName::IsCompressionArchiveFile(package));
     EXPECT_TRUE(VCFileName::IsCompressionArchiveFile(emptyPackage));

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "support/TempDir.h"
 #include "platform/common/VCTranslate.h"
 #include "platform/common/VCTranslateFolders.h"
 
@@ -14,12 +15,6 @@ CString Translated(const char16_t* text, int type)
     CString value(text);
     VCTranslate::Translate(value, type);
     return value;
-}
-
-QByteArray ReadFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 class VCTranslateFoldersTest : public ::testing::Test
@@ -54,7 +49,7 @@ TEST_F(VCTranslateFoldersTest, AnExportRunWritesEveryTextOnceWithItsKind)
     Translated(u"Layer 1", VCTranslate::LayerName);
     Translated(u"Layer 1", VCTranslate::ObjectLabel);
     VCTranslateFolders::ExportTranslation(CString(Folder()));
-    EXPECT_EQ(ReadFile(File()), QByteArray("# Tessary translation: kind, text, translation\n"
+    EXPECT_EQ(ReadAll(File()), QByteArray("# Tessary translation: kind, text, translation\n"
                                            "9\tLayer 1\t\n"
                                            "10\tTab\\there\\nand\\\\back\t\n"
                                            "10\tLayer 1\t\n"));
@@ -102,7 +97,7 @@ TEST_F(VCTranslateFoldersTest, AnImportRunAnswersTheFilesTranslationsByKind)
     Translated(u"New text", VCTranslate::LinkText);
     const QString out = m_dir.filePath(QStringLiteral("out"));
     VCTranslateFolders::ExportTranslation(CString(out));
-    EXPECT_TRUE(ReadFile(QDir(out).filePath(QString::fromUtf16(VCTranslateFolders::kFileName)))
+    EXPECT_TRUE(ReadAll(QDir(out).filePath(QString::fromUtf16(VCTranslateFolders::kFileName)))
                     .endsWith("9\tLayer 1\tEbene 1\n16\tNew text\t\n"));
 
     // Without a file every text stays itself.
@@ -132,7 +127,7 @@ TEST_F(VCTranslateFoldersTest, ADrivePathNamesAFolderInsideTheUsersDataFolder)
     VCTranslateFolders::InitTranslationExport(CString(u"c:\\translation"));
     Translated(u"Home", VCTranslate::LinkText);
     VCTranslateFolders::ExportTranslation(CString(u"C:\\translation"));
-    EXPECT_TRUE(ReadFile(root + QStringLiteral("/translation/Translation.tsv")).endsWith("16\tHome\t\n"));
+    EXPECT_TRUE(ReadAll(root + QStringLiteral("/translation/Translation.tsv")).endsWith("16\tHome\t\n"));
     EXPECT_EQ(VCTranslateFolders::GetExportFolder(), CString(u"C:\\translation"));
 }
 

@@ -25,19 +25,6 @@ using namespace VorelGDI;
 
 namespace {
 
-void WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
-QByteArray ReadFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 void SetModified(const QString& path, const QDateTime& time)
 {
     QFile file(path);
@@ -248,7 +235,7 @@ TEST(DocResourceOperations, CreateEmbedsOrLinksARealFile)
 {
     TempDir dir;
     const QString path = dir.File("clip.bin");
-    WriteFile(path, "file bytes");
+    WriteAll(path, "file bytes");
     const CString name(path);
 
     Kernel::CPtr<DocResource> embedded(new DocResource);
@@ -287,14 +274,14 @@ TEST(DocResourceOperations, ChangedLinkedFileIsNoticedAndReloaded)
 {
     TempDir dir;
     const QString path = dir.File("song.wav");
-    WriteFile(path, "take one");
+    WriteAll(path, "take one");
     SetModified(path, QDateTime::fromMSecsSinceEpoch(1600000000000));
     Kernel::CPtr<DocResource> linked(new DocResource);
     ASSERT_TRUE(linked->Create(CString(path), false, nullptr));
     ASSERT_TRUE(linked->EmbedOriginal());
     EXPECT_FALSE(linked->NeedUpdate());
 
-    WriteFile(path, "take two");
+    WriteAll(path, "take two");
     SetModified(path, QDateTime::fromMSecsSinceEpoch(1600000999000));
     EXPECT_TRUE(linked->NeedUpdate());
     EXPECT_TRUE(linked->UpdateLinked(nullptr));
@@ -323,8 +310,8 @@ TEST(DocResourceOperations, MissingLinkedFileIsLocatedBesideTheDocumentOrByTheUs
     const QString document = dir.File("moved/site.tsy");
     const QString beside = dir.File("moved/photo.jpg");
     const QString chosen = dir.File("elsewhere.jpg");
-    WriteFile(beside, "x");
-    WriteFile(chosen, "y");
+    WriteAll(beside, "x");
+    WriteAll(chosen, "y");
     const CString gone(u"C:\\Old Place\\photo.jpg");
 
     TestManager manager;
@@ -399,17 +386,17 @@ TEST(DocResourceOperations, CopyResourceToWritesTheFileOrNothing)
     const QString source = dir.File("source.bin");
     const QString target = dir.File("out/copy.bin");
     ASSERT_TRUE(QDir(dir.Path()).mkdir("out"));
-    WriteFile(source, "linked now");
+    WriteAll(source, "linked now");
 
     EXPECT_TRUE(Embedded("held bytes")->CopyResourceTo(CString(target)));
-    EXPECT_EQ(ReadFile(target), QByteArray("held bytes"));
+    EXPECT_EQ(ReadAll(target), QByteArray("held bytes"));
 
     Kernel::CPtr<DocResource> linked(new DocResource);
     ASSERT_TRUE(linked->Create(CString(source), false, nullptr));
     ASSERT_TRUE(linked->EmbedOriginal());
-    WriteFile(source, "linked later");
+    WriteAll(source, "linked later");
     EXPECT_TRUE(linked->CopyResourceTo(CString(target)));
-    EXPECT_EQ(ReadFile(target), QByteArray("linked later")) << "an old read of the file was copied";
+    EXPECT_EQ(ReadAll(target), QByteArray("linked later")) << "an old read of the file was copied";
 
     // Failures leave the target as it was.
     AtomicReplace::SetFailingStepForTest(AtomicReplace::Step::Rename);
@@ -417,7 +404,7 @@ TEST(DocResourceOperations, CopyResourceToWritesTheFileOrNothing)
     AtomicReplace::SetFailingStepForTest(AtomicReplace::Step::None);
     Kernel::CPtr<DocResource> empty(new DocResource);
     EXPECT_FALSE(empty->CopyResourceTo(CString(target)));
-    EXPECT_EQ(ReadFile(target), QByteArray("linked later"));
+    EXPECT_EQ(ReadAll(target), QByteArray("linked later"));
 }
 
 TEST(DocResourceOperations, Equality)
@@ -486,7 +473,7 @@ TEST(DocResourceOperations, ChecksumIsTheCrcOfWhatACopyWouldHold)
 {
     TempDir dir;
     const QString path = dir.File("clip.bin");
-    WriteFile(path, "first content");
+    WriteAll(path, "first content");
     Kernel::CPtr<DocResource> embedded(new DocResource);
     ASSERT_TRUE(embedded->Create(CString(path), true, nullptr));
     Kernel::CPtr<DocResource> linked(new DocResource);
@@ -504,7 +491,7 @@ TEST(DocResourceOperations, ChecksumIsTheCrcOfWhatACopyWouldHold)
 
     // A linked file that changes is read again; the embedded copy keeps
     // its own bytes.
-    WriteFile(path, "second content");
+    WriteAll(path, "second content");
     EXPECT_EQ(linked->GetChecksum(), VCCRC32::FileCRC32(CString(path)));
     EXPECT_NE(linked->GetChecksum(), crc);
     EXPECT_EQ(embedded->GetChecksum(), crc);

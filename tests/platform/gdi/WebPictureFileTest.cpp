@@ -5,6 +5,7 @@
 #include <QImageReader>
 #include <QTemporaryDir>
 
+#include "support/TempDir.h"
 #include "platform/gdi/CLtBitmap.h"
 #include "platform/gdi/FilterManager.h"
 #include "platform/gdi/GifFrameReader.h"
@@ -35,12 +36,6 @@ QImage ManyColours(int width, int height, QRgb corner)
         for (int x = 0; x < 4; ++x)
             image.setPixel(x, y, corner);
     return image;
-}
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // The chunk types of a PNG file in order.

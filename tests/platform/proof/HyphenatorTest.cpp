@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "support/TempDir.h"
 #include "platform/proof/CHyphenator.h"
 
 namespace {
@@ -18,13 +19,6 @@ std::string Hyphenated(const CHyphenator& hyphenator, const QString& word, int l
         from = at;
     }
     return (out + word.mid(from)).toStdString();
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    file.write(bytes);
 }
 
 } // namespace
@@ -61,7 +55,7 @@ TEST(HyphenatorTest, PointsAreCodeUnitIndexesOfTheWordGiven)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("b.dic"));
-    WriteFile(path, "UTF-8\n1b\n");
+    WriteAll(path, "UTF-8\n1b\n");
     const CHyphenator hyphenator(path);
     ASSERT_TRUE(hyphenator.HasDictionary());
     // Letters of two UTF-8 bytes (and one of four, two code units) before
@@ -100,7 +94,7 @@ TEST(HyphenatorTest, AMissingOrBrokenDictionaryHyphenatesNothing)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString garbage = dir.filePath(QStringLiteral("garbage.dic"));
-    WriteFile(garbage, QByteArray("\xff\xfe\x00\x01 1 2 3\n%%%%\n\xc3\x28 ..\n", 22));
+    WriteAll(garbage, QByteArray("\xff\xfe\x00\x01 1 2 3\n%%%%\n\xc3\x28 ..\n", 22));
 
     for (const QString& path : {dir.filePath(QStringLiteral("none.dic")), dir.path(), garbage, QString()})
     {

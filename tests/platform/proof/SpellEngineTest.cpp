@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/TempDir.h"
 #include "platform/common/AtomicReplace.h"
 #include "platform/proof/SSCE.h"
 #include "platform/proof/UserLexiconFile.h"
@@ -14,13 +15,6 @@
 namespace {
 
 const char* const kEnglish = "/usr/share/hunspell/en_US.dic";
-
-void WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    file.write(bytes);
-}
 
 QByteArray ReadFile(const QString& path)
 {
@@ -161,7 +155,7 @@ TEST(SpellEngineTest, FailedWriteLeavesFileAndWordsAsTheyWere)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("user.txt"));
-    WriteFile(path, "alpha\ti\n# a note the program keeps\n");
+    WriteAll(path, "alpha\ti\n# a note the program keeps\n");
     const QByteArray name = path.toUtf8();
     EnglishSession session;
     const short lex = SSCE_OpenLex(session.id, name.constData(), 0);
@@ -183,7 +177,7 @@ TEST(SpellEngineTest, UnreadableUserDictionaryDoesNotOpenAndIsKept)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("user.txt"));
     const QByteArray bad("good\ti\n\xff\xfe broken\ti\n");
-    WriteFile(path, bad);
+    WriteAll(path, bad);
     EnglishSession session;
     EXPECT_LT(SSCE_OpenLex(session.id, path.toUtf8().constData(), 0), 0);
     EXPECT_EQ(ReadFile(path), bad);
@@ -192,8 +186,8 @@ TEST(SpellEngineTest, UnreadableUserDictionaryDoesNotOpenAndIsKept)
 TEST(SpellEngineTest, WordsReachTheDictionaryInItsOwnEncoding)
 {
     QTemporaryDir dir;
-    WriteFile(dir.filePath(QStringLiteral("latin.aff")), "SET ISO8859-1\nTRY e\n");
-    WriteFile(dir.filePath(QStringLiteral("latin.dic")), QByteArray("2\ncaf\xe9\nna\xefve\n"));
+    WriteAll(dir.filePath(QStringLiteral("latin.aff")), "SET ISO8859-1\nTRY e\n");
+    WriteAll(dir.filePath(QStringLiteral("latin.dic")), QByteArray("2\ncaf\xe9\nna\xefve\n"));
     const short session = SSCE_OpenSession();
     ASSERT_GE(SSCE_OpenLex(session, dir.filePath(QStringLiteral("latin.dic")).toUtf8().constData(), 0), 0);
     EXPECT_EQ(SSCE_CheckWord(session, "café", nullptr, 0), 0);

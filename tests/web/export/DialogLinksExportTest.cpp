@@ -55,12 +55,6 @@ QuickShape* AddLinkedShape(DornelDoc& document, int left, Hyperlink* link)
     return shape;
 }
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 QStringList Hrefs(const QByteArray& page)
 {
     QStringList hrefs;

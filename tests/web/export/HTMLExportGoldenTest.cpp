@@ -26,12 +26,6 @@
 
 namespace {
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 QString GoldenFolder()
 {
     const char* data = std::getenv("TESSARY_TEST_DATA");

@@ -35,12 +35,6 @@ struct WrapCase
     const char16_t* expected;
 };
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 } // namespace
 
 TEST(HTMLExportTargetTest, WrapsIndentsAndBreaksLazily)

@@ -33,12 +33,6 @@
 
 namespace {
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // The clock fixed at a moment with the given offset from UTC.
 class FixedClock
 {

@@ -37,12 +37,6 @@ namespace {
 
 constexpr int kPx = 750;
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 struct ImageElement
 {
     QString src;

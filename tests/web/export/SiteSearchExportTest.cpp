@@ -107,12 +107,6 @@ struct SearchSite
     bool Publish(const QString& folder) { return PublishSiteOnAllCores(fixture.GetDocument(), folder); }
 };
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // A page beside the site that opens its home page in a frame, types the
 // terms into the search box, sends the form and, when the results have
 // come, writes them into its title: each result as "title=href", joined by

@@ -16,6 +16,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "support/TempDir.h"
 #include "PublishSiteFixture.h"
 #include "document/DocumentKeyValues.h"
 #include "model/site/WebSiteDocPage.h"
@@ -141,14 +142,6 @@ QString Absolute(PublishSiteFixture& site, const char* relative)
     return site.Path(QString::fromUtf8(relative));
 }
 
-void WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Stops, FolderDialogStops,
     ::testing::Values(
@@ -158,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"forbidden character", [](PublishSiteFixture& s) { return Absolute(s, "a*b"); }, {}, {3526}, false},
         StopCase{"the path is a file",
                  [](PublishSiteFixture& s) {
-                     WriteFile(Absolute(s, "taken"), "keep me");
+                     WriteAll(Absolute(s, "taken"), "keep me");
                      return Absolute(s, "taken");
                  },
                  {},
@@ -168,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
                  false},
         StopCase{"missing folder cannot be made",
                  [](PublishSiteFixture& s) {
-                     WriteFile(Absolute(s, "taken"), "keep me");
+                     WriteAll(Absolute(s, "taken"), "keep me");
                      return Absolute(s, "taken/site");
                  },
                  {IDYES},
@@ -188,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
                  true},
         StopCase{"folder in use, No",
                  [](PublishSiteFixture& s) {
-                     WriteFile(Absolute(s, "out/notes.txt"), "mine");
+                     WriteAll(Absolute(s, "out/notes.txt"), "mine");
                      return Absolute(s, "out");
                  },
                  {IDNO},
@@ -196,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
                  false},
         StopCase{"folder in use, Yes",
                  [](PublishSiteFixture& s) {
-                     WriteFile(Absolute(s, "out/.hidden"), "mine");
+                     WriteAll(Absolute(s, "out/.hidden"), "mine");
                      return Absolute(s, "out");
                  },
                  {IDYES},
@@ -307,7 +300,7 @@ TEST(FolderDialog, ProbeLeavesAnEarlierPublishUntouched)
     DornelDoc& document = site.GetDocument();
     const QString out = site.Path(QStringLiteral("out"));
     ASSERT_TRUE(site.Publish(out));
-    WriteFile(out + QStringLiteral("/mine/notes.txt"), "the user's own file");
+    WriteAll(out + QStringLiteral("/mine/notes.txt"), "the user's own file");
     const auto before = PublishSiteFixture::Snapshot(out);
     ASSERT_GE(before.size(), 4u);
     struct stat earlier{};
@@ -350,7 +343,7 @@ TEST(FolderDialog, ProbeOfNewFilesLeavesNothingBehind)
     const CString file(dir.File(QStringLiteral("a/b/page.html")));
     EXPECT_TRUE(PublishFolderCheck::ProbeFile(file));
     EXPECT_FALSE(QFileInfo::exists(dir.File(QStringLiteral("a"))));
-    WriteFile(dir.File(QStringLiteral("c")), "x");
+    WriteAll(dir.File(QStringLiteral("c")), "x");
     EXPECT_FALSE(PublishFolderCheck::ProbeFile(CString(dir.File(QStringLiteral("c/page.html")))));
 }
 

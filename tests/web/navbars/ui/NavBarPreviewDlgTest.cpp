@@ -49,12 +49,6 @@ namespace {
 
 using F = NavSiteFixture;
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // A tab bar of the site's top level, 400 by 40 pixels, on the page.
 ScriptNavBarObject* PlaceTabs(Spread* page, int top = 0)
 {
