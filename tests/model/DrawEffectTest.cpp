@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "support/WhiteImage.h"
 #include "model/DrawObject.h"
 #include "model/ModelServices.h"
 #include "platform/common/VCAttributesMgr.h"
@@ -62,13 +63,6 @@ CShadowEffect Shadow(double angle, double distance, double radius, bool enabled 
 CShadowEffect RightShadow(bool enabled = true)
 {
     return Shadow(std::numbers::pi, 20, 0, enabled);
-}
-
-QImage WhiteImage(int width, int height)
-{
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    return image;
 }
 
 QByteArray StoreEffects(DrawEffect& part)

@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "support/WhiteImage.h"
 #include "model/DrawObject.h"
 #include "model/ModelServices.h"
 #include "platform/common/VCAttributesMgr.h"
@@ -39,13 +40,6 @@ using VorelGDI::CRenderContextStack;
 
 // One 96-dpi pixel.
 constexpr LONG kPx = 750;
-
-QImage WhiteImage(int width, int height)
-{
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    return image;
-}
 
 bool IsWhite(const QImage& image, int x, int y)
 {

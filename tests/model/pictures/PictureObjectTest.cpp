@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "support/WhiteImage.h"
 #include "../GoldenImage.h"
 #include "model/Border.h"
 #include "model/connect/Port.h"
@@ -34,13 +35,6 @@ namespace {
 constexpr LONG kPx = 750;
 constexpr int kStarShape = 2;
 
-QImage White(int width, int height)
-{
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    return image;
-}
-
 // A picture of 40 x 30 pixels (or the size given) at (4, 4) of a white
 // image 8 pixels larger each way.
 std::unique_ptr<PictureObject> Picture(int width = 40, int height = 30)
@@ -53,7 +47,7 @@ std::unique_ptr<PictureObject> Picture(int width = 40, int height = 30)
 
 QImage Draw(PictureObject& picture, const std::function<void(VorelGDI::CRenderContextStack&)>& setUp = {})
 {
-    QImage image = White(int(picture.GetSize().cx / kPx) + 8, int(picture.GetSize().cy / kPx) + 8);
+    QImage image = WhiteImage(int(picture.GetSize().cx / kPx) + 8, int(picture.GetSize().cy / kPx) + 8);
     {
         VorelGDI::CRenderContextStack rc(image, 96);
         if (setUp)
@@ -117,7 +111,7 @@ TEST(PictureDrawing, AnEmptyPictureDrawsTheGreyCrossedBoxInsideItsRectangle)
     EXPECT_EQ(image.pixel(1, 1), qRgb(255, 255, 255));
 
     // Nothing in draw modes 1 and 4, nor into a raster printer.
-    const QImage blank = White(48, 38).convertToFormat(QImage::Format_ARGB32);
+    const QImage blank = WhiteImage(48, 38).convertToFormat(QImage::Format_ARGB32);
     const std::function<void(VorelGDI::CRenderContextStack&)> quiet[] = {
         [](VorelGDI::CRenderContextStack& rc) { rc.SetDrawMode(1); },
         [](VorelGDI::CRenderContextStack& rc) { rc.SetDrawMode(4); },
@@ -183,7 +177,7 @@ TEST(PictureDrawing, TheHighlightIsClippedToTheCropAndOnlyOnScreen)
 {
     auto picture = Picture();
     picture->SetCropShape(new V2DQuickShape(kStarShape));
-    QImage image = White(48, 38);
+    QImage image = WhiteImage(48, 38);
     {
         VorelGDI::CRenderContextStack rc(image, 96);
         rc.PushWorldTransform(picture->GetLocalTransform());
@@ -541,7 +535,7 @@ TEST(PictureDrawing, ThePhotoEditorMarkerSitsAtTheTopLeft)
 {
     auto picture = Picture();
     picture->SetInPhotoEditor(true);
-    QImage image = White(48, 38);
+    QImage image = WhiteImage(48, 38);
     {
         VorelGDI::CRenderContextStack rc(image, 96);
         rc.PushWorldTransform(picture->GetLocalTransform());

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "support/WhiteImage.h"
 #include "../GoldenImage.h"
 #include "../StoreDocument.h"
 #include "model/DrawObjectTestKinds.h"
@@ -59,13 +60,6 @@ Kernel::CPtr<R> Embedded(const QByteArray& bytes, const char16_t* name, bool rea
     return resource;
 }
 
-QImage White(int width, int height)
-{
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    return image;
-}
-
 // The picture placed at (4, 4) pixels, width by height pixels, in a white
 // image 8 pixels larger each way.
 void Place(PictureObject& picture, int width, int height)
@@ -76,7 +70,7 @@ void Place(PictureObject& picture, int width, int height)
 QImage Draw(PictureObject& picture, int width, int height,
             const std::function<void(VorelGDI::CRenderContextStack&)>& setUp = {})
 {
-    QImage image = White(width + 8, height + 8);
+    QImage image = WhiteImage(width + 8, height + 8);
     {
         VorelGDI::CRenderContextStack rc(image, 96);
         if (setUp)
@@ -203,7 +197,7 @@ TEST(MetafilePicture, WmfAndEmfDrawInEachPictureModeAndTheModeIsRestored)
                 Draw(picture, 100, 50, [&](VorelGDI::CRenderContextStack& rc) { rc.SetPicMode(1); });
             // The mode the context had comes back.
             {
-                QImage scratch = White(108, 58);
+                QImage scratch = WhiteImage(108, 58);
                 VorelGDI::CRenderContextStack rc(scratch, 96);
                 rc.SetPicMode(1);
                 picture.RenderPicture(rc, CRect(0, 0, 100 * kPx, 50 * kPx));
@@ -233,7 +227,7 @@ TEST(MetafilePicture, PlayModeTwoDrawsAsPictureModeThree)
     Place(picture, 100, 50);
     const QImage byObject = Draw(picture, 100, 50);
 
-    QImage direct = White(108, 58);
+    QImage direct = WhiteImage(108, 58);
     {
         VorelGDI::CRenderContextStack rc(direct, 96);
         rc.SetPicMode(3);
@@ -461,7 +455,7 @@ TEST(ProgramMetafilePicture, AWrappedEpsSendsItsPostScriptToPostScriptOutput)
     const auto wrapped = Own(eps);
     SMetaFileObject picture(wrapped.get());
     Place(picture, 100, 50);
-    QImage image = White(108, 58);
+    QImage image = WhiteImage(108, 58);
     {
         PostScriptContext rc(image);
         picture.Render(rc);
@@ -475,7 +469,7 @@ TEST(ProgramMetafilePicture, AWrappedEpsSendsItsPostScriptToPostScriptOutput)
     linked->SetEmbedding(false);
     linked->SetFileName(CString(u"/art/drawing.smf"));
     SMetaFileObject linkedPicture(linked.get());
-    QImage other = White(108, 58);
+    QImage other = WhiteImage(108, 58);
     PostScriptContext rc(other);
     linkedPicture.RenderPicture(rc, CRect(0, 0, 72000, 36000));
     ASSERT_EQ(rc.m_files.size(), 1u);
@@ -558,7 +552,7 @@ TEST(EpsPicture, PreviewsDrawAndPostScriptGoesToPostScriptOutput)
         Place(picture, 96, 48);
         ExpectMatchesGolden(Draw(picture, 96, 48), row.golden);
 
-        QImage image = White(104, 56);
+        QImage image = WhiteImage(104, 56);
         PostScriptContext rc(image);
         picture.RenderPicture(rc, CRect(0, 0, 72000, 36000));
         ASSERT_EQ(rc.m_data.size(), 1u) << row.golden;
@@ -631,7 +625,7 @@ TEST(VectorPictureForms, EveryKindComesBackThroughBothForms)
     SMetaFileObject own(wrapped.get());
     own.SetPreviewDpi(120);
     own.SetPreviewMode(true);
-    QImage scratch = White(8, 8);
+    QImage scratch = WhiteImage(8, 8);
     VorelGDI::CRenderContextStack rc(scratch, 96);
     rc.SetTextQuality(2);
     own.RenderPicture(rc, CRect(0, 0, 7200, 3600));

@@ -5,6 +5,7 @@
 
 #include <QImage>
 
+#include "support/WhiteImage.h"
 #include "../GoldenImage.h"
 #include "ShapeTestSupport.h"
 #include "model/shapes/ArcObject.h"
@@ -28,13 +29,6 @@ namespace {
 constexpr DWORD kRed = 0x0000FF;
 constexpr DWORD kBlue = 0xFF0000;
 constexpr DWORD kBlack = 0;
-
-QImage WhiteImage(int width, int height)
-{
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    return image;
-}
 
 bool IsWhite(const QImage& image, int x, int y)
 {

@@ -4,6 +4,7 @@
 
 #include <numbers>
 
+#include "support/WhiteImage.h"
 #include "../GoldenImage.h"
 #include "FrameTestSupport.h"
 #include "model/ModelServices.h"
@@ -25,13 +26,6 @@ using namespace FrameTests;
 namespace {
 
 constexpr LONG kPx = 750;
-
-QImage WhiteImage(int width, int height)
-{
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    return image;
-}
 
 class FrameDrawingTest : public ::testing::Test
 {
