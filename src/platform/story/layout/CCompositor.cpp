@@ -43,6 +43,12 @@ namespace Story {
 
 namespace {
 
+// A length the layout can add a few of without leaving int.
+int Bounded(long long value)
+{
+    return int(std::clamp<long long>(value, INT_MIN / 4, INT_MAX / 4));
+}
+
 // Appends the character as UTF-16 without a string of its own (a value
 // past the last code point becomes U+FFFD); answers the units added.
 int AppendCharacter(QString& text, char32_t c)
@@ -1140,9 +1146,10 @@ CCompositor::ListMarker CCompositor::ShapeListMarker(CParagraph& paragraph, cons
             if (g.cluster >= 0 && size_t(g.cluster) < unitCode.size())
                 result.advances[size_t(unitCode[size_t(g.cluster)])] += g.advance;
     }
+    long long width = font.metrics.emSize / 2;
     for (int a : result.advances)
-        result.width += a;
-    result.width += font.metrics.emSize / 2;
+        width += a;
+    result.width = Bounded(width);
     return result;
 }
 
@@ -1187,14 +1194,16 @@ CCompositor::DropCap CCompositor::ShapeDropCap(CParagraph& paragraph, const std:
     for (int k = 0; k < drop.end; ++k)
         cap.emplace_back(paragraph[k].GetGlyphPtr(), capAtts);
     drop.isShaped = ShapeGenerated(cap, drop.shaped);
+    long long width = 0;
     for (int k = 0; k < drop.end; ++k) {
         const char32_t c = glyphs[size_t(k)].ch;
         const int adv = drop.isShaped ? drop.shaped.advances[size_t(k)]
                                       : m_fonts.Shape(QString::fromUcs4(&c, 1), font.handle, ShapeOptions()).advance;
         drop.advances.push_back(adv);
-        drop.width += adv;
+        width += adv;
     }
-    drop.gap = std::max(atts.Get(ParaInt::DropCapGap), 0);
+    drop.width = Bounded(width);
+    drop.gap = Bounded(std::max(atts.Get(ParaInt::DropCapGap), 0));
     return drop;
 }
 
@@ -1440,7 +1449,7 @@ CComposeCursor CCompositor::ComposeLines(CParagraph& paragraph, const std::vecto
         marker.glyphs.clear();
         drop.lines = 0;
     } else if (!cur.atTop) {
-        cur.y += std::max(atts.Get(ParaInt::SpaceBefore), 0);
+        cur.y = Bounded((long long)cur.y + std::max(atts.Get(ParaInt::SpaceBefore), 0));
     }
     int lastTop = cur.y;
     long long lineEndX = 0;
@@ -1461,15 +1470,19 @@ CComposeCursor CCompositor::ComposeLines(CParagraph& paragraph, const std::vecto
             continue;
         }
         const bool firstLine = wholeLine == 0;
-        CSpan extent = {area.box.left + leftIndent + (firstLine ? firstIndent : 0), area.box.right - rightIndent};
+        // Indents, caps and markers read from a file may be absurd: the
+        // sums stay within the range the layout computes in.
+        CSpan extent = {Bounded((long long)area.box.left + leftIndent + (firstLine ? firstIndent : 0)),
+                        Bounded((long long)area.box.right - rightIndent)};
         if (firstLine && runOn && !cur.atTop && runOnX < extent.right)
             extent.left = std::max(extent.left, runOnX);
         const int capLeft = extent.left;
         if (wholeLine < drop.lines)
-            extent.left += drop.width + drop.gap;
+            extent.left = Bounded((long long)extent.left + drop.width + drop.gap);
         const int markerX = extent.left;
         if (firstLine && !marker.glyphs.empty())
-            extent.left = std::max(extent.left + marker.width, area.box.left + leftIndent);
+            extent.left = std::max(Bounded((long long)extent.left + marker.width),
+                                   Bounded((long long)area.box.left + leftIndent));
         const int minWidth = std::max(1, std::min(std::max(g0.size, 3600), extent.Width()));
         CSpans spans = Bands(extent, top, top + h, cur.column, minWidth);
         if (spans.empty()) {
@@ -1519,7 +1532,7 @@ CComposeCursor CCompositor::ComposeLines(CParagraph& paragraph, const std::vecto
         const size_t lineStart = out.size();
         if (wholeLine == 0 && drop.lines > 0) {
             // The cap stands on the baseline of its last line.
-            const int dropBaseline = frame.baseline + (drop.lines - 1) * h;
+            const int dropBaseline = Bounded(frame.baseline + (long long)(drop.lines - 1) * h);
             out.push_back({cur.column, std::make_shared<const CLinePart>(
                                            MakeDropCapLine(paragraph, drop, capLeft, top, dropBaseline))});
         }
@@ -1551,7 +1564,7 @@ CComposeCursor CCompositor::ComposeLines(CParagraph& paragraph, const std::vecto
         ++m_nLines;
         m_nReach = std::max(m_nReach, top + std::max(firstHeight, h));
         lastTop = top;
-        cur.y = top + h;
+        cur.y = Bounded((long long)top + h);
         cur.atTop = false;
         const Part& last = parts.back();
         if (last.hardEnd && !last.eop && last.hardType != Break::Line && cur.column < overflow &&
@@ -1565,7 +1578,7 @@ CComposeCursor CCompositor::ComposeLines(CParagraph& paragraph, const std::vecto
         cur.runOnX = int(std::clamp<long long>(lineEndX, INT_MIN, INT_MAX));
         return cur;
     }
-    cur.y += std::max(atts.Get(ParaInt::SpaceAfter), 0);
+    cur.y = Bounded((long long)cur.y + std::max(atts.Get(ParaInt::SpaceAfter), 0));
     return cur;
 }
 

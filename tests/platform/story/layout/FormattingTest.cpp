@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "LayoutFixture.h"
 #include "platform/story/atts/AttTypes.h"
 #include "platform/story/atts/CGlyphAtts.h"
@@ -123,6 +125,30 @@ TEST(Formatting, SpaceBeforeIsDroppedAtAColumnTop)
         {1, 2, 0, 6, 0, 9600},
     };
     EXPECT_EQ(Rows(layout), expected);
+}
+
+// Spaces and indents read from a file may be as large as an int holds:
+// the lines of every paragraph still stand one below the other, none
+// wrapped round to a negative place.
+TEST(Formatting, AbsurdSpacesAndIndentsStayInRange)
+{
+    OneColumn<> one({QStringLiteral("ab cd"), QStringLiteral("ef gh"), QStringLiteral("ij kl")}, 14 * kAdvance,
+                    30000, [](CParaAttsDelta& d) {
+                        d.Add(ParaInt::SpaceBefore, INT_MAX);
+                        d.Add(ParaInt::SpaceAfter, INT_MAX);
+                        d.Add(ParaInt::LeftIndent, INT_MAX);
+                        d.Add(ParaInt::FirstIndent, INT_MAX);
+                    });
+    int lines = 0;
+    int lastTop = INT_MIN;
+    for (const CComposedColumn& column : Composed(one.layout))
+        for (const CLinePart& line : column.lines) {
+            ++lines;
+            EXPECT_GE(line.GetLineRect().top, lastTop);
+            EXPECT_GE(line.GetX(), 0);
+            lastTop = line.GetLineRect().top;
+        }
+    EXPECT_GE(lines, 3);
 }
 
 TEST(Formatting, Indents)
