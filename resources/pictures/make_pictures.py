@@ -382,6 +382,61 @@ def zoom_strip():
     return c
 
 
+def align_picture(kind):
+    """The align dialog's choices: three boxes lined up, spaced or left as
+    they are, the reference line in blue."""
+    c = Canvas(32, 32, WHITE)
+    # (offset along the line, extent along the line, extent across)
+    boxes = [(2, 8, 14), (12, 8, 8), (22, 8, 18)]
+    if kind == "none":
+        for (at, along, across), shift in zip(boxes, (4, 14, 9)):
+            c.rect(at, shift, at + along, shift + across // 2 + 4, GREY)
+            c.frame(at, shift, at + along, shift + across // 2 + 4, DARK)
+        return c
+    vertical = kind in ("top", "middle", "bottom", "space-down", "even-down")
+    cells = []
+    for at, along, across in boxes:
+        if kind in ("top", "left"):
+            start = 3
+        elif kind in ("bottom", "right"):
+            start = 29 - across
+        elif kind in ("middle", "centre"):
+            start = 16 - across // 2
+        else:
+            start = None
+        cells.append((at, along, across, start))
+    if kind in ("space-down", "even-down", "space-across", "even-across"):
+        # Stacked along the other axis, the gaps marked between them.
+        gap = 2 if kind.startswith("space") else 4
+        pos = 3 if kind.startswith("space") else 2
+        stacked = []
+        for at, along, across, _ in cells:
+            size = 6
+            stacked.append((pos, size, at))
+            pos += size + gap
+        for pos, size, at in stacked:
+            x0, y0, x1, y1 = (at, pos, at + 8, pos + size) if vertical else (pos, at, pos + size, at + 8)
+            c.rect(x0, y0, x1, y1, GREY)
+            c.frame(x0, y0, x1, y1, DARK)
+        for (pos, size, _), (nxt, _, _) in zip(stacked, stacked[1:]):
+            mid = pos + size
+            if vertical:
+                c.rect(28, mid, 30, nxt, BLUE)
+            else:
+                c.rect(mid, 28, nxt, 30, BLUE)
+        return c
+    for at, along, across, start in cells:
+        x0, y0, x1, y1 = (at, start, at + along, start + across) if vertical else (start, at, start + across, at + along)
+        c.rect(x0, y0, x1, y1, GREY)
+        c.frame(x0, y0, x1, y1, DARK)
+    line = {"top": 2, "left": 2, "bottom": 29, "right": 29, "middle": 16, "centre": 16}[kind]
+    if vertical:
+        c.rect(0, line, 32, line + 1, BLUE)
+    else:
+        c.rect(line, 0, line + 1, 32, BLUE)
+    return c
+
+
 def placeholder_cell():
     """A variation's cell until its thumbnail arrives."""
     c = Canvas(88, 88, WHITE)
@@ -431,6 +486,17 @@ PICTURES = {
     "19025.png": png(small_button("out")),
     "15364.png": png(zoom_strip()),
     "15368.png": png(placeholder_cell()),
+    "15013.png": png(align_picture("none")),
+    "15015.png": png(align_picture("top")),
+    "15008.png": png(align_picture("middle")),
+    "15006.png": png(align_picture("bottom")),
+    "15016.png": png(align_picture("space-down")),
+    "15010.png": png(align_picture("even-down")),
+    "15011.png": png(align_picture("left")),
+    "15007.png": png(align_picture("centre")),
+    "15014.png": png(align_picture("right")),
+    "15012.png": png(align_picture("space-across")),
+    "15009.png": png(align_picture("even-across")),
 }
 
 if __name__ == "__main__":

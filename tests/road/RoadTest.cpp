@@ -3091,3 +3091,67 @@ TEST(Road, ToolbarsKeepTheirPlaceBetweenRuns)
         ASSERT_TRUE(program.WaitForExit(60000)) << program.VisibleWindows().toStdString();
     }
 }
+
+// Page 2's objects, all selected, lined up on their left edges through
+// Arrange > Align Objects; Ctrl+Z puts the upper box back.
+void AlignObjectsStep(RoadProgram& program, const QString& window)
+{
+    constexpr QRgb kLower = qRgb(0xA0, 0xD0, 0xF0);
+    constexpr QRgb kUpper = qRgb(0xD0, 0xF0, 0xA0);
+    const QRect pointer = program.ButtonRect(34993);
+    ASSERT_FALSE(pointer.isEmpty());
+    ASSERT_TRUE(program.Click(pointer.center()));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Prior"), QStringLiteral("Prior"), QStringLiteral("Prior"),
+                                      QStringLiteral("Next")}));
+    const QImage before = SettledView(program);
+    const QRect upper = ColourBox(before, kUpper);
+    const QRect lower = ColourBox(before, kLower);
+    ASSERT_GT(upper.width(), 20) << "page 2 shows its upper box";
+    ASSERT_LT(lower.left(), upper.left() - 10) << "the lower box stands further left";
+    ASSERT_TRUE(program.ClickInView(upper.center()));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+a")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+a")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("a")}));
+    const QString dialog = program.WaitForWindow(QStringLiteral("^Align Objects$"));
+    ASSERT_FALSE(dialog.isEmpty()) << "Arrange > Align Objects shows its dialog\n"
+                                   << program.VisibleWindows().toStdString();
+    ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("alt+l")}));
+    ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Align Objects$"))) << "OK closes it";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    const QImage aligned = SettledView(program);
+    Keep(aligned, QStringLiteral("13-aligned-left"));
+    // Ctrl+A took the page's text frame too: all three line up on the
+    // leftmost edge.
+    const QRect upperAligned = ColourBox(aligned, kUpper);
+    EXPECT_LT(upperAligned.left(), upper.left() - 10) << "the upper box moved left";
+    EXPECT_LE(std::abs(upperAligned.left() - ColourBox(aligned, kLower).left()), 1)
+        << "both boxes stand on one left edge";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    Keep(undone, QStringLiteral("13-align-undone"));
+    EXPECT_EQ(ColourBox(undone, kUpper), upper) << "Ctrl+Z puts the box back";
+}
+
+TEST(Road, PageTwoBoxesLineUpThroughAlignObjects)
+{
+    RoadDisplay display;
+    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
+    TempDir dir;
+    const QString fixture = WriteFixture(dir);
+    ASSERT_FALSE(fixture.isEmpty());
+    RoadProgram program(display, dir.File(QStringLiteral("home")));
+    ASSERT_TRUE(program.Start({fixture}));
+    const QString window = program.WaitForWindow(QStringLiteral("road"));
+    ASSERT_FALSE(window.isEmpty()) << program.GetErrors().toStdString();
+    program.GrabView();
+    AlignObjectsStep(program, window);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("x")}));
+    if (const QString question = program.WaitForWindow(QStringLiteral("^Tessary$"), 3000); !question.isEmpty())
+        ASSERT_TRUE(program.Keys(question, {QStringLiteral("alt+n")}));
+    ASSERT_TRUE(program.WaitForExit(60000)) << program.VisibleWindows().toStdString();
+}

@@ -780,6 +780,10 @@ const std::vector<Row>& Rows()
         {34052, "Flip Vertical", Selecting({u"A"}), StepOf()},
         {34055, "Lock Object", Selecting({u"A"}), StepOf()},
         {34054, "Group Objects", Selecting({u"A", u"B"}), StepOf()},
+        {34045, "Align Objects asks how to line the objects up", Selecting({u"A", u"B"}), DialogOf("AlignDialog")},
+        {34064, "Size Objects asks which sizes to take", Selecting({u"A", u"B"}), DialogOf("ObjectSizeDialog")},
+        {34064, "Size Objects needs two objects", Selecting({u"A"}), DialogOf("ObjectSizeDialog"), false},
+        {38120, "Send to Layer asks for the layer", Selecting({u"A"}), DialogOf("SendToLayerDlg")},
         {34114, "Convert to Logo", Selecting({u"A", u"B"}), StepOf(1245)},
         {34114, "Convert to Logo needs a selection", {}, StepOf(), false},
         {34050, "Combine Curves", [](Walk& w) {

@@ -4,6 +4,7 @@
 
 #include "app/Tool.h"
 #include "app/view/DornelView.h"
+#include "commands/AlignItemsCmd.h"
 #include "commands/ArrangeSelectionCmd.h"
 #include "commands/CmdTransaction.h"
 #include "commands/CombineCurvesCmd.h"
@@ -12,11 +13,14 @@
 #include "commands/LockObjectsCmd.h"
 #include "commands/MakeLogoCmd.h"
 #include "commands/SelectionHints.h"
+#include "commands/SizeItemsCmd.h"
 #include "commands/SplitCurvesCmd.h"
 #include "commands/ThreeDCmd.h"
 #include "commands/TransformSelectionCmd.h"
 #include "commands/UngroupObjectsCmd.h"
 #include "commands/WrapSettingsCmd.h"
+#include "dialogs/AlignDialog.h"
+#include "dialogs/ObjectSizeDialog.h"
 #include "dialogs/text/GlyphObjectPropertiesDlg.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
@@ -36,6 +40,7 @@
 #include "platform/mfc/CCmdUI.h"
 #include "settings/AppAttributesMgr.h"
 #include "platform/story/selection/CSelection.h"
+#include "ui/panels/SendToLayerDlg.h"
 #include "web/export/AttachToBottomCmd.h"
 
 IMPLEMENT_DYNCREATE(ArrangeCmdTarget, BaseCmdTarget)
@@ -155,10 +160,16 @@ ArrangeCmdTarget::ArrangeCmdTarget()
     for (UINT id : {ID_FLIP_HORIZONTAL, ID_FLIP_VERTICAL})
         map.OnUpdate(id, [this](CCmdUI* ui) { ui->Enable(CanFlip()); });
 
-    // The align and size dialogs and the layer and attached-object dialogs
-    // come with their own parts of the program.
-    for (UINT id : {ID_ALIGN_OBJECTS, ID_SIZE_OBJECTS, ID_ATTACH_TO_TEXT, ID_SEND_TO_LAYER_DIALOG})
-        map.OnUpdate(id, unavailable);
+    map.OnCommand(ID_ALIGN_OBJECTS, [this] { OnAlignObjects(); });
+    map.OnUpdate(ID_ALIGN_OBJECTS, [this](CCmdUI* ui) { ui->Enable(CanAlign()); });
+    map.OnCommand(ID_SIZE_OBJECTS, [this] { OnSizeObjects(); });
+    map.OnUpdate(ID_SIZE_OBJECTS, [this](CCmdUI* ui) {
+        ui->Enable(HasObjects() && GetSelection()->GetCount() >= 2 && !HasLocked());
+    });
+    map.OnCommand(ID_SEND_TO_LAYER_DIALOG, [this] { OnSendToLayerDialog(); });
+    // Attaching an object to text through its dialog comes with the text
+    // attachment part of the program.
+    map.OnUpdate(ID_ATTACH_TO_TEXT, unavailable);
     map.OnCommand(ID_CONVERT_TO_LOGO, [this] {
         if (CanConvertToLogo())
             RunOnSelection(new MakeLogoCmd);
@@ -508,6 +519,59 @@ void ArrangeCmdTarget::OnSendToLayer(UINT id)
     if (!dynamic_cast<PasteboardSpread*>(spread))
         if (DornelView* view = GetPageView())
             view->SetCurrentLayer(layer);
+}
+
+bool ArrangeCmdTarget::CanAlign() const
+{
+    if (!HasObjects() || HasLocked())
+        return false;
+    // One object on the pasteboard has nothing to line up with.
+    Selection* selection = GetSelection();
+    return selection->GetCount() > 1 || !dynamic_cast<PasteboardSpread*>(selection->GetAt(0)->GetSpread());
+}
+
+void ArrangeCmdTarget::OnAlignObjects()
+{
+    SelectThreeDParent();
+    Selection* selection = GetSelection();
+    if (!CanAlign())
+        return;
+    DornelView* view = GetPageView();
+    AlignDialog dialog(selection, GetDornelDocument(), view ? view->GetWidget() : nullptr);
+    if (dialog.DoModal() != IDOK)
+        return;
+    auto* command = new AlignItemsCmd(AlignHorizontalCode(dialog.GetHorizontal()),
+                                      AlignVerticalCode(dialog.GetVertical()), dialog.GetRelativeTo());
+    command->SetHorizontalSpacing(dialog.GetHorizontalSpacing());
+    command->SetVerticalSpacing(dialog.GetVerticalSpacing());
+    RunOnSelection(command);
+}
+
+void ArrangeCmdTarget::OnSizeObjects()
+{
+    SelectThreeDParent();
+    Selection* selection = GetSelection();
+    if (!selection || selection->GetCount() < 2 || HasLocked())
+        return;
+    DornelView* view = GetPageView();
+    ObjectSizeDialog dialog(view ? view->GetWidget() : nullptr);
+    if (dialog.DoModal() != IDOK)
+        return;
+    RunOnSelection(new SizeItemsCmd(dialog.GetSameWidth(), dialog.GetSameHeight()));
+}
+
+void ArrangeCmdTarget::OnSendToLayerDialog()
+{
+    Spread* spread = GetLayerSpread();
+    if (!HasObjects() || !spread)
+        return;
+    std::vector<LayerInfo*> layers;
+    spread->GetLayerInfos(layers);
+    DornelView* view = GetPageView();
+    SendToLayerDlg dialog(layers, view ? view->GetPrimaryLayerInfo() : nullptr, view ? view->GetWidget() : nullptr);
+    if (dialog.DoModal() != IDOK || !dialog.GetLayer())
+        return;
+    RunOnSelection(new ArrangeSelectionCmd(dialog.GetLayer()));
 }
 
 void ArrangeCmdTarget::OnAttachedProperties()

@@ -55,6 +55,11 @@ private:
     void OnAttachToBottom();
     void OnUpdateAttachToBottom(CCmdUI* ui);
     void OnSendToLayer(UINT id);
+    void OnSendToLayerDialog();
+    // Objects selected, none locked, and not one alone on the pasteboard.
+    bool CanAlign() const;
+    void OnAlignObjects();
+    void OnSizeObjects();
     void OnWrap(long style);
     void OnAttachedProperties();
     void OnEditWrap();

@@ -1,11 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+
 #include <string>
 #include <vector>
 
 #include "app/clipboard/DocumentObjects.h"
 #include "app/cmdtargets/ArrangeCmdTarget.h"
 #include "app/cmdtargets/CmdTargetSite.h"
+#include "dialogs/AlignDialog.h"
+#include "dialogs/ObjectSizeDialog.h"
+#include "platform/ui/DialogService.h"
+#include "platform/ui/VUIUnitEdit.h"
+#include "ui/panels/LayersCombo.h"
+#include "ui/panels/SendToLayerDlg.h"
 #include "commands/AnchoredBox.h"
 #include "model/LayerInfo.h"
 #include "model/ModelServices.h"
@@ -135,14 +145,17 @@ TEST_F(ArrangeCmdTargetTest, UpdatesFollowTheSelection)
         {"one box does not split", {u"A"}, false, 34050, false},
         {"wrap settings", {u"A"}, false, 34067, true},
         {"switch to the object's layer", {u"N"}, false, 34060, true},
+        {"align", {u"A", u"B"}, false, 34045, true},
+        {"nothing to align", {}, false, 34045, false},
+        {"a locked object is not aligned", {u"A", u"B"}, true, 34045, false},
+        {"size", {u"A", u"B"}, false, 34064, true},
+        {"one object has nothing to take a size from", {u"A"}, false, 34064, false},
         // Commands whose dialogs or classes come with other parts.
-        {"align", {u"A", u"B"}, false, 34045, false},
-        {"size", {u"A", u"B"}, false, 34064, false},
         {"convert to logo", {u"A"}, false, 34114, true},
         {"nothing to convert to a logo", {}, false, 34114, false},
         {"attach to text", {u"A"}, false, 34553, false},
         {"attached properties", {u"A"}, false, 35453, false},
-        {"send to a chosen layer", {u"A"}, false, 38120, false},
+        {"send to a chosen layer", {u"A"}, false, 38120, true},
         {"edit wrap without its tool", {u"A"}, false, 35431, false},
         {"attached alignment without text", {u"A"}, false, 34551, false},
     };
@@ -344,6 +357,126 @@ TEST_F(ArrangeCmdTargetTest, AlignChoicesGiveTheCommandCodes)
         EXPECT_EQ(ArrangeCmdTarget::AlignHorizontalCode(choices[i]), horizontal[i]) << choices[i];
         EXPECT_EQ(ArrangeCmdTarget::AlignVerticalCode(choices[i]), vertical[i]) << choices[i];
     }
+}
+
+
+// Align Objects opens on "None" twice with both gaps disabled; a fixed gap
+// enables its own gap only while it is chosen; OK runs the choices as one
+// step, Cancel changes nothing.
+TEST_F(ArrangeCmdTargetTest, AlignObjectsRunsTheDialogsChoices)
+{
+    Commands c;
+    c.Select({u"A", u"B"});
+    const std::string before = DumpDocument(c.Doc());
+    {
+        ScriptedDialogs scripted;
+        scripted.AnswerCancel();
+        ASSERT_TRUE(c.Run(34045));
+        EXPECT_EQ(c.Stack().UndoSize(), 0);
+    }
+    ScriptedDialogs scripted;
+    scripted.AnswerOK([](QWidget& window) {
+        auto& dialog = dynamic_cast<AlignDialog&>(window);
+        EXPECT_EQ(dialog.GetVerticalChoices().GetSelected(), AlignDialog::None);
+        EXPECT_EQ(dialog.GetHorizontalChoices().GetSelected(), AlignDialog::None);
+        EXPECT_FALSE(dialog.GetVerticalSpacingEdit()->isEnabled());
+        EXPECT_FALSE(dialog.GetHorizontalSpacingEdit()->isEnabled());
+        // Several objects: relative to the selection.
+        EXPECT_EQ(dialog.GetRelativeToCombo()->currentIndex(), AlignDialog::ToSelection);
+        dialog.GetVerticalChoices().GetButton(AlignDialog::FixedGap)->click();
+        EXPECT_TRUE(dialog.GetVerticalSpacingEdit()->isEnabled());
+        EXPECT_FALSE(dialog.GetHorizontalSpacingEdit()->isEnabled());
+        dialog.GetVerticalChoices().GetButton(AlignDialog::Edge)->click();
+        EXPECT_FALSE(dialog.GetVerticalSpacingEdit()->isEnabled());
+        dialog.GetHorizontalChoices().GetButton(AlignDialog::Edge)->click();
+    });
+    ASSERT_TRUE(c.Run(34045));
+    EXPECT_EQ(scripted.GetShown().back(), QStringLiteral("AlignDialog"));
+    ASSERT_EQ(c.Stack().UndoSize(), 1);
+    EXPECT_EQ(c.Find(u"A")->GetWorldBBox().left, c.Find(u"B")->GetWorldBBox().left);
+    EXPECT_EQ(c.Find(u"A")->GetWorldBBox().top, c.Find(u"B")->GetWorldBBox().top);
+    c.Stack().Undo();
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DumpDocument(c.Doc()));
+}
+
+// With one object selected the dialog opens on "Page" the first time and
+// on the last confirmed choice afterwards; several objects always open on
+// "Selection" and leave the remembered choice alone.
+TEST_F(ArrangeCmdTargetTest, AlignRemembersTheReferenceOfOneObject)
+{
+    AlignDialog::SetRememberedRelativeTo(AlignDialog::ToPage);
+    Commands c;
+    std::vector<int> opened;
+    const auto runWith = [&](std::vector<const char16_t*> labels, int choose) {
+        c.Select(labels);
+        ScriptedDialogs scripted;
+        scripted.AnswerOK([&](QWidget& window) {
+            auto& dialog = dynamic_cast<AlignDialog&>(window);
+            opened.push_back(dialog.GetRelativeToCombo()->currentIndex());
+            dialog.GetRelativeToCombo()->setCurrentIndex(choose);
+        });
+        ASSERT_TRUE(c.Run(34045));
+    };
+    runWith({u"A"}, AlignDialog::ToMargins);
+    runWith({u"A"}, AlignDialog::ToPage);
+    runWith({u"A", u"B"}, AlignDialog::ToMargins);
+    runWith({u"A"}, AlignDialog::ToPage);
+    EXPECT_EQ(opened, (std::vector<int>{AlignDialog::ToPage, AlignDialog::ToMargins, AlignDialog::ToSelection,
+                                        AlignDialog::ToPage}));
+}
+
+// Size Objects: the ticked sizes are taken from the last selected object,
+// in one step.
+TEST_F(ArrangeCmdTargetTest, SizeObjectsTakesTheLastObjectsSize)
+{
+    Commands c;
+    c.Select({u"A", u"B"});
+    const CRect last = c.Find(u"B")->GetWorldBBox();
+    ScriptedDialogs scripted;
+    scripted.AnswerOK([](QWidget& window) {
+        auto& dialog = dynamic_cast<ObjectSizeDialog&>(window);
+        EXPECT_FALSE(dialog.GetSameWidthBox()->isChecked());
+        EXPECT_FALSE(dialog.GetSameHeightBox()->isChecked());
+        dialog.GetSameWidthBox()->setChecked(true);
+    });
+    ASSERT_TRUE(c.Run(34064));
+    EXPECT_EQ(c.Stack().UndoSize(), 1);
+    EXPECT_NEAR(c.Find(u"A")->GetWorldBBox().Width(), last.Width(), 2);
+}
+
+// Send to Layer offers the visible layers that are not locked, top first,
+// opens on the current layer, and moves the selection to the one chosen.
+TEST_F(ArrangeCmdTargetTest, SendToLayerOffersTheLayersObjectsMayGoTo)
+{
+    Commands c;
+    c.Select({u"A"});
+    LayerInfo* notes = c.Site().GetNotesLayerInfo();
+    ScriptedDialogs scripted;
+    scripted.AnswerOK([&](QWidget& window) {
+        auto& dialog = dynamic_cast<SendToLayerDlg&>(window);
+        LayersCombo* combo = dialog.GetCombo();
+        ASSERT_GE(combo->count(), 2);
+        EXPECT_EQ(combo->itemText(0), notes->GetName().ToQString()) << "the top layer first";
+        for (int i = 0; i < combo->count(); ++i)
+            if (combo->itemText(i) == notes->GetName().ToQString())
+                combo->setCurrentIndex(i);
+    });
+    ASSERT_TRUE(c.Run(38120));
+    ASSERT_EQ(c.Stack().UndoSize(), 1);
+    EXPECT_EQ(dynamic_cast<Layer*>(c.Find(u"A")->GetLayer())->GetInfo(), notes);
+}
+
+TEST(SendToLayerDlgTest, HiddenAndLockedLayersAreNotOffered)
+{
+    LayerInfo bottom, hidden, locked;
+    hidden.SetVisible(false);
+    locked.SetLocked(true);
+    const std::vector<LayerInfo*> layers = {&bottom, &hidden, &locked};
+    SendToLayerDlg onLocked(layers, &locked);
+    EXPECT_EQ(onLocked.GetOfferedLayers(), std::vector<LayerInfo*>{&bottom});
+    EXPECT_EQ(onLocked.GetLayer(), &bottom) << "the last layer offered stands for a locked current one";
+    SendToLayerDlg none({&hidden}, &hidden);
+    EXPECT_EQ(none.GetLayer(), nullptr);
 }
 
 } // namespace
