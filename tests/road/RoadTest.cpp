@@ -3134,7 +3134,36 @@ void AlignObjectsStep(RoadProgram& program, const QString& window)
     EXPECT_EQ(ColourBox(undone, kUpper), upper) << "Ctrl+Z puts the box back";
 }
 
-TEST(Road, PageTwoBoxesLineUpThroughAlignObjects)
+// The upper box copied by Edit > Replicate with its settings as they come
+// (a two by two grid): three more boxes of its colour; Ctrl+Z takes them away.
+void ReplicateStep(RoadProgram& program, const QString& window)
+{
+    constexpr QRgb kUpper = qRgb(0xD0, 0xF0, 0xA0);
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    const QImage before = SettledView(program);
+    const QRect upper = ColourBox(before, kUpper);
+    ASSERT_GT(upper.width(), 20);
+    ASSERT_TRUE(program.ClickInView(upper.center()));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+e")}));
+    // "i" is shared with Image Export Options below it: it picks the first.
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("i"), QStringLiteral("Return")}));
+    const QString dialog = program.WaitForWindow(QStringLiteral("^Replicate$"));
+    ASSERT_FALSE(dialog.isEmpty()) << "Edit > Replicate shows its dialog\n" << program.VisibleWindows().toStdString();
+    ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Replicate$"))) << "OK closes it";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    const QImage copied = SettledView(program);
+    Keep(copied, QStringLiteral("13-replicated"));
+    const QRect all = ColourBox(copied, kUpper);
+    EXPECT_GT(all.width(), upper.width() * 3 / 2) << "copies stand right of the box";
+    EXPECT_GT(all.height(), upper.height() * 3 / 2) << "and below it";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    Keep(undone, QStringLiteral("13-replicate-undone"));
+    EXPECT_EQ(ColourBox(undone, kUpper), upper) << "one Ctrl+Z takes every copy away";
+}
+
+TEST(Road, PageTwoBoxesLineUpAndReplicate)
 {
     RoadDisplay display;
     ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
@@ -3147,6 +3176,9 @@ TEST(Road, PageTwoBoxesLineUpThroughAlignObjects)
     ASSERT_FALSE(window.isEmpty()) << program.GetErrors().toStdString();
     program.GrabView();
     AlignObjectsStep(program, window);
+    if (HasFatalFailure())
+        return;
+    ReplicateStep(program, window);
     if (HasFatalFailure())
         return;
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));

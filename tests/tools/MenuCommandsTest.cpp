@@ -784,6 +784,8 @@ const std::vector<Row>& Rows()
         {34064, "Size Objects asks which sizes to take", Selecting({u"A", u"B"}), DialogOf("ObjectSizeDialog")},
         {34064, "Size Objects needs two objects", Selecting({u"A"}), DialogOf("ObjectSizeDialog"), false},
         {38120, "Send to Layer asks for the layer", Selecting({u"A"}), DialogOf("SendToLayerDlg")},
+        {34278, "Replicate asks how to copy the selection", Selecting({u"A"}), DialogOf("ReplicateDlg")},
+        {34278, "Replicate needs a selection", {}, DialogOf("ReplicateDlg"), false},
         {34114, "Convert to Logo", Selecting({u"A", u"B"}), StepOf(1245)},
         {34114, "Convert to Logo needs a selection", {}, StepOf(), false},
         {34050, "Combine Curves", [](Walk& w) {

@@ -8,6 +8,8 @@
 #include "commands/ObjectDefaultCmd.h"
 #include "commands/PageNumberCmd.h"
 #include "commands/SelectionAttributes.h"
+#include "app/dialogs/ReplicateDlg.h"
+#include "model/shapes/GroupObject.h"
 #include "dialogs/PageNumberFormatDlg.h"
 #include "dialogs/proofing/ProofReaderDlg.h"
 #include "dialogs/proofing/ProofingDialogOpener.h"
@@ -51,6 +53,7 @@ constexpr UINT kPageProperties = 35339;
 constexpr UINT kPageNumberFormat = 34521;
 constexpr UINT kImageExportOptions[] = {34311, 35460};
 constexpr UINT ID_COLOR_MAPPER = 34523;
+constexpr UINT ID_EDIT_REPLICATE = 34278;
 
 // Commands whose dialog, window, tool or object kind is not built yet.
 constexpr UINT kWaitingCommands[] = {
@@ -58,7 +61,6 @@ constexpr UINT kWaitingCommands[] = {
     34527, // Picture Transparency: its dialog
     31315, // picture properties: the image properties dialog
     34525, // picture Frame Properties: its dialog
-    34278, // Replicate: its dialog
     35087, 34081, // table and calendar auto-formats: their dialog
     34520, 34518, 34519, // page hints: the page-hint editing tool
 };
@@ -143,6 +145,16 @@ GeneralCmdTarget::GeneralCmdTarget()
         map.OnUpdate(id, [this](CCmdUI* ui) { ui->Enable(dynamic_cast<DornelView*>(GetView()) && GetDornelDocument()); });
     for (UINT id : kWaitingCommands)
         map.OnUpdate(id, [](CCmdUI* ui) { ui->Enable(FALSE); });
+    // Replicate copies the selection in its dialog, which makes the copies
+    // itself on OK as one step.
+    map.OnCommand(ID_EDIT_REPLICATE, [this] {
+        auto* view = dynamic_cast<DornelView*>(GetView());
+        if (!view || !CanReplicate())
+            return;
+        ReplicateDlg dialog(GetDornelDocument(), view, GetSelection(), view->GetWidget());
+        dialog.DoModal();
+    });
+    map.OnUpdate(ID_EDIT_REPLICATE, [this](CCmdUI* ui) { ui->Enable(CanReplicate()); });
     // The selected object's web export options, one step on OK.
     for (UINT id : kImageExportOptions) {
         map.OnCommand(id, [this] {
@@ -256,6 +268,20 @@ void GeneralCmdTarget::OnTextStylePalette()
 DornelDoc* GeneralCmdTarget::GetDornelDocument() const
 {
     return dynamic_cast<DornelDoc*>(GetDocument());
+}
+
+bool GeneralCmdTarget::CanReplicate() const
+{
+    Selection* selection = GetSelection();
+    if (!selection || selection->IsEmpty())
+        return false;
+    for (int i = 0; i < selection->GetCount(); ++i) {
+        const DrawObject* object = selection->GetAt(i);
+        if (dynamic_cast<const GroupObject*>(object->GetParentDrawObject()) || object->GetInlineAnchor() ||
+            DrawObject::IsKindOfNamed(object, "MergeArea"))
+            return false;
+    }
+    return true;
 }
 
 bool GeneralCmdTarget::HasAvailableBitmap() const

@@ -51,4 +51,6 @@ private:
     DornelDoc* GetDornelDocument() const;
     // One object selected, a bitmap whose picture is there.
     bool HasAvailableBitmap() const;
+    // Objects selected, none inside a group, in text or a repeating area.
+    bool CanReplicate() const;
 };
