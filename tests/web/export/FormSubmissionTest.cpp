@@ -45,7 +45,22 @@ public:
             m_params.clear();
             for (const auto& [name, value] : request.params)
                 m_params.emplace(name, value);
+            // The fields of a multipart body, and the lines of a plain one.
+            for (const auto& [name, field] : request.files)
+                m_params.emplace(name, field.content);
             m_contentType = request.get_header_value("Content-Type");
+            if (m_contentType.rfind("text/plain", 0) == 0) {
+                std::size_t start = 0;
+                while (start < request.body.size()) {
+                    std::size_t end = request.body.find("\r\n", start);
+                    if (end == std::string::npos)
+                        end = request.body.size();
+                    const std::string line = request.body.substr(start, end - start);
+                    if (const std::size_t equals = line.find('='); equals != std::string::npos)
+                        m_params.emplace(line.substr(0, equals), line.substr(equals + 1));
+                    start = end + 2;
+                }
+            }
             response.set_content("thanks", "text/plain");
         };
         m_server.Get("/submit", record);
@@ -119,7 +134,7 @@ WebFormBaseObject* Place(Layer* layer, WebFormBaseObject* control, int row)
 
 // The form of the cases: every kind of field with texts a browser could
 // get wrong, published with a script that clicks its submit button.
-QString PublishForm(TextExportFixture& page, int port, bool post, bool badNumber)
+QString PublishForm(TextExportFixture& page, int port, bool post, bool badNumber, const char16_t* encoding = nullptr)
 {
     auto* form = new WebFormObject;
     form->FitToRect(CRect(75000, 75000, 75000 + 400 * 750, 75000 + 300 * 750), false);
@@ -132,6 +147,8 @@ QString PublishForm(TextExportFixture& page, int port, bool post, bool badNumber
     form->SetSubmitType(WebFormSubmitType::RemoteScript);
     form->SetAction(CString(QStringLiteral("http://127.0.0.1:%1/submit").arg(port)));
     form->SetPost(post);
+    if (encoding)
+        form->SetEncoding(CString(encoding));
     form->GetHiddenValues().SetValue(CString(u"subject"), CString(u"x \"y\" <z> & \u00e9"));
     form->GetHiddenValues().SetValue(CString(u"second"), CString(u"2"));
     auto* who = new WebFormEditObject;
@@ -188,23 +205,107 @@ QString PublishForm(TextExportFixture& page, int port, bool post, bool badNumber
 
 TEST(FormSubmission, TheBrowserPostsExactlyWhatTheFormDefines)
 {
-    for (const bool post : {true, false}) {
-        SCOPED_TRACE(post ? "post" : "get");
+    struct Case
+    {
+        const char* what;
+        bool post;
+        const char16_t* encoding;
+        const char* contentType;
+    };
+    const Case cases[] = {
+        {"post", true, nullptr, "application/x-www-form-urlencoded"},
+        {"get", false, nullptr, ""},
+        {"multipart", true, u"multipart/form-data", "multipart/form-data"},
+        {"plain text", true, u"text/plain", "text/plain"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
         TextExportFixture page;
         FormServer server(page.out.Path());
-        PublishForm(page, server.Port(), post, false);
+        PublishForm(page, server.Port(), test.post, false, test.encoding);
         ASSERT_TRUE(RunInChromium(QStringLiteral("http://127.0.0.1:%1/form.html").arg(server.Port())));
         ASSERT_EQ(server.Requests(), 1);
-        EXPECT_EQ(server.Method(), post ? "POST" : "GET");
-        if (post) {
-            EXPECT_EQ(server.ContentType(), "application/x-www-form-urlencoded");
-        }
+        EXPECT_EQ(server.Method(), test.post ? "POST" : "GET");
+        EXPECT_EQ(server.ContentType().rfind(test.contentType, 0), 0u) << server.ContentType();
         const std::multimap<std::string, std::string> expected = {
             {"subject", "x \"y\" <z> & \xc3\xa9"}, {"second", "2"}, {"who", "Ann \"A\" & B"},
             {"agree", "yes \"really\""},          {"g", "b"},      {"pick", "v2"},
             {"go", "Send"}};
         EXPECT_EQ(server.Params(), expected);
     }
+}
+
+// Every attack text as a hidden name and value, a field's initial text, a
+// check box's value and an option's value reaches the server exactly as
+// stored.
+TEST(FormSubmission, AttackTextsArePostedExactlyAsStored)
+{
+    QFile file(QString::fromLocal8Bit(std::getenv("TESSARY_TEST_DATA")) + QStringLiteral("/attack-strings.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    lines.removeAll(QString());
+    ASSERT_FALSE(lines.isEmpty());
+    TextExportFixture page;
+    FormServer server(page.out.Path());
+    auto* form = new WebFormObject;
+    form->FitToRect(CRect(75000, 75000, 75000 + 600 * 750, 75000 + 1400 * 750), false);
+    page.fixture.GetDocument().GetSpreadOfPage(0)->GetNextLayer()->AddObject(form, true);
+    Layer* layer = form->GetNextLayer(nullptr);
+    if (!layer) {
+        layer = new Layer;
+        form->AppendChild(layer);
+    }
+    form->SetSubmitType(WebFormSubmitType::RemoteScript);
+    form->SetAction(CString(QStringLiteral("http://127.0.0.1:%1/submit").arg(server.Port())));
+    std::multimap<std::string, std::string> expected;
+    auto* list = new WebFormComboboxObject;
+    list->SetName(CString(u"pick"));
+    list->SetMultiple(true);
+    WebFormComboboxObject::WebFormComboItemArray items;
+    for (int i = 0; i < lines.size(); ++i) {
+        const CString text(lines[i]);
+        const std::string bytes = lines[i].toStdString();
+        const QString index = QString::number(i);
+        form->GetHiddenValues().SetValue(CString(lines[i] + index), text);
+        expected.emplace(bytes + index.toStdString(), bytes);
+        auto* field = new WebFormEditObject;
+        field->SetName(CString(QStringLiteral("e") + index));
+        field->SetInitialText(text);
+        Place(layer, field, 2 * i);
+        expected.emplace("e" + index.toStdString(), bytes);
+        auto* box = new WebFormCheckboxObject;
+        box->SetName(CString(QStringLiteral("c") + index));
+        box->SetValue(text);
+        box->SetCheck(true);
+        Place(layer, box, 2 * i + 1);
+        expected.emplace("c" + index.toStdString(), bytes);
+        WebFormComboboxObject::Item item;
+        item.m_strName = text;
+        item.m_strValue = text;
+        item.m_bSelected = true;
+        items.push_back(item);
+        expected.emplace("pick", bytes);
+    }
+    list->SetItems(items);
+    Place(layer, list, 2 * lines.size());
+    auto* send = new WebFormButtonObject;
+    send->SetButtonType(WebFormButtonType::Submit);
+    send->SetName(CString(u"go"));
+    send->SetButtonLabel(CString(u"Send"));
+    Place(layer, send, 2 * lines.size() + 1);
+    expected.emplace("go", "Send");
+    HTMLExportVisitor visitor(&page.exporter, 1);
+    form->Accept(&visitor);
+    page.body.Text += QStringLiteral("<script type=\"text/javascript\">\r\n"
+                                     "window.alert = function (m) { document.title = 'alert:' + m; };\r\n"
+                                     "document.forms[0].elements['go'].click();\r\n</script>\r\n");
+    page.WritePage(QStringLiteral("form.html"));
+    ASSERT_TRUE(RunInChromium(QStringLiteral("http://127.0.0.1:%1/form.html").arg(server.Port())));
+    ASSERT_EQ(server.Requests(), 1);
+    const auto received = server.Params();
+    for (const auto& [name, value] : expected)
+        EXPECT_EQ(received.count(name), expected.count(name)) << name;
+    EXPECT_EQ(received, expected);
 }
 
 TEST(FormSubmission, ANumberOutOfRangePostsNothing)
