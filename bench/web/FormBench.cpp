@@ -7,6 +7,7 @@
 
 #include <QTemporaryDir>
 
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -51,10 +52,12 @@ void NewDocument(DornelDoc& doc)
     doc.GetDocModel()->CreateDefaultSpreads();
 }
 
-WebFormObject* AddForm(DornelDoc& doc, int top, int rows)
+// Every form covers the page; its controls stand where the same controls
+// of the other page stand, so that both publish alike.
+WebFormObject* AddForm(DornelDoc& doc)
 {
     auto* form = new WebFormObject;
-    form->FitToRect(CRect(36000, top, 36000 + 300000, top + (rows + 1) * kRow), false);
+    form->FitToRect(CRect(36000, 36000, 36000 + 570000, 36000 + 740000), false);
     doc.GetSpread(0)->GetNextLayer()->AddObject(form, true);
     if (!form->GetNextLayer(nullptr))
         form->AppendChild(new Layer);
@@ -63,20 +66,21 @@ WebFormObject* AddForm(DornelDoc& doc, int top, int rows)
     return form;
 }
 
-// Text fields named f0, f1 ...; every other one required.
+// Text fields named f0, f1 ... in a grid of 25 across (they overlap); every
+// other one required.
 void AddFields(WebFormObject& form, int first, int count)
 {
     Layer* layer = form.GetNextLayer(nullptr);
-    for (int i = 0; i < count; ++i) {
+    for (int k = first; k < first + count; ++k) {
         auto* field = new WebFormEditObject;
-        field->SetName(CString::FromUtf8(QByteArray("f") + QByteArray::number(first + i)));
-        if ((first + i) % 2 == 0) {
+        field->SetName(CString::FromUtf8(QByteArray("f") + QByteArray::number(k)));
+        if (k % 2 == 0) {
             WebFormValidationInfo rules;
             rules.SetNonEmpty(true, CString(u"Please fill this in"));
             field->SetValidationInfo(rules);
         }
         field->FitToNaturalSize();
-        field->ApplyTransform(V2DLtGeneral(V2DLtTranslate(7500, 7500 + i * kRow)), 0);
+        field->ApplyTransform(V2DLtGeneral(V2DLtTranslate(7500 + (k % 25) * 22500, 7500 + (k / 25) * 18000)), 0);
         layer->AppendChild(field);
     }
 }
@@ -89,7 +93,7 @@ struct PublishedPage
         NewDocument(doc);
         const int each = kControls / forms;
         for (int i = 0; i < forms; ++i) {
-            WebFormObject* form = AddForm(doc, 36000 + i * (each + 2) * kRow, each);
+            WebFormObject* form = AddForm(doc);
             AddFields(*form, i * each, each);
             this->forms.push_back(form);
         }
@@ -108,6 +112,9 @@ struct PublishedPage
             HTMLExportVisitor visitor(&exporter, 1);
             form->Accept(&visitor);
         }
+        // Every control was written, on either page.
+        if (body.text.count(QLatin1String("<input type=\"text\"")) != kControls)
+            std::abort();
         benchmark::DoNotOptimize(body.text.size() + head.text.size());
     }
 
@@ -136,7 +143,7 @@ struct RadioForm
     RadioForm()
     {
         NewDocument(doc);
-        form = AddForm(doc, 36000, 2 * kControls);
+        form = AddForm(doc);
         Layer* layer = form->GetNextLayer(nullptr);
         for (int i = 0; i < 2 * kControls; ++i) {
             auto* radio = new WebFormRadioObject;

@@ -6,6 +6,7 @@
 #include "model/Layer.h"
 #include "model/Selection.h"
 #include "model/Spread.h"
+#include "model/shapes/GroupObject.h"
 #include "model/forms/WebFormObjectInfo.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCCmdStack.h"
@@ -34,6 +35,15 @@ struct State
     bool enabled;
     int check;
 };
+
+// Where the object stands in its parent.
+CRect PlacedBox(DrawObject& object)
+{
+    CRect box(object.GetBBox(true));
+    object.GetLocalTransform().ApplyTo(static_cast<RECT&>(box));
+    box.NormalizeRect();
+    return box;
+}
 
 // The page view of the fixture site with the select tool, driven by the
 // form commands as the bars send them.
@@ -120,6 +130,42 @@ TEST_F(WebFormToolTest, APreparedFormKeepsItsSize)
     EXPECT_EQ(box.Width(), 61000);
     EXPECT_EQ(box.Height(), 23000);
     EXPECT_EQ(form->GetLastLayer()->GetFirstChild(), nullptr) << "a prepared form gets no second button";
+}
+
+// A prepared group (a standard complex object) cannot be fitted to a
+// rectangle: clicked into place it is moved there as built, its corner
+// where a prepared form's goes.
+TEST_F(WebFormToolTest, APreparedGroupGoesWhereItIsClicked)
+{
+    auto* form = new WebFormObject;
+    form->AppendChild(new Layer);
+    form->FitToRect(CRect(0, 0, 61000, 23000), false);
+    harness.UseTool(RUNTIME_CLASS(WebFormTool));
+    auto* tool = dynamic_cast<WebFormTool*>(harness.CurrentTool());
+    ASSERT_NE(tool, nullptr);
+    tool->SetNewObject(form, false, true);
+    harness.Click(Blank());
+    harness.Settle();
+    ASSERT_NE(form->GetParent(), nullptr);
+    const CPoint corner = PlacedBox(*form).TopLeft();
+
+    auto* group = new GroupObject;
+    auto* field = new WebFormEditObject;
+    field->FitToNaturalSize();
+    field->SetTransform(V2DLtTranslate(30000, 9000));
+    group->AppendChild(field);
+    group->RecalcBoundingBoxes();
+    group->SetOriginToBBox();
+    const CSize size = PlacedBox(*group).Size();
+    harness.UseTool(RUNTIME_CLASS(WebFormTool));
+    tool = dynamic_cast<WebFormTool*>(harness.CurrentTool());
+    ASSERT_NE(tool, nullptr);
+    tool->SetNewObject(group, false, true);
+    harness.Click(Blank() + CPoint(0, 60000));
+    harness.Settle();
+    ASSERT_NE(group->GetParent(), nullptr) << "the click places the group";
+    EXPECT_EQ(PlacedBox(*group).TopLeft(), corner + CPoint(0, 60000));
+    EXPECT_EQ(PlacedBox(*group).Size(), size) << "placed as built";
 }
 
 // A form dragged out smaller than the button has no room for one.

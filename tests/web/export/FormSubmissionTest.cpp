@@ -125,6 +125,14 @@ bool RunInChromium(const QString& url)
     return chromium.exitStatus() == QProcess::NormalExit;
 }
 
+// In one of three columns of 200 pixels.
+WebFormBaseObject* PlaceAt(Layer* layer, WebFormBaseObject* control, int column, int row)
+{
+    control->SetTransform(V2DLtTranslate(7500 + column * 150000, 7500 + row * 22500));
+    layer->AppendChild(control);
+    return control;
+}
+
 WebFormBaseObject* Place(Layer* layer, WebFormBaseObject* control, int row)
 {
     control->SetTransform(V2DLtTranslate(7500, 7500 + row * 22500));
@@ -236,8 +244,8 @@ TEST(FormSubmission, TheBrowserPostsExactlyWhatTheFormDefines)
 }
 
 // Every attack text as a hidden name and value, a field's initial text, a
-// check box's value and an option's value reaches the server exactly as
-// stored.
+// check box's value and each chosen option of a multiple-choice list
+// reaches the server exactly as stored.
 TEST(FormSubmission, AttackTextsArePostedExactlyAsStored)
 {
     QFile file(QString::fromLocal8Bit(std::getenv("TESSARY_TEST_DATA")) + QStringLiteral("/attack-strings.txt"));
@@ -248,7 +256,7 @@ TEST(FormSubmission, AttackTextsArePostedExactlyAsStored)
     TextExportFixture page;
     FormServer server(page.out.Path());
     auto* form = new WebFormObject;
-    form->FitToRect(CRect(75000, 75000, 75000 + 600 * 750, 75000 + 1400 * 750), false);
+    form->FitToRect(CRect(75000, 75000, 75000 + 600 * 750, 75000 + 800 * 750), false);
     page.fixture.GetDocument().GetSpreadOfPage(0)->GetNextLayer()->AddObject(form, true);
     Layer* layer = form->GetNextLayer(nullptr);
     if (!layer) {
@@ -271,28 +279,29 @@ TEST(FormSubmission, AttackTextsArePostedExactlyAsStored)
         auto* field = new WebFormEditObject;
         field->SetName(CString(QStringLiteral("e") + index));
         field->SetInitialText(text);
-        Place(layer, field, 2 * i);
+        PlaceAt(layer, field, 0, i);
         expected.emplace("e" + index.toStdString(), bytes);
         auto* box = new WebFormCheckboxObject;
         box->SetName(CString(QStringLiteral("c") + index));
         box->SetValue(text);
         box->SetCheck(true);
-        Place(layer, box, 2 * i + 1);
+        PlaceAt(layer, box, 1, i);
         expected.emplace("c" + index.toStdString(), bytes);
         WebFormComboboxObject::Item item;
         item.m_strName = text;
         item.m_strValue = text;
         item.m_bSelected = true;
         items.push_back(item);
-        expected.emplace("pick", bytes);
+        // A list of several choices posts under its name with "[]".
+        expected.emplace("pick[]", bytes);
     }
     list->SetItems(items);
-    Place(layer, list, 2 * lines.size());
+    PlaceAt(layer, list, 2, 0);
     auto* send = new WebFormButtonObject;
     send->SetButtonType(WebFormButtonType::Submit);
     send->SetName(CString(u"go"));
     send->SetButtonLabel(CString(u"Send"));
-    Place(layer, send, 2 * lines.size() + 1);
+    PlaceAt(layer, send, 2, 19);
     expected.emplace("go", "Send");
     HTMLExportVisitor visitor(&page.exporter, 1);
     form->Accept(&visitor);
