@@ -69,6 +69,16 @@ protected:
     VCCmdStack& Stack() { return *harness.Document().GetCmdStack(); }
     // Clear of the fixture's objects, on the first page.
     CPoint Blank() { return harness.PaperCentreOf(u"A") + CPoint(0, 150000); }
+    // The object handed to the form tool as prepared, then a click.
+    void PlacePrepared(DrawObject* object, const CPoint& at)
+    {
+        harness.UseTool(RUNTIME_CLASS(WebFormTool));
+        auto* tool = dynamic_cast<WebFormTool*>(harness.CurrentTool());
+        ASSERT_NE(tool, nullptr);
+        tool->SetNewObject(object, false, true);
+        harness.Click(at);
+        harness.Settle();
+    }
     DrawObject* Selected()
     {
         Selection* selection = harness.View().GetSelection();
@@ -119,12 +129,7 @@ TEST_F(WebFormToolTest, APreparedFormKeepsItsSize)
     auto* form = new WebFormObject;
     form->AppendChild(new Layer);
     form->FitToRect(CRect(0, 0, 61000, 23000), false);
-    harness.UseTool(RUNTIME_CLASS(WebFormTool));
-    auto* tool = dynamic_cast<WebFormTool*>(harness.CurrentTool());
-    ASSERT_NE(tool, nullptr);
-    tool->SetNewObject(form, false, true);
-    harness.Click(Blank());
-    harness.Settle();
+    PlacePrepared(form, Blank());
     ASSERT_EQ(form->GetParent() != nullptr, true) << "the click places the form";
     const CRect box = form->GetBBox(true);
     EXPECT_EQ(box.Width(), 61000);
@@ -140,12 +145,7 @@ TEST_F(WebFormToolTest, APreparedGroupGoesWhereItIsClicked)
     auto* form = new WebFormObject;
     form->AppendChild(new Layer);
     form->FitToRect(CRect(0, 0, 61000, 23000), false);
-    harness.UseTool(RUNTIME_CLASS(WebFormTool));
-    auto* tool = dynamic_cast<WebFormTool*>(harness.CurrentTool());
-    ASSERT_NE(tool, nullptr);
-    tool->SetNewObject(form, false, true);
-    harness.Click(Blank());
-    harness.Settle();
+    PlacePrepared(form, Blank());
     ASSERT_NE(form->GetParent(), nullptr);
     const CPoint corner = PlacedBox(*form).TopLeft();
 
@@ -157,12 +157,7 @@ TEST_F(WebFormToolTest, APreparedGroupGoesWhereItIsClicked)
     group->RecalcBoundingBoxes();
     group->SetOriginToBBox();
     const CSize size = PlacedBox(*group).Size();
-    harness.UseTool(RUNTIME_CLASS(WebFormTool));
-    tool = dynamic_cast<WebFormTool*>(harness.CurrentTool());
-    ASSERT_NE(tool, nullptr);
-    tool->SetNewObject(group, false, true);
-    harness.Click(Blank() + CPoint(0, 60000));
-    harness.Settle();
+    PlacePrepared(group, Blank() + CPoint(0, 60000));
     ASSERT_NE(group->GetParent(), nullptr) << "the click places the group";
     EXPECT_EQ(PlacedBox(*group).TopLeft(), corner + CPoint(0, 60000));
     EXPECT_EQ(PlacedBox(*group).Size(), size) << "placed as built";

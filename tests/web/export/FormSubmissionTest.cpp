@@ -140,12 +140,12 @@ WebFormBaseObject* Place(Layer* layer, WebFormBaseObject* control, int row)
     return control;
 }
 
-// The form of the cases: every kind of field with texts a browser could
-// get wrong, published with a script that clicks its submit button.
-QString PublishForm(TextExportFixture& page, int port, bool post, bool badNumber, const char16_t* encoding = nullptr)
+// A form on page 0 of the size in pixels that posts to the test server's
+// script address; its layer for the controls.
+Layer* AddPostingForm(TextExportFixture& page, int port, int width, int height, WebFormObject** made = nullptr)
 {
     auto* form = new WebFormObject;
-    form->FitToRect(CRect(75000, 75000, 75000 + 400 * 750, 75000 + 300 * 750), false);
+    form->FitToRect(CRect(75000, 75000, 75000 + width * 750, 75000 + height * 750), false);
     page.fixture.GetDocument().GetSpreadOfPage(0)->GetNextLayer()->AddObject(form, true);
     Layer* layer = form->GetNextLayer(nullptr);
     if (!layer) {
@@ -154,6 +154,17 @@ QString PublishForm(TextExportFixture& page, int port, bool post, bool badNumber
     }
     form->SetSubmitType(WebFormSubmitType::RemoteScript);
     form->SetAction(CString(QStringLiteral("http://127.0.0.1:%1/submit").arg(port)));
+    if (made)
+        *made = form;
+    return layer;
+}
+
+// The form of the cases: every kind of field with texts a browser could
+// get wrong, published with a script that clicks its submit button.
+QString PublishForm(TextExportFixture& page, int port, bool post, bool badNumber, const char16_t* encoding = nullptr)
+{
+    WebFormObject* form = nullptr;
+    Layer* layer = AddPostingForm(page, port, 400, 300, &form);
     form->SetPost(post);
     if (encoding)
         form->SetEncoding(CString(encoding));
@@ -255,16 +266,8 @@ TEST(FormSubmission, AttackTextsArePostedExactlyAsStored)
     ASSERT_FALSE(lines.isEmpty());
     TextExportFixture page;
     FormServer server(page.out.Path());
-    auto* form = new WebFormObject;
-    form->FitToRect(CRect(75000, 75000, 75000 + 600 * 750, 75000 + 800 * 750), false);
-    page.fixture.GetDocument().GetSpreadOfPage(0)->GetNextLayer()->AddObject(form, true);
-    Layer* layer = form->GetNextLayer(nullptr);
-    if (!layer) {
-        layer = new Layer;
-        form->AppendChild(layer);
-    }
-    form->SetSubmitType(WebFormSubmitType::RemoteScript);
-    form->SetAction(CString(QStringLiteral("http://127.0.0.1:%1/submit").arg(server.Port())));
+    WebFormObject* form = nullptr;
+    Layer* layer = AddPostingForm(page, server.Port(), 600, 800, &form);
     std::multimap<std::string, std::string> expected;
     auto* list = new WebFormComboboxObject;
     list->SetName(CString(u"pick"));
@@ -380,16 +383,8 @@ TEST(FormSubmission, RequiredAndEmailChecksRunOnTheShippedLibrary)
         SCOPED_TRACE(test.what);
         TextExportFixture page;
         FormServer server(page.out.Path());
-        auto* form = new WebFormObject;
-        form->FitToRect(CRect(75000, 75000, 75000 + 400 * 750, 75000 + 300 * 750), false);
-        page.fixture.GetDocument().GetSpreadOfPage(0)->GetNextLayer()->AddObject(form, true);
-        Layer* layer = form->GetNextLayer(nullptr);
-        if (!layer) {
-            layer = new Layer;
-            form->AppendChild(layer);
-        }
-        form->SetSubmitType(WebFormSubmitType::RemoteScript);
-        form->SetAction(CString(QStringLiteral("http://127.0.0.1:%1/submit").arg(server.Port())));
+        WebFormObject* form = nullptr;
+        Layer* layer = AddPostingForm(page, server.Port(), 400, 300, &form);
         auto* field = new WebFormEditObject;
         field->SetName(CString(u"who"));
         field->SetInitialText(CString(test.text));
