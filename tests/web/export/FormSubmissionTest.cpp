@@ -65,6 +65,8 @@ public:
         };
         m_server.Get("/submit", record);
         m_server.Post("/submit", record);
+        // The hosted form service's script.
+        m_server.Post("/form.php", record);
         m_port = m_server.bind_to_any_port("127.0.0.1");
         m_thread = std::thread([this] { m_server.listen_after_bind(); });
     }
@@ -409,4 +411,66 @@ TEST(FormSubmission, RequiredAndEmailChecksRunOnTheShippedLibrary)
         ASSERT_TRUE(RunInChromium(QStringLiteral("http://127.0.0.1:%1/form.html").arg(server.Port())));
         EXPECT_EQ(server.Requests(), test.posted ? 1 : 0);
     }
+}
+
+namespace {
+
+// The installation's hosted web-resources service at the test server.
+class HostedFormService
+{
+public:
+    explicit HostedFormService(int port)
+    {
+        const QString install = m_dir.File(QStringLiteral("share/registry.txt"));
+        VCRegistry registry(0);
+        EXPECT_TRUE(registry.Open(install));
+        EXPECT_TRUE(registry.Set(u"Misc", u"VwrUri", CString(QStringLiteral("127.0.0.1:%1").arg(port))));
+        VCAppRegistry::Instance()->SetFiles(m_dir.File(QStringLiteral("user/registry.txt")), install);
+    }
+    ~HostedFormService()
+    {
+        VCAppRegistry::Instance()->SetFiles(VCAppRegistry::DefaultUserFile(), VCAppRegistry::DefaultInstallFile());
+    }
+
+private:
+    TempDir m_dir;
+};
+
+} // namespace
+
+// Through the hosted service with its CAPTCHA gateway: the gateway's uid,
+// "captcha_gateway" and the field that takes the confirmation address
+// named in "_tz_ec_" reach the service's script with the field itself.
+TEST(FormSubmission, TheHostedServiceGetsItsGatewayAndConfirmationFields)
+{
+    TextExportFixture page;
+    FormServer server(page.out.Path());
+    HostedFormService service(server.Port());
+    WebFormObject* form = nullptr;
+    Layer* layer = AddPostingForm(page, server.Port(), 400, 300, &form);
+    form->SetSubmitType(WebFormSubmitType::WebResources);
+    form->SetAction(CString(u"plain,a|gateway,b"));
+    form->SetUseCaptchaGateway(true);
+    auto* mail = new WebFormEditObject;
+    mail->SetName(CString(u"mail"));
+    mail->SetInitialText(CString(u"someone@example.org"));
+    mail->SetConfTargetEmail(true);
+    Place(layer, mail, 0);
+    auto* send = new WebFormButtonObject;
+    send->SetButtonType(WebFormButtonType::Submit);
+    send->SetName(CString(u"go"));
+    send->SetButtonLabel(CString(u"Send"));
+    Place(layer, send, 1);
+    HTMLExportVisitor visitor(&page.exporter, 1);
+    form->Accept(&visitor);
+    page.body.Text += QStringLiteral("<script type=\"text/javascript\">\r\n"
+                                     "document.forms[0].elements['go'].click();\r\n</script>\r\n");
+    page.WritePage(QStringLiteral("form.html"));
+    ASSERT_TRUE(RunInChromium(QStringLiteral("http://127.0.0.1:%1/form.html").arg(server.Port())));
+    ASSERT_EQ(server.Requests(), 1) << page.body.Text.toStdString();
+    EXPECT_EQ(server.Method(), "POST");
+    const std::multimap<std::string, std::string> expected = {
+        {"uid", "gateway"}, {"captcha_gateway", "1"}, {"mail", "someone@example.org"},
+        {"_tz_ec_", "mail"}, {"go", "Send"}};
+    EXPECT_EQ(server.Params(), expected);
 }
