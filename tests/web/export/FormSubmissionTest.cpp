@@ -333,6 +333,29 @@ TEST(FormSubmission, ANumberOutOfRangePostsNothing)
 
 namespace {
 
+// An installation registry of the test's own, holding one value, in force
+// while it lives; its folder for the files the value names.
+class InstallationWith
+{
+public:
+    InstallationWith(const char16_t* key, const char16_t* name, const CString& value)
+    {
+        const QString install = m_dir.File(QStringLiteral("share/registry.txt"));
+        VCRegistry registry(0);
+        EXPECT_TRUE(registry.Open(install));
+        EXPECT_TRUE(registry.Set(key, name, value));
+        VCAppRegistry::Instance()->SetFiles(m_dir.File(QStringLiteral("user/registry.txt")), install);
+    }
+    ~InstallationWith()
+    {
+        VCAppRegistry::Instance()->SetFiles(VCAppRegistry::DefaultUserFile(), VCAppRegistry::DefaultInstallFile());
+    }
+    QString File(const QString& path) const { return m_dir.File(QStringLiteral("share/") + path); }
+
+private:
+    TempDir m_dir;
+};
+
 // The installation's script folder as the program ships it: named relative
 // to the registry, holding the library of the resources.
 class InstalledScripts
@@ -340,27 +363,17 @@ class InstalledScripts
 public:
     InstalledScripts()
     {
-        const QString install = m_dir.File(QStringLiteral("share/registry.txt"));
-        VCRegistry registry(0);
-        EXPECT_TRUE(registry.Open(install));
-        EXPECT_TRUE(registry.Set(u"Directories", u"JAVASCRIPTDIR", CString(u"scripts")));
         QFile source(QString::fromLocal8Bit(std::getenv("TESSARY_TEST_DATA")) +
                      QStringLiteral("/../../resources/scripts/jsValidation.js"));
         EXPECT_TRUE(source.open(QIODevice::ReadOnly));
-        QDir().mkpath(m_dir.File(QStringLiteral("share/scripts")));
-        QFile copy(m_dir.File(QStringLiteral("share/scripts/jsValidation.js")));
+        QDir().mkpath(m_install.File(QStringLiteral("scripts")));
+        QFile copy(m_install.File(QStringLiteral("scripts/jsValidation.js")));
         EXPECT_TRUE(copy.open(QIODevice::WriteOnly));
         copy.write(source.readAll());
-        copy.close();
-        VCAppRegistry::Instance()->SetFiles(m_dir.File(QStringLiteral("user/registry.txt")), install);
-    }
-    ~InstalledScripts()
-    {
-        VCAppRegistry::Instance()->SetFiles(VCAppRegistry::DefaultUserFile(), VCAppRegistry::DefaultInstallFile());
     }
 
 private:
-    TempDir m_dir;
+    InstallationWith m_install{u"Directories", u"JAVASCRIPTDIR", CString(u"scripts")};
 };
 
 } // namespace
@@ -413,31 +426,6 @@ TEST(FormSubmission, RequiredAndEmailChecksRunOnTheShippedLibrary)
     }
 }
 
-namespace {
-
-// The installation's hosted web-resources service at the test server.
-class HostedFormService
-{
-public:
-    explicit HostedFormService(int port)
-    {
-        const QString install = m_dir.File(QStringLiteral("share/registry.txt"));
-        VCRegistry registry(0);
-        EXPECT_TRUE(registry.Open(install));
-        EXPECT_TRUE(registry.Set(u"Misc", u"VwrUri", CString(QStringLiteral("127.0.0.1:%1").arg(port))));
-        VCAppRegistry::Instance()->SetFiles(m_dir.File(QStringLiteral("user/registry.txt")), install);
-    }
-    ~HostedFormService()
-    {
-        VCAppRegistry::Instance()->SetFiles(VCAppRegistry::DefaultUserFile(), VCAppRegistry::DefaultInstallFile());
-    }
-
-private:
-    TempDir m_dir;
-};
-
-} // namespace
-
 // Through the hosted service with its CAPTCHA gateway: the gateway's uid,
 // "captcha_gateway" and the field that takes the confirmation address
 // named in "_tz_ec_" reach the service's script with the field itself.
@@ -445,7 +433,8 @@ TEST(FormSubmission, TheHostedServiceGetsItsGatewayAndConfirmationFields)
 {
     TextExportFixture page;
     FormServer server(page.out.Path());
-    HostedFormService service(server.Port());
+    // The installation's hosted web-resources service is the test server.
+    InstallationWith service(u"Misc", u"VwrUri", CString(QStringLiteral("127.0.0.1:%1").arg(server.Port())));
     WebFormObject* form = nullptr;
     Layer* layer = AddPostingForm(page, server.Port(), 400, 300, &form);
     form->SetSubmitType(WebFormSubmitType::WebResources);
