@@ -1,8 +1,9 @@
 // Web forms by the first byte, taken modulo 20: 0 to 17 a form or one of
 // its eight controls (even: the archive form; odd: the property XML), 18
 // and 19 a standard form object file (".tfo", in either of its forms). What
-// is accepted is stored again in both forms, copied, sized, and its
-// controls write their validation checks; a library entry is written and read again.
+// is accepted is stored again in both forms, copied, sized, published into
+// a buffer on a page of a document, and its controls write their validation
+// checks; a library entry is written and read again.
 
 #include "FuzzSupport.h"
 
@@ -10,6 +11,13 @@
 
 #include <memory>
 
+#include "document/DornelDoc.h"
+#include "model/Layer.h"
+#include "model/Spread.h"
+#include "model/docmodel/DocModelMultiple.h"
+#include "web/export/HTMLExport.h"
+#include "web/export/HTMLExportTarget.h"
+#include "web/export/HTMLExportVisitor.h"
 #include "web/export/WebFormValidationScript.h"
 #include "web/forms/StdObject.h"
 #include "web/forms/WebFormButtonObject.h"
@@ -32,6 +40,42 @@ const CRuntimeClass* const kClasses[] = {
 };
 constexpr int kClassCount = static_cast<int>(sizeof(kClasses) / sizeof(kClasses[0]));
 
+// Keeps what is published, so that every writer runs to its end.
+class BufferTarget : public HTMLExportTarget
+{
+public:
+    BufferTarget() : HTMLExportTarget(true) {}
+    void WriteRaw(const char16_t* chars, int count) override { text.append(reinterpret_cast<const QChar*>(chars), count); }
+    QString text;
+};
+
+// The object on the first page of a document, published into buffers, and
+// taken off the page again.
+void Publish(DrawObject& object)
+{
+    // A document of its own each time: nothing of one input stays behind.
+    DornelDoc document;
+    document.SetQuiet(true);
+    document.SetDocModel(std::make_unique<DocModelMultiple>());
+    document.GetDocModel()->CreateDefaultSpreads();
+    Layer* layer = document.GetSpread(0)->GetNextLayer();
+    if (!layer || object.GetParent())
+        return;
+    layer->AddObject(&object, false);
+    {
+        BufferTarget head;
+        BufferTarget body;
+        HTMLExport exporter(&document, false);
+        exporter.SetOutputFolder(CString(Fuzz::TempFilePath(QStringLiteral("published"))));
+        exporter.SetCurrentPage(0);
+        exporter.MakePageCurrent(0);
+        exporter.SetTargets(&head, &body);
+        HTMLExportVisitor visitor(&exporter, 1);
+        object.Accept(&visitor);
+    }
+    object.Unlink();
+}
+
 void Use(DrawObject& object)
 {
     Fuzz::StoreArchive(&object);
@@ -48,6 +92,7 @@ void Use(DrawObject& object)
         control->FitToNaturalSize();
         (void)control->HasValidationOrCode();
     }
+    Publish(object);
     // The browser checks the published page would carry.
     WebFormValidationVisitor controls;
     controls.WalkSubtree(&object);

@@ -3187,3 +3187,112 @@ TEST(Road, PageTwoBoxesLineUpAndReplicate)
         ASSERT_TRUE(program.Keys(question, {QStringLiteral("alt+n")}));
     ASSERT_TRUE(program.WaitForExit(60000)) << program.VisibleWindows().toStdString();
 }
+
+namespace {
+
+// The form flyout's "&Standard Form Object" lists the shipped library of
+// standard form objects; OK takes the first one to the form tool, a click
+// places it and it shows; Ctrl+Z takes it away again.
+void StandardFormObjectStep(RoadProgram& program, const QString& window)
+{
+    const QImage before = SettledView(program);
+    const QRect formFlyout = program.ButtonRect(35355);
+    ASSERT_FALSE(formFlyout.isEmpty()) << "the Standard Objects bar shows the form flyout";
+    ASSERT_TRUE(program.Click(QPoint(formFlyout.right() - 3, formFlyout.center().y())));
+    SettledView(program);
+    const QRect standardItem = program.ButtonRect(35365);
+    ASSERT_FALSE(standardItem.isEmpty()) << "the flyout lists the standard form objects";
+    ASSERT_TRUE(program.Click(standardItem.center()));
+    const QString dialog = program.WaitForWindow(QStringLiteral("^Insert Standard Form Object$"));
+    ASSERT_FALSE(dialog.isEmpty()) << "the item opens the library\n" << program.VisibleWindows().toStdString();
+    SettledView(program);
+    EXPECT_FALSE(program.ControlRect(27503).isEmpty()) << "the dialog shows its list";
+    // The first entry is chosen; Return is OK.
+    ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Insert Standard Form Object$")))
+        << "OK takes the chosen object (an empty library keeps the dialog open)";
+    SettledView(program);
+    EXPECT_EQ(program.CurrentTool().toStdString(), "WebFormTool") << "the chosen object goes to the form tool";
+    const QPoint corner(kRulers + 300, kRulers + 150);
+    ASSERT_TRUE(program.ClickInView(corner));
+    const QImage placed = SettledView(program);
+    Keep(placed, QStringLiteral("9-standard-form-object"));
+    const QRect area(corner, QSize(120, 60));
+    EXPECT_GT(ChangedPixels(placed.copy(area), before.copy(area)), 100) << "the object shows where it was placed";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    EXPECT_LT(ChangedPixels(undone.copy(area), before.copy(area)), 20) << "Ctrl+Z takes the object away";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    SettledView(program);
+}
+
+// The form wizard started from a standard form: the start page's standard
+// choice, the library's first form, its rows on the contents page, Finish;
+// a click places the built form and it shows; Ctrl+Z takes it away.
+void StandardFormThroughTheWizardStep(RoadProgram& program, const QString& window)
+{
+    const QImage before = SettledView(program);
+    const QRect formFlyout = program.ButtonRect(35355);
+    ASSERT_FALSE(formFlyout.isEmpty()) << "the Standard Objects bar shows the form flyout";
+    ASSERT_TRUE(program.Click(QPoint(formFlyout.right() - 3, formFlyout.center().y())));
+    SettledView(program);
+    const QRect wizardItem = program.ButtonRect(35372);
+    ASSERT_FALSE(wizardItem.isEmpty()) << "the flyout lists the form wizard";
+    ASSERT_TRUE(program.Click(wizardItem.center()));
+    const QString wizard = program.WaitForWindow(QStringLiteral("^Form Wizard$"));
+    ASSERT_FALSE(wizard.isEmpty()) << "the item opens the form wizard\n" << program.VisibleWindows().toStdString();
+    SettledView(program);
+    constexpr unsigned kNext = 0x3024;
+    constexpr unsigned kFinish = 0x3025;
+    ASSERT_TRUE(program.ClickControl(27524)) << "the start page offers the standard forms";
+    SettledView(program);
+    ASSERT_TRUE(program.ClickControl(kNext)) << "the standard choice goes on to the library's forms";
+    SettledView(program);
+    EXPECT_FALSE(program.ControlRect(27503).isEmpty()) << "the standard page lists the library's forms";
+    ASSERT_TRUE(program.ClickControl(kNext)) << "the chosen form goes on to its contents";
+    SettledView(program);
+    ASSERT_TRUE(program.ClickControl(kNext)) << "the contents go on to the submission page";
+    SettledView(program);
+    ASSERT_TRUE(program.ClickControl(kFinish));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Form Wizard$"))) << "Finish closes the wizard";
+    SettledView(program);
+    EXPECT_EQ(program.CurrentTool().toStdString(), "WebFormTool") << "the built form goes to the form tool";
+    const QPoint corner(kRulers + 300, kRulers + 150);
+    ASSERT_TRUE(program.ClickInView(corner));
+    const QImage placed = SettledView(program);
+    Keep(placed, QStringLiteral("9-standard-form-wizard"));
+    const QRect area(corner, QSize(160, 120));
+    EXPECT_GT(ChangedPixels(placed.copy(area), before.copy(area)), 300) << "the standard form shows where it was placed";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    EXPECT_LT(ChangedPixels(undone.copy(area), before.copy(area)), 20) << "Ctrl+Z takes the form away";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    SettledView(program);
+}
+
+} // namespace
+
+TEST(Road, AStandardFormObjectComesFromTheShippedLibrary)
+{
+    RoadDisplay display;
+    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
+    TempDir dir;
+    const QString fixture = WriteFixture(dir);
+    ASSERT_FALSE(fixture.isEmpty());
+    RoadProgram program(display, dir.File(QStringLiteral("home")));
+    ASSERT_TRUE(program.Start({fixture}));
+    const QString window = program.WaitForWindow(QStringLiteral("road"));
+    ASSERT_FALSE(window.isEmpty()) << program.GetErrors().toStdString();
+    program.GrabView();
+    StandardFormObjectStep(program, window);
+    if (HasFatalFailure())
+        return;
+    StandardFormThroughTheWizardStep(program, window);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("x")}));
+    if (const QString question = program.WaitForWindow(QStringLiteral("^Tessary$"), 3000); !question.isEmpty())
+        ASSERT_TRUE(program.Keys(question, {QStringLiteral("alt+n")}));
+    ASSERT_TRUE(program.WaitForExit(60000)) << program.VisibleWindows().toStdString();
+}

@@ -55,6 +55,17 @@ bool WebFormTool::PlacesAtOnce()
 
 void WebFormTool::BeforeInsert(DrawObject& object, const CRect& placed)
 {
+    if (m_bPrepared) {
+        // A prepared group cannot be fitted to a rectangle: it is moved, as
+        // built, so that its corner lands where the placement puts it.
+        CRect box(object.GetBBox(true));
+        object.GetLocalTransform().ApplyTo(static_cast<RECT&>(box));
+        box.NormalizeRect();
+        if (!box.IsRectEmpty() && box.TopLeft() != placed.TopLeft())
+            object.ApplyTransform(
+                V2DLtGeneral(V2DLtTranslate(placed.left - box.left, placed.top - box.top)), 0);
+        return;
+    }
     if (!m_bNewControl || !dynamic_cast<WebFormObject*>(&object))
         return;
     // A blank form is as large as its rectangle, never a scaled copy of its

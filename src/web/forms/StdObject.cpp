@@ -10,9 +10,9 @@
 #include "model/DrawObject.h"
 #include "model/PropertyFunctions.h"
 #include "platform/common/AtomicReplace.h"
+#include "platform/common/InstallRegistryPath.h"
 #include "platform/common/PackedPropertyForm.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCClassProperty.h"
 #include "platform/common/VCClassPropertySession.h"
 #include "platform/common/VCFF.h"
@@ -99,12 +99,10 @@ bool StdObject::SetProperties(IClassProperty* node)
 CString GetStandardObjectFolder()
 {
     const CString value = LoadResString(StdObject::IdsFolderValue);
-    if (VCAppRegistry* app = VCAppRegistry::Instance())
-        if (VCRegistry* install = app->GetRegistry(2)) {
-            const CString folder = install->GetString(LoadResString(kDirectoriesSection), value, CString());
-            if (!folder.IsEmpty())
-                return folder;
-        }
+    // A relative folder lies beside the installation's registry file.
+    const CString folder = GetInstallRegistryPath(LoadResString(kDirectoriesSection), value);
+    if (!folder.IsEmpty())
+        return folder;
     // Beside the folder that holds the program's folder.
     QDir programs(QCoreApplication::applicationDirPath());
     programs.cdUp();

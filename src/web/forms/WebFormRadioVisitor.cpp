@@ -1,13 +1,12 @@
 #include "web/forms/WebFormRadioVisitor.h"
 
-#include <algorithm>
-
 #include "web/forms/WebFormObject.h"
 #include "web/forms/WebFormRadioObject.h"
 
 void WebFormRadioVisitor::Run()
 {
     m_Names.clear();
+    m_Seen.clear();
     if (m_pRoot)
         Walk(m_pRoot);
 }
@@ -20,7 +19,7 @@ int WebFormRadioVisitor::VisitWebFormObject(WebFormObject* form)
 int WebFormRadioVisitor::VisitWebFormRadioObject(WebFormRadioObject* radio)
 {
     const CString& name = radio->GetName();
-    if (!name.IsEmpty() && std::find(m_Names.begin(), m_Names.end(), name) == m_Names.end())
+    if (!name.IsEmpty() && m_Seen.insert(name).second)
         m_Names.push_back(name);
     return Visitor::Continue;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <unordered_set>
 #include <vector>
 
 #include "model/visitors/Visitor.h"
@@ -23,4 +24,7 @@ public:
 private:
     DrawObject* m_pRoot;
     std::vector<CString> m_Names;
+    // The names listed so far: a form of many groups is one walk, not one
+    // search of the list per button.
+    std::unordered_set<CString> m_Seen;
 };

@@ -2,12 +2,15 @@
 
 #include <vector>
 
+class TextObject;
 class Tree;
 class WebFormBaseObject;
 
 // Collects the controls of a form that validate (rules or custom code), in
 // the order of the tree walk: a node before its children, children in
-// order. The form's validation function checks them in this order.
+// order; the controls placed in a frame's or table's HTML text come in
+// text order where the frame is met. The form's validation function checks
+// them in this order.
 class WebFormValidationVisitor
 {
 public:
@@ -18,5 +21,7 @@ public:
     int GetCount() const { return static_cast<int>(m_Controls.size()); }
 
 private:
+    void WalkText(TextObject& text);
+
     std::vector<WebFormBaseObject*> m_Controls;
 };

@@ -6,6 +6,7 @@
 #include "model/Layer.h"
 #include "model/Selection.h"
 #include "model/Spread.h"
+#include "model/shapes/GroupObject.h"
 #include "model/forms/WebFormObjectInfo.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCCmdStack.h"
@@ -35,6 +36,15 @@ struct State
     int check;
 };
 
+// Where the object stands in its parent.
+CRect PlacedBox(DrawObject& object)
+{
+    CRect box(object.GetBBox(true));
+    object.GetLocalTransform().ApplyTo(static_cast<RECT&>(box));
+    box.NormalizeRect();
+    return box;
+}
+
 // The page view of the fixture site with the select tool, driven by the
 // form commands as the bars send them.
 class WebFormToolTest : public ::testing::Test
@@ -59,6 +69,16 @@ protected:
     VCCmdStack& Stack() { return *harness.Document().GetCmdStack(); }
     // Clear of the fixture's objects, on the first page.
     CPoint Blank() { return harness.PaperCentreOf(u"A") + CPoint(0, 150000); }
+    // The object handed to the form tool as prepared, then a click.
+    void PlacePrepared(DrawObject* object, const CPoint& at)
+    {
+        harness.UseTool(RUNTIME_CLASS(WebFormTool));
+        auto* tool = dynamic_cast<WebFormTool*>(harness.CurrentTool());
+        ASSERT_NE(tool, nullptr);
+        tool->SetNewObject(object, false, true);
+        harness.Click(at);
+        harness.Settle();
+    }
     DrawObject* Selected()
     {
         Selection* selection = harness.View().GetSelection();
@@ -109,17 +129,38 @@ TEST_F(WebFormToolTest, APreparedFormKeepsItsSize)
     auto* form = new WebFormObject;
     form->AppendChild(new Layer);
     form->FitToRect(CRect(0, 0, 61000, 23000), false);
-    harness.UseTool(RUNTIME_CLASS(WebFormTool));
-    auto* tool = dynamic_cast<WebFormTool*>(harness.CurrentTool());
-    ASSERT_NE(tool, nullptr);
-    tool->SetNewObject(form, false, true);
-    harness.Click(Blank());
-    harness.Settle();
+    PlacePrepared(form, Blank());
     ASSERT_EQ(form->GetParent() != nullptr, true) << "the click places the form";
     const CRect box = form->GetBBox(true);
     EXPECT_EQ(box.Width(), 61000);
     EXPECT_EQ(box.Height(), 23000);
     EXPECT_EQ(form->GetLastLayer()->GetFirstChild(), nullptr) << "a prepared form gets no second button";
+}
+
+// A prepared group (a standard complex object) cannot be fitted to a
+// rectangle: clicked into place it is moved there as built, its corner
+// where a prepared form's goes.
+TEST_F(WebFormToolTest, APreparedGroupGoesWhereItIsClicked)
+{
+    auto* form = new WebFormObject;
+    form->AppendChild(new Layer);
+    form->FitToRect(CRect(0, 0, 61000, 23000), false);
+    PlacePrepared(form, Blank());
+    ASSERT_NE(form->GetParent(), nullptr);
+    const CPoint corner = PlacedBox(*form).TopLeft();
+
+    auto* group = new GroupObject;
+    auto* field = new WebFormEditObject;
+    field->FitToNaturalSize();
+    field->SetTransform(V2DLtTranslate(30000, 9000));
+    group->AppendChild(field);
+    group->RecalcBoundingBoxes();
+    group->SetOriginToBBox();
+    const CSize size = PlacedBox(*group).Size();
+    PlacePrepared(group, Blank() + CPoint(0, 60000));
+    ASSERT_NE(group->GetParent(), nullptr) << "the click places the group";
+    EXPECT_EQ(PlacedBox(*group).TopLeft(), corner + CPoint(0, 60000));
+    EXPECT_EQ(PlacedBox(*group).Size(), size) << "placed as built";
 }
 
 // A form dragged out smaller than the button has no room for one.

@@ -6,9 +6,12 @@
 
 #include "model/Layer.h"
 #include "model/Spread.h"
+#include "document/text/ObjectMoveQueue.h"
+#include "model/text/GlyphObject.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "support/web/HtmlValidation.h"
 #include "web/export/HTMLExportVisitor.h"
+#include "web/export/PageTextObjects.h"
 #include "web/export/TextExportFixture.h"
 #include "web/forms/WebFormButtonObject.h"
 #include "web/forms/WebFormCheckboxObject.h"
@@ -337,4 +340,52 @@ TEST(FormMarkup, AttackTextsStayInsideTheirAttributesAndStrings)
         EXPECT_TRUE(IsValidHtml401(path));
         EXPECT_EQ(Shape(path).toStdString(), plain.toStdString());
     }
+}
+
+// A required field placed in the HTML text of a frame inside the form is
+// checked too, once, in its place: after the field before the frame and
+// before the one after it.
+TEST(FormMarkup, ControlsInHtmlTextAreCheckedWhereTheirFrameStands)
+{
+    TextExportFixture page;
+    DornelDoc& document = page.fixture.GetDocument();
+    const auto required = [](const char16_t* name) {
+        auto* field = new WebFormEditObject;
+        field->SetName(CString(name));
+        WebFormValidationInfo rules;
+        rules.SetNonEmpty(true, CString());
+        field->SetValidationInfo(rules);
+        field->FitToNaturalSize();
+        return field;
+    };
+    WebFormObject* form = AddForm(document, required(u"first"));
+    Layer* layer = form->GetNextLayer(nullptr);
+    Frame* frame = AddHtmlFrame(document, 0, CRect(15000, 45000, 250000, 150000), QStringLiteral("Head"),
+                                QStringLiteral("Body text"));
+    ASSERT_TRUE(frame->IsHtmlFrame());
+    frame->Unlink();
+    layer->AppendChild(frame);
+    WebFormEditObject* placed = required(u"inline");
+    auto* glyph = new GlyphObject(placed, &document);
+    Story::CStory* story = frame->GetStory(0);
+    story->Insert(7, {Story::CLogGlyphState(Kernel::CPtr<const Story::CGlyph>(glyph), story->GetState(6).GetAttsPtr())});
+    frame->Uncompose();
+    frame->Compose();
+    if (auto* queue = dynamic_cast<ObjectMoveQueue*>(document.GetMoveQueue()))
+        queue->ApplyAll();
+    WebFormEditObject* last = required(u"last");
+    last->SetTransform(V2DLtTranslate(15000, 165000));
+    layer->AppendChild(last);
+
+    ASSERT_TRUE(form->HasValidation());
+    HTMLExportVisitor visitor(&page.exporter, 1);
+    form->Accept(&visitor);
+    const QString& head = page.head.Text;
+    const int before = head.indexOf(QLatin1String("['first']"));
+    const int inText = head.indexOf(QLatin1String("['inline']"));
+    const int after = head.indexOf(QLatin1String("['last']"));
+    ASSERT_GE(before, 0) << head.toStdString();
+    EXPECT_GT(inText, before) << head.toStdString();
+    EXPECT_GT(after, inText) << head.toStdString();
+    EXPECT_EQ(head.count(QLatin1String("['inline']")), head.count(QLatin1String("['first']"))) << head.toStdString();
 }

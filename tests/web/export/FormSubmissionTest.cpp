@@ -45,11 +45,28 @@ public:
             m_params.clear();
             for (const auto& [name, value] : request.params)
                 m_params.emplace(name, value);
+            // The fields of a multipart body, and the lines of a plain one.
+            for (const auto& [name, field] : request.files)
+                m_params.emplace(name, field.content);
             m_contentType = request.get_header_value("Content-Type");
+            if (m_contentType.rfind("text/plain", 0) == 0) {
+                std::size_t start = 0;
+                while (start < request.body.size()) {
+                    std::size_t end = request.body.find("\r\n", start);
+                    if (end == std::string::npos)
+                        end = request.body.size();
+                    const std::string line = request.body.substr(start, end - start);
+                    if (const std::size_t equals = line.find('='); equals != std::string::npos)
+                        m_params.emplace(line.substr(0, equals), line.substr(equals + 1));
+                    start = end + 2;
+                }
+            }
             response.set_content("thanks", "text/plain");
         };
         m_server.Get("/submit", record);
         m_server.Post("/submit", record);
+        // The hosted form service's script.
+        m_server.Post("/form.php", record);
         m_port = m_server.bind_to_any_port("127.0.0.1");
         m_thread = std::thread([this] { m_server.listen_after_bind(); });
     }
@@ -110,6 +127,14 @@ bool RunInChromium(const QString& url)
     return chromium.exitStatus() == QProcess::NormalExit;
 }
 
+// In one of three columns of 200 pixels.
+WebFormBaseObject* PlaceAt(Layer* layer, WebFormBaseObject* control, int column, int row)
+{
+    control->SetTransform(V2DLtTranslate(7500 + column * 150000, 7500 + row * 22500));
+    layer->AppendChild(control);
+    return control;
+}
+
 WebFormBaseObject* Place(Layer* layer, WebFormBaseObject* control, int row)
 {
     control->SetTransform(V2DLtTranslate(7500, 7500 + row * 22500));
@@ -117,12 +142,12 @@ WebFormBaseObject* Place(Layer* layer, WebFormBaseObject* control, int row)
     return control;
 }
 
-// The form of the cases: every kind of field with texts a browser could
-// get wrong, published with a script that clicks its submit button.
-QString PublishForm(TextExportFixture& page, int port, bool post, bool badNumber)
+// A form on page 0 of the size in pixels that posts to the test server's
+// script address; its layer for the controls.
+Layer* AddPostingForm(TextExportFixture& page, int port, int width, int height, WebFormObject** made = nullptr)
 {
     auto* form = new WebFormObject;
-    form->FitToRect(CRect(75000, 75000, 75000 + 400 * 750, 75000 + 300 * 750), false);
+    form->FitToRect(CRect(75000, 75000, 75000 + width * 750, 75000 + height * 750), false);
     page.fixture.GetDocument().GetSpreadOfPage(0)->GetNextLayer()->AddObject(form, true);
     Layer* layer = form->GetNextLayer(nullptr);
     if (!layer) {
@@ -131,7 +156,20 @@ QString PublishForm(TextExportFixture& page, int port, bool post, bool badNumber
     }
     form->SetSubmitType(WebFormSubmitType::RemoteScript);
     form->SetAction(CString(QStringLiteral("http://127.0.0.1:%1/submit").arg(port)));
+    if (made)
+        *made = form;
+    return layer;
+}
+
+// The form of the cases: every kind of field with texts a browser could
+// get wrong, published with a script that clicks its submit button.
+QString PublishForm(TextExportFixture& page, int port, bool post, bool badNumber, const char16_t* encoding = nullptr)
+{
+    WebFormObject* form = nullptr;
+    Layer* layer = AddPostingForm(page, port, 400, 300, &form);
     form->SetPost(post);
+    if (encoding)
+        form->SetEncoding(CString(encoding));
     form->GetHiddenValues().SetValue(CString(u"subject"), CString(u"x \"y\" <z> & \u00e9"));
     form->GetHiddenValues().SetValue(CString(u"second"), CString(u"2"));
     auto* who = new WebFormEditObject;
@@ -188,23 +226,100 @@ QString PublishForm(TextExportFixture& page, int port, bool post, bool badNumber
 
 TEST(FormSubmission, TheBrowserPostsExactlyWhatTheFormDefines)
 {
-    for (const bool post : {true, false}) {
-        SCOPED_TRACE(post ? "post" : "get");
+    struct Case
+    {
+        const char* what;
+        bool post;
+        const char16_t* encoding;
+        const char* contentType;
+    };
+    const Case cases[] = {
+        {"post", true, nullptr, "application/x-www-form-urlencoded"},
+        {"get", false, nullptr, ""},
+        {"multipart", true, u"multipart/form-data", "multipart/form-data"},
+        {"plain text", true, u"text/plain", "text/plain"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
         TextExportFixture page;
         FormServer server(page.out.Path());
-        PublishForm(page, server.Port(), post, false);
+        PublishForm(page, server.Port(), test.post, false, test.encoding);
         ASSERT_TRUE(RunInChromium(QStringLiteral("http://127.0.0.1:%1/form.html").arg(server.Port())));
         ASSERT_EQ(server.Requests(), 1);
-        EXPECT_EQ(server.Method(), post ? "POST" : "GET");
-        if (post) {
-            EXPECT_EQ(server.ContentType(), "application/x-www-form-urlencoded");
-        }
+        EXPECT_EQ(server.Method(), test.post ? "POST" : "GET");
+        EXPECT_EQ(server.ContentType().rfind(test.contentType, 0), 0u) << server.ContentType();
         const std::multimap<std::string, std::string> expected = {
             {"subject", "x \"y\" <z> & \xc3\xa9"}, {"second", "2"}, {"who", "Ann \"A\" & B"},
             {"agree", "yes \"really\""},          {"g", "b"},      {"pick", "v2"},
             {"go", "Send"}};
         EXPECT_EQ(server.Params(), expected);
     }
+}
+
+// Every attack text as a hidden name and value, a field's initial text, a
+// check box's value and each chosen option of a multiple-choice list
+// reaches the server exactly as stored.
+TEST(FormSubmission, AttackTextsArePostedExactlyAsStored)
+{
+    QFile file(QString::fromLocal8Bit(std::getenv("TESSARY_TEST_DATA")) + QStringLiteral("/attack-strings.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    lines.removeAll(QString());
+    ASSERT_FALSE(lines.isEmpty());
+    TextExportFixture page;
+    FormServer server(page.out.Path());
+    WebFormObject* form = nullptr;
+    Layer* layer = AddPostingForm(page, server.Port(), 600, 800, &form);
+    std::multimap<std::string, std::string> expected;
+    auto* list = new WebFormComboboxObject;
+    list->SetName(CString(u"pick"));
+    list->SetMultiple(true);
+    WebFormComboboxObject::WebFormComboItemArray items;
+    for (int i = 0; i < lines.size(); ++i) {
+        const CString text(lines[i]);
+        const std::string bytes = lines[i].toStdString();
+        const QString index = QString::number(i);
+        form->GetHiddenValues().SetValue(CString(lines[i] + index), text);
+        expected.emplace(bytes + index.toStdString(), bytes);
+        auto* field = new WebFormEditObject;
+        field->SetName(CString(QStringLiteral("e") + index));
+        field->SetInitialText(text);
+        PlaceAt(layer, field, 0, i);
+        expected.emplace("e" + index.toStdString(), bytes);
+        auto* box = new WebFormCheckboxObject;
+        box->SetName(CString(QStringLiteral("c") + index));
+        box->SetValue(text);
+        box->SetCheck(true);
+        PlaceAt(layer, box, 1, i);
+        expected.emplace("c" + index.toStdString(), bytes);
+        WebFormComboboxObject::Item item;
+        item.m_strName = text;
+        item.m_strValue = text;
+        item.m_bSelected = true;
+        items.push_back(item);
+        // A list of several choices posts under its name with "[]".
+        expected.emplace("pick[]", bytes);
+    }
+    list->SetItems(items);
+    PlaceAt(layer, list, 2, 0);
+    auto* send = new WebFormButtonObject;
+    send->SetButtonType(WebFormButtonType::Submit);
+    send->SetName(CString(u"go"));
+    send->SetButtonLabel(CString(u"Send"));
+    PlaceAt(layer, send, 2, 19);
+    expected.emplace("go", "Send");
+    HTMLExportVisitor visitor(&page.exporter, 1);
+    form->Accept(&visitor);
+    page.body.Text += QStringLiteral("<script type=\"text/javascript\">\r\n"
+                                     "window.alert = function (m) { document.title = 'alert:' + m; };\r\n"
+                                     "document.forms[0].elements['go'].click();\r\n</script>\r\n");
+    page.WritePage(QStringLiteral("form.html"));
+    ASSERT_TRUE(RunInChromium(QStringLiteral("http://127.0.0.1:%1/form.html").arg(server.Port())));
+    ASSERT_EQ(server.Requests(), 1);
+    const auto received = server.Params();
+    for (const auto& [name, value] : expected)
+        EXPECT_EQ(received.count(name), expected.count(name)) << name;
+    EXPECT_EQ(received, expected);
 }
 
 TEST(FormSubmission, ANumberOutOfRangePostsNothing)
@@ -218,6 +333,29 @@ TEST(FormSubmission, ANumberOutOfRangePostsNothing)
 
 namespace {
 
+// An installation registry of the test's own, holding one value, in force
+// while it lives; its folder for the files the value names.
+class InstallationWith
+{
+public:
+    InstallationWith(const char16_t* key, const char16_t* name, const CString& value)
+    {
+        const QString install = m_dir.File(QStringLiteral("share/registry.txt"));
+        VCRegistry registry(0);
+        EXPECT_TRUE(registry.Open(install));
+        EXPECT_TRUE(registry.Set(key, name, value));
+        VCAppRegistry::Instance()->SetFiles(m_dir.File(QStringLiteral("user/registry.txt")), install);
+    }
+    ~InstallationWith()
+    {
+        VCAppRegistry::Instance()->SetFiles(VCAppRegistry::DefaultUserFile(), VCAppRegistry::DefaultInstallFile());
+    }
+    QString File(const QString& path) const { return m_dir.File(QStringLiteral("share/") + path); }
+
+private:
+    TempDir m_dir;
+};
+
 // The installation's script folder as the program ships it: named relative
 // to the registry, holding the library of the resources.
 class InstalledScripts
@@ -225,27 +363,17 @@ class InstalledScripts
 public:
     InstalledScripts()
     {
-        const QString install = m_dir.File(QStringLiteral("share/registry.txt"));
-        VCRegistry registry(0);
-        EXPECT_TRUE(registry.Open(install));
-        EXPECT_TRUE(registry.Set(u"Directories", u"JAVASCRIPTDIR", CString(u"scripts")));
         QFile source(QString::fromLocal8Bit(std::getenv("TESSARY_TEST_DATA")) +
                      QStringLiteral("/../../resources/scripts/jsValidation.js"));
         EXPECT_TRUE(source.open(QIODevice::ReadOnly));
-        QDir().mkpath(m_dir.File(QStringLiteral("share/scripts")));
-        QFile copy(m_dir.File(QStringLiteral("share/scripts/jsValidation.js")));
+        QDir().mkpath(m_install.File(QStringLiteral("scripts")));
+        QFile copy(m_install.File(QStringLiteral("scripts/jsValidation.js")));
         EXPECT_TRUE(copy.open(QIODevice::WriteOnly));
         copy.write(source.readAll());
-        copy.close();
-        VCAppRegistry::Instance()->SetFiles(m_dir.File(QStringLiteral("user/registry.txt")), install);
-    }
-    ~InstalledScripts()
-    {
-        VCAppRegistry::Instance()->SetFiles(VCAppRegistry::DefaultUserFile(), VCAppRegistry::DefaultInstallFile());
     }
 
 private:
-    TempDir m_dir;
+    InstallationWith m_install{u"Directories", u"JAVASCRIPTDIR", CString(u"scripts")};
 };
 
 } // namespace
@@ -270,16 +398,8 @@ TEST(FormSubmission, RequiredAndEmailChecksRunOnTheShippedLibrary)
         SCOPED_TRACE(test.what);
         TextExportFixture page;
         FormServer server(page.out.Path());
-        auto* form = new WebFormObject;
-        form->FitToRect(CRect(75000, 75000, 75000 + 400 * 750, 75000 + 300 * 750), false);
-        page.fixture.GetDocument().GetSpreadOfPage(0)->GetNextLayer()->AddObject(form, true);
-        Layer* layer = form->GetNextLayer(nullptr);
-        if (!layer) {
-            layer = new Layer;
-            form->AppendChild(layer);
-        }
-        form->SetSubmitType(WebFormSubmitType::RemoteScript);
-        form->SetAction(CString(QStringLiteral("http://127.0.0.1:%1/submit").arg(server.Port())));
+        WebFormObject* form = nullptr;
+        Layer* layer = AddPostingForm(page, server.Port(), 400, 300, &form);
         auto* field = new WebFormEditObject;
         field->SetName(CString(u"who"));
         field->SetInitialText(CString(test.text));
@@ -304,4 +424,42 @@ TEST(FormSubmission, RequiredAndEmailChecksRunOnTheShippedLibrary)
         ASSERT_TRUE(RunInChromium(QStringLiteral("http://127.0.0.1:%1/form.html").arg(server.Port())));
         EXPECT_EQ(server.Requests(), test.posted ? 1 : 0);
     }
+}
+
+// Through the hosted service with its CAPTCHA gateway: the gateway's uid,
+// "captcha_gateway" and the field that takes the confirmation address
+// named in "_tz_ec_" reach the service's script with the field itself.
+TEST(FormSubmission, TheHostedServiceGetsItsGatewayAndConfirmationFields)
+{
+    TextExportFixture page;
+    FormServer server(page.out.Path());
+    // The installation's hosted web-resources service is the test server.
+    InstallationWith service(u"Misc", u"VwrUri", CString(QStringLiteral("127.0.0.1:%1").arg(server.Port())));
+    WebFormObject* form = nullptr;
+    Layer* layer = AddPostingForm(page, server.Port(), 400, 300, &form);
+    form->SetSubmitType(WebFormSubmitType::WebResources);
+    form->SetAction(CString(u"plain,a|gateway,b"));
+    form->SetUseCaptchaGateway(true);
+    auto* mail = new WebFormEditObject;
+    mail->SetName(CString(u"mail"));
+    mail->SetInitialText(CString(u"someone@example.org"));
+    mail->SetConfTargetEmail(true);
+    Place(layer, mail, 0);
+    auto* send = new WebFormButtonObject;
+    send->SetButtonType(WebFormButtonType::Submit);
+    send->SetName(CString(u"go"));
+    send->SetButtonLabel(CString(u"Send"));
+    Place(layer, send, 1);
+    HTMLExportVisitor visitor(&page.exporter, 1);
+    form->Accept(&visitor);
+    page.body.Text += QStringLiteral("<script type=\"text/javascript\">\r\n"
+                                     "document.forms[0].elements['go'].click();\r\n</script>\r\n");
+    page.WritePage(QStringLiteral("form.html"));
+    ASSERT_TRUE(RunInChromium(QStringLiteral("http://127.0.0.1:%1/form.html").arg(server.Port())));
+    ASSERT_EQ(server.Requests(), 1) << page.body.Text.toStdString();
+    EXPECT_EQ(server.Method(), "POST");
+    const std::multimap<std::string, std::string> expected = {
+        {"uid", "gateway"}, {"captcha_gateway", "1"}, {"mail", "someone@example.org"},
+        {"_tz_ec_", "mail"}, {"go", "Send"}};
+    EXPECT_EQ(server.Params(), expected);
 }

@@ -620,29 +620,10 @@ void WebFormWizContents::ApplyContents(CmdTransaction* transaction, WebFormObjec
         const bool slot = k >= 0 && static_cast<size_t>(k) < n;
         if (slot)
             used[k] = true;
-        WebFormObjectInfo* info = item.object->GetWebFormObjectInfo(true);
-        info->SetECommType(WebFormObjectInfo::ECommWizControl);
-        info->SetItemIndex(static_cast<int>(i));
-        info->SetOption(0);
-        info->SetRadioIndex(0);
-        layout.ReplaceObject(slot ? &visitor.GetLocations()[k] : nullptr, item.object, true);
-        Frame* label = layout.SetLabelText(slot ? visitor.GetLabels()[k] : nullptr, item.label);
+        PlaceNumberedRow(transaction, layout, slot ? &visitor.GetLocations()[k] : nullptr,
+                         slot ? visitor.GetLabels()[k] : nullptr, item.object, item.label, static_cast<int>(i));
         // The object belongs to the form now.
         item.object = nullptr;
-        if (!label)
-            continue;
-        WebFormObjectInfo labelInfo;
-        if (const WebFormObjectInfo* old = label->GetWebFormObjectInfo(false))
-            labelInfo = *old;
-        labelInfo.SetLabelNextWebFormItem(true);
-        labelInfo.SetECommType(WebFormObjectInfo::ECommWizPrompt);
-        labelInfo.SetItemIndex(static_cast<int>(i));
-        labelInfo.SetOption(0);
-        labelInfo.SetRadioIndex(0);
-        if (transaction)
-            transaction->DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new EditWebFormObjectInfoCmd(*label, labelInfo)));
-        else
-            *label->GetWebFormObjectInfo(true) = labelInfo;
     }
     for (size_t j = 0; j < n; ++j) {
         if (used[j])
@@ -654,6 +635,33 @@ void WebFormWizContents::ApplyContents(CmdTransaction* transaction, WebFormObjec
     // The rows' objects went into the form with the committed items.
     m_Rows.clear();
     m_bFilled = false;
+}
+
+void WebFormWizContents::PlaceNumberedRow(CmdTransaction* transaction, WebFormLayoutMgrBase& layout,
+                                          const ObjectLocation* slot, Frame* oldLabel, DrawObject* object,
+                                          const CString& text, int index)
+{
+    WebFormObjectInfo* info = object->GetWebFormObjectInfo(true);
+    info->SetECommType(WebFormObjectInfo::ECommWizControl);
+    info->SetItemIndex(index);
+    info->SetOption(0);
+    info->SetRadioIndex(0);
+    layout.ReplaceObject(slot, object, true);
+    Frame* label = layout.SetLabelText(oldLabel, text);
+    if (!label)
+        return;
+    WebFormObjectInfo labelInfo;
+    if (const WebFormObjectInfo* old = label->GetWebFormObjectInfo(false))
+        labelInfo = *old;
+    labelInfo.SetLabelNextWebFormItem(true);
+    labelInfo.SetECommType(WebFormObjectInfo::ECommWizPrompt);
+    labelInfo.SetItemIndex(index);
+    labelInfo.SetOption(0);
+    labelInfo.SetRadioIndex(0);
+    if (transaction)
+        transaction->DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new EditWebFormObjectInfoCmd(*label, labelInfo)));
+    else
+        *label->GetWebFormObjectInfo(true) = labelInfo;
 }
 
 void WebFormWizContents::ClearList(bool deleteObjects)

@@ -9,6 +9,8 @@
 class CmdTransaction;
 class DrawObject;
 class EditWebFormCmd;
+class Frame;
+class ObjectLocation;
 class QPushButton;
 class QTreeWidget;
 class WebFormLayoutMgrBase;
@@ -64,6 +66,12 @@ public:
     bool Commit();
     void ApplyContents(CmdTransaction* transaction, WebFormObject& form, EditWebFormCmd* command,
                        WebFormLayoutMgrBase& layout);
+    // Puts the object in the form as its numbered row: into the located
+    // slot (or added), its old label rewritten, created or deleted. The
+    // object belongs to the form afterwards.
+    static void PlaceNumberedRow(CmdTransaction* transaction, WebFormLayoutMgrBase& layout,
+                                 const ObjectLocation* slot, Frame* oldLabel, DrawObject* object,
+                                 const CString& label, int index);
     // Empties the list, deleting its objects when asked.
     void ClearList(bool deleteObjects);
 
