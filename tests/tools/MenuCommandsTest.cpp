@@ -460,19 +460,27 @@ Effect ScannedPagePlaced()
         const Tool* tool = w.View().GetCurrentTool();
         auto* placing = dynamic_cast<IPlacementTool*>(const_cast<Tool*>(tool));
         auto* picture = placing ? dynamic_cast<BitmapObject*>(placing->GetPlacementObject()) : nullptr;
-        if (!picture || !w.m_env.m_boxes.GetShown().empty())
+        if (!picture) {
+            ADD_FAILURE() << "no picture waits: " << (tool ? tool->GetRuntimeClass()->m_lpszClassName : "no tool");
+            for (const ScriptedMessageBoxes::Message& message : w.m_env.m_boxes.GetShown())
+                ADD_FAILURE() << message.stringId << ": " << message.text.ToQString().toStdString();
             return false;
+        }
         // 157 by 196 pixels at 50 dots per inch: 80 by 100 mm to a pixel.
         const CSize size(157 * 72000 / 50, 196 * 72000 / 50);
         ResourceManager* resources = w.Doc().GetResourceManager();
         const VorelGDI::DocResource* resource = resources->GetAt(resources->GetCount() - 1);
+        EXPECT_EQ(picture->GetNaturalSize(), size);
+        EXPECT_TRUE(resource && resource->GetFileName().ToQString() == QStringLiteral("Twain 1.png"));
         if (picture->GetNaturalSize() != size || !resource ||
             resource->GetFileName().ToQString() != QStringLiteral("Twain 1.png"))
             return false;
         const std::string before = DocumentDump::DumpDocument(w.Doc());
         const int steps = w.Stack().UndoSize();
         w.Harness().Click(w.Harness().PaperCentreOf(u"A"));
-        const auto* placed = dynamic_cast<const BitmapObject*>(w.View().GetSelection()->GetSingleObject());
+        auto* placed = dynamic_cast<BitmapObject*>(w.View().GetSelection()->GetSingleObject());
+        EXPECT_EQ(w.Stack().UndoSize(), steps + 1);
+        EXPECT_TRUE(placed && placed->GetBBox(true).Size() == size);
         if (w.Stack().UndoSize() != steps + 1 || !placed || placed->GetBBox(true).Size() != size)
             return false;
         return w.Stack().Undo() && DocumentDump::DumpDocument(w.Doc()) == before;
