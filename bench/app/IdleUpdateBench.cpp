@@ -6,6 +6,7 @@
 // three times that, and under 2 ms.
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QMenuBar>
@@ -14,11 +15,10 @@
 #include <memory>
 #include <vector>
 
-#include "BenchApplication.h"
-
 #include "app/AppTestSupport.h"
 #include "app/CMainFrame.h"
 #include "app/DornelApp.h"
+#include "app/view/DornelView.h"
 #include "app/cmdtargets/CmdTargetChain.h"
 #include "platform/common/VCBaseCommandTarget.h"
 #include "platform/mfc/CCmdUI.h"
@@ -47,7 +47,6 @@ struct Program
 {
     Program()
     {
-        BenchApplication();
         app = env.MakeApp();
         app->InstallProgramServices();
         started = app->InitInstance();
@@ -89,12 +88,6 @@ struct Program
     CmdTargetChain empty;
 };
 
-Program& Shared()
-{
-    static Program program;
-    return program;
-}
-
 double FullMilliseconds(Program& p)
 {
     QElapsedTimer timer;
@@ -121,7 +114,15 @@ double EmptyChainMilliseconds(Program& p)
 
 void BM_IdleUpdateOfEveryControlAndMenuItem(benchmark::State& state)
 {
-    Program& p = Shared();
+    // The application and the program start and end in the run, before the
+    // libraries' statics go.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char name[] = "bench_idle_update";
+    char* argv[] = {name, nullptr};
+    QApplication application(argc, argv);
+    Program p;
     if (!p.started) {
         state.SkipWithError("the program did not start");
         return;
@@ -142,6 +143,7 @@ void BM_IdleUpdateOfEveryControlAndMenuItem(benchmark::State& state)
     state.counters["empty_chain_ms"] = reference / runs;
     state.counters["ratio"] = reference > 0 ? full / reference : 0;
 }
-BENCHMARK(BM_IdleUpdateOfEveryControlAndMenuItem)->UseManualTime()->Unit(benchmark::kMillisecond);
+// One run of fixed length, so that the program starts once.
+BENCHMARK(BM_IdleUpdateOfEveryControlAndMenuItem)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
 
 } // namespace
