@@ -451,9 +451,10 @@ SetUp WithTestScanner()
     };
 }
 
-// The scanned page waits in the placing tool as a picture of the page's
-// size, its bitmap a new resource "Twain 1.png"; a click puts it down as
-// one step, which Undo takes back.
+// The scanned page waits in the placing tool as a picture of the whole
+// page, pixel for pixel (as every picture, at its pixels' size), its bitmap
+// a new resource "Twain 1.png" that keeps the scan's resolution; a click
+// puts it down as one step, which Undo takes back.
 Effect ScannedPagePlaced()
 {
     return Own("the page is placed at its size as one step", [](Walk& w) {
@@ -466,13 +467,14 @@ Effect ScannedPagePlaced()
                 ADD_FAILURE() << message.stringId << ": " << message.text.ToQString().toStdString();
             return false;
         }
-        // 157 by 196 pixels at 50 dots per inch: 80 by 100 mm to a pixel.
-        const CSize size(157 * 72000 / 50, 196 * 72000 / 50);
+        // 80 by 100 mm at 50 dots per inch: 157 by 196 pixels.
+        const CSize size(157 * 750, 196 * 750);
         ResourceManager* resources = w.Doc().GetResourceManager();
-        const VorelGDI::DocResource* resource = resources->GetAt(resources->GetCount() - 1);
+        auto* resource = dynamic_cast<VorelGDI::BitmapResource*>(resources->GetAt(resources->GetCount() - 1));
         EXPECT_EQ(picture->GetNaturalSize(), size);
         EXPECT_TRUE(resource && resource->GetFileName().ToQString() == QStringLiteral("Twain 1.png"));
-        if (picture->GetNaturalSize() != size || !resource ||
+        EXPECT_TRUE(resource && resource->GetOriginalRes() == CSize(50, 50));
+        if (picture->GetNaturalSize() != size || !resource || resource->GetOriginalRes() != CSize(50, 50) ||
             resource->GetFileName().ToQString() != QStringLiteral("Twain 1.png"))
             return false;
         const std::string before = DocumentDump::DumpDocument(w.Doc());
