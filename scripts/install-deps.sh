@@ -27,6 +27,7 @@ packages=(
   libhunspell-dev hunspell-en-us libmythes-dev mythes-en-us
   default-jdk-headless
   qt6-webengine-dev qt6-webchannel-dev
+  libsane-dev libsane1
 )
 if [ $# -gt 0 ]; then
   packages=("$@")

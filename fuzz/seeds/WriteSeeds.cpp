@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QColorSpace>
 #include <QDir>
+#include <QtEndian>
 #include <QFile>
 #include <QImage>
 #include <QImageWriter>
@@ -2448,6 +2449,37 @@ void ThreeDSeeds()
     Seed("property_xml", "threed.xml", PropertiesObject(*root), 0);
 }
 
+// A scanned page's frames as a scanner sends them: grey rows of 8, 1 and
+// 16 bits, a colour frame, one frame for each colour, and a hand scanner's
+// frame of no known height.
+QByteArray SaneFrame(int format, bool last, int bytesPerLine, int pixelsPerLine, int lines, int depth,
+                     const QByteArray& data)
+{
+    QByteArray record;
+    for (const qint32 field : {format, last ? 1 : 0, bytesPerLine, pixelsPerLine, lines, depth, qint32(data.size())}) {
+        char bytes[4];
+        qToLittleEndian(field, bytes);
+        record.append(bytes, 4);
+    }
+    return record + data;
+}
+
+void SaneFrameSeeds()
+{
+    // SANE's frame formats: grey, RGB, red, green, blue.
+    Seed("sane_frames", "grey-8", SaneFrame(0, true, 3, 3, 2, 8, QByteArray("\x00\x80\xff\x10\x20\x30", 6)), 3);
+    Seed("sane_frames", "grey-1", SaneFrame(0, true, 1, 5, 2, 1, QByteArray("\xa8\x50", 2)), 0);
+    Seed("sane_frames", "grey-16", SaneFrame(0, true, 4, 2, 1, 16, QByteArray("\x00\x00\xff\xff", 4)), 1);
+    Seed("sane_frames", "colour", SaneFrame(1, true, 6, 2, 1, 8, QByteArray("\xff\x00\x00\x40\x40\x40", 6)), 5);
+    Seed("sane_frames", "three-frames",
+         SaneFrame(2, false, 2, 2, 1, 8, QByteArray("\xff\x40", 2)) +
+             SaneFrame(3, false, 2, 2, 1, 8, QByteArray("\x00\x40", 2)) +
+             SaneFrame(4, true, 2, 2, 1, 8, QByteArray("\x00\x40", 2)),
+         0);
+    Seed("sane_frames", "hand-scanner", SaneFrame(0, true, 2, 2, -1, 8, QByteArray(10, '\x7f')), 2);
+    RefusedSeed("sane_frames", "short-rows", SaneFrame(1, true, 2, 2, 1, 8, QByteArray(2, '\0')), 0);
+}
+
 // Animated GIFs with each disposal, colour profiles (RGB, grey, CMYK as Little
 // CMS writes them) alone and inside pictures, and export cache data.
 void BitmapPictureSeeds()
@@ -3394,6 +3426,7 @@ int main(int argc, char** argv)
     BitmapObjectSeeds();
     RetouchedBitmapSeeds();
     BitmapPictureSeeds();
+    SaneFrameSeeds();
     GlyphObjectSeeds();
     MetafileSeeds();
     EpsSeeds();

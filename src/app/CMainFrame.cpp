@@ -425,6 +425,7 @@ int CMainFrame::OnCreate()
     // The tab bar's window menu; the view's own menus join it at 2 and 3.
     VUIMenuMgr::Instance()->RegisterDefaultMenu(CString(u"TessaryDocTab"), kContextMenuResource, 4);
     CreateStudio();
+    InitTwain(this);
     return 0;
 }
 

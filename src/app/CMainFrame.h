@@ -8,6 +8,7 @@
 #include "platform/ui/CMDIFrameWnd.h"
 #include "app/CommandBarControlTable.h"
 #include "platform/ui/ContextControlCreate.h"
+#include "platform/scan/CTwain.h"
 #include "settings/WindowPlacement.h"
 
 class CTessaryStatusBar;
@@ -27,8 +28,9 @@ class MainFrameHintSite;
 class TZDockTabManager;
 
 // The program's main window: menu bar and toolbars, status bar, the MDI
-// client holding the document windows and the hint listeners' manager.
-class CMainFrame : public CMDIFrameWnd, public ContextToolbarSite
+// client holding the document windows, the hint listeners' manager and the
+// scanner connection.
+class CMainFrame : public CMDIFrameWnd, public ContextToolbarSite, public VorelGDI::CTwain
 {
 public:
     // The profile the toolbar layout is stored under.
@@ -147,6 +149,13 @@ public:
     bool IsInPreviewMode() const { return m_pPreviewState != nullptr; }
     CPrintPreviewState* GetPreviewState() const { return m_pPreviewState; }
 
+    // The scanner connection's identity of the program, and a scanned
+    // picture: it waits in the placing tool of the active site window.
+    void GetTwainIdentity(VorelGDI::TW_IDENTITY& identity) const;
+    void OnTwainImage(const QImage& image, const VorelGDI::TW_IMAGEINFO& info);
+    static constexpr UINT kInsufficientMemory = 2335;
+    static constexpr UINT kTwainFileName = 1900;
+
     // The idle refresh of toolbar states and captions.
     void OnIdleUpdateCmdUI();
     // The command prompt of the id, placeholders expanded.
@@ -165,6 +174,9 @@ protected:
     // The studio's tabs, arranged as the last run left them.
     void CreateStudio();
     bool OnClose() override;
+    // CTwain
+    void GetIdentity(VorelGDI::TW_IDENTITY& identity) override { GetTwainIdentity(identity); }
+    void CopyImage(const QImage& image, const VorelGDI::TW_IMAGEINFO& info) override { OnTwainImage(image, info); }
 
 private:
     void OnAbout();

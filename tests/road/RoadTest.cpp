@@ -3296,3 +3296,69 @@ TEST(Road, AStandardFormObjectComesFromTheShippedLibrary)
         ASSERT_TRUE(program.Keys(question, {QStringLiteral("alt+n")}));
     ASSERT_TRUE(program.WaitForExit(60000)) << program.VisibleWindows().toStdString();
 }
+
+// Insert > Picture > Select Source offers the scanner library's test device
+// and Return chooses it; Insert > Picture > Acquire scans its page (a grid
+// of 10 mm squares), which waits in the placing tool: a click puts it on the
+// page and Ctrl+Z takes it away.
+static void ScanStep(RoadProgram& program, const QString& window)
+{
+    const QImage before = SettledView(program);
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+i")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("i")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("s")}));
+    const QString chooser = program.WaitForWindow(QStringLiteral("^Select Source$"));
+    ASSERT_FALSE(chooser.isEmpty()) << "the item lists the scanners\n"
+                                    << program.VisibleWindows().toStdString() << program.GetErrors().toStdString();
+    ASSERT_TRUE(program.Keys(chooser, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Select Source$"))) << "Return chooses the device";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+i")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("i")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("a")}));
+    EXPECT_TRUE(program.WaitForWindowGone(QStringLiteral("^Scanning$"))) << "the scan ends by itself";
+    ASSERT_TRUE(program.WaitForWindow(QStringLiteral("^Tessary$"), 1000).isEmpty())
+        << "no message: " << program.VisibleWindows().toStdString();
+    // The grid's lines cross the area at any zoom the road uses.
+    PlaceThenUndo(program, window, before, QPoint(kRulers + 320, kRulers + 200), QRect(2, 2, 60, 60), 200,
+                  QStringLiteral("14-scan"), "the scanned page");
+}
+
+// The road's site and the scanner library's test device, named by the
+// program's SANE_CONFIG_DIR.
+TEST(Road, AScannedPageIsPlacedAndTakenBack)
+{
+    RoadDisplay display;
+    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
+    TempDir dir;
+    const QString fixture = WriteFixture(dir);
+    ASSERT_FALSE(fixture.isEmpty());
+    const QString sane = dir.File(QStringLiteral("sane"));
+    ASSERT_TRUE(QDir().mkpath(sane));
+    for (const auto& [name, text] : {std::pair<const char*, QByteArray>{"dll.conf", "test\n"},
+                                     {"test.conf", "number_of_devices 1\nresolution 50.0\nbr_x 80.0\nbr_y 100.0\n"
+                                                   "test-picture \"Grid\"\n"}}) {
+        QFile file(QDir(sane).filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    // The program takes this process's environment when it is made.
+    const QByteArray was = qgetenv("SANE_CONFIG_DIR");
+    qputenv("SANE_CONFIG_DIR", sane.toLocal8Bit());
+    RoadProgram program(display, dir.File(QStringLiteral("home")));
+    if (was.isEmpty())
+        qunsetenv("SANE_CONFIG_DIR");
+    else
+        qputenv("SANE_CONFIG_DIR", was);
+    ASSERT_TRUE(program.Start({fixture}));
+    const QString window = program.WaitForWindow(QStringLiteral("road"));
+    ASSERT_FALSE(window.isEmpty()) << program.GetErrors().toStdString();
+    program.GrabView();
+    ScanStep(program, window);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("x")}));
+    if (const QString question = program.WaitForWindow(QStringLiteral("^Tessary$"), 3000); !question.isEmpty())
+        ASSERT_TRUE(program.Keys(question, {QStringLiteral("alt+n")}));
+    ASSERT_TRUE(program.WaitForExit(60000)) << program.VisibleWindows().toStdString();
+}

@@ -37,6 +37,7 @@
 
 #include "app/AppTestSupport.h"
 #include "app/CMainFrame.h"
+#include "app/IPlacementTool.h"
 #include "app/Tool.h"
 #include "app/cmdtargets/WizardModeCmdTarget.h"
 #include "platform/common/ResourceStrings.h"
@@ -441,6 +442,53 @@ Effect SiteManagerShown()
     });
 }
 
+// The scanner library's settings name its test device: one grey page of
+// 80 by 100 mm at 50 dots per inch.
+SetUp WithTestScanner()
+{
+    return [](Walk&) {
+        qputenv("SANE_CONFIG_DIR", qgetenv("TESSARY_TEST_DATA") + "/sane");
+    };
+}
+
+// The scanned page waits in the placing tool as a picture of the whole
+// page, pixel for pixel (as every picture, at its pixels' size), its bitmap
+// a new resource "Twain 1.png" that keeps the scan's resolution; a click
+// puts it down as one step, which Undo takes back.
+Effect ScannedPagePlaced()
+{
+    return Own("the page is placed at its size as one step", [](Walk& w) {
+        const Tool* tool = w.View().GetCurrentTool();
+        auto* placing = dynamic_cast<IPlacementTool*>(const_cast<Tool*>(tool));
+        auto* picture = placing ? dynamic_cast<BitmapObject*>(placing->GetPlacementObject()) : nullptr;
+        if (!picture) {
+            ADD_FAILURE() << "no picture waits: " << (tool ? tool->GetRuntimeClass()->m_lpszClassName : "no tool");
+            for (const ScriptedMessageBoxes::Message& message : w.m_env.m_boxes.GetShown())
+                ADD_FAILURE() << message.stringId << ": " << message.text.ToQString().toStdString();
+            return false;
+        }
+        // 80 by 100 mm at 50 dots per inch: 157 by 196 pixels.
+        const CSize size(157 * 750, 196 * 750);
+        ResourceManager* resources = w.Doc().GetResourceManager();
+        auto* resource = dynamic_cast<VorelGDI::BitmapResource*>(resources->GetAt(resources->GetCount() - 1));
+        EXPECT_EQ(picture->GetNaturalSize(), size);
+        EXPECT_TRUE(resource && resource->GetFileName().ToQString() == QStringLiteral("Twain 1.png"));
+        EXPECT_TRUE(resource && resource->GetOriginalRes() == CSize(50, 50));
+        if (picture->GetNaturalSize() != size || !resource || resource->GetOriginalRes() != CSize(50, 50) ||
+            resource->GetFileName().ToQString() != QStringLiteral("Twain 1.png"))
+            return false;
+        const std::string before = DocumentDump::DumpDocument(w.Doc());
+        const int steps = w.Stack().UndoSize();
+        w.Harness().Click(w.Harness().PaperCentreOf(u"A"));
+        auto* placed = dynamic_cast<BitmapObject*>(w.View().GetSelection()->GetSingleObject());
+        EXPECT_EQ(w.Stack().UndoSize(), steps + 1);
+        EXPECT_TRUE(placed && placed->GetBBox(true).Size() == size);
+        if (w.Stack().UndoSize() != steps + 1 || !placed || placed->GetBBox(true).Size() != size)
+            return false;
+        return w.Stack().Undo() && DocumentDump::DumpDocument(w.Doc()) == before;
+    });
+}
+
 struct Row
 {
     UINT id;
@@ -642,6 +690,9 @@ const std::vector<Row>& Rows()
          })},
         {34289, "Edit Story needs a text caret", {}, StepOf(), false},
         {34679, "Remote link asks for the picture's address", {}, DialogOf("RemotePictureDlg")},
+        // Scanning from the scanner library's test device.
+        {34676, "Select Source lists the scanners to choose from", WithTestScanner(), DialogOf("CTwainSourceDlg")},
+        {34673, "Acquire scans a page into the placing tool", WithTestScanner(), ScannedPagePlaced()},
         {31306, "Edit Rollover opens the rollover's dialog", [](Walk& w) {
              auto* rollover = new RolloverObject;
              rollover->FitToRect(CRect(300000, 100000, 375000, 150000), false);
@@ -1113,6 +1164,20 @@ TEST(MenuCommandsTest, WithoutWizardModeThereIsNoWizardModeMenu)
 {
     for (const MenuItem& item : WalkMenus(false))
         EXPECT_NE(item.path.rfind("Wizard Mode > ", 0), 0u) << item.path;
+}
+
+// A scan that makes no picture is refused with its message; nothing waits
+// to be placed and no resource is added.
+TEST(MenuCommandsTest, AScanThatMakesNoPictureIsRefused)
+{
+    Walk w;
+    CMainFrame* frame = &w.Frame();
+    const int resources = w.Doc().GetResourceManager()->GetCount();
+    const Tool* tool = w.View().GetCurrentTool();
+    frame->OnTwainImage(QImage(), VorelGDI::TW_IMAGEINFO());
+    EXPECT_EQ(w.m_env.m_boxes.GetShownIds(), std::vector<UINT>{CMainFrame::kInsufficientMemory});
+    EXPECT_EQ(w.View().GetCurrentTool(), tool);
+    EXPECT_EQ(w.Doc().GetResourceManager()->GetCount(), resources);
 }
 
 } // namespace

@@ -186,7 +186,6 @@ constexpr UINT kMissingCallees[] = {
     34663, // VCUnicowsOleInsertDialog, OlePlaceTool
     35149, 34674, 34607, 34680, // PictureImportDlg, ClipboardManager::InsertFiles
     34675, // the Photo CD dialog
-    34676, 34673, // VorelGDI::CTwain
     34616, // AnimatedGIFObject
     34641, // HeadFootSheet
     31420, // TableImportFormatNative
@@ -236,6 +235,7 @@ InsertCmdTarget::InsertCmdTarget()
     MapWebObjectCommands();
     MapScriptNavBarCommands();
     MapLogoCommands();
+    MapScanCommands();
     MapMissingCommands();
 }
 
@@ -265,7 +265,11 @@ bool InsertCmdTarget::IsWebDocument() const
 
 bool InsertCmdTarget::PlaceNewObject(DrawObject* object)
 {
-    DornelView* view = GetPageView();
+    return PlaceNewObject(GetPageView(), object);
+}
+
+bool InsertCmdTarget::PlaceNewObject(DornelView* view, DrawObject* object)
+{
     const CRuntimeClass* toolClass = CRuntimeClass::FromName("PlacementTool");
     if (!object)
         return false;

@@ -22,6 +22,8 @@ public:
     // from then on; without the tool the object is deleted and the answer
     // is false.
     bool PlaceNewObject(DrawObject* object);
+    // The same for a page view that need not be this target's.
+    static bool PlaceNewObject(DornelView* view, DrawObject* object);
     // While the placing tool is current with an object of the class (or a
     // class derived from it) to place.
     bool IsPlacingObjectOfClass(const CRuntimeClass* objectClass) const;
@@ -40,6 +42,9 @@ private:
     void MapMissingCommands();
     // Insert Logo and the logo flyout.
     void MapLogoCommands();
+    // Insert > Picture > Select Source and Acquire: the main frame's
+    // scanner connection.
+    void MapScanCommands();
     // A logo from the logo templates, recoloured, given its texts and
     // pictures, and handed to the logo placing tool.
     void OnInsertLogo();

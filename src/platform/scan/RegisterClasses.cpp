@@ -1,0 +1,5 @@
+// Adds this library's run-time classes to the by-name registry (an explicit
+// call, because static libraries drop object files nothing references).
+void RegisterPlatformScanClasses()
+{
+}
