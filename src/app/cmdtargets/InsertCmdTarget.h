@@ -38,6 +38,14 @@ private:
     void MapSiteSearchCommands();
     void MapScriptNavBarCommands();
     void MapMissingCommands();
+    // From File..., the picture flyouts, Resource Image..., Animated GIF...
+    // and Edit Animated GIF.
+    void MapPictureImportCommands();
+    // Pictures the user picks, placed with the placing tool (into the text
+    // at the caret when a text object is the selection); resourceFolder
+    // starts in the installed picture folder, animatedGif asks for one
+    // animated GIF, wideFilters lets the user pick several files.
+    void ImportPictureFiles(bool resourceFolder, bool animatedGif, bool wideFilters);
     // Insert Logo and the logo flyout.
     void MapLogoCommands();
     // A logo from the logo templates, recoloured, given its texts and
