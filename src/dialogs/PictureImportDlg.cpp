@@ -86,10 +86,9 @@ PictureImportDlg::PictureImportDlg(bool open, const CString& defaultExtension, c
         AddCheckBox((options & HideResolution) ? CString() : LoadResString(IDS_PLACE_AT_96_DPI), resolution > 0);
     // A bitmap is placed as a bitmap anyway: the box shows ticked and
     // cannot be changed, and keeps the user's choice for the next picture.
-    m_nRasterBox = AddCheckBox(
-        (options & HideRaster) ? CString() : LoadResString(IDS_PLACE_AS_RASTER), raster,
-        [this](const CString& typed, int index) { return CanBeRaster(typed, index); },
-        WhileDisabled::Checked);
+    // Its rule is set when the dialog runs, over the filters it has then.
+    m_nRasterBox = AddCheckBox((options & HideRaster) ? CString() : LoadResString(IDS_PLACE_AS_RASTER), raster,
+                               {}, WhileDisabled::Checked);
     if (preview)
         SetPreviewMaker(&MakePicturePreview);
     SetEmbed(embed);
@@ -108,6 +107,12 @@ void PictureImportDlg::ShowEmbedOption(bool show, bool enable)
 
 bool PictureImportDlg::CanBeRaster(const CString& fileName, int filter) const
 {
+    const bool known = filter >= 0 && filter < int(GetFilters().size());
+    return CanBeRaster(fileName, known ? GetFilters()[size_t(filter)].patterns : CString());
+}
+
+bool PictureImportDlg::CanBeRaster(const CString& fileName, const CString& filterPatterns)
+{
     const QString typed = fileName.ToQString().trimmed();
     if (!typed.isEmpty()) {
         if (!typed.contains(QLatin1Char('"')))
@@ -118,10 +123,7 @@ bool PictureImportDlg::CanBeRaster(const CString& fileName, int filter) const
                 return true;
         return false;
     }
-    if (filter < 0 || filter >= int(GetFilters().size()))
-        return false;
-    const QStringList patterns = GetFilters()[size_t(filter)].patterns.ToQString().split(QLatin1Char(';'));
-    for (const QString& pattern : patterns)
+    for (const QString& pattern : filterPatterns.ToQString().split(QLatin1Char(';')))
         if (ExtensionCanBeRaster(pattern.trimmed().mid(2)))
             return true;
     return false;
@@ -134,6 +136,12 @@ void PictureImportDlg::GetPathNames(std::vector<CString>& paths) const
 
 int PictureImportDlg::DoModal()
 {
+    std::vector<CString> patterns;
+    for (const Filter& filter : GetFilters())
+        patterns.push_back(filter.patterns);
+    SetExtraRule(m_nRasterBox, [patterns](const CString& typed, int index) {
+        return CanBeRaster(typed, index >= 0 && index < int(patterns.size()) ? patterns[size_t(index)] : CString());
+    });
     const bool preset = GetEmbed();
     const int result = VCFileDialog::DoModal();
     if (!m_bShowEmbed || !m_bEnableEmbed) {

@@ -52,8 +52,9 @@ public:
     void GetPathNames(std::vector<CString>& paths) const;
 
     // Whether the typed file name (one, or several in double quotes) or,
-    // with none typed, the filter's patterns name a picture drawn from
-    // shapes, which can be placed as a bitmap.
+    // with none typed, the filter's patterns ("*.wmf;*.emf") name a
+    // picture drawn from shapes, which can be placed as a bitmap.
+    static bool CanBeRaster(const CString& fileName, const CString& filterPatterns);
     bool CanBeRaster(const CString& fileName, int filter) const;
 
 private:

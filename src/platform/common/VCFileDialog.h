@@ -114,6 +114,11 @@ public:
         m_extraBoxes.push_back({text, checked, std::move(enabled), whileDisabled});
         return int(m_extraBoxes.size()) - 1;
     }
+    void SetExtraRule(int index, CheckBoxRule enabled)
+    {
+        if (index >= 0 && index < int(m_extraBoxes.size()))
+            m_extraBoxes[size_t(index)].enabled = std::move(enabled);
+    }
     // Shows or hides a box by its text (a box without text is not shown).
     void SetExtraText(int index, const CString& text)
     {
