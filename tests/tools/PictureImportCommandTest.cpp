@@ -13,6 +13,15 @@
 #include "model/ModelServices.h"
 #include "model/pictures/BitmapObject.h"
 #include "model/pictures/MetaFileObject.h"
+#include "model/Layer.h"
+#include "model/Selection.h"
+#include "model/Spread.h"
+#include "model/text/Frame.h"
+#include "model/text/FrameLayout.h"
+#include "document/text/StoryRoot.h"
+#include "platform/story/layout/FixedMetricsFontProvider.h"
+#include "platform/story/selection/CSelection.h"
+#include "platform/story/text/CStory.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/gdi/BitmapResource.h"
@@ -104,6 +113,7 @@ protected:
 
     DNFilterManager filters;
     ViewHarness harness;
+    Story::FixedMetricsFontProvider fonts;
     ScriptedFileDialogs files;
     ScriptedMessageBoxes boxes;
     TempDir dir;
@@ -112,7 +122,9 @@ protected:
 
 TEST_F(PictureImportCommandTest, APictureGoesToThePlacingToolAndAClickPutsItDownAsOneStep)
 {
-    const std::string before = DocumentDump::DumpDocument(harness.Document());
+    // The imported picture stays in the store after Undo, unused, as a
+    // pasted one does: the page is compared.
+    const std::string before = DocumentDump::DumpTree(*harness.View().GetCurrentSpread());
     files.AnswerPath(Png(QStringLiteral("green.png")));
     Run(kFromFile);
     ASSERT_EQ(files.GetAsked().size(), 1u);
@@ -130,32 +142,59 @@ TEST_F(PictureImportCommandTest, APictureGoesToThePlacingToolAndAClickPutsItDown
     ASSERT_EQ(harness.Document().GetCmdStack()->UndoSize(), 1);
     EXPECT_EQ(picture->GetSpread(), harness.View().GetCurrentSpread());
     ASSERT_TRUE(harness.Document().GetCmdStack()->Undo());
-    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(harness.Document()));
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpTree(*harness.View().GetCurrentSpread()));
 }
 
-// Linking follows the dialog's choice; in text only one picture is asked
-// for at a time.
-TEST_F(PictureImportCommandTest, TheDialogsChoicesDecideLinkingAndHowManyFiles)
+TEST_F(PictureImportCommandTest, LinkingFollowsTheDialogsChoice)
 {
-    struct Case
-    {
-        const char* what;
-        bool embed;
-        bool textTool;
-    };
-    for (const Case& c : {Case{"linked", false, false}, Case{"embedded, from the text tool", true, true}}) {
-        SCOPED_TRACE(c.what);
-        GetAppAttributes()->Set(CString(u"Picture Import Embed"), c.embed);
-        harness.UseTool(c.textTool ? RUNTIME_CLASS(TextEditTool) : RUNTIME_CLASS(SelectTool));
-        const std::size_t asked = files.GetAsked().size();
-        files.AnswerPath(Png(QStringLiteral("p.png")));
+    for (const bool embed : {false, true}) {
+        SCOPED_TRACE(embed ? "embedded" : "linked");
+        harness.UseTool(RUNTIME_CLASS(SelectTool));
+        GetAppAttributes()->Set(CString(u"Picture Import Embed"), embed);
+        files.AnswerPath(Png(embed ? QStringLiteral("in.png") : QStringLiteral("out.png")));
         Run(kFromFile);
-        ASSERT_EQ(files.GetAsked().size(), asked + 1);
-        EXPECT_EQ(files.GetAsked().back().HasFlag(OFN_ALLOWMULTISELECT), !c.textTool);
         auto* picture = dynamic_cast<BitmapObject*>(Placing());
         ASSERT_NE(picture, nullptr);
-        EXPECT_EQ(picture->GetBitmapResource()->IsEmbedded(), c.embed);
+        EXPECT_EQ(picture->GetBitmapResource()->IsEmbedded(), embed);
     }
+    EXPECT_TRUE(boxes.GetShown().empty());
+}
+
+// While text is edited the picture goes into the text at the caret, one
+// picture at a time, as one step.
+TEST_F(PictureImportCommandTest, WhileTextIsEditedOnePictureGoesInAtTheCaret)
+{
+    auto* frame = new ::Frame;
+    frame->FitToRect(CRect(36000, 400000, 36000 + 30 * 7200, 400000 + 10 * 12000), false);
+    frame->AttachStoryLayout(&harness.Document().GetTextRoot(), nullptr);
+    frame->SetColumnCount(1);
+    frame->GetFrameLayout()->SetFontProvider(&fonts);
+    harness.View().GetCurrentSpread()->GetNextLayer()->AddObject(frame, true);
+    Story::CStory* story = frame->GetFrameLayout()->GetStory();
+    story->SetText(CString(u"some words"));
+    frame->GetFrameLayout()->ComposeClient(true);
+    harness.View().SelectObject(frame, true);
+    harness.View().GetSelection()->EnsureTextSelection();
+    harness.UseTool(RUNTIME_CLASS(TextEditTool));
+    ASSERT_NE(dynamic_cast<TextEditTool*>(harness.CurrentTool()), nullptr);
+    Story::CSelection* caret = harness.View().GetTextSelection();
+    ASSERT_NE(caret, nullptr);
+    caret->SetLayout(frame->GetFrameLayout());
+    caret->SetCaret(story->ToLogPos(4));
+    harness.Document().GetCmdStack()->Clear();
+    const CString text = story->GetText();
+    const std::string before = DocumentDump::DumpTree(*harness.View().GetCurrentSpread());
+
+    files.AnswerPath(Png(QStringLiteral("inline.png")));
+    Run(kFromFile);
+    ASSERT_EQ(files.GetAsked().size(), 1u);
+    EXPECT_FALSE(files.GetAsked()[0].HasFlag(OFN_ALLOWMULTISELECT)) << "one picture into text";
+    EXPECT_EQ(Placing(), nullptr) << "nothing waits to be placed";
+    ASSERT_EQ(harness.Document().GetCmdStack()->UndoSize(), 1);
+    EXPECT_EQ(story->GetText().GetLength(), text.GetLength() + 1) << "the picture stands in the text";
+    ASSERT_TRUE(harness.Document().GetCmdStack()->Undo());
+    EXPECT_EQ(story->GetText(), text);
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpTree(*harness.View().GetCurrentSpread()));
 }
 
 TEST_F(PictureImportCommandTest, AFileNoFilterReadsSaysSoAndPlacesNothing)
@@ -176,9 +215,11 @@ TEST_F(PictureImportCommandTest, PlaceAsRasterMakesAMetafileABitmapForThatImport
     EXPECT_FALSE(filters.CanConvertToRaster(CString(u"png")));
     for (const bool raster : {false, true}) {
         SCOPED_TRACE(raster ? "as raster" : "as drawn");
+        harness.UseTool(RUNTIME_CLASS(SelectTool));
         GetAppAttributes()->Set(CString(u"Picture Import Raster"), raster);
         files.AnswerPath(chart);
         Run(kFromFile);
+        EXPECT_TRUE(boxes.GetShown().empty());
         DrawObject* placing = Placing();
         ASSERT_NE(placing, nullptr);
         EXPECT_EQ(dynamic_cast<BitmapObject*>(placing) != nullptr, raster);
@@ -218,6 +259,7 @@ TEST_F(PictureImportCommandTest, AnAnimatedGifIsPlacedAsOneAndAnythingElseIsRefu
     EXPECT_TRUE(boxes.GetShown()[0].text.ToQString().contains(QStringLiteral("still.png")));
     EXPECT_EQ(Placing(), nullptr);
 
+    harness.UseTool(RUNTIME_CLASS(SelectTool));
     files.AnswerPath(Gif());
     Run(kAnimatedGif);
     ASSERT_EQ(files.GetAsked().size(), 2u);

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 
 #include <memory>
+#include <string_view>
 
 #include "app/IPlacementTool.h"
 #include "app/ITableTool.h"
@@ -1045,9 +1046,7 @@ void InsertCmdTarget::MapPictureImportCommands()
     for (UINT id : {ID_IMPORT_PICTURE, ID_IMPORT_PICTURE_FLYOUT, ID_IMPORT_PICTURE_BAR}) {
         map.OnCommand(id, [this] {
             // Into text only one picture goes at a time.
-            const CRuntimeClass* textTool = CRuntimeClass::FromName("TextEditTool");
-            Tool* current = GetCurrentTool();
-            ImportPictureFiles(false, false, !(textTool && current && current->IsKindOf(textTool)));
+            ImportPictureFiles(false, false, !IsTextEditToolCurrent());
         });
         map.OnUpdate(id, [this](CCmdUI* ui) { ui->Enable(GetPageView() != nullptr); });
     }
@@ -1067,6 +1066,16 @@ void InsertCmdTarget::MapPictureImportCommands()
     map.OnUpdate(ID_EDIT_ANIMATED_GIF, [this](CCmdUI* ui) {
         ui->Enable(dynamic_cast<AnimatedGIFObject*>(GetSingleSelectedObject()) != nullptr);
     });
+}
+
+bool InsertCmdTarget::IsTextEditToolCurrent() const
+{
+    // Known by name: the text tools live above the command targets.
+    const Tool* current = GetCurrentTool();
+    for (const CRuntimeClass* cls = current ? current->GetRuntimeClass() : nullptr; cls; cls = cls->GetBaseClass())
+        if (std::string_view(cls->m_lpszClassName) == "TextEditTool")
+            return true;
+    return false;
 }
 
 void InsertCmdTarget::ImportPictureFiles(bool resourceFolder, bool animatedGif, bool wideFilters)

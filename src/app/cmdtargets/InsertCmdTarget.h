@@ -46,6 +46,8 @@ private:
     // starts in the installed picture folder, animatedGif asks for one
     // animated GIF, wideFilters lets the user pick several files.
     void ImportPictureFiles(bool resourceFolder, bool animatedGif, bool wideFilters);
+    // The text editing tool (or one derived from it) is current.
+    bool IsTextEditToolCurrent() const;
     // Insert Logo and the logo flyout.
     void MapLogoCommands();
     // A logo from the logo templates, recoloured, given its texts and
