@@ -246,10 +246,11 @@ TEST_F(PictureImportDlgTest, HiddenChoicesAreNotShownButTheRestIsStillStored)
 
 TEST_F(PictureImportDlgTest, TheAnimatedGifDialogRemembersOnlyItsFolder)
 {
+    // Registries of the test's own.
+    VCAppRegistry::Instance()->SetFiles(dir.File(QStringLiteral("user.txt")), dir.File(QStringLiteral("install.txt")));
     VCRegistry* registry = VCAppRegistry::User();
     ASSERT_NE(registry, nullptr);
     const CString section = LoadResString(4865);
-    const CString keptFolder = registry->GetString(section, CString(u"AnimatedGifDir"));
     registry->Set(section, CString(u"AnimatedGifDir"), CString(dir.Path()));
     SetSetting(u"Picture Import Location", CString(u"/elsewhere"));
     QDir(dir.Path()).mkdir(QStringLiteral("gifs"));
@@ -270,7 +271,7 @@ TEST_F(PictureImportDlgTest, TheAnimatedGifDialogRemembersOnlyItsFolder)
     EXPECT_EQ(QDir(registry->GetString(section, CString(u"AnimatedGifDir")).ToQString()),
               QDir(dir.File(QStringLiteral("gifs"))));
     EXPECT_EQ(Setting<CString>(u"Picture Import Location"), CString(u"/elsewhere"));
-    registry->Set(section, CString(u"AnimatedGifDir"), keptFolder);
+    VCAppRegistry::Instance()->SetFiles(VCAppRegistry::DefaultUserFile(), VCAppRegistry::DefaultInstallFile());
 }
 
 } // namespace
