@@ -275,6 +275,10 @@ bool WebObjectEditor::ReplacePicture(DrawObject* object, DrawObject** made)
                                     MB_OK | MB_ICONWARNING);
         return false;
     }
+    // A kind that takes the new resource itself answers the copy: it is
+    // the replacement then, not a stand-in to drop.
+    if (replacement == stand.get())
+        stand.release();
     if (made)
         *made = replacement;
     else
