@@ -1,16 +1,54 @@
 #include "dialogs/PictureImportDlg.h"
 
 #include <QFileInfo>
+#include <QImageReader>
+#include <QRegularExpression>
 
+#include "model/IFilterManager.h"
+#include "model/ModelServices.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/mfc/DialogResults.h"
 #include "platform/gdi/FilterManager.h"
+#include "platform/mfc/DialogResults.h"
 #include "settings/AppAttributesMgr.h"
 
 namespace {
-constexpr UINT kEmbedPicture = 2318;
+
+constexpr UINT IDS_EMBED_PICTURE = 2318;
+constexpr UINT IDS_PLACE_AT_96_DPI = 4597;
+constexpr UINT IDS_PLACE_AS_RASTER = 4596;
+
 const char16_t* const kEmbedKey = u"Picture Import Embed";
+const char16_t* const kResolutionKey = u"Picture Use Resolution";
+const char16_t* const kRasterKey = u"Picture Import Raster";
+const char16_t* const kPreviewKey = u"Picture Import Preview";
 const char16_t* const kLocationKey = u"Picture Import Location";
+const char16_t* const kSuggestKey = u"Picture Import Suggest Embed Size";
+
+constexpr int kResolution = 96;
+// The preview pane's pictures, and the largest picture it reads.
+constexpr int kPreviewSide = 200;
+constexpr qint64 kMaxPreviewPixels = qint64(16384) * 16384;
+
+bool ExtensionCanBeRaster(const QString& extension)
+{
+    const IFilterManager* filters = ModelServices::GetFilterManager();
+    return filters && !extension.isEmpty() && filters->CanConvertToRaster(CString(extension));
+}
+
+// A small picture of the file; the preview thread reads the file only.
+QImage MakePicturePreview(const CString& path)
+{
+    const QString file = path.ToQString();
+    if (file.isEmpty() || !QFileInfo(file).isFile())
+        return QImage();
+    QImageReader reader(file);
+    const QSize size = reader.size();
+    if (!size.isValid() || size.isEmpty() || qint64(size.width()) * size.height() > kMaxPreviewPixels)
+        return QImage();
+    reader.setScaledSize(size.scaled(QSize(kPreviewSide, kPreviewSide), Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
+    return reader.read();
+}
+
 } // namespace
 
 PictureImportDlg::PictureImportDlg(bool open, const CString& defaultExtension, const CString& fileName,
@@ -21,10 +59,17 @@ PictureImportDlg::PictureImportDlg(bool open, const CString& defaultExtension, c
         if (const VorelGDI::FilterManager* filters = VorelGDI::FilterManager::GetInstance())
             AddFormattedFilterString(filters->GetImportFilter(CString()));
     bool embed = false;
+    int resolution = kResolution;
+    bool raster = false;
+    bool preview = true;
     int filter = -1;
     CString folder;
     if (AppAttributesMgr* settings = GetAppAttributes()) {
         settings->Get(CString(kEmbedKey), embed);
+        settings->Get(CString(kResolutionKey), resolution);
+        settings->Get(CString(kRasterKey), raster);
+        settings->Get(CString(kPreviewKey), preview);
+        settings->Get(CString(kSuggestKey), m_nSuggestEmbedSize);
         if (!m_strFilterKey.IsEmpty())
             settings->Get(m_strFilterKey, filter);
         settings->Get(CString(kLocationKey), folder);
@@ -37,8 +82,17 @@ PictureImportDlg::PictureImportDlg(bool open, const CString& defaultExtension, c
     SetSelectedFilter(filter > 0 ? filter - 1 : 0);
     if (!folder.IsEmpty())
         SetInitialDir(folder);
+    m_nResolutionBox =
+        AddCheckBox((options & HideResolution) ? CString() : LoadResString(IDS_PLACE_AT_96_DPI), resolution > 0);
+    // A bitmap is placed as a bitmap anyway: the box shows ticked and
+    // cannot be changed, and keeps the user's choice for the next picture.
+    // Its rule is set when the dialog runs, over the filters it has then.
+    m_nRasterBox = AddCheckBox((options & HideRaster) ? CString() : LoadResString(IDS_PLACE_AS_RASTER), raster,
+                               {}, WhileDisabled::Checked);
+    if (preview)
+        SetPreviewMaker(&MakePicturePreview);
+    SetEmbed(embed);
     const bool showEmbed = (options & HideEmbed) == 0;
-    SetCheckBox(showEmbed ? LoadResString(kEmbedPicture) : CString(), embed);
     ShowEmbedOption(showEmbed, showEmbed);
 }
 
@@ -46,25 +100,77 @@ void PictureImportDlg::ShowEmbedOption(bool show, bool enable)
 {
     m_bShowEmbed = show;
     m_bEnableEmbed = enable;
+    // A choice the user cannot change is shown only where it can be.
     const bool embed = GetEmbed();
-    SetCheckBox(show ? LoadResString(kEmbedPicture) : CString(), embed);
+    SetCheckBox(show && enable ? LoadResString(IDS_EMBED_PICTURE) : CString(), embed);
+}
+
+bool PictureImportDlg::CanBeRaster(const CString& fileName, int filter) const
+{
+    const bool known = filter >= 0 && filter < int(GetFilters().size());
+    return CanBeRaster(fileName, known ? GetFilters()[size_t(filter)].patterns : CString());
+}
+
+bool PictureImportDlg::CanBeRaster(const CString& fileName, const CString& filterPatterns)
+{
+    const QString typed = fileName.ToQString().trimmed();
+    if (!typed.isEmpty()) {
+        if (!typed.contains(QLatin1Char('"')))
+            return ExtensionCanBeRaster(QFileInfo(typed).suffix());
+        static const QRegularExpression quoted(QStringLiteral("\"([^\"]*)\""));
+        for (auto match = quoted.globalMatch(typed); match.hasNext();)
+            if (ExtensionCanBeRaster(QFileInfo(match.next().captured(1)).suffix()))
+                return true;
+        return false;
+    }
+    for (const QString& pattern : filterPatterns.ToQString().split(QLatin1Char(';')))
+        if (ExtensionCanBeRaster(pattern.trimmed().mid(2)))
+            return true;
+    return false;
+}
+
+void PictureImportDlg::GetPathNames(std::vector<CString>& paths) const
+{
+    paths.insert(paths.end(), GetResults().begin(), GetResults().end());
 }
 
 int PictureImportDlg::DoModal()
 {
-    const bool embed = GetEmbed();
+    std::vector<CString> patterns;
+    for (const Filter& filter : GetFilters())
+        patterns.push_back(filter.patterns);
+    SetExtraRule(m_nRasterBox, [patterns](const CString& typed, int index) {
+        return CanBeRaster(typed, index >= 0 && index < int(patterns.size()) ? patterns[size_t(index)] : CString());
+    });
+    const bool preset = GetEmbed();
     const int result = VCFileDialog::DoModal();
-    // A choice the user could not change is not theirs to remember.
-    if (!m_bEnableEmbed)
-        SetEmbed(embed);
+    if (!m_bShowEmbed || !m_bEnableEmbed) {
+        // A choice the user could not change stays as the caller set it.
+        SetEmbed(preset);
+    } else if (result == IDOK && GetEmbed() != preset) {
+        // Chosen by hand: no suggestion for the rest of this run.
+        m_nSuggestEmbedSize = -1;
+    } else if (result == IDOK && m_nSuggestEmbedSize > 0) {
+        // Left alone: small pictures are suggested for embedding.
+        const qint64 kilobytes = QFileInfo(GetPathName().ToQString()).size() / 1024;
+        SetEmbed(kilobytes <= m_nSuggestEmbedSize);
+    }
     if (result != IDOK)
         return result;
     if (AppAttributesMgr* settings = GetAppAttributes()) {
-        if (m_bShowEmbed && m_bEnableEmbed)
+        if (m_bShowEmbed && m_bEnableEmbed && m_nSuggestEmbedSize <= 0)
             settings->Set(CString(kEmbedKey), GetEmbed());
+        settings->Set(CString(kResolutionKey), GetUseResolution() ? kResolution : 0);
+        settings->Set(CString(kRasterKey), GetPlaceAsRaster());
         if (!m_strFilterKey.IsEmpty())
             settings->Set(m_strFilterKey, GetSelectedFilterIndex() + 1);
-        settings->Set(CString(kLocationKey), CString(QFileInfo(GetPathName().ToQString()).absolutePath()));
+        // The folder of the first chosen path that has one.
+        for (const CString& path : GetResults()) {
+            if (path.IsEmpty())
+                continue;
+            settings->Set(CString(kLocationKey), CString(QFileInfo(path.ToQString()).absolutePath()));
+            break;
+        }
     }
     return result;
 }

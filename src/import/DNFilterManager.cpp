@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
+#include <memory>
 #include <vector>
 
 #include "model/DrawObject.h"
@@ -122,12 +124,47 @@ const CRuntimeClass* DNFilterManager::GetResourceClassFromMemory(const QByteArra
     return nullptr;
 }
 
+bool DNFilterManager::CanConvertToRaster(const CString& extension) const
+{
+    CString bare = extension;
+    if (bare.GetLength() > 0 && bare[0] == u'.')
+        bare = bare.Mid(1);
+    return std::any_of(std::begin(kVectorKinds), std::end(kVectorKinds),
+                       [&](const VectorKind& vector) { return bare.CompareNoCase(CString(vector.extension)) == 0; });
+}
+
+CPtr<DocResource> DNFilterManager::Rasterise(const CString& path, const CRuntimeClass* kind,
+                                             ResourceManager* resources) const
+{
+    CPtr<DocResource> vector = MakeResource(kind, nullptr);
+    if (!vector || !vector->Create(path, true, nullptr))
+        return nullptr;
+    std::unique_ptr<DrawObject> picture(DrawObject::CreatePictureObjectForResource(vector.get()));
+    if (!picture)
+        return nullptr;
+    const CSize size = picture->GetNaturalSize();
+    if (size.cx <= 0 || size.cy <= 0)
+        return nullptr;
+    picture->FitToRect(CRect(0, 0, size.cx, size.cy), false);
+    CPtr<VorelGDI::CLtBitmap> bitmap = DrawObjects({picture.get()}, CRect(0, 0, size.cx, size.cy));
+    if (!bitmap)
+        return nullptr;
+    CPtr<VorelGDI::BitmapResource> raster(new VorelGDI::BitmapResource(resources));
+    raster->Attach(CPtr<VorelGDI::CBitmap>(bitmap.get()), true);
+    raster->SetFileName(path);
+    if (resources)
+        resources->AddResource(raster.get());
+    return CPtr<DocResource>(raster.get());
+}
+
 CPtr<DocResource> DNFilterManager::ImportResource(const CString& path, ResourceManager* resources, bool embed)
 {
     const ImportFilter* filter = nullptr;
     const CRuntimeClass* kind = GetResourceClass(path, filter);
     if (!kind)
         return nullptr;
+    if (m_bPlaceAsRaster && kind != RUNTIME_CLASS(VorelGDI::BitmapResource))
+        return Rasterise(path, kind, resources);
     if (resources) {
         if (DocResource* found = resources->FindResource(path, embed, kind))
             return found;

@@ -26,8 +26,14 @@ public:
     // one (an embedded one only while the file is unchanged); otherwise a
     // new resource made from the file and added to the store. Null for a
     // file no filter imports or that cannot be read.
+    // With place-as-raster on, a vector picture becomes an embedded
+    // bitmap drawn from it at the export resolution, under the file's name.
     Kernel::CPtr<VorelGDI::DocResource> ImportResource(const CString& path, ResourceManager* resources,
                                                        bool embed) override;
+    // EPS, WMF and EMF.
+    bool CanConvertToRaster(const CString& extension) const override;
+    void SetPlaceAsRaster(bool raster) override { m_bPlaceAsRaster = raster; }
+    bool GetPlaceAsRaster() const override { return m_bPlaceAsRaster; }
     // A new embedded resource of the data, or the store's equal one. Null
     // for data no filter imports.
     Kernel::CPtr<VorelGDI::DocResource> ImportResourceFromMemory(const QByteArray& data,
@@ -67,7 +73,13 @@ public:
     void SetCurrentFilter(const CString& extension) { m_strCurrentFilter = extension; }
 
 private:
+    // The vector picture drawn into a new bitmap resource; null when it
+    // cannot be drawn.
+    Kernel::CPtr<VorelGDI::DocResource> Rasterise(const CString& path, const CRuntimeClass* kind,
+                                                  ResourceManager* resources) const;
+
     CString m_strCurrentFilter{u"png"};
+    bool m_bPlaceAsRaster = false;
     bool m_bSaveOptionsPrompt = true;
 };
 

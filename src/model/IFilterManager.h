@@ -48,4 +48,15 @@ public:
     virtual void SetSaveOptionsPrompt(bool prompt) { (void)prompt; }
     // The file extension of the current export filter.
     virtual CString GetDefaultExtension() const { return CString(u"png"); }
+
+    // Whether a picture of the extension (no dot) is drawn from shapes and
+    // can be placed as a bitmap instead.
+    virtual bool CanConvertToRaster(const CString& extension) const
+    {
+        (void)extension;
+        return false;
+    }
+    // While on, ImportResource places such pictures as bitmaps.
+    virtual void SetPlaceAsRaster(bool raster) { (void)raster; }
+    virtual bool GetPlaceAsRaster() const { return false; }
 };

@@ -3362,3 +3362,84 @@ TEST(Road, AScannedPageIsPlacedAndTakenBack)
         ASSERT_TRUE(program.Keys(question, {QStringLiteral("alt+n")}));
     ASSERT_TRUE(program.WaitForExit(60000)) << program.VisibleWindows().toStdString();
 }
+
+// Insert > Picture > From File: the file typed into the picture dialog
+// goes to the placing tool, a click puts it on the page, and Ctrl+Z takes
+// it away again.
+void InsertPictureFromFileStep(RoadProgram& program, const QString& window, const QString& picture,
+                               QRgb colour)
+{
+    const QImage before = SettledView(program);
+    ASSERT_TRUE(ColourBox(before, colour).isEmpty()) << "the picture's colour is not on the page yet";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+i")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("i")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("f")}));
+    const QString dialog = program.WaitForWindow(QStringLiteral("^Import Picture$"));
+    ASSERT_FALSE(dialog.isEmpty()) << "From File asks for the picture\n" << program.VisibleWindows().toStdString();
+    ASSERT_TRUE(program.Type(dialog, picture));
+    ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Import Picture$")));
+    const QString message = program.WaitForWindow(QStringLiteral("^Tessary$"), 1500);
+    EXPECT_TRUE(message.isEmpty()) << "the picture is read";
+    if (!message.isEmpty())
+        ASSERT_TRUE(program.Keys(message, {QStringLiteral("Escape")}));
+    SettledView(program);
+    EXPECT_EQ(program.CurrentTool().toStdString(), "PlacementTool") << "the picture waits to be placed";
+    ASSERT_TRUE(program.ClickInView(QPoint(kRulers + 200, kRulers + 150)));
+    const QImage placed = SettledView(program);
+    Keep(placed, QStringLiteral("12-picture-placed"));
+    const QRect shown = ColourBox(placed, colour);
+    EXPECT_GT(shown.width(), 10) << "the picture shows on the page";
+    EXPECT_GT(shown.height(), 10);
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    Keep(undone, QStringLiteral("12-picture-undone"));
+    EXPECT_TRUE(ColourBox(undone, colour).isEmpty()) << "Ctrl+Z takes the picture away";
+}
+
+// Edit > Delete Page... asks which page goes; Cancel leaves the site as it
+// was (the page still shows).
+void DeletePageCancelledStep(RoadProgram& program, const QString& window)
+{
+    const QImage before = SettledView(program);
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+e")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("d")}));
+    const QString dialog = program.WaitForWindow(QStringLiteral("^Delete Page$"));
+    ASSERT_FALSE(dialog.isEmpty()) << "Delete Page asks first\n" << program.VisibleWindows().toStdString();
+    ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Escape")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Delete Page$")));
+    const QImage after = SettledView(program);
+    Keep(after, QStringLiteral("12-delete-page-cancelled"));
+    EXPECT_EQ(after, before) << "Cancel deletes nothing";
+}
+
+TEST(Road, APictureFromAFileIsPlacedAndTakenBackAndDeletePageIsCancelled)
+{
+    RoadDisplay display;
+    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
+    TempDir dir;
+    const QString fixture = WriteFixture(dir);
+    ASSERT_FALSE(fixture.isEmpty());
+    constexpr QRgb kPicture = qRgb(0x20, 0x90, 0x40);
+    QImage image(120, 90, QImage::Format_RGB32);
+    image.fill(kPicture);
+    const QString picture = dir.File(QStringLiteral("road-picture.png"));
+    ASSERT_TRUE(image.save(picture, "PNG"));
+    RoadProgram program(display, dir.File(QStringLiteral("home")));
+    ASSERT_TRUE(program.Start({fixture}));
+    const QString window = program.WaitForWindow(QStringLiteral("road"));
+    ASSERT_FALSE(window.isEmpty()) << program.GetErrors().toStdString();
+    program.GrabView();
+    InsertPictureFromFileStep(program, window, picture, kPicture);
+    if (HasFatalFailure())
+        return;
+    DeletePageCancelledStep(program, window);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("x")}));
+    if (const QString question = program.WaitForWindow(QStringLiteral("^Tessary$"), 3000); !question.isEmpty())
+        ASSERT_TRUE(program.Keys(question, {QStringLiteral("alt+n")}));
+    ASSERT_TRUE(program.WaitForExit(60000)) << program.VisibleWindows().toStdString();
+}

@@ -545,6 +545,10 @@ const std::vector<Row>& Rows()
         {34373, "Site Properties opens the site's sheet", {}, DialogOf("WebSitePropertySheet")},
         {35339, "Page Properties opens the page's sheet", {}, DialogOf("WebPagePropertySheet")},
         {34665, "Insert Page asks in the new page's sheet", {}, DialogOf("WebPagePropertySheet")},
+        {34153, "Delete Page asks which page goes", {}, DialogOf("DeletePageDlg")},
+        // The first page is the site's index page: deleting it is asked again.
+        {34153, "Delete Page's OK, and Yes to deleting the index page, deletes it as one step",
+         [](Walk& w) { w.m_dialogs.AnswerOK(); }, StepOf(), true, true, IDYES},
         {34659, "Insert Master Page asks in the master page sheet", {}, DialogOf("WebMasterPagePropertySheet")},
         // With no account stored the web commands offer hosting first (No Thanks).
         {34378, "Publish to Web offers hosting, then asks for the pages and account",
@@ -641,6 +645,22 @@ const std::vector<Row>& Rows()
                     dynamic_cast<const BitmapObject*>(placed) && placed->GetParent();
          })},
         {34970, "Replace Picture needs a picture", Selecting({u"A"}), StepOf(), false},
+        {35149, "From File asks for pictures, several at once, under its title", [](Walk& w) { w.m_files.AnswerCancel(); },
+         Own("one picture dialog \"Import Picture\" that takes several files", [](Walk& w) {
+             const auto& asked = w.m_files.GetAsked();
+             return asked.size() == 1 && asked[0].GetTitle() == LoadResString(3417) &&
+                    asked[0].HasFlag(OFN_ALLOWMULTISELECT) && w.Stack().UndoSize() == 0;
+         })},
+        {35149, "From File hands the chosen picture to the placing tool", [](Walk& w) {
+             w.m_files.AnswerPath(CString(QString::fromLocal8Bit(qgetenv("TESSARY_TEST_DATA")) +
+                                          QStringLiteral("/golden/select-tool/one-object.png")));
+         }, Own("the placing tool holds a bitmap picture, and nothing is recorded yet", [](Walk& w) {
+             auto* placing = dynamic_cast<IPlacementTool*>(w.View().GetCurrentTool());
+             return placing && dynamic_cast<const BitmapObject*>(placing->GetPlacementObject()) &&
+                    w.Stack().UndoSize() == 0;
+         })},
+        {34680, "Resource Image asks for pictures", {}, FileDialogAsked()},
+        {34615, "Animated GIF asks for an animated GIF", {}, FileDialogAsked()},
         {34311, "Image Export Options opens the selected object's sheet", Selecting({u"A"}), DialogOf("WebObjectPropSheet")},
         {34311, "Image Export Options needs a selected object", {}, DialogOf("WebObjectPropSheet"), false},
         {35277, "Image Export Manager asks which objects to visit", {}, DialogOf("WebObjectPropSheet")},
@@ -651,6 +671,11 @@ const std::vector<Row>& Rows()
         {34531, "Text Style Palette opens the palette", {}, DialogOf("TextStyleDlg")},
         {34521, "Page Number Format opens its dialog", {}, DialogOf("PageNumberFormatDlg")},
         {34654, "User Details at the caret asks for the detail", WithCaret(), DialogOf("InsertUserDetailsDlg")},
+        {34652, "Date or Time at the caret asks for the kind", WithCaret(), DialogOf("InsertDateTimeDlg")},
+        {34653, "Site Info at the caret asks for the kind", WithCaret(), DialogOf("InsertDocInfoDlg")},
+        {34704, "Page Info at the caret asks for the kind", WithCaret(), DialogOf("InsertWebPageInfoDlg")},
+        {34646, "Hyperlink opens the link dialog for a picture", [](Walk& w) { w.AddPicture(); },
+         DialogOf("WebHyperlinkSetup")},
         {34656, "Edit Java Applet opens the applet's dialog", [](Walk& w) {
              auto* applet = new JavaAppletObject;
              applet->FitToRect(CRect(300000, 100000, 375000, 150000), false);

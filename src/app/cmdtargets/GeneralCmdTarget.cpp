@@ -10,7 +10,13 @@
 #include "commands/SelectionAttributes.h"
 #include "app/dialogs/ReplicateDlg.h"
 #include "model/shapes/GroupObject.h"
+#include "commands/DeleteMasterPageCmd.h"
+#include "commands/DeleteWebPageCmd.h"
+#include "dialogs/DeletePageDlg.h"
 #include "dialogs/PageNumberFormatDlg.h"
+#include "dialogs/WebMasterDeleteDlg.h"
+#include "model/docmodel/DocModel.h"
+#include "model/site/WebSiteDocPage.h"
 #include "dialogs/proofing/ProofReaderDlg.h"
 #include "dialogs/proofing/ProofingDialogOpener.h"
 #include "dialogs/proofing/SpellCheckerDlg.h"
@@ -54,10 +60,10 @@ constexpr UINT kPageNumberFormat = 34521;
 constexpr UINT kImageExportOptions[] = {34311, 35460};
 constexpr UINT ID_COLOR_MAPPER = 34523;
 constexpr UINT ID_EDIT_REPLICATE = 34278;
+constexpr UINT ID_DELETE_PAGE = 34153;
 
 // Commands whose dialog, window, tool or object kind is not built yet.
 constexpr UINT kWaitingCommands[] = {
-    34153, // Delete Page: the page and master-page delete dialogs
     34527, // Picture Transparency: its dialog
     31315, // picture properties: the image properties dialog
     34525, // picture Frame Properties: its dialog
@@ -184,6 +190,14 @@ GeneralCmdTarget::GeneralCmdTarget()
         transaction.DoCmd(Kernel::CPtr<VCCmd>(new PageNumberCmd(document, dialog.GetFormat())), nullptr);
     });
     map.OnUpdate(kPageNumberFormat, [this](CCmdUI* ui) { ui->Enable(GetDornelDocument() != nullptr); });
+    // Delete Page: the page the view shows, or its master page, asked first.
+    map.OnCommand(ID_DELETE_PAGE, [this] { OnDeletePage(); });
+    map.OnUpdate(ID_DELETE_PAGE, [this](CCmdUI* ui) {
+        DornelDoc* document = GetDornelDocument();
+        DocModel* model = document ? document->GetDocModel() : nullptr;
+        IDornelView* view = GetDornelView();
+        ui->Enable(model && model->CanChangePageCount() && view && view->GetCurrentSpread());
+    });
     // Page Properties: the page sheet, or the master page sheet while the
     // view shows a master page.
     map.OnCommand(kPageProperties, [this] {
@@ -204,6 +218,37 @@ GeneralCmdTarget::GeneralCmdTarget()
         IDornelView* view = GetDornelView();
         ui->Enable(GetDornelDocument() && view && view->GetCurrentSpread());
     });
+}
+
+void GeneralCmdTarget::OnDeletePage()
+{
+    DornelDoc* document = GetDornelDocument();
+    IDornelView* view = GetDornelView();
+    Spread* spread = view ? view->GetCurrentSpread() : nullptr;
+    if (!document || !spread)
+        return;
+    if (spread->IsMasterSpread()) {
+        const int index = document->GetMasterIndex(spread);
+        std::vector<CString> names;
+        document->GetPageNames(names, true);
+        if (index < 0)
+            return;
+        WebMasterDeleteDlg dialog(0, index < int(names.size()) ? names[size_t(index)] : CString(), GetMainFrame());
+        if (dialog.DoModal() != IDOK)
+            return;
+        CmdTransaction transaction(document, CString());
+        transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new DeleteMasterPageCmd(document, index, 1, true)));
+        return;
+    }
+    WebSiteDocPage* node = document->FindSitePage(spread);
+    if (!node)
+        return;
+    DeletePageDlg dialog(node, document, GetMainFrame());
+    if (dialog.DoModal() != IDOK)
+        return;
+    CmdTransaction transaction(document, CString());
+    transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(
+        new DeleteWebPageCmd(*document, node, dialog.GetRedirectTarget(), dialog.GetRemoveAnchorLinks())));
 }
 
 void GeneralCmdTarget::OnProofingDialog(UINT dialogId)

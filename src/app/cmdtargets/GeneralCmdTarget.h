@@ -37,6 +37,9 @@ public:
     void OnUpdateObjectDefault();
     // Opens the story editor on the story under the text caret.
     void OnEditStory();
+    // The current page (with the pages the user adds in the dialog) or
+    // master page deleted as one step.
+    void OnDeletePage();
     // Opens the Text Style Palette; "&Apply" gives the text its style.
     void OnTextStylePalette();
     // Shows the view's Spell Checker or Proof Reader (by template id),

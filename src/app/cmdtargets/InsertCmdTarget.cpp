@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 
 #include <memory>
+#include <string_view>
 
 #include "app/IPlacementTool.h"
 #include "app/ITableTool.h"
@@ -46,7 +47,16 @@
 #include "commands/PlaceholderTextFiller.h"
 #include "commands/TextFieldInsert.h"
 #include "commands/TextImportCmd.h"
+#include "dialogs/AnimatedGIFImportDlg.h"
 #include "dialogs/InsertTextDlg.h"
+#include "dialogs/PictureImportDlg.h"
+#include "app/view/ViewPasteTarget.h"
+#include "commands/clipboard/ClipboardPaste.h"
+#include "model/IFilterManager.h"
+#include "model/ModelServices.h"
+#include "model/resources/AnimatedGIFResource.h"
+#include "platform/common/VCAppRegistry.h"
+#include "web/objects/AnimatedGIFObject.h"
 #include "platform/story/cmds/CCmdImportFile.h"
 #include "dialogs/hyperlink/HyperlinkEditor.h"
 #include "document/DornelDoc.h"
@@ -152,7 +162,21 @@ enum : UINT
     ID_OBJECT_HTML_ID_BAR = 35458,
     ID_ATTACH_HTML = 34251,
     ID_ATTACH_HTML_BAR = 35459,
+    ID_IMPORT_PICTURE = 35149,
+    ID_IMPORT_PICTURE_FLYOUT = 34674,
+    ID_IMPORT_PICTURE_BAR = 34607,
+    ID_INSERT_RESOURCE_IMAGE = 34680,
+    ID_INSERT_ANIMATED_GIF = 34615,
+    ID_EDIT_ANIMATED_GIF = 34616,
 };
+
+constexpr UINT IDS_IMPORT_PICTURE = 3417;
+constexpr UINT IDS_FAILED_TO_LOAD = 2381;
+constexpr UINT IDS_NOT_ANIMATED_GIF = 3523;
+constexpr UINT IDS_DIRECTORIES = 4865;
+// Must exist and hide read-only; the wide form takes several files.
+constexpr DWORD kSingleFileFlags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
+constexpr DWORD kSeveralFilesFlags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_ALLOWMULTISELECT;
 
 constexpr UINT IDS_INSERT_PLACEHOLDER_TEXT = 3477;
 constexpr UINT IDS_REMOVE_ANCHOR = 1519;
@@ -184,13 +208,10 @@ constexpr UINT kEditCalendar = 34225;
 constexpr UINT kMissingCallees[] = {
     34670, 34669, // the PDF and desktop-publishing document import into a site document
     34663, // VCUnicowsOleInsertDialog, OlePlaceTool
-    35149, 34674, 34607, 34680, // PictureImportDlg, ClipboardManager::InsertFiles
     34675, // the Photo CD dialog
-    34616, // AnimatedGIFObject
     34641, // HeadFootSheet
     31420, // TableImportFormatNative
     // Web objects.
-    34615, // AnimatedGIFImportDlg, AnimatedGIFObject
     34630, // PVRolloverDlg, PVRolloverObject
     35221, // CRSSDialog, IRSSObject
     35157, 34671, // CGalleryDlg
@@ -236,6 +257,7 @@ InsertCmdTarget::InsertCmdTarget()
     MapScriptNavBarCommands();
     MapLogoCommands();
     MapScanCommands();
+    MapPictureImportCommands();
     MapMissingCommands();
 }
 
@@ -1018,6 +1040,123 @@ void InsertCmdTarget::OnImportText()
                        CString(QFileInfo(import->GetPath().ToQString()).fileName()));
     CmdTransaction transaction(document, CString());
     transaction.DoDocumentCmd(held);
+}
+
+// ---- Pictures from files ----
+
+void InsertCmdTarget::MapPictureImportCommands()
+{
+    CMessageMap& map = GetMessageMap();
+    for (UINT id : {ID_IMPORT_PICTURE, ID_IMPORT_PICTURE_FLYOUT, ID_IMPORT_PICTURE_BAR}) {
+        map.OnCommand(id, [this] {
+            // Into text only one picture goes at a time.
+            ImportPictureFiles(false, false, !IsTextEditToolCurrent());
+        });
+        map.OnUpdate(id, [this](CCmdUI* ui) { ui->Enable(GetPageView() != nullptr); });
+    }
+    map.OnCommand(ID_INSERT_RESOURCE_IMAGE, [this] { ImportPictureFiles(true, false, true); });
+    map.OnUpdate(ID_INSERT_RESOURCE_IMAGE, [this](CCmdUI* ui) { ui->Enable(GetPageView() != nullptr); });
+    map.OnCommand(ID_INSERT_ANIMATED_GIF, [this] { ImportPictureFiles(false, true, false); });
+    map.OnUpdate(ID_INSERT_ANIMATED_GIF, [this](CCmdUI* ui) {
+        ui->Enable(IsWebDocument() && GetPageView());
+        ui->SetCheck(IsPlacingObjectOfClass(RUNTIME_CLASS(AnimatedGIFObject)));
+    });
+    // The same replacement as Replace Picture, for an animated GIF.
+    map.OnCommand(ID_EDIT_ANIMATED_GIF, [this] {
+        DrawObject* single = GetSingleSelectedObject();
+        if (dynamic_cast<AnimatedGIFObject*>(single) && GetPageView())
+            WebObjectEditor(GetDornelDocument()).ReplacePictureObject(single, GetPageView(), nullptr);
+    });
+    map.OnUpdate(ID_EDIT_ANIMATED_GIF, [this](CCmdUI* ui) {
+        ui->Enable(dynamic_cast<AnimatedGIFObject*>(GetSingleSelectedObject()) != nullptr);
+    });
+}
+
+bool InsertCmdTarget::IsTextEditToolCurrent() const
+{
+    // Known by name: the text tools live above the command targets.
+    const Tool* current = GetCurrentTool();
+    for (const CRuntimeClass* cls = current ? current->GetRuntimeClass() : nullptr; cls; cls = cls->GetBaseClass())
+        if (std::string_view(cls->m_lpszClassName) == "TextEditTool")
+            return true;
+    return false;
+}
+
+void InsertCmdTarget::ImportPictureFiles(bool resourceFolder, bool animatedGif, bool wideFilters)
+{
+    DornelView* view = GetPageView();
+    DornelDoc* document = GetDornelDocument();
+    if (!view || !document)
+        return;
+    // Into the text at the caret, else onto the page.
+    const bool intoText = HasCaret() && dynamic_cast<TextObject*>(GetSingleSelectedObject());
+    DWORD flags = intoText ? (ClipboardManager::kPasteText | ClipboardManager::kPastePage) : ClipboardManager::kPastePage;
+    std::unique_ptr<PictureImportDlg> dialog;
+    if (animatedGif) {
+        dialog = std::make_unique<AnimatedGIFImportDlg>(true, CString(), CString(), kSingleFileFlags);
+    } else {
+        dialog = std::make_unique<PictureImportDlg>(true, CString(), CString(),
+                                                    wideFilters ? kSeveralFilesFlags : kSingleFileFlags, true, 0,
+                                                    CString(u"Picture Import Type"));
+        dialog->SetTitle(LoadResString(IDS_IMPORT_PICTURE));
+    }
+    if (resourceFolder) {
+        VCRegistry* installed = VCAppRegistry::Instance()->GetRegistry(2);
+        dialog->SetInitialDir(installed ? installed->GetString(LoadResString(IDS_DIRECTORIES), CString(u"ResourceImages"))
+                                        : CString());
+        const std::vector<VCFileDialog::Filter>& filters = dialog->GetFilters();
+        for (std::size_t i = 0; i < filters.size(); ++i)
+            if (filters[i].patterns.ToQString().split(QLatin1Char(';')).contains(QStringLiteral("*.jpg"))) {
+                dialog->SetSelectedFilter(int(i));
+                break;
+            }
+    }
+    if (dialog->DoModal() != IDOK)
+        return;
+    flags |= ClipboardManager::kPastePlaceWithTool;
+    if (!dialog->GetEmbed())
+        flags |= ClipboardManager::kPasteLink;
+    std::vector<CString> paths;
+    dialog->GetPathNames(paths);
+    if (paths.empty())
+        return;
+    WaitCursor wait;
+    if (animatedGif) {
+        Kernel::CPtr<AnimatedGIFResource> gif =
+            AnimatedGIFResource::ImportFile(paths.front(), document->GetResourceManager(), dialog->GetEmbed());
+        if (!gif) {
+            QString text = LoadResString(IDS_NOT_ANIMATED_GIF).ToQString();
+            text.replace(QStringLiteral("%1"), paths.front().ToQString());
+            MessageBoxService::ShowText(IDS_NOT_ANIMATED_GIF, CString(text), MB_OK | MB_ICONWARNING, view->GetWidget());
+            return;
+        }
+        PlaceNewObject(new AnimatedGIFObject(gif.get()));
+        return;
+    }
+    // Pictures drawn from shapes become bitmaps while the user asks so.
+    IFilterManager* filters = ModelServices::GetFilterManager();
+    const bool raster = filters && filters->GetPlaceAsRaster();
+    if (filters)
+        filters->SetPlaceAsRaster(dialog->GetPlaceAsRaster());
+    QStringList files;
+    for (const CString& path : paths)
+        files << path.ToQString();
+    ViewPasteTarget target(*view);
+    bool placed = false;
+    try {
+        placed = ClipboardPaste().InsertPictureFiles(files, &target, document, flags, CPoint());
+    } catch (...) {
+        if (filters)
+            filters->SetPlaceAsRaster(raster);
+        throw;
+    }
+    if (filters)
+        filters->SetPlaceAsRaster(raster);
+    if (!placed) {
+        QString text = LoadResString(IDS_FAILED_TO_LOAD).ToQString();
+        text.replace(QStringLiteral("%s"), QFileInfo(files.front()).fileName());
+        MessageBoxService::ShowText(IDS_FAILED_TO_LOAD, CString(text), MB_OK | MB_ICONWARNING, view->GetWidget());
+    }
 }
 
 void InsertCmdTarget::MapMissingCommands()

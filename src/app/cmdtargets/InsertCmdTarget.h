@@ -40,6 +40,16 @@ private:
     void MapSiteSearchCommands();
     void MapScriptNavBarCommands();
     void MapMissingCommands();
+    // From File..., the picture flyouts, Resource Image..., Animated GIF...
+    // and Edit Animated GIF.
+    void MapPictureImportCommands();
+    // Pictures the user picks, placed with the placing tool (into the text
+    // at the caret when a text object is the selection); resourceFolder
+    // starts in the installed picture folder, animatedGif asks for one
+    // animated GIF, wideFilters lets the user pick several files.
+    void ImportPictureFiles(bool resourceFolder, bool animatedGif, bool wideFilters);
+    // The text editing tool (or one derived from it) is current.
+    bool IsTextEditToolCurrent() const;
     // Insert Logo and the logo flyout.
     void MapLogoCommands();
     // Insert > Picture > Select Source and Acquire: the main frame's

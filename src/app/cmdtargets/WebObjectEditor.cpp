@@ -9,6 +9,7 @@
 #include "commands/CmdTransaction.h"
 #include "commands/ReplaceGlyphObjectCmd.h"
 #include "commands/ReplaceObjectInPlace.h"
+#include "dialogs/AnimatedGIFImportDlg.h"
 #include "dialogs/PictureImportDlg.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
@@ -16,6 +17,7 @@
 #include "model/ModelServices.h"
 #include "model/Selection.h"
 #include "model/pictures/PictureObject.h"
+#include "model/resources/AnimatedGIFResource.h"
 #include "model/text/GlyphObject.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/gdi/DocResource.h"
@@ -27,6 +29,7 @@
 #include "web/navbars/ScriptNavBarObject.h"
 #include "web/navbars/ui/ScriptNavBarPropSheet.h"
 #include "web/navbars/ui/ScriptNavBarWizardDlg.h"
+#include "web/objects/AnimatedGIFObject.h"
 #include "web/objects/AnimatedMarqueeObject.h"
 #include "web/objects/EditRemotePictureCmd.h"
 #include "web/objects/JavaAppletObject.h"
@@ -55,6 +58,7 @@ namespace {
 enum : UINT
 {
     IDS_IMPORT_PICTURE = 3417,
+    IDS_NOT_ANIMATED_GIF = 3523,
     IDS_FAILED_TO_LOAD = 2381,
     IDS_CANNOT_PLACE_PICTURE = 1433,
     IDS_REPLACE_PICTURE = 5040,
@@ -228,18 +232,35 @@ bool WebObjectEditor::ReplacePicture(DrawObject* object, DrawObject** made)
     }
     if (!TakesAnotherPicture(object))
         return false;
-    const auto* picture = dynamic_cast<const PictureObject*>(object);
-    const VorelGDI::DocResource* current = picture ? picture->GetResource() : nullptr;
-    PictureImportDlg dialog(true, CString(), current ? current->GetFileName() : CString(),
-                            OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, true, 0, CString(u"Picture Import Type"));
-    dialog.SetTitle(LoadResString(IDS_IMPORT_PICTURE));
-    if (dialog.DoModal() != IDOK)
-        return false;
-    const CString path = dialog.GetPathName();
-    IFilterManager* filters = ModelServices::GetFilterManager();
-    Kernel::CPtr<VorelGDI::DocResource> resource =
-        filters ? filters->ImportResource(path, m_pDocument->GetResourceManager(), dialog.GetEmbed())
-                : nullptr;
+    Kernel::CPtr<VorelGDI::DocResource> resource;
+    CString path;
+    if (auto* gif = dynamic_cast<AnimatedGIFObject*>(object)) {
+        // An animated GIF takes only another animated GIF.
+        const AnimatedGIFResource* current = gif->GetResource();
+        AnimatedGIFImportDlg dialog(true, CString(), current ? current->GetFileName() : CString(),
+                                    OFN_HIDEREADONLY | OFN_FILEMUSTEXIST);
+        if (dialog.DoModal() != IDOK)
+            return false;
+        path = dialog.GetPathName();
+        resource = AnimatedGIFResource::ImportFile(path, m_pDocument->GetResourceManager(), dialog.GetEmbed());
+        if (!resource) {
+            MessageBoxService::ShowText(IDS_NOT_ANIMATED_GIF, WithPath(IDS_NOT_ANIMATED_GIF, path),
+                                        MB_OK | MB_ICONWARNING);
+            return false;
+        }
+    } else {
+        const auto* picture = dynamic_cast<const PictureObject*>(object);
+        const VorelGDI::DocResource* current = picture ? picture->GetResource() : nullptr;
+        PictureImportDlg dialog(true, CString(), current ? current->GetFileName() : CString(),
+                                OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, true, 0, CString(u"Picture Import Type"));
+        dialog.SetTitle(LoadResString(IDS_IMPORT_PICTURE));
+        if (dialog.DoModal() != IDOK)
+            return false;
+        path = dialog.GetPathName();
+        IFilterManager* filters = ModelServices::GetFilterManager();
+        resource = filters ? filters->ImportResource(path, m_pDocument->GetResourceManager(), dialog.GetEmbed())
+                           : nullptr;
+    }
     if (!resource) {
         MessageBoxService::ShowText(IDS_FAILED_TO_LOAD, WithPath(IDS_FAILED_TO_LOAD, path),
                                     MB_OK | MB_ICONWARNING);
@@ -254,6 +275,10 @@ bool WebObjectEditor::ReplacePicture(DrawObject* object, DrawObject** made)
                                     MB_OK | MB_ICONWARNING);
         return false;
     }
+    // A kind that takes the new resource itself answers the copy: it is
+    // the replacement then, not a stand-in to drop.
+    if (replacement == stand.get())
+        stand.release();
     if (made)
         *made = replacement;
     else

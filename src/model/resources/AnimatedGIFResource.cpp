@@ -5,6 +5,7 @@
 #include <QImageReader>
 
 #include "model/PropertyFunctions.h"
+#include "model/resources/ResourceManager.h"
 #include "platform/common/VCFF.h"
 #include "platform/common/VCFileName.h"
 #include "platform/gdi/CLtBitmap.h"
@@ -66,6 +67,24 @@ AnimatedGIFResource& AnimatedGIFResource::operator=(const AnimatedGIFResource& o
 {
     AnimatedGIFResource::operator=(static_cast<const VorelGDI::DocResource&>(other));
     return *this;
+}
+
+Kernel::CPtr<AnimatedGIFResource> AnimatedGIFResource::ImportFile(const CString& path, ResourceManager* resources,
+                                                                 bool embed)
+{
+    // Known by its content, whatever the file is called.
+    if (QImageReader(path.ToQString()).format() != "gif")
+        return nullptr;
+    if (resources)
+        if (auto* found = dynamic_cast<AnimatedGIFResource*>(
+                resources->FindResource(path, embed, RUNTIME_CLASS(AnimatedGIFResource))))
+            return Kernel::CPtr<AnimatedGIFResource>(found);
+    Kernel::CPtr<AnimatedGIFResource> gif(new AnimatedGIFResource(resources));
+    if (!gif->Create(path, embed, nullptr))
+        return nullptr;
+    if (resources)
+        resources->AddResource(gif.get());
+    return gif;
 }
 
 bool AnimatedGIFResource::Create(const CString& fileName, bool embed, const VorelGDI::tagImportInfo* info)

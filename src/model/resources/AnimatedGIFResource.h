@@ -6,6 +6,7 @@
 #include "platform/gdi/CBitmap.h"
 
 class PropertyExchange;
+class ResourceManager;
 
 // An animated GIF: the file, its first frame as a bitmap and the frame size
 // in pixels (1 by 1 when it could not be read).
@@ -24,6 +25,11 @@ public:
     VorelGDI::DocResource& operator=(const VorelGDI::DocResource& other) override;
     FileResource& operator=(const FileResource& other) override;
     virtual AnimatedGIFResource& operator=(const AnimatedGIFResource& other);
+
+    // The store's resource for the file (same path and embedding) or a
+    // new one added to it; null unless the file is a GIF picture.
+    static Kernel::CPtr<AnimatedGIFResource> ImportFile(const CString& path, ResourceManager* resources,
+                                                        bool embed);
 
     using FileResource::Create;
     // The file resource's Create, then the frame size; a size that cannot

@@ -90,19 +90,40 @@ public:
     // More check boxes under that one. A box with a rule can be used only
     // while the rule allows it for the file name typed (empty while none
     // is) and the chosen filter; the runner asks again whenever either
-    // changes. Runners set their states after OK.
+    // changes. A box with a state while disabled shows that state while
+    // its rule holds it disabled and the user's own again once enabled;
+    // after OK it keeps the user's own. Runners set their states after OK.
     using CheckBoxRule = std::function<bool(const CString& fileName, int filter)>;
+    enum class WhileDisabled
+    {
+        Kept,
+        Checked,
+        Unchecked,
+    };
     struct ExtraCheckBox
     {
         CString text;
         bool checked = false;
         CheckBoxRule enabled;
+        WhileDisabled whileDisabled = WhileDisabled::Kept;
     };
     // Answers the box's index.
-    int AddCheckBox(const CString& text, bool checked, CheckBoxRule enabled = {})
+    int AddCheckBox(const CString& text, bool checked, CheckBoxRule enabled = {},
+                    WhileDisabled whileDisabled = WhileDisabled::Kept)
     {
-        m_extraBoxes.push_back({text, checked, std::move(enabled)});
+        m_extraBoxes.push_back({text, checked, std::move(enabled), whileDisabled});
         return int(m_extraBoxes.size()) - 1;
+    }
+    void SetExtraRule(int index, CheckBoxRule enabled)
+    {
+        if (index >= 0 && index < int(m_extraBoxes.size()))
+            m_extraBoxes[size_t(index)].enabled = std::move(enabled);
+    }
+    // Shows or hides a box by its text (a box without text is not shown).
+    void SetExtraText(int index, const CString& text)
+    {
+        if (index >= 0 && index < int(m_extraBoxes.size()))
+            m_extraBoxes[size_t(index)].text = text;
     }
     const std::vector<ExtraCheckBox>& GetExtraCheckBoxes() const { return m_extraBoxes; }
     bool IsExtraChecked(int index) const

@@ -16,6 +16,34 @@
 namespace {
 
 const QString kCheckBoxName = QStringLiteral("FileDialogCheckBox");
+// What the user set on a box that shows another state while disabled.
+const char* const kUserState = "userChecked";
+
+struct RuledBox
+{
+    QCheckBox* box;
+    VCFileDialog::CheckBoxRule rule;
+    VCFileDialog::WhileDisabled whileDisabled;
+};
+
+void Refresh(QCheckBox& box, bool enable, VCFileDialog::WhileDisabled whileDisabled)
+{
+    if (whileDisabled != VCFileDialog::WhileDisabled::Kept) {
+        if (!enable && box.isEnabled()) {
+            box.setProperty(kUserState, box.isChecked());
+            box.setChecked(whileDisabled == VCFileDialog::WhileDisabled::Checked);
+        } else if (enable && !box.isEnabled() && box.property(kUserState).isValid()) {
+            box.setChecked(box.property(kUserState).toBool());
+        }
+    }
+    box.setEnabled(enable);
+}
+
+bool UserState(const QCheckBox& box)
+{
+    const QVariant kept = box.property(kUserState);
+    return !box.isEnabled() && kept.isValid() ? kept.toBool() : box.isChecked();
+}
 
 } // namespace
 
@@ -86,22 +114,25 @@ void FileDialogService::AddExtras(QFileDialog& window, const VCFileDialog& dialo
         grid->addWidget(box, grid->rowCount(), 1, 1, grid->columnCount() - 1);
     }
     const std::vector<VCFileDialog::ExtraCheckBox>& extras = dialog.GetExtraCheckBoxes();
-    std::vector<std::pair<QCheckBox*, VCFileDialog::CheckBoxRule>> ruled;
+    std::vector<RuledBox> ruled;
     for (std::size_t i = 0; i < extras.size(); ++i) {
+        // A box without text is hidden and keeps its state.
+        if (extras[i].text.IsEmpty())
+            continue;
         auto* box = new QCheckBox(extras[i].text.ToQString(), &window);
         box->setObjectName(kCheckBoxName + QString::number(i + 1));
         box->setChecked(extras[i].checked);
         grid->addWidget(box, grid->rowCount(), 1, 1, grid->columnCount() - 1);
         if (extras[i].enabled)
-            ruled.emplace_back(box, extras[i].enabled);
+            ruled.push_back({box, extras[i].enabled, extras[i].whileDisabled});
     }
     if (!ruled.empty()) {
         auto* name = window.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         const auto refresh = [&window, name, ruled] {
             const int filter = static_cast<int>(window.nameFilters().indexOf(window.selectedNameFilter()));
             const CString typed(name ? name->text() : QString());
-            for (const auto& [box, rule] : ruled)
-                box->setEnabled(rule(typed, filter));
+            for (const RuledBox& each : ruled)
+                Refresh(*each.box, each.rule(typed, filter), each.whileDisabled);
         };
         refresh();
         QObject::connect(&window, &QFileDialog::filterSelected, &window, refresh);
@@ -131,7 +162,7 @@ int FileDialogService::Run(VCFileDialog& dialog)
         dialog.SetChecked(box->isChecked());
     for (int i = 0; i < int(dialog.GetExtraCheckBoxes().size()); ++i)
         if (const auto* box = window.findChild<QCheckBox*>(kCheckBoxName + QString::number(i + 1)))
-            dialog.SetExtraChecked(i, box->isChecked());
+            dialog.SetExtraChecked(i, UserState(*box));
     dialog.SetResults(std::move(paths));
     return IDOK;
 }

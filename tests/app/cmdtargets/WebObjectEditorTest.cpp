@@ -19,6 +19,12 @@
 #include "platform/ui/DialogService.h"
 #include "model/Hyperlink.h"
 #include "model/resources/ResourceHelpers.h"
+#include "model/Layer.h"
+#include "model/Selection.h"
+#include "model/resources/AnimatedGIFResource.h"
+#include "platform/common/ResourceStrings.h"
+#include "support/document/DocumentDump.h"
+#include "web/objects/AnimatedGIFObject.h"
 #include "web/objects/VideoObject.h"
 #include "web/objects/YoutubeObject.h"
 #include "web/objects/ui/VideoDlg.h"
@@ -116,6 +122,47 @@ TEST_F(WebObjectEditorTest, ACancelOrAFileThatIsNoPictureChangesNothing)
     EXPECT_NE(m_boxes.GetShown().front().text.ToQString().indexOf(notPicture), -1);
     EXPECT_EQ(c.Stack().UndoSize(), 0);
     EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(c.Doc()));
+}
+
+// Edit Animated GIF takes only another GIF: it replaces the picture as one
+// step; a still picture file is refused with its path and changes nothing.
+TEST_F(WebObjectEditorTest, EditAnimatedGifTakesAnotherGifAsOneStep)
+{
+    constexpr UINT kEditAnimatedGif = 34616;
+    const QString pictures = QString::fromLocal8Bit(qgetenv("TESSARY_TEST_DATA")) + QStringLiteral("/../../resources/pictures/");
+    Kernel::CPtr<AnimatedGIFResource> first = AnimatedGIFResource::ImportFile(
+        CString(pictures + QStringLiteral("15202.gif")), c.Doc().GetResourceManager(), true);
+    ASSERT_NE(first, nullptr);
+    auto* gif = new AnimatedGIFObject(first.get());
+    gif->FitToRect(CRect(100000, 100000, 130000, 130000), false);
+    c.View().GetCurrentSpread()->GetNextLayer()->AddObject(gif, false);
+    EXPECT_FALSE(c.Update(kEditAnimatedGif).enabled) << "a still picture is selected";
+    c.View().SelectObject(gif, true);
+    ASSERT_TRUE(c.Update(kEditAnimatedGif).enabled);
+    const std::string before = DocumentDump::DumpDocument(c.Doc());
+    {
+        ScriptedFileDialogs files;
+        files.AnswerPath(CString(m_dir.File(QStringLiteral("red.png"))));
+        ASSERT_TRUE(c.Run(kEditAnimatedGif));
+        ASSERT_EQ(files.GetAsked().size(), 1u);
+        EXPECT_EQ(files.GetAsked()[0].GetTitle(), LoadResString(3415));
+    }
+    ASSERT_EQ(m_boxes.GetShownIds(), std::vector<UINT>{3523});
+    EXPECT_NE(m_boxes.GetShown().front().text.ToQString().indexOf(QStringLiteral("red.png")), -1);
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(c.Doc()));
+    {
+        ScriptedFileDialogs files;
+        files.AnswerPath(CString(pictures + QStringLiteral("15203.gif")));
+        ASSERT_TRUE(c.Run(kEditAnimatedGif));
+    }
+    ASSERT_EQ(c.Stack().UndoSize(), 1);
+    EXPECT_EQ(c.Stack().GetUndoDescription(0, 100), LoadResString(5040));
+    auto* placed = dynamic_cast<AnimatedGIFObject*>(c.View().GetSelection()->GetSingleObject());
+    ASSERT_NE(placed, nullptr);
+    ASSERT_NE(placed->GetResource(), nullptr);
+    EXPECT_TRUE(placed->GetResource()->GetFileName().ToQString().endsWith(QStringLiteral("15203.gif")));
+    ASSERT_TRUE(c.Stack().Undo());
+    EXPECT_EQ(gif->GetResource(), first.get());
 }
 
 // Only the kinds that exist answer a command; a box has none.

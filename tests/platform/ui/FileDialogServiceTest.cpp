@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTimer>
@@ -281,4 +282,47 @@ TEST(FileDialog, TheCheckBoxIsShownAndItsStateComesBack)
     QFileDialog window;
     FileDialogService::Configure(window, plain);
     EXPECT_EQ(window.findChild<QCheckBox*>(), nullptr);
+}
+
+// A box that a rule holds disabled shows its state for that case and the
+// user's own again once allowed; OK gives back the user's own. A box
+// without text is not shown.
+TEST(FileDialog, ARuledBoxShowsItsDisabledStateAndKeepsTheUsersOwn)
+{
+    TempDir dir;
+    const CString file = MakeFile(dir, QStringLiteral("photo.png"));
+    VCFileDialog dialog(true, CString(), CString(), OFN_FILEMUSTEXIST);
+    dialog.SetInitialDir(CString(dir.Path()));
+    const auto onlyWmf = [](const CString& typed, int) { return typed.ToQString().endsWith(QStringLiteral(".wmf")); };
+    const int hidden = dialog.AddCheckBox(CString(), true);
+    const int ruled = dialog.AddCheckBox(CString(u"Place as raster"), false, onlyWmf,
+                                         VCFileDialog::WhileDisabled::Checked);
+    {
+        QFileDialog window;
+        FileDialogService::Configure(window, dialog);
+        EXPECT_EQ(window.findChildren<QCheckBox*>().size(), 1) << "the box without text is not shown";
+        auto* box = window.findChild<QCheckBox*>();
+        auto* name = window.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(box, nullptr);
+        ASSERT_NE(name, nullptr);
+        EXPECT_FALSE(box->isEnabled());
+        EXPECT_TRUE(box->isChecked()) << "shown ticked while it cannot be changed";
+        name->setText(QStringLiteral("chart.wmf"));
+        EXPECT_TRUE(box->isEnabled());
+        EXPECT_FALSE(box->isChecked()) << "the user's own state comes back";
+        box->setChecked(true);
+        name->setText(QStringLiteral("photo.png"));
+        name->setText(QStringLiteral("other.wmf"));
+        EXPECT_TRUE(box->isChecked()) << "the user's new state is kept";
+    }
+    QTimer::singleShot(0, [&] {
+        auto* window = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(window, nullptr);
+        window->selectFile(file.ToQString());
+        QMetaObject::invokeMethod(window, "accept");
+    });
+    FileDialogService service;
+    ASSERT_EQ(service.Run(dialog), IDOK);
+    EXPECT_FALSE(dialog.IsExtraChecked(ruled)) << "disabled at OK: the user's own, not the one shown";
+    EXPECT_TRUE(dialog.IsExtraChecked(hidden)) << "a hidden box keeps its state";
 }
