@@ -20,8 +20,19 @@ public:
     // false without both.
     static bool FindCropPair(Selection& selection, DrawObject*& cropped, DrawObject*& shape);
 
+    // Whether some selected object is not a plain curve (connectors and
+    // arcs count as not).
+    static bool CanConvertToCurves(const Selection* selection);
+
 private:
     DornelDoc* GetDornelDocument() const;
+
+    void OnConvertToCurves();
+    void OnConvertToFrame();
+    void OnConvertToPictureFrame();
+    // Enabled as the frame information walk answers; a picture frame also
+    // needs the objects on exactly one spread.
+    void OnUpdateConvertToFrame(CCmdUI* ui, bool pictureFrame);
 
     void OnConvertToPicture();
     // Reads the submenu's palette file into the document.
