@@ -65,6 +65,7 @@
 #include "model/site/WebSiteProperties.h"
 #include "model/shapes/PolyCurveObject.h"
 #include "model/shapes/ShapeTestSupport.h"
+#include "model/shapes/QuickShape.h"
 #include "model/text/Frame.h"
 #include "model/text/FrameLayout.h"
 #include "platform/common/ResourceStrings.h"
@@ -853,7 +854,13 @@ const std::vector<Row>& Rows()
              w.AddCurve(u"R", 20000);
              w.Select({u"Q", u"R"});
          }, StepOf(1563)},
-        {34112, "Convert to Curves on a box", Selecting({u"A"}), StepOf(1559)},
+        {34112, "Convert to Curves on a shape", [](Walk& w) {
+             auto* shape = new QuickShape;
+             shape->SetSize(CSize(20000, 10000));
+             shape->SetLabel(u"S");
+             w.PrintingLayer()->AddObject(shape, true);
+             w.Select({u"S"});
+         }, StepOf(1559)},
         {34112, "Convert to Curves has nothing to do on a curve", [](Walk& w) {
              w.AddCurve(u"Q", 1000);
              w.Select({u"Q"});

@@ -384,6 +384,25 @@ TEST_F(WarpEditToolTest, ClicksChangeNothingAndDragsLeaveNoStalePixels)
     EXPECT_EQ(Stack().UndoSize(), 1);
 }
 
+// A press held on a junction past the click wait and let go where it began
+// changes nothing, on the page or on the screen.
+TEST_F(WarpEditToolTest, AHeldPressReleasedInPlaceLeavesTheScreenAsARepaint)
+{
+    for (const bool junction : {true, false}) {
+        SCOPED_TRACE(junction ? "junction" : "curve");
+        const QByteArray before = Bytes();
+        const CPoint at = junction ? Junction(1, 1) : CurveMiddle(0, 1, true);
+        Hover(at);
+        harness.Press(at);
+        harness.Hold(1000);
+        harness.Release(at);
+        harness.Settle();
+        EXPECT_EQ(Stack().UndoSize(), 0);
+        EXPECT_EQ(Bytes(), before);
+        EXPECT_EQ(harness.OnScreen(), harness.Grab());
+    }
+}
+
 // The status bar by what the pointer is over: the selection's prefix, the
 // part's text, then what Escape would take away.
 TEST_F(WarpEditToolTest, StatusTextsFollowTheHitPart)
