@@ -13,6 +13,7 @@
 #include "model/shapes/PolyCurveObject.h"
 #include "model/shapes/QuickShape.h"
 #include "platform/common/ResourceStrings.h"
+#include "platform/geom/V2DArrayPoint.h"
 #include "platform/geom/V2DGeometry.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/geom/V2DPolyPolygon.h"
@@ -45,32 +46,26 @@ bool Intersect(const CRect& a, const CRect& b)
 // empty when it has too few distinct points.
 V2DCurve CurveOfRing(const std::vector<CPoint>& ring)
 {
-    std::vector<CPoint> points;
+    V2DArrayPoint points;
     for (const CPoint& p : ring)
-        if (points.empty() || points.back() != p)
-            points.push_back(p);
+        if (points.IsEmpty() || points[points.GetSize() - 1] != p)
+            points.Add(p);
     // Rings repeat their first point at the end.
-    if (points.size() > 1 && points.front() == points.back())
-        points.pop_back();
+    if (points.GetSize() > 1 && points[0] == points[points.GetSize() - 1])
+        points.RemoveAt(points.GetSize() - 1);
     V2DCurve curve;
-    if (static_cast<int>(points.size()) < kLeastNodes)
+    if (points.GetSize() < kLeastNodes)
         return curve;
-    CRect box(points.front(), points.front());
-    for (const CPoint& p : points) {
-        box.left = std::min(box.left, p.x);
-        box.top = std::min(box.top, p.y);
-        box.right = std::max(box.right, p.x);
-        box.bottom = std::max(box.bottom, p.y);
-    }
+    const CRect box = points.GetBBox();
     if (box.Width() > ConvertToPictureFrameVisitor::kSmoothLimit ||
         box.Height() > ConvertToPictureFrameVisitor::kSmoothLimit) {
-        V2DGeometry::FitCurve(curve, points.data(), static_cast<int>(points.size()), true, kFitTolerance,
-                              kFitMinSegment, kFitCornerAngle, kFitMaxSegments, kFitNewtonSteps, kFitIterations);
+        V2DGeometry::FitCurve(curve, points, true, kFitTolerance, kFitMinSegment, kFitCornerAngle, kFitMaxSegments,
+                              kFitNewtonSteps, kFitIterations);
         if (curve.GetOnCurveCount() >= kLeastNodes)
             return curve;
         curve = V2DCurve();
     }
-    curve.AddPolyline(points.data(), static_cast<int>(points.size()));
+    curve.AddPolyline(points);
     curve.AddClose();
     return curve;
 }

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -278,23 +279,23 @@ void ToolsCmdTarget::OnUpdateConvertToFrame(CCmdUI* ui, bool pictureFrame)
 
 void ToolsCmdTarget::OnConvertToFrame()
 {
-    Selection* selection = GetSelection();
-    DornelDoc* document = GetDornelDocument();
-    if (!selection || selection->IsEmpty() || !document)
-        return;
-    Selection objects(*selection);
-    Selection made(document);
-    {
-        WaitCursor wait;
-        ConvertToTextFrameVisitor visitor(document, nullptr);
+    SelectConverted([](DornelDoc& document, Selection& objects) {
+        ConvertToTextFrameVisitor visitor(&document, nullptr);
         visitor.VisitObjectArray(&objects);
-        made = visitor.GetResult();
-    }
-    if (auto* view = dynamic_cast<DornelView*>(GetView()); view && !made.IsEmpty())
-        view->SelectObjects(made, true, false);
+        return Selection(visitor.GetResult());
+    });
 }
 
 void ToolsCmdTarget::OnConvertToPictureFrame()
+{
+    SelectConverted([](DornelDoc& document, Selection& objects) {
+        ConvertToPictureFrameVisitor visitor(&document);
+        visitor.VisitObjectArray(&objects);
+        return Selection(visitor.CreateFrame());
+    });
+}
+
+void ToolsCmdTarget::SelectConverted(const std::function<Selection(DornelDoc&, Selection&)>& convert)
 {
     Selection* selection = GetSelection();
     DornelDoc* document = GetDornelDocument();
@@ -303,12 +304,11 @@ void ToolsCmdTarget::OnConvertToPictureFrame()
     Selection objects(*selection);
     Selection made(document);
     {
+        // The conversion's step closes before the view selects what it made.
         WaitCursor wait;
-        ConvertToPictureFrameVisitor visitor(document);
-        visitor.VisitObjectArray(&objects);
-        made = visitor.CreateFrame();
+        made = convert(*document, objects);
     }
-    if (auto* view = dynamic_cast<DornelView*>(GetView()))
+    if (auto* view = dynamic_cast<DornelView*>(GetView()); view && !made.IsEmpty())
         view->SelectObjects(made, true, false);
 }
 
