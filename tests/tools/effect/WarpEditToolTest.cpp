@@ -386,20 +386,30 @@ TEST_F(WarpEditToolTest, ClicksChangeNothingAndDragsLeaveNoStalePixels)
 
 // A press held on a junction past the click wait and let go where it began
 // changes nothing, on the page or on the screen.
+// From the object level too, where the selection's band shows round the
+// object, as a click with the pointer leaves it.
 TEST_F(WarpEditToolTest, AHeldPressReleasedInPlaceLeavesTheScreenAsARepaint)
 {
-    for (const bool junction : {true, false}) {
-        SCOPED_TRACE(junction ? "junction" : "curve");
-        const QByteArray before = Bytes();
-        const CPoint at = junction ? Junction(1, 1) : CurveMiddle(0, 1, true);
-        Hover(at);
-        harness.Press(at);
-        harness.Hold(1000);
-        harness.Release(at);
-        harness.Settle();
-        EXPECT_EQ(Stack().UndoSize(), 0);
-        EXPECT_EQ(Bytes(), before);
-        EXPECT_EQ(harness.OnScreen(), harness.Grab());
+    for (const bool objectLevel : {false, true}) {
+        for (const bool held : {false, true}) {
+            SCOPED_TRACE(std::string(objectLevel ? "object level, " : "") + (held ? "held" : "clicked"));
+            Tool()->SetObjectLevel(objectLevel, true);
+            harness.Settle();
+            const QByteArray before = Bytes();
+            const CPoint at = Junction(1, 1);
+            Hover(at);
+            if (!held)
+                harness.QueueRelease(at);
+            harness.Press(at);
+            if (held) {
+                harness.Hold(1000);
+                harness.Release(at);
+            }
+            harness.Settle();
+            EXPECT_EQ(Stack().UndoSize(), 0);
+            EXPECT_EQ(Bytes(), before);
+            EXPECT_EQ(harness.OnScreen(), harness.Grab());
+        }
     }
 }
 
