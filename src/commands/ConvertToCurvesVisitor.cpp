@@ -160,13 +160,16 @@ int ConvertToCurvesVisitor::VisitDrawObject(DrawObject* object)
         m_pTransaction->DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new EffectsCmd(*effects)), &made);
     }
     auto* frame = dynamic_cast<Frame*>(object);
-    if (frame && frame->HasText()) {
+    const Story::CLogPos textStart = frame ? frame->GetTextStart().GetLogPos() : Story::CLogPos();
+    const Story::CLogPos textEnd = frame ? frame->GetTextEnd().GetLogPos() : Story::CLogPos();
+    // A frame that shows no laid-out text of its own has none to give up.
+    if (frame && frame->HasText() && textStart.HasPosition() && textEnd.HasPosition() &&
+        textStart.GetStory() == textEnd.GetStory()) {
         // The text this frame shows goes with it at the end, so that the
         // rest of its story still flows through the chain's other frames.
         if (!m_pTextToDelete)
             m_pTextToDelete = std::make_unique<Story::CSelection>(m_pDocument->GetStoryRoot());
-        m_pTextToDelete->AddRange(
-            Story::CLogRange(frame->GetTextStart().GetLogPos(), frame->GetTextEnd().GetLogPos()));
+        m_pTextToDelete->AddRange(Story::CLogRange(textStart, textEnd));
         if (!m_pFramesToDelete)
             m_pFramesToDelete = std::make_unique<Selection>(m_pDocument);
         m_pFramesToDelete->AddObject(frame);

@@ -18,6 +18,10 @@
 #include "model/shapes/QuickShape.h"
 #include "model/text/CurveFrame.h"
 #include "model/text/Frame.h"
+#include "model/text/FrameLayout.h"
+#include "document/text/StoryRoot.h"
+#include "platform/story/layout/FixedMetricsFontProvider.h"
+#include "platform/story/text/CStory.h"
 #include "model/text/ShapedFrame.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/gdi/CFillSolid.h"
@@ -349,4 +353,48 @@ TEST(ConvertToPictureFrameVisitorTest, AnEmptySelectionIsRefused)
     ConvertToPictureFrameVisitor visitor(&fixture.GetDocument());
     visitor.VisitObjectArray(&none);
     EXPECT_THROW(visitor.CreateFrame(), CInvalidArgException);
+}
+
+// Two chained frames and one of its own, after A, with text.
+TEST(ConvertToCurvesVisitorTest, FramesGoWithTheTextTheyShowAndAnotherStoryStays)
+{
+    Story::FixedMetricsFontProvider fonts;
+    DocumentFixture fixture;
+    DornelDoc& doc = fixture.GetDocument();
+    DrawObject* after = fixture.Find(u"A");
+    FrameLayout* chain = nullptr;
+    Frame* frames[3] = {};
+    const char16_t* labels[] = {u"F1", u"F2", u"F3"};
+    for (int i = 0; i < 3; ++i) {
+        auto* frame = new Frame;
+        frame->SetLabel(labels[i]);
+        frame->SetSize(CSize(200000, 100000));
+        frame->SetTransform(V2DLtTranslate(0, 120000 * i));
+        frame->AttachStoryLayout(&doc.GetTextRoot(), i == 2 ? nullptr : chain);
+        frame->SetColumnCount(1);
+        frame->GetFrameLayout()->SetFontProvider(&fonts);
+        if (i == 0)
+            chain = frame->GetFrameLayout();
+        after->InsertAfter(frame);
+        after = frame;
+        frames[i] = frame;
+    }
+    frames[0]->SetText(CString(u"A chained story"));
+    frames[2]->SetText(CString(u"Its own story"));
+    frames[0]->GetFrameLayout()->ComposeClient(true);
+    frames[2]->GetFrameLayout()->ComposeClient(true);
+    const std::string before = Dump(fixture);
+    const int steps = Stack(fixture).UndoSize();
+
+    // F2 is in the chain but shows none of its text (no laid-out place).
+    ConvertToCurves(fixture, {u"F3", u"F2"});
+
+    // F3's glyphs are curves now and its text went with it; F2 drew only
+    // its box; the chain's story is untouched.
+    EXPECT_EQ(fixture.Find(u"F3"), nullptr);
+    EXPECT_EQ(fixture.Find(u"F2"), nullptr);
+    EXPECT_EQ(frames[0]->GetFrameLayout()->GetStory()->GetText().Find(CString(u"A chained story")), 0);
+    EXPECT_FALSE(AllOf<PolyCurveObject>(fixture).empty());
+    ASSERT_EQ(Stack(fixture).UndoSize(), steps + 1);
+    DocumentDump::ExpectUndoRedo(doc, before, Dump(fixture));
 }
