@@ -5,9 +5,14 @@
 
 void CurveResultAttributes::TakeWrapAndBorder(const DrawObject& from, DrawObject& to)
 {
+    TakeWrap(from, to);
+    to.SetBorder(from.GetBorder());
+}
+
+void CurveResultAttributes::TakeWrap(const DrawObject& from, DrawObject& to)
+{
     const WrapOutline& wrap = from.GetWrapOutline();
     to.SetWrapOutlineRect(wrap.GetBorders(), wrap.GetWrapStyle(), wrap.GetWrapToSide());
-    to.SetBorder(from.GetBorder());
 }
 
 void CurveResultAttributes::TakeFillsAndLine(const DrawObject& from, DrawObject& to)

@@ -9,6 +9,8 @@ class CurveResultAttributes
 public:
     // The wrap style, side and borders, and the border.
     static void TakeWrapAndBorder(const DrawObject& from, DrawObject& to);
+    // The wrap style, side and borders alone.
+    static void TakeWrap(const DrawObject& from, DrawObject& to);
     // Pen fill and transparency, brush fill and transparency, line style.
     static void TakeFillsAndLine(const DrawObject& from, DrawObject& to);
     // A copy of the layer effects, when there are any.

@@ -3443,3 +3443,74 @@ TEST(Road, APictureFromAFileIsPlacedAndTakenBackAndDeletePageIsCancelled)
         ASSERT_TRUE(program.Keys(question, {QStringLiteral("alt+n")}));
     ASSERT_TRUE(program.WaitForExit(60000)) << program.VisibleWindows().toStdString();
 }
+
+// Page 2's upper box: Tools > Convert to Curves makes it a curve in the same
+// place and colour, which the curve edit tool takes; its top-left node is
+// dragged out; Ctrl+Z takes the drag back, Ctrl+Z again the conversion.
+void ConvertToCurvesStep(RoadProgram& program, const QString& window)
+{
+    constexpr QRgb kUpper = qRgb(0xD0, 0xF0, 0xA0);
+    const QRect pointer = program.ButtonRect(34993);
+    ASSERT_FALSE(pointer.isEmpty());
+    ASSERT_TRUE(program.Click(pointer.center()));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Prior"), QStringLiteral("Prior"), QStringLiteral("Prior"),
+                                      QStringLiteral("Next")}));
+    const QImage before = SettledView(program);
+    Keep(before, QStringLiteral("12-box"));
+    const QRect upper = ColourBox(before, kUpper);
+    ASSERT_GT(upper.width(), 20) << "page 2 shows its upper box";
+    ASSERT_TRUE(program.ClickInView(upper.center()));
+    SettledView(program);
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+t")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("v")}));
+    const QImage converted = SettledView(program);
+    Keep(converted, QStringLiteral("12-converted"));
+    EXPECT_EQ(program.CurrentTool().toStdString(), "PolyCurveEditTool") << "the new curve is edited by its nodes";
+    const QRect curve = ColourBox(converted, kUpper);
+    EXPECT_LE(std::abs(curve.left() - upper.left()) + std::abs(curve.top() - upper.top()), 2)
+        << "the curve stands where the box stood";
+    EXPECT_LE(std::abs(curve.width() - upper.width()) + std::abs(curve.height() - upper.height()), 2);
+
+    const QPoint node = program.ViewRect().topLeft() + upper.topLeft();
+    ASSERT_TRUE(program.Drag(node, node - QPoint(40, 40)));
+    const QImage dragged = SettledView(program);
+    Keep(dragged, QStringLiteral("12-node-dragged"));
+    const QRect grown = ColourBox(dragged, kUpper);
+    EXPECT_LT(grown.top(), upper.top() - 20) << "the dragged node takes the outline up";
+    EXPECT_LT(grown.left(), upper.left() - 20) << "and to the left";
+
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage nodeBack = SettledView(program);
+    Keep(nodeBack, QStringLiteral("12-node-undone"));
+    const QRect again = ColourBox(nodeBack, kUpper);
+    EXPECT_LE(std::abs(again.left() - upper.left()) + std::abs(again.top() - upper.top()), 2)
+        << "Ctrl+Z puts the node back";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage boxBack = SettledView(program);
+    Keep(boxBack, QStringLiteral("12-conversion-undone"));
+    EXPECT_EQ(ColourBox(boxBack, kUpper), upper) << "Ctrl+Z again gives the box back";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+}
+
+TEST(Road, ABoxConvertedToCurvesHasItsNodeDraggedAndBothUndone)
+{
+    RoadDisplay display;
+    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
+    TempDir dir;
+    const QString fixture = WriteFixture(dir);
+    ASSERT_FALSE(fixture.isEmpty());
+    RoadProgram program(display, dir.File(QStringLiteral("home")));
+    ASSERT_TRUE(program.Start({fixture}));
+    const QString window = program.WaitForWindow(QStringLiteral("road"));
+    ASSERT_FALSE(window.isEmpty()) << program.GetErrors().toStdString();
+    program.GrabView();
+    ConvertToCurvesStep(program, window);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("x")}));
+    if (const QString question = program.WaitForWindow(QStringLiteral("^Tessary$"), 3000); !question.isEmpty())
+        ASSERT_TRUE(program.Keys(question, {QStringLiteral("alt+n")}));
+    ASSERT_TRUE(program.WaitForExit(60000)) << program.VisibleWindows().toStdString();
+}

@@ -66,6 +66,7 @@
 #include "model/site/WebSiteProperties.h"
 #include "model/shapes/PolyCurveObject.h"
 #include "model/shapes/ShapeTestSupport.h"
+#include "model/shapes/QuickShape.h"
 #include "model/text/Frame.h"
 #include "model/text/FrameLayout.h"
 #include "platform/common/ResourceStrings.h"
@@ -935,6 +936,30 @@ const std::vector<Row>& Rows()
              w.AddCurve(u"R", 20000);
              w.Select({u"Q", u"R"});
          }, StepOf(1563)},
+        {34112, "Convert to Curves on a shape", [](Walk& w) {
+             auto* shape = new QuickShape;
+             shape->SetSize(CSize(20000, 10000));
+             shape->SetLabel(u"S");
+             w.PrintingLayer()->AddObject(shape, true);
+             w.Select({u"S"});
+         }, StepOf(1559)},
+        {34112, "Convert to Curves has nothing to do on a curve", [](Walk& w) {
+             w.AddCurve(u"Q", 1000);
+             w.Select({u"Q"});
+         }, StepOf(1559), false},
+        {34113, "Convert to Frame on a closed curve", [](Walk& w) {
+             w.AddCurve(u"Q", 1000);
+             w.Select({u"Q"});
+         }, StepOf(1560)},
+        {34113, "Convert to Frame is disabled for a text frame", WithCaret(), StepOf(1560), false},
+        {34116, "Convert to Picture Frame on two closed curves", [](Walk& w) {
+             w.AddCurve(u"Q", 1000);
+             w.AddCurve(u"R", 20000);
+             w.Select({u"Q", u"R"});
+         }, Own("one step, the curves made one picture frame", [](Walk& w) {
+             return w.Stack().UndoSize() == 1 && LastStep(w) == CString(u"Convert to Picture Frame") &&
+                    !w.Find(u"Q") && !w.Find(u"R");
+         })},
         {34071, "No Autofit", [](Walk& w) {
              w.AddTextFrameWithCaret();
              w.View().OnCmdMsg(34070, CN_COMMAND, nullptr, nullptr);

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -15,6 +16,10 @@
 #include "web/publish/ui/WebObjectPropSheet.h"
 #include "commands/IDocumentDlg.h"
 #include "commands/ConvertSelectionCmd.h"
+#include "commands/ConvertToCurvesVisitor.h"
+#include "commands/ConvertToFrameInfoVisitor.h"
+#include "commands/ConvertToPictureFrameVisitor.h"
+#include "commands/ConvertToTextFrameVisitor.h"
 #include "commands/CropCmd.h"
 #include "commands/DecorationCmd.h"
 #include "commands/DeleteCmd.h"
@@ -25,9 +30,12 @@
 #include "model/DrawObject.h"
 #include "model/Selection.h"
 #include "model/Spread.h"
+#include "model/shapes/ArcObject.h"
+#include "model/shapes/ConnectorObject.h"
 #include "model/shapes/DecorationObject.h"
 #include "model/shapes/GroupObject.h"
 #include "model/shapes/HotSpot.h"
+#include "model/shapes/PolyCurveObject.h"
 #include "model/text/ArtTextObject.h"
 #include "model/text/PathTextObject.h"
 #include "model/text/TextObject.h"
@@ -49,6 +57,9 @@ namespace {
 
 enum : UINT
 {
+    ID_CONVERT_TO_CURVES = 34112,
+    ID_CONVERT_TO_FRAME = 34113,
+    ID_CONVERT_TO_PICTURE_FRAME = 34116,
     ID_CONVERT_TO_PICTURE = 34115,
     ID_CROP_TO_SHAPE = 34119,
     ID_ATTACH_DECORATION = 31401,
@@ -83,8 +94,6 @@ constexpr UINT kWaitingCommands[] = {
     35254, 37101, // Options and Customize: the options dialogs
     35262,        // Save Defaults: its dialog
     35244,        // E-Commerce Manager: its page
-    34112,        // Convert to Curves: its visitor
-    34113, 34116, // Convert to Frame and Picture Frame: their visitors
     34561,        // Fit Hotspot to Shape: its command
 };
 
@@ -106,6 +115,12 @@ int CommonCheck(int matching, int others)
 ToolsCmdTarget::ToolsCmdTarget()
 {
     CMessageMap& map = GetMessageMap();
+    map.OnCommand(ID_CONVERT_TO_CURVES, [this] { OnConvertToCurves(); });
+    map.OnUpdate(ID_CONVERT_TO_CURVES, [this](CCmdUI* ui) { ui->Enable(CanConvertToCurves(GetSelection())); });
+    map.OnCommand(ID_CONVERT_TO_FRAME, [this] { OnConvertToFrame(); });
+    map.OnUpdate(ID_CONVERT_TO_FRAME, [this](CCmdUI* ui) { OnUpdateConvertToFrame(ui, false); });
+    map.OnCommand(ID_CONVERT_TO_PICTURE_FRAME, [this] { OnConvertToPictureFrame(); });
+    map.OnUpdate(ID_CONVERT_TO_PICTURE_FRAME, [this](CCmdUI* ui) { OnUpdateConvertToFrame(ui, true); });
     map.OnCommand(ID_CONVERT_TO_PICTURE, [this] { OnConvertToPicture(); });
     map.OnUpdate(ID_CONVERT_TO_PICTURE, [this](CCmdUI* ui) { OnUpdateConvertToPicture(ui); });
     map.OnCommand(ID_CROP_TO_SHAPE, [this] { OnCropToShape(); });
@@ -220,6 +235,81 @@ void ToolsCmdTarget::OnUpdateSiteManager(CCmdUI* ui)
 DornelDoc* ToolsCmdTarget::GetDornelDocument() const
 {
     return dynamic_cast<DornelDoc*>(GetDocument());
+}
+
+// ---- Convert to curves and frames ----
+
+bool ToolsCmdTarget::CanConvertToCurves(const Selection* selection)
+{
+    if (!selection)
+        return false;
+    for (int i = 0; i < selection->GetCount(); ++i) {
+        const DrawObject* object = selection->GetAt(i);
+        if (!dynamic_cast<const PolyCurveObject*>(object) || dynamic_cast<const ConnectorObject*>(object) ||
+            dynamic_cast<const ArcObject*>(object))
+            return true;
+    }
+    return false;
+}
+
+void ToolsCmdTarget::OnConvertToCurves()
+{
+    Selection* selection = GetSelection();
+    DornelDoc* document = GetDornelDocument();
+    if (!selection || selection->IsEmpty() || !document)
+        return;
+    Selection objects(*selection);
+    WaitCursor wait;
+    ConvertToCurvesVisitor visitor(document);
+    visitor.VisitObjectArray(&objects);
+}
+
+void ToolsCmdTarget::OnUpdateConvertToFrame(CCmdUI* ui, bool pictureFrame)
+{
+    Selection* selection = GetSelection();
+    ConvertToFrameInfoVisitor info;
+    info.VisitObjectArray(selection);
+    bool enable = info.CanConvert();
+    if (enable && pictureFrame) {
+        Selection objects(*selection);
+        enable = objects.CountSpreads() == 1;
+    }
+    ui->Enable(enable);
+}
+
+void ToolsCmdTarget::OnConvertToFrame()
+{
+    SelectConverted([](DornelDoc& document, Selection& objects) {
+        ConvertToTextFrameVisitor visitor(&document, nullptr);
+        visitor.VisitObjectArray(&objects);
+        return Selection(visitor.GetResult());
+    });
+}
+
+void ToolsCmdTarget::OnConvertToPictureFrame()
+{
+    SelectConverted([](DornelDoc& document, Selection& objects) {
+        ConvertToPictureFrameVisitor visitor(&document);
+        visitor.VisitObjectArray(&objects);
+        return Selection(visitor.CreateFrame());
+    });
+}
+
+void ToolsCmdTarget::SelectConverted(const std::function<Selection(DornelDoc&, Selection&)>& convert)
+{
+    Selection* selection = GetSelection();
+    DornelDoc* document = GetDornelDocument();
+    if (!selection || selection->IsEmpty() || !document)
+        return;
+    Selection objects(*selection);
+    Selection made(document);
+    {
+        // The conversion's step closes before the view selects what it made.
+        WaitCursor wait;
+        made = convert(*document, objects);
+    }
+    if (auto* view = dynamic_cast<DornelView*>(GetView()); view && !made.IsEmpty())
+        view->SelectObjects(made, true, false);
 }
 
 // ---- Convert to picture ----

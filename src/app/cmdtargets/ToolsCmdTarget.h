@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
+
 #include "app/cmdtargets/BaseCmdTarget.h"
 
 class CCmdUI;
 class DornelDoc;
 class DrawObject;
+class Selection;
 
 // The commands of the Tools menu: object conversions, cropping to a shape,
 // decorations, fitting text to a curve and the text-fitting modes.
@@ -20,8 +23,22 @@ public:
     // false without both.
     static bool FindCropPair(Selection& selection, DrawObject*& cropped, DrawObject*& shape);
 
+    // Whether some selected object is not a plain curve (connectors and
+    // arcs count as not).
+    static bool CanConvertToCurves(const Selection* selection);
+
 private:
     DornelDoc* GetDornelDocument() const;
+
+    void OnConvertToCurves();
+    void OnConvertToFrame();
+    void OnConvertToPictureFrame();
+    // Enabled as the frame information walk answers; a picture frame also
+    // needs the objects on exactly one spread.
+    void OnUpdateConvertToFrame(CCmdUI* ui, bool pictureFrame);
+    // Runs the conversion on a copy of the selection and selects what it
+    // made.
+    void SelectConverted(const std::function<Selection(DornelDoc&, Selection&)>& convert);
 
     void OnConvertToPicture();
     // Reads the submenu's palette file into the document.

@@ -289,6 +289,13 @@ void CRenderContextStack::PushPen(const CFill& fill, const CFill& transparency, 
         pen.qpen->setDashPattern(QList<qreal>(line.dashes.begin(), line.dashes.end()));
     MapPaintColour(pen);
     m_penStack.push_back(std::move(pen));
+    PenFills fills;
+    if (m_bRecordsShapes) {
+        fills.fill.reset(fill.Clone());
+        fills.transparency.reset(transparency.Clone());
+        fills.style.reset(style.Clone());
+    }
+    m_penFills.push_back(std::move(fills));
 }
 
 void CRenderContextStack::MakeStroke(Paint& pen)
@@ -326,6 +333,7 @@ void CRenderContextStack::PushPen(const CSurfacePen& surfacePen)
     }
     m_penStack.push_back(cache.paint);
     MapPaintColour(m_penStack.back());
+    m_penFills.emplace_back();
 }
 
 void CRenderContextStack::PopPen()
@@ -333,6 +341,8 @@ void CRenderContextStack::PopPen()
     if (m_penStack.size() < 2)
         ThrowUnbalanced(u"pen");
     m_penStack.pop_back();
+    if (!m_penFills.empty())
+        m_penFills.pop_back();
 }
 
 void CRenderContextStack::PushBrush(const CFill& fill, const CFill& transparency)

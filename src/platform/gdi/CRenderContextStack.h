@@ -284,6 +284,12 @@ public:
     // transparency before any push.
     const CFill& GetCurrentBrushFill() const;
     const CFill& GetCurrentBrushTransparency() const;
+    // The fill, transparency and line style of the fill pen pushed last,
+    // kept while shapes are recorded; null otherwise (a surface pen, no
+    // pen, or not recording).
+    const CFill* GetCurrentPenFill() const;
+    const CFill* GetCurrentPenTransparency() const;
+    const CLineStyle* GetCurrentLineStyle() const;
 
     // ---- tiled borders (CRenderContextStackBorders.cpp)
     // Border art of a 3 x 3 tile resource inside the rectangle (logical
@@ -550,6 +556,14 @@ private:
     };
     // One entry per pushed brush.
     std::vector<BrushFills> m_brushFills;
+    struct PenFills
+    {
+        std::shared_ptr<const CFill> fill;
+        std::shared_ptr<const CFill> transparency;
+        std::shared_ptr<const CLineStyle> style;
+    };
+    // One entry per pushed pen; filled only while shapes are recorded.
+    std::vector<PenFills> m_penFills;
     bool m_bUseMicroPreview = false;
     bool m_bFillUnclosedCurves = false;
     int m_nPolyFillMode = 1;

@@ -82,6 +82,21 @@ const CFill& CRenderContextStack::GetCurrentBrushTransparency() const
     return top.transparency ? *top.transparency : CTransparency::GetNull();
 }
 
+const CFill* CRenderContextStack::GetCurrentPenFill() const
+{
+    return m_penFills.empty() ? nullptr : m_penFills.back().fill.get();
+}
+
+const CFill* CRenderContextStack::GetCurrentPenTransparency() const
+{
+    return m_penFills.empty() ? nullptr : m_penFills.back().transparency.get();
+}
+
+const CLineStyle* CRenderContextStack::GetCurrentLineStyle() const
+{
+    return m_penFills.empty() ? nullptr : m_penFills.back().style.get();
+}
+
 void CRenderContextStack::RememberBrush(const CFill* fill, const CFill* transparency)
 {
     BrushFills fills;

@@ -3,6 +3,7 @@
 #include <QPainterPath>
 
 #include "platform/gdi/CFillBitmap.h"
+#include "platform/gdi/CLineStyle.h"
 #include "platform/gdi/CLtBitmap.h"
 #include "platform/gdi/CTransparency.h"
 #include "platform/gdi/CurvePath.h"
@@ -25,6 +26,14 @@ void CVectorRC::RecordShape(const QPainterPath& world, bool brushed)
         return;
     if (brushed)
         shape.brush.emplace(&GetCurrentBrushFill(), &GetCurrentBrushTransparency());
+    if (const CFill* penFill = GetCurrentPenFill()) {
+        const CLineStyle* style = GetCurrentLineStyle();
+        // A pen that draws no line stroked nothing.
+        if (style && penFill->GetKind() != CFill::Kind::None && !style->IsNone())
+            shape.pen = Pen{std::shared_ptr<const CFill>(penFill->Clone()),
+                            std::shared_ptr<const CFill>(GetCurrentPenTransparency()->Clone()),
+                            std::shared_ptr<const CLineStyle>(style->Clone())};
+    }
     m_shapes.push_back(std::move(shape));
 }
 

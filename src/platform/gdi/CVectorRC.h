@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -9,10 +10,13 @@
 
 namespace VorelGDI {
 
+class CFill;
+class CLineStyle;
+
 // A render context whose output is vectors rather than pixels: it has no
 // image, and what is drawn into it is recorded as shapes in drawing order,
 // each with the brush it was painted with (none for a line a pen alone
-// stroked). Text is recorded as its glyph outlines, a bitmap as its
+// stroked) and the fill pen it was stroked with, if any. Text is recorded as its glyph outlines, a bitmap as its
 // rectangle with a picture fill. Coordinates are world units: the world
 // transforms pushed apply, the view does not. Drawing code asks for it by
 // type (pictures leave out what only raster output shows, such as printer
@@ -21,10 +25,18 @@ namespace VorelGDI {
 class CVectorRC : public CRenderContextStack
 {
 public:
+    // The fill pen a shape was stroked with, each part an own copy.
+    struct Pen
+    {
+        std::shared_ptr<const CFill> fill;
+        std::shared_ptr<const CFill> transparency;
+        std::shared_ptr<const CLineStyle> style;
+    };
     struct Shape
     {
         V2DPolyCurve curves;
         std::optional<CGDIBrush> brush;
+        std::optional<Pen> pen;
     };
 
     // The options are kept for the drawing code that records into it.

@@ -11,6 +11,7 @@
 #include "app/view/DornelView.h"
 #include "app/view/ViewAreaHint.h"
 #include "commands/CmdTransaction.h"
+#include "commands/ConvertToCurvesVisitor.h"
 #include "commands/WarpCmd.h"
 #include "commands/WarpEditCmd.h"
 #include "document/DornelDoc.h"
@@ -646,6 +647,17 @@ void WarpEditTool::DisableWarp()
     transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new WarpCmd(WarpCmd::RemoveAndPark, 0)), selection);
 }
 
+void WarpEditTool::ConvertToCurves()
+{
+    Selection* selection = GetSelection();
+    DornelView* view = GetDornelView();
+    if (!selection || selection->IsEmpty() || !view || !selection->GetDocument())
+        return;
+    Selection objects(*selection);
+    ConvertToCurvesVisitor visitor(view->GetDornelDoc());
+    visitor.VisitObjectArray(&objects);
+}
+
 void WarpEditTool::ToggleGrid()
 {
     if (!IsViewUpdating())
@@ -748,8 +760,8 @@ void WarpEditTool::RegisterCommands()
         const VorelGDI::CWarpMesh* mesh = GetMesh();
         ui->SetCheck(mesh && mesh->GetBitmapWarp() ? 1 : 0);
     });
-    // Converting waits for the curve conversion of warps.
-    map.OnUpdate(kConvertToCurves, [](CCmdUI* ui) { ui->Enable(FALSE); });
+    map.OnCommand(kConvertToCurves, [this] { ConvertToCurves(); });
+    map.OnUpdate(kConvertToCurves, enableSingle);
     map.OnCommand(kCreateObjectStyle, [] {});
     map.OnUpdate(kCreateObjectStyle, enableSingle);
 }

@@ -64,6 +64,8 @@ public:
 
     // The bar's commands.
     void DisableWarp();
+    // The selection made into curves as it is drawn, warped.
+    void ConvertToCurves();
     void SetMeshShown(bool shown);
     void ToggleGrid();
     void ToggleWarpFills();

@@ -384,6 +384,35 @@ TEST_F(WarpEditToolTest, ClicksChangeNothingAndDragsLeaveNoStalePixels)
     EXPECT_EQ(Stack().UndoSize(), 1);
 }
 
+// A press held on a junction past the click wait and let go where it began
+// changes nothing, on the page or on the screen.
+// From the object level too, where the selection's band shows round the
+// object, as a click with the pointer leaves it.
+TEST_F(WarpEditToolTest, AHeldPressReleasedInPlaceLeavesTheScreenAsARepaint)
+{
+    for (const bool objectLevel : {false, true}) {
+        for (const bool held : {false, true}) {
+            SCOPED_TRACE(std::string(objectLevel ? "object level, " : "") + (held ? "held" : "clicked"));
+            Tool()->SetObjectLevel(objectLevel, true);
+            harness.Settle();
+            const QByteArray before = Bytes();
+            const CPoint at = Junction(1, 1);
+            Hover(at);
+            if (!held)
+                harness.QueueRelease(at);
+            harness.Press(at);
+            if (held) {
+                harness.Hold(1000);
+                harness.Release(at);
+            }
+            harness.Settle();
+            EXPECT_EQ(Stack().UndoSize(), 0);
+            EXPECT_EQ(Bytes(), before);
+            EXPECT_EQ(harness.OnScreen(), harness.Grab());
+        }
+    }
+}
+
 // The status bar by what the pointer is over: the selection's prefix, the
 // part's text, then what Escape would take away.
 TEST_F(WarpEditToolTest, StatusTextsFollowTheHitPart)
