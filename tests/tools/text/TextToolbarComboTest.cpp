@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QLocale>
 #include <QTest>
 #include <QToolBar>
 
@@ -13,6 +14,8 @@
 #include "TextToolTestSupport.h"
 #include "app/CMainFrame.h"
 #include "platform/common/VCAppRegistry.h"
+#include "platform/common/VCAttributesMgr.h"
+#include "platform/common/VCUnit.h"
 #include "platform/gdi/VCMRUFonts.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/story/atts/CGlyphAtts.h"
@@ -227,6 +230,34 @@ TEST_F(TextToolbarComboTest, TheBoxesFollowTheCaret)
     UpdateBar();
     EXPECT_TRUE(Box(kSize)->currentText().isEmpty());
     EXPECT_TRUE(Box(kFont)->currentText().isEmpty());
+}
+
+TEST_F(TextToolbarComboTest, TheSizeBoxShowsAndReadsSizesInTheDocumentsTextUnit)
+{
+    Select(6, 11);
+    Tool()->GetCmdHelper()->ChooseFontSize(18);
+    // Points while "Text Sizes In Points" is on, whatever the default units.
+    Document().GetAttributes().Set(CString(u"DEFAULTUNITTYPE"), int(VCUnit::Millimetres));
+    EXPECT_EQ(Document().GetTextUnits(), int(VCUnit::Points));
+    UpdateBar();
+    EXPECT_EQ(Box(kSize)->currentText(), QStringLiteral("18"));
+
+    Document().GetAttributes().Set(CString(u"Text Sizes In Points"), false);
+    EXPECT_EQ(Document().GetTextUnits(), int(VCUnit::Millimetres));
+    UpdateBar();
+    EXPECT_EQ(Box(kSize)->currentText(), QLocale().toString(6.35)) << "18 points is 6.35 mm";
+    EXPECT_GE(Box(kSize)->findText(QLocale().toString(3.5278)), 0) << "the list is in millimetres too";
+
+    // Entered unchanged, the shown size is the selection's size exactly.
+    const int steps = UndoCount();
+    TypeInto(kSize, QLocale().toString(6.35));
+    EXPECT_EQ(SizeOfSelection(), 18000);
+    // A bare number is millimetres; a unit typed still counts.
+    TypeInto(kSize, QStringLiteral("10"));
+    EXPECT_EQ(SizeOfSelection(), 28346);
+    TypeInto(kSize, QStringLiteral("12pt"));
+    EXPECT_EQ(SizeOfSelection(), 12000);
+    EXPECT_EQ(UndoCount(), steps + 2);
 }
 
 TEST(FontSizeBoxTest, TypedSizesAreReadWithinTheLimits)
