@@ -25,6 +25,10 @@
 #include "platform/story/style/CStyleSheet.h"
 #include "platform/story/text/CRoot.h"
 #include "platform/ui/CActionCmdUI.h"
+#include "platform/ui/CGridCtrl.h"
+#include "platform/ui/CGridFontCell.h"
+#include "platform/mfc/CCmdTarget.h"
+#include "tools/text/BaseTextTool.h"
 #include "support/ArchiveBytes.h"
 #include "text/commands/ITextCmdServices.h"
 #include "text/commands/TextCmdHelper.h"
@@ -258,6 +262,31 @@ TEST_F(TextToolbarComboTest, TheSizeBoxShowsAndReadsSizesInTheDocumentsTextUnit)
     TypeInto(kSize, QStringLiteral("12pt"));
     EXPECT_EQ(SizeOfSelection(), 12000);
     EXPECT_EQ(UndoCount(), steps + 2);
+}
+
+TEST_F(TextToolbarComboTest, AFaceChosenInTheFontGridIsOneStepFont)
+{
+    Select(6, 11);
+    const QByteArray before = StoryBytes();
+    const int steps = UndoCount();
+    VorelUiGdi::CGridCtrl grid;
+    CmdNotifyInfo info;
+    info.m_pData = &grid;
+    // A grid without a current font cell changes nothing.
+    View().OnCmdMsg(BaseTextTool::kFontGrid, BaseTextTool::kFontGridChosen, &info);
+    EXPECT_EQ(UndoCount(), steps);
+    grid.AddItem(new VorelUiGdi::CGridFontCell(&grid, CString(u"DejaVu Sans")));
+    grid.AddItem(new VorelUiGdi::CGridFontCell(&grid, CString(u"DejaVu Serif")));
+    grid.SetCurrentItem(1);
+    View().OnCmdMsg(BaseTextTool::kFontGrid, BaseTextTool::kFontGridChosen, &info);
+    Harness().Settle();
+    EXPECT_EQ(FontOfSelection(), CString(u"DejaVu Serif"));
+    ASSERT_EQ(UndoCount(), steps + 1);
+    EXPECT_EQ(Document().GetCmdStack()->GetUndoDescription(0, 100), CString(u"Font"));
+    Select(0, 5);
+    EXPECT_NE(FontOfSelection(), CString(u"DejaVu Serif")) << "only the selection";
+    Document().GetCmdStack()->Undo();
+    EXPECT_EQ(StoryBytes(), before);
 }
 
 TEST(FontSizeBoxTest, TypedSizesAreReadWithinTheLimits)
