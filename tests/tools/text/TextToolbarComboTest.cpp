@@ -256,12 +256,13 @@ TEST_F(TextToolbarComboTest, TheSizeBoxShowsAndReadsSizesInTheDocumentsTextUnit)
     const int steps = UndoCount();
     TypeInto(kSize, QLocale().toString(6.35));
     EXPECT_EQ(SizeOfSelection(), 18000);
-    // A bare number is millimetres; a unit typed still counts.
+    // A bare number is millimetres (10 mm is 28.35 points, which a typed
+    // size rounds to whole points); a unit typed still counts.
     TypeInto(kSize, QStringLiteral("10"));
-    EXPECT_EQ(SizeOfSelection(), 28346);
+    EXPECT_EQ(SizeOfSelection(), 28000);
     TypeInto(kSize, QStringLiteral("12pt"));
     EXPECT_EQ(SizeOfSelection(), 12000);
-    EXPECT_EQ(UndoCount(), steps + 2);
+    EXPECT_EQ(UndoCount(), steps + 3);
 }
 
 TEST_F(TextToolbarComboTest, AFaceChosenInTheFontGridIsOneStepFont)

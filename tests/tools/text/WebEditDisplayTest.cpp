@@ -320,7 +320,7 @@ TEST_F(WebEditDisplayTest, AFormControlInAnHtmlFrameOpensItsDialogAndItsCopyTake
         Harness().DoubleClick(InFrame(0, 3));
         Harness().Settle();
         ASSERT_EQ(dialogs.GetShown().size(), 1u);
-        EXPECT_EQ(dialogs.GetShown()[0].toStdString(), "Form Checkbox");
+        EXPECT_EQ(dialogs.GetShown()[0].toStdString(), "WebFormCheckboxEditDlg");
         EXPECT_EQ(UndoCount(), steps) << "Cancel changes nothing";
     }
     ClickInto(0, 9);
