@@ -3094,10 +3094,11 @@ TEST(Road, ToolbarsKeepTheirPlaceBetweenRuns)
 
 // A click at the end of the frame's last line and words typed: they show
 // after it; Ctrl+Z takes them away again.
-void TypeIntoTabbedFrameStep(RoadProgram& program, const QString& window)
+void TypeIntoTabbedFrameStep(RoadProgram& program, const QString& window, QRect& text)
 {
     const QImage before = SettledView(program);
-    const QRect text = DarkBox(PageArea(before)).translated(kRulers, kRulers);
+    // Measured before the frame is selected, whose handles are dark too.
+    text = DarkBox(PageArea(before)).translated(kRulers, kRulers);
     ASSERT_FALSE(text.isEmpty()) << "the view shows the frame's text";
     const int line = text.height() / 3;
     ASSERT_TRUE(program.ClickInView(QPoint(text.right() - 1, text.bottom() - line / 2)));
@@ -3119,10 +3120,9 @@ void TypeIntoTabbedFrameStep(RoadProgram& program, const QString& window)
 // the frame the ruler shows its tab stop, which the other paragraphs lack;
 // dragging the stop right moves the text after the tab with it, and Ctrl+Z
 // puts the text back.
-void RulerTabDragStep(RoadProgram& program, const QString& window)
+void RulerTabDragStep(RoadProgram& program, const QString& window, const QRect& text)
 {
     const QImage before = SettledView(program);
-    const QRect text = DarkBox(PageArea(before)).translated(kRulers, kRulers);
     ASSERT_FALSE(text.isEmpty()) << "the view shows the frame's text";
     const int line = text.height() / 3;
     // The ruler of a paragraph without stops, then of the tabbed one.
@@ -3142,6 +3142,8 @@ void RulerTabDragStep(RoadProgram& program, const QString& window)
                 break;
             }
     ASSERT_GE(stroke, 0) << "the ruler shows the first paragraph's tab stop";
+    Keep(plainRuler, QStringLiteral("12-ruler-plain"));
+    Keep(tabbedRuler, QStringLiteral("12-ruler-tabbed"));
     EXPECT_GT(stroke, text.left()) << "the stop stands inside the column";
 
     const QPoint origin = program.ViewRect().topLeft();
@@ -3161,7 +3163,8 @@ void RulerTabDragStep(RoadProgram& program, const QString& window)
     Keep(undone, QStringLiteral("12-ruler-tab-undone"));
     EXPECT_LT(ChangedPixels(PageArea(undone).copy(firstLine), PageArea(clicked).copy(firstLine)), moved / 4)
         << "Ctrl+Z puts the words back in one step";
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    // A click on the empty page below leaves nothing selected.
+    ASSERT_TRUE(program.ClickInView(QPoint(text.left(), text.bottom() + 300)));
     SettledView(program);
 }
 
@@ -3180,10 +3183,11 @@ TEST(Road, ARulerTabDragIsUndoneAndALinkedWordIsPublished)
     const QString window = program.WaitForWindow(QStringLiteral("tabbed"));
     ASSERT_FALSE(window.isEmpty()) << program.GetErrors().toStdString();
     program.GrabView();
-    TypeIntoTabbedFrameStep(program, window);
+    QRect text;
+    TypeIntoTabbedFrameStep(program, window, text);
     if (HasFatalFailure())
         return;
-    RulerTabDragStep(program, window);
+    RulerTabDragStep(program, window, text);
     if (HasFatalFailure())
         return;
     // Once published, the next publish asks which pages: all of them.
