@@ -111,6 +111,26 @@ protected:
             EXPECT_EQ(Selected(), selected);
     }
 
+    // A blue picture of the size placed in the text at offset 3, with a
+    // red picture file beside it to replace it by.
+    Kernel::CPtr<GlyphObject> PlaceBluePicture(TempDir& dir, DNFilterManager& filters, int size)
+    {
+        QImage blue(12, 12, QImage::Format_RGB32);
+        blue.fill(Qt::blue);
+        blue.save(dir.File(QStringLiteral("blue.png")));
+        QImage red(8, 8, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        red.save(dir.File(QStringLiteral("red.png")));
+        const Kernel::CPtr<VorelGDI::DocResource> resource = filters.ImportResource(
+            CString(dir.File(QStringLiteral("blue.png"))), Document().GetResourceManager(), true);
+        auto* picture = new BitmapObject(resource.get());
+        picture->FitToRect(CRect(0, 0, size, size), false);
+        const Kernel::CPtr<GlyphObject> glyph(new GlyphObject(picture, GlyphObject::Anchoring::Inline));
+        Story()->Insert(3, {Story::CLogGlyphState(glyph, Story()->GetState(0).GetAttsPtr())});
+        FrameAt(0)->GetFrameLayout()->FullUpdate();
+        return glyph;
+    }
+
     std::unique_ptr<AppWebEditHost> m_host;
     std::unique_ptr<StoryNavigator> m_navigator;
 };
@@ -210,19 +230,8 @@ TEST_F(WebEditDisplayTest, APictureInTextTakesAnotherPictureAsOneStep)
     TempDir dir;
     DNFilterManager filters;
     ModelServices::SetFilterManager(&filters);
-    QImage blue(12, 12, QImage::Format_RGB32);
-    blue.fill(Qt::blue);
-    blue.save(dir.File(QStringLiteral("blue.png")));
-    QImage red(8, 8, QImage::Format_RGB32);
-    red.fill(Qt::red);
-    red.save(dir.File(QStringLiteral("red.png")));
-    const Kernel::CPtr<VorelGDI::DocResource> resource = filters.ImportResource(
-        CString(dir.File(QStringLiteral("blue.png"))), Document().GetResourceManager(), true);
-    auto* picture = new BitmapObject(resource.get());
-    picture->FitToRect(CRect(0, 0, 9000, 9000), false);
-    const Kernel::CPtr<GlyphObject> glyph(new GlyphObject(picture, GlyphObject::Anchoring::Inline));
-    Story()->Insert(3, {Story::CLogGlyphState(glyph, Story()->GetState(0).GetAttsPtr())});
-    FrameAt(0)->GetFrameLayout()->FullUpdate();
+    const Kernel::CPtr<GlyphObject> glyph = PlaceBluePicture(dir, filters, 9000);
+    DrawObject* picture = glyph->GetDrawObject();
 
     WebEditCommandGlyphObject action(Story()->ToLogPos(3));
     ASSERT_TRUE(action.CanEditFromWarnings());
@@ -254,19 +263,8 @@ TEST_F(WebEditDisplayTest, ADoubleClickOnAnObjectInTheTextOpensItsEditor)
     TempDir dir;
     DNFilterManager filters;
     ModelServices::SetFilterManager(&filters);
-    QImage blue(12, 12, QImage::Format_RGB32);
-    blue.fill(Qt::blue);
-    blue.save(dir.File(QStringLiteral("blue.png")));
-    QImage red(8, 8, QImage::Format_RGB32);
-    red.fill(Qt::red);
-    red.save(dir.File(QStringLiteral("red.png")));
-    const Kernel::CPtr<VorelGDI::DocResource> resource = filters.ImportResource(
-        CString(dir.File(QStringLiteral("blue.png"))), Document().GetResourceManager(), true);
-    auto* picture = new BitmapObject(resource.get());
-    picture->FitToRect(CRect(0, 0, 6000, 6000), false);
-    const Kernel::CPtr<GlyphObject> glyph(new GlyphObject(picture, GlyphObject::Anchoring::Inline));
-    Story()->Insert(3, {Story::CLogGlyphState(glyph, Story()->GetState(0).GetAttsPtr())});
-    FrameAt(0)->GetFrameLayout()->FullUpdate();
+    const Kernel::CPtr<GlyphObject> glyph = PlaceBluePicture(dir, filters, 6000);
+    DrawObject* picture = glyph->GetDrawObject();
     ClickInto(0, 9);
     ASSERT_NE(Tool(), nullptr);
 
