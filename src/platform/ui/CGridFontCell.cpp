@@ -8,7 +8,8 @@
 
 namespace VorelUiGdi {
 
-CGridFontCell::CGridFontCell(CGridCtrl* owner, const CString& face) : CGridCell(owner, false, true), m_face(face)
+CGridFontCell::CGridFontCell(CGridCtrl* owner, const CString& face)
+    : CGridCell(owner, false, true), m_face(face)
 {
 }
 
@@ -49,8 +50,9 @@ void CGridFontCell::Draw(QPainter& painter, const QRect& cellRect, bool selected
     face.setPointSize(10);
     painter.setFont(face);
     painter.setPen(palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
-    painter.drawText(cellRect.adjusted(4, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
-                     painter.fontMetrics().elidedText(m_face.ToQString(), Qt::ElideRight, cellRect.width() - 8));
+    painter.drawText(
+        cellRect.adjusted(4, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
+        painter.fontMetrics().elidedText(m_face.ToQString(), Qt::ElideRight, cellRect.width() - 8));
 }
 
 } // namespace VorelUiGdi
