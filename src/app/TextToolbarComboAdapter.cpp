@@ -79,7 +79,7 @@ void TextToolbarComboAdapter::AddItem(const CString& text, bool paragraphStyle)
         m_pStyle->AddStyle(text.ToQString(), paragraphStyle);
     else if (m_pSize) {
         int value = 0;
-        if (DNFontSizeToolbarCombo::ParseSize(text.ToQString(), value))
+        if (DNFontSizeToolbarCombo::ParseSize(text.ToQString(), value, m_pSize->GetUnit()))
             m_pSize->AddSize(value);
     } else
         m_combo.AddString(text.ToQString());
@@ -108,9 +108,10 @@ void TextToolbarComboAdapter::DeleteItem(int index)
     m_combo.DeleteString(index);
 }
 
-void TextToolbarComboAdapter::SetUnit(int)
+void TextToolbarComboAdapter::SetUnit(int unitType)
 {
-    // Text sizes are shown and read in points, the one text unit there is.
+    if (m_pSize)
+        m_pSize->SetUnit(unitType);
 }
 
 void TextToolbarComboAdapter::ShowSize(double points)

@@ -942,6 +942,9 @@ public:
     // units. Hint 20 when they change.
     void SetDefaultUnits(int units);
     int GetDefaultUnits() const;
+    // The unit text sizes are shown in: points while the setting "Text
+    // Sizes In Points" is on, else the default units.
+    int GetTextUnits() const;
     // Text-engine listeners, listed once.
     void AddTextNotify(TextEngineNotify* listener);
     void RemoveTextNotify(TextEngineNotify* listener);

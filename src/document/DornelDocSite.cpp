@@ -15,6 +15,7 @@
 #include "model/webinfo/WebOutputFile.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "platform/common/VCAttributesMgr.h"
+#include "platform/common/VCUnit.h"
 #include "settings/AppAttributesMgr.h"
 #include "settings/UpdateHint.h"
 
@@ -163,6 +164,13 @@ int DornelDoc::GetDefaultUnits() const
     int units = 0;
     m_pAttributes->Get(CString(kDefaultUnits), units);
     return units;
+}
+
+int DornelDoc::GetTextUnits() const
+{
+    bool inPoints = true;
+    m_pAttributes->Get(CString(u"Text Sizes In Points"), inPoints);
+    return inPoints ? int(VCUnit::Points) : GetDefaultUnits();
 }
 
 void DornelDoc::SetDefaultUnits(int units)

@@ -2,11 +2,13 @@
 
 #include <vector>
 
+#include "platform/common/VCUnit.h"
 #include "platform/ui/CXTPControlComboBox.h"
 
 // The font size box of the text context toolbar: the standard point sizes
 // in ascending order, and any size typed, with or without its unit. Sizes
-// are thousandths of a point ("10" stands for 10000).
+// are thousandths of a point ("10" stands for 10000); the box shows them in
+// the document's text unit, points unless set otherwise.
 class DNFontSizeToolbarCombo : public CXTPControlComboBox
 {
 public:
@@ -28,8 +30,22 @@ public:
     // Shows the size; true when it differs from the size the box showed.
     bool SetSize(int value);
 
-    // The text of a size, and the size a text gives (a number of points,
+    // The unit sizes are shown in and a bare number is read in; the rows
+    // are listed again in a new unit, the size shown kept.
+    void SetUnit(int unitType);
+    int GetUnit() const { return m_nUnit; }
+
+    // The text of a size, and the size a text gives (a number in the unit,
     // or a length with its unit: "12pt", "0.5in", "1cm", "10mm", "16px").
-    static QString FormatSize(int value);
-    static bool ParseSize(const QString& text, int& value);
+    static QString FormatSize(int value, int unitType = VCUnit::Points);
+    static bool ParseSize(const QString& text, int& value, int unitType = VCUnit::Points);
+
+private:
+    void ListStandardSizes();
+
+    int m_nUnit = VCUnit::Points;
+    // The size last shown and its text: read back unchanged, it is that
+    // size exactly, though its text in another unit is rounded.
+    int m_nShown = 0;
+    QString m_shownText;
 };

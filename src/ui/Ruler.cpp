@@ -300,10 +300,43 @@ int Ruler::GetMarkerPixel(Marker marker) const
         return PixelOf(m_nRight);
     case Marker::FirstIndent:
         return PixelOf(m_nFirst);
+    case Marker::TabStop:
+        return m_dragging == Marker::TabStop ? PixelOf(m_nColumnLeft + m_draggedTab.position) : -1;
     case Marker::None:
         break;
     }
     return -1;
+}
+
+bool Ruler::IsTabShown(const Story::CTabStop& tab) const
+{
+    const long long absolute = static_cast<long long>(m_nBandStart) + m_nColumnLeft + tab.position;
+    return absolute >= m_nBandStart && absolute <= m_nBandEnd;
+}
+
+int Ruler::HitTab(int x, int y) const
+{
+    if (m_bVertical || !m_bTextMode || y < kInnerEdge - 8 || y > kInnerEdge - 1)
+        return -1;
+    // The nearest shown stop whose stroke lies within 4 pixels.
+    int best = -1;
+    int bestDistance = 5;
+    for (int i = 0; i < m_tabs.GetSize(); ++i) {
+        const Story::CTabStop& tab = m_tabs.GetAt(i);
+        if (!IsTabShown(tab))
+            continue;
+        const int distance = std::abs(x - PixelOf(m_nColumnLeft + tab.position));
+        if (distance < bestDistance) {
+            best = i;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+int Ruler::GetDraggedTabPosition() const
+{
+    return m_dragging == Marker::TabStop ? m_draggedTab.position : -1;
 }
 
 Ruler::Marker Ruler::HitMarker(int x, int y) const
@@ -319,6 +352,8 @@ Ruler::Marker Ruler::HitMarker(int x, int y) const
         return Marker::FirstIndent;
     if (near(GetMarkerPixel(Marker::LeftIndent)) && y >= 18 && y <= 23)
         return Marker::LeftBox;
+    if (HitTab(x, y) >= 0)
+        return Marker::TabStop;
     return Marker::None;
 }
 
@@ -327,8 +362,14 @@ int Ruler::ClampToColumn(int value) const
     return std::clamp(value, std::min(m_nColumnLeft, m_nColumnRight), std::max(m_nColumnLeft, m_nColumnRight));
 }
 
-void Ruler::BeginIndentDrag(Marker marker)
+void Ruler::BeginIndentDrag(Marker marker, int tab)
 {
+    if (marker == Marker::TabStop) {
+        if (tab < 0 || tab >= m_tabs.GetSize())
+            return;
+        m_startTabs = m_tabs;
+        m_draggedTab = m_tabs.GetAt(tab);
+    }
     m_dragging = marker;
     m_nStartLeft = m_nLeft;
     m_nStartFirst = m_nFirst;
@@ -356,6 +397,15 @@ void Ruler::DragIndentTo(int x)
         m_nLeft = std::max(0, value);
         m_nFirst = m_nLeft + (m_nStartFirst - m_nStartLeft);
         break;
+    case Marker::TabStop: {
+        // The stop moves within the column; landing on another replaces it.
+        Story::CTabStops tabs = m_startTabs;
+        tabs.RemoveAt(m_draggedTab.position);
+        m_draggedTab.position = std::max(0, value - m_nColumnLeft);
+        tabs.Add(m_draggedTab);
+        m_tabs = tabs;
+        break;
+    }
     case Marker::None:
         break;
     }
@@ -503,7 +553,7 @@ void Ruler::paintEvent(QPaintEvent* event)
     }
 
     if (!m_bVertical && m_bTextMode) {
-        if (m_dragging != Marker::None) {
+        if (m_dragging != Marker::None && m_dragging != Marker::TabStop) {
             const int ghost = PixelOf(m_dragging == Marker::RightIndent ? m_nStartRight
                                       : m_dragging == Marker::FirstIndent ? m_nStartFirst
                                                                            : m_nStartLeft);
@@ -604,8 +654,7 @@ void Ruler::DrawIndentMarker(QPainter& painter, int x, bool hanging, bool ghost,
 void Ruler::DrawTab(QPainter& painter, const Story::CTabStop& tab) const
 {
     const int position = m_nColumnLeft + tab.position;
-    const long long absolute = static_cast<long long>(m_nBandStart) + position;
-    if (absolute < m_nBandStart || absolute > m_nBandEnd)
+    if (!IsTabShown(tab))
         return;
     const int x = PixelOf(position);
     const QColor text = QApplication::palette().color(QPalette::ButtonText);

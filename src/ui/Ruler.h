@@ -58,6 +58,8 @@ public:
         RightIndent,
         FirstIndent,
         LeftBox,
+        // A tab stop; HitTab tells which.
+        TabStop,
     };
 
     explicit Ruler(bool vertical, QWidget* parent = nullptr);
@@ -122,16 +124,20 @@ public:
     // The markers' places along the ruler, in pixels.
     int GetMarkerPixel(Marker marker) const;
     Marker HitMarker(int x, int y) const;
+    // The index of the tab stop whose marker holds the point; -1 for none.
+    int HitTab(int x, int y) const;
     // A value relative to the band start, kept within the column.
     int ClampToColumn(int value) const;
 
-    // Indent drags, driven by the owner.
-    void BeginIndentDrag(Marker marker);
+    // Indent and tab drags, driven by the owner; a tab drag names the stop.
+    void BeginIndentDrag(Marker marker, int tab = -1);
     void DragIndentTo(int x);
     // Ends the drag; answers the marker that was dragged.
     Marker EndIndentDrag();
     bool IsDraggingIndent() const { return m_dragging != Marker::None; }
     Marker GetDraggedMarker() const { return m_dragging; }
+    // The dragged stop's place along the column, -1 outside a tab drag.
+    int GetDraggedTabPosition() const;
     // The dotted line across the view at a pixel of the ruler; -1 hides it.
     void ShowDragLine(int x);
     int GetDragLine() const { return m_nDragLine; }
@@ -166,6 +172,8 @@ private:
     void DrawTickList(QPainter& painter, const std::vector<Tick>& ticks, bool band) const;
     void DrawIndentMarker(QPainter& painter, int x, bool hanging, bool ghost, bool box) const;
     void DrawTab(QPainter& painter, const Story::CTabStop& tab) const;
+    // A stop is drawn, and hit, only inside the object band.
+    bool IsTabShown(const Story::CTabStop& tab) const;
     void DrawDragLine(int x);
     void InvalidateMarkerStrip(int along);
     int PixelOf(int relativeToBand) const;
@@ -198,5 +206,8 @@ private:
     int m_nStartLeft = 0;
     int m_nStartFirst = 0;
     int m_nStartRight = 0;
+    // A tab drag: the stops as they were and the one that moves.
+    Story::CTabStops m_startTabs;
+    Story::CTabStop m_draggedTab;
     int m_nDragLine = -1;
 };

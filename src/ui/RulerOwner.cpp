@@ -40,7 +40,7 @@ void RulerOwner::OnRulerLButtonDown(Ruler* ruler, UINT, int x, int y)
     m_pLastRuler = ruler;
     const Ruler::Marker marker = ruler->HitMarker(x, y);
     if (marker != Ruler::Marker::None) {
-        ruler->BeginIndentDrag(marker);
+        ruler->BeginIndentDrag(marker, marker == Ruler::Marker::TabStop ? ruler->HitTab(x, y) : -1);
         return;
     }
     if (IsCropPreviewOn())
@@ -81,6 +81,9 @@ void RulerOwner::OnRulerLButtonUp(Ruler* ruler, UINT, int, int)
     case Ruler::Marker::LeftBox:
         SendRulerCommand(ruler, kParagraphLeftIndent);
         SendRulerCommand(ruler, kParagraphFirstIndent);
+        break;
+    case Ruler::Marker::TabStop:
+        SendRulerCommand(ruler, kTabStop);
         break;
     case Ruler::Marker::None:
         break;

@@ -35,9 +35,15 @@
 #include "platform/gdi/CLineStyleNone.h"
 #include "platform/story/atts/AttTypes.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
+#include "platform/story/atts/CParaAtts.h"
+#include "platform/story/atts/CParaAttsDelta.h"
+#include "platform/story/atts/CTabStops.h"
+#include "platform/story/atts/CTabStopsDelta.h"
 #include "platform/story/style/CStyle.h"
 #include "platform/story/style/CStyleSheet.h"
+#include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CRoot.h"
+#include "platform/story/text/CStory.h"
 #include "platform/gdi/CLineStyleSolid.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtTranslate.h"
@@ -295,6 +301,35 @@ bool WriteSiteWithPictureCalendar(const QString& path)
     Place(table, spread, 60, 380);
     spread.GetNextLayer()->AddObject(table, true);
     spread.GetNextLayer()->AddObject(calendar, true);
+    document.SetQuiet(true);
+    return document.SavePackageFile(CString(path));
+}
+
+bool WriteSiteWithTabbedText(const QString& path)
+{
+    DornelDoc document;
+    document.OnNewDocument();
+    while (document.GetNumPages() < 3)
+        document.GetDocModel()->InsertPage(-1, nullptr, nullptr);
+    Spread& first = *document.GetSpreadOfPage(0);
+    auto* text = new Frame;
+    text->AttachStoryLayout(document.GetStoryRoot(), nullptr);
+    text->SetSize(CSize(420 * kPx, 200 * kPx));
+    text->SetColumnCount(1);
+    text->SetText(CString(u"Name\tgarden roses\runder the old apple tree\rbloom every summer morning"));
+    Story::CStory* story = text->GetStory(0);
+    if (!story || story->GetParagraphCount() != 3)
+        return false;
+    Story::CTabStops tabs;
+    tabs.Add(Story::CTabStop(72000));
+    Story::CParaAttsDelta delta;
+    delta.SetTabStopsDelta(Story::CTabStopsDelta::Difference(&tabs, nullptr));
+    Story::CParagraph* tabbed = story->GetParagraph(0);
+    tabbed->SetAtts(tabbed->GetAtts()->ApplyToCopy(delta));
+    Place(text, first, 60, 60);
+    first.GetNextLayer()->AddObject(text, true);
+    for (int page = 1; page < 3; ++page)
+        AddPageNote(document, page);
     document.SetQuiet(true);
     return document.SavePackageFile(CString(path));
 }

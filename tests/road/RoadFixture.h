@@ -24,3 +24,8 @@ bool WriteSiteWithBackgroundSound(const QString& path, const QString& soundPath)
 // January 2030 in the "Plain White" style, near the page's top left, and
 // below it a table calendar of February 2024.
 bool WriteSiteWithPictureCalendar(const QString& path);
+
+// A site of three pages whose first page holds a frame of three
+// paragraphs: the first, "Name" then a tab then words, has a left tab stop
+// an inch into the column; the others have none.
+bool WriteSiteWithTabbedText(const QString& path);

@@ -3514,3 +3514,118 @@ TEST(Road, ABoxConvertedToCurvesHasItsNodeDraggedAndBothUndone)
         ASSERT_TRUE(program.Keys(question, {QStringLiteral("alt+n")}));
     ASSERT_TRUE(program.WaitForExit(60000)) << program.VisibleWindows().toStdString();
 }
+
+// A click at the end of the frame's last line and words typed: they show
+// after it; Ctrl+Z takes them away again.
+void TypeIntoTabbedFrameStep(RoadProgram& program, const QString& window, QRect& text)
+{
+    const QImage before = SettledView(program);
+    // Measured before the frame is selected, whose handles are dark too.
+    text = DarkBox(PageArea(before)).translated(kRulers, kRulers);
+    ASSERT_FALSE(text.isEmpty()) << "the view shows the frame's text";
+    const int line = text.height() / 3;
+    ASSERT_TRUE(program.ClickInView(QPoint(text.right() - 1, text.bottom() - line / 2)));
+    SettledView(program);
+    ASSERT_TRUE(program.Type(window, QStringLiteral(" again")));
+    const QImage typed = SettledView(program);
+    Keep(typed, QStringLiteral("12-typed"));
+    const QRect after = QRect(text.left(), text.bottom() - line, text.width() + 120, line + 2)
+                            .translated(-kRulers, -kRulers);
+    EXPECT_GT(DarkPixels(PageArea(typed).copy(after)), DarkPixels(PageArea(before).copy(after)) + 40)
+        << "the typed word shows after the last line";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    EXPECT_LT(std::abs(DarkPixels(PageArea(undone).copy(after)) - DarkPixels(PageArea(before).copy(after))), 60)
+        << "Ctrl+Z takes the typing away";
+}
+
+// The ruler while text is edited: with the caret in the first paragraph of
+// the frame the ruler shows its tab stop, which the other paragraphs lack;
+// dragging the stop right moves the text after the tab with it, and Ctrl+Z
+// puts the text back.
+void RulerTabDragStep(RoadProgram& program, const QString& window, const QRect& text)
+{
+    const QImage before = SettledView(program);
+    ASSERT_FALSE(text.isEmpty()) << "the view shows the frame's text";
+    const int line = text.height() / 3;
+    // The ruler of a paragraph without stops, then of the tabbed one.
+    ASSERT_TRUE(program.ClickInView(QPoint(text.left() + 4, text.top() + line + line / 2)));
+    const QImage plainRuler = SettledView(program).copy(0, 0, before.width(), kRulers);
+    ASSERT_TRUE(program.ClickInView(QPoint(text.left() + 4, text.top() + line / 2)));
+    const QImage clicked = SettledView(program);
+    Keep(clicked, QStringLiteral("12-ruler-tab-before"));
+    const QImage tabbedRuler = clicked.copy(0, 0, before.width(), kRulers);
+    // The stop's stroke: the leftmost column of the ruler's marker strip
+    // that differs between the two.
+    int stroke = -1;
+    for (int x = kRulers; x < tabbedRuler.width() && stroke < 0; ++x)
+        for (int y = 12; y < 20; ++y)
+            if (tabbedRuler.pixel(x, y) != plainRuler.pixel(x, y)) {
+                stroke = x;
+                break;
+            }
+    ASSERT_GE(stroke, 0) << "the ruler shows the first paragraph's tab stop";
+    Keep(plainRuler, QStringLiteral("12-ruler-plain"));
+    Keep(tabbedRuler, QStringLiteral("12-ruler-tabbed"));
+    EXPECT_GT(stroke, text.left()) << "the stop stands inside the column";
+
+    const QPoint origin = program.ViewRect().topLeft();
+    ASSERT_TRUE(program.Drag(origin + QPoint(stroke, 16), origin + QPoint(stroke + 60, 16)));
+    const QImage dragged = SettledView(program);
+    Keep(dragged, QStringLiteral("12-ruler-tab-dragged"));
+    const QRect firstLine = QRect(text.left(), text.top(), text.width() + 80, line).translated(-kRulers, -kRulers);
+    const int moved = ChangedPixels(PageArea(dragged).copy(firstLine), PageArea(clicked).copy(firstLine));
+    EXPECT_GT(moved, 100) << "the words after the tab follow the stop";
+    const QRect otherLines = QRect(text.left(), text.top() + line + 2, text.width(), 2 * line - 4)
+                                 .translated(-kRulers, -kRulers);
+    EXPECT_LT(ChangedPixels(PageArea(dragged).copy(otherLines), PageArea(clicked).copy(otherLines)), 20)
+        << "the paragraphs without the stop stay";
+
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    Keep(undone, QStringLiteral("12-ruler-tab-undone"));
+    EXPECT_LT(ChangedPixels(PageArea(undone).copy(firstLine), PageArea(clicked).copy(firstLine)), moved / 4)
+        << "Ctrl+Z puts the words back in one step";
+    // A click on the empty page below leaves nothing selected.
+    ASSERT_TRUE(program.ClickInView(QPoint(text.left(), text.bottom() + 300)));
+    SettledView(program);
+}
+
+// Text typed into a frame, a tab stop dragged on the ruler and undone; then
+// a word linked to a page through Insert > Hyperlink and published.
+TEST(Road, ARulerTabDragIsUndoneAndALinkedWordIsPublished)
+{
+    RoadDisplay display;
+    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
+    TempDir dir;
+    const QString fixture = dir.File(QStringLiteral("given/tabbed.tsy"));
+    QDir().mkpath(QFileInfo(fixture).path());
+    ASSERT_TRUE(WriteSiteWithTabbedText(fixture));
+    RoadProgram program(display, dir.File(QStringLiteral("home")));
+    ASSERT_TRUE(program.Start({fixture}));
+    const QString window = program.WaitForWindow(QStringLiteral("tabbed"));
+    ASSERT_FALSE(window.isEmpty()) << program.GetErrors().toStdString();
+    program.GrabView();
+    QRect text;
+    TypeIntoTabbedFrameStep(program, window, text);
+    if (HasFatalFailure())
+        return;
+    RulerTabDragStep(program, window, text);
+    if (HasFatalFailure())
+        return;
+    // Once published, the next publish asks which pages: all of them.
+    PublishToFolder(program, window, dir.File(QStringLiteral("published")), false);
+    if (HasFatalFailure())
+        return;
+    PublishToFolder(program, window, dir.File(QStringLiteral("published-all")), true);
+    if (HasFatalFailure())
+        return;
+    HyperlinkStep(program, window, dir.File(QStringLiteral("published-all")), dir.File(QStringLiteral("linked")));
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("x")}));
+    if (const QString question = program.WaitForWindow(QStringLiteral("^Tessary$"), 3000); !question.isEmpty())
+        ASSERT_TRUE(program.Keys(question, {QStringLiteral("alt+n")}));
+    ASSERT_TRUE(program.WaitForExit(60000)) << program.VisibleWindows().toStdString();
+}

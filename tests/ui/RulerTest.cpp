@@ -420,6 +420,66 @@ TEST_F(ParagraphRuler, TheBoxMovesLeftAndFirstLineTogether)
               (std::vector<UINT>{RulerOwner::kParagraphLeftIndent, RulerOwner::kParagraphFirstIndent}));
 }
 
+TEST_F(ParagraphRuler, TabStopsAreHitAndDraggedAlongTheColumn)
+{
+    // Stops 1 and 2 inches into the column (column left at pixel 144), and
+    // one beyond the object band, which is neither drawn nor hit.
+    Story::CTabStops tabs;
+    tabs.Add(Story::CTabStop(int(kInch)));
+    tabs.Add(Story::CTabStop(int(2 * kInch), Story::CTabStop::Right));
+    tabs.Add(Story::CTabStop(int(6 * kInch)));
+    m_ruler.SetTabStops(tabs);
+    struct HitCase
+    {
+        int x;
+        int y;
+        int tab;
+    };
+    const std::vector<HitCase> cases = {
+        {240, 16, 0}, {244, 12, 0}, {245, 16, -1}, {240, 11, -1}, {240, 20, -1},
+        {337, 18, 1}, {290, 16, -1}, {144 + 576, 16, -1},
+    };
+    for (const HitCase& test : cases)
+        EXPECT_EQ(m_ruler.HitTab(test.x, test.y), test.tab) << test.x << "," << test.y;
+    EXPECT_EQ(m_ruler.HitMarker(240, 16), Ruler::Marker::TabStop);
+    EXPECT_EQ(m_ruler.HitMarker(168, 16), Ruler::Marker::LeftIndent) << "an indent over a stop wins";
+
+    const auto positions = [this] {
+        std::vector<int> at;
+        for (const Story::CTabStop& stop : m_ruler.GetTabStops().GetStops())
+            at.push_back(stop.position);
+        return at;
+    };
+    // Half an inch right; the stop keeps its kind.
+    QTest::mousePress(&m_ruler, Qt::LeftButton, Qt::NoModifier, QPoint(240, 16));
+    EXPECT_EQ(m_ruler.GetDraggedMarker(), Ruler::Marker::TabStop);
+    EXPECT_FALSE(m_owner.m_overlay.IsEmpty()) << "the drag line shows";
+    QTest::mouseMove(&m_ruler, QPoint(288, 16));
+    EXPECT_EQ(m_ruler.GetDraggedTabPosition(), int(1.5 * kInch));
+    QTest::mouseRelease(&m_ruler, Qt::LeftButton, Qt::NoModifier, QPoint(288, 16));
+    EXPECT_EQ(positions(), (std::vector<int>{int(1.5 * kInch), int(2 * kInch), int(6 * kInch)}));
+    EXPECT_EQ(m_owner.m_commands, (std::vector<UINT>{RulerOwner::kTabStop}));
+    EXPECT_TRUE(m_owner.m_overlay.IsEmpty()) << "the drag line is left behind";
+
+    // Past either end of the column the stop stays at its edge.
+    QTest::mousePress(&m_ruler, Qt::LeftButton, Qt::NoModifier, QPoint(336, 16));
+    QTest::mouseMove(&m_ruler, QPoint(590, 16));
+    QTest::mouseRelease(&m_ruler, Qt::LeftButton, Qt::NoModifier, QPoint(590, 16));
+    EXPECT_EQ(positions(), (std::vector<int>{int(1.5 * kInch), int(3 * kInch), int(6 * kInch)}));
+    QTest::mousePress(&m_ruler, Qt::LeftButton, Qt::NoModifier, QPoint(288, 16));
+    QTest::mouseMove(&m_ruler, QPoint(5, 16));
+    QTest::mouseRelease(&m_ruler, Qt::LeftButton, Qt::NoModifier, QPoint(5, 16));
+    EXPECT_EQ(positions(), (std::vector<int>{0, int(3 * kInch), int(6 * kInch)}));
+
+    // Dropped on another stop, the dragged one takes its place.
+    QTest::mousePress(&m_ruler, Qt::LeftButton, Qt::NoModifier, QPoint(144, 16));
+    EXPECT_EQ(m_ruler.GetDraggedMarker(), Ruler::Marker::TabStop);
+    QTest::mouseMove(&m_ruler, QPoint(432, 16));
+    QTest::mouseRelease(&m_ruler, Qt::LeftButton, Qt::NoModifier, QPoint(432, 16));
+    ASSERT_EQ(positions(), (std::vector<int>{int(3 * kInch), int(6 * kInch)}));
+    EXPECT_EQ(m_ruler.GetTabStops().GetAt(0).type, Story::CTabStop::Left);
+}
+
 TEST_F(ParagraphRuler, CancelEndsTheDragWhereThePointerIs)
 {
     QWidget host;

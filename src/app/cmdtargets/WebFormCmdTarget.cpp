@@ -457,6 +457,18 @@ bool RunControlDialog(WebFormBaseObject& control, QWidget* parent, ControlEdit& 
 
 } // namespace
 
+bool WebFormCmdTarget::RunControlEditDialog(WebFormBaseObject& control, QWidget* parent,
+                                            std::unique_ptr<DrawObject>& copy, Kernel::CPtr<DocumentCmd>& formCommand,
+                                            UINT& description)
+{
+    ControlEdit edit;
+    if (!RunControlDialog(control, parent, edit, description) || !edit.copy)
+        return false;
+    copy = std::move(edit.copy);
+    formCommand = edit.formCommand;
+    return true;
+}
+
 bool WebFormCmdTarget::EditControl(WebFormBaseObject& control)
 {
     auto* document = dynamic_cast<DornelDoc*>(control.GetDocument());

@@ -1,10 +1,15 @@
 #pragma once
 
-#include "app/cmdtargets/BaseCmdTarget.h"
+#include <memory>
 
+#include "app/cmdtargets/BaseCmdTarget.h"
+#include "platform/kernel/CPtr.h"
+
+class DocumentCmd;
 class DornelDoc;
 class DornelView;
 class DrawObject;
+class QWidget;
 class IWebFormTool;
 class WebFormBaseObject;
 struct CRuntimeClass;
@@ -18,6 +23,13 @@ class WebFormCmdTarget : public BaseCmdTarget
 
 public:
     WebFormCmdTarget();
+
+    // The control's own dialog (a text field's is its sheet, not here):
+    // on OK the changed copy, the form's command that goes with it when
+    // there is one, and the step's description. False when cancelled or
+    // for a control no dialog here edits.
+    static bool RunControlEditDialog(WebFormBaseObject& control, QWidget* parent, std::unique_ptr<DrawObject>& copy,
+                                     Kernel::CPtr<DocumentCmd>& formCommand, UINT& description);
 
 private:
     DornelView* GetPageView() const;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/cmdtargets/WaitCursor.h"
+#include "app/cmdtargets/WebFormCmdTarget.h"
 #include "app/view/DornelView.h"
 #include "commands/CmdTransaction.h"
 #include "commands/ReplaceGlyphObjectCmd.h"
@@ -18,6 +19,7 @@
 #include "model/Selection.h"
 #include "model/pictures/PictureObject.h"
 #include "model/resources/AnimatedGIFResource.h"
+#include "model/text/Frame.h"
 #include "model/text/GlyphObject.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/gdi/DocResource.h"
@@ -26,6 +28,11 @@
 #include "platform/story/text/CParagraph.h"
 #include "platform/ui/MessageBoxService.h"
 #include "settings/AppAttributesMgr.h"
+#include "web/export/ui/EditOwnerHtmlCode.h"
+#include "web/forms/WebFormBaseObject.h"
+#include "web/forms/WebFormCaptchaObject.h"
+#include "web/forms/WebFormEditObject.h"
+#include "web/forms/ui/WebFormEditPropertySheet.h"
 #include "web/navbars/ScriptNavBarObject.h"
 #include "web/navbars/ui/ScriptNavBarPropSheet.h"
 #include "web/navbars/ui/ScriptNavBarWizardDlg.h"
@@ -315,14 +322,70 @@ bool WebObjectEditor::ReplaceGlyphPicture(DrawObject* textObject, GlyphObject* g
     return true;
 }
 
-bool WebObjectEditor::ReplaceGlyphPictureAt(DrawObject* textObject, const Story::CLogPos& position)
+namespace {
+
+GlyphObject* GlyphObjectAt(const Story::CLogPos& position)
 {
     const Story::CParagraph* paragraph = position.HasPosition() ? position.GetParagraph() : nullptr;
     if (!paragraph || position.GetIGlyph() >= paragraph->size())
-        return false;
-    // The glyph is the story's; the command exchanges the object it holds.
+        return nullptr;
+    // The glyph is the story's; the commands exchange the object it holds.
     const auto* glyph = dynamic_cast<const GlyphObject*>((*paragraph)[position.GetIGlyph()].GetGlyph());
-    return glyph && ReplaceGlyphPicture(textObject, const_cast<GlyphObject*>(glyph));
+    return const_cast<GlyphObject*>(glyph);
+}
+
+} // namespace
+
+bool WebObjectEditor::EditGlyphObjectAt(DrawObject* textObject, const Story::CLogPos& position, QWidget* parent)
+{
+    GlyphObject* glyph = GlyphObjectAt(position);
+    DrawObject* object = glyph ? glyph->GetDrawObject() : nullptr;
+    if (!m_pDocument || !textObject || !object)
+        return false;
+    if (TakesAnotherPicture(object)) {
+        ReplaceGlyphPicture(textObject, glyph);
+        return true;
+    }
+    // Fragments and form controls stand in the text of HTML frames only.
+    const auto* frame = dynamic_cast<const Frame*>(textObject);
+    if (!frame || !frame->IsHtmlFrame())
+        return false;
+    if (DrawObject::IsKindOfNamed(object, "HTMLFragmentObject")) {
+        bool changed = false;
+        return EditInlineObjectHtmlCode(textObject, position, changed, parent) != 2;
+    }
+    std::unique_ptr<DrawObject> copy;
+    Kernel::CPtr<DocumentCmd> formCommand;
+    UINT description = 0;
+    if (auto* field = dynamic_cast<WebFormEditObject*>(object)) {
+        WebFormEditPropertySheet sheet(parent);
+        sheet.Load(*field);
+        if (sheet.Run(field->GetWebFormObject() != nullptr) != IDOK)
+            return true;
+        copy = sheet.BuildControl();
+        description = WebFormEditPropertySheet::IDS_EDIT;
+    } else if (auto* control = dynamic_cast<WebFormBaseObject*>(object);
+               control && !dynamic_cast<WebFormCaptchaObject*>(object)) {
+        if (!WebFormCmdTarget::RunControlEditDialog(*control, parent, copy, formCommand, description))
+            return true;
+    } else {
+        return false;
+    }
+    if (!copy)
+        return true;
+    Story::CStory* story = glyph->GetLogPos().GetStory();
+    CmdTransaction transaction(m_pDocument, CString());
+    transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(
+        new ReplaceGlyphObjectCmd(textObject, story, glyph, copy.release(), description)));
+    if (formCommand)
+        transaction.DoDocumentCmd(formCommand);
+    return true;
+}
+
+bool WebObjectEditor::ReplaceGlyphPictureAt(DrawObject* textObject, const Story::CLogPos& position)
+{
+    GlyphObject* glyph = GlyphObjectAt(position);
+    return glyph && ReplaceGlyphPicture(textObject, glyph);
 }
 
 bool WebObjectEditor::ReplaceAsOneStep(DornelView* view, DrawObject& old, DrawObject* replacement,

@@ -3,6 +3,7 @@
 #include "platform/mfc/Types.h"
 
 class DornelDoc;
+class QWidget;
 class DornelView;
 class DrawObject;
 class GlyphObject;
@@ -48,6 +49,12 @@ public:
     bool ReplaceGlyphPicture(DrawObject* textObject, GlyphObject* glyph);
     // The same for the glyph at a place in the text object's story.
     bool ReplaceGlyphPictureAt(DrawObject* textObject, const Story::CLogPos& position);
+    // The editor that suits the object placed at the position in the text
+    // object's story: another picture for a picture; in an HTML frame, the
+    // HTML code of a fragment or a form control's dialog, whose changed
+    // copy takes the glyph's place as one step. False when no editor here
+    // takes the object; true when one ran, cancelled or not.
+    bool EditGlyphObjectAt(DrawObject* textObject, const Story::CLogPos& position, QWidget* parent);
 
     // The applet dialog on the applet; after OK the applet it describes
     // takes the old one's place as the step "Edit Java Applet" and is

@@ -108,6 +108,10 @@ public:
     bool RemoveHyperlink();
     // Into the note at the caret, or out of the note the caret is in.
     void GoToNote();
+    // Opens the editor that suits the object placed in the text (a form
+    // control's dialog, another picture, a fragment's HTML code); false
+    // when none takes it.
+    bool EditInlineObject(GlyphObject* glyph);
 
     // Formatting. A group is a CmdTransaction: given, the change joins it;
     // null, a new one is opened on the heap and returned, the caller's.

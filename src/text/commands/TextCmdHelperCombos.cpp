@@ -103,7 +103,8 @@ void TextCmdHelper::UpdateSizeCombo(CCmdUI* ui)
     ITextToolbarCombo* combo = ITextToolbarCombo::Find(kSizeCombo);
     if (!combo || combo->HasFocus())
         return;
-    combo->SetUnit(VCUnit::Points);
+    DornelDoc* document = GetDocument();
+    combo->SetUnit(document ? document->GetTextUnits() : int(VCUnit::Points));
     if (combo->GetItemCount() > 0 && combo->GetItemText(0) == LoadResString(kStrAuto))
         combo->DeleteItem(0);
     const Kernel::CPtr<CGlyphAttsRange> range = GetGlyphAttsRange();

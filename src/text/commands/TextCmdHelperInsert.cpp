@@ -2,8 +2,11 @@
 // breaks, the page-number field, symbols and taking links off text.
 #include "commands/CmdTransaction.h"
 #include "model/IDornelView.h"
+#include "model/text/GlyphObject.h"
+#include "model/webinfo/IWebEditHost.h"
 #include "model/Spread.h"
 #include "document/DornelDoc.h"
+#include "document/text/StoryNavigator.h"
 #include "document/text/StoryRoot.h"
 #include "model/text/HyperLinkAttProxy.h"
 #include "platform/common/ResourceStrings.h"
@@ -456,6 +459,25 @@ void TextCmdHelper::ExtendSelectionToHyperlink()
     }
     if (moved)
         selection->SetRange(from, to);
+}
+
+bool TextCmdHelper::EditInlineObject(GlyphObject* glyph)
+{
+    // The editors live in the windows above; the application's host knows
+    // which one suits the object.
+    IWebEditHost* host = IWebEditHost::Get();
+    DrawObject* textObject = GetTextObject();
+    DornelDoc* document = GetDocument();
+    const Story::CLogPos position = glyph ? glyph->GetLogPos() : Story::CLogPos();
+    if (!host || !textObject || !document || !position.HasPosition() ||
+        !host->HasEditor(IWebEditHost::Editor::InlineObject))
+        return false;
+    const std::unique_ptr<StoryNavigator> navigator = host->MakeNavigator(document);
+    IWebEditHost::Request request;
+    request.editor = IWebEditHost::Editor::InlineObject;
+    request.object = textObject;
+    request.from = position;
+    return navigator && host->OpenEditor(navigator.get(), request);
 }
 
 bool TextCmdHelper::InsertHyperlink()

@@ -12,6 +12,10 @@
 #include "model/visitors/GlyphAnchorVisitor.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/gdi/CFill.h"
+#include "platform/gdi/LOGFONT.h"
+#include "platform/story/atts/CGlyphAttsDelta.h"
+#include "platform/ui/CGridCtrl.h"
+#include "platform/ui/CGridFontCell.h"
 #include "platform/story/selection/CSelection.h"
 #include "platform/story/events/CEventRouter.h"
 #include "platform/story/events/CUncomposeEvent.h"
@@ -76,6 +80,26 @@ BaseTextTool::BaseTextTool()
               OnCmdMsg(id, code, &info);
       }))
 {
+    GetMessageMap().OnNotify(kFontGrid, kFontGridChosen, [this](CmdNotifyInfo& info) {
+        OnFontGridChosen(static_cast<VorelUiGdi::CGridCtrl*>(info.m_pData));
+    });
+}
+
+void BaseTextTool::OnFontGridChosen(VorelUiGdi::CGridCtrl* grid)
+{
+    auto* cell = grid ? dynamic_cast<VorelUiGdi::CGridFontCell*>(grid->CellFromIndex(grid->GetCurrentItem()))
+                      : nullptr;
+    Story::CSelection* text = GetTextSelectionOfView();
+    if (!cell || !m_pCmdHelper || !text || !text->HasPosition())
+        return;
+    // The face as the 10-point font of it gives its set and pitch.
+    const LOGFONT font = cell->GetPointFont();
+    Story::CGlyphAttsDelta delta;
+    delta.Add(Story::GlyphString::FontName, cell->GetFaceName());
+    delta.Add(Story::GlyphInt::CharSet, int(font.lfCharSet));
+    delta.Add(Story::GlyphInt::PitchAndFamily, int(font.lfPitchAndFamily));
+    static const CString description = LoadResString(kStrFont);
+    m_pCmdHelper->ApplyGlyphDeltaCmd(&delta, description);
 }
 
 // The listener's own destructor takes it off the router it is listed with.

@@ -17,6 +17,10 @@ class TextCmdHelperOwner;
 class VCCmd;
 class TextToolbarCombos;
 
+namespace VorelUiGdi {
+class CGridCtrl;
+}
+
 namespace Story {
 class CEventRouter;
 class CLayout;
@@ -35,8 +39,17 @@ class BaseTextTool : public SelectTool, public TextEngineNotify, public ITextToo
     DECLARE_DYNAMIC(BaseTextTool)
 
 public:
+    // The font grid and its notification of a face chosen.
+    static constexpr UINT kFontGrid = 31018;
+    static constexpr int kFontGridChosen = 1;
+    static constexpr UINT kStrFont = 1595;
+
     BaseTextTool();
     ~BaseTextTool() override;
+
+    // The face of the grid's current cell goes onto the text selection as
+    // one step "Font"; nothing without a current font cell.
+    void OnFontGridChosen(VorelUiGdi::CGridCtrl* grid);
 
     virtual bool IsTextTool() const { return true; }
     // A new helper whose owner is this tool.

@@ -44,6 +44,7 @@
 #include "platform/story/text/CStory.h"
 #include "text/autocorrect/AutoCorrector.h"
 #include "text/commands/TextCmdHelper.h"
+#include "model/text/GlyphObject.h"
 #include "ui/RulerMan.h"
 #include "ui/RulerOwner.h"
 #include "platform/ui/KeyState.h"
@@ -839,6 +840,13 @@ void TextEditTool::OnDoubleClick(UINT flags, int x, int y)
         return;
     }
     if (HitTestText(CPoint(x, y), (flags & ViewInput::MK_CONTROL) != 0)) {
+        // An object placed in the text opens its editor instead.
+        TextCmdHelper* helper = GetCmdHelper();
+        if (GlyphObject* glyph = helper ? helper->GetSelectedGlyphObject() : nullptr) {
+            helper->EditInlineObject(glyph);
+            ResetClickCount();
+            return;
+        }
         m_nClickMode = ClickDouble;
         BeginDragInState(StateOverText, flags, GetCurrentPoint().x, GetCurrentPoint().y);
         return;

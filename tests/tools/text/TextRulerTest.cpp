@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "TextToolTestSupport.h"
 #include "platform/mfc/CCmdTarget.h"
 #include "platform/story/atts/CParaAtts.h"
@@ -205,6 +207,47 @@ TEST_F(TextRulerTest, TabStopCommandAppliesTheDifferenceToTheRulersStops)
     Document().GetCmdStack()->Undo();
     Harness().Settle();
     EXPECT_EQ(TabPositions(Paragraph(1)), (std::vector<int>{36000, 72000}));
+}
+
+TEST_F(TextRulerTest, DraggingATabStopOnTheRulerIsOneStepUndoneWhole)
+{
+    TypeTwoParagraphs();
+    Key(Qt::Key_Down);
+    ASSERT_EQ(Rulers().GetTabStops().GetSize(), 2);
+    const auto pixelOf = [this](int tab) {
+        return int(std::lround(Horizontal().DocToPixel(double(Horizontal().GetBandStart()) +
+                                                       Horizontal().GetColumnLeft() + tab)));
+    };
+    const int steps = UndoCount();
+    const int from = pixelOf(36000);
+    ASSERT_EQ(Horizontal().HitMarker(from, 16), Ruler::Marker::TabStop);
+    View().OnRulerLButtonDown(&Horizontal(), 0, from, 16);
+    const int to = pixelOf(54000);
+    View().OnRulerMouseMove(&Horizontal(), 0, to, 16);
+    View().OnRulerLButtonUp(&Horizontal(), 0, to, 16);
+    Harness().Settle();
+    const std::vector<int> moved = TabPositions(Paragraph(1));
+    ASSERT_EQ(moved.size(), 2u);
+    EXPECT_NEAR(moved[0], 54000, 1000) << "the stop lands where the pointer let go";
+    EXPECT_EQ(moved[1], 72000);
+    EXPECT_TRUE(TabPositions(Paragraph(0)).empty());
+    ASSERT_EQ(UndoCount(), steps + 1);
+    EXPECT_EQ(Document().GetCmdStack()->GetUndoDescription(0, 100).ToQString().toStdString(), "Tab Stop");
+    EXPECT_EQ(Rulers().GetTabStops().GetAt(0).position, moved[0]) << "the ruler shows the paragraph as it now is";
+
+    // A stop dragged back to where it was is no step.
+    const int again = pixelOf(moved[0]);
+    View().OnRulerLButtonDown(&Horizontal(), 0, again, 16);
+    View().OnRulerLButtonUp(&Horizontal(), 0, again, 16);
+    Harness().Settle();
+    EXPECT_EQ(UndoCount(), steps + 1);
+
+    Document().GetCmdStack()->Undo();
+    Harness().Settle();
+    EXPECT_EQ(TabPositions(Paragraph(1)), (std::vector<int>{36000, 72000}));
+    Document().GetCmdStack()->Redo();
+    Harness().Settle();
+    EXPECT_EQ(TabPositions(Paragraph(1)), moved);
 }
 
 TEST_F(TextRulerTest, TabStopCommandWithTheCaretInTheOverflowDoesNothing)

@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QLocale>
 #include <QTest>
 #include <QToolBar>
 
@@ -13,6 +14,8 @@
 #include "TextToolTestSupport.h"
 #include "app/CMainFrame.h"
 #include "platform/common/VCAppRegistry.h"
+#include "platform/common/VCAttributesMgr.h"
+#include "platform/common/VCUnit.h"
 #include "platform/gdi/VCMRUFonts.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/story/atts/CGlyphAtts.h"
@@ -22,6 +25,10 @@
 #include "platform/story/style/CStyleSheet.h"
 #include "platform/story/text/CRoot.h"
 #include "platform/ui/CActionCmdUI.h"
+#include "platform/ui/CGridCtrl.h"
+#include "platform/ui/CGridFontCell.h"
+#include "platform/mfc/CCmdTarget.h"
+#include "tools/text/BaseTextTool.h"
 #include "support/ArchiveBytes.h"
 #include "text/commands/ITextCmdServices.h"
 #include "text/commands/TextCmdHelper.h"
@@ -227,6 +234,60 @@ TEST_F(TextToolbarComboTest, TheBoxesFollowTheCaret)
     UpdateBar();
     EXPECT_TRUE(Box(kSize)->currentText().isEmpty());
     EXPECT_TRUE(Box(kFont)->currentText().isEmpty());
+}
+
+TEST_F(TextToolbarComboTest, TheSizeBoxShowsAndReadsSizesInTheDocumentsTextUnit)
+{
+    Select(6, 11);
+    Tool()->GetCmdHelper()->ChooseFontSize(18);
+    // Points while "Text Sizes In Points" is on, whatever the default units.
+    Document().GetAttributes().Set(CString(u"DEFAULTUNITTYPE"), int(VCUnit::Millimetres));
+    EXPECT_EQ(Document().GetTextUnits(), int(VCUnit::Points));
+    UpdateBar();
+    EXPECT_EQ(Box(kSize)->currentText(), QStringLiteral("18"));
+
+    Document().GetAttributes().Set(CString(u"Text Sizes In Points"), false);
+    EXPECT_EQ(Document().GetTextUnits(), int(VCUnit::Millimetres));
+    UpdateBar();
+    EXPECT_EQ(Box(kSize)->currentText(), QLocale().toString(6.35)) << "18 points is 6.35 mm";
+    EXPECT_GE(Box(kSize)->findText(QLocale().toString(3.5278)), 0) << "the list is in millimetres too";
+
+    // Entered unchanged, the shown size is the selection's size exactly.
+    const int steps = UndoCount();
+    TypeInto(kSize, QLocale().toString(6.35));
+    EXPECT_EQ(SizeOfSelection(), 18000);
+    // A bare number is millimetres (10 mm is 28.35 points, which a typed
+    // size rounds to whole points); a unit typed still counts.
+    TypeInto(kSize, QStringLiteral("10"));
+    EXPECT_EQ(SizeOfSelection(), 28000);
+    TypeInto(kSize, QStringLiteral("12pt"));
+    EXPECT_EQ(SizeOfSelection(), 12000);
+    EXPECT_EQ(UndoCount(), steps + 3);
+}
+
+TEST_F(TextToolbarComboTest, AFaceChosenInTheFontGridIsOneStepFont)
+{
+    Select(6, 11);
+    const QByteArray before = StoryBytes();
+    const int steps = UndoCount();
+    VorelUiGdi::CGridCtrl grid;
+    CmdNotifyInfo info;
+    info.m_pData = &grid;
+    // A grid without a current font cell changes nothing.
+    View().OnCmdMsg(BaseTextTool::kFontGrid, BaseTextTool::kFontGridChosen, &info);
+    EXPECT_EQ(UndoCount(), steps);
+    grid.AddItem(new VorelUiGdi::CGridFontCell(&grid, CString(u"DejaVu Sans")));
+    grid.AddItem(new VorelUiGdi::CGridFontCell(&grid, CString(u"DejaVu Serif")));
+    grid.SetCurrentItem(1);
+    View().OnCmdMsg(BaseTextTool::kFontGrid, BaseTextTool::kFontGridChosen, &info);
+    Harness().Settle();
+    EXPECT_EQ(FontOfSelection(), CString(u"DejaVu Serif"));
+    ASSERT_EQ(UndoCount(), steps + 1);
+    EXPECT_EQ(Document().GetCmdStack()->GetUndoDescription(0, 100), CString(u"Font"));
+    Select(0, 5);
+    EXPECT_NE(FontOfSelection(), CString(u"DejaVu Serif")) << "only the selection";
+    Document().GetCmdStack()->Undo();
+    EXPECT_EQ(StoryBytes(), before);
 }
 
 TEST(FontSizeBoxTest, TypedSizesAreReadWithinTheLimits)

@@ -53,6 +53,7 @@
 #include "model/webinfo/WebEditCommandNavTreeDocAsset.h"
 #include "platform/ui/CPropertySheet.h"
 #include "platform/ui/MessageBoxService.h"
+#include "web/forms/WebFormCheckboxObject.h"
 #include "web/forms/WebFormObject.h"
 #include "web/forms/ui/WebFormWizContents.h"
 #include "web/forms/ui/WebFormWizNewControlDlg.h"
@@ -108,6 +109,26 @@ protected:
         EXPECT_EQ(UndoCount(), steps);
         if (selected)
             EXPECT_EQ(Selected(), selected);
+    }
+
+    // A blue picture of the size placed in the text at offset 3, with a
+    // red picture file beside it to replace it by.
+    Kernel::CPtr<GlyphObject> PlaceBluePicture(TempDir& dir, DNFilterManager& filters, int size)
+    {
+        QImage blue(12, 12, QImage::Format_RGB32);
+        blue.fill(Qt::blue);
+        blue.save(dir.File(QStringLiteral("blue.png")));
+        QImage red(8, 8, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        red.save(dir.File(QStringLiteral("red.png")));
+        const Kernel::CPtr<VorelGDI::DocResource> resource = filters.ImportResource(
+            CString(dir.File(QStringLiteral("blue.png"))), Document().GetResourceManager(), true);
+        auto* picture = new BitmapObject(resource.get());
+        picture->FitToRect(CRect(0, 0, size, size), false);
+        const Kernel::CPtr<GlyphObject> glyph(new GlyphObject(picture, GlyphObject::Anchoring::Inline));
+        Story()->Insert(3, {Story::CLogGlyphState(glyph, Story()->GetState(0).GetAttsPtr())});
+        FrameAt(0)->GetFrameLayout()->FullUpdate();
+        return glyph;
     }
 
     std::unique_ptr<AppWebEditHost> m_host;
@@ -209,19 +230,8 @@ TEST_F(WebEditDisplayTest, APictureInTextTakesAnotherPictureAsOneStep)
     TempDir dir;
     DNFilterManager filters;
     ModelServices::SetFilterManager(&filters);
-    QImage blue(12, 12, QImage::Format_RGB32);
-    blue.fill(Qt::blue);
-    blue.save(dir.File(QStringLiteral("blue.png")));
-    QImage red(8, 8, QImage::Format_RGB32);
-    red.fill(Qt::red);
-    red.save(dir.File(QStringLiteral("red.png")));
-    const Kernel::CPtr<VorelGDI::DocResource> resource = filters.ImportResource(
-        CString(dir.File(QStringLiteral("blue.png"))), Document().GetResourceManager(), true);
-    auto* picture = new BitmapObject(resource.get());
-    picture->FitToRect(CRect(0, 0, 9000, 9000), false);
-    const Kernel::CPtr<GlyphObject> glyph(new GlyphObject(picture, GlyphObject::Anchoring::Inline));
-    Story()->Insert(3, {Story::CLogGlyphState(glyph, Story()->GetState(0).GetAttsPtr())});
-    FrameAt(0)->GetFrameLayout()->FullUpdate();
+    const Kernel::CPtr<GlyphObject> glyph = PlaceBluePicture(dir, filters, 9000);
+    DrawObject* picture = glyph->GetDrawObject();
 
     WebEditCommandGlyphObject action(Story()->ToLogPos(3));
     ASSERT_TRUE(action.CanEditFromWarnings());
@@ -246,6 +256,85 @@ TEST_F(WebEditDisplayTest, APictureInTextTakesAnotherPictureAsOneStep)
     EXPECT_EQ(action.GetInlineObject(), picture);
     EXPECT_EQ(UndoCount(), steps);
     ModelServices::SetFilterManager(nullptr);
+}
+
+TEST_F(WebEditDisplayTest, ADoubleClickOnAnObjectInTheTextOpensItsEditor)
+{
+    TempDir dir;
+    DNFilterManager filters;
+    ModelServices::SetFilterManager(&filters);
+    const Kernel::CPtr<GlyphObject> glyph = PlaceBluePicture(dir, filters, 6000);
+    DrawObject* picture = glyph->GetDrawObject();
+    ClickInto(0, 9);
+    ASSERT_NE(Tool(), nullptr);
+
+    // On the picture: the file chooser for another, one step.
+    ScriptedFileDialogs files;
+    files.AnswerPath(CString(dir.File(QStringLiteral("red.png"))));
+    const int steps = UndoCount();
+    Harness().DoubleClick(InFrame(0, 3));
+    Harness().Settle();
+    EXPECT_EQ(files.GetAsked().size(), 1u) << "the double click asks for another picture";
+    ASSERT_EQ(UndoCount(), steps + 1);
+    EXPECT_EQ(Document().GetCmdStack()->GetUndoDescription(0, 100), LoadResString(5040));
+    EXPECT_NE(glyph->GetDrawObject(), picture);
+    ASSERT_TRUE(Document().GetCmdStack()->Undo());
+    EXPECT_EQ(glyph->GetDrawObject(), picture);
+
+    // On a word: the word, and no editor.
+    ScriptedFileDialogs none;
+    Harness().DoubleClick(InFrame(0, 8));
+    Harness().Settle();
+    EXPECT_TRUE(none.GetAsked().empty());
+    EXPECT_EQ(AnchorOffset(), 7);
+    EXPECT_EQ(CaretOffset(), 11);
+    EXPECT_EQ(UndoCount(), steps);
+    ModelServices::SetFilterManager(nullptr);
+}
+
+TEST_F(WebEditDisplayTest, AFormControlInAnHtmlFrameOpensItsDialogAndItsCopyTakesThePlace)
+{
+    auto* checkbox = new WebFormCheckboxObject;
+    const Kernel::CPtr<GlyphObject> glyph(new GlyphObject(checkbox, GlyphObject::Anchoring::Inline));
+    Story()->Insert(3, {Story::CLogGlyphState(glyph, Story()->GetState(0).GetAttsPtr())});
+    FrameAt(0)->GetFrameLayout()->FullUpdate();
+    ClickInto(0, 9);
+    ASSERT_NE(Tool(), nullptr);
+    const int steps = UndoCount();
+
+    // Outside an HTML frame a control is no object of the text's to edit.
+    {
+        ScriptedDialogs dialogs;
+        Harness().DoubleClick(InFrame(0, 3));
+        Harness().Settle();
+        EXPECT_TRUE(dialogs.GetShown().empty());
+        EXPECT_EQ(glyph->GetDrawObject(), checkbox);
+    }
+    FrameAt(0)->SetStoryProxyFlag(true);
+    ClickInto(0, 9);
+    {
+        ScriptedDialogs dialogs;
+        dialogs.AnswerCancel();
+        Harness().DoubleClick(InFrame(0, 3));
+        Harness().Settle();
+        ASSERT_EQ(dialogs.GetShown().size(), 1u);
+        EXPECT_EQ(dialogs.GetShown()[0].toStdString(), "WebFormCheckboxEditDlg");
+        EXPECT_EQ(UndoCount(), steps) << "Cancel changes nothing";
+    }
+    ClickInto(0, 9);
+    {
+        ScriptedDialogs dialogs;
+        dialogs.AnswerOK();
+        Harness().DoubleClick(InFrame(0, 3));
+        Harness().Settle();
+        ASSERT_EQ(dialogs.GetShown().size(), 1u);
+    }
+    ASSERT_EQ(UndoCount(), steps + 1);
+    DrawObject* edited = glyph->GetDrawObject();
+    EXPECT_NE(edited, checkbox) << "the edited copy stands in the text";
+    EXPECT_TRUE(DrawObject::IsKindOfNamed(edited, "WebFormCheckboxObject"));
+    ASSERT_TRUE(Document().GetCmdStack()->Undo());
+    EXPECT_EQ(glyph->GetDrawObject(), checkbox);
 }
 
 TEST_F(WebEditDisplayTest, EditOpensTheSourcesEditorAndCancelChangesNothing)
