@@ -493,6 +493,8 @@ const std::vector<Row>& Rows()
         {34658, "the logo flyout shows the logo chooser", {}, DialogOf("InsertLogoDlg")},
         {34372, "Site Structure shows the site's page tree", {}, DialogOf("WebSiteStructureDlg")},
         {35305, "Master Page Manager shows the master pages", {}, DialogOf("WebMasterPageMgrDlg")},
+        {34153, "Delete Page asks where the page's links go", {}, DialogOf("DeletePageDlg")},
+        {34153, "Delete Page's OK deletes the page as one step", [](Walk& w) { w.m_dialogs.AnswerOK(); }, StepOf()},
         {34358, "Page Security opens the page's sheet", {}, DialogOf("WebPagePropertySheet")},
         {34373, "Site Properties opens the site's sheet", {}, DialogOf("WebSitePropertySheet")},
         {35339, "Page Properties opens the page's sheet", {}, DialogOf("WebPagePropertySheet")},

@@ -2,6 +2,10 @@
 
 #include "app/cmdtargets/ColourMapperCommand.h"
 #include "commands/CmdTransaction.h"
+#include "commands/DeleteMasterPageCmd.h"
+#include "dialogs/WebMasterDeleteDlg.h"
+#include "model/docmodel/DocModel.h"
+#include "platform/ui/DialogService.h"
 #include "commands/DialogByName.h"
 #include "commands/ITextStyleDlg.h"
 #include "commands/LineStyleSelectionCmd.h"
@@ -41,6 +45,7 @@
 #include "ui/panels/DNDockDialogBase.h"
 #include "web/sitemanager/sheets/WebMasterPagePropertySheet.h"
 #include "web/sitemanager/sheets/WebPagePropertySheet.h"
+#include "web/sitemanager/sheets/WebSiteStructureDlg.h"
 #include "web/publish/ui/WebObjectPropSheet.h"
 
 IMPLEMENT_DYNCREATE(GeneralCmdTarget, BaseCmdTarget)
@@ -49,12 +54,12 @@ namespace {
 
 constexpr UINT kPageProperties = 35339;
 constexpr UINT kPageNumberFormat = 34521;
+constexpr UINT kDeletePage = 34153;
 constexpr UINT kImageExportOptions[] = {34311, 35460};
 constexpr UINT ID_COLOR_MAPPER = 34523;
 
 // Commands whose dialog, window, tool or object kind is not built yet.
 constexpr UINT kWaitingCommands[] = {
-    34153, // Delete Page: the page and master-page delete dialogs
     34527, // Picture Transparency: its dialog
     31315, // picture properties: the image properties dialog
     34525, // picture Frame Properties: its dialog
@@ -192,6 +197,34 @@ GeneralCmdTarget::GeneralCmdTarget()
         IDornelView* view = GetDornelView();
         ui->Enable(GetDornelDocument() && view && view->GetCurrentSpread());
     });
+    map.OnCommand(kDeletePage, [this] { OnDeletePage(); });
+    map.OnUpdate(kDeletePage, [this](CCmdUI* ui) {
+        const DornelDoc* document = GetDornelDocument();
+        const DocModel* model = document ? document->GetDocModel() : nullptr;
+        ui->Enable(model && model->CanChangePageCount());
+    });
+}
+
+void GeneralCmdTarget::OnDeletePage()
+{
+    DornelDoc* document = GetDornelDocument();
+    IDornelView* view = GetDornelView();
+    Spread* spread = view ? view->GetCurrentSpread() : nullptr;
+    if (!document || !spread)
+        return;
+    if (!spread->IsMasterSpread()) {
+        WebSiteStructureDlg::DeleteNode(document, document->FindSitePage(spread), GetMainFrame());
+        return;
+    }
+    const int master = document->GetMasterIndex(spread);
+    const DocModel* model = document->GetDocModel();
+    if (master < 0 || !model)
+        return;
+    WebMasterDeleteDlg dialog(0, model->GetMasterPageName(master, true), GetMainFrame());
+    if (DialogService::RunModal(dialog) != IDOK)
+        return;
+    CmdTransaction transaction(document, CString());
+    transaction.DoDocumentCmd(new DeleteMasterPageCmd(document, master, 1, dialog.GetRemoveAnchorLinks()));
 }
 
 void GeneralCmdTarget::OnProofingDialog(UINT dialogId)

@@ -42,6 +42,9 @@ public:
     // Shows the view's Spell Checker or Proof Reader (by template id),
     // made and hosted by the view when it has none.
     void OnProofingDialog(UINT dialogId);
+    // Deletes the shown page (links redirected or removed as the user
+    // chooses) or the shown master page, one step after the dialog's OK.
+    void OnDeletePage();
 
     // The fields of the line style that the mask names to the active
     // view's selection as one step; nothing with an empty selection.
