@@ -494,7 +494,9 @@ const std::vector<Row>& Rows()
         {34372, "Site Structure shows the site's page tree", {}, DialogOf("WebSiteStructureDlg")},
         {35305, "Master Page Manager shows the master pages", {}, DialogOf("WebMasterPageMgrDlg")},
         {34153, "Delete Page asks where the page's links go", {}, DialogOf("DeletePageDlg")},
-        {34153, "Delete Page's OK deletes the page as one step", [](Walk& w) { w.m_dialogs.AnswerOK(); }, StepOf()},
+        // The home page is index.html, which the dialog asks about first.
+        {34153, "Delete Page's OK deletes the page as one step", [](Walk& w) { w.m_dialogs.AnswerOK(); }, StepOf(),
+         true, true, IDYES},
         {34358, "Page Security opens the page's sheet", {}, DialogOf("WebPagePropertySheet")},
         {34373, "Site Properties opens the site's sheet", {}, DialogOf("WebSitePropertySheet")},
         {35339, "Page Properties opens the page's sheet", {}, DialogOf("WebPagePropertySheet")},

@@ -41,6 +41,7 @@
 #include "model/IDornelView.h"
 #include "model/Selection.h"
 #include "model/Spread.h"
+#include "model/site/WebSiteDocPage.h"
 #include "platform/gdi/CLineStyle.h"
 #include "ui/panels/DNDockDialogBase.h"
 #include "web/sitemanager/sheets/WebMasterPagePropertySheet.h"
@@ -199,7 +200,7 @@ GeneralCmdTarget::GeneralCmdTarget()
     });
     map.OnCommand(kDeletePage, [this] { OnDeletePage(); });
     map.OnUpdate(kDeletePage, [this](CCmdUI* ui) {
-        const DornelDoc* document = GetDornelDocument();
+        DornelDoc* document = GetDornelDocument();
         const DocModel* model = document ? document->GetDocModel() : nullptr;
         ui->Enable(model && model->CanChangePageCount());
     });

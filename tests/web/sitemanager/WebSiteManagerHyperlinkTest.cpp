@@ -21,6 +21,7 @@
 #include "document/text/StoryRoot.h"
 #include "model/Hyperlink.h"
 #include "model/docmodel/DocModel.h"
+#include "model/webinfo/WebPageProperties.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
 #include "model/resources/FileResource.h"

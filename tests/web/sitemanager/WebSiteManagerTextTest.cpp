@@ -10,6 +10,7 @@
 #include "SiteManagerSite.h"
 #include "commands/DornelCmdStack.h"
 #include "document/text/ObjectMoveQueue.h"
+#include "document/text/StoryNavigator.h"
 #include "document/text/StoryRoot.h"
 #include "model/webinfo/IWebEditHost.h"
 #include "model/Layer.h"
