@@ -100,6 +100,14 @@ const Story::CHyperLinkAtt* TextLinkAt(Frame* frame, int at)
         story->GetState(at).GetAtts()->Get(Story::GlyphAtt::HyperLink));
 }
 
+IFrameObject* AddIFrame(DornelDoc& document, int spread)
+{
+    auto* frame = new IFrameObject;
+    frame->SetSize(CSize(100000, 100000));
+    document.GetSpread(spread)->GetNextLayer()->AddObject(frame, true);
+    return frame;
+}
+
 HotSpot* AddSpot(DornelDoc& document, int spread, const char16_t* url, int type = Hyperlink::InternetPage)
 {
     auto* spot = new HotSpot;
@@ -292,16 +300,11 @@ TEST(WebSiteManagerHyperlinkTest, ActiveFramesOfOtherPagesAreOffered)
     Reset reset;
     SiteManagerSite site;
     DornelDoc& document = site.GetDocument();
-    auto* frame = new IFrameObject;
-    frame->SetSize(CSize(100000, 100000));
+    IFrameObject* frame = AddIFrame(document, 2);
     frame->SetActive(true);
     frame->SetObjectID(CString(u"news"));
-    document.GetSpread(2)->GetNextLayer()->AddObject(frame, true);
     // An inactive frame is no target.
-    auto* still = new IFrameObject;
-    still->SetSize(CSize(100000, 100000));
-    still->SetObjectID(CString(u"still"));
-    document.GetSpread(1)->GetNextLayer()->AddObject(still, true);
+    AddIFrame(document, 1)->SetObjectID(CString(u"still"));
     HotSpot* away = AddSpot(document, 1, u"http://example.org/");
     AddSpot(document, 2, u"http://example.net/");
     document.GetCmdStack()->Clear();
@@ -566,9 +569,7 @@ TEST(WebSiteManagerHyperlinkTest, DocumentFrameOptionsEditACopy)
     Reset reset;
     SiteManagerSite site;
     DornelDoc& document = site.GetDocument();
-    auto* frame = new IFrameObject;
-    frame->SetSize(CSize(100000, 100000));
-    document.GetSpread(1)->GetNextLayer()->AddObject(frame, true);
+    IFrameObject* frame = AddIFrame(document, 1);
     auto* link = new Hyperlink;
     link->SetSitePage(2);
     frame->SetHyperlink(link);
