@@ -242,6 +242,44 @@ def row_image(kind):
     return c
 
 
+def file_image(kind):
+    # 16 by 16 rows of the site's file tree; white is transparent.
+    c = Canvas(16, 16, WHITE)
+    if kind.startswith("folder"):
+        c.rect(1, 3, 7, 5, DARK)
+        c.rect(1, 5, 15, 14, DARK)
+        c.rect(2, 6, 14, 13, GREY)
+        if kind in ("folder-pictures", "folder-both"):
+            c.rect(3, 8, 8, 12, BLUE)
+            c.rect(4, 10, 7, 12, GREEN)
+        if kind in ("folder-scripts", "folder-both"):
+            c.rect(9, 8, 13, 9, RED)
+            c.rect(9, 10, 12, 11, RED)
+    elif kind in ("document", "resource", "sitemap", "redirect", "robots"):
+        ink = RED if kind == "resource" else DARK
+        c.rect(3, 1, 13, 15, ink)
+        c.rect(4, 2, 12, 14, LIGHT)
+        if kind == "sitemap":
+            c.rect(7, 4, 9, 6, BLUE)
+            c.rect(8, 6, 9, 9, BLUE)
+            c.rect(5, 9, 12, 10, BLUE)
+            c.rect(5, 10, 6, 12, BLUE)
+            c.rect(11, 10, 12, 12, BLUE)
+        elif kind == "redirect":
+            c.rect(5, 8, 10, 9, BLUE)
+            for i in range(3):
+                c.rect(9 + i, 6 + i, 10 + i, 11 - i, BLUE)
+        elif kind == "robots":
+            c.rect(5, 5, 11, 11, DARK)
+            c.rect(6, 7, 7, 8, RED)
+            c.rect(9, 7, 10, 8, RED)
+            c.rect(7, 3, 9, 5, DARK)
+        else:
+            for y in range(4, 13, 2):
+                c.rect(5, y, 11, y + 1, ink)
+    return c
+
+
 def sort_arrow(up):
     # 16 by 16 sort arrows of the list headings; magenta is transparent.
     c = Canvas(16, 16, MAGENTA)
@@ -470,6 +508,16 @@ PICTURES = {
     "15072.png": png(row_image("pasteboard")),
     "15071.png": png(row_image("link")),
     "15069.png": png(row_image("text")),
+    "15017.png": png(Canvas(16, 16, WHITE)),
+    "15063.png": png(file_image("folder")),
+    "15064.png": png(file_image("document")),
+    "15065.png": png(file_image("folder-pictures")),
+    "15081.png": png(file_image("folder-scripts")),
+    "15080.png": png(file_image("redirect")),
+    "15066.png": png(file_image("folder-both")),
+    "15077.png": png(file_image("sitemap")),
+    "15074.png": png(file_image("robots")),
+    "15106.png": png(file_image("resource")),
     "15082.png": png(sort_arrow(False)),
     "15083.png": png(sort_arrow(True)),
     "15505.png": png(start_page()),

@@ -285,6 +285,12 @@ void AppWebEditHost::CloseStoryEditor(DornelDoc* document)
         frame->close();
 }
 
+void AppWebEditHost::UpdateStoryEditorCmdUI(DornelDoc* document)
+{
+    if (StoryFrame* frame = StoryFrame::GetOpen(); frame && frame->GetDornelDoc() == document)
+        frame->OnIdleUpdateCmdUI();
+}
+
 UINT AppWebEditHost::GetEditCommandId(const DrawObject* object) const
 {
     return WebObjectEditor::GetEditCommandId(object);

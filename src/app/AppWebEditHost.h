@@ -30,6 +30,7 @@ public:
     void PostCommand(UINT id) override;
     bool IsStoryEditorOpen(DornelDoc* document) const override;
     void CloseStoryEditor(DornelDoc* document) override;
+    void UpdateStoryEditorCmdUI(DornelDoc* document) override;
     std::unique_ptr<StoryNavigator> MakeNavigator(DornelDoc* document) override;
 
 private:

@@ -3629,3 +3629,75 @@ TEST(Road, ARulerTabDragIsUndoneAndALinkedWordIsPublished)
         ASSERT_TRUE(program.Keys(question, {QStringLiteral("alt+n")}));
     ASSERT_TRUE(program.WaitForExit(60000)) << program.VisibleWindows().toStdString();
 }
+
+// Edit > Delete Page on the second page asks in "Delete Page"; Yes takes the
+// page away (the view shows another) and Ctrl+Z brings it back. Tools > Font
+// Manager opens the Site Manager on its Font page: a click on the first
+// font, Substitutions opens the font mapper (Escape leaves it), and Close
+// ends the Site Manager.
+void SiteManagerDeletePageAndFontsStep(RoadProgram& program, const QString& window)
+{
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+Next")}));
+    const QImage second = SettledView(program);
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+e")}));
+    SettledView(program);
+    const QRect item = program.ButtonRect(34153);
+    ASSERT_FALSE(item.isEmpty()) << "the Edit menu offers Delete Page";
+    ASSERT_TRUE(program.Click(item.center()));
+    const QString question = program.WaitForWindow(QStringLiteral("^Delete Page$"));
+    ASSERT_FALSE(question.isEmpty()) << "Delete Page asks first\n" << program.VisibleWindows().toStdString();
+    SettledView(program);
+    ASSERT_TRUE(program.Keys(question, {QStringLiteral("alt+y")})) << "Yes";
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Delete Page$")));
+    const QImage deleted = SettledView(program);
+    Keep(deleted, QStringLiteral("sitemgr-page-deleted"));
+    EXPECT_GT(ChangedPixels(deleted, second), 200) << "another page shows in place of the deleted one";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage restored = SettledView(program);
+    EXPECT_LT(ChangedPixels(restored, second), 200) << "Ctrl+Z brings the page back";
+
+    const QString fonts = OpenSiteManagerFromTools(program, window, 35247, "Font Manager");
+    ASSERT_FALSE(fonts.isEmpty());
+    const QRect list = program.ControlRect(25969);
+    ASSERT_FALSE(list.isEmpty()) << "the Font page shows its fonts";
+    ASSERT_TRUE(program.Click(QPoint(list.left() + 60, list.top() + 30)));
+    SettledView(program);
+    const QString before = program.VisibleWindows();
+    ASSERT_TRUE(program.ClickControl(26696)) << "Substitutions";
+    program.Settle(1000);
+    // The mapper is titled with the font's name.
+    const QString withMapper = program.VisibleWindows();
+    EXPECT_GT(withMapper.count(QLatin1Char(',')), before.count(QLatin1Char(',')))
+        << "Substitutions opens the font mapper\n" << withMapper.toStdString();
+    // The mapper is the active window; Escape cancels it.
+    ASSERT_TRUE(program.TypeAtFocus(QString(), {QStringLiteral("Escape")}));
+    program.Settle(1000);
+    EXPECT_EQ(program.VisibleWindows(), before) << "Escape leaves the mapper";
+    ASSERT_FALSE(program.WaitForWindow(QStringLiteral("^Site Manager$"), 3000).isEmpty())
+        << "and the Site Manager stays open";
+    ASSERT_TRUE(program.ClickControl(24452)) << "Close";
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Site Manager$"))) << "Close ends the Site Manager\n"
+                                                                            << program.VisibleWindows().toStdString();
+}
+
+TEST(Road, APageIsDeletedAndBackAndTheFontPageCloses)
+{
+    RoadDisplay display;
+    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
+    TempDir dir;
+    const QString fixture = WriteFixture(dir);
+    ASSERT_FALSE(fixture.isEmpty());
+    RoadProgram program(display, dir.File(QStringLiteral("home")));
+    ASSERT_TRUE(program.Start({fixture}));
+    const QString window = program.WaitForWindow(QStringLiteral("road"));
+    ASSERT_FALSE(window.isEmpty()) << program.GetErrors().toStdString();
+    program.GrabView();
+    SiteManagerDeletePageAndFontsStep(program, window);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("x")}));
+    if (const QString question = program.WaitForWindow(QStringLiteral("^Tessary$"), 3000); !question.isEmpty())
+        ASSERT_TRUE(program.Keys(question, {QStringLiteral("alt+n")}));
+    ASSERT_TRUE(program.WaitForExit(60000)) << program.VisibleWindows().toStdString();
+}

@@ -542,14 +542,14 @@ const std::vector<Row>& Rows()
         {34658, "the logo flyout shows the logo chooser", {}, DialogOf("InsertLogoDlg")},
         {34372, "Site Structure shows the site's page tree", {}, DialogOf("WebSiteStructureDlg")},
         {35305, "Master Page Manager shows the master pages", {}, DialogOf("WebMasterPageMgrDlg")},
+        {34153, "Delete Page asks where the page's links go", {}, DialogOf("DeletePageDlg")},
+        // The home page is index.html, which the dialog asks about first.
+        {34153, "Delete Page's OK deletes the page as one step", [](Walk& w) { w.m_dialogs.AnswerOK(); }, StepOf(),
+         true, true, IDYES},
         {34358, "Page Security opens the page's sheet", {}, DialogOf("WebPagePropertySheet")},
         {34373, "Site Properties opens the site's sheet", {}, DialogOf("WebSitePropertySheet")},
         {35339, "Page Properties opens the page's sheet", {}, DialogOf("WebPagePropertySheet")},
         {34665, "Insert Page asks in the new page's sheet", {}, DialogOf("WebPagePropertySheet")},
-        {34153, "Delete Page asks which page goes", {}, DialogOf("DeletePageDlg")},
-        // The first page is the site's index page: deleting it is asked again.
-        {34153, "Delete Page's OK, and Yes to deleting the index page, deletes it as one step",
-         [](Walk& w) { w.m_dialogs.AnswerOK(); }, StepOf(), true, true, IDYES},
         {34659, "Insert Master Page asks in the master page sheet", {}, DialogOf("WebMasterPagePropertySheet")},
         // With no account stored the web commands offer hosting first (No Thanks).
         {34378, "Publish to Web offers hosting, then asks for the pages and account",

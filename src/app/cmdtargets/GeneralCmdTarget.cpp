@@ -2,6 +2,10 @@
 
 #include "app/cmdtargets/ColourMapperCommand.h"
 #include "commands/CmdTransaction.h"
+#include "commands/DeleteMasterPageCmd.h"
+#include "dialogs/WebMasterDeleteDlg.h"
+#include "model/docmodel/DocModel.h"
+#include "platform/ui/DialogService.h"
 #include "commands/DialogByName.h"
 #include "commands/ITextStyleDlg.h"
 #include "commands/LineStyleSelectionCmd.h"
@@ -45,10 +49,12 @@
 #include "model/IDornelView.h"
 #include "model/Selection.h"
 #include "model/Spread.h"
+#include "model/site/WebSiteDocPage.h"
 #include "platform/gdi/CLineStyle.h"
 #include "ui/panels/DNDockDialogBase.h"
 #include "web/sitemanager/sheets/WebMasterPagePropertySheet.h"
 #include "web/sitemanager/sheets/WebPagePropertySheet.h"
+#include "web/sitemanager/sheets/WebSiteStructureDlg.h"
 #include "web/publish/ui/WebObjectPropSheet.h"
 
 IMPLEMENT_DYNCREATE(GeneralCmdTarget, BaseCmdTarget)
@@ -227,28 +233,19 @@ void GeneralCmdTarget::OnDeletePage()
     Spread* spread = view ? view->GetCurrentSpread() : nullptr;
     if (!document || !spread)
         return;
-    if (spread->IsMasterSpread()) {
-        const int index = document->GetMasterIndex(spread);
-        std::vector<CString> names;
-        document->GetPageNames(names, true);
-        if (index < 0)
-            return;
-        WebMasterDeleteDlg dialog(0, index < int(names.size()) ? names[size_t(index)] : CString(), GetMainFrame());
-        if (dialog.DoModal() != IDOK)
-            return;
-        CmdTransaction transaction(document, CString());
-        transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new DeleteMasterPageCmd(document, index, 1, true)));
+    if (!spread->IsMasterSpread()) {
+        WebSiteStructureDlg::DeleteNode(document, document->FindSitePage(spread), GetMainFrame());
         return;
     }
-    WebSiteDocPage* node = document->FindSitePage(spread);
-    if (!node)
+    const int master = document->GetMasterIndex(spread);
+    const DocModel* model = document->GetDocModel();
+    if (master < 0 || !model)
         return;
-    DeletePageDlg dialog(node, document, GetMainFrame());
-    if (dialog.DoModal() != IDOK)
+    WebMasterDeleteDlg dialog(0, model->GetMasterPageName(master, true), GetMainFrame());
+    if (DialogService::RunModal(dialog) != IDOK)
         return;
     CmdTransaction transaction(document, CString());
-    transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(
-        new DeleteWebPageCmd(*document, node, dialog.GetRedirectTarget(), dialog.GetRemoveAnchorLinks())));
+    transaction.DoDocumentCmd(new DeleteMasterPageCmd(document, master, 1, dialog.GetRemoveAnchorLinks()));
 }
 
 void GeneralCmdTarget::OnProofingDialog(UINT dialogId)

@@ -38,6 +38,7 @@
 #include "ui/RulerMan.h"
 #include "ui/panels/DNDockPane.h"
 #include "ui/panels/TZDockTabManager.h"
+#include "web/sitemanager/sheets/WebMasterPageMgrDlg.h"
 
 IMPLEMENT_DYNCREATE(ViewCmdTarget, BaseCmdTarget)
 
@@ -232,9 +233,13 @@ ViewCmdTarget::ViewCmdTarget()
     });
     for (const UINT id : {ID_SAVE_WORKSPACE, ID_LOAD_WORKSPACE, ID_DEFAULT_WORKSPACE})
         map.OnUpdate(id, [this](CCmdUI* ui) { ui->Enable(GetDockTabs() != nullptr); });
-    // What stands on dialogs that are not here yet stays disabled.
-    for (const UINT id : {ID_GO_TO_PAGE, ID_MASTER_PAGE_MANAGER})
-        map.OnUpdate(id, [](CCmdUI* ui) { ui->Enable(FALSE); });
+    // Go to Page stands on the page manager, which is not here yet.
+    map.OnUpdate(ID_GO_TO_PAGE, [](CCmdUI* ui) { ui->Enable(FALSE); });
+    map.OnCommand(ID_MASTER_PAGE_MANAGER, [this] {
+        WebMasterPageMgrDlg dialog(GetDornelDocument(), GetView(), -1, GetMainFrame());
+        dialog.DoModal();
+    });
+    map.OnUpdate(ID_MASTER_PAGE_MANAGER, [this](CCmdUI* ui) { ui->Enable(GetDornelDocument() && GetPageView()); });
 
     map.OnCommand(ID_VIEW_CLOSE, [this] {
         CView* view = GetView();

@@ -112,6 +112,8 @@ public:
     // closing it (its view first takes what is being typed).
     virtual bool IsStoryEditorOpen(DornelDoc*) const { return false; }
     virtual void CloseStoryEditor(DornelDoc*) {}
+    // The open story editor's bars brought up to date, as its own idle does.
+    virtual void UpdateStoryEditorCmdUI(DornelDoc*) {}
 
     // A navigator on the document and the main window's page view, for the
     // windows that list actions; null without a view.

@@ -15,6 +15,7 @@
 #include "dialogs/proofing/SpellCheckerDlg.h"
 #include "text/find/FindTestDocument.h"
 #include "document/DornelDoc.h"
+#include "platform/common/VCCmdStack.h"
 #include "model/Layer.h"
 #include "model/Selection.h"
 #include "model/Spread.h"
@@ -181,6 +182,31 @@ TEST_F(GeneralCmdTargetTest, PagePropertiesOpensThePagesSheet)
     EXPECT_TRUE(m_commands.Run(35339));
     ASSERT_EQ(dialogs.GetShown().size(), 1u);
     EXPECT_EQ(dialogs.GetShown()[0], QStringLiteral("WebPagePropertySheet"));
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DumpDocument(Doc()));
+}
+
+// Delete Page on a master page asks in the master pages' own dialog;
+// Cancel changes nothing and OK deletes it as one step, which Undo takes
+// back. (A page's delete goes through its site node; the menu walk covers
+// it on a site.)
+TEST_F(GeneralCmdTargetTest, DeletePageOnAMasterPageAsksAndDeletesIt)
+{
+    Spread* master = Doc().GetMasterSpread(0);
+    ASSERT_NE(master, nullptr);
+    ASSERT_TRUE(m_view.View().ShowSpread(master));
+    ASSERT_TRUE(m_commands.Enabled(34153));
+    const std::string before = DumpDocument(Doc());
+    const int masters = Doc().GetMasterSpreadCount();
+    ScriptedDialogs dialogs;
+    dialogs.AnswerCancel();
+    dialogs.AnswerOK();
+    EXPECT_TRUE(m_commands.Run(34153));
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DumpDocument(Doc()));
+    EXPECT_TRUE(m_commands.Run(34153));
+    ASSERT_EQ(dialogs.GetShown().size(), 2u);
+    EXPECT_EQ(dialogs.GetShown()[0], QStringLiteral("WebMasterDeleteDlg"));
+    EXPECT_EQ(Doc().GetMasterSpreadCount(), masters - 1);
+    ASSERT_TRUE(Doc().GetCmdStack()->Undo());
     EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DumpDocument(Doc()));
 }
 

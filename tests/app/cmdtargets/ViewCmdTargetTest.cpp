@@ -25,10 +25,12 @@
 #include "model/site/WebSiteDocPage.h"
 #include "model/site/WebSiteProperties.h"
 #include "platform/common/VCAttributesMgr.h"
+#include "platform/common/VCCmdStack.h"
 #include "platform/mfc/CCmdTarget.h"
 #include "platform/mfc/CCmdUI.h"
 #include "platform/ui/CMDIChildWnd.h"
 #include "platform/ui/CXTPCommandBar.h"
+#include "platform/ui/DialogService.h"
 #include "platform/ui/CXTPControlCmdUI.h"
 #include "platform/ui/VUICommandBars.h"
 #include "support/view/ViewHarness.h"
@@ -312,9 +314,21 @@ TEST_F(ViewCmdTargetTest, SpacesAndSpecialCharactersShowTogetherOrSpecialAlone)
 TEST_F(ViewCmdTargetTest, CommandsWithoutTheirWindowsAreDisabled)
 {
     for (const UINT id : {UINT(V::ID_FIRST_STUDIO_TAB), UINT(V::ID_LAST_STUDIO_TAB), UINT(V::ID_SAVE_WORKSPACE),
-                          UINT(V::ID_LOAD_WORKSPACE), UINT(V::ID_DEFAULT_WORKSPACE), UINT(V::ID_GO_TO_PAGE),
-                          UINT(V::ID_MASTER_PAGE_MANAGER)})
+                          UINT(V::ID_LOAD_WORKSPACE), UINT(V::ID_DEFAULT_WORKSPACE), UINT(V::ID_GO_TO_PAGE)})
         EXPECT_FALSE(Update(id).IsEnabled()) << id;
+}
+
+// The Context bar's Master Page Manager shows the master pages and,
+// cancelled, leaves the site as it was.
+TEST_F(ViewCmdTargetTest, MasterPageManagerShowsTheMasterPages)
+{
+    ScriptedDialogs dialogs;
+    dialogs.AnswerCancel();
+    ASSERT_TRUE(Update(V::ID_MASTER_PAGE_MANAGER).IsEnabled());
+    ASSERT_TRUE(Run(V::ID_MASTER_PAGE_MANAGER));
+    ASSERT_EQ(dialogs.GetShown().size(), 1u);
+    EXPECT_EQ(dialogs.GetShown()[0], QStringLiteral("WebMasterPageMgrDlg"));
+    EXPECT_EQ(m_view.Document().GetCmdStack()->UndoSize(), 0);
 }
 
 // The program as started: the zoom box on the View bar.

@@ -6,6 +6,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QPushButton>
 
 #include <functional>
@@ -46,6 +49,7 @@
 #include "platform/common/VCFileDialog.h"
 #include "platform/ui/FileDialogService.h"
 #include "platform/ui/MessageBoxService.h"
+#include "platform/ui/VUIImageList.h"
 #include "support/TempDir.h"
 #include "web/navbars/ScriptNavBarObject.h"
 #include "web/navbars/assets/NavTree.h"
@@ -161,6 +165,47 @@ TEST_F(FilePage, RowsSortAsRootPicturesScriptsFoldersThenFilesWithNumbersInOrder
     EXPECT_EQ(WebFileTreeCtrl::ItemOf(open.Child(open.Root(), u"index.html"_qs))->GetImage(), 4)
         << "the home page";
     EXPECT_EQ(WebFileTreeCtrl::ItemOf(open.Child(open.Root(), u"page4.html"_qs))->GetImage(), 3);
+}
+
+// Every row shows the picture of its kind: the root and plain folders the
+// folder, the pictures and scripts folders theirs, pages the page and the
+// home page the house.
+TEST_F(FilePage, EachRowShowsThePictureOfItsKind)
+{
+    SiteManagerSite site;
+    DornelDoc& document = site.GetDocument();
+    AddFolder(document, document.GetWebRootDir(), u"docs");
+    document.GetSpread(0)->GetPageProperties()->SetFileName(CString(u"index"));
+    document.GetSpread(1)->GetPageProperties()->SetFileName(CString(u"about"));
+    OpenFiles open(site);
+    const auto pictureOf = [](QTreeWidgetItem* row) {
+        return row ? row->icon(0).pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32) : QImage();
+    };
+    const auto expected = [](unsigned id) {
+        VUIImageList images(16, 16, Qt::white);
+        images.AddFromResource(id);
+        return QIcon(QPixmap::fromImage(images.GetImage(0))).pixmap(16, 16).toImage().convertToFormat(
+            QImage::Format_ARGB32);
+    };
+    struct Case
+    {
+        QTreeWidgetItem* row;
+        unsigned picture;
+    };
+    const Case cases[] = {
+        {open.Root(), 15063},
+        {open.Child(open.Root(), document.GetWebGeneratedDir()->GetName().ToQString()), 15065},
+        {open.Child(open.Root(), document.GetWebScriptsDir()->GetName().ToQString()), 15081},
+        {open.Child(open.Root(), u"docs"_qs), 15063},
+        {open.Child(open.Root(), u"index.html"_qs), 15068},
+        {open.Child(open.Root(), u"about.html"_qs), 15078},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(c.row, nullptr) << c.picture;
+        const QImage shown = pictureOf(c.row);
+        ASSERT_FALSE(shown.isNull()) << c.row->text(0).toStdString() << " shows no picture";
+        EXPECT_EQ(shown, expected(c.picture)) << c.row->text(0).toStdString();
+    }
 }
 
 TEST_F(FilePage, NewFoldersTakeTheFirstFreeNameIgnoringCaseAsOneStep)

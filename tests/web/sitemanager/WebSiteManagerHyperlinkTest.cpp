@@ -21,6 +21,7 @@
 #include "document/text/StoryRoot.h"
 #include "model/Hyperlink.h"
 #include "model/docmodel/DocModel.h"
+#include "model/webinfo/WebPageProperties.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
 #include "model/resources/FileResource.h"
@@ -97,6 +98,14 @@ const Story::CHyperLinkAtt* TextLinkAt(Frame* frame, int at)
     Story::CStory* story = frame->GetStory(0);
     return dynamic_cast<const Story::CHyperLinkAtt*>(
         story->GetState(at).GetAtts()->Get(Story::GlyphAtt::HyperLink));
+}
+
+IFrameObject* AddIFrame(DornelDoc& document, int spread)
+{
+    auto* frame = new IFrameObject;
+    frame->SetSize(CSize(100000, 100000));
+    document.GetSpread(spread)->GetNextLayer()->AddObject(frame, true);
+    return frame;
 }
 
 HotSpot* AddSpot(DornelDoc& document, int spread, const char16_t* url, int type = Hyperlink::InternetPage)
@@ -281,6 +290,61 @@ TEST(WebSiteManagerHyperlinkTest, CellEnablesFollowTheLink)
         EXPECT_EQ(mailCells[column].enabled, 0) << column;
     EXPECT_EQ(open.list->GetItemText(url, Links::AccessKeyColumn).ToQString(),
               QStringLiteral("No Access Key"));
+}
+
+// An active document frame on another page is offered in a link's Active
+// Frame cell, never on the frame's own page; the choice reaches the link
+// when the page is left, and Undo takes it back.
+TEST(WebSiteManagerHyperlinkTest, ActiveFramesOfOtherPagesAreOffered)
+{
+    Reset reset;
+    SiteManagerSite site;
+    DornelDoc& document = site.GetDocument();
+    IFrameObject* frame = AddIFrame(document, 2);
+    frame->SetActive(true);
+    frame->SetObjectID(CString(u"news"));
+    // An inactive frame is no target.
+    AddIFrame(document, 1)->SetObjectID(CString(u"still"));
+    HotSpot* away = AddSpot(document, 1, u"http://example.org/");
+    AddSpot(document, 2, u"http://example.net/");
+    document.GetCmdStack()->Clear();
+    OpenPage open(site);
+    open.Kind(Links::ObjectLinks);
+    ASSERT_EQ(open.list->GetActiveFrameCount(), 1);
+    const int awayRow = open.RowOf(QStringLiteral("URL: http://example.org/"));
+    const int ownRow = open.RowOf(QStringLiteral("URL: http://example.net/"));
+    ASSERT_GE(awayRow, 0);
+    ASSERT_GE(ownRow, 0);
+    EXPECT_EQ(open.list->GetRowCells(awayRow)[Links::ActiveFrameColumn].enabled, 1);
+
+    const QString pageName = document.GetSpread(2)->GetPageProperties()->GetPageName().ToQString();
+    struct Case
+    {
+        int row;
+        QStringList offered;
+    };
+    const Case cases[] = {{awayRow, {QStringLiteral("None"), pageName + QStringLiteral(" : news")}},
+                          {ownRow, {QStringLiteral("None")}}};
+    for (const Case& c : cases) {
+        open.list->PrepareCombo(c.row, Links::ActiveFrameColumn);
+        QStringList offered;
+        for (int i = 0; i < open.list->GetCombo(1)->count(); ++i)
+            offered << open.list->GetCombo(1)->itemText(i);
+        EXPECT_EQ(offered, c.offered) << c.row;
+    }
+
+    open.list->PrepareCombo(awayRow, Links::ActiveFrameColumn);
+    CellState* cells = open.list->GetRowCells(awayRow);
+    cells[Links::ActiveFrameColumn].comboSelection = 1;
+    ASSERT_TRUE(open.list->CanApplyComboChange(awayRow, Links::ActiveFrameColumn, cells, false, nullptr));
+    EXPECT_TRUE(away->GetHyperlink()->GetWindowTarget().GetActiveFrame().IsEmpty())
+        << "nothing reaches the document before leaving";
+    open.Leave();
+    ASSERT_EQ(site.UndoCount(), 1);
+    EXPECT_EQ(away->GetHyperlink()->GetWindowTarget().GetActiveFrame().ToQString(), QStringLiteral("news"));
+    EXPECT_EQ(away->GetHyperlink()->GetWindowTarget().GetActiveFramePage(), document.GetSpread(2)->GetSpreadNumber());
+    ASSERT_TRUE(document.GetCmdStack()->Undo());
+    EXPECT_TRUE(away->GetHyperlink()->GetWindowTarget().GetActiveFrame().IsEmpty());
 }
 
 // In-place edits stay in the rows until the page is left, then go to the
@@ -505,9 +569,7 @@ TEST(WebSiteManagerHyperlinkTest, DocumentFrameOptionsEditACopy)
     Reset reset;
     SiteManagerSite site;
     DornelDoc& document = site.GetDocument();
-    auto* frame = new IFrameObject;
-    frame->SetSize(CSize(100000, 100000));
-    document.GetSpread(1)->GetNextLayer()->AddObject(frame, true);
+    IFrameObject* frame = AddIFrame(document, 1);
     auto* link = new Hyperlink;
     link->SetSitePage(2);
     frame->SetHyperlink(link);

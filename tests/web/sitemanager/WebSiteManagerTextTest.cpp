@@ -9,7 +9,10 @@
 
 #include "SiteManagerSite.h"
 #include "commands/DornelCmdStack.h"
+#include "document/text/ObjectMoveQueue.h"
+#include "document/text/StoryNavigator.h"
 #include "document/text/StoryRoot.h"
+#include "model/webinfo/IWebEditHost.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
 #include "model/tables/CTableProxy.h"
@@ -17,6 +20,7 @@
 #include "model/text/Frame.h"
 #include "model/text/FrameLayout.h"
 #include "platform/gdi/VCFont.h"
+#include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/story/atts/CGlyphAtts.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
@@ -332,4 +336,57 @@ TEST(WebSiteManagerTextTest, TheStoryEditorGoingRefreshesTheRowsAndKeepsTheTicks
     EXPECT_EQ(open.Cell(other, Texts::EditStoryColumn), QStringLiteral("Edited words"));
     EXPECT_TRUE(open.list->IsRowTicked(open.RowOf(other)));
     EXPECT_TRUE(open.list->IsListEnabled());
+}
+
+namespace {
+
+// A story editor that is open or closed as the test says, and counts the
+// idle refreshes of its bars.
+struct StoryEditorHost : IWebEditHost
+{
+    StoryEditorHost() { IWebEditHost::Set(this); }
+    ~StoryEditorHost() override { IWebEditHost::Set(nullptr); }
+    bool HasEditor(Editor) const override { return true; }
+    bool ShowObject(StoryNavigator*, DrawObject*) override { return true; }
+    bool ShowSpread(StoryNavigator*, Spread*) override { return true; }
+    bool GoToPosition(StoryNavigator*, const Story::CLogPos&) override { return true; }
+    bool OpenEditor(StoryNavigator*, Request&) override { return true; }
+    UINT GetEditCommandId(const DrawObject*) const override { return 0; }
+    void PostCommand(UINT) override {}
+    std::unique_ptr<StoryNavigator> MakeNavigator(DornelDoc*) override { return nullptr; }
+    bool IsStoryEditorOpen(DornelDoc*) const override { return open; }
+    void UpdateStoryEditorCmdUI(DornelDoc*) override { ++refreshes; }
+    bool open = false;
+    int refreshes = 0;
+};
+
+} // namespace
+
+// While the story editor is open the Site Manager's idle refreshes the
+// editor's bars and lets the document's text work take a step (here the
+// queued move of a frame); with it closed nothing happens.
+TEST(WebSiteManagerTextTest, IdleServesAnOpenStoryEditor)
+{
+    TextSite text;
+    StoryEditorHost editor;
+    OpenPage open(text.site);
+    ASSERT_TRUE(open.page);
+    ObjectMoveQueue& moves = open.document.GetObjectMoveQueue();
+    struct Case
+    {
+        bool editorOpen;
+        int refreshes;
+        bool moveLeft;
+    };
+    const Case cases[] = {{false, 0, true}, {true, 1, false}};
+    for (const Case& c : cases) {
+        editor.open = c.editorOpen;
+        editor.refreshes = 0;
+        moves.Reset();
+        moves.Queue(text.other, text.other->GetParent(), V2DLtGeneral(V2DLtTranslate(1000, 0)));
+        ASSERT_FALSE(moves.IsEmpty());
+        open.page->OnIdleUpdate();
+        EXPECT_EQ(editor.refreshes, c.refreshes) << c.editorOpen;
+        EXPECT_EQ(moves.IsEmpty(), !c.moveLeft) << c.editorOpen;
+    }
 }

@@ -121,7 +121,10 @@ void WebFileTreeCtrl::InitImageList()
     m_Images.Create(16, 16, Qt::white);
     for (unsigned id : {15017u, 15063u, 15064u, 15078u, 15068u, 15065u, 15081u, 15071u, 15080u, 15066u,
                         15077u, 15074u, 15106u})
-        m_Images.AddFromResource(id);
+        // A missing picture keeps its place, so the indexes after it still
+        // name their own pictures.
+        if (m_Images.AddFromResource(id) < 0)
+            m_Images.Add(QImage());
     m_Icons.clear();
     for (int i = 0; i < m_Images.GetImageCount(); ++i) {
         const QImage image = m_Images.GetImage(i);

@@ -509,6 +509,7 @@ void WebSiteManagerHyperlinkListCtrl::Collect()
 
 void WebSiteManagerHyperlinkListCtrl::InitForDocument(DornelDoc* document, CView* view, bool firstActivation)
 {
+    SpreadPlaces places(*this);
     if (firstActivation)
         WebSiteManagerListCtrl::InitForDocument(document, view, firstActivation);
     else
@@ -570,6 +571,7 @@ void WebSiteManagerHyperlinkListCtrl::FreeRowData()
 void WebSiteManagerHyperlinkListCtrl::Rebuild(int pageKey, int kind)
 {
     CommitEditors();
+    SpreadPlaces places(*this);
     m_bRefreshing = true;
     m_nPageKey = pageKey;
     kind = std::clamp(kind, 0, KindCount - 1);

@@ -220,8 +220,30 @@ int WebSiteManagerListCtrl::GetSpreadImage(int spreadIndex) const
     return GetSpreadImage(spreadIndex, masters, pages);
 }
 
+WebSiteManagerListCtrl::SpreadPlaces::SpreadPlaces(const WebSiteManagerListCtrl& list)
+    : m_List(list), m_bOuter(!list.m_bKeepPlaces)
+{
+    m_List.m_bKeepPlaces = true;
+}
+
+WebSiteManagerListCtrl::SpreadPlaces::~SpreadPlaces()
+{
+    if (!m_bOuter)
+        return;
+    m_List.m_bKeepPlaces = false;
+    m_List.m_Places.clear();
+}
+
 void WebSiteManagerListCtrl::PlaceSpread(const Spread* spread, CString& pageName, int& image, int& key) const
 {
+    if (m_bKeepPlaces) {
+        if (const auto kept = m_Places.find(spread); kept != m_Places.end()) {
+            pageName = kept->second.pageName;
+            image = kept->second.image;
+            key = kept->second.key;
+            return;
+        }
+    }
     DornelDoc* document = m_pDocument;
     const int masters = document ? document->GetMasterSpreadCount() : 0;
     const int pages = document ? document->GetSpreadCount() : 0;
@@ -244,6 +266,8 @@ void WebSiteManagerListCtrl::PlaceSpread(const Spread* spread, CString& pageName
         image = page == document->GetHomePageIndex() ? ImageHomePage : ImagePage;
         key = masters + page;
     }
+    if (m_bKeepPlaces)
+        m_Places[spread] = {pageName, image, key};
 }
 
 void WebSiteManagerListCtrl::ReleaseRows()

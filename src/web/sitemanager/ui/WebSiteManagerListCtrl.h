@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <unordered_map>
 #include <vector>
 
 #include "web/sitemanager/ui/WebToolsListCtrl.h"
@@ -104,6 +105,22 @@ public:
     // pasteboard), with its key: masters first, then pages, then the
     // pasteboard.
     void PlaceSpread(const Spread* spread, CString& pageName, int& image, int& key) const;
+    // While one stands, PlaceSpread answers each spread once: a fill of
+    // thousands of rows over a few pages asks the same spreads again and
+    // again, and every answer walks the document. The document must not
+    // change meanwhile.
+    class SpreadPlaces
+    {
+    public:
+        explicit SpreadPlaces(const WebSiteManagerListCtrl& list);
+        ~SpreadPlaces();
+        SpreadPlaces(const SpreadPlaces&) = delete;
+        SpreadPlaces& operator=(const SpreadPlaces&) = delete;
+
+    private:
+        const WebSiteManagerListCtrl& m_List;
+        bool m_bOuter;
+    };
     WebSiteManagerListCtrlData* GetRowData(int row) const;
 
     DornelDoc* GetDocument() const { return m_pDocument; }
@@ -141,4 +158,12 @@ private:
     DornelDoc* m_pDocument = nullptr;
     int m_nContextRow = -1;
     WebSiteManagerListCtrlData* m_pBlankRows[2] = {nullptr, nullptr};
+    struct SpreadPlace
+    {
+        CString pageName;
+        int image = 0;
+        int key = 0;
+    };
+    mutable bool m_bKeepPlaces = false;
+    mutable std::unordered_map<const Spread*, SpreadPlace> m_Places;
 };

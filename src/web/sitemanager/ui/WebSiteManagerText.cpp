@@ -95,6 +95,17 @@ void WebSiteManagerText::CloseStoryEditor()
         host->CloseStoryEditor(GetDocument());
 }
 
+void WebSiteManagerText::OnIdleUpdate()
+{
+    // The Site Manager's modal loop starves the story editor's own idle.
+    IWebEditHost* host = IWebEditHost::Get();
+    DornelDoc* document = GetDocument();
+    if (!host || !document || !host->IsStoryEditorOpen(document))
+        return;
+    host->UpdateStoryEditorCmdUI(document);
+    document->TextIdleStep();
+}
+
 BOOL WebSiteManagerText::OnPageShow()
 {
     const BOOL shown = WebSiteManagerSpreadFilterPage::OnPageShow();

@@ -26,6 +26,9 @@ public:
     QLabel* GetNote() const { return m_pNote; }
 
     BOOL OnPageShow() override;
+    // While the story editor is open: its bars' states, and a step of the
+    // document's text work.
+    void OnIdleUpdate() override;
     BOOL OnPageHide() override;
     void ShowPageButtons(bool show) override;
     void ShowHelp() override {}

@@ -192,6 +192,15 @@ void WebToolsListCtrl::DeleteAllItems()
 
 void WebToolsListCtrl::SortItems(const std::function<int(void*, void*)>& compare)
 {
+    // Rows mostly arrive in the order asked for (by page): taking thousands
+    // of rows out and back would only put them where they are.
+    bool sorted = true;
+    for (int row = 1; sorted && row < m_pModel->rowCount(); ++row)
+        sorted = compare(GetItemData(row), GetItemData(row - 1)) >= 0;
+    if (sorted) {
+        viewport()->update();
+        return;
+    }
     // Taken from the end: taking the first row would move all the others.
     std::vector<QList<QStandardItem*>> rows;
     rows.reserve(static_cast<size_t>(m_pModel->rowCount()));
