@@ -1900,7 +1900,7 @@ static QString WriteFixture(TempDir& dir)
 
 // Where the view stands once the road's site is open: its third page, whose
 // line of text stands alone, or its first page zoomed in by a click of the
-// zoom tool, where the later steps of a long session stand.
+// zoom tool.
 enum class RoadSiteView
 {
     ThirdPage,
@@ -1922,7 +1922,7 @@ void OpenTheRoadSite(RoadProgram& program, TempDir& dir, QString& window, QImage
     ASSERT_TRUE(program.Start({fixture}));
     window = program.WaitForWindow(QStringLiteral("road"));
     ASSERT_FALSE(window.isEmpty()) << program.GetErrors().toStdString();
-    SettledView(program);
+    shown = SettledView(program);
     if (view == RoadSiteView::ThirdPage) {
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("Next")}));
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("Next")}));
@@ -2483,8 +2483,8 @@ TEST(Road, TheThirdPageTakesATableFormFieldsAndAPage)
     TempDir dir;
     RoadProgram program(display, dir.File(QStringLiteral("home")));
     QString window;
-    QImage third;
-    OpenTheRoadSite(program, dir, window, third, RoadSiteView::ThirdPage);
+    QImage shown;
+    OpenTheRoadSite(program, dir, window, shown, RoadSiteView::ThirdPage);
     if (HasFatalFailure())
         return;
 
@@ -2690,9 +2690,9 @@ TEST(Road, TheThirdPageTakesATableFormFieldsAndAPage)
     ExitDiscardingChanges(program, window);
 }
 
-// The road's site zoomed in on its first page: its text takes styles, goes through the
-// story editor, imports text and a symbol, and takes a transparency.
-TEST(Road, TheFirstPagesTextTakesStylesAndSymbols)
+// The road's site on its third page: its text takes styles, goes through the
+// story editor, imports text and takes a symbol.
+TEST(Road, TheThirdPagesTextTakesStylesAndSymbols)
 {
     RoadDisplay display;
     ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
@@ -2700,7 +2700,7 @@ TEST(Road, TheFirstPagesTextTakesStylesAndSymbols)
     RoadProgram program(display, dir.File(QStringLiteral("home")));
     QString window;
     QImage shown;
-    OpenTheRoadSite(program, dir, window, shown, RoadSiteView::FirstPageZoomedIn);
+    OpenTheRoadSite(program, dir, window, shown, RoadSiteView::ThirdPage);
     if (HasFatalFailure())
         return;
 
@@ -2723,6 +2723,31 @@ TEST(Road, TheFirstPagesTextTakesStylesAndSymbols)
     InsertSymbolStep(program, window);
     if (HasFatalFailure())
         return;
+
+    ExitDiscardingChanges(program, window);
+}
+
+// The road's site zoomed in on its first page, where a long session stands
+// after a page was added and taken away: its text takes a transparency and
+// object styles; web objects are placed and published, a connector drawn,
+// a word linked and published again. The site was published once before,
+// so that the publish dialog starts with its pages to choose.
+TEST(Road, TheFirstPageTakesStylesAndWebObjects)
+{
+    RoadDisplay display;
+    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
+    TempDir dir;
+    RoadProgram program(display, dir.File(QStringLiteral("home")));
+    QString window;
+    QImage shown;
+    OpenTheRoadSite(program, dir, window, shown, RoadSiteView::FirstPageZoomedIn);
+    if (HasFatalFailure())
+        return;
+    PublishToFolder(program, window, dir.File(QStringLiteral("published")), false);
+    if (HasFatalFailure())
+        return;
+    SettledView(program);
+
     // The Transparency tab, the last of the Swatches group's tabs under
     // the Swatches panel: the text the view shows, all of it chosen and
     // given a colour from the Swatches panel, takes a flat transparency
@@ -2757,23 +2782,6 @@ TEST(Road, TheFirstPagesTextTakesStylesAndSymbols)
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
     SettledView(program);
     ObjectStylesStep(program, window, DarkBox(PageArea(SettledView(program))).translated(kRulers, kRulers));
-    if (HasFatalFailure())
-        return;
-
-    ExitDiscardingChanges(program, window);
-}
-
-// The road's site zoomed in on its first page: web objects placed and published, a
-// connector drawn, a word linked and published again.
-TEST(Road, WebObjectsArePlacedPublishedAndLinked)
-{
-    RoadDisplay display;
-    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
-    TempDir dir;
-    RoadProgram program(display, dir.File(QStringLiteral("home")));
-    QString window;
-    QImage shown;
-    OpenTheRoadSite(program, dir, window, shown, RoadSiteView::FirstPageZoomedIn);
     if (HasFatalFailure())
         return;
 
@@ -2874,6 +2882,9 @@ TEST(Road, WebObjectsArePlacedPublishedAndLinked)
 
     ExitDiscardingChanges(program, window);
 }
+
+
+
 
 // The road's site on its third page: navigation bars placed, previewed and
 // edited through an option's row; logos inserted from the gallery.
