@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <vector>
 
 #include <QDate>
 #include <QDir>
@@ -1946,12 +1948,37 @@ void ExitDiscardingChanges(RoadProgram& program, const QString& window)
 {
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("x")}));
-    if (const QString question = program.WaitForWindow(QStringLiteral("^Tessary$"), 3000); !question.isEmpty()) {
+    if (const QString question = program.WaitForWindow(QStringLiteral("^Tessary$"), 3000);
+        !question.isEmpty()) {
         ASSERT_TRUE(program.Keys(question, {QStringLiteral("alt+n")}));
     }
     ASSERT_TRUE(program.WaitForExit(60000)) << program.VisibleWindows().toStdString() << "\n"
                                             << program.GetErrors().toStdString();
     EXPECT_EQ(program.GetExitCode(), 0);
+}
+
+// A step on the road's site, as the program shows it.
+using RoadSiteStep = std::function<void(RoadProgram& program, const QString& window, TempDir& dir)>;
+
+// The program started on the road's site as the view asks, the steps run in
+// turn up to the first that fails fatally, and File > Exit.
+void RunOnTheRoadSite(RoadSiteView view, const std::vector<RoadSiteStep>& steps, bool withLogoGallery = false)
+{
+    RoadDisplay display;
+    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
+    TempDir dir;
+    RoadProgram program(display, dir.File(QStringLiteral("home")));
+    QString window;
+    QImage shown;
+    OpenTheRoadSite(program, dir, window, shown, view, withLogoGallery);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    for (const RoadSiteStep& step : steps) {
+        step(program, window, dir);
+        if (::testing::Test::HasFatalFailure())
+            return;
+    }
+    ExitDiscardingChanges(program, window);
 }
 
 TEST(Road, OpenSaveReopenPublishAndNew)
@@ -2890,116 +2917,55 @@ TEST(Road, TheFirstPageTakesStylesAndWebObjects)
 // edited through an option's row; logos inserted from the gallery.
 TEST(Road, NavigationBarsAndLogosArePlaced)
 {
-    RoadDisplay display;
-    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
-    TempDir dir;
-    RoadProgram program(display, dir.File(QStringLiteral("home")));
-    QString window;
-    QImage third;
-    OpenTheRoadSite(program, dir, window, third, RoadSiteView::ThirdPage, true);
-    if (HasFatalFailure())
-        return;
-
-    InsertNavigationBar(program, window);
-    if (HasFatalFailure())
-        return;
-
-    NavigationBarPreviewStep(program, window);
-    if (HasFatalFailure())
-        return;
-
-    NavigationBarOptionEditorStep(program, window);
-    if (HasFatalFailure())
-        return;
-
-    InsertLogoStep(program, window);
-    if (HasFatalFailure())
-        return;
-
-    LogoGalleryStep(program, window);
-    if (HasFatalFailure())
-        return;
-
-    ExitDiscardingChanges(program, window);
+    RunOnTheRoadSite(
+        RoadSiteView::ThirdPage,
+        {[](RoadProgram& program, const QString& window, TempDir&) { InsertNavigationBar(program, window); },
+         [](RoadProgram& program, const QString& window, TempDir&) {
+             NavigationBarPreviewStep(program, window);
+         },
+         [](RoadProgram& program, const QString& window, TempDir&) {
+             NavigationBarOptionEditorStep(program, window);
+         },
+         [](RoadProgram& program, const QString& window, TempDir&) { InsertLogoStep(program, window); },
+         [](RoadProgram& program, const QString& window, TempDir&) { LogoGalleryStep(program, window); }},
+        true);
 }
 
 // The road's site on its third page: print preview, printer sheets, the
 // multi-page grid and the layer preview.
 TEST(Road, PagesAndLayersShowInPreviews)
 {
-    RoadDisplay display;
-    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
-    TempDir dir;
-    RoadProgram program(display, dir.File(QStringLiteral("home")));
-    QString window;
-    QImage third;
-    OpenTheRoadSite(program, dir, window, third, RoadSiteView::ThirdPage);
-    if (HasFatalFailure())
-        return;
-
-    PrintPreviewStep(program, window);
-    if (HasFatalFailure())
-        return;
-
-    MultisheetStep(program, window);
-    if (HasFatalFailure())
-        return;
-
-    MultiPageStep(program);
-    if (HasFatalFailure())
-        return;
-
-    LayerPreviewStep(program, window);
-    if (HasFatalFailure())
-        return;
-
-    ExitDiscardingChanges(program, window);
+    RunOnTheRoadSite(
+        RoadSiteView::ThirdPage,
+        {[](RoadProgram& program, const QString& window, TempDir&) { PrintPreviewStep(program, window); },
+         [](RoadProgram& program, const QString& window, TempDir&) { MultisheetStep(program, window); },
+         [](RoadProgram& program, const QString&, TempDir&) { MultiPageStep(program); },
+         [](RoadProgram& program, const QString& window, TempDir&) { LayerPreviewStep(program, window); }});
 }
 
 // The road's site on its third page: calendars with events, the form
 // wizard, the Site Manager's pages and the site checker's fix.
 TEST(Road, CalendarsFormsAndTheSiteManager)
 {
-    RoadDisplay display;
-    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
-    TempDir dir;
-    RoadProgram program(display, dir.File(QStringLiteral("home")));
-    QString window;
-    QImage third;
-    OpenTheRoadSite(program, dir, window, third, RoadSiteView::ThirdPage);
-    if (HasFatalFailure())
-        return;
-
-    SiteManagerSearchEngineStep(program, window);
-    if (HasFatalFailure())
-        return;
-
-    QImage calendarWithoutEvents;
-    CalendarStep(program, window, &calendarWithoutEvents);
-    if (HasFatalFailure())
-        return;
-
-    CalendarEventsStep(program, window, calendarWithoutEvents);
-    if (HasFatalFailure())
-        return;
-
-    FormWizardStep(program, window);
-    if (HasFatalFailure())
-        return;
-
-    SiteManagerTextStep(program, window);
-    if (HasFatalFailure())
-        return;
-
-    SiteManagerHyperlinkStep(program, window);
-    if (HasFatalFailure())
-        return;
-
-    SiteCheckerFixStep(program, window, dir.Path());
-    if (HasFatalFailure())
-        return;
-
-    ExitDiscardingChanges(program, window);
+    RunOnTheRoadSite(
+        RoadSiteView::ThirdPage,
+        {[](RoadProgram& program, const QString& window, TempDir&) {
+             SiteManagerSearchEngineStep(program, window);
+         },
+         [](RoadProgram& program, const QString& window, TempDir&) {
+             QImage withoutEvents;
+             CalendarStep(program, window, &withoutEvents);
+             if (!HasFatalFailure())
+                 CalendarEventsStep(program, window, withoutEvents);
+         },
+         [](RoadProgram& program, const QString& window, TempDir&) { FormWizardStep(program, window); },
+         [](RoadProgram& program, const QString& window, TempDir&) { SiteManagerTextStep(program, window); },
+         [](RoadProgram& program, const QString& window, TempDir&) {
+             SiteManagerHyperlinkStep(program, window);
+         },
+         [](RoadProgram& program, const QString& window, TempDir& dir) {
+             SiteCheckerFixStep(program, window, dir.Path());
+         }});
 }
 
 // File > Publish to Disk Folder of a site whose first page asks for a file
