@@ -150,9 +150,11 @@ endfunction()
 # GoogleTest executable with every source of FOLDER (ui/ sub-folders test
 # their own library), registered as one CTest entry. GUI runs the tests inside
 # a QGuiApplication (painting, fonts), WIDGETS inside a QApplication (windows).
+# EACH_TEST makes every TEST its own entry, listed when ctest starts (so that
+# a TEST added later needs no edit here), each with EACH_TIMEOUT seconds.
 # A folder without tests yet makes no executable.
 function(tessary_test name)
-  cmake_parse_arguments(ARG "GUI;WIDGETS" "FOLDER" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI;WIDGETS;EACH_TEST" "FOLDER;EACH_TIMEOUT" "LIBS" ${ARGN})
   set(support tessary_test_support)
   if(ARG_GUI)
     set(support tessary_test_support_gui)
@@ -170,9 +172,30 @@ function(tessary_test name)
   add_executable(${name} ${sources} ${reg})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} ${support} GTest::gtest GTest::gmock)
   tessary_use_pch(${name} test)
+  set(environment "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;TESSARY_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data;FONTCONFIG_FILE=${CMAKE_SOURCE_DIR}/tests/data/fonts/fonts.conf")
+  if(ARG_EACH_TEST)
+    tessary_test_entries(${name} "${environment}" ${ARG_EACH_TIMEOUT})
+    return()
+  endif()
   add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;TESSARY_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data;FONTCONFIG_FILE=${CMAKE_SOURCE_DIR}/tests/data/fonts/fonts.conf")
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
+endfunction()
+
+# Registers each TEST of the executable as a CTest entry of its own. ctest
+# runs the script below as it starts: it lists the executable's tests (again
+# only when the executable is newer than the last listing) and adds one entry
+# per test. An executable not built yet gives one failing entry.
+function(tessary_test_entries name environment timeout)
+  set(script ${CMAKE_CURRENT_BINARY_DIR}/${name}_entries.cmake)
+  file(GENERATE OUTPUT ${script} CONTENT "set(TESSARY_ENTRIES_NAME ${name})
+set(TESSARY_ENTRIES_EXE [==[$<TARGET_FILE:${name}>]==])
+set(TESSARY_ENTRIES_ENVIRONMENT [==[${environment}]==])
+set(TESSARY_ENTRIES_TIMEOUT ${timeout})
+set(TESSARY_ENTRIES_LISTING [==[${CMAKE_CURRENT_BINARY_DIR}/${name}_tests.txt]==])
+set(TESSARY_ENTRIES_CMAKE [==[${CMAKE_COMMAND}]==])
+include([==[${CMAKE_SOURCE_DIR}/cmake/TestEntries.cmake]==])
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
 endfunction()
 
 # tessary_bench(<name> SOURCES <files...> LIBS <libs...>)

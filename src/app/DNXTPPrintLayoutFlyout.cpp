@@ -1,5 +1,6 @@
 #include "app/DNXTPPrintLayoutFlyout.h"
 
+#include <QPointer>
 #include <QToolButton>
 
 #include "document/DornelDoc.h"
@@ -54,9 +55,13 @@ QWidget* DNXTPPrintLayoutFlyout::CreateWidget(QWidget* parent)
     SetButton(button);
     SetWidget(button);
     // The flyout opens on the press, so that a drag carries on into it.
-    QObject::connect(button, &QToolButton::pressed, button, [this] {
+    QObject::connect(button, &QToolButton::pressed, button, [this, guard = QPointer<QToolButton>(button)] {
         OnSetPopup(true);
         OnSetPopup(false);
+        // The open flyout held the pointer, so the button never saw its
+        // release: it would stay drawn pressed.
+        if (guard)
+            guard->setDown(false);
     });
     return button;
 }

@@ -195,6 +195,19 @@ TEST(PrintLayoutFlyout, TheMultiPageButtonsChoiceLaysOutThePageView)
     control->OnSetPopup(true);
     control->OnSetPopup(false);
     EXPECT_EQ(engine->GetTileMode(), TileEngine::ModeSingle) << "nothing picked: the normal view";
+
+    // A press on the button opens the flyout. The open flyout holds the
+    // pointer, so the release never reaches the button: once the flyout
+    // has closed, the button is no longer drawn pressed.
+    QToolButton* button = control->GetButton();
+    dialogs.AnswerOK([](QWidget& window) { dynamic_cast<DNPrintLayoutFlyout&>(window).Select(1, 1); });
+    const QPoint at = button->rect().center();
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), QPointF(button->mapToGlobal(at)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(button, &press);
+    EXPECT_EQ(dialogs.GetRemaining(), 0) << "the press opens the flyout";
+    EXPECT_EQ(engine->GetTileMode(), TileEngine::ModeLayout);
+    EXPECT_FALSE(button->isDown()) << "the button is left raised";
 }
 
 TEST(PrintLayoutFlyout, FacingPagesCountTwoToACellAcrossOrDown)

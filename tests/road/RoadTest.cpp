@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <vector>
 
 #include <QDate>
 #include <QDir>
@@ -1831,8 +1833,8 @@ void PasteFormatAndDragStep(RoadProgram& program, const QString& window)
 
 // The View bar's Multi-page button opens the page-grid flyout below it; a
 // click on the second cell of the second row shows the pages two by two.
-// The grid stays: in the started program the flyout reports no "nothing
-// picked" (neither a press on the button nor a release off the grid).
+// The button pressed again opens the flyout, and a press on a cell released
+// off the grid picks nothing: the single page again.
 void MultiPageStep(RoadProgram& program)
 {
     const QImage page = SettledView(program);
@@ -1852,6 +1854,16 @@ void MultiPageStep(RoadProgram& program)
     Keep(grid, QStringLiteral("12-multi-page-2x2"));
     EXPECT_TRUE(program.ControlRect(31324).isEmpty()) << "the flyout closed";
     EXPECT_GT(ChangedPixels(grid, page), 1000) << "the pages show in a grid";
+    // Again, pressed on a cell and released off the grid: nothing picked,
+    // the single page again.
+    ASSERT_TRUE(program.Click(button.center()));
+    program.GrabView();
+    ASSERT_FALSE(program.ControlRect(31324).isEmpty()) << "the button opens the flyout again";
+    ASSERT_TRUE(program.Drag(cell, button.center()));
+    const QImage back = SettledView(program);
+    Keep(back, QStringLiteral("12-multi-page-back"));
+    EXPECT_TRUE(program.ControlRect(31324).isEmpty()) << "the release closes it";
+    EXPECT_GT(ChangedPixels(back, grid), 1000) << "nothing picked: the single page again";
 }
 
 // View > Preview Active Layer shows the layer preview panel in the page
@@ -1888,6 +1900,87 @@ static QString WriteFixture(TempDir& dir)
     return WriteRoadSite(fixture) ? fixture : QString();
 }
 
+// Where the view stands once the road's site is open: its third page, whose
+// line of text stands alone, or its first page zoomed in by a click of the
+// zoom tool.
+enum class RoadSiteView
+{
+    ThirdPage,
+    FirstPageZoomedIn,
+};
+
+// The program started on the road's site, written into the folder (with the
+// user's logo gallery when asked), the view as asked; shown is what it
+// shows then.
+void OpenTheRoadSite(RoadProgram& program, TempDir& dir, QString& window, QImage& shown, RoadSiteView view,
+                     bool withLogoGallery = false)
+{
+    const QString fixture = WriteFixture(dir);
+    ASSERT_FALSE(fixture.isEmpty());
+    if (withLogoGallery)
+        WriteLogoGallery(dir, dir.File(QStringLiteral("home")));
+    if (::testing::Test::HasFatalFailure())
+        return;
+    ASSERT_TRUE(program.Start({fixture}));
+    window = program.WaitForWindow(QStringLiteral("road"));
+    ASSERT_FALSE(window.isEmpty()) << program.GetErrors().toStdString();
+    shown = SettledView(program);
+    if (view == RoadSiteView::ThirdPage) {
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("Next")}));
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("Next")}));
+        shown = SettledView(program);
+        ASSERT_GT(DarkPixels(PageArea(shown)), 100) << "the third page shows its line of text";
+        return;
+    }
+    const QRect zoomButton = program.ButtonRect(35446);
+    ASSERT_FALSE(zoomButton.isEmpty()) << "the View bar shows the zoom tool";
+    ASSERT_TRUE(program.Click(zoomButton.center()));
+    SettledView(program);
+    ASSERT_TRUE(program.ClickInView(QPoint(kRulers + 150, kRulers + 55)));
+    SettledView(program);
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    shown = SettledView(program);
+    ASSERT_EQ(program.CurrentTool().toStdString(), "SelectTool");
+}
+
+// File > Exit, and No should it ask about saving: the program ends well.
+void ExitDiscardingChanges(RoadProgram& program, const QString& window)
+{
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("x")}));
+    if (const QString question = program.WaitForWindow(QStringLiteral("^Tessary$"), 3000);
+        !question.isEmpty()) {
+        ASSERT_TRUE(program.Keys(question, {QStringLiteral("alt+n")}));
+    }
+    ASSERT_TRUE(program.WaitForExit(60000)) << program.VisibleWindows().toStdString() << "\n"
+                                            << program.GetErrors().toStdString();
+    EXPECT_EQ(program.GetExitCode(), 0);
+}
+
+// A step on the road's site, as the program shows it.
+using RoadSiteStep = std::function<void(RoadProgram& program, const QString& window, TempDir& dir)>;
+
+// The program started on the road's site as the view asks, the steps run in
+// turn up to the first that fails fatally, and File > Exit.
+void RunOnTheRoadSite(RoadSiteView view, const std::vector<RoadSiteStep>& steps, bool withLogoGallery = false)
+{
+    RoadDisplay display;
+    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
+    TempDir dir;
+    RoadProgram program(display, dir.File(QStringLiteral("home")));
+    QString window;
+    QImage shown;
+    OpenTheRoadSite(program, dir, window, shown, view, withLogoGallery);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    for (const RoadSiteStep& step : steps) {
+        step(program, window, dir);
+        if (::testing::Test::HasFatalFailure())
+            return;
+    }
+    ExitDiscardingChanges(program, window);
+}
+
 TEST(Road, OpenSaveReopenPublishAndNew)
 {
     RoadDisplay display;
@@ -1898,9 +1991,6 @@ TEST(Road, OpenSaveReopenPublishAndNew)
     if (const QString keep = qEnvironmentVariable("TESSARY_ROAD_KEEP"); !keep.isEmpty())
         QFile::copy(fixture, QDir(keep).filePath(QStringLiteral("road.tsy")));
     const QString home = dir.File(QStringLiteral("home"));
-    WriteLogoGallery(dir, home);
-    if (HasFatalFailure())
-        return;
     const QString savedFolder = dir.File(QStringLiteral("saved"));
     QDir().mkpath(savedFolder);
     const QString saved = QDir(savedFolder).filePath(QStringLiteral("mysite.tsy"));
@@ -2199,591 +2289,6 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
         SettledView(program);
 
-        // The zoom tool from the View bar: a click on the page zooms in
-        // there; Escape gives the pointer back.
-        const QRect zoomButton = program.ButtonRect(35446);
-        ASSERT_FALSE(zoomButton.isEmpty()) << "the View bar shows the zoom tool";
-        ASSERT_TRUE(program.Click(zoomButton.center()));
-        Keep(SettledView(program), QStringLiteral("5-zoom-tool"));
-        EXPECT_EQ(program.CurrentTool().toStdString(), "ZoomTool") << "the button chooses the zoom tool";
-        const QRect view = program.ViewRect();
-        ASSERT_FALSE(view.isEmpty());
-        // On the page's line of text, so the zoomed view shows something
-        // to pan.
-        ASSERT_TRUE(program.ClickInView(QPoint(kRulers + 150, kRulers + 55)));
-        const QImage zoomed = SettledView(program);
-        Keep(zoomed, QStringLiteral("6-zoomed"));
-        EXPECT_FALSE(zoomed == third) << "a click of the zoom tool zooms in: button at " << zoomButton.x() << ","
-                                      << zoomButton.y() << " " << zoomButton.width() << "x" << zoomButton.height()
-                                      << ", view at " << view.x() << "," << view.y() << " " << view.width() << "x"
-                                      << view.height() << "\n"
-                                      << program.GetErrors().toStdString();
-        ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
-        SettledView(program);
-        EXPECT_EQ(program.CurrentTool().toStdString(), "SelectTool") << "Escape gives the pointer back";
-
-        // The pan tool: the page follows a drag, and Escape puts it back
-        // where the drag began.
-        const QRect panButton = program.ButtonRect(34910);
-        ASSERT_FALSE(panButton.isEmpty()) << "the View bar shows the pan tool";
-        ASSERT_TRUE(program.Click(panButton.center()));
-        const QImage beforePan = SettledView(program);
-        EXPECT_EQ(program.CurrentTool().toStdString(), "PanTool");
-        ASSERT_TRUE(program.Drag(view.center(), view.center() - QPoint(120, 90)));
-        const QImage panned = SettledView(program);
-        Keep(panned, QStringLiteral("7-panned"));
-        EXPECT_FALSE(PageArea(panned) == PageArea(beforePan)) << "the page follows the pointer";
-        ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
-        // The rulers' pointer marks follow the pointer, which stays where
-        // the drag ended: only the pages are compared.
-        EXPECT_TRUE(PageArea(SettledView(program)) == PageArea(beforePan)) << "Escape scrolls back";
-
-        // The pen from the Standard Objects bar's Line flyout: its arrow
-        // opens the curve tools, and the Pen Tool item chooses the pen.
-        const QImage beforePen = SettledView(program);
-        const QRect lineFlyout = program.ButtonRect(35153);
-        ASSERT_FALSE(lineFlyout.isEmpty()) << "the Standard Objects bar shows the Line flyout";
-        ASSERT_TRUE(program.Click(QPoint(lineFlyout.right() - 3, lineFlyout.center().y())));
-        SettledView(program);
-        const QRect penItem = program.ButtonRect(35129);
-        ASSERT_FALSE(penItem.isEmpty()) << "the flyout lists the pen";
-        EXPECT_FALSE(program.ButtonRect(35142).isEmpty()) << "and the pencil";
-        EXPECT_FALSE(program.ButtonRect(35127).isEmpty()) << "and the arc tool";
-        ASSERT_TRUE(program.Click(penItem.center()));
-        SettledView(program);
-        EXPECT_EQ(program.CurrentTool().toStdString(), "BezierTool") << "the item chooses the pen";
-
-        // Three clicks draw two segments; Escape ends the curve and leaves
-        // it on the page, the pen still in hand.
-        const QPoint middle = view.center() - view.topLeft();
-        const QPoint nodes[] = {middle + QPoint(-90, 60), middle + QPoint(0, 110), middle + QPoint(90, 60)};
-        for (const QPoint& node : nodes)
-            ASSERT_TRUE(program.ClickInView(node));
-        ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
-        const QImage drawn = SettledView(program);
-        Keep(drawn, QStringLiteral("8-pen-curve"));
-        EXPECT_EQ(program.CurrentTool().toStdString(), "BezierTool") << "Escape ends the curve, not the tool";
-        const QRect curveBox = QRect(nodes[0], nodes[2]).united(QRect(nodes[1], QSize(1, 1))).adjusted(-6, -6, 6, 6);
-        EXPECT_GT(DarkPixels(drawn.copy(curveBox)), DarkPixels(beforePen.copy(curveBox)) + 60)
-            << "the page shows the new line";
-        // The first click after the flyout's menu counts: the first segment,
-        // between the first two nodes (clear of their handles), shows.
-        const QRect firstSegment = QRect(QPoint(nodes[0].x() + 12, nodes[0].y() - 10), QPoint(nodes[1].x() - 12, nodes[1].y() + 10));
-        EXPECT_GT(DarkPixels(drawn.copy(firstSegment)), DarkPixels(beforePen.copy(firstSegment)) + 20)
-            << "three clicks draw two segments";
-
-        // Edit > Undo (its item reads "&Undo ..." and is enabled, so its
-        // access key runs it) takes the last segment back, Ctrl+Y brings it
-        // again; Ctrl+Z and Ctrl+Y do the same.
-        const int inked = DarkPixels(drawn.copy(curveBox));
-        const auto ink = [&](const char* name) {
-            const QImage now = SettledView(program);
-            Keep(now, QString::fromLatin1(name));
-            return DarkPixels(now.copy(curveBox));
-        };
-        ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+e")}));
-        ASSERT_TRUE(program.Keys(window, {QStringLiteral("u")}));
-        EXPECT_LT(ink("8-menu-undone"), inked - 30) << "Edit > Undo takes part of the line away";
-        ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+y")}));
-        EXPECT_NEAR(ink("8-redone"), inked, 20) << "Ctrl+Y brings it back";
-        ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
-        EXPECT_LT(ink("8-undone"), inked - 30) << "Ctrl+Z takes it away";
-        ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+y")}));
-        EXPECT_NEAR(ink("8-redone-again"), inked, 20) << "and Ctrl+Y brings it back again";
-        // The pointer back for what follows.
-        const QRect pointer = program.ButtonRect(34993);
-        if (!pointer.isEmpty())
-            ASSERT_TRUE(program.Click(pointer.center()));
-        SettledView(program);
-
-        // A click on the curve selects it; Arrange > Flip Vertical turns
-        // it upside down about its own middle.
-        ASSERT_TRUE(program.ClickInView(nodes[1]));
-        const QImage unflipped = SettledView(program);
-        ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+a")}));
-        ASSERT_TRUE(program.Keys(window, {QStringLiteral("v")}));
-        const QImage flipped = SettledView(program);
-        Keep(flipped, QStringLiteral("9-flipped"));
-        const QRect bottomOfCurve(nodes[1] + QPoint(-12, -8), QSize(24, 16));
-        EXPECT_LT(DarkPixels(flipped.copy(bottomOfCurve)), DarkPixels(unflipped.copy(bottomOfCurve)))
-            << "the curve's lowest point moves up";
-
-        // The Tools bar's Effects flyout offers Filter Effects for the curve
-        // but not Instant 3D: an open curve has no face to extrude. Escape
-        // closes the flyout and leaves the curve as it was.
-        const QRect effectsFlyout = program.ButtonRect(34315);
-        ASSERT_FALSE(effectsFlyout.isEmpty()) << "the Tools bar shows the Effects flyout";
-        ASSERT_TRUE(program.Click(QPoint(effectsFlyout.right() - 3, effectsFlyout.center().y())));
-        SettledView(program);
-        EXPECT_FALSE(program.ButtonRect(34508).isEmpty()) << "the flyout offers Filter Effects";
-        EXPECT_TRUE(program.ButtonRect(34502).isEmpty()) << "but not Instant 3D for an open curve";
-        ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
-        const QImage still = SettledView(program);
-        Keep(still, QStringLiteral("9-effects-closed"));
-        EXPECT_NEAR(DarkPixels(still.copy(curveBox)), DarkPixels(flipped.copy(curveBox)), 20)
-            << "the curve is drawn as before";
-        ShadowToolbarStep(program, window, nodes[1]);
-        if (HasFatalFailure())
-            return;
-
-        // The Line tab, left of the Transparency tab: the pen's curve, chosen
-        // by a click on its first segment (which its flip left in place),
-        // takes a width typed into the tab's width box; Ctrl+Z, with the page
-        // clicked again, takes it back.
-        const QRect lineTint = program.ControlRect(24767, QStringLiteral("CSwatchPropertiesDlg"));
-        const QRect swatchesGrid = program.ControlRect(31150, QStringLiteral("CSwatchPropertiesDlg"));
-        ASSERT_FALSE(lineTint.isEmpty()) << "the Swatches panel is in front of its group";
-        const QPoint onCurve = middle + QPoint(-45, 85);
-        ASSERT_TRUE(program.ClickInView(onCurve));
-        const QImage thinLine = SettledView(program);
-        QRect widthBox;
-        for (int step = 0; step < 6 && widthBox.isEmpty(); ++step) {
-            ASSERT_TRUE(program.Click(QPoint(lineTint.left() - 55 - 10 * step, lineTint.bottom() + 18)));
-            SettledView(program);
-            widthBox = program.ControlRect(24550, QStringLiteral("CStrokePropertiesDlg"));
-        }
-        ASSERT_FALSE(widthBox.isEmpty()) << "the Line tab comes to the front";
-        ASSERT_TRUE(program.Click(QPoint(widthBox.left() + 12, widthBox.center().y())));
-        ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+a")}));
-        // About 8.5 points in the box's unit (centimetres here): far wider
-        // than the curve's hairline, and still within the view.
-        ASSERT_TRUE(program.Type(window, QStringLiteral("0.3")));
-        ASSERT_TRUE(program.Keys(window, {QStringLiteral("Return")}));
-        const QImage thickLine = SettledView(program);
-        Keep(thickLine, QStringLiteral("9-line-width"));
-        EXPECT_GT(DarkPixels(thickLine.copy(curveBox)), DarkPixels(thinLine.copy(curveBox)) + 100)
-            << "the curve is drawn with the wide line";
-        ASSERT_TRUE(program.ClickInView(onCurve));
-        SettledView(program);
-        ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
-        const QImage lineUndone = SettledView(program);
-        Keep(lineUndone, QStringLiteral("9-line-width-undone"));
-        EXPECT_LT(ChangedPixels(lineUndone, thinLine), 150) << "Ctrl+Z gives the curve its thin line back";
-        ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
-        SettledView(program);
-        // The Swatches tab, the group's first, in front again.
-        for (int step = 0; step < 8 && program.ControlRect(31150, QStringLiteral("CSwatchPropertiesDlg")).isEmpty();
-             ++step) {
-            ASSERT_TRUE(program.Click(QPoint(swatchesGrid.left() + 12 + 10 * step, lineTint.bottom() + 18)));
-            SettledView(program);
-        }
-        ASSERT_FALSE(program.ControlRect(31150, QStringLiteral("CSwatchPropertiesDlg")).isEmpty())
-            << "the Swatches tab comes to the front again";
-
-        // Tools > Master Page Properties opens the Site Manager on its page;
-        // Escape closes it.
-        ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+t")}));
-        ASSERT_TRUE(program.Keys(window, {QStringLiteral("m")}));
-        const QString manager = program.WaitForWindow(QStringLiteral("^Site Manager$"));
-        ASSERT_FALSE(manager.isEmpty()) << "the Site Manager opens";
-        ASSERT_TRUE(program.Keys(manager, {QStringLiteral("Escape")}));
-        ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Site Manager$"))) << "Escape closes it";
-
-        // Tools > Resource Manager opens the Site Manager on its Resource
-        // page; Escape closes it.
-        ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+t")}));
-        ASSERT_TRUE(program.Keys(window, {QStringLiteral("r")}));
-        const QString resources = program.WaitForWindow(QStringLiteral("^Site Manager$"));
-        ASSERT_FALSE(resources.isEmpty()) << "the Site Manager opens on the Resource page";
-        ASSERT_TRUE(program.Keys(resources, {QStringLiteral("Escape")}));
-        ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Site Manager$"))) << "Escape closes it";
-
-        // Tools > Site Checker opens the Site Manager on the checker page;
-        // Tab leads from the page filter to Start, whose Quick Scan runs with
-        // the window open; Escape closes it. Several items of the menu share
-        // its letter: the item is clicked.
-        ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+t")}));
-        SettledView(program);
-        const QRect checkerItem = program.ButtonRect(35267);
-        ASSERT_FALSE(checkerItem.isEmpty()) << "the Tools menu lists the Site Checker";
-        ASSERT_TRUE(program.Click(checkerItem.center()));
-        const QString checker = program.WaitForWindow(QStringLiteral("^Site Manager$"));
-        ASSERT_FALSE(checker.isEmpty()) << "the Site Manager opens on the Site Checker page";
-        ASSERT_TRUE(program.Keys(checker, {QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
-                                           QStringLiteral("Tab"), QStringLiteral("space")}));
-        EXPECT_FALSE(program.WaitForWindow(QStringLiteral("^Site Manager$"), 5000).isEmpty())
-            << "the scan ends with the page still open";
-        ASSERT_TRUE(program.Keys(checker, {QStringLiteral("Escape")}));
-        ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Site Manager$"))) << "Escape closes it";
-
-        // The table button of the Standard Objects bar: a click on the page
-        // asks for the table, and OK places it there.
-        ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
-        const QImage beforeTable = SettledView(program);
-        const QRect tableButton = program.ButtonRect(34569);
-        ASSERT_FALSE(tableButton.isEmpty()) << "the Standard Objects bar shows the table button";
-        ASSERT_TRUE(program.Click(QPoint(tableButton.left() + 6, tableButton.center().y())));
-        SettledView(program);
-        EXPECT_EQ(program.CurrentTool().toStdString(), "HtmlTableTool") << "the button chooses the table tool";
-        // Above the curve, clear of the rulers.
-        const QPoint tableCorner(kRulers + 24, kRulers + 40);
-        ASSERT_TRUE(program.ClickInView(tableCorner));
-        const QString create = program.WaitForWindow(QStringLiteral("^Create Table$"));
-        ASSERT_FALSE(create.isEmpty()) << "a click asks for the table\n" << program.VisibleWindows().toStdString();
-        ASSERT_TRUE(program.Keys(create, {QStringLiteral("Return")}));
-        ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Create Table$")));
-        const QImage placed = SettledView(program);
-        Keep(placed, QStringLiteral("9-table"));
-        const QRect tableArea(tableCorner, QSize(160, 60));
-        EXPECT_FALSE(placed.copy(tableArea) == beforeTable.copy(tableArea)) << "the table shows where it was placed";
-        AutoFormatTheTable(program, window, tableArea);
-        if (HasFatalFailure())
-            return;
-        NumberFormatTheCell(program, window, tableArea);
-        if (HasFatalFailure())
-            return;
-        ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
-        SettledView(program);
-
-        // The form flyout of the Standard Objects bar: its Edit Box item
-        // hands the field to the form tool, a click puts the field on the
-        // page and gives the pointer back, and Ctrl+Z takes the field away.
-        const QImage beforeField = SettledView(program);
-        Keep(beforeField, QStringLiteral("9-before-form-field"));
-        const QRect formFlyout = program.ButtonRect(35355);
-        ASSERT_FALSE(formFlyout.isEmpty()) << "the Standard Objects bar shows the form flyout";
-        ASSERT_TRUE(program.Click(QPoint(formFlyout.right() - 3, formFlyout.center().y())));
-        SettledView(program);
-        const QRect editBox = program.ButtonRect(35361);
-        ASSERT_FALSE(editBox.isEmpty()) << "the flyout lists the edit box";
-        ASSERT_TRUE(program.Click(editBox.center()));
-        SettledView(program);
-        EXPECT_EQ(program.CurrentTool().toStdString(), "WebFormTool") << "the item chooses the form tool";
-        const QPoint fieldCorner(kRulers + 60, kRulers + 150);
-        ASSERT_TRUE(program.ClickInView(fieldCorner));
-        const QImage withField = SettledView(program);
-        Keep(withField, QStringLiteral("9-form-field"));
-        // The field with its handles, from its corner on.
-        const QRect fieldArea(fieldCorner - QPoint(12, 12), QSize(200, 60));
-        EXPECT_GT(ChangedPixels(withField.copy(fieldArea), beforeField.copy(fieldArea)), 200)
-            << "the field shows where it was placed";
-        EXPECT_NE(program.CurrentTool().toStdString(), "WebFormTool") << "the form tool lets go once it is placed";
-        // Ctrl+Z takes the field and its handles away: the page is as it was
-        // before, though the panels painted the screen during the Undo.
-        ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
-        const QImage noField = SettledView(program);
-        Keep(noField, QStringLiteral("9-form-field-undone"));
-        EXPECT_GT(ChangedPixels(noField.copy(fieldArea), withField.copy(fieldArea)), 100)
-            << "Ctrl+Z takes the field's handles away";
-        EXPECT_LT(ChangedPixels(noField.copy(fieldArea), beforeField.copy(fieldArea)), 20)
-            << "nothing of the field stays on the screen";
-        ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
-        SettledView(program);
-
-        EditAFormCheckBox(program, window);
-        if (HasFatalFailure())
-            return;
-
-        // Insert > Web Object > Java Applet: the class file chosen through
-        // the file dialog, OK, and a click on the page places the applet's
-        // placeholder there.
-        const QString classFile = dir.File(QStringLiteral("Clock.class"));
-        {
-            QFile file(classFile);
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write("\xCA\xFE\xBA\xBE");
-        }
-        const QImage beforeApplet = SettledView(program);
-        ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+i")}));
-        ASSERT_TRUE(program.Keys(window, {QStringLiteral("w")}));
-        ASSERT_TRUE(program.Keys(window, {QStringLiteral("j")}));
-        const QString appletDialog = program.WaitForWindow(QStringLiteral("^Java Applet$"));
-        ASSERT_FALSE(appletDialog.isEmpty()) << "the item asks for the applet\n" << program.VisibleWindows().toStdString();
-        ASSERT_TRUE(program.Keys(appletDialog, {QStringLiteral("alt+b")}));
-        const QString classDialog = program.WaitForWindow(QStringLiteral("^Open$"));
-        ASSERT_FALSE(classDialog.isEmpty()) << "Browse asks for the class file";
-        ASSERT_TRUE(program.Type(classDialog, classFile));
-        ASSERT_TRUE(program.Keys(classDialog, {QStringLiteral("Return")}));
-        ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Open$")));
-        ASSERT_TRUE(program.Keys(appletDialog, {QStringLiteral("Return")}));
-        ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Java Applet$"))) << "OK takes the applet";
-        SettledView(program);
-        EXPECT_EQ(program.CurrentTool().toStdString(), "PlacementTool") << "the applet waits to be placed";
-        const QPoint appletCorner(kRulers + 260, kRulers + 40);
-        ASSERT_TRUE(program.ClickInView(appletCorner));
-        const QImage withApplet = SettledView(program);
-        Keep(withApplet, QStringLiteral("9-applet"));
-        const QRect appletArea(appletCorner, QSize(40, 40));
-        EXPECT_FALSE(withApplet.copy(appletArea) == beforeApplet.copy(appletArea))
-            << "the applet shows where it was placed";
-        ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
-        SettledView(program);
-
-        // The Site tab's Add Page button adds a blank page after the page
-        // shown and shows it; Ctrl+Z takes it away again.
-        const QImage beforePage = SettledView(program);
-        const QRect addPage = program.ControlRect(31334, QStringLiteral("CSitePropertiesDlg"));
-        ASSERT_FALSE(addPage.isEmpty()) << "the Site tab shows its Add Page button";
-        // Its left part: the right one opens the menu of page kinds.
-        ASSERT_TRUE(program.Click(QPoint(addPage.left() + 8, addPage.center().y())));
-        // The new page is placed through its sheet, confirmed as it opens.
-        const QString newSheet = program.WaitForWindow(QStringLiteral("^New Page Properties$"));
-        ASSERT_FALSE(newSheet.isEmpty()) << "Add Page asks in the new page's sheet";
-        ASSERT_TRUE(program.Keys(newSheet, {QStringLiteral("Return")}));
-        ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^New Page Properties$")));
-        const QImage newPage = SettledView(program);
-        Keep(newPage, QStringLiteral("9-site-tab-new-page"));
-        EXPECT_GT(ChangedPixels(newPage, beforePage), 2000) << "the new blank page is shown";
-        ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
-        const QImage pageUndone = SettledView(program);
-        Keep(pageUndone, QStringLiteral("9-site-tab-new-page-undone"));
-        EXPECT_GT(ChangedPixels(pageUndone, newPage), 2000) << "Ctrl+Z takes the blank page away";
-
-        // The Site tab's Site Structure, on the page shown: its properties
-        // in the page sheet, the name changed and OK; the site structure
-        // closes, and Ctrl+Z takes the name back.
-        ASSERT_TRUE(program.ClickControl(31336, QStringLiteral("CSitePropertiesDlg")));
-        const QString structure = program.WaitForWindow(QStringLiteral("^Site Structure$"));
-        ASSERT_FALSE(structure.isEmpty()) << "the Site tab opens the site structure";
-        ASSERT_TRUE(program.Keys(structure, {QStringLiteral("alt+p")}));
-        const QString pageSheet = program.WaitForWindow(QStringLiteral("^Page Properties$"));
-        ASSERT_FALSE(pageSheet.isEmpty()) << "Properties opens the page's sheet";
-        ASSERT_TRUE(program.Keys(pageSheet, {QStringLiteral("alt+p"), QStringLiteral("ctrl+a")}));
-        ASSERT_TRUE(program.Type(pageSheet, QStringLiteral("Road Title")));
-        ASSERT_TRUE(program.Keys(pageSheet, {QStringLiteral("Return")}));
-        ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Page Properties"))) << "OK closes the sheet";
-        ASSERT_TRUE(program.Keys(structure, {QStringLiteral("Escape")}));
-        ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Site Structure$")));
-        ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
-        SettledView(program);
-        ASSERT_FALSE(program.WaitForWindow(QStringLiteral("road|mysite")).isEmpty()) << program.GetErrors().toStdString();
-        // The site's own row of the Site Structure, its properties: the
-        // site's sheet on its Options page, the default alignment changed
-        // to Left and OK; Ctrl+Z takes it back.
-        ASSERT_TRUE(program.ClickControl(31336, QStringLiteral("CSitePropertiesDlg")));
-        const QString siteStructure = program.WaitForWindow(QStringLiteral("^Site Structure$"));
-        ASSERT_FALSE(siteStructure.isEmpty()) << "the Site tab opens the site structure again";
-        // A click into the tree (at the left, under its group's title) gives
-        // it the keyboard; Home goes to its first row, the site's own.
-        ASSERT_TRUE(program.ClickInWindow(siteStructure, QPoint(60, 70)));
-        ASSERT_TRUE(program.Keys(siteStructure, {QStringLiteral("Home"), QStringLiteral("alt+p")}));
-        const QString siteSheet = program.WaitForWindow(QStringLiteral("^Site Properties$"));
-        ASSERT_FALSE(siteSheet.isEmpty()) << "the site's row opens the site's sheet\n"
-                                          << program.VisibleWindows().toStdString();
-        ASSERT_TRUE(program.Keys(siteSheet, {QStringLiteral("alt+a"), QStringLiteral("Home")}));
-        ASSERT_TRUE(program.Keys(siteSheet, {QStringLiteral("Return")}));
-        ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Site Properties$"))) << "OK closes the sheet";
-        ASSERT_TRUE(program.Keys(siteStructure, {QStringLiteral("Escape")}));
-        ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Site Structure$")));
-        ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
-        SettledView(program);
-        ASSERT_FALSE(program.WaitForWindow(QStringLiteral("road|mysite")).isEmpty()) << program.GetErrors().toStdString();
-        // Before the Transparency step colours the text frame: its words show.
-        TextStylesStep(program, window, DarkBox(PageArea(SettledView(program))).translated(kRulers, kRulers));
-        if (HasFatalFailure())
-            return;
-        StoryEditorStep(program, window);
-        if (HasFatalFailure())
-            return;
-        {
-            const QString textFile = dir.File(QStringLiteral("import.txt"));
-            QFile file(textFile);
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write("Quagga Quagga ");
-        }
-        StoryEditorImportTextStep(program, window, dir.File(QStringLiteral("import.txt")));
-        if (HasFatalFailure())
-            return;
-        InsertSymbolStep(program, window);
-        if (HasFatalFailure())
-            return;
-        // The Transparency tab, the last of the Swatches group's tabs under
-        // the Swatches panel: the text the view shows, all of it chosen and
-        // given a colour from the Swatches panel, takes a flat transparency
-        // swatch and lets the page show through; Ctrl+Z takes it back.
-        const QRect shownText = DarkBox(PageArea(SettledView(program))).translated(kRulers, kRulers);
-        ASSERT_FALSE(shownText.isEmpty()) << "the view shows text";
-        ASSERT_TRUE(program.ClickInView(shownText.center()));
-        ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+a")}));
-        SettledView(program);
-        const QRect swatchGrid = program.ControlRect(31150, QStringLiteral("CSwatchPropertiesDlg"));
-        ASSERT_FALSE(swatchGrid.isEmpty()) << "the Swatches panel is in front of its group";
-        ASSERT_TRUE(program.Click(QPoint(swatchGrid.left() + 30, swatchGrid.top() + 10)));
-        const QImage coloured = SettledView(program);
-        Keep(coloured, QStringLiteral("9-swatch-colour"));
-        const QRect tint = program.ControlRect(24767, QStringLiteral("CSwatchPropertiesDlg"));
-        ASSERT_FALSE(tint.isEmpty());
-        ASSERT_TRUE(program.Click(QPoint(tint.right() - 16, tint.bottom() + 18)));
-        SettledView(program);
-        const QRect swatches = program.ControlRect(31157, QStringLiteral("COpacityPropertiesDlg"));
-        ASSERT_FALSE(swatches.isEmpty()) << "the Transparency tab comes to the front";
-        // A swatch of the third row: about half see-through.
-        ASSERT_TRUE(program.Click(QPoint(swatches.left() + swatches.width() / 2, swatches.top() + 48)));
-        const QImage seeThrough = SettledView(program);
-        Keep(seeThrough, QStringLiteral("9-transparency-swatch"));
-        EXPECT_GT(ChangedPixels(seeThrough, coloured), 200) << "the coloured objects let the page show through";
-        ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
-        const QImage opaqueAgain = SettledView(program);
-        Keep(opaqueAgain, QStringLiteral("9-transparency-swatch-undone"));
-        // The click that began this step put the caret in a frame's text,
-        // and it blinks: either image may hold it (up to 75 pixels).
-        EXPECT_LT(ChangedPixels(opaqueAgain, coloured), 150) << "Ctrl+Z makes them opaque again";
-        ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
-        SettledView(program);
-        ObjectStylesStep(program, window, DarkBox(PageArea(SettledView(program))).translated(kRulers, kRulers));
-        if (HasFatalFailure())
-            return;
-
-        // Insert > Web Object > Rollover: the normal picture chosen through
-        // the picture chooser, OK, and a click on the page places the
-        // rollover showing it there; Ctrl+Z takes it away again.
-        const QString rolloverPicture = dir.File(QStringLiteral("button.png"));
-        {
-            QImage button(60, 30, QImage::Format_RGB32);
-            button.fill(QColor(200, 40, 40));
-            ASSERT_TRUE(button.save(rolloverPicture));
-        }
-        const QImage beforeRollover = SettledView(program);
-        ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+i")}));
-        ASSERT_TRUE(program.Keys(window, {QStringLiteral("w")}));
-        // "r" first reaches Rollover, the first of the items it marks.
-        ASSERT_TRUE(program.Keys(window, {QStringLiteral("r"), QStringLiteral("Return")}));
-        const QString rolloverDialog = program.WaitForWindow(QStringLiteral("^Rollover Graphic$"));
-        ASSERT_FALSE(rolloverDialog.isEmpty()) << "the item asks for the rollover\n"
-                                               << program.VisibleWindows().toStdString();
-        ASSERT_TRUE(program.Keys(rolloverDialog, {QStringLiteral("alt+b")}));
-        const QString pictureDialog = program.WaitForWindow(QStringLiteral("^Import Picture$"));
-        ASSERT_FALSE(pictureDialog.isEmpty()) << "Browse asks for the picture";
-        ASSERT_TRUE(program.Type(pictureDialog, rolloverPicture));
-        ASSERT_TRUE(program.Keys(pictureDialog, {QStringLiteral("Return")}));
-        ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Import Picture$")));
-        ASSERT_TRUE(program.Keys(rolloverDialog, {QStringLiteral("Return")}));
-        ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Rollover Graphic$"))) << "OK takes the rollover";
-        SettledView(program);
-        EXPECT_EQ(program.CurrentTool().toStdString(), "PlacementTool") << "the rollover waits to be placed";
-        const QPoint rolloverCorner(kRulers + 300, kRulers + 60);
-        ASSERT_TRUE(program.ClickInView(rolloverCorner));
-        const QImage withRollover = SettledView(program);
-        Keep(withRollover, QStringLiteral("9-rollover"));
-        const QRect rolloverArea(rolloverCorner + QPoint(5, 5), QSize(30, 15));
-        EXPECT_GT(ChangedPixels(withRollover.copy(rolloverArea), beforeRollover.copy(rolloverArea)), 200)
-            << "the rollover shows its picture where it was placed";
-        ImageExportOptionsStep(program, window);
-        if (HasFatalFailure())
-            return;
-        ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
-        const QImage rolloverUndone = SettledView(program);
-        Keep(rolloverUndone, QStringLiteral("9-rollover-undone"));
-        EXPECT_LT(ChangedPixels(rolloverUndone.copy(rolloverArea), beforeRollover.copy(rolloverArea)), 20)
-            << "Ctrl+Z takes the rollover away";
-        ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
-        SettledView(program);
-
-        YoutubeStep(program, window);
-        if (HasFatalFailure())
-            return;
-
-        SiteSearchBoxStep(program, window);
-        if (HasFatalFailure())
-            return;
-
-        FlashStep(program, window, dir.File(QStringLiteral("road-movie.swf")));
-        if (HasFatalFailure())
-            return;
-
-        AnimatedMarqueeStep(program, window);
-        if (HasFatalFailure())
-            return;
-
-        QImage beforeCode;
-        HtmlCodeStep(program, window, beforeCode);
-        if (HasFatalFailure())
-            return;
-
-        // New with a site open: a second site window.
-        // Published again: modified again.
-        PublishToFolder(program, window, dir.File(QStringLiteral("published-again")), true);
-        if (HasFatalFailure())
-            return;
-        HtmlCodeUndoStep(program, window, dir.File(QStringLiteral("published-again")), beforeCode);
-        MergedPicturesStep(dir.File(QStringLiteral("published-again")));
-        if (HasFatalFailure())
-            return;
-
-        // Ctrl+A, a key of the page's shortcuts that no menu item carries,
-        // selects every object of the page: their handles show.
-        const QImage beforeSelectAll = SettledView(program);
-        ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+a")}));
-        const QImage allSelected = SettledView(program);
-        Keep(allSelected, QStringLiteral("9-select-all"));
-        EXPECT_GT(ChangedPixels(allSelected, beforeSelectAll), 60) << "Ctrl+A shows every object's handles";
-        ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
-        SettledView(program);
-
-        ConnectorFlyoutStep(program, window);
-        if (HasFatalFailure())
-            return;
-
-        InsertNavigationBar(program, window);
-        if (HasFatalFailure())
-            return;
-
-        NavigationBarPreviewStep(program, window);
-        if (HasFatalFailure())
-            return;
-
-
-        InsertLogoStep(program, window);
-        if (HasFatalFailure())
-            return;
-
-        LogoGalleryStep(program, window);
-        if (HasFatalFailure())
-            return;
-
-        PrintPreviewStep(program, window);
-        if (HasFatalFailure())
-            return;
-
-        MultisheetStep(program, window);
-        if (HasFatalFailure())
-            return;
-
-        SiteManagerSearchEngineStep(program, window);
-        if (HasFatalFailure())
-            return;
-
-        QImage calendarWithoutEvents;
-        CalendarStep(program, window, &calendarWithoutEvents);
-        if (HasFatalFailure())
-            return;
-
-        CalendarEventsStep(program, window, calendarWithoutEvents);
-        if (HasFatalFailure())
-            return;
-
-        FormWizardStep(program, window);
-        if (HasFatalFailure())
-            return;
-
-        HyperlinkStep(program, window, dir.File(QStringLiteral("published-again")),
-                      dir.File(QStringLiteral("published-linked")));
-        if (HasFatalFailure())
-            return;
-
-        SiteManagerTextStep(program, window);
-        if (HasFatalFailure())
-            return;
-
-        SiteManagerHyperlinkStep(program, window);
-        if (HasFatalFailure())
-            return;
-
-        SiteCheckerFixStep(program, window, dir.Path());
-        if (HasFatalFailure())
-            return;
-
-        NavigationBarOptionEditorStep(program, window);
-        if (HasFatalFailure())
-            return;
-
-        // MultiPageStep is not on the road: in the merged road the click on a
-        // cell of the flyout left the single page (it passed on its branch).
-
-        LayerPreviewStep(program, window);
-        if (HasFatalFailure())
-            return;
-
         // File > New with a site open: the start-up wizard, whose new empty
         // site is a second site, whose name the window shows.
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
@@ -2805,6 +2310,662 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         EXPECT_EQ(program.GetExitCode(), 0);
         EXPECT_EQ(Bytes(saved), kept) << "No left the file alone";
     }
+}
+
+// The road's site on its third page: the zoom and pan tools, a curve drawn
+// with the pen, undone and redone, flipped, shadowed and given a wide line.
+TEST(Road, TheThirdPageIsZoomedPannedAndDrawnOn)
+{
+    RoadDisplay display;
+    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
+    TempDir dir;
+    RoadProgram program(display, dir.File(QStringLiteral("home")));
+    QString window;
+    QImage third;
+    OpenTheRoadSite(program, dir, window, third, RoadSiteView::ThirdPage);
+    if (HasFatalFailure())
+        return;
+
+    // The zoom tool from the View bar: a click on the page zooms in
+    // there; Escape gives the pointer back.
+    const QRect zoomButton = program.ButtonRect(35446);
+    ASSERT_FALSE(zoomButton.isEmpty()) << "the View bar shows the zoom tool";
+    ASSERT_TRUE(program.Click(zoomButton.center()));
+    Keep(SettledView(program), QStringLiteral("5-zoom-tool"));
+    EXPECT_EQ(program.CurrentTool().toStdString(), "ZoomTool") << "the button chooses the zoom tool";
+    const QRect view = program.ViewRect();
+    ASSERT_FALSE(view.isEmpty());
+    // On the page's line of text, so the zoomed view shows something
+    // to pan.
+    ASSERT_TRUE(program.ClickInView(QPoint(kRulers + 150, kRulers + 55)));
+    const QImage zoomed = SettledView(program);
+    Keep(zoomed, QStringLiteral("6-zoomed"));
+    EXPECT_FALSE(zoomed == third) << "a click of the zoom tool zooms in: button at " << zoomButton.x() << ","
+                                  << zoomButton.y() << " " << zoomButton.width() << "x" << zoomButton.height()
+                                  << ", view at " << view.x() << "," << view.y() << " " << view.width() << "x"
+                                  << view.height() << "\n"
+                                  << program.GetErrors().toStdString();
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    SettledView(program);
+    EXPECT_EQ(program.CurrentTool().toStdString(), "SelectTool") << "Escape gives the pointer back";
+
+    // The pan tool: the page follows a drag, and Escape puts it back
+    // where the drag began.
+    const QRect panButton = program.ButtonRect(34910);
+    ASSERT_FALSE(panButton.isEmpty()) << "the View bar shows the pan tool";
+    ASSERT_TRUE(program.Click(panButton.center()));
+    const QImage beforePan = SettledView(program);
+    EXPECT_EQ(program.CurrentTool().toStdString(), "PanTool");
+    ASSERT_TRUE(program.Drag(view.center(), view.center() - QPoint(120, 90)));
+    const QImage panned = SettledView(program);
+    Keep(panned, QStringLiteral("7-panned"));
+    EXPECT_FALSE(PageArea(panned) == PageArea(beforePan)) << "the page follows the pointer";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    // The rulers' pointer marks follow the pointer, which stays where
+    // the drag ended: only the pages are compared.
+    EXPECT_TRUE(PageArea(SettledView(program)) == PageArea(beforePan)) << "Escape scrolls back";
+
+    // The pen from the Standard Objects bar's Line flyout: its arrow
+    // opens the curve tools, and the Pen Tool item chooses the pen.
+    const QImage beforePen = SettledView(program);
+    const QRect lineFlyout = program.ButtonRect(35153);
+    ASSERT_FALSE(lineFlyout.isEmpty()) << "the Standard Objects bar shows the Line flyout";
+    ASSERT_TRUE(program.Click(QPoint(lineFlyout.right() - 3, lineFlyout.center().y())));
+    SettledView(program);
+    const QRect penItem = program.ButtonRect(35129);
+    ASSERT_FALSE(penItem.isEmpty()) << "the flyout lists the pen";
+    EXPECT_FALSE(program.ButtonRect(35142).isEmpty()) << "and the pencil";
+    EXPECT_FALSE(program.ButtonRect(35127).isEmpty()) << "and the arc tool";
+    ASSERT_TRUE(program.Click(penItem.center()));
+    SettledView(program);
+    EXPECT_EQ(program.CurrentTool().toStdString(), "BezierTool") << "the item chooses the pen";
+
+    // Three clicks draw two segments; Escape ends the curve and leaves
+    // it on the page, the pen still in hand.
+    const QPoint middle = view.center() - view.topLeft();
+    const QPoint nodes[] = {middle + QPoint(-90, 60), middle + QPoint(0, 110), middle + QPoint(90, 60)};
+    for (const QPoint& node : nodes)
+        ASSERT_TRUE(program.ClickInView(node));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    const QImage drawn = SettledView(program);
+    Keep(drawn, QStringLiteral("8-pen-curve"));
+    EXPECT_EQ(program.CurrentTool().toStdString(), "BezierTool") << "Escape ends the curve, not the tool";
+    const QRect curveBox = QRect(nodes[0], nodes[2]).united(QRect(nodes[1], QSize(1, 1))).adjusted(-6, -6, 6, 6);
+    EXPECT_GT(DarkPixels(drawn.copy(curveBox)), DarkPixels(beforePen.copy(curveBox)) + 60)
+        << "the page shows the new line";
+    // The first click after the flyout's menu counts: the first segment,
+    // between the first two nodes (clear of their handles), shows.
+    const QRect firstSegment = QRect(QPoint(nodes[0].x() + 12, nodes[0].y() - 10), QPoint(nodes[1].x() - 12, nodes[1].y() + 10));
+    EXPECT_GT(DarkPixels(drawn.copy(firstSegment)), DarkPixels(beforePen.copy(firstSegment)) + 20)
+        << "three clicks draw two segments";
+
+    // Edit > Undo (its item reads "&Undo ..." and is enabled, so its
+    // access key runs it) takes the last segment back, Ctrl+Y brings it
+    // again; Ctrl+Z and Ctrl+Y do the same.
+    const int inked = DarkPixels(drawn.copy(curveBox));
+    const auto ink = [&](const char* name) {
+        const QImage now = SettledView(program);
+        Keep(now, QString::fromLatin1(name));
+        return DarkPixels(now.copy(curveBox));
+    };
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+e")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("u")}));
+    EXPECT_LT(ink("8-menu-undone"), inked - 30) << "Edit > Undo takes part of the line away";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+y")}));
+    EXPECT_NEAR(ink("8-redone"), inked, 20) << "Ctrl+Y brings it back";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    EXPECT_LT(ink("8-undone"), inked - 30) << "Ctrl+Z takes it away";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+y")}));
+    EXPECT_NEAR(ink("8-redone-again"), inked, 20) << "and Ctrl+Y brings it back again";
+    // The pointer back for what follows.
+    const QRect pointer = program.ButtonRect(34993);
+    if (!pointer.isEmpty())
+        ASSERT_TRUE(program.Click(pointer.center()));
+    SettledView(program);
+
+    // A click on the curve selects it; Arrange > Flip Vertical turns
+    // it upside down about its own middle.
+    ASSERT_TRUE(program.ClickInView(nodes[1]));
+    const QImage unflipped = SettledView(program);
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+a")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("v")}));
+    const QImage flipped = SettledView(program);
+    Keep(flipped, QStringLiteral("9-flipped"));
+    const QRect bottomOfCurve(nodes[1] + QPoint(-12, -8), QSize(24, 16));
+    EXPECT_LT(DarkPixels(flipped.copy(bottomOfCurve)), DarkPixels(unflipped.copy(bottomOfCurve)))
+        << "the curve's lowest point moves up";
+
+    // The Tools bar's Effects flyout offers Filter Effects for the curve
+    // but not Instant 3D: an open curve has no face to extrude. Escape
+    // closes the flyout and leaves the curve as it was.
+    const QRect effectsFlyout = program.ButtonRect(34315);
+    ASSERT_FALSE(effectsFlyout.isEmpty()) << "the Tools bar shows the Effects flyout";
+    ASSERT_TRUE(program.Click(QPoint(effectsFlyout.right() - 3, effectsFlyout.center().y())));
+    SettledView(program);
+    EXPECT_FALSE(program.ButtonRect(34508).isEmpty()) << "the flyout offers Filter Effects";
+    EXPECT_TRUE(program.ButtonRect(34502).isEmpty()) << "but not Instant 3D for an open curve";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    const QImage still = SettledView(program);
+    Keep(still, QStringLiteral("9-effects-closed"));
+    EXPECT_NEAR(DarkPixels(still.copy(curveBox)), DarkPixels(flipped.copy(curveBox)), 20)
+        << "the curve is drawn as before";
+    ShadowToolbarStep(program, window, nodes[1]);
+    if (HasFatalFailure())
+        return;
+
+    // The Line tab, left of the Transparency tab: the pen's curve, chosen
+    // by a click on its first segment (which its flip left in place),
+    // takes a width typed into the tab's width box; Ctrl+Z, with the page
+    // clicked again, takes it back.
+    const QRect lineTint = program.ControlRect(24767, QStringLiteral("CSwatchPropertiesDlg"));
+    const QRect swatchesGrid = program.ControlRect(31150, QStringLiteral("CSwatchPropertiesDlg"));
+    ASSERT_FALSE(lineTint.isEmpty()) << "the Swatches panel is in front of its group";
+    const QPoint onCurve = middle + QPoint(-45, 85);
+    ASSERT_TRUE(program.ClickInView(onCurve));
+    const QImage thinLine = SettledView(program);
+    QRect widthBox;
+    for (int step = 0; step < 6 && widthBox.isEmpty(); ++step) {
+        ASSERT_TRUE(program.Click(QPoint(lineTint.left() - 55 - 10 * step, lineTint.bottom() + 18)));
+        SettledView(program);
+        widthBox = program.ControlRect(24550, QStringLiteral("CStrokePropertiesDlg"));
+    }
+    ASSERT_FALSE(widthBox.isEmpty()) << "the Line tab comes to the front";
+    ASSERT_TRUE(program.Click(QPoint(widthBox.left() + 12, widthBox.center().y())));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+a")}));
+    // About 8.5 points in the box's unit (centimetres here): far wider
+    // than the curve's hairline, and still within the view.
+    ASSERT_TRUE(program.Type(window, QStringLiteral("0.3")));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Return")}));
+    const QImage thickLine = SettledView(program);
+    Keep(thickLine, QStringLiteral("9-line-width"));
+    EXPECT_GT(DarkPixels(thickLine.copy(curveBox)), DarkPixels(thinLine.copy(curveBox)) + 100)
+        << "the curve is drawn with the wide line";
+    ASSERT_TRUE(program.ClickInView(onCurve));
+    SettledView(program);
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage lineUndone = SettledView(program);
+    Keep(lineUndone, QStringLiteral("9-line-width-undone"));
+    EXPECT_LT(ChangedPixels(lineUndone, thinLine), 150) << "Ctrl+Z gives the curve its thin line back";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    SettledView(program);
+    // The Swatches tab, the group's first, in front again.
+    for (int step = 0; step < 8 && program.ControlRect(31150, QStringLiteral("CSwatchPropertiesDlg")).isEmpty();
+         ++step) {
+        ASSERT_TRUE(program.Click(QPoint(swatchesGrid.left() + 12 + 10 * step, lineTint.bottom() + 18)));
+        SettledView(program);
+    }
+    ASSERT_FALSE(program.ControlRect(31150, QStringLiteral("CSwatchPropertiesDlg")).isEmpty())
+        << "the Swatches tab comes to the front again";
+
+    ExitDiscardingChanges(program, window);
+}
+
+// The road's site on its third page: the Site Manager's pages from the Tools
+// menu, a table formatted, form fields, an applet, a page added and the
+// Site Structure's sheets.
+TEST(Road, TheThirdPageTakesATableFormFieldsAndAPage)
+{
+    RoadDisplay display;
+    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
+    TempDir dir;
+    RoadProgram program(display, dir.File(QStringLiteral("home")));
+    QString window;
+    QImage shown;
+    OpenTheRoadSite(program, dir, window, shown, RoadSiteView::ThirdPage);
+    if (HasFatalFailure())
+        return;
+
+    // Tools > Master Page Properties opens the Site Manager on its page;
+    // Escape closes it.
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+t")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("m")}));
+    const QString manager = program.WaitForWindow(QStringLiteral("^Site Manager$"));
+    ASSERT_FALSE(manager.isEmpty()) << "the Site Manager opens";
+    ASSERT_TRUE(program.Keys(manager, {QStringLiteral("Escape")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Site Manager$"))) << "Escape closes it";
+
+    // Tools > Resource Manager opens the Site Manager on its Resource
+    // page; Escape closes it.
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+t")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("r")}));
+    const QString resources = program.WaitForWindow(QStringLiteral("^Site Manager$"));
+    ASSERT_FALSE(resources.isEmpty()) << "the Site Manager opens on the Resource page";
+    ASSERT_TRUE(program.Keys(resources, {QStringLiteral("Escape")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Site Manager$"))) << "Escape closes it";
+
+    // Tools > Site Checker opens the Site Manager on the checker page;
+    // Tab leads from the page filter to Start, whose Quick Scan runs with
+    // the window open; Escape closes it. Several items of the menu share
+    // its letter: the item is clicked.
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+t")}));
+    SettledView(program);
+    const QRect checkerItem = program.ButtonRect(35267);
+    ASSERT_FALSE(checkerItem.isEmpty()) << "the Tools menu lists the Site Checker";
+    ASSERT_TRUE(program.Click(checkerItem.center()));
+    const QString checker = program.WaitForWindow(QStringLiteral("^Site Manager$"));
+    ASSERT_FALSE(checker.isEmpty()) << "the Site Manager opens on the Site Checker page";
+    ASSERT_TRUE(program.Keys(checker, {QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
+                                       QStringLiteral("Tab"), QStringLiteral("space")}));
+    EXPECT_FALSE(program.WaitForWindow(QStringLiteral("^Site Manager$"), 5000).isEmpty())
+        << "the scan ends with the page still open";
+    ASSERT_TRUE(program.Keys(checker, {QStringLiteral("Escape")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Site Manager$"))) << "Escape closes it";
+
+    // The table button of the Standard Objects bar: a click on the page
+    // asks for the table, and OK places it there.
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    const QImage beforeTable = SettledView(program);
+    const QRect tableButton = program.ButtonRect(34569);
+    ASSERT_FALSE(tableButton.isEmpty()) << "the Standard Objects bar shows the table button";
+    ASSERT_TRUE(program.Click(QPoint(tableButton.left() + 6, tableButton.center().y())));
+    SettledView(program);
+    EXPECT_EQ(program.CurrentTool().toStdString(), "HtmlTableTool") << "the button chooses the table tool";
+    // Above the curve, clear of the rulers.
+    const QPoint tableCorner(kRulers + 24, kRulers + 40);
+    ASSERT_TRUE(program.ClickInView(tableCorner));
+    const QString create = program.WaitForWindow(QStringLiteral("^Create Table$"));
+    ASSERT_FALSE(create.isEmpty()) << "a click asks for the table\n" << program.VisibleWindows().toStdString();
+    ASSERT_TRUE(program.Keys(create, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Create Table$")));
+    const QImage placed = SettledView(program);
+    Keep(placed, QStringLiteral("9-table"));
+    const QRect tableArea(tableCorner, QSize(160, 60));
+    EXPECT_FALSE(placed.copy(tableArea) == beforeTable.copy(tableArea)) << "the table shows where it was placed";
+    AutoFormatTheTable(program, window, tableArea);
+    if (HasFatalFailure())
+        return;
+    NumberFormatTheCell(program, window, tableArea);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    SettledView(program);
+
+    // The form flyout of the Standard Objects bar: its Edit Box item
+    // hands the field to the form tool, a click puts the field on the
+    // page and gives the pointer back, and Ctrl+Z takes the field away.
+    const QImage beforeField = SettledView(program);
+    Keep(beforeField, QStringLiteral("9-before-form-field"));
+    const QRect formFlyout = program.ButtonRect(35355);
+    ASSERT_FALSE(formFlyout.isEmpty()) << "the Standard Objects bar shows the form flyout";
+    ASSERT_TRUE(program.Click(QPoint(formFlyout.right() - 3, formFlyout.center().y())));
+    SettledView(program);
+    const QRect editBox = program.ButtonRect(35361);
+    ASSERT_FALSE(editBox.isEmpty()) << "the flyout lists the edit box";
+    ASSERT_TRUE(program.Click(editBox.center()));
+    SettledView(program);
+    EXPECT_EQ(program.CurrentTool().toStdString(), "WebFormTool") << "the item chooses the form tool";
+    const QPoint fieldCorner(kRulers + 60, kRulers + 150);
+    ASSERT_TRUE(program.ClickInView(fieldCorner));
+    const QImage withField = SettledView(program);
+    Keep(withField, QStringLiteral("9-form-field"));
+    // The field with its handles, from its corner on.
+    const QRect fieldArea(fieldCorner - QPoint(12, 12), QSize(200, 60));
+    EXPECT_GT(ChangedPixels(withField.copy(fieldArea), beforeField.copy(fieldArea)), 200)
+        << "the field shows where it was placed";
+    EXPECT_NE(program.CurrentTool().toStdString(), "WebFormTool") << "the form tool lets go once it is placed";
+    // Ctrl+Z takes the field and its handles away: the page is as it was
+    // before, though the panels painted the screen during the Undo.
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage noField = SettledView(program);
+    Keep(noField, QStringLiteral("9-form-field-undone"));
+    EXPECT_GT(ChangedPixels(noField.copy(fieldArea), withField.copy(fieldArea)), 100)
+        << "Ctrl+Z takes the field's handles away";
+    EXPECT_LT(ChangedPixels(noField.copy(fieldArea), beforeField.copy(fieldArea)), 20)
+        << "nothing of the field stays on the screen";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    SettledView(program);
+
+    EditAFormCheckBox(program, window);
+    if (HasFatalFailure())
+        return;
+
+    // Insert > Web Object > Java Applet: the class file chosen through
+    // the file dialog, OK, and a click on the page places the applet's
+    // placeholder there.
+    const QString classFile = dir.File(QStringLiteral("Clock.class"));
+    {
+        QFile file(classFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("\xCA\xFE\xBA\xBE");
+    }
+    const QImage beforeApplet = SettledView(program);
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+i")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("w")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("j")}));
+    const QString appletDialog = program.WaitForWindow(QStringLiteral("^Java Applet$"));
+    ASSERT_FALSE(appletDialog.isEmpty()) << "the item asks for the applet\n" << program.VisibleWindows().toStdString();
+    ASSERT_TRUE(program.Keys(appletDialog, {QStringLiteral("alt+b")}));
+    const QString classDialog = program.WaitForWindow(QStringLiteral("^Open$"));
+    ASSERT_FALSE(classDialog.isEmpty()) << "Browse asks for the class file";
+    ASSERT_TRUE(program.Type(classDialog, classFile));
+    ASSERT_TRUE(program.Keys(classDialog, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Open$")));
+    ASSERT_TRUE(program.Keys(appletDialog, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Java Applet$"))) << "OK takes the applet";
+    SettledView(program);
+    EXPECT_EQ(program.CurrentTool().toStdString(), "PlacementTool") << "the applet waits to be placed";
+    const QPoint appletCorner(kRulers + 260, kRulers + 40);
+    ASSERT_TRUE(program.ClickInView(appletCorner));
+    const QImage withApplet = SettledView(program);
+    Keep(withApplet, QStringLiteral("9-applet"));
+    const QRect appletArea(appletCorner, QSize(40, 40));
+    EXPECT_FALSE(withApplet.copy(appletArea) == beforeApplet.copy(appletArea))
+        << "the applet shows where it was placed";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    SettledView(program);
+
+    // The Site tab's Add Page button adds a blank page after the page
+    // shown and shows it; Ctrl+Z takes it away again.
+    const QImage beforePage = SettledView(program);
+    const QRect addPage = program.ControlRect(31334, QStringLiteral("CSitePropertiesDlg"));
+    ASSERT_FALSE(addPage.isEmpty()) << "the Site tab shows its Add Page button";
+    // Its left part: the right one opens the menu of page kinds.
+    ASSERT_TRUE(program.Click(QPoint(addPage.left() + 8, addPage.center().y())));
+    // The new page is placed through its sheet, confirmed as it opens.
+    const QString newSheet = program.WaitForWindow(QStringLiteral("^New Page Properties$"));
+    ASSERT_FALSE(newSheet.isEmpty()) << "Add Page asks in the new page's sheet";
+    ASSERT_TRUE(program.Keys(newSheet, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^New Page Properties$")));
+    const QImage newPage = SettledView(program);
+    Keep(newPage, QStringLiteral("9-site-tab-new-page"));
+    EXPECT_GT(ChangedPixels(newPage, beforePage), 2000) << "the new blank page is shown";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage pageUndone = SettledView(program);
+    Keep(pageUndone, QStringLiteral("9-site-tab-new-page-undone"));
+    EXPECT_GT(ChangedPixels(pageUndone, newPage), 2000) << "Ctrl+Z takes the blank page away";
+
+    // The Site tab's Site Structure, on the page shown: its properties
+    // in the page sheet, the name changed and OK; the site structure
+    // closes, and Ctrl+Z takes the name back.
+    ASSERT_TRUE(program.ClickControl(31336, QStringLiteral("CSitePropertiesDlg")));
+    const QString structure = program.WaitForWindow(QStringLiteral("^Site Structure$"));
+    ASSERT_FALSE(structure.isEmpty()) << "the Site tab opens the site structure";
+    ASSERT_TRUE(program.Keys(structure, {QStringLiteral("alt+p")}));
+    const QString pageSheet = program.WaitForWindow(QStringLiteral("^Page Properties$"));
+    ASSERT_FALSE(pageSheet.isEmpty()) << "Properties opens the page's sheet";
+    ASSERT_TRUE(program.Keys(pageSheet, {QStringLiteral("alt+p"), QStringLiteral("ctrl+a")}));
+    ASSERT_TRUE(program.Type(pageSheet, QStringLiteral("Road Title")));
+    ASSERT_TRUE(program.Keys(pageSheet, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Page Properties"))) << "OK closes the sheet";
+    ASSERT_TRUE(program.Keys(structure, {QStringLiteral("Escape")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Site Structure$")));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    SettledView(program);
+    ASSERT_FALSE(program.WaitForWindow(QStringLiteral("road|mysite")).isEmpty()) << program.GetErrors().toStdString();
+    // The site's own row of the Site Structure, its properties: the
+    // site's sheet on its Options page, the default alignment changed
+    // to Left and OK; Ctrl+Z takes it back.
+    ASSERT_TRUE(program.ClickControl(31336, QStringLiteral("CSitePropertiesDlg")));
+    const QString siteStructure = program.WaitForWindow(QStringLiteral("^Site Structure$"));
+    ASSERT_FALSE(siteStructure.isEmpty()) << "the Site tab opens the site structure again";
+    // A click into the tree (at the left, under its group's title) gives
+    // it the keyboard; Home goes to its first row, the site's own.
+    ASSERT_TRUE(program.ClickInWindow(siteStructure, QPoint(60, 70)));
+    ASSERT_TRUE(program.Keys(siteStructure, {QStringLiteral("Home"), QStringLiteral("alt+p")}));
+    const QString siteSheet = program.WaitForWindow(QStringLiteral("^Site Properties$"));
+    ASSERT_FALSE(siteSheet.isEmpty()) << "the site's row opens the site's sheet\n"
+                                      << program.VisibleWindows().toStdString();
+    ASSERT_TRUE(program.Keys(siteSheet, {QStringLiteral("alt+a"), QStringLiteral("Home")}));
+    ASSERT_TRUE(program.Keys(siteSheet, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Site Properties$"))) << "OK closes the sheet";
+    ASSERT_TRUE(program.Keys(siteStructure, {QStringLiteral("Escape")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Site Structure$")));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    SettledView(program);
+    ASSERT_FALSE(program.WaitForWindow(QStringLiteral("road|mysite")).isEmpty()) << program.GetErrors().toStdString();
+
+    ExitDiscardingChanges(program, window);
+}
+
+// The road's site on its third page: its text takes styles, goes through the
+// story editor, imports text and takes a symbol.
+TEST(Road, TheThirdPagesTextTakesStylesAndSymbols)
+{
+    RoadDisplay display;
+    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
+    TempDir dir;
+    RoadProgram program(display, dir.File(QStringLiteral("home")));
+    QString window;
+    QImage shown;
+    OpenTheRoadSite(program, dir, window, shown, RoadSiteView::ThirdPage);
+    if (HasFatalFailure())
+        return;
+
+    // Before the Transparency step colours the text frame: its words show.
+    TextStylesStep(program, window, DarkBox(PageArea(SettledView(program))).translated(kRulers, kRulers));
+    if (HasFatalFailure())
+        return;
+    StoryEditorStep(program, window);
+    if (HasFatalFailure())
+        return;
+    {
+        const QString textFile = dir.File(QStringLiteral("import.txt"));
+        QFile file(textFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Quagga Quagga ");
+    }
+    StoryEditorImportTextStep(program, window, dir.File(QStringLiteral("import.txt")));
+    if (HasFatalFailure())
+        return;
+    InsertSymbolStep(program, window);
+    if (HasFatalFailure())
+        return;
+
+    ExitDiscardingChanges(program, window);
+}
+
+// The road's site zoomed in on its first page, where a long session stands
+// after a page was added and taken away: its text takes a transparency and
+// object styles; web objects are placed and published, a connector drawn,
+// a word linked and published again. The site was published once before,
+// so that the publish dialog starts with its pages to choose.
+TEST(Road, TheFirstPageTakesStylesAndWebObjects)
+{
+    RoadDisplay display;
+    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
+    TempDir dir;
+    RoadProgram program(display, dir.File(QStringLiteral("home")));
+    QString window;
+    QImage shown;
+    OpenTheRoadSite(program, dir, window, shown, RoadSiteView::FirstPageZoomedIn);
+    if (HasFatalFailure())
+        return;
+    PublishToFolder(program, window, dir.File(QStringLiteral("published")), false);
+    if (HasFatalFailure())
+        return;
+    SettledView(program);
+
+    // The Transparency tab, the last of the Swatches group's tabs under
+    // the Swatches panel: the text the view shows, all of it chosen and
+    // given a colour from the Swatches panel, takes a flat transparency
+    // swatch and lets the page show through; Ctrl+Z takes it back.
+    const QRect shownText = DarkBox(PageArea(SettledView(program))).translated(kRulers, kRulers);
+    ASSERT_FALSE(shownText.isEmpty()) << "the view shows text";
+    ASSERT_TRUE(program.ClickInView(shownText.center()));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+a")}));
+    SettledView(program);
+    const QRect swatchGrid = program.ControlRect(31150, QStringLiteral("CSwatchPropertiesDlg"));
+    ASSERT_FALSE(swatchGrid.isEmpty()) << "the Swatches panel is in front of its group";
+    ASSERT_TRUE(program.Click(QPoint(swatchGrid.left() + 30, swatchGrid.top() + 10)));
+    const QImage coloured = SettledView(program);
+    Keep(coloured, QStringLiteral("9-swatch-colour"));
+    const QRect tint = program.ControlRect(24767, QStringLiteral("CSwatchPropertiesDlg"));
+    ASSERT_FALSE(tint.isEmpty());
+    ASSERT_TRUE(program.Click(QPoint(tint.right() - 16, tint.bottom() + 18)));
+    SettledView(program);
+    const QRect swatches = program.ControlRect(31157, QStringLiteral("COpacityPropertiesDlg"));
+    ASSERT_FALSE(swatches.isEmpty()) << "the Transparency tab comes to the front";
+    // A swatch of the third row: about half see-through.
+    ASSERT_TRUE(program.Click(QPoint(swatches.left() + swatches.width() / 2, swatches.top() + 48)));
+    const QImage seeThrough = SettledView(program);
+    Keep(seeThrough, QStringLiteral("9-transparency-swatch"));
+    EXPECT_GT(ChangedPixels(seeThrough, coloured), 200) << "the coloured objects let the page show through";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage opaqueAgain = SettledView(program);
+    Keep(opaqueAgain, QStringLiteral("9-transparency-swatch-undone"));
+    // The click that began this step put the caret in a frame's text,
+    // and it blinks: either image may hold it (up to 75 pixels).
+    EXPECT_LT(ChangedPixels(opaqueAgain, coloured), 150) << "Ctrl+Z makes them opaque again";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    SettledView(program);
+    ObjectStylesStep(program, window, DarkBox(PageArea(SettledView(program))).translated(kRulers, kRulers));
+    if (HasFatalFailure())
+        return;
+
+    // Insert > Web Object > Rollover: the normal picture chosen through
+    // the picture chooser, OK, and a click on the page places the
+    // rollover showing it there; Ctrl+Z takes it away again.
+    const QString rolloverPicture = dir.File(QStringLiteral("button.png"));
+    {
+        QImage button(60, 30, QImage::Format_RGB32);
+        button.fill(QColor(200, 40, 40));
+        ASSERT_TRUE(button.save(rolloverPicture));
+    }
+    const QImage beforeRollover = SettledView(program);
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+i")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("w")}));
+    // "r" first reaches Rollover, the first of the items it marks.
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("r"), QStringLiteral("Return")}));
+    const QString rolloverDialog = program.WaitForWindow(QStringLiteral("^Rollover Graphic$"));
+    ASSERT_FALSE(rolloverDialog.isEmpty()) << "the item asks for the rollover\n"
+                                           << program.VisibleWindows().toStdString();
+    ASSERT_TRUE(program.Keys(rolloverDialog, {QStringLiteral("alt+b")}));
+    const QString pictureDialog = program.WaitForWindow(QStringLiteral("^Import Picture$"));
+    ASSERT_FALSE(pictureDialog.isEmpty()) << "Browse asks for the picture";
+    ASSERT_TRUE(program.Type(pictureDialog, rolloverPicture));
+    ASSERT_TRUE(program.Keys(pictureDialog, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Import Picture$")));
+    ASSERT_TRUE(program.Keys(rolloverDialog, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Rollover Graphic$"))) << "OK takes the rollover";
+    SettledView(program);
+    EXPECT_EQ(program.CurrentTool().toStdString(), "PlacementTool") << "the rollover waits to be placed";
+    const QPoint rolloverCorner(kRulers + 300, kRulers + 60);
+    ASSERT_TRUE(program.ClickInView(rolloverCorner));
+    const QImage withRollover = SettledView(program);
+    Keep(withRollover, QStringLiteral("9-rollover"));
+    const QRect rolloverArea(rolloverCorner + QPoint(5, 5), QSize(30, 15));
+    EXPECT_GT(ChangedPixels(withRollover.copy(rolloverArea), beforeRollover.copy(rolloverArea)), 200)
+        << "the rollover shows its picture where it was placed";
+    ImageExportOptionsStep(program, window);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage rolloverUndone = SettledView(program);
+    Keep(rolloverUndone, QStringLiteral("9-rollover-undone"));
+    EXPECT_LT(ChangedPixels(rolloverUndone.copy(rolloverArea), beforeRollover.copy(rolloverArea)), 20)
+        << "Ctrl+Z takes the rollover away";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    SettledView(program);
+
+    YoutubeStep(program, window);
+    if (HasFatalFailure())
+        return;
+
+    SiteSearchBoxStep(program, window);
+    if (HasFatalFailure())
+        return;
+
+    FlashStep(program, window, dir.File(QStringLiteral("road-movie.swf")));
+    if (HasFatalFailure())
+        return;
+
+    AnimatedMarqueeStep(program, window);
+    if (HasFatalFailure())
+        return;
+
+    QImage beforeCode;
+    HtmlCodeStep(program, window, beforeCode);
+    if (HasFatalFailure())
+        return;
+
+    // New with a site open: a second site window.
+    // Published again: modified again.
+    PublishToFolder(program, window, dir.File(QStringLiteral("published-again")), true);
+    if (HasFatalFailure())
+        return;
+    HtmlCodeUndoStep(program, window, dir.File(QStringLiteral("published-again")), beforeCode);
+    MergedPicturesStep(dir.File(QStringLiteral("published-again")));
+    if (HasFatalFailure())
+        return;
+
+    // Ctrl+A, a key of the page's shortcuts that no menu item carries,
+    // selects every object of the page: their handles show.
+    const QImage beforeSelectAll = SettledView(program);
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+a")}));
+    const QImage allSelected = SettledView(program);
+    Keep(allSelected, QStringLiteral("9-select-all"));
+    EXPECT_GT(ChangedPixels(allSelected, beforeSelectAll), 60) << "Ctrl+A shows every object's handles";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    SettledView(program);
+
+    ConnectorFlyoutStep(program, window);
+    if (HasFatalFailure())
+        return;
+
+    HyperlinkStep(program, window, dir.File(QStringLiteral("published-again")),
+                  dir.File(QStringLiteral("published-linked")));
+    if (HasFatalFailure())
+        return;
+
+    ExitDiscardingChanges(program, window);
+}
+
+
+
+
+// The road's site on its third page: navigation bars placed, previewed and
+// edited through an option's row; logos inserted from the gallery.
+TEST(Road, NavigationBarsAndLogosArePlaced)
+{
+    RunOnTheRoadSite(
+        RoadSiteView::ThirdPage,
+        {[](RoadProgram& program, const QString& window, TempDir&) { InsertNavigationBar(program, window); },
+         [](RoadProgram& program, const QString& window, TempDir&) {
+             NavigationBarPreviewStep(program, window);
+         },
+         [](RoadProgram& program, const QString& window, TempDir&) {
+             NavigationBarOptionEditorStep(program, window);
+         },
+         [](RoadProgram& program, const QString& window, TempDir&) { InsertLogoStep(program, window); },
+         [](RoadProgram& program, const QString& window, TempDir&) { LogoGalleryStep(program, window); }},
+        true);
+}
+
+// The road's site on its third page: print preview, printer sheets, the
+// multi-page grid and the layer preview.
+TEST(Road, PagesAndLayersShowInPreviews)
+{
+    RunOnTheRoadSite(
+        RoadSiteView::ThirdPage,
+        {[](RoadProgram& program, const QString& window, TempDir&) { PrintPreviewStep(program, window); },
+         [](RoadProgram& program, const QString& window, TempDir&) { MultisheetStep(program, window); },
+         [](RoadProgram& program, const QString&, TempDir&) { MultiPageStep(program); },
+         [](RoadProgram& program, const QString& window, TempDir&) { LayerPreviewStep(program, window); }});
+}
+
+// The road's site on its third page: calendars with events, the form
+// wizard, the Site Manager's pages and the site checker's fix.
+TEST(Road, CalendarsFormsAndTheSiteManager)
+{
+    RunOnTheRoadSite(
+        RoadSiteView::ThirdPage,
+        {[](RoadProgram& program, const QString& window, TempDir&) {
+             SiteManagerSearchEngineStep(program, window);
+         },
+         [](RoadProgram& program, const QString& window, TempDir&) {
+             QImage withoutEvents;
+             CalendarStep(program, window, &withoutEvents);
+             if (!HasFatalFailure())
+                 CalendarEventsStep(program, window, withoutEvents);
+         },
+         [](RoadProgram& program, const QString& window, TempDir&) { FormWizardStep(program, window); },
+         [](RoadProgram& program, const QString& window, TempDir&) { SiteManagerTextStep(program, window); },
+         [](RoadProgram& program, const QString& window, TempDir&) {
+             SiteManagerHyperlinkStep(program, window);
+         },
+         [](RoadProgram& program, const QString& window, TempDir& dir) {
+             SiteCheckerFixStep(program, window, dir.Path());
+         }});
 }
 
 // File > Publish to Disk Folder of a site whose first page asks for a file
