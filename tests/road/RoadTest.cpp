@@ -2389,9 +2389,9 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Site Manager$"))) << "Escape closes it";
 
         // Tools > Site Checker opens the Site Manager on the checker page;
-        // Tab leads from the page filter to Start, whose Quick Scan runs with
-        // the window open; Escape closes it. Several items of the menu share
-        // its letter: the item is clicked.
+        // Start's Quick Scan runs with the window open and fills the list;
+        // Escape closes it. Several items of the menu share its letter: the
+        // item is clicked.
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+t")}));
         SettledView(program);
         const QRect checkerItem = program.ButtonRect(35267);
@@ -2399,10 +2399,12 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         ASSERT_TRUE(program.Click(checkerItem.center()));
         const QString checker = program.WaitForWindow(QStringLiteral("^Site Manager$"));
         ASSERT_FALSE(checker.isEmpty()) << "the Site Manager opens on the Site Checker page";
-        ASSERT_TRUE(program.Keys(checker, {QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
-                                           QStringLiteral("Tab"), QStringLiteral("space")}));
+        SettledView(program);
+        ASSERT_TRUE(program.ClickControl(25979)) << "the page shows Start";
+        SettledView(program);
         EXPECT_FALSE(program.WaitForWindow(QStringLiteral("^Site Manager$"), 5000).isEmpty())
             << "the scan ends with the page still open";
+        EXPECT_FALSE(program.ControlRect(25969).isEmpty()) << "the scan shows its list";
         ASSERT_TRUE(program.Keys(checker, {QStringLiteral("Escape")}));
         ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Site Manager$"))) << "Escape closes it";
 
@@ -3090,4 +3092,29 @@ TEST(Road, ToolbarsKeepTheirPlaceBetweenRuns)
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("x")}));
         ASSERT_TRUE(program.WaitForExit(60000)) << program.VisibleWindows().toStdString();
     }
+}
+
+// The road's site on its own: the Site Checker's Quick Scan lists its
+// problems, one is fixed through the Fix dialog, and Ctrl+Z brings the
+// list back as it was.
+TEST(Road, TheSiteCheckerFixesAProblemAndCtrlZTakesItBack)
+{
+    RoadDisplay display;
+    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
+    TempDir dir;
+    const QString fixture = WriteFixture(dir);
+    ASSERT_FALSE(fixture.isEmpty());
+    RoadProgram program(display, dir.File(QStringLiteral("home")));
+    ASSERT_TRUE(program.Start({fixture}));
+    const QString window = program.WaitForWindow(QStringLiteral("road"));
+    ASSERT_FALSE(window.isEmpty()) << program.GetErrors().toStdString();
+    program.GrabView();
+    SiteCheckerFixStep(program, window, dir.Path());
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("x")}));
+    if (const QString question = program.WaitForWindow(QStringLiteral("^Tessary$"), 3000); !question.isEmpty())
+        ASSERT_TRUE(program.Keys(question, {QStringLiteral("alt+n")}));
+    ASSERT_TRUE(program.WaitForExit(60000)) << program.VisibleWindows().toStdString();
 }

@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "model/webinfo/WebEditCommandSpread.h"
 #include "document/DornelDoc.h"
 #include "model/Spread.h"
 #include "model/settings/SpreadSecurityAttributes.h"
@@ -308,5 +309,10 @@ TEST(ProtectedPagesTest, OnlyHexadecimalHashesOfAtMost64DigitsAreWritten)
         ASSERT_TRUE(Publish(fixture.GetDocument(), dir.Path(), &warnings));
         EXPECT_EQ(QFileInfo::exists(dir.File("page2.html")), c.written) << c.hash.toStdString();
         EXPECT_EQ(warnings.CountOfKind(WebExportWarningList::kRefused), c.written ? 0 : 1) << c.hash.toStdString();
+        // Its Edit opens the page's sheet at the protection settings.
+        for (const WebExportWarning& warning : warnings)
+            if (const auto* edit = dynamic_cast<const WebEditCommandSpread*>(warning.GetCommand());
+                edit && warning.GetKind() == WebExportWarningList::kRefused)
+                EXPECT_EQ(edit->GetPage(), int(HTMLExport::kPageSheetSecurity)) << c.hash.toStdString();
     }
 }
