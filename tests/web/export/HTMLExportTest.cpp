@@ -65,7 +65,8 @@ bool Export(DornelDoc& document, const std::vector<int>& pages, const QString& f
     const bool result = exporter.ExportSite(request);
     if (warnings)
         for (const WebExportWarning& warning : exporter.GetWarnings())
-            warnings->AddWarning(warning.GetKind(), warning.GetText());
+            warnings->AddWarning(warning.GetKind(), warning.GetText(),
+                                  warning.GetCommand() ? warning.GetCommand()->Clone() : nullptr);
     return result;
 }
 
