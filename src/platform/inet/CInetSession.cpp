@@ -312,9 +312,10 @@ bool CInetSession::Run(Transfer& transfer)
         char* entry = nullptr;
         if (curl_easy_getinfo(curl, CURLINFO_FTP_ENTRY_PATH, &entry) == CURLE_OK && entry)
             m_entryPath = QString::fromUtf8(entry);
-        // The folder goes into later commands, where a line break would add
-        // commands of the server's choosing; the connection is not used again.
-        if (HoldsControlCharacter(m_entryPath)) {
+        // An FTP folder goes into later commands, where a line break would
+        // add commands of the server's choosing; the connection is not used
+        // again. SFTP sends paths in packets of their own.
+        if (m_account.GetProtocol() != CFTPInfo::Sftp && HoldsControlCharacter(m_entryPath)) {
             curl_easy_cleanup(curl);
             m_curl = nullptr;
             m_entryRefused = true;
