@@ -16,6 +16,7 @@
 #include "model/Spread.h"
 #include "platform/story/selection/CSelection.h"
 #include "web/forms/WebFormObject.h"
+#include "web/objects/AnimatedMarqueeObject.h"
 #include "web/export/ui/EditObjectHtmlId.h"
 #include "web/export/ui/EditOwnerHtmlCode.h"
 #include "web/forms/ui/WebFormPropertySheet.h"
@@ -52,8 +53,7 @@ AppWebEditHost::~AppWebEditHost()
 
 bool AppWebEditHost::HasEditor(Editor editor) const
 {
-    // The others wait for their dialogs: the text style sheet, the marquee's property sheet, the RSS feed
-    // manager, image and enclosure dialogs and its link page, the RSS button dialog, the e-commerce
+    // The others wait for their dialogs: the text style sheet, the RSS feed manager, image and enclosure dialogs and its link page, the RSS button dialog, the e-commerce
     // configuration wizard and the web-service dialog.
     switch (editor) {
     case Editor::PageSheet:
@@ -78,6 +78,8 @@ bool AppWebEditHost::HasEditor(Editor editor) const
     case Editor::NavTreeEditor:
     case Editor::NavBarStyleEditor:
     case Editor::StoryEditor:
+    case Editor::MarqueeSheet:
+    case Editor::CurrentMarquee:
         return true;
     case Editor::SchemeDesigner:
         return HasColourSchemeDesigner();
@@ -263,6 +265,18 @@ bool AppWebEditHost::OpenEditor(StoryNavigator* navigator, Request& request)
         frame->activateWindow();
         frame->setFocus();
         return true;
+    }
+    case Editor::MarqueeSheet:
+    case Editor::CurrentMarquee: {
+        // The file tree names a line to open on; a warning opens the first.
+        auto* marquee = dynamic_cast<AnimatedMarqueeObject*>(request.object);
+        if (!marquee)
+            return false;
+        DrawObject* made = nullptr;
+        const bool ran = WebObjectEditor(document).EditAnimatedMarquee(
+            marquee, view, request.editor == Editor::MarqueeSheet ? request.index : -1, &made);
+        request.made = made;
+        return ran;
     }
     case Editor::SchemeDesigner:
         // Modal on the active view, as the designer's commands open it.

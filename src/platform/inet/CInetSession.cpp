@@ -55,6 +55,22 @@ size_t Discard(char*, size_t size, size_t count, void*)
     return size * count;
 }
 
+// Line breaks end a command; no path the server or the site gives may
+// carry one, nor any other control character.
+bool HoldsControlCharacter(const QString& text)
+{
+    for (const QChar c : text)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            return true;
+    return false;
+}
+
+QString RefusedEntryPathError()
+{
+    return QStringLiteral("The server named its folder with control characters in it; the upload stops so that "
+                          "no command of the server's making is sent.");
+}
+
 } // namespace
 
 struct CInetSession::Transfer
@@ -192,6 +208,17 @@ struct SList
 bool CInetSession::Run(Transfer& transfer)
 {
     m_error.clear();
+    if (m_entryRefused) {
+        m_error = RefusedEntryPathError();
+        return false;
+    }
+    for (const QStringList* lines : {&transfer.quote, &transfer.postQuote})
+        for (const QString& line : *lines)
+            if (HoldsControlCharacter(line)) {
+                m_error = QStringLiteral("A file or folder name holds a control character: it cannot be sent "
+                                         "in a server command.");
+                return false;
+            }
     // One handle for the session, so that its connection is used again.
     if (!m_curl)
         m_curl = curl_easy_init();
@@ -285,6 +312,18 @@ bool CInetSession::Run(Transfer& transfer)
         char* entry = nullptr;
         if (curl_easy_getinfo(curl, CURLINFO_FTP_ENTRY_PATH, &entry) == CURLE_OK && entry)
             m_entryPath = QString::fromUtf8(entry);
+        // An FTP folder goes into later commands, where a line break would
+        // add commands of the server's choosing; the connection is not used
+        // again. SFTP sends paths in packets of their own.
+        if (m_account.GetProtocol() != CFTPInfo::Sftp && HoldsControlCharacter(m_entryPath)) {
+            curl_easy_cleanup(curl);
+            m_curl = nullptr;
+            m_entryRefused = true;
+            m_error = RefusedEntryPathError();
+            m_lastCode = code;
+            transfer.missing = false;
+            return false;
+        }
     }
     m_lastCode = code;
     transfer.missing = code == CURLE_REMOTE_FILE_NOT_FOUND;

@@ -71,4 +71,6 @@ private:
     void* m_curl = nullptr;
     // The folder the server logs in to (FTP).
     QString m_entryPath;
+    // The server's folder answer held control characters: nothing more is sent.
+    bool m_entryRefused = false;
 };

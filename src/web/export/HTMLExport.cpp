@@ -365,13 +365,13 @@ HtmlTempExportData& HTMLExport::GetTempExportData() const
     return m_pDocument->GetHtmlTempExportData();
 }
 
-WebEditCommand* HTMLExport::MakePageEditCommand() const
+WebEditCommand* HTMLExport::MakePageEditCommand(PageSheetPage sheetPage) const
 {
     if (!m_pCurrentPage)
         return new WebEditCommandSchemeManager(m_pDocument);
     if (m_pCurrentPage->IsMasterSpread())
         return new WebEditCommandMasterSpread(m_pCurrentPage);
-    return new WebEditCommandSpread(m_pCurrentPage, 2);
+    return new WebEditCommandSpread(m_pCurrentPage, sheetPage);
 }
 
 void HTMLExport::WarnRefusedName(const CString& name, const CString& used)
@@ -382,7 +382,7 @@ void HTMLExport::WarnRefusedName(const CString& name, const CString& used)
                     name);
     else
         text.Format(u"The file name \"%s\" cannot be used in the site; \"%s\" is used instead", name, used);
-    m_pWarnings->Add(WebExportWarningList::kRefused, text, MakePageEditCommand());
+    m_pWarnings->Add(WebExportWarningList::kRefused, text, MakePageEditCommand(kPageSheetNavigation));
 }
 
 void HTMLExport::WarnRefusedFolder(const CString& folderWebPath)
@@ -390,7 +390,7 @@ void HTMLExport::WarnRefusedFolder(const CString& folderWebPath)
     CString text;
     text.Format(u"The folder name \"%s\" cannot be used in the site; its files go to the site's root folder",
                 folderWebPath);
-    m_pWarnings->Add(WebExportWarningList::kRefused, text, MakePageEditCommand());
+    m_pWarnings->Add(WebExportWarningList::kRefused, text, MakePageEditCommand(kPageSheetNavigation));
 }
 
 bool HTMLExport::WritePlaceholderPages()

@@ -154,8 +154,18 @@ public:
     int GetNavTreeStamp() const { return m_nNavTreeStamp; }
     void SetNavTreeStamp(int stamp) { m_nNavTreeStamp = stamp; }
     const CString& GetSiteIconPath() const { return m_strSiteIconPath; }
-    // The edit action of page-level warnings.
-    WebEditCommand* MakePageEditCommand() const;
+    // The page-properties pages a page's warning opens at: the file name,
+    // folder and redirect are on the first, the picture on the third, the
+    // protection on the sixth.
+    enum PageSheetPage
+    {
+        kPageSheetNavigation = 0,
+        kPageSheetBackground = 2,
+        kPageSheetSecurity = 5,
+    };
+    // The edit action of page-level warnings, opening a page's sheet at the
+    // page that holds what the warning is about.
+    WebEditCommand* MakePageEditCommand(PageSheetPage sheetPage = kPageSheetBackground) const;
 
     // How many pages are written at once: 0 (the default) uses every core.
     // The document is only read while they are; the results are merged in

@@ -187,7 +187,7 @@ bool HTMLExport::ExportPage(HTMLExportVisitor* visitor, Spread* page, WebTree* s
             CString text;
             text.Format(u"The protected page %s was not written: its protection settings are not valid",
                         GetCurrentPageFileName());
-            m_pWarnings->Add(WebExportWarningList::kRefused, text, MakePageEditCommand());
+            m_pWarnings->Add(WebExportWarningList::kRefused, text, MakePageEditCommand(kPageSheetSecurity));
             return true;
         }
         m_bPageProtected = true;
@@ -228,7 +228,8 @@ bool HTMLExport::ExportPage(HTMLExportVisitor* visitor, Spread* page, WebTree* s
         auto bodyFile = std::make_unique<HTMLExportFile>(visitor, this, GetCodePage(), true,
                                                          HTMLExportTarget::kDefaultWidth);
         if (pageError) {
-            m_pWarnings->Add(WebExportWarningList::kRefused, LoadResString(kPageExportError), MakePageEditCommand());
+            m_pWarnings->Add(WebExportWarningList::kRefused, LoadResString(kPageExportError),
+                             MakePageEditCommand(kPageSheetNavigation));
             path.Empty();
             return false;
         }
@@ -275,7 +276,8 @@ bool HTMLExport::ExportPage(HTMLExportVisitor* visitor, Spread* page, WebTree* s
     }
     ClearPageColourScheme();
     if (!written) {
-        m_pWarnings->Add(WebExportWarningList::kRefused, LoadResString(kPageExportError), MakePageEditCommand());
+        m_pWarnings->Add(WebExportWarningList::kRefused, LoadResString(kPageExportError),
+                             MakePageEditCommand(kPageSheetNavigation));
         path.Empty();
         return false;
     }
@@ -348,7 +350,7 @@ void HTMLExport::WriteHead()
             CString href;
             CString target;
             CString attributes;
-            const std::unique_ptr<WebEditCommand> command(MakePageEditCommand());
+            const std::unique_ptr<WebEditCommand> command(MakePageEditCommand(kPageSheetNavigation));
             ResolveHyperlink(redirect, href, target, attributes, command.get(), false, false);
             head.WriteFormat(u"<meta http-equiv=\"Refresh\" content=\"%d;URL=%s\">\r\n",
                              properties->GetRedirectInterval(), EscapeUrlAttribute(href));

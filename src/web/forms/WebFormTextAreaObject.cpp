@@ -75,7 +75,11 @@ void WebFormTextAreaObject::CopyFrom(const DrawObject* other)
 void WebFormTextAreaObject::RecalcBoundingBoxes()
 {
     const LONG width = static_cast<LONG>(std::lround(PixelsToUnits(GetNaturalPixelSize().cx) * GetScale().GetX()));
-    const VCRect box(0, 0, width, PixelsToUnits(GetLineCount() * kLinePixels + kFramePixels));
+    // A stored scale may ask for absurdly many lines: the box stays within
+    // the range the layout computes in.
+    const long long pixels = static_cast<long long>(GetLineCount()) * kLinePixels + kFramePixels;
+    const LONG height = static_cast<LONG>(std::min<long long>(pixels * PixelsToUnits(1), INT_MAX / 4));
+    const VCRect box(0, 0, width, height);
     m_rcBBox = m_rcPathBBox = m_rcBaseBBox = m_rcVisibleBBox = box;
     m_bBoundsValid = true;
     m_pWrapper.reset();

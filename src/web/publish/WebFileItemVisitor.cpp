@@ -34,6 +34,7 @@
 #include "web/objects/SoundObject.h"
 #include "web/objects/VideoObject.h"
 #include "web/publish/WebFileTreeItemAnimatedGIF.h"
+#include "web/publish/WebFileTreeItemAnimMarqueeHyperlinkedFile.h"
 #include "web/publish/WebFileTreeItemAnnoResource.h"
 #include "web/publish/WebFileTreeItemAnnoResourceGlyphObject.h"
 #include "web/publish/WebFileTreeItemBkImage.h"
@@ -392,7 +393,11 @@ int WebFileItemVisitor::VisitJavaAppletObject(JavaAppletObject* applet)
 
 int WebFileItemVisitor::VisitAnimatedMarqueeObject(AnimatedMarqueeObject* marquee)
 {
-    // A marquee is drawn by the page, not by an applet class of its own.
+    // A marquee is drawn by the page, not by an applet class of its own;
+    // the files its lines link to are published.
+    for (int line = 0; marquee && line < marquee->GetMessageCount(); ++line)
+        if (const Hyperlink* link = marquee->GetIndexedHyperlink(line); IsFileLink(link))
+            AddOutputFile(OutputFileOf(*link), new WebFileTreeItemAnimMarqueeHyperlinkedFile(m_pDocument, marquee, line));
     return VisitDrawObject(marquee);
 }
 

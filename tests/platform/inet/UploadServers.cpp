@@ -53,6 +53,8 @@ UploadServer::UploadServer(const Options& options) : m_options(options)
             arguments << QStringLiteral("--drop") << options.dropName << QString::number(options.dropBytes);
         if (options.stall)
             arguments << QStringLiteral("--stall");
+        if (!options.pwdAnswer.isEmpty())
+            arguments << QStringLiteral("--pwd") << options.pwdAnswer;
     }
     arguments << QStringLiteral("--root") << m_root.Path() << QStringLiteral("--user") << QStringLiteral("tester")
               << QStringLiteral("--password") << QStringLiteral("secret") << QStringLiteral("--port-file") << portFile

@@ -18,6 +18,7 @@ public:
         QString dropName;      // FTP: the first upload of this name drops...
         int dropBytes = 0;     // ...after this many bytes
         bool stall = false;    // FTP: transfers never answer
+        QString pwdAnswer;     // FTP: the folder PWD names (backslash escapes)
         QString certificate;   // FTPS: the server's certificate and key
         QString key;
         QString hostKey;       // SFTP: the server's host key

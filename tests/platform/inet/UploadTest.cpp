@@ -435,3 +435,48 @@ TEST(UploadFailures, SftpHostKeysAreKeptAndAChangedOneRefused)
     EXPECT_EQ(asked.asked, 0) << "a changed key is not offered";
     EXPECT_TRUE(Files(impostor.GetRoot() + QStringLiteral("/site")).empty());
 }
+
+// The server's answer to PWD becomes part of later rename and delete
+// commands: one holding a line break or another control character would
+// let the server add commands, so the upload stops there with a reason and
+// nothing more is sent. A plain answer still uploads.
+TEST(UploadFailures, AFolderAnswerWithControlCharactersStopsTheUpload)
+{
+    struct Row
+    {
+        const char* answer;  // as the server script decodes it
+        bool refused;
+    };
+    const Row rows[] = {
+        {"/\\rDELE keep.txt", true},
+        {"/\\x1b[2J", true},
+        {"/", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.answer);
+        UploadServer::Options options;
+        options.pwdAnswer = QString::fromLatin1(row.answer);
+        OneServer one(options);
+        if (!one.server)
+            GTEST_SKIP() << "scripts/install-deps.sh installs the test servers";
+        ASSERT_TRUE(one.server->GetError().isEmpty());
+        Write(one.server->GetRoot() + QStringLiteral("/keep.txt"), "kept");
+        LocalSite site;
+        Host host;
+        const CInetUploadOptions incremental = Incremental();
+        const int uploaded = site.Upload(one.server->Account(), host, &incremental);
+        const QStringList log = one.server->GetLog();
+        if (!row.refused) {
+            EXPECT_EQ(uploaded, 1) << CFTPUtils::GetLastError().toStdString();
+            continue;
+        }
+        EXPECT_EQ(uploaded, 0);
+        EXPECT_TRUE(CFTPUtils::GetLastError().contains(u"control characters"_qs))
+            << CFTPUtils::GetLastError().toStdString();
+        EXPECT_TRUE(log.filter(QRegularExpression(QStringLiteral("^(STOR|APPE|RNFR|RNTO|DELE)"))).isEmpty())
+            << log.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(log.filter(QStringLiteral("DELE")).isEmpty()) << "no command of the server's making";
+        EXPECT_EQ(Read(one.server->GetRoot() + QStringLiteral("/keep.txt")), "kept");
+        EXPECT_TRUE(Files(one.server->GetRoot() + QStringLiteral("/site")).empty());
+    }
+}

@@ -3,14 +3,17 @@
 
   ftp_server.py --root DIR --user U --password P --port-file FILE
                 [--tls CERT KEY] [--log FILE] [--drop NAME BYTES] [--stall]
+                [--pwd TEXT]
 
 The chosen port is written to the port file once the server listens. Every
 command a client sends goes to the log, one per line. --drop closes the data
 connection of the first upload whose file name starts with NAME once BYTES
 have arrived, as a dropped line would. --stall answers logins and then
-never answers a transfer.
+never answers a transfer. --pwd answers PWD with TEXT as the folder
+(backslash escapes decoded), as a hostile server might.
 """
 import argparse
+import codecs
 import logging
 import os
 import ssl
@@ -37,6 +40,11 @@ class LoggingHandler(FTPHandler):
     def pre_process_command(self, line, cmd, arg):
         note_command(cmd, arg)
         return super().pre_process_command(line, cmd, arg)
+
+    def ftp_PWD(self, line):
+        if args.pwd is None:
+            return super().ftp_PWD(line)
+        self.respond('257 "%s" is the current directory.' % codecs.decode(args.pwd, "unicode_escape"))
 
 
 class DroppingDTP(DTPHandler):
@@ -100,6 +108,7 @@ def main():
     parser.add_argument("--log")
     parser.add_argument("--drop", nargs=2)
     parser.add_argument("--stall", action="store_true")
+    parser.add_argument("--pwd")
     args = parser.parse_args()
     logging.basicConfig(level=logging.DEBUG if os.environ.get("FTP_DEBUG") else logging.CRITICAL)
 

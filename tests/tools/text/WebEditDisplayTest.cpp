@@ -66,6 +66,11 @@
 #include "web/navbars/options/ScriptNavBarOptionTree.h"
 #include "web/navbars/ui/NavBarStyleEditDlgCDialog.h"
 #include "web/navbars/ui/NavTreeEditDlgCDialog.h"
+#include "model/webinfo/WebEditCommandAnimatedMarqueeObject.h"
+#include "model/webinfo/WebEditCommandCurrentAnimatedMarquee.h"
+#include "web/objects/AnimatedMarqueeObject.h"
+#include "web/objects/ui/AnimatedMarqueeDlg.h"
+#include "web/objects/ui/AnimatedMarqueePage.h"
 
 using namespace TextToolTests;
 
@@ -591,4 +596,69 @@ TEST_F(WebEditDisplayTest, TheFormWizardsFinishIsOneStepOnTheForm)
     ASSERT_EQ(UndoCount(), steps + 1);
     EXPECT_EQ(Document().GetCmdStack()->GetUndoDescription(0, 100), LoadResString(1587));
     EXPECT_EQ(ControlCount(form), 1) << "the button is gone, the edit box stays";
+}
+
+// A marquee's sheet: the file tree's row of a line opens it on that line,
+// a site problem about a line's link on the first; OK replaces the marquee
+// as one step.
+TEST_F(WebEditDisplayTest, AMarqueesSheetOpensOnTheLineTheRowNames)
+{
+    auto* marquee = new AnimatedMarqueeObject;
+    for (const char16_t* text : {u"first", u"second"}) {
+        auto* line = new AnimatedMarqueeParam;
+        line->SetText(CString(text));
+        marquee->AddMessage(line);
+    }
+    marquee->FitToRect(CRect(2000, 2000, 30000, 6000), true);
+    Harness().Site().Find(u"K")->InsertAfter(marquee);
+    Harness().Settle();
+    struct Case
+    {
+        const char* name;
+        bool fromFileTree;
+        std::function<WebEditCommand*()> make;
+        int openLine;
+    };
+    const Case cases[] = {
+        {"file tree row of the second line", true,
+         [marquee] { return new WebEditCommandAnimatedMarqueeObject(marquee, 1); }, 1},
+        {"problem with the second line's link", false,
+         [this, marquee] { return new WebEditCommandCurrentAnimatedMarquee(&Document(), marquee, 1); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::unique_ptr<WebEditCommand> action(c.make());
+        ASSERT_TRUE(c.fromFileTree ? action->CanEditFromFileTree() : action->CanEdit());
+        int shownLine = -2;
+        ScriptedDialogs dialogs;
+        dialogs.AnswerCancel([&shownLine](QWidget& window) {
+            shownLine = dynamic_cast<AnimatedMarqueeDlg&>(window).GetActiveIndex();
+        });
+        const int steps = UndoCount();
+        if (c.fromFileTree)
+            action->EditFromFileTree(m_navigator.get());
+        else
+            action->Edit(m_navigator.get());
+        Harness().Settle();
+        ASSERT_EQ(dialogs.GetShown().size(), 1u);
+        EXPECT_EQ(dialogs.GetShown()[0].toStdString(), "AnimatedMarqueeDlg");
+        EXPECT_EQ(shownLine, c.openLine);
+        EXPECT_EQ(UndoCount(), steps) << "Cancel changes nothing";
+    }
+
+    WebEditCommandCurrentAnimatedMarquee problem(&Document(), marquee, 1);
+    ScriptedDialogs dialogs;
+    dialogs.AnswerOK([](QWidget& window) {
+        auto& sheet = dynamic_cast<AnimatedMarqueeDlg&>(window);
+        ASSERT_TRUE(sheet.SetActivePage(1));
+        sheet.GetLinePage(1)->GetTextEdit()->setText(QStringLiteral("changed"));
+    });
+    const int steps = UndoCount();
+    problem.Edit(m_navigator.get());
+    Harness().Settle();
+    EXPECT_EQ(UndoCount(), steps + 1);
+    auto* edited = dynamic_cast<AnimatedMarqueeObject*>(Selected());
+    ASSERT_NE(edited, nullptr) << "the new marquee is selected";
+    ASSERT_EQ(edited->GetMessageCount(), 2);
+    EXPECT_EQ(edited->GetMessage(1)->GetText().ToQString().toStdString(), "changed");
 }

@@ -9,6 +9,7 @@
 #include <clocale>
 #include <functional>
 
+#include "model/webinfo/WebEditCommandSpread.h"
 #include "document/DornelDoc.h"
 #include "document/DocumentKeyValues.h"
 #include "document/web/HtmlTempExportData.h"
@@ -58,7 +59,8 @@ bool Export(DornelDoc& document, const std::vector<int>& pages, const QString& f
     const bool result = exporter.ExportSite(request);
     if (warnings)
         for (const WebExportWarning& warning : exporter.GetWarnings())
-            warnings->AddWarning(warning.GetKind(), warning.GetText());
+            warnings->AddWarning(warning.GetKind(), warning.GetText(),
+                                  warning.GetCommand() ? warning.GetCommand()->Clone() : nullptr);
     return result;
 }
 
@@ -209,6 +211,13 @@ TEST(HTMLExportTest, RefusedPageNamesFallBackToTheDefaultWithAWarning)
         ASSERT_TRUE(Export(fixture.GetDocument(), {1}, dir.Path(), HTMLExport::ModePublishFolder, &warnings))
             << name.toStdString();
         EXPECT_EQ(warnings.CountOfKind(WebExportWarningList::kRefused), 1) << name.toStdString();
+        // Its Edit opens the page's sheet where the file name is typed.
+        for (const WebExportWarning& warning : warnings)
+            if (warning.GetKind() == WebExportWarningList::kRefused) {
+                const auto* edit = dynamic_cast<const WebEditCommandSpread*>(warning.GetCommand());
+                ASSERT_NE(edit, nullptr) << name.toStdString();
+                EXPECT_EQ(edit->GetPage(), int(HTMLExport::kPageSheetNavigation)) << name.toStdString();
+            }
         EXPECT_TRUE(QFileInfo::exists(dir.File("page2.html"))) << name.toStdString();
         EXPECT_FALSE(QFileInfo::exists(outside.File("target.html"))) << name.toStdString();
         EXPECT_EQ(QDir(outside.Path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(), 0);

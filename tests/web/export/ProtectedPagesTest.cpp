@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "model/webinfo/WebEditCommandSpread.h"
 #include "document/DornelDoc.h"
 #include "model/Spread.h"
 #include "model/settings/SpreadSecurityAttributes.h"
@@ -78,7 +79,8 @@ bool Publish(DornelDoc& document, const QString& folder, WebExportWarningList* w
     const bool result = exporter.ExportSite(request);
     if (warnings)
         for (const WebExportWarning& warning : exporter.GetWarnings())
-            warnings->AddWarning(warning.GetKind(), warning.GetText());
+            warnings->AddWarning(warning.GetKind(), warning.GetText(),
+                                  warning.GetCommand() ? warning.GetCommand()->Clone() : nullptr);
     return result;
 }
 
@@ -308,5 +310,12 @@ TEST(ProtectedPagesTest, OnlyHexadecimalHashesOfAtMost64DigitsAreWritten)
         ASSERT_TRUE(Publish(fixture.GetDocument(), dir.Path(), &warnings));
         EXPECT_EQ(QFileInfo::exists(dir.File("page2.html")), c.written) << c.hash.toStdString();
         EXPECT_EQ(warnings.CountOfKind(WebExportWarningList::kRefused), c.written ? 0 : 1) << c.hash.toStdString();
+        // Its Edit opens the page's sheet at the protection settings.
+        for (const WebExportWarning& warning : warnings)
+            if (warning.GetKind() == WebExportWarningList::kRefused) {
+                const auto* edit = dynamic_cast<const WebEditCommandSpread*>(warning.GetCommand());
+                ASSERT_NE(edit, nullptr) << c.hash.toStdString();
+                EXPECT_EQ(edit->GetPage(), int(HTMLExport::kPageSheetSecurity)) << c.hash.toStdString();
+            }
     }
 }

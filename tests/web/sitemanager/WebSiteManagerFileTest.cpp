@@ -54,6 +54,8 @@
 #include "web/navbars/ScriptNavBarObject.h"
 #include "web/navbars/assets/NavTree.h"
 #include "web/navbars/assets/NavTreeDocAsset.h"
+#include "model/webinfo/WebEditCommandAnimatedMarqueeObject.h"
+#include "web/objects/AnimatedMarqueeObject.h"
 #include "web/objects/JavaAppletObject.h"
 #include "web/objects/RolloverObject.h"
 #include "web/objects/SiteMapNavBarObject.h"
@@ -586,6 +588,36 @@ TEST_F(FilePage, EveryOutputFileOfTheSiteStandsInItsFolderWithItsKind)
     for (const QString& label : open.Labels(open.Root()))
         logos += label == u"logo.png";
     EXPECT_EQ(logos, 1);
+}
+
+// A marquee's second line links to a file: the file is listed under the
+// root as linked from the marquee, and its row leads to that line.
+TEST_F(FilePage, AMarqueeLinesLinkedFileIsListedWithItsLine)
+{
+    PublishingSite published;
+    auto* marquee = new AnimatedMarqueeObject;
+    for (const char16_t* text : {u"plain", u"linked"}) {
+        auto* line = new AnimatedMarqueeParam;
+        line->SetText(CString(text));
+        marquee->AddMessage(line);
+    }
+    marquee->GetMessage(1)->GetHyperlink()->SetFile(PublishingSite::File(u"/nowhere/notes.txt").get(), CString());
+    marquee->SetSize(CSize(20000, 3000));
+    published.document.GetSpread(0)->GetNextLayer()->AddObject(marquee, true);
+    OpenFiles open(published.site);
+    QTreeWidgetItem* found = open.Child(open.Root(), u"notes.txt"_qs);
+    ASSERT_TRUE(found) << "the linked file is published";
+    const WebFileTreeItem* item = WebFileTreeCtrl::ItemOf(found);
+    EXPECT_STREQ(item->GetRuntimeClass()->m_lpszClassName, "WebFileTreeItemAnimMarqueeHyperlinkedFile");
+    EXPECT_EQ(item->GetDescription().ToQString(), u"File linked from "_qs + marquee->GetDescription().ToQString());
+    const auto* action = dynamic_cast<const WebEditCommandAnimatedMarqueeObject*>(item->GetEditAction());
+    ASSERT_TRUE(action);
+    EXPECT_EQ(action->GetObject(), marquee);
+    EXPECT_EQ(action->GetLine(), 1);
+    int rows = 0;
+    for (const QString& label : open.Labels(open.Root()))
+        rows += label == u"notes.txt";
+    EXPECT_EQ(rows, 1) << "the line without a link lists nothing";
 }
 
 TEST_F(FilePage, ASourcesEditActionListsOnlyWhatThatSourcePublishes)
