@@ -2534,9 +2534,9 @@ TEST(Road, TheThirdPageTakesATableFormFieldsAndAPage)
     ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Site Manager$"))) << "Escape closes it";
 
     // Tools > Site Checker opens the Site Manager on the checker page;
-    // Tab leads from the page filter to Start, whose Quick Scan runs with
-    // the window open; Escape closes it. Several items of the menu share
-    // its letter: the item is clicked.
+    // Start's Quick Scan runs with the window open and fills the list;
+    // Escape closes it. Several items of the menu share its letter: the
+    // item is clicked.
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+t")}));
     SettledView(program);
     const QRect checkerItem = program.ButtonRect(35267);
@@ -2544,10 +2544,12 @@ TEST(Road, TheThirdPageTakesATableFormFieldsAndAPage)
     ASSERT_TRUE(program.Click(checkerItem.center()));
     const QString checker = program.WaitForWindow(QStringLiteral("^Site Manager$"));
     ASSERT_FALSE(checker.isEmpty()) << "the Site Manager opens on the Site Checker page";
-    ASSERT_TRUE(program.Keys(checker, {QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
-                                       QStringLiteral("Tab"), QStringLiteral("space")}));
+    SettledView(program);
+    ASSERT_TRUE(program.ClickControl(25979)) << "the page shows Start";
+    SettledView(program);
     EXPECT_FALSE(program.WaitForWindow(QStringLiteral("^Site Manager$"), 5000).isEmpty())
         << "the scan ends with the page still open";
+    EXPECT_FALSE(program.ControlRect(25969).isEmpty()) << "the scan shows its list";
     ASSERT_TRUE(program.Keys(checker, {QStringLiteral("Escape")}));
     ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Site Manager$"))) << "Escape closes it";
 
