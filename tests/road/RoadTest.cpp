@@ -1900,11 +1900,12 @@ static QString WriteFixture(TempDir& dir)
     return WriteRoadSite(fixture) ? fixture : QString();
 }
 
-// Where the view stands once the road's site is open: its third page, whose
-// line of text stands alone, or its first page zoomed in by a click of the
-// zoom tool.
+// Where the view stands once the road's site is open: its first page as it
+// opens, its third page, whose line of text stands alone, or its first page
+// zoomed in by a click of the zoom tool.
 enum class RoadSiteView
 {
+    FirstPage,
     ThirdPage,
     FirstPageZoomedIn,
 };
@@ -1925,6 +1926,8 @@ void OpenTheRoadSite(RoadProgram& program, TempDir& dir, QString& window, QImage
     window = program.WaitForWindow(QStringLiteral("road"));
     ASSERT_FALSE(window.isEmpty()) << program.GetErrors().toStdString();
     shown = SettledView(program);
+    if (view == RoadSiteView::FirstPage)
+        return;
     if (view == RoadSiteView::ThirdPage) {
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("Next")}));
         ASSERT_TRUE(program.Keys(window, {QStringLiteral("Next")}));
@@ -3182,24 +3185,9 @@ TEST(Road, TheFilesPageListsABackgroundSound)
 // The road's site on its own: page 2's boxes take a pasted look and a drag.
 TEST(Road, PageTwoBoxesTakeAPastedLookAndADrag)
 {
-    RoadDisplay display;
-    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
-    TempDir dir;
-    const QString fixture = WriteFixture(dir);
-    ASSERT_FALSE(fixture.isEmpty());
-    RoadProgram program(display, dir.File(QStringLiteral("home")));
-    ASSERT_TRUE(program.Start({fixture}));
-    const QString window = program.WaitForWindow(QStringLiteral("road"));
-    ASSERT_FALSE(window.isEmpty()) << program.GetErrors().toStdString();
-    program.GrabView();
-    PasteFormatAndDragStep(program, window);
-    if (HasFatalFailure())
-        return;
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("x")}));
-    if (const QString question = program.WaitForWindow(QStringLiteral("^Tessary$"), 3000); !question.isEmpty())
-        ASSERT_TRUE(program.Keys(question, {QStringLiteral("alt+n")}));
-    ASSERT_TRUE(program.WaitForExit(60000)) << program.VisibleWindows().toStdString();
+    RunOnTheRoadSite(RoadSiteView::FirstPage, {[](RoadProgram& program, const QString& window, TempDir&) {
+                         PasteFormatAndDragStep(program, window);
+                     }});
 }
 
 // Two runs with the same profile: the first drags the Arrange bar off its
@@ -3328,27 +3316,10 @@ void ReplicateStep(RoadProgram& program, const QString& window)
 
 TEST(Road, PageTwoBoxesLineUpAndReplicate)
 {
-    RoadDisplay display;
-    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
-    TempDir dir;
-    const QString fixture = WriteFixture(dir);
-    ASSERT_FALSE(fixture.isEmpty());
-    RoadProgram program(display, dir.File(QStringLiteral("home")));
-    ASSERT_TRUE(program.Start({fixture}));
-    const QString window = program.WaitForWindow(QStringLiteral("road"));
-    ASSERT_FALSE(window.isEmpty()) << program.GetErrors().toStdString();
-    program.GrabView();
-    AlignObjectsStep(program, window);
-    if (HasFatalFailure())
-        return;
-    ReplicateStep(program, window);
-    if (HasFatalFailure())
-        return;
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("x")}));
-    if (const QString question = program.WaitForWindow(QStringLiteral("^Tessary$"), 3000); !question.isEmpty())
-        ASSERT_TRUE(program.Keys(question, {QStringLiteral("alt+n")}));
-    ASSERT_TRUE(program.WaitForExit(60000)) << program.VisibleWindows().toStdString();
+    RunOnTheRoadSite(
+        RoadSiteView::FirstPage,
+        {[](RoadProgram& program, const QString& window, TempDir&) { AlignObjectsStep(program, window); },
+         [](RoadProgram& program, const QString& window, TempDir&) { ReplicateStep(program, window); }});
 }
 
 namespace {
@@ -3437,27 +3408,12 @@ void StandardFormThroughTheWizardStep(RoadProgram& program, const QString& windo
 
 TEST(Road, AStandardFormObjectComesFromTheShippedLibrary)
 {
-    RoadDisplay display;
-    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
-    TempDir dir;
-    const QString fixture = WriteFixture(dir);
-    ASSERT_FALSE(fixture.isEmpty());
-    RoadProgram program(display, dir.File(QStringLiteral("home")));
-    ASSERT_TRUE(program.Start({fixture}));
-    const QString window = program.WaitForWindow(QStringLiteral("road"));
-    ASSERT_FALSE(window.isEmpty()) << program.GetErrors().toStdString();
-    program.GrabView();
-    StandardFormObjectStep(program, window);
-    if (HasFatalFailure())
-        return;
-    StandardFormThroughTheWizardStep(program, window);
-    if (HasFatalFailure())
-        return;
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("x")}));
-    if (const QString question = program.WaitForWindow(QStringLiteral("^Tessary$"), 3000); !question.isEmpty())
-        ASSERT_TRUE(program.Keys(question, {QStringLiteral("alt+n")}));
-    ASSERT_TRUE(program.WaitForExit(60000)) << program.VisibleWindows().toStdString();
+    RunOnTheRoadSite(RoadSiteView::FirstPage, {[](RoadProgram& program, const QString& window, TempDir&) {
+                                                   StandardFormObjectStep(program, window);
+                                               },
+                                               [](RoadProgram& program, const QString& window, TempDir&) {
+                                                   StandardFormThroughTheWizardStep(program, window);
+                                               }});
 }
 
 // Insert > Picture > Select Source offers the scanner library's test device
@@ -3658,24 +3614,9 @@ void ConvertToCurvesStep(RoadProgram& program, const QString& window)
 
 TEST(Road, ABoxConvertedToCurvesHasItsNodeDraggedAndBothUndone)
 {
-    RoadDisplay display;
-    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
-    TempDir dir;
-    const QString fixture = WriteFixture(dir);
-    ASSERT_FALSE(fixture.isEmpty());
-    RoadProgram program(display, dir.File(QStringLiteral("home")));
-    ASSERT_TRUE(program.Start({fixture}));
-    const QString window = program.WaitForWindow(QStringLiteral("road"));
-    ASSERT_FALSE(window.isEmpty()) << program.GetErrors().toStdString();
-    program.GrabView();
-    ConvertToCurvesStep(program, window);
-    if (HasFatalFailure())
-        return;
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("x")}));
-    if (const QString question = program.WaitForWindow(QStringLiteral("^Tessary$"), 3000); !question.isEmpty())
-        ASSERT_TRUE(program.Keys(question, {QStringLiteral("alt+n")}));
-    ASSERT_TRUE(program.WaitForExit(60000)) << program.VisibleWindows().toStdString();
+    RunOnTheRoadSite(RoadSiteView::FirstPage, {[](RoadProgram& program, const QString& window, TempDir&) {
+                         ConvertToCurvesStep(program, window);
+                     }});
 }
 
 // A click at the end of the frame's last line and words typed: they show
@@ -3845,22 +3786,7 @@ void SiteManagerDeletePageAndFontsStep(RoadProgram& program, const QString& wind
 
 TEST(Road, APageIsDeletedAndBackAndTheFontPageCloses)
 {
-    RoadDisplay display;
-    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
-    TempDir dir;
-    const QString fixture = WriteFixture(dir);
-    ASSERT_FALSE(fixture.isEmpty());
-    RoadProgram program(display, dir.File(QStringLiteral("home")));
-    ASSERT_TRUE(program.Start({fixture}));
-    const QString window = program.WaitForWindow(QStringLiteral("road"));
-    ASSERT_FALSE(window.isEmpty()) << program.GetErrors().toStdString();
-    program.GrabView();
-    SiteManagerDeletePageAndFontsStep(program, window);
-    if (HasFatalFailure())
-        return;
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("x")}));
-    if (const QString question = program.WaitForWindow(QStringLiteral("^Tessary$"), 3000); !question.isEmpty())
-        ASSERT_TRUE(program.Keys(question, {QStringLiteral("alt+n")}));
-    ASSERT_TRUE(program.WaitForExit(60000)) << program.VisibleWindows().toStdString();
+    RunOnTheRoadSite(RoadSiteView::FirstPage, {[](RoadProgram& program, const QString& window, TempDir&) {
+                         SiteManagerDeletePageAndFontsStep(program, window);
+                     }});
 }
