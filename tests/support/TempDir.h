@@ -18,6 +18,6 @@ private:
 
 // The file's bytes; empty when it cannot be read.
 QByteArray ReadAll(const QString& path);
-// Writes the bytes as the whole file, making its folder; a failure fails the
-// test.
+// Writes the bytes as the whole file, making its folder; throws when it
+// cannot (a test then fails with the path).
 void WriteAll(const QString& path, const QByteArray& bytes);
