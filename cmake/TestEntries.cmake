@@ -23,6 +23,8 @@ if(NOT EXISTS "${listing}" OR "${exe}" IS_NEWER_THAN "${listing}")
   foreach(line IN LISTS lines)
     if(line MATCHES "^([A-Za-z0-9_]+)\\.")
       set(suite "${CMAKE_MATCH_1}")
+    elseif(line MATCHES "^  DISABLED_")
+      # A test switched off stays out, as the executable itself leaves it.
     elseif(line MATCHES "^  ([A-Za-z0-9_/]+)")
       string(APPEND names "${suite}.${CMAKE_MATCH_1}\n")
     endif()

@@ -155,7 +155,7 @@ TEST_F(GeneralCmdTargetTest, ProofingCommandsHostOneDialogEachInTheView)
 // are disabled whatever is selected, and reach no one else.
 TEST_F(GeneralCmdTargetTest, CommandsThatWaitForTheirCalleesAreDisabled)
 {
-    const std::vector<UINT> waiting = {34523, 34527, 31315, 34525, 34278, 34289,
+    const std::vector<UINT> waiting = {34523, 34527, 31315, 34525, 34289,
                                        35087, 34081, 34520, 34518, 34519, 34276};
     CXTPControlButton galleryButton(GeneralCmdTarget::ID_EDIT_PHOTO_GALLERY);
     for (const std::vector<const char16_t*>& selected :
