@@ -311,6 +311,14 @@ bool InsertCmdTarget::PlaceNewObject(DornelView* view, DrawObject* object)
     return true;
 }
 
+std::function<void(CCmdUI*)> InsertCmdTarget::WebObjectInsertUpdate(const CRuntimeClass* placed)
+{
+    return [this, placed](CCmdUI* ui) {
+        ui->Enable(IsWebDocument());
+        ui->SetCheck(IsPlacingObjectOfClass(placed));
+    };
+}
+
 bool InsertCmdTarget::IsPlacingObjectOfClass(const CRuntimeClass* objectClass) const
 {
     const CRuntimeClass* toolClass = CRuntimeClass::FromName("PlacementTool");
@@ -673,10 +681,7 @@ void InsertCmdTarget::MapWebObjectCommands()
         if (JavaAppletObject* applet = dialog.CreateApplet())
             PlaceNewObject(applet);
     });
-    map.OnUpdate(ID_INSERT_JAVA_APPLET, [this](CCmdUI* ui) {
-        ui->Enable(IsWebDocument());
-        ui->SetCheck(IsPlacingObjectOfClass(RUNTIME_CLASS(JavaAppletObject)));
-    });
+    map.OnUpdate(ID_INSERT_JAVA_APPLET, WebObjectInsertUpdate(RUNTIME_CLASS(JavaAppletObject)));
     map.OnCommand(ID_EDIT_JAVA_APPLET, [this] {
         DrawObject* single = GetSingleSelectedObject();
         auto* applet = dynamic_cast<JavaAppletObject*>(single);
@@ -693,10 +698,7 @@ void InsertCmdTarget::MapWebObjectCommands()
         if (sheet.DoModal() == IDOK)
             PlaceNewObject(sheet.CreateObject());
     });
-    map.OnUpdate(ID_INSERT_ANIMATED_MARQUEE, [this](CCmdUI* ui) {
-        ui->Enable(IsWebDocument());
-        ui->SetCheck(IsPlacingObjectOfClass(RUNTIME_CLASS(AnimatedMarqueeObject)));
-    });
+    map.OnUpdate(ID_INSERT_ANIMATED_MARQUEE, WebObjectInsertUpdate(RUNTIME_CLASS(AnimatedMarqueeObject)));
     map.OnCommand(ID_EDIT_ANIMATED_MARQUEE, [this] {
         if (auto* marquee = dynamic_cast<AnimatedMarqueeObject*>(GetSingleSelectedObject()))
             WebObjectEditor(GetDornelDocument()).EditAnimatedMarquee(marquee, GetPageView(), -1);
@@ -712,10 +714,7 @@ void InsertCmdTarget::MapWebObjectCommands()
         if (RolloverObject* rollover = dialog.CreateRollover())
             PlaceNewObject(rollover);
     });
-    map.OnUpdate(ID_INSERT_ROLLOVER, [this](CCmdUI* ui) {
-        ui->Enable(IsWebDocument());
-        ui->SetCheck(IsPlacingObjectOfClass(RUNTIME_CLASS(RolloverObject)));
-    });
+    map.OnUpdate(ID_INSERT_ROLLOVER, WebObjectInsertUpdate(RUNTIME_CLASS(RolloverObject)));
     map.OnCommand(ID_EDIT_ROLLOVER, [this] {
         if (auto* rollover = dynamic_cast<RolloverObject*>(GetSingleSelectedObject()))
             WebObjectEditor(GetDornelDocument()).EditRollover(GetPageView(), rollover, nullptr);
@@ -757,10 +756,7 @@ void InsertCmdTarget::MapSiteSearchCommands()
             ids->AssignId(results);
         PlaceNewObject(results);
     });
-    map.OnUpdate(ID_INSERT_SITE_SEARCH_RESULTS, [this](CCmdUI* ui) {
-        ui->Enable(IsWebDocument());
-        ui->SetCheck(IsPlacingObjectOfClass(RUNTIME_CLASS(SiteSearchObject)));
-    });
+    map.OnUpdate(ID_INSERT_SITE_SEARCH_RESULTS, WebObjectInsertUpdate(RUNTIME_CLASS(SiteSearchObject)));
     map.OnCommand(ID_INSERT_SITE_SEARCH_QUERY, [this] {
         DornelDoc* document = GetDornelDocument();
         DornelView* view = GetPageView();
@@ -770,10 +766,7 @@ void InsertCmdTarget::MapSiteSearchCommands()
         if (dialog.DoModal() == IDOK)
             PlaceNewObject(dialog.CreateObject());
     });
-    map.OnUpdate(ID_INSERT_SITE_SEARCH_QUERY, [this](CCmdUI* ui) {
-        ui->Enable(IsWebDocument());
-        ui->SetCheck(IsPlacingObjectOfClass(RUNTIME_CLASS(SiteSearchQueryObject)));
-    });
+    map.OnUpdate(ID_INSERT_SITE_SEARCH_QUERY, WebObjectInsertUpdate(RUNTIME_CLASS(SiteSearchQueryObject)));
     map.OnCommand(ID_EDIT_SITE_SEARCH_RESULTS, [this] {
         if (auto* results = dynamic_cast<SiteSearchObject*>(GetSingleSelectedObject()))
             WebObjectEditor(GetDornelDocument()).EditSiteSearch(GetPageView(), results, nullptr);
@@ -806,10 +799,7 @@ void InsertCmdTarget::MapMediaCommands()
     };
     map.OnCommand(ID_INSERT_SOUND, insertSound);
     map.OnCommand(ID_MEDIA_FLYOUT, insertSound);
-    map.OnUpdate(ID_INSERT_SOUND, [this](CCmdUI* ui) {
-        ui->Enable(IsWebDocument());
-        ui->SetCheck(IsPlacingObjectOfClass(RUNTIME_CLASS(SoundObject)));
-    });
+    map.OnUpdate(ID_INSERT_SOUND, WebObjectInsertUpdate(RUNTIME_CLASS(SoundObject)));
     map.OnCommand(ID_INSERT_VIDEO, [this] {
         DornelDoc* document = GetDornelDocument();
         DornelView* view = GetPageView();
@@ -821,10 +811,7 @@ void InsertCmdTarget::MapMediaCommands()
         if (VideoObject* video = dialog.CreateObject())
             PlaceNewObject(video);
     });
-    map.OnUpdate(ID_INSERT_VIDEO, [this](CCmdUI* ui) {
-        ui->Enable(IsWebDocument());
-        ui->SetCheck(IsPlacingObjectOfClass(RUNTIME_CLASS(VideoObject)));
-    });
+    map.OnUpdate(ID_INSERT_VIDEO, WebObjectInsertUpdate(RUNTIME_CLASS(VideoObject)));
     map.OnCommand(ID_INSERT_YOUTUBE, [this] {
         DornelDoc* document = GetDornelDocument();
         DornelView* view = GetPageView();
@@ -834,15 +821,9 @@ void InsertCmdTarget::MapMediaCommands()
         if (dialog.DoModal() == IDOK)
             PlaceNewObject(dialog.CreateObject());
     });
-    map.OnUpdate(ID_INSERT_YOUTUBE, [this](CCmdUI* ui) {
-        ui->Enable(IsWebDocument());
-        ui->SetCheck(IsPlacingObjectOfClass(RUNTIME_CLASS(YoutubeObject)));
-    });
+    map.OnUpdate(ID_INSERT_YOUTUBE, WebObjectInsertUpdate(RUNTIME_CLASS(YoutubeObject)));
     map.OnCommand(ID_INSERT_SHOCKWAVE, [this] { OnInsertFlash(); });
-    map.OnUpdate(ID_INSERT_SHOCKWAVE, [this](CCmdUI* ui) {
-        ui->Enable(IsWebDocument());
-        ui->SetCheck(IsPlacingObjectOfClass(RUNTIME_CLASS(VideoObject)));
-    });
+    map.OnUpdate(ID_INSERT_SHOCKWAVE, WebObjectInsertUpdate(RUNTIME_CLASS(VideoObject)));
     map.OnCommand(ID_FLASH_PROPERTIES, [this] {
         if (auto* video = dynamic_cast<VideoObject*>(GetSingleSelectedObject()))
             WebObjectEditor(GetDornelDocument()).EditVideo(GetPageView(), video, nullptr);
@@ -869,10 +850,7 @@ void InsertCmdTarget::MapMediaCommands()
         if (dialog.DoModal() == IDOK)
             PlaceNewObject(dialog.CreateObject());
     });
-    map.OnUpdate(ID_INSERT_GOOGLE_MAP, [this](CCmdUI* ui) {
-        ui->Enable(IsWebDocument());
-        ui->SetCheck(IsPlacingObjectOfClass(RUNTIME_CLASS(GoogleMapsObject)));
-    });
+    map.OnUpdate(ID_INSERT_GOOGLE_MAP, WebObjectInsertUpdate(RUNTIME_CLASS(GoogleMapsObject)));
     map.OnCommand(ID_EDIT_GOOGLE_MAP, [this] {
         if (auto* mapObject = dynamic_cast<GoogleMapsObject*>(GetSingleSelectedObject()))
             WebObjectEditor(GetDornelDocument()).EditGoogleMap(GetPageView(), mapObject, nullptr);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "app/cmdtargets/BaseCmdTarget.h"
 
 class CCmdUI;
@@ -27,6 +29,9 @@ public:
     // While the placing tool is current with an object of the class (or a
     // class derived from it) to place.
     bool IsPlacingObjectOfClass(const CRuntimeClass* objectClass) const;
+    // A web object's insert command: enabled in a site, checked while an
+    // object of the class waits to be placed.
+    std::function<void(CCmdUI*)> WebObjectInsertUpdate(const CRuntimeClass* placed);
 
 private:
     void MapTextCommands();

@@ -2,6 +2,8 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -31,6 +33,7 @@
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtRotate.h"
 #include "platform/geom/V2DLtTranslate.h"
+#include "platform/mfc/CWinApp.h"
 #include "platform/ui/DialogButtons.h"
 #include "platform/ui/VUIUnitEdit.h"
 #include "platform/ui/VUIUnitSpin.h"
@@ -39,6 +42,9 @@
 namespace {
 
 constexpr int kMaxCount = 32767;
+// The help button, and the help request for a context.
+constexpr UINT ID_HELP = 57670;
+constexpr UINT kHelpCommandContext = 1;
 // Hints around a change of many objects.
 constexpr LONG kHintSelectionChanging = 6;
 constexpr LONG kHintSelectionChanged = 7;
@@ -301,7 +307,14 @@ BOOL ReplicateDlg::OnInitDialog()
     spacingGrid->addWidget(m_pRotation, row, 1);
     spacingGrid->addWidget(m_pRotationSpin, row, 2);
     left->addWidget(spacing);
-    left->addWidget(MakeOkCancelButtons(*this));
+    QDialogButtonBox* buttons = MakeOkCancelButtons(*this);
+    QPushButton* help = buttons->addButton(QDialogButtonBox::Help);
+    help->setObjectName(QString::number(ID_HELP));
+    connect(help, &QPushButton::clicked, this, [] {
+        if (CWinApp* app = CWinApp::Get())
+            app->WinHelpInternal(kHelpContext, kHelpCommandContext);
+    });
+    left->addWidget(buttons);
     layout->addLayout(left);
     m_pPreview->setObjectName(QString::number(IDC_PREVIEW));
     m_pPreview->setMinimumSize(180, 180);
