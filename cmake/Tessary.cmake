@@ -86,7 +86,14 @@ function(tessary_library name)
   foreach(sub IN LISTS ARG_EXCLUDE)
     list(FILTER sources EXCLUDE REGEX "${ARG_FOLDER}/${sub}/")
   endforeach()
-  add_library(${name} STATIC ${sources})
+  if(TESSARY_SHARED_LIBS)
+    add_library(${name} SHARED ${sources})
+    # No <name>_EXPORTS define: the sources compile as for the static
+    # libraries, so the compiler cache serves both.
+    set_target_properties(${name} PROPERTIES DEFINE_SYMBOL "")
+  else()
+    add_library(${name} STATIC ${sources})
+  endif()
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src ${CMAKE_BINARY_DIR}/generated)
   target_link_libraries(${name} PUBLIC ${deps} Qt6::Core)
 

@@ -28,6 +28,7 @@
 #include "model/commands/TreeConnection.h"
 #include "platform/story/glyphs/CMailMergeProvider.h"
 #include "shapes/ShapeTestSupport.h"
+#include "support/OwnedPage.h"
 #include "support/RoundTrip.h"
 
 namespace {
@@ -430,8 +431,8 @@ TEST(MergeArea, BadArchivesAreRefused)
         area.GetLayoutManager().Serialize(ar);
         area.InnerSpread::Serialize(ar);
         ar << LONG(0);
-        Page page;
-        ar.WriteObject(&page);
+        const OwnedPage page = MakeOwnedPage();
+        ar.WriteObject(page.get());
     });
     MergeArea read;
     EXPECT_EQ(ArchiveLoadCause(wrongSource, [&](CArchive& ar) { read.Serialize(ar); }), CArchiveException::badClass);

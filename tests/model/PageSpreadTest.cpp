@@ -17,6 +17,7 @@
 #include "SpreadListDocument.h"
 #include "support/RoundTrip.h"
 #include "support/TestShape.h"
+#include "support/OwnedPage.h"
 
 #include <QImage>
 
@@ -92,15 +93,17 @@ TEST(PageTest, RectanglesAreClampedOnlyThroughSetBounds)
     };
     Spread master;
     for (const Case& c : cases) {
-        Page page(c.given);
+        const OwnedPage owned = MakeOwnedPage(c.given);
+        Page& page = *owned;
         EXPECT_EQ(page.GetRect(), c.expected);
         page.SetMasterSpread(&master);
         page.SetBounds(c.given.left, c.given.top, c.given.right, c.given.bottom);
         EXPECT_EQ(page.GetMasterSpread(), nullptr);
     }
-    EXPECT_EQ(Page().GetRect(), CRect(0, 0, 595276, 841890));
-    EXPECT_EQ(Page(CSize(10, 50000)).GetRect(), CRect(0, 0, 18750, 50000));
-    Page page;
+    EXPECT_EQ(MakeOwnedPage()->GetRect(), CRect(0, 0, 595276, 841890));
+    EXPECT_EQ(MakeOwnedPage(CSize(10, 50000))->GetRect(), CRect(0, 0, 18750, 50000));
+    const OwnedPage owned = MakeOwnedPage();
+    Page& page = *owned;
     page.SetRect(CRect(0, 0, 5, 5));
     EXPECT_EQ(page.GetRect(), CRect(0, 0, 5, 5));
 
@@ -113,7 +116,8 @@ TEST(PageTest, RectanglesAreClampedOnlyThroughSetBounds)
 
 TEST(PageTest, ArchiveAndPropertiesKeepRectangleAndLayout)
 {
-    Page page(CRect(1000, 2000, 300000, 400000));
+    const OwnedPage owned = MakeOwnedPage(CRect(1000, 2000, 300000, 400000));
+    Page& page = *owned;
     Layout layout;
     layout.SetMargins(CRect(1, 2, 3, 4));
     layout.m_Columns = 3;
@@ -153,7 +157,8 @@ TEST(PageTest, PaperShadowAndMarginsDrawWhereTheLayoutSays)
         image.fill(QColor(128, 128, 128));
         {
             VorelGDI::CRenderContextStack context(image, 96);
-            Page page(CRect(7500, 7500, 45000, 45000));
+            const OwnedPage owned = MakeOwnedPage(CRect(7500, 7500, 45000, 45000));
+            Page& page = *owned;
             page.SetLayout(layout);
             if (marginsOnly)
                 page.DrawMargins(context);
@@ -440,7 +445,7 @@ TEST(SpreadTest, StoredSpreadsKeepEveryLayerAndPage)
     Spread empty;
     const std::unique_ptr<Spread> paged = ArchiveObjectRoundTrip<Spread>(empty);
     ASSERT_EQ(paged->GetPageCount(), 1);
-    EXPECT_EQ(paged->GetPageRect(0), Page().GetRect());
+    EXPECT_EQ(paged->GetPageRect(0), MakeOwnedPage()->GetRect());
     EXPECT_EQ(paged->GetNextLayer()->GetMasterSpreadCount(), 1);
 }
 
@@ -460,7 +465,8 @@ QByteArray OneLayerForm(int schema, Spread* master)
         children.AppendChild(new TestShape(VCRect(0, 0, 10, 10)));
         children.AppendChild(new TestShape(VCRect(0, 0, 20, 20)));
         children.DrawObject::Serialize(ar);
-        Page page(CRect(0, 0, 400000, 500000));
+        const OwnedPage owned = MakeOwnedPage(CRect(0, 0, 400000, 500000));
+        Page& page = *owned;
         page.SetMasterSpread(master);
         ar.WriteCount(1);
         ar.WriteObject(&page);
