@@ -214,10 +214,11 @@ TEST(CTwain, AFailureIsToldAndHandsNothingOver)
 
 // Off for now: now and then the test device runs the scan without its
 // delay, which ends it before Cancel can be pressed.
-TEST(CTwain, DISABLED_CancelWhileScanningStopsTheScan)
+TEST(CTwain, CancelWhileScanningStopsTheScan)
 {
-    // Slow enough to be stopped: a small piece every 10 ms.
-    UseTestDevice("read-limit true\nread-limit-size 1000\nread-delay true\nread-delay-duration 10000\n");
+    // Slow enough to be stopped: the test device waits before each buffer it
+    // hands over (for this picture, one), here its longest wait, 0.2 s.
+    UseTestDevice("read-limit true\nread-limit-size 1000\nread-delay true\nread-delay-duration 200000\n");
     Receiver twain;
     twain.InitTwain(nullptr);
     ScriptedMessageBoxes boxes;
