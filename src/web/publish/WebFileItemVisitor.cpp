@@ -6,6 +6,7 @@
 #include "model/DrawObject.h"
 #include "model/Hyperlink.h"
 #include "model/Spread.h"
+#include "model/merge/MergeObject.h"
 #include "model/pictures/PictureObject.h"
 #include "model/resources/AnimatedGIFResource.h"
 #include "model/resources/ResourceOutputPair.h"
@@ -32,9 +33,11 @@
 #include "web/objects/NavBarObject.h"
 #include "web/objects/RolloverObject.h"
 #include "web/objects/SoundObject.h"
+#include "web/forms/WebFormObject.h"
 #include "web/objects/VideoObject.h"
 #include "web/publish/WebFileTreeItemAnimatedGIF.h"
 #include "web/publish/WebFileTreeItemAnimMarqueeHyperlinkedFile.h"
+#include "web/publish/WebFileTreeItemAnimMarqueeLinkedDbFile.h"
 #include "web/publish/WebFileTreeItemAnnoResource.h"
 #include "web/publish/WebFileTreeItemAnnoResourceGlyphObject.h"
 #include "web/publish/WebFileTreeItemBkImage.h"
@@ -42,13 +45,16 @@
 #include "web/publish/WebFileTreeItemCustomNavBarHyperlinkedFile.h"
 #include "web/publish/WebFileTreeItemDrawObject.h"
 #include "web/publish/WebFileTreeItemFavIcon.h"
+#include "web/publish/WebFileTreeItemFormScript.h"
 #include "web/publish/WebFileTreeItemGlobalNavTree.h"
 #include "web/publish/WebFileTreeItemGlyphObject.h"
 #include "web/publish/WebFileTreeItemHyperlinkedFile.h"
+#include "web/publish/WebFileTreeItemHyperlinkedImage.h"
 #include "web/publish/WebFileTreeItemHyperlinkedTextFile.h"
 #include "web/publish/WebFileTreeItemIFrame.h"
 #include "web/publish/WebFileTreeItemJavaAppletClass.h"
 #include "web/publish/WebFileTreeItemJavaAppletResource.h"
+#include "web/publish/WebFileTreeItemLinkedDbFile.h"
 #include "web/publish/WebFileTreeItemNavTree.h"
 #include "web/publish/WebFileTreeItemNavTreeHyperlinkedFile.h"
 #include "web/publish/WebFileTreeItemOffsitePage.h"
@@ -61,6 +67,8 @@
 #include "web/publish/WebFileTreeItemSound.h"
 #include "web/publish/WebFileTreeItemSpread.h"
 #include "web/publish/WebFileTreeItemVideo.h"
+#include "web/publish/WebFileTreeItemVideoResource.h"
+#include "web/publish/WebFileTreeItemWebFormRedirectLink.h"
 
 namespace {
 
@@ -75,6 +83,28 @@ constexpr int kOwnTreeBarLast = 10;
 bool IsFileLink(const Hyperlink* link)
 {
     return link && link->GetType() == kFileLink && link->GetLinkFile();
+}
+
+// An image link publishes a picture of its own only under a name it was
+// given.
+bool IsNamedImageLink(const Hyperlink* link)
+{
+    return link && link->GetType() == Hyperlink::Image && !link->GetOutputFile().GetName().IsEmpty();
+}
+
+// Whether the object lies in a repeating data-merge area bound to a data
+// source: only there does a database link publish files.
+bool InBoundMergeArea(const DrawObject* object)
+{
+    for (const DrawObject* node = object; node; node = node->GetParentDrawObject())
+        if (const MergeObject* merge = node->GetMergeObject())
+            return merge->GetProvider() != nullptr;
+    return false;
+}
+
+bool IsMergedDatabaseLink(const Hyperlink* link, const DrawObject* object)
+{
+    return link && link->GetType() == Hyperlink::DatabaseField && InBoundMergeArea(object);
 }
 
 // Display types that show no picture of their own: the object is played
@@ -258,6 +288,10 @@ void WebFileItemVisitor::AddObjectPicture(DrawObject* object, VorelGDI::DocResou
 void WebFileItemVisitor::AddObjectLinkFiles(DrawObject* object)
 {
     const Hyperlink* link = object ? object->GetHyperlink() : nullptr;
+    if (IsNamedImageLink(link))
+        AddOutputFile(OutputFileOf(*link), new WebFileTreeItemHyperlinkedImage(m_pDocument, object));
+    if (IsMergedDatabaseLink(link, object))
+        AddOutputFile(OutputFileOf(*link), new WebFileTreeItemLinkedDbFile(m_pDocument, object));
     if (!IsFileLink(link))
         return;
     WebFileTreeItem* item = nullptr;
@@ -295,6 +329,10 @@ int WebFileItemVisitor::VisitSoundObject(SoundObject* object)
 
 int WebFileItemVisitor::VisitVideoObject(VideoObject* object)
 {
+    // The files the movie loads go where its media file goes.
+    if (const Hyperlink* link = object ? object->GetHyperlink() : nullptr)
+        for (int i = 0; i < object->GetVideoResources().GetSize(); ++i)
+            AddOutputFile(OutputFileOf(*link), new WebFileTreeItemVideoResource(m_pDocument, object, i));
     return AddObjectFiles(object, object && ShowsPicture(object->GetDisplayType()),
                           object ? object->GetIconResource() : nullptr);
 }
@@ -398,6 +436,9 @@ int WebFileItemVisitor::VisitAnimatedMarqueeObject(AnimatedMarqueeObject* marque
     for (int line = 0; marquee && line < marquee->GetMessageCount(); ++line)
         if (const Hyperlink* link = marquee->GetIndexedHyperlink(line); IsFileLink(link))
             AddOutputFile(OutputFileOf(*link), new WebFileTreeItemAnimMarqueeHyperlinkedFile(m_pDocument, marquee, line));
+        else if (IsMergedDatabaseLink(link, marquee))
+            AddOutputFile(OutputFileOf(*link),
+                          new WebFileTreeItemAnimMarqueeLinkedDbFile(m_pDocument, marquee, line));
     return VisitDrawObject(marquee);
 }
 
@@ -420,4 +461,16 @@ int WebFileItemVisitor::VisitRolloverObject(RolloverObject* rollover)
                               new WebFileTreeItemRolloverResource(m_pDocument, rollover, state));
     }
     return AddObjectFiles(rollover, false, nullptr);
+}
+
+int WebFileItemVisitor::VisitWebFormObject(WebFormObject* form)
+{
+    if (!form)
+        return 0;
+    if (form->GetSubmitType() == WebFormSubmitType::ScriptFile)
+        AddOutputFile(&form->GetScriptResourcePair().GetOutputFile(),
+                      new WebFileTreeItemFormScript(m_pDocument, form));
+    if (const Hyperlink* redirect = form->GetRedirectLink(); IsFileLink(redirect))
+        AddOutputFile(OutputFileOf(*redirect), new WebFileTreeItemWebFormRedirectLink(m_pDocument, form));
+    return WebFileVisitor::VisitWebFormObject(form);
 }

@@ -59,6 +59,7 @@ public:
     int VisitAnimatedMarqueeObject(AnimatedMarqueeObject* marquee) override;
     int VisitAnimatedGIFObject(AnimatedGIFObject* object) override;
     int VisitRolloverObject(RolloverObject* rollover) override;
+    int VisitWebFormObject(WebFormObject* form) override;
     int VisitPhotoGalleryObject(PhotoGalleryObject* object) override;
     int VisitFlashPhotoGalleryObject(FlashPhotoGalleryObject* object) override;
     int VisitFlashSlideGalleryObject(FlashSlideGalleryObject* object) override;

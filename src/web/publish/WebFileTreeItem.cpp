@@ -2,6 +2,8 @@
 
 #include "model/webinfo/WebEditCommand.h"
 #include "model/webinfo/WebPathHelpers.h"
+#include "platform/common/ResourceStrings.h"
+#include "platform/mfc/StringFormat.h"
 
 IMPLEMENT_DYNAMIC(WebFileTreeItem, CObject)
 
@@ -35,4 +37,11 @@ bool WebFileTreeItem::CheckPublishedName(const CString& name, const Warn& warn)
     if (warn)
         warn(IdsInvalidName, CString());
     return false;
+}
+
+CString WebFileTreeItem::DescriptionOf(UINT stringId, const CString& name)
+{
+    CString text;
+    text.Format(LoadResString(stringId), name);
+    return text;
 }

@@ -67,6 +67,8 @@ public:
 
 protected:
     void SetEditAction(WebEditCommand* action);
+    // The text of the string, its %s the name of the page or object.
+    static CString DescriptionOf(UINT stringId, const CString& name);
 
 private:
     DornelDoc* m_pDocument;

@@ -73,8 +73,14 @@ bool WebFileTreeItemExportInfo::MoveTo(WebSiteDirectory* folder, const Warn&)
 
 void WebFileTreeItemExportInfo::GetAllowedExtensions(CString& list, CString& defaultExtension) const
 {
+    GetPictureExtensions(GetDocument(), list, defaultExtension);
+}
+
+void WebFileTreeItemExportInfo::GetPictureExtensions(const DornelDoc* document, CString& list,
+                                                     CString& defaultExtension)
+{
     list = CString(u"gif;png;jpg;jpeg");
-    const WebPictureOptions* site = GetDocument() ? GetDocument()->GetWebPictureOptions() : nullptr;
+    const WebPictureOptions* site = document ? document->GetWebPictureOptions() : nullptr;
     const QUuid format = site ? site->GetExportFormat() : WebPictureOptions::kPngFormat;
     defaultExtension = format == WebPictureOptions::kGifFormat    ? CString(u"gif")
                        : format == WebPictureOptions::kJpegFormat ? CString(u"jpg")

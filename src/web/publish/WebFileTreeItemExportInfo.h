@@ -34,6 +34,9 @@ public:
     bool Rename(const CString& name, const NameTaken& taken, const Warn& warn) override;
     bool MoveTo(WebSiteDirectory* folder, const Warn& warn) override;
     void GetAllowedExtensions(CString& list, CString& defaultExtension) const override;
+    // The picture types a published picture may take, the site's own
+    // export format first.
+    static void GetPictureExtensions(const DornelDoc* document, CString& list, CString& defaultExtension);
 
 protected:
     // The settings a move or a new name replaces; an owner without

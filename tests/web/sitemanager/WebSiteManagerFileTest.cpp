@@ -56,11 +56,17 @@
 #include "web/navbars/assets/NavTreeDocAsset.h"
 #include "model/webinfo/WebEditCommandAnimatedMarqueeObject.h"
 #include "web/objects/AnimatedMarqueeObject.h"
+#include "model/merge/MergeArea.h"
+#include "platform/story/glyphs/CMailMergeProvider.h"
+#include "web/forms/WebFormObject.h"
+#include "web/objects/VideoObject.h"
 #include "web/objects/JavaAppletObject.h"
 #include "web/objects/RolloverObject.h"
 #include "web/objects/SiteMapNavBarObject.h"
 #include "web/publish/WebFileTreeItem.h"
 #include "web/publish/WebFileTreeItemDir.h"
+#include "web/publish/WebFileTreeItemFormScript.h"
+#include "web/publish/WebFileTreeItemLinkedDbFile.h"
 #include "web/publish/WebFileTreeItemHyperlinkedTextFile.h"
 #include "web/publish/WebFileTreeItemSitemap.h"
 #include "web/publish/WebFileTreeItemSpread.h"
@@ -751,6 +757,149 @@ TEST_F(FilePage, TextLinksInlinePicturesAppletsRolloversAndScriptBarsListTheirFi
             EXPECT_TRUE(entry.item->GetDescription().ToQString().startsWith(u"File linked from text in "_qs));
             EXPECT_FALSE(entry.item->CanMove()) << "a shared text attribute is not changed in place";
         }
+}
+
+namespace {
+
+// A data source with one open record, for a merge area bound to it.
+class OneRecordSource : public Story::CMailMergeProvider
+{
+public:
+    OneRecordSource() : CMailMergeProvider(u"/data/merge/people.csv") {}
+    bool IsOpen() const override { return true; }
+    CString GetFieldValue(const CString&) override { return CString(); }
+};
+
+} // namespace
+
+// A movie's extra files go with its media file; an image link lists its
+// picture only under a name of its own; a database link lists the field's
+// files only inside a merge area bound to a source; a form lists its own
+// script and its redirect file.
+TEST_F(FilePage, MoviesImageLinksDatabaseLinksAndFormsListTheirFiles)
+{
+    SiteManagerSite site;
+    DornelDoc& document = site.GetDocument();
+    Layer* layer = document.GetSpread(0)->GetNextLayer();
+    const auto file = [](const char16_t* path) {
+        Kernel::CPtr<FileResource> resource(new FileResource);
+        resource->Create(CString(path), false, nullptr);
+        return resource;
+    };
+    const auto shape = [&](MergeArea* parent) {
+        auto* object = new QuickShape;
+        object->SetSize(CSize(5000, 5000));
+        object->SetHyperlink(new Hyperlink);
+        if (parent)
+            parent->AddObject(object, true);
+        else
+            layer->AddObject(object, true);
+        return object;
+    };
+
+    Kernel::CPtr<FileResource> media = file(u"/nowhere/film.swf");
+    auto* movie = new VideoObject(media.get(), nullptr);
+    movie->SetSize(CSize(20000, 15000));
+    movie->GetVideoResources().Add(file(u"/nowhere/scene.xml"));
+    layer->AddObject(movie, true);
+
+    shape(nullptr)->GetHyperlink()->SetImage(CString(u"https://example.org/big.png"));
+    QuickShape* named = shape(nullptr);
+    named->GetHyperlink()->SetImage(CString(u"https://example.org/big.png"));
+    WebOutputFile bigName(named->GetHyperlink()->GetOutputFile());
+    bigName.SetExplicitName(CString(u"enlarged.png"));
+    named->GetHyperlink()->SetOutputFile(bigName);
+
+    shape(nullptr)->GetHyperlink()->SetDatabaseField(CString(u"Loose"), true, CString());
+    auto* unbound = new MergeArea;
+    unbound->SetSize(CSize(40000, 20000));
+    layer->AddObject(unbound, true);
+    shape(unbound)->GetHyperlink()->SetDatabaseField(CString(u"Unbound"), true, CString());
+    auto* area = new MergeArea;
+    area->SetSize(CSize(40000, 20000));
+    layer->AddObject(area, true);
+    area->SetProvider(new OneRecordSource);
+    QuickShape* photo = shape(area);
+    photo->GetHyperlink()->SetDatabaseField(CString(u"Photo"), true, CString());
+    auto* marquee = new AnimatedMarqueeObject;
+    auto* line = new AnimatedMarqueeParam;
+    line->SetText(CString(u"news"));
+    marquee->AddMessage(line);
+    marquee->GetMessage(0)->GetHyperlink()->SetDatabaseField(CString(u"Notes"), true, CString());
+    marquee->SetSize(CSize(20000, 3000));
+    area->AddObject(marquee, true);
+
+    auto* mailed = new WebFormObject;
+    mailed->SetSize(CSize(20000, 20000));
+    mailed->SetSubmitType(WebFormSubmitType::Email);
+    mailed->SetScriptResource(Kernel::CPtr<VorelGDI::DocResource>(file(u"/nowhere/unused.pl").get()));
+    layer->AddObject(mailed, true);
+    auto* scripted = new WebFormObject;
+    scripted->SetSize(CSize(20000, 20000));
+    scripted->SetSubmitType(WebFormSubmitType::ScriptFile);
+    scripted->SetScriptResource(Kernel::CPtr<VorelGDI::DocResource>(file(u"/nowhere/order.php").get()));
+    auto* thanks = new Hyperlink;
+    thanks->SetFile(file(u"/nowhere/thanks.pdf").get(), CString());
+    scripted->SetRedirectLink(thanks, true);
+    layer->AddObject(scripted, true);
+
+    WebFileUpdateVisitor visitor(&document);
+    ASSERT_EQ(visitor.Run(), 0);
+    std::vector<QString> listed;
+    const WebFileTreeItem* script = nullptr;
+    const WebFileTreeItem* photos = nullptr;
+    for (const auto& entry : visitor.GetItems()) {
+        if (!entry.item || entry.item->IsKindOf(RUNTIME_CLASS(WebFileTreeItemSpread)))
+            continue;
+        listed.push_back(QString::fromLatin1(entry.item->GetRuntimeClass()->m_lpszClassName) + u": "_qs +
+                         entry.item->GetName().ToQString() + u" / "_qs + entry.item->GetDescription().ToQString());
+        if (entry.item->IsKindOf(RUNTIME_CLASS(WebFileTreeItemFormScript)))
+            script = entry.item.get();
+        if (entry.item->IsKindOf(RUNTIME_CLASS(WebFileTreeItemLinkedDbFile)))
+            photos = entry.item.get();
+        EXPECT_TRUE(entry.item->GetEditAction()) << "each row leads back to its source";
+    }
+    std::sort(listed.begin(), listed.end());
+    const QString movieName = movie->GetDescription().ToQString();
+    const QString imageName = named->GetDescription().ToQString();
+    const QString formName = scripted->GetDescription().ToQString();
+    EXPECT_EQ(listed, (std::vector<QString>{
+                          u"WebFileTreeItemAnimMarqueeLinkedDbFile: <Files from Database> / "
+                          u"Files in {Notes} field of database"_qs,
+                          u"WebFileTreeItemFormScript: order.php / Script for "_qs + formName,
+                          u"WebFileTreeItemHyperlinkedImage: enlarged.png / Image linked from "_qs + imageName,
+                          u"WebFileTreeItemLinkedDbFile: <Files from Database> / "
+                          u"Files in {Photo} field of database"_qs,
+                          u"WebFileTreeItemVideo: film.swf / Video file for "_qs + movieName,
+                          u"WebFileTreeItemVideoResource: scene.xml / Resource file for "_qs + movieName,
+                          u"WebFileTreeItemWebFormRedirectLink: thanks.pdf / Redirect link for "_qs + formName,
+                      }))
+        << "an unnamed image link, database links outside a bound area and a mailed form's script list "
+           "nothing";
+
+    ASSERT_TRUE(script);
+    CString extensions, defaultExtension;
+    script->GetAllowedExtensions(extensions, defaultExtension);
+    EXPECT_EQ(extensions.ToQString(), u"cgi,exe,dll,pl,js,php"_qs);
+    EXPECT_EQ(defaultExtension.ToQString(), u"php"_qs) << "the script keeps its own kind";
+
+    // Moving the field's files is one step on the link's output file.
+    ASSERT_TRUE(photos);
+    auto command = Kernel::CPtr<EditWebSiteDirectoryCmd>(new EditWebSiteDirectoryCmd(document));
+    command->SetAdd(document.GetWebRootDir(), CString(u"people"));
+    {
+        CmdTransaction transaction(&document, CString());
+        transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(command.get()));
+    }
+    WebSiteDirectory* folder = document.GetWebRootDir()->FindChild(CString(u"people"));
+    ASSERT_TRUE(folder);
+    const WebOutputFile& photoFiles = photo->GetHyperlink()->GetOutputFile();
+    const int steps = site.UndoCount();
+    EXPECT_TRUE(const_cast<WebFileTreeItem*>(photos)->MoveTo(folder, {}));
+    EXPECT_EQ(site.UndoCount(), steps + 1);
+    EXPECT_EQ(photoFiles.GetDirectory(document.GetWebRootDir()), folder);
+    document.GetCmdStack()->Undo();
+    EXPECT_NE(photoFiles.GetDirectory(document.GetWebRootDir()), folder);
 }
 
 namespace {
