@@ -24,6 +24,16 @@
 #include "model/webinfo/WebPageProperties.h"
 #include "platform/gdi/DocResource.h"
 #include "web/navbars/ScriptNavBarObject.h"
+#include "web/navbars/assets/NavBarStyle.h"
+#include "web/navbars/assets/NavBarStyleDocAsset.h"
+#include "web/navbars/options/ScriptNavBarOptionArray.h"
+#include "web/navbars/options/ScriptNavBarOptionBackground.h"
+#include "web/navbars/options/ScriptNavBarOptionImage.h"
+#include "web/navbars/options/ScriptNavBarOptionList.h"
+#include "web/navbars/options/ScriptNavBarOptionSlidingDoors.h"
+#include "web/navbars/options/ScriptNavBarOptionSwitch.h"
+#include "web/navbars/options/ScriptNavBarOptionTreeRoot.h"
+#include "web/navbars/values/ScriptNavBarBackground.h"
 #include "web/navbars/assets/NavTree.h"
 #include "web/navbars/assets/NavTreeDocAsset.h"
 #include "web/objects/AnimatedGIFObject.h"
@@ -62,6 +72,12 @@
 #include "web/publish/WebFileTreeItemRobot.h"
 #include "web/publish/WebFileTreeItemRolloverResource.h"
 #include "web/publish/WebFileTreeItemSchemeBkImage.h"
+#include "web/publish/WebFileTreeItemScriptNavBarOptionBackgroundImage.h"
+#include "web/publish/WebFileTreeItemScriptNavBarOptionImage.h"
+#include "web/publish/WebFileTreeItemScriptNavBarOptionSlidingDoors.h"
+#include "web/publish/WebFileTreeItemScriptNavBarStyleBackgroundImage.h"
+#include "web/publish/WebFileTreeItemScriptNavBarStyleImage.h"
+#include "web/publish/WebFileTreeItemScriptNavBarStyleSlidingDoors.h"
 #include "web/publish/WebFileTreeItemSiteResource.h"
 #include "web/publish/WebFileTreeItemSitemap.h"
 #include "web/publish/WebFileTreeItemSound.h"
@@ -100,6 +116,85 @@ bool InBoundMergeArea(const DrawObject* object)
         if (const MergeObject* merge = node->GetMergeObject())
             return merge->GetProvider() != nullptr;
     return false;
+}
+
+// What a picture of a navigation-bar option is to its row.
+enum class NavBarPictureKind
+{
+    Image,
+    Background,
+    SlidingDoors,
+};
+using NavBarPictureHandler =
+    std::function<void(NavBarPictureKind kind, WebExportInfo* settings, VorelGDI::DocResource* picture, bool left)>;
+
+void ForEachNavBarGroupPicture(const ScriptNavBarOptionTree* group, const NavBarPictureHandler& handler);
+
+// The options in order, each published one's pictures: an array's
+// elements, a switch's chosen branch. The options own their settings and
+// hand them out read-only; the rows change them through commands.
+void ForEachNavBarPicture(const ScriptNavBarOptionList& options, const NavBarPictureHandler& handler)
+{
+    for (int i = 0; i < options.GetCount(); ++i) {
+        const ScriptNavBarOption* option = options.GetAt(i);
+        if (!option || !option->IsExported())
+            continue;
+        if (const auto* image = dynamic_cast<const ScriptNavBarOptionImage*>(option)) {
+            if (image->GetImage())
+                handler(NavBarPictureKind::Image, const_cast<WebExportInfo*>(&image->GetExportInfo()),
+                        image->GetImage().get(), false);
+        } else if (const auto* background = dynamic_cast<const ScriptNavBarOptionBackground*>(option)) {
+            const ScriptNavBarBackground* value = background->GetValue();
+            if (value && value->GetPicture())
+                handler(NavBarPictureKind::Background, const_cast<WebExportInfo*>(value->GetExportInfo()),
+                        value->GetPicture(), false);
+        } else if (const auto* doors = dynamic_cast<const ScriptNavBarOptionSlidingDoors*>(option)) {
+            handler(NavBarPictureKind::SlidingDoors, const_cast<WebExportInfo*>(&doors->GetExportInfoLeft()),
+                    doors->GetImageLeft().get(), true);
+            handler(NavBarPictureKind::SlidingDoors, const_cast<WebExportInfo*>(&doors->GetExportInfoRight()),
+                    doors->GetImageRight().get(), false);
+        } else if (const auto* array = dynamic_cast<const ScriptNavBarOptionArray*>(option)) {
+            ForEachNavBarPicture(array->GetElements(), handler);
+        } else if (const auto* choice = dynamic_cast<const ScriptNavBarOptionSwitch*>(option)) {
+            ForEachNavBarGroupPicture(choice->GetChosenGroup(), handler);
+        }
+    }
+}
+
+// The group's options, then each of its groups the same way.
+void ForEachNavBarGroupPicture(const ScriptNavBarOptionTree* group, const NavBarPictureHandler& handler)
+{
+    if (!group)
+        return;
+    ForEachNavBarPicture(group->GetOptionList(), handler);
+    for (const ScriptNavBarOptionTree* child = group->GetFirstGroup(); child; child = child->GetNextGroup())
+        ForEachNavBarGroupPicture(child, handler);
+}
+
+// Each published picture of the options as a row of the owner's three
+// kinds, placed by the user output file of its settings.
+template <typename ImageRow, typename BackgroundRow, typename DoorsRow, typename Owner>
+void AddNavBarPictures(WebFileItemVisitor& visitor, DornelDoc* document, Owner* owner,
+                       const ScriptNavBarOptionTree* options)
+{
+    ForEachNavBarGroupPicture(options, [&](NavBarPictureKind kind, WebExportInfo* settings,
+                                           VorelGDI::DocResource* picture, bool left) {
+        if (!settings || !visitor.HasExportFile(settings, picture))
+            return;
+        WebFileTreeItem* row = nullptr;
+        switch (kind) {
+        case NavBarPictureKind::Image:
+            row = new ImageRow(document, owner, settings, picture);
+            break;
+        case NavBarPictureKind::Background:
+            row = new BackgroundRow(document, owner, settings, picture);
+            break;
+        case NavBarPictureKind::SlidingDoors:
+            row = new DoorsRow(document, owner, settings, picture, left);
+            break;
+        }
+        visitor.AddOutputFile(&settings->GetUserOutputFile(), row);
+    });
 }
 
 bool IsMergedDatabaseLink(const Hyperlink* link, const DrawObject* object)
@@ -237,8 +332,33 @@ std::vector<Kernel::CPtr<NavTreeDocAsset>> WebFileItemVisitor::NavTreeAssetsOf(D
 
 void WebFileItemVisitor::AddDocAssets()
 {
-    for (const Kernel::CPtr<NavTreeDocAsset>& tree : NavTreeAssetsOf(m_pDocument))
-        AddNavTree(tree.get());
+    DocAssetManager* assets = m_pDocument ? DocAssetManager::Of(m_pDocument) : nullptr;
+    if (!assets)
+        return;
+    // Held: a row holds its asset, and the list must not move under the walk.
+    std::vector<Kernel::CPtr<DocAsset>> held(assets->GetAssets().begin(), assets->GetAssets().end());
+    for (const Kernel::CPtr<DocAsset>& asset : held) {
+        if (auto* tree = dynamic_cast<NavTreeDocAsset*>(asset.get()))
+            AddNavTree(tree);
+        else if (auto* style = dynamic_cast<NavBarStyleDocAsset*>(asset.get()))
+            AddNavBarStyleImages(style);
+    }
+}
+
+void WebFileItemVisitor::AddNavBarOptionImages(ScriptNavBarObject* bar)
+{
+    if (bar)
+        AddNavBarPictures<WebFileTreeItemScriptNavBarOptionImage, WebFileTreeItemScriptNavBarOptionBackgroundImage,
+                          WebFileTreeItemScriptNavBarOptionSlidingDoors>(*this, m_pDocument, bar,
+                                                                         bar->GetOptionTree());
+}
+
+void WebFileItemVisitor::AddNavBarStyleImages(NavBarStyleDocAsset* style)
+{
+    if (NavBarStyle* options = style ? style->GetStyle() : nullptr)
+        AddNavBarPictures<WebFileTreeItemScriptNavBarStyleImage, WebFileTreeItemScriptNavBarStyleBackgroundImage,
+                          WebFileTreeItemScriptNavBarStyleSlidingDoors>(*this, m_pDocument, style,
+                                                                        options->GetOptionTree());
 }
 
 void WebFileItemVisitor::AddNavTree(NavTreeDocAsset* asset)
@@ -413,6 +533,7 @@ int WebFileItemVisitor::VisitScriptNavBarObject(ScriptNavBarObject* bar)
             SetNavTreeListed();
         }
     }
+    AddNavBarOptionImages(bar);
     return VisitNavBarObject(bar);
 }
 

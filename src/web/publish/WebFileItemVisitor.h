@@ -8,6 +8,8 @@
 class DornelDoc;
 class HyperlinkTree;
 class NavBarObject;
+class NavBarStyleDocAsset;
+class ScriptNavBarObject;
 class NavTreeDocAsset;
 class WebSiteDirectory;
 
@@ -49,6 +51,10 @@ public:
     // The entry, its first child's subtree, then its next sibling's.
     void AddNavTreeLinks(NavTreeDocAsset* asset, HyperlinkTree* entry);
     void AddCustomNavBarLinks(NavBarObject* bar, HyperlinkTree* entry);
+    // The pictures a script bar's options publish, and those of a bar
+    // style's options.
+    void AddNavBarOptionImages(ScriptNavBarObject* bar);
+    void AddNavBarStyleImages(NavBarStyleDocAsset* style);
 
     int VisitPictureObject(PictureObject* object) override;
     int VisitSoundObject(SoundObject* object) override;

@@ -52,6 +52,15 @@
 #include "platform/ui/VUIImageList.h"
 #include "support/TempDir.h"
 #include "web/navbars/ScriptNavBarObject.h"
+#include "web/navbars/assets/NavBarStyle.h"
+#include "web/navbars/assets/NavBarStyleDocAsset.h"
+#include "web/navbars/options/ScriptNavBarOptionArray.h"
+#include "web/navbars/options/ScriptNavBarOptionBackground.h"
+#include "web/navbars/options/ScriptNavBarOptionImage.h"
+#include "web/navbars/options/ScriptNavBarOptionSlidingDoors.h"
+#include "web/navbars/options/ScriptNavBarOptionSwitch.h"
+#include "web/navbars/options/ScriptNavBarOptionTreeRoot.h"
+#include "web/navbars/values/ScriptNavBarBackground.h"
 #include "web/navbars/assets/NavTree.h"
 #include "web/navbars/assets/NavTreeDocAsset.h"
 #include "model/webinfo/WebEditCommandAnimatedMarqueeObject.h"
@@ -67,6 +76,7 @@
 #include "web/publish/WebFileTreeItemDir.h"
 #include "web/publish/WebFileTreeItemFormScript.h"
 #include "web/publish/WebFileTreeItemLinkedDbFile.h"
+#include "web/publish/WebFileTreeItemScriptNavBarOptionSlidingDoors.h"
 #include "web/publish/WebFileTreeItemHyperlinkedTextFile.h"
 #include "web/publish/WebFileTreeItemSitemap.h"
 #include "web/publish/WebFileTreeItemSpread.h"
@@ -900,6 +910,95 @@ TEST_F(FilePage, MoviesImageLinksDatabaseLinksAndFormsListTheirFiles)
     EXPECT_EQ(photoFiles.GetDirectory(document.GetWebRootDir()), folder);
     document.GetCmdStack()->Undo();
     EXPECT_NE(photoFiles.GetDirectory(document.GetWebRootDir()), folder);
+}
+
+// A script bar lists the pictures of its published options: images,
+// both doors of a sliding-doors option, an array's elements and a switch's
+// chosen branch only; a bar style's options list theirs under the style.
+TEST_F(FilePage, NavigationBarOptionsAndStylesListTheirPictures)
+{
+    SiteManagerSite site;
+    DornelDoc& document = site.GetDocument();
+    int shade = 10;
+    const auto picture = [&](const char16_t* name) {
+        shade += 20;
+        return ResourceSite::Embedded(document, ResourceSite::PngBytes(4, 4, shade), QString::fromUtf16(name));
+    };
+    const auto image = [&](const char16_t* name, bool exported) {
+        auto* option = new ScriptNavBarOptionImage;
+        option->SetName(CString(name));
+        option->SetExported(exported);
+        option->SetImage(picture(name).get(), nullptr, true, 0, 0);
+        return option;
+    };
+    const auto background = [&](const char16_t* name) {
+        auto* option = new ScriptNavBarOptionBackground;
+        ScriptNavBarBackground value;
+        value.SetPicture(picture(name).get());
+        option->SetValue(&value);
+        return option;
+    };
+
+    ScriptNavBarOptionTreeRoot options;
+    options.GetOptionList().Append(image(u"logo.png", true));
+    options.GetOptionList().Append(image(u"unpublished.png", false));
+    auto* doors = new ScriptNavBarOptionSlidingDoors;
+    doors->SetImageLeft(picture(u"left.png").get(), nullptr);
+    doors->SetImageRight(picture(u"right.png").get(), nullptr);
+    options.GetOptionList().Append(doors);
+    auto* array = new ScriptNavBarOptionArray;
+    array->GetElements().Append(image(u"element.png", true));
+    options.GetOptionList().Append(array);
+    auto* choice = new ScriptNavBarOptionSwitch;
+    for (const char16_t* name : {u"unchosen.png", u"chosen.png"}) {
+        auto* branch = new ScriptNavBarOptionTree;
+        branch->GetOptionList().Append(background(name));
+        choice->GetOptionTree().AppendChild(branch);
+    }
+    choice->SetIndex(1);
+    options.GetOptionList().Append(choice);
+    auto* bar = new ScriptNavBarObject;
+    bar->SetSize(CSize(20000, 5000));
+    bar->SetOptionTree(&options);
+    document.GetSpread(0)->GetNextLayer()->AddObject(bar, true);
+
+    auto* styleOptions = new ScriptNavBarOptionTreeRoot;
+    styleOptions->GetOptionList().Append(background(u"style-paper.png"));
+    auto* style = new NavBarStyle;
+    style->SetName(CString(u"Blue"));
+    style->SetOptionTree(styleOptions, true);
+    Kernel::CPtr<NavBarStyleDocAsset> asset(new NavBarStyleDocAsset);
+    asset->SetStyle(style, true);
+    DocAssetManager::Of(&document)->Add(asset.get());
+
+    WebFileUpdateVisitor visitor(&document);
+    ASSERT_EQ(visitor.Run(), 0);
+    std::vector<QString> listed;
+    for (const auto& entry : visitor.GetItems()) {
+        if (!entry.item || !QString::fromLatin1(entry.item->GetRuntimeClass()->m_lpszClassName).contains(u"Bar"_qs))
+            continue;
+        QString row = QString::fromLatin1(entry.item->GetRuntimeClass()->m_lpszClassName) + u": "_qs +
+                      entry.item->GetName().ToQString() + u" / "_qs + entry.item->GetDescription().ToQString();
+        if (const auto* side = dynamic_cast<const WebFileTreeItemScriptNavBarOptionSlidingDoors*>(entry.item.get()))
+            row += side->IsLeft() ? u" (left)"_qs : u" (right)"_qs;
+        listed.push_back(row);
+        EXPECT_TRUE(entry.item->GetEditAction()) << "each row leads back to its source";
+    }
+    const QString barName = bar->GetDescription().ToQString();
+    EXPECT_EQ(listed, (std::vector<QString>{
+                          u"WebFileTreeItemScriptNavBarStyleBackgroundImage: style-paper.png / "
+                          u"Background Image in Navigation Bar Style Blue"_qs,
+                          u"WebFileTreeItemScriptNavBarOptionImage: logo.png / Image in Navigation Bar "_qs + barName,
+                          u"WebFileTreeItemScriptNavBarOptionSlidingDoors: left.png / Button Image in Navigation "
+                          u"Bar "_qs + barName + u" (left)"_qs,
+                          u"WebFileTreeItemScriptNavBarOptionSlidingDoors: right.png / Button Image in Navigation "
+                          u"Bar "_qs + barName + u" (right)"_qs,
+                          u"WebFileTreeItemScriptNavBarOptionImage: element.png / Image in Navigation Bar "_qs +
+                              barName,
+                          u"WebFileTreeItemScriptNavBarOptionBackgroundImage: chosen.png / Background Image in "
+                          u"Navigation Bar "_qs + barName,
+                      }))
+        << "the document's assets come first; an unpublished option and an unchosen branch list nothing";
 }
 
 namespace {
