@@ -41,6 +41,8 @@
 #include "web/objects/IFrameObject.h"
 #include "web/objects/JavaAppletObject.h"
 #include "web/objects/NavBarObject.h"
+#include "web/objects/PopupRolloverDrawObject.h"
+#include "web/objects/PopupRolloverObject.h"
 #include "web/objects/RolloverObject.h"
 #include "web/objects/SoundObject.h"
 #include "web/forms/WebFormObject.h"
@@ -68,6 +70,7 @@
 #include "web/publish/WebFileTreeItemNavTree.h"
 #include "web/publish/WebFileTreeItemNavTreeHyperlinkedFile.h"
 #include "web/publish/WebFileTreeItemOffsitePage.h"
+#include "web/publish/WebFileTreeItemPopupRolloverResource.h"
 #include "web/publish/WebFileTreeItemRedirect.h"
 #include "web/publish/WebFileTreeItemRobot.h"
 #include "web/publish/WebFileTreeItemRolloverResource.h"
@@ -594,4 +597,20 @@ int WebFileItemVisitor::VisitWebFormObject(WebFormObject* form)
     if (const Hyperlink* redirect = form->GetRedirectLink(); IsFileLink(redirect))
         AddOutputFile(OutputFileOf(*redirect), new WebFileTreeItemWebFormRedirectLink(m_pDocument, form));
     return WebFileVisitor::VisitWebFormObject(form);
+}
+
+int WebFileItemVisitor::VisitPopupRolloverObject(PopupRolloverObject* rollover)
+{
+    if (!rollover)
+        return 0;
+    // The trigger's own picture, then the pop-up part's.
+    const std::pair<WebExportInfo*, VorelGDI::DocResource*> pictures[] = {
+        {&rollover->GetImageExportInfo(), rollover->GetPopupResource()},
+        {&rollover->GetPopupDrawObject().GetImageExportInfo(), rollover->GetPopupDrawObject().GetPopupResource()},
+    };
+    for (const auto& [settings, picture] : pictures)
+        if (picture && HasExportFile(settings, picture))
+            AddExportInfoFile(settings, new WebFileTreeItemPopupRolloverResource(m_pDocument, rollover, settings,
+                                                                                 picture));
+    return AddObjectFiles(rollover, false, nullptr);
 }

@@ -66,6 +66,7 @@ public:
     int VisitAnimatedGIFObject(AnimatedGIFObject* object) override;
     int VisitRolloverObject(RolloverObject* rollover) override;
     int VisitWebFormObject(WebFormObject* form) override;
+    int VisitPopupRolloverObject(PopupRolloverObject* rollover) override;
     int VisitPhotoGalleryObject(PhotoGalleryObject* object) override;
     int VisitFlashPhotoGalleryObject(FlashPhotoGalleryObject* object) override;
     int VisitFlashSlideGalleryObject(FlashSlideGalleryObject* object) override;

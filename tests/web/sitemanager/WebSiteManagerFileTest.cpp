@@ -68,6 +68,8 @@
 #include "model/merge/MergeArea.h"
 #include "platform/story/glyphs/CMailMergeProvider.h"
 #include "web/forms/WebFormObject.h"
+#include "web/objects/PopupRolloverDrawObject.h"
+#include "web/objects/PopupRolloverObject.h"
 #include "web/objects/VideoObject.h"
 #include "web/objects/JavaAppletObject.h"
 #include "web/objects/RolloverObject.h"
@@ -784,8 +786,8 @@ public:
 
 // A movie's extra files go with its media file; an image link lists its
 // picture only under a name of its own; a database link lists the field's
-// files only inside a merge area bound to a source; a form lists its own
-// script and its redirect file.
+// files only inside a merge area bound to a source; a pop-up rollover lists
+// its two pictures; a form lists its own script and its redirect file.
 TEST_F(FilePage, MoviesImageLinksDatabaseLinksAndFormsListTheirFiles)
 {
     SiteManagerSite site;
@@ -839,6 +841,16 @@ TEST_F(FilePage, MoviesImageLinksDatabaseLinksAndFormsListTheirFiles)
     marquee->SetSize(CSize(20000, 3000));
     area->AddObject(marquee, true);
 
+    auto* popup = new PopupRolloverObject;
+    popup->SetSize(CSize(10000, 10000));
+    popup->SetImage(ResourceSite::Embedded(document, ResourceSite::PngBytes(5, 5, 40), u"trigger.png"_qs).get());
+    popup->GetPopupDrawObject().SetImage(
+        ResourceSite::Embedded(document, ResourceSite::PngBytes(5, 5, 90), u"shown.png"_qs).get());
+    layer->AddObject(popup, true);
+    auto* bare = new PopupRolloverObject;
+    bare->SetSize(CSize(10000, 10000));
+    layer->AddObject(bare, true);
+
     auto* mailed = new WebFormObject;
     mailed->SetSize(CSize(20000, 20000));
     mailed->SetSubmitType(WebFormSubmitType::Email);
@@ -873,6 +885,7 @@ TEST_F(FilePage, MoviesImageLinksDatabaseLinksAndFormsListTheirFiles)
     const QString movieName = movie->GetDescription().ToQString();
     const QString imageName = named->GetDescription().ToQString();
     const QString formName = scripted->GetDescription().ToQString();
+    const QString popupName = popup->GetDescription().ToQString();
     EXPECT_EQ(listed, (std::vector<QString>{
                           u"WebFileTreeItemAnimMarqueeLinkedDbFile: <Files from Database> / "
                           u"Files in {Notes} field of database"_qs,
@@ -880,12 +893,14 @@ TEST_F(FilePage, MoviesImageLinksDatabaseLinksAndFormsListTheirFiles)
                           u"WebFileTreeItemHyperlinkedImage: enlarged.png / Image linked from "_qs + imageName,
                           u"WebFileTreeItemLinkedDbFile: <Files from Database> / "
                           u"Files in {Photo} field of database"_qs,
+                          u"WebFileTreeItemPopupRolloverResource: shown.png / Additional file for "_qs + popupName,
+                          u"WebFileTreeItemPopupRolloverResource: trigger.png / Additional file for "_qs + popupName,
                           u"WebFileTreeItemVideo: film.swf / Video file for "_qs + movieName,
                           u"WebFileTreeItemVideoResource: scene.xml / Resource file for "_qs + movieName,
                           u"WebFileTreeItemWebFormRedirectLink: thanks.pdf / Redirect link for "_qs + formName,
                       }))
-        << "an unnamed image link, database links outside a bound area and a mailed form's script list "
-           "nothing";
+        << "an unnamed image link, database links outside a bound area, a pop-up rollover without pictures "
+           "and a mailed form's script list nothing";
 
     ASSERT_TRUE(script);
     CString extensions, defaultExtension;
