@@ -1,6 +1,8 @@
 #include "app/cmdtargets/GeneralCmdTarget.h"
 
 #include "app/CMainFrame.h"
+#include "app/IPageHintTool.h"
+#include "app/Tool.h"
 #include "commands/CmdTransaction.h"
 #include "commands/PageHintCmd.h"
 #include "dialogs/objects/PageHintEditDialog.h"
@@ -8,7 +10,6 @@
 #include "model/CPageHint.h"
 #include "model/Spread.h"
 #include "platform/mfc/CCmdUI.h"
-#include "tools/shape/PageHintEditTool.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ void GeneralCmdTarget::MapPageHintCommands()
 
 void GeneralCmdTarget::OnTogglePageHint()
 {
-    auto* tool = dynamic_cast<PageHintEditTool*>(GetCurrentTool());
+    auto* tool = dynamic_cast<IPageHintTool*>(GetCurrentTool());
     CPageHint* hint = tool ? tool->GetCurrentHint() : nullptr;
     if (!hint)
         return;
@@ -47,7 +48,7 @@ void GeneralCmdTarget::OnTogglePageHint()
 
 void GeneralCmdTarget::OnPageHintProperties()
 {
-    auto* tool = dynamic_cast<PageHintEditTool*>(GetCurrentTool());
+    auto* tool = dynamic_cast<IPageHintTool*>(GetCurrentTool());
     CPageHint* hint = tool ? tool->GetCurrentHint() : nullptr;
     if (!hint || !hint->GetSpread())
         return;
@@ -59,7 +60,7 @@ void GeneralCmdTarget::OnPageHintProperties()
 
 void GeneralCmdTarget::OnResetPageHintWindow()
 {
-    auto* tool = dynamic_cast<PageHintEditTool*>(GetCurrentTool());
+    auto* tool = dynamic_cast<IPageHintTool*>(GetCurrentTool());
     CPageHint* hint = tool ? tool->GetCurrentHint() : nullptr;
     Spread* spread = hint ? hint->GetSpread() : nullptr;
     DornelDoc* document = GetDornelDocument();

@@ -23,6 +23,9 @@ IMPLEMENT_DYNCREATE(WebPageSetup, CObject)
 
 namespace {
 
+// The text an edit was last given, so that an untouched size is kept.
+constexpr const char* kShownText = "shownText";
+
 // The presets are pixel sizes.
 int PixelsToDocument(int pixels)
 {
@@ -93,6 +96,9 @@ void WebPageSetup::SetDisplayUnit(int unit, double scale)
         spin->Initialise(VCUnit(kMinimumSide, unit, scale), VCUnit(kMaximumSide, unit, scale),
                          VCUnit(0, VCUnit::DocumentUnits), m_Display);
         spin->EnableUnits();
+        spin->GetBuddy()->Initialise(VCUnit(kMinimumSide, unit, scale), VCUnit(kMaximumSide, unit, scale),
+                                     VCUnit(0, VCUnit::DocumentUnits), m_Display);
+        spin->GetBuddy()->EnableUnits();
     }
 }
 
@@ -154,6 +160,8 @@ void WebPageSetup::ShowValues()
     m_pSize->setCurrentIndex(m_nSizeChoice);
     m_pWidth->SetValue(m_nWidth);
     m_pHeight->SetValue(m_nHeight);
+    for (VUIUnitEdit* edit : {m_pWidth, m_pHeight})
+        edit->setProperty(kShownText, edit->text());
     m_bFilling = false;
 }
 
@@ -207,6 +215,9 @@ void WebPageSetup::OnSideEdited()
 
 bool WebPageSetup::TakeSide(VUIUnitEdit* edit, int& side)
 {
+    // A size shown rounded and left alone stays exact.
+    if (edit->text() == edit->property(kShownText).toString())
+        return true;
     double value = 0;
     const bool read = VUIUnitEdit::ParseValue(edit->text(), m_Display, value);
     const double minimum = VCUnit(kMinimumSide, m_Display.GetUnitType(), m_Display.GetFactor())

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 
 #include "app/cmdtargets/CmdTargetSite.h"
 #include "app/cmdtargets/ToolsCmdTarget.h"
@@ -19,9 +20,11 @@
 #include "dialogs/page/WebPageSetup.h"
 #include "model/CPageHint.h"
 #include "model/LayerInfo.h"
+#include "model/Page.h"
 #include "model/Spread.h"
 #include "model/docmodel/DocModel.h"
 #include "model/settings/Layout.h"
+#include "platform/common/VCRect.h"
 #include "platform/ui/CGridCtrl.h"
 #include "platform/ui/CPropertySheet.h"
 #include "platform/ui/DialogService.h"
@@ -147,6 +150,8 @@ struct MarginsSite
 {
     MarginsSite()
     {
+        // A site's measures are pixels.
+        c.Doc().GetAttributesMgr()->Set(CString(u"DEFAULTUNITTYPE"), int(VCUnit::Pixels));
         spread = c.View().GetCurrentSpread();
         spread->ScalePages(600 * kPixel, 800 * kPixel);
     }
@@ -246,6 +251,7 @@ TEST_F(PageDialogsTest, GuideRowsAreOrderedByTheirIntegerPart)
 TEST_F(PageDialogsTest, GuidesAddSelectsAnExistingRowAndRemovingTheLastZeroesTheEdit)
 {
     Commands c;
+    c.Doc().GetAttributesMgr()->Set(CString(u"DEFAULTUNITTYPE"), int(VCUnit::Pixels));
     Layer* layer = PrimaryLayer(*c.View().GetCurrentSpread());
     ASSERT_NE(layer, nullptr);
     while (layer->GetGuideCount(1) > 0)
@@ -277,6 +283,7 @@ TEST_F(PageDialogsTest, GuidesAddSelectsAnExistingRowAndRemovingTheLastZeroesThe
 TEST_F(PageDialogsTest, GuidesReplaceTheLayersGuidesInOneStep)
 {
     Commands c;
+    c.Doc().GetAttributesMgr()->Set(CString(u"DEFAULTUNITTYPE"), int(VCUnit::Pixels));
     Spread* spread = c.View().GetCurrentSpread();
     Layer* layer = PrimaryLayer(*spread);
     ASSERT_NE(layer, nullptr);
@@ -287,7 +294,7 @@ TEST_F(PageDialogsTest, GuidesReplaceTheLayersGuidesInOneStep)
     DrawObject* box = c.Find(u"A");
     RECT bounds = box->GetBBox(true);
     box->GetWorldTransform().ApplyTo(bounds);
-    const int left = CRect(bounds).Normalized().left;
+    const int left = VCRect(bounds).Normalized().left;
     GuidesDlg page(&c.View(), &c.Doc(), true);
     ASSERT_TRUE(page.InitDialog());
     QListWidget* list = page.GetList(false);

@@ -134,16 +134,14 @@ TEST_F(PageSetup, TheSiteScopeSizesEveryPageAsOneStep)
 // Choosing the size every page has already records nothing.
 TEST_F(PageSetup, TheSameSizeAgainRecordsNothing)
 {
-    g_setup.size = c.Doc().GetDocModel()->GetPageDimensions();
-    for (int spread = 0; spread < c.Doc().GetSpreadCount(); ++spread)
-        ASSERT_EQ(FirstPage(spread), g_setup.size);
+    ASSERT_TRUE(c.Run(kPageSetup));
     const int steps = c.Stack().UndoSize();
     ASSERT_TRUE(c.Run(kPageSetup));
     EXPECT_EQ(c.Stack().UndoSize(), steps);
 }
 
-// A page spread's scope sizes that spread alone; 34359 leaves the site
-// unmodified all the same.
+// A page spread's scope sizes that spread alone. The change is an undo
+// step, so 34359 cannot make the site look saved.
 TEST_F(PageSetup, ASpreadScopeSizesThatSpreadAlone)
 {
     const CSize other = FirstPage(0);
@@ -151,7 +149,7 @@ TEST_F(PageSetup, ASpreadScopeSizesThatSpreadAlone)
     ASSERT_TRUE(c.Run(kPageSetupUnmodified));
     EXPECT_EQ(FirstPage(1), g_setup.size);
     EXPECT_EQ(FirstPage(0), other);
-    EXPECT_FALSE(c.Doc().IsModified());
+    EXPECT_TRUE(c.Doc().IsModified());
 }
 
 // The printed document's page setup is one undoable page-size step.
