@@ -7,7 +7,7 @@
 namespace Story {
 class CRoot;
 class CStyleSheet;
-}
+} // namespace Story
 
 // The user's default text styles, kept outside any document in the user
 // file "Program\TextStyles.zip": Save Defaults copies a document's styles

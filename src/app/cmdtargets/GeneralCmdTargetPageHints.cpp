@@ -77,7 +77,8 @@ void GeneralCmdTarget::OnResetPageHintWindow()
     copy->SetWindowState(PageHintClosed);
     {
         CmdTransaction transaction(document, CString());
-        transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new PageHintCmd(PageHintCmd::Move, spread, copy, index)));
+        transaction.DoDocumentCmd(
+            Kernel::CPtr<DocumentCmd>(new PageHintCmd(PageHintCmd::Move, spread, copy, index)));
     }
     tool->RedrawHint(*spread->GetPageHint(index));
     tool->EndHintCommand();

@@ -74,7 +74,8 @@ void ToolsCmdTarget::OnSaveDefaults()
     dialog.m_bTableFormats = choices.tableFormats;
     if (dialog.DoModal() != IDOK)
         return;
-    choices = {dialog.m_bDocumentDefaults, dialog.m_bTextStyles, dialog.m_bObjectStyles, dialog.m_bTableFormats};
+    choices = {dialog.m_bDocumentDefaults, dialog.m_bTextStyles, dialog.m_bObjectStyles,
+               dialog.m_bTableFormats};
     if (choices.documentDefaults)
         SaveDocumentDefaults();
     if (choices.textStyles)

@@ -15,7 +15,9 @@ constexpr int kIconSide = 24;
 
 } // namespace
 
-IconGridCell::IconGridCell(VorelUiGdi::CGridCtrl* owner, int type) : CGridCell(owner, false), m_nType(type) {}
+IconGridCell::IconGridCell(VorelUiGdi::CGridCtrl* owner, int type) : CGridCell(owner, false), m_nType(type)
+{
+}
 
 bool IconGridCell::IsEqual(const VorelUiGdi::CGridCell& other) const
 {

@@ -29,10 +29,11 @@ SaveDefaultsDlg::SaveDefaultsDlg(QWidget* parent) : VCResourceDialog(IDD, parent
     icon->setObjectName(QString::number(IDC_ICON));
     icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(32, 32));
     question->addWidget(icon, 0, Qt::AlignTop);
-    auto* text = new QLabel(
-        ReplaceVersionPlaceholders(CString(u"Which current settings do you want to apply to all new %=DocNamePlural%?"))
-            .ToQString(),
-        this);
+    auto* text =
+        new QLabel(ReplaceVersionPlaceholders(
+                       CString(u"Which current settings do you want to apply to all new %=DocNamePlural%?"))
+                       .ToQString(),
+                   this);
     text->setObjectName(QString::number(IDC_QUESTION));
     text->setWordWrap(true);
     question->addWidget(text, 1);

@@ -87,7 +87,8 @@ BOOL GuidesDlg::OnInitDialog()
     auto* layout = new QVBoxLayout(this);
     auto* groups = new QHBoxLayout;
     const auto group = [this, groups](bool horizontal) {
-        auto* frame = new GuidesGroupBox(horizontal ? QStringLiteral("Horizontal") : QStringLiteral("Vertical"), this);
+        auto* frame =
+            new GuidesGroupBox(horizontal ? QStringLiteral("Horizontal") : QStringLiteral("Vertical"), this);
         frame->setObjectName(QString::number(horizontal ? IDC_HORIZONTAL_FRAME : IDC_VERTICAL_FRAME));
         auto* inside = new QVBoxLayout(frame);
         auto* edit = new VUIUnitEdit(frame);
@@ -127,7 +128,8 @@ BOOL GuidesDlg::OnInitDialog()
     layout->addLayout(buttons);
     auto* hint = new VUIHintCtrl(this);
     hint->setObjectName(QString::number(IDC_HINT));
-    hint->SetHintText(QStringLiteral("Hint\nUse the guides to help position and align objects in your layout."));
+    hint->SetHintText(
+        QStringLiteral("Hint\nUse the guides to help position and align objects in your layout."));
     layout->addWidget(hint);
     for (GuidesGroupBox* frame : {m_pVerticalFrame, m_pHorizontalFrame})
         frame->SetColours(Qt::black, Qt::black);
@@ -320,8 +322,8 @@ void GuidesDlg::OnOK()
                 Kernel::CPtr<DocumentCmd>(new GuideCmd(GuideCmd::Delete, index, old, old, vertical, layer)));
         }
         for (const int position : positions) {
-            transaction.DoDocumentCmd(
-                Kernel::CPtr<DocumentCmd>(new GuideCmd(GuideCmd::Add, -1, position, position, vertical, layer)));
+            transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(
+                new GuideCmd(GuideCmd::Add, -1, position, position, vertical, layer)));
             stick.AddGuide(vertical != 0, position);
         }
     }

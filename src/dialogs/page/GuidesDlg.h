@@ -54,7 +54,10 @@ public:
     void SetHorizontalActive(bool horizontal);
     VUIUnitEdit* GetEdit(bool horizontal) const { return horizontal ? m_pHorizontal : m_pVertical; }
     QListWidget* GetList(bool horizontal) const { return horizontal ? m_pHorizontalList : m_pVerticalList; }
-    GuidesGroupBox* GetFrame(bool horizontal) const { return horizontal ? m_pHorizontalFrame : m_pVerticalFrame; }
+    GuidesGroupBox* GetFrame(bool horizontal) const
+    {
+        return horizontal ? m_pHorizontalFrame : m_pVerticalFrame;
+    }
     QPushButton* GetAddButton() const { return m_pAdd; }
     QPushButton* GetChangeButton() const { return m_pChange; }
     QPushButton* GetRemoveButton() const { return m_pRemove; }

@@ -9,7 +9,8 @@ constexpr int kCaptionLeft = 7;
 
 } // namespace
 
-GuidesGroupBox::GuidesGroupBox(const QString& caption, QWidget* parent) : QWidget(parent), m_strCaption(caption)
+GuidesGroupBox::GuidesGroupBox(const QString& caption, QWidget* parent)
+    : QWidget(parent), m_strCaption(caption)
 {
     const int top = QFontMetrics(font()).height();
     setContentsMargins(8, top + 4, 8, 8);

@@ -104,7 +104,10 @@ BOOL PageMargins::OnInitDialog()
     {
         const char* label;
         QWidget* field;
-    } rows[] = {{"&Rows:", m_pRows}, {"&Columns:", m_pColumns}, {"Ro&w gap:", m_pRowGap}, {"Col. &gap:", m_pColumnGap}};
+    } rows[] = {{"&Rows:", m_pRows},
+                {"&Columns:", m_pColumns},
+                {"Ro&w gap:", m_pRowGap},
+                {"Col. &gap:", m_pColumnGap}};
     int row = 0;
     for (const auto& entry : rows) {
         auto* label = new QLabel(QString::fromLatin1(entry.label), this);
@@ -116,7 +119,8 @@ BOOL PageMargins::OnInitDialog()
     layout->addLayout(grid);
     for (QLineEdit* count : {m_pRows, m_pColumns}) {
         // Digits only: no sign can be typed.
-        count->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), count));
+        count->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), count));
         connect(count, &QLineEdit::textChanged, this, [this] { OnCountChanged(); });
     }
     for (VUIUnitEdit* gap : {m_pRowGap, m_pColumnGap})
@@ -133,8 +137,9 @@ BOOL PageMargins::OnInitDialog()
     }
     auto* hint = new VUIHintCtrl(this);
     hint->setObjectName(QString::number(IDC_HINT));
-    hint->SetHintText(QStringLiteral("Hint\nUse margin, row, and column guides to divide up your page and help you "
-                                     "position objects in your layout."));
+    hint->SetHintText(
+        QStringLiteral("Hint\nUse margin, row, and column guides to divide up your page and help you "
+                       "position objects in your layout."));
     layout->addWidget(hint);
     layout->addStretch();
     connect(m_pBalanced, &QCheckBox::toggled, this, [this] { OnBalancedChanged(); });
@@ -180,7 +185,8 @@ void PageMargins::Exchange(bool save)
             m_pMargins[i]->SetValue(*margins[i]);
         m_pRowGap->SetValue(m_nRowGap);
         m_pColumnGap->SetValue(m_nColumnGap);
-        for (VUIUnitEdit* edit : {m_pMargins[0], m_pMargins[1], m_pMargins[2], m_pMargins[3], m_pRowGap, m_pColumnGap})
+        for (VUIUnitEdit* edit :
+             {m_pMargins[0], m_pMargins[1], m_pMargins[2], m_pMargins[3], m_pRowGap, m_pColumnGap})
             edit->setProperty(kShownText, edit->text());
         m_pRows->setText(QString::number(m_nRows));
         m_pColumns->setText(QString::number(m_nColumns));
@@ -188,7 +194,8 @@ void PageMargins::Exchange(bool save)
         m_pMirrored->setChecked(m_bMirrored);
         return;
     }
-    const int before[9] = {m_nLeft, m_nTop, m_nRight, m_nBottom, m_nColumnGap, m_nRowGap, m_nBleed, m_nColumns, m_nRows};
+    const int before[9] = {m_nLeft,   m_nTop,   m_nRight,   m_nBottom, m_nColumnGap,
+                           m_nRowGap, m_nBleed, m_nColumns, m_nRows};
     const auto take = [](VUIUnitEdit* edit, int& value) {
         // A value shown rounded and left alone stays exact.
         double read = 0;
@@ -206,7 +213,8 @@ void PageMargins::Exchange(bool save)
         m_nColumns = columns;
     m_bBalanced = m_pBalanced->isChecked();
     m_bMirrored = m_pMirrored->isChecked();
-    const int after[9] = {m_nLeft, m_nTop, m_nRight, m_nBottom, m_nColumnGap, m_nRowGap, m_nBleed, m_nColumns, m_nRows};
+    const int after[9] = {m_nLeft,   m_nTop,   m_nRight,   m_nBottom, m_nColumnGap,
+                          m_nRowGap, m_nBleed, m_nColumns, m_nRows};
     if (!std::equal(std::begin(before), std::end(before), std::begin(after)))
         SetModified();
 }
@@ -259,12 +267,19 @@ void PageMargins::OnOK()
         return;
     Exchange(true);
     const CRect page = spread->GetPageRect(0);
-    Layout divided(model->GetLayout());
-    divided.SetMargins(CRect(m_nLeft, m_nTop, m_nRight, m_nBottom));
-    divided.m_Columns = m_nColumns;
-    divided.m_Rows = m_nRows;
-    divided.m_ColGap = m_nColumnGap;
-    divided.m_RowGap = m_nRowGap;
+    // The page's values on a copy of the model's layout.
+    const auto withValues = [this](const Layout& from) {
+        Layout layout(from);
+        layout.SetMargins(CRect(m_nLeft, m_nTop, m_nRight, m_nBottom));
+        layout.m_ColGap = m_nColumnGap;
+        layout.m_RowGap = m_nRowGap;
+        layout.m_Columns = m_nColumns;
+        layout.m_Rows = m_nRows;
+        layout.m_Mirror = m_bMirrored;
+        layout.m_Bleed = m_nBleed;
+        return layout;
+    };
+    Layout divided = withValues(model->GetLayout());
     divided.MakeGridGuides(page.Width(), page.Height());
     {
         CmdTransaction transaction(m_pDocument, CString());
@@ -272,14 +287,7 @@ void PageMargins::OnOK()
             Kernel::CPtr<DocumentCmd>(new GridGuideListCmd(m_pDocument, std::move(divided.m_GridGuides))));
     }
     // The margins themselves stay outside the undo step.
-    Layout layout(model->GetLayout());
-    layout.SetMargins(CRect(m_nLeft, m_nTop, m_nRight, m_nBottom));
-    layout.m_ColGap = m_nColumnGap;
-    layout.m_RowGap = m_nRowGap;
-    layout.m_Columns = m_nColumns;
-    layout.m_Rows = m_nRows;
-    layout.m_Mirror = m_bMirrored;
-    layout.m_Bleed = m_nBleed;
+    const Layout layout = withValues(model->GetLayout());
     model->ApplyLayoutToAllPages(layout);
     m_pDocument->UpdateAllViews(nullptr, 0, nullptr);
     SetModified(FALSE);

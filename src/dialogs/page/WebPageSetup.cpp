@@ -43,7 +43,9 @@ bool FirstPageHasMaster(Spread& spread)
 
 } // namespace
 
-WebPageSetup::WebPageSetup() : WebPageSetup(VCUnit::Pixels, 1.0, nullptr) {}
+WebPageSetup::WebPageSetup() : WebPageSetup(VCUnit::Pixels, 1.0, nullptr)
+{
+}
 
 WebPageSetup::WebPageSetup(int unit, double scale, QWidget* parent) : VCResourceDialog(IDD, parent)
 {
@@ -102,7 +104,8 @@ void WebPageSetup::SetDisplayUnit(int unit, double scale)
     }
 }
 
-void WebPageSetup::SetUp(DornelDoc* document, int unit, double scale, const CSize& pageSize, const CSize* firstPage)
+void WebPageSetup::SetUp(DornelDoc* document, int unit, double scale, const CSize& pageSize,
+                         const CSize* firstPage)
 {
     SetDisplayUnit(unit, scale);
     SetValues(document, pageSize.cx, pageSize.cy, firstPage);
@@ -194,7 +197,8 @@ void WebPageSetup::OnPageChosen(int index)
             m_nHeight = size.cy;
         }
     } else {
-        spread = m_bMasterOrAll ? m_pDocument->GetMasterSpread(m_nPageData) : m_pDocument->GetSpread(m_nPageData);
+        spread =
+            m_bMasterOrAll ? m_pDocument->GetMasterSpread(m_nPageData) : m_pDocument->GetSpread(m_nPageData);
     }
     if (spread && spread->GetPageCount() > 0) {
         const CRect page = spread->GetPageRect(0);
@@ -220,10 +224,10 @@ bool WebPageSetup::TakeSide(VUIUnitEdit* edit, int& side)
         return true;
     double value = 0;
     const bool read = VUIUnitEdit::ParseValue(edit->text(), m_Display, value);
-    const double minimum = VCUnit(kMinimumSide, m_Display.GetUnitType(), m_Display.GetFactor())
-                               .GetValue(VCUnit::DocumentUnits);
-    const double maximum = VCUnit(kMaximumSide, m_Display.GetUnitType(), m_Display.GetFactor())
-                               .GetValue(VCUnit::DocumentUnits);
+    const double minimum =
+        VCUnit(kMinimumSide, m_Display.GetUnitType(), m_Display.GetFactor()).GetValue(VCUnit::DocumentUnits);
+    const double maximum =
+        VCUnit(kMaximumSide, m_Display.GetUnitType(), m_Display.GetFactor()).GetValue(VCUnit::DocumentUnits);
     // Half a unit of slack: a limit typed exactly comes back rounded.
     if (!read || value < minimum - 0.5 || value > maximum + 0.5)
         return false;

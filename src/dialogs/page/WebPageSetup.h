@@ -59,7 +59,8 @@ public:
     int GetHeight() const { return m_nHeight; }
 
     // IWebPageSetupDlg
-    void SetUp(DornelDoc* document, int unit, double scale, const CSize& pageSize, const CSize* firstPage) override;
+    void SetUp(DornelDoc* document, int unit, double scale, const CSize& pageSize,
+               const CSize* firstPage) override;
     bool Run(QWidget* parent) override;
     int GetScope() const override { return m_nPageData; }
     bool IsMasterPage() const override { return m_bMasterOrAll && m_nPageData != -1; }

@@ -100,7 +100,8 @@ TEST_F(PageDialogsTest, PageSetupRefusesASideOutsideItsLimits)
         dialog.SetValues(&c.Doc(), 400 * kPixel, 500 * kPixel, nullptr);
         ScriptedMessageBoxes boxes;
         ScriptedDialogs scripted;
-        scripted.Answer(IDOK, [&](QWidget&) { dialog.GetWidthEdit()->setText(QString::fromLatin1(row.width)); });
+        scripted.Answer(IDOK,
+                        [&](QWidget&) { dialog.GetWidthEdit()->setText(QString::fromLatin1(row.width)); });
         if (row.accepted) {
             EXPECT_EQ(dialog.DoModal(), IDOK);
             EXPECT_EQ(dialog.GetWidth(), QString::fromLatin1(row.width).toInt() * kPixel);
@@ -346,7 +347,8 @@ TEST_F(PageDialogsTest, LayoutGuidesReopensOnThePageLastLeft)
         ASSERT_TRUE(c.Run(kLayoutGuides));
     }
     ScriptedDialogs scripted;
-    scripted.AnswerCancel([&](QWidget& window) { opened.push_back(dynamic_cast<CPropertySheet&>(window).GetActiveIndex()); });
+    scripted.AnswerCancel(
+        [&](QWidget& window) { opened.push_back(dynamic_cast<CPropertySheet&>(window).GetActiveIndex()); });
     ASSERT_TRUE(c.Run(kLayoutGuides));
     EXPECT_EQ(opened, (std::vector<int>{opened.front(), 1, 0}));
     EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DumpDocument(c.Doc()));
@@ -450,7 +452,9 @@ TEST_F(PageDialogsTest, SaveDefaultsRemembersTheChoicesOfTheRun)
         ScriptedDialogs scripted;
         scripted.AnswerCancel([&](QWidget& window) {
             record(window);
-            dynamic_cast<SaveDefaultsDlg&>(window).GetBox(SaveDefaultsDlg::IDC_TABLE_FORMATS)->setChecked(true);
+            dynamic_cast<SaveDefaultsDlg&>(window)
+                .GetBox(SaveDefaultsDlg::IDC_TABLE_FORMATS)
+                ->setChecked(true);
         });
         ASSERT_TRUE(c.Run(kSaveDefaults));
     }
