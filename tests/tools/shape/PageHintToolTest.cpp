@@ -160,12 +160,8 @@ TEST_F(PageHintTest, TheContextCommandsResetTheWindowAndToggleIt)
     Drag(At(-95, -68), At(-20, -40));
     ASSERT_NE(Hint(0)->GetWindowLocation(), Hint(0)->GetLocation());
     tool = dynamic_cast<PageHintEditTool*>(harness.CurrentTool());
-    if (!tool || !tool->GetCurrentHint()) {
-        tool = UseEditTool();
-        Hover(At(-20, -40));
-        ASSERT_NE(tool, nullptr);
-        ASSERT_NE(tool->GetCurrentHint(), nullptr) << "a hint the tool holds";
-    }
+    ASSERT_NE(tool, nullptr) << "the tool stays after the drag";
+    ASSERT_EQ(tool->GetCurrentHint(), Hint(0));
     const int moved = Stack().UndoSize();
     ASSERT_TRUE(harness.View().OnCmdMsg(kResetWindow, CN_COMMAND, nullptr, nullptr));
     EXPECT_EQ(Hint(0)->GetWindowLocation(), Hint(0)->GetLocation());
@@ -173,5 +169,22 @@ TEST_F(PageHintTest, TheContextCommandsResetTheWindowAndToggleIt)
     EXPECT_EQ(LastStep(), LoadResString(kMovePageHint));
     ASSERT_TRUE(Stack().Undo());
     EXPECT_NE(Hint(0)->GetWindowLocation(), Hint(0)->GetLocation());
-    (void)kToggle;
+}
+
+// Toggle opens a closed hint the tool holds and closes it again, without a
+// step.
+TEST_F(PageHintTest, ToggleOpensAndClosesTheCurrentHint)
+{
+    constexpr UINT kToggle = 34520;
+    AddHint(CPoint(-100, -100), true);
+    UseEditTool();
+    Drag(At(-95, -68), At(-90, -60));
+    auto* tool = dynamic_cast<PageHintEditTool*>(harness.CurrentTool());
+    ASSERT_NE(tool, nullptr);
+    ASSERT_EQ(tool->GetCurrentHint(), Hint(0));
+    const int steps = Stack().UndoSize();
+    const bool open = Hint(0)->GetWindowState() != 0;
+    ASSERT_TRUE(harness.View().OnCmdMsg(kToggle, CN_COMMAND, nullptr, nullptr));
+    EXPECT_NE(Hint(0)->GetWindowState() != 0, open);
+    EXPECT_EQ(Stack().UndoSize(), steps);
 }
