@@ -12,9 +12,9 @@ class IWebPageSetupDlg
 public:
     virtual ~IWebPageSetupDlg() = default;
 
-    // The sizes are shown in the unit at the scale; the page is the first
-    // page of the current spread.
-    virtual void SetUp(DornelDoc* document, int unit, double scale, const CSize& pageSize, int firstPage) = 0;
+    // The sizes are shown in the unit at the scale; the page size, when
+    // given, is that of the current spread's first page and is shown.
+    virtual void SetUp(DornelDoc* document, int unit, double scale, const CSize& pageSize, const CSize* firstPage) = 0;
     // True for OK.
     virtual bool Run(QWidget* parent) = 0;
     // -1 for the whole site, else the index of the master or page spread

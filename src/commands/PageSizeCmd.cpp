@@ -40,7 +40,14 @@ PageSizeCmd::PageSizeCmd(DornelDoc* document, bool portrait)
 }
 
 PageSizeCmd::PageSizeCmd(DornelDoc* document, const PageSize& pageSize)
-    : m_pDocument(document), m_nKind(SizeOnly), m_pPageSize(std::make_unique<PageSize>(pageSize))
+    : m_pDocument(document), m_nKind(SizeOnly), m_pPageSize(std::make_unique<PageSize>(pageSize)),
+      m_bKeepOrientation(true)
+{
+}
+
+PageSizeCmd::PageSizeCmd(DornelDoc* document, const PageSize& pageSize, bool portrait)
+    : m_pDocument(document), m_nKind(SizeOnly), m_pPageSize(std::make_unique<PageSize>(pageSize)),
+      m_bPortrait(portrait)
 {
 }
 
@@ -92,7 +99,7 @@ void PageSizeCmd::Do()
         model->SetPageSize(PageSize(model->GetPageSizeObject()), m_bPortrait, true);
         break;
     case SizeOnly:
-        model->SetPageSize(*m_pPageSize, model->IsPortrait(), true);
+        model->SetPageSize(*m_pPageSize, m_bKeepOrientation ? model->IsPortrait() : m_bPortrait, true);
         break;
     default:
         break;

@@ -51,8 +51,9 @@ public:
                 int modelType = 0, int modelSubtype = 0, Spread* spread = nullptr);
     // Kind 3.
     PageSizeCmd(DornelDoc* document, bool portrait);
-    // Kind 4.
+    // Kind 4, keeping the orientation or setting it.
     PageSizeCmd(DornelDoc* document, const PageSize& pageSize);
+    PageSizeCmd(DornelDoc* document, const PageSize& pageSize, bool portrait);
     ~PageSizeCmd() override;
 
     CString GetDescription(int maxLength) const override;
@@ -89,6 +90,7 @@ private:
     int m_nModelSubtype = 0;
     std::unique_ptr<PageSize> m_pPageSize;
     bool m_bPortrait = true;
+    bool m_bKeepOrientation = false;
     Setup m_Setup;
     std::vector<CRect> m_OldSpreadPages;
     std::vector<CRect> m_NewSpreadPages;

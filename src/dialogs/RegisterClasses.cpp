@@ -7,6 +7,7 @@
 #include "dialogs/fields/InsertUserDetailsDlg.h"
 #include "dialogs/fields/InsertWebPageInfoDlg.h"
 #include "dialogs/hyperlink/TextHyperlinkDlg.h"
+#include "dialogs/page/WebPageSetup.h"
 #include "dialogs/text/TextFormatDlg.h"
 #include "dialogs/text/TextStyleDlg.h"
 #include "dialogs/text/TextStyleRemoveDlg.h"
@@ -34,4 +35,6 @@ void RegisterDialogsClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(InsertDocInfoDlg));
     CRuntimeClass::Register(RUNTIME_CLASS(InsertUserDetailsDlg));
     CRuntimeClass::Register(RUNTIME_CLASS(InsertWebPageInfoDlg));
+    // The site's Page Setup command opens its dialog by name.
+    CRuntimeClass::Register(RUNTIME_CLASS(WebPageSetup));
 }

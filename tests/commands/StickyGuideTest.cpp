@@ -10,6 +10,7 @@
 #include "model/shapes/GroupObject.h"
 #include "model/visitors/GuideDragVisitor.h"
 #include "model/visitors/GuideUnstickVisitor.h"
+#include "model/visitors/MultiGuideStickVisitor.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "support/document/DocumentDump.h"
@@ -133,4 +134,45 @@ TEST_F(StickyGuideTest, AlterStickyClearsSetsOrTogglesAndUndoesExactly)
         EXPECT_EQ(wide->GetStickiness(), row.afterStuck) << row.kind;
         DocumentDump::ExpectUndoRedo(site.GetDocument(), before, DocumentDump::DumpDocument(site.GetDocument()));
     }
+}
+
+// After the guides are set anew each object on the layer is marked against
+// all of them: held at both sides it follows its left (top) edge and stays
+// stuck at the other; with sticky guides off nothing follows a drag; a
+// group's member is never marked.
+TEST_F(StickyGuideTest, TheMultiGuideVisitorMarksWhatLiesOnTheNewGuides)
+{
+    struct Row
+    {
+        const char* what;
+        bool sticky;
+        std::vector<std::pair<bool, int>> guides;
+        DrawObject* StickyGuideTest::*object;
+        BYTE possible;
+        BYTE stuck;
+    };
+    const Row rows[] = {
+        {"both sides on guides", true, {{true, 0}, {true, 101}}, &StickyGuideTest::wide, 4, 8},
+        {"the centre only", true, {{true, 50}}, &StickyGuideTest::wide, 32, 0},
+        {"top and bottom", true, {{false, 2000}, {false, 2400}}, &StickyGuideTest::tall, 1, 2},
+        {"sticky guides off", false, {{true, 0}, {true, 101}}, &StickyGuideTest::wide, 0, 12},
+        {"no guide on it", true, {{true, 7}}, &StickyGuideTest::wide, 0, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        MultiGuideStickVisitor visitor(&site.GetDocument(), row.sticky);
+        for (const auto& [vertical, position] : row.guides)
+            visitor.AddGuide(vertical, position);
+        visitor.VisitSpread(site.GetDocument().GetSpreads().GetAt(0));
+        DrawObject* object = this->*row.object;
+        EXPECT_EQ(object->GetPossStickiness(), row.possible);
+        EXPECT_EQ(object->GetStickiness(), row.stuck);
+        EXPECT_TRUE(visitor.Objects.IsSelected(object));
+    }
+    MultiGuideStickVisitor members(&site.GetDocument(), true);
+    members.AddGuide(true, 5000);
+    member->SetPossStickiness(0);
+    members.VisitSpread(site.GetDocument().GetSpreads().GetAt(0));
+    EXPECT_EQ(member->GetPossStickiness(), 0);
+    EXPECT_FALSE(members.Objects.IsSelected(member));
 }

@@ -3792,3 +3792,51 @@ TEST(Road, APageIsDeletedAndBackAndTheFontPageCloses)
                          SiteManagerDeletePageAndFontsStep(program, window);
                      }});
 }
+
+namespace {
+
+// The white of the page in the view: fewer pixels for a narrower page.
+int WhitePixels(const QImage& image)
+{
+    int white = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            white += image.pixel(x, y) == qRgb(255, 255, 255) ? 1 : 0;
+    return white;
+}
+
+// File > Page Setup: the width typed as 300 pixels for every page and OK
+// make the page narrower; Ctrl+Z gives it its width back.
+void PageSetupNarrowerAndUndoneStep(RoadProgram& program, const QString& window)
+{
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    const QImage before = SettledView(program);
+    const int whiteBefore = WhitePixels(PageArea(before));
+    ASSERT_GT(whiteBefore, 1000) << "the page shows";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("u")}));
+    const QString dialog = program.WaitForWindow(QStringLiteral("^Page Setup$"));
+    ASSERT_FALSE(dialog.isEmpty()) << "File > Page Setup shows its dialog\n" << program.VisibleWindows().toStdString();
+    program.GrabView();
+    ASSERT_TRUE(program.ClickControl(27592)) << "the width edit";
+    ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("ctrl+a")}));
+    ASSERT_TRUE(program.Type(dialog, QStringLiteral("300")));
+    ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Page Setup$"))) << "OK closes it";
+    const QImage narrower = SettledView(program);
+    Keep(narrower, QStringLiteral("14-page-setup-narrower"));
+    EXPECT_LT(WhitePixels(PageArea(narrower)), whiteBefore * 9 / 10) << "the page is narrower";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    Keep(undone, QStringLiteral("14-page-setup-undone"));
+    EXPECT_NEAR(WhitePixels(PageArea(undone)), whiteBefore, whiteBefore / 50) << "Ctrl+Z gives the width back";
+}
+
+} // namespace
+
+TEST(Road, PageSetupMakesThePageNarrowerAndUndoTakesItBack)
+{
+    RunOnTheRoadSite(RoadSiteView::FirstPage, {[](RoadProgram& program, const QString& window, TempDir&) {
+                         PageSetupNarrowerAndUndoneStep(program, window);
+                     }});
+}

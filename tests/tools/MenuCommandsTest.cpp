@@ -543,6 +543,8 @@ const std::vector<Row>& Rows()
         {34372, "Site Structure shows the site's page tree", {}, DialogOf("WebSiteStructureDlg")},
         {35305, "Master Page Manager shows the master pages", {}, DialogOf("WebMasterPageMgrDlg")},
         {34153, "Delete Page asks where the page's links go", {}, DialogOf("DeletePageDlg")},
+        {57605, "Page Setup shows the site's page sizes", {}, DialogOf("WebPageSetup")},
+        {34354, "Layout Guides shows the margins and ruler guides", {}, DialogOf("CPropertySheet")},
         // The home page is index.html, which the dialog asks about first.
         {34153, "Delete Page's OK deletes the page as one step", [](Walk& w) { w.m_dialogs.AnswerOK(); }, StepOf(),
          true, true, IDYES},
@@ -896,6 +898,7 @@ const std::vector<Row>& Rows()
         {35263, "Color Scheme Designer opens the designer", {}, DialogOf("ColourSchemeDesignerDlg")},
         {35243, "Palette Manager opens the palette manager", {}, DialogOf("PaletteManager")},
         {35241, "Calendar Event Manager opens the event manager", {}, DialogOf("CalendarEventsDlg")},
+        {35262, "Save Defaults asks which settings new sites take", {}, DialogOf("SaveDefaultsDlg")},
         {35265, "Set User Details has no page yet for a site without calendars", {}, DialogOf("UserDetailsPropSheet"),
          false},
         {34523, "Color Mapper opens the mapper for a metafile picture", [](Walk& w) { w.AddMetafilePicture(); },

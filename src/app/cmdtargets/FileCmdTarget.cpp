@@ -1,5 +1,9 @@
 #include "app/cmdtargets/FileCmdTarget.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
 #include <QFileInfo>
 #include <QUrl>
 
@@ -8,17 +12,23 @@
 #include "app/DNXTPPageSizeComboBox.h"
 #include "app/DornelApp.h"
 #include "app/tile/TileEngine.h"
+#include "app/tile/TileSettings.h"
+#include "commands/ChangePageSizeCmd.h"
 #include "commands/CmdTransaction.h"
 #include "commands/DialogByName.h"
 #include "commands/IPageSetupDlg.h"
 #include "commands/IWebPageSetupDlg.h"
 #include "commands/PageSizeCmd.h"
+#include "dialogs/page/GuidesDlg.h"
+#include "dialogs/page/PageMargins.h"
 #include "commands/SchemeCmd.h"
 #include "model/ColourScheme.h"
 #include "model/docmodel/DocModel.h"
+#include "model/settings/Layout.h"
 #include "model/settings/PageSize.h"
-#include "model/visitors/PageSizeChangeVisitor.h"
+#include "platform/common/VCAttributesMgr.h"
 #include "platform/common/VCCmdStack.h"
+#include "platform/ui/CPropertySheet.h"
 #include "platform/ui/CXTPControlCmdUI.h"
 #include "platform/ui/CXTPControlComboBox.h"
 #include "app/view/DornelView.h"
@@ -363,12 +373,17 @@ enum : UINT
     ID_SWITCH_TO_DESKTOP = 34369,
     ID_SWITCH_TO_WEB = 34370,
     IDS_SET_COLOUR_SCHEME = 5439,
+    ID_LAYOUT_GUIDES = 34354,
+    IDS_LAYOUT_GUIDES = 4354,
+    IDS_CHANGE_PAGE_SIZE = 4352,
+    IDS_CUSTOM_SIZE = 4387,
 };
 
 // The scheme combo's choice.
 constexpr int kSchemeChosen = 514;
-// The page model's hints around a change of page size.
-constexpr LONG kHintPageSizeChanging = 35;
+constexpr const char16_t* kStickyGuidesSetting = u"Sticky Guides";
+constexpr const char16_t* kShowBleedSetting = u"Show Bleed";
+// The views lay their pages out again.
 constexpr LONG kHintArrangement = 1;
 // Sizes in the page setup are shown in this unit, unscaled.
 constexpr int kPageSetupUnit = 4;
@@ -381,11 +396,6 @@ constexpr UINT kPageSecurity = 34358;
 constexpr UINT kSiteStructure = 34372;
 constexpr UINT kSiteProperties = 34373;
 constexpr UINT kMasterPageManager = 35305;
-
-// Commands whose dialog is not built yet.
-constexpr UINT kWaitingSetupCommands[] = {
-    34354, // Layout Guides: the margins and guides pages
-};
 
 // The file menu's "Color Scheme" entries, which open the designer.
 constexpr UINT kSchemeDesignerCommands[] = {ID_COLOUR_SCHEME, 34357};
@@ -405,8 +415,6 @@ bool HasDialog(const char* className)
 void FileCmdTarget::MapSetupCommands()
 {
     CMessageMap& map = GetMessageMap();
-    for (UINT id : kWaitingSetupCommands)
-        map.OnUpdate(id, [](CCmdUI* ui) { ui->Enable(FALSE); });
     // Page Security: the page sheet on its security page.
     map.OnCommand(kPageSecurity, [this] {
         IDornelView* view = GetDornelView();
@@ -436,6 +444,8 @@ void FileCmdTarget::MapSetupCommands()
     });
     for (UINT id : {kSiteStructure, kMasterPageManager, kSiteProperties})
         map.OnUpdate(id, [this](CCmdUI* ui) { ui->Enable(GetDornelDoc() && GetDornelView()); });
+    map.OnCommand(ID_LAYOUT_GUIDES, [this] { OnLayoutGuides(); });
+    map.OnUpdate(ID_LAYOUT_GUIDES, [this](CCmdUI* ui) { ui->Enable(GetDornelDoc() && GetPageView()); });
     map.OnCommand(ID_FILE_PAGE_SETUP, [this] { OnPageSetup(); });
     map.OnCommand(ID_PAGE_SETUP_UNMODIFIED, [this] {
         OnPageSetup();
@@ -517,47 +527,81 @@ void FileCmdTarget::OnPageSetup()
     if (!dialog)
         return;
     const Spread* spread = GetTileEngine() ? GetTileEngine()->GetCurrentSpread() : nullptr;
+    const CSize firstPage = spread && spread->GetPageCount() > 0 ? spread->GetPageRect(0).Size() : CSize();
     dialog->SetUp(document, kPageSetupUnit, 1.0, model->GetPageDimensions(),
-                  spread ? spread->GetSpreadNumber() : 0);
+                  spread && spread->GetPageCount() > 0 ? &firstPage : nullptr);
     if (dialog->Run(GetMainFrame()))
         ApplyWebPageSetup(*document, *dialog);
 }
 
+// One undo step: every spread whose size changes keeps its own size for
+// Undo, and the page model's size (for pages still to come) goes with it.
 void FileCmdTarget::ApplyWebPageSetup(DornelDoc& document, const IWebPageSetupDlg& dialog)
 {
     DocModel* model = document.GetDocModel();
-    // Page sizes change outside the history: the steps kept would name
-    // objects where they no longer are.
-    document.GetCmdStack()->Clear();
     const CSize size = dialog.GetPageSize();
     const int scope = dialog.GetScope();
+    std::vector<Spread*> spreads;
     if (scope == -1) {
-        const CSize oldSize = model->GetPageDimensions();
-        model->SetPageSize(PageSize(CString(), size.cx, size.cy), true, true);
-        const DornelApp* app = DornelApp::Get();
-        if (app && app->IsWizardMode() && oldSize != size &&
-            MessageBoxService::ShowText(0, CString(u"Resize objects?"), MB_YESNO | MB_ICONQUESTION,
-                                        GetMainFrame()) == IDYES) {
-            PageSizeChangeVisitor resize(&document, size, oldSize);
-            resize.VisitDocument(&document);
-        }
-    } else if (dialog.IsMasterPage()) {
-        model->SetMasterPageSize(scope, PageSize(CString(), size.cx, size.cy), true);
-    } else if (Spread* spread = document.GetSpread(scope)) {
-        bool differs = false;
-        for (int i = 0; i < spread->GetPageCount(); ++i) {
+        for (int i = 0; i < document.GetMasterSpreadCount(); ++i)
+            spreads.push_back(document.GetMasterSpread(i));
+        for (int i = 0; i < document.GetSpreadCount(); ++i)
+            spreads.push_back(document.GetSpread(i));
+    } else {
+        spreads.push_back(dialog.IsMasterPage() ? document.GetMasterSpread(scope) : document.GetSpread(scope));
+    }
+    const auto differs = [&size](const Spread* spread) {
+        for (int i = 0; spread && i < spread->GetPageCount(); ++i) {
             const CRect page = spread->GetPageRect(i);
-            differs = differs || std::abs(page.Width() - size.cx) > kSizeTolerance ||
-                      std::abs(page.Height() - size.cy) > kSizeTolerance;
+            if (std::abs(page.Width() - size.cx) > kSizeTolerance || std::abs(page.Height() - size.cy) > kSizeTolerance)
+                return true;
         }
-        if (differs) {
-            document.UpdateAllViews(nullptr, kHintPageSizeChanging, nullptr);
-            spread->ScalePages(size.cx, size.cy);
-            document.UpdateAllViews(nullptr, kHintArrangement, nullptr);
-        }
+        return false;
+    };
+    const bool modelChanges = scope == -1 && (model->GetPageDimensions() != size || !model->IsPortrait());
+    if (!modelChanges && std::none_of(spreads.begin(), spreads.end(), differs))
+        return;
+    {
+        CmdTransaction transaction(&document, LoadResString(IDS_CHANGE_PAGE_SIZE));
+        for (Spread* spread : spreads)
+            if (differs(spread))
+                transaction.DoDocumentCmd(
+                    Kernel::CPtr<DocumentCmd>(new ChangePageSizeCmd(&document, spread, size.cx, size.cy)));
+        // The model's own size last: its Undo lays every page out at the
+        // old size, and the spreads' steps then give each its own back.
+        // In wizard mode it asks whether the objects follow.
+        if (scope == -1)
+            transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(
+                new PageSizeCmd(&document, PageSize(LoadResString(IDS_CUSTOM_SIZE), size.cx, size.cy), true)));
     }
     document.UpdateAllViews(nullptr, kHintArrangement, nullptr);
     document.SetModifiedFlag(true);
+}
+
+int FileCmdTarget::s_nLayoutGuidesPage = 0;
+
+void FileCmdTarget::OnLayoutGuides()
+{
+    DornelDoc* document = GetDornelDoc();
+    DornelView* view = GetPageView();
+    DocModel* model = document ? document->GetDocModel() : nullptr;
+    if (!model || !view)
+        return;
+    bool sticky = true;
+    if (VCAttributesMgr* settings = GetTileSettings())
+        settings->Get(CString(kStickyGuidesSetting), sticky);
+    const int bleedBefore = int(model->GetLayout().m_Bleed);
+    PageMargins margins(view, document);
+    GuidesDlg guides(view, document, sticky);
+    CPropertySheet sheet(IDS_LAYOUT_GUIDES, GetMainFrame(), s_nLayoutGuidesPage);
+    sheet.AddPage(&margins);
+    sheet.AddPage(&guides);
+    const INT_PTR result = sheet.DoModal();
+    s_nLayoutGuidesPage = std::max(0, sheet.GetActiveIndex());
+    // A bleed that appears is shown.
+    if (result == IDOK && bleedBefore == 0 && model->GetLayout().m_Bleed != 0)
+        if (VCAttributesMgr* settings = GetTileSettings())
+            settings->Set(CString(kShowBleedSetting), 1);
 }
 
 void FileCmdTarget::OnOrientation(bool portrait)

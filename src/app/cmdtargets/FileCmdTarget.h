@@ -86,8 +86,11 @@ private:
     // Page setup, orientation, the site dialogs and the colour scheme.
     void MapSetupCommands();
     void OnPageSetup();
-    // The site's page setup after OK: the new sizes, the history cleared.
+    // The site's page setup after OK: the new sizes as one undo step.
     void ApplyWebPageSetup(DornelDoc& document, const IWebPageSetupDlg& dialog);
     void OnOrientation(bool portrait);
+    // The margins and ruler guides sheet, opened on the page last left.
+    void OnLayoutGuides();
+    static int s_nLayoutGuidesPage;
     void OnSchemeChosen(CmdNotifyInfo& info);
 };

@@ -56,4 +56,11 @@ private:
     bool HasAvailableBitmap() const;
     // Objects selected, none inside a group, in text or a repeating area.
     bool CanReplicate() const;
+
+    // The page-hint context menu's commands, on the hint the page-hint
+    // tool has current.
+    void MapPageHintCommands();
+    void OnTogglePageHint();
+    void OnPageHintProperties();
+    void OnResetPageHintWindow();
 };

@@ -90,9 +90,10 @@ namespace TextAutoFit = Story::TextAutoFit;
 constexpr double kTextScaleStep = 1.02;
 
 // Commands whose dialog or command is not built yet.
+constexpr UINT ID_SAVE_DEFAULTS = 35262;
+
 constexpr UINT kWaitingCommands[] = {
     35254, 37101, // Options and Customize: the options dialogs
-    35262,        // Save Defaults: its dialog
     35244,        // E-Commerce Manager: its page
     34561,        // Fit Hotspot to Shape: its command
 };
@@ -156,6 +157,7 @@ ToolsCmdTarget::ToolsCmdTarget()
     });
     for (UINT id : kWaitingCommands)
         map.OnUpdate(id, [](CCmdUI* ui) { ui->Enable(FALSE); });
+    map.OnCommand(ID_SAVE_DEFAULTS, [this] { OnSaveDefaults(); });
     // "Image Export Manager" and "Web Export Manager".
     for (UINT id : {35277u, 35276u}) {
         map.OnCommand(id, [this] {

@@ -27,7 +27,24 @@ public:
     // arcs count as not).
     static bool CanConvertToCurves(const Selection* selection);
 
+    // The Save Defaults choices, as last saved in this run: the document
+    // defaults and text styles at first.
+    struct SaveDefaultsChoices
+    {
+        bool documentDefaults = true;
+        bool textStyles = true;
+        bool objectStyles = false;
+        bool tableFormats = false;
+    };
+    static SaveDefaultsChoices& GetSaveDefaultsChoices();
+
+    // The document's page setup, author and scheme, fills and object
+    // defaults become those of new documents.
+    void SaveDocumentDefaults();
+
 private:
+    void OnSaveDefaults();
+
     DornelDoc* GetDornelDocument() const;
 
     void OnConvertToCurves();

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/IPageHintTool.h"
 #include "platform/mfc/CRect.h"
 #include "tools/SelectTool.h"
 
@@ -12,7 +13,7 @@ class PageHintGesture;
 // icon opens or closes the hint, a drag moves the icon or, by its caption,
 // the open window, and the window's edges resize it. Each move or resize
 // is one "Move Page Hint".
-class PageHintEditTool : public SelectTool
+class PageHintEditTool : public SelectTool, public IPageHintTool
 {
     DECLARE_DYNCREATE(PageHintEditTool)
     friend class PageHintGesture;
@@ -34,16 +35,16 @@ public:
     PageHintEditTool();
     ~PageHintEditTool() override;
 
-    CPageHint* GetCurrentHint() const { return m_pCurrentHint; }
+    CPageHint* GetCurrentHint() const override { return m_pCurrentHint; }
     CPageHint* GetHintUnderPointer() const { return m_pHintUnderPointer; }
     int GetResizeHandle() const { return m_nResizeHandle; }
     bool IsOutOfBounds() const { return m_bOutOfBounds; }
     // Ends a context-menu command: the tool stays while the hint's text is
     // being edited; otherwise the pointer tool chooses the tool again.
-    void EndHintCommand();
+    void EndHintCommand() override;
     // The hint's icon and, when open, window, in its spread's coordinates.
     CRect GetHintArea(const CPageHint& hint) const;
-    void RedrawHint(const CPageHint& hint);
+    void RedrawHint(const CPageHint& hint) override;
     // Whether the rectangle (the hint's spread's coordinates) may stand
     // there: inside the spread's pages in the side-by-side views, anywhere
     // in the others. Records the answer while it matters.

@@ -152,11 +152,11 @@ TEST_F(GeneralCmdTargetTest, ProofingCommandsHostOneDialogEachInTheView)
 }
 
 // The commands whose dialogs, windows, tools or objects are not built
-// are disabled whatever is selected, and reach no one else.
+// are disabled whatever is selected, and reach no one else. (The page-hint
+// commands are always offered: their menu opens over a hint only.)
 TEST_F(GeneralCmdTargetTest, CommandsThatWaitForTheirCalleesAreDisabled)
 {
-    const std::vector<UINT> waiting = {34523, 34527, 31315, 34525, 34289,
-                                       35087, 34081, 34520, 34518, 34519, 34276};
+    const std::vector<UINT> waiting = {34523, 34527, 31315, 34525, 34289, 35087, 34081, 34276};
     CXTPControlButton galleryButton(GeneralCmdTarget::ID_EDIT_PHOTO_GALLERY);
     for (const std::vector<const char16_t*>& selected :
          std::vector<std::vector<const char16_t*>>{{}, {u"A"}, {u"A", u"B"}}) {

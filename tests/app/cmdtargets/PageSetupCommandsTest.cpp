@@ -39,7 +39,7 @@ class ScriptedWebPageSetup : public CObject, public IWebPageSetupDlg
 {
     DECLARE_DYNCREATE(ScriptedWebPageSetup)
 public:
-    void SetUp(DornelDoc*, int, double, const CSize& pageSize, int) override { g_setup.shownSize = pageSize; }
+    void SetUp(DornelDoc*, int, double, const CSize& pageSize, const CSize*) override { g_setup.shownSize = pageSize; }
     bool Run(QWidget*) override
     {
         ++g_setup.runs;
@@ -94,12 +94,14 @@ protected:
     Commands c;
 };
 
-// OK on the whole site sizes every page, drops the history and marks the
-// site changed; Cancel changes nothing.
-TEST_F(PageSetup, TheSiteScopeSizesEveryPageAndDropsTheHistory)
+// OK on the whole site sizes every page as one undo step that gives each
+// page its own size back, and marks the site changed; Cancel changes
+// nothing.
+TEST_F(PageSetup, TheSiteScopeSizesEveryPageAsOneStep)
 {
     ASSERT_TRUE(c.Update(kPageSetup).enabled);
-    // A step the page setup must drop.
+    // A page with a size of its own, and a step before the page setup.
+    c.Doc().GetSpread(1)->ScalePages(300000, 400000);
     c.Select({u"A", u"B"});
     c.Run(34054);
     const int steps = c.Stack().UndoSize();
@@ -114,17 +116,32 @@ TEST_F(PageSetup, TheSiteScopeSizesEveryPageAndDropsTheHistory)
     g_setup.ok = true;
     c.Doc().SetModifiedFlag(false);
     ASSERT_TRUE(c.Run(kPageSetup));
-    EXPECT_EQ(c.Stack().UndoSize(), 0);
+    ASSERT_EQ(c.Stack().UndoSize(), steps + 1);
+    EXPECT_EQ(c.Stack().GetUndoDescription(0, 100), LoadResString(4352));
     EXPECT_TRUE(c.Doc().IsModified());
     EXPECT_EQ(c.Doc().GetDocModel()->GetPageDimensions(), g_setup.size);
     for (int spread = 0; spread < c.Doc().GetSpreadCount(); ++spread)
         EXPECT_EQ(FirstPage(spread), g_setup.size) << spread;
     // Outside wizard mode nobody is asked about the objects.
     EXPECT_TRUE(m_boxes.GetShownIds().empty());
+    ASSERT_TRUE(c.Stack().Undo());
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(c.Doc()));
+    EXPECT_EQ(FirstPage(1), CSize(300000, 400000));
+    ASSERT_TRUE(c.Stack().Redo());
+    EXPECT_EQ(FirstPage(1), g_setup.size);
 }
 
-// A page spread's scope sizes that spread alone; 34359 leaves the site
-// unmodified all the same.
+// Choosing the size every page has already records nothing.
+TEST_F(PageSetup, TheSameSizeAgainRecordsNothing)
+{
+    ASSERT_TRUE(c.Run(kPageSetup));
+    const int steps = c.Stack().UndoSize();
+    ASSERT_TRUE(c.Run(kPageSetup));
+    EXPECT_EQ(c.Stack().UndoSize(), steps);
+}
+
+// A page spread's scope sizes that spread alone. The change is an undo
+// step, so 34359 cannot make the site look saved.
 TEST_F(PageSetup, ASpreadScopeSizesThatSpreadAlone)
 {
     const CSize other = FirstPage(0);
@@ -132,7 +149,7 @@ TEST_F(PageSetup, ASpreadScopeSizesThatSpreadAlone)
     ASSERT_TRUE(c.Run(kPageSetupUnmodified));
     EXPECT_EQ(FirstPage(1), g_setup.size);
     EXPECT_EQ(FirstPage(0), other);
-    EXPECT_FALSE(c.Doc().IsModified());
+    EXPECT_TRUE(c.Doc().IsModified());
 }
 
 // The printed document's page setup is one undoable page-size step.

@@ -145,3 +145,46 @@ TEST_F(PageHintTest, InTheSideBySideViewsAHintStaysOnThePages)
         Release(At(away, 5));
     }
 }
+
+// The context menu's commands act on the hint the tool has current: Reset
+// Window Location puts the window back at the icon as one "Move Page
+// Hint", and Toggle closes the open window without a step.
+TEST_F(PageHintTest, TheContextCommandsResetTheWindowAndToggleIt)
+{
+    constexpr UINT kResetWindow = 34519;
+    constexpr UINT kToggle = 34520;
+    AddHint(CPoint(-100, -100), true);
+    PageHintEditTool* tool = UseEditTool();
+    ASSERT_NE(tool, nullptr);
+    // The window's caption, dragged further off.
+    Drag(At(-95, -68), At(-20, -40));
+    ASSERT_NE(Hint(0)->GetWindowLocation(), Hint(0)->GetLocation());
+    tool = dynamic_cast<PageHintEditTool*>(harness.CurrentTool());
+    ASSERT_NE(tool, nullptr) << "the tool stays after the drag";
+    ASSERT_EQ(tool->GetCurrentHint(), Hint(0));
+    const int moved = Stack().UndoSize();
+    ASSERT_TRUE(harness.View().OnCmdMsg(kResetWindow, CN_COMMAND, nullptr, nullptr));
+    EXPECT_EQ(Hint(0)->GetWindowLocation(), Hint(0)->GetLocation());
+    EXPECT_EQ(Stack().UndoSize(), moved + 1);
+    EXPECT_EQ(LastStep(), LoadResString(kMovePageHint));
+    ASSERT_TRUE(Stack().Undo());
+    EXPECT_NE(Hint(0)->GetWindowLocation(), Hint(0)->GetLocation());
+}
+
+// Toggle opens a closed hint the tool holds and closes it again, without a
+// step.
+TEST_F(PageHintTest, ToggleOpensAndClosesTheCurrentHint)
+{
+    constexpr UINT kToggle = 34520;
+    AddHint(CPoint(-100, -100), true);
+    UseEditTool();
+    Drag(At(-95, -68), At(-90, -60));
+    auto* tool = dynamic_cast<PageHintEditTool*>(harness.CurrentTool());
+    ASSERT_NE(tool, nullptr);
+    ASSERT_EQ(tool->GetCurrentHint(), Hint(0));
+    const int steps = Stack().UndoSize();
+    const bool open = Hint(0)->GetWindowState() != 0;
+    ASSERT_TRUE(harness.View().OnCmdMsg(kToggle, CN_COMMAND, nullptr, nullptr));
+    EXPECT_NE(Hint(0)->GetWindowState() != 0, open);
+    EXPECT_EQ(Stack().UndoSize(), steps);
+}
