@@ -441,7 +441,9 @@ void CCompositor::AddShapedRun(const ShapedRun& run, QStringView text, const std
     for (const ShapedGlyph& g : run.glyphs)
         if (g.cluster >= 0 && g.cluster < size)
             starts.push_back(g.cluster);
-    std::sort(starts.begin(), starts.end());
+    // Left to right they come in order already.
+    if (!std::is_sorted(starts.begin(), starts.end()))
+        std::sort(starts.begin(), starts.end());
     starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
     std::vector<int> graphemes; // boundaries, asked for once when a cluster holds several characters
     size_t j = 0;
