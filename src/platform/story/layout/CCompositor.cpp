@@ -1480,7 +1480,9 @@ CLinePart CCompositor::MakeLine(CParagraph& paragraph, const std::vector<Glyph>&
     }
     if (!m_shaping.clusters.empty() || p.head || p.tail)
         AttachClusters(line, glyphs, {p.head.get(), p.tail.get()});
-    line.m_justify = std::move(justify);
+    // Most lines are not justified: they keep no row of zeros to copy.
+    if (std::any_of(justify.begin(), justify.end(), [](int added) { return added != 0; }))
+        line.m_justify = std::move(justify);
     line.m_nUsedWidth = int(std::clamp<long long>(width, 0, INT_MAX));
     endX = x;
     return line;

@@ -44,7 +44,8 @@ public:
     // Glyph i of the part (first + i): its left and its advance.
     int GetGlyphX(int glyph) const { return m_glyphX.at(size_t(glyph - m_nFirst)); }
     int GetGlyphAdvance(int glyph) const { return m_advances.at(size_t(glyph - m_nFirst)); }
-    // What justification added to each glyph's advance.
+    // What justification added to each glyph's advance; empty when it
+    // added nothing.
     const std::vector<int>& GetJustificationAdvances() const { return m_justify; }
     // The box of glyphs [first, end) of the part, over the line's height.
     CRect GetBBox(int first, int end) const;
