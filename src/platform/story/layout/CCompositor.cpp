@@ -663,7 +663,7 @@ void CCompositor::PlaceVisually(CLinePart& line, const Part& part, const std::ve
     }
     long long x = (long long)line.m_nX - trailing;
     for (int logical : BidiParagraph::VisualOrder(levels)) {
-        line.m_glyphX[size_t(logical)] = Snap(int(std::clamp<long long>(x, INT_MIN, INT_MAX)));
+        line.m_glyphX.Edit()[size_t(logical)] = Snap(int(std::clamp<long long>(x, INT_MIN, INT_MAX)));
         x += line.m_advances[size_t(logical)];
     }
     line.m_levels = std::move(levels);
@@ -1468,7 +1468,7 @@ CLinePart CCompositor::MakeLine(CParagraph& paragraph, const std::vector<Glyph>&
         x += adv;
     }
     if (!m_levels.empty()) {
-        const std::vector<int> logicalX = line.m_glyphX;
+        const std::vector<int> logicalX = line.m_glyphX.Get();
         PlaceVisually(line, p, glyphs);
         for (size_t f = 0; f < fieldsAt.size(); ++f) {
             const size_t k = size_t(fieldsAt[f].first - p.first);

@@ -597,7 +597,7 @@ bool CLayout::TakeOverReflowed(CCompositionRecord& record, const CCompositionRec
             part.m_lineRect.OffsetRect(int(dx), int(dy));
             if (dx != 0) {
                 part.m_nX += int(dx);
-                for (int& x : part.m_glyphX)
+                for (int& x : part.m_glyphX.Edit())
                     x += int(dx);
                 for (int& x : part.m_generatedX)
                     x += int(dx);
@@ -941,7 +941,7 @@ void CLayout::Publish(const std::vector<bool>* only)
                     line.m_nBaseline += dy;
                     line.m_lineRect = CRect(line.m_nX, line.m_lineRect.top + dy, line.m_nX + line.GetUsedWidth(),
                                             line.m_lineRect.bottom + dy);
-                    for (int& x : line.m_glyphX)
+                    for (int& x : line.m_glyphX.Edit())
                         x += dx;
                     for (int& x : line.m_generatedX)
                         x += dx;

@@ -335,3 +335,41 @@ TEST(ShiftedLines, LinesPushedIntoLaterColumnsAreNotComposedAgain)
             EXPECT_FALSE(column->GetComposed()->lines.empty());
     }
 }
+
+TEST(ShiftedLines, LinesKeptAcrossEditsMoveOnlyOnce)
+{
+    // Centred artistic text: publishing moves each line's glyphs onto the
+    // origin. Lines kept from one composition to the next share their
+    // glyphs with what was published, so that move must never reach the
+    // kept lines, or each edit would move them again.
+    for (const int align : {1, 2}) {
+        SCOPED_TRACE(align);
+        auto story = MakeStory({QStringLiteral("first line"), QStringLiteral("second"), QStringLiteral("third")});
+        for (int p = 0; p < story->GetParagraphCount(); ++p)
+            story->GetParagraph(p)->SetAtts(ParaAtts([&](CParaAttsDelta& d) { d.Add(ParaInt::Alignment, align); }));
+        FixedMetricsFontProvider fonts;
+        TestFrame frame;
+        auto make = [&](CLayout& layout, Kernel::CPtr<CColumn>& column) {
+            layout.SetStory(story.get());
+            layout.SetFontProvider(&fonts);
+            layout.SetIsArtistic(true);
+            column = MakeColumn(&frame, CRect(0, 0, kWidth, kHeight));
+            column->SetArtisticOrigin(CPoint(50000, 70000));
+            layout.ClientAppend(column.get());
+            layout.FullUpdate();
+        };
+        CLayout layout;
+        Kernel::CPtr<CColumn> column;
+        make(layout, column);
+        for (int edit = 0; edit < 3; ++edit) {
+            story->Insert(story->ToOffset(CLogPos(story.get(), 2, 0)), CStory::MakeStates(CString(u"x"), nullptr));
+            layout.FastUpdate();
+        }
+        CLayout fresh;
+        Kernel::CPtr<CColumn> freshColumn;
+        make(fresh, freshColumn);
+        const CLinePart& kept = column->GetComposed()->lines.at(0);
+        EXPECT_EQ(kept.GetGlyphX(kept.GetFirst()), freshColumn->GetComposed()->lines.at(0).GetGlyphX(kept.GetFirst()));
+        EXPECT_EQ(Composed(layout), Composed(fresh));
+    }
+}
