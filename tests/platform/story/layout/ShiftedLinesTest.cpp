@@ -368,8 +368,8 @@ TEST(ShiftedLines, LinesKeptAcrossEditsMoveOnlyOnce)
         CLayout fresh;
         Kernel::CPtr<CColumn> freshColumn;
         make(fresh, freshColumn);
-        const CLinePart& kept = column->GetComposed()->lines.at(0);
-        EXPECT_EQ(kept.GetGlyphX(kept.GetFirst()), freshColumn->GetComposed()->lines.at(0).GetGlyphX(kept.GetFirst()));
-        EXPECT_EQ(Composed(layout), Composed(fresh));
+        // The lines, not the columns: an artistic column's box becomes
+        // that of its text once published, which the fresh one's is not yet.
+        EXPECT_EQ(column->GetComposed()->lines, freshColumn->GetComposed()->lines);
     }
 }
