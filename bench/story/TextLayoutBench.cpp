@@ -82,7 +82,9 @@ void BM_FullLayout10000WordsTwelveFrames(benchmark::State& state)
 BENCHMARK(BM_FullLayout10000WordsTwelveFrames)->Unit(benchmark::kMillisecond);
 
 // One typed character in the middle of the story, then the re-layout; every
-// 64 characters the text is put back, untimed.
+// 64 characters the text is put back, untimed. 2,000 edits, of which one in
+// 64 makes its paragraph a line longer and pushes a line into every later
+// frame: the slow ones, more than one in a hundred, so the p99 is theirs.
 void BM_RelayoutAfterTypingOneCharacter(benchmark::State& state)
 {
     Chain chain;
@@ -102,8 +104,9 @@ void BM_RelayoutAfterTypingOneCharacter(benchmark::State& state)
         }
     }
     ReportMedianAndP99(state, micros);
+    state.counters["edits"] = double(micros.size());
 }
-BENCHMARK(BM_RelayoutAfterTypingOneCharacter)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RelayoutAfterTypingOneCharacter)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
 // Enter in the first frame where it makes the paragraph one line longer: a
 // line moves into the next frame and every later frame's lines change.

@@ -10,6 +10,7 @@
 #include <array>
 #include <bit>
 #include <limits>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -228,8 +229,49 @@ bool CLtBitmap::ExchangeProperties(PropertyExchange& ex)
     return true;
 }
 
+struct CLtBitmap::OpaqueForm
+{
+    std::mutex lock;
+    qint64 key = 0;
+    // Every pixel of the image of that key is opaque.
+    bool opaque = false;
+    // Otherwise its pixels without alpha.
+    QImage converted;
+};
+
+QImage CLtBitmap::GetOpaqueImage() const
+{
+    if (m_image.isNull())
+        return m_image;
+    if (!m_opaque)
+        return m_image.convertToFormat(QImage::Format_RGB32);
+    const qint64 key = m_image.cacheKey();
+    const std::lock_guard<std::mutex> hold(m_opaque->lock);
+    if (m_opaque->key != key) {
+        // Drawing converted the pixels at every draw, which cost a photo
+        // several times its drawing.
+        bool opaque = m_image.format() == QImage::Format_ARGB32_Premultiplied;
+        for (int y = 0; opaque && y < m_image.height(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(m_image.constScanLine(y));
+            for (int x = 0; x < m_image.width(); ++x)
+                if (qAlpha(line[x]) != 255) {
+                    opaque = false;
+                    break;
+                }
+        }
+        m_opaque->key = key;
+        m_opaque->opaque = opaque;
+        m_opaque->converted = opaque ? QImage() : m_image.convertToFormat(QImage::Format_RGB32);
+    }
+    return m_opaque->opaque ? m_image : m_opaque->converted;
+}
+
+CLtBitmap::CLtBitmap() : m_opaque(std::make_shared<OpaqueForm>())
+{
+}
+
 CLtBitmap::CLtBitmap(const QImage& image)
-    : m_image(image.convertToFormat(QImage::Format_ARGB32_Premultiplied)),
+    : m_image(image.convertToFormat(QImage::Format_ARGB32_Premultiplied)), m_opaque(std::make_shared<OpaqueForm>()),
       m_bTransparent(image.hasAlphaChannel())
 {
 }

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QUuid>
 
+#include <memory>
+
 #include "platform/common/VCObject.h"
 #include "platform/gdi/CBitmap.h"
 #include "platform/kernel/CPtr.h"
@@ -51,7 +53,7 @@ public:
     static bool IsAllowedSize(int width, int height);
 
     // An empty bitmap (no pixels) until Create.
-    CLtBitmap() = default;
+    CLtBitmap();
     // Takes a copy of the image converted to premultiplied ARGB; transparent
     // when the image has an alpha channel.
     explicit CLtBitmap(const QImage& image);
@@ -125,6 +127,11 @@ public:
     // is how render contexts draw into the bitmap.
     const QImage& GetImage() const { return m_image; }
     QImage& GetImage() { return m_image; }
+    // The pixels as a bitmap that is not transparent draws them, alpha
+    // dropped: the pixels themselves when every one is opaque already (a
+    // decoded photo), which is found once for each change of them, else a
+    // copy without alpha made once. Safe from any thread.
+    QImage GetOpaqueImage() const;
 
     // Reading refuses (CArchiveException::genericException, bitmap
     // unchanged) a size over the limits, an unknown depth, a resolution
@@ -156,6 +163,10 @@ private:
     bool ExchangeProperties(PropertyExchange& ex);
 
     QImage m_image;
+    // What GetOpaqueImage found, for the pixels of one cache key; shared
+    // by copies, which hold the same pixels until one changes them.
+    struct OpaqueForm;
+    std::shared_ptr<OpaqueForm> m_opaque;
     int m_nColourOrder = 1;
     int m_nOrigin = 0;
     bool m_bTransparent = false;

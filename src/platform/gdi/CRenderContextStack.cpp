@@ -1035,13 +1035,11 @@ void CRenderContextStack::DrawBitmap(const CLtBitmap& bitmap, const RECT& rect)
     const QImage source = passes ? ApplyColourPasses(bitmap.GetImage(), bitmap.IsTransparent()) : bitmap.GetImage();
     const bool transparent = passes || bitmap.IsTransparent();
     if (HasActiveMesh()) {
-        DrawBitmapThroughMeshes(transparent ? source
-                                                       : source.convertToFormat(QImage::Format_RGB32).convertToFormat(
-                                                             QImage::Format_ARGB32_Premultiplied),
-                                rect);
+        DrawBitmapThroughMeshes(
+            transparent ? source : bitmap.GetOpaqueImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), rect);
         return;
     }
-    const QImage image = transparent ? source : source.convertToFormat(QImage::Format_RGB32);
+    const QImage image = transparent ? source : bitmap.GetOpaqueImage();
     const QTransform place = QTransform::fromScale(double(rect.right - rect.left) / image.width(),
                                                    double(rect.bottom - rect.top) / image.height()) *
                              QTransform::fromTranslate(rect.left, rect.top);

@@ -56,6 +56,11 @@ struct CParaStart
     // them, with no footnote, no object (told where it stands) and no
     // run-on.
     bool movable = false;
+    // Its lines may be taken over set again from another place, into the
+    // same or other columns, each whole line as it was: every line set
+    // where no wrap shape met it, no footnote, object, field, drop cap or
+    // run-on, and no artistic column.
+    bool reflowable = false;
 };
 
 // A layout's composition in story order; split into columns when it is

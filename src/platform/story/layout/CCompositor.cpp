@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <list>
 #include <limits>
 #include <climits>
 #include <cmath>
@@ -242,6 +243,87 @@ const CCompositor::FontInfo& CCompositor::GetFont(const CGlyphAtts* atts)
     return m_fontCache.emplace(atts, info).first->second;
 }
 
+// What measuring gave a paragraph, kept on its thread from one composition
+// to the next: a keystroke composes again paragraphs that did not change
+// (the one before the edit, those whose lines a pushed line moves past a
+// wrap shape), and measuring is much of a paragraph's cost.
+struct CCompositor::Measured
+{
+    const CParagraph* paragraph = nullptr;
+    unsigned long long stamp = 0;
+    unsigned long long fonts = 0;
+    double scale = 1.0;
+    bool hiddenEop = false;
+    std::vector<Glyph> glyphs;
+    std::vector<char> breakBefore;
+    std::vector<std::uint8_t> levels;
+    int baseLevel = 0;
+    std::vector<int> scriptRuns;
+    std::vector<char> complexScript;
+    Shaping shaping;
+    std::vector<ShapingRun> runs;
+};
+
+namespace {
+
+// The most glyphs kept measured on one thread: a few dozen paragraphs.
+constexpr size_t kMeasuredGlyphs = size_t(1) << 15;
+
+} // namespace
+
+void CCompositor::MeasureOrReuse(const CParagraph& paragraph, std::vector<Glyph>& glyphs)
+{
+    // The paragraph's stamp is never given twice, so a paragraph made at
+    // the address of one that is gone is never taken for it.
+    thread_local std::list<Measured> kept; // the last used first
+    thread_local size_t keptGlyphs = 0;
+    const unsigned long long fonts = m_fonts.GetInstance();
+    for (auto it = kept.begin(); it != kept.end(); ++it) {
+        if (it->paragraph != &paragraph || it->stamp != paragraph.GetStamp() || it->fonts != fonts ||
+            it->scale != m_dScale || it->hiddenEop != m_bHiddenEop)
+            continue;
+        kept.splice(kept.begin(), kept, it);
+        const Measured& m = kept.front();
+        m_fields.clear();
+        m_lastPiece.reset();
+        glyphs = m.glyphs;
+        m_breakBefore = m.breakBefore;
+        m_levels = m.levels;
+        m_nBaseLevel = m.baseLevel;
+        m_scriptRuns = m.scriptRuns;
+        m_complexScript = m.complexScript;
+        m_shaping = m.shaping;
+        m_runs = m.runs;
+        return;
+    }
+    Measure(paragraph, glyphs);
+    // Fields show what their column makes of them, and objects and notes
+    // may measure otherwise, without a change of the paragraph's stamp.
+    if (m_bFields || glyphs.size() > kMeasuredGlyphs / 4 ||
+        std::any_of(glyphs.begin(), glyphs.end(), [](const Glyph& g) { return g.kind == Glyph::Object; }))
+        return;
+    Measured m;
+    m.paragraph = &paragraph;
+    m.stamp = paragraph.GetStamp();
+    m.fonts = fonts;
+    m.scale = m_dScale;
+    m.hiddenEop = m_bHiddenEop;
+    m.glyphs = glyphs;
+    m.breakBefore = m_breakBefore;
+    m.levels = m_levels;
+    m.baseLevel = m_nBaseLevel;
+    m.scriptRuns = m_scriptRuns;
+    m.complexScript = m_complexScript;
+    m.shaping = m_shaping;
+    m.runs = m_runs;
+    keptGlyphs += m.glyphs.size();
+    kept.push_front(std::move(m));
+    while (keptGlyphs > kMeasuredGlyphs && !kept.empty()) {
+        keptGlyphs -= kept.back().glyphs.size();
+        kept.pop_back();
+    }
+}
+
 void CCompositor::Measure(const CParagraph& paragraph, std::vector<Glyph>& glyphs)
 {
     const int n = paragraph.size();
@@ -272,11 +354,18 @@ void CCompositor::Measure(const CParagraph& paragraph, std::vector<Glyph>& glyph
         text.clear();
         unitState.clear();
     };
+    // Glyphs of a run share their set: one look-up a run.
+    const CGlyphAtts* fontAtts = nullptr;
+    const FontInfo* fontOf = nullptr;
     for (int i = 0; i < n; ++i) {
         const CLogGlyphState& state = paragraph[i];
         const CGlyph* glyph = state.GetGlyph();
         Glyph& out = glyphs[size_t(i)];
-        const FontInfo& font = GetFont(state.GetAtts());
+        if (!fontOf || state.GetAtts() != fontAtts) {
+            fontAtts = state.GetAtts();
+            fontOf = &GetFont(fontAtts);
+        }
+        const FontInfo& font = *fontOf;
         out.ascent = font.metrics.ascent;
         out.descent = font.metrics.descent;
         out.leading = font.metrics.internalLeading;
@@ -329,8 +418,10 @@ void CCompositor::Measure(const CParagraph& paragraph, std::vector<Glyph>& glyph
             out.descent = std::max(out.descent, holder->GetDescent(atts));
         } else {
             out.kind = Glyph::Object;
-            if (m_pExpander && (dynamic_cast<const CGlyphField*>(glyph) || dynamic_cast<const CGlyphMerge*>(glyph)))
+            if (m_pExpander && (dynamic_cast<const CGlyphField*>(glyph) || dynamic_cast<const CGlyphMerge*>(glyph))) {
+                m_bFields = true;
                 ExpandField(paragraph, i, out);
+            }
         }
     }
     flush();
@@ -350,7 +441,9 @@ void CCompositor::AddShapedRun(const ShapedRun& run, QStringView text, const std
     for (const ShapedGlyph& g : run.glyphs)
         if (g.cluster >= 0 && g.cluster < size)
             starts.push_back(g.cluster);
-    std::sort(starts.begin(), starts.end());
+    // Left to right they come in order already.
+    if (!std::is_sorted(starts.begin(), starts.end()))
+        std::sort(starts.begin(), starts.end());
     starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
     std::vector<int> graphemes; // boundaries, asked for once when a cluster holds several characters
     size_t j = 0;
@@ -570,7 +663,7 @@ void CCompositor::PlaceVisually(CLinePart& line, const Part& part, const std::ve
     }
     long long x = (long long)line.m_nX - trailing;
     for (int logical : BidiParagraph::VisualOrder(levels)) {
-        line.m_glyphX[size_t(logical)] = Snap(int(std::clamp<long long>(x, INT_MIN, INT_MAX)));
+        line.m_glyphX.Edit()[size_t(logical)] = Snap(int(std::clamp<long long>(x, INT_MIN, INT_MAX)));
         x += line.m_advances[size_t(logical)];
     }
     line.m_levels = std::move(levels);
@@ -1046,8 +1139,9 @@ CComposeCursor CCompositor::ComposeParagraph(CParagraph& paragraph, const CCompo
     m_bHiddenEop = m_pExpander && m_pExpander->IsHiddenEop(paragraph);
     m_nReach = cur.y;
     m_bObjects = false;
+    m_bFields = false;
     std::vector<Glyph> glyphs;
-    Measure(paragraph, glyphs);
+    MeasureOrReuse(paragraph, glyphs);
     const bool keepTogether = atts.Get(ParaBool::KeepTogether);
     const bool widows = atts.Get(ParaBool::WidowControl);
     const size_t start = out.size();
@@ -1374,7 +1468,7 @@ CLinePart CCompositor::MakeLine(CParagraph& paragraph, const std::vector<Glyph>&
         x += adv;
     }
     if (!m_levels.empty()) {
-        const std::vector<int> logicalX = line.m_glyphX;
+        const std::vector<int> logicalX = line.m_glyphX.Get();
         PlaceVisually(line, p, glyphs);
         for (size_t f = 0; f < fieldsAt.size(); ++f) {
             const size_t k = size_t(fieldsAt[f].first - p.first);
@@ -1386,7 +1480,9 @@ CLinePart CCompositor::MakeLine(CParagraph& paragraph, const std::vector<Glyph>&
     }
     if (!m_shaping.clusters.empty() || p.head || p.tail)
         AttachClusters(line, glyphs, {p.head.get(), p.tail.get()});
-    line.m_justify = std::move(justify);
+    // Most lines are not justified: they keep no row of zeros to copy.
+    if (std::any_of(justify.begin(), justify.end(), [](int added) { return added != 0; }))
+        line.m_justify = std::move(justify);
     line.m_nUsedWidth = int(std::clamp<long long>(width, 0, INT_MAX));
     endX = x;
     return line;
@@ -1586,10 +1682,13 @@ int CCompositor::ComposeNotes(const CParagraph& paragraph, int first, int end, c
                               std::vector<std::shared_ptr<const CLinePart>>& lines)
 {
     std::vector<CStory*> bodies;
-    for (int k = first; k < end; ++k)
-        if (const auto* note = dynamic_cast<const CGlyphNote*>(paragraph[k].GetGlyph()))
-            if (note->GetType() == Note::Footnote && note->GetBody() && note->GetBody() != paragraph.GetStory())
-                bodies.push_back(note->GetBody());
+    for (int k = first; k < end; ++k) {
+        // Notes are mutable glyphs; the rest are passed over without a cast.
+        const CGlyph* glyph = paragraph[k].GetGlyph();
+        const auto* note = glyph->IsMutable() ? dynamic_cast<const CGlyphNote*>(glyph) : nullptr;
+        if (note && note->GetType() == Note::Footnote && note->GetBody() && note->GetBody() != paragraph.GetStory())
+            bodies.push_back(note->GetBody());
+    }
     if (bodies.empty())
         return 0;
     // A note area without a bottom, as wide as the column.

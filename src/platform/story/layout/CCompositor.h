@@ -63,6 +63,8 @@ public:
     // told where they stand).
     int GetLastReach() const { return m_nReach; }
     bool LastHeldObjects() const { return m_bObjects; }
+    // Whether it holds a field, which shows what its column makes of it.
+    bool LastHeldFields() const { return m_bFields; }
     const Area& GetArea(int column) const { return m_areas[size_t(column)]; }
     // A floating object's shape, stored when it was placed, that the rest
     // of the column flows around; false when the column has it already.
@@ -77,6 +79,9 @@ public:
     // Between a column's text and its footnotes.
     static constexpr int kNoteSeparator = 6000;
     int GetOverflowIndex() const { return int(m_areas.size()) - 1; }
+    // Where a line goes on after the cursor's column for a break of that
+    // kind.
+    CComposeCursor NextColumn(const CComposeCursor& cur, int breakType) const;
     // The line pitch the paragraph's leading rule gives a run of a font of
     // that ascent, descent and size.
     static int LineHeight(const CParaAtts& atts, int ascent, int descent, int size);
@@ -134,6 +139,10 @@ private:
     void AddGenerated(CLinePart& line, const std::vector<CLogGlyphState>& shown, const std::vector<int>& advances,
                       const GeneratedText* shaped, long long x) const;
     void Measure(const CParagraph& paragraph, std::vector<Glyph>& glyphs);
+    // Measures, or takes what measuring gave the paragraph in an earlier
+    // composition on this thread when nothing it reads has changed since.
+    struct Measured;
+    void MeasureOrReuse(const CParagraph& paragraph, std::vector<Glyph>& glyphs);
     // The break opportunities and bidi levels of the paragraph's glyphs.
     void AnalyseParagraph(const CParagraph& paragraph);
     // Sets the part's glyphs left to right in their visual order.
@@ -241,7 +250,6 @@ private:
                  const CParaAtts& atts, bool hyphenate, Part& part, bool emergency);
     int TabAdvance(const std::vector<Glyph>& glyphs, int i, int x, int columnLeft, const CParaAtts& atts,
                    WORD& leader) const;
-    CComposeCursor NextColumn(const CComposeCursor& cur, int breakType) const;
     int Snap(int v) const;
     // The column's wrap shapes with those floating objects placed there.
     const CWrapShapes& Shapes(int column);
@@ -287,6 +295,7 @@ private:
     long long m_nLines = 0;
     int m_nReach = 0;
     bool m_bObjects = false;
+    bool m_bFields = false;
     std::vector<CWrapShapes> m_floating;
     std::vector<CWrapShapes> m_merged;
     // Objects that already took their line on from a column.

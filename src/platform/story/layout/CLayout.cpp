@@ -73,6 +73,23 @@ bool IsMovable(const CParaStart& start, const CCompositionRecord& record, bool h
     return true;
 }
 
+// Whether the paragraph just composed into `record` from `start` can be
+// taken over set again from another place (CParaStart::reflowable).
+bool IsReflowable(const CParaStart& start, const CCompositionRecord& record, CCompositor& compositor)
+{
+    if (compositor.LastHeldObjects() || compositor.LastHeldFields() || start.cursor.runOn || record.end.runOn)
+        return false;
+    for (size_t i = size_t(start.firstLine); i < record.lines.size(); ++i) {
+        const CComposedLine& line = record.lines[i];
+        if (line.noteOffset >= 0 || line.part->GetDropCapAtts() || compositor.GetArea(line.column).artistic)
+            return false;
+        const CRect& rect = line.part->GetLineRect();
+        if (!compositor.IsBandClear(line.column, rect.top, rect.bottom))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 CLayout::CLayout() : m_overflow(new CColumn)
@@ -400,8 +417,10 @@ bool CLayout::ComposeInto(CCompositionRecord& record, const CCompositionRecord* 
         }
         // Where it starts higher or lower in the same column, its old lines
         // moved, when that is what composing it there would give.
+        // Where it starts elsewhere, even in another column, its old lines
+        // set again one by one, when each would be the same line there.
         if (takeOver && old->paragraphs[r].listNumber == number && old->paragraphs[r].listLevel == level &&
-            TakeOverMoved(record, *old, r, compositor)) {
+            (TakeOverMoved(record, *old, r, compositor) || TakeOverReflowed(record, *old, r, compositor))) {
             keptTogether = false;
             continue;
         }
@@ -420,6 +439,7 @@ bool CLayout::ComposeInto(CCompositionRecord& record, const CCompositionRecord* 
         start.reach = compositor.GetLastReach();
         start.movable = IsMovable(start, record, compositor.LastHeldObjects(),
                                   compositor.IsBandClear(start.cursor.column, start.cursor.y, start.reach));
+        start.reflowable = IsReflowable(start, record, compositor);
         record.paragraphs.push_back(start);
         // Keep with next: the previous paragraph's last line and this one's
         // first share a column, unless the previous began at a column's top.
@@ -438,6 +458,7 @@ bool CLayout::ComposeInto(CCompositionRecord& record, const CCompositionRecord* 
                 // Its lines no longer start where it does.
                 again.reach = compositor.GetLastReach();
                 again.movable = false;
+                again.reflowable = false;
                 record.paragraphs.push_back(again);
                 keptTogether = true;
                 --q;
@@ -516,6 +537,106 @@ bool CLayout::TakeOverMoved(CCompositionRecord& record, const CCompositionRecord
     const CComposeCursor wasEnd = last ? old.end : old.paragraphs[r + 1].cursor;
     record.end = wasEnd;
     record.end.y = int(wasEnd.y + dy);
+    return true;
+}
+
+bool CLayout::TakeOverReflowed(CCompositionRecord& record, const CCompositionRecord& old, size_t r,
+                               CCompositor& compositor) const
+{
+    const CParaStart& was = old.paragraphs[r];
+    const CComposeCursor from = record.end;
+    if (!was.reflowable || from.runOn)
+        return false;
+    const CParaAtts& atts = *was.paragraph->GetAtts();
+    if (atts.Get(ParaBool::PageBreakBefore) && !from.atTop)
+        return false;
+    const int overflow = compositor.GetOverflowIndex();
+    const int precision = GetTargetPrecision();
+    // Old lines taken over never end with endnotes.
+    const size_t end = r + 1 >= old.paragraphs.size() ? old.lines.size() : size_t(old.paragraphs[r + 1].firstLine);
+    const size_t first = record.lines.size();
+    auto giveUp = [&] {
+        record.lines.resize(first);
+        return false;
+    };
+    auto bounded = [](long long v) { return int(std::clamp<long long>(v, INT_MIN / 4, INT_MAX / 4)); };
+    // As composing would: the cursor goes down line by line, on to the next
+    // column where a line does not fit above the foot and its notes.
+    CComposeCursor cur = from;
+    if (!cur.atTop)
+        cur.y = bounded((long long)cur.y + std::max(atts.Get(ParaInt::SpaceBefore), 0));
+    long long reach = from.y;
+    std::vector<int> columns; // of each whole line
+    for (size_t i = size_t(was.firstLine); i < end;) {
+        size_t j = i + 1;
+        while (j < end && old.lines[j].part->GetWholeLine() == old.lines[i].part->GetWholeLine())
+            ++j;
+        const CRect& rect = old.lines[i].part->GetLineRect();
+        const int h = rect.Height();
+        while (cur.column < overflow && (long long)cur.y + h + cur.notes > compositor.GetArea(cur.column).box.bottom)
+            cur = compositor.NextColumn(cur, Break::Column);
+        const CCompositor::Area& area = compositor.GetArea(cur.column);
+        const CCompositor::Area& wasArea = compositor.GetArea(old.lines[i].column);
+        // The same stretch there: as wide, and nothing in its band.
+        if (area.artistic || area.box.Width() != wasArea.box.Width() ||
+            !compositor.IsBandClear(cur.column, cur.y, cur.y + h))
+            return giveUp();
+        const long long dx = (long long)area.box.left - wasArea.box.left;
+        const long long dy = (long long)cur.y - rect.top;
+        if (dx > kUnbounded || dx < -kUnbounded || dy > kUnbounded || dy < -kUnbounded)
+            return giveUp();
+        // Snapped positions move with the line only by whole steps, from
+        // heights where the rounding goes the same way.
+        if (precision > 1 && (dx != 0 || dy % precision != 0))
+            return giveUp();
+        for (size_t k = i; k < j; ++k) {
+            CLinePart part = *old.lines[k].part;
+            if (precision > 1 && (part.m_nBaseline < precision || part.m_nBaseline + dy < precision))
+                return giveUp();
+            part.m_nBaseline += int(dy);
+            part.m_lineRect.OffsetRect(int(dx), int(dy));
+            if (dx != 0) {
+                part.m_nX += int(dx);
+                for (int& x : part.m_glyphX.Edit())
+                    x += int(dx);
+                for (int& x : part.m_generatedX)
+                    x += int(dx);
+            }
+            record.lines.push_back({cur.column, std::make_shared<const CLinePart>(std::move(part))});
+        }
+        columns.push_back(cur.column);
+        reach = std::max(reach, (long long)cur.y + h);
+        cur.y = bounded((long long)cur.y + h);
+        cur.atTop = false;
+        // A break to the next column, frame or page ends the line.
+        const CLinePart& tail = *old.lines[j - 1].part;
+        if (tail.GetEnd() > tail.GetFirst()) {
+            const CGlyph* glyph = (*was.paragraph)[tail.GetEnd() - 1].GetGlyph();
+            if (!glyph->IsEop() && glyph->GetBreakType() > Break::Line && cur.column < overflow &&
+                !area.frame->IsIgnoreColumnBreakRequests())
+                cur = compositor.NextColumn(cur, glyph->GetBreakType());
+        }
+        i = j;
+    }
+    cur.y = bounded((long long)cur.y + std::max(atts.Get(ParaInt::SpaceAfter), 0));
+    // Where composing there would keep the lines together or mend a widow,
+    // it would not give these lines.
+    const size_t n = columns.size();
+    const bool spans = n > 0 && columns.front() != columns.back();
+    const bool widows = atts.Get(ParaBool::WidowControl);
+    if (widows && n >= 3 && columns[n - 1] != columns[n - 2])
+        return giveUp();
+    if (spans && !from.atTop && from.column < overflow &&
+        (atts.Get(ParaBool::KeepTogether) || (widows && n >= 2 && columns[0] != columns[1])))
+        return giveUp();
+    CParaStart start = was;
+    start.firstLine = int(first);
+    start.cursor = from;
+    start.reach = int(std::clamp<long long>(reach, INT_MIN, INT_MAX));
+    record.end = cur;
+    start.movable =
+        IsMovable(start, record, false, compositor.IsBandClear(from.column, from.y, start.reach));
+    record.paragraphs.push_back(start);
     return true;
 }
 
@@ -820,7 +941,7 @@ void CLayout::Publish(const std::vector<bool>* only)
                     line.m_nBaseline += dy;
                     line.m_lineRect = CRect(line.m_nX, line.m_lineRect.top + dy, line.m_nX + line.GetUsedWidth(),
                                             line.m_lineRect.bottom + dy);
-                    for (int& x : line.m_glyphX)
+                    for (int& x : line.m_glyphX.Edit())
                         x += dx;
                     for (int& x : line.m_generatedX)
                         x += dx;

@@ -209,6 +209,13 @@ private:
     // over the band they move through; answers whether it did.
     bool TakeOverMoved(CCompositionRecord& record, const CCompositionRecord& old, size_t r,
                        CCompositor& compositor) const;
+    // Takes over the old lines of paragraph `r` of `old` set again whole
+    // line by whole line from the record's end, on into later columns,
+    // where each line's band is clear and as wide as where it stood, so
+    // that composing it there would give the same line; answers whether
+    // it did (nothing is added when not).
+    bool TakeOverReflowed(CCompositionRecord& record, const CCompositionRecord& old, size_t r,
+                          CCompositor& compositor) const;
     // Has the root's spelling checker mark the paragraph's words.
     void CheckSpelling(CParagraph& paragraph) const;
     void ComposeAll(double scale);

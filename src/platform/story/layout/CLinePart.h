@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -44,7 +45,8 @@ public:
     // Glyph i of the part (first + i): its left and its advance.
     int GetGlyphX(int glyph) const { return m_glyphX.at(size_t(glyph - m_nFirst)); }
     int GetGlyphAdvance(int glyph) const { return m_advances.at(size_t(glyph - m_nFirst)); }
-    // What justification added to each glyph's advance.
+    // What justification added to each glyph's advance; empty when it
+    // added nothing.
     const std::vector<int>& GetJustificationAdvances() const { return m_justify; }
     // The box of glyphs [first, end) of the part, over the line's height.
     CRect GetBBox(int first, int end) const;
@@ -129,6 +131,37 @@ public:
     // Same paragraph state, glyphs and geometry.
     bool operator==(const CLinePart& other) const;
 
+    // A row of one value a glyph, shared by the copies of a part until one
+    // changes it: lines taken over moved and the published columns copy
+    // parts without copying their glyphs' rows.
+    class Row
+    {
+    public:
+        const std::vector<int>& Get() const { return m_row ? *m_row : Empty(); }
+        // The row to change, made the part's own first.
+        std::vector<int>& Edit()
+        {
+            if (!m_row)
+                m_row = std::make_shared<std::vector<int>>();
+            else if (m_row.use_count() > 1)
+                m_row = std::make_shared<std::vector<int>>(*m_row);
+            return *m_row;
+        }
+        void push_back(int value) { Edit().push_back(value); }
+        int operator[](size_t i) const { return (*m_row)[i]; }
+        int at(size_t i) const { return Get().at(i); }
+        size_t size() const { return Get().size(); }
+        bool operator==(const Row& other) const { return m_row == other.m_row || Get() == other.Get(); }
+
+    private:
+        static const std::vector<int>& Empty()
+        {
+            static const std::vector<int> none;
+            return none;
+        }
+        std::shared_ptr<std::vector<int>> m_row;
+    };
+
 private:
     friend class CCompositor;
     friend class CLayout;
@@ -149,8 +182,8 @@ private:
     bool m_bStartsPara = false;
     bool m_bEndsPara = false;
     bool m_bHyphenated = false;
-    std::vector<int> m_glyphX;
-    std::vector<int> m_advances;
+    Row m_glyphX;
+    Row m_advances;
     std::vector<int> m_justify;
     std::vector<CLogGlyphState> m_generated;
     std::vector<int> m_generatedX;

@@ -13,7 +13,14 @@ namespace Story {
 class FontProvider
 {
 public:
+    FontProvider() : m_nInstance(NewInstance()) {}
+    FontProvider(const FontProvider&) : m_nInstance(NewInstance()) {}
+    FontProvider& operator=(const FontProvider&) { return *this; }
     virtual ~FontProvider() = default;
+
+    // Never the same for two providers, even at one address in turn: what
+    // was measured with one is known by it.
+    unsigned long long GetInstance() const { return m_nInstance; }
 
     FontHandle Resolve(const CGlyphAtts& atts) { return ResolveRequest(FontRequest::FromAtts(atts)); }
     FontHandle Resolve(const CGlyphAttsFlat& atts) { return ResolveRequest(FontRequest::FromAtts(atts)); }
@@ -27,6 +34,10 @@ public:
     // The glyphs of one run of UTF-16 text in one font, direction and
     // script. Empty for an empty run or a handle this provider did not give.
     virtual ShapedRun Shape(QStringView text, FontHandle font, const ShapeOptions& options) = 0;
+
+private:
+    static unsigned long long NewInstance();
+    unsigned long long m_nInstance;
 };
 
 } // namespace Story

@@ -4,6 +4,7 @@
 #include "platform/story/atts/AttTypes.h"
 #include "platform/story/atts/CListAtt.h"
 #include "platform/story/atts/CListAtts.h"
+#include "platform/story/glyphs/CGlyphFactory.h"
 #include "platform/story/glyphs/CGlyphNote.h"
 #include "platform/story/glyphs/CGlyphPlaceHolder.h"
 #include "platform/story/layout/CLayPos.h"
@@ -62,6 +63,11 @@ struct Setting
     // word, which the edits leave alone).
     int notePara = -1;
     int objectPara = -1;
+    // Column i stands i steps to the right; one column two glyphs narrower.
+    int columnStep = 0;
+    int narrowColumn = -1;
+    // A paragraph with a break to the next column in its second word.
+    int breakPara = -1;
 };
 
 struct Chain
@@ -73,7 +79,9 @@ struct Chain
         layout.SetFontProvider(&fonts);
         layout.SetComposeTarget(s.target, s.precision);
         for (int i = 0; i < 4; ++i) {
-            auto column = MakeColumn(i < 2 ? &first : &second, CRect(0, 0, kWidth, kHeight));
+            const int left = i * s.columnStep;
+            const int width = i == s.narrowColumn ? kWidth - 2 * kAdvance : kWidth;
+            auto column = MakeColumn(i < 2 ? &first : &second, CRect(left, 0, left + width, kHeight));
             CWrapShapes shapes;
             if (i == s.shapeColumn) {
                 Kernel::CPtr<CWrapShape> shape(new CWrapShape);
@@ -130,6 +138,9 @@ Kernel::CPtr<CStory> MakeText(const Setting& s, Kernel::CPtr<CGlyphNote>& note, 
         story->Insert(story->ToOffset(CLogPos(story.get(), s.objectPara, 8)),
                       {CLogGlyphState(Kernel::CPtr<const CGlyph>(object.get()), CGlyphAtts::GetDefault())});
     }
+    if (s.breakPara >= 0)
+        story->Insert(story->ToOffset(CLogPos(story.get(), s.breakPara, 8)),
+                      {CLogGlyphState(CGlyphFactory::GetInstance().GetBreak(Break::Column), CGlyphAtts::GetDefault())});
     return story;
 }
 
@@ -209,6 +220,12 @@ TEST(ShiftedLines, ALineMoreOrLessGivesWhatAFreshLayoutGives)
          }},
         {.name = "a footnote", .notePara = 6},
         {.name = "an inline object", .objectPara = 8},
+        // Lines set again in a later column move across as well as down.
+        {.name = "columns side by side", .columnStep = kWidth + 5000},
+        {.name = "columns side by side on screen", .target = ComposeTarget::Screen, .precision = 750,
+         .columnStep = kWidth + 5000},
+        {.name = "a narrower column", .narrowColumn = 2},
+        {.name = "a column break", .breakPara = 5},
     };
     for (const Setting& s : settings) {
         SCOPED_TRACE(s.name);
@@ -271,5 +288,88 @@ TEST(ShiftedLines, MovedParagraphsAreNotComposedAgain)
         fresh.layout.SetStory(one.story.get());
         fresh.layout.FullUpdate();
         EXPECT_EQ(Composed(one.layout), Composed(fresh.layout));
+    }
+}
+
+TEST(ShiftedLines, LinesPushedIntoLaterColumnsAreNotComposedAgain)
+{
+    // Eight short columns: a line more early on pushes a line of every
+    // column into the next. Only the edited paragraph and the one before
+    // it are composed; the others are taken over where they now stand,
+    // whether the columns share their place or stand side by side.
+    std::vector<QString> texts;
+    for (int p = 0; p < 40; ++p)
+        texts.push_back(QStringLiteral("paragraph %1 of a few words that take three lines").arg(p));
+    for (const int step : {0, kWidth + 3000}) {
+        SCOPED_TRACE(step);
+        struct EightColumns
+        {
+            EightColumns(Kernel::CPtr<CStory> text, int step) : story(text)
+            {
+                layout.SetStory(story.get());
+                layout.SetFontProvider(&fonts);
+                for (int i = 0; i < 8; ++i) {
+                    columns.push_back(MakeColumn(&frame, CRect(i * step, 0, i * step + kWidth, 10 * kLine)));
+                    layout.ClientAppend(columns.back().get());
+                }
+                layout.FullUpdate();
+            }
+            FixedMetricsFontProvider fonts;
+            TestFrame frame;
+            Kernel::CPtr<CStory> story;
+            CLayout layout;
+            std::vector<Kernel::CPtr<CColumn>> columns;
+        };
+        EightColumns chain(MakeStory(texts), step);
+        const long long full = chain.layout.GetComposedLines();
+        const int lines = WholeLines(chain.layout);
+        chain.story->Insert(chain.story->ToOffset(CLogPos(chain.story.get(), 1, 0)),
+                            CStory::MakeStates(CString(kLineOfText), nullptr));
+        chain.layout.FastUpdate();
+        EXPECT_EQ(WholeLines(chain.layout), lines + 1);
+        EXPECT_LE(chain.layout.GetComposedLines() - full, 8);
+        EightColumns fresh(chain.story, step);
+        EXPECT_EQ(Composed(chain.layout), Composed(fresh.layout));
+        // Every client column holds lines: the push went through all.
+        for (const auto& column : chain.columns)
+            EXPECT_FALSE(column->GetComposed()->lines.empty());
+    }
+}
+
+TEST(ShiftedLines, LinesKeptAcrossEditsMoveOnlyOnce)
+{
+    // Centred artistic text: publishing moves each line's glyphs onto the
+    // origin. Lines kept from one composition to the next share their
+    // glyphs with what was published, so that move must never reach the
+    // kept lines, or each edit would move them again.
+    for (const int align : {1, 2}) {
+        SCOPED_TRACE(align);
+        auto story = MakeStory({QStringLiteral("first line"), QStringLiteral("second"), QStringLiteral("third")});
+        for (int p = 0; p < story->GetParagraphCount(); ++p)
+            story->GetParagraph(p)->SetAtts(ParaAtts([&](CParaAttsDelta& d) { d.Add(ParaInt::Alignment, align); }));
+        FixedMetricsFontProvider fonts;
+        TestFrame frame;
+        auto make = [&](CLayout& layout, Kernel::CPtr<CColumn>& column) {
+            layout.SetStory(story.get());
+            layout.SetFontProvider(&fonts);
+            layout.SetIsArtistic(true);
+            column = MakeColumn(&frame, CRect(0, 0, kWidth, kHeight));
+            column->SetArtisticOrigin(CPoint(50000, 70000));
+            layout.ClientAppend(column.get());
+            layout.FullUpdate();
+        };
+        CLayout layout;
+        Kernel::CPtr<CColumn> column;
+        make(layout, column);
+        for (int edit = 0; edit < 3; ++edit) {
+            story->Insert(story->ToOffset(CLogPos(story.get(), 2, 0)), CStory::MakeStates(CString(u"x"), nullptr));
+            layout.FastUpdate();
+        }
+        CLayout fresh;
+        Kernel::CPtr<CColumn> freshColumn;
+        make(fresh, freshColumn);
+        // The lines, not the columns: an artistic column's box becomes
+        // that of its text once published, which the fresh one's is not yet.
+        EXPECT_EQ(column->GetComposed()->lines, freshColumn->GetComposed()->lines);
     }
 }
