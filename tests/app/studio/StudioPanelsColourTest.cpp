@@ -311,11 +311,14 @@ TEST_F(ColourPanel, TheTextTargetColoursTheSelectedText)
     ASSERT_NE(colour, nullptr);
     ASSERT_NE(colour->GetColour(), nullptr);
     EXPECT_EQ(colour->GetColour()->GetRGB(), VorelGDI::MakeColourWord(0, 0, 200));
+    // Undo from the page, the typed edit no longer focused.
+    m_studio.View()->setFocus();
     m_studio.Run(kUndo);
     QCoreApplication::processEvents();
     const Kernel::CPtr<Story::CGlyphAttsRange> undone = text->GetGlyphAttsRange();
     const auto* back = dynamic_cast<const ColourAtt*>(undone->Get(Story::GlyphAtt::Colour));
     EXPECT_TRUE(!back || !back->GetColour() || back->GetColour()->GetRGB() == 0) << "the text is black again";
+    EXPECT_EQ(Shown(), (Rows{"R=0", "G=0", "B=0"})) << "the tab follows the text's Undo";
 }
 
 } // namespace
