@@ -3829,12 +3829,13 @@ void ColourAndSwatchesTabsStep(RoadProgram& program, const QString& window)
     SettledView(program);
     const QRect picker = program.ControlRect(31336, colourTab);
     ASSERT_FALSE(picker.isEmpty()) << "the Colour tab comes to the front with its picker";
+    const QString toolBefore = program.CurrentTool();
     ASSERT_TRUE(program.Drag(picker.center(), program.ViewRect().topLeft() + onLower));
     const QImage picked = SettledView(program);
     Keep(picked, QStringLiteral("12-colour-picked"));
     EXPECT_TRUE(ColourBox(picked, kUpper).isEmpty()) << "the upper box is green no more";
     EXPECT_TRUE(ColourBox(picked, kLower).contains(upper.center())) << "it takes the lower box's blue";
-    EXPECT_EQ(program.CurrentTool().toStdString(), "SelectTool") << "the pick hands the pointer back";
+    EXPECT_EQ(program.CurrentTool(), toolBefore) << "the pick gives the view its tool back";
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
     const QImage unpicked = SettledView(program);
     Keep(unpicked, QStringLiteral("12-colour-picked-undone"));
