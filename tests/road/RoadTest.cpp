@@ -1771,21 +1771,34 @@ QRect ColourBox(const QImage& image, QRgb colour)
     return box;
 }
 
+// The colours of page 2's upper and lower boxes.
+constexpr QRgb kPageTwoLower = qRgb(0xA0, 0xD0, 0xF0);
+constexpr QRgb kPageTwoUpper = qRgb(0xD0, 0xF0, 0xA0);
+
+// Page 2 shown with the pointer tool and nothing selected; what the view
+// shows then.
+QImage ShowPageTwo(RoadProgram& program, const QString& window)
+{
+    const QRect pointer = program.ButtonRect(34993);
+    EXPECT_FALSE(pointer.isEmpty()) << "the Tools bar shows the pointer";
+    if (pointer.isEmpty() || !program.Click(pointer.center()) ||
+        !program.Keys(window, {QStringLiteral("Escape")}) ||
+        !program.Keys(window, {QStringLiteral("Prior"), QStringLiteral("Prior"), QStringLiteral("Prior"),
+                               QStringLiteral("Next")}))
+        return QImage();
+    return SettledView(program);
+}
+
 // Page 2's boxes: Ctrl+C on the upper (green) box and Ctrl+Shift+V (Paste
 // Format) on the lower (blue) one paints the lower one green; the upper
 // box dragged down with the pointer moves there (the drag of the selection
 // as data, dropped on its own view); Ctrl+Z twice gives the page back.
 void PasteFormatAndDragStep(RoadProgram& program, const QString& window)
 {
-    constexpr QRgb kLower = qRgb(0xA0, 0xD0, 0xF0);
-    constexpr QRgb kUpper = qRgb(0xD0, 0xF0, 0xA0);
-    const QRect pointer = program.ButtonRect(34993);
-    ASSERT_FALSE(pointer.isEmpty());
-    ASSERT_TRUE(program.Click(pointer.center()));
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Prior"), QStringLiteral("Prior"), QStringLiteral("Prior"),
-                                      QStringLiteral("Next")}));
-    const QImage before = SettledView(program);
+    constexpr QRgb kLower = kPageTwoLower;
+    constexpr QRgb kUpper = kPageTwoUpper;
+    const QImage before = ShowPageTwo(program, window);
+    ASSERT_FALSE(before.isNull());
     Keep(before, QStringLiteral("11-boxes"));
     const QRect upper = ColourBox(before, kUpper);
     const QRect lower = ColourBox(before, kLower);
@@ -3247,15 +3260,10 @@ TEST(Road, ToolbarsKeepTheirPlaceBetweenRuns)
 // Arrange > Align Objects; Ctrl+Z puts the upper box back.
 void AlignObjectsStep(RoadProgram& program, const QString& window)
 {
-    constexpr QRgb kLower = qRgb(0xA0, 0xD0, 0xF0);
-    constexpr QRgb kUpper = qRgb(0xD0, 0xF0, 0xA0);
-    const QRect pointer = program.ButtonRect(34993);
-    ASSERT_FALSE(pointer.isEmpty());
-    ASSERT_TRUE(program.Click(pointer.center()));
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Prior"), QStringLiteral("Prior"), QStringLiteral("Prior"),
-                                      QStringLiteral("Next")}));
-    const QImage before = SettledView(program);
+    constexpr QRgb kLower = kPageTwoLower;
+    constexpr QRgb kUpper = kPageTwoUpper;
+    const QImage before = ShowPageTwo(program, window);
+    ASSERT_FALSE(before.isNull());
     const QRect upper = ColourBox(before, kUpper);
     const QRect lower = ColourBox(before, kLower);
     ASSERT_GT(upper.width(), 20) << "page 2 shows its upper box";
@@ -3800,16 +3808,11 @@ TEST(Road, APageIsDeletedAndBackAndTheFontPageCloses)
 // is one step that Ctrl+Z takes back.
 void ColourAndSwatchesTabsStep(RoadProgram& program, const QString& window)
 {
-    constexpr QRgb kLower = qRgb(0xA0, 0xD0, 0xF0);
-    constexpr QRgb kUpper = qRgb(0xD0, 0xF0, 0xA0);
+    constexpr QRgb kLower = kPageTwoLower;
+    constexpr QRgb kUpper = kPageTwoUpper;
     const QString colourTab = QStringLiteral("CColourPropertiesDlg");
-    const QRect pointer = program.ButtonRect(34993);
-    ASSERT_FALSE(pointer.isEmpty());
-    ASSERT_TRUE(program.Click(pointer.center()));
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Prior"), QStringLiteral("Prior"), QStringLiteral("Prior"),
-                                      QStringLiteral("Next")}));
-    const QImage before = SettledView(program);
+    const QImage before = ShowPageTwo(program, window);
+    ASSERT_FALSE(before.isNull());
     const QRect upper = ColourBox(before, kUpper);
     const QRect lower = ColourBox(before, kLower);
     ASSERT_GT(upper.width(), 20) << "page 2 shows its upper box";

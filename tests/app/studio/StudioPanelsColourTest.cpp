@@ -30,7 +30,6 @@
 #include "platform/ui/VUIUnitSpinningEdit.h"
 #include "settings/SchemeColour.h"
 #include "ui/panels/CColourPropertiesDlg.h"
-#include "ui/panels/DNDockPane.h"
 
 namespace {
 
@@ -57,12 +56,7 @@ protected:
         ShapeTest::SetSolidBrush(*m_box, VorelGDI::MakeColourWord(255, 128, 0));
         spread->GetNextLayer()->AddObject(m_box, true);
         m_document->GetCmdStack()->Clear();
-        DNDockPane* pane = m_studio.TabManager().FindPaneByCommand(CColourPropertiesDlg::kCommandId);
-        ASSERT_NE(pane, nullptr);
-        m_studio.TabManager().SetFrontPane(pane);
-        QCoreApplication::processEvents();
-        m_panel = dynamic_cast<CColourPropertiesDlg*>(
-            m_studio.TabManager().FindPanelByCommand(CColourPropertiesDlg::kCommandId));
+        m_panel = m_studio.ShowPanel<CColourPropertiesDlg>(CColourPropertiesDlg::kCommandId);
         ASSERT_NE(m_panel, nullptr);
         ASSERT_TRUE(m_panel->isVisible());
         m_studio.View()->SelectObject(m_box, true);

@@ -19,8 +19,6 @@
 #include "tools/picture/ColourPickerTool.h"
 #include "ui/panels/CColourPropertiesDlg.h"
 #include "ui/panels/ColourPickerButton.h"
-#include "ui/panels/DNDockPane.h"
-#include "ui/panels/DockTabManager.h"
 
 namespace {
 
@@ -53,12 +51,7 @@ protected:
         m_red = AddBox(kRedLeft, kRed);
         m_blue = AddBox(kBlueLeft, kBlue);
         Stack().Clear();
-        DNDockPane* pane = m_studio.TabManager().FindPaneByCommand(CColourPropertiesDlg::kCommandId);
-        ASSERT_NE(pane, nullptr);
-        m_studio.TabManager().SetFrontPane(pane);
-        QCoreApplication::processEvents();
-        m_panel = dynamic_cast<CColourPropertiesDlg*>(
-            m_studio.TabManager().FindPanelByCommand(CColourPropertiesDlg::kCommandId));
+        m_panel = m_studio.ShowPanel<CColourPropertiesDlg>(CColourPropertiesDlg::kCommandId);
         ASSERT_NE(m_panel, nullptr);
         ASSERT_TRUE(m_panel->isVisible());
         m_studio.View()->SelectObject(m_orange, true);
