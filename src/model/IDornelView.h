@@ -5,6 +5,7 @@
 
 struct CRuntimeClass;
 class DrawObject;
+class IColourSampler;
 class Layer;
 class Selection;
 class Spread;
@@ -44,6 +45,9 @@ public:
     // Makes the tool of that run-time class current (nothing for a class
     // the view has no tool of).
     virtual void SetCurrentToolByClass(const CRuntimeClass* toolClass, bool deactivateOld, bool activateNew) {}
+    // The current tool as the colour picker's sampler; null when the
+    // current tool picks no colours.
+    virtual IColourSampler* GetColourSampler() const { return nullptr; }
     // A bracket around a run of live changes (a slider dragged in a panel):
     // the tool current at the start is told both ends, so that it redraws
     // once the run is over.

@@ -1771,21 +1771,34 @@ QRect ColourBox(const QImage& image, QRgb colour)
     return box;
 }
 
+// The colours of page 2's upper and lower boxes.
+constexpr QRgb kPageTwoLower = qRgb(0xA0, 0xD0, 0xF0);
+constexpr QRgb kPageTwoUpper = qRgb(0xD0, 0xF0, 0xA0);
+
+// Page 2 shown with the pointer tool and nothing selected; what the view
+// shows then.
+QImage ShowPageTwo(RoadProgram& program, const QString& window)
+{
+    const QRect pointer = program.ButtonRect(34993);
+    EXPECT_FALSE(pointer.isEmpty()) << "the Tools bar shows the pointer";
+    if (pointer.isEmpty() || !program.Click(pointer.center()) ||
+        !program.Keys(window, {QStringLiteral("Escape")}) ||
+        !program.Keys(window, {QStringLiteral("Prior"), QStringLiteral("Prior"), QStringLiteral("Prior"),
+                               QStringLiteral("Next")}))
+        return QImage();
+    return SettledView(program);
+}
+
 // Page 2's boxes: Ctrl+C on the upper (green) box and Ctrl+Shift+V (Paste
 // Format) on the lower (blue) one paints the lower one green; the upper
 // box dragged down with the pointer moves there (the drag of the selection
 // as data, dropped on its own view); Ctrl+Z twice gives the page back.
 void PasteFormatAndDragStep(RoadProgram& program, const QString& window)
 {
-    constexpr QRgb kLower = qRgb(0xA0, 0xD0, 0xF0);
-    constexpr QRgb kUpper = qRgb(0xD0, 0xF0, 0xA0);
-    const QRect pointer = program.ButtonRect(34993);
-    ASSERT_FALSE(pointer.isEmpty());
-    ASSERT_TRUE(program.Click(pointer.center()));
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Prior"), QStringLiteral("Prior"), QStringLiteral("Prior"),
-                                      QStringLiteral("Next")}));
-    const QImage before = SettledView(program);
+    constexpr QRgb kLower = kPageTwoLower;
+    constexpr QRgb kUpper = kPageTwoUpper;
+    const QImage before = ShowPageTwo(program, window);
+    ASSERT_FALSE(before.isNull());
     Keep(before, QStringLiteral("11-boxes"));
     const QRect upper = ColourBox(before, kUpper);
     const QRect lower = ColourBox(before, kLower);
@@ -3247,15 +3260,10 @@ TEST(Road, ToolbarsKeepTheirPlaceBetweenRuns)
 // Arrange > Align Objects; Ctrl+Z puts the upper box back.
 void AlignObjectsStep(RoadProgram& program, const QString& window)
 {
-    constexpr QRgb kLower = qRgb(0xA0, 0xD0, 0xF0);
-    constexpr QRgb kUpper = qRgb(0xD0, 0xF0, 0xA0);
-    const QRect pointer = program.ButtonRect(34993);
-    ASSERT_FALSE(pointer.isEmpty());
-    ASSERT_TRUE(program.Click(pointer.center()));
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Prior"), QStringLiteral("Prior"), QStringLiteral("Prior"),
-                                      QStringLiteral("Next")}));
-    const QImage before = SettledView(program);
+    constexpr QRgb kLower = kPageTwoLower;
+    constexpr QRgb kUpper = kPageTwoUpper;
+    const QImage before = ShowPageTwo(program, window);
+    ASSERT_FALSE(before.isNull());
     const QRect upper = ColourBox(before, kUpper);
     const QRect lower = ColourBox(before, kLower);
     ASSERT_GT(upper.width(), 20) << "page 2 shows its upper box";
@@ -3838,5 +3846,83 @@ TEST(Road, PageSetupMakesThePageNarrowerAndUndoTakesItBack)
 {
     RunOnTheRoadSite(RoadSiteView::FirstPage, {[](RoadProgram& program, const QString& window, TempDir&) {
                          PageSetupNarrowerAndUndoneStep(program, window);
+                     }});
+}
+
+// Page 2's upper (green) box, chosen with the pointer, takes colours from
+// the Colour and Swatches tabs: the Colour tab's picker dragged out of its
+// button onto the lower (blue) box gives it the blue, a click in the tab's
+// spectrum another colour, and a swatch of the Swatches tab a third; each
+// is one step that Ctrl+Z takes back.
+void ColourAndSwatchesTabsStep(RoadProgram& program, const QString& window)
+{
+    constexpr QRgb kLower = kPageTwoLower;
+    constexpr QRgb kUpper = kPageTwoUpper;
+    const QString colourTab = QStringLiteral("CColourPropertiesDlg");
+    const QImage before = ShowPageTwo(program, window);
+    ASSERT_FALSE(before.isNull());
+    const QRect upper = ColourBox(before, kUpper);
+    const QRect lower = ColourBox(before, kLower);
+    ASSERT_GT(upper.width(), 20) << "page 2 shows its upper box";
+    ASSERT_GT(lower.width(), 10) << "and the part of the lower box beside it";
+    const QPoint onLower(lower.left() + 3, (lower.top() + lower.bottom()) / 2);
+    ASSERT_LT(onLower.x(), upper.left() - 10) << "the lower box shows beside the upper one";
+    // Whether the upper box shows in its own colour again, where it was.
+    const auto upperIsBack = [&](const QImage& image) {
+        return ColourBox(image, kUpper).adjusted(-4, -4, 4, 4).contains(upper);
+    };
+    ASSERT_TRUE(program.ClickInView(upper.center()));
+    SettledView(program);
+
+    const QRect tab = program.ButtonRect(38003);
+    ASSERT_FALSE(tab.isEmpty()) << "the studio shows the Colour tab";
+    ASSERT_TRUE(program.Click(tab.center()));
+    SettledView(program);
+    const QRect picker = program.ControlRect(31336, colourTab);
+    ASSERT_FALSE(picker.isEmpty()) << "the Colour tab comes to the front with its picker";
+    const QString toolBefore = program.CurrentTool();
+    ASSERT_TRUE(program.Drag(picker.center(), program.ViewRect().topLeft() + onLower));
+    const QImage picked = SettledView(program);
+    Keep(picked, QStringLiteral("12-colour-picked"));
+    EXPECT_TRUE(ColourBox(picked, kUpper).isEmpty()) << "the upper box is green no more";
+    EXPECT_TRUE(ColourBox(picked, kLower).contains(upper.center())) << "it takes the lower box's blue";
+    EXPECT_EQ(program.CurrentTool(), toolBefore) << "the pick gives the view its tool back";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage unpicked = SettledView(program);
+    Keep(unpicked, QStringLiteral("12-colour-picked-undone"));
+    EXPECT_TRUE(upperIsBack(unpicked)) << "Ctrl+Z gives the upper box its green back";
+
+    const QRect spectrum = program.ControlRect(31337, colourTab);
+    ASSERT_FALSE(spectrum.isEmpty()) << "the Colour tab shows its spectrum";
+    ASSERT_TRUE(program.Click(QPoint(spectrum.left() + spectrum.width() / 4, spectrum.center().y())));
+    program.Settle(700);
+    const QImage spectral = SettledView(program);
+    Keep(spectral, QStringLiteral("12-colour-spectrum"));
+    EXPECT_TRUE(ColourBox(spectral, kUpper).isEmpty()) << "a spectrum colour fills the upper box";
+    EXPECT_GT(ChangedPixels(spectral.copy(upper), unpicked.copy(upper)), upper.width() * upper.height() / 2);
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage unspectral = SettledView(program);
+    EXPECT_TRUE(upperIsBack(unspectral)) << "Ctrl+Z takes the spectrum colour back";
+
+    const QRect swatchesTab = program.ButtonRect(38020);
+    ASSERT_FALSE(swatchesTab.isEmpty()) << "the studio shows the Swatches tab";
+    ASSERT_TRUE(program.Click(swatchesTab.center()));
+    SettledView(program);
+    const QRect grid = program.ControlRect(31150, QStringLiteral("CSwatchPropertiesDlg"));
+    ASSERT_FALSE(grid.isEmpty()) << "the Swatches tab comes to the front";
+    ASSERT_TRUE(program.Click(QPoint(grid.left() + 30, grid.top() + 10)));
+    const QImage swatched = SettledView(program);
+    Keep(swatched, QStringLiteral("12-swatch"));
+    EXPECT_TRUE(ColourBox(swatched, kUpper).isEmpty()) << "the swatch fills the upper box";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage unswatched = SettledView(program);
+    Keep(unswatched, QStringLiteral("12-swatch-undone"));
+    EXPECT_TRUE(upperIsBack(unswatched)) << "Ctrl+Z takes the swatch colour back";
+}
+
+TEST(Road, PageTwosBoxTakesColoursFromTheColourAndSwatchesTabs)
+{
+    RunOnTheRoadSite(RoadSiteView::FirstPage, {[](RoadProgram& program, const QString& window, TempDir&) {
+                         ColourAndSwatchesTabsStep(program, window);
                      }});
 }

@@ -539,6 +539,11 @@ void TileEngine::OnSelectionChanged(Story::CSelection* selection)
         frameListeners->BroadcastHint(kHintTextSelectionChanged, nullptr);
 }
 
+void TileEngine::OnChangeStory(Story::CStory*, Story::CSelection* selection)
+{
+    OnSelectionChanged(selection);
+}
+
 // Commands
 
 void TileEngine::OnViewMode(int mode)

@@ -172,6 +172,9 @@ public:
     // Text-engine notifications.
     void OnLayoutChanged(Story::CLayout* layout, bool flag);
     void OnSelectionChanged(Story::CSelection* selection);
+    // A story changed (typing, a text command, its Undo): the panels that
+    // show the text's attributes are told, as for a selection change.
+    void OnChangeStory(Story::CStory* story, Story::CSelection* selection) override;
 
     // Command handlers.
     void OnNormalLayout();

@@ -11,6 +11,7 @@
 #include <QInputMethodEvent>
 
 #include "app/view/ITextInputClient.h"
+#include "model/IColourSampler.h"
 #include "model/SpreadRect.h"
 
 #include <QApplication>
@@ -501,6 +502,11 @@ void DornelView::SetCurrentToolByClass(const CRuntimeClass* toolClass, bool deac
     // view always has a tool to hand its input to.
     if (Tool* tool = m_toolManager.GetTool(toolClass))
         SetCurrentTool(tool, deactivateOld, activateNew);
+}
+
+IColourSampler* DornelView::GetColourSampler() const
+{
+    return dynamic_cast<IColourSampler*>(GetCurrentTool());
 }
 
 void DornelView::ActivateCurrentTool(bool deactivateOld, bool activateNew)

@@ -114,6 +114,7 @@ public:
     ToolManager& GetToolManager() { return m_toolManager; }
     void SetCurrentTool(Tool* tool, bool deactivateOld, bool activateNew);
     void SetCurrentToolByClass(const CRuntimeClass* toolClass, bool deactivateOld, bool activateNew) override;
+    IColourSampler* GetColourSampler() const override;
     void ActivateCurrentTool(bool deactivateOld, bool activateNew);
     void SelectDefaultTool();
     void BeginToolUpdate();

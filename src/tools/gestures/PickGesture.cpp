@@ -3,14 +3,8 @@
 #include <QWidget>
 
 #include "app/view/DornelView.h"
-#include "platform/gdi/CColour.h"
 #include "tools/MouseTool.h"
 #include "tools/picture/ColourPicker.h"
-
-namespace {
-// The live colour under the pointer, sent to the view and on from there.
-constexpr LONG kHintPreviewColour = 52;
-} // namespace
 
 PickGesture::PickGesture(MouseTool& tool, ColourPicker& picker) : DragGesture(tool), m_picker(picker)
 {
@@ -49,13 +43,5 @@ bool PickGesture::SampleAtPaper(const CPoint& paper)
 
 bool PickGesture::SampleAtScreen(const QPoint& screen)
 {
-    if (!m_picker.IsRunning())
-        return false;
-    m_picker.SampleAt(screen);
-    const VorelGDI::CColour* picked = m_picker.GetPicked();
-    if (!picked)
-        return false;
-    if (DornelView* view = View())
-        view->OnUpdate(nullptr, kHintPreviewColour, const_cast<VorelGDI::CColour*>(picked));
-    return true;
+    return m_picker.SampleForView(screen, View());
 }

@@ -20,6 +20,9 @@ constexpr int kWebMode = 1;
 // The magnifier shows 11 by 11 pixels round the point, 30 pixels to its right.
 constexpr int kSourceHalf = 5;
 constexpr int kMagnifierOffset = 30;
+// The colour under the pointer while a pick runs, sent to the view and on
+// from there.
+constexpr LONG kHintLiveColour = 52;
 
 // The page view whose client area holds the screen point, else null.
 DornelView* ViewAt(const QPoint& screen, CPoint& client)
@@ -112,6 +115,18 @@ void ColourPicker::SampleAt(const QPoint& screen)
                                           screen.x() + kSourceHalf + 1, screen.y() + kSourceHalf + 1));
         m_pMagnifier->ShowAt(QPoint(screen.x() + kMagnifierOffset, screen.y()));
     }
+}
+
+bool ColourPicker::SampleForView(const QPoint& screen, DornelView* view)
+{
+    if (!IsRunning())
+        return false;
+    SampleAt(screen);
+    if (!m_pPicked)
+        return false;
+    if (view)
+        view->OnUpdate(nullptr, kHintLiveColour, m_pPicked.get());
+    return true;
 }
 
 void ColourPicker::End()

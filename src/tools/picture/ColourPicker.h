@@ -33,6 +33,9 @@ public:
     // The colour at the screen point replaces the one picked before; the
     // magnifier moves beside the point.
     void SampleAt(const QPoint& screen);
+    // A sample at the screen point whose colour goes to the view as the
+    // live colour (hint 52); false when no pick runs or no colour was found.
+    bool SampleForView(const QPoint& screen, DornelView* view);
     void End();
 
     bool IsRunning() const { return m_pContext != nullptr; }

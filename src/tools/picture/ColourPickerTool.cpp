@@ -78,6 +78,34 @@ void ColourPickerTool::OnKeyDown(UINT key, UINT repeat, UINT)
     m_pGesture->SampleAtScreen(screen);
 }
 
+void ColourPickerTool::StartSampling()
+{
+    DornelView* view = GetDornelView();
+    m_picker.Begin(view ? view->viewport() : nullptr);
+}
+
+bool ColourPickerTool::SampleAtScreen(const CPoint& screen)
+{
+    return m_picker.SampleForView(QPoint(screen.x, screen.y), GetDornelView());
+}
+
+void ColourPickerTool::FinishSampling(const CPoint& screen)
+{
+    if (!m_picker.IsRunning())
+        return;
+    m_picker.SampleAt(QPoint(screen.x, screen.y));
+    const VorelGDI::CColour* picked = m_picker.GetPicked();
+    std::unique_ptr<VorelGDI::CColour> colour(picked ? picked->Clone() : nullptr);
+    m_picker.End();
+    // The view stays reachable: the return tool takes over from this one.
+    DornelView* view = GetDornelView();
+    ReturnToPreviousTool();
+    if (!colour || !view)
+        return;
+    if (HintManager* listeners = view->GetHintManager())
+        listeners->BroadcastHint(int(kHintPicked), colour.get());
+}
+
 void ColourPickerTool::ReturnToPreviousTool()
 {
     DornelView* view = GetDornelView();

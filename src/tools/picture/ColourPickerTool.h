@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "model/IColourSampler.h"
 #include "tools/SelectTool.h"
 #include "tools/picture/ColourPicker.h"
 
@@ -13,8 +14,9 @@ class PickGesture;
 // it goes to the views as a preview (hint 52); on release the colour is
 // sent to the main window's hint listeners (hint 53) and the view goes
 // back to the tool it had before. The arrow keys move the pointer a pixel
-// per repeat while a pick runs.
-class ColourPickerTool : public SelectTool
+// per repeat while a pick runs. The colour panel's picker button drives a
+// pick of its own through the sampler side.
+class ColourPickerTool : public SelectTool, public IColourSampler
 {
     DECLARE_DYNCREATE(ColourPickerTool)
 
@@ -31,9 +33,15 @@ public:
     ~ColourPickerTool() override;
 
     // The tool the view returns to after a pick or a cancel (borrowed).
-    void SetReturnTool(Tool* tool) { m_pReturnTool = tool; }
+    void SetReturnTool(Tool* tool) override { m_pReturnTool = tool; }
     Tool* GetReturnTool() const { return m_pReturnTool; }
     const ColourPicker& GetPicker() const { return m_picker; }
+
+    // IColourSampler.
+    void StartSampling() override;
+    bool IsSampling() const override { return m_picker.IsRunning(); }
+    bool SampleAtScreen(const CPoint& screen) override;
+    void FinishSampling(const CPoint& screen) override;
 
     // Tool.
     bool GetCursor(QCursor& cursor) override;

@@ -36,6 +36,7 @@
 #include "platform/ui/VUIUnitSpinningEdit.h"
 #include "settings/SchemeColour.h"
 #include "ui/CColourSwatchWndEx.h"
+#include "ui/panels/ColourPickerButton.h"
 #include "ui/panels/DockMenus.h"
 #include "ui/panels/DockTabManager.h"
 #include "ui/panels/PanelNotification.h"
@@ -63,8 +64,6 @@ constexpr int kImageLine = 1;
 constexpr int kImageText = 2;
 constexpr int kImagePicker = 22;
 constexpr int kImageArtTextFill = 48;
-
-constexpr const char* kPickerTool = "ColourPickerTool";
 
 const CString kSettings(u"Settings");
 const CString kAutoPush(u"ColourAutoPush");
@@ -191,7 +190,7 @@ CColourPropertiesDlg::CColourPropertiesDlg() : DNDockDialogBase(IDD)
     }
     m_pSeparator = new VorelUiGdi::FlexiDlgButton(VorelUiGdi::FlexiDlgButton::StyleSeparator, this);
     m_pSeparator->Create(this, QRect(), IDC_SEPARATOR);
-    m_pPicker = new VorelUiGdi::FlexiDlgButton(VorelUiGdi::FlexiDlgButton::StylePlain, this);
+    m_pPicker = new ColourPickerButton([this] { return GetPageView(); }, this);
     m_pPicker->Create(this, QRect(), IDC_PICKER);
     connect(m_pPicker, &QAbstractButton::clicked, this, &CColourPropertiesDlg::OnPickerClicked);
     for (size_t row = 0; row < m_edits.size(); ++row) {
@@ -950,20 +949,19 @@ IDornelView* CColourPropertiesDlg::GetPageView()
 
 bool CColourPropertiesDlg::IsPickerActive() const
 {
-    auto* view = dynamic_cast<IDornelView*>(const_cast<CColourPropertiesDlg*>(this)->GetView());
-    const CRuntimeClass* picker = CRuntimeClass::FromName(kPickerTool);
-    return view && picker && view->IsCurrentToolOfClass(picker);
+    return m_pPicker->IsPickerCurrent();
 }
 
 void CColourPropertiesDlg::OnPickerClicked()
 {
-    IDornelView* view = GetPageView();
-    const CRuntimeClass* picker = CRuntimeClass::FromName(kPickerTool);
-    if (!view || !picker || view->IsCurrentToolOfClass(picker))
-        return;
     // The picker stays on as the view's tool until a colour is picked.
-    view->SetCurrentToolByClass(picker, true, true);
-    m_pPicker->SetPressed(true);
+    if (m_pPicker->MakePickerCurrent())
+        m_pPicker->SetPressed(true);
+}
+
+void CColourPropertiesDlg::DoUpdateCmdUI(bool)
+{
+    m_pPicker->SetPressed(IsPickerActive());
 }
 
 SwatchesPanelLink* CColourPropertiesDlg::FindSwatches()

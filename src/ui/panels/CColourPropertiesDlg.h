@@ -8,6 +8,7 @@
 
 class CColourSwatchWndEx;
 class CCmdUI;
+class ColourPickerButton;
 class IDornelView;
 class QComboBox;
 class QLabel;
@@ -98,6 +99,8 @@ public:
     void OnHint(int hint, CObject* object) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    // The picker button shows pressed while the picker is the view's tool.
+    void DoUpdateCmdUI(bool disableIfNoHandler) override;
 
     void OnSelectionAttributes(const VorelGDI::CFill* brush, const VorelGDI::CFill* line, const VorelGDI::CFill* text,
                                bool singleArtText, int colourTarget, bool nothingColourable) override;
@@ -142,7 +145,7 @@ public:
     QLabel* GetRowLabel(int row) const { return m_labels[size_t(row)]; }
     QLabel* GetBaseLabel() const { return m_pBaseLabel; }
     VorelUiGdi::FlexiDlgButton* GetTargetButton(int target) const { return m_targets[size_t(target)]; }
-    VorelUiGdi::FlexiDlgButton* GetPickerButton() const { return m_pPicker; }
+    ColourPickerButton* GetPickerButton() const { return m_pPicker; }
     CColourSwatchWndEx* GetSpectrum() const { return m_pSpectrum; }
 
 protected:
@@ -208,7 +211,7 @@ private:
 
     std::array<QLabel*, 4> m_labels{};
     std::array<VorelUiGdi::FlexiDlgButton*, 3> m_targets{};
-    VorelUiGdi::FlexiDlgButton* m_pPicker = nullptr;
+    ColourPickerButton* m_pPicker = nullptr;
     VorelUiGdi::FlexiDlgButton* m_pSeparator = nullptr;
     std::array<VUIUnitSpinningEdit*, 4> m_edits{};
     VorelUiGdi::ColourHueSliderCtrl* m_pHueSlider = nullptr;

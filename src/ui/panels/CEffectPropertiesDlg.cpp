@@ -25,7 +25,7 @@
 #include "platform/raster/CReflectionEffect.h"
 #include "platform/raster/CShadowEffect.h"
 #include "platform/ui/CView.h"
-#include "platform/ui/FlexiDlgButton.h"
+#include "platform/ui/VUIColourButton.h"
 #include "platform/ui/VUIPopupAngleCtrl.h"
 #include "platform/ui/VUIUnitEdit.h"
 #include "platform/ui/VUIUnitSpin.h"
@@ -91,7 +91,7 @@ DrawObject* SingleObject(Selection* selection)
 CEffectPropertiesDlg::CEffectPropertiesDlg()
     : DNDockDialogBase(IDD), m_pShadow(new QCheckBox(tr("&Shadow"), this)),
       m_pColourLabel(new QLabel(tr("Color:"), this)),
-      m_pColour(new VorelUiGdi::FlexiDlgButton(VorelUiGdi::FlexiDlgButton::StyleFlat, this)),
+      m_pColour(new VUIColourButton(this)),
       m_pFeather(new QCheckBox(tr("&Feather"), this)), m_pReflection(new QCheckBox(tr("&Reflection"), this)),
       m_pSeparator1(new QFrame(this)), m_pSeparator2(new QFrame(this))
 {
@@ -100,7 +100,8 @@ CEffectPropertiesDlg::CEffectPropertiesDlg()
     m_pFeather->setObjectName(QString::number(IDC_FEATHER));
     m_pReflection->setObjectName(QString::number(IDC_REFLECTION));
     m_pColourLabel->setObjectName(QString::number(IDC_COLOUR_LABEL));
-    m_pColour->Create(this, QRect(), IDC_COLOUR);
+    m_pColour->setObjectName(QString::number(IDC_COLOUR));
+    m_pColour->SetFlat(true);
     for (auto [frame, id] : {std::pair{m_pSeparator1, IDC_SEPARATOR_1}, {m_pSeparator2, IDC_SEPARATOR_2}}) {
         frame->setFrameShape(QFrame::HLine);
         frame->setFrameShadow(QFrame::Sunken);
@@ -307,7 +308,7 @@ void CEffectPropertiesDlg::ReadSelection()
     shadow.ReadFrom(static_cast<const DrawObject&>(*object));
     m_pShadow->setChecked(shadow.GetOn());
     m_pColourFill = std::make_unique<VorelGDI::CFillSolid>(shadow.GetColour());
-    m_pColour->SetColourBar(m_pColourFill.get(), CRect(0, 0, 1000, 1000));
+    ShowColour();
     const double degrees = WholeTurn(shadow.GetAngle() * 360.0 / (2 * kPi));
     m_pAngle->SetValue(degrees);
     m_pDial->SetAngle(360.0 - degrees);
@@ -479,6 +480,14 @@ void CEffectPropertiesDlg::ChooseColour()
     if (m_pColourFill && *fill == *m_pColourFill)
         return;
     m_pColourFill = std::move(fill);
-    m_pColour->SetColourBar(m_pColourFill.get(), CRect(0, 0, 1000, 1000));
+    ShowColour();
     ApplyShadow();
+}
+
+void CEffectPropertiesDlg::ShowColour()
+{
+    if (const auto* solid = dynamic_cast<const VorelGDI::CFillSolid*>(m_pColourFill.get()))
+        m_pColour->SetColour(solid->GetColour().GetTintedRGB());
+    else
+        m_pColour->SetColourNone();
 }

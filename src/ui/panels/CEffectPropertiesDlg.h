@@ -7,6 +7,7 @@
 class QCheckBox;
 class QFrame;
 class QLabel;
+class VUIColourButton;
 class VUIPopupAngleCtrl;
 class VUIUnitEdit;
 class VUIUnitSpin;
@@ -15,9 +16,6 @@ namespace VorelGDI {
 class CFill;
 }
 
-namespace VorelUiGdi {
-class FlexiDlgButton;
-}
 
 // The "Effects" tab: the drop shadow, feather and reflection of the one
 // selected object. Each change the user commits is one step of the
@@ -88,6 +86,8 @@ public:
     // round, 0 for a full turn.
     void OnDialAngle(double dialAngle, bool released);
     void ChooseColour();
+    // The stored shadow colour on the colour button.
+    void ShowColour();
 
     QCheckBox* GetShadowBox() const { return m_pShadow; }
     QCheckBox* GetFeatherBox() const { return m_pFeather; }
@@ -101,7 +101,7 @@ public:
     VUIUnitEdit* GetHeightEdit() const { return m_pHeight; }
     VUIUnitEdit* GetReflectionOpacityEdit() const { return m_pReflectionOpacity; }
     VUIPopupAngleCtrl* GetDial() const { return m_pDial; }
-    VorelUiGdi::FlexiDlgButton* GetColourButton() const { return m_pColour; }
+    VUIColourButton* GetColourButton() const { return m_pColour; }
 
 protected:
     BOOL OnInitDialog() override;
@@ -121,7 +121,7 @@ private:
     CView* m_pView = nullptr;
     QCheckBox* m_pShadow;
     QLabel* m_pColourLabel;
-    VorelUiGdi::FlexiDlgButton* m_pColour;
+    VUIColourButton* m_pColour;
     std::unique_ptr<VorelGDI::CFill> m_pColourFill;
     Pair m_angle{};
     Pair m_distance{};

@@ -15,6 +15,8 @@
 #include "model/shapes/PolyCurveObject.h"
 #include "model/shapes/ShapeTestSupport.h"
 #include "platform/common/VCCmdStack.h"
+#include "platform/gdi/CColour.h"
+#include "platform/ui/VUIColourButton.h"
 #include "platform/ui/VUIPopupAngleCtrl.h"
 #include "platform/ui/VUIUnitEdit.h"
 #include "ui/panels/CEffectPropertiesDlg.h"
@@ -155,6 +157,26 @@ TEST_F(EffectsPanel, AFullTurnIsStoredAsNone)
     QCoreApplication::processEvents();
     EXPECT_EQ(Shadow().GetAngle(), 0.0);
     EXPECT_EQ(m_panel->GetAngleEdit()->text(), QStringLiteral("0"));
+}
+
+// The flat colour button shows the shadow colour of the object selected,
+// black for an object without a shadow.
+TEST_F(EffectsPanel, TheColourButtonShowsTheShadowColour)
+{
+    DropShadowParams red;
+    red.ReadFrom(static_cast<const DrawObject&>(*m_boxes[1]));
+    red.SetOn(true);
+    red.SetColour(VorelGDI::MakeColourWord(200, 10, 20));
+    red.ApplyTo(*m_boxes[1]);
+    VUIColourButton* button = m_panel->GetColourButton();
+    EXPECT_TRUE(button->IsFlat());
+    for (const auto& [box, colour] : {std::pair{0, VorelGDI::MakeColourWord(0, 0, 0)},
+                                      std::pair{1, VorelGDI::MakeColourWord(200, 10, 20)}}) {
+        Select({m_boxes[size_t(box)]});
+        EXPECT_FALSE(button->IsColourNone()) << box;
+        EXPECT_EQ(button->GetColour(), colour) << box;
+        EXPECT_EQ(button->isEnabled(), box == 1) << "enabled with the shadow on";
+    }
 }
 
 } // namespace

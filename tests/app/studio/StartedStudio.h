@@ -11,6 +11,7 @@
 #include "platform/mfc/CCmdUI.h"
 #include "platform/ui/CMDIChildWnd.h"
 #include "platform/ui/VUICommandBars.h"
+#include "ui/panels/DNDockPane.h"
 #include "ui/panels/TZDockTabManager.h"
 
 // The program started on the environment's user folders, closed as the
@@ -36,6 +37,17 @@ public:
     }
     DornelDoc* Document() const { return View() ? dynamic_cast<DornelDoc*>(View()->GetDocument()) : nullptr; }
     void Run(UINT id) { VUICommandBars::DispatchCommand(Frame(), id); }
+    // The panel of the show command, its tab brought to the front of its
+    // group; null when the studio has no such tab.
+    template <typename Panel> Panel* ShowPanel(UINT command)
+    {
+        DNDockPane* pane = TabManager().FindPaneByCommand(command);
+        if (!pane)
+            return nullptr;
+        TabManager().SetFrontPane(pane);
+        QCoreApplication::processEvents();
+        return dynamic_cast<Panel*>(TabManager().FindPanelByCommand(command));
+    }
     bool Enabled(UINT id)
     {
         CCmdUI ui(id);

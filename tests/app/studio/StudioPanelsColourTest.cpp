@@ -30,7 +30,6 @@
 #include "platform/ui/VUIUnitSpinningEdit.h"
 #include "settings/SchemeColour.h"
 #include "ui/panels/CColourPropertiesDlg.h"
-#include "ui/panels/DNDockPane.h"
 
 namespace {
 
@@ -57,12 +56,7 @@ protected:
         ShapeTest::SetSolidBrush(*m_box, VorelGDI::MakeColourWord(255, 128, 0));
         spread->GetNextLayer()->AddObject(m_box, true);
         m_document->GetCmdStack()->Clear();
-        DNDockPane* pane = m_studio.TabManager().FindPaneByCommand(CColourPropertiesDlg::kCommandId);
-        ASSERT_NE(pane, nullptr);
-        m_studio.TabManager().SetFrontPane(pane);
-        QCoreApplication::processEvents();
-        m_panel = dynamic_cast<CColourPropertiesDlg*>(
-            m_studio.TabManager().FindPanelByCommand(CColourPropertiesDlg::kCommandId));
+        m_panel = m_studio.ShowPanel<CColourPropertiesDlg>(CColourPropertiesDlg::kCommandId);
         ASSERT_NE(m_panel, nullptr);
         ASSERT_TRUE(m_panel->isVisible());
         m_studio.View()->SelectObject(m_box, true);
@@ -311,11 +305,14 @@ TEST_F(ColourPanel, TheTextTargetColoursTheSelectedText)
     ASSERT_NE(colour, nullptr);
     ASSERT_NE(colour->GetColour(), nullptr);
     EXPECT_EQ(colour->GetColour()->GetRGB(), VorelGDI::MakeColourWord(0, 0, 200));
+    // Undo from the page, the typed edit no longer focused.
+    m_studio.View()->setFocus();
     m_studio.Run(kUndo);
     QCoreApplication::processEvents();
     const Kernel::CPtr<Story::CGlyphAttsRange> undone = text->GetGlyphAttsRange();
     const auto* back = dynamic_cast<const ColourAtt*>(undone->Get(Story::GlyphAtt::Colour));
     EXPECT_TRUE(!back || !back->GetColour() || back->GetColour()->GetRGB() == 0) << "the text is black again";
+    EXPECT_EQ(Shown(), (Rows{"R=0", "G=0", "B=0"})) << "the tab follows the text's Undo";
 }
 
 } // namespace
