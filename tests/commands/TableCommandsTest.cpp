@@ -259,7 +259,7 @@ namespace {
 // The sort sheet's answers.
 struct SortChoice : ITableSortDlg
 {
-    bool Run(const Table::CTable&, const Table::CRange&) override { return true; }
+    bool Run(const Table::CTable&, const Table::CRange&, const CPoint&) override { return true; }
     bool IsByColumns() const override { return byColumns; }
     int GetKey(int key) const override { return keys[key]; }
     bool IsAscending(int key) const override { return ascending[key]; }

@@ -3792,3 +3792,67 @@ TEST(Road, APageIsDeletedAndBackAndTheFontPageCloses)
                          SiteManagerDeletePageAndFontsStep(program, window);
                      }});
 }
+
+// A table placed on the third page gets three words down its first column;
+// Sort on the table's context bar asks in "Sort", whose Order page offers
+// the first column and whose Options page the orders; OK puts the words
+// in order, and Ctrl+Z gives back the typed order.
+void SortTheTableStep(RoadProgram& program, const QString& window)
+{
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    SettledView(program);
+    const QRect tableButton = program.ButtonRect(34569);
+    ASSERT_FALSE(tableButton.isEmpty()) << "the Standard Objects bar shows the table button";
+    ASSERT_TRUE(program.Click(QPoint(tableButton.left() + 6, tableButton.center().y())));
+    SettledView(program);
+    const QPoint tableCorner(kRulers + 24, kRulers + 40);
+    ASSERT_TRUE(program.ClickInView(tableCorner));
+    const QString create = program.WaitForWindow(QStringLiteral("^Create Table$"));
+    ASSERT_FALSE(create.isEmpty()) << "a click asks for the table\n" << program.VisibleWindows().toStdString();
+    ASSERT_TRUE(program.Keys(create, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Create Table$")));
+    SettledView(program);
+    const QRect tableArea(tableCorner, QSize(160, 60));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    SettledView(program);
+    ASSERT_TRUE(program.ClickInView(QPoint(tableArea.left() + 12, tableArea.top() + 8)));
+    SettledView(program);
+    ASSERT_EQ(program.CurrentTool().toStdString(), "TableEditTool") << "a click into the table edits its cells";
+    ASSERT_TRUE(program.Type(window, QStringLiteral("pear")));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Down")}));
+    ASSERT_TRUE(program.Type(window, QStringLiteral("apple")));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Down")}));
+    ASSERT_TRUE(program.Type(window, QStringLiteral("fig")));
+    const QImage typed = SettledView(program);
+    Keep(typed, QStringLiteral("sort-typed"));
+
+    const QRect sort = program.ButtonRect(35104);
+    ASSERT_FALSE(sort.isEmpty()) << "the table's context bar offers Sort";
+    ASSERT_TRUE(program.Click(sort.center()));
+    const QString sheet = program.WaitForWindow(QStringLiteral("^Sort$"));
+    ASSERT_FALSE(sheet.isEmpty()) << "Sort asks for its keys\n" << program.VisibleWindows().toStdString();
+    SettledView(program);
+    EXPECT_FALSE(program.ControlRect(26725, QStringLiteral("SortTableDlg")).isEmpty())
+        << "the Order page offers the keys";
+    ASSERT_TRUE(program.Keys(sheet, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Sort$"))) << "OK sorts";
+    const QImage sorted = SettledView(program);
+    Keep(sorted, QStringLiteral("sort-sorted"));
+    const QRect firstColumn(tableArea.topLeft(), QSize(tableArea.width() / 3, tableArea.height()));
+    EXPECT_GT(ChangedPixels(sorted.copy(firstColumn), typed.copy(firstColumn)), 40)
+        << "the words change places";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    Keep(undone, QStringLiteral("sort-undone"));
+    EXPECT_GT(ChangedPixels(undone.copy(firstColumn), sorted.copy(firstColumn)), 40)
+        << "Ctrl+Z gives back the typed order";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape"), QStringLiteral("Escape")}));
+    SettledView(program);
+}
+
+TEST(Road, ATableIsSortedThroughItsSheetAndBack)
+{
+    RunOnTheRoadSite(RoadSiteView::ThirdPage, {[](RoadProgram& program, const QString& window, TempDir&) {
+                         SortTheTableStep(program, window);
+                     }});
+}

@@ -46,6 +46,13 @@
 #include "platform/ui/CXTPCommandBar.h"
 #include "platform/ui/CXTPControlEdit.h"
 #include "platform/ui/VUICommandBars.h"
+#include "model/text/GlyphObject.h"
+#include "platform/common/ResourceStrings.h"
+#include "platform/mfc/DialogResults.h"
+#include "platform/story/text/CLogGlyphState.h"
+#include "platform/story/text/CStory.h"
+#include "platform/ui/MessageBoxService.h"
+#include "web/forms/WebFormEditObject.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -599,6 +606,61 @@ TEST_F(TableEditToolTest, CommandStatesAndDeletingEveryRow)
     EXPECT_EQ(Harness().Site().Find(u"TBL"), nullptr);
     ASSERT_TRUE(Document().GetCmdStack()->Undo());
     EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, Dump());
+}
+
+// HTML Compatible switches the table in one step each way and shows its
+// check; leaving HTML with a form control in a cell asks first: Cancel
+// records nothing, OK removes the control in the same step.
+TEST_F(TableEditToolTest, HtmlCompatibilityIsOneStepAndADeclinedWarningRecordsNothing)
+{
+    const auto checked = [&] {
+        CCmdUI ui(35096);
+        ui.DoUpdate(&View(), true);
+        return ui.GetCheck();
+    };
+    VCCmdStack& stack = *Document().GetCmdStack();
+    const std::string creative = Dump();
+    const int steps = stack.UndoSize();
+    ASSERT_TRUE(View().OnCmdMsg(35096, CN_COMMAND, nullptr, nullptr));
+    Harness().Settle();
+    EXPECT_TRUE(m_table->IsHtmlTable());
+    EXPECT_EQ(checked(), 1);
+    EXPECT_EQ(stack.UndoSize(), steps + 1);
+    EXPECT_EQ(stack.GetUndoDescription(0, 100).ToQString(), LoadResString(1737).ToQString());
+    // What the table is drawn with: a fill in place of a transparency
+    // stopped every redraw of the page.
+    ASSERT_TRUE(m_table->GetBrushTransparency());
+    EXPECT_TRUE(m_table->GetBrushTransparency()->IsTransparency());
+    const std::string html = Dump();
+    DocumentDump::ExpectUndoRedo(Document(), creative, html);
+
+    Story::CStory* story = Table().GetCell(0, 0)->GetStory();
+    auto* glyph = new GlyphObject(new WebFormEditObject, &Document());
+    story->Insert(1, {Story::CLogGlyphState(Kernel::CPtr<const Story::CGlyph>(glyph), story->GetState(0).GetAttsPtr())});
+    const int length = story->GetParagraph(0)->size();
+    const std::string withControl = Dump();
+    {
+        ScriptedMessageBoxes boxes;
+        boxes.Answer(IDCANCEL);
+        ASSERT_TRUE(View().OnCmdMsg(35096, CN_COMMAND, nullptr, nullptr));
+        EXPECT_EQ(boxes.GetShownIds(), std::vector<UINT>{6216});
+    }
+    Harness().Settle();
+    EXPECT_TRUE(m_table->IsHtmlTable());
+    EXPECT_EQ(stack.UndoSize(), steps + 1);
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, withControl, Dump());
+    {
+        ScriptedMessageBoxes boxes;
+        boxes.Answer(IDOK);
+        ASSERT_TRUE(View().OnCmdMsg(35096, CN_COMMAND, nullptr, nullptr));
+    }
+    Harness().Settle();
+    EXPECT_FALSE(m_table->IsHtmlTable());
+    EXPECT_EQ(checked(), 0);
+    EXPECT_EQ(story->GetParagraph(0)->size(), length - 1);
+    EXPECT_EQ(stack.UndoSize(), steps + 2);
+    EXPECT_EQ(stack.GetUndoDescription(0, 100).ToQString(), LoadResString(1736).ToQString());
+    DocumentDump::ExpectUndoRedo(Document(), withControl, Dump());
 }
 
 // A block dragged by its border one column right moves: the old left
