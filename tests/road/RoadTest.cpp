@@ -3832,7 +3832,7 @@ void SortTheTableStep(RoadProgram& program, const QString& window)
     const QString sheet = program.WaitForWindow(QStringLiteral("^Sort$"));
     ASSERT_FALSE(sheet.isEmpty()) << "Sort asks for its keys\n" << program.VisibleWindows().toStdString();
     SettledView(program);
-    EXPECT_FALSE(program.ControlRect(26725, QStringLiteral("SortTableDlg")).isEmpty())
+    EXPECT_FALSE(program.ControlRect(26725, QStringLiteral("VUIPropSheet")).isEmpty())
         << "the Order page offers the keys";
     ASSERT_TRUE(program.Keys(sheet, {QStringLiteral("Return")}));
     ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Sort$"))) << "OK sorts";

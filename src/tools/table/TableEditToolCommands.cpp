@@ -154,11 +154,20 @@ void TableEditTool::ShowCellProperties()
         return;
     const VorelGDI::CFill* fill = dialog->GetFill();
     const VorelGDI::CFill* transparency = dialog->GetTransparency();
-    if (!fill && !transparency && !dialog->GetMarginMask() && !dialog->IsRotationChanged())
+    // Only the borders the page changed: the others keep each cell's own.
+    const int borderParts = dialog->GetBorderParts();
+    if (!fill && !transparency && !borderParts && !dialog->GetMarginMask() && !dialog->IsRotationChanged())
         return;
     CmdTransaction transaction(view->GetDornelDoc(), CString());
-    if (fill || transparency) {
-        Kernel::CPtr<TableFormatCmd> command(new TableFormatCmd(block, fill, transparency, {}, {}, 0));
+    if (fill || transparency || borderParts) {
+        TableFormatCmd::Fills borderFills{};
+        TableFormatCmd::LineStyles borderStyles{};
+        for (int border = 0; border < TableFormatCmd::kBorders; ++border) {
+            borderFills[size_t(border)] = dialog->GetBorderFill(border);
+            borderStyles[size_t(border)] = dialog->GetBorderStyle(border);
+        }
+        Kernel::CPtr<TableFormatCmd> command(
+            new TableFormatCmd(block, fill, transparency, borderFills, borderStyles, borderParts));
         command->SetFillParts(fill != nullptr, transparency != nullptr);
         transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(command.get()), selection);
     }

@@ -32,6 +32,9 @@
 #include "commands/ITableCellPropertiesDlg.h"
 #include "commands/ITableInsertDlg.h"
 #include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/CLineStyleSolid.h"
+#include "platform/table/BorderApply.h"
+#include "platform/table/CCellBorder.h"
 #include "platform/table/CellFormat.h"
 #include "platform/table/TableFormat.h"
 #include "platform/table/TableFormats.h"
@@ -104,6 +107,10 @@ struct FormatScript
     Table::CRange shown;
     const Table::TableFormat* format = nullptr;
     bool applyAll = true;
+    // The borders to set, each given the same line.
+    int borderParts = 0;
+    std::unique_ptr<VorelGDI::CLineStyle> borderStyle;
+    std::unique_ptr<VorelGDI::CFill> borderFill;
 };
 FormatScript g_format;
 
@@ -118,6 +125,9 @@ public:
     }
     const VorelGDI::CFill* GetFill() const override { return g_format.fill.get(); }
     const VorelGDI::CFill* GetTransparency() const override { return nullptr; }
+    int GetBorderParts() const override { return g_format.borderParts; }
+    const VorelGDI::CLineStyle* GetBorderStyle(int) const override { return g_format.borderStyle.get(); }
+    const VorelGDI::CFill* GetBorderFill(int) const override { return g_format.borderFill.get(); }
     CRect GetMargins() const override { return g_format.margins; }
     BYTE GetMarginMask() const override { return g_format.mask; }
     int GetRotation() const override { return 0; }
@@ -533,7 +543,12 @@ TEST_F(TableEditToolTest, CellPropertiesAndAutoFormatAreOneStepEach)
     g_format.fill = std::make_unique<VorelGDI::CFillSolid>(DWORD(0x0000FF));
     g_format.margins = CRect(0, 2000, 0, 0);
     g_format.mask = 0x01;
+    g_format.borderParts = Table::BorderApply::Top;
+    g_format.borderStyle = std::make_unique<VorelGDI::CLineStyleSolid>(750);
+    g_format.borderFill = std::make_unique<VorelGDI::CFillSolid>(DWORD(0));
     const auto red = [&](int x, int y) { return Table().GetCell(x, y)->GetBrushFill() != nullptr; };
+    const auto lined = [&](int x, int y, int side) { return Table().GetCell(x, y)->GetBorder(side).GetWidth() > 0; };
+    const bool bottomBefore = lined(1, 1, 2);
     Tool()->SelectCells(1, 1, Table::CRange(1, 1, 2, 2), false, true, true);
     const std::string before = Dump();
     const int steps = Document().GetCmdStack()->UndoSize();
@@ -543,6 +558,8 @@ TEST_F(TableEditToolTest, CellPropertiesAndAutoFormatAreOneStepEach)
     EXPECT_TRUE(red(1, 1));
     EXPECT_FALSE(red(0, 1));
     EXPECT_EQ(Table().GetCell(1, 1)->GetMargin().top, 2000);
+    EXPECT_TRUE(lined(1, 1, 1)) << "the top border the sheet set";
+    EXPECT_EQ(lined(1, 1, 2), bottomBefore) << "a border the sheet left alone";
     EXPECT_EQ(Document().GetCmdStack()->UndoSize(), steps + 1);
     ASSERT_TRUE(Document().GetCmdStack()->Undo());
     EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, Dump());
