@@ -3850,9 +3850,43 @@ void SortTheTableStep(RoadProgram& program, const QString& window)
     SettledView(program);
 }
 
-TEST(Road, ATableIsSortedThroughItsSheetAndBack)
+// The sorted table's second cell: Cell Properties on the context bar opens
+// on its Border page, whose "All edges" preset and OK draw the cell's
+// edges; Ctrl+Z takes them away again.
+void BorderTheCellStep(RoadProgram& program, const QString& window)
+{
+    const QPoint tableCorner(kRulers + 24, kRulers + 40);
+    const QRect tableArea(tableCorner, QSize(160, 60));
+    ASSERT_TRUE(program.ClickInView(QPoint(tableArea.left() + 70, tableArea.top() + 8)));
+    const QImage plain = SettledView(program);
+    ASSERT_EQ(program.CurrentTool().toStdString(), "TableEditTool");
+    const QRect properties = program.ButtonRect(35069);
+    ASSERT_FALSE(properties.isEmpty()) << "the table's context bar offers Cell Properties";
+    ASSERT_TRUE(program.Click(properties.center()));
+    const QString sheet = program.WaitForWindow(QStringLiteral("^Cell Properties$"));
+    ASSERT_FALSE(sheet.isEmpty()) << "Cell Properties opens\n" << program.VisibleWindows().toStdString();
+    SettledView(program);
+    ASSERT_TRUE(program.ClickControl(24346, QStringLiteral("TableCellPropertiesSheet"))) << "the Border page shows its presets";
+    SettledView(program);
+    ASSERT_TRUE(program.Keys(sheet, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Cell Properties$"))) << "OK takes the borders";
+    const QImage bordered = SettledView(program);
+    Keep(bordered, QStringLiteral("border-all-edges"));
+    EXPECT_GT(ChangedPixels(bordered.copy(tableArea), plain.copy(tableArea)), 20) << "the cell's edges are drawn";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    Keep(undone, QStringLiteral("border-undone"));
+    EXPECT_GT(ChangedPixels(undone.copy(tableArea), bordered.copy(tableArea)), 20) << "Ctrl+Z takes them away";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape"), QStringLiteral("Escape")}));
+    SettledView(program);
+}
+
+TEST(Road, ATableIsSortedAndACellBorderedThroughTheirSheets)
 {
     RunOnTheRoadSite(RoadSiteView::ThirdPage, {[](RoadProgram& program, const QString& window, TempDir&) {
-                         SortTheTableStep(program, window);
-                     }});
+                                                   SortTheTableStep(program, window);
+                                               },
+                                               [](RoadProgram& program, const QString& window, TempDir&) {
+                                                   BorderTheCellStep(program, window);
+                                               }});
 }

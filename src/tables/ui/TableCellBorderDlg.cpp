@@ -80,6 +80,8 @@ TableCellBorderDlg::TableCellBorderDlg() : CPropertyPage(IDD)
         m_presets[i]->setObjectName(QString::number(preset.id));
         m_presets[i]->setIcon(QIcon(PresetPicture(preset)));
         m_presets[i]->setIconSize(QSize(22, 22));
+        // Return still ends the sheet after a preset was clicked.
+        m_presets[i]->setAutoDefault(false);
         m_presets[i]->setAccessibleName(DialogText(preset.id));
         m_presets[i]->setToolTip(DialogText(preset.id));
         presets->addWidget(m_presets[i], int(i / 5), int(i % 5));

@@ -58,6 +58,11 @@
 #include "web/forms/WebFormEditObject.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QMimeData>
+#include "platform/ui/DialogService.h"
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QTest>
@@ -678,6 +683,46 @@ TEST_F(TableEditToolTest, HtmlCompatibilityIsOneStepAndADeclinedWarningRecordsNo
     EXPECT_EQ(stack.UndoSize(), steps + 2);
     EXPECT_EQ(stack.GetUndoDescription(0, 100).ToQString(), LoadResString(1736).ToQString());
     DocumentDump::ExpectUndoRedo(Document(), withControl, Dump());
+}
+
+// Paste Special in the table lists the forms the clipboard can be read in;
+// the one chosen pastes at the current cell as one step, Cancel pastes
+// nothing.
+TEST_F(TableEditToolTest, PasteSpecialPastesTheChosenForm)
+{
+    auto* offered = new QMimeData;
+    offered->setData(QStringLiteral("text/csv"), QByteArray("x,y\r\n"));
+    offered->setText(QStringLiteral("p\tq\n"));
+    QGuiApplication::clipboard()->setMimeData(offered);
+    CCmdUI ui(57639);
+    ui.DoUpdate(&View(), true);
+    EXPECT_TRUE(ui.IsEnabled());
+    Tool()->SelectCells(2, 2, Table::CRange(2, 2, 3, 3), false, true, true);
+    VCCmdStack& stack = *Document().GetCmdStack();
+    const int steps = stack.UndoSize();
+    {
+        ScriptedDialogs scripted;
+        scripted.AnswerCancel();
+        ASSERT_TRUE(View().OnCmdMsg(57639, CN_COMMAND, nullptr, nullptr));
+    }
+    EXPECT_EQ(stack.UndoSize(), steps) << "Cancel pastes nothing";
+    std::vector<std::string> listed;
+    {
+        ScriptedDialogs scripted;
+        scripted.AnswerOK([&](QWidget& window) {
+            auto* list = window.findChild<QListWidget*>();
+            ASSERT_TRUE(list);
+            for (int row = 0; row < list->count(); ++row)
+                listed.push_back(list->item(row)->text().toStdString());
+            list->setCurrentRow(1);
+        });
+        ASSERT_TRUE(View().OnCmdMsg(57639, CN_COMMAND, nullptr, nullptr));
+    }
+    Harness().Settle();
+    EXPECT_EQ(listed, (std::vector<std::string>{"Comma Separated Values", "Unformatted Text"}));
+    EXPECT_EQ(Table().GetCell(2, 2)->GetText(), CString(u"p"));
+    EXPECT_EQ(Table().GetCell(3, 2)->GetText(), CString(u"q"));
+    EXPECT_EQ(stack.UndoSize(), steps + 1);
 }
 
 // A block dragged by its border one column right moves: the old left
