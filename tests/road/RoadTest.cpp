@@ -365,6 +365,35 @@ void ImageExportOptionsStep(RoadProgram& program, const QString& window)
     SettledView(program);
 }
 
+// Where the road's table stands on the third page: above the curve, clear
+// of the rulers.
+QRect TheThirdPagesTableArea()
+{
+    return QRect(QPoint(kRulers + 24, kRulers + 40), QSize(160, 60));
+}
+
+// The table button of the Standard Objects bar: a click on the page asks
+// for the table, and OK places it there.
+void PlaceTheThirdPagesTable(RoadProgram& program, const QString& window)
+{
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    const QImage beforeTable = SettledView(program);
+    const QRect tableButton = program.ButtonRect(34569);
+    ASSERT_FALSE(tableButton.isEmpty()) << "the Standard Objects bar shows the table button";
+    ASSERT_TRUE(program.Click(QPoint(tableButton.left() + 6, tableButton.center().y())));
+    SettledView(program);
+    EXPECT_EQ(program.CurrentTool().toStdString(), "HtmlTableTool") << "the button chooses the table tool";
+    const QRect tableArea = TheThirdPagesTableArea();
+    ASSERT_TRUE(program.ClickInView(tableArea.topLeft()));
+    const QString create = program.WaitForWindow(QStringLiteral("^Create Table$"));
+    ASSERT_FALSE(create.isEmpty()) << "a click asks for the table\n" << program.VisibleWindows().toStdString();
+    ASSERT_TRUE(program.Keys(create, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Create Table$")));
+    const QImage placed = SettledView(program);
+    Keep(placed, QStringLiteral("9-table"));
+    EXPECT_FALSE(placed.copy(tableArea) == beforeTable.copy(tableArea)) << "the table shows where it was placed";
+}
+
 // The road's table just placed: a click into it edits its cells, AutoFormat
 // from the table's context bar, another format of the list, OK; the cells
 // take the format, and Ctrl+Z takes it away again.
@@ -2556,26 +2585,10 @@ TEST(Road, TheThirdPageTakesATableFormFieldsAndAPage)
     ASSERT_TRUE(program.Keys(checker, {QStringLiteral("Escape")}));
     ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Site Manager$"))) << "Escape closes it";
 
-    // The table button of the Standard Objects bar: a click on the page
-    // asks for the table, and OK places it there.
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
-    const QImage beforeTable = SettledView(program);
-    const QRect tableButton = program.ButtonRect(34569);
-    ASSERT_FALSE(tableButton.isEmpty()) << "the Standard Objects bar shows the table button";
-    ASSERT_TRUE(program.Click(QPoint(tableButton.left() + 6, tableButton.center().y())));
-    SettledView(program);
-    EXPECT_EQ(program.CurrentTool().toStdString(), "HtmlTableTool") << "the button chooses the table tool";
-    // Above the curve, clear of the rulers.
-    const QPoint tableCorner(kRulers + 24, kRulers + 40);
-    ASSERT_TRUE(program.ClickInView(tableCorner));
-    const QString create = program.WaitForWindow(QStringLiteral("^Create Table$"));
-    ASSERT_FALSE(create.isEmpty()) << "a click asks for the table\n" << program.VisibleWindows().toStdString();
-    ASSERT_TRUE(program.Keys(create, {QStringLiteral("Return")}));
-    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Create Table$")));
-    const QImage placed = SettledView(program);
-    Keep(placed, QStringLiteral("9-table"));
-    const QRect tableArea(tableCorner, QSize(160, 60));
-    EXPECT_FALSE(placed.copy(tableArea) == beforeTable.copy(tableArea)) << "the table shows where it was placed";
+    const QRect tableArea = TheThirdPagesTableArea();
+    PlaceTheThirdPagesTable(program, window);
+    if (HasFatalFailure())
+        return;
     AutoFormatTheTable(program, window, tableArea);
     if (HasFatalFailure())
         return;
@@ -3793,26 +3806,29 @@ TEST(Road, APageIsDeletedAndBackAndTheFontPageCloses)
                      }});
 }
 
+// Ctrl+Z after a step on the road's table changes the area again; then the
+// table is left.
+void UndoTheTableStep(RoadProgram& program, const QString& window, const QImage& done, const QRect& area,
+                      const QString& keepName, const char* what)
+{
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    Keep(undone, keepName);
+    EXPECT_GT(ChangedPixels(undone.copy(area), done.copy(area)), 20) << what;
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape"), QStringLiteral("Escape")}));
+    SettledView(program);
+}
+
 // A table placed on the third page gets three words down its first column;
 // Sort on the table's context bar asks in "Sort", whose Order page offers
 // the first column and whose Options page the orders; OK puts the words
 // in order, and Ctrl+Z gives back the typed order.
 void SortTheTableStep(RoadProgram& program, const QString& window)
 {
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
-    SettledView(program);
-    const QRect tableButton = program.ButtonRect(34569);
-    ASSERT_FALSE(tableButton.isEmpty()) << "the Standard Objects bar shows the table button";
-    ASSERT_TRUE(program.Click(QPoint(tableButton.left() + 6, tableButton.center().y())));
-    SettledView(program);
-    const QPoint tableCorner(kRulers + 24, kRulers + 40);
-    ASSERT_TRUE(program.ClickInView(tableCorner));
-    const QString create = program.WaitForWindow(QStringLiteral("^Create Table$"));
-    ASSERT_FALSE(create.isEmpty()) << "a click asks for the table\n" << program.VisibleWindows().toStdString();
-    ASSERT_TRUE(program.Keys(create, {QStringLiteral("Return")}));
-    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Create Table$")));
-    SettledView(program);
-    const QRect tableArea(tableCorner, QSize(160, 60));
+    PlaceTheThirdPagesTable(program, window);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    const QRect tableArea = TheThirdPagesTableArea();
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
     SettledView(program);
     ASSERT_TRUE(program.ClickInView(QPoint(tableArea.left() + 12, tableArea.top() + 8)));
@@ -3841,13 +3857,8 @@ void SortTheTableStep(RoadProgram& program, const QString& window)
     const QRect firstColumn(tableArea.topLeft(), QSize(tableArea.width() / 3, tableArea.height()));
     EXPECT_GT(ChangedPixels(sorted.copy(firstColumn), typed.copy(firstColumn)), 40)
         << "the words change places";
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
-    const QImage undone = SettledView(program);
-    Keep(undone, QStringLiteral("sort-undone"));
-    EXPECT_GT(ChangedPixels(undone.copy(firstColumn), sorted.copy(firstColumn)), 40)
-        << "Ctrl+Z gives back the typed order";
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape"), QStringLiteral("Escape")}));
-    SettledView(program);
+    UndoTheTableStep(program, window, sorted, firstColumn, QStringLiteral("sort-undone"),
+                     "Ctrl+Z gives back the typed order");
 }
 
 // The sorted table's second cell: Cell Properties on the context bar opens
@@ -3855,10 +3866,11 @@ void SortTheTableStep(RoadProgram& program, const QString& window)
 // edges; Ctrl+Z takes them away again.
 void BorderTheCellStep(RoadProgram& program, const QString& window)
 {
-    const QPoint tableCorner(kRulers + 24, kRulers + 40);
-    const QRect tableArea(tableCorner, QSize(160, 60));
-    ASSERT_TRUE(program.ClickInView(QPoint(tableArea.left() + 70, tableArea.top() + 8)));
+    const QRect tableArea = TheThirdPagesTableArea();
+    // Compared with the table left, so that no cell selection hides the edges.
     const QImage plain = SettledView(program);
+    ASSERT_TRUE(program.ClickInView(QPoint(tableArea.left() + 70, tableArea.top() + 8)));
+    SettledView(program);
     ASSERT_EQ(program.CurrentTool().toStdString(), "TableEditTool");
     const QRect properties = program.ButtonRect(35069);
     ASSERT_FALSE(properties.isEmpty()) << "the table's context bar offers Cell Properties";
@@ -3870,15 +3882,11 @@ void BorderTheCellStep(RoadProgram& program, const QString& window)
     SettledView(program);
     ASSERT_TRUE(program.Keys(sheet, {QStringLiteral("Return")}));
     ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Cell Properties$"))) << "OK takes the borders";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape"), QStringLiteral("Escape")}));
     const QImage bordered = SettledView(program);
     Keep(bordered, QStringLiteral("border-all-edges"));
     EXPECT_GT(ChangedPixels(bordered.copy(tableArea), plain.copy(tableArea)), 20) << "the cell's edges are drawn";
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
-    const QImage undone = SettledView(program);
-    Keep(undone, QStringLiteral("border-undone"));
-    EXPECT_GT(ChangedPixels(undone.copy(tableArea), bordered.copy(tableArea)), 20) << "Ctrl+Z takes them away";
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape"), QStringLiteral("Escape")}));
-    SettledView(program);
+    UndoTheTableStep(program, window, bordered, tableArea, QStringLiteral("border-undone"), "Ctrl+Z takes them away");
 }
 
 TEST(Road, ATableIsSortedAndACellBorderedThroughTheirSheets)
