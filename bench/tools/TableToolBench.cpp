@@ -162,18 +162,21 @@ void BM_TableSort(benchmark::State& state)
 
     TableSortOptions options;
     options.flags |= TableSortOptions::FirstAscending | TableSortOptions::ThirdAscending;
-    std::chrono::steady_clock::duration ordering{}, commanding{}, plain{};
+    std::chrono::steady_clock::duration ordering{}, comparing{}, commanding{}, plain{};
     for (auto _ : state) {
-        // The comparison sort over the cells, as the command makes it.
+        // The comparison sort over the cells as the command makes it, the
+        // keys read from the cells included.
+        auto start = std::chrono::steady_clock::now();
         std::vector<TableSortComparer::Item> items(kSortRows);
         for (int y = 0; y < kSortRows; ++y) {
             items[size_t(y)].index = y;
             for (int key = 0; key < 3; ++key)
-                items[size_t(y)].keys[key] = cells.GetCell(key, y);
+                items[size_t(y)].keys[key] = TableSortComparer::Key::Of(cells.GetCell(key, y));
         }
-        auto start = std::chrono::steady_clock::now();
+        const auto read = std::chrono::steady_clock::now();
         std::sort(items.begin(), items.end(), TableSortComparer(options));
         ordering += std::chrono::steady_clock::now() - start;
+        comparing += std::chrono::steady_clock::now() - read;
 
         std::vector<Keys> copy = extracted;
         start = std::chrono::steady_clock::now();
@@ -201,6 +204,8 @@ void BM_TableSort(benchmark::State& state)
     state.counters["order_ms"] = Milliseconds(ordering) / runs;
     state.counters["presorted_keys_ms"] = Milliseconds(plain) / runs;
     state.counters["order_vs_keys"] = Milliseconds(ordering) / std::max(Milliseconds(plain), 1e-9);
+    state.counters["compare_ms"] = Milliseconds(comparing) / runs;
+    state.counters["compare_vs_keys"] = Milliseconds(comparing) / std::max(Milliseconds(plain), 1e-9);
     state.counters["command_ms"] = Milliseconds(commanding) / runs;
 }
 BENCHMARK(BM_TableSort)->Unit(benchmark::kMillisecond)->Iterations(5);

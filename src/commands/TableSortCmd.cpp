@@ -62,7 +62,8 @@ void TableSortCmd::Sort(const ITableSortDlg& choice)
         items[size_t(i)].index = i;
         for (int key = 0; key < 3; ++key)
             if (keys[key] >= 0 && keys[key] < across)
-                items[size_t(i)].keys[key] = m_bRows ? table->GetCell(keys[key], i) : table->GetCell(i, keys[key]);
+                items[size_t(i)].keys[key] = TableSortComparer::Key::Of(m_bRows ? table->GetCell(keys[key], i)
+                                                                               : table->GetCell(i, keys[key]));
     }
     int from = m_bRows ? range.GetY1() : range.GetX1();
     const int to = m_bRows ? range.GetY2() : range.GetX2();
