@@ -7,10 +7,11 @@
 class TableObject;
 namespace VorelGDI {
 class CFill;
-}
+class CLineStyle;
+} // namespace VorelGDI
 
-// The cell properties sheet ("TableCellPropertiesRequest"): fill,
-// transparency, margins and orientation of a block of cells.
+// The cell properties sheet ("TableCellPropertiesRequest"): borders,
+// fill, transparency, margins and orientation of a block of cells.
 class ITableCellPropertiesDlg
 {
 public:
@@ -21,6 +22,12 @@ public:
     // Null when the page gives none: the cells keep theirs.
     virtual const VorelGDI::CFill* GetFill() const = 0;
     virtual const VorelGDI::CFill* GetTransparency() const = 0;
+    // The border-apply bits of the borders to set, and each of the six
+    // borders' line and fill (left, top, right, bottom, inner vertical,
+    // inner horizontal; null for none).
+    virtual int GetBorderParts() const = 0;
+    virtual const VorelGDI::CLineStyle* GetBorderStyle(int border) const = 0;
+    virtual const VorelGDI::CFill* GetBorderFill(int border) const = 0;
     // Left, top, right, bottom; the mask names the margins to set (top 1,
     // left 2, right 4, bottom 8).
     virtual CRect GetMargins() const = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/mfc/CPoint.h"
+#include "platform/mfc/CString.h"
 #include "platform/table/CRange.h"
 
 namespace Table {
@@ -13,8 +15,9 @@ class ITableSortDlg
 public:
     virtual ~ITableSortDlg() = default;
 
-    // True for OK.
-    virtual bool Run(const Table::CTable& table, const Table::CRange& selection) = 0;
+    // True for OK. The lines of the range are offered as keys, the
+    // current cell's column first.
+    virtual bool Run(const Table::CTable& table, const Table::CRange& range, const CPoint& current) = 0;
     // Sort by columns: rows move and the keys are columns.
     virtual bool IsByColumns() const = 0;
     // The first key is a column (row) index; the others are 0 for none, k

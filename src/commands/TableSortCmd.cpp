@@ -31,7 +31,8 @@ void TableSortCmd::Do(Selection* selection)
     if (!table)
         return;
     std::unique_ptr<ITableSortDlg> sheet(CreateDialogByName<ITableSortDlg>("TableSortSheet"));
-    if (!sheet || !sheet->Run(*table, GetCellRange()))
+    // The sheet offers the lines that will be sorted.
+    if (!sheet || !sheet->Run(*table, GetSortRange(), GetActiveCell()))
         return;
     Sort(*sheet);
 }
@@ -51,10 +52,7 @@ void TableSortCmd::Sort(const ITableSortDlg& choice)
         options.flags &= ~TableSortOptions::NumbersAsNumbers;
     options.customOrder = TableSortOptions::SplitOrder(choice.GetOrder());
 
-    Table::CRange range = GetCellRange();
-    if (range.GetWidth() * range.GetHeight() == 1 || range.IsEmpty())
-        range = table->GetCellRange();
-    range.Clip(table->GetCellRange());
+    const Table::CRange range = GetSortRange();
     m_bRows = choice.IsByColumns();
     const int count = m_bRows ? table->GetRowCount() : table->GetColumnCount();
     const int across = m_bRows ? table->GetColumnCount() : table->GetRowCount();
@@ -64,7 +62,8 @@ void TableSortCmd::Sort(const ITableSortDlg& choice)
         items[size_t(i)].index = i;
         for (int key = 0; key < 3; ++key)
             if (keys[key] >= 0 && keys[key] < across)
-                items[size_t(i)].keys[key] = m_bRows ? table->GetCell(keys[key], i) : table->GetCell(i, keys[key]);
+                items[size_t(i)].keys[key] = TableSortComparer::Key::Of(m_bRows ? table->GetCell(keys[key], i)
+                                                                               : table->GetCell(i, keys[key]));
     }
     int from = m_bRows ? range.GetY1() : range.GetX1();
     const int to = m_bRows ? range.GetY2() : range.GetX2();
@@ -80,6 +79,18 @@ void TableSortCmd::Sort(const ITableSortDlg& choice)
     UpdateViews(SelectionHint::BeforeChange);
     Apply(m_order);
     UpdateViews(SelectionHint::AfterChange);
+}
+
+Table::CRange TableSortCmd::GetSortRange() const
+{
+    CTableProxy* table = GetTable();
+    if (!table)
+        return Table::CRange();
+    Table::CRange range = GetCellRange();
+    if (range.GetWidth() * range.GetHeight() == 1 || range.IsEmpty())
+        range = table->GetCellRange();
+    range.Clip(table->GetCellRange());
+    return range;
 }
 
 void TableSortCmd::Apply(const std::vector<int>& order)

@@ -26,6 +26,8 @@ public:
     // The sort itself, given the sheet's answers (Do asks the sheet).
     void Sort(const ITableSortDlg& choice);
     const std::vector<int>& GetOrder() const { return m_order; }
+    // The selection, or the whole table for one cell, cut to the table.
+    Table::CRange GetSortRange() const;
 
 private:
     void Apply(const std::vector<int>& order);

@@ -78,14 +78,30 @@ int TableSortComparer::CompareTexts(const QString& first, const QString& second)
     return first.isEmpty() ? kFirstEmpty : kSecondEmpty;
 }
 
+TableSortComparer::Key TableSortComparer::Key::Of(const Table::CCell* cell)
+{
+    Key key;
+    if (!cell)
+        return key;
+    key.present = true;
+    key.text = cell->GetText().ToQString();
+    key.value = ValueOf(*cell);
+    return key;
+}
+
 int TableSortComparer::CompareCells(const Table::CCell* first, const Table::CCell* second) const
 {
-    if (!first && !second)
+    return CompareKeys(Key::Of(first), Key::Of(second));
+}
+
+int TableSortComparer::CompareKeys(const Key& first, const Key& second) const
+{
+    if (!first.present && !second.present)
         return 0;
-    const QString firstText = first ? first->GetText().ToQString() : QString();
-    const QString secondText = second ? second->GetText().ToQString() : QString();
-    const Table::CValue a = first ? ValueOf(*first) : Table::CValue();
-    const Table::CValue b = second ? ValueOf(*second) : Table::CValue();
+    const QString& firstText = first.text;
+    const QString& secondText = second.text;
+    const Table::CValue& a = first.value;
+    const Table::CValue& b = second.value;
     if (!a.IsString() && !b.IsString() && !firstText.isEmpty() && !secondText.isEmpty()) {
         if (a.IsNumber() && b.IsNumber())
             return a.GetNumber() < b.GetNumber() ? -1 : b.GetNumber() < a.GetNumber() ? 1 : 0;
@@ -103,9 +119,9 @@ bool TableSortComparer::operator()(const Item& first, const Item& second) const
                                                    TableSortOptions::SecondAscending,
                                                    TableSortOptions::ThirdAscending};
     for (int key = 0; key < 3; ++key) {
-        if (key > 0 && !first.keys[key] && !second.keys[key])
+        if (key > 0 && !first.keys[key].present && !second.keys[key].present)
             continue;
-        const int r = CompareCells(first.keys[key], second.keys[key]);
+        const int r = CompareKeys(first.keys[key], second.keys[key]);
         if (r == 0)
             continue;
         if (r == kFirstEmpty || r == kSecondEmpty)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QString>
+
 #include "commands/TableSortOptions.h"
+#include "platform/table/CValue.h"
 
 namespace Table {
 class CCell;
@@ -15,12 +18,22 @@ public:
     static constexpr int kFirstEmpty = int(0x80000001);
     static constexpr int kSecondEmpty = 0x7FFFFFFF;
 
-    // The cells of up to three keys of one row (or column); null for a key
-    // not set.
+    // What a comparison reads of a cell, read once before the sort: a
+    // cell's text is made from its story each time it is asked for.
+    struct Key
+    {
+        bool present = false;
+        QString text;
+        Table::CValue value;
+        // A missing cell gives a key that is not present.
+        static Key Of(const Table::CCell* cell);
+    };
+    // The keys of up to three cells of one row (or column); a key not set
+    // is not present.
     struct Item
     {
         int index = 0;
-        const Table::CCell* keys[3] = {nullptr, nullptr, nullptr};
+        Key keys[3];
     };
 
     explicit TableSortComparer(const TableSortOptions& options) : m_options(options) {}
@@ -28,6 +41,7 @@ public:
     // Negative, 0 or positive; kFirstEmpty or kSecondEmpty for an empty text
     // against a filled one.
     int CompareCells(const Table::CCell* first, const Table::CCell* second) const;
+    int CompareKeys(const Key& first, const Key& second) const;
     // Whether the first item goes before the second.
     bool operator()(const Item& first, const Item& second) const;
 

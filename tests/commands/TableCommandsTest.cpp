@@ -29,11 +29,14 @@
 #include "commands/TableMergeCellsCmd.h"
 #include "commands/TableResizeCellsCmd.h"
 #include "commands/TableResizeRangeCmd.h"
+#include "commands/TablePasteSpecialCmd.h"
 #include "commands/TableSortCmd.h"
 #include "commands/TableSortComparer.h"
 #include "commands/TablePasteCmd.h"
 #include "commands/TableCopyCmd.h"
 #include "platform/common/COleDataObject.h"
+#include "platform/table/CImportFormat.h"
+#include "platform/table/CImporter.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/mfc/DialogResults.h"
 #include "document/DornelDoc.h"
@@ -259,7 +262,7 @@ namespace {
 // The sort sheet's answers.
 struct SortChoice : ITableSortDlg
 {
-    bool Run(const Table::CTable&, const Table::CRange&) override { return true; }
+    bool Run(const Table::CTable&, const Table::CRange&, const CPoint&) override { return true; }
     bool IsByColumns() const override { return byColumns; }
     int GetKey(int key) const override { return keys[key]; }
     bool IsAscending(int key) const override { return ascending[key]; }
@@ -468,6 +471,37 @@ TEST(TableCommandsTest, CopyAndPasteThroughTheClipboard)
     f.Run(new TablePasteCmd(false, true, true), Table::CRange(2, 3, 3, 4));
     EXPECT_EQ(f.Text(2, 3), CString(u"one"));
     EXPECT_EQ(f.Text(3, 3), CString(u"two"));
+}
+
+// Clipboard data another program offers as comma-separated and as tabbed
+// text: Paste reads the comma-separated form, Paste Special the form
+// chosen, named in its undo step; Undo gives the cells back.
+TEST(TableCommandsTest, PasteSpecialReadsTheChosenForm)
+{
+    TableFixture f;
+    auto* offered = new QMimeData;
+    offered->setData(QStringLiteral("text/csv"), QByteArray("x,y\r\n"));
+    offered->setText(QStringLiteral("p\tq\n"));
+    QGuiApplication::clipboard()->setMimeData(offered);
+    COleDataObject clipboard;
+    ASSERT_TRUE(clipboard.AttachClipboard());
+    std::vector<std::unique_ptr<Table::CImportFormat>> formats = Table::CImporter().NewOleFormats(clipboard);
+    ASSERT_EQ(formats.size(), 2u);
+    EXPECT_EQ(formats[0]->GetDescription(), CString(u"Comma Separated Values"));
+    EXPECT_EQ(formats[1]->GetDescription(), CString(u"Unformatted Text"));
+
+    const std::string before = f.Dump();
+    f.Run(new TablePasteCmd(false, true, true), Table::CRange(0, 0, 1, 1));
+    EXPECT_EQ(f.Text(0, 0), CString(u"x"));
+    EXPECT_EQ(f.Text(1, 0), CString(u"y"));
+    ASSERT_TRUE(f.Stack().Undo());
+
+    f.Run(new TablePasteSpecialCmd(formats[1].release(), true), Table::CRange(0, 0, 1, 1));
+    EXPECT_EQ(f.Text(0, 0), CString(u"p"));
+    EXPECT_EQ(f.Text(1, 0), CString(u"q"));
+    EXPECT_EQ(f.Stack().GetUndoDescription(0, 100), CString(u"Paste Unformatted Text"));
+    ASSERT_TRUE(f.Stack().Undo());
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, f.Dump());
 }
 
 // Undo gives cleared or overwritten cells their text as it was formatted:

@@ -365,6 +365,35 @@ void ImageExportOptionsStep(RoadProgram& program, const QString& window)
     SettledView(program);
 }
 
+// Where the road's table stands on the third page: above the curve, clear
+// of the rulers.
+QRect TheThirdPagesTableArea()
+{
+    return QRect(QPoint(kRulers + 24, kRulers + 40), QSize(160, 60));
+}
+
+// The table button of the Standard Objects bar: a click on the page asks
+// for the table, and OK places it there.
+void PlaceTheThirdPagesTable(RoadProgram& program, const QString& window)
+{
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    const QImage beforeTable = SettledView(program);
+    const QRect tableButton = program.ButtonRect(34569);
+    ASSERT_FALSE(tableButton.isEmpty()) << "the Standard Objects bar shows the table button";
+    ASSERT_TRUE(program.Click(QPoint(tableButton.left() + 6, tableButton.center().y())));
+    SettledView(program);
+    EXPECT_EQ(program.CurrentTool().toStdString(), "HtmlTableTool") << "the button chooses the table tool";
+    const QRect tableArea = TheThirdPagesTableArea();
+    ASSERT_TRUE(program.ClickInView(tableArea.topLeft()));
+    const QString create = program.WaitForWindow(QStringLiteral("^Create Table$"));
+    ASSERT_FALSE(create.isEmpty()) << "a click asks for the table\n" << program.VisibleWindows().toStdString();
+    ASSERT_TRUE(program.Keys(create, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Create Table$")));
+    const QImage placed = SettledView(program);
+    Keep(placed, QStringLiteral("9-table"));
+    EXPECT_FALSE(placed.copy(tableArea) == beforeTable.copy(tableArea)) << "the table shows where it was placed";
+}
+
 // The road's table just placed: a click into it edits its cells, AutoFormat
 // from the table's context bar, another format of the list, OK; the cells
 // take the format, and Ctrl+Z takes it away again.
@@ -2569,26 +2598,10 @@ TEST(Road, TheThirdPageTakesATableFormFieldsAndAPage)
     ASSERT_TRUE(program.Keys(checker, {QStringLiteral("Escape")}));
     ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Site Manager$"))) << "Escape closes it";
 
-    // The table button of the Standard Objects bar: a click on the page
-    // asks for the table, and OK places it there.
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
-    const QImage beforeTable = SettledView(program);
-    const QRect tableButton = program.ButtonRect(34569);
-    ASSERT_FALSE(tableButton.isEmpty()) << "the Standard Objects bar shows the table button";
-    ASSERT_TRUE(program.Click(QPoint(tableButton.left() + 6, tableButton.center().y())));
-    SettledView(program);
-    EXPECT_EQ(program.CurrentTool().toStdString(), "HtmlTableTool") << "the button chooses the table tool";
-    // Above the curve, clear of the rulers.
-    const QPoint tableCorner(kRulers + 24, kRulers + 40);
-    ASSERT_TRUE(program.ClickInView(tableCorner));
-    const QString create = program.WaitForWindow(QStringLiteral("^Create Table$"));
-    ASSERT_FALSE(create.isEmpty()) << "a click asks for the table\n" << program.VisibleWindows().toStdString();
-    ASSERT_TRUE(program.Keys(create, {QStringLiteral("Return")}));
-    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Create Table$")));
-    const QImage placed = SettledView(program);
-    Keep(placed, QStringLiteral("9-table"));
-    const QRect tableArea(tableCorner, QSize(160, 60));
-    EXPECT_FALSE(placed.copy(tableArea) == beforeTable.copy(tableArea)) << "the table shows where it was placed";
+    const QRect tableArea = TheThirdPagesTableArea();
+    PlaceTheThirdPagesTable(program, window);
+    if (HasFatalFailure())
+        return;
     AutoFormatTheTable(program, window, tableArea);
     if (HasFatalFailure())
         return;
@@ -3925,4 +3938,97 @@ TEST(Road, PageTwosBoxTakesColoursFromTheColourAndSwatchesTabs)
     RunOnTheRoadSite(RoadSiteView::FirstPage, {[](RoadProgram& program, const QString& window, TempDir&) {
                          ColourAndSwatchesTabsStep(program, window);
                      }});
+}
+
+// Ctrl+Z after a step on the road's table changes the area again; then the
+// table is left.
+void UndoTheTableStep(RoadProgram& program, const QString& window, const QImage& done, const QRect& area,
+                      const QString& keepName, const char* what)
+{
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    Keep(undone, keepName);
+    EXPECT_GT(ChangedPixels(undone.copy(area), done.copy(area)), 20) << what;
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape"), QStringLiteral("Escape")}));
+    SettledView(program);
+}
+
+// A table placed on the third page gets three words down its first column;
+// Sort on the table's context bar asks in "Sort", whose Order page offers
+// the first column and whose Options page the orders; OK puts the words
+// in order, and Ctrl+Z gives back the typed order.
+void SortTheTableStep(RoadProgram& program, const QString& window)
+{
+    PlaceTheThirdPagesTable(program, window);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    const QRect tableArea = TheThirdPagesTableArea();
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    SettledView(program);
+    ASSERT_TRUE(program.ClickInView(QPoint(tableArea.left() + 12, tableArea.top() + 8)));
+    SettledView(program);
+    ASSERT_EQ(program.CurrentTool().toStdString(), "TableEditTool") << "a click into the table edits its cells";
+    ASSERT_TRUE(program.Type(window, QStringLiteral("pear")));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Down")}));
+    ASSERT_TRUE(program.Type(window, QStringLiteral("apple")));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Down")}));
+    ASSERT_TRUE(program.Type(window, QStringLiteral("fig")));
+    const QImage typed = SettledView(program);
+    Keep(typed, QStringLiteral("sort-typed"));
+
+    const QRect sort = program.ButtonRect(35104);
+    ASSERT_FALSE(sort.isEmpty()) << "the table's context bar offers Sort";
+    ASSERT_TRUE(program.Click(sort.center()));
+    const QString sheet = program.WaitForWindow(QStringLiteral("^Sort$"));
+    ASSERT_FALSE(sheet.isEmpty()) << "Sort asks for its keys\n" << program.VisibleWindows().toStdString();
+    SettledView(program);
+    EXPECT_FALSE(program.ControlRect(26725, QStringLiteral("VUIPropSheet")).isEmpty())
+        << "the Order page offers the keys";
+    ASSERT_TRUE(program.Keys(sheet, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Sort$"))) << "OK sorts";
+    const QImage sorted = SettledView(program);
+    Keep(sorted, QStringLiteral("sort-sorted"));
+    const QRect firstColumn(tableArea.topLeft(), QSize(tableArea.width() / 3, tableArea.height()));
+    EXPECT_GT(ChangedPixels(sorted.copy(firstColumn), typed.copy(firstColumn)), 40)
+        << "the words change places";
+    UndoTheTableStep(program, window, sorted, firstColumn, QStringLiteral("sort-undone"),
+                     "Ctrl+Z gives back the typed order");
+}
+
+// The sorted table's second cell: Cell Properties on the context bar opens
+// on its Border page, whose "All edges" preset and OK draw the cell's
+// edges; Ctrl+Z takes them away again.
+void BorderTheCellStep(RoadProgram& program, const QString& window)
+{
+    const QRect tableArea = TheThirdPagesTableArea();
+    // Compared with the table left, so that no cell selection hides the edges.
+    const QImage plain = SettledView(program);
+    ASSERT_TRUE(program.ClickInView(QPoint(tableArea.left() + 70, tableArea.top() + 8)));
+    SettledView(program);
+    ASSERT_EQ(program.CurrentTool().toStdString(), "TableEditTool");
+    const QRect properties = program.ButtonRect(35069);
+    ASSERT_FALSE(properties.isEmpty()) << "the table's context bar offers Cell Properties";
+    ASSERT_TRUE(program.Click(properties.center()));
+    const QString sheet = program.WaitForWindow(QStringLiteral("^Cell Properties$"));
+    ASSERT_FALSE(sheet.isEmpty()) << "Cell Properties opens\n" << program.VisibleWindows().toStdString();
+    SettledView(program);
+    ASSERT_TRUE(program.ClickControl(24346, QStringLiteral("TableCellPropertiesSheet"))) << "the Border page shows its presets";
+    SettledView(program);
+    ASSERT_TRUE(program.Keys(sheet, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Cell Properties$"))) << "OK takes the borders";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape"), QStringLiteral("Escape")}));
+    const QImage bordered = SettledView(program);
+    Keep(bordered, QStringLiteral("border-all-edges"));
+    EXPECT_GT(ChangedPixels(bordered.copy(tableArea), plain.copy(tableArea)), 20) << "the cell's edges are drawn";
+    UndoTheTableStep(program, window, bordered, tableArea, QStringLiteral("border-undone"), "Ctrl+Z takes them away");
+}
+
+TEST(Road, ATableIsSortedAndACellBorderedThroughTheirSheets)
+{
+    RunOnTheRoadSite(RoadSiteView::ThirdPage, {[](RoadProgram& program, const QString& window, TempDir&) {
+                                                   SortTheTableStep(program, window);
+                                               },
+                                               [](RoadProgram& program, const QString& window, TempDir&) {
+                                                   BorderTheCellStep(program, window);
+                                               }});
 }

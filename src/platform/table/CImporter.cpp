@@ -1,5 +1,6 @@
 #include "platform/table/CImporter.h"
 
+#include <iterator>
 #include <memory>
 
 #include "platform/table/CImportFormatCsv.h"
@@ -8,20 +9,34 @@
 
 namespace Table {
 
+namespace {
+
+// The program's own cells first, then comma-separated, then tab-separated
+// text.
+using MakeFormat = std::unique_ptr<CImportFormat> (*)();
+template <typename Format> std::unique_ptr<CImportFormat> Make()
+{
+    return std::make_unique<Format>();
+}
+constexpr MakeFormat kFormats[] = {Make<CImportFormatNative>, Make<CImportFormatCsv>, Make<CImportFormatTabbedText>};
+
+} // namespace
+
 CImportFormat* CImporter::NewOleFormat(const COleDataObject& data, bool keepFormatting, bool) const
 {
-    if (keepFormatting) {
-        auto native = std::make_unique<CImportFormatNative>();
-        if (native->SetData(data))
-            return native.release();
-    }
-    auto csv = std::make_unique<CImportFormatCsv>();
-    if (csv->SetData(data))
-        return csv.release();
-    auto text = std::make_unique<CImportFormatTabbedText>();
-    if (text->SetData(data))
-        return text.release();
+    for (size_t i = keepFormatting ? 0 : 1; i < std::size(kFormats); ++i)
+        if (std::unique_ptr<CImportFormat> format = kFormats[i](); format->SetData(data))
+            return format.release();
     return nullptr;
+}
+
+std::vector<std::unique_ptr<CImportFormat>> CImporter::NewOleFormats(const COleDataObject& data) const
+{
+    std::vector<std::unique_ptr<CImportFormat>> formats;
+    for (MakeFormat make : kFormats)
+        if (std::unique_ptr<CImportFormat> format = make(); format->SetData(data))
+            formats.push_back(std::move(format));
+    return formats;
 }
 
 } // namespace Table

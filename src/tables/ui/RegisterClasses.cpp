@@ -8,6 +8,7 @@
 #include "tables/ui/TableDimensionRequest.h"
 #include "tables/ui/TableInsertRequest.h"
 #include "tables/ui/NumberFormatRequest.h"
+#include "tables/ui/TableSortSheet.h"
 
 // Adds this library's run-time classes to the by-name registry (an explicit
 // call, because static libraries drop object files nothing references).
@@ -23,4 +24,5 @@ void RegisterTablesUiClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(TableCellPropertiesRequest));
     CRuntimeClass::Register(RUNTIME_CLASS(TableDimensionRequest));
     CRuntimeClass::Register(RUNTIME_CLASS(NumberFormatRequest));
+    CRuntimeClass::Register(RUNTIME_CLASS(TableSortSheet));
 }

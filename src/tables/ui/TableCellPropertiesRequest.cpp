@@ -3,6 +3,8 @@
 #include "document/DornelDoc.h"
 #include "model/tables/TableObject.h"
 #include "platform/gdi/CFill.h"
+#include "platform/gdi/CLineStyle.h"
+#include "tables/ui/TableCellBorderDlg.h"
 #include "tables/ui/TableCellFillDlg.h"
 #include "tables/ui/TableCellMargins.h"
 #include "tables/ui/TableCellOrientationDlg.h"
@@ -27,6 +29,14 @@ bool TableCellPropertiesRequest::Run(TableObject& object, const Table::CRange& b
     m_transparency.reset();
     if (TableCellTransDlg* page = sheet.GetTransparencyPage(); page && page->IsModified())
         m_transparency = page->GetResult();
+    const TableCellBorderDlg& borders = *sheet.GetBorderPage();
+    m_nBorderParts = borders.GetChangedParts();
+    for (int border = 0; border < TableCellBorderDlg::kEdges; ++border) {
+        const VorelGDI::CLineStyle* style = borders.GetLineStyle(border);
+        const VorelGDI::CFill* fill = borders.GetFill(border);
+        m_borderStyles[size_t(border)].reset(style ? style->Clone() : nullptr);
+        m_borderFills[size_t(border)].reset(fill ? fill->Clone() : nullptr);
+    }
     m_margins = sheet.GetMarginsPage()->GetMargins();
     m_nMarginMask = sheet.GetMarginsPage()->GetMask();
     m_nRotation = sheet.GetOrientationPage()->GetRotation();

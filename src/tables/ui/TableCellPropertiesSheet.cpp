@@ -7,10 +7,28 @@
 #include "model/tables/TableObject.h"
 #include "platform/common/VCUnit.h"
 #include "platform/table/CCell.h"
+#include "platform/table/BorderApply.h"
+#include "platform/table/CCellBorder.h"
+#include "tables/ui/TableCellBorderDlg.h"
 #include "tables/ui/TableCellFillDlg.h"
 #include "tables/ui/TableCellMargins.h"
 #include "tables/ui/TableCellOrientationDlg.h"
 #include "tables/ui/TableCellTransDlg.h"
+
+namespace {
+
+template <typename T> bool SameOrBothNone(const T* a, const T* b)
+{
+    return a == b || (a && b && *a == *b);
+}
+
+// The same line and colour.
+bool SameLine(const Table::CCellBorder& a, const Table::CCellBorder& b)
+{
+    return SameOrBothNone(a.GetLineStyle(), b.GetLineStyle()) && SameOrBothNone(a.GetPenFill(), b.GetPenFill());
+}
+
+} // namespace
 
 TableCellPropertiesSheet::TableCellPropertiesSheet(DornelDoc* document, TableObject& object,
                                                    const Table::CRange& block, QWidget* parent)
@@ -18,6 +36,8 @@ TableCellPropertiesSheet::TableCellPropertiesSheet(DornelDoc* document, TableObj
 {
     setObjectName(QStringLiteral("TableCellPropertiesSheet"));
     const VCUnit display(1, document ? document->GetDefaultUnits() : int(VCUnit::Points));
+    m_pBorder = std::make_unique<TableCellBorderDlg>();
+    LoadBorders(object, block);
     m_pFill = std::make_unique<TableCellFillDlg>(document);
     if (!object.IsHtmlTable())
         m_pTransparency = std::make_unique<TableCellTransDlg>();
@@ -45,6 +65,7 @@ TableCellPropertiesSheet::TableCellPropertiesSheet(DornelDoc* document, TableObj
     m_pMargins->SetMargins(margins);
     m_pOrientation->SetRotations(rotations, object.IsHtmlTable());
 
+    AddPage(m_pBorder.get());
     AddPage(m_pFill.get());
     if (m_pTransparency)
         AddPage(m_pTransparency.get());
@@ -53,3 +74,35 @@ TableCellPropertiesSheet::TableCellPropertiesSheet(DornelDoc* document, TableObj
 }
 
 TableCellPropertiesSheet::~TableCellPropertiesSheet() = default;
+
+void TableCellPropertiesSheet::LoadBorders(const TableObject& object, const Table::CRange& block)
+{
+    const CTableProxy* table = object.GetTable();
+    if (!table)
+        return;
+    for (int edge = 0; edge < TableCellBorderDlg::kEdges; ++edge) {
+        const int bit = TableCellBorderDlg::ApplyBitOf(edge);
+        // The cell's own side each kind of edge is read from.
+        const int side = (bit == Table::BorderApply::Top || bit == Table::BorderApply::InnerHorizontal) ? 1
+                         : bit == Table::BorderApply::Right                                               ? 3
+                         : bit == Table::BorderApply::Bottom                                              ? 2
+                                                                                                          : 0;
+        const Table::CCellBorder* common = nullptr;
+        bool same = true;
+        for (int y = block.GetY1(); y < block.GetY2() && same; ++y)
+            for (int x = block.GetX1(); x < block.GetX2() && same; ++x) {
+                if (!(block.GetBorderApply(x, y) & bit))
+                    continue;
+                const Table::CCell* cell = table->GetCell(x, y);
+                if (!cell)
+                    continue;
+                const Table::CCellBorder& border = cell->GetBorder(side);
+                if (!common)
+                    common = &border;
+                else
+                    same = SameLine(*common, border);
+            }
+        if (common && same)
+            m_pBorder->SetEdge(edge, common->GetLineStyle(), common->GetPenFill());
+    }
+}

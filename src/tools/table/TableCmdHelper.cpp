@@ -1,22 +1,27 @@
 #include "tools/table/TableCmdHelper.h"
 
 #include <memory>
+#include <vector>
 
 #include "document/DornelDoc.h"
 #include "commands/CmdTransaction.h"
 #include "commands/TableClearCmd.h"
 #include "commands/TableCopyCmd.h"
 #include "commands/TablePasteCmd.h"
+#include "commands/TablePasteSpecialCmd.h"
 #include "model/Selection.h"
 #include "model/tables/CTableProxy.h"
 #include "platform/common/COleDataObject.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/CCmdUI.h"
+#include "platform/mfc/DialogResults.h"
 #include "platform/story/selection/CSelection.h"
 #include "platform/table/CCell.h"
 #include "platform/table/CImportFormat.h"
 #include "platform/table/CImporter.h"
 #include "platform/ui/KeyState.h"
+#include "platform/ui/VCUnicowsOlePasteSpecialDialog.h"
+#include "platform/ui/CView.h"
 #include "text/commands/TextCmdHelperOwner.h"
 #include "tools/table/TableEditTool.h"
 
@@ -30,6 +35,7 @@ enum : UINT
     kCopy = 57634,
     kCut = 57635,
     kPaste = 57637,
+    kPasteSpecial = 57639,
     kCutDescription = 1723,
 };
 
@@ -50,6 +56,7 @@ TableCmdHelper::TableCmdHelper(TextCmdHelperOwner* owner, TableEditTool& tool) :
     map.OnCommandEx(kCopy, [this](UINT) { return CopyCells(); });
     map.OnCommandEx(kCut, [this](UINT) { return CutCells(); });
     map.OnCommandEx(kPaste, [this](UINT) { return PasteCells(); });
+    map.OnCommandEx(kPasteSpecial, [this](UINT) { return PasteSpecialCells(); });
     for (UINT id : {kClear, kCopy, kCut})
         map.OnUpdate(id, [this, id](CCmdUI* ui) {
             if (m_tool.GetTable() && IsCellMode()) {
@@ -64,12 +71,13 @@ TableCmdHelper::TableCmdHelper(TextCmdHelperOwner* owner, TableEditTool& tool) :
             else
                 ui->Enable(TRUE);
         });
-    map.OnUpdate(kPaste, [this](CCmdUI* ui) {
-        if (m_tool.GetTable() && CanPasteClipboard())
-            ui->Enable(TRUE);
-        else
-            ui->ContinueRouting();
-    });
+    for (UINT id : {kPaste, kPasteSpecial})
+        map.OnUpdate(id, [this](CCmdUI* ui) {
+            if (m_tool.GetTable() && CanPasteClipboard())
+                ui->Enable(TRUE);
+            else
+                ui->ContinueRouting();
+        });
 }
 
 bool TableCmdHelper::IsCellMode() const
@@ -156,6 +164,35 @@ bool TableCmdHelper::PasteCells()
         return false;
     CmdTransaction transaction(document, CString());
     transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new TablePasteCmd(!ShiftHeld(), true, true)), selection);
+    transaction.FastUpdate();
+    return true;
+}
+
+bool TableCmdHelper::PasteSpecialCells()
+{
+    DornelDoc* document = GetDocument();
+    Selection* selection = m_tool.GetSelection();
+    if (!document || !selection || !m_tool.GetTable())
+        return false;
+    COleDataObject data;
+    if (!data.AttachClipboard())
+        return false;
+    std::vector<std::unique_ptr<Table::CImportFormat>> formats = Table::CImporter().NewOleFormats(data);
+    if (formats.empty())
+        return false;
+    CView* view = GetOwner() ? GetOwner()->GetView() : nullptr;
+    VCUnicowsOlePasteSpecialDialog dialog(view ? view->GetWidget() : nullptr);
+    for (size_t i = 0; i < formats.size(); ++i)
+        dialog.AddEntry({0, formats[i]->GetDescription().ToQString(), int(i)});
+    if (dialog.DoModal() != IDOK)
+        return true;
+    const VCUnicowsOlePasteSpecialDialog::Entry* chosen = dialog.GetChosen();
+    if (!chosen || chosen->index < 0 || size_t(chosen->index) >= formats.size())
+        return true;
+    CmdTransaction transaction(document, CString());
+    transaction.DoSelectionCmd(
+        Kernel::CPtr<SelectionCmd>(new TablePasteSpecialCmd(formats[size_t(chosen->index)].release(), true)),
+        selection);
     transaction.FastUpdate();
     return true;
 }

@@ -26,6 +26,8 @@ private:
     bool CopyCells();
     bool CutCells();
     bool PasteCells();
+    // Paste Special: the forms the clipboard can be read in, one chosen.
+    bool PasteSpecialCells();
     bool IsMultipleSelection() const;
 
     TableEditTool& m_tool;

@@ -124,6 +124,9 @@ public:
     // Column Widths and Row Heights.
     void SetDimension(bool columns);
     void AutoFormat();
+    // HTML compatibility on or off as one step; leaving it asks first when
+    // the cells hold what only HTML text may hold.
+    void ToggleHtmlCompatibility();
 
     // The formula bar: toolbar 59406 with the current cell's content in
     // the edit box of command 38332. Every operation on it does nothing

@@ -26,12 +26,16 @@
 #include "commands/TableFormatMarginsCmd.h"
 #include "commands/TableMergeCellsCmd.h"
 #include "commands/TableResizeRangeCmd.h"
+#include "commands/SelectionHints.h"
 #include "commands/TableSortCmd.h"
 #include "document/DornelDoc.h"
 #include "model/Selection.h"
 #include "model/tables/CTableProxy.h"
 #include "model/tables/TableObject.h"
+#include "platform/common/ResourceStrings.h"
 #include "platform/mfc/CCmdUI.h"
+#include "platform/mfc/DialogResults.h"
+#include "platform/ui/MessageBoxService.h"
 #include "platform/table/CCell.h"
 #include "platform/table/CSelection.h"
 #include "tools/ContextMenuItems.h"
@@ -39,11 +43,16 @@
 #include "tools/table/RowControl.h"
 #include "tools/table/TableCmdHelper.h"
 #include "tools/table/TableEditTool.h"
+#include "web/export/HtmlTextFixVisitor.h"
 
 namespace {
 
 // An empty range: the table commands take the cell selection.
 const Table::CRange kSelected(-1, -1, -1, -1);
+
+constexpr UINT IDS_REMOVE_TABLE_HTML = 1736;
+constexpr UINT IDS_SET_TABLE_HTML = 1737;
+constexpr UINT IDS_TABLE_HTML_ONLY_OBJECTS = 6216;
 
 } // namespace
 
@@ -145,11 +154,20 @@ void TableEditTool::ShowCellProperties()
         return;
     const VorelGDI::CFill* fill = dialog->GetFill();
     const VorelGDI::CFill* transparency = dialog->GetTransparency();
-    if (!fill && !transparency && !dialog->GetMarginMask() && !dialog->IsRotationChanged())
+    // Only the borders the page changed: the others keep each cell's own.
+    const int borderParts = dialog->GetBorderParts();
+    if (!fill && !transparency && !borderParts && !dialog->GetMarginMask() && !dialog->IsRotationChanged())
         return;
     CmdTransaction transaction(view->GetDornelDoc(), CString());
-    if (fill || transparency) {
-        Kernel::CPtr<TableFormatCmd> command(new TableFormatCmd(block, fill, transparency, {}, {}, 0));
+    if (fill || transparency || borderParts) {
+        TableFormatCmd::Fills borderFills{};
+        TableFormatCmd::LineStyles borderStyles{};
+        for (int border = 0; border < TableFormatCmd::kBorders; ++border) {
+            borderFills[size_t(border)] = dialog->GetBorderFill(border);
+            borderStyles[size_t(border)] = dialog->GetBorderStyle(border);
+        }
+        Kernel::CPtr<TableFormatCmd> command(
+            new TableFormatCmd(block, fill, transparency, borderFills, borderStyles, borderParts));
         command->SetFillParts(fill != nullptr, transparency != nullptr);
         transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(command.get()), selection);
     }
@@ -196,6 +214,42 @@ void TableEditTool::AutoFormat()
     if (!dialog || !dialog->Run(view->GetDornelDoc(), object->IsCalendar(), table->GetTableFormat()))
         return;
     RunTableCmd(new ChangeTableFormatCmd(dialog->GetFormat(), dialog->IsApplyAll()));
+}
+
+void TableEditTool::ToggleHtmlCompatibility()
+{
+    DornelView* view = GetDornelView();
+    Selection* selection = GetSelection();
+    TableObject* object = GetTableObject();
+    if (!view || !selection || !object || !GetTable())
+        return;
+    DornelDoc* document = view->GetDornelDoc();
+    document->UpdateAllViews(nullptr, SelectionHint::BeforeChange, selection);
+    const bool wasHtml = object->IsHtmlTable();
+    {
+        CmdTransaction transaction(document, CString());
+        HtmlTextFixVisitor fixes(document, &transaction);
+        if (wasHtml) {
+            transaction.SetDescription(LoadResString(IDS_REMOVE_TABLE_HTML), true);
+            if (fixes.ScanTable(object, true)) {
+                if (MessageBoxService::Show(IDS_TABLE_HTML_ONLY_OBJECTS, MB_OKCANCEL | MB_ICONWARNING,
+                                            view->GetWidget()) != IDOK) {
+                    transaction.Abandon();
+                    document->UpdateAllViews(nullptr, SelectionHint::AfterChange, selection);
+                    return;
+                }
+                HtmlTextFixVisitor removal(document, &transaction);
+                removal.ScanTable(object, false);
+            }
+        } else {
+            transaction.SetDescription(LoadResString(IDS_SET_TABLE_HTML), true);
+            fixes.MakeTableHtmlCompatible(object, false);
+        }
+        Kernel::CPtr<TableFormatCmd> command = TableFormatCmd::MakeHtmlTable(!wasHtml);
+        transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(command.get()), selection);
+    }
+    document->UpdateAllViews(nullptr, SelectionHint::AfterChange, selection);
+    RedrawControlsIfNeeded();
 }
 
 void TableEditTool::ShowLineMenu(bool columns, int index)
@@ -315,6 +369,12 @@ void TableEditTool::BuildMessageMap()
             ui->Enable(GetTable() != nullptr && CRuntimeClass::FromName("TableDimensionRequest") != nullptr);
         });
     }
+    map.OnCommand(35096, [this] { ToggleHtmlCompatibility(); });
+    map.OnUpdate(35096, [this](CCmdUI* ui) {
+        TableObject* object = GetTableObject();
+        ui->Enable(object != nullptr);
+        ui->SetCheck(object && object->IsHtmlTable() ? 1 : 0);
+    });
     map.OnCommand(35067, [this] { AutoFormat(); });
     map.OnUpdate(35067, [this](CCmdUI* ui) {
         ui->Enable(GetTableObject() != nullptr && CRuntimeClass::FromName("TableAutoFormatRequest") != nullptr);

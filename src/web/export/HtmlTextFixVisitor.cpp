@@ -29,7 +29,7 @@
 #include "model/webinfo/HtmlIdAllocator.h"
 #include "platform/gdi/CColour.h"
 #include "platform/gdi/CFill.h"
-#include "platform/gdi/CFillNone.h"
+#include "platform/gdi/CTransparencyNone.h"
 #include "platform/gdi/CLineStyle.h"
 #include "platform/gdi/CLineStyleSolid.h"
 #include "platform/geom/V2DLtRotate.h"
@@ -381,7 +381,7 @@ void HtmlTextFixVisitor::MakeFrameHtmlCompatible(Frame* frame, bool mergeable)
     DoObjectCmd(new FrameMarginsCmd(0, 0, 0, 0), frame);
     DoObjectCmd(new FrameMarginsCmd(1, Frame::kDefaultColumnGap, true), frame);
     DoObjectCmd(new FrameMarginsCmd(0, CRect(frame->GetBBox(true))), frame);
-    const VorelGDI::CFillNone none;
+    const VorelGDI::CTransparencyNone none;
     DoObjectCmd(new TransparencySelectionCmd(&none, CRect()), frame);
     FixStory(frame->GetStory(0));
 }
@@ -392,7 +392,7 @@ void HtmlTextFixVisitor::MakeTableHtmlCompatible(TableObject* table, bool mergea
     if (!cells)
         return;
     PrepareObject(table, mergeable);
-    const VorelGDI::CFillNone none;
+    const VorelGDI::CTransparencyNone none;
     DoObjectCmd(new TransparencySelectionCmd(&none, CRect()), table);
     DoObjectCmd(new TableCellOrientationCmd(0, cells->GetCellRange()), table);
     // Sides in the order the format command takes them, with the cell's

@@ -27,6 +27,10 @@
 #include "tables/ui/TableAutoFormatDlg.h"
 #include "tables/ui/TablePreviewHelper.h"
 #include "ui/TablePreviewWnd.h"
+#include "platform/gdi/CLineStyleSolid.h"
+#include "platform/table/CCellBorder.h"
+#include "tables/ui/TableCellBorderDlg.h"
+#include "tables/ui/TableCellEdgeControl.h"
 #include "tables/ui/TableCellFillDlg.h"
 #include "tables/ui/TableCellMargins.h"
 #include "tables/ui/TableCellOrientationDlg.h"
@@ -259,4 +263,82 @@ TEST(TableCellPagesTest, TheSampleShowsTheHeaderFill)
             navy += c.blue() > 80 && c.red() < 60 && c.green() < 90;
         }
     EXPECT_GT(navy, 200);
+}
+
+// Each preset first clears the edge selection, then sets its edges (a
+// solid line where an edge had none) or, for None, clears them; only the
+// edges it touched are given back.
+TEST(TableCellPagesTest, BorderPresetsSetTheirEdges)
+{
+    struct Row
+    {
+        UINT preset;
+        int parts;
+        unsigned drawn;
+    };
+    using B = TableCellBorderDlg;
+    const Row rows[] = {
+        {B::IDC_ALL, 63, 0x3F},       {B::IDC_OUTER, 15, 0x0F},     {B::IDC_INNER, 48, 0x30},
+        {B::IDC_VERTICAL, 2 | 4 | 32, 0x15}, {B::IDC_HORIZONTAL, 1 | 8 | 16, 0x2A}, {B::IDC_NONE, 63, 0x00},
+        {B::IDC_TOP, 1, 0x02},        {B::IDC_BOTTOM, 8, 0x08},     {B::IDC_LEFT, 2, 0x01},
+        {B::IDC_RIGHT, 4, 0x04},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.preset);
+        TableCellBorderDlg page;
+        page.GetEdgeControl()->SetSelected(5, true);
+        page.GetPreset(row.preset)->click();
+        EXPECT_EQ(page.GetChangedParts(), row.parts);
+        for (int edge = 0; edge < 6; ++edge) {
+            const bool drawn = row.drawn & (1u << edge);
+            const VorelGDI::CLineStyle* style = page.GetLineStyle(edge);
+            EXPECT_EQ(style && !style->IsNone() && style->GetWidth() == TableCellBorderDlg::kDefaultWidth, drawn)
+                << edge;
+            EXPECT_EQ(page.GetEdgeControl()->IsSelected(edge), drawn) << edge;
+        }
+        EXPECT_FALSE(page.GetLineStyleButton()->isEnabled());
+    }
+}
+
+// The sheet loads each edge from the cells it applies to: a line they all
+// share, none where they differ. An edge that keeps its line through a
+// preset keeps its own width and colour.
+TEST(TableCellPagesTest, TheBorderPageStartsFromTheBlock)
+{
+    CellTable t;
+    const VorelGDI::CLineStyleSolid thick(3000);
+    const VorelGDI::CLineStyleSolid thin(500);
+    const VorelGDI::CFillSolid blue(DWORD(0xFF0000));
+    for (int x = 0; x < 3; ++x) {
+        t.Cell(x, 0).GetBorder(1).SetLineStyle(&thick);
+        t.Cell(x, 0).GetBorder(1).SetPenFill(&blue);
+    }
+    t.Cell(0, 1).GetBorder(0).SetLineStyle(&thin);
+    TableCellPropertiesSheet sheet(&t.GetDocument(), *t.object, Table::CRange(0, 0, 3, 2));
+    TableCellBorderDlg& page = *sheet.GetBorderPage();
+    ASSERT_EQ(sheet.GetPage(0), &page) << "Border is the first page";
+    ASSERT_TRUE(page.GetLineStyle(1));
+    EXPECT_EQ(page.GetLineStyle(1)->GetWidth(), 3000) << "the top edge all cells share";
+    EXPECT_EQ(page.GetLineStyle(0), nullptr) << "left edges that differ start with none";
+    EXPECT_EQ(page.GetChangedParts(), 0);
+    page.GetPreset(TableCellBorderDlg::IDC_OUTER)->click();
+    EXPECT_EQ(page.GetLineStyle(1)->GetWidth(), 3000) << "a set edge keeps its own line";
+    ASSERT_TRUE(page.GetFill(1));
+    EXPECT_TRUE(*page.GetFill(1) == blue);
+    EXPECT_EQ(page.GetLineStyle(0)->GetWidth(), TableCellBorderDlg::kDefaultWidth);
+}
+
+// A click on an edge of the picture selects it alone; Shift adds.
+TEST(TableCellPagesTest, EdgeClicksSelect)
+{
+    TableCellBorderDlg page;
+    TableCellEdgeControl& edges = *page.GetEdgeControl();
+    QTest::mouseClick(&edges, Qt::LeftButton, Qt::NoModifier, TableCellEdgeControl::PointOn(4));
+    QTest::mouseClick(&edges, Qt::LeftButton, Qt::ShiftModifier, TableCellEdgeControl::PointOn(1));
+    EXPECT_TRUE(edges.IsSelected(4));
+    EXPECT_TRUE(edges.IsSelected(1));
+    QTest::mouseClick(&edges, Qt::LeftButton, Qt::NoModifier, TableCellEdgeControl::PointOn(3));
+    for (int edge = 0; edge < 6; ++edge)
+        EXPECT_EQ(edges.IsSelected(edge), edge == 3) << edge;
+    EXPECT_EQ(page.GetChangedParts(), 0) << "selecting sets no line";
 }

@@ -32,6 +32,9 @@
 #include "commands/ITableCellPropertiesDlg.h"
 #include "commands/ITableInsertDlg.h"
 #include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/CLineStyleSolid.h"
+#include "platform/table/BorderApply.h"
+#include "platform/table/CCellBorder.h"
 #include "platform/table/CellFormat.h"
 #include "platform/table/TableFormat.h"
 #include "platform/table/TableFormats.h"
@@ -46,8 +49,20 @@
 #include "platform/ui/CXTPCommandBar.h"
 #include "platform/ui/CXTPControlEdit.h"
 #include "platform/ui/VUICommandBars.h"
+#include "model/text/GlyphObject.h"
+#include "platform/common/ResourceStrings.h"
+#include "platform/mfc/DialogResults.h"
+#include "platform/story/text/CLogGlyphState.h"
+#include "platform/story/text/CStory.h"
+#include "platform/ui/MessageBoxService.h"
+#include "web/forms/WebFormEditObject.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QMimeData>
+#include "platform/ui/DialogService.h"
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QTest>
@@ -97,6 +112,10 @@ struct FormatScript
     Table::CRange shown;
     const Table::TableFormat* format = nullptr;
     bool applyAll = true;
+    // The borders to set, each given the same line.
+    int borderParts = 0;
+    std::unique_ptr<VorelGDI::CLineStyle> borderStyle;
+    std::unique_ptr<VorelGDI::CFill> borderFill;
 };
 FormatScript g_format;
 
@@ -111,6 +130,9 @@ public:
     }
     const VorelGDI::CFill* GetFill() const override { return g_format.fill.get(); }
     const VorelGDI::CFill* GetTransparency() const override { return nullptr; }
+    int GetBorderParts() const override { return g_format.borderParts; }
+    const VorelGDI::CLineStyle* GetBorderStyle(int) const override { return g_format.borderStyle.get(); }
+    const VorelGDI::CFill* GetBorderFill(int) const override { return g_format.borderFill.get(); }
     CRect GetMargins() const override { return g_format.margins; }
     BYTE GetMarginMask() const override { return g_format.mask; }
     int GetRotation() const override { return 0; }
@@ -526,7 +548,12 @@ TEST_F(TableEditToolTest, CellPropertiesAndAutoFormatAreOneStepEach)
     g_format.fill = std::make_unique<VorelGDI::CFillSolid>(DWORD(0x0000FF));
     g_format.margins = CRect(0, 2000, 0, 0);
     g_format.mask = 0x01;
+    g_format.borderParts = Table::BorderApply::Top;
+    g_format.borderStyle = std::make_unique<VorelGDI::CLineStyleSolid>(750);
+    g_format.borderFill = std::make_unique<VorelGDI::CFillSolid>(DWORD(0));
     const auto red = [&](int x, int y) { return Table().GetCell(x, y)->GetBrushFill() != nullptr; };
+    const auto lined = [&](int x, int y, int side) { return Table().GetCell(x, y)->GetBorder(side).GetWidth() > 0; };
+    const bool bottomBefore = lined(1, 1, 2);
     Tool()->SelectCells(1, 1, Table::CRange(1, 1, 2, 2), false, true, true);
     const std::string before = Dump();
     const int steps = Document().GetCmdStack()->UndoSize();
@@ -536,6 +563,8 @@ TEST_F(TableEditToolTest, CellPropertiesAndAutoFormatAreOneStepEach)
     EXPECT_TRUE(red(1, 1));
     EXPECT_FALSE(red(0, 1));
     EXPECT_EQ(Table().GetCell(1, 1)->GetMargin().top, 2000);
+    EXPECT_TRUE(lined(1, 1, 1)) << "the top border the sheet set";
+    EXPECT_EQ(lined(1, 1, 2), bottomBefore) << "a border the sheet left alone";
     EXPECT_EQ(Document().GetCmdStack()->UndoSize(), steps + 1);
     ASSERT_TRUE(Document().GetCmdStack()->Undo());
     EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, Dump());
@@ -599,6 +628,101 @@ TEST_F(TableEditToolTest, CommandStatesAndDeletingEveryRow)
     EXPECT_EQ(Harness().Site().Find(u"TBL"), nullptr);
     ASSERT_TRUE(Document().GetCmdStack()->Undo());
     EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, Dump());
+}
+
+// HTML Compatible switches the table in one step each way and shows its
+// check; leaving HTML with a form control in a cell asks first: Cancel
+// records nothing, OK removes the control in the same step.
+TEST_F(TableEditToolTest, HtmlCompatibilityIsOneStepAndADeclinedWarningRecordsNothing)
+{
+    const auto checked = [&] {
+        CCmdUI ui(35096);
+        ui.DoUpdate(&View(), true);
+        return ui.GetCheck();
+    };
+    VCCmdStack& stack = *Document().GetCmdStack();
+    const std::string creative = Dump();
+    const int steps = stack.UndoSize();
+    ASSERT_TRUE(View().OnCmdMsg(35096, CN_COMMAND, nullptr, nullptr));
+    Harness().Settle();
+    EXPECT_TRUE(m_table->IsHtmlTable());
+    EXPECT_EQ(checked(), 1);
+    EXPECT_EQ(stack.UndoSize(), steps + 1);
+    EXPECT_EQ(stack.GetUndoDescription(0, 100).ToQString(), LoadResString(1737).ToQString());
+    // What the table is drawn with: a fill in place of a transparency
+    // stopped every redraw of the page.
+    ASSERT_TRUE(m_table->GetBrushTransparency());
+    EXPECT_TRUE(m_table->GetBrushTransparency()->IsTransparency());
+    const std::string html = Dump();
+    DocumentDump::ExpectUndoRedo(Document(), creative, html);
+
+    Story::CStory* story = Table().GetCell(0, 0)->GetStory();
+    auto* glyph = new GlyphObject(new WebFormEditObject, &Document());
+    story->Insert(1, {Story::CLogGlyphState(Kernel::CPtr<const Story::CGlyph>(glyph), story->GetState(0).GetAttsPtr())});
+    const int length = story->GetParagraph(0)->size();
+    const std::string withControl = Dump();
+    {
+        ScriptedMessageBoxes boxes;
+        boxes.Answer(IDCANCEL);
+        ASSERT_TRUE(View().OnCmdMsg(35096, CN_COMMAND, nullptr, nullptr));
+        EXPECT_EQ(boxes.GetShownIds(), std::vector<UINT>{6216});
+    }
+    Harness().Settle();
+    EXPECT_TRUE(m_table->IsHtmlTable());
+    EXPECT_EQ(stack.UndoSize(), steps + 1);
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, withControl, Dump());
+    {
+        ScriptedMessageBoxes boxes;
+        boxes.Answer(IDOK);
+        ASSERT_TRUE(View().OnCmdMsg(35096, CN_COMMAND, nullptr, nullptr));
+    }
+    Harness().Settle();
+    EXPECT_FALSE(m_table->IsHtmlTable());
+    EXPECT_EQ(checked(), 0);
+    EXPECT_EQ(story->GetParagraph(0)->size(), length - 1);
+    EXPECT_EQ(stack.UndoSize(), steps + 2);
+    EXPECT_EQ(stack.GetUndoDescription(0, 100).ToQString(), LoadResString(1736).ToQString());
+    DocumentDump::ExpectUndoRedo(Document(), withControl, Dump());
+}
+
+// Paste Special in the table lists the forms the clipboard can be read in;
+// the one chosen pastes at the current cell as one step, Cancel pastes
+// nothing.
+TEST_F(TableEditToolTest, PasteSpecialPastesTheChosenForm)
+{
+    auto* offered = new QMimeData;
+    offered->setData(QStringLiteral("text/csv"), QByteArray("x,y\r\n"));
+    offered->setText(QStringLiteral("p\tq\n"));
+    QGuiApplication::clipboard()->setMimeData(offered);
+    CCmdUI ui(57639);
+    ui.DoUpdate(&View(), true);
+    EXPECT_TRUE(ui.IsEnabled());
+    Tool()->SelectCells(2, 2, Table::CRange(2, 2, 3, 3), false, true, true);
+    VCCmdStack& stack = *Document().GetCmdStack();
+    const int steps = stack.UndoSize();
+    {
+        ScriptedDialogs scripted;
+        scripted.AnswerCancel();
+        ASSERT_TRUE(View().OnCmdMsg(57639, CN_COMMAND, nullptr, nullptr));
+    }
+    EXPECT_EQ(stack.UndoSize(), steps) << "Cancel pastes nothing";
+    std::vector<std::string> listed;
+    {
+        ScriptedDialogs scripted;
+        scripted.AnswerOK([&](QWidget& window) {
+            auto* list = window.findChild<QListWidget*>();
+            ASSERT_TRUE(list);
+            for (int row = 0; row < list->count(); ++row)
+                listed.push_back(list->item(row)->text().toStdString());
+            list->setCurrentRow(1);
+        });
+        ASSERT_TRUE(View().OnCmdMsg(57639, CN_COMMAND, nullptr, nullptr));
+    }
+    Harness().Settle();
+    EXPECT_EQ(listed, (std::vector<std::string>{"Comma Separated Values", "Unformatted Text"}));
+    EXPECT_EQ(Table().GetCell(2, 2)->GetText(), CString(u"p"));
+    EXPECT_EQ(Table().GetCell(3, 2)->GetText(), CString(u"q"));
+    EXPECT_EQ(stack.UndoSize(), steps + 1);
 }
 
 // A block dragged by its border one column right moves: the old left
