@@ -275,6 +275,7 @@ BOOL PopupRolloverDlg::OnInitDialog()
     auto* positionGroup = new QGroupBox(QStringLiteral("Rollover Position"), this);
     auto* positionRow = new QHBoxLayout(positionGroup);
     m_pPosition = new QPushButton(QStringLiteral("Set Rollover Position..."), positionGroup);
+    m_pPosition->setObjectName(QStringLiteral("26441"));
     positionRow->addWidget(m_pPosition);
     positionRow->addStretch(1);
     layout->addWidget(positionGroup);

@@ -74,6 +74,7 @@ BOOL PopupRolloverPositionDlg::OnInitDialog()
 
     m_pPreview = new PopupRolloverPreviewWnd(m_pDocument, m_pView, m_pSpread, m_pRollover, this);
     m_pPreview->SetOriginal(m_pOriginal);
+    m_pPreview->setObjectName(QString::number(IDC_PREVIEW));
     m_pPreview->setMinimumSize(480, 300);
     layout->addWidget(m_pPreview, 1);
 
