@@ -3813,9 +3813,10 @@ void PopupRolloverStep(RoadProgram& program, const QString& window, TempDir& dir
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("r"), QStringLiteral("Down"), QStringLiteral("Return")}));
     const QString dialog = program.WaitForWindow(QStringLiteral("^Rollover Graphic$"));
     ASSERT_FALSE(dialog.isEmpty()) << "the item asks for the rollover\n" << program.VisibleWindows().toStdString();
+    // The dialogs stand over the view, whose class their controls name.
+    const QString owner = QStringLiteral("DornelView");
     program.GrabView();
-    ASSERT_FALSE(program.ControlRect(26441, QStringLiteral("PopupRolloverDlg")).isEmpty())
-        << "the pop-up rollover's own dialog opened";
+    ASSERT_FALSE(program.ControlRect(26441, owner).isEmpty()) << "the pop-up rollover's own dialog opened";
     ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("alt+b")}));
     const QString chooser = program.WaitForWindow(QStringLiteral("^Import Picture$"));
     ASSERT_FALSE(chooser.isEmpty()) << "Browse asks for the picture";
@@ -3824,11 +3825,11 @@ void PopupRolloverStep(RoadProgram& program, const QString& window, TempDir& dir
     ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Import Picture$")));
 
     program.GrabView();
-    ASSERT_TRUE(program.ClickControl(26441, QStringLiteral("PopupRolloverDlg")));
+    ASSERT_TRUE(program.ClickControl(26441, owner));
     const QString position = program.WaitForWindow(QStringLiteral("^Rollover Position$"));
     ASSERT_FALSE(position.isEmpty()) << "the position dialog opens\n" << program.VisibleWindows().toStdString();
     program.GrabView();
-    const QRect preview = program.ControlRect(31175, QStringLiteral("PopupRolloverPositionDlg"));
+    const QRect preview = program.ControlRect(31175, owner);
     ASSERT_FALSE(preview.isEmpty()) << "the dialog shows its picture of the page";
     const QString keep = qEnvironmentVariable("TESSARY_ROAD_KEEP");
     if (!keep.isEmpty())
@@ -3838,7 +3839,7 @@ void PopupRolloverStep(RoadProgram& program, const QString& window, TempDir& dir
     const QString again = program.WaitForWindow(QStringLiteral("^Rollover Graphic$"));
     ASSERT_FALSE(again.isEmpty()) << "the rollover's dialog shows again";
     program.GrabView();
-    ASSERT_TRUE(program.ClickControl(1, QStringLiteral("PopupRolloverDlg")));
+    ASSERT_TRUE(program.ClickControl(1, owner));
     ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Rollover Graphic$"))) << "OK takes the rollover";
 
     const QImage placed = SettledView(program);

@@ -171,6 +171,7 @@ void PopupPreviewWnd::SetZoom(double percent)
     // Round the window's centre.
     const CPoint centre = WindowToUnits(QPointF(width() / 2.0, height() / 2.0));
     m_dZoom = std::clamp(percent, kMinZoom, kMaxZoom);
+    m_bLayoutPending = false;
     const double scale = UnitsPerWindowPixel();
     ScrollTo(CPoint(static_cast<LONG>(centre.x - width() / 2.0 * scale),
                     static_cast<LONG>(centre.y - height() / 2.0 * scale)));
@@ -186,6 +187,7 @@ void PopupPreviewWnd::UpdateLayout()
         UnionRect(pages, pages, m_pSpread->GetPageRect(i));
     m_PreviewRect = pages;
     m_PreviewRect.InflateRect(pages.Width(), pages.Height() / 5);
+    m_bLayoutPending = !isVisible();
     if (!m_bInWheelZoom)
         FitToWindow();
     update();
@@ -593,6 +595,8 @@ void PopupPreviewWnd::Render()
 
 void PopupPreviewWnd::paintEvent(QPaintEvent*)
 {
+    if (m_bLayoutPending && isVisible())
+        UpdateLayout();
     Render();
     QPainter painter(this);
     painter.drawImage(0, 0, m_Picture);

@@ -114,6 +114,8 @@ private:
     bool m_bResizing = false;
     bool m_bMoving = false;
     bool m_bInWheelZoom = false;
+    // The layout waits for the window to be shown at its size.
+    bool m_bLayoutPending = true;
     QPointF m_MouseStart;
     CRect m_StartRect;
     CRect m_PreviewRect;

@@ -562,6 +562,7 @@ void PopupRolloverDlg::OnSetPosition()
         return;
     const std::unique_ptr<PopupRolloverObject> kept(static_cast<PopupRolloverObject*>(m_pRollover->Clone()));
     const bool shown = isVisible();
+    m_bHiddenForPosition = shown;
     hide();
     PopupRolloverPositionDlg dialog(m_pDocument, m_pView, m_pSpread, m_pRollover, parentWidget());
     dialog.SetOriginal(m_pOriginal);
@@ -581,6 +582,15 @@ void PopupRolloverDlg::OnSetPosition()
     m_pRollover->SetIsInitialised(true);
     if (shown)
         show();
+}
+
+int PopupRolloverDlg::RunModalLoop()
+{
+    do {
+        m_bHiddenForPosition = false;
+        VCResourceDialog::RunModalLoop();
+    } while (!IsEnded() && m_bHiddenForPosition);
+    return GetEndResult();
 }
 
 void PopupRolloverDlg::OnOK()

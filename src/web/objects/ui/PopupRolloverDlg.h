@@ -56,6 +56,9 @@ public:
     CString GetPositionSummary() const;
     // Runs the position dialog; its Cancel puts the places back.
     void OnSetPosition();
+    // Hiding the dialog for the position dialog ends a modal loop: it
+    // runs again until the dialog is really closed.
+    int RunModalLoop() override;
     // Forgets the default places of this program run (for tests).
     static void ResetDefaultPositions();
 
@@ -106,6 +109,7 @@ private:
     CString m_strOverPath;
     CString m_strCaption;
     bool m_bEmbed = true;
+    bool m_bHiddenForPosition = false;
 
     QLineEdit* m_pLink = nullptr;
     QPushButton* m_pSetLink = nullptr;

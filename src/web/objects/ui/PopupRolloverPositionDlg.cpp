@@ -24,6 +24,8 @@
 
 namespace {
 bool g_bMaintainAspectRatio = true;
+// Where the dialog last stood, for the program run.
+QRect g_SavedGeometry;
 
 constexpr UINT kHistorySection = 4880;
 // The width history's name is spelt as it always was: the stored entries
@@ -49,6 +51,12 @@ PopupRolloverPositionDlg::PopupRolloverPositionDlg(DornelDoc* document, IDornelV
 }
 
 PopupRolloverPositionDlg::~PopupRolloverPositionDlg() = default;
+
+void PopupRolloverPositionDlg::SaveGeometry()
+{
+    if (isVisible())
+        g_SavedGeometry = geometry();
+}
 
 bool PopupRolloverPositionDlg::GetMaintainAspectRatio()
 {
@@ -147,7 +155,10 @@ BOOL PopupRolloverPositionDlg::OnInitDialog()
     for (QWidget* child : findChildren<QWidget*>())
         if (child != m_pPreview)
             child->installEventFilter(this);
-    resize(640, 520);
+    if (g_SavedGeometry.isValid())
+        setGeometry(g_SavedGeometry);
+    else
+        resize(640, 520);
     m_pPreview->resize(m_pPreview->minimumSize());
     m_pPreview->UpdateLayout();
     m_pPreview->SelectPart(PopupRolloverPreviewWnd::NoPart);
@@ -237,7 +248,14 @@ void PopupRolloverPositionDlg::SaveHistories()
 void PopupRolloverPositionDlg::OnOK()
 {
     SaveHistories();
+    SaveGeometry();
     VCResourceDialog::OnOK();
+}
+
+void PopupRolloverPositionDlg::OnCancel()
+{
+    SaveGeometry();
+    VCResourceDialog::OnCancel();
 }
 
 void PopupRolloverPositionDlg::keyPressEvent(QKeyEvent* event)

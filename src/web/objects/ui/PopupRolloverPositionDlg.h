@@ -76,12 +76,14 @@ public:
 protected:
     BOOL OnInitDialog() override;
     void OnOK() override;
+    void OnCancel() override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void OnFieldEdited(int field);
     void SaveHistories();
+    void SaveGeometry();
 
     DornelDoc* m_pDocument;
     IDornelView* m_pView;
