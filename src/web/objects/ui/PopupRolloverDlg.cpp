@@ -17,7 +17,6 @@
 
 #include "commands/DialogByName.h"
 #include "commands/IWebExportOptionsDlg.h"
-#include "dialogs/PictureImportDlg.h"
 #include "dialogs/hyperlink/WebHyperlinkSetup.h"
 #include "document/DornelDoc.h"
 #include "model/Hyperlink.h"
@@ -33,8 +32,6 @@
 #include "platform/gdi/CBitmapRC.h"
 #include "platform/gdi/CRGBColour.h"
 #include "platform/gdi/DocResource.h"
-#include "platform/gdi/VCFont.h"
-#include "platform/gdi/VCInstalledFonts.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/mfc/StringFormat.h"
@@ -49,6 +46,7 @@
 #include "web/objects/PopupRolloverObject.h"
 #include "web/objects/PopupRolloverTextObject.h"
 #include "web/objects/ui/PopupRolloverPositionDlg.h"
+#include "web/objects/ui/RolloverPictureChooser.h"
 
 namespace {
 const CString kEmbedAttribute(u"Popup Rollover Embed");
@@ -75,6 +73,17 @@ struct CaptionDefaults
     COLORREF background = 0xFFFFFF;
 };
 CaptionDefaults g_Caption;
+
+void RememberCaption(const PopupRolloverTextObject& caption)
+{
+    g_Caption.font = caption.GetFontType();
+    g_Caption.size = caption.GetTextSize();
+    g_Caption.bold = caption.GetIsBold();
+    g_Caption.italic = caption.GetIsItalic();
+    g_Caption.applyBackground = caption.GetUseBackgroundColour();
+    g_Caption.text = caption.GetTextColour().GetRGB();
+    g_Caption.background = caption.GetBackgroundColour().GetRGB();
+}
 
 // Where the Normal picture, the Over picture and the caption start, in
 // units; read once a run from the position dialog's histories.
@@ -170,13 +179,7 @@ BOOL PopupRolloverDlg::OnInitDialog()
         m_strOverPath = over->GetFileName();
     if (caption.GetIncludeText()) {
         m_strCaption = caption.GetTextDescription();
-        g_Caption.font = caption.GetFontType();
-        g_Caption.size = caption.GetTextSize();
-        g_Caption.bold = caption.GetIsBold();
-        g_Caption.italic = caption.GetIsItalic();
-        g_Caption.applyBackground = caption.GetUseBackgroundColour();
-        g_Caption.text = caption.GetTextColour().GetRGB();
-        g_Caption.background = caption.GetBackgroundColour().GetRGB();
+        RememberCaption(caption);
     }
     const CString section = LoadResString(kHistorySection);
     auto* layout = new QVBoxLayout(this);
@@ -231,12 +234,7 @@ BOOL PopupRolloverDlg::OnInitDialog()
     textGrid->addWidget(new QLabel(QStringLiteral("Caption:"), text), 1, 0);
     textGrid->addWidget(m_pCaption, 1, 1, 1, 3);
     m_pFont = new QComboBox(text);
-    QStringList families;
-    for (const VCFont& font : VCInstalledFonts::GetAll())
-        families << font.GetFaceName().ToQString();
-    families.removeDuplicates();
-    families.sort(Qt::CaseInsensitive);
-    m_pFont->addItems(families);
+    m_pFont->addItems(RolloverPictureChooser::InstalledFaceNames());
     for (int i = 0; i < m_pFont->count(); ++i)
         if (m_pFont->itemText(i).startsWith(g_Caption.font.ToQString(), Qt::CaseInsensitive)) {
             m_pFont->setCurrentIndex(i);
@@ -347,17 +345,12 @@ void PopupRolloverDlg::UpdateCaptionControls()
 void PopupRolloverDlg::OnBrowse(bool normal)
 {
     ReadControls();
-    PictureImportDlg dialog(true, CString(), CString(), OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, true,
-                            PictureImportDlg::HideResolution | PictureImportDlg::HideRaster,
-                            CString(u"Picture Import Type"));
-    dialog.SetTitle(LoadResString(IDS_IMPORT_PICTURE));
-    dialog.SetEmbed(m_bEmbed);
-    if (dialog.DoModal() != IDOK)
+    CString path;
+    if (!RolloverPictureChooser::Choose(m_bEmbed, path))
         return;
-    m_bEmbed = dialog.GetEmbed();
     m_pEmbed->setChecked(m_bEmbed);
     // The Normal combo passes its path on to the Over one.
-    (normal ? m_pNormal : m_pOver)->setEditText(dialog.GetPathName().ToQString());
+    (normal ? m_pNormal : m_pOver)->setEditText(path.ToQString());
 }
 
 void PopupRolloverDlg::OnExportOptions(bool normal)
@@ -509,17 +502,12 @@ void PopupRolloverDlg::PlaceAtDefaultPositions()
 {
     if (!g_Positions.read) {
         g_Positions.read = true;
-        VCRegistry* registry = VCAppRegistry::User();
-        const CString section = LoadResString(kHistorySection);
-        const auto entry = [&](const char16_t* format, int number) {
-            CString name;
-            name.Format(CString(format), number);
-            return registry ? registry->GetString(section, name).ToQString().toInt() : 0;
-        };
-        if (entry(u"PopupRolloverPosTop%d", 1) != 0) {
+        using Position = PopupRolloverPositionDlg;
+        if (Position::GetHistoryEntry(Position::Top, 1) != 0) {
             for (int i = 0; i < 3; ++i)
-                g_Positions.place[i] = CPoint(static_cast<LONG>(entry(u"PopupRolloverPosLeft%d", i + 1) * kUnitsPerPixel),
-                                              static_cast<LONG>(entry(u"PopupRolloverPosTop%d", i + 1) * kUnitsPerPixel));
+                g_Positions.place[i] =
+                    CPoint(static_cast<LONG>(Position::GetHistoryEntry(Position::Left, i + 1) * kUnitsPerPixel),
+                           static_cast<LONG>(Position::GetHistoryEntry(Position::Top, i + 1) * kUnitsPerPixel));
         } else {
             g_Positions.place[0] = CPoint(75000, 75000);
             g_Positions.place[1] = CPoint(150000, 150000);
@@ -611,13 +599,7 @@ void PopupRolloverDlg::OnOK()
     PopupRolloverTextObject& caption = m_pRollover->GetPopupTextObject();
     if (caption.GetIncludeText()) {
         VUIDlgUtils::SaveHistory(m_strCaption, section, kCaptionHistory);
-        g_Caption.font = caption.GetFontType();
-        g_Caption.size = caption.GetTextSize();
-        g_Caption.bold = caption.GetIsBold();
-        g_Caption.italic = caption.GetIsItalic();
-        g_Caption.applyBackground = caption.GetUseBackgroundColour();
-        g_Caption.text = caption.GetTextColour().GetRGB();
-        g_Caption.background = caption.GetBackgroundColour().GetRGB();
+        RememberCaption(caption);
         MeasureCaption();
     }
     VCResourceDialog::OnOK();

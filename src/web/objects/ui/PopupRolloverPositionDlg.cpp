@@ -58,6 +58,13 @@ void PopupRolloverPositionDlg::SaveGeometry()
         g_SavedGeometry = geometry();
 }
 
+int PopupRolloverPositionDlg::GetHistoryEntry(int field, int number)
+{
+    VCRegistry* registry = VCAppRegistry::User();
+    return registry ? registry->GetString(LoadResString(kHistorySection), EntryName(field, number)).ToQString().toInt()
+                    : 0;
+}
+
 bool PopupRolloverPositionDlg::GetMaintainAspectRatio()
 {
     return g_bMaintainAspectRatio;

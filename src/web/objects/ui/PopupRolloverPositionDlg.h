@@ -47,6 +47,9 @@ public:
     void ShowPartValues(int top, int left, int width, int height, int part);
     void EnablePartFields(bool selected, bool caption);
 
+    // A stored history entry (from 1) of a field, in pixels; 0 when none.
+    static int GetHistoryEntry(int field, int number);
+
     // "Maintain aspect ratio", for the program run.
     static bool GetMaintainAspectRatio();
 
