@@ -4032,3 +4032,70 @@ TEST(Road, ATableIsSortedAndACellBorderedThroughTheirSheets)
                                                    BorderTheCellStep(program, window);
                                                }});
 }
+
+// Insert > Web Object > Popup Rollover: the Normal picture chosen through
+// the picture chooser (the Over one follows it), the position dialog opened
+// over its picture of the page, OK twice; the rollover shows on the page as
+// one step that Ctrl+Z takes back.
+void PopupRolloverStep(RoadProgram& program, const QString& window, TempDir& dir)
+{
+    const QString picture = dir.File(QStringLiteral("popup.png"));
+    {
+        QImage image(80, 50, QImage::Format_RGB32);
+        image.fill(QColor(30, 160, 60));
+        ASSERT_TRUE(image.save(picture));
+    }
+    const QImage before = SettledView(program);
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+i")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("w")}));
+    // "r" reaches Rollover; the drawing-program rollover below it is
+    // disabled, so the next item down is the pop-up rollover.
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("r"), QStringLiteral("Down"), QStringLiteral("Return")}));
+    const QString dialog = program.WaitForWindow(QStringLiteral("^Rollover Graphic$"));
+    ASSERT_FALSE(dialog.isEmpty()) << "the item asks for the rollover\n" << program.VisibleWindows().toStdString();
+    // The dialogs stand over the view, whose class their controls name.
+    const QString owner = QStringLiteral("DornelView");
+    program.GrabView();
+    ASSERT_FALSE(program.ControlRect(26441, owner).isEmpty()) << "the pop-up rollover's own dialog opened";
+    ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("alt+b")}));
+    const QString chooser = program.WaitForWindow(QStringLiteral("^Import Picture$"));
+    ASSERT_FALSE(chooser.isEmpty()) << "Browse asks for the picture";
+    ASSERT_TRUE(program.Type(chooser, picture));
+    ASSERT_TRUE(program.Keys(chooser, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Import Picture$")));
+
+    program.GrabView();
+    ASSERT_TRUE(program.ClickControl(26441, owner));
+    const QString position = program.WaitForWindow(QStringLiteral("^Rollover Position$"));
+    ASSERT_FALSE(position.isEmpty()) << "the position dialog opens\n" << program.VisibleWindows().toStdString();
+    program.GrabView();
+    const QRect preview = program.ControlRect(31175, owner);
+    ASSERT_FALSE(preview.isEmpty()) << "the dialog shows its picture of the page";
+    const QString keep = qEnvironmentVariable("TESSARY_ROAD_KEEP");
+    if (!keep.isEmpty())
+        program.SaveScreen(QDir(keep).filePath(QStringLiteral("9-popup-position.png")));
+    ASSERT_TRUE(program.Keys(position, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Rollover Position$")));
+    const QString again = program.WaitForWindow(QStringLiteral("^Rollover Graphic$"));
+    ASSERT_FALSE(again.isEmpty()) << "the rollover's dialog shows again";
+    program.GrabView();
+    ASSERT_TRUE(program.ClickControl(1, owner));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Rollover Graphic$"))) << "OK takes the rollover";
+
+    const QImage placed = SettledView(program);
+    Keep(placed, QStringLiteral("9-popup-rollover"));
+    EXPECT_GT(ChangedPixels(placed, before), 400) << "the rollover's pictures show on the page";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    Keep(undone, QStringLiteral("9-popup-rollover-undone"));
+    EXPECT_LT(ChangedPixels(undone, before), 20) << "one Ctrl+Z takes the rollover away";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    SettledView(program);
+}
+
+TEST(Road, APopupRolloverIsPlacedThroughItsTwoDialogsAndTakenBack)
+{
+    RunOnTheRoadSite(RoadSiteView::FirstPage, {[](RoadProgram& program, const QString& window, TempDir& dir) {
+                         PopupRolloverStep(program, window, dir);
+                     }});
+}

@@ -6,6 +6,7 @@
 #include "web/objects/AnimatedMarqueeObject.h"
 #include "web/objects/GoogleMapsObject.h"
 #include "web/objects/JavaAppletObject.h"
+#include "web/objects/PopupRolloverObject.h"
 #include "web/objects/RolloverObject.h"
 #include "web/objects/SoundObject.h"
 #include "web/objects/VideoObject.h"
@@ -727,6 +728,13 @@ const std::vector<Row>& Rows()
              w.View().GetCurrentSpread()->GetNextLayer()->AddObject(rollover, false);
              w.View().SelectObject(rollover, true);
          }, DialogOf("RolloverDlg")},
+        {34677, "Popup Rollover asks for the rollover's pictures", {}, DialogOf("PopupRolloverDlg")},
+        {31305, "Edit Popup Rollover opens the rollover's dialog", [](Walk& w) {
+             auto* rollover = new PopupRolloverObject;
+             rollover->FitToRect(CRect(300000, 100000, 375000, 150000), false);
+             w.View().GetCurrentSpread()->GetNextLayer()->AddObject(rollover, false);
+             w.View().SelectObject(rollover, true);
+         }, DialogOf("PopupRolloverDlg")},
         {34686, "Sound asks for the sound", {}, DialogOf("SoundDlg")},
         {34808, "the Media flyout asks for a sound", {}, DialogOf("SoundDlg")},
         {34701, "Video asks for the video", {}, DialogOf("VideoDlg")},

@@ -28,6 +28,8 @@
 #include "web/objects/ui/JavaAppletDlg.h"
 #include "web/objects/RolloverObject.h"
 #include "web/objects/ui/RolloverDlg.h"
+#include "web/objects/PopupRolloverObject.h"
+#include "web/objects/ui/PopupRolloverDlg.h"
 #include "web/objects/RemotePictureObject.h"
 #include "web/objects/ui/RemotePictureDlg.h"
 #include "web/objects/SoundObject.h"
@@ -132,6 +134,9 @@ enum : UINT
     ID_EDIT_GOOGLE_MAP = 34640,
     ID_INSERT_ROLLOVER = 34681,
     ID_EDIT_ROLLOVER = 31306,
+    ID_INSERT_POPUP_ROLLOVER = 34677,
+    ID_EDIT_POPUP_ROLLOVER = 31305,
+    IDS_INSERT_POPUP_ROLLOVER = 3478,
     ID_INSERT_REMOTE_PICTURE = 34679,
     ID_INSERT_SOUND = 34686,
     ID_MEDIA_FLYOUT = 34808,
@@ -215,12 +220,10 @@ constexpr UINT kMissingCallees[] = {
     34630, // PVRolloverDlg, PVRolloverObject
     35221, // CRSSDialog, IRSSObject
     35157, 34671, // CGalleryDlg
-    34677, // PopupRolloverDlg, PopupRolloverObject
     35222, 35223, // RSSFeedObjectDlg, RSSFeedObject, WebFormTool
     35260, // RSSFeedManagerDlg, RSSFeedsCmd
     35234, // CWebServiceDlg, IWebServiceObject
     // Editing and playback of web objects.
-    31305, // WebObjectEditor
     34631, // the imported rollover's edit dialog
     34288, 35030, // SiteMapNavBarDlg, SiteMapNavBarObject
     34279, // CRSSDialog, IRSSObject
@@ -719,6 +722,15 @@ void InsertCmdTarget::MapWebObjectCommands()
         if (auto* rollover = dynamic_cast<RolloverObject*>(GetSingleSelectedObject()))
             WebObjectEditor(GetDornelDocument()).EditRollover(GetPageView(), rollover, nullptr);
     });
+    map.OnCommand(ID_INSERT_POPUP_ROLLOVER, [this] { OnInsertPopupRollover(); });
+    map.OnUpdate(ID_INSERT_POPUP_ROLLOVER, WebObjectInsertUpdate(RUNTIME_CLASS(PopupRolloverObject)));
+    map.OnCommand(ID_EDIT_POPUP_ROLLOVER, [this] {
+        if (auto* rollover = dynamic_cast<PopupRolloverObject*>(GetSingleSelectedObject()))
+            WebObjectEditor(GetDornelDocument()).EditPopupRollover(rollover, GetPageView());
+    });
+    map.OnUpdate(ID_EDIT_POPUP_ROLLOVER, [this](CCmdUI* ui) {
+        ui->Enable(dynamic_cast<PopupRolloverObject*>(GetSingleSelectedObject()) != nullptr);
+    });
     map.OnCommand(ID_INSERT_REMOTE_PICTURE, [this] {
         DornelView* view = GetPageView();
         if (!view)
@@ -735,6 +747,30 @@ void InsertCmdTarget::MapWebObjectCommands()
     });
     MapMediaCommands();
     MapSiteSearchCommands();
+}
+
+// ---- Pop-up rollovers ----
+
+void InsertCmdTarget::OnInsertPopupRollover()
+{
+    DornelDoc* document = GetDornelDocument();
+    DornelView* view = GetPageView();
+    Spread* spread = view ? view->GetCurrentSpread() : nullptr;
+    Layer* layer = spread ? view->GetPrimaryLayer(spread) : nullptr;
+    if (!document || !layer)
+        return;
+    // The dialog places the rollover itself; Cancel leaves nothing behind.
+    auto rollover = std::make_unique<PopupRolloverObject>();
+    PopupRolloverDlg dialog(document, view, spread, rollover.get(), view->GetWidget());
+    if (dialog.DoModal() != IDOK)
+        return;
+    PopupRolloverObject* placed = rollover.release();
+    view->ClearSelection(false);
+    {
+        CmdTransaction transaction(document, LoadResString(IDS_INSERT_POPUP_ROLLOVER));
+        transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new InsertObject(placed, layer, false)));
+    }
+    view->SelectObject(placed, true);
 }
 
 // ---- Site search ----

@@ -74,6 +74,7 @@ private:
     // A text file into the selected frame (or one found on the spread),
     // flowing on where it does not fit, as one step.
     void OnImportText();
+    void OnInsertPopupRollover();
     void OnRemoveHyperlink();
     void OnAnchor();
     void OnDisplayPreview();

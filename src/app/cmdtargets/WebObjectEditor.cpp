@@ -48,6 +48,8 @@
 #include "web/objects/ui/JavaAppletDlg.h"
 #include "web/objects/ui/RemotePictureDlg.h"
 #include "web/objects/ui/RolloverDlg.h"
+#include "web/objects/PopupRolloverObject.h"
+#include "web/objects/ui/PopupRolloverDlg.h"
 #include "web/objects/SoundObject.h"
 #include "web/objects/VideoObject.h"
 #include "web/objects/YoutubeObject.h"
@@ -74,6 +76,7 @@ enum : UINT
     IDS_EDIT_GOOGLE_MAP = 2843,
     IDS_EDIT_NAVIGATION_OBJECT = 5705,
     IDS_EDIT_ROLLOVER = 5115,
+    IDS_EDIT_POPUP_ROLLOVER = 4634,
     IDS_EDIT_SOUND = 5501,
     IDS_EDIT_VIDEO = 5973,
     IDS_EDIT_FLASH = 5573,
@@ -167,6 +170,8 @@ bool WebObjectEditor::EditObject(DornelView* view, DrawObject* object, DrawObjec
         return EditNavBar(bar, view, false, made);
     if (auto* rollover = dynamic_cast<RolloverObject*>(object))
         return EditRollover(view, rollover, made);
+    if (auto* popup = dynamic_cast<PopupRolloverObject*>(object))
+        return EditPopupRollover(popup, view, made);
     if (auto* sound = dynamic_cast<SoundObject*>(object))
         return EditSound(view, sound, made);
     if (auto* video = dynamic_cast<VideoObject*>(object))
@@ -440,6 +445,18 @@ bool WebObjectEditor::EditRollover(DornelView* view, RolloverObject* rollover, D
     if (!replacement)
         return false;
     return ReplaceAsOneStep(view, *rollover, replacement, IDS_EDIT_ROLLOVER, made);
+}
+
+bool WebObjectEditor::EditPopupRollover(PopupRolloverObject* rollover, DornelView* view, DrawObject** made)
+{
+    if (!view || !rollover || !m_pDocument)
+        return false;
+    auto copy = std::unique_ptr<PopupRolloverObject>(static_cast<PopupRolloverObject*>(rollover->Clone()));
+    PopupRolloverDlg dialog(m_pDocument, view, view->GetCurrentSpread(), copy.get(), view->GetWidget());
+    dialog.SetOriginal(rollover);
+    if (dialog.DoModal() != IDOK)
+        return false;
+    return ReplaceAsOneStep(view, *rollover, copy.release(), IDS_EDIT_POPUP_ROLLOVER, made);
 }
 
 bool WebObjectEditor::EditSound(DornelView* view, SoundObject* sound, DrawObject** made)

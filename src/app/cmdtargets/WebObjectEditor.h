@@ -15,6 +15,7 @@ class GoogleMapsObject;
 class JavaAppletObject;
 class NavBarObject;
 class RolloverObject;
+class PopupRolloverObject;
 class SoundObject;
 class VideoObject;
 class YoutubeObject;
@@ -69,6 +70,10 @@ public:
     // describes takes the old one's place as the step "Edit Rollover" and is
     // selected. False when cancelled or a picture cannot be loaded.
     bool EditRollover(DornelView* view, RolloverObject* rollover, DrawObject** made);
+    // The pop-up rollover dialog on a copy of the rollover; after OK the
+    // copy takes the old one's place as the step "Edit Popup Rollover" and is
+    // selected. False when cancelled.
+    bool EditPopupRollover(PopupRolloverObject* rollover, DornelView* view, DrawObject** made = nullptr);
 
     // The sound dialog on the sound; after OK the sound it describes takes
     // the old one's place as the step "Edit Sound" and is selected. False

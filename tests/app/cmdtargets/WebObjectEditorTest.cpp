@@ -33,6 +33,10 @@
 #include "web/objects/SiteSearchQueryObject.h"
 #include "web/objects/ui/CSiteSearchDlg.h"
 #include "web/objects/ui/CSiteSearchQueryDlg.h"
+#include "web/objects/PopupRolloverObject.h"
+#include "web/objects/PopupRolloverTextObject.h"
+#include "web/objects/ui/PopupRolloverDlg.h"
+#include <QPushButton>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -264,6 +268,72 @@ TEST_F(WebObjectEditorTest, MediaEditsAreOneStepAndCancelChangesNothing)
         ASSERT_TRUE(c.Stack().Undo());
         EXPECT_TRUE(old->GetParent());
     }
+}
+
+// A pop-up rollover is inserted, and edited on a copy, each as one step;
+// Cancel leaves the document as it was.
+TEST_F(WebObjectEditorTest, PopupRolloverInsertAndEditAreOneStepAndCancelChangesNothing)
+{
+    const QString red = m_dir.File(QStringLiteral("red.png"));
+    const int steps = c.Stack().UndoSize();
+    const std::string before = DocumentDump::DumpDocument(c.Doc());
+    {
+        ScriptedDialogs script;
+        script.AnswerCancel([&](QWidget& window) {
+            window.findChild<QComboBox*>()->setEditText(red);
+        });
+        ASSERT_TRUE(c.Run(34677));
+    }
+    EXPECT_EQ(c.Stack().UndoSize(), steps);
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(c.Doc()));
+    {
+        ScriptedDialogs script;
+        script.AnswerOK([&](QWidget& window) {
+            auto& dialog = static_cast<PopupRolloverDlg&>(window);
+            dialog.GetNormalCombo()->setEditText(red);
+            dialog.GetPositionButton()->click();
+        });
+        // The position dialog, as it opened.
+        script.AnswerOK();
+        ASSERT_TRUE(c.Run(34677));
+    }
+    ASSERT_EQ(c.Stack().UndoSize(), steps + 1);
+    EXPECT_EQ(c.Stack().GetUndoDescription(0, 100), LoadResString(3478));
+    auto* inserted = dynamic_cast<PopupRolloverObject*>(c.View().GetSelection()->GetSingleObject());
+    ASSERT_TRUE(inserted);
+    EXPECT_TRUE(inserted->GetParent()) << "the rollover stands on the page";
+    EXPECT_TRUE(inserted->GetIsInitialised());
+    ASSERT_TRUE(inserted->GetPopupResource());
+
+    const std::string placed = DocumentDump::DumpDocument(c.Doc());
+    {
+        ScriptedDialogs script;
+        script.AnswerCancel([](QWidget& window) {
+            static_cast<PopupRolloverDlg&>(window).GetCaptionCheck()->setChecked(true);
+        });
+        ASSERT_TRUE(c.Run(31305));
+    }
+    EXPECT_FALSE(inserted->GetPopupTextObject().GetIncludeText()) << "the dialog worked on a copy";
+    EXPECT_EQ(c.Stack().UndoSize(), steps + 1);
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, placed, DocumentDump::DumpDocument(c.Doc()));
+    {
+        ScriptedDialogs script;
+        script.AnswerOK([](QWidget& window) {
+            auto& dialog = static_cast<PopupRolloverDlg&>(window);
+            dialog.GetCaptionCheck()->setChecked(true);
+            dialog.GetCaptionCombo()->setEditText(QStringLiteral("Look"));
+        });
+        ASSERT_TRUE(c.Run(31305));
+    }
+    ASSERT_EQ(c.Stack().UndoSize(), steps + 2);
+    EXPECT_EQ(c.Stack().GetUndoDescription(0, 100), LoadResString(4634));
+    auto* edited = dynamic_cast<PopupRolloverObject*>(c.View().GetSelection()->GetSingleObject());
+    ASSERT_TRUE(edited);
+    EXPECT_NE(edited, inserted);
+    EXPECT_EQ(edited->GetPopupTextObject().GetTextDescription(), CString(u"Look"));
+    EXPECT_EQ(edited->GetBBox(true), inserted->GetBBox(true));
+    ASSERT_TRUE(c.Stack().Undo());
+    EXPECT_TRUE(inserted->GetParent());
 }
 
 } // namespace

@@ -27,6 +27,7 @@
 #include "platform/mfc/DialogResults.h"
 #include "platform/ui/VUIColourButton.h"
 #include "ui/FillSwatchFlyout.h"
+#include "web/objects/ui/RolloverPictureChooser.h"
 #include "web/objects/AnimatedMarqueeParam.h"
 
 namespace {
@@ -219,12 +220,7 @@ BOOL AnimatedMarqueePage::OnInitDialog()
     for (const SizeEntry& size : kSizes)
         m_pSize->addItem(size.word ? QStringLiteral("%1 pt (%2)").arg(size.points).arg(QString::fromUtf16(size.word))
                                    : QStringLiteral("%1 pt").arg(size.points));
-    QStringList families;
-    for (const VCFont& font : VCInstalledFonts::GetAll())
-        families << font.GetFaceName().ToQString();
-    families.removeDuplicates();
-    families.sort(Qt::CaseInsensitive);
-    m_pFont->addItems(families);
+    m_pFont->addItems(RolloverPictureChooser::InstalledFaceNames());
     for (int speed = kMinSpeed; speed <= kMaxSpeed; ++speed)
         m_pSpeed->addItem(QString::number(speed));
     m_pDirection->addItems({QStringLiteral("Left to Right"), QStringLiteral("Right to Left")});

@@ -13,7 +13,6 @@
 
 #include "commands/DialogByName.h"
 #include "commands/IWebExportOptionsDlg.h"
-#include "dialogs/PictureImportDlg.h"
 #include "dialogs/hyperlink/WebHyperlinkSetup.h"
 #include "document/DornelDoc.h"
 #include "model/Hyperlink.h"
@@ -29,6 +28,7 @@
 #include "platform/ui/VUIDlgUtils.h"
 #include "settings/AppAttributesMgr.h"
 #include "web/objects/RolloverObject.h"
+#include "web/objects/ui/RolloverPictureChooser.h"
 
 namespace {
 const CString kEmbedAttribute(u"Rollover Embed");
@@ -182,16 +182,11 @@ void RolloverDlg::UpdateControls()
 void RolloverDlg::OnBrowse(int state)
 {
     ReadControls();
-    PictureImportDlg dialog(true, CString(), CString(), OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, true,
-                            PictureImportDlg::HideResolution | PictureImportDlg::HideRaster,
-                            CString(u"Picture Import Type"));
-    dialog.SetTitle(LoadResString(IDS_IMPORT_PICTURE));
-    dialog.SetEmbed(m_bEmbed);
-    if (dialog.DoModal() != IDOK)
+    CString path;
+    if (!RolloverPictureChooser::Choose(m_bEmbed, path))
         return;
-    m_bEmbed = dialog.GetEmbed();
     m_pEmbed->setChecked(m_bEmbed);
-    m_Combos[static_cast<std::size_t>(state)]->setEditText(dialog.GetPathName().ToQString());
+    m_Combos[static_cast<std::size_t>(state)]->setEditText(path.ToQString());
 }
 
 void RolloverDlg::OnExportOptions(int state)

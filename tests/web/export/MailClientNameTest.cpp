@@ -1,0 +1,74 @@
+// The default mail program as the desktop's default-application lists name
+// it: the first list naming an entry that exists wins, the kind goes by the
+// exact name, and "Unknown" stands for none.
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "web/export/ExportTestFiles.h"
+#include "web/export/MailClientName.h"
+
+namespace {
+
+struct MailCase
+{
+    const char* what;
+    // Written below the case's folder: "path", then its text.
+    std::vector<std::pair<const char*, QByteArray>> files;
+    const char* name;
+    int kind;
+};
+
+std::string Utf8(const CString& text)
+{
+    return text.ToQString().toStdString();
+}
+
+} // namespace
+
+TEST(MailClientName, TheDefaultListsNameTheMailProgram)
+{
+    const char* entry = "[Desktop Entry]\nType=Application\nName=%1\nExec=mail %u\n";
+    const auto desktop = [entry](const char* name) {
+        return QString::fromUtf8(entry).arg(QString::fromUtf8(name)).toUtf8();
+    };
+    const std::vector<MailCase> cases = {
+        {"no list names one", {}, "Unknown", MailClientOther},
+        {"the user's list names an installed program",
+         {{"config/mimeapps.list", "[Default Applications]\nx-scheme-handler/mailto=outlook.desktop;\n"},
+          {"data/applications/outlook.desktop", desktop("Microsoft Outlook")}},
+         "Microsoft Outlook", MailClientOutlook},
+        {"the comparison is exact",
+         {{"config/mimeapps.list", "[Default Applications]\nx-scheme-handler/mailto=o.desktop\n"},
+          {"data/applications/o.desktop", desktop("Outlook")}},
+         "Outlook", MailClientOther},
+        {"an entry that is not installed gives way to the next list",
+         {{"config/mimeapps.list", "[Default Applications]\nx-scheme-handler/mailto=gone.desktop;\n"},
+          {"system/applications/mimeapps.list",
+           "[Added Associations]\nx-scheme-handler/mailto=x.desktop\n[Default Applications]\n"
+           "x-scheme-handler/mailto=vendor-mail.desktop;\n"},
+          {"system/applications/vendor/mail.desktop", desktop("Windows Mail")}},
+         "Windows Mail", MailClientWindowsMail},
+        {"an entry without a name is named by its id",
+         {{"xdg/mimeapps.list", "[Default Applications]\nx-scheme-handler/mailto=plain.desktop\n"},
+          {"data/applications/plain.desktop", "[Desktop Entry]\nType=Application\nExec=plain\n"}},
+         "plain", MailClientOther},
+        {"only the default section counts",
+         {{"config/mimeapps.list", "[Added Associations]\nx-scheme-handler/mailto=outlook.desktop;\n"},
+          {"data/applications/outlook.desktop", desktop("Outlook Express")}},
+         "Unknown", MailClientOther},
+    };
+    for (const MailCase& row : cases) {
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        for (const auto& [path, text] : row.files)
+            WriteFile(dir.filePath(QString::fromUtf8(path)), text);
+        const ScopedEnvironment config("XDG_CONFIG_HOME", dir.filePath("config").toUtf8());
+        const ScopedEnvironment configDirs("XDG_CONFIG_DIRS", dir.filePath("xdg").toUtf8());
+        const ScopedEnvironment data("XDG_DATA_HOME", dir.filePath("data").toUtf8());
+        const ScopedEnvironment dataDirs("XDG_DATA_DIRS", dir.filePath("system").toUtf8());
+        EXPECT_EQ(Utf8(GetDefaultMailClientName()), row.name) << row.what;
+        EXPECT_EQ(GetMailClientKind(), row.kind) << row.what;
+    }
+}
