@@ -1298,8 +1298,10 @@ void NavigationBarPreviewStep(RoadProgram& program, const QString& window)
 // The sheet's Options page: a click on the first option's value (the tab
 // colour, a text) opens its in-place editor, which takes the new colour and
 // Return where the focus is; the page's live preview changes. OK places the
-// bar, Ctrl+Z takes it away.
-void NavigationBarOptionEditorStep(RoadProgram& program, const QString& window)
+// bar, Ctrl+Z takes it away. With the window switch, the keys are sent as
+// to the main window: the focus leaves the sheet and comes back to it,
+// and the row's editor must still take them.
+void NavigationBarOptionEditorStep(RoadProgram& program, const QString& window, bool switchWindows = false)
 {
     const QImage before = SettledView(program);
     QRect firstControl;
@@ -1345,7 +1347,12 @@ void NavigationBarOptionEditorStep(RoadProgram& program, const QString& window)
     const QImage cellEditing = screen(QStringLiteral("cell-editing")).copy(cell);
     Keep(cellEditing, QStringLiteral("9-navigation-bar-option-editing"));
     EXPECT_GT(ChangedPixels(cellEditing, cellBefore), 20) << "the click opens the row's editor";
-    ASSERT_TRUE(program.TypeAtFocus(QStringLiteral("#c00000"), {QStringLiteral("Return")}));
+    if (switchWindows) {
+        ASSERT_TRUE(program.Type(window, QStringLiteral("#c00000")));
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("Return")}));
+    } else {
+        ASSERT_TRUE(program.TypeAtFocus(QStringLiteral("#c00000"), {QStringLiteral("Return")}));
+    }
     ASSERT_FALSE(program.WaitForWindow(sheet, 3000).isEmpty()) << "Return ends the row's edit, not the sheet";
     QImage shownAfter;
     int changed = 0;
@@ -3790,5 +3797,15 @@ TEST(Road, APageIsDeletedAndBackAndTheFontPageCloses)
 {
     RunOnTheRoadSite(RoadSiteView::FirstPage, {[](RoadProgram& program, const QString& window, TempDir&) {
                          SiteManagerDeletePageAndFontsStep(program, window);
+                     }});
+}
+
+// The road's site on its third page: a navigation bar's option is typed in
+// its row while the focus goes to the main window and back (as when the
+// user switches programs); the row keeps its editor and takes the keys.
+TEST(Road, ANavigationBarOptionRowKeepsItsEditorAcrossAWindowSwitch)
+{
+    RunOnTheRoadSite(RoadSiteView::ThirdPage, {[](RoadProgram& program, const QString& window, TempDir&) {
+                         NavigationBarOptionEditorStep(program, window, true);
                      }});
 }
