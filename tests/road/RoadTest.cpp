@@ -1298,9 +1298,9 @@ void NavigationBarPreviewStep(RoadProgram& program, const QString& window)
 // The sheet's Options page: a click on the first option's value (the tab
 // colour, a text) opens its in-place editor, which takes the new colour and
 // Return where the focus is; the page's live preview changes. OK places the
-// bar, Ctrl+Z takes it away. With the window switch, the keys are sent as
-// to the main window: the focus leaves the sheet and comes back to it,
-// and the row's editor must still take them.
+// bar, Ctrl+Z takes it away. With the window switch, the focus goes to
+// the main window and back to the sheet before the keys: the row's editor
+// must still take them.
 void NavigationBarOptionEditorStep(RoadProgram& program, const QString& window, bool switchWindows = false)
 {
     const QImage before = SettledView(program);
@@ -1348,11 +1348,14 @@ void NavigationBarOptionEditorStep(RoadProgram& program, const QString& window, 
     Keep(cellEditing, QStringLiteral("9-navigation-bar-option-editing"));
     EXPECT_GT(ChangedPixels(cellEditing, cellBefore), 20) << "the click opens the row's editor";
     if (switchWindows) {
-        ASSERT_TRUE(program.Type(window, QStringLiteral("#c00000")));
-        ASSERT_TRUE(program.Keys(window, {QStringLiteral("Return")}));
-    } else {
-        ASSERT_TRUE(program.TypeAtFocus(QStringLiteral("#c00000"), {QStringLiteral("Return")}));
+        const QString sheetWindow = program.WaitForWindow(sheet, 3000);
+        ASSERT_FALSE(sheetWindow.isEmpty());
+        ASSERT_TRUE(program.Focus(window));
+        program.Settle(800);
+        ASSERT_TRUE(program.Focus(sheetWindow));
+        program.Settle(800);
     }
+    ASSERT_TRUE(program.TypeAtFocus(QStringLiteral("#c00000"), {QStringLiteral("Return")}));
     ASSERT_FALSE(program.WaitForWindow(sheet, 3000).isEmpty()) << "Return ends the row's edit, not the sheet";
     QImage shownAfter;
     int changed = 0;
