@@ -93,8 +93,12 @@ public:
     // A script bar in its property sheet (the type designer is asked for
     // with wizard, and is not here); after OK the sheet's bar takes the old
     // one's place, as the step "Edit Navigation Object", and is selected.
-    // False when cancelled or for a bar no editor here takes.
+    // Other bars go to the legacy sheet. False when cancelled or for a bar
+    // no editor here takes.
     bool EditNavBar(NavBarObject* bar, DornelView* view, bool wizard, DrawObject** made = nullptr);
+    // A drop-down list bar in the legacy sheet: OK puts the bar it builds in
+    // the old one's place, one step "Edit Navigation Object".
+    bool EditLegacyNavBar(NavBarObject* bar, DornelView* view, DrawObject** made = nullptr);
 
 private:
     // The replacement stands where the old object stood, one step under the
