@@ -62,7 +62,8 @@ void RunCommand(LinkImageTreeView& view, UINT id)
 NavBarCustomDlg::NavBarCustomDlg(DornelDoc* document) : CPropertyPage(IDD), m_pDocument(document)
 {
     setObjectName(QStringLiteral("NavBarCustomDlg"));
-    setWindowTitle(QStringLiteral("Customize"));
+    m_psp.dwFlags |= PSP_USETITLE;
+    m_psp.pszTitle = CString(u"Customize");
 }
 
 NavBarCustomDlg::~NavBarCustomDlg() = default;

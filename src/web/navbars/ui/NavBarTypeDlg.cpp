@@ -56,7 +56,8 @@ constexpr int kDropDownKind = 4;
 NavBarTypeDlg::NavBarTypeDlg() : CPropertyPage(IDD)
 {
     setObjectName(QStringLiteral("NavBarTypeDlg"));
-    setWindowTitle(QStringLiteral("Navigation Type"));
+    m_psp.dwFlags |= PSP_USETITLE;
+    m_psp.pszTitle = CString(u"Navigation Type");
 }
 
 NavBarTypeDlg::~NavBarTypeDlg() = default;

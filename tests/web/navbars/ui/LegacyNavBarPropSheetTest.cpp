@@ -105,6 +105,8 @@ TEST(LegacyNavBarPropSheet, CustomBringsItsPageAndOkBuildsTheBar)
         page.GetAnchorCtrl()->SetSelectedArea(CObjectAnchorCtrl::kBottomRight);
     });
     ASSERT_EQ(sheet.DoModal(), IDOK);
+    EXPECT_EQ(sheet.GetTypePage().GetCaption(), CString(u"Navigation Type"));
+    EXPECT_EQ(sheet.GetCustomPage().GetCaption(), CString(u"Customize"));
     std::unique_ptr<NavBarObject> made(sheet.CreateNavBarObject());
     auto* list = dynamic_cast<ComboboxNavBarObject*>(made.get());
     ASSERT_NE(list, nullptr);
