@@ -206,22 +206,32 @@ bool WebObjectEditor::EditNavBar(NavBarObject* bar, DornelView* view, bool wizar
     }
     if (!replacement)
         return false;
-    // The working copy stood at the origin: the new bar goes where the old one was.
-    const auto matrix = scriptBar->GetTransform().GetMatrix();
+    PutBarInPlace(view, *scriptBar, replacement,
+                  [&](CmdTransaction& transaction) {
+                      if (sheet)
+                          sheet->CommitPages(transaction, replacement);
+                  },
+                  made);
+    return true;
+}
+
+void WebObjectEditor::PutBarInPlace(DornelView* view, NavBarObject& old, NavBarObject* replacement,
+                                    const std::function<void(CmdTransaction&)>& first, DrawObject** made)
+{
+    // The sheet's bar stood at the origin: the new bar goes where the old one was.
+    const auto matrix = old.GetTransform().GetMatrix();
     const auto fresh = replacement->GetTransform().GetMatrix();
     if (matrix.dx != fresh.dx || matrix.dy != fresh.dy)
         replacement->ApplyTransform(V2DLtGeneral(1, 0, 0, 1, matrix.dx - fresh.dx, matrix.dy - fresh.dy), 0);
     view->ClearSelection(false);
     {
         CmdTransaction transaction(m_pDocument, LoadResString(IDS_EDIT_NAVIGATION_OBJECT));
-        if (sheet)
-            sheet->CommitPages(transaction, replacement);
-        ReplaceObjectInPlace(transaction, *m_pDocument, *scriptBar, replacement);
+        first(transaction);
+        ReplaceObjectInPlace(transaction, *m_pDocument, old, replacement);
     }
     view->SelectObject(replacement, true);
     if (made)
         *made = replacement;
-    return true;
 }
 
 bool WebObjectEditor::EditLegacyNavBar(NavBarObject* bar, DornelView* view, DrawObject** made)
@@ -236,19 +246,7 @@ bool WebObjectEditor::EditLegacyNavBar(NavBarObject* bar, DornelView* view, Draw
     NavBarObject* replacement = sheet.CreateNavBarObject();
     if (!replacement)
         return false;
-    // The new bar starts where the old one stood.
-    const auto matrix = bar->GetTransform().GetMatrix();
-    const auto fresh = replacement->GetTransform().GetMatrix();
-    if (matrix.dx != fresh.dx || matrix.dy != fresh.dy)
-        replacement->ApplyTransform(V2DLtGeneral(1, 0, 0, 1, matrix.dx - fresh.dx, matrix.dy - fresh.dy), 0);
-    view->ClearSelection(false);
-    {
-        CmdTransaction transaction(m_pDocument, LoadResString(IDS_EDIT_NAVIGATION_OBJECT));
-        ReplaceObjectInPlace(transaction, *m_pDocument, *bar, replacement);
-    }
-    view->SelectObject(replacement, true);
-    if (made)
-        *made = replacement;
+    PutBarInPlace(view, *bar, replacement, [](CmdTransaction&) {}, made);
     return true;
 }
 

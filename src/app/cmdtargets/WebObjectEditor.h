@@ -1,9 +1,12 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/mfc/Types.h"
 
 class DornelDoc;
 class QWidget;
+class CmdTransaction;
 class DornelView;
 class DrawObject;
 class GlyphObject;
@@ -101,6 +104,11 @@ public:
     bool EditLegacyNavBar(NavBarObject* bar, DornelView* view, DrawObject** made = nullptr);
 
 private:
+    // The bar a sheet built takes the old one's place and is selected: one
+    // step "Edit Navigation Object", which first records what the sheet
+    // adds.
+    void PutBarInPlace(DornelView* view, NavBarObject& old, NavBarObject* replacement,
+                       const std::function<void(CmdTransaction&)>& first, DrawObject** made);
     // The replacement stands where the old object stood, one step under the
     // description, and is selected.
     bool ReplaceAsOneStep(DornelView* view, DrawObject& old, DrawObject* replacement, UINT description,

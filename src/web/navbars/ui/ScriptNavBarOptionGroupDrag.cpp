@@ -6,15 +6,13 @@
 #include <QTreeWidget>
 
 ScriptNavBarOptionGroupDrag::ScriptNavBarOptionGroupDrag(QTreeWidget& groups, IsFlat flat, DropHandler drop)
-    : ScriptNavBarOptionTreeDrag(groups, groups), m_IsFlat(std::move(flat)), m_OnDrop(std::move(drop))
+    : ScriptNavBarOptionTreeDrag(groups, groups, std::move(flat)), m_OnDrop(std::move(drop))
 {
 }
 
 bool ScriptNavBarOptionGroupDrag::CanStart(const QPoint& viewPoint)
 {
     m_pDragged = nullptr;
-    if (m_IsFlat())
-        return false;
     QTreeWidgetItem* item = Groups().itemAt(viewPoint);
     if (!item || item == Groups().topLevelItem(0))
         return false;

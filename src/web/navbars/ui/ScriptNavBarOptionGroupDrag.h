@@ -10,7 +10,6 @@
 class ScriptNavBarOptionGroupDrag : public ScriptNavBarOptionTreeDrag
 {
 public:
-    using IsFlat = std::function<bool()>;
     using DropHandler = std::function<void(QTreeWidgetItem* dragged, QTreeWidgetItem* target)>;
 
     ScriptNavBarOptionGroupDrag(QTreeWidget& groups, IsFlat flat, DropHandler drop);
@@ -24,7 +23,6 @@ protected:
     void Drop(QTreeWidgetItem* target, Qt::KeyboardModifiers modifiers) override;
 
 private:
-    IsFlat m_IsFlat;
     DropHandler m_OnDrop;
     QTreeWidgetItem* m_pDragged = nullptr;
 };

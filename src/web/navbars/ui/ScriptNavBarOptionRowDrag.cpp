@@ -5,15 +5,13 @@
 
 ScriptNavBarOptionRowDrag::ScriptNavBarOptionRowDrag(QTreeWidget& list, QTreeWidget& groups, IsFlat flat,
                                                      DropHandler drop)
-    : ScriptNavBarOptionTreeDrag(list, groups), m_List(list), m_IsFlat(std::move(flat)), m_OnDrop(std::move(drop))
+    : ScriptNavBarOptionTreeDrag(list, groups, std::move(flat)), m_List(list), m_OnDrop(std::move(drop))
 {
 }
 
 bool ScriptNavBarOptionRowDrag::CanStart(const QPoint& viewPoint)
 {
     m_nRow = -1;
-    if (m_IsFlat())
-        return false;
     QTreeWidgetItem* item = m_List.itemAt(viewPoint);
     if (!item)
         return false;

@@ -10,7 +10,6 @@
 class ScriptNavBarOptionRowDrag : public ScriptNavBarOptionTreeDrag
 {
 public:
-    using IsFlat = std::function<bool()>;
     using DropHandler = std::function<void(int row, QTreeWidgetItem* target, bool copy)>;
 
     ScriptNavBarOptionRowDrag(QTreeWidget& list, QTreeWidget& groups, IsFlat flat, DropHandler drop);
@@ -25,7 +24,6 @@ protected:
 
 private:
     QTreeWidget& m_List;
-    IsFlat m_IsFlat;
     DropHandler m_OnDrop;
     int m_nRow = -1;
 };

@@ -22,8 +22,8 @@ QCursor ProgramCursor(UINT id, Qt::CursorShape fallback)
 
 } // namespace
 
-ScriptNavBarOptionTreeDrag::ScriptNavBarOptionTreeDrag(QAbstractItemView& source, QTreeWidget& groups)
-    : QObject(&source), m_Groups(groups), m_pViewport(source.viewport())
+ScriptNavBarOptionTreeDrag::ScriptNavBarOptionTreeDrag(QAbstractItemView& source, QTreeWidget& groups, IsFlat flat)
+    : QObject(&source), m_Groups(groups), m_pViewport(source.viewport()), m_IsFlat(std::move(flat))
 {
     m_pViewport->installEventFilter(this);
 }
@@ -58,7 +58,7 @@ QTreeWidgetItem* ScriptNavBarOptionTreeDrag::GroupLabelAt(const QPoint& screen) 
 bool ScriptNavBarOptionTreeDrag::Press(const QPoint& screen)
 {
     End();
-    m_bPressed = CanStart(m_pViewport->mapFromGlobal(screen));
+    m_bPressed = !m_IsFlat() && CanStart(m_pViewport->mapFromGlobal(screen));
     m_PressPoint = screen;
     return m_bPressed;
 }

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPoint>
 
+#include <functional>
 #include <memory>
 
 class QAbstractItemView;
@@ -18,10 +19,13 @@ class QTreeWidgetItem;
 // dragged beside the pointer, marks the group item under the pointer as
 // the drop target and hands the release to the gesture. While it runs,
 // the source view sees none of the mouse's moves (its selection stays).
+// No drag starts while the designer's layout is flat.
 class ScriptNavBarOptionTreeDrag : public QObject
 {
 public:
-    ScriptNavBarOptionTreeDrag(QAbstractItemView& source, QTreeWidget& groups);
+    using IsFlat = std::function<bool()>;
+
+    ScriptNavBarOptionTreeDrag(QAbstractItemView& source, QTreeWidget& groups, IsFlat flat);
     ~ScriptNavBarOptionTreeDrag() override;
 
     bool IsDragging() const { return m_bDragging; }
@@ -59,6 +63,7 @@ private:
 
     QTreeWidget& m_Groups;
     QWidget* m_pViewport;
+    IsFlat m_IsFlat;
     bool m_bPressed = false;
     bool m_bDragging = false;
     QPoint m_PressPoint;
