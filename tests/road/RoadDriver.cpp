@@ -169,6 +169,11 @@ bool RoadProgram::Type(const QString& window, const QString& text)
     return done;
 }
 
+bool RoadProgram::Focus(const QString& window)
+{
+    return RunAndSettle({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+}
+
 bool RoadProgram::TypeAtFocus(const QString& text, const QStringList& keys)
 {
     // "type" takes every argument after it as text: the keys are a run of

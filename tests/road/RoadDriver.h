@@ -90,6 +90,9 @@ public:
     bool SaveScreen(const QString& path);
     // Lets the program settle after input (its event queue drains).
     void Settle(int milliseconds = 400);
+    // Gives the window the input focus, as the window manager does when the
+    // user switches to it.
+    bool Focus(const QString& window);
 
 private:
     QString Xdotool(const QStringList& arguments, int milliseconds = 10000);

@@ -8,6 +8,7 @@
 #include "document/DornelDoc.h"
 #include "model/ColourScheme.h"
 #include "model/Hyperlink.h"
+#include "model/HyperlinkTarget.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
 #include "model/docmodel/DocModel.h"
@@ -28,6 +29,7 @@
 #include "model/tables/TableObject.h"
 #include "model/webinfo/WebOutputFile.h"
 #include "model/webinfo/WebPageProperties.h"
+#include "web/objects/ComboboxNavBarObject.h"
 #include "model/text/ColourAtt.h"
 #include "model/text/Frame.h"
 #include "platform/gdi/CFillSolid.h"
@@ -330,6 +332,22 @@ bool WriteSiteWithTabbedText(const QString& path)
     first.GetNextLayer()->AddObject(text, true);
     for (int page = 1; page < 3; ++page)
         AddPageNote(document, page);
+    document.SetQuiet(true);
+    return document.SavePackageFile(CString(path));
+}
+
+bool WriteSiteWithListNavigationBar(const QString& path)
+{
+    DornelDoc document;
+    StartTwoPageSite(document);
+    Spread& first = *document.GetSpreadOfPage(0);
+    auto* bar = new ComboboxNavBarObject(NavBarObject::TopLevel, true, false, false, false, true,
+                                         NavBarObject::AnchorTopLeft, nullptr, HyperlinkTarget(), true, true, true);
+    first.GetNextLayer()->AddObject(bar, true);
+    bar->Regenerate();
+    // Moved as a drag moves it, its list and button with it.
+    const CRect page = first.GetPageRect(0);
+    bar->ApplyTransform(V2DLtGeneral(V2DLtTranslate(page.left + 60 * kPx, page.top + 200 * kPx)), 0);
     document.SetQuiet(true);
     return document.SavePackageFile(CString(path));
 }

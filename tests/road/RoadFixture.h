@@ -29,3 +29,7 @@ bool WriteSiteWithPictureCalendar(const QString& path);
 // paragraphs: the first, "Name" then a tab then words, has a left tab stop
 // an inch into the column; the others have none.
 bool WriteSiteWithTabbedText(const QString& path);
+
+// A site of two pages whose first page holds a drop-down list navigation
+// bar of the top level, below the page's note.
+bool WriteSiteWithListNavigationBar(const QString& path);

@@ -15,6 +15,7 @@
 
 #include "RoadDriver.h"
 #include "app/cmdtargets/WizardModeCmdTarget.h"
+#include "web/navbars/ui/NavBarCustomDlg.h"
 #include "platform/common/VCAppRegistry.h"
 #include "RoadFixture.h"
 #include "support/TempDir.h"
@@ -1327,8 +1328,10 @@ void NavigationBarPreviewStep(RoadProgram& program, const QString& window)
 // The sheet's Options page: a click on the first option's value (the tab
 // colour, a text) opens its in-place editor, which takes the new colour and
 // Return where the focus is; the page's live preview changes. OK places the
-// bar, Ctrl+Z takes it away.
-void NavigationBarOptionEditorStep(RoadProgram& program, const QString& window)
+// bar, Ctrl+Z takes it away. With the window switch, the focus goes to
+// the main window and back to the sheet before the keys: the row's editor
+// must still take them.
+void NavigationBarOptionEditorStep(RoadProgram& program, const QString& window, bool switchWindows = false)
 {
     const QImage before = SettledView(program);
     QRect firstControl;
@@ -1374,6 +1377,14 @@ void NavigationBarOptionEditorStep(RoadProgram& program, const QString& window)
     const QImage cellEditing = screen(QStringLiteral("cell-editing")).copy(cell);
     Keep(cellEditing, QStringLiteral("9-navigation-bar-option-editing"));
     EXPECT_GT(ChangedPixels(cellEditing, cellBefore), 20) << "the click opens the row's editor";
+    if (switchWindows) {
+        const QString sheetWindow = program.WaitForWindow(sheet, 3000);
+        ASSERT_FALSE(sheetWindow.isEmpty());
+        ASSERT_TRUE(program.Focus(window));
+        program.Settle(800);
+        ASSERT_TRUE(program.Focus(sheetWindow));
+        program.Settle(800);
+    }
     ASSERT_TRUE(program.TypeAtFocus(QStringLiteral("#c00000"), {QStringLiteral("Return")}));
     ASSERT_FALSE(program.WaitForWindow(sheet, 3000).isEmpty()) << "Return ends the row's edit, not the sheet";
     QImage shownAfter;
@@ -1394,6 +1405,62 @@ void NavigationBarOptionEditorStep(RoadProgram& program, const QString& window)
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
     const QImage undone = SettledView(program);
     EXPECT_GT(ChangedPixels(PageArea(undone), PageArea(placed)), 500) << "Ctrl+Z takes the bar away";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    SettledView(program);
+}
+
+// The first page's drop-down list bar edited in the legacy sheet: a click
+// selects it and its menu's Edit Navigation Bar opens "Legacy Navigation
+// Bar Settings";
+// "Custom" brings the Customize page with the site's links, OK puts the
+// new bar in the old one's place, and Ctrl+Z gives the old one back.
+void LegacyNavigationBarSheetStep(RoadProgram& program, const QString& window)
+{
+    const QImage shown = SettledView(program);
+    // The list's frame, in the colour form controls draw theirs in.
+    const auto listArea = [](const QImage& image) {
+        QRect area;
+        for (int y = kRulers + 2; y < image.height(); ++y)
+            for (int x = kRulers + 2; x < image.width(); ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                if (std::abs(qRed(pixel) - 0x7F) < 8 && std::abs(qGreen(pixel) - 0x9D) < 8 &&
+                    std::abs(qBlue(pixel) - 0xB9) < 8)
+                    area |= QRect(x, y, 1, 1);
+            }
+        return area;
+    };
+    const QRect list = listArea(shown);
+    Keep(shown, QStringLiteral("9-legacy-navigation-bar-before"));
+    ASSERT_FALSE(list.isEmpty()) << "the list bar shows on the page";
+    ASSERT_TRUE(program.ClickInView(list.center()));
+    Keep(SettledView(program), QStringLiteral("9-legacy-navigation-bar-selected"));
+    ASSERT_TRUE(program.Click(program.ViewRect().topLeft() + list.center(), 3));
+    SettledView(program);
+    const QRect editItem = program.ButtonRect(34263);
+    ASSERT_FALSE(editItem.isEmpty()) << "the bar's menu offers Edit Navigation Bar";
+    ASSERT_TRUE(program.Click(editItem.center()));
+    const QString sheet = QStringLiteral("^Legacy Navigation Bar Settings$");
+    ASSERT_FALSE(program.WaitForWindow(sheet, 10000).isEmpty())
+        << "Edit Navigation Bar opens the legacy sheet\n" << program.VisibleWindows().toStdString();
+    program.GrabView();
+    ASSERT_FALSE(program.ControlRect(26940).isEmpty()) << "the type page shows the types";
+    ASSERT_TRUE(program.ClickControl(27846)) << "Custom";
+    program.GrabView();
+    EXPECT_TRUE(program.ControlRect(26940).isEmpty()) << "Custom switches to the Customize page";
+    ASSERT_FALSE(program.ControlRect(NavBarCustomDlg::IDC_RESET).isEmpty())
+        << "Custom brings the Customize page with its tree's buttons";
+    TempDir shots;
+    const QString screen = shots.File(QStringLiteral("customize.png"));
+    if (program.SaveScreen(screen))
+        Keep(QImage(screen), QStringLiteral("9-legacy-navigation-bar-customize"));
+    ASSERT_TRUE(program.ClickControl(1, QStringLiteral("DornelView"))) << "OK";
+    ASSERT_TRUE(program.WaitForWindowGone(sheet)) << "OK closes the sheet";
+    const QImage placed = SettledView(program);
+    Keep(placed, QStringLiteral("9-legacy-navigation-bar-placed"));
+    EXPECT_FALSE(listArea(placed).isEmpty()) << "the new bar shows where the old one stood";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    EXPECT_EQ(listArea(undone), list) << "Ctrl+Z gives the old bar back";
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
     SettledView(program);
 }
@@ -4098,4 +4165,35 @@ TEST(Road, APopupRolloverIsPlacedThroughItsTwoDialogsAndTakenBack)
     RunOnTheRoadSite(RoadSiteView::FirstPage, {[](RoadProgram& program, const QString& window, TempDir& dir) {
                          PopupRolloverStep(program, window, dir);
                      }});
+}
+}
+
+// The road's site on its third page: a navigation bar's option is typed in
+// its row while the focus goes to the main window and back (as when the
+// user switches programs); the row keeps its editor and takes the keys.
+TEST(Road, ANavigationBarOptionRowKeepsItsEditorAcrossAWindowSwitch)
+{
+    RunOnTheRoadSite(RoadSiteView::ThirdPage, {[](RoadProgram& program, const QString& window, TempDir&) {
+                         NavigationBarOptionEditorStep(program, window, true);
+                     }});
+}
+
+// A site whose first page holds a drop-down list bar: the bar is edited in
+// the legacy sheet and the edit undone.
+TEST(Road, AListNavigationBarIsEditedInTheLegacySheet)
+{
+    RoadDisplay display;
+    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
+    TempDir dir;
+    const QString fixture = dir.File(QStringLiteral("given/road-listbar.tsy"));
+    QDir().mkpath(QFileInfo(fixture).path());
+    ASSERT_TRUE(WriteSiteWithListNavigationBar(fixture));
+    RoadProgram program(display, dir.File(QStringLiteral("home")));
+    ASSERT_TRUE(program.Start({fixture}));
+    const QString window = program.WaitForWindow(QStringLiteral("road"));
+    ASSERT_FALSE(window.isEmpty()) << program.GetErrors().toStdString();
+    LegacyNavigationBarSheetStep(program, window);
+    if (HasFatalFailure())
+        return;
+    ExitDiscardingChanges(program, window);
 }

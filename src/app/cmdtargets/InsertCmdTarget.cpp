@@ -102,6 +102,7 @@
 #include "web/navbars/assets/NavBarStyleDocAsset.h"
 #include "web/navbars/assets/NavTree.h"
 #include "web/navbars/assets/NavTreeDocAsset.h"
+#include "web/navbars/ui/LegacyNavBarPropSheet.h"
 #include "web/navbars/ui/NavBarStyleWizardDlg.h"
 #include "web/navbars/ui/ScriptNavBarPropSheet.h"
 
@@ -937,15 +938,17 @@ void InsertCmdTarget::MapScriptNavBarCommands()
     map.OnUpdate(ID_REFRESH_NAVBAR_PREVIEW, [](CCmdUI* ui) { ui->Enable(TRUE); });
     map.OnCommand(ID_INSERT_NAVBAR, [this] { OnInsertNavBar(); });
     map.OnUpdate(ID_INSERT_NAVBAR, [this](CCmdUI* ui) { ui->Enable(IsWebDocument() && GetPageView()); });
-    map.OnCommand(ID_EDIT_NAVBAR, [this] {
-        auto* bar = dynamic_cast<ScriptNavBarObject*>(GetSingleSelectedObject());
-        if (bar)
+    // Script bars in their sheet, the drop-down list bar in the legacy one.
+    const auto editableBar = [this]() -> NavBarObject* {
+        auto* bar = dynamic_cast<NavBarObject*>(GetSingleSelectedObject());
+        return bar && (dynamic_cast<ScriptNavBarObject*>(bar) || LegacyNavBarPropSheet::GetKind(*bar) >= 0) ? bar
+                                                                                                         : nullptr;
+    };
+    map.OnCommand(ID_EDIT_NAVBAR, [this, editableBar] {
+        if (NavBarObject* bar = editableBar())
             WebObjectEditor(GetDornelDocument()).EditNavBar(bar, GetPageView(), false);
     });
-    // The legacy bars' own sheets are not here: only script bars edit.
-    map.OnUpdate(ID_EDIT_NAVBAR, [this](CCmdUI* ui) {
-        ui->Enable(dynamic_cast<ScriptNavBarObject*>(GetSingleSelectedObject()) != nullptr);
-    });
+    map.OnUpdate(ID_EDIT_NAVBAR, [editableBar](CCmdUI* ui) { ui->Enable(editableBar() != nullptr); });
     const auto editAsset = [this](const char* dialogClass, DocAsset* asset) {
         std::unique_ptr<INavBarAssetEditDlg> dialog(CreateDialogByName<INavBarAssetEditDlg>(dialogClass));
         DornelView* view = GetPageView();

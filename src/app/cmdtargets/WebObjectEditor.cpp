@@ -17,6 +17,7 @@
 #include "model/IFilterManager.h"
 #include "model/ModelServices.h"
 #include "model/Selection.h"
+#include "model/Spread.h"
 #include "model/pictures/PictureObject.h"
 #include "model/resources/AnimatedGIFResource.h"
 #include "model/text/Frame.h"
@@ -34,6 +35,7 @@
 #include "web/forms/WebFormEditObject.h"
 #include "web/forms/ui/WebFormEditPropertySheet.h"
 #include "web/navbars/ScriptNavBarObject.h"
+#include "web/navbars/ui/LegacyNavBarPropSheet.h"
 #include "web/navbars/ui/ScriptNavBarPropSheet.h"
 #include "web/navbars/ui/ScriptNavBarWizardDlg.h"
 #include "web/objects/AnimatedGIFObject.h"
@@ -190,7 +192,8 @@ bool WebObjectEditor::EditNavBar(NavBarObject* bar, DornelView* view, bool wizar
     if (made)
         *made = nullptr;
     auto* scriptBar = dynamic_cast<ScriptNavBarObject*>(bar);
-    // The legacy bars' own sheets are not built.
+    if (bar && !scriptBar && !wizard)
+        return EditLegacyNavBar(bar, view, made);
     if (!m_pDocument || !view || !scriptBar)
         return false;
     std::unique_ptr<ScriptNavBarPropSheet> sheet;
@@ -208,21 +211,47 @@ bool WebObjectEditor::EditNavBar(NavBarObject* bar, DornelView* view, bool wizar
     }
     if (!replacement)
         return false;
-    // The working copy stood at the origin: the new bar goes where the old one was.
-    const auto matrix = scriptBar->GetTransform().GetMatrix();
+    PutBarInPlace(view, *scriptBar, replacement,
+                  [&](CmdTransaction& transaction) {
+                      if (sheet)
+                          sheet->CommitPages(transaction, replacement);
+                  },
+                  made);
+    return true;
+}
+
+void WebObjectEditor::PutBarInPlace(DornelView* view, NavBarObject& old, NavBarObject* replacement,
+                                    const std::function<void(CmdTransaction&)>& first, DrawObject** made)
+{
+    // The sheet's bar stood at the origin: the new bar goes where the old one was.
+    const auto matrix = old.GetTransform().GetMatrix();
     const auto fresh = replacement->GetTransform().GetMatrix();
     if (matrix.dx != fresh.dx || matrix.dy != fresh.dy)
         replacement->ApplyTransform(V2DLtGeneral(1, 0, 0, 1, matrix.dx - fresh.dx, matrix.dy - fresh.dy), 0);
     view->ClearSelection(false);
     {
         CmdTransaction transaction(m_pDocument, LoadResString(IDS_EDIT_NAVIGATION_OBJECT));
-        if (sheet)
-            sheet->CommitPages(transaction, replacement);
-        ReplaceObjectInPlace(transaction, *m_pDocument, *scriptBar, replacement);
+        first(transaction);
+        ReplaceObjectInPlace(transaction, *m_pDocument, old, replacement);
     }
     view->SelectObject(replacement, true);
     if (made)
         *made = replacement;
+}
+
+bool WebObjectEditor::EditLegacyNavBar(NavBarObject* bar, DornelView* view, DrawObject** made)
+{
+    if (made)
+        *made = nullptr;
+    if (!m_pDocument || !view || !bar || LegacyNavBarPropSheet::GetKind(*bar) < 0)
+        return false;
+    LegacyNavBarPropSheet sheet(m_pDocument, dynamic_cast<Spread*>(bar->GetSpread()), *bar, view->GetWidget());
+    if (sheet.DoModal() != IDOK)
+        return false;
+    NavBarObject* replacement = sheet.CreateNavBarObject();
+    if (!replacement)
+        return false;
+    PutBarInPlace(view, *bar, replacement, [](CmdTransaction&) {}, made);
     return true;
 }
 

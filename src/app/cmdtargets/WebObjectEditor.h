@@ -1,9 +1,12 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/mfc/Types.h"
 
 class DornelDoc;
 class QWidget;
+class CmdTransaction;
 class DornelView;
 class DrawObject;
 class GlyphObject;
@@ -98,10 +101,19 @@ public:
     // A script bar in its property sheet (the type designer is asked for
     // with wizard, and is not here); after OK the sheet's bar takes the old
     // one's place, as the step "Edit Navigation Object", and is selected.
-    // False when cancelled or for a bar no editor here takes.
+    // Other bars go to the legacy sheet. False when cancelled or for a bar
+    // no editor here takes.
     bool EditNavBar(NavBarObject* bar, DornelView* view, bool wizard, DrawObject** made = nullptr);
+    // A drop-down list bar in the legacy sheet: OK puts the bar it builds in
+    // the old one's place, one step "Edit Navigation Object".
+    bool EditLegacyNavBar(NavBarObject* bar, DornelView* view, DrawObject** made = nullptr);
 
 private:
+    // The bar a sheet built takes the old one's place and is selected: one
+    // step "Edit Navigation Object", which first records what the sheet
+    // adds.
+    void PutBarInPlace(DornelView* view, NavBarObject& old, NavBarObject* replacement,
+                       const std::function<void(CmdTransaction&)>& first, DrawObject** made);
     // The replacement stands where the old object stood, one step under the
     // description, and is selected.
     bool ReplaceAsOneStep(DornelView* view, DrawObject& old, DrawObject* replacement, UINT description,

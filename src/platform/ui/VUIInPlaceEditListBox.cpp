@@ -1,6 +1,9 @@
 #include "platform/ui/VUIInPlaceEditListBox.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
+
+#include "platform/ui/VUIInPlaceListEdit.h"
 
 VUIInPlaceEditListBox::VUIInPlaceEditListBox(int row, int column) : m_nRow(row), m_nColumn(column)
 {
@@ -60,5 +63,6 @@ void VUIInPlaceEditListBox::keyPressEvent(QKeyEvent* event)
 void VUIInPlaceEditListBox::focusOutEvent(QFocusEvent* event)
 {
     QListWidget::focusOutEvent(event);
-    Close();
+    if (VUIInPlaceListEdit::LeavesForGood(*event))
+        Close();
 }

@@ -4,7 +4,8 @@
 
 // A drop-down list opened under a list cell. Picking an entry (a click,
 // Return) calls ProcessSelect and closes the box; Escape or losing the
-// focus closes it without a pick. The box deletes itself when closed.
+// focus to another control closes it without a pick (the window going to
+// the back does not). The box deletes itself when closed.
 class VUIInPlaceEditListBox : public QListWidget
 {
     Q_OBJECT

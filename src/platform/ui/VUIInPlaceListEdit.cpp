@@ -1,5 +1,6 @@
 #include "platform/ui/VUIInPlaceListEdit.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 
 VUIInPlaceListEdit::VUIInPlaceListEdit(int row, int column, const CString& initial)
@@ -46,8 +47,14 @@ void VUIInPlaceListEdit::keyPressEvent(QKeyEvent* event)
     }
 }
 
+bool VUIInPlaceListEdit::LeavesForGood(const QFocusEvent& event)
+{
+    return event.reason() != Qt::ActiveWindowFocusReason && event.reason() != Qt::PopupFocusReason;
+}
+
 void VUIInPlaceListEdit::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
-    EndEdit(true);
+    if (LeavesForGood(*event))
+        EndEdit(true);
 }

@@ -7,8 +7,10 @@
 #include "platform/mfc/CString.h"
 
 // A one-line edit laid over a list cell while its value is typed. Return or
-// losing the focus ends the edit with the text, Escape ends it with none;
-// either way the edit reports once and then deletes itself.
+// losing the focus to another control ends the edit with the text, Escape
+// ends it with none; either way the edit reports once and then deletes
+// itself. The window going to the back, or the edit's own context menu,
+// does not end it: the focus comes back to it.
 class VUIInPlaceListEdit : public QLineEdit
 {
     Q_OBJECT
@@ -27,6 +29,10 @@ public:
     int GetColumn() const { return m_nColumn; }
     // Ends the edit as Return would (commit) or Escape (cancel).
     void EndEdit(bool commit);
+
+    // Whether a focus change takes the focus away for good: not when the
+    // window is deactivated or a popup opens, since both hand it back.
+    static bool LeavesForGood(const QFocusEvent& event);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -24,7 +24,10 @@
 #include "model/resources/AnimatedGIFResource.h"
 #include "platform/common/ResourceStrings.h"
 #include "support/document/DocumentDump.h"
+#include "platform/ui/VUIBitmapRadioManager.h"
+#include "web/navbars/ui/LegacyNavBarPropSheet.h"
 #include "web/objects/AnimatedGIFObject.h"
+#include "web/objects/ComboboxNavBarObject.h"
 #include "web/objects/VideoObject.h"
 #include "web/objects/YoutubeObject.h"
 #include "web/objects/ui/VideoDlg.h"
@@ -334,6 +337,50 @@ TEST_F(WebObjectEditorTest, PopupRolloverInsertAndEditAreOneStepAndCancelChanges
     EXPECT_EQ(edited->GetBBox(true), inserted->GetBBox(true));
     ASSERT_TRUE(c.Stack().Undo());
     EXPECT_TRUE(inserted->GetParent());
+}
+
+// Edit Navigation Bar on a drop-down list bar opens the legacy sheet:
+// Cancel changes nothing; OK puts the bar it builds in the old one's place
+// as one step "Edit Navigation Object", selected; Undo brings the old back.
+TEST_F(WebObjectEditorTest, AListBarIsEditedInTheLegacySheet)
+{
+    constexpr UINT kEditNavBar = 34263;
+    auto* old = new ComboboxNavBarObject(0, true, false, false, false, true, 4, nullptr, HyperlinkTarget(), true,
+                                         true, true);
+    old->FitToRect(CRect(200000, 100000, 275000, 150000), false);
+    c.View().GetCurrentSpread()->GetNextLayer()->AddObject(old, false);
+    // Its list, as the view's refresh would build it.
+    old->Regenerate();
+    c.View().SelectObject(old, true);
+    EXPECT_TRUE(c.Update(kEditNavBar).enabled);
+    const int steps = c.Stack().UndoSize();
+    const std::string before = DocumentDump::DumpDocument(c.Doc());
+    {
+        ScriptedDialogs script;
+        script.AnswerCancel([](QWidget& window) {
+            EXPECT_EQ(window.windowTitle(), QStringLiteral("Legacy Navigation Bar Settings"));
+        });
+        ASSERT_TRUE(c.Run(kEditNavBar));
+    }
+    EXPECT_EQ(c.Stack().UndoSize(), steps);
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(c.Doc()));
+    {
+        ScriptedDialogs script;
+        script.AnswerOK([](QWidget& window) {
+            dynamic_cast<LegacyNavBarPropSheet&>(window).GetTypePage().GetTypeButtons()->GetButton(2)->click();
+        });
+        ASSERT_TRUE(c.Run(kEditNavBar));
+    }
+    ASSERT_EQ(c.Stack().UndoSize(), steps + 1);
+    EXPECT_EQ(c.Stack().GetUndoDescription(0, 100), LoadResString(5705));
+    auto* made = dynamic_cast<ComboboxNavBarObject*>(c.View().GetSelection()->GetSingleObject());
+    ASSERT_NE(made, nullptr);
+    EXPECT_NE(made, old);
+    EXPECT_EQ(made->GetFactoryType(), 2);
+    EXPECT_FALSE(old->GetParent());
+    ASSERT_TRUE(c.Stack().Undo());
+    EXPECT_TRUE(old->GetParent());
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(c.Doc()));
 }
 
 } // namespace

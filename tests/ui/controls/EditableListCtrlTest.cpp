@@ -2,7 +2,9 @@
 // what each list kind offers and stores, and the "Edit Value" dialog.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -141,6 +143,62 @@ TEST(EditableListCtrl, EditStoresTheTypedTextAndNotifiesOnce)
     EXPECT_EQ(f.rows.size(), 1u);
     f.list.RemoveItem(0);
     EXPECT_EQ(f.list.GetItemCount(), 1);
+}
+
+// The window going to the back (another program in front, a window manager
+// moving the focus) or a popup must not end a row's edit: the user comes
+// back to it and goes on typing. Any other focus change ends it with the
+// text.
+TEST(EditableListCtrl, AnEditLastsWhileItsWindowIsInTheBack)
+{
+    struct Case
+    {
+        Qt::FocusReason reason;
+        bool ends;
+    };
+    const std::vector<Case> cases = {{Qt::ActiveWindowFocusReason, false}, {Qt::PopupFocusReason, false},
+                                     {Qt::MouseFocusReason, true},        {Qt::TabFocusReason, true},
+                                     {Qt::OtherFocusReason, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.reason));
+        ListFixture f;
+        auto* item = new EditableListCtrlItemEdit(CString(u"a"), CString(u"1"));
+        f.list.AddItem(0, item);
+        f.list.OnClick(f.CellCentre(0, 1));
+        ASSERT_NE(f.OpenEdit(), nullptr);
+        f.OpenEdit()->setText(QStringLiteral("typed"));
+        QFocusEvent out(QEvent::FocusOut, c.reason);
+        QCoreApplication::sendEvent(f.OpenEdit(), &out);
+        FlushDeletes();
+        EXPECT_EQ(f.OpenEdit() == nullptr, c.ends);
+        EXPECT_EQ(item->GetValue(), CString(c.ends ? u"typed" : u"1"));
+        f.CloseAll();
+    }
+    // A real switch: another window comes to the front and goes again; the
+    // keys typed afterwards reach the edit, and Return stores them.
+    ListFixture f;
+    auto* item = new EditableListCtrlItemEdit(CString(u"a"), CString(u"1"));
+    f.list.AddItem(0, item);
+    f.list.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f.list));
+    f.list.OnClick(f.CellCentre(0, 1));
+    ASSERT_NE(f.OpenEdit(), nullptr);
+    QWidget other;
+    other.resize(100, 100);
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    FlushDeletes();
+    ASSERT_NE(f.OpenEdit(), nullptr) << "the edit stays while another window is in front";
+    f.list.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f.list));
+    EXPECT_EQ(QApplication::focusWidget(), f.OpenEdit());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("#c00000"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    FlushDeletes();
+    EXPECT_EQ(item->GetValue(), CString(u"#c00000"));
+    EXPECT_EQ(f.rows, std::vector<int>{0});
+    EXPECT_EQ(f.OpenEdit(), nullptr);
 }
 
 TEST(EditableListCtrl, ListKindsOfferTheirEntries)

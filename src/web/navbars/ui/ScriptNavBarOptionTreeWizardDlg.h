@@ -21,6 +21,8 @@
 #include "web/navbars/options/ScriptNavBarOption.h"
 #include "web/navbars/options/ScriptNavBarOptionList.h"
 #include "web/navbars/options/ScriptNavBarOptionTreeRoot.h"
+#include "web/navbars/ui/ScriptNavBarOptionGroupDrag.h"
+#include "web/navbars/ui/ScriptNavBarOptionRowDrag.h"
 #include "web/navbars/ui/ScriptNavBarOptionTypeMenu.h"
 #include "web/navbars/ui/ScriptNavBarOptionWizardGroupDlg.h"
 
@@ -184,6 +186,36 @@ public:
         Tree* next = group->GetNextSibling();
         next->InsertAfter(group);
         FillTree(group);
+    }
+
+    // Drops. A group goes last under another group, never under itself,
+    // one of its own sub-groups or where it already is. A row's option
+    // goes to the end of another group's list, copied or moved.
+    ScriptNavBarOptionGroupDrag* GetGroupDrag() const { return m_pGroupDrag; }
+    ScriptNavBarOptionRowDrag* GetRowDrag() const { return m_pRowDrag; }
+    bool DropGroup(ScriptNavBarOptionTree* group, ScriptNavBarOptionTree* target)
+    {
+        if (m_pRoot->IsSimple() || !group || !target || group == m_pRoot.get() || target == group ||
+            target->HasAncestor(group) || group->GetParent() == target)
+            return false;
+        CommitList();
+        // Unlinked first: placing refuses a node that is already anywhere
+        // below the receiver, and a group may go up past its parent.
+        group->Unlink();
+        target->AppendChild(group);
+        FillTree(group);
+        return true;
+    }
+    bool DropRow(int row, ScriptNavBarOptionTree* target, bool copy)
+    {
+        if (m_pRoot->IsSimple() || row < 0 || row >= GetRowCount() || !target || target == m_pShownGroup)
+            return false;
+        target->GetOptionList().AppendClone(*m_Rows[size_t(row)]);
+        if (!copy) {
+            m_Rows.erase(m_Rows.begin() + row);
+            RefreshRows(-1);
+        }
+        return true;
     }
 
     // Option commands: the popup's choice gets its definition first.
@@ -357,6 +389,17 @@ protected:
         });
         QObject::connect(m_pList, &QTreeWidget::itemSelectionChanged, this, [this] { UpdateButtons(); });
         QObject::connect(m_pList, &QTreeWidget::itemDoubleClicked, this, [this] { OnOptionEdit(); });
+        const auto flat = [this] { return m_pRoot->IsSimple(); };
+        m_pGroupDrag = new ScriptNavBarOptionGroupDrag(
+            *m_pGroups, flat, [this](QTreeWidgetItem* dragged, QTreeWidgetItem* target) {
+                DropGroup(GroupOf(dragged), GroupOf(target));
+                UpdateButtons();
+            });
+        m_pRowDrag = new ScriptNavBarOptionRowDrag(*m_pList, *m_pGroups, flat,
+                                                   [this](int row, QTreeWidgetItem* target, bool copy) {
+                                                       DropRow(row, GroupOf(target), copy);
+                                                       UpdateButtons();
+                                                   });
         FillTree(nullptr);
         return answer;
     }
@@ -511,4 +554,6 @@ private:
     QCheckBox* m_pInlineCss = nullptr;
     QTreeWidget* m_pGroups = nullptr;
     QTreeWidget* m_pList = nullptr;
+    ScriptNavBarOptionGroupDrag* m_pGroupDrag = nullptr;
+    ScriptNavBarOptionRowDrag* m_pRowDrag = nullptr;
 };

@@ -1,10 +1,13 @@
 // The option-tree designer: it works on its own copy of the tree, switches
 // between flat and grouped layouts on confirmation, and on OK reports
-// export conflicts and visible root-level options for confirmation.
+// export conflicts and visible root-level options for confirmation; groups
+// and option rows are dragged onto groups.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -276,6 +279,214 @@ TEST(OptionTreeDesigner, GroupCommands)
     tree->setCurrentItem(tree->topLevelItem(0));
     EXPECT_FALSE(dialog.GetButton(D::IDC_GROUP_DELETE)->isEnabled());
     EXPECT_EQ(Groups(given), "a b");
+}
+
+} // namespace
+
+namespace {
+
+// root with a(a1(a2)) b, each group holding one option named after it.
+void FillGroups(ScriptNavBarOptionTreeRoot& root)
+{
+    root.SetSimple(false);
+    ScriptNavBarOptionTree* a = Group(u"a");
+    ScriptNavBarOptionTree* a1 = Group(u"a1");
+    a1->AppendChild(Group(u"a2"));
+    a->AppendChild(a1);
+    root.AppendChild(a);
+    root.AppendChild(Group(u"b"));
+    a->GetOptionList().Append(Option(u"x", M::Normal));
+    a->GetOptionList().Append(Option(u"y", M::Normal));
+}
+
+ScriptNavBarOptionTree* Named(ScriptNavBarOptionTree& node, const char16_t* name)
+{
+    if (node.GetName() == CString(name))
+        return &node;
+    for (int i = 0; i < node.GetGroupCount(); ++i)
+        if (ScriptNavBarOptionTree* found = Named(*node.GetGroupAt(i), name))
+            return found;
+    return nullptr;
+}
+
+std::string OptionNames(const ScriptNavBarOptionTree& group)
+{
+    std::string out;
+    for (int i = 0; i < group.GetOptionList().GetCount(); ++i)
+        out += group.GetOptionList().GetAt(i)->GetName().ToQString().toStdString();
+    return out;
+}
+
+TEST(OptionTreeDesigner, DroppingAGroup)
+{
+    struct Case
+    {
+        const char16_t* dragged;
+        const char16_t* target; // null: the root
+        bool moves;
+        const char* groups;
+    };
+    const std::vector<Case> cases = {
+        {u"a", u"b", true, "b(a(a1(a2)))"},
+        {u"a2", nullptr, true, "a(a1) b a2"},
+        {u"a2", u"b", true, "a(a1) b(a2)"},
+        {u"a", u"a", false, "a(a1(a2)) b"},   // onto itself
+        {u"a", u"a2", false, "a(a1(a2)) b"},  // onto its own sub-group
+        {u"a1", u"a", false, "a(a1(a2)) b"},  // onto its parent
+        {u"b", nullptr, false, "a(a1(a2)) b"}, // onto its parent, the root
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.dragged).toStdString());
+        ScriptNavBarOptionTreeRoot given;
+        FillGroups(given);
+        D dialog(nullptr, &given);
+        ASSERT_TRUE(dialog.InitDialog());
+        ScriptNavBarOptionTree& root = *dialog.GetTree();
+        // The shown group's rows are committed before the move.
+        dialog.GetGroupTree()->setCurrentItem(FindItem(dialog.GetGroupTree(), QStringLiteral("a")));
+        dialog.GetOptionList()->setCurrentItem(dialog.GetOptionList()->topLevelItem(0));
+        dialog.GetButton(D::IDC_OPTION_DELETE)->click();
+        EXPECT_EQ(dialog.DropGroup(Named(root, c.dragged), c.target ? Named(root, c.target) : &root), c.moves);
+        EXPECT_EQ(Groups(root), c.groups);
+        if (c.moves) {
+            EXPECT_EQ(OptionNames(*Named(root, u"a")), "y");
+            EXPECT_EQ(dialog.GetSelectedGroup(), Named(root, c.dragged));
+            // The tree view shows the new nesting.
+            QTreeWidgetItem* item = FindItem(dialog.GetGroupTree(), QString::fromUtf16(c.dragged));
+            ASSERT_NE(item, nullptr);
+            EXPECT_EQ(item->parent()->text(0),
+                      c.target ? QString::fromUtf16(c.target) + QStringLiteral(" (") + QString::fromUtf16(c.target) +
+                                     QStringLiteral(")")
+                               : QStringLiteral("(root)"));
+        }
+    }
+    // In the flat layout nothing is dropped.
+    ScriptNavBarOptionTreeRoot flat;
+    D dialog(nullptr, &flat);
+    ASSERT_TRUE(dialog.InitDialog());
+    auto* lone = new ScriptNavBarOptionTree;
+    dialog.GetTree()->AppendChild(lone);
+    EXPECT_FALSE(dialog.DropGroup(lone, dialog.GetTree()));
+}
+
+TEST(OptionTreeDesigner, DroppingAnOptionRow)
+{
+    struct Case
+    {
+        const char16_t* target;
+        bool copy;
+        bool dropped;
+        const char* shownRows;
+        const char* targetOptions;
+    };
+    const std::vector<Case> cases = {
+        {u"b", false, true, "y", "x"},   // a move
+        {u"b", true, true, "xy", "x"},   // Ctrl held: a copy
+        {u"a2", false, true, "y", "x"},  // any other group
+        {u"a", false, false, "xy", "xy"}, // the shown group itself
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.target).toStdString() + (c.copy ? " copy" : ""));
+        ScriptNavBarOptionTreeRoot given;
+        FillGroups(given);
+        D dialog(nullptr, &given);
+        ASSERT_TRUE(dialog.InitDialog());
+        ScriptNavBarOptionTree& root = *dialog.GetTree();
+        dialog.GetGroupTree()->setCurrentItem(FindItem(dialog.GetGroupTree(), QStringLiteral("a")));
+        ASSERT_EQ(dialog.GetRowCount(), 2);
+        EXPECT_EQ(dialog.DropRow(0, Named(root, c.target), c.copy), c.dropped);
+        std::string rows;
+        for (int i = 0; i < dialog.GetRowCount(); ++i)
+            rows += dialog.GetRowOption(i)->GetName().ToQString().toStdString();
+        EXPECT_EQ(rows, c.shownRows);
+        if (std::string(c.targetOptions) != "xy")
+            EXPECT_EQ(OptionNames(*Named(root, c.target)), c.targetOptions);
+        // OK commits the shown rows: the moved option is in one place only.
+        ASSERT_TRUE(dialog.Validate());
+        EXPECT_EQ(OptionNames(*Named(root, u"a")), c.shownRows);
+    }
+}
+
+void SendMouse(QWidget* widget, QEvent::Type type, const QPoint& point, Qt::KeyboardModifiers modifiers = {})
+{
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, QPointF(point), QPointF(widget->mapToGlobal(point)),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, modifiers);
+    QApplication::sendEvent(widget, &event);
+}
+
+QPoint LabelPoint(QTreeWidget* tree, QTreeWidgetItem* item)
+{
+    return tree->visualItemRect(item).topLeft() + QPoint(4, tree->visualItemRect(item).height() / 2);
+}
+
+// The mouse itself: a group pressed and dragged onto another group's
+// label, then a row dragged with Ctrl onto a group; a drag released over
+// nothing, or any drag in the flat layout, does nothing.
+TEST(OptionTreeDesigner, DragsWithTheMouse)
+{
+    ScriptNavBarOptionTreeRoot given;
+    FillGroups(given);
+    D dialog(nullptr, &given);
+    ASSERT_TRUE(dialog.InitDialog());
+    dialog.resize(700, 500);
+    dialog.show();
+    QTreeWidget* tree = dialog.GetGroupTree();
+    QWidget* groups = tree->viewport();
+    const QPoint a2 = LabelPoint(tree, FindItem(tree, QStringLiteral("a2")));
+    const QPoint b = LabelPoint(tree, FindItem(tree, QStringLiteral("b")));
+    SendMouse(groups, QEvent::MouseButtonPress, a2);
+    SendMouse(groups, QEvent::MouseMove, a2 + QPoint(0, 3));
+    SendMouse(groups, QEvent::MouseMove, b);
+    EXPECT_TRUE(dialog.GetGroupDrag()->IsDragging());
+    EXPECT_EQ(dialog.GetGroupDrag()->GetDropTarget(), FindItem(tree, QStringLiteral("b")));
+    EXPECT_EQ(groups->cursor().shape(), ScriptNavBarOptionTreeDrag::MoveCursor().shape());
+    // The selection did not follow the pointer.
+    EXPECT_EQ(dialog.GetSelectedGroup()->GetName(), CString(u"a2"));
+    SendMouse(groups, QEvent::MouseButtonRelease, b);
+    EXPECT_FALSE(dialog.GetGroupDrag()->IsDragging());
+    EXPECT_EQ(Groups(*dialog.GetTree()), "a(a1) b(a2)");
+
+    // Past the labels, over nothing: the "no" cursor, and no move.
+    const QPoint a = LabelPoint(tree, FindItem(tree, QStringLiteral("a")));
+    const QPoint blank(groups->width() - 5, groups->height() - 5);
+    SendMouse(groups, QEvent::MouseButtonPress, a);
+    SendMouse(groups, QEvent::MouseMove, blank);
+    EXPECT_EQ(groups->cursor().shape(), Qt::ForbiddenCursor);
+    SendMouse(groups, QEvent::MouseButtonRelease, blank);
+    EXPECT_EQ(Groups(*dialog.GetTree()), "a(a1) b(a2)");
+
+    // The row x of a, copied onto b with Ctrl.
+    tree->setCurrentItem(FindItem(tree, QStringLiteral("a")));
+    QTreeWidget* list = dialog.GetOptionList();
+    QWidget* rows = list->viewport();
+    const QPoint x = list->visualItemRect(list->topLevelItem(0)).center();
+    const QPoint bInList = rows->mapFromGlobal(groups->mapToGlobal(LabelPoint(tree, FindItem(tree, QStringLiteral("b")))));
+    SendMouse(rows, QEvent::MouseButtonPress, x);
+    SendMouse(rows, QEvent::MouseMove, x + QPoint(10, 0), Qt::ControlModifier);
+    SendMouse(rows, QEvent::MouseMove, bInList, Qt::ControlModifier);
+    EXPECT_EQ(dialog.GetRowDrag()->GetDropTarget(), FindItem(tree, QStringLiteral("b")));
+    EXPECT_EQ(rows->cursor().shape(), ScriptNavBarOptionTreeDrag::CopyCursor().shape());
+    SendMouse(rows, QEvent::MouseButtonRelease, bInList, Qt::ControlModifier);
+    EXPECT_EQ(dialog.GetRowCount(), 2);
+    EXPECT_EQ(rows->cursor().shape(), Qt::ArrowCursor);
+    ASSERT_TRUE(dialog.Validate());
+    EXPECT_EQ(OptionNames(*Named(*dialog.GetTree(), u"b")), "x");
+    EXPECT_EQ(OptionNames(*Named(*dialog.GetTree(), u"a")), "xy");
+
+    // The flat layout starts no drag.
+    ScriptNavBarOptionTreeRoot flatTree;
+    flatTree.GetOptionList().Append(Option(u"x", M::Normal));
+    D flat(nullptr, &flatTree);
+    ASSERT_TRUE(flat.InitDialog());
+    flat.resize(700, 500);
+    flat.show();
+    QWidget* flatRows = flat.GetOptionList()->viewport();
+    const QPoint row = flat.GetOptionList()->visualItemRect(flat.GetOptionList()->topLevelItem(0)).center();
+    SendMouse(flatRows, QEvent::MouseButtonPress, row);
+    SendMouse(flatRows, QEvent::MouseMove, row + QPoint(0, 40));
+    EXPECT_FALSE(flat.GetRowDrag()->IsDragging());
+    SendMouse(flatRows, QEvent::MouseButtonRelease, row + QPoint(0, 40));
 }
 
 } // namespace
