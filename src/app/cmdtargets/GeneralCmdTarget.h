@@ -4,6 +4,7 @@
 
 class CCmdUI;
 class DornelDoc;
+class PictureObject;
 namespace VorelGDI {
 class CLineStyle;
 }
@@ -56,4 +57,10 @@ private:
     bool HasAvailableBitmap() const;
     // Objects selected, none inside a group, in text or a repeating area.
     bool CanReplicate() const;
+    // The picture dialogs' commands (GeneralPictureCommands.cpp).
+    void MapPictureDialogCommands();
+    // One picture selected that is cropped or framed.
+    PictureObject* GetFramedPicture() const;
+    // One bitmap whose picture is there, or one metafile with colours.
+    PictureObject* GetTransparencyPicture() const;
 };

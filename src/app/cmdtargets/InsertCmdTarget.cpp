@@ -222,7 +222,6 @@ constexpr UINT kMissingCallees[] = {
     // Editing and playback of web objects.
     31305, // WebObjectEditor
     34631, // the imported rollover's edit dialog
-    34288, 35030, // SiteMapNavBarDlg, SiteMapNavBarObject
     34279, // CRSSDialog, IRSSObject
     34280, // RSSFeedObjectDlg, RSSFeedObject
     34310, 34806, // CWebServiceDlg, IWebServiceObject
@@ -257,6 +256,7 @@ InsertCmdTarget::InsertCmdTarget()
     MapScriptNavBarCommands();
     MapLogoCommands();
     MapScanCommands();
+    MapSiteMapCommands();
     MapPictureImportCommands();
     MapMissingCommands();
 }
