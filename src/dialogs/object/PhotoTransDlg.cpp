@@ -40,6 +40,19 @@ int MulDiv(int value, int numerator, int denominator)
     return int((product + denominator / 2) / denominator);
 }
 
+// The palette entry of exactly that colour; -1 when the palette lacks it
+// (the bitmap's own lookup answers the nearest entry).
+int ExactPaletteIndex(const VorelGDI::CLtBitmap& bitmap, DWORD colour)
+{
+    const int index = bitmap.GetColourIndex(colour);
+    const QVector<QRgb> palette = bitmap.GetPalette();
+    if (index < 0 || index >= palette.size())
+        return -1;
+    const QRgb entry = palette[index];
+    const DWORD word = DWORD(qRed(entry)) | DWORD(qGreen(entry)) << 8 | DWORD(qBlue(entry)) << 16;
+    return word == (colour & 0xFFFFFF) ? index : -1;
+}
+
 } // namespace
 
 PhotoTransDlg::PhotoTransDlg(PictureObject* picture, Selection* selection, QWidget* parent)
@@ -153,7 +166,8 @@ BOOL PhotoTransDlg::OnInitDialog()
     ShowColour(colour);
     ShowTracked(colour);
     m_bReady = true;
-    UpdateTransparency();
+    // The picture is left as it is until the user types, clicks or ticks.
+    m_pPreview->SetTransparencyAttributes(m_Working);
     return TRUE;
 }
 
@@ -191,7 +205,7 @@ void PhotoTransDlg::UpdateTransparency()
         const auto* raster = dynamic_cast<const VorelGDI::CLtBitmap*>(m_pBitmap.get());
         if (m_bMetafile || !raster || raster->GetBitsPerPixel() > kPaletteDepth) {
             m_Working.SetTransparencyColour(colour);
-        } else if (const int index = raster->GetColourIndex(colour); index >= 0) {
+        } else if (const int index = ExactPaletteIndex(*raster, colour); index >= 0) {
             // A colour outside the palette leaves the transparency as it was.
             m_Working.SetTransparencyColour(colour);
             m_Working.SetTransparencyIndex(index);

@@ -331,13 +331,16 @@ void PropertyMargins::SetColumnCount(int count)
     ShowRows();
 }
 
-bool PropertyMargins::OnColumnCountChanged()
+bool PropertyMargins::OnColumnCountChanged(bool report)
 {
     if (m_bCancelling || !m_pCount)
         return true;
     double value = 0;
     if (!m_pCount->GetValue(value)) {
-        VUIDlgUtils::InvalidInput(m_pCount, IDS_ENTER_A_NUMBER);
+        // Only OK says so: a message while the focus leaves would take the
+        // focus away again.
+        if (report)
+            VUIDlgUtils::InvalidInput(m_pCount, IDS_ENTER_A_NUMBER);
         m_pCount->setFocus();
         m_pCount->selectAll();
         return false;
@@ -563,7 +566,7 @@ bool PropertyMargins::eventFilter(QObject* watched, QEvent* event)
 
 void PropertyMargins::OnOK()
 {
-    if (!OnColumnCountChanged())
+    if (!OnColumnCountChanged(true))
         return;
     // What the margin and gap boxes hold counts even when they were not left.
     OnGapChanged();

@@ -66,8 +66,9 @@ public:
     int EqualWidth(int columnCount) const;
 
     // The column-count box left: the rows follow its number. False when its
-    // text is no number (the focus goes back into it).
-    bool OnColumnCountChanged();
+    // text is no number (the focus goes back into it; with report the user
+    // is told).
+    bool OnColumnCountChanged(bool report = false);
     // The gap and margin boxes left.
     void OnGapChanged();
     void OnLeftMarginChanged();

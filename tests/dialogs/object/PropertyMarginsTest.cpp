@@ -11,7 +11,11 @@
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/common/VCUnit.h"
+#include "document/text/StoryRoot.h"
+#include "platform/story/text/CRoot.h"
+#include "platform/story/text/CStory.h"
 #include "platform/story/layout/FixedMetricsFontProvider.h"
+#include "platform/ui/MessageBoxService.h"
 #include "platform/ui/VUIUnitSpinningEdit.h"
 #include "support/document/DocumentDump.h"
 #include "support/document/DocumentFixture.h"
@@ -77,7 +81,7 @@ protected:
 TEST_F(PropertyMarginsTest, ThreeColumnsAreOneStepThatUndoes)
 {
     Frame* frame = AddFrame(1);
-    const std::string before = DumpDocument(Doc());
+    const std::string before = DocumentDump::DumpDocument(Doc());
     auto dialog = Open(frame);
     ASSERT_EQ(dialog->GetRowCount(), 1);
     EXPECT_EQ(dialog->GetCell(0, PropertyMargins::Width), 280 * kPoint);
@@ -100,7 +104,7 @@ TEST_F(PropertyMarginsTest, ThreeColumnsAreOneStepThatUndoes)
     EXPECT_EQ(Stack().GetUndoDescription(0, 100), LoadResString(IDS_FRAME_PROPERTIES));
     EXPECT_FALSE(Stack().CanUndo(1));
     ASSERT_TRUE(Stack().Undo());
-    EXPECT_EQ(DumpDocument(Doc()), before);
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(Doc()));
 }
 
 // Top and bottom offsets become the columns' rectangles; a column wider
@@ -166,9 +170,12 @@ TEST_F(PropertyMarginsTest, TheColumnCountTakesOnlyANumber)
     EXPECT_FALSE(dialog->OnColumnCountChanged());
     EXPECT_EQ(dialog->GetRowCount(), 4);
     EXPECT_EQ(dialog->GetColumnCountEdit()->selectedText(), QStringLiteral("x"));
-    // OK refuses while the count is no number.
+    // OK refuses while the count is no number, and says so.
+    ScriptedMessageBoxes messages;
+    messages.Answer(IDOK);
     dialog->accept();
     EXPECT_FALSE(dialog->IsEnded());
+    EXPECT_EQ(messages.GetShownIds(), (std::vector<UINT>{6758}));
 }
 
 // Narrowing the only column of a one-column frame makes a second column of
@@ -276,11 +283,11 @@ TEST_F(PropertyMarginsTest, TheMenuActsOnTheSelectedRows)
 TEST_F(PropertyMarginsTest, CancelChangesNothing)
 {
     Frame* frame = AddFrame(1);
-    const std::string before = DumpDocument(Doc());
+    const std::string before = DocumentDump::DumpDocument(Doc());
     auto dialog = Open(frame);
     TypeCount(*dialog, "4");
     dialog->reject();
     EXPECT_EQ(dialog->GetEndResult(), IDCANCEL);
     EXPECT_FALSE(Stack().CanUndo());
-    EXPECT_EQ(DumpDocument(Doc()), before);
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(Doc()));
 }
