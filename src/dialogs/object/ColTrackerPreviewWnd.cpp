@@ -8,6 +8,7 @@
 
 #include "dialogs/object/ColCallBack.h"
 #include "platform/gdi/CCMYKBitmap.h"
+#include "platform/gdi/CColour.h"
 #include "platform/gdi/CGDIMetafile.h"
 #include "platform/gdi/CLtBitmap.h"
 
@@ -16,7 +17,7 @@ namespace {
 // Red in the low byte, as the program's colour words are.
 DWORD ColourWordOf(QRgb rgb)
 {
-    return DWORD(qRed(rgb)) | DWORD(qGreen(rgb)) << 8 | DWORD(qBlue(rgb)) << 16;
+    return VorelGDI::MakeColourWord(BYTE(qRed(rgb)), BYTE(qGreen(rgb)), BYTE(qBlue(rgb)));
 }
 
 constexpr int kChequer = 6;

@@ -17,6 +17,7 @@
 #include "platform/gdi/BitmapResource.h"
 #include "platform/gdi/CBitmap.h"
 #include "platform/gdi/CCMYKBitmap.h"
+#include "platform/gdi/CColour.h"
 #include "platform/gdi/CGDIMetafile.h"
 #include "platform/gdi/CLtBitmap.h"
 #include "platform/ui/DialogButtons.h"
@@ -49,7 +50,7 @@ int ExactPaletteIndex(const VorelGDI::CLtBitmap& bitmap, DWORD colour)
     if (index < 0 || index >= palette.size())
         return -1;
     const QRgb entry = palette[index];
-    const DWORD word = DWORD(qRed(entry)) | DWORD(qGreen(entry)) << 8 | DWORD(qBlue(entry)) << 16;
+    const DWORD word = VorelGDI::MakeColourWord(BYTE(qRed(entry)), BYTE(qGreen(entry)), BYTE(qBlue(entry)));
     return word == (colour & 0xFFFFFF) ? index : -1;
 }
 
@@ -158,8 +159,8 @@ BOOL PhotoTransDlg::OnInitDialog()
         const auto* raster = dynamic_cast<const VorelGDI::CLtBitmap*>(m_pBitmap.get());
         const QVector<QRgb> palette = raster ? raster->GetPalette() : QVector<QRgb>();
         if (index >= 0 && index < palette.size())
-            colour = DWORD(qRed(palette[index])) | DWORD(qGreen(palette[index])) << 8 |
-                     DWORD(qBlue(palette[index])) << 16;
+            colour = VorelGDI::MakeColourWord(BYTE(qRed(palette[index])), BYTE(qGreen(palette[index])),
+                                              BYTE(qBlue(palette[index])));
         else
             colour = m_Initial.GetTransparencyColour();
     }
