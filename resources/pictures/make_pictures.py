@@ -475,6 +475,24 @@ def align_picture(kind):
     return c
 
 
+def fit_picture(kind):
+    """The picture frame's fits: the frame in dark grey, the picture in blue
+    filling it, fitting inside it, stretched to it, or at its own size."""
+    c = Canvas(32, 32, WHITE)
+    if kind == "max":
+        c.rect(2, 6, 30, 26, BLUE)
+        c.rect(6, 2, 26, 30, BLUE)
+    elif kind == "min":
+        c.rect(10, 10, 22, 22, BLUE)
+        c.rect(6, 13, 26, 19, BLUE)
+    elif kind == "stretch":
+        c.rect(6, 10, 26, 22, BLUE)
+    else:
+        c.rect(12, 12, 30, 30, BLUE)
+    c.frame(6, 10, 26, 22, DARK)
+    return c
+
+
 def placeholder_cell():
     """A variation's cell until its thumbnail arrives."""
     c = Canvas(88, 88, WHITE)
@@ -545,6 +563,10 @@ PICTURES = {
     "15014.png": png(align_picture("right")),
     "15012.png": png(align_picture("space-across")),
     "15009.png": png(align_picture("even-across")),
+    "15061.png": png(fit_picture("max")),
+    "15062.png": png(fit_picture("min")),
+    "15087.png": png(fit_picture("stretch")),
+    "15053.png": png(fit_picture("none")),
 }
 
 if __name__ == "__main__":

@@ -660,6 +660,7 @@ void DrawObject::RecordPosition(ObjectPosition& position)
     if (const CLayerEffects* effects = GetEffects())
         position.m_pEffects = std::make_unique<CLayerEffects>(*effects);
     position.m_ClipArea = m_ClipArea;
+    position.m_bClipFromWrap = m_bClipFromWrap;
     position.m_KeptFull = Attributes::Record(table, *this, Attr::SnapshotFull);
 }
 
@@ -677,7 +678,7 @@ void DrawObject::RestorePosition(const ObjectPosition& position, bool refresh)
             ClearRotationCentre();
         if (position.m_pEffects)
             GetEffects(true)->SetEffects(*position.m_pEffects);
-        SetClipArea(position.m_ClipArea, IsClipFromWrap());
+        SetClipArea(position.m_ClipArea, position.m_bClipFromWrap);
         Attributes::Restore(GetAttributeTable(), *this, position.m_KeptFull, Attr::SnapshotFull);
         SetScale(position.m_Scale);
         SetSize(position.m_Size);

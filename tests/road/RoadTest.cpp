@@ -3920,6 +3920,68 @@ void PageSetupNarrowerAndUndoneStep(RoadProgram& program, const QString& window)
     EXPECT_NEAR(WhitePixels(PageArea(undone)), whiteBefore, whiteBefore / 50) << "Ctrl+Z gives the width back";
 }
 
+// Runs of at least ten pixel columns without text in the rows of the
+// box, from its left edge up to the first run as wide as the gap between a
+// frame and what stands beside it: the gutters between a frame's columns.
+int TextGutters(const QImage& image, const QRect& text)
+{
+    constexpr int kBeside = 40;
+    int gutters = 0;
+    int empty = 0;
+    for (int x = text.left(); x <= text.right() && empty < kBeside; ++x) {
+        bool dark = false;
+        for (int y = text.top(); y <= text.bottom() && !dark; ++y)
+            dark = qGray(image.pixel(x, y)) < 80;
+        empty = dark ? 0 : empty + 1;
+        gutters += empty == 10 ? 1 : 0;
+    }
+    // The run that ended the scan stands beside the frame.
+    return empty >= kBeside ? gutters - 1 : gutters;
+}
+
+// Format > Frame Setup on the first page's frame of two columns: three
+// columns typed into its count and OK lay the words out in three; Ctrl+Z
+// gives the two back.
+void FrameSetupStep(RoadProgram& program, const QString& window)
+{
+    const QRect pointer = program.ButtonRect(34993);
+    ASSERT_FALSE(pointer.isEmpty());
+    ASSERT_TRUE(program.Click(pointer.center()));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    const QImage shown = SettledView(program);
+    const QRect text = DarkBox(PageArea(shown)).translated(kRulers, kRulers);
+    ASSERT_FALSE(text.isEmpty()) << "the first page shows its words";
+    // A click puts the caret in the words; Escape leaves the frame chosen.
+    ASSERT_TRUE(program.ClickInView(QPoint(text.left() + 40, text.top() + 20)));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    const QImage before = SettledView(program);
+    // Lines of the frame below its top handles and above the table; the
+    // scan starts at their first word.
+    const QRect band(text.left(), text.top() + 30, text.width(), 100);
+    const QRect words = DarkBox(before.copy(band)).translated(band.topLeft());
+    EXPECT_EQ(TextGutters(before, words), 1) << "the words stand in two columns";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+o")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("f")}));
+    const QString dialog = program.WaitForWindow(QStringLiteral("^Frame Setup$"));
+    ASSERT_FALSE(dialog.isEmpty()) << "Format > Frame Setup shows its dialog\n" << program.VisibleWindows().toStdString();
+    SettledView(program);
+    EXPECT_FALSE(program.ControlRect(24511).isEmpty()) << "the dialog lists the columns";
+    ASSERT_TRUE(program.ClickControl(25857)) << "the dialog shows its column count";
+    ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("ctrl+a")}));
+    ASSERT_TRUE(program.Type(dialog, QStringLiteral("3")));
+    ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Frame Setup$"))) << "OK closes it";
+    const QImage three = SettledView(program);
+    Keep(three, QStringLiteral("14-frame-setup-three-columns"));
+    EXPECT_EQ(TextGutters(three, words), 2) << "the words stand in three columns";
+    EXPECT_GT(ChangedPixels(three, before), 1000) << "the words are laid out again";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    Keep(undone, QStringLiteral("14-frame-setup-undone"));
+    EXPECT_LT(ChangedPixels(undone, before), 150) << "Ctrl+Z gives the two columns back";
+    EXPECT_EQ(TextGutters(undone, words), 1);
+}
+
 } // namespace
 
 TEST(Road, PageSetupMakesThePageNarrowerAndUndoTakesItBack)
@@ -4196,4 +4258,10 @@ TEST(Road, AListNavigationBarIsEditedInTheLegacySheet)
     if (HasFatalFailure())
         return;
     ExitDiscardingChanges(program, window);
+}
+
+TEST(Road, AFrameTakesThreeColumnsFromFrameSetupAndUndoesThem)
+{
+    RunOnTheRoadSite(RoadSiteView::FirstPage,
+                     {[](RoadProgram& program, const QString& window, TempDir&) { FrameSetupStep(program, window); }});
 }

@@ -13,6 +13,7 @@
 #include "web/objects/YoutubeObject.h"
 #include "web/objects/SiteSearchObject.h"
 #include "web/objects/SiteSearchQueryObject.h"
+#include "web/objects/SiteMapNavBarObject.h"
 
 #include "model/text/GlyphObject.h"
 #include "platform/story/text/CLogGlyphState.h"
@@ -233,6 +234,16 @@ public:
         View().GetCurrentSpread()->GetNextLayer()->AddObject(picture, false);
         View().SelectObject(picture, true);
         return picture;
+    }
+    // A site map on the current spread, selected.
+    SiteMapNavBarObject* AddSiteMap()
+    {
+        auto* map = new SiteMapNavBarObject;
+        map->FitToRect(CRect(36000, 500000, 36000 + 300000, 500000 + 150000), false);
+        View().GetCurrentSpread()->GetNextLayer()->AddObject(map, false);
+        map->UpdateGenerated();
+        View().SelectObject(map, true);
+        return map;
     }
     int OpenSites() const { return int(m_app->GetDocTemplate()->GetDocuments().size()); }
 
@@ -817,6 +828,21 @@ const std::vector<Row>& Rows()
              w.View().OnCmdMsg(34534, CN_COMMAND, nullptr, nullptr);
          }, StepOf()},
         {34535, "Align Text Center", WithCaret(), StepOf()},
+        {34514, "Frame Setup opens the frame's columns", WithCaret(), DialogOf("PropertyMargins")},
+        {34514, "Frame Setup needs a text frame", Selecting({u"A"}), DialogOf("PropertyMargins"), false},
+        {34532, "Transparency opens the transparency dialog", Selecting({u"A"}), DialogOf("PropertyTrans")},
+        {34532, "Transparency needs a selection", {}, DialogOf("PropertyTrans"), false},
+        {34527, "Picture Transparency opens for a picture", [](Walk& w) { w.AddPicture(); },
+         DialogOf("PhotoTransDlg")},
+        {34527, "Picture Transparency needs a picture", Selecting({u"A"}), DialogOf("PhotoTransDlg"), false},
+        {34525, "Frame Properties opens for a framed picture", [](Walk& w) { w.AddPicture()->SetIsFrameObject(true); },
+         DialogOf("PictureFramePropertiesDlg")},
+        {34525, "Frame Properties needs a framed picture", [](Walk& w) { w.AddPicture(); },
+         DialogOf("PictureFramePropertiesDlg"), false},
+        {34288, "Edit Site Map opens its settings", [](Walk& w) { w.AddSiteMap(); }, DialogOf("SiteMapNavBarDlg")},
+        {34288, "Edit Site Map needs a site map", Selecting({u"A"}), DialogOf("SiteMapNavBarDlg"), false},
+        {35030, "Convert to Frames", [](Walk& w) { w.AddSiteMap(); }, StepOf(1834)},
+        {35030, "Convert to Frames needs a site map", Selecting({u"A"}), StepOf(1834), false},
         {35453, "Attached Properties opens its dialog for an object placed in text", [](Walk& w) {
              ::Frame* frame = w.AddTextFrameWithCaret();
              BitmapObject* picture = w.AddPicture();

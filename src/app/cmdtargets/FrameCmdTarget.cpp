@@ -12,6 +12,7 @@
 #include "commands/FrameConnectionCmd.h"
 #include "commands/FrameMarginsCmd.h"
 #include "commands/SelectionHints.h"
+#include "dialogs/object/PropertyMargins.h"
 #include "document/DornelDoc.h"
 #include "model/Selection.h"
 #include "model/Spread.h"
@@ -76,8 +77,11 @@ bool IsSharedStory(const Frame& frame)
 FrameCmdTarget::FrameCmdTarget()
 {
     CMessageMap& map = GetMessageMap();
-    // Frame setup needs its dialog, which is not built yet: disabled.
-    map.OnUpdate(ID_FORMAT_FRAMESETUP, [](CCmdUI* ui) { ui->Enable(FALSE); });
+    map.OnCommand(ID_FORMAT_FRAMESETUP, [this] { OnFrameSetup(); });
+    map.OnUpdate(ID_FORMAT_FRAMESETUP, [this](CCmdUI* ui) {
+        const Frame* frame = GetSelectedFrame();
+        ui->Enable(frame && !frame->IsHtmlFrame());
+    });
 
     map.OnCommand(ID_FORMAT_FRAMECONNECT, [this] { OnFrameConnect(); });
     map.OnUpdate(ID_FORMAT_FRAMECONNECT, [this](CCmdUI* ui) {
@@ -161,6 +165,17 @@ Frame* FrameCmdTarget::GetSelectedFrame() const
 DornelView* FrameCmdTarget::GetPageView() const
 {
     return dynamic_cast<DornelView*>(GetView());
+}
+
+void FrameCmdTarget::OnFrameSetup()
+{
+    Frame* frame = GetSelectedFrame();
+    auto* document = dynamic_cast<DornelDoc*>(GetDocument());
+    DornelView* view = GetPageView();
+    if (!frame || frame->IsHtmlFrame() || !document)
+        return;
+    PropertyMargins dialog(GetSelection(), frame, document->GetDefaultUnits(), view ? view->GetWidget() : nullptr);
+    dialog.DoModal();
 }
 
 void FrameCmdTarget::OnFrameConnect()

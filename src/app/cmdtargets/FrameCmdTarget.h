@@ -46,6 +46,7 @@ private:
     Frame* GetSelectedFrame() const;
     DornelView* GetPageView() const;
 
+    void OnFrameSetup();
     void OnFrameConnect();
     void OnFrameDisconnect();
     void GoToNeighbour(bool next);

@@ -66,9 +66,7 @@ constexpr UINT ID_DELETE_PAGE = 34153;
 
 // Commands whose dialog, window, tool or object kind is not built yet.
 constexpr UINT kWaitingCommands[] = {
-    34527, // Picture Transparency: its dialog
     31315, // picture properties: the image properties dialog
-    34525, // picture Frame Properties: its dialog
     35087, 34081, // table and calendar auto-formats: their dialog
 };
 
@@ -153,6 +151,7 @@ GeneralCmdTarget::GeneralCmdTarget()
     for (UINT id : kWaitingCommands)
         map.OnUpdate(id, [](CCmdUI* ui) { ui->Enable(FALSE); });
     MapPageHintCommands();
+    MapPictureDialogCommands();
     // Replicate copies the selection in its dialog, which makes the copies
     // itself on OK as one step.
     map.OnCommand(ID_EDIT_REPLICATE, [this] {

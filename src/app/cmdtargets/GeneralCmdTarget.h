@@ -4,6 +4,7 @@
 
 class CCmdUI;
 class DornelDoc;
+class PictureObject;
 namespace VorelGDI {
 class CLineStyle;
 }
@@ -63,4 +64,11 @@ private:
     void OnTogglePageHint();
     void OnPageHintProperties();
     void OnResetPageHintWindow();
+
+    // The picture dialogs' commands (GeneralPictureCommands.cpp).
+    void MapPictureDialogCommands();
+    // One picture selected that is cropped or framed.
+    PictureObject* GetFramedPicture() const;
+    // One bitmap whose picture is there, or one metafile with colours.
+    PictureObject* GetTransparencyPicture() const;
 };

@@ -226,7 +226,6 @@ constexpr UINT kMissingCallees[] = {
     35234, // CWebServiceDlg, IWebServiceObject
     // Editing and playback of web objects.
     34631, // the imported rollover's edit dialog
-    34288, 35030, // SiteMapNavBarDlg, SiteMapNavBarObject
     34279, // CRSSDialog, IRSSObject
     34280, // RSSFeedObjectDlg, RSSFeedObject
     34310, 34806, // CWebServiceDlg, IWebServiceObject
@@ -261,6 +260,7 @@ InsertCmdTarget::InsertCmdTarget()
     MapScriptNavBarCommands();
     MapLogoCommands();
     MapScanCommands();
+    MapSiteMapCommands();
     MapPictureImportCommands();
     MapMissingCommands();
 }

@@ -4,6 +4,7 @@
 
 #include "app/cmdtargets/BaseCmdTarget.h"
 
+class SiteMapNavBarObject;
 class CCmdUI;
 class DornelDoc;
 class DornelView;
@@ -60,6 +61,14 @@ private:
     // Insert > Picture > Select Source and Acquire: the main frame's
     // scanner connection.
     void MapScanCommands();
+    // Edit Site Map and Convert to Frames (InsertSiteMapCommands.cpp).
+    void MapSiteMapCommands();
+    SiteMapNavBarObject* GetSelectedSiteMap() const;
+    // The site map's settings in their dialog; OK swaps them in as one step.
+    void OnEditSiteMap();
+    // The site map's frames become ordinary frames on the page, the map
+    // goes, as one step.
+    void OnConvertSiteMapToFrames();
     // A logo from the logo templates, recoloured, given its texts and
     // pictures, and handed to the logo placing tool.
     void OnInsertLogo();

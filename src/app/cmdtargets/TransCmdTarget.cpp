@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/Tool.h"
+#include "app/dialogs/PropertyTrans.h"
 #include "app/view/DornelView.h"
 #include "commands/SelectionAttributes.h"
 #include "document/DornelDoc.h"
@@ -55,9 +56,9 @@ constexpr int kReferenceSize = 1000;
 TransCmdTarget::TransCmdTarget()
 {
     CMessageMap& map = GetMessageMap();
-    // The transparency dialog comes with the property dialogs.
-    map.OnUpdate(ID_TRANSPARENCY_DIALOG, [](CCmdUI* ui) {
-        ui->Enable(false);
+    map.OnCommand(ID_TRANSPARENCY_DIALOG, [this] { OnTransparencyDialog(); });
+    map.OnUpdate(ID_TRANSPARENCY_DIALOG, [this](CCmdUI* ui) {
+        ui->Enable(CanTakeTransparency());
         ui->SetCheck(0);
     });
     for (UINT id : {ID_TRANSPARENCY_FLYOUT, ID_TRANSPARENCY_TOOL}) {
@@ -98,6 +99,25 @@ bool TransCmdTarget::CanTakeTransparency() const
         return !IsWebOnly(single);
     const Selection* selection = GetSelection();
     return selection && !selection->IsEmpty();
+}
+
+void TransCmdTarget::OnTransparencyDialog()
+{
+    Selection* selection = GetSelection();
+    auto* document = dynamic_cast<DornelDoc*>(GetDocument());
+    if (!selection || selection->IsEmpty() || !document || !CanTakeTransparency())
+        return;
+    SelectionAttributes attributes(*selection);
+    // A common transparency's geometry belongs to the first object's box.
+    const CRect box(selection->GetAt(0)->GetBBox(true));
+    auto* view = dynamic_cast<DornelView*>(GetView());
+    PropertyTrans dialog(document, view ? view->GetWidget() : nullptr);
+    dialog.SetTransparency(attributes.GetCommonTransparency(), box);
+    if (dialog.DoModal() != IDOK)
+        return;
+    std::unique_ptr<VorelGDI::CFill> transparency(dialog.GetTransparency());
+    if (transparency)
+        attributes.ApplyTransparency(*transparency, dialog.GetBounds());
 }
 
 void TransCmdTarget::OnUpdateTransparencyTool(CCmdUI* ui)

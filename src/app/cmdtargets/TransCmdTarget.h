@@ -10,8 +10,8 @@ namespace VorelGDI {
 class CFill;
 }
 
-// The transparency commands: the transparency tool and adding the selected
-// object's transparency to the studio's galleries.
+// The transparency commands: the transparency dialog, the transparency tool
+// and adding the selected object's transparency to the studio's galleries.
 class TransCmdTarget : public BaseCmdTarget
 {
     DECLARE_DYNCREATE(TransCmdTarget)
@@ -26,6 +26,8 @@ private:
     // Enabled as the transparency dialog would be: for the single object
     // when it takes a transparency, else for any selection.
     bool CanTakeTransparency() const;
+    // The selection's transparency in the dialog; OK applies it as one step.
+    void OnTransparencyDialog();
     void OnTransparencyTool();
     void OnUpdateTransparencyTool(CCmdUI* ui);
     void OnAddToStudio();

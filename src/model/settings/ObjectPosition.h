@@ -74,6 +74,7 @@ private:
     // A copy of the object's layer effects; null when it had none.
     std::unique_ptr<CLayerEffects> m_pEffects;
     V2DPolyCurve m_ClipArea;
+    bool m_bClipFromWrap = false;
     // The snapshot rows of the object's table: those every snapshot keeps
     // (the stickiness), and those of a full one (clip feather, wrap outline).
     Attributes::Snapshot m_Kept;

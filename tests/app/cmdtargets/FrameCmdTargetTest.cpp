@@ -262,13 +262,17 @@ TEST_F(FrameCmdTargetTest, WithoutAFrameEverythingIsDisabled)
         }
         EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DumpDocument(Doc()));
     }
-    // A story over two frames cannot be switched; setup waits for its
-    // dialog.
+    // A story over two frames cannot be switched; Frame Setup takes any
+    // frame that is not HTML text.
     for (Frame* frame : {m_pFirst, m_pLoose}) {
         Select(frame);
         EXPECT_EQ(m_commands.Enabled(Ids::ID_TEXT_OPTION_HTML), frame == m_pLoose);
-        EXPECT_FALSE(m_commands.Enabled(Ids::ID_FORMAT_FRAMESETUP));
+        EXPECT_TRUE(m_commands.Enabled(Ids::ID_FORMAT_FRAMESETUP));
     }
+    m_pLoose->SetStoryProxyFlag(true);
+    Select(m_pLoose);
+    EXPECT_FALSE(m_commands.Enabled(Ids::ID_FORMAT_FRAMESETUP));
+    m_pLoose->SetStoryProxyFlag(false);
 }
 
 // Ensure HTML Compatible switches the frame in one step each way; a frame

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "app/cmdtargets/CmdTargetSite.h"
+#include "app/dialogs/PropertyTrans.h"
+#include "app/dialogs/PropertyTransSolid.h"
+#include "platform/common/ResourceStrings.h"
+#include "platform/ui/DialogService.h"
 #include "platform/gdi/CMonoColour.h"
 #include "platform/gdi/CTransparencyFlat.h"
 #include "platform/gdi/CTransparencyLinear.h"
@@ -65,10 +69,43 @@ TEST_F(TransCmdTargetTest, GradientGoesToTheGradientTableOnItsReferenceBox)
     EXPECT_EQ(c.Stack().UndoSize(), 0);
 }
 
-TEST_F(TransCmdTargetTest, TransparencyCommandsWaitForTheirDialogAndTool)
+// The Transparency dialog starts from the selection's transparency; OK is
+// one step "Object Transparency", Cancel changes nothing.
+TEST_F(TransCmdTargetTest, TheTransparencyDialogIsOneStep)
+{
+    Commands c;
+    c.Select({u"A"});
+    const VorelGDI::CTransparencyFlat quarter(PropertyTrans::PercentToGrey(25));
+    c.Find(u"A")->SetBrushTransparency(&quarter);
+    const std::string before = DumpDocument(c.Doc());
+    {
+        ScriptedDialogs scripted;
+        scripted.AnswerCancel();
+        ASSERT_TRUE(c.Run(34532));
+        EXPECT_EQ(c.Stack().UndoSize(), 0);
+    }
+    ScriptedDialogs scripted;
+    scripted.AnswerOK([](QWidget& window) {
+        auto& dialog = dynamic_cast<PropertyTrans&>(window);
+        EXPECT_EQ(dialog.GetKind(), PropertyTrans::Solid);
+        EXPECT_EQ(dialog.GetSolidPage()->GetPercent(), 25);
+        dialog.GetSolidPage()->OnSliderMoved(50);
+    });
+    ASSERT_TRUE(c.Run(34532));
+    ASSERT_EQ(c.Stack().UndoSize(), 1);
+    EXPECT_EQ(c.Stack().GetUndoDescription(0, 100), LoadResString(1733));
+    const auto* flat = dynamic_cast<const VorelGDI::CTransparencyFlat*>(c.Find(u"A")->GetBrushTransparency());
+    ASSERT_NE(flat, nullptr);
+    EXPECT_EQ(flat->GetLevel(), 127);
+    c.Stack().Undo();
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DumpDocument(c.Doc()));
+}
+
+TEST_F(TransCmdTargetTest, TransparencyCommandsWaitForTheirTool)
 {
     const UpdateRow rows[] = {
-        {"transparency dialog", {u"A"}, false, 34532, false},
+        {"transparency dialog", {u"A"}, false, 34532, true},
+        {"transparency dialog needs a selection", {}, false, 34532, false},
         {"transparency tool without its tool", {u"A"}, false, 35141, false},
         {"transparency flyout without its tool", {u"A"}, false, 35279, false},
         {"nothing to add to the studio", {}, false, 34504, false},

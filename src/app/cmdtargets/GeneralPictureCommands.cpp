@@ -1,0 +1,64 @@
+// The picture dialogs of the Format menu (a part of GeneralCmdTarget).
+#include "app/cmdtargets/GeneralCmdTarget.h"
+
+#include "app/view/DornelView.h"
+#include "dialogs/object/PhotoTransDlg.h"
+#include "dialogs/object/PictureFramePropertiesDlg.h"
+#include "model/pictures/BitmapObject.h"
+#include "model/pictures/MetaFileObject.h"
+#include "model/pictures/PictureObject.h"
+#include "platform/gdi/CGDIMetafile.h"
+#include "platform/mfc/CCmdUI.h"
+
+namespace {
+
+constexpr UINT ID_FORMAT_PICTUREFRAME_PROPERTIES = 34525;
+constexpr UINT ID_FORMAT_PICTURETRANS = 34527;
+
+bool MetafileHasColours(MetaFileObject& picture)
+{
+    VorelGDI::CGDIMetafile* metafile = picture.GetMetafile();
+    const bool coloured = metafile && !metafile->GetColours().empty();
+    picture.ReleaseMetafile(metafile);
+    return coloured;
+}
+
+} // namespace
+
+PictureObject* GeneralCmdTarget::GetTransparencyPicture() const
+{
+    DrawObject* object = GetSingleSelectedObject();
+    if (auto* bitmap = dynamic_cast<BitmapObject*>(object))
+        return bitmap->GetBitmapResource() ? bitmap : nullptr;
+    if (auto* metafile = dynamic_cast<MetaFileObject*>(object))
+        return MetafileHasColours(*metafile) ? metafile : nullptr;
+    return nullptr;
+}
+
+PictureObject* GeneralCmdTarget::GetFramedPicture() const
+{
+    auto* picture = dynamic_cast<PictureObject*>(GetSingleSelectedObject());
+    return picture && picture->IsFrameObject() ? picture : nullptr;
+}
+
+void GeneralCmdTarget::MapPictureDialogCommands()
+{
+    CMessageMap& map = GetMessageMap();
+    map.OnCommand(ID_FORMAT_PICTUREFRAME_PROPERTIES, [this] {
+        if (!GetFramedPicture())
+            return;
+        auto* view = dynamic_cast<DornelView*>(GetView());
+        PictureFramePropertiesDlg dialog(GetSelection(), view ? view->GetWidget() : nullptr);
+        dialog.DoModal();
+    });
+    map.OnUpdate(ID_FORMAT_PICTUREFRAME_PROPERTIES, [this](CCmdUI* ui) { ui->Enable(GetFramedPicture() != nullptr); });
+    map.OnCommand(ID_FORMAT_PICTURETRANS, [this] {
+        PictureObject* picture = GetTransparencyPicture();
+        if (!picture)
+            return;
+        auto* view = dynamic_cast<DornelView*>(GetView());
+        PhotoTransDlg dialog(picture, GetSelection(), view ? view->GetWidget() : nullptr);
+        dialog.DoModal();
+    });
+    map.OnUpdate(ID_FORMAT_PICTURETRANS, [this](CCmdUI* ui) { ui->Enable(GetTransparencyPicture() != nullptr); });
+}
