@@ -4228,7 +4228,6 @@ TEST(Road, APopupRolloverIsPlacedThroughItsTwoDialogsAndTakenBack)
                          PopupRolloverStep(program, window, dir);
                      }});
 }
-}
 
 // The road's site on its third page: a navigation bar's option is typed in
 // its row while the focus goes to the main window and back (as when the
