@@ -3697,9 +3697,7 @@ void RulerTabDragStep(RoadProgram& program, const QString& window, const QRect& 
 
 // Text typed into a frame, a tab stop dragged on the ruler and undone; then
 // a word linked to a page through Insert > Hyperlink and published.
-// Off the road for now: in the merged program the dragged stop shows on the
-// ruler but the words after the tab stay where they were.
-TEST(Road, DISABLED_ARulerTabDragIsUndoneAndALinkedWordIsPublished)
+TEST(Road, ARulerTabDragIsUndoneAndALinkedWordIsPublished)
 {
     RoadDisplay display;
     ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
