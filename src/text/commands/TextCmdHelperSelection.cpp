@@ -1,6 +1,8 @@
 // The selection, clipboard and proofing commands of the text command
 // helper: select, copy, cut, clear, delete words, case, sort, character
 // codes, soft hyphens, spelling and the thesaurus.
+#include <optional>
+
 #include <algorithm>
 #include <memory>
 
@@ -200,8 +202,21 @@ bool TextCmdHelper::Clear()
         m_pOwner->DeleteObjectSelection();
         return true;
     }
-    RunOnSelection(GetDocument(), LoadResString(kStrClear), new CCmdDeleteText(1), GetSelection(), true);
+    const int bookmarks = m_pOwner->AskAboutAnchorBookmarks();
+    if (bookmarks >= 0)
+        ClearText(bookmarks > 0);
     return true;
+}
+
+void TextCmdHelper::ClearText(bool withAnchorBookmarks)
+{
+    // The bookmarks go first, in the step the deletion joins.
+    std::optional<CmdTransaction> group;
+    if (withAnchorBookmarks) {
+        group.emplace(GetDocument(), LoadResString(kStrClear));
+        m_pOwner->DeleteAnchorBookmarks(*group);
+    }
+    RunOnSelection(GetDocument(), LoadResString(kStrClear), new CCmdDeleteText(1), GetSelection(), true);
 }
 
 bool TextCmdHelper::Cut()
@@ -209,10 +224,15 @@ bool TextCmdHelper::Cut()
     // Objects selected: Copy declines and the object commands cut them.
     if (!CanEditText())
         return false;
+    // Asked before the step opens: kept bookmarks keep the text too.
+    const int bookmarks = m_pOwner->AskAboutAnchorBookmarks();
+    if (bookmarks < 0)
+        return true;
     CmdTransaction transaction(GetDocument(), LoadResString(kStrCut));
     if (!Copy())
         return false;
-    return Clear();
+    ClearText(bookmarks > 0);
+    return true;
 }
 
 void TextCmdHelper::ExportText()

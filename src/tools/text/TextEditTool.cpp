@@ -1,5 +1,7 @@
 #include "tools/text/TextEditTool.h"
 
+#include <optional>
+
 #include <QMenu>
 #include <QPainterPath>
 #include <QWidget>
@@ -956,7 +958,22 @@ bool TextEditTool::RouteKey(int qtKey, UINT flags)
         corrector->BeforeCharTyped(typed, 1, flags);
     }
     if (command) {
+        // Delete or Backspace over selected text with bookmarked anchors
+        // asks first; the bookmarks go in the same step.
+        std::optional<CmdTransaction> group;
+        if (dynamic_cast<Story::CCmdDeleteText*>(command.get()) && !selection->IsEmpty()) {
+            const int bookmarks = AskAboutAnchorBookmarks();
+            if (bookmarks < 0) {
+                DrawCaret(true);
+                return true;
+            }
+            if (bookmarks > 0) {
+                group.emplace(editView->GetDornelDoc(), CString());
+                DeleteAnchorBookmarks(*group);
+            }
+        }
         RunTextCommand(command, CString());
+        group.reset();
         if (corrector && selection->HasPosition())
             corrector->OnCharTyped(typed, 1, flags);
     } else if (taken) {
