@@ -29,3 +29,6 @@ bool WriteSiteWithPictureCalendar(const QString& path);
 // paragraphs: the first, "Name" then a tab then words, has a left tab stop
 // an inch into the column; the others have none.
 bool WriteSiteWithTabbedText(const QString& path);
+// The same site with a named anchor before "garden" in the tabbed line and a
+// bookmark that links to it.
+bool WriteSiteWithBookmarkedAnchor(const QString& path);
