@@ -3846,9 +3846,5 @@ TEST(Road, DeletingTextWithABookmarkedAnchorAsksFirst)
     BookmarkedAnchorDeleteStep(program, window);
     if (HasFatalFailure())
         return;
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("x")}));
-    if (const QString question = program.WaitForWindow(QStringLiteral("^Tessary$"), 3000); !question.isEmpty())
-        ASSERT_TRUE(program.Keys(question, {QStringLiteral("alt+n")}));
-    ASSERT_TRUE(program.WaitForExit(60000)) << program.VisibleWindows().toStdString();
+    ExitDiscardingChanges(program, window);
 }
