@@ -1,8 +1,6 @@
 // The selection, clipboard and proofing commands of the text command
 // helper: select, copy, cut, clear, delete words, case, sort, character
 // codes, soft hyphens, spelling and the thesaurus.
-#include <optional>
-
 #include <algorithm>
 #include <memory>
 
@@ -210,13 +208,17 @@ bool TextCmdHelper::Clear()
 
 void TextCmdHelper::ClearText(bool withAnchorBookmarks)
 {
-    // The bookmarks go first, in the step the deletion joins.
-    std::optional<CmdTransaction> group;
-    if (withAnchorBookmarks) {
-        group.emplace(GetDocument(), LoadResString(kStrClear));
-        m_pOwner->DeleteAnchorBookmarks(*group);
+    const auto clear = [this] {
+        RunOnSelection(GetDocument(), LoadResString(kStrClear), new CCmdDeleteText(1), GetSelection(), true);
+    };
+    if (!withAnchorBookmarks) {
+        clear();
+        return;
     }
-    RunOnSelection(GetDocument(), LoadResString(kStrClear), new CCmdDeleteText(1), GetSelection(), true);
+    // The bookmarks go first, in the step the deletion joins.
+    CmdTransaction group(GetDocument(), LoadResString(kStrClear));
+    m_pOwner->DeleteAnchorBookmarks(group);
+    clear();
 }
 
 bool TextCmdHelper::Cut()

@@ -1,7 +1,5 @@
 #include "tools/text/TextEditTool.h"
 
-#include <optional>
-
 #include <QMenu>
 #include <QPainterPath>
 #include <QWidget>
@@ -960,20 +958,20 @@ bool TextEditTool::RouteKey(int qtKey, UINT flags)
     if (command) {
         // Delete or Backspace over selected text with bookmarked anchors
         // asks first; the bookmarks go in the same step.
-        std::optional<CmdTransaction> group;
-        if (dynamic_cast<Story::CCmdDeleteText*>(command.get()) && !selection->IsEmpty()) {
-            const int bookmarks = AskAboutAnchorBookmarks();
-            if (bookmarks < 0) {
-                DrawCaret(true);
-                return true;
-            }
-            if (bookmarks > 0) {
-                group.emplace(editView->GetDornelDoc(), CString());
-                DeleteAnchorBookmarks(*group);
-            }
+        const int bookmarks = dynamic_cast<Story::CCmdDeleteText*>(command.get()) && !selection->IsEmpty()
+                                  ? AskAboutAnchorBookmarks()
+                                  : 0;
+        if (bookmarks < 0) {
+            DrawCaret(true);
+            return true;
         }
-        RunTextCommand(command, CString());
-        group.reset();
+        if (bookmarks > 0) {
+            CmdTransaction group(editView->GetDornelDoc(), CString());
+            DeleteAnchorBookmarks(group);
+            RunTextCommand(command, CString());
+        } else {
+            RunTextCommand(command, CString());
+        }
         if (corrector && selection->HasPosition())
             corrector->OnCharTyped(typed, 1, flags);
     } else if (taken) {
