@@ -65,7 +65,7 @@ bool AppWebEditHost::HasEditor(Editor editor) const
     case Editor::ObjectHyperlink:
     case Editor::TextHyperlink:
     case Editor::InlinePicture:
-    case Editor::InlineObject:
+    case Editor::InlineObjectCommand:
     case Editor::FormSheet:
     case Editor::SiteProperties:
     case Editor::MasterPageSheet:
@@ -155,9 +155,10 @@ bool AppWebEditHost::OpenEditor(StoryNavigator* navigator, Request& request)
     case Editor::InlinePicture:
         return WebObjectEditor(document).ReplaceGlyphPictureAt(navigator->GetObjectAt(request.from),
                                                                request.from);
-    case Editor::InlineObject:
-        return WebObjectEditor(document).EditGlyphObjectAt(
-            request.object ? request.object : navigator->GetObjectAt(request.from), request.from, parent);
+    case Editor::InlineObjectCommand:
+        return WebObjectEditor(document).EditGlyphObjectByCommand(
+            request.object ? request.object : navigator->GetObjectAt(request.from), request.from,
+            UINT(request.index), parent);
     case Editor::PageSheet:
         // A page's edit action opens its sheet on the page it names.
         if (!request.spread || request.spread->IsMasterSpread())

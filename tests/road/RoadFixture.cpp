@@ -7,6 +7,8 @@
 
 #include "document/DornelDoc.h"
 #include "model/ColourScheme.h"
+#include "model/Bookmark.h"
+#include "model/BookmarkManager.h"
 #include "model/Hyperlink.h"
 #include "model/HyperlinkTarget.h"
 #include "model/Layer.h"
@@ -40,6 +42,8 @@
 #include "platform/story/atts/CParaAtts.h"
 #include "platform/story/atts/CParaAttsDelta.h"
 #include "platform/story/atts/CTabStops.h"
+#include "platform/story/glyphs/CGlyphAnchor.h"
+#include "platform/story/text/CLogGlyphState.h"
 #include "platform/story/atts/CTabStopsDelta.h"
 #include "platform/story/style/CStyle.h"
 #include "platform/story/style/CStyleSheet.h"
@@ -307,7 +311,9 @@ bool WriteSiteWithPictureCalendar(const QString& path)
     return document.SavePackageFile(CString(path));
 }
 
-bool WriteSiteWithTabbedText(const QString& path)
+namespace {
+
+bool WriteTabbedSite(const QString& path, bool bookmarkedAnchor)
 {
     DornelDoc document;
     document.OnNewDocument();
@@ -328,12 +334,31 @@ bool WriteSiteWithTabbedText(const QString& path)
     delta.SetTabStopsDelta(Story::CTabStopsDelta::Difference(&tabs, nullptr));
     Story::CParagraph* tabbed = story->GetParagraph(0);
     tabbed->SetAtts(tabbed->GetAtts()->ApplyToCopy(delta));
+    if (bookmarkedAnchor) {
+        story->Insert(5, {Story::CLogGlyphState(Kernel::CPtr<const Story::CGlyph>(new Story::CGlyphAnchor(u"roses", 1)),
+                                                story->GetState(5).GetAttsPtr())});
+        auto* bookmark = new Bookmark(CString(u"Roses"));
+        bookmark->GetLink().SetAnchor(CString(u"roses"));
+        document.GetBookmarkManager().PlaceBookmark(bookmark, nullptr, false);
+    }
     Place(text, first, 60, 60);
     first.GetNextLayer()->AddObject(text, true);
     for (int page = 1; page < 3; ++page)
         AddPageNote(document, page);
     document.SetQuiet(true);
     return document.SavePackageFile(CString(path));
+}
+
+} // namespace
+
+bool WriteSiteWithTabbedText(const QString& path)
+{
+    return WriteTabbedSite(path, false);
+}
+
+bool WriteSiteWithBookmarkedAnchor(const QString& path)
+{
+    return WriteTabbedSite(path, true);
 }
 
 bool WriteSiteWithListNavigationBar(const QString& path)

@@ -29,6 +29,9 @@ bool WriteSiteWithPictureCalendar(const QString& path);
 // paragraphs: the first, "Name" then a tab then words, has a left tab stop
 // an inch into the column; the others have none.
 bool WriteSiteWithTabbedText(const QString& path);
+// The same site with a named anchor before "garden" in the tabbed line and a
+// bookmark that links to it.
+bool WriteSiteWithBookmarkedAnchor(const QString& path);
 
 // A site of two pages whose first page holds a drop-down list navigation
 // bar of the top level, below the page's note.

@@ -21,6 +21,7 @@
 #include "model/pictures/PictureObject.h"
 #include "model/resources/AnimatedGIFResource.h"
 #include "model/text/Frame.h"
+#include "model/text/TextObject.h"
 #include "model/text/GlyphObject.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/gdi/DocResource.h"
@@ -29,10 +30,13 @@
 #include "platform/story/text/CParagraph.h"
 #include "platform/ui/MessageBoxService.h"
 #include "settings/AppAttributesMgr.h"
+#include "text/commands/InlineObjectCommands.h"
+#include "web/export/ui/EditObjectHtmlId.h"
 #include "web/export/ui/EditOwnerHtmlCode.h"
+#include "web/forms/EditImageButtonSettingsCmd.h"
 #include "web/forms/WebFormBaseObject.h"
-#include "web/forms/WebFormCaptchaObject.h"
 #include "web/forms/WebFormEditObject.h"
+#include "web/forms/ui/WebFormButtonEditDlg.h"
 #include "web/forms/ui/WebFormEditPropertySheet.h"
 #include "web/navbars/ScriptNavBarObject.h"
 #include "web/navbars/ui/LegacyNavBarPropSheet.h"
@@ -132,9 +136,7 @@ constexpr EditCommand kEditCommands[] = {
 
 bool TakesAnotherPicture(const DrawObject* object)
 {
-    return (dynamic_cast<const PictureObject*>(object) &&
-            !DrawObject::IsKindOfNamed(object, "PictureFieldObject")) ||
-           DrawObject::IsKindOfNamed(object, "AnimatedGIFObject");
+    return InlineObjectCommands::TakesAnotherPicture(object);
 }
 
 CString WithPath(UINT stringId, const CString& path)
@@ -370,24 +372,46 @@ GlyphObject* GlyphObjectAt(const Story::CLogPos& position)
 
 } // namespace
 
-bool WebObjectEditor::EditGlyphObjectAt(DrawObject* textObject, const Story::CLogPos& position, QWidget* parent)
+bool WebObjectEditor::EditGlyphObjectByCommand(DrawObject* textObject, const Story::CLogPos& position, UINT command,
+                                               QWidget* parent)
 {
     GlyphObject* glyph = GlyphObjectAt(position);
     DrawObject* object = glyph ? glyph->GetDrawObject() : nullptr;
-    if (!m_pDocument || !textObject || !object)
+    const auto* text = dynamic_cast<const TextObject*>(textObject);
+    if (!m_pDocument || !text || !InlineObjectCommands::Takes(command, object, text->IsHtmlFrame()))
         return false;
-    if (TakesAnotherPicture(object)) {
+    switch (command) {
+    case InlineObjectCommands::kReplacePicture:
         ReplaceGlyphPicture(textObject, glyph);
         return true;
-    }
-    // Fragments and form controls stand in the text of HTML frames only.
-    const auto* frame = dynamic_cast<const Frame*>(textObject);
-    if (!frame || !frame->IsHtmlFrame())
-        return false;
-    if (DrawObject::IsKindOfNamed(object, "HTMLFragmentObject")) {
+    case InlineObjectCommands::kAttachHtml:
+    case InlineObjectCommands::kAttachHtmlBar: {
+        // The glyph holds an object, so the editor runs; its Cancel and
+        // "no object" share one answer.
         bool changed = false;
-        return EditInlineObjectHtmlCode(textObject, position, changed, parent) != 2;
+        EditInlineObjectHtmlCode(textObject, position, changed, parent);
+        return true;
     }
+    case InlineObjectCommands::kHtmlId:
+        EditObjectHtmlId(m_pDocument, object, parent);
+        return true;
+    case InlineObjectCommands::kImageButton: {
+        WebFormButtonEditDlg dialog(true, parent);
+        dialog.LoadImageButton(*object);
+        if (dialog.DoModal() != IDOK)
+            return true;
+        CmdTransaction transaction(m_pDocument, CString());
+        transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(dialog.BuildImageButtonCmd()));
+        return true;
+    }
+    default:
+        return EditGlyphFormControl(textObject, *glyph, parent);
+    }
+}
+
+bool WebObjectEditor::EditGlyphFormControl(DrawObject* textObject, GlyphObject& glyph, QWidget* parent)
+{
+    DrawObject* object = glyph.GetDrawObject();
     std::unique_ptr<DrawObject> copy;
     Kernel::CPtr<DocumentCmd> formCommand;
     UINT description = 0;
@@ -398,8 +422,7 @@ bool WebObjectEditor::EditGlyphObjectAt(DrawObject* textObject, const Story::CLo
             return true;
         copy = sheet.BuildControl();
         description = WebFormEditPropertySheet::IDS_EDIT;
-    } else if (auto* control = dynamic_cast<WebFormBaseObject*>(object);
-               control && !dynamic_cast<WebFormCaptchaObject*>(object)) {
+    } else if (auto* control = dynamic_cast<WebFormBaseObject*>(object)) {
         if (!WebFormCmdTarget::RunControlEditDialog(*control, parent, copy, formCommand, description))
             return true;
     } else {
@@ -407,10 +430,10 @@ bool WebObjectEditor::EditGlyphObjectAt(DrawObject* textObject, const Story::CLo
     }
     if (!copy)
         return true;
-    Story::CStory* story = glyph->GetLogPos().GetStory();
+    Story::CStory* story = glyph.GetLogPos().GetStory();
     CmdTransaction transaction(m_pDocument, CString());
     transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(
-        new ReplaceGlyphObjectCmd(textObject, story, glyph, copy.release(), description)));
+        new ReplaceGlyphObjectCmd(textObject, story, &glyph, copy.release(), description)));
     if (formCommand)
         transaction.DoDocumentCmd(formCommand);
     return true;

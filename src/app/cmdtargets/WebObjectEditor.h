@@ -53,12 +53,14 @@ public:
     bool ReplaceGlyphPicture(DrawObject* textObject, GlyphObject* glyph);
     // The same for the glyph at a place in the text object's story.
     bool ReplaceGlyphPictureAt(DrawObject* textObject, const Story::CLogPos& position);
-    // The editor that suits the object placed at the position in the text
-    // object's story: another picture for a picture; in an HTML frame, the
-    // HTML code of a fragment or a form control's dialog, whose changed
-    // copy takes the glyph's place as one step. False when no editor here
-    // takes the object; true when one ran, cancelled or not.
-    bool EditGlyphObjectAt(DrawObject* textObject, const Story::CLogPos& position, QWidget* parent);
+    // A command on the object placed at the position in the text object's
+    // story (InlineObjectCommands): another picture for a picture; in an
+    // HTML frame, the object's HTML code or HTML ID, its image-button
+    // settings, or a form control's dialog, whose changed copy takes the
+    // glyph's place as one step. False when the command does not take the
+    // object there; true when its editor ran, cancelled or not.
+    bool EditGlyphObjectByCommand(DrawObject* textObject, const Story::CLogPos& position, UINT command,
+                                  QWidget* parent);
 
     // The applet dialog on the applet; after OK the applet it describes
     // takes the old one's place as the step "Edit Java Applet" and is
@@ -118,5 +120,8 @@ private:
     // description, and is selected.
     bool ReplaceAsOneStep(DornelView* view, DrawObject& old, DrawObject* replacement, UINT description,
                           DrawObject** made);
+    // The control's dialog on the form control in the text; its edited
+    // copy takes the glyph's place as one step. False for other objects.
+    bool EditGlyphFormControl(DrawObject* textObject, GlyphObject& glyph, QWidget* parent);
     DornelDoc* m_pDocument;
 };

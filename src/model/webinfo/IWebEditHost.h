@@ -58,7 +58,7 @@ public:
         ObjectSheet,       // an object's export options at a page (index)
         InlineObjectSheet, // the export options of the object in text (from)
         InlinePicture,     // another picture for the object in text (from)
-        InlineObject,      // the editor of the object in text (from) that suits it; object: the text object
+        InlineObjectCommand, // a command (index) on the object in text (from); object: the text object
         PictureExportInfo, // a picture's export settings
         RSSFeedObject,     // an RSS subscribe button's settings
         WebService,        // an object of the web-resources service

@@ -61,6 +61,7 @@ void TextCmdHelper::MapCommands()
     MapFormattingCommands();
     MapInsertionCommands();
     MapComboCommands();
+    MapInlineObjectCommands();
 }
 
 void TextCmdHelper::AbandonPreview()

@@ -109,8 +109,8 @@ public:
     // Into the note at the caret, or out of the note the caret is in.
     void GoToNote();
     // Opens the editor that suits the object placed in the text (a form
-    // control's dialog, another picture, a fragment's HTML code); false
-    // when none takes it.
+    // control's dialog, another picture, a fragment's HTML code) through
+    // that editor's command; false when none takes it.
     bool EditInlineObject(GlyphObject* glyph);
 
     // Formatting. A group is a CmdTransaction: given, the change joins it;
@@ -168,6 +168,11 @@ private:
     void MapFormattingCommands();
     void MapInsertionCommands();
     void MapComboCommands();
+    void MapInlineObjectCommands();
+    // Whether the command acts on the glyph's object in the edited text
+    // object, and running it there; false when it does not.
+    bool TakesInlineObjectCommand(UINT command, GlyphObject* glyph) const;
+    bool RunInlineObjectCommand(UINT command, GlyphObject* glyph);
     void FocusView();
     void UpdateFontCombo(CCmdUI* ui);
     void UpdateSizeCombo(CCmdUI* ui);
@@ -182,6 +187,9 @@ private:
     void InsertFootnote();
     void MarkIndex();
     void DeleteWord(bool next);
+    // Deletes the selected text as the step "Clear", with the bookmarks of
+    // its anchors when the user agreed to lose them.
+    void ClearText(bool withAnchorBookmarks);
     bool GetMisspeltWord(Story::CLogRange& range, std::vector<CString>& suggestions) const;
     void ApplySuggestion(int index);
     void IgnoreMisspelling(UINT command);

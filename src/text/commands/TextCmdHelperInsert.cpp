@@ -1,8 +1,11 @@
 // The insertion commands of the text command helper: special characters,
-// breaks, the page-number field, symbols and taking links off text.
+// breaks, the page-number field, symbols, taking links off text and the
+// editors of objects placed in text.
 #include "commands/CmdTransaction.h"
 #include "model/IDornelView.h"
+#include "model/forms/WebFormObjectInfo.h"
 #include "model/text/GlyphObject.h"
+#include "model/text/TextObject.h"
 #include "model/webinfo/IWebEditHost.h"
 #include "model/Spread.h"
 #include "document/DornelDoc.h"
@@ -36,6 +39,7 @@
 #include "text/commands/IFootnotesSheet.h"
 #include "text/commands/IInsertIndexDlg.h"
 #include "text/commands/IInsertSymbolDlg.h"
+#include "text/commands/InlineObjectCommands.h"
 #include "text/commands/InsertSymbolDlgOwner.h"
 #include "text/commands/InsertSymbol.h"
 #include "text/commands/TextCmdDialogs.h"
@@ -463,21 +467,59 @@ void TextCmdHelper::ExtendSelectionToHyperlink()
 
 bool TextCmdHelper::EditInlineObject(GlyphObject* glyph)
 {
-    // The editors live in the windows above; the application's host knows
-    // which one suits the object.
+    const UINT command = InlineObjectCommands::EditCommandOf(glyph ? glyph->GetDrawObject() : nullptr);
+    return command && RunInlineObjectCommand(command, glyph);
+}
+
+bool TextCmdHelper::TakesInlineObjectCommand(UINT command, GlyphObject* glyph) const
+{
+    const auto* text = dynamic_cast<const TextObject*>(GetTextObject());
+    return glyph && text && InlineObjectCommands::Takes(command, glyph->GetDrawObject(), text->IsHtmlFrame());
+}
+
+bool TextCmdHelper::RunInlineObjectCommand(UINT command, GlyphObject* glyph)
+{
+    // The editors live in the windows above; the application's host runs
+    // the one the command names on the object at the glyph's place.
     IWebEditHost* host = IWebEditHost::Get();
-    DrawObject* textObject = GetTextObject();
     DornelDoc* document = GetDocument();
     const Story::CLogPos position = glyph ? glyph->GetLogPos() : Story::CLogPos();
-    if (!host || !textObject || !document || !position.HasPosition() ||
-        !host->HasEditor(IWebEditHost::Editor::InlineObject))
+    if (!host || !document || !position.HasPosition() || !TakesInlineObjectCommand(command, glyph) ||
+        !host->HasEditor(IWebEditHost::Editor::InlineObjectCommand))
         return false;
     const std::unique_ptr<StoryNavigator> navigator = host->MakeNavigator(document);
     IWebEditHost::Request request;
-    request.editor = IWebEditHost::Editor::InlineObject;
-    request.object = textObject;
+    request.editor = IWebEditHost::Editor::InlineObjectCommand;
+    request.object = GetTextObject();
     request.from = position;
+    request.index = int(command);
     return navigator && host->OpenEditor(navigator.get(), request);
+}
+
+void TextCmdHelper::MapInlineObjectCommands()
+{
+    // Each acts on the one object the text selection holds; without one
+    // the command goes on to the object commands.
+    CMessageMap& map = GetMessageMap();
+    for (const UINT command : InlineObjectCommands::kAll) {
+        map.OnCommandEx(command, [this, command](UINT) {
+            GlyphObject* glyph = GetSelectedGlyphObject();
+            return GetTextObject() && glyph && RunInlineObjectCommand(command, glyph);
+        });
+        map.OnUpdate(command, [this, command](CCmdUI* ui) {
+            GlyphObject* glyph = GetSelectedGlyphObject();
+            if (!glyph || !GetTextObject()) {
+                ui->ContinueRouting();
+                return;
+            }
+            const bool takes = TakesInlineObjectCommand(command, glyph);
+            ui->Enable(takes);
+            if (command == InlineObjectCommands::kImageButton) {
+                const WebFormObjectInfo* info = takes ? glyph->GetDrawObject()->GetWebFormObjectInfo(false) : nullptr;
+                ui->SetCheck(info && info->GetImageButton() ? 1 : 0);
+            }
+        });
+    }
 }
 
 bool TextCmdHelper::InsertHyperlink()

@@ -3,6 +3,7 @@
 #include "platform/mfc/CPoint.h"
 
 class CView;
+class CmdTransaction;
 class DornelDoc;
 class IDornelView;
 class InsertSymbolDlgOwner;
@@ -42,4 +43,12 @@ public:
     // The view as the keeper of an Insert Symbol window; the page view is
     // one, and a view that is not a page view answers for itself.
     virtual InsertSymbolDlgOwner* GetInsertSymbolDlgOwner();
+
+    // Before the selected text is deleted: 0 when no bookmark links to a
+    // named anchor in it, 1 when the user agrees that those bookmarks go
+    // with the text, -1 when the user keeps them (nothing is deleted).
+    virtual int AskAboutAnchorBookmarks() { return 0; }
+    // Deletes the bookmarks the answer 1 agreed to, in the group the text
+    // deletion then joins.
+    virtual void DeleteAnchorBookmarks(CmdTransaction& group) {}
 };

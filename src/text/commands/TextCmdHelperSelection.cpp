@@ -200,8 +200,25 @@ bool TextCmdHelper::Clear()
         m_pOwner->DeleteObjectSelection();
         return true;
     }
-    RunOnSelection(GetDocument(), LoadResString(kStrClear), new CCmdDeleteText(1), GetSelection(), true);
+    const int bookmarks = m_pOwner->AskAboutAnchorBookmarks();
+    if (bookmarks >= 0)
+        ClearText(bookmarks > 0);
     return true;
+}
+
+void TextCmdHelper::ClearText(bool withAnchorBookmarks)
+{
+    const auto clear = [this] {
+        RunOnSelection(GetDocument(), LoadResString(kStrClear), new CCmdDeleteText(1), GetSelection(), true);
+    };
+    if (!withAnchorBookmarks) {
+        clear();
+        return;
+    }
+    // The bookmarks go first, in the step the deletion joins.
+    CmdTransaction group(GetDocument(), LoadResString(kStrClear));
+    m_pOwner->DeleteAnchorBookmarks(group);
+    clear();
 }
 
 bool TextCmdHelper::Cut()
@@ -209,10 +226,15 @@ bool TextCmdHelper::Cut()
     // Objects selected: Copy declines and the object commands cut them.
     if (!CanEditText())
         return false;
+    // Asked before the step opens: kept bookmarks keep the text too.
+    const int bookmarks = m_pOwner->AskAboutAnchorBookmarks();
+    if (bookmarks < 0)
+        return true;
     CmdTransaction transaction(GetDocument(), LoadResString(kStrCut));
     if (!Copy())
         return false;
-    return Clear();
+    ClearText(bookmarks > 0);
+    return true;
 }
 
 void TextCmdHelper::ExportText()

@@ -16,6 +16,9 @@
 #include "platform/story/atts/CGlyphAttsDelta.h"
 #include "platform/ui/CGridCtrl.h"
 #include "platform/ui/CGridFontCell.h"
+#include "platform/ui/MessageBoxService.h"
+#include "platform/mfc/DialogResults.h"
+#include "model/BookmarkManager.h"
 #include "platform/story/selection/CSelection.h"
 #include "platform/story/events/CEventRouter.h"
 #include "platform/story/events/CUncomposeEvent.h"
@@ -65,6 +68,8 @@ public:
     void SetUpdatingAttributes(bool updating) override { m_tool.SetUpdatingAttributes(updating); }
     void SetSelectingAll(bool selecting) override { m_tool.SetSelectingAll(selecting); }
     IDornelView* GetDornelView() override { return m_tool.GetDornelView(); }
+    int AskAboutAnchorBookmarks() override { return m_tool.AskAboutAnchorBookmarks(); }
+    void DeleteAnchorBookmarks(CmdTransaction& group) override { m_tool.DeleteAnchorBookmarks(group); }
 
 private:
     BaseTextTool& m_tool;
@@ -192,6 +197,26 @@ bool BaseTextTool::CheckAnchorBookmarks(DornelDoc* document, Story::CSelection* 
             commands->push_back(deletion);
     }
     return found;
+}
+
+int BaseTextTool::AskAboutAnchorBookmarks()
+{
+    DornelView* view = GetDornelView();
+    DornelDoc* document = view ? view->GetDornelDoc() : nullptr;
+    // A document without bookmarks has nothing to lose.
+    if (!document || !document->GetBookmarkRoot() || !document->GetBookmarkRoot()->GetFirstChild() ||
+        !CheckAnchorBookmarks(document, GetTextSelectionOfView(), nullptr, nullptr, nullptr, true))
+        return 0;
+    return MessageBoxService::Show(kStrAnchorBookmarksDeleted, MB_YESNO | MB_ICONWARNING, view->GetWidget()) == IDYES
+               ? 1
+               : -1;
+}
+
+void BaseTextTool::DeleteAnchorBookmarks(CmdTransaction& group)
+{
+    DornelView* view = GetDornelView();
+    CheckAnchorBookmarks(view ? view->GetDornelDoc() : nullptr, GetTextSelectionOfView(), nullptr, &group, nullptr,
+                         false);
 }
 
 Story::CEventRouter* BaseTextTool::GetTextEventRouter() const

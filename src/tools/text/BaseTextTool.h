@@ -43,6 +43,7 @@ public:
     static constexpr UINT kFontGrid = 31018;
     static constexpr int kFontGridChosen = 1;
     static constexpr UINT kStrFont = 1595;
+    static constexpr UINT kStrAnchorBookmarksDeleted = 5419;
 
     BaseTextTool();
     ~BaseTextTool() override;
@@ -83,6 +84,13 @@ public:
     static bool CheckAnchorBookmarks(DornelDoc* document, Story::CSelection* selection, BookmarkVisitor* bookmarks,
                                      CmdTransaction* group, std::vector<Kernel::CPtr<VCCmd>>* commands,
                                      bool checkOnly);
+
+    // Before the selected text is deleted: when bookmarks link to named
+    // anchors in it, asks whether they go with it (1) or stay, keeping the
+    // text too (-1); 0 when none does. The deletion of the bookmarks then
+    // runs in the group that the text deletion joins.
+    int AskAboutAnchorBookmarks();
+    void DeleteAnchorBookmarks(CmdTransaction& group);
 
     // The document's text event router; null without a document.
     Story::CEventRouter* GetTextEventRouter() const;

@@ -956,7 +956,22 @@ bool TextEditTool::RouteKey(int qtKey, UINT flags)
         corrector->BeforeCharTyped(typed, 1, flags);
     }
     if (command) {
-        RunTextCommand(command, CString());
+        // Delete or Backspace over selected text with bookmarked anchors
+        // asks first; the bookmarks go in the same step.
+        const int bookmarks = dynamic_cast<Story::CCmdDeleteText*>(command.get()) && !selection->IsEmpty()
+                                  ? AskAboutAnchorBookmarks()
+                                  : 0;
+        if (bookmarks < 0) {
+            DrawCaret(true);
+            return true;
+        }
+        if (bookmarks > 0) {
+            CmdTransaction group(editView->GetDornelDoc(), CString());
+            DeleteAnchorBookmarks(group);
+            RunTextCommand(command, CString());
+        } else {
+            RunTextCommand(command, CString());
+        }
         if (corrector && selection->HasPosition())
             corrector->OnCharTyped(typed, 1, flags);
     } else if (taken) {

@@ -3,6 +3,7 @@
 #include "TextToolTestSupport.h"
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "commands/CmdTransaction.h"
@@ -10,7 +11,9 @@
 #include "model/Bookmark.h"
 #include "model/BookmarkManager.h"
 #include "model/visitors/BookmarkVisitor.h"
+#include "platform/mfc/DialogResults.h"
 #include "platform/story/glyphs/CGlyphAnchor.h"
+#include "platform/ui/MessageBoxService.h"
 #include "platform/story/text/CLogGlyphState.h"
 #include "tools/text/BaseTextTool.h"
 
@@ -94,4 +97,64 @@ TEST_F(TextAnchorBookmarksTest, WithoutAGroupTheDeletionsRunAtOnceAndAreHandedBa
     for (auto it = commands.rbegin(); it != commands.rend(); ++it)
         (*it)->Undo();
     EXPECT_EQ(Linked().size(), 3u);
+}
+
+// Deleting the text itself, by Delete, Backspace, Clear and Cut: a range
+// holding a bookmarked anchor asks first. No keeps text and bookmarks; Yes
+// takes both in one step, which Undo gives back whole. Text without such an
+// anchor goes without a question.
+TEST_F(TextAnchorBookmarksTest, DeletingTextWithABookmarkedAnchorAsksAndTakesItsBookmarksInTheSameStep)
+{
+    constexpr UINT kClear = 57632;
+    constexpr UINT kCut = 57635;
+    struct Row
+    {
+        const char* how;
+        std::function<void(TextAnchorBookmarksTest&)> remove;
+    };
+    const Row rows[] = {
+        {"Delete", [](TextAnchorBookmarksTest& test) { test.Key(Qt::Key_Delete); }},
+        {"Backspace", [](TextAnchorBookmarksTest& test) { test.Key(Qt::Key_Backspace); }},
+        {"Clear", [](TextAnchorBookmarksTest& test) { test.Tool()->OnCmdMsg(kClear, CN_COMMAND); }},
+        {"Cut", [](TextAnchorBookmarksTest& test) { test.Tool()->OnCmdMsg(kCut, CN_COMMAND); }},
+    };
+    const std::vector<CString> all{CString(u"b"), CString(u"b"), CString(u"g")};
+    const CString text = Story()->GetText();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.how);
+        const int steps = UndoCount();
+        {
+            ScriptedMessageBoxes boxes;
+            boxes.Answer(IDNO);
+            Select(4, 9);
+            row.remove(*this);
+            EXPECT_EQ(boxes.GetShownIds(), std::vector<UINT>{BaseTextTool::kStrAnchorBookmarksDeleted});
+            EXPECT_EQ(boxes.GetShown().front().type, UINT(MB_YESNO | MB_ICONWARNING));
+        }
+        EXPECT_EQ(Story()->GetText(), text) << "No keeps the text";
+        EXPECT_EQ(Linked(), all);
+        EXPECT_EQ(UndoCount(), steps);
+        {
+            ScriptedMessageBoxes boxes;
+            boxes.Answer(IDYES);
+            Select(4, 9);
+            row.remove(*this);
+            EXPECT_EQ(boxes.GetShown().size(), 1u);
+        }
+        // "a ", the anchor and "Be" go (the anchor has no letter in the text).
+        EXPECT_EQ(Story()->GetText(), text.Left(4) + text.Mid(8));
+        EXPECT_EQ(Linked(), std::vector<CString>{CString(u"g")});
+        ASSERT_EQ(UndoCount(), steps + 1) << "text and bookmarks go in one step";
+        ASSERT_TRUE(Document().GetCmdStack()->Undo());
+        EXPECT_EQ(Story()->GetText(), text);
+        EXPECT_EQ(Linked(), all);
+        {
+            ScriptedMessageBoxes boxes;
+            Select(0, 3);
+            row.remove(*this);
+            EXPECT_TRUE(boxes.GetShown().empty()) << "no anchor, no question";
+        }
+        ASSERT_TRUE(Document().GetCmdStack()->Undo());
+        EXPECT_EQ(Story()->GetText(), text);
+    }
 }

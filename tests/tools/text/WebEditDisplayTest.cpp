@@ -53,7 +53,13 @@
 #include "model/webinfo/WebEditCommandNavTreeDocAsset.h"
 #include "platform/ui/CPropertySheet.h"
 #include "platform/ui/MessageBoxService.h"
+#include "web/forms/WebFormCaptchaObject.h"
 #include "web/forms/WebFormCheckboxObject.h"
+#include "web/forms/ui/WebFormButtonEditDlg.h"
+#include "model/forms/WebFormObjectInfo.h"
+#include "platform/mfc/CCmdUI.h"
+#include "text/commands/InlineObjectCommands.h"
+#include <QAbstractButton>
 #include "web/forms/WebFormObject.h"
 #include "web/forms/ui/WebFormWizContents.h"
 #include "web/forms/ui/WebFormWizNewControlDlg.h"
@@ -340,6 +346,129 @@ TEST_F(WebEditDisplayTest, AFormControlInAnHtmlFrameOpensItsDialogAndItsCopyTake
     EXPECT_TRUE(DrawObject::IsKindOfNamed(edited, "WebFormCheckboxObject"));
     ASSERT_TRUE(Document().GetCmdStack()->Undo());
     EXPECT_EQ(glyph->GetDrawObject(), checkbox);
+}
+
+// The commands on an object placed in the text act on the one selected
+// glyph object, each only on the objects it takes; the others go on to the
+// object commands (the tool does not handle them).
+TEST_F(WebEditDisplayTest, TheCommandsOnAnObjectInTheTextOpenTheirEditorsOnObjectsTheyTake)
+{
+    enum class Kind
+    {
+        Picture,
+        Checkbox,
+        Captcha
+    };
+    struct Row
+    {
+        Kind kind;
+        bool htmlFrame;
+        UINT command;
+        const char* window; // null: not the text's command; "file": the picture chooser
+    };
+    const Row rows[] = {
+        {Kind::Checkbox, false, InlineObjectCommands::kEditCheckbox, nullptr},
+        {Kind::Checkbox, true, InlineObjectCommands::kEditCheckbox, "WebFormCheckboxEditDlg"},
+        {Kind::Checkbox, true, InlineObjectCommands::kEditButton, nullptr},
+        {Kind::Checkbox, true, InlineObjectCommands::kHtmlId, "HtmlObjectIDDlg"},
+        {Kind::Checkbox, false, InlineObjectCommands::kHtmlId, nullptr},
+        {Kind::Checkbox, true, InlineObjectCommands::kAttachHtml, "HtmlObjectEditDlg"},
+        {Kind::Checkbox, true, InlineObjectCommands::kAttachHtmlBar, "HtmlObjectEditDlg"},
+        {Kind::Checkbox, true, InlineObjectCommands::kReplacePicture, nullptr},
+        {Kind::Checkbox, true, InlineObjectCommands::kImageButton, nullptr},
+        {Kind::Captcha, true, InlineObjectCommands::kEditCaptcha, "WebFormCaptchaEditDlg"},
+        {Kind::Picture, false, InlineObjectCommands::kReplacePicture, "file"},
+        {Kind::Picture, true, InlineObjectCommands::kReplacePicture, "file"},
+        {Kind::Picture, false, InlineObjectCommands::kImageButton, nullptr},
+        {Kind::Picture, true, InlineObjectCommands::kImageButton, "WebFormButtonEditDlg"},
+        {Kind::Picture, true, InlineObjectCommands::kEditCheckbox, nullptr},
+    };
+    TempDir dir;
+    DNFilterManager filters;
+    ModelServices::SetFilterManager(&filters);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << "command " << row.command << " on object kind " << int(row.kind)
+                                        << (row.htmlFrame ? " in an HTML frame" : ""));
+        Story()->SetText(CString(u"Links lead back to their text."));
+        FrameAt(0)->SetStoryProxyFlag(row.htmlFrame);
+        Kernel::CPtr<GlyphObject> glyph;
+        if (row.kind == Kind::Picture) {
+            glyph = PlaceBluePicture(dir, filters, 6000);
+        } else {
+            DrawObject* control = row.kind == Kind::Captcha ? static_cast<DrawObject*>(new WebFormCaptchaObject)
+                                                            : new WebFormCheckboxObject;
+            glyph = Kernel::CPtr<GlyphObject>(new GlyphObject(control, GlyphObject::Anchoring::Inline));
+            Story()->Insert(3, {Story::CLogGlyphState(glyph, Story()->GetState(0).GetAttsPtr())});
+            FrameAt(0)->GetFrameLayout()->FullUpdate();
+        }
+        DrawObject* object = glyph->GetDrawObject();
+        ClickInto(0, 9);
+        ASSERT_NE(Tool(), nullptr);
+        Text().SetRange(Story()->ToLogPos(3), Story()->ToLogPos(4));
+
+        CCmdUI ui(row.command);
+        ui.Enable(FALSE);
+        Tool()->OnCmdMsg(row.command, CN_UPDATE_COMMAND_UI, &ui);
+        EXPECT_EQ(ui.IsEnabled(), row.window != nullptr);
+
+        ScriptedDialogs dialogs;
+        dialogs.AnswerCancel();
+        ScriptedFileDialogs files;
+        files.AnswerCancel();
+        const int steps = UndoCount();
+        EXPECT_EQ(Tool()->OnCmdMsg(row.command, CN_COMMAND), row.window != nullptr);
+        Harness().Settle();
+        const bool chooser = row.window && std::string(row.window) == "file";
+        EXPECT_EQ(files.GetAsked().size(), chooser ? 1u : 0u);
+        if (row.window && !chooser) {
+            ASSERT_EQ(dialogs.GetShown().size(), 1u);
+            EXPECT_EQ(dialogs.GetShown()[0].toStdString(), row.window);
+        } else {
+            EXPECT_TRUE(dialogs.GetShown().empty());
+        }
+        EXPECT_EQ(UndoCount(), steps) << "Cancel changes nothing";
+        EXPECT_EQ(glyph->GetDrawObject(), object);
+    }
+    ModelServices::SetFilterManager(nullptr);
+}
+
+// A picture in an HTML frame made an image button through its command: one
+// step, after which the command shows checked; Undo takes it back.
+TEST_F(WebEditDisplayTest, APictureInTheTextBecomesAnImageButtonAsOneStep)
+{
+    TempDir dir;
+    DNFilterManager filters;
+    ModelServices::SetFilterManager(&filters);
+    FrameAt(0)->SetStoryProxyFlag(true);
+    const Kernel::CPtr<GlyphObject> glyph = PlaceBluePicture(dir, filters, 6000);
+    ClickInto(0, 9);
+    ASSERT_NE(Tool(), nullptr);
+    Text().SetRange(Story()->ToLogPos(3), Story()->ToLogPos(4));
+    const auto checked = [this] {
+        CCmdUI ui(InlineObjectCommands::kImageButton);
+        Tool()->OnCmdMsg(InlineObjectCommands::kImageButton, CN_UPDATE_COMMAND_UI, &ui);
+        return ui.GetCheck();
+    };
+    EXPECT_EQ(checked(), 0);
+    ScriptedDialogs dialogs;
+    dialogs.AnswerOK([](QWidget& window) {
+        auto* act = window.findChild<QAbstractButton*>(QString::number(WebFormButtonEditDlg::IDC_ACT_AS_BUTTON));
+        ASSERT_NE(act, nullptr);
+        ASSERT_FALSE(act->isChecked());
+        act->click();
+    });
+    const int steps = UndoCount();
+    ASSERT_TRUE(Tool()->OnCmdMsg(InlineObjectCommands::kImageButton, CN_COMMAND));
+    Harness().Settle();
+    ASSERT_EQ(UndoCount(), steps + 1);
+    const WebFormObjectInfo* info = glyph->GetDrawObject()->GetWebFormObjectInfo(false);
+    ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(info->GetImageButton());
+    EXPECT_EQ(checked(), 1);
+    ASSERT_TRUE(Document().GetCmdStack()->Undo());
+    info = glyph->GetDrawObject()->GetWebFormObjectInfo(false);
+    EXPECT_FALSE(info && info->GetImageButton());
+    ModelServices::SetFilterManager(nullptr);
 }
 
 TEST_F(WebEditDisplayTest, EditOpensTheSourcesEditorAndCancelChangesNothing)
