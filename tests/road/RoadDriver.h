@@ -2,9 +2,9 @@
 
 #include <QImage>
 #include <QPoint>
-#include <QRect>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -49,6 +49,9 @@ public:
     // The id of the first visible window whose title matches the pattern,
     // waiting for it; empty when none came.
     QString WaitForWindow(const QString& pattern, int milliseconds = 30000);
+    // The program's main window after Start: a sanitized program opening a
+    // site takes far longer when a whole test run starts beside it.
+    static constexpr int kStartMilliseconds = 120000;
     // The titles of the visible windows, for a failure's message.
     QString VisibleWindows();
     // Waits until no visible window's title matches; false when one stays.

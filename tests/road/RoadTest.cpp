@@ -2032,7 +2032,7 @@ void OpenTheRoadSite(RoadProgram& program, TempDir& dir, QString& window, QImage
     if (::testing::Test::HasFatalFailure())
         return;
     ASSERT_TRUE(program.Start({fixture}));
-    window = program.WaitForWindow(QStringLiteral("road"));
+    window = program.WaitForWindow(QStringLiteral("road"), RoadProgram::kStartMilliseconds);
     ASSERT_FALSE(window.isEmpty()) << program.GetErrors().toStdString();
     shown = SettledView(program);
     if (view == RoadSiteView::FirstPage)
@@ -2111,7 +2111,7 @@ TEST(Road, OpenSaveReopenPublishAndNew)
     {
         RoadProgram program(display, home);
         ASSERT_TRUE(program.Start({fixture}));
-        const QString window = program.WaitForWindow(QStringLiteral("road"));
+        const QString window = program.WaitForWindow(QStringLiteral("road"), RoadProgram::kStartMilliseconds);
         ASSERT_FALSE(window.isEmpty()) << program.GetErrors().toStdString();
         Keep(program.GrabView(), QStringLiteral("1-opened"));
 
@@ -2170,7 +2170,8 @@ TEST(Road, OpenSaveReopenPublishAndNew)
         // of its own, as the first start did.
         RoadProgram program(display, home);
         ASSERT_TRUE(program.Start({}));
-        const QString wizard = program.WaitForWindow(QStringLiteral("^Startup Wizard$"));
+        const QString wizard =
+            program.WaitForWindow(QStringLiteral("^Startup Wizard$"), RoadProgram::kStartMilliseconds);
         ASSERT_FALSE(wizard.isEmpty()) << "the start-up wizard shows" << program.GetErrors().toStdString();
         ASSERT_TRUE(program.ClickInWindow(wizard, QPoint(120, 246)));
         const QString chooser = program.WaitForWindow(QStringLiteral("^Create New Site From Template$"));
@@ -3107,7 +3108,7 @@ TEST(Road, APublishingWarningLeadsToItsEditor)
     ASSERT_TRUE(WriteSiteWithRefusedPageName(fixture));
     RoadProgram program(display, dir.File(QStringLiteral("home")));
     ASSERT_TRUE(program.Start({fixture}));
-    const QString window = program.WaitForWindow(QStringLiteral("warned"));
+    const QString window = program.WaitForWindow(QStringLiteral("warned"), RoadProgram::kStartMilliseconds);
     ASSERT_FALSE(window.isEmpty()) << program.GetErrors().toStdString();
     program.GrabView();
     PublishingWarningEditStep(program, window, dir.File(QStringLiteral("published")));
@@ -3199,7 +3200,7 @@ TEST(Road, APictureCalendarIsEditedThroughTheWizard)
     ASSERT_TRUE(WriteSiteWithPictureCalendar(fixture));
     RoadProgram program(display, dir.File(QStringLiteral("home")));
     ASSERT_TRUE(program.Start({fixture}));
-    const QString window = program.WaitForWindow(QStringLiteral("calendar"));
+    const QString window = program.WaitForWindow(QStringLiteral("calendar"), RoadProgram::kStartMilliseconds);
     ASSERT_FALSE(window.isEmpty()) << program.GetErrors().toStdString();
     program.GrabView();
     PictureCalendarWizardStep(program, window);
@@ -3260,7 +3261,7 @@ TEST(Road, TheFilesPageListsABackgroundSound)
     ASSERT_TRUE(WriteSiteWithBackgroundSound(fixture, dir.File(QStringLiteral("given/tune.wav"))));
     RoadProgram program(display, dir.File(QStringLiteral("home")));
     ASSERT_TRUE(program.Start({fixture}));
-    const QString window = program.WaitForWindow(QStringLiteral("sounding"));
+    const QString window = program.WaitForWindow(QStringLiteral("sounding"), RoadProgram::kStartMilliseconds);
     ASSERT_FALSE(window.isEmpty()) << program.GetErrors().toStdString();
     program.GrabView();
     FilesPageSoundStep(program, window);
@@ -3302,7 +3303,7 @@ TEST(Road, ToolbarsKeepTheirPlaceBetweenRuns)
     {
         RoadProgram program(display, home);
         ASSERT_TRUE(program.Start({fixture}));
-        const QString window = program.WaitForWindow(QStringLiteral("road"));
+        const QString window = program.WaitForWindow(QStringLiteral("road"), RoadProgram::kStartMilliseconds);
         ASSERT_FALSE(window.isEmpty()) << program.GetErrors().toStdString();
         program.GrabView();
         const QRect bar = program.ControlRect(kArrangeBar, docked);
@@ -3323,7 +3324,7 @@ TEST(Road, ToolbarsKeepTheirPlaceBetweenRuns)
     {
         RoadProgram program(display, home);
         ASSERT_TRUE(program.Start({fixture}));
-        const QString window = program.WaitForWindow(QStringLiteral("road"));
+        const QString window = program.WaitForWindow(QStringLiteral("road"), RoadProgram::kStartMilliseconds);
         ASSERT_FALSE(window.isEmpty()) << program.GetErrors().toStdString();
         program.GrabView();
         const QRect again = program.ControlRect(kArrangeBar, floating);
@@ -3557,7 +3558,7 @@ TEST(Road, AScannedPageIsPlacedAndTakenBack)
     else
         qputenv("SANE_CONFIG_DIR", was);
     ASSERT_TRUE(program.Start({fixture}));
-    const QString window = program.WaitForWindow(QStringLiteral("road"));
+    const QString window = program.WaitForWindow(QStringLiteral("road"), RoadProgram::kStartMilliseconds);
     ASSERT_FALSE(window.isEmpty()) << program.GetErrors().toStdString();
     program.GrabView();
     ScanStep(program, window);
@@ -3635,7 +3636,7 @@ TEST(Road, APictureFromAFileIsPlacedAndTakenBackAndDeletePageIsCancelled)
     ASSERT_TRUE(image.save(picture, "PNG"));
     RoadProgram program(display, dir.File(QStringLiteral("home")));
     ASSERT_TRUE(program.Start({fixture}));
-    const QString window = program.WaitForWindow(QStringLiteral("road"));
+    const QString window = program.WaitForWindow(QStringLiteral("road"), RoadProgram::kStartMilliseconds);
     ASSERT_FALSE(window.isEmpty()) << program.GetErrors().toStdString();
     program.GrabView();
     InsertPictureFromFileStep(program, window, picture, kPicture);
@@ -3797,7 +3798,7 @@ TEST(Road, DISABLED_ARulerTabDragIsUndoneAndALinkedWordIsPublished)
     ASSERT_TRUE(WriteSiteWithTabbedText(fixture));
     RoadProgram program(display, dir.File(QStringLiteral("home")));
     ASSERT_TRUE(program.Start({fixture}));
-    const QString window = program.WaitForWindow(QStringLiteral("tabbed"));
+    const QString window = program.WaitForWindow(QStringLiteral("tabbed"), RoadProgram::kStartMilliseconds);
     ASSERT_FALSE(window.isEmpty()) << program.GetErrors().toStdString();
     program.GrabView();
     QRect text;
@@ -4251,7 +4252,7 @@ TEST(Road, AListNavigationBarIsEditedInTheLegacySheet)
     ASSERT_TRUE(WriteSiteWithListNavigationBar(fixture));
     RoadProgram program(display, dir.File(QStringLiteral("home")));
     ASSERT_TRUE(program.Start({fixture}));
-    const QString window = program.WaitForWindow(QStringLiteral("road"));
+    const QString window = program.WaitForWindow(QStringLiteral("road"), RoadProgram::kStartMilliseconds);
     ASSERT_FALSE(window.isEmpty()) << program.GetErrors().toStdString();
     LegacyNavigationBarSheetStep(program, window);
     if (HasFatalFailure())
@@ -4314,7 +4315,7 @@ TEST(Road, DeletingTextWithABookmarkedAnchorAsksFirst)
     ASSERT_TRUE(WriteSiteWithBookmarkedAnchor(fixture));
     RoadProgram program(display, dir.File(QStringLiteral("home")));
     ASSERT_TRUE(program.Start({fixture}));
-    const QString window = program.WaitForWindow(QStringLiteral("anchored"));
+    const QString window = program.WaitForWindow(QStringLiteral("anchored"), RoadProgram::kStartMilliseconds);
     ASSERT_FALSE(window.isEmpty()) << program.GetErrors().toStdString();
     program.GrabView();
     BookmarkedAnchorDeleteStep(program, window);
