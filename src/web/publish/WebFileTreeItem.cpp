@@ -1,9 +1,12 @@
 #include "web/publish/WebFileTreeItem.h"
 
+#include "commands/CmdTransaction.h"
+#include "document/DornelDoc.h"
 #include "model/webinfo/WebEditCommand.h"
 #include "model/webinfo/WebPathHelpers.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/StringFormat.h"
+#include "web/publish/EditWebDirectoryConnectionCmd.h"
 
 IMPLEMENT_DYNAMIC(WebFileTreeItem, CObject)
 
@@ -44,4 +47,14 @@ CString WebFileTreeItem::DescriptionOf(UINT stringId, const CString& name)
     CString text;
     text.Format(LoadResString(stringId), name);
     return text;
+}
+
+bool WebFileTreeItem::MoveConnection(WebSiteDirectoryConnection* connection, WebSiteDirectory* folder)
+{
+    if (!connection || !m_pDocument)
+        return false;
+    CmdTransaction transaction(m_pDocument, CString());
+    transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new EditWebDirectoryConnectionCmd(connection, folder)));
+    transaction.FastUpdate();
+    return true;
 }

@@ -9,6 +9,7 @@
 class DornelDoc;
 class WebEditCommand;
 class WebSiteDirectory;
+class WebSiteDirectoryConnection;
 
 // One row of the tree of published files: a site folder or a file the
 // site publishes. It names the file, tells what it is and which icon it
@@ -69,6 +70,9 @@ protected:
     void SetEditAction(WebEditCommand* action);
     // The text of the string, its %s the name of the page or object.
     static CString DescriptionOf(UINT stringId, const CString& name);
+    // Moves the file or page of the connection into the folder as one
+    // step; false without a connection or a document.
+    bool MoveConnection(WebSiteDirectoryConnection* connection, WebSiteDirectory* folder);
 
 private:
     DornelDoc* m_pDocument;

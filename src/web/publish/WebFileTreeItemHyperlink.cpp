@@ -4,7 +4,6 @@
 #include "document/DornelDoc.h"
 #include "model/Hyperlink.h"
 #include "model/webinfo/WebOutputFile.h"
-#include "web/publish/EditWebDirectoryConnectionCmd.h"
 #include "web/publish/EditWebOutputFileCmd.h"
 #include "web/publish/WebFileNaming.h"
 
@@ -47,11 +46,5 @@ bool WebFileTreeItemHyperlink::Rename(const CString& name, const NameTaken&, con
 
 bool WebFileTreeItemHyperlink::MoveTo(WebSiteDirectory* folder, const Warn&)
 {
-    WebOutputFile* file = GetLinkOutputFile();
-    if (!file || !GetDocument())
-        return false;
-    CmdTransaction transaction(GetDocument(), CString());
-    transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new EditWebDirectoryConnectionCmd(file, folder)));
-    transaction.FastUpdate();
-    return true;
+    return MoveConnection(GetLinkOutputFile(), folder);
 }

@@ -3,7 +3,6 @@
 #include "commands/CmdTransaction.h"
 #include "document/DornelDoc.h"
 #include "model/webinfo/WebOutputFile.h"
-#include "web/publish/EditWebDirectoryConnectionCmd.h"
 #include "web/publish/EditWebOutputFileCmd.h"
 #include "web/publish/WebFileNaming.h"
 
@@ -39,12 +38,7 @@ bool WebFileTreeItemNameAndDir::Rename(const CString& name, const NameTaken&, co
 
 bool WebFileTreeItemNameAndDir::MoveTo(WebSiteDirectory* folder, const Warn&)
 {
-    if (!m_pFile || !GetDocument())
-        return false;
-    CmdTransaction transaction(GetDocument(), CString());
-    transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new EditWebDirectoryConnectionCmd(m_pFile, folder)));
-    transaction.FastUpdate();
-    return true;
+    return MoveConnection(m_pFile, folder);
 }
 
 bool WebFileTreeItemNameAndDir::CheckFixedExtensionName(const CString& trimmed, UINT missingId,

@@ -9,7 +9,6 @@
 #include "model/webinfo/WebEditCommandSpread.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "platform/common/ResourceStrings.h"
-#include "web/publish/EditWebDirectoryConnectionCmd.h"
 
 IMPLEMENT_DYNAMIC(WebFileTreeItemSpread, WebFileTreeItem)
 
@@ -81,11 +80,5 @@ bool WebFileTreeItemSpread::Rename(const CString& name, const NameTaken&, const 
 bool WebFileTreeItemSpread::MoveTo(WebSiteDirectory* folder, const Warn&)
 {
     WebPageProperties* page = m_pSpread ? m_pSpread->GetPageProperties() : nullptr;
-    if (!page || !GetDocument())
-        return false;
-    CmdTransaction transaction(GetDocument(), CString());
-    transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(
-        new EditWebDirectoryConnectionCmd(&page->GetDirectoryConnection(), folder)));
-    transaction.FastUpdate();
-    return true;
+    return page && MoveConnection(&page->GetDirectoryConnection(), folder);
 }
