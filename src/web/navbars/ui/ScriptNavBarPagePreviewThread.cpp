@@ -31,6 +31,12 @@ constexpr int kTallBarHeight = 187500;
 constexpr int kWideBarHeight = 112500;
 constexpr int kGapBelowBar = 37500;
 
+std::function<void(const VCWorkerThread&)>& RunHold()
+{
+    static std::function<void(const VCWorkerThread&)> hold;
+    return hold;
+}
+
 VCRect Box(DrawObject& object)
 {
     return object.GetBBox(true);
@@ -132,8 +138,15 @@ void ScriptNavBarPagePreviewThread::PostDone()
         Qt::QueuedConnection);
 }
 
+void ScriptNavBarPagePreviewThread::SetRunHold(std::function<void(const VCWorkerThread&)> hold)
+{
+    RunHold() = std::move(hold);
+}
+
 void ScriptNavBarPagePreviewThread::Execute()
 {
+    if (RunHold())
+        RunHold()(*this);
     DornelDoc* document = m_pDocument.get();
     if (!document)
         return;

@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -39,6 +40,10 @@ public:
     // The page written by the last run that got that far; empty when none.
     CString GetResultPath() const;
     int GetBarCount() const;
+
+    // Called as each run begins, on the worker; a test holds runs with it
+    // (until released or aborted) so that a time limit runs out first.
+    static void SetRunHold(std::function<void(const VCWorkerThread&)> hold);
 
 protected:
     void Execute() override;

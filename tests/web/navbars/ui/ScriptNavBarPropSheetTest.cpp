@@ -14,8 +14,11 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <thread>
 
 #include "../../objects/NavSiteFixture.h"
 #include "commands/CmdTransaction.h"
@@ -40,6 +43,7 @@
 #include "web/navbars/options/ScriptNavBarOptionTreeRoot.h"
 #include "web/navbars/ui/ScriptNavBarNavOptionsPage.h"
 #include "web/navbars/ui/ScriptNavBarOptionListCtrl.h"
+#include "web/navbars/ui/ScriptNavBarPagePreviewThread.h"
 #include "web/navbars/ui/ScriptNavBarNameDlg.h"
 #include "web/navbars/ui/ScriptNavBarNavTreePage.h"
 #include "web/navbars/ui/ScriptNavBarPropSheet.h"
@@ -344,6 +348,13 @@ TEST_F(ScriptNavBarPropSheetTest, TheCataloguePreviewsTimeLimitRunsOnTheMessageC
     NavSiteFixture site;
     ScriptedClock clock;
     MessageClock::Install(&clock);
+    // The preview of a small catalogue ends at once: held, it outlasts
+    // its limit whatever the machine's load.
+    std::atomic<bool> released{false};
+    ScriptNavBarPagePreviewThread::SetRunHold([&](const VCWorkerThread& run) {
+        while (!released.load() && !run.IsStopRequested())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    });
     ScriptedDialogs dialogs;
     dialogs.AnswerCancel([&](QWidget& window) {
         auto& sheet = dynamic_cast<ScriptNavBarPropSheet&>(window);
@@ -359,6 +370,8 @@ TEST_F(ScriptNavBarPropSheetTest, TheCataloguePreviewsTimeLimitRunsOnTheMessageC
     });
     ScriptNavBarPropSheet sheet(&site.doc, nullptr, nullptr, nullptr);
     EXPECT_EQ(sheet.DoModal(), IDCANCEL);
+    released = true;
+    ScriptNavBarPagePreviewThread::SetRunHold(nullptr);
     MessageClock::Install(nullptr);
 }
 
