@@ -28,6 +28,7 @@ packages=(
   default-jdk-headless
   qt6-webengine-dev qt6-webchannel-dev
   libsane-dev libsane1
+  libqt6sql6-odbc libqt6sql6-sqlite unixodbc-dev odbcinst libsqliteodbc
 )
 if [ $# -gt 0 ]; then
   packages=("$@")

@@ -15,7 +15,7 @@ BUILD=$2
 JOBS=${3:-8}
 export CCACHE_DISABLE=1
 HEADERS=(src/platform/mfc/CString.h src/platform/mfc/StringFormat.h src/platform/mfc/Types.h
-         src/model/DrawObject.h src/platform/gdi/CFill.h)
+         src/model/DrawObject.h src/platform/gdi/fills/CFill.h)
 
 # Runs the build; prints "<compile units> <wall s> <cpu s>". The units are
 # counted from the build's own output: `ninja -n` stops at the glob check.

@@ -27,7 +27,7 @@
 #include "import/DNFilterManager.h"
 #include "model/ModelServices.h"
 #include "platform/browser/CSmartObjectPreviewGenerator.h"
-#include "platform/gdi/BitmapResource.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
 #include "platform/mfc/CObject.h"
 #include "web/objects/HostedPreviews.h"
 #include "web/navbars/NavBarPreviewQueue.h"

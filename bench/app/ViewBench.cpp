@@ -21,8 +21,8 @@
 #include "model/Spread.h"
 #include "model/SpreadArray.h"
 #include "model/shapes/ArcObject.h"
-#include "platform/gdi/CFillSolid.h"
-#include "platform/gdi/CLineStyleSolid.h"
+#include "platform/gdi/fills/CFillSolid.h"
+#include "platform/gdi/lines/CLineStyleSolid.h"
 #include "platform/geom/V2DLtTranslate.h"
 
 namespace {

@@ -14,8 +14,8 @@
 #include "model/Spread.h"
 #include "model/SpreadArray.h"
 #include "platform/common/VCCmdStack.h"
-#include "platform/gdi/CFillSolid.h"
-#include "platform/gdi/CRGBColour.h"
+#include "platform/gdi/fills/CFillSolid.h"
+#include "platform/gdi/colour/CRGBColour.h"
 #include "platform/geom/V2DLtTranslate.h"
 
 namespace {

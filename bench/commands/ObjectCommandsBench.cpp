@@ -17,7 +17,7 @@
 #include "model/Spread.h"
 #include "model/SpreadArray.h"
 #include "model/commands/TreeConnection.h"
-#include "model/text/Frame.h"
+#include "model/text/frames/Frame.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/geom/V2DLtTranslate.h"
 

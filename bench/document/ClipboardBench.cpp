@@ -17,7 +17,7 @@
 #include "model/Spread.h"
 #include "model/SpreadArray.h"
 #include "model/docmodel/DocModelSingle.h"
-#include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/fills/CFillSolid.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/mfc/CMemFile.h"
 

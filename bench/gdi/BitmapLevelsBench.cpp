@@ -2,10 +2,10 @@
 // into 500 x 375 asks for), and each drawn at 96 dpi: the full bitmap at
 // 100%, the level (and, for comparison, the full bitmap) fitted.
 
-#include "platform/gdi/BitmapResource.h"
-#include "platform/gdi/BitmapResourceResolutionManager.h"
-#include "platform/gdi/CBitmapRC.h"
-#include "platform/gdi/CLtBitmap.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
+#include "platform/gdi/bitmaps/BitmapResourceResolutionManager.h"
+#include "platform/gdi/render/CBitmapRC.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -2,7 +2,7 @@
 // closed curve flattened into 2,000 points round a 300-pixel circle, and,
 // as the reference in the same run, Qt's stroke of the whole line.
 
-#include "platform/gdi/CLineStyleSolid.h"
+#include "platform/gdi/lines/CLineStyleSolid.h"
 #include "platform/geom/V2DArrayPoint.h"
 
 #include <QPainterPath>

@@ -4,9 +4,9 @@
 // reference in the same run.
 
 #include "model/pictures/BitmapObject.h"
-#include "platform/gdi/BitmapResource.h"
-#include "platform/gdi/CLtBitmap.h"
-#include "platform/gdi/CRenderContextStack.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
+#include "platform/gdi/render/CRenderContextStack.h"
 #include "platform/geom/V2DLtScale.h"
 
 #include <QBuffer>

@@ -1,12 +1,12 @@
 // Drawing text along a path: 200 characters round a circle at 96 dpi,
 // against the same characters drawn straight as artistic text.
 
-#include "model/text/ArtTextLayout.h"
-#include "model/text/ArtTextObject.h"
-#include "model/text/PathTextCurve.h"
-#include "model/text/PathTextLayout.h"
-#include "model/text/PathTextObject.h"
-#include "platform/gdi/CRenderContextStack.h"
+#include "model/text/arttext/ArtTextLayout.h"
+#include "model/text/arttext/ArtTextObject.h"
+#include "model/text/pathtext/PathTextCurve.h"
+#include "model/text/pathtext/PathTextLayout.h"
+#include "model/text/pathtext/PathTextObject.h"
+#include "platform/gdi/render/CRenderContextStack.h"
 #include "platform/geom/V2DCurve.h"
 #include "platform/geom/V2DPolyCurve.h"
 #include "platform/geom/VCAngle.h"

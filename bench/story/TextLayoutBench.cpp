@@ -12,7 +12,7 @@
 #include "platform/story/layout/CLayout.h"
 #include "platform/story/layout/CWrapShape.h"
 #include "model/text/TextRenderer.h"
-#include "platform/gdi/CBitmapRC.h"
+#include "platform/gdi/render/CBitmapRC.h"
 #include "platform/story/atts/CGlyphAtts.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
 #include "platform/story/layout/FixedMetricsFontProvider.h"

@@ -13,7 +13,7 @@
 #include "document/text/StoryRoot.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
-#include "model/text/Frame.h"
+#include "model/text/frames/Frame.h"
 #include "platform/common/VCCmd.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/story/cmds/CCmdInsertGlyphs.h"

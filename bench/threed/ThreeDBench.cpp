@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/fills/CFillSolid.h"
 #include "platform/geom/V2DOutline.h"
 #include "platform/threed/Effects.h"
 

@@ -22,7 +22,7 @@
 #include "model/SpreadArray.h"
 #include "model/shapes/ArcObject.h"
 #include "model/shapes/GroupObject.h"
-#include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/fills/CFillSolid.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "settings/AppAttributesMgr.h"
 #include "tools/SelectTool.h"

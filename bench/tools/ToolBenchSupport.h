@@ -19,7 +19,7 @@
 #include "model/Page.h"
 #include "model/Spread.h"
 #include "model/SpreadArray.h"
-#include "platform/gdi/CRenderContextStack.h"
+#include "platform/gdi/render/CRenderContextStack.h"
 
 namespace ToolBench {
 

@@ -24,7 +24,7 @@
 #include "model/SpreadArray.h"
 #include "model/shapes/PolyCurveObject.h"
 #include "model/shapes/WarpObject.h"
-#include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/fills/CFillSolid.h"
 #include "platform/geom/V2DCurve.h"
 #include "platform/geom/V2DPolyCurve.h"
 #include "tools/effect/WarpEditTool.h"

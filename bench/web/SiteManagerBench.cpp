@@ -32,7 +32,7 @@
 #include "model/resources/ResourceManager.h"
 #include "model/shapes/HotSpot.h"
 #include "model/visitors/InfoVisitor.h"
-#include "platform/gdi/BitmapResource.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "web/publish/ui/WebFileTreeCtrlVisitor.h"

@@ -10,11 +10,11 @@
 
 #include <memory>
 
-#include "platform/gdi/BitmapResource.h"
-#include "platform/gdi/CFillBitmap.h"
-#include "platform/gdi/CLtBitmap.h"
-#include "platform/gdi/FillPaint.h"
-#include "platform/gdi/VOZBitmapResource.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
+#include "platform/gdi/fills/CFillBitmap.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
+#include "platform/gdi/fills/FillPaint.h"
+#include "platform/gdi/bitmaps/VOZBitmapResource.h"
 #include "platform/mfc/CArchive.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include <memory>
 
 #include "model/Border.h"
-#include "platform/gdi/CBitmapRC.h"
-#include "platform/gdi/CGDIMetafile.h"
+#include "platform/gdi/render/CBitmapRC.h"
+#include "platform/gdi/metafiles/CGDIMetafile.h"
 #include "platform/mfc/CArchive.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "FuzzSupport.h"
 
-#include "platform/gdi/BitmapResource.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
 #include "platform/geom/V2DPolyCurve.h"
 #include "platform/imagemeta/ClippingPathReader.h"
 #include "platform/imagemeta/ImageMetadata.h"

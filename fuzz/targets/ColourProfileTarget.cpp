@@ -7,9 +7,9 @@
 
 #include <QImage>
 
-#include "platform/gdi/BitmapResource.h"
-#include "platform/gdi/CCMYKBitmap.h"
-#include "platform/gdi/ColourProfile.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
+#include "platform/gdi/bitmaps/CCMYKBitmap.h"
+#include "platform/gdi/colour/ColourProfile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

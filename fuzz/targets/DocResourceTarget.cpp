@@ -8,9 +8,9 @@
 
 #include "platform/common/VCClassProperty.h"
 #include "platform/gdi/DocResource.h"
-#include "platform/gdi/EPSResource.h"
-#include "platform/gdi/MetafileResource.h"
-#include "platform/gdi/SMetaFileResource.h"
+#include "platform/gdi/metafiles/EPSResource.h"
+#include "platform/gdi/metafiles/MetafileResource.h"
+#include "platform/gdi/metafiles/SMetaFileResource.h"
 #include "platform/kernel/IPropHandler.h"
 #include "platform/mfc/CArchive.h"
 

@@ -9,10 +9,10 @@
 
 #include <cstdlib>
 
-#include "platform/gdi/CBitmapRC.h"
-#include "platform/gdi/EPSResource.h"
-#include "platform/gdi/SMetaFile.h"
-#include "platform/gdi/SMetaFileResource.h"
+#include "platform/gdi/render/CBitmapRC.h"
+#include "platform/gdi/metafiles/EPSResource.h"
+#include "platform/gdi/metafiles/SMetaFile.h"
+#include "platform/gdi/metafiles/SMetaFileResource.h"
 
 namespace {
 

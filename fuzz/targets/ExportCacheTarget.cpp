@@ -6,8 +6,8 @@
 
 #include <QFileInfo>
 
-#include "platform/gdi/BitmapResource.h"
-#include "platform/gdi/CExportCacheData.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
+#include "platform/gdi/bitmaps/CExportCacheData.h"
 #include "platform/mfc/CArchive.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "model/CFillBitmapThumbnail.h"
-#include "platform/gdi/FilterManager.h"
+#include "platform/gdi/bitmaps/FilterManager.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -7,7 +7,7 @@
 
 #include <cstdlib>
 
-#include "model/text/GlyphFieldDateTime.h"
+#include "model/text/fields/GlyphFieldDateTime.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
 #include "platform/story/text/CLogGlyphState.h"
 #include "platform/story/text/CStory.h"

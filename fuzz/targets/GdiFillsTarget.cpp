@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "platform/common/VCClassProperty.h"
-#include "platform/gdi/CFill.h"
-#include "platform/gdi/CLtBitmap.h"
+#include "platform/gdi/fills/CFill.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/kernel/CGradient.h"
 #include "platform/kernel/IPropHandler.h"
 #include "platform/mfc/CArchive.h"

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
-#include "platform/gdi/BitmapResource.h"
-#include "platform/gdi/GifFrameReader.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
+#include "platform/gdi/bitmaps/GifFrameReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

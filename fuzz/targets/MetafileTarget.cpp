@@ -11,10 +11,10 @@
 #include <cstdlib>
 #include <memory>
 
-#include "platform/gdi/CGDIMetafile.h"
-#include "platform/gdi/MetafileDisplayList.h"
-#include "platform/gdi/MetafileReaders.h"
-#include "platform/gdi/SMetaFile.h"
+#include "platform/gdi/metafiles/CGDIMetafile.h"
+#include "platform/gdi/metafiles/MetafileDisplayList.h"
+#include "platform/gdi/metafiles/MetafileReaders.h"
+#include "platform/gdi/metafiles/SMetaFile.h"
 
 namespace {
 

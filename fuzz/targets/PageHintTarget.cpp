@@ -11,7 +11,7 @@
 #include "model/CPageHint.h"
 #include "model/Guides.h"
 #include "model/Layer.h"
-#include "platform/gdi/CRenderContextStack.h"
+#include "platform/gdi/render/CRenderContextStack.h"
 #include "platform/kernel/IPropHandler.h"
 #include "platform/mfc/CArchive.h"
 

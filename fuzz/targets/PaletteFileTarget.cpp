@@ -12,8 +12,8 @@
 
 #include "colour/PaletteFiles.h"
 #include "document/DocFillTableSolid.h"
-#include "platform/gdi/CFill.h"
-#include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/fills/CFill.h"
+#include "platform/gdi/fills/CFillSolid.h"
 #include "settings/FillTable.h"
 #include "settings/PaletteFile.h"
 

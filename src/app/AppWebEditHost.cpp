@@ -32,7 +32,7 @@
 #include "web/forms/ui/WebFormWizard.h"
 #include "web/navbars/assets/INavBarAssetEditDlg.h"
 #include "commands/WebExportInfoDocCmd.h"
-#include "model/text/GlyphObject.h"
+#include "model/text/glyphobjects/GlyphObject.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/story/text/CParagraph.h"

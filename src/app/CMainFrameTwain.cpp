@@ -7,8 +7,8 @@
 #include "model/resources/ResourceManager.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCVersionString.h"
-#include "platform/gdi/BitmapResource.h"
-#include "platform/gdi/CLtBitmap.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/ui/MessageBoxService.h"
 
 void CMainFrame::GetTwainIdentity(VorelGDI::TW_IDENTITY& identity) const

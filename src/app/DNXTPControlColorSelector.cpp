@@ -14,8 +14,8 @@
 #include "app/CMainFrame.h"
 #include "app/DornelApp.h"
 #include "document/DornelDoc.h"
-#include "platform/gdi/CFill.h"
-#include "platform/gdi/CFillNone.h"
+#include "platform/gdi/fills/CFill.h"
+#include "platform/gdi/fills/CFillNone.h"
 #include "platform/ui/FillSample.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include "document/DocFillTableSolid.h"
 #include "document/DornelDoc.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/gdi/CFill.h"
-#include "platform/gdi/CFillNone.h"
+#include "platform/gdi/fills/CFill.h"
+#include "platform/gdi/fills/CFillNone.h"
 
 namespace {
 constexpr UINT kCaption = 4784;

@@ -5,8 +5,8 @@
 #include "document/DornelDoc.h"
 #include "model/ColourScheme.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/gdi/CFillNone.h"
-#include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/fills/CFillNone.h"
+#include "platform/gdi/fills/CFillSolid.h"
 #include "platform/mfc/StringFormat.h"
 #include "settings/SchemeColour.h"
 

@@ -24,7 +24,7 @@
 #include "app/CMainFrame.h"
 #include "app/SplashWnd.h"
 #include "app/cmdtargets/HelpCmdTarget.h"
-#include "platform/gdi/CCMYK_Mapper.h"
+#include "platform/gdi/colour/CCMYK_Mapper.h"
 #include "platform/mfc/CCmdUI.h"
 #include "app/TemplateDocumentsHintTarget.h"
 #include "app/view/DornelView.h"

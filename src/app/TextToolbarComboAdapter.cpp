@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/gdi/VCFont.h"
+#include "platform/gdi/fonts/VCFont.h"
 #include "ui/DNFontFaceToolbarCombo.h"
 #include "ui/DNFontSizeToolbarCombo.h"
 #include "ui/DNFontStyleToolbarCombo.h"

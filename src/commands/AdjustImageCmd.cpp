@@ -8,7 +8,7 @@
 #include "model/Spread.h"
 #include "model/pictures/BitmapObject.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/gdi/BitmapResource.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
 #include "platform/raster/CFilterParams.h"
 
 IMPLEMENT_DYNAMIC(AdjustImageCmd, SelectionCmd)

@@ -1,8 +1,8 @@
 #include "commands/ArtTextFormatCmd.h"
 
 #include "commands/SelectionHints.h"
-#include "model/text/ArtTextLayout.h"
-#include "model/text/ArtTextObject.h"
+#include "model/text/arttext/ArtTextLayout.h"
+#include "model/text/arttext/ArtTextObject.h"
 #include "platform/common/ResourceStrings.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "commands/AutoFlowFrameVisitor.h"
 
 #include "model/Spread.h"
-#include "model/text/Frame.h"
-#include "model/text/FrameLayout.h"
+#include "model/text/frames/Frame.h"
+#include "model/text/frames/FrameLayout.h"
 #include "platform/story/text/CStory.h"
 
 void AutoFlowFrameVisitor::VisitPage(Spread* spread, int pageIndex, Story::CLayout* layout)

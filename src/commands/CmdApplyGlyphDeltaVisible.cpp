@@ -1,9 +1,9 @@
 #include "commands/CmdApplyGlyphDeltaVisible.h"
 
-#include "model/text/ColourAtt.h"
-#include "model/text/LineStyleAtt.h"
-#include "platform/gdi/CFill.h"
-#include "platform/gdi/CLineStyle.h"
+#include "model/text/attributes/ColourAtt.h"
+#include "model/text/attributes/LineStyleAtt.h"
+#include "platform/gdi/fills/CFill.h"
+#include "platform/gdi/lines/CLineStyle.h"
 #include "platform/story/atts/CGlyphAtts.h"
 #include "platform/story/text/CParagraph.h"
 

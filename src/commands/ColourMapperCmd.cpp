@@ -4,7 +4,7 @@
 #include "model/pictures/MetaFileObject.h"
 #include "model/pictures/SMetaFileObject.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/gdi/CColourMapper.h"
+#include "platform/gdi/colour/CColourMapper.h"
 
 IMPLEMENT_DYNAMIC(ColourMapperCmd, SelectionCmd)
 

@@ -6,7 +6,7 @@
 #include "model/visitors/ColourReplaceRecord.h"
 #include "model/visitors/DNColourReplaceVisitor.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/gdi/CColour.h"
+#include "platform/gdi/colour/CColour.h"
 
 namespace {
 constexpr UINT IDS_REPLACE_COLORS = 1553;

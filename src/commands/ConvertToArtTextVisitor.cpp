@@ -4,7 +4,7 @@
 #include "commands/ConvertToArtTextCmd.h"
 #include "document/DornelDoc.h"
 #include "model/Selection.h"
-#include "model/text/Frame.h"
+#include "model/text/frames/Frame.h"
 
 ConvertToArtTextVisitor::ConvertToArtTextVisitor(DornelDoc& document, CmdTransaction& transaction)
     : m_document(document), m_transaction(transaction)

@@ -4,7 +4,7 @@
 
 #include "commands/SelectionHints.h"
 #include "model/Selection.h"
-#include "model/text/CurveFrame.h"
+#include "model/text/frames/CurveFrame.h"
 #include "platform/geom/V2DPolyCurve.h"
 
 CurveFrameCmd::CurveFrameCmd(int kind, const V2DPolyCurve& curve) : PolyCurveCmd(kind, curve)

@@ -4,7 +4,7 @@
 #include "model/DrawObject.h"
 #include "model/Selection.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/gdi/CFill.h"
+#include "platform/gdi/fills/CFill.h"
 #include "platform/geom/V2DLtGeneral.h"
 
 IMPLEMENT_DYNAMIC(FillsSelectionCmd, SelectionCmd)

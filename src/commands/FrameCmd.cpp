@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "model/text/Frame.h"
+#include "model/text/frames/Frame.h"
 
 IMPLEMENT_DYNAMIC(FrameCmd, FrameSelectionCmd)
 

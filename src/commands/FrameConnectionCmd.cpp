@@ -2,8 +2,8 @@
 
 #include "commands/SelectionHints.h"
 #include "model/commands/FrameConnection.h"
-#include "model/text/Frame.h"
-#include "model/text/FrameLayout.h"
+#include "model/text/frames/Frame.h"
+#include "model/text/frames/FrameLayout.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/story/layout/CLayPos.h"
 #include "platform/story/selection/CSelection.h"

@@ -2,9 +2,9 @@
 
 #include "commands/SelectionHints.h"
 #include "model/settings/ObjectPosition.h"
-#include "model/text/ColumnProxy.h"
-#include "model/text/Frame.h"
-#include "model/text/FrameLayout.h"
+#include "model/text/frames/ColumnProxy.h"
+#include "model/text/frames/Frame.h"
+#include "model/text/frames/FrameLayout.h"
 #include "platform/common/ResourceStrings.h"
 
 namespace {

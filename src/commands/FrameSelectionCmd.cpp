@@ -1,6 +1,6 @@
 #include "commands/FrameSelectionCmd.h"
 
-#include "model/text/Frame.h"
+#include "model/text/frames/Frame.h"
 
 IMPLEMENT_DYNAMIC(FrameSelectionCmd, SelectionCmd)
 

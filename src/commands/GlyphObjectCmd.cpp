@@ -5,7 +5,7 @@
 #include "commands/SelectionHints.h"
 #include "model/DrawObject.h"
 #include "model/Selection.h"
-#include "model/text/GlyphObject.h"
+#include "model/text/glyphobjects/GlyphObject.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtScale.h"

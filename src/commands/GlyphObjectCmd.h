@@ -1,7 +1,7 @@
 #pragma once
 
 #include "commands/SelectionCmd.h"
-#include "model/text/GlyphObjectSettings.h"
+#include "model/text/glyphobjects/GlyphObjectSettings.h"
 #include "platform/mfc/CRect.h"
 #include "platform/mfc/CPoint.h"
 

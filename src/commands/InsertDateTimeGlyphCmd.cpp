@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "model/text/GlyphFieldDateTime.h"
+#include "model/text/fields/GlyphFieldDateTime.h"
 #include "platform/common/ResourceStrings.h"
 
 IMPLEMENT_DYNAMIC(InsertDateTimeGlyphCmd, Story::CCmdInsertGlyphs)

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "model/text/GlyphFieldDocInfo.h"
+#include "model/text/fields/GlyphFieldDocInfo.h"
 #include "platform/common/ResourceStrings.h"
 
 IMPLEMENT_DYNAMIC(InsertDocInfoGlyphCmd, Story::CCmdInsertGlyphs)

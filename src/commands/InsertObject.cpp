@@ -7,7 +7,7 @@
 #include "model/Selection.h"
 #include "model/commands/TreeConnection.h"
 #include "model/merge/MergeArea.h"
-#include "model/text/GlyphObject.h"
+#include "model/text/glyphobjects/GlyphObject.h"
 #include "platform/story/text/CLogGlyphState.h"
 #include "platform/story/text/CStory.h"
 

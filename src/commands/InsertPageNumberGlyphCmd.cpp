@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "model/text/GlyphFieldPageNumber.h"
+#include "model/text/fields/GlyphFieldPageNumber.h"
 #include "platform/common/ResourceStrings.h"
 
 IMPLEMENT_DYNAMIC(InsertPageNumberGlyphCmd, Story::CCmdInsertGlyphs)

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "model/text/GlyphFieldUserDetails.h"
+#include "model/text/fields/GlyphFieldUserDetails.h"
 #include "platform/common/ResourceStrings.h"
 
 IMPLEMENT_DYNAMIC(InsertUserDetailsGlyphCmd, Story::CCmdInsertGlyphs)

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "model/text/GlyphFieldWebPageInfo.h"
+#include "model/text/fields/GlyphFieldWebPageInfo.h"
 #include "platform/common/ResourceStrings.h"
 
 IMPLEMENT_DYNAMIC(InsertWebPageInfoGlyphCmd, Story::CCmdInsertGlyphs)

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "model/text/GlyphFieldWizardString.h"
+#include "model/text/fields/GlyphFieldWizardString.h"
 #include "platform/common/ResourceStrings.h"
 
 IMPLEMENT_DYNAMIC(InsertWizardStringGlyphCmd, Story::CCmdInsertGlyphs)

@@ -4,8 +4,8 @@
 #include "model/DrawObject.h"
 #include "model/Selection.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/gdi/CFill.h"
-#include "platform/gdi/CLineStyle.h"
+#include "platform/gdi/fills/CFill.h"
+#include "platform/gdi/lines/CLineStyle.h"
 #include "platform/geom/V2DLtGeneral.h"
 
 IMPLEMENT_DYNAMIC(LineSelectionCmd, SelectionCmd)

@@ -3,8 +3,8 @@
 #include "commands/SelectionCmd.h"
 #include "model/DrawObject.h"
 #include "model/Selection.h"
-#include "platform/gdi/CFill.h"
-#include "platform/gdi/CLineStyle.h"
+#include "platform/gdi/fills/CFill.h"
+#include "platform/gdi/lines/CLineStyle.h"
 
 struct LineStateSnapshots::State
 {

@@ -5,9 +5,9 @@
 #include "model/DrawObject.h"
 #include "model/Selection.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/gdi/CFill.h"
-#include "platform/gdi/CLineStyle.h"
-#include "platform/gdi/CLineStyleNone.h"
+#include "platform/gdi/fills/CFill.h"
+#include "platform/gdi/lines/CLineStyle.h"
+#include "platform/gdi/lines/CLineStyleNone.h"
 #include "platform/geom/V2DLtScale.h"
 
 IMPLEMENT_DYNAMIC(LineStyleSelectionCmd, SelectionCmd)

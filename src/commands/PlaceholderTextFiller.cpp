@@ -4,7 +4,7 @@
 
 #include "commands/CmdTransaction.h"
 #include "document/TextGenerator.h"
-#include "model/text/Frame.h"
+#include "model/text/frames/Frame.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
 #include "platform/story/atts/CParaAtts.h"
 #include "platform/story/cmds/CCmdApplyGlyphDelta.h"

@@ -5,7 +5,7 @@
 #include "model/DrawObject.h"
 #include "model/IDornelDoc.h"
 #include "model/Selection.h"
-#include "model/text/GlyphObject.h"
+#include "model/text/glyphobjects/GlyphObject.h"
 #include "platform/common/ResourceStrings.h"
 
 namespace {

@@ -12,11 +12,11 @@
 #include "model/pictures/MetaFileObject.h"
 #include "model/pictures/SMetaFileObject.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/gdi/BitmapResource.h"
-#include "platform/gdi/EPSResource.h"
-#include "platform/gdi/FilterManager.h"
-#include "platform/gdi/MetafileResource.h"
-#include "platform/gdi/SMetaFileResource.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
+#include "platform/gdi/metafiles/EPSResource.h"
+#include "platform/gdi/bitmaps/FilterManager.h"
+#include "platform/gdi/metafiles/MetafileResource.h"
+#include "platform/gdi/metafiles/SMetaFileResource.h"
 
 IMPLEMENT_DYNAMIC(ReplacePicResourceCmd, SelectionCmd)
 

@@ -4,7 +4,7 @@
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/Selection.h"
-#include "model/text/GlyphObject.h"
+#include "model/text/glyphobjects/GlyphObject.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/gdi/DocResource.h"
 

@@ -5,8 +5,8 @@
 
 #include "commands/TableCellFormatSnapshot.h"
 #include "commands/TableSelectionCmd.h"
-#include "platform/gdi/CFill.h"
-#include "platform/gdi/CLineStyle.h"
+#include "platform/gdi/fills/CFill.h"
+#include "platform/gdi/lines/CLineStyle.h"
 #include "platform/kernel/CPtr.h"
 
 class TableAutoFormat;

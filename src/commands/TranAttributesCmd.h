@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "commands/SelectionCmd.h"
-#include "platform/gdi/CTransparencyAttributes.h"
+#include "platform/gdi/fills/CTransparencyAttributes.h"
 
 // Sets the transparent colour (or palette index) of the single selected
 // picture.

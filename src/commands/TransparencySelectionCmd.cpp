@@ -5,7 +5,7 @@
 #include "model/Selection.h"
 #include "model/Spread.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/gdi/CFill.h"
+#include "platform/gdi/fills/CFill.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/mfc/CException.h"
 

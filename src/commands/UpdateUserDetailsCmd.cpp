@@ -2,7 +2,7 @@
 
 #include "commands/CmdTransaction.h"
 #include "document/DornelDoc.h"
-#include "model/text/UpdateUserDetailsFieldGlyph.h"
+#include "model/text/fields/UpdateUserDetailsFieldGlyph.h"
 #include "platform/common/ResourceStrings.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "commands/UserDetailsWorkCmd.h"
 
-#include "model/text/GlyphFieldUserDetails.h"
+#include "model/text/fields/GlyphFieldUserDetails.h"
 #include "platform/common/ResourceStrings.h"
 
 namespace {

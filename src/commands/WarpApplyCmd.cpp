@@ -3,7 +3,7 @@
 #include "commands/SelectionHints.h"
 #include "model/Selection.h"
 #include "model/shapes/WarpObject.h"
-#include "platform/gdi/CWarpMesh.h"
+#include "platform/gdi/mesh/CWarpMesh.h"
 
 IMPLEMENT_DYNAMIC(WarpApplyCmd, WarpCmd)
 

@@ -5,7 +5,7 @@
 #include "model/Selection.h"
 #include "model/shapes/WarpObject.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/gdi/CWarpMesh.h"
+#include "platform/gdi/mesh/CWarpMesh.h"
 #include "platform/raster/CLayerEffects.h"
 
 IMPLEMENT_DYNAMIC(WarpCmd, SelectionCmd)

@@ -1,6 +1,6 @@
 #include "commands/WarpEditCmd.h"
 
-#include "platform/gdi/CWarpMesh.h"
+#include "platform/gdi/mesh/CWarpMesh.h"
 
 IMPLEMENT_DYNAMIC(WarpEditCmd, WarpCmd)
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/gdi/LOGFONT.h"
+#include "platform/gdi/fonts/LOGFONT.h"
 #include "platform/mfc/CString.h"
 #include "platform/ui/VCResourceDialog.h"
 

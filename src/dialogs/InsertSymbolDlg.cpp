@@ -15,7 +15,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/gdi/VCFontMap.h"
+#include "platform/gdi/fonts/VCFontMap.h"
 #include "platform/ui/MessageBoxService.h"
 #include "text/commands/InsertSymbolDlgOwner.h"
 #include "ui/FontList.h"

@@ -12,11 +12,11 @@
 #include <algorithm>
 
 #include "platform/common/ResourceStrings.h"
-#include "platform/gdi/CColour.h"
-#include "platform/gdi/CFillLinear.h"
-#include "platform/gdi/CMonoColour.h"
-#include "platform/gdi/CRGBColour.h"
-#include "platform/gdi/CTransparencyLinear.h"
+#include "platform/gdi/colour/CColour.h"
+#include "platform/gdi/fills/CFillLinear.h"
+#include "platform/gdi/colour/CMonoColour.h"
+#include "platform/gdi/colour/CRGBColour.h"
+#include "platform/gdi/fills/CTransparencyLinear.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/ui/SwatchIcon.h"
 #include "ui/FillSwatchFlyout.h"

@@ -7,7 +7,7 @@
 #include "model/IFilterManager.h"
 #include "model/ModelServices.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/gdi/FilterManager.h"
+#include "platform/gdi/bitmaps/FilterManager.h"
 #include "platform/mfc/DialogResults.h"
 #include "settings/AppAttributesMgr.h"
 

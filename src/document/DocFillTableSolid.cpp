@@ -1,6 +1,6 @@
 #include "document/DocFillTableSolid.h"
 
-#include "platform/gdi/CFill.h"
+#include "platform/gdi/fills/CFill.h"
 
 DocFillTableSolid::DocFillTableSolid() = default;
 

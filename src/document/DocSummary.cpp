@@ -20,7 +20,7 @@
 #include "platform/common/VCFFBitmapPreview.h"
 #include "platform/common/VCPropertyForkStore.h"
 #include "platform/common/VCVersionString.h"
-#include "platform/gdi/CLtBitmap.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/kernel/PropertyValues.h"
 #include "platform/mfc/CException.h"

@@ -3,7 +3,7 @@
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCRegistry.h"
-#include "platform/gdi/ColourProfileFiles.h"
+#include "platform/gdi/colour/ColourProfileFiles.h"
 
 namespace {
 

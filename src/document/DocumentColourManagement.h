@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/gdi/CGDIColourTransform.h"
+#include "platform/gdi/colour/CGDIColourTransform.h"
 #include "platform/kernel/CPtr.h"
 #include "platform/mfc/CString.h"
 

@@ -35,7 +35,7 @@
 #include "model/CSnapGrid.h"
 #include "model/webinfo/WebPictureOptions.h"
 #include "model/docmodel/DocModelMultiple.h"
-#include "model/text/FrameLayout.h"
+#include "model/text/frames/FrameLayout.h"
 #include "platform/gdi/DocResource.h"
 #include "model/resources/ResourceOutputPair.h"
 #include "model/resources/ResourceOutputPairList.h"
@@ -84,7 +84,7 @@
 #include "platform/mfc/CException.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/mfc/StringFormat.h"
-#include "platform/gdi/VCFontMap.h"
+#include "platform/gdi/fonts/VCFontMap.h"
 #include "platform/story/text/CRoot.h"
 
 IMPLEMENT_DYNCREATE(DornelDoc, COleDocument)

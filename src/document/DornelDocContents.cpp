@@ -37,7 +37,7 @@
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCCloakroom.h"
 #include "platform/common/VCCmdStack.h"
-#include "platform/gdi/VCFontMap.h"
+#include "platform/gdi/fonts/VCFontMap.h"
 #include "platform/story/glyphs/CMailMergeProvider.h"
 #include "document/TableFormats.h"
 #include "settings/AppFillTables.h"

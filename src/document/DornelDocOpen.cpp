@@ -28,7 +28,7 @@
 #include "platform/common/VCCmdStack.h"
 #include "platform/common/VCFileName.h"
 #include "platform/common/VCVersionString.h"
-#include "platform/gdi/VCFontMap.h"
+#include "platform/gdi/fonts/VCFontMap.h"
 #include "platform/mfc/CDocTemplate.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/mfc/StringFormat.h"

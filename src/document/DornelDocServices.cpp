@@ -4,7 +4,7 @@
 #include "document/DornelDoc.h"
 
 #include "document/gallery/CBitmapSubsampleThread.h"
-#include "platform/gdi/VCMemoryManager.h"
+#include "platform/gdi/bitmaps/VCMemoryManager.h"
 #include "document/gallery/CExportCache.h"
 #include "document/tables/TableAutoFormatManager.h"
 #include "document/web/CRSSFeeds.h"
@@ -17,7 +17,7 @@
 #include "model/webinfo/WebOutputFile.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/gdi/DocResource.h"
-#include "platform/gdi/VCFontMap.h"
+#include "platform/gdi/fonts/VCFontMap.h"
 #include "platform/story/text/CRoot.h"
 #include "settings/AppAttributesMgr.h"
 

@@ -8,10 +8,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "platform/gdi/VCEmbeddedFont.h"
-#include "platform/gdi/VCFontEnumerator.h"
-#include "platform/gdi/VCFontMap.h"
-#include "platform/gdi/VCLogFont.h"
+#include "platform/gdi/fonts/VCEmbeddedFont.h"
+#include "platform/gdi/fonts/VCFontEnumerator.h"
+#include "platform/gdi/fonts/VCFontMap.h"
+#include "platform/gdi/fonts/VCLogFont.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/kernel/PropertyValues.h"
 

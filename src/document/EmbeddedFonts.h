@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "document/TypefaceVisitor.h"
-#include "platform/gdi/LOGFONT.h"
+#include "platform/gdi/fonts/LOGFONT.h"
 #include "platform/mfc/CString.h"
 
 class IClassProperty;

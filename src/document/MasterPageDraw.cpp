@@ -6,9 +6,9 @@
 #include "model/Page.h"
 #include "model/Spread.h"
 #include "model/docmodel/DocModel.h"
-#include "platform/gdi/CRenderContextStack.h"
-#include "platform/gdi/CSurfaceBrush.h"
-#include "platform/gdi/LOGFONT.h"
+#include "platform/gdi/render/CRenderContextStack.h"
+#include "platform/gdi/render/CSurfaceBrush.h"
+#include "platform/gdi/fonts/LOGFONT.h"
 #include "platform/geom/V2DLtTranslate.h"
 
 namespace

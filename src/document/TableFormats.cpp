@@ -8,8 +8,8 @@
 
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAppUserFile.h"
-#include "platform/gdi/CFillSolid.h"
-#include "platform/gdi/CLineStyleSolid.h"
+#include "platform/gdi/fills/CFillSolid.h"
+#include "platform/gdi/lines/CLineStyleSolid.h"
 #include "platform/table/CCell.h"
 #include "platform/table/CellFormat.h"
 #include "platform/table/TableFormat.h"

@@ -6,8 +6,8 @@
 #include "model/Layer.h"
 #include "model/Spread.h"
 #include "model/SpreadArray.h"
-#include "platform/gdi/CBitmapRC.h"
-#include "platform/gdi/CLtBitmap.h"
+#include "platform/gdi/render/CBitmapRC.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/geom/V2DLtGeneral.h"
 
 namespace {

@@ -12,16 +12,16 @@
 #include "model/DrawObject.h"
 #include "model/Selection.h"
 #include "model/Spread.h"
-#include "platform/gdi/CAlphaBitmapRC.h"
-#include "platform/gdi/CLtBitmap.h"
-#include "platform/gdi/CRenderContext.h"
+#include "platform/gdi/render/CAlphaBitmapRC.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
+#include "platform/gdi/render/CRenderContext.h"
 
 #include "model/resources/ResourceManager.h"
 #include "platform/common/VCFileName.h"
-#include "platform/gdi/BitmapResource.h"
-#include "platform/gdi/EPSResource.h"
-#include "platform/gdi/EnhMetafileResource.h"
-#include "platform/gdi/MetafileResource.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
+#include "platform/gdi/metafiles/EPSResource.h"
+#include "platform/gdi/metafiles/EnhMetafileResource.h"
+#include "platform/gdi/metafiles/MetafileResource.h"
 
 using Kernel::CPtr;
 using VorelGDI::DocResource;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/IFilterManager.h"
-#include "platform/gdi/FilterManager.h"
+#include "platform/gdi/bitmaps/FilterManager.h"
 #include "platform/mfc/CRect.h"
 
 #include <vector>

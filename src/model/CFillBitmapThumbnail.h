@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/common/VCFileName.h"
-#include "platform/gdi/CFillBitmap.h"
+#include "platform/gdi/fills/CFillBitmap.h"
 #include "platform/kernel/CPtr.h"
 #include "platform/mfc/CString.h"
 

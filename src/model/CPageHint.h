@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/common/VCObject.h"
-#include "platform/gdi/LOGFONT.h"
+#include "platform/gdi/fonts/LOGFONT.h"
 #include "platform/kernel/CPtr.h"
 #include "platform/kernel/CRefCount.h"
 #include "platform/kernel/PropertyExchangeHandler.h"

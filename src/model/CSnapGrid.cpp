@@ -3,10 +3,10 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/gdi/CColour.h"
-#include "platform/gdi/CRenderContextStack.h"
-#include "platform/gdi/CSurfaceBrush.h"
-#include "platform/gdi/CSurfacePen.h"
+#include "platform/gdi/colour/CColour.h"
+#include "platform/gdi/render/CRenderContextStack.h"
+#include "platform/gdi/render/CSurfaceBrush.h"
+#include "platform/gdi/render/CSurfacePen.h"
 #include "platform/mfc/CPoint.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include "model/Border.h"
 #include "model/DrawObject.h"
 #include "model/DrawObjectInternal.h"
-#include "platform/gdi/CFillNone.h"
-#include "platform/gdi/CFillSolid.h"
-#include "platform/gdi/CLineStyleSolid.h"
-#include "platform/gdi/CTransparencyNone.h"
+#include "platform/gdi/fills/CFillNone.h"
+#include "platform/gdi/fills/CFillSolid.h"
+#include "platform/gdi/lines/CLineStyleSolid.h"
+#include "platform/gdi/fills/CTransparencyNone.h"
 
 namespace {
 

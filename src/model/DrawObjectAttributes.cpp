@@ -11,13 +11,13 @@
 #include "model/IDornelDoc.h"
 #include "model/resources/ResourceManager.h"
 #include "model/shapes/DecorationObject.h"
-#include "platform/gdi/CBitmapRC.h"
-#include "platform/gdi/VOZBitmapResource.h"
-#include "platform/gdi/CFillNone.h"
-#include "platform/gdi/CFillSolid.h"
-#include "platform/gdi/CLineStyleNone.h"
-#include "platform/gdi/CLineStyleSolid.h"
-#include "platform/gdi/CTransparencyNone.h"
+#include "platform/gdi/render/CBitmapRC.h"
+#include "platform/gdi/bitmaps/VOZBitmapResource.h"
+#include "platform/gdi/fills/CFillNone.h"
+#include "platform/gdi/fills/CFillSolid.h"
+#include "platform/gdi/lines/CLineStyleNone.h"
+#include "platform/gdi/lines/CLineStyleSolid.h"
+#include "platform/gdi/fills/CTransparencyNone.h"
 
 using DrawObjectInternal::kDefaultLineWidth;
 

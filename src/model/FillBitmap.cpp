@@ -2,8 +2,8 @@
 
 #include "model/resources/ResourceManager.h"
 #include "platform/common/VCFF.h"
-#include "platform/gdi/BitmapResource.h"
-#include "platform/gdi/CLtBitmap.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/gdi/PropertyValues.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/mfc/CArchive.h"

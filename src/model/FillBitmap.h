@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/gdi/CFillBitmap.h"
+#include "platform/gdi/fills/CFillBitmap.h"
 #include "platform/kernel/CPtr.h"
 
 class ResourceManager;

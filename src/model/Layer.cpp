@@ -9,7 +9,7 @@
 #include "model/Spread.h"
 #include "model/visitors/VisitorObject.h"
 #include "platform/common/VCFF.h"
-#include "platform/gdi/CRenderContextStack.h"
+#include "platform/gdi/render/CRenderContextStack.h"
 #include "platform/kernel/CVariant.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/mfc/CArchive.h"

@@ -11,8 +11,8 @@
 #include "model/settings/WebBackgroundInfo.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "platform/common/VCRect.h"
-#include "platform/gdi/CRenderContext.h"
-#include "platform/gdi/CRenderContextStack.h"
+#include "platform/gdi/render/CRenderContext.h"
+#include "platform/gdi/render/CRenderContextStack.h"
 
 namespace {
 

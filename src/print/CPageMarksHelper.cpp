@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "document/print/DNDocPrintInfo.h"
-#include "platform/gdi/CRenderContextStack.h"
-#include "platform/gdi/CSurfaceBrush.h"
-#include "platform/gdi/CSurfacePen.h"
+#include "platform/gdi/render/CRenderContextStack.h"
+#include "platform/gdi/render/CSurfaceBrush.h"
+#include "platform/gdi/render/CSurfacePen.h"
 #include "platform/mfc/CString.h"
 #include "print/BasePaginate.h"
 

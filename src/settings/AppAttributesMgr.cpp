@@ -13,7 +13,7 @@
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCAppUserFile.h"
-#include "platform/gdi/CColour.h"
+#include "platform/gdi/colour/CColour.h"
 #include "platform/mfc/StringFormat.h"
 #include "settings/SettingsArchive.h"
 

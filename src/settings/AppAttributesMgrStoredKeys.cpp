@@ -1,6 +1,6 @@
 // The font-map and text-attribute keys of attribute managers.
 #include "model/text/StoryDefaults.h"
-#include "platform/gdi/VCFontMap.h"
+#include "platform/gdi/fonts/VCFontMap.h"
 #include "platform/story/atts/CGlyphAtts.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
 #include "platform/story/atts/CParaAtts.h"

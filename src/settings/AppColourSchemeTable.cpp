@@ -10,7 +10,7 @@
 #include "platform/common/VCAppUserFile.h"
 #include "platform/common/VCFileName.h"
 #include "platform/common/VCTranslate.h"
-#include "platform/gdi/CColour.h"
+#include "platform/gdi/colour/CColour.h"
 #include "platform/kernel/PropertyExchange.h"
 #include "platform/kernel/PropertyValues.h"
 #include "settings/SettingsArchive.h"

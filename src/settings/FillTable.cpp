@@ -7,9 +7,9 @@
 
 #include "model/PropertyFunctions.h"
 #include "platform/common/VCFF.h"
-#include "platform/gdi/CColour.h"
-#include "platform/gdi/CFill.h"
-#include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/colour/CColour.h"
+#include "platform/gdi/fills/CFill.h"
+#include "platform/gdi/fills/CFillSolid.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/common/VCObject.h"
-#include "platform/gdi/VCFontMap.h"
+#include "platform/gdi/fonts/VCFontMap.h"
 #include "platform/kernel/CPtr.h"
 
 class PropertyExchange;

@@ -4,7 +4,7 @@
 #include <QSaveFile>
 
 #include "platform/common/VCFileName.h"
-#include "platform/gdi/CFill.h"
+#include "platform/gdi/fills/CFill.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
 #include "platform/mfc/CFile.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/gdi/CRefColour.h"
+#include "platform/gdi/colour/CRefColour.h"
 #include "platform/kernel/CPtr.h"
 
 class ColourScheme;

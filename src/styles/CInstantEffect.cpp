@@ -1,7 +1,7 @@
 #include "styles/CInstantEffect.h"
 
 #include "platform/common/VCFF.h"
-#include "platform/gdi/CLtBitmap.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/gdi/PropertyValues.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"

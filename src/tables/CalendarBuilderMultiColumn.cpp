@@ -5,8 +5,8 @@
 #include "commands/CmdTransaction.h"
 #include "model/tables/CTableProxy.h"
 #include "model/tables/CalendarTableObject.h"
-#include "platform/gdi/CFillNone.h"
-#include "platform/gdi/CLineStyleNone.h"
+#include "platform/gdi/fills/CFillNone.h"
+#include "platform/gdi/lines/CLineStyleNone.h"
 
 namespace {
 // The border-apply value of a spacer: its inner and outer edges together.

@@ -1,7 +1,7 @@
 #include "tables/UpdateCalendarsYearsCmd.h"
 
 #include "document/DornelDoc.h"
-#include "model/text/ReplaceWizardFieldGlyph.h"
+#include "model/text/fields/ReplaceWizardFieldGlyph.h"
 #include "platform/common/ResourceStrings.h"
 #include "tables/CalendarsGetYearVisitor.h"
 #include "tables/CalendarsSetYearVisitor.h"

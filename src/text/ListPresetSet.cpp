@@ -1,11 +1,11 @@
 #include "text/ListPresetSet.h"
 
-#include "model/text/ListAttBuilders.h"
+#include "model/text/attributes/ListAttBuilders.h"
 
 #include <stdexcept>
 
-#include "platform/gdi/LOGFONT.h"
-#include "platform/gdi/VCFont.h"
+#include "platform/gdi/fonts/LOGFONT.h"
+#include "platform/gdi/fonts/VCFont.h"
 #include "platform/mfc/StringFormat.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
 #include "platform/story/atts/CListAtt.h"

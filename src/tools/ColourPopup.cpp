@@ -9,7 +9,7 @@
 #include "app/DNXTPControlSchemeColorSelector.h"
 #include "app/DornelApp.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/gdi/CFill.h"
+#include "platform/gdi/fills/CFill.h"
 #include "platform/ui/ContextControlCreate.h"
 #include "platform/ui/VUICommandBars.h"
 

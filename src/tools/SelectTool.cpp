@@ -32,7 +32,7 @@
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/common/VCUnit.h"
-#include "platform/gdi/CScreenRC.h"
+#include "platform/gdi/render/CScreenRC.h"
 #include "platform/geom/V2DLtRotate.h"
 #include "platform/mfc/CCmdUI.h"
 #include "platform/mfc/StringFormat.h"

@@ -13,7 +13,7 @@
 #include "model/Selection.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/gdi/CFill.h"
+#include "platform/gdi/fills/CFill.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/ui/VUICommandBars.h"
 #include "tools/ContextMenuItems.h"

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "platform/common/ResourceStrings.h"
-#include "platform/gdi/CLtBitmap.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
 
 namespace {
 

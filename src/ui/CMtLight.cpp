@@ -9,10 +9,10 @@
 
 #include "model/ModelServices.h"
 #include "platform/common/VCAttributesMgr.h"
-#include "platform/gdi/CLtBitmap.h"
-#include "platform/gdi/CRenderContext.h"
-#include "platform/gdi/CRenderContextStack.h"
-#include "platform/gdi/CScreenRC.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
+#include "platform/gdi/render/CRenderContext.h"
+#include "platform/gdi/render/CRenderContextStack.h"
+#include "platform/gdi/render/CScreenRC.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/threed/BaseEffects.h"
 

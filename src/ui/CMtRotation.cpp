@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/gdi/CLtBitmap.h"
-#include "platform/gdi/CRenderContextStack.h"
-#include "platform/gdi/CScreenRC.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
+#include "platform/gdi/render/CRenderContextStack.h"
+#include "platform/gdi/render/CScreenRC.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/ui/CXTPCursorManager.h"
 

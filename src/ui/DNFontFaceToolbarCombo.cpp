@@ -4,9 +4,9 @@
 #include <QComboBox>
 
 #include "platform/common/ResourceStrings.h"
-#include "platform/gdi/VCFont.h"
-#include "platform/gdi/VCInstalledFonts.h"
-#include "platform/gdi/VCMRUFonts.h"
+#include "platform/gdi/fonts/VCFont.h"
+#include "platform/gdi/fonts/VCInstalledFonts.h"
+#include "platform/gdi/fonts/VCMRUFonts.h"
 #include "ui/DNFontComboFontCell.h"
 
 namespace {

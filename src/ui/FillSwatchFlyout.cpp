@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "platform/common/ResourceStrings.h"
-#include "platform/gdi/CColour.h"
-#include "platform/gdi/CFillNone.h"
-#include "platform/gdi/CFillSolid.h"
-#include "platform/gdi/CRGBColour.h"
+#include "platform/gdi/colour/CColour.h"
+#include "platform/gdi/fills/CFillNone.h"
+#include "platform/gdi/fills/CFillSolid.h"
+#include "platform/gdi/colour/CRGBColour.h"
 #include "platform/mfc/CObject.h"
 #include "platform/mfc/DialogResults.h"
 #include "settings/AppFillTables.h"

@@ -1,8 +1,8 @@
 #include "ui/FontList.h"
 
-#include "platform/gdi/VCFont.h"
-#include "platform/gdi/VCFontMap.h"
-#include "platform/gdi/VCInstalledFonts.h"
+#include "platform/gdi/fonts/VCFont.h"
+#include "platform/gdi/fonts/VCFontMap.h"
+#include "platform/gdi/fonts/VCInstalledFonts.h"
 
 FontList& FontList::Installed()
 {

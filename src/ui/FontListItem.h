@@ -2,7 +2,7 @@
 
 #include <QFont>
 
-#include "platform/gdi/LOGFONT.h"
+#include "platform/gdi/fonts/LOGFONT.h"
 
 class CArchive;
 class IClassProperty;

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "platform/common/ResourceStrings.h"
-#include "platform/gdi/CFillLinear.h"
-#include "platform/gdi/CTransparencyLinear.h"
+#include "platform/gdi/fills/CFillLinear.h"
+#include "platform/gdi/fills/CTransparencyLinear.h"
 #include "platform/mfc/CPoint.h"
 #include "settings/FillTable.h"
 #include "ui/GradientEditorHook.h"

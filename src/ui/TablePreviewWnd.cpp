@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "model/DrawObject.h"
-#include "platform/gdi/CRenderContextStack.h"
+#include "platform/gdi/render/CRenderContextStack.h"
 
 TablePreviewWnd::TablePreviewWnd(QWidget* parent) : CPreviewWnd(parent) {}
 

@@ -23,7 +23,7 @@
 #include "model/webinfo/WebPageProperties.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCCompressionArchive.h"
-#include "platform/gdi/CLtBitmap.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "settings/AppAttributesMgr.h"
 #include "ui/controls/SchemeCombo.h"
 

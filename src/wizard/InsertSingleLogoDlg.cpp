@@ -19,7 +19,7 @@
 #include "model/logo/LogoObject.h"
 #include "model/logo/LogoVisitor.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/gdi/CLtBitmap.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/ui/CBitmapCell.h"
 #include "platform/ui/CGridCategoryCtrl.h"
 #include "platform/ui/CGridCtrl.h"

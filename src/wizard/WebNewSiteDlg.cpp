@@ -31,7 +31,7 @@
 #include "model/visitors/EffectsVisitor.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/gdi/CLtBitmap.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "settings/AppAttributesMgr.h"
 #include "settings/AppColourSchemeTable.h"
 #include "ui/controls/SchemeCombo.h"

@@ -11,7 +11,7 @@
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCFileName.h"
 #include "platform/common/VCRegistry.h"
-#include "platform/gdi/FilterManager.h"
+#include "platform/gdi/bitmaps/FilterManager.h"
 #include "platform/ui/MessageBoxService.h"
 #include "support/TempDir.h"
 #include "ui/AppFillTableBitmap.h"

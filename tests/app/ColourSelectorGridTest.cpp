@@ -11,9 +11,9 @@
 #include "app/view/DornelView.h"
 #include "document/DocFillTableSolid.h"
 #include "document/DornelDoc.h"
-#include "platform/gdi/CFillNone.h"
-#include "platform/gdi/CFillSolid.h"
-#include "platform/gdi/CRGBColour.h"
+#include "platform/gdi/fills/CFillNone.h"
+#include "platform/gdi/fills/CFillSolid.h"
+#include "platform/gdi/colour/CRGBColour.h"
 
 namespace {
 

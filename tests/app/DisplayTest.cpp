@@ -14,7 +14,7 @@
 #include "model/Spread.h"
 #include "model/SpreadArray.h"
 #include "model/shapes/ArcObject.h"
-#include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/fills/CFillSolid.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/ui/VUICommandBars.h"
 #include "support/TempDir.h"

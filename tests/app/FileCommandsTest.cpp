@@ -16,7 +16,7 @@
 #include "model/Spread.h"
 #include "model/docmodel/DocModel.h"
 #include "model/shapes/ArcObject.h"
-#include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/fills/CFillSolid.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "document/DornelDoc.h"
 #include "document/MultiDocTemplate.h"

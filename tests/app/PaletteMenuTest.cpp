@@ -12,8 +12,8 @@
 #include "colour/PaletteFiles.h"
 #include "document/DocFillTableSolid.h"
 #include "document/DornelDoc.h"
-#include "platform/gdi/CFillSolid.h"
-#include "platform/gdi/CRGBColour.h"
+#include "platform/gdi/fills/CFillSolid.h"
+#include "platform/gdi/colour/CRGBColour.h"
 #include "settings/FillTable.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include "document/text/StoryRoot.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
-#include "model/text/Frame.h"
-#include "model/text/FrameLayout.h"
+#include "model/text/frames/Frame.h"
+#include "model/text/frames/FrameLayout.h"
 #include "platform/story/layout/FixedMetricsFontProvider.h"
 
 // A one-column text frame over the rectangle on the spread's printing

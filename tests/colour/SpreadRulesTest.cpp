@@ -4,9 +4,9 @@
 
 #include "colour/schemes/ColourSpread.h"
 #include "model/ColourScheme.h"
-#include "platform/gdi/CColour.h"
-#include "platform/gdi/CHSLColour.h"
-#include "platform/gdi/CRGBColour.h"
+#include "platform/gdi/colour/CColour.h"
+#include "platform/gdi/colour/CHSLColour.h"
+#include "platform/gdi/colour/CRGBColour.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "document/DornelDoc.h"
 #include "document/text/StoryRoot.h"
 #include "model/shapes/QuickShape.h"
-#include "model/text/GlyphObject.h"
+#include "model/text/glyphobjects/GlyphObject.h"
 #include "platform/common/VCClassProperty.h"
 #include "platform/common/VCClassPropertySession.h"
 #include "platform/common/VCPropertyXml.h"

@@ -17,9 +17,9 @@
 #include "model/pictures/PictureObject.h"
 #include "model/resources/ResourceManager.h"
 #include "platform/common/VCCmdStack.h"
-#include "platform/gdi/BitmapResource.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
 #include "platform/gdi/DocResource.h"
-#include "platform/gdi/CLtBitmap.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "support/document/DocumentDump.h"
 #include "support/document/DocumentFixture.h"
 

@@ -12,7 +12,7 @@
 #include "model/Selection.h"
 #include "model/commands/TreeConnection.h"
 #include "model/shapes/QuickShape.h"
-#include "model/text/GlyphObject.h"
+#include "model/text/glyphobjects/GlyphObject.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCClassProperty.h"
 #include "platform/common/VCClassPropertySession.h"

@@ -31,7 +31,7 @@
 #include "model/Selection.h"
 #include "model/connect/Port.h"
 #include "model/site/HyperlinkTree.h"
-#include "model/text/Frame.h"
+#include "model/text/frames/Frame.h"
 #include "model/resources/ResourceOutputPair.h"
 #include "model/resources/ResourceOutputPairList.h"
 #include "model/visitors/GlyphAnchorVisitor.h"

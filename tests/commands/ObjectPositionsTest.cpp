@@ -5,7 +5,7 @@
 #include "model/Selection.h"
 #include "model/settings/ObjectPosition.h"
 #include "model/settings/ObjectPositions.h"
-#include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/fills/CFillSolid.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "support/document/DocumentDump.h"
 

@@ -22,7 +22,7 @@
 #include "model/Selection.h"
 #include "model/pictures/PictureObject.h"
 #include "platform/common/VCCmdStack.h"
-#include "platform/gdi/CColourMapper.h"
+#include "platform/gdi/colour/CColourMapper.h"
 #include "platform/geom/V2DLtRotate.h"
 #include "platform/geom/V2DLtScale.h"
 #include "platform/geom/V2DQuickShape.h"

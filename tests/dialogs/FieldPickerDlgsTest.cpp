@@ -13,7 +13,7 @@
 #include "commands/DialogByName.h"
 #include "dialogs/PageNumberFormatDlg.h"
 #include "dialogs/fields/InsertFieldPickerDlg.h"
-#include "model/text/GlyphFieldUserDetails.h"
+#include "model/text/fields/GlyphFieldUserDetails.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/MessageBoxService.h"
 

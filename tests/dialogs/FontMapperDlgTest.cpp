@@ -12,7 +12,7 @@
 #include <QPushButton>
 
 #include "dialogs/FontMapperDlg.h"
-#include "platform/gdi/VCFontMap.h"
+#include "platform/gdi/fonts/VCFontMap.h"
 #include "platform/ui/FileDialogService.h"
 #include "platform/ui/MessageBoxService.h"
 #include "support/TempDir.h"

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "dialogs/ObjectFill.h"
-#include "platform/gdi/CFillLinear.h"
-#include "platform/gdi/CMonoColour.h"
-#include "platform/gdi/CRGBColour.h"
-#include "platform/gdi/CTransparencyLinear.h"
+#include "platform/gdi/fills/CFillLinear.h"
+#include "platform/gdi/colour/CMonoColour.h"
+#include "platform/gdi/colour/CRGBColour.h"
+#include "platform/gdi/fills/CTransparencyLinear.h"
 #include "platform/ui/DialogService.h"
 #include "settings/FillTable.h"
 #include "ui/LinearSwatchFlyout.h"

@@ -9,7 +9,7 @@
 #include "dialogs/PictureImportDlg.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAppRegistry.h"
-#include "platform/gdi/FilterManager.h"
+#include "platform/gdi/bitmaps/FilterManager.h"
 #include "platform/kernel/CVariant.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/ui/FileDialogService.h"

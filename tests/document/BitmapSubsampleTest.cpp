@@ -15,9 +15,9 @@
 #include "document/gallery/CBitmapSubsampleThread.h"
 #include "document/gallery/CExportCache.h"
 #include "document/gallery/CacheFolder.h"
-#include "platform/gdi/BitmapResource.h"
-#include "platform/gdi/CExportCacheData.h"
-#include "platform/gdi/CLtBitmap.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
+#include "platform/gdi/bitmaps/CExportCacheData.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/mfc/CObject.h"
 #include "support/TempDir.h"
 

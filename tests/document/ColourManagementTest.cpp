@@ -9,7 +9,7 @@
 
 #include "document/DocumentColourManagement.h"
 #include "platform/common/VCRegistry.h"
-#include "platform/gdi/ColourProfileFiles.h"
+#include "platform/gdi/colour/ColourProfileFiles.h"
 #include "support/TempDir.h"
 
 namespace {

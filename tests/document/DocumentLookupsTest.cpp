@@ -12,7 +12,7 @@
 #include "model/docmodel/DocModelSpecialFolding.h"
 #include "model/webinfo/WebOutputFile.h"
 #include "platform/common/VCAutoSave.h"
-#include "platform/gdi/VCFontMap.h"
+#include "platform/gdi/fonts/VCFontMap.h"
 #include "platform/inet/CFTPInfo.h"
 #include "settings/AppAttributesMgr.h"
 

@@ -13,8 +13,8 @@
 #include "platform/common/VCClassProperty.h"
 #include "platform/common/VCClassPropertySession.h"
 #include "platform/common/VCPropertyXml.h"
-#include "platform/gdi/BitmapResource.h"
-#include "platform/gdi/IResManager.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
+#include "platform/gdi/render/IResManager.h"
 #include "support/TempDir.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "model/Selection.h"
 #include "model/Spread.h"
 #include "model/SpreadArray.h"
-#include "model/text/Frame.h"
+#include "model/text/frames/Frame.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "support/TestShape.h"
 

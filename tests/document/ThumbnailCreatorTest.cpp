@@ -8,9 +8,9 @@
 #include "model/Page.h"
 #include "model/Spread.h"
 #include "model/shapes/QuickShape.h"
-#include "platform/gdi/CFillSolid.h"
-#include "platform/gdi/CLtBitmap.h"
-#include "platform/gdi/CRGBColour.h"
+#include "platform/gdi/fills/CFillSolid.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
+#include "platform/gdi/colour/CRGBColour.h"
 #include "platform/geom/V2DLtGeneral.h"
 
 namespace {

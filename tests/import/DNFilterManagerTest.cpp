@@ -7,9 +7,9 @@
 #include "import/DNFilterManager.h"
 #include "model/ModelServices.h"
 #include "model/resources/ResourceManager.h"
-#include "platform/gdi/BitmapResource.h"
-#include "platform/gdi/CLtBitmap.h"
-#include "platform/gdi/EPSResource.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
+#include "platform/gdi/metafiles/EPSResource.h"
 #include "support/TempDir.h"
 
 using Kernel::CPtr;

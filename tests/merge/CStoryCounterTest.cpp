@@ -4,7 +4,7 @@
 #include "platform/story/text/CRoot.h"
 #include "platform/story/text/CStory.h"
 #include "merge/CStoryCounter.h"
-#include "model/text/GlyphFieldPageNumber.h"
+#include "model/text/fields/GlyphFieldPageNumber.h"
 #include "platform/story/atts/CGlyphAtts.h"
 #include "platform/story/text/CLogGlyphState.h"
 

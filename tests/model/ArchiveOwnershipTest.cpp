@@ -12,7 +12,7 @@
 #include "model/connect/Connectable.h"
 #include "model/connect/Link.h"
 #include "model/connect/Port.h"
-#include "model/text/ArtTextObject.h"
+#include "model/text/arttext/ArtTextObject.h"
 #include "model/connect/PortHolder.h"
 #include "platform/common/VCFF.h"
 #include "platform/mfc/CException.h"

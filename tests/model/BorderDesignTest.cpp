@@ -13,8 +13,8 @@
 #include "model/Border.h"
 #include "model/NeighbourTestSupport.h"
 #include "platform/common/VCAppRegistry.h"
-#include "platform/gdi/CBitmapRC.h"
-#include "platform/gdi/CGDIMetafile.h"
+#include "platform/gdi/render/CBitmapRC.h"
+#include "platform/gdi/metafiles/CGDIMetafile.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "support/TempDir.h"
 

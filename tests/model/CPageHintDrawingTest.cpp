@@ -1,7 +1,7 @@
 #include "model/CPageHint.h"
 #include "model/Spread.h"
-#include "platform/gdi/CLtBitmap.h"
-#include "platform/gdi/CRenderContextStack.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
+#include "platform/gdi/render/CRenderContextStack.h"
 #include "platform/geom/V2DLtGeneral.h"
 
 #include "GoldenImage.h"

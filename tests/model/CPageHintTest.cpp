@@ -1,6 +1,6 @@
 #include "model/CPageHint.h"
 #include "platform/common/VCTranslate.h"
-#include "platform/gdi/CRenderContextStack.h"
+#include "platform/gdi/render/CRenderContextStack.h"
 #include "platform/mfc/CArchive.h"
 
 #include "LayerTestSupport.h"

@@ -15,9 +15,9 @@
 #include "model/settings/WebBackgroundImageInfo.h"
 #include "model/settings/WebBackgroundInfo.h"
 #include "platform/common/VCTranslate.h"
-#include "platform/gdi/BitmapResource.h"
-#include "platform/gdi/CMonoColour.h"
-#include "platform/gdi/CRGBColour.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
+#include "platform/gdi/colour/CMonoColour.h"
+#include "platform/gdi/colour/CRGBColour.h"
 #include "support/PropertyTable.h"
 
 using namespace NeighbourTest;

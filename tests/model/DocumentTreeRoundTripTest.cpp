@@ -6,7 +6,7 @@
 
 #include "model/DrawObject.h"
 #include "model/Tree.h"
-#include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/fills/CFillSolid.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/common/VCClassProperty.h"
 #include "platform/common/VCClassPropertySession.h"

@@ -14,12 +14,12 @@
 #include "model/Border.h"
 #include "model/DrawObject.h"
 #include "model/settings/ObjectPosition.h"
-#include "platform/gdi/CFillNone.h"
-#include "platform/gdi/CFillSolid.h"
-#include "platform/gdi/CLineStyleNone.h"
-#include "platform/gdi/CLineStyleSolid.h"
-#include "platform/gdi/CRenderContextStack.h"
-#include "platform/gdi/CTransparencyFlat.h"
+#include "platform/gdi/fills/CFillNone.h"
+#include "platform/gdi/fills/CFillSolid.h"
+#include "platform/gdi/lines/CLineStyleNone.h"
+#include "platform/gdi/lines/CLineStyleSolid.h"
+#include "platform/gdi/render/CRenderContextStack.h"
+#include "platform/gdi/fills/CTransparencyFlat.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "model/forms/WebFormObjectInfo.h"
 #include "model/settings/ObjectPosition.h"
 #include "model/webinfo/AnchorInfo.h"
-#include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/fills/CFillSolid.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/raster/CLayerEffects.h"

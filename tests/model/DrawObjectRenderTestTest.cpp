@@ -7,7 +7,7 @@
 #include <QImage>
 
 #include "model/DrawObject.h"
-#include "platform/gdi/CRenderContextStack.h"
+#include "platform/gdi/render/CRenderContextStack.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "model/StoreDocument.h"
 #include "model/ThumbnailFiles.h"
 #include "model/resources/ResourceManager.h"
-#include "platform/gdi/BitmapResource.h"
-#include "platform/gdi/CLtBitmap.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "support/RoundTrip.h"
 #include "support/TempDir.h"
 

@@ -4,7 +4,7 @@
 #include "model/LayerInfo.h"
 #include "model/ModelServices.h"
 #include "platform/common/VCAttributesMgr.h"
-#include "platform/gdi/CRenderContextStack.h"
+#include "platform/gdi/render/CRenderContextStack.h"
 #include "platform/mfc/CArchive.h"
 
 #include "LayerTestSupport.h"

@@ -1,6 +1,6 @@
 #include "model/Layer.h"
 #include "model/LayerInfo.h"
-#include "platform/gdi/CRenderContextStack.h"
+#include "platform/gdi/render/CRenderContextStack.h"
 #include "platform/mfc/CArchive.h"
 
 #include "LayerTestSupport.h"

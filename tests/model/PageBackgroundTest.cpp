@@ -5,10 +5,10 @@
 #include "model/settings/WebBackgroundImageInfo.h"
 #include "model/settings/WebBackgroundInfo.h"
 #include "model/webinfo/WebPageProperties.h"
-#include "platform/gdi/BitmapResource.h"
-#include "platform/gdi/CLtBitmap.h"
-#include "platform/gdi/CRGBColour.h"
-#include "platform/gdi/CRenderContextStack.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
+#include "platform/gdi/colour/CRGBColour.h"
+#include "platform/gdi/render/CRenderContextStack.h"
 
 #include "SpreadListDocument.h"
 

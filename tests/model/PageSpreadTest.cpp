@@ -11,7 +11,7 @@
 #include "model/webinfo/WebPageProperties.h"
 #include "platform/common/VCClassPropertySession.h"
 #include "platform/common/VCFF.h"
-#include "platform/gdi/CRenderContextStack.h"
+#include "platform/gdi/render/CRenderContextStack.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
 #include "SpreadListDocument.h"

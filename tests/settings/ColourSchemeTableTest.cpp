@@ -6,8 +6,8 @@
 
 #include "model/ColourScheme.h"
 #include "platform/common/VCAppRegistry.h"
-#include "platform/gdi/CColour.h"
-#include "platform/gdi/CRGBColour.h"
+#include "platform/gdi/colour/CColour.h"
+#include "platform/gdi/colour/CRGBColour.h"
 #include "settings/AppColourSchemeTable.h"
 #include "settings/ColourSchemeHint.h"
 #include "settings/UpdateHint.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/common/VCAppRegistry.h"
-#include "platform/gdi/VCFontMap.h"
+#include "platform/gdi/fonts/VCFontMap.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
 #include "platform/mfc/CMemFile.h"

@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/fills/CFillSolid.h"
 #include "settings/AppFillTables.h"
 #include "settings/FillTable.h"
 

@@ -3,9 +3,9 @@
 #include <functional>
 #include <vector>
 
-#include "platform/gdi/CColour.h"
-#include "platform/gdi/CFillConical.h"
-#include "platform/gdi/CFillEllipse.h"
+#include "platform/gdi/colour/CColour.h"
+#include "platform/gdi/fills/CFillConical.h"
+#include "platform/gdi/fills/CFillEllipse.h"
 #include "settings/AppFillTables.h"
 
 namespace {

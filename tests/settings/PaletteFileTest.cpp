@@ -4,10 +4,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "platform/gdi/CFillLinear.h"
-#include "platform/gdi/CFillSolid.h"
-#include "platform/gdi/CRGBColour.h"
-#include "platform/gdi/ColourIntPairs.h"
+#include "platform/gdi/fills/CFillLinear.h"
+#include "platform/gdi/fills/CFillSolid.h"
+#include "platform/gdi/colour/CRGBColour.h"
+#include "platform/gdi/colour/ColourIntPairs.h"
 #include "settings/FillTable.h"
 #include "settings/PaletteFile.h"
 

@@ -3,12 +3,12 @@
 #include <memory>
 
 #include "model/shapes/QuickShape.h"
-#include "model/text/ArtTextObject.h"
-#include "model/text/Frame.h"
-#include "model/text/FrameLayout.h"
-#include "model/text/PathTextCurve.h"
-#include "model/text/PathTextObject.h"
-#include "model/text/ShapedFrame.h"
+#include "model/text/arttext/ArtTextObject.h"
+#include "model/text/frames/Frame.h"
+#include "model/text/frames/FrameLayout.h"
+#include "model/text/pathtext/PathTextCurve.h"
+#include "model/text/pathtext/PathTextObject.h"
+#include "model/text/frames/ShapedFrame.h"
 #include "platform/story/atts/AttTypes.h"
 #include "platform/story/atts/CGlyphAtts.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"

@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "platform/gdi/CColour.h"
-#include "platform/gdi/CMonoColour.h"
-#include "platform/gdi/CTransparencyConical.h"
-#include "platform/gdi/CTransparencyEllipse.h"
-#include "platform/gdi/CTransparencyFlat.h"
-#include "platform/gdi/CTransparencyLinear.h"
+#include "platform/gdi/colour/CColour.h"
+#include "platform/gdi/colour/CMonoColour.h"
+#include "platform/gdi/fills/CTransparencyConical.h"
+#include "platform/gdi/fills/CTransparencyEllipse.h"
+#include "platform/gdi/fills/CTransparencyFlat.h"
+#include "platform/gdi/fills/CTransparencyLinear.h"
 #include "platform/mfc/CException.h"
 #include "settings/AppFillTables.h"
 #include "settings/FillTableHint.h"

@@ -6,7 +6,7 @@
 #include "platform/common/VCClassPropertySession.h"
 #include "platform/common/VCCompressionArchive.h"
 #include "platform/common/VCPropertyForkStore.h"
-#include "platform/gdi/CLtBitmap.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CFile.h"
 #include "platform/raster/CColourFillEffect.h"

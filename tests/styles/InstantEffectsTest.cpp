@@ -11,7 +11,7 @@
 #include "platform/common/VCCompressionArchive.h"
 #include "platform/common/VCPropertyForkStore.h"
 #include "platform/common/VCPropertyXml.h"
-#include "platform/gdi/CLtBitmap.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
 #include "platform/raster/CLayerEffects.h"

@@ -3,9 +3,9 @@
 #include <initializer_list>
 #include <utility>
 
-#include "platform/gdi/CMonoColour.h"
-#include "platform/gdi/CRGBColour.h"
-#include "platform/gdi/ColourIntPairs.h"
+#include "platform/gdi/colour/CMonoColour.h"
+#include "platform/gdi/colour/CRGBColour.h"
+#include "platform/gdi/colour/ColourIntPairs.h"
 
 // Colour pairs for gradient tests: RGB colour words, or grey levels for a
 // transparency, at their positions.

@@ -2,10 +2,10 @@
 
 #include <functional>
 
-#include "model/text/ColourAtt.h"
+#include "model/text/attributes/ColourAtt.h"
 #include "model/text/StoryAttsFormatter.h"
 #include "platform/common/VCUnit.h"
-#include "platform/gdi/CRGBColour.h"
+#include "platform/gdi/colour/CRGBColour.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
 #include "platform/story/atts/CGlyphAttsFlat.h"
 #include "platform/story/atts/CParaAttsDelta.h"

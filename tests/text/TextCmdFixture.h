@@ -4,8 +4,8 @@
 
 #include "document/DornelDoc.h"
 #include "document/text/StoryRoot.h"
-#include "model/text/Frame.h"
-#include "model/text/FrameLayout.h"
+#include "model/text/frames/Frame.h"
+#include "model/text/frames/FrameLayout.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/mfc/CCmdUI.h"
 #include "platform/story/atts/CGlyphAttsRange.h"

@@ -4,7 +4,7 @@
 #include "platform/common/VorelACC.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
 #include "platform/story/style/CStyle.h"
-#include "platform/gdi/VCFont.h"
+#include "platform/gdi/fonts/VCFont.h"
 #include "platform/story/style/CStyleSheet.h"
 #include "text/commands/ITextCmdServices.h"
 #include "TextCmdFixture.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "model/text/GlyphFieldDateTime.h"
-#include "model/text/GlyphFieldUserDetails.h"
+#include "model/text/fields/GlyphFieldDateTime.h"
+#include "model/text/fields/GlyphFieldUserDetails.h"
 #include "platform/story/text/CLogGlyphState.h"
 #include "commands/IInsertFieldDlg.h"
 #include "TextCmdFixture.h"

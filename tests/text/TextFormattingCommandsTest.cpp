@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "model/text/ArtTextLayout.h"
-#include "model/text/ArtTextObject.h"
+#include "model/text/arttext/ArtTextLayout.h"
+#include "model/text/arttext/ArtTextObject.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
 #include "platform/story/style/CStyle.h"
 #include "platform/story/style/CStyleSheet.h"

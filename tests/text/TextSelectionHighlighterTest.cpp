@@ -6,7 +6,7 @@
 #include "model/Spread.h"
 #include "model/text/SimpleTextSelectionHighlighter.h"
 #include "model/text/TextSelectionHighlighter.h"
-#include "platform/gdi/CRenderContextStack.h"
+#include "platform/gdi/render/CRenderContextStack.h"
 #include "platform/geom/V2DLtRotate.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/story/layout/CColumn.h"

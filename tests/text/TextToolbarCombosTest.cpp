@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "platform/gdi/VCFont.h"
+#include "platform/gdi/fonts/VCFont.h"
 #include "platform/story/style/CStyle.h"
 #include "platform/story/style/CStyleSheet.h"
 #include "text/commands/ITextToolbarCombo.h"

@@ -3,8 +3,8 @@
 #include "commands/CmdTransaction.h"
 #include "commands/DeleteCmd.h"
 #include "model/Selection.h"
-#include "model/text/ArtTextLayout.h"
-#include "model/text/ArtTextObject.h"
+#include "model/text/arttext/ArtTextLayout.h"
+#include "model/text/arttext/ArtTextObject.h"
 #include "model/text/StoryLayoutList.h"
 #include "TextCmdFixture.h"
 

@@ -17,7 +17,7 @@
 #include "model/shapes/QuickShape.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCCmdStack.h"
-#include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/fills/CFillSolid.h"
 #include "platform/mfc/CCmdUI.h"
 #include "platform/ui/DialogService.h"
 #include "settings/ColourSchemeTable.h"

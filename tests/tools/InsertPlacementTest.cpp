@@ -7,7 +7,7 @@
 #include "model/Spread.h"
 #include "model/SpreadArray.h"
 #include "model/shapes/QuickShape.h"
-#include "model/text/Frame.h"
+#include "model/text/frames/Frame.h"
 #include "platform/common/VCCmdStack.h"
 #include "support/view/ViewHarness.h"
 #include "tools/PlacementTool.h"

@@ -20,7 +20,7 @@
 #include "model/Selection.h"
 #include "model/Spread.h"
 #include "model/SpreadArray.h"
-#include "platform/gdi/BitmapResource.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
 #include "platform/mfc/CCmdTarget.h"
 #include "platform/mfc/CCmdUI.h"
 #include "support/view/ViewHarness.h"

@@ -13,7 +13,7 @@
 #include "support/view/ViewHarness.h"
 
 #include "model/Tree.h"
-#include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/fills/CFillSolid.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "support/document/FixtureBox.h"
 

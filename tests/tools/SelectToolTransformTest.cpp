@@ -29,7 +29,7 @@
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCCmdStack.h"
-#include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/fills/CFillSolid.h"
 #include "platform/geom/V2DLtRotate.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/ui/KeyState.h"

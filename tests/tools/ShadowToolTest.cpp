@@ -17,7 +17,7 @@
 #include "model/SpreadArray.h"
 #include "model/shapes/QuickShape.h"
 #include "platform/common/VCCmdStack.h"
-#include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/fills/CFillSolid.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/mfc/CCmdTarget.h"
 #include "platform/mfc/CCmdUI.h"

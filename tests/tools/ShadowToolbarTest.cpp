@@ -24,7 +24,7 @@
 #include "model/SpreadArray.h"
 #include "model/shapes/QuickShape.h"
 #include "platform/common/VCCmdStack.h"
-#include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/fills/CFillSolid.h"
 #include "document/DocFillTableSolid.h"
 #include "settings/FillTable.h"
 #include "platform/geom/V2DLtTranslate.h"

@@ -11,7 +11,7 @@
 #include "model/Spread.h"
 #include "model/SpreadArray.h"
 #include "model/shapes/QuickShape.h"
-#include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/fills/CFillSolid.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/ui/KeyState.h"
 #include "settings/AppAttributesMgr.h"

@@ -6,7 +6,7 @@
 #include <QImage>
 
 #include "support/TempDir.h"
-#include "platform/gdi/CLtBitmap.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/ui/DialogService.h"
 #include "ui/BitmapSelectorDlg.h"
 

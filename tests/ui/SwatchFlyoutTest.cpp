@@ -5,12 +5,12 @@
 
 #include <memory>
 
-#include "platform/gdi/CFillLinear.h"
-#include "platform/gdi/CFillNone.h"
-#include "platform/gdi/CFillSolid.h"
-#include "platform/gdi/CMonoColour.h"
-#include "platform/gdi/CRGBColour.h"
-#include "platform/gdi/CTransparencyLinear.h"
+#include "platform/gdi/fills/CFillLinear.h"
+#include "platform/gdi/fills/CFillNone.h"
+#include "platform/gdi/fills/CFillSolid.h"
+#include "platform/gdi/colour/CMonoColour.h"
+#include "platform/gdi/colour/CRGBColour.h"
+#include "platform/gdi/fills/CTransparencyLinear.h"
 #include "platform/mfc/CException.h"
 #include "platform/ui/DialogService.h"
 #include "settings/AppFillTables.h"

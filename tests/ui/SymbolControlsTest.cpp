@@ -10,7 +10,7 @@
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCFF.h"
 #include "platform/common/VCRegistry.h"
-#include "platform/gdi/VCFontMap.h"
+#include "platform/gdi/fonts/VCFontMap.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CMemFile.h"
 #include "support/TempDir.h"

@@ -15,7 +15,7 @@
 #include "model/Layer.h"
 #include "model/Spread.h"
 #include "model/site/WebSiteProperties.h"
-#include "model/text/Frame.h"
+#include "model/text/frames/Frame.h"
 #include "model/text/HyperLinkVisitor.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "platform/common/VCCmdStack.h"

@@ -6,8 +6,8 @@
 #include "document/DornelDoc.h"
 #include "model/pictures/MetaFileObject.h"
 #include "model/pictures/SMetaFileObject.h"
-#include "platform/gdi/CColourMapper.h"
-#include "platform/gdi/CGDIMetafile.h"
+#include "platform/gdi/colour/CColourMapper.h"
+#include "platform/gdi/metafiles/CGDIMetafile.h"
 
 namespace {
 

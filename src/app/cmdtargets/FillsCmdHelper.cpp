@@ -9,9 +9,9 @@
 #include "model/resources/ResourceManager.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCFileName.h"
-#include "platform/gdi/BitmapResource.h"
-#include "platform/gdi/CLtBitmap.h"
-#include "platform/gdi/CTransparencyBitmap.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
+#include "platform/gdi/fills/CTransparencyBitmap.h"
 #include "platform/mfc/StringFormat.h"
 #include "platform/ui/MessageBoxService.h"
 

@@ -46,7 +46,7 @@
 #include "model/Selection.h"
 #include "model/Spread.h"
 #include "model/site/WebSiteDocPage.h"
-#include "platform/gdi/CLineStyle.h"
+#include "platform/gdi/lines/CLineStyle.h"
 #include "ui/panels/DNDockDialogBase.h"
 #include "web/sitemanager/sheets/WebMasterPagePropertySheet.h"
 #include "web/sitemanager/sheets/WebPagePropertySheet.h"

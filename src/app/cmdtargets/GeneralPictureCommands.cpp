@@ -7,7 +7,7 @@
 #include "model/pictures/BitmapObject.h"
 #include "model/pictures/MetaFileObject.h"
 #include "model/pictures/PictureObject.h"
-#include "platform/gdi/CGDIMetafile.h"
+#include "platform/gdi/metafiles/CGDIMetafile.h"
 #include "platform/mfc/CCmdUI.h"
 
 namespace {

@@ -74,7 +74,7 @@
 #include "model/Selection.h"
 #include "model/Spread.h"
 #include "model/pictures/SMetaFileObject.h"
-#include "model/text/Frame.h"
+#include "model/text/frames/Frame.h"
 #include "model/text/TextObject.h"
 #include "model/visitors/GlyphAnchorVisitor.h"
 #include "model/visitors/ObjectAnchorVisitor.h"

@@ -13,7 +13,7 @@
 #include "platform/story/cmds/CCmdImportFile.h"
 #include "dialogs/text/GlyphObjectPropertiesDlg.h"
 #include "model/Selection.h"
-#include "model/text/GlyphObject.h"
+#include "model/text/glyphobjects/GlyphObject.h"
 #include "platform/story/text/CParagraph.h"
 #include "document/DornelDoc.h"
 #include "model/text/TextStoryFactory.h"

@@ -16,7 +16,7 @@
 #include "model/shapes/CanTake3DEffect.h"
 #include "model/shapes/ThreeDObject.h"
 #include "model/shapes/WarpObject.h"
-#include "model/text/PathTextObject.h"
+#include "model/text/pathtext/PathTextObject.h"
 #include "model/ui/DornelLayerEffectsDlg.h"
 #include "platform/mfc/CCmdUI.h"
 

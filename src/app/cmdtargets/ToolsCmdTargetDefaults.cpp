@@ -11,7 +11,7 @@
 #include "model/docmodel/DocModel.h"
 #include "model/settings/Layout.h"
 #include "model/settings/PageSize.h"
-#include "model/text/GlyphFieldUserDetails.h"
+#include "model/text/fields/GlyphFieldUserDetails.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/story/text/CRoot.h"
 #include "settings/AppAttributesMgr.h"

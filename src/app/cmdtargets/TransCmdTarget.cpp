@@ -12,7 +12,7 @@
 #include "model/DrawObject.h"
 #include "model/Selection.h"
 #include "model/text/TextObject.h"
-#include "platform/gdi/CFill.h"
+#include "platform/gdi/fills/CFill.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/mfc/CCmdUI.h"
 #include "settings/AppFillTables.h"

@@ -6,7 +6,7 @@
 
 #include "commands/UpdateUserDetailsCmd.h"
 #include "document/DornelDoc.h"
-#include "model/text/VisitorUserDetailsFieldGlyph.h"
+#include "model/text/fields/VisitorUserDetailsFieldGlyph.h"
 #include "platform/mfc/CCmdTarget.h"
 #include "platform/ui/CView.h"
 #include "settings/AppAttributesMgr.h"

@@ -26,7 +26,7 @@
 #include "model/visitors/StoryFinder.h"
 #include "platform/common/VCAppUserFile.h"
 #include "platform/gdi/DocResource.h"
-#include "platform/gdi/VCInstalledFonts.h"
+#include "platform/gdi/fonts/VCInstalledFonts.h"
 #include "platform/story/text/CStory.h"
 #include "model/Selection.h"
 #include "model/Spread.h"

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "model/LayerInfo.h"
-#include "platform/gdi/CRGBColour.h"
+#include "platform/gdi/colour/CRGBColour.h"
 #include "platform/mfc/CRect.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/mfc/StringFormat.h"

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/dialogs/PropertyTrans.h"
-#include "platform/gdi/CTransparencyFlat.h"
+#include "platform/gdi/fills/CTransparencyFlat.h"
 #include "platform/ui/FillSample.h"
 #include "platform/ui/VUIUnitSpinningEdit.h"
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "model/shapes/QuickShape.h"
-#include "platform/gdi/CFillSolid.h"
-#include "platform/gdi/CRenderContextStack.h"
+#include "platform/gdi/fills/CFillSolid.h"
+#include "platform/gdi/render/CRenderContextStack.h"
 #include "platform/geom/V2DLtRotate.h"
 #include "platform/geom/V2DLtScale.h"
 #include "platform/geom/V2DLtTranslate.h"

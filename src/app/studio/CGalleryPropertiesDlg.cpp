@@ -47,7 +47,7 @@
 #include "platform/common/VCCompressionArchive.h"
 #include "platform/common/VCRegistry.h"
 #include "wizard/InsertSingleLogoDlg.h"
-#include "platform/gdi/CLtBitmap.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/kernel/PropertyValues.h"
 #include "platform/mfc/CFile.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/gdi/VCFont.h"
+#include "platform/gdi/fonts/VCFont.h"
 
 bool DocumentFaceFilter::operator()(const VCFont& font)
 {

@@ -8,7 +8,7 @@
 #include <QPalette>
 
 #include "app/tile/TileSettings.h"
-#include "platform/gdi/CColour.h"
+#include "platform/gdi/colour/CColour.h"
 #include "platform/mfc/CString.h"
 
 namespace

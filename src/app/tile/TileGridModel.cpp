@@ -5,7 +5,7 @@
 #include "model/DrawObject.h"
 #include "model/Spread.h"
 #include "model/docmodel/DocModel.h"
-#include "platform/gdi/CRenderContextStack.h"
+#include "platform/gdi/render/CRenderContextStack.h"
 #include "platform/geom/V2DLtTranslate.h"
 
 namespace

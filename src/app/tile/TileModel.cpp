@@ -17,9 +17,9 @@
 #include "model/visitors/HitTestVertexVisitor.h"
 #include "model/visitors/InfoVisitor.h"
 #include "model/visitors/SelectAllVisitor.h"
-#include "platform/gdi/CRenderContextStack.h"
-#include "platform/gdi/CSurfaceBrush.h"
-#include "platform/gdi/CSurfacePen.h"
+#include "platform/gdi/render/CRenderContextStack.h"
+#include "platform/gdi/render/CSurfaceBrush.h"
+#include "platform/gdi/render/CSurfacePen.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/ui/V2DScrollView32.h"
 

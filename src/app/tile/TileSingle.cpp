@@ -4,11 +4,11 @@
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/Spread.h"
-#include "platform/gdi/CFillSolid.h"
-#include "platform/gdi/CRenderContextStack.h"
-#include "platform/gdi/CSurfaceBrush.h"
-#include "platform/gdi/CSurfacePen.h"
-#include "platform/gdi/CTransparencyFlat.h"
+#include "platform/gdi/fills/CFillSolid.h"
+#include "platform/gdi/render/CRenderContextStack.h"
+#include "platform/gdi/render/CSurfaceBrush.h"
+#include "platform/gdi/render/CSurfacePen.h"
+#include "platform/gdi/fills/CTransparencyFlat.h"
 
 namespace
 {

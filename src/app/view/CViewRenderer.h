@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/gdi/CRenderer.h"
+#include "platform/gdi/render/CRenderer.h"
 
 class DornelView;
 

@@ -25,7 +25,7 @@
 #include "platform/common/COleDataObject.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAttributesMgr.h"
-#include "platform/gdi/FilterManager.h"
+#include "platform/gdi/bitmaps/FilterManager.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/mfc/StringFormat.h"
 #include "platform/ui/MessageBoxService.h"

@@ -14,7 +14,7 @@
 #include "app/tile/TilePrinter.h"
 #include "model/Spread.h"
 #include "platform/common/VorelACC.h"
-#include "platform/gdi/CScreenRC.h"
+#include "platform/gdi/render/CScreenRC.h"
 #include "platform/mfc/CCmdUI.h"
 #include "platform/ui/CPrintPreviewState.h"
 #include "ui/DNPrintLayoutFlyout.h"

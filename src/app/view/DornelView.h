@@ -19,7 +19,7 @@
 #include "model/IDornelView.h"
 #include "settings/ISnapView.h"
 #include "ui/RulerOwner.h"
-#include "platform/gdi/CScreenRC.h"
+#include "platform/gdi/render/CScreenRC.h"
 #include "platform/common/VCFraction.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/ui/V2DScrollView32.h"

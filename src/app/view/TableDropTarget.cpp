@@ -12,7 +12,7 @@
 #include "model/resources/CAlbumImage.h"
 #include "model/tables/CTableProxy.h"
 #include "model/tables/TableObject.h"
-#include "platform/gdi/BitmapResource.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
 
 bool TableDropTarget::CanDrop(DrawObject* object, int, int)
 {

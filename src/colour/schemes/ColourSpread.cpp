@@ -3,9 +3,9 @@
 #include <array>
 
 #include "model/ColourScheme.h"
-#include "platform/gdi/CColour.h"
-#include "platform/gdi/CRGBColour.h"
-#include "platform/gdi/CHSLColour.h"
+#include "platform/gdi/colour/CColour.h"
+#include "platform/gdi/colour/CRGBColour.h"
+#include "platform/gdi/colour/CHSLColour.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QPixmap>
 
-#include "platform/gdi/CColour.h"
+#include "platform/gdi/colour/CColour.h"
 
 void BaseColourTransferStore::BeginColourDrag(DWORD rgb, int kind)
 {

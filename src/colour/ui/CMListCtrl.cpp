@@ -5,7 +5,7 @@
 #include <QResizeEvent>
 
 #include "platform/common/ResourceStrings.h"
-#include "platform/gdi/CColour.h"
+#include "platform/gdi/colour/CColour.h"
 
 namespace {
 

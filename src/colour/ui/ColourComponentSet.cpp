@@ -5,8 +5,8 @@
 
 #include "colour/ui/ColourComponentSpin.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/gdi/CCMYKColour.h"
-#include "platform/gdi/CRefColour.h"
+#include "platform/gdi/colour/CCMYKColour.h"
+#include "platform/gdi/colour/CRefColour.h"
 
 ColourComponentSet::~ColourComponentSet() = default;
 

@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QPalette>
 
-#include "platform/gdi/CColour.h"
+#include "platform/gdi/colour/CColour.h"
 
 ColourGridCell::ColourGridCell(VorelUiGdi::CGridCtrl* owner, const VorelGDI::CColour* colour)
     : CGridCell(owner, false, false), m_pColour(colour ? colour->Clone() : nullptr)

@@ -6,7 +6,7 @@
 
 #include "colour/ui/ColourPickerDlg.h"
 #include "colour/ui/CustomPaletteDlg.h"
-#include "platform/gdi/CRGBColour.h"
+#include "platform/gdi/colour/CRGBColour.h"
 #include "platform/ui/DialogText.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <QPainter>
 
 #include "colour/ui/BaseColourTransferStore.h"
-#include "platform/gdi/CColour.h"
+#include "platform/gdi/colour/CColour.h"
 
 ColourPanel::ColourPanel(BaseColourTransferStore* store, QWidget* parent) : QWidget(parent), m_pStore(store)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "colour/ui/ColourComponentSet.h"
-#include "platform/gdi/CCMYKColour.h"
+#include "platform/gdi/colour/CCMYKColour.h"
 
 // The CMYK model: the four inks in percent.
 class ColourPickerCMYK : public ColourComponentSet

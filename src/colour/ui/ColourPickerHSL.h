@@ -1,7 +1,7 @@
 #pragma once
 
 #include "colour/ui/ColourComponentSet.h"
-#include "platform/gdi/CHSLColour.h"
+#include "platform/gdi/colour/CHSLColour.h"
 
 // The HSL model: hue in degrees, saturation and lightness in percent.
 class ColourPickerHSL : public ColourComponentSet

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "colour/ui/ColourComponentSet.h"
-#include "platform/gdi/CRGBColour.h"
+#include "platform/gdi/colour/CRGBColour.h"
 
 // The RGB model: red, green and blue in decimal with their hexadecimal
 // pairs beside them.

@@ -18,9 +18,9 @@
 #include "model/settings/WebBackgroundImageInfo.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCRegistry.h"
-#include "platform/gdi/CHSLColour.h"
+#include "platform/gdi/colour/CHSLColour.h"
 #include "platform/gdi/DocResource.h"
-#include "platform/gdi/CRGBColour.h"
+#include "platform/gdi/colour/CRGBColour.h"
 
 namespace {
 

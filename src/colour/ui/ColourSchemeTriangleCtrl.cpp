@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "platform/gdi/CColour.h"
+#include "platform/gdi/colour/CColour.h"
 
 ColourSchemeTriangleCtrl::ColourSchemeTriangleCtrl(QWidget* parent) : VorelUiGdi::ColourTriangleCtrl(false, parent)
 {

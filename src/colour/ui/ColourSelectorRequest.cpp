@@ -1,7 +1,7 @@
 #include "colour/ui/ColourSelectorRequest.h"
 
 #include "colour/ui/ColourManager.h"
-#include "platform/gdi/CColour.h"
+#include "platform/gdi/colour/CColour.h"
 
 IMPLEMENT_DYNCREATE(ColourSelectorRequest, CObject)
 

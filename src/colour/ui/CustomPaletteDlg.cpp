@@ -12,7 +12,7 @@
 #include "document/DocFillTableSolid.h"
 #include "document/DornelDoc.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/fills/CFillSolid.h"
 #include "platform/ui/CGridCtrl.h"
 #include "ui/controls/DNColourGridCell.h"
 #include "ui/controls/DNGridCtrl.h"

@@ -4,10 +4,10 @@
 #include <QPalette>
 
 #include "model/pictures/PictureResourceParts.h"
-#include "platform/gdi/CBitmapRC.h"
-#include "platform/gdi/CColourMapper.h"
-#include "platform/gdi/CGDIMetafile.h"
-#include "platform/gdi/CLtBitmap.h"
+#include "platform/gdi/render/CBitmapRC.h"
+#include "platform/gdi/colour/CColourMapper.h"
+#include "platform/gdi/metafiles/CGDIMetafile.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 
 #include "colour/ui/BaseColourTransferStore.h"
 #include "document/DornelDoc.h"
-#include "platform/gdi/CColour.h"
-#include "platform/gdi/CRGBColour.h"
+#include "platform/gdi/colour/CColour.h"
+#include "platform/gdi/colour/CRGBColour.h"
 #include "platform/mfc/CRect.h"
 #include "ui/FillSwatchFlyout.h"
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "colour/ui/BaseColourTransferStore.h"
-#include "platform/gdi/CColour.h"
+#include "platform/gdi/colour/CColour.h"
 
 SchemePanel::SchemePanel(BaseColourTransferStore* store, QWidget* parent) : QWidget(parent), m_pStore(store)
 {

@@ -1,6 +1,6 @@
 #include "dialogs/fields/InsertDateTimeDlg.h"
 
-#include "model/text/GlyphFieldDateTime.h"
+#include "model/text/fields/GlyphFieldDateTime.h"
 
 IMPLEMENT_DYNCREATE(InsertDateTimeDlg, CObject)
 

@@ -1,6 +1,6 @@
 #include "dialogs/fields/InsertDocInfoDlg.h"
 
-#include "model/text/GlyphFieldDocInfo.h"
+#include "model/text/fields/GlyphFieldDocInfo.h"
 
 IMPLEMENT_DYNCREATE(InsertDocInfoDlg, CObject)
 

@@ -1,6 +1,6 @@
 #include "dialogs/fields/InsertUserDetailsDlg.h"
 
-#include "model/text/GlyphFieldUserDetails.h"
+#include "model/text/fields/GlyphFieldUserDetails.h"
 
 IMPLEMENT_DYNCREATE(InsertUserDetailsDlg, CObject)
 

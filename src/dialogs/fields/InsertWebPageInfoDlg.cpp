@@ -1,6 +1,6 @@
 #include "dialogs/fields/InsertWebPageInfoDlg.h"
 
-#include "model/text/GlyphFieldWebPageInfo.h"
+#include "model/text/fields/GlyphFieldWebPageInfo.h"
 
 IMPLEMENT_DYNCREATE(InsertWebPageInfoDlg, CObject)
 

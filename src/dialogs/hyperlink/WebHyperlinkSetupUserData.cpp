@@ -11,7 +11,7 @@
 #include "dialogs/hyperlink/WebHyperlinkSetup.h"
 #include "dialogs/hyperlink/WebHyperlinkSetupInternetEmail.h"
 #include "model/Hyperlink.h"
-#include "model/text/GlyphFieldUserDetails.h"
+#include "model/text/fields/GlyphFieldUserDetails.h"
 #include "model/text/HyperLinkAttProxy.h"
 #include "platform/ui/DialogText.h"
 

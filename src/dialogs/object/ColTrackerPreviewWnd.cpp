@@ -7,10 +7,10 @@
 #include <QPainter>
 
 #include "dialogs/object/ColCallBack.h"
-#include "platform/gdi/CCMYKBitmap.h"
-#include "platform/gdi/CColour.h"
-#include "platform/gdi/CGDIMetafile.h"
-#include "platform/gdi/CLtBitmap.h"
+#include "platform/gdi/bitmaps/CCMYKBitmap.h"
+#include "platform/gdi/colour/CColour.h"
+#include "platform/gdi/metafiles/CGDIMetafile.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QWidget>
 
-#include "platform/gdi/CTransparencyAttributes.h"
+#include "platform/gdi/fills/CTransparencyAttributes.h"
 #include "platform/mfc/Types.h"
 
 class ColCallBack;

@@ -4,7 +4,7 @@
 
 #include "dialogs/object/ColCallBack.h"
 #include "platform/kernel/CPtr.h"
-#include "platform/gdi/CTransparencyAttributes.h"
+#include "platform/gdi/fills/CTransparencyAttributes.h"
 #include "platform/ui/VCResourceDialog.h"
 
 class ColTrackerPreviewWnd;

@@ -8,10 +8,10 @@
 
 #include "dialogs/text/TextStyleOptionsManager.h"
 #include "document/DornelDoc.h"
-#include "model/text/ColourAtt.h"
+#include "model/text/attributes/ColourAtt.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCUnit.h"
-#include "platform/gdi/CColour.h"
+#include "platform/gdi/colour/CColour.h"
 #include "platform/mfc/CRect.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
 #include "platform/ui/VUIColourButton.h"

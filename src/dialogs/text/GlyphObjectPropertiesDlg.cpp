@@ -20,7 +20,7 @@
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/Selection.h"
-#include "model/text/GlyphObject.h"
+#include "model/text/glyphobjects/GlyphObject.h"
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/common/VCUnit.h"
 #include "platform/ui/DialogButtons.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/WrapOutline.h"
-#include "model/text/GlyphObjectSettings.h"
+#include "model/text/glyphobjects/GlyphObjectSettings.h"
 #include "platform/ui/VCResourceDialog.h"
 
 class DornelDoc;

@@ -5,10 +5,10 @@
 
 #include <algorithm>
 
-#include "model/text/ColourAtt.h"
+#include "model/text/attributes/ColourAtt.h"
 #include "model/text/PreviewButtonRenderer.h"
 #include "model/text/TextStoryFactory.h"
-#include "platform/gdi/CScreenRC.h"
+#include "platform/gdi/render/CScreenRC.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/story/atts/CGlyphAtts.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"

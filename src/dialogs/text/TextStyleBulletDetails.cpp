@@ -12,11 +12,11 @@
 #include <algorithm>
 
 #include "dialogs/InsertSymbolDlg.h"
-#include "model/text/ColourAtt.h"
-#include "platform/gdi/CColour.h"
-#include "platform/gdi/LOGFONT.h"
-#include "platform/gdi/VCFont.h"
-#include "platform/gdi/VCInstalledFonts.h"
+#include "model/text/attributes/ColourAtt.h"
+#include "platform/gdi/colour/CColour.h"
+#include "platform/gdi/fonts/LOGFONT.h"
+#include "platform/gdi/fonts/VCFont.h"
+#include "platform/gdi/fonts/VCInstalledFonts.h"
 #include "platform/story/atts/CListAtt.h"
 #include "platform/story/atts/CListAtts.h"
 #include "platform/story/atts/CParaAttsFlat.h"

@@ -11,9 +11,9 @@
 
 #include <algorithm>
 
-#include "platform/gdi/VCFont.h"
-#include "platform/gdi/VCInstalledFonts.h"
-#include "platform/gdi/LOGFONT.h"
+#include "platform/gdi/fonts/VCFont.h"
+#include "platform/gdi/fonts/VCInstalledFonts.h"
+#include "platform/gdi/fonts/LOGFONT.h"
 #include "platform/story/atts/CListAtt.h"
 #include "platform/story/atts/CListAtts.h"
 #include "platform/story/atts/CParaAttsFlat.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "dialogs/text/TextStylesOptionsManagerPage.h"
-#include "platform/gdi/VCMissingFontCollection.h"
+#include "platform/gdi/fonts/VCMissingFontCollection.h"
 #include "platform/kernel/CPtr.h"
 
 class CFontPreviewCombo;

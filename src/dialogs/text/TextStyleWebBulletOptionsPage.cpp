@@ -14,9 +14,9 @@
 
 #include "dialogs/text/TextStyleOptionsManager.h"
 #include "document/DornelDoc.h"
-#include "model/text/ColourAtt.h"
+#include "model/text/attributes/ColourAtt.h"
 #include "platform/common/VCUnit.h"
-#include "platform/gdi/CColour.h"
+#include "platform/gdi/colour/CColour.h"
 #include "platform/mfc/CRect.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
 #include "platform/story/atts/CListAtt.h"
@@ -27,7 +27,7 @@
 #include "platform/ui/VUIColourButton.h"
 #include "platform/ui/VUIUnitEdit.h"
 #include "platform/ui/VUIUnitSpin.h"
-#include "model/text/ListAttBuilders.h"
+#include "model/text/attributes/ListAttBuilders.h"
 #include "ui/FillSwatchFlyout.h"
 #include "web/export/ListStyleTypes.h"
 

@@ -2,7 +2,7 @@
 
 #include "document/clipboard/ClipboardFormatList.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/gdi/SMetafileClipboardName.h"
+#include "platform/gdi/metafiles/SMetafileClipboardName.h"
 
 namespace {
 

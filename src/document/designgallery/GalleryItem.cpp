@@ -5,7 +5,7 @@
 #include "document/designgallery/RenderObjectsThumbnail.h"
 #include "model/DrawObject.h"
 #include "model/Selection.h"
-#include "platform/gdi/CLtBitmap.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/kernel/PropertyValues.h"
 
 IMPLEMENT_SERIAL(GalleryItem, VCObject, 1)

@@ -11,7 +11,7 @@
 #include "document/designgallery/GalleryItem.h"
 #include "document/designgallery/RenderObjectsThumbnail.h"
 #include "model/DrawObject.h"
-#include "platform/gdi/CLtBitmap.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/kernel/PropertyValues.h"
 
 // Whether the run's reports may still be delivered.

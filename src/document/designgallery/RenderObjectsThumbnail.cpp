@@ -5,8 +5,8 @@
 #include "document/DornelDoc.h"
 #include "document/text/ObjectMoveQueue.h"
 #include "model/DrawObject.h"
-#include "platform/gdi/CAlphaBitmapRC.h"
-#include "platform/gdi/CLtBitmap.h"
+#include "platform/gdi/render/CAlphaBitmapRC.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
 
 namespace {
 

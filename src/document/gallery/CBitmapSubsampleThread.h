@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/gdi/BitmapResource.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
 #include "platform/kernel/CPtr.h"
 
 class CObject;

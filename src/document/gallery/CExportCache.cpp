@@ -9,7 +9,7 @@
 #include <algorithm>
 
 #include "platform/common/VCWorkerThread.h"
-#include "platform/gdi/CExportCacheData.h"
+#include "platform/gdi/bitmaps/CExportCacheData.h"
 
 namespace {
 

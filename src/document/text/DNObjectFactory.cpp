@@ -5,14 +5,14 @@
 #include "document/DornelDoc.h"
 #include "model/tables/CTableProxy.h"
 #include "model/tables/TableObject.h"
-#include "model/text/GlyphObject.h"
-#include "model/text/LineAtt.h"
+#include "model/text/glyphobjects/GlyphObject.h"
+#include "model/text/attributes/LineAtt.h"
 #include "platform/gdi/CMargins.h"
 #include "platform/table/CCell.h"
-#include "platform/gdi/CFillNone.h"
-#include "platform/gdi/CFillSolid.h"
-#include "platform/gdi/CLineStyleNone.h"
-#include "platform/gdi/CLineStyleSolid.h"
+#include "platform/gdi/fills/CFillNone.h"
+#include "platform/gdi/fills/CFillSolid.h"
+#include "platform/gdi/lines/CLineStyleNone.h"
+#include "platform/gdi/lines/CLineStyleSolid.h"
 
 namespace {
 // Rows and columns an imported table may ask for.

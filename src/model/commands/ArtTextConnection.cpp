@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "model/text/ArtTextLayout.h"
-#include "model/text/ArtTextObject.h"
+#include "model/text/arttext/ArtTextLayout.h"
+#include "model/text/arttext/ArtTextObject.h"
 #include "model/text/StoryLayoutList.h"
 #include "platform/story/text/CRoot.h"
 #include "platform/story/text/CStory.h"

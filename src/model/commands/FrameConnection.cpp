@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "model/text/Frame.h"
-#include "model/text/FrameLayout.h"
+#include "model/text/frames/Frame.h"
+#include "model/text/frames/FrameLayout.h"
 #include "model/text/StoryLayoutList.h"
 #include "platform/story/layout/CColumn.h"
 #include "platform/story/text/CRoot.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "model/text/PathTextCurve.h"
-#include "model/text/PathTextObject.h"
+#include "model/text/pathtext/PathTextCurve.h"
+#include "model/text/pathtext/PathTextObject.h"
 #include "platform/story/text/CRoot.h"
 #include "platform/story/text/CStory.h"
 

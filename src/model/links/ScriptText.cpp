@@ -2,8 +2,8 @@
 
 #include <QString>
 
-#include "platform/gdi/CColour.h"
-#include "platform/gdi/VCInstalledFonts.h"
+#include "platform/gdi/colour/CColour.h"
+#include "platform/gdi/fonts/VCInstalledFonts.h"
 #include "platform/mfc/StringFormat.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include "model/visitors/VisitAccept.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAttributesMgr.h"
-#include "platform/gdi/CColour.h"
-#include "platform/gdi/CRenderContextStack.h"
-#include "platform/gdi/CSurfacePen.h"
+#include "platform/gdi/colour/CColour.h"
+#include "platform/gdi/render/CRenderContextStack.h"
+#include "platform/gdi/render/CSurfacePen.h"
 #include "platform/kernel/PropertyExchange.h"
 #include "platform/mfc/StringFormat.h"
 

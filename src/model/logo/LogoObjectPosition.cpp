@@ -1,7 +1,7 @@
 #include "model/logo/LogoObjectPosition.h"
 
 #include "model/logo/LogoObject.h"
-#include "platform/gdi/CColour.h"
+#include "platform/gdi/colour/CColour.h"
 
 IMPLEMENT_DYNAMIC(LogoObjectPosition, ObjectPosition)
 

@@ -4,7 +4,7 @@
 
 #include "model/pictures/PictureObject.h"
 #include "model/settings/CalendarData.h"
-#include "platform/gdi/MetafileResource.h"
+#include "platform/gdi/metafiles/MetafileResource.h"
 #include "platform/kernel/CPtr.h"
 
 // The older picture calendar: one month drawn as a fixed grid (title, day

@@ -6,7 +6,7 @@
 #include "model/visitors/VisitorObject.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCFF.h"
-#include "platform/gdi/CRenderContextStack.h"
+#include "platform/gdi/render/CRenderContextStack.h"
 #include "platform/mfc/CArchive.h"
 
 IMPLEMENT_SERIAL(EPSObject, PictureObject, VERSIONABLE_SCHEMA | 10)

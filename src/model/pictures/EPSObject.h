@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/pictures/PictureObject.h"
-#include "platform/gdi/EPSResource.h"
+#include "platform/gdi/metafiles/EPSResource.h"
 #include "platform/kernel/CPtr.h"
 
 // A picture of an Encapsulated PostScript file: output that takes

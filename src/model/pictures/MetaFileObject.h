@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/pictures/PictureObject.h"
-#include "platform/gdi/MetafileResource.h"
+#include "platform/gdi/metafiles/MetafileResource.h"
 #include "platform/kernel/CPtr.h"
 
 // A picture of a Windows metafile or an enhanced metafile, played as

@@ -5,7 +5,7 @@
 #include "model/IDornelDoc.h"
 #include "model/resources/ResourceHelpers.h"
 #include "platform/common/VCFF.h"
-#include "platform/gdi/CRenderContextStack.h"
+#include "platform/gdi/render/CRenderContextStack.h"
 #include "platform/gdi/DocResource.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/kernel/PropertyValues.h"

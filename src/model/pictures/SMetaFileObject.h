@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/pictures/PictureObject.h"
-#include "platform/gdi/CBitmap.h"
-#include "platform/gdi/SMetaFileResource.h"
+#include "platform/gdi/bitmaps/CBitmap.h"
+#include "platform/gdi/metafiles/SMetaFileResource.h"
 #include "platform/kernel/CPtr.h"
 
 // A picture of the program's own metafile format, which may wrap an EPS

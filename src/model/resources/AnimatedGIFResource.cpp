@@ -8,7 +8,7 @@
 #include "model/resources/ResourceManager.h"
 #include "platform/common/VCFF.h"
 #include "platform/common/VCFileName.h"
-#include "platform/gdi/CLtBitmap.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/mfc/CArchive.h"
 
 IMPLEMENT_SERIAL(AnimatedGIFResource, FileResource, 1)

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "model/resources/FileResource.h"
-#include "platform/gdi/CBitmap.h"
+#include "platform/gdi/bitmaps/CBitmap.h"
 
 class PropertyExchange;
 class ResourceManager;

@@ -2,7 +2,7 @@
 
 #include <QRectF>
 
-#include "platform/gdi/CLtBitmap.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/gdi/DocResource.h"
 
 // The resource of an imported PDF file. It is never copied into a

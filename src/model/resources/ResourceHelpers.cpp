@@ -12,14 +12,14 @@
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCFileName.h"
 #include "platform/common/VCUnit.h"
-#include "platform/gdi/BitmapResource.h"
-#include "platform/gdi/CBitmapRC.h"
-#include "platform/gdi/CGDIMetafile.h"
-#include "platform/gdi/CLtBitmap.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
+#include "platform/gdi/render/CBitmapRC.h"
+#include "platform/gdi/metafiles/CGDIMetafile.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/gdi/DocResource.h"
-#include "platform/gdi/EPSResource.h"
-#include "platform/gdi/MetafileResource.h"
-#include "platform/gdi/SMetaFileResource.h"
+#include "platform/gdi/metafiles/EPSResource.h"
+#include "platform/gdi/metafiles/MetafileResource.h"
+#include "platform/gdi/metafiles/SMetaFileResource.h"
 
 using VorelGDI::DocResource;
 

@@ -7,8 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/gdi/CGDIResourceManager.h"
-#include "platform/gdi/IResManager.h"
+#include "platform/gdi/render/CGDIResourceManager.h"
+#include "platform/gdi/render/IResManager.h"
 #include "platform/kernel/CPtr.h"
 #include "platform/mfc/CObject.h"
 #include "platform/mfc/CString.h"

@@ -6,7 +6,7 @@
 #include <QMetaObject>
 
 #include "model/settings/AdjustImageThreadClient.h"
-#include "platform/gdi/CBitmap.h"
+#include "platform/gdi/bitmaps/CBitmap.h"
 #include "platform/raster/CFilterParams.h"
 
 AdjustImageThreadManager::~AdjustImageThreadManager()

@@ -2,7 +2,7 @@
 
 #include <QImage>
 
-#include "platform/gdi/CLtBitmap.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/geom/V2DArrayPoint.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "platform/common/ResourceStrings.h"
-#include "platform/gdi/CFill.h"
-#include "platform/gdi/CFillNone.h"
-#include "platform/gdi/CMonoColour.h"
-#include "platform/gdi/CRGBColour.h"
+#include "platform/gdi/fills/CFill.h"
+#include "platform/gdi/fills/CFillNone.h"
+#include "platform/gdi/colour/CMonoColour.h"
+#include "platform/gdi/colour/CRGBColour.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/gdi/CVectorRC.h"
+#include "platform/gdi/render/CVectorRC.h"
 
 class IDornelDoc;
 

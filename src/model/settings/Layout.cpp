@@ -2,7 +2,7 @@
 
 #include "model/PropertyFunctions.h"
 #include "platform/common/VCFF.h"
-#include "platform/gdi/CRenderContextStack.h"
+#include "platform/gdi/render/CRenderContextStack.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
 

@@ -14,7 +14,7 @@
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCClassPropertySession.h"
 #include "platform/gdi/DocResource.h"
-#include "platform/gdi/IResManager.h"
+#include "platform/gdi/render/IResManager.h"
 #include "platform/kernel/IDocument.h"
 
 IMPLEMENT_SERIAL(WebBackgroundImageInfo, VCObject, 0)

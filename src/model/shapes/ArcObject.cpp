@@ -9,7 +9,7 @@
 #include "model/shapes/ToolClasses.h"
 #include "platform/common/VCFF.h"
 #include "platform/common/VCRect.h"
-#include "platform/gdi/CLineStyle.h"
+#include "platform/gdi/lines/CLineStyle.h"
 #include "platform/geom/V2DArrayPoint.h"
 #include "platform/geom/V2DCurve.h"
 #include "platform/geom/V2DGeometry.h"

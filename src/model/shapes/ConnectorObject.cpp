@@ -14,7 +14,7 @@
 #include "model/visitors/VisitAccept.h"
 #include "model/visitors/VisitorObject.h"
 #include "platform/common/VCFF.h"
-#include "platform/gdi/CFillNone.h"
+#include "platform/gdi/fills/CFillNone.h"
 #include "platform/geom/V2DArrayPoint.h"
 #include "platform/geom/V2DCurve.h"
 #include "platform/geom/V2DPolyPolyCurve.h"

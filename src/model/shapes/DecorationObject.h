@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "model/DrawObject.h"
-#include "platform/gdi/TiledBorder.h"
+#include "platform/gdi/render/TiledBorder.h"
 #include "platform/kernel/CPtr.h"
 #include "platform/mfc/CString.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/settings/ObjectPosition.h"
-#include "platform/gdi/TiledBorder.h"
+#include "platform/gdi/render/TiledBorder.h"
 
 class DecorationObject;
 

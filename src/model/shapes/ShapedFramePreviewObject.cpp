@@ -5,8 +5,8 @@
 #include "model/shapes/ShapeParts.h"
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/common/VCFF.h"
-#include "platform/gdi/CFill.h"
-#include "platform/gdi/CLineStyle.h"
+#include "platform/gdi/fills/CFill.h"
+#include "platform/gdi/lines/CLineStyle.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/mfc/CArchive.h"
 

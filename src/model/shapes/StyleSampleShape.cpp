@@ -1,8 +1,8 @@
 #include "model/shapes/StyleSampleShape.h"
 
 #include "model/shapes/QuickShape.h"
-#include "platform/gdi/CFillSolid.h"
-#include "platform/gdi/CLineStyleSolid.h"
+#include "platform/gdi/fills/CFillSolid.h"
+#include "platform/gdi/lines/CLineStyleSolid.h"
 #include "platform/geom/V2DQuickShapeParam.h"
 
 namespace {

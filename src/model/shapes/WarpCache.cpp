@@ -4,8 +4,8 @@
 
 #include "model/DrawObject.h"
 #include "model/shapes/WarpObject.h"
-#include "platform/gdi/CRenderContextStack.h"
-#include "platform/gdi/CWarpMesh.h"
+#include "platform/gdi/render/CRenderContextStack.h"
+#include "platform/gdi/mesh/CWarpMesh.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtScale.h"
 

@@ -8,7 +8,7 @@
 #include "platform/common/ClipboardFormats.h"
 #include "platform/common/VCCryptoID.h"
 #include "platform/common/VCObject.h"
-#include "platform/gdi/CBitmap.h"
+#include "platform/gdi/bitmaps/CBitmap.h"
 #include "platform/kernel/CPtr.h"
 #include "platform/kernel/CRefCount.h"
 #include "platform/mfc/CRect.h"

@@ -2,9 +2,9 @@
 
 #include "model/styles/ObStyle.h"
 #include "model/styles/ObStyleAttCommandMakers.h"
-#include "platform/gdi/CFill.h"
-#include "model/text/ColourAtt.h"
-#include "platform/gdi/CFillNone.h"
+#include "platform/gdi/fills/CFill.h"
+#include "model/text/attributes/ColourAtt.h"
+#include "platform/gdi/fills/CFillNone.h"
 #include "platform/mfc/CRect.h"
 #include "platform/story/atts/AttTypes.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"

@@ -4,7 +4,7 @@
 
 #include "model/styles/ObStyleAtt_LineStyle.h"
 #include "platform/common/VCFF.h"
-#include "platform/gdi/CLineStyle.h"
+#include "platform/gdi/lines/CLineStyle.h"
 #include "platform/mfc/CArchive.h"
 
 IMPLEMENT_SERIAL(ObStyleAtt_LineStyleComponent, ObStyleAtt_Component, VERSIONABLE_SCHEMA | 10)

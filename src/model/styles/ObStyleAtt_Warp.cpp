@@ -9,7 +9,7 @@
 #include "model/styles/ObStyleEditTree.h"
 #include "platform/common/VCFF.h"
 #include "platform/common/VCRect.h"
-#include "platform/gdi/CWarpMesh.h"
+#include "platform/gdi/mesh/CWarpMesh.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/mfc/CArchive.h"
 

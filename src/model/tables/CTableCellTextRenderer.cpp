@@ -1,7 +1,7 @@
 #include "model/tables/CTableCellTextRenderer.h"
 
 #include "model/text/TextRenderer.h"
-#include "platform/gdi/CRenderContextStack.h"
+#include "platform/gdi/render/CRenderContextStack.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/table/CCell.h"
 #include "platform/table/CTable.h"

@@ -1,9 +1,9 @@
 #include "model/tables/CTableLineRenderer.h"
 
-#include "platform/gdi/CFillSolid.h"
-#include "platform/gdi/CLineStyleSolid.h"
-#include "platform/gdi/CRenderContextStack.h"
-#include "platform/gdi/CTransparencyFlat.h"
+#include "platform/gdi/fills/CFillSolid.h"
+#include "platform/gdi/lines/CLineStyleSolid.h"
+#include "platform/gdi/render/CRenderContextStack.h"
+#include "platform/gdi/fills/CTransparencyFlat.h"
 #include "platform/table/CCell.h"
 #include "platform/table/CTable.h"
 

@@ -2,7 +2,7 @@
 
 #include "model/PropertyFunctions.h"
 #include "platform/common/VCFF.h"
-#include "platform/gdi/CFill.h"
+#include "platform/gdi/fills/CFill.h"
 #include "platform/kernel/PropertyValues.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/story/atts/CGlyphAttsFlat.h"

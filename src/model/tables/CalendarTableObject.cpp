@@ -12,7 +12,7 @@
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCFF.h"
 #include "platform/common/VCTranslate.h"
-#include "platform/gdi/CFill.h"
+#include "platform/gdi/fills/CFill.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/kernel/PropertyValues.h"
 #include "platform/mfc/CArchive.h"

@@ -1,6 +1,6 @@
 #include "model/tables/GlyphFieldCalendarDate.h"
 
-#include "model/text/GlyphFieldText.h"
+#include "model/text/fields/GlyphFieldText.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCFF.h"
 #include "platform/kernel/PropertyValues.h"

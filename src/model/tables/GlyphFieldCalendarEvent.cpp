@@ -2,7 +2,7 @@
 
 #include <QHash>
 
-#include "model/text/GlyphFieldText.h"
+#include "model/text/fields/GlyphFieldText.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCFF.h"
 #include "platform/kernel/PropertyValues.h"

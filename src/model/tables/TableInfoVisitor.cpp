@@ -1,6 +1,6 @@
 #include "model/tables/TableInfoVisitor.h"
 
-#include "platform/gdi/CFill.h"
+#include "platform/gdi/fills/CFill.h"
 #include "platform/table/CCell.h"
 #include "platform/table/CTable.h"
 

@@ -1,9 +1,9 @@
 #include "model/text/MissingStory.h"
 
-#include "model/text/ColourAtt.h"
+#include "model/text/attributes/ColourAtt.h"
 #include "model/text/TextStoryFactory.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/gdi/CRGBColour.h"
+#include "platform/gdi/colour/CRGBColour.h"
 #include "platform/story/atts/AttTypes.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
 #include "platform/story/text/CParagraph.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "model/text/ArtTextObject.h"
+#include "model/text/arttext/ArtTextObject.h"
 #include "platform/story/atts/CGlyphAtts.h"
 #include "platform/story/atts/CParaAtts.h"
 #include "platform/story/layout/CColumn.h"

@@ -1,8 +1,8 @@
 #include "model/text/PreviewButtonRenderer.h"
 
-#include "platform/gdi/CGDIFont.h"
-#include "platform/gdi/CLineStyleSolid.h"
-#include "platform/gdi/CRenderContextStack.h"
+#include "platform/gdi/fonts/CGDIFont.h"
+#include "platform/gdi/lines/CLineStyleSolid.h"
+#include "platform/gdi/render/CRenderContextStack.h"
 #include "platform/story/atts/AttTypes.h"
 #include "platform/story/atts/CGlyphAtts.h"
 #include "platform/story/layout/CLinePart.h"

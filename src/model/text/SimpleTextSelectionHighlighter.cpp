@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/gdi/CFillNone.h"
-#include "platform/gdi/CFillSolid.h"
-#include "platform/gdi/CLineStyleNone.h"
-#include "platform/gdi/CLineStyleSolid.h"
-#include "platform/gdi/CRenderContextStack.h"
-#include "platform/gdi/CTransparencyFlat.h"
+#include "platform/gdi/fills/CFillNone.h"
+#include "platform/gdi/fills/CFillSolid.h"
+#include "platform/gdi/lines/CLineStyleNone.h"
+#include "platform/gdi/lines/CLineStyleSolid.h"
+#include "platform/gdi/render/CRenderContextStack.h"
+#include "platform/gdi/fills/CTransparencyFlat.h"
 #include "platform/geom/V2DPolyCurve.h"
 #include "platform/geom/V2DPolyPolygon.h"
 #include "platform/story/layout/CLinePart.h"

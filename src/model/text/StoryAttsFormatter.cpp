@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "model/text/ColourAtt.h"
+#include "model/text/attributes/ColourAtt.h"
 #include "platform/common/VCUnit.h"
-#include "platform/gdi/CColour.h"
+#include "platform/gdi/colour/CColour.h"
 #include "platform/mfc/StringFormat.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
 #include "platform/story/atts/CGlyphAttsFlat.h"

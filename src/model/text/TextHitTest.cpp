@@ -1,7 +1,7 @@
 #include "model/text/TextHitTest.h"
 
-#include "model/text/ColumnProxy.h"
-#include "model/text/Frame.h"
+#include "model/text/frames/ColumnProxy.h"
+#include "model/text/frames/Frame.h"
 #include "model/tables/CTableProxy.h"
 #include "model/tables/TableObject.h"
 #include "platform/table/CCell.h"

@@ -2,8 +2,8 @@
 
 #include "model/tables/CTableProxy.h"
 #include "model/tables/TableObject.h"
-#include "model/text/ColumnProxy.h"
-#include "model/text/Frame.h"
+#include "model/text/frames/ColumnProxy.h"
+#include "model/text/frames/Frame.h"
 #include "platform/story/layout/CColumn.h"
 #include "platform/story/layout/CLayout.h"
 #include "platform/story/visitors/CVisitorLayout.h"

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "model/ColourScheme.h"
-#include "platform/gdi/CFillSolid.h"
-#include "platform/gdi/CGDIFont.h"
-#include "platform/gdi/CLineStyle.h"
-#include "platform/gdi/LOGFONT.h"
+#include "platform/gdi/fills/CFillSolid.h"
+#include "platform/gdi/fonts/CGDIFont.h"
+#include "platform/gdi/lines/CLineStyle.h"
+#include "platform/gdi/fonts/LOGFONT.h"
 #include "platform/kernel/CPtr.h"
 #include "platform/mfc/CPoint.h"
 #include "platform/mfc/CRect.h"

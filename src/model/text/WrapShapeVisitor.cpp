@@ -2,7 +2,7 @@
 
 #include "model/Layer.h"
 #include "model/Spread.h"
-#include "model/text/Frame.h"
+#include "model/text/frames/Frame.h"
 
 int WrapShapeVisitor::VisitDrawObject(DrawObject* object)
 {

@@ -9,8 +9,8 @@
 #include <cmath>
 
 #include "model/DrawObject.h"
-#include "platform/gdi/CLtBitmap.h"
-#include "platform/gdi/CRenderContextStack.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
+#include "platform/gdi/render/CRenderContextStack.h"
 #include "platform/geom/V2DLtScale.h"
 #include "platform/raster/CLayerEffects.h"
 

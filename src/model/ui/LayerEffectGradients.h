@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "platform/gdi/ColourIntPairs.h"
+#include "platform/gdi/colour/ColourIntPairs.h"
 
 namespace Kernel {
 class CGradient;

@@ -2,8 +2,8 @@
 
 #include "model/DrawAttributes.h"
 #include "model/DrawObject.h"
-#include "platform/gdi/CFill.h"
-#include "platform/gdi/CLineStyle.h"
+#include "platform/gdi/fills/CFill.h"
+#include "platform/gdi/lines/CLineStyle.h"
 #include "platform/kernel/CPtr.h"
 #include "platform/kernel/CowPtr.h"
 #include "platform/story/atts/CGlyphAtts.h"

@@ -3,8 +3,8 @@
 #include "model/FillBitmap.h"
 #include "model/IDornelDoc.h"
 #include "model/resources/ResourceManager.h"
-#include "platform/gdi/BitmapResource.h"
-#include "platform/gdi/CBitmap.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
+#include "platform/gdi/bitmaps/CBitmap.h"
 
 CreateCurvesRC::CreateCurvesRC(IDornelDoc* document) : DornelVectorRC(document), m_pDocument(document)
 {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "model/visitors/Visitor.h"
-#include "platform/gdi/CColourReplaceVisitor.h"
+#include "platform/gdi/colour/CColourReplaceVisitor.h"
 #include "platform/kernel/CPtr.h"
 #include "platform/story/atts/CAtt.h"
 #include "platform/story/visitors/CAttsFilter.h"

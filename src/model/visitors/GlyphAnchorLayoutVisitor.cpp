@@ -1,8 +1,8 @@
 #include "model/visitors/GlyphAnchorLayoutVisitor.h"
 
 #include "model/tables/TableObject.h"
-#include "model/text/ArtTextObject.h"
-#include "model/text/Frame.h"
+#include "model/text/arttext/ArtTextObject.h"
+#include "model/text/frames/Frame.h"
 #include "model/text/TextLayoutWalk.h"
 #include "platform/story/glyphs/CGlyphAnchor.h"
 #include "platform/story/layout/CColumn.h"

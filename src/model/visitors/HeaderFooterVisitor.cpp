@@ -2,7 +2,7 @@
 
 #include "model/Page.h"
 #include "model/Spread.h"
-#include "model/text/Frame.h"
+#include "model/text/frames/Frame.h"
 #include "platform/geom/V2DLtGeneral.h"
 
 namespace {

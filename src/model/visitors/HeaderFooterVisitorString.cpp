@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "model/text/GlyphFieldPageNumber.h"
+#include "model/text/fields/GlyphFieldPageNumber.h"
 #include "platform/story/glyphs/CGlyphChar.h"
 #include "platform/story/text/CLogGlyphState.h"
 #include "platform/story/text/CLogPos.h"

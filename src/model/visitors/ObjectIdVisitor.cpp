@@ -2,9 +2,9 @@
 
 #include "model/DrawObject.h"
 #include "model/tables/TableObject.h"
-#include "model/text/ArtTextObject.h"
-#include "model/text/Frame.h"
-#include "model/text/GlyphObject.h"
+#include "model/text/arttext/ArtTextObject.h"
+#include "model/text/frames/Frame.h"
+#include "model/text/glyphobjects/GlyphObject.h"
 #include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CStory.h"
 

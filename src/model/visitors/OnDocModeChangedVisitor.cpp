@@ -2,8 +2,8 @@
 
 #include "model/tables/CTableProxy.h"
 #include "model/tables/TableObject.h"
-#include "model/text/ArtTextObject.h"
-#include "model/text/Frame.h"
+#include "model/text/arttext/ArtTextObject.h"
+#include "model/text/frames/Frame.h"
 
 int OnDocModeChangedVisitor::VisitFrame(Frame* frame)
 {

@@ -13,7 +13,7 @@
 #include "model/tables/CTableProxy.h"
 #include "model/tables/TableCellProxy.h"
 #include "model/tables/TableObject.h"
-#include "model/text/GlyphObject.h"
+#include "model/text/glyphobjects/GlyphObject.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "platform/gdi/DocResource.h"
 #include "platform/story/text/CParagraph.h"

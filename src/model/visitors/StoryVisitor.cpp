@@ -2,9 +2,9 @@
 
 #include "model/tables/CTableProxy.h"
 #include "model/tables/TableObject.h"
-#include "model/text/ArtTextObject.h"
-#include "model/text/ColumnProxy.h"
-#include "model/text/Frame.h"
+#include "model/text/arttext/ArtTextObject.h"
+#include "model/text/frames/ColumnProxy.h"
+#include "model/text/frames/Frame.h"
 #include "platform/story/layout/CLayout.h"
 #include "platform/table/CCell.h"
 

@@ -5,7 +5,7 @@
 #include "model/pictures/PictureFieldObject.h"
 #include "model/shapes/WarpCache.h"
 #include "model/shapes/WarpObject.h"
-#include "platform/gdi/CWarpMesh.h"
+#include "platform/gdi/mesh/CWarpMesh.h"
 
 int WarpObjectInvalidationVisitor::VisitDrawObject(DrawObject* object)
 {

@@ -1,7 +1,7 @@
 #include "model/webinfo/WebEditCommandGlyphObject.h"
 
 #include "model/DrawObject.h"
-#include "model/text/GlyphObject.h"
+#include "model/text/glyphobjects/GlyphObject.h"
 #include "model/webinfo/WebFileVisitor.h"
 #include "platform/story/text/CParagraph.h"
 

@@ -10,8 +10,8 @@
 #include <algorithm>
 
 #include "platform/browser/CWebBrowser.h"
-#include "platform/gdi/BitmapResource.h"
-#include "platform/gdi/CLtBitmap.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
 
 namespace {
 // Outside the part of the window that can be seen.

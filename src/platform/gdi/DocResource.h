@@ -5,7 +5,7 @@
 #include <QtGlobal>
 
 #include "platform/common/VCObject.h"
-#include "platform/gdi/CBitmap.h"
+#include "platform/gdi/bitmaps/CBitmap.h"
 #include "platform/kernel/CPtr.h"
 #include "platform/kernel/CRefCount.h"
 #include "platform/kernel/RefRawData.h"

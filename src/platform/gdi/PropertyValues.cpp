@@ -1,6 +1,6 @@
 #include "platform/gdi/PropertyValues.h"
 
-#include "platform/gdi/ColourIntPairs.h"
+#include "platform/gdi/colour/ColourIntPairs.h"
 
 namespace VorelGDI::Props {
 

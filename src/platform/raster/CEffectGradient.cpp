@@ -2,7 +2,7 @@
 
 #include <QColor>
 
-#include "platform/gdi/CColour.h"
+#include "platform/gdi/colour/CColour.h"
 #include "platform/gdi/PropertyValues.h"
 #include "platform/kernel/CGradient.h"
 #include "platform/kernel/IClassProperty.h"

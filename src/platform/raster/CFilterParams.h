@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/common/VCObject.h"
-#include "platform/gdi/IImageAdjustments.h"
+#include "platform/gdi/bitmaps/IImageAdjustments.h"
 
 class CArchive;
 class CEffectFilter;

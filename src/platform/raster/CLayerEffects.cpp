@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/common/VCFF.h"
-#include "platform/gdi/CLtBitmap.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/gdi/PropertyValues.h"
 #include "platform/kernel/CVariant.h"
 #include "platform/kernel/IClassProperty.h"

@@ -2,7 +2,7 @@
 
 #include <QImage>
 
-#include "platform/gdi/CLtBitmap.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
 
 void CLevelsEffect::AutoContrast(const VorelGDI::CLtBitmap& bitmap, const CRect& area, const CRect& exclude)
 {

@@ -3,7 +3,7 @@
 #include <atomic>
 #include <memory>
 
-#include "platform/gdi/IBitmapResampler.h"
+#include "platform/gdi/bitmaps/IBitmapResampler.h"
 
 // The filters bitmaps are resampled with when they are bent or scaled.
 class CResampler : public VorelGDI::IBitmapResampler

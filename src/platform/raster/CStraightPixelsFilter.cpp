@@ -2,7 +2,7 @@
 
 #include <QImage>
 
-#include "platform/gdi/CLtBitmap.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/raster/CFilterParams.h"
 
 CStraightPixelsFilter::CStraightPixelsFilter(const CFilterParams& params) : m_pParams(params.Clone())

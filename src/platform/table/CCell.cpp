@@ -1,7 +1,7 @@
 #include "platform/table/CCell.h"
 
-#include "platform/gdi/CRenderContextStack.h"
-#include "platform/gdi/CTransparencyFlat.h"
+#include "platform/gdi/render/CRenderContextStack.h"
+#include "platform/gdi/fills/CTransparencyFlat.h"
 #include "platform/story/text/CLogGlyphState.h"
 #include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CStory.h"

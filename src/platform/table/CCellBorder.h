@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "platform/gdi/CFill.h"
-#include "platform/gdi/CLineStyle.h"
+#include "platform/gdi/fills/CFill.h"
+#include "platform/gdi/lines/CLineStyle.h"
 
 class PropertyExchange;
 

@@ -1,7 +1,7 @@
 #include "platform/table/CellFormat.h"
 
-#include "platform/gdi/CFillSolid.h"
-#include "platform/gdi/CLineStyleSolid.h"
+#include "platform/gdi/fills/CFillSolid.h"
+#include "platform/gdi/lines/CLineStyleSolid.h"
 #include "platform/kernel/AttributeRowKinds.h"
 #include "platform/kernel/PropertyExchange.h"
 #include "platform/kernel/PropertyValues.h"

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/gdi/CFill.h"
-#include "platform/gdi/CFillNone.h"
-#include "platform/gdi/CRenderContextStack.h"
+#include "platform/gdi/fills/CFill.h"
+#include "platform/gdi/fills/CFillNone.h"
+#include "platform/gdi/render/CRenderContextStack.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/threed/ExtrusionMesh.h"

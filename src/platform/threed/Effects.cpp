@@ -1,6 +1,6 @@
 #include "platform/threed/Effects.h"
 
-#include "platform/gdi/CFill.h"
+#include "platform/gdi/fills/CFill.h"
 
 namespace V3dApplet {
 

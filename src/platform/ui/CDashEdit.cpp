@@ -1,6 +1,6 @@
 #include "platform/ui/CDashEdit.h"
 
-#include "platform/gdi/CLineStyleDashed.h"
+#include "platform/gdi/lines/CLineStyleDashed.h"
 
 namespace VorelUiGdi {
 

@@ -1,6 +1,6 @@
 #include "platform/ui/CDroppingFill.h"
 
-#include "platform/gdi/CFill.h"
+#include "platform/gdi/fills/CFill.h"
 
 CDroppingFill::CDroppingFill(const VorelGDI::CFill* fill, VorelUiGdi::CGridCtrl* source)
     : m_pFill(fill ? fill->Clone() : nullptr), m_pSource(source)

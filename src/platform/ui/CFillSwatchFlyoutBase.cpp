@@ -5,7 +5,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "platform/gdi/CFill.h"
+#include "platform/gdi/fills/CFill.h"
 #include "platform/ui/SwatchIcon.h"
 
 namespace VorelUiGdi {

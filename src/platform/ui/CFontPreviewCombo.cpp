@@ -7,8 +7,8 @@
 
 #include <algorithm>
 
-#include "platform/gdi/VCFont.h"
-#include "platform/gdi/VCInstalledFonts.h"
+#include "platform/gdi/fonts/VCFont.h"
+#include "platform/gdi/fonts/VCInstalledFonts.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <QPainter>
 #include <QPalette>
 
-#include "platform/gdi/CColour.h"
-#include "platform/gdi/CFill.h"
-#include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/colour/CColour.h"
+#include "platform/gdi/fills/CFill.h"
+#include "platform/gdi/fills/CFillSolid.h"
 #include "platform/ui/FillSample.h"
 
 namespace VorelUiGdi {

@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QPalette>
 
-#include "platform/gdi/VCInstalledFonts.h"
+#include "platform/gdi/fonts/VCInstalledFonts.h"
 
 namespace VorelUiGdi {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/gdi/LOGFONT.h"
+#include "platform/gdi/fonts/LOGFONT.h"
 #include "platform/mfc/CString.h"
 #include "platform/ui/CGridCell.h"
 

@@ -2,8 +2,8 @@
 
 #include <QPainter>
 
-#include "platform/gdi/CColour.h"
-#include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/colour/CColour.h"
+#include "platform/gdi/fills/CFillSolid.h"
 
 namespace VorelUiGdi {
 

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "platform/gdi/CFill.h"
+#include "platform/gdi/fills/CFill.h"
 #include "platform/ui/FillSample.h"
 
 namespace VorelUiGdi {

@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/gdi/CLineStyleCalligraphic.h"
-#include "platform/gdi/CLineStyleDashed.h"
-#include "platform/gdi/CLineStyleNone.h"
-#include "platform/gdi/CLineStyleSolid.h"
+#include "platform/gdi/lines/CLineStyleCalligraphic.h"
+#include "platform/gdi/lines/CLineStyleDashed.h"
+#include "platform/gdi/lines/CLineStyleNone.h"
+#include "platform/gdi/lines/CLineStyleSolid.h"
 
 namespace VorelUiGdi {
 

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
-#include "platform/gdi/CColour.h"
-#include "platform/gdi/CRenderContextStack.h"
+#include "platform/gdi/colour/CColour.h"
+#include "platform/gdi/render/CRenderContextStack.h"
 
 namespace VorelUiGdi {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/gdi/CRenderContextStack.h"
+#include "platform/gdi/render/CRenderContextStack.h"
 #include "platform/mfc/CRect.h"
 #include "platform/mfc/Types.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/gdi/CHSLColour.h"
-#include "platform/gdi/CRGBColour.h"
+#include "platform/gdi/colour/CHSLColour.h"
+#include "platform/gdi/colour/CRGBColour.h"
 #include "platform/kernel/ColourSpaces.h"
 
 namespace VorelUiGdi {

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/gdi/CColour.h"
+#include "platform/gdi/colour/CColour.h"
 #include "platform/kernel/ColourSpaces.h"
 
 namespace VorelUiGdi {

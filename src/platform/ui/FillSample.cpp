@@ -1,8 +1,8 @@
 #include "platform/ui/FillSample.h"
 
-#include "platform/gdi/CBitmapRC.h"
-#include "platform/gdi/CFill.h"
-#include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/render/CBitmapRC.h"
+#include "platform/gdi/fills/CFill.h"
+#include "platform/gdi/fills/CFillSolid.h"
 #include "platform/geom/V2DLtGeneral.h"
 
 QImage RenderFillSample(const VorelGDI::CFill& fill, const QSize& size, const CRect& bounds)

@@ -7,7 +7,7 @@
 #include <QTransform>
 #include <qdrawutil.h>
 
-#include "platform/gdi/CFill.h"
+#include "platform/gdi/fills/CFill.h"
 #include "platform/ui/DialogText.h"
 #include "platform/ui/PlaceholderControl.h"
 #include "platform/ui/SwatchIcon.h"

@@ -5,9 +5,9 @@
 #include <QPainter>
 #include <QPixmap>
 
-#include "platform/gdi/CColour.h"
-#include "platform/gdi/CFillGradient.h"
-#include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/colour/CColour.h"
+#include "platform/gdi/fills/CFillGradient.h"
+#include "platform/gdi/fills/CFillSolid.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "platform/gdi/CFillSolid.h"
-#include "platform/gdi/CLineStyleNone.h"
-#include "platform/gdi/CLineStyleSolid.h"
+#include "platform/gdi/fills/CFillSolid.h"
+#include "platform/gdi/lines/CLineStyleNone.h"
+#include "platform/gdi/lines/CLineStyleSolid.h"
 #include "platform/table/BorderApply.h"
 #include "platform/ui/DialogText.h"
 #include "tables/ui/TableCellEdgeControl.h"

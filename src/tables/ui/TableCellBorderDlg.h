@@ -3,8 +3,8 @@
 #include <array>
 #include <memory>
 
-#include "platform/gdi/CFill.h"
-#include "platform/gdi/CLineStyle.h"
+#include "platform/gdi/fills/CFill.h"
+#include "platform/gdi/lines/CLineStyle.h"
 #include "platform/ui/CPropertyPage.h"
 
 class QLabel;

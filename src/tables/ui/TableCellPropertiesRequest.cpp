@@ -2,8 +2,8 @@
 
 #include "document/DornelDoc.h"
 #include "model/tables/TableObject.h"
-#include "platform/gdi/CFill.h"
-#include "platform/gdi/CLineStyle.h"
+#include "platform/gdi/fills/CFill.h"
+#include "platform/gdi/lines/CLineStyle.h"
 #include "tables/ui/TableCellBorderDlg.h"
 #include "tables/ui/TableCellFillDlg.h"
 #include "tables/ui/TableCellMargins.h"

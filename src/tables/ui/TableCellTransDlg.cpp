@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "platform/gdi/CFill.h"
-#include "platform/gdi/CTransparencyNone.h"
+#include "platform/gdi/fills/CFill.h"
+#include "platform/gdi/fills/CTransparencyNone.h"
 #include "platform/ui/DialogText.h"
 #include "tables/ui/TableSolidTransparencyPage.h"
 

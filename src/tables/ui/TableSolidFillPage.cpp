@@ -2,9 +2,9 @@
 
 #include <QFormLayout>
 
-#include "platform/gdi/CColour.h"
-#include "platform/gdi/CFillNone.h"
-#include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/colour/CColour.h"
+#include "platform/gdi/fills/CFillNone.h"
+#include "platform/gdi/fills/CFillSolid.h"
 #include "platform/ui/DialogText.h"
 #include "platform/ui/VUIColourButton.h"
 #include "ui/FillSwatchFlyout.h"

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "platform/gdi/CTransparencyFlat.h"
+#include "platform/gdi/fills/CTransparencyFlat.h"
 #include "platform/ui/DialogText.h"
 
 TableSolidTransparencyPage::TableSolidTransparencyPage(QWidget* parent) : QWidget(parent)

@@ -15,7 +15,7 @@
 #include "model/text/BaseLayout.h"
 #include "model/text/StoryLayoutList.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/gdi/VCFont.h"
+#include "platform/gdi/fonts/VCFont.h"
 #include "platform/mfc/CCmdUI.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/mfc/StringFormat.h"

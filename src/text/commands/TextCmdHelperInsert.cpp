@@ -4,7 +4,7 @@
 #include "commands/CmdTransaction.h"
 #include "model/IDornelView.h"
 #include "model/forms/WebFormObjectInfo.h"
-#include "model/text/GlyphObject.h"
+#include "model/text/glyphobjects/GlyphObject.h"
 #include "model/text/TextObject.h"
 #include "model/webinfo/IWebEditHost.h"
 #include "model/Spread.h"

@@ -2,12 +2,12 @@
 
 #include <QChar>
 
-#include "model/text/GlyphFieldDateTime.h"
-#include "model/text/GlyphFieldDocInfo.h"
-#include "model/text/GlyphFieldPageNumber.h"
-#include "model/text/GlyphFieldUserDetails.h"
-#include "model/text/GlyphFieldWebPageInfo.h"
-#include "model/text/GlyphFieldWizardString.h"
+#include "model/text/fields/GlyphFieldDateTime.h"
+#include "model/text/fields/GlyphFieldDocInfo.h"
+#include "model/text/fields/GlyphFieldPageNumber.h"
+#include "model/text/fields/GlyphFieldUserDetails.h"
+#include "model/text/fields/GlyphFieldWebPageInfo.h"
+#include "model/text/fields/GlyphFieldWizardString.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/StringFormat.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"

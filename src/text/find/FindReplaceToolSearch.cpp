@@ -1,6 +1,6 @@
 // What the engine looks for, and the search of one range of one story.
 #include "platform/common/ResourceStrings.h"
-#include "platform/gdi/VCInstalledFonts.h"
+#include "platform/gdi/fonts/VCInstalledFonts.h"
 #include "platform/mfc/StringFormat.h"
 #include "platform/story/atts/CDropCapAtts.h"
 #include "platform/story/atts/CGlyphAtts.h"
@@ -12,7 +12,7 @@
 #include "platform/story/text/CLogGlyphState.h"
 #include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CStory.h"
-#include "model/text/GlyphFieldPageNumber.h"
+#include "model/text/fields/GlyphFieldPageNumber.h"
 #include "text/find/FindGlyphText.h"
 #include "text/find/FindReplaceListener.h"
 #include "text/find/FindReplaceTool.h"

@@ -7,9 +7,9 @@
 #include <cstdlib>
 
 #include "platform/common/ResourceStrings.h"
-#include "platform/gdi/CColour.h"
-#include "platform/gdi/CFillSolid.h"
-#include "platform/gdi/CRenderContextStack.h"
+#include "platform/gdi/colour/CColour.h"
+#include "platform/gdi/fills/CFillSolid.h"
+#include "platform/gdi/render/CRenderContextStack.h"
 #include "platform/story/glyphs/CGlyphBreak.h"
 #include "platform/story/layout/CLinePart.h"
 

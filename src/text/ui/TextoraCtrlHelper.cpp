@@ -7,7 +7,7 @@
 #include "document/DornelDoc.h"
 #include "model/text/TextoraSelectionHighlighter.h"
 #include "platform/common/VCCmd.h"
-#include "platform/gdi/CRenderContextStack.h"
+#include "platform/gdi/render/CRenderContextStack.h"
 #include "platform/story/layout/CColumn.h"
 #include "platform/story/layout/CLayout.h"
 #include "platform/story/selection/CSelection.h"

@@ -12,7 +12,7 @@
 #include "model/Selection.h"
 #include "model/connect/Port.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/gdi/CScreenRC.h"
+#include "platform/gdi/render/CScreenRC.h"
 #include "platform/ui/CXTPCursorManager.h"
 #include "settings/Snapper.h"
 #include "tools/gestures/PortDragGesture.h"

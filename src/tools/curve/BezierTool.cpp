@@ -8,7 +8,7 @@
 #include "model/shapes/PolyCurveObject.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAttributesMgr.h"
-#include "platform/gdi/CFill.h"
+#include "platform/gdi/fills/CFill.h"
 #include "platform/mfc/CCmdUI.h"
 #include "platform/ui/CXTPCursorManager.h"
 #include "settings/AppAttributesMgr.h"

@@ -4,7 +4,7 @@
 #include <QMenu>
 
 #include "platform/common/ResourceStrings.h"
-#include "platform/gdi/CFill.h"
+#include "platform/gdi/fills/CFill.h"
 
 bool IsFillForCurveItems(const VorelGDI::CFill* fill)
 {

@@ -6,8 +6,8 @@
 #include "app/tile/TileEngine.h"
 #include "app/view/DornelView.h"
 #include "model/shapes/PolyCurveObject.h"
-#include "platform/gdi/CDeviceXorSession.h"
-#include "platform/gdi/CScreenRC.h"
+#include "platform/gdi/render/CDeviceXorSession.h"
+#include "platform/gdi/render/CScreenRC.h"
 #include "tools/curve/CurrentLayerCheck.h"
 #include "tools/curve/FillMenuItems.h"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/gdi/CGDIMeshTool.h"
+#include "platform/gdi/mesh/CGDIMeshTool.h"
 #include "platform/mfc/CRect.h"
 #include "tools/SelectTool.h"
 

@@ -15,8 +15,8 @@
 #include "model/DrawObject.h"
 #include "model/Selection.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/gdi/CColour.h"
-#include "platform/gdi/CFillGradient.h"
+#include "platform/gdi/colour/CColour.h"
+#include "platform/gdi/fills/CFillGradient.h"
 #include "platform/ui/KeyState.h"
 #include "tools/fill/BaseFillTransEditTool.h"
 

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "model/DrawObject.h"
-#include "platform/gdi/CFillBitmap.h"
+#include "platform/gdi/fills/CFillBitmap.h"
 #include "tools/fill/BaseFillTransEditTool.h"
 
 IMPLEMENT_DYNAMIC(FillEditBitmap, FillEdit)

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "model/DrawObject.h"
-#include "platform/gdi/CFillConical.h"
+#include "platform/gdi/fills/CFillConical.h"
 #include "tools/fill/BaseFillTransEditTool.h"
 
 IMPLEMENT_DYNAMIC(FillEditConical, FillEdit)

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "model/DrawObject.h"
-#include "platform/gdi/CFillEllipse.h"
+#include "platform/gdi/fills/CFillEllipse.h"
 #include "tools/fill/BaseFillTransEditTool.h"
 
 IMPLEMENT_DYNAMIC(FillEditEllipse, FillEdit)

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "model/DrawObject.h"
-#include "platform/gdi/CFillLinear.h"
+#include "platform/gdi/fills/CFillLinear.h"
 #include "tools/fill/BaseFillTransEditTool.h"
 
 IMPLEMENT_DYNAMIC(FillEditLinear, FillEdit)

@@ -8,7 +8,7 @@
 #include "model/Layer.h"
 #include "model/Spread.h"
 #include "model/shapes/ConnectorObject.h"
-#include "platform/gdi/CLineStyle.h"
+#include "platform/gdi/lines/CLineStyle.h"
 #include "tools/connectors/ConnectorTool.h"
 
 namespace {

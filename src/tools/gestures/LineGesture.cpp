@@ -1,8 +1,8 @@
 #include "tools/gestures/LineGesture.h"
 
-#include "platform/gdi/CFillNone.h"
-#include "platform/gdi/CRenderContextStack.h"
-#include "platform/gdi/CSurfacePen.h"
+#include "platform/gdi/fills/CFillNone.h"
+#include "platform/gdi/render/CRenderContextStack.h"
+#include "platform/gdi/render/CSurfacePen.h"
 #include "platform/ui/CRenderClientDC.h"
 #include "tools/place/LineTool.h"
 

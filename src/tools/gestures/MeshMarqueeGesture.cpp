@@ -1,6 +1,6 @@
 #include "tools/gestures/MeshMarqueeGesture.h"
 
-#include "platform/gdi/CRenderContextStack.h"
+#include "platform/gdi/render/CRenderContextStack.h"
 #include "tools/effect/WarpEditTool.h"
 
 MeshMarqueeGesture::MeshMarqueeGesture(WarpEditTool& tool) : DragGesture(tool), m_warpTool(tool) {}

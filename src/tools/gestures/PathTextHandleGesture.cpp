@@ -4,7 +4,7 @@
 #include "commands/PathTextEditCmd.h"
 #include "model/Spread.h"
 #include "model/SpreadRect.h"
-#include "model/text/PathTextObject.h"
+#include "model/text/pathtext/PathTextObject.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DPolyCurve.h"
 #include "tools/connectors/PathTextEditTool.h"

@@ -7,9 +7,9 @@
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/connect/Port.h"
-#include "platform/gdi/CFillNone.h"
-#include "platform/gdi/CRenderContextStack.h"
-#include "platform/gdi/CSurfacePen.h"
+#include "platform/gdi/fills/CFillNone.h"
+#include "platform/gdi/render/CRenderContextStack.h"
+#include "platform/gdi/render/CSurfacePen.h"
 #include "platform/ui/CRenderClientDC.h"
 #include "tools/connectors/PortTool.h"
 

@@ -7,8 +7,8 @@
 #include "app/view/DornelView.h"
 #include "document/DornelDoc.h"
 #include "model/ColourScheme.h"
-#include "platform/gdi/CColourRC.h"
-#include "platform/gdi/CRGBColour.h"
+#include "platform/gdi/render/CColourRC.h"
+#include "platform/gdi/colour/CRGBColour.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/ui/ColourPickerZoomWnd.h"
 

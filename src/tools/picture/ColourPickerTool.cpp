@@ -6,7 +6,7 @@
 #include "app/view/DornelView.h"
 #include "document/HintManager.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/gdi/CColour.h"
+#include "platform/gdi/colour/CColour.h"
 #include "platform/ui/CXTPCursorManager.h"
 #include "tools/gestures/PickGesture.h"
 

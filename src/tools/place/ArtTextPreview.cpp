@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "document/DornelDoc.h"
-#include "platform/gdi/CFillNone.h"
-#include "platform/gdi/CGDIFont.h"
-#include "platform/gdi/CRenderContextStack.h"
-#include "platform/gdi/CSurfacePen.h"
-#include "platform/gdi/LOGFONT.h"
-#include "platform/gdi/V2DOutlineTextScaled.h"
+#include "platform/gdi/fills/CFillNone.h"
+#include "platform/gdi/fonts/CGDIFont.h"
+#include "platform/gdi/render/CRenderContextStack.h"
+#include "platform/gdi/render/CSurfacePen.h"
+#include "platform/gdi/fonts/LOGFONT.h"
+#include "platform/gdi/fonts/V2DOutlineTextScaled.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/story/layout/FontTypes.h"
 #include "platform/story/style/CStyleSheet.h"

@@ -4,7 +4,7 @@
 
 #include "commands/CurveFrameCmd.h"
 #include "model/Selection.h"
-#include "model/text/CurveFrame.h"
+#include "model/text/frames/CurveFrame.h"
 #include "platform/geom/V2DPolyCurve.h"
 #include "platform/mfc/CCmdUI.h"
 #include "platform/ui/CXTPCursorManager.h"

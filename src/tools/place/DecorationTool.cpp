@@ -8,8 +8,8 @@
 #include "model/shapes/DecorationObject.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/DialogResults.h"
-#include "platform/gdi/BitmapResource.h"
-#include "platform/gdi/VOZBitmapResource.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
+#include "platform/gdi/bitmaps/VOZBitmapResource.h"
 
 IMPLEMENT_DYNCREATE(DecorationTool, PlacementTool)
 

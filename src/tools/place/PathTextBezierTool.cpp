@@ -8,7 +8,7 @@
 #include "model/Layer.h"
 #include "model/Spread.h"
 #include "model/shapes/PolyCurveObject.h"
-#include "model/text/PathTextObject.h"
+#include "model/text/pathtext/PathTextObject.h"
 #include "model/text/StoryAttsFormatter.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCUnit.h"

@@ -1,7 +1,7 @@
 #include "tools/place/PathTextLineTool.h"
 
 #include "app/view/DornelView.h"
-#include "model/text/PathTextObject.h"
+#include "model/text/pathtext/PathTextObject.h"
 #include "platform/geom/V2DCurve.h"
 #include "platform/geom/V2DPolyCurve.h"
 #include "tools/place/PathTextMaker.h"

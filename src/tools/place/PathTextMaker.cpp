@@ -7,7 +7,7 @@
 #include "document/DornelDoc.h"
 #include "model/Layer.h"
 #include "model/Selection.h"
-#include "model/text/PathTextObject.h"
+#include "model/text/pathtext/PathTextObject.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/geom/V2DPolyCurve.h"

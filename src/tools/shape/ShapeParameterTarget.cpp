@@ -3,7 +3,7 @@
 #include <QPainter>
 
 #include "model/shapes/QuickShape.h"
-#include "model/text/ShapedFrame.h"
+#include "model/text/frames/ShapedFrame.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DQuickShape.h"
 #include "platform/geom/V2DQuickShapeParam.h"

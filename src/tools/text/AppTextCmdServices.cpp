@@ -6,7 +6,7 @@
 
 #include "app/CMainFrame.h"
 #include "app/DornelApp.h"
-#include "platform/gdi/VCMRUFonts.h"
+#include "platform/gdi/fonts/VCMRUFonts.h"
 #include "platform/ui/CView.h"
 #include "platform/ui/VUICommandBars.h"
 #include "platform/ui/VUIMenuMgr.h"

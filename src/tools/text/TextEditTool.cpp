@@ -44,7 +44,7 @@
 #include "platform/story/text/CStory.h"
 #include "text/autocorrect/AutoCorrector.h"
 #include "text/commands/TextCmdHelper.h"
-#include "model/text/GlyphObject.h"
+#include "model/text/glyphobjects/GlyphObject.h"
 #include "ui/RulerMan.h"
 #include "ui/RulerOwner.h"
 #include "platform/ui/KeyState.h"

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QPalette>
 
-#include "platform/gdi/CLtBitmap.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/ui/CGridCtrl.h"
 
 DNBitmapGridCell::DNBitmapGridCell(VorelUiGdi::CGridCtrl* grid, const Kernel::CPtr<VorelGDI::CLtBitmap>& bitmap,

@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QPalette>
 
-#include "platform/gdi/CColour.h"
+#include "platform/gdi/colour/CColour.h"
 #include "platform/ui/CGridCtrl.h"
 
 DNColourGridCell::DNColourGridCell(VorelUiGdi::CGridCtrl* owner, const VorelGDI::CColour* colour)

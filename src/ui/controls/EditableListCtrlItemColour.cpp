@@ -3,7 +3,7 @@
 #include <QPainter>
 
 #include "platform/common/ResourceStrings.h"
-#include "platform/gdi/CColour.h"
+#include "platform/gdi/colour/CColour.h"
 #include "ui/FillSwatchFlyout.h"
 #include "ui/controls/EditableListCtrl.h"
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "platform/gdi/CFill.h"
+#include "platform/gdi/fills/CFill.h"
 #include "platform/mfc/CCmdTarget.h"
 #include "platform/ui/VUICommandBars.h"
 #include "platform/ui/VUIMenuMgr.h"

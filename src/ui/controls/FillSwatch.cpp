@@ -1,6 +1,6 @@
 #include "ui/controls/FillSwatch.h"
 
-#include "platform/gdi/CFill.h"
+#include "platform/gdi/fills/CFill.h"
 #include "ui/controls/FillSwatchCell.h"
 
 FillSwatch::FillSwatch(QWidget* parent) : FillOrTranSwatch(parent)

@@ -7,10 +7,10 @@
 #include <qdrawutil.h>
 
 #include "platform/common/ResourceStrings.h"
-#include "platform/gdi/CColour.h"
-#include "platform/gdi/CFill.h"
-#include "platform/gdi/CFillNone.h"
-#include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/colour/CColour.h"
+#include "platform/gdi/fills/CFill.h"
+#include "platform/gdi/fills/CFillNone.h"
+#include "platform/gdi/fills/CFillSolid.h"
 #include "platform/ui/FillSample.h"
 #include "settings/SchemeColour.h"
 #include "ui/controls/DNSwatchWnd.h"

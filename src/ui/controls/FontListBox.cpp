@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "platform/common/ResourceStrings.h"
-#include "platform/gdi/VCFontCollections.h"
+#include "platform/gdi/fonts/VCFontCollections.h"
 #include "platform/ui/VUISpotlightBox.h"
 #include "settings/AppAttributesMgr.h"
 #include "ui/controls/FontMetaFunctor.h"

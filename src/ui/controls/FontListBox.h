@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/gdi/VCFont.h"
-#include "platform/gdi/VCFontListener.h"
+#include "platform/gdi/fonts/VCFont.h"
+#include "platform/gdi/fonts/VCFontListener.h"
 #include "platform/mfc/CString.h"
 #include "platform/ui/VUIListBox.h"
 #include "platform/ui/VUIListBoxCell.h"

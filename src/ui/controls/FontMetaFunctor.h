@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/gdi/VCFont.h"
+#include "platform/gdi/fonts/VCFont.h"
 #include "platform/mfc/CString.h"
 
 // A test the font list's search applies to each font.

@@ -6,7 +6,7 @@
 #include <QStylePainter>
 
 #include "model/ColourScheme.h"
-#include "platform/gdi/CColour.h"
+#include "platform/gdi/colour/CColour.h"
 #include "settings/AppAttributesMgr.h"
 
 namespace {

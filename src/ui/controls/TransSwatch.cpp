@@ -1,7 +1,7 @@
 #include "ui/controls/TransSwatch.h"
 
-#include "platform/gdi/CFill.h"
-#include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/fills/CFill.h"
+#include "platform/gdi/fills/CFillSolid.h"
 #include "ui/controls/TransSwatchCell.h"
 
 TransSwatch::TransSwatch(QWidget* parent) : FillOrTranSwatch(parent)

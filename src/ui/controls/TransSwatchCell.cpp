@@ -1,6 +1,6 @@
 #include "ui/controls/TransSwatchCell.h"
 
-#include "platform/gdi/CFill.h"
+#include "platform/gdi/fills/CFill.h"
 #include "ui/controls/FillOrTranSwatch.h"
 #include "ui/controls/FillSwatchCell.h"
 

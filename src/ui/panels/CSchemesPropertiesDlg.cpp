@@ -15,7 +15,7 @@
 #include "document/DornelDoc.h"
 #include "model/ColourScheme.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/gdi/CColour.h"
+#include "platform/gdi/colour/CColour.h"
 #include "platform/ui/CView.h"
 #include "platform/ui/CGridCell.h"
 #include "platform/ui/CGridCtrl.h"

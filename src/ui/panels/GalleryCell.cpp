@@ -1,8 +1,8 @@
 #include "ui/panels/GalleryCell.h"
 
 #include "model/resources/ResourceHelpers.h"
-#include "platform/gdi/BitmapResource.h"
-#include "platform/gdi/CLtBitmap.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "model/DrawObject.h"
 #include "model/IDornelView.h"
 #include "model/Selection.h"
-#include "model/text/ArtTextObject.h"
+#include "model/text/arttext/ArtTextObject.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "platform/common/VCUnit.h"
 #include "platform/geom/V2DLtGeneral.h"

@@ -7,7 +7,7 @@
 #include <QPalette>
 
 #include "model/ColourScheme.h"
-#include "platform/gdi/CColour.h"
+#include "platform/gdi/colour/CColour.h"
 #include "platform/ui/CGridCategoryCtrl.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "document/ThumbnailCreator.h"
 #include "model/Spread.h"
 #include "model/SpreadArray.h"
-#include "platform/gdi/CLtBitmap.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "ui/previews/DocumentSpreadPreviewThreadInterface.h"
 
 DocumentSpreadPreviewThread::DocumentSpreadPreviewThread(DocumentSpreadPreviewThreadInterface* receiver,

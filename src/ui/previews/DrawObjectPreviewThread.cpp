@@ -1,7 +1,7 @@
 #include "ui/previews/DrawObjectPreviewThread.h"
 
 #include "document/designgallery/RenderObjectsThumbnail.h"
-#include "platform/gdi/CLtBitmap.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "ui/previews/DrawObjectPreviewInterface.h"
 
 DrawObjectPreviewThread::DrawObjectPreviewThread(DornelDoc* document, DrawObjectPreviewInterface* receiver)

@@ -10,8 +10,8 @@
 #include "model/LayerInfo.h"
 #include "model/Page.h"
 #include "model/Spread.h"
-#include "platform/gdi/CBitmapRC.h"
-#include "platform/gdi/CLtBitmap.h"
+#include "platform/gdi/render/CBitmapRC.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/geom/V2DLtTranslate.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "model/DrawObject.h"
 #include "model/IDornelDoc.h"
-#include "platform/gdi/CRenderContextStack.h"
+#include "platform/gdi/render/CRenderContextStack.h"
 #include "ui/previews/ObjectThumbnailRenderer.h"
 
 ObjectBrowserPreview::ObjectBrowserPreview(QWidget* parent) : CPreviewWnd(parent)

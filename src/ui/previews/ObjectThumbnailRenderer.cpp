@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "model/DrawObject.h"
-#include "platform/gdi/CBitmapRC.h"
+#include "platform/gdi/render/CBitmapRC.h"
 
 namespace {
 // The draw mode of previews: no guides, frames or selection.

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "platform/gdi/CFillSolid.h"
-#include "platform/gdi/CLineStyleSolid.h"
-#include "platform/gdi/CRenderContextStack.h"
-#include "platform/gdi/CTransparencyNone.h"
+#include "platform/gdi/fills/CFillSolid.h"
+#include "platform/gdi/lines/CLineStyleSolid.h"
+#include "platform/gdi/render/CRenderContextStack.h"
+#include "platform/gdi/fills/CTransparencyNone.h"
 #include "platform/story/atts/AttTypes.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
 #include "platform/story/atts/CGlyphAttsFlat.h"

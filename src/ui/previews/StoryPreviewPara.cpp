@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "model/text/ColourAtt.h"
+#include "model/text/attributes/ColourAtt.h"
 #include "model/text/TextStoryFactory.h"
-#include "platform/gdi/CColour.h"
+#include "platform/gdi/colour/CColour.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/story/atts/AttTypes.h"
 #include "platform/story/atts/CGlyphAtts.h"

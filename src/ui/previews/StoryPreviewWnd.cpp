@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "model/text/TextRenderer.h"
-#include "platform/gdi/CColour.h"
-#include "platform/gdi/CRenderContextStack.h"
+#include "platform/gdi/colour/CColour.h"
+#include "platform/gdi/render/CRenderContextStack.h"
 #include "platform/story/layout/CColumn.h"
 #include "platform/story/text/CStory.h"
 

@@ -5,12 +5,12 @@
 
 #include <algorithm>
 
-#include "model/text/ColourAtt.h"
+#include "model/text/attributes/ColourAtt.h"
 #include "model/text/TextRenderer.h"
 #include "model/text/TextStoryFactory.h"
-#include "platform/gdi/CBitmapRC.h"
-#include "platform/gdi/CColour.h"
-#include "platform/gdi/CLtBitmap.h"
+#include "platform/gdi/render/CBitmapRC.h"
+#include "platform/gdi/colour/CColour.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/story/atts/AttTypes.h"
 #include "platform/story/atts/CGlyphAtts.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"

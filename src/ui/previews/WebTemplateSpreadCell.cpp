@@ -6,7 +6,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
-#include "platform/gdi/CLtBitmap.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/ui/CGridCategoryCtrl.h"
 #include "ui/previews/DocumentSpreadPreviewThread.h"
 

@@ -1,7 +1,7 @@
 #include "web/export/BitmapFileName.h"
 
 #include "platform/common/ResourceStrings.h"
-#include "platform/gdi/CLtBitmap.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/mfc/StringFormat.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "web/export/GlyphObjectVisitor.h"
 
 #include "model/Spread.h"
-#include "model/text/GlyphObject.h"
+#include "model/text/glyphobjects/GlyphObject.h"
 #include "model/text/TextObject.h"
 #include "platform/story/text/CLogGlyphState.h"
 #include "platform/story/text/CParagraph.h"

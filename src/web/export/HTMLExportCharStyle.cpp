@@ -4,7 +4,7 @@
 
 #include "model/links/ScriptText.h"
 #include "platform/common/VCUnit.h"
-#include "platform/gdi/VCInstalledFonts.h"
+#include "platform/gdi/fonts/VCInstalledFonts.h"
 #include "platform/mfc/StringFormat.h"
 #include "platform/story/atts/CColorAtt.h"
 #include "platform/story/layout/CCompositor.h"

@@ -4,7 +4,7 @@
 #include <QString>
 
 #include "model/DrawObject.h"
-#include "model/text/GlyphObject.h"
+#include "model/text/glyphobjects/GlyphObject.h"
 #include "model/text/TextObject.h"
 #include "model/webinfo/WebEditCommandStoryHyperlink.h"
 #include "platform/mfc/StringFormat.h"

@@ -38,9 +38,9 @@
 #include "model/resources/ResourceHelpers.h"
 #include "model/webinfo/PictureOptions.h"
 #include "model/webinfo/WebPictureOptions.h"
-#include "platform/gdi/BitmapResource.h"
-#include "platform/gdi/CAlphaBitmapRC.h"
-#include "platform/gdi/CLtBitmap.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
+#include "platform/gdi/render/CAlphaBitmapRC.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "web/export/ExportUnits.h"
 #include "web/export/PictureDecisions.h"
 

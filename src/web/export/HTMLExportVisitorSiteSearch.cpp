@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "platform/gdi/CColour.h"
+#include "platform/gdi/colour/CColour.h"
 #include "web/export/HTMLExport.h"
 #include "web/export/HTMLExportPageScripts.h"
 #include "web/export/HTMLExportTarget.h"

@@ -11,7 +11,7 @@
 #include "platform/common/VCFileName.h"
 #include "platform/common/VCRegistry.h"
 #include "platform/common/VCVersionString.h"
-#include "platform/gdi/CColour.h"
+#include "platform/gdi/colour/CColour.h"
 #include "platform/mfc/COleDateTime.h"
 #include "platform/mfc/StringFormat.h"
 #include "web/export/HtmlEntityMap.h"

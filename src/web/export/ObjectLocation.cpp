@@ -1,6 +1,6 @@
 #include "web/export/ObjectLocation.h"
 
-#include "model/text/GlyphObject.h"
+#include "model/text/glyphobjects/GlyphObject.h"
 #include "model/text/TextObject.h"
 #include "platform/story/text/CLogGlyphState.h"
 #include "platform/story/text/CParagraph.h"

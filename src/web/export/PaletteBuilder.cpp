@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/gdi/CLtBitmap.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/kernel/CQuantizer.h"
 
 PaletteBuilder::PaletteBuilder(int bitsPerPixel, DWORD transparentColour, bool reserveTransparent,

@@ -17,7 +17,7 @@
 #include "model/webinfo/HtmlIdAllocator.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/gdi/VCInstalledFonts.h"
+#include "platform/gdi/fonts/VCInstalledFonts.h"
 #include "platform/mfc/StringFormat.h"
 #include "platform/story/atts/CGlyphAtts.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"

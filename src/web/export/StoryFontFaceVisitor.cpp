@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/gdi/VCInstalledFonts.h"
+#include "platform/gdi/fonts/VCInstalledFonts.h"
 
 namespace {
 

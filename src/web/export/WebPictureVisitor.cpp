@@ -3,7 +3,7 @@
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/Spread.h"
-#include "model/text/ShapedFrame.h"
+#include "model/text/frames/ShapedFrame.h"
 #include "web/export/HTMLExportVisitor.h"
 #include "web/export/PictureDecisions.h"
 #include "web/export/TextExportDecision.h"

@@ -2,7 +2,7 @@
 
 #include "model/DrawObject.h"
 #include "model/forms/IFormControlName.h"
-#include "platform/gdi/LOGFONT.h"
+#include "platform/gdi/fonts/LOGFONT.h"
 #include "web/forms/WebFormValidationInfo.h"
 
 namespace VorelGDI {

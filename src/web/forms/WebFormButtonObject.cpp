@@ -4,8 +4,8 @@
 #include "model/visitors/VisitAccept.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCFF.h"
-#include "platform/gdi/CRenderContextStack.h"
-#include "platform/gdi/FrameControls.h"
+#include "platform/gdi/render/CRenderContextStack.h"
+#include "platform/gdi/render/FrameControls.h"
 #include "platform/kernel/EnumName.h"
 #include "platform/mfc/CArchive.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/gdi/CLtBitmap.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/kernel/CPtr.h"
 #include "web/forms/WebFormBaseObject.h"
 

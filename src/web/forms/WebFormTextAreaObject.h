@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/gdi/TextWrapper.h"
+#include "platform/gdi/fonts/TextWrapper.h"
 #include "web/forms/WebFormBaseObject.h"
 
 // A text area of several lines; its height snaps to whole lines, and its

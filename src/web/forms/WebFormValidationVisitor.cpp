@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "model/Tree.h"
-#include "model/text/GlyphObject.h"
+#include "model/text/glyphobjects/GlyphObject.h"
 #include "model/text/TextObject.h"
 #include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CStory.h"

@@ -7,7 +7,7 @@
 
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCFileName.h"
-#include "platform/gdi/CRGBColour.h"
+#include "platform/gdi/colour/CRGBColour.h"
 #include "platform/gdi/DocResource.h"
 #include "platform/mfc/CStringArray.h"
 #include "web/navbars/assets/NavBarStyle.h"

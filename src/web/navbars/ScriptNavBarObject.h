@@ -1,7 +1,7 @@
 #pragma once
 
 #include "document/web/DocAssetUser.h"
-#include "platform/gdi/BitmapResource.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
 #include "platform/gdi/DocResource.h"
 #include "platform/kernel/CPtr.h"
 #include "platform/mfc/CStringArray.h"

@@ -6,7 +6,7 @@
 #include <QUrl>
 
 #include "platform/common/ResourceStrings.h"
-#include "platform/gdi/BitmapResource.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/mfc/DialogResults.h"
 #include "settings/AppAttributesMgr.h"

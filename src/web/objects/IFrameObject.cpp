@@ -8,7 +8,7 @@
 #include "model/visitors/VisitorObject.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCFF.h"
-#include "platform/gdi/CColour.h"
+#include "platform/gdi/colour/CColour.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtScale.h"
 #include "platform/kernel/EnumName.h"

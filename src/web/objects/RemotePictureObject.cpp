@@ -7,8 +7,8 @@
 #include "model/webinfo/HtmlPlaceholders.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCFF.h"
-#include "platform/gdi/BitmapResource.h"
-#include "platform/gdi/CRenderContextStack.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
+#include "platform/gdi/render/CRenderContextStack.h"
 #include "platform/kernel/PropertyExchange.h"
 #include "platform/mfc/CArchive.h"
 

@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "model/DrawObject.h"
-#include "platform/gdi/BitmapResource.h"
-#include "platform/gdi/CFillSolid.h"
-#include "platform/gdi/CRenderContextStack.h"
-#include "platform/gdi/CSurfaceBrush.h"
-#include "platform/gdi/CSurfacePen.h"
-#include "platform/gdi/LOGFONT.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
+#include "platform/gdi/fills/CFillSolid.h"
+#include "platform/gdi/render/CRenderContextStack.h"
+#include "platform/gdi/render/CSurfaceBrush.h"
+#include "platform/gdi/render/CSurfacePen.h"
+#include "platform/gdi/fonts/LOGFONT.h"
 
 namespace WebPlaceholderDrawing {
 

@@ -1,7 +1,7 @@
 #include "web/sitecheck/FontReplacements.h"
 
 #include "commands/CmdTransaction.h"
-#include "platform/gdi/VCInstalledFonts.h"
+#include "platform/gdi/fonts/VCInstalledFonts.h"
 #include "platform/story/atts/CGlyphAtts.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
 #include "platform/story/cmds/CCmdApplyGlyphDelta.h"

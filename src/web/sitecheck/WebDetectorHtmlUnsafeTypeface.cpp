@@ -1,7 +1,7 @@
 #include "web/sitecheck/WebDetectorHtmlUnsafeTypeface.h"
 
 #include "platform/common/ResourceStrings.h"
-#include "platform/gdi/VCInstalledFonts.h"
+#include "platform/gdi/fonts/VCInstalledFonts.h"
 
 WebDetectorHtmlUnsafeTypeface::WebDetectorHtmlUnsafeTypeface(DornelDoc* document, ProblemList* problems) : WebSiteErrorDetector(document, problems)
 {

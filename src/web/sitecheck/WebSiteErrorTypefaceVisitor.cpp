@@ -4,7 +4,7 @@
 
 #include "model/text/TextObject.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/gdi/VCInstalledFonts.h"
+#include "platform/gdi/fonts/VCInstalledFonts.h"
 #include "platform/story/atts/CListAtt.h"
 #include "platform/story/atts/CParaAtts.h"
 #include "platform/story/layout/CLinePart.h"

@@ -9,8 +9,8 @@
 #include "model/webinfo/WebEditCommand.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCFileName.h"
-#include "platform/gdi/BitmapResource.h"
-#include "platform/gdi/CBitmap.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
+#include "platform/gdi/bitmaps/CBitmap.h"
 #include "platform/gdi/DocResource.h"
 
 IMPLEMENT_DYNAMIC(WebResourceListItem, CObject)

@@ -5,7 +5,7 @@
 #include "model/DrawObject.h"
 #include "model/resources/FileResource.h"
 #include "model/resources/ResourceOutputPair.h"
-#include "model/text/GlyphObject.h"
+#include "model/text/glyphobjects/GlyphObject.h"
 #include "model/webinfo/WebEditCommand.h"
 #include "model/webinfo/WebEditCommandEditHTMLGlyphObject.h"
 #include "model/webinfo/WebFileVisitor.h"

@@ -21,7 +21,7 @@
 #include "model/tables/TableCellProxy.h"
 #include "model/tables/TableObject.h"
 #include "model/text/BaseLayout.h"
-#include "model/text/GlyphObject.h"
+#include "model/text/glyphobjects/GlyphObject.h"
 #include "model/text/HyperLinkAttProxy.h"
 #include "model/text/StoryLayoutList.h"
 #include "model/text/TextObject.h"

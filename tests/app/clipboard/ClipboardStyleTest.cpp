@@ -22,7 +22,7 @@
 #include "model/styles/ObStyleCategory.h"
 #include "model/styles/ObStyleSheet.h"
 #include "platform/common/ClipboardFormats.h"
-#include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/fills/CFillSolid.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CCmdUI.h"
 #include "platform/mfc/CMemFile.h"

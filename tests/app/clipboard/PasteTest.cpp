@@ -36,7 +36,7 @@
 #include "platform/common/COleDataObject.h"
 #include "platform/common/COleDataSource.h"
 #include "platform/common/ClipboardFormats.h"
-#include "platform/gdi/BitmapResource.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
 #include "platform/mfc/CMemFile.h"
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/ui/MessageBoxService.h"

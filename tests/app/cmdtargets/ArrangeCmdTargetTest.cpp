@@ -24,8 +24,8 @@
 #include "model/shapes/GroupObject.h"
 #include "model/shapes/QuickShape.h"
 #include "model/shapes/ThreeDObject.h"
-#include "model/text/Frame.h"
-#include "model/text/GlyphObject.h"
+#include "model/text/frames/Frame.h"
+#include "model/text/glyphobjects/GlyphObject.h"
 #include "platform/geom/V2DLtTranslate.h"
 
 namespace {

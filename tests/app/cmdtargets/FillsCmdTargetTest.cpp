@@ -3,10 +3,10 @@
 #include "app/cmdtargets/CmdTargetSite.h"
 #include "app/cmdtargets/FillsCmdTarget.h"
 #include "document/DocFillTableSolid.h"
-#include "platform/gdi/CFillEllipse.h"
-#include "platform/gdi/CFillLinear.h"
-#include "platform/gdi/CFillSolid.h"
-#include "platform/gdi/CRGBColour.h"
+#include "platform/gdi/fills/CFillEllipse.h"
+#include "platform/gdi/fills/CFillLinear.h"
+#include "platform/gdi/fills/CFillSolid.h"
+#include "platform/gdi/colour/CRGBColour.h"
 #include "settings/AppFillTables.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "model/SpreadArray.h"
 #include "model/pictures/BitmapObject.h"
 #include "model/resources/ResourceManager.h"
-#include "platform/gdi/BitmapResource.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
 #include "support/TempDir.h"
 
 namespace {

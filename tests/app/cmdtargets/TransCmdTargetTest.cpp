@@ -5,9 +5,9 @@
 #include "app/dialogs/PropertyTransSolid.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/ui/DialogService.h"
-#include "platform/gdi/CMonoColour.h"
-#include "platform/gdi/CTransparencyFlat.h"
-#include "platform/gdi/CTransparencyLinear.h"
+#include "platform/gdi/colour/CMonoColour.h"
+#include "platform/gdi/fills/CTransparencyFlat.h"
+#include "platform/gdi/fills/CTransparencyLinear.h"
 #include "settings/AppFillTables.h"
 
 namespace {

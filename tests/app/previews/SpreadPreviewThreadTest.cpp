@@ -11,7 +11,7 @@
 #include "model/SpreadArray.h"
 #include "model/shapes/PolyCurveObject.h"
 #include "model/shapes/ShapeTestSupport.h"
-#include "platform/gdi/CLtBitmap.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "support/TempDir.h"
 #include "ui/previews/DocumentSpreadPreviewThread.h"
 #include "ui/previews/DocumentSpreadPreviewThreadInterface.h"

@@ -57,7 +57,7 @@
 #include "platform/story/layout/CLinePart.h"
 #include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CLogGlyphState.h"
-#include "model/text/GlyphObject.h"
+#include "model/text/glyphobjects/GlyphObject.h"
 #include "support/TestShape.h"
 #include "platform/story/selection/CSelection.h"
 #include "platform/story/text/CRoot.h"

@@ -15,7 +15,7 @@
 #include "model/shapes/PolyCurveObject.h"
 #include "model/shapes/ShapeTestSupport.h"
 #include "platform/common/VCCmdStack.h"
-#include "platform/gdi/CColour.h"
+#include "platform/gdi/colour/CColour.h"
 #include "platform/ui/VUIColourButton.h"
 #include "platform/ui/VUIPopupAngleCtrl.h"
 #include "platform/ui/VUIUnitEdit.h"

@@ -15,7 +15,7 @@
 #include "app/cmdtargets/WizardModeCmdTarget.h"
 #include "document/designgallery/LogoGalleryItem.h"
 #include "model/logo/LogoObject.h"
-#include "model/text/Frame.h"
+#include "model/text/frames/Frame.h"
 #include "wizard/InsertSingleLogoDlg.h"
 #include "document/clipboard/ClipboardManager.h"
 #include "document/designgallery/GalleryArchive.h"

@@ -14,7 +14,7 @@
 #include "model/ModelServices.h"
 #include "model/shapes/PolyCurveObject.h"
 #include "platform/common/VCAttributesMgr.h"
-#include "platform/gdi/CRenderContextStack.h"
+#include "platform/gdi/render/CRenderContextStack.h"
 
 using namespace TileTest;
 using ShapeTest::kPx;

@@ -7,8 +7,8 @@
 #include "app/tile/PasteboardColour.h"
 #include "model/ModelServices.h"
 #include "platform/common/VCAttributesMgr.h"
-#include "platform/gdi/CColour.h"
-#include "platform/gdi/CRenderContextStack.h"
+#include "platform/gdi/colour/CColour.h"
+#include "platform/gdi/render/CRenderContextStack.h"
 
 using namespace TileTest;
 using VorelGDI::MakeColourWord;

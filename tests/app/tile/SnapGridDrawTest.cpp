@@ -9,8 +9,8 @@
 #include "model/CSnapGrid.h"
 #include "model/ModelServices.h"
 #include "platform/common/VCAttributesMgr.h"
-#include "platform/gdi/CColour.h"
-#include "platform/gdi/CRenderContextStack.h"
+#include "platform/gdi/colour/CColour.h"
+#include "platform/gdi/render/CRenderContextStack.h"
 
 using namespace TileTest;
 

@@ -12,7 +12,7 @@
 #include "app/tile/TileSingleMaster.h"
 #include "model/Selection.h"
 #include "model/shapes/GroupObject.h"
-#include "model/text/Frame.h"
+#include "model/text/frames/Frame.h"
 #include "document/text/StoryRoot.h"
 #include "platform/story/layout/CColumn.h"
 #include "platform/story/layout/CWrapShape.h"

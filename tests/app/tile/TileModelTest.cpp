@@ -13,7 +13,7 @@
 #include "model/docmodel/DocModel.h"
 #include "model/settings/Layout.h"
 #include "platform/common/VCAttributesMgr.h"
-#include "platform/gdi/CRenderContextStack.h"
+#include "platform/gdi/render/CRenderContextStack.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "support/TestShape.h"
 

@@ -15,7 +15,7 @@
 #include "model/settings/PageSize.h"
 #include "model/shapes/PolyCurveObject.h"
 #include "platform/common/VCAttributesMgr.h"
-#include "platform/gdi/CRenderContextStack.h"
+#include "platform/gdi/render/CRenderContextStack.h"
 #include "platform/ui/VCSystemPrinters.h"
 #include "print/BasePaginate.h"
 

@@ -6,10 +6,10 @@
 #include <stdexcept>
 #include <vector>
 
-#include "platform/gdi/CMemoryBitmap.h"
-#include "platform/gdi/CRenderer.h"
-#include "platform/gdi/CScreenRC.h"
-#include "platform/gdi/CSurfaceBrush.h"
+#include "platform/gdi/bitmaps/CMemoryBitmap.h"
+#include "platform/gdi/render/CRenderer.h"
+#include "platform/gdi/render/CScreenRC.h"
+#include "platform/gdi/render/CSurfaceBrush.h"
 
 using VorelGDI::CScreenRC;
 

@@ -17,9 +17,9 @@
 #include "model/Layer.h"
 #include "model/Spread.h"
 #include "model/shapes/ArcObject.h"
-#include "platform/gdi/CFillSolid.h"
-#include "platform/gdi/CLineStyleSolid.h"
-#include "platform/gdi/CScreenRC.h"
+#include "platform/gdi/fills/CFillSolid.h"
+#include "platform/gdi/lines/CLineStyleSolid.h"
+#include "platform/gdi/render/CScreenRC.h"
 #include "platform/geom/V2DLtTranslate.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <QPainter>
 
 #include "document/DornelDoc.h"
-#include "platform/gdi/CScreenRC.h"
+#include "platform/gdi/render/CScreenRC.h"
 
 IMPLEMENT_DYNCREATE(RecordingTool, Tool)
 

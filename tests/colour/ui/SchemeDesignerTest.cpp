@@ -19,7 +19,7 @@
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/common/VCRegistry.h"
-#include "platform/gdi/CRGBColour.h"
+#include "platform/gdi/colour/CRGBColour.h"
 #include "platform/ui/CGridCtrl.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/MessageBoxService.h"

@@ -9,9 +9,9 @@
 #include "colour/ui/SchemeMapPanel.h"
 #include "colour/ui/SchemePanel.h"
 #include "model/ColourScheme.h"
-#include "platform/gdi/CColour.h"
-#include "platform/gdi/CFillSolid.h"
-#include "platform/gdi/CRGBColour.h"
+#include "platform/gdi/colour/CColour.h"
+#include "platform/gdi/fills/CFillSolid.h"
+#include "platform/gdi/colour/CRGBColour.h"
 #include "platform/ui/DialogService.h"
 #include "ui/FillSwatchFlyout.h"
 

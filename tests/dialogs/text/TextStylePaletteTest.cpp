@@ -38,9 +38,9 @@
 #include "support/TempDir.h"
 #include "support/document/DocumentDump.h"
 #include "support/document/DocumentFixture.h"
-#include "model/text/ColourAtt.h"
+#include "model/text/attributes/ColourAtt.h"
 #include "model/text/TextStoryFactory.h"
-#include "platform/gdi/CColour.h"
+#include "platform/gdi/colour/CColour.h"
 #include "ui/previews/StoryPreviewChar.h"
 #include "ui/previews/StoryPreviewPara.h"
 

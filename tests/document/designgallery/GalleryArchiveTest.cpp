@@ -11,7 +11,7 @@
 #include "platform/common/VCClassPropertySession.h"
 #include "platform/common/VCCompressionArchive.h"
 #include "platform/common/VCPropertyXml.h"
-#include "platform/gdi/CLtBitmap.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "support/TempDir.h"
 
 using namespace GalleryTest;

@@ -10,7 +10,7 @@
 #include "document/designgallery/GallertLoadPreviewInterface.h"
 #include "document/designgallery/GalleryArchive.h"
 #include "document/designgallery/GalleryLoadPreviewThread.h"
-#include "platform/gdi/CLtBitmap.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "support/TempDir.h"
 
 using namespace GalleryTest;

@@ -17,8 +17,8 @@
 #include "model/pictures/BitmapObject.h"
 #include "model/settings/GatedWorkerJobs.h"
 #include "model/resources/ResourceManager.h"
-#include "platform/gdi/BitmapResource.h"
-#include "platform/gdi/CRenderContextStack.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
+#include "platform/gdi/render/CRenderContextStack.h"
 #include "platform/kernel/IDocument.h"
 #include "platform/mfc/CDocument.h"
 

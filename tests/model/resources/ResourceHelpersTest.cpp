@@ -13,11 +13,11 @@
 #include "model/resources/ResourceHelpers.h"
 #include "model/resources/SoundResource.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/gdi/BitmapResource.h"
-#include "platform/gdi/CBitmapRC.h"
-#include "platform/gdi/CLtBitmap.h"
-#include "platform/gdi/EPSResource.h"
-#include "platform/gdi/MetafileResource.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
+#include "platform/gdi/render/CBitmapRC.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
+#include "platform/gdi/metafiles/EPSResource.h"
+#include "platform/gdi/metafiles/MetafileResource.h"
 #include "support/TempDir.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "model/settings/AdjustImageThreadManager.h"
 #include "model/settings/FilterParamsTree.h"
 #include "model/settings/GatedWorkerJobs.h"
-#include "platform/gdi/CLtBitmap.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/raster/CBrightnessContrastParams.h"
 #include "platform/raster/CCompositeFilterParams.h"
 #include "platform/raster/CEffectFilter.h"

@@ -4,7 +4,7 @@
 #include <QPainter>
 
 #include "model/settings/BitmapPolyFilter.h"
-#include "platform/gdi/CLtBitmap.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/geom/V2DArrayPoint.h"
 #include "platform/geom/V2DGeometry.h"
 #include "platform/geom/V2DPolyPolygon.h"

@@ -7,7 +7,7 @@
 #include "model/shapes/ShapeTestSupport.h"
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/common/VCFF.h"
-#include "platform/gdi/CFill.h"
+#include "platform/gdi/fills/CFill.h"
 #include "platform/mfc/CArchive.h"
 
 using namespace ConnectorTests;

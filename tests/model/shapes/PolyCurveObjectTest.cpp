@@ -11,7 +11,7 @@
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/common/VCClassPropertySession.h"
 #include "platform/common/VCFF.h"
-#include "platform/gdi/CFill.h"
+#include "platform/gdi/fills/CFill.h"
 #include "platform/geom/V2DGeometry.h"
 #include "platform/geom/V2DLtScale.h"
 #include "platform/kernel/IClassProperty.h"

@@ -7,15 +7,15 @@
 #include <QImage>
 
 #include "model/DrawObject.h"
-#include "platform/gdi/CLtBitmap.h"
-#include "platform/gdi/CRenderContextStack.h"
-#include "platform/gdi/VOZBitmapResource.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
+#include "platform/gdi/render/CRenderContextStack.h"
+#include "platform/gdi/bitmaps/VOZBitmapResource.h"
 #include "platform/kernel/CPtr.h"
 #include "support/TestShape.h"
-#include "platform/gdi/CFillNone.h"
-#include "platform/gdi/CFillSolid.h"
-#include "platform/gdi/CLineStyleNone.h"
-#include "platform/gdi/CLineStyleSolid.h"
+#include "platform/gdi/fills/CFillNone.h"
+#include "platform/gdi/fills/CFillSolid.h"
+#include "platform/gdi/lines/CLineStyleNone.h"
+#include "platform/gdi/lines/CLineStyleSolid.h"
 #include "platform/geom/V2DCurve.h"
 #include "platform/geom/V2DPolyCurve.h"
 

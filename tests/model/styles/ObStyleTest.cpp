@@ -5,8 +5,8 @@
 #include "model/NeighbourTestSupport.h"
 #include "model/styles/ObStyle.h"
 #include "model/styles/ObStyleAtt.h"
-#include "platform/gdi/CBitmapRC.h"
-#include "platform/gdi/CLtBitmap.h"
+#include "platform/gdi/render/CBitmapRC.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/mfc/CException.h"
 
 using namespace NeighbourTest;

@@ -11,7 +11,7 @@
 #include "model/visitors/VisitorObject.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAttributesMgr.h"
-#include "platform/gdi/CTransparencyFlat.h"
+#include "platform/gdi/fills/CTransparencyFlat.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtScale.h"
 #include "platform/story/layout/CWrapShape.h"

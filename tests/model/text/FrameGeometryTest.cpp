@@ -3,12 +3,12 @@
 #include <memory>
 
 #include "FrameTestSupport.h"
-#include "model/text/FrameObjectPosition.h"
+#include "model/text/frames/FrameObjectPosition.h"
 #include "platform/common/VCAttributesMgr.h"
-#include "platform/gdi/CFill.h"
-#include "platform/gdi/CFillLinear.h"
-#include "platform/gdi/CFillSolid.h"
-#include "platform/gdi/CLineStyleSolid.h"
+#include "platform/gdi/fills/CFill.h"
+#include "platform/gdi/fills/CFillLinear.h"
+#include "platform/gdi/fills/CFillSolid.h"
+#include "platform/gdi/lines/CLineStyleSolid.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtScale.h"
 

@@ -8,8 +8,8 @@
 #include "platform/common/VCClassProperty.h"
 #include "platform/common/VCClassPropertySession.h"
 #include "platform/common/VCFF.h"
-#include "platform/gdi/CFill.h"
-#include "platform/gdi/CTransparencyFlat.h"
+#include "platform/gdi/fills/CFill.h"
+#include "platform/gdi/fills/CTransparencyFlat.h"
 #include "platform/kernel/CVariant.h"
 #include "support/RoundTrip.h"
 

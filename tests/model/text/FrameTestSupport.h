@@ -8,9 +8,9 @@
 #include <map>
 #include <vector>
 
-#include "model/text/ColumnProxy.h"
-#include "model/text/Frame.h"
-#include "model/text/FrameLayout.h"
+#include "model/text/frames/ColumnProxy.h"
+#include "model/text/frames/Frame.h"
+#include "model/text/frames/FrameLayout.h"
 #include "model/text/ITextLoadContext.h"
 #include "model/text/StoryLayoutList.h"
 #include "platform/kernel/IDocument.h"

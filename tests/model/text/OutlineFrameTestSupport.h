@@ -12,9 +12,9 @@
 #include <QImage>
 
 #include "FrameTestSupport.h"
-#include "platform/gdi/CFillSolid.h"
-#include "platform/gdi/CLineStyleSolid.h"
-#include "platform/gdi/CRenderContextStack.h"
+#include "platform/gdi/fills/CFillSolid.h"
+#include "platform/gdi/lines/CLineStyleSolid.h"
+#include "platform/gdi/render/CRenderContextStack.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/story/atts/CGlyphAtts.h"

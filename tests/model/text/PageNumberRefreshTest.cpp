@@ -2,9 +2,9 @@
 
 #include "model/Layer.h"
 #include "model/Spread.h"
-#include "model/text/GlyphFieldPageNumber.h"
-#include "model/text/GlyphFieldWebPageInfo.h"
-#include "model/text/PowerFieldVisitor.h"
+#include "model/text/fields/GlyphFieldPageNumber.h"
+#include "model/text/fields/GlyphFieldWebPageInfo.h"
+#include "model/text/fields/PowerFieldVisitor.h"
 #include "model/text/TextObject.h"
 #include "platform/story/atts/CParaAtts.h"
 #include "platform/story/glyphs/CFieldExpander.h"

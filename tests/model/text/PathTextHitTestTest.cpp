@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "FrameTestSupport.h"
-#include "model/text/PathTextCurve.h"
-#include "model/text/PathTextLayout.h"
-#include "model/text/PathTextObject.h"
+#include "model/text/pathtext/PathTextCurve.h"
+#include "model/text/pathtext/PathTextLayout.h"
+#include "model/text/pathtext/PathTextObject.h"
 #include "platform/geom/V2DCurve.h"
 #include "platform/geom/V2DPolyCurve.h"
 #include "platform/story/layout/CColumn.h"

@@ -5,7 +5,7 @@
 #include "../GoldenImage.h"
 #include "HarfBuzzShaping.h"
 #include "TextRendererSupport.h"
-#include "platform/gdi/CGDIFont.h"
+#include "platform/gdi/fonts/CGDIFont.h"
 #include "platform/story/layout/CLayPos.h"
 #include "platform/story/visitors/CVHitTest.h"
 

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "../LayerTestSupport.h"
-#include "model/text/ColumnProxy.h"
-#include "model/text/Frame.h"
-#include "model/text/FrameLayout.h"
+#include "model/text/frames/ColumnProxy.h"
+#include "model/text/frames/Frame.h"
+#include "model/text/frames/FrameLayout.h"
 #include "model/text/ITextLoadContext.h"
 #include "model/text/NoteLayout.h"
 #include "model/text/StoryLayoutList.h"

@@ -2,15 +2,15 @@
 
 #include <functional>
 
-#include "model/text/ColourAtt.h"
-#include "model/text/LineStyleAtt.h"
+#include "model/text/attributes/ColourAtt.h"
+#include "model/text/attributes/LineStyleAtt.h"
 #include "model/text/TextEffects.h"
-#include "model/text/TransparencyAtt.h"
-#include "platform/gdi/CFillLinear.h"
-#include "platform/gdi/CLineStyleSolid.h"
-#include "platform/gdi/CRGBColour.h"
-#include "platform/gdi/CTransparencyFlat.h"
-#include "platform/gdi/ColourIntPairs.h"
+#include "model/text/attributes/TransparencyAtt.h"
+#include "platform/gdi/fills/CFillLinear.h"
+#include "platform/gdi/lines/CLineStyleSolid.h"
+#include "platform/gdi/colour/CRGBColour.h"
+#include "platform/gdi/fills/CTransparencyFlat.h"
+#include "platform/gdi/colour/ColourIntPairs.h"
 #include "platform/story/atts/AttTypes.h"
 #include "platform/story/atts/CColorRGBAtt.h"
 #include "platform/story/atts/CGlyphAtts.h"

@@ -2,7 +2,7 @@
 
 #include "../../support/TestShape.h"
 #include "FrameTestSupport.h"
-#include "model/text/GlyphObject.h"
+#include "model/text/glyphobjects/GlyphObject.h"
 #include "model/text/NoteLayout.h"
 #include "model/text/TextHitTest.h"
 #include "platform/story/atts/CGlyphAtts.h"

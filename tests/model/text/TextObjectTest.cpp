@@ -5,10 +5,10 @@
 
 #include "../LayerTestSupport.h"
 #include "FrameTestSupport.h"
-#include "model/text/GlyphFieldPageNumber.h"
-#include "model/text/GlyphObject.h"
+#include "model/text/fields/GlyphFieldPageNumber.h"
+#include "model/text/glyphobjects/GlyphObject.h"
 #include "model/text/StoryClipboardSession.h"
-#include "platform/gdi/CLineStyle.h"
+#include "platform/gdi/lines/CLineStyle.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/story/glyphs/CGlyphString.h"
 #include "platform/story/layout/CLinePart.h"

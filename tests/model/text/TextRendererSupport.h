@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "model/text/TextRenderer.h"
-#include "platform/gdi/CBitmapRC.h"
-#include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/render/CBitmapRC.h"
+#include "platform/gdi/fills/CFillSolid.h"
 #include "platform/story/atts/CGlyphAtts.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
 #include "platform/story/atts/CParaAtts.h"

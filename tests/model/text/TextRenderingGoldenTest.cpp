@@ -2,10 +2,10 @@
 
 #include "../GoldenImage.h"
 #include "TextRendererSupport.h"
-#include "model/text/ColourAtt.h"
-#include "model/text/LineAtt.h"
-#include "platform/gdi/CLineStyleSolid.h"
-#include "platform/gdi/CRGBColour.h"
+#include "model/text/attributes/ColourAtt.h"
+#include "model/text/attributes/LineAtt.h"
+#include "platform/gdi/lines/CLineStyleSolid.h"
+#include "platform/gdi/colour/CRGBColour.h"
 #include "platform/story/atts/CTabStops.h"
 
 using namespace RenderTest;

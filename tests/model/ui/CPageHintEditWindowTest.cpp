@@ -10,7 +10,7 @@
 #include "model/CPageHint.h"
 #include "model/LayerTestSupport.h"
 #include "model/ui/CPageHintEditWindow.h"
-#include "platform/gdi/CRenderContextStack.h"
+#include "platform/gdi/render/CRenderContextStack.h"
 
 using namespace LayerTests;
 

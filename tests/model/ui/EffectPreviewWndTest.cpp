@@ -8,7 +8,7 @@
 
 #include "model/DrawObject.h"
 #include "model/ui/EffectPreviewWnd.h"
-#include "platform/gdi/CLtBitmap.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/raster/CLayerEffects.h"
 #include "platform/raster/CShadowEffect.h"
 #include "support/document/DocumentFixture.h"

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "model/ui/LayerEffectGradients.h"
-#include "platform/gdi/CFillLinear.h"
-#include "platform/gdi/CGradientFillWithTransparency.h"
-#include "platform/gdi/CGradientFillWithTransparencyMixed.h"
-#include "platform/gdi/CMonoColour.h"
-#include "platform/gdi/CRGBColour.h"
-#include "platform/gdi/CTransparencyLinear.h"
+#include "platform/gdi/fills/CFillLinear.h"
+#include "platform/gdi/fills/CGradientFillWithTransparency.h"
+#include "platform/gdi/fills/CGradientFillWithTransparencyMixed.h"
+#include "platform/gdi/colour/CMonoColour.h"
+#include "platform/gdi/colour/CRGBColour.h"
+#include "platform/gdi/fills/CTransparencyLinear.h"
 #include "platform/kernel/CGradientSolid.h"
 #include "support/ColourPairs.h"
 

@@ -6,7 +6,7 @@
 
 #include "LinkTestDocument.h"
 #include "model/site/HyperlinkTree.h"
-#include "model/text/FrameLayout.h"
+#include "model/text/frames/FrameLayout.h"
 #include "model/visitors/FindHyperlinkVisitor.h"
 #include "model/webinfo/WebPageProperties.h"
 

@@ -7,7 +7,7 @@
 #include "model/Hyperlink.h"
 #include "model/Page.h"
 #include "model/site/WebSiteProperties.h"
-#include "model/text/Frame.h"
+#include "model/text/frames/Frame.h"
 #include "model/text/HyperLinkAttProxy.h"
 #include "platform/story/atts/CGlyphAtts.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"

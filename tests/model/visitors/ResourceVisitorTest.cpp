@@ -4,7 +4,7 @@
 #include "model/Hyperlink.h"
 #include "model/pictures/BitmapObject.h"
 #include "model/visitors/ResourceVisitor.h"
-#include "platform/gdi/BitmapResource.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
 
 namespace {
 

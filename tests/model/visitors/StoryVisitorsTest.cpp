@@ -7,7 +7,7 @@
 #include "VisitTestDocument.h"
 #include "model/Page.h"
 #include "model/settings/Layout.h"
-#include "model/text/GlyphFieldPageNumber.h"
+#include "model/text/fields/GlyphFieldPageNumber.h"
 #include "model/visitors/HeaderFooterVisitor.h"
 #include "model/visitors/HeaderFooterVisitorString.h"
 #include "platform/story/selection/CSelection.h"

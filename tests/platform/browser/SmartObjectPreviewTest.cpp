@@ -9,8 +9,8 @@
 #include <QUrl>
 
 #include "platform/browser/CSmartObjectPreviewGenerator.h"
-#include "platform/gdi/BitmapResource.h"
-#include "platform/gdi/CLtBitmap.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "support/TempDir.h"
 #include "support/WebEngineTestSetup.h"
 

@@ -7,8 +7,8 @@
 
 #include "platform/common/VCClassProperty.h"
 #include "platform/common/VCPropertyXml.h"
-#include "platform/gdi/CColour.h"
-#include "platform/gdi/CLtBitmap.h"
+#include "platform/gdi/colour/CColour.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/kernel/CBaseBitmap.h"
 #include "platform/mfc/CArchive.h"
 #include "support/RoundTrip.h"

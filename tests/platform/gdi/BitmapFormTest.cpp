@@ -8,7 +8,7 @@
 
 #include "platform/common/VCClassProperty.h"
 #include "platform/common/VCPropertyXml.h"
-#include "platform/gdi/CLtBitmap.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/kernel/CVariant.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "platform/gdi/CDeviceXorSession.h"
+#include "platform/gdi/render/CDeviceXorSession.h"
 
 namespace {
 

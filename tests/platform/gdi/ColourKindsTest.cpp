@@ -5,14 +5,14 @@
 #include <cstdlib>
 #include <memory>
 
-#include "platform/gdi/CCMYKColour.h"
-#include "platform/gdi/CCMYK_Mapper.h"
-#include "platform/gdi/CFillSolid.h"
-#include "platform/gdi/CHSLColour.h"
-#include "platform/gdi/CMonoColour.h"
-#include "platform/gdi/CPantoneColour.h"
-#include "platform/gdi/CRGBColour.h"
-#include "platform/gdi/CRegistrationColour.h"
+#include "platform/gdi/colour/CCMYKColour.h"
+#include "platform/gdi/colour/CCMYK_Mapper.h"
+#include "platform/gdi/fills/CFillSolid.h"
+#include "platform/gdi/colour/CHSLColour.h"
+#include "platform/gdi/colour/CMonoColour.h"
+#include "platform/gdi/colour/CPantoneColour.h"
+#include "platform/gdi/colour/CRGBColour.h"
+#include "platform/gdi/colour/CRegistrationColour.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
 #include "support/RoundTrip.h"

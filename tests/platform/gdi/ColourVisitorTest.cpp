@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "platform/gdi/CColourReplaceVisitor.h"
-#include "platform/gdi/CFillBitmap.h"
-#include "platform/gdi/CFillLinear.h"
-#include "platform/gdi/CFillNone.h"
-#include "platform/gdi/CFillSolid.h"
-#include "platform/gdi/CRGBColour.h"
+#include "platform/gdi/colour/CColourReplaceVisitor.h"
+#include "platform/gdi/fills/CFillBitmap.h"
+#include "platform/gdi/fills/CFillLinear.h"
+#include "platform/gdi/fills/CFillNone.h"
+#include "platform/gdi/fills/CFillSolid.h"
+#include "platform/gdi/colour/CRGBColour.h"
 
 using namespace VorelGDI;
 

@@ -2,15 +2,15 @@
 
 #include <QImage>
 
-#include "platform/gdi/CBitmapRC.h"
-#include "platform/gdi/CFill.h"
-#include "platform/gdi/CFillSolid.h"
-#include "platform/gdi/CLineStyle.h"
-#include "platform/gdi/CLineStyleSolid.h"
-#include "platform/gdi/CLtBitmap.h"
-#include "platform/gdi/CTransparency.h"
-#include "platform/gdi/FillPaint.h"
-#include "platform/gdi/LinePaint.h"
+#include "platform/gdi/render/CBitmapRC.h"
+#include "platform/gdi/fills/CFill.h"
+#include "platform/gdi/fills/CFillSolid.h"
+#include "platform/gdi/lines/CLineStyle.h"
+#include "platform/gdi/lines/CLineStyleSolid.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
+#include "platform/gdi/fills/CTransparency.h"
+#include "platform/gdi/fills/FillPaint.h"
+#include "platform/gdi/lines/LinePaint.h"
 #include "platform/mfc/CException.h"
 
 using namespace VorelGDI;

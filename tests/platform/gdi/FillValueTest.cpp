@@ -5,17 +5,17 @@
 #include <functional>
 #include <memory>
 
-#include "platform/gdi/CFill.h"
-#include "platform/gdi/CFillNone.h"
-#include "platform/gdi/CFillSolid.h"
-#include "platform/gdi/CLineStyleNone.h"
-#include "platform/gdi/CLineStyleSolid.h"
+#include "platform/gdi/fills/CFill.h"
+#include "platform/gdi/fills/CFillNone.h"
+#include "platform/gdi/fills/CFillSolid.h"
+#include "platform/gdi/lines/CLineStyleNone.h"
+#include "platform/gdi/lines/CLineStyleSolid.h"
 #include "platform/gdi/CMargins.h"
-#include "platform/gdi/CMonoColour.h"
-#include "platform/gdi/CRGBColour.h"
-#include "platform/gdi/CTransparency.h"
-#include "platform/gdi/CTransparencyFlat.h"
-#include "platform/gdi/CTransparencyNone.h"
+#include "platform/gdi/colour/CMonoColour.h"
+#include "platform/gdi/colour/CRGBColour.h"
+#include "platform/gdi/fills/CTransparency.h"
+#include "platform/gdi/fills/CTransparencyFlat.h"
+#include "platform/gdi/fills/CTransparencyNone.h"
 
 using namespace VorelGDI;
 

@@ -4,8 +4,8 @@
 
 #include <thread>
 
-#include "platform/gdi/CBitmapRC.h"
-#include "platform/gdi/FrameControls.h"
+#include "platform/gdi/render/CBitmapRC.h"
+#include "platform/gdi/render/FrameControls.h"
 
 namespace {
 

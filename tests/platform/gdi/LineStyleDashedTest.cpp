@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "platform/gdi/CLineStyleDashed.h"
-#include "platform/gdi/LinePaint.h"
+#include "platform/gdi/lines/CLineStyleDashed.h"
+#include "platform/gdi/lines/LinePaint.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
-#include "platform/gdi/CLineStyleSolid.h"
+#include "platform/gdi/lines/CLineStyleSolid.h"
 #include "support/RoundTrip.h"
 
 using namespace VorelGDI;

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "platform/gdi/CFillNone.h"
-#include "platform/gdi/CFillSolid.h"
-#include "platform/gdi/LoseShadeFill.h"
+#include "platform/gdi/fills/CFillNone.h"
+#include "platform/gdi/fills/CFillSolid.h"
+#include "platform/gdi/fills/LoseShadeFill.h"
 
 namespace {
 

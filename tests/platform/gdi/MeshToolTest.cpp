@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "platform/gdi/CGDIMeshTool.h"
-#include "platform/gdi/CWarpMesh.h"
+#include "platform/gdi/mesh/CGDIMeshTool.h"
+#include "platform/gdi/mesh/CWarpMesh.h"
 #include "platform/geom/V2DLtScale.h"
 
 using namespace VorelGDI;

@@ -6,12 +6,12 @@
 #include <random>
 
 #include "model/GoldenImage.h"
-#include "platform/gdi/CBitmapRC.h"
-#include "platform/gdi/CGDIMetafile.h"
-#include "platform/gdi/CLtBitmap.h"
-#include "platform/gdi/MetafileDisplayList.h"
-#include "platform/gdi/MetafileReaders.h"
-#include "platform/gdi/SMetaFile.h"
+#include "platform/gdi/render/CBitmapRC.h"
+#include "platform/gdi/metafiles/CGDIMetafile.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
+#include "platform/gdi/metafiles/MetafileDisplayList.h"
+#include "platform/gdi/metafiles/MetafileReaders.h"
+#include "platform/gdi/metafiles/SMetaFile.h"
 #include "support/MetafileWriter.h"
 #include "support/RoundTrip.h"
 

@@ -5,9 +5,9 @@
 
 #include <memory>
 
-#include "platform/gdi/CBitmapRC.h"
-#include "platform/gdi/CGDIMetafile.h"
-#include "platform/gdi/CLtBitmap.h"
+#include "platform/gdi/render/CBitmapRC.h"
+#include "platform/gdi/metafiles/CGDIMetafile.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"

@@ -3,8 +3,8 @@
 #include <QImage>
 #include <QPainter>
 
-#include "platform/gdi/CBitmapRC.h"
-#include "platform/gdi/CLtBitmap.h"
+#include "platform/gdi/render/CBitmapRC.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
 
 using namespace VorelGDI;
 

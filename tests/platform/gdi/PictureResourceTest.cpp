@@ -8,11 +8,11 @@
 
 #include <functional>
 
-#include "platform/gdi/CLtBitmap.h"
-#include "platform/gdi/EPSResource.h"
-#include "platform/gdi/EnhMetafileResource.h"
-#include "platform/gdi/MetafileResource.h"
-#include "platform/gdi/SMetaFileResource.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
+#include "platform/gdi/metafiles/EPSResource.h"
+#include "platform/gdi/metafiles/EnhMetafileResource.h"
+#include "platform/gdi/metafiles/MetafileResource.h"
+#include "platform/gdi/metafiles/SMetaFileResource.h"
 #include "platform/mfc/CArchive.h"
 #include "support/RoundTrip.h"
 #include "support/TempDir.h"

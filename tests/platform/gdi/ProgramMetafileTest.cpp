@@ -7,13 +7,13 @@
 #include <random>
 
 #include "model/GoldenImage.h"
-#include "platform/gdi/CBitmapRC.h"
-#include "platform/gdi/CLtBitmap.h"
-#include "platform/gdi/EPSResource.h"
-#include "platform/gdi/MetafileDisplayList.h"
-#include "platform/gdi/MetafileReaders.h"
-#include "platform/gdi/SMetaFile.h"
-#include "platform/gdi/SMetaFileResource.h"
+#include "platform/gdi/render/CBitmapRC.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
+#include "platform/gdi/metafiles/EPSResource.h"
+#include "platform/gdi/metafiles/MetafileDisplayList.h"
+#include "platform/gdi/metafiles/MetafileReaders.h"
+#include "platform/gdi/metafiles/SMetaFile.h"
+#include "platform/gdi/metafiles/SMetaFileResource.h"
 #include "support/MetafileWriter.h"
 
 using namespace VorelGDI;

@@ -2,14 +2,14 @@
 
 #include <memory>
 
-#include "platform/gdi/CFillLinear.h"
-#include "platform/gdi/CFillSolid.h"
-#include "platform/gdi/CGradientFillWithTransparencyMixed.h"
-#include "platform/gdi/CLineStyleSolid.h"
+#include "platform/gdi/fills/CFillLinear.h"
+#include "platform/gdi/fills/CFillSolid.h"
+#include "platform/gdi/fills/CGradientFillWithTransparencyMixed.h"
+#include "platform/gdi/lines/CLineStyleSolid.h"
 #include "platform/gdi/CMargins.h"
-#include "platform/gdi/CMonoColour.h"
-#include "platform/gdi/CRGBColour.h"
-#include "platform/gdi/CTransparencyLinear.h"
+#include "platform/gdi/colour/CMonoColour.h"
+#include "platform/gdi/colour/CRGBColour.h"
+#include "platform/gdi/fills/CTransparencyLinear.h"
 #include "platform/kernel/CGradient.h"
 #include "support/PropertyTable.h"
 

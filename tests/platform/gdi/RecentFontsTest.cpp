@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/common/VCAppRegistry.h"
-#include "platform/gdi/VCMRUFonts.h"
+#include "platform/gdi/fonts/VCMRUFonts.h"
 #include "support/TempDir.h"
 
 namespace {

@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "platform/gdi/BitmapResource.h"
-#include "platform/gdi/EPSResource.h"
-#include "platform/gdi/EnhMetafileResource.h"
-#include "platform/gdi/MetafileResource.h"
-#include "platform/gdi/SMetaFileResource.h"
-#include "platform/gdi/VOZBitmapResource.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
+#include "platform/gdi/metafiles/EPSResource.h"
+#include "platform/gdi/metafiles/EnhMetafileResource.h"
+#include "platform/gdi/metafiles/MetafileResource.h"
+#include "platform/gdi/metafiles/SMetaFileResource.h"
+#include "platform/gdi/bitmaps/VOZBitmapResource.h"
 #include "platform/kernel/CPtr.h"
 
 using namespace VorelGDI;

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/gdi/CBitmapRC.h"
-#include "platform/gdi/TextWrapper.h"
+#include "platform/gdi/render/CBitmapRC.h"
+#include "platform/gdi/fonts/TextWrapper.h"
 
 namespace {
 

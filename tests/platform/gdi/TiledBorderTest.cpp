@@ -5,12 +5,12 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/gdi/CBitmapRC.h"
-#include "platform/gdi/CLtBitmap.h"
-#include "platform/gdi/COptions.h"
-#include "platform/gdi/CTextureBase.h"
-#include "platform/gdi/TiledBorder.h"
-#include "platform/gdi/VOZBitmapResource.h"
+#include "platform/gdi/render/CBitmapRC.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
+#include "platform/gdi/render/COptions.h"
+#include "platform/gdi/render/CTextureBase.h"
+#include "platform/gdi/render/TiledBorder.h"
+#include "platform/gdi/bitmaps/VOZBitmapResource.h"
 
 using namespace VorelGDI;
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/common/VCClassProperty.h"
-#include "platform/gdi/CLtBitmap.h"
-#include "platform/gdi/VOZBitmapResource.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
+#include "platform/gdi/bitmaps/VOZBitmapResource.h"
 #include "platform/kernel/CVariant.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"

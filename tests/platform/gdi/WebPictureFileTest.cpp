@@ -6,9 +6,9 @@
 #include <QTemporaryDir>
 
 #include "support/TempDir.h"
-#include "platform/gdi/CLtBitmap.h"
-#include "platform/gdi/FilterManager.h"
-#include "platform/gdi/GifFrameReader.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
+#include "platform/gdi/bitmaps/FilterManager.h"
+#include "platform/gdi/bitmaps/GifFrameReader.h"
 #include "platform/mfc/CString.h"
 
 using namespace VorelGDI;

@@ -10,7 +10,7 @@
 #pragma GCC diagnostic pop
 
 #include "ClipPathFixture.h"
-#include "platform/gdi/BitmapResource.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
 #include "platform/geom/V2DPolyCurve.h"
 #include "platform/imagemeta/ClippingPathReader.h"
 #include "platform/imagemeta/ImageMetadata.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "EffectsTestSupport.h"
-#include "platform/gdi/CLtBitmap.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/raster/CAlphaMask.h"
 #include "platform/raster/CEffectBlend.h"
 #include "platform/raster/COuterGlowEffect.h"

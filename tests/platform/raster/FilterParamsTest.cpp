@@ -5,7 +5,7 @@
 #include <atomic>
 #include <memory>
 
-#include "platform/gdi/CLtBitmap.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
 #include "platform/raster/CBrightnessContrastParams.h"

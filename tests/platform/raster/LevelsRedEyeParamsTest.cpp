@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "platform/gdi/CLtBitmap.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
 #include "platform/raster/CCompositeFilterParams.h"

@@ -6,8 +6,8 @@
 
 #include <thread>
 
-#include "platform/gdi/CGDIFont.h"
-#include "platform/gdi/VCFontFace.h"
+#include "platform/gdi/fonts/CGDIFont.h"
+#include "platform/gdi/fonts/VCFontFace.h"
 #include "platform/story/layout/QtHarfBuzzFontProvider.h"
 #include "platform/gdi/FontFiles.h"
 #include "platform/story/FontRequests.h"

@@ -8,7 +8,7 @@
 #include "platform/common/ClipboardFormats.h"
 #include "platform/common/COleDataObject.h"
 #include "platform/common/COleDataSource.h"
-#include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/fills/CFillSolid.h"
 #include "platform/table/CCell.h"
 #include "platform/table/CExporter.h"
 #include "platform/table/CImportFormatCsv.h"

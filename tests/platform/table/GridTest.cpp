@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "TableDump.h"
-#include "platform/gdi/CLineStyleSolid.h"
+#include "platform/gdi/lines/CLineStyleSolid.h"
 #include "platform/table/BorderApply.h"
 #include "platform/table/CRange.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TableDump.h"
-#include "platform/gdi/CLineStyleSolid.h"
+#include "platform/gdi/lines/CLineStyleSolid.h"
 #include "platform/table/BorderApply.h"
 #include "platform/table/GlyphFieldTableExpression.h"
 #include "platform/story/text/CLogGlyphState.h"

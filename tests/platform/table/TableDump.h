@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "platform/gdi/CFillSolid.h"
-#include "platform/gdi/CLineStyle.h"
+#include "platform/gdi/fills/CFillSolid.h"
+#include "platform/gdi/lines/CLineStyle.h"
 #include "platform/story/layout/FixedMetricsFontProvider.h"
 #include "platform/table/CCell.h"
 #include "platform/table/CFactory.h"

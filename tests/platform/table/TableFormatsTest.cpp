@@ -4,8 +4,8 @@
 #include "platform/common/VCClassProperty.h"
 #include "platform/common/VCClassPropertySession.h"
 #include "platform/common/VCPropertyXml.h"
-#include "platform/gdi/CFillNone.h"
-#include "platform/gdi/CLineStyleSolid.h"
+#include "platform/gdi/fills/CFillNone.h"
+#include "platform/gdi/lines/CLineStyleSolid.h"
 #include "platform/table/TableFormats.h"
 
 #include <QStringList>

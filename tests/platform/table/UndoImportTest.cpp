@@ -3,7 +3,7 @@
 #include <QMimeData>
 
 #include "TableDump.h"
-#include "platform/gdi/CLineStyleSolid.h"
+#include "platform/gdi/lines/CLineStyleSolid.h"
 #include "platform/table/BorderApply.h"
 #include "platform/story/text/CRoot.h"
 #include "platform/table/CCellConnection.h"

@@ -8,7 +8,7 @@
 #include "model/GoldenImage.h"
 #include "platform/common/VCClassPropertySession.h"
 #include "platform/common/VCPropertyXml.h"
-#include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/fills/CFillSolid.h"
 #include "platform/geom/V2DArrayPoint.h"
 #include "platform/geom/V2DOutline.h"
 #include "platform/threed/Effects.h"

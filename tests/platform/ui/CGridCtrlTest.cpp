@@ -8,8 +8,8 @@
 
 #include <vector>
 
-#include "platform/gdi/CColour.h"
-#include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/colour/CColour.h"
+#include "platform/gdi/fills/CFillSolid.h"
 #include "platform/ui/CGridCell.h"
 #include "platform/ui/CGridCtrl.h"
 #include "platform/ui/CGridFillCell.h"

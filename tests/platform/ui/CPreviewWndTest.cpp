@@ -2,8 +2,8 @@
 
 #include <QImage>
 
-#include "platform/gdi/CFillSolid.h"
-#include "platform/gdi/CRenderContextStack.h"
+#include "platform/gdi/fills/CFillSolid.h"
+#include "platform/gdi/render/CRenderContextStack.h"
 #include "platform/geom/V2DLtScale.h"
 #include "platform/ui/CPreviewWnd.h"
 

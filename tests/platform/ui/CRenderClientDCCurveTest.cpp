@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "platform/gdi/CSurfacePen.h"
+#include "platform/gdi/render/CSurfacePen.h"
 #include "platform/ui/CRenderClientDC.h"
 #include "platform/ui/V2DScrollView32.h"
 #include "platform/ui/XorOverlay.h"

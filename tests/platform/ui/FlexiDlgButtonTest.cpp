@@ -7,8 +7,8 @@
 #include <QTest>
 #include <QWidget>
 
-#include "platform/gdi/CColour.h"
-#include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/colour/CColour.h"
+#include "platform/gdi/fills/CFillSolid.h"
 #include "platform/ui/FlexiDlgButton.h"
 
 using VorelUiGdi::FlexiDlgButton;

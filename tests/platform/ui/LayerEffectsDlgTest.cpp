@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/gdi/CLtBitmap.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/kernel/CGradientSolid.h"
 #include "platform/raster/CBevelEffect.h"
 #include "platform/raster/CColourFillEffect.h"

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "platform/gdi/CSurfacePen.h"
+#include "platform/gdi/render/CSurfacePen.h"
 #include "platform/mfc/MessageClock.h"
 #include "platform/ui/CRenderClientDC.h"
 #include "platform/ui/KeyState.h"

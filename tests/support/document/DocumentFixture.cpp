@@ -8,7 +8,7 @@
 #include "model/Spread.h"
 #include "model/SpreadArray.h"
 #include "model/shapes/GroupObject.h"
-#include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/fills/CFillSolid.h"
 #include "platform/geom/V2DLtRotate.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/raster/CFeatherEffect.h"

@@ -6,7 +6,7 @@
 #include "model/Spread.h"
 #include "model/SpreadArray.h"
 #include "model/docmodel/DocModelSingle.h"
-#include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/fills/CFillSolid.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/story/text/CRoot.h"
 #include "platform/story/text/CStory.h"

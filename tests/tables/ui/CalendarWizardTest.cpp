@@ -15,7 +15,7 @@
 #include "model/pictures/CalendarObject.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCCmdStack.h"
-#include "platform/gdi/CColour.h"
+#include "platform/gdi/colour/CColour.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/ui/DialogService.h"
 #include "settings/CalendarMgr.h"

@@ -9,7 +9,7 @@
 #include "platform/story/cmds/CCmdInsertGlyphs.h"
 #include "platform/story/glyphs/CGlyphIndex.h"
 #include "platform/story/text/CParagraph.h"
-#include "model/text/GlyphFieldPageNumber.h"
+#include "model/text/fields/GlyphFieldPageNumber.h"
 #include "text/autocorrect/ApplyAutoCorrect.h"
 #include "text/autocorrect/AtCorrectReplacementText.h"
 #include "text/autocorrect/ReplaceTextKeepingGlyphs.h"

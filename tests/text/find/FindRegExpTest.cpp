@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "model/text/GlyphFieldDateTime.h"
+#include "model/text/fields/GlyphFieldDateTime.h"
 #include "platform/story/glyphs/CGlyphFactory.h"
 #include "platform/story/text/CLogGlyphState.h"
 #include "platform/story/text/CStory.h"

@@ -5,7 +5,7 @@
 #include "model/connect/Port.h"
 #include "platform/geom/V2DLtRotate.h"
 #include "platform/geom/V2DLtTranslate.h"
-#include "platform/gdi/CFill.h"
+#include "platform/gdi/fills/CFill.h"
 #include "model/shapes/ConnectorObject.h"
 #include "tools/connectors/ConnectorTool.h"
 

@@ -6,9 +6,9 @@
 
 #include "commands/PathTextEditCmd.h"
 #include "model/GoldenImage.h"
-#include "model/text/PathTextCurve.h"
-#include "model/text/PathTextLayout.h"
-#include "model/text/PathTextObject.h"
+#include "model/text/pathtext/PathTextCurve.h"
+#include "model/text/pathtext/PathTextLayout.h"
+#include "model/text/pathtext/PathTextObject.h"
 #include "platform/story/atts/CGlyphAtts.h"
 #include "platform/story/atts/CGlyphAttsFlat.h"
 #include "platform/story/layout/CColumn.h"

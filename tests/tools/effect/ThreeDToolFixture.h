@@ -20,7 +20,7 @@
 #include "model/shapes/QuickShape.h"
 #include "model/shapes/ThreeDObject.h"
 #include "platform/common/VCCmdStack.h"
-#include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/fills/CFillSolid.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/ui/KeyState.h"
 #include "support/ArchiveBytes.h"

@@ -3,12 +3,12 @@
 #include <functional>
 
 #include "../../model/GoldenImage.h"
-#include "platform/gdi/CFillBitmap.h"
-#include "platform/gdi/CFillConical.h"
-#include "platform/gdi/CFillEllipse.h"
-#include "platform/gdi/CFillLinear.h"
-#include "platform/gdi/CLtBitmap.h"
-#include "platform/gdi/CTransparencyEllipse.h"
+#include "platform/gdi/fills/CFillBitmap.h"
+#include "platform/gdi/fills/CFillConical.h"
+#include "platform/gdi/fills/CFillEllipse.h"
+#include "platform/gdi/fills/CFillLinear.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
+#include "platform/gdi/fills/CTransparencyEllipse.h"
 #include "support/ColourPairs.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "model/shapes/PolyCurveObject.h"
 #include "model/shapes/ShapeTestSupport.h"
 #include "platform/common/VCCmdStack.h"
-#include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/fills/CFillSolid.h"
 #include "platform/mfc/MessageClock.h"
 #include "studio/StartedStudio.h"
 #include "tools/picture/ColourPickerTool.h"

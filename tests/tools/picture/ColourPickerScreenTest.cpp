@@ -11,7 +11,7 @@
 #include "support/XvfbServer.h"
 #include "tools/picture/PictureToolFixture.h"
 
-#include "platform/gdi/CColour.h"
+#include "platform/gdi/colour/CColour.h"
 #include "platform/ui/ColourPickerZoomWnd.h"
 #include "tools/SelectTool.h"
 #include "tools/picture/ColourPicker.h"

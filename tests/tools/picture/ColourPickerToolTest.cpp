@@ -6,8 +6,8 @@
 
 #include "tools/picture/PictureToolFixture.h"
 
-#include "platform/gdi/CColourRC.h"
-#include "platform/gdi/CRGBColour.h"
+#include "platform/gdi/render/CColourRC.h"
+#include "platform/gdi/colour/CRGBColour.h"
 #include "platform/ui/CXTPCursorManager.h"
 #include "tools/SelectTool.h"
 #include "tools/picture/ColourPicker.h"

@@ -6,9 +6,9 @@
 
 #include "document/HintManager.h"
 #include "document/HintObjectNotify.h"
-#include "platform/gdi/CColour.h"
-#include "platform/gdi/CFillSolid.h"
-#include "platform/gdi/CTransparencyFlat.h"
+#include "platform/gdi/colour/CColour.h"
+#include "platform/gdi/fills/CFillSolid.h"
+#include "platform/gdi/fills/CTransparencyFlat.h"
 #include "tools/curve/CurveToolFixture.h"
 
 // The hints the main window's listeners hear, with the colour of each

@@ -3,9 +3,9 @@
 #include <QCursor>
 
 #include "model/shapes/QuickShape.h"
-#include "model/text/ArtTextObject.h"
-#include "model/text/PathTextCurve.h"
-#include "model/text/PathTextObject.h"
+#include "model/text/arttext/ArtTextObject.h"
+#include "model/text/pathtext/PathTextCurve.h"
+#include "model/text/pathtext/PathTextObject.h"
 #include "platform/mfc/CCmdUI.h"
 #include "platform/mfc/StringFormat.h"
 #include "platform/story/atts/CGlyphAtts.h"

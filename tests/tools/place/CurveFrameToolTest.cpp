@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "model/text/CurveFrame.h"
-#include "model/text/FrameLayout.h"
+#include "model/text/frames/CurveFrame.h"
+#include "model/text/frames/FrameLayout.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/mfc/CCmdTarget.h"
 #include "platform/mfc/CCmdUI.h"

@@ -2,8 +2,8 @@
 
 #include <QCursor>
 
-#include "model/text/Frame.h"
-#include "model/text/FrameLayout.h"
+#include "model/text/frames/Frame.h"
+#include "model/text/frames/FrameLayout.h"
 #include "platform/story/text/CStory.h"
 #include "platform/ui/CXTPCursorManager.h"
 #include "support/document/DocumentDump.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "model/shapes/QuickShape.h"
-#include "model/text/PathTextObject.h"
+#include "model/text/pathtext/PathTextObject.h"
 #include "platform/mfc/CCmdUI.h"
 #include "support/document/DocumentDump.h"
 #include "tools/curve/BezierTool.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "document/text/StoryRoot.h"
-#include "model/text/ShapedFrame.h"
+#include "model/text/frames/ShapedFrame.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/geom/V2DQuickShape.h"
 #include "platform/geom/V2DQuickShapeParam.h"

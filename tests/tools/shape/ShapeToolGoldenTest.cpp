@@ -8,7 +8,7 @@
 #include "model/SpreadArray.h"
 #include "model/shapes/HotSpot.h"
 #include "model/shapes/QuickShape.h"
-#include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/fills/CFillSolid.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "settings/AppAttributesMgr.h"
 #include "support/view/ViewHarness.h"

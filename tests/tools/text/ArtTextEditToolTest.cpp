@@ -1,7 +1,7 @@
 #include "TextToolTestSupport.h"
 
-#include "model/text/ArtTextLayout.h"
-#include "model/text/ArtTextObject.h"
+#include "model/text/arttext/ArtTextLayout.h"
+#include "model/text/arttext/ArtTextObject.h"
 #include "tools/text/ArtTextEditTool.h"
 #include "tools/text/MultiTextTool.h"
 #include "platform/story/events/CEventRouter.h"

@@ -1,6 +1,6 @@
 #include "TextToolTestSupport.h"
 
-#include "model/text/ColumnProxy.h"
+#include "model/text/frames/ColumnProxy.h"
 #include "platform/story/layout/CColumn.h"
 
 using namespace TextToolTests;

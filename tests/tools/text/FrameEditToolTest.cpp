@@ -7,7 +7,7 @@
 #include "app/cmdtargets/ViewCmdTarget.h"
 #include "app/tile/TileEngine.h"
 #include "model/Layer.h"
-#include "model/text/ColumnProxy.h"
+#include "model/text/frames/ColumnProxy.h"
 #include "platform/mfc/CCmdTarget.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/story/layout/CColumn.h"

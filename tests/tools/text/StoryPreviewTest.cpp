@@ -6,7 +6,7 @@
 #include <QPalette>
 
 #include "document/DornelDoc.h"
-#include "model/text/ColourAtt.h"
+#include "model/text/attributes/ColourAtt.h"
 #include "model/text/TextStoryFactory.h"
 #include "platform/story/atts/AttTypes.h"
 #include "platform/story/atts/CGlyphAtts.h"

@@ -1,6 +1,6 @@
 #include "TextToolTestSupport.h"
 
-#include "model/text/ColumnProxy.h"
+#include "model/text/frames/ColumnProxy.h"
 #include "tools/PanTool.h"
 #include "tools/text/StoryPublicationNavigator.h"
 

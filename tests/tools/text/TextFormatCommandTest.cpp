@@ -23,7 +23,7 @@
 #include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CRoot.h"
 #include "platform/ui/DialogService.h"
-#include "model/text/GlyphObject.h"
+#include "model/text/glyphobjects/GlyphObject.h"
 #include "platform/story/text/CLogGlyphState.h"
 #include "support/TestShape.h"
 #include <QRadioButton>

@@ -15,7 +15,7 @@
 #include "app/SplashWnd.h"
 #include "app/studio/CTextStylesPropertiesDlg.h"
 #include "model/Selection.h"
-#include "model/text/ColourAtt.h"
+#include "model/text/attributes/ColourAtt.h"
 #include "model/text/TextStoryFactory.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/mfc/MessageClock.h"

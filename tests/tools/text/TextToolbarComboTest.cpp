@@ -16,7 +16,7 @@
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/common/VCUnit.h"
-#include "platform/gdi/VCMRUFonts.h"
+#include "platform/gdi/fonts/VCMRUFonts.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/story/atts/CGlyphAtts.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"

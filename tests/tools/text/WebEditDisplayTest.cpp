@@ -20,7 +20,7 @@
 #include "model/webinfo/WebEditCommandDrawObject.h"
 #include "model/pictures/PictureObject.h"
 #include "model/shapes/QuickShape.h"
-#include "model/text/GlyphObject.h"
+#include "model/text/glyphobjects/GlyphObject.h"
 #include "model/webinfo/WebEditCommandFileManager.h"
 #include "model/webinfo/WebEditCommandFormPropertySheet.h"
 #include "model/webinfo/WebEditCommandGlyphObject.h"

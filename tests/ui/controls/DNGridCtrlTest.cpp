@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "model/GoldenImage.h"
-#include "platform/gdi/CLtBitmap.h"
-#include "platform/gdi/CRGBColour.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
+#include "platform/gdi/colour/CRGBColour.h"
 #include "platform/mfc/CCmdTarget.h"
 #include "ui/controls/DNBitmapGridCell.h"
 #include "ui/controls/DNColourGridCell.h"

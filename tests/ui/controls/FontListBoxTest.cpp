@@ -6,8 +6,8 @@
 
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAppRegistry.h"
-#include "platform/gdi/VCFontCollections.h"
-#include "platform/gdi/VCMRUFonts.h"
+#include "platform/gdi/fonts/VCFontCollections.h"
+#include "platform/gdi/fonts/VCMRUFonts.h"
 #include "settings/AppAttributesMgr.h"
 #include "support/TempDir.h"
 #include "ui/controls/FontListBox.h"

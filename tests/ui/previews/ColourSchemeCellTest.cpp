@@ -7,7 +7,7 @@
 #include <QPainter>
 
 #include "model/ColourScheme.h"
-#include "platform/gdi/CRGBColour.h"
+#include "platform/gdi/colour/CRGBColour.h"
 #include "ui/previews/ColourSchemeCell.h"
 
 namespace {

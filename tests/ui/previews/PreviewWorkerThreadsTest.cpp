@@ -10,7 +10,7 @@
 #include "model/shapes/ShapeTestSupport.h"
 #include "platform/common/VCCompressionArchive.h"
 #include "platform/common/VCFFBitmapPreview.h"
-#include "platform/gdi/CLtBitmap.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "support/TempDir.h"
 #include "ui/previews/DocumentPreviewThread.h"
 #include "ui/previews/DocumentPreviewThreadInterface.h"

@@ -15,7 +15,7 @@
 #include "model/SpreadArray.h"
 #include "model/shapes/PolyCurveObject.h"
 #include "model/shapes/ShapeTestSupport.h"
-#include "platform/gdi/CLtBitmap.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/ui/CGridCategoryCtrl.h"
 #include "ui/previews/WebTemplateSpreadCell.h"
 

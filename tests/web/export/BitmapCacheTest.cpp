@@ -17,7 +17,7 @@
 #include "model/pictures/BitmapObject.h"
 #include "model/pictures/BitmapObjectTestSupport.h"
 #include "model/webinfo/WebExportInfo.h"
-#include "platform/gdi/CExportCacheData.h"
+#include "platform/gdi/bitmaps/CExportCacheData.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "support/TempDir.h"

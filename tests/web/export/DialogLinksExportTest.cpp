@@ -14,7 +14,7 @@
 #include "model/links/MailtoLink.h"
 #include "model/links/ScriptUrl.h"
 #include "model/shapes/QuickShape.h"
-#include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/fills/CFillSolid.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "support/TempDir.h"
 #include "support/document/DocumentFixture.h"

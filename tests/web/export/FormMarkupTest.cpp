@@ -7,7 +7,7 @@
 #include "model/Layer.h"
 #include "model/Spread.h"
 #include "document/text/ObjectMoveQueue.h"
-#include "model/text/GlyphObject.h"
+#include "model/text/glyphobjects/GlyphObject.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "support/web/HtmlValidation.h"
 #include "web/export/HTMLExportVisitor.h"

@@ -4,7 +4,7 @@
 
 #include "document/DornelDoc.h"
 #include "model/ColourScheme.h"
-#include "platform/gdi/CRGBColour.h"
+#include "platform/gdi/colour/CRGBColour.h"
 #include "model/webinfo/HTMLAnnotationListOwner.h"
 #include "support/document/DocumentFixture.h"
 #include "web/export/HtmlPlaceholderExpander.h"

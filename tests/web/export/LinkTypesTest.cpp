@@ -9,7 +9,7 @@
 #include "model/site/WebSiteProperties.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "model/HyperlinkTarget.h"
-#include "model/text/GlyphFieldUserDetails.h"
+#include "model/text/fields/GlyphFieldUserDetails.h"
 #include "model/text/HyperLinkAttProxy.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCRegistry.h"

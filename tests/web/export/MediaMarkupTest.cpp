@@ -12,7 +12,7 @@
 #include "model/Spread.h"
 #include "model/resources/FileResource.h"
 #include "model/resources/ResourceHelpers.h"
-#include "platform/gdi/BitmapResource.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
 #include "support/TempDir.h"
 #include "support/web/AttackStrings.h"
 #include "support/web/BrowserDom.h"

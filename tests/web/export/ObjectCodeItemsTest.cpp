@@ -10,7 +10,7 @@
 #include "model/shapes/GroupObject.h"
 #include "model/shapes/QuickShape.h"
 #include "model/webinfo/WebExportInfo.h"
-#include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/fills/CFillSolid.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "support/web/HtmlValidation.h"
 #include "web/export/HTMLExportVisitor.h"

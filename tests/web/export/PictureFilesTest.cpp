@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "platform/gdi/CLtBitmap.h"
-#include "platform/gdi/FilterManager.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
+#include "platform/gdi/bitmaps/FilterManager.h"
 #include "web/export/BitmapFileName.h"
 #include "web/export/ExportUnits.h"
 #include "web/export/PaletteBuilder.h"

@@ -13,7 +13,7 @@
 #include "model/Spread.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCRegistry.h"
-#include "platform/gdi/BitmapResource.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
 #include "support/TempDir.h"
 #include "support/web/AttackStrings.h"
 #include "support/web/BrowserDom.h"

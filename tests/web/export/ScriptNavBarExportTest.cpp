@@ -23,7 +23,7 @@
 #include "model/Spread.h"
 #include "model/resources/FileResource.h"
 #include "model/webinfo/WebExportInfo.h"
-#include "platform/gdi/BitmapResource.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
 #include "web/navbars/options/ScriptNavBarOptionImage.h"
 #include "model/site/WebSiteProperties.h"
 #include "model/site/WebTreeExternalLink.h"

@@ -4,8 +4,8 @@
 #include <QString>
 
 #include "document/DornelDoc.h"
-#include "model/text/Frame.h"
-#include "model/text/FrameLayout.h"
+#include "model/text/frames/Frame.h"
+#include "model/text/frames/FrameLayout.h"
 #include "model/text/StoryLayoutList.h"
 #include "document/text/StoryRoot.h"
 #include "platform/story/atts/CListAtt.h"

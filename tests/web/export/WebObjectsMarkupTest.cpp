@@ -13,7 +13,7 @@
 #include "model/Spread.h"
 #include "model/resources/FileResource.h"
 #include "model/webinfo/WebExportInfo.h"
-#include "platform/gdi/CRGBColour.h"
+#include "platform/gdi/colour/CRGBColour.h"
 #include "support/TempDir.h"
 #include "support/web/AttackStrings.h"
 #include "support/web/HtmlValidation.h"

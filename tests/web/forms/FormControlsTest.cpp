@@ -3,8 +3,8 @@
 #include <functional>
 #include <memory>
 
-#include "platform/gdi/CBitmapRC.h"
-#include "platform/gdi/FrameControls.h"
+#include "platform/gdi/render/CBitmapRC.h"
+#include "platform/gdi/render/FrameControls.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "support/RoundTrip.h"
 #include "web/forms/WebFormButtonObject.h"

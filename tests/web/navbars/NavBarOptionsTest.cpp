@@ -14,7 +14,7 @@
 #include "platform/common/VCClassProperty.h"
 #include "platform/common/VCClassPropertySession.h"
 #include "platform/common/VCPropertyXml.h"
-#include "platform/gdi/CRGBColour.h"
+#include "platform/gdi/colour/CRGBColour.h"
 #include "support/RoundTrip.h"
 #include "web/navbars/options/INavBarExporter.h"
 #include "web/navbars/options/NavBarScriptText.h"

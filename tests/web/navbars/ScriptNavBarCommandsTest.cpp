@@ -14,7 +14,7 @@
 #include "model/Selection.h"
 #include "model/Spread.h"
 #include "model/docmodel/DocModelMultiple.h"
-#include "platform/gdi/BitmapResource.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
 #include "web/navbars/ScriptNavBarObject.h"
 #include "web/navbars/assets/NavBarStyle.h"
 #include "web/navbars/assets/NavBarStyleDocAsset.h"

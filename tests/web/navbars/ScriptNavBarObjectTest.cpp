@@ -18,7 +18,7 @@
 #include "platform/common/VCClassPropertySession.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/common/VCPropertyXml.h"
-#include "platform/gdi/CRenderContextStack.h"
+#include "platform/gdi/render/CRenderContextStack.h"
 #include "support/RoundTrip.h"
 #include "web/navbars/NavBarPreviewQueue.h"
 #include "web/navbars/ScriptNavBarObject.h"

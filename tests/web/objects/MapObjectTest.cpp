@@ -9,8 +9,8 @@
 
 #include "platform/common/VCClassPropertySession.h"
 #include "platform/common/VCPropertyXml.h"
-#include "platform/gdi/BitmapResource.h"
-#include "platform/gdi/CLtBitmap.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/mfc/CArchive.h"
 #include "settings/AppAttributesMgr.h"
 #include "support/RoundTrip.h"

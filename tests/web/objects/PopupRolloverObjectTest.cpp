@@ -7,7 +7,7 @@
 
 #include "platform/common/VCClassPropertySession.h"
 #include "platform/common/VCPropertyXml.h"
-#include "platform/gdi/CRGBColour.h"
+#include "platform/gdi/colour/CRGBColour.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/mfc/CArchive.h"

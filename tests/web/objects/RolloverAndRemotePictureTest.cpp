@@ -9,8 +9,8 @@
 
 #include "model/resources/ResourceHelpers.h"
 #include "platform/common/VCFF.h"
-#include "platform/gdi/BitmapResource.h"
-#include "platform/gdi/CFillSolid.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
+#include "platform/gdi/fills/CFillSolid.h"
 #include "platform/common/VCClassPropertySession.h"
 #include "platform/common/VCPropertyXml.h"
 #include "platform/mfc/CArchive.h"

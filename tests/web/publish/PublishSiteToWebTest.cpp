@@ -27,7 +27,7 @@
 #include "model/webinfo/WebPageProperties.h"
 #include "model/webinfo/WebSiteDirectory.h"
 #include "platform/common/VCFFSummaryInfo.h"
-#include "platform/gdi/BitmapResource.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtScale.h"
 #include "platform/geom/V2DLtTranslate.h"

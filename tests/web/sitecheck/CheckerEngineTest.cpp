@@ -5,7 +5,7 @@
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCRegistry.h"
 #include "model/Spread.h"
-#include "model/text/Frame.h"
+#include "model/text/frames/Frame.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "web/forms/WebFormButtonObject.h"

@@ -9,7 +9,7 @@
 #include "model/resources/ResourceManager.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "model/webinfo/WebPictureOptions.h"
-#include "platform/gdi/BitmapResource.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/inet/InetUrl.h"

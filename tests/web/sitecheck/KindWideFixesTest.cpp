@@ -7,7 +7,7 @@
 #include "model/Hyperlink.h"
 #include "model/forms/WebFormObjectInfo.h"
 #include "model/shapes/QuickShape.h"
-#include "model/text/Frame.h"
+#include "model/text/frames/Frame.h"
 #include "platform/story/atts/CGlyphAtts.h"
 #include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CStory.h"

@@ -14,7 +14,7 @@
 #include "model/Hyperlink.h"
 #include "model/forms/WebFormObjectInfo.h"
 #include "model/shapes/QuickShape.h"
-#include "model/text/Frame.h"
+#include "model/text/frames/Frame.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtRotate.h"
 #include "support/TempDir.h"

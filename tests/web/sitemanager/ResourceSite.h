@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/gdi/BitmapResource.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
 #include "platform/kernel/CPtr.h"
 #include "web/sitemanager/WebResourceListItem.h"
 #include "web/sitemanager/WebResourceUpdateVisitor.h"

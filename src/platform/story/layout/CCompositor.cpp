@@ -8,7 +8,7 @@
 #include <climits>
 #include <cmath>
 
-#include "platform/gdi/VCFontMap.h"
+#include "platform/gdi/fonts/VCFontMap.h"
 #include "platform/story/atts/AttTypes.h"
 #include "platform/story/atts/CGlyphAtts.h"
 #include "platform/story/atts/CDropCapAtts.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/gdi/VCFontFace.h"
+#include "platform/gdi/fonts/VCFontFace.h"
 
 namespace Story {
 

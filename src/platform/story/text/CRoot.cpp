@@ -8,7 +8,7 @@
 
 #include "platform/common/VCClassProperty.h"
 #include "platform/common/VCFF.h"
-#include "platform/gdi/VCFontMap.h"
+#include "platform/gdi/fonts/VCFontMap.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"

@@ -5,7 +5,7 @@
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/tables/TableObject.h"
-#include "model/text/Frame.h"
+#include "model/text/frames/Frame.h"
 #include "model/webinfo/HtmlIdAllocator.h"
 #include "web/export/ui/HtmlObjectIDDlg.h"
 

@@ -6,7 +6,7 @@
 #include "model/DrawObject.h"
 #include "model/tables/TableCellProxy.h"
 #include "model/tables/TableObject.h"
-#include "model/text/GlyphObject.h"
+#include "model/text/glyphobjects/GlyphObject.h"
 #include "platform/story/text/CLogPos.h"
 #include "platform/story/text/CParagraph.h"
 #include "web/export/EditHtmlFragmentCmd.h"

@@ -22,7 +22,7 @@
 #include "model/resources/ResourceOutputPair.h"
 #include "model/tables/TableCellProxy.h"
 #include "model/tables/TableObject.h"
-#include "model/text/GlyphObject.h"
+#include "model/text/glyphobjects/GlyphObject.h"
 #include "model/webinfo/HTMLAnnotationListOwner.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAppRegistry.h"

@@ -8,7 +8,7 @@
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/Selection.h"
-#include "model/text/Frame.h"
+#include "model/text/frames/Frame.h"
 #include "platform/common/VCFF.h"
 #include "platform/geom/V2DLtScale.h"
 #include "platform/geom/V2DLtTranslate.h"

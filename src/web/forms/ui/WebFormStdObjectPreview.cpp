@@ -6,8 +6,8 @@
 
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
-#include "platform/gdi/CAlphaBitmapRC.h"
-#include "platform/gdi/CLtBitmap.h"
+#include "platform/gdi/render/CAlphaBitmapRC.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
 
 namespace WebFormStdObjectHelper {
 

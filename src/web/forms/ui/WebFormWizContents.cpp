@@ -15,7 +15,7 @@
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/forms/WebFormObjectInfo.h"
-#include "model/text/Frame.h"
+#include "model/text/frames/Frame.h"
 #include "model/webinfo/HtmlIdAllocator.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/ui/DialogService.h"

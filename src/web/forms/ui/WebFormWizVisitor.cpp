@@ -3,7 +3,7 @@
 #include "model/DrawObject.h"
 #include "model/Layer.h"
 #include "model/forms/WebFormObjectInfo.h"
-#include "model/text/Frame.h"
+#include "model/text/frames/Frame.h"
 #include "web/forms/WebFormBaseObject.h"
 
 namespace {

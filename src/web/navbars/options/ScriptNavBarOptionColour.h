@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/gdi/CColour.h"
+#include "platform/gdi/colour/CColour.h"
 #include "web/navbars/options/ScriptNavBarOption.h"
 
 // A colour, or transparent, for one CSS colour property.

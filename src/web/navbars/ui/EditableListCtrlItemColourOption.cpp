@@ -1,7 +1,7 @@
 #include "web/navbars/ui/EditableListCtrlItemColourOption.h"
 
 #include "platform/common/ResourceStrings.h"
-#include "platform/gdi/CColour.h"
+#include "platform/gdi/colour/CColour.h"
 
 CString EditableListCtrlItemColourOption::GetValue() const
 {

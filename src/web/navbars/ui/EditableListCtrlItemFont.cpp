@@ -1,7 +1,7 @@
 #include "web/navbars/ui/EditableListCtrlItemFont.h"
 
-#include "platform/gdi/VCFont.h"
-#include "platform/gdi/VCInstalledFonts.h"
+#include "platform/gdi/fonts/VCFont.h"
+#include "platform/gdi/fonts/VCInstalledFonts.h"
 
 void EditableListCtrlItemFont::FillList(QListWidget& list)
 {

@@ -2,7 +2,7 @@
 
 #include <QComboBox>
 
-#include "platform/gdi/CColour.h"
+#include "platform/gdi/colour/CColour.h"
 #include "platform/ui/VUIColourButton.h"
 #include "ui/FillSwatchFlyout.h"
 #include "web/navbars/values/NavBarValueEnums.h"

@@ -20,7 +20,7 @@
 #include "model/ModelServices.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCFileName.h"
-#include "platform/gdi/CColour.h"
+#include "platform/gdi/colour/CColour.h"
 #include "platform/gdi/DocResource.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "model/webinfo/WebPathHelpers.h"

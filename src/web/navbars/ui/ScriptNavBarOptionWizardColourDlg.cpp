@@ -4,7 +4,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 
-#include "platform/gdi/CColour.h"
+#include "platform/gdi/colour/CColour.h"
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/VUIColourButton.h"
 #include "ui/FillSwatchFlyout.h"

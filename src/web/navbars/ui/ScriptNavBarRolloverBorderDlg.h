@@ -11,7 +11,7 @@
 #include <memory>
 #include <utility>
 
-#include "platform/gdi/CColour.h"
+#include "platform/gdi/colour/CColour.h"
 #include "platform/mfc/Types.h"
 #include "platform/ui/VUIColourButton.h"
 #include "web/navbars/ui/NavBarBorderControls.h"

@@ -15,7 +15,7 @@
 
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCUnit.h"
-#include "platform/gdi/CColour.h"
+#include "platform/gdi/colour/CColour.h"
 #include "platform/mfc/Types.h"
 #include "platform/ui/CFontPreviewCombo.h"
 #include "platform/ui/VUIColourButton.h"

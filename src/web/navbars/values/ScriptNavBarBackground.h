@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/common/VCObject.h"
-#include "platform/gdi/CColour.h"
+#include "platform/gdi/colour/CColour.h"
 #include "platform/gdi/DocResource.h"
 #include "platform/kernel/CPtr.h"
 #include "platform/mfc/CString.h"

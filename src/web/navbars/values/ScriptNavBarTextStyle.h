@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/common/VCObject.h"
-#include "platform/gdi/CColour.h"
+#include "platform/gdi/colour/CColour.h"
 #include "platform/mfc/CString.h"
 #include "platform/mfc/Types.h"
 

@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "document/DornelDoc.h"
-#include "platform/gdi/CRGBColour.h"
+#include "platform/gdi/colour/CRGBColour.h"
 #include "platform/ui/VUIColourButton.h"
 #include "ui/FillSwatchFlyout.h"
 #include "web/objects/AnimatedMarqueeObject.h"

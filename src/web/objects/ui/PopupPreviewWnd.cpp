@@ -13,7 +13,7 @@
 #include "model/DrawObject.h"
 #include "model/IDornelView.h"
 #include "model/Spread.h"
-#include "platform/gdi/CBitmapRC.h"
+#include "platform/gdi/render/CBitmapRC.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtScale.h"
 #include "settings/ISnapView.h"

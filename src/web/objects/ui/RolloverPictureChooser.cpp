@@ -2,8 +2,8 @@
 
 #include "dialogs/PictureImportDlg.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/gdi/VCFont.h"
-#include "platform/gdi/VCInstalledFonts.h"
+#include "platform/gdi/fonts/VCFont.h"
+#include "platform/gdi/fonts/VCInstalledFonts.h"
 #include "platform/mfc/DialogResults.h"
 
 namespace {

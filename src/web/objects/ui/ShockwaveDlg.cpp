@@ -28,7 +28,7 @@
 #include "platform/common/VCFileDialog.h"
 #include "platform/common/VCFileName.h"
 #include "platform/common/VCRegistry.h"
-#include "platform/gdi/BitmapResource.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/ui/DialogButtons.h"
 #include "platform/ui/MessageBoxService.h"

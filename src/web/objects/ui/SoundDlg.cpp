@@ -2,7 +2,7 @@
 
 #include "model/resources/ResourceHelpers.h"
 #include "platform/common/VCFileDialog.h"
-#include "platform/gdi/BitmapResource.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
 #include "web/objects/SoundObject.h"
 
 namespace {

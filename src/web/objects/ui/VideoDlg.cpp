@@ -7,7 +7,7 @@
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCFileDialog.h"
 #include "platform/common/VCRegistry.h"
-#include "platform/gdi/BitmapResource.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
 #include "web/objects/VideoObject.h"
 
 namespace {

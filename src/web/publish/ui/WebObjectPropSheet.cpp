@@ -15,7 +15,7 @@
 #include "model/IDornelView.h"
 #include "model/Selection.h"
 #include "model/Spread.h"
-#include "model/text/GlyphObject.h"
+#include "model/text/glyphobjects/GlyphObject.h"
 #include "model/visitors/DrawObjectListVisitor.h"
 #include "model/webinfo/IWebEditHost.h"
 #include "model/webinfo/WebExportInfo.h"

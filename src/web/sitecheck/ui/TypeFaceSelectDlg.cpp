@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 
 #include "platform/common/ResourceStrings.h"
-#include "platform/gdi/LOGFONT.h"
-#include "platform/gdi/VCInstalledFonts.h"
+#include "platform/gdi/fonts/LOGFONT.h"
+#include "platform/gdi/fonts/VCInstalledFonts.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/ui/DialogButtons.h"
 #include "web/sitecheck/FontReplacements.h"

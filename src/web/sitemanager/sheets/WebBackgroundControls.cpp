@@ -18,7 +18,7 @@
 #include "model/webinfo/WebPathHelpers.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCUnit.h"
-#include "platform/gdi/CRGBColour.h"
+#include "platform/gdi/colour/CRGBColour.h"
 #include "platform/gdi/DocResource.h"
 #include "platform/ui/MessageBoxService.h"
 #include "web/sitemanager/sheets/SitePathParts.h"

@@ -26,7 +26,7 @@
 #include "model/site/WebTreeExternalLink.h"
 #include "model/site/WebTreeHtmlPage.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/gdi/CLtBitmap.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/mfc/CCmdTarget.h"
 #include "platform/ui/CView.h"
 #include "platform/ui/CustomListCtrl.h"

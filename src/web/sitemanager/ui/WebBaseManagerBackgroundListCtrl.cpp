@@ -19,7 +19,7 @@
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCUnit.h"
 #include "platform/mfc/StringFormat.h"
-#include "platform/gdi/CRGBColour.h"
+#include "platform/gdi/colour/CRGBColour.h"
 #include "platform/gdi/DocResource.h"
 #include "ui/FillSwatchFlyout.h"
 #include "web/publish/WebFileNaming.h"

@@ -14,7 +14,7 @@
 #include "model/Spread.h"
 #include "model/webinfo/IWebEditHost.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/gdi/VCFontMap.h"
+#include "platform/gdi/fonts/VCFontMap.h"
 #include "platform/story/text/CRoot.h"
 #include "platform/ui/DialogService.h"
 #include "web/sitemanager/ui/WebPageManagerGeneralListCtrl.h"

@@ -16,7 +16,7 @@
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCFileDialog.h"
 #include "platform/common/VCFileName.h"
-#include "platform/gdi/BitmapResource.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
 #include "platform/gdi/DocResource.h"
 #include "platform/mfc/StringFormat.h"
 #include "platform/ui/CView.h"

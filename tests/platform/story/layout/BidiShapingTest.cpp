@@ -14,7 +14,7 @@
 #include "platform/story/atts/CGlyphAtts.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
 #include "platform/story/glyphs/CGlyph.h"
-#include "platform/gdi/VCFontFace.h"
+#include "platform/gdi/fonts/VCFontFace.h"
 #include "platform/story/layout/CLayPos.h"
 #include "platform/story/layout/QtHarfBuzzFontProvider.h"
 #include "platform/story/visitors/CVHitTest.h"

@@ -9,7 +9,7 @@
 #include "model/Spread.h"
 #include "model/shapes/QuickShape.h"
 #include "model/tables/TableObject.h"
-#include "model/text/Frame.h"
+#include "model/text/frames/Frame.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/MessageBoxService.h"
 #include "support/document/DocumentDump.h"

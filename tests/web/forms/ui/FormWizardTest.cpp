@@ -18,7 +18,7 @@
 #include "model/Layer.h"
 #include "model/Spread.h"
 #include "model/forms/WebFormObjectInfo.h"
-#include "model/text/Frame.h"
+#include "model/text/frames/Frame.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/ui/CPropertySheet.h"
 #include "platform/ui/DialogService.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "document/DornelDoc.h"
-#include "model/text/Frame.h"
+#include "model/text/frames/Frame.h"
 #include "support/document/DocumentFixture.h"
 #include "web/forms/StdObject.h"
 #include "web/forms/WebFormButtonObject.h"

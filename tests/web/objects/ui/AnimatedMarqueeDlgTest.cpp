@@ -14,7 +14,7 @@
 #include "dialogs/hyperlink/WebHyperlinkSetupInternetPage.h"
 #include "document/DornelDoc.h"
 #include "model/Hyperlink.h"
-#include "platform/gdi/CRGBColour.h"
+#include "platform/gdi/colour/CRGBColour.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/MessageBoxService.h"

@@ -16,7 +16,7 @@
 #include "model/resources/FileResource.h"
 #include "model/resources/ResourceHelpers.h"
 #include "model/webinfo/WebOutputFile.h"
-#include "platform/gdi/BitmapResource.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/ui/DialogService.h"

@@ -17,7 +17,7 @@
 #include "model/ModelServices.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCRegistry.h"
-#include "platform/gdi/BitmapResource.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtScale.h"
 #include "platform/mfc/DialogResults.h"

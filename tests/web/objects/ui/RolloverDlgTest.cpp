@@ -15,7 +15,7 @@
 #include "model/ModelServices.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCRegistry.h"
-#include "platform/gdi/BitmapResource.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FileDialogService.h"

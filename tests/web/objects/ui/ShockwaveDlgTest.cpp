@@ -19,7 +19,7 @@
 #include "model/resources/ResourceHelpers.h"
 #include "model/resources/ResourceManager.h"
 #include "platform/common/VCAppRegistry.h"
-#include "platform/gdi/BitmapResource.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FileDialogService.h"

@@ -16,7 +16,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/gdi/CRGBColour.h"
+#include "platform/gdi/colour/CRGBColour.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/VUIInPlaceEditListBox.h"

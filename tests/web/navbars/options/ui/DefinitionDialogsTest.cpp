@@ -17,7 +17,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/gdi/CRGBColour.h"
+#include "platform/gdi/colour/CRGBColour.h"
 #include "platform/mfc/CStringArray.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/MessageBoxService.h"

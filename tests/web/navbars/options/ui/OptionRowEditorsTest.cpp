@@ -14,9 +14,9 @@
 
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCRegistry.h"
-#include "platform/gdi/CRGBColour.h"
-#include "platform/gdi/VCFont.h"
-#include "platform/gdi/VCInstalledFonts.h"
+#include "platform/gdi/colour/CRGBColour.h"
+#include "platform/gdi/fonts/VCFont.h"
+#include "platform/gdi/fonts/VCInstalledFonts.h"
 #include "platform/mfc/CStringArray.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/VUIInPlaceEditListBox.h"

@@ -16,7 +16,7 @@
 #include "model/IFilterManager.h"
 #include "model/ModelServices.h"
 #include "platform/common/VCAppRegistry.h"
-#include "platform/gdi/BitmapResource.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FileDialogService.h"
 #include "platform/ui/MessageBoxService.h"

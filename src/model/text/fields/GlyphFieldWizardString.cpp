@@ -1,0 +1,86 @@
+#include "model/text/fields/GlyphFieldWizardString.h"
+
+#include <QHash>
+
+#include "model/text/fields/GlyphFieldText.h"
+#include "platform/common/VCFF.h"
+#include "platform/kernel/PropertyValues.h"
+#include "platform/mfc/CArchive.h"
+#include "platform/story/atts/CParaAtts.h"
+#include "platform/story/glyphs/CFieldExpander.h"
+
+IMPLEMENT_SERIAL(GlyphFieldWizardString, Story::CGlyphField, 0)
+
+namespace {
+constexpr int kTranslateType = 6;
+}
+
+bool GlyphFieldWizardString::IsEmail() const
+{
+    return m_strName.ToQString().startsWith(QStringLiteral("[e]"), Qt::CaseInsensitive);
+}
+
+void GlyphFieldWizardString::SetValueAt(const CString& value, const Story::CLogPos& position)
+{
+    m_Texts.value = value;
+    if (IsEmail())
+        GlyphFieldText::LinkRunToValue(position, value);
+}
+
+CString GlyphFieldWizardString::GetDescription() const
+{
+    return GlyphFieldText::Describe(m_strName);
+}
+
+size_t GlyphFieldWizardString::GetHash() const
+{
+    return qHash(m_strName.ToQString());
+}
+
+Kernel::CPtr<Story::CGlyph> GlyphFieldWizardString::BaseClone() const
+{
+    return Kernel::CPtr<Story::CGlyph>(new GlyphFieldWizardString(*this));
+}
+
+void GlyphFieldWizardString::ExpandResult(Story::CFieldExpander& expander)
+{
+    ExpandTempString(expander, m_Texts.Shown());
+}
+
+bool GlyphFieldWizardString::IsEqual(const Story::CGlyph& other) const
+{
+    const auto& o = static_cast<const GlyphFieldWizardString&>(other);
+    return m_strName == o.m_strName && m_Texts.value == o.m_Texts.value;
+}
+
+// Schema 0: the engine field, then name, value, prefix, postfix.
+void GlyphFieldWizardString::Serialize(CArchive& ar)
+{
+    VCFF::SerializeSchema(ar, 0, 0);
+    CGlyphField::Serialize(ar);
+    if (ar.IsStoring()) {
+        ar << m_strName;
+        m_Texts.Serialize(ar);
+    } else {
+        CString name;
+        GlyphFieldText::DecoratedValue texts;
+        ar >> name;
+        texts.Serialize(ar);
+        m_strName = name;
+        m_Texts = texts;
+    }
+    m_Texts.Translate(kTranslateType);
+}
+
+bool GlyphFieldWizardString::ExchangeProperties(PropertyExchange& ex)
+{
+    if (!CGlyphField::ExchangeProperties(ex))
+        return false;
+    CString name = m_strName;
+    GlyphFieldText::DecoratedValue texts = m_Texts;
+    if (!Kernel::Props::Exchange(ex, CString(u"name"), name) || !texts.Exchange(ex, u"wizard"))
+        return false;
+    m_strName = name;
+    m_Texts = texts;
+    return true;
+}

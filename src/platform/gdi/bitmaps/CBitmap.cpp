@@ -1,0 +1,1 @@
+#include "platform/gdi/bitmaps/CBitmap.h"

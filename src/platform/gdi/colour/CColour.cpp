@@ -1,0 +1,122 @@
+#include "platform/gdi/colour/CColour.h"
+
+#include <QColor>
+
+#include <algorithm>
+
+#include "platform/gdi/colour/CCMYK_Mapper.h"
+#include "platform/gdi/PropertyValues.h"
+#include "platform/kernel/InlineObject.h"
+#include "platform/mfc/CArchive.h"
+#include "platform/mfc/CException.h"
+
+namespace VorelGDI {
+
+IMPLEMENT_DYNAMIC(CColour, VCObject)
+
+namespace {
+
+constexpr BYTE kColourPartVersion = 1;
+
+BYTE TintChannel(BYTE channel, int percent)
+{
+    // Halves round away from the channel's start, upwards in magnitude.
+    const int target = percent > 0 ? 255 : 0;
+    const int delta = (target - channel) * std::abs(percent);
+    const int step = delta >= 0 ? (delta + 50) / 100 : -((-delta + 50) / 100);
+    return BYTE(channel + step);
+}
+
+} // namespace
+
+DWORD CColour::GetTintedRGB(DWORD word, int percent)
+{
+    percent = std::clamp(percent, int(MinTint), int(MaxTint));
+    if (percent == 0)
+        return word & 0xFFFFFF;
+    return MakeColourWord(TintChannel(GetRedOf(word), percent), TintChannel(GetGreenOf(word), percent),
+                          TintChannel(GetBlueOf(word), percent));
+}
+
+DWORD CColour::GetUntintedKYMC() const
+{
+    return CCMYK_Mapper::Instance().RGBToCMYK(GetRGB());
+}
+
+QColor CColour::ToQColor() const
+{
+    const DWORD word = GetTintedRGB();
+    return QColor(GetRedOf(word), GetGreenOf(word), GetBlueOf(word), m_nAlpha);
+}
+
+bool CColour::operator==(const CColour& other) const
+{
+    return this == &other || (GetRuntimeClass() == other.GetRuntimeClass() && IsEqual(other));
+}
+
+bool CColour::IsSameColourAs(const CColour& other) const
+{
+    return GetRuntimeClass() == other.GetRuntimeClass() && GetRGB() == other.GetRGB() && m_nAlpha == other.m_nAlpha;
+}
+
+bool CColour::IsEqual(const CColour& other) const
+{
+    return m_strName == other.m_strName && m_nTint == other.m_nTint && m_nAlpha == other.m_nAlpha;
+}
+
+void CColour::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar << kColourPartVersion << m_strName << LONG(m_nTint) << m_nAlpha;
+        return;
+    }
+    BYTE version = 0;
+    ar >> version;
+    if (version != kColourPartVersion)
+        throw CArchiveException(CArchiveException::badSchema);
+    CString name;
+    LONG tint = 0;
+    BYTE alpha = 0;
+    ar >> name >> tint >> alpha;
+    if (tint < MinTint || tint > MaxTint)
+        throw CArchiveException(CArchiveException::genericException);
+    m_strName = name;
+    m_nTint = short(tint);
+    m_nAlpha = alpha;
+}
+
+IMPLEMENT_PROPERTY_EXCHANGE(CColour)
+
+bool CColour::ExchangeProperties(PropertyExchange& ex)
+{
+    CString name = m_strName;
+    int tint = m_nTint;
+    BYTE alpha = m_nAlpha;
+    if (!Props::Exchange(ex, u"Name", name) || !Props::Exchange(ex, u"Tint", tint, 0) ||
+        !Props::Exchange(ex, u"Alpha", alpha, 255))
+        return false;
+    // Only when reading: one colour may be written by several threads at once.
+    if (!ex.IsLoading())
+        return true;
+    if (tint < MinTint || tint > MaxTint)
+        return false;
+    m_strName = name;
+    m_nTint = short(tint);
+    m_nAlpha = alpha;
+    return true;
+}
+
+void CColour::WriteInline(CArchive& ar, const CColour& colour)
+{
+    ar << CString::FromUtf8(colour.GetRuntimeClass()->m_lpszClassName);
+    const_cast<CColour&>(colour).Serialize(ar);
+}
+
+CColour* CColour::ReadInline(CArchive& ar)
+{
+    CString className;
+    ar >> className;
+    return Kernel::ReadInlineObject<CColour>(ar, className);
+}
+
+} // namespace VorelGDI

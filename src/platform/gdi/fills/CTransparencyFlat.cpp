@@ -1,0 +1,29 @@
+#include "platform/gdi/fills/CTransparencyFlat.h"
+
+#include "platform/gdi/colour/CMonoColour.h"
+#include "platform/gdi/fills/FillPaint.h"
+
+namespace VorelGDI {
+
+IMPLEMENT_SERIAL(CTransparencyFlat, CFillSolid, 1)
+
+CTransparencyFlat::CTransparencyFlat(BYTE level) : CFillSolid(CMonoColour(level))
+{
+}
+
+void CTransparencyFlat::GetOpacity(PaintOpacity& opacity) const
+{
+    opacity.level = GetLevel();
+}
+
+BYTE CTransparencyFlat::GetLevel() const
+{
+    return GetGreyLevelOf(GetColour().GetTintedRGB());
+}
+
+void CTransparencyFlat::SetLevel(BYTE level)
+{
+    SetColour(CMonoColour(level));
+}
+
+} // namespace VorelGDI

@@ -1,0 +1,33 @@
+#include "platform/gdi/metafiles/EnhMetafileResource.h"
+
+#include "platform/common/VCFF.h"
+
+namespace VorelGDI {
+
+IMPLEMENT_SERIAL(EnhMetafileResource, MetafileResource, 1)
+
+namespace {
+
+constexpr int kSchema = 0;
+
+} // namespace
+
+EnhMetafileResource::EnhMetafileResource(CGDIResourceManager* manager)
+    : MetafileResource(manager)
+{
+}
+
+EnhMetafileResource::~EnhMetafileResource() = default;
+
+DocResource* EnhMetafileResource::Clone() const
+{
+    return new EnhMetafileResource(*this);
+}
+
+void EnhMetafileResource::Serialize(CArchive& ar)
+{
+    VCFF::SerializeSchema(ar, kSchema, kSchema);
+    MetafileResource::Serialize(ar);
+}
+
+} // namespace VorelGDI

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/gdi/metafiles/MetafileResource.h"
+
+namespace VorelGDI {
+
+// A vector picture in the EMF format; a metafile resource.
+class EnhMetafileResource : public MetafileResource
+{
+    DECLARE_SERIAL(EnhMetafileResource)
+
+public:
+    EnhMetafileResource() = default;
+    explicit EnhMetafileResource(CGDIResourceManager* manager);
+    EnhMetafileResource(const EnhMetafileResource& other) = default;
+    ~EnhMetafileResource() override;
+
+    using MetafileResource::operator=;
+    EnhMetafileResource& operator=(const EnhMetafileResource& other)
+    {
+        MetafileResource::operator=(other);
+        return *this;
+    }
+    DocResource* Clone() const override;
+
+    // A schema of its own, then the metafile resource's part.
+    void Serialize(CArchive& ar) override;
+};
+
+} // namespace VorelGDI
