@@ -20,9 +20,12 @@
 #include "platform/common/ResourceStrings.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtTranslate.h"
+#include "platform/ui/DialogService.h"
 #include "platform/ui/KeyState.h"
 #include "support/view/ViewHarness.h"
 #include "tools/SelectTool.h"
+#include "web/objects/SoundObject.h"
+#include "web/objects/VideoObject.h"
 
 namespace {
 
@@ -136,6 +139,45 @@ TEST_F(SelectToolFrameTest, DoubleClickOnTheSelectedPictureAsksForItsEditor)
     EXPECT_EQ(Received(), std::vector<UINT>{kEditPicture});
     ASSERT_EQ(Harness().View().GetSelection()->GetCount(), 1);
     EXPECT_EQ(Harness().View().GetSelection()->GetAt(0), picture);
+}
+
+// A web object's double click opens its editor through the ordinary
+// command road (a cancelled editor changes nothing).
+TEST_F(SelectToolFrameTest, DoubleClickOnASelectedWebObjectOpensItsEditor)
+{
+    struct Case
+    {
+        const char* what;
+        DrawObject* object;
+        const char* dialog;
+    };
+    const Case cases[] = {
+        {"sound", new SoundObject, "SoundDlg"},
+        {"video", new VideoObject, "VideoDlg"},
+    };
+    RoutedToView routed(*m_app, Harness().View());
+    int x = 150000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.object->SetSize(CSize(60000, 60000));
+        c.object->SetTransform(V2DLtGeneral(V2DLtTranslate(x, 300000)));
+        x += 120000;
+        FirstSpread()->GetNextLayer()->AppendChild(c.object);
+        Harness().View().RedrawAll(true);
+        Harness().View().SelectObject(c.object, true);
+        Harness().Settle();
+        CRect box = c.object->GetBBox(true);
+        c.object->GetWorldTransform().ApplyTo(static_cast<RECT&>(box));
+        ASSERT_FALSE(box.IsRectEmpty());
+        QString shown;
+        ScriptedDialogs dialogs;
+        dialogs.AnswerCancel([&](QWidget& window) { shown = QString::fromLatin1(window.metaObject()->className()); });
+        const int steps = Harness().Document().GetCmdStack()->UndoSize();
+        DoubleClickAt(OnFirstSpread(box.left + box.Width() / 2, box.top + box.Height() / 2));
+        EXPECT_EQ(shown, QString::fromLatin1(c.dialog));
+        EXPECT_EQ(Harness().Document().GetCmdStack()->UndoSize(), steps);
+        EXPECT_EQ(Harness().View().GetSelection()->GetSingleObject(), c.object);
+    }
 }
 
 // Hovering over a page hint: its own state, the text inviting a click and

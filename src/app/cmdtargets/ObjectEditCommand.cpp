@@ -1,16 +1,9 @@
 #include "app/cmdtargets/ObjectEditCommand.h"
 
-#include "model/DrawObject.h"
-
-namespace {
-
-constexpr UINT kReplacePicture = 34970;
-
-} // namespace
+#include "app/cmdtargets/WebObjectEditor.h"
 
 UINT GetObjectEditCommand(const DrawObject* object)
 {
-    if (DrawObject::IsKindOfNamed(object, "PictureObject"))
-        return kReplacePicture;
-    return 0;
+    // The same command the page's edit actions post: one table of classes.
+    return WebObjectEditor::GetEditCommandId(object);
 }

@@ -9,6 +9,7 @@
 #include "model/DrawObject.h"
 #include "platform/common/ResourceStrings.h"
 #include "tools/ContextMenuItems.h"
+#include "web/objects/VideoObject.h"
 
 IMPLEMENT_DYNCREATE(WebObjectEditTool, SelectTool)
 
@@ -39,6 +40,7 @@ const std::vector<ClassControls>& Rows()
     static const std::vector<ClassControls> rows = {
         {"WebFormEditObject", {35350, 35458}},
         {"WebFormCaptchaObject", {35347, 35458}},
+        {"WebFormButtonObject", {35346, 35458}},
         {"WebFormTextAreaObject", {35354, 35458}},
         {"WebFormCheckboxObject", {35348, 35458}},
         {"WebFormRadioObject", {35353, 35458}},
@@ -71,12 +73,14 @@ constexpr UINT kAttachHtml = 34251;
 constexpr UINT kHyperlink = 34646;
 constexpr UINT kRemoveHyperlink = 34966;
 constexpr UINT kAnchor = 34703;
+constexpr UINT kEditFlashText = 5572;
 constexpr PlaceholderRow kPlaceholders[] = {
     {"PVRolloverObject", 34631, 2094},
     {"HTMLFragmentObject", 0, 0},
     {"SoundObject", 34687, 5500},
     {"FlashSlideGalleryObject", 0, 0},
     {"FlashPhotoGalleryObject", 34276, 2250},
+    {"VideoObject", 31307, 5972},
     {"PhotoGalleryObject", 34276, 2250},
     {"YoutubeObject", 34706, 6893},
     {"GoogleMapsObject", 34640, 2844},
@@ -89,6 +93,8 @@ constexpr PlaceholderRow kPlaceholders[] = {
     {"WebFormObject", 35352, 6786},
     {"WebFormEditObject", 35350, 6811},
     {"WebFormCaptchaObject", 35347, 6808},
+    // No shop objects here: every button is a form button.
+    {"WebFormButtonObject", 35346, 6807},
     {"WebFormTextAreaObject", 35354, 6817},
     {"WebFormCheckboxObject", 35348, 6809},
     {"WebFormRadioObject", 35353, 6815},
@@ -110,10 +116,22 @@ bool WebObjectEditTool::GetClassControls(const DrawObject* object, std::vector<U
     controls.clear();
     if (!object)
         return false;
-    // The video, form and form-button rows ask their classes about the
-    // file, the shop and the button; they come with those classes.
+    // Only a video holding a Flash file has a bar of its own; the slide
+    // gallery keeps the pointer tool's.
+    if (const auto* video = dynamic_cast<const VideoObject*>(object)) {
+        if (!video->GetIsShockwaveFile() || Is(object, "FlashSlideGalleryObject"))
+            return false;
+        controls = Is(object, "FlashPhotoGalleryObject") ? std::vector<UINT>{34922}
+                                                         : std::vector<UINT>{34285, 0, 34935, 35046, 34981};
+        return true;
+    }
     if (Is(object, "PhotoGalleryObject")) {
         controls = {34922};
+        return true;
+    }
+    // No shop forms here: a form takes the plain form's controls.
+    if (Is(object, "WebFormObject")) {
+        controls = {35372, 35352, 35371};
         return true;
     }
     for (const ClassControls& row : Rows())
@@ -194,8 +212,12 @@ QMenu* WebObjectEditTool::GetContextMenu(CPoint&)
             row = &candidate;
             break;
         }
-    // The video rows ask their class about the file: they come with it.
-    if (!row || row->command == 0 || !ContextMenuItems::Replace(*menu, kPlaceholder, row->command, row->text))
+    UINT text = row ? row->text : 0;
+    // A video's item is named after what it holds.
+    if (const auto* video = dynamic_cast<const VideoObject*>(single); video && video->GetIsShockwaveFile())
+        if (text == 5972)
+            text = kEditFlashText;
+    if (!row || row->command == 0 || !ContextMenuItems::Replace(*menu, kPlaceholder, row->command, text))
         ContextMenuItems::Remove(*menu, kPlaceholder);
     if (!fragment)
         ContextMenuItems::Remove(*menu, kAttachHtml);

@@ -21,6 +21,9 @@
 #include "tools/SelectTool.h"
 #include "tools/picture/ImageSelectTool.h"
 #include "tools/picture/WebObjectEditTool.h"
+#include "web/forms/WebFormButtonObject.h"
+#include "web/forms/WebFormObject.h"
+#include "web/objects/VideoObject.h"
 
 namespace {
 
@@ -151,4 +154,48 @@ TEST_F(PictureFrameCommandsTest, AWebObjectMenuOfAClassWithoutARowLosesTheItemsT
     Harness().View().ClearSelection(false);
     Harness().Settle();
     EXPECT_EQ(tool->GetContextMenu(at), Tool::NoContextMenu());
+}
+
+// Videos, forms and form buttons: their bars and the edit item their menu
+// names, a Flash video's named after what it holds.
+TEST_F(PictureFrameCommandsTest, VideosFormsAndButtonsGetTheirOwnBarsAndEditItems)
+{
+    auto* flash = new VideoObject;
+    flash->SetIsShockwaveFile(true);
+    struct Case
+    {
+        const char* what;
+        DrawObject* object;
+        bool ownBar;
+        std::vector<UINT> controls;
+        UINT editItem;
+        UINT editText;
+    };
+    const Case cases[] = {
+        {"video", new VideoObject, false, {}, 31307, 5972},
+        {"flash", flash, true, {34285, 0, 34935, 35046, 34981}, 31307, 5572},
+        {"form", new WebFormObject, true, {35372, 35352, 35371}, 35352, 6786},
+        {"form button", new WebFormButtonObject, true, {35346, 35458}, 35346, 6807},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.object->SetSize(CSize(60000, 60000));
+        c.object->SetTransform(V2DLtGeneral(V2DLtTranslate(200000, 200000)));
+        Harness().Document().GetSpreads().GetAt(0)->GetNextLayer()->AppendChild(c.object);
+        std::vector<UINT> controls;
+        EXPECT_EQ(WebObjectEditTool::GetClassControls(c.object, controls), c.ownBar);
+        EXPECT_EQ(controls, c.controls);
+        Harness().View().SelectObject(c.object, true);
+        Harness().Settle();
+        Tool* tool = Harness().UseTool(RUNTIME_CLASS(WebObjectEditTool));
+        CPoint at(-1, -1);
+        QMenu* menu = tool->GetContextMenu(at);
+        ASSERT_NE(menu, Tool::NoContextMenu());
+        QAction* edit = nullptr;
+        for (QAction* action : menu->actions())
+            if (!action->menu() && action->data().toUInt() == c.editItem)
+                edit = action;
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->text(), LoadResString(c.editText).ToQString());
+    }
 }
