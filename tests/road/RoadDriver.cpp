@@ -230,6 +230,18 @@ bool RoadProgram::ClickInView(const QPoint& pixel)
     return !m_viewRect.isEmpty() && Click(m_viewRect.topLeft() + pixel);
 }
 
+bool RoadProgram::DoubleClickInView(const QPoint& pixel)
+{
+    if (m_viewRect.isEmpty())
+        return false;
+    const QPoint screen = m_viewRect.topLeft() + pixel;
+    // Two clicks well inside the desktop's double-click time.
+    return RunAndSettle({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(screen.x()),
+                         QString::number(screen.y()), QStringLiteral("sleep"), QStringLiteral("0.3"),
+                         QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
+                         QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
+}
+
 bool RoadProgram::SaveScreen(const QString& path)
 {
     QProcess import;

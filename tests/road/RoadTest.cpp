@@ -4323,3 +4323,55 @@ TEST(Road, DeletingTextWithABookmarkedAnchorAsksFirst)
         return;
     ExitDiscardingChanges(program, window);
 }
+
+// Insert > Web Object > YouTube Video, placed on the first page: a double
+// click on the placed video opens its dialog again; Escape leaves it as it
+// was, and Ctrl+Z takes the video away.
+void WebObjectDoubleClickStep(RoadProgram& program, const QString& window)
+{
+    const QImage before = SettledView(program);
+    const QString title = QStringLiteral("^Embed YouTube Video$");
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+i")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("w")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("y")}));
+    const QString dialog = program.WaitForWindow(title);
+    ASSERT_FALSE(dialog.isEmpty()) << "the item asks for the video\n" << program.VisibleWindows().toStdString();
+    ASSERT_TRUE(program.Type(dialog, QStringLiteral("http://www.youtube.com/watch?v=oGKQZY-uHMI")));
+    ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(title));
+    SettledView(program);
+    // Below the page's table, where no other object lies.
+    const QPoint corner(kRulers + 150, kRulers + 560);
+    ASSERT_TRUE(program.ClickInView(corner));
+    const QImage placed = SettledView(program);
+    Keep(placed, QStringLiteral("9-doubleclick-placed"));
+
+    // The middle of the placeholder's new red.
+    QRect red;
+    for (int y = 0; y < placed.height(); ++y)
+        for (int x = 0; x < placed.width(); ++x)
+            if (const QColor c = placed.pixelColor(x, y); c.red() > 170 && c.green() < 90 && c.blue() < 90 &&
+                                                          placed.pixel(x, y) != before.pixel(x, y))
+                red |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(red.isEmpty()) << "the placeholder shows";
+    const QRect area = red.adjusted(5, 5, -5, -5);
+    ASSERT_TRUE(program.DoubleClickInView(red.center()));
+    const QString again = program.WaitForWindow(title);
+    ASSERT_FALSE(again.isEmpty()) << "a double click opens the video's dialog\n"
+                                  << program.VisibleWindows().toStdString();
+    ASSERT_TRUE(program.Keys(again, {QStringLiteral("Escape")}));
+    ASSERT_TRUE(program.WaitForWindowGone(title));
+    const QImage kept = SettledView(program);
+    EXPECT_LT(ChangedPixels(kept.copy(area), placed.copy(area)), 20) << "Escape leaves the video as it was";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    Keep(undone, QStringLiteral("9-doubleclick-undone"));
+    EXPECT_LT(ChangedPixels(undone.copy(area), before.copy(area)), 20) << "Ctrl+Z takes the video away";
+}
+
+TEST(Road, AWebObjectIsDoubleClickedIntoItsDialog)
+{
+    RunOnTheRoadSite(RoadSiteView::FirstPage, {[](RoadProgram& program, const QString& window, TempDir&) {
+                         WebObjectDoubleClickStep(program, window);
+                     }});
+}
