@@ -3,6 +3,8 @@
 // jobs through Qt's PDF printer read back with poppler.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -122,11 +124,21 @@ std::vector<DWORD> CentreColours(const PdfDocument& pdf)
 {
     std::vector<DWORD> colours;
     for (int page = 0; page < pdf.GetPageCount(); ++page) {
-        const QImage image = pdf.RenderPage(page, 24, 1 << 20);
+        const QImage image = pdf.RenderPage(page + 1, 24, 1 << 20);
         const QRgb pixel = image.pixel(image.width() / 2, image.height() / 2);
         colours.push_back(DWORD(qRed(pixel)) | DWORD(qGreen(pixel)) << 8 | DWORD(qBlue(pixel)) << 16);
     }
     return colours;
+}
+
+// The PDF keeps the sheets' pictures compressed: each channel within a
+// few steps.
+bool NearlyTheColour(DWORD a, DWORD b)
+{
+    for (int shift : {0, 8, 16})
+        if (std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) > 24)
+            return false;
+    return true;
 }
 
 std::vector<DWORD> ColoursOf(std::initializer_list<int> pages)
@@ -301,9 +313,12 @@ TEST(PrintEngine, PrintingToAFileWritesTheSheetsInTheirOrder)
         ASSERT_EQ(engine.Print(choices, printer), PrintEngine::Done);
         const std::unique_ptr<PdfDocument> pdf = ReadPdf(file);
         ASSERT_NE(pdf, nullptr);
-        EXPECT_EQ(CentreColours(*pdf), c.colours);
+        const std::vector<DWORD> colours = CentreColours(*pdf);
+        ASSERT_EQ(colours.size(), c.colours.size());
+        for (std::size_t i = 0; i < colours.size(); ++i)
+            EXPECT_TRUE(NearlyTheColour(colours[i], c.colours[i])) << "page " << i << ": " << std::hex << colours[i];
         // Each page is the printer's A4 sheet.
-        const QRectF box = pdf->GetPageBox(0);
+        const QRectF box = pdf->GetPageBox(1);
         EXPECT_NEAR(box.width(), kA4W, 1.0);
         EXPECT_NEAR(box.height(), kA4H, 1.0);
     }
@@ -311,8 +326,8 @@ TEST(PrintEngine, PrintingToAFileWritesTheSheetsInTheirOrder)
 
 TEST(PrintEngine, OneFilePerSheetIsNamedByTheSheetsFirstPage)
 {
-    // Pages a quarter of the sheet: four to a sheet with fill page.
-    SquaresDocument squares(8, kA5W / 2, kA5H / 2);
+    // A5 pages fill an A4 sheet two by two.
+    SquaresDocument squares(8);
     squares.doc.GetPrintInfo()->SetFillPage(true);
     DocumentPrinter engine(squares.doc);
     TempDir folder;
