@@ -7,7 +7,6 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-
 CPrintingDialog::CPrintingDialog(QWidget* blocked) : m_pBlocked(blocked)
 {
     setObjectName(QStringLiteral("CPrintingDialog"));
@@ -40,7 +39,7 @@ CPrintingDialog::~CPrintingDialog()
 QLabel* CPrintingDialog::AddItem(int id)
 {
     auto* label = new QLabel(this);
-    label->setObjectName(QStringLiteral("item-%1").arg(id));
+    label->setObjectName(QString::number(id));
     return label;
 }
 

@@ -24,7 +24,8 @@ void CPrintRenderer::Render(VorelGDI::CRenderContextStack& context, const CRect&
         } else {
             // The pages' paper first, then the layers with their masters.
             placement.m_pSpread->DrawPages(context, 0);
-            DrawMasterLayers(context, m_pDocument, placement.m_pSpread, &placement.m_Clip, false, false, false);
+            DrawMasterLayers(context, m_pDocument, placement.m_pSpread, &placement.m_Clip, false, false,
+                             false);
         }
         context.PopClipArea();
         context.PopWorldTransform();

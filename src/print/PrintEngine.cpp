@@ -58,8 +58,7 @@ CString TitleOf(const CString& name)
 
 // A text of the string table with its arguments; the bare text when a
 // translation's directives do not match them.
-template <typename... Args>
-CString FormatResource(UINT id, const Args&... args)
+template <typename... Args> CString FormatResource(UINT id, const Args&... args)
 {
     const CString format = LoadResString(id);
     CString text;
@@ -166,8 +165,8 @@ void PrintEngine::Paginate(const VCPrintChoices& choices, VCBasePrinter* printer
     printInfo->InitForPrint(title, creator);
 }
 
-void PrintEngine::DrawSheet(VorelGDI::CRenderContextStack& rc, int sheet, const PrintPlacementList& placements,
-                            const Selection* selection)
+void PrintEngine::DrawSheet(VorelGDI::CRenderContextStack& rc, int sheet,
+                            const PrintPlacementList& placements, const Selection* selection)
 {
     DornelDoc* document = GetPrintDocument();
     if (!m_pPaginator || !document)
@@ -184,7 +183,8 @@ void PrintEngine::DrawSheet(VorelGDI::CRenderContextStack& rc, int sheet, const 
 bool PrintEngine::ChooseOutputFile(CString& name, bool postscript, bool metafile)
 {
     VCFileDialog dialog(false, LoadResString(kIdsFileExtension),
-                        name.IsEmpty() ? LoadResString(kIdsFileName) : name, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT);
+                        name.IsEmpty() ? LoadResString(kIdsFileName) : name,
+                        OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT);
     dialog.SetTitle(LoadResString(kIdsFileCaption));
     if (postscript) {
         dialog.AddFilter(CString(u"Postscript"), CString(u"*.ps"));
@@ -254,7 +254,8 @@ void PrintEngine::PrepareOutputName(int printTo, PrintJobInfo& job, int sheet, c
         if (m_pPaginator)
             m_pPaginator->GetSheetPageRange(sheet, first, last);
         // Only the title is cleaned: the folder stays as the user chose it.
-        CString title = SanitizeFileName(FormatResource(kIdsSheetFileName, TitleOf(name), std::min(first, last)));
+        CString title =
+            SanitizeFileName(FormatResource(kIdsSheetFileName, TitleOf(name), std::min(first, last)));
         if (printTo == VCPrintChoices::ToFilePerSeparation)
             title = SanitizeFileName(FormatResource(kIdsSeparationFileName, title, separation));
         name = WithTitle(name, title);
@@ -355,8 +356,10 @@ bool PrintEngine::PrintSheet(int sheet)
         }
     }
     if (m_pProgress) {
-        m_pProgress->SetProgress(FormatResource(kIdsPage, unsigned(sheet + 1), unsigned(m_pPaginator->GetSheetCount())));
-        QString destination = FormatResource(m_Job.destinationMessage, m_Job.destination).ToQString().trimmed();
+        m_pProgress->SetProgress(
+            FormatResource(kIdsPage, unsigned(sheet + 1), unsigned(m_pPaginator->GetSheetCount())));
+        QString destination =
+            FormatResource(m_Job.destinationMessage, m_Job.destination).ToQString().trimmed();
         m_pProgress->SetDestination(CString(destination.right(35)));
     }
     if (!m_pDevice->StartPage()) {
@@ -369,8 +372,8 @@ bool PrintEngine::PrintSheet(int sheet)
     const int dpi = GetSheetResolution(printInfo);
     const CSize paper = m_pPaginator->GetPaperSize();
     const int upi = BasePaginate::kUnitsPerInch;
-    QImage image(std::max(1, int(qint64(paper.cx) * dpi / upi)), std::max(1, int(qint64(paper.cy) * dpi / upi)),
-                 QImage::Format_ARGB32_Premultiplied);
+    QImage image(std::max(1, int(qint64(paper.cx) * dpi / upi)),
+                 std::max(1, int(qint64(paper.cy) * dpi / upi)), QImage::Format_ARGB32_Premultiplied);
     if (image.isNull()) {
         m_bError = true;
         return true;
@@ -447,8 +450,8 @@ int PrintEngine::Print(const VCPrintChoices& choices, VCBasePrinter& printer)
         m_Job.destination = device->GetDeviceName();
         m_Job.destinationMessage = PrintJobInfo::kIdsOnPrinter;
     }
-    const CopyPlan copies = PlanCopies(choices.printTo, choices.copies, choices.collate, device->GetMaxCopies(),
-                                       device->CanCollate(), sheets);
+    const CopyPlan copies = PlanCopies(choices.printTo, choices.copies, choices.collate,
+                                       device->GetMaxCopies(), device->CanCollate(), sheets);
     device->SetCopies(copies.driverCopies);
     device->SetCollate(copies.driverCollate);
     m_pDevice = device.get();

@@ -17,8 +17,7 @@ class Selection;
 class VCBasePrinter;
 class VCPrintDevice;
 
-namespace VorelGDI
-{
+namespace VorelGDI {
 class CRenderContextStack;
 }
 
@@ -73,8 +72,8 @@ public:
     static CString SanitizeFileName(const CString& text);
     // The job's output file for print-to mode 1 to 3 (the chosen name, per
     // sheet, per sheet and separation); mode 0 with setOutput clears it.
-    void PrepareOutputName(int printTo, PrintJobInfo& job, int sheet, const CString& separation, CString& name,
-                           bool setOutput);
+    void PrepareOutputName(int printTo, PrintJobInfo& job, int sheet, const CString& separation,
+                           CString& name, bool setOutput);
     // The sheets in print order, loops times over: all, odd or even ones,
     // forwards or reversed.
     static std::vector<int> BuildSheetOrder(int sheets, int loops, int parity, bool reverse);
@@ -87,8 +86,8 @@ public:
         int driverCopies = 1;
         bool driverCollate = false;
     };
-    static CopyPlan PlanCopies(int printTo, int copies, bool collate, int driverMaxCopies, bool driverCollates,
-                               int sheets);
+    static CopyPlan PlanCopies(int printTo, int copies, bool collate, int driverMaxCopies,
+                               bool driverCollates, int sheets);
 
     // The resolution sheets are drawn at for the printer.
     static int GetSheetResolution(const DNDocPrintInfo& printInfo);

@@ -36,11 +36,13 @@ constexpr DWORD kColours[] = {0x0000FF, 0x00FF00, 0xFF0000, 0x00FFFF, 0xFF00FF, 
 // centre.
 struct SquaresDocument : PagedDocument
 {
-    explicit SquaresDocument(int pages, int width = kA5W, int height = kA5H) : PagedDocument(pages, width, height)
+    explicit SquaresDocument(int pages, int width = kA5W, int height = kA5H)
+        : PagedDocument(pages, width, height)
     {
         for (int i = 0; i < pages; ++i) {
             auto* square = new PolyCurveObject;
-            square->SetCurve(ShapeTest::Curves({ShapeTest::Square(width / 2 - 36000, height / 2 - 36000, 72000)}));
+            square->SetCurve(
+                ShapeTest::Curves({ShapeTest::Square(width / 2 - 36000, height / 2 - 36000, 72000)}));
             ShapeTest::SetSolidBrush(*square, kColours[i % 8]);
             ShapeTest::SetNoLine(*square);
             doc.GetSpread(i)->GetNextLayer()->AddObject(square, true);
@@ -74,7 +76,8 @@ private:
 class DocumentPrinter : public PrintEngine
 {
 public:
-    explicit DocumentPrinter(DornelDoc& document, int pageOffset = 0) : m_rDocument(document), m_nOffset(pageOffset)
+    explicit DocumentPrinter(DornelDoc& document, int pageOffset = 0)
+        : m_rDocument(document), m_nOffset(pageOffset)
     {
     }
     DornelDoc* GetPrintDocument() override { return &m_rDocument; }
@@ -172,7 +175,8 @@ TEST(PrintEngine, TheSheetOrderTakesParityReverseAndLoops)
         {0, 3, VCPrintChoices::AllSheets, true, {}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.sheets << " sheets, parity " << c.parity << (c.reverse ? " reversed" : ""));
+        SCOPED_TRACE(testing::Message()
+                     << c.sheets << " sheets, parity " << c.parity << (c.reverse ? " reversed" : ""));
         EXPECT_EQ(PrintEngine::BuildSheetOrder(c.sheets, c.loops, c.parity, c.reverse), c.order);
     }
 }
@@ -194,7 +198,8 @@ TEST(PrintEngine, CopiesAreMadeByTheDriverWhenItCanElseByRepeatingTheJob)
         {"a driver that makes no copies: the program repeats the job", 0, 2, false, 1, false, 3, 2, 1, false},
         {"a collating driver makes them as asked", 0, 3, true, 99, true, 3, 1, 3, true},
         {"no driver collation, collate asked, one sheet: the driver", 0, 2, true, 99, false, 1, 1, 2, false},
-        {"no driver collation, collate asked, three sheets: the program", 0, 2, true, 99, false, 3, 2, 1, false},
+        {"no driver collation, collate asked, three sheets: the program", 0, 2, true, 99, false, 3, 2, 1,
+         false},
         {"no collation asked: the driver", 0, 2, false, 99, false, 3, 1, 2, false},
         {"one file per sheet: no copies", VCPrintChoices::ToFilePerSheet, 4, true, 1, false, 3, 1, 1, false},
         {"one copy", 1, 1, true, 1, false, 3, 1, 1, false},
@@ -218,7 +223,8 @@ TEST(PrintEngine, FileNamesLoseTheirBracketsAndCommas)
         {u"plain", u"plain"},
     };
     for (const auto& [text, clean] : cases)
-        EXPECT_EQ(PrintEngine::SanitizeFileName(CString(text)), CString(clean)) << CString(text).ToQString().toStdString();
+        EXPECT_EQ(PrintEngine::SanitizeFileName(CString(text)), CString(clean))
+            << CString(text).ToQString().toStdString();
 }
 
 TEST(PrintEngine, RangeNumbersCountFromTheBooksFirstPage)
@@ -316,7 +322,8 @@ TEST(PrintEngine, PrintingToAFileWritesTheSheetsInTheirOrder)
         const std::vector<DWORD> colours = CentreColours(*pdf);
         ASSERT_EQ(colours.size(), c.colours.size());
         for (std::size_t i = 0; i < colours.size(); ++i)
-            EXPECT_TRUE(NearlyTheColour(colours[i], c.colours[i])) << "page " << i << ": " << std::hex << colours[i];
+            EXPECT_TRUE(NearlyTheColour(colours[i], c.colours[i]))
+                << "page " << i << ": " << std::hex << colours[i];
         // Each page is the printer's A4 sheet.
         const QRectF box = pdf->GetPageBox(1);
         EXPECT_NEAR(box.width(), kA4W, 1.0);
@@ -337,7 +344,8 @@ TEST(PrintEngine, OneFilePerSheetIsNamedByTheSheetsFirstPage)
     VCPrinter printer = Printer(kA4W, kA4H);
     ASSERT_EQ(engine.Print(choices, printer), PrintEngine::Done);
     QStringList files = QDir(folder.Path()).entryList(QDir::Files, QDir::Name);
-    EXPECT_EQ(files, QStringList({QStringLiteral("Report final old-p1.pdf"), QStringLiteral("Report final old-p5.pdf")}));
+    EXPECT_EQ(files, QStringList({QStringLiteral("Report final old-p1.pdf"),
+                                  QStringLiteral("Report final old-p5.pdf")}));
     for (const QString& name : files) {
         const std::unique_ptr<PdfDocument> pdf = ReadPdf(folder.Path() + u'/' + name);
         ASSERT_NE(pdf, nullptr);
@@ -366,7 +374,8 @@ TEST(PrintEngine, AJobThatCannotStartSaysSoAndACancelledOneLeavesNoFile)
         engine.cancelAfter = 2;
         const QString file = folder.Path() + QStringLiteral("/cancelled.pdf");
         EXPECT_EQ(engine.Print(ToPdf(file), printer), PrintEngine::Done);
-        EXPECT_EQ(engine.progressTexts, (std::vector<QString>{QStringLiteral("Page 1 of 3"), QStringLiteral("Page 2 of 3")}));
+        EXPECT_EQ(engine.progressTexts,
+                  (std::vector<QString>{QStringLiteral("Page 1 of 3"), QStringLiteral("Page 2 of 3")}));
         EXPECT_FALSE(QFileInfo::exists(file));
     }
     {

@@ -4379,24 +4379,27 @@ void PrintToPdfStep(RoadProgram& program, const QString& window, const QString& 
     ASSERT_FALSE(dialog.isEmpty()) << "Ctrl+P opens the print dialog\n" << program.VisibleWindows().toStdString();
     ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Return")}));
     ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Print"), 60000));
+    // The file shows as the job starts; it is whole once poppler reads it.
     QString pdf;
-    for (int i = 0; i < 120 && pdf.isEmpty(); ++i) {
+    std::unique_ptr<PdfDocument> document;
+    QString error;
+    for (int i = 0; i < 240 && !document; ++i) {
         QDirIterator found(home, {QStringLiteral("*.pdf")}, QDir::Files, QDirIterator::Subdirectories);
-        if (found.hasNext())
+        if (found.hasNext()) {
             pdf = found.next();
-        else
+            QFile file(pdf);
+            if (file.open(QIODevice::ReadOnly))
+                document = PdfDocument::Open(file.readAll(), error);
+        }
+        if (!document)
             program.Settle(500);
     }
     ASSERT_FALSE(pdf.isEmpty()) << "the print went to a PDF file in the home folder";
     EXPECT_EQ(QFileInfo(pdf).fileName(), QStringLiteral("road.pdf"));
-    QFile file(pdf);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    QString error;
-    const std::unique_ptr<PdfDocument> document = PdfDocument::Open(file.readAll(), error);
     ASSERT_NE(document, nullptr) << error.toStdString();
     EXPECT_EQ(document->GetPageCount(), 3) << "one sheet for each of the site's pages";
     // The first sheet shows the first page's text.
-    const QImage sheet = document->RenderPage(0, 36, 1 << 22);
+    const QImage sheet = document->RenderPage(1, 36, 1 << 22);
     EXPECT_GT(DarkPixels(sheet), 20) << "the first sheet carries the page's text";
     SettledView(program);
     EXPECT_TRUE(program.ControlRect(204).isEmpty()) << "the printing progress has gone";

@@ -33,7 +33,8 @@ PrintCmdTarget::PrintCmdTarget()
     for (UINT id : kWaitingCommands)
         GetMessageMap().OnUpdate(id, [](CCmdUI* ui) { ui->Enable(FALSE); });
     GetMessageMap().OnCommand(ID_FILE_PRINT, [this] { OnFilePrint(); });
-    GetMessageMap().OnUpdate(ID_FILE_PRINT, [this](CCmdUI* ui) { ui->Enable(GetPrintDocument() != nullptr); });
+    GetMessageMap().OnUpdate(ID_FILE_PRINT,
+                             [this](CCmdUI* ui) { ui->Enable(GetPrintDocument() != nullptr); });
 }
 
 DornelDoc* PrintCmdTarget::GetPrintDocument()
@@ -98,9 +99,9 @@ void PrintCmdTarget::OnFilePrint()
             choices.printTo = VCPrintChoices::ToFile;
         std::unique_ptr<VCPrinter> printer;
         if (choices.paperWidth > 0 && choices.paperHeight > 0)
-            printer = std::make_unique<VCPrinter>(choices.printerName, choices.paperWidth, choices.paperHeight,
-                                                  choices.margins[0], choices.margins[1], choices.margins[2],
-                                                  choices.margins[3], desktop && desktop->monochrome);
+            printer = std::make_unique<VCPrinter>(
+                choices.printerName, choices.paperWidth, choices.paperHeight, choices.margins[0],
+                choices.margins[1], choices.margins[2], choices.margins[3], desktop && desktop->monochrome);
         else
             printer = VCSystemPrinters::CreateCurrentPrinter();
         const int result = Print(choices, *printer);

@@ -18,10 +18,12 @@ VCPrintDialog::Runner g_runner;
 
 int RunDesktopDialog(VCPrintChoices& choices, const VCPrintDialog::Request& request)
 {
-    const QPrinterInfo info =
-        choices.printerName.IsEmpty() ? QPrinterInfo() : QPrinterInfo::printerInfo(choices.printerName.ToQString());
-    std::unique_ptr<QPrinter> owned = info.isNull() ? std::make_unique<QPrinter>(QPrinter::HighResolution)
-                                                    : std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    const QPrinterInfo info = choices.printerName.IsEmpty()
+                                  ? QPrinterInfo()
+                                  : QPrinterInfo::printerInfo(choices.printerName.ToQString());
+    std::unique_ptr<QPrinter> owned = info.isNull()
+                                          ? std::make_unique<QPrinter>(QPrinter::HighResolution)
+                                          : std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     QPrinter& printer = *owned;
     if (info.isNull()) {
         printer.setOutputFormat(QPrinter::PdfFormat);

@@ -9,7 +9,8 @@
 
 VCQtPrintDevice::VCQtPrintDevice(const CString& printerName)
 {
-    const QPrinterInfo info = printerName.IsEmpty() ? QPrinterInfo() : QPrinterInfo::printerInfo(printerName.ToQString());
+    const QPrinterInfo info =
+        printerName.IsEmpty() ? QPrinterInfo() : QPrinterInfo::printerInfo(printerName.ToQString());
     if (info.isNull()) {
         m_pPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
         m_pPrinter->setOutputFormat(QPrinter::PdfFormat);
@@ -63,9 +64,11 @@ bool VCQtPrintDevice::StartDoc(const CString& documentName, const CString& outpu
     m_pPrinter->setOutputFileName(outputFile.ToQString());
     if (paperPoints.cx > 0 && paperPoints.cy > 0) {
         const bool landscape = paperPoints.cx > paperPoints.cy;
-        const QSizeF portrait(std::min(paperPoints.cx, paperPoints.cy), std::max(paperPoints.cx, paperPoints.cy));
+        const QSizeF portrait(std::min(paperPoints.cx, paperPoints.cy),
+                              std::max(paperPoints.cx, paperPoints.cy));
         const QPageSize size(portrait, QPageSize::Point, QString(), QPageSize::FuzzyMatch);
-        m_pPrinter->setPageLayout(QPageLayout(size, landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+        m_pPrinter->setPageLayout(QPageLayout(size,
+                                              landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
                                               QMarginsF(), QPageLayout::Point));
     }
     m_pPainter = std::make_unique<QPainter>();
