@@ -415,7 +415,6 @@ int PrintEngine::Print(const VCPrintChoices& choices, VCBasePrinter& printer)
     DornelDoc* document = GetPrintDocument();
     if (!document || !document->GetPrintInfo())
         return Done;
-    DNDocPrintInfo& printInfo = *document->GetPrintInfo();
     // Effects are drawn at the print resolution for the whole job.
     EffectPrintResolution effects(document, 0);
     effects.VisitDocument(document);
