@@ -273,6 +273,31 @@ TEST(PrintEngine, TheSelectionPrintsOnlyThePagesItsObjectsLieOn)
     ASSERT_EQ(engine.GetPaginator()->GetSheetCount(), 2);
     EXPECT_EQ(PagesOn(*engine.GetPaginator(), squares.doc, 0), std::vector<int>{1});
     EXPECT_EQ(PagesOn(*engine.GetPaginator(), squares.doc, 1), std::vector<int>{3});
+
+    // Printed, the sheets carry the selected squares and nothing else of
+    // their pages: an unselected square near page 2's corner stays off.
+    auto* other = new PolyCurveObject;
+    other->SetCurve(ShapeTest::Curves({ShapeTest::Square(36000, 36000, 72000)}));
+    ShapeTest::SetSolidBrush(*other, 0x000000);
+    ShapeTest::SetNoLine(*other);
+    squares.doc.GetSpread(1)->GetNextLayer()->AddObject(other, true);
+    TempDir folder;
+    const QString file = folder.File(QStringLiteral("selection.pdf"));
+    VCPrintChoices toFile = ToPdf(file);
+    toFile.rangeType = VCPrintChoices::RangeSelection;
+    ASSERT_EQ(engine.Print(toFile, printer), PrintEngine::Done);
+    const std::unique_ptr<PdfDocument> pdf = ReadPdf(file);
+    ASSERT_NE(pdf, nullptr);
+    const std::vector<DWORD> colours = CentreColours(*pdf);
+    ASSERT_EQ(colours.size(), 2u);
+    EXPECT_TRUE(NearlyTheColour(colours[0], kColours[1]));
+    EXPECT_TRUE(NearlyTheColour(colours[1], kColours[3]));
+    // The corner square's middle: the page's corner on the sheet plus an
+    // inch, at 24 dots per inch.
+    const QImage sheet = pdf->RenderPage(1, 24, 1 << 20);
+    const QPoint corner(int(((kA4W - kA5W / 1000.0) / 2 + 72) / 72 * 24),
+                        int(((kA4H - kA5H / 1000.0) / 2 + 72) / 72 * 24));
+    EXPECT_GT(qGray(sheet.pixel(corner)), 240) << "the unselected square is not printed";
 }
 
 TEST(PrintEngine, PrintingToAFileWritesTheSheetsInTheirOrder)
@@ -385,4 +410,18 @@ TEST(PrintEngine, AJobThatCannotStartSaysSoAndACancelledOneLeavesNoFile)
         EXPECT_EQ(engine.Print(choices, printer), PrintEngine::Cancelled);
     }
     EXPECT_EQ(app.m_asked.size(), 1u);
+}
+
+TEST(PrintEngine, ALayoutTheSettingsDoNotKnowPrintsNothing)
+{
+    SquaresDocument squares(2);
+    squares.doc.GetPrintInfo()->SetPrintMode(DNDocPrintInfo::ModeOverride);
+    squares.doc.GetPrintInfo()->SetPrintOverride(7);
+    DocumentPrinter engine(squares.doc);
+    TempDir folder;
+    const QString file = folder.File(QStringLiteral("none.pdf"));
+    VCPrinter printer = Printer(kA4W, kA4H);
+    EXPECT_EQ(engine.Print(ToPdf(file), printer), PrintEngine::Done);
+    EXPECT_EQ(engine.GetPaginator(), nullptr);
+    EXPECT_FALSE(QFileInfo::exists(file));
 }
