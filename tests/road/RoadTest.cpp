@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include <QDate>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -17,6 +19,7 @@
 #include "app/cmdtargets/WizardModeCmdTarget.h"
 #include "web/navbars/ui/NavBarCustomDlg.h"
 #include "platform/common/VCAppRegistry.h"
+#include "platform/pdfimport/PdfDocument.h"
 #include "RoadFixture.h"
 #include "support/TempDir.h"
 #include "support/web/HtmlValidation.h"
@@ -4374,4 +4377,95 @@ TEST(Road, AWebObjectIsDoubleClickedIntoItsDialog)
     RunOnTheRoadSite(RoadSiteView::FirstPage, {[](RoadProgram& program, const QString& window, TempDir&) {
                          WebObjectDoubleClickStep(program, window);
                      }});
+}
+
+namespace {
+
+// Pixels unlike the colour at the view's top-left corner, which print
+// preview leaves to its background between the sheets.
+int PixelsUnlikeTheCorner(const QImage& image)
+{
+    const QRgb background = image.pixel(1, 1);
+    int drawn = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            drawn += image.pixel(x, y) != background ? 1 : 0;
+    return drawn;
+}
+
+// File > Print Preview shows the site's printer sheets drawn over the
+// preview's background; Page Down steps to the next sheet and Page Up
+// back to the first; the menu item again closes the preview and the page
+// shows as before.
+void PrintPreviewPagesThroughStep(RoadProgram& program, const QString& window)
+{
+    const QImage page = SettledView(program);
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("w")}));
+    const QImage first = SettledView(program);
+    Keep(first, QStringLiteral("print-sheets-first"));
+    ASSERT_EQ(program.CurrentTool(), QStringLiteral("ZoomTool")) << "the preview shows";
+    EXPECT_GT(PixelsUnlikeTheCorner(first), first.width() * first.height() / 10) << "sheets are drawn";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Next")}));
+    const QImage next = SettledView(program);
+    Keep(next, QStringLiteral("print-sheets-next"));
+    EXPECT_GT(PixelsUnlikeTheCorner(next), next.width() * next.height() / 10) << "the next sheet is drawn";
+    EXPECT_GT(ChangedPixels(next, first), 500) << "Page Down shows the next sheet";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Prior")}));
+    const QImage back = SettledView(program);
+    EXPECT_LT(ChangedPixels(back, first), 200) << "Page Up shows the first sheet again";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("w")}));
+    const QImage closed = SettledView(program);
+    EXPECT_NE(program.CurrentTool(), QStringLiteral("ZoomTool")) << "the preview closed";
+    EXPECT_LT(ChangedPixels(closed, page), 200) << "the page shows as it did";
+}
+
+// Ctrl+P opens the print dialog; with no printer on the display's desktop
+// it prints to a PDF file named after the site, which Return accepts: the
+// file holds the site's three pages.
+void PrintToPdfStep(RoadProgram& program, const QString& window, const QString& home)
+{
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+p")}));
+    const QString dialog = program.WaitForWindow(QStringLiteral("^Print"));
+    ASSERT_FALSE(dialog.isEmpty()) << "Ctrl+P opens the print dialog\n" << program.VisibleWindows().toStdString();
+    ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Print"), 60000));
+    // The file shows as the job starts; it is whole once poppler reads it.
+    QString pdf;
+    std::unique_ptr<PdfDocument> document;
+    QString error;
+    for (int i = 0; i < 240 && !document; ++i) {
+        QDirIterator found(home, {QStringLiteral("*.pdf")}, QDir::Files, QDirIterator::Subdirectories);
+        if (found.hasNext()) {
+            pdf = found.next();
+            QFile file(pdf);
+            if (file.open(QIODevice::ReadOnly))
+                document = PdfDocument::Open(file.readAll(), error);
+        }
+        if (!document)
+            program.Settle(500);
+    }
+    ASSERT_FALSE(pdf.isEmpty()) << "the print went to a PDF file in the home folder";
+    EXPECT_EQ(QFileInfo(pdf).fileName(), QStringLiteral("road.pdf"));
+    ASSERT_NE(document, nullptr) << error.toStdString();
+    EXPECT_EQ(document->GetPageCount(), 3) << "one sheet for each of the site's pages";
+    // The first sheet shows the first page's text.
+    const QImage sheet = document->RenderPage(1, 36, 1 << 22);
+    EXPECT_GT(DarkPixels(sheet), 20) << "the first sheet carries the page's text";
+    SettledView(program);
+    EXPECT_TRUE(program.ControlRect(204).isEmpty()) << "the printing progress has gone";
+}
+
+} // namespace
+
+TEST(Road, PrintPreviewPagesThroughTheSheetsAndPrintWritesAPdf)
+{
+    RunOnTheRoadSite(RoadSiteView::FirstPage,
+                     {[](RoadProgram& program, const QString& window, TempDir&) {
+                          PrintPreviewPagesThroughStep(program, window);
+                      },
+                      [](RoadProgram& program, const QString& window, TempDir& dir) {
+                          PrintToPdfStep(program, window, dir.File(QStringLiteral("home")));
+                      }});
 }

@@ -44,6 +44,7 @@
 #include "app/cmdtargets/WizardModeCmdTarget.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAppUserFile.h"
+#include "platform/ui/VCPrintDialog.h"
 #include "app/view/DornelPrintPreviewView.h"
 #include "app/view/DornelView.h"
 #include "platform/ui/CMDIChildWnd.h"
@@ -518,6 +519,13 @@ struct Row
     int answer = 0;
 };
 
+// Where the print row's runner records that it was asked.
+bool*& PrintDialogAsked()
+{
+    static bool* asked = nullptr;
+    return asked;
+}
+
 // The last step's description.
 CString LastStep(Walk& w)
 {
@@ -545,6 +553,23 @@ const std::vector<Row>& Rows()
              w.Frame().OnCmdMsg(DornelPrintPreviewView::ID_PREVIEW_CLOSE, CN_COMMAND);
              return !w.Frame().IsInPreviewMode() && !dynamic_cast<DornelPrintPreviewView*>(child->GetActiveView());
          }),
+         true, false},
+        // Print asks the print dialog first; cancelled, nothing prints.
+        {57607, "Print asks the print dialog",
+         [](Walk&) {
+             static bool asked;
+             asked = false;
+             VCPrintDialog::SetRunner([](VCPrintChoices&, const VCPrintDialog::Request& request) {
+                 asked = request.pageCount > 0;
+                 return int(IDCANCEL);
+             });
+             PrintDialogAsked() = &asked;
+         },
+         Own("the print dialog was asked for the site's pages",
+             [](Walk&) {
+                 VCPrintDialog::SetRunner({});
+                 return PrintDialogAsked() && *PrintDialogAsked();
+             }),
          true, false},
         {38521, "Preview Page in the browser", {}, DesktopCall()},
         {38541, "Preview Site in the browser", {}, DesktopCall()},

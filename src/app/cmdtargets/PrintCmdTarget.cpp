@@ -1,13 +1,30 @@
 #include "app/cmdtargets/PrintCmdTarget.h"
 
+#include <QCursor>
+#include <QGuiApplication>
+
+#include "app/CMainFrame.h"
+#include "app/CPrintingDialog.h"
+#include "app/DornelApp.h"
+#include "app/view/DornelView.h"
+#include "document/DornelDoc.h"
+#include "model/DrawObject.h"
+#include "model/Selection.h"
+#include "model/Spread.h"
+#include "model/docmodel/DocModel.h"
+#include "platform/common/VCPrinter.h"
 #include "platform/mfc/CCmdUI.h"
+#include "platform/mfc/DialogResults.h"
+#include "platform/ui/VCPrintDialog.h"
+#include "platform/ui/VCQtPrintDevice.h"
+#include "platform/ui/VCSystemPrinters.h"
 
 IMPLEMENT_DYNCREATE(PrintCmdTarget, BaseCmdTarget)
 
 namespace {
 
-// Print, Print Publication and manual duplex: the printing subsystem.
-constexpr UINT kWaitingCommands[] = {57607, 34941, 34807};
+// Print Publication and manual duplex: their parts are not here yet.
+constexpr UINT kWaitingCommands[] = {34941, 34807};
 
 } // namespace
 
@@ -15,4 +32,90 @@ PrintCmdTarget::PrintCmdTarget()
 {
     for (UINT id : kWaitingCommands)
         GetMessageMap().OnUpdate(id, [](CCmdUI* ui) { ui->Enable(FALSE); });
+    GetMessageMap().OnCommand(ID_FILE_PRINT, [this] { OnFilePrint(); });
+    GetMessageMap().OnUpdate(ID_FILE_PRINT,
+                             [this](CCmdUI* ui) { ui->Enable(GetPrintDocument() != nullptr); });
+}
+
+DornelDoc* PrintCmdTarget::GetPrintDocument()
+{
+    return dynamic_cast<DornelDoc*>(BaseCmdTarget::GetDocument());
+}
+
+const Selection* PrintCmdTarget::GetPrintSelection()
+{
+    return GetSelection();
+}
+
+int PrintCmdTarget::GetCurrentPageNumber() const
+{
+    auto* document = dynamic_cast<DornelDoc*>(BaseCmdTarget::GetDocument());
+    DocModel* model = document ? document->GetDocModel() : nullptr;
+    if (!model)
+        return 0;
+    const Spread* spread = nullptr;
+    if (Selection* selection = GetSelection(); selection && !selection->IsEmpty())
+        if (DrawObject* first = selection->GetAt(0))
+            spread = dynamic_cast<const Spread*>(first->GetSpread());
+    if (!spread)
+        if (auto* view = dynamic_cast<DornelView*>(GetView()))
+            spread = view->GetCurrentSpread();
+    return spread ? model->GetFirstPageIndex(spread) + 1 : 0;
+}
+
+std::unique_ptr<VCPrintDevice> PrintCmdTarget::CreatePrintDevice(const VCPrintChoices& choices)
+{
+    return std::make_unique<VCQtPrintDevice>(choices.printerName);
+}
+
+std::unique_ptr<IPrintProgress> PrintCmdTarget::CreateProgress()
+{
+    CMainFrame* frame = GetMainFrame();
+    return std::make_unique<CPrintingDialog>(frame ? frame->GetWidget() : nullptr);
+}
+
+void PrintCmdTarget::OnFilePrint()
+{
+    DornelDoc* document = GetPrintDocument();
+    if (!document)
+        return;
+    document->SuspendBackgroundWork(true, true, false);
+    const std::optional<VCSystemPrinters::Printer> desktop = VCSystemPrinters::GetCurrentPrinter();
+    VCPrintChoices choices;
+    if (desktop)
+        choices.printerName = desktop->name;
+    VCPrintDialog::Request request;
+    request.pageCount = document->GetPageCount();
+    request.currentPage = GetCurrentPageNumber();
+    const Selection* selection = GetSelection();
+    request.hasSelection = selection && !selection->IsEmpty();
+    request.documentName = document->GetTitle();
+    if (CMainFrame* frame = GetMainFrame())
+        request.parent = frame->GetWidget();
+    bool printed = false;
+    while (VCPrintDialog::DoModal(choices, request) == IDOK) {
+        // Qt's PDF printer prints only to a file.
+        if (choices.printerName.IsEmpty() && choices.printTo == VCPrintChoices::ToPrinter)
+            choices.printTo = VCPrintChoices::ToFile;
+        std::unique_ptr<VCPrinter> printer;
+        if (choices.paperWidth > 0 && choices.paperHeight > 0)
+            printer = std::make_unique<VCPrinter>(
+                choices.printerName, choices.paperWidth, choices.paperHeight, choices.margins[0],
+                choices.margins[1], choices.margins[2], choices.margins[3], desktop && desktop->monochrome);
+        else
+            printer = VCSystemPrinters::CreateCurrentPrinter();
+        const int result = Print(choices, *printer);
+        if (result == Done) {
+            printed = true;
+            break;
+        }
+        if (result == Cancelled)
+            break;
+    }
+    if (printed) {
+        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+        document->UpdateAllViews(nullptr, kHintPrinted, nullptr);
+        QGuiApplication::restoreOverrideCursor();
+    }
+    document->ResumeBackgroundWork();
 }

@@ -1,13 +1,32 @@
 #pragma once
 
 #include "app/cmdtargets/BaseCmdTarget.h"
+#include "print/PrintEngine.h"
 
-// The print commands. Printing is not built yet: they show disabled under
-// their texts.
-class PrintCmdTarget : public BaseCmdTarget
+// The print commands. Print asks the print dialog and prints the document
+// (to the printer or to files) until it is printed or the dialog is
+// cancelled; Print Publication and manual duplex wait for their parts.
+class PrintCmdTarget : public BaseCmdTarget, public PrintEngine
 {
     DECLARE_DYNCREATE(PrintCmdTarget)
 
 public:
+    static constexpr UINT ID_FILE_PRINT = 57607;
+    // The views are told that printing changed the document's state.
+    static constexpr LONG kHintPrinted = 28;
+
     PrintCmdTarget();
+
+    DornelDoc* GetPrintDocument() override;
+    const Selection* GetPrintSelection() override;
+
+    void OnFilePrint();
+
+protected:
+    std::unique_ptr<VCPrintDevice> CreatePrintDevice(const VCPrintChoices& choices) override;
+    std::unique_ptr<IPrintProgress> CreateProgress() override;
+
+private:
+    // 1-based: the page of the first selected object, else the view's.
+    int GetCurrentPageNumber() const;
 };

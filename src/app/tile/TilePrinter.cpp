@@ -16,9 +16,9 @@
 #include "platform/geom/V2DLtRotate.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/ui/VCSystemPrinters.h"
-#include "print/PaginateFull.h"
+#include "print/CPrintRenderer.h"
 #include "print/PaginateMultiple.h"
-#include "print/PaginateTiled.h"
+#include "print/PrintEngine.h"
 
 namespace {
 
@@ -102,22 +102,11 @@ void TilePrinter::Paginate(std::unique_ptr<VCPrinter> printer, DNDocPrintInfo* p
     m_bMonochrome = m_pPrinter->GetIsMonochrome();
     m_bSuppressImages = m_pPrintInfo->GetSuppressImages();
     DornelDoc* document = GetDocument();
-    const int mode = m_pPrintInfo->GetPrintOverMode();
-    if (mode == DNDocPrintInfo::ModeTiled)
-        m_pPaginator = std::make_unique<PaginateTiled>(document, m_pPrintInfo, m_pPrinter.get());
-    else if (mode == DNDocPrintInfo::ModeLabels || mode == DNDocPrintInfo::ModeMultiple)
+    m_pPaginator = PrintEngine::CreatePaginator(document, m_pPrintInfo, m_pPrinter.get());
+    if (!m_pPaginator)
+        // An override the settings do not know lays out as fit-to-sheet
+        // thumbnails would, rather than showing nothing.
         m_pPaginator = std::make_unique<PaginateMultiple>(document, m_pPrintInfo, m_pPrinter.get());
-    else if (mode == DNDocPrintInfo::ModeOverride) {
-        const int override = m_pPrintInfo->GetPrintOverride();
-        if (override == DNDocPrintInfo::OverrideTiled)
-            m_pPaginator = std::make_unique<PaginateTiled>(document, m_pPrintInfo, m_pPrinter.get());
-        else
-            // An override the settings do not know lays out as fit-to-sheet
-            // thumbnails would, rather than showing nothing.
-            m_pPaginator = std::make_unique<PaginateMultiple>(document, m_pPrintInfo, m_pPrinter.get());
-    } else {
-        m_pPaginator = std::make_unique<PaginateFull>(document, m_pPrintInfo, m_pPrinter.get());
-    }
     ApplyPagination();
     m_nHitSheet = m_nHitPage = -1;
     m_nCurrentSheet = 0;
@@ -340,16 +329,7 @@ void TilePrinter::Draw(VorelGDI::CRenderContextStack& rc, DornelDoc* document)
         sheetTransform.ApplyTo(printableOnPaper);
         CRect overlap;
         if (document && (visible.IsRectEmpty() || overlap.IntersectRect(visible, printableOnPaper))) {
-            for (const PrintPlacement& placement : m_pPaginator->GetSheet(i)) {
-                if (!placement.m_pSpread)
-                    continue;
-                rc.PushWorldTransform(placement.m_Transform);
-                rc.PushClipArea(placement.m_Clip);
-                placement.m_pSpread->DrawPages(rc, 0);
-                DrawMasterLayers(rc, document, placement.m_pSpread, nullptr, false, false, false);
-                rc.PopClipArea();
-                rc.PopWorldTransform();
-            }
+            CPrintRenderer(m_pPaginator->GetSheet(i), document, nullptr).Render(rc, visible);
         }
         if (clipped)
             rc.PopClipArea();

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include <QKeyEvent>
+#include <QPointer>
+#include <QTimer>
 #include <QToolButton>
 
 #include "app/CMainFrame.h"
@@ -61,8 +63,18 @@ void DornelPrintPreviewView::BuildPreviewMessageMap()
         if (m_pPageView)
             m_pPageView->EndPrintPreviewRestore(this);
     });
-    // Printing itself is not built: Print Publication shows disabled.
-    map.OnUpdate(ID_PREVIEW_PRINT, [](CCmdUI* ui) { ui->Enable(FALSE); });
+    // Print Publication prints from the page view, once this command has
+    // returned (printing may end the preview).
+    map.OnCommand(ID_PREVIEW_PRINT, [this] {
+        if (!m_pPageView)
+            return;
+        QPointer<DornelView> view(m_pPageView);
+        QTimer::singleShot(0, m_pPageView, [view] {
+            if (view)
+                view->OnCmdMsg(ID_FILE_PRINT, CN_COMMAND);
+        });
+    });
+    map.OnUpdate(ID_PREVIEW_PRINT, [this](CCmdUI* ui) { ui->Enable(m_pPageView != nullptr); });
     map.OnCommand(ID_PREVIEW_NEXT, [this] { OnNextSheet(); });
     map.OnCommand(ID_PREVIEW_PREVIOUS, [this] { OnPreviousSheet(); });
     map.OnCommand(ID_PREVIEW_PAN, [this] { SetCurrentToolByClass(CRuntimeClass::FromName("PanTool"), true, true); });

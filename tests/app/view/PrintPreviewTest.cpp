@@ -1,11 +1,12 @@
 // Print preview in the started program: opened and closed by File > Print
-// Preview, its status bar, sheet stepping, the sheet grid, zooming and no
-// context menu.
+// Preview, its status bar, sheet stepping, the sheet grid, zooming, no
+// context menu, and printing from it.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QFile>
 #include <QToolBar>
 
 #include "../AppTestSupport.h"
@@ -22,11 +23,15 @@
 #include "model/docmodel/DocModel.h"
 #include "platform/common/VorelACC.h"
 #include "platform/mfc/CCmdTarget.h"
+#include "platform/mfc/DialogResults.h"
+#include "platform/pdfimport/PdfDocument.h"
 #include "platform/ui/CMDIChildWnd.h"
 #include "platform/ui/CXTPCommandBar.h"
 #include "platform/ui/VCSystemPrinters.h"
 #include "platform/ui/DialogService.h"
+#include "platform/ui/VCPrintDialog.h"
 #include "platform/ui/VUICommandBars.h"
+#include "support/TempDir.h"
 #include "ui/DNPrintLayoutFlyout.h"
 
 namespace {
@@ -111,10 +116,10 @@ TEST(PrintPreview, ASecondPrintPreviewClosesItAndTheNormalBarComesBack)
     for (UINT id : CPrintPreviewStatusBar::kCommands)
         EXPECT_NE(bar->GetPane(id), nullptr) << id;
     EXPECT_EQ(program.Sheets()->GetSheetCount(), 3);
-    // Print Publication waits for printing.
+    // Print Publication prints from the page view.
     QAction* print = program.frame->GetCommandBars()->GetAction(DornelPrintPreviewView::ID_PREVIEW_PRINT);
     program.frame->OnIdleUpdateCmdUI();
-    EXPECT_FALSE(print->isEnabled());
+    EXPECT_TRUE(print->isEnabled());
 
     ASSERT_TRUE(program.Run(DornelView::kPrintPreview));
     EXPECT_EQ(program.Shown(), page);
@@ -210,6 +215,49 @@ TEST(PrintPreview, ARightClickShowsNoContextMenu)
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 20), viewport->mapToGlobal(QPoint(20, 20)));
     QCoreApplication::sendEvent(preview, &event);
     EXPECT_EQ(preview->GetShownContextMenu(), nullptr);
+    program.Run(DornelPrintPreviewView::ID_PREVIEW_CLOSE);
+}
+
+// Print Publication asks the print dialog for the page view's site; the
+// choices made there print its three sheets into the PDF file, and the
+// preview stays. A cancelled dialog prints nothing.
+TEST(PrintPreview, PrintPublicationPrintsTheSiteToThePdfFileChosen)
+{
+    PreviewProgram program;
+    ASSERT_NE(program.frame, nullptr);
+    ASSERT_TRUE(program.Run(DornelView::kPrintPreview));
+    ASSERT_NE(program.Preview(), nullptr);
+    TempDir folder;
+    const QString file = folder.File(QStringLiteral("site.pdf"));
+    for (const bool accept : {false, true}) {
+        int asked = 0;
+        VCPrintDialog::SetRunner([&](VCPrintChoices& choices, const VCPrintDialog::Request& request) {
+            ++asked;
+            EXPECT_EQ(request.pageCount, 3);
+            choices.printerName.Empty();
+            choices.printTo = VCPrintChoices::ToFile;
+            choices.outputFile = CString(file);
+            return accept ? int(IDOK) : int(IDCANCEL);
+        });
+        ASSERT_TRUE(program.Run(DornelPrintPreviewView::ID_PREVIEW_PRINT));
+        PreviewProgram::Settle();
+        VCPrintDialog::SetRunner({});
+        EXPECT_EQ(asked, 1);
+        EXPECT_NE(program.Preview(), nullptr) << "the preview stays";
+        QFile pdf(file);
+        if (!accept) {
+            EXPECT_FALSE(pdf.exists()) << "a cancelled dialog prints nothing";
+            continue;
+        }
+        ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+        QString error;
+        const std::unique_ptr<PdfDocument> document = PdfDocument::Open(pdf.readAll(), error);
+        ASSERT_NE(document, nullptr) << error.toStdString();
+        EXPECT_EQ(document->GetPageCount(), 3);
+        // On the printer's Letter paper.
+        EXPECT_NEAR(document->GetPageBox(1).width(), 612, 1);
+        EXPECT_NEAR(document->GetPageBox(1).height(), 792, 1);
+    }
     program.Run(DornelPrintPreviewView::ID_PREVIEW_CLOSE);
 }
 

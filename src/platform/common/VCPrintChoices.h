@@ -1,0 +1,54 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/mfc/CString.h"
+
+// What the user chose in the print dialog, as printing reads it: the
+// printer, where the output goes, copies and their order, and the pages.
+struct VCPrintChoices
+{
+    // Where the output goes.
+    enum PrintTo
+    {
+        ToPrinter = 0,
+        ToFile = 1,             // one file
+        ToFilePerSheet = 2,     // one file per sheet
+        ToFilePerSeparation = 3 // one file per sheet and separation
+    };
+    // Which pages: all, the selection, or the page numbers in range
+    // (1-based, counted from the first page of a book).
+    enum RangeType
+    {
+        RangeAll = 0,
+        RangePages = 1,
+        RangeCurrent = 2,
+        RangeSelection = 3,
+        RangeChosen = 4
+    };
+    // Which sheets of the order print.
+    enum Parity
+    {
+        AllSheets = 0,
+        OddSheets = 1,
+        EvenSheets = 2
+    };
+
+    // The desktop printer's name; empty for Qt's PDF printer, which prints
+    // to a file.
+    CString printerName;
+    // The paper the dialog set and the margins its printer cannot print
+    // on, in points; a paper of 0 x 0 is the printer's own.
+    double paperWidth = 0;
+    double paperHeight = 0;
+    double margins[4] = {0, 0, 0, 0};
+    int printTo = ToPrinter;
+    // The file the dialog named already; empty to ask.
+    CString outputFile;
+    int copies = 1;
+    bool collate = false;
+    bool reverse = false;
+    int parity = AllSheets;
+    int rangeType = RangeAll;
+    std::vector<int> range;
+};

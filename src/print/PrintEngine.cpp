@@ -1,0 +1,499 @@
+#include "print/PrintEngine.h"
+
+#include <algorithm>
+
+#include <QFileInfo>
+#include <QImage>
+
+#include "document/DornelDoc.h"
+#include "document/print/DNDocPrintInfo.h"
+#include "model/DrawObject.h"
+#include "model/Selection.h"
+#include "model/Spread.h"
+#include "model/docmodel/DocModel.h"
+#include "model/visitors/EffectPrintResolution.h"
+#include "platform/common/ResourceStrings.h"
+#include "platform/common/VCFFSummaryInfo.h"
+#include "platform/common/VCFileDialog.h"
+#include "platform/common/VCPrintDevice.h"
+#include "platform/gdi/render/CRenderContextStack.h"
+#include "platform/mfc/CException.h"
+#include "platform/mfc/CWinApp.h"
+#include "platform/mfc/DialogResults.h"
+#include "platform/mfc/StringFormat.h"
+#include "print/BasePaginate.h"
+#include "print/CPrintRenderer.h"
+#include "print/IPrintProgress.h"
+#include "print/PaginateFull.h"
+#include "print/PaginateMultiple.h"
+#include "print/PaginateTiled.h"
+
+namespace {
+
+// The print-to-file dialog's texts: default extension, default name,
+// filters and caption.
+constexpr UINT kIdsFileExtension = 61509;
+constexpr UINT kIdsFileName = 61510;
+constexpr UINT kIdsFileFilter = 61511;
+constexpr UINT kIdsFileCaption = 61512;
+// The render-context flag that leaves pictures out.
+constexpr DWORD kSuppressImagesFlag = 4;
+
+// The name with its title (the file name without folder and extension)
+// replaced.
+CString WithTitle(const CString& name, const CString& title)
+{
+    const QString path = name.ToQString();
+    const QFileInfo info(path);
+    const qsizetype slash = path.lastIndexOf(u'/');
+    const QString folder = slash >= 0 ? path.left(slash + 1) : QString();
+    const QString suffix = info.suffix().isEmpty() ? QString() : QStringLiteral(".") + info.suffix();
+    return CString(folder + title.ToQString() + suffix);
+}
+
+CString TitleOf(const CString& name)
+{
+    return CString(QFileInfo(name.ToQString()).completeBaseName());
+}
+
+// A text of the string table with its arguments; the bare text when a
+// translation's directives do not match them.
+template <typename... Args> CString FormatResource(UINT id, const Args&... args)
+{
+    const CString format = LoadResString(id);
+    CString text;
+    try {
+        text.Format(format, args...);
+    } catch (const CFormatException&) {
+        text = format;
+    }
+    return text;
+}
+
+} // namespace
+
+PrintEngine::PrintEngine() = default;
+PrintEngine::~PrintEngine() = default;
+
+std::unique_ptr<BasePaginate> PrintEngine::CreatePaginator(DornelDoc* document, DNDocPrintInfo* printInfo,
+                                                           VCBasePrinter* printer)
+{
+    if (!printInfo || !printer)
+        return nullptr;
+    switch (printInfo->GetPrintOverMode()) {
+    case DNDocPrintInfo::ModeTiled:
+        return std::make_unique<PaginateTiled>(document, printInfo, printer);
+    case DNDocPrintInfo::ModeOverride:
+        switch (printInfo->GetPrintOverride()) {
+        case DNDocPrintInfo::OverrideTiled:
+            return std::make_unique<PaginateTiled>(document, printInfo, printer);
+        case DNDocPrintInfo::OverrideFit:
+        case DNDocPrintInfo::OverrideThumbnails:
+        case DNDocPrintInfo::OverrideGrid:
+            return std::make_unique<PaginateMultiple>(document, printInfo, printer);
+        default:
+            return nullptr;
+        }
+    case DNDocPrintInfo::ModeLabels:
+    case DNDocPrintInfo::ModeMultiple:
+        return std::make_unique<PaginateMultiple>(document, printInfo, printer);
+    default:
+        return std::make_unique<PaginateFull>(document, printInfo, printer);
+    }
+}
+
+std::vector<int> PrintEngine::CollectSelectedPages(const Selection& selection) const
+{
+    std::vector<int> indices;
+    Selection valid(selection);
+    valid.Validate();
+    DornelDoc* document = const_cast<PrintEngine*>(this)->GetPrintDocument();
+    DocModel* model = document ? document->GetDocModel() : nullptr;
+    if (!model)
+        return indices;
+    for (Spread* spread = valid.GetFirstSpread(); spread && !spread->IsMasterSpread();
+         spread = valid.GetNextSpread(spread)) {
+        const int first = model->GetFirstPageIndex(spread);
+        for (int i = 0; i < spread->GetPageCount(); ++i) {
+            const CRect page = spread->GetPageRectChecked(i);
+            for (DrawObject* object = valid.GetFirstObjectOnSpread(spread); object;
+                 object = valid.GetNextObjectOnSpread(object)) {
+                const VCRect box = object->GetBBox(true);
+                CRect overlap;
+                if (overlap.IntersectRect(page, CRect(box.left, box.top, box.right, box.bottom))) {
+                    indices.push_back(first + i);
+                    break;
+                }
+            }
+        }
+    }
+    return indices;
+}
+
+void PrintEngine::Paginate(const VCPrintChoices& choices, VCBasePrinter* printer)
+{
+    m_pPaginator.reset();
+    DornelDoc* document = GetPrintDocument();
+    DNDocPrintInfo* printInfo = document ? document->GetPrintInfo() : nullptr;
+    m_pPaginator = CreatePaginator(document, printInfo, printer);
+    if (!m_pPaginator)
+        return;
+    const Selection* selection = GetPrintSelection();
+    if (choices.rangeType == VCPrintChoices::RangeAll) {
+        m_pPaginator->PaginateAll(true);
+    } else if (choices.rangeType == VCPrintChoices::RangeSelection && selection && !selection->IsEmpty()) {
+        m_pPaginator->PaginatePages(CollectSelectedPages(*selection), false, true);
+    } else {
+        std::vector<int> indices;
+        const int pages = document->GetPageCount();
+        for (int number : choices.range) {
+            const int index = number - (GetPageNumberOffset() + 1);
+            if (index >= 0 && index < pages)
+                indices.push_back(index);
+        }
+        m_pPaginator->PaginatePages(indices, false, true);
+    }
+    // The job's identity for the job information mark.
+    CString title;
+    CString creator;
+    if (const VCFFSummaryInfo* summary = document->GetDocumentSummaryInfo()) {
+        title = summary->GetTitle();
+        creator = summary->GetApplicationName();
+    }
+    if (title.IsEmpty())
+        title = document->GetTitle();
+    printInfo->InitForPrint(title, creator);
+}
+
+void PrintEngine::DrawSheet(VorelGDI::CRenderContextStack& rc, int sheet,
+                            const PrintPlacementList& placements, const Selection* selection)
+{
+    DornelDoc* document = GetPrintDocument();
+    if (!m_pPaginator || !document)
+        return;
+    // Our marks painter has one way of drawing, so the sheet's marks are
+    // drawn once.
+    if (const DNDocPrintInfo* printInfo = document->GetPrintInfo())
+        DrawAllPageMarks(*printInfo, rc, *m_pPaginator, sheet, 0);
+    CPrintRenderer renderer(placements, document, selection);
+    const CSize paper = m_pPaginator->GetPaperSize();
+    renderer.Render(rc, CRect(0, 0, paper.cx, paper.cy));
+}
+
+bool PrintEngine::ChooseOutputFile(CString& name, bool postscript, bool metafile)
+{
+    VCFileDialog dialog(false, LoadResString(kIdsFileExtension),
+                        name.IsEmpty() ? LoadResString(kIdsFileName) : name,
+                        OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT);
+    dialog.SetTitle(LoadResString(kIdsFileCaption));
+    if (postscript) {
+        dialog.AddFilter(CString(u"Postscript"), CString(u"*.ps"));
+        dialog.AddFilter(CString(u"Encapsulated PostScript"), CString(u"*.eps"));
+        dialog.SetSelectedFilter(0);
+    } else if (metafile) {
+        dialog.AddFilter(CString(u"Windows Enhanced Metafile"), CString(u"*.emf"));
+        dialog.SetSelectedFilter(0);
+    }
+    // The pairs of the filter text: "description (*.ext)|*.ext|...".
+    const QString filter = LoadResString(kIdsFileFilter).ToQString();
+    qsizetype at = 0;
+    while (true) {
+        const qsizetype open = filter.indexOf(QStringLiteral(" (*."), at);
+        if (open < 0)
+            break;
+        const QString description = filter.mid(at, open - at);
+        const qsizetype pattern = filter.indexOf(QStringLiteral("|*."), open);
+        if (pattern < 0)
+            break;
+        const qsizetype end = filter.indexOf(u'|', pattern + 3);
+        const QString extension = filter.mid(pattern + 3, end < 0 ? -1 : end - pattern - 3);
+        dialog.AddFilter(CString(description), CString(QStringLiteral("*.") + extension));
+        if (end < 0)
+            break;
+        at = end + 1;
+    }
+    if (dialog.DoModal() != IDOK)
+        return false;
+    name = dialog.GetPathName();
+    return true;
+}
+
+bool PrintEngine::AskPrintFileName(CString& name, bool postscript, bool metafile)
+{
+    if (m_pChoices && !m_pChoices->outputFile.IsEmpty()) {
+        name = m_pChoices->outputFile;
+        return true;
+    }
+    return ChooseOutputFile(name, postscript, metafile);
+}
+
+CString PrintEngine::SanitizeFileName(const CString& text)
+{
+    QString clean = text.ToQString();
+    for (qsizetype i = 0; i + 1 < clean.size(); ++i)
+        if (clean[i] == u',' && clean[i + 1] != u' ')
+            clean[i] = u' ';
+    clean.remove(u'[');
+    clean.remove(u']');
+    clean.remove(u',');
+    return CString(clean);
+}
+
+void PrintEngine::PrepareOutputName(int printTo, PrintJobInfo& job, int sheet, const CString& separation,
+                                    CString& name, bool setOutput)
+{
+    if (printTo == VCPrintChoices::ToPrinter) {
+        if (setOutput)
+            job.outputFile.Empty();
+        return;
+    }
+    if (printTo == VCPrintChoices::ToFile) {
+        name = MakePrintFileName(name);
+    } else {
+        int first = 0, last = 0;
+        if (m_pPaginator)
+            m_pPaginator->GetSheetPageRange(sheet, first, last);
+        // Only the title is cleaned: the folder stays as the user chose it.
+        CString title =
+            SanitizeFileName(FormatResource(kIdsSheetFileName, TitleOf(name), std::min(first, last)));
+        if (printTo == VCPrintChoices::ToFilePerSeparation)
+            title = SanitizeFileName(FormatResource(kIdsSeparationFileName, title, separation));
+        name = WithTitle(name, title);
+    }
+    job.outputName = name;
+    job.destination = name;
+    if (setOutput)
+        job.outputFile = name;
+}
+
+std::vector<int> PrintEngine::BuildSheetOrder(int sheets, int loops, int parity, bool reverse)
+{
+    std::vector<int> order;
+    if (sheets <= 0)
+        return order;
+    int start = 0;
+    int step = 1;
+    if (!reverse) {
+        start = parity == VCPrintChoices::EvenSheets ? 1 : 0;
+        step = parity == VCPrintChoices::AllSheets ? 1 : 2;
+    } else {
+        step = parity == VCPrintChoices::AllSheets ? -1 : -2;
+        const int last = sheets - 1;
+        if (parity == VCPrintChoices::AllSheets)
+            start = last;
+        else if (parity == VCPrintChoices::OddSheets)
+            start = last % 2 == 0 ? last : last - 1;
+        else
+            start = last % 2 == 1 ? last : last - 1;
+    }
+    for (int loop = 0; loop < loops; ++loop)
+        for (int i = start; i >= 0 && i < sheets; i += step)
+            order.push_back(i);
+    return order;
+}
+
+PrintEngine::CopyPlan PrintEngine::PlanCopies(int printTo, int copies, bool collate, int driverMaxCopies,
+                                              bool driverCollates, int sheets)
+{
+    CopyPlan plan;
+    if (printTo == VCPrintChoices::ToFilePerSheet || printTo == VCPrintChoices::ToFilePerSeparation ||
+        copies <= 1)
+        return plan;
+    if (driverMaxCopies < copies) {
+        plan.loops = copies;
+    } else if (driverCollates) {
+        plan.driverCollate = collate;
+        plan.driverCopies = copies;
+    } else if (collate && sheets > 1) {
+        plan.loops = copies;
+    } else {
+        plan.driverCopies = copies;
+    }
+    return plan;
+}
+
+int PrintEngine::GetSheetResolution(const DNDocPrintInfo& printInfo)
+{
+    return std::clamp(printInfo.GetTransparentRes(), 72, 600);
+}
+
+std::unique_ptr<VCPrintDevice> PrintEngine::CreatePrintDevice(const VCPrintChoices&)
+{
+    return nullptr;
+}
+
+void PrintEngine::ShowMessage(UINT stringId)
+{
+    if (CWinApp* app = CWinApp::Get())
+        app->DoMessageBox(LoadResString(stringId), MB_OK | MB_ICONWARNING, stringId);
+}
+
+bool PrintEngine::StartJob(int sheet)
+{
+    // Each job's name comes from the one chosen for the whole print.
+    CString name = m_strChosenName;
+    PrepareOutputName(m_pChoices->printTo, m_Job, sheet, CString(), name, true);
+    const CSize paper = m_pPaginator->GetPaperSize();
+    return m_pDevice->StartDoc(m_Job.documentName, m_Job.outputFile, CSize(paper.cx / 1000, paper.cy / 1000));
+}
+
+void PrintEngine::JobCouldNotStart()
+{
+    // The progress goes first: the message is the last word.
+    m_pProgress.reset();
+    ShowMessage(kIdsCouldNotStart);
+}
+
+bool PrintEngine::PrintSheet(int sheet)
+{
+    DornelDoc* document = GetPrintDocument();
+    const DNDocPrintInfo& printInfo = *document->GetPrintInfo();
+    if (m_bNewJobDue) {
+        m_bNewJobDue = false;
+        if (!StartJob(sheet)) {
+            JobCouldNotStart();
+            return false;
+        }
+    }
+    if (m_pProgress) {
+        m_pProgress->SetProgress(
+            FormatResource(kIdsPage, unsigned(sheet + 1), unsigned(m_pPaginator->GetSheetCount())));
+        QString destination =
+            FormatResource(m_Job.destinationMessage, m_Job.destination).ToQString().trimmed();
+        m_pProgress->SetDestination(CString(destination.right(35)));
+    }
+    if (!m_pDevice->StartPage()) {
+        m_bError = true;
+        return true;
+    }
+    // The whole paper at the sheet resolution, white, drawn from its
+    // corner; what the printer cannot reach is left out as the preview
+    // shows it.
+    const int dpi = GetSheetResolution(printInfo);
+    const CSize paper = m_pPaginator->GetPaperSize();
+    const int upi = BasePaginate::kUnitsPerInch;
+    QImage image(std::max(1, int(qint64(paper.cx) * dpi / upi)),
+                 std::max(1, int(qint64(paper.cy) * dpi / upi)), QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) {
+        m_bError = true;
+        return true;
+    }
+    image.fill(Qt::white);
+    {
+        VorelGDI::CRenderContextStack rc(image, dpi);
+        rc.SetDrawMode(VorelGDI::CRenderContext::DrawModePrint);
+        rc.SetPrinterDC(true);
+        rc.SetRCFlag(kSuppressImagesFlag, printInfo.GetSuppressImages());
+        const CRect printable = m_pPaginator->GetPrintableRect();
+        const bool clipped = !printable.IsRectEmpty();
+        if (clipped)
+            rc.PushClipArea(printable);
+        const bool selectionOnly = m_pChoices->rangeType == VCPrintChoices::RangeSelection;
+        DrawSheet(rc, sheet, m_pPaginator->GetSheet(sheet), selectionOnly ? GetPrintSelection() : nullptr);
+        if (clipped)
+            rc.PopClipArea();
+    }
+    if (!m_pDevice->DrawSheet(image) || !m_pDevice->EndPage()) {
+        m_bError = true;
+        return true;
+    }
+    if (m_pProgress && !m_pProgress->Continue()) {
+        m_bError = true;
+        return true;
+    }
+    if (m_pChoices->printTo == VCPrintChoices::ToFilePerSheet ||
+        m_pChoices->printTo == VCPrintChoices::ToFilePerSeparation) {
+        if (!m_pDevice->EndDoc())
+            m_bError = true;
+        m_bNewJobDue = true;
+    }
+    return true;
+}
+
+int PrintEngine::Print(const VCPrintChoices& choices, VCBasePrinter& printer)
+{
+    DornelDoc* document = GetPrintDocument();
+    if (!document || !document->GetPrintInfo())
+        return Done;
+    // Effects are drawn at the print resolution for the whole job.
+    EffectPrintResolution effects(document, 0);
+    effects.VisitDocument(document);
+
+    Paginate(choices, &printer);
+    if (!m_pPaginator || m_pPaginator->GetSheetCount() == 0)
+        return Done;
+    const int sheets = m_pPaginator->GetSheetCount();
+
+    m_pChoices = &choices;
+    m_Job = PrintJobInfo();
+    m_Job.documentName = CString(document->GetTitle().ToQString().left(31));
+    m_strChosenName.Empty();
+    if (choices.printTo != VCPrintChoices::ToPrinter) {
+        CString name;
+        if (!AskPrintFileName(name, false, false)) {
+            m_pChoices = nullptr;
+            return Cancelled;
+        }
+        m_strChosenName = name;
+        m_Job.outputFile = name;
+        m_Job.destination = CString(QFileInfo(name.ToQString()).fileName().left(260));
+        m_Job.destinationMessage = PrintJobInfo::kIdsToFile;
+    }
+
+    std::unique_ptr<VCPrintDevice> device = CreatePrintDevice(choices);
+    if (!device) {
+        m_pChoices = nullptr;
+        return Failed;
+    }
+    if (choices.printTo == VCPrintChoices::ToPrinter) {
+        m_Job.destination = device->GetDeviceName();
+        m_Job.destinationMessage = PrintJobInfo::kIdsOnPrinter;
+    }
+    const CopyPlan copies = PlanCopies(choices.printTo, choices.copies, choices.collate,
+                                       device->GetMaxCopies(), device->CanCollate(), sheets);
+    device->SetCopies(copies.driverCopies);
+    device->SetCollate(copies.driverCollate);
+    m_pDevice = device.get();
+
+    m_pProgress = CreateProgress();
+    if (m_pProgress) {
+        m_pProgress->SetDocumentName(m_Job.documentName);
+        m_pProgress->SetPrinterName(device->GetDeviceName());
+        m_pProgress->SetDestination(FormatResource(m_Job.destinationMessage, m_Job.destination));
+    }
+
+    const std::vector<int> order = BuildSheetOrder(sheets, copies.loops, choices.parity, choices.reverse);
+    int result = Done;
+    m_bError = false;
+    m_bNewJobDue = true;
+    bool started = false;
+    for (int entry : order) {
+        if (m_bError)
+            break;
+        if (m_bNewJobDue && choices.printTo != VCPrintChoices::ToFilePerSeparation) {
+            m_bNewJobDue = false;
+            if (!StartJob(entry)) {
+                JobCouldNotStart();
+                result = Failed;
+                m_bError = true;
+                break;
+            }
+            started = true;
+        }
+        if (entry >= 0 && !PrintSheet(entry)) {
+            m_bError = true;
+            result = Failed;
+        }
+    }
+    if (m_bError) {
+        if (started)
+            device->AbortDoc();
+    } else if (choices.printTo == VCPrintChoices::ToPrinter || choices.printTo == VCPrintChoices::ToFile) {
+        if (!device->EndDoc())
+            device->AbortDoc();
+    }
+    m_pProgress.reset();
+    m_pDevice = nullptr;
+    m_pChoices = nullptr;
+    return result;
+}

@@ -1,0 +1,126 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/common/VCPrintChoices.h"
+#include "platform/mfc/CString.h"
+#include "print/CPageMarksHelper.h"
+#include "print/IPrintProgress.h"
+#include "print/PrintJobInfo.h"
+#include "print/PrintPlacement.h"
+
+class BasePaginate;
+class DNDocPrintInfo;
+class DornelDoc;
+class Selection;
+class VCBasePrinter;
+class VCPrintDevice;
+
+namespace VorelGDI {
+class CRenderContextStack;
+}
+
+// Prints a document with the print dialog's choices: builds the paginator
+// for its print settings and pages, draws each sheet with its printer
+// marks, and sends the sheets in order, copies and parity applied, to the
+// printer or to files, while a progress shows and may cancel.
+class PrintEngine : public CPageMarksHelper
+{
+public:
+    enum Result
+    {
+        Done = 0,
+        Cancelled = 1, // at a question or the file dialog
+        Failed = 2,    // no device, or a job would not start or end
+        DuplexDeclined = 3,
+    };
+
+    PrintEngine();
+    ~PrintEngine() override;
+    PrintEngine(const PrintEngine&) = delete;
+    PrintEngine& operator=(const PrintEngine&) = delete;
+
+    virtual DornelDoc* GetPrintDocument() = 0;
+    // What "selection" prints; null for none.
+    virtual const Selection* GetPrintSelection() { return nullptr; }
+    // Page numbers of the range count from the first page of a book.
+    virtual int GetPageNumberOffset() const { return 0; }
+    virtual CString MakePrintFileName(const CString& name) { return name; }
+    // The file to print to: the one the dialog named, else the file
+    // dialog's answer; false when refused.
+    virtual bool AskPrintFileName(CString& name, bool postscript, bool metafile);
+
+    // The paginator for the document's print settings, the choices' pages
+    // and the printer; none for a layout the settings do not know.
+    void Paginate(const VCPrintChoices& choices, VCBasePrinter* printer);
+    BasePaginate* GetPaginator() const { return m_pPaginator.get(); }
+    // Prints; a Result.
+    int Print(const VCPrintChoices& choices, VCBasePrinter& printer);
+    // One sheet: its printer marks, then its placed pages (only the
+    // selected objects with a selection).
+    void DrawSheet(VorelGDI::CRenderContextStack& rc, int sheet, const PrintPlacementList& placements,
+                   const Selection* selection);
+
+    // The paginator a print mode (and override) asks for.
+    static std::unique_ptr<BasePaginate> CreatePaginator(DornelDoc* document, DNDocPrintInfo* printInfo,
+                                                         VCBasePrinter* printer);
+    // The save dialog for printing to a file.
+    static bool ChooseOutputFile(CString& name, bool postscript, bool metafile);
+    // A comma before anything but a space becomes a space; "[", "]" and ","
+    // go.
+    static CString SanitizeFileName(const CString& text);
+    // The job's output file for print-to mode 1 to 3 (the chosen name, per
+    // sheet, per sheet and separation); mode 0 with setOutput clears it.
+    void PrepareOutputName(int printTo, PrintJobInfo& job, int sheet, const CString& separation,
+                           CString& name, bool setOutput);
+    // The sheets in print order, loops times over: all, odd or even ones,
+    // forwards or reversed.
+    static std::vector<int> BuildSheetOrder(int sheets, int loops, int parity, bool reverse);
+
+    // Who makes the copies: the driver (copies and collation it is given)
+    // or the program (loops over the whole order).
+    struct CopyPlan
+    {
+        int loops = 1;
+        int driverCopies = 1;
+        bool driverCollate = false;
+    };
+    static CopyPlan PlanCopies(int printTo, int copies, bool collate, int driverMaxCopies,
+                               bool driverCollates, int sheets);
+
+    // The resolution sheets are drawn at for the printer.
+    static int GetSheetResolution(const DNDocPrintInfo& printInfo);
+
+    static constexpr UINT kIdsCouldNotStart = 61702;
+    static constexpr UINT kIdsPage = 4666;
+    static constexpr UINT kIdsSheetFileName = 4671;
+    static constexpr UINT kIdsSeparationFileName = 4670;
+
+protected:
+    // The device the choices name; null when there is none.
+    virtual std::unique_ptr<VCPrintDevice> CreatePrintDevice(const VCPrintChoices& choices);
+    // The progress of a running job; null shows none.
+    virtual std::unique_ptr<IPrintProgress> CreateProgress() { return nullptr; }
+    // A message to the user (the job that cannot start).
+    virtual void ShowMessage(UINT stringId);
+
+private:
+    bool StartJob(int sheet);
+    // Message 61702 after the progress has gone.
+    void JobCouldNotStart();
+    // False when the device failed; the error flag ends the loop.
+    bool PrintSheet(int sheet);
+    std::vector<int> CollectSelectedPages(const Selection& selection) const;
+
+    std::unique_ptr<BasePaginate> m_pPaginator;
+
+    // The running job.
+    const VCPrintChoices* m_pChoices = nullptr;
+    VCPrintDevice* m_pDevice = nullptr;
+    std::unique_ptr<IPrintProgress> m_pProgress;
+    PrintJobInfo m_Job;
+    CString m_strChosenName;
+    bool m_bNewJobDue = false;
+    bool m_bError = false;
+};

@@ -1,0 +1,427 @@
+// Printing a document: the sheet order, who makes the copies, the names of
+// the files printed to, the pages a range or a selection chooses, and whole
+// jobs through Qt's PDF printer read back with poppler.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+
+#include "../model/shapes/ShapeTestSupport.h"
+#include "PrintTestSupport.h"
+#include "model/Layer.h"
+#include "model/Selection.h"
+#include "model/shapes/PolyCurveObject.h"
+#include "platform/common/VCPrintDevice.h"
+#include "platform/pdfimport/PdfDocument.h"
+#include "platform/ui/VCQtPrintDevice.h"
+#include "print/IPrintProgress.h"
+#include "print/PrintEngine.h"
+#include "support/TempDir.h"
+
+namespace {
+
+constexpr int kA5W = 297638;
+constexpr int kA5H = 420945;
+constexpr double kA4W = 595.2756;
+constexpr double kA4H = 841.8898;
+
+// The page colours of the squares, 0x00BBGGRR.
+constexpr DWORD kColours[] = {0x0000FF, 0x00FF00, 0xFF0000, 0x00FFFF, 0xFF00FF, 0xFFFF00, 0x808080, 0x000080};
+
+// A document of A5 pages, each with a square of its own colour at its
+// centre.
+struct SquaresDocument : PagedDocument
+{
+    explicit SquaresDocument(int pages, int width = kA5W, int height = kA5H)
+        : PagedDocument(pages, width, height)
+    {
+        for (int i = 0; i < pages; ++i) {
+            auto* square = new PolyCurveObject;
+            square->SetCurve(
+                ShapeTest::Curves({ShapeTest::Square(width / 2 - 36000, height / 2 - 36000, 72000)}));
+            ShapeTest::SetSolidBrush(*square, kColours[i % 8]);
+            ShapeTest::SetNoLine(*square);
+            doc.GetSpread(i)->GetNextLayer()->AddObject(square, true);
+            squares.push_back(square);
+        }
+        // Sheets drawn coarse: the tests read colours, not detail.
+        doc.GetPrintInfo()->SetTransparentRes(72);
+    }
+    ~SquaresDocument() { DNDocPrintInfo().SetTransparentRes(300); }
+    std::vector<PolyCurveObject*> squares;
+};
+
+// A progress that cancels once it has seen that many sheets.
+class CancellingProgress : public IPrintProgress
+{
+public:
+    CancellingProgress(int sheets, std::vector<QString>& texts) : m_nLeft(sheets), m_rTexts(texts) {}
+    void SetDocumentName(const CString&) override {}
+    void SetPrinterName(const CString&) override {}
+    void SetDestination(const CString&) override {}
+    void SetProgress(const CString& text) override { m_rTexts.push_back(text.ToQString()); }
+    bool Continue() override { return --m_nLeft > 0; }
+
+private:
+    int m_nLeft;
+    std::vector<QString>& m_rTexts;
+};
+
+// The engine of the print command over a document, printing through Qt's
+// printer.
+class DocumentPrinter : public PrintEngine
+{
+public:
+    explicit DocumentPrinter(DornelDoc& document, int pageOffset = 0)
+        : m_rDocument(document), m_nOffset(pageOffset)
+    {
+    }
+    DornelDoc* GetPrintDocument() override { return &m_rDocument; }
+    const Selection* GetPrintSelection() override { return selection; }
+    int GetPageNumberOffset() const override { return m_nOffset; }
+    const Selection* selection = nullptr;
+    int cancelAfter = 0;
+    // What the progress showed.
+    std::vector<QString> progressTexts;
+
+protected:
+    std::unique_ptr<VCPrintDevice> CreatePrintDevice(const VCPrintChoices& choices) override
+    {
+        return std::make_unique<VCQtPrintDevice>(choices.printerName);
+    }
+    std::unique_ptr<IPrintProgress> CreateProgress() override
+    {
+        if (cancelAfter == 0)
+            return nullptr;
+        return std::make_unique<CancellingProgress>(cancelAfter, progressTexts);
+    }
+
+private:
+    DornelDoc& m_rDocument;
+    int m_nOffset;
+};
+
+VCPrintChoices ToPdf(const QString& file)
+{
+    VCPrintChoices choices;
+    choices.printTo = VCPrintChoices::ToFile;
+    choices.outputFile = CString(file);
+    return choices;
+}
+
+std::unique_ptr<PdfDocument> ReadPdf(const QString& file)
+{
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return nullptr;
+    QString error;
+    return PdfDocument::Open(in.readAll(), error);
+}
+
+// The colour at the centre of each page of the PDF, as 0x00BBGGRR.
+std::vector<DWORD> CentreColours(const PdfDocument& pdf)
+{
+    std::vector<DWORD> colours;
+    for (int page = 0; page < pdf.GetPageCount(); ++page) {
+        const QImage image = pdf.RenderPage(page + 1, 24, 1 << 20);
+        const QRgb pixel = image.pixel(image.width() / 2, image.height() / 2);
+        colours.push_back(DWORD(qRed(pixel)) | DWORD(qGreen(pixel)) << 8 | DWORD(qBlue(pixel)) << 16);
+    }
+    return colours;
+}
+
+// The PDF keeps the sheets' pictures compressed: each channel within a
+// few steps.
+bool NearlyTheColour(DWORD a, DWORD b)
+{
+    for (int shift : {0, 8, 16})
+        if (std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) > 24)
+            return false;
+    return true;
+}
+
+std::vector<DWORD> ColoursOf(std::initializer_list<int> pages)
+{
+    std::vector<DWORD> colours;
+    for (int page : pages)
+        colours.push_back(kColours[page]);
+    return colours;
+}
+
+} // namespace
+
+TEST(PrintEngine, TheSheetOrderTakesParityReverseAndLoops)
+{
+    struct Case
+    {
+        int sheets, loops, parity;
+        bool reverse;
+        std::vector<int> order;
+    };
+    const Case cases[] = {
+        {5, 1, VCPrintChoices::OddSheets, true, {4, 2, 0}},
+        {5, 1, VCPrintChoices::AllSheets, false, {0, 1, 2, 3, 4}},
+        {5, 1, VCPrintChoices::AllSheets, true, {4, 3, 2, 1, 0}},
+        {5, 1, VCPrintChoices::EvenSheets, false, {1, 3}},
+        {5, 1, VCPrintChoices::EvenSheets, true, {3, 1}},
+        {4, 1, VCPrintChoices::OddSheets, true, {2, 0}},
+        {4, 1, VCPrintChoices::EvenSheets, true, {3, 1}},
+        {3, 2, VCPrintChoices::AllSheets, false, {0, 1, 2, 0, 1, 2}},
+        {1, 1, VCPrintChoices::EvenSheets, false, {}},
+        {0, 3, VCPrintChoices::AllSheets, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.sheets << " sheets, parity " << c.parity << (c.reverse ? " reversed" : ""));
+        EXPECT_EQ(PrintEngine::BuildSheetOrder(c.sheets, c.loops, c.parity, c.reverse), c.order);
+    }
+}
+
+TEST(PrintEngine, CopiesAreMadeByTheDriverWhenItCanElseByRepeatingTheJob)
+{
+    struct Case
+    {
+        const char* name;
+        int printTo, copies;
+        bool collate;
+        int driverMax;
+        bool driverCollates;
+        int sheets;
+        int loops, driverCopies;
+        bool driverCollate;
+    };
+    const Case cases[] = {
+        {"a driver that makes no copies: the program repeats the job", 0, 2, false, 1, false, 3, 2, 1, false},
+        {"a collating driver makes them as asked", 0, 3, true, 99, true, 3, 1, 3, true},
+        {"no driver collation, collate asked, one sheet: the driver", 0, 2, true, 99, false, 1, 1, 2, false},
+        {"no driver collation, collate asked, three sheets: the program", 0, 2, true, 99, false, 3, 2, 1,
+         false},
+        {"no collation asked: the driver", 0, 2, false, 99, false, 3, 1, 2, false},
+        {"one file per sheet: no copies", VCPrintChoices::ToFilePerSheet, 4, true, 1, false, 3, 1, 1, false},
+        {"one copy", 1, 1, true, 1, false, 3, 1, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PrintEngine::CopyPlan plan =
+            PrintEngine::PlanCopies(c.printTo, c.copies, c.collate, c.driverMax, c.driverCollates, c.sheets);
+        EXPECT_EQ(plan.loops, c.loops);
+        EXPECT_EQ(plan.driverCopies, c.driverCopies);
+        EXPECT_EQ(plan.driverCollate, c.driverCollate);
+    }
+}
+
+TEST(PrintEngine, FileNamesLoseTheirBracketsAndCommas)
+{
+    const std::pair<const char16_t*, const char16_t*> cases[] = {
+        {u"Report, final [old]-p3", u"Report final old-p3"},
+        {u"a,b", u"a b"},
+        {u"[x],", u"x"},
+        {u"plain", u"plain"},
+    };
+    for (const auto& [text, clean] : cases)
+        EXPECT_EQ(PrintEngine::SanitizeFileName(CString(text)), CString(clean))
+            << CString(text).ToQString().toStdString();
+}
+
+TEST(PrintEngine, RangeNumbersCountFromTheBooksFirstPage)
+{
+    PagedDocument paged(5, kA5W, kA5H);
+    VCPrinter printer = Printer(kA4W, kA4H);
+    struct Case
+    {
+        int offset;
+        std::vector<int> range;
+        std::vector<int> pages;
+    };
+    const Case cases[] = {
+        {10, {13, 14, 15}, {2, 3, 4}},
+        {10, {3, 4, 5}, {}},
+        {0, {5, 1, 6}, {4, 0}},
+    };
+    for (const Case& c : cases) {
+        DocumentPrinter engine(paged.doc, c.offset);
+        VCPrintChoices choices;
+        choices.rangeType = VCPrintChoices::RangePages;
+        choices.range = c.range;
+        engine.Paginate(choices, &printer);
+        ASSERT_NE(engine.GetPaginator(), nullptr);
+        std::vector<int> pages;
+        for (int sheet = 0; sheet < engine.GetPaginator()->GetSheetCount(); ++sheet)
+            for (int page : PagesOn(*engine.GetPaginator(), paged.doc, sheet))
+                pages.push_back(page);
+        EXPECT_EQ(pages, c.pages) << "offset " << c.offset;
+    }
+}
+
+TEST(PrintEngine, TheSelectionPrintsOnlyThePagesItsObjectsLieOn)
+{
+    SquaresDocument squares(4);
+    Selection selection(&squares.doc);
+    selection.AddObject(squares.squares[3]);
+    selection.AddObject(squares.squares[1]);
+    DocumentPrinter engine(squares.doc);
+    engine.selection = &selection;
+    VCPrinter printer = Printer(kA4W, kA4H);
+    VCPrintChoices choices;
+    choices.rangeType = VCPrintChoices::RangeSelection;
+    engine.Paginate(choices, &printer);
+    ASSERT_NE(engine.GetPaginator(), nullptr);
+    ASSERT_EQ(engine.GetPaginator()->GetSheetCount(), 2);
+    EXPECT_EQ(PagesOn(*engine.GetPaginator(), squares.doc, 0), std::vector<int>{1});
+    EXPECT_EQ(PagesOn(*engine.GetPaginator(), squares.doc, 1), std::vector<int>{3});
+
+    // Printed, the sheets carry the selected squares and nothing else of
+    // their pages: an unselected square near page 2's corner stays off.
+    auto* other = new PolyCurveObject;
+    other->SetCurve(ShapeTest::Curves({ShapeTest::Square(36000, 36000, 72000)}));
+    ShapeTest::SetSolidBrush(*other, 0x000000);
+    ShapeTest::SetNoLine(*other);
+    squares.doc.GetSpread(1)->GetNextLayer()->AddObject(other, true);
+    TempDir folder;
+    const QString file = folder.File(QStringLiteral("selection.pdf"));
+    VCPrintChoices toFile = ToPdf(file);
+    toFile.rangeType = VCPrintChoices::RangeSelection;
+    ASSERT_EQ(engine.Print(toFile, printer), PrintEngine::Done);
+    const std::unique_ptr<PdfDocument> pdf = ReadPdf(file);
+    ASSERT_NE(pdf, nullptr);
+    const std::vector<DWORD> colours = CentreColours(*pdf);
+    ASSERT_EQ(colours.size(), 2u);
+    EXPECT_TRUE(NearlyTheColour(colours[0], kColours[1]));
+    EXPECT_TRUE(NearlyTheColour(colours[1], kColours[3]));
+    // The corner square's middle: the page's corner on the sheet plus an
+    // inch, at 24 dots per inch.
+    const QImage sheet = pdf->RenderPage(1, 24, 1 << 20);
+    const QPoint corner(int(((kA4W - kA5W / 1000.0) / 2 + 72) / 72 * 24),
+                        int(((kA4H - kA5H / 1000.0) / 2 + 72) / 72 * 24));
+    EXPECT_GT(qGray(sheet.pixel(corner)), 240) << "the unselected square is not printed";
+}
+
+TEST(PrintEngine, PrintingToAFileWritesTheSheetsInTheirOrder)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(VCPrintChoices&)> choose;
+        std::vector<DWORD> colours;
+    };
+    const Case cases[] = {
+        {"all pages", [](VCPrintChoices&) {}, ColoursOf({0, 1, 2})},
+        {"reversed", [](VCPrintChoices& c) { c.reverse = true; }, ColoursOf({2, 1, 0})},
+        {"odd sheets reversed",
+         [](VCPrintChoices& c) {
+             c.parity = VCPrintChoices::OddSheets;
+             c.reverse = true;
+         },
+         ColoursOf({2, 0})},
+        {"pages 2 to 3",
+         [](VCPrintChoices& c) {
+             c.rangeType = VCPrintChoices::RangePages;
+             c.range = {2, 3};
+         },
+         ColoursOf({1, 2})},
+        // The PDF printer makes no copies: the program prints the job twice.
+        {"two collated copies",
+         [](VCPrintChoices& c) {
+             c.copies = 2;
+             c.collate = true;
+         },
+         ColoursOf({0, 1, 2, 0, 1, 2})},
+    };
+    TempDir folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SquaresDocument squares(3);
+        DocumentPrinter engine(squares.doc);
+        const QString file = folder.Path() + QStringLiteral("/out.pdf");
+        QFile::remove(file);
+        VCPrintChoices choices = ToPdf(file);
+        c.choose(choices);
+        VCPrinter printer = Printer(kA4W, kA4H);
+        ASSERT_EQ(engine.Print(choices, printer), PrintEngine::Done);
+        const std::unique_ptr<PdfDocument> pdf = ReadPdf(file);
+        ASSERT_NE(pdf, nullptr);
+        const std::vector<DWORD> colours = CentreColours(*pdf);
+        ASSERT_EQ(colours.size(), c.colours.size());
+        for (std::size_t i = 0; i < colours.size(); ++i)
+            EXPECT_TRUE(NearlyTheColour(colours[i], c.colours[i]))
+                << "page " << i << ": " << std::hex << colours[i];
+        // Each page is the printer's A4 sheet.
+        const QRectF box = pdf->GetPageBox(1);
+        EXPECT_NEAR(box.width(), kA4W, 1.0);
+        EXPECT_NEAR(box.height(), kA4H, 1.0);
+    }
+}
+
+TEST(PrintEngine, OneFilePerSheetIsNamedByTheSheetsFirstPage)
+{
+    // A5 pages fill an A4 sheet two by two.
+    SquaresDocument squares(8);
+    squares.doc.GetPrintInfo()->SetFillPage(true);
+    DocumentPrinter engine(squares.doc);
+    TempDir folder;
+    VCPrintChoices choices = ToPdf(folder.Path() + QStringLiteral("/Report, final [old].pdf"));
+    choices.printTo = VCPrintChoices::ToFilePerSheet;
+    choices.copies = 3;
+    VCPrinter printer = Printer(kA4W, kA4H);
+    ASSERT_EQ(engine.Print(choices, printer), PrintEngine::Done);
+    QStringList files = QDir(folder.Path()).entryList(QDir::Files, QDir::Name);
+    EXPECT_EQ(files, QStringList({QStringLiteral("Report final old-p1.pdf"),
+                                  QStringLiteral("Report final old-p5.pdf")}));
+    for (const QString& name : files) {
+        const std::unique_ptr<PdfDocument> pdf = ReadPdf(folder.Path() + u'/' + name);
+        ASSERT_NE(pdf, nullptr);
+        // One sheet each, however many copies were asked.
+        EXPECT_EQ(pdf->GetPageCount(), 1) << name.toStdString();
+    }
+}
+
+TEST(PrintEngine, AJobThatCannotStartSaysSoAndACancelledOneLeavesNoFile)
+{
+    AnsweringApp app(true);
+    SquaresDocument squares(3);
+    VCPrinter printer = Printer(kA4W, kA4H);
+    TempDir folder;
+    {
+        DocumentPrinter engine(squares.doc);
+        const QString file = folder.Path() + QStringLiteral("/missing/out.pdf");
+        EXPECT_EQ(engine.Print(ToPdf(file), printer), PrintEngine::Failed);
+        EXPECT_EQ(app.m_asked, std::vector<UINT>{PrintEngine::kIdsCouldNotStart});
+        EXPECT_FALSE(QFileInfo::exists(file));
+    }
+    {
+        // Cancelled at the second of three sheets: the job ends, as done,
+        // and what it began goes.
+        DocumentPrinter engine(squares.doc);
+        engine.cancelAfter = 2;
+        const QString file = folder.Path() + QStringLiteral("/cancelled.pdf");
+        EXPECT_EQ(engine.Print(ToPdf(file), printer), PrintEngine::Done);
+        EXPECT_EQ(engine.progressTexts,
+                  (std::vector<QString>{QStringLiteral("Page 1 of 3"), QStringLiteral("Page 2 of 3")}));
+        EXPECT_FALSE(QFileInfo::exists(file));
+    }
+    {
+        // The file dialog refused: nothing printed.
+        DocumentPrinter engine(squares.doc);
+        VCPrintChoices choices = ToPdf(QString());
+        EXPECT_EQ(engine.Print(choices, printer), PrintEngine::Cancelled);
+    }
+    EXPECT_EQ(app.m_asked.size(), 1u);
+}
+
+TEST(PrintEngine, ALayoutTheSettingsDoNotKnowPrintsNothing)
+{
+    SquaresDocument squares(2);
+    squares.doc.GetPrintInfo()->SetPrintMode(DNDocPrintInfo::ModeOverride);
+    squares.doc.GetPrintInfo()->SetPrintOverride(7);
+    DocumentPrinter engine(squares.doc);
+    TempDir folder;
+    const QString file = folder.File(QStringLiteral("none.pdf"));
+    VCPrinter printer = Printer(kA4W, kA4H);
+    EXPECT_EQ(engine.Print(ToPdf(file), printer), PrintEngine::Done);
+    EXPECT_EQ(engine.GetPaginator(), nullptr);
+    EXPECT_FALSE(QFileInfo::exists(file));
+}
