@@ -35,7 +35,7 @@ const Story::CGlyphAtts* AttsAt(const Story::CLogPos& pos)
     return (*paragraph)[pos.GetIGlyph()].GetAtts();
 }
 
-QPolygonF ToClient(const V2DLtGeneral& transform, const CRect& rect)
+QPolygonF MarkerPolygon(const V2DLtGeneral& transform, const CRect& rect)
 {
     QPolygonF polygon;
     for (POINT corner : {POINT{rect.left, rect.top}, POINT{rect.right, rect.top}, POINT{rect.right, rect.bottom},
@@ -107,7 +107,7 @@ void SelectTool::InvalidateAttachMarker(const Story::CLayPos& pos)
         return;
     V2DLtGeneral toSpread = text->GetTextTransform(pos);
     toSpread += text->GetWorldTransform();
-    const QRectF area = ToClient(toSpread, marker).boundingRect();
+    const QRectF area = MarkerPolygon(toSpread, marker).boundingRect();
     const CSize margin = PixelsToPaper(2);
     view->InvalidateSpreadRect(spread, CRect(LONG(area.left()) - margin.cx, LONG(area.top()) - margin.cy,
                                              LONG(area.right()) + margin.cx + 1, LONG(area.bottom()) + margin.cy + 1));
@@ -122,7 +122,7 @@ void SelectTool::DrawAttachMarker(VorelGDI::CRenderContextStack& surface, const 
         return;
     V2DLtGeneral toClient = text->GetTextTransform(pos);
     toClient += ObjectToClient(text);
-    const QPolygonF box = ToClient(toClient, marker);
+    const QPolygonF box = MarkerPolygon(toClient, marker);
     // An anchor: a ring at the top, a shank, and the arms at the foot.
     const QPointF top = (box[0] + box[1]) / 2;
     const QPointF foot = (box[2] + box[3]) / 2;

@@ -40,7 +40,7 @@ public:
         m_box->SetLabel(u"anchored");
         // The frame's composition places it inside the frame.
         m_glyph = new GlyphObject(m_box, &Document());
-        Story()->Insert(kAnchorAt, {Story::CLogGlyphState(Kernel::CPtr<const Story::CGlyph>(m_glyph),
+        Story()->Insert(kAnchorAt, {::Story::CLogGlyphState(Kernel::CPtr<const ::Story::CGlyph>(m_glyph),
                                                           Story()->GetState(kAnchorAt).GetAttsPtr())});
         Relay();
         View().SelectObject(m_box, true);
@@ -67,7 +67,7 @@ public:
     // The middle of the marker at the glyph's place, in paper units.
     CPoint MarkerCentre()
     {
-        const Story::CLayPos pos = m_glyph->GetLayPos();
+        const ::Story::CLayPos pos = m_glyph->GetLayPos();
         const CRect marker = PointerTool()->GetAttachMarkerRect(pos);
         EXPECT_FALSE(marker.IsRectEmpty());
         POINT centre{(marker.left + marker.right) / 2, (marker.top + marker.bottom) / 2};
