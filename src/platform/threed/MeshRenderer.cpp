@@ -68,9 +68,8 @@ QRgb Sample(const MeshRenderer::Surface* surface, double x, double y)
     return reinterpret_cast<const QRgb*>(picture.constScanLine(py))[px];
 }
 
-// A premultiplied colour lit: the surface times the light, plus a white
-// highlight scaled by the colour's own opacity.
-// Each channel lit by its own light and highlight (red, green, blue).
+// A premultiplied colour lit: each channel (red, green, blue) the surface
+// times its light, plus its highlight scaled by the colour's own opacity.
 QRgb Lit(QRgb colour, const std::array<double, 3>& light, const std::array<double, 3>& highlight)
 {
     const int alpha = qAlpha(colour);
