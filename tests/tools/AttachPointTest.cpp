@@ -34,7 +34,8 @@ public:
     void SetUp() override
     {
         TextToolTest::SetUp();
-        Story()->SetText(CString(u"abcdefghijklmnopqrstuvwxyz"));
+        // Three full lines: the pointer over any of them is over text.
+        Story()->SetText(CString(u"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcdefghijklmnop"));
         m_box = new QuickShape;
         m_box->SetSize(CSize(kAdvance, 6000));
         m_box->SetLabel(u"anchored");

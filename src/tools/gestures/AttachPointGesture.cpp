@@ -124,7 +124,10 @@ void AttachPointGesture::Finish(UINT)
     DornelDoc* document = view ? view->GetDornelDoc() : nullptr;
     GlyphObject* glyph = tool.GetAttachedGlyph();
     tool.InvalidateAttachMarker(tool.GetAttachPosition());
-    if (document && glyph && glyph->GetLogPos().HasPosition()) {
+    // A press let go where it began changes nothing, whatever text
+    // position lies nearest.
+    const bool moved = tool.GetDragPoint() != tool.GetDragStart();
+    if (moved && document && glyph && glyph->GetLogPos().HasPosition()) {
         CmdTransaction transaction(document, LoadResString(kDragAndDrop));
         if (tool.GetAttachPosition().HasPosition())
             MoveInText(transaction, *glyph);
