@@ -25,15 +25,9 @@
 #include "model/site/WebSiteDocPage.h"
 #include "model/site/WebSiteProperties.h"
 #include "model/text/attributes/ColourAtt.h"
-<<<<<<< ours
-#include "model/text/Frame.h"
-#include "model/text/FrameLayout.h"
-#include "model/text/GlyphFieldUserDetails.h"
-=======
 #include "model/text/frames/Frame.h"
 #include "model/text/frames/FrameLayout.h"
 #include "model/text/fields/GlyphFieldUserDetails.h"
->>>>>>> theirs
 #include "model/webinfo/WebPageProperties.h"
 #include "platform/gdi/fills/CFillSolid.h"
 #include "platform/gdi/colour/CRGBColour.h"
