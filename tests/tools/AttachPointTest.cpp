@@ -124,10 +124,13 @@ TEST_F(AttachPointTest, TheMarkerIsHitWhereTheGlyphStandsAndNowhereElse)
 TEST_F(AttachPointTest, DraggedIntoOtherTextOfTheStoryTheGlyphMovesThereInOneStep)
 {
     const std::string before = Dump();
-    // The second line of the first frame, ten glyphs in.
-    DragMarkerTo(InFrame(0, 10, 1));
+    // The third line of the first frame, five glyphs in: past the first
+    // line's dozen or so glyphs.
+    DragMarkerTo(InFrame(0, 5, 2));
     const int moved = GlyphOffset();
-    EXPECT_GT(moved, 25) << "the glyph went to the second line";
+    EXPECT_GT(moved, 20) << "the glyph went down the text";
+    Relay();
+    EXPECT_GE(m_glyph->GetLayPos().GetLineIndex(), 1);
     EXPECT_EQ(m_box->GetAnchorPlaceHolder(), m_glyph) << "still attached";
     EXPECT_EQ(UndoSteps(Document()), std::vector<std::u16string>{u"Drag And Drop"});
     EXPECT_FALSE(PointerTool()->GetAttachPosition().HasPosition());
