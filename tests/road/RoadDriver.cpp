@@ -230,6 +230,17 @@ bool RoadProgram::ClickInView(const QPoint& pixel)
     return !m_viewRect.isEmpty() && Click(m_viewRect.topLeft() + pixel);
 }
 
+bool RoadProgram::CtrlClickInView(const QPoint& pixel)
+{
+    if (m_viewRect.isEmpty())
+        return false;
+    const QPoint screen = m_viewRect.topLeft() + pixel;
+    return RunAndSettle({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(screen.x()),
+                         QString::number(screen.y()), QStringLiteral("sleep"), QStringLiteral("0.3"),
+                         QStringLiteral("keydown"), QStringLiteral("ctrl"), QStringLiteral("click"),
+                         QStringLiteral("1"), QStringLiteral("keyup"), QStringLiteral("ctrl")});
+}
+
 bool RoadProgram::SaveScreen(const QString& path)
 {
     QProcess import;

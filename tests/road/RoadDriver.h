@@ -86,6 +86,8 @@ public:
     bool Drag(const QPoint& from, const QPoint& to);
     // Clicks the left button at a pixel of the last grab of the view.
     bool ClickInView(const QPoint& pixel);
+    // A left click at a pixel of the view with Ctrl held.
+    bool CtrlClickInView(const QPoint& pixel);
     // Clicks at a point of the window's own area (the start-up wizard's
     // picture buttons have no keys).
     bool ClickInWindow(const QString& window, const QPoint& pixel);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "document/DornelDoc.h"
+#include "document/text/ObjectMoveQueue.h"
 #include "model/ColourScheme.h"
 #include "model/Bookmark.h"
 #include "model/BookmarkManager.h"
@@ -34,6 +35,7 @@
 #include "web/objects/ComboboxNavBarObject.h"
 #include "model/text/attributes/ColourAtt.h"
 #include "model/text/frames/Frame.h"
+#include "model/text/frames/FrameLayout.h"
 #include "model/text/glyphobjects/GlyphObject.h"
 #include "platform/gdi/fills/CFillSolid.h"
 #include "platform/gdi/colour/CRGBColour.h"
@@ -384,11 +386,17 @@ bool WriteSiteWithAttachedObject(const QString& path)
     box->SetLineStyle(&none);
     // After "Roses ".
     constexpr int kAfterFirstWord = 6;
-    story->Insert(kAfterFirstWord,
-                  {Story::CLogGlyphState(Kernel::CPtr<const Story::CGlyph>(new GlyphObject(box, &document)),
-                                         story->GetState(kAfterFirstWord).GetAttsPtr())});
-    Place(text, first, 60, 60);
+    // Inline: it takes its place in the line like a large character.
+    auto* glyph = new GlyphObject(box, &document);
+    glyph->SetInline(InlineAlign::Bottom);
+    story->Insert(kAfterFirstWord, {Story::CLogGlyphState(Kernel::CPtr<const Story::CGlyph>(glyph),
+                                                          story->GetState(kAfterFirstWord).GetAttsPtr())});
+    // Below the page's note.
+    Place(text, first, 60, 160);
     first.GetNextLayer()->AddObject(text, true);
+    // The frame shows the box it holds, laid out as on screen.
+    text->GetFrameLayout()->FullUpdate();
+    document.GetObjectMoveQueue().ApplyAll();
     document.SetQuiet(true);
     return document.SavePackageFile(CString(path));
 }

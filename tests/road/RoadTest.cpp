@@ -4335,7 +4335,13 @@ void AttachPointDragStep(RoadProgram& program, const QString& window)
     Keep(before, QStringLiteral("attach-before"));
     const QRect box = ColourBox(before, red);
     ASSERT_GT(box.width(), 10) << "the view shows the attached box in its line";
+    // A click takes the frame into text editing; Escape leaves the frame
+    // selected, and a Ctrl+click on it then picks the object inside it.
     ASSERT_TRUE(program.ClickInView(box.center()));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    ASSERT_TRUE(program.CtrlClickInView(box.center()));
+    program.GrabView();
+    fprintf(stderr, "DEBUG tool after ctrl-click: %s\n", qPrintable(program.CurrentTool()));
     const QImage selected = SettledView(program);
     Keep(selected, QStringLiteral("attach-selected"));
     // The marker: its dark blue outline, at the box's place in the line.
@@ -4365,6 +4371,7 @@ TEST(Road, AnAttachedBoxIsDraggedOffItsTextByItsAttachPointAndUndone)
     const QString fixture = dir.File(QStringLiteral("given/attached.tsy"));
     QDir().mkpath(QFileInfo(fixture).path());
     ASSERT_TRUE(WriteSiteWithAttachedObject(fixture));
+    QFile::copy(fixture, QStringLiteral("/tmp/x/attached.tsy"));
     RoadProgram program(display, dir.File(QStringLiteral("home")));
     ASSERT_TRUE(program.Start({fixture}));
     const QString window = program.WaitForWindow(QStringLiteral("attached"), RoadProgram::kStartMilliseconds);
