@@ -6,11 +6,14 @@
 #include "model/Layer.h"
 #include "model/Selection.h"
 #include "model/text/IObjectMoveQueue.h"
+#include "model/text/TextObject.h"
 #include "model/text/glyphobjects/GlyphObject.h"
 #include "platform/common/ResourceStrings.h"
 
 namespace {
 constexpr UINT kEditAttachedObject = 6912;
+// The object's look changed: the views redraw it.
+constexpr LONG kHintObjectChanged = 39;
 } // namespace
 
 DetachFromTextCmd::DetachFromTextCmd(GlyphObject* glyph, Layer* layer, const V2DLtGeneral& move)
@@ -39,6 +42,7 @@ void DetachFromTextCmd::Do()
     if (!m_pGlyph || !m_pLayer || !m_pGlyph->GetDrawObject() || !m_move.IsInvertible())
         return;
     m_pObject = m_pGlyph->GetDrawObject();
+    m_pHost = m_pGlyph->GetFrameObject();
     m_place = TreeConnection(m_pObject, false);
     m_bDone = true;
     Redo();
@@ -61,8 +65,18 @@ void DetachFromTextCmd::Redo()
     m_pLayer->AddObject(m_pObject, false);
     m_pObject->InvalidateBounds(DrawObject::InvalidateDelay);
     m_pObject->RecalcWrapOutline();
+    RedrawHost();
     Hint(SelectionHint::AfterChange, m_pObject);
     Hint(SelectionHint::TextWrap, m_pObject);
+}
+
+void DetachFromTextCmd::RedrawHost()
+{
+    if (!m_pHost)
+        return;
+    m_pHost->InvalidatePreview(DrawObject::InvalidateDelay);
+    m_pHost->InvalidateBounds(DrawObject::InvalidateDelay);
+    Hint(kHintObjectChanged, m_pHost);
 }
 
 void DetachFromTextCmd::Undo()
@@ -77,5 +91,6 @@ void DetachFromTextCmd::Undo()
     m_pGlyph->SetDrawObject(m_pObject);
     m_pObject->InvalidateBounds(DrawObject::InvalidateDelay);
     m_pGlyph->UncomposeText();
+    RedrawHost();
     Hint(SelectionHint::AfterChange, nullptr);
 }

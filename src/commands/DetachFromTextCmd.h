@@ -30,11 +30,15 @@ public:
 
 private:
     void Hint(LONG hint, DrawObject* object);
+    // The text object that showed the object redraws without it, or with
+    // it again.
+    void RedrawHost();
 
     GlyphObject* m_pGlyph;
     Layer* m_pLayer;
     V2DLtGeneral m_move;
     DrawObject* m_pObject = nullptr;
+    DrawObject* m_pHost = nullptr;
     // Where the object stood while the glyph held it.
     TreeConnection m_place;
     bool m_bDone = false;

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "document/DornelDoc.h"
-#include "document/text/ObjectMoveQueue.h"
 #include "model/ColourScheme.h"
 #include "model/Bookmark.h"
 #include "model/BookmarkManager.h"
@@ -35,7 +34,6 @@
 #include "web/objects/ComboboxNavBarObject.h"
 #include "model/text/attributes/ColourAtt.h"
 #include "model/text/frames/Frame.h"
-#include "model/text/frames/FrameLayout.h"
 #include "model/text/glyphobjects/GlyphObject.h"
 #include "platform/gdi/fills/CFillSolid.h"
 #include "platform/gdi/colour/CRGBColour.h"
@@ -394,9 +392,6 @@ bool WriteSiteWithAttachedObject(const QString& path)
     // Below the page's note.
     Place(text, first, 60, 160);
     first.GetNextLayer()->AddObject(text, true);
-    // The frame shows the box it holds, laid out as on screen.
-    text->GetFrameLayout()->FullUpdate();
-    document.GetObjectMoveQueue().ApplyAll();
     document.SetQuiet(true);
     return document.SavePackageFile(CString(path));
 }

@@ -4340,8 +4340,6 @@ void AttachPointDragStep(RoadProgram& program, const QString& window)
     ASSERT_TRUE(program.ClickInView(box.center()));
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
     ASSERT_TRUE(program.CtrlClickInView(box.center()));
-    program.GrabView();
-    fprintf(stderr, "DEBUG tool after ctrl-click: %s\n", qPrintable(program.CurrentTool()));
     const QImage selected = SettledView(program);
     Keep(selected, QStringLiteral("attach-selected"));
     // The marker: its dark blue outline, at the box's place in the line.
@@ -4371,7 +4369,6 @@ TEST(Road, AnAttachedBoxIsDraggedOffItsTextByItsAttachPointAndUndone)
     const QString fixture = dir.File(QStringLiteral("given/attached.tsy"));
     QDir().mkpath(QFileInfo(fixture).path());
     ASSERT_TRUE(WriteSiteWithAttachedObject(fixture));
-    QFile::copy(fixture, QStringLiteral("/tmp/x/attached.tsy"));
     RoadProgram program(display, dir.File(QStringLiteral("home")));
     ASSERT_TRUE(program.Start({fixture}));
     const QString window = program.WaitForWindow(QStringLiteral("attached"), RoadProgram::kStartMilliseconds);
