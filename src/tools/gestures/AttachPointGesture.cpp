@@ -7,8 +7,6 @@
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/Layer.h"
-#include "model/LayerInfo.h"
-#include "model/ModelServices.h"
 #include "model/Selection.h"
 #include "model/Spread.h"
 #include "model/tables/TableObject.h"
@@ -17,7 +15,6 @@
 #include "model/text/glyphobjects/GlyphObject.h"
 #include "model/text/pathtext/PathTextObject.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/common/VCAttributesMgr.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/story/cmds/CCmdDeleteText.h"
 #include "platform/story/cmds/CCmdMoveText.h"
@@ -27,6 +24,7 @@
 #include "platform/ui/MessageBoxService.h"
 #include "settings/Snapper.h"
 #include "tools/SelectTool.h"
+#include "tools/gestures/MoveGesture.h"
 #include "tools/text/StoryPublicationNavigator.h"
 
 namespace {
@@ -34,14 +32,6 @@ namespace {
 constexpr UINT kDragAndDrop = 2297;
 constexpr UINT kEditAttachedObject = 6912;
 constexpr UINT kLayerLockedOrHidden = 3571;
-
-bool EditAllLayers()
-{
-    int value = 0;
-    if (VCAttributesMgr* attributes = ModelServices::GetAppAttributes())
-        attributes->Get(CString(u"Edit All Layers"), value);
-    return value != 0;
-}
 
 // The text position nearest the point (the object's own coordinates) in
 // the text the object shows.
@@ -189,8 +179,7 @@ void AttachPointGesture::DetachIntoSpread(DornelDoc& document, GlyphObject& glyp
     Layer* layer = spread && view ? view->GetPrimaryLayer(spread) : nullptr;
     if (!layer || !engine || !object)
         return;
-    const LayerInfo* info = layer->GetInfo();
-    if (info && (!info->m_Visible || info->m_Locked) && !EditAllLayers()) {
+    if (MoveGesture::RefusesDrops(layer)) {
         MessageBoxService::Show(kLayerLockedOrHidden, MB_ICONWARNING);
         return;
     }
