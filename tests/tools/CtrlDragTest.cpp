@@ -12,6 +12,8 @@
 #include "model/connect/ConnectorFixture.h"
 #include "model/SpreadArray.h"
 #include "model/shapes/QuickShape.h"
+#include "model/text/frames/Frame.h"
+#include "model/text/frames/FrameLayout.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/gdi/fills/CFillSolid.h"
 #include "platform/geom/V2DLtTranslate.h"
@@ -204,4 +206,58 @@ TEST_F(CtrlDragTest, ACopiedConnectorJoinsTheCopiedBoxes)
         EXPECT_TRUE(copies.Contains(copied->GetLink(i)->GetOtherObject())) << "joined to an original";
     EXPECT_EQ(from->GetLinkCount(), 1);
     EXPECT_EQ(to->GetLinkCount(), 1);
+}
+
+// The first of two linked frames Ctrl-dragged alone: the copy stands on its
+// own (the chain is cut where its next frame was not copied), and the
+// original chain keeps both frames.
+TEST_F(CtrlDragTest, ACopiedFrameLeavesTheChainOfItsOriginal)
+{
+    Frame* frames[2] = {};
+    FrameLayout* chain = nullptr;
+    for (int i = 0; i < 2; ++i) {
+        auto* frame = new Frame;
+        frame->SetSize(CSize(120000, 40000));
+        frame->SetTransform(V2DLtGeneral(V2DLtTranslate(300000, 100000 + i * 80000)));
+        frame->AttachStoryLayout(harness.Document().GetStoryRoot(), chain);
+        frame->SetColumnCount(1);
+        chain = frame->GetFrameLayout();
+        layer->AppendChild(frame);
+        frames[i] = frame;
+    }
+    chain->FullUpdate();
+    harness.View().RedrawAll(true);
+    harness.View().SelectObject(frames[0], true);
+    harness.UseTool(RUNTIME_CLASS(SelectTool));
+    harness.View().SelectObject(frames[0], true);
+    dynamic_cast<SelectTool*>(harness.CurrentTool())->SetObjectLevel(true, true);
+    harness.Settle();
+    ASSERT_EQ(frames[0]->GetFrameLayout()->GetFrameCount(), 2);
+
+    // Pressed on the frame's edge band, which moves it.
+    CRect box(frames[0]->GetBBox(true));
+    POINT edge{box.left + 2000, box.CenterPoint().y};
+    frames[0]->GetWorldTransform().ApplyTo(edge);
+    harness.View().GetSpreadPlacement(harness.Document().GetSpreads().GetAt(0)).ApplyTo(edge);
+    const CPoint start(edge.x, edge.y), end(edge.x, edge.y + 150000);
+    SetScriptedModifiers(Qt::ControlModifier);
+    harness.PointerAt(start);
+    harness.MoveTo(start);
+    harness.Settle();
+    harness.QueueMove(end);
+    harness.Press(start, Qt::LeftButton, Qt::ControlModifier);
+    harness.MoveTo(CPoint(start.x, start.y + 75000));
+    harness.MoveTo(end);
+    harness.Release(end, Qt::LeftButton, Qt::ControlModifier);
+    harness.Settle();
+
+    auto* copy = dynamic_cast<Frame*>(harness.View().GetSelection()->GetSingleObject());
+    ASSERT_NE(copy, nullptr);
+    ASSERT_NE(copy, frames[0]) << "a copy moved";
+    ASSERT_NE(copy->GetFrameLayout(), nullptr);
+    EXPECT_NE(copy->GetFrameLayout(), frames[0]->GetFrameLayout());
+    EXPECT_EQ(copy->GetFrameLayout()->GetFrameCount(), 1) << "the copy is a chain of its own";
+    EXPECT_EQ(frames[0]->GetFrameLayout()->GetFrameCount(), 2);
+    EXPECT_EQ(frames[0]->GetFrameLayout(), frames[1]->GetFrameLayout());
+    EXPECT_EQ(UndoSteps(harness.Document()).size(), 1u);
 }
