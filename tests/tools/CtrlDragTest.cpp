@@ -80,23 +80,28 @@ public:
         harness.View().GetSpreadPlacement(harness.Document().GetSpreads().GetAt(0)).ApplyTo(centre);
         return CPoint(centre.x, centre.y);
     }
+    // Pressed with Ctrl at one paper point, moved halfway, then to the
+    // other, and (unless told not to) released there.
+    void CtrlDragBetween(const CPoint& start, const CPoint& end, bool release = true)
+    {
+        SetScriptedModifiers(Qt::ControlModifier);
+        harness.PointerAt(start);
+        harness.MoveTo(start);
+        harness.Settle();
+        harness.QueueMove(end);
+        harness.Press(start, Qt::LeftButton, Qt::ControlModifier);
+        harness.MoveTo(CPoint((start.x + end.x) / 2, (start.y + end.y) / 2));
+        harness.MoveTo(end);
+        if (release) {
+            harness.Release(end, Qt::LeftButton, Qt::ControlModifier);
+            harness.Settle();
+        }
+    }
     // Pressed with Ctrl over the left square, moved by the offset.
     void CtrlDrag(const CPoint& offset, bool release = true)
     {
         const CPoint from = Centre(left);
-        const CPoint to(from.x + offset.x, from.y + offset.y);
-        SetScriptedModifiers(Qt::ControlModifier);
-        harness.PointerAt(from);
-        harness.MoveTo(from);
-        harness.Settle();
-        harness.QueueMove(to);
-        harness.Press(from, Qt::LeftButton, Qt::ControlModifier);
-        harness.MoveTo(CPoint((from.x + to.x) / 2, (from.y + to.y) / 2));
-        harness.MoveTo(to);
-        if (release) {
-            harness.Release(to, Qt::LeftButton, Qt::ControlModifier);
-            harness.Settle();
-        }
+        CtrlDragBetween(from, CPoint(from.x + offset.x, from.y + offset.y), release);
     }
 
     ViewHarness harness{640, 480};
@@ -181,17 +186,8 @@ TEST_F(CtrlDragTest, ACopiedConnectorJoinsTheCopiedBoxes)
     harness.View().SelectObjects(three, true, false);
     harness.Settle();
 
-    const CPoint start = Centre(from), end(start.x, start.y + 150000);
-    SetScriptedModifiers(Qt::ControlModifier);
-    harness.PointerAt(start);
-    harness.MoveTo(start);
-    harness.Settle();
-    harness.QueueMove(end);
-    harness.Press(start, Qt::LeftButton, Qt::ControlModifier);
-    harness.MoveTo(CPoint(start.x, start.y + 75000));
-    harness.MoveTo(end);
-    harness.Release(end, Qt::LeftButton, Qt::ControlModifier);
-    harness.Settle();
+    const CPoint start = Centre(from);
+    CtrlDragBetween(start, CPoint(start.x, start.y + 150000));
 
     const Selection& copies = *harness.View().GetSelection();
     ASSERT_EQ(copies.GetCount(), 3);
@@ -239,17 +235,7 @@ TEST_F(CtrlDragTest, ACopiedFrameLeavesTheChainOfItsOriginal)
     POINT edge{box.left + 2000, box.CenterPoint().y};
     frames[0]->GetWorldTransform().ApplyTo(edge);
     harness.View().GetSpreadPlacement(harness.Document().GetSpreads().GetAt(0)).ApplyTo(edge);
-    const CPoint start(edge.x, edge.y), end(edge.x, edge.y + 150000);
-    SetScriptedModifiers(Qt::ControlModifier);
-    harness.PointerAt(start);
-    harness.MoveTo(start);
-    harness.Settle();
-    harness.QueueMove(end);
-    harness.Press(start, Qt::LeftButton, Qt::ControlModifier);
-    harness.MoveTo(CPoint(start.x, start.y + 75000));
-    harness.MoveTo(end);
-    harness.Release(end, Qt::LeftButton, Qt::ControlModifier);
-    harness.Settle();
+    CtrlDragBetween(CPoint(edge.x, edge.y), CPoint(edge.x, edge.y + 150000));
 
     auto* copy = dynamic_cast<Frame*>(harness.View().GetSelection()->GetSingleObject());
     ASSERT_NE(copy, nullptr);
