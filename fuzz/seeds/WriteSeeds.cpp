@@ -2425,8 +2425,8 @@ void RetouchedBitmapSeeds()
     Seed("property_xml", "retouched-picture.xml", PropertiesObject(*root), 0);
 }
 
-// A bevelled 3-D object around a filled quick shape, and one without
-// content, through both drawable readers.
+// A bevelled 3-D object around a filled quick shape, lit by a coloured
+// light, and one without content, through both drawable readers.
 void ThreeDSeeds()
 {
     auto root = std::make_unique<DrawObject>();
@@ -2440,6 +2440,10 @@ void ThreeDSeeds()
     parameters.SetBevelKind(V3dApplet::Parameters::BevelRound);
     parameters.SetLength(1, 6000);
     parameters.SetLength(2, 6000);
+    // A coloured second light: the parameters' second schema.
+    V3dApplet::Parameters::Light warm = parameters.GetLight(1);
+    warm.colour = 0x3090F0;
+    parameters.SetLight(1, warm);
     threeD->SetParameters(parameters);
     threeD->Set3dResolution(150);
     threeD->UpdateEffects(content);

@@ -39,6 +39,7 @@
 #include "model/site/WebSiteDocPage.h"
 #include "model/styles/ObStyleSheet.h"
 #include "model/text/frames/FrameLayout.h"
+#include "model/text/glyphobjects/GlyphObject.h"
 #include "model/visitors/ConnectorValidateVisitor.h"
 #include "model/visitors/InfoVisitor.h"
 #include "model/visitors/PictureFrameUpdateVisitor.h"
@@ -71,6 +72,18 @@
 #include "platform/story/text/NoteNesting.h"
 
 namespace {
+
+// The objects standing in the root's text take the document they now
+// belong to (their glyphs reach its move queue through it).
+void RehomeGlyphObjects(Story::CRoot* root, IDornelDoc* document)
+{
+    for (int i = 0; root && i < root->GetStoryCount(); ++i) {
+        Story::CStory* story = root->GetStory(i);
+        for (int offset = 0; story && offset < story->size(); ++offset)
+            if (auto* glyph = dynamic_cast<const GlyphObject*>(story->GetState(offset).GetGlyph()))
+                const_cast<GlyphObject*>(glyph)->SetDocument(document);
+    }
+}
 
 // The scheme state in which the pages are drawn in the site's scheme: a
 // site that holds a scheme (read with it, or given one) has it in force.
@@ -1227,6 +1240,8 @@ void DornelDoc::TakeLoadedContents(DornelDoc& loaded)
     std::swap(m_pLanguageList, loaded.m_pLanguageList);
     GetTextRoot().SetDocument(this);
     loaded.GetTextRoot().SetDocument(&loaded);
+    RehomeGlyphObjects(m_pStoryRoot.get(), this);
+    RehomeGlyphObjects(loaded.m_pStoryRoot.get(), &loaded);
     std::swap(m_pColourScheme, loaded.m_pColourScheme);
     std::swap(m_schemes, loaded.m_schemes);
     std::swap(m_nColourSchemeState, loaded.m_nColourSchemeState);

@@ -27,6 +27,7 @@
 #include "model/Selection.h"
 #include "model/Spread.h"
 #include "model/text/TextObject.h"
+#include "model/text/glyphobjects/GlyphObject.h"
 #include "model/visitors/InfoVisitor.h"
 #include "model/visitors/SelectAllVisitor.h"
 #include "platform/common/ResourceStrings.h"
@@ -272,6 +273,8 @@ void SelectTool::InvalidateSelection()
         bounds.InflateRect(margin.cx, margin.cy);
         view->InvalidateSpreadRect(spread, bounds);
     }
+    if (GlyphObject* glyph = GetAttachedGlyph())
+        InvalidateAttachMarker(glyph->GetLayPos());
 }
 
 // ---- Handles ----
@@ -512,7 +515,7 @@ int SelectTool::HitTestAt(const CPoint& client, UINT flags)
 {
     const CPoint paper = ToPaper(client);
     m_nHitHandle = -1;
-    int state = HitHandles(paper, flags);
+    int state = HitAttachPoint(paper) ? StateAttachPoint : HitHandles(paper, flags);
     Selection* selection = GetSelection();
     if (state == StateNone && selection) {
         for (int i = 0; i < selection->GetCount() && state == StateNone; ++i) {
@@ -967,7 +970,7 @@ SelectTool::CursorChoice SelectTool::GetCursorChoice()
         return {CursorResource, kRotate[index >= 0 && index < 8 ? index : 0]};
     }
     case StateAttachPoint:
-        return {CursorResource, IsDragging() ? (m_nAttachPosition >= 0 ? 17021 : 17020) : 17060};
+        return {CursorResource, IsDragging() ? (m_attachPosition.HasPosition() ? 17021 : 17020) : 17060};
     default:
         break;
     }
@@ -1183,7 +1186,7 @@ bool SelectTool::GetStatusText(CString& text)
         text = LoadResString(2978);
         return true;
     case StateAttachPoint:
-        text = LoadResString(dragging && m_nAttachPosition < 0 ? 6913 : 6914);
+        text = LoadResString(dragging && !m_attachPosition.HasPosition() ? 6913 : 6914);
         return true;
     default:
         break;
@@ -1404,6 +1407,8 @@ void SelectTool::DrawTransients(VorelGDI::CRenderContextStack& surface, bool inv
                  spread = selection->GetNextSpread(spread))
                 DrawSpreadTransients(painter, *selection, spread);
         }
+        if (GlyphObject* glyph = GetAttachedGlyph(); glyph && !invalidate)
+            DrawAttachMarker(surface, glyph->GetLayPos());
     }
     MouseTool::DrawTransients(surface, invalidate);
 }

@@ -8,11 +8,13 @@
 #include "platform/mfc/CPoint.h"
 #include "platform/mfc/CRect.h"
 #include "platform/mfc/CString.h"
+#include "platform/story/layout/CLayPos.h"
 #include "tools/MouseTool.h"
 
 class CGridGuides;
 class DragGesture;
 class DrawObject;
+class GlyphObject;
 class Layer;
 class ObjectPositions;
 class Selection;
@@ -164,6 +166,22 @@ public:
     const CPoint& GetLayoutGuidePoint() const { return m_layoutGuidePoint; }
     // Where the dragged ruler guide stands now, in its spread's coordinates.
     int GetGuidePosition() const { return m_nGuidePosition; }
+
+    // The attach point of an object attached to text: the glyph that holds
+    // the single selected object (or its group) in its story, or null.
+    GlyphObject* GetAttachedGlyph();
+    // The attach-point marker at a text position, in the coordinates of
+    // the text object that shows the position; empty where none is shown.
+    CRect GetAttachMarkerRect(const Story::CLayPos& pos);
+    bool HitAttachPoint(const CPoint& paper);
+    // The marker's area is drawn again; the marker itself is drawn on the
+    // view's bitmap.
+    void InvalidateAttachMarker(const Story::CLayPos& pos);
+    void DrawAttachMarker(VorelGDI::CRenderContextStack& surface, const Story::CLayPos& pos);
+    // Where a drag of the attach point would put it in text; no position
+    // while the pointer is off the text.
+    const Story::CLayPos& GetAttachPosition() const { return m_attachPosition; }
+    void SetAttachPosition(const Story::CLayPos& pos) { m_attachPosition = pos; }
 
     // Selecting.
     bool SelectAtPoint(UINT flags, const CPoint& client, bool cycle);
@@ -317,7 +335,7 @@ private:
     int m_nHandleScale = 1;
     bool m_bResizeConstraint = false;
     bool m_bNudgeBracketOpen = false;
-    int m_nAttachPosition = -1;
+    Story::CLayPos m_attachPosition;
     CRect m_linkTagRect;
     const ButtonRecord* m_pButtons = nullptr;
     int m_nButtonCount = 0;

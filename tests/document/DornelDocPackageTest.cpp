@@ -28,6 +28,10 @@
 #include "document/gallery/CExportCache.h"
 #include "document/gallery/CacheFolder.h"
 #include "model/ModelServices.h"
+#include "platform/story/text/CLogGlyphState.h"
+#include "platform/story/atts/CGlyphAtts.h"
+#include "model/text/glyphobjects/GlyphObject.h"
+#include "model/shapes/QuickShape.h"
 #include "model/DrawObject.h"
 #include "model/Layer.h"
 #include "model/connect/ConnectorFixture.h"
@@ -320,6 +324,38 @@ TEST_F(PackageTest, ADocumentComesBackWholeThroughItsPackage)
     EXPECT_FALSE(first.bytes.at(QStringLiteral("document.xml")).contains("Secret-Password-42"));
     for (const auto& [member, bytes] : first.bytes)
         EXPECT_FALSE(bytes.contains("Secret-Password-42")) << member.toStdString();
+}
+
+// An object standing in text is read by its glyph into the document the
+// file is first read into; once the opened document takes the contents,
+// the glyph answers to it (it kept the reading document, freed at once, and
+// the first layout of the text reached through it).
+TEST_F(PackageTest, AnObjectInTextBelongsToTheOpenedDocument)
+{
+    DocumentFixture fixture;
+    DornelDoc& doc = fixture.GetDocument();
+    Kernel::CPtr<Story::CStory> story = doc.GetTextRoot().NewStory();
+    story->SetText(CString(u"abcd"));
+    auto* box = new QuickShape;
+    box->SetSize(CSize(8000, 6000));
+    story->Insert(2, {Story::CLogGlyphState(Kernel::CPtr<const Story::CGlyph>(new GlyphObject(box, &doc)),
+                                            Story::CGlyphAtts::GetDefault())});
+    const QString path = File("anchored.tsy");
+    ASSERT_TRUE(doc.SavePackageFile(CString(path)));
+
+    DornelDoc opened;
+    opened.SetQuiet(true);
+    ASSERT_TRUE(opened.OpenPackage(CString(path)));
+    int glyphs = 0;
+    Story::CRoot* root = opened.GetStoryRoot();
+    for (int i = 0; i < root->GetStoryCount(); ++i)
+        for (int offset = 0; offset < root->GetStory(i)->size(); ++offset)
+            if (auto* glyph = dynamic_cast<const GlyphObject*>(root->GetStory(i)->GetState(offset).GetGlyph())) {
+                ++glyphs;
+                EXPECT_EQ(glyph->GetDocument(), &opened);
+                EXPECT_EQ(glyph->GetMoveQueue(), opened.GetMoveQueue());
+            }
+    EXPECT_EQ(glyphs, 1);
 }
 
 // Links are not stored: a connector whose end lies on an object's port is

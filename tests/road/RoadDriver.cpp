@@ -230,16 +230,27 @@ bool RoadProgram::ClickInView(const QPoint& pixel)
     return !m_viewRect.isEmpty() && Click(m_viewRect.topLeft() + pixel);
 }
 
-bool RoadProgram::DoubleClickInView(const QPoint& pixel)
+bool RoadProgram::ClickInViewWith(const QPoint& pixel, const QStringList& click)
 {
     if (m_viewRect.isEmpty())
         return false;
     const QPoint screen = m_viewRect.topLeft() + pixel;
+    return RunAndSettle(QStringList{QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(screen.x()),
+                                    QString::number(screen.y()), QStringLiteral("sleep"), QStringLiteral("0.3")} +
+                        click);
+}
+
+bool RoadProgram::DoubleClickInView(const QPoint& pixel)
+{
     // Two clicks well inside the desktop's double-click time.
-    return RunAndSettle({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(screen.x()),
-                         QString::number(screen.y()), QStringLiteral("sleep"), QStringLiteral("0.3"),
-                         QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
-                         QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
+    return ClickInViewWith(pixel, {QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
+                                   QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
+}
+
+bool RoadProgram::CtrlClickInView(const QPoint& pixel)
+{
+    return ClickInViewWith(pixel, {QStringLiteral("keydown"), QStringLiteral("ctrl"), QStringLiteral("click"),
+                                   QStringLiteral("1"), QStringLiteral("keyup"), QStringLiteral("ctrl")});
 }
 
 bool RoadProgram::SaveScreen(const QString& path)

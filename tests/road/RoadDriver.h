@@ -86,8 +86,10 @@ public:
     bool Drag(const QPoint& from, const QPoint& to);
     // Clicks the left button at a pixel of the last grab of the view.
     bool ClickInView(const QPoint& pixel);
-    // A double click of the left button there.
+    // A double click of the left button there, and a left click with Ctrl
+    // held.
     bool DoubleClickInView(const QPoint& pixel);
+    bool CtrlClickInView(const QPoint& pixel);
     // Clicks at a point of the window's own area (the start-up wizard's
     // picture buttons have no keys).
     bool ClickInWindow(const QString& window, const QPoint& pixel);
@@ -103,6 +105,8 @@ private:
     QString Xdotool(const QStringList& arguments, int milliseconds = 10000);
     // xdotool with the arguments, the program left to settle after it.
     bool RunAndSettle(const QStringList& arguments);
+    // The pointer moved to a pixel of the view, then the click's arguments.
+    bool ClickInViewWith(const QPoint& pixel, const QStringList& click);
 
     const RoadDisplay& m_display;
     QString m_home;

@@ -34,6 +34,7 @@
 #include "web/objects/ComboboxNavBarObject.h"
 #include "model/text/attributes/ColourAtt.h"
 #include "model/text/frames/Frame.h"
+#include "model/text/glyphobjects/GlyphObject.h"
 #include "platform/gdi/fills/CFillSolid.h"
 #include "platform/gdi/colour/CRGBColour.h"
 #include "platform/gdi/lines/CLineStyleNone.h"
@@ -359,6 +360,40 @@ bool WriteSiteWithTabbedText(const QString& path)
 bool WriteSiteWithBookmarkedAnchor(const QString& path)
 {
     return WriteTabbedSite(path, true);
+}
+
+bool WriteSiteWithAttachedObject(const QString& path)
+{
+    DornelDoc document;
+    StartTwoPageSite(document);
+    Spread& first = *document.GetSpreadOfPage(0);
+    auto* text = new Frame;
+    text->AttachStoryLayout(document.GetStoryRoot(), nullptr);
+    text->SetSize(CSize(420 * kPx, 160 * kPx));
+    text->SetColumnCount(1);
+    text->SetText(CString(u"Roses grow by the old garden wall"));
+    Story::CStory* story = text->GetStory(0);
+    if (!story)
+        return false;
+    auto* box = new QuickShape;
+    box->SetShapeType(0);
+    box->SetSize(CSize(30 * kPx, 20 * kPx));
+    const VorelGDI::CFillSolid fill(kRoadAttachedBoxColour);
+    box->SetBrushFill(&fill);
+    const VorelGDI::CLineStyleNone none;
+    box->SetLineStyle(&none);
+    // After "Roses ".
+    constexpr int kAfterFirstWord = 6;
+    // Inline: it takes its place in the line like a large character.
+    auto* glyph = new GlyphObject(box, &document);
+    glyph->SetInline(InlineAlign::Bottom);
+    story->Insert(kAfterFirstWord, {Story::CLogGlyphState(Kernel::CPtr<const Story::CGlyph>(glyph),
+                                                          story->GetState(kAfterFirstWord).GetAttsPtr())});
+    // Below the page's note.
+    Place(text, first, 60, 160);
+    first.GetNextLayer()->AddObject(text, true);
+    document.SetQuiet(true);
+    return document.SavePackageFile(CString(path));
 }
 
 bool WriteSiteWithListNavigationBar(const QString& path)

@@ -33,6 +33,14 @@ bool WriteSiteWithTabbedText(const QString& path);
 // bookmark that links to it.
 bool WriteSiteWithBookmarkedAnchor(const QString& path);
 
+// The colour word of the box attached to text on the first page of the
+// site below: red 0xD0, green and blue 0x20.
+constexpr std::uint32_t kRoadAttachedBoxColour = 0x2020D0;
+
+// A site of two pages whose first page holds a frame of one line of text
+// with a small red box attached inline after its first word.
+bool WriteSiteWithAttachedObject(const QString& path);
+
 // A site of two pages whose first page holds a drop-down list navigation
 // bar of the top level, below the page's note.
 bool WriteSiteWithListNavigationBar(const QString& path);

@@ -4469,3 +4469,59 @@ TEST(Road, PrintPreviewPagesThroughTheSheetsAndPrintWritesAPdf)
                           PrintToPdfStep(program, window, dir.File(QStringLiteral("home")));
                       }});
 }
+
+// The box attached to text on the first page: selected, its attach point
+// (the marker drawn at its place in the line) dragged down off the text
+// onto the page, where the box then stands on its own; Ctrl+Z puts it back
+// in the line.
+void AttachPointDragStep(RoadProgram& program, const QString& window)
+{
+    const QRgb red = qRgb(0xD0, 0x20, 0x20);
+    const QImage before = SettledView(program);
+    Keep(before, QStringLiteral("attach-before"));
+    const QRect box = ColourBox(before, red);
+    ASSERT_GT(box.width(), 10) << "the view shows the attached box in its line";
+    // A click takes the frame into text editing; Escape leaves the frame
+    // selected, and a Ctrl+click on it then picks the object inside it.
+    ASSERT_TRUE(program.ClickInView(box.center()));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    ASSERT_TRUE(program.CtrlClickInView(box.center()));
+    const QImage selected = SettledView(program);
+    Keep(selected, QStringLiteral("attach-selected"));
+    // The marker: its dark blue outline, at the box's place in the line.
+    const QRect marker = ColourBox(selected, qRgb(0, 0, 160));
+    ASSERT_FALSE(marker.isEmpty()) << "the selected attached box shows its attach point";
+    ASSERT_LT(std::abs(marker.center().x() - box.left()), 20) << "at the box's place in the text";
+    const QPoint from = program.ViewRect().topLeft() + marker.center();
+    const QPoint to = from + QPoint(40, 260);
+    ASSERT_TRUE(program.Drag(from, to));
+    const QImage detached = SettledView(program);
+    Keep(detached, QStringLiteral("attach-detached"));
+    const QRect moved = ColourBox(detached, red);
+    ASSERT_FALSE(moved.isEmpty()) << "the box is still shown";
+    EXPECT_GT(moved.top(), box.top() + 200) << "the box stands where the attach point was dropped";
+    EXPECT_LT(std::abs(moved.left() - (to.x() - program.ViewRect().left())), 12);
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape"), QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    Keep(undone, QStringLiteral("attach-undone"));
+    EXPECT_EQ(ColourBox(undone, red), box) << "Ctrl+Z puts the box back in its line";
+}
+
+TEST(Road, AnAttachedBoxIsDraggedOffItsTextByItsAttachPointAndUndone)
+{
+    RoadDisplay display;
+    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
+    TempDir dir;
+    const QString fixture = dir.File(QStringLiteral("given/attached.tsy"));
+    QDir().mkpath(QFileInfo(fixture).path());
+    ASSERT_TRUE(WriteSiteWithAttachedObject(fixture));
+    RoadProgram program(display, dir.File(QStringLiteral("home")));
+    ASSERT_TRUE(program.Start({fixture}));
+    const QString window = program.WaitForWindow(QStringLiteral("attached"), RoadProgram::kStartMilliseconds);
+    ASSERT_FALSE(window.isEmpty()) << program.GetErrors().toStdString();
+    program.GrabView();
+    AttachPointDragStep(program, window);
+    if (HasFatalFailure())
+        return;
+    ExitDiscardingChanges(program, window);
+}

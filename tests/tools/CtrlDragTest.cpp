@@ -12,6 +12,8 @@
 #include "model/connect/ConnectorFixture.h"
 #include "model/SpreadArray.h"
 #include "model/shapes/QuickShape.h"
+#include "model/text/frames/Frame.h"
+#include "model/text/frames/FrameLayout.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/gdi/fills/CFillSolid.h"
 #include "platform/geom/V2DLtTranslate.h"
@@ -78,23 +80,28 @@ public:
         harness.View().GetSpreadPlacement(harness.Document().GetSpreads().GetAt(0)).ApplyTo(centre);
         return CPoint(centre.x, centre.y);
     }
+    // Pressed with Ctrl at one paper point, moved halfway, then to the
+    // other, and (unless told not to) released there.
+    void CtrlDragBetween(const CPoint& start, const CPoint& end, bool release = true)
+    {
+        SetScriptedModifiers(Qt::ControlModifier);
+        harness.PointerAt(start);
+        harness.MoveTo(start);
+        harness.Settle();
+        harness.QueueMove(end);
+        harness.Press(start, Qt::LeftButton, Qt::ControlModifier);
+        harness.MoveTo(CPoint((start.x + end.x) / 2, (start.y + end.y) / 2));
+        harness.MoveTo(end);
+        if (release) {
+            harness.Release(end, Qt::LeftButton, Qt::ControlModifier);
+            harness.Settle();
+        }
+    }
     // Pressed with Ctrl over the left square, moved by the offset.
     void CtrlDrag(const CPoint& offset, bool release = true)
     {
         const CPoint from = Centre(left);
-        const CPoint to(from.x + offset.x, from.y + offset.y);
-        SetScriptedModifiers(Qt::ControlModifier);
-        harness.PointerAt(from);
-        harness.MoveTo(from);
-        harness.Settle();
-        harness.QueueMove(to);
-        harness.Press(from, Qt::LeftButton, Qt::ControlModifier);
-        harness.MoveTo(CPoint((from.x + to.x) / 2, (from.y + to.y) / 2));
-        harness.MoveTo(to);
-        if (release) {
-            harness.Release(to, Qt::LeftButton, Qt::ControlModifier);
-            harness.Settle();
-        }
+        CtrlDragBetween(from, CPoint(from.x + offset.x, from.y + offset.y), release);
     }
 
     ViewHarness harness{640, 480};
@@ -179,17 +186,8 @@ TEST_F(CtrlDragTest, ACopiedConnectorJoinsTheCopiedBoxes)
     harness.View().SelectObjects(three, true, false);
     harness.Settle();
 
-    const CPoint start = Centre(from), end(start.x, start.y + 150000);
-    SetScriptedModifiers(Qt::ControlModifier);
-    harness.PointerAt(start);
-    harness.MoveTo(start);
-    harness.Settle();
-    harness.QueueMove(end);
-    harness.Press(start, Qt::LeftButton, Qt::ControlModifier);
-    harness.MoveTo(CPoint(start.x, start.y + 75000));
-    harness.MoveTo(end);
-    harness.Release(end, Qt::LeftButton, Qt::ControlModifier);
-    harness.Settle();
+    const CPoint start = Centre(from);
+    CtrlDragBetween(start, CPoint(start.x, start.y + 150000));
 
     const Selection& copies = *harness.View().GetSelection();
     ASSERT_EQ(copies.GetCount(), 3);
@@ -204,4 +202,48 @@ TEST_F(CtrlDragTest, ACopiedConnectorJoinsTheCopiedBoxes)
         EXPECT_TRUE(copies.Contains(copied->GetLink(i)->GetOtherObject())) << "joined to an original";
     EXPECT_EQ(from->GetLinkCount(), 1);
     EXPECT_EQ(to->GetLinkCount(), 1);
+}
+
+// The first of two linked frames Ctrl-dragged alone: the copy stands on its
+// own (the chain is cut where its next frame was not copied), and the
+// original chain keeps both frames.
+TEST_F(CtrlDragTest, ACopiedFrameLeavesTheChainOfItsOriginal)
+{
+    Frame* frames[2] = {};
+    FrameLayout* chain = nullptr;
+    for (int i = 0; i < 2; ++i) {
+        auto* frame = new Frame;
+        frame->SetSize(CSize(120000, 40000));
+        frame->SetTransform(V2DLtGeneral(V2DLtTranslate(300000, 100000 + i * 80000)));
+        frame->AttachStoryLayout(harness.Document().GetStoryRoot(), chain);
+        frame->SetColumnCount(1);
+        chain = frame->GetFrameLayout();
+        layer->AppendChild(frame);
+        frames[i] = frame;
+    }
+    chain->FullUpdate();
+    harness.View().RedrawAll(true);
+    harness.View().SelectObject(frames[0], true);
+    harness.UseTool(RUNTIME_CLASS(SelectTool));
+    harness.View().SelectObject(frames[0], true);
+    dynamic_cast<SelectTool*>(harness.CurrentTool())->SetObjectLevel(true, true);
+    harness.Settle();
+    ASSERT_EQ(frames[0]->GetFrameLayout()->GetFrameCount(), 2);
+
+    // Pressed on the frame's edge band, which moves it.
+    CRect box(frames[0]->GetBBox(true));
+    POINT edge{box.left + 2000, box.CenterPoint().y};
+    frames[0]->GetWorldTransform().ApplyTo(edge);
+    harness.View().GetSpreadPlacement(harness.Document().GetSpreads().GetAt(0)).ApplyTo(edge);
+    CtrlDragBetween(CPoint(edge.x, edge.y), CPoint(edge.x, edge.y + 150000));
+
+    auto* copy = dynamic_cast<Frame*>(harness.View().GetSelection()->GetSingleObject());
+    ASSERT_NE(copy, nullptr);
+    ASSERT_NE(copy, frames[0]) << "a copy moved";
+    ASSERT_NE(copy->GetFrameLayout(), nullptr);
+    EXPECT_NE(copy->GetFrameLayout(), frames[0]->GetFrameLayout());
+    EXPECT_EQ(copy->GetFrameLayout()->GetFrameCount(), 1) << "the copy is a chain of its own";
+    EXPECT_EQ(frames[0]->GetFrameLayout()->GetFrameCount(), 2);
+    EXPECT_EQ(frames[0]->GetFrameLayout(), frames[1]->GetFrameLayout());
+    EXPECT_EQ(UndoSteps(harness.Document()).size(), 1u);
 }

@@ -196,8 +196,12 @@ QImage BaseEffects::DrawPreview(int side, int quality, int light) const
                     sum += source.intensity *
                            (m_params.GetDiffuse() * diffuse + m_params.GetSpecular() * specular);
                 }
-            const int level = std::clamp(int(std::lround(255 * sum / (samples * samples))), 0, 255);
-            row[x] = qRgb(level, level, level);
+            // The ball in the light's colour.
+            auto level = [&](int shift) {
+                const double c = ((source.colour >> shift) & 0xFF) / 255.0;
+                return std::clamp(int(std::lround(255 * c * sum / (samples * samples))), 0, 255);
+            };
+            row[x] = qRgb(level(0), level(8), level(16));
         }
     }
     return ball;

@@ -1,5 +1,8 @@
 #include "platform/threed/MeshRenderer.h"
 
+#include <array>
+#include <cstdint>
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -65,15 +68,21 @@ QRgb Sample(const MeshRenderer::Surface* surface, double x, double y)
     return reinterpret_cast<const QRgb*>(picture.constScanLine(py))[px];
 }
 
-// A premultiplied colour lit: the surface times the light, plus a white
-// highlight scaled by the colour's own opacity.
-QRgb Lit(QRgb colour, double light, double highlight)
+// A premultiplied colour lit: each channel (red, green, blue) the surface
+// times its light, plus its highlight scaled by the colour's own opacity.
+QRgb Lit(QRgb colour, const std::array<double, 3>& light, const std::array<double, 3>& highlight)
 {
     const int alpha = qAlpha(colour);
-    auto channel = [&](int c) {
-        return std::clamp(int(std::lround(c * light + highlight * alpha)), 0, alpha);
+    auto channel = [&](int c, std::size_t i) {
+        return std::clamp(int(std::lround(c * light[i] + highlight[i] * alpha)), 0, alpha);
     };
-    return qRgba(channel(qRed(colour)), channel(qGreen(colour)), channel(qBlue(colour)), alpha);
+    return qRgba(channel(qRed(colour), 0), channel(qGreen(colour), 1), channel(qBlue(colour), 2), alpha);
+}
+
+// A colour word (red in the low byte) as three factors of 0 to 1.
+std::array<double, 3> ColourFactors(std::uint32_t colour)
+{
+    return {(colour & 0xFF) / 255.0, ((colour >> 8) & 0xFF) / 255.0, ((colour >> 16) & 0xFF) / 255.0};
 }
 
 } // namespace
@@ -94,13 +103,16 @@ MeshRenderer::MeshRenderer(const ExtrusionMesh& mesh, const Parameters& paramete
                 parameters.GetDepth() / 2.0};
 
     std::vector<Point3> lights;
-    std::vector<double> intensities;
+    std::vector<std::array<double, 3>> intensities;
     for (int i = 0; i < Parameters::LightCount; ++i) {
         const Parameters::Light& light = parameters.GetLight(i);
         Point3 towards{light.x, light.y, light.z};
         if (light.enabled && light.intensity > 0 && Normalise(towards)) {
             lights.push_back(towards);
-            intensities.push_back(light.intensity);
+            std::array<double, 3> intensity = ColourFactors(light.colour);
+            for (double& channel : intensity)
+                channel *= light.intensity;
+            intensities.push_back(intensity);
         }
     }
     const Point3 viewer{0, 0, -1};
@@ -126,11 +138,14 @@ MeshRenderer::MeshRenderer(const ExtrusionMesh& mesh, const Parameters& paramete
         if (normal.z > 0)
             normal = {-normal.x, -normal.y, -normal.z};
         for (std::size_t i = 0; i < lights.size(); ++i) {
-            face.diffuse += intensities[i] * std::max(0.0, Dot(normal, lights[i]));
+            const double diffuse = std::max(0.0, Dot(normal, lights[i]));
             Point3 half{lights[i].x + viewer.x, lights[i].y + viewer.y, lights[i].z + viewer.z};
-            if (Normalise(half))
-                face.specular +=
-                    intensities[i] * std::pow(std::max(0.0, Dot(normal, half)), parameters.GetShininess());
+            const double specular =
+                Normalise(half) ? std::pow(std::max(0.0, Dot(normal, half)), parameters.GetShininess()) : 0.0;
+            for (std::size_t c = 0; c < 3; ++c) {
+                face.diffuse[c] += intensities[i][c] * diffuse;
+                face.specular[c] += intensities[i][c] * specular;
+            }
         }
         m_faces.push_back(face);
     }
@@ -215,8 +230,11 @@ QImage MeshRenderer::Draw(int resolution, int renderer, const std::vector<Surfac
         const Surface* surface = face.object >= 0 && std::size_t(face.object) < surfaces.size()
                                      ? &surfaces[std::size_t(face.object)]
                                      : nullptr;
-        const double light = m_params.GetAmbient() + m_params.GetDiffuse() * face.diffuse;
-        const double highlight = highlights ? m_params.GetSpecular() * face.specular : 0.0;
+        std::array<double, 3> light{}, highlight{};
+        for (std::size_t c = 0; c < 3; ++c) {
+            light[c] = m_params.GetAmbient() + m_params.GetDiffuse() * face.diffuse[c];
+            highlight[c] = highlights ? m_params.GetSpecular() * face.specular[c] : 0.0;
+        }
         for (int y = y0; y <= y1; ++y) {
             const double cy = y + 0.5;
             for (int x = x0; x <= x1; ++x) {

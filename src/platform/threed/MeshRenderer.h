@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include <QImage>
 
 #include <vector>
@@ -60,7 +62,8 @@ private:
     {
         std::array<Projected, 3> corner;
         std::array<ExtrusionMesh::Point3, 3> model;
-        double diffuse = 0, specular = 0;
+        // Red, green and blue, as the lights' colours give them.
+        std::array<double, 3> diffuse{}, specular{};
         int object = 0;
     };
     Projected Project(const ExtrusionMesh::Point3& p, ExtrusionMesh::Point3* turned) const;

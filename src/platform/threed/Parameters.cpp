@@ -13,7 +13,9 @@ namespace V3dApplet {
 
 namespace {
 
-constexpr int kSchema = 1;
+constexpr int kOldestSchema = 1;
+// Schema 2 adds the lights' colours.
+constexpr int kSchema = 2;
 constexpr int kDefaultQuality = 2;
 constexpr std::array<int, Parameters::LengthCount> kDefaultLengths{36000, 0, 0, 720000};
 constexpr std::array<double, 3> kDefaultRotation{20, 30, 0};
@@ -133,6 +135,7 @@ void Parameters::Limit()
         light.y = Limited(light.y, -1e6, 1e6, fallback.y);
         light.z = Limited(light.z, -1e6, 1e6, fallback.z);
         light.intensity = Limited(light.intensity, 0, 2, fallback.intensity);
+        light.colour &= 0xFFFFFFu;
     }
     m_ambient = Limited(m_ambient, 0, 2, 0.25);
     m_diffuse = Limited(m_diffuse, 0, 2, 0.8);
@@ -144,7 +147,7 @@ void Parameters::Limit()
 
 void Parameters::Serialize(CArchive& ar)
 {
-    VCFF::SerializeSchema(ar, kSchema, kSchema);
+    const int schema = VCFF::SerializeSchema(ar, kOldestSchema, kSchema);
     if (ar.IsStoring()) {
         for (int length : m_lengths)
             ar << LONG(length);
@@ -154,6 +157,8 @@ void Parameters::Serialize(CArchive& ar)
         for (const Light& light : m_lights)
             ar << light.enabled << light.x << light.y << light.z << light.intensity;
         ar << m_ambient << m_diffuse << m_specular << m_shininess << LONG(m_nQuality);
+        for (const Light& light : m_lights)
+            ar << DWORD(light.colour);
         return;
     }
     Parameters read;
@@ -172,6 +177,12 @@ void Parameters::Serialize(CArchive& ar)
     LONG quality = 0;
     ar >> read.m_ambient >> read.m_diffuse >> read.m_specular >> read.m_shininess >> quality;
     read.m_nQuality = quality;
+    if (schema >= 2)
+        for (Light& light : read.m_lights) {
+            DWORD colour = 0;
+            ar >> colour;
+            light.colour = colour;
+        }
     read.Limit();
     *this = read;
 }
@@ -206,7 +217,8 @@ bool Parameters::ExchangeProperties(PropertyExchange& ex)
              Kernel::Props::Exchange(lightEx, u"X", light.x, fallback.x) &&
              Kernel::Props::Exchange(lightEx, u"Y", light.y, fallback.y) &&
              Kernel::Props::Exchange(lightEx, u"Z", light.z, fallback.z) &&
-             Kernel::Props::Exchange(lightEx, u"Intensity", light.intensity, fallback.intensity);
+             Kernel::Props::Exchange(lightEx, u"Intensity", light.intensity, fallback.intensity) &&
+             Kernel::Props::Exchange(lightEx, u"Colour", light.colour, fallback.colour);
     }
     ok = ok && Kernel::Props::Exchange(ex, u"Ambient", value.m_ambient, defaults.m_ambient) &&
          Kernel::Props::Exchange(ex, u"Diffuse", value.m_diffuse, defaults.m_diffuse) &&

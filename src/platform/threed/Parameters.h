@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "platform/kernel/IPropHandler.h"
 
@@ -32,6 +33,9 @@ public:
         double x = 0, y = 0, z = -1;
         // 0 to 2.
         double intensity = 1;
+        // The colour of its light, red in the low byte; white lights as
+        // lights did before they had colours.
+        std::uint32_t colour = 0xFFFFFF;
         bool operator==(const Light& other) const = default;
 
         // Where the light stands as seen on the page: its angle (degrees,
@@ -90,9 +94,10 @@ public:
     // The factor the renderer samples each pixel side with.
     int GetSamplesPerPixel() const;
 
-    // Schema 1, then every field in declaration order. Reading keeps the
-    // fields inside their ranges and throws CArchiveException for an unknown
-    // schema.
+    // Schema 2, then every field in declaration order but the lights'
+    // colours, which follow at the end (schema 1 has none: white lights).
+    // Reading keeps the fields inside their ranges and throws
+    // CArchiveException for an unknown schema.
     void Serialize(CArchive& ar);
 
     bool GetProperties(IClassProperty* node) override;

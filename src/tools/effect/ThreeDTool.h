@@ -89,6 +89,9 @@ public:
     void ChooseListItem(UINT id, int data);
     // The toolbar's buttons and commands.
     void ToggleFlag(UINT id);
+    // Color: the chosen light takes the colour picked in the colour
+    // dialog, one step; Cancel or the same colour records nothing.
+    void ChooseLightColour();
     void RemoveThreeD();
     void ResetDefaults();
     // The items a list shows now, with their data.

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "app/view/DornelView.h"
+#include "colour/ui/ColourManager.h"
 #include "commands/CmdTransaction.h"
 #include "commands/ThreeDCmd.h"
 #include "document/DornelDoc.h"
@@ -15,6 +16,7 @@
 #include "model/shapes/ThreeDObject.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/common/VCUnit.h"
+#include "platform/gdi/colour/CRGBColour.h"
 #include "platform/mfc/CCmdUI.h"
 #include "platform/ui/CXTPControlCmdUI.h"
 #include "platform/ui/CXTPControlComboBox.h"
@@ -371,6 +373,26 @@ void ThreeDTool::ToggleFlag(UINT id)
         ApplyValue(id, 0);
 }
 
+void ThreeDTool::ChooseLightColour()
+{
+    DornelView* view = GetDornelView();
+    ThreeDObject* object = GetThreeDObject();
+    if (!view || !object || !IsLightEnabled(m_nSelectedLight))
+        return;
+    Parameters parameters = object->GetParameters();
+    Parameters::Light light = parameters.GetLight(m_nSelectedLight);
+    const VorelGDI::CRGBColour start(light.colour);
+    ColourManager chooser(view->GetDornelDoc(), &start, view);
+    if (chooser.DoModal() != IDOK)
+        return;
+    light.colour = chooser.GetNewColour().GetRGB() & 0xFFFFFFu;
+    if (light.colour == parameters.GetLight(m_nSelectedLight).colour)
+        return;
+    parameters.SetLight(m_nSelectedLight, light);
+    RunThreeDCmd(parameters);
+    RefreshLights();
+}
+
 std::vector<std::pair<CString, int>> ThreeDTool::GetListItems(UINT id)
 {
     std::vector<std::pair<CString, int>> items;
@@ -599,8 +621,10 @@ void ThreeDTool::RegisterToolbarCommands()
         ui->Enable(IsLightEnabled(m_nSelectedLight));
         ui->SetCheck(IsLightEnabled(m_nSelectedLight) && IsLightInverted(m_nSelectedLight) ? 1 : 0);
     });
+    map.OnCommand(kColour, [this] { ChooseLightColour(); });
+    map.OnUpdate(kColour, [this](CCmdUI* ui) { ui->Enable(IsLightEnabled(m_nSelectedLight)); });
     // What the parameter set has no field for stays disabled.
-    for (const UINT id : {kBevelEdit, kLatheEdit, kOuter, kColour, kProjectionList, kOrientationList,
-                          kTile, kAxial, kRadial})
+    for (const UINT id : {kBevelEdit, kLatheEdit, kOuter, kProjectionList, kOrientationList, kTile, kAxial,
+                          kRadial})
         map.OnUpdate(id, [](CCmdUI* ui) { ui->Enable(FALSE); });
 }

@@ -241,6 +241,12 @@ UINT MoveGesture::CheckContainers()
     return 0;
 }
 
+bool MoveGesture::RefusesDrops(const Layer* layer)
+{
+    const LayerInfo* info = layer ? layer->GetInfo() : nullptr;
+    return info && (!info->m_Visible || info->m_Locked) && !EditAllLayers();
+}
+
 UINT MoveGesture::CheckContainer(DrawObject* object)
 {
     TileEngine* engine = Engine();
@@ -248,12 +254,8 @@ UINT MoveGesture::CheckContainer(DrawObject* object)
     if (!engine || !view || !object)
         return 0;
     auto* spread = dynamic_cast<Spread*>(engine->FindDropContainer(object));
-    if (spread && !EditAllLayers()) {
-        const Layer* primary = view->GetPrimaryLayer(spread);
-        const LayerInfo* info = primary ? primary->GetInfo() : nullptr;
-        if (info && (!info->m_Visible || info->m_Locked))
-            return kLayerLockedOrHidden;
-    }
+    if (spread && RefusesDrops(view->GetPrimaryLayer(spread)))
+        return kLayerLockedOrHidden;
     if (dynamic_cast<PasteboardSpread*>(spread) && !engine->IsNotTiled())
         return kDropSilently;
     if (dynamic_cast<MergeArea*>(object)) {

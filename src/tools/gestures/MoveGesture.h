@@ -6,6 +6,7 @@
 #include "tools/gestures/TransformGesture.h"
 
 class CmdTransaction;
+class Layer;
 
 // Dragging the selection by its inside, its band or after a held press:
 // "Object Move", refused when an object would land where it may not. With
@@ -26,6 +27,10 @@ public:
     // stood, and the copies a Ctrl drag made stay selected, for the caller
     // to delete with the originals' step.
     void EndMovedOut();
+
+    // Objects dropped onto the layer are refused (3571): it is hidden or
+    // locked while "Edit All Layers" is off.
+    static bool RefusesDrops(const Layer* layer);
 
 protected:
     void RunEntryPoint(bool inProgress) override;

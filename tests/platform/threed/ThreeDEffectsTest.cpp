@@ -240,3 +240,60 @@ TEST(ThreeDEffects, StoredValuesOutOfRangeAreLimited)
     EXPECT_EQ(p.GetQuality(), 1);
     EXPECT_EQ(p.GetShininess(), 256);
 }
+
+// A red light on a white face: the face and the light's ball turn red,
+// a white light leaves them grey; the colour is stored in both forms, and
+// a first-schema archive (no colours) reads white lights.
+TEST(ThreeDEffects, ALightsColourTintsWhatItLights)
+{
+    constexpr std::uint32_t kRed = 0x0000FF;
+    Parameters p = Bevelled();
+    p.SetRotation(0, 0, 0);
+    Parameters::Light off = p.GetLight(1);
+    off.enabled = false;
+    p.SetLight(1, off);
+    Parameters red = p;
+    Parameters::Light light = red.GetLight(0);
+    light.colour = kRed;
+    red.SetLight(0, light);
+    struct Row
+    {
+        const char* name;
+        const Parameters& parameters;
+        bool tinted;
+    };
+    for (const Row& row : {Row{"white light", p, false}, Row{"red light", red, true}}) {
+        Effects effects;
+        effects.SetParameters(row.parameters);
+        Feed(effects, Rectangle(0, 0, kInch, kInch), 0xFFFFFF);
+        const QImage* drawing = effects.Draw(96, V3dApplet::MeshRenderer::DiffuseOnly);
+        ASSERT_NE(drawing, nullptr) << row.name;
+        const QRgb face = drawing->pixel(drawing->width() / 2, drawing->height() / 2);
+        if (row.tinted)
+            EXPECT_GT(qRed(face), qGreen(face) + 40) << row.name;
+        else
+            EXPECT_NEAR(qRed(face), qGreen(face), 2) << row.name;
+        EXPECT_NEAR(qGreen(face), qBlue(face), 2) << row.name;
+        const QImage ball = effects.DrawPreview(40, 1, 0);
+        const QRgb lit = ball.pixel(14, 14);
+        EXPECT_GT(qRed(lit), 60) << row.name;
+        EXPECT_EQ(qGreen(lit) == 0, row.tinted) << row.name;
+    }
+
+    Parameters read;
+    ArchiveRoundTrip([&](CArchive& ar) { red.Serialize(ar); }, [&](CArchive& ar) { read.Serialize(ar); });
+    EXPECT_EQ(read.GetLight(0).colour, kRed);
+    for (bool writesAll : {false, true}) {
+        Parameters fromXml;
+        ASSERT_TRUE(ReadPropertyXml(PropertyXml(red, writesAll), fromXml));
+        EXPECT_EQ(fromXml, red) << writesAll;
+    }
+    // The first schema: the same fields without the two colours at the end.
+    QByteArray first = ArchiveBytes([&](CArchive& ar) { red.Serialize(ar); });
+    first.chop(2 * 4);
+    first[0] = 1;
+    Parameters old;
+    EXPECT_EQ(ArchiveLoad(first, [&](CArchive& ar) { old.Serialize(ar); }), 0);
+    EXPECT_EQ(old.GetLight(0).colour, 0xFFFFFFu);
+    EXPECT_EQ(old.GetLight(0).intensity, red.GetLight(0).intensity);
+}

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "ThreeDToolFixture.h"
+#include "platform/ui/DialogService.h"
+#include "support/ColourSelectorScript.h"
 #include "model/GoldenImage.h"
 #include "model/shapes/GroupObject.h"
 #include "platform/mfc/CCmdUI.h"
@@ -498,4 +500,39 @@ TEST_F(ThreeDToolTest, EachMaterialValueAndEachLightAngleIsAFieldOfItsOwn)
         Tool()->ApplyValue(row.second, 50);
         EXPECT_EQ(Stack().UndoSize(), row.steps) << row.name;
     }
+}
+
+// Color, for the chosen light only while it is on: the colour picked in the
+// colour dialog, one step that Undo takes back; Cancel records nothing.
+TEST_F(ThreeDToolTest, ColorGivesTheChosenLightThePickedColourInOneStep)
+{
+    const auto enabled = [this] {
+        CCmdUI ui(34724);
+        ui.DoUpdate(Tool(), true);
+        return ui.IsEnabled();
+    };
+    Tool()->ChooseListItem(34745, ThreeDTool::PageLights);
+    Tool()->ChooseListItem(34723, 1);
+    ASSERT_TRUE(enabled());
+    const V3dApplet::Parameters before = Current();
+    {
+        ScriptedDialogs dialogs;
+        AnswerSelectorWith(dialogs, DWORD(0x20 | 0x40 << 8 | 0xE0 << 16));
+        Tool()->OnCmdMsg(34724, CN_COMMAND);
+        EXPECT_EQ(dialogs.GetRemaining(), 0);
+    }
+    EXPECT_EQ(Current().GetLight(1).colour, std::uint32_t(0x20 | 0x40 << 8 | 0xE0 << 16));
+    EXPECT_EQ(Current().GetLight(0), before.GetLight(0)) << "only the chosen light";
+    EXPECT_EQ(Stack().UndoSize(), 1);
+    {
+        ScriptedDialogs dialogs;
+        dialogs.AnswerCancel();
+        Tool()->OnCmdMsg(34724, CN_COMMAND);
+    }
+    EXPECT_EQ(Stack().UndoSize(), 1);
+    ASSERT_TRUE(Stack().Undo());
+    EXPECT_EQ(Current(), before);
+    // A light that is off has no colour to choose.
+    Tool()->ToggleFlag(34720);
+    EXPECT_FALSE(enabled());
 }
