@@ -23,6 +23,7 @@
 #include "model/docmodel/DocModel.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "model/Layer.h"
+#include "model/Page.h"
 #include "model/Spread.h"
 #include "model/resources/FileResource.h"
 #include "model/resources/ResourceManager.h"
@@ -262,6 +263,33 @@ TEST(WebSiteManagerHyperlinkTest, AMasterPagesLinkNamesItsMasterPage)
     const QString expected = document.GetDocModel()->GetMasterPageName(0, true).ToQString();
     ASSERT_FALSE(expected.isEmpty());
     EXPECT_EQ(open.list->GetItemText(row, Links::PageColumn).ToQString(), expected);
+}
+
+// A spread of two pages puts the page indexes behind the spread indexes:
+// each link is still listed under the name of the page it lies on.
+TEST(WebSiteManagerHyperlinkTest, LinksAfterASpreadOfTwoPagesNameTheirOwnPage)
+{
+    Reset reset;
+    SiteManagerSite site;
+    DornelDoc& document = site.GetDocument();
+    Spread* about = site.SpreadNamed(QStringLiteral("About"));
+    ASSERT_NE(about, nullptr);
+    const CRect first = about->GetPage(0)->GetRect();
+    about->InsertPage(new Page(CRect(first.right, first.top, first.right + first.Width(), first.bottom)), nullptr,
+                      -1);
+    ASSERT_EQ(about->GetPageCount(), 2);
+    for (int spread = 0; spread < document.GetSpreadCount(); ++spread)
+        AddSpot(document, spread, CString(QStringLiteral("http://example.org/%1").arg(spread)).GetString());
+    OpenPage open(site);
+    ASSERT_NE(open.list, nullptr);
+    open.Kind(Links::ObjectLinks);
+    for (int spread = 0; spread < document.GetSpreadCount(); ++spread) {
+        const int row = open.RowOf(QStringLiteral("URL: http://example.org/%1").arg(spread));
+        ASSERT_GE(row, 0) << spread;
+        EXPECT_EQ(open.list->GetItemText(row, Links::PageColumn).ToQString(),
+                  document.GetSpread(spread)->GetPageProperties()->GetPageName().ToQString())
+            << spread;
+    }
 }
 
 // A site without document frames: every Active Frame cell is disabled. An

@@ -262,7 +262,9 @@ void WebSiteManagerListCtrl::PlaceSpread(const Spread* spread, CString& pageName
         image = ImagePasteboard;
         key = masters + pages;
     } else {
-        pageName = document->GetPageName(page);
+        // Names go by page index, which a spread of several pages leaves behind the spread index.
+        const DocModel* model = document->GetDocModel();
+        pageName = document->GetPageName(model ? model->GetFirstPageIndex(spread) : page);
         image = page == document->GetHomePageIndex() ? ImageHomePage : ImagePage;
         key = masters + page;
     }
