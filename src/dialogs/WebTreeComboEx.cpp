@@ -5,6 +5,7 @@
 
 #include "document/DornelDoc.h"
 #include "model/Spread.h"
+#include "model/docmodel/DocModel.h"
 #include "model/site/WebSiteDocPage.h"
 #include "model/site/WebTreeHtmlPage.h"
 #include "model/webinfo/WebPageProperties.h"
@@ -29,18 +30,19 @@ void WebTreeComboEx::Fill(DornelDoc* document, int& rememberedCount, int& rememb
     };
     add(QStringLiteral("All Pages"), nullptr);
     if (document) {
+        // Unnamed pages and masters go by the names the lists give them.
+        const DocModel* model = document->GetDocModel();
         for (int i = 0; i < document->GetMasterSpreadCount(); ++i)
             if (Spread* master = document->GetMasterSpread(i))
-                add(master->GetMasterSpreadName().ToQString(), master);
+                add((model ? model->GetMasterPageName(i, true) : master->GetMasterSpreadName()).ToQString(), master);
         std::function<void(Tree*, int)> walk = [&](Tree* node, int depth) {
             for (; node; node = node->GetNextSibling()) {
                 if (auto* page = dynamic_cast<WebSiteDocPage*>(node))
                     for (int i = 0; i < document->GetSpreadCount(); ++i)
                         if (Spread* spread = document->GetSpread(i);
                             spread && spread->GetPageProperties() == page->GetPageProperties()) {
-                            add(QString(depth * 3, u' ') +
-                                    page->GetPageProperties()->GetPageName().ToQString(),
-                                spread);
+                            const int pageIndex = model ? model->GetFirstPageIndex(spread) : i;
+                            add(QString(depth * 3, u' ') + document->GetPageName(pageIndex).ToQString(), spread);
                             m_Nodes.back() = node;
                             break;
                         }

@@ -95,7 +95,7 @@ bool InsertMasterPage::ReadSize(VUIUnitEdit* edit, double& units)
     const int maximumPixels = static_cast<int>(VCUnit(MaximumUnits, VCUnit::DocumentUnits).GetValue(VCUnit::Pixels));
     MessageBoxService::ShowText(
         0, CString(QStringLiteral("Please enter an integer between %1 and %2.").arg(MinimumPixels).arg(maximumPixels)),
-        MB_OK | MB_ICONEXCLAMATION, this);
+        MB_OK | MB_ICONWARNING, this);
     edit->setFocus();
     edit->selectAll();
     return false;

@@ -13,6 +13,7 @@
 #include "model/IDornelView.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
+#include "model/site/WebSiteDocPage.h"
 #include "model/docmodel/DocModel.h"
 #include "platform/common/ResourceStrings.h"
 

@@ -16,6 +16,7 @@
 #include <functional>
 
 #include "SiteManagerSite.h"
+#include "dialogs/WebTreeComboEx.h"
 #include "dialogs/hyperlink/WebHyperlinkSetup.h"
 #include "dialogs/hyperlink/WebHyperlinkSetupInternetPage.h"
 #include "document/text/StoryRoot.h"
@@ -290,6 +291,27 @@ TEST(WebSiteManagerHyperlinkTest, LinksAfterASpreadOfTwoPagesNameTheirOwnPage)
                   document.GetSpread(spread)->GetPageProperties()->GetPageName().ToQString())
             << spread;
     }
+}
+
+// The page filter names an unnamed page and an unnamed master as the lists
+// do, never with an empty entry.
+TEST(WebSiteManagerHyperlinkTest, ThePageFilterNamesUnnamedPagesAsTheListsDo)
+{
+    Reset reset;
+    SiteManagerSite site;
+    DornelDoc& document = site.GetDocument();
+    Spread* team = site.SpreadNamed(QStringLiteral("Team"));
+    ASSERT_NE(team, nullptr);
+    team->GetPageProperties()->SetPageName(CString());
+    document.GetMasterSpread(0)->SetMasterSpreadName(CString());
+    OpenPage open(site);
+    ASSERT_NE(open.page, nullptr);
+    QStringList entries;
+    for (int i = 0; i < open.page->GetPageCombo()->count(); ++i)
+        entries << open.page->GetPageCombo()->itemText(i).trimmed();
+    EXPECT_FALSE(entries.contains(QString())) << entries.join(u'|').toStdString();
+    EXPECT_TRUE(entries.contains(document.GetDocModel()->GetMasterPageName(0, true).ToQString()));
+    EXPECT_TRUE(entries.contains(document.GetPageName(document.GetDocModel()->GetFirstPageIndex(team)).ToQString()));
 }
 
 // A site without document frames: every Active Frame cell is disabled. An

@@ -65,9 +65,10 @@ void WebToolsListModel::RemoveAllRows()
 {
     if (m_Rows.empty())
         return;
-    beginResetModel();
+    // Not a reset: that would give the header its default sections again.
+    beginRemoveRows({}, 0, rowCount() - 1);
     m_Rows.clear();
-    endResetModel();
+    endRemoveRows();
 }
 
 void WebToolsListModel::SetText(int row, int column, const QString& text)
