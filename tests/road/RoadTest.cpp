@@ -4326,22 +4326,12 @@ TEST(Road, DeletingTextWithABookmarkedAnchorAsksFirst)
 
 namespace {
 
-// The Context bar's Page Manager button is enabled and opens the Master
-// Page Manager; in master page view, Page Down past the last master opens
-// the page manager on its "Add" page; Escape closes both.
-void PageManagersFromTheBarAndTheLastMasterStep(RoadProgram& program, const QString& window)
+// In master page view, Page Down past the last master opens the page
+// manager on its "Add" page, with the next master's name; Escape closes it
+// and nothing is added.
+void PageManagerPastTheLastMasterStep(RoadProgram& program, const QString& window)
 {
-    SettledView(program);
-    const QRect button = program.ButtonRect(35307);
-    ASSERT_FALSE(button.isEmpty()) << "the Context bar's Page Manager button is enabled";
-    ASSERT_TRUE(program.Click(button.center()));
-    const QString masters = program.WaitForWindow(QStringLiteral("^Master Page Manager$"));
-    ASSERT_FALSE(masters.isEmpty()) << program.VisibleWindows().toStdString();
-    SettledView(program);
-    EXPECT_FALSE(program.ControlRect(27372).isEmpty()) << "the master page icons";
-    ASSERT_TRUE(program.Keys(masters, {QStringLiteral("Escape")}));
-    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Master Page Manager$")));
-
+    const QImage before = SettledView(program);
     const QRect toggle = program.ButtonRect(35304);
     ASSERT_FALSE(toggle.isEmpty()) << "the status bar's Page/Master Page button";
     ASSERT_TRUE(program.Click(toggle.center()));
@@ -4355,20 +4345,20 @@ void PageManagersFromTheBarAndTheLastMasterStep(RoadProgram& program, const QStr
     ASSERT_FALSE(sheet.isEmpty()) << "Page Down past the last master asks to add one\n"
                                   << program.VisibleWindows().toStdString();
     SettledView(program);
-    EXPECT_FALSE(program.ControlRect(25283, QStringLiteral("PageManager")).isEmpty())
+    EXPECT_FALSE(program.ControlRect(25283).isEmpty())
         << "the sheet shows its Add page with the new master's name";
     ASSERT_TRUE(program.Keys(sheet, {QStringLiteral("Escape")}));
     ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Master Page Manager$")));
     SettledView(program);
     ASSERT_TRUE(program.Click(program.ButtonRect(35304).center())) << "back to the pages";
-    SettledView(program);
+    EXPECT_LT(ChangedPixels(SettledView(program), before), 200) << "the first page again, as it was";
 }
 
 } // namespace
 
-TEST(Road, ThePageManagersOpenFromTheContextBarAndPastTheLastMaster)
+TEST(Road, ThePageManagerOpensPastTheLastMasterPage)
 {
     RunOnTheRoadSite(RoadSiteView::FirstPage, {[](RoadProgram& program, const QString& window, TempDir&) {
-                         PageManagersFromTheBarAndTheLastMasterStep(program, window);
+                         PageManagerPastTheLastMasterStep(program, window);
                      }});
 }

@@ -62,9 +62,11 @@ BOOL InsertMasterPage::OnInitDialog()
     const VCUnit display(1, VCUnit::Pixels);
     for (auto [edit, spin] : {std::pair{m_pWidth, m_pWidthSpin}, std::pair{m_pHeight, m_pHeightSpin}}) {
         spin->SetBuddy(edit);
+        // The edit keeps what is typed; OK refuses a size out of range.
+        edit->Initialise(VCUnit(0, VCUnit::DocumentUnits), maximum, step, display);
+        edit->EnableUnits();
         spin->Initialise(minimum, maximum, step, display);
         spin->EnableUnits();
-        edit->EnableUnits();
     }
 
     DornelDoc* document = m_pManager->GetDocument();
