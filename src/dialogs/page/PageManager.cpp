@@ -14,7 +14,6 @@
 #include "dialogs/page/SetMasterPage.h"
 #include "document/DornelDoc.h"
 #include "model/IDornelView.h"
-#include "model/docmodel/DocModel.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/ui/CView.h"
 #include "platform/ui/DialogText.h"
@@ -105,13 +104,13 @@ int PageManager::FindPageIndex(const CString& text, bool master) const
     if (!document)
         return -1;
     QString wanted = text.ToQString().trimmed();
-    bool number = false;
-    const int n = wanted.toInt(&number);
-    if (number && n > 0)
-        if (const DocModel* model = document->GetDocModel())
-            wanted = (master ? model->GetMasterPageName(n - 1, false) : model->GetPageName(n - 1)).ToQString();
     std::vector<CString> names;
     document->GetPageNames(names, master);
+    // A number stands for the name of that page, as the document names it.
+    bool number = false;
+    const int n = wanted.toInt(&number);
+    if (number && n > 0 && n <= static_cast<int>(names.size()))
+        wanted = names[static_cast<size_t>(n - 1)].ToQString();
     for (size_t i = 0; i < names.size(); ++i)
         if (names[i].ToQString().compare(wanted, Qt::CaseInsensitive) == 0)
             return static_cast<int>(i);

@@ -118,7 +118,7 @@ TEST_F(PageManagerTest, GoToPageShowsThePageNamedOrNumbered)
     {
         const char* typed;
         int shown;
-    } cases[] = {{"3", 2}, {"about", 1}, {"HOME", 0}, {"Nowhere", 0}, {"9", 0}};
+    } cases[] = {{"3", 2}, {"about", 1}, {"HOME", 0}, {"Nowhere", 0}, {"2", 1}, {"9", 1}};
     for (const auto& entry : cases) {
         ScriptedDialogs dialogs;
         dialogs.AnswerOK([&](QWidget& window) {
