@@ -54,13 +54,7 @@ BOOL InsertPage::OnInitDialog()
     m_pAfter->setChecked(true);
     m_pManager->FillPageNameCombo(m_pReference, false);
     m_pManager->FillPageNameCombo(m_pCopySource, false);
-    m_pMaster->addItem(LoadResString(IDS_NONE).ToQString());
-    if (DornelDoc* document = m_pManager->GetDocument()) {
-        std::vector<CString> names;
-        document->GetPageNames(names, true);
-        for (const CString& name : names)
-            m_pMaster->addItem(name.ToQString());
-    }
+    m_pManager->FillMasterChoiceCombo(m_pMaster);
     m_pMaster->setCurrentIndex(m_pMaster->count() > 1 ? 1 : 0);
     int target = m_pManager->m_nTargetPage;
     if (target < 0) {
@@ -91,7 +85,7 @@ void InsertPage::OnOK()
     if (!number || count <= 0)
         return;
     Spread* master = nullptr;
-    if (m_pMaster->currentText() != LoadResString(IDS_NONE).ToQString())
+    if (m_pMaster->currentText() != LoadResString(PageManager::IdsNone).ToQString())
         if (const int index = m_pManager->FindPageIndex(CString(m_pMaster->currentText()), true); index >= 0)
             master = document->GetMasterSpread(index);
     const int reference = m_pManager->FindPageIndex(CString(m_pReference->currentText()), false);

@@ -25,7 +25,6 @@ public:
         IDC_MASTER = 25982,
         IDC_COUNT = 25973,
         IDC_COPY = 24569,
-        IDS_NONE = 5435,
     };
     // The page models here insert one page at a time unless told more.
     static constexpr int DefaultInsertCount = 1;

@@ -14,6 +14,7 @@
 #include "dialogs/page/SetMasterPage.h"
 #include "document/DornelDoc.h"
 #include "model/IDornelView.h"
+#include "platform/common/ResourceStrings.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/ui/CView.h"
 #include "platform/ui/DialogText.h"
@@ -85,6 +86,18 @@ void PageManager::FillPageNameCombo(QComboBox* combo, bool master) const
             combo->addItem(name.ToQString());
     }
     combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
+}
+
+void PageManager::FillMasterChoiceCombo(QComboBox* combo) const
+{
+    combo->clear();
+    combo->addItem(LoadResString(IdsNone).ToQString());
+    if (DornelDoc* document = GetDocument()) {
+        std::vector<CString> names;
+        document->GetPageNames(names, true);
+        for (const CString& name : names)
+            combo->addItem(name.ToQString());
+    }
 }
 
 void PageManager::FillPageComboEx(QComboBox* combo, bool master) const

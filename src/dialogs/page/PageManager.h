@@ -28,6 +28,7 @@ public:
     };
     static constexpr UINT IdsMasterCaption = 3723;
     static constexpr DWORD HelpTopic = 91;
+    static constexpr UINT IdsNone = 5435;
 
     PageManager(int flags, CView* view, bool master, QWidget* parent = nullptr);
 
@@ -44,6 +45,8 @@ public:
 
     // The names of the pages or masters in index order, the first chosen.
     void FillPageNameCombo(QComboBox* combo, bool master) const;
+    // "(none)", then the master pages' names.
+    void FillMasterChoiceCombo(QComboBox* combo) const;
     // Master names, or the site's pages as its tree lists them.
     void FillPageComboEx(QComboBox* combo, bool master) const;
     // The index of the page or master with the name (any letter case); a

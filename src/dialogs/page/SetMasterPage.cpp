@@ -15,7 +15,6 @@
 #include "model/Spread.h"
 #include "model/site/WebSiteDocPage.h"
 #include "model/docmodel/DocModel.h"
-#include "platform/common/ResourceStrings.h"
 
 SetMasterPage::SetMasterPage(PageManager* sheet) : CPropertyPage(IDD), m_pManager(sheet)
 {
@@ -44,13 +43,7 @@ BOOL SetMasterPage::OnInitDialog()
 
     DornelDoc* document = m_pManager->GetDocument();
     m_pSite->Populate(document);
-    m_pMaster->addItem(LoadResString(IDS_NONE).ToQString());
-    if (document) {
-        std::vector<CString> names;
-        document->GetPageNames(names, true);
-        for (const CString& name : names)
-            m_pMaster->addItem(name.ToQString());
-    }
+    m_pManager->FillMasterChoiceCombo(m_pMaster);
     IDornelView* view = m_pManager->GetPageView();
     Spread* current = view ? view->GetCurrentSpread() : nullptr;
     Spread* target = document && m_pManager->m_nTargetPage >= 0 ? document->GetSpreadOfPage(m_pManager->m_nTargetPage)

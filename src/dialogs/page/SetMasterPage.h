@@ -19,7 +19,6 @@ public:
         IDC_SITE_PAGE = 25968,
         IDC_MASTER = 25983,
         IDC_SHOW_MASTER_OBJECTS = 26668,
-        IDS_NONE = 5435,
     };
 
     explicit SetMasterPage(PageManager* sheet);
