@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTabBar>
+#include <QTest>
 
 #include <algorithm>
 #include <functional>
@@ -16,6 +17,7 @@
 #include "app/cmdtargets/ViewCmdTarget.h"
 #include "app/view/DornelView.h"
 #include "dialogs/WebTreeComboEx.h"
+#include "dialogs/page/AddPageWizard.h"
 #include "dialogs/page/DeletePage.h"
 #include "dialogs/page/GotoPage.h"
 #include "dialogs/page/InsertMasterPage.h"
@@ -24,11 +26,13 @@
 #include "document/DornelDoc.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
+#include "model/docmodel/DocModelMultiple.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/mfc/CCmdUI.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/MessageBoxService.h"
+#include "platform/ui/VUIStripCtrl.h"
 #include "platform/ui/VUIUnitEdit.h"
 #include "settings/AppAttributesMgr.h"
 #include "support/view/ViewHarness.h"
@@ -232,4 +236,40 @@ TEST_F(PageManagerTest, SetChangesThePagesMaster)
     });
     EXPECT_EQ(third->GetMasterSpread(0), second);
     EXPECT_EQ(Undos(), 1) << "the same master is a step too";
+}
+
+// With a design template the template page lists its pages as
+// thumbnails; a double click inserts the page after the last one at once
+// and closes the sheet; one Undo takes it away.
+TEST_F(PageManagerTest, ATemplatePageDoubleClickedIsInsertedAtTheEnd)
+{
+    auto source = std::make_unique<DornelDoc>();
+    source->SetDocModel(std::make_unique<DocModelMultiple>());
+    source->GetDocModel()->CreateDefaultSpreads();
+    source->GetDocModel()->InsertPage(-1, nullptr, nullptr);
+    ASSERT_EQ(source->GetSpreadCount(), 2);
+    Document().SetWizardDocument(std::move(source));
+    const int pages = Document().GetSpreadCount();
+    ScriptedDialogs dialogs;
+    dialogs.Answer(IDOK, [&](QWidget& window) {
+        auto* sheet = dynamic_cast<PageManager*>(&window);
+        ASSERT_NE(sheet, nullptr);
+        ASSERT_EQ(Tabs(*sheet), QStringList{"Template"});
+        auto* page = dynamic_cast<AddPageWizard*>(sheet->GetActivePage());
+        ASSERT_NE(page, nullptr);
+        VUIStripCtrl* strip = page->GetStrip();
+        ASSERT_EQ(strip->GetItemCount(), 2);
+        EXPECT_EQ(strip->GetSelection(), 0);
+        strip->resize(400, 120);
+        strip->Layout();
+        const QRect second = strip->GetItemRect(1);
+        ASSERT_FALSE(second.isEmpty());
+        QTest::mouseDClick(strip->viewport(), Qt::LeftButton, {}, second.center());
+    });
+    PageManager manager(PageManager::ShowAddPageWizard, &View(), false, &View());
+    EXPECT_EQ(manager.DoModal(), IDOK);
+    EXPECT_EQ(Document().GetSpreadCount(), pages + 1);
+    EXPECT_EQ(Undos(), 1);
+    Document().GetCmdStack()->Undo();
+    EXPECT_EQ(Document().GetSpreadCount(), pages);
 }
