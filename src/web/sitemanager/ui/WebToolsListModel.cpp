@@ -53,7 +53,9 @@ int WebToolsListModel::InsertRow(int row, const QString& text, void* data, int i
     row = std::clamp(row, 0, rowCount());
     beginInsertRows({}, row, row);
     Row added;
-    added.texts.push_back(text);
+    // Room for every column at once: the cells are written one by one next.
+    added.texts.resize(static_cast<size_t>(std::max(1, columnCount())));
+    added.texts[0] = text;
     added.data = data;
     added.image = image;
     m_Rows.insert(m_Rows.begin() + row, std::move(added));
