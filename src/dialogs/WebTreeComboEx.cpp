@@ -17,7 +17,7 @@ WebTreeComboEx::WebTreeComboEx(QWidget* parent) : QComboBox(parent)
     setMaxVisibleItems(20);
 }
 
-void WebTreeComboEx::Fill(DornelDoc* document, int& rememberedCount, int& rememberedSelection)
+void WebTreeComboEx::Fill(DornelDoc* document, int& rememberedCount, int& rememberedSelection, bool includeMasters)
 {
     m_pDocument = document;
     clear();
@@ -32,9 +32,12 @@ void WebTreeComboEx::Fill(DornelDoc* document, int& rememberedCount, int& rememb
     if (document) {
         // Unnamed pages and masters go by the names the lists give them.
         const DocModel* model = document->GetDocModel();
-        for (int i = 0; i < document->GetMasterSpreadCount(); ++i)
+        for (int i = 0; includeMasters && i < document->GetMasterSpreadCount(); ++i)
             if (Spread* master = document->GetMasterSpread(i))
                 add((model ? model->GetMasterPageName(i, true) : master->GetMasterSpreadName()).ToQString(), master);
+        bool fileNames = false;
+        if (AppAttributesMgr* attributes = GetAppAttributes())
+            attributes->Get(CString(u"Web UI Show Pages As Filenames"), fileNames);
         std::function<void(Tree*, int)> walk = [&](Tree* node, int depth) {
             for (; node; node = node->GetNextSibling()) {
                 if (auto* page = dynamic_cast<WebSiteDocPage*>(node))
@@ -42,7 +45,9 @@ void WebTreeComboEx::Fill(DornelDoc* document, int& rememberedCount, int& rememb
                         if (Spread* spread = document->GetSpread(i);
                             spread && spread->GetPageProperties() == page->GetPageProperties()) {
                             const int pageIndex = model ? model->GetFirstPageIndex(spread) : i;
-                            add(QString(depth * 3, u' ') + document->GetPageName(pageIndex).ToQString(), spread);
+                            const CString name = fileNames ? page->GetPageProperties()->GetOutputPath()
+                                                           : document->GetPageName(pageIndex);
+                            add(QString(depth * 3, u' ') + name.ToQString(), spread);
                             m_Nodes.back() = node;
                             break;
                         }

@@ -44,6 +44,7 @@
 #include "platform/ui/DialogService.h"
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/VUIDlgUtils.h"
+#include "settings/AppAttributesMgr.h"
 #include "support/TempDir.h"
 #include "web/objects/IFrameObject.h"
 #include "web/sitemanager/ui/LinkTypeComboEx.h"
@@ -312,6 +313,28 @@ TEST(WebSiteManagerHyperlinkTest, ThePageFilterNamesUnnamedPagesAsTheListsDo)
     EXPECT_FALSE(entries.contains(QString())) << entries.join(u'|').toStdString();
     EXPECT_TRUE(entries.contains(document.GetDocModel()->GetMasterPageName(0, true).ToQString()));
     EXPECT_TRUE(entries.contains(document.GetPageName(document.GetDocModel()->GetFirstPageIndex(team)).ToQString()));
+}
+
+// Under "Web UI Show Pages As Filenames" the filter names the pages by
+// their output files, as the lists do.
+TEST(WebSiteManagerHyperlinkTest, ThePageFilterShowsFileNamesUnderTheSetting)
+{
+    Reset reset;
+    SiteManagerSite site;
+    DornelDoc& document = site.GetDocument();
+    GetAppAttributes()->Set(CString(u"Web UI Show Pages As Filenames"), true);
+    QStringList entries;
+    {
+        OpenPage open(site);
+        ASSERT_NE(open.page, nullptr);
+        for (int i = 0; i < open.page->GetPageCombo()->count(); ++i)
+            entries << open.page->GetPageCombo()->itemText(i).trimmed();
+    }
+    GetAppAttributes()->Set(CString(u"Web UI Show Pages As Filenames"), false);
+    const QString about = site.SpreadNamed(QStringLiteral("About"))->GetPageProperties()->GetOutputPath().ToQString();
+    ASSERT_FALSE(about.isEmpty());
+    EXPECT_TRUE(entries.contains(about)) << entries.join(u'|').toStdString();
+    EXPECT_FALSE(entries.contains(u"About"_qs));
 }
 
 // A site without document frames: every Active Frame cell is disabled. An
