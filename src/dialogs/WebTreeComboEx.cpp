@@ -5,6 +5,7 @@
 
 #include "document/DornelDoc.h"
 #include "model/Spread.h"
+#include "model/docmodel/DocModel.h"
 #include "model/site/WebSiteDocPage.h"
 #include "model/site/WebTreeHtmlPage.h"
 #include "model/webinfo/WebPageProperties.h"
@@ -16,7 +17,7 @@ WebTreeComboEx::WebTreeComboEx(QWidget* parent) : QComboBox(parent)
     setMaxVisibleItems(20);
 }
 
-void WebTreeComboEx::Fill(DornelDoc* document, int& rememberedCount, int& rememberedSelection)
+void WebTreeComboEx::Fill(DornelDoc* document, int& rememberedCount, int& rememberedSelection, bool includeMasters)
 {
     m_pDocument = document;
     clear();
@@ -29,18 +30,24 @@ void WebTreeComboEx::Fill(DornelDoc* document, int& rememberedCount, int& rememb
     };
     add(QStringLiteral("All Pages"), nullptr);
     if (document) {
-        for (int i = 0; i < document->GetMasterSpreadCount(); ++i)
+        // Unnamed pages and masters go by the names the lists give them.
+        const DocModel* model = document->GetDocModel();
+        for (int i = 0; includeMasters && i < document->GetMasterSpreadCount(); ++i)
             if (Spread* master = document->GetMasterSpread(i))
-                add(master->GetMasterSpreadName().ToQString(), master);
+                add((model ? model->GetMasterPageName(i, true) : master->GetMasterSpreadName()).ToQString(), master);
+        bool fileNames = false;
+        if (AppAttributesMgr* attributes = GetAppAttributes())
+            attributes->Get(CString(u"Web UI Show Pages As Filenames"), fileNames);
         std::function<void(Tree*, int)> walk = [&](Tree* node, int depth) {
             for (; node; node = node->GetNextSibling()) {
                 if (auto* page = dynamic_cast<WebSiteDocPage*>(node))
                     for (int i = 0; i < document->GetSpreadCount(); ++i)
                         if (Spread* spread = document->GetSpread(i);
                             spread && spread->GetPageProperties() == page->GetPageProperties()) {
-                            add(QString(depth * 3, u' ') +
-                                    page->GetPageProperties()->GetPageName().ToQString(),
-                                spread);
+                            const int pageIndex = model ? model->GetFirstPageIndex(spread) : i;
+                            const CString name = fileNames ? page->GetPageProperties()->GetOutputPath()
+                                                           : document->GetPageName(pageIndex);
+                            add(QString(depth * 3, u' ') + name.ToQString(), spread);
                             m_Nodes.back() = node;
                             break;
                         }

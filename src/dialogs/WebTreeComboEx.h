@@ -20,9 +20,11 @@ public:
 
     explicit WebTreeComboEx(QWidget* parent = nullptr);
 
-    // Fills the combo for the document; the remembered selection comes
-    // back when the entry count is the remembered one, else "All Pages".
-    void Fill(DornelDoc* document, int& rememberedCount, int& rememberedSelection);
+    // Fills the combo for the document (the master pages when asked; the
+    // pages by output file name under "Web UI Show Pages As Filenames");
+    // the remembered selection comes back when the entry count is the
+    // remembered one, else "All Pages".
+    void Fill(DornelDoc* document, int& rememberedCount, int& rememberedSelection, bool includeMasters = true);
     // Null for "All Pages" or no selection; the master, page or pasteboard
     // spread otherwise.
     Spread* GetSelectedSpread() const;

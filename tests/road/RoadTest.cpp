@@ -4457,6 +4457,36 @@ void PrintToPdfStep(RoadProgram& program, const QString& window, const QString& 
     EXPECT_TRUE(program.ControlRect(204).isEmpty()) << "the printing progress has gone";
 }
 
+namespace {
+
+// In master page view, Page Down past the last master opens the page
+// manager on its "Add" page, with the next master's name; Escape closes it
+// and nothing is added.
+void PageManagerPastTheLastMasterStep(RoadProgram& program, const QString& window)
+{
+    const QImage before = SettledView(program);
+    const QRect toggle = program.ButtonRect(35304);
+    ASSERT_FALSE(toggle.isEmpty()) << "the status bar's Page/Master Page button";
+    ASSERT_TRUE(program.Click(toggle.center()));
+    SettledView(program);
+    ASSERT_TRUE(program.Focus(window));
+    QString sheet;
+    for (int press = 0; press < 6 && sheet.isEmpty(); ++press) {
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("Next")}));
+        sheet = program.WaitForWindow(QStringLiteral("^Master Page Manager$"), 2000);
+    }
+    ASSERT_FALSE(sheet.isEmpty()) << "Page Down past the last master asks to add one\n"
+                                  << program.VisibleWindows().toStdString();
+    SettledView(program);
+    EXPECT_FALSE(program.ControlRect(25283).isEmpty())
+        << "the sheet shows its Add page with the new master's name";
+    ASSERT_TRUE(program.Keys(sheet, {QStringLiteral("Escape")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Master Page Manager$")));
+    SettledView(program);
+    ASSERT_TRUE(program.Click(program.ButtonRect(35304).center())) << "back to the pages";
+    EXPECT_LT(ChangedPixels(SettledView(program), before), 200) << "the first page again, as it was";
+}
+
 } // namespace
 
 TEST(Road, PrintPreviewPagesThroughTheSheetsAndPrintWritesAPdf)
@@ -4524,4 +4554,11 @@ TEST(Road, AnAttachedBoxIsDraggedOffItsTextByItsAttachPointAndUndone)
     if (HasFatalFailure())
         return;
     ExitDiscardingChanges(program, window);
+}
+
+TEST(Road, ThePageManagerOpensPastTheLastMasterPage)
+{
+    RunOnTheRoadSite(RoadSiteView::FirstPage, {[](RoadProgram& program, const QString& window, TempDir&) {
+                         PageManagerPastTheLastMasterStep(program, window);
+                     }});
 }

@@ -20,6 +20,7 @@
 #include "app/tile/TileEngine.h"
 #include "app/tile/TileSettings.h"
 #include "app/view/DornelView.h"
+#include "dialogs/page/PageManager.h"
 #include "document/DornelDoc.h"
 #include "model/CSnapGrid.h"
 #include "model/DrawObject.h"
@@ -233,8 +234,15 @@ ViewCmdTarget::ViewCmdTarget()
     });
     for (const UINT id : {ID_SAVE_WORKSPACE, ID_LOAD_WORKSPACE, ID_DEFAULT_WORKSPACE})
         map.OnUpdate(id, [this](CCmdUI* ui) { ui->Enable(GetDockTabs() != nullptr); });
-    // Go to Page stands on the page manager, which is not here yet.
-    map.OnUpdate(ID_GO_TO_PAGE, [](CCmdUI* ui) { ui->Enable(FALSE); });
+    map.OnCommand(ID_GO_TO_PAGE, [this] {
+        PageManager manager(PageManager::ShowGotoPage, GetView(), false, GetMainFrame());
+        manager.DoModal();
+    });
+    // The page control's notification 1 opens the master page manager.
+    map.OnNotify(ID_PAGE_CONTROL, kPageControlMasters, [this](CmdNotifyInfo&) {
+        WebMasterPageMgrDlg dialog(GetDornelDocument(), GetView(), -1, GetMainFrame());
+        dialog.DoModal();
+    });
     map.OnCommand(ID_MASTER_PAGE_MANAGER, [this] {
         WebMasterPageMgrDlg dialog(GetDornelDocument(), GetView(), -1, GetMainFrame());
         dialog.DoModal();

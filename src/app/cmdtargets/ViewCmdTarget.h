@@ -68,6 +68,8 @@ public:
     static constexpr int kComboClosed = 8;
     // The status bar's page list: a page chosen (the list carried along).
     static constexpr int kPageComboChosen = 1;
+    // The page control's notification that opens the master page manager.
+    static constexpr int kPageControlMasters = 1;
     // The multi-page flyout's choice; it carries the flyout, whose selected
     // row and column are -1 when not set.
     static constexpr int kMultiPageChosen = 1026;

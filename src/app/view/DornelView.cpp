@@ -1,6 +1,7 @@
 #include "app/view/DornelView.h"
 #include "app/view/FindReplaceDlgOwner.h"
 #include "dialogs/InsertSymbolDlg.h"
+#include "dialogs/page/PageManager.h"
 #include "document/web/HtmlPreviewManager.h"
 #include "model/site/WebSiteDocPage.h"
 #include "app/view/DornelDropTarget.h"
@@ -439,10 +440,10 @@ Story::CSelection* DornelView::GetTextSelection()
     return m_pSelection ? m_pSelection->GetTextSelection() : nullptr;
 }
 
-bool DornelView::RunPageManager(int, bool)
+bool DornelView::RunPageManager(int pageSet, bool masterMode)
 {
-    // The page manager dialog comes with its own feature.
-    return false;
+    PageManager manager(pageSet, this, masterMode, this);
+    return manager.DoModal() == IDOK;
 }
 
 void DornelView::SetColourTarget(int target)

@@ -314,7 +314,7 @@ TEST_F(ViewCmdTargetTest, SpacesAndSpecialCharactersShowTogetherOrSpecialAlone)
 TEST_F(ViewCmdTargetTest, CommandsWithoutTheirWindowsAreDisabled)
 {
     for (const UINT id : {UINT(V::ID_FIRST_STUDIO_TAB), UINT(V::ID_LAST_STUDIO_TAB), UINT(V::ID_SAVE_WORKSPACE),
-                          UINT(V::ID_LOAD_WORKSPACE), UINT(V::ID_DEFAULT_WORKSPACE), UINT(V::ID_GO_TO_PAGE)})
+                          UINT(V::ID_LOAD_WORKSPACE), UINT(V::ID_DEFAULT_WORKSPACE)})
         EXPECT_FALSE(Update(id).IsEnabled()) << id;
 }
 
@@ -328,6 +328,17 @@ TEST_F(ViewCmdTargetTest, MasterPageManagerShowsTheMasterPages)
     ASSERT_TRUE(Run(V::ID_MASTER_PAGE_MANAGER));
     ASSERT_EQ(dialogs.GetShown().size(), 1u);
     EXPECT_EQ(dialogs.GetShown()[0], QStringLiteral("WebMasterPageMgrDlg"));
+    EXPECT_EQ(m_view.Document().GetCmdStack()->UndoSize(), 0);
+}
+
+// The page control's notification 1 opens the same manager, on no master.
+TEST_F(ViewCmdTargetTest, PageControlNotificationOpensTheMasterPageManager)
+{
+    ScriptedDialogs dialogs;
+    dialogs.AnswerCancel();
+    CmdNotifyInfo info;
+    ASSERT_TRUE(View().OnCmdMsg(V::ID_PAGE_CONTROL, V::kPageControlMasters, &info, nullptr));
+    EXPECT_EQ(dialogs.GetShown(), std::vector<QString>{QStringLiteral("WebMasterPageMgrDlg")});
     EXPECT_EQ(m_view.Document().GetCmdStack()->UndoSize(), 0);
 }
 

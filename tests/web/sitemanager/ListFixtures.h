@@ -147,6 +147,9 @@ public:
 
     void CreateColumns() override
     {
+        // Each showing initialises the list again; the columns are made once, as the real lists do.
+        if (GetColumnCount() > 0)
+            return;
         InsertColumn(0, ColumnKind::CheckBox, 0, CString(u"Page"), 0, GetSharedFirstColumnWidth(), CString(), false,
                      false, false);
         InsertColumn(1, ColumnKind::Edit, 1, CString(u"Size"), 0, 80, CString(), true, true, false);

@@ -16,6 +16,7 @@
 #include <functional>
 
 #include "SiteManagerSite.h"
+#include "dialogs/WebTreeComboEx.h"
 #include "dialogs/hyperlink/WebHyperlinkSetup.h"
 #include "dialogs/hyperlink/WebHyperlinkSetupInternetPage.h"
 #include "document/text/StoryRoot.h"
@@ -23,6 +24,7 @@
 #include "model/docmodel/DocModel.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "model/Layer.h"
+#include "model/Page.h"
 #include "model/Spread.h"
 #include "model/resources/FileResource.h"
 #include "model/resources/ResourceManager.h"
@@ -42,6 +44,7 @@
 #include "platform/ui/DialogService.h"
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/VUIDlgUtils.h"
+#include "settings/AppAttributesMgr.h"
 #include "support/TempDir.h"
 #include "web/objects/IFrameObject.h"
 #include "web/sitemanager/ui/LinkTypeComboEx.h"
@@ -262,6 +265,76 @@ TEST(WebSiteManagerHyperlinkTest, AMasterPagesLinkNamesItsMasterPage)
     const QString expected = document.GetDocModel()->GetMasterPageName(0, true).ToQString();
     ASSERT_FALSE(expected.isEmpty());
     EXPECT_EQ(open.list->GetItemText(row, Links::PageColumn).ToQString(), expected);
+}
+
+// A spread of two pages puts the page indexes behind the spread indexes:
+// each link is still listed under the name of the page it lies on.
+TEST(WebSiteManagerHyperlinkTest, LinksAfterASpreadOfTwoPagesNameTheirOwnPage)
+{
+    Reset reset;
+    SiteManagerSite site;
+    DornelDoc& document = site.GetDocument();
+    Spread* about = site.SpreadNamed(QStringLiteral("About"));
+    ASSERT_NE(about, nullptr);
+    const CRect first = about->GetPage(0)->GetRect();
+    about->InsertPage(new Page(CRect(first.right, first.top, first.right + first.Width(), first.bottom)), nullptr,
+                      -1);
+    ASSERT_EQ(about->GetPageCount(), 2);
+    for (int spread = 0; spread < document.GetSpreadCount(); ++spread)
+        AddSpot(document, spread, CString(QStringLiteral("http://example.org/%1").arg(spread)).GetString());
+    OpenPage open(site);
+    ASSERT_NE(open.list, nullptr);
+    open.Kind(Links::ObjectLinks);
+    for (int spread = 0; spread < document.GetSpreadCount(); ++spread) {
+        const int row = open.RowOf(QStringLiteral("URL: http://example.org/%1").arg(spread));
+        ASSERT_GE(row, 0) << spread;
+        EXPECT_EQ(open.list->GetItemText(row, Links::PageColumn).ToQString(),
+                  document.GetSpread(spread)->GetPageProperties()->GetPageName().ToQString())
+            << spread;
+    }
+}
+
+// The page filter names an unnamed page and an unnamed master as the lists
+// do, never with an empty entry.
+TEST(WebSiteManagerHyperlinkTest, ThePageFilterNamesUnnamedPagesAsTheListsDo)
+{
+    Reset reset;
+    SiteManagerSite site;
+    DornelDoc& document = site.GetDocument();
+    Spread* team = site.SpreadNamed(QStringLiteral("Team"));
+    ASSERT_NE(team, nullptr);
+    team->GetPageProperties()->SetPageName(CString());
+    document.GetMasterSpread(0)->SetMasterSpreadName(CString());
+    OpenPage open(site);
+    ASSERT_NE(open.page, nullptr);
+    QStringList entries;
+    for (int i = 0; i < open.page->GetPageCombo()->count(); ++i)
+        entries << open.page->GetPageCombo()->itemText(i).trimmed();
+    EXPECT_FALSE(entries.contains(QString())) << entries.join(u'|').toStdString();
+    EXPECT_TRUE(entries.contains(document.GetDocModel()->GetMasterPageName(0, true).ToQString()));
+    EXPECT_TRUE(entries.contains(document.GetPageName(document.GetDocModel()->GetFirstPageIndex(team)).ToQString()));
+}
+
+// Under "Web UI Show Pages As Filenames" the filter names the pages by
+// their output files, as the lists do.
+TEST(WebSiteManagerHyperlinkTest, ThePageFilterShowsFileNamesUnderTheSetting)
+{
+    Reset reset;
+    SiteManagerSite site;
+    DornelDoc& document = site.GetDocument();
+    GetAppAttributes()->Set(CString(u"Web UI Show Pages As Filenames"), true);
+    QStringList entries;
+    {
+        OpenPage open(site);
+        ASSERT_NE(open.page, nullptr);
+        for (int i = 0; i < open.page->GetPageCombo()->count(); ++i)
+            entries << open.page->GetPageCombo()->itemText(i).trimmed();
+    }
+    GetAppAttributes()->Set(CString(u"Web UI Show Pages As Filenames"), false);
+    const QString about = site.SpreadNamed(QStringLiteral("About"))->GetPageProperties()->GetOutputPath().ToQString();
+    ASSERT_FALSE(about.isEmpty());
+    EXPECT_TRUE(entries.contains(about)) << entries.join(u'|').toStdString();
+    EXPECT_FALSE(entries.contains(u"About"_qs));
 }
 
 // A site without document frames: every Active Frame cell is disabled. An

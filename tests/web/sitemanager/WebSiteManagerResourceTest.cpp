@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QPushButton>
-#include <QStandardItemModel>
+#include <QAbstractItemModel>
 #include <QTest>
 
 #include "ResourceSite.h"
@@ -143,7 +143,7 @@ TEST_F(ResourcePage, ImagesAddFivePictureColumnsAndEachTypeKeepsItsWidths)
 
     types.setCurrentIndex(ResTypeComboEx::Images);
     ASSERT_EQ(list.GetColumnCount(), 11);
-    const auto* model = static_cast<QStandardItemModel*>(list.model());
+    const QAbstractItemModel* model = list.model();
     std::vector<QString> headings;
     for (int c = 6; c < 11; ++c)
         headings.push_back(model->headerData(c, Qt::Horizontal).toString());

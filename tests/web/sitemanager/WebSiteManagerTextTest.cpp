@@ -14,6 +14,7 @@
 #include "document/text/StoryRoot.h"
 #include "model/webinfo/IWebEditHost.h"
 #include "model/Layer.h"
+#include "dialogs/WebTreeComboEx.h"
 #include "model/Spread.h"
 #include "model/tables/CTableProxy.h"
 #include "model/tables/TableObject.h"
@@ -389,4 +390,21 @@ TEST(WebSiteManagerTextTest, IdleServesAnOpenStoryEditor)
         EXPECT_EQ(editor.refreshes, c.refreshes) << c.editorOpen;
         EXPECT_EQ(moves.IsEmpty(), !c.moveLeft) << c.editorOpen;
     }
+}
+
+// The text page's filter offers the site's pages, not the master pages.
+TEST(WebSiteManagerTextTest, ThePageFilterHoldsNoMasterPages)
+{
+    TextSite text;
+    OpenPage open(text.site);
+    ASSERT_NE(open.page, nullptr);
+    WebTreeComboEx* combo = open.page->GetPageCombo();
+    DornelDoc& document = text.site.GetDocument();
+    ASSERT_GT(document.GetMasterSpreadCount(), 0);
+    for (int i = 0; i < combo->count(); ++i) {
+        combo->setCurrentIndex(i);
+        const Spread* spread = combo->GetSelectedSpread();
+        EXPECT_FALSE(spread && spread->IsMasterSpread()) << combo->itemText(i).toStdString();
+    }
+    EXPECT_EQ(combo->itemText(1).trimmed(), u"Home"_qs);
 }

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "ListFixtures.h"
+#include "web/sitemanager/ui/WebToolsListModel.h"
 #include "platform/common/ResourceStrings.h"
 #include "settings/AppAttributesMgr.h"
 
@@ -416,3 +417,39 @@ TEST(WebToolsList, ARadioHeadingClearsItsGroupAndSetsItsColumn)
 }
 
 } // namespace
+
+// The rows' store: a column inserted or removed moves the texts after it
+// with it, records stay with their rows through a sort (equal ones in
+// their order), and a view's persistent index follows its row.
+TEST(WebToolsListModelTest, TextsFollowColumnsAndRowsFollowTheirRecords)
+{
+    WebToolsListModel model;
+    model.InsertColumn(0, QStringLiteral("A"), Qt::AlignLeft);
+    model.InsertColumn(1, QStringLiteral("C"), Qt::AlignLeft);
+    int records[] = {3, 1, 2, 1};
+    const char* names[] = {"three", "one", "two", "one again"};
+    for (int i = 0; i < 4; ++i) {
+        model.InsertRow(i, QString::fromLatin1(names[i]), &records[i], i);
+        model.SetText(i, 1, QString::number(records[i]));
+    }
+    model.InsertColumn(1, QStringLiteral("B"), Qt::AlignRight);
+    EXPECT_EQ(model.headerData(1, Qt::Horizontal).toString(), u"B"_qs);
+    EXPECT_EQ(model.GetText(0, 1), QString());
+    EXPECT_EQ(model.GetText(0, 2), u"3"_qs);
+
+    const QPersistentModelIndex three(model.index(0, 2));
+    model.SortRows([](void* a, void* b) { return *static_cast<int*>(a) < *static_cast<int*>(b); });
+    QStringList order;
+    for (int row = 0; row < model.rowCount(); ++row)
+        order << model.GetText(row, 0);
+    EXPECT_EQ(order, (QStringList{"one", "one again", "two", "three"}));
+    EXPECT_EQ(model.GetRowData(3), &records[0]);
+    EXPECT_EQ(model.GetRowImage(3), 0);
+    EXPECT_EQ(three.row(), 3);
+
+    model.RemoveColumn(0);
+    EXPECT_EQ(model.GetText(3, 1), u"3"_qs);
+    EXPECT_EQ(model.columnCount(), 2);
+    model.SetText(9, 0, QStringLiteral("nowhere"));
+    EXPECT_EQ(model.GetText(9, 0), QString());
+}

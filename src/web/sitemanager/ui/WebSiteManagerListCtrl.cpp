@@ -232,6 +232,7 @@ WebSiteManagerListCtrl::SpreadPlaces::~SpreadPlaces()
         return;
     m_List.m_bKeepPlaces = false;
     m_List.m_Places.clear();
+    m_List.m_PageSpreads.clear();
 }
 
 void WebSiteManagerListCtrl::PlaceSpread(const Spread* spread, CString& pageName, int& image, int& key) const
@@ -257,17 +258,48 @@ void WebSiteManagerListCtrl::PlaceSpread(const Spread* spread, CString& pageName
         const DocModel* model = document->GetDocModel();
         pageName = model ? model->GetMasterPageName(key, true) : CString();
         image = ImageMasterPage;
-    } else if (const int page = document->GetSpreadIndex(spread, false); page < 0) {
+    } else if (const SpreadIndex where = FindPageSpread(spread); where.spread < 0) {
         pageName = CString(u"Pasteboard");
         image = ImagePasteboard;
         key = masters + pages;
     } else {
-        pageName = document->GetPageName(page);
-        image = page == document->GetHomePageIndex() ? ImageHomePage : ImagePage;
-        key = masters + page;
+        // Names go by page index, which a spread of several pages leaves
+        // behind the spread index: the page's own name, else the default
+        // name of its first page, as the document names it.
+        const WebPageProperties* properties = spread->GetPageProperties();
+        pageName = properties ? properties->GetPageName() : CString();
+        if (pageName.IsEmpty())
+            pageName = DornelDoc::GetDefaultPageName(where.firstPage);
+        image = where.spread == (m_bKeepPlaces ? m_nKeptHomePage : document->GetHomePageIndex()) ? ImageHomePage
+                                                                                                 : ImagePage;
+        key = masters + where.spread;
     }
     if (m_bKeepPlaces)
         m_Places[spread] = {pageName, image, key};
+}
+
+WebSiteManagerListCtrl::SpreadIndex WebSiteManagerListCtrl::FindPageSpread(const Spread* spread) const
+{
+    DornelDoc* document = m_pDocument;
+    if (!document)
+        return {};
+    if (m_bKeepPlaces && m_PageSpreads.empty()) {
+        // Each page spread's place, found once for the whole fill.
+        int first = 0;
+        for (int i = 0; i < document->GetSpreadCount(); ++i)
+            if (const Spread* each = document->GetSpread(i)) {
+                m_PageSpreads[each] = {i, first};
+                first += each->GetPageCount();
+            }
+        m_nKeptHomePage = document->GetHomePageIndex();
+    }
+    if (m_bKeepPlaces) {
+        const auto found = m_PageSpreads.find(spread);
+        return found == m_PageSpreads.end() ? SpreadIndex{} : found->second;
+    }
+    const int index = document->GetSpreadIndex(spread, false);
+    const DocModel* model = document->GetDocModel();
+    return {index, index < 0 ? -1 : model ? model->GetFirstPageIndex(spread) : index};
 }
 
 void WebSiteManagerListCtrl::ReleaseRows()

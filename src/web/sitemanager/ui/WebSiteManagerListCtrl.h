@@ -164,6 +164,15 @@ private:
         int image = 0;
         int key = 0;
     };
+    // A page spread's index and the index of its first page; -1 when none.
+    struct SpreadIndex
+    {
+        int spread = -1;
+        int firstPage = -1;
+    };
+    SpreadIndex FindPageSpread(const Spread* spread) const;
     mutable bool m_bKeepPlaces = false;
     mutable std::unordered_map<const Spread*, SpreadPlace> m_Places;
+    mutable std::unordered_map<const Spread*, SpreadIndex> m_PageSpreads;
+    mutable int m_nKeptHomePage = 0;
 };

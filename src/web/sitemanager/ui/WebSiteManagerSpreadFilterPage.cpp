@@ -45,7 +45,7 @@ void WebSiteManagerSpreadFilterPage::PlaceList(WebSiteManagerListCtrl* list)
 void WebSiteManagerSpreadFilterPage::LoadList(bool first)
 {
     m_bFilling = true;
-    m_pPageCombo->Fill(GetDocument(), m_Remembered.count, m_Remembered.selection);
+    m_pPageCombo->Fill(GetDocument(), m_Remembered.count, m_Remembered.selection, FiltersByMasterPage());
     m_bFilling = false;
     WebSiteManagerListCtrlPage::LoadList(first);
     ShowRowsOf(m_pPageCombo->GetSelectedSpread());

@@ -39,6 +39,8 @@ protected:
     void PlaceList(WebSiteManagerListCtrl* list);
     void LoadList(bool first) override;
 
+    // Whether the combo offers the master pages too.
+    virtual bool FiltersByMasterPage() const { return true; }
     // The list's rows of the page (null: every page).
     virtual void ShowRowsOf(Spread* filter) = 0;
     virtual void SetIncludeMaster(bool include) = 0;

@@ -42,6 +42,8 @@ public:
     static void ResetRemembered();
 
 protected:
+    // The text page filters by the site's pages only.
+    bool FiltersByMasterPage() const override { return false; }
     void ShowRowsOf(Spread* filter) override;
     void SetIncludeMaster(bool) override {}
     bool FilterHasMaster() const override { return false; }

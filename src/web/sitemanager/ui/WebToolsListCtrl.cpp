@@ -8,7 +8,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QStandardItemModel>
 
 #include <algorithm>
 
@@ -16,13 +15,11 @@
 #include "web/sitemanager/ui/WebToolsCellPainter.h"
 #include "web/sitemanager/ui/WebToolsFooterCtrl.h"
 #include "web/sitemanager/ui/WebToolsListEditors.h"
+#include "web/sitemanager/ui/WebToolsListModel.h"
 
 namespace CP = WebToolsCellPainter;
 
 namespace {
-
-constexpr int kDataRole = Qt::UserRole + 1;
-constexpr int kImageRole = Qt::UserRole + 2;
 
 // Set at program start, again whenever a list goes, cleared when a list is
 // made: a closing dialog cannot overwrite the remembered width.
@@ -62,7 +59,7 @@ void WebToolsListCtrl::SetListsBeingDestroyed(bool set)
     s_bListsBeingDestroyed = set;
 }
 
-WebToolsListCtrl::WebToolsListCtrl(QWidget* parent) : QTreeView(parent), m_pModel(new QStandardItemModel(this))
+WebToolsListCtrl::WebToolsListCtrl(QWidget* parent) : QTreeView(parent), m_pModel(new WebToolsListModel(this))
 {
     if (AppAttributesMgr* attributes = GetAppAttributes())
         attributes->Get(CString(u"Web UI Show Pages As Filenames"), m_bShowPagesAsFilenames);
@@ -121,61 +118,37 @@ WebToolsListOwner* WebToolsListCtrl::GetOwner() const
 
 int WebToolsListCtrl::InsertItem(int index, const CString& text, void* data, int image)
 {
-    index = std::clamp(index, 0, m_pModel->rowCount());
-    QList<QStandardItem*> items;
-    const int columns = std::max(1, GetColumnCount());
-    for (int column = 0; column < columns; ++column)
-    {
-        auto* item = new QStandardItem;
-        item->setEditable(false);
-        items.push_back(item);
-    }
-    items[0]->setText(text.ToQString());
-    items[0]->setData(QVariant::fromValue(reinterpret_cast<quintptr>(data)), kDataRole);
-    items[0]->setData(image, kImageRole);
-    m_pModel->insertRow(index, items);
-    return index;
+    return m_pModel->InsertRow(index, text.ToQString(), data, image);
 }
 
 void WebToolsListCtrl::SetItemText(int row, int column, const CString& text)
 {
-    if (QStandardItem* item = m_pModel->item(row, column))
-        item->setText(text.ToQString());
-    else if (row >= 0 && row < m_pModel->rowCount() && column >= 0 && column < m_pModel->columnCount())
-        m_pModel->setItem(row, column, new QStandardItem(text.ToQString()));
+    m_pModel->SetText(row, column, text.ToQString());
 }
 
 CString WebToolsListCtrl::GetItemText(int row, int column) const
 {
-    if (QStandardItem* item = m_pModel->item(row, column))
-        return CString(item->text());
-    return {};
+    return CString(m_pModel->GetText(row, column));
 }
 
 void WebToolsListCtrl::SetItemData(int row, void* data)
 {
-    if (QStandardItem* item = m_pModel->item(row, 0))
-        item->setData(QVariant::fromValue(reinterpret_cast<quintptr>(data)), kDataRole);
+    m_pModel->SetRowData(row, data);
 }
 
 void* WebToolsListCtrl::GetItemData(int row) const
 {
-    if (QStandardItem* item = m_pModel->item(row, 0))
-        return reinterpret_cast<void*>(item->data(kDataRole).value<quintptr>());
-    return nullptr;
+    return m_pModel->GetRowData(row);
 }
 
 void WebToolsListCtrl::SetItemImage(int row, int image)
 {
-    if (QStandardItem* item = m_pModel->item(row, 0))
-        item->setData(image, kImageRole);
+    m_pModel->SetRowImage(row, image);
 }
 
 int WebToolsListCtrl::GetItemImage(int row) const
 {
-    if (QStandardItem* item = m_pModel->item(row, 0))
-        return item->data(kImageRole).toInt();
-    return -1;
+    return m_pModel->GetRowImage(row);
 }
 
 int WebToolsListCtrl::GetItemCount() const
@@ -185,34 +158,20 @@ int WebToolsListCtrl::GetItemCount() const
 
 void WebToolsListCtrl::DeleteAllItems()
 {
-    m_pModel->removeRows(0, m_pModel->rowCount());
+    m_pModel->RemoveAllRows();
     m_nCurrentRow = -1;
     m_nAnchorRow = -1;
 }
 
 void WebToolsListCtrl::SortItems(const std::function<int(void*, void*)>& compare)
 {
-    // Rows mostly arrive in the order asked for (by page): taking thousands
-    // of rows out and back would only put them where they are.
+    // Rows mostly arrive in the order asked for (by page): moving thousands
+    // of rows would only put them where they are.
     bool sorted = true;
     for (int row = 1; sorted && row < m_pModel->rowCount(); ++row)
         sorted = compare(GetItemData(row), GetItemData(row - 1)) >= 0;
-    if (sorted) {
-        viewport()->update();
-        return;
-    }
-    // Taken from the end: taking the first row would move all the others.
-    std::vector<QList<QStandardItem*>> rows;
-    rows.reserve(static_cast<size_t>(m_pModel->rowCount()));
-    while (m_pModel->rowCount() > 0)
-        rows.push_back(m_pModel->takeRow(m_pModel->rowCount() - 1));
-    std::reverse(rows.begin(), rows.end());
-    std::stable_sort(rows.begin(), rows.end(), [&](const QList<QStandardItem*>& a, const QList<QStandardItem*>& b) {
-        return compare(reinterpret_cast<void*>(a[0]->data(kDataRole).value<quintptr>()),
-                       reinterpret_cast<void*>(b[0]->data(kDataRole).value<quintptr>())) < 0;
-    });
-    for (auto& row : rows)
-        m_pModel->appendRow(row);
+    if (!sorted)
+        m_pModel->SortRows([&](void* a, void* b) { return compare(a, b) < 0; });
     viewport()->update();
 }
 
@@ -342,10 +301,8 @@ void WebToolsListCtrl::InsertColumn(int column, ColumnKind kind, int slot, const
 {
     m_pHeader->AddColumnInfo(kind, slot, footerEditable, inPlaceEditable, showsColour, tooltip);
     column = std::clamp(column, 0, m_pModel->columnCount());
-    m_pModel->insertColumn(column);
-    auto* headingItem = new QStandardItem(heading.ToQString());
-    headingItem->setTextAlignment(Qt::Alignment(format ? format : int(Qt::AlignLeft | Qt::AlignVCenter)));
-    m_pModel->setHorizontalHeaderItem(column, headingItem);
+    m_pModel->InsertColumn(column, heading.ToQString(),
+                           Qt::Alignment(format ? format : int(Qt::AlignLeft | Qt::AlignVCenter)));
     setColumnWidth(column, width);
 }
 
@@ -357,7 +314,7 @@ void WebToolsListCtrl::DeleteColumn(int column)
         m_pFooter->DestroyFooterControl(m_pHeader->GetColumnKind(column), m_pHeader->GetColumnSlot(column));
         m_pHeader->RemoveColumnInfo(column);
     }
-    m_pModel->removeColumn(column);
+    m_pModel->RemoveColumn(column);
 }
 
 void WebToolsListCtrl::OnBeginTrack()

@@ -13,7 +13,7 @@
 class CmdTransaction;
 class QComboBox;
 class QLineEdit;
-class QStandardItemModel;
+class WebToolsListModel;
 class WebToolsFooterCtrl;
 class WTLCCombo;
 class WTLCDialogButton;
@@ -254,7 +254,7 @@ protected:
     // The shared widths of the families.
     static int s_nSharedFirstColumnWidth;
 
-    QStandardItemModel* GetModel() const { return m_pModel; }
+    WebToolsListModel* GetModel() const { return m_pModel; }
     void SetRangeSelect(bool rangeSelect) { m_bRangeSelect = rangeSelect; }
     void SetTracking(bool tracking) { m_bTracking = tracking; }
     // The range toggle of a Shift-click or Shift-Space on the tick column.
@@ -294,6 +294,6 @@ private:
     bool m_bRangeSelect = false;
     bool m_bRowImagesCreated = false;
 
-    QStandardItemModel* m_pModel = nullptr;
+    WebToolsListModel* m_pModel = nullptr;
     WebToolsListOwner* m_pOwner = nullptr;
 };
