@@ -4323,3 +4323,39 @@ TEST(Road, DeletingTextWithABookmarkedAnchorAsksFirst)
         return;
     ExitDiscardingChanges(program, window);
 }
+
+// The story editor's Insert > Picture File (Ctrl+G): the picture chosen in
+// the Import Picture dialog goes into the text at the editor's caret and
+// shows in the page's frame after Finish; one Ctrl+Z on the page takes it
+// back.
+void StoryEditorImportPictureStep(RoadProgram& program, const QString& window, const QString& pictureFile)
+{
+    StoryEditorVisit visit;
+    OpenStoryEditorOnText(program, window, visit);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    ASSERT_TRUE(program.Keys(visit.editor, {QStringLiteral("ctrl+g")}));
+    const QString files = program.WaitForWindow(QStringLiteral("^Import Picture$"));
+    ASSERT_FALSE(files.isEmpty()) << "Ctrl+G in the editor asks for the picture\n"
+                                  << program.VisibleWindows().toStdString();
+    ASSERT_TRUE(program.Type(files, pictureFile));
+    ASSERT_TRUE(program.Keys(files, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Import Picture$")));
+    // A message would say the picture was not read or asks to shrink it.
+    const QString message = program.WaitForWindow(QStringLiteral("^Tessary$"), 1500);
+    EXPECT_TRUE(message.isEmpty()) << "the picture is read and fits the column";
+    if (!message.isEmpty())
+        ASSERT_TRUE(program.Keys(message, {QStringLiteral("Escape")}));
+    FinishStoryEditorAndUndo(program, window, visit, QStringLiteral("story-editor-import-picture"));
+}
+
+TEST(Road, TheStoryEditorImportsAPictureIntoTheText)
+{
+    RunOnTheRoadSite(RoadSiteView::ThirdPage, {[](RoadProgram& program, const QString& window, TempDir& dir) {
+                         const QString picture = dir.File(QStringLiteral("square.png"));
+                         QImage image(24, 24, QImage::Format_RGB32);
+                         image.fill(QColor(20, 20, 160));
+                         ASSERT_TRUE(image.save(picture, "PNG"));
+                         StoryEditorImportPictureStep(program, window, picture);
+                     }});
+}

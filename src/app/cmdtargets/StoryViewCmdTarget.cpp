@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/cmdtargets/PictureFileImport.h"
 #include "app/story/StoryView.h"
 #include "app/story/StoryViewNavigator.h"
 #include "dialogs/proofing/ProofReaderDlg.h"
@@ -10,12 +11,14 @@
 #include "platform/ui/CFrameWnd.h"
 #include "commands/IWordCountWizard.h"
 #include "dialogs/InsertTextDlg.h"
+#include "dialogs/PictureImportDlg.h"
 #include "platform/story/cmds/CCmdImportFile.h"
 #include "dialogs/text/GlyphObjectPropertiesDlg.h"
 #include "model/Selection.h"
 #include "model/text/glyphobjects/GlyphObject.h"
 #include "platform/story/text/CParagraph.h"
 #include "document/DornelDoc.h"
+#include "document/clipboard/ClipboardManager.h"
 #include "model/text/TextStoryFactory.h"
 #include "platform/common/COleDataObject.h"
 #include "platform/common/VCCmd.h"
@@ -95,10 +98,12 @@ StoryViewCmdTarget::StoryViewCmdTarget()
     for (const UINT id : {UINT(ID_PROOF_READER), UINT(ID_SPELL_CHECKER), UINT(ID_SPELL_CHECKER_OTHER)})
         map.OnUpdate(id, [](CCmdUI* ui) { ui->Enable(TRUE); });
     map.OnCommand(ID_IMPORT_TEXT, [this] { OnImportText(); });
-    map.OnUpdate(ID_IMPORT_TEXT, [this](CCmdUI* ui) {
-        StoryView* view = GetStoryView();
-        ui->Enable(view && view->GetSelection() && view->GetSelection()->HasPosition());
-    });
+    map.OnCommand(ID_IMPORT_PICTURE, [this] { OnImportPicture(); });
+    for (const UINT id : {UINT(ID_IMPORT_TEXT), UINT(ID_IMPORT_PICTURE)})
+        map.OnUpdate(id, [this](CCmdUI* ui) {
+            StoryView* view = GetStoryView();
+            ui->Enable(view && view->GetSelection() && view->GetSelection()->HasPosition());
+        });
     for (const UINT id : {UINT(ID_ANCHOR_OBJECT), UINT(ID_ATTACH_TO_TEXT)}) {
         map.OnCommand(id, [this] { OnAttachedProperties(); });
         map.OnUpdate(id, [this](CCmdUI* ui) { ui->Enable(GetAttachedObject() != nullptr); });
@@ -277,4 +282,22 @@ void StoryViewCmdTarget::OnImportText()
     // Through the control, as typing is: one step, then laid out anew.
     if (TextoraEditCtrl* control = import ? view->GetMainControl() : nullptr)
         control->ApplyCmd(Kernel::CPtr<VCCmd>(import.get()));
+}
+
+void StoryViewCmdTarget::OnImportPicture()
+{
+    StoryView* view = GetStoryView();
+    auto* document = dynamic_cast<DornelDoc*>(GetDocument());
+    Story::CSelection* selection = view ? view->GetSelection() : nullptr;
+    if (!document || !selection || !selection->HasPosition())
+        return;
+    CFrameWnd* frame = view->GetParentFrame();
+    const PictureFileImport import(document, frame ? frame->GetWidget() : view);
+    const std::unique_ptr<PictureImportDlg> dialog = PictureFileImport::MakeDialog(false);
+    DWORD flags = ClipboardManager::kPasteText;
+    QStringList files;
+    // The editor's own caret, whichever text view the program last made
+    // active: the picture never lands in the page's text or on a page.
+    if (import.Choose(*dialog, flags, files))
+        import.Place(*dialog, files, nullptr, flags, selection);
 }

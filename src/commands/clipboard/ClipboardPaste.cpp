@@ -271,6 +271,8 @@ struct ClipboardPaste::Run
     bool keepDescription;
     bool textTried = false;
     bool nativeTextRan = false;
+    // The caret an object goes in at; the view's when null.
+    Story::CSelection* caret = nullptr;
 };
 
 IHtmlClipboardImport* IHtmlClipboardImport::Get()
@@ -558,7 +560,7 @@ int ClipboardPaste::PasteInline(Run& run, std::unique_ptr<DrawObject>& object)
 {
     if (!(run.flags & kPasteText) || !object)
         return NotHandled;
-    Story::CSelection* caret = TextCaret(run.view, run.document);
+    Story::CSelection* caret = run.caret && run.caret->HasPosition() ? run.caret : TextCaret(run.view, run.document);
     if (!caret || !CanGoIntoText(*object, run.flags & kPasteWebInline))
         return NotHandled;
 
@@ -941,7 +943,7 @@ int ClipboardPaste::PastePictureFiles(Run& run)
 }
 
 bool ClipboardPaste::InsertPictureFiles(const QStringList& files, IPasteView* view, DornelDoc* document,
-                                        DWORD flags, const CPoint& point)
+                                        DWORD flags, const CPoint& point, Story::CSelection* caret)
 {
     if (!document)
         return false;
@@ -950,6 +952,7 @@ bool ClipboardPaste::InsertPictureFiles(const QStringList& files, IPasteView* vi
     if (files.size() >= 2)
         flags |= kPasteSuggestLinks;
     Run run{none, view, document, flags, point, 0, -1, false};
+    run.caret = caret;
     CRect page;
     if (view)
         if (Spread* spread = view->GetView().GetCurrentSpread())
