@@ -75,17 +75,18 @@ bool PictureFileImport::Place(const PictureImportDlg& dialog, const QStringList&
 {
     if (files.isEmpty())
         return false;
-    bool placed = false;
+    int result = ClipboardPaste::NotHandled;
     {
         WaitCursor wait;
         // Pictures drawn from shapes become bitmaps while the user asks so.
         const PlaceAsRasterScope raster(dialog.GetPlaceAsRaster());
-        placed = ClipboardPaste().InsertPictureFiles(files, target, m_pDocument, flags, CPoint(), caret);
+        result = ClipboardPaste().InsertPictureFiles(files, target, m_pDocument, flags, CPoint(), caret);
     }
-    if (!placed) {
+    // A picture the user declined to shrink into the text was read well.
+    if (result == ClipboardPaste::NotHandled) {
         QString text = LoadResString(IDS_FAILED_TO_LOAD).ToQString();
         text.replace(QStringLiteral("%s"), QFileInfo(files.front()).fileName());
         MessageBoxService::ShowText(IDS_FAILED_TO_LOAD, CString(text), MB_OK | MB_ICONWARNING, m_pParent);
     }
-    return placed;
+    return result == ClipboardPaste::Handled;
 }

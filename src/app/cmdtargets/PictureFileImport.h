@@ -30,8 +30,9 @@ public:
     bool Choose(PictureImportDlg& dialog, DWORD& flags, QStringList& files) const;
     // The files pasted with the flags: into the text at the caret (the
     // target's, or the active one when null) with the text bit, else by
-    // the target. A file no filter places is named in a message. True
-    // when placed.
+    // the target. A file no filter places is named in a message; a
+    // picture the user declines to shrink into the text is not. True when
+    // placed.
     bool Place(const PictureImportDlg& dialog, const QStringList& files, IPasteView* target, DWORD flags,
                Story::CSelection* caret = nullptr) const;
 

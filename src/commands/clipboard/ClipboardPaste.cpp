@@ -942,11 +942,11 @@ int ClipboardPaste::PastePictureFiles(Run& run)
     return placed ? Handled : NotHandled;
 }
 
-bool ClipboardPaste::InsertPictureFiles(const QStringList& files, IPasteView* view, DornelDoc* document,
-                                        DWORD flags, const CPoint& point, Story::CSelection* caret)
+int ClipboardPaste::InsertPictureFiles(const QStringList& files, IPasteView* view, DornelDoc* document,
+                                       DWORD flags, const CPoint& point, Story::CSelection* caret)
 {
     if (!document)
-        return false;
+        return NotHandled;
     COleDataObject none;
     // Several files each ask whether they are better linked.
     if (files.size() >= 2)
@@ -971,7 +971,7 @@ bool ClipboardPaste::InsertPictureFiles(const QStringList& files, IPasteView* vi
         }
         objects.push_back(std::move(picture));
     }
-    return PlaceObjects(run, std::move(objects)) == Handled;
+    return PlaceObjects(run, std::move(objects));
 }
 
 int ClipboardPaste::PastePictureData(Run& run, const QByteArray& bytes, const CRuntimeClass* kind)

@@ -843,6 +843,30 @@ TEST_F(StoryEditorTest, ImportPicturePutsThePictureAtTheEditorsCaretAsOneStep)
     EXPECT_EQ(m_env.m_boxes.GetShownIds(), std::vector<UINT>{2381u});
     EXPECT_EQ(GetStory()->size(), 12);
     EXPECT_EQ(stack->UndoSize(), 0);
+
+    // A picture wider than the column asks to be shrunk; Cancel keeps it
+    // out without calling it unreadable, Yes puts it in shrunk.
+    const QString wide = m_env.m_dir.File(QStringLiteral("wide.png"));
+    {
+        QImage image(1000, 30, QImage::Format_RGB32);
+        image.fill(Qt::darkBlue);
+        ASSERT_TRUE(image.save(wide, "PNG"));
+    }
+    files.AnswerPath(CString(wide));
+    m_env.m_boxes.Answer(IDCANCEL);
+    ASSERT_TRUE(Run(*view, 35149));
+    EXPECT_EQ(m_env.m_boxes.GetShownIds(), (std::vector<UINT>{2381u, 5451u})) << "no failure after Cancel";
+    EXPECT_EQ(GetStory()->size(), 12);
+    EXPECT_EQ(stack->UndoSize(), 0);
+    files.AnswerPath(CString(wide));
+    m_env.m_boxes.Answer(IDYES);
+    ASSERT_TRUE(Run(*view, 35149));
+    ASSERT_EQ(GetStory()->size(), 13);
+    auto* shrunk = dynamic_cast<const GlyphObject*>(GetStory()->GetState(5).GetGlyph());
+    ASSERT_NE(shrunk, nullptr);
+    EXPECT_LE(shrunk->GetDrawObject()->GetBBox(true).Width(), 300000);
+    EXPECT_EQ(stack->UndoSize(), 1);
+    ASSERT_TRUE(Run(*view, kUndo));
     files.AnswerCancel();
     ASSERT_TRUE(Run(*view, 35149));
     EXPECT_EQ(stack->UndoSize(), 0);

@@ -254,7 +254,12 @@ TEST_F(TextFormatCommandTest, TheCaretFollowsTheTextPastANewListMarker)
         ASSERT_TRUE(Tool()->GetInputCaretRect(caret));
         EXPECT_EQ(caret.left, TextToolTests::kFrameLeft + line->GetGlyphX(0));
         EXPECT_GT(caret.left, TextToolTests::kFrameLeft + line->GetGeneratedX().back());
-        // The bar the view shows stands there too.
+        // The bar the view shows stands there too once the blink shows it
+        // again.
+        Harness().Hold(500);
+        if (!Tool()->IsCaretShown())
+            Harness().Hold(500);
+        ASSERT_TRUE(Tool()->IsCaretShown());
         const std::vector<CPoint> drawn = Tool()->GetCaretPointsShown();
         ASSERT_EQ(drawn.size(), 2u) << "the caret is drawn";
         EXPECT_EQ(std::min(drawn[0].x, drawn[1].x), caret.left);
