@@ -100,10 +100,7 @@ StoryViewCmdTarget::StoryViewCmdTarget()
     map.OnCommand(ID_IMPORT_TEXT, [this] { OnImportText(); });
     map.OnCommand(ID_IMPORT_PICTURE, [this] { OnImportPicture(); });
     for (const UINT id : {UINT(ID_IMPORT_TEXT), UINT(ID_IMPORT_PICTURE)})
-        map.OnUpdate(id, [this](CCmdUI* ui) {
-            StoryView* view = GetStoryView();
-            ui->Enable(view && view->GetSelection() && view->GetSelection()->HasPosition());
-        });
+        map.OnUpdate(id, [this](CCmdUI* ui) { ui->Enable(GetPlacedSelection() != nullptr); });
     for (const UINT id : {UINT(ID_ANCHOR_OBJECT), UINT(ID_ATTACH_TO_TEXT)}) {
         map.OnCommand(id, [this] { OnAttachedProperties(); });
         map.OnUpdate(id, [this](CCmdUI* ui) { ui->Enable(GetAttachedObject() != nullptr); });
@@ -269,30 +266,38 @@ void StoryViewCmdTarget::OnAttachedProperties()
                                                  false);
 }
 
-void StoryViewCmdTarget::OnImportText()
+Story::CSelection* StoryViewCmdTarget::GetPlacedSelection() const
 {
     StoryView* view = GetStoryView();
-    auto* document = dynamic_cast<DornelDoc*>(GetDocument());
     Story::CSelection* selection = view ? view->GetSelection() : nullptr;
-    if (!document || !selection || !selection->HasPosition())
+    return selection && selection->HasPosition() ? selection : nullptr;
+}
+
+QWidget* StoryViewCmdTarget::GetDialogParent() const
+{
+    StoryView* view = GetStoryView();
+    CFrameWnd* frame = view ? view->GetParentFrame() : nullptr;
+    return frame ? frame->GetWidget() : view;
+}
+
+void StoryViewCmdTarget::OnImportText()
+{
+    auto* document = dynamic_cast<DornelDoc*>(GetDocument());
+    if (!document || !GetPlacedSelection())
         return;
-    CFrameWnd* frame = view->GetParentFrame();
-    const Kernel::CPtr<Story::CCmdImportFile> import =
-        InsertTextDlg::AskForImport(document, frame ? frame->GetWidget() : view);
+    const Kernel::CPtr<Story::CCmdImportFile> import = InsertTextDlg::AskForImport(document, GetDialogParent());
     // Through the control, as typing is: one step, then laid out anew.
-    if (TextoraEditCtrl* control = import ? view->GetMainControl() : nullptr)
+    if (TextoraEditCtrl* control = import ? GetStoryView()->GetMainControl() : nullptr)
         control->ApplyCmd(Kernel::CPtr<VCCmd>(import.get()));
 }
 
 void StoryViewCmdTarget::OnImportPicture()
 {
-    StoryView* view = GetStoryView();
     auto* document = dynamic_cast<DornelDoc*>(GetDocument());
-    Story::CSelection* selection = view ? view->GetSelection() : nullptr;
-    if (!document || !selection || !selection->HasPosition())
+    Story::CSelection* selection = GetPlacedSelection();
+    if (!document || !selection)
         return;
-    CFrameWnd* frame = view->GetParentFrame();
-    const PictureFileImport import(document, frame ? frame->GetWidget() : view);
+    const PictureFileImport import(document, GetDialogParent());
     const std::unique_ptr<PictureImportDlg> dialog = PictureFileImport::MakeDialog(false);
     DWORD flags = ClipboardManager::kPasteText;
     QStringList files;

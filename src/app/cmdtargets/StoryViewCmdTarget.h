@@ -8,9 +8,11 @@ class CCmdUI;
 class GlyphObject;
 class COleDataObject;
 class StoryView;
+class QWidget;
 namespace Story {
 class CImporter;
 class CImportFormat;
+class CSelection;
 } // namespace Story
 
 // The story editor's own commands: the display switches (style pane,
@@ -53,6 +55,10 @@ public:
 
     StoryView* GetStoryView() const;
     bool HasLayout() const;
+    // The editor's selection while it has a place; null otherwise.
+    Story::CSelection* GetPlacedSelection() const;
+    // The editor's window, which its dialogs stand over.
+    QWidget* GetDialogParent() const;
 
     // Marks without spaces, then no marks; from spaces, marks without.
     void OnShowSpecial();

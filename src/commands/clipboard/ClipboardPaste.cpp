@@ -570,14 +570,24 @@ int ClipboardPaste::PasteInline(Run& run, std::unique_ptr<DrawObject>& object)
         object->GetWorldTransform().ApplyTo(box);
         box.NormalizeRect();
         int columnWidth = 0;
-        Story::CColumn* column = caret->MapToLayout().GetColumn();
-        if (!column)
+        StoryLayoutList* layouts = StoryLayoutList::Of(run.document->GetStoryRoot());
+        const std::vector<Kernel::CPtr<BaseLayout>> pageLayouts =
+            layouts ? layouts->GetLayouts(caret->GetStory()) : std::vector<Kernel::CPtr<BaseLayout>>();
+        // A caret in a window of its own (the story editor) stands in a
+        // column as wide as that window: the page's column measures.
+        const bool caretOnPage = pageLayouts.empty() ||
+                                 std::any_of(pageLayouts.begin(), pageLayouts.end(),
+                                             [caret](const Kernel::CPtr<BaseLayout>& layout) {
+                                                 return layout.get() == caret->GetLayout();
+                                             });
+        Story::CColumn* column = caretOnPage ? caret->MapToLayout().GetColumn() : nullptr;
+        if (!column && caretOnPage)
             if (Story::CLayout* layout = caret->GetLayout(); layout && layout->GetColumnCount() > 0)
                 column = layout->GetColumn(0);
         // A caret not yet mapped to a column: the first column that shows
         // its story.
-        if (StoryLayoutList* layouts = StoryLayoutList::Of(run.document->GetStoryRoot()); !column && layouts)
-            for (const Kernel::CPtr<BaseLayout>& layout : layouts->GetLayouts(caret->GetStory()))
+        if (!column)
+            for (const Kernel::CPtr<BaseLayout>& layout : pageLayouts)
                 if (layout && layout->GetColumnCount() > 0) {
                     column = layout->GetColumn(0);
                     break;

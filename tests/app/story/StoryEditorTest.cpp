@@ -788,6 +788,8 @@ TEST_F(StoryEditorTest, ImportTextPutsTheFileOverTheSelectionAsOneStep)
 // message and changes nothing; Cancel changes nothing.
 TEST_F(StoryEditorTest, ImportPicturePutsThePictureAtTheEditorsCaretAsOneStep)
 {
+    // The program's message boxes: the shrink question is the application's.
+    const std::unique_ptr<DornelApp> app = m_env.MakeApp();
     DNFilterManager filters;
     ModelServices::SetFilterManager(&filters);
     struct Restore
