@@ -303,6 +303,10 @@ void StoryViewCmdTarget::OnImportPicture()
     QStringList files;
     // The editor's own caret, whichever text view the program last made
     // active: the picture never lands in the page's text or on a page.
-    if (import.Choose(*dialog, flags, files))
-        import.Place(*dialog, files, nullptr, flags, selection);
+    if (!import.Choose(*dialog, flags, files) || !import.Place(*dialog, files, nullptr, flags, selection))
+        return;
+    if (TextoraEditCtrl* control = GetStoryView()->GetMainControl()) {
+        control->Compose();
+        control->AfterCaretMove();
+    }
 }

@@ -632,6 +632,9 @@ int ClipboardPaste::PasteInline(Run& run, std::unique_ptr<DrawObject>& object)
         character.SetRange(story->ToLogPos(after - 1), story->ToLogPos(after));
         transaction.DoCmd(Kernel::CPtr<VCCmd>(new Story::CCmdApplyGlyphDelta(&delta)), &character);
     }
+    // Every showing of the story lays the object out now, the page's too
+    // when the caret was a story editor's.
+    transaction.FastUpdate();
     return Handled;
 }
 

@@ -53,6 +53,7 @@
 #include "platform/story/glyphs/CGlyphFactory.h"
 #include "platform/story/layout/CColumn.h"
 #include "platform/story/layout/CComposedColumn.h"
+#include "platform/story/layout/CLayPos.h"
 #include "platform/story/layout/CLayout.h"
 #include "platform/story/layout/CLinePart.h"
 #include "platform/story/text/CParagraph.h"
@@ -817,6 +818,12 @@ TEST_F(StoryEditorTest, ImportPicturePutsThePictureAtTheEditorsCaretAsOneStep)
         return count;
     };
     const int objectsBefore = countObjects();
+    // Where the page's frame sets the word after the caret.
+    const auto wordX = [this] {
+        const Story::CLayPos at = m_pFrame->GetFrameLayout()->MapToLayout(GetStory()->ToLogPos(GetStory()->size() - 6));
+        return at.GetLine() ? at.GetLine()->GetGlyphX(at.GetLogPos().GetIGlyph()) : -1;
+    };
+    const int wordBefore = wordX();
     StoryFrame* frame = Open(5);
     ASSERT_NE(frame, nullptr);
     StoryView* view = frame->GetStoryView();
@@ -835,6 +842,8 @@ TEST_F(StoryEditorTest, ImportPicturePutsThePictureAtTheEditorsCaretAsOneStep)
     EXPECT_TRUE(DrawObject::IsKindOfNamed(glyph->GetDrawObject(), "BitmapObject"));
     EXPECT_EQ(view->GetSelection()->GetCaret(), GetStory()->ToLogPos(6)) << "the caret follows the picture";
     EXPECT_EQ(countObjects(), objectsBefore) << "nothing is placed on the page";
+    EXPECT_TRUE(m_pFrame->GetFrameLayout()->IsPublishedCurrent()) << "the page's frame lays the picture out";
+    EXPECT_GT(wordX(), wordBefore) << "the page's words make room for it";
     EXPECT_EQ(stack->UndoSize(), 1);
     ASSERT_TRUE(Run(*view, kUndo));
     EXPECT_EQ(GetStory()->GetText(), CString(u"hello world"));
