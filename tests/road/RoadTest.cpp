@@ -1164,28 +1164,38 @@ void StoryEditorStep(RoadProgram& program, const QString& window)
     FinishStoryEditorAndUndo(program, window, visit, QStringLiteral("9-story-editor-typed"));
 }
 
-// The story editor's Insert > Text File (Ctrl+T): the file chosen in the
-// file dialog goes in at the caret and shows in the page's frame after
-// Finish; one Ctrl+Z on the page takes it back.
-void StoryEditorImportTextStep(RoadProgram& program, const QString& window, const QString& textFile)
+// In the story editor, a key asks for a file in the dialog of that title;
+// the file chosen goes in at the caret without a message and shows in the
+// page's frame after Finish; one Ctrl+Z on the page takes it back.
+void StoryEditorImportFileStep(RoadProgram& program, const QString& window, const QString& key,
+                               const QString& dialogTitle, const QString& file, const QString& keep)
 {
     StoryEditorVisit visit;
     OpenStoryEditorOnText(program, window, visit);
     if (::testing::Test::HasFatalFailure())
         return;
-    ASSERT_TRUE(program.Keys(visit.editor, {QStringLiteral("ctrl+t")}));
-    const QString files = program.WaitForWindow(QStringLiteral("^Open$"));
-    ASSERT_FALSE(files.isEmpty()) << "Ctrl+T in the editor asks for the text file\n"
+    ASSERT_TRUE(program.Keys(visit.editor, {key}));
+    const QString pattern = QLatin1Char('^') + dialogTitle + QLatin1Char('$');
+    const QString files = program.WaitForWindow(pattern);
+    ASSERT_FALSE(files.isEmpty()) << key.toStdString() << " in the editor asks for the file\n"
                                   << program.VisibleWindows().toStdString();
-    ASSERT_TRUE(program.Type(files, textFile));
+    ASSERT_TRUE(program.Type(files, file));
     ASSERT_TRUE(program.Keys(files, {QStringLiteral("Return")}));
-    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Open$")));
-    // A message would say the file was not read.
+    ASSERT_TRUE(program.WaitForWindowGone(pattern));
+    // A message would say the file was not read (or, for a picture, ask
+    // to shrink it).
     const QString message = program.WaitForWindow(QStringLiteral("^Tessary$"), 1500);
-    EXPECT_TRUE(message.isEmpty()) << "the file is read";
+    EXPECT_TRUE(message.isEmpty()) << "the file is read and fits";
     if (!message.isEmpty())
         ASSERT_TRUE(program.Keys(message, {QStringLiteral("Escape")}));
-    FinishStoryEditorAndUndo(program, window, visit, QStringLiteral("9-story-editor-import-text"));
+    FinishStoryEditorAndUndo(program, window, visit, keep);
+}
+
+// The story editor's Insert > Text File (Ctrl+T).
+void StoryEditorImportTextStep(RoadProgram& program, const QString& window, const QString& textFile)
+{
+    StoryEditorImportFileStep(program, window, QStringLiteral("ctrl+t"), QStringLiteral("Open"), textFile,
+                              QStringLiteral("9-story-editor-import-text"));
 }
 
 // Ctrl+Shift+S (insert other character) while a text frame is edited:
@@ -4560,5 +4570,23 @@ TEST(Road, ThePageManagerOpensPastTheLastMasterPage)
 {
     RunOnTheRoadSite(RoadSiteView::FirstPage, {[](RoadProgram& program, const QString& window, TempDir&) {
                          PageManagerPastTheLastMasterStep(program, window);
+}
+
+// The story editor's Insert > Picture File (Ctrl+G): the picture chosen in
+// the Import Picture dialog goes into the text at the editor's caret.
+void StoryEditorImportPictureStep(RoadProgram& program, const QString& window, const QString& pictureFile)
+{
+    StoryEditorImportFileStep(program, window, QStringLiteral("ctrl+g"), QStringLiteral("Import Picture"),
+                              pictureFile, QStringLiteral("story-editor-import-picture"));
+}
+
+TEST(Road, TheStoryEditorImportsAPictureIntoTheText)
+{
+    RunOnTheRoadSite(RoadSiteView::ThirdPage, {[](RoadProgram& program, const QString& window, TempDir& dir) {
+                         const QString picture = dir.File(QStringLiteral("square.png"));
+                         QImage image(24, 24, QImage::Format_RGB32);
+                         image.fill(QColor(20, 20, 160));
+                         ASSERT_TRUE(image.save(picture, "PNG"));
+                         StoryEditorImportPictureStep(program, window, picture);
                      }});
 }

@@ -14,6 +14,7 @@
 #include "model/pictures/CalendarObject.h"
 #include "model/tables/CalendarTableObject.h"
 #include "app/Tool.h"
+#include "app/cmdtargets/PictureFileImport.h"
 #include "app/cmdtargets/ToolByName.h"
 #include "app/cmdtargets/WaitCursor.h"
 #include "app/cmdtargets/WebObjectEditor.h"
@@ -54,8 +55,6 @@
 #include "dialogs/PictureImportDlg.h"
 #include "app/view/ViewPasteTarget.h"
 #include "commands/clipboard/ClipboardPaste.h"
-#include "model/IFilterManager.h"
-#include "model/ModelServices.h"
 #include "model/resources/AnimatedGIFResource.h"
 #include "platform/common/VCAppRegistry.h"
 #include "web/objects/AnimatedGIFObject.h"
@@ -176,13 +175,10 @@ enum : UINT
     ID_EDIT_ANIMATED_GIF = 34616,
 };
 
-constexpr UINT IDS_IMPORT_PICTURE = 3417;
-constexpr UINT IDS_FAILED_TO_LOAD = 2381;
 constexpr UINT IDS_NOT_ANIMATED_GIF = 3523;
 constexpr UINT IDS_DIRECTORIES = 4865;
 // Must exist and hide read-only; the wide form takes several files.
 constexpr DWORD kSingleFileFlags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
-constexpr DWORD kSeveralFilesFlags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_ALLOWMULTISELECT;
 
 constexpr UINT IDS_INSERT_PLACEHOLDER_TEXT = 3477;
 constexpr UINT IDS_REMOVE_ANCHOR = 1519;
@@ -1109,14 +1105,10 @@ void InsertCmdTarget::ImportPictureFiles(bool resourceFolder, bool animatedGif, 
     const bool intoText = HasCaret() && dynamic_cast<TextObject*>(GetSingleSelectedObject());
     DWORD flags = intoText ? (ClipboardManager::kPasteText | ClipboardManager::kPastePage) : ClipboardManager::kPastePage;
     std::unique_ptr<PictureImportDlg> dialog;
-    if (animatedGif) {
+    if (animatedGif)
         dialog = std::make_unique<AnimatedGIFImportDlg>(true, CString(), CString(), kSingleFileFlags);
-    } else {
-        dialog = std::make_unique<PictureImportDlg>(true, CString(), CString(),
-                                                    wideFilters ? kSeveralFilesFlags : kSingleFileFlags, true, 0,
-                                                    CString(u"Picture Import Type"));
-        dialog->SetTitle(LoadResString(IDS_IMPORT_PICTURE));
-    }
+    else
+        dialog = PictureFileImport::MakeDialog(wideFilters);
     if (resourceFolder) {
         VCRegistry* installed = VCAppRegistry::Instance()->GetRegistry(2);
         dialog->SetInitialDir(installed ? installed->GetString(LoadResString(IDS_DIRECTORIES), CString(u"ResourceImages"))
@@ -1128,52 +1120,26 @@ void InsertCmdTarget::ImportPictureFiles(bool resourceFolder, bool animatedGif, 
                 break;
             }
     }
-    if (dialog->DoModal() != IDOK)
+    const PictureFileImport import(document, view->GetWidget());
+    QStringList files;
+    if (!import.Choose(*dialog, flags, files))
         return;
     flags |= ClipboardManager::kPastePlaceWithTool;
-    if (!dialog->GetEmbed())
-        flags |= ClipboardManager::kPasteLink;
-    std::vector<CString> paths;
-    dialog->GetPathNames(paths);
-    if (paths.empty())
-        return;
-    WaitCursor wait;
     if (animatedGif) {
+        WaitCursor wait;
         Kernel::CPtr<AnimatedGIFResource> gif =
-            AnimatedGIFResource::ImportFile(paths.front(), document->GetResourceManager(), dialog->GetEmbed());
+            AnimatedGIFResource::ImportFile(CString(files.front()), document->GetResourceManager(), dialog->GetEmbed());
         if (!gif) {
             QString text = LoadResString(IDS_NOT_ANIMATED_GIF).ToQString();
-            text.replace(QStringLiteral("%1"), paths.front().ToQString());
+            text.replace(QStringLiteral("%1"), files.front());
             MessageBoxService::ShowText(IDS_NOT_ANIMATED_GIF, CString(text), MB_OK | MB_ICONWARNING, view->GetWidget());
             return;
         }
         PlaceNewObject(new AnimatedGIFObject(gif.get()));
         return;
     }
-    // Pictures drawn from shapes become bitmaps while the user asks so.
-    IFilterManager* filters = ModelServices::GetFilterManager();
-    const bool raster = filters && filters->GetPlaceAsRaster();
-    if (filters)
-        filters->SetPlaceAsRaster(dialog->GetPlaceAsRaster());
-    QStringList files;
-    for (const CString& path : paths)
-        files << path.ToQString();
     ViewPasteTarget target(*view);
-    bool placed = false;
-    try {
-        placed = ClipboardPaste().InsertPictureFiles(files, &target, document, flags, CPoint());
-    } catch (...) {
-        if (filters)
-            filters->SetPlaceAsRaster(raster);
-        throw;
-    }
-    if (filters)
-        filters->SetPlaceAsRaster(raster);
-    if (!placed) {
-        QString text = LoadResString(IDS_FAILED_TO_LOAD).ToQString();
-        text.replace(QStringLiteral("%s"), QFileInfo(files.front()).fileName());
-        MessageBoxService::ShowText(IDS_FAILED_TO_LOAD, CString(text), MB_OK | MB_ICONWARNING, view->GetWidget());
-    }
+    import.Place(*dialog, files, &target, flags);
 }
 
 void InsertCmdTarget::MapMissingCommands()

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/cmdtargets/PictureFileImport.h"
 #include "app/story/StoryView.h"
 #include "app/story/StoryViewNavigator.h"
 #include "dialogs/proofing/ProofReaderDlg.h"
@@ -10,12 +11,14 @@
 #include "platform/ui/CFrameWnd.h"
 #include "commands/IWordCountWizard.h"
 #include "dialogs/InsertTextDlg.h"
+#include "dialogs/PictureImportDlg.h"
 #include "platform/story/cmds/CCmdImportFile.h"
 #include "dialogs/text/GlyphObjectPropertiesDlg.h"
 #include "model/Selection.h"
 #include "model/text/glyphobjects/GlyphObject.h"
 #include "platform/story/text/CParagraph.h"
 #include "document/DornelDoc.h"
+#include "document/clipboard/ClipboardManager.h"
 #include "model/text/TextStoryFactory.h"
 #include "platform/common/COleDataObject.h"
 #include "platform/common/VCCmd.h"
@@ -95,10 +98,9 @@ StoryViewCmdTarget::StoryViewCmdTarget()
     for (const UINT id : {UINT(ID_PROOF_READER), UINT(ID_SPELL_CHECKER), UINT(ID_SPELL_CHECKER_OTHER)})
         map.OnUpdate(id, [](CCmdUI* ui) { ui->Enable(TRUE); });
     map.OnCommand(ID_IMPORT_TEXT, [this] { OnImportText(); });
-    map.OnUpdate(ID_IMPORT_TEXT, [this](CCmdUI* ui) {
-        StoryView* view = GetStoryView();
-        ui->Enable(view && view->GetSelection() && view->GetSelection()->HasPosition());
-    });
+    map.OnCommand(ID_IMPORT_PICTURE, [this] { OnImportPicture(); });
+    for (const UINT id : {UINT(ID_IMPORT_TEXT), UINT(ID_IMPORT_PICTURE)})
+        map.OnUpdate(id, [this](CCmdUI* ui) { ui->Enable(GetPlacedSelection() != nullptr); });
     for (const UINT id : {UINT(ID_ANCHOR_OBJECT), UINT(ID_ATTACH_TO_TEXT)}) {
         map.OnCommand(id, [this] { OnAttachedProperties(); });
         map.OnUpdate(id, [this](CCmdUI* ui) { ui->Enable(GetAttachedObject() != nullptr); });
@@ -264,17 +266,47 @@ void StoryViewCmdTarget::OnAttachedProperties()
                                                  false);
 }
 
-void StoryViewCmdTarget::OnImportText()
+Story::CSelection* StoryViewCmdTarget::GetPlacedSelection() const
 {
     StoryView* view = GetStoryView();
-    auto* document = dynamic_cast<DornelDoc*>(GetDocument());
     Story::CSelection* selection = view ? view->GetSelection() : nullptr;
-    if (!document || !selection || !selection->HasPosition())
+    return selection && selection->HasPosition() ? selection : nullptr;
+}
+
+QWidget* StoryViewCmdTarget::GetDialogParent() const
+{
+    StoryView* view = GetStoryView();
+    CFrameWnd* frame = view ? view->GetParentFrame() : nullptr;
+    return frame ? frame->GetWidget() : view;
+}
+
+void StoryViewCmdTarget::OnImportText()
+{
+    auto* document = dynamic_cast<DornelDoc*>(GetDocument());
+    if (!document || !GetPlacedSelection())
         return;
-    CFrameWnd* frame = view->GetParentFrame();
-    const Kernel::CPtr<Story::CCmdImportFile> import =
-        InsertTextDlg::AskForImport(document, frame ? frame->GetWidget() : view);
+    const Kernel::CPtr<Story::CCmdImportFile> import = InsertTextDlg::AskForImport(document, GetDialogParent());
     // Through the control, as typing is: one step, then laid out anew.
-    if (TextoraEditCtrl* control = import ? view->GetMainControl() : nullptr)
+    if (TextoraEditCtrl* control = import ? GetStoryView()->GetMainControl() : nullptr)
         control->ApplyCmd(Kernel::CPtr<VCCmd>(import.get()));
+}
+
+void StoryViewCmdTarget::OnImportPicture()
+{
+    auto* document = dynamic_cast<DornelDoc*>(GetDocument());
+    Story::CSelection* selection = GetPlacedSelection();
+    if (!document || !selection)
+        return;
+    const PictureFileImport import(document, GetDialogParent());
+    const std::unique_ptr<PictureImportDlg> dialog = PictureFileImport::MakeDialog(false);
+    DWORD flags = ClipboardManager::kPasteText;
+    QStringList files;
+    // The editor's own caret, whichever text view the program last made
+    // active: the picture never lands in the page's text or on a page.
+    if (!import.Choose(*dialog, flags, files) || !import.Place(*dialog, files, nullptr, flags, selection))
+        return;
+    if (TextoraEditCtrl* control = GetStoryView()->GetMainControl()) {
+        control->Compose();
+        control->AfterCaretMove();
+    }
 }

@@ -8,15 +8,17 @@ class CCmdUI;
 class GlyphObject;
 class COleDataObject;
 class StoryView;
+class QWidget;
 namespace Story {
 class CImporter;
 class CImportFormat;
+class CSelection;
 } // namespace Story
 
 // The story editor's own commands: the display switches (style pane,
 // formatting, fields, special characters and spaces), the managers that do
 // nothing here, the word count, the Spell Checker and the Proof Reader,
-// importing a text file, pasting text (plainly or in a chosen form), whether Find and Replace
+// importing a text file or a picture, pasting text (plainly or in a chosen form), whether Find and Replace
 // can start and the properties of an object placed in the text. Formatting
 // and text
 // commands go on to the view's text commands.
@@ -44,6 +46,7 @@ public:
         ID_SPELL_CHECKER = 35269,
         ID_SPELL_CHECKER_OTHER = 35119,
         ID_IMPORT_TEXT = 34698,
+        ID_IMPORT_PICTURE = 35149,
         ID_ANCHOR_OBJECT = 34553,
         ID_ATTACH_TO_TEXT = 35453,
     };
@@ -52,6 +55,10 @@ public:
 
     StoryView* GetStoryView() const;
     bool HasLayout() const;
+    // The editor's selection while it has a place; null otherwise.
+    Story::CSelection* GetPlacedSelection() const;
+    // The editor's window, which its dialogs stand over.
+    QWidget* GetDialogParent() const;
 
     // Marks without spaces, then no marks; from spaces, marks without.
     void OnShowSpecial();
@@ -71,6 +78,9 @@ public:
     // A text file chosen and put over the editor's selection as one step;
     // a file no format reads gets its message and changes nothing.
     void OnImportText();
+    // One picture file chosen and put into the text at the editor's caret
+    // as an object in text, one step; never onto a page.
+    void OnImportPicture();
 
 private:
     // The clipboard pasted at the editor's selection as one step, in the

@@ -271,6 +271,8 @@ struct ClipboardPaste::Run
     bool keepDescription;
     bool textTried = false;
     bool nativeTextRan = false;
+    // The caret an object goes in at; the view's when null.
+    Story::CSelection* caret = nullptr;
 };
 
 IHtmlClipboardImport* IHtmlClipboardImport::Get()
@@ -558,7 +560,7 @@ int ClipboardPaste::PasteInline(Run& run, std::unique_ptr<DrawObject>& object)
 {
     if (!(run.flags & kPasteText) || !object)
         return NotHandled;
-    Story::CSelection* caret = TextCaret(run.view, run.document);
+    Story::CSelection* caret = run.caret && run.caret->HasPosition() ? run.caret : TextCaret(run.view, run.document);
     if (!caret || !CanGoIntoText(*object, run.flags & kPasteWebInline))
         return NotHandled;
 
@@ -568,14 +570,24 @@ int ClipboardPaste::PasteInline(Run& run, std::unique_ptr<DrawObject>& object)
         object->GetWorldTransform().ApplyTo(box);
         box.NormalizeRect();
         int columnWidth = 0;
-        Story::CColumn* column = caret->MapToLayout().GetColumn();
-        if (!column)
+        StoryLayoutList* layouts = StoryLayoutList::Of(run.document->GetStoryRoot());
+        const std::vector<Kernel::CPtr<BaseLayout>> pageLayouts =
+            layouts ? layouts->GetLayouts(caret->GetStory()) : std::vector<Kernel::CPtr<BaseLayout>>();
+        // A caret in a window of its own (the story editor) stands in a
+        // column as wide as that window: the page's column measures.
+        const bool caretOnPage = pageLayouts.empty() ||
+                                 std::any_of(pageLayouts.begin(), pageLayouts.end(),
+                                             [caret](const Kernel::CPtr<BaseLayout>& layout) {
+                                                 return layout.get() == caret->GetLayout();
+                                             });
+        Story::CColumn* column = caretOnPage ? caret->MapToLayout().GetColumn() : nullptr;
+        if (!column && caretOnPage)
             if (Story::CLayout* layout = caret->GetLayout(); layout && layout->GetColumnCount() > 0)
                 column = layout->GetColumn(0);
         // A caret not yet mapped to a column: the first column that shows
         // its story.
-        if (StoryLayoutList* layouts = StoryLayoutList::Of(run.document->GetStoryRoot()); !column && layouts)
-            for (const Kernel::CPtr<BaseLayout>& layout : layouts->GetLayouts(caret->GetStory()))
+        if (!column)
+            for (const Kernel::CPtr<BaseLayout>& layout : pageLayouts)
                 if (layout && layout->GetColumnCount() > 0) {
                     column = layout->GetColumn(0);
                     break;
@@ -620,6 +632,9 @@ int ClipboardPaste::PasteInline(Run& run, std::unique_ptr<DrawObject>& object)
         character.SetRange(story->ToLogPos(after - 1), story->ToLogPos(after));
         transaction.DoCmd(Kernel::CPtr<VCCmd>(new Story::CCmdApplyGlyphDelta(&delta)), &character);
     }
+    // Every showing of the story lays the object out now, the page's too
+    // when the caret was a story editor's.
+    transaction.FastUpdate();
     return Handled;
 }
 
@@ -940,16 +955,17 @@ int ClipboardPaste::PastePictureFiles(Run& run)
     return placed ? Handled : NotHandled;
 }
 
-bool ClipboardPaste::InsertPictureFiles(const QStringList& files, IPasteView* view, DornelDoc* document,
-                                        DWORD flags, const CPoint& point)
+int ClipboardPaste::InsertPictureFiles(const QStringList& files, IPasteView* view, DornelDoc* document,
+                                       DWORD flags, const CPoint& point, Story::CSelection* caret)
 {
     if (!document)
-        return false;
+        return NotHandled;
     COleDataObject none;
     // Several files each ask whether they are better linked.
     if (files.size() >= 2)
         flags |= kPasteSuggestLinks;
     Run run{none, view, document, flags, point, 0, -1, false};
+    run.caret = caret;
     CRect page;
     if (view)
         if (Spread* spread = view->GetView().GetCurrentSpread())
@@ -968,7 +984,7 @@ bool ClipboardPaste::InsertPictureFiles(const QStringList& files, IPasteView* vi
         }
         objects.push_back(std::move(picture));
     }
-    return PlaceObjects(run, std::move(objects)) == Handled;
+    return PlaceObjects(run, std::move(objects));
 }
 
 int ClipboardPaste::PastePictureData(Run& run, const QByteArray& bytes, const CRuntimeClass* kind)

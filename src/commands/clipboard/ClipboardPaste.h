@@ -57,9 +57,12 @@ public:
     int PasteNativeObjects(const COleDataObject& data, IPasteView* view, DornelDoc* document, DWORD flags,
                            const CPoint& point, CLIPFORMAT format);
 
-    // Picture files imported and placed as a list; true when placed.
-    bool InsertPictureFiles(const QStringList& files, IPasteView* view, DornelDoc* document, DWORD flags,
-                            const CPoint& point);
+    // Picture files imported and placed as a list: Handled when placed,
+    // Refused when the user declined, else NotHandled. With kPasteText they
+    // go in at the caret given, else at the view's (the document's active
+    // one without a view).
+    int InsertPictureFiles(const QStringList& files, IPasteView* view, DornelDoc* document, DWORD flags,
+                           const CPoint& point, Story::CSelection* caret = nullptr);
 
     // 1431 for a page that has a repeating area, 1430 for a master page,
     // else 0: the message a paste of data holding a repeating area onto

@@ -53,6 +53,7 @@
 #include "platform/story/glyphs/CGlyphFactory.h"
 #include "platform/story/layout/CColumn.h"
 #include "platform/story/layout/CComposedColumn.h"
+#include "platform/story/layout/CLayPos.h"
 #include "platform/story/layout/CLayout.h"
 #include "platform/story/layout/CLinePart.h"
 #include "platform/story/text/CParagraph.h"
@@ -68,6 +69,9 @@
 #include "text/ui/StoryViewCfgOptions.h"
 #include "settings/AppAttributesMgr.h"
 #include "text/ui/TextoraEditCtrl.h"
+#include "import/DNFilterManager.h"
+#include "model/ModelServices.h"
+#include <QImage>
 
 namespace {
 
@@ -776,5 +780,106 @@ TEST_F(StoryEditorTest, ImportTextPutsTheFileOverTheSelectionAsOneStep)
     files.AnswerCancel();
     ASSERT_TRUE(Run(*view, 34698));
     EXPECT_EQ(stack->UndoSize(), before);
+    EXPECT_EQ(files.GetRemaining(), 0);
+}
+
+// Import Picture (Ctrl+G): one picture file goes into the text at the
+// editor's caret as an object in text, one step that the editor's Undo
+// takes back; nothing lands on the page. A file no filter reads gets its
+// message and changes nothing; Cancel changes nothing.
+TEST_F(StoryEditorTest, ImportPicturePutsThePictureAtTheEditorsCaretAsOneStep)
+{
+    // The program's message boxes: the shrink question is the application's.
+    const std::unique_ptr<DornelApp> app = m_env.MakeApp();
+    DNFilterManager filters;
+    ModelServices::SetFilterManager(&filters);
+    struct Restore
+    {
+        ~Restore() { ModelServices::SetFilterManager(nullptr); }
+    } restore;
+    const QString png = m_env.m_dir.File(QStringLiteral("green.png"));
+    {
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        ASSERT_TRUE(image.save(png, "PNG"));
+    }
+    const QString broken = m_env.m_dir.File(QStringLiteral("broken.png"));
+    {
+        QFile file(broken);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a picture at all");
+    }
+    const DrawObject* layer = m_pFrame->GetLayer();
+    ASSERT_NE(layer, nullptr);
+    const auto countObjects = [layer] {
+        int count = 0;
+        for (const Tree* child = layer->GetFirstChild(); child; child = child->GetNextSibling())
+            ++count;
+        return count;
+    };
+    const int objectsBefore = countObjects();
+    // Where the page's frame sets the word after the caret.
+    const auto wordX = [this] {
+        const Story::CLayPos at = m_pFrame->GetFrameLayout()->MapToLayout(GetStory()->ToLogPos(GetStory()->size() - 6));
+        return at.GetLine() ? at.GetLine()->GetGlyphX(at.GetLogPos().GetIGlyph()) : -1;
+    };
+    const int wordBefore = wordX();
+    StoryFrame* frame = Open(5);
+    ASSERT_NE(frame, nullptr);
+    StoryView* view = frame->GetStoryView();
+    VCCmdStack* stack = m_harness.Document().GetCmdStack();
+
+    ScriptedFileDialogs files;
+    files.AnswerPath(CString(png));
+    ASSERT_TRUE(Run(*view, 35149));
+    ASSERT_EQ(files.GetAsked().size(), 1u);
+    EXPECT_EQ(files.GetAsked()[0].GetTitle(), LoadResString(3417));
+    EXPECT_FALSE(files.GetAsked()[0].HasFlag(OFN_ALLOWMULTISELECT)) << "one picture at a time into text";
+    EXPECT_TRUE(m_env.m_boxes.GetShownIds().empty());
+    ASSERT_EQ(GetStory()->size(), 13);
+    auto* glyph = dynamic_cast<const GlyphObject*>(GetStory()->GetState(5).GetGlyph());
+    ASSERT_NE(glyph, nullptr) << "the picture stands at the editor's caret";
+    EXPECT_TRUE(DrawObject::IsKindOfNamed(glyph->GetDrawObject(), "BitmapObject"));
+    EXPECT_EQ(view->GetSelection()->GetCaret(), GetStory()->ToLogPos(6)) << "the caret follows the picture";
+    EXPECT_EQ(countObjects(), objectsBefore) << "nothing is placed on the page";
+    EXPECT_TRUE(m_pFrame->GetFrameLayout()->IsPublishedCurrent()) << "the page's frame lays the picture out";
+    EXPECT_GT(wordX(), wordBefore) << "the page's words make room for it";
+    EXPECT_EQ(stack->UndoSize(), 1);
+    ASSERT_TRUE(Run(*view, kUndo));
+    EXPECT_EQ(GetStory()->GetText(), CString(u"hello world"));
+    EXPECT_EQ(GetStory()->size(), 12);
+
+    files.AnswerPath(CString(broken));
+    ASSERT_TRUE(Run(*view, 35149));
+    EXPECT_EQ(m_env.m_boxes.GetShownIds(), std::vector<UINT>{2381u});
+    EXPECT_EQ(GetStory()->size(), 12);
+    EXPECT_EQ(stack->UndoSize(), 0);
+
+    // A picture wider than the column asks to be shrunk; Cancel keeps it
+    // out without calling it unreadable, Yes puts it in shrunk.
+    const QString wide = m_env.m_dir.File(QStringLiteral("wide.png"));
+    {
+        QImage image(1000, 30, QImage::Format_RGB32);
+        image.fill(Qt::darkBlue);
+        ASSERT_TRUE(image.save(wide, "PNG"));
+    }
+    files.AnswerPath(CString(wide));
+    m_env.m_boxes.Answer(IDCANCEL);
+    ASSERT_TRUE(Run(*view, 35149));
+    EXPECT_EQ(m_env.m_boxes.GetShownIds(), (std::vector<UINT>{2381u, 5451u})) << "no failure after Cancel";
+    EXPECT_EQ(GetStory()->size(), 12);
+    EXPECT_EQ(stack->UndoSize(), 0);
+    files.AnswerPath(CString(wide));
+    m_env.m_boxes.Answer(IDYES);
+    ASSERT_TRUE(Run(*view, 35149));
+    ASSERT_EQ(GetStory()->size(), 13);
+    auto* shrunk = dynamic_cast<const GlyphObject*>(GetStory()->GetState(5).GetGlyph());
+    ASSERT_NE(shrunk, nullptr);
+    EXPECT_LE(shrunk->GetDrawObject()->GetBBox(true).Width(), 300000);
+    EXPECT_EQ(stack->UndoSize(), 1);
+    ASSERT_TRUE(Run(*view, kUndo));
+    files.AnswerCancel();
+    ASSERT_TRUE(Run(*view, 35149));
+    EXPECT_EQ(stack->UndoSize(), 0);
     EXPECT_EQ(files.GetRemaining(), 0);
 }

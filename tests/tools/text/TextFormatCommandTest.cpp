@@ -8,6 +8,8 @@
 #include <QListWidget>
 #include <QTest>
 
+#include <functional>
+
 #include "TextToolTestSupport.h"
 #include "dialogs/text/TextStyleBulletOptions.h"
 #include "dialogs/text/TextStyleBulletPresets.h"
@@ -198,16 +200,51 @@ TEST_F(TextFormatCommandTest, AttachedPropertiesFloatAnObjectInOneStep)
     EXPECT_FALSE(glyph->GetSettings().isFloating);
 }
 
-// A list applied with the caret at its paragraph's start: the caret
-// stands where the text now starts, after the marker, not where the
-// marker is.
+// A list applied with the caret at its paragraph's start, from the
+// toolbar or through Bullets and Numbering (a preset of each kind, and a
+// list whose marker is wider than its hanging indent): the caret stands
+// where the text now starts, after the marker, not where the marker is,
+// both as the tool reports it and as it is drawn.
 TEST_F(TextFormatCommandTest, TheCaretFollowsTheTextPastANewListMarker)
 {
-    for (const UINT command : {34505u, 34517u}) {
-        SCOPED_TRACE(command);
+    // The bullets page's first preset of the kind the style box shows
+    // after the given number of Down keys.
+    const auto choosePreset = [](int downs, int preset) {
+        return [downs, preset](QWidget& window) {
+            auto* host = dynamic_cast<TextStyleBulletOptions*>(Dialog(window).GetShownPage());
+            ASSERT_NE(host, nullptr);
+            auto* style = host->findChild<QComboBox*>(QStringLiteral("26944"));
+            for (int i = 0; i < downs; ++i)
+                QTest::keyClick(style, Qt::Key_Down);
+            auto* presets = dynamic_cast<TextStyleBulletPresets*>(host->GetCurrent());
+            ASSERT_NE(presets, nullptr);
+            presets->GetRadios()->GetButton(preset)->click();
+        };
+    };
+    struct Route
+    {
+        const char* name;
+        UINT command;
+        std::function<void(QWidget&)> dialog; // empty: no dialog
+    };
+    const Route routes[] = {
+        {"Bulleted List button", 34505u, {}},
+        {"Numbered List button", 34517u, {}},
+        {"Bullets and Numbering, a bullet preset", 34515u, choosePreset(0, 1)},
+        {"Bullets and Numbering, a numbered preset", 34515u, choosePreset(1, 1)},
+        {"Bullets and Numbering, the last numbered preset", 34515u, choosePreset(1, 5)},
+    };
+    for (const Route& route : routes) {
+        SCOPED_TRACE(route.name);
         Text().SetCaret(Story::CLogPos(Story(), 0, 0));
         Harness().Settle();
-        ASSERT_TRUE(Run(command));
+        ScriptedDialogs scripted;
+        if (route.dialog)
+            scripted.AnswerOK(route.dialog);
+        const int steps = UndoCount();
+        ASSERT_TRUE(Run(route.command));
+        EXPECT_EQ(scripted.GetRemaining(), 0);
+        ASSERT_EQ(UndoCount(), steps + 1);
         Harness().Settle();
         const Story::CLayPos at = FrameAt(0)->GetFrameLayout()->MapToLayout(Text().GetCaret());
         const Story::CLinePart* line = at.GetLine();
@@ -217,6 +254,15 @@ TEST_F(TextFormatCommandTest, TheCaretFollowsTheTextPastANewListMarker)
         ASSERT_TRUE(Tool()->GetInputCaretRect(caret));
         EXPECT_EQ(caret.left, TextToolTests::kFrameLeft + line->GetGlyphX(0));
         EXPECT_GT(caret.left, TextToolTests::kFrameLeft + line->GetGeneratedX().back());
+        // The bar the view shows stands there too once the blink shows it
+        // again.
+        Harness().Hold(500);
+        if (!Tool()->IsCaretShown())
+            Harness().Hold(500);
+        ASSERT_TRUE(Tool()->IsCaretShown());
+        const std::vector<CPoint> drawn = Tool()->GetCaretPointsShown();
+        ASSERT_EQ(drawn.size(), 2u) << "the caret is drawn";
+        EXPECT_EQ(std::min(drawn[0].x, drawn[1].x), caret.left);
         Document().GetCmdStack()->Undo();
         Harness().Settle();
     }
