@@ -4467,8 +4467,6 @@ void PrintToPdfStep(RoadProgram& program, const QString& window, const QString& 
     EXPECT_TRUE(program.ControlRect(204).isEmpty()) << "the printing progress has gone";
 }
 
-namespace {
-
 // In master page view, Page Down past the last master opens the page
 // manager on its "Add" page, with the next master's name; Escape closes it
 // and nothing is added.
@@ -4570,6 +4568,7 @@ TEST(Road, ThePageManagerOpensPastTheLastMasterPage)
 {
     RunOnTheRoadSite(RoadSiteView::FirstPage, {[](RoadProgram& program, const QString& window, TempDir&) {
                          PageManagerPastTheLastMasterStep(program, window);
+                     }});
 }
 
 // The story editor's Insert > Picture File (Ctrl+G): the picture chosen in
