@@ -1,6 +1,7 @@
 #include "model/visitors/EffectsVisitor.h"
 
 #include "model/DrawObject.h"
+#include "model/IDornelDoc.h"
 #include "model/shapes/ThreeDObject.h"
 #include "platform/raster/CLayerEffect.h"
 #include "platform/raster/CLayerEffects.h"
@@ -70,4 +71,13 @@ int EffectsVisitor::VisitThreeDObject(ThreeDObject* object)
     // The drawable entry, and the content is not entered.
     VisitDrawObject(object);
     return 1;
+}
+
+int EffectsVisitor::VisitIWebServiceObject(IWebServiceObject* object)
+{
+    DrawObject* drawable = VisitAsParent<DrawObject>(object);
+    IDornelDoc* document = drawable->GetDocument();
+    if (document && document->GetWebServiceSchemeMatch())
+        drawable->InvalidatePreview(0);
+    return VisitDrawObject(drawable);
 }

@@ -20,6 +20,8 @@ public:
 
     int VisitDrawObject(DrawObject* object) override;
     int VisitThreeDObject(ThreeDObject* object) override;
+    // Hosted service pages drawn in the scheme are made again at once.
+    int VisitIWebServiceObject(IWebServiceObject* object) override;
 
 private:
     int m_nTargetResolution;
