@@ -146,7 +146,6 @@ public:
     void DeleteSpreads(int first, int count) override;
     void DeleteMasterSpreads(int first, int count) override;
     int GetColourSchemeState() override { return m_nColourSchemeState; }
-    bool GetWebServiceSchemeMatch() override { return m_KeyValues.m_bVwrSchemeMatch; }
     ColourScheme* GetColourScheme() override;
     // The document shares the scheme.
     void SetColourScheme(ColourScheme* scheme, int state);

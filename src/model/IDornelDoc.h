@@ -72,8 +72,6 @@ public:
     // none); pages are drawn in it then.
     virtual int GetColourSchemeState() { return 0; }
     virtual ColourScheme* GetColourScheme() { return nullptr; }
-    // Whether hosted web-service pages are shown in the site's scheme.
-    virtual bool GetWebServiceSchemeMatch() { return false; }
     // Whether merge data is active: merge records reach the content of 3-D
     // and warp objects only then.
     virtual bool IsMergeDataActive() { return false; }

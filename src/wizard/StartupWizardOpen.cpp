@@ -672,6 +672,18 @@ QStringList StartupWizardOpen::GetAlbumPaths() const
     return paths;
 }
 
+QImage StartupWizardOpen::GetAlbumPreview(int row) const
+{
+    const QListWidgetItem* item = m_pAlbum ? m_pAlbum->item(row) : nullptr;
+    if (!item)
+        return QImage();
+    const QString path = item->data(kPathRole).toString();
+    for (const Entry& entry : m_entries)
+        if (entry.path == path)
+            return entry.preview;
+    return QImage();
+}
+
 QString StartupWizardOpen::SelectedFile() const
 {
     const QList<QListWidgetItem*> selection = m_pAlbum ? m_pAlbum->selectedItems() : QList<QListWidgetItem*>();

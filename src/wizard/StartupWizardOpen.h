@@ -117,6 +117,8 @@ public:
     int GetLevelOfDetail() const { return m_nLevelOfDetail; }
     // The paths the album shows, in its order.
     QStringList GetAlbumPaths() const;
+    // The preview read for the album's row; null while it has none.
+    QImage GetAlbumPreview(int row) const;
     QListWidget* GetAlbum() const { return m_pAlbum; }
     QTreeWidget* GetHistoryTree() const { return m_pHistory; }
     QTreeView* GetFolderTree() const { return m_pFolders; }

@@ -8,6 +8,8 @@
 
 namespace {
 
+EffectsVisitor::SchemeMatchQuery g_schemeMatch = nullptr;
+
 // Any effect in the set, on or off: an effect switched off later still
 // draws from the picture made now.
 bool HoldsAnyEffect(const CLayerEffects& effects)
@@ -35,6 +37,11 @@ void EffectsVisitor::ApplyResolutionToSpread(Spread* spread, int resolution)
 {
     EffectsVisitor visitor(resolution, false);
     visitor.VisitSpread(spread);
+}
+
+void EffectsVisitor::InstallSchemeMatchQuery(SchemeMatchQuery query)
+{
+    g_schemeMatch = query;
 }
 
 void EffectsVisitor::RefreshColours(IDornelDoc* document)
@@ -77,7 +84,7 @@ int EffectsVisitor::VisitIWebServiceObject(IWebServiceObject* object)
 {
     DrawObject* drawable = VisitAsParent<DrawObject>(object);
     IDornelDoc* document = drawable->GetDocument();
-    if (document && document->GetWebServiceSchemeMatch())
+    if (document && g_schemeMatch && g_schemeMatch(document))
         drawable->InvalidatePreview(0);
     return VisitDrawObject(drawable);
 }
