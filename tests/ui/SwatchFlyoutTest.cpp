@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -247,22 +248,18 @@ TEST(FillSwatchFlyout, SchemeColoursThenTheSitesPalette)
 // click outside.
 TEST(FillSwatchFlyout, TheScrollBarIsPartOfTheFlyout)
 {
-    ScriptedDialogs script;
     FillSwatchFlyout flyout(nullptr, 1, 1, 0, 0, 0);
     flyout.Init(1, CRect(0, 0, 136, 136), nullptr, nullptr);
-    bool onBar = false;
-    bool onCell = true;
-    script.AnswerCancel([&](QWidget& window) {
-        auto& shown = static_cast<FillSwatchFlyout&>(window);
-        FillSwatch* grid = shown.GetGrid();
-        QScrollBar* bar = grid->verticalScrollBar();
-        ASSERT_TRUE(bar->isVisible());
-        onBar = shown.IsOnGridScrollBar(bar->mapToGlobal(bar->rect().center()));
-        onCell = shown.IsOnGridScrollBar(grid->viewport()->mapToGlobal(grid->GetCellRect(0).center()));
-    });
-    flyout.TrackFlyout(0, 0, nullptr);
-    EXPECT_TRUE(onBar);
-    EXPECT_FALSE(onCell);
+    ASSERT_TRUE(flyout.InitModal());
+    flyout.show();
+    QCoreApplication::processEvents();
+    FillSwatch* grid = flyout.GetGrid();
+    ASSERT_NE(grid, nullptr);
+    QScrollBar* bar = grid->verticalScrollBar();
+    ASSERT_TRUE(bar->isVisible()) << "324 swatches do not fit";
+    EXPECT_TRUE(flyout.IsOnGridScrollBar(bar->mapToGlobal(bar->rect().center())));
+    EXPECT_FALSE(flyout.IsOnGridScrollBar(grid->viewport()->mapToGlobal(grid->GetCellRect(0).center())));
+    flyout.EndFlyout(false);
 }
 
 TEST(LinearSwatchFlyout, ListsTheLinearEntriesOfItsKind)

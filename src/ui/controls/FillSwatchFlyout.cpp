@@ -92,9 +92,16 @@ void FillSwatchFlyout::BuildContent()
     QRect gridRect = inner;
     gridRect.setBottom(inner.bottom() + 1 - kButtonHeight - kButtonGap - 1);
     const int schemeCount = GetSchemeColourCount();
+    // The site's palette; without a site, the palette new sites start from.
+    FillTable* palette = m_pDocument ? static_cast<FillTable*>(m_pDocument->GetColourTable()) : nullptr;
+    if (!palette)
+        palette = &GetAppFillTableSolid();
+    // Room for every palette colour: the shipped palette alone holds more
+    // than 255.
+    const int capacity = std::max(kPaletteCapacity, palette->GetCount()) + schemeCount + (m_bShowNone ? 1 : 0);
     m_pGrid = new FillSwatch(this);
-    m_pGrid->Create(this, gridRect.topLeft(), gridRect, kPaletteCapacity + schemeCount, kScrollWhenNeeded, m_nId,
-                    QSize(kCellSide, kCellSide), 0);
+    m_pGrid->Create(this, gridRect.topLeft(), gridRect, capacity, kScrollWhenNeeded, m_nId, QSize(kCellSide, kCellSide),
+                    0);
     m_pGrid->SetCommandHandler([this](VUISwatchWnd&, int code, VUISwatchCell* cell) { return OnSwatchCmd(code, cell); });
 
     int offset = 0;
@@ -108,10 +115,6 @@ void FillSwatchFlyout::BuildContent()
         m_pGrid->AddCell(offset + i, new FillSwatchCell(i, VorelGDI::CFillSolid(colour)));
     }
     offset += schemeCount;
-    // The site's palette; without a site, the palette new sites start from.
-    FillTable* palette = m_pDocument ? static_cast<FillTable*>(m_pDocument->GetColourTable()) : nullptr;
-    if (!palette)
-        palette = &GetAppFillTableSolid();
     for (int i = 0; i < palette->GetCount(); ++i)
         m_pGrid->AddCell(offset + i, new FillSwatchCell(i, *palette->GetFill(i)));
     m_pGrid->show();
