@@ -154,14 +154,14 @@ TEST(PublishedSchemeColours, TintedSlotsArePublishedTinted)
         short tint;
         const char* markup;
     };
-    const Slot slots[] = {
+    const Slot entries[] = {
         {7, 40, "<body text=\"#000000\" style=\"background-color:"},
         {5, 60, "a:link {color: "},
         {6, -30, "a:visited {color: "},
         {9, 25, "a:hover {color: "},
         {8, -50, "a:active {color: "},
     };
-    for (const Slot& slot : slots) {
+    for (const Slot& slot : entries) {
         VorelGDI::CRGBColour tinted(plain[slot.index]);
         tinted.SetTint(slot.tint);
         scheme->SetColour(slot.index, &tinted);
@@ -171,7 +171,7 @@ TEST(PublishedSchemeColours, TintedSlotsArePublishedTinted)
     TempDir dir;
     const QString page = site.Publish(dir);
     ASSERT_FALSE(page.isEmpty());
-    for (const Slot& slot : slots) {
+    for (const Slot& slot : entries) {
         EXPECT_TRUE(page.contains(QLatin1String(slot.markup) + Html(plain[slot.index], slot.tint)))
             << "entry " << slot.index + 1 << " tint " << slot.tint << "\n" << page.toStdString();
         EXPECT_FALSE(page.contains(QLatin1String(slot.markup) + Html(plain[slot.index])))
