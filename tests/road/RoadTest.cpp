@@ -4330,7 +4330,8 @@ TEST(Road, DeletingTextWithABookmarkedAnchorAsksFirst)
 // button's drop-down opens it as a new untitled site in a window of its own.
 void SavedSitePageStep(RoadProgram& program, const QString& window)
 {
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+n")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("n")}));
     const QString wizard = program.WaitForWindow(QStringLiteral("^Startup Wizard$"));
     ASSERT_FALSE(wizard.isEmpty()) << "File > New shows the wizard\n" << program.VisibleWindows().toStdString();
     program.GrabView();
@@ -4366,18 +4367,20 @@ void SavedSitePageStep(RoadProgram& program, const QString& window)
     ASSERT_FALSE(untitled.isEmpty()) << "the drop-down offers Open As Untitled";
     ASSERT_TRUE(program.Click(untitled.center()));
     EXPECT_TRUE(program.WaitForWindowGone(QStringLiteral("^Open Saved "))) << "the page closes";
-    const QString copy = program.WaitForWindow(QStringLiteral("^Site[0-9]+ - "));
+    // The copy has no file yet: it is marked as not saved.
+    const QString copy = program.WaitForWindow(QStringLiteral("^Site[0-9]+ \\* - "));
     ASSERT_FALSE(copy.isEmpty()) << "the chosen site opens as a new untitled site\n"
                                  << program.VisibleWindows().toStdString() << program.GetErrors().toStdString();
-    EXPECT_FALSE(program.WaitForWindow(QStringLiteral("road"), 2000).isEmpty()) << "the road's site stays open";
     if (const QString keep = qEnvironmentVariable("TESSARY_ROAD_KEEP"); !keep.isEmpty())
         program.SaveScreen(QDir(keep).filePath(QStringLiteral("saved-site-page-untitled.png")));
-    // The copy closes without a question: nothing was changed in it.
+    // Closed without saving, the road's own site is the one shown again.
     ASSERT_TRUE(program.Keys(copy, {QStringLiteral("alt+f")}));
     ASSERT_TRUE(program.Keys(copy, {QStringLiteral("c")}));
-    if (const QString question = program.WaitForWindow(QStringLiteral("^Tessary$"), 2000); !question.isEmpty())
+    if (const QString question = program.WaitForWindow(QStringLiteral("^Tessary$"), 3000); !question.isEmpty())
         ASSERT_TRUE(program.Keys(question, {QStringLiteral("alt+n")}));
-    EXPECT_TRUE(program.WaitForWindowGone(QStringLiteral("^Site[0-9]+ - ")));
+    EXPECT_TRUE(program.WaitForWindowGone(QStringLiteral("^Site[0-9]+ ")));
+    EXPECT_FALSE(program.WaitForWindow(QStringLiteral("^road"), 5000).isEmpty())
+        << "the road's site stays open\n" << program.VisibleWindows().toStdString();
 }
 
 TEST(Road, TheWizardsSavedSitePageOpensASiteFromTheHistory)
