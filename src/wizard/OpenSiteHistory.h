@@ -14,7 +14,9 @@ class OpenSiteHistory
 public:
     static constexpr int kBucketCount = 12;
 
-    OpenSiteHistory(const QString& name, const QDateTime& threshold) : m_strName(name), m_threshold(threshold) {}
+    OpenSiteHistory(const QString& name, const QDateTime& threshold) : m_strName(name), m_threshold(threshold)
+    {
+    }
 
     const QString& GetName() const { return m_strName; }
     const QDateTime& GetThreshold() const { return m_threshold; }

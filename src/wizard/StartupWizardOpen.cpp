@@ -146,9 +146,8 @@ QString SizeText(qint64 bytes)
 
 StartupWizardOpen::StartupWizardOpen(QWidget* parent)
     : VCResourceDialog(IDD, parent),
-      m_pPopulator(std::make_unique<OpenSitePreviewPopulator>(this, [this](const OpenSitePreview& preview) {
-          ApplyPreview(preview);
-      }))
+      m_pPopulator(std::make_unique<OpenSitePreviewPopulator>(
+          this, [this](const OpenSitePreview& preview) { ApplyPreview(preview); }))
 {
     setObjectName(QStringLiteral("StartupWizardOpen"));
     setWindowTitle(Expanded(u"Open Saved %=DocNameUpper%"));
@@ -357,10 +356,12 @@ BOOL StartupWizardOpen::OnInitDialog()
     connect(m_pAlbum, &QListWidget::itemActivated, this, [this] { OnOpen(true); });
     connect(m_pAlbum, &QWidget::customContextMenuRequested, this, [this](const QPoint& point) {
         QMenu menu(this);
-        QMenu* open = menu.addMenu(ContextSubMenu("Open") ? ContextSubMenu("Open")->m_strText : QStringLiteral("Open"));
+        QMenu* open =
+            menu.addMenu(ContextSubMenu("Open") ? ContextSubMenu("Open")->m_strText : QStringLiteral("Open"));
         const std::unique_ptr<QMenu> entries = MakeOpenMenu();
         for (QAction* action : entries->actions())
-            CommandAction(*open, action->data().toUInt(), action->text())->setEnabled(!SelectedFile().isEmpty());
+            CommandAction(*open, action->data().toUInt(), action->text())
+                ->setEnabled(!SelectedFile().isEmpty());
         menu.addSeparator();
         QMenu* sort = MakeSortMenu().release();
         sort->setParent(&menu, Qt::Popup);
@@ -368,7 +369,8 @@ BOOL StartupWizardOpen::OnInitDialog()
         menu.addMenu(sort);
         QMenu* filter = MakeFilterMenu().release();
         filter->setParent(&menu, Qt::Popup);
-        filter->setTitle(ContextSubMenu("Filter") ? ContextSubMenu("Filter")->m_strText : QStringLiteral("Filter"));
+        filter->setTitle(ContextSubMenu("Filter") ? ContextSubMenu("Filter")->m_strText
+                                                  : QStringLiteral("Filter"));
         menu.addMenu(filter);
         QAction* chosen = menu.exec(m_pAlbum->viewport()->mapToGlobal(point));
         if (!chosen)
@@ -443,7 +445,8 @@ void StartupWizardOpen::SaveState()
 
 void StartupWizardOpen::BuildHistory()
 {
-    m_history = OpenSiteHistory::MakeBuckets(QDateTime::currentDateTime(), Text(kHistoryNames).split(QLatin1Char('|')));
+    m_history = OpenSiteHistory::MakeBuckets(QDateTime::currentDateTime(),
+                                             Text(kHistoryNames).split(QLatin1Char('|')));
     CWinApp* app = CWinApp::Get();
     CRecentFileList* list = app ? app->GetRecentFileList() : nullptr;
     auto* recent = dynamic_cast<RecentFileList*>(list);
@@ -632,7 +635,8 @@ void StartupWizardOpen::SortAndShow()
     if (m_bSortAscending)
         std::stable_sort(m_entries.begin(), m_entries.end(), key);
     else
-        std::stable_sort(m_entries.begin(), m_entries.end(), [&](const Entry& a, const Entry& b) { return key(b, a); });
+        std::stable_sort(m_entries.begin(), m_entries.end(),
+                         [&](const Entry& a, const Entry& b) { return key(b, a); });
 
     const QString selected = SelectedFile();
     const QSignalBlocker quiet(m_pAlbum);
@@ -690,7 +694,8 @@ QImage StartupWizardOpen::GetAlbumPreview(int row) const
 
 QString StartupWizardOpen::SelectedFile() const
 {
-    const QList<QListWidgetItem*> selection = m_pAlbum ? m_pAlbum->selectedItems() : QList<QListWidgetItem*>();
+    const QList<QListWidgetItem*> selection =
+        m_pAlbum ? m_pAlbum->selectedItems() : QList<QListWidgetItem*>();
     return selection.size() == 1 ? selection.front()->data(kPathRole).toString() : QString();
 }
 
@@ -717,8 +722,8 @@ void StartupWizardOpen::OnClearHistory()
 {
     QString question = Text(kClearHistoryQuestion);
     question.replace(QStringLiteral("%s"), Expanded(u"%=ProductName%"));
-    if (MessageBoxService::ShowText(kClearHistoryQuestion, CString(question), MB_YESNO | MB_ICONQUESTION, this) !=
-        IDYES)
+    if (MessageBoxService::ShowText(kClearHistoryQuestion, CString(question), MB_YESNO | MB_ICONQUESTION,
+                                    this) != IDYES)
         return;
     m_pClearHistory->setEnabled(false);
     CWinApp* app = CWinApp::Get();
@@ -762,8 +767,9 @@ std::unique_ptr<QMenu> StartupWizardOpen::MakeSortMenu()
     {
         UINT id;
         int type;
-    } types[] = {{ID_SORT_NAME, SortName},       {ID_SORT_SIZE, SortSize},       {ID_SORT_TYPE, SortFileType},
-                 {ID_SORT_PAGES, SortPages},     {ID_SORT_CREATED, SortCreated}, {ID_SORT_MODIFIED, SortModified}};
+    } types[] = {{ID_SORT_NAME, SortName},       {ID_SORT_SIZE, SortSize},
+                 {ID_SORT_TYPE, SortFileType},   {ID_SORT_PAGES, SortPages},
+                 {ID_SORT_CREATED, SortCreated}, {ID_SORT_MODIFIED, SortModified}};
     for (QAction* action : menu->actions()) {
         const UINT id = action->data().toUInt();
         for (const auto& row : types)
@@ -794,8 +800,8 @@ std::unique_ptr<QMenu> StartupWizardOpen::MakeFilterMenu()
         {ID_FILTER_OLD_DOCUMENTS, u"Dornel Document (up to version 9)", u"dnp", 5},
     };
     for (const auto& row : rows) {
-        const QString text = Expanded(row.description) + QStringLiteral(" (*.") + Expanded(row.pattern) +
-                             QLatin1Char(')');
+        const QString text =
+            Expanded(row.description) + QStringLiteral(" (*.") + Expanded(row.pattern) + QLatin1Char(')');
         QAction* action = CommandAction(*menu, row.id, text);
         action->setCheckable(true);
         action->setChecked(row.index == m_nFilterIndex);

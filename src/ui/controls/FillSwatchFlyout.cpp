@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "document/DornelDoc.h"
 #include "document/DocFillTableSolid.h"
+#include "document/DornelDoc.h"
 #include "model/ColourScheme.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/gdi/colour/CColour.h"
@@ -40,7 +40,8 @@ FillSwatchFlyout::FillSwatchFlyout(DornelDoc* owner, int, int, int showScheme, i
 
 FillSwatchFlyout::~FillSwatchFlyout() = default;
 
-bool FillSwatchFlyout::PickColour(DornelDoc* owner, UINT id, COLORREF& colour, const QPoint& screen, QWidget* parent)
+bool FillSwatchFlyout::PickColour(DornelDoc* owner, UINT id, COLORREF& colour, const QPoint& screen,
+                                  QWidget* parent)
 {
     FillSwatchFlyout flyout(owner, 1, 1, 0, 0, 0);
     const VorelGDI::CRGBColour current(colour, CString(), 0, 255);
@@ -98,11 +99,13 @@ void FillSwatchFlyout::BuildContent()
         palette = &GetAppFillTableSolid();
     // Room for every palette colour: the shipped palette alone holds more
     // than 255.
-    const int capacity = std::max(kPaletteCapacity, palette->GetCount()) + schemeCount + (m_bShowNone ? 1 : 0);
+    const int capacity =
+        std::max(kPaletteCapacity, palette->GetCount()) + schemeCount + (m_bShowNone ? 1 : 0);
     m_pGrid = new FillSwatch(this);
-    m_pGrid->Create(this, gridRect.topLeft(), gridRect, capacity, kScrollWhenNeeded, m_nId, QSize(kCellSide, kCellSide),
-                    0);
-    m_pGrid->SetCommandHandler([this](VUISwatchWnd&, int code, VUISwatchCell* cell) { return OnSwatchCmd(code, cell); });
+    m_pGrid->Create(this, gridRect.topLeft(), gridRect, capacity, kScrollWhenNeeded, m_nId,
+                    QSize(kCellSide, kCellSide), 0);
+    m_pGrid->SetCommandHandler(
+        [this](VUISwatchWnd&, int code, VUISwatchCell* cell) { return OnSwatchCmd(code, cell); });
 
     int offset = 0;
     if (m_bShowNone) {
@@ -141,7 +144,8 @@ int FillSwatchFlyout::GetCellCount() const
 
 const VorelGDI::CFill* FillSwatchFlyout::GetCellFill(int position) const
 {
-    const auto* cell = m_pGrid ? dynamic_cast<const FillSwatchCell*>(m_pGrid->CellFromIndex(position)) : nullptr;
+    const auto* cell =
+        m_pGrid ? dynamic_cast<const FillSwatchCell*>(m_pGrid->CellFromIndex(position)) : nullptr;
     return cell ? &cell->GetFill() : nullptr;
 }
 

@@ -16,7 +16,7 @@ class VUISwatchCell;
 namespace VorelGDI {
 class CColour;
 class CFill;
-}
+} // namespace VorelGDI
 
 // The colour swatch flyout behind every colour button: a grid of swatches
 // (an optional "none" swatch, the site's scheme colours when asked for,
@@ -43,7 +43,8 @@ public:
     // The flyout of a plain colour button (no scheme, no "none"), opened at
     // the screen point from the colour; true with the colour replaced when
     // one was picked.
-    static bool PickColour(DornelDoc* owner, UINT id, COLORREF& colour, const QPoint& screen, QWidget* parent);
+    static bool PickColour(DornelDoc* owner, UINT id, COLORREF& colour, const QPoint& screen,
+                           QWidget* parent);
 
     // Kept by the flyout; null when none.
     const VorelGDI::CColour* GetChosenColour() const { return m_pChosenColour.get(); }
