@@ -160,9 +160,11 @@ TEST(StartupWizardApp, BrowseOpensTheSiteChosenOnTheSavedSitePage)
     });
     app->OnCmdMsg(34332, 0, nullptr);
     EXPECT_EQ(dialogs.GetRemaining(), 0);
-    ASSERT_EQ(OpenSites(*app), 2u);
+    // The empty site of the start, untouched, makes way for it.
+    ASSERT_EQ(OpenSites(*app), 1u);
     auto* site = dynamic_cast<DornelDoc*>(app->GetDocTemplate()->GetDocuments().back());
     ASSERT_NE(site, nullptr);
+    EXPECT_GE(site->GetSpreadCount(), 3) << "the design's pages";
     EXPECT_TRUE(site->GetPathName().IsEmpty()) << "a template opens untitled";
     QFile file(design);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
