@@ -27,11 +27,9 @@ DornelDoc* AppStartupWizardHost::NewSiteFromTemplate(const CString& path)
     return docTemplate ? docTemplate->OpenAsUntitled(path) : nullptr;
 }
 
-bool AppStartupWizardHost::OpenSavedSite()
+bool AppStartupWizardHost::OpenSite(const CString& path, bool asUntitled)
 {
-    const std::size_t before = OpenDocumentCount(m_app);
-    m_app.OnFileOpen();
-    return OpenDocumentCount(m_app) > before;
+    return m_app.OpenChosenFile(path, asUntitled, nullptr);
 }
 
 void AppStartupWizardHost::ApplyProfile(const CString& path)

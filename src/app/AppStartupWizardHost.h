@@ -12,7 +12,7 @@ public:
 
     void NewEmptySite() override;
     DornelDoc* NewSiteFromTemplate(const CString& path) override;
-    bool OpenSavedSite() override;
+    bool OpenSite(const CString& path, bool asUntitled) override;
     void ApplyProfile(const CString& path) override;
     int GetUseStartupWizard() const override;
     void SetUseStartupWizard(int value) override;

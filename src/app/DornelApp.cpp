@@ -63,6 +63,7 @@
 #include "settings/RecentFileList.h"
 #include "styles/AppObjectStyleSheet.h"
 #include "web/export/CExportCacheThread.h"
+#include "wizard/StartupWizardOpen.h"
 
 #include <cerrno>
 
@@ -76,6 +77,7 @@ DornelApp* g_pDornelApp = nullptr;
 
 constexpr UINT kFileOpen = 57601;
 constexpr UINT kStartupWizard = 34379;
+constexpr UINT kBrowseSavedSites = 34332;
 
 int RemoveEntry(const char* path, const struct stat* /*st*/, int type, struct FTW* /*ftw*/)
 {
@@ -122,6 +124,7 @@ DornelApp::DornelApp() : CWinApp(CString())
     GetMessageMap().OnCommand(ID_FILE_NEW, [this] { OnFileNew(); });
     GetMessageMap().OnCommand(kStartupWizard, [this] { OnStartupWizard(); });
     GetMessageMap().OnCommand(kFileOpen, [this] { OnFileOpen(); });
+    GetMessageMap().OnCommand(kBrowseSavedSites, [this] { OnBrowseSavedSites(); });
     for (UINT i = 0; i < UINT(CRecentFileList::kCommandCount); ++i)
         GetMessageMap().OnCommandEx(CRecentFileList::kFirstCommand + i, [this](UINT id) { return OnOpenRecentFile(id); });
     GetMessageMap().OnUpdateRange(CRecentFileList::kFirstCommand,
@@ -464,6 +467,13 @@ void DornelApp::OnFileOpen()
     GetDocManager()->DoPromptFileName(name, 61440, 0, true, nullptr);
     if (RecentFileList* list = GetRecentFileList())
         list->WriteList();
+}
+
+void DornelApp::OnBrowseSavedSites()
+{
+    StartupWizardOpen page(nullptr);
+    if (page.DoModal() == IDOK && !page.GetPath().IsEmpty())
+        OpenChosenFile(page.GetPath(), page.GetOpenAsUntitled(), nullptr);
 }
 
 void DornelApp::SaveSettings()

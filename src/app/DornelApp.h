@@ -64,6 +64,9 @@ public:
     bool OnOpenRecentFile(UINT id);
     void OnUpdateRecentFile(CCmdUI* ui);
     void OnFileOpen();
+    // Command 34332: the open-saved-site page on its own; the site chosen
+    // there opens.
+    void OnBrowseSavedSites();
     // Opens the file, as untitled when asked (its content without its
     // name), and applies every part of the colour scheme when one is
     // given. True when a site was opened.

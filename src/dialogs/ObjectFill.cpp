@@ -19,7 +19,7 @@
 #include "platform/gdi/fills/CTransparencyLinear.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/ui/SwatchIcon.h"
-#include "ui/FillSwatchFlyout.h"
+#include "ui/controls/FillSwatchFlyout.h"
 
 namespace {
 

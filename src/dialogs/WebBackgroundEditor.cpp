@@ -25,7 +25,7 @@
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/VUIColourButton.h"
 #include "platform/ui/VUIUnitSpinningEdit.h"
-#include "ui/FillSwatchFlyout.h"
+#include "ui/controls/FillSwatchFlyout.h"
 
 namespace {
 

@@ -12,7 +12,18 @@
 #include "document/PageNumberFormat.h"
 #include "document/print/DNDocPrintInfo.h"
 #include "document/web/DocAsset.h"
+#include "model/visitors/EffectsVisitor.h"
 #include "platform/mfc/CObject.h"
+
+namespace {
+
+bool ShowsServicePagesInScheme(IDornelDoc* document)
+{
+    auto* site = dynamic_cast<DornelDoc*>(document);
+    return site && site->GetKeyValues().m_bVwrSchemeMatch;
+}
+
+} // namespace
 
 void RegisterDocumentClasses()
 {
@@ -29,4 +40,5 @@ void RegisterDocumentClasses()
     DNDocPrintInfo::GetAttributeTable();
     // Duplicates of site objects go the way a paste reads them.
     IObjectDuplicator::Install(&ClipboardObjectDuplicator::Instance());
+    EffectsVisitor::InstallSchemeMatchQuery(&ShowsServicePagesInScheme);
 }

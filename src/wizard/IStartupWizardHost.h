@@ -17,9 +17,9 @@ public:
     // A new untitled site made from the template file; null when it did not
     // open.
     virtual DornelDoc* NewSiteFromTemplate(const CString& path) = 0;
-    // The user picks a saved site and it opens; false when nothing opened
-    // (also when the user cancelled).
-    virtual bool OpenSavedSite() = 0;
+    // Opens the saved site chosen on the open page, as a new untitled site
+    // when asked; false when it did not open.
+    virtual bool OpenSite(const CString& path, bool asUntitled) = 0;
     // The dock layout of a profile file; the default layout for an empty
     // path.
     virtual void ApplyProfile(const CString& path) = 0;

@@ -15,6 +15,7 @@
 #include "wizard/IStartupWizardHost.h"
 #include "wizard/NoDesignCD.h"
 #include "wizard/StartupWizardBitmapButton.h"
+#include "wizard/StartupWizardOpen.h"
 #include "wizard/WebNewSiteDlg.h"
 
 namespace {
@@ -216,11 +217,14 @@ void StartupWizardWeb::OnOpenSavedSite()
         return;
     SetBusy(true);
     PostShow(false);
-    if (!m_host.OpenSavedSite()) {
+    StartupWizardOpen page(this);
+    if (page.DoModal() != IDOK || page.GetPath().IsEmpty()) {
         PostShow(true);
         SetBusy(false);
         return;
     }
+    // The wizard closes whether the site opened or not: opening says why not.
+    m_host.OpenSite(page.GetPath(), page.GetOpenAsUntitled());
     SetBusy(false);
     EndDialog(IDOK);
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QListWidget>
 #include <QImage>
 #include <QPushButton>
 
@@ -11,7 +13,9 @@
 #include "platform/ui/DialogService.h"
 #include "wizard/WebNewSiteDlg.h"
 #include "wizard/StartupWizardBitmapButton.h"
+#include "wizard/StartupWizardOpen.h"
 #include "wizard/StartupWizardWeb.h"
+#include "support/TempDir.h"
 #include "AppTestSupport.h"
 
 namespace {
@@ -125,5 +129,45 @@ TEST(StartupWizardApp, ASiteFromADesignIsTheFirstSiteAndUnchanged)
     EXPECT_EQ(site->GetTitle().ToQString(), QStringLiteral("Site1"));
     EXPECT_FALSE(site->IsModified());
     EXPECT_EQ(site->GetFrameTitle().ToQString(), QStringLiteral("Site1"));
+    app->ExitInstance();
+}
+
+// Browse (34332) runs the saved-site page on its own; the design template
+// chosen there opens as a new untitled site, the file left as it was.
+TEST(StartupWizardApp, BrowseOpensTheSiteChosenOnTheSavedSitePage)
+{
+    AppTestEnvironment env;
+    env.UseInstalledRegistry();
+    auto app = env.MakeApp();
+    ScriptedDialogs dialogs;
+    ASSERT_TRUE(app->InitInstance());
+    ASSERT_EQ(OpenSites(*app), 1u);
+
+    TempDir folder;
+    const QString design = folder.File(QStringLiteral("Design.tst"));
+    ASSERT_TRUE(QFile::copy(FirstDesign().ToQString(), design));
+    const QByteArray before = [&] {
+        QFile file(design);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    env.User().Set(CString(u"Directories"), CString(u"BrowserDir"), folder.Path().toUtf8());
+    dialogs.AnswerOK([](QWidget& window) {
+        auto& page = dynamic_cast<StartupWizardOpen&>(window);
+        page.OnFilterCommand(StartupWizardOpen::ID_FILTER_TEMPLATES);
+        ASSERT_EQ(page.GetAlbum()->count(), 1);
+        page.GetAlbum()->setCurrentRow(0);
+        page.OnOpen(true);
+    });
+    app->OnCmdMsg(34332, 0, nullptr);
+    EXPECT_EQ(dialogs.GetRemaining(), 0);
+    // The empty site of the start, untouched, makes way for it.
+    ASSERT_EQ(OpenSites(*app), 1u);
+    auto* site = dynamic_cast<DornelDoc*>(app->GetDocTemplate()->GetDocuments().back());
+    ASSERT_NE(site, nullptr);
+    EXPECT_GE(site->GetSpreadCount(), 3) << "the design's pages";
+    EXPECT_TRUE(site->GetPathName().IsEmpty()) << "a template opens untitled";
+    QFile file(design);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
     app->ExitInstance();
 }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "ui/controls/FillSwatchFlyout.h"
 #include "dialogs/ObjectFill.h"
 #include "platform/gdi/fills/CFillLinear.h"
 #include "platform/gdi/colour/CMonoColour.h"
@@ -91,7 +92,7 @@ TEST(ObjectFill, ControlsDriveTheEditorAndOkGivesTheFill)
         // At the last stop a new one goes halfway back to the one before.
         window.findChild<QPushButton*>(QStringLiteral("add"))->click();
         // The colour button opens the colour flyout; the script picks white.
-        script.AnswerOK([](QWidget& flyout) { flyout.findChild<QToolButton*>(QStringLiteral("cell1"))->click(); });
+        script.AnswerOK([](QWidget& flyout) { static_cast<FillSwatchFlyout&>(flyout).ChooseCell(1); });
         window.findChild<QPushButton*>(QStringLiteral("colour"))->click();
     });
     ASSERT_EQ(editor.DoModal(), IDOK);

@@ -14,7 +14,7 @@
 #include "platform/ui/VUIUnitSpinningEdit.h"
 #include "support/TempDir.h"
 #include "support/document/DocumentFixture.h"
-#include "ui/FillSwatchFlyout.h"
+#include "ui/controls/FillSwatchFlyout.h"
 
 namespace {
 

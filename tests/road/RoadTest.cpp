@@ -4589,3 +4589,68 @@ TEST(Road, TheStoryEditorImportsAPictureIntoTheText)
                          StoryEditorImportPictureStep(program, window, picture);
                      }});
 }
+
+// File > New with the road's site open shows the start-up wizard; its
+// "Open Saved Site" button opens the saved-site page. On its History tab
+// the site opened at start is listed under "Today"; chosen there, the Open
+// button's drop-down opens it as a new untitled site in a window of its own.
+void SavedSitePageStep(RoadProgram& program, const QString& window)
+{
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("n")}));
+    const QString wizard = program.WaitForWindow(QStringLiteral("^Startup Wizard$"));
+    ASSERT_FALSE(wizard.isEmpty()) << "File > New shows the wizard\n" << program.VisibleWindows().toStdString();
+    program.GrabView();
+    ASSERT_TRUE(program.ClickControl(26815)) << "the wizard's Open Saved Site button";
+    const QString page = program.WaitForWindow(QStringLiteral("^Open Saved "));
+    ASSERT_FALSE(page.isEmpty()) << "the saved-site page opens\n" << program.VisibleWindows().toStdString();
+    EXPECT_TRUE(program.WaitForWindowGone(QStringLiteral("^Startup Wizard$"))) << "the wizard hides meanwhile";
+    program.Settle(1000);
+    program.GrabView();
+    const QRect tabs = program.ControlRect(27004);
+    ASSERT_FALSE(tabs.isEmpty()) << "the Folders and History tabs";
+    // The two tabs share the bar: History is its right half.
+    ASSERT_TRUE(program.Click(QPoint(tabs.left() + tabs.width() * 3 / 4, tabs.center().y())));
+    program.Settle(1000);
+    program.GrabView();
+    const QRect history = program.ControlRect(25134);
+    ASSERT_FALSE(history.isEmpty()) << "the History tab shows the history";
+    const QRect album = program.ControlRect(24959);
+    ASSERT_FALSE(album.isEmpty());
+    if (const QString keep = qEnvironmentVariable("TESSARY_ROAD_KEEP"); !keep.isEmpty())
+        program.SaveScreen(QDir(keep).filePath(QStringLiteral("saved-site-page-history.png")));
+    // The first thumbnail: the road's site, used today.
+    ASSERT_TRUE(program.Click(album.topLeft() + QPoint(60, 50)));
+    program.GrabView();
+    const QRect open = program.ControlRect(24979);
+    ASSERT_FALSE(open.isEmpty());
+    const QRect toolbarOpen = program.ControlRect(25897);
+    ASSERT_FALSE(toolbarOpen.isEmpty()) << "a site is chosen: the toolbar's Open is enabled";
+    // The drop-down part of the toolbar's Open: "Open As Untitled".
+    ASSERT_TRUE(program.Click(QPoint(toolbarOpen.right() - 3, toolbarOpen.center().y())));
+    program.GrabView();
+    const QRect untitled = program.ButtonRect(35415);
+    ASSERT_FALSE(untitled.isEmpty()) << "the drop-down offers Open As Untitled";
+    ASSERT_TRUE(program.Click(untitled.center()));
+    EXPECT_TRUE(program.WaitForWindowGone(QStringLiteral("^Open Saved "))) << "the page closes";
+    // The copy has no file yet: it is marked as not saved.
+    const QString copy = program.WaitForWindow(QStringLiteral("^Site[0-9]+ \\* - "));
+    ASSERT_FALSE(copy.isEmpty()) << "the chosen site opens as a new untitled site\n"
+                                 << program.VisibleWindows().toStdString() << program.GetErrors().toStdString();
+    if (const QString keep = qEnvironmentVariable("TESSARY_ROAD_KEEP"); !keep.isEmpty())
+        program.SaveScreen(QDir(keep).filePath(QStringLiteral("saved-site-page-untitled.png")));
+    // Closed without saving, the road's own site is the one shown again.
+    ASSERT_TRUE(program.Keys(copy, {QStringLiteral("alt+f")}));
+    ASSERT_TRUE(program.Keys(copy, {QStringLiteral("c")}));
+    if (const QString question = program.WaitForWindow(QStringLiteral("^Tessary$"), 3000); !question.isEmpty())
+        ASSERT_TRUE(program.Keys(question, {QStringLiteral("alt+n")}));
+    EXPECT_TRUE(program.WaitForWindowGone(QStringLiteral("^Site[0-9]+ ")));
+    EXPECT_FALSE(program.WaitForWindow(QStringLiteral("^road"), 5000).isEmpty())
+        << "the road's site stays open\n" << program.VisibleWindows().toStdString();
+}
+
+TEST(Road, TheWizardsSavedSitePageOpensASiteFromTheHistory)
+{
+    RunOnTheRoadSite(RoadSiteView::FirstPage,
+                     {[](RoadProgram& program, const QString& window, TempDir&) { SavedSitePageStep(program, window); }});
+}

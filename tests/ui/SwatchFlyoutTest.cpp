@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
 #include <QToolButton>
 
 #include <memory>
 
+#include "document/DocFillTableSolid.h"
+#include "document/DornelDoc.h"
+#include "model/ColourScheme.h"
 #include "platform/gdi/fills/CFillLinear.h"
 #include "platform/gdi/fills/CFillNone.h"
 #include "platform/gdi/fills/CFillSolid.h"
@@ -14,7 +20,10 @@
 #include "platform/mfc/CException.h"
 #include "platform/ui/DialogService.h"
 #include "settings/AppFillTables.h"
-#include "ui/FillSwatchFlyout.h"
+#include "settings/SchemeColour.h"
+#include "ui/controls/FillSwatch.h"
+#include "ui/controls/FillSwatchCell.h"
+#include "ui/controls/FillSwatchFlyout.h"
 #include "ui/GradientEditorHook.h"
 #include "ui/LinearSwatchFlyout.h"
 
@@ -103,6 +112,18 @@ TEST(FillTable, AddMovesAnEqualEntryToTheEnd)
     EXPECT_EQ(table.Find(blue), 3);
 }
 
+// The swatch at a grid position, clicked as the user clicks it.
+static void ClickSwatch(FillSwatchFlyout& flyout, int position)
+{
+    FillSwatch* grid = flyout.GetGrid();
+    ASSERT_NE(grid, nullptr);
+    grid->SetCurSel(position); // scrolled into view
+    grid->SetCurSel(-1);
+    const QPoint centre = grid->GetCellRect(position).center();
+    QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, centre);
+}
+
 TEST(FillSwatchFlyout, GivesThePickedColourOrNone)
 {
     ScriptedDialogs script;
@@ -113,21 +134,27 @@ TEST(FillSwatchFlyout, GivesThePickedColourOrNone)
         ASSERT_NE(flyout.GetChosenColour(), nullptr);
         EXPECT_EQ(flyout.GetChosenColour()->GetRGB(), 0x123456u);
         UINT notified = 0;
-        QObject::connect(&flyout, &VorelUiGdi::CFillSwatchFlyoutBase::Chosen, [&](UINT id) { notified = id; });
+        QObject::connect(&flyout, &FillSwatchFlyout::Chosen, [&](UINT id) { notified = id; });
         // The palette's white, clicked.
-        script.AnswerOK([](QWidget& window) { window.findChild<QToolButton*>(QStringLiteral("cell1"))->click(); });
+        script.AnswerOK([](QWidget& window) { ClickSwatch(static_cast<FillSwatchFlyout&>(window), 1); });
         EXPECT_TRUE(flyout.TrackFlyout(100, 100, nullptr));
         EXPECT_EQ(flyout.GetCellCount(), 324);
         ASSERT_NE(flyout.GetChosenColour(), nullptr);
         EXPECT_EQ(flyout.GetChosenColour()->GetRGB(), 0xFFFFFFu);
         EXPECT_EQ(notified, 1u);
         EXPECT_EQ(flyout.width(), 136);
+        // The grid fills the flyout less its border, above the button.
+        ASSERT_NE(flyout.GetGrid(), nullptr);
+        EXPECT_EQ(flyout.GetGrid()->geometry(), QRect(6, 6, 124, 101));
+        EXPECT_EQ(flyout.GetMoreButton()->geometry(), QRect(6, 110, 124, 20));
+        EXPECT_EQ(flyout.GetGrid()->GetCellSize(), QSize(20, 20));
         // Tracking again shows the same grid, built once.
-        QToolButton* white = flyout.findChild<QToolButton*>(QStringLiteral("cell1"));
+        FillSwatch* grid = flyout.GetGrid();
         script.AnswerCancel();
         EXPECT_FALSE(flyout.TrackFlyout(100, 100, nullptr));
-        EXPECT_EQ(flyout.findChild<QToolButton*>(QStringLiteral("cell1")), white);
-        EXPECT_EQ(flyout.findChildren<QToolButton*>().size(), 324);
+        EXPECT_EQ(flyout.GetGrid(), grid);
+        EXPECT_EQ(flyout.findChildren<FillSwatch*>().size(), 1);
+        EXPECT_EQ(flyout.GetCellCount(), 324);
     }
     {
         // Dismissed: the colour stays the initial one.
@@ -141,7 +168,7 @@ TEST(FillSwatchFlyout, GivesThePickedColourOrNone)
         // The "none" swatch comes first and chooses no colour.
         FillSwatchFlyout flyout(nullptr, 1, 1, 0, 1, 0);
         flyout.Init(1, CRect(0, 0, 136, 136), nullptr, &initial);
-        script.AnswerOK([](QWidget& window) { static_cast<FillSwatchFlyout&>(window).ChooseCell(0); });
+        script.AnswerOK([](QWidget& window) { ClickSwatch(static_cast<FillSwatchFlyout&>(window), 0); });
         EXPECT_TRUE(flyout.TrackFlyout(0, 0, nullptr));
         EXPECT_EQ(flyout.GetCellCount(), 325);
         EXPECT_EQ(flyout.GetChosenColour(), nullptr);
@@ -157,6 +184,82 @@ TEST(FillSwatchFlyout, GivesThePickedColourOrNone)
         EXPECT_FALSE(flyout.TrackFlyout(0, 0, nullptr));
         EXPECT_EQ(flyout.GetChosenColour()->GetRGB(), 0x123456u);
     }
+}
+
+// With show-scheme the site's scheme colours come first (after "none"):
+// eleven in a site of kind 1, five otherwise; then the site's own palette.
+TEST(FillSwatchFlyout, SchemeColoursThenTheSitesPalette)
+{
+    auto document = std::make_unique<DornelDoc>();
+    ColourScheme scheme;
+    for (UINT i = 0; i < ColourScheme::kColourCount; ++i) {
+        const VorelGDI::CRGBColour colour(0x010101u * (i + 1));
+        scheme.SetColour(i, &colour);
+    }
+    document->ApplyColourScheme(scheme, 7);
+    // A palette of its own: one entry fewer than the application's.
+    document->GetColourTable()->RemoveAt(0);
+    const int palette = document->GetColourTable()->GetCount();
+    ASSERT_EQ(palette, GetAppFillTableSolid().GetCount() - 1);
+
+    struct Row
+    {
+        int mode, showScheme, showNone, schemeCells;
+    };
+    for (const Row& row : {Row{1, 1, 0, 11}, Row{0, 1, 0, 5}, Row{2, 1, 1, 5}, Row{1, 0, 1, 0}, Row{1, 0, 0, 0}}) {
+        SCOPED_TRACE(testing::Message() << "mode " << row.mode << " scheme " << row.showScheme << " none "
+                                        << row.showNone);
+        document->GetKeyValues().m_nDocMode = row.mode;
+        ScriptedDialogs script;
+        FillSwatchFlyout flyout(document.get(), 1, 1, row.showScheme, row.showNone, 0);
+        flyout.Init(7, CRect(0, 0, 136, 136), nullptr, nullptr);
+        EXPECT_EQ(flyout.GetSchemeColourCount(), row.schemeCells);
+        const int firstScheme = row.showNone;
+        const int firstPalette = firstScheme + row.schemeCells;
+        // The last scheme cell, or the first palette cell when none.
+        const int picked = row.schemeCells ? firstPalette - 1 : firstPalette;
+        script.AnswerOK([&](QWidget& window) { ClickSwatch(static_cast<FillSwatchFlyout&>(window), picked); });
+        EXPECT_TRUE(flyout.TrackFlyout(0, 0, nullptr));
+        EXPECT_EQ(flyout.GetCellCount(), row.showNone + row.schemeCells + palette);
+        if (row.showNone)
+            EXPECT_NE(dynamic_cast<const VorelGDI::CFillNone*>(flyout.GetCellFill(0)), nullptr);
+        for (int i = 0; i < row.schemeCells; ++i) {
+            const auto* solid = dynamic_cast<const VorelGDI::CFillSolid*>(flyout.GetCellFill(firstScheme + i));
+            ASSERT_NE(solid, nullptr);
+            const auto* entry = dynamic_cast<const SchemeColour*>(&solid->GetColour());
+            ASSERT_NE(entry, nullptr) << "cell " << firstScheme + i;
+            EXPECT_EQ(entry->GetIndex(), i);
+            EXPECT_EQ(solid->GetColour().GetRGB(), 0x010101u * DWORD(i + 1));
+        }
+        for (int i : {0, palette - 1})
+            EXPECT_TRUE(*flyout.GetCellFill(firstPalette + i) == *document->GetColourTable()->GetFill(i)) << i;
+        ASSERT_NE(flyout.GetChosenColour(), nullptr);
+        if (row.schemeCells) {
+            const auto* chosen = dynamic_cast<const SchemeColour*>(flyout.GetChosenColour());
+            ASSERT_NE(chosen, nullptr) << "a scheme swatch gives the scheme entry, not its colour";
+            EXPECT_EQ(chosen->GetIndex(), row.schemeCells - 1);
+        } else {
+            EXPECT_EQ(dynamic_cast<const SchemeColour*>(flyout.GetChosenColour()), nullptr);
+        }
+    }
+}
+
+// A grid taller than the flyout scrolls; a click on its scroll bar is not a
+// click outside.
+TEST(FillSwatchFlyout, TheScrollBarIsPartOfTheFlyout)
+{
+    FillSwatchFlyout flyout(nullptr, 1, 1, 0, 0, 0);
+    flyout.Init(1, CRect(0, 0, 136, 136), nullptr, nullptr);
+    ASSERT_TRUE(flyout.InitModal());
+    flyout.show();
+    QCoreApplication::processEvents();
+    FillSwatch* grid = flyout.GetGrid();
+    ASSERT_NE(grid, nullptr);
+    QScrollBar* bar = grid->verticalScrollBar();
+    ASSERT_TRUE(bar->isVisible()) << "324 swatches do not fit";
+    EXPECT_TRUE(flyout.IsOnGridScrollBar(bar->mapToGlobal(bar->rect().center())));
+    EXPECT_FALSE(flyout.IsOnGridScrollBar(grid->viewport()->mapToGlobal(grid->GetCellRect(0).center())));
+    flyout.EndFlyout(false);
 }
 
 TEST(LinearSwatchFlyout, ListsTheLinearEntriesOfItsKind)

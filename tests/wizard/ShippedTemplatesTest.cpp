@@ -23,6 +23,7 @@
 #include "support/TempDir.h"
 #include "ui/controls/SchemeCombo.h"
 #include "wizard/WebNewSiteDlg.h"
+#include "ShippedTemplatePath.h"
 #include "WizardTestHost.h"
 
 namespace {
@@ -48,17 +49,6 @@ const std::vector<Shipped>& ShippedTemplates()
          {"Garden Rose", "Garden Moss", "Garden Dusk"}},
     };
     return rows;
-}
-
-QString TemplatePath(const char* file)
-{
-    WizardCategoryHelper catalogue(CString(u"StartupPageWizard"), false);
-    catalogue.Populate();
-    for (const auto& entry : catalogue.GetRootEntries())
-        for (const CString& path : entry->m_files)
-            if (path.ToQString().endsWith(QLatin1String(file)))
-                return path.ToQString();
-    return QString();
 }
 
 std::vector<std::string> Cells(QListWidget& grid, bool tickedOnly)
@@ -122,7 +112,7 @@ TEST(ShippedTemplatesTest, NewSiteKeepsTheTickedPagesInTheChosenScheme)
 {
     for (const Shipped& row : ShippedTemplates()) {
         SCOPED_TRACE(row.file);
-        const QString path = TemplatePath(row.file);
+        const QString path = ShippedTemplatePath(row.file);
         ASSERT_FALSE(path.isEmpty());
         WizardTestHost host;
         WebNewSiteDlg dialog(CString(u"StartupPageWizard"), WebNewSiteDlg::NewSite, host, nullptr);
@@ -172,7 +162,7 @@ TEST(ShippedTemplatesTest, NothingTickedKeepsEveryOfferedPage)
     WizardTestHost host;
     WebNewSiteDlg dialog(CString(u"StartupPageWizard"), WebNewSiteDlg::NewSite, host, nullptr);
     ASSERT_TRUE(dialog.InitDialog());
-    ASSERT_TRUE(dialog.SelectTemplate(CString(TemplatePath("ledger.tsy"))));
+    ASSERT_TRUE(dialog.SelectTemplate(CString(ShippedTemplatePath("ledger.tsy"))));
     dialog.SelectAllPages(false);
     Press(dialog, IDOK);
     ASSERT_EQ(host.m_sites.size(), 1u);
@@ -186,7 +176,7 @@ TEST(ShippedTemplatesTest, ANewSiteSavesAndReopens)
     WizardTestHost host;
     WebNewSiteDlg dialog(CString(u"StartupPageWizard"), WebNewSiteDlg::NewSite, host, nullptr);
     ASSERT_TRUE(dialog.InitDialog());
-    ASSERT_TRUE(dialog.SelectTemplate(CString(TemplatePath("harbour.tsy"))));
+    ASSERT_TRUE(dialog.SelectTemplate(CString(ShippedTemplatePath("harbour.tsy"))));
     Press(dialog, IDOK);
     ASSERT_EQ(host.m_sites.size(), 1u);
     DornelDoc& site = *host.m_sites.front();
@@ -211,13 +201,13 @@ TEST(ShippedTemplatesTest, ANewSiteSavesAndReopens)
 TEST(ShippedTemplatesTest, TemplatePageModeInsertsTheTickedPagesAsOneStep)
 {
     WizardTestHost host;
-    DornelDoc& active = *host.NewSiteFromTemplate(CString(TemplatePath("harbour.tsy")));
+    DornelDoc& active = *host.NewSiteFromTemplate(CString(ShippedTemplatePath("harbour.tsy")));
     const int before = active.GetSpreadCount();
     WebNewSiteDlg dialog(CString(u"StartupPageWizard"), WebNewSiteDlg::TemplatePage, host, nullptr, &active);
     ASSERT_TRUE(dialog.InitDialog());
     EXPECT_FALSE(dialog.GetSchemeCombo()->isVisibleTo(&dialog));
     EXPECT_TRUE(dialog.GetMasterChoice()->isVisibleTo(&dialog));
-    ASSERT_TRUE(dialog.SelectTemplate(CString(TemplatePath("ledger.tsy"))));
+    ASSERT_TRUE(dialog.SelectTemplate(CString(ShippedTemplatePath("ledger.tsy"))));
     EXPECT_EQ(Cells(*dialog.GetPagesGrid(), false),
               (std::vector<std::string>{"Home", "Products", "Prices", "Blank Page", "Contact"}));
     EXPECT_EQ(Cells(*dialog.GetPagesGrid(), true), (std::vector<std::string>{"Blank Page"}));

@@ -176,11 +176,10 @@ TEST(StartupWizardTest, ACancelledTemplateChoiceComesBack)
     EXPECT_FALSE(wizard.IsBusy());
     EXPECT_TRUE(host.m_sites.empty());
     // Opening a saved site that the user cancels comes back too.
+    dialogs.AnswerCancel();
     Click(wizard, 26815);
-    EXPECT_EQ(host.m_nOpenRequests, 1);
+    EXPECT_EQ(dialogs.GetShown().back(), QStringLiteral("StartupWizardOpen"));
+    EXPECT_EQ(host.m_nOpenRequests, 0);
     EXPECT_FALSE(wizard.IsEnded());
-    host.m_bOpenSucceeds = true;
-    Click(wizard, 26815);
-    EXPECT_TRUE(wizard.IsEnded());
-    EXPECT_EQ(wizard.GetEndResult(), IDOK);
+    EXPECT_FALSE(wizard.IsBusy());
 }

@@ -22,9 +22,10 @@ public:
         m_sites.push_back(std::move(site));
         return m_sites.back().get();
     }
-    bool OpenSavedSite() override
+    bool OpenSite(const CString& path, bool asUntitled) override
     {
         ++m_nOpenRequests;
+        m_opened.emplace_back(path, asUntitled);
         return m_bOpenSucceeds;
     }
     void ApplyProfile(const CString& path) override { m_profiles.push_back(path); }
@@ -36,5 +37,6 @@ public:
     bool m_bOpenSucceeds = false;
     int m_nUseWizard = 1;
     std::vector<CString> m_profiles;
+    std::vector<std::pair<CString, bool>> m_opened;
     std::vector<std::unique_ptr<DornelDoc>> m_sites;
 };

@@ -16,7 +16,7 @@
 #include "platform/ui/DialogButtons.h"
 #include "platform/ui/DialogText.h"
 #include "platform/ui/MessageBoxService.h"
-#include "ui/FillSwatchFlyout.h"
+#include "ui/controls/FillSwatchFlyout.h"
 
 namespace {
 

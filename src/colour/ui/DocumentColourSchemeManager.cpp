@@ -18,7 +18,7 @@
 #include "platform/mfc/CRect.h"
 #include "platform/ui/VUIColourButton.h"
 #include "settings/AppColourSchemeTable.h"
-#include "ui/FillSwatchFlyout.h"
+#include "ui/controls/FillSwatchFlyout.h"
 #include "ui/controls/SchemeCombo.h"
 #include "ui/previews/ColourSchemeCell.h"
 

@@ -15,7 +15,7 @@
 #include "platform/gdi/colour/CColour.h"
 #include "platform/gdi/colour/CRGBColour.h"
 #include "platform/mfc/CRect.h"
-#include "ui/FillSwatchFlyout.h"
+#include "ui/controls/FillSwatchFlyout.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "platform/ui/VUIUnitEdit.h"
 #include "platform/ui/VUIUnitSpin.h"
 #include "ui/DNFontSizeToolbarCombo.h"
-#include "ui/FillSwatchFlyout.h"
+#include "ui/controls/FillSwatchFlyout.h"
 #include "ui/previews/StoryPreviewPara.h"
 
 #include "platform/story/atts/CListAtt.h"

@@ -34,7 +34,7 @@
 #include "platform/ui/VUIColourButton.h"
 #include "platform/ui/VUIUnitCombo.h"
 #include "ui/DNFontSizeToolbarCombo.h"
-#include "ui/FillSwatchFlyout.h"
+#include "ui/controls/FillSwatchFlyout.h"
 #include "ui/previews/StoryPreviewChar.h"
 
 using namespace Story;

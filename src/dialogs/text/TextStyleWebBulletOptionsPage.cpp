@@ -28,7 +28,7 @@
 #include "platform/ui/VUIUnitEdit.h"
 #include "platform/ui/VUIUnitSpin.h"
 #include "model/text/attributes/ListAttBuilders.h"
-#include "ui/FillSwatchFlyout.h"
+#include "ui/controls/FillSwatchFlyout.h"
 #include "web/export/ListStyleTypes.h"
 
 using namespace Story;

@@ -22,7 +22,7 @@
 #include "platform/ui/MessageBoxService.h"
 #include "settings/AppFillTables.h"
 #include "ui/BitmapSelectorDlg.h"
-#include "ui/FillSwatchFlyout.h"
+#include "ui/controls/FillSwatchFlyout.h"
 #include "ui/LinearSwatchFlyout.h"
 
 namespace {

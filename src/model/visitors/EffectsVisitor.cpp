@@ -1,11 +1,14 @@
 #include "model/visitors/EffectsVisitor.h"
 
 #include "model/DrawObject.h"
+#include "model/IDornelDoc.h"
 #include "model/shapes/ThreeDObject.h"
 #include "platform/raster/CLayerEffect.h"
 #include "platform/raster/CLayerEffects.h"
 
 namespace {
+
+EffectsVisitor::SchemeMatchQuery g_schemeMatch = nullptr;
 
 // Any effect in the set, on or off: an effect switched off later still
 // draws from the picture made now.
@@ -34,6 +37,11 @@ void EffectsVisitor::ApplyResolutionToSpread(Spread* spread, int resolution)
 {
     EffectsVisitor visitor(resolution, false);
     visitor.VisitSpread(spread);
+}
+
+void EffectsVisitor::InstallSchemeMatchQuery(SchemeMatchQuery query)
+{
+    g_schemeMatch = query;
 }
 
 void EffectsVisitor::RefreshColours(IDornelDoc* document)
@@ -70,4 +78,13 @@ int EffectsVisitor::VisitThreeDObject(ThreeDObject* object)
     // The drawable entry, and the content is not entered.
     VisitDrawObject(object);
     return 1;
+}
+
+int EffectsVisitor::VisitIWebServiceObject(IWebServiceObject* object)
+{
+    DrawObject* drawable = VisitAsParent<DrawObject>(object);
+    IDornelDoc* document = drawable->GetDocument();
+    if (document && g_schemeMatch && g_schemeMatch(document))
+        drawable->InvalidatePreview(0);
+    return VisitDrawObject(drawable);
 }

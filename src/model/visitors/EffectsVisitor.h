@@ -17,9 +17,16 @@ public:
     static void ApplyResolution(IDornelDoc* document, int resolution);
     static void ApplyResolutionToSpread(Spread* spread, int resolution);
     static void RefreshColours(IDornelDoc* document);
+    // Whether a document shows hosted service pages in its scheme: the
+    // site's setting, which the document library answers (installed at
+    // start-up); none installed answers false.
+    using SchemeMatchQuery = bool (*)(IDornelDoc* document);
+    static void InstallSchemeMatchQuery(SchemeMatchQuery query);
 
     int VisitDrawObject(DrawObject* object) override;
     int VisitThreeDObject(ThreeDObject* object) override;
+    // Hosted service pages drawn in the scheme are made again at once.
+    int VisitIWebServiceObject(IWebServiceObject* object) override;
 
 private:
     int m_nTargetResolution;

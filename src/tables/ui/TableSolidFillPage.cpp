@@ -7,7 +7,7 @@
 #include "platform/gdi/fills/CFillSolid.h"
 #include "platform/ui/DialogText.h"
 #include "platform/ui/VUIColourButton.h"
-#include "ui/FillSwatchFlyout.h"
+#include "ui/controls/FillSwatchFlyout.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "platform/common/ResourceStrings.h"
 #include "platform/gdi/colour/CColour.h"
-#include "ui/FillSwatchFlyout.h"
+#include "ui/controls/FillSwatchFlyout.h"
 #include "ui/controls/EditableListCtrl.h"
 
 EditableListCtrlItemColour::EditableListCtrlItemColour(const CString& label, const VorelGDI::CColour* colour,

@@ -29,7 +29,7 @@
 #include "platform/ui/VUIPopupAngleCtrl.h"
 #include "platform/ui/VUIUnitEdit.h"
 #include "platform/ui/VUIUnitSpin.h"
-#include "ui/FillSwatchFlyout.h"
+#include "ui/controls/FillSwatchFlyout.h"
 
 IMPLEMENT_DYNCREATE(CEffectPropertiesDlg, DNDockDialogBase)
 

@@ -117,7 +117,8 @@ unsigned HTMLExport::GetSchemeRgb(UINT index) const
     const VorelGDI::CColour* colour = m_pColourScheme ? m_pColourScheme->GetColour(index) : nullptr;
     if (!colour)
         return 0xFFFFFF;
-    const DWORD bgr = colour->GetRGB();
+    // A slot may hold a tint; the page shows the tinted colour.
+    const DWORD bgr = colour->GetTintedRGB();
     return ((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFF);
 }
 

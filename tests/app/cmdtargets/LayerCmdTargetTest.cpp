@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/controls/FillSwatchFlyout.h"
 #include "../clipboard/MessageBoxApp.h"
 #include "app/cmdtargets/ILayersList.h"
 #include "app/cmdtargets/LayerCmdHelper.h"
@@ -601,7 +602,7 @@ TEST_F(LayerCmdTargetTest, LayerOptionsEditsOneLayer)
         NameEdit(dialog)->setText(QStringLiteral("Remarks"));
         Check(dialog, LayerOptionsDlg::IDC_LOCKED)->setChecked(true);
         // The colour button opens the flyout; the script picks white.
-        m_dialogs.AnswerOK([](QWidget& flyout) { flyout.findChild<QToolButton*>(QStringLiteral("cell1"))->click(); });
+        m_dialogs.AnswerOK([](QWidget& flyout) { static_cast<FillSwatchFlyout&>(flyout).ChooseCell(1); });
         dialog.findChild<QPushButton*>(QString::number(LayerOptionsDlg::IDC_COLOUR))->click();
     });
     ASSERT_TRUE(Run(34783));

@@ -27,7 +27,7 @@
 #include "platform/ui/MessageBoxService.h"
 #include "support/ColourSelectorScript.h"
 #include "support/document/DocumentFixture.h"
-#include "ui/FillSwatchFlyout.h"
+#include "ui/controls/FillSwatchFlyout.h"
 #include "ui/controls/DNColourCtrl.h"
 
 namespace {

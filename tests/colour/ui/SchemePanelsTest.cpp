@@ -13,7 +13,7 @@
 #include "platform/gdi/fills/CFillSolid.h"
 #include "platform/gdi/colour/CRGBColour.h"
 #include "platform/ui/DialogService.h"
-#include "ui/FillSwatchFlyout.h"
+#include "ui/controls/FillSwatchFlyout.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "platform/ui/VUIColourButton.h"
 #include "settings/AppColourSchemeTable.h"
 #include "support/document/DocumentFixture.h"
-#include "ui/FillSwatchFlyout.h"
+#include "ui/controls/FillSwatchFlyout.h"
 #include "ui/controls/SchemeCombo.h"
 #include "ui/previews/ColourSchemeCell.h"
 #include "platform/ui/CGridCtrl.h"

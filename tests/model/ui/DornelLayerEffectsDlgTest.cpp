@@ -29,7 +29,7 @@
 #include "platform/ui/DialogService.h"
 #include "platform/ui/MessageBoxService.h"
 #include "support/document/DocumentFixture.h"
-#include "ui/FillSwatchFlyout.h"
+#include "ui/controls/FillSwatchFlyout.h"
 
 namespace {
 

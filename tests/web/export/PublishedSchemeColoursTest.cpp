@@ -137,3 +137,44 @@ TEST(PublishedSchemeColours, ThePublishedPageTakesTheColoursOfTheSchemeApplied)
     EXPECT_TRUE(before.contains(QStringLiteral("background-color:") + Html(first[4], 50) + QLatin1Char(';')));
     EXPECT_TRUE(before.contains(QStringLiteral("a:link {color: ") + Html(first[5])));
 }
+
+// A scheme slot may itself hold a tint: the page background and the link
+// colours are published as the tinted colour the page shows, not the plain
+// one.
+TEST(PublishedSchemeColours, TintedSlotsArePublishedTinted)
+{
+    OnePageSite site;
+    DornelDoc& document = site.GetDocument();
+    const std::vector<DWORD> plain = {0x102030u, 0x203040u, 0x304050u, 0x405060u, 0x506070u, 0x0000C0u,
+                                      0x00C000u, 0xC00000u, 0x800080u, 0x008080u, 0xB0C0D0u};
+    auto scheme = SchemeOf(u"Tinted", plain);
+    struct Slot
+    {
+        UINT index;
+        short tint;
+        const char* markup;
+    };
+    const Slot entries[] = {
+        {7, 40, "<body text=\"#000000\" style=\"background-color:"},
+        {5, 60, "a:link {color: "},
+        {6, -30, "a:visited {color: "},
+        {9, 25, "a:hover {color: "},
+        {8, -50, "a:active {color: "},
+    };
+    for (const Slot& slot : entries) {
+        VorelGDI::CRGBColour tinted(plain[slot.index]);
+        tinted.SetTint(slot.tint);
+        scheme->SetColour(slot.index, &tinted);
+    }
+    document.ApplyColourScheme(*scheme, 7);
+
+    TempDir dir;
+    const QString page = site.Publish(dir);
+    ASSERT_FALSE(page.isEmpty());
+    for (const Slot& slot : entries) {
+        EXPECT_TRUE(page.contains(QLatin1String(slot.markup) + Html(plain[slot.index], slot.tint)))
+            << "entry " << slot.index + 1 << " tint " << slot.tint << "\n" << page.toStdString();
+        EXPECT_FALSE(page.contains(QLatin1String(slot.markup) + Html(plain[slot.index])))
+            << "entry " << slot.index + 1 << " published untinted";
+    }
+}

@@ -10,6 +10,11 @@
 
 #include "model/connect/Port.h"
 #include "model/Hyperlink.h"
+#include "model/Layer.h"
+#include "model/Spread.h"
+#include "model/visitors/EffectsVisitor.h"
+#include "document/DornelDoc.h"
+#include "support/document/DocumentFixture.h"
 #include "model/webinfo/HtmlPlaceholders.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCFF.h"
@@ -762,4 +767,33 @@ TEST(WebPageObjectGeometry, OnlyAppletsAndMarqueesCanBeWarped)
         EXPECT_FALSE(WarpCmd::CanWarp(*object)) << object->GetRuntimeClass()->m_lpszClassName;
     for (DrawObject* object : std::vector<DrawObject*>{&applet, &marquee})
         EXPECT_TRUE(WarpCmd::CanWarp(*object)) << object->GetRuntimeClass()->m_lpszClassName;
+}
+
+// A scheme change makes a hosted service page again only where the site
+// shows those pages in its scheme; elsewhere the picture already made is
+// kept.
+TEST(WebServiceObject, ASchemeChangeRemakesThePreviewOnlyWithSchemeMatch)
+{
+    CountingRenderer renderer;
+    SetHostedPreviews(true);
+    for (const bool match : {false, true}) {
+        SCOPED_TRACE(match ? "scheme match" : "no scheme match");
+        DocumentFixture fixture;
+        DornelDoc& document = fixture.GetDocument();
+        document.GetKeyValues().m_bVwrSchemeMatch = match;
+        auto* service = new IWebServiceObject;
+        service->SetShape(CString(u"ANY,ANY"));
+        service->FitToRect(CRect(0, 0, 75000, 37500), true);
+        document.GetSpreadOfPage(1)->GetNextLayer()->AddObject(service, true);
+        service->UpdatePreview(0, true);
+        ASSERT_TRUE(service->GetPreview());
+        const int before = renderer.calls;
+
+        EffectsVisitor::RefreshColours(&document);
+        EXPECT_EQ(service->GetPreview() == nullptr, match);
+        // Made again at once, not after the usual delay.
+        service->UpdatePreview(0, false);
+        EXPECT_TRUE(service->GetPreview());
+        EXPECT_EQ(renderer.calls, before + (match ? 1 : 0));
+    }
 }

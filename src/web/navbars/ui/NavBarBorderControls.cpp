@@ -4,7 +4,7 @@
 
 #include "platform/gdi/colour/CColour.h"
 #include "platform/ui/VUIColourButton.h"
-#include "ui/FillSwatchFlyout.h"
+#include "ui/controls/FillSwatchFlyout.h"
 #include "web/navbars/values/NavBarValueEnums.h"
 
 namespace {

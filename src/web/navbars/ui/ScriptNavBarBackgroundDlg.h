@@ -27,7 +27,7 @@
 #include "platform/mfc/DialogResults.h"
 #include "platform/mfc/Types.h"
 #include "platform/ui/VUIColourButton.h"
-#include "ui/FillSwatchFlyout.h"
+#include "ui/controls/FillSwatchFlyout.h"
 #include "web/navbars/ui/NavBarBorderControls.h"
 #include "web/navbars/values/ScriptNavBarBackground.h"
 

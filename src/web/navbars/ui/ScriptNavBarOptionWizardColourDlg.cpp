@@ -7,7 +7,7 @@
 #include "platform/gdi/colour/CColour.h"
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/VUIColourButton.h"
-#include "ui/FillSwatchFlyout.h"
+#include "ui/controls/FillSwatchFlyout.h"
 #include "web/navbars/options/ScriptNavBarOptionColour.h"
 
 ScriptNavBarOptionWizardColourDlg::ScriptNavBarOptionWizardColourDlg(ScriptNavBarOptionColour& option,

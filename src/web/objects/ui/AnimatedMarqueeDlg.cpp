@@ -10,7 +10,7 @@
 #include "document/DornelDoc.h"
 #include "platform/gdi/colour/CRGBColour.h"
 #include "platform/ui/VUIColourButton.h"
-#include "ui/FillSwatchFlyout.h"
+#include "ui/controls/FillSwatchFlyout.h"
 #include "web/objects/AnimatedMarqueeObject.h"
 #include "web/objects/AnimatedMarqueeParam.h"
 #include "web/objects/ui/AnimatedMarqueePage.h"

@@ -26,7 +26,7 @@
 #include "platform/gdi/fonts/VCInstalledFonts.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/ui/VUIColourButton.h"
-#include "ui/FillSwatchFlyout.h"
+#include "ui/controls/FillSwatchFlyout.h"
 #include "web/objects/ui/RolloverPictureChooser.h"
 #include "web/objects/AnimatedMarqueeParam.h"
 

@@ -14,7 +14,7 @@
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/VUIColourButton.h"
 #include "platform/ui/VUIUnitCombo.h"
-#include "ui/FillSwatchFlyout.h"
+#include "ui/controls/FillSwatchFlyout.h"
 #include "web/objects/SiteSearchObject.h"
 
 namespace {

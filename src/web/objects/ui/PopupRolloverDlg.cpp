@@ -40,7 +40,7 @@
 #include "platform/ui/VUIColourButton.h"
 #include "platform/ui/VUIDlgUtils.h"
 #include "settings/AppAttributesMgr.h"
-#include "ui/FillSwatchFlyout.h"
+#include "ui/controls/FillSwatchFlyout.h"
 #include "web/objects/BaseSquare.h"
 #include "web/objects/PopupRolloverDrawObject.h"
 #include "web/objects/PopupRolloverObject.h"

@@ -11,7 +11,7 @@
 #include "platform/ui/DialogButtons.h"
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/VUIColourButton.h"
-#include "ui/FillSwatchFlyout.h"
+#include "ui/controls/FillSwatchFlyout.h"
 #include "web/objects/YoutubeObject.h"
 
 namespace {

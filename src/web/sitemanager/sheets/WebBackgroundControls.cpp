@@ -24,7 +24,7 @@
 #include "web/sitemanager/sheets/SitePathParts.h"
 #include "platform/ui/VUIColourButton.h"
 #include "platform/ui/VUIUnitSpinningEdit.h"
-#include "ui/FillSwatchFlyout.h"
+#include "ui/controls/FillSwatchFlyout.h"
 #include "web/publish/WebFileNaming.h"
 #include "web/publish/ui/WebObjectPropSheet.h"
 

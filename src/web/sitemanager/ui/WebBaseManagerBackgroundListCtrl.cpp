@@ -21,7 +21,7 @@
 #include "platform/mfc/StringFormat.h"
 #include "platform/gdi/colour/CRGBColour.h"
 #include "platform/gdi/DocResource.h"
-#include "ui/FillSwatchFlyout.h"
+#include "ui/controls/FillSwatchFlyout.h"
 #include "web/publish/WebFileNaming.h"
 #include "web/publish/ui/WebObjectPropSheet.h"
 #include "web/sitemanager/sheets/SitePathParts.h"

@@ -20,7 +20,7 @@
 #include "platform/ui/DialogService.h"
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/VUIInPlaceEditListBox.h"
-#include "ui/FillSwatchFlyout.h"
+#include "ui/controls/FillSwatchFlyout.h"
 #include "ui/controls/EditableListCtrlItemBasic.h"
 #include "web/navbars/options/ScriptNavBarOptionArray.h"
 #include "web/navbars/options/ScriptNavBarOptionBool.h"

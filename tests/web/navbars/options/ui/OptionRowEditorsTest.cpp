@@ -22,7 +22,7 @@
 #include "platform/ui/VUIInPlaceEditListBox.h"
 #include "platform/ui/VUIInPlaceListEdit.h"
 #include "support/TempDir.h"
-#include "ui/FillSwatchFlyout.h"
+#include "ui/controls/FillSwatchFlyout.h"
 #include "ui/controls/EditableListCtrlItemBasic.h"
 #include "web/navbars/options/ScriptNavBarOptionBackground.h"
 #include "web/navbars/options/ScriptNavBarOptionBool.h"

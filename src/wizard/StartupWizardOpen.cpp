@@ -1,0 +1,929 @@
+#include "wizard/StartupWizardOpen.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QIcon>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QListWidget>
+#include <QLocale>
+#include <QMenu>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QSlider>
+#include <QSplitter>
+#include <QStandardPaths>
+#include <QStyle>
+#include <QTabBar>
+#include <QToolButton>
+#include <QTreeView>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "platform/common/ResourceStrings.h"
+#include "platform/common/VCAppRegistry.h"
+#include "platform/common/VCVersionString.h"
+#include "platform/mfc/CRecentFileList.h"
+#include "platform/mfc/CWinApp.h"
+#include "platform/mfc/DialogResults.h"
+#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/VUIMenuResource.h"
+#include "settings/AppAttributesMgr.h"
+#include "settings/RecentFileList.h"
+#include "wizard/OpenSitePreviewPopulator.h"
+
+namespace {
+
+constexpr int kUserRegistry = 0;
+constexpr UINT kDirectoriesSection = 4865;
+constexpr UINT kFoldersTab = 2539;
+constexpr UINT kHistoryTab = 3089;
+constexpr UINT kHistoryNames = 3090;
+constexpr UINT kDetailLabels = 5511;
+constexpr UINT kClearHistoryQuestion = 1485;
+constexpr UINT kOpenText = 24979;
+constexpr UINT kClearHistoryText = 24446;
+constexpr UINT kThumbnailsText = 26832;
+constexpr UINT kDetailsText = 26827;
+constexpr UINT kDocumentsText = 26831;
+constexpr UINT kZoomInTip = 1394;
+constexpr UINT kZoomOutTip = 1395;
+constexpr UINT kOpenTip = 4292;
+constexpr UINT kPrintTip = 4662;
+constexpr UINT kPdfTip = 4786;
+constexpr UINT kSortTip = 5487;
+constexpr UINT kFilterTip = 2482;
+constexpr UINT kContextMenus = 1049;
+constexpr int kBucketRole = Qt::UserRole + 1;
+constexpr int kPathRole = Qt::UserRole + 2;
+constexpr int kSmallestThumbnail = 32;
+constexpr int kThumbnailStep = 2;
+constexpr int kDetailsIcon = 48;
+
+const CString kBrowserDir(u"BrowserDir");
+
+QString Text(UINT id)
+{
+    return LoadResStringWithPlaceholders(id).ToQString();
+}
+
+QString Expanded(const char16_t* text)
+{
+    return VCVersionString(CString(text)).GetString().ToQString();
+}
+
+int Setting(const char16_t* key, int fallback)
+{
+    int value = fallback;
+    if (AppAttributesMgr* settings = GetAppAttributes())
+        settings->Get(CString(key), value);
+    return value;
+}
+
+void WriteSetting(const char16_t* key, int value)
+{
+    if (AppAttributesMgr* settings = GetAppAttributes())
+        settings->Set(CString(key), value);
+}
+
+VCRegistry* UserRegistry()
+{
+    return VCAppRegistry::Instance() ? VCAppRegistry::Instance()->GetRegistry(kUserRegistry) : nullptr;
+}
+
+void RememberFolder(const QString& folder)
+{
+    if (VCRegistry* user = UserRegistry())
+        user->Set(LoadResString(kDirectoriesSection), kBrowserDir, folder.toUtf8());
+}
+
+// The "Wizard Context" pop-up of the context menus.
+const VUIMenuResource::Item* ContextPopup()
+{
+    const VUIMenuResource* menus = VUIMenuResource::Find(kContextMenus);
+    if (!menus)
+        return nullptr;
+    for (const VUIMenuResource::Item& item : menus->GetItems())
+        if (item.m_kind == VUIMenuResource::Item::Popup && item.m_strText == QLatin1String("Wizard Context"))
+            return &item;
+    return nullptr;
+}
+
+// The sub-menu of the context pop-up with that text.
+const VUIMenuResource::Item* ContextSubMenu(const char* text)
+{
+    const VUIMenuResource::Item* popup = ContextPopup();
+    if (!popup)
+        return nullptr;
+    for (const VUIMenuResource::Item& item : popup->m_children)
+        if (item.m_kind == VUIMenuResource::Item::Popup && item.m_strText == QLatin1String(text))
+            return &item;
+    return nullptr;
+}
+
+QAction* CommandAction(QMenu& menu, UINT id, const QString& text)
+{
+    QAction* action = menu.addAction(text);
+    action->setData(id);
+    action->setObjectName(QString::number(id));
+    return action;
+}
+
+QString SizeText(qint64 bytes)
+{
+    return QLocale().formattedDataSize(bytes, 0, QLocale::DataSizeTraditionalFormat);
+}
+
+} // namespace
+
+StartupWizardOpen::StartupWizardOpen(QWidget* parent)
+    : VCResourceDialog(IDD, parent),
+      m_pPopulator(std::make_unique<OpenSitePreviewPopulator>(
+          this, [this](const OpenSitePreview& preview) { ApplyPreview(preview); }))
+{
+    setObjectName(QStringLiteral("StartupWizardOpen"));
+    setWindowTitle(Expanded(u"Open Saved %=DocNameUpper%"));
+    m_strStartFolder = ReadStartFolder();
+    m_nFilterIndex = Setting(u"File Open Filter", 1) - 1;
+    m_strFilterPattern = FilterPattern(m_nFilterIndex);
+}
+
+StartupWizardOpen::~StartupWizardOpen()
+{
+    m_pPopulator->Stop();
+    if (m_pAlbum)
+        SaveState();
+    WriteSetting(u"File Open Filter", m_nFilterIndex + 1);
+}
+
+QString StartupWizardOpen::FilterPattern(int index)
+{
+    switch (index) {
+    case 1:
+        return Expanded(u"%=FileExtensionDocument%,dnb");
+    case 2:
+        return Expanded(u"%=FileExtensionTemplate%");
+    case 3:
+        return QStringLiteral("pdf");
+    case 5:
+        return QStringLiteral("dnp");
+    default:
+        return Expanded(u"%=FileExtensionDocument%");
+    }
+}
+
+bool StartupWizardOpen::PassesFilter(const QString& path, const QString& pattern)
+{
+    const QString extension = QFileInfo(path).suffix();
+    for (const QString& entry : pattern.split(QLatin1Char(','))) {
+        if (entry.isEmpty())
+            break;
+        if (extension.compare(entry, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+QString StartupWizardOpen::ReadStartFolder()
+{
+    if (VCRegistry* user = UserRegistry()) {
+        QByteArray stored;
+        if (user->Get(LoadResString(kDirectoriesSection), kBrowserDir, stored) && !stored.isEmpty()) {
+            const QFileInfo folder(QString::fromUtf8(stored));
+            if (folder.isAbsolute() && folder.isDir())
+                return folder.absoluteFilePath();
+        }
+    }
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    RememberFolder(documents);
+    return documents;
+}
+
+BOOL StartupWizardOpen::OnInitDialog()
+{
+    setSizeGripEnabled(true);
+    setMinimumSize(kMinWidth, kMinHeight);
+    m_nSortType = std::clamp(Setting(u"StartupWizardSort", SortName), int(SortName), int(SortModified));
+    m_bSortAscending = Setting(u"StartupWizardSortAsc", 1) != 0;
+    const int detail = Setting(u"StartupWizardLoD", kThumbnails);
+    m_nLevelOfDetail = detail == 3 || detail == 4 ? kDetails : kThumbnails;
+
+    auto* layout = new QVBoxLayout(this);
+    m_pSplitter = new QSplitter(Qt::Horizontal, this);
+    m_pSplitter->setObjectName(QStringLiteral("59648"));
+    m_pSplitter->setChildrenCollapsible(false);
+    layout->addWidget(m_pSplitter, 1);
+
+    // Left pane: the tabs over the two trees, one shown at a time.
+    auto* left = new QWidget(m_pSplitter);
+    auto* leftLayout = new QVBoxLayout(left);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    m_pTabs = new QTabBar(left);
+    m_pTabs->setObjectName(QString::number(IDC_TABS));
+    m_pTabs->addTab(Text(kFoldersTab));
+    m_pTabs->addTab(Text(kHistoryTab));
+    leftLayout->addWidget(m_pTabs);
+    m_pFolderModel = new QFileSystemModel(this);
+    m_pFolderModel->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
+    m_pFolderModel->setRootPath(QString());
+    m_pFolders = new QTreeView(left);
+    m_pFolders->setObjectName(QString::number(IDC_FOLDERS));
+    m_pFolders->setModel(m_pFolderModel);
+    for (int column = 1; column < m_pFolderModel->columnCount(); ++column)
+        m_pFolders->hideColumn(column);
+    m_pFolders->header()->hide();
+    leftLayout->addWidget(m_pFolders);
+    m_pHistory = new QTreeWidget(left);
+    m_pHistory->setObjectName(QString::number(IDC_HISTORY));
+    m_pHistory->setHeaderHidden(true);
+    m_pHistory->hide();
+    leftLayout->addWidget(m_pHistory);
+
+    // Right pane: the view links over the album.
+    auto* right = new QWidget(m_pSplitter);
+    auto* rightLayout = new QVBoxLayout(right);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
+    auto* header = new QHBoxLayout;
+    auto* documents = new QLabel(Text(kDocumentsText), right);
+    documents->setObjectName(QString::number(IDC_DOCUMENTS_LABEL));
+    header->addWidget(documents);
+    header->addStretch(1);
+    auto makeLink = [&](UINT id, UINT text) {
+        auto* link = new QToolButton(right);
+        link->setObjectName(QString::number(id));
+        link->setText(Text(text));
+        link->setAutoRaise(true);
+        link->setCheckable(true);
+        header->addWidget(link);
+        return link;
+    };
+    m_pThumbnails = makeLink(IDC_THUMBNAILS, kThumbnailsText);
+    header->addWidget(new QLabel(QStringLiteral(" | "), right));
+    m_pDetails = makeLink(IDC_DETAILS, kDetailsText);
+    rightLayout->addLayout(header);
+    m_pAlbum = new QListWidget(right);
+    m_pAlbum->setObjectName(QString::number(IDC_ALBUM));
+    m_pAlbum->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_pAlbum->setResizeMode(QListView::Adjust);
+    m_pAlbum->setContextMenuPolicy(Qt::CustomContextMenu);
+    rightLayout->addWidget(m_pAlbum, 1);
+    m_pSplitter->setStretchFactor(1, 2);
+
+    // The toolbar and the bottom row.
+    auto* bottom = new QHBoxLayout;
+    auto makeButton = [&](UINT id, UINT tip, QStyle::StandardPixmap icon) {
+        auto* button = new QToolButton(this);
+        button->setObjectName(QString::number(id));
+        button->setToolTip(Text(tip));
+        button->setIcon(style()->standardIcon(icon));
+        button->setAutoRaise(true);
+        bottom->addWidget(button);
+        return button;
+    };
+    m_pToolbarOpen = makeButton(IDC_TOOLBAR_OPEN, kOpenTip, QStyle::SP_DialogOpenButton);
+    m_pToolbarOpen->setPopupMode(QToolButton::MenuButtonPopup);
+    m_pToolbarPrint = makeButton(IDC_TOOLBAR_PRINT, kPrintTip, QStyle::SP_FileDialogDetailedView);
+    m_pToolbarPdf = makeButton(IDC_TOOLBAR_PDF, kPdfTip, QStyle::SP_FileIcon);
+    m_pToolbarSort = makeButton(IDC_TOOLBAR_SORT, kSortTip, QStyle::SP_ArrowDown);
+    m_pToolbarFilter = makeButton(IDC_TOOLBAR_FILTER, kFilterTip, QStyle::SP_FileDialogContentsView);
+    m_pToolbarFilter->setText(Text(kFilterTip));
+    m_pToolbarFilter->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    // Printing a chosen site waits for the print engine; publishing to PDF
+    // is never offered here.
+    m_pToolbarPrint->setEnabled(false);
+    m_pToolbarPdf->setEnabled(false);
+    m_pToolbarPdf->hide();
+    m_pClearHistory = new QPushButton(Text(kClearHistoryText), this);
+    m_pClearHistory->setObjectName(QString::number(IDC_CLEAR_HISTORY));
+    bottom->addWidget(m_pClearHistory);
+    bottom->addStretch(1);
+    m_pZoomOut = makeButton(IDC_ZOOM_OUT, kZoomOutTip, QStyle::SP_ArrowLeft);
+    m_pSlider = new QSlider(Qt::Horizontal, this);
+    m_pSlider->setObjectName(QString::number(IDC_ZOOM_SLIDER));
+    m_pSlider->setRange(0, 100);
+    m_pSlider->setFixedWidth(100);
+    bottom->addWidget(m_pSlider);
+    m_pZoomIn = makeButton(IDC_ZOOM_IN, kZoomInTip, QStyle::SP_ArrowRight);
+    m_pOpen = new QPushButton(Text(kOpenText), this);
+    m_pOpen->setObjectName(QString::number(IDC_OPEN));
+    m_pOpen->setDefault(true);
+    bottom->addWidget(m_pOpen);
+    auto* cancel = new QPushButton(tr("Cancel"), this);
+    cancel->setObjectName(QString::number(IDCANCEL));
+    bottom->addWidget(cancel);
+    layout->addLayout(bottom);
+
+    connect(m_pOpen, &QPushButton::clicked, this, [this] { OnOpen(true); });
+    connect(cancel, &QPushButton::clicked, this, [this] { OnCancel(); });
+    connect(m_pClearHistory, &QPushButton::clicked, this, [this] { OnClearHistory(); });
+    connect(m_pThumbnails, &QToolButton::clicked, this, [this] { SetLevelOfDetail(kThumbnails); });
+    connect(m_pDetails, &QToolButton::clicked, this, [this] { SetLevelOfDetail(kDetails); });
+    connect(m_pZoomIn, &QToolButton::clicked, this, [this] { ZoomIn(); });
+    connect(m_pZoomOut, &QToolButton::clicked, this, [this] { ZoomOut(); });
+    connect(m_pSlider, &QSlider::valueChanged, this, [this](int value) { ApplyZoom(value); });
+    connect(m_pToolbarOpen, &QToolButton::clicked, this, [this] { OnOpen(true); });
+    connect(m_pToolbarOpen, &QToolButton::triggered, this, [this](QAction* action) {
+        m_bOpenAsUntitled = action->data().toUInt() == ID_OPEN_UNTITLED;
+        OnOpen(false);
+    });
+    m_pToolbarOpen->setMenu(MakeOpenMenu().release());
+    m_pToolbarOpen->menu()->setParent(m_pToolbarOpen, Qt::Popup);
+    connect(m_pToolbarSort, &QToolButton::clicked, this, [this] {
+        std::unique_ptr<QMenu> menu = MakeSortMenu();
+        TrackButtonMenu(m_pToolbarSort, *menu);
+    });
+    connect(m_pToolbarFilter, &QToolButton::clicked, this, [this] {
+        std::unique_ptr<QMenu> menu = MakeFilterMenu();
+        TrackButtonMenu(m_pToolbarFilter, *menu);
+    });
+    connect(m_pTabs, &QTabBar::currentChanged, this, [this] { OnTabChange(); });
+    connect(m_pFolders->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) {
+                if (current.isValid())
+                    FillFromFolder(m_pFolderModel->filePath(current));
+            });
+    connect(m_pHistory, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* current) { FillFromHistoryItem(current); });
+    connect(m_pAlbum, &QListWidget::itemSelectionChanged, this, [this] { OnSelectionChanged(); });
+    connect(m_pAlbum, &QListWidget::itemActivated, this, [this] { OnOpen(true); });
+    connect(m_pAlbum, &QWidget::customContextMenuRequested, this, [this](const QPoint& point) {
+        QMenu menu(this);
+        QMenu* open =
+            menu.addMenu(ContextSubMenu("Open") ? ContextSubMenu("Open")->m_strText : QStringLiteral("Open"));
+        const std::unique_ptr<QMenu> entries = MakeOpenMenu();
+        for (QAction* action : entries->actions())
+            CommandAction(*open, action->data().toUInt(), action->text())
+                ->setEnabled(!SelectedFile().isEmpty());
+        menu.addSeparator();
+        QMenu* sort = MakeSortMenu().release();
+        sort->setParent(&menu, Qt::Popup);
+        sort->setTitle(ContextSubMenu("Sort") ? ContextSubMenu("Sort")->m_strText : QStringLiteral("Sort"));
+        menu.addMenu(sort);
+        QMenu* filter = MakeFilterMenu().release();
+        filter->setParent(&menu, Qt::Popup);
+        filter->setTitle(ContextSubMenu("Filter") ? ContextSubMenu("Filter")->m_strText
+                                                  : QStringLiteral("Filter"));
+        menu.addMenu(filter);
+        QAction* chosen = menu.exec(m_pAlbum->viewport()->mapToGlobal(point));
+        if (!chosen)
+            return;
+        const UINT id = chosen->data().toUInt();
+        if (id == ID_OPEN || id == ID_OPEN_UNTITLED) {
+            m_bOpenAsUntitled = id == ID_OPEN_UNTITLED;
+            OnOpen(false);
+        } else if (id >= ID_FILTER_DOCUMENTS && id <= ID_FILTER_TEMPLATES) {
+            OnFilterCommand(id);
+        } else {
+            OnSortCommand(id);
+        }
+    });
+
+    m_nZoom = 50;
+    {
+        const QSignalBlocker quiet(m_pSlider);
+        m_pSlider->setValue(m_nZoom);
+    }
+    SetLevelOfDetail(m_nLevelOfDetail);
+    BuildHistory();
+    m_pClearHistory->setEnabled(false);
+
+    // The folder tree opens at the start folder.
+    {
+        const QSignalBlocker quiet(m_pFolders->selectionModel());
+        const QModelIndex start = m_pFolderModel->index(m_strStartFolder);
+        if (start.isValid()) {
+            m_pFolders->setCurrentIndex(start);
+            m_pFolders->scrollTo(start);
+        }
+    }
+    {
+        const QSignalBlocker quiet(m_pTabs);
+        m_pTabs->setCurrentIndex(std::clamp(Setting(u"File Open Last Tab", 0), 0, 1));
+    }
+
+    // The window where it was last, kept on a screen.
+    const QRect stored(QPoint(Setting(u"StartupWizardDlgL", 0), Setting(u"StartupWizardDlgT", 0)),
+                       QPoint(Setting(u"StartupWizardDlgR", 0) - 1, Setting(u"StartupWizardDlgB", 0) - 1));
+    if (stored.width() > 0 && stored.height() > 0) {
+        QRect place = stored;
+        place.setSize(place.size().expandedTo(QSize(kMinWidth, kMinHeight)));
+        const QScreen* screen = QGuiApplication::screenAt(place.center());
+        if (!screen)
+            screen = QGuiApplication::primaryScreen();
+        if (screen && !screen->availableGeometry().intersects(place))
+            place.moveCenter(screen->availableGeometry().center());
+        setGeometry(place);
+    } else {
+        resize(kMinWidth + 120, kMinHeight + 100);
+    }
+    OnSelectionChanged();
+    OnTabChange();
+    m_pAlbum->setFocus();
+    return TRUE;
+}
+
+void StartupWizardOpen::SaveState()
+{
+    const QRect frame = geometry();
+    WriteSetting(u"StartupWizardDlgL", frame.left());
+    WriteSetting(u"StartupWizardDlgT", frame.top());
+    WriteSetting(u"StartupWizardDlgR", frame.right() + 1);
+    WriteSetting(u"StartupWizardDlgB", frame.bottom() + 1);
+    WriteSetting(u"StartupWizardSort", m_nSortType);
+    WriteSetting(u"StartupWizardSortAsc", m_bSortAscending ? 1 : 0);
+    WriteSetting(u"StartupWizardLoD", m_nLevelOfDetail);
+    WriteSetting(u"File Open Last Tab", m_pTabs->currentIndex());
+}
+
+void StartupWizardOpen::BuildHistory()
+{
+    m_history = OpenSiteHistory::MakeBuckets(QDateTime::currentDateTime(),
+                                             Text(kHistoryNames).split(QLatin1Char('|')));
+    CWinApp* app = CWinApp::Get();
+    CRecentFileList* list = app ? app->GetRecentFileList() : nullptr;
+    auto* recent = dynamic_cast<RecentFileList*>(list);
+    if (!recent)
+        return;
+    std::vector<QTreeWidgetItem*> groups(m_history.size(), nullptr);
+    bool removed = false;
+    for (int i = 0; i < recent->GetCount();) {
+        const RecentFileItem* item = recent->GetItem(i);
+        const QString path = item ? item->GetFileName().ToQString() : QString();
+        if (path.isEmpty() || !QFileInfo(path).isFile()) {
+            // Gone from the disc: gone from the list.
+            recent->Remove(i);
+            removed = true;
+            continue;
+        }
+        ++i;
+        const int bucket = OpenSiteHistory::BucketOf(m_history, item->GetFileTime());
+        if (bucket < 0)
+            continue;
+        if (!groups[bucket]) {
+            groups[bucket] = new QTreeWidgetItem(QStringList(m_history[bucket].GetName()));
+            groups[bucket]->setData(0, kBucketRole, bucket);
+            m_pHistory->addTopLevelItem(groups[bucket]);
+        }
+        m_history[bucket].AddFile(path);
+        auto* file = new QTreeWidgetItem(groups[bucket], QStringList(path));
+        file->setData(0, kPathRole, path);
+    }
+    if (removed)
+        recent->WriteList();
+    m_pHistory->expandAll();
+    m_pHistory->setCurrentItem(nullptr);
+}
+
+void StartupWizardOpen::OnTabChange()
+{
+    const bool history = m_pTabs->currentIndex() == 1;
+    m_pHistory->setVisible(history);
+    m_pFolders->setVisible(!history);
+    m_pClearHistory->setEnabled(history && m_pHistory->topLevelItemCount() > 0);
+    if (history) {
+        if (!m_pHistory->currentItem() && m_pHistory->topLevelItemCount() > 0) {
+            const QSignalBlocker quiet(m_pHistory);
+            m_pHistory->setCurrentItem(m_pHistory->topLevelItem(0));
+        }
+        FillFromHistoryItem(m_pHistory->currentItem());
+    } else if (m_pFolders->currentIndex().isValid()) {
+        FillFromFolder(m_pFolderModel->filePath(m_pFolders->currentIndex()));
+    }
+}
+
+void StartupWizardOpen::ShowFolder(const QString& folder)
+{
+    const QModelIndex index = m_pFolderModel->index(folder);
+    if (index.isValid())
+        m_pFolders->setCurrentIndex(index);
+    else
+        FillFromFolder(folder);
+}
+
+void StartupWizardOpen::FillFromFolder(const QString& folder)
+{
+    // A folder without a path (the computer's root entry) changes nothing.
+    if (folder.isEmpty())
+        return;
+    ClearAlbum();
+    m_strStartFolder = folder;
+    RememberFolder(folder);
+    const QDir dir(folder);
+    for (const QFileInfo& file : dir.entryInfoList(QDir::Files, QDir::Name))
+        if (PassesFilter(file.fileName(), m_strFilterPattern))
+            AddAlbumItem(file.absoluteFilePath());
+    SortAndShow();
+    StartPopulating();
+}
+
+void StartupWizardOpen::FillFromHistoryItem(QTreeWidgetItem* item)
+{
+    if (!item)
+        return;
+    ClearAlbum();
+    if (!item->parent()) {
+        const int bucket = item->data(0, kBucketRole).toInt();
+        if (bucket >= 0 && bucket < int(m_history.size()))
+            for (const QString& path : m_history[std::size_t(bucket)].GetFiles())
+                if (PassesFilter(path, m_strFilterPattern))
+                    AddAlbumItem(path);
+    } else {
+        // One file of the history is shown whatever the filter says.
+        AddAlbumItem(item->data(0, kPathRole).toString());
+    }
+    SortAndShow();
+    StartPopulating();
+    OnSelectionChanged();
+}
+
+void StartupWizardOpen::RefillFromVisibleTree()
+{
+    if (m_pHistory->isVisible() || m_pTabs->currentIndex() == 1)
+        FillFromHistoryItem(m_pHistory->currentItem());
+    else if (m_pFolders->currentIndex().isValid())
+        FillFromFolder(m_pFolderModel->filePath(m_pFolders->currentIndex()));
+}
+
+void StartupWizardOpen::ClearAlbum()
+{
+    m_pPopulator->Stop();
+    m_entries.clear();
+    m_pAlbum->clear();
+    OnSelectionChanged();
+}
+
+void StartupWizardOpen::AddAlbumItem(const QString& path)
+{
+    const QFileInfo file(path);
+    Entry entry;
+    entry.path = file.absoluteFilePath();
+    entry.name = file.completeBaseName();
+    entry.type = file.suffix();
+    entry.size = file.size();
+    entry.created = file.birthTime().isValid() ? file.birthTime() : file.lastModified();
+    entry.modified = file.lastModified();
+    m_entries.push_back(entry);
+}
+
+void StartupWizardOpen::StartPopulating()
+{
+    QStringList paths;
+    for (const Entry& entry : m_entries)
+        if (!entry.hasPreview)
+            paths.append(entry.path);
+    if (!paths.isEmpty())
+        m_pPopulator->Start(paths);
+}
+
+void StartupWizardOpen::ApplyPreview(const OpenSitePreview& preview)
+{
+    auto found = std::find_if(m_entries.begin(), m_entries.end(),
+                              [&](const Entry& entry) { return entry.path == preview.path; });
+    if (found == m_entries.end())
+        return;
+    found->preview = preview.picture;
+    found->hasPreview = !preview.picture.isNull();
+    if (preview.hasSummary) {
+        found->pages = preview.pages;
+        if (preview.created.isValid())
+            found->created = preview.created;
+        if (preview.modified.isValid())
+            found->modified = preview.modified;
+    }
+    // The summary may move the file in these orders.
+    if (m_nSortType == SortPages || m_nSortType == SortCreated || m_nSortType == SortModified) {
+        SortAndShow();
+        return;
+    }
+    for (int i = 0; i < m_pAlbum->count(); ++i) {
+        QListWidgetItem* item = m_pAlbum->item(i);
+        if (item->data(kPathRole).toString() != found->path)
+            continue;
+        item->setText(EntryText(*found));
+        if (found->hasPreview)
+            item->setIcon(QIcon(QPixmap::fromImage(found->preview)));
+    }
+}
+
+void StartupWizardOpen::SortAndShow()
+{
+    const int type = m_nSortType;
+    auto key = [type](const Entry& a, const Entry& b) {
+        switch (type) {
+        case SortSize:
+            return a.size < b.size;
+        case SortPages:
+            return a.pages < b.pages;
+        case SortFileType:
+            return a.type.compare(b.type, Qt::CaseInsensitive) < 0;
+        case SortCreated:
+            return a.created < b.created;
+        case SortModified:
+            return a.modified < b.modified;
+        default:
+            return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
+        }
+    };
+    if (m_bSortAscending)
+        std::stable_sort(m_entries.begin(), m_entries.end(), key);
+    else
+        std::stable_sort(m_entries.begin(), m_entries.end(),
+                         [&](const Entry& a, const Entry& b) { return key(b, a); });
+
+    const QString selected = SelectedFile();
+    const QSignalBlocker quiet(m_pAlbum);
+    m_pAlbum->clear();
+    const QIcon placeholder = style()->standardIcon(QStyle::SP_FileIcon);
+    for (const Entry& entry : m_entries) {
+        auto* item = new QListWidgetItem(EntryText(entry), m_pAlbum);
+        item->setData(kPathRole, entry.path);
+        item->setToolTip(entry.path);
+        item->setIcon(entry.hasPreview ? QIcon(QPixmap::fromImage(entry.preview)) : placeholder);
+        if (entry.path == selected)
+            item->setSelected(true);
+    }
+}
+
+QString StartupWizardOpen::EntryText(const Entry& entry) const
+{
+    if (m_nLevelOfDetail != kDetails)
+        return entry.name;
+    // "Document Name:", "Document Type:" ... from the six labels.
+    QStringList labels = Text(kDetailLabels).split(QLatin1Char('|'));
+    while (labels.size() < 6)
+        labels.append(QString());
+    const QLocale locale;
+    const QStringList lines = {
+        labels[0] + QStringLiteral(": ") + entry.name,
+        labels[1] + QStringLiteral(": ") + entry.type,
+        labels[2] + QStringLiteral(": ") + SizeText(entry.size),
+        labels[3] + QStringLiteral(": ") + (entry.pages > 0 ? QString::number(entry.pages) : QString()),
+        labels[4] + QStringLiteral(": ") + locale.toString(entry.created, QLocale::ShortFormat),
+        labels[5] + QStringLiteral(": ") + locale.toString(entry.modified, QLocale::ShortFormat),
+    };
+    return lines.join(QLatin1Char('\n'));
+}
+
+QStringList StartupWizardOpen::GetAlbumPaths() const
+{
+    QStringList paths;
+    for (int i = 0; i < m_pAlbum->count(); ++i)
+        paths.append(m_pAlbum->item(i)->data(kPathRole).toString());
+    return paths;
+}
+
+QImage StartupWizardOpen::GetAlbumPreview(int row) const
+{
+    const QListWidgetItem* item = m_pAlbum ? m_pAlbum->item(row) : nullptr;
+    if (!item)
+        return QImage();
+    const QString path = item->data(kPathRole).toString();
+    for (const Entry& entry : m_entries)
+        if (entry.path == path)
+            return entry.preview;
+    return QImage();
+}
+
+QString StartupWizardOpen::SelectedFile() const
+{
+    const QList<QListWidgetItem*> selection =
+        m_pAlbum ? m_pAlbum->selectedItems() : QList<QListWidgetItem*>();
+    return selection.size() == 1 ? selection.front()->data(kPathRole).toString() : QString();
+}
+
+void StartupWizardOpen::OnSelectionChanged()
+{
+    const QString file = SelectedFile();
+    const bool exists = !file.isEmpty() && QFileInfo(file).isFile();
+    m_pOpen->setEnabled(exists);
+    m_pToolbarOpen->setEnabled(exists);
+}
+
+void StartupWizardOpen::OnOpen(bool templateCheck)
+{
+    const QString file = SelectedFile();
+    if (file.isEmpty() || !QFileInfo(file).isFile())
+        return;
+    if (templateCheck)
+        m_bOpenAsUntitled = QFileInfo(file).suffix() == Expanded(u"%=FileExtensionTemplate%");
+    m_strPath = CString(file);
+    EndDialog(IDOK);
+}
+
+void StartupWizardOpen::OnClearHistory()
+{
+    QString question = Text(kClearHistoryQuestion);
+    question.replace(QStringLiteral("%s"), Expanded(u"%=ProductName%"));
+    if (MessageBoxService::ShowText(kClearHistoryQuestion, CString(question), MB_YESNO | MB_ICONQUESTION,
+                                    this) != IDYES)
+        return;
+    m_pClearHistory->setEnabled(false);
+    CWinApp* app = CWinApp::Get();
+    if (auto* recent = dynamic_cast<RecentFileList*>(app ? app->GetRecentFileList() : nullptr)) {
+        recent->Clear();
+        m_pHistory->clearSelection();
+        m_pHistory->clear();
+        for (OpenSiteHistory& bucket : m_history)
+            bucket = OpenSiteHistory(bucket.GetName(), bucket.GetThreshold());
+        ClearAlbum();
+    }
+    OnSelectionChanged();
+}
+
+std::unique_ptr<QMenu> StartupWizardOpen::MakeOpenMenu()
+{
+    auto menu = std::make_unique<QMenu>();
+    const VUIMenuResource::Item* open = ContextSubMenu("Open");
+    if (open)
+        for (const VUIMenuResource::Item& item : open->m_children)
+            if (item.m_kind == VUIMenuResource::Item::Command)
+                CommandAction(*menu, item.m_nID, item.m_strText);
+    if (menu->isEmpty()) {
+        CommandAction(*menu, ID_OPEN, QStringLiteral("Open"));
+        CommandAction(*menu, ID_OPEN_UNTITLED, QStringLiteral("Open As Untitled"));
+    }
+    return menu;
+}
+
+std::unique_ptr<QMenu> StartupWizardOpen::MakeSortMenu()
+{
+    auto menu = std::make_unique<QMenu>();
+    if (const VUIMenuResource::Item* sort = ContextSubMenu("Sort"))
+        VUIMenuResource::FillItems(sort->m_children, *menu, [&](const VUIMenuResource::Item& item) {
+            auto* action = new QAction(item.m_strText, menu.get());
+            action->setData(item.m_nID);
+            action->setObjectName(QString::number(item.m_nID));
+            return action;
+        });
+    const struct
+    {
+        UINT id;
+        int type;
+    } types[] = {{ID_SORT_NAME, SortName},       {ID_SORT_SIZE, SortSize},
+                 {ID_SORT_TYPE, SortFileType},   {ID_SORT_PAGES, SortPages},
+                 {ID_SORT_CREATED, SortCreated}, {ID_SORT_MODIFIED, SortModified}};
+    for (QAction* action : menu->actions()) {
+        const UINT id = action->data().toUInt();
+        for (const auto& row : types)
+            if (row.id == id) {
+                action->setCheckable(true);
+                action->setChecked(row.type == m_nSortType);
+            }
+        if (id == ID_SORT_ASCENDING || id == ID_SORT_DESCENDING) {
+            action->setCheckable(true);
+            action->setChecked((id == ID_SORT_ASCENDING) == m_bSortAscending);
+        }
+    }
+    return menu;
+}
+
+std::unique_ptr<QMenu> StartupWizardOpen::MakeFilterMenu()
+{
+    auto menu = std::make_unique<QMenu>();
+    const struct
+    {
+        UINT id;
+        const char16_t* description;
+        const char16_t* pattern;
+        int index;
+    } rows[] = {
+        {ID_FILTER_DOCUMENTS, u"%=ProductName% %=DocNameUpper%", u"%=FileExtensionDocument%", 0},
+        {ID_FILTER_TEMPLATES, u"%=ProductName% Templates", u"%=FileExtensionTemplate%", 2},
+        {ID_FILTER_OLD_DOCUMENTS, u"Dornel Document (up to version 9)", u"dnp", 5},
+    };
+    for (const auto& row : rows) {
+        const QString text =
+            Expanded(row.description) + QStringLiteral(" (*.") + Expanded(row.pattern) + QLatin1Char(')');
+        QAction* action = CommandAction(*menu, row.id, text);
+        action->setCheckable(true);
+        action->setChecked(row.index == m_nFilterIndex);
+    }
+    return menu;
+}
+
+void StartupWizardOpen::TrackButtonMenu(QToolButton* button, QMenu& menu)
+{
+    button->setDown(true);
+    QAction* chosen = menu.exec(button->mapToGlobal(QPoint(0, button->height())));
+    button->setDown(false);
+    if (!chosen)
+        return;
+    const UINT id = chosen->data().toUInt();
+    if (id >= ID_FILTER_DOCUMENTS && id <= ID_FILTER_TEMPLATES)
+        OnFilterCommand(id);
+    else
+        OnSortCommand(id);
+}
+
+void StartupWizardOpen::OnSortCommand(UINT id)
+{
+    switch (id) {
+    case ID_SORT_NAME:
+        m_nSortType = SortName;
+        break;
+    case ID_SORT_SIZE:
+        m_nSortType = SortSize;
+        break;
+    case ID_SORT_TYPE:
+        m_nSortType = SortFileType;
+        break;
+    case ID_SORT_PAGES:
+        m_nSortType = SortPages;
+        break;
+    case ID_SORT_CREATED:
+        m_nSortType = SortCreated;
+        break;
+    case ID_SORT_MODIFIED:
+        m_nSortType = SortModified;
+        break;
+    case ID_SORT_ASCENDING:
+        m_bSortAscending = true;
+        break;
+    case ID_SORT_DESCENDING:
+        m_bSortAscending = false;
+        break;
+    default:
+        return;
+    }
+    SortAndShow();
+}
+
+void StartupWizardOpen::OnFilterCommand(UINT id)
+{
+    int index = m_nFilterIndex;
+    switch (id) {
+    case ID_FILTER_DOCUMENTS:
+        index = 0;
+        break;
+    case ID_FILTER_DOCUMENTS_AND_OLDER:
+        index = 1;
+        break;
+    case ID_FILTER_PDF:
+        index = 3;
+        break;
+    case ID_FILTER_OLD_DOCUMENTS:
+        index = 5;
+        break;
+    case ID_FILTER_TEMPLATES:
+        index = 2;
+        break;
+    default:
+        return;
+    }
+    if (index != m_nFilterIndex) {
+        m_nFilterIndex = index;
+        m_strFilterPattern = FilterPattern(index);
+    }
+    RefillFromVisibleTree();
+}
+
+void StartupWizardOpen::SetLevelOfDetail(int level)
+{
+    m_nLevelOfDetail = level == kDetails ? kDetails : kThumbnails;
+    m_pThumbnails->setChecked(m_nLevelOfDetail == kThumbnails);
+    m_pDetails->setChecked(m_nLevelOfDetail == kDetails);
+    if (m_nLevelOfDetail == kDetails) {
+        m_pAlbum->setViewMode(QListView::ListMode);
+        m_pAlbum->setIconSize(QSize(kDetailsIcon, kDetailsIcon));
+        m_pAlbum->setWordWrap(false);
+    } else {
+        m_pAlbum->setViewMode(QListView::IconMode);
+        m_pAlbum->setWordWrap(true);
+        ApplyZoom(m_nZoom);
+    }
+    SortAndShow();
+}
+
+void StartupWizardOpen::ApplyZoom(int zoom)
+{
+    m_nZoom = std::clamp(zoom, 0, 100);
+    if (m_pSlider->value() != m_nZoom) {
+        const QSignalBlocker quiet(m_pSlider);
+        m_pSlider->setValue(m_nZoom);
+    }
+    if (m_nLevelOfDetail == kThumbnails) {
+        const int side = kSmallestThumbnail + m_nZoom * kThumbnailStep;
+        m_pAlbum->setIconSize(QSize(side, side));
+        m_pAlbum->setGridSize(QSize(side + 24, side + 40));
+    }
+}
+
+void StartupWizardOpen::ZoomIn()
+{
+    if (m_nZoom < 100)
+        ApplyZoom(m_nZoom + 1);
+}
+
+void StartupWizardOpen::ZoomOut()
+{
+    if (m_nZoom > 0)
+        ApplyZoom(m_nZoom - 1);
+}
