@@ -46,6 +46,8 @@ ColourAtt::ColourAtt(const VorelGDI::CFill& fill) : OneValueAtt(fill.Clone())
     OnValueChanged();
 }
 
+ColourAtt::ColourAtt(const ColourAtt& other) = default;
+
 ColourAtt::~ColourAtt() = default;
 
 Kernel::CPtr<const ColourAtt> ColourAtt::GetDefault()

@@ -24,7 +24,7 @@ public:
     ColourAtt();
     explicit ColourAtt(const VorelGDI::CColour& colour);
     explicit ColourAtt(const VorelGDI::CFill& fill);
-    ColourAtt(const ColourAtt& other) = default;
+    ColourAtt(const ColourAtt& other);
     ~ColourAtt() override;
 
     // The shared solid black, for text stripped back to plain formatting.

@@ -42,6 +42,8 @@ LineAtt::LineAtt(const VorelGDI::CLineStyle* style, const VorelGDI::CFill* fill,
     m_pLineFill.CopyFrom(fill);
 }
 
+LineAtt::LineAtt(const LineAtt& other) = default;
+
 LineAtt::~LineAtt() = default;
 
 void LineAtt::SetLineStyle(const VorelGDI::CLineStyle* style)

@@ -26,7 +26,7 @@ public:
     LineAtt();
     LineAtt(const VorelGDI::CLineStyle* style, const VorelGDI::CFill* fill, int leftIndent, int rightIndent,
             int indentType, int gap, int gapToNext);
-    LineAtt(const LineAtt& other) = default;
+    LineAtt(const LineAtt& other);
     LineAtt& operator=(const LineAtt&) = delete;
     ~LineAtt() override;
 

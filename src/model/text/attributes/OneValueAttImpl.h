@@ -6,6 +6,7 @@
 #include "model/text/attributes/OneValueAtt.h"
 #include "model/text/attributes/TextAttGraphics.h"
 #include "platform/common/VCFF.h"
+#include "platform/gdi/fills/CFill.h"
 #include "platform/mfc/CArchive.h"
 
 template <typename Derived, typename T, typename Traits, typename Base>
