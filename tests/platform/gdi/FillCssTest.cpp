@@ -43,8 +43,9 @@ TEST(FillCss, EachKindDescribesHowAPageShowsIt)
         SCOPED_TRACE(c.name);
         const FillCss css = c.make()->GetCssDescription();
         EXPECT_EQ(css.form, c.form);
-        if (c.form == FillCss::Form::Colour)
+        if (c.form == FillCss::Form::Colour) {
             EXPECT_EQ(css.rgb, c.rgb);
+        }
     }
 }
 
