@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "model/DrawObject.h"
-#include "model/PropertyFunctions.h"
+#include "model/AttributeRows.h"
 #include "platform/kernel/CVariant.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/raster/CLayerEffects.h"
@@ -43,30 +43,34 @@ DropShadowParams::~DropShadowParams() = default;
 
 bool DropShadowParams::operator==(const DropShadowParams& other) const
 {
-    return m_bOn == other.m_bOn && m_dDistance == other.m_dDistance && m_dAngle == other.m_dAngle &&
-           m_dShearX == other.m_dShearX && m_dShearY == other.m_dShearY && m_dScaleX == other.m_dScaleX &&
-           m_dScaleY == other.m_dScaleY && m_dwColour == other.m_dwColour &&
-           m_dIntensity == other.m_dIntensity && m_dOpacity == other.m_dOpacity && m_dBlur == other.m_dBlur &&
-           m_nLock == other.m_nLock && m_bForceRegenerate == other.m_bForceRegenerate;
+    return Attributes::Equal(GetAttributeTable(), *this, other);
 }
 
 void DropShadowParams::CopyFrom(const DropShadowParams& other)
 {
-    if (&other == this)
-        return;
-    m_bOn = other.m_bOn;
-    m_dDistance = other.m_dDistance;
-    m_dAngle = other.m_dAngle;
-    m_dShearX = other.m_dShearX;
-    m_dShearY = other.m_dShearY;
-    m_dScaleX = other.m_dScaleX;
-    m_dScaleY = other.m_dScaleY;
-    m_dwColour = other.m_dwColour;
-    m_dIntensity = other.m_dIntensity;
-    m_dOpacity = other.m_dOpacity;
-    m_dBlur = other.m_dBlur;
-    m_nLock = other.m_nLock;
-    m_bForceRegenerate = other.m_bForceRegenerate;
+    Attributes::Copy(GetAttributeTable(), *this, other);
+}
+
+// The archive's order; schema 1 ended before the last two rows.
+const AttributeTable<DropShadowParams>& DropShadowParams::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = DropShadowParams;
+    static const AttributeTable<Self> table(RUNTIME_CLASS(DropShadowParams), nullptr,
+        Field(&Self::m_bOn, u"On", Plain<bool>{}, true, Stored),
+        Field(&Self::m_dDistance, u"Distance", Plain<double>{}, 0.0, Stored),
+        Field(&Self::m_dAngle, u"Angle", Plain<double>{}, 0.0, Stored),
+        Field(&Self::m_dShearX, u"ShearX", Plain<double>{}, 0.0, Stored),
+        Field(&Self::m_dShearY, u"ShearY", Plain<double>{}, 0.0, Stored),
+        Field(&Self::m_dScaleX, u"ScaleX", Plain<double>{}, 1.0, Stored),
+        Field(&Self::m_dScaleY, u"ScaleY", Plain<double>{}, 1.0, Stored),
+        Field(&Self::m_dwColour, u"Colour", Plain<DWORD>{}, DWORD(0), Stored),
+        Field(&Self::m_dIntensity, u"Intensity", Plain<double>{}, 0.0, Stored),
+        Field(&Self::m_dOpacity, u"Opacity", Plain<double>{}, 1.0, Stored),
+        Field(&Self::m_dBlur, u"Blur", Plain<double>{}, 7.0, Stored),
+        Field(&Self::m_nLock, u"Lock", Long{}, -1, Stored),
+        Field(&Self::m_bForceRegenerate, u"ForceRegenerate", Plain<bool>{}, false, Stored));
+    return table;
 }
 
 void DropShadowParams::SetOn(bool on)
@@ -151,41 +155,23 @@ void DropShadowParams::ApplyTo(DrawObject& object)
 
 void DropShadowParams::Serialize(CArchive& ar)
 {
+    const auto& rows = GetAttributeTable().Rows();
     if (ar.IsStoring()) {
-        ar << m_bOn << m_dDistance << m_dAngle << m_dShearX << m_dShearY << m_dScaleX << m_dScaleY
-           << m_dwColour << m_dIntensity << m_dOpacity << m_dBlur;
-        ar << m_nLock << m_bForceRegenerate;
+        Attributes::Serialize(GetAttributeTable(), ar, *this);
         return;
     }
-    // Read into a copy, so that a short archive leaves the record as it was.
     const UINT schema = ar.GetObjectSchema();
-    DropShadowParams read(*this);
-    ar >> read.m_bOn >> read.m_dDistance >> read.m_dAngle >> read.m_dShearX >> read.m_dShearY >>
-        read.m_dScaleX >> read.m_dScaleY >> read.m_dwColour >> read.m_dIntensity >> read.m_dOpacity >>
-        read.m_dBlur;
     // Read without a class tag (schema -1), the data counts as current.
-    if (schema >= 2)
-        ar >> read.m_nLock >> read.m_bForceRegenerate;
-    CopyFrom(read);
+    const std::size_t count = schema >= 2 ? rows.size() : rows.size() - 2;
+    // Read into a copy, so that a short archive leaves the record as it was.
+    Attributes::ReadWhole(*this, false, [&](DropShadowParams& read) {
+        for (std::size_t row = 0; row < count; ++row)
+            rows[row]->Serialize(ar, read);
+        return true;
+    });
 }
-
-IMPLEMENT_PROPERTY_EXCHANGE(DropShadowParams)
 
 bool DropShadowParams::ExchangeProperties(PropertyExchange& ex)
 {
-    const DropShadowParams def;
-    Exchange(ex, u"On", m_bOn, def.m_bOn);
-    Exchange(ex, u"Distance", m_dDistance, def.m_dDistance);
-    Exchange(ex, u"Angle", m_dAngle, def.m_dAngle);
-    Exchange(ex, u"ShearX", m_dShearX, def.m_dShearX);
-    Exchange(ex, u"ShearY", m_dShearY, def.m_dShearY);
-    Exchange(ex, u"ScaleX", m_dScaleX, def.m_dScaleX);
-    Exchange(ex, u"ScaleY", m_dScaleY, def.m_dScaleY);
-    Exchange(ex, u"Colour", m_dwColour, def.m_dwColour);
-    Exchange(ex, u"Intensity", m_dIntensity, def.m_dIntensity);
-    Exchange(ex, u"Opacity", m_dOpacity, def.m_dOpacity);
-    Exchange(ex, u"Blur", m_dBlur, def.m_dBlur);
-    ExchangeLong(ex, u"Lock", m_nLock, def.m_nLock);
-    Exchange(ex, u"ForceRegenerate", m_bForceRegenerate, def.m_bForceRegenerate);
-    return true;
+    return Attributes::Exchange(GetAttributeTable(), ex, *this);
 }

@@ -1,17 +1,19 @@
 #pragma once
 
 #include "platform/common/VCObject.h"
+#include "platform/kernel/PropertyExchangeHandler.h"
 #include "platform/mfc/Types.h"
 
 class CArchive;
 class CShadowEffect;
 class DrawObject;
 class PropertyExchange;
+template <typename Owner> class AttributeTable;
 
 // The drop-shadow settings in the units of the user interface, as the
 // shadow tool and the effect properties dialog edit them: converted to and
 // from the object's shadow effect, written as named properties and archived.
-class DropShadowParams : public VCObject
+class DropShadowParams : public VCObject, public PropertyExchangeHandler
 {
     DECLARE_SERIAL(DropShadowParams)
 
@@ -42,8 +44,9 @@ public:
     // Schema 2: lock and force regenerate follow blur.
     void Serialize(CArchive& ar) override;
     // Values equal to their defaults are left out unless the pass writes all.
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
+
+    static const AttributeTable<DropShadowParams>& GetAttributeTable();
 
     bool GetOn() const { return m_bOn; }
     // Switching on also resets intensity, opacity and blur to the values a
@@ -76,9 +79,6 @@ public:
     void SetForceRegenerate(bool force) { m_bForceRegenerate = force; }
 
 private:
-    // Each named property once, for writing and reading alike.
-    bool ExchangeProperties(PropertyExchange& ex);
-
     bool m_bOn = true;
     double m_dDistance = 0;
     double m_dAngle = 0;

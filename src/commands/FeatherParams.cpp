@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "model/DrawObject.h"
-#include "model/PropertyFunctions.h"
+#include "model/AttributeRows.h"
 #include "platform/kernel/CVariant.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/raster/CFeatherEffect.h"
@@ -46,16 +46,25 @@ FeatherParams::~FeatherParams() = default;
 
 bool FeatherParams::operator==(const FeatherParams& other) const
 {
-    return m_bOn == other.m_bOn && m_dOpacity == other.m_dOpacity && m_dBlur == other.m_dBlur &&
-           m_bForceRegenerate == other.m_bForceRegenerate;
+    return Attributes::Equal(GetAttributeTable(), *this, other);
 }
 
 void FeatherParams::CopyFrom(const FeatherParams& other)
 {
-    m_bOn = other.m_bOn;
-    m_dOpacity = other.m_dOpacity;
-    m_dBlur = other.m_dBlur;
-    m_bForceRegenerate = other.m_bForceRegenerate;
+    Attributes::Copy(GetAttributeTable(), *this, other);
+}
+
+// Every value is written to the property form, defaults too.
+const AttributeTable<FeatherParams>& FeatherParams::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = FeatherParams;
+    static const AttributeTable<Self> table(RUNTIME_CLASS(FeatherParams), nullptr,
+        Field(&Self::m_bOn, u"On", Always<bool>{}, true, Stored),
+        Field(&Self::m_dOpacity, u"Opacity", Always<double>{}, 1.0, Stored),
+        Field(&Self::m_dBlur, u"Blur", Always<double>{}, 5.0, Stored),
+        Field(&Self::m_bForceRegenerate, u"ForceRegenerate", Always<bool>{}, false, Stored));
+    return table;
 }
 
 void FeatherParams::SetOn(bool on)
@@ -114,26 +123,13 @@ void FeatherParams::ApplyTo(DrawObject& object)
 
 void FeatherParams::Serialize(CArchive& ar)
 {
-    if (ar.IsStoring()) {
-        ar << m_bOn << m_dOpacity << m_dBlur << m_bForceRegenerate;
-        return;
-    }
-    ar.GetObjectSchema();
-    // Read into a copy, so that a short archive leaves the record as it was.
-    FeatherParams read(*this);
-    ar >> read.m_bOn >> read.m_dOpacity >> read.m_dBlur >> read.m_bForceRegenerate;
-    CopyFrom(read);
+    if (ar.IsLoading())
+        ar.GetObjectSchema();
+    // A short archive leaves the record as it was.
+    Attributes::SerializeWhole(GetAttributeTable(), ar, *this);
 }
-
-IMPLEMENT_PROPERTY_EXCHANGE(FeatherParams)
 
 bool FeatherParams::ExchangeProperties(PropertyExchange& ex)
 {
-    // Every value is written, defaults too.
-    const FeatherParams def;
-    ExchangeAlways(ex, u"On", m_bOn, def.m_bOn);
-    ExchangeAlways(ex, u"Opacity", m_dOpacity, def.m_dOpacity);
-    ExchangeAlways(ex, u"Blur", m_dBlur, def.m_dBlur);
-    ExchangeAlways(ex, u"ForceRegenerate", m_bForceRegenerate, def.m_bForceRegenerate);
-    return true;
+    return Attributes::Exchange(GetAttributeTable(), ex, *this);
 }

@@ -1,16 +1,18 @@
 #pragma once
 
 #include "platform/common/VCObject.h"
+#include "platform/kernel/PropertyExchangeHandler.h"
 
 class CArchive;
 class CFeatherEffect;
 class DrawObject;
 class PropertyExchange;
+template <typename Owner> class AttributeTable;
 
 // The feather of an object's edges as the effects dialog edits it: on or
 // off, an opacity from 0 to 1 and a blur radius. The object keeps it as the
 // feather effect of its layer effects, with the opacity as a byte.
-class FeatherParams : public VCObject
+class FeatherParams : public VCObject, public PropertyExchangeHandler
 {
     DECLARE_SERIAL(FeatherParams)
 
@@ -42,8 +44,9 @@ public:
     // On (byte), opacity (double), blur (double), force regenerate (byte).
     void Serialize(CArchive& ar) override;
     // All four values are always written.
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
+
+    static const AttributeTable<FeatherParams>& GetAttributeTable();
 
     bool GetOn() const { return m_bOn; }
     // Switching on from off starts again from full opacity and the default
@@ -57,9 +60,6 @@ public:
     void SetForceRegenerate(bool force) { m_bForceRegenerate = force; }
 
 private:
-    // Each named property once, for writing and reading alike.
-    bool ExchangeProperties(PropertyExchange& ex);
-
     bool m_bOn = true;
     double m_dOpacity = 1.0;
     double m_dBlur = 5.0;

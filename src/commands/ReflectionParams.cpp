@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "model/DrawObject.h"
-#include "model/PropertyFunctions.h"
+#include "model/AttributeRows.h"
 #include "platform/kernel/CVariant.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/raster/CLayerEffects.h"
@@ -37,16 +37,25 @@ ReflectionParams::~ReflectionParams() = default;
 
 bool ReflectionParams::operator==(const ReflectionParams& other) const
 {
-    return m_bOn == other.m_bOn && m_dOpacity == other.m_dOpacity && m_dHeight == other.m_dHeight &&
-           m_bForceRegenerate == other.m_bForceRegenerate;
+    return Attributes::Equal(GetAttributeTable(), *this, other);
 }
 
 void ReflectionParams::CopyFrom(const ReflectionParams& other)
 {
-    m_bOn = other.m_bOn;
-    m_dOpacity = other.m_dOpacity;
-    m_dHeight = other.m_dHeight;
-    m_bForceRegenerate = other.m_bForceRegenerate;
+    Attributes::Copy(GetAttributeTable(), *this, other);
+}
+
+// Every value is written to the property form, defaults too.
+const AttributeTable<ReflectionParams>& ReflectionParams::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = ReflectionParams;
+    static const AttributeTable<Self> table(RUNTIME_CLASS(ReflectionParams), nullptr,
+        Field(&Self::m_bOn, u"On", Always<bool>{}, true, Stored),
+        Field(&Self::m_dOpacity, u"Opacity", Always<double>{}, 0.5, Stored),
+        Field(&Self::m_dHeight, u"Height", Always<double>{}, 0.8, Stored),
+        Field(&Self::m_bForceRegenerate, u"ForceRegenerate", Always<bool>{}, false, Stored));
+    return table;
 }
 
 void ReflectionParams::ToEffect(CReflectionEffect& effect, DrawObject& object)
@@ -115,25 +124,13 @@ void ReflectionParams::ApplyTo(DrawObject& object)
 
 void ReflectionParams::Serialize(CArchive& ar)
 {
-    if (ar.IsStoring()) {
-        ar << m_bOn << m_dOpacity << m_dHeight << m_bForceRegenerate;
-        return;
-    }
-    ar.GetObjectSchema();
-    ReflectionParams read(*this);
-    ar >> read.m_bOn >> read.m_dOpacity >> read.m_dHeight >> read.m_bForceRegenerate;
-    CopyFrom(read);
+    if (ar.IsLoading())
+        ar.GetObjectSchema();
+    // A short archive leaves the record as it was.
+    Attributes::SerializeWhole(GetAttributeTable(), ar, *this);
 }
-
-IMPLEMENT_PROPERTY_EXCHANGE(ReflectionParams)
 
 bool ReflectionParams::ExchangeProperties(PropertyExchange& ex)
 {
-    // Every value is written, defaults too.
-    const ReflectionParams def;
-    ExchangeAlways(ex, u"On", m_bOn, def.m_bOn);
-    ExchangeAlways(ex, u"Opacity", m_dOpacity, def.m_dOpacity);
-    ExchangeAlways(ex, u"Height", m_dHeight, def.m_dHeight);
-    ExchangeAlways(ex, u"ForceRegenerate", m_bForceRegenerate, def.m_bForceRegenerate);
-    return true;
+    return Attributes::Exchange(GetAttributeTable(), ex, *this);
 }

@@ -1,14 +1,16 @@
 #pragma once
 
 #include "platform/common/VCObject.h"
+#include "platform/kernel/PropertyExchangeHandler.h"
 
 class CArchive;
 class CReflectionEffect;
 class DrawObject;
 class PropertyExchange;
+template <typename Owner> class AttributeTable;
 
 // The reflection settings as the effect properties dialog edits them.
-class ReflectionParams : public VCObject
+class ReflectionParams : public VCObject, public PropertyExchangeHandler
 {
     DECLARE_SERIAL(ReflectionParams)
 
@@ -35,8 +37,9 @@ public:
     // Schema 1.
     void Serialize(CArchive& ar) override;
     // All four values are always written.
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
+
+    static const AttributeTable<ReflectionParams>& GetAttributeTable();
 
     bool GetOn() const { return m_bOn; }
     void SetOn(bool on) { m_bOn = on; }
@@ -48,9 +51,6 @@ public:
     void SetForceRegenerate(bool force) { m_bForceRegenerate = force; }
 
 private:
-    // Each named property once, for writing and reading alike.
-    bool ExchangeProperties(PropertyExchange& ex);
-
     bool m_bOn = true;
     double m_dOpacity = 0.5;
     double m_dHeight = 0.8;

@@ -14,8 +14,11 @@ void RegisterCommandsClasses()
 {
     CRuntimeClass::Register(RUNTIME_CLASS(SelectionCmd));
     CRuntimeClass::Register(RUNTIME_CLASS(DropShadowParams));
+    DropShadowParams::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(FeatherParams));
+    FeatherParams::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(ReflectionParams));
+    ReflectionParams::GetAttributeTable();
     RegisterObjectStyleCommandMakers();
     DeleteBookmarkCmd::RegisterMaker();
     // Documents made from here on get the stack that runs this library's

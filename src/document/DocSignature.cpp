@@ -254,8 +254,6 @@ void DocSignature::Serialize(CArchive& ar)
     m_nMinVersion = m_nVersion;
 }
 
-IMPLEMENT_PROPERTY_EXCHANGE(DocSignature)
-
 bool DocSignature::ExchangeProperties(PropertyExchange& ex)
 {
     namespace Props = Kernel::Props;

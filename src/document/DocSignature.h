@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/common/VCObject.h"
+#include "platform/kernel/PropertyExchangeHandler.h"
 #include "platform/mfc/CString.h"
 
 class CArchive;
@@ -14,7 +15,7 @@ class PropertyExchange;
 // versions.
 class VCFFStorage;
 
-class DocSignature : public VCObject
+class DocSignature : public VCObject, public PropertyExchangeHandler
 {
     DECLARE_DYNCREATE(DocSignature)
 
@@ -68,8 +69,7 @@ public:
     void WarnIfNewer() const;
 
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
     int m_nSignature = 0;
     int m_nVersion = 0;
@@ -80,6 +80,4 @@ public:
     CString m_strCompatibleProductIds;
     std::vector<CString> m_SaveHistory;
 
-private:
-    bool ExchangeProperties(PropertyExchange& ex);
 };

@@ -1,26 +1,18 @@
 #include "document/PageNumberFormat.h"
 
+#include "platform/kernel/AttributeTable.h"
 #include "platform/kernel/PropertyValues.h"
 
 IMPLEMENT_DYNCREATE(PageNumberFormat, VCObject)
 
-bool PageNumberFormat::GetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Store);
-    return ExchangeProperties(ex);
-}
-
-bool PageNumberFormat::SetProperties(IClassProperty* node)
-{
-    PageNumberFormat read;
-    PropertyExchange ex(node, PropertyExchange::Load);
-    if (!read.ExchangeProperties(ex))
-        return false;
-    *this = read;
-    return true;
-}
-
 bool PageNumberFormat::ExchangeProperties(PropertyExchange& ex)
+{
+    if (ex.IsStoring())
+        return ExchangeValues(ex);
+    return Attributes::ReadWhole(*this, true, [&](PageNumberFormat& read) { return read.ExchangeValues(ex); });
+}
+
+bool PageNumberFormat::ExchangeValues(PropertyExchange& ex)
 {
     namespace Props = Kernel::Props;
     return Props::Exchange(ex, u"Format", m_nFormat, 0) && Props::Exchange(ex, u"First", m_nFirst, 1) &&

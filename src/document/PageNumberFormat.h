@@ -1,22 +1,19 @@
 #pragma once
 
 #include "platform/common/VCObject.h"
-#include "platform/kernel/PropertyExchange.h"
-
-class PropertyExchange;
+#include "platform/kernel/PropertyExchangeHandler.h"
 
 // How the document numbers its pages: the numeral style, the first number,
 // whether numbering continues from a previous document and the padding.
-class PageNumberFormat : public VCObject
+class PageNumberFormat : public VCObject, public PropertyExchangeHandler
 {
     DECLARE_DYNCREATE(PageNumberFormat)
 
 public:
     PageNumberFormat() = default;
 
-    bool GetProperties(IClassProperty* node) override;
     // A refused node leaves the format as it was.
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
     // The five values; the object base holds nothing of the format.
     friend bool operator==(const PageNumberFormat& a, const PageNumberFormat& b)
@@ -32,5 +29,5 @@ public:
     int m_nPadDigits = 1;
 
 private:
-    bool ExchangeProperties(PropertyExchange& ex);
+    bool ExchangeValues(PropertyExchange& ex);
 };

@@ -205,6 +205,35 @@ struct Byte : PlainValue<BYTE>
     BYTE Other(const BYTE& def, int seed) const { return BYTE(def + 1 + seed); }
 };
 
+// A value of a type the archive holds in its own form (bool, BYTE, DWORD,
+// double), left out of the property form at its default.
+template <typename T> struct Plain : PlainValue<T>
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, T& value, const T& def) const
+    {
+        ::Exchange(ex, key, value, def);
+        return true;
+    }
+    void Serialize(CArchive& ar, T& value) const { VCFF::Serialize(ar, value); }
+    T Other(const T& def, int seed) const
+    {
+        if constexpr (std::is_same_v<T, bool>)
+            return !def;
+        else
+            return T(def + 1.5 + seed);
+    }
+};
+
+// The same, written to the property form even at its default.
+template <typename T> struct Always : Plain<T>
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, T& value, const T& def) const
+    {
+        ::ExchangeAlways(ex, key, value, def);
+        return true;
+    }
+};
+
 // An object written as its own properties in a child of the key, left out
 // when empty and replaced as a whole only when its child reads. Values
 // that follow the object's transform say how.

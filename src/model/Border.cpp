@@ -543,8 +543,6 @@ void Border::Serialize(CArchive& ar)
     VCTranslate::Translate(m_strSideName, VCTranslate::BorderDesignName);
 }
 
-IMPLEMENT_PROPERTY_EXCHANGE(Border)
-
 bool Border::ExchangeProperties(PropertyExchange& ex)
 {
     ExchangeAlways(ex, u"width", m_nWidth, 0);

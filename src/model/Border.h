@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/common/VCObject.h"
+#include "platform/kernel/PropertyExchangeHandler.h"
 #include "platform/mfc/CRect.h"
 #include "platform/mfc/CString.h"
 
@@ -16,7 +17,7 @@ class CRenderContextStack;
 
 // A picture border: a band of a given width around a drawable's box, drawn
 // from the corner and side pictures of named designs.
-class Border : public VCObject
+class Border : public VCObject, public PropertyExchangeHandler
 {
     DECLARE_SERIAL(Border)
 
@@ -80,8 +81,7 @@ public:
 
     // Schema 1. Both pictures are stored as objects (none as the null tag).
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
     int GetWidth() const { return m_nWidth; }
     void SetWidth(int width) { m_nWidth = width; }
@@ -115,8 +115,6 @@ public:
 
 private:
     struct Run;
-    // Each named property once, for writing and reading alike.
-    bool ExchangeProperties(PropertyExchange& ex);
     // SetCornerName or SetSideName.
     bool TakeDesign(const CString& name, bool corner);
     // How far the band reaches beyond the box.

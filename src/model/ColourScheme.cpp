@@ -243,8 +243,6 @@ void ColourScheme::Serialize(CArchive& ar)
     // The reference count stores nothing of its own.
 }
 
-IMPLEMENT_PROPERTY_EXCHANGE(ColourScheme)
-
 bool ColourScheme::ExchangeProperties(PropertyExchange& ex)
 {
     // The reference count has no properties of its own.

@@ -5,6 +5,7 @@
 
 #include "platform/common/VCObject.h"
 #include "platform/kernel/CRefCount.h"
+#include "platform/kernel/PropertyExchangeHandler.h"
 #include "platform/mfc/CString.h"
 #include "platform/mfc/Types.h"
 
@@ -21,7 +22,7 @@ class DocResource;
 // the main colour and four accents, the hyperlink colours, and the colours
 // of the page and its surround in web output, with the picture background
 // of web pages. Shared through counted pointers.
-class ColourScheme : public VCObject, public Kernel::CRefCount
+class ColourScheme : public VCObject, public PropertyExchangeHandler, public Kernel::CRefCount
 {
     DECLARE_SERIAL(ColourScheme)
 
@@ -107,8 +108,7 @@ public:
 
     // Schema 7.
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 private:
     void CopyColours(const ColourScheme& other, UINT first, UINT last);
@@ -118,7 +118,6 @@ private:
     void SetColourClone(UINT index, const VorelGDI::CColour* colour);
     void ReadArchivedColours(CArchive& ar, UINT count);
 
-    bool ExchangeProperties(PropertyExchange& ex);
     void ExchangeColours(PropertyExchange& ex);
     void ExchangePictureBackground(PropertyExchange& ex);
 

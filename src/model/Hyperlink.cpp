@@ -575,20 +575,6 @@ void Hyperlink::SerializeLoad(CArchive& ar, int schema)
     KeepKindRecords();
 }
 
-bool Hyperlink::GetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Store);
-    return ExchangeProperties(ex);
-}
-
-bool Hyperlink::SetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Load);
-    const bool read = ExchangeProperties(ex);
-    KeepKindRecords();
-    return read;
-}
-
 bool Hyperlink::ExchangeProperties(PropertyExchange& ex)
 {
     const bool storing = ex.IsStoring();
@@ -621,6 +607,8 @@ bool Hyperlink::ExchangeProperties(PropertyExchange& ex)
     Exchange(ex, u"VWRName", m_strVWRName);
     Exchange(ex, u"VWRHash", m_strVWRHash);
     ExchangeEnum(ex, u"iVwrType", m_iVwrType, VwrNormal, kVwrNames);
+    if (!storing)
+        KeepKindRecords();
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "model/HyperlinkTarget.h"
 #include "platform/common/VCObject.h"
 #include "platform/kernel/CPtr.h"
+#include "platform/kernel/PropertyExchangeHandler.h"
 #include "platform/mfc/CString.h"
 
 class ECommActionInfo;
@@ -24,7 +25,7 @@ class DocResource;
 // kinds keep.
 //
 // Stored forms: docs/formats.md "Hyperlinks".
-class Hyperlink : public VCObject
+class Hyperlink : public VCObject, public PropertyExchangeHandler
 {
     DECLARE_SERIAL(Hyperlink)
 
@@ -168,14 +169,13 @@ public:
     int m_iVwrType = VwrNormal;
 
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    // A read drops the records the kind does not keep.
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 private:
     void SetKindText(int type, const CString& text);
     void SerializeStore(CArchive& ar);
     void SerializeLoad(CArchive& ar, int schema);
-    bool ExchangeProperties(PropertyExchange& ex);
     // Only kind 8 keeps e-commerce records, only kind 4 a file.
     void KeepKindRecords();
 

@@ -135,8 +135,6 @@ void KeyFontMap::Serialize(CArchive& ar)
     m_fontMap = MapOf(entries);
 }
 
-IMPLEMENT_PROPERTY_EXCHANGE(KeyFontMap)
-
 bool KeyFontMap::ExchangeProperties(PropertyExchange& ex)
 {
     std::vector<FontEntry> entries = EntriesOf(*m_fontMap);

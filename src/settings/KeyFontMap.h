@@ -3,12 +3,13 @@
 #include "platform/common/VCObject.h"
 #include "platform/gdi/fonts/VCFontMap.h"
 #include "platform/kernel/CPtr.h"
+#include "platform/kernel/PropertyExchangeHandler.h"
 
 class PropertyExchange;
 
 // A font map held by an attribute manager: the substitutes chosen for
 // faces. Embedded fonts are never kept here.
-class KeyFontMap : public VCObject
+class KeyFontMap : public VCObject, public PropertyExchangeHandler
 {
     DECLARE_SERIAL(KeyFontMap)
 
@@ -23,11 +24,8 @@ public:
 
     // Schema 10, then the map's entries.
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 private:
-    bool ExchangeProperties(PropertyExchange& ex);
-
     Kernel::CPtr<VCFontMap> m_fontMap;
 };

@@ -84,8 +84,6 @@ void KeyStory::Serialize(CArchive& ar)
     m_glyphDelta = LoadGlyphDelta(glyphBlob);
 }
 
-IMPLEMENT_PROPERTY_EXCHANGE(KeyStory)
-
 bool KeyStory::ExchangeProperties(PropertyExchange& ex)
 {
     std::unique_ptr<Story::CParaAttsDelta> para;

@@ -5,6 +5,7 @@
 #include "model/text/IStoryDefaults.h"
 #include "platform/common/VCObject.h"
 #include "platform/kernel/CPtr.h"
+#include "platform/kernel/PropertyExchangeHandler.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
 #include "platform/story/atts/CParaAttsDelta.h"
 
@@ -12,7 +13,7 @@ class PropertyExchange;
 
 // Default text attributes held by an attribute manager: a paragraph delta
 // and a glyph delta, either of which may be missing.
-class KeyStory : public VCObject, public IStoryDefaults
+class KeyStory : public VCObject, public PropertyExchangeHandler, public IStoryDefaults
 {
     DECLARE_SERIAL(KeyStory)
 
@@ -29,8 +30,7 @@ public:
 
     // Two blobs, each a 32-bit length then that many bytes (0: no delta).
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
     // A delta's blob: the delta saved as one property object. Empty for no
     // delta.
@@ -41,8 +41,6 @@ public:
     static Kernel::CPtr<Story::CGlyphAttsDelta> LoadGlyphDelta(const QByteArray& blob);
 
 private:
-    bool ExchangeProperties(PropertyExchange& ex);
-
     Kernel::CPtr<Story::CParaAttsDelta> m_paraDelta;
     Kernel::CPtr<Story::CGlyphAttsDelta> m_glyphDelta;
 };

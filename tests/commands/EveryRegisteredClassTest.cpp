@@ -214,7 +214,8 @@ TEST(EveryRegisteredClassList, HoldsTheDeclaredClasses)
     // The suite above is only as wide as the registry.
     for (const char* name : {"DrawObject", "WrapOutline", "HyperlinkTarget", "ECommActionInfo", "CPageHint",
                              "DocModel", "DocModelMultiple", "DocModelFolding", "DocModelSpecialFolding",
-                             "WebFormObjectInfo", "CellFormat", "TableAttributes"}) {
+                             "WebFormObjectInfo", "CellFormat", "TableAttributes", "FeatherParams",
+                             "ReflectionParams", "DropShadowParams"}) {
         const CRuntimeClass* cls = CRuntimeClass::FromName(name);
         ASSERT_TRUE(cls) << name;
         EXPECT_TRUE(AttributeTableBase::Find(cls)) << name;

@@ -224,24 +224,10 @@ void AnimatedGIFResource::Serialize(CArchive& ar)
     SetSize(width, height);
 }
 
-bool AnimatedGIFResource::GetProperties(IClassProperty* node)
-{
-    if (!FileResource::GetProperties(node))
-        return false;
-    PropertyExchange ex(node, PropertyExchange::Store);
-    return ExchangeProperties(ex);
-}
-
-bool AnimatedGIFResource::SetProperties(IClassProperty* node)
-{
-    if (!FileResource::SetProperties(node))
-        return false;
-    PropertyExchange ex(node, PropertyExchange::Load);
-    return ExchangeProperties(ex);
-}
-
 bool AnimatedGIFResource::ExchangeProperties(PropertyExchange& ex)
 {
+    if (!FileResource::ExchangeProperties(ex))
+        return false;
     if (ex.IsStoring()) {
         WriteObjectProperty(ex.GetNode(), u"Bitmap", dynamic_cast<VorelGDI::CLtBitmap*>(m_pBitmap.get()));
     } else {

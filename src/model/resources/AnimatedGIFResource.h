@@ -58,11 +58,9 @@ public:
 
     void Serialize(CArchive& ar) override;
     // The base's, then "Bitmap", "Width" and "Height".
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 private:
-    bool ExchangeProperties(PropertyExchange& ex);
     // Runs the action on a path holding the file: the linked file, or a
     // temporary copy of the held bytes that is deleted afterwards. False
     // when there is no such file.

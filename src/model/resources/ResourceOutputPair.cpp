@@ -126,8 +126,6 @@ void ResourceOutputPair::SerializeSiteIcon(CArchive& ar, int documentFormat)
     ResetOutput();
 }
 
-IMPLEMENT_PROPERTY_EXCHANGE(ResourceOutputPair)
-
 bool ResourceOutputPair::ExchangeProperties(PropertyExchange& ex)
 {
     if (ex.IsStoring()) {

@@ -5,6 +5,7 @@
 #include "platform/common/VCObject.h"
 #include "platform/gdi/DocResource.h"
 #include "platform/kernel/CPtr.h"
+#include "platform/kernel/PropertyExchangeHandler.h"
 #include "platform/mfc/CString.h"
 
 class CArchive;
@@ -16,7 +17,7 @@ class WebOutputFile;
 // name, or, without one, a name made from the resource's file title.
 //
 // Stored forms: docs/formats.md "Resource output pairs".
-class ResourceOutputPair : public VCObject
+class ResourceOutputPair : public VCObject, public PropertyExchangeHandler
 {
     DECLARE_SERIAL(ResourceOutputPair)
 
@@ -61,12 +62,9 @@ public:
     // resource reference before.
     void SerializeSiteIcon(CArchive& ar, int documentFormat);
     // "FileResource" and "WebOutputFile", each a nested object.
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 private:
-    bool ExchangeProperties(PropertyExchange& ex);
-
     Kernel::CPtr<VorelGDI::DocResource> m_pResource;
     std::unique_ptr<WebOutputFile> m_pOutputFile;
 };

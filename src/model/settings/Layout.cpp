@@ -180,8 +180,6 @@ void SerializeGridGuides(CArchive& ar, CGridGuidesArray& guides)
     guides.swap(read);
 }
 
-IMPLEMENT_PROPERTY_EXCHANGE(Layout)
-
 bool Layout::ExchangeProperties(PropertyExchange& ex)
 {
     static constexpr RECT noMargins{0, 0, 0, 0};

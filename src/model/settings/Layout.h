@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/common/VCObject.h"
+#include "platform/kernel/PropertyExchangeHandler.h"
 #include "platform/mfc/CRect.h"
 #include "platform/mfc/Types.h"
 
@@ -44,7 +45,7 @@ void SerializeGridGuides(CArchive& ar, CGridGuidesArray& guides);
 // mirror and centre-guide switches and the grid guides.
 //
 // Stored forms: docs/formats.md "Page layout".
-class Layout : public VCObject
+class Layout : public VCObject, public PropertyExchangeHandler
 {
     DECLARE_SERIAL(Layout)
 
@@ -85,8 +86,7 @@ public:
     void Serialize(CArchive& ar) override;
     // "Margins", "Columns", "Rows", "ColGap", "RowGap", "Mirror", "Bleed",
     // "CentreGuides" and "GridGuides" (one "_item" per guide).
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
     CRect m_Margins{0, 0, 0, 0};
     LONG m_Columns = 1;
@@ -99,6 +99,4 @@ public:
     bool m_CentreGuides = false;
     CGridGuidesArray m_GridGuides;
 
-private:
-    bool ExchangeProperties(PropertyExchange& ex);
 };

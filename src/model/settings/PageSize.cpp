@@ -85,8 +85,6 @@ void PageSize::Serialize(CArchive& ar)
     }
 }
 
-IMPLEMENT_PROPERTY_EXCHANGE(PageSize)
-
 bool PageSize::ExchangeProperties(PropertyExchange& ex)
 {
     int unitType = m_Unit.GetUnitType();

@@ -2,6 +2,7 @@
 
 #include "platform/common/VCObject.h"
 #include "platform/common/VCUnit.h"
+#include "platform/kernel/PropertyExchangeHandler.h"
 #include "platform/mfc/CPoint.h"
 #include "platform/mfc/CString.h"
 
@@ -21,7 +22,7 @@ struct PageSizeResource
 // A named page size with the unit it is shown in.
 //
 // Stored forms: docs/formats.md "Page size".
-class PageSize : public VCObject
+class PageSize : public VCObject, public PropertyExchangeHandler
 {
     DECLARE_SERIAL(PageSize)
 
@@ -58,12 +59,9 @@ public:
     // Schema 0: the unit kind, the flag, the size and the name.
     void Serialize(CArchive& ar) override;
     // "UnitType" (by name), "size" and "name".
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 private:
-    bool ExchangeProperties(PropertyExchange& ex);
-
     VCUnit m_Unit{0.0, VCUnit::DocumentUnits, 1.0};
     CString m_strName;
     LONG m_nWidth = 0;

@@ -59,8 +59,6 @@ void SpreadSecurityAttributes::Serialize(CArchive& ar)
         m_key = NarrowKey(key);
 }
 
-IMPLEMENT_PROPERTY_EXCHANGE(SpreadSecurityAttributes)
-
 bool SpreadSecurityAttributes::ExchangeProperties(PropertyExchange& ex)
 {
     CString key = WidenKey(m_key);

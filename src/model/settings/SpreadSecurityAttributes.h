@@ -3,6 +3,7 @@
 #include <QByteArray>
 
 #include "platform/common/VCObject.h"
+#include "platform/kernel/PropertyExchangeHandler.h"
 #include "platform/mfc/CString.h"
 
 class PropertyExchange;
@@ -13,7 +14,7 @@ class PropertyExchange;
 // never computed.
 //
 // Stored forms: docs/formats.md "Spread security attributes".
-class SpreadSecurityAttributes : public VCObject
+class SpreadSecurityAttributes : public VCObject, public PropertyExchangeHandler
 {
     DECLARE_SERIAL(SpreadSecurityAttributes)
 
@@ -42,8 +43,7 @@ public:
     // Schema 1: the hash, the name, the key widened, the flag.
     void Serialize(CArchive& ar) override;
     // "Protected", "Hash", "Name", "Key" (widened).
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
     // The key between its eight-bit and its stored wide form; characters
     // that eight bits cannot hold are lost when narrowing.
@@ -51,8 +51,6 @@ public:
     static QByteArray NarrowKey(const CString& key);
 
 private:
-    bool ExchangeProperties(PropertyExchange& ex);
-
     bool m_bProtected = false;
     CString m_strHash;
     CString m_strName;

@@ -235,18 +235,6 @@ void WebBackgroundImageInfo::SetExportInfo(WebExportInfo* exportInfo)
         m_pExportInfo.reset(exportInfo);
 }
 
-bool WebBackgroundImageInfo::GetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Store);
-    return ExchangeImageProperties(ex);
-}
-
-bool WebBackgroundImageInfo::SetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Load);
-    return ExchangeImageProperties(ex);
-}
-
 void WebBackgroundImageInfo::LoadImageForWriting()
 {
     if (!m_pImage || !m_pImage->IsEmbedded() || m_pImage->HasOriginal())
@@ -256,7 +244,7 @@ void WebBackgroundImageInfo::LoadImageForWriting()
         qWarning("%s(%d): Verify failed", "WebBackgroundImageInfo", 125);
 }
 
-bool WebBackgroundImageInfo::ExchangeImageProperties(PropertyExchange& ex)
+bool WebBackgroundImageInfo::ExchangeProperties(PropertyExchange& ex)
 {
     // A picture that pages share is loaded and written where the document is saved.
     if (ex.IsStoring() && m_pImage && OrderedParallelBuild::IsBuildingApart())

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/common/VCObject.h"
+#include "platform/kernel/PropertyExchangeHandler.h"
 #include "platform/common/VCUnit.h"
 #include "platform/kernel/CPtr.h"
 #include "platform/mfc/CString.h"
@@ -19,7 +20,7 @@ class DocResource;
 // The picture of a web page's background: the picture resource, how it
 // repeats, scrolls and where it sits, with the export settings of the
 // picture. Stored only as named properties.
-class WebBackgroundImageInfo : public VCObject
+class WebBackgroundImageInfo : public VCObject, public PropertyExchangeHandler
 {
     DECLARE_SERIAL(WebBackgroundImageInfo)
 
@@ -106,12 +107,10 @@ public:
     const VCUnit& GetPositionY() const { return m_PositionY; }
     void SetPositionY(const VCUnit& y) { m_PositionY = y; }
 
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    // Each named property of the record once, for writing and reading.
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 protected:
-    // Each named property of the record once, for writing and reading.
-    bool ExchangeImageProperties(PropertyExchange& ex);
 
 private:
     // An embedded picture without its bytes is loaded before it is written.

@@ -42,11 +42,9 @@ WebBackgroundInfo* WebBackgroundInfo::Clone() const
     return new WebBackgroundInfo(*this);
 }
 
-IMPLEMENT_PROPERTY_EXCHANGE(WebBackgroundInfo)
-
 bool WebBackgroundInfo::ExchangeProperties(PropertyExchange& ex)
 {
-    ExchangeImageProperties(ex);
+    WebBackgroundImageInfo::ExchangeProperties(ex);
     Exchange(ex, u"InUse", m_bInUse, false);
     Exchange(ex, u"UsePageColour", m_bUsePageColour, false);
     Exchange(ex, u"UseColour", m_bUseColour, true);

@@ -38,12 +38,9 @@ public:
     DWORD GetOnPageColour() const { return m_OnPageColour; }
     void SetOnPageColour(DWORD colour) { m_OnPageColour = colour; }
 
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 private:
-    bool ExchangeProperties(PropertyExchange& ex);
-
     bool m_bInUse = false;
     bool m_bUsePageColour = false;
     bool m_bUseColour = true;

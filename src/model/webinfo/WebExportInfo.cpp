@@ -239,8 +239,6 @@ void WebExportInfo::Serialize(CArchive& ar)
         VCFF::SerializeAsDWord(ar, m_nWebPictureOption);
 }
 
-IMPLEMENT_PROPERTY_EXCHANGE(WebExportInfo)
-
 bool WebExportInfo::ExchangeProperties(PropertyExchange& ex)
 {
     IClassProperty* node = ex.GetNode();

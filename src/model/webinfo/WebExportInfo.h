@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/common/VCObject.h"
+#include "platform/kernel/PropertyExchangeHandler.h"
 #include "platform/mfc/CString.h"
 
 class IDornelDoc;
@@ -15,7 +16,7 @@ class WebSiteDirectory;
 // element: alternative and title text, picture format and file, JPEG
 // compression, resampling, PNG transparency, how a group or a text object
 // is exported, and which site-check warnings are switched off.
-class WebExportInfo : public VCObject
+class WebExportInfo : public VCObject, public PropertyExchangeHandler
 {
     DECLARE_SERIAL(WebExportInfo)
 
@@ -82,8 +83,7 @@ public:
     // used, the JPEG compression and filter only when they override.
     virtual bool IsEqual(const WebExportInfo& other) const;
 
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
     // A new record assigned from this one.
     WebExportInfo* Clone() const;
@@ -147,9 +147,6 @@ public:
     static int ToOldJpegScale(int compression);
 
 private:
-    // Each named property once, for writing and reading alike.
-    bool ExchangeProperties(PropertyExchange& ex);
-
     int m_nErrorAction = Ignore;
     bool m_bErrorFree = true;
     int m_nWebPicType = PicAuto;

@@ -159,8 +159,6 @@ CString MakeResourceFileName(const CString& fileName)
     return MakeWebNameComponent(CString(name));
 }
 
-IMPLEMENT_PROPERTY_EXCHANGE(WebOutputFile)
-
 bool WebOutputFile::ExchangeProperties(PropertyExchange& ex)
 {
     WebSiteDirectoryConnection::ExchangeProperties(ex);

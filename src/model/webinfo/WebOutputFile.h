@@ -29,8 +29,7 @@ public:
     bool IsEqual(const WebSiteDirectoryConnection& other) const override;
 
     // "SavedPath", then "Name".
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
     const CString& GetName() const { return m_strName; }
     void SetName(const CString& name) { m_strName = name; }
@@ -63,8 +62,6 @@ public:
     size_t GetHash() const;
 
 private:
-    // Each named property once, for writing and reading alike.
-    bool ExchangeProperties(PropertyExchange& ex);
     // The resolved folder's path and the name; a folder that does not
     // resolve, or holds a name that is not one valid name, counts as the
     // root, and a name that is not one valid name gives way to the

@@ -356,8 +356,6 @@ void WebPageProperties::SerializeTransitions(CArchive& ar)
     }
 }
 
-IMPLEMENT_PROPERTY_EXCHANGE(WebPageProperties)
-
 bool WebPageProperties::ExchangeProperties(PropertyExchange& ex)
 {
     IClassProperty* node = ex.GetNode();

@@ -10,6 +10,7 @@
 #include "platform/common/VCObject.h"
 #include "platform/kernel/CPtr.h"
 #include "platform/kernel/EnumName.h"
+#include "platform/kernel/PropertyExchangeHandler.h"
 #include "platform/mfc/CString.h"
 #include "platform/mfc/Types.h"
 
@@ -27,7 +28,7 @@ class WebSiteDirectory;
 // sitemap settings, language, protection, timed redirect and transitions.
 //
 // Stored forms: docs/formats.md "Web page properties".
-class WebPageProperties : public VCObject
+class WebPageProperties : public VCObject, public PropertyExchangeHandler
 {
     DECLARE_SERIAL(WebPageProperties)
 
@@ -172,11 +173,9 @@ public:
 
     // Schema 15; schemas 0 to 15 are read.
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 private:
-    bool ExchangeProperties(PropertyExchange& ex);
     // Files without "BackgroundInfo" kept the background in separate keys.
     void ReadOldBackground(IClassProperty* node);
     // The archived background items of schemas 3, 13, 14 and 15, and the

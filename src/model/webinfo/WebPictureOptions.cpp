@@ -142,8 +142,6 @@ void WebPictureOptions::Serialize(CArchive& ar)
         VCFF::Serialize(ar, m_bUseOriginalNames);
 }
 
-IMPLEMENT_PROPERTY_EXCHANGE(WebPictureOptions)
-
 bool WebPictureOptions::ExchangeProperties(PropertyExchange& ex)
 {
     IClassProperty* node = ex.GetNode();

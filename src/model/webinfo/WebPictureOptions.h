@@ -3,6 +3,7 @@
 #include <QUuid>
 
 #include "platform/common/VCObject.h"
+#include "platform/kernel/PropertyExchangeHandler.h"
 #include "platform/mfc/Types.h"
 
 class PropertyExchange;
@@ -12,7 +13,7 @@ class PropertyExchange;
 // painted behind pictures written with GIF transparency.
 //
 // Stored forms: docs/formats.md "Site picture options".
-class WebPictureOptions : public VCObject
+class WebPictureOptions : public VCObject, public PropertyExchangeHandler
 {
     DECLARE_SERIAL(WebPictureOptions)
 
@@ -61,16 +62,13 @@ public:
 
     // Schema 3; schemas 0 to 3 are read.
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
     // The format of the older stored image-type numbers (1 GIF, 2 JPEG,
     // 3 PNG); the null GUID for any other.
     static QUuid FormatFromImageType(int type);
 
 private:
-    bool ExchangeProperties(PropertyExchange& ex);
-
     int m_nVersion;
     DWORD m_TransparentColour = kDefaultTransparentColour;
     QUuid m_ExportFormat = kPngFormat;

@@ -55,8 +55,6 @@ bool WebSiteDirectoryConnection::IsEqual(const WebSiteDirectoryConnection& other
     return this == &other || m_strSavedPath == other.m_strSavedPath;
 }
 
-IMPLEMENT_PROPERTY_EXCHANGE(WebSiteDirectoryConnection)
-
 bool WebSiteDirectoryConnection::ExchangeProperties(PropertyExchange& ex)
 {
     // Read through SetSavedPath, which puts the path in the web form.

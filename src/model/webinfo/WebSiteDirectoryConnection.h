@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/common/VCObject.h"
+#include "platform/kernel/PropertyExchangeHandler.h"
 #include "platform/mfc/CString.h"
 
 class PropertyExchange;
@@ -9,7 +10,7 @@ class WebSiteDirectory;
 // The link from a model object to a folder of the published site, kept as
 // the folder's web path relative to the site root: forward slashes, each
 // folder name followed by '/', empty for the root.
-class WebSiteDirectoryConnection : public VCObject
+class WebSiteDirectoryConnection : public VCObject, public PropertyExchangeHandler
 {
     DECLARE_SERIAL(WebSiteDirectoryConnection)
 
@@ -25,8 +26,7 @@ public:
     virtual bool IsEqual(const WebSiteDirectoryConnection& other) const;
 
     // "SavedPath".
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
     const CString& GetSavedPath() const { return m_strSavedPath; }
     // Stored in the web form ('\' becomes '/', a trailing '/' is added).
@@ -45,8 +45,6 @@ public:
     static CString NormalisePath(const CString& path);
 
 protected:
-    // Each named property once, for writing and reading alike.
-    bool ExchangeProperties(PropertyExchange& ex);
 
 private:
     CString m_strSavedPath;

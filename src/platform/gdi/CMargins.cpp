@@ -36,8 +36,6 @@ void CMargins::Serialize(CArchive& ar)
     bottom = b;
 }
 
-IMPLEMENT_PROPERTY_EXCHANGE(CMargins)
-
 bool CMargins::ExchangeProperties(PropertyExchange& ex)
 {
     int l = left, t = top, r = right, b = bottom;

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "platform/common/VCObject.h"
+#include "platform/kernel/PropertyExchangeHandler.h"
 
 class PropertyExchange;
 
 namespace VorelGDI {
 
 // Distances inside the four edges of a box, in document units.
-class CMargins : public VCObject
+class CMargins : public VCObject, public PropertyExchangeHandler
 {
     DECLARE_SERIAL(CMargins)
 
@@ -30,11 +31,7 @@ public:
     static const CMargins& GetNull();
 
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
-
-private:
-    bool ExchangeProperties(PropertyExchange& ex);
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 public:
     int left = 0;

@@ -431,8 +431,6 @@ void DocResource::Serialize(CArchive& ar)
     Apply(std::move(stored));
 }
 
-IMPLEMENT_PROPERTY_EXCHANGE(DocResource)
-
 bool DocResource::ExchangeProperties(PropertyExchange& ex)
 {
     // The node describes a whole resource: reading starts from the defaults.

@@ -8,6 +8,7 @@
 #include "platform/gdi/bitmaps/CBitmap.h"
 #include "platform/kernel/CPtr.h"
 #include "platform/kernel/CRefCount.h"
+#include "platform/kernel/PropertyExchangeHandler.h"
 #include "platform/kernel/RefRawData.h"
 #include "platform/mfc/CRect.h"
 #include "platform/mfc/CString.h"
@@ -37,7 +38,7 @@ struct tagImportInfo
 //
 // Stored forms (archive and property) are described in docs/formats.md
 // "Document resources".
-class DocResource : public VCObject, public Kernel::CRefCount
+class DocResource : public VCObject, public PropertyExchangeHandler, public Kernel::CRefCount
 {
     DECLARE_SERIAL(DocResource)
 
@@ -151,13 +152,10 @@ public:
     void Serialize(CArchive& ar) override;
     // Reading refuses base64 that does not decode, and leaves the resource
     // unchanged then.
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 protected:
     void SetLoaded(bool loaded) { m_bLoaded = loaded; }
-    // The base's properties, for the kinds' own exchanges to build on.
-    bool ExchangeProperties(PropertyExchange& ex);
     // For kinds whose own stored state is their bounds: the bounds, then the
     // base's part, in the archive ("BBox", empty by default, and the base's
     // properties in the property form). Reading takes the bounds only when

@@ -731,8 +731,6 @@ void V2DQuickShape::Serialize(CArchive& ar)
     Assign(type, values, lock, lengths);
 }
 
-IMPLEMENT_PROPERTY_EXCHANGE(V2DQuickShape)
-
 bool V2DQuickShape::ExchangeProperties(PropertyExchange& ex)
 {
     // The node describes a whole shape: reading starts from nothing.

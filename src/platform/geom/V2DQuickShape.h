@@ -4,6 +4,7 @@
 
 #include "platform/common/VCObject.h"
 #include "platform/geom/V2DQuickShapeParam.h"
+#include "platform/kernel/PropertyExchangeHandler.h"
 #include "platform/mfc/CRect.h"
 #include "platform/mfc/CString.h"
 
@@ -22,7 +23,7 @@ class VCUnit;
 // for radii, else of the side their handle tracks along); counts and angles
 // are whole numbers. While the radii are locked, each radius keeps the
 // length it had in the rectangle given when locking.
-class V2DQuickShape : public VCObject
+class V2DQuickShape : public VCObject, public PropertyExchangeHandler
 {
     DECLARE_SERIAL(V2DQuickShape)
 
@@ -94,12 +95,9 @@ public:
 
     // See docs/formats.md "Quick shapes".
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 private:
-    // Both directions of the property form.
-    bool ExchangeProperties(PropertyExchange& ex);
     // Takes a type and stored values: an unknown type gives the rectangle,
     // values beyond the shape's count are dropped, missing ones default,
     // each is clamped.

@@ -188,8 +188,6 @@ void CGradientSolid::Serialize(CArchive& ar)
     m_AlphaStops = std::move(alphas);
 }
 
-IMPLEMENT_PROPERTY_EXCHANGE(CGradientSolid)
-
 bool CGradientSolid::ExchangeProperties(PropertyExchange& ex)
 {
     int percentage = m_nPercentage;

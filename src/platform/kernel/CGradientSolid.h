@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/kernel/CGradient.h"
+#include "platform/kernel/PropertyExchangeHandler.h"
 
 class PropertyExchange;
 
@@ -18,7 +19,7 @@ namespace Kernel {
 // stops: at 100 the blend runs in a straight line on each side of the
 // midpoint; lower settings mix in an eased (smooth-step) blend, wholly so
 // at 0.
-class CGradientSolid : public CGradient
+class CGradientSolid : public CGradient, public PropertyExchangeHandler
 {
     DECLARE_SERIAL(CGradientSolid)
 
@@ -65,10 +66,7 @@ public:
     // out of order throw CArchiveException.
     void Serialize(CArchive& ar) override;
     // "Percentage" and one child per stop ("ColourStop", "AlphaStop").
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
-    // Both directions of that form in one list.
-    bool ExchangeProperties(PropertyExchange& ex);
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
     // The weight of the next stop at u (0..1) of the way between two stops,
     // for a midpoint and a percentage setting.

@@ -34,17 +34,3 @@ private:
     IClassProperty* m_pNode;
     Direction m_direction;
 };
-
-// Defines a class's GetProperties and SetProperties as the two directions of
-// its ExchangeProperties, for the many classes whose passes do nothing more.
-#define IMPLEMENT_PROPERTY_EXCHANGE(class_name)                   \
-    bool class_name::GetProperties(IClassProperty* node)          \
-    {                                                             \
-        PropertyExchange ex(node, PropertyExchange::Store);       \
-        return ExchangeProperties(ex);                            \
-    }                                                             \
-    bool class_name::SetProperties(IClassProperty* node)          \
-    {                                                             \
-        PropertyExchange ex(node, PropertyExchange::Load);        \
-        return ExchangeProperties(ex);                            \
-    }

@@ -436,24 +436,10 @@ void CLayerEffects::Serialize(CArchive& ar)
     Clean();
 }
 
-bool CLayerEffects::GetProperties(IClassProperty* node)
-{
-    if (!node)
-        return false;
-    PropertyExchange ex(node, PropertyExchange::Store);
-    return ExchangeProperties(ex);
-}
-
-bool CLayerEffects::SetProperties(IClassProperty* node)
-{
-    if (!node)
-        return false;
-    PropertyExchange ex(node, PropertyExchange::Load);
-    return ExchangeProperties(ex);
-}
-
 bool CLayerEffects::ExchangeProperties(PropertyExchange& ex)
 {
+    if (!ex.GetNode())
+        return false;
     // The node describes the whole set: what it leaves out is the default.
     bool scaleWithObject = ex.IsStoring() ? m_bScaleWithObject : true;
     if (!VorelGDI::Props::Exchange(ex, u"ScaleWithObject", scaleWithObject, true))

@@ -8,6 +8,7 @@
 
 #include "platform/common/VCObject.h"
 #include "platform/kernel/ClonePtr.h"
+#include "platform/kernel/PropertyExchangeHandler.h"
 #include "platform/mfc/CPoint.h"
 #include "platform/mfc/CRect.h"
 #include "platform/raster/CLayerEffect.h"
@@ -30,7 +31,7 @@ class V2DLtScale;
 // Pipeline: Open on the object bitmap, SetRotation and SetDrawNoObject as
 // wanted, PreProcess (prepares the input; kept until Clean or
 // InvalidateInput), Draw into a target, Close.
-class CLayerEffects : public VCObject
+class CLayerEffects : public VCObject, public PropertyExchangeHandler
 {
     DECLARE_SERIAL(CLayerEffects)
 
@@ -109,8 +110,8 @@ public:
     // class (no back references) with its own data.
     void Serialize(CArchive& ar) override;
     // "ScaleWithObject" and one child per present effect, keyed by place.
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    // Without a node, false.
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
     // The property key and run-time class of each place; null for the places
     // no class of this library fills.
@@ -119,7 +120,6 @@ public:
 
 private:
     using Slots = std::array<Kernel::ClonePtr<CLayerEffect>, CLayerEffect::SlotCount>;
-    bool ExchangeProperties(PropertyExchange& ex);
     const CLayerEffect* Enabled(int slot) const;
     // The object with its effects over the visible area, and that area.
     QImage Compose(QRect& area);

@@ -187,8 +187,6 @@ void Parameters::Serialize(CArchive& ar)
     *this = read;
 }
 
-IMPLEMENT_PROPERTY_EXCHANGE(Parameters)
-
 bool Parameters::ExchangeProperties(PropertyExchange& ex)
 {
     static const char16_t* const lengthKeys[LengthCount] = {u"Depth", u"BevelWidth", u"BevelHeight",

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/kernel/IPropHandler.h"
+#include "platform/kernel/PropertyExchangeHandler.h"
 
 class CArchive;
 class PropertyExchange;
@@ -15,7 +16,7 @@ namespace V3dApplet {
 // document units (72000 to the inch). Every setter and reader keeps the
 // values inside their ranges, so the renderer never sees a value it cannot
 // draw.
-class Parameters : public IPropHandler
+class Parameters : public PropertyExchangeHandler
 {
 public:
     enum BevelKind
@@ -100,13 +101,11 @@ public:
     // CArchiveException for an unknown schema.
     void Serialize(CArchive& ar);
 
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
     const char* GetRuntimeClassName() const override { return "V3dParameters"; }
     const char* GetOutputRuntimeClassName() const override { return nullptr; }
 
 private:
-    bool ExchangeProperties(PropertyExchange& ex);
     // Brings every field into its range; not finite values take the default.
     void Limit();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "document/DocumentKeyValues.h"
 #include "document/DornelDoc.h"
@@ -15,7 +16,7 @@
 #include "model/webinfo/WebExportWarningList.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/gdi/render/CAlphaBitmapRC.h"
-#include "platform/gdi/fills/CFillSolid.h"
+#include "platform/gdi/fills/CFill.h"
 #include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/mfc/StringFormat.h"
@@ -58,9 +59,13 @@ enum Side
     Right = 3
 };
 
-const VorelGDI::CFillSolid* SolidFill(const VorelGDI::CFill* fill)
+// The colour word of a fill a page shows as one colour.
+std::optional<DWORD> CssColour(const VorelGDI::CFill* fill)
 {
-    return fill && !fill->IsNone() ? dynamic_cast<const VorelGDI::CFillSolid*>(fill) : nullptr;
+    if (!fill || fill->IsNone())
+        return std::nullopt;
+    const VorelGDI::FillCss paint = fill->GetCssDescription();
+    return paint.IsColour() ? std::optional<DWORD>(paint.rgb) : std::nullopt;
 }
 
 bool IsNoFill(const VorelGDI::CFill* fill)
@@ -145,8 +150,8 @@ void HTMLExportSimpleTableVisitor::WriteTableBackground()
         return;
     HTMLExport& exporter = *m_visitor.GetExporter();
     HTMLExportTarget& body = *exporter.GetBodyTarget();
-    if (const VorelGDI::CFillSolid* solid = SolidFill(fill)) {
-        body.WriteFormat(u"background-color:#%06x;", ToHtmlRgb(solid->GetColour().GetTintedRGB()));
+    if (const std::optional<DWORD> colour = CssColour(fill)) {
+        body.WriteFormat(u"background-color:#%06x;", ToHtmlRgb(*colour));
         return;
     }
     CRect output;
@@ -244,8 +249,8 @@ void HTMLExportSimpleTableVisitor::VisitCell(Table::CCell& cell)
         WriteCellPadding(cell, *last);
         WriteCellBorders(cell, *last);
         const VorelGDI::CFill* fill = cell.GetBrushFill();
-        if (const VorelGDI::CFillSolid* solid = SolidFill(fill)) {
-            body.WriteFormat(u" background-color:#%06x;", ToHtmlRgb(solid->GetColour().GetTintedRGB()));
+        if (const std::optional<DWORD> colour = CssColour(fill)) {
+            body.WriteFormat(u" background-color:#%06x;", ToHtmlRgb(*colour));
         } else if (!IsNoFill(fill)) {
             const CString path = RenderCellBackground(cell);
             if (!path.IsEmpty())
@@ -347,14 +352,14 @@ void HTMLExportSimpleTableVisitor::WriteCellBorders(const Table::CCell& topLeft,
 CString HTMLExportSimpleTableVisitor::FormatBorder(const Table::CCellBorder& border)
 {
     const VorelGDI::CLineStyle* line = border.GetLineStyle();
-    const VorelGDI::CFillSolid* solid = SolidFill(border.GetPenFill());
+    const std::optional<DWORD> colour = CssColour(border.GetPenFill());
     // Whole pixels, truncated: a hairline draws nothing in a browser.
     const int width = int(border.GetWidth() / 750);
-    if (!line || line->IsNone() || width == 0 || !solid)
+    if (!line || line->IsNone() || width == 0 || !colour)
         return CString();
     // Our line styles are plain strokes: every visible border is solid.
     CString value;
-    value.Format(u"%dpx %s #%06x", width, u"solid", ToHtmlRgb(solid->GetColour().GetTintedRGB()));
+    value.Format(u"%dpx %s #%06x", width, u"solid", ToHtmlRgb(*colour));
     return value;
 }
 

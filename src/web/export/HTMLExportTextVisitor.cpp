@@ -14,7 +14,6 @@
 #include "model/webinfo/WebEditCommandStoryHyperlink.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "platform/gdi/fills/CFill.h"
-#include "platform/gdi/fills/CFillSolid.h"
 #include "platform/gdi/lines/CLineStyle.h"
 #include "platform/story/atts/CHyperLinkAtt.h"
 #include "platform/story/atts/CListAtt.h"
@@ -69,8 +68,8 @@ CString RuleCss(const CAtt* att, const char16_t* side)
     const int width = hasStyle ? int(style->GetWidth() / kUnitsPerPixel) : 0;
     const int offset = int(rule->GetGap() / kUnitsPerPixel);
     CString colour;
-    if (const auto* solid = dynamic_cast<const VorelGDI::CFillSolid*>(fill))
-        colour = FormatHtmlColour(solid->GetColour().GetTintedRGB());
+    if (const VorelGDI::FillCss paint = fill ? fill->GetCssDescription() : VorelGDI::FillCss(); paint.IsColour())
+        colour = FormatHtmlColour(paint.rgb);
     CString css;
     css.Format(u"border-%s: %dpx solid %s;padding-%s:%dpx;", CString(side), width, colour, CString(side),
                offset);

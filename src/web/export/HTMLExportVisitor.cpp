@@ -22,7 +22,7 @@
 #include "model/webinfo/WebPictureOptions.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAttributesMgr.h"
-#include "platform/gdi/fills/CFillSolid.h"
+#include "platform/gdi/fills/CFill.h"
 #include "platform/gdi/lines/CLineStyle.h"
 #include "platform/mfc/StringFormat.h"
 #include "web/export/ExportUnits.h"
@@ -340,12 +340,12 @@ CString HTMLExportVisitor::GetBorderCss(const DrawObject* object) const
     if (line.IsNone())
         return CString();
     const int width = UnitsToPixels(line.GetWidth());
-    const auto* fill = dynamic_cast<const VorelGDI::CFillSolid*>(&object->GetEffectiveLineFill());
-    if (width <= 0 || !fill || fill->IsNone())
+    const VorelGDI::FillCss paint = object->GetEffectiveLineFill().GetCssDescription();
+    if (width <= 0 || !paint.IsColour())
         return CString();
     // Our line styles are all solid strokes.
     CString value;
-    value.Format(u"%dpx %s #%06x", width, CString(u"solid"), ToHtmlRgb(fill->GetColour().GetTintedRGB()));
+    value.Format(u"%dpx %s #%06x", width, CString(u"solid"), ToHtmlRgb(paint.rgb));
     if (sides == kAllSides)
         return CString(u" border: ") + value + CString(u";");
     CString css;

@@ -15,7 +15,7 @@
 #include "platform/gdi/render/CAlphaBitmapRC.h"
 #include "platform/gdi/colour/CColour.h"
 #include "platform/gdi/fills/CFillNone.h"
-#include "platform/gdi/fills/CFillSolid.h"
+#include "platform/gdi/fills/CFill.h"
 #include "platform/gdi/lines/CLineStyleNone.h"
 #include "platform/gdi/fills/CTransparencyNone.h"
 #include "platform/gdi/bitmaps/CLtBitmap.h"
@@ -205,9 +205,9 @@ CString HTMLExportVisitor::GetBackgroundCss(DrawObject* object)
     const VorelGDI::CFill* fill = object->GetBrushFill();
     if (!fill || fill->IsNone())
         return CString();
-    if (const auto* solid = dynamic_cast<const VorelGDI::CFillSolid*>(fill)) {
+    if (const VorelGDI::FillCss paint = fill->GetCssDescription(); paint.IsColour()) {
         CString css;
-        css.Format(u" background-color:#%06x;", ToHtmlRgb(solid->GetColour().GetTintedRGB()));
+        css.Format(u" background-color:#%06x;", ToHtmlRgb(paint.rgb));
         return css;
     }
     const CString path = WriteFillImage(object);

@@ -23,7 +23,7 @@
 #include "model/shapes/QuickShape.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "platform/gdi/bitmaps/BitmapResource.h"
-#include "platform/gdi/fills/CFillSolid.h"
+#include "platform/gdi/fills/CFill.h"
 #include "platform/gdi/lines/CLineStyleNone.h"
 #include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/gdi/fills/CTransparencyAttributes.h"
@@ -313,7 +313,7 @@ bool NeedsDrawing(const DrawObject* object)
 {
     if (!object)
         return true;
-    if (dynamic_cast<const VorelGDI::CFillSolid*>(object->GetBrushFill()))
+    if (const VorelGDI::CFill* brush = object->GetBrushFill(); brush && brush->GetCssDescription().IsColour())
         return true;
     if (HasTransparencyFill(object->GetBrushTransparency()))
         return true;

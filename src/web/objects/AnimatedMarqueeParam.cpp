@@ -124,15 +124,3 @@ bool AnimatedMarqueeParam::ExchangeProperties(PropertyExchange& ex)
         m_bLegacyPercentSize = false;
     return true;
 }
-
-bool AnimatedMarqueeParam::GetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Store);
-    return ExchangeProperties(ex);
-}
-
-bool AnimatedMarqueeParam::SetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Load);
-    return ExchangeProperties(ex);
-}

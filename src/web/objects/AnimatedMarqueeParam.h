@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/common/VCObject.h"
+#include "platform/kernel/PropertyExchangeHandler.h"
 #include "platform/mfc/CString.h"
 
 class Hyperlink;
@@ -14,7 +15,7 @@ class CColour;
 
 // One message of a scrolling marquee: its text, font, size, colour, speed,
 // place and direction, and where a click on it leads.
-class AnimatedMarqueeParam : public VCObject
+class AnimatedMarqueeParam : public VCObject, public PropertyExchangeHandler
 {
     DECLARE_SERIAL(AnimatedMarqueeParam)
 
@@ -68,12 +69,9 @@ public:
     void SetColour(VorelGDI::CColour* colour);
 
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 private:
-    bool ExchangeProperties(PropertyExchange& ex);
-
     bool m_bLegacyPercentSize = true;
     int m_nSize = 25;
     int m_nSpeed = 4;

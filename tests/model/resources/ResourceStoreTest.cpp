@@ -175,6 +175,22 @@ TEST(FileResourceTest, AnimatedGifFrameAtAColourDepth)
     EXPECT_EQ(gif.GetBitmap(7), frame);
 }
 
+// The property form holds the resource's own keys and the frame's size:
+// the picture kind's exchange runs after its base's, each once.
+TEST(FileResourceTest, AnimatedGifPropertyFormKeepsTheFileAndTheFrameSize)
+{
+    AnimatedGIFResource gif;
+    gif.SetFileName(u"spin.gif");
+    gif.SetEmbedding(false);
+    gif.SetSize(40, 30);
+    std::unique_ptr<AnimatedGIFResource> read = PropertyRoundTrip<AnimatedGIFResource>(gif, false);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->GetFileName(), CString(u"spin.gif"));
+    EXPECT_FALSE(read->IsEmbedded());
+    EXPECT_EQ(read->GetWidth(), 40);
+    EXPECT_EQ(read->GetHeight(), 30);
+}
+
 TEST(ResourceManagerTest, ChangedLinksAreReloaded)
 {
     TempDir dir;

@@ -1,42 +1,52 @@
 #include "model/text/attributes/ColourAtt.h"
 
-#include "model/PropertyFunctions.h"
+#include "model/text/attributes/OneValueAttImpl.h"
 #include "model/text/attributes/TextAttGraphics.h"
-#include "platform/common/VCFF.h"
 #include "platform/gdi/colour/CColour.h"
+#include "platform/gdi/colour/CRGBColour.h"
 #include "platform/gdi/fills/CFill.h"
 #include "platform/gdi/fills/CFillSolid.h"
-#include "platform/gdi/colour/CRGBColour.h"
-#include "platform/mfc/CArchive.h"
 #include "platform/story/atts/CColorRGBAtt.h"
 
 IMPLEMENT_SERIAL(ColourAtt, Story::CColorAtt, 0)
 
-namespace {
-// Schema 0 stored the colour; the fill came with schema 1.
-constexpr int kSchema = 1;
-} // namespace
-
-ColourAtt::ColourAtt() : m_pColour(TextAttGraphics::NamedBlack())
+// Schema 1: the fill object, under "Fill". Schema 0 stored a colour object,
+// painted solid. Only the fill paints: a colour named differently shows the
+// same text, so equality and the hash take the fill alone.
+struct ColourAttTraits : PaintingFillTraits
 {
-    m_pFill = std::make_unique<VorelGDI::CFillSolid>(*m_pColour);
+    static constexpr const char16_t* Key = u"Fill";
+    static constexpr int Schema = 1;
+    static constexpr int OldestSchema = 0;
+    static std::unique_ptr<VorelGDI::CFill> Read(CArchive& ar, int schema)
+    {
+        if (schema > 0)
+            return TextAttGraphics::ReadFill(ar);
+        std::unique_ptr<VorelGDI::CColour> colour = TextAttGraphics::ReadColour(ar);
+        if (!colour)
+            colour = TextAttGraphics::NamedBlack();
+        return std::make_unique<VorelGDI::CFillSolid>(*colour);
+    }
+};
+
+template class OneValueAtt<ColourAtt, VorelGDI::CFill, ColourAttTraits, Story::CColorAtt>;
+
+ColourAtt::ColourAtt() : OneValueAtt(new VorelGDI::CFillSolid(*TextAttGraphics::NamedBlack()))
+{
+    OnValueChanged();
 }
 
-ColourAtt::ColourAtt(const VorelGDI::CColour& colour)
-    : m_pColour(colour.Clone()), m_pFill(std::make_unique<VorelGDI::CFillSolid>(colour))
+ColourAtt::ColourAtt(const VorelGDI::CColour& colour) : OneValueAtt(new VorelGDI::CFillSolid(colour))
 {
+    OnValueChanged();
 }
 
-ColourAtt::ColourAtt(const VorelGDI::CFill& fill) : m_pFill(fill.Clone())
+ColourAtt::ColourAtt(const VorelGDI::CFill& fill) : OneValueAtt(fill.Clone())
 {
-    m_pColour = ColourFromFill(m_pFill.get());
+    OnValueChanged();
 }
 
-ColourAtt::ColourAtt(const ColourAtt& other)
-    : Story::CColorAtt(other), m_pColour(other.m_pColour ? other.m_pColour->Clone() : nullptr),
-      m_pFill(other.m_pFill ? other.m_pFill->Clone() : nullptr)
-{
-}
+ColourAtt::ColourAtt(const ColourAtt& other) = default;
 
 ColourAtt::~ColourAtt() = default;
 
@@ -51,10 +61,9 @@ std::unique_ptr<VorelGDI::CColour> ColourAtt::ColourFromFill(const VorelGDI::CFi
     return TextAttGraphics::ColourFromFill(fill);
 }
 
-void ColourAtt::SetFill(const VorelGDI::CFill* fill)
+void ColourAtt::OnValueChanged()
 {
-    m_pFill.reset(fill ? fill->Clone() : nullptr);
-    m_pColour = ColourFromFill(m_pFill.get());
+    m_pColour.reset(ColourFromFill(GetValue()).release());
 }
 
 DWORD ColourAtt::GetRGB() const
@@ -67,70 +76,9 @@ DWORD ColourAtt::GetRGB() const
 DWORD ColourAtt::SetRGB(DWORD rgb)
 {
     const DWORD previous = GetRGB();
-    m_pColour = std::make_unique<VorelGDI::CRGBColour>(rgb);
-    m_pFill = std::make_unique<VorelGDI::CFillSolid>(*m_pColour);
+    const VorelGDI::CFillSolid solid{VorelGDI::CRGBColour(rgb)};
+    SetValue(&solid);
     return previous;
-}
-
-size_t ColourAtt::GetHash() const
-{
-    return TextAttGraphics::FillHash(m_pFill.get());
-}
-
-bool ColourAtt::IsEqual(const Story::CAtt& other) const
-{
-    // Only the fill paints; a colour named differently shows the same text.
-    return TextAttGraphics::FillsEqual(m_pFill.get(), static_cast<const ColourAtt&>(other).m_pFill.get());
-}
-
-bool ColourAtt::IsScalable(double, double) const
-{
-    return TextAttGraphics::IsScalableFill(m_pFill.get());
-}
-
-Kernel::CPtr<Story::CAtt> ColourAtt::MakeScaled(double sx, double sy) const
-{
-    const auto scaled = TextAttGraphics::ScaledFill(m_pFill.get(), sx, sy);
-    if (!scaled)
-        return Kernel::CPtr<Story::CAtt>(Clone());
-    return Kernel::CPtr<Story::CAtt>(new ColourAtt(*scaled));
-}
-
-// Schema 1: the fill object. Schema 0: a colour object, painted solid.
-void ColourAtt::Serialize(CArchive& ar)
-{
-    const int schema = VCFF::SerializeSchema(ar, 0, kSchema);
-    Story::CColorAtt::Serialize(ar);
-    if (ar.IsStoring()) {
-        ar.WriteObject(m_pFill.get());
-        return;
-    }
-    if (schema == 0) {
-        std::unique_ptr<VorelGDI::CColour> colour = TextAttGraphics::ReadColour(ar);
-        if (!colour)
-            colour = TextAttGraphics::NamedBlack();
-        m_pFill = std::make_unique<VorelGDI::CFillSolid>(*colour);
-        m_pColour = std::move(colour);
-        return;
-    }
-    std::unique_ptr<VorelGDI::CFill> fill = TextAttGraphics::ReadFill(ar);
-    m_pColour = ColourFromFill(fill.get());
-    m_pFill = std::move(fill);
-}
-
-bool ColourAtt::GetProperties(IClassProperty* node)
-{
-    Story::CColorAtt::GetProperties(node);
-    WriteObjectProperty(node, u"Fill", m_pFill.get());
-    return true;
-}
-
-bool ColourAtt::SetProperties(IClassProperty* node)
-{
-    Story::CColorAtt::SetProperties(node);
-    TextAttGraphics::ReadHeldObject(node, u"Fill", m_pFill);
-    m_pColour = ColourFromFill(m_pFill.get());
-    return true;
 }
 
 VorelGDI::CColour* GetAttRGBColour(const Story::CAtt* att)

@@ -1,19 +1,22 @@
 #pragma once
 
-#include <memory>
-
+#include "model/text/attributes/OneValueAtt.h"
 #include "platform/story/atts/CColorAtt.h"
+
+#include <memory>
 
 namespace VorelGDI {
 class CColour;
 class CFill;
 } // namespace VorelGDI
 
+struct ColourAttTraits;
+
 // A text colour held as a fill, so that text can be painted with gradients
 // and bitmaps. The colour is always the one derived from the fill (a solid
 // fill's colour, black for any other), so code that wants one colour word
 // gets a sensible answer.
-class ColourAtt : public Story::CColorAtt
+class ColourAtt : public OneValueAtt<ColourAtt, VorelGDI::CFill, ColourAttTraits, Story::CColorAtt>
 {
     DECLARE_SERIAL(ColourAtt)
 public:
@@ -22,7 +25,6 @@ public:
     explicit ColourAtt(const VorelGDI::CColour& colour);
     explicit ColourAtt(const VorelGDI::CFill& fill);
     ColourAtt(const ColourAtt& other);
-    ColourAtt& operator=(const ColourAtt&) = delete;
     ~ColourAtt() override;
 
     // The shared solid black, for text stripped back to plain formatting.
@@ -31,29 +33,21 @@ public:
     static std::unique_ptr<VorelGDI::CColour> ColourFromFill(const VorelGDI::CFill* fill);
 
     const VorelGDI::CColour* GetColour() const { return m_pColour.get(); }
-    const VorelGDI::CFill* GetFill() const { return m_pFill.get(); }
+    const VorelGDI::CFill* GetFill() const { return GetValue(); }
     // Stores a copy and derives the colour from it.
-    void SetFill(const VorelGDI::CFill* fill);
+    void SetFill(const VorelGDI::CFill* fill) { SetValue(fill); }
 
     DWORD GetRGB() const override;
     // Answers the colour word shown before; the fill becomes solid.
     DWORD SetRGB(DWORD rgb) override;
 
-    size_t GetHash() const override;
-    bool IsScalable(double sx, double sy) const override;
-    Kernel::CPtr<Story::CAtt> MakeScaled(double sx, double sy) const override;
     ColourAtt* Clone() const override { return new ColourAtt(*this); }
 
-    void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
-
-protected:
-    bool IsEqual(const Story::CAtt& other) const override;
-
 private:
-    std::unique_ptr<VorelGDI::CColour> m_pColour;
-    std::unique_ptr<VorelGDI::CFill> m_pFill;
+    friend class OneValueAtt<ColourAtt, VorelGDI::CFill, ColourAttTraits, Story::CColorAtt>;
+    void OnValueChanged();
+
+    Kernel::ClonePtr<VorelGDI::CColour> m_pColour;
 };
 
 // The colour a text colour attribute shows, as a new colour (the caller owns

@@ -8,17 +8,10 @@
 IMPLEMENT_SERIAL(FillAtt, Story::CAtt, 0)
 
 // Schema 0: the fill object, under "fill".
-struct FillAttTraits : OneValueDefaults
+struct FillAttTraits : PaintingFillTraits
 {
     static constexpr const char16_t* Key = u"fill";
     static constexpr int Schema = 0;
-    static size_t Hash(const VorelGDI::CFill* fill) { return TextAttGraphics::FillHash(fill); }
-    static bool Equal(const VorelGDI::CFill* a, const VorelGDI::CFill* b) { return TextAttGraphics::FillsEqual(a, b); }
-    static bool IsScalable(const VorelGDI::CFill* fill) { return TextAttGraphics::IsScalableFill(fill); }
-    static auto Scaled(const VorelGDI::CFill* fill, double sx, double sy)
-    {
-        return TextAttGraphics::ScaledFill(fill, sx, sy);
-    }
     static std::unique_ptr<VorelGDI::CFill> Read(CArchive& ar) { return TextAttGraphics::ReadFill(ar); }
 };
 

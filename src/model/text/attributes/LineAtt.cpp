@@ -27,49 +27,40 @@ constexpr std::array<Kernel::EnumName, 3> kIndentTypeNames{{
     {LineAtt::Indent, u"Indent"},
     {LineAtt::Text, u"Text"},
 }};
-
-template <typename T> std::unique_ptr<T> CloneOf(const T* object)
-{
-    return std::unique_ptr<T>(object ? object->Clone() : nullptr);
-}
 } // namespace
 
-LineAtt::LineAtt() : m_pLineStyle(std::make_unique<VorelGDI::CLineStyleNone>())
+LineAtt::LineAtt() : m_pLineStyle(new VorelGDI::CLineStyleNone)
 {
 }
 
 LineAtt::LineAtt(const VorelGDI::CLineStyle* style, const VorelGDI::CFill* fill, int leftIndent,
                  int rightIndent, int indentType, int gap, int gapToNext)
-    : m_pLineStyle(CloneOf(style)), m_pLineFill(CloneOf(fill)), m_nLeftIndent(leftIndent),
-      m_nRightIndent(rightIndent), m_nGap(gap), m_nGapToNext(gapToNext), m_nIndentType(indentType)
+    : m_nLeftIndent(leftIndent), m_nRightIndent(rightIndent), m_nGap(gap), m_nGapToNext(gapToNext),
+      m_nIndentType(indentType)
 {
+    m_pLineStyle.CopyFrom(style);
+    m_pLineFill.CopyFrom(fill);
 }
 
-LineAtt::LineAtt(const LineAtt& other)
-    : Story::CLineAtt(other), m_pLineStyle(CloneOf(other.m_pLineStyle.get())),
-      m_pLineFill(CloneOf(other.m_pLineFill.get())), m_nLeftIndent(other.m_nLeftIndent),
-      m_nRightIndent(other.m_nRightIndent), m_nLength(other.m_nLength), m_nGap(other.m_nGap),
-      m_nGapToNext(other.m_nGapToNext), m_nIndentType(other.m_nIndentType), m_bEnabled(other.m_bEnabled)
-{
-}
+LineAtt::LineAtt(const LineAtt& other) = default;
 
 LineAtt::~LineAtt() = default;
 
 void LineAtt::SetLineStyle(const VorelGDI::CLineStyle* style)
 {
-    m_pLineStyle = CloneOf(style);
+    m_pLineStyle.CopyFrom(style);
 }
 
 void LineAtt::SetLineFill(const VorelGDI::CFill* fill)
 {
-    m_pLineFill = CloneOf(fill);
+    m_pLineFill.CopyFrom(fill);
 }
 
 void LineAtt::SetEnabled(bool enabled)
 {
     m_bEnabled = enabled;
     if (enabled && (!m_pLineStyle || m_pLineStyle->IsNone()))
-        m_pLineStyle = std::make_unique<VorelGDI::CLineStyleSolid>(kSwitchedOnWidth);
+        m_pLineStyle.reset(new VorelGDI::CLineStyleSolid(kSwitchedOnWidth));
 }
 
 bool LineAtt::IsShown() const
@@ -143,8 +134,8 @@ void LineAtt::Serialize(CArchive& ar)
         ar >> gapToNext;
     if (indentType > Text)
         throw CArchiveException(CArchiveException::badIndex);
-    m_pLineStyle = std::move(style);
-    m_pLineFill = std::move(fill);
+    m_pLineStyle.reset(style.release());
+    m_pLineFill.reset(fill.release());
     m_nLeftIndent = left;
     m_nRightIndent = right;
     m_nGap = gap;
@@ -180,8 +171,8 @@ bool LineAtt::SetProperties(IClassProperty* node)
 {
     if (!Story::CLineAtt::SetProperties(node))
         return false;
-    TextAttGraphics::ReadHeldObject(node, u"linestyle", m_pLineStyle);
-    TextAttGraphics::ReadHeldObject(node, u"linefill", m_pLineFill);
+    ReadHeldObjectProperty(node, u"linestyle", m_pLineStyle);
+    ReadHeldObjectProperty(node, u"linefill", m_pLineFill);
     // A missing value reads as its default, not as what was held before.
     m_nLeftIndent = m_nRightIndent = m_nGap = m_nLength = m_nGapToNext = 0;
     m_bEnabled = true;

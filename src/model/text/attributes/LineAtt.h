@@ -1,7 +1,6 @@
 #pragma once
 
-#include <memory>
-
+#include "platform/kernel/ClonePtr.h"
 #include "platform/story/atts/CLineAtt.h"
 
 namespace VorelGDI {
@@ -72,8 +71,8 @@ protected:
 private:
     void ExchangeValues(PropertyExchange& ex);
 
-    std::unique_ptr<VorelGDI::CLineStyle> m_pLineStyle;
-    std::unique_ptr<VorelGDI::CFill> m_pLineFill;
+    Kernel::ClonePtr<VorelGDI::CLineStyle> m_pLineStyle;
+    Kernel::ClonePtr<VorelGDI::CFill> m_pLineFill;
     int m_nLeftIndent = 0;
     int m_nRightIndent = 0;
     int m_nLength = 0;

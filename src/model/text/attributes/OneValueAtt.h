@@ -9,8 +9,12 @@
 // them. Each attribute names its value's traits: the property key, the
 // archive schema, and how the value is read, written, compared, hashed and
 // scaled. The members are defined in OneValueAttImpl.h and instantiated by
-// each attribute's own source file.
-template <typename Derived, typename T, typename Traits> class OneValueAtt : public Story::CAtt
+// each attribute's own source file. An attribute of one of the engine's
+// attribute kinds names that kind as the base; one that keeps a value
+// derived from the held one defines OnValueChanged, called after every
+// change of the value.
+template <typename Derived, typename T, typename Traits, typename Base = Story::CAtt>
+class OneValueAtt : public Base
 {
 public:
     const T* GetValue() const { return m_pValue.get(); }
@@ -32,6 +36,8 @@ protected:
     OneValueAtt(const OneValueAtt& other);
     OneValueAtt& operator=(const OneValueAtt&) = delete;
     ~OneValueAtt() override;
+
+    void OnValueChanged() {}
 
     bool IsEqual(const Story::CAtt& other) const override;
 

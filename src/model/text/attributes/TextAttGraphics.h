@@ -43,15 +43,6 @@ std::unique_ptr<VorelGDI::CFill> ReadFill(CArchive& ar);
 std::unique_ptr<VorelGDI::CLineStyle> ReadLineStyle(CArchive& ar);
 std::unique_ptr<VorelGDI::CColour> ReadColour(CArchive& ar);
 
-// Reads the object of class T under the key into the holder; a missing key
-// or an object of another class keeps what it holds.
-template <typename T> void ReadHeldObject(IClassProperty* node, const char16_t* key, std::unique_ptr<T>& held)
-{
-    T* object = held.release();
-    ReadObjectProperty(node, key, object);
-    held.reset(object);
-}
-
 // The colour a text shows for a fill: a solid fill's colour, else black
 // named from the string table.
 std::unique_ptr<VorelGDI::CColour> ColourFromFill(const VorelGDI::CFill* fill);

@@ -666,8 +666,6 @@ void BitmapResource::Serialize(CArchive& ar)
     SetStoredBitmap(std::move(bitmap));
 }
 
-IMPLEMENT_PROPERTY_EXCHANGE(BitmapResource)
-
 bool BitmapResource::ExchangeProperties(PropertyExchange& ex)
 {
     IClassProperty* node = ex.GetNode();
@@ -690,7 +688,7 @@ bool BitmapResource::ExchangeProperties(PropertyExchange& ex)
         bitmap = dynamic_cast<CLtBitmap*>(read);
         return (!found || bitmap) && IsValidOriginal(size, res);
     };
-    const auto base = [&] { return ex.IsStoring() ? DocResource::GetProperties(node) : DocResource::SetProperties(node); };
+    const auto base = [&] { return DocResource::ExchangeProperties(ex); };
     if (!Props::ExchangeLevel(ex, base, own))
         return false;
     if (ex.IsLoading()) {

@@ -121,8 +121,7 @@ public:
     // and the bitmap itself when there are neither bytes nor a link to
     // decode.
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 private:
     struct Decoded;
@@ -134,7 +133,6 @@ private:
     // The bitmap kept only in the stored forms (see Serialize).
     Kernel::CPtr<CLtBitmap> GetStoredBitmap() const;
     void SetStoredBitmap(Kernel::CPtr<CLtBitmap> bitmap);
-    bool ExchangeProperties(PropertyExchange& ex);
 
     CSize m_originalSize;
     CSize m_originalRes;

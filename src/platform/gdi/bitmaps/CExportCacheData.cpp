@@ -120,8 +120,6 @@ void CExportCacheData::Serialize(CArchive& ar)
         throw CArchiveException(CArchiveException::genericException);
 }
 
-IMPLEMENT_PROPERTY_EXCHANGE(CExportCacheData)
-
 bool CExportCacheData::ExchangeProperties(PropertyExchange& ex)
 {
     CString name = m_strFileName, extension = m_strExtension;

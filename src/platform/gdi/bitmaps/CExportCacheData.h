@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "platform/common/VCObject.h"
+#include "platform/kernel/PropertyExchangeHandler.h"
 #include "platform/mfc/CString.h"
 
 class PropertyExchange;
@@ -16,7 +17,7 @@ namespace VorelGDI {
 // inside the folder.
 //
 // Stored forms: docs/formats.md "Export cache data".
-class CExportCacheData : public VCObject
+class CExportCacheData : public VCObject, public PropertyExchangeHandler
 {
     DECLARE_SERIAL(CExportCacheData)
 
@@ -77,8 +78,7 @@ public:
     void Reset();
 
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 private:
     // What a stored form holds, taken only when every value is valid.
@@ -94,7 +94,6 @@ private:
         bool persisted = false;
     };
     bool Take(const Fields& read);
-    bool ExchangeProperties(PropertyExchange& ex);
 
     CString m_strCachePath;
     CString m_strFileName;

@@ -188,8 +188,6 @@ void CLtBitmap::SerializeForm(CArchive& ar, UINT schema)
     Apply(stored, std::move(image));
 }
 
-IMPLEMENT_PROPERTY_EXCHANGE(CLtBitmap)
-
 bool CLtBitmap::ExchangeProperties(PropertyExchange& ex)
 {
     // The node describes a whole bitmap: reading starts from the stored

@@ -8,6 +8,7 @@
 #include "platform/common/VCObject.h"
 #include "platform/gdi/bitmaps/CBitmap.h"
 #include "platform/kernel/CPtr.h"
+#include "platform/kernel/PropertyExchangeHandler.h"
 #include "platform/mfc/Types.h"
 
 class CArchive;
@@ -24,7 +25,7 @@ namespace VorelGDI {
 //
 // Stored forms (archive and property) carry the size, the depth, the flags,
 // the container format and the pixels as PNG; see docs/formats.md "Bitmaps".
-class CLtBitmap : public CBitmap, public VCObject
+class CLtBitmap : public CBitmap, public VCObject, public PropertyExchangeHandler
 {
     DECLARE_SERIAL(CLtBitmap)
 
@@ -146,8 +147,7 @@ public:
     // "Width", "Height", "BitsPerPixel", "Transparent", "XResolution",
     // "YResolution", "ContainerFormat" and "Data" (the PNG bytes in base64). Reading refuses
     // what the archive form refuses and leaves the bitmap unchanged then.
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 protected:
     bool IsEqual(const CBitmap& other) const override;
@@ -160,7 +160,6 @@ private:
                           const QImage* coloursOf = nullptr);
     static bool Decode(const Stored& stored, QImage& image);
     void Apply(const Stored& stored, QImage&& image);
-    bool ExchangeProperties(PropertyExchange& ex);
 
     QImage m_image;
     // What GetOpaqueImage found, for the pixels of one cache key; shared

@@ -171,18 +171,13 @@ void VOZBitmapResource::Serialize(CArchive& ar)
         throw CArchiveException(CArchiveException::genericException);
 }
 
-IMPLEMENT_PROPERTY_EXCHANGE(VOZBitmapResource)
-
 bool VOZBitmapResource::ExchangeProperties(PropertyExchange& ex)
 {
-    IClassProperty* node = ex.GetNode();
     int columns = m_nColumns, rows = m_nRows;
     const auto own = [&] {
         return Props::Exchange(ex, u"TileColumns", columns, 0) && Props::Exchange(ex, u"TileRows", rows, 0);
     };
-    const auto base = [&] {
-        return ex.IsStoring() ? BitmapResource::GetProperties(node) : BitmapResource::SetProperties(node);
-    };
+    const auto base = [&] { return BitmapResource::ExchangeProperties(ex); };
     if (!Props::ExchangeLevel(ex, base, own))
         return false;
     // The picture's size is known only once the base's part is read.

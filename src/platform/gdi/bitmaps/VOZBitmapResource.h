@@ -68,8 +68,7 @@ public:
     // that does not fit the picture's size (CArchiveException; a refused
     // property node answers false); the grid is then empty.
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 private:
     // Whether a grid may cut a picture of that size.
@@ -79,7 +78,6 @@ private:
     bool TakeGrid(int columns, int rows);
     // Cuts again when the displayed bitmap is not the one cut last.
     void UpdateTiles();
-    bool ExchangeProperties(PropertyExchange& ex);
 
     int m_nColumns = 0;
     int m_nRows = 0;

@@ -85,8 +85,6 @@ void CColour::Serialize(CArchive& ar)
     m_nAlpha = alpha;
 }
 
-IMPLEMENT_PROPERTY_EXCHANGE(CColour)
-
 bool CColour::ExchangeProperties(PropertyExchange& ex)
 {
     CString name = m_strName;

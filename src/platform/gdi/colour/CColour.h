@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/common/VCObject.h"
+#include "platform/kernel/PropertyExchangeHandler.h"
 #include "platform/mfc/CString.h"
 #include "platform/mfc/Types.h"
 
@@ -38,7 +39,7 @@ constexpr BYTE GetGreyLevelOf(DWORD word)
 // which) with a name, a tint and an opacity. Tints are signed percentages
 // from -100 to 100 that move every channel linearly towards black
 // (negative) or white (positive). Opacity 255 is opaque.
-class CColour : public VCObject
+class CColour : public VCObject, public PropertyExchangeHandler
 {
     DECLARE_DYNAMIC(CColour)
 
@@ -81,10 +82,6 @@ public:
     bool operator!=(const CColour& other) const { return !(*this == other); }
 
     void Serialize(CArchive& ar) override;
-    // Both run ExchangeProperties.
-    bool GetProperties(IClassProperty* node) final;
-    bool SetProperties(IClassProperty* node) final;
-
     // Writes the colour with its class name so that ReadInline recreates it
     // without the archive's object map: a colour belongs to one owner, and a
     // back reference could hand one colour to two.
@@ -100,7 +97,7 @@ protected:
 
     // "Name", "Tint" and "Alpha" in either direction; kinds add their own
     // keys through Props::ExchangeLevel.
-    virtual bool ExchangeProperties(PropertyExchange& ex);
+    bool ExchangeProperties(PropertyExchange& ex) override;
     // Called only with a colour of the same run-time class; kinds compare
     // their own values and call the base.
     virtual bool IsEqual(const CColour& other) const;

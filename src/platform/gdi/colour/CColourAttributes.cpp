@@ -67,8 +67,6 @@ void CColourAttributes::Serialize(CArchive& ar)
     m_nContrast = int(contrast);
 }
 
-IMPLEMENT_PROPERTY_EXCHANGE(CColourAttributes)
-
 bool CColourAttributes::ExchangeProperties(PropertyExchange& ex)
 {
     int brightness = m_nBrightness, contrast = m_nContrast;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/common/VCObject.h"
+#include "platform/kernel/PropertyExchangeHandler.h"
 #include "platform/mfc/Types.h"
 
 class CArchive;
@@ -14,7 +15,7 @@ namespace VorelGDI {
 // 0..255, rounded to nearest; alpha stays.
 //
 // Stored forms: see docs/formats.md "Colour attributes".
-class CColourAttributes : public VCObject
+class CColourAttributes : public VCObject, public PropertyExchangeHandler
 {
     DECLARE_SERIAL(CColourAttributes)
 
@@ -50,12 +51,9 @@ public:
     // Reading refuses an unknown version and values out of range
     // (CArchiveException, attributes unchanged).
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 private:
-    bool ExchangeProperties(PropertyExchange& ex);
-
     int m_nBrightness = 0;
     int m_nContrast = 0;
 };

@@ -82,8 +82,6 @@ void CColourMapper::Serialize(CArchive& ar)
     m_map = std::move(read);
 }
 
-IMPLEMENT_PROPERTY_EXCHANGE(CColourMapper)
-
 bool CColourMapper::ExchangeProperties(PropertyExchange& ex)
 {
     IClassProperty* node = ex.GetNode();

@@ -4,6 +4,7 @@
 
 #include "platform/common/VCObject.h"
 #include "platform/kernel/ClonePtr.h"
+#include "platform/kernel/PropertyExchangeHandler.h"
 #include "platform/mfc/Types.h"
 
 class CArchive;
@@ -21,7 +22,7 @@ class CColour;
 // alpha stays.
 //
 // Stored forms: see docs/formats.md "Colour mappers".
-class CColourMapper : public VCObject
+class CColourMapper : public VCObject, public PropertyExchangeHandler
 {
     DECLARE_SERIAL(CColourMapper)
 
@@ -55,12 +56,9 @@ public:
     // Reading refuses sources out of ascending order or with a high byte,
     // and counts the file cannot hold (CArchiveException).
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 private:
-    bool ExchangeProperties(PropertyExchange& ex);
-
     std::map<DWORD, Kernel::ClonePtr<CColour>> m_map;
 };
 

@@ -69,8 +69,6 @@ void CFill::Serialize(CArchive& ar)
     m_nShade = shade;
 }
 
-IMPLEMENT_PROPERTY_EXCHANGE(CFill)
-
 bool CFill::ExchangeProperties(PropertyExchange& ex)
 {
     int shade = m_nShade;
@@ -83,6 +81,13 @@ bool CFill::ExchangeProperties(PropertyExchange& ex)
         return false;
     m_nShade = shade;
     return true;
+}
+
+FillCss CFill::GetCssDescription() const
+{
+    FillCss css;
+    css.form = IsNone() ? FillCss::Form::Nothing : FillCss::Form::Picture;
+    return css;
 }
 
 void CFill::AcceptColours(CColourVisitor& visitor)

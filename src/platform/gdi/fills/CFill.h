@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "platform/common/VCObject.h"
+#include "platform/gdi/fills/FillCss.h"
+#include "platform/kernel/PropertyExchangeHandler.h"
 #include "platform/mfc/CPoint.h"
 #include "platform/mfc/CRect.h"
 #include "platform/mfc/Types.h"
@@ -20,7 +22,7 @@ struct PaintOpacity;
 // kind. Fills are owned by one holder, cloned when copied and compared by
 // kind and parameters. A transparency is a fill whose levels give the
 // opacity (255 opaque).
-class CFill : public VCObject
+class CFill : public VCObject, public PropertyExchangeHandler
 {
     DECLARE_DYNAMIC(CFill)
 
@@ -76,6 +78,10 @@ public:
     // cannot be painted throw CInvalidArgException.
     virtual void GetPaint(FillPaint& paint, const PaintOpacity& opacity) const;
     virtual void GetOpacity(PaintOpacity& opacity) const;
+    // For the web exporter: a kind that paints one colour answers it; one
+    // that paints nothing answers Nothing; every other kind is drawn as a
+    // picture.
+    virtual FillCss GetCssDescription() const;
 
     // Offers the visitor each colour of the fill, in order; kinds without
     // colours offer none.
@@ -99,9 +105,6 @@ public:
     static CFill* CreateByClassName(const char* className);
 
     void Serialize(CArchive& ar) override;
-    // Both run ExchangeProperties.
-    bool GetProperties(IClassProperty* node) final;
-    bool SetProperties(IClassProperty* node) final;
 
 protected:
     CFill() = default;
@@ -110,7 +113,7 @@ protected:
 
     // "Shade" in either direction; kinds add their own keys through
     // Props::ExchangeLevel.
-    virtual bool ExchangeProperties(PropertyExchange& ex);
+    bool ExchangeProperties(PropertyExchange& ex) override;
     // Called only with a fill of the same run-time class; kinds compare
     // their own parameters and call the base.
     virtual bool IsEqual(const CFill& other) const;

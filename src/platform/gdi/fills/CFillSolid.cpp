@@ -74,6 +74,14 @@ bool CFillSolid::ExchangeProperties(PropertyExchange& ex)
     return true;
 }
 
+FillCss CFillSolid::GetCssDescription() const
+{
+    FillCss css;
+    css.form = FillCss::Form::Colour;
+    css.rgb = m_pColour->GetTintedRGB();
+    return css;
+}
+
 void CFillSolid::AcceptColours(CColourVisitor& visitor)
 {
     visitor.VisitColour(m_pColour);

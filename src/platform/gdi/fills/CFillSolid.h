@@ -29,6 +29,8 @@ public:
     Kind GetKind() const override { return Kind::Solid; }
     CFillSolid* Clone() const override { return new CFillSolid(*this); }
     void GetPaint(FillPaint& paint, const PaintOpacity& opacity) const override;
+    // The colour's tinted word.
+    FillCss GetCssDescription() const override;
 
     const CColour& GetColour() const { return *m_pColour; }
     // Keeps a copy of the colour.

@@ -63,8 +63,6 @@ void CGradientFillWithTransparency::Serialize(CArchive& ar)
     m_Transparencies = std::move(transparencies);
 }
 
-IMPLEMENT_PROPERTY_EXCHANGE(CGradientFillWithTransparency)
-
 bool CGradientFillWithTransparency::ExchangeProperties(PropertyExchange& ex)
 {
     // Both lists are replaced by what is read, so storing needs no copies.

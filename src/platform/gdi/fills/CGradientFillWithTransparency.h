@@ -2,6 +2,7 @@
 
 #include "platform/gdi/colour/ColourIntPairs.h"
 #include "platform/kernel/CGradient.h"
+#include "platform/kernel/PropertyExchangeHandler.h"
 
 class PropertyExchange;
 
@@ -9,7 +10,7 @@ namespace VorelGDI {
 
 // A gradient given by two lists of pairs: colours, and grey levels for the
 // opacity, each at positions 0 to 10000 along t.
-class CGradientFillWithTransparency : public Kernel::CGradient
+class CGradientFillWithTransparency : public Kernel::CGradient, public PropertyExchangeHandler
 {
     DECLARE_SERIAL(CGradientFillWithTransparency)
 
@@ -32,14 +33,12 @@ public:
     // Schema 1: the colour pairs, then the transparency pairs.
     void Serialize(CArchive& ar) override;
     // "ColourPair" and "TransparencyPair" children.
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 protected:
     bool IsEqual(const Kernel::CGradient& other) const override;
 
 private:
-    bool ExchangeProperties(PropertyExchange& ex);
 
     ColourIntPairs m_Colours;
     ColourIntPairs m_Transparencies;

@@ -77,8 +77,6 @@ void CGradientFillWithTransparencyMixed::Serialize(CArchive& ar)
     m_pGradient.reset(gradient.release());
 }
 
-IMPLEMENT_PROPERTY_EXCHANGE(CGradientFillWithTransparencyMixed)
-
 bool CGradientFillWithTransparencyMixed::ExchangeProperties(PropertyExchange& ex)
 {
     int type = m_nType;

@@ -3,6 +3,7 @@
 #include "platform/gdi/colour/ColourIntPairs.h"
 #include "platform/kernel/CGradient.h"
 #include "platform/kernel/ClonePtr.h"
+#include "platform/kernel/PropertyExchangeHandler.h"
 
 class PropertyExchange;
 
@@ -12,7 +13,7 @@ namespace VorelGDI {
 // from a kernel gradient. Gradient type 0: the pairs are the colours and
 // the kernel gradient gives the opacity; type 1: the pairs are the opacity
 // levels and the kernel gradient gives the colours.
-class CGradientFillWithTransparencyMixed : public Kernel::CGradient
+class CGradientFillWithTransparencyMixed : public Kernel::CGradient, public PropertyExchangeHandler
 {
     DECLARE_SERIAL(CGradientFillWithTransparencyMixed)
 
@@ -47,14 +48,12 @@ public:
     // Schema 1: the type, the pairs, the kernel gradient by class.
     void Serialize(CArchive& ar) override;
     // "GradientType", "Pair" children and a "Gradient" child.
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 protected:
     bool IsEqual(const Kernel::CGradient& other) const override;
 
 private:
-    bool ExchangeProperties(PropertyExchange& ex);
 
     Kernel::ClonePtr<Kernel::CGradient> m_pGradient;
     ColourIntPairs m_Pairs;

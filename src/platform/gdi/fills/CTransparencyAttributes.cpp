@@ -58,8 +58,6 @@ void CTransparencyAttributes::Serialize(CArchive& ar)
     m_nOpacity = opacity;
 }
 
-IMPLEMENT_PROPERTY_EXCHANGE(CTransparencyAttributes)
-
 bool CTransparencyAttributes::ExchangeProperties(PropertyExchange& ex)
 {
     bool keyed = m_bKeyed;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/common/VCObject.h"
+#include "platform/kernel/PropertyExchangeHandler.h"
 #include "platform/mfc/Types.h"
 
 class CArchive;
@@ -15,7 +16,7 @@ namespace VorelGDI {
 // 0; then every alpha is multiplied by opacity / 255.
 //
 // Stored forms: see docs/formats.md "Transparency attributes".
-class CTransparencyAttributes : public VCObject
+class CTransparencyAttributes : public VCObject, public PropertyExchangeHandler
 {
     DECLARE_SERIAL(CTransparencyAttributes)
 
@@ -47,12 +48,9 @@ public:
     // Reading refuses an unknown version, a key colour with a high byte and
     // an index out of range (CArchiveException, attributes unchanged).
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 private:
-    bool ExchangeProperties(PropertyExchange& ex);
-
     bool m_bKeyed = false;
     DWORD m_nKeyColour = 0;
     int m_nKeyIndex = -1;

@@ -4,8 +4,6 @@
 
 IMPLEMENT_DYNCREATE(VCLogFont, VCObject)
 
-IMPLEMENT_PROPERTY_EXCHANGE(VCLogFont)
-
 bool VCLogFont::ExchangeProperties(PropertyExchange& ex)
 {
     using namespace VorelGDI;

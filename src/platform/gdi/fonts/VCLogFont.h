@@ -2,12 +2,13 @@
 
 #include "platform/common/VCObject.h"
 #include "platform/gdi/fonts/LOGFONT.h"
+#include "platform/kernel/PropertyExchangeHandler.h"
 
 class PropertyExchange;
 
 // A logical font stored as a class value of a property tree (the "logfont"
 // of an embedded font).
-class VCLogFont : public VCObject
+class VCLogFont : public VCObject, public PropertyExchangeHandler
 {
     DECLARE_DYNCREATE(VCLogFont)
 
@@ -18,11 +19,8 @@ public:
     const LOGFONT& Get() const { return m_font; }
     void Set(const LOGFONT& font) { m_font = font; }
 
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 private:
-    bool ExchangeProperties(PropertyExchange& ex);
-
     LOGFONT m_font;
 };

@@ -301,8 +301,6 @@ void CLineStyle::Serialize(CArchive& ar)
     m_dOuterWidthScalar = outer;
 }
 
-IMPLEMENT_PROPERTY_EXCHANGE(CLineStyle)
-
 bool CLineStyle::ExchangeProperties(PropertyExchange& ex)
 {
     int width = m_nWidth;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/common/VCObject.h"
+#include "platform/kernel/PropertyExchangeHandler.h"
 #include "platform/mfc/CRect.h"
 #include "platform/mfc/Types.h"
 
@@ -17,7 +18,7 @@ class COutlineLineVisitor;
 // How a line is stroked: the abstract base of the line-style kinds. Widths
 // are document units. Line styles are owned by one holder, cloned when
 // copied and compared by kind and parameters.
-class CLineStyle : public VCObject
+class CLineStyle : public VCObject, public PropertyExchangeHandler
 {
     DECLARE_DYNAMIC(CLineStyle)
 
@@ -97,9 +98,6 @@ public:
     static CLineStyle* CreateByClassName(const char* className);
 
     void Serialize(CArchive& ar) override;
-    // Both run ExchangeProperties.
-    bool GetProperties(IClassProperty* node) final;
-    bool SetProperties(IClassProperty* node) final;
 
 protected:
     explicit CLineStyle(int width) : m_nWidth(width) {}
@@ -110,7 +108,7 @@ protected:
     virtual int GetDefaultWidth() const = 0;
     // "Width" in either direction; kinds add their own keys through
     // Props::ExchangeLevel.
-    virtual bool ExchangeProperties(PropertyExchange& ex);
+    bool ExchangeProperties(PropertyExchange& ex) override;
     // Called only with a style of the same run-time class; kinds compare
     // their own parameters and call the base.
     virtual bool IsEqual(const CLineStyle& other) const;

@@ -365,8 +365,6 @@ void CWarpMesh::Serialize(CArchive& ar)
     m_bBitmapWarp = warp;
 }
 
-IMPLEMENT_PROPERTY_EXCHANGE(CWarpMesh)
-
 bool CWarpMesh::ExchangeProperties(PropertyExchange& ex)
 {
     int columns = m_net.GetColumns(), rows = m_net.GetRows();

@@ -7,6 +7,7 @@
 #include "platform/geom/V2DDblPoint.h"
 #include "platform/geom/V2DMesh_Net.h"
 #include "platform/kernel/CPtr.h"
+#include "platform/kernel/PropertyExchangeHandler.h"
 #include "platform/mfc/CPoint.h"
 #include "platform/mfc/CRect.h"
 
@@ -30,7 +31,7 @@ class IBitmapResampler;
 //
 // Stored forms (archive and property) carry the net, the source box and the
 // flag; see docs/formats.md "Warp meshes".
-class CWarpMesh : public VCObject
+class CWarpMesh : public VCObject, public PropertyExchangeHandler
 {
     DECLARE_SERIAL(CWarpMesh)
 
@@ -99,12 +100,9 @@ public:
     // "Columns", "Rows", "Nodes" (x,y pairs), "SourceBox" (left top right
     // bottom) and "BitmapWarp". Reading refuses what the archive refuses and
     // leaves the mesh unchanged then.
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 private:
-    bool ExchangeProperties(PropertyExchange& ex);
-
     V2DMesh_Net m_net;
     CRect m_srcBox;
     bool m_bBitmapWarp = false;

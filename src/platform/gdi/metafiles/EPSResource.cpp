@@ -194,15 +194,8 @@ void EPSResource::Serialize(CArchive& ar)
     SerializeWithBounds(ar, m_bbox);
 }
 
-bool EPSResource::GetProperties(IClassProperty* node)
+bool EPSResource::ExchangeProperties(PropertyExchange& ex)
 {
-    PropertyExchange ex(node, PropertyExchange::Store);
-    return ExchangeWithBounds(ex, m_bbox);
-}
-
-bool EPSResource::SetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Load);
     return ExchangeWithBounds(ex, m_bbox);
 }
 

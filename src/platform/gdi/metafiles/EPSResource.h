@@ -55,8 +55,7 @@ public:
     // A schema, the bounding box, then the base's part.
     void Serialize(CArchive& ar) override;
     // The base's properties and "BBox".
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 private:
     bool ReadBoundingBox(const QByteArray& file);

@@ -174,15 +174,8 @@ void SMetaFileResource::Serialize(CArchive& ar)
     SerializeWithBounds(ar, m_bbox);
 }
 
-bool SMetaFileResource::GetProperties(IClassProperty* node)
+bool SMetaFileResource::ExchangeProperties(PropertyExchange& ex)
 {
-    PropertyExchange ex(node, PropertyExchange::Store);
-    return ExchangeWithBounds(ex, m_bbox);
-}
-
-bool SMetaFileResource::SetProperties(IClassProperty* node)
-{
-    PropertyExchange ex(node, PropertyExchange::Load);
     return ExchangeWithBounds(ex, m_bbox);
 }
 

@@ -69,8 +69,7 @@ public:
     // A schema, the bounds, then the base's part.
     void Serialize(CArchive& ar) override;
     // The base's properties and "BBox".
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 private:
     bool TakeLoaded(bool loaded);

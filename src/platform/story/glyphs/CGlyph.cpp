@@ -15,8 +15,6 @@ void CGlyph::Serialize(CArchive&)
 {
 }
 
-IMPLEMENT_PROPERTY_EXCHANGE(CGlyph)
-
 bool CGlyph::ExchangeProperties(PropertyExchange&)
 {
     return true;

@@ -5,6 +5,7 @@
 #include "platform/common/VCObject.h"
 #include "platform/kernel/CPtr.h"
 #include "platform/kernel/CRefCount.h"
+#include "platform/kernel/PropertyExchangeHandler.h"
 #include "platform/mfc/CString.h"
 
 class PropertyExchange;
@@ -26,7 +27,7 @@ enum Type : int
 // One element of a story's text. Characters, paragraph ends, tabs and breaks
 // are immutable and shared (see CGlyphFactory); every other kind derives from
 // CGlyphMutable and stands as its own instance at one position.
-class CGlyph : public VCObject, public Kernel::CRefCount
+class CGlyph : public VCObject, public PropertyExchangeHandler, public Kernel::CRefCount
 {
     DECLARE_DYNAMIC(CGlyph)
 public:
@@ -60,14 +61,11 @@ public:
     virtual Kernel::CPtr<CGlyph> BaseClone() const = 0;
 
     void Serialize(CArchive& ar) override;
-    // Both run ExchangeProperties, so a kind lists its keys once.
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
 
 protected:
     // The kind's properties in either direction. Loading goes through
     // locals and changes the glyph only when the whole node was accepted.
-    virtual bool ExchangeProperties(PropertyExchange& ex);
+    bool ExchangeProperties(PropertyExchange& ex) override;
     CGlyph() = default;
     CGlyph(const CGlyph& other) : VCObject(other), Kernel::CRefCount() {}
     CGlyph& operator=(const CGlyph& other)

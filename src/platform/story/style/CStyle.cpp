@@ -4,6 +4,7 @@
 
 #include "platform/common/VCFF.h"
 #include "platform/gdi/PropertyValues.h"
+#include "platform/kernel/AttributeTable.h"
 #include "platform/kernel/CVariant.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/mfc/CArchive.h"
@@ -97,26 +98,17 @@ void CStyle::Serialize(CArchive& ar)
     *this = read;
 }
 
-bool CStyle::GetProperties(IClassProperty* node)
+bool CStyle::ExchangeProperties(PropertyExchange& ex)
 {
-    PropertyExchange ex(node, PropertyExchange::Store);
-    return ExchangeProperties(ex);
-}
-
-bool CStyle::SetProperties(IClassProperty* node)
-{
+    if (ex.IsStoring())
+        return ExchangeValues(ex);
     // A missing key gives the default whether or not the pass fills them.
-    CStyle read;
-    PropertyExchange ex(node, PropertyExchange::Load);
-    if (!read.ExchangeProperties(ex))
-        return false;
-    *this = read;
-    return true;
+    return Attributes::ReadWhole(*this, true, [&](CStyle& read) { return read.ExchangeValues(ex); });
 }
 
 // The name is required; the kind is always written and must be there. The
 // two deltas are written when set (or when the pass writes all values).
-bool CStyle::ExchangeProperties(PropertyExchange& ex)
+bool CStyle::ExchangeValues(PropertyExchange& ex)
 {
     using VorelGDI::Props::Exchange;
     IClassProperty* node = ex.GetNode();

@@ -3,6 +3,7 @@
 #include "platform/common/VCObject.h"
 #include "platform/kernel/CPtr.h"
 #include "platform/kernel/CRefCount.h"
+#include "platform/kernel/PropertyExchangeHandler.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
 #include "platform/story/atts/CParaAttsDelta.h"
 
@@ -14,7 +15,7 @@ namespace Story {
 // paragraph style carries a paragraph delta and a glyph delta for its text;
 // a character style only a glyph delta. Styles are shared by reference;
 // the sheet owns the ones it lists and changes them only through itself.
-class CStyle : public VCObject, public Kernel::CRefCount
+class CStyle : public VCObject, public PropertyExchangeHandler, public Kernel::CRefCount
 {
     DECLARE_SERIAL(CStyle)
 public:
@@ -55,11 +56,12 @@ public:
     bool operator!=(const CStyle& other) const { return !(*this == other); }
 
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    // A read starts from a new style and changes this one only when the
+    // whole node was accepted.
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 private:
-    bool ExchangeProperties(PropertyExchange& ex);
+    bool ExchangeValues(PropertyExchange& ex);
     CString m_strName;
     CString m_strBasedOn;
     CString m_strNext;

@@ -11,7 +11,6 @@
 #include "web/navbars/options/ScriptNavBarOptionEditors.h"
 
 IMPLEMENT_DYNAMIC(ScriptNavBarOption, VCObject)
-IMPLEMENT_PROPERTY_EXCHANGE(ScriptNavBarOption)
 
 namespace {
 constexpr int kMixedFormatsWarning = 10;

@@ -4,6 +4,7 @@
 
 #include "model/PropertyFunctions.h"
 #include "platform/common/VCObject.h"
+#include "platform/kernel/PropertyExchangeHandler.h"
 #include "platform/mfc/CString.h"
 #include "web/navbars/options/ScriptNavBarExportMethod.h"
 #include "web/navbars/options/ScriptNavBarExportVariable.h"
@@ -19,7 +20,7 @@ class WebEditCommand;
 // reads, with its label, whether users see it, whether and how it is
 // published. Options persist only as named properties, nested under their
 // owner with their class name as the stored type name.
-class ScriptNavBarOption : public VCObject
+class ScriptNavBarOption : public VCObject, public PropertyExchangeHandler
 {
     DECLARE_DYNAMIC(ScriptNavBarOption)
 
@@ -71,12 +72,10 @@ public:
     void SetExportMethod(ScriptNavBarExportMethod method) { m_ExportMethod = method; }
 
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) final;
-    bool SetProperties(IClassProperty* node) final;
 
 protected:
     // The base keys; each type calls it first and then passes its own.
-    virtual bool ExchangeProperties(PropertyExchange& ex);
+    bool ExchangeProperties(PropertyExchange& ex) override;
     // The record of the name with the mixed-method warning of CollectExport.
     ScriptNavBarExportVariable& FindOwnVariable(ScriptNavBarExportVariables& variables, INavBarExporter* exporter,
                                                 const WebEditCommand* command) const;

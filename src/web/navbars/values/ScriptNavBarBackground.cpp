@@ -13,7 +13,6 @@
 #include "web/navbars/values/ScriptNavBarBorder.h"
 
 IMPLEMENT_SERIAL(ScriptNavBarBackground, VCObject, VERSIONABLE_SCHEMA | 10)
-IMPLEMENT_PROPERTY_EXCHANGE(ScriptNavBarBackground)
 
 namespace {
 constexpr const char16_t* kPictureKey = u"Picture";

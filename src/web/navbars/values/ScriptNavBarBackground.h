@@ -6,6 +6,7 @@
 #include "platform/gdi/colour/CColour.h"
 #include "platform/gdi/DocResource.h"
 #include "platform/kernel/CPtr.h"
+#include "platform/kernel/PropertyExchangeHandler.h"
 #include "platform/mfc/CString.h"
 #include "web/navbars/options/ScriptNavBarExportMethod.h"
 #include "web/navbars/values/NavBarValueEnums.h"
@@ -17,7 +18,7 @@ class WebExportInfo;
 
 // A CSS background: colour (none is transparent), picture with how it is
 // published, repeat, attachment and position in percent.
-class ScriptNavBarBackground : public VCObject
+class ScriptNavBarBackground : public VCObject, public PropertyExchangeHandler
 {
     DECLARE_SERIAL(ScriptNavBarBackground)
 
@@ -65,12 +66,9 @@ public:
                         const WebEditCommand* command) const;
 
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 private:
-    bool ExchangeProperties(PropertyExchange& ex);
-
     std::unique_ptr<VorelGDI::CColour> m_pColour;
     Kernel::CPtr<VorelGDI::DocResource> m_pPicture;
     std::unique_ptr<WebExportInfo> m_pExportInfo;

@@ -6,7 +6,6 @@
 #include "web/navbars/values/NavBarValueEnums.h"
 
 IMPLEMENT_SERIAL(ScriptNavBarBorder, VCObject, VERSIONABLE_SCHEMA | 10)
-IMPLEMENT_PROPERTY_EXCHANGE(ScriptNavBarBorder)
 
 namespace {
 struct SideKeys

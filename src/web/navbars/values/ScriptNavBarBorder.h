@@ -5,13 +5,14 @@
 
 #include "platform/common/VCObject.h"
 #include "platform/gdi/colour/CColour.h"
+#include "platform/kernel/PropertyExchangeHandler.h"
 #include "platform/mfc/CString.h"
 
 class PropertyExchange;
 
 // A border with its own style, width and colour on each side: 0 top,
 // 1 right, 2 bottom, 3 left; operations that take a side take 4 for all.
-class ScriptNavBarBorder : public VCObject
+class ScriptNavBarBorder : public VCObject, public PropertyExchangeHandler
 {
     DECLARE_SERIAL(ScriptNavBarBorder)
 
@@ -55,12 +56,9 @@ public:
     bool operator!=(const ScriptNavBarBorder& other) const { return !(*this == other); }
 
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 private:
-    bool ExchangeProperties(PropertyExchange& ex);
-
     std::array<int, 4> m_Styles{};
     std::array<int, 4> m_Widths{1, 1, 1, 1};
     std::array<std::unique_ptr<VorelGDI::CColour>, 4> m_Colours;

@@ -7,7 +7,6 @@
 #include "web/navbars/values/ScriptNavBarBorder.h"
 
 IMPLEMENT_SERIAL(ScriptNavBarHR, VCObject, VERSIONABLE_SCHEMA | 10)
-IMPLEMENT_PROPERTY_EXCHANGE(ScriptNavBarHR)
 
 ScriptNavBarHR::ScriptNavBarHR(const ScriptNavBarHR& other) : VCObject(other)
 {

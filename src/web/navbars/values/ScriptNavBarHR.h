@@ -4,6 +4,7 @@
 
 #include "platform/common/VCObject.h"
 #include "platform/gdi/colour/CColour.h"
+#include "platform/kernel/PropertyExchangeHandler.h"
 #include "platform/mfc/CString.h"
 #include "web/navbars/options/ScriptNavBarExportMethod.h"
 #include "web/navbars/values/NavBarValueEnums.h"
@@ -12,7 +13,7 @@ class NameValueList;
 class PropertyExchange;
 
 // A horizontal rule drawn as an empty block with a top border.
-class ScriptNavBarHR : public VCObject
+class ScriptNavBarHR : public VCObject, public PropertyExchangeHandler
 {
     DECLARE_SERIAL(ScriptNavBarHR)
 
@@ -53,12 +54,9 @@ public:
     bool operator!=(const ScriptNavBarHR& other) const { return !(*this == other); }
 
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 private:
-    bool ExchangeProperties(PropertyExchange& ex);
-
     int m_nStyle = NavBarBorder_solid;
     std::unique_ptr<VorelGDI::CColour> m_pColour;
     int m_nHeight = 1;

@@ -9,7 +9,6 @@
 #include "web/navbars/values/ScriptNavBarBorder.h"
 
 IMPLEMENT_SERIAL(ScriptNavBarTextStyle, VCObject, VERSIONABLE_SCHEMA | 10)
-IMPLEMENT_PROPERTY_EXCHANGE(ScriptNavBarTextStyle)
 
 namespace {
 constexpr DWORD kStoredFlagsDefault = 0xFFFF;

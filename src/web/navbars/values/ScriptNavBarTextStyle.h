@@ -4,6 +4,7 @@
 
 #include "platform/common/VCObject.h"
 #include "platform/gdi/colour/CColour.h"
+#include "platform/kernel/PropertyExchangeHandler.h"
 #include "platform/mfc/CString.h"
 #include "platform/mfc/Types.h"
 
@@ -11,7 +12,7 @@ class PropertyExchange;
 
 // A partial text style: each of ten properties is set (its flag) or left
 // to the page.
-class ScriptNavBarTextStyle : public VCObject
+class ScriptNavBarTextStyle : public VCObject, public PropertyExchangeHandler
 {
     DECLARE_SERIAL(ScriptNavBarTextStyle)
 
@@ -90,12 +91,9 @@ public:
     bool IsNotEqual(const ScriptNavBarTextStyle& other) const { return !IsEqual(other); }
 
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 private:
-    bool ExchangeProperties(PropertyExchange& ex);
-
     DWORD m_dwFlags = 0;
     std::unique_ptr<VorelGDI::CColour> m_pColour;
     CString m_strFont;
