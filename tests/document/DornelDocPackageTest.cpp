@@ -21,6 +21,8 @@
 #include "document/DocFillTableSolid.h"
 #include "document/DocSummary.h"
 #include "document/DornelDoc.h"
+#include "document/text/ObjectMoveQueue.h"
+#include "platform/story/layout/CLayout.h"
 #include "document/text/StoryRoot.h"
 #include "platform/story/style/RecommendedTextStyles.h"
 #include "document/IDocumentHost.h"
@@ -32,6 +34,8 @@
 #include "platform/story/atts/CGlyphAtts.h"
 #include "model/text/glyphobjects/GlyphObject.h"
 #include "model/shapes/QuickShape.h"
+#include "model/text/TextObject.h"
+#include "model/text/frames/Frame.h"
 #include "model/DrawObject.h"
 #include "model/Layer.h"
 #include "model/connect/ConnectorFixture.h"
@@ -356,6 +360,70 @@ TEST_F(PackageTest, AnObjectInTextBelongsToTheOpenedDocument)
                 EXPECT_EQ(glyph->GetMoveQueue(), opened.GetMoveQueue());
             }
     EXPECT_EQ(glyphs, 1);
+}
+
+namespace {
+
+int CountQuickShapes(const Tree* node)
+{
+    int count = dynamic_cast<const QuickShape*>(node) ? 1 : 0;
+    for (const Tree* child = node->GetFirstChild(); child; child = child->GetNextSibling())
+        count += CountQuickShapes(child);
+    return count;
+}
+
+int CountQuickShapesOnSpreads(DornelDoc& doc)
+{
+    int count = 0;
+    for (INT_PTR i = 0; i < doc.GetSpreads().GetSize(); ++i)
+        count += CountQuickShapes(doc.GetSpreads().GetAt(i));
+    return count;
+}
+
+} // namespace
+
+// An object standing in laid-out text is a child of the frame showing it;
+// the file keeps it once, with its glyph, and the opened site shows it once.
+TEST_F(PackageTest, AnObjectInLaidOutTextIsStoredOnce)
+{
+    DocumentFixture fixture;
+    DornelDoc& doc = fixture.GetDocument();
+    doc.SetQuiet(true);
+    auto* text = new Frame;
+    text->AttachStoryLayout(doc.GetStoryRoot(), nullptr);
+    text->SetSize(CSize(200000, 80000));
+    text->SetColumnCount(1);
+    text->SetText(CString(u"Roses grow by the old garden wall"));
+    Story::CStory* story = text->GetStory(0);
+    ASSERT_NE(story, nullptr);
+    auto* box = new QuickShape;
+    box->SetSize(CSize(8000, 6000));
+    story->Insert(6, {Story::CLogGlyphState(Kernel::CPtr<const Story::CGlyph>(new GlyphObject(box, &doc)),
+                                            story->GetState(6).GetAttsPtr())});
+    doc.GetSpreads().GetAt(0)->GetNextLayer()->AddObject(text, true);
+    const int before = CountQuickShapesOnSpreads(doc);
+    ASSERT_NE(GetFirstLayoutOfStory(story), nullptr);
+    GetFirstLayoutOfStory(story)->FastUpdate();
+    doc.GetObjectMoveQueue().ApplyAll();
+    ASSERT_EQ(box->GetParent(), text) << "laid out, the object stands in its frame";
+    const QString path = File("laid-out.tsy");
+    ASSERT_TRUE(doc.SavePackageFile(CString(path)));
+
+    DornelDoc opened;
+    opened.SetQuiet(true);
+    ASSERT_TRUE(opened.OpenPackage(CString(path)));
+    int glyphs = 0;
+    Story::CRoot* root = opened.GetStoryRoot();
+    for (int i = 0; i < root->GetStoryCount(); ++i)
+        for (int offset = 0; offset < root->GetStory(i)->size(); ++offset)
+            if (dynamic_cast<const GlyphObject*>(root->GetStory(i)->GetState(offset).GetGlyph()))
+                ++glyphs;
+    EXPECT_EQ(glyphs, 1);
+    for (int i = 0; i < root->GetStoryCount(); ++i)
+        if (Story::CLayout* layout = GetFirstLayoutOfStory(root->GetStory(i)))
+            layout->FastUpdate();
+    opened.GetObjectMoveQueue().ApplyAll();
+    EXPECT_EQ(CountQuickShapesOnSpreads(opened), before + 1) << "laid out again, the object stands once";
 }
 
 // Links are not stored: a connector whose end lies on an object's port is
