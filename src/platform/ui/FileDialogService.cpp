@@ -150,8 +150,23 @@ int FileDialogService::Run(VCFileDialog& dialog)
 {
     QFileDialog window(QApplication::activeWindow());
     Configure(window, dialog);
+    int blankChosen = -1;
+    if (dialog.ClosesOnBlankFilter()) {
+        QObject::connect(&window, &QFileDialog::filterSelected, &window, [&](const QString& filter) {
+            const int index = static_cast<int>(window.nameFilters().indexOf(filter));
+            if (dialog.IsBlankFilter(index)) {
+                blankChosen = index;
+                window.done(QDialog::Accepted);
+            }
+        });
+    }
     if (window.exec() != QDialog::Accepted)
         return IDCANCEL;
+    if (blankChosen >= 0) {
+        dialog.SetSelectedFilter(blankChosen);
+        dialog.SetResults({});
+        return IDOK;
+    }
     std::vector<CString> paths;
     for (const QString& path : window.selectedFiles())
         paths.emplace_back(path);
