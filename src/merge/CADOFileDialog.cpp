@@ -107,15 +107,18 @@ CString CADOFileDialog::GetConnectionString() const
         // The own database form: the folder is the database and the file
         // its table, as a text source.
         const QString folder = type->oneTablePerFile ? Folder(GetPathName()).ToQString() : path;
-        return CString(OdbcSources::Attribute(QStringLiteral("Data Source"), folder) +
-                       QStringLiteral("Extended Properties=text;"));
+        const QString source = OdbcSources::Attribute(QStringLiteral("Data Source"), folder);
+        return source.isEmpty() ? CString() : CString(source + QStringLiteral("Extended Properties=text;"));
     }
     for (const DriverFileType& known : GetDriverFileTypes()) {
         if (CString(known.driver) != type->key)
             continue;
-        // The driver's name is our own constant; only the path is quoted.
-        return CString(QStringLiteral("Driver={%1};").arg(QString::fromUtf16(known.driver)) +
-                       OdbcSources::Attribute(QString::fromUtf16(known.databaseKey), path));
+        // The driver's name is our own constant; a path that could add
+        // attributes of its own forms no connection.
+        const QString database = OdbcSources::Attribute(QString::fromUtf16(known.databaseKey), path);
+        if (database.isEmpty())
+            return CString();
+        return CString(QStringLiteral("Driver={%1};").arg(QString::fromUtf16(known.driver)) + database);
     }
     return CString();
 }

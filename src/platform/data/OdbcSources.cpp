@@ -93,11 +93,7 @@ bool OdbcSources::HasDriver(const QString& name)
 
 QString OdbcSources::Attribute(const QString& key, const QString& value)
 {
-    const bool plain = !value.contains(u';') && !value.contains(u'{') && !value.contains(u'}') &&
-                       value.trimmed() == value;
-    if (plain)
-        return key + u'=' + value + u';';
-    QString inner = value;
-    inner.replace(QStringLiteral("}"), QStringLiteral("}}"));
-    return key + QStringLiteral("={") + inner + QStringLiteral("};");
+    if (value.contains(u';') || value.contains(u'{') || value.contains(u'}'))
+        return QString();
+    return key + u'=' + value + u';';
 }

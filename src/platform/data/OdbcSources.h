@@ -18,9 +18,10 @@ public:
     static std::vector<QString> GetDrivers();
     static bool HasDriver(const QString& name);
 
-    // One attribute of a connection string, "Key=value;". A value that
-    // holds a separator, a brace or surrounding blanks goes in braces with
-    // each closing brace doubled, so a file or source name cannot add
-    // attributes of its own.
+    // One attribute of a connection string, "Key=value;"; empty when the
+    // value holds a separator or a brace. Drivers split their attributes
+    // at every separator and ignore braces, so such a file or source name
+    // could add attributes of its own (a library to load, another file):
+    // it is refused instead.
     static QString Attribute(const QString& key, const QString& value);
 };
