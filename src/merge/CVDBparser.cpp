@@ -57,10 +57,11 @@ std::vector<CString> CVDBparser::SplitLine(const QString& line, char16_t separat
 
 int CVDBparser::ReadLine()
 {
+    // At the end the count of the line read last stays.
     m_values.clear();
-    m_nValues = 0;
     if (!m_file.isOpen() || m_file.atEnd())
         return -1;
+    m_nValues = 0;
     QByteArray bytes;
     bytes.reserve(kLinePiece);
     char ch = 0;

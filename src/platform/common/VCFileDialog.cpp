@@ -46,7 +46,9 @@ int VCFileDialog::DoModal()
     if (!runner)
         return IDCANCEL;
     const int result = runner->Run(*this);
-    if (result != IDOK || m_results.empty()) {
+    // A source that is no file has no path to give.
+    const bool noFile = m_bClosesOnBlankFilter && IsBlankFilter(m_nSelectedFilter);
+    if (result != IDOK || (m_results.empty() && !noFile)) {
         m_results.clear();
         return IDCANCEL;
     }
