@@ -40,7 +40,6 @@ CADOFileDialog::CADOFileDialog(DWORD flags, const std::vector<QString>& drivers)
     BuildTypes(drivers);
     for (const CFileType& type : m_types)
         AddFilter(type.description, PatternOf(type.description));
-    SetClosesOnBlankFilter(true);
     CString location;
     if (AppAttributesMgr* settings = GetAppAttributes())
         settings->Get(LoadResString(IDS_DATASOURCE_LOCATION), location);
@@ -74,7 +73,16 @@ CString CADOFileDialog::PatternOf(const CString& description)
 
 int CADOFileDialog::DoModal()
 {
-    const int result = VCFileDialog::DoModal();
+    SetResults({});
+    IRunner* runner = GetRunner();
+    int result = runner ? runner->Run(*this) : IDCANCEL;
+    // A source that is no file (the data-source names) has no path.
+    const CFileType* type = SelectedType();
+    const bool noFile = type && PatternOf(type->description).ToQString().trimmed().isEmpty();
+    if (result != IDOK || (GetPathName().IsEmpty() && !noFile)) {
+        SetResults({});
+        result = IDCANCEL;
+    }
     if (result == IDOK)
         if (AppAttributesMgr* settings = GetAppAttributes())
             settings->Set(LoadResString(IDS_DATASOURCE_LOCATION), GetPathName());

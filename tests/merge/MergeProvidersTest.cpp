@@ -182,7 +182,6 @@ TEST(MergeProvidersTest, TheDataSourceDialogFormsOdbcConnections)
     EXPECT_EQ(Text(dialog.GetFilters()[0].patterns), "*.vdb");
     EXPECT_EQ(Text(dialog.GetFilters()[1].patterns), "*.db;*.sqlite;*.sqlite3");
     EXPECT_EQ(Text(dialog.GetFilters()[2].patterns), " ");
-    EXPECT_TRUE(dialog.IsBlankFilter(2));
     EXPECT_EQ(Text(CADOFileDialog::PatternOf(CString(u"Outlook 9.0"))), " ");
     EXPECT_EQ(Text(CADOFileDialog::PatternOf(CString(u"Empty ()"))), " ");
 

@@ -46,9 +46,7 @@ int VCFileDialog::DoModal()
     if (!runner)
         return IDCANCEL;
     const int result = runner->Run(*this);
-    // A source that is no file has no path to give.
-    const bool noFile = m_bClosesOnBlankFilter && IsBlankFilter(m_nSelectedFilter);
-    if (result != IDOK || (m_results.empty() && !noFile)) {
+    if (result != IDOK || m_results.empty()) {
         m_results.clear();
         return IDCANCEL;
     }

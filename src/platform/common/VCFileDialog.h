@@ -143,15 +143,6 @@ public:
     void SetPreviewMaker(PreviewMaker maker) { m_makePreview = std::move(maker); }
     const PreviewMaker& GetPreviewMaker() const { return m_makePreview; }
 
-    // A filter whose patterns are blank (a source that is no file) ends the
-    // dialog with OK and no path as soon as the user picks it.
-    void SetClosesOnBlankFilter(bool closes) { m_bClosesOnBlankFilter = closes; }
-    bool ClosesOnBlankFilter() const { return m_bClosesOnBlankFilter; }
-    bool IsBlankFilter(int index) const
-    {
-        return index >= 0 && index < int(m_filters.size()) && m_filters[size_t(index)].patterns.ToQString().trimmed().isEmpty();
-    }
-
     virtual int DoModal();
 
     // The chosen path (the first one when several were chosen); empty
@@ -181,5 +172,4 @@ private:
     bool m_bChecked = false;
     std::vector<ExtraCheckBox> m_extraBoxes;
     PreviewMaker m_makePreview;
-    bool m_bClosesOnBlankFilter = false;
 };
