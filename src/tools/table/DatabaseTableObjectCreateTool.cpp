@@ -97,18 +97,20 @@ bool DatabaseTableObjectCreateTool::ReadData()
     m_pProvider->DisableMerge();
     m_nRecordCount = int(m_Records.size());
 
-    std::vector<bool> keep(size_t(m_nFieldCount), false);
+    std::vector<bool> keep(static_cast<size_t>(m_nFieldCount), false);
     for (const std::vector<CString>& row : m_Records)
         for (size_t field = 0; field < row.size(); ++field)
             keep[field] = keep[field] || !row[field].IsEmpty();
     KeepFields(keep);
 
-    if (m_nFieldCount == 0) {
-        Tell(IDS_NO_FIELDS);
-        return false;
-    }
+    // Without records every field is empty in all of them: the missing
+    // records are told first, or their message could never show.
     if (m_nRecordCount == 0) {
         Tell(IDS_NO_RECORDS);
+        return false;
+    }
+    if (m_nFieldCount == 0) {
+        Tell(IDS_NO_FIELDS);
         return false;
     }
     return true;
@@ -214,7 +216,7 @@ void DatabaseTableObjectCreateTool::CreateTablesInRect(Spread* spread, const CRe
     fields->SetFields(m_FieldNames);
     if (!fields->Run())
         return;
-    std::vector<bool> keep(size_t(m_nFieldCount));
+    std::vector<bool> keep(static_cast<size_t>(m_nFieldCount), false);
     for (int field = 0; field < m_nFieldCount; ++field)
         keep[size_t(field)] = fields->IsFieldSelected(field);
     KeepFields(keep);
@@ -270,9 +272,9 @@ void DatabaseTableObjectCreateTool::OnDragEnd(UINT flags)
 {
     DornelView* view = GetDornelView();
     if (GetDragState() != kRectDrag) {
+        PlacementTool::OnDragEnd(flags);
         if (view)
             view->ActivateCurrentTool(true, true);
-        PlacementTool::OnDragEnd(flags);
         return;
     }
     TileEngine* engine = view ? view->GetTileEngine() : nullptr;

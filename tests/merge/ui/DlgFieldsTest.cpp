@@ -8,6 +8,7 @@
 #include "merge/ui/DlgFields.h"
 #include "platform/mfc/CException.h"
 #include "platform/mfc/CWinApp.h"
+#include "platform/mfc/DialogResults.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "platform/mfc/CException.h"
 #include "platform/mfc/CObject.h"
 #include "platform/mfc/CWinApp.h"
+#include "platform/mfc/DialogResults.h"
 #include "platform/table/CCell.h"
 #include "platform/ui/KeyState.h"
 #include "support/DatabaseFixtures.h"
@@ -85,9 +86,11 @@ public:
         if (path.isEmpty())
             return IDCANCEL;
         // The type whose pattern takes the file.
-        for (int i = 0; i < int(dialog.GetFilters().size()); ++i)
-            if (path.endsWith(dialog.GetFilters()[size_t(i)].patterns.ToQString().section(u';', 0, 0).mid(1)))
+        for (int i = 0; i < int(dialog.GetFilters().size()); ++i) {
+            const QString suffix = dialog.GetFilters()[size_t(i)].patterns.ToQString().section(u';', 0, 0).mid(1);
+            if (!suffix.trimmed().isEmpty() && path.endsWith(suffix))
                 dialog.SetSelectedFilter(i);
+        }
         dialog.SetResults({CString(path)});
         return IDOK;
     }
@@ -216,7 +219,7 @@ TEST_F(DatabaseTableToolTest, UncheckedFieldsAreLeftOutAndAClickTakesThePageWidt
     Answers answers;
     TempDir dir;
     const QString path = dir.File(QStringLiteral("few.vdb"));
-    ASSERT_TRUE(MakeMembersVdb(path, 4));
+    ASSERT_TRUE(MakeMembersVdb(path, 10));
     SourceAnswer source;
     source.path = path;
     g_fields.keep = {false, true, true};
@@ -226,8 +229,9 @@ TEST_F(DatabaseTableToolTest, UncheckedFieldsAreLeftOutAndAClickTakesThePageWidt
     ASSERT_EQ(tables.size(), 1u);
     TableObject* table = tables[0].table;
     ASSERT_EQ(table->GetTable()->GetColumnCount(), 2);
-    EXPECT_EQ(table->GetTable()->GetRowCount(), 5);
+    EXPECT_EQ(table->GetTable()->GetRowCount(), 11);
     EXPECT_EQ(CellText(table, 0, 0), "City");
+    EXPECT_EQ(CellText(table, 1, 0), "Notes");
     EXPECT_EQ(CellText(table, 0, 1), "York");
     Spread* spread = m_harness->Document().GetSpreadOfPage(0);
     EXPECT_NEAR(table->GetTable()->GetBBox().Width(), spread->GetMarginsRect().Width(), 750);
@@ -239,7 +243,7 @@ TEST_F(DatabaseTableToolTest, NothingIsCreatedWhenTheSourceGivesNothing)
 {
     TempDir dir;
     const QString noValues = dir.File(QStringLiteral("novalues.vdb"));
-    WriteAll(noValues, "\"Name\",\"City\"\r\n\"\",\"\"\r\n\",\"\r\n");
+    WriteAll(noValues, "\"Name\",\"City\"\r\n\"\",\"\"\r\n,\r\n");
     const QString header = dir.File(QStringLiteral("header.vdb"));
     WriteAll(header, "\"Name\",\"City\"\r\n");
     const QString good = dir.File(QStringLiteral("good.vdb"));
