@@ -55,29 +55,33 @@ std::vector<CString> CVDBparser::SplitLine(const QString& line, char16_t separat
     return values;
 }
 
+bool CVDBparser::ReadPiece(QFile& file, QString& line)
+{
+    line.clear();
+    if (!file.isOpen() || file.atEnd())
+        return false;
+    QByteArray bytes;
+    bytes.reserve(kLinePiece);
+    char ch = 0;
+    while (bytes.size() < kLinePiece && file.getChar(&ch)) {
+        if (ch == '\n')
+            break;
+        bytes.append(ch);
+    }
+    // Text mode: CR LF is one line end.
+    if (bytes.endsWith('\r'))
+        bytes.chop(1);
+    line = QString::fromLatin1(bytes);
+    return true;
+}
+
 int CVDBparser::ReadLine()
 {
     // At the end the count of the line read last stays.
     m_values.clear();
-    if (!m_file.isOpen() || m_file.atEnd())
+    QString line;
+    if (!ReadPiece(m_file, line))
         return -1;
-    m_nValues = 0;
-    QByteArray bytes;
-    bytes.reserve(kLinePiece);
-    char ch = 0;
-    bool sawLineEnd = false;
-    while (bytes.size() < kLinePiece && m_file.getChar(&ch)) {
-        if (ch == '\n') {
-            sawLineEnd = true;
-            break;
-        }
-        bytes.append(ch);
-    }
-    (void)sawLineEnd;
-    // Text mode: CR LF is one line end.
-    if (bytes.endsWith('\r'))
-        bytes.chop(1);
-    const QString line = QString::fromLatin1(bytes);
     m_values = SplitLine(line, m_cSeparator, m_cQuote);
     m_nValues = int(m_values.size());
     return m_nValues;

@@ -54,6 +54,9 @@ public:
 
     // Splits one line (without its line end) as the reader does.
     static std::vector<CString> SplitLine(const QString& line, char16_t separator, char16_t quote);
+    // The next piece of a line (at most kLinePiece characters, without its
+    // line end); false at the end of the file.
+    static bool ReadPiece(QFile& file, QString& line);
 
 private:
     // The next piece of a line into the values; -1 at the end of the file.

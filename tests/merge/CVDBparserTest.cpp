@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 
+#include "merge/CCSVparser.h"
 #include "merge/CVDBparser.h"
 #include "merge/OwnDatabaseFile.h"
 #include "support/TempDir.h"
@@ -136,4 +137,26 @@ TEST(CVDBparserTest, WrittenValuesReadBackUnchanged)
     ASSERT_EQ(names.GetSize(), 20);
     EXPECT_EQ(names[0].ToQString().toStdString(), "Title");
     EXPECT_EQ(names[19].ToQString().toStdString(), "Notes 4");
+}
+
+// The header-less reader: every line counts, values stay raw (references
+// are not decoded), the end of the file gives -1.
+TEST(CVDBparserTest, TheCsvReaderKeepsValuesRaw)
+{
+    TempDir dir;
+    const QString path = dir.File(QStringLiteral("plain.csv"));
+    WriteAll(path, "\"R&amp;D\",b\r\n\"x\"\"y\"\r\n");
+    CCSVparser parser(u',', u'"');
+    EXPECT_EQ(parser.ReadNext(), -1) << "closed";
+    ASSERT_TRUE(parser.Open(CString(path)));
+    EXPECT_EQ(parser.GetRowCount(), 2);
+    EXPECT_EQ(parser.GetFieldCount(), 0);
+    CStringArray values;
+    ASSERT_EQ(parser.ReadNext(values), 2);
+    EXPECT_EQ(values[0].ToQString().toStdString(), "R&amp;D");
+    ASSERT_NE(parser.GetField(1), nullptr);
+    EXPECT_EQ(parser.GetField(2), nullptr);
+    ASSERT_EQ(parser.ReadNext(), 1);
+    EXPECT_EQ(parser.GetField(0)->ToQString().toStdString(), "x\"y");
+    EXPECT_EQ(parser.ReadNext(), -1);
 }
