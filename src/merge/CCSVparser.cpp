@@ -1,31 +1,18 @@
 #include "merge/CCSVparser.h"
 
-#include "merge/CVDBparser.h"
-
-CCSVparser::CCSVparser(char16_t separator, char16_t quote) : m_cSeparator(separator), m_cQuote(quote) {}
+CCSVparser::CCSVparser(char16_t separator, char16_t quote) : DelimitedTextFile(separator, quote) {}
 
 CCSVparser::~CCSVparser()
 {
     Close();
 }
 
-void CCSVparser::SetDelimiters(char16_t separator, char16_t quote)
-{
-    m_cSeparator = separator;
-    m_cQuote = quote;
-}
-
 bool CCSVparser::Open(const CString& path)
 {
-    if (m_bOpen)
+    if (!OpenFile(path))
         return false;
-    m_file.setFileName(path.ToQString());
-    if (!m_file.open(QIODevice::ReadOnly))
-        return false;
-    m_bOpen = true;
     m_nLines = 0;
-    QString line;
-    while (CVDBparser::ReadPiece(m_file, line))
+    while (ReadLine() >= 0)
         ++m_nLines;
     m_file.seek(0);
     m_values.clear();
@@ -35,23 +22,18 @@ bool CCSVparser::Open(const CString& path)
 
 void CCSVparser::Close()
 {
-    if (!m_bOpen)
-        return;
-    m_file.close();
-    m_bOpen = false;
-    m_values.clear();
-    m_nValues = 0;
+    if (m_bOpen)
+        CloseFile();
 }
 
 int CCSVparser::ReadNext()
 {
-    m_values.clear();
-    QString line;
-    if (!m_bOpen || !CVDBparser::ReadPiece(m_file, line))
+    if (!m_bOpen)
         return -1;
-    m_values = CVDBparser::SplitLine(line, m_cSeparator, m_cQuote);
-    m_nValues = int(m_values.size());
-    return m_nValues;
+    const int count = ReadLine();
+    if (count < 0)
+        m_nValues = 0;
+    return count;
 }
 
 int CCSVparser::ReadNext(CStringArray& values)

@@ -1,23 +1,15 @@
 #pragma once
 
-#include <vector>
-
-#include <QFile>
-
-#include "platform/mfc/CString.h"
+#include "merge/DelimitedTextFile.h"
 #include "platform/mfc/CStringArray.h"
 
 // Reads delimited text without a header, line by line, in the splitting
 // form of the own database files; values are kept as they stand.
-class CCSVparser
+class CCSVparser : public DelimitedTextFile
 {
 public:
     CCSVparser(char16_t separator, char16_t quote);
     virtual ~CCSVparser();
-    CCSVparser(const CCSVparser&) = delete;
-    CCSVparser& operator=(const CCSVparser&) = delete;
-
-    void SetDelimiters(char16_t separator, char16_t quote);
     // Counts the lines and returns to the start; false when already open
     // or unreadable.
     bool Open(const CString& path);
@@ -30,13 +22,4 @@ public:
     int GetFieldCount() const { return m_nValues; }
     // Every line, the first included; -1 before the first open.
     int GetRowCount() const { return m_nLines; }
-
-private:
-    std::vector<CString> m_values;
-    bool m_bOpen = false;
-    int m_nValues = 0;
-    int m_nLines = -1;
-    char16_t m_cSeparator;
-    char16_t m_cQuote;
-    QFile m_file;
 };

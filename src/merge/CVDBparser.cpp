@@ -2,99 +2,17 @@
 
 #include "web/export/HtmlEscape.h"
 
-CVDBparser::CVDBparser(char16_t separator, char16_t quote) : m_cSeparator(separator), m_cQuote(quote) {}
+CVDBparser::CVDBparser(char16_t separator, char16_t quote) : DelimitedTextFile(separator, quote) {}
 
 CVDBparser::~CVDBparser()
 {
     Close();
 }
 
-void CVDBparser::SetDelimiters(char16_t separator, char16_t quote)
-{
-    m_cSeparator = separator;
-    m_cQuote = quote;
-}
-
-std::vector<CString> CVDBparser::SplitLine(const QString& line, char16_t separator, char16_t quote)
-{
-    std::vector<CString> values;
-    const qsizetype length = line.size();
-    qsizetype i = 0;
-    // A line holds at least one value, so an empty line gives one.
-    do {
-        QString value;
-        bool quoted = false;
-        if (i < length && line.at(i) == quote) {
-            quoted = true;
-            ++i;
-        }
-        bool ended = false;
-        while (i < length && !ended) {
-            const char16_t ch = line.at(i).unicode();
-            if (!quoted && ch == separator) {
-                ++i;
-                ended = true;
-            } else if (ch == quote && i + 1 < length && line.at(i + 1) == quote) {
-                value += QChar(quote);
-                i += 2;
-            } else if (ch == quote && quoted) {
-                quoted = false;
-                ++i;
-            } else {
-                value += QChar(ch);
-                ++i;
-            }
-        }
-        values.push_back(CString(value));
-        // A separator at the very end leaves one more, empty, value.
-        if (ended && i >= length) {
-            values.push_back(CString());
-            break;
-        }
-    } while (i < length);
-    return values;
-}
-
-bool CVDBparser::ReadPiece(QFile& file, QString& line)
-{
-    line.clear();
-    if (!file.isOpen() || file.atEnd())
-        return false;
-    QByteArray bytes;
-    bytes.reserve(kLinePiece);
-    char ch = 0;
-    while (bytes.size() < kLinePiece && file.getChar(&ch)) {
-        if (ch == '\n')
-            break;
-        bytes.append(ch);
-    }
-    // Text mode: CR LF is one line end.
-    if (bytes.endsWith('\r'))
-        bytes.chop(1);
-    line = QString::fromLatin1(bytes);
-    return true;
-}
-
-int CVDBparser::ReadLine()
-{
-    // At the end the count of the line read last stays.
-    m_values.clear();
-    QString line;
-    if (!ReadPiece(m_file, line))
-        return -1;
-    m_values = SplitLine(line, m_cSeparator, m_cQuote);
-    m_nValues = int(m_values.size());
-    return m_nValues;
-}
-
 bool CVDBparser::Open(const CString& path)
 {
-    if (m_bOpen)
+    if (!OpenFile(path))
         return false;
-    m_file.setFileName(path.ToQString());
-    if (!m_file.open(QIODevice::ReadOnly))
-        return false;
-    m_bOpen = true;
     m_nLines = 0;
     m_recordOffsets.clear();
     m_fieldNames.clear();
@@ -118,18 +36,13 @@ bool CVDBparser::Open(const CString& path)
 
 bool CVDBparser::ReadHeader(const CString& path, CStringArray& names)
 {
-    if (m_bOpen)
-        return false;
-    m_file.setFileName(path.ToQString());
-    if (!m_file.open(QIODevice::ReadOnly))
+    if (!OpenFile(path))
         return false;
     names.RemoveAll();
     if (ReadLine() >= 0)
         for (const CString& name : m_values)
             names.Add(name.Left(kMaxFieldName));
-    m_file.close();
-    m_values.clear();
-    m_nValues = 0;
+    CloseFile();
     return true;
 }
 
@@ -137,10 +50,7 @@ void CVDBparser::Close()
 {
     if (!m_bOpen)
         return;
-    m_file.close();
-    m_bOpen = false;
-    m_values.clear();
-    m_nValues = 0;
+    CloseFile();
     m_fieldNames.clear();
     m_recordOffsets.clear();
 }
