@@ -200,6 +200,7 @@
 #include "settings/SettingsArchive.h"
 #include "tables/CalendarEvent.h"
 #include "tables/CalendarEventManager.h"
+#include "merge/OwnDatabaseFile.h"
 #include "model/webinfo/WebOutputFile.h"
 #include "model/webinfo/WebSiteDirectory.h"
 #include "model/Selection.h"
@@ -3366,6 +3367,26 @@ void CalendarEventsSeeds()
          2);
 }
 
+// The own database files: members written by the program's writer, a file
+// with doubled quotes, references and a short record, a line longer than a
+// read piece, and a header alone.
+void VdbDatabaseSeeds()
+{
+    QBuffer members;
+    members.open(QIODevice::WriteOnly);
+    WriteDatabaseLine(members, {CString(u"Name"), CString(u"City"), CString(u"Notes")}, u',');
+    for (int i = 1; i <= 12; ++i)
+        WriteDatabaseLine(members,
+                          {CString(QStringLiteral("Member %1").arg(i)), CString(u"Leeds"),
+                           i % 4 == 0 ? CString(u"Say \"hi\", \u20ac") : CString()},
+                          u',');
+    Seed("vdb_database", "members", members.data());
+    Seed("vdb_database", "quotes-references",
+         QByteArray("\"Name\",\"R&amp;D\",\"Code\"\r\n\"Ann\",\"R&amp;D &#65;&#x42;\",\"x\"\"y\"\r\n\"Bob\"\r\n\"ab\"c,\r\n"));
+    Seed("vdb_database", "long-line", "\"Name\"\r\n\"" + QByteArray(9000, 'x') + "\"\r\n");
+    Seed("vdb_database", "header", QByteArray("\"Name\";\"City\"\n"));
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -3454,5 +3475,6 @@ int main(int argc, char** argv)
     SymbolHistorySeeds();
     UserTableFormatsSeeds();
     CalendarEventsSeeds();
+    VdbDatabaseSeeds();
     return g_failed ? 1 : 0;
 }

@@ -274,7 +274,8 @@ constexpr UINT kHyperLinks[] = {34646, 34703};
 constexpr UINT kTextFrames[] = {34543, 34542, 35189, 35184, 35188, 35193, 35182, 35183, 35185,
                                 35186, 35187, 35190, 35191, 35192};
 constexpr UINT kArtText[] = {35128, 35155, 35156, 35154};
-constexpr UINT kTable[] = {35145, 35134, 35130};
+// The database table tool has no other place on the bars.
+constexpr UINT kTable[] = {35145, 35134, 35130, 35139};
 constexpr UINT kPictures[] = {35149, 35157, 34681, 34677, 35468};
 constexpr UINT kQuickShapes[] = {35206, 35180, 35173, 35210, 35179, 35201, 35171, 35203, 35178, 35202, 35174, 35199,
                                  35212, 35172, 35196, 35209, 35200, 35218, 35217, 35195, 35208, 35214, 35204, 35176,

@@ -1,5 +1,10 @@
+#include "merge/CADO_MM_Provider.h"
+#include "merge/CVDB_MM_Provider.h"
+
 // Adds this library's run-time classes to the by-name registry (an explicit
 // call, because static libraries drop object files nothing references).
 void RegisterMergeClasses()
 {
+    CRuntimeClass::Register(RUNTIME_CLASS(CVDB_MM_Provider));
+    CRuntimeClass::Register(RUNTIME_CLASS(CADO_MM_Provider));
 }

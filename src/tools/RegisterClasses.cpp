@@ -34,6 +34,7 @@
 #include "tools/shape/RegularCropTool.h"
 #include "tools/text/ArtTextEditTool.h"
 #include "tools/table/CalendarCreateTool.h"
+#include "tools/table/DatabaseTableObjectCreateTool.h"
 #include "tools/table/CalendarEditTool.h"
 #include "tools/table/CalendarObjectTool.h"
 #include "tools/table/HtmlTableTool.h"
@@ -126,6 +127,7 @@ void RegisterToolsClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(TableTool));
     CRuntimeClass::Register(RUNTIME_CLASS(HtmlTableTool));
     CRuntimeClass::Register(RUNTIME_CLASS(CalendarCreateTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(DatabaseTableObjectCreateTool));
     CRuntimeClass::Register(RUNTIME_CLASS(CalendarEditTool));
     CRuntimeClass::Register(RUNTIME_CLASS(CalendarObjectTool));
     CRuntimeClass::Register(RUNTIME_CLASS(HtmlPreviewTool));

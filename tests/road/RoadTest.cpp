@@ -4654,3 +4654,51 @@ TEST(Road, TheWizardsSavedSitePageOpensASiteFromTheHistory)
     RunOnTheRoadSite(RoadSiteView::FirstPage,
                      {[](RoadProgram& program, const QString& window, TempDir&) { SavedSitePageStep(program, window); }});
 }
+
+// The table flyout's Insert Database Table: a click on the first page asks
+// for the data source (the own database file typed in), "Select Fields"
+// offers its fields and OK places the table with its header and records;
+// Ctrl+Z takes it away.
+void DatabaseTableStep(RoadProgram& program, const QString& window, TempDir& dir)
+{
+    const QString database = dir.File(QStringLiteral("members.vdb"));
+    WriteAll(database, "\"Name\",\"City\",\"Unused\"\r\n\"Ann\",\"Leeds\",\"\"\r\n\"Bob\",\"York\",\"\"\r\n"
+                       "\"Cy\",\"Hull\",\"\"\r\n");
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    const QImage before = SettledView(program);
+    const QRect tableFlyout = program.ButtonRect(34569);
+    ASSERT_FALSE(tableFlyout.isEmpty()) << "the Standard Objects bar shows the table flyout";
+    ASSERT_TRUE(program.Click(QPoint(tableFlyout.right() - 3, tableFlyout.center().y())));
+    SettledView(program);
+    const QRect databaseItem = program.ButtonRect(35139);
+    ASSERT_FALSE(databaseItem.isEmpty()) << "the flyout lists the database table";
+    ASSERT_TRUE(program.Click(databaseItem.center()));
+    SettledView(program);
+    EXPECT_EQ(program.CurrentTool().toStdString(), "DatabaseTableObjectCreateTool");
+    const QRect area(kRulers + 120, kRulers + 60, 300, 80);
+    ASSERT_TRUE(program.ClickInView(area.topLeft()));
+    const QString chooser = program.WaitForWindow(QStringLiteral("^Open"));
+    ASSERT_FALSE(chooser.isEmpty()) << "a click asks for the data source\n" << program.VisibleWindows().toStdString();
+    ASSERT_TRUE(program.Type(chooser, database));
+    ASSERT_TRUE(program.Keys(chooser, {QStringLiteral("Return")}));
+    const QString fields = program.WaitForWindow(QStringLiteral("^Select Fields$"));
+    ASSERT_FALSE(fields.isEmpty()) << "the fields are offered\n" << program.VisibleWindows().toStdString();
+    SettledView(program);
+    EXPECT_FALSE(program.ControlRect(26622).isEmpty()) << "Toggle Select shows";
+    ASSERT_TRUE(program.Keys(fields, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Select Fields$"))) << "OK takes the fields";
+    const QImage placed = SettledView(program);
+    Keep(placed, QStringLiteral("database-table"));
+    EXPECT_GT(ChangedPixels(placed.copy(area), before.copy(area)), 40) << "the table shows with its rows";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape"), QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    Keep(undone, QStringLiteral("database-table-undone"));
+    EXPECT_LT(ChangedPixels(undone.copy(area), before.copy(area)), 10) << "Ctrl+Z takes the table away";
+}
+
+TEST(Road, ADatabaseTableIsPlacedFromAnOwnDatabaseFile)
+{
+    RunOnTheRoadSite(RoadSiteView::FirstPage, {[](RoadProgram& program, const QString& window, TempDir& dir) {
+                                                   DatabaseTableStep(program, window, dir);
+                                               }});
+}

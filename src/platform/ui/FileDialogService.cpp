@@ -150,8 +150,24 @@ int FileDialogService::Run(VCFileDialog& dialog)
 {
     QFileDialog window(QApplication::activeWindow());
     Configure(window, dialog);
+    // A filter whose patterns are blank stands for a source that is no
+    // file: picking it ends the dialog with OK and no path.
+    int blankChosen = -1;
+    QObject::connect(&window, &QFileDialog::filterSelected, &window, [&](const QString& filter) {
+        const int index = static_cast<int>(window.nameFilters().indexOf(filter));
+        if (index >= 0 && index < int(dialog.GetFilters().size()) &&
+            dialog.GetFilters()[size_t(index)].patterns.ToQString().trimmed().isEmpty()) {
+            blankChosen = index;
+            static_cast<QDialog&>(window).done(QDialog::Accepted);
+        }
+    });
     if (window.exec() != QDialog::Accepted)
         return IDCANCEL;
+    if (blankChosen >= 0) {
+        dialog.SetSelectedFilter(blankChosen);
+        dialog.SetResults({});
+        return IDOK;
+    }
     std::vector<CString> paths;
     for (const QString& path : window.selectedFiles())
         paths.emplace_back(path);

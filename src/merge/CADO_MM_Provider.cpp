@@ -1,0 +1,275 @@
+#include "merge/CADO_MM_Provider.h"
+
+#include <algorithm>
+
+#include <QFileInfo>
+
+#include "merge/CADODatabase.h"
+#include "platform/common/ResourceStrings.h"
+#include "platform/data/DataRowset.h"
+#include "platform/data/DataSession.h"
+#include "platform/mfc/CWinApp.h"
+#include "platform/mfc/DialogResults.h"
+#include "platform/mfc/StringFormat.h"
+
+IMPLEMENT_DYNCREATE(CADO_MM_Provider, CVDB_MM_Provider)
+
+namespace {
+constexpr UINT IDS_FAILED_OPEN_FILE = 1888;
+constexpr UINT IDS_FAILED_OPEN_RECORDSET = 4835;
+constexpr UINT IDS_FILE_NAME = 2468;
+constexpr UINT IDS_TABLE_NAME = 5653;
+constexpr UINT IDS_CONNECTION_STRING = 1822;
+
+CString FormatWithName(UINT id, const CString& name)
+{
+    CString text = LoadResString(id);
+    text.Replace(CString(u"%1"), name);
+    return text;
+}
+} // namespace
+
+CADO_MM_Provider::CADO_MM_Provider() = default;
+
+CADO_MM_Provider::CADO_MM_Provider(const CString& connection, const CString& fileName, const CString& tableHint)
+    : CVDB_MM_Provider(fileName), m_strConnection(connection), m_strTableHint(tableHint)
+{
+}
+
+CADO_MM_Provider::~CADO_MM_Provider() = default;
+
+bool CADO_MM_Provider::IsTextSource() const
+{
+    const CString key(u"Extended Properties=");
+    const int start = m_strConnection.Find(key);
+    if (start < 0)
+        return false;
+    const int end = m_strConnection.Find(u';', start);
+    if (end < 0)
+        return false;
+    CString properties = m_strConnection.Mid(start + key.GetLength(), end - start - key.GetLength());
+    properties.MakeLower();
+    return properties.Find(CString(u"text")) >= 0;
+}
+
+bool CADO_MM_Provider::IsOwnDatabase() const
+{
+    const CString& name = GetFilename();
+    const int dot = name.ReverseFind(u'.');
+    return dot >= 0 && name.Mid(dot).CompareNoCase(CString(u".VDB")) == 0;
+}
+
+bool CADO_MM_Provider::Open()
+{
+    const CString& file = GetFilename();
+    if (!file.IsEmpty() && !QFileInfo::exists(file.ToQString())) {
+        const CString text = FormatWithName(IDS_FAILED_OPEN_FILE, file);
+        if (CWinApp* app = CWinApp::Get())
+            app->DoMessageBox(text, MB_OK | MB_ICONWARNING, IDS_FAILED_OPEN_FILE);
+        return false;
+    }
+    // No ODBC driver reads the own database form or delimited text: the
+    // own-database provider serves those files, so this one declines them
+    // without a message.
+    if (IsTextSource())
+        return false;
+    return OpenConnection(true);
+}
+
+bool CADO_MM_Provider::OpenConnection(bool report)
+{
+    if (!m_pDatabase)
+        m_pDatabase = std::make_unique<CADODatabase>();
+    if (!m_pDatabase->Open(m_strConnection)) {
+        if (report)
+            ShowFailure(IDS_FAILED_OPEN_FILE, m_pDatabase->GetOpenErrorText(), m_pDatabase->GetErrorInfoText(),
+                        m_pDatabase->GetResult());
+        DeleteConnection();
+        return false;
+    }
+    if (!m_pRowset)
+        m_pRowset = std::make_unique<DataRowset>();
+    DataSession* session = m_pDatabase->GetSession();
+    QString table = m_strTableHint.ToQString();
+    if (table.isEmpty()) {
+        // The table choice of the merge list is not here: the source's
+        // first table is read.
+        const QStringList tables = session->GetTableNames();
+        if (!tables.isEmpty())
+            table = tables.first();
+    }
+    if (table.isEmpty() || !session->OpenRowset(table, *m_pRowset)) {
+        if (report) {
+            const CString openError;
+            ShowFailure(IDS_FAILED_OPEN_RECORDSET, openError, m_pDatabase->GetErrorInfoText(),
+                        CADODatabase::ResultFailed);
+        }
+        DeleteConnection();
+        return false;
+    }
+    if (m_strTableHint.IsEmpty())
+        m_strTableHint = CString(m_pRowset->GetTable());
+    return true;
+}
+
+void CADO_MM_Provider::ShowFailure(UINT messageId, const CString& openError, const CString& errorInfo, long result)
+{
+    // The report that "More Info..." shows stands under the message.
+    CString report;
+    report.AppendFormat(u"%s\r\n", openError);
+    report.AppendFormat(u"%s (0x%08X)\r\n", errorInfo, unsigned(result));
+    report.AppendFormat(u"%s %s\r\n", LoadResString(IDS_FILE_NAME), GetFilename());
+    report.AppendFormat(u"%s %s\r\n", LoadResString(IDS_TABLE_NAME), m_strTableHint);
+    report.AppendFormat(u"%s %s\r\n", LoadResString(IDS_CONNECTION_STRING), m_strConnection);
+    const CString text = FormatWithName(messageId, GetFilename()) + CString(u"\r\n\r\n") + report;
+    if (CWinApp* app = CWinApp::Get())
+        app->DoMessageBox(text, MB_OK | MB_ICONWARNING, messageId);
+}
+
+void CADO_MM_Provider::DeleteConnection()
+{
+    m_pRowset.reset();
+    m_pDatabase.reset();
+}
+
+CVDB_MM_Provider* CADO_MM_Provider::Clone()
+{
+    auto* copy = new CADO_MM_Provider(m_strConnection, GetFilename(), m_strTableHint);
+    copy->Open();
+    return copy;
+}
+
+bool CADO_MM_Provider::IsMergeEnabled()
+{
+    return m_nMergeFlag != 0;
+}
+
+int CADO_MM_Provider::GetRecordCount()
+{
+    return IsOpen() ? m_pRowset->GetRowCount() : 0;
+}
+
+int CADO_MM_Provider::GetFieldCount()
+{
+    return IsOpen() ? m_pRowset->GetColumnCount() : 0;
+}
+
+int CADO_MM_Provider::GetCurrentRecord()
+{
+    return IsOpen() ? std::max(0, m_pRowset->GetCurrentRow()) : 0;
+}
+
+CString CADO_MM_Provider::GetFieldText(const CString& name)
+{
+    CString special;
+    if (GetSpecialFieldText(name, special))
+        return special;
+    if (!IsOpen())
+        return CString();
+    return CString(m_pRowset->GetText(m_pRowset->FindColumn(name.ToQString())));
+}
+
+QByteArray CADO_MM_Provider::GetFieldData(const CString& name)
+{
+    if (!IsOpen())
+        return QByteArray();
+    return m_pRowset->GetData(m_pRowset->FindColumn(name.ToQString()));
+}
+
+int CADO_MM_Provider::GetFieldSize(const CString& name)
+{
+    return int(GetFieldData(name).size());
+}
+
+DWORD CADO_MM_Provider::GetFieldType(const CString& name)
+{
+    if (!IsOpen())
+        return DataRowset::TypeNull;
+    const int column = m_pRowset->FindColumn(name.ToQString());
+    return column < 0 ? DWORD(DataRowset::TypeNull) : DWORD(m_pRowset->GetColumnType(column));
+}
+
+CString CADO_MM_Provider::GetFieldName(int index)
+{
+    return IsOpen() ? CString(m_pRowset->GetColumnName(index)) : CString();
+}
+
+int CADO_MM_Provider::GetFieldNames(CStringArray& names)
+{
+    if (!m_pRowset)
+        return 0;
+    names.RemoveAll();
+    for (int i = 0; i < m_pRowset->GetColumnCount(); ++i)
+        names.Add(CString(m_pRowset->GetColumnName(i)));
+    return int(names.GetSize());
+}
+
+bool CADO_MM_Provider::HasDataSource()
+{
+    return true;
+}
+
+void CADO_MM_Provider::SetFilename(const CString& name)
+{
+    const CString old = GetFilename();
+    if (!old.IsEmpty()) {
+        m_strConnection.Replace(old, name);
+        if (IsOwnDatabase())
+            m_strTableHint.Replace(old, name);
+    }
+    CVDB_MM_Provider::SetFilename(name);
+}
+
+bool CADO_MM_Provider::MoveToRecord(int index)
+{
+    if (!IsOpen() || m_pRowset->GetRowCount() == 0)
+        return false;
+    m_pRowset->MoveTo(std::clamp(index, 0, m_pRowset->GetRowCount() - 1));
+    return true;
+}
+
+bool CADO_MM_Provider::EnableMerge()
+{
+    m_nMergeFlag = 1;
+    return true;
+}
+
+bool CADO_MM_Provider::DisableMerge()
+{
+    m_nMergeFlag = 0;
+    return true;
+}
+
+bool CADO_MM_Provider::EditDataSource(int initialRecord, int mode)
+{
+    if (!IsOwnDatabase())
+        return false;
+    CloseConnection();
+    const bool result = CVDB_MM_Provider::EditDataSource(initialRecord, mode);
+    ReopenConnection();
+    return result;
+}
+
+bool CADO_MM_Provider::SelectRecords(int /*mode*/)
+{
+    // The merge list with its record selection is not here: every record
+    // of the open table is included.
+    return IsOpen();
+}
+
+bool CADO_MM_Provider::CloseConnection()
+{
+    if (m_pDatabase)
+        m_pDatabase->Close();
+    return true;
+}
+
+bool CADO_MM_Provider::ReopenConnection()
+{
+    return OpenConnection(false);
+}
+
+bool CADO_MM_Provider::IsOpen() const
+{
+    return m_pDatabase && m_pDatabase->IsOpen() && m_pRowset && m_pRowset->IsOpen();
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "merge/CVDB_MM_Provider.h"
+
+class CADODatabase;
+class DataRowset;
+
+// The merge provider over external data sources reached through ODBC: made
+// from the data source dialog's connection string, file name and table
+// hint, opened on demand. It keeps the own-database provider's special
+// fields, preview and editor and reads its records from one table of the
+// source.
+class CADO_MM_Provider : public CVDB_MM_Provider
+{
+    DECLARE_DYNCREATE(CADO_MM_Provider)
+
+public:
+    CADO_MM_Provider();
+    CADO_MM_Provider(const CString& connection, const CString& fileName, const CString& tableHint);
+    ~CADO_MM_Provider() override;
+
+    CString GetConnection() const { return m_strConnection; }
+    CString GetTableHint() const { return m_strTableHint; }
+
+    bool Open() override;
+    CVDB_MM_Provider* Clone() override;
+    bool IsMergeEnabled() override;
+    int GetRecordCount() override;
+    int GetFieldCount() override;
+    int GetCurrentRecord() override;
+    CString GetFieldText(const CString& name) override;
+    QByteArray GetFieldData(const CString& name) override;
+    int GetFieldSize(const CString& name);
+    DWORD GetFieldType(const CString& name) override;
+    CString GetFieldName(int index) override;
+    int GetFieldNames(CStringArray& names) override;
+    bool HasDataSource() override;
+    void SetFilename(const CString& name) override;
+    // Counted from 0; false when closed or empty; past the end it stays on
+    // the last record and answers true.
+    bool MoveToRecord(int index) override;
+    bool EnableMerge() override;
+    bool DisableMerge() override;
+    bool EditDataSource(int initialRecord, int mode) override;
+    bool SelectRecords(int mode) override;
+    bool CloseConnection();
+    bool ReopenConnection();
+
+    bool IsOpen() const override;
+
+    // The own database files and the text sources, by the stored strings.
+    bool IsTextSource() const;
+    bool IsOwnDatabase() const;
+
+private:
+    // Opens the database and the rowset from the stored strings; with
+    // `report` a failure is shown to the user.
+    bool OpenConnection(bool report);
+    void ShowFailure(UINT messageId, const CString& openError, const CString& errorInfo, long result);
+    void DeleteConnection();
+
+    CString m_strConnection;
+    CString m_strTableHint;
+    std::vector<CString> m_schemaLines;
+    std::unique_ptr<CADODatabase> m_pDatabase;
+    std::unique_ptr<DataRowset> m_pRowset;
+    int m_nMergeFlag = 0;
+};

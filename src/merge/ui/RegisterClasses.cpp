@@ -1,0 +1,12 @@
+#include "merge/ui/DlgFieldsRequest.h"
+#include "merge/ui/OdbcSourceRequest.h"
+#include "merge/ui/WaitDlgRequest.h"
+
+// Adds this library's run-time classes to the by-name registry (an explicit
+// call, because static libraries drop object files nothing references).
+void RegisterMergeUiClasses()
+{
+    CRuntimeClass::Register(RUNTIME_CLASS(DlgFieldsRequest));
+    CRuntimeClass::Register(RUNTIME_CLASS(OdbcSourceRequest));
+    CRuntimeClass::Register(RUNTIME_CLASS(WaitDlgRequest));
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+// Small data sources for the database tests: a SQLite file made with Qt's
+// own SQLite driver and read back through unixODBC's SQLite3 driver, and
+// the program's own database files written byte for byte.
+namespace DatabaseFixtures {
+
+// "Members": Name, City, Unused (empty in every row), Notes; the rows
+// "Member 1" ... with cities in turn and Notes only in every tenth row.
+inline bool MakeMembersDatabase(const QString& path, int rows, const QString& table = QStringLiteral("Members"))
+{
+    const QString name = QStringLiteral("fixture-") + path;
+    bool ok = false;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        database.setDatabaseName(path);
+        if (database.open()) {
+            QSqlQuery query(database);
+            QString quoted = table;
+            quoted.replace(u'"', QStringLiteral("\"\""));
+            quoted = u'"' + quoted + u'"';
+            ok = query.exec(QStringLiteral("CREATE TABLE %1 (Name TEXT, City TEXT, Unused TEXT, Notes TEXT)").arg(quoted));
+            database.transaction();
+            const QStringList cities = {QStringLiteral("Leeds"), QStringLiteral("York"), QStringLiteral("Hull")};
+            for (int i = 1; ok && i <= rows; ++i) {
+                query.prepare(QStringLiteral("INSERT INTO %1 VALUES (?, ?, ?, ?)").arg(quoted));
+                query.addBindValue(QStringLiteral("Member %1").arg(i));
+                query.addBindValue(cities[i % cities.size()]);
+                query.addBindValue(QVariant(QString()));
+                query.addBindValue(i % 10 == 0 ? QVariant(QStringLiteral("Note %1").arg(i)) : QVariant(QString()));
+                ok = query.exec();
+            }
+            database.commit();
+            database.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return ok;
+}
+
+// The DSN-less connection string of a SQLite file for unixODBC.
+inline QString SqliteConnection(const QString& path)
+{
+    return QStringLiteral("Driver={SQLite3};Database=%1;").arg(path);
+}
+
+// An own database file with the same members, separated by commas.
+inline bool MakeMembersVdb(const QString& path, int rows)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray bytes = "\"Name\",\"City\",\"Unused\",\"Notes\"\r\n";
+    const char* cities[] = {"Leeds", "York", "Hull"};
+    for (int i = 1; i <= rows; ++i) {
+        bytes += "\"Member " + QByteArray::number(i) + "\",\"" + cities[i % 3] + "\",\"\",\"";
+        if (i % 10 == 0)
+            bytes += "Note " + QByteArray::number(i);
+        bytes += "\"\r\n";
+    }
+    return file.write(bytes) == bytes.size();
+}
+
+} // namespace DatabaseFixtures
