@@ -39,9 +39,11 @@ constexpr UINT kIdsFileCaption = 61512;
 // The render-context flag that leaves pictures out.
 constexpr DWORD kSuppressImagesFlag = 4;
 
-// The name with its title (the file name without folder and extension)
-// replaced.
-CString WithTitle(const CString& name, const CString& title)
+} // namespace
+
+PrintEngine::PrintEngine() = default;
+
+CString PrintEngine::WithFileTitle(const CString& name, const CString& title)
 {
     const QString path = name.ToQString();
     const QFileInfo info(path);
@@ -51,28 +53,10 @@ CString WithTitle(const CString& name, const CString& title)
     return CString(folder + title.ToQString() + suffix);
 }
 
-CString TitleOf(const CString& name)
+CString PrintEngine::FileTitleOf(const CString& name)
 {
     return CString(QFileInfo(name.ToQString()).completeBaseName());
 }
-
-// A text of the string table with its arguments; the bare text when a
-// translation's directives do not match them.
-template <typename... Args> CString FormatResource(UINT id, const Args&... args)
-{
-    const CString format = LoadResString(id);
-    CString text;
-    try {
-        text.Format(format, args...);
-    } catch (const CFormatException&) {
-        text = format;
-    }
-    return text;
-}
-
-} // namespace
-
-PrintEngine::PrintEngine() = default;
 PrintEngine::~PrintEngine() = default;
 
 std::unique_ptr<BasePaginate> PrintEngine::CreatePaginator(DornelDoc* document, DNDocPrintInfo* printInfo,
@@ -255,10 +239,10 @@ void PrintEngine::PrepareOutputName(int printTo, PrintJobInfo& job, int sheet, c
             m_pPaginator->GetSheetPageRange(sheet, first, last);
         // Only the title is cleaned: the folder stays as the user chose it.
         CString title =
-            SanitizeFileName(FormatResource(kIdsSheetFileName, TitleOf(name), std::min(first, last)));
+            SanitizeFileName(FormatResource(kIdsSheetFileName, FileTitleOf(name), std::min(first, last)));
         if (printTo == VCPrintChoices::ToFilePerSeparation)
             title = SanitizeFileName(FormatResource(kIdsSeparationFileName, title, separation));
-        name = WithTitle(name, title);
+        name = WithFileTitle(name, title);
     }
     job.outputName = name;
     job.destination = name;

@@ -3,7 +3,9 @@
 #include <memory>
 #include <vector>
 
+#include "platform/common/ResourceStrings.h"
 #include "platform/common/VCPrintChoices.h"
+#include "platform/mfc/CException.h"
 #include "platform/mfc/CString.h"
 #include "print/CPageMarksHelper.h"
 #include "print/IPrintProgress.h"
@@ -98,6 +100,24 @@ public:
     static constexpr UINT kIdsSeparationFileName = 4670;
 
 protected:
+    // The name with its title (the file name without folder and extension)
+    // replaced.
+    static CString WithFileTitle(const CString& name, const CString& title);
+    static CString FileTitleOf(const CString& name);
+    // A text of the string table with its arguments; the bare text when a
+    // translation's directives do not match them.
+    template <typename... Args> static CString FormatResource(UINT id, const Args&... args)
+    {
+        const CString format = LoadResString(id);
+        CString text;
+        try {
+            text.Format(format, args...);
+        } catch (const CFormatException&) {
+            text = format;
+        }
+        return text;
+    }
+
     // The device the choices name; null when there is none.
     virtual std::unique_ptr<VCPrintDevice> CreatePrintDevice(const VCPrintChoices& choices);
     // The progress of a running job; null shows none.
