@@ -105,7 +105,8 @@ protected:
     static CString WithFileTitle(const CString& name, const CString& title);
     static CString FileTitleOf(const CString& name);
     // A text of the string table with its arguments; the bare text when a
-    // translation's directives do not match them.
+    // translation's directives do not match them. Callers include
+    // platform/mfc/StringFormat.h.
     template <typename... Args> static CString FormatResource(UINT id, const Args&... args)
     {
         const CString format = LoadResString(id);

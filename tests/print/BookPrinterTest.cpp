@@ -117,6 +117,8 @@ int PdfPages(const QString& file)
     return pdf ? pdf->GetPageCount() : -1;
 }
 
+using Chapters = std::vector<ChaptersBook::Chapter>;
+
 constexpr DWORD kWhite = 0xFFFFFF;
 
 } // namespace
@@ -157,7 +159,7 @@ TEST(BookPrinter, ChaptersRunOnAndBlankPagesPutThemOnTheirSide)
 
 TEST(BookPrinter, EachChapterPrintsToItsOwnFileWithTheBlankPageAfterIt)
 {
-    ChaptersBook book({{3}, {4, ChaptersBook::OnDisk}});
+    ChaptersBook book(Chapters{{3}, {4, ChaptersBook::OnDisk}});
     TempDir folder;
     DialogAnswer dialog(ToPdf(folder.Path() + QStringLiteral("/Book, final [old].pdf")));
     BookPrinter printer(book, {0, 1});
@@ -201,7 +203,7 @@ TEST(BookPrinter, PageNumbersOfTheRangeCountFromTheStartOfTheBook)
         {"the chosen chapter alone", VCPrintChoices::RangeChosen, {}, {1}, -1, 4},
     };
     for (const Case& c : cases) {
-        ChaptersBook book({{3}, {4}});
+        ChaptersBook book(Chapters{{3}, {4}});
         TempDir folder;
         VCPrintChoices answer = ToPdf(folder.Path() + QStringLiteral("/Book.pdf"));
         answer.rangeType = c.rangeType;
@@ -219,7 +221,7 @@ TEST(BookPrinter, AMissingChapterStopsTheBookAfterThoseAlreadyPrinted)
     RecordingApp app;
     TempDir folder;
     {
-        ChaptersBook book({{2}, {2, ChaptersBook::Missing}, {2}});
+        ChaptersBook book(Chapters{{2}, {2, ChaptersBook::Missing}, {2}});
         DialogAnswer dialog(ToPdf(folder.Path() + QStringLiteral("/Book.pdf")));
         BookPrinter printer(book, {0, 1, 2});
         printer.PrintBook();
@@ -230,7 +232,7 @@ TEST(BookPrinter, AMissingChapterStopsTheBookAfterThoseAlreadyPrinted)
     }
     {
         // The current chapter cannot be had: the dialog is not even asked.
-        ChaptersBook book({{2}, {2, ChaptersBook::Missing}});
+        ChaptersBook book(Chapters{{2}, {2, ChaptersBook::Missing}});
         book.current = 1;
         DialogAnswer dialog(ToPdf(folder.Path() + QStringLiteral("/Other.pdf")));
         BookPrinter printer(book, {0, 1});
@@ -242,7 +244,7 @@ TEST(BookPrinter, AMissingChapterStopsTheBookAfterThoseAlreadyPrinted)
 
 TEST(BookPrinter, ARefusedFileDialogPrintsNothingAndClosesTheChapterItOpened)
 {
-    ChaptersBook book({{2, ChaptersBook::OnDisk}, {2}});
+    ChaptersBook book(Chapters{{2, ChaptersBook::OnDisk}, {2}});
     TempDir folder;
     DialogAnswer dialog(ToPdf(QString()));
     BookPrinter printer(book, {0, 1});

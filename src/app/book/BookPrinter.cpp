@@ -15,6 +15,7 @@
 #include "platform/kernel/CPtr.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/mfc/DialogResults.h"
+#include "platform/mfc/StringFormat.h"
 #include "platform/ui/VCPrintDialog.h"
 #include "platform/ui/VCQtPrintDevice.h"
 #include "platform/ui/VCSystemPrinters.h"
