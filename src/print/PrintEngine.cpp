@@ -276,6 +276,52 @@ std::vector<int> PrintEngine::BuildSheetOrder(int sheets, int loops, int parity,
     return order;
 }
 
+std::vector<int> PrintEngine::BuildManualDuplexOrder(int sheets, int loops, bool collate,
+                                                    const VCPrintChoices::ManualDuplex& duplex)
+{
+    std::vector<int> order;
+    if (sheets <= 0)
+        return order;
+    const int lastEven = (sheets - 1) % 2 == 0 ? sheets - 1 : sheets - 2;
+    const int lastOdd = (sheets - 1) % 2 == 1 ? sheets - 1 : sheets - 2;
+    std::vector<int> fronts;
+    if (duplex.face == 1)
+        for (int i = 0; i < sheets; i += 2)
+            fronts.push_back(i);
+    else
+        for (int i = lastEven; i >= 0; i -= 2)
+            fronts.push_back(i);
+    std::vector<int> backs;
+    const bool backsDown = (duplex.face == 0) != (duplex.order == 1);
+    if (backsDown)
+        for (int i = lastOdd; i >= 1; i -= 2)
+            backs.push_back(i);
+    else
+        for (int i = 1; i < sheets; i += 2)
+            backs.push_back(i);
+    // The last front of an odd count has no back: a blank stands for it,
+    // first when the backs run down, last otherwise.
+    if (sheets % 2 == 1) {
+        if (backsDown)
+            backs.insert(backs.begin(), kBlankPage);
+        else
+            backs.push_back(kBlankPage);
+    }
+    auto append = [&](const std::vector<int>& run) {
+        if (collate) {
+            for (int loop = 0; loop < loops; ++loop)
+                order.insert(order.end(), run.begin(), run.end());
+        } else {
+            for (int entry : run)
+                order.insert(order.end(), size_t(std::max(loops, 1)), entry);
+        }
+    };
+    append(fronts);
+    order.push_back(kTurnOver);
+    append(backs);
+    return order;
+}
+
 PrintEngine::CopyPlan PrintEngine::PlanCopies(int printTo, int copies, bool collate, int driverMaxCopies,
                                               bool driverCollates, int sheets)
 {
@@ -290,6 +336,7 @@ PrintEngine::CopyPlan PrintEngine::PlanCopies(int printTo, int copies, bool coll
         plan.driverCopies = copies;
     } else if (collate && sheets > 1) {
         plan.loops = copies;
+        plan.programCollates = true;
     } else {
         plan.driverCopies = copies;
     }
@@ -304,6 +351,33 @@ int PrintEngine::GetSheetResolution(const DNDocPrintInfo& printInfo)
 std::unique_ptr<VCPrintDevice> PrintEngine::CreatePrintDevice(const VCPrintChoices&)
 {
     return nullptr;
+}
+
+bool PrintEngine::ConfirmSecondSide(const QImage&)
+{
+    return false;
+}
+
+int PrintEngine::TurnOver()
+{
+    if (!m_pDevice->EndDoc()) {
+        m_bError = true;
+        return Failed;
+    }
+    m_bNewJobDue = true;
+    if (!ConfirmSecondSide(m_FirstSheet))
+        return Cancelled;
+    if (m_pChoices->printTo == VCPrintChoices::ToPrinter)
+        return Done;
+    CString name;
+    bool named = AskPrintFileName(name, false, false);
+    // The backs never overwrite the fronts' file.
+    if (named && name == m_strChosenName)
+        named = ChooseOutputFile(name, false, false) && name != m_strChosenName;
+    if (!named)
+        return Cancelled;
+    m_strChosenName = name;
+    return Done;
 }
 
 void PrintEngine::ShowMessage(UINT stringId)
@@ -328,6 +402,36 @@ void PrintEngine::JobCouldNotStart()
     ShowMessage(kIdsCouldNotStart);
 }
 
+QImage PrintEngine::SheetPicture(int sheet, int dpi)
+{
+    const DNDocPrintInfo& printInfo = *GetPrintDocument()->GetPrintInfo();
+    // The whole paper at the sheet resolution, white, drawn from its
+    // corner; what the printer cannot reach is left out as the preview
+    // shows it.
+    const CSize paper = m_pPaginator->GetPaperSize();
+    const int upi = BasePaginate::kUnitsPerInch;
+    QImage image(std::max(1, int(qint64(paper.cx) * dpi / upi)),
+                 std::max(1, int(qint64(paper.cy) * dpi / upi)), QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return image;
+    image.fill(Qt::white);
+    {
+        VorelGDI::CRenderContextStack rc(image, dpi);
+        rc.SetDrawMode(VorelGDI::CRenderContext::DrawModePrint);
+        rc.SetPrinterDC(true);
+        rc.SetRCFlag(kSuppressImagesFlag, printInfo.GetSuppressImages());
+        const CRect printable = m_pPaginator->GetPrintableRect();
+        const bool clipped = !printable.IsRectEmpty();
+        if (clipped)
+            rc.PushClipArea(printable);
+        const bool selectionOnly = m_pChoices->rangeType == VCPrintChoices::RangeSelection;
+        DrawSheet(rc, sheet, m_pPaginator->GetSheet(sheet), selectionOnly ? GetPrintSelection() : nullptr);
+        if (clipped)
+            rc.PopClipArea();
+    }
+    return image;
+}
+
 bool PrintEngine::PrintSheet(int sheet)
 {
     DornelDoc* document = GetPrintDocument();
@@ -350,32 +454,10 @@ bool PrintEngine::PrintSheet(int sheet)
         m_bError = true;
         return true;
     }
-    // The whole paper at the sheet resolution, white, drawn from its
-    // corner; what the printer cannot reach is left out as the preview
-    // shows it.
-    const int dpi = GetSheetResolution(printInfo);
-    const CSize paper = m_pPaginator->GetPaperSize();
-    const int upi = BasePaginate::kUnitsPerInch;
-    QImage image(std::max(1, int(qint64(paper.cx) * dpi / upi)),
-                 std::max(1, int(qint64(paper.cy) * dpi / upi)), QImage::Format_ARGB32_Premultiplied);
+    const QImage image = SheetPicture(sheet, GetSheetResolution(printInfo));
     if (image.isNull()) {
         m_bError = true;
         return true;
-    }
-    image.fill(Qt::white);
-    {
-        VorelGDI::CRenderContextStack rc(image, dpi);
-        rc.SetDrawMode(VorelGDI::CRenderContext::DrawModePrint);
-        rc.SetPrinterDC(true);
-        rc.SetRCFlag(kSuppressImagesFlag, printInfo.GetSuppressImages());
-        const CRect printable = m_pPaginator->GetPrintableRect();
-        const bool clipped = !printable.IsRectEmpty();
-        if (clipped)
-            rc.PushClipArea(printable);
-        const bool selectionOnly = m_pChoices->rangeType == VCPrintChoices::RangeSelection;
-        DrawSheet(rc, sheet, m_pPaginator->GetSheet(sheet), selectionOnly ? GetPrintSelection() : nullptr);
-        if (clipped)
-            rc.PopClipArea();
     }
     if (!m_pDevice->DrawSheet(image) || !m_pDevice->EndPage()) {
         m_bError = true;
@@ -446,11 +528,16 @@ int PrintEngine::Print(const VCPrintChoices& choices, VCBasePrinter& printer)
         m_pProgress->SetDestination(FormatResource(m_Job.destinationMessage, m_Job.destination));
     }
 
-    const std::vector<int> order = BuildSheetOrder(sheets, copies.loops, choices.parity, choices.reverse);
+    const std::vector<int> order =
+        choices.manualDuplex
+            ? BuildManualDuplexOrder(sheets, copies.loops, copies.programCollates, choices.duplex)
+            : BuildSheetOrder(sheets, copies.loops, choices.parity, choices.reverse);
     int result = Done;
     m_bError = false;
     m_bNewJobDue = true;
+    m_FirstSheet = QImage();
     bool started = false;
+    bool jobOpen = false;
     for (int entry : order) {
         if (m_bError)
             break;
@@ -463,19 +550,38 @@ int PrintEngine::Print(const VCPrintChoices& choices, VCBasePrinter& printer)
                 break;
             }
             started = true;
+            jobOpen = true;
         }
-        if (entry >= 0 && !PrintSheet(entry)) {
-            m_bError = true;
-            result = Failed;
+        if (entry == kTurnOver) {
+            jobOpen = false;
+            result = TurnOver();
+            if (result != Done)
+                break;
+        } else if (entry == kBlankPage) {
+            // A white page: no ink, but the printer feeds the sheet.
+            QImage blank(1, 1, QImage::Format_ARGB32_Premultiplied);
+            blank.fill(Qt::white);
+            if (!device->StartPage() || !device->DrawSheet(blank) || !device->EndPage())
+                m_bError = true;
+        } else if (entry >= 0) {
+            // What the turn-over prompt shows of the stack.
+            if (choices.manualDuplex && m_FirstSheet.isNull())
+                m_FirstSheet = SheetPicture(entry, 72);
+            if (!PrintSheet(entry)) {
+                m_bError = true;
+                result = Failed;
+            }
         }
     }
     if (m_bError) {
-        if (started)
+        if (started && jobOpen)
             device->AbortDoc();
-    } else if (choices.printTo == VCPrintChoices::ToPrinter || choices.printTo == VCPrintChoices::ToFile) {
+    } else if (jobOpen &&
+               (choices.printTo == VCPrintChoices::ToPrinter || choices.printTo == VCPrintChoices::ToFile)) {
         if (!device->EndDoc())
             device->AbortDoc();
     }
+    m_FirstSheet = QImage();
     m_pProgress.reset();
     m_pDevice = nullptr;
     m_pChoices = nullptr;

@@ -112,6 +112,36 @@ TEST(PrintEngine, TheSheetOrderTakesParityReverseAndLoops)
     }
 }
 
+TEST(PrintEngine, ManualDuplexPrintsTheFrontsThenTheBacksAsTheStackTurns)
+{
+    constexpr int B = PrintEngine::kBlankPage;
+    constexpr int T = PrintEngine::kTurnOver;
+    struct Case
+    {
+        int sheets, face, order, loops;
+        bool collate;
+        std::vector<int> expected;
+    };
+    const Case cases[] = {
+        {5, 1, 0, 1, false, {0, 2, 4, T, 1, 3, B}},
+        {5, 0, 0, 1, false, {4, 2, 0, T, B, 3, 1}},
+        {4, 1, 1, 1, false, {0, 2, T, 3, 1}},
+        {4, 0, 1, 1, false, {2, 0, T, 1, 3}},
+        {1, 1, 0, 1, false, {0, T, B}},
+        {3, 1, 0, 2, true, {0, 2, 0, 2, T, 1, B, 1, B}},
+        {3, 1, 0, 2, false, {0, 0, 2, 2, T, 1, 1, B, B}},
+        {3, 0, 0, 2, true, {2, 0, 2, 0, T, B, 1, B, 1}},
+        {0, 1, 0, 1, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.sheets << " sheets, face " << c.face << ", order " << c.order
+                                        << ", loops " << c.loops << (c.collate ? " collated" : ""));
+        EXPECT_EQ(PrintEngine::BuildManualDuplexOrder(c.sheets, c.loops, c.collate,
+                                                      VCPrintChoices::ManualDuplex{c.face, c.order}),
+                  c.expected);
+    }
+}
+
 TEST(PrintEngine, CopiesAreMadeByTheDriverWhenItCanElseByRepeatingTheJob)
 {
     struct Case
@@ -355,4 +385,91 @@ TEST(PrintEngine, ALayoutTheSettingsDoNotKnowPrintsNothing)
     EXPECT_EQ(engine.Print(ToPdf(file), printer), PrintEngine::Done);
     EXPECT_EQ(engine.GetPaginator(), nullptr);
     EXPECT_FALSE(QFileInfo::exists(file));
+}
+
+namespace {
+
+// Manual duplex through Qt's PDF printer: the backs go to a file of their
+// own, named for each pass in turn; the turn-over may be refused.
+class DuplexPrinter : public DocumentPrinter
+{
+public:
+    DuplexPrinter(DornelDoc& document, bool turn) : DocumentPrinter(document), m_bTurn(turn) {}
+    bool AskPrintFileName(CString& name, bool, bool) override
+    {
+        if (names.empty())
+            return false;
+        name = CString(names.front());
+        names.erase(names.begin());
+        return true;
+    }
+    std::vector<QString> names;
+    QImage shown;
+
+protected:
+    bool ConfirmSecondSide(const QImage& firstSheet) override
+    {
+        shown = firstSheet;
+        return m_bTurn;
+    }
+
+private:
+    bool m_bTurn;
+};
+
+} // namespace
+
+TEST(PrintEngine, AManualDuplexJobEndsAfterTheFrontsAndPrintsTheBacksOnceTurned)
+{
+    SquaresDocument squares(3);
+    VCPrinter printer = Printer(kA4W, kA4H);
+    TempDir folder;
+    const QString fronts = folder.Path() + QStringLiteral("/fronts.pdf");
+    const QString backs = folder.Path() + QStringLiteral("/backs.pdf");
+    VCPrintChoices choices = ToPdf(QString());
+    choices.manualDuplex = true;
+    choices.duplex = {1, 0};
+    {
+        DuplexPrinter engine(squares.doc, true);
+        engine.names = {fronts, backs};
+        EXPECT_EQ(engine.Print(choices, printer), PrintEngine::Done);
+        const std::unique_ptr<PdfDocument> front = ReadPdf(fronts);
+        const std::unique_ptr<PdfDocument> back = ReadPdf(backs);
+        ASSERT_NE(front, nullptr);
+        ASSERT_NE(back, nullptr);
+        const std::vector<DWORD> frontColours = CentreColours(*front);
+        const std::vector<DWORD> backColours = CentreColours(*back);
+        ASSERT_EQ(frontColours.size(), 2u);
+        ASSERT_EQ(backColours.size(), 2u);
+        EXPECT_TRUE(NearlyTheColour(frontColours[0], kColours[0]));
+        EXPECT_TRUE(NearlyTheColour(frontColours[1], kColours[2]));
+        EXPECT_TRUE(NearlyTheColour(backColours[0], kColours[1]));
+        EXPECT_TRUE(NearlyTheColour(backColours[1], 0xFFFFFF)) << "the odd front's blank back";
+        // The prompt is shown the first sheet.
+        ASSERT_FALSE(engine.shown.isNull());
+        const QRgb centre = engine.shown.pixel(engine.shown.width() / 2, engine.shown.height() / 2);
+        EXPECT_TRUE(NearlyTheColour(DWORD(qRed(centre)) | DWORD(qGreen(centre)) << 8 | DWORD(qBlue(centre)) << 16,
+                                    kColours[0]));
+    }
+    QFile::remove(fronts);
+    QFile::remove(backs);
+    {
+        // Not turned: the fronts stay printed, nothing of the backs goes.
+        DuplexPrinter engine(squares.doc, false);
+        engine.names = {fronts, backs};
+        EXPECT_EQ(engine.Print(choices, printer), PrintEngine::Cancelled);
+        const std::unique_ptr<PdfDocument> front = ReadPdf(fronts);
+        ASSERT_NE(front, nullptr);
+        EXPECT_EQ(front->GetPageCount(), 2);
+        EXPECT_FALSE(QFileInfo::exists(backs));
+    }
+    {
+        // The backs named as the fronts: asked again, and refused.
+        DuplexPrinter engine(squares.doc, true);
+        engine.names = {fronts, fronts};
+        EXPECT_EQ(engine.Print(choices, printer), PrintEngine::Cancelled);
+        const std::unique_ptr<PdfDocument> front = ReadPdf(fronts);
+        ASSERT_NE(front, nullptr);
+        EXPECT_EQ(front->GetPageCount(), 2) << "the fronts are not printed over";
+    }
 }
