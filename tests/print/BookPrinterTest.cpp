@@ -240,6 +240,15 @@ TEST(BookPrinter, AMissingChapterStopsTheBookAfterThoseAlreadyPrinted)
         EXPECT_TRUE(dialog.asked.empty());
         EXPECT_EQ(app.ids.size(), 2u);
     }
+    {
+        // No chapters: nothing is asked or said.
+        ChaptersBook book(Chapters{});
+        DialogAnswer dialog(ToPdf(folder.Path() + QStringLiteral("/Empty.pdf")));
+        BookPrinter printer(book, {});
+        printer.PrintBook();
+        EXPECT_TRUE(dialog.asked.empty());
+        EXPECT_EQ(app.ids.size(), 2u);
+    }
 }
 
 TEST(BookPrinter, ARefusedFileDialogPrintsNothingAndClosesTheChapterItOpened)

@@ -150,6 +150,9 @@ void BookPrinter::PrintBook()
         return;
     }
     const int first = m_rBook.GetCurrentChapter();
+    // A book without chapters has nothing to print.
+    if (first < 0 || first >= m_rBook.GetChapterCount())
+        return;
     bool firstOpened = false;
     DornelDoc* firstDocument = AcquireChapter(first, firstOpened);
     if (!firstDocument)
