@@ -277,7 +277,7 @@ std::vector<int> PrintEngine::BuildSheetOrder(int sheets, int loops, int parity,
 }
 
 std::vector<int> PrintEngine::BuildManualDuplexOrder(int sheets, int loops, bool collate,
-                                                    const VCPrintChoices::ManualDuplex& duplex)
+                                                     const VCPrintChoices::ManualDuplex& duplex)
 {
     std::vector<int> order;
     if (sheets <= 0)
@@ -517,6 +517,18 @@ int PrintEngine::Print(const VCPrintChoices& choices, VCBasePrinter& printer)
     }
     const CopyPlan copies = PlanCopies(choices.printTo, choices.copies, choices.collate,
                                        device->GetMaxCopies(), device->CanCollate(), sheets);
+    // Both sides by the printer when it can; otherwise one side, or two
+    // passes when manual duplex is set up.
+    device->SetSides(VCPrintDevice::Sides::One);
+    const bool printerDuplex = choices.duplexMode != VCPrintChoices::DuplexNone &&
+                               choices.duplexMode != VCPrintChoices::DuplexManual &&
+                               device->CanPrintBothSides();
+    if (printerDuplex)
+        device->SetSides(choices.duplexMode == VCPrintChoices::DuplexShortEdge
+                             ? VCPrintDevice::Sides::ShortEdge
+                             : VCPrintDevice::Sides::LongEdge);
+    const bool manualDuplex =
+        choices.manualDuplex && choices.duplexMode != VCPrintChoices::DuplexNone && !printerDuplex;
     device->SetCopies(copies.driverCopies);
     device->SetCollate(copies.driverCollate);
     m_pDevice = device.get();
@@ -529,9 +541,8 @@ int PrintEngine::Print(const VCPrintChoices& choices, VCBasePrinter& printer)
     }
 
     const std::vector<int> order =
-        choices.manualDuplex
-            ? BuildManualDuplexOrder(sheets, copies.loops, copies.programCollates, choices.duplex)
-            : BuildSheetOrder(sheets, copies.loops, choices.parity, choices.reverse);
+        manualDuplex ? BuildManualDuplexOrder(sheets, copies.loops, copies.programCollates, choices.duplex)
+                     : BuildSheetOrder(sheets, copies.loops, choices.parity, choices.reverse);
     int result = Done;
     m_bError = false;
     m_bNewJobDue = true;
@@ -565,7 +576,7 @@ int PrintEngine::Print(const VCPrintChoices& choices, VCBasePrinter& printer)
                 m_bError = true;
         } else if (entry >= 0) {
             // What the turn-over prompt shows of the stack.
-            if (choices.manualDuplex && m_FirstSheet.isNull())
+            if (manualDuplex && m_FirstSheet.isNull())
                 m_FirstSheet = SheetPicture(entry, 72);
             if (!PrintSheet(entry)) {
                 m_bError = true;

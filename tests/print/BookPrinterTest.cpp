@@ -97,15 +97,16 @@ struct DialogAnswer
 {
     explicit DialogAnswer(VCPrintChoices answer)
     {
-        VCPrintDialog::SetRunner([this, answer](VCPrintChoices& choices, const VCPrintDialog::Request& request) {
-            asked.push_back(request);
-            choices = answer;
-            if (choices.rangeType == VCPrintChoices::RangeChosen)
-                for (const auto& [first, last] : request.bookRanges)
-                    for (int page = first; page <= last; ++page)
-                        choices.range.push_back(page);
-            return IDOK;
-        });
+        VCPrintDialog::SetRunner(
+            [this, answer](VCPrintChoices& choices, const VCPrintDialog::Request& request) {
+                asked.push_back(request);
+                choices = answer;
+                if (choices.rangeType == VCPrintChoices::RangeChosen)
+                    for (const auto& [first, last] : request.bookRanges)
+                        for (int page = first; page <= last; ++page)
+                            choices.range.push_back(page);
+                return IDOK;
+            });
     }
     ~DialogAnswer() { VCPrintDialog::SetRunner({}); }
     std::vector<VCPrintDialog::Request> asked;

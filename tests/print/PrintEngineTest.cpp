@@ -427,6 +427,8 @@ TEST(PrintEngine, AManualDuplexJobEndsAfterTheFrontsAndPrintsTheBacksOnceTurned)
     const QString fronts = folder.Path() + QStringLiteral("/fronts.pdf");
     const QString backs = folder.Path() + QStringLiteral("/backs.pdf");
     VCPrintChoices choices = ToPdf(QString());
+    // The PDF printer prints one side: two sides take two passes.
+    choices.duplexMode = VCPrintChoices::DuplexLongEdge;
     choices.manualDuplex = true;
     choices.duplex = {1, 0};
     {
@@ -448,8 +450,8 @@ TEST(PrintEngine, AManualDuplexJobEndsAfterTheFrontsAndPrintsTheBacksOnceTurned)
         // The prompt is shown the first sheet.
         ASSERT_FALSE(engine.shown.isNull());
         const QRgb centre = engine.shown.pixel(engine.shown.width() / 2, engine.shown.height() / 2);
-        EXPECT_TRUE(NearlyTheColour(DWORD(qRed(centre)) | DWORD(qGreen(centre)) << 8 | DWORD(qBlue(centre)) << 16,
-                                    kColours[0]));
+        EXPECT_TRUE(NearlyTheColour(
+            DWORD(qRed(centre)) | DWORD(qGreen(centre)) << 8 | DWORD(qBlue(centre)) << 16, kColours[0]));
     }
     QFile::remove(fronts);
     QFile::remove(backs);
@@ -471,5 +473,16 @@ TEST(PrintEngine, AManualDuplexJobEndsAfterTheFrontsAndPrintsTheBacksOnceTurned)
         const std::unique_ptr<PdfDocument> front = ReadPdf(fronts);
         ASSERT_NE(front, nullptr);
         EXPECT_EQ(front->GetPageCount(), 2) << "the fronts are not printed over";
+    }
+    {
+        // Two sides asked of a one-sided printer without manual duplex set
+        // up: one pass of every sheet.
+        VCPrintChoices oneSided = ToPdf(fronts);
+        oneSided.duplexMode = VCPrintChoices::DuplexLongEdge;
+        DocumentPrinter engine(squares.doc);
+        EXPECT_EQ(engine.Print(oneSided, printer), PrintEngine::Done);
+        const std::unique_ptr<PdfDocument> all = ReadPdf(fronts);
+        ASSERT_NE(all, nullptr);
+        EXPECT_EQ(all->GetPageCount(), 3);
     }
 }

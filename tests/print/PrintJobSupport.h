@@ -13,8 +13,8 @@
 #include "PrintTestSupport.h"
 #include "model/Layer.h"
 #include "model/shapes/PolyCurveObject.h"
-#include "platform/pdfimport/PdfDocument.h"
 #include "platform/common/VCPrintChoices.h"
+#include "platform/pdfimport/PdfDocument.h"
 
 namespace {
 

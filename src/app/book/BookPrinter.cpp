@@ -70,8 +70,8 @@ BookPrinter::BookPages BookPrinter::BuildBookPages(const IPrintBook& book, const
             pages.ranges.emplace_back(next, next + count - 1);
         next += count;
         if (book.GetAddBlankPages() && i + 1 < chapters) {
-            const bool wrongSide = (book.GetStartSide() == 1 && next % 2 == 0) ||
-                                   (book.GetStartSide() == 2 && next % 2 == 1);
+            const bool wrongSide =
+                (book.GetStartSide() == 1 && next % 2 == 0) || (book.GetStartSide() == 2 && next % 2 == 1);
             if (wrongSide) {
                 pages.blankAfter.push_back(i);
                 ++next;
@@ -84,8 +84,8 @@ BookPrinter::BookPages BookPrinter::BuildBookPages(const IPrintBook& book, const
 
 CString BookPrinter::MakePrintFileName(const CString& name)
 {
-    const CString title = SanitizeFileName(
-        FormatResource(kIdsChapterFileName, FileTitleOf(name), m_nChapterIndex + 1));
+    const CString title =
+        SanitizeFileName(FormatResource(kIdsChapterFileName, FileTitleOf(name), m_nChapterIndex + 1));
     return WithFileTitle(name, title);
 }
 
@@ -108,7 +108,8 @@ std::unique_ptr<IPrintProgress> BookPrinter::CreateProgress()
 void BookPrinter::ReportMissingChapter(const CString& title)
 {
     if (CWinApp* app = CWinApp::Get())
-        app->DoMessageBox(FormatResource(kIdsChapterMissing, title), MB_OK | MB_ICONWARNING, kIdsChapterMissing);
+        app->DoMessageBox(FormatResource(kIdsChapterMissing, title), MB_OK | MB_ICONWARNING,
+                          kIdsChapterMissing);
 }
 
 DornelDoc* BookPrinter::AcquireChapter(int chapter, bool& opened)
@@ -129,8 +130,8 @@ void BookPrinter::PrintChapter(bool blankAfter, const VCPrintChoices& choices, V
     {
         SuspendedWork suspended(document);
         // The blank page is the chapter's own for this print only.
-        const Kernel::CPtr<DocumentCmd> blank(
-            new InsertPageCmd(document, nullptr, document->GetPageCount(), -1, InsertPageCmd::CopyObjects, 1, true));
+        const Kernel::CPtr<DocumentCmd> blank(new InsertPageCmd(document, nullptr, document->GetPageCount(),
+                                                                -1, InsertPageCmd::CopyObjects, 1, true));
         if (blankAfter)
             blank->Do();
         Print(choices, printer);

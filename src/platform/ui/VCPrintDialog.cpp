@@ -61,6 +61,18 @@ int RunDesktopDialog(VCPrintChoices& choices, const VCPrintDialog::Request& requ
     choices.collate = printer.collateCopies();
     choices.reverse = printer.pageOrder() == QPrinter::LastPageFirst;
     choices.parity = VCPrintChoices::AllSheets;
+    switch (printer.duplex()) {
+    case QPrinter::DuplexShortSide:
+        choices.duplexMode = VCPrintChoices::DuplexShortEdge;
+        break;
+    case QPrinter::DuplexLongSide:
+    case QPrinter::DuplexAuto:
+        choices.duplexMode = VCPrintChoices::DuplexLongEdge;
+        break;
+    default:
+        choices.duplexMode = VCPrintChoices::DuplexNone;
+        break;
+    }
     choices.range.clear();
     switch (dialog.printRange()) {
     case QAbstractPrintDialog::Selection:
