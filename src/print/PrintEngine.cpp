@@ -39,9 +39,11 @@ constexpr UINT kIdsFileCaption = 61512;
 // The render-context flag that leaves pictures out.
 constexpr DWORD kSuppressImagesFlag = 4;
 
-// The name with its title (the file name without folder and extension)
-// replaced.
-CString WithTitle(const CString& name, const CString& title)
+} // namespace
+
+PrintEngine::PrintEngine() = default;
+
+CString PrintEngine::WithFileTitle(const CString& name, const CString& title)
 {
     const QString path = name.ToQString();
     const QFileInfo info(path);
@@ -51,28 +53,10 @@ CString WithTitle(const CString& name, const CString& title)
     return CString(folder + title.ToQString() + suffix);
 }
 
-CString TitleOf(const CString& name)
+CString PrintEngine::FileTitleOf(const CString& name)
 {
     return CString(QFileInfo(name.ToQString()).completeBaseName());
 }
-
-// A text of the string table with its arguments; the bare text when a
-// translation's directives do not match them.
-template <typename... Args> CString FormatResource(UINT id, const Args&... args)
-{
-    const CString format = LoadResString(id);
-    CString text;
-    try {
-        text.Format(format, args...);
-    } catch (const CFormatException&) {
-        text = format;
-    }
-    return text;
-}
-
-} // namespace
-
-PrintEngine::PrintEngine() = default;
 PrintEngine::~PrintEngine() = default;
 
 std::unique_ptr<BasePaginate> PrintEngine::CreatePaginator(DornelDoc* document, DNDocPrintInfo* printInfo,
@@ -255,10 +239,10 @@ void PrintEngine::PrepareOutputName(int printTo, PrintJobInfo& job, int sheet, c
             m_pPaginator->GetSheetPageRange(sheet, first, last);
         // Only the title is cleaned: the folder stays as the user chose it.
         CString title =
-            SanitizeFileName(FormatResource(kIdsSheetFileName, TitleOf(name), std::min(first, last)));
+            SanitizeFileName(FormatResource(kIdsSheetFileName, FileTitleOf(name), std::min(first, last)));
         if (printTo == VCPrintChoices::ToFilePerSeparation)
             title = SanitizeFileName(FormatResource(kIdsSeparationFileName, title, separation));
-        name = WithTitle(name, title);
+        name = WithFileTitle(name, title);
     }
     job.outputName = name;
     job.destination = name;
@@ -292,6 +276,52 @@ std::vector<int> PrintEngine::BuildSheetOrder(int sheets, int loops, int parity,
     return order;
 }
 
+std::vector<int> PrintEngine::BuildManualDuplexOrder(int sheets, int loops, bool collate,
+                                                     const VCPrintChoices::ManualDuplex& duplex)
+{
+    std::vector<int> order;
+    if (sheets <= 0)
+        return order;
+    const int lastEven = (sheets - 1) % 2 == 0 ? sheets - 1 : sheets - 2;
+    const int lastOdd = (sheets - 1) % 2 == 1 ? sheets - 1 : sheets - 2;
+    std::vector<int> fronts;
+    if (duplex.face == 1)
+        for (int i = 0; i < sheets; i += 2)
+            fronts.push_back(i);
+    else
+        for (int i = lastEven; i >= 0; i -= 2)
+            fronts.push_back(i);
+    std::vector<int> backs;
+    const bool backsDown = (duplex.face == 0) != (duplex.order == 1);
+    if (backsDown)
+        for (int i = lastOdd; i >= 1; i -= 2)
+            backs.push_back(i);
+    else
+        for (int i = 1; i < sheets; i += 2)
+            backs.push_back(i);
+    // The last front of an odd count has no back: a blank stands for it,
+    // first when the backs run down, last otherwise.
+    if (sheets % 2 == 1) {
+        if (backsDown)
+            backs.insert(backs.begin(), kBlankPage);
+        else
+            backs.push_back(kBlankPage);
+    }
+    auto append = [&](const std::vector<int>& run) {
+        if (collate) {
+            for (int loop = 0; loop < loops; ++loop)
+                order.insert(order.end(), run.begin(), run.end());
+        } else {
+            for (int entry : run)
+                order.insert(order.end(), size_t(std::max(loops, 1)), entry);
+        }
+    };
+    append(fronts);
+    order.push_back(kTurnOver);
+    append(backs);
+    return order;
+}
+
 PrintEngine::CopyPlan PrintEngine::PlanCopies(int printTo, int copies, bool collate, int driverMaxCopies,
                                               bool driverCollates, int sheets)
 {
@@ -306,6 +336,7 @@ PrintEngine::CopyPlan PrintEngine::PlanCopies(int printTo, int copies, bool coll
         plan.driverCopies = copies;
     } else if (collate && sheets > 1) {
         plan.loops = copies;
+        plan.programCollates = true;
     } else {
         plan.driverCopies = copies;
     }
@@ -320,6 +351,33 @@ int PrintEngine::GetSheetResolution(const DNDocPrintInfo& printInfo)
 std::unique_ptr<VCPrintDevice> PrintEngine::CreatePrintDevice(const VCPrintChoices&)
 {
     return nullptr;
+}
+
+bool PrintEngine::ConfirmSecondSide(const QImage&)
+{
+    return false;
+}
+
+int PrintEngine::TurnOver()
+{
+    if (!m_pDevice->EndDoc()) {
+        m_bError = true;
+        return Failed;
+    }
+    m_bNewJobDue = true;
+    if (!ConfirmSecondSide(m_FirstSheet))
+        return Cancelled;
+    if (m_pChoices->printTo == VCPrintChoices::ToPrinter)
+        return Done;
+    CString name;
+    bool named = AskPrintFileName(name, false, false);
+    // The backs never overwrite the fronts' file.
+    if (named && name == m_strChosenName)
+        named = ChooseOutputFile(name, false, false) && name != m_strChosenName;
+    if (!named)
+        return Cancelled;
+    m_strChosenName = name;
+    return Done;
 }
 
 void PrintEngine::ShowMessage(UINT stringId)
@@ -344,6 +402,36 @@ void PrintEngine::JobCouldNotStart()
     ShowMessage(kIdsCouldNotStart);
 }
 
+QImage PrintEngine::SheetPicture(int sheet, int dpi)
+{
+    const DNDocPrintInfo& printInfo = *GetPrintDocument()->GetPrintInfo();
+    // The whole paper at the sheet resolution, white, drawn from its
+    // corner; what the printer cannot reach is left out as the preview
+    // shows it.
+    const CSize paper = m_pPaginator->GetPaperSize();
+    const int upi = BasePaginate::kUnitsPerInch;
+    QImage image(std::max(1, int(qint64(paper.cx) * dpi / upi)),
+                 std::max(1, int(qint64(paper.cy) * dpi / upi)), QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return image;
+    image.fill(Qt::white);
+    {
+        VorelGDI::CRenderContextStack rc(image, dpi);
+        rc.SetDrawMode(VorelGDI::CRenderContext::DrawModePrint);
+        rc.SetPrinterDC(true);
+        rc.SetRCFlag(kSuppressImagesFlag, printInfo.GetSuppressImages());
+        const CRect printable = m_pPaginator->GetPrintableRect();
+        const bool clipped = !printable.IsRectEmpty();
+        if (clipped)
+            rc.PushClipArea(printable);
+        const bool selectionOnly = m_pChoices->rangeType == VCPrintChoices::RangeSelection;
+        DrawSheet(rc, sheet, m_pPaginator->GetSheet(sheet), selectionOnly ? GetPrintSelection() : nullptr);
+        if (clipped)
+            rc.PopClipArea();
+    }
+    return image;
+}
+
 bool PrintEngine::PrintSheet(int sheet)
 {
     DornelDoc* document = GetPrintDocument();
@@ -366,32 +454,10 @@ bool PrintEngine::PrintSheet(int sheet)
         m_bError = true;
         return true;
     }
-    // The whole paper at the sheet resolution, white, drawn from its
-    // corner; what the printer cannot reach is left out as the preview
-    // shows it.
-    const int dpi = GetSheetResolution(printInfo);
-    const CSize paper = m_pPaginator->GetPaperSize();
-    const int upi = BasePaginate::kUnitsPerInch;
-    QImage image(std::max(1, int(qint64(paper.cx) * dpi / upi)),
-                 std::max(1, int(qint64(paper.cy) * dpi / upi)), QImage::Format_ARGB32_Premultiplied);
+    const QImage image = SheetPicture(sheet, GetSheetResolution(printInfo));
     if (image.isNull()) {
         m_bError = true;
         return true;
-    }
-    image.fill(Qt::white);
-    {
-        VorelGDI::CRenderContextStack rc(image, dpi);
-        rc.SetDrawMode(VorelGDI::CRenderContext::DrawModePrint);
-        rc.SetPrinterDC(true);
-        rc.SetRCFlag(kSuppressImagesFlag, printInfo.GetSuppressImages());
-        const CRect printable = m_pPaginator->GetPrintableRect();
-        const bool clipped = !printable.IsRectEmpty();
-        if (clipped)
-            rc.PushClipArea(printable);
-        const bool selectionOnly = m_pChoices->rangeType == VCPrintChoices::RangeSelection;
-        DrawSheet(rc, sheet, m_pPaginator->GetSheet(sheet), selectionOnly ? GetPrintSelection() : nullptr);
-        if (clipped)
-            rc.PopClipArea();
     }
     if (!m_pDevice->DrawSheet(image) || !m_pDevice->EndPage()) {
         m_bError = true;
@@ -451,6 +517,18 @@ int PrintEngine::Print(const VCPrintChoices& choices, VCBasePrinter& printer)
     }
     const CopyPlan copies = PlanCopies(choices.printTo, choices.copies, choices.collate,
                                        device->GetMaxCopies(), device->CanCollate(), sheets);
+    // Both sides by the printer when it can; otherwise one side, or two
+    // passes when manual duplex is set up.
+    device->SetSides(VCPrintDevice::Sides::One);
+    const bool printerDuplex = choices.duplexMode != VCPrintChoices::DuplexNone &&
+                               choices.duplexMode != VCPrintChoices::DuplexManual &&
+                               device->CanPrintBothSides();
+    if (printerDuplex)
+        device->SetSides(choices.duplexMode == VCPrintChoices::DuplexShortEdge
+                             ? VCPrintDevice::Sides::ShortEdge
+                             : VCPrintDevice::Sides::LongEdge);
+    const bool manualDuplex =
+        choices.manualDuplex && choices.duplexMode != VCPrintChoices::DuplexNone && !printerDuplex;
     device->SetCopies(copies.driverCopies);
     device->SetCollate(copies.driverCollate);
     m_pDevice = device.get();
@@ -462,11 +540,15 @@ int PrintEngine::Print(const VCPrintChoices& choices, VCBasePrinter& printer)
         m_pProgress->SetDestination(FormatResource(m_Job.destinationMessage, m_Job.destination));
     }
 
-    const std::vector<int> order = BuildSheetOrder(sheets, copies.loops, choices.parity, choices.reverse);
+    const std::vector<int> order =
+        manualDuplex ? BuildManualDuplexOrder(sheets, copies.loops, copies.programCollates, choices.duplex)
+                     : BuildSheetOrder(sheets, copies.loops, choices.parity, choices.reverse);
     int result = Done;
     m_bError = false;
     m_bNewJobDue = true;
+    m_FirstSheet = QImage();
     bool started = false;
+    bool jobOpen = false;
     for (int entry : order) {
         if (m_bError)
             break;
@@ -479,19 +561,38 @@ int PrintEngine::Print(const VCPrintChoices& choices, VCBasePrinter& printer)
                 break;
             }
             started = true;
+            jobOpen = true;
         }
-        if (entry >= 0 && !PrintSheet(entry)) {
-            m_bError = true;
-            result = Failed;
+        if (entry == kTurnOver) {
+            jobOpen = false;
+            result = TurnOver();
+            if (result != Done)
+                break;
+        } else if (entry == kBlankPage) {
+            // A white page: no ink, but the printer feeds the sheet.
+            QImage blank(1, 1, QImage::Format_ARGB32_Premultiplied);
+            blank.fill(Qt::white);
+            if (!device->StartPage() || !device->DrawSheet(blank) || !device->EndPage())
+                m_bError = true;
+        } else if (entry >= 0) {
+            // What the turn-over prompt shows of the stack.
+            if (manualDuplex && m_FirstSheet.isNull())
+                m_FirstSheet = SheetPicture(entry, 72);
+            if (!PrintSheet(entry)) {
+                m_bError = true;
+                result = Failed;
+            }
         }
     }
     if (m_bError) {
-        if (started)
+        if (started && jobOpen)
             device->AbortDoc();
-    } else if (choices.printTo == VCPrintChoices::ToPrinter || choices.printTo == VCPrintChoices::ToFile) {
+    } else if (jobOpen &&
+               (choices.printTo == VCPrintChoices::ToPrinter || choices.printTo == VCPrintChoices::ToFile)) {
         if (!device->EndDoc())
             device->AbortDoc();
     }
+    m_FirstSheet = QImage();
     m_pProgress.reset();
     m_pDevice = nullptr;
     m_pChoices = nullptr;

@@ -3,7 +3,11 @@
 #include <memory>
 #include <vector>
 
+#include <QImage>
+
+#include "platform/common/ResourceStrings.h"
 #include "platform/common/VCPrintChoices.h"
+#include "platform/mfc/CException.h"
 #include "platform/mfc/CString.h"
 #include "print/CPageMarksHelper.h"
 #include "print/IPrintProgress.h"
@@ -77,6 +81,14 @@ public:
     // The sheets in print order, loops times over: all, odd or even ones,
     // forwards or reversed.
     static std::vector<int> BuildSheetOrder(int sheets, int loops, int parity, bool reverse);
+    // Entries of a sheet order that are no sheet.
+    static constexpr int kBlankPage = -2;
+    static constexpr int kTurnOver = -3;
+    // Two passes for manual duplex: the fronts, the turn-over, then the
+    // backs (a blank back for an odd last front), as the stack comes out
+    // of the printer.
+    static std::vector<int> BuildManualDuplexOrder(int sheets, int loops, bool collate,
+                                                   const VCPrintChoices::ManualDuplex& duplex);
 
     // Who makes the copies: the driver (copies and collation it is given)
     // or the program (loops over the whole order).
@@ -85,6 +97,9 @@ public:
         int loops = 1;
         int driverCopies = 1;
         bool driverCollate = false;
+        // The program's loops make whole sets (for manual duplex, which
+        // repeats runs rather than sheets).
+        bool programCollates = false;
     };
     static CopyPlan PlanCopies(int printTo, int copies, bool collate, int driverMaxCopies,
                                bool driverCollates, int sheets);
@@ -98,10 +113,32 @@ public:
     static constexpr UINT kIdsSeparationFileName = 4670;
 
 protected:
+    // The name with its title (the file name without folder and extension)
+    // replaced.
+    static CString WithFileTitle(const CString& name, const CString& title);
+    static CString FileTitleOf(const CString& name);
+    // A text of the string table with its arguments; the bare text when a
+    // translation's directives do not match them. Callers include
+    // platform/mfc/StringFormat.h.
+    template <typename... Args> static CString FormatResource(UINT id, const Args&... args)
+    {
+        const CString format = LoadResString(id);
+        CString text;
+        try {
+            text.Format(format, args...);
+        } catch (const CFormatException&) {
+            text = format;
+        }
+        return text;
+    }
+
     // The device the choices name; null when there is none.
     virtual std::unique_ptr<VCPrintDevice> CreatePrintDevice(const VCPrintChoices& choices);
     // The progress of a running job; null shows none.
     virtual std::unique_ptr<IPrintProgress> CreateProgress() { return nullptr; }
+    // The fronts are printed: the user turns the stack over and feeds it
+    // again, or cancels the backs. None is asked here: the backs wait.
+    virtual bool ConfirmSecondSide(const QImage& firstSheet);
     // A message to the user (the job that cannot start).
     virtual void ShowMessage(UINT stringId);
 
@@ -111,6 +148,12 @@ private:
     void JobCouldNotStart();
     // False when the device failed; the error flag ends the loop.
     bool PrintSheet(int sheet);
+    // The whole paper of a sheet at the sheet resolution, white.
+    QImage SheetPicture(int sheet, int dpi);
+    // The end of the first pass: Cancelled when the backs are not printed,
+    // Failed when the job would not end, else Done.
+    int TurnOver();
+    QImage m_FirstSheet;
     std::vector<int> CollectSelectedPages(const Selection& selection) const;
 
     std::unique_ptr<BasePaginate> m_pPaginator;

@@ -11,6 +11,7 @@
 #include <QImage>
 
 #include "../model/shapes/ShapeTestSupport.h"
+#include "PrintJobSupport.h"
 #include "PrintTestSupport.h"
 #include "model/Layer.h"
 #include "model/Selection.h"
@@ -23,37 +24,6 @@
 #include "support/TempDir.h"
 
 namespace {
-
-constexpr int kA5W = 297638;
-constexpr int kA5H = 420945;
-constexpr double kA4W = 595.2756;
-constexpr double kA4H = 841.8898;
-
-// The page colours of the squares, 0x00BBGGRR.
-constexpr DWORD kColours[] = {0x0000FF, 0x00FF00, 0xFF0000, 0x00FFFF, 0xFF00FF, 0xFFFF00, 0x808080, 0x000080};
-
-// A document of A5 pages, each with a square of its own colour at its
-// centre.
-struct SquaresDocument : PagedDocument
-{
-    explicit SquaresDocument(int pages, int width = kA5W, int height = kA5H)
-        : PagedDocument(pages, width, height)
-    {
-        for (int i = 0; i < pages; ++i) {
-            auto* square = new PolyCurveObject;
-            square->SetCurve(
-                ShapeTest::Curves({ShapeTest::Square(width / 2 - 36000, height / 2 - 36000, 72000)}));
-            ShapeTest::SetSolidBrush(*square, kColours[i % 8]);
-            ShapeTest::SetNoLine(*square);
-            doc.GetSpread(i)->GetNextLayer()->AddObject(square, true);
-            squares.push_back(square);
-        }
-        // Sheets drawn coarse: the tests read colours, not detail.
-        doc.GetPrintInfo()->SetTransparentRes(72);
-    }
-    ~SquaresDocument() { DNDocPrintInfo().SetTransparentRes(300); }
-    std::vector<PolyCurveObject*> squares;
-};
 
 // A progress that cancels once it has seen that many sheets.
 class CancellingProgress : public IPrintProgress
@@ -105,45 +75,6 @@ private:
     int m_nOffset;
 };
 
-VCPrintChoices ToPdf(const QString& file)
-{
-    VCPrintChoices choices;
-    choices.printTo = VCPrintChoices::ToFile;
-    choices.outputFile = CString(file);
-    return choices;
-}
-
-std::unique_ptr<PdfDocument> ReadPdf(const QString& file)
-{
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly))
-        return nullptr;
-    QString error;
-    return PdfDocument::Open(in.readAll(), error);
-}
-
-// The colour at the centre of each page of the PDF, as 0x00BBGGRR.
-std::vector<DWORD> CentreColours(const PdfDocument& pdf)
-{
-    std::vector<DWORD> colours;
-    for (int page = 0; page < pdf.GetPageCount(); ++page) {
-        const QImage image = pdf.RenderPage(page + 1, 24, 1 << 20);
-        const QRgb pixel = image.pixel(image.width() / 2, image.height() / 2);
-        colours.push_back(DWORD(qRed(pixel)) | DWORD(qGreen(pixel)) << 8 | DWORD(qBlue(pixel)) << 16);
-    }
-    return colours;
-}
-
-// The PDF keeps the sheets' pictures compressed: each channel within a
-// few steps.
-bool NearlyTheColour(DWORD a, DWORD b)
-{
-    for (int shift : {0, 8, 16})
-        if (std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) > 24)
-            return false;
-    return true;
-}
-
 std::vector<DWORD> ColoursOf(std::initializer_list<int> pages)
 {
     std::vector<DWORD> colours;
@@ -178,6 +109,36 @@ TEST(PrintEngine, TheSheetOrderTakesParityReverseAndLoops)
         SCOPED_TRACE(testing::Message()
                      << c.sheets << " sheets, parity " << c.parity << (c.reverse ? " reversed" : ""));
         EXPECT_EQ(PrintEngine::BuildSheetOrder(c.sheets, c.loops, c.parity, c.reverse), c.order);
+    }
+}
+
+TEST(PrintEngine, ManualDuplexPrintsTheFrontsThenTheBacksAsTheStackTurns)
+{
+    constexpr int B = PrintEngine::kBlankPage;
+    constexpr int T = PrintEngine::kTurnOver;
+    struct Case
+    {
+        int sheets, face, order, loops;
+        bool collate;
+        std::vector<int> expected;
+    };
+    const Case cases[] = {
+        {5, 1, 0, 1, false, {0, 2, 4, T, 1, 3, B}},
+        {5, 0, 0, 1, false, {4, 2, 0, T, B, 3, 1}},
+        {4, 1, 1, 1, false, {0, 2, T, 3, 1}},
+        {4, 0, 1, 1, false, {2, 0, T, 1, 3}},
+        {1, 1, 0, 1, false, {0, T, B}},
+        {3, 1, 0, 2, true, {0, 2, 0, 2, T, 1, B, 1, B}},
+        {3, 1, 0, 2, false, {0, 0, 2, 2, T, 1, 1, B, B}},
+        {3, 0, 0, 2, true, {2, 0, 2, 0, T, B, 1, B, 1}},
+        {0, 1, 0, 1, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.sheets << " sheets, face " << c.face << ", order " << c.order
+                                        << ", loops " << c.loops << (c.collate ? " collated" : ""));
+        EXPECT_EQ(PrintEngine::BuildManualDuplexOrder(c.sheets, c.loops, c.collate,
+                                                      VCPrintChoices::ManualDuplex{c.face, c.order}),
+                  c.expected);
     }
 }
 
@@ -424,4 +385,104 @@ TEST(PrintEngine, ALayoutTheSettingsDoNotKnowPrintsNothing)
     EXPECT_EQ(engine.Print(ToPdf(file), printer), PrintEngine::Done);
     EXPECT_EQ(engine.GetPaginator(), nullptr);
     EXPECT_FALSE(QFileInfo::exists(file));
+}
+
+namespace {
+
+// Manual duplex through Qt's PDF printer: the backs go to a file of their
+// own, named for each pass in turn; the turn-over may be refused.
+class DuplexPrinter : public DocumentPrinter
+{
+public:
+    DuplexPrinter(DornelDoc& document, bool turn) : DocumentPrinter(document), m_bTurn(turn) {}
+    bool AskPrintFileName(CString& name, bool, bool) override
+    {
+        if (names.empty())
+            return false;
+        name = CString(names.front());
+        names.erase(names.begin());
+        return true;
+    }
+    std::vector<QString> names;
+    QImage shown;
+
+protected:
+    bool ConfirmSecondSide(const QImage& firstSheet) override
+    {
+        shown = firstSheet;
+        return m_bTurn;
+    }
+
+private:
+    bool m_bTurn;
+};
+
+} // namespace
+
+TEST(PrintEngine, AManualDuplexJobEndsAfterTheFrontsAndPrintsTheBacksOnceTurned)
+{
+    SquaresDocument squares(3);
+    VCPrinter printer = Printer(kA4W, kA4H);
+    TempDir folder;
+    const QString fronts = folder.Path() + QStringLiteral("/fronts.pdf");
+    const QString backs = folder.Path() + QStringLiteral("/backs.pdf");
+    VCPrintChoices choices = ToPdf(QString());
+    // The PDF printer prints one side: two sides take two passes.
+    choices.duplexMode = VCPrintChoices::DuplexLongEdge;
+    choices.manualDuplex = true;
+    choices.duplex = {1, 0};
+    {
+        DuplexPrinter engine(squares.doc, true);
+        engine.names = {fronts, backs};
+        EXPECT_EQ(engine.Print(choices, printer), PrintEngine::Done);
+        const std::unique_ptr<PdfDocument> front = ReadPdf(fronts);
+        const std::unique_ptr<PdfDocument> back = ReadPdf(backs);
+        ASSERT_NE(front, nullptr);
+        ASSERT_NE(back, nullptr);
+        const std::vector<DWORD> frontColours = CentreColours(*front);
+        const std::vector<DWORD> backColours = CentreColours(*back);
+        ASSERT_EQ(frontColours.size(), 2u);
+        ASSERT_EQ(backColours.size(), 2u);
+        EXPECT_TRUE(NearlyTheColour(frontColours[0], kColours[0]));
+        EXPECT_TRUE(NearlyTheColour(frontColours[1], kColours[2]));
+        EXPECT_TRUE(NearlyTheColour(backColours[0], kColours[1]));
+        EXPECT_TRUE(NearlyTheColour(backColours[1], 0xFFFFFF)) << "the odd front's blank back";
+        // The prompt is shown the first sheet.
+        ASSERT_FALSE(engine.shown.isNull());
+        const QRgb centre = engine.shown.pixel(engine.shown.width() / 2, engine.shown.height() / 2);
+        EXPECT_TRUE(NearlyTheColour(
+            DWORD(qRed(centre)) | DWORD(qGreen(centre)) << 8 | DWORD(qBlue(centre)) << 16, kColours[0]));
+    }
+    QFile::remove(fronts);
+    QFile::remove(backs);
+    {
+        // Not turned: the fronts stay printed, nothing of the backs goes.
+        DuplexPrinter engine(squares.doc, false);
+        engine.names = {fronts, backs};
+        EXPECT_EQ(engine.Print(choices, printer), PrintEngine::Cancelled);
+        const std::unique_ptr<PdfDocument> front = ReadPdf(fronts);
+        ASSERT_NE(front, nullptr);
+        EXPECT_EQ(front->GetPageCount(), 2);
+        EXPECT_FALSE(QFileInfo::exists(backs));
+    }
+    {
+        // The backs named as the fronts: asked again, and refused.
+        DuplexPrinter engine(squares.doc, true);
+        engine.names = {fronts, fronts};
+        EXPECT_EQ(engine.Print(choices, printer), PrintEngine::Cancelled);
+        const std::unique_ptr<PdfDocument> front = ReadPdf(fronts);
+        ASSERT_NE(front, nullptr);
+        EXPECT_EQ(front->GetPageCount(), 2) << "the fronts are not printed over";
+    }
+    {
+        // Two sides asked of a one-sided printer without manual duplex set
+        // up: one pass of every sheet.
+        VCPrintChoices oneSided = ToPdf(fronts);
+        oneSided.duplexMode = VCPrintChoices::DuplexLongEdge;
+        DocumentPrinter engine(squares.doc);
+        EXPECT_EQ(engine.Print(oneSided, printer), PrintEngine::Done);
+        const std::unique_ptr<PdfDocument> all = ReadPdf(fronts);
+        ASSERT_NE(all, nullptr);
+        EXPECT_EQ(all->GetPageCount(), 3);
+    }
 }

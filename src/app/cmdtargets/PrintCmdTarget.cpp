@@ -94,16 +94,7 @@ void PrintCmdTarget::OnFilePrint()
         request.parent = frame->GetWidget();
     bool printed = false;
     while (VCPrintDialog::DoModal(choices, request) == IDOK) {
-        // Qt's PDF printer prints only to a file.
-        if (choices.printerName.IsEmpty() && choices.printTo == VCPrintChoices::ToPrinter)
-            choices.printTo = VCPrintChoices::ToFile;
-        std::unique_ptr<VCPrinter> printer;
-        if (choices.paperWidth > 0 && choices.paperHeight > 0)
-            printer = std::make_unique<VCPrinter>(
-                choices.printerName, choices.paperWidth, choices.paperHeight, choices.margins[0],
-                choices.margins[1], choices.margins[2], choices.margins[3], desktop && desktop->monochrome);
-        else
-            printer = VCSystemPrinters::CreateCurrentPrinter();
+        const std::unique_ptr<VCPrinter> printer = VCPrintDialog::CreateChosenPrinter(choices);
         const int result = Print(choices, *printer);
         if (result == Done) {
             printed = true;

@@ -51,4 +51,24 @@ struct VCPrintChoices
     int parity = AllSheets;
     int rangeType = RangeAll;
     std::vector<int> range;
+
+    // How the stack is turned for a second pass on a printer that prints
+    // one side: the fronts print, the user turns the stack, the backs print.
+    struct ManualDuplex
+    {
+        int face = 1;  // 0 face up, 1 face down
+        int order = 0; // 0 normal, 1 reverse
+    };
+    // The sides the dialog asked for.
+    enum Duplex
+    {
+        DuplexNone = 0,
+        DuplexManual = 1,
+        DuplexShortEdge = 2, // bound on the short edge
+        DuplexLongEdge = 3
+    };
+    int duplexMode = DuplexNone;
+    // Manual duplex, with how this printer's stack turns.
+    bool manualDuplex = false;
+    ManualDuplex duplex;
 };

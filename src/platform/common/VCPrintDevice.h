@@ -21,6 +21,15 @@ public:
     virtual bool CanCollate() const = 0;
     virtual void SetCopies(int copies) = 0;
     virtual void SetCollate(bool collate) = 0;
+    // Two-sided printing by the printer itself.
+    enum class Sides
+    {
+        One,
+        LongEdge,
+        ShortEdge
+    };
+    virtual bool CanPrintBothSides() const = 0;
+    virtual void SetSides(Sides sides) = 0;
 
     // A job of sheets of that size (in points); an empty output file
     // prints. False when the job cannot start.

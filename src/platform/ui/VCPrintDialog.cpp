@@ -10,7 +10,9 @@
 #include <QPrinterInfo>
 #include <QStandardPaths>
 
+#include "platform/common/VCPrinter.h"
 #include "platform/mfc/DialogResults.h"
+#include "platform/ui/VCSystemPrinters.h"
 
 namespace {
 
@@ -45,7 +47,8 @@ int RunDesktopDialog(VCPrintChoices& choices, const VCPrintDialog::Request& requ
                                                        QAbstractPrintDialog::PrintCollateCopies;
     if (request.currentPage > 0)
         options |= QAbstractPrintDialog::PrintCurrentPage;
-    if (request.hasSelection)
+    // A book's chosen chapters stand where a selection would.
+    if (request.hasSelection || !request.bookRanges.empty())
         options |= QAbstractPrintDialog::PrintSelection;
     dialog.setOptions(options);
     if (dialog.exec() != QDialog::Accepted)
@@ -58,10 +61,29 @@ int RunDesktopDialog(VCPrintChoices& choices, const VCPrintDialog::Request& requ
     choices.collate = printer.collateCopies();
     choices.reverse = printer.pageOrder() == QPrinter::LastPageFirst;
     choices.parity = VCPrintChoices::AllSheets;
+    switch (printer.duplex()) {
+    case QPrinter::DuplexShortSide:
+        choices.duplexMode = VCPrintChoices::DuplexShortEdge;
+        break;
+    case QPrinter::DuplexLongSide:
+    case QPrinter::DuplexAuto:
+        choices.duplexMode = VCPrintChoices::DuplexLongEdge;
+        break;
+    default:
+        choices.duplexMode = VCPrintChoices::DuplexNone;
+        break;
+    }
     choices.range.clear();
     switch (dialog.printRange()) {
     case QAbstractPrintDialog::Selection:
-        choices.rangeType = VCPrintChoices::RangeSelection;
+        if (request.bookRanges.empty()) {
+            choices.rangeType = VCPrintChoices::RangeSelection;
+            break;
+        }
+        choices.rangeType = VCPrintChoices::RangeChosen;
+        for (const auto& [first, last] : request.bookRanges)
+            for (int page = first; page <= last; ++page)
+                choices.range.push_back(page);
         break;
     case QAbstractPrintDialog::CurrentPage:
         choices.rangeType = VCPrintChoices::RangeCurrent;
@@ -99,4 +121,16 @@ int VCPrintDialog::DoModal(VCPrintChoices& choices, const Request& request)
 void VCPrintDialog::SetRunner(Runner runner)
 {
     g_runner = std::move(runner);
+}
+
+std::unique_ptr<VCPrinter> VCPrintDialog::CreateChosenPrinter(VCPrintChoices& choices)
+{
+    if (choices.printerName.IsEmpty() && choices.printTo == VCPrintChoices::ToPrinter)
+        choices.printTo = VCPrintChoices::ToFile;
+    if (choices.paperWidth <= 0 || choices.paperHeight <= 0)
+        return VCSystemPrinters::CreateCurrentPrinter();
+    const std::optional<VCSystemPrinters::Printer> desktop = VCSystemPrinters::GetCurrentPrinter();
+    return std::make_unique<VCPrinter>(choices.printerName, choices.paperWidth, choices.paperHeight,
+                                       choices.margins[0], choices.margins[1], choices.margins[2],
+                                       choices.margins[3], desktop && desktop->monochrome);
 }

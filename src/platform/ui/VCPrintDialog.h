@@ -1,10 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "platform/common/VCPrintChoices.h"
 
 class QWidget;
+class VCPrinter;
 
 // The print dialog: the printer, its paper, the pages, copies and their
 // order, printing to a file. DoModal runs the runner a test installs, else
@@ -21,6 +25,9 @@ public:
         // Names the file Qt's PDF printer proposes.
         CString documentName;
         QWidget* parent = nullptr;
+        // A book's chosen chapters as runs of page numbers; with any, the
+        // dialog offers them as the range (RangeChosen).
+        std::vector<std::pair<int, int>> bookRanges;
     };
     // IDOK with the choices set, or IDCANCEL.
     using Runner = std::function<int(VCPrintChoices& choices, const Request& request)>;
@@ -28,4 +35,8 @@ public:
     static int DoModal(VCPrintChoices& choices, const Request& request);
     // An empty runner puts the desktop's dialog back.
     static void SetRunner(Runner runner);
+    // The printer the choices name, with the paper the dialog set (the
+    // current printer's when it set none). Qt's PDF printer prints only to
+    // a file, so a print to it becomes one.
+    static std::unique_ptr<VCPrinter> CreateChosenPrinter(VCPrintChoices& choices);
 };

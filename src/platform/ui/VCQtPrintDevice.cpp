@@ -17,6 +17,8 @@ VCQtPrintDevice::VCQtPrintDevice(const CString& printerName)
         m_bPdf = true;
     } else {
         m_pPrinter = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+        const QList<QPrinter::DuplexMode> modes = info.supportedDuplexModes();
+        m_bBothSides = modes.contains(QPrinter::DuplexLongSide) || modes.contains(QPrinter::DuplexShortSide);
     }
     // Sheets are laid out from the paper's corner.
     m_pPrinter->setFullPage(true);
@@ -51,6 +53,26 @@ void VCQtPrintDevice::SetCopies(int copies)
 void VCQtPrintDevice::SetCollate(bool collate)
 {
     m_pPrinter->setCollateCopies(collate);
+}
+
+bool VCQtPrintDevice::CanPrintBothSides() const
+{
+    return m_bBothSides;
+}
+
+void VCQtPrintDevice::SetSides(Sides sides)
+{
+    switch (sides) {
+    case Sides::LongEdge:
+        m_pPrinter->setDuplex(QPrinter::DuplexLongSide);
+        break;
+    case Sides::ShortEdge:
+        m_pPrinter->setDuplex(QPrinter::DuplexShortSide);
+        break;
+    default:
+        m_pPrinter->setDuplex(QPrinter::DuplexNone);
+        break;
+    }
 }
 
 bool VCQtPrintDevice::StartDoc(const CString& documentName, const CString& outputFile, CSize paperPoints)

@@ -21,6 +21,8 @@ public:
     bool CanCollate() const override;
     void SetCopies(int copies) override;
     void SetCollate(bool collate) override;
+    bool CanPrintBothSides() const override;
+    void SetSides(Sides sides) override;
     bool StartDoc(const CString& documentName, const CString& outputFile, CSize paperPoints) override;
     bool StartPage() override;
     bool DrawSheet(const QImage& sheet) override;
@@ -34,6 +36,7 @@ private:
     std::unique_ptr<QPrinter> m_pPrinter;
     std::unique_ptr<QPainter> m_pPainter;
     bool m_bPdf = false;
+    bool m_bBothSides = false;
     // The job's first page needs no new page.
     bool m_bFirstPage = true;
 };

@@ -1,0 +1,266 @@
+// Printing a book: the page runs of its chapters with the blank pages that
+// put chapters on their side, and whole books printed through Qt's PDF
+// printer, one file per chapter, read back with poppler.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "PrintJobSupport.h"
+#include "PrintTestSupport.h"
+#include "app/book/BookPrinter.h"
+#include "document/print/IPrintBook.h"
+#include "platform/mfc/DialogResults.h"
+#include "platform/ui/VCPrintDialog.h"
+#include "support/TempDir.h"
+
+namespace {
+
+// A book over chapter documents of given page counts; a chapter may be
+// open, only on disk (opened and closed again by the printer), or missing.
+class ChaptersBook : public IPrintBook
+{
+public:
+    enum Where
+    {
+        Open,
+        OnDisk,
+        Missing
+    };
+    struct Chapter
+    {
+        int pages;
+        Where where = Open;
+    };
+
+    ChaptersBook(std::vector<Chapter> chapters, int startSide = 1, bool addBlanks = true)
+        : m_Chapters(std::move(chapters)), m_nStartSide(startSide), m_bAddBlanks(addBlanks)
+    {
+        for (const Chapter& chapter : m_Chapters)
+            documents.push_back(std::make_unique<SquaresDocument>(chapter.pages));
+    }
+
+    int GetChapterCount() const override { return int(m_Chapters.size()); }
+    int GetCurrentChapter() const override { return current; }
+    CString GetChapterTitle(int chapter) const override
+    {
+        return CString(QStringLiteral("ch%1.tsy").arg(chapter + 1));
+    }
+    int GetChapterPageCount(int chapter) const override { return m_Chapters[chapter].pages; }
+    int GetStartSide() const override { return m_nStartSide; }
+    bool GetAddBlankPages() const override { return m_bAddBlanks; }
+    DornelDoc* FindOpenChapter(int chapter) override
+    {
+        return m_Chapters[chapter].where == Open ? &documents[chapter]->doc : nullptr;
+    }
+    DornelDoc* OpenChapter(int chapter) override
+    {
+        if (m_Chapters[chapter].where != OnDisk)
+            return nullptr;
+        opened.push_back(chapter);
+        return &documents[chapter]->doc;
+    }
+    void CloseChapter(DornelDoc* document) override
+    {
+        for (size_t i = 0; i < documents.size(); ++i)
+            if (&documents[i]->doc == document)
+                closed.push_back(int(i));
+    }
+
+    int current = 0;
+    std::vector<std::unique_ptr<SquaresDocument>> documents;
+    std::vector<int> opened;
+    std::vector<int> closed;
+
+private:
+    std::vector<Chapter> m_Chapters;
+    int m_nStartSide;
+    bool m_bAddBlanks;
+};
+
+// Records the messages shown.
+class RecordingApp : public CWinApp
+{
+public:
+    int DoMessageBox(const CString& text, UINT, UINT id) override
+    {
+        texts.push_back(text.ToQString());
+        ids.push_back(id);
+        return IDOK;
+    }
+    std::vector<QString> texts;
+    std::vector<UINT> ids;
+};
+
+// The print dialog answers with these choices and keeps what it was asked.
+struct DialogAnswer
+{
+    explicit DialogAnswer(VCPrintChoices answer)
+    {
+        VCPrintDialog::SetRunner(
+            [this, answer](VCPrintChoices& choices, const VCPrintDialog::Request& request) {
+                asked.push_back(request);
+                choices = answer;
+                if (choices.rangeType == VCPrintChoices::RangeChosen)
+                    for (const auto& [first, last] : request.bookRanges)
+                        for (int page = first; page <= last; ++page)
+                            choices.range.push_back(page);
+                return IDOK;
+            });
+    }
+    ~DialogAnswer() { VCPrintDialog::SetRunner({}); }
+    std::vector<VCPrintDialog::Request> asked;
+};
+
+int PdfPages(const QString& file)
+{
+    const std::unique_ptr<PdfDocument> pdf = ReadPdf(file);
+    return pdf ? pdf->GetPageCount() : -1;
+}
+
+using Chapters = std::vector<ChaptersBook::Chapter>;
+
+constexpr DWORD kWhite = 0xFFFFFF;
+
+} // namespace
+
+TEST(BookPrinter, ChaptersRunOnAndBlankPagesPutThemOnTheirSide)
+{
+    using Ranges = std::vector<std::pair<int, int>>;
+    struct Case
+    {
+        const char* name;
+        std::vector<int> pages;
+        int startSide;
+        bool addBlanks;
+        std::vector<int> chosen;
+        Ranges ranges;
+        std::vector<int> blankAfter;
+        int total;
+    };
+    const Case cases[] = {
+        {"odd starts, 3 and 4 pages", {3, 4}, 1, true, {0, 1}, {{1, 3}, {5, 8}}, {0}, 8},
+        {"blanks off", {3, 4}, 1, false, {0, 1}, {{1, 3}, {4, 7}}, {}, 7},
+        {"even starts", {4, 3, 2}, 2, true, {0, 1, 2}, {{1, 4}, {6, 8}, {10, 11}}, {0, 1}, 11},
+        {"only the second chosen", {3, 4}, 1, true, {1}, {{5, 8}}, {0}, 8},
+        {"no blank after the last chapter", {2, 3}, 1, true, {0, 1}, {{1, 2}, {3, 5}}, {}, 5},
+        {"a chapter of no pages has no run", {2, 0, 2}, 0, true, {0, 1, 2}, {{1, 2}, {3, 4}}, {}, 4},
+    };
+    for (const Case& c : cases) {
+        std::vector<ChaptersBook::Chapter> chapters;
+        for (int n : c.pages)
+            chapters.push_back({n});
+        ChaptersBook book(chapters, c.startSide, c.addBlanks);
+        const BookPrinter::BookPages pages = BookPrinter::BuildBookPages(book, c.chosen);
+        EXPECT_EQ(pages.ranges, c.ranges) << c.name;
+        EXPECT_EQ(pages.blankAfter, c.blankAfter) << c.name;
+        EXPECT_EQ(pages.pageCount, c.total) << c.name;
+    }
+}
+
+TEST(BookPrinter, EachChapterPrintsToItsOwnFileWithTheBlankPageAfterIt)
+{
+    ChaptersBook book(Chapters{{3}, {4, ChaptersBook::OnDisk}});
+    TempDir folder;
+    DialogAnswer dialog(ToPdf(folder.Path() + QStringLiteral("/Book, final [old].pdf")));
+    BookPrinter printer(book, {0, 1});
+    printer.PrintBook();
+
+    ASSERT_EQ(dialog.asked.size(), 1u);
+    EXPECT_EQ(dialog.asked[0].pageCount, 8);
+    EXPECT_EQ(dialog.asked[0].bookRanges, (std::vector<std::pair<int, int>>{{1, 3}, {5, 8}}));
+
+    const QString first = folder.Path() + QStringLiteral("/Book final old-c1.pdf");
+    const QString second = folder.Path() + QStringLiteral("/Book final old-c2.pdf");
+    const std::unique_ptr<PdfDocument> pdf = ReadPdf(first);
+    ASSERT_NE(pdf, nullptr) << QDir(folder.Path()).entryList(QDir::Files).join(u' ').toStdString();
+    const std::vector<DWORD> colours = CentreColours(*pdf);
+    ASSERT_EQ(colours.size(), 4u) << "three pages and the blank one";
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(NearlyTheColour(colours[i], kColours[i])) << i;
+    EXPECT_TRUE(NearlyTheColour(colours[3], kWhite));
+    EXPECT_EQ(PdfPages(second), 4);
+
+    EXPECT_EQ(book.documents[0]->doc.GetPageCount(), 3) << "the blank page is taken out again";
+    EXPECT_EQ(book.opened, std::vector<int>{1});
+    EXPECT_EQ(book.closed, std::vector<int>{1}) << "what the print opened it closes";
+}
+
+TEST(BookPrinter, PageNumbersOfTheRangeCountFromTheStartOfTheBook)
+{
+    struct Case
+    {
+        const char* name;
+        int rangeType;
+        std::vector<int> range;
+        std::vector<int> chosen;
+        int firstPages; // -1: no file
+        int secondPages;
+    };
+    const Case cases[] = {
+        // The second chapter starts on page 5: pages 5 and 6 are its first two.
+        {"book pages 5 to 6", VCPrintChoices::RangePages, {5, 6}, {0, 1}, -1, 2},
+        {"book pages 2 to 4 reach the blank", VCPrintChoices::RangePages, {2, 3, 4}, {0, 1}, 3, -1},
+        {"the chosen chapter alone", VCPrintChoices::RangeChosen, {}, {1}, -1, 4},
+    };
+    for (const Case& c : cases) {
+        ChaptersBook book(Chapters{{3}, {4}});
+        TempDir folder;
+        VCPrintChoices answer = ToPdf(folder.Path() + QStringLiteral("/Book.pdf"));
+        answer.rangeType = c.rangeType;
+        answer.range = c.range;
+        DialogAnswer dialog(answer);
+        BookPrinter printer(book, c.chosen);
+        printer.PrintBook();
+        EXPECT_EQ(PdfPages(folder.Path() + QStringLiteral("/Book-c1.pdf")), c.firstPages) << c.name;
+        EXPECT_EQ(PdfPages(folder.Path() + QStringLiteral("/Book-c2.pdf")), c.secondPages) << c.name;
+    }
+}
+
+TEST(BookPrinter, AMissingChapterStopsTheBookAfterThoseAlreadyPrinted)
+{
+    RecordingApp app;
+    TempDir folder;
+    {
+        ChaptersBook book(Chapters{{2}, {2, ChaptersBook::Missing}, {2}});
+        DialogAnswer dialog(ToPdf(folder.Path() + QStringLiteral("/Book.pdf")));
+        BookPrinter printer(book, {0, 1, 2});
+        printer.PrintBook();
+        EXPECT_EQ(app.ids, std::vector<UINT>{BookPrinter::kIdsChapterMissing});
+        EXPECT_EQ(app.texts, std::vector<QString>{QStringLiteral("The chapter 'ch2.tsy' is missing.")});
+        EXPECT_EQ(PdfPages(folder.Path() + QStringLiteral("/Book-c1.pdf")), 2);
+        EXPECT_FALSE(QFileInfo::exists(folder.Path() + QStringLiteral("/Book-c3.pdf")));
+    }
+    {
+        // The current chapter cannot be had: the dialog is not even asked.
+        ChaptersBook book(Chapters{{2}, {2, ChaptersBook::Missing}});
+        book.current = 1;
+        DialogAnswer dialog(ToPdf(folder.Path() + QStringLiteral("/Other.pdf")));
+        BookPrinter printer(book, {0, 1});
+        printer.PrintBook();
+        EXPECT_TRUE(dialog.asked.empty());
+        EXPECT_EQ(app.ids.size(), 2u);
+    }
+    {
+        // No chapters: nothing is asked or said.
+        ChaptersBook book(Chapters{});
+        DialogAnswer dialog(ToPdf(folder.Path() + QStringLiteral("/Empty.pdf")));
+        BookPrinter printer(book, {});
+        printer.PrintBook();
+        EXPECT_TRUE(dialog.asked.empty());
+        EXPECT_EQ(app.ids.size(), 2u);
+    }
+}
+
+TEST(BookPrinter, ARefusedFileDialogPrintsNothingAndClosesTheChapterItOpened)
+{
+    ChaptersBook book(Chapters{{2, ChaptersBook::OnDisk}, {2}});
+    TempDir folder;
+    DialogAnswer dialog(ToPdf(QString()));
+    BookPrinter printer(book, {0, 1});
+    printer.PrintBook();
+    EXPECT_EQ(dialog.asked.size(), 1u);
+    EXPECT_TRUE(QDir(folder.Path()).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(book.opened, std::vector<int>{0});
+    EXPECT_EQ(book.closed, std::vector<int>{0});
+}

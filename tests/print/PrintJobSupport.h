@@ -1,0 +1,91 @@
+#pragma once
+
+// Documents whose pages show which page they are, and jobs printed through
+// Qt's PDF printer read back with poppler.
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include <QFile>
+#include <QImage>
+
+#include "../model/shapes/ShapeTestSupport.h"
+#include "PrintTestSupport.h"
+#include "model/Layer.h"
+#include "model/shapes/PolyCurveObject.h"
+#include "platform/common/VCPrintChoices.h"
+#include "platform/pdfimport/PdfDocument.h"
+
+namespace {
+
+constexpr int kA5W = 297638;
+constexpr int kA5H = 420945;
+constexpr double kA4W = 595.2756;
+constexpr double kA4H = 841.8898;
+
+// The page colours of the squares, 0x00BBGGRR.
+constexpr DWORD kColours[] = {0x0000FF, 0x00FF00, 0xFF0000, 0x00FFFF, 0xFF00FF, 0xFFFF00, 0x808080, 0x000080};
+
+// A document of A5 pages, each with a square of its own colour at its
+// centre.
+struct SquaresDocument : PagedDocument
+{
+    explicit SquaresDocument(int pages, int width = kA5W, int height = kA5H)
+        : PagedDocument(pages, width, height)
+    {
+        for (int i = 0; i < pages; ++i) {
+            auto* square = new PolyCurveObject;
+            square->SetCurve(
+                ShapeTest::Curves({ShapeTest::Square(width / 2 - 36000, height / 2 - 36000, 72000)}));
+            ShapeTest::SetSolidBrush(*square, kColours[i % 8]);
+            ShapeTest::SetNoLine(*square);
+            doc.GetSpread(i)->GetNextLayer()->AddObject(square, true);
+            squares.push_back(square);
+        }
+        // Sheets drawn coarse: the tests read colours, not detail.
+        doc.GetPrintInfo()->SetTransparentRes(72);
+    }
+    ~SquaresDocument() { DNDocPrintInfo().SetTransparentRes(300); }
+    std::vector<PolyCurveObject*> squares;
+};
+
+inline VCPrintChoices ToPdf(const QString& file)
+{
+    VCPrintChoices choices;
+    choices.printTo = VCPrintChoices::ToFile;
+    choices.outputFile = CString(file);
+    return choices;
+}
+
+inline std::unique_ptr<PdfDocument> ReadPdf(const QString& file)
+{
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return nullptr;
+    QString error;
+    return PdfDocument::Open(in.readAll(), error);
+}
+
+// The colour at the centre of each page of the PDF, as 0x00BBGGRR.
+inline std::vector<DWORD> CentreColours(const PdfDocument& pdf)
+{
+    std::vector<DWORD> colours;
+    for (int page = 0; page < pdf.GetPageCount(); ++page) {
+        const QImage image = pdf.RenderPage(page + 1, 24, 1 << 20);
+        const QRgb pixel = image.pixel(image.width() / 2, image.height() / 2);
+        colours.push_back(DWORD(qRed(pixel)) | DWORD(qGreen(pixel)) << 8 | DWORD(qBlue(pixel)) << 16);
+    }
+    return colours;
+}
+
+// The PDF keeps the sheets' pictures compressed: each channel within a
+// few steps.
+inline bool NearlyTheColour(DWORD a, DWORD b)
+{
+    for (int shift : {0, 8, 16})
+        if (std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) > 24)
+            return false;
+    return true;
+}
+
+} // namespace
