@@ -24,7 +24,7 @@
 #include "model/shapes/QuickShape.h"
 #include "model/site/WebSiteDocPage.h"
 #include "model/site/WebSiteProperties.h"
-#include "model/text/ColourAtt.h"
+#include "model/text/attributes/ColourAtt.h"
 #include "model/text/Frame.h"
 #include "model/text/FrameLayout.h"
 #include "model/text/GlyphFieldUserDetails.h"
