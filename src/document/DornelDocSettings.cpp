@@ -2,10 +2,13 @@
 // new document or one made from a template.
 #include "document/DornelDoc.h"
 
+#include <vector>
+
 #include "document/DocFillTableSolid.h"
 #include "document/DocSummary.h"
 #include "document/IDocumentHost.h"
 #include "document/text/LanguageList.h"
+#include "document/text/SpellChecker.h"
 #include "model/CSnapGrid.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAttributesMgr.h"
@@ -85,6 +88,9 @@ void DornelDoc::CleanTextStyleLanguages()
     if (!sheet)
         return;
     const Story::CAttKey language(Story::GlyphInt::Language);
+    // Each change replaces the sheet's styles: the cleaned copies are made
+    // first and put back by name.
+    std::vector<Story::CStyle> cleaned;
     for (const Story::CStyle* style : sheet->GetStyles()) {
         if (!style || style->GetName() == sheet->GetDefaultParaStyleName())
             continue;
@@ -93,10 +99,11 @@ void DornelDoc::CleanTextStyleLanguages()
             continue;
         Story::CGlyphAttsDelta glyphs(style->GetGlyphAttsDelta());
         glyphs.Remove(language);
-        Story::CStyle cleaned(*style);
-        cleaned.SetGlyphAttsDelta(&glyphs);
-        sheet->Modify(style->GetName(), cleaned);
+        cleaned.emplace_back(*style);
+        cleaned.back().SetGlyphAttsDelta(&glyphs);
     }
+    for (const Story::CStyle& style : cleaned)
+        sheet->Modify(style.GetName(), style);
 }
 
 void DornelDoc::InitDocumentSettings(bool opened)

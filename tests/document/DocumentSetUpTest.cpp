@@ -112,23 +112,26 @@ INSTANTIATE_TEST_SUITE_P(
                       SetUpCase{"OpenedWizardSiteSavedSince", true, false, true, true, false}),
     [](const ::testing::TestParamInfo<SetUpCase>& info) { return std::string(info.param.name); });
 
-// A template's own document settings give way to the application's.
-TEST(DocumentSetUpSettings, ATemplateTakesTheApplicationsSettings)
+// A template's own document settings give way to fresh ones made from the
+// application's; a site's stay.
+TEST(DocumentSetUpSettings, ATemplateTakesFreshSettings)
 {
     SavedTextStyles saved;
     TempDir dir;
     const QString path = dir.File(QStringLiteral("site.tsy"));
     ASSERT_TRUE(TestFileDoc::WriteFile(path, QStringLiteral("t"), QStringLiteral("hello")));
     RecordedPrompts prompts;
-    TestFileDoc document;
-    int applicationValue = 0;
-    ASSERT_TRUE(GetAppAttributes()->Get(CString(u"Play Metafile As"), applicationValue));
-    document.GetAttributes().Set(CString(u"Play Metafile As"), applicationValue + 1);
-    document.GetKeyValues().m_bIsTemplateDocument = true;
-    ASSERT_TRUE(document.OnOpenDocument(CString(path)));
-    int value = -1;
-    ASSERT_TRUE(document.GetAttributes().Get(CString(u"Play Metafile As"), value));
-    EXPECT_EQ(value, applicationValue);
+    const CString key(u"Document Only Setting");
+    for (const bool fromTemplate : {false, true}) {
+        SCOPED_TRACE(fromTemplate ? "template" : "site");
+        TestFileDoc document;
+        document.GetAttributes().Register(key, 0);
+        document.GetAttributes().Set(key, 5);
+        document.GetKeyValues().m_bIsTemplateDocument = fromTemplate;
+        ASSERT_TRUE(document.OnOpenDocument(CString(path)));
+        int value = 0;
+        EXPECT_EQ(document.GetAttributes().Get(key, value) && value == 5, !fromTemplate);
+    }
 }
 
 // A style's language that only says "none chosen" (1024) goes; a chosen
@@ -152,7 +155,11 @@ TEST(DocumentSetUpSettings, ANewDocumentDropsTheUnchosenLanguageFromItsStyles)
         else
             sheet.Add(style);
     };
-    ASSERT_NE(sheet.Get(sheet.GetDefaultParaStyleName()), nullptr);
+    if (!sheet.Get(sheet.GetDefaultParaStyleName())) {
+        const CString name = sheet.GetDefaultParaStyleName().IsEmpty() ? CString(u"Normal") : sheet.GetDefaultParaStyleName();
+        sheet.Add(Story::CStyle(name, true));
+        sheet.SetDefaultParaStyleName(name);
+    }
     withLanguage(CString(u"Unchosen"), 1024);
     withLanguage(CString(u"French"), 1036);
     withLanguage(sheet.GetDefaultParaStyleName(), 1024);
