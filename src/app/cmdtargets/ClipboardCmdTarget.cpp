@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/IPageHintTool.h"
+#include "app/Tool.h"
 #include "app/view/DornelView.h"
 #include "app/view/ViewPasteTarget.h"
 #include "commands/CmdTransaction.h"
