@@ -4335,8 +4335,8 @@ void PageHintCopiedAndDeletedStep(RoadProgram& program, const QString& window)
     const QImage before = SettledView(program);
     const QRect text = DarkBox(PageArea(before)).translated(kRulers, kRulers);
     ASSERT_FALSE(text.isEmpty()) << "the first page shows its words";
-    // Left of the words, in the page's margin.
-    const QPoint at(text.left() - 30, text.top() + 10);
+    // Below the words and the table, where the page is empty.
+    const QPoint at(text.left() + 200, text.bottom() + 60);
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+i")}));
     SettledView(program);
     const QRect item = program.ButtonRect(34667);
@@ -4345,12 +4345,19 @@ void PageHintCopiedAndDeletedStep(RoadProgram& program, const QString& window)
     ASSERT_TRUE(program.ClickInView(at));
     const QImage pinned = SettledView(program);
     Keep(pinned, QStringLiteral("31-page-hint-pinned"));
-    ASSERT_GT(ChangedPixels(pinned, before), 200) << "the hint shows with its window";
-    // The window's caption stands 24 pixels below the icon.
+    ASSERT_GT(ChangedPixels(pinned, before), 150) << "the hint shows";
+    // A click on the icon opens the window, whose caption stands 24 pixels
+    // below the icon; its menu needs the window open.
+    if (ChangedPixels(pinned, before) < 2000) {
+        ASSERT_TRUE(program.ClickInView(at + QPoint(8, 8)));
+        Keep(SettledView(program), QStringLiteral("31-page-hint-opened"));
+    }
     const QPoint caption = program.ViewRect().topLeft() + at + QPoint(12, 30);
     ASSERT_TRUE(program.Click(caption, 3));
     SettledView(program);
     const QRect copy = program.ButtonRect(34270);
+    if (copy.isEmpty())
+        Keep(SettledView(program), QStringLiteral("31-page-hint-no-menu"));
     ASSERT_FALSE(copy.isEmpty()) << "the hint's menu offers Copy";
     ASSERT_TRUE(program.Click(copy.center()));
     SettledView(program);

@@ -235,11 +235,14 @@ public:
 // The three commands are offered only while the hint tool holds a hint.
 TEST_F(PageHintClipboardTest, TheCommandsNeedTheToolsCurrentHint)
 {
-    AddHint(CPoint(-100, -100));
+    AddHint(CPoint(-100, -100), true);
     UseEditTool();
     for (UINT id : {kHintDelete, kHintCopy, kHintCut})
         EXPECT_FALSE(Enabled(id)) << id << " without a current hint";
-    ASSERT_NE(HoldHint(), nullptr);
+    Drag(At(-95, -68), At(-90, -60));
+    auto* tool = dynamic_cast<PageHintEditTool*>(harness.CurrentTool());
+    ASSERT_NE(tool, nullptr);
+    ASSERT_EQ(tool->GetCurrentHint(), Hint(0));
     for (UINT id : {kHintDelete, kHintCopy, kHintCut})
         EXPECT_TRUE(Enabled(id)) << id;
 }
@@ -265,34 +268,41 @@ TEST_F(PageHintClipboardTest, DeleteIsOneStepThatUndoGivesBack)
     EXPECT_EQ(Bytes(), after);
 }
 
+struct ClipboardCase
+{
+    UINT id;
+    int removed;
+    int stepsAdded;
+};
+
+class PageHintCopyCut : public PageHintClipboardTest, public ::testing::WithParamInterface<ClipboardCase>
+{
+};
+
 // Copy changes nothing in the document and leaves the hint on the
 // clipboard; Cut also removes it in one step; either pastes back as a hint
 // with the same text.
-TEST_F(PageHintClipboardTest, CopyAndCutPutTheHintWherePasteFindsIt)
+TEST_P(PageHintCopyCut, PutsTheHintWherePasteFindsIt)
 {
-    struct Case
-    {
-        UINT id;
-        int removed;
-        int stepsAdded;
-    };
-    for (const Case& c : {Case{kHintCopy, 0, 0}, Case{kHintCut, 1, 1}}) {
-        SCOPED_TRACE(c.id);
-        Stack().Clear();
-        spread->DeleteAllPageHints();
-        ASSERT_NE(HoldHint(), nullptr);
-        Hint(0)->SetContents(CString(u"Call the printer"));
-        before = Bytes();
-        const int count = spread->GetPageHintCount();
-        ASSERT_TRUE(harness.View().OnCmdMsg(c.id, CN_COMMAND, nullptr, nullptr));
-        EXPECT_TRUE(ClipboardHoldsAHint());
-        EXPECT_EQ(spread->GetPageHintCount(), count - c.removed);
-        EXPECT_EQ(Stack().UndoSize(), steps + c.stepsAdded);
-        if (c.removed == 0)
-            EXPECT_EQ(Bytes(), before);
-        Use("SelectTool");
-        ASSERT_TRUE(harness.View().OnCmdMsg(kPaste, CN_COMMAND, nullptr, nullptr));
-        ASSERT_EQ(spread->GetPageHintCount(), count - c.removed + 1);
-        EXPECT_EQ(Hint(spread->GetPageHintCount() - 1)->GetContents(), CString(u"Call the printer"));
-    }
+    const ClipboardCase& c = GetParam();
+    ASSERT_NE(HoldHint(), nullptr);
+    Hint(0)->SetContents(CString(u"Call the printer"));
+    before = Bytes();
+    const int count = spread->GetPageHintCount();
+    ASSERT_TRUE(harness.View().OnCmdMsg(c.id, CN_COMMAND, nullptr, nullptr));
+    EXPECT_TRUE(ClipboardHoldsAHint());
+    EXPECT_EQ(spread->GetPageHintCount(), count - c.removed);
+    EXPECT_EQ(Stack().UndoSize(), steps + c.stepsAdded);
+    if (c.removed == 0)
+        EXPECT_EQ(Bytes(), before);
+    Use("SelectTool");
+    ASSERT_TRUE(harness.View().OnCmdMsg(kPaste, CN_COMMAND, nullptr, nullptr));
+    ASSERT_EQ(spread->GetPageHintCount(), count - c.removed + 1);
+    EXPECT_EQ(Hint(spread->GetPageHintCount() - 1)->GetContents(), CString(u"Call the printer"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Commands, PageHintCopyCut,
+                         ::testing::Values(ClipboardCase{kHintCopy, 0, 0}, ClipboardCase{kHintCut, 1, 1}),
+                         [](const ::testing::TestParamInfo<ClipboardCase>& info) {
+                             return info.param.id == kHintCopy ? std::string("Copy") : std::string("Cut");
+                         });
