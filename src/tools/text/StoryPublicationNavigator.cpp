@@ -333,13 +333,18 @@ DrawObject* StoryPublicationNavigator::FindStoryObject(Story::CStory* story)
 Story::CLayPos StoryPublicationNavigator::FindTextPositionUnder(DrawObject& object)
 {
     TileEngine* engine = m_pView ? m_pView->GetTileEngine() : nullptr;
-    if (!engine)
+    auto* spread = dynamic_cast<Spread*>(object.GetSpread());
+    if (!engine || !spread)
         return {};
-    CRect bounds(object.GetBBox(true));
-    engine->GetObjectTransform(&object, true).ApplyTo(bounds);
+    Selection alone(GetDocument(), &object);
+    CRect bounds = alone.GetBoundsOnSpread(spread, V2DLtGeneral());
+    engine->GetSpreadTransform(spread).ApplyTo(bounds);
     bounds.NormalizeRect();
     const CPoint corner = bounds.TopLeft();
-    Story::CColumn* column = FindNearestColumn(corner.x, corner.y, nullptr, &object, true);
+    // Text frames do not count as frames for the frames-only search (that
+    // is the picture-frame flag): every column is tried, and only a text
+    // frame's is taken.
+    Story::CColumn* column = FindNearestColumn(corner.x, corner.y, nullptr, &object, false);
     auto* frame = column ? dynamic_cast<Frame*>(GetColumnObject(column)) : nullptr;
     if (!frame)
         return {};
