@@ -43,6 +43,7 @@
 #include "ui/panels/DNDockPane.h"
 #include "tools/text/StoryPublicationNavigator.h"
 #include "app/view/FindReplaceDlgOwner.h"
+#include "app/view/PageTextHitTest.h"
 #include "ui/panels/TZDockTabManager.h"
 #include "app/TextToolbarCombos.h"
 #include "app/story/StoryFrame.h"
@@ -336,6 +337,10 @@ int main(int argc, char** argv)
         HtmlCodeFileOptions::Install();
         FindReplaceDlgOwner::SetNavigatorMaker([](DornelDoc* document, DornelView* view) {
             return std::unique_ptr<StoryNavigator>(std::make_unique<StoryPublicationNavigator>(document, view));
+        });
+        // Attach to Text finds where an object goes into the text under it.
+        PageTextHitTest::Install([](DornelView& view, DrawObject& object) {
+            return StoryPublicationNavigator(view.GetDornelDoc(), &view).FindTextPositionUnder(object);
         });
         // Warnings and file rows lead back to their source on the page view.
         AppWebEditHost webEdits([](DornelDoc* document, DornelView* view) -> std::unique_ptr<StoryNavigator> {

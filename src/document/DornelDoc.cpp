@@ -191,13 +191,7 @@ DornelDoc::DornelDoc(const VCAttributesMgr* settings, int mode)
     m_pTableFormats = std::make_unique<TableFormats>();
     m_pRSSFeeds = std::make_unique<CRSSFeeds>();
     m_pPrintInfo = std::make_unique<DNDocPrintInfo>(1);
-    m_pSnapGrid = std::make_unique<CSnapGrid>(1);
-    m_pSnapGrid->m_bVisible = Setting<bool>(application, CString(u"Grid Dots Visible"), false);
-    m_pSnapGrid->m_dGap = Setting<double>(application, CString(u"Grid Dots Value"), 15000.0);
-    m_pSnapGrid->m_nSubdivisions = Setting<int>(application, CString(u"Grid Dots Subdivisions"), 1);
-    m_pSnapGrid->m_nStyle = Setting<int>(application, CString(u"Grid Dots Style"), 1);
-    m_pSnapGrid->m_nColour = Setting<int>(application, CString(u"Grid Dots Colour"), 12498100);
-    m_pSnapGrid->m_bToBack = Setting<bool>(application, CString(u"Grid Dots To Back"), false);
+    m_pSnapGrid = NewSnapGrid(application);
     m_pLanguageList = std::make_unique<LanguageList>();
     m_spellChecker = new SpellChecker(m_pLanguageList.get());
     m_pObjectMoveQueue = std::make_unique<ObjectMoveQueue>(this);
@@ -1005,4 +999,16 @@ bool DornelDoc::SetPalette(const CString& path)
     m_KeyValues.m_strPalette = path;
     UpdateAllViews(nullptr, kPaletteChangedHint, nullptr);
     return true;
+}
+
+std::unique_ptr<CSnapGrid> DornelDoc::NewSnapGrid(const VCAttributesMgr* settings)
+{
+    auto grid = std::make_unique<CSnapGrid>(1);
+    grid->m_bVisible = Setting<bool>(settings, CString(u"Grid Dots Visible"), false);
+    grid->m_dGap = Setting<double>(settings, CString(u"Grid Dots Value"), 15000.0);
+    grid->m_nSubdivisions = Setting<int>(settings, CString(u"Grid Dots Subdivisions"), 1);
+    grid->m_nStyle = Setting<int>(settings, CString(u"Grid Dots Style"), 1);
+    grid->m_nColour = Setting<int>(settings, CString(u"Grid Dots Colour"), 12498100);
+    grid->m_bToBack = Setting<bool>(settings, CString(u"Grid Dots To Back"), false);
+    return grid;
 }

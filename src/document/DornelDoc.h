@@ -518,6 +518,19 @@ public:
     bool ImportOldDocument(const CString& path, int kind);
     void OnDocumentOpened(const CString& path);
     void PostLoadSetup(bool opened);
+    // The set-up of a document that is new, or opened from a template or a
+    // site the wizard made and has not saved since: the user's default text
+    // styles, units and language, a fresh summary and dot grid.
+    void InitDocumentSettings(bool opened);
+    // The default units with the two point flags; hint 20 unless nothing
+    // changed. A web document keeps its units and stores only the flags.
+    void SetUnits(int units, bool textInPoints, bool lineInPoints);
+    // The language the application's "DefaultLanguage" names in the
+    // proofing list (1024 when the list lacks it).
+    int GetDefaultLanguageId() const;
+    // Writes the language's name ("Unknown" for an id the list lacks) as
+    // the document's "DefaultLanguage".
+    void SetDefaultLanguage(int language);
     // Missing typefaces and characters their font lacks.
     void CheckFonts();
     // One portion of idle work; true when some was done.
@@ -836,6 +849,14 @@ private:
     // A new model of the kind in use, on the default page size and without
     // spreads.
     void ResetDocModel();
+    // New settings from the application's object defaults, keeping the
+    // document's undo levels.
+    void ResetAttributes();
+    // The dot grid a new document starts with, from the settings.
+    static std::unique_ptr<CSnapGrid> NewSnapGrid(const VCAttributesMgr* settings);
+    // Removes the language a style holds only as "no language chosen"
+    // (1024) from every style but the default paragraph style.
+    void CleanTextStyleLanguages();
 
     bool m_bUseCloakroom = true;
     std::unique_ptr<DNDocPrintInfo> m_pPrintInfo;

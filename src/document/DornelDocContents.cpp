@@ -157,11 +157,7 @@ void DornelDoc::ResetContents(bool keepPages)
     if (!m_pColourTable)
         m_pColourTable = std::make_unique<DocFillTableSolid>();
     m_pColourTable->CopyFrom(GetAppFillTableSolid());
-    // The undo levels are the document's own, not an object default.
-    const int undoLevels = GetUndoLevels();
-    m_pAttributes = std::make_unique<DocAttributesMgr>(this, m_pStoryRoot->GetStyleSheet());
-    m_pAttributes->Register(CString(u"Undo/Redo Levels"), 99);
-    m_pAttributes->Set(CString(u"Undo/Redo Levels"), undoLevels);
+    ResetAttributes();
     // Every story goes, last first, each announced to the event router.
     for (int index = m_pStoryRoot->GetStoryCount() - 1; index >= 0; --index)
         m_pStoryRoot->Remove(index);
@@ -296,4 +292,13 @@ void DornelDoc::SetSiteBaseUrl(const CString& url)
 const VCFFSummaryInfo* DornelDoc::GetDocumentSummaryInfo()
 {
     return &GetSummary().GetSummaryInfo();
+}
+
+void DornelDoc::ResetAttributes()
+{
+    // The undo levels are the document's own, not an object default.
+    const int undoLevels = GetUndoLevels();
+    m_pAttributes = std::make_unique<DocAttributesMgr>(this, m_pStoryRoot->GetStyleSheet());
+    m_pAttributes->Register(CString(u"Undo/Redo Levels"), 99);
+    m_pAttributes->Set(CString(u"Undo/Redo Levels"), undoLevels);
 }

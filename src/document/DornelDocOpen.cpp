@@ -171,6 +171,7 @@ void DornelDoc::PostLoadSetup(bool opened)
             labels.VisitDocument(m_pWizardDocument.get());
     }
     RememberSavedCmdPosition();
+    InitDocumentSettings(opened);
     // Every default-object key the document lacks takes its built-in value.
     AppAttributesMgr::AddObjectDefaults(*m_pAttributes, m_pAttributes.get(), m_pStoryRoot->GetStyleSheet());
     if (mode != 5) {

@@ -4702,3 +4702,67 @@ TEST(Road, ADatabaseTableIsPlacedFromAnOwnDatabaseFile)
                                                    DatabaseTableStep(program, window, dir);
                                                }});
 }
+
+namespace {
+
+// Insert > PageHint pins a hint on the first page; the menu of its window
+// copies it and then deletes it in one step, which Ctrl+Z gives back, and
+// Ctrl+V pastes the copy.
+void PageHintCopiedAndDeletedStep(RoadProgram& program, const QString& window)
+{
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    const QImage before = SettledView(program);
+    const QRect text = DarkBox(PageArea(before)).translated(kRulers, kRulers);
+    ASSERT_FALSE(text.isEmpty()) << "the first page shows its words";
+    // Below the words and the table, where the page is empty.
+    const QPoint at(text.left() + 200, text.bottom() + 60);
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+i")}));
+    SettledView(program);
+    const QRect item = program.ButtonRect(34667);
+    ASSERT_FALSE(item.isEmpty()) << "Insert offers PageHint...";
+    ASSERT_TRUE(program.Click(item.center()));
+    ASSERT_TRUE(program.ClickInView(at));
+    const QImage pinned = SettledView(program);
+    Keep(pinned, QStringLiteral("31-page-hint-pinned"));
+    ASSERT_GT(ChangedPixels(pinned, before), 150) << "the hint shows";
+    // A click on the icon opens the window, whose caption stands 24 pixels
+    // below the icon; its menu needs the window open.
+    if (ChangedPixels(pinned, before) < 2000) {
+        ASSERT_TRUE(program.ClickInView(at + QPoint(8, 8)));
+        Keep(SettledView(program), QStringLiteral("31-page-hint-opened"));
+    }
+    const QPoint caption = program.ViewRect().topLeft() + at + QPoint(12, 30);
+    ASSERT_TRUE(program.Click(caption, 3));
+    SettledView(program);
+    const QRect copy = program.ButtonRect(34270);
+    if (copy.isEmpty())
+        Keep(SettledView(program), QStringLiteral("31-page-hint-no-menu"));
+    ASSERT_FALSE(copy.isEmpty()) << "the hint's menu offers Copy";
+    ASSERT_TRUE(program.Click(copy.center()));
+    SettledView(program);
+    ASSERT_TRUE(program.Click(caption, 3));
+    SettledView(program);
+    const QRect remove = program.ButtonRect(34269);
+    ASSERT_FALSE(remove.isEmpty()) << "the hint's menu offers Delete";
+    ASSERT_TRUE(program.Click(remove.center()));
+    const QImage deleted = SettledView(program);
+    Keep(deleted, QStringLiteral("31-page-hint-deleted"));
+    EXPECT_LT(ChangedPixels(deleted, before), 150) << "Delete takes the hint away";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    Keep(undone, QStringLiteral("31-page-hint-undone"));
+    EXPECT_GT(ChangedPixels(undone, before), 200) << "Ctrl+Z brings the hint back";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+v")}));
+    const QImage pasted = SettledView(program);
+    Keep(pasted, QStringLiteral("31-page-hint-pasted"));
+    EXPECT_GT(ChangedPixels(pasted, undone), 100) << "Ctrl+V pastes the copied hint";
+}
+
+} // namespace
+
+TEST(Road, APageHintIsCopiedDeletedAndUndone)
+{
+    RunOnTheRoadSite(RoadSiteView::FirstPage, {[](RoadProgram& program, const QString& window, TempDir&) {
+                         PageHintCopiedAndDeletedStep(program, window);
+                     }});
+}

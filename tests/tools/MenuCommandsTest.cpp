@@ -86,6 +86,7 @@
 #include "platform/ui/DesktopService.h"
 #include "platform/ui/CGridCtrl.h"
 #include "app/view/FindReplaceDlgOwner.h"
+#include "app/view/PageTextHitTest.h"
 #include "tools/text/StoryPublicationNavigator.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/FileDialogService.h"
@@ -421,6 +422,44 @@ SetUp WithCaretAndNavigator()
             return std::unique_ptr<StoryNavigator>(std::make_unique<StoryPublicationNavigator>(document, view));
         });
     };
+}
+
+// A picture whose top-left corner lies in the text frame, selected, and the
+// text hit test the program's start installs for Attach to Text.
+SetUp WithPictureOverText(bool answerOK)
+{
+    return [answerOK](Walk& w) {
+        PageTextHitTest::Install([](DornelView& view, DrawObject& object) {
+            return StoryPublicationNavigator(view.GetDornelDoc(), &view).FindTextPositionUnder(object);
+        });
+        w.AddTextFrameWithCaret();
+        BitmapObject* picture = w.AddPicture();
+        picture->SetLabel(u"P");
+        picture->FitToRect(CRect(60000, 420000, 69000, 429000), false);
+        w.View().SelectObject(picture, true);
+        if (answerOK)
+            w.m_dialogs.AnswerOK();
+    };
+}
+
+// The picture left the page and stands in the frame's story.
+Effect PictureInText()
+{
+    return Own("the picture stands in the text, no longer on the page", [](Walk& w) {
+        bool inStory = false;
+        bool onPage = false;
+        for (Tree* child = w.View().GetCurrentSpread()->GetNextLayer()->GetFirstChild(); child;
+             child = child->GetNextSibling()) {
+            if (auto* text = dynamic_cast<::Frame*>(child)) {
+                Story::CStory* story = text->GetFrameLayout()->GetStory();
+                for (int i = 0; story && i < story->size(); ++i)
+                    inStory = inStory || dynamic_cast<const GlyphObject*>(story->GetState(i).GetGlyph()) != nullptr;
+            }
+            if (auto* object = dynamic_cast<DrawObject*>(child))
+                onPage = onPage || object->GetLabel() == CString(u"P");
+        }
+        return inStory && !onPage && w.Stack().UndoSize() == 1;
+    });
 }
 
 SetUp AfterAStep()
@@ -878,6 +917,12 @@ const std::vector<Row>& Rows()
              frame->GetFrameLayout()->ComposeClient(true);
              w.View().SelectObject(picture, true);
          }, DialogOf("GlyphObjectPropertiesDlg")},
+        {34553, "Attach to Text asks how the picture sits in the text under it", WithPictureOverText(false),
+         DialogOf("GlyphObjectPropertiesDlg")},
+        {34553, "Attach to Text puts the picture into the text as one step", WithPictureOverText(true), StepOf(1610)},
+        {34553, "Attach to Text takes the picture off the page into the story", WithPictureOverText(true),
+         PictureInText()},
+        {34553, "Attach to Text needs a picture", Selecting({u"A"}), StepOf(), false},
         {57696, "Character opens the text format dialog", WithCaret(), DialogOf("TextStyleOptionsManager")},
         {34522, "Paragraph opens the text format dialog", WithCaret(), DialogOf("TextStyleOptionsManager")},
         {34515, "Bullets and Numbering opens the text format dialog", WithCaret(), DialogOf("TextStyleOptionsManager")},

@@ -127,7 +127,6 @@ ArrangeCmdTarget::ArrangeCmdTarget()
     const auto arrangeable = [this](CCmdUI* ui) { ui->Enable(IsArrangeable()); };
     const auto hasObjects = [this](CCmdUI* ui) { ui->Enable(HasObjects()); };
     // Commands whose dialog is not part of the program yet.
-    const auto unavailable = [](CCmdUI* ui) { ui->Enable(false); };
 
     const std::pair<UINT, int> orders[] = {{ID_ARRANGE_TO_BACK, ArrangeSelectionCmd::SendToBack},
                                            {ID_ARRANGE_TO_FRONT, ArrangeSelectionCmd::BringToFront},
@@ -167,9 +166,8 @@ ArrangeCmdTarget::ArrangeCmdTarget()
         ui->Enable(HasObjects() && GetSelection()->GetCount() >= 2 && !HasLocked());
     });
     map.OnCommand(ID_SEND_TO_LAYER_DIALOG, [this] { OnSendToLayerDialog(); });
-    // Attaching an object to text through its dialog comes with the text
-    // attachment part of the program.
-    map.OnUpdate(ID_ATTACH_TO_TEXT, unavailable);
+    map.OnCommand(ID_ATTACH_TO_TEXT, [this] { OnAttachToText(); });
+    map.OnUpdate(ID_ATTACH_TO_TEXT, [this](CCmdUI* ui) { OnUpdateAttachToText(ui); });
     map.OnCommand(ID_CONVERT_TO_LOGO, [this] {
         if (CanConvertToLogo())
             RunOnSelection(new MakeLogoCmd);
@@ -576,16 +574,16 @@ void ArrangeCmdTarget::OnSendToLayerDialog()
 
 void ArrangeCmdTarget::OnAttachedProperties()
 {
-    DrawObject* object = GetSingleSelectedObject();
-    GlyphObject* glyph = GlyphOf(object);
-    Selection* selection = GetSelection();
+    // The selected object in text, else the one at the caret.
+    GlyphObject* glyph = GetAttachedGlyph();
     DornelDoc* document = GetDornelDocument();
-    if (!glyph || !selection || !document)
+    if (!glyph || !glyph->GetDrawObject() || !document)
         return;
+    Selection object(document, glyph->GetDrawObject());
     // Moving an object out of its text onto the page is not offered here
     // yet: the dialog's detach choice stays off.
     DornelView* view = GetPageView();
-    GlyphObjectPropertiesDlg::EditAttachedObject(view ? view->GetWidget() : nullptr, *document, *glyph, *selection,
+    GlyphObjectPropertiesDlg::EditAttachedObject(view ? view->GetWidget() : nullptr, *document, *glyph, object,
                                                  false);
 }
 

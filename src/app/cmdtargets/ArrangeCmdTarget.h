@@ -62,6 +62,11 @@ private:
     void OnSizeObjects();
     void OnWrap(long style);
     void OnAttachedProperties();
+    void OnAttachToText();
+    void OnUpdateAttachToText(CCmdUI* ui);
+    // The selected picture, duplicated into the text under it in one step
+    // "Insert Object in Text", after the placement dialog.
+    void InsertSelectedObjectIntoText();
     void OnEditWrap();
     void OnUpdateEditWrap(CCmdUI* ui);
     void OnAttachedAlign(bool horizontal, int value);

@@ -2,15 +2,19 @@
 
 #include <memory>
 
+#include "app/IPageHintTool.h"
+#include "app/Tool.h"
 #include "app/view/DornelView.h"
 #include "app/view/ViewPasteTarget.h"
 #include "commands/CmdTransaction.h"
 #include "commands/DeleteCmd.h"
+#include "commands/PageHintCmd.h"
 #include "commands/ObjectStyleSheetCmd.h"
 #include "commands/SelectionAttributes.h"
 #include "commands/clipboard/ClipboardPaste.h"
 #include "document/DornelDoc.h"
 #include "document/clipboard/ClipboardFormatIds.h"
+#include "model/CPageHint.h"
 #include "model/DrawObject.h"
 #include "model/Layer.h"
 #include "model/LayerInfo.h"
@@ -52,6 +56,8 @@ enum : UINT
 };
 
 constexpr UINT IDS_LAYER_LOCKED = 1432;
+// A deleted hint is found by itself, not by its place.
+constexpr int kAnyHintIndex = -99;
 constexpr UINT IDS_APPLY_OBJECT_STYLE = 1525;
 
 } // namespace
@@ -85,10 +91,46 @@ ClipboardCmdTarget::ClipboardCmdTarget()
         ui->Enable(GetPageView() && ClipboardPaste::CanPasteInPlace(nullptr, GetDornelDocument(),
                                                                     GetPasteFlags() | kPastePlaceWithTool));
     });
-    // The page-hint commands belong to the page-hint editing tool, which
-    // is not built yet: without it they stay disabled.
+    map.OnCommand(ID_PAGE_HINT_COPY, [this] { OnCopyPageHint(); });
+    map.OnCommand(ID_PAGE_HINT_DELETE, [this] { OnDeletePageHint(); });
+    map.OnCommand(ID_PAGE_HINT_CUT, [this] {
+        OnCopyPageHint();
+        OnDeletePageHint();
+    });
     for (UINT id : {ID_PAGE_HINT_DELETE, ID_PAGE_HINT_COPY, ID_PAGE_HINT_CUT})
-        map.OnUpdate(id, [](CCmdUI* ui) { ui->Enable(false); });
+        map.OnUpdate(id, [this](CCmdUI* ui) { ui->Enable(GetPageHintTool() != nullptr); });
+}
+
+IPageHintTool* ClipboardCmdTarget::GetPageHintTool() const
+{
+    auto* tool = dynamic_cast<IPageHintTool*>(GetCurrentTool());
+    return tool && tool->GetCurrentHint() ? tool : nullptr;
+}
+
+void ClipboardCmdTarget::OnCopyPageHint()
+{
+    IPageHintTool* tool = GetPageHintTool();
+    if (!tool)
+        return;
+    if (COleDataSource* source = CopyPageHint(GetDornelDocument(), tool->GetCurrentHint()))
+        source->SetClipboard();
+}
+
+void ClipboardCmdTarget::OnDeletePageHint()
+{
+    IPageHintTool* tool = GetPageHintTool();
+    DornelDoc* document = GetDornelDocument();
+    CPageHint* hint = tool ? tool->GetCurrentHint() : nullptr;
+    if (!hint || !hint->GetSpread() || !document)
+        return;
+    // Where it stood is drawn again once it has gone.
+    tool->RedrawHint(*hint);
+    {
+        CmdTransaction transaction(document, CString());
+        transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(
+            new PageHintCmd(PageHintCmd::Delete, hint->GetSpread(), hint, kAnyHintIndex)));
+    }
+    tool->EndHintCommand();
 }
 
 DornelView* ClipboardCmdTarget::GetPageView() const

@@ -6,11 +6,14 @@
 
 class CCmdUI;
 class COleDataObject;
+class CPageHint;
+class IPageHintTool;
 class DornelDoc;
 class DornelView;
 class ObStyle;
 
-// Cut, copy, clear and the pastes of page objects. While a text tool is
+// Cut, copy, clear and the pastes of page objects, and copy, cut and
+// delete of the page hint the hint tool holds. While a text tool is
 // current the tool answers these ids first, so text never comes here.
 class ClipboardCmdTarget : public BaseCmdTarget, public ClipboardManager
 {
@@ -62,6 +65,10 @@ private:
     // Attributes go to whole objects while the text selection is only a
     // caret.
     int GetStyleLevelMode() const;
+    // The current tool when it edits page hints and holds one.
+    IPageHintTool* GetPageHintTool() const;
+    void OnCopyPageHint();
+    void OnDeletePageHint();
 
     DornelView* GetPageView() const;
     DornelDoc* GetDornelDocument() const;

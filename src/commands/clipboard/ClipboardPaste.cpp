@@ -231,20 +231,24 @@ bool HasRepeatingArea(Spread* spread)
     return false;
 }
 
-bool CanGoIntoText(const DrawObject& object, bool webInline)
+const char* const kPictureKinds[] = {"MetaFileObject", "BitmapObject", "EPSObject", "AnimatedGIFObject",
+                                     "SMetaFileObject"};
+const char* const kWebPictureKinds[] = {"RemotePictureObject", "PictureFieldObject", "WebFormBaseObject",
+                                        "HTMLFragmentObject"};
+
+template <size_t Count>
+bool IsKindIn(const DrawObject& object, const char* const (&kinds)[Count])
 {
-    static const char* const kinds[] = {"MetaFileObject", "BitmapObject", "EPSObject", "AnimatedGIFObject",
-                                        "SMetaFileObject", "PolyCurveObject", "QuickShape"};
-    static const char* const webKinds[] = {"RemotePictureObject", "PictureFieldObject", "WebFormBaseObject",
-                                           "HTMLFragmentObject"};
     for (const char* kind : kinds)
         if (DrawObject::IsKindOfNamed(&object, kind))
             return true;
-    if (webInline)
-        for (const char* kind : webKinds)
-            if (DrawObject::IsKindOfNamed(&object, kind))
-                return true;
     return false;
+}
+
+bool CanGoIntoText(const DrawObject& object, bool webInline)
+{
+    return IsKindIn(object, kPictureKinds) || DrawObject::IsKindOfNamed(&object, "PolyCurveObject") ||
+           DrawObject::IsKindOfNamed(&object, "QuickShape") || (webInline && IsKindIn(object, kWebPictureKinds));
 }
 
 // The document's text after a paste: characters web pages cannot show
@@ -345,6 +349,11 @@ bool ClipboardPaste::Paste(const COleDataObject* data, IPasteView* view, DornelD
     // Embedded and linked objects are not available: nothing more takes
     // the data.
     return result == Handled;
+}
+
+bool ClipboardPaste::IsPictureForText(const DrawObject& object)
+{
+    return IsKindIn(object, kPictureKinds) || IsKindIn(object, kWebPictureKinds);
 }
 
 bool ClipboardPaste::CanPasteInPlace(const COleDataObject* data, DornelDoc* document, DWORD flags)

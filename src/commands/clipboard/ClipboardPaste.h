@@ -48,6 +48,10 @@ public:
     bool Paste(const COleDataObject* data, IPasteView* view, DornelDoc* document, DWORD flags, int x, int y,
                CLIPFORMAT format = 0, int textFormatIndex = -1, bool keepDescription = false);
 
+    // The pictures (and the web objects that stand as pictures: remote
+    // pictures, picture fields, form controls, HTML fragments) an object
+    // placed on the page may be attached into text as.
+    static bool IsPictureForText(const DrawObject& object);
     // Paste In Place's enable test: our own objects only (every offered
     // format is one of our selections or a form Qt adds to any data), then
     // as CanPaste.

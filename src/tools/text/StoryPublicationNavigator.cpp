@@ -17,6 +17,7 @@
 #include "model/text/BaseLayout.h"
 #include "model/text/StoryLayoutList.h"
 #include "model/text/TextObject.h"
+#include "model/text/frames/Frame.h"
 #include "model/visitors/VisitStoryObjects.h"
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/geom/V2DLtGeneral.h"
@@ -327,6 +328,36 @@ DrawObject* StoryPublicationNavigator::FindStoryObject(Story::CStory* story)
     VisitStoryObjects visitor(story);
     visitor.VisitDocument(GetDocument());
     return visitor.FoundObject;
+}
+
+Story::CLayPos StoryPublicationNavigator::FindTextPositionUnder(DrawObject& object)
+{
+    TileEngine* engine = m_pView ? m_pView->GetTileEngine() : nullptr;
+    auto* spread = dynamic_cast<Spread*>(object.GetSpread());
+    if (!engine || !spread)
+        return {};
+    Selection alone(GetDocument(), &object);
+    CRect bounds = alone.GetBoundsOnSpread(spread, V2DLtGeneral());
+    engine->GetSpreadTransform(spread).ApplyTo(bounds);
+    bounds.NormalizeRect();
+    const CPoint corner = bounds.TopLeft();
+    // Text frames do not count as frames for the frames-only search (that
+    // is the picture-frame flag): every column is tried, and only a text
+    // frame's is taken.
+    Story::CColumn* column = FindNearestColumn(corner.x, corner.y, nullptr, &object, false);
+    auto* frame = column ? dynamic_cast<Frame*>(GetColumnObject(column)) : nullptr;
+    if (!frame)
+        return {};
+    // The nearest column need not lie under the corner.
+    CRect flow = column->GetFlowBox();
+    engine->GetObjectTransform(frame, true).ApplyTo(flow);
+    flow.NormalizeRect();
+    if (corner.x < flow.left || corner.x > flow.right || corner.y < flow.top || corner.y > flow.bottom)
+        return {};
+    // Any line of the frame: below its text the last line is the nearest.
+    constexpr int kNearestLine = 0;
+    constexpr int kGlyphHits = 1;
+    return frame->HitTestText(engine->ViewPointToObject(corner, frame), false, kNearestLine, kGlyphHits);
 }
 
 int StoryPublicationNavigator::GetStoryPageIndex(Story::CStory* story)

@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "document/text/StoryNavigator.h"
+#include "platform/story/layout/CLayPos.h"
 #include "platform/mfc/CRect.h"
 
 class DornelView;
@@ -48,6 +49,10 @@ public:
     // tables count. Null when none is shown.
     Story::CColumn* FindNearestColumn(int x, int y, Story::CColumn* start, DrawObject* other, bool framesOnly);
     DrawObject* FindStoryObject(Story::CStory* story);
+    // The text position under the top-left corner of the object's bounds:
+    // in the frame column there (the object and what lies inside it left
+    // out), the one nearest the corner; none when no frame column holds it.
+    Story::CLayPos FindTextPositionUnder(DrawObject& object);
     // A document-wide page index for sorting by page; -1 when the story is
     // shown nowhere.
     int GetStoryPageIndex(Story::CStory* story);

@@ -230,8 +230,9 @@ TEST_F(ClipboardCommandsTest, RepeatingAreaRefusedWhereThePageCannotTakeIt)
     EXPECT_PRED_FORMAT2(DocumentDump::SameDump, beforeDump, DumpDocument(Doc()));
 }
 
-// The page-hint commands wait for their editing tool.
-TEST_F(ClipboardCommandsTest, PageHintCommandsStayDisabled)
+// The page-hint commands act only for the hint tool's current hint: with
+// objects selected and the pointer tool they are disabled.
+TEST_F(ClipboardCommandsTest, PageHintCommandsStayDisabledWithoutTheHintTool)
 {
     Select({u"A"});
     for (UINT id : {34269u, 34270u, 34271u})

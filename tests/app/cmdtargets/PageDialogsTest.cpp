@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include <QCheckBox>
+#include <QFile>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -29,6 +30,12 @@
 #include "platform/ui/CPropertySheet.h"
 #include "platform/ui/DialogService.h"
 #include "platform/ui/VUIUnitEdit.h"
+#include "platform/common/VCAppRegistry.h"
+#include "platform/common/VCRegistry.h"
+#include "platform/story/style/CStyle.h"
+#include "platform/story/style/CStyleSheet.h"
+#include "platform/story/text/CRoot.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -489,6 +496,34 @@ TEST_F(PageDialogsTest, SaveDefaultsStoresThePageSetupOfTheDocument)
     ASSERT_TRUE(c.Doc().GetAttributesMgr()->GetConst(CString(u"DefaultPageSizeObj"), size));
     EXPECT_EQ(size->GetSize(), c.Doc().GetDocModel()->GetPageSizeObject().GetSize());
     ToolsCmdTarget::GetSaveDefaultsChoices() = {};
+}
+
+// The text styles Save Defaults keeps reach the next new site, which takes
+// exactly them; the site they came from keeps its own.
+TEST_F(PageDialogsTest, SavedTextStylesReachTheNextNewDocument)
+{
+    TempDir folder;
+    const QString stylesFile = folder.File(QStringLiteral("Program/TextStyles.zip"));
+    VCAppRegistry::Instance()->SetFiles(folder.File(QStringLiteral("user.txt")), VCAppRegistry::DefaultInstallFile());
+    VCAppRegistry::Instance()->GetRegistry(0)->Set(CString(u"Directories"), CString(u"TextStyles"),
+                                                   CString(stylesFile));
+    ToolsCmdTarget::GetSaveDefaultsChoices() = {false, true, false, false};
+    {
+        Commands c;
+        c.Doc().GetStoryRoot()->GetStyleSheet()->Add(Story::CStyle(CString(u"House Heading"), true));
+        ScriptedDialogs scripted;
+        scripted.AnswerOK();
+        ASSERT_TRUE(c.Run(kSaveDefaults));
+        ASSERT_TRUE(QFile::exists(stylesFile));
+
+        DornelDoc fresh;
+        ASSERT_EQ(fresh.GetStoryRoot()->GetStyleSheet()->Get(CString(u"House Heading")), nullptr);
+        ASSERT_TRUE(fresh.OnNewDocument());
+        EXPECT_NE(fresh.GetStoryRoot()->GetStyleSheet()->Get(CString(u"House Heading")), nullptr);
+        EXPECT_EQ(fresh.GetStoryRoot()->GetStyleSheet()->GetCount(), c.Doc().GetStoryRoot()->GetStyleSheet()->GetCount());
+    }
+    ToolsCmdTarget::GetSaveDefaultsChoices() = {};
+    VCAppRegistry::Instance()->SetFiles(VCAppRegistry::DefaultUserFile(), VCAppRegistry::DefaultInstallFile());
 }
 
 } // namespace

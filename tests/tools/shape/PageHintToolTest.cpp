@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "document/clipboard/ClipboardFormatIds.h"
 #include "model/CPageHint.h"
+#include "platform/common/COleDataObject.h"
+#include "platform/mfc/CCmdUI.h"
 #include "tools/curve/CurveToolFixture.h"
 #include "tools/shape/PageHintEditTool.h"
 #include "tools/shape/PageHintTool.h"
@@ -188,3 +191,118 @@ TEST_F(PageHintTest, ToggleOpensAndClosesTheCurrentHint)
     EXPECT_NE(Hint(0)->GetWindowState() != 0, open);
     EXPECT_EQ(Stack().UndoSize(), steps);
 }
+
+namespace {
+
+constexpr UINT kHintDelete = 34269;
+constexpr UINT kHintCopy = 34270;
+constexpr UINT kHintCut = 34271;
+constexpr UINT kPaste = 57637;
+
+bool ClipboardHoldsAHint()
+{
+    ClipboardFormatIds::RegisterAll();
+    COleDataObject clipboard;
+    return clipboard.AttachClipboard() && clipboard.IsDataAvailable(ClipboardFormatIds::PageHint);
+}
+
+class PageHintClipboardTest : public PageHintTest
+{
+public:
+    bool Enabled(UINT id)
+    {
+        CCmdUI ui(id);
+        harness.View().OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &ui, nullptr);
+        return ui.IsEnabled();
+    }
+    // An open hint the edit tool holds after its window was dragged.
+    PageHintEditTool* HoldHint()
+    {
+        AddHint(CPoint(-100, -100), true);
+        UseEditTool();
+        Drag(At(-95, -68), At(-90, -60));
+        auto* tool = dynamic_cast<PageHintEditTool*>(harness.CurrentTool());
+        EXPECT_NE(tool, nullptr);
+        EXPECT_EQ(tool ? tool->GetCurrentHint() : nullptr, Hint(0));
+        before = Bytes();
+        steps = Stack().UndoSize();
+        return tool;
+    }
+};
+
+} // namespace
+
+// The three commands are offered only while the hint tool holds a hint.
+TEST_F(PageHintClipboardTest, TheCommandsNeedTheToolsCurrentHint)
+{
+    AddHint(CPoint(-100, -100), true);
+    UseEditTool();
+    for (UINT id : {kHintDelete, kHintCopy, kHintCut})
+        EXPECT_FALSE(Enabled(id)) << id << " without a current hint";
+    Drag(At(-95, -68), At(-90, -60));
+    auto* tool = dynamic_cast<PageHintEditTool*>(harness.CurrentTool());
+    ASSERT_NE(tool, nullptr);
+    ASSERT_EQ(tool->GetCurrentHint(), Hint(0));
+    for (UINT id : {kHintDelete, kHintCopy, kHintCut})
+        EXPECT_TRUE(Enabled(id)) << id;
+}
+
+// Delete takes the hint away as one step, which Undo gives back exactly;
+// the tool lets go of the deleted hint.
+TEST_F(PageHintClipboardTest, DeleteIsOneStepThatUndoGivesBack)
+{
+    ASSERT_NE(HoldHint(), nullptr);
+    const int count = spread->GetPageHintCount();
+    ASSERT_TRUE(harness.View().OnCmdMsg(kHintDelete, CN_COMMAND, nullptr, nullptr));
+    EXPECT_EQ(spread->GetPageHintCount(), count - 1);
+    EXPECT_EQ(Stack().UndoSize(), steps + 1);
+    auto* tool = dynamic_cast<PageHintEditTool*>(harness.CurrentTool());
+    EXPECT_TRUE(!tool || !tool->GetCurrentHint()) << "the deleted hint is no longer the tool's";
+    for (UINT id : {kHintDelete, kHintCopy, kHintCut})
+        EXPECT_FALSE(Enabled(id)) << id << " after the delete";
+    const QByteArray after = Bytes();
+    ASSERT_TRUE(Stack().Undo());
+    EXPECT_EQ(spread->GetPageHintCount(), count);
+    EXPECT_EQ(Bytes(), before);
+    ASSERT_TRUE(Stack().Redo());
+    EXPECT_EQ(Bytes(), after);
+}
+
+struct ClipboardCase
+{
+    UINT id;
+    int removed;
+    int stepsAdded;
+};
+
+class PageHintCopyCut : public PageHintClipboardTest, public ::testing::WithParamInterface<ClipboardCase>
+{
+};
+
+// Copy changes nothing in the document and leaves the hint on the
+// clipboard; Cut also removes it in one step; either pastes back as a hint
+// with the same text.
+TEST_P(PageHintCopyCut, PutsTheHintWherePasteFindsIt)
+{
+    const ClipboardCase& c = GetParam();
+    ASSERT_NE(HoldHint(), nullptr);
+    Hint(0)->SetContents(CString(u"Call the printer"));
+    before = Bytes();
+    const int count = spread->GetPageHintCount();
+    ASSERT_TRUE(harness.View().OnCmdMsg(c.id, CN_COMMAND, nullptr, nullptr));
+    EXPECT_TRUE(ClipboardHoldsAHint());
+    EXPECT_EQ(spread->GetPageHintCount(), count - c.removed);
+    EXPECT_EQ(Stack().UndoSize(), steps + c.stepsAdded);
+    if (c.removed == 0)
+        EXPECT_EQ(Bytes(), before);
+    Use("SelectTool");
+    ASSERT_TRUE(harness.View().OnCmdMsg(kPaste, CN_COMMAND, nullptr, nullptr));
+    ASSERT_EQ(spread->GetPageHintCount(), count - c.removed + 1);
+    EXPECT_EQ(Hint(spread->GetPageHintCount() - 1)->GetContents(), CString(u"Call the printer"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, PageHintCopyCut,
+                         ::testing::Values(ClipboardCase{kHintCopy, 0, 0}, ClipboardCase{kHintCut, 1, 1}),
+                         [](const ::testing::TestParamInfo<ClipboardCase>& info) {
+                             return info.param.id == kHintCopy ? std::string("Copy") : std::string("Cut");
+                         });
