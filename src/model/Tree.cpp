@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/DrawObject.h"
 #include "model/PropertyFunctions.h"
 #include "model/commands/TreeConnection.h"
 #include "model/visitors/Visitor.h"
@@ -529,6 +530,18 @@ Tree* Tree::RepairChain()
     return last;
 }
 
+namespace {
+
+// A child that stands in text is its glyph's: the glyph stores it with the
+// story. Listed with the text's children too, it came back twice.
+bool StandsInText(const Tree* node)
+{
+    const auto* drawable = dynamic_cast<const DrawObject*>(node);
+    return drawable && drawable->GetInlineAnchor();
+}
+
+} // namespace
+
 void Tree::Serialize(CArchive& ar)
 {
     // Any stored schema from 1 on is read in the list form.
@@ -540,7 +553,8 @@ void Tree::Serialize(CArchive& ar)
         // Counted as the reader counts: what it would refuse is not written.
         const CArchiveNesting level(ar, RUNTIME_CLASS(Tree), kMaxArchiveDepth);
         for (const Tree* child = m_pFirstChild; child; child = child->m_pNextSibling)
-            ar.WriteObject(child);
+            if (!StandsInText(child))
+                ar.WriteObject(child);
         ar.WriteObject(nullptr);
         return;
     }
@@ -604,7 +618,8 @@ void Tree::ReadChildrenSchema0(CArchive& ar)
 bool Tree::GetProperties(IClassProperty* node)
 {
     for (Tree* child = m_pFirstChild; child; child = child->m_pNextSibling)
-        WriteObjectProperty(node, u"_item", child, kWriteObjectAlways);
+        if (!StandsInText(child))
+            WriteObjectProperty(node, u"_item", child, kWriteObjectAlways);
     return true;
 }
 
