@@ -330,6 +330,38 @@ TEST_F(PackageTest, ADocumentComesBackWholeThroughItsPackage)
         EXPECT_FALSE(bytes.contains("Secret-Password-42")) << member.toStdString();
 }
 
+namespace {
+
+// The glyphs of objects standing in the document's stories.
+std::vector<const GlyphObject*> ObjectGlyphsOf(DornelDoc& doc)
+{
+    std::vector<const GlyphObject*> glyphs;
+    Story::CRoot* root = doc.GetStoryRoot();
+    for (int i = 0; i < root->GetStoryCount(); ++i)
+        for (int offset = 0; offset < root->GetStory(i)->size(); ++offset)
+            if (auto* glyph = dynamic_cast<const GlyphObject*>(root->GetStory(i)->GetState(offset).GetGlyph()))
+                glyphs.push_back(glyph);
+    return glyphs;
+}
+
+int CountQuickShapes(const Tree* node)
+{
+    int count = dynamic_cast<const QuickShape*>(node) ? 1 : 0;
+    for (const Tree* child = node->GetFirstChild(); child; child = child->GetNextSibling())
+        count += CountQuickShapes(child);
+    return count;
+}
+
+int CountQuickShapesOnSpreads(DornelDoc& doc)
+{
+    int count = 0;
+    for (INT_PTR i = 0; i < doc.GetSpreads().GetSize(); ++i)
+        count += CountQuickShapes(doc.GetSpreads().GetAt(i));
+    return count;
+}
+
+} // namespace
+
 // An object standing in text is read by its glyph into the document the
 // file is first read into; once the opened document takes the contents,
 // the glyph answers to it (it kept the reading document, freed at once, and
@@ -350,37 +382,14 @@ TEST_F(PackageTest, AnObjectInTextBelongsToTheOpenedDocument)
     DornelDoc opened;
     opened.SetQuiet(true);
     ASSERT_TRUE(opened.OpenPackage(CString(path)));
-    int glyphs = 0;
-    Story::CRoot* root = opened.GetStoryRoot();
-    for (int i = 0; i < root->GetStoryCount(); ++i)
-        for (int offset = 0; offset < root->GetStory(i)->size(); ++offset)
-            if (auto* glyph = dynamic_cast<const GlyphObject*>(root->GetStory(i)->GetState(offset).GetGlyph())) {
-                ++glyphs;
-                EXPECT_EQ(glyph->GetDocument(), &opened);
-                EXPECT_EQ(glyph->GetMoveQueue(), opened.GetMoveQueue());
-            }
-    EXPECT_EQ(glyphs, 1);
+    const std::vector<const GlyphObject*> glyphs = ObjectGlyphsOf(opened);
+    for (const GlyphObject* glyph : glyphs) {
+        EXPECT_EQ(glyph->GetDocument(), &opened);
+        EXPECT_EQ(glyph->GetMoveQueue(), opened.GetMoveQueue());
+    }
+    EXPECT_EQ(glyphs.size(), 1u);
 }
 
-namespace {
-
-int CountQuickShapes(const Tree* node)
-{
-    int count = dynamic_cast<const QuickShape*>(node) ? 1 : 0;
-    for (const Tree* child = node->GetFirstChild(); child; child = child->GetNextSibling())
-        count += CountQuickShapes(child);
-    return count;
-}
-
-int CountQuickShapesOnSpreads(DornelDoc& doc)
-{
-    int count = 0;
-    for (INT_PTR i = 0; i < doc.GetSpreads().GetSize(); ++i)
-        count += CountQuickShapes(doc.GetSpreads().GetAt(i));
-    return count;
-}
-
-} // namespace
 
 // An object standing in laid-out text is a child of the frame showing it;
 // the file keeps it once, with its glyph, and the opened site shows it once.
@@ -412,13 +421,8 @@ TEST_F(PackageTest, AnObjectInLaidOutTextIsStoredOnce)
     DornelDoc opened;
     opened.SetQuiet(true);
     ASSERT_TRUE(opened.OpenPackage(CString(path)));
-    int glyphs = 0;
+    EXPECT_EQ(ObjectGlyphsOf(opened).size(), 1u);
     Story::CRoot* root = opened.GetStoryRoot();
-    for (int i = 0; i < root->GetStoryCount(); ++i)
-        for (int offset = 0; offset < root->GetStory(i)->size(); ++offset)
-            if (dynamic_cast<const GlyphObject*>(root->GetStory(i)->GetState(offset).GetGlyph()))
-                ++glyphs;
-    EXPECT_EQ(glyphs, 1);
     for (int i = 0; i < root->GetStoryCount(); ++i)
         if (Story::CLayout* layout = GetFirstLayoutOfStory(root->GetStory(i)))
             layout->FastUpdate();
