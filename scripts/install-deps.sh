@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools
   libgtest-dev libgmock-dev libbenchmark-dev
   libboost-dev libmd-dev libzip-dev libpolyclipping-dev libgsf-1-dev libglu1-mesa-dev
-  xdg-utils xvfb xdotool xclip
+  xdg-utils xvfb xdotool xclip imagemagick unzip
   libfontconfig-dev libfreetype-dev
   qt6-image-formats-plugins
   libgif-dev liblcms2-dev libjpeg-dev libtiff-dev libexiv2-dev zlib1g-dev
