@@ -137,8 +137,8 @@ ToolsCmdTarget::ToolsCmdTarget()
                                           {ID_AUTOFIT_SHRINK, TextAutoFit::ShrinkOnOverflow},
                                           {ID_AUTOFIT_NONE, TextAutoFit::None}};
     for (const auto& [id, mode] : modes) {
-        map.OnCommand(id, [this, mode] { OnAutoFitMode(mode); });
-        map.OnUpdate(id, [this, mode](CCmdUI* ui) { OnUpdateAutoFitMode(ui, mode); });
+        map.OnCommand(id, [this, mode = mode] { OnAutoFitMode(mode); });
+        map.OnUpdate(id, [this, mode = mode](CCmdUI* ui) { OnUpdateAutoFitMode(ui, mode); });
     }
     map.OnCommand(ID_AUTOFIT_OPTIONS, [this] { OnAutoFitMode(TextAutoFit::None); });
     map.OnUpdate(ID_AUTOFIT_OPTIONS, [this](CCmdUI* ui) { OnUpdateAutoFitOptions(ui); });
@@ -214,7 +214,7 @@ ToolsCmdTarget::ToolsCmdTarget()
                                                      {35267, 22}, {35247, 17}, {35274, 16}, {35253, 20},
                                                      {35249, 14}};
     for (const auto& [id, pageType] : siteManagerPages) {
-        map.OnCommand(id, [this, pageType] { OnSiteManager(pageType); });
+        map.OnCommand(id, [this, pageType = pageType] { OnSiteManager(pageType); });
         map.OnUpdate(id, [this](CCmdUI* ui) { OnUpdateSiteManager(ui); });
     }
 }

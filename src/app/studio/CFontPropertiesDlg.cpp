@@ -384,7 +384,7 @@ void CFontPropertiesDlg::OnHint(int hint, CObject*)
     // refilled.
     m_used.SetStale(true);
     m_inStyles.SetStale(true);
-    const CString prefix(QString(QChar(FontListBox::kPrefix)));
+    const CString prefix{QString(QChar(FontListBox::kPrefix))};
     if (!m_pList->RefreshIfQueried(prefix + LoadResString(kUsedKeyword)))
         m_pList->RefreshIfQueried(prefix + LoadResString(2570));
 }
