@@ -4766,3 +4766,28 @@ TEST(Road, APageHintIsCopiedDeletedAndUndone)
                          PageHintCopiedAndDeletedStep(program, window);
                      }});
 }
+
+// File > Set Up Manual Duplex: the setup wizard opens on its printer list
+// (no printer given), and Escape closes it with nothing stored.
+void ManualDuplexSetupStep(RoadProgram& program, const QString& window, const QString& home)
+{
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f"), QStringLiteral("m")}));
+    const QString wizard = program.WaitForWindow(QStringLiteral("^Manual Duplex Printer Setup Wizard$"));
+    ASSERT_FALSE(wizard.isEmpty()) << "the File menu opens the manual duplex setup\n"
+                                   << program.VisibleWindows().toStdString();
+    SettledView(program);
+    EXPECT_FALSE(program.ControlRect(25426).isEmpty()) << "the wizard starts with the desktop's printers";
+    ASSERT_TRUE(program.Keys(wizard, {QStringLiteral("Escape")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Manual Duplex Printer Setup Wizard$")));
+    SettledView(program);
+    for (QDirIterator file(home, QDir::Files, QDirIterator::Subdirectories); file.hasNext();)
+        EXPECT_FALSE(ReadAll(file.next()).contains("ManualDuplexSettings"))
+            << "a cancelled setup stores nothing: " << file.filePath().toStdString();
+}
+
+TEST(Road, TheManualDuplexSetupOpensFromTheFileMenu)
+{
+    RunOnTheRoadSite(RoadSiteView::FirstPage, {[](RoadProgram& program, const QString& window, TempDir& dir) {
+                         ManualDuplexSetupStep(program, window, dir.File(QStringLiteral("home")));
+                     }});
+}
