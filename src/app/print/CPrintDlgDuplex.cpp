@@ -1,5 +1,6 @@
 #include "app/print/CPrintDlgDuplex.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QPushButton>
@@ -23,6 +24,10 @@ CPrintDlgDuplex::~CPrintDlgDuplex() = default;
 BOOL CPrintDlgDuplex::OnInitDialog()
 {
     auto* layout = new QVBoxLayout(this);
+    // The printers here print one side; this is how a job gets two.
+    m_pManual = new QCheckBox(QStringLiteral("Print on both sides by hand (manual duplex)"), this);
+    m_pManual->setObjectName(QString::number(IDC_MANUAL_DUPLEX));
+    layout->addWidget(m_pManual);
     auto* form = new QFormLayout;
     auto list = [this, form](UINT id, const QString& label, const QStringList& items) {
         auto* combo = new QComboBox(this);
@@ -65,6 +70,15 @@ void CPrintDlgDuplex::AddTo(VCPrintDialog::Request& request)
 {
     request.optionTabs.push_back(this);
     request.printerShown = [this](const CString& deviceName) { SetPrinter(deviceName); };
+    request.applyOptions = [this](VCPrintChoices& choices) {
+        if (IsManualDuplexChosen())
+            choices.duplexMode = VCPrintChoices::DuplexManual;
+    };
+}
+
+bool CPrintDlgDuplex::IsManualDuplexChosen() const
+{
+    return m_pManual && m_pManual->isChecked();
 }
 
 void CPrintDlgDuplex::showEvent(QShowEvent* event)

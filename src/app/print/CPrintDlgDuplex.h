@@ -7,6 +7,7 @@
 #include "platform/ui/VCPrintDialog.h"
 
 class CManualDuplexPrinterSettings;
+class QCheckBox;
 class QComboBox;
 class QPushButton;
 class QShowEvent;
@@ -28,6 +29,8 @@ public:
         IDC_ORDER = 26619,
         IDC_ROTATION = 26518,
         IDC_SETUP = 26644,
+        // Both sides by hand: the print dialog's manual duplex choice.
+        IDC_MANUAL_DUPLEX = 26645,
     };
 
     CPrintDlgDuplex();
@@ -38,8 +41,10 @@ public:
     void SetPrinter(const CString& deviceName);
     const CString& GetPrinter() const { return m_strPrinter; }
     BOOL OnSetActive() override;
-    // Shown among the print dialog's options, following its printer.
+    // Shown among the print dialog's options, following its printer; with
+    // manual duplex chosen the job prints both sides by hand.
     void AddTo(VCPrintDialog::Request& request);
+    bool IsManualDuplexChosen() const;
 
     // The record shown; null when the printer has none.
     CManualDuplexPrinterSettings* GetRecord() const { return m_pRecord; }
@@ -67,6 +72,7 @@ private:
     QComboBox* m_pOrder = nullptr;
     QComboBox* m_pRotation = nullptr;
     QPushButton* m_pSetUp = nullptr;
+    QCheckBox* m_pManual = nullptr;
     WizardRunner m_runWizard;
     // The lists are being filled from the record, not changed by the user.
     bool m_bShowing = false;

@@ -94,6 +94,8 @@ int RunDesktopDialog(VCPrintChoices& choices, const VCPrintDialog::Request& requ
         choices.duplexMode = VCPrintChoices::DuplexNone;
         break;
     }
+    if (request.applyOptions)
+        request.applyOptions(choices);
     choices.range.clear();
     switch (dialog.printRange()) {
     case QAbstractPrintDialog::Selection:

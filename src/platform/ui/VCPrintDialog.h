@@ -34,6 +34,8 @@ public:
         // Told the printer the dialog shows, by its device name ("PDF" for
         // Qt's PDF printer), when it opens and when the user picks another.
         std::function<void(const CString& deviceName)> printerShown;
+        // After OK: the option pages add what they chose.
+        std::function<void(VCPrintChoices& choices)> applyOptions;
     };
     // IDOK with the choices set, or IDCANCEL.
     using Runner = std::function<int(VCPrintChoices& choices, const Request& request)>;
