@@ -39,7 +39,8 @@ const AttributeTable<CManualDuplexPrinterSettings>& CManualDuplexPrinterSettings
 {
     using namespace Attr;
     using Self = CManualDuplexPrinterSettings;
-    static const AttributeTable<Self> table(RUNTIME_CLASS(CManualDuplexPrinterSettings), nullptr,
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(CManualDuplexPrinterSettings), nullptr,
         Field(&Self::m_nFeed, u"Feed", Int{}, 1, Property | Copied),
         Field(&Self::m_nEdge, u"Edge", Int{}, 1, Property | Copied),
         Field(&Self::m_nFace, u"Face", Int{}, 1, Property | Copied),

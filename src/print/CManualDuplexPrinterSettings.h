@@ -31,7 +31,8 @@ public:
     bool operator==(const CManualDuplexPrinterSettings& other) const
     {
         return m_nEdge == other.m_nEdge && m_nFace == other.m_nFace && m_nRotation == other.m_nRotation &&
-               m_nOrder == other.m_nOrder && m_nFeed == other.m_nFeed && m_strPrinterName == other.m_strPrinterName;
+               m_nOrder == other.m_nOrder && m_nFeed == other.m_nFeed &&
+               m_strPrinterName == other.m_strPrinterName;
     }
 
     // 0 long edge, 1 short edge.

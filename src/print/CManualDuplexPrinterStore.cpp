@@ -13,7 +13,9 @@ CManualDuplexPrinterStore& CManualDuplexPrinterStore::Instance()
     return store;
 }
 
-CManualDuplexPrinterStore::CManualDuplexPrinterStore(VCRegistry* registry) : m_pRegistry(registry) {}
+CManualDuplexPrinterStore::CManualDuplexPrinterStore(VCRegistry* registry) : m_pRegistry(registry)
+{
+}
 
 CManualDuplexPrinterStore::~CManualDuplexPrinterStore() = default;
 

@@ -22,8 +22,8 @@ Values Of(const CManualDuplexPrinterSettings& record)
 
 void PrintTo(const Values& v, std::ostream* out)
 {
-    *out << "feed " << v.feed << " edge " << v.edge << " face " << v.face << " rotation " << v.rotation << " order "
-         << v.order;
+    *out << "feed " << v.feed << " edge " << v.edge << " face " << v.face << " rotation " << v.rotation
+         << " order " << v.order;
 }
 
 const CString kKey(u"ManualDuplexSettings");
@@ -113,7 +113,8 @@ TEST(ManualDuplexStore, AnOlderRecordIsConvertedAndStoredAnew)
     registry.Set(newer, CString(u"Face"), 0);
     CManualDuplexPrinterStore store(&registry);
     EXPECT_EQ(Of(*store.Find(CString(u"Old"), false)), (Values{0, 1, 0, 0, 1}));
-    EXPECT_EQ(Of(*store.Find(CString(u"SideOnly"), false)), (Values{0, 1, 1, 1, 0})) << "corner 1 when absent";
+    EXPECT_EQ(Of(*store.Find(CString(u"SideOnly"), false)), (Values{0, 1, 1, 1, 0}))
+        << "corner 1 when absent";
     EXPECT_EQ(Of(*store.Find(CString(u"Newer"), false)), (Values{1, 1, 0, 1, 0}));
     ASSERT_TRUE(store.Save());
     EXPECT_EQ(registry.GetInt(old, CString(u"Feed"), -1), 0);

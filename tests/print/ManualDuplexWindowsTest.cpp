@@ -50,7 +50,8 @@ struct ManualDuplexFixture : ::testing::Test
 {
     ManualDuplexFixture()
     {
-        VCAppRegistry::Instance()->SetFiles(dir.File(QStringLiteral("user.txt")), dir.File(QStringLiteral("install.txt")));
+        VCAppRegistry::Instance()->SetFiles(dir.File(QStringLiteral("user.txt")),
+                                            dir.File(QStringLiteral("install.txt")));
         CManualDuplexPrinterStore::Instance().Reset();
         IManualDuplexUI::Install(&ui);
     }
@@ -58,7 +59,8 @@ struct ManualDuplexFixture : ::testing::Test
     {
         IManualDuplexUI::Install(nullptr);
         VCSystemPrinters::SetSource({});
-        VCAppRegistry::Instance()->SetFiles(VCAppRegistry::DefaultUserFile(), VCAppRegistry::DefaultInstallFile());
+        VCAppRegistry::Instance()->SetFiles(VCAppRegistry::DefaultUserFile(),
+                                            VCAppRegistry::DefaultInstallFile());
         CManualDuplexPrinterStore::Instance().Reset();
     }
     // The record as the registry file holds it now.
@@ -360,7 +362,8 @@ TEST(ManualDuplexPrompt, ThePageLiesAsTheStackGoesBack)
     for (const Case& c : cases) {
         const QImage shown = CManualDuplexPrompt::PrepareThumbnail(page, c.fromBottom, c.faceUp, c.longEdge);
         ASSERT_EQ(shown.size(), c.size) << c.fromBottom << c.faceUp << c.longEdge;
-        EXPECT_EQ(QColor(shown.pixel(c.red)).rgb(), QColor(c.colour).rgb()) << c.fromBottom << c.faceUp << c.longEdge;
+        EXPECT_EQ(QColor(shown.pixel(c.red)).rgb(), QColor(c.colour).rgb())
+            << c.fromBottom << c.faceUp << c.longEdge;
     }
 }
 

@@ -35,7 +35,8 @@ bool AppManualDuplexUI::RunSetupWizard(const CString& printerName)
     return RunManualDuplexWizard(printerName, Owner());
 }
 
-bool AppManualDuplexUI::ConfirmSecondSide(const QImage& firstSheet, const CManualDuplexPrinterSettings& record)
+bool AppManualDuplexUI::ConfirmSecondSide(const QImage& firstSheet,
+                                          const CManualDuplexPrinterSettings& record)
 {
     CManualDuplexPrompt prompt(Owner());
     prompt.Configure(record.m_nFeed == 0, record.m_nFace == 0, record.m_nEdge == 0, firstSheet);

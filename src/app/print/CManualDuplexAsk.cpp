@@ -12,7 +12,8 @@ CManualDuplexAsk::CManualDuplexAsk(QWidget* parent)
       m_pOneSide(new QRadioButton(QStringLiteral("Print the document on one side of the paper only"), this)),
       m_pManual(new QRadioButton(
           QStringLiteral("Use manual duplexing to print the document on both sides of the paper "), this)),
-      m_pGuideSheet(new QCheckBox(QStringLiteral("Print a guide sheet to aid in reinserting the paper"), this))
+      m_pGuideSheet(
+          new QCheckBox(QStringLiteral("Print a guide sheet to aid in reinserting the paper"), this))
 {
     setWindowTitle(QStringLiteral("Manual Duplex Printing"));
     setObjectName(QStringLiteral("CManualDuplexAsk"));
@@ -21,7 +22,8 @@ CManualDuplexAsk::CManualDuplexAsk(QWidget* parent)
     m_pGuideSheet->setObjectName(QString::number(IDC_GUIDE_SHEET));
     auto* layout = new QVBoxLayout(this);
     auto* question = new QLabel(
-        QStringLiteral("You are about to print a double-sided document on a single-sided (simplex) printer."), this);
+        QStringLiteral("You are about to print a double-sided document on a single-sided (simplex) printer."),
+        this);
     question->setWordWrap(true);
     layout->addWidget(question);
     layout->addWidget(m_pOneSide);

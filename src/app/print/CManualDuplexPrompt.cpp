@@ -26,11 +26,8 @@ QRgb LightenPixel(QRgb pixel)
 } // namespace
 
 CManualDuplexPrompt::CManualDuplexPrompt(QWidget* parent)
-    : VCResourceDialog(IDD, parent),
-      m_pPicture(new QLabel(this)),
-      m_pInstruction(new QLabel(this)),
-      m_strFaceUp(LoadResString(IDS_FACE_UP)),
-      m_strFaceDown(LoadResString(IDS_FACE_DOWN))
+    : VCResourceDialog(IDD, parent), m_pPicture(new QLabel(this)), m_pInstruction(new QLabel(this)),
+      m_strFaceUp(LoadResString(IDS_FACE_UP)), m_strFaceDown(LoadResString(IDS_FACE_DOWN))
 {
     setWindowTitle(QStringLiteral("Manual Duplex Printing"));
     setObjectName(QStringLiteral("CManualDuplexPrompt"));
@@ -39,7 +36,8 @@ CManualDuplexPrompt::CManualDuplexPrompt(QWidget* parent)
     m_pInstruction->setObjectName(QString::number(IDC_INSTRUCTION));
     m_pInstruction->setWordWrap(true);
     auto* layout = new QVBoxLayout(this);
-    auto* sent = new QLabel(QStringLiteral("The first side of your print job has now been sent to the printer. "), this);
+    auto* sent = new QLabel(
+        QStringLiteral("The first side of your print job has now been sent to the printer. "), this);
     sent->setWordWrap(true);
     layout->addWidget(sent);
     layout->addWidget(m_pInstruction);
@@ -95,7 +93,8 @@ QImage CManualDuplexPrompt::Lighten(const QImage& image)
                : out;
 }
 
-QImage CManualDuplexPrompt::PrepareThumbnail(const QImage& page, bool feedFromBottom, bool faceUp, bool longEdge)
+QImage CManualDuplexPrompt::PrepareThumbnail(const QImage& page, bool feedFromBottom, bool faceUp,
+                                             bool longEdge)
 {
     QImage image = page;
     if (faceUp)

@@ -39,7 +39,8 @@ BOOL CPrintDlgDuplex::OnInitDialog()
         return combo;
     };
     m_pFeed = list(IDC_FEED, QStringLiteral("Feed from:"), {QStringLiteral("Bottom"), QStringLiteral("Top")});
-    m_pEdge = list(IDC_EDGE, QStringLiteral("Using edge:"), {QStringLiteral("Long"), QStringLiteral("Short")});
+    m_pEdge =
+        list(IDC_EDGE, QStringLiteral("Using edge:"), {QStringLiteral("Long"), QStringLiteral("Short")});
     m_pFace = list(IDC_FACE, QStringLiteral("Feed printed sheets:"),
                    {QStringLiteral("Face up"), QStringLiteral("Face down")});
     m_pOrder = list(IDC_ORDER, QStringLiteral("Print second side:"),

@@ -48,8 +48,8 @@ QImage PagePicture()
 
 QImage BlankPage(QSizeF paperPoints, int dpi)
 {
-    QImage page(std::max(1, int(paperPoints.width() * dpi / 72.0)), std::max(1, int(paperPoints.height() * dpi / 72.0)),
-                QImage::Format_RGB32);
+    QImage page(std::max(1, int(paperPoints.width() * dpi / 72.0)),
+                std::max(1, int(paperPoints.height() * dpi / 72.0)), QImage::Format_RGB32);
     page.fill(Qt::white);
     return page;
 }
@@ -92,8 +92,8 @@ BOOL CManualDuplexBase::OnInitDialog()
     return TRUE;
 }
 
-QButtonGroup* CManualDuplexBase::AddRadios(QVBoxLayout& layout, UINT firstId, const std::vector<QString>& labels,
-                                           int chosen)
+QButtonGroup* CManualDuplexBase::AddRadios(QVBoxLayout& layout, UINT firstId,
+                                           const std::vector<QString>& labels, int chosen)
 {
     auto* group = new QButtonGroup(this);
     for (int i = 0; i < int(labels.size()); ++i) {
@@ -173,11 +173,12 @@ BOOL CManualDuplexPage1::OnSetActive()
 void CManualDuplexPage2::BuildControls(QVBoxLayout& layout)
 {
     AddText(layout, QStringLiteral("Where does the paper go into the printer?"));
-    m_pFeed = AddRadios(layout, IDC_BOTTOM,
-                        {QStringLiteral("Into the bottom of the printer"), QStringLiteral("Into the top of the printer")},
-                        0);
+    m_pFeed = AddRadios(
+        layout, IDC_BOTTOM,
+        {QStringLiteral("Into the bottom of the printer"), QStringLiteral("Into the top of the printer")}, 0);
     AddText(layout, QStringLiteral("Which edge of the paper goes in first?"));
-    m_pEdge = AddRadios(layout, IDC_LONG_EDGE, {QStringLiteral("Long edge"), QStringLiteral("Short edge")}, 0);
+    m_pEdge =
+        AddRadios(layout, IDC_LONG_EDGE, {QStringLiteral("Long edge"), QStringLiteral("Short edge")}, 0);
 }
 
 BOOL CManualDuplexPage2::OnSetActive()
@@ -208,8 +209,8 @@ BOOL CManualDuplexPage3::OnSetActive()
 
 void CManualDuplexPage4::BuildControls(QVBoxLayout& layout)
 {
-    AddText(layout, QStringLiteral(
-                        "Reinsert the test page, face upward. Make sure that one of the arrows is pointing into the printer."));
+    AddText(layout, QStringLiteral("Reinsert the test page, face upward. Make sure that one of the arrows is "
+                                   "pointing into the printer."));
 }
 
 BOOL CManualDuplexPage4::OnSetActive()
@@ -228,8 +229,9 @@ void CManualDuplexPage5::BuildControls(QVBoxLayout& layout)
                           QStringLiteral("It is printed on both sides of the paper")},
                          0);
     AddText(layout, QStringLiteral("Which number is printed nearest the arrow's point?"));
-    m_pCorner = AddRadios(layout, IDC_CORNER_1,
-                          {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}, 0);
+    m_pCorner =
+        AddRadios(layout, IDC_CORNER_1,
+                  {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}, 0);
 }
 
 BOOL CManualDuplexPage5::OnSetActive()
@@ -268,8 +270,8 @@ ManualDuplexWizard::ManualDuplexWizard(const CString& printerName, QWidget* pare
 
 ManualDuplexWizard::~ManualDuplexWizard()
 {
-    for (CPropertyPage* page : std::initializer_list<CPropertyPage*>{m_pPage1.get(), m_pPage2.get(), m_pPage3.get(),
-                                                                     m_pPage4.get(), m_pPage5.get(), m_pPage6.get()})
+    for (CPropertyPage* page : std::initializer_list<CPropertyPage*>{
+             m_pPage1.get(), m_pPage2.get(), m_pPage3.get(), m_pPage4.get(), m_pPage5.get(), m_pPage6.get()})
         if (page)
             RemovePage(page);
 }
@@ -287,8 +289,8 @@ INT_PTR ManualDuplexWizard::DoModal()
         m_pPage4 = std::make_unique<CManualDuplexPage4>(*this);
         m_pPage5 = std::make_unique<CManualDuplexPage5>(*this);
         m_pPage6 = std::make_unique<CManualDuplexPage6>(*this);
-        for (CPropertyPage* page : std::initializer_list<CPropertyPage*>{m_pPage2.get(), m_pPage3.get(), m_pPage4.get(),
-                                                                         m_pPage5.get(), m_pPage6.get()})
+        for (CPropertyPage* page : std::initializer_list<CPropertyPage*>{
+                 m_pPage2.get(), m_pPage3.get(), m_pPage4.get(), m_pPage5.get(), m_pPage6.get()})
             AddPage(page);
     }
     SetWizardMode();
@@ -328,9 +330,10 @@ QImage ManualDuplexWizard::DrawFirstTestPage(QSizeF paperPoints, int dpi)
     QFont font = painter.font();
     font.setPixelSize(int(inch / 4));
     painter.setFont(font);
-    painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap,
-                     QStringLiteral("Manual duplex test page 1\n\nThe arrows point at the edge that went into the "
-                                    "printer first."));
+    painter.drawText(
+        area, Qt::AlignCenter | Qt::TextWordWrap,
+        QStringLiteral("Manual duplex test page 1\n\nThe arrows point at the edge that went into the "
+                       "printer first."));
     return page;
 }
 
@@ -364,7 +367,8 @@ bool ManualDuplexWizard::PrintTestPage(const TestPage& page, const CString& prin
     VCQtPrintDevice device(printerName);
     if (!device.StartDoc(CString(u"Test Page"), CString(), CSize(int(paper.width()), int(paper.height()))))
         return false;
-    const bool printed = device.StartPage() && device.DrawSheet(page(paper, kTestPageDpi)) && device.EndPage();
+    const bool printed =
+        device.StartPage() && device.DrawSheet(page(paper, kTestPageDpi)) && device.EndPage();
     if (!printed) {
         device.AbortDoc();
         return false;

@@ -33,7 +33,8 @@ protected:
     // The page's controls go into this layout.
     virtual void BuildControls(QVBoxLayout& layout) = 0;
     // Radios with consecutive ids from firstId; the one of index chosen on.
-    QButtonGroup* AddRadios(QVBoxLayout& layout, UINT firstId, const std::vector<QString>& labels, int chosen);
+    QButtonGroup* AddRadios(QVBoxLayout& layout, UINT firstId, const std::vector<QString>& labels,
+                            int chosen);
     QLabel* AddText(QVBoxLayout& layout, const QString& text);
 
     ManualDuplexWizard& m_rWizard;

@@ -67,7 +67,8 @@ bool WriteKey(VCRegistry& registry, const CString& key, const VCClassProperty& n
             written = registry.Set(key, node.GetValueName(i), number) && written;
     }
     for (int i = 0; i < node.GetChildCount(); ++i)
-        written = WriteKey(registry, Join(key, EncodeName(node.GetChildName(i))), *node.GetChildAt(i)) && written;
+        written =
+            WriteKey(registry, Join(key, EncodeName(node.GetChildName(i))), *node.GetChildAt(i)) && written;
     return written;
 }
 
