@@ -15,7 +15,9 @@ CPrintDlgDuplex::CPrintDlgDuplex() : CPropertyPage(IDD), m_runWizard(&RunManualD
 {
     m_psp.dwFlags |= PSP_USETITLE;
     m_psp.pszTitle = CString(u"Duplex");
-    setWindowTitle(QStringLiteral("Duplex"));
+    // The title names its tab among the print dialog's options, with an
+    // access key.
+    setWindowTitle(QStringLiteral("&Duplex"));
     setObjectName(QStringLiteral("CPrintDlgDuplex"));
 }
 
@@ -25,7 +27,7 @@ BOOL CPrintDlgDuplex::OnInitDialog()
 {
     auto* layout = new QVBoxLayout(this);
     // The printers here print one side; this is how a job gets two.
-    m_pManual = new QCheckBox(QStringLiteral("Print on both sides by hand (manual duplex)"), this);
+    m_pManual = new QCheckBox(QStringLiteral("Print on both sides by &hand (manual duplex)"), this);
     m_pManual->setObjectName(QString::number(IDC_MANUAL_DUPLEX));
     layout->addWidget(m_pManual);
     auto* form = new QFormLayout;
