@@ -7,6 +7,8 @@
 #include "text/find/FindReplaceTool.h"
 
 #include "app/AppStartupWizardHost.h"
+#include "app/print/AppManualDuplexUI.h"
+#include "print/IManualDuplexUI.h"
 #include "settings/AppColourSchemeTable.h"
 
 #include <QApplication>
@@ -238,6 +240,10 @@ void DornelApp::InstallProgramServices()
             CExportCache::SetWorkerFactory(
                 [](CExportCache& cache) { return std::make_unique<CExportCacheThread>(cache); });
     }
+    // Two-sided printing on a printer that prints one side asks through
+    // the program's windows.
+    if (!IManualDuplexUI::Get())
+        AppManualDuplexUI::InstallForProgram();
     // The start-up wizard over the main window.
     if (!m_services.runStartupWizard) {
         auto host = std::make_shared<AppStartupWizardHost>(*this);
@@ -262,6 +268,8 @@ std::vector<CString> DornelApp::GetHeadlessSeams() const
         seams.emplace_back(u"model windows");
     if (!IResourcePrompts::Get())
         seams.emplace_back(u"resource prompts");
+    if (!IManualDuplexUI::Get())
+        seams.emplace_back(u"manual duplex windows");
     return seams;
 }
 

@@ -22,6 +22,9 @@
 #include "platform/mfc/DialogResults.h"
 #include "platform/mfc/StringFormat.h"
 #include "print/BasePaginate.h"
+#include "print/CManualDuplexPrinterSettings.h"
+#include "print/CManualDuplexPrinterStore.h"
+#include "print/IManualDuplexUI.h"
 #include "print/CPrintRenderer.h"
 #include "print/IPrintProgress.h"
 #include "print/PaginateFull.h"
@@ -353,9 +356,42 @@ std::unique_ptr<VCPrintDevice> PrintEngine::CreatePrintDevice(const VCPrintChoic
     return nullptr;
 }
 
-bool PrintEngine::ConfirmSecondSide(const QImage&)
+bool PrintEngine::ConfirmSecondSide(const QImage& firstSheet, const CManualDuplexPrinterSettings& record)
 {
-    return false;
+    IManualDuplexUI* ui = IManualDuplexUI::Get();
+    return ui && ui->ConfirmSecondSide(firstSheet, record);
+}
+
+int PrintEngine::FindManualDuplexRecord(const VCPrintChoices& choices, const CString& printerName,
+                                        const CManualDuplexPrinterSettings*& record)
+{
+    record = nullptr;
+    IManualDuplexUI* ui = IManualDuplexUI::Get();
+    // Two sides asked of a printer that prints one: the user may settle
+    // for one side.
+    if (choices.duplexMode != VCPrintChoices::DuplexManual) {
+        switch (ui ? ui->AskManualDuplex() : IManualDuplexUI::OneSide) {
+        case IManualDuplexUI::OneSide:
+            return Done;
+        case IManualDuplexUI::SidesCancelled:
+            return Cancelled;
+        case IManualDuplexUI::ManualDuplex:
+            break;
+        }
+    }
+    CManualDuplexPrinterStore& store = GetManualDuplexStore();
+    record = store.Find(printerName, false);
+    if (record)
+        return Done;
+    if (!ui || !ui->AskSetUpPrinter() || !ui->RunSetupWizard(printerName))
+        return DuplexDeclined;
+    record = store.Find(printerName, false);
+    return record ? Done : DuplexDeclined;
+}
+
+CManualDuplexPrinterStore& PrintEngine::GetManualDuplexStore()
+{
+    return CManualDuplexPrinterStore::Instance();
 }
 
 int PrintEngine::TurnOver()
@@ -365,7 +401,7 @@ int PrintEngine::TurnOver()
         return Failed;
     }
     m_bNewJobDue = true;
-    if (!ConfirmSecondSide(m_FirstSheet))
+    if (!ConfirmSecondSide(m_FirstSheet, *m_pDuplex))
         return Cancelled;
     if (m_pChoices->printTo == VCPrintChoices::ToPrinter)
         return Done;
@@ -490,6 +526,25 @@ int PrintEngine::Print(const VCPrintChoices& choices, VCBasePrinter& printer)
         return Done;
     const int sheets = m_pPaginator->GetSheetCount();
 
+    std::unique_ptr<VCPrintDevice> device = CreatePrintDevice(choices);
+    if (!device)
+        return Failed;
+    // Both sides by the printer when it can; otherwise one side, or two
+    // passes with the printer's manual duplex record.
+    device->SetSides(VCPrintDevice::Sides::One);
+    const CManualDuplexPrinterSettings* duplex = nullptr;
+    if (choices.duplexMode != VCPrintChoices::DuplexNone) {
+        if (choices.duplexMode != VCPrintChoices::DuplexManual && device->CanPrintBothSides()) {
+            device->SetSides(choices.duplexMode == VCPrintChoices::DuplexShortEdge
+                                 ? VCPrintDevice::Sides::ShortEdge
+                                 : VCPrintDevice::Sides::LongEdge);
+        } else {
+            const int answer = FindManualDuplexRecord(choices, device->GetDeviceName(), duplex);
+            if (answer != Done)
+                return answer;
+        }
+    }
+
     m_pChoices = &choices;
     m_Job = PrintJobInfo();
     m_Job.documentName = CString(document->GetTitle().ToQString().left(31));
@@ -505,30 +560,14 @@ int PrintEngine::Print(const VCPrintChoices& choices, VCBasePrinter& printer)
         m_Job.destination = CString(QFileInfo(name.ToQString()).fileName().left(260));
         m_Job.destinationMessage = PrintJobInfo::kIdsToFile;
     }
-
-    std::unique_ptr<VCPrintDevice> device = CreatePrintDevice(choices);
-    if (!device) {
-        m_pChoices = nullptr;
-        return Failed;
-    }
     if (choices.printTo == VCPrintChoices::ToPrinter) {
         m_Job.destination = device->GetDeviceName();
         m_Job.destinationMessage = PrintJobInfo::kIdsOnPrinter;
     }
     const CopyPlan copies = PlanCopies(choices.printTo, choices.copies, choices.collate,
                                        device->GetMaxCopies(), device->CanCollate(), sheets);
-    // Both sides by the printer when it can; otherwise one side, or two
-    // passes when manual duplex is set up.
-    device->SetSides(VCPrintDevice::Sides::One);
-    const bool printerDuplex = choices.duplexMode != VCPrintChoices::DuplexNone &&
-                               choices.duplexMode != VCPrintChoices::DuplexManual &&
-                               device->CanPrintBothSides();
-    if (printerDuplex)
-        device->SetSides(choices.duplexMode == VCPrintChoices::DuplexShortEdge
-                             ? VCPrintDevice::Sides::ShortEdge
-                             : VCPrintDevice::Sides::LongEdge);
-    const bool manualDuplex =
-        choices.manualDuplex && choices.duplexMode != VCPrintChoices::DuplexNone && !printerDuplex;
+    const bool manualDuplex = duplex != nullptr;
+    m_pDuplex = duplex;
     device->SetCopies(copies.driverCopies);
     device->SetCollate(copies.driverCollate);
     m_pDevice = device.get();
@@ -541,7 +580,8 @@ int PrintEngine::Print(const VCPrintChoices& choices, VCBasePrinter& printer)
     }
 
     const std::vector<int> order =
-        manualDuplex ? BuildManualDuplexOrder(sheets, copies.loops, copies.programCollates, choices.duplex)
+        manualDuplex ? BuildManualDuplexOrder(sheets, copies.loops, copies.programCollates,
+                                              {duplex->m_nFace, duplex->m_nOrder})
                      : BuildSheetOrder(sheets, copies.loops, choices.parity, choices.reverse);
     int result = Done;
     m_bError = false;
@@ -595,6 +635,7 @@ int PrintEngine::Print(const VCPrintChoices& choices, VCBasePrinter& printer)
     m_FirstSheet = QImage();
     m_pProgress.reset();
     m_pDevice = nullptr;
+    m_pDuplex = nullptr;
     m_pChoices = nullptr;
     return result;
 }

@@ -15,6 +15,8 @@
 #include "print/PrintPlacement.h"
 
 class BasePaginate;
+class CManualDuplexPrinterSettings;
+class CManualDuplexPrinterStore;
 class DNDocPrintInfo;
 class DornelDoc;
 class Selection;
@@ -136,13 +138,21 @@ protected:
     virtual std::unique_ptr<VCPrintDevice> CreatePrintDevice(const VCPrintChoices& choices);
     // The progress of a running job; null shows none.
     virtual std::unique_ptr<IPrintProgress> CreateProgress() { return nullptr; }
-    // The fronts are printed: the user turns the stack over and feeds it
-    // again, or cancels the backs. None is asked here: the backs wait.
-    virtual bool ConfirmSecondSide(const QImage& firstSheet);
+    // The fronts are printed: the user turns the stack over as the record
+    // says and feeds it again, or cancels the backs (the installed manual
+    // duplex windows ask; without them the backs wait).
+    virtual bool ConfirmSecondSide(const QImage& firstSheet, const CManualDuplexPrinterSettings& record);
+    // Where the printers' manual duplex records are kept.
+    virtual CManualDuplexPrinterStore& GetManualDuplexStore();
     // A message to the user (the job that cannot start).
     virtual void ShowMessage(UINT stringId);
 
 private:
+    // The record of the printer for a two-sided job on a printer that
+    // prints one side, set up when the user agrees: Done with the record
+    // (none: one side only), Cancelled, or DuplexDeclined.
+    int FindManualDuplexRecord(const VCPrintChoices& choices, const CString& printerName,
+                               const CManualDuplexPrinterSettings*& record);
     bool StartJob(int sheet);
     // Message 61702 after the progress has gone.
     void JobCouldNotStart();
@@ -161,6 +171,7 @@ private:
     // The running job.
     const VCPrintChoices* m_pChoices = nullptr;
     VCPrintDevice* m_pDevice = nullptr;
+    const CManualDuplexPrinterSettings* m_pDuplex = nullptr;
     std::unique_ptr<IPrintProgress> m_pProgress;
     PrintJobInfo m_Job;
     CString m_strChosenName;

@@ -17,8 +17,11 @@
 #include "model/Selection.h"
 #include "model/shapes/PolyCurveObject.h"
 #include "platform/common/VCPrintDevice.h"
+#include "platform/common/VCRegistry.h"
 #include "platform/pdfimport/PdfDocument.h"
 #include "platform/ui/VCQtPrintDevice.h"
+#include "print/CManualDuplexPrinterSettings.h"
+#include "print/CManualDuplexPrinterStore.h"
 #include "print/IPrintProgress.h"
 #include "print/PrintEngine.h"
 #include "support/TempDir.h"
@@ -394,7 +397,11 @@ namespace {
 class DuplexPrinter : public DocumentPrinter
 {
 public:
-    DuplexPrinter(DornelDoc& document, bool turn) : DocumentPrinter(document), m_bTurn(turn) {}
+    DuplexPrinter(DornelDoc& document, bool turn) : DocumentPrinter(document), m_bTurn(turn)
+    {
+        // The PDF printer's stack comes out face down and goes back in order.
+        m_Store.Find(CString(u"PDF"), true)->m_nFace = 1;
+    }
     bool AskPrintFileName(CString& name, bool, bool) override
     {
         if (names.empty())
@@ -407,14 +414,17 @@ public:
     QImage shown;
 
 protected:
-    bool ConfirmSecondSide(const QImage& firstSheet) override
+    bool ConfirmSecondSide(const QImage& firstSheet, const CManualDuplexPrinterSettings&) override
     {
         shown = firstSheet;
         return m_bTurn;
     }
+    CManualDuplexPrinterStore& GetManualDuplexStore() override { return m_Store; }
 
 private:
     bool m_bTurn;
+    VCRegistry m_Registry{0};
+    CManualDuplexPrinterStore m_Store{&m_Registry};
 };
 
 } // namespace
@@ -428,25 +438,14 @@ TEST(PrintEngine, AManualDuplexJobEndsAfterTheFrontsAndPrintsTheBacksOnceTurned)
     const QString backs = folder.Path() + QStringLiteral("/backs.pdf");
     VCPrintChoices choices = ToPdf(QString());
     // The PDF printer prints one side: two sides take two passes.
-    choices.duplexMode = VCPrintChoices::DuplexLongEdge;
-    choices.manualDuplex = true;
-    choices.duplex = {1, 0};
+    choices.duplexMode = VCPrintChoices::DuplexManual;
     {
         DuplexPrinter engine(squares.doc, true);
         engine.names = {fronts, backs};
         EXPECT_EQ(engine.Print(choices, printer), PrintEngine::Done);
-        const std::unique_ptr<PdfDocument> front = ReadPdf(fronts);
-        const std::unique_ptr<PdfDocument> back = ReadPdf(backs);
-        ASSERT_NE(front, nullptr);
-        ASSERT_NE(back, nullptr);
-        const std::vector<DWORD> frontColours = CentreColours(*front);
-        const std::vector<DWORD> backColours = CentreColours(*back);
-        ASSERT_EQ(frontColours.size(), 2u);
-        ASSERT_EQ(backColours.size(), 2u);
-        EXPECT_TRUE(NearlyTheColour(frontColours[0], kColours[0]));
-        EXPECT_TRUE(NearlyTheColour(frontColours[1], kColours[2]));
-        EXPECT_TRUE(NearlyTheColour(backColours[0], kColours[1]));
-        EXPECT_TRUE(NearlyTheColour(backColours[1], 0xFFFFFF)) << "the odd front's blank back";
+        ExpectPageColours(fronts, {kColours[0], kColours[2]});
+        // The odd front's blank back comes last.
+        ExpectPageColours(backs, {kColours[1], 0xFFFFFF});
         // The prompt is shown the first sheet.
         ASSERT_FALSE(engine.shown.isNull());
         const QRgb centre = engine.shown.pixel(engine.shown.width() / 2, engine.shown.height() / 2);
@@ -475,8 +474,8 @@ TEST(PrintEngine, AManualDuplexJobEndsAfterTheFrontsAndPrintsTheBacksOnceTurned)
         EXPECT_EQ(front->GetPageCount(), 2) << "the fronts are not printed over";
     }
     {
-        // Two sides asked of a one-sided printer without manual duplex set
-        // up: one pass of every sheet.
+        // Two sides asked of a one-sided printer, with no windows to ask
+        // whether by hand: one pass of every sheet.
         VCPrintChoices oneSided = ToPdf(fronts);
         oneSided.duplexMode = VCPrintChoices::DuplexLongEdge;
         DocumentPrinter engine(squares.doc);

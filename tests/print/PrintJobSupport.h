@@ -2,7 +2,10 @@
 
 // Documents whose pages show which page they are, and jobs printed through
 // Qt's PDF printer read back with poppler.
+#include <gtest/gtest.h>
+
 #include <cstdlib>
+#include <ios>
 #include <memory>
 #include <vector>
 
@@ -86,6 +89,19 @@ inline bool NearlyTheColour(DWORD a, DWORD b)
         if (std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) > 24)
             return false;
     return true;
+}
+
+// The centre colours of the pages of each file, page by page, nearly as
+// expected.
+inline void ExpectPageColours(const QString& file, const std::vector<DWORD>& expected)
+{
+    const std::unique_ptr<PdfDocument> pdf = ReadPdf(file);
+    ASSERT_NE(pdf, nullptr) << file.toStdString();
+    const std::vector<DWORD> colours = CentreColours(*pdf);
+    ASSERT_EQ(colours.size(), expected.size()) << file.toStdString();
+    for (std::size_t i = 0; i < colours.size(); ++i)
+        EXPECT_TRUE(NearlyTheColour(colours[i], expected[i]))
+            << file.toStdString() << " page " << i + 1 << ": " << std::hex << colours[i];
 }
 
 } // namespace

@@ -4766,3 +4766,79 @@ TEST(Road, APageHintIsCopiedDeletedAndUndone)
                          PageHintCopiedAndDeletedStep(program, window);
                      }});
 }
+
+// File > Set Up Manual Duplex: the setup wizard opens on its printer list
+// (no printer given), and Escape closes it with nothing stored.
+void ManualDuplexSetupStep(RoadProgram& program, const QString& window, const QString& home)
+{
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f"), QStringLiteral("m")}));
+    const QString wizard = program.WaitForWindow(QStringLiteral("^Manual Duplex Printer Setup Wizard$"));
+    ASSERT_FALSE(wizard.isEmpty()) << "the File menu opens the manual duplex setup\n"
+                                   << program.VisibleWindows().toStdString();
+    SettledView(program);
+    EXPECT_FALSE(program.ControlRect(25426).isEmpty()) << "the wizard starts with the desktop's printers";
+    ASSERT_TRUE(program.Keys(wizard, {QStringLiteral("Escape")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Manual Duplex Printer Setup Wizard$")));
+    SettledView(program);
+    for (QDirIterator file(home, QDir::Files, QDirIterator::Subdirectories); file.hasNext();)
+        EXPECT_FALSE(ReadAll(file.next()).contains("ManualDuplexSettings"))
+            << "a cancelled setup stores nothing: " << file.filePath().toStdString();
+}
+
+// Ctrl+P, Options, Duplex: both sides by hand on the PDF printer. The
+// printer is set up on the way (Yes to the question, the wizard's first
+// answers), the fronts go to road.pdf, the prompt says how to turn the
+// stack, and the backs go to a second file.
+void ManualDuplexPrintStep(RoadProgram& program, const QString& window, const QString& home)
+{
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+p")}));
+    const QString dialog = program.WaitForWindow(QStringLiteral("^Print"));
+    ASSERT_FALSE(dialog.isEmpty()) << program.VisibleWindows().toStdString();
+    ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("alt+o"), QStringLiteral("alt+d"), QStringLiteral("alt+h"),
+                                      QStringLiteral("alt+p")}));
+    const QString question = program.WaitForWindow(QStringLiteral("^Tessary$"));
+    ASSERT_FALSE(question.isEmpty()) << "a printer without a record is offered the setup\n"
+                                     << program.VisibleWindows().toStdString();
+    ASSERT_TRUE(program.Keys(question, {QStringLiteral("alt+y")}));
+    const QString wizard = program.WaitForWindow(QStringLiteral("^Manual Duplex Printer Setup Wizard$"));
+    ASSERT_FALSE(wizard.isEmpty()) << program.VisibleWindows().toStdString();
+    ASSERT_TRUE(program.Keys(wizard, {QStringLiteral("alt+n"), QStringLiteral("alt+n"), QStringLiteral("alt+n"),
+                                      QStringLiteral("alt+n"), QStringLiteral("alt+f")}));
+    const QString prompt = program.WaitForWindow(QStringLiteral("^Manual Duplex Printing$"), 60000);
+    ASSERT_FALSE(prompt.isEmpty()) << "the fronts are printed, then the prompt\n"
+                                   << program.VisibleWindows().toStdString();
+    ASSERT_TRUE(program.Keys(prompt, {QStringLiteral("Return")}));
+    // The backs may not go over the fronts: their file is asked for.
+    const QString save = program.WaitForWindow(QStringLiteral("^Print to File$"));
+    ASSERT_FALSE(save.isEmpty()) << program.VisibleWindows().toStdString();
+    ASSERT_TRUE(program.Type(save, QStringLiteral("road-backs.pdf")));
+    ASSERT_TRUE(program.Keys(save, {QStringLiteral("Return")}));
+    const auto pages = [&](const QString& name) {
+        for (int i = 0; i < 240; ++i) {
+            QDirIterator found(home, {name}, QDir::Files, QDirIterator::Subdirectories);
+            if (found.hasNext()) {
+                QFile file(found.next());
+                QString error;
+                if (file.open(QIODevice::ReadOnly))
+                    if (const std::unique_ptr<PdfDocument> document = PdfDocument::Open(file.readAll(), error))
+                        return document->GetPageCount();
+            }
+            program.Settle(500);
+        }
+        return -1;
+    };
+    EXPECT_EQ(pages(QStringLiteral("road.pdf")), 2) << "the fronts of three sheets";
+    EXPECT_EQ(pages(QStringLiteral("road-backs.pdf")), 2) << "the back of the second sheet and the third's blank";
+    SettledView(program);
+}
+
+TEST(Road, ManualDuplexIsSetUpFromTheFileMenuAndPrintsBothSidesByHand)
+{
+    RunOnTheRoadSite(RoadSiteView::FirstPage,
+                     {[](RoadProgram& program, const QString& window, TempDir& dir) {
+                          ManualDuplexSetupStep(program, window, dir.File(QStringLiteral("home")));
+                      },
+                      [](RoadProgram& program, const QString& window, TempDir& dir) {
+                          ManualDuplexPrintStep(program, window, dir.File(QStringLiteral("home")));
+                      }});
+}

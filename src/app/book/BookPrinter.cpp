@@ -8,6 +8,7 @@
 #include "app/CMainFrame.h"
 #include "app/CPrintingDialog.h"
 #include "app/DornelApp.h"
+#include "app/print/CPrintDlgDuplex.h"
 #include "commands/InsertPageCmd.h"
 #include "document/DornelDoc.h"
 #include "document/print/IPrintBook.h"
@@ -168,6 +169,8 @@ void BookPrinter::PrintBook()
     request.documentName = m_rBook.GetChapterTitle(first);
     request.bookRanges = pages.ranges;
     request.parent = MainWindow();
+    CPrintDlgDuplex duplexPage;
+    duplexPage.AddTo(request);
     if (VCPrintDialog::DoModal(choices, request) == IDOK) {
         const std::unique_ptr<VCPrinter> printer = VCPrintDialog::CreateChosenPrinter(choices);
         bool go = true;

@@ -6,6 +6,8 @@
 #include "app/CMainFrame.h"
 #include "app/CPrintingDialog.h"
 #include "app/DornelApp.h"
+#include "app/print/CPrintDlgDuplex.h"
+#include "app/print/ManualDuplexWizard.h"
 #include "app/view/DornelView.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
@@ -23,8 +25,8 @@ IMPLEMENT_DYNCREATE(PrintCmdTarget, BaseCmdTarget)
 
 namespace {
 
-// Print Publication and manual duplex: their parts are not here yet.
-constexpr UINT kWaitingCommands[] = {34941, 34807};
+// Print Publication: its part is not here yet.
+constexpr UINT kWaitingCommands[] = {34941};
 
 } // namespace
 
@@ -33,6 +35,7 @@ PrintCmdTarget::PrintCmdTarget()
     for (UINT id : kWaitingCommands)
         GetMessageMap().OnUpdate(id, [](CCmdUI* ui) { ui->Enable(FALSE); });
     GetMessageMap().OnCommand(ID_FILE_PRINT, [this] { OnFilePrint(); });
+    GetMessageMap().OnCommand(ID_MANUAL_DUPLEX_SETUP, [this] { OnManualDuplexSetup(); });
     GetMessageMap().OnUpdate(ID_FILE_PRINT,
                              [this](CCmdUI* ui) { ui->Enable(GetPrintDocument() != nullptr); });
 }
@@ -74,6 +77,13 @@ std::unique_ptr<IPrintProgress> PrintCmdTarget::CreateProgress()
     return std::make_unique<CPrintingDialog>(frame ? frame->GetWidget() : nullptr);
 }
 
+void PrintCmdTarget::OnManualDuplexSetup()
+{
+    // No printer given: the wizard's first page lets the user choose one.
+    CMainFrame* frame = GetMainFrame();
+    RunManualDuplexWizard(CString(), frame ? frame->GetWidget() : nullptr);
+}
+
 void PrintCmdTarget::OnFilePrint()
 {
     DornelDoc* document = GetPrintDocument();
@@ -92,6 +102,8 @@ void PrintCmdTarget::OnFilePrint()
     request.documentName = document->GetTitle();
     if (CMainFrame* frame = GetMainFrame())
         request.parent = frame->GetWidget();
+    CPrintDlgDuplex duplexPage;
+    duplexPage.AddTo(request);
     bool printed = false;
     while (VCPrintDialog::DoModal(choices, request) == IDOK) {
         const std::unique_ptr<VCPrinter> printer = VCPrintDialog::CreateChosenPrinter(choices);

@@ -5,13 +5,15 @@
 
 // The print commands. Print asks the print dialog and prints the document
 // (to the printer or to files) until it is printed or the dialog is
-// cancelled; Print Publication and manual duplex wait for their parts.
+// cancelled; Set Up Manual Duplex runs the setup wizard for a printer the
+// user chooses; Print Publication waits for its part.
 class PrintCmdTarget : public BaseCmdTarget, public PrintEngine
 {
     DECLARE_DYNCREATE(PrintCmdTarget)
 
 public:
     static constexpr UINT ID_FILE_PRINT = 57607;
+    static constexpr UINT ID_MANUAL_DUPLEX_SETUP = 34807;
     // The views are told that printing changed the document's state.
     static constexpr LONG kHintPrinted = 28;
 
@@ -21,6 +23,7 @@ public:
     const Selection* GetPrintSelection() override;
 
     void OnFilePrint();
+    void OnManualDuplexSetup();
 
 protected:
     std::unique_ptr<VCPrintDevice> CreatePrintDevice(const VCPrintChoices& choices) override;

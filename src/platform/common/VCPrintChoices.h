@@ -63,12 +63,10 @@ struct VCPrintChoices
     enum Duplex
     {
         DuplexNone = 0,
+        // The fronts, then the backs once the user has turned the stack.
         DuplexManual = 1,
         DuplexShortEdge = 2, // bound on the short edge
         DuplexLongEdge = 3
     };
     int duplexMode = DuplexNone;
-    // Manual duplex, with how this printer's stack turns.
-    bool manualDuplex = false;
-    ManualDuplex duplex;
 };

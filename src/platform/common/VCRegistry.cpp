@@ -436,6 +436,21 @@ bool VCRegistry::DeleteKey(const CString& key)
     return false;
 }
 
+bool VCRegistry::CreateKey(const CString& key)
+{
+    if (IsReadOnly())
+        return false;
+    const bool known = std::any_of(m_sections.begin(), m_sections.end(),
+                                   [&](const Section& s) { return SameName(s.m_strKey, key.ToQString()); });
+    if (known)
+        return true;
+    m_sections.push_back({key.ToQString(), {}});
+    if (Save())
+        return true;
+    m_sections.pop_back();
+    return false;
+}
+
 bool VCRegistry::Save()
 {
     // A registry bound to no file lives in memory only.

@@ -62,6 +62,9 @@ public:
     std::vector<CString> GetValueNameList(const CString& key, int sortType = 0) const;
     // Removes the key, its values and every key under it.
     bool DeleteKey(const CString& key);
+    // Makes the key (without values) when it is not there, so that it is
+    // listed by GetKeyList; false when read-only or not written.
+    bool CreateKey(const CString& key);
 
     // The text form of the file. ReadText replaces the contents; on a refusal
     // the registry is empty and GetError says why.

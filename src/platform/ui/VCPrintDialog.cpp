@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QPageLayout>
@@ -17,6 +18,11 @@
 namespace {
 
 VCPrintDialog::Runner g_runner;
+
+CString DeviceName(const QString& printerName)
+{
+    return printerName.isEmpty() ? CString(u"PDF") : CString(printerName);
+}
 
 int RunDesktopDialog(VCPrintChoices& choices, const VCPrintDialog::Request& request)
 {
@@ -51,7 +57,22 @@ int RunDesktopDialog(VCPrintChoices& choices, const VCPrintDialog::Request& requ
     if (request.hasSelection || !request.bookRanges.empty())
         options |= QAbstractPrintDialog::PrintSelection;
     dialog.setOptions(options);
-    if (dialog.exec() != QDialog::Accepted)
+    QList<QWidget*> tabs(request.optionTabs.begin(), request.optionTabs.end());
+    if (!tabs.isEmpty())
+        dialog.setOptionTabs(tabs);
+    if (request.printerShown) {
+        request.printerShown(DeviceName(info.isNull() ? QString() : info.printerName()));
+        // The dialog's own printer list: its last entry is the PDF printer.
+        if (auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers")))
+            QObject::connect(printers, &QComboBox::currentTextChanged, &dialog, [&request](const QString& text) {
+                request.printerShown(DeviceName(QPrinterInfo::printerInfo(text).isNull() ? QString() : text));
+            });
+    }
+    const int answer = dialog.exec();
+    // The pages belong to the caller.
+    for (QWidget* tab : tabs)
+        tab->setParent(nullptr);
+    if (answer != QDialog::Accepted)
         return IDCANCEL;
     const bool pdf = printer.outputFormat() == QPrinter::PdfFormat;
     choices.printerName = pdf ? CString() : CString(printer.printerName());
@@ -73,6 +94,8 @@ int RunDesktopDialog(VCPrintChoices& choices, const VCPrintDialog::Request& requ
         choices.duplexMode = VCPrintChoices::DuplexNone;
         break;
     }
+    if (request.applyOptions)
+        request.applyOptions(choices);
     choices.range.clear();
     switch (dialog.printRange()) {
     case QAbstractPrintDialog::Selection:

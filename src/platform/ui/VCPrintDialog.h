@@ -28,6 +28,14 @@ public:
         // A book's chosen chapters as runs of page numbers; with any, the
         // dialog offers them as the range (RangeChosen).
         std::vector<std::pair<int, int>> bookRanges;
+        // Pages shown among the dialog's options (the Duplex page); the
+        // dialog gives them back when it closes.
+        std::vector<QWidget*> optionTabs;
+        // Told the printer the dialog shows, by its device name ("PDF" for
+        // Qt's PDF printer), when it opens and when the user picks another.
+        std::function<void(const CString& deviceName)> printerShown;
+        // After OK: the option pages add what they chose.
+        std::function<void(VCPrintChoices& choices)> applyOptions;
     };
     // IDOK with the choices set, or IDCANCEL.
     using Runner = std::function<int(VCPrintChoices& choices, const Request& request)>;

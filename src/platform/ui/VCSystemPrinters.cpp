@@ -66,6 +66,24 @@ std::optional<VCSystemPrinters::Printer> VCSystemPrinters::GetCurrentPrinter()
     return source ? source() : DesktopPrinter();
 }
 
+std::vector<CString> VCSystemPrinters::GetPrinterNames()
+{
+    Source source;
+    {
+        const std::lock_guard<std::mutex> hold(g_lock);
+        source = g_source;
+    }
+    std::vector<CString> names;
+    if (source) {
+        if (const std::optional<Printer> printer = source())
+            names.push_back(printer->name);
+        return names;
+    }
+    for (const QString& name : QPrinterInfo::availablePrinterNames())
+        names.emplace_back(name);
+    return names;
+}
+
 void VCSystemPrinters::SetSource(Source source)
 {
     const std::lock_guard<std::mutex> hold(g_lock);

@@ -44,6 +44,9 @@ public:
 
     // None when the desktop has no printer.
     static std::optional<Printer> GetCurrentPrinter();
+    // The names of every printer of the desktop (a test's source gives its
+    // one printer); Qt's PDF printer, which prints to a file, is not one.
+    static std::vector<CString> GetPrinterNames();
     // Qt's PDF printer: the locale's default paper, no margins.
     static Printer GetPdfPrinter();
     // The printer printing and its preview use: the current one, else the
