@@ -29,6 +29,7 @@
 #include "web/navbars/options/ScriptNavBarOptionBool.h"
 #include "web/navbars/options/ScriptNavBarOptionResourceFile.h"
 #include "web/navbars/options/ScriptNavBarOptionTreeRoot.h"
+#include "web/objects/GeneratedObjectRefresh.h"
 
 namespace {
 
@@ -92,8 +93,14 @@ struct RecordingRenderer : INavBarPreviewRenderer
         return true;
     }
     void CancelPreview(ScriptNavBarObject& bar) override { cancelled.push_back(&bar); }
+    bool RenderNow(ScriptNavBarObject& bar, DrawObject* page) override
+    {
+        rendered.emplace_back(&bar, page);
+        return true;
+    }
     std::vector<ScriptNavBarObject*> started;
     std::vector<ScriptNavBarObject*> cancelled;
+    std::vector<std::pair<ScriptNavBarObject*, DrawObject*>> rendered;
 };
 
 } // namespace
@@ -255,6 +262,32 @@ TEST(ScriptNavBar, PreviewsAreQueuedAndHandedToTheRenderer)
     bar->Unlink();
     delete bar;
     EXPECT_EQ(NavBarPreviewQueue::Get().GetCount(), 0);
+}
+
+// A refresh that may keep the user waiting makes each stale bar's picture
+// before it ends; the others leave it to idle time.
+TEST(ScriptNavBar, AnInteractiveRefreshRendersStaleBarsAtOnce)
+{
+    for (const bool interactive : {false, true}) {
+        SCOPED_TRACE(interactive ? "interactive" : "not interactive");
+        NavSiteFixture site;
+        RecordingRenderer renderer;
+        Spread* about = site.PageSpread(NavSiteFixture::About);
+        auto* stale = NewBar();
+        about->GetNextLayer()->AddObject(stale, true);
+        auto* fresh = NewBar();
+        about->GetNextLayer()->AddObject(fresh, true);
+        ASSERT_TRUE(fresh->EnsureUpToDate());
+        ASSERT_TRUE(NavBarPreviewQueue::Get().OnIdle());
+        ASSERT_EQ(renderer.started, std::vector<ScriptNavBarObject*>{fresh});
+
+        RefreshSpread(&site.doc, about, false, interactive);
+        using Rendered = std::vector<std::pair<ScriptNavBarObject*, DrawObject*>>;
+        EXPECT_EQ(renderer.rendered, interactive ? Rendered{{stale, about}} : Rendered{});
+        EXPECT_EQ(NavBarPreviewQueue::Get().IsQueued(stale), !interactive);
+        EXPECT_FALSE(NavBarPreviewQueue::Get().IsQueued(fresh)) << "a bar being rendered is left alone";
+        fresh->SetPreviewBusy(false);
+    }
 }
 
 TEST(ScriptNavBar, AFlashStyleMakesAFlashBar)
