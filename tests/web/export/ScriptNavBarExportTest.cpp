@@ -674,9 +674,9 @@ TEST(ScriptNavBarExport, TemplatesMarkTheCurrentPagesEntry)
         const char* pattern;
         const char* mark;
     } templates[] = {
-        {"tzDots", u"TzDotsBar", R"(<span style="([^"]*)"></span><a[^>]*>([^<]*)</a>)", "background: rgb("},
-        {"tzTabs", u"TzTabsBar", R"(<a[^>]*style="([^"]*)"[^>]*>([^<]*)</a>)", "rgb(242, 169, 0)"},
-        {"tzUnderline", u"TzUnderlineBar", R"(<a[^>]*style="([^"]*)"[^>]*>([^<]*)</a>)", "3px solid"},
+        {"tzDots", u"TzDotsBar", R"re(<span style="([^"]*)"></span><a[^>]*>([^<]*)</a>)re", "background: rgb("},
+        {"tzTabs", u"TzTabsBar", R"re(<a[^>]*style="([^"]*)"[^>]*>([^<]*)</a>)re", "rgb(242, 169, 0)"},
+        {"tzUnderline", u"TzUnderlineBar", R"re(<a[^>]*style="([^"]*)"[^>]*>([^<]*)</a>)re", "3px solid"},
     };
     NavSiteFixture site;
     auto* sub = new WebSiteDirectory(site.doc.GetWebRootDir(), CString(u"sub"));
@@ -725,7 +725,8 @@ TEST(ScriptNavBarExport, TemplatesMarkTheCurrentPagesEntry)
                     marked << m.captured(2);
             }
             EXPECT_EQ(titles.size(), 6) << part.toStdString();
-            EXPECT_EQ(marked, QStringList{site.PageSpread(page)->GetPageProperties()->GetPageName().ToQString()})
+            EXPECT_EQ(marked.join(u',').toStdString(),
+                      site.PageSpread(page)->GetPageProperties()->GetPageName().ToQString().toStdString())
                 << part.toStdString();
         }
     }

@@ -283,7 +283,8 @@ TEST(ScriptNavBar, AnInteractiveRefreshRendersStaleBarsAtOnce)
 
         RefreshSpread(&site.doc, about, false, interactive);
         using Rendered = std::vector<std::pair<ScriptNavBarObject*, DrawObject*>>;
-        EXPECT_EQ(renderer.rendered, interactive ? Rendered{{stale, about}} : Rendered{});
+        const Rendered expected = interactive ? Rendered{{stale, about}} : Rendered{};
+        EXPECT_EQ(renderer.rendered, expected);
         EXPECT_EQ(NavBarPreviewQueue::Get().IsQueued(stale), !interactive);
         EXPECT_FALSE(NavBarPreviewQueue::Get().IsQueued(fresh)) << "a bar being rendered is left alone";
         fresh->SetPreviewBusy(false);
