@@ -3,6 +3,8 @@
 // the styles' naming rules and undoable edit.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
 
 #include <memory>
@@ -14,10 +16,14 @@
 #include "model/Layer.h"
 #include "model/forms/NameValueList.h"
 #include "model/Spread.h"
+#include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCClassProperty.h"
 #include "platform/common/VCClassPropertySession.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/common/VCPropertyXml.h"
+#include "platform/common/VCRegistry.h"
+#include "platform/kernel/RefRawData.h"
+#include "support/TempDir.h"
 #include "platform/gdi/render/CRenderContextStack.h"
 #include "support/RoundTrip.h"
 #include "web/navbars/NavBarPreviewQueue.h"
@@ -289,6 +295,47 @@ TEST(ScriptNavBar, AnInteractiveRefreshRendersStaleBarsAtOnce)
         EXPECT_FALSE(NavBarPreviewQueue::Get().IsQueued(fresh)) << "a bar being rendered is left alone";
         fresh->SetPreviewBusy(false);
     }
+}
+
+// A type stored with the older "ScriptFileName" takes the file of that name
+// in the types folder each time a document reads it, so a changed script
+// reaches the catalogue without the type file being saved again.
+TEST(ScriptNavBar, AScriptNamedByItsFileIsReadFromTheTypesFolderEachTime)
+{
+    TempDir dir;
+    const QString types = dir.File(QStringLiteral("types/"));
+    ASSERT_TRUE(QDir().mkpath(types));
+    const QString install = dir.File(QStringLiteral("share/registry.txt"));
+    {
+        VCRegistry registry(0);
+        ASSERT_TRUE(registry.Open(install));
+        ASSERT_TRUE(registry.Set(u"Directories", u"ScriptNavBarDir", CString(types)));
+    }
+    VCAppRegistry::Instance()->SetFiles(dir.File(QStringLiteral("user/registry.txt")), install);
+    const auto writeScript = [&](const QByteArray& text) {
+        QFile file(types + QStringLiteral("tabs.js"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+    };
+    std::unique_ptr<ScriptNavBarObject> stored(NewBar());
+    QByteArray xml = StoredBar(*stored);
+    ASSERT_FALSE(xml.contains("key=\"Script\""));
+    const QByteArray entry("<value key=\"EntryPoint\" type=\"string\">TabsBar</value>");
+    ASSERT_TRUE(xml.contains(entry)) << xml.toStdString();
+    xml.replace(entry, entry + "<value key=\"ScriptFileName\" type=\"string\">tabs.js</value>");
+    const auto scriptRead = [&]() -> QByteArray {
+        NavSiteFixture site;
+        std::unique_ptr<ScriptNavBarObject> bar = ReadBar(xml, &site.doc);
+        if (!bar || !bar->GetScript() || !bar->GetScript()->GetResourceData())
+            return "(none)";
+        return bar->GetScript()->GetResourceData()->GetBytes();
+    };
+    EXPECT_EQ(scriptRead(), "(none)") << "no such file: no script, and no message";
+    writeScript("function TabsBar() {}");
+    EXPECT_EQ(scriptRead(), "function TabsBar() {}");
+    writeScript("function TabsBar() { /* changed */ }");
+    EXPECT_EQ(scriptRead(), "function TabsBar() { /* changed */ }");
+    VCAppRegistry::Instance()->SetFiles(VCAppRegistry::DefaultUserFile(), VCAppRegistry::DefaultInstallFile());
 }
 
 TEST(ScriptNavBar, AFlashStyleMakesAFlashBar)

@@ -267,6 +267,7 @@ TEST_F(NavBarPreviewTest, AnInteractiveRefreshEndsWithTheBarsPicture)
     ScriptedMessageBoxes boxes;
     NavBarPreviewRenderer renderer(m_previews.Path());
     NavBarPreviewQueue::InstallRenderer(&renderer);
+    bar->Invalidate();
     ASSERT_FALSE(bar->IsUpToDate());
     RefreshSpread(&m_site.doc, about, false, true);
     EXPECT_FALSE(NavBarPreviewQueue::Get().IsQueued(bar));
