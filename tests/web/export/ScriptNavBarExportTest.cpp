@@ -464,14 +464,13 @@ TEST(ScriptNavBarExport, ImageOptionsPublishByTheirOwnExportSettings)
 
 namespace {
 
-// A site whose every text that reaches a bar's output is the text: page
-// names, the other pages' titles, the outside link's address and title,
-// string, combo and font values, the bars' own link texts, the style's and
-// the custom tree's names and ids, a group's name and the bars' HTML ids.
-// The About page's own title stays plain. Its path, empty on failure.
-QString PublishBarsWith(const QString& text, const QString& folder)
+// Bars on the About page of a site whose every text that reaches a bar's
+// output is the text: page names, the other pages' titles, the outside
+// link's address and title, string, combo and font values, the bars' own
+// link texts, the style's and the custom tree's names and ids, a group's
+// name and the bars' HTML ids. The About page's own title stays plain.
+std::vector<ScriptNavBarObject*> PlaceBarsWith(NavSiteFixture& site, const QString& text)
 {
-    NavSiteFixture site;
     const CString typed(text);
     for (int page = 0; page < F::PageCount; ++page) {
         WebPageProperties* properties = site.PageSpread(page)->GetPageProperties();
@@ -519,8 +518,10 @@ QString PublishBarsWith(const QString& text, const QString& folder)
     const int kinds[] = {NavBarObject::TopLevel, NavBarObject::Home, NavBarObject::PreviousAndNext,
                          NavBarObject::Up,       NavBarObject::Back, NavBarObject::Custom};
     int row = 0;
+    std::vector<ScriptNavBarObject*> bars;
     for (int kind : kinds) {
         ScriptNavBarObject* bar = PlaceBar(site.PageSpread(F::About), kind, row++);
+        bars.push_back(bar);
         bar->SetObjectID(typed);
         bar->SetNamed(false);
         bar->SetIncludeHome(true);
@@ -545,6 +546,14 @@ QString PublishBarsWith(const QString& text, const QString& folder)
         bar->SetOptionTree(options);
         delete options;
     }
+    return bars;
+}
+
+// The site published; the About page's path, empty on failure.
+QString PublishBarsWith(const QString& text, const QString& folder)
+{
+    NavSiteFixture site;
+    PlaceBarsWith(site, text);
     if (!Publish(site.doc, folder))
         return QString();
     std::vector<CString> names;
@@ -729,5 +738,51 @@ TEST(ScriptNavBarExport, TemplatesMarkTheCurrentPagesEntry)
                       site.PageSpread(page)->GetPageProperties()->GetPageName().ToQString().toStdString())
                 << part.toStdString();
         }
+    }
+}
+
+// The sheet's live preview writes each bar alone on its page: with an
+// attack line in every text, every such page validates, and in the
+// browser the page keeps its title and builds what it builds from plain
+// words.
+TEST(ScriptNavBarExport, AttackLinesInEveryTextStayTextInTheLivePreview)
+{
+    InstalledNavBars installed;
+    const auto preview = [](const QString& text, const QString& folder, QStringList& pages) {
+        NavSiteFixture site;
+        for (ScriptNavBarObject* bar : PlaceBarsWith(site, text)) {
+            CString path;
+            HTMLExport exporter(&site.doc, false);
+            const QString own = QDir(folder).filePath(QString::number(pages.size()) + u'/');
+            QDir().mkpath(own);
+            if (!exporter.ExportObjectForPreview(path, CString(own), site.PageSpread(F::About), bar,
+                                                 HTMLExport::ModeObjectPreview))
+                return false;
+            pages << path.ToQString();
+        }
+        return true;
+    };
+    TempDir clean;
+    QStringList cleanPages;
+    ASSERT_TRUE(preview(QStringLiteral("Plain words"), clean.Path(), cleanPages));
+    ASSERT_EQ(cleanPages.size(), 6);
+    // The custom bar's page carries the tree, the style and every option.
+    const QString cleanDom = DumpDomWithChromium(cleanPages.last());
+    ASSERT_FALSE(cleanDom.isEmpty()) << "chromium did not run";
+    ASSERT_TRUE(Links(cleanDom).join(u'|').contains(QStringLiteral("Plain words -> ")))
+        << "the preview's script built the bar\n" << cleanDom.toStdString();
+    const QString title = DomTitle(cleanDom);
+    const QString cleanShape = DomStructure(cleanDom).join(u' ');
+    for (const QString& attack : AttackStrings()) {
+        const std::string where = attack.toStdString();
+        TempDir out;
+        QStringList pages;
+        ASSERT_TRUE(preview(attack, out.Path(), pages)) << where;
+        for (const QString& page : pages)
+            EXPECT_TRUE(IsValidHtml401(page)) << where << "\n" << ReadAll(page).toStdString();
+        const QString dom = DumpDomWithChromium(pages.last());
+        ASSERT_FALSE(dom.isEmpty()) << where;
+        EXPECT_EQ(DomTitle(dom), title) << where;
+        EXPECT_EQ(DomStructure(dom).join(u' ').toStdString(), cleanShape.toStdString()) << where;
     }
 }
