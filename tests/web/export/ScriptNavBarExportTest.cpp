@@ -616,7 +616,8 @@ TEST(ScriptNavBarExport, CustomTreeNavigationElementsLeadToEachPagesNeighbours)
     } elements[] = {{u"Up", Hyperlink::NavUp},
                     {u"Down", Hyperlink::NavDown},
                     {u"Left", Hyperlink::NavLeft},
-                    {u"Right", Hyperlink::NavRight}};
+                    {u"Right", Hyperlink::NavRight},
+                    {u"Back", Hyperlink::NavPrevious}};
     for (const auto& element : elements) {
         auto* entry = new HyperlinkTree;
         entry->GetHyperlink().SetNavElement(element.action);
@@ -644,7 +645,9 @@ TEST(ScriptNavBarExport, CustomTreeNavigationElementsLeadToEachPagesNeighbours)
     }
 
     TempDir out;
-    ASSERT_TRUE(Publish(site.doc, out.Path()));
+    WebExportWarningList warnings;
+    ASSERT_TRUE(Publish(site.doc, out.Path(), &warnings));
+    EXPECT_EQ(warnings.GetCount(), 0);
     std::vector<CString> names;
     std::vector<CString> folders;
     site.doc.GetPageFileNames(names, &folders);
@@ -654,11 +657,13 @@ TEST(ScriptNavBarExport, CustomTreeNavigationElementsLeadToEachPagesNeighbours)
         // About: a top-level page, so nothing above it.
         {F::About,
          {"Up", "Down -> " + file(F::Team), "Left -> " + file(F::Welcome), "Right -> " + file(F::Services),
-          "Outside -> https://example.org/"}},
+          "Back -> javascript:history.back()", "Outside -> https://example.org/"}},
         {F::Team,
          {"Up -> " + file(F::About), "Down -> " + file(F::Contact), "Left", "Right -> " + file(F::Hidden),
+          "Back -> javascript:history.back()", "Outside -> https://example.org/"}},
+        {F::Contact,
+         {"Up -> " + file(F::Team), "Down", "Left", "Right", "Back -> javascript:history.back()",
           "Outside -> https://example.org/"}},
-        {F::Contact, {"Up -> " + file(F::Team), "Down", "Left", "Right", "Outside -> https://example.org/"}},
     };
     for (int page : pages) {
         SCOPED_TRACE(path(page).toStdString());
