@@ -105,11 +105,11 @@ var TzNavBar = (function () {
         this.params = p;
         this.home = this.kids(tree)[0] || null;
         this.current = null;
-        var url = p.m_sThisPageUrl;
         var self = this;
+        // The tree has been made the page's (localise) first.
         (function find(nodes) {
             for (var i = 0; i < nodes.length && !self.current; i++) {
-                if (!nodes[i].bIsAnchor && nodes[i].sSiteUrl === url)
+                if (nodes[i].bIsCurrent)
                     self.current = nodes[i];
                 else
                     find(nodes[i].childArray || []);
