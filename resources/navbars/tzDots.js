@@ -12,7 +12,7 @@ function TzDotsBar(id, tree, options, style) {
         item.style.display = opts.bAcross ? "inline-block" : "block";
         item.style.margin = "3px 10px 3px 0";
         var dot = document.createElement("span");
-        var current = entry.sUrl && entry.sUrl === opts.m_sThisPageUrl;
+        var current = !!entry.bIsCurrent;
         dot.style.display = "inline-block";
         dot.style.width = dot.style.height = size + "px";
         dot.style.borderRadius = size + "px";

@@ -16,7 +16,7 @@ function TzTabsBar(id, tree, options, style) {
         var target = entry.bOverrideNavBarTarget ? entry.sTarget : opts.m_sNavBarTarget || entry.sTarget;
         if (target)
             tab.setAttribute("target", target);
-        var current = entry.sUrl && entry.sUrl === opts.m_sThisPageUrl;
+        var current = !!entry.bIsCurrent;
         tab.style.display = "inline-block";
         tab.style.padding = (opts.nPadding || 6) + "px " + 2 * (opts.nPadding || 6) + "px";
         tab.style.marginRight = "3px";

@@ -14,7 +14,7 @@ function TzUnderlineBar(id, tree, options, style) {
         var target = entry.bOverrideNavBarTarget ? entry.sTarget : opts.m_sNavBarTarget || entry.sTarget;
         if (target)
             word.setAttribute("target", target);
-        var current = entry.sUrl && entry.sUrl === opts.m_sThisPageUrl;
+        var current = !!entry.bIsCurrent;
         var line = (current ? opts.nLineWidth || 3 : 0) + "px solid " + colour;
         word.style.display = "inline-block";
         word.style.margin = "0 " + (opts.nGap || 12) + "px 0 0";

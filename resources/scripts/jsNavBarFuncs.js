@@ -8,7 +8,13 @@
 //
 // One tree file serves the whole site, so its addresses are the site
 // root's (kept in sSiteUrl); sUrl is made relative to the page that reads
-// them, as the program writes its other links.
+// them, as the program writes its other links. bIsCurrent marks the
+// entries of the page itself, so that templates can show where the reader
+// is.
+//
+// A custom tree's navigation elements (iNavElement: 0 up, 1 down, 2 left,
+// 3 right) lead to the page's own neighbours, which the bar's params carry
+// for the page it is on.
 var TzNavBar = (function () {
     "use strict";
 
@@ -61,9 +67,29 @@ var TzNavBar = (function () {
             for (var i = 0; i < nodes.length; i++) {
                 if (nodes[i].sSiteUrl !== undefined)
                     nodes[i].sUrl = fromPage(nodes[i].sSiteUrl, page);
+                nodes[i].bIsCurrent = !nodes[i].bIsAnchor && typeof page === "string" &&
+                    nodes[i].sSiteUrl === page;
                 walk(nodes[i].childArray || []);
             }
         })(tree.childArray || []);
+    }
+
+    // The navigation elements' addresses for the page the params name; an
+    // element without a neighbour links nowhere.
+    var neighbourMembers = ["m_sUpUrl", "m_sDownUrl", "m_sLeftUrl", "m_sRightUrl"];
+    function placeNavElements(nodes, params) {
+        for (var i = 0; i < nodes.length; i++) {
+            var member = neighbourMembers[nodes[i].iNavElement];
+            if (member !== undefined) {
+                var url = params && params.m_bHasNavElements ? params[member] : undefined;
+                if (typeof url === "string" && url !== "")
+                    nodes[i].sUrl = url;
+                else
+                    delete nodes[i].sUrl;
+                nodes[i].bIsCurrent = false;
+            }
+            placeNavElements(nodes[i].childArray || [], params);
+        }
     }
 
     // One bar's walk over the tree: the settings it was given, its page's
@@ -79,11 +105,11 @@ var TzNavBar = (function () {
         this.params = p;
         this.home = this.kids(tree)[0] || null;
         this.current = null;
-        var url = p.m_sThisPageUrl;
         var self = this;
+        // The tree has been made the page's (localise) first.
         (function find(nodes) {
             for (var i = 0; i < nodes.length && !self.current; i++) {
-                if (!nodes[i].bIsAnchor && nodes[i].sSiteUrl === url)
+                if (nodes[i].bIsCurrent)
                     self.current = nodes[i];
                 else
                     find(nodes[i].childArray || []);
@@ -250,6 +276,7 @@ var TzNavBar = (function () {
             if (!tree)
                 return null;
             localise(tree, params);
+            placeNavElements(tree.childArray, params);
             return list(tree.childArray.slice());
         },
         getNavTreeBreadcrumb: function (tree, params) {

@@ -4842,3 +4842,50 @@ TEST(Road, ManualDuplexIsSetUpFromTheFileMenuAndPrintsBothSidesByHand)
                           ManualDuplexPrintStep(program, window, dir.File(QStringLiteral("home")));
                       }});
 }
+
+namespace {
+
+// A tab bar placed on the third page, a top-level page: once the hidden
+// browser has taken its picture, the tab of the page itself stands out in
+// the type's "Current page" amber. Ctrl+Z takes the bar away again.
+void NavigationBarMarksItsPageStep(RoadProgram& program, const QString& window)
+{
+    const auto count = [](const QImage& view, const std::function<bool(QRgb)>& match) {
+        int found = 0;
+        for (int y = 0; y < view.height(); ++y)
+            for (int x = 0; x < view.width(); ++x)
+                if (match(view.pixel(x, y)))
+                    ++found;
+        return found;
+    };
+    const auto violet = [](QRgb p) { return std::abs(qRed(p) - 152) < 24 && qGreen(p) < 40 && qBlue(p) > 220; };
+    const auto amber = [](QRgb p) {
+        return std::abs(qRed(p) - 242) < 20 && std::abs(qGreen(p) - 169) < 20 && qBlue(p) < 40;
+    };
+    const QImage before = PageArea(SettledView(program));
+    ASSERT_LT(count(before, amber), 20) << "nothing amber on the page yet";
+    PlaceNavigationBarThroughTheSheet(program);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    QImage shown = PageArea(SettledView(program));
+    for (int i = 0; i < 30 && count(shown, violet) > 20; ++i) {
+        program.Settle(1000);
+        shown = PageArea(SettledView(program));
+    }
+    Keep(shown, QStringLiteral("32-navigation-bar-current-page"));
+    ASSERT_LE(count(shown, violet), 20) << "the bar's picture has replaced its placeholder";
+    EXPECT_GT(count(shown, amber), 100) << "the page's own tab is marked";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    SettledView(program);
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    SettledView(program);
+}
+
+} // namespace
+
+TEST(Road, ANavigationBarsPictureMarksThePageItStandsOn)
+{
+    RunOnTheRoadSite(RoadSiteView::ThirdPage, {[](RoadProgram& program, const QString& window, TempDir&) {
+                         NavigationBarMarksItsPageStep(program, window);
+                     }});
+}

@@ -104,7 +104,8 @@ bool IsFirstTopLevelNode(const WebTree* node)
 
 HyperlinkTree* Build(WebTree* node, const BuildContext& context)
 {
-    HyperlinkTree* result = BuildItem(node, context);
+    HyperlinkTree* const own = BuildItem(node, context);
+    HyperlinkTree* result = own;
     if (IsFirstTopLevelNode(node)) {
         for (Tree* sibling = node->GetNextSibling(); sibling; sibling = sibling->GetNextSibling()) {
             auto* webSibling = dynamic_cast<WebTree*>(sibling);
@@ -117,8 +118,10 @@ HyperlinkTree* Build(WebTree* node, const BuildContext& context)
                 result = item;
         }
     }
+    // A page left out of navigation has no entry of its own: it is not the
+    // first page that follows it.
     if (node == context.focusNode)
-        context.focusItem = result;
+        context.focusItem = own;
     if (node == context.firstSiteNode)
         context.firstItem = result;
     return result;

@@ -6,6 +6,7 @@
 #include "document/DornelDoc.h"
 #include "model/forms/NameValueList.h"
 #include "model/site/HyperlinkTreeIteratorFactoryInterface.h"
+#include "model/site/WebTree.h"
 #include "model/links/ScriptText.h"
 #include "model/Spread.h"
 #include "model/visitors/Visitor.h"
@@ -19,6 +20,7 @@
 #include "web/export/HtmlEscape.h"
 #include "web/export/HtmlTextHelpers.h"
 #include "web/export/NavBarExportServices.h"
+#include "web/export/NavTreeScriptWriter.h"
 #include "web/navbars/NavBarExceptionSwitch.h"
 #include "web/navbars/NavBarPreviewQueue.h"
 #include "web/navbars/ScriptNavBarObject.h"
@@ -91,6 +93,19 @@ const char16_t* TreeFunction(int kind)
 CString Flag(bool on)
 {
     return CString(on ? u"true" : u"false");
+}
+
+// The addresses a custom tree's navigation elements lead to from the page
+// being written: its parent, first child, previous and next sibling.
+void AddNavElementParams(HTMLExport& exporter, NameValueList& navigation)
+{
+    WebTree* page = exporter.GetCurrentSiteNode();
+    const auto url = [&](Tree* node) { return exporter.GetTreeNodeUrl(dynamic_cast<WebTree*>(node)); };
+    navigation.AppendValue(CString(u"m_bHasNavElements"), CString(u"true"));
+    navigation.AppendValue(CString(u"m_sUpUrl"), JsQuote(page ? url(page->GetParent()) : CString()));
+    navigation.AppendValue(CString(u"m_sDownUrl"), JsQuote(page ? url(page->GetFirstChild()) : CString()));
+    navigation.AppendValue(CString(u"m_sLeftUrl"), JsQuote(page ? url(page->GetPreviousSibling()) : CString()));
+    navigation.AppendValue(CString(u"m_sRightUrl"), JsQuote(page ? url(page->GetNextSibling()) : CString()));
 }
 
 } // namespace
@@ -236,8 +251,13 @@ int HTMLExportVisitor::VisitScriptNavBarObject(ScriptNavBarObject* bar)
             if (previousAndNext || kind == NavBarObject::Next)
                 navigation.AppendValue(CString(u"m_sNextName"), JsQuote(bar->GetNextText()));
         }
-        if (kind == NavBarObject::Custom)
+        if (kind == NavBarObject::Custom) {
             navigation.AppendValue(CString(u"m_bIsCustom"), CString(u"true"));
+            const NavTreeDocAsset* asset = bar->GetNavTreeDocAsset();
+            const NavTree* custom = asset ? asset->GetNavTree() : nullptr;
+            if (custom && NavTreeScriptWriter::HasNavElements(custom->GetTree()))
+                AddNavElementParams(exporter, navigation);
+        }
     }
     const CString navigationScript = FormatScriptObject(navigation, true, false);
 

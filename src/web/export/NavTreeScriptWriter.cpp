@@ -12,6 +12,27 @@ namespace {
 constexpr int kMaxDepth = 256;
 } // namespace
 
+int NavTreeScriptWriter::NavElementOf(const Hyperlink& link)
+{
+    if (link.GetType() != Hyperlink::NavElement)
+        return -1;
+    const int action = link.GetNavAction();
+    return action >= Hyperlink::NavUp && action <= Hyperlink::NavRight ? action : -1;
+}
+
+bool NavTreeScriptWriter::HasNavElements(const HyperlinkTree* first, int depth)
+{
+    for (const Tree* node = first; node && depth < kMaxDepth; node = node->GetNextSibling()) {
+        const auto* entry = dynamic_cast<const HyperlinkTree*>(node);
+        if (!entry || !entry->IsInNavigation())
+            continue;
+        if (NavElementOf(entry->GetHyperlink()) >= 0 ||
+            HasNavElements(dynamic_cast<const HyperlinkTree*>(entry->GetFirstChild()), depth + 1))
+            return true;
+    }
+    return false;
+}
+
 CString NavTreeScriptWriter::Write(const CString& variable, const HyperlinkTree* first, bool compact) const
 {
     CString text = u"var " + variable + u" = TzNavBar.readTree({\r\n";
@@ -42,6 +63,12 @@ CString NavTreeScriptWriter::WriteNodes(const HyperlinkTree* first, bool compact
         if (entry->IsExternal())
             params.AppendValue(CString(u"bIsExternal"), CString(u"true"));
         m_Exporter.AddNavigationLinkParams(entry->GetHyperlink(), params);
+        // One file serves every page, so an element leading to the page's
+        // own neighbours carries no address: the bar gives it for its page.
+        if (const int element = NavElementOf(entry->GetHyperlink()); element >= 0) {
+            params.RemoveValue(CString(u"sUrl"));
+            params.AppendValue(CString(u"iNavElement"), CString(QString::number(element)));
+        }
         CString children = WriteNodes(dynamic_cast<const HyperlinkTree*>(entry->GetFirstChild()), compact, depth + 1);
         CString object = FormatScriptObject(params, false, true);
         text += u"{" + object;

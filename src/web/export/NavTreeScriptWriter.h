@@ -3,6 +3,7 @@
 #include "platform/mfc/CString.h"
 
 class HTMLExport;
+class Hyperlink;
 class HyperlinkTree;
 
 // A navigation tree as the script the bars read: a call of the library's
@@ -18,6 +19,12 @@ public:
 
     // "var <variable> = TzNavBar.readTree({...});".
     CString Write(const CString& variable, const HyperlinkTree* first, bool compact) const;
+
+    // 0 to 3 for a link to the page's parent, first child, previous or next
+    // sibling (written as "iNavElement" without an address); -1 otherwise.
+    static int NavElementOf(const Hyperlink& link);
+    // Whether an entry in navigation, at any depth, is such an element.
+    static bool HasNavElements(const HyperlinkTree* first, int depth = 0);
 
 private:
     CString WriteNodes(const HyperlinkTree* first, bool compact, int depth) const;

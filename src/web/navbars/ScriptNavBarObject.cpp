@@ -220,6 +220,15 @@ bool ScriptNavBarObject::Regenerate()
     return true;
 }
 
+bool ScriptNavBarObject::RegenerateNow()
+{
+    const bool done = Regenerate();
+    // Without a renderer the bar stays queued for idle time.
+    if (NavBarPreviewQueue::Get().IsQueued(this))
+        NavBarPreviewQueue::Get().RenderNow(this);
+    return done;
+}
+
 bool ScriptNavBarObject::IsUpToDate()
 {
     if (!PreviewsOn())

@@ -92,6 +92,7 @@ public:
 
     // --- NavBarObject
     bool Regenerate() override;
+    bool RegenerateNow() override;
     bool IsUpToDate() override;
     bool DependsOnCurrentPage() const override;
     bool DependsOnRefresh() const override;

@@ -16,7 +16,6 @@ constexpr LONG kHintRegenerationEnds = 7;
 
 void RefreshObjects(Selection& objects, bool interactive)
 {
-    (void)interactive; // the interactive preview of script bars is the editing window's
     if (objects.GetCount() == 0)
         return;
     auto* document = dynamic_cast<DornelDoc*>(objects.GetDocument());
@@ -29,8 +28,12 @@ void RefreshObjects(Selection& objects, bool interactive)
     for (int i = 0; i < objects.GetCount(); ++i)
         list.push_back(objects.GetAt(i));
     for (DrawObject* object : list) {
-        if (auto* bar = dynamic_cast<NavBarObject*>(object))
-            bar->Regenerate();
+        if (auto* bar = dynamic_cast<NavBarObject*>(object)) {
+            if (interactive)
+                bar->RegenerateNow();
+            else
+                bar->Regenerate();
+        }
     }
     if (document)
         document->UpdateAllViews(nullptr, kHintRegenerationEnds, nullptr);

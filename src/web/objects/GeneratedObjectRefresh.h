@@ -9,9 +9,9 @@ class DrawObject;
 class Selection;
 class Spread;
 
-// Rebuilds the objects in order (navigation bars directly), inside the busy
-// state and between the begin and end hints of a regeneration (6 and 7);
-// nothing for an empty selection.
+// Rebuilds the objects in order, inside the busy state and between the
+// begin and end hints of a regeneration (6 and 7); nothing for an empty
+// selection. Interactive: script bars make their pictures before it ends.
 void RefreshObjects(Selection& objects, bool interactive);
 // The spread's stale generated objects; the page writer calls it for every
 // page before writing it.

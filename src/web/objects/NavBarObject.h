@@ -119,6 +119,9 @@ public:
     // rebuild failed.
     virtual bool UpdateGenerated();
     virtual bool Regenerate() = 0;
+    // The rebuild of a refresh that may keep the user waiting: bars whose
+    // picture is made later make it at once.
+    virtual bool RegenerateNow() { return Regenerate(); }
     virtual bool IsUpToDate();
     virtual bool DependsOnCurrentPage() const;
     virtual bool DependsOnAnchors() const;

@@ -26,6 +26,7 @@
 #include "platform/gdi/bitmaps/BitmapResource.h"
 #include "web/navbars/options/ScriptNavBarOptionImage.h"
 #include "model/site/WebSiteProperties.h"
+#include "model/site/WebSiteDocPage.h"
 #include "model/site/WebTreeExternalLink.h"
 #include "platform/mfc/CStringArray.h"
 #include "web/navbars/assets/NavBarStyle.h"
@@ -314,10 +315,12 @@ TEST(ScriptNavBarExport, BarsOnPagesInSubFoldersLinkWhatTheirKindPicks)
 {
     InstalledNavBars installed;
     // The bars' settings as letters: H home, P parent, A anchors, C hide
-    // current, N named.
-    for (const QString settings : {QString(), QStringLiteral("HPC"), QStringLiteral("NA")}) {
+    // current, N named; W: the home page is left out of navigation.
+    for (const QString settings :
+         {QString(), QStringLiteral("HPC"), QStringLiteral("NA"), QStringLiteral("WHPC"), QStringLiteral("WN")}) {
         SCOPED_TRACE(settings.toStdString());
         NavSiteFixture site;
+        site.Node(F::Welcome)->SetInNavigation(!settings.contains(u'W'));
         auto* sub = new WebSiteDirectory(site.doc.GetWebRootDir(), CString(u"sub"));
         auto* deep = new WebSiteDirectory(sub, CString(u"deep"));
         site.PageSpread(F::About)->GetPageProperties()->SetDirectory(sub);
@@ -461,14 +464,13 @@ TEST(ScriptNavBarExport, ImageOptionsPublishByTheirOwnExportSettings)
 
 namespace {
 
-// A site whose every text that reaches a bar's output is the text: page
-// names, the other pages' titles, the outside link's address and title,
-// string, combo and font values, the bars' own link texts, the style's and
-// the custom tree's names and ids, a group's name and the bars' HTML ids.
-// The About page's own title stays plain. Its path, empty on failure.
-QString PublishBarsWith(const QString& text, const QString& folder)
+// Bars on the About page of a site whose every text that reaches a bar's
+// output is the text: page names, the other pages' titles, the outside
+// link's address and title, string, combo and font values, the bars' own
+// link texts, the style's and the custom tree's names and ids, a group's
+// name and the bars' HTML ids. The About page's own title stays plain.
+std::vector<ScriptNavBarObject*> PlaceBarsWith(NavSiteFixture& site, const QString& text)
 {
-    NavSiteFixture site;
     const CString typed(text);
     for (int page = 0; page < F::PageCount; ++page) {
         WebPageProperties* properties = site.PageSpread(page)->GetPageProperties();
@@ -516,8 +518,10 @@ QString PublishBarsWith(const QString& text, const QString& folder)
     const int kinds[] = {NavBarObject::TopLevel, NavBarObject::Home, NavBarObject::PreviousAndNext,
                          NavBarObject::Up,       NavBarObject::Back, NavBarObject::Custom};
     int row = 0;
+    std::vector<ScriptNavBarObject*> bars;
     for (int kind : kinds) {
         ScriptNavBarObject* bar = PlaceBar(site.PageSpread(F::About), kind, row++);
+        bars.push_back(bar);
         bar->SetObjectID(typed);
         bar->SetNamed(false);
         bar->SetIncludeHome(true);
@@ -542,6 +546,14 @@ QString PublishBarsWith(const QString& text, const QString& folder)
         bar->SetOptionTree(options);
         delete options;
     }
+    return bars;
+}
+
+// The site published; the About page's path, empty on failure.
+QString PublishBarsWith(const QString& text, const QString& folder)
+{
+    NavSiteFixture site;
+    PlaceBarsWith(site, text);
     if (!Publish(site.doc, folder))
         return QString();
     std::vector<CString> names;
@@ -585,6 +597,197 @@ TEST(ScriptNavBarExport, AttackLinesInEveryTextStayText)
                          address != QStringLiteral("javascript:history.back()"))
                 << where << ": " << address.toStdString();
         }
+        EXPECT_EQ(DomStructure(dom).join(u' ').toStdString(), cleanShape.toStdString()) << where;
+    }
+}
+
+// A custom tree's up, down, left and right elements lead, on each page, to
+// that page's own parent, first child and siblings, though one tree file
+// serves every page; an element without such a page links nowhere.
+TEST(ScriptNavBarExport, CustomTreeNavigationElementsLeadToEachPagesNeighbours)
+{
+    InstalledNavBars installed;
+    NavSiteFixture site;
+    HyperlinkTree* first = nullptr;
+    const struct
+    {
+        const char16_t* title;
+        int action;
+    } elements[] = {{u"Up", Hyperlink::NavUp},
+                    {u"Down", Hyperlink::NavDown},
+                    {u"Left", Hyperlink::NavLeft},
+                    {u"Right", Hyperlink::NavRight},
+                    {u"Back", Hyperlink::NavPrevious}};
+    for (const auto& element : elements) {
+        auto* entry = new HyperlinkTree;
+        entry->GetHyperlink().SetNavElement(element.action);
+        entry->SetTitle(CString(element.title));
+        if (first)
+            first->AppendSibling(entry);
+        else
+            first = entry;
+    }
+    auto* outside = new HyperlinkTree;
+    outside->GetHyperlink().SetURL(CString(u"https://example.org/"));
+    outside->SetTitle(CString(u"Outside"));
+    first->AppendSibling(outside);
+    std::unique_ptr<HyperlinkTree> links(first);
+    auto* tree = new NavTree(links.get());
+    tree->SetName(CString(u"Neighbours"));
+    tree->SetId(CString(u"neighbours"));
+    Kernel::CPtr<NavTreeDocAsset> asset(new NavTreeDocAsset);
+    asset->SetNavTree(tree, true);
+    const int pages[] = {F::About, F::Team, F::Contact};
+    for (int page : pages) {
+        ScriptNavBarObject* bar = PlaceBar(site.PageSpread(page), NavBarObject::Custom, 0);
+        bar->SetObjectID(CString(u"custom"));
+        bar->SetNavTreeDocAsset(asset.get());
+    }
+
+    TempDir out;
+    WebExportWarningList warnings;
+    ASSERT_TRUE(Publish(site.doc, out.Path(), &warnings));
+    EXPECT_EQ(warnings.GetCount(), 0);
+    std::vector<CString> names;
+    std::vector<CString> folders;
+    site.doc.GetPageFileNames(names, &folders);
+    const auto path = [&](int index) { return QDir(out.Path()).filePath((folders[index] + names[index]).ToQString()); };
+    const auto file = [&](int index) { return QUrl::fromLocalFile(path(index)).toString(); };
+    const std::map<int, QStringList> expected = {
+        // About: a top-level page, so nothing above it.
+        {F::About,
+         {"Up", "Down -> " + file(F::Team), "Left -> " + file(F::Welcome), "Right -> " + file(F::Services),
+          "Back -> javascript:history.back()", "Outside -> https://example.org/"}},
+        {F::Team,
+         {"Up -> " + file(F::About), "Down -> " + file(F::Contact), "Left", "Right -> " + file(F::Hidden),
+          "Back -> javascript:history.back()", "Outside -> https://example.org/"}},
+        {F::Contact,
+         {"Up -> " + file(F::Team), "Down", "Left", "Right", "Back -> javascript:history.back()",
+          "Outside -> https://example.org/"}},
+    };
+    for (int page : pages) {
+        SCOPED_TRACE(path(page).toStdString());
+        EXPECT_TRUE(IsValidHtml401(path(page)));
+        const QString dom = DumpDomWithChromium(path(page));
+        ASSERT_FALSE(dom.isEmpty()) << "chromium did not run";
+        EXPECT_EQ(BarLinks(dom, path(page), QStringLiteral("custom"), QString()).join(u'\n').toStdString(),
+                  expected.at(page).join(u'\n').toStdString());
+    }
+}
+
+// The built-in templates that mark where the reader is mark the entry of
+// the page itself, and only that one, on pages at every folder depth.
+TEST(ScriptNavBarExport, TemplatesMarkTheCurrentPagesEntry)
+{
+    InstalledNavBars installed;
+    const struct
+    {
+        const char* script;
+        const char16_t* entryPoint;
+        // Captures an entry's marked style and its title.
+        const char* pattern;
+        const char* mark;
+    } templates[] = {
+        {"tzDots", u"TzDotsBar", R"re(<span style="([^"]*)"></span><a[^>]*>([^<]*)</a>)re", "background: rgb("},
+        {"tzTabs", u"TzTabsBar", R"re(<a[^>]*style="([^"]*)"[^>]*>([^<]*)</a>)re", "rgb(242, 169, 0)"},
+        {"tzUnderline", u"TzUnderlineBar", R"re(<a[^>]*style="([^"]*)"[^>]*>([^<]*)</a>)re", "3px solid"},
+    };
+    NavSiteFixture site;
+    auto* sub = new WebSiteDirectory(site.doc.GetWebRootDir(), CString(u"sub"));
+    site.PageSpread(F::Team)->GetPageProperties()->SetDirectory(sub);
+    site.doc.UpdateAllViews(nullptr, 60, nullptr);
+    const int pages[] = {F::Welcome, F::Team};
+    std::vector<Kernel::CPtr<FileResource>> scripts;
+    for (int page : pages) {
+        int row = 0;
+        for (const auto& kind : templates) {
+            ScriptNavBarObject* bar = PlaceBar(site.PageSpread(page), NavBarObject::MultiLevel, row++,
+                                               CString(kind.entryPoint));
+            bar->SetScriptName(CString(QString::fromLatin1(kind.script)));
+            scripts.push_back(ScriptFile(Resources() + QStringLiteral("/navbars/%1.js").arg(kind.script)));
+            bar->SetScript(scripts.back().get());
+            bar->SetObjectID(CString(QString::fromLatin1(kind.script)));
+            bar->SetIncludeChildren(false);
+        }
+    }
+    TempDir out;
+    ASSERT_TRUE(Publish(site.doc, out.Path()));
+    std::vector<CString> names;
+    std::vector<CString> folders;
+    site.doc.GetPageFileNames(names, &folders);
+    ASSERT_EQ(folders[F::Team], CString(u"sub/"));
+    for (int page : pages) {
+        const QString pagePath = QDir(out.Path()).filePath((folders[page] + names[page]).ToQString());
+        SCOPED_TRACE(pagePath.toStdString());
+        const QString dom = DumpDomWithChromium(pagePath);
+        ASSERT_FALSE(dom.isEmpty()) << "chromium did not run";
+        for (size_t i = 0; i < std::size(templates); ++i) {
+            SCOPED_TRACE(templates[i].script);
+            const qsizetype start = dom.indexOf(QStringLiteral("id=\"%1\"").arg(templates[i].script));
+            ASSERT_GE(start, 0);
+            const qsizetype end = i + 1 < std::size(templates)
+                                      ? dom.indexOf(QStringLiteral("id=\"%1\"").arg(templates[i + 1].script), start)
+                                      : dom.size();
+            const QString part = dom.mid(start, end - start);
+            QStringList titles;
+            QStringList marked;
+            const QRegularExpression entry(QString::fromLatin1(templates[i].pattern));
+            for (auto it = entry.globalMatch(part); it.hasNext();) {
+                const QRegularExpressionMatch m = it.next();
+                titles << m.captured(2);
+                if (m.captured(1).contains(QString::fromLatin1(templates[i].mark)))
+                    marked << m.captured(2);
+            }
+            EXPECT_EQ(titles.size(), 6) << part.toStdString();
+            EXPECT_EQ(marked.join(u',').toStdString(),
+                      site.PageSpread(page)->GetPageProperties()->GetPageName().ToQString().toStdString())
+                << part.toStdString();
+        }
+    }
+}
+
+// The sheet's live preview writes each bar alone on its page: with an
+// attack line in every text, every such page validates, and in the
+// browser the page keeps its title and builds what it builds from plain
+// words.
+TEST(ScriptNavBarExport, AttackLinesInEveryTextStayTextInTheLivePreview)
+{
+    InstalledNavBars installed;
+    const auto preview = [](const QString& text, const QString& folder, QStringList& pages) {
+        NavSiteFixture site;
+        for (ScriptNavBarObject* bar : PlaceBarsWith(site, text)) {
+            CString path;
+            HTMLExport exporter(&site.doc, false);
+            const QString own = QDir(folder).filePath(QString::number(pages.size()) + u'/');
+            QDir().mkpath(own);
+            if (!exporter.ExportObjectForPreview(path, CString(own), site.PageSpread(F::About), bar,
+                                                 HTMLExport::ModeObjectPreview))
+                return false;
+            pages << path.ToQString();
+        }
+        return true;
+    };
+    TempDir clean;
+    QStringList cleanPages;
+    ASSERT_TRUE(preview(QStringLiteral("Plain words"), clean.Path(), cleanPages));
+    ASSERT_EQ(cleanPages.size(), 6);
+    // The custom bar's page carries the tree, the style and every option.
+    const QString cleanDom = DumpDomWithChromium(cleanPages.last());
+    ASSERT_FALSE(cleanDom.isEmpty()) << "chromium did not run";
+    ASSERT_TRUE(Links(cleanDom).join(u'|').contains(QStringLiteral("Plain words -> ")))
+        << "the preview's script built the bar\n" << cleanDom.toStdString();
+    const QString title = DomTitle(cleanDom);
+    const QString cleanShape = DomStructure(cleanDom).join(u' ');
+    for (const QString& attack : AttackStrings()) {
+        const std::string where = attack.toStdString();
+        TempDir out;
+        QStringList pages;
+        ASSERT_TRUE(preview(attack, out.Path(), pages)) << where;
+        for (const QString& page : pages)
+            EXPECT_TRUE(IsValidHtml401(page)) << where << "\n" << ReadAll(page).toStdString();
+        const QString dom = DumpDomWithChromium(pages.last());
+        ASSERT_FALSE(dom.isEmpty()) << where;
+        EXPECT_EQ(DomTitle(dom), title) << where;
         EXPECT_EQ(DomStructure(dom).join(u' ').toStdString(), cleanShape.toStdString()) << where;
     }
 }

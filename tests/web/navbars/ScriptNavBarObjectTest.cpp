@@ -3,6 +3,8 @@
 // the styles' naming rules and undoable edit.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
 
 #include <memory>
@@ -14,10 +16,14 @@
 #include "model/Layer.h"
 #include "model/forms/NameValueList.h"
 #include "model/Spread.h"
+#include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCClassProperty.h"
 #include "platform/common/VCClassPropertySession.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/common/VCPropertyXml.h"
+#include "platform/common/VCRegistry.h"
+#include "platform/kernel/RefRawData.h"
+#include "support/TempDir.h"
 #include "platform/gdi/render/CRenderContextStack.h"
 #include "support/RoundTrip.h"
 #include "web/navbars/NavBarPreviewQueue.h"
@@ -29,6 +35,7 @@
 #include "web/navbars/options/ScriptNavBarOptionBool.h"
 #include "web/navbars/options/ScriptNavBarOptionResourceFile.h"
 #include "web/navbars/options/ScriptNavBarOptionTreeRoot.h"
+#include "web/objects/GeneratedObjectRefresh.h"
 
 namespace {
 
@@ -92,8 +99,14 @@ struct RecordingRenderer : INavBarPreviewRenderer
         return true;
     }
     void CancelPreview(ScriptNavBarObject& bar) override { cancelled.push_back(&bar); }
+    bool RenderNow(ScriptNavBarObject& bar, DrawObject* page) override
+    {
+        rendered.emplace_back(&bar, page);
+        return true;
+    }
     std::vector<ScriptNavBarObject*> started;
     std::vector<ScriptNavBarObject*> cancelled;
+    std::vector<std::pair<ScriptNavBarObject*, DrawObject*>> rendered;
 };
 
 } // namespace
@@ -255,6 +268,74 @@ TEST(ScriptNavBar, PreviewsAreQueuedAndHandedToTheRenderer)
     bar->Unlink();
     delete bar;
     EXPECT_EQ(NavBarPreviewQueue::Get().GetCount(), 0);
+}
+
+// A refresh that may keep the user waiting makes each stale bar's picture
+// before it ends; the others leave it to idle time.
+TEST(ScriptNavBar, AnInteractiveRefreshRendersStaleBarsAtOnce)
+{
+    for (const bool interactive : {false, true}) {
+        SCOPED_TRACE(interactive ? "interactive" : "not interactive");
+        NavSiteFixture site;
+        RecordingRenderer renderer;
+        Spread* about = site.PageSpread(NavSiteFixture::About);
+        auto* stale = NewBar();
+        about->GetNextLayer()->AddObject(stale, true);
+        auto* fresh = NewBar();
+        about->GetNextLayer()->AddObject(fresh, true);
+        ASSERT_TRUE(fresh->EnsureUpToDate());
+        ASSERT_TRUE(NavBarPreviewQueue::Get().OnIdle());
+        ASSERT_EQ(renderer.started, std::vector<ScriptNavBarObject*>{fresh});
+
+        RefreshSpread(&site.doc, about, false, interactive);
+        using Rendered = std::vector<std::pair<ScriptNavBarObject*, DrawObject*>>;
+        const Rendered expected = interactive ? Rendered{{stale, about}} : Rendered{};
+        EXPECT_EQ(renderer.rendered, expected);
+        EXPECT_EQ(NavBarPreviewQueue::Get().IsQueued(stale), !interactive);
+        EXPECT_FALSE(NavBarPreviewQueue::Get().IsQueued(fresh)) << "a bar being rendered is left alone";
+        fresh->SetPreviewBusy(false);
+    }
+}
+
+// A type stored with the older "ScriptFileName" takes the file of that name
+// in the types folder each time a document reads it, so a changed script
+// reaches the catalogue without the type file being saved again.
+TEST(ScriptNavBar, AScriptNamedByItsFileIsReadFromTheTypesFolderEachTime)
+{
+    TempDir dir;
+    const QString types = dir.File(QStringLiteral("types/"));
+    ASSERT_TRUE(QDir().mkpath(types));
+    const QString install = dir.File(QStringLiteral("share/registry.txt"));
+    {
+        VCRegistry registry(0);
+        ASSERT_TRUE(registry.Open(install));
+        ASSERT_TRUE(registry.Set(u"Directories", u"ScriptNavBarDir", CString(types)));
+    }
+    VCAppRegistry::Instance()->SetFiles(dir.File(QStringLiteral("user/registry.txt")), install);
+    const auto writeScript = [&](const QByteArray& text) {
+        QFile file(types + QStringLiteral("tabs.js"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+    };
+    std::unique_ptr<ScriptNavBarObject> stored(NewBar());
+    QByteArray xml = StoredBar(*stored);
+    ASSERT_FALSE(xml.contains("key=\"Script\""));
+    const QByteArray entry("<value key=\"EntryPoint\" type=\"string\">TabsBar</value>");
+    ASSERT_TRUE(xml.contains(entry)) << xml.toStdString();
+    xml.replace(entry, entry + "<value key=\"ScriptFileName\" type=\"string\">tabs.js</value>");
+    const auto scriptRead = [&]() -> QByteArray {
+        NavSiteFixture site;
+        std::unique_ptr<ScriptNavBarObject> bar = ReadBar(xml, &site.doc);
+        if (!bar || !bar->GetScript() || !bar->GetScript()->GetResourceData())
+            return "(none)";
+        return bar->GetScript()->GetResourceData()->GetBytes();
+    };
+    EXPECT_EQ(scriptRead(), "(none)") << "no such file: no script, and no message";
+    writeScript("function TabsBar() {}");
+    EXPECT_EQ(scriptRead(), "function TabsBar() {}");
+    writeScript("function TabsBar() { /* changed */ }");
+    EXPECT_EQ(scriptRead(), "function TabsBar() { /* changed */ }");
+    VCAppRegistry::Instance()->SetFiles(VCAppRegistry::DefaultUserFile(), VCAppRegistry::DefaultInstallFile());
 }
 
 TEST(ScriptNavBar, AFlashStyleMakesAFlashBar)

@@ -10,6 +10,7 @@
 #include "model/Hyperlink.h"
 #include "model/site/HyperlinkTree.h"
 #include "model/site/HyperlinkTreeIteratorFactoryInterface.h"
+#include "model/site/WebSiteDocPage.h"
 
 namespace {
 
@@ -206,6 +207,27 @@ TEST(NavigationIterators, CustomListsSkipHiddenEntriesAndStayTheCallers)
     std::unique_ptr<HyperlinkTree> custom(first);
     EXPECT_EQ(Walk(site.doc, site.Node(F::About), 10, "", custom.get()), "One,Three");
     EXPECT_EQ(Utf8(custom->GetNextItem()->GetTitle()), "Two") << "the list is left as it was";
+}
+
+// A home page left out of navigation has no entry: a bar on it is on no
+// listed page, so nothing is hidden as its own and no level is its; home
+// is the first page listed.
+TEST(NavigationIterators, AHomePageOutOfNavigationIsNoListedPage)
+{
+    NavSiteFixture site;
+    site.Node(F::Welcome)->SetInNavigation(false);
+    const Row rows[] = {
+        {0, F::Welcome, "C", "About,Services,Blog"},
+        {0, F::About, "C", "Services,Blog"},
+        {2, F::Welcome, "C", ""},
+        {2, F::Welcome, "HC", "About"},
+        {3, F::Welcome, "", "Previous*,Next*"},
+        {5, F::Team, "N", "About"},
+        {11, F::Welcome, "", "About"},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(Walk(site.doc, site.Node(row.page), row.kind, row.settings), row.entries)
+            << "kind " << row.kind << " page " << row.page << " settings \"" << row.settings << "\"";
 }
 
 TEST(NavigationIterators, ADocumentWithoutSiteListsOnlyWhatNeedsNoTree)

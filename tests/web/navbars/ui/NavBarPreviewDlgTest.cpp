@@ -44,6 +44,7 @@
 #include "web/navbars/ui/NavBarPreviewDlg.h"
 #include "web/navbars/ui/NavBarPreviewDlgModeless.h"
 #include "web/navbars/ui/NavBarPreviewRenderer.h"
+#include "web/objects/GeneratedObjectRefresh.h"
 
 namespace {
 
@@ -255,6 +256,25 @@ TEST_F(NavBarPreviewTest, IdleTimeMakesOneBarsPictureAtATimeAsChromiumShowsItsPa
     EXPECT_FALSE(renderer.IsBusy()) << "its rendering stopped";
     queue.Queue(second, about);
     EXPECT_TRUE(queue.IsQueued(second));
+}
+
+// A refresh that may keep the user waiting ends with the stale bar's
+// picture made, not queued for idle time.
+TEST_F(NavBarPreviewTest, AnInteractiveRefreshEndsWithTheBarsPicture)
+{
+    Spread* about = m_site.PageSpread(F::About);
+    ScriptNavBarObject* bar = PlaceTabs(about);
+    ScriptedMessageBoxes boxes;
+    NavBarPreviewRenderer renderer(m_previews.Path());
+    NavBarPreviewQueue::InstallRenderer(&renderer);
+    bar->Invalidate();
+    ASSERT_FALSE(bar->IsUpToDate());
+    RefreshSpread(&m_site.doc, about, false, true);
+    EXPECT_FALSE(NavBarPreviewQueue::Get().IsQueued(bar));
+    EXPECT_FALSE(bar->IsPreviewBusy());
+    EXPECT_FALSE(renderer.IsBusy());
+    EXPECT_EQ(PreviewImage(bar).size(), QSize(400, 40));
+    EXPECT_TRUE(bar->IsUpToDate());
 }
 
 TEST_F(NavBarPreviewTest, ASilentPageIsCutOffAfterFiveSecondsOfTheClock)
