@@ -1,5 +1,7 @@
 #include "web/forms/ui/WebFormWizContents.h"
 
+#include "web/forms/ui/CWebFormWizListCtrl.h"
+
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -170,9 +172,8 @@ BOOL WebFormWizContents::OnInitDialog()
 {
     const BOOL answer = CPropertyPage::OnInitDialog();
     auto* layout = new QHBoxLayout(this);
-    m_pList = new QTreeWidget(this);
+    m_pList = new CWebFormWizListCtrl(m_Wizard.GetDocument(), this);
     m_pList->setObjectName(QString::number(IDC_LIST));
-    m_pList->setRootIsDecorated(false);
     m_pList->setSelectionMode(QAbstractItemView::SingleSelection);
     m_pList->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_pList->setHeaderLabels({LoadResString(IDS_COLUMN_CONTROL).ToQString(), LoadResString(IDS_COLUMN_NAME).ToQString(),
@@ -266,9 +267,8 @@ void WebFormWizContents::ShowRows()
     const int selected = GetSelectedRow();
     m_pList->clear();
     for (const WebFormWizContentItem& item : m_Rows) {
-        QStringList cells{GetControlTypeText(item).ToQString(), NameText(item).ToQString(), item.label.ToQString(),
-                          item.object ? QString() : item.hiddenValue.ToQString()};
-        new QTreeWidgetItem(m_pList, cells);
+        m_pList->AddRow({GetControlTypeText(item).ToQString(), NameText(item).ToQString(), item.label.ToQString()},
+                        item.object, item.hiddenValue.ToQString());
     }
     SelectRow(std::min(selected, static_cast<int>(m_Rows.size()) - 1));
     UpdateButtons();

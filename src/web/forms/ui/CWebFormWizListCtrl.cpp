@@ -1,0 +1,81 @@
+#include "web/forms/ui/CWebFormWizListCtrl.h"
+
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+#include "model/DrawObject.h"
+#include "web/forms/ui/WebFormStdObjectPreview.h"
+
+namespace {
+
+constexpr int kInset = 2;
+constexpr int kObjectRole = Qt::UserRole + 1;
+
+// Draws every cell itself: the row in the highlight or window colour, the
+// texts in one line cut with an ellipsis, the preview column's object.
+class WizListDelegate : public QStyledItemDelegate
+{
+public:
+    explicit WizListDelegate(CWebFormWizListCtrl& list) : QStyledItemDelegate(&list), m_List(list) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return QSize(QStyledItemDelegate::sizeHint(option, index).width(), CWebFormWizListCtrl::kRowHeight);
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const bool selected = option.state & QStyle::State_Selected;
+        const QPalette& palette = option.palette;
+        painter->save();
+        painter->fillRect(option.rect, palette.color(selected ? QPalette::Highlight : QPalette::Base));
+        painter->setPen(palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->setFont(option.font);
+        const QRect cell = option.rect.adjusted(kInset, 0, -kInset, 0);
+        auto* object = reinterpret_cast<DrawObject*>(index.data(kObjectRole).value<quintptr>());
+        if (index.column() == CWebFormWizListCtrl::kPreviewColumn && object) {
+            const QRect area = option.rect.adjusted(kInset, kInset, -kInset, -kInset);
+            if (area.width() > 0) {
+                const QImage picture = WebFormStdObjectHelper::CObjectPreview::Draw(*object, area.size(),
+                                                                                    m_List.GetDocument());
+                if (!picture.isNull())
+                    painter->drawImage(area.topLeft(), picture);
+            }
+        } else {
+            const int alignment = index.column() == CWebFormWizListCtrl::kPreviewColumn ? Qt::AlignCenter
+                                                                                         : Qt::AlignLeft | Qt::AlignVCenter;
+            const QString text = option.fontMetrics.elidedText(index.data().toString(), Qt::ElideRight, cell.width());
+            painter->drawText(cell, alignment | Qt::TextSingleLine, text);
+        }
+        painter->restore();
+    }
+
+private:
+    CWebFormWizListCtrl& m_List;
+};
+
+} // namespace
+
+CWebFormWizListCtrl::CWebFormWizListCtrl(DornelDoc* document, QWidget* parent)
+    : QTreeWidget(parent), m_pDocument(document)
+{
+    setItemDelegate(new WizListDelegate(*this));
+    setUniformRowHeights(true);
+    setRootIsDecorated(false);
+}
+
+QTreeWidgetItem* CWebFormWizListCtrl::AddRow(const QStringList& texts, DrawObject* object, const QString& previewText)
+{
+    QStringList cells = texts.mid(0, kPreviewColumn);
+    while (cells.size() < kPreviewColumn)
+        cells.append(QString());
+    cells.append(object ? QString() : previewText);
+    auto* row = new QTreeWidgetItem(this, cells);
+    row->setData(kPreviewColumn, kObjectRole, QVariant::fromValue(reinterpret_cast<quintptr>(object)));
+    return row;
+}
+
+DrawObject* CWebFormWizListCtrl::GetRowObject(const QTreeWidgetItem* row) const
+{
+    return row ? reinterpret_cast<DrawObject*>(row->data(kPreviewColumn, kObjectRole).value<quintptr>()) : nullptr;
+}

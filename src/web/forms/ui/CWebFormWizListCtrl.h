@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QTreeWidget>
+
+class DornelDoc;
+class DrawObject;
+
+// The form wizard's contents list: rows of one fixed height whose last
+// column shows each control drawn to fit (or a hidden value's text).
+class CWebFormWizListCtrl : public QTreeWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kRowHeight = 43;
+    static constexpr int kPreviewColumn = 3;
+
+    explicit CWebFormWizListCtrl(DornelDoc* document, QWidget* parent = nullptr);
+
+    // A new row of the three texts, previewing the object (not owned) or,
+    // without one, showing the text in the preview column.
+    QTreeWidgetItem* AddRow(const QStringList& texts, DrawObject* object, const QString& previewText);
+    DrawObject* GetRowObject(const QTreeWidgetItem* row) const;
+    DornelDoc* GetDocument() const { return m_pDocument; }
+
+private:
+    DornelDoc* m_pDocument;
+};
