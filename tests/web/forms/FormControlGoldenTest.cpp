@@ -136,7 +136,7 @@ TEST(FormControlGolden, EveryControlInEveryState)
         {"form-controls/radio.png", Maker<WebFormRadioObject>(),
          {kNormal, kDisabled, Checked<WebFormRadioObject>(false), Checked<WebFormRadioObject>(true)}},
         {"form-controls/textarea.png",
-         Maker<WebFormTextAreaObject>([](WebFormTextAreaObject& t) { t.SetInitialText(CString(u"Line one\nTwo")); }),
+         Maker<WebFormTextAreaObject>([](WebFormTextAreaObject& t) { t.SetInitialText(CString(u"Line one\r\nTwo")); }),
          {kNormal, kDisabled, ReadOnly<WebFormTextAreaObject>()}},
     };
     for (const auto& row : rows) {
