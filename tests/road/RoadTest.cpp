@@ -4783,10 +4783,10 @@ void FormFlyoutRow(RoadProgram& program, unsigned command, const char* what)
 }
 
 // A blank form dragged out from the form flyout comes with its submit
-// button; Set Tab Order numbers the button and Esc takes the numbers away;
-// an edit box clicked down below it is edited in its sheet (its initial
-// text typed, Return), drawn at once; Ctrl+Z three times takes the edit,
-// the box and the form away.
+// button; the form bar's Tab Order numbers the button and Esc takes the
+// number away; an edit box clicked down below it is edited in its sheet
+// (its initial text typed, Return), drawn at once; Ctrl+Z three times takes
+// the edit, the box and the form away.
 void BlankFormAndEditBoxStep(RoadProgram& program, const QString& window)
 {
     const QImage before = SettledView(program);
@@ -4802,7 +4802,10 @@ void BlankFormAndEditBoxStep(RoadProgram& program, const QString& window)
     EXPECT_GT(ChangedPixels(form.copy(formArea), before.copy(formArea)), 300)
         << "the form and its submit button show where it was dragged";
 
-    FormFlyoutRow(program, 35371, "Set Tab Order for the selected form");
+    // The selected form's bar offers Tab Order.
+    const QRect tabOrder = program.ButtonRect(35371);
+    ASSERT_FALSE(tabOrder.isEmpty()) << "the form's bar offers Tab Order";
+    ASSERT_TRUE(program.Click(tabOrder.center()));
     const QImage numbered = SettledView(program);
     Keep(numbered, QStringLiteral("32-blank-form-tab-order"));
     EXPECT_EQ(program.CurrentTool().toStdString(), "WebTabOrderTool");
