@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -179,8 +180,14 @@ BOOL WebFormWizContents::OnInitDialog()
     m_pList->setHeaderLabels({LoadResString(IDS_COLUMN_CONTROL).ToQString(), LoadResString(IDS_COLUMN_NAME).ToQString(),
                               LoadResString(IDS_COLUMN_LABEL).ToQString(),
                               LoadResString(IDS_COLUMN_PREVIEW).ToQString()});
-    for (int column = 0; column < ColumnCount; ++column)
+    int columnsWidth = 0;
+    for (int column = 0; column < ColumnCount; ++column) {
         m_pList->setColumnWidth(column, g_ColumnWidths[column]);
+        columnsWidth += g_ColumnWidths[column];
+    }
+    // Wide enough to show the previews without scrolling.
+    m_pList->setMinimumWidth(columnsWidth + 2 * m_pList->frameWidth() +
+                             m_pList->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     layout->addWidget(m_pList, 1);
     auto* side = new QVBoxLayout;
     const auto addButton = [&](UINT id, const QString& caption, auto action) {
