@@ -1,5 +1,6 @@
 #include "web/forms/ui/CWebFormWizListCtrl.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
@@ -10,6 +11,23 @@ namespace {
 
 constexpr int kInset = 2;
 constexpr int kObjectRole = Qt::UserRole + 1;
+
+} // namespace
+
+QString CWebFormWizListCtrl::CutAtWord(const QFontMetrics& metrics, const QString& text, int width)
+{
+    if (metrics.horizontalAdvance(text) <= width)
+        return text;
+    const QString ellipsis(QChar(0x2026));
+    for (qsizetype end = text.lastIndexOf(QLatin1Char(' ')); end > 0; end = text.lastIndexOf(QLatin1Char(' '), end - 1)) {
+        const QString cut = text.left(end).trimmed() + ellipsis;
+        if (metrics.horizontalAdvance(cut) <= width)
+            return cut;
+    }
+    return metrics.elidedText(text, Qt::ElideRight, width);
+}
+
+namespace {
 
 // Draws every cell itself: the row in the highlight or window colour, the
 // texts in one line cut with an ellipsis, the preview column's object.
@@ -44,8 +62,8 @@ public:
         } else {
             const int alignment = index.column() == CWebFormWizListCtrl::kPreviewColumn ? Qt::AlignCenter
                                                                                          : Qt::AlignLeft | Qt::AlignVCenter;
-            const QString text = option.fontMetrics.elidedText(index.data().toString(), Qt::ElideRight, cell.width());
-            painter->drawText(cell, alignment | Qt::TextSingleLine, text);
+            painter->drawText(cell, alignment | Qt::TextSingleLine,
+                              CWebFormWizListCtrl::CutAtWord(option.fontMetrics, index.data().toString(), cell.width()));
         }
         painter->restore();
     }

@@ -4,6 +4,7 @@
 
 class DornelDoc;
 class DrawObject;
+class QFontMetrics;
 
 // The form wizard's contents list: rows of one fixed height whose last
 // column shows each control drawn to fit (or a hidden value's text).
@@ -22,6 +23,10 @@ public:
     QTreeWidgetItem* AddRow(const QStringList& texts, DrawObject* object, const QString& previewText);
     DrawObject* GetRowObject(const QTreeWidgetItem* row) const;
     DornelDoc* GetDocument() const { return m_pDocument; }
+
+    // The text when it fits the width, else as many whole words as fit with
+    // an ellipsis after them; a first word too long by itself is cut inside.
+    static QString CutAtWord(const QFontMetrics& metrics, const QString& text, int width);
 
 private:
     DornelDoc* m_pDocument;

@@ -5,6 +5,8 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
@@ -319,4 +321,29 @@ TEST(FormWizard, TheContentsListPreviewsEachControlInRowsOfOneHeight)
                          CWebFormWizListCtrl::kRowHeight);
     EXPECT_EQ(selected.pixel(nameCell.right() - 3, nameCell.top() + 2) & 0xFFFFFF,
               list.palette().color(QPalette::Highlight).rgb() & 0xFFFFFF);
+}
+
+// A cell's text too long for it is cut after its last whole word that
+// fits, a single long word inside itself.
+TEST(FormWizard, TheContentsListCutsTextsAtAWord)
+{
+    const QFontMetrics metrics(QFont(QStringLiteral("DejaVu Sans"), 9));
+    const QString ellipsis(QChar(0x2026));
+    const auto width = [&](const QString& text) { return metrics.horizontalAdvance(text); };
+    const struct
+    {
+        QString text;
+        int width;
+        QString expected;
+    } cases[] = {
+        {QStringLiteral("Submit Button"), width(QStringLiteral("Submit Button")), QStringLiteral("Submit Button")},
+        {QStringLiteral("Submit Button"), width(QStringLiteral("Submit Butto")), QStringLiteral("Submit") + ellipsis},
+        {QStringLiteral("Your e-mail address"), width(QStringLiteral("Your e-mail addr")),
+         QStringLiteral("Your e-mail") + ellipsis},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CWebFormWizListCtrl::CutAtWord(metrics, c.text, c.width), c.expected) << c.text.toStdString();
+    const QString word = CWebFormWizListCtrl::CutAtWord(metrics, QStringLiteral("Supercalifragilistic"), 40);
+    EXPECT_TRUE(word.endsWith(ellipsis));
+    EXPECT_LE(width(word), 40);
 }
