@@ -19,7 +19,8 @@ QString CWebFormWizListCtrl::CutAtWord(const QFontMetrics& metrics, const QStrin
     if (metrics.horizontalAdvance(text) <= width)
         return text;
     const QString ellipsis(QChar(0x2026));
-    for (qsizetype end = text.lastIndexOf(QLatin1Char(' ')); end > 0; end = text.lastIndexOf(QLatin1Char(' '), end - 1)) {
+    for (qsizetype end = text.lastIndexOf(QLatin1Char(' ')); end > 0;
+         end = text.lastIndexOf(QLatin1Char(' '), end - 1)) {
         const QString cut = text.left(end).trimmed() + ellipsis;
         if (metrics.horizontalAdvance(cut) <= width)
             return cut;
@@ -54,16 +55,16 @@ public:
         if (index.column() == CWebFormWizListCtrl::kPreviewColumn && object) {
             const QRect area = option.rect.adjusted(kInset, kInset, -kInset, -kInset);
             if (area.width() > 0) {
-                const QImage picture = WebFormStdObjectHelper::CObjectPreview::Draw(*object, area.size(),
-                                                                                    m_List.GetDocument());
+                const QImage picture = m_List.GetPreview(*object, area.size());
                 if (!picture.isNull())
                     painter->drawImage(area.topLeft(), picture);
             }
         } else {
-            const int alignment = index.column() == CWebFormWizListCtrl::kPreviewColumn ? Qt::AlignCenter
-                                                                                         : Qt::AlignLeft | Qt::AlignVCenter;
+            const bool preview = index.column() == CWebFormWizListCtrl::kPreviewColumn;
+            const int alignment = preview ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter;
+            const QString text = index.data().toString();
             painter->drawText(cell, alignment | Qt::TextSingleLine,
-                              CWebFormWizListCtrl::CutAtWord(option.fontMetrics, index.data().toString(), cell.width()));
+                              CWebFormWizListCtrl::CutAtWord(option.fontMetrics, text, cell.width()));
         }
         painter->restore();
     }
@@ -84,6 +85,9 @@ CWebFormWizListCtrl::CWebFormWizListCtrl(DornelDoc* document, QWidget* parent)
 
 QTreeWidgetItem* CWebFormWizListCtrl::AddRow(const QStringList& texts, DrawObject* object, const QString& previewText)
 {
+    // A new filling: the rows' objects may be new ones at old addresses.
+    if (topLevelItemCount() == 0)
+        m_Previews.clear();
     QStringList cells = texts.mid(0, kPreviewColumn);
     while (cells.size() < kPreviewColumn)
         cells.append(QString());
@@ -91,6 +95,14 @@ QTreeWidgetItem* CWebFormWizListCtrl::AddRow(const QStringList& texts, DrawObjec
     auto* row = new QTreeWidgetItem(this, cells);
     row->setData(kPreviewColumn, kObjectRole, QVariant::fromValue(reinterpret_cast<quintptr>(object)));
     return row;
+}
+
+QImage CWebFormWizListCtrl::GetPreview(DrawObject& object, const QSize& size)
+{
+    QImage& picture = m_Previews[&object];
+    if (picture.size() != size)
+        picture = WebFormStdObjectHelper::CObjectPreview::Draw(object, size, m_pDocument);
+    return picture;
 }
 
 DrawObject* CWebFormWizListCtrl::GetRowObject(const QTreeWidgetItem* row) const

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QImage>
 #include <QTreeWidget>
+
+#include <map>
 
 class DornelDoc;
 class DrawObject;
@@ -23,6 +26,8 @@ public:
     QTreeWidgetItem* AddRow(const QStringList& texts, DrawObject* object, const QString& previewText);
     DrawObject* GetRowObject(const QTreeWidgetItem* row) const;
     DornelDoc* GetDocument() const { return m_pDocument; }
+    // The row object drawn to fit the size, drawn once per list filling.
+    QImage GetPreview(DrawObject& object, const QSize& size);
 
     // The text when it fits the width, else as many whole words as fit with
     // an ellipsis after them; a first word too long by itself is cut inside.
@@ -30,4 +35,5 @@ public:
 
 private:
     DornelDoc* m_pDocument;
+    std::map<const DrawObject*, QImage> m_Previews;
 };

@@ -449,7 +449,8 @@ DrawObject* WebFormLayoutMgrBase::CreatePictureObject(DornelDoc* document, const
     CSize limit(kLimitWithoutSpread, kLimitWithoutSpread);
     if (spread) {
         const CSize page = spread->GetFirstPageSize();
-        limit = CSize(std::max(kSmallest, page.cx / kUnitsPerPixel / 2), std::max(kSmallest, page.cy / kUnitsPerPixel / 2));
+        limit = CSize(std::max(kSmallest, page.cx / kUnitsPerPixel / 2),
+                      std::max(kSmallest, page.cy / kUnitsPerPixel / 2));
     }
     CSize pixels(natural.cx / kUnitsPerPixel, natural.cy / kUnitsPerPixel);
     if (pixels.cx <= 0 || pixels.cy <= 0)
