@@ -4889,3 +4889,95 @@ TEST(Road, ANavigationBarsPictureMarksThePageItStandsOn)
                          NavigationBarMarksItsPageStep(program, window);
                      }});
 }
+
+namespace {
+
+// Opens the form flyout of the Standard Objects bar and clicks one of its
+// rows by command.
+void FormFlyoutRow(RoadProgram& program, unsigned command, const char* what)
+{
+    const QRect formFlyout = program.ButtonRect(35355);
+    ASSERT_FALSE(formFlyout.isEmpty()) << "the Standard Objects bar shows the form flyout";
+    ASSERT_TRUE(program.Click(QPoint(formFlyout.right() - 3, formFlyout.center().y())));
+    SettledView(program);
+    const QRect row = program.ButtonRect(command);
+    ASSERT_FALSE(row.isEmpty()) << "the flyout offers " << what;
+    ASSERT_TRUE(program.Click(row.center()));
+}
+
+// A blank form dragged out from the form flyout comes with its submit
+// button; the form bar's Tab Order numbers the button and Esc takes the
+// number away; an edit box clicked down below it is edited in its sheet
+// (its initial text typed, Return), drawn at once; Ctrl+Z three times takes
+// the edit, the box and the form away.
+void BlankFormAndEditBoxStep(RoadProgram& program, const QString& window)
+{
+    const QImage before = SettledView(program);
+    FormFlyoutRow(program, 35363, "New Blank Form");
+    SettledView(program);
+    EXPECT_EQ(program.CurrentTool().toStdString(), "WebFormTool") << "the blank form waits in the form tool";
+    const QPoint corner(kRulers + 300, kRulers + 130);
+    const QPoint from = program.ViewRect().topLeft() + corner;
+    ASSERT_TRUE(program.Drag(from, from + QPoint(240, 110)));
+    const QImage form = SettledView(program);
+    Keep(form, QStringLiteral("32-blank-form"));
+    const QRect formArea(corner, QSize(250, 120));
+    EXPECT_GT(ChangedPixels(form.copy(formArea), before.copy(formArea)), 300)
+        << "the form and its submit button show where it was dragged";
+
+    // The selected form's bar offers Tab Order.
+    const QRect tabOrder = program.ButtonRect(35371);
+    ASSERT_FALSE(tabOrder.isEmpty()) << "the form's bar offers Tab Order";
+    ASSERT_TRUE(program.Click(tabOrder.center()));
+    const QImage numbered = SettledView(program);
+    Keep(numbered, QStringLiteral("32-blank-form-tab-order"));
+    EXPECT_EQ(program.CurrentTool().toStdString(), "WebTabOrderTool");
+    EXPECT_GT(ChangedPixels(numbered.copy(formArea), form.copy(formArea)), 10) << "the button shows its number";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    const QImage unnumbered = SettledView(program);
+    EXPECT_NE(program.CurrentTool().toStdString(), "WebTabOrderTool") << "Esc ends the tab order";
+    EXPECT_LT(ChangedPixels(unnumbered.copy(formArea), form.copy(formArea)), 10) << "and the number goes";
+
+    FormFlyoutRow(program, 35361, "Edit Box");
+    SettledView(program);
+    const QPoint boxAt(kRulers + 300, kRulers + 300);
+    ASSERT_TRUE(program.ClickInView(boxAt));
+    const QImage box = SettledView(program);
+    Keep(box, QStringLiteral("32-edit-box"));
+    const QRect boxArea(boxAt - QPoint(4, 4), QSize(180, 40));
+    EXPECT_GT(ChangedPixels(box.copy(boxArea), before.copy(boxArea)), 50) << "the edit box shows where it was clicked";
+
+    FormFlyoutRow(program, 35369, "Edit Form Object for the edit box");
+    const QString sheetTitle = QStringLiteral("^Form Edit Box Properties$");
+    const QString sheet = program.WaitForWindow(sheetTitle);
+    ASSERT_FALSE(sheet.isEmpty()) << "Edit Form Object opens the edit box's sheet\n"
+                                  << program.VisibleWindows().toStdString();
+    SettledView(program);
+    ASSERT_TRUE(program.ClickControl(27478)) << "the sheet shows the initial text";
+    ASSERT_TRUE(program.TypeAtFocus(QStringLiteral("Hello road"), {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(sheetTitle)) << "Return is OK";
+    const QImage edited = SettledView(program);
+    Keep(edited, QStringLiteral("32-edit-box-edited"));
+    EXPECT_GT(ChangedPixels(edited.copy(boxArea), box.copy(boxArea)), 20) << "the box shows its initial text";
+
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage plain = SettledView(program);
+    EXPECT_LT(ChangedPixels(plain.copy(boxArea), box.copy(boxArea)), 10) << "Ctrl+Z takes the text away";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z")}));
+    const QImage undone = SettledView(program);
+    Keep(undone, QStringLiteral("32-blank-form-undone"));
+    EXPECT_LT(ChangedPixels(undone.copy(boxArea), before.copy(boxArea)), 20) << "the second Ctrl+Z takes the box";
+    EXPECT_LT(ChangedPixels(undone.copy(formArea), before.copy(formArea)), 20) << "the third takes the form";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Escape")}));
+    SettledView(program);
+}
+
+} // namespace
+
+TEST(Road, ABlankFormIsNumberedAndItsEditBoxEditedInItsSheet)
+{
+    RunOnTheRoadSite(RoadSiteView::FirstPage, {[](RoadProgram& program, const QString& window, TempDir&) {
+                         BlankFormAndEditBoxStep(program, window);
+                     }});
+}

@@ -121,7 +121,9 @@ WebFormCmdTarget::WebFormCmdTarget()
     map.OnCommand(ID_FORM_WIZARD_ON_SELECTION, [this] { OnFormWizardOnSelection(); });
     map.OnUpdate(ID_FORM_WIZARD_ON_SELECTION, [this](CCmdUI* ui) {
         ui->Enable(TRUE);
-        ui->SetCheck(IsHoldingNewControl(RUNTIME_CLASS(WebFormObject)) ? 1 : 0);
+        // Any form waiting in the form tool, a wizard's as well as a blank one.
+        IWebFormTool* tool = CurrentFormTool();
+        ui->SetCheck(tool && dynamic_cast<WebFormObject*>(tool->GetPendingObject()) ? 1 : 0);
     });
     map.OnUpdate(ID_NEW_BLANK_FORM,
                  [this](CCmdUI* ui) { ui->SetCheck(IsHoldingNewControl(RUNTIME_CLASS(WebFormObject)) ? 1 : 0); });

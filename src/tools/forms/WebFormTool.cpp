@@ -9,6 +9,8 @@
 #include "document/DornelDoc.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
+#include "model/text/BaseLayout.h"
+#include "model/text/StoryLayoutList.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "web/forms/WebFormButtonObject.h"
@@ -126,6 +128,12 @@ void WebFormTool::AfterInsert(DrawObject& placed)
                 QTimer::singleShot(0, frame->GetWidget(),
                                    [frame] { frame->OnCmdMsg(ID_EDIT_COMBO_BOX, CN_COMMAND); });
     }
+    // A prepared object may bring text of its own (labels) not yet laid out.
+    if (m_bPrepared)
+        if (DornelView* view = GetDornelView(); view && view->GetDornelDoc())
+            if (StoryLayoutList* layouts = StoryLayoutList::Of(view->GetDornelDoc()->GetStoryRoot()))
+                for (const Kernel::CPtr<BaseLayout>& layout : layouts->GetAllLayouts())
+                    layout->FullUpdate();
     m_bNewControl = false;
     m_bPrepared = false;
 }

@@ -12,6 +12,7 @@
 #include "model/Layer.h"
 #include "model/Selection.h"
 #include "model/Spread.h"
+#include "model/shapes/QuickShape.h"
 #include "model/forms/WebFormObjectInfo.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/mfc/CCmdUI.h"
@@ -165,17 +166,20 @@ TEST_F(WebFormEditCommandsTest, ACaptchaIsEditedThroughItsOwnCommand)
     EXPECT_NE(captcha->GetParent(), nullptr);
 }
 
-// A picture made an image button through the button dialog's second mode,
+// A shape made an image button through the button dialog's second mode,
 // as one step that Undo takes back.
 TEST_F(WebFormEditCommandsTest, ImageButtonSettingsAreOneStep)
 {
     auto* button = new WebFormButtonObject;
     Put(button, true);
-    DrawObject* picture = harness.Site().Find(u"A");
-    ASSERT_NE(picture, nullptr);
+    auto* shape = new QuickShape;
+    shape->SetShapeType(0);
+    shape->FitToRect(CRect(0, 0, 40000, 30000), true);
+    PageLayer()->AddObject(shape, true);
+    harness.Settle();
+    DrawObject* picture = shape;
     harness.View().SelectObject(picture, true);
-    if (!picture->CanBeImageButton())
-        GTEST_SKIP() << "the fixture's object cannot be an image button";
+    ASSERT_TRUE(picture->CanBeImageButton());
     ASSERT_TRUE(Update(ID_IMAGE_BUTTON).IsEnabled());
     {
         ScriptedDialogs script;

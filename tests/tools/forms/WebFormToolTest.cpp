@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/IWebFormTool.h"
 #include "app/view/DornelView.h"
 #include "document/DornelDoc.h"
@@ -276,6 +278,138 @@ TEST_F(WebFormToolTest, AnUndonePlacedFieldLeavesNothingOnTheScreen)
     harness.Settle();
     const QImage shown = harness.OnScreen();
     EXPECT_EQ(shown, harness.FreshRender());
+}
+
+} // namespace
+
+namespace {
+
+constexpr UINT ID_FORM_WIZARD_ON_SELECTION = 35372;
+constexpr UINT ID_STANDARD_FORM_OBJECT = 35365;
+
+// The rows of the flyout that show what the form tool holds: the blank
+// form row only a new blank form, the wizard row any form, the standard
+// object row anything prepared.
+TEST_F(WebFormToolTest, TheFlyoutChecksFollowWhatTheToolHolds)
+{
+    struct Case
+    {
+        const char* pending;
+        std::function<DrawObject*()> make;
+        bool newControl;
+        bool prepared;
+        int blankForm, wizard, standard;
+    };
+    const Case cases[] = {
+        {"a blank form", [] { return new WebFormObject; }, true, false, 1, 1, 0},
+        {"a wizard's form", [] { return new WebFormObject; }, false, true, 0, 1, 1},
+        {"a standard group", [] { return new GroupObject; }, false, true, 0, 0, 1},
+        {"an edit box", [] { return new WebFormEditObject; }, true, false, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pending);
+        harness.UseTool(RUNTIME_CLASS(WebFormTool));
+        auto* tool = dynamic_cast<WebFormTool*>(harness.CurrentTool());
+        ASSERT_NE(tool, nullptr);
+        tool->SetNewObject(c.make(), c.newControl, c.prepared);
+        EXPECT_EQ(Update(ID_NEW_BLANK_FORM).check, c.blankForm);
+        EXPECT_EQ(Update(ID_FORM_WIZARD_ON_SELECTION).check, c.wizard);
+        EXPECT_EQ(Update(ID_STANDARD_FORM_OBJECT).check, c.standard);
+    }
+    harness.UseTool(RUNTIME_CLASS(SelectTool));
+    EXPECT_EQ(Update(ID_FORM_WIZARD_ON_SELECTION).check, 0) << "nothing held without the form tool";
+}
+
+// A form of text fields labelled in the given order, on the first page and
+// selected.
+WebFormObject* PutForm(ViewHarness& harness, Layer& page, std::initializer_list<const char16_t*> labels)
+{
+    auto* form = new WebFormObject;
+    form->AppendChild(new Layer);
+    form->FitToRect(CRect(0, 0, 500000, 100000), false);
+    form->SetLabel(u"form");
+    int i = 0;
+    for (const char16_t* label : labels) {
+        auto* field = new WebFormEditObject;
+        field->SetLabel(label);
+        field->FitToRect(CRect(i * 100000, 0, i * 100000 + 60000, 20000), true);
+        form->GetLastLayer()->AddObject(field, false);
+        ++i;
+    }
+    form->ApplyTransform(V2DLtGeneral(V2DLtTranslate(0, 200000)), 0);
+    page.AddObject(form, true);
+    harness.Settle();
+    harness.View().SelectObject(form, true);
+    return form;
+}
+
+std::vector<CString> ChildLabels(WebFormObject& form)
+{
+    std::vector<CString> labels;
+    for (Tree* child = form.GetLastLayer()->GetFirstChild(); child; child = child->GetNextSibling())
+        labels.push_back(static_cast<DrawObject*>(child)->GetLabel());
+    return labels;
+}
+
+// Ctrl-click chooses where the order goes on: the next object clicked goes
+// directly in front of it, and the numbering carries on from there.
+TEST_F(WebFormToolTest, CtrlClickChoosesWhereTheTabOrderGoesOn)
+{
+    WebFormObject* form = PutForm(harness, *PageLayer(), {u"P", u"Q", u"R", u"S"});
+    ASSERT_TRUE(Run(ID_SET_TAB_ORDER));
+    ASSERT_NE(dynamic_cast<WebTabOrderTool*>(harness.CurrentTool()), nullptr);
+
+    harness.Click(harness.PaperCentreOf(u"R"), Qt::ControlModifier);
+    harness.Settle();
+    EXPECT_EQ(Stack().UndoSize(), 0) << "Ctrl-click changes nothing";
+    EXPECT_EQ(ChildLabels(*form), (std::vector<CString>{CString(u"P"), CString(u"Q"), CString(u"R"), CString(u"S")}));
+
+    harness.Click(harness.PaperCentreOf(u"P"));
+    harness.Settle();
+    EXPECT_EQ(ChildLabels(*form), (std::vector<CString>{CString(u"Q"), CString(u"R"), CString(u"P"), CString(u"S")}));
+    EXPECT_EQ(Stack().UndoSize(), 1);
+    ASSERT_NE(dynamic_cast<WebTabOrderTool*>(harness.CurrentTool()), nullptr) << "one number is still to give";
+    EXPECT_EQ(harness.Site().Find(u"P")->GetFormNumber(), 3) << "numbered again in the new order";
+    EXPECT_EQ(harness.Site().Find(u"Q")->GetFormNumber(), 1);
+
+    harness.Click(harness.PaperCentreOf(u"S"));
+    harness.Settle();
+    EXPECT_EQ(dynamic_cast<WebTabOrderTool*>(harness.CurrentTool()), nullptr) << "the last number ends the tool";
+    EXPECT_EQ(ChildLabels(*form), (std::vector<CString>{CString(u"Q"), CString(u"R"), CString(u"P"), CString(u"S")}));
+
+    ASSERT_TRUE(Stack().Undo());
+    ASSERT_TRUE(Stack().Undo());
+    EXPECT_EQ(ChildLabels(*form), (std::vector<CString>{CString(u"P"), CString(u"Q"), CString(u"R"), CString(u"S")}))
+        << "each click undoes on its own";
+}
+
+// Changes to what is on the page end the numbering (the select tool takes
+// over and the markers go); other updates leave the tool as it is.
+TEST_F(WebFormToolTest, PageChangesEndTheTabOrderTool)
+{
+    PutForm(harness, *PageLayer(), {u"P", u"Q"});
+    const struct
+    {
+        LONG hint;
+        bool ends;
+    } cases[] = {{4, true}, {5, true}, {12, true}, {13, true}, {8, false}, {14, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hint);
+        harness.View().SelectObject(harness.Site().Find(u"P")->GetWebFormObject(), true);
+        ASSERT_TRUE(Run(ID_SET_TAB_ORDER));
+        ASSERT_NE(dynamic_cast<WebTabOrderTool*>(harness.CurrentTool()), nullptr);
+        ASSERT_EQ(harness.Site().Find(u"Q")->GetFormNumber(), 2);
+        harness.Document().UpdateAllViews(nullptr, c.hint, nullptr);
+        harness.Settle();
+        if (c.ends) {
+            EXPECT_NE(dynamic_cast<SelectTool*>(harness.CurrentTool()), nullptr);
+            EXPECT_EQ(harness.Site().Find(u"Q")->GetFormNumber(), 0) << "the markers went";
+        } else {
+            EXPECT_NE(dynamic_cast<WebTabOrderTool*>(harness.CurrentTool()), nullptr);
+            ASSERT_TRUE(Run(ID_SET_TAB_ORDER)) << "the command ends the tool again";
+            EXPECT_EQ(harness.Site().Find(u"Q")->GetFormNumber(), 0);
+        }
+    }
 }
 
 } // namespace

@@ -180,7 +180,10 @@ BOOL WebFormActionDlg::OnInitDialog()
     int row = 0;
     m_pName = new QLineEdit(m_strFormName.ToQString(), this);
     m_pName->setObjectName(QString::number(IDC_FORM_NAME));
-    grid->addWidget(new QLabel(QStringLiteral("&Form name:"), this), row, 0);
+    // Labels with a key take their field as buddy (else the "&" shows).
+    auto* nameLabel = new QLabel(QStringLiteral("&Form name:"), this);
+    nameLabel->setBuddy(m_pName);
+    grid->addWidget(nameLabel, row, 0);
     grid->addWidget(m_pName, row++, 1, 1, 2);
     m_pEmailLabel = new QLabel(QStringLiteral("Email address:"), this);
     m_pEmail = HistoryCombo(this, IDC_EMAIL);
@@ -230,7 +233,9 @@ BOOL WebFormActionDlg::OnInitDialog()
     m_pEncoding->setObjectName(QString::number(IDC_ENCODING));
     for (const char* encoding : kEncodings)
         m_pEncoding->addItem(QString::fromLatin1(encoding));
-    grid->addWidget(new QLabel(QStringLiteral("&Encoding type:"), this), row, 0);
+    auto* encodingLabel = new QLabel(QStringLiteral("&Encoding type:"), this);
+    encodingLabel->setBuddy(m_pEncoding);
+    grid->addWidget(encodingLabel, row, 0);
     grid->addWidget(m_pEncoding, row++, 1, 1, 2);
     m_pTargetType = new QComboBox(this);
     m_pTargetType->setObjectName(QString::number(IDC_TARGET_TYPE));

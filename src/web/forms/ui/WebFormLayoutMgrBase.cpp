@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "commands/ArrangeSelectionCmd.h"
 #include "commands/CmdTransaction.h"
@@ -11,6 +12,10 @@
 #include "commands/TransformSelectionCmd.h"
 #include "document/DornelDoc.h"
 #include "model/Layer.h"
+#include "model/ModelServices.h"
+#include "model/IFilterManager.h"
+#include "model/pictures/SMetaFileObject.h"
+#include "model/resources/ResourceManager.h"
 #include "model/Selection.h"
 #include "model/Spread.h"
 #include "model/text/frames/Frame.h"
@@ -417,4 +422,47 @@ CString WebFormLayoutMgrBase::GetFrameText(Frame* frame)
 {
     Story::CStory* story = StoryOf(frame);
     return story ? story->GetText() : CString();
+}
+
+DrawObject* WebFormLayoutMgrBase::CreatePictureObject(DornelDoc* document, const CString& fileName, bool embed,
+                                                      Spread* spread)
+{
+    ResourceManager* resources = document ? document->GetResourceManager() : nullptr;
+    if (!resources || fileName.IsEmpty())
+        return nullptr;
+    Kernel::CPtr<VorelGDI::DocResource> resource(resources->FindResourceW(fileName));
+    if (!resource)
+        if (IFilterManager* filters = ModelServices::GetFilterManager())
+            resource = filters->ImportResource(fileName, resources, embed);
+    std::unique_ptr<DrawObject> picture(DrawObject::CreatePictureObjectForResource(resource.get()));
+    if (!picture)
+        return nullptr;
+    const CSize natural = picture->GetNaturalSize();
+    if (dynamic_cast<SMetaFileObject*>(picture.get())) {
+        if (natural.cx > 0 && natural.cy > 0)
+            picture->FitToRect(CRect(CPoint(0, 0), natural), false);
+        return picture.release();
+    }
+    constexpr LONG kUnitsPerPixel = 750;
+    constexpr LONG kSmallest = 75;
+    constexpr LONG kLimitWithoutSpread = 250;
+    CSize limit(kLimitWithoutSpread, kLimitWithoutSpread);
+    if (spread) {
+        const CSize page = spread->GetFirstPageSize();
+        limit = CSize(std::max(kSmallest, page.cx / kUnitsPerPixel / 2),
+                      std::max(kSmallest, page.cy / kUnitsPerPixel / 2));
+    }
+    CSize pixels(natural.cx / kUnitsPerPixel, natural.cy / kUnitsPerPixel);
+    if (pixels.cx <= 0 || pixels.cy <= 0)
+        pixels = CSize(kSmallest, kSmallest);
+    if (pixels.cx > limit.cx) {
+        pixels.cy = std::max<LONG>(1, LONG(qint64(pixels.cy) * limit.cx / pixels.cx));
+        pixels.cx = limit.cx;
+    }
+    if (pixels.cy > limit.cy) {
+        pixels.cx = std::max<LONG>(1, LONG(qint64(pixels.cx) * limit.cy / pixels.cy));
+        pixels.cy = limit.cy;
+    }
+    picture->FitToRect(CRect(0, 0, pixels.cx * kUnitsPerPixel, pixels.cy * kUnitsPerPixel), false);
+    return picture.release();
 }

@@ -11,6 +11,7 @@ class DornelDoc;
 class DrawObject;
 class Frame;
 class Layer;
+class Spread;
 class ObjectLocation;
 
 // Lays out forms that the program builds: label frames beside controls,
@@ -82,6 +83,12 @@ public:
                                      DrawObject* newObject, bool sizeFromOld);
     // The whole text of a frame's story, without its closing break.
     static CString GetFrameText(Frame* frame);
+    // A picture object for the file (the document's resource of it, else
+    // the file imported), scaled down to half the spread's first page (at
+    // least 75 pixels each way), or to 250 by 250 pixels without a spread;
+    // the program's own metafile keeps its natural size. Null when the file
+    // gives no picture.
+    static DrawObject* CreatePictureObject(DornelDoc* document, const CString& fileName, bool embed, Spread* spread);
 
 private:
     CSize Measure(Frame* frame, const CSize& area, bool keepWidth);

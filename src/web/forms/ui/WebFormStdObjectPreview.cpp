@@ -40,34 +40,45 @@ void CObjectPreview::Rebuild()
     update();
     m_Picture = QImage();
     m_dScale = 0;
-    if (!m_pObject)
-        return;
-    m_pObject->UpdatePreview(96, true);
-    VCRect box = m_pObject->GetBBox(true);
-    m_pObject->GetWorldTransform().ApplyTo(static_cast<RECT&>(box));
+    if (m_pObject)
+        m_Picture = Draw(*m_pObject, size(), m_pDocument, &m_dScale);
+}
+
+QImage CObjectPreview::Draw(DrawObject& object, const QSize& size, DornelDoc* document, double* scale)
+{
+    if (scale)
+        *scale = 0;
+    object.UpdatePreview(96, true);
+    VCRect box = object.GetBBox(true);
+    object.GetWorldTransform().ApplyTo(static_cast<RECT&>(box));
     box.Normalize();
-    if (box.Width() <= 0 || box.Height() <= 0 || width() <= kMargin || height() <= kMargin)
-        return;
+    const int width = size.width();
+    const int height = size.height();
+    if (box.Width() <= 0 || box.Height() <= 0 || width <= kMargin || height <= kMargin)
+        return QImage();
     // Small objects at their true size, never enlarged.
-    const double scale = std::min({double(width() - kMargin) / box.Width(), double(height() - kMargin) / box.Height(),
-                                   1.0 / kUnitsPerPixel});
-    VorelGDI::CAlphaBitmapRC context(1, width(), height(), 32, 96);
+    const double fit = std::min(
+        {double(width - kMargin) / box.Width(), double(height - kMargin) / box.Height(), 1.0 / kUnitsPerPixel});
+    VorelGDI::CAlphaBitmapRC context(1, width, height, 32, 96);
     if (!context.IsValid())
-        return;
+        return QImage();
     context.SetDrawQuality(16);
     context.SetDrawMode(VorelGDI::CRenderContext::DrawModeImage);
-    if (m_pDocument)
-        context.SetFontMap(m_pDocument->GetFontMap());
-    const double left = (width() - box.Width() * scale) / 2 - box.left * scale;
-    const double top = (height() - box.Height() * scale) / 2 - box.top * scale;
-    context.SetViewTransform(V2DLtGeneral(scale, 0, 0, scale, left, top));
-    context.PushWorldTransform(m_pObject->GetWorldTransform());
-    m_pObject->Render(context);
+    if (document)
+        context.SetFontMap(document->GetFontMap());
+    const double left = (width - box.Width() * fit) / 2 - box.left * fit;
+    const double top = (height - box.Height() * fit) / 2 - box.top * fit;
+    context.SetViewTransform(V2DLtGeneral(fit, 0, 0, fit, left, top));
+    context.PushWorldTransform(object.GetWorldTransform());
+    object.Render(context);
     context.PopWorldTransform();
     context.SetBitmapAlpha();
-    if (Kernel::CPtr<VorelGDI::CLtBitmap> bitmap = context.DetachBitmap())
-        m_Picture = bitmap->GetImage();
-    m_dScale = scale;
+    Kernel::CPtr<VorelGDI::CLtBitmap> bitmap = context.DetachBitmap();
+    if (!bitmap)
+        return QImage();
+    if (scale)
+        *scale = fit;
+    return bitmap->GetImage();
 }
 
 void CObjectPreview::paintEvent(QPaintEvent*)

@@ -23,6 +23,12 @@ public:
     // The scale of document units to pixels the picture was drawn at.
     double GetScale() const { return m_dScale; }
 
+    // The object drawn centred in a picture of that size, fitted within a
+    // margin of 5 pixels but never larger than its true pixel size; a null
+    // picture when the object or the size is empty. The scale it was drawn
+    // at goes into scale when given.
+    static QImage Draw(DrawObject& object, const QSize& size, DornelDoc* document, double* scale = nullptr);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -26,7 +26,10 @@ BOOL WebFormTextAreaEditDlg::OnInitDialog()
     QBoxLayout* outer = nullptr;
     QFormLayout* fields = BeginLayout(outer);
     fields->addRow(QStringLiteral("Name:"), MakeNameEdit());
-    m_pInitial = new QPlainTextEdit(m_strInitial.ToQString(), this);
+    // Stored with CR LF line ends, as the page's drawing and the published
+    // text area break lines at them; the editor shows plain line ends.
+    QString initial = m_strInitial.ToQString();
+    m_pInitial = new QPlainTextEdit(initial.replace(QStringLiteral("\r\n"), QStringLiteral("\n")), this);
     m_pInitial->setObjectName(QString::number(IDC_INITIAL));
     fields->addRow(QStringLiteral("Initial Value:"), m_pInitial);
     fields->addRow(MakeNoTranslationBox("Treat initial value as script (Do not translate to HTML)"));
@@ -46,7 +49,7 @@ void WebFormTextAreaEditDlg::OnOK()
     if (!ReadCommon(GetNameEdit()->text(), GetNameEdit()))
         return;
     // The initial text is kept as typed, blanks included.
-    m_strInitial = CString(m_pInitial->toPlainText());
+    m_strInitial = CString(m_pInitial->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
     m_bReadOnly = m_pReadOnly->isChecked();
     WebFormControlEditDlg::OnOK();
 }

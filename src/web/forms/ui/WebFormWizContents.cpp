@@ -1,9 +1,12 @@
 #include "web/forms/ui/WebFormWizContents.h"
 
+#include "web/forms/ui/CWebFormWizListCtrl.h"
+
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -170,16 +173,21 @@ BOOL WebFormWizContents::OnInitDialog()
 {
     const BOOL answer = CPropertyPage::OnInitDialog();
     auto* layout = new QHBoxLayout(this);
-    m_pList = new QTreeWidget(this);
+    m_pList = new CWebFormWizListCtrl(m_Wizard.GetDocument(), this);
     m_pList->setObjectName(QString::number(IDC_LIST));
-    m_pList->setRootIsDecorated(false);
     m_pList->setSelectionMode(QAbstractItemView::SingleSelection);
     m_pList->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_pList->setHeaderLabels({LoadResString(IDS_COLUMN_CONTROL).ToQString(), LoadResString(IDS_COLUMN_NAME).ToQString(),
                               LoadResString(IDS_COLUMN_LABEL).ToQString(),
                               LoadResString(IDS_COLUMN_PREVIEW).ToQString()});
-    for (int column = 0; column < ColumnCount; ++column)
+    int columnsWidth = 0;
+    for (int column = 0; column < ColumnCount; ++column) {
         m_pList->setColumnWidth(column, g_ColumnWidths[column]);
+        columnsWidth += g_ColumnWidths[column];
+    }
+    // Wide enough to show the previews without scrolling.
+    m_pList->setMinimumWidth(columnsWidth + 2 * m_pList->frameWidth() +
+                             m_pList->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     layout->addWidget(m_pList, 1);
     auto* side = new QVBoxLayout;
     const auto addButton = [&](UINT id, const QString& caption, auto action) {
@@ -266,9 +274,8 @@ void WebFormWizContents::ShowRows()
     const int selected = GetSelectedRow();
     m_pList->clear();
     for (const WebFormWizContentItem& item : m_Rows) {
-        QStringList cells{GetControlTypeText(item).ToQString(), NameText(item).ToQString(), item.label.ToQString(),
-                          item.object ? QString() : item.hiddenValue.ToQString()};
-        new QTreeWidgetItem(m_pList, cells);
+        m_pList->AddRow({GetControlTypeText(item).ToQString(), NameText(item).ToQString(), item.label.ToQString()},
+                        item.object, item.hiddenValue.ToQString());
     }
     SelectRow(std::min(selected, static_cast<int>(m_Rows.size()) - 1));
     UpdateButtons();

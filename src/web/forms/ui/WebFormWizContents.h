@@ -12,7 +12,7 @@ class EditWebFormCmd;
 class Frame;
 class ObjectLocation;
 class QPushButton;
-class QTreeWidget;
+class CWebFormWizListCtrl;
 class WebFormLayoutMgrBase;
 class WebFormObject;
 class WebFormWizard;
@@ -78,7 +78,7 @@ public:
     const std::vector<WebFormWizContentItem>& GetCommitted() const { return m_Committed; }
     const std::vector<WebFormWizContentItem>& GetRows() const { return m_Rows; }
     const NameValueList& GetHiddenValues() const { return m_Hidden; }
-    QTreeWidget* GetList() const { return m_pList; }
+    CWebFormWizListCtrl* GetList() const { return m_pList; }
     QPushButton* GetButton(UINT id) const;
     int GetSelectedRow() const;
     void SelectRow(int row);
@@ -121,6 +121,6 @@ private:
     NameValueList m_Hidden;
     bool m_bFilled = false;
     DrawObject* m_pPreselected = nullptr;
-    QTreeWidget* m_pList = nullptr;
+    CWebFormWizListCtrl* m_pList = nullptr;
     std::vector<std::pair<UINT, QPushButton*>> m_Buttons;
 };

@@ -239,7 +239,21 @@ TEST(ControlEditDialogs, ValidationGroupFollowsTheForm)
     EXPECT_FALSE(built->GetValidationInfo().GetNonEmpty());
     EXPECT_TRUE(built->GetValidationInfo().GetNonEmptyMsg().IsEmpty());
     EXPECT_FALSE(built->GetValidationInfo().GetNumeric());
-    EXPECT_EQ(built->GetInitialText(), CString(u"  two\nlines  ")) << "the initial text is not trimmed";
+    EXPECT_EQ(built->GetInitialText(), CString(u"  two\r\nlines  ")) << "the initial text is not trimmed";
+}
+
+// A text area's lines are stored with CR LF ends, where the page's drawing
+// breaks them; the editor shows them as plain lines and gives them back.
+TEST(ControlEditDialogs, TextAreaLinesKeepTheirLineEnds)
+{
+    WebFormTextAreaObject area;
+    area.SetInitialText(CString(u"first\r\nsecond"));
+    WebFormTextAreaEditDlg dialog(true);
+    dialog.Load(area);
+    ASSERT_TRUE(dialog.InitDialog());
+    EXPECT_EQ(dialog.GetInitialEdit()->toPlainText(), QStringLiteral("first\nsecond"));
+    dialog.accept();
+    EXPECT_EQ(dialog.BuildControl()->GetInitialText(), CString(u"first\r\nsecond"));
 }
 
 // An unknown language shows English, which OK then stores.

@@ -1,15 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QImage>
+
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "commands/CmdTransaction.h"
 #include "document/DornelDoc.h"
+#include "import/DNFilterManager.h"
+#include "model/ModelServices.h"
+#include "model/pictures/BitmapObject.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
 #include "model/forms/WebFormObjectInfo.h"
 #include "model/text/frames/Frame.h"
 #include "platform/common/VCCmdStack.h"
+#include "support/TempDir.h"
 #include "support/document/DocumentFixture.h"
 #include "web/forms/WebFormButtonObject.h"
 #include "web/forms/WebFormCheckboxObject.h"
@@ -253,4 +262,56 @@ TEST(FormLayout, ResetSizeGivesTheDefaultSizeFirst)
     EXPECT_LT(box.Width(), 900000);
     EXPECT_EQ(form->GetLocalTransform().GetDx(), 0);
     delete form;
+}
+
+// A picture for a generated form comes at most half the page (at least 75
+// pixels each way), 250 by 250 pixels without a page, keeping its
+// proportions; a file that is no picture gives none.
+TEST(FormLayout, APictureFileIsScaledIntoItsLimits)
+{
+    DocumentFixture fixture;
+    DornelDoc& document = fixture.GetDocument();
+    DNFilterManager filters;
+    ModelServices::SetFilterManager(&filters);
+    TempDir dir;
+    const auto picture = [&](int width, int height) {
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        const QString path = dir.File(QStringLiteral("p%1x%2.png").arg(width).arg(height));
+        EXPECT_TRUE(image.save(path, "PNG"));
+        return CString(path);
+    };
+    Spread* spread = document.GetSpreadOfPage(0);
+    const CSize page = spread->GetFirstPageSize();
+    const LONG halfWidth = std::max<LONG>(75, page.cx / 750 / 2);
+    const struct
+    {
+        int width, height;
+        bool onSpread;
+        CSize pixels;
+    } cases[] = {
+        {1000, 500, false, {250, 125}},
+        {300, 1000, false, {75, 250}},
+        {100, 40, false, {100, 40}},
+        {4000, 10, true, {halfWidth, std::max<LONG>(1, 10 * halfWidth / 4000)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        std::unique_ptr<DrawObject> object(WebFormLayoutMgrBase::CreatePictureObject(
+            &document, picture(c.width, c.height), true, c.onSpread ? spread : nullptr));
+        ASSERT_NE(dynamic_cast<BitmapObject*>(object.get()), nullptr);
+        const CRect box(object->GetBBox(true));
+        EXPECT_EQ(box.TopLeft(), CPoint(0, 0));
+        EXPECT_EQ(box.Size(), CSize(c.pixels.cx * 750, c.pixels.cy * 750));
+    }
+    const QString text = dir.File(QStringLiteral("note.txt"));
+    QFile file(text);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("no picture");
+    file.close();
+    EXPECT_EQ(WebFormLayoutMgrBase::CreatePictureObject(&document, CString(text), true, nullptr), nullptr);
+    EXPECT_EQ(WebFormLayoutMgrBase::CreatePictureObject(&document, CString(dir.File(QStringLiteral("gone.png"))), true,
+                                                        nullptr),
+              nullptr);
+    ModelServices::SetFilterManager(nullptr);
 }

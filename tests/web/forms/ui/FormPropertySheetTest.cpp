@@ -278,3 +278,23 @@ TEST(FormPropertySheet, ExportOptionsChooseTheScriptsWebPath)
     EXPECT_TRUE(page.GetExportOptionsButton()->toolTip().endsWith(QStringLiteral("mail.pl")))
         << page.GetExportOptionsButton()->toolTip().toStdString();
 }
+
+#include <QLabel>
+
+// A label's access key reaches its field: no label of the page shows its
+// "&" as text.
+TEST(FormPropertySheet, EveryKeyedLabelOfTheSubmissionPageLeadsToItsField)
+{
+    WebFormObject form;
+    WebFormActionDlg page(nullptr, nullptr, nullptr);
+    page.LoadFromForm(&form);
+    ASSERT_TRUE(page.InitDialog());
+    int keyed = 0;
+    for (QLabel* label : page.findChildren<QLabel*>()) {
+        if (!label->text().contains(QLatin1Char('&')))
+            continue;
+        ++keyed;
+        EXPECT_NE(label->buddy(), nullptr) << label->text().toStdString();
+    }
+    EXPECT_GT(keyed, 0);
+}

@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -28,6 +32,7 @@
 #include "web/forms/WebFormEditObject.h"
 #include "web/forms/WebFormObject.h"
 #include "web/forms/WebFormRadioObject.h"
+#include "web/forms/ui/CWebFormWizListCtrl.h"
 #include "web/forms/ui/WebFormLayoutMgrBase.h"
 #include "web/forms/ui/WebFormWizContents.h"
 #include "web/forms/ui/WebFormWizNewControlDlg.h"
@@ -258,4 +263,87 @@ TEST(FormWizard, CancelAfterNextChangesNothing)
     for (size_t i = 0; i < after.GetLocations().size(); ++i)
         EXPECT_EQ(after.GetLocations()[i].GetDrawObject(), before.GetLocations()[i].GetDrawObject());
     EXPECT_EQ(document.GetCmdStack()->UndoSize(), steps);
+}
+
+namespace {
+
+// Pixels of the part of the picture that differ from the colour.
+int PixelsOtherThan(const QImage& image, const QRect& area, QRgb colour)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) != (colour & 0xFFFFFF))
+                ++count;
+    return count;
+}
+
+} // namespace
+
+// The contents list: rows of one height; the preview column draws each
+// control to fit and a hidden value's text; a selected row is highlighted.
+TEST(FormWizard, TheContentsListPreviewsEachControlInRowsOfOneHeight)
+{
+    CWebFormWizListCtrl list(nullptr);
+    list.setColumnCount(4);
+    for (int column = 0; column < 4; ++column)
+        list.setColumnWidth(column, 100);
+    WebFormButtonObject button;
+    button.SetButtonLabel(CString(u"Send"));
+    button.FitToNaturalSize();
+    QTreeWidgetItem* control = list.AddRow({QStringLiteral("Button"), QStringLiteral("send"), QString()}, &button, {});
+    QTreeWidgetItem* hidden = list.AddRow({QStringLiteral("Hidden"), QStringLiteral("key"), QString()}, nullptr,
+                                          QStringLiteral("value"));
+    QTreeWidgetItem* empty = list.AddRow({QStringLiteral("Hidden"), QStringLiteral("none"), QString()}, nullptr, {});
+    list.resize(420, 200);
+    list.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list.GetRowObject(control), &button);
+    EXPECT_EQ(list.GetRowObject(hidden), nullptr);
+    for (QTreeWidgetItem* row : {control, hidden, empty})
+        EXPECT_EQ(list.visualItemRect(row).height(), CWebFormWizListCtrl::kRowHeight);
+
+    const QImage shown = list.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb base = list.palette().color(QPalette::Base).rgb();
+    const auto previewCell = [&](QTreeWidgetItem* row) {
+        const QRect rect = list.visualItemRect(row);
+        return QRect(list.columnViewportPosition(3), rect.top(), list.columnWidth(3), rect.height());
+    };
+    EXPECT_GT(PixelsOtherThan(shown, previewCell(control), base), 100) << "the button is drawn";
+    EXPECT_GT(PixelsOtherThan(shown, previewCell(hidden), base), 10) << "the value's text";
+    EXPECT_EQ(PixelsOtherThan(shown, previewCell(empty), base), 0);
+
+    list.setCurrentItem(hidden);
+    hidden->setSelected(true);
+    QCoreApplication::processEvents();
+    const QImage selected = list.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect nameCell(list.columnViewportPosition(1), list.visualItemRect(hidden).top(), list.columnWidth(1),
+                         CWebFormWizListCtrl::kRowHeight);
+    EXPECT_EQ(selected.pixel(nameCell.right() - 3, nameCell.top() + 2) & 0xFFFFFF,
+              list.palette().color(QPalette::Highlight).rgb() & 0xFFFFFF);
+}
+
+// A cell's text too long for it is cut after its last whole word that
+// fits, a single long word inside itself.
+TEST(FormWizard, TheContentsListCutsTextsAtAWord)
+{
+    const QFontMetrics metrics(QFont(QStringLiteral("DejaVu Sans"), 9));
+    const QString ellipsis(QChar(0x2026));
+    const auto width = [&](const QString& text) { return metrics.horizontalAdvance(text); };
+    const struct
+    {
+        QString text;
+        int width;
+        QString expected;
+    } cases[] = {
+        {QStringLiteral("Submit Button"), width(QStringLiteral("Submit Button")), QStringLiteral("Submit Button")},
+        {QStringLiteral("Submit Button"), width(QStringLiteral("Submit Butto")), QStringLiteral("Submit") + ellipsis},
+        {QStringLiteral("Your e-mail address"), width(QStringLiteral("Your e-mail addr")),
+         QStringLiteral("Your e-mail") + ellipsis},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CWebFormWizListCtrl::CutAtWord(metrics, c.text, c.width), c.expected) << c.text.toStdString();
+    const QString word = CWebFormWizListCtrl::CutAtWord(metrics, QStringLiteral("Supercalifragilistic"), 40);
+    EXPECT_TRUE(word.endsWith(ellipsis));
+    EXPECT_LE(width(word), 40);
 }
