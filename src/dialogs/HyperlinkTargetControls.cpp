@@ -145,7 +145,7 @@ QStringList HyperlinkTargetControls::ListedNames(int type)
         m_pTargets = std::make_unique<WebHyperlinkTargetVisitor>(m_pDocument, m_pSpread, true);
         m_pTargets->Run();
     }
-    const bool frames = type == HyperlinkTarget::IFrame || (m_bOfferFrameTargets && m_bFrameEnabled);
+    const bool frames = type == HyperlinkTarget::IFrame || OffersFramesNow();
     if (type == HyperlinkTarget::Named)
         for (const CString& name : m_pTargets->GetTargetNames())
             names.append(name.ToQString());
@@ -154,6 +154,13 @@ QStringList HyperlinkTargetControls::ListedNames(int type)
             if (!frame->GetObjectID().IsEmpty() && !names.contains(frame->GetObjectID().ToQString(), Qt::CaseInsensitive))
                 names.append(frame->GetObjectID().ToQString());
     return names;
+}
+
+bool HyperlinkTargetControls::OffersFramesNow() const
+{
+    // Without the link's page the frames of every page would be listed,
+    // though a link opens only in a frame of its own page.
+    return m_bOfferFrameTargets && m_bFrameEnabled && m_pSpread;
 }
 
 int HyperlinkTargetControls::ShownType(int type) const
@@ -169,7 +176,7 @@ bool HyperlinkTargetControls::IsFrameTarget(const CString& name)
         return false;
     if (m_nLoadedType == HyperlinkTarget::IFrame && name.CompareNoCase(m_strLoadedName) == 0)
         return true;
-    if (!m_bOfferFrameTargets || !m_bFrameEnabled || !m_pDocument)
+    if (!OffersFramesNow() || !m_pDocument)
         return false;
     ListedNames(HyperlinkTarget::IFrame);
     for (IFrameObject* frame : m_pTargets->GetFrames())

@@ -71,6 +71,7 @@ private:
     // The entry a type is shown as: an inline frame is a named window
     // whose name is the frame's id.
     int ShownType(int type) const;
+    bool OffersFramesNow() const;
     // Whether a named window's name stands for an inline frame of the page.
     bool IsFrameTarget(const CString& name);
     void FillFrames();

@@ -146,8 +146,9 @@ TEST_F(HyperlinkTargetControlsTest, TheTargetKeepsTheChosenFrameAndTheCheckBoxOn
 
 // A picker without a frame combo, as the hyperlink dialog's: the named
 // windows also offer the ids of the inline frames on the link's page; a name
-// chosen among them is an inline-frame target, which follows a renamed frame.
-// A loaded inline-frame target and a loaded active frame survive OK.
+// chosen among them is an inline-frame target, which follows a renamed frame;
+// a link of no page is offered none. A loaded inline-frame target and a
+// loaded active frame survive OK.
 TEST_F(HyperlinkTargetControlsTest, ThePagesInlineFramesAreNamedWindowsThatMakeFrameTargets)
 {
     AddFrame(0, u"news", false);
@@ -161,8 +162,10 @@ TEST_F(HyperlinkTargetControlsTest, ThePagesInlineFramesAreNamedWindowsThatMakeF
         int type;
         const char16_t* name;
         int framePage;
+        bool onItsPage = true;
     };
     const Row rows[] = {
+        {"a link of no page", HyperlinkTarget(), true, u"news", HyperlinkTarget::Named, u"news", -1, false},
         {"a frame of the page chosen", HyperlinkTarget(), true, u"news", HyperlinkTarget::IFrame, u"news", -1},
         {"its id in other letters", HyperlinkTarget(), true, u"NEWS", HyperlinkTarget::IFrame, u"NEWS", -1},
         {"another window typed", HyperlinkTarget(), true, u"helpwin", HyperlinkTarget::Named, u"helpwin", -1},
@@ -184,7 +187,7 @@ TEST_F(HyperlinkTargetControlsTest, ThePagesInlineFramesAreNamedWindowsThatMakeF
         name->setEditable(true);
         HyperlinkTargetControls controls(type, name, false);
         controls.OfferFrameTargets(true);
-        controls.SetLinkSource(&Doc(), Doc().GetSpreadOfPage(0));
+        controls.SetLinkSource(&Doc(), row.onItsPage ? Doc().GetSpreadOfPage(0) : nullptr);
         controls.SetTarget(row.loaded);
         controls.OnInitDialog();
         controls.EnableFrameControls(row.framesAllowed);
@@ -195,7 +198,8 @@ TEST_F(HyperlinkTargetControlsTest, ThePagesInlineFramesAreNamedWindowsThatMakeF
         if (row.typed) {
             type->setCurrentIndex(type->findData(int(HyperlinkTarget::Named)));
             controls.OnTargetTypeChanged();
-            EXPECT_EQ(Entries(*name), row.framesAllowed ? QStringList({QStringLiteral("news")}) : QStringList())
+            EXPECT_EQ(Entries(*name), row.framesAllowed && row.onItsPage ? QStringList({QStringLiteral("news")})
+                                                                          : QStringList())
                 << "only the frames of the link's page";
             name->setEditText(QString::fromUtf16(row.typed));
         }
