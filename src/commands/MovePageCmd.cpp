@@ -1,11 +1,13 @@
 #include "commands/MovePageCmd.h"
 
+#include "commands/ChangePageSizeCmd.h"
 #include "commands/CmdTransaction.h"
 #include "commands/DeletePageCmd.h"
 #include "commands/InsertPageCmd.h"
 #include "commands/PageContentMoveCmd.h"
 #include "commands/PageHints.h"
 #include "document/DornelDoc.h"
+#include "model/Spread.h"
 #include "model/docmodel/DocModel.h"
 #include "model/settings/ObjectPositions.h"
 #include "platform/common/ResourceStrings.h"
@@ -34,6 +36,19 @@ void MovePageCmd::MoveContent(CmdTransaction& steps, int from, int to)
     steps.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new PageContentMoveCmd(m_pDocument, from, to)));
 }
 
+void MovePageCmd::KeepPageSize(CmdTransaction& steps, int from, int to)
+{
+    Spread* source = m_pDocument->GetSpreadOfPage(from);
+    Spread* target = m_pDocument->GetSpreadOfPage(to);
+    if (!source || !target || source == target || source->GetPageCount() == 0 || target->GetPageCount() == 0)
+        return;
+    const CRect size = source->GetPageRect(0);
+    const CRect made = target->GetPageRect(0);
+    if (size.Width() != made.Width() || size.Height() != made.Height())
+        steps.DoDocumentCmd(
+            Kernel::CPtr<DocumentCmd>(new ChangePageSizeCmd(m_pDocument, target, size.Width(), size.Height())));
+}
+
 void MovePageCmd::MovePages(CmdTransaction& steps, int from, int to)
 {
     DocModel* model = GetModel();
@@ -47,6 +62,7 @@ void MovePageCmd::MovePages(CmdTransaction& steps, int from, int to)
             insertion = to;
         }
         steps.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new InsertPageCmd(m_pDocument, nullptr, insertion, -1, 0, 1, false)));
+        KeepPageSize(steps, source, insertion);
         MoveContent(steps, source, insertion);
         steps.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new DeletePageCmd(m_pDocument, source, 1, false)));
         return;

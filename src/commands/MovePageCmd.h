@@ -21,6 +21,9 @@ public:
 
 private:
     void MovePages(CmdTransaction& steps, int from, int to);
+    // A page made to take a page's content takes its size too: a page of
+    // its own height keeps it when it moves.
+    void KeepPageSize(CmdTransaction& steps, int from, int to);
     // One page's content onto another page.
     void MoveContent(CmdTransaction& steps, int from, int to);
 

@@ -145,15 +145,44 @@ QStringList HyperlinkTargetControls::ListedNames(int type)
         m_pTargets = std::make_unique<WebHyperlinkTargetVisitor>(m_pDocument, m_pSpread, true);
         m_pTargets->Run();
     }
-    if (type == HyperlinkTarget::Named) {
+    const bool frames = type == HyperlinkTarget::IFrame || OffersFramesNow();
+    if (type == HyperlinkTarget::Named)
         for (const CString& name : m_pTargets->GetTargetNames())
             names.append(name.ToQString());
-    } else {
+    if (frames)
         for (IFrameObject* frame : m_pTargets->GetFrames())
-            if (!frame->GetObjectID().IsEmpty())
+            if (!frame->GetObjectID().IsEmpty() && !names.contains(frame->GetObjectID().ToQString(), Qt::CaseInsensitive))
                 names.append(frame->GetObjectID().ToQString());
-    }
     return names;
+}
+
+bool HyperlinkTargetControls::OffersFramesNow() const
+{
+    // Without the link's page the frames of every page would be listed,
+    // though a link opens only in a frame of its own page.
+    return m_bOfferFrameTargets && m_bFrameEnabled && m_pSpread;
+}
+
+int HyperlinkTargetControls::ShownType(int type) const
+{
+    if (type == HyperlinkTarget::IFrame && m_pType && m_pType->findData(type) < 0)
+        return HyperlinkTarget::Named;
+    return type;
+}
+
+bool HyperlinkTargetControls::IsFrameTarget(const CString& name)
+{
+    if (name.IsEmpty())
+        return false;
+    if (m_nLoadedType == HyperlinkTarget::IFrame && name.CompareNoCase(m_strLoadedName) == 0)
+        return true;
+    if (!OffersFramesNow() || !m_pDocument)
+        return false;
+    ListedNames(HyperlinkTarget::IFrame);
+    for (IFrameObject* frame : m_pTargets->GetFrames())
+        if (name.CompareNoCase(frame->GetObjectID()) == 0)
+            return true;
+    return false;
 }
 
 void HyperlinkTargetControls::OnInitDialog()
@@ -172,12 +201,13 @@ void HyperlinkTargetControls::OnInitDialog()
     for (const TargetEntry& entry : kEntries)
         m_pType->addItem(QString::fromUtf16(entry.text), entry.type);
     m_pType->setCurrentIndex(0);
-    const int index = m_pType->findData(m_nType);
+    const int shown = ShownType(m_nType);
+    const int index = m_pType->findData(shown);
     if (index >= 0)
         m_pType->setCurrentIndex(index);
     m_pType->blockSignals(false);
-    if (TakesName(m_nType))
-        m_strRemembered[m_nType - HyperlinkTarget::Named] = m_strName;
+    if (TakesName(shown))
+        m_strRemembered[shown - HyperlinkTarget::Named] = m_strName;
     m_nShownType = -1;
     m_bInitialised = true;
     OnTargetTypeChanged();
@@ -187,6 +217,8 @@ void HyperlinkTargetControls::SetTarget(const HyperlinkTarget& target)
 {
     m_nType = target.GetTargetType();
     m_strName = target.GetTargetName();
+    m_nLoadedType = m_nType;
+    m_strLoadedName = m_strName;
     m_strActiveFrame = target.GetActiveFrame();
     // The frame is found again by its page and name, so that opening and
     // confirming keeps the frame the link already had.
@@ -270,12 +302,14 @@ void HyperlinkTargetControls::OnOK()
         m_strName = CString(m_pName->currentText().trimmed());
         if (m_strName.IsEmpty())
             m_nType = HyperlinkTarget::New;
+        else if (m_nType == HyperlinkTarget::Named && IsFrameTarget(m_strName))
+            m_nType = HyperlinkTarget::IFrame;
     }
 }
 
 HyperlinkTarget HyperlinkTargetControls::GetTarget() const
 {
-    HyperlinkTarget target(m_nType, m_strName.GetString(), m_pFrames ? m_nFramePage : -1,
-                           m_strActiveFrame.GetString());
+    // Without a frame combo the frame the target was set with stays.
+    HyperlinkTarget target(m_nType, m_strName.GetString(), m_nFramePage, m_strActiveFrame.GetString());
     return target;
 }

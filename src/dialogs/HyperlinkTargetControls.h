@@ -38,6 +38,12 @@ public:
     void SetFrameControls(QLabel* label, QComboBox* frames, QCheckBox* check, bool offerDefaultFrame,
                           bool skipOwnPage);
 
+    // The named-window list also offers the HTML ids of the inline frames
+    // on the link's page, while the frame controls are enabled; a name
+    // chosen among them makes an inline-frame target, which follows the
+    // frame when it is renamed.
+    void OfferFrameTargets(bool offer) { m_bOfferFrameTargets = offer; }
+
     // Fills the combos from the values.
     void OnInitDialog();
     void SetTarget(const HyperlinkTarget& target);
@@ -62,6 +68,12 @@ private:
     // The names offered for type 4 or 5; the site is walked once, when
     // first asked (frames without an id get one then).
     QStringList ListedNames(int type);
+    // The entry a type is shown as: an inline frame is a named window
+    // whose name is the frame's id.
+    int ShownType(int type) const;
+    bool OffersFramesNow() const;
+    // Whether a named window's name stands for an inline frame of the page.
+    bool IsFrameTarget(const CString& name);
     void FillFrames();
     void UpdateFrameEnabling();
 
@@ -73,6 +85,11 @@ private:
     CString m_strActiveFrame;
     CString m_strRemembered[2];
     int m_nShownType = -1;
+    bool m_bOfferFrameTargets = false;
+    // The target as set: an inline frame that is no longer offered stays
+    // one while its name is kept.
+    int m_nLoadedType = -1;
+    CString m_strLoadedName;
     bool m_bWindowEnabled = true;
     bool m_bInitialised = false;
     DornelDoc* m_pDocument = nullptr;

@@ -2,6 +2,7 @@
 
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <array>
 
 #include "model/CPageHint.h"
@@ -967,6 +968,19 @@ void Spread::SetGuideMargin(int margin)
 
 void Spread::ApplyMasterHeights()
 {
+    std::vector<Spread*> shown;
+    for (Layer* layer = GetNextLayer(); layer; layer = GetNextLayer(layer))
+        for (int i = 0; i < layer->GetMasterSpreadCount(); ++i)
+            if (Spread* master = layer->GetMasterSpread(static_cast<unsigned>(i)))
+                shown.push_back(master);
+    // A master this spread does not show goes back to its own height, so
+    // that a page drawn earlier (perhaps one an undone step took away)
+    // leaves nothing on it.
+    if (m_pDocument)
+        for (int i = 0; i < m_pDocument->GetMasterSpreadCount(); ++i)
+            if (Spread* master = m_pDocument->GetMasterSpread(i);
+                master && std::find(shown.begin(), shown.end(), master) == shown.end())
+                master->ApplyPageHeightToMaster(nullptr);
     for (Layer* layer = GetNextLayer(); layer; layer = GetNextLayer(layer))
         layer->ApplyMasterHeights(this);
 }

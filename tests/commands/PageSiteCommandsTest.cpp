@@ -834,6 +834,36 @@ TEST(PageSiteCommandsTest, MovingPagesKeepsTheOthersInOrder)
     }
 }
 
+// A page of its own height keeps it wherever it moves (the page made to
+// take its content had the document's size); the others keep theirs, and
+// Undo gives every page its size back.
+TEST(PageSiteCommandsTest, AMovedPageKeepsItsOwnSize)
+{
+    constexpr int kOwnHeight = 990000;
+    const struct
+    {
+        const char* what;
+        int from;
+        int to;
+        const char16_t* content;
+    } rows[] = {{"the first page moved last", 0, 2, u"A"}, {"the last page moved first", 2, 0, u"K"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        DocumentFixture fixture;
+        DornelDoc& doc = fixture.GetDocument();
+        doc.GetDocModel()->SetPageSizeValues(PageSize(u"Letter", 612000, 792000));
+        RunStep(doc, new ChangePageSizeCmd(&doc, doc.GetSpreadOfPage(row.from), 612000, kOwnHeight));
+        doc.GetCmdStack()->Clear();
+        const std::string before = DocumentDump::DumpDocument(doc);
+        RunStep(doc, new MovePageCmd(&doc, row.from, row.to));
+        ASSERT_EQ(PageOf(fixture, row.content), row.to);
+        for (int page = 0; page < PageCount(doc); ++page)
+            EXPECT_EQ(doc.GetSpreadOfPage(page)->GetPageRect(0).Height(), page == row.to ? kOwnHeight : 792000)
+                << "page " << page;
+        DocumentDump::ExpectUndoRedo(doc, before, DocumentDump::DumpDocument(doc));
+    }
+}
+
 // Undo of a deletion puts the very same hint back, so Redo deletes that
 // note again.
 TEST(PageSiteCommandsTest, UndoingAHintDeletionPutsTheSameHintBack)

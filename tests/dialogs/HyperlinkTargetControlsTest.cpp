@@ -143,3 +143,72 @@ TEST_F(HyperlinkTargetControlsTest, TheTargetKeepsTheChosenFrameAndTheCheckBoxOn
         EXPECT_FALSE(controls->GetFrameCheck()) << row.entry << ": the box counts only for a frame";
     }
 }
+
+// A picker without a frame combo, as the hyperlink dialog's: the named
+// windows also offer the ids of the inline frames on the link's page; a name
+// chosen among them is an inline-frame target, which follows a renamed frame;
+// a link of no page is offered none. A loaded inline-frame target and a
+// loaded active frame survive OK.
+TEST_F(HyperlinkTargetControlsTest, ThePagesInlineFramesAreNamedWindowsThatMakeFrameTargets)
+{
+    AddFrame(0, u"news", false);
+    AddFrame(1, u"elsewhere");
+    struct Row
+    {
+        const char* what;
+        HyperlinkTarget loaded;
+        bool framesAllowed;
+        const char16_t* typed; // null: keep what the combo shows
+        int type;
+        const char16_t* name;
+        int framePage;
+        bool onItsPage = true;
+    };
+    const Row rows[] = {
+        {"a link of no page", HyperlinkTarget(), true, u"news", HyperlinkTarget::Named, u"news", -1, false},
+        {"a frame of the page chosen", HyperlinkTarget(), true, u"news", HyperlinkTarget::IFrame, u"news", -1},
+        {"its id in other letters", HyperlinkTarget(), true, u"NEWS", HyperlinkTarget::IFrame, u"NEWS", -1},
+        {"another window typed", HyperlinkTarget(), true, u"helpwin", HyperlinkTarget::Named, u"helpwin", -1},
+        {"frames not allowed", HyperlinkTarget(), false, u"news", HyperlinkTarget::Named, u"news", -1},
+        {"a frame target opened and confirmed", HyperlinkTarget(HyperlinkTarget::IFrame, u"news"), true, nullptr,
+         HyperlinkTarget::IFrame, u"news", -1},
+        {"a vanished frame kept", HyperlinkTarget(HyperlinkTarget::IFrame, u"gone"), false, nullptr,
+         HyperlinkTarget::IFrame, u"gone", -1},
+        {"a vanished frame renamed", HyperlinkTarget(HyperlinkTarget::IFrame, u"gone"), true, u"helpwin",
+         HyperlinkTarget::Named, u"helpwin", -1},
+        {"an active frame kept", HyperlinkTarget(HyperlinkTarget::Self, nullptr, 2, u"side"), true, nullptr,
+         HyperlinkTarget::Self, u"", 2},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        QWidget window;
+        auto* type = new QComboBox(&window);
+        auto* name = new QComboBox(&window);
+        name->setEditable(true);
+        HyperlinkTargetControls controls(type, name, false);
+        controls.OfferFrameTargets(true);
+        controls.SetLinkSource(&Doc(), row.onItsPage ? Doc().GetSpreadOfPage(0) : nullptr);
+        controls.SetTarget(row.loaded);
+        controls.OnInitDialog();
+        controls.EnableFrameControls(row.framesAllowed);
+        if (row.loaded.GetTargetType() == HyperlinkTarget::IFrame) {
+            EXPECT_EQ(type->currentText(), QStringLiteral("Named Window"));
+            EXPECT_EQ(name->currentText(), row.loaded.GetTargetName().ToQString());
+        }
+        if (row.typed) {
+            type->setCurrentIndex(type->findData(int(HyperlinkTarget::Named)));
+            controls.OnTargetTypeChanged();
+            EXPECT_EQ(Entries(*name), row.framesAllowed && row.onItsPage ? QStringList({QStringLiteral("news")})
+                                                                          : QStringList())
+                << "only the frames of the link's page";
+            name->setEditText(QString::fromUtf16(row.typed));
+        }
+        controls.OnOK();
+        const HyperlinkTarget target = controls.GetTarget();
+        EXPECT_EQ(target.GetTargetType(), row.type);
+        EXPECT_EQ(target.GetTargetName().ToQString(), QString::fromUtf16(row.name));
+        EXPECT_EQ(target.GetActiveFramePage(), row.framePage);
+        if (row.framePage >= 0)
+            EXPECT_EQ(target.GetActiveFrame().ToQString(), QStringLiteral("side"));
+    }
+}

@@ -103,3 +103,26 @@ TEST_F(ThumbnailCreatorTest, NoSpreadOrNoSizeGivesNoBitmap)
     DornelDoc empty;
     EXPECT_FALSE(ThumbnailCreator(empty).CreateSpreadThumbnail(400, true, true, -1));
 }
+
+// A page taller than its master draws the master's objects lower; once the
+// thumbnail is made, the master is left at the height the page view drew it
+// for (what a panel's thumbnails draw must not move the view's master).
+TEST_F(ThumbnailCreatorTest, AThumbnailOfATallerPageLeavesTheMasterAsTheViewHadIt)
+{
+    Spread* master = document.GetMasterSpread(0);
+    auto* tall = new Spread;
+    tall->InsertPage(new Page(CSize(kWidth, kHeight + 90000)), master, 0);
+    document.InsertSpread(tall, -1);
+    auto* footer = dynamic_cast<DrawObject*>(master->GetNextLayer()->GetFirstChild());
+    ASSERT_NE(footer, nullptr);
+    footer->SetAttachedToBottom(true);
+    // The view shows the first page, of the master's height.
+    document.GetSpread(0)->ApplyMasterHeights();
+    ASSERT_EQ(footer->GetBottomOffset(), 0);
+
+    ThumbnailCreator creator(document);
+    ASSERT_TRUE(creator.CreateSpreadThumbnail(200, true, false, 1));
+    EXPECT_EQ(footer->GetBottomOffset(), 0);
+    tall->ApplyMasterHeights();
+    EXPECT_EQ(footer->GetBottomOffset(), 90000) << "drawn under the taller page, the master is lower";
+}

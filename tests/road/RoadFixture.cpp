@@ -32,6 +32,7 @@
 #include "model/webinfo/WebOutputFile.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "web/objects/ComboboxNavBarObject.h"
+#include "web/objects/IFrameObject.h"
 #include "model/text/attributes/ColourAtt.h"
 #include "model/text/frames/Frame.h"
 #include "model/text/glyphobjects/GlyphObject.h"
@@ -408,6 +409,29 @@ bool WriteSiteWithListNavigationBar(const QString& path)
     // Moved as a drag moves it, its list and button with it.
     const CRect page = first.GetPageRect(0);
     bar->ApplyTransform(V2DLtGeneral(V2DLtTranslate(page.left + 60 * kPx, page.top + 200 * kPx)), 0);
+    document.SetQuiet(true);
+    return document.SavePackageFile(CString(path));
+}
+
+bool WriteSiteWithInlineFrame(const QString& path)
+{
+    DornelDoc document;
+    StartTwoPageSite(document);
+    Spread& first = *document.GetSpreadOfPage(0);
+    auto* box = new QuickShape;
+    box->SetShapeType(0);
+    box->SetSize(CSize(120 * kPx, 80 * kPx));
+    const VorelGDI::CFillSolid fill(kRoadFramedBoxColour);
+    box->SetBrushFill(&fill);
+    const VorelGDI::CLineStyleNone none;
+    box->SetLineStyle(&none);
+    Place(box, first, 60, 160);
+    first.GetNextLayer()->AddObject(box, true);
+    auto* frame = new IFrameObject;
+    frame->SetObjectID(CString(u"news"));
+    frame->FitToRect(CRect(0, 0, 200 * kPx, 150 * kPx), false);
+    Place(frame, first, 300, 160);
+    first.GetNextLayer()->AddObject(frame, true);
     document.SetQuiet(true);
     return document.SavePackageFile(CString(path));
 }

@@ -44,3 +44,11 @@ bool WriteSiteWithAttachedObject(const QString& path);
 // A site of two pages whose first page holds a drop-down list navigation
 // bar of the top level, below the page's note.
 bool WriteSiteWithListNavigationBar(const QString& path);
+
+// The colour word of the box on the first page of the site below: red
+// 0x30, green 0xB0, blue 0x60.
+constexpr std::uint32_t kRoadFramedBoxColour = 0x60B030;
+
+// A site of two pages whose first page holds a green box below the page's
+// note and, right of it, an inline frame whose HTML id is "news".
+bool WriteSiteWithInlineFrame(const QString& path);

@@ -1660,6 +1660,23 @@ void SiteCheckerFixStep(RoadProgram& program, const QString& window, const QStri
     close(manager);
 }
 
+// Insert > Hyperlink (Ctrl+K) on what is chosen, and the kind picked by
+// typing the start of its name into the kinds (the root row clicked first:
+// the list finds it); the dialog's window.
+void OpenHyperlinkKind(RoadProgram& program, const QString& window, const QString& kind, QString& dialog)
+{
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+k")}));
+    dialog = program.WaitForWindow(QStringLiteral("^Hyperlinks$"));
+    ASSERT_FALSE(dialog.isEmpty()) << "Ctrl+K opens the hyperlink dialog\n" << program.VisibleWindows().toStdString();
+    SettledView(program);
+    const QRect kinds = program.ControlRect(27542);
+    ASSERT_FALSE(kinds.isEmpty()) << "the dialog lists the kinds of link";
+    ASSERT_TRUE(program.Click(QPoint(kinds.left() + 40, kinds.top() + 10)));
+    ASSERT_TRUE(program.Type(dialog, kind));
+    program.Settle(500);
+    program.GrabView();
+}
+
 // The caret in a word of the page's text, Insert > Hyperlink (Ctrl+K): the
 // dialog's Site Page kind, picked by typing its name into the kinds, and OK
 // link the word to a page of the site, and Ctrl+Z takes the link off again.
@@ -1672,17 +1689,10 @@ void HyperlinkStep(RoadProgram& program, const QString& window, const QString& e
     ASSERT_TRUE(program.ClickInView(QPoint(shownText.left() + 60, shownText.center().y())));
     const QImage plain = SettledView(program);
     Keep(plain, QStringLiteral("9-hyperlink-before"));
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+k")}));
-    const QString dialog = program.WaitForWindow(QStringLiteral("^Hyperlinks$"));
-    ASSERT_FALSE(dialog.isEmpty()) << "Ctrl+K opens the hyperlink dialog\n" << program.VisibleWindows().toStdString();
-    SettledView(program);
-    const QRect kinds = program.ControlRect(27542);
-    ASSERT_FALSE(kinds.isEmpty()) << "the dialog lists the kinds of link";
-    // The root row, then the kind's name typed: the list finds it.
-    ASSERT_TRUE(program.Click(QPoint(kinds.left() + 40, kinds.top() + 10)));
-    ASSERT_TRUE(program.Type(dialog, QStringLiteral("Site P")));
-    program.Settle(500);
-    program.GrabView();
+    QString dialog;
+    OpenHyperlinkKind(program, window, QStringLiteral("Site P"), dialog);
+    if (::testing::Test::HasFatalFailure())
+        return;
     EXPECT_FALSE(program.ControlRect(25985).isEmpty()) << "the Site Page kind shows its page list";
     ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Return")}));
     ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Hyperlinks$"))) << "OK closes the dialog";
@@ -4980,4 +4990,63 @@ TEST(Road, ABlankFormIsNumberedAndItsEditBoxEditedInItsSheet)
     RunOnTheRoadSite(RoadSiteView::FirstPage, {[](RoadProgram& program, const QString& window, TempDir&) {
                          BlankFormAndEditBoxStep(program, window);
                      }});
+}
+
+// The green box on the first page chosen, Insert > Hyperlink (Ctrl+K): an
+// Internet Page address typed, and "Named Window" chosen as its target, the
+// last entry of the type list: the name list offers the page's inline frame
+// "news" first, and OK links the box into that frame. The published page
+// links the box's area with the frame as its target.
+TEST(Road, ABoxIsLinkedIntoThePagesInlineFrameAndPublished)
+{
+    RoadDisplay display;
+    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
+    TempDir dir;
+    const QString fixture = dir.File(QStringLiteral("given/framed.tsy"));
+    QDir().mkpath(QFileInfo(fixture).path());
+    ASSERT_TRUE(WriteSiteWithInlineFrame(fixture));
+    RoadProgram program(display, dir.File(QStringLiteral("home")));
+    ASSERT_TRUE(program.Start({fixture}));
+    const QString window = program.WaitForWindow(QStringLiteral("framed"), RoadProgram::kStartMilliseconds);
+    ASSERT_FALSE(window.isEmpty()) << program.GetErrors().toStdString();
+
+    const QImage shown = SettledView(program);
+    const QRect box = ColourBox(shown, qRgb(0x30, 0xB0, 0x60));
+    ASSERT_FALSE(box.isEmpty()) << "the view shows the green box";
+    ASSERT_TRUE(program.ClickInView(box.center()));
+    SettledView(program);
+    QString dialog;
+    OpenHyperlinkKind(program, window, QStringLiteral("Internet"), dialog);
+    if (HasFatalFailure())
+        return;
+    constexpr unsigned kAddress = 27243;
+    constexpr unsigned kTargetType = 27022;
+    ASSERT_FALSE(program.ControlRect(kAddress).isEmpty()) << "the Internet Page kind shows its address";
+    ASSERT_TRUE(program.ClickControl(kAddress));
+    // The address box starts with "http://": all of it is replaced.
+    ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("ctrl+a")}));
+    ASSERT_TRUE(program.Type(dialog, QStringLiteral("http://example.org/today")));
+    program.GrabView();
+    ASSERT_FALSE(program.ControlRect(kTargetType).isEmpty()) << "the link's target can be chosen";
+    ASSERT_TRUE(program.ClickControl(kTargetType));
+    ASSERT_TRUE(program.TypeAtFocus(QString(), {QStringLiteral("End"), QStringLiteral("Return")}));
+    program.Settle(500);
+    Keep(program.GrabView(), QStringLiteral("9-inline-frame-target"));
+    ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Hyperlinks$"))) << "OK closes the dialog";
+    SettledView(program);
+
+    const QString folder = dir.File(QStringLiteral("published"));
+    QString summary;
+    PublishUpToTheSummary(program, window, folder, false, summary);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(program.Keys(summary, {QStringLiteral("Escape")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Web Site Publishing$")));
+    QByteArray pages;
+    for (const QString& name : QDir(folder).entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name))
+        pages += Bytes(QDir(folder).filePath(name));
+    EXPECT_TRUE(pages.contains("http://example.org/today")) << "the box is published as a link";
+    EXPECT_TRUE(pages.contains("target=\"news\"")) << "the link opens in the page's inline frame";
+    ExitDiscardingChanges(program, window);
 }

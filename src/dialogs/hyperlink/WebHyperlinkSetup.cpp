@@ -3,6 +3,7 @@
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -129,13 +130,20 @@ protected:
             return;
         painter.setPen(palette().color(QPalette::ButtonText));
         painter.setFont(m_pDialog->font());
+        const QString title = page->GetTitle().ToQString();
         painter.drawText(QRect(22, 0, width - 22, height()), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
-                         page->GetTitle().ToQString());
+                         title);
         CString description = page->GetDescription();
         if (m_pDialog->GetMode() == 2)
             page->GetFrameDescription(description);
-        painter.drawText(QRect(0, 0, width - 5, height()), Qt::AlignVCenter | Qt::AlignRight | Qt::TextSingleLine,
-                         description.ToQString());
+        // The description keeps clear of the title, shortened where the
+        // strip is too narrow for both.
+        const QFontMetrics metrics(painter.font());
+        const int from = 22 + metrics.horizontalAdvance(title) + metrics.averageCharWidth() * 2;
+        const int room = width - 5 - from;
+        if (room > 0)
+            painter.drawText(QRect(from, 0, room, height()), Qt::AlignVCenter | Qt::AlignRight | Qt::TextSingleLine,
+                             metrics.elidedText(description.ToQString(), Qt::ElideRight, room));
         painter.drawPixmap(3, 1, TreeImage(page->GetImage()).pixmap(16, 16));
     }
 

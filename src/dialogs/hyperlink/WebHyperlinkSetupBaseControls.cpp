@@ -128,6 +128,7 @@ void WebHyperlinkSetupBaseControls::OnInitPanel()
     grid->addWidget(m_pDescription, row, 1, 1, 2);
 
     m_pTargetPicker = std::make_unique<HyperlinkTargetControls>(m_pTargetType, m_pTargetName, false);
+    m_pTargetPicker->OfferFrameTargets(true);
     if (WebHyperlinkSetup* dialog = GetDialog())
         m_pTargetPicker->SetLinkSource(dialog->GetDocument(), dialog->GetSourceSpread());
     m_pTargetPicker->SetTarget(m_Target);
@@ -202,6 +203,8 @@ void WebHyperlinkSetupBaseControls::UpdateEnabling(bool enable)
     m_bTargetEnabled = enable && m_bLinkPropertiesEnabled && page && page->AllowsTarget();
     m_pTypeLabel->setEnabled(m_bTargetEnabled);
     m_pTargetPicker->EnableWindowControls(m_bTargetEnabled);
+    // Only a kind that may open in an inline frame offers the page's frames.
+    m_pTargetPicker->EnableFrameControls(m_bTargetEnabled && page->AllowsFrameTarget());
     if (!m_bTargetEnabled) {
         m_pUsePopup->setEnabled(false);
         m_pPopupSettings->setEnabled(false);

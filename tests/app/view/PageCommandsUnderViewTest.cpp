@@ -7,6 +7,7 @@
 #include "commands/CmdTransaction.h"
 #include "commands/DeletePageCmd.h"
 #include "commands/InsertPageCmd.h"
+#include "commands/MovePageCmd.h"
 #include "document/DornelDoc.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
@@ -19,8 +20,8 @@ namespace {
 // document exactly, though the view answers every hint the edit sends. A new
 // page names the site's unnamed pages; Undo takes those names back with it
 // (the pages kept "Page 2" and "page2.html" after the page before them left).
-// Moving pages is left out: the view redraws a master under the moved page,
-// which leaves the master's in-memory bottom offset of the last page drawn.
+// A moved page is drawn over its master at the moved page's height; Undo
+// gives the master back the offset of the page the view shows.
 TEST(PageCommandsUnderView, UndoGivesBackTheDocumentWhileAViewIsOpen)
 {
     struct Edit
@@ -46,6 +47,8 @@ TEST(PageCommandsUnderView, UndoGivesBackTheDocumentWhileAViewIsOpen)
          }},
         {"a page cloned", [](DornelDoc* d) { return new CloneSpreadCmd(d, d->GetSpread(1)); }, emptyPage},
         {"a page deleted", [](DornelDoc* d) { return new DeletePageCmd(d, 1, 1, true); }},
+        {"the first page moved last", [](DornelDoc* d) { return new MovePageCmd(d, 0, 2); }, {}},
+        {"the last page moved first", [](DornelDoc* d) { return new MovePageCmd(d, 2, 0); }, {}},
     };
     for (const Edit& edit : edits) {
         SCOPED_TRACE(edit.name);

@@ -22,6 +22,7 @@
 #include "dialogs/hyperlink/WebHyperlinkSetupInternetEmail.h"
 #include "dialogs/hyperlink/WebHyperlinkSetupInternetPage.h"
 #include "dialogs/hyperlink/WebHyperlinkSetupNavElement.h"
+#include "dialogs/hyperlink/WebHyperlinkSetupPage.h"
 #include "dialogs/hyperlink/WebHyperlinkSetupRss.h"
 #include "dialogs/hyperlink/WebHyperlinkSetupSitePage.h"
 #include "dialogs/hyperlink/WebHyperlinkSetupUserData.h"
@@ -30,6 +31,7 @@
 #include "model/links/MailtoLink.h"
 #include "model/webinfo/WebOutputFile.h"
 #include "model/text/HyperLinkAttProxy.h"
+#include "model/Layer.h"
 #include "model/Spread.h"
 #include "model/site/WebSiteDocPage.h"
 #include "model/site/WebSiteProperties.h"
@@ -41,6 +43,7 @@
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/VUIDlgUtils.h"
 #include "platform/mfc/MfcTestSupport.h"
+#include "web/objects/IFrameObject.h"
 
 namespace {
 
@@ -690,6 +693,42 @@ TEST(WebHyperlinkSetupPages, NamedWindowsAreOfferedFromTheSitesLinks)
         ASSERT_NE(link, nullptr);
         EXPECT_EQ(link->m_Target.GetTargetType(), HyperlinkTarget::Named);
         EXPECT_EQ(link->m_Target.GetTargetName(), CString(u"catalogue"));
+    }
+}
+
+// The inline frames of the link's page are offered as named windows, and
+// one chosen makes an inline-frame target; a link to a page of the site
+// opens in the site's own frames and is offered none.
+TEST(WebHyperlinkSetupPages, TheLinksPageOffersItsInlineFramesWhereTheKindAllowsThem)
+{
+    HyperlinkDialogFixture site;
+    DornelDoc& document = site.GetDocument();
+    auto* frame = new IFrameObject;
+    frame->SetObjectID(CString(u"news"));
+    document.GetSpread(1)->GetNextLayer()->AddObject(frame, true);
+    struct Row
+    {
+        const char* kind;
+        bool offered;
+        int type;
+    };
+    const Row rows[] = {{"Internet Page", true, HyperlinkTarget::IFrame},
+                        {"Site Page", false, HyperlinkTarget::Named}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.kind);
+        WebHyperlinkSetup dialog(&document, document.GetSpread(1), 0);
+        ASSERT_TRUE(dialog.InitDialog());
+        Selected<WebHyperlinkSetupPage>(dialog, QString::fromLatin1(row.kind));
+        WebHyperlinkSetupBaseControls* panel = dialog.GetBaseControls();
+        QComboBox* type = panel->GetTargetTypeCombo();
+        type->setCurrentIndex(type->findData(int(HyperlinkTarget::Named)));
+        QComboBox* names = panel->GetTargetNameCombo();
+        EXPECT_EQ(names->findText(QStringLiteral("news")) >= 0, row.offered);
+        names->setEditText(QStringLiteral("news"));
+        std::unique_ptr<Hyperlink> link = Confirm(dialog);
+        ASSERT_NE(link, nullptr);
+        EXPECT_EQ(link->m_Target.GetTargetType(), row.type);
+        EXPECT_EQ(link->m_Target.GetTargetName(), CString(u"news"));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -182,6 +183,28 @@ TEST(WebHyperlinkSetup, TextCartLinkWithoutEcommerceOpensAsInternetPage)
 
 // Cancel after trying other kinds leaves the kind the link had; OK takes
 // the kind last chosen.
+// Each label of the link panel names what it labels (the access key's
+// label once stood blank beside its box).
+TEST(WebHyperlinkSetup, EveryLabelOfTheLinkPanelHasItsText)
+{
+    HyperlinkDialogFixture site;
+    WebHyperlinkSetup dialog(&site.GetDocument(), nullptr, 0);
+    ASSERT_TRUE(dialog.InitDialog());
+    WebHyperlinkSetupBaseControls* panel = dialog.GetBaseControls();
+    ASSERT_NE(panel, nullptr);
+    const struct
+    {
+        int id;
+        const char* text;
+    } labels[] = {{27155, "Type:"},       {27075, "Title:"},      {24013, "Access key:"},
+                  {27044, "Text style:"}, {26635, "Separators:"}, {26636, "Description:"}};
+    for (const auto& label : labels) {
+        auto* shown = panel->findChild<QLabel*>(QString::number(label.id));
+        ASSERT_NE(shown, nullptr) << label.id;
+        EXPECT_EQ(shown->text().toStdString(), label.text) << label.id;
+    }
+}
+
 TEST(WebHyperlinkSetup, CancelRestoresTheOpeningKind)
 {
     HyperlinkDialogFixture site;
